@@ -1,0 +1,48 @@
+# Compile policy shared by every target of the program.
+add_library(tirsel_policy INTERFACE)
+target_compile_features(tirsel_policy INTERFACE cxx_std_20)
+target_compile_options(tirsel_policy INTERFACE
+  $<$<CXX_COMPILER_ID:GNU,Clang>:-Wall -Wextra -Wpedantic -Werror -Wno-error=deprecated-declarations>
+  $<$<CXX_COMPILER_ID:MSVC>:/W4 /WX /utf-8 /permissive->)
+target_compile_definitions(tirsel_policy INTERFACE
+  QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII QT_NO_CAST_FROM_BYTEARRAY
+  QT_NO_URL_CAST_FROM_STRING QT_USE_QSTRINGBUILDER)
+target_include_directories(tirsel_policy INTERFACE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR})
+
+# An area of the program (platform, app, masterdata, ...) builds two static
+# libraries: tirsel_<area> with its logic, which never links Qt Widgets, and
+# tirsel_<area>_ui with its windows. Feature folders add their files with
+# tirsel_sources().
+function(tirsel_area area)
+  cmake_parse_arguments(ARG "" "" "DEPENDS;UI_DEPENDS" ${ARGN})
+  add_library(tirsel_${area} STATIC)
+  target_link_libraries(tirsel_${area} PUBLIC tirsel_policy Qt6::Core ${ARG_DEPENDS})
+  add_library(tirsel_${area}_ui STATIC)
+  target_link_libraries(tirsel_${area}_ui PUBLIC tirsel_${area} Qt6::Widgets ${ARG_UI_DEPENDS})
+  set_property(GLOBAL APPEND PROPERTY TIRSEL_AREAS ${area})
+endfunction()
+
+# tirsel_sources(<area> [LOGIC files...] [UI files...])
+function(tirsel_sources area)
+  cmake_parse_arguments(ARG "" "" "LOGIC;UI" ${ARGN})
+  if(ARG_LOGIC)
+    target_sources(tirsel_${area} PRIVATE ${ARG_LOGIC})
+  endif()
+  if(ARG_UI)
+    target_sources(tirsel_${area}_ui PRIVATE ${ARG_UI})
+  endif()
+endfunction()
+
+# One test executable per area, sharing one main and one environment helper.
+function(tirsel_test_area area)
+  add_executable(tirsel_${area}_tests)
+  target_link_libraries(tirsel_${area}_tests PRIVATE tirsel_testsupport tirsel_${area}_ui ${ARGN})
+  gtest_discover_tests(tirsel_${area}_tests
+    DISCOVERY_MODE PRE_TEST
+    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TZ=Europe/Madrid;TIRSEL_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+endfunction()
+
+function(tirsel_test_sources area)
+  target_sources(tirsel_${area}_tests PRIVATE ${ARGN})
+endfunction()

@@ -1,0 +1,89 @@
+#include "app/InstallSettings.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+#include <array>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct KeyDef {
+    Setting key;
+    const char16_t* name;
+    // Default value; "%P" stands for the program folder.
+    const char16_t* fallback;
+};
+
+constexpr std::array kKeys{
+    KeyDef{Setting::TipoInstalacion, u"Instalacion/TipoInstalacion", u"Club"},
+    KeyDef{Setting::RelojDeroruActivo, u"Instalacion/RelojDeroruActivo", u"No"},
+    KeyDef{Setting::RelojMegaActivo, u"Instalacion/RelojMegaActivo", u"No"},
+    KeyDef{Setting::UsuarioWeb, u"RelojWeb/UsuarioWeb", u""},
+    KeyDef{Setting::ClaveWeb, u"RelojWeb/ClaveWeb", u""},
+    KeyDef{Setting::UnidadA, u"Unidades/A", u"%P/unidades/A"},
+    KeyDef{Setting::UnidadC, u"Unidades/C", u"%P/unidades/C"},
+    KeyDef{Setting::UnidadE, u"Unidades/E", u"%P/unidades/E"},
+    KeyDef{Setting::UnidadF, u"Unidades/F", u"%P/unidades/F"},
+    KeyDef{Setting::UnidadG, u"Unidades/G", u"%P/unidades/G"},
+    KeyDef{Setting::UnidadH, u"Unidades/H", u"%P/unidades/H"},
+    KeyDef{Setting::UnidadI, u"Unidades/I", u"%P/unidades/I"},
+    KeyDef{Setting::UnidadJ, u"Unidades/J", u"%P/unidades/J"},
+    KeyDef{Setting::UnidadK, u"Unidades/K", u"%P/unidades/K"},
+};
+
+const KeyDef& def(Setting key) {
+    for (const auto& k : kKeys) {
+        if (k.key == key) {
+            return k;
+        }
+    }
+    Q_UNREACHABLE();
+}
+
+} // namespace
+
+InstallSettings::InstallSettings(const QString& iniPath)
+    : programFolder_(QFileInfo(iniPath).absolutePath()),
+      ini_(std::make_unique<QSettings>(iniPath, QSettings::IniFormat)) {}
+
+InstallSettings::~InstallSettings() = default;
+
+QString InstallSettings::keyName(Setting key) { return QString::fromUtf16(def(key).name); }
+
+QString InstallSettings::text(Setting key) const {
+    const auto& d = def(key);
+    QString fallback = QString::fromUtf16(d.fallback);
+    fallback.replace(u"%P"_s, programFolder_);
+    return ini_->value(QString::fromUtf16(d.name), fallback).toString();
+}
+
+void InstallSettings::setText(Setting key, const QString& value) {
+    ini_->setValue(keyName(key), value);
+}
+
+QString InstallSettings::driveFolder(const QString& drive) const {
+    const QString letter = drive.trimmed().left(1).toUpper();
+    static const std::array<std::pair<char16_t, Setting>, 9> drives{{
+        {u'A', Setting::UnidadA},
+        {u'C', Setting::UnidadC},
+        {u'E', Setting::UnidadE},
+        {u'F', Setting::UnidadF},
+        {u'G', Setting::UnidadG},
+        {u'H', Setting::UnidadH},
+        {u'I', Setting::UnidadI},
+        {u'J', Setting::UnidadJ},
+        {u'K', Setting::UnidadK},
+    }};
+    for (const auto& [l, key] : drives) {
+        if (letter == QChar(l)) {
+            return QDir::cleanPath(text(key));
+        }
+    }
+    return {};
+}
+
+QString InstallSettings::iniPath() const { return ini_->fileName(); }
+
+void InstallSettings::sync() { ini_->sync(); }

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+#include <memory>
+
+class QSettings;
+
+// Installation settings kept in tirsel.ini in the program folder. Every key the
+// program reads is listed once, with its type and default, in InstallSettings.cpp;
+// nothing else in the program touches the file.
+enum class Setting {
+    TipoInstalacion,   // "Federación" or "Club"
+    RelojDeroruActivo, // "Si" or "No"
+    RelojMegaActivo,   // "Si" or "No"
+    UsuarioWeb,        // default account of the web clock service
+    ClaveWeb,          // its password (never shown or logged)
+    UnidadA,           // folders that stand for the drive letters the program names
+    UnidadC,
+    UnidadE,
+    UnidadF,
+    UnidadG,
+    UnidadH,
+    UnidadI,
+    UnidadJ,
+    UnidadK,
+};
+
+class InstallSettings {
+public:
+    explicit InstallSettings(const QString& iniPath);
+    ~InstallSettings();
+
+    QString text(Setting key) const;
+    void setText(Setting key, const QString& value);
+    bool isSi(Setting key) const { return text(key) == u"Si"; }
+
+    // The folder that stands for a drive letter ("A:", "c", "E:\\"...); empty
+    // when the program has no folder for that letter.
+    QString driveFolder(const QString& drive) const;
+
+    // The key as written in the file ("Instalacion/TipoInstalacion").
+    static QString keyName(Setting key);
+
+    QString iniPath() const;
+    void sync();
+
+private:
+    QString programFolder_;
+    std::unique_ptr<QSettings> ini_;
+};

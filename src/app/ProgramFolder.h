@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+namespace app {
+
+// The program folder holds Datos/ (databases), reportes/ (report templates) and
+// tirsel.ini. It is the executable's folder when that folder is writable;
+// otherwise a per-user folder, staged from the executable's folder on first start.
+QString resolveProgramFolder(const QString& executableFolder, const QString& userFolder);
+
+// Copies into `to` whatever of `from`'s Datos/, reportes/ and tirsel.ini is
+// missing there. Existing files are never overwritten.
+bool stageProgramFolder(const QString& from, const QString& to);
+
+bool isWritableFolder(const QString& folder);
+
+} // namespace app

@@ -1,0 +1,14 @@
+#include "app/ProgramState.h"
+
+#include "app/InstallSettings.h"
+
+#include <QDir>
+
+using namespace Qt::StringLiterals;
+
+ProgramState::ProgramState(QString programFolder, Services s)
+    : services(s), RutaPrograma(QDir::cleanPath(programFolder)),
+      RutaDatos(QDir::cleanPath(programFolder) + u"/Datos/"_s),
+      settings_(std::make_unique<InstallSettings>(RutaPrograma + u"/tirsel.ini"_s)) {}
+
+ProgramState::~ProgramState() = default;

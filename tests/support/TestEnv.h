@@ -1,0 +1,43 @@
+#pragma once
+
+#include "app/ProgramState.h"
+#include "platform/vb/Clock.h"
+
+#include <QString>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace testenv {
+
+// Process-wide set-up done once by the shared test main: the offscreen Qt
+// platform, the Spanish locale and a fixed time zone.
+void initProcess();
+
+// The repository's shared test data folder (../shared/testdata), or empty.
+QString sharedTestData();
+
+// The source tree (for fixtures under tests/fixtures).
+QString sourceDir();
+QString fixture(const QString& relativePath);
+
+// Base of every test that needs the program's environment: a fresh temporary
+// program folder (with Datos/ and reportes/), the program clock fixed at
+// 2026-05-10 10:00:00, and a ProgramState over them.
+class ProgramTest : public ::testing::Test {
+protected:
+    ProgramTest();
+    ~ProgramTest() override;
+
+    QString programFolder() const { return dir_.path(); }
+    QString datos() const { return dir_.path() + QStringLiteral("/Datos/"); }
+    ProgramState& state() { return *state_; }
+    vb::FixedClock& clock() { return clock_; }
+
+private:
+    QTemporaryDir dir_;
+    vb::FixedClock clock_;
+    std::unique_ptr<ProgramState> state_;
+};
+
+} // namespace testenv
