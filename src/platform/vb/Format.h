@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QTime>
+
+namespace vb {
+
+// Number by pattern, in the program's Spanish form (decimal comma, thousands
+// dot). Patterns: "0", "0.00", "#,##0", "##,##0.00", "00:00:00" (digits spread
+// over literals), sections "pos;neg;zero", and the named "Fixed", "Standard",
+// "General Number", "Percent". Halves round away from zero. An empty pattern
+// gives CStr.
+QString Format(double value, const QString& pattern);
+
+// Text by pattern: "@" places are filled from the right (a blank where the text
+// runs out, extra characters kept at the left), "&" places likewise without
+// blanks; "!" fills from the left; "<" and ">" change the letter case. A text
+// that is a number or a date under a number or date pattern is formatted as such.
+QString Format(const QString& text, const QString& pattern);
+
+// Date and time by pattern: d dd ddd dddd, m mm mmm mmmm, yy yyyy, h hh, n nn,
+// s ss ("m" after an hour means minutes), letters in any case; "/" gives the
+// date separator. Named: "Short Date", "Long Date", "Short Time", "Medium Time",
+// "Long Time", "General Date".
+QString Format(const QDateTime& value, const QString& pattern, QChar dateSeparator = u'/');
+QString Format(const QDate& value, const QString& pattern, QChar dateSeparator = u'/');
+QString Format(const QTime& value, const QString& pattern, QChar dateSeparator = u'/');
+
+} // namespace vb

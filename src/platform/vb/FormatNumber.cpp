@@ -1,0 +1,292 @@
+#include "platform/vb/Dates.h"
+#include "platform/vb/Decimal.h"
+#include "platform/vb/Format.h"
+#include "platform/vb/FormatPattern.h"
+#include "platform/vb/Numbers.h"
+
+#include <cmath>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace vb {
+
+namespace {
+
+struct Token {
+    enum Kind { Zero, Hash, Literal } kind;
+    QString text; // for literals
+};
+
+// One section of a number pattern, read into its parts.
+struct NumberPattern {
+    std::vector<Token> intPart;
+    std::vector<Token> fracPart;
+    std::vector<Token> suffix; // after the exponent
+    bool hasPoint = false;
+    bool grouping = false;
+    int scaleThousands = 0;
+    bool percent = false;
+    bool scientific = false;
+    QString expSign; // "+" or "-" from "E+" / "E-"
+    QChar expLetter = u'E';
+    int expDigits = 0;
+    int placeholders() const {
+        int n = 0;
+        for (const auto& t : intPart)
+            n += t.kind != Token::Literal;
+        for (const auto& t : fracPart)
+            n += t.kind != Token::Literal;
+        return n;
+    }
+};
+
+bool isPlaceholder(QChar c) {
+    return c == u'0' || c == u'#';
+}
+
+NumberPattern readPattern(const QString& p) {
+    NumberPattern np;
+    auto* part = &np.intPart;
+    auto literal = [&](const QString& s) {
+        if (!part->empty() && part->back().kind == Token::Literal)
+            part->back().text += s;
+        else
+            part->push_back({Token::Literal, s});
+    };
+    for (qsizetype i = 0; i < p.size(); ++i) {
+        const QChar c = p[i];
+        if (c == u'"') {
+            const qsizetype end = p.indexOf(u'"', i + 1);
+            const qsizetype stop = end < 0 ? p.size() : end;
+            literal(p.mid(i + 1, stop - i - 1));
+            i = stop;
+        } else if (c == u'\\') {
+            if (i + 1 < p.size())
+                literal(QString(p[++i]));
+        } else if (isPlaceholder(c)) {
+            part->push_back({c == u'0' ? Token::Zero : Token::Hash, {}});
+        } else if (c == u'.' && !np.hasPoint && part == &np.intPart) {
+            np.hasPoint = true;
+            part = &np.fracPart;
+        } else if (c == u',' && part == &np.intPart) {
+            const bool nextIsDigit = i + 1 < p.size() && isPlaceholder(p[i + 1]);
+            const bool afterDigit = !np.intPart.empty() && np.intPart.back().kind != Token::Literal;
+            if (nextIsDigit && afterDigit)
+                np.grouping = true;
+            else if (afterDigit)
+                ++np.scaleThousands;
+        } else if ((c == u'E' || c == u'e') && i + 2 < p.size() &&
+                   (p[i + 1] == u'+' || p[i + 1] == u'-') && isPlaceholder(p[i + 2]) &&
+                   part != &np.suffix) {
+            np.scientific = true;
+            np.expLetter = c;
+            np.expSign = p[i + 1];
+            i += 2;
+            while (i < p.size() && isPlaceholder(p[i])) {
+                ++np.expDigits;
+                ++i;
+            }
+            --i;
+            part = &np.suffix;
+        } else {
+            if (c == u'%')
+                np.percent = true;
+            literal(QString(c));
+        }
+    }
+    return np;
+}
+
+QString group(const QString& digits) {
+    QString out;
+    const qsizetype n = digits.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (i > 0 && (n - i) % 3 == 0)
+            out += u'.';
+        out += digits[i];
+    }
+    return out;
+}
+
+// The integer digits spread over the integer placeholders from the right; the
+// leftmost placeholder takes whatever digits are left over.
+QString layInteger(const NumberPattern& np, const QString& intDigits) {
+    if (np.grouping) {
+        int zeros = 0;
+        QString before, after;
+        bool seenPlaceholder = false;
+        for (const auto& t : np.intPart) {
+            if (t.kind == Token::Zero)
+                ++zeros;
+            if (t.kind == Token::Literal)
+                (seenPlaceholder ? after : before) += t.text;
+            else
+                seenPlaceholder = true;
+        }
+        QString digits = intDigits;
+        if (digits.size() < zeros)
+            digits = QString(zeros - digits.size(), u'0') + digits;
+        return before + group(digits) + after;
+    }
+    qsizetype firstPlaceholder = -1;
+    for (qsizetype i = 0; i < qsizetype(np.intPart.size()); ++i)
+        if (np.intPart[std::size_t(i)].kind != Token::Literal) {
+            firstPlaceholder = i;
+            break;
+        }
+    QString out;
+    qsizetype left = intDigits.size(); // digits not yet placed
+    for (qsizetype i = qsizetype(np.intPart.size()) - 1; i >= 0; --i) {
+        const Token& t = np.intPart[std::size_t(i)];
+        if (t.kind == Token::Literal) {
+            out.prepend(t.text);
+            continue;
+        }
+        if (i == firstPlaceholder) {
+            if (left > 0)
+                out.prepend(intDigits.left(left));
+            else if (t.kind == Token::Zero)
+                out.prepend(u'0');
+            left = 0;
+        } else if (left > 0) {
+            out.prepend(intDigits[--left]);
+        } else if (t.kind == Token::Zero) {
+            out.prepend(u'0');
+        }
+    }
+    if (firstPlaceholder < 0 && left > 0 && !np.fracPart.empty())
+        out += intDigits; // ".00" alone still shows the whole part
+    return out;
+}
+
+QString layFraction(const NumberPattern& np, const QString& fracDigits) {
+    // Optional places drop their trailing zeros.
+    std::vector<bool> shown;
+    {
+        int k = 0;
+        for (const auto& t : np.fracPart)
+            if (t.kind != Token::Literal)
+                shown.push_back(true), ++k;
+        int j = int(shown.size()) - 1;
+        for (auto it = np.fracPart.rbegin(); it != np.fracPart.rend() && j >= 0; ++it) {
+            if (it->kind == Token::Literal)
+                continue;
+            if (it->kind == Token::Hash && fracDigits[j] == u'0')
+                shown[std::size_t(j--)] = false;
+            else
+                break;
+        }
+    }
+    QString out;
+    int j = 0;
+    for (const auto& t : np.fracPart) {
+        if (t.kind == Token::Literal) {
+            out += t.text;
+            continue;
+        }
+        if (shown[std::size_t(j)])
+            out += fracDigits[j];
+        ++j;
+    }
+    return out;
+}
+
+QString literalsOnly(const std::vector<Token>& part) {
+    QString out;
+    for (const auto& t : part)
+        if (t.kind == Token::Literal)
+            out += t.text;
+    return out;
+}
+
+// The absolute value by one section; sets nonZero when any digit shown is not 0.
+QString formatSection(double absValue, const QString& section, bool& nonZero) {
+    const NumberPattern np = readPattern(section);
+    if (np.placeholders() == 0) {
+        nonZero = false;
+        return literalsOnly(np.intPart) + (np.hasPoint ? u","_s : QString()) +
+               literalsOnly(np.fracPart);
+    }
+    double v = absValue;
+    if (np.percent)
+        v *= 100;
+    for (int i = 0; i < np.scaleThousands; ++i)
+        v /= 1000;
+    int decimals = 0;
+    for (const auto& t : np.fracPart)
+        decimals += t.kind != Token::Literal;
+    int exponent = 0;
+    if (np.scientific && v != 0) {
+        int intPlaces = 0;
+        for (const auto& t : np.intPart)
+            intPlaces += t.kind != Token::Literal;
+        intPlaces = std::max(intPlaces, 1);
+        const auto sig = detail::significant(v);
+        exponent = sig.exponent - (intPlaces - 1);
+        v = detail::fromDigits(sig.digits, sig.exponent - int(sig.digits.size()) + 1 - exponent);
+        if (int(detail::fixedDigits(v, decimals, false).size()) - decimals > intPlaces) {
+            // 9.996 with "0.00E+00" rounds to 10.00: one more in the exponent
+            ++exponent;
+            v /= 10;
+        }
+    }
+    const std::string digits = detail::fixedDigits(v, decimals, false);
+    QString all = QString::fromLatin1(digits);
+    nonZero = false;
+    for (QChar c : all)
+        nonZero = nonZero || c != u'0';
+    QString intDigits = all.left(all.size() - decimals);
+    if (intDigits == u"0")
+        intDigits.clear();
+    QString out = layInteger(np, intDigits);
+    if (np.hasPoint)
+        out += u',' + layFraction(np, all.right(decimals));
+    if (np.scientific) {
+        QString e = QString::number(std::abs(exponent));
+        if (e.size() < np.expDigits)
+            e = QString(np.expDigits - e.size(), u'0') + e;
+        QString sign = exponent < 0 ? u"-"_s : (np.expSign == u"+" ? u"+"_s : QString());
+        out += np.expLetter + sign + e + literalsOnly(np.suffix);
+    }
+    return out;
+}
+
+QString namedPattern(const QString& pattern) {
+    const QString p = pattern.trimmed().toLower();
+    if (p == u"fixed")
+        return u"0.00"_s;
+    if (p == u"standard")
+        return u"#,##0.00"_s;
+    if (p == u"percent")
+        return u"0.00%"_s;
+    if (p == u"scientific")
+        return u"0.00E+00"_s;
+    if (p == u"currency")
+        return u"#,##0.00 €"_s;
+    return QString();
+}
+
+} // namespace
+
+QString Format(double value, const QString& pattern) {
+    if (pattern.isEmpty() ||
+        pattern.trimmed().compare(u"General Number"_s, Qt::CaseInsensitive) == 0)
+        return CStr(value);
+    const QString named = namedPattern(pattern);
+    if (named.isEmpty() && detail::isDatePattern(pattern))
+        return Format(fromSerial(value), pattern);
+    if (!std::isfinite(value))
+        return CStr(value);
+    const QStringList sections = detail::splitSections(named.isEmpty() ? pattern : named);
+    bool nonZero = false;
+    if (value < 0 && sections.size() >= 2 && !sections[1].isEmpty())
+        return formatSection(-value, sections[1], nonZero);
+    if (value == 0 && sections.size() >= 3 && !sections[2].isEmpty())
+        return formatSection(0, sections[2], nonZero);
+    const QString out = formatSection(std::abs(value), sections[0], nonZero);
+    // A value that rounds to zero shows no sign.
+    return value < 0 && nonZero ? u'-' + out : out;
+}
+
+} // namespace vb

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// What the Format functions share about reading a pattern.
+namespace vb::detail {
+
+// A pattern's sections separated by ";" (quoted and escaped ";" excluded).
+QStringList splitSections(const QString& pattern);
+
+// The pattern with its quoted and escaped literals removed, so that letters
+// inside them do not count as placeholders.
+QString placeholdersOnly(const QString& pattern);
+
+// A pattern for texts ("@", "&", "<", ">", "!").
+bool isTextPattern(const QString& pattern);
+
+// A pattern for dates and times: a named one, or date letters and no digit placeholders.
+bool isDatePattern(const QString& pattern);
+
+} // namespace vb::detail

@@ -1,0 +1,118 @@
+#include "platform/vb/Dates.h"
+#include "platform/vb/Format.h"
+#include "platform/vb/FormatPattern.h"
+#include "platform/vb/Numbers.h"
+
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace vb {
+
+namespace {
+
+struct Place {
+    enum Kind { At, Amp, Literal } kind;
+    QString text;
+};
+
+QString layText(const QString& input, const QString& pattern) {
+    std::vector<Place> places;
+    bool fromLeft = false;
+    int caseMode = 0; // -1 lower, 1 upper
+    for (qsizetype i = 0; i < pattern.size(); ++i) {
+        const QChar c = pattern[i];
+        if (c == u'"') {
+            const qsizetype end = pattern.indexOf(u'"', i + 1);
+            const qsizetype stop = end < 0 ? pattern.size() : end;
+            places.push_back({Place::Literal, pattern.mid(i + 1, stop - i - 1)});
+            i = stop;
+        } else if (c == u'\\') {
+            if (i + 1 < pattern.size())
+                places.push_back({Place::Literal, QString(pattern[++i])});
+        } else if (c == u'@') {
+            places.push_back({Place::At, {}});
+        } else if (c == u'&') {
+            places.push_back({Place::Amp, {}});
+        } else if (c == u'!') {
+            fromLeft = true;
+        } else if (c == u'<') {
+            caseMode = -1;
+        } else if (c == u'>') {
+            caseMode = 1;
+        } else {
+            places.push_back({Place::Literal, QString(c)});
+        }
+    }
+    const QString text = caseMode < 0 ? input.toLower() : caseMode > 0 ? input.toUpper() : input;
+    qsizetype first = -1, last = -1;
+    for (qsizetype i = 0; i < qsizetype(places.size()); ++i)
+        if (places[std::size_t(i)].kind != Place::Literal) {
+            if (first < 0)
+                first = i;
+            last = i;
+        }
+    QString out;
+    if (first < 0) {
+        for (const auto& p : places)
+            out += p.text;
+        return out;
+    }
+    auto empty = [](const Place& p) { return p.kind == Place::At ? u" "_s : QString(); };
+    if (fromLeft) {
+        qsizetype j = 0;
+        for (qsizetype i = 0; i < qsizetype(places.size()); ++i) {
+            const Place& p = places[std::size_t(i)];
+            if (p.kind == Place::Literal) {
+                out += p.text;
+                continue;
+            }
+            out += j < text.size() ? QString(text[j++]) : empty(p);
+            if (i == last && j < text.size())
+                out += text.mid(j);
+        }
+        return out;
+    }
+    qsizetype j = text.size();
+    for (qsizetype i = qsizetype(places.size()) - 1; i >= 0; --i) {
+        const Place& p = places[std::size_t(i)];
+        if (p.kind == Place::Literal) {
+            out.prepend(p.text);
+            continue;
+        }
+        out.prepend(j > 0 ? QString(text[--j]) : empty(p));
+        if (i == first && j > 0)
+            out.prepend(text.left(j)); // a longer text is never cut
+    }
+    return out;
+}
+
+} // namespace
+
+QString Format(const QString& text, const QString& pattern) {
+    if (pattern.isEmpty())
+        return text;
+    if (detail::isTextPattern(pattern)) {
+        // Sections: the second one serves empty texts.
+        const QStringList sections = detail::splitSections(pattern);
+        if (text.isEmpty() && sections.size() >= 2)
+            return layText(text, sections[1]);
+        return layText(text, sections[0]);
+    }
+    if (detail::isDatePattern(pattern)) {
+        if (IsDate(text))
+            return Format(CDate(text), pattern);
+        bool ok = false;
+        const double v = parseSpanishNumber(text, &ok);
+        return ok ? Format(v, pattern) : text;
+    }
+    bool ok = false;
+    const double v = parseSpanishNumber(text, &ok);
+    if (ok)
+        return Format(v, pattern);
+    if (IsDate(text))
+        return Format(CDate(text), pattern);
+    return text;
+}
+
+} // namespace vb
