@@ -1,0 +1,129 @@
+#include "platform/text/RecordLayout.h"
+
+#include <QDate>
+
+using namespace Qt::StringLiterals;
+
+namespace text {
+
+namespace {
+
+QString errorText(qsizetype line, const QString& field, const QString& problem) {
+    QString s = u"Línea "_s + QString::number(line);
+    if (!field.isEmpty())
+        s += u", campo "_s + field;
+    return s + u": "_s + problem;
+}
+
+} // namespace
+
+RecordError::RecordError(qsizetype lineNumber, const QString& fieldName, const QString& problem)
+    : std::runtime_error(errorText(lineNumber, fieldName, problem).toStdString()),
+      lineNumber_(lineNumber), fieldName_(fieldName), problem_(problem) {}
+
+QString RecordError::message() const {
+    return errorText(lineNumber_, fieldName_, problem_);
+}
+
+RecordLayout::RecordLayout(std::initializer_list<Field> fields) {
+    for (const Field& f : fields)
+        add(f);
+}
+
+RecordLayout& RecordLayout::add(Field field) {
+    if (field.width < 0 || index_->contains(field.name))
+        throw std::invalid_argument("campo repetido o de ancho negativo");
+    // Records made from this layout share the index; later fields get a fresh one.
+    auto index = std::make_shared<QHash<QString, qsizetype>>(*index_);
+    index->insert(field.name, fields_.size());
+    index_ = std::move(index);
+    fields_ << std::move(field);
+    return *this;
+}
+
+qsizetype RecordLayout::indexOf(const QString& name) const {
+    return index_->value(name, -1);
+}
+
+int RecordLayout::recordWidth() const {
+    int w = 0;
+    for (const Field& f : fields_)
+        w += f.width;
+    return w;
+}
+
+QString RecordLayout::captionLine() const {
+    QString line;
+    for (const Field& f : fields_) {
+        const QString caption = f.caption.isEmpty() ? f.name : f.caption;
+        line += caption;
+        if (caption.size() < f.width)
+            line += QString(f.width - caption.size(), u'-');
+    }
+    return line;
+}
+
+RecordLayout RecordLayout::withWidthsFrom(const QString& captionLine) const {
+    const QList<int> widths = captionWidths(captionLine);
+    if (widths.size() != fields_.size())
+        throw RecordError(1, QString(),
+                          u"la línea de títulos muestra "_s + QString::number(widths.size()) +
+                              u" columnas y el formato tiene "_s + QString::number(fields_.size()));
+    RecordLayout out = *this;
+    for (qsizetype i = 0; i < widths.size(); ++i)
+        out.fields_[i].width = widths[i];
+    return out;
+}
+
+QList<int> captionWidths(const QString& captionLine) {
+    QList<int> widths;
+    qsizetype start = 0;
+    for (qsizetype i = 1; i < captionLine.size(); ++i) {
+        if (captionLine[i - 1] == u'-' && captionLine[i] != u'-') {
+            widths << int(i - start);
+            start = i;
+        }
+    }
+    if (start < captionLine.size())
+        widths << int(captionLine.size() - start);
+    return widths;
+}
+
+Record::Record(const RecordLayout& layout)
+    : index_(layout.index_), values_(layout.size(), QVariant()) {}
+
+qsizetype Record::at(const QString& name) const {
+    const qsizetype i = index_->value(name, -1);
+    if (i < 0)
+        throw std::out_of_range("campo desconocido: " + name.toStdString());
+    return i;
+}
+
+QVariant Record::value(const QString& name) const {
+    return values_[at(name)];
+}
+
+void Record::set(const QString& name, const QVariant& value) {
+    values_[at(name)] = value;
+}
+
+QString Record::text(const QString& name) const {
+    const QVariant& v = values_[at(name)];
+    return v.isNull() ? QString() : v.toString();
+}
+
+double Record::number(const QString& name) const {
+    const QVariant& v = values_[at(name)];
+    return v.isNull() ? 0.0 : v.toDouble();
+}
+
+qint64 Record::integer(const QString& name) const {
+    const QVariant& v = values_[at(name)];
+    return v.isNull() ? 0 : v.toLongLong();
+}
+
+QDate Record::date(const QString& name) const {
+    return values_[at(name)].toDate();
+}
+
+} // namespace text

@@ -1,0 +1,159 @@
+#include "platform/text/RecordReader.h"
+
+#include "platform/vb/Numbers.h"
+
+#include <QDate>
+
+using namespace Qt::StringLiterals;
+
+namespace text {
+
+namespace {
+
+bool isDigit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
+
+bool isDateSeparator(QChar c) {
+    return c == u'/' || c == u'-' || c == u'.';
+}
+
+bool isIntegerText(const QString& s) {
+    qsizetype i = (s.startsWith(u'-') || s.startsWith(u'+')) ? 1 : 0;
+    if (i == s.size())
+        return false;
+    for (; i < s.size(); ++i)
+        if (!isDigit(s[i]))
+            return false;
+    return true;
+}
+
+QString quoted(const QString& s) {
+    return u'"' + s + u'"';
+}
+
+} // namespace
+
+RecordReader::RecordReader(RecordLayout layout, ReadOptions options)
+    : layout_(std::move(layout)), options_(options) {}
+
+Record RecordReader::read(const QString& line, qsizetype lineNumber) const {
+    Record record(layout_);
+    record.setLineNumber(lineNumber);
+    const auto& fields = layout_.fields();
+    if (options_.style == RecordStyle::Csv) {
+        const QStringList parts = line.split(u';');
+        for (qsizetype i = 0; i < fields.size(); ++i) {
+            if (i >= parts.size())
+                throw RecordError(lineNumber, fields[i].name,
+                                  u"la línea es más corta que su formato"_s);
+            record.set(i, convert(fields[i], parts[i], lineNumber));
+        }
+        return record;
+    }
+    qsizetype pos = 0;
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        const Field& f = fields[i];
+        if (pos + f.width > line.size())
+            throw RecordError(lineNumber, f.name, u"la línea es más corta que su formato"_s);
+        record.set(i, convert(f, line.mid(pos, f.width), lineNumber));
+        pos += f.width;
+    }
+    return record;
+}
+
+QList<Record> RecordReader::readAll(const QStringList& lines, qsizetype first) const {
+    QList<Record> records;
+    records.reserve(lines.size() - first);
+    for (qsizetype i = first; i < lines.size(); ++i)
+        records << read(lines[i], i + 1);
+    return records;
+}
+
+QVariant RecordReader::convert(const Field& field, const QString& raw, qsizetype lineNumber) const {
+    const QString s = raw.trimmed();
+    switch (field.kind) {
+    case FieldKind::Text:
+        return s;
+    case FieldKind::Integer: {
+        if (s.isEmpty())
+            return QVariant();
+        bool ok = false;
+        const qlonglong v = isIntegerText(s) ? s.toLongLong(&ok) : 0;
+        if (!ok)
+            throw RecordError(lineNumber, field.name, quoted(s) + u" no es un número entero"_s);
+        return v;
+    }
+    case FieldKind::Decimal: {
+        if (s.isEmpty())
+            return QVariant();
+        bool ok = false;
+        const QString t = options_.commaDecimals ? QString(s).replace(u',', u'.') : s;
+        const double v = vb::parseFileNumber(t, &ok);
+        if (!ok)
+            throw RecordError(lineNumber, field.name, quoted(s) + u" no es un número"_s);
+        return v;
+    }
+    case FieldKind::Date: {
+        if (s.isEmpty())
+            return QVariant();
+        const QDate d = parseDate(s, field.datePattern);
+        if (!d.isValid())
+            throw RecordError(lineNumber, field.name, quoted(s) + u" no es una fecha"_s);
+        return d;
+    }
+    }
+    return QVariant();
+}
+
+QDate RecordReader::parseDate(const QString& text, const QString& pattern) {
+    int day = -1, month = -1, year = -1;
+    bool twoDigitYear = false;
+    qsizetype t = 0;
+    const QString p = pattern.toLower();
+    for (qsizetype i = 0; i < p.size();) {
+        const QChar c = p[i];
+        if (c == u'd' || c == u'm' || c == u'y') {
+            qsizetype j = i;
+            while (j < p.size() && p[j] == c)
+                ++j;
+            const qsizetype count = j - i;
+            // Before a separator or at the end the digits may be fewer or more
+            // ("5/3/2019", a four-digit year under "yy"); else exactly count.
+            const bool free = j == p.size() || !(p[j] == u'd' || p[j] == u'm' || p[j] == u'y');
+            const qsizetype maxDigits = free ? (c == u'y' ? 4 : 2) : count;
+            qsizetype n = 0;
+            int value = 0;
+            while (t < text.size() && n < maxDigits && isDigit(text[t])) {
+                value = value * 10 + (text[t].unicode() - u'0');
+                ++t;
+                ++n;
+            }
+            if (n == 0 || (!free && n != count))
+                return QDate();
+            if (c == u'd')
+                day = value;
+            else if (c == u'm')
+                month = value;
+            else {
+                year = value;
+                twoDigitYear = n <= 2;
+            }
+            i = j;
+        } else {
+            if (t >= text.size())
+                return QDate();
+            if (isDateSeparator(c) ? !isDateSeparator(text[t]) : text[t] != pattern[i])
+                return QDate();
+            ++t;
+            ++i;
+        }
+    }
+    if (t != text.size() || day < 0 || month < 0 || year < 0)
+        return QDate();
+    if (twoDigitYear)
+        year += year < 30 ? 2000 : 1900;
+    return QDate(year, month, day);
+}
+
+} // namespace text
