@@ -16,13 +16,32 @@ enum class Align { Left, Right };
 enum class FieldKind { Text, Integer, Decimal, Date };
 
 struct Field {
+    Field(QString name, int width, Align align = Align::Left, FieldKind kind = FieldKind::Text)
+        : name(std::move(name)), width(width), align(align), kind(kind) {}
+
+    // Decimal: places written; -1 as many as the value needs.
+    Field& withDecimals(int places) {
+        decimals = places;
+        return *this;
+    }
+    // Date: the pattern written and read ("dd/mm/yyyy", "yymmdd"...).
+    Field& withDatePattern(QString pattern) {
+        datePattern = std::move(pattern);
+        return *this;
+    }
+    // The caption word when it is not the name.
+    Field& withCaption(QString text) {
+        caption = std::move(text);
+        return *this;
+    }
+
     QString name;
     int width = 0;
     Align align = Align::Left;
     FieldKind kind = FieldKind::Text;
-    int decimals = -1; // Decimal: places written; -1 as many as needed
-    QString datePattern = QStringLiteral("dd/mm/yyyy"); // Date: as written and read
-    QString caption;                                    // caption word; empty: the name
+    int decimals = -1;
+    QString datePattern = QStringLiteral("dd/mm/yyyy");
+    QString caption;
 };
 
 // Where the file's records went wrong: the line number and the field.

@@ -129,7 +129,7 @@ QDate RecordReader::parseDate(const QString& text, const QString& pattern) {
                 ++t;
                 ++n;
             }
-            if (n == 0 || (!free && n != count))
+            if (n == 0 || (!free && n != count) || (c == u'y' && n != 2 && n != 4))
                 return QDate();
             if (c == u'd')
                 day = value;

@@ -54,6 +54,8 @@ QString layText(const QString& input, const QString& pattern) {
         }
     QString out;
     if (first < 0) {
+        // Only case marks: the whole text, then any literals.
+        out = text;
         for (const auto& p : places)
             out += p.text;
         return out;

@@ -6,6 +6,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <string>
 
@@ -23,16 +24,37 @@ bool isDigit(QChar c) {
     return c >= u'0' && c <= u'9';
 }
 
-double toDouble(const std::string& text) {
-    double value = 0;
+// Whether a number text out of the double range is too large (else too small).
+bool tooLarge(const std::string& text) {
+    const auto e = text.find_first_of("eE");
+    const long exponent =
+        e == std::string::npos ? 0 : std::strtol(text.c_str() + e + 1, nullptr, 10);
+    long intDigits = 0;
+    bool leading = true;
+    for (std::size_t i = 0; i < text.size() && i < e && text[i] != '.'; ++i) {
+        if (text[i] < '0' || text[i] > '9' || (leading && text[i] == '0'))
+            continue;
+        leading = false;
+        ++intDigits;
+    }
+    return intDigits + exponent > 0;
+}
+
+// Reads a number text; false when it is beyond the double range. Too small a
+// number reads as zero.
+bool readDouble(const std::string& text, double& value) {
+    value = 0;
     auto res = std::from_chars(text.data(), text.data() + text.size(), value);
     if (res.ec == std::errc::result_out_of_range) {
-        // Underflow reads as zero; overflow is the platform's Error 6.
-        if (std::abs(value) < 1)
-            return 0;
-        throw Error(Error::Overflow);
+        value = 0;
+        return !tooLarge(text);
     }
-    if (!std::isfinite(value))
+    return std::isfinite(value);
+}
+
+double toDouble(const std::string& text) {
+    double value = 0;
+    if (!readDouble(text, value))
         throw Error(Error::Overflow);
     return value;
 }
@@ -134,18 +156,15 @@ double parseStrict(const QString& input, QChar decimal, QChar group, bool* ok) {
     if (out.front() == '.' || (out.front() == '-' && out.size() > 1 && out[1] == '.'))
         out.insert(out.front() == '-' ? 1 : 0, "0");
     double value = 0;
-    auto res = std::from_chars(out.data(), out.data() + out.size(), value);
-    if (res.ec == std::errc::result_out_of_range && std::abs(value) >= 1)
+    if (!readDouble(out, value))
         return fail();
-    if (res.ec == std::errc::result_out_of_range)
-        value = 0;
     if (ok)
         *ok = true;
     return value;
 }
 
 // Number as text with 15 significant digits, the exponent form outside
-// 1E-5 .. 1E+15 ("1E+15", "1,5E-07").
+// 1E-4 .. 1E+15 ("1E+15", "1E-05", "1,5E-07").
 QString numberText(double x, QChar decimal) {
     if (std::isnan(x))
         return u"NaN"_s;
@@ -157,7 +176,7 @@ QString numberText(double x, QChar decimal) {
     const QString digits = QString::fromLatin1(sig.digits);
     QString out = x < 0 ? u"-"_s : QString();
     const int e = sig.exponent;
-    if (e >= 15 || e < -5) {
+    if (e >= 15 || e < -4) {
         out += digits.left(1);
         if (digits.size() > 1)
             out += decimal + digits.mid(1);

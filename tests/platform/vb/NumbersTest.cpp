@@ -1,0 +1,212 @@
+#include "platform/vb/Numbers.h"
+#include "platform/vb/Error.h"
+
+#include <QDate>
+#include <cmath>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The error number a call raises, 0 when it raises none.
+template <typename F> int errorOf(F&& f) {
+    try {
+        f();
+    } catch (const vb::Error& e) {
+        return e.number();
+    }
+    return 0;
+}
+
+struct ValCase {
+    const char16_t* text;
+    double expected;
+};
+
+TEST(Val, ReadsTheLeadingNumberOfAText) {
+    const ValCase cases[] = {
+        {u"", 0},           {u"abc", 0},        {u"00307", 307},
+        {u"24-007", 24},    {u"1 2", 12},       {u"  3 0 0.5 x", 300.5},
+        {u"300.50", 300.5}, {u"1,5", 1},        {u"-12.5", -12.5},
+        {u"+7", 7},         {u".5", 0.5},       {u"-.5", -0.5},
+        {u"5.", 5},         {u"1e3", 1000},     {u"1E-2kg", 0.01},
+        {u"2e", 2},         {u"2D2", 200},      {u"12:30", 12},
+        {u"\t\n8", 8},      {u"1.2.3", 1.2},    {u"&H1F", 31},
+        {u"&HFFFF", -1},    {u"&O17", 15},      {u"&HFFFFF", 1048575},
+        {u"-", 0},          {u"07/05/2019", 7},
+    };
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(vb::Val(QString::fromUtf16(c.text)), c.expected)
+            << QString::fromUtf16(c.text).toStdString();
+}
+
+TEST(Val, TooLargeANumberIsAnOverflow) {
+    EXPECT_EQ(errorOf([] { vb::Val(u"1e400"_s); }), vb::Error::Overflow);
+    EXPECT_EQ(vb::Val(u"1e-400"_s), 0);
+}
+
+struct RoundCase {
+    double x;
+    int digits;
+    double expected;
+};
+
+TEST(Round, HalvesGoToTheEvenNeighbour) {
+    const RoundCase cases[] = {
+        {0.5, 0, 0},
+        {1.5, 0, 2},
+        {2.5, 0, 2},
+        {3.5, 0, 4},
+        {-0.5, 0, 0},
+        {-1.5, 0, -2},
+        {-2.5, 0, -2},
+        {2.4999, 0, 2},
+        {2.5001, 0, 3},
+        {0.125, 2, 0.12},
+        {0.135, 2, 0.14},
+        {2.675, 2, 2.68},
+        {2.665, 2, 2.66},
+        {-2.675, 2, -2.68},
+        {1.005, 2, 1.0},
+        {123.456, 1, 123.5},
+        {1234.5678, 3, 1234.568},
+        {0.0000005, 6, 0},
+        {0.0000015, 6, 0.000002},
+        {99.95, 1, 100},
+        {1e20, 0, 1e20},
+        {0, 3, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(vb::Round(c.x, c.digits), c.expected) << c.x << " " << c.digits;
+}
+
+TEST(Round, NegativeDigitsAreAnInvalidCall) {
+    EXPECT_EQ(errorOf([] { vb::Round(1.5, -1); }), vb::Error::InvalidProcedureCall);
+}
+
+TEST(CInt, RoundsHalvesToEvenAndRefusesWhatDoesNotFitSixteenBits) {
+    EXPECT_EQ(vb::CInt(0.5), 0);
+    EXPECT_EQ(vb::CInt(1.5), 2);
+    EXPECT_EQ(vb::CInt(2.5), 2);
+    EXPECT_EQ(vb::CInt(-2.5), -2);
+    EXPECT_EQ(vb::CInt(-3.5), -4);
+    EXPECT_EQ(vb::CInt(32767.4), 32767);
+    EXPECT_EQ(vb::CInt(-32768.5), -32768);
+    EXPECT_EQ(errorOf([] { vb::CInt(32767.5); }), vb::Error::Overflow);
+    EXPECT_EQ(errorOf([] { vb::CInt(-32769); }), vb::Error::Overflow);
+    EXPECT_EQ(errorOf([] { vb::CInt(NAN); }), vb::Error::Overflow);
+}
+
+TEST(CLng, RoundsHalvesToEvenAndRefusesWhatDoesNotFitThirtyTwoBits) {
+    EXPECT_EQ(vb::CLng(2.5), 2);
+    EXPECT_EQ(vb::CLng(3.5), 4);
+    EXPECT_EQ(vb::CLng(-0.5), 0);
+    EXPECT_EQ(vb::CLng(2147483647.0), 2147483647);
+    EXPECT_EQ(vb::CLng(-2147483648.0), -2147483647 - 1);
+    EXPECT_EQ(errorOf([] { vb::CLng(2147483647.5); }), vb::Error::Overflow);
+    EXPECT_EQ(errorOf([] { vb::CLng(-2147483649.0); }), vb::Error::Overflow);
+}
+
+TEST(IntAndFix, IntFloorsAndFixTruncates) {
+    const struct {
+        double x, intValue, fixValue;
+    } cases[] = {{2.5, 2, 2}, {-2.5, -3, -2}, {-0.1, -1, 0},
+                 {7, 7, 7},   {-7, -7, -7},   {0.999, 0, 0}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(vb::Int(c.x), c.intValue) << c.x;
+        EXPECT_EQ(vb::Fix(c.x), c.fixValue) << c.x;
+    }
+}
+
+TEST(SpanishNumber, ReadsWhatTheUserTypes) {
+    const struct {
+        const char16_t* text;
+        bool ok;
+        double value;
+    } cases[] = {
+        {u"1,5", true, 1.5},        {u"300,50", true, 300.5},
+        {u"1.234,5", true, 1234.5}, {u"1.234.567", true, 1234567},
+        {u"-3", true, -3},          {u" 42 ", true, 42},
+        {u",5", true, 0.5},         {u"5,", true, 5},
+        {u"1,5E3", true, 1500},     {u"", false, 0},
+        {u"abc", false, 0},         {u"1,5,2", false, 0},
+        {u"300.50", false, 0},      {u"1.23", false, 0},
+        {u".123", false, 0},        {u"1..234", false, 0},
+        {u"12 3", false, 0},        {u"-", false, 0},
+        {u"1,5kg", false, 0},
+    };
+    for (const auto& c : cases) {
+        bool ok = !c.ok;
+        const double v = vb::parseSpanishNumber(QString::fromUtf16(c.text), &ok);
+        EXPECT_EQ(ok, c.ok) << QString::fromUtf16(c.text).toStdString();
+        EXPECT_DOUBLE_EQ(v, c.value) << QString::fromUtf16(c.text).toStdString();
+    }
+}
+
+TEST(FileNumber, ReadsPointDecimalsOnly) {
+    const struct {
+        const char16_t* text;
+        bool ok;
+        double value;
+    } cases[] = {
+        {u"300.50", true, 300.5}, {u"  -12.25", true, -12.25}, {u"0007", true, 7},
+        {u"1.5e2", true, 150},    {u".5", true, 0.5},          {u"", false, 0},
+        {u"300,50", false, 0},    {u"1.234.5", false, 0},      {u"12a", false, 0},
+    };
+    for (const auto& c : cases) {
+        bool ok = !c.ok;
+        const double v = vb::parseFileNumber(QString::fromUtf16(c.text), &ok);
+        EXPECT_EQ(ok, c.ok) << QString::fromUtf16(c.text).toStdString();
+        EXPECT_DOUBLE_EQ(v, c.value) << QString::fromUtf16(c.text).toStdString();
+    }
+}
+
+TEST(CDbl, ConvertsValuesAndRefusesTextsThatAreNoNumbers) {
+    EXPECT_EQ(vb::CDbl(QVariant(u"1,5"_s)), 1.5);
+    EXPECT_EQ(vb::CDbl(QVariant(7)), 7);
+    EXPECT_EQ(vb::CDbl(QVariant(true)), -1);
+    EXPECT_EQ(vb::CDbl(QVariant(QDate(1900, 1, 1))), 2);
+    EXPECT_EQ(errorOf([] { vb::CDbl(QVariant(u""_s)); }), vb::Error::TypeMismatch);
+    EXPECT_EQ(errorOf([] { vb::CDbl(QVariant(u"300.50"_s)); }), vb::Error::TypeMismatch);
+    EXPECT_EQ(errorOf([] { vb::CDbl(QVariant()); }), vb::Error::InvalidUseOfNull);
+    EXPECT_TRUE(vb::IsNumeric(u"1.234,5"_s));
+    EXPECT_FALSE(vb::IsNumeric(u"12-5"_s));
+    EXPECT_FALSE(vb::IsNumeric(u""_s));
+}
+
+TEST(CStr, WritesUpToFifteenSignificantDigitsWithADecimalComma) {
+    const struct {
+        double x;
+        const char16_t* expected;
+    } cases[] = {
+        {0, u"0"},
+        {1.5, u"1,5"},
+        {-1.5, u"-1,5"},
+        {300.5, u"300,5"},
+        {100, u"100"},
+        {1.0 / 3, u"0,333333333333333"},
+        {2.0 / 3, u"0,666666666666667"},
+        {123456789012345, u"123456789012345"},
+        {1234567890123456, u"1,23456789012346E+15"},
+        {1e15, u"1E+15"},
+        {999999999999999, u"999999999999999"},
+        {0.1 + 0.2, u"0,3"},
+        {0.0001, u"0,0001"},
+        {0.00001, u"1E-05"},
+        {-0.000015, u"-1,5E-05"},
+        {1234.5678, u"1234,5678"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(vb::CStr(c.x), QString::fromUtf16(c.expected)) << c.x;
+}
+
+TEST(Str, WritesALeadingBlankForNonNegativeNumbersAndAPoint) {
+    EXPECT_EQ(vb::Str(2.5), u" 2.5"_s);
+    EXPECT_EQ(vb::Str(-2.5), u"-2.5"_s);
+    EXPECT_EQ(vb::Str(0), u" 0"_s);
+    EXPECT_EQ(vb::Str(307), u" 307"_s);
+    EXPECT_EQ(vb::Str(1.0 / 3), u" 0.333333333333333"_s);
+}
+
+} // namespace
