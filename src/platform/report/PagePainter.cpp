@@ -9,6 +9,10 @@ using namespace Qt::StringLiterals;
 
 namespace report {
 
+namespace {
+constexpr double kNarrowestText = 0.75;
+}
+
 void paintPage(QPainter& painter, const Document& document, const Page& page,
                double dotsPerMillimetre) {
     const double k = dotsPerMillimetre;
@@ -24,20 +28,29 @@ void paintPage(QPainter& painter, const Document& document, const Page& page,
     painter.setPen(Qt::black);
     QFont font(document.fontFamily.isEmpty() ? u"Arial"_s : document.fontFamily);
     font.setStyleHint(QFont::SansSerif);
+    // No ligatures: a PDF reader must find "fi" as two letters.
+    font.setStyleStrategy(QFont::PreferNoShaping);
     for (const TextItem& t : page.texts) {
         if (t.text.isEmpty()) {
             continue;
         }
-        // Point sizes are device independent; pixel sizes keep the text the
-        // same size on every device whatever its logical resolution.
-        font.setPixelSize(qMax(1, int(t.size * 25.4 / 72.0 * k + 0.5)));
+        // Pixel sizes keep the text the same size on every device whatever its
+        // logical resolution.
+        const double pixels = t.size * 25.4 / 72.0 * k;
+        font.setPixelSize(qMax(1, int(pixels + 0.5)));
         font.setBold(t.bold);
-        painter.setFont(font);
         const QRectF box(t.x * k, t.y * k, t.width * k, t.height * k);
-        const QFontMetricsF metrics(font, painter.device());
-        const QString shown = metrics.horizontalAdvance(t.text) > box.width()
-                                  ? metrics.elidedText(t.text, Qt::ElideRight, box.width())
-                                  : t.text;
+        QString shown = t.text;
+        const double advance = QFontMetricsF(font, painter.device()).horizontalAdvance(shown);
+        if (advance > box.width()) {
+            // A long name is narrowed to fit its column, down to three quarters
+            // of its size; only past that is it cut short.
+            const double factor = qMax(kNarrowestText, box.width() / advance);
+            font.setPixelSize(qMax(1, int(pixels * factor)));
+            shown = QFontMetricsF(font, painter.device())
+                        .elidedText(shown, Qt::ElideRight, box.width());
+        }
+        painter.setFont(font);
         const Qt::Alignment h = t.align == Align::Right    ? Qt::AlignRight
                                 : t.align == Align::Center ? Qt::AlignHCenter
                                                            : Qt::AlignLeft;

@@ -26,31 +26,32 @@ QString subfolder(Folder folder) {
     return {};
 }
 
-// One step down from `dir`, exact name first, then any letter case.
-QString childIgnoringCase(const QString& dir, const QString& name) {
-    const QString exact = dir + u'/' + name;
-    if (QFileInfo::exists(exact)) {
-        return exact;
-    }
+// The entries of `dir` named `name` in any letter case, the exact one first.
+// Folders copied from Windows may sit beside ones that differ only in case.
+QStringList childrenIgnoringCase(const QString& dir, const QString& name) {
+    QStringList found;
     const QStringList entries =
         QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     for (const QString& entry : entries) {
         if (entry.compare(name, Qt::CaseInsensitive) == 0) {
-            return dir + u'/' + entry;
+            found.insert(entry == name ? 0 : found.size(), dir + u'/' + entry);
+        }
+    }
+    return found;
+}
+
+QString resolveIgnoringCase(const QString& base, QStringList parts) {
+    if (parts.isEmpty()) {
+        return QFileInfo(base).isFile() ? base : QString();
+    }
+    const QString part = parts.takeFirst();
+    for (const QString& child : childrenIgnoringCase(base, part)) {
+        const QString found = resolveIgnoringCase(child, parts);
+        if (!found.isEmpty()) {
+            return found;
         }
     }
     return {};
-}
-
-QString resolveIgnoringCase(const QString& base, const QString& relative) {
-    QString path = base;
-    for (const QString& part : relative.split(u'/', Qt::SkipEmptyParts)) {
-        path = childIgnoringCase(path, part);
-        if (path.isEmpty()) {
-            return {};
-        }
-    }
-    return path;
 }
 
 bool isPlainFileName(const QString& name) {
@@ -81,9 +82,10 @@ QStringList TemplateLocator::searchFolders(const Request& request) {
 QString TemplateLocator::locate(const Request& request) {
     if (isPlainFileName(request.reportFile)) {
         for (const QString& folder : searchFolders(request)) {
+            const QString relative = folder + u'/' + request.reportFile.trimmed();
             const QString found = resolveIgnoringCase(request.programFolder,
-                                                      folder + u'/' + request.reportFile.trimmed());
-            if (!found.isEmpty() && QFileInfo(found).isFile()) {
+                                                      relative.split(u'/', Qt::SkipEmptyParts));
+            if (!found.isEmpty()) {
                 return found;
             }
         }

@@ -5,6 +5,12 @@
 
 #include <QString>
 #include <QVariantMap>
+#include <ostream>
+
+// Failed comparisons of texts show the texts.
+inline void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}
 
 namespace reporttest {
 

@@ -1,0 +1,125 @@
+#include "platform/report/ReportEngine.h"
+#include "platform/report/TemplateParser.h"
+#include "tests/platform/report/ReportTestSupport.h"
+#include "tests/support/TestEnv.h"
+
+#include <QDirIterator>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using report::Document;
+using report::ReportEngine;
+
+namespace {
+
+class RealTemplatesTest : public testenv::ProgramTest {
+protected:
+    RealTemplatesTest() : data_(reporttest::stagingTables()) {
+        reporttest::installTemplates(programFolder());
+    }
+
+    report::MemoryDataSource data_;
+};
+
+TEST_F(RealTemplatesTest, EveryTemplateReadsOnlyFieldsOfItsStagingTable) {
+    QDirIterator it(testenv::sourceDir() + u"/resources/reportes"_s, {u"*.rpt"_s}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    int seen = 0;
+    while (it.hasNext()) {
+        const QString path = it.next();
+        SCOPED_TRACE(path.toStdString());
+        const report::Template t = report::TemplateParser::load(path);
+        const QStringList columns = data_.columns(t.table);
+        for (const QString& field : t.fields()) {
+            EXPECT_GE(report::columnIndex(columns, field), 0) << field.toStdString();
+        }
+        ++seen;
+    }
+    EXPECT_GE(seen, 2);
+}
+
+TEST_F(RealTemplatesTest, GeneralClassificationShowsRaceDataThenNumberedPigeonRows) {
+    for (int n = 1; n <= 120; ++n) {
+        data_.addRecord(u"clasifg"_s, reporttest::clasifgRow(n));
+    }
+    const Document doc =
+        ReportEngine::prepare(reporttest::request(programFolder(), u"clasifgen14.rpt"_s), data_);
+
+    ASSERT_GE(doc.pages.size(), 2);
+    const QStringList p1 = doc.pages[0].textRows();
+    EXPECT_EQ(p1.at(0), u"Federación Colombófila de Zirconia"_s);
+    EXPECT_EQ(p1.at(1), u"CLASIFICACIÓN GENERAL"_s);
+    EXPECT_EQ(p1.at(2), u"ALMADÉN   SOC0012   09/05/2026"_s);
+    EXPECT_EQ(p1.at(3), u"Concurso: ALMADÉN | Código: SOC0012 | Fecha: 09/05/2026"_s);
+    EXPECT_EQ(p1.at(6), u"Socios: 57 | Palomas: 812 | Premios: 203 palomas (25 %)"_s);
+    EXPECT_EQ(p1.at(7), u"Nº | País | Anilla | O/T | S | S | Socio | Club | Hora | Día | "
+                        u"Distancia | Mts/Min | Puntos | Coef."_s);
+    EXPECT_EQ(p1.at(8),
+              u"1 | ES | 25-1000037 | 1/3 | S | Socio número 1 | "
+              u"C.D. La Paloma Mensajera | 11:11:05 | 1 | 315.210 | 1499,125 | 99 | 0,5"_s);
+
+    // The rows go on in order across the page break, the numbering too.
+    const QString lastOnPage1 = p1.at(p1.size() - 2);
+    const int lastNumber = lastOnPage1.section(u" | "_s, 0, 0).toInt();
+    EXPECT_GT(lastNumber, 50);
+    const QStringList p2 = doc.pages[1].textRows();
+    EXPECT_EQ(p2.at(0), u"Federación Colombófila de Zirconia | Clasificación general · "
+                        u"ALMADÉN   SOC0012   09/05/2026"_s);
+    EXPECT_TRUE(p2.at(1).startsWith(u"Nº | País | Anilla"_s));
+    EXPECT_TRUE(p2.at(2).startsWith(QString::number(lastNumber + 1) + u" | ES | "_s));
+
+    const QStringList last = doc.pages.last().textRows();
+    EXPECT_EQ(last.at(last.size() - 2), u"Palomas clasificadas: 120"_s);
+    for (qsizetype p = 0; p < doc.pages.size(); ++p) {
+        EXPECT_EQ(doc.pages[p].textRows().last(),
+                  u"Informe generado: 10/05/2026 10:00 | Página %1 de %2"_s.arg(p + 1).arg(
+                      doc.pages.size()));
+    }
+}
+
+TEST_F(RealTemplatesTest, CensusPrintsOneFormOfSixtyFourPigeonsPerPage) {
+    // Staged in another order than printed: the template sorts by page and order.
+    for (int n = 70; n >= 1; --n) {
+        data_.addRecord(u"censo"_s, reporttest::censoRow(n, 70));
+    }
+    const Document doc =
+        ReportEngine::prepare(reporttest::request(programFolder(), u"Rfcensou.rpt"_s), data_);
+
+    ASSERT_EQ(doc.pages.size(), 2);
+    for (qsizetype p = 0; p < 2; ++p) {
+        SCOPED_TRACE(p);
+        const QStringList rows = doc.pages[p].textRows();
+        EXPECT_EQ(rows.at(0), u"CENSO DE PALOMAS · AÑO 2025"_s);
+        EXPECT_EQ(rows.at(2), u"Club: C.D. La Paloma Mensajera | Hoja %1"_s.arg(p + 1));
+        EXPECT_EQ(rows.at(3), u"Socio 1: ZI-004512  Martín Ruiz, Ana | D.N.I.: 12345678Z"_s);
+        EXPECT_EQ(rows.at(5),
+                  u"Domicilio:  Mayor 5 | Población: Almadén | Provincia: Ciudad Real"_s);
+        EXPECT_EQ(rows.at(6), u"Nº | País | Año | Número de anilla | Sexo | Color"_s);
+        EXPECT_EQ(rows.last(), u"Informe generado: 10/05/2026 10:00 | Página %1 de 2"_s.arg(p + 1));
+    }
+    const QStringList p1 = doc.pages[0].textRows();
+    EXPECT_EQ(p1.at(7), u"1 | ES | 25 | 2001 | M | AZUL"_s);
+    EXPECT_EQ(p1.at(70), u"64 | ES | 25 | 2064 | H | ROJA"_s);
+    EXPECT_EQ(p1.at(71), u"Palomas en esta hoja: 64   Total del censo: 70 | "
+                         u"En Almadén a 31 de Diciembre de 2025"_s);
+    EXPECT_EQ(p1.at(72), u"Firma del socio | Sello y firma del club"_s);
+    const QStringList p2 = doc.pages[1].textRows();
+    EXPECT_EQ(p2.at(7), u"65 | ES | 25 | 2065 | M | AZUL"_s);
+    EXPECT_EQ(p2.at(13), u"Palomas en esta hoja: 6   Total del censo: 70 | "
+                         u"En Almadén a 31 de Diciembre de 2025"_s);
+}
+
+TEST_F(RealTemplatesTest, CensusOfTheLastSheetKeepsEveryPigeonPastTheSeventhPage) {
+    // Rows past 448 all carry page 7: that sheet runs on over more pages.
+    for (int n = 1; n <= 460; ++n) {
+        data_.addRecord(u"censo"_s, reporttest::censoRow(n, 460));
+    }
+    const Document doc =
+        ReportEngine::prepare(reporttest::request(programFolder(), u"Rfcensou.rpt"_s), data_);
+    ASSERT_EQ(doc.pages.size(), 8);
+    EXPECT_EQ(doc.pages[6].rowContaining(u"385 | ES | 25 | 2385"_s), 7);
+    EXPECT_GE(doc.pages[7].rowContaining(u"460 | ES | 25 | 2460"_s), 0);
+    EXPECT_GE(doc.pages[7].rowContaining(u"Palomas en esta hoja: 76"_s), 0);
+}
+
+} // namespace
