@@ -39,6 +39,12 @@ QDateTime fromWallSeconds(qint64 secs) {
     return QDateTime(date, QTime::fromMSecsSinceStartOfDay(int((secs - days * 86400) * 1000)));
 }
 
+// A wall-clock time that daylight saving skips is an invalid QDateTime, yet
+// its date and time are what the program stored: only a missing value counts.
+bool hasValue(const QDateTime& dt) {
+    return dt.date().isValid() && dt.time().isValid();
+}
+
 QDate checkedDate(const QDate& d) {
     if (!d.isValid() || d.year() < 100 || d.year() > 9999)
         throw Error(Error::InvalidProcedureCall);
@@ -118,7 +124,7 @@ double toSerial(const QDate& d) {
 }
 
 double toSerial(const QDateTime& dt) {
-    if (!dt.isValid())
+    if (!hasValue(dt))
         throw Error(Error::TypeMismatch, u"fecha no válida"_s);
     const double days = static_cast<double>(kEpoch.daysTo(dt.date()));
     const double frac = dt.time().msecsSinceStartOfDay() / double(kMsPerDay);
@@ -152,7 +158,7 @@ QTime TimeSerial(int hour, int minute, int second) {
 }
 
 QDateTime DateAdd(const QString& interval, double n, const QDateTime& dt) {
-    if (!dt.isValid())
+    if (!hasValue(dt))
         throw Error(Error::TypeMismatch, u"DateAdd"_s);
     const double rounded = Round(n);
     if (!(std::abs(rounded) < 1e12))
@@ -180,7 +186,7 @@ QDateTime DateAdd(const QString& interval, double n, const QDateTime& dt) {
 }
 
 qint64 DateDiff(const QString& interval, const QDateTime& a, const QDateTime& b) {
-    if (!a.isValid() || !b.isValid())
+    if (!hasValue(a) || !hasValue(b))
         throw Error(Error::TypeMismatch, u"DateDiff"_s);
     const QString iv = normInterval(interval);
     const QDate da = a.date(), db = b.date();

@@ -9,7 +9,10 @@ namespace vb {
 
 // Day numbers: days counted from 1899-12-30 with the time of day as the
 // fraction. Before that day the number is negative and the fraction still adds
-// time: -1.25 is 1899-12-29 06:00.
+// time: -1.25 is 1899-12-29 06:00. The values are wall-clock times in local
+// time: one that a daylight saving change skips (02:30 on the last Sunday of
+// March) makes a QDateTime that Qt calls invalid, but its date() and time()
+// hold the value and every function here accepts it.
 double toSerial(const QDateTime& dt);
 double toSerial(const QDate& d);
 QDateTime fromSerial(double serial);

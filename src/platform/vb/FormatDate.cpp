@@ -200,7 +200,8 @@ QString render(const QDateTime& v, const QString& pattern, QChar sep) {
 } // namespace
 
 QString Format(const QDateTime& value, const QString& pattern, QChar dateSeparator) {
-    if (!value.isValid())
+    // A time skipped by daylight saving is still shown as stored.
+    if (!value.date().isValid() || !value.time().isValid())
         return QString();
     const QString named = pattern.trimmed().toLower();
     if (named.isEmpty() || named == u"general date")
@@ -217,7 +218,9 @@ QString Format(const QDateTime& value, const QString& pattern, QChar dateSeparat
         return render(value, u"hh:nn AM/PM"_s, dateSeparator);
     if (named == u"short time")
         return render(value, u"hh:nn"_s, dateSeparator);
-    if (!detail::isDatePattern(pattern) && !detail::isTextPattern(pattern))
+    if (detail::isTextPattern(pattern))
+        return Format(generalDate(value, dateSeparator), pattern);
+    if (!detail::isDatePattern(pattern))
         return Format(toSerial(value), pattern); // a number pattern shows the day number
     return render(value, pattern, dateSeparator);
 }

@@ -274,6 +274,8 @@ QString Format(double value, const QString& pattern) {
         pattern.trimmed().compare(u"General Number"_s, Qt::CaseInsensitive) == 0)
         return CStr(value);
     const QString named = namedPattern(pattern);
+    if (named.isEmpty() && detail::isTextPattern(pattern))
+        return Format(CStr(value), pattern); // "@@@@": the number's text, right-aligned
     if (named.isEmpty() && detail::isDatePattern(pattern))
         return Format(fromSerial(value), pattern);
     if (!std::isfinite(value))

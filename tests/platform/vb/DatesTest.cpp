@@ -1,5 +1,6 @@
 #include "platform/vb/Dates.h"
 #include "platform/vb/Error.h"
+#include "platform/vb/Format.h"
 
 #include <gtest/gtest.h>
 
@@ -50,6 +51,15 @@ TEST(DayNumber, FractionsBecomeWholeSecondsAndOutOfRangeIsAnOverflow) {
     EXPECT_EQ(vb::fromSerial(43597.999999999), at(2019, 5, 13));
     EXPECT_EQ(errorOf([] { vb::fromSerial(3e6); }), vb::Error::Overflow);
     EXPECT_EQ(errorOf([] { vb::toSerial(QDateTime()); }), vb::Error::TypeMismatch);
+}
+
+TEST(DayNumber, ATimeSkippedByDaylightSavingKeepsItsWallClockValue) {
+    const QDateTime skipped = vb::fromSerial(45382 + 2.5 / 24); // 2024-03-31 02:30
+    EXPECT_EQ(skipped.date(), QDate(2024, 3, 31));
+    EXPECT_EQ(skipped.time(), QTime(2, 30));
+    EXPECT_DOUBLE_EQ(vb::toSerial(skipped), 45382 + 2.5 / 24);
+    EXPECT_EQ(vb::DateDiff(u"n"_s, at(2024, 3, 31, 1, 30), skipped), 60);
+    EXPECT_EQ(vb::Format(skipped, u"dd/mm/yyyy hh:mm"_s), u"31/03/2024 02:30"_s);
 }
 
 TEST(DateSerial, MonthsAndDaysOutOfRangeCarryOver) {

@@ -63,6 +63,10 @@ TEST(FormatNumber, PatternsRoundHalvesAwayFromZeroInTheSpanishForm) {
         {0.00012, u"0.0E-00", u"1,2E-04"},
         {123456789012345, u"0", u"123456789012345"},
         {43597, u"dd/mm/yyyy", u"12/05/2019"},
+        {7, u"@@", u" 7"},
+        {1.5, u"@@@@", u" 1,5"},
+        {-12, u"@@@@", u" -12"},
+        {1234567890, u"@@@@@@@@@", u"1234567890"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(vb::Format(c.value, QString::fromUtf16(c.pattern)),
@@ -163,6 +167,7 @@ TEST(FormatDate, TheDateSeparatorIsInjectable) {
     EXPECT_EQ(vb::Format(d, u"dd/mm/yy"_s), u"12/05/19"_s);
     EXPECT_EQ(vb::Format(QTime(9, 30), u"hh:mm"_s), u"09:30"_s);
     EXPECT_EQ(vb::Format(QDate(), u"dd/mm/yyyy"_s), u""_s);
+    EXPECT_EQ(vb::Format(d, u"@@@@@@@@@@@@"_s), u"  12/05/2019"_s);
 }
 
 } // namespace
