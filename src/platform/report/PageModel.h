@@ -49,7 +49,8 @@ struct Document {
     QSizeF pageSize{210, 297}; // millimetres, orientation included
     QList<Page> pages;
 
-    // Every page's text rows under a "--- Página n ---" line: the golden form.
+    // Every page's text rows under a "--- Página n ---" line, each row with its
+    // top and each text with its left edge in millimetres: the golden form.
     QString dump() const;
 };
 

@@ -4,6 +4,7 @@
 #include "tests/support/TestEnv.h"
 
 #include <QDirIterator>
+#include <QFile>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -120,6 +121,17 @@ TEST_F(RealTemplatesTest, CensusOfTheLastSheetKeepsEveryPigeonPastTheSeventhPage
     EXPECT_EQ(doc.pages[6].rowContaining(u"385 | ES | 25 | 2385"_s), 7);
     EXPECT_GE(doc.pages[7].rowContaining(u"460 | ES | 25 | 2460"_s), 0);
     EXPECT_GE(doc.pages[7].rowContaining(u"Palomas en esta hoja: 76"_s), 0);
+}
+
+TEST_F(RealTemplatesTest, SmallClassificationMatchesItsGoldenDump) {
+    for (int n = 1; n <= 3; ++n) {
+        data_.addRecord(u"clasifg"_s, reporttest::clasifgRow(n));
+    }
+    const Document doc =
+        ReportEngine::prepare(reporttest::request(programFolder(), u"clasifgen14.rpt"_s), data_);
+    QFile golden(testenv::fixture(u"report/clasifgen14-tres-filas.txt"_s));
+    ASSERT_TRUE(golden.open(QIODevice::ReadOnly)) << doc.dump().toStdString();
+    EXPECT_EQ(doc.dump(), QString::fromUtf8(golden.readAll()));
 }
 
 } // namespace
