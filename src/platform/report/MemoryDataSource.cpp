@@ -32,23 +32,6 @@ private:
     qsizetype at_ = 0;
 };
 
-bool isNumeric(const QVariant& v) {
-    switch (v.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-    case QMetaType::Float:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Bool:
-        return true;
-    default:
-        return false;
-    }
-}
-
 const QCollator& spanishCollator() {
     static const QCollator collator = [] {
         QCollator c(QLocale(QLocale::Spanish, QLocale::Spain));
@@ -66,7 +49,8 @@ int compareValues(const QVariant& a, const QVariant& b) {
     if (aNull || bNull) {
         return aNull == bNull ? 0 : (aNull ? -1 : 1);
     }
-    if (isNumeric(a) && isNumeric(b)) {
+    if ((isNumber(a) || a.typeId() == QMetaType::Bool) &&
+        (isNumber(b) || b.typeId() == QMetaType::Bool)) {
         const double x = *numberOf(a);
         const double y = *numberOf(b);
         return x < y ? -1 : (x > y ? 1 : 0);

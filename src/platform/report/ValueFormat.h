@@ -12,6 +12,9 @@ namespace report {
 // nothing; a text that is not a number is shown as it is.
 QString formatValue(const QVariant& value, const QString& pattern = {});
 
+// True for values of a number type (not for texts holding a number).
+bool isNumber(const QVariant& value);
+
 // The number a value holds, for sums: numbers as they are, texts in the
 // Spanish form the windows show ("1.234,5"); empty when it holds no number.
 std::optional<double> numberOf(const QVariant& value);
