@@ -1,0 +1,122 @@
+#include "platform/fs/Files.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace fs {
+
+namespace {
+
+bool failWith(QString* error, const QString& why) {
+    if (error) {
+        *error = why;
+    }
+    return false;
+}
+
+} // namespace
+
+bool Files::fileExists(const QString& path) const {
+    const QString p = resolve(path);
+    return !p.isEmpty() && QFileInfo(p).isFile();
+}
+
+bool Files::folderExists(const QString& path) const {
+    const QString p = resolve(path);
+    return !p.isEmpty() && QFileInfo(p).isDir();
+}
+
+bool Files::createFolder(const QString& path, QString* error) const {
+    const QString p = resolve(path);
+    if (p.isEmpty()) {
+        return failWith(error, u"Ruta no válida: "_s + path);
+    }
+    if (!QDir().mkpath(p)) {
+        return failWith(error, u"No se puede crear la carpeta "_s + p);
+    }
+    return true;
+}
+
+bool Files::copyFile(const QString& from, const QString& to, QString* error) const {
+    const QString source = resolve(from);
+    const QString target = resolve(to);
+    if (source.isEmpty() || target.isEmpty()) {
+        return failWith(error, u"Ruta no válida: "_s + (source.isEmpty() ? from : to));
+    }
+    const QFileInfo sourceInfo(source);
+    if (!sourceInfo.isFile()) {
+        return failWith(error, u"No existe el archivo "_s + source);
+    }
+    if (QFileInfo(target).exists() &&
+        QFileInfo(target).canonicalFilePath() == sourceInfo.canonicalFilePath()) {
+        return failWith(error, u"El origen y el destino son el mismo archivo: "_s + source);
+    }
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly)) {
+        return failWith(error, in.errorString());
+    }
+    QSaveFile out(target);
+    if (!out.open(QIODevice::WriteOnly)) {
+        return failWith(error, out.errorString());
+    }
+    constexpr qint64 chunk = 1 << 20;
+    QByteArray buffer;
+    while (!in.atEnd()) {
+        buffer = in.read(chunk);
+        if (buffer.isEmpty() && in.error() != QFileDevice::NoError) {
+            out.cancelWriting();
+            return failWith(error, in.errorString());
+        }
+        if (out.write(buffer) != buffer.size()) {
+            out.cancelWriting();
+            return failWith(error, out.errorString());
+        }
+    }
+    if (!out.commit()) {
+        return failWith(error, out.errorString());
+    }
+    return true;
+}
+
+bool Files::removeFile(const QString& path, QString* error) const {
+    const QString p = resolve(path);
+    if (p.isEmpty() || !QFileInfo(p).isFile()) {
+        return failWith(error, u"No existe el archivo "_s + path);
+    }
+    QFile file(p);
+    if (!file.remove()) {
+        return failWith(error, file.errorString());
+    }
+    return true;
+}
+
+QStringList Files::list(const QString& folder, const QString& pattern) const {
+    const QString p = resolve(folder);
+    if (p.isEmpty()) {
+        return {};
+    }
+    // "*.*" means every file, with or without an extension.
+    const QString wildcard = pattern == u"*.*"_s ? u"*"_s : pattern;
+    const QRegularExpression match(QRegularExpression::wildcardToRegularExpression(wildcard),
+                                   QRegularExpression::CaseInsensitiveOption);
+    QStringList names;
+    const QStringList entries = QDir(p).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& name : entries) {
+        if (match.match(name).hasMatch()) {
+            names << name;
+        }
+    }
+    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+        const int c = a.compare(b, Qt::CaseInsensitive);
+        return c != 0 ? c < 0 : a < b;
+    });
+    return names;
+}
+
+} // namespace fs

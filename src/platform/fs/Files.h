@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/fs/PathResolver.h"
+
+#include <QStringList>
+
+namespace fs {
+
+// File operations on paths as the program writes them (see PathResolver).
+// Each returns false on failure and, when `error` is given, says why.
+class Files {
+public:
+    explicit Files(PathResolver paths) : paths_(std::move(paths)) {}
+
+    const PathResolver& paths() const { return paths_; }
+    QString resolve(const QString& path) const { return paths_.resolve(path); }
+
+    bool fileExists(const QString& path) const;
+    bool folderExists(const QString& path) const;
+    // Creates the folder and any missing folder above it.
+    bool createFolder(const QString& path, QString* error = nullptr) const;
+
+    // Copies `from` over `to`, replacing a file already there. The new copy is
+    // written beside the target and renamed over it at the end, so a failed
+    // copy leaves the old file whole. The target's folder must exist.
+    bool copyFile(const QString& from, const QString& to, QString* error = nullptr) const;
+    bool removeFile(const QString& path, QString* error = nullptr) const;
+
+    // Names of the files of `folder` matching `pattern` ("Pal*.mdb", "*.*",
+    // "?"), letter case aside, in name order.
+    QStringList list(const QString& folder, const QString& pattern) const;
+
+private:
+    PathResolver paths_;
+};
+
+} // namespace fs

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+namespace fs {
+
+// The folder that stands for a drive letter ('A', 'C', 'E'...), or empty text
+// when the program has none for it. The installation settings supply it.
+using DriveFolders = std::function<QString(QChar letter)>;
+
+// Turns a path as the program writes it into a path on this machine:
+// - "\" separators become "/";
+// - "A:", "C:", "E:".."K:" at the start stand for the folders the drive map
+//   gives; a drive without a folder makes the path unresolvable (empty text);
+// - a path starting with a single "\" is taken from the root of drive C:;
+//   other relative paths from the base folder (the program folder);
+// - each existing component is found whatever its letter case, so
+//   "\datos\informe.mdb" finds "Datos/Informe.mdb". Components that do not
+//   exist yet are kept as written, so the result can name a file to create.
+class PathResolver {
+public:
+    explicit PathResolver(QString baseFolder, DriveFolders drives = {});
+
+    QString resolve(const QString& path) const;
+    QString baseFolder() const { return base_; }
+
+private:
+    QString base_;
+    DriveFolders drives_;
+};
+
+// The existing entry of `folder` named `name` letter case aside (the exact
+// spelling first), or empty text.
+QString findEntry(const QString& folder, const QString& name);
+
+} // namespace fs

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace sys {
+
+// Outside programs the program starts (vendor readers, converters, viewers).
+class ProcessLauncher {
+public:
+    virtual ~ProcessLauncher() = default;
+
+    // Starts the program and returns at once; false when it could not start.
+    virtual bool startDetached(const QString& program, const QStringList& arguments = {},
+                               const QString& workingFolder = {}) = 0;
+    // Starts the program and waits for it to end while the windows stay alive.
+    // Returns its exit code; nullopt when it could not start or did not end normally.
+    virtual std::optional<int> run(const QString& program, const QStringList& arguments = {},
+                                   const QString& workingFolder = {}) = 0;
+    // Whether the program is there to be started (a file path, or a name found
+    // on the search path).
+    virtual bool exists(const QString& program) const = 0;
+};
+
+} // namespace sys

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/sys/ProcessLauncher.h"
+
+namespace sys {
+
+class QProcessLauncher final : public ProcessLauncher {
+public:
+    bool startDetached(const QString& program, const QStringList& arguments = {},
+                       const QString& workingFolder = {}) override;
+    std::optional<int> run(const QString& program, const QStringList& arguments = {},
+                           const QString& workingFolder = {}) override;
+    bool exists(const QString& program) const override;
+};
+
+} // namespace sys

@@ -1,0 +1,95 @@
+#include "platform/fs/Files.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class FilesTest : public ::testing::Test {
+protected:
+    void write(const QString& relative, const QByteArray& data) {
+        const QString path = dir.path() + u'/' + relative;
+        QDir().mkpath(path.section(u'/', 0, -2));
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(data);
+    }
+    QByteArray read(const QString& relative) {
+        QFile f(dir.path() + u'/' + relative);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(missing)");
+    }
+
+    QTemporaryDir dir;
+    fs::Files files{fs::PathResolver(dir.path())};
+};
+
+TEST_F(FilesTest, CopyReplacesTheTarget) {
+    write(u"Datos/Pal26.mdb"_s, "season 2026");
+    write(u"Copia/Pal26.mdb"_s, "old copy, longer than the new one");
+    QString error;
+    EXPECT_TRUE(files.copyFile(u"datos\\pal26.mdb"_s, u"COPIA\\Pal26.mdb"_s, &error))
+        << error.toStdString();
+    EXPECT_EQ(read(u"Copia/Pal26.mdb"_s), "season 2026");
+    EXPECT_EQ(QDir(dir.path() + u"/Copia"_s).entryList(QDir::Files),
+              QStringList{u"Pal26.mdb"_s}); // no leftovers beside it
+    EXPECT_TRUE(files.copyFile(u"Datos\\Pal26.mdb"_s, u"Copia\\Pal27.mdb"_s));
+    EXPECT_EQ(read(u"Copia/Pal27.mdb"_s), "season 2026");
+}
+
+TEST_F(FilesTest, AFailedCopyLeavesTheTargetAsItWas) {
+    write(u"Datos/Pal26.mdb"_s, "season 2026");
+    QString error;
+    EXPECT_FALSE(files.copyFile(u"Datos\\Pal25.mdb"_s, u"Datos\\Pal26.mdb"_s, &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(read(u"Datos/Pal26.mdb"_s), "season 2026");
+    // Onto itself, under another spelling.
+    EXPECT_FALSE(files.copyFile(u"Datos\\Pal26.mdb"_s, u"DATOS\\PAL26.MDB"_s, &error));
+    EXPECT_EQ(read(u"Datos/Pal26.mdb"_s), "season 2026");
+    // Into a folder that does not exist.
+    EXPECT_FALSE(files.copyFile(u"Datos\\Pal26.mdb"_s, u"NoHay\\Pal26.mdb"_s));
+}
+
+TEST_F(FilesTest, ListsAFolderByPatternLetterCaseAsideInNameOrder) {
+    for (const auto* name :
+         {u"Pal26.MDB", u"pal25.mdb", u"Pal24.mdb", u"Config.mdb", u"Pal26.ldb", u"LEEME"}) {
+        write(u"Datos/"_s + QString::fromUtf16(name), "x");
+    }
+    QDir().mkpath(dir.path() + u"/Datos/Pal99.mdb"_s); // a folder is not a file
+    struct Case {
+        QString pattern;
+        QStringList names;
+    };
+    const Case cases[] = {
+        {u"Pal*.mdb"_s, {u"Pal24.mdb"_s, u"pal25.mdb"_s, u"Pal26.MDB"_s}},
+        {u"PAL2?.LDB"_s, {u"Pal26.ldb"_s}},
+        {u"*.*"_s,
+         {u"Config.mdb"_s, u"LEEME"_s, u"Pal24.mdb"_s, u"pal25.mdb"_s, u"Pal26.ldb"_s,
+          u"Pal26.MDB"_s}},
+        {u"Socios*.txt"_s, {}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(files.list(u"datos"_s, c.pattern), c.names) << c.pattern.toStdString();
+    }
+    EXPECT_EQ(files.list(u"NoHay"_s, u"*.*"_s), QStringList());
+}
+
+TEST_F(FilesTest, FoldersAreCreatedFoundAndFilesRemoved) {
+    EXPECT_FALSE(files.folderExists(u"Copias\\2026"_s));
+    EXPECT_TRUE(files.createFolder(u"Copias\\2026"_s));
+    EXPECT_TRUE(files.folderExists(u"COPIAS\\2026"_s));
+    EXPECT_FALSE(files.fileExists(u"copias\\2026"_s));
+
+    write(u"Copias/2026/Pal26.mdb"_s, "x");
+    EXPECT_TRUE(files.fileExists(u"copias\\2026\\PAL26.mdb"_s));
+    EXPECT_TRUE(files.removeFile(u"copias\\2026\\PAL26.mdb"_s));
+    EXPECT_FALSE(files.fileExists(u"Copias\\2026\\Pal26.mdb"_s));
+    EXPECT_FALSE(files.removeFile(u"Copias\\2026\\Pal26.mdb"_s));
+    EXPECT_FALSE(files.removeFile(u"Copias\\2026"_s)); // not a folder
+    EXPECT_TRUE(files.folderExists(u"Copias\\2026"_s));
+}
+
+} // namespace
