@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/dbadmin/ProbeFields.h"
+
 #include <QString>
 #include <memory>
 
@@ -9,9 +11,13 @@ class Clock;
 namespace ui {
 class Dialogs;
 class WindowOpener;
+class StatusText;
 } // namespace ui
 namespace sys {
 class ProcessLauncher;
+}
+namespace fs {
+class Files;
 }
 
 class InstallSettings;
@@ -23,6 +29,7 @@ struct Services {
     ui::Dialogs* dialogs = nullptr;
     ui::WindowOpener* windows = nullptr;
     sys::ProcessLauncher* processes = nullptr;
+    ui::StatusText* status = nullptr; // the main window's message panel
 };
 
 // The program-wide state: one object, owned by the application (or by a test),
@@ -40,8 +47,15 @@ public:
     QString RutaPrograma; // program folder, no trailing separator
     QString RutaDatos;    // program folder + "/Datos/"
 
+    // Schema probe fields (existe, ruta, Bdatos, btabla, cnombrec, clonc, dbCampos, tdCampos).
+    dbadmin::ProbeFields probe;
+
     InstallSettings& settings() { return *settings_; }
+    // Files by the paths the program writes: "\" separators, any letter case,
+    // drive letters mapped by the installation settings.
+    fs::Files& files() { return *files_; }
 
 private:
     std::unique_ptr<InstallSettings> settings_;
+    std::unique_ptr<fs::Files> files_;
 };

@@ -34,8 +34,13 @@ QString sharedTestData() {
     return QFileInfo(path).isDir() ? path : QString();
 }
 
+void failTest(const QString& problem) {
+    ADD_FAILURE() << problem.toStdString();
+}
+
 ProgramTest::ProgramTest()
-    : clock_(QDateTime(QDate(2026, 5, 10), QTime(10, 0, 0))) {
+    : clock_(QDateTime(QDate(2026, 5, 10), QTime(10, 0, 0))), dialogs_(failTest),
+      windows_(failTest) {
     if (!dir_.isValid()) {
         ADD_FAILURE() << "no temporary folder";
     }
@@ -43,9 +48,18 @@ ProgramTest::ProgramTest()
     QDir(dir_.path()).mkpath(u"reportes"_s);
     Services services;
     services.clock = &clock_;
+    services.dialogs = &dialogs_;
+    services.windows = &windows_;
+    services.processes = &processes_;
+    services.status = &status_;
     state_ = std::make_unique<ProgramState>(dir_.path(), services);
 }
 
-ProgramTest::~ProgramTest() = default;
+ProgramTest::~ProgramTest() {
+    // Still inside the test, so what was announced and never came counts against it.
+    dialogs_.verifyDrained();
+    windows_.verifyDrained();
+    windows_.closeAll();
+}
 
 } // namespace testenv

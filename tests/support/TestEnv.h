@@ -1,6 +1,10 @@
 #pragma once
 
 #include "app/ProgramState.h"
+#include "platform/sys/RecordingProcessLauncher.h"
+#include "platform/ui/ScriptedDialogs.h"
+#include "platform/ui/ScriptedWindowOpener.h"
+#include "platform/ui/StatusText.h"
 #include "platform/vb/Clock.h"
 
 #include <QString>
@@ -14,6 +18,9 @@ namespace testenv {
 // platform, the Spanish locale and a fixed time zone.
 void initProcess();
 
+// Reports a problem found by a scripted service as a failure of the running test.
+void failTest(const QString& problem);
+
 // The repository's shared test data folder (../shared/testdata), or empty.
 QString sharedTestData();
 
@@ -23,7 +30,9 @@ QString fixture(const QString& relativePath);
 
 // Base of every test that needs the program's environment: a fresh temporary
 // program folder (with Datos/ and reportes/), the program clock fixed at
-// 2026-05-10 10:00:00, and a ProgramState over them.
+// 2026-05-10 10:00:00, and a ProgramState over them. Its dialogs and window
+// opener are scripted: an unexpected dialog or window fails the test at once,
+// and whatever was announced but never came fails it at the end.
 class ProgramTest : public ::testing::Test {
 protected:
     ProgramTest();
@@ -33,10 +42,18 @@ protected:
     QString datos() const { return dir_.path() + QStringLiteral("/Datos/"); }
     ProgramState& state() { return *state_; }
     vb::FixedClock& clock() { return clock_; }
+    ui::ScriptedDialogs& dialogs() { return dialogs_; }
+    ui::ScriptedWindowOpener& windows() { return windows_; }
+    sys::RecordingProcessLauncher& processes() { return processes_; }
+    ui::StatusText& status() { return status_; }
 
 private:
     QTemporaryDir dir_;
     vb::FixedClock clock_;
+    ui::ScriptedDialogs dialogs_;
+    ui::ScriptedWindowOpener windows_;
+    sys::RecordingProcessLauncher processes_;
+    ui::StatusText status_;
     std::unique_ptr<ProgramState> state_;
 };
 

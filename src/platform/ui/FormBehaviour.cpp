@@ -1,0 +1,164 @@
+#include "platform/ui/FormBehaviour.h"
+
+#include <QAbstractSpinBox>
+#include <QAction>
+#include <QCheckBox>
+#include <QChildEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTextEdit>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+namespace ui {
+
+namespace {
+
+constexpr char kKeepEnter[] = "tirselKeepsEnter";
+
+} // namespace
+
+FormBehaviour::FormBehaviour(QWidget* window) : QObject(window), window_(window) {
+    setObjectName(u"FormBehaviour"_s);
+    watch(window);
+}
+
+FormBehaviour* FormBehaviour::install(QWidget* window) {
+    if (auto* existing = of(window)) {
+        return existing;
+    }
+    return new FormBehaviour(window);
+}
+
+FormBehaviour* FormBehaviour::of(const QWidget* window) {
+    return window ? window->findChild<FormBehaviour*>(QString(), Qt::FindDirectChildrenOnly)
+                  : nullptr;
+}
+
+void FormBehaviour::setLookup(QWidget* field, std::function<void()> lookup) {
+    if (!field) {
+        return;
+    }
+    if (!lookups_.contains(field)) {
+        connect(field, &QObject::destroyed, this, [this](QObject* gone) { lookups_.remove(gone); });
+    }
+    lookups_.insert(field, std::move(lookup));
+}
+
+void FormBehaviour::setDigitAction(int digit, QAction* action) {
+    if (digit >= 0 && digit <= 9) {
+        digitActions_[static_cast<size_t>(digit)] = action;
+    }
+}
+
+void FormBehaviour::keepEnter(QWidget* field) {
+    field->setProperty(kKeepEnter, true);
+}
+
+void FormBehaviour::watch(QObject* object) {
+    if (!object->isWidgetType()) {
+        return;
+    }
+    object->installEventFilter(this);
+    for (QObject* child : object->children()) {
+        watch(child);
+    }
+}
+
+bool FormBehaviour::isTextBox(const QWidget* widget) {
+    if (qobject_cast<const QLineEdit*>(widget)) {
+        // The edit inside a combo or spin box belongs to that control.
+        const QWidget* parent = widget->parentWidget();
+        return !qobject_cast<const QComboBox*>(parent) &&
+               !qobject_cast<const QAbstractSpinBox*>(parent);
+    }
+    return qobject_cast<const QPlainTextEdit*>(widget) || qobject_cast<const QTextEdit*>(widget);
+}
+
+bool FormBehaviour::isField(const QWidget* widget) const {
+    if (widget->property(kKeepEnter).toBool()) {
+        return false;
+    }
+    return qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QComboBox*>(widget) ||
+           qobject_cast<const QAbstractSpinBox*>(widget) ||
+           qobject_cast<const QCheckBox*>(widget) || qobject_cast<const QRadioButton*>(widget);
+}
+
+bool FormBehaviour::handleKey(QWidget* widget, const QKeyEvent* key) {
+    const auto mods = key->modifiers();
+    if (key->key() >= Qt::Key_0 && key->key() <= Qt::Key_9 && (mods & Qt::ControlModifier)) {
+        if (mods & Qt::KeypadModifier) {
+            return false;
+        }
+        QAction* action = digitActions_[static_cast<size_t>(key->key() - Qt::Key_0)];
+        if (action && action->isEnabled()) {
+            action->trigger();
+        }
+        return action != nullptr;
+    }
+    if (key->key() == Qt::Key_F1 && !(mods & ~Qt::KeypadModifier)) {
+        for (const QWidget* w = widget; w && w != window_; w = w->parentWidget()) {
+            const auto it = lookups_.constFind(w);
+            if (it != lookups_.constEnd()) {
+                const auto lookup = it.value(); // the lookup may change the registry
+                if (lookup) {
+                    lookup();
+                }
+                return true;
+            }
+        }
+        return false;
+    }
+    if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+        !(mods & ~Qt::KeypadModifier) && isField(widget)) {
+        // As a Tab press would: the same focus chain and the same skipping of
+        // disabled and hidden controls.
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+        QCoreApplication::sendEvent(widget, &tab);
+        return true;
+    }
+    return false;
+}
+
+bool FormBehaviour::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::ChildAdded:
+        watch(static_cast<QChildEvent*>(event)->child());
+        return false;
+    case QEvent::KeyPress: {
+        auto* widget = static_cast<QWidget*>(watched);
+        if (widget->window() != window_) {
+            return false; // a dialog parented to the window has its own habits
+        }
+        return handleKey(widget, static_cast<QKeyEvent*>(event));
+    }
+    case QEvent::FocusIn: {
+        auto* widget = static_cast<QWidget*>(watched);
+        if (widget->window() == window_ && isTextBox(widget)) {
+            // After the box has handled its own focus and any click that gave it.
+            QTimer::singleShot(0, widget, [widget] {
+                if (!widget->hasFocus()) {
+                    return;
+                }
+                if (auto* line = qobject_cast<QLineEdit*>(widget)) {
+                    line->selectAll();
+                } else if (auto* plain = qobject_cast<QPlainTextEdit*>(widget)) {
+                    plain->selectAll();
+                } else if (auto* rich = qobject_cast<QTextEdit*>(widget)) {
+                    rich->selectAll();
+                }
+            });
+        }
+        return false;
+    }
+    default:
+        return false;
+    }
+}
+
+} // namespace ui

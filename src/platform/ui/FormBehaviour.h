@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <array>
+#include <functional>
+
+class QAction;
+class QKeyEvent;
+class QWidget;
+
+namespace ui {
+
+// The keyboard habits every window shares, installed once per window:
+// - Enter in a field (line edit, combo box, spin box, check box, option
+//   button) moves to the next field in tab order; buttons and lists keep Enter;
+// - a text box selects its whole text when it gets the focus;
+// - F1 in a field calls the lookup registered for that field;
+// - Ctrl with a digit of the main keyboard row fires the window's numbered
+//   toolbar action for that digit, only while the action is enabled (keypad
+//   digits do not).
+// Controls added to the window later are covered too.
+class FormBehaviour : public QObject {
+    Q_OBJECT
+public:
+    // Installs the behaviour on `window` (once; a second call returns the same one).
+    static FormBehaviour* install(QWidget* window);
+    // The behaviour installed on `window`, or nullptr.
+    static FormBehaviour* of(const QWidget* window);
+
+    // F1 in `field` (or in a control inside it) calls `lookup`.
+    void setLookup(QWidget* field, std::function<void()> lookup);
+    // Ctrl + `digit` (0-9) fires `action` while it is enabled.
+    void setDigitAction(int digit, QAction* action);
+
+    // Leaves Enter in `field` to the field itself (a box whose Enter runs a search).
+    static void keepEnter(QWidget* field);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    explicit FormBehaviour(QWidget* window);
+    void watch(QObject* object);
+    bool handleKey(QWidget* widget, const QKeyEvent* key);
+    bool isField(const QWidget* widget) const;
+    static bool isTextBox(const QWidget* widget);
+
+    QWidget* window_;
+    QHash<const QObject*, std::function<void()>> lookups_;
+    std::array<QPointer<QAction>, 10> digitActions_;
+};
+
+} // namespace ui

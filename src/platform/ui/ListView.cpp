@@ -1,0 +1,207 @@
+#include "platform/ui/ListView.h"
+
+#include <QHeaderView>
+#include <cmath>
+
+namespace ui {
+
+namespace {
+
+constexpr int kKeyRole = Qt::UserRole + 1;
+
+QString folded(const QString& key) {
+    return key.toCaseFolded();
+}
+
+} // namespace
+
+int twipsToPixels(double twips) {
+    // 1440 twips to the inch at 96 pixels to the inch.
+    return static_cast<int>(std::lround(twips / 15.0));
+}
+
+ListView::ListView(QWidget* parent) : QTreeWidget(parent) {
+    setRootIsDecorated(false);
+    setUniformRowHeights(true);
+    setAllColumnsShowFocus(true);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    header()->setStretchLastSection(false);
+    setColumnCount(1);
+    setHeaderLabels({QString()});
+    // Keep the key index right whatever removes rows (takeTopLevelItem, clear, delete).
+    connect(model(), &QAbstractItemModel::rowsAboutToBeRemoved, this,
+            [this](const QModelIndex& parent, int first, int last) {
+                if (!parent.isValid()) {
+                    forgetRows(first, last);
+                }
+            });
+    connect(model(), &QAbstractItemModel::modelAboutToBeReset, this, [this] { byKey_.clear(); });
+}
+
+ListView::~ListView() {
+    // The base class empties the model after this class's members are gone.
+    model()->disconnect(this);
+}
+
+void ListView::setColumns(const QList<ListColumn>& columns) {
+    columns_ = columns;
+    setColumnCount(static_cast<int>(columns.size()));
+    auto* head = new QTreeWidgetItem;
+    for (int c = 0; c < columns.size(); ++c) {
+        head->setText(c, columns[c].caption);
+        head->setTextAlignment(c, columns[c].alignment | Qt::AlignVCenter);
+    }
+    setHeaderItem(head);
+    for (int c = 0; c < columns.size(); ++c) {
+        setColumnWidth(c, twipsToPixels(columns[c].widthTwips));
+    }
+}
+
+Qt::Alignment ListView::columnAlignment(int column) const {
+    return column >= 0 && column < columns_.size() ? columns_[column].alignment
+                                                   : Qt::Alignment(Qt::AlignLeft);
+}
+
+QTreeWidgetItem* ListView::addRow(const QString& key, const QStringList& texts) {
+    auto* item = new QTreeWidgetItem;
+    for (int c = 0; c < texts.size(); ++c) {
+        item->setText(c, texts[c]);
+        if (c < columns_.size() && columns_[c].alignment != Qt::AlignLeft) {
+            item->setTextAlignment(c, columns_[c].alignment | Qt::AlignVCenter);
+        }
+    }
+    item->setData(0, kKeyRole, key);
+    if (checkBoxes_) {
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(0, Qt::Unchecked);
+    }
+    addTopLevelItem(item);
+    byKey_.insert(folded(key), item);
+    return item;
+}
+
+void ListView::removeRow(QTreeWidgetItem* row) {
+    const int index = indexOfTopLevelItem(row);
+    if (index >= 0) {
+        delete takeTopLevelItem(index);
+    }
+}
+
+void ListView::clearRows() {
+    clear();
+    byKey_.clear();
+}
+
+void ListView::forgetRows(int first, int last) {
+    for (int i = first; i <= last; ++i) {
+        QTreeWidgetItem* item = topLevelItem(i);
+        if (item) {
+            byKey_.remove(folded(key(item)), item);
+        }
+    }
+}
+
+QString ListView::key(const QTreeWidgetItem* row) {
+    return row ? row->data(0, kKeyRole).toString() : QString();
+}
+
+void ListView::setKey(QTreeWidgetItem* row, const QString& newKey) {
+    byKey_.remove(folded(key(row)), row);
+    row->setData(0, kKeyRole, newKey);
+    if (indexOfTopLevelItem(row) >= 0) {
+        byKey_.insert(folded(newKey), row);
+    }
+}
+
+QTreeWidgetItem* ListView::rowByKey(const QString& wanted) const {
+    const auto rows = byKey_.values(folded(wanted));
+    if (rows.size() <= 1) {
+        return rows.value(0, nullptr);
+    }
+    QTreeWidgetItem* first = nullptr;
+    int firstIndex = -1;
+    for (QTreeWidgetItem* r : rows) {
+        const int i = indexOfTopLevelItem(r);
+        if (firstIndex < 0 || i < firstIndex) {
+            first = r;
+            firstIndex = i;
+        }
+    }
+    return first;
+}
+
+void ListView::setCheckBoxes(bool on) {
+    checkBoxes_ = on;
+    for (int i = 0; i < topLevelItemCount(); ++i) {
+        QTreeWidgetItem* item = topLevelItem(i);
+        if (on) {
+            item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+            item->setCheckState(0, Qt::Unchecked);
+        } else {
+            item->setFlags(item->flags() & ~Qt::ItemIsUserCheckable);
+            item->setData(0, Qt::CheckStateRole, QVariant());
+        }
+    }
+}
+
+bool ListView::isChecked(const QTreeWidgetItem* row) {
+    return row && row->checkState(0) == Qt::Checked;
+}
+
+void ListView::setChecked(QTreeWidgetItem* row, bool checked) {
+    if (row) {
+        row->setCheckState(0, checked ? Qt::Checked : Qt::Unchecked);
+    }
+}
+
+QList<QTreeWidgetItem*> ListView::checkedRows() const {
+    QList<QTreeWidgetItem*> rows;
+    for (int i = 0; i < topLevelItemCount(); ++i) {
+        if (isChecked(topLevelItem(i))) {
+            rows << topLevelItem(i);
+        }
+    }
+    return rows;
+}
+
+QTreeWidgetItem* ListView::findRow(const QString& text, FindIn where, int start) const {
+    for (int i = std::max(start, 0); i < topLevelItemCount(); ++i) {
+        QTreeWidgetItem* item = topLevelItem(i);
+        if (where == FindIn::Text) {
+            if (item->text(0).compare(text, Qt::CaseInsensitive) == 0) {
+                return item;
+            }
+            continue;
+        }
+        for (int c = 1; c < columnCount(); ++c) {
+            if (item->text(c).compare(text, Qt::CaseInsensitive) == 0) {
+                return item;
+            }
+        }
+    }
+    return nullptr;
+}
+
+void ListView::selectRow(QTreeWidgetItem* row) {
+    if (!row) {
+        return;
+    }
+    setCurrentItem(row);
+    row->setSelected(true);
+    scrollToItem(row, QAbstractItemView::EnsureVisible);
+}
+
+QTreeWidgetItem* ListView::selectedRow() const {
+    const auto rows = selectedItems();
+    return rows.isEmpty() ? currentItem() : rows.first();
+}
+
+void ListView::ensureSelectedVisible() {
+    if (QTreeWidgetItem* row = selectedRow()) {
+        scrollToItem(row, QAbstractItemView::EnsureVisible);
+    }
+}
+
+} // namespace ui

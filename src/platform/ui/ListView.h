@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QList>
+#include <QMultiHash>
+#include <QTreeWidget>
+
+namespace ui {
+
+// A list column as the windows describe it: caption, width in twips (the unit
+// the windows' layouts are given in) and alignment.
+struct ListColumn {
+    QString caption;
+    double widthTwips = 1440;
+    Qt::Alignment alignment = Qt::AlignLeft;
+};
+
+int twipsToPixels(double twips);
+
+// A report-style list: one line per row, a text per column, a key per row,
+// optional check boxes. Rows are looked up by key in constant time, so the
+// lists of a race's thousands of rows stay quick.
+class ListView : public QTreeWidget {
+    Q_OBJECT
+public:
+    enum class FindIn { Text, SubItems };
+
+    explicit ListView(QWidget* parent = nullptr);
+    ~ListView() override;
+
+    // Replaces the columns (the rows stay).
+    void setColumns(const QList<ListColumn>& columns);
+    Qt::Alignment columnAlignment(int column) const;
+
+    // Adds a row with the texts of its columns, from the first.
+    QTreeWidgetItem* addRow(const QString& key, const QStringList& texts);
+    void removeRow(QTreeWidgetItem* row);
+    void clearRows();
+    int rowCount() const { return topLevelItemCount(); }
+    QTreeWidgetItem* row(int index) const { return topLevelItem(index); }
+
+    static QString key(const QTreeWidgetItem* row);
+    void setKey(QTreeWidgetItem* row, const QString& key);
+    // The row with that key (letter case aside; the first in list order when
+    // several share it), or nullptr.
+    QTreeWidgetItem* rowByKey(const QString& key) const;
+
+    // Check boxes on every row.
+    void setCheckBoxes(bool on);
+    bool hasCheckBoxes() const { return checkBoxes_; }
+    static bool isChecked(const QTreeWidgetItem* row);
+    static void setChecked(QTreeWidgetItem* row, bool checked);
+    QList<QTreeWidgetItem*> checkedRows() const;
+
+    // The first row, from `start` on, whose whole text in the first column
+    // (Text) or in one of the other columns (SubItems) equals `text`, letter
+    // case aside; nullptr when none does.
+    QTreeWidgetItem* findRow(const QString& text, FindIn where = FindIn::Text, int start = 0) const;
+
+    // Selects the row and scrolls it into view.
+    void selectRow(QTreeWidgetItem* row);
+    QTreeWidgetItem* selectedRow() const;
+    void ensureSelectedVisible();
+
+private:
+    void forgetRows(int first, int last);
+
+    QList<ListColumn> columns_;
+    QMultiHash<QString, QTreeWidgetItem*> byKey_;
+    bool checkBoxes_ = false;
+};
+
+} // namespace ui

@@ -1,0 +1,102 @@
+#include "platform/ui/QtDialogs.h"
+
+#include "platform/ui/FileFilter.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+using namespace Qt::StringLiterals;
+
+namespace ui {
+
+namespace {
+
+QMessageBox::Icon qtIcon(Icon icon) {
+    switch (icon) {
+    case Icon::Information:
+        return QMessageBox::Information;
+    case Icon::Exclamation:
+        return QMessageBox::Warning;
+    case Icon::Critical:
+        return QMessageBox::Critical;
+    case Icon::Question:
+        return QMessageBox::Question;
+    case Icon::None:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+} // namespace
+
+Answer QtDialogs::message(const QString& text, Buttons buttons, Icon icon, const QString& title) {
+    QMessageBox box(qtIcon(icon), title, text, QMessageBox::NoButton, QApplication::activeWindow());
+    struct Choice {
+        QPushButton* button;
+        Answer answer;
+    };
+    QList<Choice> choices;
+    auto add = [&](const QString& caption, QMessageBox::ButtonRole role, Answer answer) {
+        choices.append(Choice{box.addButton(caption, role), answer});
+    };
+    switch (buttons) {
+    case Buttons::Ok:
+        add(u"Aceptar"_s, QMessageBox::AcceptRole, Answer::Ok);
+        break;
+    case Buttons::OkCancel:
+        add(u"Aceptar"_s, QMessageBox::AcceptRole, Answer::Ok);
+        add(u"Cancelar"_s, QMessageBox::RejectRole, Answer::Cancel);
+        break;
+    case Buttons::YesNo:
+        add(u"Sí"_s, QMessageBox::YesRole, Answer::Yes);
+        add(u"No"_s, QMessageBox::NoRole, Answer::No);
+        break;
+    case Buttons::YesNoCancel:
+        add(u"Sí"_s, QMessageBox::YesRole, Answer::Yes);
+        add(u"No"_s, QMessageBox::NoRole, Answer::No);
+        add(u"Cancelar"_s, QMessageBox::RejectRole, Answer::Cancel);
+        break;
+    }
+    box.setDefaultButton(choices.first().button);
+    box.exec();
+    for (const auto& c : choices) {
+        if (box.clickedButton() == c.button) {
+            return c.answer;
+        }
+    }
+    return Answer::Cancel;
+}
+
+QString QtDialogs::input(const QString& prompt, const QString& title, const QString& defaultText,
+                         bool masked) {
+    QInputDialog dialog(QApplication::activeWindow());
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(prompt);
+    dialog.setTextValue(defaultText);
+    dialog.setTextEchoMode(masked ? QLineEdit::Password : QLineEdit::Normal);
+    dialog.setOkButtonText(u"Aceptar"_s);
+    dialog.setCancelButtonText(u"Cancelar"_s);
+    return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
+}
+
+QString QtDialogs::openFile(const QString& title, const QString& filter,
+                            const QString& initialFolder) {
+    return QFileDialog::getOpenFileName(QApplication::activeWindow(), title, initialFolder,
+                                        qtFileFilter(filter));
+}
+
+QString QtDialogs::saveFile(const QString& title, const QString& filter,
+                            const QString& initialFolder, const QString& defaultName) {
+    QString start = initialFolder;
+    if (!defaultName.isEmpty()) {
+        start = initialFolder.isEmpty() ? defaultName : QDir(initialFolder).filePath(defaultName);
+    }
+    return QFileDialog::getSaveFileName(QApplication::activeWindow(), title, start,
+                                        qtFileFilter(filter));
+}
+
+} // namespace ui

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace ui {
+
+// The one place through which a window opens another, so tests can take the
+// opened window over. It also keeps the open windows by name (their
+// objectName), so a window can write into a named box of another open window,
+// as a lookup dialog writes its choice into its caller's code box.
+class WindowOpener {
+public:
+    virtual ~WindowOpener();
+
+    // Shows `window` and returns once it has closed. The opener owns the window
+    // and deletes it after it closes.
+    virtual void showModal(QWidget* window) = 0;
+    // Shows `window` and returns at once. The window deletes itself when closed.
+    virtual void showModeless(QWidget* window) = 0;
+
+    // Adds a window opened elsewhere (the main window) to the registry.
+    void track(QWidget* window);
+    // The open window of that name (the latest opened when there are several), or nullptr.
+    QWidget* openWindow(const QString& name) const;
+    bool isOpen(const QString& name) const { return openWindow(name) != nullptr; }
+    QStringList openWindowNames() const;
+
+    // Writes `text` into the box `boxName` of the open window `windowName` (line
+    // edit, combo box, text edit or label). Returns false, and does nothing, when
+    // that window is not open or has no such box.
+    bool setText(const QString& windowName, const QString& boxName, const QString& text) const;
+
+protected:
+    WindowOpener() = default;
+    WindowOpener(const WindowOpener&) = delete;
+    WindowOpener& operator=(const WindowOpener&) = delete;
+
+private:
+    mutable QList<QPointer<QWidget>> windows_;
+};
+
+// Writes text into a control whatever its kind; false for a control that holds no text.
+bool writeText(QWidget* control, const QString& text);
+
+} // namespace ui

@@ -1,0 +1,80 @@
+#include "tests/support/Controls.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <gtest/gtest-spi.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+template <class T> T* add(QWidget* window, const QString& name) {
+    auto* w = new T(window);
+    w->setObjectName(name);
+    window->layout()->addWidget(w);
+    return w;
+}
+
+// A window whose every control is named once: combos, spin boxes, lists and
+// toolbar buttons bring parts of their own that must not count.
+struct Window : QWidget {
+    Window() {
+        setObjectName(u"Socios"_s);
+        new QVBoxLayout(this);
+        auto* bar = add<QToolBar>(this, u"Toolbar1"_s);
+        bar->addAction(u"1 Consultar"_s)->setObjectName(u"Consultar"_s);
+        bar->addSeparator();
+        bar->addAction(u"9 Salir"_s)->setObjectName(u"Salir"_s);
+        add<QLineEdit>(this, u"Text1"_s);
+        add<QComboBox>(this, u"Combo1"_s)->setEditable(true);
+        add<QSpinBox>(this, u"Spin1"_s);
+        add<QTreeWidget>(this, u"ListView1"_s);
+        add<QCheckBox>(this, u"Check1"_s);
+        add<QPushButton>(this, u"Command1"_s);
+        add<QLabel>(this, QString()); // labels are not controls to drive
+    }
+};
+
+TEST(ControlNames, AWindowWhoseControlsAreNamedOnceHasNoProblems) {
+    Window w;
+    EXPECT_EQ(testenv::controlNameProblems(&w), QStringList());
+    testenv::expectUniqueControlNames(&w);
+}
+
+TEST(ControlNames, UnnamedAndRepeatedControlsAreReported) {
+    Window w;
+    add<QLineEdit>(&w, u"Text1"_s);
+    add<QPushButton>(&w, QString());
+    w.findChild<QToolBar*>()->addAction(u"2 Alta"_s);
+    const QStringList problems = testenv::controlNameProblems(&w);
+    EXPECT_EQ(problems, (QStringList{u"name used more than once: Text1"_s,
+                                     u"control without a name (QPushButton)"_s,
+                                     u"action without a name (QAction)"_s}));
+
+    Window once;
+    add<QLineEdit>(&once, u"Text1"_s);
+    EXPECT_NONFATAL_FAILURE(testenv::expectUniqueControlNames(&once),
+                            "window Socios: name used more than once: Text1");
+}
+
+TEST(ControlNames, FindControlGivesTheNamedControlOrFailsNamingIt) {
+    Window w;
+    EXPECT_EQ(testenv::findControl<QLineEdit>(&w, u"Text1"_s)->objectName(), u"Text1"_s);
+    EXPECT_NONFATAL_FAILURE(
+        {
+            try {
+                testenv::findControl<QLineEdit>(&w, u"Command1"_s);
+            } catch (const testenv::MissingControl&) {
+            }
+        },
+        "window Socios has no QLineEdit named Command1");
+}
+
+} // namespace

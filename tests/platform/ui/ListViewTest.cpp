@@ -1,0 +1,98 @@
+#include "platform/ui/ListView.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using ui::ListView;
+
+namespace {
+
+class ListViewTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        list.setColumns({{u"Club"_s, 1440}, {u"Nombre"_s, 3000}, {u"Soc"_s, 600, Qt::AlignRight}});
+        list.addRow(u"0001"_s, {u"0001"_s, u"Club Uno"_s, u"12"_s});
+        list.addRow(u"0002"_s, {u"0002"_s, u"Peña Águila"_s, u"7"_s});
+        list.addRow(u"00A3"_s, {u"00A3"_s, u"Club Tres"_s, u"0001"_s});
+    }
+    ListView list;
+};
+
+TEST_F(ListViewTest, ColumnsTakeTheirWidthsInTwipsAndTheirAlignment) {
+    EXPECT_EQ(list.columnCount(), 3);
+    EXPECT_EQ(list.headerItem()->text(1), u"Nombre"_s);
+    EXPECT_EQ(list.columnWidth(0), 96); // an inch
+    EXPECT_EQ(list.columnWidth(1), 200);
+    EXPECT_TRUE(list.row(0)->textAlignment(2) & Qt::AlignRight);
+}
+
+TEST_F(ListViewTest, FindsARowByTheWholeTextOfItsItemOrSubItemsLetterCaseAside) {
+    struct Case {
+        QString text;
+        ListView::FindIn where;
+        int start;
+        int row; // -1: none
+    };
+    const Case cases[] = {
+        {u"00a3"_s, ListView::FindIn::Text, 0, 2},
+        {u"club uno"_s, ListView::FindIn::SubItems, 0, 0},
+        {u"PEÑA ÁGUILA"_s, ListView::FindIn::SubItems, 0, 1},
+        {u"Club"_s, ListView::FindIn::SubItems, 0, -1}, // whole text only
+        {u"0001"_s, ListView::FindIn::SubItems, 0, 2},  // the item's own text is not a sub-item
+        {u"Club Uno"_s, ListView::FindIn::Text, 0, -1}, // nor the reverse
+        {u"0001"_s, ListView::FindIn::Text, 1, -1},     // from a later row on
+    };
+    for (const auto& c : cases) {
+        const auto* found = list.findRow(c.text, c.where, c.start);
+        EXPECT_EQ(found ? list.indexOfTopLevelItem(const_cast<QTreeWidgetItem*>(found)) : -1, c.row)
+            << c.text.toStdString();
+    }
+}
+
+TEST_F(ListViewTest, RowsAreFoundByKeyAfterRowsAreRemoved) {
+    EXPECT_EQ(ListView::key(list.rowByKey(u"00a3"_s)), u"00A3"_s);
+    list.removeRow(list.rowByKey(u"0002"_s));
+    delete list.takeTopLevelItem(0);
+    EXPECT_EQ(list.rowByKey(u"0001"_s), nullptr);
+    EXPECT_EQ(list.rowByKey(u"0002"_s), nullptr);
+    EXPECT_EQ(list.rowByKey(u"00A3"_s), list.row(0));
+    list.clearRows();
+    EXPECT_EQ(list.rowByKey(u"00A3"_s), nullptr);
+    EXPECT_EQ(list.rowCount(), 0);
+}
+
+TEST_F(ListViewTest, ASharedKeyFindsTheFirstRowInListOrder) {
+    auto* again = list.addRow(u"0002"_s, {u"0002"_s, u"Repetido"_s});
+    EXPECT_EQ(list.rowByKey(u"0002"_s), list.row(1));
+    list.removeRow(list.row(1));
+    EXPECT_EQ(list.rowByKey(u"0002"_s), again);
+}
+
+TEST_F(ListViewTest, CheckBoxesTickRows) {
+    list.setCheckBoxes(true);
+    EXPECT_TRUE(list.checkedRows().isEmpty());
+    ListView::setChecked(list.row(2), true);
+    auto* added = list.addRow(u"0004"_s, {u"0004"_s});
+    EXPECT_FALSE(ListView::isChecked(added));
+    EXPECT_EQ(list.checkedRows(), QList<QTreeWidgetItem*>{list.row(2)});
+}
+
+TEST_F(ListViewTest, TheSelectedRowIsScrolledIntoView) {
+    for (int i = 4; i < 3000; ++i) {
+        list.addRow(QString::number(i), {QString::number(i), u"Socio"_s});
+    }
+    list.resize(400, 200);
+    list.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+    list.selectRow(list.rowByKey(u"2500"_s));
+    EXPECT_EQ(ListView::key(list.selectedRow()), u"2500"_s);
+    const QRect shown = list.visualItemRect(list.selectedRow());
+    EXPECT_TRUE(list.viewport()->rect().contains(shown)) << shown.y();
+
+    list.scrollToTop();
+    list.ensureSelectedVisible();
+    EXPECT_TRUE(list.viewport()->rect().contains(list.visualItemRect(list.selectedRow())));
+}
+
+} // namespace

@@ -1,0 +1,117 @@
+#pragma once
+
+// Finding a window's controls by name, and the check that every action and
+// input control of a window has a name of its own.
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QAction>
+#include <QComboBox>
+#include <QHash>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+#include <QToolBar>
+#include <QToolButton>
+#include <QWidget>
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+namespace testenv {
+
+// Thrown by findControl() after it has reported the missing control, so the
+// test stops there instead of using a null pointer.
+struct MissingControl : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// The control named `name` of type T in `window`. A missing control fails the
+// test with a message naming the window, the control and the type.
+template <class T> T* findControl(QWidget* window, const QString& name) {
+    T* control = window ? window->findChild<T*>(name) : nullptr;
+    if (!control) {
+        const std::string what =
+            "window " + (window ? window->objectName().toStdString() : "(none)") + " has no " +
+            T::staticMetaObject.className() + " named " + name.toStdString();
+        ADD_FAILURE() << what;
+        throw MissingControl(what);
+    }
+    return control;
+}
+
+namespace detail {
+
+inline bool isInputControl(const QWidget* w) {
+    return qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLineEdit*>(w) ||
+           qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
+           qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QTextEdit*>(w) ||
+           qobject_cast<const QAbstractItemView*>(w) || qobject_cast<const QAbstractSlider*>(w);
+}
+
+inline bool isQtInternal(const QObject* o) {
+    const QString name = o->objectName();
+    return name.startsWith(QLatin1String("qt_")) || name.startsWith(QLatin1String("_q_"));
+}
+
+// A part of another control (a combo's edit, a list's scroll bar, a tool
+// button standing for an action): it is named through its owner.
+inline bool isPartOfControl(const QWidget* w, const QWidget* window) {
+    if (const auto* tool = qobject_cast<const QToolButton*>(w); tool && tool->defaultAction()) {
+        return true;
+    }
+    for (const QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget()) {
+        if (isInputControl(p) || isQtInternal(p)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace detail
+
+// Every action and input control of `window` that has no name, or shares its
+// name with another, one line each; empty when all is well.
+inline QStringList controlNameProblems(QWidget* window) {
+    QStringList problems;
+    QHash<QString, int> seen;
+    auto check = [&](const QObject* o, const char* kind) {
+        const QString name = o->objectName();
+        if (name.isEmpty()) {
+            problems << QLatin1String(kind) + QLatin1String(" without a name (") +
+                            QLatin1String(o->metaObject()->className()) + QLatin1Char(')');
+        } else if (++seen[name] == 2) {
+            problems << QLatin1String("name used more than once: ") + name;
+        }
+    };
+    for (const QWidget* w : window->findChildren<QWidget*>()) {
+        if (w->isWindow() || !detail::isInputControl(w) || detail::isQtInternal(w) ||
+            detail::isPartOfControl(w, window)) {
+            continue;
+        }
+        check(w, "control");
+    }
+    for (const QAction* a : window->findChildren<QAction*>()) {
+        const auto* owner = qobject_cast<const QWidget*>(a->parent());
+        const auto* bar = qobject_cast<const QToolBar*>(owner);
+        if (a->isSeparator() || a->menu() || detail::isQtInternal(a) ||
+            (bar && a == bar->toggleViewAction()) ||
+            (owner && owner != window && detail::isInputControl(owner))) {
+            continue;
+        }
+        check(a, "action");
+    }
+    return problems;
+}
+
+// Fails the test for each control of `window` without a name of its own.
+inline void expectUniqueControlNames(QWidget* window) {
+    for (const QString& problem : controlNameProblems(window)) {
+        ADD_FAILURE() << "window " << window->objectName().toStdString() << ": "
+                      << problem.toStdString();
+    }
+}
+
+} // namespace testenv
