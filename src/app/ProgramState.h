@@ -1,7 +1,5 @@
 #pragma once
 
-#include "app/dbadmin/ProbeFields.h"
-
 #include <QString>
 #include <memory>
 
@@ -46,9 +44,6 @@ public:
     // Paths
     QString RutaPrograma; // program folder, no trailing separator
     QString RutaDatos;    // program folder + "/Datos/"
-
-    // Schema probe fields (existe, ruta, Bdatos, btabla, cnombrec, clonc, dbCampos, tdCampos).
-    dbadmin::ProbeFields probe;
 
     InstallSettings& settings() { return *settings_; }
     // Files by the paths the program writes: "\" separators, any letter case,
