@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/db/Database.h"
+#include "platform/db/TableDef.h"
+
+#include <QString>
+
+namespace dbadmin {
+
+// What the schema probes last found, and what the passes set before probing.
+// Kept in the program state so the maintenance window sees the same values.
+struct ProbeFields {
+    bool existe = false;  // answer of the last probe
+    QString ruta;         // full path of the database being probed
+    QString Bdatos;       // file name of the database being upgraded
+    QString btabla;       // table being upgraded
+    QString cnombrec;     // a column's name as stored
+    qint32 clonc = 0;     // that column's defined size
+    db::Database dbCampos; // what the column lookup last opened
+    db::TableDef tdCampos;
+};
+
+} // namespace dbadmin
