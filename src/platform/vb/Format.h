@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QTime>
+#include <QVariant>
 
 namespace vb {
 
@@ -27,5 +28,9 @@ QString Format(const QString& text, const QString& pattern);
 QString Format(const QDateTime& value, const QString& pattern, QChar dateSeparator = u'/');
 QString Format(const QDate& value, const QString& pattern, QChar dateSeparator = u'/');
 QString Format(const QTime& value, const QString& pattern, QChar dateSeparator = u'/');
+
+// A value of any kind by its pattern: numbers, dates and texts as above,
+// booleans as -1 and 0; a missing value (null) gives an empty text.
+QString Format(const QVariant& value, const QString& pattern, QChar dateSeparator = u'/');
 
 } // namespace vb

@@ -117,4 +117,26 @@ QString Format(const QString& text, const QString& pattern) {
     return text;
 }
 
+QString Format(const QVariant& value, const QString& pattern, QChar dateSeparator) {
+    if (!value.isValid() || value.isNull())
+        return QString();
+    switch (value.typeId()) {
+    case QMetaType::QString:
+        return Format(value.toString(), pattern);
+    case QMetaType::QDateTime:
+        return Format(value.toDateTime(), pattern, dateSeparator);
+    case QMetaType::QDate:
+        return Format(value.toDate(), pattern, dateSeparator);
+    case QMetaType::QTime:
+        return Format(value.toTime(), pattern, dateSeparator);
+    case QMetaType::Bool:
+        return Format(value.toBool() ? -1.0 : 0.0, pattern);
+    default:
+        break;
+    }
+    bool ok = false;
+    const double v = value.toDouble(&ok);
+    return ok ? Format(v, pattern) : Format(value.toString(), pattern);
+}
+
 } // namespace vb

@@ -117,6 +117,16 @@ TEST(FormatText, NumbersAndDatesInTextTakeTheirPatterns) {
     EXPECT_EQ(vb::Format(u"abc"_s, u""_s), u"abc"_s);
 }
 
+TEST(FormatValue, DispatchesByKindAndShowsNothingForAMissingValue) {
+    EXPECT_EQ(vb::Format(QVariant(), u"@@@@"_s), u""_s);
+    EXPECT_EQ(vb::Format(QVariant(QMetaType::fromType<double>()), u"0.00"_s), u""_s);
+    EXPECT_EQ(vb::Format(QVariant(u""_s), u"@@@@"_s), u"    "_s);
+    EXPECT_EQ(vb::Format(QVariant(2.5), u"0.00"_s), u"2,50"_s);
+    EXPECT_EQ(vb::Format(QVariant(qint64(7)), u"000"_s), u"007"_s);
+    EXPECT_EQ(vb::Format(QVariant(QDate(2019, 5, 12)), u"dd/mm/yy"_s, u'-'), u"12-05-19"_s);
+    EXPECT_EQ(vb::Format(QVariant(u"093042"_s), u"@@:@@:@@"_s), u"09:30:42"_s);
+}
+
 struct DateCase {
     QDateTime value;
     const char16_t* pattern;

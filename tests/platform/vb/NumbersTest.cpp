@@ -1,5 +1,6 @@
 #include "platform/vb/Numbers.h"
 #include "platform/vb/Error.h"
+#include "platform/vb/Format.h"
 
 #include <QDate>
 #include <cmath>
@@ -106,6 +107,28 @@ TEST(CLng, RoundsHalvesToEvenAndRefusesWhatDoesNotFitThirtyTwoBits) {
     EXPECT_EQ(vb::CLng(-2147483648.0), -2147483647 - 1);
     EXPECT_EQ(errorOf([] { vb::CLng(2147483647.5); }), vb::Error::Overflow);
     EXPECT_EQ(errorOf([] { vb::CLng(-2147483649.0); }), vb::Error::Overflow);
+}
+
+TEST(Rounding, EachRuleTreatsHalvesItsOwnWay) {
+    const struct {
+        double x;
+        double round, cint, intValue, fix;
+        const char16_t* format;
+    } cases[] = {
+        {0.5, 0, 0, 0, 0, u"1"},       {1.5, 2, 2, 1, 1, u"2"},
+        {2.5, 2, 2, 2, 2, u"3"},       {-0.5, 0, 0, -1, 0, u"-1"},
+        {-1.5, -2, -2, -2, -1, u"-2"}, {-2.5, -2, -2, -3, -2, u"-3"},
+        {3.5, 4, 4, 3, 3, u"4"},       {-3.5, -4, -4, -4, -3, u"-4"},
+        {2.51, 3, 3, 2, 2, u"3"},      {-2.49, -2, -2, -3, -2, u"-2"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(vb::Round(c.x), c.round) << c.x;
+        EXPECT_EQ(vb::CInt(c.x), c.cint) << c.x;
+        EXPECT_EQ(vb::CLng(c.x), c.cint) << c.x;
+        EXPECT_EQ(vb::Int(c.x), c.intValue) << c.x;
+        EXPECT_EQ(vb::Fix(c.x), c.fix) << c.x;
+        EXPECT_EQ(vb::Format(c.x, u"0"_s), QString::fromUtf16(c.format)) << c.x;
+    }
 }
 
 TEST(IntAndFix, IntFloorsAndFixTruncates) {
