@@ -4,7 +4,6 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <QWidget>
-#include <utility>
 
 namespace ui {
 
@@ -28,17 +27,6 @@ private:
 };
 
 } // namespace
-
-QtWindowOpener::~QtWindowOpener() {
-    closeAll();
-}
-
-void QtWindowOpener::closeAll() {
-    const auto windows = std::exchange(modeless_, {});
-    for (const auto& w : windows) {
-        delete w.data();
-    }
-}
 
 void QtWindowOpener::showModal(QWidget* window) {
     if (!window) {
@@ -69,8 +57,7 @@ void QtWindowOpener::showModeless(QWidget* window) {
     }
     window->setAttribute(Qt::WA_DeleteOnClose);
     track(window);
-    modeless_.removeIf([](const QPointer<QWidget>& w) { return w.isNull(); });
-    modeless_.append(window);
+    keepModeless(window);
     window->show();
 }
 

@@ -1,7 +1,5 @@
 #include "platform/ui/ScriptedDialogs.h"
 
-#include <QDebug>
-
 using namespace Qt::StringLiterals;
 
 namespace ui {
@@ -135,21 +133,13 @@ QString ScriptedDialogs::describe(const DialogRecord& r) {
     return d + u")"_s;
 }
 
-void ScriptedDialogs::fail(const QString& problem) {
-    if (onFailure_) {
-        onFailure_(problem);
-    } else {
-        qWarning().noquote() << problem;
-    }
-}
-
 void ScriptedDialogs::verifyDrained() {
     while (!queue_.empty()) {
         const auto& e = queue_.front();
         DialogRecord r;
         r.kind = e.kind_;
         r.text = e.text_;
-        fail(u"expected dialog never shown: "_s + describe(r));
+        reportFailure(onFailure_, u"expected dialog never shown: "_s + describe(r));
         queue_.pop_front();
     }
 }
@@ -157,7 +147,7 @@ void ScriptedDialogs::verifyDrained() {
 std::optional<ScriptedDialogs::Expectation> ScriptedDialogs::take(const DialogRecord& r) {
     records_.append(r);
     if (queue_.empty()) {
-        fail(u"unexpected "_s + describe(r));
+        reportFailure(onFailure_, u"unexpected "_s + describe(r));
         return std::nullopt;
     }
     Expectation e = queue_.front();
@@ -183,7 +173,7 @@ std::optional<ScriptedDialogs::Expectation> ScriptedDialogs::take(const DialogRe
         problems << u"the scripted answer is not one of the box's buttons"_s;
     }
     if (!problems.isEmpty()) {
-        fail(describe(r) + u": "_s + problems.join(u"; "_s));
+        reportFailure(onFailure_, describe(r) + u": "_s + problems.join(u"; "_s));
         if (e.kind_ != r.kind || (r.kind == DialogKind::Message && !offers(r.buttons, e.answer_))) {
             return std::nullopt;
         }

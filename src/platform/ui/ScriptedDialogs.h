@@ -1,11 +1,11 @@
 #pragma once
 
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/FailureHook.h"
 
 #include <QList>
 #include <QString>
 #include <deque>
-#include <functional>
 #include <optional>
 
 namespace ui {
@@ -32,8 +32,6 @@ struct DialogRecord {
 // so a test never hangs on a real box.
 class ScriptedDialogs final : public Dialogs {
 public:
-    using FailureHook = std::function<void(const QString& problem)>;
-
     // One queued dialog. title/buttons/icon are checked only when set.
     class Expectation {
     public:
@@ -95,7 +93,6 @@ private:
     // Records the dialog and takes the matching expectation; nullopt when the
     // dialog was not the one expected (already reported).
     std::optional<Expectation> take(const DialogRecord& record);
-    void fail(const QString& problem);
 
     FailureHook onFailure_;
     std::deque<Expectation> queue_;

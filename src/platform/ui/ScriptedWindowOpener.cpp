@@ -1,10 +1,8 @@
 #include "platform/ui/ScriptedWindowOpener.h"
 
 #include <QApplication>
-#include <QDebug>
 #include <QWidget>
 #include <exception>
-#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -13,32 +11,13 @@ namespace ui {
 ScriptedWindowOpener::ScriptedWindowOpener(FailureHook onFailure)
     : onFailure_(std::move(onFailure)) {}
 
-ScriptedWindowOpener::~ScriptedWindowOpener() {
-    closeAll();
-}
-
-void ScriptedWindowOpener::closeAll() {
-    const auto windows = std::exchange(modeless_, {});
-    for (const auto& w : windows) {
-        delete w.data();
-    }
-}
-
 void ScriptedWindowOpener::expectWindow(const QString& name, Driver drive) {
     queue_.push_back(Expected{name, std::move(drive)});
 }
 
-void ScriptedWindowOpener::fail(const QString& problem) {
-    if (onFailure_) {
-        onFailure_(problem);
-    } else {
-        qWarning().noquote() << problem;
-    }
-}
-
 void ScriptedWindowOpener::verifyDrained() {
     while (!queue_.empty()) {
-        fail(u"expected window never opened: "_s + queue_.front().name);
+        reportFailure(onFailure_, u"expected window never opened: "_s + queue_.front().name);
         queue_.pop_front();
     }
 }
@@ -48,14 +27,14 @@ bool ScriptedWindowOpener::open(QWidget* window, bool modal) {
     openings_.append(Opening{name, modal});
     const QString how = modal ? u"modal"_s : u"modeless"_s;
     if (queue_.empty()) {
-        fail(u"unexpected "_s + how + u" window "_s + name);
+        reportFailure(onFailure_, u"unexpected "_s + how + u" window "_s + name);
         return false;
     }
     Expected e = std::move(queue_.front());
     queue_.pop_front();
     if (e.name != name) {
-        fail(u"expected window "_s + e.name + u", but "_s + how + u" window "_s + name +
-             u" opened"_s);
+        reportFailure(onFailure_, u"expected window "_s + e.name + u", but "_s + how +
+                                      u" window "_s + name + u" opened"_s);
         return false;
     }
     track(window);
@@ -67,9 +46,10 @@ bool ScriptedWindowOpener::open(QWidget* window, bool modal) {
         try {
             e.drive(window);
         } catch (const std::exception& ex) {
-            fail(u"driving window "_s + name + u" failed: "_s + QString::fromLocal8Bit(ex.what()));
+            reportFailure(onFailure_, u"driving window "_s + name + u" failed: "_s +
+                                          QString::fromLocal8Bit(ex.what()));
         } catch (...) {
-            fail(u"driving window "_s + name + u" failed"_s);
+            reportFailure(onFailure_, u"driving window "_s + name + u" failed"_s);
         }
     }
     return true;
@@ -98,8 +78,7 @@ void ScriptedWindowOpener::showModeless(QWidget* window) {
         return;
     }
     if (guard) {
-        modeless_.removeIf([](const QPointer<QWidget>& w) { return w.isNull(); });
-        modeless_.append(guard);
+        keepModeless(guard);
     }
 }
 

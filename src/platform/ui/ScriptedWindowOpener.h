@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ui/FailureHook.h"
 #include "platform/ui/WindowOpener.h"
 
 #include <deque>
@@ -16,7 +17,6 @@ namespace ui {
 class ScriptedWindowOpener final : public WindowOpener {
 public:
     using Driver = std::function<void(QWidget* window)>;
-    using FailureHook = std::function<void(const QString& problem)>;
 
     struct Opening {
         QString name;
@@ -24,7 +24,6 @@ public:
     };
 
     explicit ScriptedWindowOpener(FailureHook onFailure = {});
-    ~ScriptedWindowOpener() override;
 
     // The next window opened must be named `name`; `drive` works it.
     void expectWindow(const QString& name, Driver drive = {});
@@ -34,8 +33,6 @@ public:
     // Reports every announced window that never opened, and forgets it.
     void verifyDrained();
     void setFailureHook(FailureHook onFailure) { onFailure_ = std::move(onFailure); }
-    // Deletes the modeless windows still open (before the state they use goes).
-    void closeAll();
 
     void showModal(QWidget* window) override;
     void showModeless(QWidget* window) override;
@@ -47,12 +44,10 @@ private:
     };
     // Runs the driver for `window`; false when the window was not expected.
     bool open(QWidget* window, bool modal);
-    void fail(const QString& problem);
 
     FailureHook onFailure_;
     std::deque<Expected> queue_;
     QList<Opening> openings_;
-    QList<QPointer<QWidget>> modeless_;
 };
 
 } // namespace ui

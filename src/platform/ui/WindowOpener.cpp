@@ -7,10 +7,25 @@
 #include <QPlainTextEdit>
 #include <QTextEdit>
 #include <QWidget>
+#include <utility>
 
 namespace ui {
 
-WindowOpener::~WindowOpener() = default;
+WindowOpener::~WindowOpener() {
+    closeAll();
+}
+
+void WindowOpener::keepModeless(QWidget* window) {
+    modeless_.removeIf([](const QPointer<QWidget>& w) { return w.isNull(); });
+    modeless_.append(window);
+}
+
+void WindowOpener::closeAll() {
+    const auto windows = std::exchange(modeless_, {});
+    for (const auto& w : windows) {
+        delete w.data();
+    }
+}
 
 void WindowOpener::track(QWidget* window) {
     if (window && !windows_.contains(window)) {

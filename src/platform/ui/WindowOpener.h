@@ -35,13 +35,21 @@ public:
     // that window is not open or has no such box.
     bool setText(const QString& windowName, const QString& boxName, const QString& text) const;
 
+    // Deletes the modeless windows still open; the program calls it at exit (and
+    // the tests at their end) before the state those windows use goes away.
+    void closeAll();
+
 protected:
     WindowOpener() = default;
     WindowOpener(const WindowOpener&) = delete;
     WindowOpener& operator=(const WindowOpener&) = delete;
 
+    // The opener owns a modeless window until it closes (it deletes itself then).
+    void keepModeless(QWidget* window);
+
 private:
     mutable QList<QPointer<QWidget>> windows_;
+    QList<QPointer<QWidget>> modeless_;
 };
 
 // Writes text into a control whatever its kind; false for a control that holds no text.

@@ -1,0 +1,92 @@
+#include "platform/ui/QtDialogs.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using ui::Answer;
+using ui::Buttons;
+
+namespace {
+
+// Works the dialog that will be shown next, once it is on screen.
+void whenShown(std::function<void(QWidget*)> act) {
+    QTimer::singleShot(0, [act = std::move(act)] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_NE(dialog, nullptr);
+        act(dialog);
+    });
+}
+
+QStringList captions(QWidget* box) {
+    QStringList out;
+    for (auto* b : box->findChildren<QPushButton*>()) {
+        out << b->text();
+    }
+    out.sort();
+    return out;
+}
+
+TEST(QtDialogs, MessageBoxesShowSpanishButtonsAndReturnThePressedOne) {
+    struct Case {
+        Buttons buttons;
+        QString press;
+        QStringList captions;
+        Answer answer;
+    };
+    const Case cases[] = {
+        {Buttons::Ok, u"Aceptar"_s, {u"Aceptar"_s}, Answer::Ok},
+        {Buttons::OkCancel, u"Cancelar"_s, {u"Aceptar"_s, u"Cancelar"_s}, Answer::Cancel},
+        {Buttons::YesNo, u"Sí"_s, {u"No"_s, u"Sí"_s}, Answer::Yes},
+        {Buttons::YesNoCancel, u"No"_s, {u"Cancelar"_s, u"No"_s, u"Sí"_s}, Answer::No},
+    };
+    ui::QtDialogs dialogs;
+    for (const auto& c : cases) {
+        QStringList shown;
+        QString title;
+        QString text;
+        whenShown([&](QWidget* w) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            ASSERT_NE(box, nullptr);
+            shown = captions(box);
+            title = box->windowTitle();
+            text = box->text();
+            for (auto* b : box->findChildren<QPushButton*>()) {
+                if (b->text() == c.press) {
+                    b->click();
+                }
+            }
+        });
+        EXPECT_EQ(dialogs.message(u"¿Deseas Empezar?"_s, c.buttons, ui::Icon::Question, u"Aviso"_s),
+                  c.answer);
+        EXPECT_EQ(shown, c.captions);
+        EXPECT_EQ(title, u"Aviso"_s);
+        EXPECT_EQ(text, u"¿Deseas Empezar?"_s);
+    }
+}
+
+TEST(QtDialogs, AMaskedInputBoxHidesTheTextAndCancelGivesEmptyText) {
+    ui::QtDialogs dialogs;
+    QLineEdit::EchoMode echo = QLineEdit::Normal;
+    whenShown([&](QWidget* w) {
+        auto* input = qobject_cast<QInputDialog*>(w);
+        ASSERT_NE(input, nullptr);
+        auto* edit = input->findChild<QLineEdit*>();
+        echo = edit->echoMode();
+        edit->setText(u"clave"_s);
+        input->accept();
+    });
+    EXPECT_EQ(dialogs.input(u"Introduzca la Clave"_s, {}, {}, true), u"clave"_s);
+    EXPECT_EQ(echo, QLineEdit::Password);
+
+    whenShown([](QWidget* w) { static_cast<QDialog*>(w)->reject(); });
+    EXPECT_EQ(dialogs.input(u"Introduzca la Clave"_s, {}, u"valor"_s), QString());
+}
+
+} // namespace
