@@ -39,6 +39,34 @@ QPushButton* FormularioConversion::boton(const QString& nombre, const QString& t
     return b;
 }
 
+void FormularioConversion::ordenDeFoco(std::initializer_list<QWidget*> controles) {
+    QWidget* anterior = nullptr;
+    for (QWidget* w : controles) {
+        if (anterior) {
+            setTabOrder(anterior, w);
+        }
+        anterior = w;
+    }
+}
+
+void FormularioConversion::showEvent(QShowEvent* ev) {
+    QDialog::showEvent(ev);
+    if (primera_) {
+        primera_->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void FormularioConversion::volverAlPrincipio() {
+    if (ocupado() || !primera_) {
+        return;
+    }
+    if (primera_->hasFocus()) {
+        alEntrar(primera_);
+    } else {
+        primera_->setFocus(Qt::OtherFocusReason);
+    }
+}
+
 void FormularioConversion::aviso(const QString& texto) {
     if (state_.services.dialogs) {
         state_.services.dialogs->message(texto, ui::Buttons::Ok, ui::Icon::Information, u"Aviso"_s);

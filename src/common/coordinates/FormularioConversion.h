@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QPointer>
+#include <initializer_list>
 
 class QLineEdit;
 class QPushButton;
@@ -24,6 +25,11 @@ protected:
 
     QLineEdit* caja(const QString& nombre, int maximo);
     QPushButton* boton(const QString& nombre, const QString& texto);
+    void ordenDeFoco(std::initializer_list<QWidget*> controles);
+    // The box that gets the focus when the window opens and on "&Otra"; its
+    // entry starts the window afresh.
+    void setPrimeraCaja(QLineEdit* caja) { primera_ = caja; }
+    void volverAlPrincipio();
 
     // Focus entered a box.
     virtual void alEntrar(QLineEdit* caja) = 0;
@@ -45,8 +51,10 @@ protected:
 
     bool eventFilter(QObject* obj, QEvent* ev) override;
     void keyPressEvent(QKeyEvent* ev) override;
+    void showEvent(QShowEvent* ev) override;
 
 private:
+    QLineEdit* primera_ = nullptr;
     QPointer<QLineEdit> rechazada_;
     bool cerrando_ = false;
 };

@@ -77,15 +77,8 @@ GeoLamb::GeoLamb(ProgramState& state, QWidget* parent) : FormularioConversion(st
     todo->addLayout(arriba);
     todo->addLayout(botones);
 
-    setTabOrder(Text1, Text2);
-    setTabOrder(Text2, Text7);
-    setTabOrder(Text7, Text8);
-    setTabOrder(Text8, Text9);
-    setTabOrder(Text9, Text10);
-    setTabOrder(Text10, Text6);
-    setTabOrder(Text6, Command1);
-    setTabOrder(Command1, Command2);
-    setTabOrder(Command2, Command3);
+    ordenDeFoco({Text1, Text2, Text7, Text8, Text9, Text10, Text6, Command1, Command2, Command3});
+    setPrimeraCaja(Text1);
 
     connect(Command1, &QPushButton::clicked, this, &GeoLamb::ver);
     connect(Command2, &QPushButton::clicked, this, &GeoLamb::salir);
@@ -93,11 +86,6 @@ GeoLamb::GeoLamb(ProgramState& state, QWidget* parent) : FormularioConversion(st
 
     Command1->setEnabled(false);
     Command3->setEnabled(false);
-}
-
-void GeoLamb::showEvent(QShowEvent* ev) {
-    FormularioConversion::showEvent(ev);
-    Text1->setFocus(Qt::OtherFocusReason);
 }
 
 void GeoLamb::reiniciar() {
@@ -174,14 +162,7 @@ void GeoLamb::ver() {
 }
 
 void GeoLamb::otra() {
-    if (ocupado()) {
-        return;
-    }
-    if (Text1->hasFocus()) {
-        reiniciar();
-    } else {
-        Text1->setFocus(Qt::OtherFocusReason);
-    }
+    volverAlPrincipio();
 }
 
 void GeoLamb::salir() {

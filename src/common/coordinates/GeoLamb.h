@@ -15,7 +15,6 @@ public:
     explicit GeoLamb(ProgramState& state, QWidget* parent = nullptr);
 
 protected:
-    void showEvent(QShowEvent* ev) override;
     void alEntrar(QLineEdit* caja) override;
     QString alSalir(QLineEdit* caja) override;
     bool cierraConEsc(const QWidget* w) const override;

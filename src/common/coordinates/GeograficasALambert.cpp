@@ -1,5 +1,6 @@
 #include "common/coordinates/GeograficasALambert.h"
 
+#include "common/coordinates/ConstantesLambert.h"
 #include "common/coordinates/Fijacion.h"
 #include "common/coordinates/SeriesTrigonometricas.h"
 
@@ -11,10 +12,7 @@ namespace coords {
 
 namespace {
 
-constexpr double kFalsoOrigen = 600000;
-constexpr double kRadioOrigen = 7602950.9;
-constexpr double kMeridianoMadrid = 3.6863055;
-constexpr double kConoN = 0.6427876;
+using namespace lambert;
 constexpr double kExcentricidad = 0.0823061;
 
 qint64 metrosEnteros(double v) {
@@ -41,7 +39,7 @@ PuntoLambert convertir(double lonG, double lonM, double lonS, double latG, doubl
     const double c = wcos(co);
     // 0.0264527993 as the program has it (not n * e / 2).
     const double F = std::pow((1 + c * kExcentricidad) / (1 - c * kExcentricidad), 0.0264527993);
-    const double rho = redondear((std::pow(tco, kConoN) * 12380512) * F, 1);
+    const double rho = redondear((std::pow(tco, kConoN) * kEscalaRadio) * F, 1);
 
     const double gamma = lambdaM * kConoN;
     const double g1 = wsen(gamma);

@@ -1,5 +1,6 @@
 #include "common/coordinates/LambertAGeograficas.h"
 
+#include "common/coordinates/ConstantesLambert.h"
 #include "common/coordinates/Fijacion.h"
 #include "common/coordinates/SeriesTrigonometricas.h"
 #include "platform/vb/Vb.h"
@@ -12,9 +13,7 @@ namespace coords {
 
 namespace {
 
-constexpr double kFalsoOrigen = 600000;
-constexpr double kRadioOrigen = 7602950.9;
-constexpr double kMeridianoMadrid = 3.6863055;
+using namespace lambert;
 
 struct Sexagesimal {
     double grados;
@@ -49,10 +48,10 @@ PosicionGeografica convertir(double X, double Y) {
     const double s = fijar(wsen(gamma / 2), 9);
     double q = fijar(s * s, 9);
     const double rho = redondear((y - kRadioOrigen) / (2 * q - 1), 0);
-    const double lambdaM = fijar(redondear(gamma / 0.6427876, 7), 7);
+    const double lambdaM = fijar(redondear(gamma / kConoN, 7), 7);
 
     // 1.5557228 is the program's 1/n (not 1/0.6427876).
-    const double T = fijar(std::pow(rho / 12380512, 1.5557228), 9);
+    const double T = fijar(std::pow(rho / kEscalaRadio, 1.5557228), 9);
     double z = T;
     for (int i = 0; i < 4; ++i) {
         const double w = fijar(z * z, 9);

@@ -12,10 +12,27 @@ double plegar(double a) {
     return a > 90 ? 180 - a : a;
 }
 
-// The sine series with the shorter constants that the cosine and the tangent use.
-double senoCorto(double a) {
-    const double x = plegar(a) * 3.141592 / 180;
-    const double h = x - 0.5235986;
+// The Taylor series of the sine about 30 degrees, nine powers. The program
+// carries it with two sets of constants.
+struct ConstantesSeno {
+    double pi;
+    double punto; // expansion point, radians
+    double c1, c2, c3, c4, c5, c6, c7, c8, c9;
+};
+
+// The sine itself. The expansion point is 0.5235987766, not pi/6, and h^7 has
+// 0.00017184045: kept as the program has them.
+constexpr ConstantesSeno kSeno{3.141592654,   0.5235987766,   0.8660254038, 0.25,
+                               0.1443375673,  0.0208333333,   0.0072168783, 0.000694444,
+                               0.00017184045, 0.000012400793, 0.00000238653};
+// The shorter constants that the cosine and the tangent use.
+constexpr ConstantesSeno kSenoCorto{3.141592,  0.5235986,    0.8660254,    0.25,
+                                    0.1443375, 0.0208333,    0.00721687,   0.0006944,
+                                    0.0001718, 0.0000124007, 0.00000238653};
+
+double serieSeno(double a, const ConstantesSeno& k) {
+    const double x = plegar(a) * k.pi / 180;
+    const double h = x - k.punto;
     const double h2 = h * h;
     const double h3 = h2 * h;
     const double h4 = h3 * h;
@@ -24,9 +41,9 @@ double senoCorto(double a) {
     const double h7 = h6 * h;
     const double h8 = h7 * h;
     const double h9 = h8 * h;
-    double s = ((h * 0.8660254 + 1.0 / 2) - h2 * 0.25) - h3 * 0.1443375;
-    s = ((s + h4 * 0.0208333) + h5 * 0.00721687) - h6 * 0.0006944 - h7 * 0.0001718;
-    s = (s + h8 * 0.0000124007) + h9 * 0.00000238653;
+    double s = ((h * k.c1 + 1.0 / 2) - h2 * k.c2) - h3 * k.c3;
+    s = ((s + h4 * k.c4) + h5 * k.c5) - h6 * k.c6 - h7 * k.c7;
+    s = (s + h8 * k.c8) + h9 * k.c9;
     return s;
 }
 
@@ -37,25 +54,11 @@ bool cuadranteNegativo(double a) {
 } // namespace
 
 double wsen(double a) {
-    const double x = plegar(a) * 3.141592654 / 180;
-    // The expansion point is 0.5235987766, not pi/6: kept as the program has it.
-    const double h = x - 0.5235987766;
-    const double h2 = h * h;
-    const double h3 = h2 * h;
-    const double h4 = h3 * h;
-    const double h5 = h4 * h;
-    const double h6 = h5 * h;
-    const double h7 = h6 * h;
-    const double h8 = h7 * h;
-    const double h9 = h8 * h;
-    double s = ((h * 0.8660254038 + 1.0 / 2) - h2 * 0.25) - h3 * 0.1443375673;
-    s = ((s + h4 * 0.0208333333) + h5 * 0.0072168783) - h6 * 0.000694444 - h7 * 0.00017184045;
-    s = (s + h8 * 0.000012400793) + h9 * 0.00000238653;
-    return fijar(s, 15);
+    return fijar(serieSeno(a, kSeno), 15);
 }
 
 double wcos(double a) {
-    const double s = senoCorto(a);
+    const double s = serieSeno(a, kSenoCorto);
     const double q = fijar(s * s, 8);
     double c = comprobar(std::sqrt(1 - q));
     if (cuadranteNegativo(a)) {
@@ -67,7 +70,7 @@ double wcos(double a) {
 }
 
 double wtan(double a) {
-    const double s = senoCorto(a);
+    const double s = serieSeno(a, kSenoCorto);
     double c = comprobar(std::sqrt(1 - s * s));
     if (cuadranteNegativo(a)) {
         c = -c;
