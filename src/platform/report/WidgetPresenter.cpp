@@ -5,6 +5,7 @@
 #include "platform/report/ReportError.h"
 
 #include <QPrinter>
+#include <QPrinterInfo>
 
 using namespace Qt::StringLiterals;
 
@@ -17,10 +18,11 @@ void WidgetPresenter::preview(const Document& document) {
 }
 
 void WidgetPresenter::print(const Document& document) {
-    QPrinter printer(QPrinter::HighResolution);
-    if (!printer.isValid()) {
+    // Without a printer QPrinter quietly writes nowhere; say so instead.
+    if (QPrinterInfo::defaultPrinter().isNull()) {
         throw ReportError(ReportError::Kind::Output, u"No hay ninguna impresora instalada"_s);
     }
+    QPrinter printer(QPrinter::HighResolution);
     preparePrinter(printer, document);
     printDocument(printer, document);
 }

@@ -4,6 +4,7 @@
 #include "platform/report/Request.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVariantMap>
 #include <ostream>
 
