@@ -12,6 +12,8 @@ ProgramState::ProgramState(QString programFolder, Services s)
       RutaDatos(QDir::cleanPath(programFolder) + u"/Datos/"_s),
       settings_(std::make_unique<InstallSettings>(RutaPrograma + u"/tirsel.ini"_s)),
       files_(std::make_unique<fs::Files>(fs::PathResolver(
-          RutaPrograma, [this](QChar drive) { return settings_->driveFolder(QString(drive)); }))) {}
+          RutaPrograma, [this](QChar drive) { return settings_->driveFolder(QString(drive)); }))) {
+    RutaProgramaBarra = RutaPrograma + u'/';
+}
 
 ProgramState::~ProgramState() = default;

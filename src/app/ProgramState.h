@@ -1,6 +1,12 @@
 #pragma once
 
+#include "app/MenuSwitches.h"
+#include "app/dbadmin/ProbeFields.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+
 #include <QString>
+#include <QVariant>
 #include <memory>
 
 namespace vb {
@@ -44,6 +50,199 @@ public:
     // Paths
     QString RutaPrograma; // program folder, no trailing separator
     QString RutaDatos;    // program folder + "/Datos/"
+
+    // Schema probe fields (existe, ruta, Bdatos, btabla, cnombrec, clonc, dbCampos, tdCampos).
+    dbadmin::ProbeFields probe;
+
+    // ---- Databases. SQLite has no workspaces: each database slot is its own handle.
+    db::Database dbPal;          // the working season's Pal<YY>.mdb
+    db::Database dbConfig;       // Config.mdb, table config
+    db::Database dbFederaciones; // Federaciones.mdb (federations up to 2017)
+    db::Database dbReloj;        // Reloj.mdb, clock settings per club
+    db::Database dbPuertos;      // Puertos.mdb, serial ports
+    db::Database dbComuzona;     // comuzona.mdb, zones
+    db::Database dbInforme;      // Informe.mdb, report staging (opened on demand)
+    db::Database dbCampna;       // Campna.mdb, national championship work
+    db::Database dbCampre;       // Campre.mdb, regional championship work
+    db::Database dbColombodromo; // the one-loft venue's reading database
+    db::Database dbExterna;      // label layout or another program's database
+
+    // ---- Recordsets the start-up opens; a window may reopen one with its own
+    // query, and the next activation gives it back its start-up query.
+    db::Recordset rsConfig;
+    db::Recordset rsPuertos;
+    db::Recordset rsZona;
+    db::Recordset rsFederaciones;
+    db::Recordset rsRelbenci;
+    db::Recordset rsReltipe;
+    db::Recordset rsRelmega;
+    db::Recordset rsRderoru;
+    db::Recordset rsRtipec;
+    db::Recordset rsClub;
+    db::Recordset rsSocios;
+    db::Recordset rsConcurso;
+    db::Recordset rsPalclub;
+    db::Recordset rsPaloma;
+    db::Recordset rsColdeta;
+    db::Recordset rsEtiquetas;
+    db::Recordset rsCamptos;
+    db::Recordset rsLicencia;
+
+    // ---- Recordsets that windows open for their own work.
+    db::Recordset rsCesta;
+    db::Recordset rsAniclub, rsAniclub2;
+    db::Recordset rsAnisoci, rsAnisoci2;
+    db::Recordset rsAnifed;
+    db::Recordset rsCrclub;
+    db::Recordset rsEterritorial;
+    db::Recordset rsClub2;
+    db::Recordset rsSocios2, rsSocios3, rsSocios4, rsSocios5;
+    db::Recordset rsSociosClub;
+    db::Recordset rsPaloma2, rsPaloma3, rsPaloma4;
+    db::Recordset rsConcurso2, rsConcurso3, rsConcurso4, rsConcurso5;
+    db::Recordset rsConcursoElegido;
+    db::Recordset rsConcursoEnceste;
+    db::Recordset rsConcursosClasif;
+    db::Recordset rsPalclub2, rsPalclub3, rsPalclub4;
+    db::Recordset rsColdeta2, rsColdeta3, rsColdeta4, rsColdeta5;
+    db::Recordset rsColdetaSocio;
+    db::Recordset rsColdetaConcurso, rsColdetaClasif, rsColdetaClasif2;
+    db::Recordset rsLlegadas;
+    db::Recordset rsLlegadasSocio;
+    db::Recordset rsColdetaLista, rsColdetaLista2, rsColdetaLista3;
+    db::Recordset rsColdetaVendedor;
+    db::Recordset rsColdetaImport;
+    db::Recordset rsColdetaCampeonato, rsColdetaCampeonato2;
+    db::Recordset rsColdetaTerri;
+    db::Recordset rsImportacion;
+    db::Recordset rsCampeonato, rsCampeonato1;
+    db::Recordset rsCampeonatoReg, rsCampeonatoReg2;
+    db::Recordset rsCamptonac;
+    db::Recordset rsCamptosCampre;
+    db::Recordset rsClasifg;
+    db::Recordset rsSocioInforme;
+    db::Recordset rsCenso;
+    db::Recordset rsDatosconc;
+    db::Recordset rsEnceste;
+    db::Recordset rsCderoru, rsRcderoru, rsPderoru, rsPderoru2;
+    db::Recordset rsZuechter, rsZuechter2;
+    db::Recordset rsTauben, rsTauben2, rsTauben3;
+
+    // ---- Paths and seasons.
+    QString RutaProgramaBarra;      // program folder with its separator
+    QString RutaDatosCampeonatos;   // data folder as the championship menus set it
+    QString RutaInformesNacionales; // national championship report folder
+    QString RutaInformesRegionales; // regional championship report folder
+    QString AnoTrabajo;             // working season, two digits: names Pal<YY>.mdb
+    QString AnoActual;              // calendar year, two digits
+    QString AnoCompleto;            // four digits: calendar year, then confano
+
+    // ---- Installation settings, identity and formats.
+    QString TipoInstalacion;   // "Federación" or "Club"
+    QString RelojDeroruActivo; // "Si" or "No"
+    QString RelojMegaActivo;   // "Si" or "No"
+    QString CodComunidad;      // first three letters of comunidad
+    QString CodRegion;         // "Kor", "Dal", "Ust", "Ves" or "Zir"
+    QString ModoCoordenadas;   // "UTM" or "GEOGRAFICAS"
+    QString NombreSistema;     // owner's name (confnosist)
+    QString ClaveAcceso;       // the stored start-up password, as stored (a salted hash)
+    QString ClaveTecleada;     // kept empty once the typed password has been checked
+    QString UsuarioWeb;        // web clock service's default account
+    QString ClaveWeb;          // its key: never shown in clear, never logged
+    QString VersionPrograma;   // "major.minor.revision"
+    QString SeparadorFecha;    // date separator of the short date form
+
+    // ---- Values windows hand each other.
+    QString FormOrigen;
+    QString TextoBuscado;
+    bool BusquedaAceptada = false;
+    QVariant ClaveSeleccionada;
+    QVariant NombreElegido;
+    QString CodigoActual;
+    QString SocioActual;
+    QString ClubActual;
+    QString AnillaElegida;
+    QString OpcionElegida;
+    QString BotonPulsado;
+    QVariant Modificar, Alta, Consulta;
+    QVariant ModificarSocio, AltaSocio, ConsultaSocio;
+    QVariant IndiceLista, IndiceListaSocio;
+    bool ModoEdicion = false;
+    bool AyudaClubCargada = false;
+    bool AyudaClub = false;
+    bool AyudaSocio = false;
+    bool AyudaConcurso = false;
+    bool AyudaSocioDatos = false;
+    bool AyudaClubIpaltipe = false;
+    bool AyudaClubRTipe = false;
+    bool AyudaClubRBenci = false;
+    bool AyudaClubListado = false;
+
+    // ---- Clock-reading context, filled by the race data window.
+    QString LicenciaReloj;
+    QString NombreSocioReloj;
+    QString ConcursoReloj;
+    QString NombreConcursoReloj;
+    QString ClubReloj;
+    QString ClaseConcursoReloj;
+    QString FechaConcursoReloj;
+    QString MarcaReloj;
+    QString ModeloReloj;
+    QString CampeonatoReloj;
+    QString LicenciaRelojSocio;
+    QString LicenciaRelojPal;
+
+    // ---- Race timing context.
+    QString HoraSuelta;
+    QString DiasConcurso;
+    QString HoraAmanecer, HoraAtardecer;
+    QString ValorPctice, ValorPcrema;
+    double DistanciaSocio = 0;
+
+    // ---- Race listing context, filled by the race list.
+    QString ListaDesdeConcurso;
+    QString ConcFecha, ConcEnceste, ConcNombre, ConcProvincia, ConcEdad, ConcClubes, ConcSuelta,
+        ConcOrdenada, ConcAbcisa, ConcHuso, ConcDias, ConcAmanecer, ConcAtardecer;
+    QString ConcPalomas, ConcSocios, ConcClase;
+    QString ConcClaseLista;
+
+    // ---- Championship context.
+    QString TipoCampeonato;
+    QString TipoPuntuacion;
+    QString ClaseConcursoRegional;
+    QString AmbitoCampeonato;
+    double CocienteConcurso = 0;
+    double CoefConcurso = 0;
+    qint32 NSectorCampeonato = 0;
+    qint32 NSectorConcurso = 0;
+    qint32 NumLineas = 0;
+
+    // ---- Pedigree report context.
+    QString PedAnilla, PedPais, PedFechaNac, PedSexo, PedColor;
+    QString PedPadre, PedMadre, PedAbueloPaterno, PedAbuelaPaterna, PedAbueloMaterno,
+        PedAbuelaMaterna;
+    QString PedSocio;
+    bool PedSociales = false;
+    bool PedNacionales = false;
+    bool PedRegionales = false;
+
+    // ---- Files chosen by the user.
+    QString RutaFichero;
+    QString NombreFichero;
+    QString TituloFichero;
+    QString FicheroImportar, TituloImportar;
+    QString FicheroTextoPdf, FicheroPdf;
+
+    // ---- Serial port context.
+    qint16 VelocidadPuerto = 0;
+    qint16 PuertoCom = 0;
+    qint32 ContadorTiempo = 0;
+
+    // Scratch count of the window that last stored one.
+    QVariant Contador;
+
+    // The main window's menu items and toolbar buttons, enabled and disabled by key.
+    app::MenuSwitches menus;
 
     InstallSettings& settings() { return *settings_; }
     // Files by the paths the program writes: "\" separators, any letter case,
