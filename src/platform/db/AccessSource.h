@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/db/TableDef.h"
+
+#include <QStringList>
+#include <memory>
+
+namespace db {
+
+class Connection;
+
+// An Access file written by another program, read through mdbtools. Its
+// tables are copied on first use into the in-memory SQLite database that
+// serves the queries, so they behave as any other.
+class AccessSource {
+public:
+    // Raises db::Error when the file cannot be read.
+    static std::unique_ptr<AccessSource> open(const QString& path);
+    virtual ~AccessSource() = default;
+
+    virtual QStringList tableNames() const = 0;
+    virtual TableDef tableDef(const QString& name) const = 0;
+    // Creates the table in `into` and copies its rows.
+    virtual void importTable(const QString& name, Connection& into) = 0;
+};
+
+} // namespace db

@@ -1,0 +1,286 @@
+#include "platform/db/Collation.h"
+
+#include <QChar>
+#include <QList>
+#include <QString>
+
+namespace db::collation {
+
+namespace {
+
+// Weights: other signs keep their code below the digits, digits next, then the
+// letters in alphabet order with ñ between n and o; characters beyond Latin-1
+// follow all of them.
+constexpr quint32 kDigits = 0x200;
+constexpr quint32 kLetters = 0x400;
+constexpr quint32 kBeyond = 0x1000;
+
+quint32 letter(char c) {
+    return kLetters + quint32(c - 'a') * 2;
+}
+
+quint32 latin1Weight(char32_t c) {
+    switch (c) {
+    case 0xC0:
+    case 0xC1:
+    case 0xC2:
+    case 0xC3:
+    case 0xC4:
+    case 0xC5:
+    case 0xE0:
+    case 0xE1:
+    case 0xE2:
+    case 0xE3:
+    case 0xE4:
+    case 0xE5:
+    case 0xAA:
+        return letter('a');
+    case 0xC7:
+    case 0xE7:
+        return letter('c');
+    case 0xC8:
+    case 0xC9:
+    case 0xCA:
+    case 0xCB:
+    case 0xE8:
+    case 0xE9:
+    case 0xEA:
+    case 0xEB:
+        return letter('e');
+    case 0xCC:
+    case 0xCD:
+    case 0xCE:
+    case 0xCF:
+    case 0xEC:
+    case 0xED:
+    case 0xEE:
+    case 0xEF:
+        return letter('i');
+    case 0xD1:
+    case 0xF1:
+        return letter('n') + 1;
+    case 0xD2:
+    case 0xD3:
+    case 0xD4:
+    case 0xD5:
+    case 0xD6:
+    case 0xD8:
+    case 0xF2:
+    case 0xF3:
+    case 0xF4:
+    case 0xF5:
+    case 0xF6:
+    case 0xF8:
+    case 0xBA:
+        return letter('o');
+    case 0xD9:
+    case 0xDA:
+    case 0xDB:
+    case 0xDC:
+    case 0xF9:
+    case 0xFA:
+    case 0xFB:
+    case 0xFC:
+        return letter('u');
+    case 0xDD:
+    case 0xFD:
+    case 0xFF:
+        return letter('y');
+    default:
+        return 0x100 + c; // other Latin-1 signs, after ASCII ones
+    }
+}
+
+} // namespace
+
+quint32 weight(char32_t c) {
+    if (c < 0x80) {
+        if (c >= 'a' && c <= 'z') {
+            return letter(char(c));
+        }
+        if (c >= 'A' && c <= 'Z') {
+            return letter(char(c - 'A' + 'a'));
+        }
+        if (c >= '0' && c <= '9') {
+            return kDigits + c;
+        }
+        return c;
+    }
+    if (c < 0x100) {
+        return latin1Weight(c);
+    }
+    // Other scripts: fold case and take the base letter of a decomposed form.
+    const QString s = QString::fromUcs4(&c, 1);
+    const QString base = s.normalized(QString::NormalizationForm_D);
+    const char32_t b = base.isEmpty() ? c : base.at(0).toLower().unicode();
+    if (b < 0x100 && b != c) {
+        return weight(b);
+    }
+    return kBeyond + QChar::toLower(c);
+}
+
+namespace {
+
+// Decodes one UTF-8 sequence; malformed bytes stand for themselves.
+inline char32_t next(const unsigned char*& p, const unsigned char* end) {
+    const unsigned char c = *p++;
+    if (c < 0x80) {
+        return c;
+    }
+    int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
+    char32_t cp = extra == 3 ? (c & 0x07) : extra == 2 ? (c & 0x0F) : (c & 0x1F);
+    if (extra == 0 || end - p < extra) {
+        return c;
+    }
+    for (int i = 0; i < extra; ++i) {
+        cp = (cp << 6) | (*p++ & 0x3F);
+    }
+    return cp;
+}
+
+inline int trimmedLength(const char* s, int n) {
+    while (n > 0 && s[n - 1] == ' ') {
+        --n;
+    }
+    return n;
+}
+
+} // namespace
+
+int compareUtf8(const char* a, int na, const char* b, int nb) {
+    na = trimmedLength(a, na);
+    nb = trimmedLength(b, nb);
+    auto pa = reinterpret_cast<const unsigned char*>(a);
+    auto pb = reinterpret_cast<const unsigned char*>(b);
+    const auto ea = pa + na;
+    const auto eb = pb + nb;
+    while (pa < ea && pb < eb) {
+        // Fast path: equal ASCII bytes weigh the same.
+        if (*pa == *pb && *pa < 0x80) {
+            ++pa;
+            ++pb;
+            continue;
+        }
+        const quint32 wa = weight(next(pa, ea));
+        const quint32 wb = weight(next(pb, eb));
+        if (wa != wb) {
+            return wa < wb ? -1 : 1;
+        }
+    }
+    if (pa < ea) {
+        return 1;
+    }
+    if (pb < eb) {
+        return -1;
+    }
+    return 0;
+}
+
+int compare(QStringView a, QStringView b) {
+    while (a.endsWith(u' ')) {
+        a.chop(1);
+    }
+    while (b.endsWith(u' ')) {
+        b.chop(1);
+    }
+    const QList<uint> ua = a.toUcs4();
+    const QList<uint> ub = b.toUcs4();
+    const qsizetype n = std::min(ua.size(), ub.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        const quint32 wa = weight(ua[i]);
+        const quint32 wb = weight(ub[i]);
+        if (wa != wb) {
+            return wa < wb ? -1 : 1;
+        }
+    }
+    return ua.size() == ub.size() ? 0 : (ua.size() < ub.size() ? -1 : 1);
+}
+
+namespace {
+
+// Matches one bracketed class at pattern[p] (just after "["); sets p past "]".
+bool matchClass(const QList<uint>& pat, qsizetype& p, char32_t c, bool& ok) {
+    bool negate = false;
+    if (p < pat.size() && pat[p] == '!') {
+        negate = true;
+        ++p;
+    }
+    bool hit = false;
+    bool first = true;
+    const quint32 wc = weight(c);
+    while (p < pat.size() && (pat[p] != ']' || first)) {
+        first = false;
+        const char32_t lo = pat[p++];
+        if (p + 1 < pat.size() && pat[p] == '-' && pat[p + 1] != ']') {
+            const char32_t hi = pat[p + 1];
+            p += 2;
+            if (wc >= weight(lo) && wc <= weight(hi)) {
+                hit = true;
+            }
+        } else if (weight(lo) == wc) {
+            hit = true;
+        }
+    }
+    if (p >= pat.size()) {
+        ok = false; // unterminated class: the engine refuses the pattern
+        return false;
+    }
+    ++p; // past "]"
+    return hit != negate;
+}
+
+bool matchFrom(const QList<uint>& v, qsizetype i, const QList<uint>& pat, qsizetype p) {
+    while (p < pat.size()) {
+        const char32_t pc = pat[p];
+        if (pc == '*') {
+            while (p < pat.size() && pat[p] == '*') {
+                ++p;
+            }
+            if (p == pat.size()) {
+                return true;
+            }
+            for (qsizetype k = i; k <= v.size(); ++k) {
+                if (matchFrom(v, k, pat, p)) {
+                    return true;
+                }
+            }
+            return false;
+        }
+        if (i >= v.size()) {
+            return false;
+        }
+        const char32_t c = v[i];
+        if (pc == '?') {
+            ++p;
+        } else if (pc == '#') {
+            if (c < '0' || c > '9') {
+                return false;
+            }
+            ++p;
+        } else if (pc == '[') {
+            ++p;
+            bool ok = true;
+            if (!matchClass(pat, p, c, ok) || !ok) {
+                return false;
+            }
+        } else {
+            if (weight(pc) != weight(c)) {
+                return false;
+            }
+            ++p;
+        }
+        ++i;
+    }
+    return i == v.size();
+}
+
+} // namespace
+
+bool like(QStringView value, QStringView pattern) {
+    while (value.endsWith(u' ')) {
+        value.chop(1);
+    }
+    return matchFrom(value.toUcs4(), 0, pattern.toUcs4(), 0);
+}
+
+} // namespace db::collation

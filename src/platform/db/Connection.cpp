@@ -1,0 +1,670 @@
+#include "platform/db/Connection.h"
+
+#include "platform/db/AccessSource.h"
+#include "platform/db/Error.h"
+#include "platform/db/JetFunctions.h"
+#include "platform/db/Schema.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <sqlite3.h>
+
+using namespace Qt::StringLiterals;
+
+namespace db {
+
+namespace {
+
+QHash<QString, std::weak_ptr<Connection>>& registry() {
+    static QHash<QString, std::weak_ptr<Connection>> r;
+    return r;
+}
+
+enum class FileKind { Sqlite, Access, Empty, Other };
+
+FileKind fileKind(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        return FileKind::Other;
+    }
+    const QByteArray head = f.read(32);
+    if (head.isEmpty()) {
+        return FileKind::Empty;
+    }
+    if (head.startsWith(QByteArrayView("SQLite format 3\0", 16))) {
+        return FileKind::Sqlite;
+    }
+    const QByteArray sig = head.mid(4, 15);
+    if (sig == "Standard Jet DB" || sig == "Standard ACE DB") {
+        return FileKind::Access;
+    }
+    return FileKind::Other;
+}
+
+QString fromUtf8(const char* s) {
+    return QString::fromUtf8(s ? s : "");
+}
+
+[[noreturn]] void notFound(const QString& path) {
+    throw Error(Error::FileNotFound, u"No se encontró el archivo '%1'."_s.arg(path));
+}
+
+[[noreturn]] void unrecognized(const QString& path) {
+    throw Error(Error::UnrecognizedFormat,
+                u"Formato de base de datos no reconocido '%1'."_s.arg(path));
+}
+
+} // namespace
+
+std::shared_ptr<Connection> Connection::acquire(const QString& path, bool writeWanted) {
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        notFound(path);
+    }
+    if (!info.isFile()) {
+        unrecognized(path);
+    }
+    const QString key = info.canonicalFilePath();
+    if (auto existing = registry().value(key).lock()) {
+        if (writeWanted && !existing->writable_) {
+            throw Error(
+                Error::AlreadyInUse,
+                u"No se puede abrir el archivo '%1' para escribir: es de sólo lectura."_s.arg(
+                    path));
+        }
+        return existing;
+    }
+    std::shared_ptr<Connection> c(new Connection);
+    c->path_ = path;
+    c->key_ = key;
+    switch (fileKind(path)) {
+    case FileKind::Sqlite: {
+        c->writable_ = info.isWritable();
+        if (writeWanted && !c->writable_) {
+            throw Error(
+                Error::AlreadyInUse,
+                u"No se puede abrir el archivo '%1' para escribir: es de sólo lectura."_s.arg(
+                    path));
+        }
+        c->openSqlite(path, c->writable_ ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY);
+        break;
+    }
+    case FileKind::Access:
+        c->kind_ = Kind::Access;
+        c->writable_ = false;
+        c->access_ = AccessSource::open(path);
+        c->openSqlite(u":memory:"_s, SQLITE_OPEN_READWRITE | SQLITE_OPEN_MEMORY);
+        break;
+    case FileKind::Empty:
+    case FileKind::Other:
+        unrecognized(path);
+    }
+    registry().insert(key, c);
+    return c;
+}
+
+std::shared_ptr<Connection> Connection::create(const QString& path) {
+    const QFileInfo info(path);
+    if (info.exists()) {
+        throw Error(Error::DatabaseExists, u"La base de datos '%1' ya existe."_s.arg(path));
+    }
+    if (!info.absoluteDir().exists()) {
+        throw Error(3044, u"'%1' no es una ruta válida."_s.arg(info.absolutePath()));
+    }
+    std::shared_ptr<Connection> c(new Connection);
+    c->path_ = path;
+    c->writable_ = true;
+    c->openSqlite(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    // Writes the header at once, so the new file is a database on disk.
+    c->run(u"PRAGMA application_id = 1414091347"_s);
+    c->key_ = QFileInfo(path).canonicalFilePath();
+    registry().insert(c->key_, c);
+    return c;
+}
+
+void Connection::openSqlite(const QString& path, int flags) {
+    const int rc =
+        sqlite3_open_v2(path.toUtf8().constData(), &db_, flags | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString msg = fromUtf8(sqlite3_errmsg(db_));
+        sqlite3_close_v2(db_);
+        db_ = nullptr;
+        throw Error(Error::AlreadyInUse,
+                    u"No se puede abrir el archivo '%1': %2."_s.arg(path, msg));
+    }
+    sqlite3_extended_result_codes(db_, 1);
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
+    registerJetFunctions(*this);
+    configure();
+}
+
+void Connection::configure() {
+    // Reading the schema tells a database from another file, and finds a lock
+    // (after a short wait: a lock held longer is another program's).
+    sqlite3_busy_timeout(db_, 1000);
+    sqlite3_stmt* s = nullptr;
+    int rc = sqlite3_prepare_v2(db_, "SELECT count(*) FROM sqlite_schema", -1, &s, nullptr);
+    if (rc == SQLITE_OK) {
+        rc = sqlite3_step(s);
+    }
+    sqlite3_finalize(s);
+    const int primary = rc & 0xFF;
+    if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT) {
+        sqlite3_close_v2(db_);
+        db_ = nullptr;
+        unrecognized(path_);
+    }
+    if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) {
+        sqlite3_close_v2(db_);
+        db_ = nullptr;
+        throw Error(Error::LockedFile,
+                    u"No se pudo usar '%1'; el archivo ya está en uso."_s.arg(path_));
+    }
+    sqlite3_busy_timeout(db_, 5000);
+    if (writable_ && kind_ == Kind::Sqlite) {
+        // The rollback journal keeps the file whole and current after each
+        // commit: backups and the year close copy files that are open.
+        run(u"PRAGMA journal_mode = DELETE"_s);
+        run(u"PRAGMA synchronous = NORMAL"_s);
+    }
+}
+
+Connection::~Connection() {
+    for (sqlite3_stmt* s : std::as_const(cache_)) {
+        sqlite3_finalize(s);
+    }
+    if (db_) {
+        sqlite3_close_v2(db_);
+    }
+    auto& r = registry();
+    const auto it = r.find(key_);
+    if (it != r.end() && it->expired()) {
+        r.erase(it);
+    }
+}
+
+Connection::Query::~Query() {
+    if (s_) {
+        sqlite3_reset(s_);
+        sqlite3_clear_bindings(s_);
+    }
+}
+
+bool Connection::Query::step() {
+    const int rc = sqlite3_step(s_);
+    if (rc == SQLITE_ROW) {
+        return true;
+    }
+    if (rc == SQLITE_DONE) {
+        return false;
+    }
+    sqlite3_reset(s_);
+    c_->fail(rc);
+}
+
+sqlite3_stmt* Connection::prepareRaw(const QString& sql) {
+    const QByteArray utf8 = sql.toUtf8();
+    // A table of an Access file is copied in when a statement first names it.
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        sqlite3_stmt* s = nullptr;
+        const int rc = sqlite3_prepare_v3(db_, utf8.constData(), int(utf8.size()),
+                                          SQLITE_PREPARE_PERSISTENT, &s, nullptr);
+        if (rc == SQLITE_OK) {
+            return s;
+        }
+        if (access_) {
+            static const QRegularExpression missing(u"^no such table: (?:main\\.)?(.+)$"_s);
+            const QRegularExpressionMatch m = missing.match(fromUtf8(sqlite3_errmsg(db_)));
+            if (m.hasMatch()) {
+                const QString table = storedTableName(m.captured(1));
+                if (!table.isEmpty()) {
+                    access_->importTable(table, *this);
+                    continue;
+                }
+            }
+        }
+        fail(rc, sql);
+    }
+    fail(SQLITE_ERROR, sql);
+}
+
+Connection::Query Connection::prepare(const QString& sql) {
+    auto it = cache_.find(sql);
+    if (it == cache_.end()) {
+        it = cache_.insert(sql, prepareRaw(sql));
+    }
+    return Query(*this, it.value());
+}
+
+qint64 Connection::run(const QString& sql, const Params& params) {
+    Query q = prepare(sql);
+    q.bind(params);
+    while (q.step()) {
+    }
+    return sqlite3_changes64(db_);
+}
+
+qint64 Connection::totalChanges() const {
+    return sqlite3_total_changes64(db_);
+}
+
+void Connection::fail(int rc, const QString& context) const {
+    const QString msg = fromUtf8(sqlite3_errmsg(db_));
+    const int primary = rc & 0xFF;
+    static const QRegularExpression jetError(u"^jet:(\\d+):(.*)$"_s,
+                                             QRegularExpression::DotMatchesEverythingOption);
+    QRegularExpressionMatch m = jetError.match(msg);
+    if (m.hasMatch()) {
+        throw Error(m.captured(1).toInt(), m.captured(2));
+    }
+    if (rc == SQLITE_CONSTRAINT_CHECK) {
+        CheckFailure f;
+        if (parseCheckFailure(msg, f)) {
+            if (f.width) {
+                throw Error(
+                    Error::FieldTooSmall,
+                    u"El campo '%1' es demasiado pequeño para aceptar la cantidad de "
+                    u"datos que intentó agregar. Intente insertar o pegar menos datos."_s.arg(
+                        f.field));
+            }
+            throw Error(Error::NumericOverflow,
+                        u"Desbordamiento del campo numérico '%1'."_s.arg(f.field));
+        }
+    }
+    switch (primary) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        throw Error(3218, u"No se pudo actualizar; bloqueado actualmente por otro usuario."_s);
+    case SQLITE_READONLY:
+        throw Error(Error::ReadOnly,
+                    u"No se puede actualizar. Base de datos u objeto de sólo lectura."_s);
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT:
+        unrecognized(path_);
+    case SQLITE_FULL:
+    case SQLITE_IOERR:
+    case SQLITE_CANTOPEN:
+        throw Error(3043, u"Error de disco o de red: %1."_s.arg(msg));
+    default:
+        break;
+    }
+    static const QRegularExpression noTable(u"^no such table: (?:main\\.)?(.+)$"_s);
+    static const QRegularExpression noColumn(u"^no such column: (.+)$"_s);
+    static const QRegularExpression noFunction(u"^no such function: (?:jet_)?(.+)$"_s);
+    static const QRegularExpression tableExists(u"^table (.+) already exists$"_s);
+    static const QRegularExpression dupColumn(u"^duplicate column name: (.+)$"_s);
+    if ((m = noTable.match(msg)).hasMatch()) {
+        throw Error(
+            Error::TableNotFound,
+            u"El motor de base de datos no encuentra la tabla o consulta de entrada "
+            u"'%1'. Asegúrese de que existe y que su nombre está escrito correctamente."_s.arg(
+                m.captured(1)));
+    }
+    if ((m = noColumn.match(msg)).hasMatch()) {
+        throw Error(Error::FewParameters,
+                    u"Pocos parámetros. Se esperaba 1: '%1' no es un campo."_s.arg(m.captured(1)));
+    }
+    if ((m = noFunction.match(msg)).hasMatch()) {
+        throw Error(3085, u"Función '%1' no definida en la expresión."_s.arg(m.captured(1)));
+    }
+    if ((m = tableExists.match(msg)).hasMatch()) {
+        throw Error(Error::TableExists, u"La tabla '%1' ya existe."_s.arg(m.captured(1)));
+    }
+    if ((m = dupColumn.match(msg)).hasMatch()) {
+        throw Error(Error::FieldExists, u"El campo '%1' ya existe."_s.arg(m.captured(1)));
+    }
+    if (msg.contains(u"syntax error"_s) || msg.contains(u"incomplete input"_s)) {
+        throw Error(Error::SyntaxError,
+                    u"Error de sintaxis en la consulta: %1 (%2)."_s.arg(msg, context));
+    }
+    if (msg.contains(u"datatype mismatch"_s)) {
+        throw Error(Error::TypeMismatch,
+                    u"No coinciden los tipos de datos en la expresión de criterios."_s);
+    }
+    throw Error(Error::Unexpected,
+                msg + (context.isEmpty() ? QString() : u" ("_s + context + u')'));
+}
+
+// --- schema ---------------------------------------------------------------
+
+void Connection::loadSchema() {
+    if (kind_ == Kind::Access) {
+        if (schemaVersion_ >= 0) {
+            return;
+        }
+        schemaVersion_ = 0;
+        for (const QString& t : access_->tableNames()) {
+            tables_.insert(t.toLower(), access_->tableDef(t));
+        }
+    } else {
+        Query v = prepare(u"PRAGMA schema_version"_s);
+        v.step();
+        const int version = sqlite3_column_int(v.stmt(), 0);
+        if (version == schemaVersion_) {
+            return;
+        }
+        schemaVersion_ = version;
+        tables_.clear();
+        QStringList names;
+        {
+            Query q = prepare(u"SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT "
+                              u"LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY rowid"_s);
+            while (q.step()) {
+                names << fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(q.stmt(), 0)));
+            }
+        }
+        for (const QString& name : std::as_const(names)) {
+            TableDef def(name);
+            Query q = prepare(u"SELECT name, type FROM pragma_table_info(?)"_s);
+            q.bind({name});
+            while (q.step()) {
+                def.append(fieldFromDeclaredType(
+                    fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(q.stmt(), 0))),
+                    fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(q.stmt(), 1)))));
+            }
+            tables_.insert(name.toLower(), def);
+        }
+    }
+    nonAscii_.clear();
+    auto note = [this](const QString& n) {
+        for (QChar c : n) {
+            if (c.unicode() >= 0x80) {
+                nonAscii_.insert(n.toLower(), n);
+                return;
+            }
+        }
+    };
+    for (const TableDef& t : std::as_const(tables_)) {
+        note(t.name());
+        for (const Field& f : t.fields()) {
+            note(f.name);
+        }
+    }
+}
+
+void Connection::schemaChanged() {
+    if (kind_ == Kind::Sqlite) {
+        schemaVersion_ = -1;
+    }
+}
+
+QStringList Connection::tableNames() {
+    loadSchema();
+    QStringList out;
+    for (const TableDef& t : std::as_const(tables_)) {
+        out << t.name();
+    }
+    out.sort(Qt::CaseInsensitive);
+    return out;
+}
+
+QString Connection::storedTableName(const QString& name) {
+    loadSchema();
+    const auto it = tables_.constFind(name.toLower());
+    return it == tables_.constEnd() ? QString() : it->name();
+}
+
+TableDef Connection::tableDef(const QString& name) {
+    loadSchema();
+    const auto it = tables_.constFind(name.toLower());
+    if (it == tables_.constEnd()) {
+        throw Error(Error::ItemNotFound, u"Elemento no encontrado en esta colección."_s);
+    }
+    return *it;
+}
+
+QString Connection::resolveName(const QString& name) {
+    loadSchema();
+    return nonAscii_.value(name.toLower());
+}
+
+// --- data definition -----------------------------------------------------------
+
+namespace {
+
+[[noreturn]] void noSuchTable(const QString& table) {
+    throw Error(3376, u"La tabla '%1' no existe."_s.arg(table));
+}
+
+} // namespace
+
+void Connection::createTable(const TableDef& def, bool temporary) {
+    if (!temporary && !storedTableName(def.name()).isEmpty()) {
+        throw Error(Error::TableExists, u"La tabla '%1' ya existe."_s.arg(def.name()));
+    }
+    if (def.fields().isEmpty()) {
+        throw Error(
+            3264, u"No hay campos definidos; no se puede anexar la tabla '%1'."_s.arg(def.name()));
+    }
+    QStringList cols;
+    for (const Field& f : def.fields()) {
+        cols << columnDefinition(f);
+    }
+    run(u"CREATE %1TABLE %2 (%3)"_s.arg(temporary ? u"TEMP "_s : QString(),
+                                        quoteIdentifier(def.name()), cols.join(u", "_s)));
+    schemaChanged();
+}
+
+void Connection::runDdl(const jet::DdlStatement& st) {
+    using K = jet::DdlStatement::Kind;
+    if (st.kind == K::CreateTable) {
+        TableDef def(st.table);
+        for (const Field& f : st.fields) {
+            def.append(f);
+        }
+        createTable(def);
+        return;
+    }
+    const QString table = storedTableName(st.table);
+    if (table.isEmpty()) {
+        noSuchTable(st.table);
+    }
+    TableDef def = tableDef(table);
+    switch (st.kind) {
+    case K::DropTable:
+        run(u"DROP TABLE "_s + quoteIdentifier(table));
+        break;
+    case K::AddColumn: {
+        const Field& f = st.fields.first();
+        if (def.hasField(f.name)) {
+            throw Error(Error::FieldExists,
+                        u"El campo '%1' ya existe en la tabla '%2'."_s.arg(f.name, table));
+        }
+        if (f.autoIncrement) {
+            throw Error(Error::NotSupported,
+                        u"No se puede añadir un campo autonumérico a una tabla existente."_s);
+        }
+        run(u"ALTER TABLE %1 ADD COLUMN %2"_s.arg(quoteIdentifier(table), columnDefinition(f)));
+        break;
+    }
+    case K::AlterColumn: {
+        const qsizetype at = def.indexOf(st.fields.first().name);
+        if (at < 0) {
+            throw Error(Error::ItemNotFound, u"El campo '%1' no existe en la tabla '%2'."_s.arg(
+                                                 st.fields.first().name, table));
+        }
+        QList<Field> fields = def.fields();
+        const QString stored = fields[at].name; // the stored name keeps its letter case
+        fields[at] = st.fields.first();
+        fields[at].name = stored;
+        rebuildTable(table, fields);
+        break;
+    }
+    case K::DropColumn: {
+        if (!def.hasField(st.column)) {
+            throw Error(Error::ItemNotFound,
+                        u"El campo '%1' no existe en la tabla '%2'."_s.arg(st.column, table));
+        }
+        // SQLite refuses to drop an indexed column: the layer's own lookup
+        // indexes on it go first.
+        QStringList indexes;
+        {
+            Query q = prepare(u"SELECT il.name FROM pragma_index_list(?1) il, "
+                              u"pragma_index_info(il.name) ii WHERE ii.name = ?2 COLLATE NOCASE"_s);
+            q.bind({table, def.field(st.column).name});
+            while (q.step()) {
+                indexes << fromUtf8(
+                    reinterpret_cast<const char*>(sqlite3_column_text(q.stmt(), 0)));
+            }
+        }
+        for (const QString& idx : std::as_const(indexes)) {
+            run(u"DROP INDEX "_s + quoteIdentifier(idx));
+        }
+        run(u"ALTER TABLE %1 DROP COLUMN %2"_s.arg(quoteIdentifier(table),
+                                                   quoteIdentifier(def.field(st.column).name)));
+        break;
+    }
+    case K::CreateTable:
+    case K::None:
+        break;
+    }
+    schemaChanged();
+}
+
+void Connection::rebuildTable(const QString& table, const QList<Field>& fields) {
+    // SQLite cannot change a column's type in place: the table is copied into
+    // a new one with the same columns in the same order, keeping the rowids,
+    // so recordsets open on it still find their rows.
+    QStringList indexSql;
+    {
+        Query q = prepare(u"SELECT sql FROM sqlite_schema WHERE type = 'index' AND tbl_name = ? "
+                          u"AND sql IS NOT NULL"_s);
+        q.bind({table});
+        while (q.step()) {
+            indexSql << fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(q.stmt(), 0)));
+        }
+    }
+    const QString temp = table + u"__rebuild"_s;
+    QStringList defs;
+    QStringList names;
+    for (const Field& f : fields) {
+        defs << columnDefinition(f);
+        names << quoteIdentifier(f.name);
+    }
+    begin();
+    try {
+        run(u"CREATE TABLE %1 (%2)"_s.arg(quoteIdentifier(temp), defs.join(u", "_s)));
+        run(u"INSERT INTO %1 (rowid, %2) SELECT rowid, %2 FROM %3"_s.arg(
+            quoteIdentifier(temp), names.join(u", "_s), quoteIdentifier(table)));
+        run(u"DROP TABLE "_s + quoteIdentifier(table));
+        run(u"ALTER TABLE %1 RENAME TO %2"_s.arg(quoteIdentifier(temp), quoteIdentifier(table)));
+        for (const QString& sql : std::as_const(indexSql)) {
+            run(sql);
+        }
+        commit();
+    } catch (...) {
+        rollback();
+        schemaChanged();
+        throw;
+    }
+}
+
+qint64 Connection::selectInto(const QString& target, const QString& selectSql, const Params& params,
+                              bool temporary) {
+    if (!temporary && !storedTableName(target).isEmpty()) {
+        throw Error(Error::TableExists, u"La tabla '%1' ya existe."_s.arg(target));
+    }
+    TableDef def(target);
+    {
+        Query q = prepare(selectSql);
+        q.bind(params);
+        const bool hasRow = q.step();
+        sqlite3_stmt* s = q.stmt();
+        int expr = 1000;
+        for (int i = 0; i < sqlite3_column_count(s); ++i) {
+            QString name = fromUtf8(sqlite3_column_name(s, i));
+            const char* origin = sqlite3_column_origin_name(s, i);
+            static const QRegularExpression plain(u"^[\\w ]+$"_s);
+            if (!origin && !plain.match(name).hasMatch()) {
+                name = u"Expr%1"_s.arg(expr++);
+            }
+            Field f = fieldFromDeclaredType(name, fromUtf8(sqlite3_column_decltype(s, i)));
+            if (f.type == FieldType::Value && hasRow) {
+                // A computed column takes the type of its first value.
+                switch (sqlite3_column_type(s, i)) {
+                case SQLITE_INTEGER:
+                    f.type = FieldType::Long;
+                    break;
+                case SQLITE_FLOAT:
+                    f.type = FieldType::Double;
+                    break;
+                case SQLITE_TEXT:
+                    f.type = FieldType::Memo;
+                    break;
+                default:
+                    break;
+                }
+                f.size = defaultSize(f.type);
+            }
+            f.autoIncrement = false;
+            while (def.hasField(f.name)) {
+                f.name += u'1';
+            }
+            def.append(f);
+        }
+    }
+    createTable(def, temporary);
+    return run(u"INSERT INTO %1%2 %3"_s.arg(temporary ? u"temp."_s : QString(),
+                                            quoteIdentifier(target), selectSql),
+               params);
+}
+
+bool Connection::ensureLookupIndex(const QString& table, const QString& column) {
+    if (!writable_ && kind_ == Kind::Sqlite) {
+        return false;
+    }
+    {
+        Query q = prepare(u"SELECT 1 FROM pragma_index_list(?1) il, pragma_index_info(il.name) ii "
+                          u"WHERE ii.seqno = 0 AND ii.name = ?2 COLLATE NOCASE"_s);
+        q.bind({table, column});
+        if (q.step()) {
+            return true;
+        }
+    }
+    const QString name = u"tirsel_%1_%2"_s.arg(table, column);
+    run(u"CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)"_s.arg(
+        quoteIdentifier(name), quoteIdentifier(table), quoteIdentifier(column)));
+    return true;
+}
+
+// --- transactions -----------------------------------------------------------
+
+void Connection::begin() {
+    run(depth_ == 0 ? u"BEGIN"_s : u"SAVEPOINT tr%1"_s.arg(depth_));
+    ++depth_;
+}
+
+void Connection::commit() {
+    if (depth_ == 0) {
+        throw Error(3034, u"Ha intentado confirmar o deshacer una transacción sin haber "
+                          u"iniciado ninguna."_s);
+    }
+    --depth_;
+    run(depth_ == 0 ? u"COMMIT"_s : u"RELEASE tr%1"_s.arg(depth_));
+}
+
+void Connection::rollback() {
+    if (depth_ == 0) {
+        throw Error(3034, u"Ha intentado confirmar o deshacer una transacción sin haber "
+                          u"iniciado ninguna."_s);
+    }
+    --depth_;
+    if (depth_ == 0) {
+        if (!sqlite3_get_autocommit(db_)) {
+            run(u"ROLLBACK"_s);
+        }
+    } else {
+        run(u"ROLLBACK TO tr%1"_s.arg(depth_));
+        run(u"RELEASE tr%1"_s.arg(depth_));
+    }
+    schemaChanged();
+}
+
+QString Connection::newTempTableName() {
+    return u"rs%1"_s.arg(++tempCounter_);
+}
+
+} // namespace db

@@ -1,0 +1,126 @@
+#pragma once
+
+#include "platform/db/JetDdl.h"
+#include "platform/db/TableDef.h"
+#include "platform/db/Value.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace vb {
+class Clock;
+}
+
+namespace db {
+
+class AccessSource;
+
+// One SQLite connection per database file, shared by every Database and
+// Recordset on it (the schema probes reopen files that a pass holds open).
+// Holds the prepared statements, the schema as the engine describes it and the
+// transaction depth.
+class Connection {
+public:
+    enum class Kind { Sqlite, Access };
+
+    // The connection of an existing file (opened on first use). Raises
+    // db::Error for a missing file, a file that is no database, or a locked one.
+    static std::shared_ptr<Connection> acquire(const QString& path, bool writeWanted);
+    // A new SQLite database file; raises 3204 when the file exists.
+    static std::shared_ptr<Connection> create(const QString& path);
+
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    sqlite3* handle() const { return db_; }
+    const QString& path() const { return path_; }
+    Kind kind() const { return kind_; }
+    bool writable() const { return writable_; }
+
+    // A prepared statement from the cache, reset and unbound when the Query ends.
+    class Query {
+    public:
+        Query(Connection& c, sqlite3_stmt* s) : c_(&c), s_(s) {}
+        Query(Query&& o) noexcept : c_(o.c_), s_(o.s_) { o.s_ = nullptr; }
+        Query(const Query&) = delete;
+        Query& operator=(const Query&) = delete;
+        ~Query();
+        sqlite3_stmt* stmt() const { return s_; }
+        // Steps once: true when a row is there; raises db::Error on failure.
+        bool step();
+        void bind(const Params& params) { bindAll(s_, params); }
+
+    private:
+        Connection* c_;
+        sqlite3_stmt* s_;
+    };
+    Query prepare(const QString& sql);
+
+    // Runs a statement to its end; returns the rows it changed.
+    qint64 run(const QString& sql, const Params& params = {});
+    qint64 totalChanges() const;
+
+    // Raises the db::Error for an SQLite result code.
+    [[noreturn]] void fail(int rc, const QString& context = {}) const;
+
+    // Tables and their fields, looked up without regard to letter case.
+    QStringList tableNames();
+    // Empty when there is no such table.
+    QString storedTableName(const QString& name);
+    TableDef tableDef(const QString& name); // 3265 when absent
+    void schemaChanged();
+    // Stored form of a table or column name that holds non-ASCII letters.
+    QString resolveName(const QString& name);
+
+    void runDdl(const jet::DdlStatement& st);
+    void createTable(const TableDef& def, bool temporary = false);
+    // SELECT ... INTO: the new table takes the declared types of the columns read.
+    qint64 selectInto(const QString& target, const QString& selectSql, const Params& params,
+                      bool temporary = false);
+
+    void begin();
+    void commit();
+    void rollback();
+    int transactionDepth() const { return depth_; }
+
+    const vb::Clock* clock() const { return clock_; }
+    void setClock(const vb::Clock* clock) { clock_ = clock; }
+
+    QString newTempTableName();
+
+    // Makes sure an index on table.column exists (a lookup index of the layer's
+    // own); false when it cannot be made (read-only file).
+    bool ensureLookupIndex(const QString& table, const QString& column);
+
+private:
+    Connection() = default;
+    void openSqlite(const QString& path, int flags);
+    void configure();
+    void loadSchema();
+    void rebuildTable(const QString& table, const QList<Field>& fields);
+    sqlite3_stmt* prepareRaw(const QString& sql);
+
+    sqlite3* db_ = nullptr;
+    QString path_;
+    QString key_;
+    Kind kind_ = Kind::Sqlite;
+    bool writable_ = false;
+    int depth_ = 0;
+    const vb::Clock* clock_ = nullptr;
+    int tempCounter_ = 0;
+    std::unique_ptr<AccessSource> access_;
+
+    QHash<QString, sqlite3_stmt*> cache_;
+    // Schema, reloaded when SQLite's schema version moves.
+    int schemaVersion_ = -1;
+    QHash<QString, TableDef> tables_;  // key: lower-case name
+    QHash<QString, QString> nonAscii_; // lower-case -> stored
+};
+
+} // namespace db

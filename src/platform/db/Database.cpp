@@ -1,0 +1,136 @@
+#include "platform/db/Database.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/Error.h"
+#include "platform/db/JetDdl.h"
+#include "platform/db/JetTranslator.h"
+
+#include <sqlite3.h>
+
+using namespace Qt::StringLiterals;
+
+namespace db {
+
+Database::Database() = default;
+Database::~Database() = default;
+Database::Database(const Database&) = default;
+Database& Database::operator=(const Database&) = default;
+Database::Database(Database&&) noexcept = default;
+Database& Database::operator=(Database&&) noexcept = default;
+
+Database Database::open(const QString& path, Mode mode) {
+    Database d;
+    d.conn_ = Connection::acquire(path, mode == Mode::ReadWrite);
+    d.readOnly_ = mode == Mode::ReadOnly || !d.conn_->writable();
+    return d;
+}
+
+Database Database::create(const QString& path) {
+    Database d;
+    d.conn_ = Connection::create(path);
+    return d;
+}
+
+Connection& Database::conn() const {
+    if (!conn_) {
+        throw Error(Error::ObjectClosed, u"Objeto no válido o ya no está definido."_s);
+    }
+    return *conn_;
+}
+
+bool Database::isReadOnly() const {
+    return readOnly_;
+}
+QString Database::path() const {
+    return conn_ ? conn_->path() : QString();
+}
+
+void Database::close() {
+    conn_.reset();
+    readOnly_ = false;
+}
+
+void Database::checkWritable() const {
+    if (readOnly_) {
+        throw Error(Error::ReadOnly,
+                    u"No se puede actualizar. Base de datos u objeto de sólo lectura."_s);
+    }
+}
+
+qint64 Database::execute(const QString& sql, const Params& params) {
+    Connection& c = conn();
+    const jet::DdlStatement ddl = jet::parseDdl(sql);
+    if (ddl.kind != jet::DdlStatement::Kind::None) {
+        checkWritable();
+        if (!params.isEmpty()) {
+            throw Error(Error::InvalidArgument,
+                        u"Una instrucción de definición de datos no lleva parámetros."_s);
+        }
+        c.runDdl(ddl);
+        return 0;
+    }
+    const jet::Translation t =
+        jet::translateStatement(sql, [&c](const QString& n) { return c.resolveName(n); });
+    if (!t.intoTable.isEmpty()) {
+        checkWritable();
+        return c.selectInto(t.intoTable, t.sql, params);
+    }
+    Connection::Query q = c.prepare(t.sql);
+    if (sqlite3_stmt_readonly(q.stmt())) {
+        if (sqlite3_column_count(q.stmt()) > 0) {
+            throw Error(3065, u"No se puede ejecutar una consulta de selección."_s);
+        }
+    } else {
+        checkWritable();
+    }
+    q.bind(params);
+    while (q.step()) {
+    }
+    c.schemaChanged(); // cheap: the next look reads schema_version only
+    return sqlite3_changes64(c.handle());
+}
+
+Recordset Database::openRecordset(const QString& sqlOrTable, const Params& params) {
+    return Recordset(conn_ ? conn_ : (conn(), nullptr), readOnly_, sqlOrTable, params);
+}
+
+QStringList Database::tableNames() const {
+    return conn().tableNames();
+}
+
+QList<TableDef> Database::tableDefs() const {
+    QList<TableDef> out;
+    for (const QString& n : conn().tableNames()) {
+        out << conn().tableDef(n);
+    }
+    return out;
+}
+
+bool Database::hasTable(const QString& name) const {
+    return !conn().storedTableName(name).isEmpty();
+}
+
+TableDef Database::tableDef(const QString& name) const {
+    return conn().tableDef(name);
+}
+
+void Database::appendTableDef(const TableDef& def) {
+    checkWritable();
+    conn().createTable(def);
+}
+
+void Database::begin() {
+    conn().begin();
+}
+void Database::commit() {
+    conn().commit();
+}
+void Database::rollback() {
+    conn().rollback();
+}
+
+void Database::setClock(const vb::Clock* clock) {
+    conn().setClock(clock);
+}
+
+} // namespace db

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "platform/db/Recordset.h"
+#include "platform/db/TableDef.h"
+#include "platform/db/Value.h"
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+namespace vb {
+class Clock;
+}
+
+namespace db {
+
+class Connection;
+
+// A handle on a database file. Handles on the same file share one connection
+// (and so its transactions); closing a handle leaves the others open.
+// Statements are written in the engine's dialect and values are bound to "?".
+class Database {
+public:
+    enum class Mode { ReadWrite, ReadOnly };
+
+    Database();
+    ~Database();
+    Database(const Database&);
+    Database& operator=(const Database&);
+    Database(Database&&) noexcept;
+    Database& operator=(Database&&) noexcept;
+
+    // Opens an existing file (never creates one): SQLite databases, and Access
+    // files of other programs read-only. Raises db::Error for a missing file
+    // (3024), a file that is not a database (3343) or a locked one (3045).
+    static Database open(const QString& path, Mode mode = Mode::ReadWrite);
+    // Creates a new, empty database file (3204 when the file exists).
+    static Database create(const QString& path);
+
+    bool isOpen() const { return conn_ != nullptr; }
+    bool isReadOnly() const;
+    QString path() const;
+    void close();
+
+    // Runs an action statement (INSERT, UPDATE, DELETE, SELECT ... INTO, data
+    // definition); returns the rows it affected.
+    qint64 execute(const QString& sql, const Params& params = {});
+
+    // A dynaset on a statement or on a table given by its name.
+    Recordset openRecordset(const QString& sqlOrTable, const Params& params = {});
+
+    QStringList tableNames() const;
+    QList<TableDef> tableDefs() const;
+    bool hasTable(const QString& name) const;
+    TableDef tableDef(const QString& name) const; // 3265 when absent
+    TableDef createTableDef(const QString& name) const { return TableDef(name); }
+    void appendTableDef(const TableDef& def);
+
+    // Transactions nest; a rollback undoes everything since the matching begin.
+    void begin();
+    void commit();
+    void rollback();
+
+    // The clock Date() and Now() read inside statements (default: the system's).
+    void setClock(const vb::Clock* clock);
+
+private:
+    Connection& conn() const;
+    void checkWritable() const;
+
+    std::shared_ptr<Connection> conn_;
+    bool readOnly_ = false;
+};
+
+} // namespace db

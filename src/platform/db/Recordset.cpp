@@ -1,0 +1,437 @@
+#include "platform/db/Recordset.h"
+
+#include "platform/db/Error.h"
+#include "platform/db/RecordsetData.h"
+#include "platform/db/Schema.h"
+#include "platform/vb/Dates.h"
+#include "platform/vb/Numbers.h"
+
+#include <QDateTime>
+#include <sqlite3.h>
+
+using namespace Qt::StringLiterals;
+
+namespace db {
+
+namespace {
+
+[[noreturn]] void noCurrentRecord() {
+    throw Error(Error::NoCurrentRecord, u"No hay ningún registro activo."_s);
+}
+
+[[noreturn]] void readOnly() {
+    throw Error(Error::ReadOnly,
+                u"No se puede actualizar. Base de datos u objeto de sólo lectura."_s);
+}
+
+[[noreturn]] void noEdit() {
+    throw Error(Error::UpdateWithoutEdit, u"Update o CancelUpdate sin AddNew o Edit."_s);
+}
+
+} // namespace
+
+Recordset::Recordset() = default;
+Recordset::~Recordset() = default;
+Recordset::Recordset(const Recordset&) = default;
+Recordset& Recordset::operator=(const Recordset&) = default;
+Recordset::Recordset(Recordset&&) noexcept = default;
+Recordset& Recordset::operator=(Recordset&&) noexcept = default;
+
+Recordset::Recordset(std::shared_ptr<Connection> connection, bool readOnly,
+                     const QString& sqlOrTable, const Params& params) {
+    if (!connection) {
+        throw Error(Error::ObjectClosed, u"Objeto no válido o ya no está definido."_s);
+    }
+    auto data = std::shared_ptr<RecordsetData>(new RecordsetData, [](RecordsetData* p) {
+        p->dropTemporary();
+        delete p;
+    });
+    data->conn = std::move(connection);
+    data->handleReadOnly = readOnly;
+    data->source = sqlOrTable;
+    data->params = params;
+    data->open();
+    d_ = std::move(data);
+}
+
+RecordsetData& Recordset::d() const {
+    if (!d_ || !d_->conn) {
+        throw Error(Error::ObjectClosed, u"Objeto no válido o ya no está definido."_s);
+    }
+    return *d_;
+}
+
+bool Recordset::isOpen() const {
+    return d_ && d_->conn;
+}
+
+void Recordset::close() {
+    if (d_) {
+        d_->dropTemporary();
+        d_->conn.reset();
+    }
+    d_.reset();
+}
+
+bool Recordset::updatable() const {
+    return d().updatable;
+}
+
+// --- navigation --------------------------------------------------------------
+
+void Recordset::moveFirst() {
+    RecordsetData& r = d();
+    r.mode = EditMode::None;
+    if (r.live() == 0) {
+        noCurrentRecord();
+    }
+    const qint64 p = r.seek(0, true);
+    if (p >= r.size()) {
+        r.pos = -1;
+        noCurrentRecord();
+    }
+    r.pos = p;
+}
+
+void Recordset::moveLast() {
+    RecordsetData& r = d();
+    r.mode = EditMode::None;
+    if (r.live() == 0) {
+        noCurrentRecord();
+    }
+    const qint64 p = r.seek(r.size() - 1, false);
+    if (p < 0) {
+        r.pos = r.size();
+        noCurrentRecord();
+    }
+    r.pos = p;
+}
+
+void Recordset::moveNext() {
+    RecordsetData& r = d();
+    if (eof()) {
+        noCurrentRecord();
+    }
+    r.mode = EditMode::None;
+    r.pos = r.seek(r.pos + 1, true);
+}
+
+void Recordset::movePrevious() {
+    RecordsetData& r = d();
+    if (bof()) {
+        noCurrentRecord();
+    }
+    r.mode = EditMode::None;
+    r.pos = r.seek(r.pos - 1, false);
+}
+
+bool Recordset::eof() const {
+    const RecordsetData& r = d();
+    return r.live() == 0 || r.pos >= r.size();
+}
+
+bool Recordset::bof() const {
+    const RecordsetData& r = d();
+    return r.live() == 0 || r.pos < 0;
+}
+
+qint64 Recordset::recordCount() const {
+    return d().live();
+}
+
+qint64 Recordset::absolutePosition() const {
+    const RecordsetData& r = d();
+    if (!r.hasCurrent()) {
+        return -1;
+    }
+    if (r.deletedCount == 0) {
+        return r.pos;
+    }
+    qint64 before = 0;
+    for (qint64 i = 0; i < r.pos; ++i) {
+        before += r.deleted[size_t(i)] ? 0 : 1;
+    }
+    return before;
+}
+
+void Recordset::setAbsolutePosition(qint64 position) {
+    RecordsetData& r = d();
+    if (position < 0 || position >= r.live()) {
+        throw Error(Error::InvalidArgument, u"Argumento no válido."_s);
+    }
+    qint64 seen = 0;
+    for (qint64 i = 0; i < r.size(); ++i) {
+        if (r.deleted[size_t(i)]) {
+            continue;
+        }
+        if (seen++ == position) {
+            if (!r.fetch(i)) {
+                noCurrentRecord();
+            }
+            r.mode = EditMode::None;
+            r.pos = i;
+            return;
+        }
+    }
+    noCurrentRecord();
+}
+
+Bookmark Recordset::bookmark() const {
+    const RecordsetData& r = d();
+    if (!r.hasCurrent()) {
+        noCurrentRecord();
+    }
+    return Bookmark{r.pos};
+}
+
+void Recordset::setBookmark(const Bookmark& bookmark) {
+    RecordsetData& r = d();
+    if (bookmark.position < 0 || bookmark.position >= r.size()) {
+        throw Error(3159, u"Marcador no válido."_s);
+    }
+    if (!r.fetch(bookmark.position)) {
+        throw Error(3167, u"El registro se ha eliminado."_s);
+    }
+    r.mode = EditMode::None;
+    r.pos = bookmark.position;
+}
+
+Bookmark Recordset::lastModified() const {
+    const RecordsetData& r = d();
+    if (r.lastModified < 0) {
+        noCurrentRecord();
+    }
+    return Bookmark{r.lastModified};
+}
+
+void Recordset::requery() {
+    RecordsetData& r = d();
+    r.mode = EditMode::None;
+    if (r.temporary) {
+        r.conn->run(u"DELETE FROM "_s + r.tableSql);
+        r.conn->run(u"INSERT INTO "_s + r.tableSql + u' ' + r.snapshotSql, r.params);
+    }
+    r.lastModified = -1;
+    r.loadKeys();
+}
+
+// --- fields ------------------------------------------------------------------
+
+int Recordset::fieldCount() const {
+    return int(d().columns.size());
+}
+
+QList<Field> Recordset::fields() const {
+    QList<Field> out;
+    for (const RecordsetColumn& c : d().columns) {
+        out << c.field;
+    }
+    return out;
+}
+
+bool Recordset::hasField(const QString& name) const {
+    return d().byName.contains(name.toLower());
+}
+
+namespace {
+
+int indexOf(const RecordsetData& r, const QString& name) {
+    const auto it = r.byName.constFind(name.toLower());
+    if (it == r.byName.constEnd()) {
+        throw Error(Error::ItemNotFound,
+                    u"Elemento no encontrado en esta colección: '%1'."_s.arg(name));
+    }
+    return it.value();
+}
+
+} // namespace
+
+QVariant Recordset::value(int index) const {
+    RecordsetData& r = d();
+    if (index < 0 || index >= r.columns.size()) {
+        throw Error(Error::ItemNotFound, u"Elemento no encontrado en esta colección."_s);
+    }
+    if (r.mode != EditMode::None) {
+        return r.buffer[index];
+    }
+    r.requireCurrent();
+    return r.row[index];
+}
+
+QVariant Recordset::value(const QString& name) const {
+    return value(indexOf(d(), name));
+}
+
+QString Recordset::text(const QString& name) const {
+    const QVariant v = value(name);
+    if (!v.isValid() || v.isNull()) {
+        return QString();
+    }
+    switch (v.typeId()) {
+    case QMetaType::Double:
+        return vb::CStr(v.toDouble());
+    case QMetaType::Bool:
+        return v.toBool() ? u"Verdadero"_s : u"Falso"_s;
+    case QMetaType::QDateTime: {
+        const QDateTime dt = v.toDateTime();
+        if (dt.time() == QTime(0, 0)) {
+            return dt.date().toString(u"dd/MM/yyyy"_s);
+        }
+        if (dt.date() == QDate(1899, 12, 30)) {
+            return dt.time().toString(u"H:mm:ss"_s);
+        }
+        return dt.toString(u"dd/MM/yyyy H:mm:ss"_s);
+    }
+    default:
+        return v.toString();
+    }
+}
+
+double Recordset::number(const QString& name) const {
+    const QVariant v = value(name);
+    if (!v.isValid() || v.isNull()) {
+        return 0.0;
+    }
+    switch (v.typeId()) {
+    case QMetaType::QString:
+        return vb::Val(v.toString());
+    case QMetaType::Bool:
+        return v.toBool() ? -1.0 : 0.0;
+    case QMetaType::QDateTime:
+        return vb::toSerial(v.toDateTime());
+    default:
+        return v.toDouble();
+    }
+}
+
+void RecordsetData::requireCurrent() {
+    if (!hasCurrent() || !fetch(pos)) {
+        noCurrentRecord();
+    }
+}
+
+// --- editing -----------------------------------------------------------------
+
+void Recordset::setValue(const QString& name, const QVariant& value) {
+    RecordsetData& r = d();
+    const int i = indexOf(r, name);
+    if (r.mode == EditMode::None) {
+        noEdit();
+    }
+    const RecordsetColumn& col = r.columns[i];
+    if (col.origin.isEmpty()) {
+        throw Error(Error::FieldNotUpdatable,
+                    u"No se puede actualizar el campo '%1'."_s.arg(col.field.name));
+    }
+    if (col.field.autoIncrement) {
+        throw Error(Error::FieldNotUpdatable,
+                    u"No se puede actualizar el campo '%1'."_s.arg(col.field.name));
+    }
+    r.buffer[i] = convertForField(col.field, value);
+    r.dirty[i] = true;
+}
+
+void Recordset::addNew() {
+    RecordsetData& r = d();
+    if (!r.updatable) {
+        readOnly();
+    }
+    r.mode = EditMode::AddNew;
+    r.buffer = QList<QVariant>(r.columns.size());
+    r.dirty = QList<bool>(r.columns.size(), false);
+}
+
+void Recordset::edit() {
+    RecordsetData& r = d();
+    if (!r.updatable) {
+        readOnly();
+    }
+    r.mode = EditMode::None;
+    r.requireCurrent();
+    r.buffer = r.row;
+    r.dirty = QList<bool>(r.columns.size(), false);
+    r.mode = EditMode::Edit;
+}
+
+void Recordset::cancelUpdate() {
+    RecordsetData& r = d();
+    if (r.mode == EditMode::None) {
+        noEdit();
+    }
+    r.mode = EditMode::None;
+}
+
+Recordset::EditMode Recordset::editMode() const {
+    return d().mode;
+}
+
+void Recordset::update() {
+    RecordsetData& r = d();
+    if (r.mode == EditMode::None) {
+        noEdit();
+    }
+    Connection& c = *r.conn;
+    QStringList names;
+    Params values;
+    for (int i = 0; i < r.columns.size(); ++i) {
+        if (r.dirty[i]) {
+            names << quoteIdentifier(r.columns[i].origin);
+            values << r.buffer[i];
+        }
+    }
+    const qint64 before = c.totalChanges();
+    if (r.mode == EditMode::AddNew) {
+        QString sql;
+        if (names.isEmpty()) {
+            sql = u"INSERT INTO "_s + r.tableSql + u" DEFAULT VALUES"_s;
+        } else {
+            QStringList marks(names.size(), u"?"_s);
+            sql = u"INSERT INTO %1 (%2) VALUES (%3)"_s.arg(r.tableSql, names.join(u", "_s),
+                                                           marks.join(u", "_s));
+        }
+        c.run(sql, values);
+        const qint64 rowid = sqlite3_last_insert_rowid(c.handle());
+        // Added rows go to the end of the dynaset, whatever its order.
+        r.keys.push_back(rowid);
+        r.deleted.push_back(0);
+        if (!r.positionOf.isEmpty()) {
+            r.positionOf.insert(rowid, r.size() - 1);
+        }
+        r.lastModified = r.size() - 1;
+    } else {
+        if (!names.isEmpty()) {
+            QStringList sets;
+            for (const QString& n : std::as_const(names)) {
+                sets << n + u" = ?"_s;
+            }
+            values << r.keys[size_t(r.pos)];
+            const qint64 changed = c.run(
+                u"UPDATE %1 SET %2 WHERE rowid = ?"_s.arg(r.tableSql, sets.join(u", "_s)), values);
+            if (changed == 0) {
+                r.mode = EditMode::None;
+                r.markDeleted(r.pos);
+                noCurrentRecord();
+            }
+        }
+        r.lastModified = r.pos;
+        r.rowPos = -2;
+    }
+    r.mode = EditMode::None;
+    r.afterOwnChange(before, r.lastModified);
+}
+
+void Recordset::deleteRecord() {
+    RecordsetData& r = d();
+    if (!r.updatable) {
+        readOnly();
+    }
+    r.mode = EditMode::None;
+    r.requireCurrent();
+    Connection& c = *r.conn;
+    const qint64 before = c.totalChanges();
+    c.run(u"DELETE FROM "_s + r.tableSql + u" WHERE rowid = ?"_s, {r.keys[size_t(r.pos)]});
+    r.markDeleted(r.pos);
+    r.afterOwnChange(before, -1);
+}
+
+} // namespace db

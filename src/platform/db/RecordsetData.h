@@ -1,0 +1,83 @@
+#pragma once
+
+// Inner state of a Recordset, shared by its source files.
+
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
+
+#include <QHash>
+#include <vector>
+
+namespace db {
+
+struct RecordsetColumn {
+    Field field;
+    QString origin; // the table column it reads; empty for a computed one
+};
+
+struct FindCache {
+    bool valid = false;
+    QString sql;
+    Params params;
+    qint64 stamp = 0;
+    std::vector<qint64> positions; // sorted
+};
+
+struct RecordsetData {
+    std::shared_ptr<Connection> conn;
+    bool handleReadOnly = false;
+    bool updatable = false;
+
+    // The statement as given, and what it became.
+    QString source;
+    Params params;
+    QString table;    // stored name (or the temporary copy's)
+    QString tableSql; // quoted, "temp"."rs1" for a copy
+    QString aliasSql; // how statements name the table's rowid
+    QString fromSql;  // FROM part for fetch and finds (table and alias)
+    QString listSql;  // select list
+    QString keysetSql;
+    QString fetchSql;
+    QString snapshotSql; // for a copy: the SELECT that fills it
+    bool temporary = false;
+
+    QList<RecordsetColumn> columns;
+    QHash<QString, int> byName; // lower-case
+
+    std::vector<qint64> keys;
+    std::vector<char> deleted;
+    qint64 deletedCount = 0;
+    QHash<qint64, qint64> positionOf; // rowid -> position, built on first find
+    qint64 pos = -1;
+
+    QList<QVariant> row;
+    qint64 rowPos = -2;
+
+    Recordset::EditMode mode = Recordset::EditMode::None;
+    QList<QVariant> buffer;
+    QList<bool> dirty;
+    qint64 lastModified = -1;
+
+    bool noMatch = false;
+    FindCache findCache;
+
+    qint64 size() const { return qint64(keys.size()); }
+    qint64 live() const { return size() - deletedCount; }
+
+    void open();
+    void loadKeys();
+    void dropTemporary();
+    bool fetch(qint64 position);
+    void markDeleted(qint64 position);
+    bool hasCurrent() const { return pos >= 0 && pos < size() && !deleted[size_t(pos)]; }
+    void requireCurrent();
+    // First readable row at or after p (forward) or at or before p (backward).
+    qint64 seek(qint64 p, bool forward);
+    qint64 positionOfRowid(qint64 rowid);
+
+    bool find(int direction, const QString& criteria, const Params& params);
+    const std::vector<qint64>& matches(const QString& sql, const Params& params);
+    void afterOwnChange(qint64 before, qint64 position);
+};
+
+} // namespace db

@@ -1,0 +1,285 @@
+// Opening a recordset: telling an updatable single-table statement from one
+// that joins or aggregates, and building the statements that read its keys and
+// its rows.
+
+#include "platform/db/Error.h"
+#include "platform/db/JetTokenizer.h"
+#include "platform/db/JetTranslator.h"
+#include "platform/db/RecordsetData.h"
+#include "platform/db/Schema.h"
+
+#include <sqlite3.h>
+
+using namespace Qt::StringLiterals;
+
+namespace db {
+
+namespace {
+
+using jet::Token;
+using jet::TokenKind;
+
+constexpr const char16_t* kAggregates[] = {u"COUNT", u"SUM",   u"AVG",    u"MIN", u"MAX", u"FIRST",
+                                           u"LAST",  u"STDEV", u"STDEVP", u"VAR", u"VARP"};
+
+bool isAggregate(const Token& t) {
+    for (const char16_t* a : kAggregates) {
+        if (t.isWord(a)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+struct Shape {
+    bool single = false; // reads one table, no grouping: updatable
+    QString table;
+    QString alias;
+    QString list;  // select list text (dialect)
+    QString rest;  // FROM ... to the end (dialect)
+    QString limit; // TOP n
+};
+
+Shape analyse(const QString& sql, const QList<Token>& t) {
+    Shape s;
+    if (t.isEmpty() || !t.first().isWord(u"SELECT")) {
+        return s;
+    }
+    qsizetype i = 1;
+    bool distinct = false;
+    for (;;) {
+        if (i < t.size() && t[i].isWord(u"DISTINCTROW")) {
+            ++i;
+        } else if (i < t.size() && t[i].isWord(u"DISTINCT")) {
+            distinct = true;
+            ++i;
+        } else if (i + 1 < t.size() && t[i].isWord(u"TOP") && t[i + 1].kind == TokenKind::Number) {
+            s.limit = t[i + 1].text;
+            i += 2;
+        } else {
+            break;
+        }
+    }
+    const qsizetype listStart = i;
+    qsizetype from = -1;
+    int depth = 0;
+    bool aggregate = false;
+    for (qsizetype k = listStart; k < t.size(); ++k) {
+        const TokenKind kind = t[k].kind;
+        if (kind == TokenKind::LeftParen) {
+            ++depth;
+        } else if (kind == TokenKind::RightParen) {
+            --depth;
+        } else if (depth == 0 && t[k].isWord(u"FROM")) {
+            from = k;
+            break;
+        } else if (depth == 0 && isAggregate(t[k]) && k + 1 < t.size() &&
+                   t[k + 1].kind == TokenKind::LeftParen) {
+            aggregate = true;
+        } else if (depth == 0 && t[k].isWord(u"INTO")) {
+            return s;
+        }
+    }
+    if (from < 0 || from == listStart || from + 1 >= t.size()) {
+        return s;
+    }
+    s.list = sql.mid(t[listStart].position, t[from].position - t[listStart].position);
+    s.rest = sql.mid(t[from].position);
+    const Token& table = t[from + 1];
+    if (distinct || aggregate ||
+        (table.kind != TokenKind::Word && table.kind != TokenKind::Identifier)) {
+        return s;
+    }
+    s.table = table.text;
+    qsizetype k = from + 2;
+    if (k < t.size() && t[k].isWord(u"AS")) {
+        ++k;
+    }
+    if (k < t.size() &&
+        (t[k].kind == TokenKind::Identifier ||
+         (t[k].kind == TokenKind::Word && !t[k].isWord(u"WHERE") && !t[k].isWord(u"ORDER") &&
+          !t[k].isWord(u"GROUP") && !t[k].isWord(u"IN") && !t[k].isWord(u"INNER") &&
+          !t[k].isWord(u"LEFT") && !t[k].isWord(u"RIGHT") && !t[k].isWord(u"HAVING") &&
+          !t[k].isWord(u"UNION")))) {
+        s.alias = t[k].text;
+        ++k;
+    }
+    if (k < t.size() && !t[k].isWord(u"WHERE") && !t[k].isWord(u"ORDER")) {
+        return s; // a join, a second table or an outside database
+    }
+    depth = 0;
+    for (; k < t.size(); ++k) {
+        const TokenKind kind = t[k].kind;
+        depth += kind == TokenKind::LeftParen ? 1 : kind == TokenKind::RightParen ? -1 : 0;
+        if (depth == 0 && (t[k].isWord(u"GROUP") || t[k].isWord(u"HAVING") ||
+                           t[k].isWord(u"UNION") || t[k].isWord(u"JOIN"))) {
+            return s;
+        }
+    }
+    s.single = true;
+    return s;
+}
+
+QString text(const char* s) {
+    return QString::fromUtf8(s ? s : "");
+}
+
+} // namespace
+
+void RecordsetData::open() {
+    Connection& c = *conn;
+    const auto resolver = [&c](const QString& n) { return c.resolveName(n); };
+    QString sql = source.trimmed();
+    while (sql.endsWith(u';')) {
+        sql.chop(1);
+    }
+    QList<Token> tokens = jet::tokenize(sql);
+    if (tokens.size() > 1 &&
+        (tokens.first().isWord(u"INSERT") || tokens.first().isWord(u"UPDATE") ||
+         tokens.first().isWord(u"DELETE") || tokens.first().isWord(u"CREATE") ||
+         tokens.first().isWord(u"ALTER") || tokens.first().isWord(u"DROP"))) {
+        throw Error(3219, u"Operación no válida: solo una consulta de selección abre un "
+                          u"conjunto de registros."_s);
+    }
+    if (tokens.isEmpty() || !tokens.first().isWord(u"SELECT")) {
+        // A table by its name ("socios", "[Asset Items]", "Asset Items").
+        QString name = sql;
+        if (name.startsWith(u'[') && name.endsWith(u']')) {
+            name = name.mid(1, name.size() - 2);
+        }
+        const QString stored = c.storedTableName(name);
+        if (stored.isEmpty()) {
+            throw Error(Error::TableNotFound,
+                        u"El motor de base de datos no encuentra la tabla o consulta de entrada "
+                        u"'%1'. Asegúrese de que existe y que su nombre está escrito "
+                        u"correctamente."_s.arg(name));
+        }
+        sql = u"SELECT * FROM ["_s + stored + u']';
+        tokens = jet::tokenize(sql);
+    }
+    if (tokens.isEmpty() || !tokens.first().isWord(u"SELECT")) {
+        throw Error(3219, u"Operación no válida: solo una consulta de selección abre un "
+                          u"conjunto de registros."_s);
+    }
+    const Shape shape = analyse(sql, tokens);
+    const QString stored = shape.single ? c.storedTableName(shape.table) : QString();
+    if (!stored.isEmpty()) {
+        table = stored;
+        tableSql = quoteIdentifier(stored);
+        aliasSql = shape.alias.isEmpty() ? tableSql : quoteIdentifier(shape.alias);
+        fromSql = tableSql + (shape.alias.isEmpty() ? QString() : u" AS "_s + aliasSql);
+        listSql = jet::translateExpression(shape.list, resolver);
+        keysetSql = u"SELECT "_s + aliasSql + u".rowid "_s +
+                    jet::translateExpression(shape.rest, resolver) +
+                    (shape.limit.isEmpty() ? QString() : u" LIMIT "_s + shape.limit);
+        updatable = !handleReadOnly && c.kind() == Connection::Kind::Sqlite;
+    } else {
+        // Joins and aggregates: the rows are copied into a temporary table at
+        // open (and at requery), and the recordset reads that copy.
+        const jet::Translation t = jet::translateStatement(sql, resolver);
+        temporary = true;
+        snapshotSql = t.sql;
+        table = c.newTempTableName();
+        tableSql = u"temp."_s + quoteIdentifier(table);
+        aliasSql = tableSql;
+        fromSql = tableSql;
+        listSql = u"*"_s;
+        keysetSql = u"SELECT rowid FROM "_s + tableSql + u" ORDER BY rowid"_s;
+        c.selectInto(table, snapshotSql, params, true);
+        updatable = false;
+    }
+    // The columns, as the statement that reads one row gives them.
+    fetchSql =
+        u"SELECT "_s + listSql + u" FROM "_s + fromSql + u" WHERE "_s + aliasSql + u".rowid = ?"_s;
+    {
+        Connection::Query q = c.prepare(fetchSql);
+        sqlite3_stmt* s = q.stmt();
+        for (int i = 0; i < sqlite3_column_count(s); ++i) {
+            RecordsetColumn col;
+            const QString name = text(sqlite3_column_name(s, i));
+            col.field = fieldFromDeclaredType(name, text(sqlite3_column_decltype(s, i)));
+            if (!temporary) {
+                col.origin = text(sqlite3_column_origin_name(s, i));
+            }
+            if (!temporary && col.origin.isEmpty()) {
+                col.field.type = FieldType::Value;
+            }
+            byName.insert(name.toLower(), int(columns.size()));
+            columns.append(col);
+        }
+    }
+    loadKeys();
+}
+
+void RecordsetData::loadKeys() {
+    keys.clear();
+    deleted.clear();
+    deletedCount = 0;
+    positionOf.clear();
+    findCache.valid = false;
+    rowPos = -2;
+    {
+        Connection::Query q = conn->prepare(keysetSql);
+        q.bind(temporary ? Params() : params);
+        while (q.step()) {
+            keys.push_back(sqlite3_column_int64(q.stmt(), 0));
+        }
+    }
+    deleted.assign(keys.size(), 0);
+    pos = -1;
+    const qint64 first = seek(0, true);
+    pos = first < size() ? first : -1;
+}
+
+void RecordsetData::dropTemporary() {
+    if (temporary && conn) {
+        try {
+            conn->run(u"DROP TABLE IF EXISTS "_s + tableSql);
+        } catch (const Error&) {
+            // The copy goes with the connection anyway.
+        }
+    }
+}
+
+bool RecordsetData::fetch(qint64 p) {
+    if (p == rowPos) {
+        return true;
+    }
+    if (p < 0 || p >= size() || deleted[size_t(p)]) {
+        return false;
+    }
+    Connection::Query q = conn->prepare(fetchSql);
+    sqlite3_bind_int64(q.stmt(), 1, keys[size_t(p)]);
+    if (!q.step()) {
+        markDeleted(p); // deleted by another handle, or rolled back
+        return false;
+    }
+    row.resize(columns.size());
+    for (int i = 0; i < columns.size(); ++i) {
+        row[i] = readColumn(q.stmt(), i, columns[i].field.type);
+    }
+    rowPos = p;
+    return true;
+}
+
+void RecordsetData::markDeleted(qint64 p) {
+    if (!deleted[size_t(p)]) {
+        deleted[size_t(p)] = 1;
+        ++deletedCount;
+    }
+    if (rowPos == p) {
+        rowPos = -2;
+    }
+}
+
+qint64 RecordsetData::seek(qint64 p, bool forward) {
+    while (p >= 0 && p < size()) {
+        if (fetch(p)) {
+            return p;
+        }
+        p += forward ? 1 : -1;
+    }
+    return forward ? size() : -1;
+}
+
+} // namespace db

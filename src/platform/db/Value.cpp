@@ -1,0 +1,269 @@
+#include "platform/db/Value.h"
+
+#include "platform/db/Error.h"
+#include "platform/vb/Dates.h"
+#include "platform/vb/Error.h"
+#include "platform/vb/Numbers.h"
+
+#include <QDateTime>
+#include <cmath>
+#include <sqlite3.h>
+
+using namespace Qt::StringLiterals;
+
+namespace db {
+
+void bindValue(sqlite3_stmt* stmt, int index, const QVariant& v) {
+    if (!v.isValid() || v.isNull()) {
+        sqlite3_bind_null(stmt, index);
+        return;
+    }
+    switch (v.typeId()) {
+    case QMetaType::Bool:
+        sqlite3_bind_int(stmt, index, v.toBool() ? -1 : 0);
+        return;
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Long:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::ULong:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
+        sqlite3_bind_int64(stmt, index, v.toLongLong());
+        return;
+    case QMetaType::Double:
+    case QMetaType::Float:
+        sqlite3_bind_double(stmt, index, v.toDouble());
+        return;
+    case QMetaType::QDate: {
+        const QDate d = v.toDate();
+        if (d.isValid()) {
+            sqlite3_bind_double(stmt, index, vb::toSerial(d));
+        } else {
+            sqlite3_bind_null(stmt, index);
+        }
+        return;
+    }
+    case QMetaType::QDateTime: {
+        const QDateTime dt = v.toDateTime();
+        if (dt.isValid()) {
+            sqlite3_bind_double(stmt, index, vb::toSerial(dt));
+        } else {
+            sqlite3_bind_null(stmt, index);
+        }
+        return;
+    }
+    case QMetaType::QTime: {
+        const QTime t = v.toTime();
+        sqlite3_bind_double(stmt, index, t.msecsSinceStartOfDay() / 86400000.0);
+        return;
+    }
+    case QMetaType::QByteArray: {
+        const QByteArray b = v.toByteArray();
+        sqlite3_bind_blob(stmt, index, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+        return;
+    }
+    default: {
+        const QByteArray u = v.toString().toUtf8();
+        sqlite3_bind_text(stmt, index, u.constData(), int(u.size()), SQLITE_TRANSIENT);
+        return;
+    }
+    }
+}
+
+void bindAll(sqlite3_stmt* stmt, const Params& params) {
+    const int expected = sqlite3_bind_parameter_count(stmt);
+    if (expected != params.size()) {
+        throw Error(Error::FewParameters,
+                    u"Número de parámetros incorrecto. Se esperaba %1."_s.arg(expected));
+    }
+    for (int i = 0; i < params.size(); ++i) {
+        bindValue(stmt, i + 1, params[i]);
+    }
+}
+
+namespace {
+
+QString text(sqlite3_stmt* s, int c) {
+    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, c)),
+                             sqlite3_column_bytes(s, c));
+}
+
+QVariant number(qint64 n) {
+    if (n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max()) {
+        return QVariant(int(n));
+    }
+    return QVariant(qlonglong(n));
+}
+
+} // namespace
+
+QVariant readColumn(sqlite3_stmt* s, int c, FieldType type) {
+    const int storage = sqlite3_column_type(s, c);
+    if (storage == SQLITE_NULL) {
+        return QVariant();
+    }
+    switch (type) {
+    case FieldType::Boolean:
+        if (storage == SQLITE_TEXT) {
+            return QVariant(text(s, c));
+        }
+        return QVariant(sqlite3_column_double(s, c) != 0.0);
+    case FieldType::Date:
+        if (storage == SQLITE_INTEGER || storage == SQLITE_FLOAT) {
+            return QVariant(vb::fromSerial(sqlite3_column_double(s, c)));
+        }
+        return QVariant(text(s, c));
+    case FieldType::Text:
+    case FieldType::Memo:
+        if (storage == SQLITE_BLOB) {
+            break;
+        }
+        return QVariant(text(s, c));
+    case FieldType::Currency:
+    case FieldType::Single:
+    case FieldType::Double:
+        if (storage == SQLITE_INTEGER || storage == SQLITE_FLOAT) {
+            return QVariant(sqlite3_column_double(s, c));
+        }
+        break;
+    default:
+        break;
+    }
+    switch (storage) {
+    case SQLITE_INTEGER:
+        return number(sqlite3_column_int64(s, c));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(s, c));
+    case SQLITE_TEXT:
+        return QVariant(text(s, c));
+    default:
+        return QVariant(QByteArray(reinterpret_cast<const char*>(sqlite3_column_blob(s, c)),
+                                   sqlite3_column_bytes(s, c)));
+    }
+}
+
+QVariant readValue(sqlite3_value* v) {
+    switch (sqlite3_value_type(v)) {
+    case SQLITE_NULL:
+        return QVariant();
+    case SQLITE_INTEGER:
+        return number(sqlite3_value_int64(v));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_value_double(v));
+    case SQLITE_TEXT:
+        return QVariant(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(v)),
+                                          sqlite3_value_bytes(v)));
+    default:
+        return QVariant(QByteArray(reinterpret_cast<const char*>(sqlite3_value_blob(v)),
+                                   sqlite3_value_bytes(v)));
+    }
+}
+
+namespace {
+
+[[noreturn]] void conversionError(const Field& f) {
+    throw Error(3421, u"Error en la conversión del tipo de datos del campo '%1'."_s.arg(f.name));
+}
+
+double toDouble(const Field& f, const QVariant& v) {
+    switch (v.typeId()) {
+    case QMetaType::Bool:
+        return v.toBool() ? -1.0 : 0.0;
+    case QMetaType::QDate:
+        return vb::toSerial(v.toDate());
+    case QMetaType::QDateTime:
+        return vb::toSerial(v.toDateTime());
+    case QMetaType::QString: {
+        bool ok = false;
+        const double d = vb::parseSpanishNumber(v.toString(), &ok);
+        if (!ok) {
+            conversionError(f);
+        }
+        return d;
+    }
+    default: {
+        bool ok = false;
+        const double d = v.toDouble(&ok);
+        if (!ok) {
+            conversionError(f);
+        }
+        return d;
+    }
+    }
+}
+
+QString dateText(const QDateTime& dt) {
+    if (dt.time() == QTime(0, 0)) {
+        return dt.date().toString(u"dd/MM/yyyy"_s);
+    }
+    if (dt.date() == QDate(1899, 12, 30)) {
+        return dt.time().toString(u"H:mm:ss"_s);
+    }
+    return dt.toString(u"dd/MM/yyyy H:mm:ss"_s);
+}
+
+} // namespace
+
+QVariant convertForField(const Field& f, const QVariant& v) {
+    if (!v.isValid() || v.isNull()) {
+        return QVariant();
+    }
+    switch (f.type) {
+    case FieldType::Text:
+    case FieldType::Memo:
+        switch (v.typeId()) {
+        case QMetaType::Double:
+        case QMetaType::Float:
+            return QVariant(vb::CStr(v.toDouble()));
+        case QMetaType::Bool:
+            return QVariant(v.toBool() ? u"Verdadero"_s : u"Falso"_s);
+        case QMetaType::QDate:
+            return QVariant(dateText(QDateTime(v.toDate(), QTime(0, 0))));
+        case QMetaType::QDateTime:
+            return QVariant(dateText(v.toDateTime()));
+        default:
+            return QVariant(v.toString());
+        }
+    case FieldType::Byte:
+    case FieldType::Integer:
+    case FieldType::Long: {
+        const double d = toDouble(f, v);
+        if (!std::isfinite(d) || std::fabs(d) > 9.0e15) {
+            throw Error(Error::NumericOverflow,
+                        u"Desbordamiento del campo numérico '%1'."_s.arg(f.name));
+        }
+        return QVariant(qlonglong(vb::Round(d)));
+    }
+    case FieldType::Boolean:
+        return QVariant(toDouble(f, v) != 0.0);
+    case FieldType::Date:
+        if (v.typeId() == QMetaType::QString) {
+            try {
+                return QVariant(vb::CDate(v.toString()));
+            } catch (const vb::Error&) {
+                conversionError(f);
+            }
+        }
+        if (v.typeId() == QMetaType::QDate || v.typeId() == QMetaType::QDateTime ||
+            v.typeId() == QMetaType::QTime) {
+            return v;
+        }
+        return QVariant(toDouble(f, v));
+    case FieldType::Currency:
+        return QVariant(std::round(toDouble(f, v) * 10000.0) / 10000.0);
+    case FieldType::Single:
+        return QVariant(double(float(toDouble(f, v))));
+    case FieldType::Double:
+        return QVariant(toDouble(f, v));
+    case FieldType::Value:
+        return v;
+    }
+    return v;
+}
+
+} // namespace db

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/db/TableDef.h"
+
+#include <QList>
+#include <QVariant>
+
+struct sqlite3_stmt;
+struct sqlite3_value;
+
+namespace db {
+
+// Values bound to the "?" of a statement or criteria, in order.
+using Params = QList<QVariant>;
+
+// Binding follows the stored forms: Null for an invalid or null QVariant,
+// -1/0 for a bool, the day number for a QDate/QDateTime/QTime.
+void bindValue(sqlite3_stmt* stmt, int index, const QVariant& value);
+void bindAll(sqlite3_stmt* stmt, const Params& params);
+
+// A column of a result as the field's type gives it: Boolean as bool, Date as
+// QDateTime, Text as QString, whole numbers as int/qlonglong; Null as QVariant().
+QVariant readColumn(sqlite3_stmt* stmt, int column, FieldType type);
+QVariant readValue(sqlite3_value* value);
+
+// A value assigned to a field, converted as the engine did on assignment
+// (Spanish number texts, whole numbers rounded half to even); raises db::Error
+// 3421 when the value cannot become the field's type.
+QVariant convertForField(const Field& field, const QVariant& value);
+
+} // namespace db

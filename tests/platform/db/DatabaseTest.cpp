@@ -1,0 +1,308 @@
+#include "DbTestSupport.h"
+
+#include "platform/db/Error.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <sqlite3.h>
+
+using namespace Qt::StringLiterals;
+using db::Database;
+using db::Error;
+using db::FieldType;
+
+namespace {
+
+class DatabaseTest : public DbTest {
+protected:
+    void SetUp() override {
+        db.execute(u"CREATE TABLE socios (slicencia text(10), snombre text(30), sedad short, "
+                   u"scuota currency, salta datetime, sactivo yesno, snotas memo)"_s);
+    }
+
+    qint64 count(const QString& where = u"1 = 1"_s, const db::Params& params = {}) {
+        db::Recordset rs = db.openRecordset(u"select * from socios where "_s + where, params);
+        return rs.recordCount();
+    }
+};
+
+TEST_F(DatabaseTest, OpeningNeverCreatesAFileAndNamesWhatIsWrong) {
+    const QString missing = path(u"Pal99.mdb");
+    const QString desc = EXPECT_DB_ERROR(Database::open(missing), Error::FileNotFound);
+    EXPECT_TRUE(desc.contains(missing));
+    EXPECT_FALSE(QFileInfo::exists(missing));
+
+    QFile text(path(u"notes.mdb"));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("this is not a database at all, just some words in a file\n");
+    text.close();
+    EXPECT_DB_ERROR(Database::open(text.fileName()), Error::UnrecognizedFormat);
+
+    QFile empty(path(u"empty.mdb"));
+    ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+    empty.close();
+    EXPECT_DB_ERROR(Database::open(empty.fileName()), Error::UnrecognizedFormat);
+
+    EXPECT_DB_ERROR(Database::create(db.path()), Error::DatabaseExists);
+}
+
+TEST_F(DatabaseTest, ALockedFileGivesAClearError) {
+    sqlite3* other = nullptr;
+    const QString lockedPath = path(u"locked.mdb");
+    {
+        Database created = Database::create(lockedPath);
+        created.execute(u"create table t (a long)"_s);
+    }
+    ASSERT_EQ(sqlite3_open(lockedPath.toUtf8().constData(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_DB_ERROR(Database::open(lockedPath), Error::LockedFile);
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_NO_THROW(Database::open(lockedPath));
+}
+
+TEST_F(DatabaseTest, HandlesOnOneFileShareWhatEachWrote) {
+    Database second = Database::open(db.path());
+    db.begin();
+    db.execute(u"insert into socios (slicencia) values (?)"_s, {u"A1"_s});
+    // Same connection: the second handle sees the uncommitted row.
+    EXPECT_EQ(second.openRecordset(u"socios"_s).recordCount(), 1);
+    db.rollback();
+    EXPECT_EQ(second.openRecordset(u"socios"_s).recordCount(), 0);
+    second.close();
+    EXPECT_FALSE(second.isOpen());
+    EXPECT_NO_THROW(db.execute(u"delete * from socios"_s));
+}
+
+TEST_F(DatabaseTest, ReadOnlyHandleRefusesWrites) {
+    Database ro = Database::open(db.path(), Database::Mode::ReadOnly);
+    EXPECT_TRUE(ro.isReadOnly());
+    EXPECT_DB_ERROR(ro.execute(u"insert into socios (slicencia) values ('1')"_s), Error::ReadOnly);
+    db::Recordset rs = ro.openRecordset(u"socios"_s);
+    EXPECT_FALSE(rs.updatable());
+    EXPECT_DB_ERROR(rs.addNew(), Error::ReadOnly);
+}
+
+TEST_F(DatabaseTest, TableDefsGiveStoredNamesTypesAndSizes) {
+    db.execute(u"ALTER TABLE Socios ADD COLUMN NServi text(15) "_s);
+    const db::TableDef def = db.tableDef(u"SOCIOS"_s);
+    EXPECT_EQ(def.name(), u"socios"_s);
+    struct Expected {
+        const char16_t* name;
+        FieldType type;
+        int size;
+    };
+    const Expected expected[] = {
+        {u"slicencia", FieldType::Text, 10}, {u"snombre", FieldType::Text, 30},
+        {u"sedad", FieldType::Integer, 2},   {u"scuota", FieldType::Currency, 8},
+        {u"salta", FieldType::Date, 8},      {u"sactivo", FieldType::Boolean, 1},
+        {u"snotas", FieldType::Memo, 0},     {u"NServi", FieldType::Text, 15},
+    };
+    ASSERT_EQ(def.fields().size(), std::size(expected));
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        EXPECT_EQ(def.fields()[qsizetype(i)].name, QStringView(expected[i].name).toString());
+        EXPECT_EQ(def.fields()[qsizetype(i)].type, expected[i].type) << i;
+        EXPECT_EQ(def.fields()[qsizetype(i)].size, expected[i].size) << i;
+    }
+    EXPECT_EQ(int(FieldType::Text), 10);
+    EXPECT_EQ(def.field(u"nservi"_s).name, u"NServi"_s);
+    EXPECT_DB_ERROR(def.field(u"nada"_s), Error::ItemNotFound);
+    EXPECT_DB_ERROR(db.tableDef(u"nada"_s), Error::ItemNotFound);
+    EXPECT_TRUE(db.hasTable(u"SOCIOS"_s));
+}
+
+TEST_F(DatabaseTest, SchemaShowsTheEngineTypeNames) {
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(db.path().toUtf8().constData(), &raw, SQLITE_OPEN_READONLY, nullptr),
+              SQLITE_OK);
+    sqlite3_stmt* s = nullptr;
+    sqlite3_prepare_v2(raw, "SELECT type FROM pragma_table_info('socios')", -1, &s, nullptr);
+    QStringList types;
+    while (sqlite3_step(s) == SQLITE_ROW) {
+        types << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
+    }
+    sqlite3_finalize(s);
+    sqlite3_close(raw);
+    EXPECT_EQ(types, (QStringList{u"TEXT(10)"_s, u"TEXT(30)"_s, u"SHORT"_s, u"CURRENCY"_s,
+                                  u"DATETIME"_s, u"YESNO"_s, u"LONGTEXT"_s}));
+}
+
+TEST_F(DatabaseTest, CreatedTableDefsKeepFieldOrderAndTypes) {
+    db::TableDef td = db.createTableDef(u"Reloj"_s);
+    td.appendField(u"Club"_s, FieldType::Text, 4);
+    td.appendField(u"Puerto"_s, FieldType::Integer);
+    td.appendField(u"Activo"_s, FieldType::Boolean);
+    EXPECT_DB_ERROR(td.appendField(u"club"_s, FieldType::Long), 3191);
+    db.appendTableDef(td);
+    const db::TableDef back = db.tableDef(u"reloj"_s);
+    ASSERT_EQ(back.fields().size(), 3);
+    EXPECT_EQ(back.fields()[0].name, u"Club"_s);
+    EXPECT_EQ(back.fields()[0].size, 4);
+    EXPECT_EQ(back.fields()[1].type, FieldType::Integer);
+    EXPECT_EQ(back.fields()[2].type, FieldType::Boolean);
+    EXPECT_DB_ERROR(db.appendTableDef(td), Error::TableExists);
+}
+
+TEST_F(DatabaseTest, TooLongTextIsRefusedNamingTheField) {
+    const QString desc = EXPECT_DB_ERROR(
+        db.execute(u"insert into socios (slicencia) values (?)"_s, {u"12345678901"_s}),
+        Error::FieldTooSmall);
+    EXPECT_TRUE(desc.contains(u"slicencia"_s)) << desc.toStdString();
+    db.execute(u"insert into socios (slicencia) values (?)"_s, {u"ñññññññññÑ"_s.left(10)});
+    EXPECT_DB_ERROR(db.execute(u"update socios set slicencia = slicencia & 'x'"_s),
+                    Error::FieldTooSmall);
+    EXPECT_EQ(count(u"slicencia = ?"_s, {u"ññññññññññ"_s}), 1);
+}
+
+TEST_F(DatabaseTest, IntegerOutside16BitsIsRefused) {
+    db.execute(u"insert into socios (sedad) values (32767)"_s);
+    db.execute(u"insert into socios (sedad) values (-32768)"_s);
+    const QString desc = EXPECT_DB_ERROR(
+        db.execute(u"insert into socios (sedad) values (?)"_s, {32768}), Error::NumericOverflow);
+    EXPECT_TRUE(desc.contains(u"sedad"_s));
+    EXPECT_EQ(count(), 2);
+}
+
+TEST_F(DatabaseTest, NullStaysDistinctFromEmptyText) {
+    db.execute(u"insert into socios (slicencia, snombre) values ('1', '')"_s);
+    db.execute(u"insert into socios (slicencia, snombre) values ('2', Null)"_s);
+    EXPECT_EQ(count(u"snombre <> ''"_s), 0);
+    EXPECT_EQ(count(u"snombre = ''"_s), 1);
+    EXPECT_EQ(count(u"snombre is null"_s), 1);
+    EXPECT_EQ(count(u"snombre Is Not Null"_s), 1);
+    db::Recordset rs = db.openRecordset(u"select * from socios order by slicencia"_s);
+    EXPECT_TRUE(rs[u"snombre"_s].isValid());
+    EXPECT_EQ(rs.text(u"snombre"_s), QString());
+    rs.moveNext();
+    EXPECT_FALSE(rs[u"snombre"_s].isValid());
+    EXPECT_EQ(rs.text(u"snombre"_s), QString());
+    EXPECT_EQ(rs.number(u"sedad"_s), 0.0);
+}
+
+TEST_F(DatabaseTest, BooleansAndDatesAreStoredAsTheEngineDid) {
+    const QDateTime when(QDate(2025, 12, 31), QTime(10, 30));
+    db.execute(u"insert into socios (slicencia, sactivo, salta) values ('1', ?, ?)"_s,
+               {true, when});
+    db.execute(u"insert into socios (slicencia, sactivo, salta) values ('2', False, "
+               u"#12/31/2025#)"_s);
+    db::Recordset raw = db.openRecordset(
+        u"select sactivo + 0 as b, salta + 0 as d from socios order by slicencia"_s);
+    EXPECT_EQ(raw[u"b"_s].toInt(), -1);
+    EXPECT_DOUBLE_EQ(raw[u"d"_s].toDouble(), 46022.4375);
+    raw.moveNext();
+    EXPECT_EQ(raw[u"b"_s].toInt(), 0);
+    EXPECT_DOUBLE_EQ(raw[u"d"_s].toDouble(), 46022.0);
+
+    db::Recordset rs = db.openRecordset(u"select * from socios where sactivo = True"_s);
+    ASSERT_EQ(rs.recordCount(), 1);
+    EXPECT_EQ(rs[u"sactivo"_s], QVariant(true));
+    EXPECT_EQ(rs[u"salta"_s].toDateTime(), when);
+    EXPECT_EQ(count(u"salta > #12/31/2025#"_s), 1);
+    EXPECT_EQ(count(u"salta >= #12/31/2025# and salta < #1/1/2026#"_s), 2);
+    EXPECT_EQ(count(u"salta - 1 < #12/31/2025 10:00:00#"_s), 2);
+    EXPECT_EQ(count(u"salta = ?"_s, {QDate(2025, 12, 31)}), 1);
+}
+
+TEST_F(DatabaseTest, AlterColumnWidensKeepingDataNameAndPlace) {
+    db.execute(u"create table coldeta (codigo text(8), Comprobacion text(6), anilla text(15))"_s);
+    db.execute(u"insert into coldeta values ('C1', 'abc', '26-1')"_s);
+    db.execute(u"insert into coldeta values ('C2', Null, '26-2')"_s);
+    db::Recordset open = db.openRecordset(u"select * from coldeta order by codigo"_s);
+
+    db.execute(u"ALTER TABLE coldeta alter COLUMN comprobacion text(11) "_s);
+
+    const db::TableDef def = db.tableDef(u"coldeta"_s);
+    ASSERT_EQ(def.fields().size(), 3);
+    EXPECT_EQ(def.fields()[1].name, u"Comprobacion"_s);
+    EXPECT_EQ(def.fields()[1].size, 11);
+    db.execute(u"update coldeta set comprobacion = '12345678901' where codigo = 'C2'"_s);
+    EXPECT_DB_ERROR(db.execute(u"update coldeta set comprobacion = '123456789012'"_s),
+                    Error::FieldTooSmall);
+    // A recordset opened before still finds its rows.
+    EXPECT_EQ(open[u"Comprobacion"_s].toString(), u"abc"_s);
+    open.moveNext();
+    EXPECT_EQ(open[u"comprobacion"_s].toString(), u"12345678901"_s);
+    EXPECT_EQ(open[u"anilla"_s].toString(), u"26-2"_s);
+}
+
+TEST_F(DatabaseTest, DataDefinitionAsTheUpgradesWriteIt) {
+    db.execute(u"CREATE TABLE config (confano text(4))"_s);
+    db.execute(u"ALTER TABLE config add COLUMN codfed text(4) "_s);
+    db.execute(u"ALTER TABLE  config  ADD COLUMN coef double"_s);
+    EXPECT_TRUE(db.tableDef(u"config"_s).hasField(u"CODFED"_s));
+    EXPECT_EQ(db.tableDef(u"config"_s).field(u"Coef"_s).type, FieldType::Double);
+    const QString desc = EXPECT_DB_ERROR(
+        db.execute(u"ALTER TABLE config ADD COLUMN CodFed text(4)"_s), Error::FieldExists);
+    EXPECT_TRUE(desc.contains(u"CodFed"_s));
+    EXPECT_DB_ERROR(db.execute(u"ALTER TABLE nada ADD COLUMN x text(4)"_s), 3376);
+    EXPECT_DB_ERROR(db.execute(u"CREATE TABLE CONFIG (a long)"_s), Error::TableExists);
+    db.execute(u"ALTER TABLE config DROP COLUMN coef"_s);
+    EXPECT_FALSE(db.tableDef(u"config"_s).hasField(u"coef"_s));
+    db.execute(u"DROP TABLE Config"_s);
+    EXPECT_FALSE(db.hasTable(u"config"_s));
+    EXPECT_DB_ERROR(db.execute(u"CREATE TABLE x (a text(300))"_s), Error::SyntaxError);
+}
+
+TEST_F(DatabaseTest, NamesWithEnyeInAnyLetterCase) {
+    db.execute(u"create table naespaña (año text(4), Coef double)"_s);
+    db.execute(u"insert into NAESPAÑA (AÑO, coef) values ('2025', 1.5)"_s);
+    db::Recordset rs = db.openRecordset(u"select Año, COEF from NaEspaña where AÑO = '2025'"_s);
+    ASSERT_EQ(rs.recordCount(), 1);
+    EXPECT_EQ(rs[u"año"_s].toString(), u"2025"_s);
+    EXPECT_DOUBLE_EQ(rs.number(u"coef"_s), 1.5);
+}
+
+TEST_F(DatabaseTest, TransactionsAreAllOrNothing) {
+    db.begin();
+    db.execute(u"insert into socios (slicencia) values ('1')"_s);
+    EXPECT_DB_ERROR(db.execute(u"insert into socios (slicencia) values ('12345678901')"_s),
+                    Error::FieldTooSmall);
+    db.rollback();
+    EXPECT_EQ(count(), 0);
+
+    db.begin();
+    db.execute(u"insert into socios (slicencia) values ('1')"_s);
+    db.begin();
+    db.execute(u"insert into socios (slicencia) values ('2')"_s);
+    db.rollback();
+    db.commit();
+    EXPECT_EQ(count(), 1);
+    EXPECT_DB_ERROR(db.commit(), 3034);
+}
+
+TEST_F(DatabaseTest, ActionStatementsOfTheDialect) {
+    for (int i = 1; i <= 5; ++i) {
+        db.execute(u"insert into socios (slicencia, snombre, sedad) values (?, ?, ?)"_s,
+                   {QString::number(i), QString(u"Socio "_s + QString::number(i)), i * 10});
+    }
+    EXPECT_EQ(db.execute(u"update socios set sedad = sedad Mod 20 where slicencia <> '5'"_s), 4);
+    EXPECT_EQ(count(u"sedad = 0"_s), 2);
+    EXPECT_EQ(db.execute(u"SELECT TOP 2 slicencia, snombre INTO copia FROM socios ORDER BY "
+                         u"slicencia DESC"_s),
+              2);
+    const db::TableDef copy = db.tableDef(u"copia"_s);
+    EXPECT_EQ(copy.field(u"snombre"_s).type, FieldType::Text);
+    EXPECT_EQ(copy.field(u"snombre"_s).size, 30);
+    db::Recordset rs = db.openRecordset(u"copia"_s);
+    EXPECT_EQ(rs.recordCount(), 2);
+    EXPECT_EQ(rs.text(u"slicencia"_s), u"5"_s);
+    EXPECT_DB_ERROR(db.execute(u"select slicencia into copia from socios"_s), Error::TableExists);
+    EXPECT_EQ(db.execute(u"DELETE * FROM socios WHERE slicencia IN ('1', \"2\")"_s), 2);
+    EXPECT_EQ(db.execute(u"delete from socios"_s), 3);
+    EXPECT_DB_ERROR(db.execute(u"select * from socios"_s), 3065);
+    EXPECT_DB_ERROR(db.execute(u"insert into nada values (1)"_s), Error::TableNotFound);
+    EXPECT_DB_ERROR(db.execute(u"update socios set nada = 1"_s), Error::FewParameters);
+}
+
+TEST_F(DatabaseTest, AQuoteInABoundValueNeverEndsALiteral) {
+    const QString name = u"O'Brien'); drop table socios; --"_s;
+    db.execute(u"insert into socios (slicencia, snombre) values (?, ?)"_s, {u"1"_s, name.left(30)});
+    EXPECT_TRUE(db.hasTable(u"socios"_s));
+    db::Recordset rs =
+        db.openRecordset(u"select * from socios where snombre = ?"_s, {name.left(30)});
+    ASSERT_EQ(rs.recordCount(), 1);
+    EXPECT_TRUE(rs.findFirst(u"snombre = ?"_s, {name.left(30)}));
+}
+
+} // namespace

@@ -1,0 +1,141 @@
+#include "DbTestSupport.h"
+
+#include "platform/db/Error.h"
+#include "platform/db/JetTranslator.h"
+
+using namespace Qt::StringLiterals;
+using db::Error;
+
+namespace {
+
+class JetDialectTest : public DbTest {
+protected:
+    void SetUp() override {
+        db.execute(u"create table club (ccodigo text(4), cnombre text(30), cnum long, "
+                   u"cfecha datetime)"_s);
+        const struct {
+            const char16_t* code;
+            const char16_t* name;
+            int num;
+            const char16_t* date;
+        } rows[] = {
+            {u"01", u"Peña Álamo", 12, u"#1/15/2025#"},
+            {u"02", u"PEÑA ALAMO  ", 3, u"#2/1/2025 10:30:00#"},
+            {u"03", u"Nido", 250, u"#12/31/2024#"},
+            {u"04", u"niño", -5, u"Null"},
+            {u"05", u"O'Neill", 40, u"#3/3/2025#"},
+            {u"06", u"[x]*", 7, u"#3/3/2025#"},
+        };
+        for (const auto& r : rows) {
+            db.execute(u"insert into club values (?, ?, ?, "_s + QStringView(r.date).toString() +
+                           u')',
+                       {QStringView(r.code).toString(), QStringView(r.name).toString(), r.num});
+        }
+    }
+
+    QString codes(const QString& sql, const db::Params& params = {}) {
+        db::Recordset rs = db.openRecordset(sql, params);
+        QStringList out;
+        while (!rs.eof()) {
+            out << rs.text(u"ccodigo"_s);
+            rs.moveNext();
+        }
+        return out.join(u' ');
+    }
+};
+
+TEST_F(JetDialectTest, CriteriaOfTheDialect) {
+    const struct {
+        const char16_t* where;
+        const char16_t* expected;
+    } cases[] = {
+        {u"cnombre = 'peña alamo'", u"01 02"},
+        {u"cnombre = \"PEÑA ÁLAMO\"", u"01 02"},
+        {u"cnombre <> 'peña alamo'", u"03 04 05 06"},
+        {u"cnombre < 'NIÑO'", u"03 06"},
+        {u"cnombre IN ('nido', 'NIÑO')", u"03 04"},
+        {u"cnombre BETWEEN 'n' AND 'nidz'", u"03"},
+        {u"cnombre LIKE 'peña*'", u"01 02"},
+        {u"cnombre Like 'N?Ñ?'", u"04"},
+        {u"cnombre like '[m-n]*'", u"03 04"},
+        {u"cnombre like '[!m-p]*'", u"06"},
+        {u"cnombre like '[[]x]*'", u"06"},
+        {u"cnombre like 'O''*'", u"05"},
+        {u"trim(cnombre) = 'peña álamo'", u"01 02"},
+        {u"ucase(cnombre) = 'peña álamo'", u"01 02"},
+        {u"mid(cnombre,1,1) = 'p'", u"01 02"},
+        {u"left(cnombre, 2) & 'x' = 'PEX'", u"01 02"},
+        {u"cnombre & '' = 'NIDO'", u"03"},
+        {u"val(ccodigo) = '3'", u"03"},
+        {u"val(ccodigo) > 4", u"05 06"},
+        {u"cnum Mod 2 = 0", u"01 03 05"},
+        {u"cnum > 10 And Not cnum > 100", u"01 05"},
+        {u"cnum > 100 Or cnum < 0", u"03 04"},
+        {u"cfecha = #1/15/2025#", u"01"},
+        {u"cfecha > #2/1/2025#", u"02 05 06"},
+        {u"cfecha Is Null", u"04"},
+        {u"[cnum]=12", u"01"},
+        {u"cnum = -5", u"04"},
+        {u"year(cfecha) = 2024", u"03"},
+        {u"cnombre & cnum = 'nido250'", u"03"},
+        {u"iif(cnum > 100, 'big', 'small') = 'BIG'", u"03"},
+        {u"nz(cfecha, 0) = 0", u"04"},
+        {u"True", u"01 02 03 04 05 06"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(codes(u"select * from club where "_s + QStringView(c.where).toString() +
+                        u" order by ccodigo"_s),
+                  QStringView(c.expected).toString())
+            << QStringView(c.where).toString().toStdString();
+    }
+}
+
+TEST_F(JetDialectTest, OrderGroupAndDistinctCompareAsTheEngine) {
+    EXPECT_EQ(codes(u"select * from club order by cnombre, ccodigo"_s), u"06 03 04 05 01 02"_s);
+    EXPECT_EQ(codes(u"select * from club order by cnombre desc,ccodigo"_s), u"01 02 05 04 03 06"_s);
+    EXPECT_EQ(codes(u"select * from club where cnum > 0 order by trim(cnombre), ccodigo"_s),
+              u"06 03 05 01 02"_s);
+    db::Recordset groups =
+        db.openRecordset(u"select cnombre, count(*) as n from club group by cnombre"_s);
+    EXPECT_EQ(groups.recordCount(), 5);
+    db::Recordset distinct = db.openRecordset(u"select distinct ucase(cnombre) from club"_s);
+    EXPECT_EQ(distinct.recordCount(), 5);
+    db::Recordset distinctRow = db.openRecordset(u"select distinctrow * from club where cnum=12"_s);
+    EXPECT_EQ(distinctRow.recordCount(), 1);
+}
+
+TEST_F(JetDialectTest, TopAndMissingBlanks) {
+    EXPECT_EQ(codes(u"SELECT TOP 2 * FROM club ORDER BY cnum DESC"_s), u"03 05"_s);
+    EXPECT_EQ(codes(u"select * from club where ccodigo = '01'order by ccodigo"_s), u"01"_s);
+    EXPECT_EQ(codes(u"select * from club where ccodigo in (select top 1 ccodigo from club "
+                    u"order by ccodigo desc)"_s),
+              u"06"_s);
+}
+
+TEST_F(JetDialectTest, TranslationOfTheDialectPieces) {
+    using db::jet::translateExpression;
+    const struct {
+        const char16_t* jet;
+        const char16_t* sqlite;
+    } cases[] = {
+        {u"a & b", u"jet_concat(\"a\", \"b\") COLLATE JET"},
+        {u"a & b + 1 = 'x'", u"jet_concat(\"a\", \"b\" + 1) COLLATE JET = 'x'"},
+        {u"[my field] = \"it's\"", u"\"my field\" = 'it''s'"},
+        {u"x = True Or y = No", u"\"x\" = -1 OR \"y\" = 0"},
+        {u"t!campo Mod 3", u"\"t\".\"campo\" % 3"},
+        {u"d = #12/31/2025#", u"\"d\" = 46022"},
+        {u"d = #12/31/2025 18:00:00#", u"\"d\" = 46022.75"},
+        {u"Val(x) = '1'", u"CAST(jet_val(\"x\") AS NUMERIC) = '1'"},
+        {u"Trim(x)", u"jet_trim(\"x\") COLLATE JET"},
+        {u"count(*)", u"count(*)"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(translateExpression(QStringView(c.jet)), QStringView(c.sqlite).toString())
+            << QStringView(c.jet).toString().toStdString();
+    }
+    EXPECT_DB_ERROR(translateExpression(u"a = 'open"), Error::SyntaxError);
+    EXPECT_DB_ERROR(translateExpression(u"a = #99/99/2025#"), Error::SyntaxError);
+    EXPECT_DB_ERROR(db.openRecordset(u"select * from club where ((a = 1)"_s), Error::SyntaxError);
+}
+
+} // namespace

@@ -1,0 +1,256 @@
+#include "DbTestSupport.h"
+
+#include "platform/db/Error.h"
+
+using namespace Qt::StringLiterals;
+using db::Error;
+using db::Recordset;
+
+namespace {
+
+class RecordsetTest : public DbTest {
+protected:
+    void SetUp() override {
+        db.execute(u"create table socios (slicencia text(10), snombre text(30), sclub text(4), "
+                   u"sedad short)"_s);
+        const char16_t* names[] = {u"Ana", u"Bea", u"Carlos", u"Dámaso", u"Elena"};
+        for (int i = 0; i < 5; ++i) {
+            db.execute(u"insert into socios values (?, ?, ?, ?)"_s,
+                       {u"L%1"_s.arg(5 - i), QStringView(names[i]).toString(),
+                        i % 2 ? u"C2"_s : u"C1"_s, 20 + i});
+        }
+    }
+
+    static QString walk(Recordset& rs, const char16_t* field = u"snombre") {
+        QStringList out;
+        if (rs.recordCount() > 0) {
+            rs.moveFirst();
+        }
+        while (!rs.eof()) {
+            out << rs.text(QStringView(field).toString());
+            rs.moveNext();
+        }
+        return out.join(u',');
+    }
+};
+
+TEST_F(RecordsetTest, NavigatesInTheStatementOrder) {
+    Recordset rs = db.openRecordset(u"select * from socios order by slicencia"_s);
+    EXPECT_TRUE(rs.updatable());
+    EXPECT_FALSE(rs.bof());
+    EXPECT_EQ(rs.recordCount(), 5);
+    EXPECT_EQ(rs.absolutePosition(), 0);
+    EXPECT_EQ(rs[u"SNOMBRE"_s].toString(), u"Elena"_s);
+    rs.moveLast();
+    EXPECT_EQ(rs.text(u"snombre"_s), u"Ana"_s);
+    EXPECT_EQ(rs.absolutePosition(), 4);
+    rs.moveNext();
+    EXPECT_TRUE(rs.eof());
+    EXPECT_EQ(rs.absolutePosition(), -1);
+    EXPECT_DB_ERROR(rs.value(u"snombre"_s), Error::NoCurrentRecord);
+    EXPECT_DB_ERROR(rs.moveNext(), Error::NoCurrentRecord);
+    rs.movePrevious();
+    EXPECT_EQ(rs.text(u"snombre"_s), u"Ana"_s);
+    rs.moveFirst();
+    rs.movePrevious();
+    EXPECT_TRUE(rs.bof());
+    EXPECT_FALSE(rs.eof());
+    EXPECT_DB_ERROR(rs.movePrevious(), Error::NoCurrentRecord);
+    rs.setAbsolutePosition(2);
+    EXPECT_EQ(rs.text(u"snombre"_s), u"Carlos"_s);
+    EXPECT_DB_ERROR(rs.value(u"nada"_s), Error::ItemNotFound);
+    EXPECT_EQ(walk(rs), u"Elena,Dámaso,Carlos,Bea,Ana"_s);
+}
+
+TEST_F(RecordsetTest, EmptyRecordsetIsAtBothEnds) {
+    Recordset rs = db.openRecordset(u"select * from socios where sclub = ?"_s, {u"C9"_s});
+    EXPECT_TRUE(rs.eof());
+    EXPECT_TRUE(rs.bof());
+    EXPECT_EQ(rs.recordCount(), 0);
+    EXPECT_DB_ERROR(rs.moveFirst(), Error::NoCurrentRecord);
+    EXPECT_DB_ERROR(rs.edit(), Error::NoCurrentRecord);
+    EXPECT_FALSE(rs.findFirst(u"sclub = 'C1'"_s));
+    EXPECT_TRUE(rs.noMatch());
+}
+
+TEST_F(RecordsetTest, FindsWithCriteriaAndBoundValues) {
+    Recordset rs = db.openRecordset(u"select * from socios order by snombre"_s);
+    EXPECT_TRUE(rs.findFirst(u"sclub = 'c2'"_s));
+    EXPECT_FALSE(rs.noMatch());
+    EXPECT_EQ(rs.text(u"snombre"_s), u"Bea"_s);
+    EXPECT_TRUE(rs.findNext(u"sclub = ?"_s, {u"C2"_s}));
+    EXPECT_EQ(rs.text(u"snombre"_s), u"Dámaso"_s);
+    EXPECT_FALSE(rs.findNext(u"sclub = ?"_s, {u"C2"_s}));
+    EXPECT_TRUE(rs.noMatch());
+    EXPECT_EQ(rs.text(u"snombre"_s), u"Dámaso"_s); // stays where it was
+    EXPECT_TRUE(rs.findPrevious(u"sclub = 'C2'"_s));
+    EXPECT_EQ(rs.text(u"snombre"_s), u"Bea"_s);
+    EXPECT_TRUE(rs.findLast(u"sclub = 'C1'"_s));
+    EXPECT_EQ(rs.text(u"snombre"_s), u"Elena"_s);
+    EXPECT_TRUE(rs.findFirst(u"snombre = ?"_s, {u"DAMASO  "_s}));
+    EXPECT_TRUE(rs.findFirst(u"trim(slicencia) = ? and sedad > 21"_s, {u"l2"_s}));
+    EXPECT_EQ(rs.text(u"snombre"_s), u"Dámaso"_s);
+    EXPECT_TRUE(rs.findFirst(u"snombre like 'c*'"_s));
+    EXPECT_FALSE(rs.findFirst(u"snombre = ?"_s, {u"x' or '1'='1"_s}));
+    EXPECT_DB_ERROR(rs.findFirst(u"snombre = 'x"_s), Error::SyntaxError);
+}
+
+TEST_F(RecordsetTest, AddEditAndDeleteThroughTheRecordset) {
+    Recordset rs = db.openRecordset(u"select * from socios where sclub = 'C1' order by snombre"_s);
+    ASSERT_EQ(rs.recordCount(), 3);
+    const db::Bookmark first = rs.bookmark();
+
+    rs.addNew();
+    EXPECT_EQ(rs.editMode(), Recordset::EditMode::AddNew);
+    rs.setValue(u"slicencia"_s, u"L9"_s);
+    rs.setValue(u"snombre"_s, u"Aaron"_s);
+    rs.setValue(u"sedad"_s, u"30"_s);
+    rs.update();
+    // The current row stays; the new one is at the end and findable.
+    EXPECT_EQ(rs.bookmark(), first);
+    EXPECT_EQ(rs.recordCount(), 4);
+    rs.setBookmark(rs.lastModified());
+    EXPECT_EQ(rs.text(u"snombre"_s), u"Aaron"_s);
+    EXPECT_EQ(rs[u"sedad"_s].toInt(), 30);
+    EXPECT_EQ(rs[u"sclub"_s], QVariant()); // not set: Null
+    rs.moveFirst();
+    EXPECT_TRUE(rs.findFirst(u"slicencia = 'L9'"_s));
+    EXPECT_EQ(rs.absolutePosition(), 3);
+
+    rs.moveFirst();
+    rs.edit();
+    rs.setValue(u"snombre"_s, u"Ana María"_s);
+    EXPECT_EQ(rs.text(u"snombre"_s), u"Ana María"_s);
+    rs.update();
+    EXPECT_EQ(rs.text(u"snombre"_s), u"Ana María"_s);
+
+    rs.edit();
+    rs.setValue(u"snombre"_s, u"cancelled"_s);
+    rs.cancelUpdate();
+    EXPECT_EQ(rs.text(u"snombre"_s), u"Ana María"_s);
+    EXPECT_DB_ERROR(rs.update(), Error::UpdateWithoutEdit);
+    EXPECT_DB_ERROR(rs.setValue(u"snombre"_s, u"x"_s), Error::UpdateWithoutEdit);
+
+    rs.edit();
+    rs.setValue(u"slicencia"_s, u"12345678901"_s);
+    const QString desc = EXPECT_DB_ERROR(rs.update(), Error::FieldTooSmall);
+    EXPECT_TRUE(desc.contains(u"slicencia"_s));
+    EXPECT_EQ(rs.editMode(), Recordset::EditMode::Edit); // the edit can be fixed
+    rs.cancelUpdate();
+    rs.edit();
+    EXPECT_DB_ERROR(rs.setValue(u"sedad"_s, u"abc"_s), 3421);
+    rs.setValue(u"sedad"_s, 40000);
+    EXPECT_DB_ERROR(rs.update(), Error::NumericOverflow);
+    rs.cancelUpdate();
+
+    rs.moveNext(); // Carlos
+    rs.deleteRecord();
+    EXPECT_DB_ERROR(rs.value(u"snombre"_s), Error::NoCurrentRecord);
+    EXPECT_EQ(rs.recordCount(), 3);
+    rs.moveNext();
+    EXPECT_EQ(rs.text(u"snombre"_s), u"Elena"_s);
+    EXPECT_EQ(rs.absolutePosition(), 1);
+    EXPECT_EQ(walk(rs), u"Ana María,Elena,Aaron"_s);
+    EXPECT_FALSE(rs.findFirst(u"snombre = 'Carlos'"_s));
+
+    Recordset check =
+        db.openRecordset(u"select * from socios where sclub = 'C1' order by snombre"_s);
+    EXPECT_EQ(walk(check), u"Ana María,Elena"_s); // Aaron has no club
+}
+
+TEST_F(RecordsetTest, FindNextLoopWithEditsSeesEachRowOnce) {
+    Recordset rs = db.openRecordset(u"select * from socios order by slicencia"_s);
+    int seen = 0;
+    bool found = rs.findFirst(u"sclub = 'C1'"_s);
+    while (found) {
+        ++seen;
+        rs.edit();
+        rs.setValue(u"sclub"_s, seen == 1 ? u"C1"_s : u"C3"_s);
+        rs.update();
+        found = rs.findNext(u"sclub = 'C1'"_s);
+    }
+    EXPECT_EQ(seen, 3);
+    EXPECT_TRUE(rs.findFirst(u"sclub = 'C1'"_s));
+    EXPECT_FALSE(rs.findNext(u"sclub = 'C1'"_s));
+}
+
+TEST_F(RecordsetTest, OtherHandlesChangesAppearAsTheEngineShowsThem) {
+    Recordset rs = db.openRecordset(u"select * from socios order by slicencia"_s);
+    db::Database other = db::Database::open(db.path());
+    other.execute(u"update socios set snombre = 'Eva' where slicencia = 'L1'"_s);
+    other.execute(u"delete from socios where slicencia = 'L2'"_s);
+    other.execute(u"insert into socios (slicencia, snombre) values ('L0', 'Zoe')"_s);
+    rs.moveNext();
+    EXPECT_EQ(rs.text(u"slicencia"_s), u"L3"_s); // the deleted row is skipped
+    rs.movePrevious();
+    EXPECT_EQ(rs.text(u"snombre"_s), u"Eva"_s); // rows are read when reached
+    EXPECT_FALSE(rs.findFirst(u"slicencia = 'L0'"_s));
+    rs.requery();
+    EXPECT_EQ(rs.recordCount(), 5);
+    EXPECT_EQ(rs.text(u"snombre"_s), u"Zoe"_s);
+}
+
+TEST_F(RecordsetTest, BookmarksReturnToTheirRow) {
+    Recordset rs = db.openRecordset(u"socios"_s);
+    rs.moveNext();
+    rs.moveNext();
+    const db::Bookmark mark = rs.bookmark();
+    const QString name = rs.text(u"snombre"_s);
+    rs.moveLast();
+    rs.setBookmark(mark);
+    EXPECT_EQ(rs.text(u"snombre"_s), name);
+    rs.deleteRecord();
+    EXPECT_DB_ERROR(rs.setBookmark(mark), 3167);
+    EXPECT_DB_ERROR(rs.setBookmark(db::Bookmark{99}), 3159);
+    rs.moveLast();
+    rs.moveNext();
+    EXPECT_DB_ERROR(rs.bookmark(), Error::NoCurrentRecord);
+}
+
+TEST_F(RecordsetTest, JoinsAndAggregatesAreReadOnly) {
+    db.execute(u"create table club (ccodigo text(4), cnombre text(30))"_s);
+    db.execute(u"insert into club values ('C1', 'Uno')"_s);
+    db.execute(u"insert into club values ('C2', 'Dos')"_s);
+    Recordset joined = db.openRecordset(
+        u"select s.snombre, c.cnombre from socios s inner join club c on s.sclub = c.ccodigo "
+        u"order by s.snombre"_s);
+    EXPECT_FALSE(joined.updatable());
+    EXPECT_EQ(joined.recordCount(), 5);
+    EXPECT_DB_ERROR(joined.edit(), Error::ReadOnly);
+    EXPECT_TRUE(joined.findFirst(u"cnombre = 'dos'"_s));
+    EXPECT_EQ(joined.text(u"snombre"_s), u"Bea"_s);
+    EXPECT_TRUE(joined.findNext(u"cnombre = 'dos'"_s));
+    EXPECT_EQ(joined.text(u"snombre"_s), u"Dámaso"_s);
+
+    Recordset totals = db.openRecordset(
+        u"select sclub, count(*) as n, max(sedad) as mayor from socios group by sclub"_s);
+    EXPECT_FALSE(totals.updatable());
+    EXPECT_TRUE(totals.findFirst(u"sclub = 'c2'"_s));
+    EXPECT_EQ(totals[u"n"_s].toInt(), 2);
+    EXPECT_EQ(totals[u"mayor"_s].toInt(), 23);
+    EXPECT_DB_ERROR(totals.deleteRecord(), Error::ReadOnly);
+    db.execute(u"insert into socios (slicencia, sclub) values ('L7', 'C2')"_s);
+    totals.requery();
+    EXPECT_TRUE(totals.findFirst(u"sclub = 'C2'"_s));
+    EXPECT_EQ(totals[u"n"_s].toInt(), 3);
+
+    Recordset computed = db.openRecordset(u"select snombre, val(slicencia) as n from socios"_s);
+    EXPECT_TRUE(computed.updatable());
+    computed.edit();
+    EXPECT_DB_ERROR(computed.setValue(u"n"_s, 3), Error::FieldNotUpdatable);
+    computed.cancelUpdate();
+}
+
+TEST_F(RecordsetTest, ClosedRecordsetRefusesWork) {
+    Recordset rs = db.openRecordset(u"socios"_s);
+    Recordset alias = rs;
+    alias.moveLast();
+    EXPECT_TRUE(rs.eof() == false && rs.absolutePosition() == 4); // copies share the recordset
+    rs.close();
+    EXPECT_FALSE(rs.isOpen());
+    EXPECT_DB_ERROR(rs.moveFirst(), Error::ObjectClosed);
+    EXPECT_DB_ERROR(db.openRecordset(u"nada"_s), Error::TableNotFound);
+    EXPECT_DB_ERROR(db.openRecordset(u"delete from socios"_s), 3219);
+}
+
+} // namespace
