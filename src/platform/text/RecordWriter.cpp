@@ -12,30 +12,12 @@ namespace text {
 
 namespace {
 
-bool isNumber(const QVariant& v) {
-    switch (v.typeId()) {
-    case QMetaType::Double:
-    case QMetaType::Float:
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-        return true;
-    default:
-        return false;
-    }
-}
-
 [[noreturn]] void unsuitable(const Field& field, const QVariant& value, const QString& what) {
     throw RecordError(0, field.name, u'"' + value.toString() + u"\" no es "_s + what);
 }
 
 double decimalOf(const Field& field, const QVariant& value) {
-    if (isNumber(value))
+    if (vb::holdsNumber(value))
         return value.toDouble();
     bool ok = false;
     const QString s = value.toString().trimmed();
@@ -76,7 +58,7 @@ QString RecordWriter::valueText(const Field& field, const QVariant& value) {
     case FieldKind::Text:
         return value.toString();
     case FieldKind::Integer: {
-        if (isNumber(value)) {
+        if (vb::holdsNumber(value)) {
             const double d = value.toDouble();
             if (d != std::trunc(d) || !std::isfinite(d))
                 unsuitable(field, value, u"un número entero"_s);

@@ -38,14 +38,10 @@ QList<Piece> pieces(const QString& p) {
     for (qsizetype i = 0; i < p.size(); ++i) {
         const QChar c = p[i];
         const QChar l = c.toLower();
-        if (c == u'"') {
-            const qsizetype end = p.indexOf(u'"', i + 1);
-            const qsizetype stop = end < 0 ? p.size() : end;
-            literal(p.mid(i + 1, stop - i - 1));
-            i = stop;
-        } else if (c == u'\\') {
-            if (i + 1 < p.size())
-                literal(QString(p[++i]));
+        QString lit;
+        if (const qsizetype end = detail::readLiteral(p, i, &lit); end >= 0) {
+            literal(lit);
+            i = end;
         } else if (p.mid(i, 5).compare(u"AM/PM"_s, Qt::CaseInsensitive) == 0) {
             out.push_back({u'a', 5, p.mid(i, 5)});
             i += 4;

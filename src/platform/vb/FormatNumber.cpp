@@ -56,14 +56,10 @@ NumberPattern readPattern(const QString& p) {
     };
     for (qsizetype i = 0; i < p.size(); ++i) {
         const QChar c = p[i];
-        if (c == u'"') {
-            const qsizetype end = p.indexOf(u'"', i + 1);
-            const qsizetype stop = end < 0 ? p.size() : end;
-            literal(p.mid(i + 1, stop - i - 1));
-            i = stop;
-        } else if (c == u'\\') {
-            if (i + 1 < p.size())
-                literal(QString(p[++i]));
+        QString lit;
+        if (const qsizetype end = detail::readLiteral(p, i, &lit); end >= 0) {
+            literal(lit);
+            i = end;
         } else if (isPlaceholder(c)) {
             part->push_back({c == u'0' ? Token::Zero : Token::Hash, {}});
         } else if (c == u'.' && !np.hasPoint && part == &np.intPart) {
@@ -155,37 +151,29 @@ QString layInteger(const NumberPattern& np, const QString& intDigits) {
             out.prepend(u'0');
         }
     }
-    if (firstPlaceholder < 0 && left > 0 && !np.fracPart.empty())
-        out += intDigits; // ".00" alone still shows the whole part
+    if (firstPlaceholder < 0)
+        out += intDigits; // ".00" still shows the whole part
     return out;
 }
 
 QString layFraction(const NumberPattern& np, const QString& fracDigits) {
-    // Optional places drop their trailing zeros.
-    std::vector<bool> shown;
-    {
-        int k = 0;
-        for (const auto& t : np.fracPart)
-            if (t.kind != Token::Literal)
-                shown.push_back(true), ++k;
-        int j = int(shown.size()) - 1;
-        for (auto it = np.fracPart.rbegin(); it != np.fracPart.rend() && j >= 0; ++it) {
-            if (it->kind == Token::Literal)
-                continue;
-            if (it->kind == Token::Hash && fracDigits[j] == u'0')
-                shown[std::size_t(j--)] = false;
-            else
-                break;
-        }
-    }
+    // Optional places at the end drop their zeros: "#.##" shows 5.1 as "5,1".
+    std::vector<Token::Kind> kinds;
+    for (const auto& t : np.fracPart)
+        if (t.kind != Token::Literal)
+            kinds.push_back(t.kind);
+    qsizetype shown = qsizetype(kinds.size());
+    while (shown > 0 && kinds[std::size_t(shown - 1)] == Token::Hash &&
+           fracDigits[shown - 1] == u'0')
+        --shown;
     QString out;
-    int j = 0;
+    qsizetype j = 0;
     for (const auto& t : np.fracPart) {
         if (t.kind == Token::Literal) {
             out += t.text;
             continue;
         }
-        if (shown[std::size_t(j)])
+        if (j < shown)
             out += fracDigits[j];
         ++j;
     }

@@ -1,5 +1,7 @@
 #include "platform/vb/FormatPattern.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace vb::detail {
@@ -29,20 +31,28 @@ QStringList splitSections(const QString& pattern) {
 
 QString placeholdersOnly(const QString& pattern) {
     QString out;
-    bool quoted = false;
+    QString literal;
     for (qsizetype i = 0; i < pattern.size(); ++i) {
-        const QChar c = pattern[i];
-        if (c == u'"') {
-            quoted = !quoted;
-        } else if (quoted) {
-            continue;
-        } else if (c == u'\\') {
-            ++i;
-        } else {
-            out += c;
-        }
+        if (const qsizetype end = readLiteral(pattern, i, &literal); end >= 0)
+            i = end;
+        else
+            out += pattern[i];
     }
     return out;
+}
+
+qsizetype readLiteral(const QString& pattern, qsizetype i, QString* text) {
+    if (pattern[i] == u'"') {
+        const qsizetype end = pattern.indexOf(u'"', i + 1);
+        const qsizetype stop = end < 0 ? pattern.size() : end;
+        *text = pattern.mid(i + 1, stop - i - 1);
+        return stop;
+    }
+    if (pattern[i] == u'\\') {
+        *text = pattern.mid(i + 1, 1);
+        return std::min(i + 1, pattern.size() - 1);
+    }
+    return -1;
 }
 
 bool isTextPattern(const QString& pattern) {

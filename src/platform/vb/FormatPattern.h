@@ -13,6 +13,11 @@ QStringList splitSections(const QString& pattern);
 // inside them do not count as placeholders.
 QString placeholdersOnly(const QString& pattern);
 
+// A quoted ("...") or escaped (\x) literal starting at pattern[i]: its text
+// goes into *text and the index of its last character is returned; -1 when
+// no literal starts there.
+qsizetype readLiteral(const QString& pattern, qsizetype i, QString* text);
+
 // A pattern for texts ("@", "&", "<", ">", "!").
 bool isTextPattern(const QString& pattern);
 

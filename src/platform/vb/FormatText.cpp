@@ -22,14 +22,10 @@ QString layText(const QString& input, const QString& pattern) {
     int caseMode = 0; // -1 lower, 1 upper
     for (qsizetype i = 0; i < pattern.size(); ++i) {
         const QChar c = pattern[i];
-        if (c == u'"') {
-            const qsizetype end = pattern.indexOf(u'"', i + 1);
-            const qsizetype stop = end < 0 ? pattern.size() : end;
-            places.push_back({Place::Literal, pattern.mid(i + 1, stop - i - 1)});
-            i = stop;
-        } else if (c == u'\\') {
-            if (i + 1 < pattern.size())
-                places.push_back({Place::Literal, QString(pattern[++i])});
+        QString lit;
+        if (const qsizetype end = detail::readLiteral(pattern, i, &lit); end >= 0) {
+            places.push_back({Place::Literal, lit});
+            i = end;
         } else if (c == u'@') {
             places.push_back({Place::At, {}});
         } else if (c == u'&') {

@@ -41,6 +41,10 @@ QString CStr(double x);
 // Number to text in the neutral form: leading blank when not negative, "." decimal.
 QString Str(double x);
 
+// Whether a value is held as a number (integers and floating point; not a
+// text, a date or a boolean).
+bool holdsNumber(const QVariant& value);
+
 // True when the text converts to a number (Spanish form).
 bool IsNumeric(const QString& text);
 

@@ -2,20 +2,15 @@
 #include "platform/vb/Error.h"
 #include "platform/vb/Format.h"
 
+#include "tests/platform/vb/ErrorOf.h"
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-template <typename F> int errorOf(F&& f) {
-    try {
-        f();
-    } catch (const vb::Error& e) {
-        return e.number();
-    }
-    return 0;
-}
+using vbtest::errorOf;
 
 QDateTime at(int y, int m, int d, int h = 0, int n = 0, int s = 0) {
     return QDateTime(QDate(y, m, d), QTime(h, n, s));

@@ -2,23 +2,17 @@
 #include "platform/vb/Error.h"
 #include "platform/vb/Format.h"
 
+#include "tests/platform/vb/ErrorOf.h"
 #include <QDate>
 #include <cmath>
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// The error number a call raises, 0 when it raises none.
-template <typename F> int errorOf(F&& f) {
-    try {
-        f();
-    } catch (const vb::Error& e) {
-        return e.number();
-    }
-    return 0;
-}
+using vbtest::errorOf;
 
 struct ValCase {
     const char16_t* text;

@@ -1,20 +1,15 @@
 #include "platform/vb/Strings.h"
 #include "platform/vb/Error.h"
 
+#include "tests/platform/vb/ErrorOf.h"
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-template <typename F> int errorOf(F&& f) {
-    try {
-        f();
-    } catch (const vb::Error& e) {
-        return e.number();
-    }
-    return 0;
-}
+using vbtest::errorOf;
 
 TEST(TextFunctions, MidLeftRightCountFromOneAndStopAtTheEnd) {
     const QString s = u"24-0071234"_s;
