@@ -52,14 +52,15 @@ int RecordLayout::recordWidth() const {
     return w;
 }
 
+QString Field::captionText() const {
+    const QString text = caption.isEmpty() ? name : caption;
+    return text.size() < width ? text + QString(width - text.size(), u'-') : text;
+}
+
 QString RecordLayout::captionLine() const {
     QString line;
-    for (const Field& f : fields_) {
-        const QString caption = f.caption.isEmpty() ? f.name : f.caption;
-        line += caption;
-        if (caption.size() < f.width)
-            line += QString(f.width - caption.size(), u'-');
-    }
+    for (const Field& f : fields_)
+        line += f.captionText();
     return line;
 }
 

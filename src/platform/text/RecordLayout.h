@@ -35,6 +35,9 @@ struct Field {
         return *this;
     }
 
+    // The caption made up with "-" to the width (whole when it is longer).
+    QString captionText() const;
+
     QString name;
     int width = 0;
     Align align = Align::Left;

@@ -44,7 +44,7 @@ QString RecordWriter::captionLine() const {
     QString line;
     const auto& fields = layout_.fields();
     for (qsizetype i = 0; i < fields.size(); ++i) {
-        line += RecordLayout{fields[i]}.captionLine();
+        line += fields[i].captionText();
         if (options_.separatorAfterLast || i + 1 < fields.size())
             line += u';';
     }
@@ -53,6 +53,10 @@ QString RecordWriter::captionLine() const {
 
 QString RecordWriter::valueText(const Field& field, const QVariant& value) {
     if (!value.isValid() || value.isNull())
+        return QString();
+    // A blank text stands for no value in a number or date column too.
+    if (field.kind != FieldKind::Text && value.typeId() == QMetaType::QString &&
+        value.toString().trimmed().isEmpty())
         return QString();
     switch (field.kind) {
     case FieldKind::Text:

@@ -108,6 +108,7 @@ TEST(RecordWriter, PadsCutsAndWritesNumbersWithAPoint) {
          u"abcd123456  -2.500.333333123000101"},
         {{QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant()},
          u"                                  "},
+        {{u""_s, u""_s, u" "_s, u""_s, u""_s, u""_s}, u"                                  "},
         {{u"a\r\nb"_s, u"x"_s, u"300.50"_s, u"1,5"_s, u"12"_s, u"12/05/2019"_s},
          u"a  b     x 300.501.5      12190512"},
     };
