@@ -11,8 +11,10 @@ namespace vb {
 // Number by pattern, in the program's Spanish form (decimal comma, thousands
 // dot). Patterns: "0", "0.00", "#,##0", "##,##0.00", "00:00:00" (digits spread
 // over literals), sections "pos;neg;zero", and the named "Fixed", "Standard",
-// "General Number", "Percent". Halves round away from zero. An empty pattern
-// gives CStr.
+// "General Number", "Percent". Halves round away from zero, judged on the 15
+// significant digits of the value, which is also the most digits ever shown;
+// a value that rounds to zero shows no sign. "@" patterns lay out the CStr
+// text, date patterns the date of the day number. An empty pattern gives CStr.
 QString Format(double value, const QString& pattern);
 
 // Text by pattern: "@" places are filled from the right (a blank where the text

@@ -12,6 +12,7 @@ namespace vb {
 double Val(const QString& text);
 
 // Rounds halves to the even neighbour (2.5 -> 2, 3.5 -> 4). digits < 0 is Error 5.
+// Halves are judged on the 15 significant digits of x, so 2.675 is a half.
 double Round(double x, int digits = 0);
 
 // Conversions to 16- and 32-bit integers: halves to even, Error 6 out of range.
@@ -21,8 +22,10 @@ qint32 CLng(double x);
 double Int(double x); // towards minus infinity
 double Fix(double x); // towards zero
 
-// Number typed by the user in the Spanish form: "1,5", "1.234,5", "-3". Blanks
-// around it are allowed. Returns 0 and sets *ok = false when it is not a number.
+// Number typed by the user in the Spanish form: "1,5", "1.234,5", "-3", "1,5E3".
+// Blanks around it are allowed. A "." must separate groups of three digits, so
+// "300.50" (a point typed for a comma) is refused rather than read as 30050.
+// Returns 0 and sets *ok = false when the text is not a number.
 double parseSpanishNumber(const QString& text, bool* ok = nullptr);
 
 // Number read from an exchange file: "." decimal separator, no grouping: "300.50".
