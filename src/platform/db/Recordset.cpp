@@ -236,15 +236,23 @@ bool Recordset::hasField(const QString& name) const {
 namespace {
 
 int indexOf(const RecordsetData& r, const QString& name) {
-    const auto it = r.byName.constFind(name.toLower());
-    if (it == r.byName.constEnd()) {
+    return r.indexOf(name);
+}
+
+} // namespace
+
+int RecordsetData::indexOf(const QString& name) const {
+    auto it = byExactName.constFind(name);
+    if (it != byExactName.constEnd()) {
+        return it.value();
+    }
+    it = byName.constFind(name.toLower());
+    if (it == byName.constEnd()) {
         throw Error(Error::ItemNotFound,
                     u"Elemento no encontrado en esta colección: '%1'."_s.arg(name));
     }
     return it.value();
 }
-
-} // namespace
 
 QVariant Recordset::value(int index) const {
     RecordsetData& r = d();
@@ -255,7 +263,7 @@ QVariant Recordset::value(int index) const {
         return r.buffer[index];
     }
     r.requireCurrent();
-    return r.row[index];
+    return present(r.row[index], r.columns[index].field.type);
 }
 
 QVariant Recordset::value(const QString& name) const {
@@ -348,7 +356,10 @@ void Recordset::edit() {
     }
     r.mode = EditMode::None;
     r.requireCurrent();
-    r.buffer = r.row;
+    r.buffer.resize(r.columns.size());
+    for (int i = 0; i < r.columns.size(); ++i) {
+        r.buffer[i] = present(r.row[i], r.columns[i].field.type);
+    }
     r.dirty = QList<bool>(r.columns.size(), false);
     r.mode = EditMode::Edit;
 }
@@ -417,6 +428,7 @@ void Recordset::update() {
         r.rowPos = -2;
     }
     r.mode = EditMode::None;
+    r.ownChangeInWindow(before, r.lastModified);
     r.afterOwnChange(before, r.lastModified);
 }
 
@@ -431,6 +443,7 @@ void Recordset::deleteRecord() {
     const qint64 before = c.totalChanges();
     c.run(u"DELETE FROM "_s + r.tableSql + u" WHERE rowid = ?"_s, {r.keys[size_t(r.pos)]});
     r.markDeleted(r.pos);
+    r.ownChangeInWindow(before, -1);
     r.afterOwnChange(before, -1);
 }
 

@@ -43,6 +43,8 @@ struct RecordsetData {
 
     QList<RecordsetColumn> columns;
     QHash<QString, int> byName; // lower-case
+    QHash<QString, int> byExactName;
+    int indexOf(const QString& name) const;
 
     std::vector<qint64> keys;
     std::vector<char> deleted;
@@ -50,7 +52,7 @@ struct RecordsetData {
     QHash<qint64, qint64> positionOf; // rowid -> position, built on first find
     qint64 pos = -1;
 
-    QList<QVariant> row;
+    QList<QVariant> row; // as stored; shown in the field's type when read
     qint64 rowPos = -2;
 
     Recordset::EditMode mode = Recordset::EditMode::None;
@@ -60,6 +62,10 @@ struct RecordsetData {
 
     bool noMatch = false;
     FindCache findCache;
+    // Criteria already translated (and their lookup index made).
+    QHash<QString, QString> criteriaSql;
+    // UPDATE statements by the set of changed columns.
+    QHash<QByteArray, QString> updateSql;
 
     qint64 size() const { return qint64(keys.size()); }
     qint64 live() const { return size() - deletedCount; }
@@ -68,6 +74,18 @@ struct RecordsetData {
     void loadKeys();
     void dropTemporary();
     bool fetch(qint64 position);
+    // Rows read ahead while walking: one statement (and one file lock) for a
+    // run of rows instead of one per row. Valid while the connection has made
+    // no change but this recordset's own.
+    struct Window {
+        qint64 start = -1;
+        qint64 stamp = -1;
+        std::vector<QList<QVariant>> rows;
+        std::vector<char> state; // 0 missing, 1 read, 2 changed since (read it again)
+    } window;
+    QString windowSql;
+    void readAhead(qint64 position, bool forward);
+    void ownChangeInWindow(qint64 before, qint64 position);
     void markDeleted(qint64 position);
     bool hasCurrent() const { return pos >= 0 && pos < size() && !deleted[size_t(pos)]; }
     void requireCurrent();

@@ -127,14 +127,19 @@ void RecordsetData::afterOwnChange(qint64 before, qint64 position) {
 bool RecordsetData::find(int direction, const QString& criteria, const Params& values) {
     mode = Recordset::EditMode::None;
     Connection& c = *conn;
-    const QString sql =
-        jet::translateExpression(criteria, [&c](const QString& n) { return c.resolveName(n); });
-    if (!temporary && !handleReadOnly && size() >= kIndexThreshold) {
-        const QString column = equalityColumn(criteria);
-        const auto it = byName.constFind(column.toLower());
-        if (!column.isEmpty() && it != byName.constEnd() && !columns[it.value()].origin.isEmpty()) {
-            c.ensureLookupIndex(table, columns[it.value()].origin);
+    QString sql = criteriaSql.value(criteria);
+    if (sql.isEmpty()) {
+        sql =
+            jet::translateExpression(criteria, [&c](const QString& n) { return c.resolveName(n); });
+        if (!temporary && !handleReadOnly && size() >= kIndexThreshold) {
+            const QString column = equalityColumn(criteria);
+            const auto it = byName.constFind(column.toLower());
+            if (!column.isEmpty() && it != byName.constEnd() &&
+                !columns[it.value()].origin.isEmpty()) {
+                c.ensureLookupIndex(table, columns[it.value()].origin);
+            }
         }
+        criteriaSql.insert(criteria, sql);
     }
     const std::vector<qint64>& m = matches(sql, values);
     auto tryAt = [this](qint64 p) {

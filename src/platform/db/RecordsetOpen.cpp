@@ -205,6 +205,7 @@ void RecordsetData::open() {
                 col.field.type = FieldType::Value;
             }
             byName.insert(name.toLower(), int(columns.size()));
+            byExactName.insert(name, int(columns.size()));
             columns.append(col);
         }
     }
@@ -217,6 +218,7 @@ void RecordsetData::loadKeys() {
     deletedCount = 0;
     positionOf.clear();
     findCache.valid = false;
+    window.start = -1;
     rowPos = -2;
     {
         Connection::Query q = conn->prepare(keysetSql);
@@ -241,12 +243,76 @@ void RecordsetData::dropTemporary() {
     }
 }
 
+namespace {
+constexpr qint64 kWindow = 200;
+}
+
+void RecordsetData::readAhead(qint64 p, bool forward) {
+    const qint64 start = forward ? p : std::max<qint64>(0, p - kWindow + 1);
+    const qint64 end = std::min(size(), start + kWindow);
+    if (windowSql.isEmpty()) {
+        QStringList marks(kWindow, u"?"_s);
+        windowSql = u"SELECT "_s + aliasSql + u".rowid, "_s + listSql + u" FROM "_s + fromSql +
+                    u" WHERE "_s + aliasSql + u".rowid IN ("_s + marks.join(u',') + u')';
+    }
+    QHash<qint64, qint64> wanted;
+    wanted.reserve(end - start);
+    Connection::Query q = conn->prepare(windowSql);
+    int bound = 0;
+    for (qint64 i = start; i < end; ++i) {
+        sqlite3_bind_int64(q.stmt(), ++bound, keys[size_t(i)]);
+        wanted.insert(keys[size_t(i)], i - start);
+    }
+    window.start = start;
+    window.rows.assign(size_t(end - start), {});
+    window.state.assign(size_t(end - start), 0);
+    const int n = int(columns.size());
+    while (q.step()) {
+        const qint64 at = wanted.value(sqlite3_column_int64(q.stmt(), 0), -1);
+        if (at < 0) {
+            continue;
+        }
+        QList<QVariant>& row = window.rows[size_t(at)];
+        row.resize(n);
+        for (int i = 0; i < n; ++i) {
+            row[i] = readStored(q.stmt(), i + 1);
+        }
+        window.state[size_t(at)] = 1;
+    }
+    window.stamp = conn->totalChanges();
+}
+
+void RecordsetData::ownChangeInWindow(qint64 before, qint64 p) {
+    if (window.stamp != before) {
+        window.start = -1;
+        return;
+    }
+    window.stamp = conn->totalChanges();
+    if (p >= window.start && p < window.start + qint64(window.state.size()) &&
+        window.state[size_t(p - window.start)] == 1) {
+        window.state[size_t(p - window.start)] = 2;
+    }
+}
+
 bool RecordsetData::fetch(qint64 p) {
     if (p == rowPos) {
         return true;
     }
     if (p < 0 || p >= size() || deleted[size_t(p)]) {
         return false;
+    }
+    if (window.start >= 0 && p >= window.start && p < window.start + qint64(window.state.size()) &&
+        window.stamp == conn->totalChanges()) {
+        const char state = window.state[size_t(p - window.start)];
+        if (state == 0) {
+            markDeleted(p);
+            return false;
+        }
+        if (state == 1) {
+            row = window.rows[size_t(p - window.start)];
+            rowPos = p;
+            return true;
+        }
     }
     Connection::Query q = conn->prepare(fetchSql);
     sqlite3_bind_int64(q.stmt(), 1, keys[size_t(p)]);
@@ -256,7 +322,7 @@ bool RecordsetData::fetch(qint64 p) {
     }
     row.resize(columns.size());
     for (int i = 0; i < columns.size(); ++i) {
-        row[i] = readColumn(q.stmt(), i, columns[i].field.type);
+        row[i] = readStored(q.stmt(), i);
     }
     rowPos = p;
     return true;
@@ -274,6 +340,12 @@ void RecordsetData::markDeleted(qint64 p) {
 
 qint64 RecordsetData::seek(qint64 p, bool forward) {
     while (p >= 0 && p < size()) {
+        const bool inWindow = window.start >= 0 && p >= window.start &&
+                              p < window.start + qint64(window.state.size()) &&
+                              window.stamp == conn->totalChanges();
+        if (!inWindow && !deleted[size_t(p)] && p != rowPos) {
+            readAhead(p, forward);
+        }
         if (fetch(p)) {
             return p;
         }

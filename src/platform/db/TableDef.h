@@ -38,7 +38,8 @@ public:
     explicit TableDef(QString name) : name_(std::move(name)) {}
 
     const QString& name() const { return name_; }
-    const QList<Field>& fields() const { return fields_; }
+    // By value (shared, cheap): `for (f : db.tableDef(t).fields())` stays safe.
+    QList<Field> fields() const { return fields_; }
 
     // Looked up without regard to letter case; field() raises 3265 when absent.
     bool hasField(const QString& name) const;

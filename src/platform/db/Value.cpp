@@ -4,6 +4,7 @@
 #include "platform/vb/Dates.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/Numbers.h"
+#include "platform/vb/Strings.h"
 
 #include <QDateTime>
 #include <cmath>
@@ -102,39 +103,10 @@ QVariant number(qint64 n) {
 
 } // namespace
 
-QVariant readColumn(sqlite3_stmt* s, int c, FieldType type) {
-    const int storage = sqlite3_column_type(s, c);
-    if (storage == SQLITE_NULL) {
+QVariant readStored(sqlite3_stmt* s, int c) {
+    switch (sqlite3_column_type(s, c)) {
+    case SQLITE_NULL:
         return QVariant();
-    }
-    switch (type) {
-    case FieldType::Boolean:
-        if (storage == SQLITE_TEXT) {
-            return QVariant(text(s, c));
-        }
-        return QVariant(sqlite3_column_double(s, c) != 0.0);
-    case FieldType::Date:
-        if (storage == SQLITE_INTEGER || storage == SQLITE_FLOAT) {
-            return QVariant(vb::fromSerial(sqlite3_column_double(s, c)));
-        }
-        return QVariant(text(s, c));
-    case FieldType::Text:
-    case FieldType::Memo:
-        if (storage == SQLITE_BLOB) {
-            break;
-        }
-        return QVariant(text(s, c));
-    case FieldType::Currency:
-    case FieldType::Single:
-    case FieldType::Double:
-        if (storage == SQLITE_INTEGER || storage == SQLITE_FLOAT) {
-            return QVariant(sqlite3_column_double(s, c));
-        }
-        break;
-    default:
-        break;
-    }
-    switch (storage) {
     case SQLITE_INTEGER:
         return number(sqlite3_column_int64(s, c));
     case SQLITE_FLOAT:
@@ -145,6 +117,37 @@ QVariant readColumn(sqlite3_stmt* s, int c, FieldType type) {
         return QVariant(QByteArray(reinterpret_cast<const char*>(sqlite3_column_blob(s, c)),
                                    sqlite3_column_bytes(s, c)));
     }
+}
+
+QVariant present(const QVariant& v, FieldType type) {
+    if (!v.isValid()) {
+        return v;
+    }
+    const int id = v.typeId();
+    const bool numeric =
+        id == QMetaType::Int || id == QMetaType::LongLong || id == QMetaType::Double;
+    switch (type) {
+    case FieldType::Boolean:
+        return numeric ? QVariant(v.toDouble() != 0.0) : v;
+    case FieldType::Date:
+        return numeric ? QVariant(vb::fromSerial(v.toDouble())) : v;
+    case FieldType::Text:
+    case FieldType::Memo:
+        if (id == QMetaType::Double) {
+            return QVariant(vb::CStr(v.toDouble()));
+        }
+        return numeric ? QVariant(v.toString()) : v;
+    case FieldType::Currency:
+    case FieldType::Single:
+    case FieldType::Double:
+        return numeric ? QVariant(v.toDouble()) : v;
+    default:
+        return v;
+    }
+}
+
+QVariant readColumn(sqlite3_stmt* s, int c, FieldType type) {
+    return present(readStored(s, c), type);
 }
 
 QVariant readValue(sqlite3_value* v) {

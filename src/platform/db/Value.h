@@ -21,6 +21,10 @@ void bindAll(sqlite3_stmt* stmt, const Params& params);
 // A column of a result as the field's type gives it: Boolean as bool, Date as
 // QDateTime, Text as QString, whole numbers as int/qlonglong; Null as QVariant().
 QVariant readColumn(sqlite3_stmt* stmt, int column, FieldType type);
+// The same in two steps: the stored value as SQLite holds it, and its form
+// for the field's type (recordsets convert only what is read).
+QVariant readStored(sqlite3_stmt* stmt, int column);
+QVariant present(const QVariant& stored, FieldType type);
 QVariant readValue(sqlite3_value* value);
 
 // A value assigned to a field, converted as the engine did on assignment
