@@ -1,9 +1,31 @@
 #include "app/dbadmin/StartupUpgrades.h"
 
 #include "app/ProgramState.h"
+#include "app/dbadmin/ChampionshipUpgrade.h"
+#include "app/dbadmin/ConfigUpgrade.h"
+#include "app/dbadmin/ReportAndClockUpgrade.h"
+#include "app/dbadmin/SeasonUpgrade.h"
+#include "platform/fs/Files.h"
+
+using namespace Qt::StringLiterals;
 
 namespace dbadmin {
 
-void runStartupUpgrades(ProgramState& /*state*/) {}
+void runStartupUpgrades(ProgramState& state) {
+    CrearTablasReloj(state);
+    CrearTablaFactura(state);
+    if (!AplicarPlantillaConfig(state)) {
+        ActualizarConfig(state);
+    }
+    ActualizarTemporadas(state);
+    ActualizarInforme(state);
+    ActualizarCampna(state);
+    ActualizarCampre(state);
+    CompletarConfig(state);
+    // The column lookup's handle is let go, so no database file stays open
+    // behind the windows (a later copy or replacement of the file would
+    // otherwise meet it).
+    state.probe.dbCampos.close();
+}
 
 } // namespace dbadmin

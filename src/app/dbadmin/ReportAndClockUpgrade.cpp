@@ -1,0 +1,100 @@
+#include "app/dbadmin/ReportAndClockUpgrade.h"
+
+#include "app/ProgramState.h"
+#include "app/dbadmin/SchemaPass.h"
+#include "platform/fs/Files.h"
+
+using namespace Qt::StringLiterals;
+
+namespace dbadmin {
+
+namespace {
+
+// The file as the Datos folder lists it, or empty text.
+QString listed(ProgramState& state, const QString& name) {
+    const QStringList found = state.files().list(state.RutaDatos, name);
+    return found.isEmpty() ? QString() : found.first();
+}
+
+QList<db::Field> facturaFields() {
+    QList<db::Field> f = {textField(u"club"_s, 4),        textField(u"nclub"_s, 50),
+                          textField(u"fede"_s, 50),       textField(u"Fact"_s, 20),
+                          textField(u"NifF"_s, 10),       textField(u"callef"_s, 30),
+                          textField(u"Poblacionf"_s, 30), textField(u"provinciaf"_s, 30),
+                          textField(u"codpostalf"_s, 5),  textField(u"Nifc"_s, 10),
+                          textField(u"callec"_s, 30),     textField(u"Poblacionc"_s, 30),
+                          textField(u"provinciac"_s, 30), textField(u"codpostalc"_s, 5)};
+    // Counts, unit prices and amounts, all staged as the text printed.
+    for (const char16_t* name :
+         {u"tlna",   u"lna",     u"tlnj",     u"lnj",  u"tlni",   u"lni",    u"tlra",   u"lra",
+          u"tlrj",   u"lrj",     u"tlri",     u"lri",  u"cuotan", u"cuotar", u"seguro", u"cseguro",
+          u"anilla", u"canilla", u"ccanilla", u"bimp", u"iva",    u"total"}) {
+        f << textField(QString::fromUtf16(name), 15);
+    }
+    return f;
+}
+
+struct RingWidening {
+    QStringView table;
+    QStringView column;   // as the probe asks
+    QStringView expected; // stored name the widening acts on
+    int oldWidth;
+    QStringView statement;
+};
+
+constexpr RingWidening kRings[] = {
+    {u"clasifg", u"anilla", u"anilla", 10, u"ALTER TABLE clasifg alter COLUMN anilla text(15) "},
+    {u"aspalob", u"anilla", u"anilla", 10, u"ALTER TABLE aspalob alter COLUMN anilla text(15) "},
+    {u"coldeta", u"anilla", u"anilla", 10, u"ALTER TABLE coldeta alter COLUMN anilla text(15) "},
+    {u"datosconc", u"Anilla", u"Anilla", 12,
+     u"ALTER TABLE datosconc alter COLUMN anilla text(15) "},
+    {u"enceste", u"Anilla", u"Anilla", 12, u"ALTER TABLE enceste alter COLUMN Anilla text(15) "},
+    {u"informe", u"Anilla", u"Anilla", 10, u"ALTER TABLE informe alter COLUMN Anilla text(15) "},
+    // clasifg written by older releases with a capital A.
+    {u"clasifg", u"Anilla", u"Anilla", 10, u"ALTER TABLE clasifg alter COLUMN Anilla text(15) "},
+    {u"pclasif1", u"Anilla", u"anilla", 10, u"ALTER TABLE pclasif1 alter COLUMN Anilla text(15) "},
+    {u"pedigri", u"Anilla", u"Anilla", 12, u"ALTER TABLE pedigri alter COLUMN Anilla text(15) "},
+};
+
+} // namespace
+
+void CrearTablasReloj(ProgramState& state) {
+    const QString file = listed(state, u"Reloj.mdb"_s);
+    if (file.isEmpty()) {
+        return;
+    }
+    SchemaPass pass(state, file);
+    pass.createWhenMissing(u"rderoru"_s, {textField(u"club"_s, 4), textField(u"rutau"_s, 150)});
+    pass.createWhenMissing(u"rtipec"_s, {textField(u"club"_s, 4), textField(u"rutatc"_s, 150)});
+}
+
+void CrearTablaFactura(ProgramState& state) {
+    const QString file = listed(state, u"Informe.mdb"_s);
+    if (file.isEmpty()) {
+        return;
+    }
+    SchemaPass pass(state, file);
+    pass.createWhenMissing(u"factura"_s, facturaFields());
+}
+
+void ActualizarInforme(ProgramState& state) {
+    const QString file = listed(state, u"Informe.mdb"_s);
+    if (file.isEmpty()) {
+        return;
+    }
+    SchemaPass pass(state, file);
+    for (const RingWidening& w : kRings) {
+        if (pass.tableGuard(w.table.toString())) {
+            pass.widenWhenAtOldWidth(w.table.toString(), w.column.toString(), w.expected.toString(),
+                                     w.oldWidth, w.statement.toString(), NameTest::Exact);
+        }
+    }
+    if (pass.tableGuard(u"socio"_s)) {
+        pass.addWhenMissing(u"socio"_s, u"Registro"_s,
+                            u"ALTER TABLE Socio ADD COLUMN Registro text(25) "_s);
+        pass.addWhenMissing(u"socio"_s, u"ZS4"_s, u"ALTER TABLE Socio ADD COLUMN ZS4 text(1) "_s);
+        pass.addWhenMissing(u"socio"_s, u"ZS5"_s, u"ALTER TABLE Socio ADD COLUMN ZS5 text(1) "_s);
+    }
+}
+
+} // namespace dbadmin

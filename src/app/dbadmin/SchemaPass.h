@@ -1,0 +1,63 @@
+#pragma once
+
+#include "platform/db/Database.h"
+#include "platform/db/TableDef.h"
+
+#include <QList>
+#include <QString>
+
+class ProgramState;
+
+namespace dbadmin {
+
+// How a widening tells the column it expects from another of the same name.
+enum class NameTest { Exact, IgnoreCase };
+
+// A text field of a table that a pass creates.
+db::Field textField(const QString& name, int size);
+db::Field doubleField(const QString& name);
+db::Field longField(const QString& name);
+
+// One pass over one database: the pass's own handle, on which its statements
+// run, and the generic steps every upgrade is made of. Each step asks the file
+// first, so a file that is already current gets no statement. A statement the
+// engine refuses is reported once per run, in words, and the pass goes on.
+class SchemaPass {
+public:
+    // `fileName` is the name as the Datos folder lists it; sets ruta and Bdatos.
+    SchemaPass(ProgramState& state, const QString& fileName);
+
+    bool isOpen() const { return db_.isOpen(); }
+    const QString& fileName() const { return fileName_; }
+    const QString& path() const { return path_; }
+    ProgramState& state() const { return state_; }
+    db::Database& database() { return db_; }
+
+    // Adds the column with `statement` when the table lacks it.
+    void addWhenMissing(const QString& table, const QString& column, const QString& statement);
+    // Runs `statement` when the column is stored at exactly `oldWidth` under
+    // `expectedName` (letter for letter, or letter case aside).
+    void widenWhenAtOldWidth(const QString& table, const QString& column,
+                             const QString& expectedName, int oldWidth, const QString& statement,
+                             NameTest test);
+    // The column widened when at `oldWidth` (exact name test), added when missing.
+    void addOrWiden(const QString& table, const QString& column, int oldWidth,
+                    const QString& widenStatement, const QString& addStatement);
+    // Creates the table with these fields, in order, when the file lacks it.
+    void createWhenMissing(const QString& table, const QList<db::Field>& fields);
+    // Sets btabla and answers whether the file has the table.
+    bool tableGuard(const QString& table);
+
+    // Runs one statement on the pass's handle; false when the engine refused it.
+    bool execute(const QString& statement);
+
+private:
+    void refused(const QString& what);
+
+    ProgramState& state_;
+    QString fileName_;
+    QString path_;
+    db::Database db_;
+};
+
+} // namespace dbadmin

@@ -1,0 +1,122 @@
+#include "app/dbadmin/SchemaProbes.h"
+
+#include "app/ProgramState.h"
+#include "platform/db/Database.h"
+#include "platform/db/Error.h"
+#include "platform/fs/Files.h"
+
+using namespace Qt::StringLiterals;
+
+namespace dbadmin {
+
+namespace {
+
+enum class Outcome { Found, Missing, NoDatabase, NoTable };
+
+struct Lookup {
+    Outcome outcome = Outcome::Missing;
+    QString error;
+};
+
+Lookup lookColumn(ProgramState& state, const QString& path, const QString& table,
+                  const QString& column) {
+    Lookup out;
+    db::Database d;
+    try {
+        // A pass holds the same file open: this shares its connection, so the
+        // answer sees every statement the pass has run.
+        d = db::Database::open(localPath(state, path), db::Database::Mode::ReadOnly);
+    } catch (const db::Error& e) {
+        out.outcome = Outcome::NoDatabase;
+        out.error = e.description();
+        return out;
+    }
+    try {
+        const db::TableDef def = d.tableDef(table);
+        out.outcome = def.hasField(column) ? Outcome::Found : Outcome::Missing;
+    } catch (const db::Error& e) {
+        out.outcome = Outcome::NoTable;
+        out.error = e.description();
+    }
+    return out;
+}
+
+} // namespace
+
+QString localPath(ProgramState& state, const QString& path) {
+    return state.files().resolve(path);
+}
+
+QString datosPath(ProgramState& state, const QString& name) {
+    return localPath(state, state.RutaDatos + name);
+}
+
+bool Comprobar_Campo(ProgramState& state, const QString& Ruta_bd, const QString& La_Tabla,
+                     const QString& El_campo) {
+    const Lookup l = lookColumn(state, Ruta_bd, La_Tabla, El_campo);
+    if (l.outcome == Outcome::NoDatabase || l.outcome == Outcome::NoTable) {
+        state.services.dialogs->message(l.error, ui::Buttons::Ok, ui::Icon::Critical);
+        return false;
+    }
+    return l.outcome == Outcome::Found;
+}
+
+ColumnProbe probeColumn(ProgramState& state, const QString& path, const QString& table,
+                        const QString& column) {
+    const Lookup l = lookColumn(state, path, table, column);
+    state.probe.existe = l.outcome == Outcome::Found;
+    switch (l.outcome) {
+    case Outcome::Found:
+        return ColumnProbe::Found;
+    case Outcome::Missing:
+        return ColumnProbe::Missing;
+    case Outcome::NoDatabase:
+        reportOnce(state, path + u'|' + l.error, l.error, ui::Icon::Critical);
+        break;
+    case Outcome::NoTable:
+        reportOnce(state, path + u'|' + table.toLower() + u'|' + l.error, l.error,
+                   ui::Icon::Critical);
+        break;
+    }
+    return ColumnProbe::Unreadable;
+}
+
+bool TableExiste(ProgramState& state, const QString& DatabaseName, const QString& TableName) {
+    QString name = DatabaseName;
+    if (!name.contains(u'.')) {
+        name += u".mdb"_s;
+    }
+    try {
+        const db::Database d =
+            db::Database::open(datosPath(state, name), db::Database::Mode::ReadOnly);
+        return d.hasTable(TableName);
+    } catch (const db::Error&) {
+        return false;
+    }
+}
+
+QString Actu_campos(ProgramState& state, const QString& /*Ruta_bd*/, const QString& La_Tabla,
+                    const QString& El_campo) {
+    ProbeFields& p = state.probe;
+    // Every caller passes ruta itself; the column is looked up there.
+    p.dbCampos = db::Database::open(localPath(state, p.ruta), db::Database::Mode::ReadOnly);
+    p.tdCampos = p.dbCampos.tableDef(La_Tabla);
+    for (const db::Field& f : p.tdCampos.fields()) {
+        if (f.name.toUpper() == El_campo.toUpper()) {
+            p.clonc = f.size;
+            p.cnombrec = f.name;
+        }
+    }
+    return {};
+}
+
+void reportOnce(ProgramState& state, const QString& key, const QString& text, ui::Icon icon,
+                const QString& title) {
+    if (state.probe.reported.contains(key)) {
+        return;
+    }
+    state.probe.reported.insert(key);
+    state.services.dialogs->message(text, ui::Buttons::Ok, icon, title);
+}
+
+} // namespace dbadmin

@@ -1,0 +1,191 @@
+#include "app/dbadmin/SeasonUpgrade.h"
+#include "app/dbadmin/ColumnSteps.h"
+#include "app/dbadmin/StartupUpgrades.h"
+#include "platform/db/Database.h"
+#include "tests/app/dbadmin/UpgradeTestBase.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using namespace dbadmin;
+using namespace dbadmin_test;
+
+namespace {
+
+db::FieldType fieldType(schema::ColumnType t) {
+    switch (t) {
+    case schema::ColumnType::Long:
+        return db::FieldType::Long;
+    case schema::ColumnType::Double:
+        return db::FieldType::Double;
+    default:
+        return db::FieldType::Text;
+    }
+}
+
+const std::span<const ColumnStep> kCalendarGroups[] = {
+    season::kClub,    season::kCamptos,         season::kSocios,
+    season::kRaces,   season::kPalomasYAnillas, season::kAnifed,
+    season::kEquipos, season::kLicencia,        season::kFederaciones};
+
+class SeasonUpgrade : public UpgradeTest {};
+
+// A season database of older releases: every column the calendar pass adds
+// is missing (a few present under another letter case), every column it
+// widens is at its former width, and two of its tables are missing.
+TEST_F(SeasonUpgrade, OldCalendarSeasonReachesTheCatalogueAndASecondRunChangesNothing) {
+    const schema::Catalogue pal = shipped(u"Pal"_s);
+    OldLayout old;
+    old.droppedTables = {u"anifed"_s, u"federaciones"_s};
+    old.renamed = {{u"club"_s, u"cnombrea"_s, u"CNOMBREA"_s},
+                   {u"socios"_s, u"latns"_s, u"LatNS"_s},
+                   {u"concurso"_s, u"edi"_s, u"EDI"_s}};
+    const QStringList keptUnderOtherCase = {u"cnombrea"_s, u"latns"_s, u"edi"_s};
+    for (const auto& group : kCalendarGroups) {
+        for (const ColumnStep& s : group) {
+            const QString table = s.table.toString();
+            const QString column = s.column.toString();
+            if (old.droppedTables.contains(table, Qt::CaseInsensitive) ||
+                keptUnderOtherCase.contains(column, Qt::CaseInsensitive)) {
+                continue;
+            }
+            if (s.kind == ColumnStep::Add || column == u"poblap"_s) {
+                old.droppedColumns.append({table, column});
+            } else {
+                old.widths.append({table, column, s.oldWidth});
+            }
+        }
+    }
+    build(dato(u"Pal26.mdb"_s), olderLayout(pal, old));
+
+    runStartupUpgrades(state());
+    EXPECT_FALSE(takeStatements().isEmpty());
+
+    const QString ruta = dato(u"Pal26.mdb"_s);
+    for (const auto& group : kCalendarGroups) {
+        for (const ColumnStep& s : group) {
+            const QString table = s.table.toString();
+            const QString column = s.column.toString();
+            const schema::Column* want = pal.table(table)->column(column);
+            ASSERT_NE(want, nullptr) << column.toStdString();
+            const Stored got = stored(ruta, table, column);
+            EXPECT_EQ(got.type, static_cast<int>(fieldType(want->type)))
+                << table.toStdString() << "." << column.toStdString();
+            if (want->type == schema::ColumnType::Text) {
+                EXPECT_EQ(got.size, want->size)
+                    << table.toStdString() << "." << column.toStdString();
+            }
+        }
+    }
+    // Present under another letter case: found, not added a second time.
+    EXPECT_EQ(stored(ruta, u"socios"_s, u"latns"_s).name, u"LatNS"_s);
+    EXPECT_EQ(columnNames(ruta, u"anifed"_s),
+              (QStringList{u"codigof"_s, u"club"_s, u"desde"_s, u"hasta"_s, u"cantidad"_s}));
+    EXPECT_EQ(stored(ruta, u"anifed"_s, u"desde"_s).size, 15);
+    EXPECT_EQ(columnNames(ruta, u"federaciones"_s).size(), 12);
+
+    runStartupUpgrades(state());
+    EXPECT_EQ(takeStatements(), QStringList());
+}
+
+TEST_F(SeasonUpgrade, CalendarSeasonWithoutLicenciaGetsItWholeInOneStart) {
+    build(dato(u"Pal26.mdb"_s), olderLayout(shipped(u"Pal"_s), {{u"licencia"_s}, {}, {}, {}}));
+    ActualizarTemporadaActual(state(), u"26"_s);
+    const QStringList cols = columnNames(dato(u"Pal26.mdb"_s), u"licencia"_s);
+    EXPECT_EQ(cols, (QStringList{u"lnaca"_s, u"lnacj"_s, u"lnaci"_s, u"lrega"_s, u"lregj"_s,
+                                 u"lregi"_s, u"seguro"_s, u"cuota"_s, u"cuotar"_s, u"cuotan"_s}));
+}
+
+TEST_F(SeasonUpgrade, CalendarSeasonWithoutCestaSaysSoOncePerRunAndCreatesNone) {
+    build(dato(u"Pal26.mdb"_s), olderLayout(shipped(u"Pal"_s), {{u"cesta"_s}, {}, {}, {}}));
+    dialogs()
+        .expectMessage(u"Elemento no encontrado en esta colección."_s)
+        .icon(ui::Icon::Critical);
+    ActualizarTemporadaActual(state(), u"26"_s);
+    ActualizarTemporadaActual(state(), u"26"_s); // the next activation: silent
+    EXPECT_FALSE(hasTable(dato(u"Pal26.mdb"_s), u"cesta"_s));
+    EXPECT_EQ(takeStatements(), QStringList());
+}
+
+TEST_F(SeasonUpgrade, SeasonBeforeGetsOlderWidthsThatTheCalendarPassWidensLater) {
+    OldLayout old;
+    old.droppedTables = {u"cesta"_s, u"licencia"_s};
+    for (const char16_t* c : {u"callep", u"poblap", u"latg", u"lats", u"gruponY", u"registro"}) {
+        old.droppedColumns.append({u"socios"_s, QString::fromUtf16(c)});
+    }
+    build(dato(u"Pal25.mdb"_s), olderLayout(shipped(u"Pal"_s), old));
+    const QString ruta = dato(u"Pal25.mdb"_s);
+
+    ActualizarTemporadaAnterior(state(), u"25"_s);
+    EXPECT_EQ(stored(ruta, u"socios"_s, u"callep"_s).size, 30);
+    EXPECT_EQ(stored(ruta, u"socios"_s, u"latg"_s).size, 2);
+    EXPECT_EQ(stored(ruta, u"socios"_s, u"lats"_s).size, 5);
+    EXPECT_EQ(stored(ruta, u"socios"_s, u"gruponY"_s).size, 2);
+    EXPECT_EQ(stored(ruta, u"cesta"_s, u"codigo"_s).size, 8);
+    EXPECT_EQ(columnNames(ruta, u"licencia"_s).mid(9), (QStringList{u"panilla"_s, u"anilla"_s}));
+    takeStatements();
+    ActualizarTemporadaAnterior(state(), u"25"_s);
+    EXPECT_EQ(takeStatements(), QStringList());
+
+    // A year on the same database is the calendar season's.
+    ActualizarTemporadaActual(state(), u"25"_s);
+    EXPECT_EQ(stored(ruta, u"socios"_s, u"callep"_s).size, 50);
+    EXPECT_EQ(stored(ruta, u"socios"_s, u"latg"_s).size, 3);
+    EXPECT_EQ(stored(ruta, u"socios"_s, u"lats"_s).size, 6);
+}
+
+TEST_F(SeasonUpgrade, SeasonBeforeThatOnlyGetsItsMissingTables) {
+    build(dato(u"Pal24.mdb"_s), QStringList{u"CREATE TABLE socios (slicencia text(5))"_s,
+                                            u"CREATE TABLE cesta (codigo text(6))"_s});
+    runStartupUpgrades(state()); // no Pal26, no Pal25: those passes do nothing
+    const QString ruta = dato(u"Pal24.mdb"_s);
+    EXPECT_EQ(stored(ruta, u"socios"_s, u"slicencia"_s).size, 5);
+    EXPECT_EQ(columnNames(ruta, u"cesta"_s), QStringList{u"codigo"_s});
+    EXPECT_EQ(columnNames(ruta, u"licencia"_s).size(), 9);
+    EXPECT_EQ(columnNames(ruta, u"federaciones"_s).size(), 10);
+    EXPECT_EQ(takeStatements().size(), 2);
+}
+
+TEST_F(SeasonUpgrade, SeasonNumbersCountBackFromTheCalendarYear) {
+    EXPECT_EQ(anoActual(state()), u"26"_s);
+    EXPECT_EQ(temporadaAnterior(u"26"_s, 1), u"25"_s);
+    EXPECT_EQ(temporadaAnterior(u"10"_s, 1), u"09"_s);
+    EXPECT_EQ(temporadaAnterior(u"10"_s, 2), u"08"_s);
+    EXPECT_EQ(temporadaAnterior(u"00"_s, 1), QString());
+}
+
+class SeasonTemplate : public UpgradeTest {
+protected:
+    QString plantilla() const { return programFolder() + u"/Palxxx.mdb"_s; }
+    void makeTemplate() {
+        build(plantilla(), QStringList{u"CREATE TABLE plantilla (x text(1))"_s});
+    }
+};
+
+TEST_F(SeasonTemplate, BecomesTheMissingCalendarSeasonAndIsDeleted) {
+    makeTemplate();
+    AplicarPlantillaTemporada(state());
+    EXPECT_TRUE(hasTable(dato(u"Pal26.mdb"_s), u"plantilla"_s));
+    EXPECT_FALSE(QFile::exists(plantilla()));
+}
+
+TEST_F(SeasonTemplate, NeverReplacesAnExistingSeasonButIsDeleted) {
+    build(dato(u"pal26.mdb"_s), QStringList{u"CREATE TABLE socios (slicencia text(10))"_s});
+    makeTemplate();
+    AplicarPlantillaTemporada(state());
+    EXPECT_FALSE(hasTable(dato(u"pal26.mdb"_s), u"plantilla"_s));
+    EXPECT_FALSE(QFile::exists(plantilla()));
+}
+
+TEST_F(SeasonTemplate, FailedCopyIsReportedOnceAndTheTemplateKept) {
+    makeTemplate();
+    QDir(datos()).removeRecursively();
+    dialogs().expectMessage(u"Copia de Palxxx.mdb incorrecta"_s).icon(ui::Icon::None);
+    AplicarPlantillaTemporada(state());
+    AplicarPlantillaTemporada(state());
+    EXPECT_TRUE(QFile::exists(plantilla()));
+}
+
+} // namespace
