@@ -1,6 +1,9 @@
-#include "app/PlaceholderMainWindow.h"
+#include "app/CatalogoVentanas.h"
+#include "app/DOREdodavi.h"
 #include "app/ProgramFolder.h"
 #include "app/ProgramState.h"
+#include "common/coordinates/GeoLamb.h"
+#include "common/coordinates/lamutm.h"
 #include "platform/sys/QProcessLauncher.h"
 #include "platform/ui/QtDialogs.h"
 #include "platform/ui/QtWindowOpener.h"
@@ -11,6 +14,7 @@
 #include <QLocale>
 #include <QStandardPaths>
 #include <QStatusBar>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -39,10 +43,22 @@ int main(int argc, char* argv[]) {
     services.status = &status;
     ProgramState state(folder, services);
 
-    PlaceholderMainWindow window(state);
-    status.setPanel([&window](const QString& text) { window.statusBar()->showMessage(text); });
-    windows.track(&window);
+    // Windows the menus reach that are built; the rest show a stand-in.
+    app::CatalogoVentanas ventanas;
+    ventanas.registrar(u"GeoLamb"_s, [](ProgramState& st, QWidget* parent) -> QWidget* {
+        return new coords::GeoLamb(st, parent);
+    });
+    ventanas.registrar(u"lamutm"_s, [](ProgramState& st, QWidget* parent) -> QWidget* {
+        return new coords::lamutm(st, st.dbPal, parent);
+    });
+
+    // The main window registers its own status panel and tracks itself.
+    app::DOREdodavi window(state, ventanas);
+    window.cargar();
     window.show();
+    // The first activation once the event loop runs, so a third wrong
+    // password can close the window and end the program.
+    QTimer::singleShot(0, &window, [&window] { window.activar(); });
     const int code = QApplication::exec();
     windows.closeAll();
     status.setPanel({});

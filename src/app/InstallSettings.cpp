@@ -22,6 +22,8 @@ constexpr std::array kKeys{
     KeyDef{Setting::RelojMegaActivo, u"Instalacion/RelojMegaActivo", u"No"},
     KeyDef{Setting::UsuarioWeb, u"RelojWeb/UsuarioWeb", u""},
     KeyDef{Setting::ClaveWeb, u"RelojWeb/ClaveWeb", u""},
+    KeyDef{Setting::CorreoSoporte, u"Soporte/Correo", u""},
+    KeyDef{Setting::TelefonoSoporte, u"Soporte/Telefono", u""},
     KeyDef{Setting::UnidadA, u"Unidades/A", u"%P/unidades/A"},
     KeyDef{Setting::UnidadC, u"Unidades/C", u"%P/unidades/C"},
     KeyDef{Setting::UnidadE, u"Unidades/E", u"%P/unidades/E"},
@@ -50,7 +52,9 @@ InstallSettings::InstallSettings(const QString& iniPath)
 
 InstallSettings::~InstallSettings() = default;
 
-QString InstallSettings::keyName(Setting key) { return QString::fromUtf16(def(key).name); }
+QString InstallSettings::keyName(Setting key) {
+    return QString::fromUtf16(def(key).name);
+}
 
 QString InstallSettings::text(Setting key) const {
     const auto& d = def(key);
@@ -84,6 +88,10 @@ QString InstallSettings::driveFolder(const QString& drive) const {
     return {};
 }
 
-QString InstallSettings::iniPath() const { return ini_->fileName(); }
+QString InstallSettings::iniPath() const {
+    return ini_->fileName();
+}
 
-void InstallSettings::sync() { ini_->sync(); }
+void InstallSettings::sync() {
+    ini_->sync();
+}

@@ -15,7 +15,9 @@ enum class Setting {
     RelojMegaActivo,   // "Si" or "No"
     UsuarioWeb,        // default account of the web clock service
     ClaveWeb,          // its password (never shown or logged)
-    UnidadA,           // folders that stand for the drive letters the program names
+    CorreoSoporte,     // support contact shown by the about box
+    TelefonoSoporte,
+    UnidadA, // folders that stand for the drive letters the program names
     UnidadC,
     UnidadE,
     UnidadF,

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+
+class ProgramState;
+
+namespace app {
+
+class MarcoPrincipal;
+
+// What the activation asks of the main window.
+struct AccionesActivacion {
+    std::function<void()> cerrarPrincipal;      // close without question: ends the program
+    std::function<void()> mostrarCierreAno;     // the year close window, modal
+    std::function<void()> mostrarConfiguracion; // the configuration window, modal
+};
+
+// The main window's activation: the whole load sequence again, the web clock
+// account, the menus and configuration values of the calendar year's season,
+// the start-up password once per run, and the offers of the calendar year's
+// season database and of completing the configuration. The main window runs
+// it at start and after each window it opened has closed.
+class Activacion {
+public:
+    Activacion(ProgramState& state, MarcoPrincipal& marco, AccionesActivacion acciones);
+
+    // Runs one activation; a call made while one is running (from a window it
+    // opened) does nothing. False when the program is to end.
+    bool ejecutar();
+
+    bool claveValidada() const { return ClaveValidada != 0; }
+    bool enCurso() const { return enCurso_; }
+
+private:
+    void ajustarTemporadaActual();
+    bool pedirClave(); // false after the third wrong password
+    void ofrecerTemporada();
+    void ofrecerConfiguracion();
+
+    ProgramState& state_;
+    MarcoPrincipal& marco_;
+    AccionesActivacion acciones_;
+    int ClaveValidada = 0;
+    bool enCurso_ = false;
+};
+
+} // namespace app

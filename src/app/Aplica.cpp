@@ -1,0 +1,54 @@
+#include "app/Aplica.h"
+
+#include "app/InstallSettings.h"
+#include "app/ProgramState.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace app {
+
+namespace {
+
+QLabel* etiqueta(QWidget* parent, QLayout* layout, const QString& name, const QString& text) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    layout->addWidget(label);
+    return label;
+}
+
+void linea(QWidget* parent, QLayout* layout, const QString& name) {
+    auto* line = new QFrame(parent);
+    line->setObjectName(name);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    layout->addWidget(line);
+}
+
+} // namespace
+
+Aplica::Aplica(ProgramState& state, QWidget* parent) : QDialog(parent) {
+    setObjectName(u"Aplica"_s);
+    setWindowTitle(u"Programa Tirsel."_s);
+    auto* layout = new QVBoxLayout(this);
+    etiqueta(this, layout, u"Label1"_s, u"Programa : Tirsel."_s);
+    etiqueta(this, layout, u"Label2"_s, u"Gestión de Palomas Mensajeras"_s);
+    etiqueta(this, layout, u"Label3"_s, u"Aplicación realizada en el año 2003"_s);
+    linea(this, layout, u"Line1"_s);
+    etiqueta(this, layout, u"Label4"_s, u"Version : "_s + state.VersionPrograma);
+    etiqueta(this, layout, u"Label5"_s,
+             u"Correo Electronico : "_s + state.settings().text(Setting::CorreoSoporte));
+    etiqueta(this, layout, u"Label6"_s,
+             u"Telefono : "_s + state.settings().text(Setting::TelefonoSoporte));
+    linea(this, layout, u"Line2"_s);
+    auto* aceptar = new QPushButton(u"&Aceptar"_s, this);
+    aceptar->setObjectName(u"Command1"_s);
+    layout->addWidget(aceptar);
+    connect(aceptar, &QPushButton::clicked, this, &QDialog::close);
+}
+
+} // namespace app

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QDialog>
+
+class ProgramState;
+
+namespace app {
+
+// The about box: what the program is, which version runs and whom to ask.
+class Aplica : public QDialog {
+    Q_OBJECT
+public:
+    explicit Aplica(ProgramState& state, QWidget* parent = nullptr);
+};
+
+} // namespace app

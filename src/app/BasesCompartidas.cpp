@@ -1,0 +1,155 @@
+#include "app/BasesCompartidas.h"
+
+#include "app/ProgramState.h"
+#include "app/Temporada.h"
+#include "platform/db/Error.h"
+#include "platform/fs/Files.h"
+#include "platform/ui/Dialogs.h"
+
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+namespace app {
+
+namespace {
+
+void aviso(ProgramState& state, const QString& text) {
+    state.services.dialogs->message(text, ui::Buttons::Ok, ui::Icon::Information, u"Aviso"_s);
+}
+
+// Runs one sub-step; a database that exists but cannot be opened, or lacks a
+// table the step reads, is reported and the start goes on without it.
+void paso(ProgramState& state, const QString& file, const std::function<void()>& work) {
+    try {
+        work();
+    } catch (const db::Error& e) {
+        aviso(state, u"No se puede abrir la Base de Datos "_s + file + u": "_s + e.description());
+    }
+}
+
+// Opens `file` of Datos into `slot` and runs `recordsets`; when the file is
+// missing shows `missing` and leaves the slots as they were.
+void abrirCompartida(ProgramState& state, const QString& file, db::Database& slot,
+                     const QString& missing, const std::function<void(db::Database&)>& recordsets) {
+    const QString path = state.RutaPrograma + u"/Datos/"_s + file;
+    if (!state.files().fileExists(path)) {
+        aviso(state, missing);
+        return;
+    }
+    paso(state, file, [&] {
+        db::Database opened = db::Database::open(state.files().resolve(path));
+        slot = opened;
+        recordsets(slot);
+    });
+}
+
+void vaciar(db::Database& db, db::Recordset& rs, const QString& table) {
+    if (rs.recordCount() == 0) {
+        return;
+    }
+    // One statement in one transaction: a season without races can still hold
+    // many rows of an earlier import.
+    db.begin();
+    try {
+        db.execute(u"DELETE FROM "_s + table);
+        db.commit();
+    } catch (...) {
+        db.rollback();
+        throw;
+    }
+    rs.requery();
+}
+
+void parametrosCampeonato(db::Recordset& rs) {
+    if (!rs.eof()) {
+        rs.moveFirst();
+        const QVariant rpe = rs.value(u"rpe"_s);
+        if (!rpe.isValid() || rpe.toString().isEmpty()) {
+            rs.edit();
+            rs.setValue(u"rpe"_s, u"3"_s);
+            rs.update();
+        }
+        return;
+    }
+    rs.addNew();
+    const std::pair<const char16_t*, const char16_t*> textos[] = {
+        {u"nv", u"5"},   {u"nm", u"5"},  {u"nf", u"5"},   {u"ngf", u"3"}, {u"np", u"5"},
+        {u"npa", u"5"},  {u"nr", u"3"},  {u"rv", u"10"},  {u"rm", u"10"}, {u"rf", u"10"},
+        {u"rgf", u"10"}, {u"rp", u"10"}, {u"rpa", u"10"}, {u"rpe", u"3"},
+    };
+    for (const auto& [column, value] : textos) {
+        rs.setValue(QString::fromUtf16(column), QString::fromUtf16(value));
+    }
+    rs.setValue(u"quitar"_s, false);
+    rs.setValue(u"unir"_s, false);
+    rs.setValue(u"uvmf"_s, u"S"_s);
+    rs.setValue(u"c13"_s, u"N"_s);
+    rs.setValue(u"c14"_s, u"S"_s);
+    rs.update();
+}
+
+void abrirTemporada(ProgramState& state, int ano) {
+    const QString path = rutaTemporada(state, state.AnoTrabajo);
+    if (!state.files().fileExists(path)) {
+        return; // the activation offers the calendar year's; nothing to say here
+    }
+    const QString file = u"Pal"_s + state.AnoTrabajo + u".mdb"_s;
+    paso(state, file, [&] {
+        state.dbPal = db::Database::open(state.files().resolve(path));
+        db::Database& db = state.dbPal;
+        state.rsClub = db.openRecordset(u"select * from club order by ccodigo"_s);
+        state.rsSocios = db.openRecordset(u"select * from socios order by slicencia"_s);
+        state.rsConcurso = db.openRecordset(u"select * from concurso order by cocodigo"_s);
+        state.rsPalclub = db.openRecordset(u"select * from Palclub order by pcccodigo,pcclub"_s);
+        state.rsPaloma = db.openRecordset(u"select * from Paloma order by panilla"_s);
+        state.rsColdeta = db.openRecordset(u"select * from coldeta order by codigo"_s);
+        state.rsEtiquetas = db.openRecordset(u"select * from etiquetas"_s);
+        state.rsCamptos = db.openRecordset(u"select * from camptos"_s);
+        if (ano > 2017) {
+            // From 2018 the federations live in the season database.
+            state.rsFederaciones =
+                db.openRecordset(u"select * from Federaciones order by ccodigo"_s);
+        }
+        if (ano > 2015) {
+            state.rsLicencia = db.openRecordset(u"select * from licencia"_s);
+        }
+        if (state.rsConcurso.recordCount() == 0) {
+            vaciar(db, state.rsColdeta, u"coldeta"_s);
+            vaciar(db, state.rsPalclub, u"Palclub"_s);
+        }
+        parametrosCampeonato(state.rsCamptos);
+    });
+}
+
+} // namespace
+
+void abrirBasesCompartidas(ProgramState& state) {
+    const int ano = valorAno(confanoActual(state));
+    abrirCompartida(state, u"Puertos.mdb"_s, state.dbPuertos,
+                    u"La Base de Datos Puerto.mdb,No Existe"_s, [&](db::Database& db) {
+                        state.rsPuertos =
+                            db.openRecordset(u"select * from puertos order by puerto"_s);
+                    });
+    abrirCompartida(state, u"comuzona.mdb"_s, state.dbComuzona,
+                    u"La Base de Datos Comuzona.mdb,No Existe"_s, [&](db::Database& db) {
+                        state.rsZona = db.openRecordset(u"select * from zona order by codigo"_s);
+                    });
+    abrirCompartida(state, u"Federaciones.mdb"_s, state.dbFederaciones,
+                    u"La Base de Datos Federaciones.mdb,No Existe"_s, [&](db::Database& db) {
+                        state.rsFederaciones =
+                            db.openRecordset(u"select * from Federaciones order by ccodigo"_s);
+                    });
+    abrirCompartida(
+        state, u"reloj.mdb"_s, state.dbReloj, u"La Base de Datos Reloj.mdb,No Existe"_s,
+        [&](db::Database& db) {
+            state.rsRelbenci = db.openRecordset(u"select * from relbenci order by bclub"_s);
+            state.rsReltipe = db.openRecordset(u"select * from reltipe order by tclub"_s);
+            state.rsRelmega = db.openRecordset(u"select * from relmega order by mclub"_s);
+            state.rsRderoru = db.openRecordset(u"select * from rderoru order by club"_s);
+            state.rsRtipec = db.openRecordset(u"select * from rtipec order by club"_s);
+        });
+    abrirTemporada(state, ano);
+}
+
+} // namespace app

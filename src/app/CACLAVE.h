@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QDialog>
+
+class ProgramState;
+class QLineEdit;
+class QPushButton;
+
+namespace app {
+
+// "Cambio de la Clave": changes the start-up password. The stored password is
+// never shown; when one is set it must be given before a new one is typed,
+// and the new one is stored as its salted hash (empty text removes it).
+class CACLAVE : public QDialog {
+    Q_OBJECT
+public:
+    explicit CACLAVE(ProgramState& state, QWidget* parent = nullptr);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void modificar();
+    void aceptar();
+
+    ProgramState& state_;
+    QLineEdit* Text1;
+    QPushButton* Modificar;
+    QPushButton* Aceptar;
+    QPushButton* Cancelar;
+};
+
+} // namespace app

@@ -1,0 +1,40 @@
+#include "app/CatalogoVentanas.h"
+
+#include "app/Aplica.h"
+#include "app/CACLAVE.h"
+#include "app/VentanaPendiente.h"
+
+#include <QWidget>
+
+using namespace Qt::StringLiterals;
+
+namespace app {
+
+CatalogoVentanas::CatalogoVentanas() {
+    registrar(u"Aplica"_s,
+              [](ProgramState& st, QWidget* parent) -> QWidget* { return new Aplica(st, parent); });
+    registrar(u"CACLAVE"_s, [](ProgramState& st, QWidget* parent) -> QWidget* {
+        return new CACLAVE(st, parent);
+    });
+}
+
+void CatalogoVentanas::registrar(const QString& nombre, Fabrica fabrica) {
+    fabricas_.insert(nombre, std::move(fabrica));
+}
+
+QWidget* CatalogoVentanas::crear(const QString& nombre, ProgramState& state,
+                                 QWidget* parent) const {
+    const auto it = fabricas_.constFind(nombre);
+    if (it != fabricas_.constEnd() && it.value()) {
+        if (QWidget* w = it.value()(state, parent)) {
+            // A window of its own, never a piece of the main window.
+            if (!w->isWindow()) {
+                w->setWindowFlag(Qt::Window);
+            }
+            return w;
+        }
+    }
+    return new VentanaPendiente(nombre, parent);
+}
+
+} // namespace app

@@ -1,0 +1,205 @@
+#include "app/DOREdodavi.h"
+
+#include "app/BarraEstado.h"
+#include "app/CatalogoVentanas.h"
+#include "app/ProgramState.h"
+#include "app/Salida.h"
+#include "app/Temporada.h"
+#include "platform/fs/Files.h"
+#include "platform/sys/ProcessLauncher.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/StatusText.h"
+#include "platform/ui/WindowOpener.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPixmap>
+#include <QPointer>
+#include <QScreen>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+namespace app {
+
+DOREdodavi::DOREdodavi(ProgramState& state, const CatalogoVentanas& ventanas, QWidget* parent)
+    : QMainWindow(parent), state_(state), ventanas_(ventanas),
+      activacion_(state, *this,
+                  AccionesActivacion{
+                      [this] {
+                          // Out of the activation first, so the close runs as
+                          // any close of the main window does.
+                          QTimer::singleShot(0, this, [this] { close(); });
+                      },
+                      [this] { abrirModal(u"Cierreaño"_s); },
+                      [this] { abrirModal(u"Configuración"_s); },
+                  }) {
+    setObjectName(u"DOREdodavi"_s);
+    setWindowTitle(u"Tirsel"_s);
+    barra_ = new BarraEstado(*state.services.clock, this);
+    setStatusBar(barra_);
+    fondo_ = new QLabel(this);
+    fondo_->setObjectName(u"Fondo"_s);
+    fondo_->setAlignment(Qt::AlignCenter);
+    setCentralWidget(fondo_);
+    construirMenus();
+    construirBarra();
+    // Switched off in the design; nothing switches them on.
+    for (const char16_t* key : {u"unconc", u"unpal", u"brconc", u"brpal", u"boton14"}) {
+        state_.menus.setEnabled(QString::fromUtf16(key), false);
+    }
+    state_.menus.attach([this](const QString& key, bool enabled) {
+        if (QAction* a = acciones_.value(key)) {
+            a->setEnabled(enabled);
+        }
+    });
+    if (state_.services.status) {
+        state_.services.status->setPanel([this](const QString& text) { barra_->ponerTexto(text); });
+    }
+    if (state_.services.windows) {
+        state_.services.windows->track(this);
+    }
+    resize(800, 600);
+}
+
+DOREdodavi::~DOREdodavi() {
+    state_.menus.detach();
+    if (state_.services.status) {
+        state_.services.status->setPanel({});
+    }
+}
+
+void DOREdodavi::cargar() {
+    ejecutarSecuenciaCarga(state_, *this);
+}
+
+bool DOREdodavi::activar() {
+    if (cerrando_) {
+        return false;
+    }
+    return activacion_.ejecutar();
+}
+
+QSize DOREdodavi::pantalla() const {
+    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    return s ? s->size() : QSize(800, 600);
+}
+
+void DOREdodavi::ponerResolucion(const QString& text) {
+    barra_->ponerResolucion(text);
+}
+
+void DOREdodavi::ponerFondo(const QString& picturePath) {
+    fondo_->setPixmap(QPixmap(picturePath));
+}
+
+void DOREdodavi::ponerTitulo(const QString& caption) {
+    setWindowTitle(caption);
+}
+
+void DOREdodavi::pulsar(const QString& key) {
+    QAction* a = acciones_.value(key);
+    if (a && a->isEnabled()) {
+        a->trigger();
+    }
+}
+
+void DOREdodavi::abrirModal(const QString& nombre) {
+    if (!state_.services.windows) {
+        return;
+    }
+    state_.services.windows->showModal(ventanas_.crear(nombre, state_, this));
+    // Back on the main window: the state is rebuilt as at start.
+    activar();
+}
+
+void DOREdodavi::abrirNoModal(const QString& nombre) {
+    ui::WindowOpener* opener = state_.services.windows;
+    if (!opener) {
+        return;
+    }
+    if (QWidget* open = opener->openWindow(nombre)) {
+        open->raise();
+        open->activateWindow();
+        return;
+    }
+    QWidget* w = ventanas_.crear(nombre, state_, this);
+    connect(w, &QObject::destroyed, this,
+            [this] { QTimer::singleShot(0, this, [this] { activar(); }); });
+    opener->showModeless(w);
+}
+
+void DOREdodavi::closeEvent(QCloseEvent* event) {
+    // Closing the main window asks nothing and is never refused.
+    cerrando_ = true;
+    reponerTemporada(state_);
+    if (state_.services.windows) {
+        state_.services.windows->closeAll();
+    }
+    event->accept();
+}
+
+void DOREdodavi::salirConPregunta() {
+    if (!preguntarSalida(state_)) {
+        return;
+    }
+    reponerTemporada(state_);
+    close();
+}
+
+void DOREdodavi::salirConCopia() {
+    if (copiaAlSalir(state_)) {
+        if (state_.services.windows) {
+            state_.services.windows->showModal(ventanas_.crear(u"Copseg"_s, state_, this));
+        }
+    }
+    salirConPregunta();
+}
+
+void DOREdodavi::campeonatos() {
+    // confano is read afresh for each test; the season 2009 opens none.
+    if (valorAno(confanoActual(state_)) > 2013) {
+        abrirModal(u"Camptos14"_s);
+    }
+    const int y = valorAno(confanoActual(state_));
+    if (y > 2009 && y < 2014) {
+        abrirModal(u"Camptos10"_s);
+    }
+    if (valorAno(confanoActual(state_)) < 2009) {
+        abrirModal(u"Camptos"_s);
+    }
+}
+
+void DOREdodavi::conversor() {
+    const QString path = state_.RutaProgramaBarra + u"DEZO.exe"_s;
+    if (!state_.files().fileExists(path)) {
+        state_.services.dialogs->message(u"No se encuentra el programa DEZO.exe"_s, ui::Buttons::Ok,
+                                         ui::Icon::Information, u"Aviso"_s);
+        return;
+    }
+    if (!state_.services.processes->startDetached(state_.files().resolve(path))) {
+        state_.services.dialogs->message(u"Error"_s, ui::Buttons::Ok);
+    }
+}
+
+void DOREdodavi::ayuda() {
+    const QString path = state_.RutaPrograma + u"/Ayuda_Tirsel.chm"_s;
+    if (!state_.files().fileExists(path)) {
+        state_.services.dialogs->message(u"No se encuentra el archivo de ayuda Ayuda_Tirsel.chm"_s,
+                                         ui::Buttons::Ok, ui::Icon::Information, u"Aviso"_s);
+        return;
+    }
+#ifdef Q_OS_WIN
+    const QString viewer = u"hh"_s;
+#else
+    const QString viewer = u"xdg-open"_s;
+#endif
+    if (!state_.services.processes->startDetached(viewer, {state_.files().resolve(path)})) {
+        state_.services.dialogs->message(u"No se puede abrir el visor de la ayuda"_s,
+                                         ui::Buttons::Ok, ui::Icon::Information, u"Aviso"_s);
+    }
+}
+
+} // namespace app

@@ -1,0 +1,110 @@
+#include "app/SecuenciaCarga.h"
+
+#include "app/BasesCompartidas.h"
+#include "app/InstallSettings.h"
+#include "app/ProgramState.h"
+#include "app/Temporada.h"
+#include "app/Titulo.h"
+#include "app/dbadmin/StartupUpgrades.h"
+#include "platform/db/Error.h"
+#include "platform/fs/Files.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/vb/Clock.h"
+#include "platform/vb/Format.h"
+
+using namespace Qt::StringLiterals;
+
+namespace app {
+
+namespace {
+
+void aviso(ProgramState& state, const QString& text) {
+    state.services.dialogs->message(text, ui::Buttons::Ok, ui::Icon::Information, u"Aviso"_s);
+}
+
+// The configuration row: rsConfig on its first row in confano order, with a
+// row added when the table has none. False when there is no configuration
+// database to read.
+bool leerConfiguracion(ProgramState& state, const QDate& today) {
+    const QString path = state.RutaPrograma + u"/Datos/Config.mdb"_s;
+    if (!state.dbConfig.isOpen()) {
+        if (!state.files().fileExists(path)) {
+            aviso(state, u"La Base de Datos Config.mdb,No Existe"_s);
+            return false;
+        }
+        state.dbConfig = db::Database::open(state.files().resolve(path));
+    }
+    const QString query = u"select * from config order by confano"_s;
+    state.rsConfig = state.dbConfig.openRecordset(query);
+    if (state.rsConfig.eof()) {
+        state.AnoTrabajo = today.toString(u"yy"_s);
+        state.AnoCompleto = today.toString(u"yyyy"_s);
+        state.rsConfig.addNew();
+        state.rsConfig.setValue(u"confclave"_s, state.ClaveAcceso);
+        state.rsConfig.setValue(u"confano"_s, state.AnoCompleto);
+        state.rsConfig.setValue(u"confnosist"_s, state.NombreSistema);
+        state.rsConfig.setValue(u"tcampto"_s, u" "_s);
+        state.rsConfig.setValue(u"comunidad"_s, u" "_s);
+        state.rsConfig.update();
+        state.rsConfig = state.dbConfig.openRecordset(query);
+    } else {
+        state.AnoTrabajo = anoTrabajoDe(state.rsConfig.value(u"confano"_s), today);
+    }
+    return true;
+}
+
+} // namespace
+
+void ejecutarSecuenciaCarga(ProgramState& state, MarcoPrincipal& marco) {
+    const QSize screen = marco.pantalla();
+    marco.ponerResolucion(QString::number(screen.width()) + u" X "_s +
+                          QString::number(screen.height()));
+
+    const QDate today = state.services.clock->today();
+    state.AnoCompleto = today.toString(u"yyyy"_s);
+    state.AnoActual = today.toString(u"yy"_s);
+    state.RutaProgramaBarra = state.RutaPrograma + u'/';
+    state.RutaDatos = state.RutaPrograma + u"/Datos/"_s;
+
+    dbadmin::runStartupUpgrades(state);
+
+    InstallSettings& settings = state.settings();
+    state.RelojDeroruActivo = settings.isSi(Setting::RelojDeroruActivo) ? u"Si"_s : u"No"_s;
+    state.RelojMegaActivo = settings.isSi(Setting::RelojMegaActivo) ? u"Si"_s : u"No"_s;
+    state.TipoInstalacion =
+        settings.text(Setting::TipoInstalacion) == u"Club" ? u"Club"_s : u"Federación"_s;
+
+    state.VersionPrograma = versionPrograma();
+
+    if (screen.width() != 800) {
+        const QString picture = state.RutaPrograma + u"/Pal1024.bmp"_s;
+        if (state.files().fileExists(picture)) {
+            marco.ponerFondo(state.files().resolve(picture));
+        } else {
+            aviso(state, u"El Archivo Pal1024.bmp no existe "_s);
+        }
+    }
+
+    state.SeparadorFecha = vb::Format(today, u"Short Date"_s).mid(2, 1);
+
+    state.AyudaClub = false;
+    state.AyudaSocio = false;
+    state.AyudaConcurso = false;
+    state.AyudaSocioDatos = false;
+
+    bool hayConfiguracion = false;
+    try {
+        hayConfiguracion = leerConfiguracion(state, today);
+    } catch (const db::Error& e) {
+        aviso(state, u"No se puede leer la configuración: "_s + e.description());
+    }
+    if (!hayConfiguracion) {
+        // Without a configuration row the season is the calendar year.
+        state.AnoTrabajo = state.AnoActual;
+    }
+
+    abrirBasesCompartidas(state);
+    marco.ponerTitulo(construirTitulo(state));
+}
+
+} // namespace app

@@ -1,0 +1,57 @@
+#include "app/Temporada.h"
+
+#include "app/ProgramState.h"
+#include "platform/fs/Files.h"
+
+using namespace Qt::StringLiterals;
+
+namespace app {
+
+int valorAno(const QVariant& confano) {
+    const QString text = confano.isValid() ? confano.toString() : QString();
+    int value = 0;
+    for (const QChar c : text) {
+        if (!c.isDigit() || c.unicode() > u'9') {
+            break;
+        }
+        if (value > 100000000) {
+            break; // far past any season; keeps the number from overflowing
+        }
+        value = value * 10 + (c.unicode() - u'0');
+    }
+    return value;
+}
+
+QString anoTrabajoDe(const QVariant& confano, const QDate& today) {
+    const QString text = confano.isValid() ? confano.toString() : QString();
+    if (text.isEmpty()) {
+        return today.toString(u"yy"_s);
+    }
+    return text.mid(2, 2);
+}
+
+QVariant confanoActual(const ProgramState& state) {
+    db::Recordset rs = state.rsConfig;
+    if (!rs.isOpen() || rs.eof() || rs.bof() || !rs.hasField(u"confano"_s)) {
+        return {};
+    }
+    return rs.value(u"confano"_s);
+}
+
+QString rutaTemporada(const ProgramState& state, const QString& yy) {
+    return state.RutaPrograma + u"/Datos/Pal"_s + yy + u".mdb"_s;
+}
+
+bool existeTemporada(ProgramState& state, const QString& yy) {
+    return state.files().fileExists(rutaTemporada(state, yy));
+}
+
+QString textoVersion(int major, int minor, int revision) {
+    return u"%1.%2.%3"_s.arg(major).arg(minor).arg(revision);
+}
+
+QString versionPrograma() {
+    return textoVersion(TIRSEL_VERSION_MAJOR, TIRSEL_VERSION_MINOR, TIRSEL_VERSION_PATCH);
+}
+
+} // namespace app

@@ -1,0 +1,28 @@
+#include "app/VentanaPendiente.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace app {
+
+QString VentanaPendiente::aviso(const QString& nombre) {
+    return u"La ventana "_s + nombre + u" todavía no está disponible en esta versión."_s;
+}
+
+VentanaPendiente::VentanaPendiente(const QString& nombre, QWidget* parent) : QDialog(parent) {
+    setObjectName(nombre);
+    setWindowTitle(nombre);
+    auto* layout = new QVBoxLayout(this);
+    auto* label = new QLabel(aviso(nombre), this);
+    label->setObjectName(u"Mensaje"_s);
+    layout->addWidget(label);
+    auto* salir = new QPushButton(u"&Salir"_s, this);
+    salir->setObjectName(u"Salir"_s);
+    layout->addWidget(salir);
+    connect(salir, &QPushButton::clicked, this, &QDialog::close);
+}
+
+} // namespace app

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QDialog>
+
+namespace app {
+
+// Stands for a window that is not built yet: it names the window, says so and
+// does nothing else.
+class VentanaPendiente : public QDialog {
+    Q_OBJECT
+public:
+    explicit VentanaPendiente(const QString& nombre, QWidget* parent = nullptr);
+
+    static QString aviso(const QString& nombre);
+};
+
+} // namespace app
