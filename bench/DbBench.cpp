@@ -55,6 +55,8 @@ struct Plain {
         sqlite3_create_collation(db, "JET", SQLITE_UTF8, nullptr, collate);
         exec("PRAGMA journal_mode = DELETE");
         exec("PRAGMA synchronous = NORMAL");
+        exec("PRAGMA cache_size = -32768"); // as the layer sets them
+        exec("PRAGMA mmap_size = 268435456");
     }
     ~Plain() { sqlite3_close(db); }
     void exec(const char* sql) { sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
@@ -193,6 +195,9 @@ void BM_WalkByRing_Floor(benchmark::State& state) {
 void BM_FindFirstByRing1000_Layer(benchmark::State& state) {
     db::Database& d = layerSeason();
     db::Recordset rs = d.openRecordset(u"select * from paloma order by panilla"_s);
+    // The first find makes the layer's lookup index, once per file, as the
+    // floor's index is made before its timing.
+    rs.findFirst(u"panilla = ?"_s, {ring(0)});
     std::mt19937 random(7);
     for (auto _ : state) {
         int found = 0;

@@ -170,6 +170,10 @@ void Connection::configure() {
         run(u"PRAGMA journal_mode = DELETE"_s);
         run(u"PRAGMA synchronous = NORMAL"_s);
     }
+    // A season file is tens of megabytes: keep its pages in memory, so a
+    // dynaset reading rows in its own order does not go back to the disk.
+    run(u"PRAGMA cache_size = -32768"_s);
+    run(u"PRAGMA mmap_size = 268435456"_s);
 }
 
 Connection::~Connection() {

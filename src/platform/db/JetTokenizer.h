@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringView>
 
-// The pieces of a statement in the engine's dialect.
+// The tokens of a statement in the engine's dialect.
 namespace db::jet {
 
 enum class TokenKind {

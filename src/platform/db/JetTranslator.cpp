@@ -124,7 +124,7 @@ class Translator {
 public:
     explicit Translator(const NameResolver& resolver) : resolver_(resolver) {}
 
-    // Output pieces, joined with blanks at the end.
+    // Output fragments, joined with blanks at the end.
     QStringList out;
 
     QString name(const QString& n) const {

@@ -112,7 +112,7 @@ TEST_F(JetDialectTest, TopAndMissingBlanks) {
               u"06"_s);
 }
 
-TEST_F(JetDialectTest, TranslationOfTheDialectPieces) {
+TEST_F(JetDialectTest, TranslationOfEachDialectConstruct) {
     using db::jet::translateExpression;
     const struct {
         const char16_t* jet;

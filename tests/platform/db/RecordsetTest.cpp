@@ -254,3 +254,42 @@ TEST_F(RecordsetTest, ClosedRecordsetRefusesWork) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(RecordsetTest, FindsOnALargeTableUseALookupIndexOfTheLayer) {
+    db.begin();
+    for (int i = 0; i < 3000; ++i) {
+        db.execute(u"insert into socios (slicencia, snombre) values (?, ?)"_s,
+                   {u"X%1"_s.arg(i), u"Socio %1"_s.arg(i)});
+    }
+    db.commit();
+    Recordset rs = db.openRecordset(u"select * from socios order by snombre"_s);
+    EXPECT_TRUE(rs.findFirst(u"slicencia = ?"_s, {u"x2999"_s}));
+    EXPECT_EQ(rs.text(u"snombre"_s), u"Socio 2999"_s);
+    Recordset indexes = db.openRecordset(
+        u"select name from sqlite_schema where type = 'index' and tbl_name = 'socios'"_s);
+    EXPECT_EQ(indexes.recordCount(), 1);
+    // The index is no table and survives a widening of its column.
+    EXPECT_EQ(db.tableNames(), QStringList{u"socios"_s});
+    db.execute(u"ALTER TABLE socios ALTER COLUMN slicencia text(12)"_s);
+    indexes.requery();
+    EXPECT_EQ(indexes.recordCount(), 1);
+    rs.requery();
+    EXPECT_TRUE(rs.findFirst(u"slicencia = 'X1500'"_s));
+    EXPECT_EQ(rs.text(u"snombre"_s), u"Socio 1500"_s);
+}
+
+TEST_F(RecordsetTest, AProbeReopensAFileThatAPassHoldsOpen) {
+    const QString file = db.path();
+    db.execute(u"ALTER TABLE socios ADD COLUMN Coef double"_s);
+    for (int i = 0; i < 3; ++i) {
+        db::Database probe = db::Database::open(file);
+        EXPECT_TRUE(probe.tableDef(u"SOCIOS"_s).hasField(u"coef"_s));
+        probe.close();
+    }
+    db.execute(u"update socios set coef = 1"_s); // the pass's handle is still open
+    EXPECT_EQ(db.openRecordset(u"select * from socios where Coef = 1"_s).recordCount(), 5);
+}
+
+} // namespace
