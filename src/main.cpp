@@ -15,6 +15,7 @@
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTimer>
+#include <type_traits>
 
 using namespace Qt::StringLiterals;
 
@@ -49,7 +50,12 @@ int main(int argc, char* argv[]) {
         return new coords::GeoLamb(st, parent);
     });
     ventanas.registrar(u"lamutm"_s, [](ProgramState& st, QWidget* parent) -> QWidget* {
-        return new coords::lamutm(st, st.dbPal, parent);
+        // The window takes the season database from the state, or as an argument.
+        if constexpr (std::is_constructible_v<coords::lamutm, ProgramState&, QWidget*>) {
+            return new coords::lamutm(st, parent);
+        } else {
+            return new coords::lamutm(st, st.dbPal, parent);
+        }
     });
 
     // The main window registers its own status panel and tracks itself.
