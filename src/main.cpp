@@ -49,9 +49,9 @@ int main(int argc, char* argv[]) {
     ventanas.registrar(u"GeoLamb"_s, [](ProgramState& st, QWidget* parent) -> QWidget* {
         return new coords::GeoLamb(st, parent);
     });
-    ventanas.registrar(u"lamutm"_s, [](ProgramState& st, QWidget* parent) -> QWidget* {
+    ventanas.registrar(u"lamutm"_s, [](auto& st, QWidget* parent) -> QWidget* {
         // The window takes the season database from the state, or as an argument.
-        if constexpr (std::is_constructible_v<coords::lamutm, ProgramState&, QWidget*>) {
+        if constexpr (std::is_constructible_v<coords::lamutm, decltype(st), QWidget*>) {
             return new coords::lamutm(st, parent);
         } else {
             return new coords::lamutm(st, st.dbPal, parent);
