@@ -1,0 +1,68 @@
+#include "masterdata/pigeons/Anillas.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Caso {
+    QString entrada;
+    QString esperado;
+};
+
+void PrintTo(const Caso& c, std::ostream* os) {
+    *os << '"' << c.entrada.toStdString() << '"';
+}
+
+class ValorNumericoTest : public ::testing::TestWithParam<Caso> {};
+TEST_P(ValorNumericoTest, ReadsTheLeadingNumber) {
+    EXPECT_EQ(anillas::ValorNumerico(GetParam().entrada), GetParam().esperado);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Casos, ValorNumericoTest,
+    ::testing::Values(Caso{u"00307"_s, u"307"_s}, Caso{u" 12"_s, u"12"_s}, Caso{u"12A3"_s, u"12"_s},
+                      Caso{u""_s, u"0"_s}, Caso{u"1 2"_s, u"12"_s}, Caso{u"000"_s, u"0"_s},
+                      Caso{u"-5"_s, u"0"_s},
+                      Caso{u"123456789012345678901"_s, u"123456789012345678901"_s}));
+
+class NormalizarAnillaTest : public ::testing::TestWithParam<Caso> {};
+TEST_P(NormalizarAnillaTest, BringsTypedRingsToNormalForm) {
+    EXPECT_EQ(anillas::NormalizarAnilla(GetParam().entrada), GetParam().esperado);
+}
+INSTANTIATE_TEST_SUITE_P(Casos, NormalizarAnillaTest,
+                         ::testing::Values(Caso{u"24-007"_s, u"24-7"_s},
+                                           Caso{u"24/007"_s, u"24-7"_s},
+                                           Caso{u"24007"_s, u"24-7"_s},
+                                           Caso{u"24 007"_s, u"24-7"_s}, Caso{u"24-7"_s, u"24-7"_s},
+                                           Caso{u"24-"_s, u"24-0"_s}, Caso{u"24-12A"_s, u"24-12"_s},
+                                           Caso{u"24/12-3"_s, u"24-12"_s}, Caso{u""_s, u""_s},
+                                           Caso{u"AB123"_s, u"AB-123"_s},
+                                           Caso{u"24-307"_s, u"24-307"_s}));
+
+class QuitarCerosAnillaTest : public ::testing::TestWithParam<Caso> {};
+TEST_P(QuitarCerosAnillaTest, StripsLeadingZerosOfStoredRings) {
+    EXPECT_EQ(anillas::QuitarCerosAnilla(GetParam().entrada), GetParam().esperado);
+}
+INSTANTIATE_TEST_SUITE_P(Casos, QuitarCerosAnillaTest,
+                         ::testing::Values(Caso{u"24-007"_s, u"24-7"_s},
+                                           Caso{u"24/007"_s, u"24-7"_s}, Caso{u"24-7"_s, u"24-7"_s},
+                                           Caso{u"24/7"_s, u"24/7"_s}, Caso{u"24-00"_s, u"24-0"_s},
+                                           Caso{u"24-01-23"_s, u"24-01-23"_s},
+                                           Caso{u"24-307"_s, u"24-307"_s},
+                                           // shapes the rule would cut: left whole
+                                           Caso{u"240070"_s, u"240070"_s},
+                                           Caso{u"24-00000001"_s, u"24-00000001"_s},
+                                           Caso{u"24-0012X"_s, u"24-0012X"_s}));
+
+class SiguienteAnillaTest : public ::testing::TestWithParam<Caso> {};
+TEST_P(SiguienteAnillaTest, ProposesTheNextRingOfTheYear) {
+    EXPECT_EQ(anillas::SiguienteAnilla(GetParam().entrada), GetParam().esperado);
+}
+INSTANTIATE_TEST_SUITE_P(Casos, SiguienteAnillaTest,
+                         ::testing::Values(Caso{u"24-307"_s, u"24-308"_s},
+                                           Caso{u"24-099"_s, u"24-100"_s},
+                                           Caso{u"24-9"_s, u"24-10"_s}, Caso{u"24-"_s, u"24-1"_s},
+                                           Caso{u"24-9999999"_s, u"24-10000000"_s}));
+
+} // namespace
