@@ -35,9 +35,10 @@ struct Shape {
     bool single = false; // reads one table, no grouping: updatable
     QString table;
     QString alias;
-    QString list;  // select list text (dialect)
-    QString rest;  // FROM ... to the end (dialect)
-    QString limit; // TOP n
+    QString list;                 // select list text (dialect)
+    QString rest;                 // FROM ... to the end (dialect)
+    QString limit;                // TOP n
+    bool orderByPosition = false; // "order by 2": a place in the select list
 };
 
 Shape analyse(const QString& sql, const QList<Token>& t) {
@@ -108,9 +109,16 @@ Shape analyse(const QString& sql, const QList<Token>& t) {
         return s; // a join, a second table or an outside database
     }
     depth = 0;
+    bool inOrder = false;
     for (; k < t.size(); ++k) {
         const TokenKind kind = t[k].kind;
         depth += kind == TokenKind::LeftParen ? 1 : kind == TokenKind::RightParen ? -1 : 0;
+        if (depth == 0 && t[k].isWord(u"ORDER")) {
+            inOrder = true;
+        } else if (depth == 0 && inOrder && kind == TokenKind::Number && k > 0 &&
+                   (t[k - 1].isWord(u"BY") || t[k - 1].kind == TokenKind::Comma)) {
+            s.orderByPosition = true;
+        }
         if (depth == 0 && (t[k].isWord(u"GROUP") || t[k].isWord(u"HAVING") ||
                            t[k].isWord(u"UNION") || t[k].isWord(u"JOIN"))) {
             return s;
@@ -169,9 +177,19 @@ void RecordsetData::open() {
         aliasSql = shape.alias.isEmpty() ? tableSql : quoteIdentifier(shape.alias);
         fromSql = tableSql + (shape.alias.isEmpty() ? QString() : u" AS "_s + aliasSql);
         listSql = jet::translateExpression(shape.list, resolver);
-        keysetSql = u"SELECT "_s + aliasSql + u".rowid "_s +
-                    jet::translateExpression(shape.rest, resolver) +
-                    (shape.limit.isEmpty() ? QString() : u" LIMIT "_s + shape.limit);
+        const QString rest = jet::translateExpression(shape.rest, resolver) +
+                             (shape.limit.isEmpty() ? QString() : u" LIMIT "_s + shape.limit);
+        keysetSql = u"SELECT "_s + aliasSql + u".rowid "_s + rest;
+        try {
+            if (shape.orderByPosition) {
+                throw Error(Error::Unexpected, QString());
+            }
+            c.prepare(keysetSql);
+        } catch (const Error&) {
+            // The order names a column of the select list ("order by n" for
+            // "val(x) as n", or "order by 2"): the keys are read with the list.
+            keysetSql = u"SELECT "_s + listSql + u", "_s + aliasSql + u".rowid "_s + rest;
+        }
         updatable = !handleReadOnly && c.kind() == Connection::Kind::Sqlite;
     } else {
         // Joins and aggregates: the rows are copied into a temporary table at
@@ -223,8 +241,9 @@ void RecordsetData::loadKeys() {
     {
         Connection::Query q = conn->prepare(keysetSql);
         q.bind(temporary ? Params() : params);
+        const int last = sqlite3_column_count(q.stmt()) - 1; // the rowid comes last
         while (q.step()) {
-            keys.push_back(sqlite3_column_int64(q.stmt(), 0));
+            keys.push_back(sqlite3_column_int64(q.stmt(), last));
         }
     }
     deleted.assign(keys.size(), 0);

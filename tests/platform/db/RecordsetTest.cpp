@@ -234,7 +234,12 @@ TEST_F(RecordsetTest, JoinsAndAggregatesAreReadOnly) {
     EXPECT_TRUE(totals.findFirst(u"sclub = 'C2'"_s));
     EXPECT_EQ(totals[u"n"_s].toInt(), 3);
 
-    Recordset computed = db.openRecordset(u"select snombre, val(slicencia) as n from socios"_s);
+    Recordset computed =
+        db.openRecordset(u"select snombre, val(mid(slicencia, 2)) as n from socios order by n"_s);
+    EXPECT_EQ(computed.text(u"snombre"_s), u"Elena"_s); // L1
+    EXPECT_EQ(computed[u"n"_s].toInt(), 1);
+    Recordset byNumber = db.openRecordset(u"select sedad, snombre from socios order by 1 desc"_s);
+    EXPECT_EQ(byNumber.text(u"snombre"_s), u"Elena"_s); // sedad 24
     EXPECT_TRUE(computed.updatable());
     computed.edit();
     EXPECT_DB_ERROR(computed.setValue(u"n"_s, 3), Error::FieldNotUpdatable);
