@@ -1,0 +1,93 @@
+#include "app/dbadmin/Backup.h"
+
+#include "app/ProgramState.h"
+#include "platform/fs/Files.h"
+#include "platform/ui/Dialogs.h"
+
+using namespace Qt::StringLiterals;
+
+namespace dbadmin {
+
+Backup::Backup(ProgramState& state, QChar drive, QString anoTrabajo)
+    : state_(state), drive_(drive.toUpper()), anoTrabajo_(std::move(anoTrabajo)) {}
+
+QString Backup::backupDay(const QDate& date) {
+    return date.toString(u"ddMMyyyy"_s);
+}
+
+QString Backup::dayFolder(const QDate& date) const {
+    if (drive_ == u'C') {
+        return state_.RutaPrograma + u"\\Copia\\"_s + backupDay(date);
+    }
+    if (drive_ == u'A') {
+        return u"A:"_s;
+    }
+    return QString(drive_) + u":\\CTirsel"_s + QString::number(date.year()) + u'\\' +
+           backupDay(date);
+}
+
+QString Backup::datosFolder(const QDate& date) const {
+    return drive_ == u'A' ? dayFolder(date) : dayFolder(date) + u"\\Datos"_s;
+}
+
+Backup::Result Backup::run(const QDate& date, const std::function<void(const QString&)>& progress) {
+    fs::Files& files = state_.files();
+    Result result;
+    auto copy = [&](const QString& from, const QString& folder, const QString& name) {
+        if (files.copyFile(from, folder + u'\\' + name)) {
+            result.copied << name;
+            if (progress) {
+                progress(name);
+            }
+        } else {
+            result.failed << name;
+        }
+    };
+    const QString datos = state_.RutaDatos;
+    if (drive_ == u'A') {
+        const QString pal = u"pal"_s + anoTrabajo_ + u".mdb"_s;
+        if (files.fileExists(datos + pal)) {
+            copy(datos + pal, u"A:"_s, pal);
+        }
+        copy(datos + u"config.mdb"_s, u"A:"_s, u"config.mdb"_s);
+        copy(datos + u"Reloj.mdb"_s, u"A:"_s, u"Reloj.mdb"_s);
+        return result;
+    }
+    files.createFolder(datosFolder(date));
+    for (const QString& name : files.list(datos, u"*.mdb"_s)) {
+        copy(datos + name, datosFolder(date), name);
+    }
+    const QString program = state_.RutaPrograma + u'/';
+    const QStringList executables = files.list(state_.RutaPrograma, u"*.exe"_s);
+    if (drive_ == u'C') {
+        if (!executables.isEmpty()) {
+            copy(program + u"Tirsel.exe"_s, dayFolder(date), u"Tirsel.exe"_s);
+        }
+        for (const QString& name : files.list(state_.RutaPrograma, u"*.mdb"_s)) {
+            copy(program + name, dayFolder(date), name);
+        }
+        return result;
+    }
+    for (const QString& name : files.list(state_.RutaPrograma, u"*.mdb"_s)) {
+        copy(program + name, dayFolder(date), name);
+    }
+    for (const QString& name : executables) {
+        copy(program + name, dayFolder(date), name);
+    }
+    return result;
+}
+
+void Backup::report(const Result& result) const {
+    ui::Dialogs& dialogs = *state_.services.dialogs;
+    if (!result.failed.isEmpty()) {
+        dialogs.message(u"Copia incorrecta. No se han podido copiar: "_s +
+                            result.failed.join(u", "_s),
+                        ui::Buttons::Ok, ui::Icon::Exclamation, u"Aviso"_s);
+    } else if (drive_ == u'C') {
+        dialogs.message(u"Copia  Correcta"_s);
+    } else {
+        dialogs.message(u"Copia Correcta"_s, ui::Buttons::Ok, ui::Icon::Information, u"Aviso"_s);
+    }
+}
+
+} // namespace dbadmin

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QDate>
+#include <QStringList>
+#include <functional>
+
+class ProgramState;
+
+namespace dbadmin {
+
+// The backup copies: the databases of Datos, and the program folder's own
+// databases and executable, copied into a folder named by the day, on the
+// program's drive ("C:"), on one of the drives "E:" to "K:" grouped by year,
+// or (working season, configuration and clocks only) onto drive "A:". Drive
+// letters are the folders the installation settings give them.
+class Backup {
+public:
+    struct Result {
+        QStringList copied;
+        QStringList failed; // file names that could not be copied
+    };
+
+    // `drive` is the option chosen ('A', 'C', 'E'...'K'); `anoTrabajo` the
+    // working season's two digits (the diskette copy takes its database).
+    Backup(ProgramState& state, QChar drive, QString anoTrabajo);
+
+    // Day, month and four-digit year: 15 December 2026 gives "15122026".
+    static QString backupDay(const QDate& date);
+    // Where the program folder's files go, and where those of Datos go, as the
+    // program writes the paths.
+    QString dayFolder(const QDate& date) const;
+    QString datosFolder(const QDate& date) const;
+
+    // Copies everything, going on past a file that fails; `progress` is told
+    // each file as it is copied.
+    Result run(const QDate& date, const std::function<void(const QString&)>& progress = {});
+
+    // The closing message: the copy is called right only when every file was
+    // copied; otherwise the files left out are named.
+    void report(const Result& result) const;
+
+private:
+    ProgramState& state_;
+    QChar drive_;
+    QString anoTrabajo_;
+};
+
+} // namespace dbadmin

@@ -1,0 +1,146 @@
+#include "app/dbadmin/YearClose.h"
+
+#include "app/InstallSettings.h"
+#include "app/ProgramState.h"
+#include "app/dbadmin/SchemaProbes.h"
+#include "platform/db/Database.h"
+#include "platform/db/Error.h"
+#include "platform/fs/Files.h"
+#include "platform/ui/Dialogs.h"
+
+using namespace Qt::StringLiterals;
+
+namespace dbadmin {
+
+namespace {
+
+qint64 rowCount(db::Database& d, const QString& table) {
+    db::Recordset rs = d.openRecordset(u"SELECT Count(*) AS n FROM "_s + table);
+    return rs.eof() ? 0 : static_cast<qint64>(rs.number(u"n"_s));
+}
+
+void failed(ProgramState& state) {
+    state.services.dialogs->message(u"El Cierre se ha efectuado Incorrectamente"_s, ui::Buttons::Ok,
+                                    ui::Icon::Information, u"Aviso"_s);
+}
+
+} // namespace
+
+YearClose::YearClose(ProgramState& state, int workingYear, std::function<void()> openBackup)
+    : state_(state), workingYear_(workingYear), openBackup_(std::move(openBackup)) {}
+
+QString YearClose::nextSeasonDigits(int workingYear) {
+    return u"%1"_s.arg((workingYear + 1) % 100, 2, 10, QChar(u'0'));
+}
+
+YearClose::Outcome YearClose::run() {
+    ui::Dialogs& dialogs = *state_.services.dialogs;
+    fs::Files& files = state_.files();
+    const QString next = nextSeasonDigits(workingYear_);
+    const QString working = u"%1"_s.arg(workingYear_ % 100, 2, 10, QChar(u'0'));
+
+    if (dialogs.message(u"Quiere Hacer una Copia de Seguridad"_s, ui::Buttons::YesNo,
+                        ui::Icon::None, u"Atención"_s) == ui::Answer::Yes &&
+        openBackup_) {
+        openBackup_();
+    }
+    if (dialogs.message(u"¿Deseas Empezar el Cierre Ahora?"_s, ui::Buttons::YesNo, ui::Icon::None,
+                        u"Pregunta"_s) != ui::Answer::Yes) {
+        return Outcome::Cancelled;
+    }
+    const QString target = state_.RutaDatos + u"Pal"_s + next + u".mdb"_s;
+    if (files.fileExists(target)) {
+        dialogs.message(u"El Año está ya creado"_s, ui::Buttons::Ok, ui::Icon::Information,
+                        u"Aviso"_s);
+        return Outcome::AlreadyThere;
+    }
+    const QString source = datosPath(state_, u"pal"_s + working + u".mdb"_s);
+
+    // Asked before anything changes: the emptying below runs without a dialog.
+    bool deleteMembers = false;
+    if (state_.settings().text(Setting::TipoInstalacion).startsWith(u'F')) {
+        try {
+            db::Database d = db::Database::open(source, db::Database::Mode::ReadOnly);
+            if (rowCount(d, u"socios"_s) > 0) {
+                deleteMembers = dialogs.message(u"¿Desea Borrar los Socio?"_s, ui::Buttons::YesNo,
+                                                ui::Icon::None, u"Atención"_s) == ui::Answer::Yes;
+            }
+        } catch (const db::Error&) {
+            // A season that cannot be read fails at the copy below.
+        }
+    }
+    if (!files.copyFile(source, target)) {
+        failed(state_);
+        return Outcome::Failed;
+    }
+    QString error;
+    const QString path = localPath(state_, target);
+    if (!emptyNewSeason(path, deleteMembers, error) ||
+        !storeWorkingSeason(QString::number(workingYear_ + 1), error)) {
+        files.removeFile(target);
+        failed(state_);
+        return Outcome::Failed;
+    }
+    dialogs.message(u"El Cierre se ha efectuado Correctamente"_s, ui::Buttons::Ok,
+                    ui::Icon::Information, u"Aviso"_s);
+    dialogs.message(u"Puedes cerrar todas las Ventanas"_s, ui::Buttons::Ok, ui::Icon::Information,
+                    u"Aviso"_s);
+    return Outcome::Done;
+}
+
+bool YearClose::emptyNewSeason(const QString& path, bool deleteMembers, QString& error) {
+    try {
+        db::Database d = db::Database::open(path);
+        // One statement per table in one transaction: a season holds hundreds
+        // of thousands of basketed pigeons, and a failure leaves nothing half done.
+        d.begin();
+        try {
+            if (rowCount(d, u"club"_s) > 0) {
+                d.execute(u"UPDATE club SET anillas = 0"_s);
+                d.execute(u"DELETE FROM aniclub"_s);
+                d.execute(u"DELETE FROM anifed"_s);
+            }
+            if (rowCount(d, u"socios"_s) > 0) {
+                d.execute(u"UPDATE socios SET anillas = 0"_s);
+                d.execute(u"DELETE FROM anisoci"_s);
+            }
+            d.execute(u"DELETE FROM paloma"_s);
+            if (deleteMembers) {
+                d.execute(u"DELETE FROM socios"_s);
+            }
+            for (const char16_t* table :
+                 {u"concurso", u"coldeta", u"cesta", u"Palclub", u"crclub"}) {
+                d.execute(u"DELETE FROM "_s + QString::fromUtf16(table));
+            }
+            d.commit();
+        } catch (...) {
+            d.rollback();
+            throw;
+        }
+    } catch (const db::Error& e) {
+        error = e.description();
+        return false;
+    }
+    return true;
+}
+
+bool YearClose::storeWorkingSeason(const QString& confano, QString& error) {
+    try {
+        db::Database d = db::Database::open(datosPath(state_, u"Config.mdb"_s));
+        db::Recordset rs = d.openRecordset(u"select confano from config order by confano"_s);
+        if (rs.eof()) {
+            error = u"config"_s;
+            return false;
+        }
+        rs.moveFirst();
+        rs.edit();
+        rs.setValue(u"confano"_s, confano);
+        rs.update();
+    } catch (const db::Error& e) {
+        error = e.description();
+        return false;
+    }
+    return true;
+}
+
+} // namespace dbadmin

@@ -1,0 +1,102 @@
+#include "app/dbadmin/Backup.h"
+#include "app/InstallSettings.h"
+#include "app/dbadmin/TableCreator.h"
+#include "tests/app/dbadmin/UpgradeTestBase.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using namespace dbadmin;
+using namespace dbadmin_test;
+
+namespace {
+
+void touch(const QString& path) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("x");
+}
+
+class BackupTest : public UpgradeTest {
+protected:
+    void SetUp() override {
+        touch(dato(u"Pal26.mdb"_s));
+        touch(dato(u"Config.mdb"_s));
+        touch(dato(u"Reloj.mdb"_s));
+        touch(programFolder() + u"/Chip.mdb"_s);
+        touch(programFolder() + u"/Tirsel.exe"_s);
+        touch(programFolder() + u"/Otro.exe"_s);
+    }
+    const QDate day{2026, 12, 15};
+};
+
+TEST_F(BackupTest, ProgramDriveCopiesGoUnderCopiaByDay) {
+    Backup backup(state(), u'C', u"26"_s);
+    for (int run = 0; run < 2; ++run) { // the same day: the same folder, files replaced
+        const Backup::Result r = backup.run(day);
+        EXPECT_TRUE(r.failed.isEmpty());
+        dialogs().expectMessage(u"Copia  Correcta"_s).title(QString());
+        backup.report(r);
+    }
+    const QString folder = programFolder() + u"/Copia/15122026/"_s;
+    for (const char16_t* f : {u"Datos/Pal26.mdb", u"Datos/Config.mdb", u"Datos/Reloj.mdb",
+                              u"Chip.mdb", u"Tirsel.exe"}) {
+        EXPECT_TRUE(QFile::exists(folder + QString::fromUtf16(f)))
+            << QString::fromUtf16(f).toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(folder + u"Otro.exe"_s)); // only the program's own executable
+}
+
+TEST_F(BackupTest, OtherDrivesGroupTheDaysByYear) {
+    QTemporaryDir drive;
+    state().settings().setText(Setting::UnidadE, drive.path());
+    Backup backup(state(), u'E', u"26"_s);
+    const Backup::Result r = backup.run(day);
+    dialogs().expectMessage(u"Copia Correcta"_s).title(u"Aviso"_s).icon(ui::Icon::Information);
+    backup.report(r);
+    const QString folder = drive.path() + u"/CTirsel2026/15122026/"_s;
+    EXPECT_TRUE(QFile::exists(folder + u"Datos/Pal26.mdb"_s));
+    EXPECT_TRUE(QFile::exists(folder + u"Chip.mdb"_s));
+    EXPECT_TRUE(QFile::exists(folder + u"Otro.exe"_s)); // every executable
+}
+
+TEST_F(BackupTest, FilesThatCouldNotBeCopiedAreNamedInsteadOfCopiaCorrecta) {
+    // Drive F: stands for a folder that cannot be made (a file is in the way).
+    state().settings().setText(Setting::UnidadF, programFolder() + u"/Chip.mdb/F"_s);
+    Backup backup(state(), u'F', u"26"_s);
+    const Backup::Result r = backup.run(day);
+    EXPECT_TRUE(r.copied.isEmpty());
+    dialogs()
+        .expectMessage(u"Copia incorrecta. No se han podido copiar: Config.mdb, Pal26.mdb, "
+                       u"Reloj.mdb, Chip.mdb, Otro.exe, Tirsel.exe"_s)
+        .title(u"Aviso"_s);
+    backup.report(r);
+}
+
+TEST_F(BackupTest, DisketteTakesTheWorkingSeasonConfigurationAndClocks) {
+    QTemporaryDir drive;
+    state().settings().setText(Setting::UnidadA, drive.path());
+    const Backup::Result r = Backup(state(), u'A', u"26"_s).run(day);
+    EXPECT_EQ(r.copied, (QStringList{u"pal26.mdb"_s, u"config.mdb"_s, u"Reloj.mdb"_s}));
+    EXPECT_TRUE(QFile::exists(drive.path() + u"/pal26.mdb"_s));
+}
+
+class TableCreatorTest : public UpgradeTest {};
+
+TEST_F(TableCreatorTest, CreatesTheNamedRingRangeOrBasketTableOnly) {
+    build(dato(u"Pal26.mdb"_s), QStringList{u"CREATE TABLE club (ccodigo text(4))"_s});
+    state().probe.btabla = u"Cesta"_s; // letter case counts: nothing
+    CrearTabla(state(), u"Pal26.mdb"_s);
+    EXPECT_FALSE(hasTable(dato(u"Pal26.mdb"_s), u"cesta"_s));
+    state().probe.btabla = u"cesta"_s;
+    CrearTabla(state(), u"Pal26.mdb"_s);
+    EXPECT_EQ(
+        columnNames(dato(u"Pal26.mdb"_s), u"cesta"_s),
+        (QStringList{u"codigo"_s, u"club"_s, u"ncesta"_s, u"p1"_s, u"p2"_s, u"p3"_s, u"p4"_s}));
+    EXPECT_EQ(stored(dato(u"Pal26.mdb"_s), u"cesta"_s, u"codigo"_s).size, 6);
+}
+
+} // namespace
