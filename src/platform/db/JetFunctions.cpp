@@ -112,7 +112,12 @@ struct Def {
         guarded(ctx, argc, argv, NULLIN, [&] { BODY; });                                           \
     }
 
-JET_FN(fnVal, true, resultNumber(ctx, vb::Val(text(argv[0]))))
+// A number stays itself: its text form has a decimal comma, which Val would
+// stop at (Val(12.5) giving 12 would lose data silently).
+JET_FN(fnVal, true,
+       sqlite3_value_type(argv[0]) == SQLITE_INTEGER || sqlite3_value_type(argv[0]) == SQLITE_FLOAT
+           ? sqlite3_result_value(ctx, argv[0])
+           : resultNumber(ctx, vb::Val(text(argv[0]))))
 JET_FN(fnTrim, true, resultText(ctx, vb::Trim(text(argv[0]))))
 JET_FN(fnLTrim, true, resultText(ctx, vb::LTrim(text(argv[0]))))
 JET_FN(fnRTrim, true, resultText(ctx, vb::RTrim(text(argv[0]))))

@@ -329,7 +329,7 @@ private:
         const bool call = !afterDot && i + 1 < e && t[i + 1].kind == TokenKind::LeftParen;
         const bool tableContext = i > 0 && (t[i - 1].isWord(u"INTO") || t[i - 1].isWord(u"TABLE") ||
                                             t[i - 1].isWord(u"FROM") || t[i - 1].isWord(u"JOIN") ||
-                                            t[i - 1].isWord(u"UPDATE"));
+                                            t[i - 1].isWord(u"UPDATE") || t[i - 1].isWord(u"ON"));
         if (call && !tableContext && (!isKeyword(tok) || findFunction(tok.text))) {
             const FunctionInfo* f = findFunction(tok.text);
             const qsizetype close = skipGroup(t, i + 1, e);

@@ -239,6 +239,7 @@ TEST_F(DatabaseTest, DataDefinitionAsTheUpgradesWriteIt) {
     EXPECT_DB_ERROR(db.execute(u"CREATE TABLE CONFIG (a long)"_s), Error::TableExists);
     db.execute(u"ALTER TABLE config DROP COLUMN coef"_s);
     EXPECT_FALSE(db.tableDef(u"config"_s).hasField(u"coef"_s));
+    db.execute(u"CREATE INDEX porano ON config (confano)"_s);
     db.execute(u"DROP TABLE Config"_s);
     EXPECT_FALSE(db.hasTable(u"config"_s));
     EXPECT_DB_ERROR(db.execute(u"CREATE TABLE x (a text(300))"_s), Error::SyntaxError);

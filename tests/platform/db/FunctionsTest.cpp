@@ -31,6 +31,7 @@ TEST_F(FunctionsTest, EachFunctionFollowsTheValueRules) {
         {u"Val('24-007')", 24},
         {u"Val(t)", 12},
         {u"Val('1.5e1x')", 15},
+        {u"Val(n)", 2.5},
         {u"Trim(t)", u"12,5 abc"_s},
         {u"LTrim(t)", u"12,5 abc "_s},
         {u"RTrim(t)", u"  12,5 abc"_s},
