@@ -382,24 +382,37 @@ void Recordset::update() {
         noEdit();
     }
     Connection& c = *r.conn;
-    QStringList names;
+    const bool adding = r.mode == EditMode::AddNew;
+    // The statement for this set of changed columns is built once.
+    QByteArray mask(r.columns.size() + 1, '0');
+    mask[0] = adding ? 'I' : 'U';
     Params values;
     for (int i = 0; i < r.columns.size(); ++i) {
         if (r.dirty[i]) {
-            names << quoteIdentifier(r.columns[i].origin);
+            mask[i + 1] = '1';
             values << r.buffer[i];
         }
     }
-    const qint64 before = c.totalChanges();
-    if (r.mode == EditMode::AddNew) {
-        QString sql;
-        if (names.isEmpty()) {
-            sql = u"INSERT INTO "_s + r.tableSql + u" DEFAULT VALUES"_s;
-        } else {
-            QStringList marks(names.size(), u"?"_s);
-            sql = u"INSERT INTO %1 (%2) VALUES (%3)"_s.arg(r.tableSql, names.join(u", "_s),
-                                                           marks.join(u", "_s));
+    QString& sql = r.updateSql[mask];
+    if (sql.isEmpty()) {
+        QStringList names;
+        for (int i = 0; i < r.columns.size(); ++i) {
+            if (r.dirty[i]) {
+                names << quoteIdentifier(r.columns[i].origin);
+            }
         }
+        if (adding) {
+            sql = names.isEmpty() ? u"INSERT INTO "_s + r.tableSql + u" DEFAULT VALUES"_s
+                                  : u"INSERT INTO %1 (%2) VALUES (%3)"_s.arg(
+                                        r.tableSql, names.join(u", "_s),
+                                        QStringList(names.size(), u"?"_s).join(u", "_s));
+        } else if (!names.isEmpty()) {
+            sql =
+                u"UPDATE %1 SET %2 = ? WHERE rowid = ?"_s.arg(r.tableSql, names.join(u" = ?, "_s));
+        }
+    }
+    const qint64 before = c.totalChanges();
+    if (adding) {
         c.run(sql, values);
         const qint64 rowid = sqlite3_last_insert_rowid(c.handle());
         // Added rows go to the end of the dynaset, whatever its order.
@@ -410,15 +423,9 @@ void Recordset::update() {
         }
         r.lastModified = r.size() - 1;
     } else {
-        if (!names.isEmpty()) {
-            QStringList sets;
-            for (const QString& n : std::as_const(names)) {
-                sets << n + u" = ?"_s;
-            }
+        if (!sql.isEmpty()) {
             values << r.keys[size_t(r.pos)];
-            const qint64 changed = c.run(
-                u"UPDATE %1 SET %2 WHERE rowid = ?"_s.arg(r.tableSql, sets.join(u", "_s)), values);
-            if (changed == 0) {
+            if (c.run(sql, values) == 0) {
                 r.mode = EditMode::None;
                 r.markDeleted(r.pos);
                 noCurrentRecord();
