@@ -49,12 +49,13 @@ const FunctionInfo* findFunction(const QString& name) {
 
 // Words passed to SQLite as keywords; every other word is a name and is quoted.
 constexpr const char16_t* kKeywords[] = {
-    u"SELECT", u"FROM",   u"WHERE",    u"AND",    u"OR",     u"NOT",    u"IN",     u"IS",
-    u"NULL",   u"LIKE",   u"BETWEEN",  u"ORDER",  u"BY",     u"GROUP",  u"HAVING", u"ASC",
-    u"DESC",   u"AS",     u"DISTINCT", u"INSERT", u"INTO",   u"VALUES", u"UPDATE", u"SET",
-    u"DELETE", u"INNER",  u"LEFT",     u"RIGHT",  u"OUTER",  u"JOIN",   u"ON",     u"UNION",
-    u"ALL",    u"EXISTS", u"CASE",     u"WHEN",   u"THEN",   u"ELSE",   u"END",    u"LIMIT",
-    u"CREATE", u"TABLE",  u"DROP",     u"INDEX",  u"UNIQUE", u"ESCAPE", u"OFFSET", u"CROSS",
+    u"SELECT", u"FROM",   u"WHERE",  u"AND",     u"OR",       u"NOT",    u"IN",
+    u"IS",     u"NULL",   u"LIKE",   u"BETWEEN", u"ORDER",    u"BY",     u"GROUP",
+    u"HAVING", u"ASC",    u"DESC",   u"AS",      u"DISTINCT", u"INSERT", u"INTO",
+    u"VALUES", u"UPDATE", u"SET",    u"DELETE",  u"INNER",    u"LEFT",   u"RIGHT",
+    u"OUTER",  u"JOIN",   u"ON",     u"UNION",   u"ALL",      u"EXISTS", u"CASE",
+    u"WHEN",   u"THEN",   u"ELSE",   u"END",     u"LIMIT",    u"CREATE", u"TABLE",
+    u"DROP",   u"INDEX",  u"UNIQUE", u"ESCAPE",  u"OFFSET",   u"CROSS",  u"DEFAULT",
 };
 
 bool isKeyword(const Token& t) {

@@ -307,3 +307,52 @@ TEST_F(DatabaseTest, AQuoteInABoundValueNeverEndsALiteral) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DatabaseTest, EveryColumnTypeOfTheDialect) {
+    const struct {
+        const char16_t* type;
+        FieldType expected;
+        int size;
+    } cases[] = {
+        {u"text(15)", FieldType::Text, 15}, {u"TEXT", FieldType::Text, 255},
+        {u"memo", FieldType::Memo, 0},      {u"byte", FieldType::Byte, 1},
+        {u"short", FieldType::Integer, 2},  {u"integer", FieldType::Integer, 2},
+        {u"long", FieldType::Long, 4},      {u"single", FieldType::Single, 4},
+        {u"double", FieldType::Double, 8},  {u"currency", FieldType::Currency, 8},
+        {u"datetime", FieldType::Date, 8},  {u"date", FieldType::Date, 8},
+        {u"yesno", FieldType::Boolean, 1},  {u"bit", FieldType::Boolean, 1},
+        {u"counter", FieldType::Long, 4},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        const QString table = u"t%1"_s.arg(++n);
+        db.execute(u"create table %1 (c %2)"_s.arg(table, QStringView(c.type).toString()));
+        const db::Field f = db.tableDef(table).field(u"C"_s);
+        EXPECT_EQ(f.type, c.expected) << QStringView(c.type).toString().toStdString();
+        EXPECT_EQ(f.size, c.size) << QStringView(c.type).toString().toStdString();
+    }
+    // A memo keeps leading zeros: its column has text affinity.
+    db.execute(u"insert into t3 (c) values (?)"_s, {u"0012"_s});
+    EXPECT_EQ(db.openRecordset(u"t3"_s).text(u"c"_s), u"0012"_s);
+    EXPECT_DB_ERROR(db.execute(u"insert into t4 (c) values (256)"_s), Error::NumericOverflow);
+    // A counter numbers the rows it is given.
+    db.execute(u"insert into t15 default values"_s);
+    db.execute(u"insert into t15 default values"_s);
+    db::Recordset counter = db.openRecordset(u"select * from t15 order by c desc"_s);
+    EXPECT_EQ(counter[u"c"_s].toInt(), 2);
+    EXPECT_DB_ERROR(db.execute(u"create table bad (c varchar2)"_s), Error::SyntaxError);
+}
+
+TEST_F(DatabaseTest, SelectIntoNamesComputedColumnsAsTheEngine) {
+    db.execute(u"insert into socios (slicencia, sedad) values ('1', 30)"_s);
+    db.execute(u"select slicencia, sedad * 2, sedad + 1 as mas into calc from socios"_s);
+    const db::TableDef def = db.tableDef(u"calc"_s);
+    ASSERT_EQ(def.fields().size(), 3);
+    EXPECT_EQ(def.fields()[1].name, u"Expr1000"_s);
+    EXPECT_EQ(def.fields()[2].name, u"mas"_s);
+    EXPECT_EQ(db.openRecordset(u"calc"_s)[u"Expr1000"_s].toInt(), 60);
+}
+
+} // namespace
