@@ -1,0 +1,103 @@
+#include "masterdata/federations/FederacionDatos.h"
+
+#include "app/ProgramState.h"
+#include "platform/vb/Vb.h"
+
+using namespace Qt::StringLiterals;
+
+namespace federaciones {
+
+QString consulta(Orden orden) {
+    return orden == Orden::Codigo ? u"select * from federaciones order by val(ccodigo)"_s
+                                  : u"select * from federaciones order by cnombre"_s;
+}
+
+QList<FilaFederacion> filasFederaciones(ProgramState& s, Orden orden) {
+    QList<FilaFederacion> filas;
+    s.rsFederaciones = s.dbPal.openRecordset(consulta(orden));
+    const int ancho = orden == Orden::Codigo ? 9 : 10;
+    for (; !s.rsFederaciones.eof(); s.rsFederaciones.moveNext()) {
+        db::Recordset& rs = s.rsFederaciones;
+        const QString codigo = rs.text(u"ccodigo"_s);
+        const QString tel = rs.text(u"ctelefono"_s);
+        const auto clubes =
+            s.dbPal.openRecordset(u"select count(*) as n from club where cfede = ?"_s, {codigo});
+        filas << FilaFederacion{
+            codigo,
+            {vb::UCase(rs.text(u"cnombre"_s)),
+             tel.isEmpty() || tel.size() >= ancho ? tel : QString(ancho - tel.size(), u' ') + tel,
+             QString::number(static_cast<qint64>(clubes.number(u"n"_s))),
+             rs.text(u"anillas"_s) + u' '}};
+    }
+    return filas;
+}
+
+bool existeFederacion(db::Database& pal, const QString& codigo) {
+    return !pal.openRecordset(u"select ccodigo from federaciones where ccodigo = ?"_s, {codigo})
+                .eof();
+}
+
+QString buscarNombreFederacion(ProgramState& s, const QString& texto) {
+    s.rsFederaciones = s.dbPal.openRecordset(consulta(Orden::Nombre));
+    const QString patron = u'*' + texto.trimmed() + u'*';
+    if (s.rsFederaciones.eof() || !s.rsFederaciones.findFirst(u"cnombre like ?"_s, {patron})) {
+        return {};
+    }
+    return s.rsFederaciones.text(u"cnombre"_s);
+}
+
+void cambiarCodigoFederacion(db::Database& pal, const QString& anterior, const QString& nuevo) {
+    auto rs = pal.openRecordset(u"select * from federaciones where ccodigo = ?"_s, {anterior});
+    if (!rs.eof()) {
+        rs.edit();
+        rs.setValue(u"ccodigo"_s, nuevo);
+        rs.update();
+    }
+}
+
+void borrarFederacion(db::Database& pal, const QString& codigo) {
+    pal.execute(u"delete from federaciones where ccodigo = ?"_s, {codigo});
+}
+
+Federacion leerFederacion(db::Database& pal, const QString& codigo) {
+    auto rs = pal.openRecordset(u"select * from federaciones where ccodigo = ?"_s, {codigo});
+    if (rs.eof()) {
+        return {};
+    }
+    auto m = [&](const char16_t* c) { return vb::UCase(rs.text(QString::fromUtf16(c))); };
+    return {rs.text(u"ccodigo"_s),
+            m(u"cnombre"),
+            m(u"ccalle"),
+            m(u"cpoblacion"),
+            rs.text(u"ccodpostal"_s),
+            m(u"cprovincia"),
+            m(u"ccorreo"),
+            m(u"ctelefono"),
+            m(u"Nif")};
+}
+
+void guardarFederacion(db::Database& pal, const QString& anterior, const Federacion& f) {
+    const bool alta = anterior.isEmpty();
+    auto rs = pal.openRecordset(u"select * from federaciones where ccodigo = ?"_s,
+                                {alta ? f.codigo.trimmed() : anterior});
+    if (alta) {
+        rs.addNew();
+        rs.setValue(u"ccodigo"_s, f.codigo.trimmed());
+    } else {
+        if (rs.eof()) {
+            return; // removed meanwhile: nothing to change
+        }
+        rs.edit();
+    }
+    rs.setValue(u"cnombre"_s, vb::UCase(f.nombre));
+    rs.setValue(u"ccalle"_s, vb::UCase(f.calle));
+    rs.setValue(u"cpoblacion"_s, vb::UCase(f.poblacion));
+    rs.setValue(u"ccodpostal"_s, f.codpostal);
+    rs.setValue(u"cprovincia"_s, vb::UCase(f.provincia));
+    rs.setValue(u"ccorreo"_s, vb::UCase(f.correo));
+    rs.setValue(u"ctelefono"_s, vb::UCase(f.telefono));
+    rs.setValue(u"Nif"_s, vb::UCase(f.nif));
+    rs.update();
+}
+
+} // namespace federaciones

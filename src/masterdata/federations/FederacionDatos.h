@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class ProgramState;
+namespace db {
+class Database;
+}
+
+// The federations of the season database (table federaciones).
+namespace federaciones {
+
+enum class Orden { Codigo, Nombre };
+
+struct FilaFederacion {
+    QString clave; // ccodigo
+    QStringList columnas;
+};
+
+QString consulta(Orden orden);
+
+// Reopens rsFederaciones on the season database and builds the rows: name in
+// capitals, telephone, number of clubs and rings.
+QList<FilaFederacion> filasFederaciones(ProgramState& s, Orden orden);
+
+bool existeFederacion(db::Database& pal, const QString& codigo);
+
+// The full name of the first federation in name order whose name matches the
+// typed text with "*" around it (a "*" typed stands for any run of
+// characters); empty when none does. Leaves rsFederaciones in name order.
+QString buscarNombreFederacion(ProgramState& s, const QString& texto);
+
+// Changes the code of the federation's own row only (clubs and ring ranges
+// keep the old code, as the federation windows have always done).
+void cambiarCodigoFederacion(db::Database& pal, const QString& anterior, const QString& nuevo);
+void borrarFederacion(db::Database& pal, const QString& codigo);
+
+// The record window's fields, in the order of its boxes.
+struct Federacion {
+    QString codigo, nombre, calle, poblacion, codpostal, provincia, correo, telefono, nif;
+};
+Federacion leerFederacion(db::Database& pal, const QString& codigo);
+// Adds the row (`anterior` empty) or changes the row `anterior`; the code of a
+// changed row is kept. Texts are stored in upper case but the postal code.
+void guardarFederacion(db::Database& pal, const QString& anterior, const Federacion& f);
+
+} // namespace federaciones
