@@ -3,7 +3,10 @@ add_library(tirsel_policy INTERFACE)
 target_compile_features(tirsel_policy INTERFACE cxx_std_20)
 target_compile_options(tirsel_policy INTERFACE
   $<$<CXX_COMPILER_ID:GNU,Clang>:-Wall -Wextra -Wpedantic -Werror -Wno-error=deprecated-declarations>
-  $<$<CXX_COMPILER_ID:MSVC>:/W4 /WX /utf-8 /permissive->)
+  $<$<CXX_COMPILER_ID:MSVC>:/W4 /WX /utf-8 /permissive->
+  # GCC 12 at -O3 reports overlapping copies inside std::string that cannot
+  # happen (its bug 105329); keep the warning visible but not fatal.
+  $<$<CXX_COMPILER_ID:GNU>:-Wno-error=restrict>)
 target_compile_definitions(tirsel_policy INTERFACE
   QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII QT_NO_CAST_FROM_BYTEARRAY
   QT_NO_URL_CAST_FROM_STRING QT_USE_QSTRINGBUILDER)
