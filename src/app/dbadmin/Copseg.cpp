@@ -1,0 +1,134 @@
+#include "app/dbadmin/Copseg.h"
+
+#include "app/ProgramState.h"
+#include "app/dbadmin/Backup.h"
+#include "platform/fs/Files.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/vb/Clock.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace dbadmin {
+
+namespace {
+
+constexpr char16_t kDrives[] = u"ACEFGHIJK";
+
+} // namespace
+
+Copseg::Copseg(ProgramState& state, QString anoTrabajo, QWidget* parent)
+    : QDialog(parent), state_(state), anoTrabajo_(std::move(anoTrabajo)) {
+    setObjectName(u"Copseg"_s);
+    setWindowTitle(u"Copia de Seguridad"_s);
+    auto* layout = new QVBoxLayout(this);
+    auto* title = new QLabel(u"COPIA DE SEGURIDAD"_s, this);
+    title->setObjectName(u"Label1"_s);
+    layout->addWidget(title);
+
+    auto* destino = new QGroupBox(u"Destino"_s, this);
+    auto* options = new QHBoxLayout(destino);
+    for (int i = 0; i < 9; ++i) {
+        const QChar drive(kDrives[i]);
+        auto* option = new QRadioButton(QString(drive) + u':', destino);
+        option->setObjectName(u"Option"_s + QString::number(i + 1));
+        options->addWidget(option);
+        connect(option, &QRadioButton::toggled, this, [this, drive](bool on) {
+            if (on) {
+                choose(drive);
+            }
+        });
+    }
+    layout->addWidget(destino);
+
+    auto* ruta = new QGroupBox(u"Ruta de la Carpeta Destino"_s, this);
+    auto* rutaLayout = new QVBoxLayout(ruta);
+    text1_ = new QLineEdit(ruta);
+    text1_->setObjectName(u"Text1"_s);
+    rutaLayout->addWidget(text1_);
+    layout->addWidget(ruta);
+
+    auto* pasando = new QGroupBox(u"Pasando Archivos al Directorio Destino"_s, this);
+    auto* pasandoLayout = new QVBoxLayout(pasando);
+    progress_ = new QProgressBar(pasando);
+    progress_->setObjectName(u"ProgressBar1"_s);
+    progress_->setVisible(false);
+    label3_ = new QLabel(pasando);
+    label3_->setObjectName(u"Label3"_s);
+    label4_ = new QLabel(u"Realizando Copia de Seguridad"_s, pasando);
+    label4_->setObjectName(u"Label4"_s);
+    label4_->setVisible(false);
+    pasandoLayout->addWidget(progress_);
+    pasandoLayout->addWidget(label3_);
+    pasandoLayout->addWidget(label4_);
+    layout->addWidget(pasando);
+
+    auto* buttons = new QHBoxLayout;
+    auto* aceptar = new QPushButton(u"&Aceptar"_s, this);
+    aceptar->setObjectName(u"Command1"_s);
+    auto* salir = new QPushButton(u"&Salir"_s, this);
+    salir->setObjectName(u"Command2"_s);
+    buttons->addWidget(aceptar);
+    buttons->addWidget(salir);
+    layout->addLayout(buttons);
+    connect(aceptar, &QPushButton::clicked, this, &Copseg::aceptar);
+    connect(salir, &QPushButton::clicked, this, &QDialog::reject);
+
+    state_.files().createFolder(state_.RutaPrograma + u"\\Copia"_s);
+    findChild<QRadioButton*>(u"Option2"_s)->setChecked(true); // "C:"
+}
+
+void Copseg::choose(QChar drive) {
+    drive_ = drive;
+    if (drive == u'C') {
+        // Only shows where the copy goes; the copy never reads it.
+        text1_->setText(QDir::toNativeSeparators(state_.RutaPrograma + u"/Copia/"_s));
+        text1_->setReadOnly(true);
+        text1_->setMaxLength(32767);
+    } else {
+        text1_->setReadOnly(false);
+        text1_->setMaxLength(2);
+        text1_->setText(QString(drive) + u':');
+    }
+}
+
+void Copseg::aceptar() {
+    ui::Dialogs& dialogs = *state_.services.dialogs;
+    if (drive_ == u'A') {
+        dialogs.message(u"Coloque un Disco en la Unidad A y pulse Aceptar"_s, ui::Buttons::Ok,
+                        ui::Icon::Information, u"Aviso"_s);
+    }
+    Backup backup(state_, drive_, anoTrabajo_);
+    const QDate today = state_.services.clock->today();
+    label4_->setText(drive_ == u'C'   ? u"Realizando Copia de Seguridad en C:\\Copia\\"_s
+                     : drive_ == u'A' ? u"Realizando Copia de Seguridad en A"_s
+                                      : u"Realizando Copia de Seguridad en "_s + QString(drive_) +
+                                            u":\\CTirsel"_s + QString::number(today.year()));
+    label4_->setVisible(true);
+    progress_->setVisible(drive_ != u'A');
+    progress_->setValue(0);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const Backup::Result result = backup.run(today, [this](const QString& name) {
+        label4_->setText(u"Realizando Copia de "_s + name);
+        label3_->setText(u"Copiando : "_s + name);
+        progress_->setValue(progress_->value() + 1);
+        repaint();
+    });
+    QApplication::restoreOverrideCursor();
+    progress_->setVisible(false);
+    backup.report(result);
+    label3_->setVisible(false);
+    label4_->setVisible(false);
+}
+
+} // namespace dbadmin

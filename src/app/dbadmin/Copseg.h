@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QRadioButton;
+class ProgramState;
+
+namespace dbadmin {
+
+// The backup window "Copia de Seguridad": the destination drive is chosen
+// with the options "A:", "C:", "E:" to "K:" and "&Aceptar" copies (Backup).
+class Copseg : public QDialog {
+    Q_OBJECT
+public:
+    // `anoTrabajo`: the working season's two digits.
+    Copseg(ProgramState& state, QString anoTrabajo, QWidget* parent = nullptr);
+
+    QChar drive() const { return drive_; }
+
+private:
+    void choose(QChar drive);
+    void aceptar();
+
+    ProgramState& state_;
+    QString anoTrabajo_;
+    QChar drive_ = u'C';
+    QLineEdit* text1_;
+    QProgressBar* progress_;
+    QLabel* label3_;
+    QLabel* label4_;
+};
+
+} // namespace dbadmin
