@@ -15,8 +15,8 @@ using namespace Qt::StringLiterals;
 
 namespace dbadmin {
 
-CierreAno::CierreAno(ProgramState& state, QString anoTrabajo, QWidget* parent)
-    : QDialog(parent), state_(state), anoTrabajo_(std::move(anoTrabajo)) {
+CierreAno::CierreAno(ProgramState& state, QWidget* parent)
+    : QDialog(parent), state_(state), anoTrabajo_(state.AnoTrabajo) {
     setObjectName(u"Cierreaño"_s);
     setWindowTitle(u" Cierre del Año :20"_s + anoTrabajo_);
     auto* layout = new QVBoxLayout(this);
@@ -65,9 +65,8 @@ CierreAno::CierreAno(ProgramState& state, QString anoTrabajo, QWidget* parent)
 }
 
 void CierreAno::aceptar() {
-    YearClose close(state_, 2000 + anoTrabajo_.toInt(), [this] {
-        state_.services.windows->showModal(new Copseg(state_, anoTrabajo_, this));
-    });
+    YearClose close(state_, 2000 + anoTrabajo_.toInt(),
+                    [this] { state_.services.windows->showModal(new Copseg(state_, this)); });
     frame3_->setVisible(true);
     label5_->setVisible(true);
     const YearClose::Outcome outcome = close.run();

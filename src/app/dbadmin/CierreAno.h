@@ -14,8 +14,8 @@ namespace dbadmin {
 class CierreAno : public QDialog {
     Q_OBJECT
 public:
-    // `anoTrabajo`: the working season's two digits.
-    CierreAno(ProgramState& state, QString anoTrabajo, QWidget* parent = nullptr);
+    // Works on the state's working season (AnoTrabajo).
+    explicit CierreAno(ProgramState& state, QWidget* parent = nullptr);
 
 private:
     void aceptar();

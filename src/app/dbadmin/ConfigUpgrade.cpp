@@ -85,6 +85,11 @@ bool AplicarPlantillaConfig(ProgramState& state) {
         return false;
     }
     const QString plantilla = state.RutaPrograma + u'/' + found.first();
+    // The handles on the configuration in place are let go first, or they
+    // would keep reading the replaced file (the start-up opens them again).
+    state.rsConfig.close();
+    state.dbConfig.close();
+    state.probe.dbCampos.close();
     if (!files.copyFile(plantilla, state.RutaDatos + u"Config.mdb"_s)) {
         // The configuration in place stays as it is and the template waits
         // for the next start.

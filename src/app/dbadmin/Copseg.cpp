@@ -27,8 +27,8 @@ constexpr char16_t kDrives[] = u"ACEFGHIJK";
 
 } // namespace
 
-Copseg::Copseg(ProgramState& state, QString anoTrabajo, QWidget* parent)
-    : QDialog(parent), state_(state), anoTrabajo_(std::move(anoTrabajo)) {
+Copseg::Copseg(ProgramState& state, QWidget* parent)
+    : QDialog(parent), state_(state), anoTrabajo_(state.AnoTrabajo) {
     setObjectName(u"Copseg"_s);
     setWindowTitle(u"Copia de Seguridad"_s);
     auto* layout = new QVBoxLayout(this);

@@ -15,8 +15,8 @@ namespace dbadmin {
 class Copseg : public QDialog {
     Q_OBJECT
 public:
-    // `anoTrabajo`: the working season's two digits.
-    Copseg(ProgramState& state, QString anoTrabajo, QWidget* parent = nullptr);
+    // Works on the state's working season (AnoTrabajo).
+    explicit Copseg(ProgramState& state, QWidget* parent = nullptr);
 
     QChar drive() const { return drive_; }
 

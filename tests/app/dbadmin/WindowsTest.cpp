@@ -23,7 +23,8 @@ TEST_F(BackupWindow, OpensOnTheProgramDriveAndCopiesThere) {
     QFile f(dato(u"Pal26.mdb"_s));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.close();
-    Copseg w(state(), u"26"_s);
+    state().AnoTrabajo = u"26"_s;
+    Copseg w(state());
     const QStringList captions = {u"A:"_s, u"C:"_s, u"E:"_s, u"F:"_s, u"G:"_s,
                                   u"H:"_s, u"I:"_s, u"J:"_s, u"K:"_s};
     for (int i = 0; i < captions.size(); ++i) {
@@ -49,7 +50,8 @@ TEST_F(BackupWindow, OpensOnTheProgramDriveAndCopiesThere) {
 class YearCloseWindow : public UpgradeTest {};
 
 TEST_F(YearCloseWindow, CaptionNamesTheSeasonAndTheBackupIsOfferedFirst) {
-    CierreAno w(state(), u"25"_s);
+    state().AnoTrabajo = u"25"_s;
+    CierreAno w(state());
     EXPECT_EQ(w.windowTitle(), u" Cierre del Año :2025"_s);
     EXPECT_FALSE(findControl<QWidget>(&w, u"Frame3"_s)->isVisibleTo(&w));
 
