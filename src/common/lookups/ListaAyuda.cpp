@@ -1,0 +1,232 @@
+#include "common/lookups/ListaAyuda.h"
+
+#include "app/ProgramState.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/FormBehaviour.h"
+#include "platform/ui/ListView.h"
+#include "platform/ui/WindowOpener.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace lookups {
+
+ListaAyuda::ListaAyuda(ProgramState& state, const QString& nombre, QWidget* parent)
+    : QDialog(parent), s(state) {
+    setObjectName(nombre);
+    // The box of the caller from which F1 was pressed, for callers with more
+    // than one code box.
+    if (s.services.windows) {
+        if (QWidget* w = s.services.windows->openWindow(s.FormOrigen); w && w->focusWidget()) {
+            cajaOrigen_ = w->focusWidget()->objectName();
+        }
+    }
+}
+
+void ListaAyuda::construir(const Forma& f, bool primeraOpcion) {
+    setWindowTitle(f.caption);
+    auto* v = new QVBoxLayout(this);
+    Toolbar1 = new QToolBar(this);
+    Toolbar1->setObjectName(u"Toolbar1"_s);
+    for (const QString& clave : f.botones) {
+        QAction* a = Toolbar1->addAction(clave);
+        a->setObjectName(clave);
+        a->setEnabled(clave == f.buscar || clave == f.salir);
+        if (clave == f.buscar) {
+            connect(a, &QAction::triggered, this, &ListaAyuda::abrirBusqueda);
+        } else if (clave == f.salir) {
+            connect(a, &QAction::triggered, this, &QDialog::reject);
+        }
+        Toolbar1->addSeparator();
+    }
+    v->addWidget(Toolbar1);
+    Label1 = new QLabel(f.titulo, this);
+    Label1->setObjectName(u"Label1"_s);
+    v->addWidget(Label1);
+
+    auto* fila = new QHBoxLayout;
+    Frame3 = new QGroupBox(u"&Ordenar por"_s, this);
+    Frame3->setObjectName(u"Frame3"_s);
+    auto* h3 = new QHBoxLayout(Frame3);
+    Option1 = new QRadioButton(f.opcion1, Frame3);
+    Option1->setObjectName(u"Option1"_s);
+    Option2 = new QRadioButton(f.opcion2, Frame3);
+    Option2->setObjectName(u"Option2"_s);
+    h3->addWidget(Option1);
+    h3->addWidget(Option2);
+    (primeraOpcion ? Option1 : Option2)->setChecked(true);
+    Option1->installEventFilter(this);
+    Option2->installEventFilter(this);
+    fila->addWidget(Frame3);
+
+    Frame1 = new QGroupBox(u"&Patron de Busqueda"_s, this);
+    Frame1->setObjectName(u"Frame1"_s);
+    auto* h1 = new QHBoxLayout(Frame1);
+    Text1 = new QLineEdit(Frame1);
+    Text1->setObjectName(u"Text1"_s);
+    Text1->installEventFilter(this);
+    Command1 = new QPushButton(u"&Aceptar"_s, Frame1);
+    Command1->setObjectName(u"Command1"_s);
+    Command2 = new QPushButton(u"&Cancelar"_s, Frame1);
+    Command2->setObjectName(u"Command2"_s);
+    h1->addWidget(Text1);
+    h1->addWidget(Command1);
+    h1->addWidget(Command2);
+    Frame1->hide();
+    fila->addWidget(Frame1);
+    connect(Command1, &QPushButton::clicked, this, &ListaAyuda::aceptarBusqueda);
+    connect(Command2, &QPushButton::clicked, this, &ListaAyuda::cerrarBusqueda);
+    connect(Text1, &QLineEdit::returnPressed, this, &ListaAyuda::aceptarBusqueda);
+    ui::FormBehaviour::keepEnter(Text1);
+
+    Frame2 = new QGroupBox(this);
+    Frame2->setObjectName(u"Frame2"_s);
+    auto* h2 = new QHBoxLayout(Frame2);
+    h2->addWidget(new QLabel(u"5 Buscar"_s, Frame2));
+    h2->addWidget(new QLabel(u"9 Salir"_s, Frame2));
+    Frame2->hide();
+    fila->addWidget(Frame2);
+    v->addLayout(fila);
+
+    ListView1 = new ui::ListView(this);
+    ListView1->setObjectName(u"ListView1"_s);
+    ListView1->setColumns(f.columnas);
+    ListView1->installEventFilter(this);
+    v->addWidget(ListView1);
+    connect(ListView1, &QTreeWidget::itemDoubleClicked, this, [this] { elegir(); });
+    escCierra_ = f.escCierra;
+    resize(ui::twipsToPixels(11500), ui::twipsToPixels(7100));
+    ui::FormBehaviour::install(this);
+}
+
+bool ListaAyuda::porPrimera() const {
+    return Option1->isChecked();
+}
+
+void ListaAyuda::llenar() {
+    const QList<Fila> nuevas = filas(porPrimera());
+    if (nuevas.isEmpty()) {
+        return; // the list stays as it was
+    }
+    hayFilas_ = true;
+    ListView1->clearRows();
+    for (const Fila& f : nuevas) {
+        ListView1->addRow(f.clave, QStringList{f.clave} + f.columnas);
+    }
+    ListView1->selectRow(ListView1->row(0));
+}
+
+void ListaAyuda::elegir() {
+    QTreeWidgetItem* fila = ListView1->selectedRow();
+    if (!hayFilas_ || !fila) {
+        return;
+    }
+    const auto d = destino(s.FormOrigen, cajaOrigen_);
+    if (!d || !s.services.windows) {
+        return; // a caller the lookup does not serve: it stays open
+    }
+    const QString clave = ui::ListView::key(fila);
+    if (s.services.windows->setText(d->ventana, d->caja, d->recortar ? clave.trimmed() : clave)) {
+        accept();
+    }
+}
+
+void ListaAyuda::abrirBusqueda() {
+    Frame1->show();
+    Frame3->hide();
+    Text1->setFocus();
+}
+
+void ListaAyuda::aceptarBusqueda() {
+    QTreeWidgetItem* antes = ListView1->selectedRow();
+    QTreeWidgetItem* hallada = buscar(porPrimera(), Text1->text());
+    if (!hallada) {
+        s.services.dialogs->message(u"No se ha encontrado"_s, ui::Buttons::Ok,
+                                    ui::Icon::Information);
+        if (antes && ListView1->indexOfTopLevelItem(antes) >= 0) {
+            ListView1->selectRow(antes);
+        }
+        Text1->setFocus();
+        return;
+    }
+    ListView1->selectRow(hallada);
+    cerrarBusqueda();
+    ListView1->setFocus();
+}
+
+void ListaAyuda::cerrarBusqueda() {
+    Frame1->hide();
+    Frame3->show();
+}
+
+void ListaAyuda::cambiarOrden(QRadioButton* opcion) {
+    opcion->setChecked(true);
+    llenar();
+    ListView1->setFocus();
+}
+
+void ListaAyuda::keyPressEvent(QKeyEvent* e) {
+    const bool soloCtrl = e->modifiers() == Qt::ControlModifier;
+    if (e->key() == Qt::Key_Control) {
+        Frame2->show();
+    } else if (soloCtrl && e->key() == Qt::Key_5) {
+        if (hayFilas_) {
+            abrirBusqueda();
+        }
+        return;
+    } else if (soloCtrl && e->key() == Qt::Key_9) {
+        reject();
+        return;
+    } else if (e->key() == Qt::Key_Escape) {
+        return; // Escape closes only from the list (eventFilter)
+    }
+    QDialog::keyPressEvent(e);
+}
+
+bool ListaAyuda::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::KeyRelease) {
+        Frame2->hide();
+    }
+    if (o == ListView1 && e->type() == QEvent::KeyPress) {
+        const auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            elegir();
+            return true;
+        }
+        if (k->key() == Qt::Key_Escape) {
+            if (escCierra_) {
+                reject();
+            }
+            return true;
+        }
+    }
+    if ((o == Option1 || o == Option2) && e->type() == QEvent::FocusIn) {
+        cambiarOrden(static_cast<QRadioButton*>(o));
+    }
+    if (o == Text1 && e->type() == QEvent::FocusIn) {
+        Text1->setText(mascaraBusqueda(porPrimera()));
+        Text1->selectAll();
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+void ListaAyuda::done(int r) {
+    s.AyudaClub = false;
+    s.AyudaSocio = false;
+    s.AyudaConcurso = false;
+    alCerrar();
+    QDialog::done(r);
+}
+
+} // namespace lookups

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "common/lookups/Llamadores.h"
+
+#include <QDialog>
+#include <QList>
+#include <QStringList>
+#include <optional>
+
+class ProgramState;
+class QAction;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QToolBar;
+class QTreeWidgetItem;
+
+namespace ui {
+class ListView;
+struct ListColumn;
+} // namespace ui
+
+namespace lookups {
+
+// The lookup lists' common window: the list, two order options, the search
+// frame, the key legend shown while Ctrl is held, and a toolbar of which only
+// "Buscar" and "Salir" act. A pick writes the row's key into the box that the
+// caller table names for the window in FormOrigen, and only while that window
+// is open; then the lookup closes. Closing, by any way, lowers the lookup
+// flags, so a stale flag never serves another window later.
+class ListaAyuda : public QDialog {
+    Q_OBJECT
+public:
+    struct Fila {
+        QString clave;
+        QStringList columnas; // after the key column
+    };
+
+    ListaAyuda(ProgramState& state, const QString& nombre, QWidget* parent);
+
+    // Fills the list in the chosen order (true: the first option).
+    void llenar();
+    ui::ListView* lista() const { return ListView1; }
+
+protected:
+    struct Forma {
+        QString titulo;           // Label1
+        QString caption;          // window caption
+        QString opcion1, opcion2; // order options
+        QList<ui::ListColumn> columnas;
+        QStringList botones;   // toolbar keys in order; buscar and salir act
+        QString buscar, salir; // keys of the two buttons that act
+        bool escCierra = true; // Escape in the list closes
+    };
+    void construir(const Forma& forma, bool primeraOpcion);
+
+    bool porPrimera() const;
+    virtual QList<Fila> filas(bool primera) = 0;
+    virtual std::optional<Destino> destino(const QString& formOrigen, const QString& caja) = 0;
+    // The search box's text when it gets the focus.
+    virtual QString mascaraBusqueda(bool primera) const = 0;
+    // The row a search finds, or nullptr; may refill the list.
+    virtual QTreeWidgetItem* buscar(bool primera, const QString& texto) = 0;
+    virtual void alCerrar() {}
+
+    void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+    void done(int r) override;
+
+    ProgramState& s;
+
+private:
+    void elegir();
+    void abrirBusqueda();
+    void aceptarBusqueda();
+    void cerrarBusqueda();
+    void cambiarOrden(QRadioButton* opcion);
+
+    QString cajaOrigen_;
+    QLabel* Label1 = nullptr;
+    ui::ListView* ListView1 = nullptr;
+    QGroupBox* Frame1 = nullptr;
+    QGroupBox* Frame2 = nullptr;
+    QGroupBox* Frame3 = nullptr;
+    QRadioButton* Option1 = nullptr;
+    QRadioButton* Option2 = nullptr;
+    QLineEdit* Text1 = nullptr;
+    QPushButton* Command1 = nullptr;
+    QPushButton* Command2 = nullptr;
+    QToolBar* Toolbar1 = nullptr;
+    bool hayFilas_ = false;
+    bool escCierra_ = true;
+};
+
+} // namespace lookups
