@@ -1,0 +1,262 @@
+#include "app/BarraEstado.h"
+#include "app/CatalogoVentanas.h"
+#include "app/ClaveInicio.h"
+#include "app/DOREdodavi.h"
+#include "app/ProgramState.h"
+#include "app/VentanaPendiente.h"
+#include "tests/app/startup/StartupFixture.h"
+#include "tests/support/Controls.h"
+
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using startup_test::StartupTest;
+
+namespace {
+
+class Principal : public StartupTest {
+protected:
+    app::DOREdodavi& ventana() {
+        if (!ventana_) {
+            ventana_ = std::make_unique<app::DOREdodavi>(state(), catalogo);
+            ventana_->cargar();
+            ventana_->show();
+            ventana_->activar();
+        }
+        return *ventana_;
+    }
+    void TearDown() override { ventana_.reset(); }
+
+    app::CatalogoVentanas catalogo;
+    std::unique_ptr<app::DOREdodavi> ventana_;
+};
+
+TEST_F(Principal, EveryMenuItemAndButtonHasAKeyOfItsOwn) {
+    instalar(u"2026"_s, {u"26"_s});
+    testenv::expectUniqueControlNames(&ventana());
+    for (const char* key : {"m1fed", "m1lic", "m1club", "m1salir", "m4concursos", "m5datos",
+                            "mutilidades", "utmgeo", "geolam", "lambutm", "ticonc", "mcamptos",
+                            "mlistados", "config", "Apli", "Ayuda", "bot1", "boton5", "boton13",
+                            "boton14", "boton15"}) {
+        EXPECT_NE(ventana().accion(QString::fromLatin1(key)), nullptr) << key;
+    }
+    EXPECT_EQ(ventana().accion(u"m1club"_s)->shortcut(), QKeySequence(u"Ctrl+C"_s));
+    EXPECT_EQ(ventana().accion(u"m1salir"_s)->shortcut(), QKeySequence(u"Ctrl+S"_s));
+    EXPECT_EQ(ventana().accion(u"boton15"_s)->toolTip(), u"Salir de la Aplicación"_s);
+    EXPECT_EQ(ventana().accion(u"m1relojes"_s)->text(), u"&Relojes "_s);
+}
+
+TEST_F(Principal, DesignSwitchedOffItemsStayOff) {
+    instalar(u"2026"_s, {u"26"_s});
+    for (const char* key : {"unconc", "unpal", "brconc", "brpal", "boton14"}) {
+        EXPECT_FALSE(ventana().accion(QString::fromLatin1(key))->isEnabled()) << key;
+    }
+}
+
+TEST_F(Principal, OtherWindowsSwitchItemsByKey) {
+    instalar(u"2026"_s, {u"26"_s});
+    ventana();
+    state().menus.setEnabled({u"boton15"_s, u"m1salir"_s}, false);
+    EXPECT_FALSE(ventana().accion(u"boton15"_s)->isEnabled());
+    EXPECT_FALSE(ventana().accion(u"m1salir"_s)->isEnabled());
+    state().menus.setEnabled({u"boton15"_s, u"m1salir"_s}, true);
+    EXPECT_TRUE(ventana().accion(u"m1salir"_s)->isEnabled());
+}
+
+TEST_F(Principal, ShowsCaptionAndStatusBar) {
+    instalar(u"2026"_s, {u"26"_s});
+    EXPECT_TRUE(ventana().windowTitle().startsWith(u"Club Uno      Programa : Club      Año: 2026"_s));
+    EXPECT_EQ(ventana().barra()->panel(u"texto"_s),
+              u"Programa para la Gestion de Palomas Mensajeras; Menú Principal"_s);
+    EXPECT_FALSE(ventana().barra()->panel(u"Resolucion"_s).isEmpty());
+    EXPECT_EQ(ventana().barra()->panel(u"dia"_s), u"10/05/2026"_s);
+}
+
+TEST_F(Principal, PanelClicksTurnTheDayPanelBetweenDateAndTime) {
+    instalar(u"2026"_s, {u"26"_s});
+    app::BarraEstado* barra = ventana().barra();
+    const std::pair<const char*, bool> clicks[] = {
+        {"dia", true}, {"dia", false}, {"hora", false}, {"dia", false}, {"dia", true}};
+    for (const auto& [key, date] : clicks) {
+        QTest::mouseClick(barra->findChild<QLabel*>(QString::fromLatin1(key)), Qt::LeftButton);
+        EXPECT_EQ(barra->diaMuestraFecha(), date) << key;
+    }
+    EXPECT_EQ(barra->panel(u"dia"_s), u"10/05/2026"_s);
+}
+
+struct CamptosCase {
+    const char* name;
+    QString confano;
+    QString window; // empty: nothing opens
+};
+
+class ChampionshipMenu : public Principal, public ::testing::WithParamInterface<CamptosCase> {};
+
+TEST_P(ChampionshipMenu, IsChosenBySeasonYear) {
+    const CamptosCase& c = GetParam();
+    instalar(c.confano, {c.confano.right(2), u"26"_s});
+    ventana();
+    for (const char* key : {"mcamptos", "boton7"}) {
+        if (!c.window.isEmpty()) {
+            windows().expectWindow(c.window);
+        }
+        ventana().pulsar(QString::fromLatin1(key));
+        EXPECT_EQ(windows().pending(), 0) << key;
+    }
+    EXPECT_EQ(windows().openings().size(), c.window.isEmpty() ? 0 : 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Years, ChampionshipMenu,
+                         ::testing::Values(CamptosCase{"Y2008", u"2008"_s, u"Camptos"_s},
+                                           CamptosCase{"Y2009", u"2009"_s, QString()},
+                                           CamptosCase{"Y2010", u"2010"_s, u"Camptos10"_s},
+                                           CamptosCase{"Y2013", u"2013"_s, u"Camptos10"_s},
+                                           CamptosCase{"Y2014", u"2014"_s, u"Camptos14"_s}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Principal, LicencesOnlyAfter2015) {
+    instalar(u"2015"_s, {u"15"_s, u"26"_s});
+    ventana().pulsar(u"m1lic"_s);
+    EXPECT_TRUE(windows().openings().isEmpty());
+    ponerConfig(u"confano"_s, u"2016"_s);
+    ventana().activar();
+    windows().expectWindow(u"PLicenc"_s);
+    ventana().pulsar(u"m1lic"_s);
+}
+
+TEST_F(Principal, RaceDataNeedsARace) {
+    instalar(u"2026"_s, {u"26"_s});
+    ventana();
+    state().menus.setEnabled(u"m5datos"_s, true);
+    ventana().pulsar(u"m5datos"_s);
+    EXPECT_TRUE(windows().openings().isEmpty());
+}
+
+TEST_F(Principal, WindowNotBuiltYetSaysSoAndTheMainWindowIsReloadedAfter) {
+    instalar(u"2026"_s, {u"26"_s});
+    ventana();
+    QString shown;
+    windows().expectWindow(u"Club1"_s, [&](QWidget* w) {
+        shown = testenv::findControl<QLabel>(w, u"Mensaje"_s)->text();
+    });
+    state().rsClub = state().dbPal.openRecordset(u"select * from club where ccodigo = 'x'"_s);
+    ventana().pulsar(u"bot1"_s);
+    EXPECT_EQ(shown, app::VentanaPendiente::aviso(u"Club1"_s));
+    EXPECT_TRUE(windows().openings().first().modal);
+    // The activation after the window gave the shared recordset its query back.
+    EXPECT_EQ(state().rsClub.recordCount(), 0);
+    ponerConfig(u"confnosist"_s, u"Otro"_s);
+    windows().expectWindow(u"Socio1"_s);
+    ventana().pulsar(u"boton2"_s);
+    EXPECT_TRUE(ventana().windowTitle().startsWith(u"Otro "_s));
+}
+
+TEST_F(Principal, RegisteredWindowsOpenInsteadOfTheStandIn) {
+    instalar(u"2026"_s, {u"26"_s});
+    catalogo.registrar(u"GeoLamb"_s, [](ProgramState&, QWidget* parent) -> QWidget* {
+        auto* w = new QWidget(parent);
+        w->setObjectName(u"GeoLamb"_s);
+        return w;
+    });
+    ventana();
+    bool isWindow = false;
+    windows().expectWindow(u"GeoLamb"_s, [&](QWidget* w) { isWindow = w->isWindow(); });
+    ventana().pulsar(u"geolam"_s);
+    EXPECT_TRUE(isWindow);
+}
+
+TEST_F(Principal, AboutBoxIsModelessAndShowsTheVersion) {
+    instalar(u"2026"_s, {u"26"_s});
+    ventana();
+    QString version;
+    windows().expectWindow(u"Aplica"_s, [&](QWidget* w) {
+        version = testenv::findControl<QLabel>(w, u"Label4"_s)->text();
+    });
+    ventana().pulsar(u"Apli"_s);
+    EXPECT_EQ(version, u"Version : "_s + state().VersionPrograma);
+    EXPECT_FALSE(windows().openings().first().modal);
+    ventana().pulsar(u"Apli"_s); // the same window comes forward
+    EXPECT_EQ(windows().openings().size(), 1);
+}
+
+TEST_F(Principal, AboutBoxVersionLabel) {
+    instalar(u"2026"_s, {u"26"_s});
+    state().VersionPrograma = u"3.1.25"_s;
+    auto* w = catalogo.crear(u"Aplica"_s, state(), nullptr);
+    EXPECT_EQ(testenv::findControl<QLabel>(w, u"Label4"_s)->text(), u"Version : 3.1.25"_s);
+    EXPECT_EQ(w->windowTitle(), u"Programa Tirsel."_s);
+    testenv::expectUniqueControlNames(w);
+    delete w;
+}
+
+TEST_F(Principal, OutsideConverterStartsWhenPresent) {
+    instalar(u"2026"_s, {u"26"_s});
+    ventana();
+    dialogs().expectMessage(u"No se encuentra el programa DEZO.exe"_s);
+    ventana().pulsar(u"utmgeo"_s);
+    EXPECT_TRUE(processes().calls().isEmpty());
+
+    QFile exe(programFolder() + u"/Dezo.exe"_s);
+    ASSERT_TRUE(exe.open(QIODevice::WriteOnly));
+    exe.close();
+    dialogs().expectMessage(u"Error"_s).title(QString()); // it would not start
+    ventana().pulsar(u"utmgeo"_s);
+    processes().install(programFolder() + u"/Dezo.exe"_s);
+    ventana().pulsar(u"utmgeo"_s);
+    ASSERT_EQ(processes().calls().size(), 2);
+    EXPECT_TRUE(processes().calls().last().program.endsWith(u"/Dezo.exe"_s));
+}
+
+TEST_F(Principal, ExitQuestionAnsweredNoKeepsRunning) {
+    instalar(u"2025"_s, {u"25"_s, u"26"_s});
+    ventana();
+    dialogs().expectMessage(u"Deseas Salir de la Aplicación"_s, ui::Answer::No).title(u"Aviso"_s);
+    ventana().pulsar(u"m1salir"_s);
+    EXPECT_TRUE(ventana().isVisible());
+    EXPECT_EQ(leerConfig(u"confano"_s).toString(), u"2025"_s);
+}
+
+TEST_F(Principal, ExitQuestionAnsweredYesResetsTheSeasonAndCloses) {
+    instalar(u"2025"_s, {u"25"_s, u"26"_s});
+    ventana();
+    dialogs().expectMessage(u"Deseas Salir de la Aplicación"_s, ui::Answer::Yes);
+    ventana().pulsar(u"m1salir"_s);
+    EXPECT_FALSE(ventana().isVisible());
+    EXPECT_EQ(leerConfig(u"confano"_s).toString(), u"2026"_s);
+}
+
+TEST_F(Principal, ExitButtonMakesTheBackupFirstWhenConfigured) {
+    instalar(u"2026"_s, {u"26"_s});
+    ponerConfig(u"conflanbert"_s, true);
+    ventana();
+    windows().expectWindow(u"Copseg"_s);
+    dialogs().expectMessage(u"Deseas Salir de la Aplicación"_s, ui::Answer::No);
+    ventana().pulsar(u"boton15"_s);
+    EXPECT_TRUE(ventana().isVisible());
+    // The menu item ignores the setting.
+    dialogs().expectMessage(u"Deseas Salir de la Aplicación"_s, ui::Answer::No);
+    ventana().pulsar(u"m1salir"_s);
+}
+
+TEST_F(Principal, ClosingTheWindowAsksNothingAndResetsTheSeason) {
+    instalar(u"2025"_s, {u"25"_s, u"26"_s});
+    ventana().close();
+    EXPECT_EQ(leerConfig(u"confano"_s).toString(), u"2026"_s);
+}
+
+TEST_F(Principal, ThirdWrongPasswordClosesTheMainWindow) {
+    instalar(u"2026"_s, {u"26"_s});
+    ponerConfig(u"confclave"_s, app::hashClave(u"abc"_s));
+    for (int i = 0; i < 3; ++i) {
+        dialogs().expectInput(u"Introduzca la Clave"_s, u"mal"_s);
+        dialogs().expectMessage(u"CLAVE INCORRECTA"_s);
+    }
+    ventana();
+    QTest::qWait(20);
+    EXPECT_FALSE(ventana().isVisible());
+}
+
+} // namespace
