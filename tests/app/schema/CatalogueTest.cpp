@@ -82,11 +82,13 @@ TEST_F(CatalogueTest, EveryShippedCatalogueCreatesItsDatabaseWithEachColumnAtIts
         for (const schema::Table& t : cat.tables) {
             SCOPED_TRACE(t.name.toStdString());
             ASSERT_TRUE(db.hasTable(t.name));
-            const db::TableDef def = db.tableDef(t.name);
-            ASSERT_EQ(def.fields().size(), t.columns.size());
+            // Held in a variable: an element reference into the returned
+            // temporary would dangle once the statement ends.
+            const QList<db::Field> fields = db.tableDef(t.name).fields();
+            ASSERT_EQ(fields.size(), t.columns.size());
             for (qsizetype i = 0; i < t.columns.size(); ++i) {
                 const schema::Column& c = t.columns[i];
-                const db::Field& f = def.fields()[i];
+                const db::Field& f = fields.at(i);
                 EXPECT_EQ(f.name, c.name);
                 EXPECT_EQ(f.type, fieldType(c.type)) << c.name.toStdString();
                 if (c.type == schema::ColumnType::Text) {
