@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -25,6 +26,18 @@ void WindowOpener::closeAll() {
     for (const auto& w : windows) {
         delete w.data();
     }
+}
+
+QWidget* WindowOpener::create(const QString& name, QWidget* parent) const {
+    if (maker_) {
+        if (QWidget* w = maker_(name, parent)) {
+            return w;
+        }
+    }
+    auto* w = new QDialog(parent);
+    w->setObjectName(name);
+    w->setWindowTitle(name);
+    return w;
 }
 
 void WindowOpener::track(QWidget* window) {

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class QWidget;
 
@@ -35,6 +36,14 @@ public:
     // that window is not open or has no such box.
     bool setText(const QString& windowName, const QString& boxName, const QString& text) const;
 
+    // Windows by name: the program hands its window catalogue here, so a window
+    // opens one of another area (or the stand-in of one not built yet) without
+    // knowing its class.
+    using Maker = std::function<QWidget*(const QString& name, QWidget* parent)>;
+    void setMaker(Maker maker) { maker_ = std::move(maker); }
+    // A new window `name` from the catalogue; without one, an empty dialog of that name.
+    QWidget* create(const QString& name, QWidget* parent) const;
+
     // Deletes the modeless windows still open; the program calls it at exit (and
     // the tests at their end) before the state those windows use goes away.
     void closeAll();
@@ -50,6 +59,7 @@ protected:
 private:
     mutable QList<QPointer<QWidget>> windows_;
     QList<QPointer<QWidget>> modeless_;
+    Maker maker_;
 };
 
 // Writes text into a control whatever its kind; false for a control that holds no text.

@@ -1,0 +1,168 @@
+#pragma once
+
+#include "platform/ui/ListView.h"
+
+#include <QDialog>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <array>
+
+class ProgramState;
+class QAction;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QToolBar;
+class QTreeWidgetItem;
+
+namespace ui {
+
+// One of the nine numbered actions of a maintenance list's toolbar.
+struct AccionLista {
+    QString clave;            // the button's key and objectName ("so1")
+    QString tooltip;          // "Consultar un Club"
+    QString leyenda;          // its line in the key legend ("1 Consultar")
+    bool deTemporada = false; // enabled only while the working season is open
+    bool conFilas = false;    // disabled at opening when the list has no rows
+    bool conTecla = true;     // Ctrl and its digit fire it (while it is enabled)
+};
+
+// What a maintenance list window is made of beside its own columns and panel.
+struct DisposicionLista {
+    QString nombre;         // objectName ("Club1")
+    QString titulo;         // heading and status text ("Mantenimiento de Club")
+    QString caption;        // window caption before the season ("...Año :20")
+    QString tituloRegistro; // record window caption before "-Consulta"/"-Modificar"
+    QString nombreRegistro; // record window's name in the window catalogue ("Club")
+    std::array<AccionLista, 9> acciones;
+    QList<ListColumn> columnas;
+    QString tituloAlta;        // "Alta de Club"
+    int largoAlta = 4;         // characters of the new code in the add frame
+    int largoCodigoNuevo = 4;  // characters of the new code in the code change frame
+    QString mascaraCodigo;     // search box text in code order ("00000")
+    QString avisoAlta;         // status text while the new code is typed
+    QString existente;         // message for a code already in use ("Club Existente")
+    QStringList menusOcupados; // main window items switched off while the list is open
+    double anchoTwips = 13500, altoTwips = 8500;
+};
+
+// The maintenance list window: the list, the numbered toolbar (also on Ctrl and
+// its digit, acting only while the button is enabled), the key legend while
+// Ctrl is held, the order options, the search, add and code change frames, the
+// detail panel, the season gates and the hand-over to the record window.
+// A list builds its own columns' rows, panel, deletion and code change.
+class VentanaListaBase : public QDialog {
+    Q_OBJECT
+public:
+    // Refill in code order and in name order; the record window calls the one
+    // that matches the order option after it has saved.
+    virtual void clistc() = 0;
+    virtual void clistn() = 0;
+    // clistc when the "&Codigo" option is set, clistn otherwise.
+    void rellenar();
+
+    ListView* lista() const { return ListView1; }
+    QAction* accion(int digito) const; // 1 to 9
+    bool ordenPorCodigo() const;
+    // Adding, deleting, modifying and changing a code need the calendar season.
+    bool temporadaAbierta() const;
+
+    // Toolbar states.
+    void estadoApertura();
+    void deshabilitarBotones();
+    void habilitarPorTemporada();
+
+    // The record window, modally, in one of its modes.
+    enum class Modo { Consulta, Modificar, Alta };
+    void abrirRegistro(Modo modo);
+
+protected:
+    VentanaListaBase(ProgramState& state, DisposicionLista disposicion, QWidget* parent);
+    ~VentanaListaBase() override;
+
+    // Builds the window; the list's constructor calls it first, then fills its panel.
+    void construir(bool ordenCodigo);
+    // Opening steps shared by every list: Consulta false, IndiceLista 1, the
+    // toolbar, the fill, the main window's items. Called by the list's constructor.
+    void abrir();
+
+    // True while the list's recordset holds rows.
+    virtual bool hayRegistros() const { return ListView1->rowCount() > 0; }
+    // Shows one key's data in the detail panel.
+    virtual void mostrarDetalle(const QString& clave) = 0;
+    // The full name of the first row, in name order, whose name contains
+    // `texto`; empty when none. May reopen the list's recordset.
+    virtual QString nombreBuscado(const QString& texto) = 0;
+    virtual bool existeCodigo(const QString& codigo) = 0;
+    // A new record window; by default the one named in the disposition, made
+    // through the window opener's catalogue.
+    virtual QWidget* crearRegistro();
+    // Gives the row `anterior` the code `nuevo` in the database.
+    virtual void cambiarCodigo(const QString& anterior, const QString& nuevo) = 0;
+    virtual void borrar() = 0;
+    // The action of button `digito`; by default: 1 consult, 2 add, 3 delete,
+    // 4 modify, 5 search, 8 code change, 9 leave; 6 and 7 nothing.
+    virtual void ejecutar(int digito);
+
+    // The detail panel for the selected row (nothing without one).
+    void mostrarDetalleSeleccion();
+    // After a fill: IndiceLista 1 when no key is chosen, then that row selected.
+    void seleccionarIndice();
+    // 1-based position of the selected row, 0 without one.
+    int posicionSeleccion() const;
+    void salir(bool conTexto);
+
+    QGroupBox* panel() const { return Frame6; }
+    QLineEdit* cajaAlta() const { return Text2; }
+    ProgramState& s;
+    const DisposicionLista d;
+
+    void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    void done(int r) override;
+
+private:
+    void empezarBusqueda(bool conTitulo);
+    void aceptarBusqueda();
+    void cerrarBusqueda();
+    void empezarAlta();
+    void aceptarAlta();
+    void cerrarAlta();
+    void empezarCambio();
+    void aceptarCambio();
+    void cerrarCambio();
+    void cambiarOrden(QRadioButton* opcion);
+    bool comprobarNuevo(QLineEdit* caja);
+    void soltarMenus();
+
+    QLabel* Label1 = nullptr;
+    QToolBar* Toolbar1 = nullptr;
+    std::array<QAction*, 9> botones_{};
+    ListView* ListView1 = nullptr;
+    QGroupBox* Frame1 = nullptr;
+    QGroupBox* Frame2 = nullptr;
+    QGroupBox* Frame3 = nullptr;
+    QGroupBox* Frame4 = nullptr;
+    QGroupBox* Frame5 = nullptr;
+    QGroupBox* Frame6 = nullptr;
+    QRadioButton* Option1 = nullptr;
+    QRadioButton* Option2 = nullptr;
+    QLineEdit* Text1 = nullptr;
+    QLineEdit* Text2 = nullptr;
+    QLineEdit* Text3 = nullptr;
+    QLineEdit* Text4 = nullptr;
+    QPushButton* Command1 = nullptr;
+    QPushButton* Command2 = nullptr;
+    QPushButton* Command3 = nullptr;
+    QPushButton* Command4 = nullptr;
+    QPushButton* Command5 = nullptr;
+    QPushButton* Command6 = nullptr;
+    QString codant_, codnue_;
+    bool menusSueltos_ = false;
+};
+
+} // namespace ui

@@ -1,0 +1,237 @@
+#include "common/listas/VentanaListaBase.h"
+#include "tests/support/Controls.h"
+#include "tests/support/TestEnv.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using testenv::findControl;
+
+namespace {
+
+// A list over a plain table of codes and names, to drive the shared behaviour.
+class ListaPrueba : public ui::VentanaListaBase {
+public:
+    QList<std::pair<QString, QString>> filas;
+    QStringList panel;
+    QStringList cambios;
+    int borrados = 0;
+
+    ListaPrueba(ProgramState& st, QList<std::pair<QString, QString>> f)
+        : VentanaListaBase(st, disposicion(), nullptr), filas(std::move(f)) {
+        construir(true);
+        abrir();
+    }
+    static ui::DisposicionLista disposicion() {
+        ui::DisposicionLista d;
+        d.nombre = u"Prueba1"_s;
+        d.titulo = u"Mantenimiento de Prueba"_s;
+        d.caption = u"Prueba Año :20"_s;
+        d.tituloRegistro = u"Mantenimiento de Prueba"_s;
+        d.nombreRegistro = u"Prueba"_s;
+        const char16_t* claves[] = {u"so1",  u"so3",  u"so5",  u"so7", u"so9",
+                                    u"so12", u"so14", u"so16", u"so18"};
+        for (int i = 0; i < 9; ++i) {
+            auto& a = d.acciones[static_cast<size_t>(i)];
+            a.clave = QString::fromUtf16(claves[i]);
+            a.leyenda = QString::number(i + 1);
+            a.deTemporada = i == 1 || i == 2 || i == 3 || i == 7;
+            a.conFilas = i != 1 && i != 8;
+            a.conTecla = i != 6;
+        }
+        d.columnas = {{u"codigo"_s, 700}, {u"Nombre"_s, 4000}};
+        d.mascaraCodigo = u"00000"_s;
+        d.existente = u"Prueba Existente"_s;
+        d.menusOcupados = {u"m1salir"_s, u"boton15"_s};
+        return d;
+    }
+    void clistc() override { llenar(); }
+    void clistn() override { llenar(); }
+    void llenar() {
+        lista()->clearRows();
+        for (const auto& [c, n] : filas) {
+            lista()->addRow(c, {c, n});
+        }
+        seleccionarIndice();
+    }
+
+protected:
+    void mostrarDetalle(const QString& clave) override { panel << clave; }
+    QString nombreBuscado(const QString&) override { return {}; }
+    bool existeCodigo(const QString& c) override {
+        return std::any_of(filas.begin(), filas.end(), [&](const auto& f) { return f.first == c; });
+    }
+    void cambiarCodigo(const QString& a, const QString& n) override { cambios << a + u'>' + n; }
+    void borrar() override { ++borrados; }
+};
+
+class VentanaListaBase : public testenv::ProgramTest {
+protected:
+    void SetUp() override {
+        state().services.dialogs = &dialogs();
+        state().services.windows = &windows();
+        state().services.status = &status();
+        state().AnoTrabajo = u"26"_s;
+        state().AnoActual = u"26"_s;
+    }
+    void TearDown() override {
+        dialogs().verifyDrained();
+        windows().verifyDrained();
+    }
+    static QStringList habilitados(ListaPrueba& l) {
+        QStringList on;
+        for (int i = 1; i <= 9; ++i) {
+            if (l.accion(i)->isEnabled()) {
+                on << l.accion(i)->objectName();
+            }
+        }
+        return on;
+    }
+    static void mostrar(QWidget& w) {
+        w.show();
+        QApplication::setActiveWindow(&w);
+    }
+    const QList<std::pair<QString, QString>> tres{
+        {u"2"_s, u"DOS"_s}, {u"12"_s, u"DOCE"_s}, {u"123"_s, u"CIENTO"_s}};
+};
+
+TEST_F(VentanaListaBase, ToolbarAtOpeningFollowsRowsAndSeason) {
+    struct Caso {
+        bool filas;
+        bool abierta;
+        QStringList on;
+    };
+    const QList<Caso> casos = {
+        {true,
+         true,
+         {u"so1"_s, u"so3"_s, u"so5"_s, u"so7"_s, u"so9"_s, u"so12"_s, u"so14"_s, u"so16"_s,
+          u"so18"_s}},
+        {true, false, {u"so1"_s, u"so9"_s, u"so12"_s, u"so14"_s, u"so18"_s}},
+        {false, true, {u"so3"_s, u"so18"_s}},
+        {false, false, {u"so18"_s}},
+    };
+    for (const Caso& c : casos) {
+        state().AnoActual = c.abierta ? u"26"_s : u"27"_s;
+        ListaPrueba l(state(), c.filas ? tres : QList<std::pair<QString, QString>>{});
+        EXPECT_EQ(habilitados(l), c.on) << c.filas << c.abierta;
+        EXPECT_FALSE(state().menus.isEnabled(u"m1salir"_s));
+        EXPECT_EQ(l.windowTitle(), u"Prueba Año :2026"_s);
+    }
+    EXPECT_TRUE(state().menus.isEnabled(u"m1salir"_s)); // given back on closing
+}
+
+TEST_F(VentanaListaBase, CtrlDigitActsOnlyWhileItsButtonIsEnabled) {
+    state().AnoActual = u"27"_s; // a past season stays closed to deleting
+    ListaPrueba l(state(), tres);
+    mostrar(l);
+    QTest::keyClick(l.lista(), Qt::Key_3, Qt::ControlModifier);
+    EXPECT_EQ(l.borrados, 0);
+    state().AnoActual = u"26"_s;
+    l.habilitarPorTemporada();
+    QTest::keyClick(l.lista(), Qt::Key_3, Qt::ControlModifier);
+    EXPECT_EQ(l.borrados, 1);
+    // With a frame open every button is off, and so is its key.
+    QTest::keyClick(l.lista(), Qt::Key_5, Qt::ControlModifier);
+    EXPECT_TRUE(findControl<QGroupBox>(&l, u"Frame1"_s)->isVisible());
+    QTest::keyClick(l.lista(), Qt::Key_3, Qt::ControlModifier);
+    EXPECT_EQ(l.borrados, 1);
+}
+
+TEST_F(VentanaListaBase, LegendShowsWhileCtrlIsHeld) {
+    ListaPrueba l(state(), tres);
+    mostrar(l);
+    auto* leyenda = findControl<QGroupBox>(&l, u"Frame2"_s);
+    QTest::keyPress(l.lista(), Qt::Key_Control);
+    EXPECT_TRUE(leyenda->isVisible());
+    QTest::keyRelease(l.lista(), Qt::Key_Control);
+    EXPECT_FALSE(leyenda->isVisible());
+    QTest::keyClick(l.lista(), Qt::Key_7, Qt::ControlModifier); // no action of its own
+    EXPECT_FALSE(leyenda->isVisible());
+}
+
+TEST_F(VentanaListaBase, CodeSearchMatchesTheWholeCode) {
+    ListaPrueba l(state(), tres);
+    mostrar(l);
+    l.accion(5)->trigger();
+    auto* caja = findControl<QLineEdit>(&l, u"Text1"_s);
+    EXPECT_EQ(caja->text(), u"00000"_s);
+    EXPECT_EQ(findControl<QGroupBox>(&l, u"Frame1"_s)->title(), u"Patron de Busqueda por Codigo"_s);
+    caja->setText(u" 12 "_s);
+    QTest::keyClick(caja, Qt::Key_Return);
+    EXPECT_EQ(ui::ListView::key(l.lista()->selectedRow()), u"12"_s);
+    EXPECT_FALSE(findControl<QGroupBox>(&l, u"Frame1"_s)->isVisible());
+    EXPECT_TRUE(l.accion(3)->isEnabled());
+
+    l.accion(5)->trigger();
+    dialogs().expectMessage(u"No se ha encontrado"_s).icon(ui::Icon::Information);
+    caja->setText(u"1"_s);
+    findControl<QPushButton>(&l, u"Command1"_s)->click();
+    EXPECT_EQ(ui::ListView::key(l.lista()->selectedRow()), u"12"_s);
+    EXPECT_TRUE(findControl<QGroupBox>(&l, u"Frame1"_s)->isVisible());
+    EXPECT_FALSE(l.accion(1)->isEnabled());
+}
+
+TEST_F(VentanaListaBase, AddAndCodeChangeRefuseCodesInUse) {
+    ListaPrueba l(state(), tres);
+    mostrar(l);
+    l.accion(2)->trigger();
+    EXPECT_FALSE(state().Modificar.toBool());
+    EXPECT_TRUE(state().Alta.toBool());
+    auto* nuevo = findControl<QLineEdit>(&l, u"Text2"_s);
+    dialogs().expectMessage(u"Codigo Incorrecto"_s).title(u"aviso"_s);
+    findControl<QPushButton>(&l, u"Command3"_s)->click();
+    nuevo->setText(u"12"_s);
+    dialogs().expectMessage(u"Prueba Existente"_s).title(u"Aviso"_s);
+    findControl<QPushButton>(&l, u"Command3"_s)->click();
+    EXPECT_TRUE(nuevo->text().isEmpty());
+    nuevo->setText(u"7"_s);
+    windows().expectWindow(u"Prueba"_s);
+    findControl<QPushButton>(&l, u"Command3"_s)->click();
+    EXPECT_EQ(habilitados(l).size(), 9);
+
+    l.lista()->selectRow(l.lista()->row(0));
+    l.accion(8)->trigger();
+    EXPECT_EQ(findControl<QLineEdit>(&l, u"Text3"_s)->text(), u"2"_s);
+    auto* cambio = findControl<QLineEdit>(&l, u"Text4"_s);
+    cambio->setText(u"2"_s);
+    dialogs().expectMessage(u"Prueba Existente"_s);
+    findControl<QPushButton>(&l, u"Command5"_s)->click();
+    cambio->setText(u"9"_s);
+    dialogs().expectMessage(u"¿Deseas Cambiar de Codigo?"_s, ui::Answer::No);
+    findControl<QPushButton>(&l, u"Command5"_s)->click();
+    EXPECT_TRUE(l.cambios.isEmpty());
+    l.accion(8)->trigger();
+    cambio->setText(u"9"_s);
+    dialogs().expectMessage(u"¿Deseas Cambiar de Codigo?"_s, ui::Answer::Yes);
+    findControl<QPushButton>(&l, u"Command5"_s)->click();
+    EXPECT_EQ(l.cambios, QStringList{u"2>9"_s});
+}
+
+TEST_F(VentanaListaBase, RecordWindowGetsModeKeyAndCaption) {
+    ListaPrueba l(state(), tres);
+    mostrar(l);
+    l.lista()->selectRow(l.lista()->row(1));
+    windows().expectWindow(u"Prueba"_s, [this](QWidget* w) {
+        EXPECT_EQ(w->windowTitle(), u"Mantenimiento de Prueba-Consulta"_s);
+        EXPECT_TRUE(state().Consulta.toBool());
+        EXPECT_EQ(state().ClaveSeleccionada.toString(), u"12"_s);
+    });
+    QTest::keyClick(l.lista(), Qt::Key_Return);
+    EXPECT_FALSE(state().Consulta.toBool());
+    windows().expectWindow(u"Prueba"_s, [](QWidget* w) {
+        EXPECT_EQ(w->windowTitle(), u"Mantenimiento de Prueba-Modificar"_s);
+    });
+    l.accion(4)->trigger();
+    // Leaving with Ctrl+9 writes the program's text into the status bar.
+    QTest::keyClick(l.lista(), Qt::Key_9, Qt::ControlModifier);
+    EXPECT_EQ(status().text(), u"Federación Colombófila Kordiana"_s);
+    EXPECT_FALSE(l.isVisible());
+    EXPECT_TRUE(state().menus.isEnabled(u"boton15"_s));
+}
+
+} // namespace
