@@ -2,6 +2,8 @@
 #include "app/DOREdodavi.h"
 #include "app/ProgramFolder.h"
 #include "app/ProgramState.h"
+#include "app/dbadmin/CierreAno.h"
+#include "app/dbadmin/Copseg.h"
 #include "common/coordinates/GeoLamb.h"
 #include "common/coordinates/lamutm.h"
 #include "platform/sys/QProcessLauncher.h"
@@ -56,6 +58,13 @@ int main(int argc, char* argv[]) {
         } else {
             return new coords::lamutm(st, st.dbPal, parent);
         }
+    });
+
+    ventanas.registrar(u"Copseg"_s, [](ProgramState& st, QWidget* parent) -> QWidget* {
+        return new dbadmin::Copseg(st, parent);
+    });
+    ventanas.registrar(u"Cierreaño"_s, [](ProgramState& st, QWidget* parent) -> QWidget* {
+        return new dbadmin::CierreAno(st, parent);
     });
 
     // The main window registers its own status panel and tracks itself.
