@@ -10,6 +10,8 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLayout>
 
 using namespace Qt::StringLiterals;
@@ -58,12 +60,15 @@ AyuClub1::AyuClub1(ProgramState& state, QWidget* parent)
                botonesClub,
                u"so9"_s,
                u"so18"_s,
-               true},
+               true,
+               /*buscarSinFilas=*/false,
+               /*ocultarOrden=*/false},
               opcionConfig(s, u"confcoclu"_s));
     llenar();
 }
 
 QList<ListaAyuda::Fila> AyuClub1::filas(bool primera) {
+    s.IndiceLista = 1;
     return convertir(filasClubes(s, primera ? OrdenClubes::Codigo : OrdenClubes::Nombre));
 }
 
@@ -108,12 +113,17 @@ ASocio1::ASocio1(ProgramState& state, QWidget* parent)
          u"soc17"_s,
          true},
         primera);
-    Combo1 = new QComboBox(this);
+    Frame4 = new QGroupBox(u"Club"_s, this);
+    Frame4->setObjectName(u"Frame4"_s);
+    auto* h4 = new QHBoxLayout(Frame4);
+    Combo1 = new QComboBox(Frame4);
     Combo1->setObjectName(u"Combo1"_s);
-    layout()->addWidget(Combo1);
+    h4->addWidget(Combo1);
+    layout()->addWidget(Frame4);
+    vigilarTeclas(Frame4);
     const bool hayClubes = s.rsClub.isOpen() && s.rsClub.recordCount() > 0;
     Combo1->addItems(opcionesClub(s));
-    Combo1->setVisible(hayClubes);
+    Frame4->setVisible(hayClubes);
     connect(Combo1, &QComboBox::activated, this, [this] {
         llenar();
         lista()->setFocus();
@@ -125,6 +135,7 @@ ASocio1::ASocio1(ProgramState& state, QWidget* parent)
 }
 
 QList<ListaAyuda::Fila> ASocio1::filas(bool primera) {
+    s.IndiceListaSocio = 1;
     const QString club = Combo1 ? Combo1->currentText() : u"Todos"_s;
     return convertir(filasSocios(s, primera ? OrdenSocios::Licencia : OrdenSocios::Nombre, club));
 }
@@ -148,6 +159,12 @@ QTreeWidgetItem* ASocio1::buscar(bool primera, const QString& texto) {
     }
     s.TextoBuscado = nombre;
     return lista()->findRow(nombre.toUpper(), ui::ListView::FindIn::SubItems);
+}
+
+void ASocio1::alSalir() {
+    if (s.services.status) {
+        s.services.status->show(u"Federación Colombófila Kordiana"_s);
+    }
 }
 
 void ASocio1::alCerrar() {
@@ -182,7 +199,10 @@ AConcurso1::AConcurso1(ProgramState& state, QWidget* parent)
           u"so18"_s, u"so20"_s},
          u"so9"_s,
          u"so18"_s,
-         false},
+         /*escCierra=*/false,
+         /*buscarSinFilas=*/true,
+         /*ocultarOrden=*/true,
+         /*seleccionaFila=*/false},
         opcionConfig(s, u"confcocon"_s));
     llenar();
 }

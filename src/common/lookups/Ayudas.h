@@ -3,6 +3,7 @@
 #include "common/lookups/ListaAyuda.h"
 
 class QComboBox;
+class QGroupBox;
 
 // The three lookup lists over the common window: clubs, members and races.
 namespace lookups {
@@ -33,9 +34,11 @@ protected:
     QString mascaraBusqueda(bool primera) const override;
     QTreeWidgetItem* buscar(bool primera, const QString& texto) override;
     void alCerrar() override;
+    void alSalir() override;
     void changeEvent(QEvent* e) override;
 
 private:
+    QGroupBox* Frame4 = nullptr;
     QComboBox* Combo1 = nullptr;
 };
 

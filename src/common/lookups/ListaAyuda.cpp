@@ -46,7 +46,7 @@ void ListaAyuda::construir(const Forma& f, bool primeraOpcion) {
         if (clave == f.buscar) {
             connect(a, &QAction::triggered, this, &ListaAyuda::abrirBusqueda);
         } else if (clave == f.salir) {
-            connect(a, &QAction::triggered, this, &QDialog::reject);
+            connect(a, &QAction::triggered, this, &ListaAyuda::salir);
         }
         Toolbar1->addSeparator();
     }
@@ -106,8 +106,23 @@ void ListaAyuda::construir(const Forma& f, bool primeraOpcion) {
     v->addWidget(ListView1);
     connect(ListView1, &QTreeWidget::itemDoubleClicked, this, [this] { elegir(); });
     escCierra_ = f.escCierra;
+    buscarSinFilas_ = f.buscarSinFilas;
+    ocultarOrden_ = f.ocultarOrden;
+    seleccionaFila_ = f.seleccionaFila;
+    move(ui::twipsToPixels(250), 0);
     resize(ui::twipsToPixels(11500), ui::twipsToPixels(7100));
     ui::FormBehaviour::install(this);
+    vigilarTeclas(this);
+    // The list has the focus when the window opens, so no order option takes
+    // it (which would refill the list) by being first in the tab order.
+    ListView1->setFocus();
+}
+
+void ListaAyuda::vigilarTeclas(QWidget* w) {
+    w->installEventFilter(this);
+    for (QWidget* hijo : w->findChildren<QWidget*>()) {
+        hijo->installEventFilter(this);
+    }
 }
 
 bool ListaAyuda::porPrimera() const {
@@ -116,15 +131,18 @@ bool ListaAyuda::porPrimera() const {
 
 void ListaAyuda::llenar() {
     const QList<Fila> nuevas = filas(porPrimera());
+    // A pick and Ctrl+5 act on the query of the last fill, whatever the list shows.
+    hayFilas_ = !nuevas.isEmpty();
     if (nuevas.isEmpty()) {
         return; // the list stays as it was
     }
-    hayFilas_ = true;
     ListView1->clearRows();
     for (const Fila& f : nuevas) {
         ListView1->addRow(f.clave, QStringList{f.clave} + f.columnas);
     }
-    ListView1->selectRow(ListView1->row(0));
+    if (seleccionaFila_) {
+        ListView1->selectRow(ListView1->row(0));
+    }
 }
 
 void ListaAyuda::elegir() {
@@ -143,8 +161,13 @@ void ListaAyuda::elegir() {
 }
 
 void ListaAyuda::abrirBusqueda() {
+    if (!buscarSinFilas_ && !hayFilas_) {
+        return;
+    }
     Frame1->show();
-    Frame3->hide();
+    if (ocultarOrden_) {
+        Frame3->hide();
+    }
     Text1->setFocus();
 }
 
@@ -176,19 +199,34 @@ void ListaAyuda::cambiarOrden(QRadioButton* opcion) {
     ListView1->setFocus();
 }
 
-void ListaAyuda::keyPressEvent(QKeyEvent* e) {
-    const bool soloCtrl = e->modifiers() == Qt::ControlModifier;
-    if (e->key() == Qt::Key_Control) {
+void ListaAyuda::salir() {
+    alSalir();
+    reject();
+}
+
+// The window sees every key before its controls do.
+bool ListaAyuda::teclaPrevia(QKeyEvent* k) {
+    const bool soloCtrl = (k->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier &&
+                          !(k->modifiers() & Qt::KeypadModifier);
+    if (k->key() == Qt::Key_Control) {
         Frame2->show();
-    } else if (soloCtrl && e->key() == Qt::Key_5) {
+        return false;
+    }
+    if (soloCtrl && k->key() == Qt::Key_5) {
         if (hayFilas_) {
             abrirBusqueda();
         }
-        return;
-    } else if (soloCtrl && e->key() == Qt::Key_9) {
-        reject();
-        return;
-    } else if (e->key() == Qt::Key_Escape) {
+        return true;
+    }
+    if (soloCtrl && k->key() == Qt::Key_9) {
+        salir();
+        return true;
+    }
+    return false;
+}
+
+void ListaAyuda::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape) {
         return; // Escape closes only from the list (eventFilter)
     }
     QDialog::keyPressEvent(e);
@@ -198,17 +236,23 @@ bool ListaAyuda::eventFilter(QObject* o, QEvent* e) {
     if (e->type() == QEvent::KeyRelease) {
         Frame2->hide();
     }
-    if (o == ListView1 && e->type() == QEvent::KeyPress) {
-        const auto* k = static_cast<QKeyEvent*>(e);
-        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-            elegir();
+    if (e->type() == QEvent::KeyPress && o->isWidgetType() &&
+        static_cast<QWidget*>(o)->window() == this) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (teclaPrevia(k)) {
             return true;
         }
-        if (k->key() == Qt::Key_Escape) {
-            if (escCierra_) {
-                reject();
+        if (o == ListView1) {
+            if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+                elegir();
+                return true;
             }
-            return true;
+            if (k->key() == Qt::Key_Escape) {
+                if (escCierra_) {
+                    reject();
+                }
+                return true;
+            }
         }
     }
     if ((o == Option1 || o == Option2) && e->type() == QEvent::FocusIn) {

@@ -50,9 +50,12 @@ protected:
         QString caption;          // window caption
         QString opcion1, opcion2; // order options
         QList<ui::ListColumn> columnas;
-        QStringList botones;   // toolbar keys in order; buscar and salir act
-        QString buscar, salir; // keys of the two buttons that act
-        bool escCierra = true; // Escape in the list closes
+        QStringList botones;        // toolbar keys in order; buscar and salir act
+        QString buscar, salir;      // keys of the two buttons that act
+        bool escCierra = true;      // Escape in the list closes
+        bool buscarSinFilas = true; // "Buscar" opens the search with an empty query too
+        bool ocultarOrden = true;   // the order frame hides while the search frame shows
+        bool seleccionaFila = true; // a fill selects its first row
     };
     void construir(const Forma& forma, bool primeraOpcion);
 
@@ -64,6 +67,11 @@ protected:
     // The row a search finds, or nullptr; may refill the list.
     virtual QTreeWidgetItem* buscar(bool primera, const QString& texto) = 0;
     virtual void alCerrar() {}
+    // "Salir" and Ctrl+9, before the window closes.
+    virtual void alSalir() {}
+    // Watches the keys of `w` and its children before they do (the window's
+    // key preview); for controls added after the frame was built.
+    void vigilarTeclas(QWidget* w);
 
     void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -77,6 +85,8 @@ private:
     void aceptarBusqueda();
     void cerrarBusqueda();
     void cambiarOrden(QRadioButton* opcion);
+    void salir();
+    bool teclaPrevia(QKeyEvent* k);
 
     QString cajaOrigen_;
     QLabel* Label1 = nullptr;
@@ -92,6 +102,9 @@ private:
     QToolBar* Toolbar1 = nullptr;
     bool hayFilas_ = false;
     bool escCierra_ = true;
+    bool buscarSinFilas_ = true;
+    bool ocultarOrden_ = true;
+    bool seleccionaFila_ = true;
 };
 
 } // namespace lookups

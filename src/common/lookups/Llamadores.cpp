@@ -110,6 +110,11 @@ std::optional<Destino> destinoConcurso(const QString& formOrigen, const QString&
         formOrigen, cajaActiva);
 }
 
+std::optional<Destino> destinoZona(const QString& formOrigen) {
+    using namespace ventanas;
+    return buscar({{Club, {"Text5"}}}, formOrigen, {});
+}
+
 std::optional<Destino> destinoClubSimple(const ProgramState& s) {
     using namespace ventanas;
     struct Bandera {

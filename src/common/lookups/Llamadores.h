@@ -23,6 +23,8 @@ std::optional<Destino> destinoClub(const QString& formOrigen, const QString& caj
 std::optional<Destino> destinoSocio(const QString& formOrigen, const QString& cajaActiva);
 // Race lookup list (AConcurso1).
 std::optional<Destino> destinoConcurso(const QString& formOrigen, const QString& cajaActiva);
+// Zone lookup (AZona).
+std::optional<Destino> destinoZona(const QString& formOrigen);
 // Simple club lookup (Ayuclub): the box of the caller named in FormOrigen,
 // served only while that caller's target flag is raised.
 std::optional<Destino> destinoClubSimple(const ProgramState& state);
