@@ -1,0 +1,197 @@
+#include "masterdata/zones/czona.h"
+
+#include "app/ProgramState.h"
+#include "common/lookups/NombresVentanas.h"
+#include "masterdata/zones/ZonaDatos.h"
+#include "platform/db/Error.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/FormBehaviour.h"
+#include "platform/ui/ListView.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace zonas {
+
+czona::czona(ProgramState& state, QWidget* parent)
+    : VentanaZonas(state, QString(ventanas::czona), parent) {
+    setWindowTitle(u"Zona"_s);
+    auto* frame = new QGroupBox(this);
+    frame->setObjectName(u"Frame2"_s);
+    Frame2 = frame;
+    auto* h = new QHBoxLayout(frame);
+    Text1 = new QLineEdit(frame);
+    Text1->setObjectName(u"Text1"_s);
+    Text1->setMaxLength(1);
+    Text2 = new QLineEdit(frame);
+    Text2->setObjectName(u"Text2"_s);
+    h->addWidget(Text1, 1);
+    h->addWidget(Text2, 6);
+    Text1->installEventFilter(this);
+    cuerpo->insertWidget(2, frame);
+    frame->hide();
+    ui::FormBehaviour::install(this);
+
+    s.ModoEdicion = false;
+    s.CodigoActual = s.ClaveSeleccionada.toString();
+    reabrir();
+    botonesPorFilas();
+    llenar();
+}
+
+void czona::botonesPorFilas() {
+    habilitar({1, 2, 3, 4, 5, 6}, true);
+    if (!hayZonas()) {
+        habilitar({1, 3, 4, 5}, false);
+    }
+}
+
+void czona::accion(int n, bool porTecla) {
+    switch (n) {
+    case 1:
+        if (temporadaAbierta() && Frame2->isVisible()) {
+            aceptar();
+        }
+        break;
+    case 2:
+        if (temporadaAbierta()) {
+            empezarAlta();
+        }
+        break;
+    case 3:
+        if (temporadaAbierta()) {
+            borrar(porTecla);
+        }
+        break;
+    case 4:
+        if (temporadaAbierta()) {
+            empezarModificacion();
+        }
+        break;
+    case 5:
+        buscar();
+        break;
+    case 6:
+        salir();
+        break;
+    default:
+        break;
+    }
+}
+
+void czona::empezarAlta() {
+    s.ModoEdicion = false;
+    codigoModificado_.clear();
+    habilitar({2, 3, 4, 5, 6}, false);
+    boton(1)->setEnabled(true); // the entry is stored with "Aceptar"
+    Text1->clear();
+    Text2->clear();
+    Frame2->show();
+    Text1->setFocus();
+}
+
+void czona::empezarModificacion() {
+    QTreeWidgetItem* fila = lista()->selectedRow();
+    if (!hayZonas() || !fila) {
+        return;
+    }
+    habilitar({2, 3, 4, 5, 6}, false);
+    boton(1)->setEnabled(true);
+    s.ModoEdicion = true;
+    codigoModificado_ = ui::ListView::key(fila);
+    Frame2->show();
+    Text1->setText(codigoModificado_);
+    Text2->setText(fila->text(1));
+    Text1->setFocus();
+    Text1->selectAll();
+}
+
+void czona::aceptar() {
+    if (s.AyudaClubCargada) {
+        s.ModoEdicion = false;
+    }
+    s.AyudaClubCargada = false;
+    const bool modificar = s.ModoEdicion && !codigoModificado_.isEmpty();
+    Text1->setText(Text1->text().toUpper());
+    Guardado g = Guardado::SinCodigo;
+    try {
+        g = guardarZona(s.dbComuzona, modificar ? codigoModificado_ : QString(), Text1->text(),
+                        Text2->text());
+    } catch (const db::Error& e) {
+        s.services.dialogs->message(e.description(), ui::Buttons::Ok, ui::Icon::Critical,
+                                    u"Aviso"_s);
+        Text2->setFocus();
+        return;
+    }
+    if (g == Guardado::Existente) {
+        s.services.dialogs->message(u"Zona Existente "_s, ui::Buttons::Ok, ui::Icon::Information,
+                                    u"Aviso"_s);
+    }
+    if (g != Guardado::Guardada) {
+        Text1->setFocus();
+        Text1->selectAll();
+        return;
+    }
+    reabrir();
+    llenar(Text1->text().trimmed());
+    terminarEntrada();
+}
+
+void czona::terminarEntrada() {
+    Frame2->hide();
+    codigoModificado_.clear();
+    botonesPorFilas();
+    lista()->setFocus();
+}
+
+void czona::borrar(bool porTecla) {
+    QTreeWidgetItem* fila = lista()->selectedRow();
+    if (!hayZonas() || !fila) {
+        return;
+    }
+    const int posicion = lista()->indexOfTopLevelItem(fila);
+    const QString codigo = ui::ListView::key(fila);
+    const QString pregunta = porTecla ? u"Deseas Borrar la Zona "_s : u"Deseas Borrar la zona "_s;
+    if (s.services.dialogs->message(pregunta, ui::Buttons::YesNo, ui::Icon::None, u"Aviso"_s) !=
+        ui::Answer::Yes) {
+        return;
+    }
+    try {
+        borrarZona(s.dbComuzona, codigo);
+    } catch (const db::Error& e) {
+        s.services.dialogs->message(e.description(), ui::Buttons::Ok, ui::Icon::Critical,
+                                    u"Aviso"_s);
+    }
+    reabrir();
+    llenar();
+    // The row that takes the deleted one's place.
+    if (QTreeWidgetItem* siguiente = lista()->row(posicion)) {
+        lista()->selectRow(siguiente);
+    } else {
+        lista()->clearSelection();
+    }
+    botonesPorFilas();
+    lista()->setFocus();
+}
+
+bool czona::eventFilter(QObject* o, QEvent* e) {
+    if (o == Text1 && e->type() == QEvent::FocusOut) {
+        Text1->setText(Text1->text().toUpper());
+    }
+    if (o == Text1 && e->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
+        if (temporadaAbierta()) {
+            terminarEntrada(); // nothing typed is stored
+        }
+        return true;
+    }
+    return VentanaZonas::eventFilter(o, e);
+}
+
+} // namespace zonas

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "masterdata/zones/VentanaZonas.h"
+
+class QLineEdit;
+
+namespace zonas {
+
+// The zones window: the zone list with adding, modifying, deleting and the
+// search by code. A zone is stored when "Aceptar" (or Ctrl+1) is pressed with
+// the entry frame open, and only then; its code, in capitals, is tested
+// against the table as it stands at that moment, in add and in modify mode.
+// Adding, modifying and deleting need the calendar season.
+class czona : public VentanaZonas {
+    Q_OBJECT
+public:
+    explicit czona(ProgramState& state, QWidget* parent = nullptr);
+
+protected:
+    void accion(int n, bool porTecla) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    // The buttons as the rows allow: with no zones only "Grabar" and "Salir".
+    void botonesPorFilas();
+    void empezarAlta();
+    void empezarModificacion();
+    void aceptar();
+    void terminarEntrada();
+    void borrar(bool porTecla);
+
+    QWidget* Frame2 = nullptr;
+    QLineEdit* Text1 = nullptr;
+    QLineEdit* Text2 = nullptr;
+    QString codigoModificado_; // the zone being modified
+};
+
+} // namespace zonas
