@@ -25,6 +25,9 @@ namespace {
 
 constexpr char16_t kDrives[] = u"ACEFGHIJK";
 
+// The main window's exit button and menu item.
+const QStringList kExit = {u"boton15"_s, u"m1salir"_s};
+
 } // namespace
 
 Copseg::Copseg(ProgramState& state, QWidget* parent)
@@ -86,6 +89,14 @@ Copseg::Copseg(ProgramState& state, QWidget* parent)
 
     state_.files().createFolder(state_.RutaPrograma + u"\\Copia"_s);
     findChild<QRadioButton*>(u"Option2"_s)->setChecked(true); // "C:"
+
+    // No leaving the program while the copies are made.
+    state_.menus.setEnabled(kExit, false);
+    connect(this, &QDialog::finished, this, [this] { state_.menus.setEnabled(kExit, true); });
+}
+
+Copseg::~Copseg() {
+    state_.menus.setEnabled(kExit, true);
 }
 
 void Copseg::choose(QChar drive) {

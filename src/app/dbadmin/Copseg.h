@@ -16,7 +16,9 @@ class Copseg : public QDialog {
     Q_OBJECT
 public:
     // Works on the state's working season (AnoTrabajo).
+    // The main window's exit stays off while the window is open.
     explicit Copseg(ProgramState& state, QWidget* parent = nullptr);
+    ~Copseg() override;
 
     QChar drive() const { return drive_; }
 

@@ -26,40 +26,44 @@ QVariant defaultFor(db::FieldType type) {
     }
 }
 
+QString bracketed(const QString& name) {
+    return u'[' + name + u']';
+}
+
 // Copies the rows of `table` from `source` into `target` as the target
-// defines the table, in one transaction.
+// defines the table; the caller holds the transaction.
 void copyTable(db::Database& source, db::Database& target, const QString& table,
-               const std::function<void(const QString&, qint64)>& rowsCopied) {
+               const SeasonRenewal::Progress& rowsCopied,
+               const SeasonRenewal::Progress& tableStarts) {
     const db::TableDef from = source.tableDef(table);
     const db::TableDef to = target.tableDef(table);
+    db::Recordset rs = source.openRecordset(u"SELECT * FROM "_s + bracketed(from.name()));
+    if (rs.eof()) {
+        return;
+    }
+    if (tableStarts) {
+        tableStarts(table, rs.recordCount());
+    }
     QStringList names;
     QStringList marks;
     for (const db::Field& f : to.fields()) {
-        names << u'[' + f.name + u']';
+        names << bracketed(f.name);
         marks << u"?"_s;
     }
-    const QString insert = u"INSERT INTO [%1] (%2) VALUES (%3)"_s.arg(
-        to.name(), names.join(u", "_s), marks.join(u", "_s));
-    db::Recordset rs = source.openRecordset(u"SELECT * FROM ["_s + from.name() + u']');
-    target.begin();
-    try {
-        qint64 n = 0;
-        while (!rs.eof()) {
-            db::Params values;
-            for (const db::Field& f : to.fields()) {
-                values << (from.hasField(f.name) ? rs.value(f.name) : defaultFor(f.type));
-            }
-            target.execute(insert, values);
-            ++n;
-            if (rowsCopied) {
-                rowsCopied(table, n);
-            }
-            rs.moveNext();
+    const QString insert = u"INSERT INTO %1 (%2) VALUES (%3)"_s.arg(
+        bracketed(to.name()), names.join(u", "_s), marks.join(u", "_s));
+    qint64 n = 0;
+    while (!rs.eof()) {
+        db::Params values;
+        for (const db::Field& f : to.fields()) {
+            values << (from.hasField(f.name) ? rs.value(f.name) : defaultFor(f.type));
         }
-        target.commit();
-    } catch (...) {
-        target.rollback();
-        throw;
+        target.execute(insert, values);
+        ++n;
+        if (rowsCopied) {
+            rowsCopied(table, n);
+        }
+        rs.moveNext();
     }
 }
 
@@ -76,50 +80,60 @@ QStringList SeasonRenewal::seasonDatabases(const QString& anoTrabajo) const {
     return out;
 }
 
-bool SeasonRenewal::RenovarBaseDatos(
-    const QStringList& databases,
-    const std::function<void(const QString& table, qint64 rows)>& rowsCopied) {
+bool SeasonRenewal::RenovarBaseDatos(const QStringList& databases, const Progress& rowsCopied,
+                                     const Progress& tableStarts) {
     for (const QString& name : databases) {
-        if (!renew(name, rowsCopied)) {
+        if (!renew(name, rowsCopied, tableStarts)) {
             return false;
         }
     }
     return true;
 }
 
-bool SeasonRenewal::renew(const QString& name,
-                          const std::function<void(const QString&, qint64)>& rowsCopied) {
+bool SeasonRenewal::renew(const QString& name, const Progress& rowsCopied,
+                          const Progress& tableStarts) {
     fs::Files& files = state_.files();
     ui::Dialogs& dialogs = *state_.services.dialogs;
-    const QString tabla = state_.RutaPrograma + u"/Tabla/"_s;
+    const QString tabla = state_.RutaPrograma + u"\\Tabla\\"_s;
     const QString saved = tabla + name;
     const QString season = state_.RutaDatos + name;
+    const QString plantilla = state_.RutaProgramaBarra.isEmpty()
+                                  ? state_.RutaPrograma + u"\\BDV\\Palxxx.mdb"_s
+                                  : state_.RutaProgramaBarra + u"BDV\\Palxxx.mdb"_s;
     auto refused = [&dialogs] {
         dialogs.message(u"Copia  de Relojes incorrecta"_s);
         return false;
     };
     files.createFolder(tabla);
-    if (!files.copyFile(season, saved)) {
-        return refused(); // the season stays where it is
-    }
-    const QString plantilla = state_.RutaPrograma + u"/BDV/Palxxx.mdb"_s;
-    if (!files.fileExists(plantilla)) {
-        return refused();
-    }
-    files.removeFile(season);
-    if (!files.copyFile(plantilla, season)) {
-        files.copyFile(saved, season); // the season back as it was
-        return refused();
+    if (!files.copyFile(season, saved) || !files.fileExists(plantilla)) {
+        return refused(); // the season stays where it is, as it is
     }
     try {
         db::Database source =
             db::Database::open(localPath(state_, saved), db::Database::Mode::ReadOnly);
+        db::Database model =
+            db::Database::open(localPath(state_, plantilla), db::Database::Mode::ReadOnly);
+        // The season's own file, shared with the handles the program holds on it.
         db::Database target = db::Database::open(localPath(state_, season));
-        // The season's own tables: each one the template also has comes back.
-        for (const QString& table : source.tableNames()) {
-            if (target.hasTable(table)) {
-                copyTable(source, target, table, rowsCopied);
+        target.begin();
+        try {
+            for (const QString& table : target.tableNames()) {
+                target.execute(u"DROP TABLE "_s + bracketed(table));
             }
+            for (const db::TableDef& def : model.tableDefs()) {
+                target.appendTableDef(def);
+            }
+            for (const QString& table : source.tableNames()) {
+                if (!target.hasTable(table)) {
+                    // Not in the template: back as the season had it.
+                    target.appendTableDef(source.tableDef(table));
+                }
+                copyTable(source, target, table, rowsCopied, tableStarts);
+            }
+            target.commit();
+        } catch (...) {
+            target.rollback();
+            throw;
         }
     } catch (const db::Error& e) {
         dialogs.message(e.description(), ui::Buttons::Ok, ui::Icon::Critical);

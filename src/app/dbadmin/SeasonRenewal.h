@@ -9,10 +9,12 @@ class ProgramState;
 namespace dbadmin {
 
 // The renewal of a season database from the template BDV\Palxxx.mdb: the
-// season is saved under Tabla, the template put in its place, and every table
-// of the saved season that the template also has is copied back row by row,
-// a column the old table lacks getting its type's default (empty text, 0,
-// False). The season database is never deleted unless its saved copy exists.
+// season is saved under Tabla, its tables are made again as the template
+// defines them and every table of the saved season is copied back row by
+// row, a column the old table lacks getting its type's default (empty text,
+// 0, False); a table the template lacks comes back as it was. The work is
+// done inside the season's own file in one transaction, so the handles the
+// program holds on it stay valid and a failure leaves the season as it was.
 class SeasonRenewal {
 public:
     explicit SeasonRenewal(ProgramState& state) : state_(state) {}
@@ -21,11 +23,13 @@ public:
     // template's name, "XXX" at characters 4 to 6, is left out).
     QStringList seasonDatabases(const QString& anoTrabajo) const;
 
-    // Renews each database; `rowsCopied` is told the running count of the
-    // current table. Returns false after a failed copy (reported).
-    bool
-    RenovarBaseDatos(const QStringList& databases,
-                     const std::function<void(const QString& table, qint64 rows)>& rowsCopied = {});
+    using Progress = std::function<void(const QString& table, qint64 rows)>;
+
+    // Renews each database; `tableStarts` is told each table with rows to
+    // copy and their number, `rowsCopied` the running count of the current
+    // table. Returns false after a failure (reported), stopping there.
+    bool RenovarBaseDatos(const QStringList& databases, const Progress& rowsCopied = {},
+                          const Progress& tableStarts = {});
 
     // "Si" when the database at the path has a table CAMPTOS (any letter case).
     static QString BuscarCamptos(const QString& path);
@@ -35,7 +39,7 @@ public:
     static QString dividir(const QString& dividend, const QString& divisor);
 
 private:
-    bool renew(const QString& name, const std::function<void(const QString&, qint64)>& rowsCopied);
+    bool renew(const QString& name, const Progress& rowsCopied, const Progress& tableStarts);
 
     ProgramState& state_;
 };

@@ -1,11 +1,15 @@
 #include "app/dbadmin/CierreAno.h"
 #include "app/dbadmin/Copseg.h"
+#include "app/dbadmin/Form1.h"
+#include "platform/db/Database.h"
 #include "tests/app/dbadmin/UpgradeTestBase.h"
 #include "tests/support/Controls.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <gtest/gtest.h>
@@ -47,6 +51,20 @@ TEST_F(BackupWindow, OpensOnTheProgramDriveAndCopiesThere) {
     EXPECT_TRUE(QFile::exists(programFolder() + u"/Copia/10052026/Datos/Pal26.mdb"_s));
 }
 
+TEST_F(BackupWindow, TheProgramCannotBeLeftWhileItIsOpen) {
+    {
+        Copseg w(state());
+        EXPECT_FALSE(state().menus.isEnabled(u"boton15"_s));
+        EXPECT_FALSE(state().menus.isEnabled(u"m1salir"_s));
+        findControl<QPushButton>(&w, u"Command2"_s)->click();
+        EXPECT_TRUE(state().menus.isEnabled(u"boton15"_s));
+        EXPECT_TRUE(state().menus.isEnabled(u"m1salir"_s));
+        state().menus.setEnabled(u"m1salir"_s, false);
+    }
+    // Gone without being closed (the main window ends the run): switched on again too.
+    EXPECT_TRUE(state().menus.isEnabled(u"m1salir"_s));
+}
+
 class YearCloseWindow : public UpgradeTest {};
 
 TEST_F(YearCloseWindow, CaptionNamesTheSeasonAndTheBackupIsOfferedFirst) {
@@ -60,6 +78,81 @@ TEST_F(YearCloseWindow, CaptionNamesTheSeasonAndTheBackupIsOfferedFirst) {
     dialogs().expectMessage(u"¿Deseas Empezar el Cierre Ahora?"_s, ui::Answer::No);
     findControl<QPushButton>(&w, u"Command1"_s)->click();
     EXPECT_FALSE(QFile::exists(dato(u"Pal26.mdb"_s)));
+}
+
+class MaintenanceWindow : public UpgradeTest {
+protected:
+    void seasonWithTemplate() {
+        build(dato(u"Pal26.mdb"_s),
+              QStringList{u"CREATE TABLE socios (slicencia text(5), cuota double, baja yesno)"_s,
+                          u"CREATE TABLE MSysDatos (x text(1))"_s});
+        db::Database::open(dato(u"Pal26.mdb"_s))
+            .execute(u"INSERT INTO socios (slicencia, cuota) VALUES ('12345', 2.5)"_s);
+        QDir(programFolder()).mkdir(u"BDV"_s);
+        build(programFolder() + u"/BDV/Palxxx.mdb"_s,
+              QStringList{u"CREATE TABLE socios (slicencia text(10), cuota double, "
+                          u"anillas long, baja yesno)"_s});
+        state().AnoTrabajo = u"26"_s;
+    }
+    static QStringList entries(QListWidget* list) {
+        QStringList out;
+        for (int i = 0; i < list->count(); ++i) {
+            out << list->item(i)->text();
+        }
+        return out;
+    }
+};
+
+TEST_F(MaintenanceWindow, ListsTheSeasonItsTablesAndAChosenTablesColumns) {
+    seasonWithTemplate();
+    Form1 w(state());
+    EXPECT_EQ(w.windowTitle(), u"Actualizacion Bases de Datos"_s);
+    EXPECT_EQ(entries(findControl<QListWidget>(&w, u"List1"_s)), QStringList{u"Pal26.mdb"_s});
+    auto* list2 = findControl<QListWidget>(&w, u"List2"_s);
+    EXPECT_EQ(entries(list2), QStringList{u"socios"_s}); // "MS" tables left out
+    EXPECT_TRUE(findControl<QPushButton>(&w, u"Command3"_s)->isEnabled());
+    EXPECT_EQ(findControl<QLineEdit>(&w, u"Text1"_s)->text(), u"0"_s);
+
+    emit list2->itemDoubleClicked(list2->item(0));
+    EXPECT_EQ(entries(findControl<QListWidget>(&w, u"List3"_s)),
+              (QStringList{u"slicencia 5"_s, u"cuota 8"_s, u"baja 1"_s}));
+    EXPECT_EQ(w.tipom(), (QStringList{u"Text"_s, u"Double"_s, u"Boolean"_s}));
+
+    findControl<QLineEdit>(&w, u"Text2"_s)->setText(u"90"_s);
+    EXPECT_EQ(findControl<QLineEdit>(&w, u"Text3"_s)->text(), u"60"_s);
+    findControl<QPushButton>(&w, u"Command3"_s)->click();
+    EXPECT_EQ(findControl<QLineEdit>(&w, u"Text4"_s)->text(), u"1,5"_s);
+
+    w.BuscarCamptos(dato(u"Pal26.mdb"_s));
+    EXPECT_EQ(w.etabla(), u"No"_s);
+}
+
+TEST_F(MaintenanceWindow, RenewalCopiesTheRowsBackAndSaysItIsDone) {
+    seasonWithTemplate();
+    Form1 w(state());
+    w.RenovarBaseDatos();
+    EXPECT_FALSE(findControl<QPushButton>(&w, u"Command3"_s)->isEnabled());
+    EXPECT_EQ(findControl<QLabel>(&w, u"Label3"_s)->text(),
+              u"Actualizacion Terminada con exito , pulse Salir"_s);
+    EXPECT_EQ(findControl<QLineEdit>(&w, u"Text1"_s)->text(), u"1"_s);
+    EXPECT_TRUE(w.TableExists(u"Pal26"_s, u"socios"_s)); // the saved copy under Tabla
+    EXPECT_FALSE(w.TableExists(u"Pal26"_s, u"club"_s));
+
+    db::Database d = db::Database::open(dato(u"Pal26.mdb"_s), db::Database::Mode::ReadOnly);
+    db::Recordset rs = d.openRecordset(u"socios"_s);
+    ASSERT_EQ(rs.recordCount(), 1);
+    EXPECT_EQ(rs.text(u"slicencia"_s), u"12345"_s);
+    EXPECT_EQ(rs.number(u"cuota"_s), 2.5);
+    EXPECT_EQ(rs.number(u"anillas"_s), 0);
+    EXPECT_EQ(d.tableDef(u"socios"_s).field(u"slicencia"_s).size, 10);
+}
+
+TEST_F(MaintenanceWindow, WithoutTheSeasonDatabaseNothingIsListedAndTheCalculatorIsOff) {
+    state().AnoTrabajo = u"26"_s;
+    Form1 w(state());
+    EXPECT_EQ(findControl<QListWidget>(&w, u"List1"_s)->count(), 0);
+    EXPECT_EQ(findControl<QListWidget>(&w, u"List2"_s)->count(), 0);
+    EXPECT_FALSE(findControl<QPushButton>(&w, u"Command3"_s)->isEnabled());
 }
 
 } // namespace
