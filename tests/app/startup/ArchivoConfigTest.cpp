@@ -35,25 +35,29 @@ protected:
 
 TEST_F(ArchivoConfig, PutOnAMissingFileCreatesItsFourLines) {
     cfg.PutCfg(u"COM1"_s, u"Puerto"_s);
-    EXPECT_EQ(leer(u"tirsel.cfg"_s), "#Configfile created 260307 0905\r\n\r\nPuerto = COM1\r\n\r\n");
+    EXPECT_EQ(leer(u"tirsel.cfg"_s),
+              "#Configfile created 260307 0905\r\n\r\nPuerto = COM1\r\n\r\n");
     EXPECT_EQ(get(u"puerto"_s), u"COM1"_s);
 }
 
 TEST_F(ArchivoConfig, PutReplacesTheFirstMatchingLineOrAddsOne) {
+    // The end marker goes two places after the last entry read, and the place
+    // between is written as an empty line: each rewrite adds one.
     escribir(u"tirsel.cfg"_s, "#Puerto comment\r\nPuerto = COM1\r\nVelocidad = 9600\r\n");
     cfg.PutCfg(u"COM2"_s, u"Puerto"_s);
-    EXPECT_EQ(leer(u"tirsel.cfg"_s), "#Puerto comment\r\nPuerto = COM2\r\nVelocidad = 9600\r\n");
+    EXPECT_EQ(leer(u"tirsel.cfg"_s),
+              "#Puerto comment\r\nPuerto = COM2\r\nVelocidad = 9600\r\n\r\n");
     app::config other(dialogs(), clock());
     other.setConfigFileName(cfg.ConfigFileName());
     other.PutCfg(u"N"_s, u"Paridad"_s);
-    EXPECT_EQ(leer(u"tirsel.cfg"_s),
-              "#Puerto comment\r\nPuerto = COM2\r\nVelocidad = 9600\r\nParidad  = N\r\n\r\n");
+    EXPECT_EQ(leer(u"tirsel.cfg"_s), "#Puerto comment\r\nPuerto = COM2\r\nVelocidad = 9600\r\n\r\n"
+                                     "\r\nParidad  = N\r\n\r\n");
+    EXPECT_EQ(get(u"paridad"_s), u"N"_s);
 }
 
 TEST_F(ArchivoConfig, GetMatchesByContainmentAndKeepsTheFirstWord) {
-    escribir(u"tirsel.cfg"_s,
-             "# Ruta = comentario\r\nRutaDatos = C:\\Datos\r\nRuta = D:\\Otra\r\n"
-             "Nombre = Club Uno\r\n\"Citado = si\"\r\n");
+    escribir(u"tirsel.cfg"_s, "# Ruta = comentario\r\nRutaDatos = C:\\Datos\r\nRuta = D:\\Otra\r\n"
+                              "Nombre = Club Uno\r\n\"Citado = si\"\r\n");
     EXPECT_EQ(get(u"ruta"_s), u"C:\\Datos"_s); // the earlier, longer key holds "RUTA"
     EXPECT_EQ(get(u"Nombre"_s), u"Club "_s);
     EXPECT_EQ(get(u"citado"_s), u"si"_s);
@@ -87,12 +91,13 @@ TEST_F(ArchivoConfig, LogStartsWithItsCreationLine) {
 TEST_F(ArchivoConfig, LogRollsOverPastAMillionBytes) {
     escribir(u"tirsel.old"_s, "older");
     escribir(u"tirsel.log"_s, QByteArray(1000000, 'x'));
-    cfg.WriteLog(u"a"_s);
-    EXPECT_EQ(QFileInfo(programFolder() + u"/tirsel.log"_s).size(), 1000000 + 17);
+    cfg.WriteLog(u"a"_s); // exactly the limit: appended to
+    const qint64 line = qint64(sizeof("260307 0905  a\r\n")) - 1;
+    EXPECT_EQ(QFileInfo(programFolder() + u"/tirsel.log"_s).size(), 1000000 + line);
     EXPECT_EQ(leer(u"tirsel.old"_s), "older");
 
-    cfg.WriteLog(u"b"_s); // now past the limit
-    EXPECT_EQ(QFileInfo(programFolder() + u"/tirsel.old"_s).size(), 1000000 + 34);
+    cfg.WriteLog(u"b"_s); // now past the limit: the older file is replaced
+    EXPECT_EQ(QFileInfo(programFolder() + u"/tirsel.old"_s).size(), 1000000 + line);
     EXPECT_EQ(leer(u"tirsel.log"_s), "260307 0905  Skapar ny logfil.\r\n260307 0905  b\r\n");
 }
 
