@@ -104,7 +104,6 @@ void VentanaListaBase::construir(bool ordenCodigo) {
     h1->addWidget(Command1);
     h1->addWidget(Command2);
     FormBehaviour::keepEnter(Text1);
-    connect(Text1, &QLineEdit::returnPressed, this, &VentanaListaBase::aceptarBusqueda);
     connect(Command1, &QPushButton::clicked, this, &VentanaListaBase::aceptarBusqueda);
     connect(Command2, &QPushButton::clicked, this, &VentanaListaBase::cerrarBusqueda);
     Frame1->hide();
@@ -550,6 +549,12 @@ bool VentanaListaBase::eventFilter(QObject* o, QEvent* e) {
         mostrarDetalleSeleccion();
     } else if ((o == Option1 || o == Option2) && t == QEvent::FocusIn) {
         cambiarOrden(static_cast<QRadioButton*>(o));
+    } else if (o == Text1 && t == QEvent::KeyPress &&
+               (static_cast<QKeyEvent*>(e)->key() == Qt::Key_Return ||
+                static_cast<QKeyEvent*>(e)->key() == Qt::Key_Enter)) {
+        // Taken here, so the dialog's default button does not search again.
+        aceptarBusqueda();
+        return true;
     } else if (o == Text1 && t == QEvent::FocusIn) {
         Text1->setText(ordenPorCodigo() ? d.mascaraCodigo : QString(50, u' '));
         Text1->selectAll();
