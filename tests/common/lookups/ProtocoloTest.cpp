@@ -1,6 +1,7 @@
 #include "common/lookups/Protocolo.h"
 #include "common/lookups/AyudaClubSimple.h"
 #include "common/lookups/Ayudas.h"
+#include "common/lookups/DialogoBusqueda.h"
 #include "common/lookups/NombresVentanas.h"
 #include "platform/ui/ListView.h"
 #include "tests/common/lookups/Llamador.h"
@@ -358,6 +359,39 @@ TEST_F(Busquedas, F1InTheLicenceBoxPicksAMemberIntoIt) {
     EXPECT_EQ(state().FormOrigen, QString(ventanas::BuscarL));
     EXPECT_TRUE(aceptada);
     EXPECT_EQ(state().TextoBuscado, u"55"_s);
+}
+
+TEST_F(Busquedas, EnterMovesFromTheBoxToAceptarWhichTakesTheTrimmedValue) {
+    for (const QString& tecleado : {u"   "_s, u" 0000 "_s}) {
+        const bool aceptada = pedir(TipoBusqueda::Club, [&](QWidget* w) {
+            caja(w)->setFocus();
+            caja(w)->setText(tecleado);
+            QTest::keyClick(caja(w), Qt::Key_Return);
+            auto* aceptar = findControl<QPushButton>(w, u"Command1"_s);
+            EXPECT_TRUE(aceptar->hasFocus());
+            QTest::keyClick(aceptar, Qt::Key_Return);
+        });
+        // Blanks around nothing, or around the mask, are no entry whichever way
+        // Aceptar is pressed.
+        EXPECT_FALSE(aceptada) << tecleado.toStdString();
+        EXPECT_EQ(state().TextoBuscado, tecleado.trimmed());
+    }
+}
+
+TEST_F(Protocolo, EveryControlOfTheLookupsHasAName) {
+    std::vector<std::unique_ptr<QWidget>> ventanas;
+    ventanas.push_back(std::make_unique<lookups::AyuClub1>(state()));
+    ventanas.push_back(std::make_unique<lookups::ASocio1>(state()));
+    ventanas.push_back(std::make_unique<lookups::AConcurso1>(state()));
+    ventanas.push_back(std::make_unique<lookups::Ayuclub>(state()));
+    for (const TipoBusqueda t :
+         {TipoBusqueda::Anilla, TipoBusqueda::Licencia, TipoBusqueda::Club}) {
+        ventanas.push_back(std::make_unique<lookups::DialogoBusqueda>(state(), t));
+    }
+    for (const auto& v : ventanas) {
+        EXPECT_EQ(testenv::controlNameProblems(v.get()), QStringList())
+            << v->objectName().toStdString();
+    }
 }
 
 } // namespace
