@@ -17,7 +17,6 @@
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTimer>
-#include <type_traits>
 
 using namespace Qt::StringLiterals;
 
@@ -46,26 +45,14 @@ int main(int argc, char* argv[]) {
     services.status = &status;
     ProgramState state(folder, services);
 
-    // Windows the menus reach that are built; the rest show a stand-in.
+    // Windows the menus reach that are built, one line each under the name the
+    // menus open it by: ventanas.registrar<Clase>(u"Nombre"_s). The rest show a stand-in.
     app::CatalogoVentanas ventanas;
-    ventanas.registrar(u"GeoLamb"_s, [](ProgramState& st, QWidget* parent) -> QWidget* {
-        return new coords::GeoLamb(st, parent);
-    });
-    ventanas.registrar(u"lamutm"_s, [](auto& st, QWidget* parent) -> QWidget* {
-        // The window takes the season database from the state, or as an argument.
-        if constexpr (std::is_constructible_v<coords::lamutm, decltype(st), QWidget*>) {
-            return new coords::lamutm(st, parent);
-        } else {
-            return new coords::lamutm(st, st.dbPal, parent);
-        }
-    });
+    ventanas.registrar<coords::GeoLamb>(u"GeoLamb"_s);
+    ventanas.registrar<coords::lamutm>(u"lamutm"_s);
 
-    ventanas.registrar(u"Copseg"_s, [](ProgramState& st, QWidget* parent) -> QWidget* {
-        return new dbadmin::Copseg(st, parent);
-    });
-    ventanas.registrar(u"Cierreaño"_s, [](ProgramState& st, QWidget* parent) -> QWidget* {
-        return new dbadmin::CierreAno(st, parent);
-    });
+    ventanas.registrar<dbadmin::Copseg>(u"Copseg"_s);
+    ventanas.registrar<dbadmin::CierreAno>(u"Cierreaño"_s);
 
     // The main window registers its own status panel and tracks itself.
     app::DOREdodavi window(state, ventanas);

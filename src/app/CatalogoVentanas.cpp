@@ -11,11 +11,8 @@ using namespace Qt::StringLiterals;
 namespace app {
 
 CatalogoVentanas::CatalogoVentanas() {
-    registrar(u"Aplica"_s,
-              [](ProgramState& st, QWidget* parent) -> QWidget* { return new Aplica(st, parent); });
-    registrar(u"CACLAVE"_s, [](ProgramState& st, QWidget* parent) -> QWidget* {
-        return new CACLAVE(st, parent);
-    });
+    registrar<Aplica>(u"Aplica"_s);
+    registrar<CACLAVE>(u"CACLAVE"_s);
 }
 
 void CatalogoVentanas::registrar(const QString& nombre, Fabrica fabrica) {

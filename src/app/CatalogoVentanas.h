@@ -20,6 +20,13 @@ public:
     CatalogoVentanas();
 
     void registrar(const QString& nombre, Fabrica fabrica);
+    // The window class `Ventana`, built as Ventana(state, parent): one line
+    // per window where the program puts its windows together (main.cpp).
+    template <class Ventana> void registrar(const QString& nombre) {
+        registrar(nombre, [](ProgramState& state, QWidget* parent) -> QWidget* {
+            return new Ventana(state, parent);
+        });
+    }
     bool tiene(const QString& nombre) const { return fabricas_.contains(nombre); }
     // A new window `nombre` (a stand-in when none is registered); never null.
     QWidget* crear(const QString& nombre, ProgramState& state, QWidget* parent) const;
