@@ -88,6 +88,10 @@ QString InstallSettings::driveFolder(const QString& drive) const {
     return {};
 }
 
+QString InstallSettings::serialDevice(int number) const {
+    return ini_->value(u"Puertos/COM"_s + QString::number(number)).toString().trimmed();
+}
+
 QString InstallSettings::iniPath() const {
     return ini_->fileName();
 }

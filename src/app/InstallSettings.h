@@ -41,6 +41,10 @@ public:
     // when the program has no folder for that letter.
     QString driveFolder(const QString& drive) const;
 
+    // The device set for serial port COM<number> ("Puertos/COM3 = /dev/ttyUSB0");
+    // empty when none is set.
+    QString serialDevice(int number) const;
+
     // The key as written in the file ("Instalacion/TipoInstalacion").
     static QString keyName(Setting key);
 

@@ -27,9 +27,9 @@ struct DatosCamptos {
     QString rpe, csega, nvuelos;          // region Kor only
     QString csp;                          // members that score in the club championship
     bool quitar = false, unir = false, uvmf = false;
-    bool regsoc = false;  // "Cambiar Campto Regional por Social en los Listados "
+    bool regsoc = false; // "Cambiar Campto Regional por Social en los Listados "
     bool qlic = false, qani = false;
-    bool puntos = false;  // "Puntos,Coef.", else "P Velocidad1º"
+    bool puntos = false; // "Puntos,Coef.", else "P Velocidad1º"
 };
 
 // What the window shows while the table has no row.

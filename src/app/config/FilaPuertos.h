@@ -2,9 +2,13 @@
 
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "platform/serial/PortProbe.h"
 
 #include <QString>
+#include <memory>
 #include <optional>
+
+class InstallSettings;
 
 // The installation's clock port: the one row of table puertos (Puertos.mdb).
 namespace config {
@@ -25,5 +29,9 @@ QString entradaPuerto(int numero);
 std::optional<int> puertoDeTexto(const QString& texto);
 
 void guardarPuerto(db::Recordset& rs, int numero);
+
+// The probe of the computer's ports: the device of each COMn is the one that
+// tirsel.ini sets for it, or the n-th serial device the system reports.
+std::unique_ptr<serial::PortProbe> sondaPuertos(const InstallSettings& settings);
 
 } // namespace config

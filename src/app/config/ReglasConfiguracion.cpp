@@ -5,8 +5,8 @@ using namespace Qt::StringLiterals;
 namespace config {
 
 const QStringList& regiones() {
-    static const QStringList lista{u"Kordia"_s,   u"Vesperia"_s, u"Brezalia"_s, u"Dalmira Alta"_s,
-                                   u"Nolmara"_s,  u"Brevanda"_s, u"Ustrava"_s,  u"Otras"_s};
+    static const QStringList lista{u"Kordia"_s,  u"Vesperia"_s, u"Brezalia"_s, u"Dalmira Alta"_s,
+                                   u"Nolmara"_s, u"Brevanda"_s, u"Ustrava"_s,  u"Otras"_s};
     return lista;
 }
 

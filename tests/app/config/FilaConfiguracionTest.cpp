@@ -86,9 +86,9 @@ TEST_F(FilaConfiguracionTest, ZoneStoredIsWhatTheBoxHoldsAndAnEmptyBoxStores30) 
         QVariant guardado;
         QString caja, resultado;
     } casos[] = {
-        {u""_s, u"29"_s, u"29"_s},  // a zone typed over an empty one is kept
+        {u""_s, u"29"_s, u"29"_s}, // a zone typed over an empty one is kept
         {u"30"_s, u"29"_s, u"29"_s},
-        {u"30"_s, u""_s, u"30"_s},  // an emptied box stores the usual zone
+        {u"30"_s, u""_s, u"30"_s}, // an emptied box stores the usual zone
         {QVariant(), u""_s, u"30"_s},
     };
     for (const auto& c : casos) {

@@ -18,9 +18,9 @@ TEST(FilaLicencia, AmountIsKeptWithTwoDecimalsInTheProgramsForm) {
     const struct {
         QString tecleado, guardado;
     } casos[] = {
-        {u"1"_s, u"1,00"_s},      {u"12,5"_s, u"12,50"_s},  {u"12,35"_s, u"12,35"_s},
-        {u"0,125"_s, u"0,13"_s},  {u" 7 "_s, u"7,00"_s},    {u"1.234,5"_s, u"1234,50"_s},
-        {u""_s, u""_s},           {u"  "_s, u""_s},         {u"abc"_s, u""_s},
+        {u"1"_s, u"1,00"_s},     {u"12,5"_s, u"12,50"_s}, {u"12,35"_s, u"12,35"_s},
+        {u"0,125"_s, u"0,13"_s}, {u" 7 "_s, u"7,00"_s},   {u"1.234,5"_s, u"1234,50"_s},
+        {u""_s, u""_s},          {u"  "_s, u""_s},        {u"abc"_s, u""_s},
         {u"12.50"_s, u""_s}, // a point for a comma is no amount, never 1250
     };
     for (const auto& c : casos) {

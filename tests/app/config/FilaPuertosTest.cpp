@@ -25,9 +25,15 @@ TEST(FilaPuertos, ComboTextNamesThePortFromItsFourthCharacter) {
         QString texto;
         std::optional<int> puerto;
     } casos[] = {
-        {u"COM3"_s, 3},          {u"COM 3"_s, 3},         {u"COM16"_s, 16},
-        {u""_s, 1},              {u"com 12"_s, 12},       {u"COM"_s, std::nullopt},
-        {u"COM17"_s, std::nullopt}, {u"COM0"_s, std::nullopt}, {u"COMx"_s, std::nullopt},
+        {u"COM3"_s, 3},
+        {u"COM 3"_s, 3},
+        {u"COM16"_s, 16},
+        {u""_s, 1},
+        {u"com 12"_s, 12},
+        {u"COM"_s, std::nullopt},
+        {u"COM17"_s, std::nullopt},
+        {u"COM0"_s, std::nullopt},
+        {u"COMx"_s, std::nullopt},
         {u"COM 3a"_s, std::nullopt},
     };
     for (const auto& c : casos) {

@@ -8,12 +8,18 @@ TEST(ReglasConfiguracion, RegionGivesItsCodeAndTheCodeWhoseRulesApply) {
     const struct {
         QString comunidad, codigo, region;
     } casos[] = {
-        {u"Kordia"_s, u"Kor"_s, u"Kor"_s},       {u"Vesperia"_s, u"Ves"_s, u"Ves"_s},
-        {u"Brezalia"_s, u"Bre"_s, u"Zir"_s},     {u"Dalmira Alta"_s, u"Dal"_s, u"Dal"_s},
-        {u"Nolmara"_s, u"Nol"_s, u"Zir"_s},      {u"Brevanda"_s, u"Bre"_s, u"Zir"_s},
-        {u"Ustrava"_s, u"Ust"_s, u"Ust"_s},      {u"Otras"_s, u"Zir"_s, u"Zir"_s},
-        {u" "_s, u" "_s, u"Zir"_s},              {u""_s, u""_s, u"Zir"_s},
-        {u"Kordiana Sur"_s, u"Kor"_s, u"Kor"_s}, {u"kordia"_s, u"kor"_s, u"Zir"_s},
+        {u"Kordia"_s, u"Kor"_s, u"Kor"_s},
+        {u"Vesperia"_s, u"Ves"_s, u"Ves"_s},
+        {u"Brezalia"_s, u"Bre"_s, u"Zir"_s},
+        {u"Dalmira Alta"_s, u"Dal"_s, u"Dal"_s},
+        {u"Nolmara"_s, u"Nol"_s, u"Zir"_s},
+        {u"Brevanda"_s, u"Bre"_s, u"Zir"_s},
+        {u"Ustrava"_s, u"Ust"_s, u"Ust"_s},
+        {u"Otras"_s, u"Zir"_s, u"Zir"_s},
+        {u" "_s, u" "_s, u"Zir"_s},
+        {u""_s, u""_s, u"Zir"_s},
+        {u"Kordiana Sur"_s, u"Kor"_s, u"Kor"_s},
+        {u"kordia"_s, u"kor"_s, u"Zir"_s},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.comunidad.toStdString());

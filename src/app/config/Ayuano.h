@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QDialog>
+
+class ProgramState;
+class QListWidget;
+class QListWidgetItem;
+class QPushButton;
+
+namespace config {
+
+// "Año" (window Ayuaño): the seasons whose database is in Datos; the one
+// chosen goes into the configuration window's working season box while that
+// window is in edit mode.
+class Ayuano : public QDialog {
+    Q_OBJECT
+public:
+    explicit Ayuano(ProgramState& state, QWidget* parent = nullptr);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void elegir(QListWidgetItem* entrada);
+
+    ProgramState& state_;
+    QListWidget* List1;
+    QPushButton* Command1;
+};
+
+} // namespace config

@@ -1,0 +1,155 @@
+#include "app/config/PLicenc.h"
+
+#include "app/ProgramState.h"
+#include "app/config/ReglasConfiguracion.h"
+#include "platform/db/Error.h"
+
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace config {
+
+namespace {
+
+QLineEdit* caja(QWidget* padre, const QString& nombre) {
+    auto* c = new QLineEdit(padre);
+    c->setObjectName(nombre);
+    c->setAlignment(Qt::AlignRight);
+    return c;
+}
+
+} // namespace
+
+PLicenc::PLicenc(ProgramState& state, QWidget* parent)
+    : VentanaFilaUnica(state, u"PLicenc"_s, u"Configuración de las Licencias"_s,
+                       u"Precio de Licencias"_s, parent) {
+    construir();
+    try {
+        state_.rsLicencia = state_.dbPal.openRecordset(u"select * from licencia order by lnaca"_s);
+    } catch (const db::Error& e) {
+        aviso(u"No se han podido leer las Licencias: "_s + e.description());
+    }
+    setMarco(Marco);
+    const bool nacional = nacionalEditable(state_.TipoInstalacion, state_.CodRegion);
+    Nacional->setEnabled(nacional);
+    conf->setText(nacional ? u"Licencias Nac y Reg"_s : u"Licencias Regionales"_s);
+    try {
+        state_.rsConfig = state_.dbConfig.openRecordset(u"select * from config"_s);
+    } catch (const db::Error&) {
+        // The configuration stays as the start-up opened it.
+    }
+    abrir();
+}
+
+void PLicenc::construir() {
+    auto* principal = new QHBoxLayout(this);
+    auto* izquierda = new QVBoxLayout;
+    principal->addLayout(izquierda, 1);
+    principal->addWidget(columnaBotones());
+
+    conf = new QLabel(this);
+    conf->setObjectName(u"conf"_s);
+    QFont grande = conf->font();
+    grande.setBold(true);
+    grande.setPointSize(grande.pointSize() + 4);
+    conf->setFont(grande);
+    izquierda->addWidget(conf);
+
+    Marco = new QGroupBox(this);
+    Marco->setObjectName(u"Marco"_s);
+    auto* marco = new QGridLayout(Marco);
+    izquierda->addWidget(Marco);
+
+    Nacional = new QGroupBox(u"Lic.Nacionales"_s, Marco);
+    Nacional->setObjectName(u"Nacional"_s);
+    auto* nac = new QFormLayout(Nacional);
+    Text1 = caja(Nacional, u"Text1"_s);
+    Text2 = caja(Nacional, u"Text2"_s);
+    Text3 = caja(Nacional, u"Text3"_s);
+    Text6 = caja(Nacional, u"Text6"_s);
+    nac->addRow(new QLabel(u"Lic Adultas"_s, Nacional), Text1);
+    nac->addRow(new QLabel(u"Lic Juvenil"_s, Nacional), Text2);
+    nac->addRow(new QLabel(u"Lic Infantil"_s, Nacional), Text3);
+    nac->addRow(new QLabel(u"Cuota"_s, Nacional), Text6);
+    marco->addWidget(Nacional, 0, 0);
+
+    Regional = new QGroupBox(u"Lic Regionales"_s, Marco);
+    Regional->setObjectName(u"Regional"_s);
+    auto* reg = new QFormLayout(Regional);
+    Text7 = caja(Regional, u"Text7"_s);
+    Text8 = caja(Regional, u"Text8"_s);
+    Text9 = caja(Regional, u"Text9"_s);
+    Text5 = caja(Regional, u"Text5"_s);
+    reg->addRow(new QLabel(u"Lic Adultas"_s, Regional), Text7);
+    reg->addRow(new QLabel(u"Lic Juvenil"_s, Regional), Text8);
+    reg->addRow(new QLabel(u"Lic Infantil"_s, Regional), Text9);
+    reg->addRow(new QLabel(u"Cuota"_s, Regional), Text5);
+    marco->addWidget(Regional, 0, 1);
+
+    auto* abajo = new QFormLayout;
+    Text4 = caja(Marco, u"Text4"_s);
+    Text10 = caja(Marco, u"Text10"_s);
+    abajo->addRow(new QLabel(u"Seguro"_s, Marco), Text4);
+    abajo->addRow(new QLabel(u"Prec Anilla"_s, Marco), Text10);
+    marco->addLayout(abajo, 1, 0, 1, 2);
+
+    for (QLineEdit* c : {Text1, Text2, Text3, Text5, Text4}) {
+        ceroAlSalir(c);
+    }
+
+    QWidget* orden[] = {Text1,       Text2,         Text3,     Text7,  Text8, Text9, Text4,
+                        ConfAceptar, confModificar, confSalir, Text10, Text6, Text5};
+    for (size_t i = 1; i < std::size(orden); ++i) {
+        setTabOrder(orden[i - 1], orden[i]);
+    }
+}
+
+void PLicenc::cargar() {
+    const DatosLicencia d = leerLicencia(state_.rsLicencia);
+    const std::pair<QLineEdit*, const QString*> cajas[] = {
+        {Text1, &d.lnaca},  {Text2, &d.lnacj},    {Text3, &d.lnaci}, {Text6, &d.cuotan},
+        {Text7, &d.lrega},  {Text8, &d.lregj},    {Text9, &d.lregi}, {Text5, &d.cuota},
+        {Text4, &d.seguro}, {Text10, &d.panilla},
+    };
+    for (const auto& [c, valor] : cajas) {
+        c->setText(*valor);
+    }
+}
+
+bool PLicenc::guardar() {
+    // An amount that is not a number would be lost: it is refused instead.
+    for (QLineEdit* c : {Text1, Text2, Text3, Text7, Text8, Text9, Text4, Text5, Text6, Text10}) {
+        if (!c->text().trimmed().isEmpty() && importe(c->text()).isEmpty()) {
+            aviso(u"Importe Incorrecto"_s);
+            c->setFocus(Qt::OtherFocusReason);
+            return false;
+        }
+    }
+    DatosLicencia d;
+    d.lnaca = Text1->text();
+    d.lnacj = Text2->text();
+    d.lnaci = Text3->text();
+    d.cuotan = Text6->text();
+    d.lrega = Text7->text();
+    d.lregj = Text8->text();
+    d.lregi = Text9->text();
+    d.cuota = Text5->text();
+    d.seguro = Text4->text();
+    d.panilla = Text10->text();
+    guardarLicencia(state_.rsLicencia, d);
+    return true;
+}
+
+QWidget* PLicenc::focoEdicion() {
+    return Text7;
+}
+
+} // namespace config

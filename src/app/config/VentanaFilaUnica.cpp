@@ -1,0 +1,139 @@
+#include "app/config/VentanaFilaUnica.h"
+
+#include "app/ProgramState.h"
+#include "platform/db/Error.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/FormBehaviour.h"
+#include "platform/ui/StatusText.h"
+
+#include <QEvent>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace config {
+
+namespace {
+
+constexpr char kCeroAlSalir[] = "tirselCeroAlSalir";
+
+} // namespace
+
+VentanaFilaUnica::VentanaFilaUnica(ProgramState& state, const QString& nombre,
+                                   const QString& titulo, const QString& textoEstado,
+                                   QWidget* parent)
+    : QDialog(parent), state_(state), textoEstado_(textoEstado) {
+    setObjectName(nombre);
+    setWindowTitle(titulo);
+    confModificar = new QPushButton(u"&Modificar"_s, this);
+    confModificar->setObjectName(u"confModificar"_s);
+    ConfAceptar = new QPushButton(u"&Aceptar"_s, this);
+    ConfAceptar->setObjectName(u"ConfAceptar"_s);
+    confSalir = new QPushButton(u"&Salir"_s, this);
+    confSalir->setObjectName(u"confSalir"_s);
+    for (QPushButton* b : {confModificar, ConfAceptar, confSalir}) {
+        b->setAutoDefault(false);
+    }
+    connect(confModificar, &QPushButton::clicked, this, &VentanaFilaUnica::modificar);
+    connect(ConfAceptar, &QPushButton::clicked, this, &VentanaFilaUnica::aceptar);
+    connect(confSalir, &QPushButton::clicked, this, &VentanaFilaUnica::reject);
+}
+
+QWidget* VentanaFilaUnica::columnaBotones() {
+    auto* columna = new QWidget(this);
+    columna->setObjectName(u"Botones"_s);
+    auto* layout = new QVBoxLayout(columna);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(confModificar);
+    layout->addWidget(ConfAceptar);
+    layout->addWidget(confSalir);
+    layout->addStretch();
+    return columna;
+}
+
+void VentanaFilaUnica::ceroAlSalir(QLineEdit* caja) {
+    caja->setProperty(kCeroAlSalir, true);
+    caja->installEventFilter(this);
+}
+
+void VentanaFilaUnica::abrir() {
+    if (marco_) {
+        marco_->setEnabled(false);
+    }
+    state_.Modificar = false;
+    ConfAceptar->setEnabled(false);
+    confModificar->setEnabled(true);
+    cargar();
+    ui::FormBehaviour::install(this);
+}
+
+bool VentanaFilaUnica::enEdicion() const {
+    return state_.Modificar.toBool();
+}
+
+void VentanaFilaUnica::aviso(const QString& texto) {
+    state_.services.dialogs->message(texto, ui::Buttons::Ok, ui::Icon::Information, u"Aviso"_s);
+}
+
+void VentanaFilaUnica::modificar() {
+    if (marco_) {
+        marco_->setEnabled(true);
+    }
+    state_.Modificar = true;
+    // What was typed since the last store is discarded.
+    cargar();
+    confModificar->setEnabled(false);
+    ConfAceptar->setEnabled(true);
+    if (QWidget* w = focoEdicion()) {
+        w->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void VentanaFilaUnica::aceptar() {
+    state_.Modificar = false;
+    try {
+        if (!guardar()) {
+            state_.Modificar = true;
+            return;
+        }
+    } catch (const db::Error& e) {
+        // Nothing was stored: the window stays in edit mode so the user can
+        // correct the value or leave.
+        state_.Modificar = true;
+        aviso(u"No se han podido guardar los datos: "_s + e.description());
+        return;
+    }
+    confModificar->setEnabled(true);
+    ConfAceptar->setEnabled(false);
+    confModificar->setFocus(Qt::OtherFocusReason);
+}
+
+// "&Salir", Escape and the window's close box leave without storing.
+void VentanaFilaUnica::reject() {
+    state_.Modificar = false;
+    QDialog::reject();
+}
+
+void VentanaFilaUnica::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::ActivationChange && isActiveWindow() && state_.services.status) {
+        state_.services.status->show(textoEstado_);
+    }
+    QDialog::changeEvent(e);
+}
+
+bool VentanaFilaUnica::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusOut && watched->property(kCeroAlSalir).toBool()) {
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        auto* caja = qobject_cast<QLineEdit*>(watched);
+        if (caja && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
+            caja->text().isEmpty()) {
+            caja->setText(u"0"_s);
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+} // namespace config

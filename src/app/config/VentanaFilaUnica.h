@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+class ProgramState;
+class QLineEdit;
+class QPushButton;
+class QVBoxLayout;
+
+namespace config {
+
+// The way of working of the one-row settings windows (configuration,
+// championship settings, prices): the row is shown in view mode; "&Modificar"
+// reloads it and enables "&Aceptar"; "&Aceptar" stores it and keeps the window
+// open; "&Salir" closes without storing. The edit mode is the program's
+// `Modificar`. A window may name a field frame that stays locked until the
+// first "&Modificar".
+class VentanaFilaUnica : public QDialog {
+    Q_OBJECT
+protected:
+    VentanaFilaUnica(ProgramState& state, const QString& nombre, const QString& titulo,
+                     const QString& textoEstado, QWidget* parent);
+
+    // The column of buttons "&Modificar", "&Aceptar", "&Salir", for the
+    // window's layout.
+    QWidget* columnaBotones();
+    // The frame of fields locked in view mode (none: nothing is locked).
+    void setMarco(QWidget* marco) { marco_ = marco; }
+    // An empty entry of `caja` becomes "0" when the box is left.
+    void ceroAlSalir(QLineEdit* caja);
+    // Puts the window in view mode and loads the row; the window calls it
+    // once its controls are built.
+    void abrir();
+
+    // Shows the stored row in the controls.
+    virtual void cargar() = 0;
+    // Stores the controls in the row; false when the window refused a value
+    // (it has said why), and nothing was stored.
+    virtual bool guardar() = 0;
+    // The control that gets the focus on "&Modificar".
+    virtual QWidget* focoEdicion() = 0;
+
+    bool enEdicion() const;
+    // A message with the window's usual look: information icon, title "Aviso".
+    void aviso(const QString& texto);
+
+    void reject() override;
+    void changeEvent(QEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    ProgramState& state_;
+    QPushButton* confModificar;
+    QPushButton* ConfAceptar;
+    QPushButton* confSalir;
+
+private:
+    void modificar();
+    void aceptar();
+
+    QString textoEstado_;
+    QWidget* marco_ = nullptr;
+};
+
+} // namespace config
