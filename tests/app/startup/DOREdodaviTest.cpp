@@ -1,7 +1,7 @@
+#include "app/DOREdodavi.h"
 #include "app/BarraEstado.h"
 #include "app/CatalogoVentanas.h"
 #include "app/ClaveInicio.h"
-#include "app/DOREdodavi.h"
 #include "app/ProgramState.h"
 #include "app/VentanaPendiente.h"
 #include "tests/app/startup/StartupFixture.h"
@@ -37,10 +37,10 @@ protected:
 TEST_F(Principal, EveryMenuItemAndButtonHasAKeyOfItsOwn) {
     instalar(u"2026"_s, {u"26"_s});
     testenv::expectUniqueControlNames(&ventana());
-    for (const char* key : {"m1fed", "m1lic", "m1club", "m1salir", "m4concursos", "m5datos",
-                            "mutilidades", "utmgeo", "geolam", "lambutm", "ticonc", "mcamptos",
-                            "mlistados", "config", "Apli", "Ayuda", "bot1", "boton5", "boton13",
-                            "boton14", "boton15"}) {
+    for (const char* key :
+         {"m1fed",  "m1lic",  "m1club",  "m1salir", "m4concursos", "m5datos",   "mutilidades",
+          "utmgeo", "geolam", "lambutm", "ticonc",  "mcamptos",    "mlistados", "config",
+          "Apli",   "Ayuda",  "bot1",    "boton5",  "boton13",     "boton14",   "boton15"}) {
         EXPECT_NE(ventana().accion(QString::fromLatin1(key)), nullptr) << key;
     }
     EXPECT_EQ(ventana().accion(u"m1club"_s)->shortcut(), QKeySequence(u"Ctrl+C"_s));
@@ -68,7 +68,8 @@ TEST_F(Principal, OtherWindowsSwitchItemsByKey) {
 
 TEST_F(Principal, ShowsCaptionAndStatusBar) {
     instalar(u"2026"_s, {u"26"_s});
-    EXPECT_TRUE(ventana().windowTitle().startsWith(u"Club Uno      Programa : Club      Año: 2026"_s));
+    EXPECT_TRUE(
+        ventana().windowTitle().startsWith(u"Club Uno      Programa : Club      Año: 2026"_s));
     EXPECT_EQ(ventana().barra()->panel(u"texto"_s),
               u"Programa para la Gestion de Palomas Mensajeras; Menú Principal"_s);
     EXPECT_FALSE(ventana().barra()->panel(u"Resolucion"_s).isEmpty());
@@ -116,6 +117,66 @@ INSTANTIATE_TEST_SUITE_P(Years, ChampionshipMenu,
                                            CamptosCase{"Y2013", u"2013"_s, u"Camptos10"_s},
                                            CamptosCase{"Y2014", u"2014"_s, u"Camptos14"_s}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+struct AbreCase {
+    const char* key;
+    const char* window;
+    bool modal;
+};
+
+TEST_F(Principal, EachItemOpensItsWindowByName) {
+    instalar(u"2026"_s, {u"26"_s});
+    db::Database::open(datos() + u"Pal26.mdb"_s)
+        .execute(u"INSERT INTO concurso (cocodigo) VALUES ('C1')"_s);
+    ventana();
+    const AbreCase cases[] = {
+        {"m1fed", "Feder1", true},
+        {"m1lic", "PLicenc", true},
+        {"m1club", "Club1", true},
+        {"bot1", "Club1", true},
+        {"m1socio", "Socio1", true},
+        {"boton2", "Socio1", true},
+        {"m1paloma", "Palomas1", true},
+        {"boton3", "Palomas1", true},
+        {"m1relojes", "Relojelect", false},
+        {"puer", "puertos", true},
+        {"zona", "czona", true},
+        {"cam", "ConfCamptos", true},
+        {"m4concursos", "Concurso1", true},
+        {"boton4", "Concurso1", true},
+        {"m5datos", "DatosConcur", true},
+        {"boton5", "DatosConcur", true},
+        {"mutilidades", "ImpExp", true},
+        {"boton9", "ImpExp", true},
+        {"geolam", "GeoLamb", true},
+        {"lambutm", "lamutm", true},
+        {"ticonc", "relojT", true},
+        {"mcamptos", "Camptos14", true},
+        {"boton7", "Camptos14", true},
+        {"mlistados", "Listado", true},
+        {"boton11", "Listado", true},
+        {"config", "Configuración", true},
+        {"boton13", "Copseg", true},
+        {"Apli", "Aplica", false},
+    };
+    for (const AbreCase& c : cases) {
+        const QString key = QString::fromLatin1(c.key);
+        const QString window = QString::fromUtf8(c.window);
+        state().menus.setEnabled(key, true);
+        windows().expectWindow(window);
+        ventana().pulsar(key);
+        ASSERT_EQ(windows().pending(), 0) << c.key;
+        EXPECT_EQ(windows().openings().last().name, window) << c.key;
+        EXPECT_EQ(windows().openings().last().modal, c.modal) << c.key;
+    }
+    // Items of the design that do nothing, the submenu titles among them.
+    const qsizetype opened = windows().openings().size();
+    for (const char* key : {"utmutm1", "tipal", "beconc", "bepal", "rtipes", "relect"}) {
+        ventana().accion(QString::fromLatin1(key))->trigger();
+    }
+    EXPECT_EQ(windows().openings().size(), opened);
+    EXPECT_TRUE(processes().calls().isEmpty());
+}
 
 TEST_F(Principal, LicencesOnlyAfter2015) {
     instalar(u"2015"_s, {u"15"_s, u"26"_s});
@@ -208,6 +269,23 @@ TEST_F(Principal, OutsideConverterStartsWhenPresent) {
     ventana().pulsar(u"utmgeo"_s);
     ASSERT_EQ(processes().calls().size(), 2);
     EXPECT_TRUE(processes().calls().last().program.endsWith(u"/Dezo.exe"_s));
+}
+
+TEST_F(Principal, HelpOpensTheHelpFileWhenPresent) {
+    instalar(u"2026"_s, {u"26"_s});
+    ventana();
+    dialogs().expectMessage(u"No se encuentra el archivo de ayuda Ayuda_Tirsel.chm"_s);
+    ventana().pulsar(u"Ayuda"_s);
+    EXPECT_TRUE(processes().calls().isEmpty());
+
+    QFile help(programFolder() + u"/Ayuda_Tirsel.chm"_s);
+    ASSERT_TRUE(help.open(QIODevice::WriteOnly));
+    help.close();
+    dialogs().expectMessage(u"No se puede abrir el visor de la ayuda"_s); // no viewer
+    ventana().pulsar(u"Ayuda"_s);
+    ASSERT_EQ(processes().calls().size(), 1);
+    EXPECT_EQ(processes().calls().first().arguments,
+              QStringList{programFolder() + u"/Ayuda_Tirsel.chm"_s});
 }
 
 TEST_F(Principal, ExitQuestionAnsweredNoKeepsRunning) {
