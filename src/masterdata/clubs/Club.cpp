@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCompleter>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -175,6 +176,8 @@ void Club::construir() {
             Combo1->setCurrentText(u"Normal"_s);
             Combo1->lineEdit()->setMaxLength(def.largo);
             Combo1->setInsertPolicy(QComboBox::NoInsert);
+            // A type is kept as typed: "colombodromo" does not become "Colombodromo".
+            Combo1->completer()->setCaseSensitivity(Qt::CaseSensitive);
             control = Combo1;
         } else {
             auto* e = new QLineEdit(padre);
