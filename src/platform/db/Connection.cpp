@@ -10,6 +10,9 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <sqlite3.h>
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 using namespace Qt::StringLiterals;
 
@@ -20,6 +23,22 @@ namespace {
 QHash<QString, std::weak_ptr<Connection>>& registry() {
     static QHash<QString, std::weak_ptr<Connection>> r;
     return r;
+}
+
+// Which file a path names now: a file deleted and made again under the same
+// name (a template put in place of a database) is another file. Windows never
+// lets an open file be deleted, so the path alone tells it there.
+QByteArray fileIdentity(const QString& path) {
+#ifndef _WIN32
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) == 0) {
+        return QByteArray::number(static_cast<qulonglong>(st.st_dev)) + ':' +
+               QByteArray::number(static_cast<qulonglong>(st.st_ino));
+    }
+#else
+    Q_UNUSED(path);
+#endif
+    return {};
 }
 
 enum class FileKind { Sqlite, Access, Empty, Other };
@@ -67,7 +86,8 @@ std::shared_ptr<Connection> Connection::acquire(const QString& path, bool writeW
         unrecognized(path);
     }
     const QString key = info.canonicalFilePath();
-    if (auto existing = registry().value(key).lock()) {
+    const QByteArray identity = fileIdentity(key);
+    if (auto existing = registry().value(key).lock(); existing && existing->fileId_ == identity) {
         if (writeWanted && !existing->writable_) {
             throw Error(
                 Error::AlreadyInUse,
@@ -76,9 +96,12 @@ std::shared_ptr<Connection> Connection::acquire(const QString& path, bool writeW
         }
         return existing;
     }
+    // A handle still open on a file that has since been replaced keeps its
+    // own connection; this path now opens the file that is there.
     std::shared_ptr<Connection> c(new Connection);
     c->path_ = path;
     c->key_ = key;
+    c->fileId_ = identity;
     switch (fileKind(path)) {
     case FileKind::Sqlite: {
         c->writable_ = info.isWritable();
@@ -120,6 +143,7 @@ std::shared_ptr<Connection> Connection::create(const QString& path) {
     // Writes the header at once, so the new file is a database on disk.
     c->run(u"PRAGMA application_id = 1414091347"_s);
     c->key_ = QFileInfo(path).canonicalFilePath();
+    c->fileId_ = fileIdentity(c->key_);
     registry().insert(c->key_, c);
     return c;
 }

@@ -109,6 +109,7 @@ private:
     sqlite3* db_ = nullptr;
     QString path_;
     QString key_;
+    QByteArray fileId_; // the file the key named when this connection opened it
     Kind kind_ = Kind::Sqlite;
     bool writable_ = false;
     int depth_ = 0;

@@ -62,6 +62,27 @@ TEST_F(DatabaseTest, ALockedFileGivesAClearError) {
     EXPECT_NO_THROW(Database::open(lockedPath));
 }
 
+TEST_F(DatabaseTest, AFileReplacedUnderAnOpenHandleOpensAsTheNewFile) {
+    // A season database held open while a template is put in its place.
+    const QString season = path(u"Pal26.mdb");
+    Database held = Database::create(season);
+    held.execute(u"create table viejo (a long)"_s);
+    ASSERT_TRUE(QFile::remove(season));
+    {
+        Database made = Database::create(path(u"Palxxx.mdb"));
+        made.execute(u"create table nuevo (a long)"_s);
+    }
+    ASSERT_TRUE(QFile::copy(path(u"Palxxx.mdb"), season));
+
+    Database reopened = Database::open(season);
+    EXPECT_TRUE(reopened.hasTable(u"nuevo"_s));
+    EXPECT_FALSE(reopened.hasTable(u"viejo"_s));
+    reopened.execute(u"insert into nuevo (a) values (1)"_s);
+    EXPECT_EQ(Database::open(path(u"Pal26.mdb")).openRecordset(u"nuevo"_s).recordCount(), 1);
+    // The old handle still works on what it had.
+    EXPECT_TRUE(held.hasTable(u"viejo"_s));
+}
+
 TEST_F(DatabaseTest, HandlesOnOneFileShareWhatEachWrote) {
     Database second = Database::open(db.path());
     db.begin();
