@@ -3,7 +3,11 @@
 #include "app/ProgramState.h"
 #include "app/dbadmin/Copseg.h"
 #include "app/dbadmin/YearClose.h"
+#include "platform/fs/Files.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/WindowOpener.h"
+
+#include <QApplication>
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -41,11 +45,11 @@ CierreAno::CierreAno(ProgramState& state, QWidget* parent)
     label3->setObjectName(u"Label3"_s);
     label5_ = new QLabel(u"Espere por Favor"_s, frame3_);
     label5_->setObjectName(u"Label5"_s);
-    auto* label4 = new QLabel(frame3_);
-    label4->setObjectName(u"Label4"_s);
+    label4_ = new QLabel(frame3_);
+    label4_->setObjectName(u"Label4"_s);
     f3->addWidget(label3);
     f3->addWidget(label5_);
-    f3->addWidget(label4);
+    f3->addWidget(label4_);
     f2->addWidget(frame3_);
     f1->addWidget(frame2);
     layout->addWidget(frame1);
@@ -65,14 +69,42 @@ CierreAno::CierreAno(ProgramState& state, QWidget* parent)
 }
 
 void CierreAno::aceptar() {
-    YearClose close(state_, 2000 + anoTrabajo_.toInt(),
-                    [this] { state_.services.windows->showModal(new Copseg(state_, this)); });
-    frame3_->setVisible(true);
-    label5_->setVisible(true);
+    YearClose::Steps steps;
+    steps.started = [this] { frame3_->setVisible(true); };
+    steps.copying = [this] { label5_->setVisible(true); };
+    YearClose close(
+        state_, 2000 + anoTrabajo_.toInt(),
+        [this] { state_.services.windows->showModal(new Copseg(state_, this)); }, steps);
     const YearClose::Outcome outcome = close.run();
+    // A close that did not happen leaves its panel shown, as it stopped.
     label5_->setVisible(false);
-    if (outcome == YearClose::Outcome::Cancelled || outcome == YearClose::Outcome::Done) {
+    if (outcome == YearClose::Outcome::Done) {
         frame3_->setVisible(false);
+    }
+}
+
+void CierreAno::CopiarBasesDatos() {
+    fs::Files& files = state_.files();
+    ui::Dialogs& dialogs = *state_.services.dialogs;
+    const QString copia = state_.RutaPrograma + u"\\Copia\\"_s;
+    files.createFolder(copia);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    bool allCopied = true;
+    for (const QString& name : files.list(state_.RutaDatos, u"*.mdb"_s)) {
+        if (!files.copyFile(state_.RutaDatos + name, copia + name)) {
+            allCopied = false;
+            QApplication::restoreOverrideCursor();
+            dialogs.message(u"Copia incorrecta"_s);
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+            continue;
+        }
+        label4_->setText(name);
+        repaint();
+    }
+    QApplication::restoreOverrideCursor();
+    // Said only when it is true: a failed file has been named above.
+    if (allCopied) {
+        dialogs.message(u"Copia  Correcta"_s);
     }
 }
 

@@ -17,12 +17,17 @@ public:
     // Works on the state's working season (AnoTrabajo).
     explicit CierreAno(ProgramState& state, QWidget* parent = nullptr);
 
+    // Copies every database of Datos into the program's Copia folder, going
+    // on past a file that fails. No window calls it.
+    void CopiarBasesDatos();
+
 private:
     void aceptar();
 
     ProgramState& state_;
     QString anoTrabajo_;
     QFrame* frame3_;
+    QLabel* label4_;
     QLabel* label5_;
 };
 

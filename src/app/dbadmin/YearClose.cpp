@@ -26,8 +26,10 @@ void failed(ProgramState& state) {
 
 } // namespace
 
-YearClose::YearClose(ProgramState& state, int workingYear, std::function<void()> openBackup)
-    : state_(state), workingYear_(workingYear), openBackup_(std::move(openBackup)) {}
+YearClose::YearClose(ProgramState& state, int workingYear, std::function<void()> openBackup,
+                     Steps steps)
+    : state_(state), workingYear_(workingYear), openBackup_(std::move(openBackup)),
+      steps_(std::move(steps)) {}
 
 QString YearClose::nextSeasonDigits(int workingYear) {
     return u"%1"_s.arg((workingYear + 1) % 100, 2, 10, QChar(u'0'));
@@ -47,6 +49,9 @@ YearClose::Outcome YearClose::run() {
     if (dialogs.message(u"¿Deseas Empezar el Cierre Ahora?"_s, ui::Buttons::YesNo, ui::Icon::None,
                         u"Pregunta"_s) != ui::Answer::Yes) {
         return Outcome::Cancelled;
+    }
+    if (steps_.started) {
+        steps_.started();
     }
     const QString target = state_.RutaDatos + u"Pal"_s + next + u".mdb"_s;
     if (files.fileExists(target)) {
@@ -69,6 +74,9 @@ YearClose::Outcome YearClose::run() {
             // A season that cannot be read fails at the copy below.
         }
     }
+    if (steps_.copying) {
+        steps_.copying();
+    }
     if (!files.copyFile(source, target)) {
         failed(state_);
         return Outcome::Failed;
@@ -81,6 +89,7 @@ YearClose::Outcome YearClose::run() {
         failed(state_);
         return Outcome::Failed;
     }
+    openNewSeason(path);
     dialogs.message(u"El Cierre se ha efectuado Correctamente"_s, ui::Buttons::Ok,
                     ui::Icon::Information, u"Aviso"_s);
     dialogs.message(u"Puedes cerrar todas las Ventanas"_s, ui::Buttons::Ok, ui::Icon::Information,
@@ -126,13 +135,16 @@ bool YearClose::emptyNewSeason(const QString& path, bool deleteMembers, QString&
 
 bool YearClose::storeWorkingSeason(const QString& confano, QString& error) {
     try {
-        db::Database d = db::Database::open(datosPath(state_, u"Config.mdb"_s));
-        db::Recordset rs = d.openRecordset(u"select confano from config order by confano"_s);
+        // The configuration row the program stands on, or the table's first.
+        db::Recordset rs = state_.rsConfig;
+        if (!rs.isOpen() || rs.eof() || rs.bof()) {
+            rs = db::Database::open(datosPath(state_, u"Config.mdb"_s))
+                     .openRecordset(u"select * from config"_s);
+        }
         if (rs.eof()) {
             error = u"config"_s;
             return false;
         }
-        rs.moveFirst();
         rs.edit();
         rs.setValue(u"confano"_s, confano);
         rs.update();
@@ -141,6 +153,27 @@ bool YearClose::storeWorkingSeason(const QString& confano, QString& error) {
         return false;
     }
     return true;
+}
+
+void YearClose::openNewSeason(const QString& path) {
+    try {
+        state_.dbPal = db::Database::open(path);
+        db::Database& d = state_.dbPal;
+        state_.rsClub = d.openRecordset(u"select * from club "_s);
+        state_.rsSocios = d.openRecordset(u"select * from socios "_s);
+        state_.rsConcurso = d.openRecordset(u"select * from concurso"_s);
+        state_.rsPalclub = d.openRecordset(u"select * from Palclub "_s);
+        state_.rsColdeta = d.openRecordset(u"select * from coldeta"_s);
+        state_.rsAnifed = d.openRecordset(u"select * from anifed"_s);
+        state_.rsAniclub = d.openRecordset(u"select * from aniclub "_s);
+        state_.rsAnisoci = d.openRecordset(u"select * from anisoci"_s);
+        state_.rsPaloma = d.openRecordset(u"select * from Paloma"_s);
+        state_.rsCesta = d.openRecordset(u"select * from cesta"_s);
+        state_.rsCrclub = d.openRecordset(u"select * from crclub"_s);
+    } catch (const db::Error&) {
+        // Every one of these tables was just emptied or read: the main
+        // window's next activation opens the season again in any case.
+    }
 }
 
 } // namespace dbadmin

@@ -17,22 +17,35 @@ class YearClose {
 public:
     enum class Outcome { Cancelled, AlreadyThere, Failed, Done };
 
+    // What the window shows as the close goes on.
+    struct Steps {
+        std::function<void()> started; // the user said Yes to starting
+        std::function<void()> copying; // the new season is being made
+    };
+
     // `workingYear` is the working season as a four-digit year (2024);
     // `openBackup` shows the backup window and returns when it closes.
-    YearClose(ProgramState& state, int workingYear, std::function<void()> openBackup = {});
+    YearClose(ProgramState& state, int workingYear, std::function<void()> openBackup = {},
+              Steps steps = {});
 
     // The next season's two digits: "24" gives "25", "99" gives "00" (2100).
     static QString nextSeasonDigits(int workingYear);
 
+    // After a close that is done, the season slot and its recordsets of
+    // clubs, members, races, teams, basketed pigeons, ring ranges, pigeons,
+    // baskets and club teams stand on the new season's database; the working
+    // season itself changes at the main window's next activation.
     Outcome run();
 
 private:
     bool emptyNewSeason(const QString& path, bool deleteMembers, QString& error);
     bool storeWorkingSeason(const QString& confano, QString& error);
+    void openNewSeason(const QString& path);
 
     ProgramState& state_;
     int workingYear_;
     std::function<void()> openBackup_;
+    Steps steps_;
 };
 
 } // namespace dbadmin

@@ -78,6 +78,38 @@ TEST_F(YearCloseWindow, CaptionNamesTheSeasonAndTheBackupIsOfferedFirst) {
     dialogs().expectMessage(u"¿Deseas Empezar el Cierre Ahora?"_s, ui::Answer::No);
     findControl<QPushButton>(&w, u"Command1"_s)->click();
     EXPECT_FALSE(QFile::exists(dato(u"Pal26.mdb"_s)));
+    EXPECT_FALSE(findControl<QWidget>(&w, u"Frame3"_s)->isVisibleTo(&w));
+}
+
+TEST_F(YearCloseWindow, ExistingNextSeasonLeavesTheProgressPanelShown) {
+    state().AnoTrabajo = u"25"_s;
+    build(dato(u"Pal26.mdb"_s), QStringList{u"CREATE TABLE club (ccodigo text(4))"_s});
+    CierreAno w(state());
+    dialogs().expectMessage(u"Quiere Hacer una Copia de Seguridad"_s, ui::Answer::No);
+    dialogs().expectMessage(u"¿Deseas Empezar el Cierre Ahora?"_s, ui::Answer::Yes);
+    dialogs().expectMessage(u"El Año está ya creado"_s);
+    findControl<QPushButton>(&w, u"Command1"_s)->click();
+    EXPECT_TRUE(findControl<QWidget>(&w, u"Frame3"_s)->isVisibleTo(&w));
+    EXPECT_FALSE(findControl<QWidget>(&w, u"Label5"_s)->isVisibleTo(&w));
+}
+
+TEST_F(YearCloseWindow, DatabaseCopyGoesIntoCopiaAndSaysCorrectOnlyWhenAllWent) {
+    build(dato(u"Pal25.mdb"_s), QStringList{u"CREATE TABLE club (ccodigo text(4))"_s});
+    build(dato(u"Reloj.mdb"_s), QStringList{u"CREATE TABLE rtipec (club text(4))"_s});
+    CierreAno w(state());
+    dialogs().expectMessage(u"Copia  Correcta"_s);
+    w.CopiarBasesDatos();
+    EXPECT_TRUE(QFile::exists(programFolder() + u"/Copia/Pal25.mdb"_s));
+    EXPECT_TRUE(QFile::exists(programFolder() + u"/Copia/Reloj.mdb"_s));
+    EXPECT_EQ(findControl<QLabel>(&w, u"Label4"_s)->text(), u"Reloj.mdb"_s);
+
+    // A folder in the way of one copy: that file is reported, the other copied.
+    QFile::remove(programFolder() + u"/Copia/Reloj.mdb"_s);
+    QFile::remove(programFolder() + u"/Copia/Pal25.mdb"_s);
+    ASSERT_TRUE(QDir(programFolder()).mkpath(u"Copia/Pal25.mdb/x"_s));
+    dialogs().expectMessage(u"Copia incorrecta"_s);
+    w.CopiarBasesDatos();
+    EXPECT_TRUE(QFile::exists(programFolder() + u"/Copia/Reloj.mdb"_s));
 }
 
 class MaintenanceWindow : public UpgradeTest {

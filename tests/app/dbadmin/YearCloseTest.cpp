@@ -5,6 +5,7 @@
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -100,6 +101,50 @@ TEST_F(YearCloseTest, ClubInstallationOpensTheNextSeasonEmptiedOfTheClosedOne) {
     }
     EXPECT_EQ(count(pal25(), u"SELECT Count(*) FROM camptos"_s), 1);
     EXPECT_EQ(count(pal25(), u"SELECT Count(*) FROM eterritorial"_s), 1);
+
+    // The season slot stands on the new season until the next activation.
+    EXPECT_EQ(QFileInfo(state().dbPal.path()).fileName(), u"Pal25.mdb"_s);
+    EXPECT_EQ(state().rsSocios.recordCount(), 2);
+    EXPECT_EQ(state().rsPaloma.recordCount(), 0);
+}
+
+TEST_F(YearCloseTest, EmptyClubsOrMembersKeepTheirRingRanges) {
+    db::Database d = db::Database::open(pal24());
+    d.execute(u"DELETE FROM club"_s);
+    d.execute(u"DELETE FROM socios"_s);
+    d.close();
+    expectStart();
+    expectDone();
+    EXPECT_EQ(YearClose(state(), 2024).run(), YearClose::Outcome::Done);
+    for (const char16_t* kept : {u"aniclub", u"anifed", u"anisoci"}) {
+        EXPECT_EQ(count(pal25(), u"SELECT Count(*) FROM "_s + QString::fromUtf16(kept)), 1)
+            << QString::fromUtf16(kept).toStdString();
+    }
+}
+
+TEST_F(YearCloseTest, TheConfigurationRowInUseGetsTheNewSeason) {
+    // Two rows: the one the program stands on is the one that changes.
+    db::Database config = db::Database::open(dato(u"Config.mdb"_s));
+    config.execute(u"INSERT INTO config (confano) VALUES ('2019')"_s);
+    state().rsConfig = config.openRecordset(u"select * from config"_s);
+    ASSERT_EQ(state().rsConfig.text(u"confano"_s), u"2024"_s);
+    expectStart();
+    expectDone();
+    EXPECT_EQ(YearClose(state(), 2024).run(), YearClose::Outcome::Done);
+    EXPECT_EQ(count(dato(u"Config.mdb"_s), u"SELECT Count(*) FROM config WHERE confano = '2025'"_s),
+              1);
+    EXPECT_EQ(count(dato(u"Config.mdb"_s), u"SELECT Count(*) FROM config WHERE confano = '2019'"_s),
+              1);
+}
+
+TEST_F(YearCloseTest, SeasonNinetyNineClosesIntoTwoThousandOneHundred) {
+    ASSERT_TRUE(QFile::copy(pal24(), dato(u"Pal99.mdb"_s)));
+    expectStart();
+    expectDone();
+    EXPECT_EQ(YearClose(state(), 2099).run(), YearClose::Outcome::Done);
+    EXPECT_TRUE(QFile::exists(dato(u"Pal00.mdb"_s)));
+    EXPECT_FALSE(QFile::exists(dato(u"Pal100.mdb"_s)));
+    EXPECT_EQ(confano(), u"2100"_s);
 }
 
 TEST_F(YearCloseTest, ExistingNextSeasonIsLeftAlone) {
@@ -143,6 +188,13 @@ TEST_F(YearCloseFailing, FailureHalfWayLeavesNoNewSeasonAndKeepsTheWorkingOne) {
     EXPECT_EQ(YearClose(state(), 2024).run(), YearClose::Outcome::Failed);
     EXPECT_FALSE(QFile::exists(pal25()));
     EXPECT_EQ(confano(), u"2024"_s);
+
+    // Once the season is mended, the close simply runs again.
+    db::Database::open(pal24()).execute(u"CREATE TABLE crclub (club text(4))"_s);
+    expectStart();
+    expectDone();
+    EXPECT_EQ(YearClose(state(), 2024).run(), YearClose::Outcome::Done);
+    EXPECT_EQ(confano(), u"2025"_s);
 }
 
 TEST(YearCloseSeason, NextSeasonComesFromTheFourDigitYear) {
