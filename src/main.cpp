@@ -2,6 +2,10 @@
 #include "app/DOREdodavi.h"
 #include "app/ProgramFolder.h"
 #include "app/ProgramState.h"
+#include "app/config/ConfCamptos.h"
+#include "app/config/Configuracion.h"
+#include "app/config/PLicenc.h"
+#include "app/config/puertos.h"
 #include "app/dbadmin/CierreAno.h"
 #include "app/dbadmin/Copseg.h"
 #include "common/coordinates/GeoLamb.h"
@@ -51,6 +55,10 @@ int main(int argc, char* argv[]) {
     // Windows the menus reach that are built, one line each under the name the
     // menus open it by: ventanas.registrar<Clase>(u"Nombre"_s). The rest show a stand-in.
     app::CatalogoVentanas ventanas;
+    ventanas.registrar<config::Configuracion>(u"Configuración"_s);
+    ventanas.registrar<config::puertos>(u"puertos"_s);
+    ventanas.registrar<config::ConfCamptos>(u"ConfCamptos"_s);
+    ventanas.registrar<config::PLicenc>(u"PLicenc"_s);
     ventanas.registrar<coords::GeoLamb>(u"GeoLamb"_s);
     ventanas.registrar<coords::lamutm>(u"lamutm"_s);
     ventanas.registrar<federaciones::Feder1>(u"Feder1"_s);
