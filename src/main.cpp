@@ -10,6 +10,7 @@
 #include "app/dbadmin/Copseg.h"
 #include "common/coordinates/GeoLamb.h"
 #include "common/coordinates/lamutm.h"
+#include "masterdata/clubs/Club1.h"
 #include "masterdata/federations/Feder1.h"
 #include "masterdata/zones/AZona.h"
 #include "masterdata/zones/czona.h"
@@ -61,12 +62,18 @@ int main(int argc, char* argv[]) {
     ventanas.registrar<config::PLicenc>(u"PLicenc"_s);
     ventanas.registrar<coords::GeoLamb>(u"GeoLamb"_s);
     ventanas.registrar<coords::lamutm>(u"lamutm"_s);
+    ventanas.registrar<clubs::Club1>(u"Club1"_s);
     ventanas.registrar<federaciones::Feder1>(u"Feder1"_s);
     ventanas.registrar<zonas::czona>(u"czona"_s);
     ventanas.registrar<zonas::AZona>(u"AZona"_s);
 
     ventanas.registrar<dbadmin::Copseg>(u"Copseg"_s);
     ventanas.registrar<dbadmin::CierreAno>(u"Cierreaño"_s);
+
+    // Windows open windows of other areas by name through the same catalogue.
+    windows.setMaker([&](const QString& nombre, QWidget* parent) {
+        return ventanas.crear(nombre, state, parent);
+    });
 
     // The main window registers its own status panel and tracks itself.
     app::DOREdodavi window(state, ventanas);
