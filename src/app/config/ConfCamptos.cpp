@@ -22,13 +22,6 @@ namespace config {
 
 namespace {
 
-QLineEdit* caja(QWidget* padre, const QString& nombre) {
-    auto* c = new QLineEdit(padre);
-    c->setObjectName(nombre);
-    c->setAlignment(Qt::AlignCenter);
-    return c;
-}
-
 QLabel* etiqueta(QWidget* padre, const QString& texto, const QString& nombre = {}) {
     auto* l = new QLabel(texto, padre);
     l->setObjectName(nombre);
@@ -59,11 +52,7 @@ ConfCamptos::ConfCamptos(ProgramState& state, QWidget* parent)
     conf->setText(vista_.titulo);
     LabelComunidad->setText(u"Comunidad de "_s + comunidad);
     LabelTipo->setText(u"Tipo de Campeonato : "_s + tcampto);
-    try {
-        state_.rsConfig = state_.dbConfig.openRecordset(u"select * from config"_s);
-    } catch (const db::Error&) {
-        // The configuration stays as the start-up opened it.
-    }
+    reabrirConfig();
     mostrar(camptosIniciales());
     abrir();
 }
@@ -74,11 +63,7 @@ void ConfCamptos::construir() {
     principal->addLayout(izquierda, 1);
     principal->addWidget(columnaBotones());
 
-    conf = etiqueta(this, {}, u"conf"_s);
-    QFont grande = conf->font();
-    grande.setBold(true);
-    grande.setPointSize(grande.pointSize() + 4);
-    conf->setFont(grande);
+    conf = crearTitulo();
     izquierda->addWidget(conf);
 
     Marco = new QGroupBox(this);
@@ -90,13 +75,13 @@ void ConfCamptos::construir() {
     Nacional = new QGroupBox(Marco);
     Nacional->setObjectName(u"Nacional"_s);
     auto* nac = new QFormLayout(Nacional);
-    Text1 = caja(Nacional, u"Text1"_s);
-    Text2 = caja(Nacional, u"Text2"_s);
-    Text3 = caja(Nacional, u"Text3"_s);
-    Text4 = caja(Nacional, u"Text4"_s);
-    Text5 = caja(Nacional, u"Text5"_s);
-    Text13 = caja(Nacional, u"Text13"_s);
-    Text6 = caja(Nacional, u"Text6"_s);
+    Text1 = crearCaja(Nacional, u"Text1"_s, Qt::AlignCenter);
+    Text2 = crearCaja(Nacional, u"Text2"_s, Qt::AlignCenter);
+    Text3 = crearCaja(Nacional, u"Text3"_s, Qt::AlignCenter);
+    Text4 = crearCaja(Nacional, u"Text4"_s, Qt::AlignCenter);
+    Text5 = crearCaja(Nacional, u"Text5"_s, Qt::AlignCenter);
+    Text13 = crearCaja(Nacional, u"Text13"_s, Qt::AlignCenter);
+    Text6 = crearCaja(Nacional, u"Text6"_s, Qt::AlignCenter);
     const std::pair<QLineEdit*, QString> nacionales[] = {
         {Text1, u"P. Veloc"_s},   {Text2, u"P. M Fondo"_s}, {Text3, u"P. Fondo"_s},
         {Text4, u"P. GF"_s},      {Text5, u"P. Jov."_s},    {Text13, u"P Año"_s},
@@ -115,9 +100,9 @@ void ConfCamptos::construir() {
     nac->addRow(Check2);
     // Shown for reference only: neither loaded nor stored.
     nac->addRow(etiqueta(Nacional, u"Nº Palomas.por Vuelos"_s));
-    VuelosP = caja(Nacional, u"VuelosP"_s);
+    VuelosP = crearCaja(Nacional, u"VuelosP"_s, Qt::AlignCenter);
     VuelosP->setText(u"10"_s);
-    VuelosGF = caja(Nacional, u"VuelosGF"_s);
+    VuelosGF = crearCaja(Nacional, u"VuelosGF"_s, Qt::AlignCenter);
     VuelosGF->setText(u"5"_s);
     nac->addRow(etiqueta(Nacional, u"P"_s), VuelosP);
     nac->addRow(etiqueta(Nacional, u"GF"_s), VuelosGF);
@@ -127,13 +112,13 @@ void ConfCamptos::construir() {
     Regional = new QGroupBox(u"Nº de Palomas que Puntuan Regionales"_s, Marco);
     Regional->setObjectName(u"Regional"_s);
     auto* reg = new QFormLayout(Regional);
-    Text7 = caja(Regional, u"Text7"_s);
-    Text8 = caja(Regional, u"Text8"_s);
-    Text9 = caja(Regional, u"Text9"_s);
-    Text10 = caja(Regional, u"Text10"_s);
-    Text11 = caja(Regional, u"Text11"_s);
-    Text12 = caja(Regional, u"Text12"_s);
-    Text17 = caja(Regional, u"Text17"_s);
+    Text7 = crearCaja(Regional, u"Text7"_s, Qt::AlignCenter);
+    Text8 = crearCaja(Regional, u"Text8"_s, Qt::AlignCenter);
+    Text9 = crearCaja(Regional, u"Text9"_s, Qt::AlignCenter);
+    Text10 = crearCaja(Regional, u"Text10"_s, Qt::AlignCenter);
+    Text11 = crearCaja(Regional, u"Text11"_s, Qt::AlignCenter);
+    Text12 = crearCaja(Regional, u"Text12"_s, Qt::AlignCenter);
+    Text17 = crearCaja(Regional, u"Text17"_s, Qt::AlignCenter);
     reg->addRow(etiqueta(Regional, u"P. Veloc."_s), Text7);
     reg->addRow(etiqueta(Regional, u"P. M Fondo"_s), Text8);
     reg->addRow(etiqueta(Regional, u"P. Fondo"_s), Text9);
@@ -159,8 +144,8 @@ void ConfCamptos::construir() {
     Seguridad = new QGroupBox(u"Campto Seguridad"_s, Marco);
     Seguridad->setObjectName(u"Seguridad"_s);
     auto* seg = new QFormLayout(Seguridad);
-    Text14 = caja(Seguridad, u"Text14"_s);
-    Text15 = caja(Seguridad, u"Text15"_s);
+    Text14 = crearCaja(Seguridad, u"Text14"_s, Qt::AlignCenter);
+    Text15 = crearCaja(Seguridad, u"Text15"_s, Qt::AlignCenter);
     ceroAlSalir(Text14);
     seg->addRow(etiqueta(Seguridad, u"Camptp Seg"_s), Text14);
     seg->addRow(etiqueta(Seguridad, u"Nº Vuelo"_s), Text15);
@@ -169,7 +154,7 @@ void ConfCamptos::construir() {
     Club = new QGroupBox(u"Campto de Club"_s, Marco);
     Club->setObjectName(u"Club"_s);
     auto* club = new QFormLayout(Club);
-    Text16 = caja(Club, u"Text16"_s);
+    Text16 = crearCaja(Club, u"Text16"_s, Qt::AlignCenter);
     club->addRow(etiqueta(Club, u"Nºde Socios que Puntua"_s), Text16);
     marco->addWidget(Club, 2, 0);
 

@@ -97,11 +97,7 @@ Configuracion::Configuracion(ProgramState& state, QWidget* parent)
     FrameFederacion->setVisible(true);
     Text2->setText(u"ESP"_s);
     Label19->setText(u"Programa para usarlo los  "_s + state_.TipoInstalacion);
-    try {
-        state_.rsConfig = state_.dbConfig.openRecordset(u"select * from config"_s);
-    } catch (const db::Error& e) {
-        aviso(u"No se ha podido leer la Configuración: "_s + e.description());
-    }
+    reabrirConfig();
     abrir();
 
     ui::FormBehaviour::of(this)->setLookup(Text3, [this] {
@@ -114,12 +110,7 @@ Configuracion::Configuracion(ProgramState& state, QWidget* parent)
 void Configuracion::construir() {
     auto* principal = new QGridLayout(this);
 
-    conf = new QLabel(u"Configuración"_s, this);
-    conf->setObjectName(u"conf"_s);
-    QFont grande = conf->font();
-    grande.setBold(true);
-    grande.setPointSize(grande.pointSize() + 4);
-    conf->setFont(grande);
+    conf = crearTitulo(u"Configuración"_s);
     principal->addWidget(conf, 0, 0, 1, 3);
 
     // Left column: identity, season, coordinates, zone, designations.

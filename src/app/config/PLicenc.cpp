@@ -17,17 +17,6 @@ using namespace Qt::StringLiterals;
 
 namespace config {
 
-namespace {
-
-QLineEdit* caja(QWidget* padre, const QString& nombre) {
-    auto* c = new QLineEdit(padre);
-    c->setObjectName(nombre);
-    c->setAlignment(Qt::AlignRight);
-    return c;
-}
-
-} // namespace
-
 PLicenc::PLicenc(ProgramState& state, QWidget* parent)
     : VentanaFilaUnica(state, u"PLicenc"_s, u"Configuración de las Licencias"_s,
                        u"Precio de Licencias"_s, parent) {
@@ -41,11 +30,7 @@ PLicenc::PLicenc(ProgramState& state, QWidget* parent)
     const bool nacional = nacionalEditable(state_.TipoInstalacion, state_.CodRegion);
     Nacional->setEnabled(nacional);
     conf->setText(nacional ? u"Licencias Nac y Reg"_s : u"Licencias Regionales"_s);
-    try {
-        state_.rsConfig = state_.dbConfig.openRecordset(u"select * from config"_s);
-    } catch (const db::Error&) {
-        // The configuration stays as the start-up opened it.
-    }
+    reabrirConfig();
     abrir();
 }
 
@@ -55,12 +40,7 @@ void PLicenc::construir() {
     principal->addLayout(izquierda, 1);
     principal->addWidget(columnaBotones());
 
-    conf = new QLabel(this);
-    conf->setObjectName(u"conf"_s);
-    QFont grande = conf->font();
-    grande.setBold(true);
-    grande.setPointSize(grande.pointSize() + 4);
-    conf->setFont(grande);
+    conf = crearTitulo();
     izquierda->addWidget(conf);
 
     Marco = new QGroupBox(this);
@@ -71,10 +51,10 @@ void PLicenc::construir() {
     Nacional = new QGroupBox(u"Lic.Nacionales"_s, Marco);
     Nacional->setObjectName(u"Nacional"_s);
     auto* nac = new QFormLayout(Nacional);
-    Text1 = caja(Nacional, u"Text1"_s);
-    Text2 = caja(Nacional, u"Text2"_s);
-    Text3 = caja(Nacional, u"Text3"_s);
-    Text6 = caja(Nacional, u"Text6"_s);
+    Text1 = crearCaja(Nacional, u"Text1"_s, Qt::AlignRight);
+    Text2 = crearCaja(Nacional, u"Text2"_s, Qt::AlignRight);
+    Text3 = crearCaja(Nacional, u"Text3"_s, Qt::AlignRight);
+    Text6 = crearCaja(Nacional, u"Text6"_s, Qt::AlignRight);
     nac->addRow(new QLabel(u"Lic Adultas"_s, Nacional), Text1);
     nac->addRow(new QLabel(u"Lic Juvenil"_s, Nacional), Text2);
     nac->addRow(new QLabel(u"Lic Infantil"_s, Nacional), Text3);
@@ -84,10 +64,10 @@ void PLicenc::construir() {
     Regional = new QGroupBox(u"Lic Regionales"_s, Marco);
     Regional->setObjectName(u"Regional"_s);
     auto* reg = new QFormLayout(Regional);
-    Text7 = caja(Regional, u"Text7"_s);
-    Text8 = caja(Regional, u"Text8"_s);
-    Text9 = caja(Regional, u"Text9"_s);
-    Text5 = caja(Regional, u"Text5"_s);
+    Text7 = crearCaja(Regional, u"Text7"_s, Qt::AlignRight);
+    Text8 = crearCaja(Regional, u"Text8"_s, Qt::AlignRight);
+    Text9 = crearCaja(Regional, u"Text9"_s, Qt::AlignRight);
+    Text5 = crearCaja(Regional, u"Text5"_s, Qt::AlignRight);
     reg->addRow(new QLabel(u"Lic Adultas"_s, Regional), Text7);
     reg->addRow(new QLabel(u"Lic Juvenil"_s, Regional), Text8);
     reg->addRow(new QLabel(u"Lic Infantil"_s, Regional), Text9);
@@ -95,8 +75,8 @@ void PLicenc::construir() {
     marco->addWidget(Regional, 0, 1);
 
     auto* abajo = new QFormLayout;
-    Text4 = caja(Marco, u"Text4"_s);
-    Text10 = caja(Marco, u"Text10"_s);
+    Text4 = crearCaja(Marco, u"Text4"_s, Qt::AlignRight);
+    Text10 = crearCaja(Marco, u"Text10"_s, Qt::AlignRight);
     abajo->addRow(new QLabel(u"Seguro"_s, Marco), Text4);
     abajo->addRow(new QLabel(u"Prec Anilla"_s, Marco), Text10);
     marco->addLayout(abajo, 1, 0, 1, 2);

@@ -8,6 +8,7 @@
 
 #include <QEvent>
 #include <QFocusEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -52,6 +53,32 @@ QWidget* VentanaFilaUnica::columnaBotones() {
     layout->addWidget(confSalir);
     layout->addStretch();
     return columna;
+}
+
+QLabel* VentanaFilaUnica::crearTitulo(const QString& texto) {
+    auto* conf = new QLabel(texto, this);
+    conf->setObjectName(u"conf"_s);
+    QFont grande = conf->font();
+    grande.setBold(true);
+    grande.setPointSize(grande.pointSize() + 4);
+    conf->setFont(grande);
+    return conf;
+}
+
+QLineEdit* VentanaFilaUnica::crearCaja(QWidget* padre, const QString& nombre,
+                                       Qt::Alignment alineacion) {
+    auto* c = new QLineEdit(padre);
+    c->setObjectName(nombre);
+    c->setAlignment(alineacion);
+    return c;
+}
+
+void VentanaFilaUnica::reabrirConfig() {
+    try {
+        state_.rsConfig = state_.dbConfig.openRecordset(u"select * from config"_s);
+    } catch (const db::Error& e) {
+        aviso(u"No se ha podido leer la Configuración: "_s + e.description());
+    }
 }
 
 void VentanaFilaUnica::ceroAlSalir(QLineEdit* caja) {

@@ -4,6 +4,7 @@
 #include <QString>
 
 class ProgramState;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QVBoxLayout;
@@ -27,6 +28,12 @@ protected:
     QWidget* columnaBotones();
     // The frame of fields locked in view mode (none: nothing is locked).
     void setMarco(QWidget* marco) { marco_ = marco; }
+    // The window's title label `conf`, in large bold letters.
+    QLabel* crearTitulo(const QString& texto = {});
+    // A text box named `nombre`, its text aligned as the window's amounts are.
+    static QLineEdit* crearCaja(QWidget* padre, const QString& nombre, Qt::Alignment alineacion);
+    // The configuration as these windows read it: "select * from config".
+    void reabrirConfig();
     // An empty entry of `caja` becomes "0" when the box is left.
     void ceroAlSalir(QLineEdit* caja);
     // Puts the window in view mode and loads the row; the window calls it
