@@ -16,21 +16,9 @@ namespace app {
 
 namespace {
 
-QVariant campo(const db::Recordset& rs, const QString& name) {
-    if (!rs.isOpen() || rs.eof() || rs.bof() || !rs.hasField(name)) {
-        return {};
-    }
-    return rs.value(name);
-}
-
-QString texto(const db::Recordset& rs, const QString& name) {
-    const QVariant v = campo(rs, name);
-    return v.isValid() ? v.toString() : QString();
-}
-
 // An empty text, as opposed to a field without any value.
 bool textoVacio(const db::Recordset& rs, const QString& name) {
-    const QVariant v = campo(rs, name);
+    const QVariant v = campoFila(rs, name);
     return v.isValid() && v.toString().isEmpty();
 }
 
@@ -107,13 +95,13 @@ void Activacion::ajustarTemporadaActual() {
             st.rsConfig.setBookmark(st.rsConfig.lastModified());
             return;
         }
-        st.ClaveAcceso = texto(st.rsConfig, u"confclave"_s);
+        st.ClaveAcceso = textoFila(st.rsConfig, u"confclave"_s);
         st.rsConfig = st.dbConfig.openRecordset(u"select * from config"_s);
-        st.CodComunidad = texto(st.rsConfig, u"comunidad"_s).left(3);
+        st.CodComunidad = textoFila(st.rsConfig, u"comunidad"_s).left(3);
         static const QStringList regiones{u"Kor"_s, u"Dal"_s, u"Ust"_s, u"Ves"_s};
         st.CodRegion = regiones.contains(st.CodComunidad) ? st.CodComunidad : u"Zir"_s;
-        st.AnoCompleto = texto(st.rsConfig, u"confano"_s);
-        st.NombreSistema = texto(st.rsConfig, u"confnosist"_s);
+        st.AnoCompleto = textoFila(st.rsConfig, u"confano"_s);
+        st.NombreSistema = textoFila(st.rsConfig, u"confnosist"_s);
     } catch (const db::Error& e) {
         st.services.dialogs->message(u"No se puede leer la configuración: "_s + e.description(),
                                      ui::Buttons::Ok, ui::Icon::Information, u"Aviso"_s);
@@ -126,7 +114,7 @@ bool Activacion::pedirClave() {
         return true;
     }
     const bool calendario = st.AnoTrabajo == st.AnoActual;
-    const QString guardada = calendario ? st.ClaveAcceso : texto(st.rsConfig, u"confclave"_s);
+    const QString guardada = calendario ? st.ClaveAcceso : textoFila(st.rsConfig, u"confclave"_s);
     if (guardada.isEmpty()) {
         return true;
     }

@@ -35,11 +35,7 @@ void reponerTemporada(ProgramState& state) {
 }
 
 bool copiaAlSalir(const ProgramState& state) {
-    db::Recordset rs = state.rsConfig;
-    if (!rs.isOpen() || rs.eof() || rs.bof() || !rs.hasField(u"conflanbert"_s)) {
-        return false;
-    }
-    return rs.value(u"conflanbert"_s).toBool();
+    return campoFila(state.rsConfig, u"conflanbert"_s).toBool();
 }
 
 } // namespace app

@@ -30,12 +30,20 @@ QString anoTrabajoDe(const QVariant& confano, const QDate& today) {
     return text.mid(2, 2);
 }
 
-QVariant confanoActual(const ProgramState& state) {
-    db::Recordset rs = state.rsConfig;
-    if (!rs.isOpen() || rs.eof() || rs.bof() || !rs.hasField(u"confano"_s)) {
+QVariant campoFila(const db::Recordset& rs, const QString& name) {
+    if (!rs.isOpen() || rs.eof() || rs.bof() || !rs.hasField(name)) {
         return {};
     }
-    return rs.value(u"confano"_s);
+    return rs.value(name);
+}
+
+QString textoFila(const db::Recordset& rs, const QString& name) {
+    const QVariant v = campoFila(rs, name);
+    return v.isValid() ? v.toString() : QString();
+}
+
+QVariant confanoActual(const ProgramState& state) {
+    return campoFila(state.rsConfig, u"confano"_s);
 }
 
 QString rutaTemporada(const ProgramState& state, const QString& yy) {
