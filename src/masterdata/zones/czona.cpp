@@ -47,7 +47,9 @@ czona::czona(ProgramState& state, QWidget* parent)
 
 void czona::botonesPorFilas() {
     habilitar({1, 2, 3, 4, 5, 6}, true);
-    if (!hayZonas()) {
+    if (!s.dbComuzona.isOpen()) {
+        habilitar({1, 2, 3, 4, 5}, false); // no zones database: nothing to keep zones in
+    } else if (!hayZonas()) {
         habilitar({1, 3, 4, 5}, false);
     }
 }

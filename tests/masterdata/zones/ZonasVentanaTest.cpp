@@ -84,6 +84,15 @@ TEST_F(Zonas, EmptyTableOffersOnlyAddAndExitAndTheFirstZoneIsStoredInCapitals) {
     EXPECT_EQ(caja(w, u"Text1"_s)->maxLength(), 1);
 }
 
+TEST_F(Zonas, WithoutTheZonesDatabaseOnlyExitIsOffered) {
+    state().dbComuzona.close();
+    zonas::czona w(state());
+    w.show();
+    EXPECT_EQ(habilitados(w), QStringList{u"b6"_s});
+    QTest::keyClick(w.lista(), Qt::Key_2, Qt::ControlModifier);
+    EXPECT_FALSE(findControl<QWidget>(&w, u"Frame2"_s)->isVisible());
+}
+
 TEST_F(Zonas, NothingIsStoredUntilAceptar) {
     zonas::czona w(state());
     w.show();
