@@ -92,12 +92,6 @@ void ConfCamptos::construir() {
         ceroAlSalir(c);
         nac->addRow(etiqueta(Nacional, texto), c);
     }
-    Check1 = new QCheckBox(u"Ocultar Licencia"_s, Nacional);
-    Check1->setObjectName(u"Check1"_s);
-    Check2 = new QCheckBox(u"Ocultar Anilla"_s, Nacional);
-    Check2->setObjectName(u"Check2"_s);
-    nac->addRow(Check1);
-    nac->addRow(Check2);
     // Shown for reference only: neither loaded nor stored.
     nac->addRow(etiqueta(Nacional, u"Nº Palomas.por Vuelos"_s));
     VuelosP = crearCaja(Nacional, u"VuelosP"_s, Qt::AlignCenter);
@@ -172,6 +166,13 @@ void ConfCamptos::construir() {
     Check3 = new QCheckBox(u"Cambiar Campto Regional por Social en los Listados "_s, Marco);
     Check3->setObjectName(u"Check3"_s);
     marco->addWidget(Check3, 3, 0, 1, 2);
+    // What the listings hide is the installation's choice whatever its region.
+    Check1 = new QCheckBox(u"Ocultar Licencia"_s, Marco);
+    Check1->setObjectName(u"Check1"_s);
+    Check2 = new QCheckBox(u"Ocultar Anilla"_s, Marco);
+    Check2->setObjectName(u"Check2"_s);
+    marco->addWidget(Check1, 4, 0);
+    marco->addWidget(Check2, 4, 1);
 
     LabelComunidad = etiqueta(this, {}, u"LabelComunidad"_s);
     LabelTipo = etiqueta(this, {}, u"LabelTipo"_s);

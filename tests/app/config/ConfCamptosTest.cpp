@@ -91,6 +91,7 @@ TEST_F(ConfCamptosTest, ViewFollowsInstallationAndStoredRegion) {
         modificar();
         EXPECT_TRUE(caja(u"Text7"_s)->isEnabled());
         EXPECT_EQ(caja(u"Text1"_s)->isEnabled(), c.nacional);
+        EXPECT_TRUE(control<QCheckBox>(u"Check1"_s)->isEnabled());
         EXPECT_EQ(foco(), caja(c.nacional ? u"Text1"_s : u"Text7"_s));
         EXPECT_EQ(status().text(), u"Configuración del Programa"_s);
         testenv::expectUniqueControlNames(w);
