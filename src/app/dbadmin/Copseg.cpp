@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -15,6 +16,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -58,6 +60,7 @@ Copseg::Copseg(ProgramState& state, QWidget* parent)
     auto* rutaLayout = new QVBoxLayout(ruta);
     text1_ = new QLineEdit(ruta);
     text1_->setObjectName(u"Text1"_s);
+    text1_->installEventFilter(this);
     rutaLayout->addWidget(text1_);
     layout->addWidget(ruta);
 
@@ -97,6 +100,17 @@ Copseg::Copseg(ProgramState& state, QWidget* parent)
 
 Copseg::~Copseg() {
     state_.menus.setEnabled(kExit, true);
+}
+
+bool Copseg::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == text1_ && event->type() == QEvent::FocusIn) {
+        // After the focus has settled: a tab into the box would select it all.
+        QTimer::singleShot(0, text1_, [box = text1_] {
+            box->deselect();
+            box->end(false);
+        });
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void Copseg::choose(QChar drive) {

@@ -22,6 +22,9 @@ public:
 
     QChar drive() const { return drive_; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void choose(QChar drive);
     void aceptar();

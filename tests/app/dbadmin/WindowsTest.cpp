@@ -5,8 +5,10 @@
 #include "tests/app/dbadmin/UpgradeTestBase.h"
 #include "tests/support/Controls.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -44,6 +46,13 @@ TEST_F(BackupWindow, OpensOnTheProgramDriveAndCopiesThere) {
     EXPECT_EQ(text1->text(), u"E:"_s);
     EXPECT_EQ(text1->maxLength(), 2);
     EXPECT_FALSE(text1->isReadOnly());
+    text1->setSelection(0, 1);
+    ASSERT_TRUE(text1->hasSelectedText());
+    QFocusEvent focusIn(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(text1, &focusIn);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(text1->hasSelectedText());
+    EXPECT_EQ(text1->cursorPosition(), 2);
 
     findControl<QRadioButton>(&w, u"Option2"_s)->setChecked(true);
     dialogs().expectMessage(u"Copia  Correcta"_s);
