@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -44,7 +45,8 @@ Feder::Feder(ProgramState& state, QWidget* parent) : QDialog(parent), s(state) {
     auto* v = new QVBoxLayout(this);
     auto* barra = new QToolBar(this);
     barra->setObjectName(u"Toolbar1"_s);
-    QAction* cb = barra->addAction(u"cb"_s);
+    // The one button closes the window without storing, whatever its tip says.
+    QAction* cb = barra->addAction(style()->standardIcon(QStyle::SP_DialogCloseButton), {});
     cb->setObjectName(u"cb"_s);
     cb->setToolTip(u"Aceptar"_s);
     connect(cb, &QAction::triggered, this, &Feder::salir);
