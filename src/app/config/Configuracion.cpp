@@ -123,6 +123,8 @@ void Configuracion::construir() {
     nombre->addRow(lNombre, Text1);
     Text8 = caja(this, u"Text8"_s);
     nombre->addRow(new QLabel(u"*Federacion"_s, this), Text8);
+    Text1->setMinimumWidth(240);
+    Text8->setMinimumWidth(240);
     izquierda->addLayout(nombre);
 
     auto* fAno = marco(this, u"A&ño Actual"_s, u"FrameAno"_s);
