@@ -102,6 +102,7 @@ TEST_F(ConfCamptosTest, StartUpRowIsShownAsItsDefaults) {
     filaInicial();
     state().TipoInstalacion = u"Federación"_s;
     QWidget* w = abrir();
+    EXPECT_EQ(w->objectName(), u"ConfCamptos"_s);
     EXPECT_EQ(w->windowTitle(), u"Configuración de los Campeonatos"_s);
     EXPECT_EQ(textos(nacionales),
               (QStringList{u"5"_s, u"5"_s, u"5"_s, u"3"_s, u"5"_s, u"5"_s, u"3"_s}));

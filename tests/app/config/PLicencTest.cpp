@@ -46,6 +46,7 @@ TEST_F(PLicencTest, NationalPricesFollowInstallationAndRegionCode) {
         state().CodRegion = c.codRegion;
         QWidget* w = abrir();
         testenv::expectUniqueControlNames(w);
+        EXPECT_EQ(w->objectName(), u"PLicenc"_s);
         EXPECT_EQ(w->windowTitle(), u"Configuración de las Licencias"_s);
         EXPECT_EQ(status().text(), u"Precio de Licencias"_s);
         EXPECT_EQ(findControl<QLabel>(w, u"conf"_s)->text(), c.titulo);

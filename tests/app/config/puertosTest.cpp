@@ -68,6 +68,7 @@ TEST_F(PuertosTest, ListsThePresentPortsAndShowsTheStoredOne) {
     QList<int> consultados;
     config::puertos* w = abrir({1, 4}, &consultados);
     testenv::expectUniqueControlNames(w);
+    EXPECT_EQ(w->objectName(), u"puertos"_s);
     EXPECT_EQ(w->windowTitle(), u"Puertos COM"_s);
     EXPECT_EQ(lista(), (QStringList{u"COM 1"_s, u"COM 4"_s}));
     EXPECT_EQ(combo()->currentText(), u"COM4"_s);
