@@ -90,6 +90,24 @@ TEST_F(SeasonUpgrade, OldCalendarSeasonReachesTheCatalogueAndASecondRunChangesNo
     EXPECT_EQ(takeStatements(), QStringList());
 }
 
+// The passes work on handles of their own: the season slot keeps what it
+// held, and stays empty when it was (the working season's file is missing).
+TEST_F(SeasonUpgrade, PassesLeaveTheSeasonSlotAsTheyFoundIt) {
+    for (const char16_t* yy : {u"24", u"25"}) {
+        build(dato(u"Pal"_s + QString::fromUtf16(yy) + u".mdb"_s),
+              olderLayout(shipped(u"Pal"_s), {{u"licencia"_s}, {}, {}, {}}));
+    }
+    build(dato(u"Campre.mdb"_s), shipped(u"Campre"_s));
+    runStartupUpgrades(state());
+    EXPECT_FALSE(state().dbPal.isOpen());
+
+    build(dato(u"Pal26.mdb"_s), shipped(u"Pal"_s));
+    state().dbPal = db::Database::open(dato(u"Pal25.mdb"_s));
+    runStartupUpgrades(state());
+    ASSERT_TRUE(state().dbPal.isOpen());
+    EXPECT_TRUE(state().dbPal.path().endsWith(u"Pal25.mdb"_s));
+}
+
 TEST_F(SeasonUpgrade, CalendarSeasonWithoutLicenciaGetsItWholeInOneStart) {
     build(dato(u"Pal26.mdb"_s), olderLayout(shipped(u"Pal"_s), {{u"licencia"_s}, {}, {}, {}}));
     ActualizarTemporadaActual(state(), u"26"_s);
