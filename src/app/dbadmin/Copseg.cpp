@@ -144,8 +144,16 @@ void Copseg::aceptar() {
     progress_->setValue(0);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const Backup::Result result = backup.run(today, [this](const QString& name) {
-        label4_->setText(u"Realizando Copia de "_s + name);
-        label3_->setText(u"Copiando : "_s + name);
+        if (drive_ == u'A' && name.compare(u"config.mdb"_s, Qt::CaseInsensitive) == 0) {
+            label4_->setText(u"Realizando Copia Configuracion"_s);
+        } else if (drive_ == u'A' && name.compare(u"Reloj.mdb"_s, Qt::CaseInsensitive) == 0) {
+            label4_->setText(u"Realizando Copia de Relojes"_s);
+        } else if (drive_ == u'A' || drive_ == u'C') {
+            label4_->setText(u"Realizando Copia de "_s + name);
+        } else {
+            label3_->setVisible(true);
+            label3_->setText(u"Copiando : "_s + name);
+        }
         progress_->setValue(progress_->value() + 1);
         repaint();
     });
