@@ -1,12 +1,11 @@
 #include "masterdata/zones/VentanaZonas.h"
 
 #include "app/ProgramState.h"
-#include "common/lookups/NombresVentanas.h"
+#include "common/lookups/Protocolo.h"
 #include "platform/db/Error.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/StatusText.h"
-#include "platform/ui/WindowOpener.h"
 
 #include <QAction>
 #include <QEvent>
@@ -112,11 +111,7 @@ void VentanaZonas::buscar() {
     }
     habilitar({1, 2, 3, 4, 5, 6}, false);
     s.ModoEdicion = false;
-    s.BusquedaAceptada = false;
-    if (ui::WindowOpener* w = s.services.windows) {
-        w->showModal(w->create(QString(ventanas::BuscaC), this));
-    }
-    if (s.BusquedaAceptada) {
+    if (lookups::pedirBusqueda(s, lookups::TipoBusqueda::Club, this)) {
         QTreeWidgetItem* antes = ListView1->selectedRow();
         QTreeWidgetItem* hallada = ListView1->findRow(s.TextoBuscado);
         if (!hallada) {

@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -60,9 +61,11 @@ protected:
     }
     // The club code search dialog, answered with `texto` (nothing accepted when empty).
     void buscaC(const QString& texto) {
-        windows().expectWindow(QString(ventanas::BuscaC), [this, texto](QWidget*) {
-            state().TextoBuscado = texto;
-            state().BusquedaAceptada = !texto.isEmpty();
+        windows().expectWindow(QString(ventanas::BuscaC), [texto](QWidget* d) {
+            if (!texto.isEmpty()) {
+                findControl<QLineEdit>(d, u"Text1"_s)->setText(texto);
+                findControl<QPushButton>(d, u"Command1"_s)->click();
+            }
         });
     }
 };
