@@ -128,6 +128,24 @@ TEST_F(Club1, EmptySeasonOffersOnlyAddAndLeave) {
     EXPECT_TRUE(panel(u"Tipo"_s).isEmpty());
 }
 
+TEST_F(Club1, ExistingCodeIsRefusedAsSoonAsTheAddBoxIsLeft) {
+    club(u"0001"_s, u"Uno"_s);
+    abrirLista();
+    ctrl(2);
+    auto* nuevo = findControl<QLineEdit>(lista_.get(), u"Text2"_s);
+    EXPECT_TRUE(nuevo->hasFocus());
+    EXPECT_EQ(status().text(), u"Escribir el Codigo sel Club"_s);
+    nuevo->setText(u"0001"_s);
+    dialogs().expectMessage(u"Club Existente"_s).title(u"Aviso"_s).icon(ui::Icon::Information);
+    findControl<QPushButton>(lista_.get(), u"Command4"_s)->setFocus();
+    EXPECT_TRUE(nuevo->text().isEmpty());
+    EXPECT_TRUE(nuevo->hasFocus());
+    QTest::keyClick(nuevo, Qt::Key_Escape);
+    EXPECT_FALSE(findControl<QGroupBox>(lista_.get(), u"Frame4"_s)->isVisible());
+    EXPECT_EQ(habilitados().size(), 9);
+    EXPECT_TRUE(lista_->isVisible()); // Escape outside the list does not close
+}
+
 TEST_F(Club1, CodeChangeReachesEveryTableOrIsRefused) {
     club(u"1"_s, u"Uno"_s);
     club(u"2"_s, u"Dos"_s);
