@@ -1,6 +1,8 @@
 #include "app/dbadmin/Backup.h"
 #include "app/InstallSettings.h"
 #include "app/dbadmin/TableCreator.h"
+#include "platform/db/Error.h"
+#include "platform/db/TableDef.h"
 #include "tests/app/dbadmin/UpgradeTestBase.h"
 
 #include <QDir>
@@ -97,6 +99,20 @@ TEST_F(TableCreatorTest, CreatesTheNamedRingRangeOrBasketTableOnly) {
         columnNames(dato(u"Pal26.mdb"_s), u"cesta"_s),
         (QStringList{u"codigo"_s, u"club"_s, u"ncesta"_s, u"p1"_s, u"p2"_s, u"p3"_s, u"p4"_s}));
     EXPECT_EQ(stored(dato(u"Pal26.mdb"_s), u"cesta"_s, u"codigo"_s).size, 6);
+
+    // Made again: the engine's refusal reaches the caller.
+    EXPECT_THROW(CrearTabla(state(), u"Pal26.mdb"_s), db::Error);
+    // The season's other tables are not made with the basket columns.
+    state().probe.btabla = u"Socios"_s;
+    CrearTabla(state(), u"Pal26.mdb"_s);
+    EXPECT_FALSE(hasTable(dato(u"Pal26.mdb"_s), u"Socios"_s));
+    state().probe.btabla = u"anisoci"_s;
+    CrearTabla(state(), u"Pal26.mdb"_s);
+    EXPECT_EQ(columnNames(dato(u"Pal26.mdb"_s), u"anisoci"_s),
+              (QStringList{u"club"_s, u"cantidad"_s, u"adesde"_s, u"ahasta"_s, u"socio"_s,
+                           u"licreg"_s, u"licnac"_s, u"licloc"_s}));
+    EXPECT_EQ(stored(dato(u"Pal26.mdb"_s), u"anisoci"_s, u"cantidad"_s).type,
+              static_cast<int>(db::FieldType::Long));
 }
 
 } // namespace
