@@ -40,6 +40,38 @@ QLineEdit* caja(const QString& nombre, QWidget* padre, int largo = 0) {
     return e;
 }
 
+// The key legend of a window follows Ctrl wherever the focus is inside it:
+// shown while Ctrl is pressed, hidden at any key release.
+class FiltroLeyenda : public QObject {
+public:
+    FiltroLeyenda(QWidget* ventana, QWidget* leyenda)
+        : QObject(ventana), ventana_(ventana), leyenda_(leyenda) {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        const QEvent::Type t = e->type();
+        if (t != QEvent::KeyPress && t != QEvent::KeyRelease) {
+            return false;
+        }
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w || w->window() != ventana_) {
+            return false;
+        }
+        if (t == QEvent::KeyRelease) {
+            leyenda_->hide();
+        } else if (static_cast<QKeyEvent*>(e)->key() == Qt::Key_Control) {
+            leyenda_->show();
+        }
+        return false;
+    }
+
+private:
+    QWidget* ventana_;
+    QWidget* leyenda_;
+};
+
 } // namespace
 
 VentanaListaBase::VentanaListaBase(ProgramState& state, DisposicionLista disposicion,
@@ -49,7 +81,6 @@ VentanaListaBase::VentanaListaBase(ProgramState& state, DisposicionLista disposi
 }
 
 VentanaListaBase::~VentanaListaBase() {
-    qApp->removeEventFilter(this);
     soltarMenus();
 }
 
@@ -174,8 +205,7 @@ void VentanaListaBase::construir(bool ordenCodigo) {
                        static_cast<QWidget*>(Text2), static_cast<QWidget*>(Text4)}) {
         w->installEventFilter(this);
     }
-    // The legend follows Ctrl wherever the focus is inside the window.
-    qApp->installEventFilter(this);
+    new FiltroLeyenda(this, Frame2);
     resize(twipsToPixels(d.anchoTwips), twipsToPixels(d.altoTwips));
 }
 
@@ -508,19 +538,6 @@ void VentanaListaBase::keyPressEvent(QKeyEvent* e) {
 
 bool VentanaListaBase::eventFilter(QObject* o, QEvent* e) {
     const QEvent::Type t = e->type();
-    if (t == QEvent::KeyPress || t == QEvent::KeyRelease) {
-        auto* w = qobject_cast<QWidget*>(o);
-        if (w && w->window() == this && Frame2) {
-            if (t == QEvent::KeyRelease) {
-                Frame2->hide();
-            } else if (static_cast<QKeyEvent*>(e)->key() == Qt::Key_Control) {
-                Frame2->show();
-            }
-        }
-    }
-    if (o == qApp) {
-        return false;
-    }
     if (o == ListView1 && t == QEvent::KeyPress) {
         const auto* k = static_cast<QKeyEvent*>(e);
         const int filas = ListView1->rowCount();
