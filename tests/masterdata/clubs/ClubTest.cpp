@@ -1,3 +1,4 @@
+#include "masterdata/zones/AZona.h"
 #include "tests/masterdata/clubs/Clubes.h"
 
 #include <QAction>
@@ -205,6 +206,25 @@ TEST_F(Club, ZoneAndFederationLabelsFollowTheirBoxes) {
         EXPECT_EQ(etiqueta(w, u"Label23"_s), u" "_s);
         caja(w, u"Text5"_s)->setFocus();
         QTest::keyClick(caja(w, u"Text5"_s), Qt::Key_F1);
+    });
+}
+
+TEST_F(Club, ZoneLookupWritesTheChosenCodeIntoTheZoneBox) {
+    windows().setMaker([this](const QString& nombre, QWidget* parent) -> QWidget* {
+        return nombre == u"AZona"_s ? new zonas::AZona(state(), parent) : nullptr;
+    });
+    club(u"1"_s, u"Uno"_s);
+    abrirLista();
+    modificar([this](QWidget* w) {
+        windows().expectWindow(u"AZona"_s, [](QWidget* ayuda) {
+            auto* l = static_cast<zonas::AZona*>(ayuda)->lista();
+            l->selectRow(l->rowByKey(u"B"_s));
+            l->setFocus();
+            QTest::keyClick(l, Qt::Key_Return);
+        });
+        caja(w, u"Text5"_s)->setFocus();
+        QTest::keyClick(caja(w, u"Text5"_s), Qt::Key_F1);
+        EXPECT_EQ(texto(w, u"Text5"_s), u"B"_s);
     });
 }
 
