@@ -71,10 +71,17 @@ void CACLAVE::modificar() {
 }
 
 void CACLAVE::aceptar() {
+    QString problema;
     try {
-        guardarClave(state_, Text1->text());
+        if (!guardarClave(state_, Text1->text())) {
+            problema = u"no hay fila de configuración"_s;
+        }
     } catch (const db::Error& e) {
-        state_.services.dialogs->message(u"No se ha podido guardar la Clave: "_s + e.description(),
+        problema = e.description();
+    }
+    if (!problema.isEmpty()) {
+        // Never as if stored: the box stays open for another try.
+        state_.services.dialogs->message(u"No se ha podido guardar la Clave: "_s + problema,
                                          ui::Buttons::Ok, ui::Icon::Information, u"Aviso"_s);
         return;
     }

@@ -85,6 +85,16 @@ TEST_F(CambioClave, EmptyPasswordRemovesIt) {
     EXPECT_TRUE(guardada().isEmpty());
 }
 
+TEST_F(CambioClave, WithoutAConfigurationRowNothingIsReportedAsStored) {
+    Modificar->click();
+    db::Database::open(datos() + u"Config.mdb"_s).execute(u"DELETE FROM config"_s);
+    Text1->setText(u"nueva"_s);
+    dialogs().expectMessage(u"No se ha podido guardar la Clave: no hay fila de configuración"_s);
+    Aceptar->click();
+    EXPECT_TRUE(Aceptar->isEnabled());
+    EXPECT_EQ(Text1->text(), u"nueva"_s);
+}
+
 TEST_F(CambioClave, BoxTurnsLightYellowWithTheFocus) {
     Modificar->click();
     QApplication::setActiveWindow(dialogo.get());
