@@ -43,7 +43,7 @@ bool copyMissing(const QString& fromPath, const QString& toPath) {
 
 bool stageProgramFolder(const QString& from, const QString& to) {
     bool ok = QDir().mkpath(to);
-    for (const auto& name : {u"Datos"_s, u"reportes"_s, u"tirsel.ini"_s}) {
+    for (const auto& name : {u"Datos"_s, u"reportes"_s, u"tirsel.ini"_s, u"Pal1024.bmp"_s}) {
         ok = copyMissing(from + u'/' + name, to + u'/' + name) && ok;
     }
     for (const auto& name : QDir(from).entryList({u"*xxx.mdb"_s}, QDir::Files)) {
