@@ -121,19 +121,20 @@ void Club1::construirPanel() {
     auto* zona = new QLabel(panel());
     zona->setObjectName(u"Valor_Zona"_s);
     valores_.insert(u"Zona"_s, zona);
-    g->addWidget(zona, ++fila, 0, 1, 4);
+    g->addWidget(zona, ++fila, 0, 1, 2);
 
     auto* marco = new QGroupBox(u"Cordenad Colombodromo"_s, panel());
     marco->setObjectName(u"Frame7"_s);
     Frame7 = marco;
     auto* h = new QHBoxLayout(marco);
+    h->setSpacing(24);
     for (const QString& clave : {u"Y"_s, u"X"_s, u"Huso"_s}) {
         auto* l = new QLabel(marco);
         l->setObjectName(u"Valor_"_s + clave);
         valores_.insert(clave, l);
-        h->addWidget(l);
+        h->addWidget(l, 1);
     }
-    g->addWidget(marco, fila, 4, 1, 2);
+    g->addWidget(marco, fila, 2, 1, 4);
     Frame7->hide();
     letraCaption_->hide();
     valores_.value(u"Letra"_s)->hide();
