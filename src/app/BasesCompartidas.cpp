@@ -114,10 +114,26 @@ void indicesDeOrden(db::Database& db) {
     }
 }
 
+void cerrarTemporada(ProgramState& state, int ano) {
+    for (db::Recordset* rs :
+         {&state.rsClub, &state.rsSocios, &state.rsConcurso, &state.rsPalclub, &state.rsPaloma,
+          &state.rsColdeta, &state.rsEtiquetas, &state.rsCamptos, &state.rsLicencia}) {
+        rs->close();
+    }
+    if (ano > 2017) {
+        state.rsFederaciones.close();
+    }
+    state.dbPal.close();
+}
+
 void abrirTemporada(ProgramState& state, int ano) {
     const QString path = rutaTemporada(state, state.AnoTrabajo);
     if (!state.files().fileExists(path)) {
-        return; // the activation offers the calendar year's; nothing to say here
+        // No season to work on: nothing may stay open on an earlier one, or
+        // windows would write there. A closed handle refuses every use. The
+        // activation offers the calendar year's; nothing to say here.
+        cerrarTemporada(state, ano);
+        return;
     }
     const QString file = u"Pal"_s + state.AnoTrabajo + u".mdb"_s;
     paso(state, file, [&] {

@@ -1,5 +1,6 @@
 #include "app/SecuenciaCarga.h"
 #include "app/ProgramState.h"
+#include "platform/db/Error.h"
 #include "tests/app/startup/StartupFixture.h"
 
 using namespace Qt::StringLiterals;
@@ -214,15 +215,18 @@ TEST_F(SecuenciaCarga, NextRunGivesASharedRecordsetBackItsStartupQuery) {
     EXPECT_EQ(state().rsClub.text(u"ccodigo"_s), u"0001"_s);
 }
 
-TEST_F(SecuenciaCarga, MissingSeasonKeepsTheSlotsOfTheEarlierRun) {
+// Windows must never write into the earlier season under the new one's name.
+TEST_F(SecuenciaCarga, MissingSeasonLeavesNoEarlierSeasonOpen) {
     instalar(u"2026"_s, {u"26"_s});
     cargar();
-    const QString before = state().dbPal.path();
+    ASSERT_TRUE(state().dbPal.isOpen());
     ponerConfig(u"confano"_s, u"2024"_s);
     cargar();
     EXPECT_EQ(state().AnoTrabajo, u"24"_s);
-    EXPECT_EQ(state().dbPal.path(), before);
-    EXPECT_TRUE(state().rsSocios.isOpen());
+    EXPECT_FALSE(state().dbPal.isOpen());
+    EXPECT_FALSE(state().rsSocios.isOpen());
+    EXPECT_FALSE(state().rsColdeta.isOpen());
+    EXPECT_THROW(state().dbPal.execute(u"delete from socios"_s), db::Error);
 }
 
 } // namespace
