@@ -9,8 +9,8 @@ namespace {
 struct DmsCase {
     double g, m, s;
     QString hemisferio;
-    QString latitud;  // DmsADecimal
-    double longitud;  // DmsADecimalE
+    QString latitud; // DmsADecimal
+    double longitud; // DmsADecimalE
 };
 
 TEST(Grados, ConvertWithTheirSignRules) {
@@ -26,12 +26,8 @@ TEST(Grados, ConvertWithTheirSignRules) {
         {40, 25, 1, u"N"_s, u"40,416944"_s, 40.416944},
     };
     for (const DmsCase& c : cases) {
-        const std::string what = QString(u"%1 %2 %3 %4"_s)
-                                     .arg(c.g)
-                                     .arg(c.m)
-                                     .arg(c.s)
-                                     .arg(c.hemisferio)
-                                     .toStdString();
+        const std::string what =
+            QString(u"%1 %2 %3 %4"_s).arg(c.g).arg(c.m).arg(c.s).arg(c.hemisferio).toStdString();
         EXPECT_EQ(app::DmsADecimal(c.g, c.m, c.s, c.hemisferio), c.latitud) << what;
         EXPECT_DOUBLE_EQ(app::DmsADecimalE(c.g, c.m, c.s, c.hemisferio), c.longitud) << what;
     }
