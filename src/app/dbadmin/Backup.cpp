@@ -32,57 +32,76 @@ QString Backup::datosFolder(const QDate& date) const {
 
 Backup::Result Backup::run(const QDate& date, const std::function<void(const QString&)>& progress) {
     fs::Files& files = state_.files();
+    ui::Dialogs& dialogs = *state_.services.dialogs;
     Result result;
-    auto copy = [&](const QString& from, const QString& folder, const QString& name) {
-        if (files.copyFile(from, folder + u'\\' + name)) {
+    // Set when the backup folders cannot be made: said once, and every file
+    // is then left out without a message of its own.
+    bool noDestination = false;
+    auto copy = [&](const QString& from, const QString& folder, const QString& name,
+                    const QString& failure) {
+        if (!noDestination && files.copyFile(from, folder + u'\\' + name)) {
             result.copied << name;
             if (progress) {
                 progress(name);
             }
-        } else {
-            result.failed << name;
+            return;
         }
+        result.failed << name;
+        if (!noDestination) {
+            dialogs.message(failure);
+        }
+    };
+    auto failedCopy = [](const QString& name) -> QString {
+        return u"Copia de "_s + name + u" incorrecta"_s;
     };
     const QString datos = state_.RutaDatos;
     if (drive_ == u'A') {
         const QString pal = u"pal"_s + anoTrabajo_ + u".mdb"_s;
         if (files.fileExists(datos + pal)) {
-            copy(datos + pal, u"A:"_s, pal);
+            copy(datos + pal, u"A:"_s, pal, failedCopy(pal));
         }
-        copy(datos + u"config.mdb"_s, u"A:"_s, u"config.mdb"_s);
-        copy(datos + u"Reloj.mdb"_s, u"A:"_s, u"Reloj.mdb"_s);
+        copy(datos + u"config.mdb"_s, u"A:"_s, u"config.mdb"_s,
+             u"Copia  de Configuracion incorrecta"_s);
+        copy(datos + u"Reloj.mdb"_s, u"A:"_s, u"Reloj.mdb"_s, u"Copia  de Relojes incorrecta"_s);
         return result;
     }
-    files.createFolder(datosFolder(date));
+    if (QString why; !files.createFolder(datosFolder(date), &why)) {
+        noDestination = true;
+        dialogs.message(why, ui::Buttons::Ok, ui::Icon::Exclamation, u"Aviso"_s);
+    }
     for (const QString& name : files.list(datos, u"*.mdb"_s)) {
-        copy(datos + name, datosFolder(date), name);
+        copy(datos + name, datosFolder(date), name, failedCopy(name));
     }
     const QString program = state_.RutaPrograma + u'/';
     const QStringList executables = files.list(state_.RutaPrograma, u"*.exe"_s);
     if (drive_ == u'C') {
         if (!executables.isEmpty()) {
-            copy(program + u"Tirsel.exe"_s, dayFolder(date), u"Tirsel.exe"_s);
+            copy(program + u"Tirsel.exe"_s, dayFolder(date), u"Tirsel.exe"_s,
+                 u"Copia  de Tirsel.exe Incorrecta"_s);
         }
         for (const QString& name : files.list(state_.RutaPrograma, u"*.mdb"_s)) {
-            copy(program + name, dayFolder(date), name);
+            copy(program + name, dayFolder(date), name, u"Copia incorrecta"_s);
         }
         return result;
     }
     for (const QString& name : files.list(state_.RutaPrograma, u"*.mdb"_s)) {
-        copy(program + name, dayFolder(date), name);
+        copy(program + name, dayFolder(date), name, failedCopy(name));
     }
     for (const QString& name : executables) {
-        copy(program + name, dayFolder(date), name);
+        copy(program + name, dayFolder(date), name, failedCopy(name));
     }
     return result;
+}
+
+QString Backup::failureText(const QStringList& failed) {
+    return u"Copia incorrecta. No se han podido copiar: "_s + failed.join(u", "_s);
 }
 
 void Backup::report(const Result& result) const {
     ui::Dialogs& dialogs = *state_.services.dialogs;
     if (!result.failed.isEmpty()) {
-        dialogs.message(u"Copia incorrecta. No se han podido copiar: "_s +
-                            result.failed.join(u", "_s),
-                        ui::Buttons::Ok, ui::Icon::Exclamation, u"Aviso"_s);
+        dialogs.message(failureText(result.failed), ui::Buttons::Ok, ui::Icon::Exclamation,
+                        u"Aviso"_s);
     } else if (drive_ == u'C') {
         dialogs.message(u"Copia  Correcta"_s);
     } else {

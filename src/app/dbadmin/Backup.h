@@ -31,13 +31,17 @@ public:
     QString dayFolder(const QDate& date) const;
     QString datosFolder(const QDate& date) const;
 
-    // Copies everything, going on past a file that fails; `progress` is told
-    // each file as it is copied.
+    // Copies everything, going on past a file that fails (each failure is
+    // said as it happens); `progress` is told each file as it is copied.
+    // When the backup folders cannot be made, that is said once and no copy
+    // is tried.
     Result run(const QDate& date, const std::function<void(const QString&)>& progress = {});
 
     // The closing message: the copy is called right only when every file was
     // copied; otherwise the files left out are named.
     void report(const Result& result) const;
+    // The closing text of a copy that left files out, naming them.
+    static QString failureText(const QStringList& failed);
 
 private:
     ProgramState& state_;

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -65,10 +66,12 @@ TEST_F(BackupTest, OtherDrivesGroupTheDaysByYear) {
     EXPECT_TRUE(QFile::exists(folder + u"Otro.exe"_s)); // every executable
 }
 
-TEST_F(BackupTest, FilesThatCouldNotBeCopiedAreNamedInsteadOfCopiaCorrecta) {
+TEST_F(BackupTest, DriveWhoseFoldersCannotBeMadeIsSaidOnceAndEveryFileNamed) {
     // Drive F: stands for a folder that cannot be made (a file is in the way).
     state().settings().setText(Setting::UnidadF, programFolder() + u"/Chip.mdb/F"_s);
     Backup backup(state(), u'F', u"26"_s);
+    dialogs().expectMessage(u"No se puede crear la carpeta "_s + programFolder() +
+                            u"/Chip.mdb/F/CTirsel2026/15122026/Datos"_s);
     const Backup::Result r = backup.run(day);
     EXPECT_TRUE(r.copied.isEmpty());
     dialogs()
@@ -78,12 +81,51 @@ TEST_F(BackupTest, FilesThatCouldNotBeCopiedAreNamedInsteadOfCopiaCorrecta) {
     backup.report(r);
 }
 
-TEST_F(BackupTest, DisketteTakesTheWorkingSeasonConfigurationAndClocks) {
+// A copy that fails is said at once with its own text and the others go on;
+// the closing message then names it instead of calling the copy right.
+TEST_F(BackupTest, EachFailedCopyIsSaidAndNamedAtTheEnd) {
+    struct Case {
+        QChar drive;
+        QString blocked; // made a folder, so the copy over it fails
+        QString message;
+    };
     QTemporaryDir drive;
-    state().settings().setText(Setting::UnidadA, drive.path());
-    const Backup::Result r = Backup(state(), u'A', u"26"_s).run(day);
-    EXPECT_EQ(r.copied, (QStringList{u"pal26.mdb"_s, u"config.mdb"_s, u"Reloj.mdb"_s}));
-    EXPECT_TRUE(QFile::exists(drive.path() + u"/pal26.mdb"_s));
+    state().settings().setText(Setting::UnidadG, drive.path());
+    const QString c = programFolder() + u"/Copia/15122026/"_s;
+    const QString g = drive.path() + u"/CTirsel2026/15122026/"_s;
+    const QList<Case> cases = {
+        {u'C', c + u"Datos/Reloj.mdb"_s, u"Copia de Reloj.mdb incorrecta"_s},
+        {u'C', c + u"Tirsel.exe"_s, u"Copia  de Tirsel.exe Incorrecta"_s},
+        {u'C', c + u"Chip.mdb"_s, u"Copia incorrecta"_s},
+        {u'G', g + u"Otro.exe"_s, u"Copia de Otro.exe incorrecta"_s},
+    };
+    for (const Case& k : cases) {
+        QFile::remove(k.blocked); // copied by an earlier case
+        ASSERT_TRUE(QDir().mkpath(k.blocked + u"/x"_s));
+        Backup backup(state(), k.drive, u"26"_s);
+        dialogs().expectMessage(k.message).title(QString());
+        const Backup::Result r = backup.run(day);
+        EXPECT_EQ(r.failed, QStringList{QFileInfo(k.blocked).fileName()});
+        EXPECT_EQ(r.copied.size(), k.drive == u'C' ? 4 : 5);
+        dialogs()
+            .expectMessage(u"Copia incorrecta. No se han podido copiar: "_s +
+                           QFileInfo(k.blocked).fileName())
+            .icon(ui::Icon::Exclamation);
+        backup.report(r);
+        ASSERT_TRUE(QDir(k.blocked).removeRecursively());
+    }
+}
+
+TEST_F(BackupTest, NoDisketteEveryCopyIsSaidAndTheCopyIsNotCalledRight) {
+    state().settings().setText(Setting::UnidadA, programFolder() + u"/SinDisco"_s);
+    Backup backup(state(), u'A', u"26"_s);
+    dialogs().expectMessage(u"Copia de pal26.mdb incorrecta"_s);
+    dialogs().expectMessage(u"Copia  de Configuracion incorrecta"_s);
+    dialogs().expectMessage(u"Copia  de Relojes incorrecta"_s);
+    const Backup::Result r = backup.run(day);
+    dialogs().expectMessage(
+        u"Copia incorrecta. No se han podido copiar: pal26.mdb, config.mdb, Reloj.mdb"_s);
+    backup.report(r);
 }
 
 class TableCreatorTest : public UpgradeTest {};
