@@ -3,6 +3,7 @@
 #include "app/DOREdodavi.h"
 #include "app/ProgramState.h"
 #include "app/Temporada.h"
+#include "app/dbadmin/SeasonUpdateCommand.h"
 
 #include <QAction>
 #include <QMenuBar>
@@ -199,9 +200,11 @@ void DOREdodavi::ejecutar(const QString& key) {
         salirConPregunta();
     } else if (key == u"boton15") {
         salirConCopia();
+    } else if (key == u"boton14") {
+        // Switched off in the design and never switched on.
+        dbadmin::ActualizarBasesDatos(state_);
     }
     // utmutm1, tipal, beconc, bepal: items of the design that do nothing.
-    // boton14 stays switched off.
 }
 
 } // namespace app

@@ -1,6 +1,8 @@
 #include "app/dbadmin/CierreAno.h"
 
 #include "app/ProgramState.h"
+#include "app/Temporada.h"
+#include "app/dbadmin/Backup.h"
 #include "app/dbadmin/Copseg.h"
 #include "app/dbadmin/YearClose.h"
 #include "platform/fs/Files.h"
@@ -72,15 +74,22 @@ void CierreAno::aceptar() {
     YearClose::Steps steps;
     steps.started = [this] { frame3_->setVisible(true); };
     steps.copying = [this] { label5_->setVisible(true); };
-    YearClose close(
-        state_, 2000 + anoTrabajo_.toInt(),
-        [this] { state_.services.windows->showModal(new Copseg(state_, this)); }, steps);
-    const YearClose::Outcome outcome = close.run();
-    // A close that did not happen leaves its panel shown, as it stopped.
-    label5_->setVisible(false);
-    if (outcome == YearClose::Outcome::Done) {
-        frame3_->setVisible(false);
+    steps.ending = [this](bool done) {
+        label5_->setVisible(false);
+        frame3_->setVisible(!done);
+    };
+    // The season as a four-digit year: the configuration's confano when it is
+    // the working season's (season "00" after 2099 is 2100), else 20YY.
+    int workingYear = 2000 + anoTrabajo_.toInt();
+    if (const int confano = app::valorAno(app::confanoActual(state_));
+        confano >= 2000 && confano % 100 == anoTrabajo_.toInt()) {
+        workingYear = confano;
     }
+    YearClose close(
+        state_, workingYear,
+        [this] { state_.services.windows->showModal(new Copseg(state_, this)); }, steps);
+    // A close that did not happen leaves its panel shown, as it stopped.
+    close.run();
 }
 
 void CierreAno::CopiarBasesDatos() {
@@ -89,10 +98,10 @@ void CierreAno::CopiarBasesDatos() {
     const QString copia = state_.RutaPrograma + u"\\Copia\\"_s;
     files.createFolder(copia);
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    bool allCopied = true;
+    QStringList failed;
     for (const QString& name : files.list(state_.RutaDatos, u"*.mdb"_s)) {
         if (!files.copyFile(state_.RutaDatos + name, copia + name)) {
-            allCopied = false;
+            failed << name;
             QApplication::restoreOverrideCursor();
             dialogs.message(u"Copia incorrecta"_s);
             QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -102,9 +111,12 @@ void CierreAno::CopiarBasesDatos() {
         repaint();
     }
     QApplication::restoreOverrideCursor();
-    // Said only when it is true: a failed file has been named above.
-    if (allCopied) {
+    // Said only when it is true; otherwise the files left out are named.
+    if (failed.isEmpty()) {
         dialogs.message(u"Copia  Correcta"_s);
+    } else {
+        dialogs.message(Backup::failureText(failed), ui::Buttons::Ok, ui::Icon::Exclamation,
+                        u"Aviso"_s);
     }
 }
 

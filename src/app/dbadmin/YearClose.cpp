@@ -77,7 +77,13 @@ YearClose::Outcome YearClose::run() {
     if (steps_.copying) {
         steps_.copying();
     }
+    auto ending = [this](bool done) {
+        if (steps_.ending) {
+            steps_.ending(done);
+        }
+    };
     if (!files.copyFile(source, target)) {
+        ending(false);
         failed(state_);
         return Outcome::Failed;
     }
@@ -86,10 +92,12 @@ YearClose::Outcome YearClose::run() {
     if (!emptyNewSeason(path, deleteMembers, error) ||
         !storeWorkingSeason(QString::number(workingYear_ + 1), error)) {
         files.removeFile(target);
+        ending(false);
         failed(state_);
         return Outcome::Failed;
     }
     openNewSeason(path);
+    ending(true);
     dialogs.message(u"El Cierre se ha efectuado Correctamente"_s, ui::Buttons::Ok,
                     ui::Icon::Information, u"Aviso"_s);
     dialogs.message(u"Puedes cerrar todas las Ventanas"_s, ui::Buttons::Ok, ui::Icon::Information,

@@ -21,6 +21,8 @@ public:
     struct Steps {
         std::function<void()> started; // the user said Yes to starting
         std::function<void()> copying; // the new season is being made
+        // Before the closing message of a close that was tried: done or failed.
+        std::function<void(bool done)> ending;
     };
 
     // `workingYear` is the working season as a four-digit year (2024);

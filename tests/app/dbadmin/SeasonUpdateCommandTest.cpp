@@ -1,8 +1,10 @@
 #include "app/dbadmin/SeasonUpdateCommand.h"
 #include "app/dbadmin/StartupUpgrades.h"
+#include "platform/db/Database.h"
 #include "tests/app/dbadmin/UpgradeTestBase.h"
 
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -58,6 +60,24 @@ TEST_F(SeasonUpdateCommand, FirstListedSeasonGetsTheRingRangeColumnsAndOthersThe
     expectClosingMessage();
     ActualizarBasesDatos(state());
     EXPECT_EQ(takeStatements(), QStringList());
+}
+
+TEST_F(SeasonUpdateCommand, OlderSeasonNotListedFirstIsLeftAndTheWorkingSeasonStaysOpen) {
+    for (const char16_t* yy : {u"20", u"22", u"26"}) {
+        season(QString::fromUtf16(yy));
+    }
+    state().dbPal = db::Database::open(dato(u"Pal26.mdb"_s));
+    expectClosingMessage();
+    ActualizarBasesDatos(state());
+    EXPECT_EQ(columnNames(dato(u"Pal20.mdb"_s), u"club"_s),
+              (QStringList{u"ccodigo"_s, u"letral"_s}));
+    const QString pal22 = dato(u"Pal22.mdb"_s);
+    for (const char16_t* table : {u"aniclub", u"camptos", u"club", u"coldeta"}) {
+        EXPECT_EQ(columnNames(pal22, QString::fromUtf16(table)).size(), 1);
+    }
+    EXPECT_EQ(stored(pal22, u"anisoci"_s, u"socio"_s).size, 5);
+    ASSERT_TRUE(state().dbPal.isOpen());
+    EXPECT_EQ(QFileInfo(state().dbPal.path()).fileName(), u"Pal26.mdb"_s);
 }
 
 TEST_F(SeasonUpdateCommand, MemberRingRangeStoredAsSocioWithACapitalIsNotWidened) {

@@ -102,6 +102,27 @@ TEST_F(YearCloseWindow, ExistingNextSeasonLeavesTheProgressPanelShown) {
     EXPECT_FALSE(findControl<QWidget>(&w, u"Label5"_s)->isVisibleTo(&w));
 }
 
+TEST_F(YearCloseWindow, SeasonAfterTwoThousandNinetyNineClosesFromItsFourDigitYear) {
+    // confano "2100" makes the working season "00": its close opens 2101, not 2001.
+    build(dato(u"Pal00.mdb"_s), shipped(u"Pal"_s));
+    build(dato(u"Config.mdb"_s), shipped(u"Config"_s));
+    db::Database config = db::Database::open(dato(u"Config.mdb"_s));
+    config.execute(u"INSERT INTO config (confano) VALUES ('2100')"_s);
+    state().rsConfig = config.openRecordset(u"select * from config"_s);
+    state().AnoTrabajo = u"00"_s;
+    CierreAno w(state());
+    dialogs().expectMessage(u"Quiere Hacer una Copia de Seguridad"_s, ui::Answer::No);
+    dialogs().expectMessage(u"¿Deseas Empezar el Cierre Ahora?"_s, ui::Answer::Yes);
+    dialogs().expectMessage(u"El Cierre se ha efectuado Correctamente"_s);
+    dialogs().expectMessage(u"Puedes cerrar todas las Ventanas"_s);
+    findControl<QPushButton>(&w, u"Command1"_s)->click();
+    EXPECT_TRUE(QFile::exists(dato(u"Pal01.mdb"_s)));
+    state().rsConfig.requery();
+    EXPECT_EQ(state().rsConfig.text(u"confano"_s), u"2101"_s);
+    EXPECT_FALSE(findControl<QWidget>(&w, u"Frame3"_s)->isVisibleTo(&w));
+    EXPECT_FALSE(findControl<QWidget>(&w, u"Label5"_s)->isVisibleTo(&w));
+}
+
 TEST_F(YearCloseWindow, DatabaseCopyGoesIntoCopiaAndSaysCorrectOnlyWhenAllWent) {
     build(dato(u"Pal25.mdb"_s), QStringList{u"CREATE TABLE club (ccodigo text(4))"_s});
     build(dato(u"Reloj.mdb"_s), QStringList{u"CREATE TABLE rtipec (club text(4))"_s});
@@ -117,6 +138,7 @@ TEST_F(YearCloseWindow, DatabaseCopyGoesIntoCopiaAndSaysCorrectOnlyWhenAllWent) 
     QFile::remove(programFolder() + u"/Copia/Pal25.mdb"_s);
     ASSERT_TRUE(QDir(programFolder()).mkpath(u"Copia/Pal25.mdb/x"_s));
     dialogs().expectMessage(u"Copia incorrecta"_s);
+    dialogs().expectMessage(u"Copia incorrecta. No se han podido copiar: Pal25.mdb"_s);
     w.CopiarBasesDatos();
     EXPECT_TRUE(QFile::exists(programFolder() + u"/Copia/Reloj.mdb"_s));
 }
