@@ -29,6 +29,7 @@ Activacion::Activacion(ProgramState& state, MarcoPrincipal& marco, AccionesActiv
 
 bool Activacion::ejecutar() {
     if (enCurso_) {
+        repetir_ = true;
         return true;
     }
     enCurso_ = true;
@@ -36,7 +37,16 @@ bool Activacion::ejecutar() {
         bool& flag;
         ~Fin() { flag = false; }
     } fin{enCurso_};
+    do {
+        repetir_ = false;
+        if (!unaVez()) {
+            return false;
+        }
+    } while (repetir_);
+    return true;
+}
 
+bool Activacion::unaVez() {
     ejecutarSecuenciaCarga(state_, marco_);
     state_.UsuarioWeb = state_.settings().text(Setting::UsuarioWeb);
     state_.ClaveWeb = state_.settings().text(Setting::ClaveWeb);

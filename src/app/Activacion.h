@@ -24,14 +24,18 @@ class Activacion {
 public:
     Activacion(ProgramState& state, MarcoPrincipal& marco, AccionesActivacion acciones);
 
-    // Runs one activation; a call made while one is running (from a window it
-    // opened) does nothing. False when the program is to end.
+    // Runs one activation. A call made while one is running (a window it
+    // opened has closed) does nothing there and then, but the activation runs
+    // once more when the current one ends, so that window's changes (a new
+    // season, a completed configuration) are loaded. False when the program
+    // is to end.
     bool ejecutar();
 
     bool claveValidada() const { return ClaveValidada != 0; }
     bool enCurso() const { return enCurso_; }
 
 private:
+    bool unaVez();
     void ajustarTemporadaActual();
     bool pedirClave(); // false after the third wrong password
     void ofrecerTemporada();
@@ -42,6 +46,7 @@ private:
     AccionesActivacion acciones_;
     int ClaveValidada = 0;
     bool enCurso_ = false;
+    bool repetir_ = false;
 };
 
 } // namespace app

@@ -224,14 +224,40 @@ TEST_F(Activacion, WebClockAccountComesFromTheInstallationSettings) {
     EXPECT_EQ(state().ClaveWeb, u"0123456789abcdef"_s);
 }
 
-TEST_F(Activacion, ActivationAskedForInsideItselfDoesNothing) {
+TEST_F(Activacion, ActivationAskedForInsideItselfRunsOnceItEnds) {
     instalar(u"2025"_s, {u"25"_s});
-    bool inner = true;
+    qsizetype shownWhenInner = -1;
     app::Activacion act(state(), marco,
-                        app::AccionesActivacion{{}, [&] { inner = act.ejecutar(); }, {}});
+                        app::AccionesActivacion{{},
+                                                [&] {
+                                                    EXPECT_TRUE(act.ejecutar());
+                                                    shownWhenInner = dialogs().records().size();
+                                                },
+                                                {}});
+    dialogs().expectMessage(kAnoNuevo, ui::Answer::Yes);
+    dialogs().expectMessage(kAnoNuevo, ui::Answer::No); // the run after the window
+    EXPECT_TRUE(act.ejecutar());
+    EXPECT_EQ(shownWhenInner, 1); // nothing ran inside
+    EXPECT_EQ(dialogs().records().size(), 2);
+}
+
+// The window that the activation itself opened has made the new season: the
+// run after it works on that season, with nothing left to offer.
+TEST_F(Activacion, YearCloseOfferedByTheActivationIsLoadedRightAfter) {
+    instalar(u"2025"_s, {u"25"_s});
+    app::Activacion act(state(), marco,
+                        app::AccionesActivacion{{},
+                                                [&] {
+                                                    crearTemporada(u"26"_s);
+                                                    ponerConfig(u"confano"_s, u"2026"_s);
+                                                    act.ejecutar();
+                                                },
+                                                {}});
     dialogs().expectMessage(kAnoNuevo, ui::Answer::Yes);
     EXPECT_TRUE(act.ejecutar());
-    EXPECT_TRUE(inner);
+    EXPECT_EQ(state().AnoTrabajo, u"26"_s);
+    EXPECT_TRUE(state().dbPal.path().endsWith(u"Pal26.mdb"_s));
+    EXPECT_TRUE(marco.titulo.contains(u"Año: 2026"_s));
     EXPECT_EQ(dialogs().records().size(), 1);
 }
 
