@@ -29,19 +29,21 @@ void paso(ProgramState& state, const QString& file, const std::function<void()>&
 }
 
 // Opens `file` of Datos into `slot` and runs `recordsets`; when the file is
-// missing shows `missing` and leaves the slots as they were.
-void abrirCompartida(ProgramState& state, const QString& file, db::Database& slot,
+// missing shows `missing` and leaves the slots as they were. True when the
+// file was there.
+bool abrirCompartida(ProgramState& state, const QString& file, db::Database& slot,
                      const QString& missing, const std::function<void(db::Database&)>& recordsets) {
     const QString path = state.RutaPrograma + u"/Datos/"_s + file;
     if (!state.files().fileExists(path)) {
         aviso(state, missing);
-        return;
+        return false;
     }
     paso(state, file, [&] {
         db::Database opened = db::Database::open(state.files().resolve(path));
         slot = opened;
         recordsets(slot);
     });
+    return true;
 }
 
 void vaciar(db::Database& db, db::Recordset& rs, const QString& table) {
@@ -114,25 +116,27 @@ void indicesDeOrden(db::Database& db) {
     }
 }
 
-void cerrarTemporada(ProgramState& state, int ano) {
+// `federacionesCompartidas`: this run has just opened rsFederaciones on
+// Federaciones.mdb, so it holds nothing of an earlier season.
+void cerrarTemporada(ProgramState& state, int ano, bool federacionesCompartidas) {
     for (db::Recordset* rs :
          {&state.rsClub, &state.rsSocios, &state.rsConcurso, &state.rsPalclub, &state.rsPaloma,
           &state.rsColdeta, &state.rsEtiquetas, &state.rsCamptos, &state.rsLicencia}) {
         rs->close();
     }
-    if (ano > 2017) {
+    if (ano > 2017 && !federacionesCompartidas) {
         state.rsFederaciones.close();
     }
     state.dbPal.close();
 }
 
-void abrirTemporada(ProgramState& state, int ano) {
+void abrirTemporada(ProgramState& state, int ano, bool federacionesCompartidas) {
     const QString path = rutaTemporada(state, state.AnoTrabajo);
     if (!state.files().fileExists(path)) {
         // No season to work on: nothing may stay open on an earlier one, or
         // windows would write there. A closed handle refuses every use. The
         // activation offers the calendar year's; nothing to say here.
-        cerrarTemporada(state, ano);
+        cerrarTemporada(state, ano, federacionesCompartidas);
         return;
     }
     const QString file = u"Pal"_s + state.AnoTrabajo + u".mdb"_s;
@@ -177,11 +181,12 @@ void abrirBasesCompartidas(ProgramState& state) {
                     u"La Base de Datos Comuzona.mdb,No Existe"_s, [&](db::Database& db) {
                         state.rsZona = db.openRecordset(u"select * from zona order by codigo"_s);
                     });
-    abrirCompartida(state, u"Federaciones.mdb"_s, state.dbFederaciones,
-                    u"La Base de Datos Federaciones.mdb,No Existe"_s, [&](db::Database& db) {
-                        state.rsFederaciones =
-                            db.openRecordset(u"select * from Federaciones order by ccodigo"_s);
-                    });
+    const bool federaciones =
+        abrirCompartida(state, u"Federaciones.mdb"_s, state.dbFederaciones,
+                        u"La Base de Datos Federaciones.mdb,No Existe"_s, [&](db::Database& db) {
+                            state.rsFederaciones =
+                                db.openRecordset(u"select * from Federaciones order by ccodigo"_s);
+                        });
     abrirCompartida(
         state, u"reloj.mdb"_s, state.dbReloj, u"La Base de Datos Reloj.mdb,No Existe"_s,
         [&](db::Database& db) {
@@ -191,7 +196,7 @@ void abrirBasesCompartidas(ProgramState& state) {
             state.rsRderoru = db.openRecordset(u"select * from rderoru order by club"_s);
             state.rsRtipec = db.openRecordset(u"select * from rtipec order by club"_s);
         });
-    abrirTemporada(state, ano);
+    abrirTemporada(state, ano, federaciones);
 }
 
 } // namespace app

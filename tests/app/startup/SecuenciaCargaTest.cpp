@@ -227,6 +227,12 @@ TEST_F(SecuenciaCarga, MissingSeasonLeavesNoEarlierSeasonOpen) {
     EXPECT_FALSE(state().rsSocios.isOpen());
     EXPECT_FALSE(state().rsColdeta.isOpen());
     EXPECT_THROW(state().dbPal.execute(u"delete from socios"_s), db::Error);
+    // The federations this run opened on Federaciones.mdb stay there.
+    ASSERT_TRUE(state().rsFederaciones.isOpen());
+    db::Database::open(datos() + u"Federaciones.mdb"_s)
+        .execute(u"INSERT INTO Federaciones (ccodigo) VALUES ('F1')"_s);
+    state().rsFederaciones.requery();
+    EXPECT_EQ(state().rsFederaciones.recordCount(), 1);
 }
 
 } // namespace
