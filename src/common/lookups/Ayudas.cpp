@@ -8,6 +8,7 @@
 #include "platform/ui/ListView.h"
 #include "platform/ui/StatusText.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
@@ -36,8 +37,41 @@ template <class F> QList<ListaAyuda::Fila> convertir(const QList<F>& filas) {
     return r;
 }
 
-const QStringList botonesClub{u"so1"_s,  u"so3"_s,  u"so5"_s,  u"so7"_s, u"so9"_s,
-                              u"so12"_s, u"so14"_s, u"so16"_s, u"so18"_s};
+// Toolbar buttons: key and tool tip.
+using Botones = QList<std::pair<QString, QString>>;
+
+const Botones botonesClub{
+    {u"so1"_s, u"Consultar"_s}, {u"so3"_s, u"Grabar uno nuevo"_s},
+    {u"so5"_s, u"Borrar "_s},   {u"so7"_s, u"Modificar el Club"_s},
+    {u"so9"_s, u"Buscar"_s},    {u"so12"_s, u"Anilla"_s},
+    {u"so14"_s, u"Socios"_s},   {u"so16"_s, u"Modificar Codigo del Club"_s},
+    {u"so18"_s, u"Salir "_s},
+};
+
+const Botones botonesSocio{
+    {u"soc1"_s, u"Consultar"_s},
+    {u"soc3"_s, u"Grabar uno nuevo"_s},
+    {u"soc5"_s, u"Borrar "_s},
+    {u"soc7"_s, u"Modificar"_s},
+    {u"soc9"_s, u"Buscar"_s},
+    {u"soc11"_s, u"Palomas"_s},
+    {u"soc13"_s, u"Cambio de Licencia"_s},
+    {u"soc15"_s, u"Anilla"_s},
+    {u"soc17"_s, u"Salir"_s},
+};
+
+const Botones botonesConcurso{
+    {u"so1"_s, u"Consultar"_s},
+    {u"so3"_s, u"Grabar uno nuevo"_s},
+    {u"so5"_s, u"Borrar "_s},
+    {u"so7"_s, u"Modificar el Club"_s},
+    {u"so9"_s, u"Buscar"_s},
+    {u"so12"_s, u"Pal/Club"_s},
+    {u"so14"_s, u"Modificar Codigo"_s},
+    {u"so16"_s, u"Clasificación General"_s},
+    {u"so18"_s, u"Salir "_s},
+    {u"so20"_s, u"Anular las Palomas"_s},
+};
 
 } // namespace
 
@@ -107,8 +141,7 @@ ASocio1::ASocio1(ProgramState& state, QWidget* parent)
          {ListColumn{u"Licencia"_s, 951}, ListColumn{u"Nombre"_s, 3440},
           ListColumn{u"Club"_s, 1000}, ListColumn{u"D.N.I"_s, 1440},
           ListColumn{u"Telefono"_s, 1201}, ListColumn{u"Categoria."_s, 1251, Qt::AlignHCenter}},
-         {u"soc1"_s, u"soc3"_s, u"soc5"_s, u"soc7"_s, u"soc9"_s, u"soc11"_s, u"soc13"_s, u"soc15"_s,
-          u"soc17"_s},
+         botonesSocio,
          u"soc9"_s,
          u"soc17"_s,
          true},
@@ -135,6 +168,11 @@ ASocio1::ASocio1(ProgramState& state, QWidget* parent)
 }
 
 QList<ListaAyuda::Fila> ASocio1::filas(bool primera) {
+    // The pointer shows the hourglass with arrow while the list is filled.
+    struct Espera {
+        Espera() { QApplication::setOverrideCursor(Qt::BusyCursor); }
+        ~Espera() { QApplication::restoreOverrideCursor(); }
+    } espera;
     s.IndiceListaSocio = 1;
     const QString club = Combo1 ? Combo1->currentText() : u"Todos"_s;
     return convertir(filasSocios(s, primera ? OrdenSocios::Licencia : OrdenSocios::Nombre, club));
@@ -195,8 +233,7 @@ AConcurso1::AConcurso1(ProgramState& state, QWidget* parent)
           ListColumn{u"Abcisa"_s, 1240, Qt::AlignRight},
           ListColumn{u"Huso"_s, 750, Qt::AlignHCenter}, ListColumn{u"Pal"_s, 700, Qt::AlignRight},
           ListColumn{u"Socios"_s, 500, Qt::AlignRight}},
-         {u"so1"_s, u"so3"_s, u"so5"_s, u"so7"_s, u"so9"_s, u"so12"_s, u"so14"_s, u"so16"_s,
-          u"so18"_s, u"so20"_s},
+         botonesConcurso,
          u"so9"_s,
          u"so18"_s,
          /*escCierra=*/false,

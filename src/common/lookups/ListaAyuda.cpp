@@ -39,16 +39,19 @@ void ListaAyuda::construir(const Forma& f, bool primeraOpcion) {
     auto* v = new QVBoxLayout(this);
     Toolbar1 = new QToolBar(this);
     Toolbar1->setObjectName(u"Toolbar1"_s);
-    for (const QString& clave : f.botones) {
-        QAction* a = Toolbar1->addAction(clave);
+    for (const auto& [clave, ayuda] : f.botones) {
+        if (!Toolbar1->actions().isEmpty()) {
+            Toolbar1->addSeparator();
+        }
+        QAction* a = Toolbar1->addAction(ayuda);
         a->setObjectName(clave);
+        a->setToolTip(ayuda);
         a->setEnabled(clave == f.buscar || clave == f.salir);
         if (clave == f.buscar) {
             connect(a, &QAction::triggered, this, &ListaAyuda::abrirBusqueda);
         } else if (clave == f.salir) {
             connect(a, &QAction::triggered, this, &ListaAyuda::salir);
         }
-        Toolbar1->addSeparator();
     }
     v->addWidget(Toolbar1);
     Label1 = new QLabel(f.titulo, this);

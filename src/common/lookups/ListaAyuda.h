@@ -50,7 +50,8 @@ protected:
         QString caption;          // window caption
         QString opcion1, opcion2; // order options
         QList<ui::ListColumn> columnas;
-        QStringList botones;        // toolbar keys in order; buscar and salir act
+        // Toolbar buttons in order, key and tool tip; buscar and salir act.
+        QList<std::pair<QString, QString>> botones;
         QString buscar, salir;      // keys of the two buttons that act
         bool escCierra = true;      // Escape in the list closes
         bool buscarSinFilas = true; // "Buscar" opens the search with an empty query too

@@ -33,38 +33,56 @@ QList<FilaClub> filasClubes(ProgramState& s, OrdenClubes orden) {
     }
     const int ancho = orden == OrdenClubes::Codigo ? 9 : 10;
     const bool guardar = orden == OrdenClubes::Codigo;
+    // A statement that fails is skipped: a column that cannot be read stays
+    // empty, a count that cannot be made stays at 0, and a club row that cannot
+    // take its counts keeps the ones it had.
+    auto leer = [&s](const QString& campo) {
+        try {
+            return s.rsClub.text(campo);
+        } catch (const std::exception&) {
+            return QString();
+        }
+    };
     for (s.rsClub.moveFirst(); !s.rsClub.eof(); s.rsClub.moveNext()) {
-        const QString codigo = s.rsClub.text(u"ccodigo"_s);
+        const QString codigo = leer(u"ccodigo"_s);
         double socios = 0;
         double anillas = 0;
         try {
             s.rsSocios = s.dbPal.openRecordset(
                 u"select count(*) as n from socios where sclub = ?"_s, {codigo});
             socios = s.rsSocios.number(u"n"_s);
+        } catch (const std::exception&) {
+        }
+        try {
             s.rsAniclub = s.dbPal.openRecordset(
                 u"select sum(cantidad) as n from aniclub where club = ?"_s, {codigo});
             anillas = s.rsAniclub.number(u"n"_s);
         } catch (const std::exception&) {
-            // An older season may lack a table: its column stays at 0.
         }
-        const QString codfed = s.rsClub.text(u"ccodfed"_s);
+        const QString codfed = leer(u"ccodfed"_s);
         FilaClub f;
         f.clave = codigo;
         f.columnas = {
-            vb::UCase(s.rsClub.text(u"cnombre"_s)),
+            vb::UCase(leer(u"cnombre"_s)),
             codfed.isEmpty() ? u" "_s : aDerecha(codfed, 2),
-            aDerecha(s.rsClub.text(u"cdni"_s), ancho),
-            aDerecha(s.rsClub.text(u"ctelefono"_s), ancho),
+            aDerecha(leer(u"cdni"_s), ancho),
+            aDerecha(leer(u"ctelefono"_s), ancho),
             entero(anillas),
-            aDerecha(s.rsClub.text(u"czona"_s), 1),
+            aDerecha(leer(u"czona"_s), 1),
             entero(socios),
         };
         filas << f;
         if (guardar) {
-            s.rsClub.edit();
-            s.rsClub.setValue(u"csocio"_s, static_cast<qint64>(socios));
-            s.rsClub.setValue(u"anillas"_s, static_cast<qint64>(anillas));
-            s.rsClub.update();
+            try {
+                s.rsClub.edit();
+                s.rsClub.setValue(u"csocio"_s, static_cast<qint64>(socios));
+                s.rsClub.setValue(u"anillas"_s, static_cast<qint64>(anillas));
+                s.rsClub.update();
+            } catch (const std::exception&) {
+                if (s.rsClub.editMode() != db::Recordset::EditMode::None) {
+                    s.rsClub.cancelUpdate();
+                }
+            }
         }
     }
     s.rsSocios.close();

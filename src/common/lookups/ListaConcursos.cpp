@@ -4,6 +4,8 @@
 #include "app/ProgramState.h"
 #include "platform/vb/Vb.h"
 
+#include <array>
+
 using namespace Qt::StringLiterals;
 
 namespace lookups {
@@ -29,13 +31,21 @@ QString coordenada(const db::Recordset& rs, const QString& campo, bool codigo) {
     return codigo ? vb::Format(v, u"0.00"_s) : aDerecha(rs.text(campo), 9);
 }
 
-bool numeros(const db::Recordset& rs, std::initializer_list<const char16_t*> campos) {
-    for (const char16_t* c : campos) {
-        if (!vb::holdsNumber(rs.value(QString::fromUtf16(c)))) {
-            return false;
+// The degree, minute and second fields are texts: each must read as a number.
+std::optional<std::array<double, 3>> grados(const db::Recordset& rs,
+                                            std::array<const char16_t*, 3> campos) {
+    std::array<double, 3> r{};
+    for (size_t i = 0; i < campos.size(); ++i) {
+        const QVariant v = rs.value(QString::fromUtf16(campos[i]));
+        if (vb::holdsNumber(v)) {
+            r[i] = v.toDouble();
+        } else if (v.typeId() == QMetaType::QString && vb::IsNumeric(v.toString())) {
+            r[i] = vb::CDbl(v);
+        } else {
+            return std::nullopt;
         }
     }
-    return true;
+    return r;
 }
 
 } // namespace
@@ -64,14 +74,14 @@ QList<FilaConcurso> filasConcursos(ProgramState& s, OrdenConcursos orden, bool u
             abcisa = coordenada(rs, u"coabcisa"_s, porCodigo);
         } else {
             huso.clear();
-            // A release point with a degree field missing cannot be converted: shown empty.
-            if (numeros(rs, {u"latcg", u"latcm", u"latcs"})) {
-                ordenada = app::DmsADecimal(rs.number(u"latcg"_s), rs.number(u"latcm"_s),
-                                            rs.number(u"latcs"_s), rs.text(u"latcns"_s));
+            // A release point with a degree field empty or not a number cannot
+            // be converted: shown empty.
+            if (const auto lat = grados(rs, {u"latcg", u"latcm", u"latcs"})) {
+                ordenada = app::DmsADecimal((*lat)[0], (*lat)[1], (*lat)[2], rs.text(u"latcns"_s));
             }
-            if (numeros(rs, {u"longcg", u"loncm", u"loncs"})) {
-                abcisa = vb::CStr(app::DmsADecimalE(rs.number(u"longcg"_s), rs.number(u"loncm"_s),
-                                                    rs.number(u"loncs"_s), rs.text(u"loncew"_s)));
+            if (const auto lon = grados(rs, {u"longcg", u"loncm", u"loncs"})) {
+                abcisa = vb::CStr(
+                    app::DmsADecimalE((*lon)[0], (*lon)[1], (*lon)[2], rs.text(u"loncew"_s)));
             }
         }
         const QString socios = rs.text(u"consocios"_s);

@@ -1,6 +1,8 @@
+#include "app/Grados.h"
 #include "common/lookups/ListaClubes.h"
 #include "common/lookups/ListaConcursos.h"
 #include "common/lookups/ListaSocios.h"
+#include "platform/vb/Vb.h"
 #include "tests/common/lookups/Temporada.h"
 
 #include <QDate>
@@ -111,6 +113,37 @@ TEST_F(Listas, RacesShowTheirPigeonsEnteredAndEmptyFieldsAsZero) {
     EXPECT_EQ(filas[0].columnas[6], u"00"_s); // no zone
     EXPECT_EQ(filas[0].columnas[7], u"0"_s);  // no club conditions
     EXPECT_EQ(filas[1].columnas[7], u"42"_s);
+}
+
+TEST_F(Listas, AClubTableWithoutItsOptionalColumnsStillLists) {
+    // An older season: no federation code, NIF, counts, members or ring ranges.
+    state().dbPal = db::Database::create(datos() + u"Pal19.mdb"_s);
+    pal().execute(u"create table club (ccodigo text(4), cnombre text(50))"_s);
+    pal().execute(u"insert into club (ccodigo, cnombre) values ('1', 'Uno')"_s);
+    const auto filas = lookups::filasClubes(state(), lookups::OrdenClubes::Codigo);
+    ASSERT_EQ(filas.size(), 1);
+    EXPECT_EQ(filas[0].columnas, (QStringList{u"UNO"_s, u" "_s, QString(9, u' '), QString(9, u' '),
+                                              u"0"_s, u" "_s, u"0"_s}));
+}
+
+TEST_F(Listas, AGeographicInstallationShowsDegreesInDateOrderOnly) {
+    pal().execute(u"insert into concurso (cocodigo, conombre, cofecha, coordenada, coabcisa, "
+                  u"cohuso, latcg, latcm, latcs, latcns, longcg, loncm, loncs, loncew) "
+                  u"values ('C1', 'x', ?, 4480000, 440000, '30', '40', '30', '0', 'S', '3', "
+                  u"'30', '0', 'W')"_s,
+                  {QDate(2019, 5, 12)});
+    const auto porCodigo = lookups::filasConcursos(state(), lookups::OrdenConcursos::Codigo, false);
+    ASSERT_EQ(porCodigo.size(), 1);
+    EXPECT_EQ(
+        porCodigo[0].columnas.mid(4, 3),
+        (QStringList{vb::Format(4480000, u"0.00"_s), vb::Format(440000, u"0.00"_s), u"30"_s}));
+    const auto porFecha = lookups::filasConcursos(state(), lookups::OrdenConcursos::Fecha, false);
+    ASSERT_EQ(porFecha.size(), 1);
+    EXPECT_EQ(porFecha[0].columnas[4], app::DmsADecimal(40, 30, 0, u"S"_s));
+    EXPECT_TRUE(porFecha[0].columnas[4].startsWith(u'-')); // south of the equator
+    EXPECT_EQ(porFecha[0].columnas[5], vb::CStr(app::DmsADecimalE(3, 30, 0, u"W"_s)));
+    EXPECT_FALSE(porFecha[0].columnas[5].startsWith(u'-')); // west, still positive
+    EXPECT_EQ(porFecha[0].columnas[6], QString());          // no zone
 }
 
 TEST(RaceDateSearch, UnderstandsTheFourTypedForms) {
