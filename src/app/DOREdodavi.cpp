@@ -5,6 +5,7 @@
 #include "app/ProgramState.h"
 #include "app/Salida.h"
 #include "app/Temporada.h"
+#include "platform/db/Error.h"
 #include "platform/fs/Files.h"
 #include "platform/sys/ProcessLauncher.h"
 #include "platform/ui/Dialogs.h"
@@ -106,11 +107,24 @@ void DOREdodavi::pulsar(const QString& key) {
     }
 }
 
+// A window that cannot open (its season's database is missing, a table it
+// reads is refused) is reported, and the program goes on.
+void DOREdodavi::abrirSinFallo(const QString& nombre, const std::function<void()>& abrir) {
+    try {
+        abrir();
+    } catch (const db::Error& e) {
+        state_.services.dialogs->message(u"No se puede abrir la ventana "_s + nombre + u": "_s +
+                                             e.description(),
+                                         ui::Buttons::Ok, ui::Icon::Information, u"Aviso"_s);
+    }
+}
+
 void DOREdodavi::abrirModal(const QString& nombre) {
     if (!state_.services.windows) {
         return;
     }
-    state_.services.windows->showModal(ventanas_.crear(nombre, state_, this));
+    abrirSinFallo(
+        nombre, [&] { state_.services.windows->showModal(ventanas_.crear(nombre, state_, this)); });
     // Back on the main window: the state is rebuilt as at start.
     activar();
 }
@@ -125,10 +139,12 @@ void DOREdodavi::abrirNoModal(const QString& nombre) {
         open->activateWindow();
         return;
     }
-    QWidget* w = ventanas_.crear(nombre, state_, this);
-    connect(w, &QObject::destroyed, this,
-            [this] { QTimer::singleShot(0, this, [this] { activar(); }); });
-    opener->showModeless(w);
+    abrirSinFallo(nombre, [&] {
+        QWidget* w = ventanas_.crear(nombre, state_, this);
+        connect(w, &QObject::destroyed, this,
+                [this] { QTimer::singleShot(0, this, [this] { activar(); }); });
+        opener->showModeless(w);
+    });
 }
 
 void DOREdodavi::closeEvent(QCloseEvent* event) {

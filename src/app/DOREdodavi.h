@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QMainWindow>
+#include <functional>
 
 class ProgramState;
 class QAction;
@@ -56,6 +57,7 @@ private:
     void separador(QMenu* menu, const QString& key);
     void ejecutar(const QString& key);
 
+    void abrirSinFallo(const QString& nombre, const std::function<void()>& abrir);
     void abrirModal(const QString& nombre);
     void abrirNoModal(const QString& nombre);
     void salirConPregunta();

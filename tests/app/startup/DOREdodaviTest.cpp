@@ -229,6 +229,24 @@ TEST_F(Principal, RegisteredWindowsOpenInsteadOfTheStandIn) {
     EXPECT_TRUE(isWindow);
 }
 
+// A season whose database is missing leaves nothing for a list to read: the
+// window is not opened, the user is told, and the program goes on.
+TEST_F(Principal, WindowRefusedByTheDatabaseIsReportedAndTheProgramGoesOn) {
+    instalar(u"2025"_s, {u"26"_s});
+    catalogo.registrar(u"Club1"_s, [](ProgramState& st, QWidget*) -> QWidget* {
+        st.rsClub = st.dbPal.openRecordset(u"select * from club order by ccodigo"_s);
+        return nullptr;
+    });
+    ventana();
+    dialogs()
+        .expectMessage(u"No se puede abrir la ventana Club1: "_s +
+                       u"Objeto no válido o ya no está definido."_s)
+        .title(u"Aviso"_s);
+    ventana().pulsar(u"bot1"_s);
+    EXPECT_TRUE(windows().openings().isEmpty());
+    EXPECT_TRUE(ventana().isVisible());
+}
+
 TEST_F(Principal, AboutBoxIsModelessAndShowsTheVersion) {
     instalar(u"2026"_s, {u"26"_s});
     ventana();
