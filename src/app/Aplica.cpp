@@ -6,6 +6,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -35,6 +36,10 @@ Aplica::Aplica(ProgramState& state, QWidget* parent) : QDialog(parent) {
     setObjectName(u"Aplica"_s);
     setWindowTitle(u"Programa Tirsel."_s);
     auto* layout = new QVBoxLayout(this);
+    auto* imagen = new QLabel(this);
+    imagen->setObjectName(u"Image1"_s);
+    imagen->setPixmap(style()->standardIcon(QStyle::SP_ComputerIcon).pixmap(48, 48));
+    layout->addWidget(imagen);
     etiqueta(this, layout, u"Label1"_s, u"Programa : Tirsel."_s);
     etiqueta(this, layout, u"Label2"_s, u"Gestión de Palomas Mensajeras"_s);
     etiqueta(this, layout, u"Label3"_s, u"Aplicación realizada en el año 2003"_s);
