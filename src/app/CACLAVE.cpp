@@ -18,6 +18,15 @@ using namespace Qt::StringLiterals;
 
 namespace app {
 
+namespace {
+
+// Every typed character shows as "*".
+QString estiloClave(const QString& fondo) {
+    return u"lineedit-password-character: 42; background-color: "_s + fondo + u';';
+}
+
+} // namespace
+
 CACLAVE::CACLAVE(ProgramState& state, QWidget* parent) : QDialog(parent), state_(state) {
     setObjectName(u"CACLAVE"_s);
     setWindowTitle(u"Cambio de la Clave"_s);
@@ -31,6 +40,7 @@ CACLAVE::CACLAVE(ProgramState& state, QWidget* parent) : QDialog(parent), state_
     Text1 = new QLineEdit(this);
     Text1->setObjectName(u"Text1"_s);
     Text1->setEchoMode(QLineEdit::Password);
+    Text1->setStyleSheet(estiloClave(u"white"_s));
     Text1->installEventFilter(this);
     layout->addWidget(Text1, 1, 1);
     Modificar = new QPushButton(u"&Modificar"_s, this);
@@ -94,9 +104,9 @@ void CACLAVE::aceptar() {
 bool CACLAVE::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Text1) {
         if (event->type() == QEvent::FocusIn) {
-            Text1->setStyleSheet(u"background-color: rgb(255, 255, 192);"_s);
+            Text1->setStyleSheet(estiloClave(u"rgb(255, 255, 192)"_s));
         } else if (event->type() == QEvent::FocusOut) {
-            Text1->setStyleSheet(u"background-color: white;"_s);
+            Text1->setStyleSheet(estiloClave(u"white"_s));
         }
     }
     return QDialog::eventFilter(watched, event);

@@ -7,6 +7,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -39,6 +40,8 @@ protected:
 TEST_F(CambioClave, StoresTheNewPasswordAsItsHash) {
     EXPECT_FALSE(Aceptar->isEnabled());
     EXPECT_EQ(Text1->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(Text1->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, Text1),
+              u'*');
     Modificar->click(); // no password yet: nothing asked
     EXPECT_FALSE(Modificar->isEnabled());
     EXPECT_TRUE(Aceptar->isEnabled());
