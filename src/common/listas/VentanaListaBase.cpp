@@ -40,6 +40,15 @@ QLineEdit* caja(const QString& nombre, QWidget* padre, int largo = 0) {
     return e;
 }
 
+// A focus change of the window's own: another window taking the focus (a
+// message box, the desktop's next window) or a menu opening is neither
+// leaving a box nor entering it.
+bool focoPropio(const QEvent* e) {
+    const auto razon = static_cast<const QFocusEvent*>(e)->reason();
+    return razon != Qt::ActiveWindowFocusReason && razon != Qt::PopupFocusReason &&
+           razon != Qt::MenuBarFocusReason;
+}
+
 // The key legend of a window follows Ctrl wherever the focus is inside it:
 // shown while Ctrl is pressed, hidden at any key release.
 class FiltroLeyenda : public QObject {
@@ -410,7 +419,7 @@ void VentanaListaBase::aceptarBusqueda() {
         if (antes) {
             ListView1->selectRow(antes);
         }
-        Text1->setFocus();
+        devolverFoco(Text1);
         return;
     }
     ListView1->clearSelection();
@@ -440,20 +449,46 @@ void VentanaListaBase::empezarAlta() {
 
 bool VentanaListaBase::comprobarNuevo(QLineEdit* box) {
     const QString codigo = box->text();
-    if (codigo.isEmpty() || !existeCodigo(codigo)) {
+    if (comprobando_ || codigo.isEmpty() || !existeCodigo(codigo)) {
         return true;
     }
+    comprobando_ = true;
     s.services.dialogs->message(d.existente, Buttons::Ok, Icon::Information, u"Aviso"_s);
+    comprobando_ = false;
     box->clear();
-    box->setFocus();
+    devolverFoco(box);
     return false;
+}
+
+void VentanaListaBase::devolverFoco(QLineEdit* caja) {
+    const bool entra = focusWidget() != caja;
+    caja->setFocus();
+    // While the window waits to be active again the box gets no focus event
+    // of its own, so it is entered here.
+    if (entra && !caja->hasFocus()) {
+        alEntrar(caja);
+    }
+}
+
+void VentanaListaBase::alEntrar(QObject* o) {
+    if (o == Text1) {
+        Text1->setText(ordenPorCodigo() ? d.mascaraCodigo : QString(50, u' '));
+        Text1->selectAll();
+    } else if (o == Text2) {
+        if (s.services.status) {
+            s.services.status->show(d.avisoAlta);
+        }
+        Text2->clear();
+    } else if (o == Text4) {
+        Text4->clear();
+    }
 }
 
 void VentanaListaBase::aceptarAlta() {
     if (Text2->text().isEmpty()) {
         s.services.dialogs->message(u"Codigo Incorrecto"_s, Buttons::Ok, Icon::Information,
                                     u"aviso"_s);
-        Text2->setFocus();
+        devolverFoco(Text2);
         return;
     }
     // Tested again here: the box may not have been left before "Aceptar".
@@ -491,7 +526,7 @@ void VentanaListaBase::aceptarCambio() {
     if (codnue_.isEmpty()) {
         s.services.dialogs->message(u"Codigo Incorrecto"_s, Buttons::Ok, Icon::Information,
                                     u"aviso"_s);
-        Text4->setFocus();
+        devolverFoco(Text4);
         return;
     }
     if (!comprobarNuevo(Text4)) {
@@ -562,6 +597,8 @@ bool VentanaListaBase::eventFilter(QObject* o, QEvent* e) {
             s.ClaveSeleccionada = clave;
             mostrarDetalle(clave);
         }
+    } else if ((t == QEvent::FocusIn || t == QEvent::FocusOut) && !focoPropio(e)) {
+        // Another window or a menu took or gave back the focus: nothing to do.
     } else if (o == ListView1 && t == QEvent::FocusIn) {
         mostrarDetalleSeleccion();
     } else if ((o == Option1 || o == Option2) && t == QEvent::FocusIn) {
@@ -572,14 +609,8 @@ bool VentanaListaBase::eventFilter(QObject* o, QEvent* e) {
         // Taken here, so the dialog's default button does not search again.
         aceptarBusqueda();
         return true;
-    } else if (o == Text1 && t == QEvent::FocusIn) {
-        Text1->setText(ordenPorCodigo() ? d.mascaraCodigo : QString(50, u' '));
-        Text1->selectAll();
-    } else if (o == Text2 && t == QEvent::FocusIn) {
-        if (s.services.status) {
-            s.services.status->show(d.avisoAlta);
-        }
-        Text2->clear();
+    } else if ((o == Text1 || o == Text2 || o == Text4) && t == QEvent::FocusIn) {
+        alEntrar(o);
     } else if (o == Text2 && t == QEvent::FocusOut) {
         if (s.services.status) {
             s.services.status->show(d.titulo);
@@ -587,8 +618,6 @@ bool VentanaListaBase::eventFilter(QObject* o, QEvent* e) {
         if (Frame4->isVisible()) {
             comprobarNuevo(Text2);
         }
-    } else if (o == Text4 && t == QEvent::FocusIn) {
-        Text4->clear();
     } else if (o == Text4 && t == QEvent::FocusOut) {
         if (Frame5->isVisible() && !Text4->text().isEmpty()) {
             codnue_ = Text4->text();

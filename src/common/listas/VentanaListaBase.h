@@ -137,6 +137,10 @@ private:
     void cerrarCambio();
     void cambiarOrden(QRadioButton* opcion);
     bool comprobarNuevo(QLineEdit* caja);
+    // What a box of the frames does when the focus enters it.
+    void alEntrar(QObject* caja);
+    // Back into a box after a message, entering it as a move of the focus would.
+    void devolverFoco(QLineEdit* caja);
     void soltarMenus();
 
     QLabel* Label1 = nullptr;
@@ -163,6 +167,7 @@ private:
     QPushButton* Command6 = nullptr;
     QString codant_, codnue_;
     bool menusSueltos_ = false;
+    bool comprobando_ = false; // the "existing code" message is open
 };
 
 } // namespace ui

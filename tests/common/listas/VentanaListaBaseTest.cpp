@@ -47,6 +47,7 @@ public:
         d.columnas = {{u"codigo"_s, 700}, {u"Nombre"_s, 4000}};
         d.mascaraCodigo = u"00000"_s;
         d.existente = u"Prueba Existente"_s;
+        d.avisoAlta = u"Escribir el Codigo"_s;
         d.menusOcupados = {u"m1salir"_s, u"boton15"_s};
         return d;
     }
@@ -210,6 +211,73 @@ TEST_F(VentanaListaBase, AddAndCodeChangeRefuseCodesInUse) {
     dialogs().expectMessage(u"¿Deseas Cambiar de Codigo?"_s, ui::Answer::Yes);
     findControl<QPushButton>(&l, u"Command5"_s)->click();
     EXPECT_EQ(l.cambios, QStringList{u"2>9"_s});
+}
+
+// The real message box takes the focus from the window when it opens and
+// gives it back when it closes; the scripted one shows no window, so this one
+// sends the focus events a desktop sends.
+class DialogosConFoco : public ui::Dialogs {
+public:
+    explicit DialogosConFoco(ui::Dialogs& d) : d_(d) {}
+    ui::Answer message(const QString& text, ui::Buttons b, ui::Icon i,
+                       const QString& title) override {
+        QWidget* foco = QApplication::focusWidget();
+        if (foco) {
+            QFocusEvent fuera(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+            QApplication::sendEvent(foco, &fuera);
+        }
+        const ui::Answer r = d_.message(text, b, i, title);
+        if (foco) {
+            QFocusEvent dentro(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+            QApplication::sendEvent(foco, &dentro);
+        }
+        return r;
+    }
+    QString input(const QString& p, const QString& t, const QString& d, bool m) override {
+        return d_.input(p, t, d, m);
+    }
+    QString openFile(const QString& t, const QString& f, const QString& i) override {
+        return d_.openFile(t, f, i);
+    }
+    QString saveFile(const QString& t, const QString& f, const QString& i,
+                     const QString& n) override {
+        return d_.saveFile(t, f, i, n);
+    }
+
+private:
+    ui::Dialogs& d_;
+};
+
+TEST_F(VentanaListaBase, OtherWindowsTakingTheFocusNeitherLeaveNorEnterTheBoxes) {
+    DialogosConFoco dialogos(dialogs());
+    state().services.dialogs = &dialogos;
+    ListaPrueba l(state(), tres);
+    mostrar(l);
+    l.accion(2)->trigger();
+    auto* nuevo = findControl<QLineEdit>(&l, u"Text2"_s);
+    nuevo->setText(u"12"_s);
+    // Another window of the desktop comes and goes: no message, the code stays.
+    QFocusEvent fuera(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(nuevo, &fuera);
+    QFocusEvent dentro(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(nuevo, &dentro);
+    EXPECT_EQ(nuevo->text(), u"12"_s);
+    // Leaving it for a button of the window: one message, though the box still
+    // held the code while the message took the focus.
+    dialogs().expectMessage(u"Prueba Existente"_s).title(u"Aviso"_s);
+    findControl<QPushButton>(&l, u"Command4"_s)->setFocus();
+    EXPECT_TRUE(nuevo->hasFocus());
+    EXPECT_TRUE(nuevo->text().isEmpty());
+    EXPECT_EQ(status().text(), u"Escribir el Codigo"_s);
+
+    // The search box keeps what was typed while a message is open.
+    findControl<QPushButton>(&l, u"Command4"_s)->click();
+    l.accion(5)->trigger();
+    auto* patron = findControl<QLineEdit>(&l, u"Text1"_s);
+    patron->setText(u"77"_s);
+    dialogs().expectMessage(u"No se ha encontrado"_s);
+    QTest::keyClick(patron, Qt::Key_Return);
+    EXPECT_EQ(patron->text(), u"77"_s);
 }
 
 TEST_F(VentanaListaBase, RecordWindowGetsModeKeyAndCaption) {
