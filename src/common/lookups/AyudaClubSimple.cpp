@@ -72,7 +72,6 @@ Ayuclub::Ayuclub(ProgramState& state, QWidget* parent) : QDialog(parent), s(stat
     connect(Command1, &QPushButton::clicked, this, &Ayuclub::buscar);
     connect(Command2, &QPushButton::clicked, this, [this] { elegir(false); });
     connect(Command3, &QPushButton::clicked, this, &QDialog::reject);
-    connect(List1, &QListWidget::itemDoubleClicked, this, [this] { elegir(false); });
     ui::FormBehaviour::install(this);
 
     s.AyudaClubCargada = true;
@@ -145,6 +144,14 @@ bool Ayuclub::eventFilter(QObject* o, QEvent* e) {
         }
     }
     return QDialog::eventFilter(o, e);
+}
+
+void Ayuclub::keyPressEvent(QKeyEvent* e) {
+    // The window closes by Aceptar, Enter in the list or Salir; Escape does nothing.
+    if (e->key() == Qt::Key_Escape) {
+        return;
+    }
+    QDialog::keyPressEvent(e);
 }
 
 void Ayuclub::done(int r) {

@@ -79,7 +79,9 @@ std::optional<Destino> destinoSocio(const QString& formOrigen, const QString& ca
             {BuscarL, {"Text1"}},
             {Listado, {"Text5"}},
             {Idatosex, {"Text2"}},
+            // Callers that open the lookup from their licence boxes too.
             {Epterrit, {"Text1"}},
+            {crclubb, {"Text3", "Text4", "Text5"}},
         },
         formOrigen, cajaActiva);
 }

@@ -48,6 +48,7 @@ TEST(LookupCallers, MemberPickGoesToTheCallersBox) {
         {u"BuscarL"_s, {}, u"BuscarL"_s, u"Text1"_s},
         {u"Listado"_s, {}, u"Listado"_s, u"Text5"_s},
         {u"Epterrit"_s, {}, u"Epterrit"_s, u"Text1"_s},
+        {u"crclubb"_s, u"Text4"_s, u"crclubb"_s, u"Text4"_s}, // the licence box of the F1
     };
     for (const Caso& c : casos) {
         comprobar(&lookups::destinoSocio, c);
