@@ -151,8 +151,17 @@ void DOREdodavi::closeEvent(QCloseEvent* event) {
     // Closing the main window asks nothing and is never refused.
     cerrando_ = true;
     reponerTemporada(state_);
-    if (state_.services.windows) {
-        state_.services.windows->closeAll();
+    if (ui::WindowOpener* opener = state_.services.windows) {
+        // Every other window closes as it would by itself (its own closing
+        // work runs), the most recently opened first.
+        const QStringList abiertas = opener->openWindowNames();
+        for (auto it = abiertas.crbegin(); it != abiertas.crend(); ++it) {
+            QWidget* w = opener->openWindow(*it);
+            if (w && w != this) {
+                w->close();
+            }
+        }
+        opener->closeAll();
     }
     event->accept();
 }

@@ -8,6 +8,7 @@
 #include "tests/support/Controls.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QFile>
 #include <QLabel>
 #include <QTest>
@@ -341,6 +342,40 @@ TEST_F(Principal, ClosingTheWindowAsksNothingAndResetsTheSeason) {
     instalar(u"2025"_s, {u"25"_s, u"26"_s});
     ventana().close();
     EXPECT_EQ(leerConfig(u"confano"_s).toString(), u"2026"_s);
+}
+
+// A window that notes when it is closed.
+class VentanaAnotada : public QWidget {
+public:
+    VentanaAnotada(const QString& name, QStringList& cierres) : cierres_(cierres) {
+        setObjectName(name);
+    }
+
+protected:
+    void closeEvent(QCloseEvent* event) override {
+        cierres_ << objectName();
+        QWidget::closeEvent(event);
+    }
+
+private:
+    QStringList& cierres_;
+};
+
+TEST_F(Principal, ClosingTheWindowClosesTheOthersLatestFirst) {
+    instalar(u"2026"_s, {u"26"_s});
+    QStringList cierres;
+    for (const QString& name : {u"Relojelect"_s, u"Aplica"_s}) {
+        catalogo.registrar(name, [name, &cierres](ProgramState&, QWidget*) -> QWidget* {
+            return new VentanaAnotada(name, cierres);
+        });
+    }
+    ventana();
+    windows().expectWindow(u"Relojelect"_s);
+    ventana().pulsar(u"m1relojes"_s);
+    windows().expectWindow(u"Aplica"_s);
+    ventana().pulsar(u"Apli"_s);
+    ventana().close();
+    EXPECT_EQ(cierres, (QStringList{u"Aplica"_s, u"Relojelect"_s}));
 }
 
 TEST_F(Principal, ThirdWrongPasswordClosesTheMainWindow) {
