@@ -97,6 +97,10 @@ void ActualizarTemporadaActual(ProgramState& state, const QString& nn) {
     runSteps(pass, season::kEquipos);
     pass.createWhenMissing(u"licencia"_s, licenciaFields());
     runSteps(pass, season::kLicencia);
+    // The licence price window stores the ring price in panilla: a table made
+    // above gets the ring columns the season before gets, or the window could
+    // not store its row.
+    runSteps(pass, season::kAnteriorLicencia);
     pass.createWhenMissing(u"federaciones"_s, federacionesFields());
     runSteps(pass, season::kFederaciones);
 }

@@ -38,7 +38,7 @@ class SeasonUpgrade : public UpgradeTest {};
 TEST_F(SeasonUpgrade, OldCalendarSeasonReachesTheCatalogueAndASecondRunChangesNothing) {
     const schema::Catalogue pal = shipped(u"Pal"_s);
     OldLayout old;
-    old.droppedTables = {u"anifed"_s, u"federaciones"_s};
+    old.droppedTables = {u"anifed"_s, u"licencia"_s, u"federaciones"_s};
     old.renamed = {{u"club"_s, u"cnombrea"_s, u"CNOMBREA"_s},
                    {u"socios"_s, u"latns"_s, u"LatNS"_s},
                    {u"concurso"_s, u"edi"_s, u"EDI"_s}};
@@ -81,10 +81,22 @@ TEST_F(SeasonUpgrade, OldCalendarSeasonReachesTheCatalogueAndASecondRunChangesNo
     }
     // Present under another letter case: found, not added a second time.
     EXPECT_EQ(stored(ruta, u"socios"_s, u"latns"_s).name, u"LatNS"_s);
+    // The tables the pass makes hold every column of the catalogue's, at its type and size.
+    for (const QString& table : old.droppedTables) {
+        const schema::Table* want = pal.table(table);
+        const QStringList got = columnNames(ruta, table);
+        EXPECT_EQ(got.size(), want->columns.size()) << table.toStdString();
+        for (const schema::Column& c : want->columns) {
+            const Stored s = stored(ruta, table, c.name);
+            EXPECT_EQ(s.type, static_cast<int>(fieldType(c.type)))
+                << table.toStdString() << "." << c.name.toStdString();
+            if (c.type == schema::ColumnType::Text) {
+                EXPECT_EQ(s.size, c.size) << table.toStdString() << "." << c.name.toStdString();
+            }
+        }
+    }
     EXPECT_EQ(columnNames(ruta, u"anifed"_s),
               (QStringList{u"codigof"_s, u"club"_s, u"desde"_s, u"hasta"_s, u"cantidad"_s}));
-    EXPECT_EQ(stored(ruta, u"anifed"_s, u"desde"_s).size, 15);
-    EXPECT_EQ(columnNames(ruta, u"federaciones"_s).size(), 12);
 
     runStartupUpgrades(state());
     EXPECT_EQ(takeStatements(), QStringList());
@@ -112,8 +124,38 @@ TEST_F(SeasonUpgrade, CalendarSeasonWithoutLicenciaGetsItWholeInOneStart) {
     build(dato(u"Pal26.mdb"_s), olderLayout(shipped(u"Pal"_s), {{u"licencia"_s}, {}, {}, {}}));
     ActualizarTemporadaActual(state(), u"26"_s);
     const QStringList cols = columnNames(dato(u"Pal26.mdb"_s), u"licencia"_s);
+    // The ring price column too, which the licence price window stores.
     EXPECT_EQ(cols, (QStringList{u"lnaca"_s, u"lnacj"_s, u"lnaci"_s, u"lrega"_s, u"lregj"_s,
-                                 u"lregi"_s, u"seguro"_s, u"cuota"_s, u"cuotar"_s, u"cuotan"_s}));
+                                 u"lregi"_s, u"seguro"_s, u"cuota"_s, u"cuotar"_s, u"cuotan"_s,
+                                 u"panilla"_s, u"anilla"_s}));
+    EXPECT_EQ(stored(dato(u"Pal26.mdb"_s), u"licencia"_s, u"panilla"_s).size, 15);
+}
+
+// The statements go to the engine as the upgrade writes them: keyword case,
+// table names, blanks and all.
+TEST_F(SeasonUpgrade, StatementsAreRunWordForWord) {
+    OldLayout actual;
+    actual.droppedColumns = {{u"socios"_s, u"latns"_s},
+                             {u"coldeta"_s, u"sexo"_s},
+                             {u"concurso"_s, u"coef"_s},
+                             {u"federaciones"_s, u"Nif"_s}};
+    actual.widths = {{u"paloma"_s, u"ppadre"_s, 10}, {u"socios"_s, u"callep"_s, 30}};
+    build(dato(u"Pal26.mdb"_s), olderLayout(shipped(u"Pal"_s), actual));
+    OldLayout anterior;
+    anterior.droppedColumns = {{u"licencia"_s, u"panilla"_s}, {u"coldeta"_s, u"ord"_s}};
+    build(dato(u"Pal25.mdb"_s), olderLayout(shipped(u"Pal"_s), anterior));
+
+    ActualizarTemporadas(state());
+    EXPECT_EQ(takeStatements(), (QStringList{
+                                    u"ALTER TABLE socios alter COLUMN callep text(50) "_s,
+                                    u"ALTER TABLE socios ADD COLUMN latns text(1) "_s,
+                                    u"ALTER TABLE concurso ADD COLUMN coef double "_s,
+                                    u"ALTER TABLE coldeta add COLUMN sexo text(1) "_s,
+                                    u"ALTER TABLE Paloma alter COLUMN ppadre text(15) "_s,
+                                    u"ALTER TABLE Federaciones ADD COLUMN Nif text(10) "_s,
+                                    u"ALTER TABLE coldeta add COLUMN Ord text(4) "_s,
+                                    u"ALTER TABLE licencia ADD COLUMN panilla  text(15)"_s,
+                                }));
 }
 
 TEST_F(SeasonUpgrade, CalendarSeasonWithoutCestaSaysSoOncePerRunAndCreatesNone) {
