@@ -5,6 +5,7 @@
 #include "app/ProgramState.h"
 #include "app/SecuenciaCarga.h"
 #include "app/Temporada.h"
+#include "app/config/ReglasConfiguracion.h"
 #include "platform/db/Error.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/StatusText.h"
@@ -107,9 +108,10 @@ void Activacion::ajustarTemporadaActual() {
         }
         st.ClaveAcceso = textoFila(st.rsConfig, u"confclave"_s);
         st.rsConfig = st.dbConfig.openRecordset(u"select * from config"_s);
-        st.CodComunidad = textoFila(st.rsConfig, u"comunidad"_s).left(3);
-        static const QStringList regiones{u"Kor"_s, u"Dal"_s, u"Ust"_s, u"Ves"_s};
-        st.CodRegion = regiones.contains(st.CodComunidad) ? st.CodComunidad : u"Zir"_s;
+        // "Otras" stands for the regions without rules of their own: "Zir".
+        const QString comunidad = textoFila(st.rsConfig, u"comunidad"_s);
+        st.CodComunidad = config::codigoComunidad(comunidad);
+        st.CodRegion = config::codigoRegion(comunidad);
         st.AnoCompleto = textoFila(st.rsConfig, u"confano"_s);
         st.NombreSistema = textoFila(st.rsConfig, u"confnosist"_s);
     } catch (const db::Error& e) {

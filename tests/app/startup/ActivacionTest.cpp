@@ -186,6 +186,7 @@ TEST_P(Regions, ComeFromTheFirstLettersOfComunidad) {
 INSTANTIATE_TEST_SUITE_P(Comunidad, Regions,
                          ::testing::Values(RegionCase{"Kordia", u"Kordia"_s, u"Kor"_s, u"Kor"_s},
                                            RegionCase{"Nolmara", u"Nolmara"_s, u"Nol"_s, u"Zir"_s},
+                                           RegionCase{"Otras", u"Otras"_s, u"Zir"_s, u"Zir"_s},
                                            RegionCase{"Empty", u""_s, u""_s, u"Zir"_s}),
                          [](const auto& info) { return std::string(info.param.name); });
 
