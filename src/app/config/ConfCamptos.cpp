@@ -4,6 +4,7 @@
 #include "app/config/FilaUnica.h"
 #include "app/config/ReglasConfiguracion.h"
 #include "platform/db/Error.h"
+#include "platform/ui/FormBehaviour.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -178,6 +179,11 @@ void ConfCamptos::construir() {
     LabelTipo = etiqueta(this, {}, u"LabelTipo"_s);
     izquierda->addWidget(LabelComunidad);
     izquierda->addWidget(LabelTipo);
+
+    // The boxes that do not select their text on focus.
+    for (QLineEdit* c : {Text8, Text17, Text15, Text16}) {
+        ui::FormBehaviour::keepCaret(c);
+    }
 
     // Enter follows this order; locked and hidden controls are skipped.
     QWidget* orden[] = {Text1,  Text2,         Text3,       Text4,     Text5,  Text13, Text6,

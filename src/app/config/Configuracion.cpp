@@ -301,6 +301,10 @@ void Configuracion::construir() {
     for (QLineEdit* c : {Text1, Text2, Text3, Text6, Text7, Text8, Text9}) {
         c->installEventFilter(this);
     }
+    // The boxes that do not select their text on focus.
+    for (QLineEdit* c : {Text4, Text5, Text8, Text10, Text11}) {
+        ui::FormBehaviour::keepCaret(c);
+    }
     connect(Option10, &QRadioButton::clicked, this, &Configuracion::elegirTipesDos);
     connect(Option11, &QRadioButton::clicked, this, &Configuracion::elegirTipesCom);
     connect(Text10, &QLineEdit::textChanged, this,

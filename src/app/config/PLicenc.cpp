@@ -3,6 +3,7 @@
 #include "app/ProgramState.h"
 #include "app/config/ReglasConfiguracion.h"
 #include "platform/db/Error.h"
+#include "platform/ui/FormBehaviour.h"
 
 #include <QFormLayout>
 #include <QGridLayout>
@@ -83,6 +84,10 @@ void PLicenc::construir() {
 
     for (QLineEdit* c : {Text1, Text2, Text3, Text5, Text4}) {
         ceroAlSalir(c);
+    }
+    // The boxes that do not select their text on focus.
+    for (QLineEdit* c : {Text6, Text10}) {
+        ui::FormBehaviour::keepCaret(c);
     }
 
     QWidget* orden[] = {Text1,       Text2,         Text3,     Text7,  Text8, Text9, Text4,

@@ -20,6 +20,7 @@ namespace ui {
 namespace {
 
 constexpr char kKeepEnter[] = "tirselKeepsEnter";
+constexpr char kKeepCaret[] = "tirselKeepsCaret";
 
 } // namespace
 
@@ -58,6 +59,10 @@ void FormBehaviour::setDigitAction(int digit, QAction* action) {
 
 void FormBehaviour::keepEnter(QWidget* field) {
     field->setProperty(kKeepEnter, true);
+}
+
+void FormBehaviour::keepCaret(QWidget* field) {
+    field->setProperty(kKeepCaret, true);
 }
 
 void FormBehaviour::watch(QObject* object) {
@@ -140,12 +145,21 @@ bool FormBehaviour::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::FocusIn: {
         auto* widget = static_cast<QWidget*>(watched);
         if (widget->window() == window_ && isTextBox(widget)) {
+            const bool keepCaret = widget->property(kKeepCaret).toBool();
             // After the box has handled its own focus and any click that gave it.
-            QTimer::singleShot(0, widget, [widget] {
+            QTimer::singleShot(0, widget, [widget, keepCaret] {
                 if (!widget->hasFocus()) {
                     return;
                 }
-                if (auto* line = qobject_cast<QLineEdit*>(widget)) {
+                auto* line = qobject_cast<QLineEdit*>(widget);
+                if (keepCaret) {
+                    // A tab into a line edit selects its text: undone here.
+                    if (line) {
+                        line->deselect();
+                    }
+                    return;
+                }
+                if (line) {
                     line->selectAll();
                 } else if (auto* plain = qobject_cast<QPlainTextEdit*>(widget)) {
                     plain->selectAll();

@@ -36,6 +36,9 @@ public:
 
     // Leaves Enter in `field` to the field itself (a box whose Enter runs a search).
     static void keepEnter(QWidget* field);
+    // `field` does not select its text when it gets the focus, by a tab or
+    // otherwise: the caret stays where the focus put it.
+    static void keepCaret(QWidget* field);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -152,6 +152,23 @@ TEST_F(ConfCamptosTest, EmptiedBoxesBecomeZeroOrStayEmptyAsEachBoxDoes) {
     EXPECT_EQ(leerPal(u"camptos"_s, u"rv"_s), u""_s);
 }
 
+TEST_F(ConfCamptosTest, EachBoxSelectsItsTextOnFocusOrNotAsItDoes) {
+    filaInicial();
+    state().dbPal.execute(u"update camptos set csega = '4', nvuelos = '12', csp = '3'"_s);
+    abrir(); // club of Kordia: every box shown
+    modificar();
+    const struct {
+        const char* caja;
+        bool seleccionada;
+    } casos[] = {{"Text7", true},  {"Text8", false},  {"Text9", true},  {"Text17", false},
+                 {"Text14", true}, {"Text15", false}, {"Text16", false}};
+    for (const auto& c : casos) {
+        QLineEdit* box = caja(QString::fromLatin1(c.caja));
+        enfocar(box);
+        EXPECT_EQ(box->hasSelectedText(), c.seleccionada) << c.caja;
+    }
+}
+
 TEST_F(ConfCamptosTest, KorCountsAreKeptInKorAndZeroElsewhere) {
     filaInicial();
     state().dbPal.execute(u"update camptos set csega = ' 4', nvuelos = '12', Regsoc = '1'"_s);

@@ -122,6 +122,18 @@ TEST_F(FormBehaviourTest, TextBoxesSelectTheirWholeTextOnFocus) {
     EXPECT_EQ(masked->text(), u"1_/__/____"_s);
 }
 
+TEST_F(FormBehaviourTest, ABoxCanKeepItsTextUnselectedOnFocus) {
+    auto* box = findControl<QLineEdit>(&window, u"Text2"_s);
+    ui::FormBehaviour::keepCaret(box);
+    box->setText(u"Kordiana"_s);
+    for (const auto reason : {Qt::MouseFocusReason, Qt::TabFocusReason}) {
+        findControl<QWidget>(&window, u"Text1"_s)->setFocus(Qt::OtherFocusReason);
+        box->setFocus(reason);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(box->hasSelectedText()) << reason;
+    }
+}
+
 TEST_F(FormBehaviourTest, F1CallsTheLookupOfTheFieldItWasPressedIn) {
     QStringList calls;
     window.behaviour->setLookup(findControl<QWidget>(&window, u"Text1"_s),
