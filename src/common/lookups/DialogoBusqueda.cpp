@@ -6,6 +6,7 @@
 #include "platform/ui/FormBehaviour.h"
 #include "platform/ui/WindowOpener.h"
 
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -16,6 +17,18 @@
 using namespace Qt::StringLiterals;
 
 namespace lookups {
+
+namespace {
+
+// Another window or a menu taking the focus is neither leaving the box nor
+// entering it: what was typed stays as typed.
+bool focoPropio(const QEvent* e) {
+    const auto razon = static_cast<const QFocusEvent*>(e)->reason();
+    return razon != Qt::ActiveWindowFocusReason && razon != Qt::PopupFocusReason &&
+           razon != Qt::MenuBarFocusReason;
+}
+
+} // namespace
 
 DialogoBusqueda::DialogoBusqueda(ProgramState& state, TipoBusqueda tipo, QWidget* parent)
     : QDialog(parent), s(state), tipo_(tipo), forma_(formaBusqueda(tipo)) {
@@ -97,14 +110,16 @@ bool DialogoBusqueda::eventFilter(QObject* o, QEvent* e) {
     if (o == Text1) {
         if (e->type() == QEvent::FocusIn) {
             if (tipo_ == TipoBusqueda::Licencia) {
-                s.AyudaSocio = false; // the text typed or picked stays
-            } else {
+                // Back from the member lookup too: the text typed or picked stays.
+                s.AyudaSocio = false;
+            } else if (focoPropio(e)) {
                 // The ring and club boxes start again from their mask.
                 Text1->setMaxLength(forma_.limite > 0 ? forma_.limite : 32767);
                 Text1->setText(forma_.mascara);
             }
             Text1->selectAll();
-        } else if (e->type() == QEvent::FocusOut && tipo_ == TipoBusqueda::Anilla) {
+        } else if (e->type() == QEvent::FocusOut && tipo_ == TipoBusqueda::Anilla &&
+                   focoPropio(e)) {
             const QString t = normalizarAnillaBusqueda(Text1->text());
             // Ten typed digits become eleven characters: the box takes them.
             Text1->setMaxLength(std::max(forma_.limite, static_cast<int>(t.size())));

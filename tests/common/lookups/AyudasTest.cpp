@@ -362,6 +362,19 @@ TEST_F(Ayudas, AnEmptyClubTableGivesNoSearchAndNoPick) {
     EXPECT_TRUE(ayuda.isVisible());
 }
 
+TEST_F(Ayudas, TheSearchBoxKeepsItsTextWhileAMessageHasTheFocus) {
+    pal().execute(u"insert into club (ccodigo, cnombre) values ('7', 'Siete')"_s);
+    configurar(true);
+    lookups::AyuClub1 ayuda(state());
+    ayuda.show();
+    abrirBusqueda(ayuda, u"so9"_s);
+    auto* t = findControl<QLineEdit>(&ayuda, u"Text1"_s);
+    t->setText(u"77"_s);
+    QFocusEvent dentro(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(t, &dentro);
+    EXPECT_EQ(t->text(), u"77"_s);
+}
+
 TEST_F(Ayudas, ARaceCodeTypedInLowerCaseFindsTheRace) {
     pal().execute(u"insert into concurso (cocodigo, conombre, cofecha) values "
                   u"('A1', 'x', ?), ('B2', 'y', ?)"_s,

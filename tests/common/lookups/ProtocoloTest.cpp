@@ -337,6 +337,22 @@ TEST_F(Busquedas, RingAndClubBoxesStartAgainFromTheirMaskTheLicenceBoxKeepsItsTe
     }
 }
 
+TEST_F(Busquedas, AnotherWindowTakingTheFocusLeavesTheBoxAsTyped) {
+    for (const TipoBusqueda tipo : {TipoBusqueda::Anilla, TipoBusqueda::Club}) {
+        QString despues;
+        pedir(tipo, [&](QWidget* w) {
+            caja(w)->setFocus();
+            QTest::keyClicks(caja(w), u"05774"_s);
+            QFocusEvent fuera(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+            QApplication::sendEvent(caja(w), &fuera);
+            QFocusEvent dentro(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+            QApplication::sendEvent(caja(w), &dentro);
+            despues = caja(w)->text();
+        });
+        EXPECT_EQ(despues, u"05774"_s) << static_cast<int>(tipo); // neither mask nor dash
+    }
+}
+
 TEST_F(Busquedas, AClubCodeIsHandedBackAsTypedWhateverItsLength) {
     const bool aceptada = pedir(TipoBusqueda::Club, [](QWidget* w) {
         teclear(w, u"123456"_s);
