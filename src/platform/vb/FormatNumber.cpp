@@ -4,7 +4,10 @@
 #include "platform/vb/FormatPattern.h"
 #include "platform/vb/Numbers.h"
 
+#include <QHash>
+
 #include <cmath>
+#include <memory>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -31,14 +34,10 @@ struct NumberPattern {
     QString expSign; // "+" or "-" from "E+" / "E-"
     QChar expLetter = u'E';
     int expDigits = 0;
-    int placeholders() const {
-        int n = 0;
-        for (const auto& t : intPart)
-            n += t.kind != Token::Literal;
-        for (const auto& t : fracPart)
-            n += t.kind != Token::Literal;
-        return n;
-    }
+    // Counted once the pattern is read.
+    int intPlaces = 0;
+    std::vector<Token::Kind> fracPlaces; // kinds of the decimal places, left to right
+    int placeholders() const { return intPlaces + int(fracPlaces.size()); }
 };
 
 bool isPlaceholder(QChar c) {
@@ -91,6 +90,11 @@ NumberPattern readPattern(const QString& p) {
             literal(QString(c));
         }
     }
+    for (const auto& t : np.intPart)
+        np.intPlaces += t.kind != Token::Literal;
+    for (const auto& t : np.fracPart)
+        if (t.kind != Token::Literal)
+            np.fracPlaces.push_back(t.kind);
     return np;
 }
 
@@ -158,10 +162,7 @@ QString layInteger(const NumberPattern& np, const QString& intDigits) {
 
 QString layFraction(const NumberPattern& np, const QString& fracDigits) {
     // Optional places at the end drop their zeros: "#.##" shows 5.1 as "5,1".
-    std::vector<Token::Kind> kinds;
-    for (const auto& t : np.fracPart)
-        if (t.kind != Token::Literal)
-            kinds.push_back(t.kind);
+    const std::vector<Token::Kind>& kinds = np.fracPlaces;
     qsizetype shown = qsizetype(kinds.size());
     while (shown > 0 && kinds[std::size_t(shown - 1)] == Token::Hash &&
            fracDigits[shown - 1] == u'0')
@@ -189,8 +190,7 @@ QString literalsOnly(const std::vector<Token>& part) {
 }
 
 // The absolute value by one section; sets nonZero when any digit shown is not 0.
-QString formatSection(double absValue, const QString& section, bool& nonZero) {
-    const NumberPattern np = readPattern(section);
+QString formatSection(double absValue, const NumberPattern& np, bool& nonZero) {
     if (np.placeholders() == 0) {
         nonZero = false;
         return literalsOnly(np.intPart) + (np.hasPoint ? u","_s : QString()) +
@@ -201,15 +201,10 @@ QString formatSection(double absValue, const QString& section, bool& nonZero) {
         v *= 100;
     for (int i = 0; i < np.scaleThousands; ++i)
         v /= 1000;
-    int decimals = 0;
-    for (const auto& t : np.fracPart)
-        decimals += t.kind != Token::Literal;
+    const int decimals = int(np.fracPlaces.size());
     int exponent = 0;
     if (np.scientific && v != 0) {
-        int intPlaces = 0;
-        for (const auto& t : np.intPart)
-            intPlaces += t.kind != Token::Literal;
-        intPlaces = std::max(intPlaces, 1);
+        const int intPlaces = std::max(np.intPlaces, 1);
         const auto sig = detail::significant(v);
         exponent = sig.exponent - (intPlaces - 1);
         v = detail::fromDigits(sig.digits, sig.exponent - int(sig.digits.size()) + 1 - exponent);
@@ -255,24 +250,71 @@ QString namedPattern(const QString& pattern) {
     return QString();
 }
 
+// What a pattern asks for, read once: the same few patterns are used for
+// every value of a listing or a conversion, and reading one costs more than
+// laying out a number with it.
+struct CompiledPattern {
+    enum class Kind { General, Text, Date, Number } kind = Kind::General;
+    std::vector<NumberPattern> sections; // Number: up to "pos;neg;zero"
+    std::vector<bool> given;             // whether each section has text
+};
+
+CompiledPattern compile(const QString& pattern) {
+    CompiledPattern c;
+    if (pattern.isEmpty() ||
+        pattern.trimmed().compare(u"General Number"_s, Qt::CaseInsensitive) == 0)
+        return c;
+    const QString named = namedPattern(pattern);
+    if (named.isEmpty() && detail::isTextPattern(pattern)) {
+        c.kind = CompiledPattern::Kind::Text;
+        return c;
+    }
+    if (named.isEmpty() && detail::isDatePattern(pattern)) {
+        c.kind = CompiledPattern::Kind::Date;
+        return c;
+    }
+    c.kind = CompiledPattern::Kind::Number;
+    for (const QString& section : detail::splitSections(named.isEmpty() ? pattern : named)) {
+        c.sections.push_back(readPattern(section));
+        c.given.push_back(!section.isEmpty());
+    }
+    return c;
+}
+
+// Per thread, so that formatting needs no lock; kept small, as a program uses
+// a few dozen patterns.
+std::shared_ptr<const CompiledPattern> compiled(const QString& pattern) {
+    thread_local QHash<QString, std::shared_ptr<const CompiledPattern>> cache;
+    if (const auto it = cache.constFind(pattern); it != cache.constEnd())
+        return *it;
+    if (cache.size() >= 256)
+        cache.clear();
+    auto c = std::make_shared<const CompiledPattern>(compile(pattern));
+    cache.insert(pattern, c);
+    return c;
+}
+
 } // namespace
 
 QString Format(double value, const QString& pattern) {
-    if (pattern.isEmpty() ||
-        pattern.trimmed().compare(u"General Number"_s, Qt::CaseInsensitive) == 0)
+    const std::shared_ptr<const CompiledPattern> c = compiled(pattern);
+    switch (c->kind) {
+    case CompiledPattern::Kind::General:
         return CStr(value);
-    const QString named = namedPattern(pattern);
-    if (named.isEmpty() && detail::isTextPattern(pattern))
+    case CompiledPattern::Kind::Text:
         return Format(CStr(value), pattern); // "@@@@": the number's text, right-aligned
-    if (named.isEmpty() && detail::isDatePattern(pattern))
+    case CompiledPattern::Kind::Date:
         return Format(fromSerial(value), pattern);
+    case CompiledPattern::Kind::Number:
+        break;
+    }
     if (!std::isfinite(value))
         return CStr(value);
-    const QStringList sections = detail::splitSections(named.isEmpty() ? pattern : named);
+    const auto& sections = c->sections;
     bool nonZero = false;
-    if (value < 0 && sections.size() >= 2 && !sections[1].isEmpty())
+    if (value < 0 && sections.size() >= 2 && c->given[1])
         return formatSection(-value, sections[1], nonZero);
-    if (value == 0 && sections.size() >= 3 && !sections[2].isEmpty())
+    if (value == 0 && sections.size() >= 3 && c->given[2])
         return formatSection(0, sections[2], nonZero);
     const QString out = formatSection(std::abs(value), sections[0], nonZero);
     // A value that rounds to zero shows no sign.
