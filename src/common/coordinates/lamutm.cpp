@@ -237,7 +237,7 @@ void lamutm::cerrarPregunta() {
 
 void lamutm::actualizarSocios() {
     if (state_.services.dialogs->message(u"¿Deseas Comemenzar el Proceso?"_s, ui::Buttons::YesNo,
-                                         ui::Icon::Question, u"Aviso"_s) != ui::Answer::Yes) {
+                                         ui::Icon::None, u"Aviso"_s) != ui::Answer::Yes) {
         return;
     }
     actua = true;

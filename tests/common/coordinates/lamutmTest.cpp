@@ -115,7 +115,8 @@ TEST_F(LamutmTest, AskingForTheMemberPassCanBeDeclined) {
 
     dialogs.expectMessage(u"¿Deseas Comemenzar el Proceso?"_s, ui::Answer::No)
         .title(u"Aviso"_s)
-        .buttons(ui::Buttons::YesNo);
+        .buttons(ui::Buttons::YesNo)
+        .icon(ui::Icon::None);
     pulsar(boton("Command5"));
     EXPECT_TRUE(pregunta()->isVisible());
     EXPECT_EQ(leerSocio(temporada, u"1"_s).sabcisa.toDouble(), 1.0);
