@@ -87,7 +87,85 @@ quint32 latin1Weight(char32_t c) {
     case 0xFF:
         return letter('y');
     default:
-        return 0x100 + c; // other Latin-1 signs, after ASCII ones
+        // Other Latin-1 letters (æ, ß, þ...) in either case, and signs, after
+        // the ASCII ones.
+        if (c >= 0xC0 && c <= 0xDE && c != 0xD7) {
+            c += 0x20;
+        }
+        return 0x100 + c;
+    }
+}
+
+// The mark of an accented Latin-1 letter: 0 for a plain one. ñ is a letter of
+// its own, not a marked n.
+quint32 latin1Accent(char32_t c) {
+    switch (c) {
+    case 0xC1:
+    case 0xC9:
+    case 0xCD:
+    case 0xD3:
+    case 0xDA:
+    case 0xDD:
+    case 0xE1:
+    case 0xE9:
+    case 0xED:
+    case 0xF3:
+    case 0xFA:
+    case 0xFD:
+        return 1; // acute
+    case 0xC0:
+    case 0xC8:
+    case 0xCC:
+    case 0xD2:
+    case 0xD9:
+    case 0xE0:
+    case 0xE8:
+    case 0xEC:
+    case 0xF2:
+    case 0xF9:
+        return 2; // grave
+    case 0xC2:
+    case 0xCA:
+    case 0xCE:
+    case 0xD4:
+    case 0xDB:
+    case 0xE2:
+    case 0xEA:
+    case 0xEE:
+    case 0xF4:
+    case 0xFB:
+        return 3; // circumflex
+    case 0xC4:
+    case 0xCB:
+    case 0xCF:
+    case 0xD6:
+    case 0xDC:
+    case 0xE4:
+    case 0xEB:
+    case 0xEF:
+    case 0xF6:
+    case 0xFC:
+    case 0xFF:
+        return 4; // diaeresis
+    case 0xC3:
+    case 0xD5:
+    case 0xE3:
+    case 0xF5:
+        return 5; // tilde
+    case 0xC5:
+    case 0xE5:
+        return 6; // ring
+    case 0xD8:
+    case 0xF8:
+        return 7; // stroke
+    case 0xC7:
+    case 0xE7:
+        return 8; // cedilla
+    case 0xAA:
+    case 0xBA:
+        return 9; // ordinal signs
+    default:
+        return 0;
     }
 }
 
@@ -117,6 +195,17 @@ quint32 weight(char32_t c) {
         return weight(b);
     }
     return kBeyond + QChar::toLower(c);
+}
+
+quint32 accent(char32_t c) {
+    if (c < 0x80) {
+        return 0;
+    }
+    if (c < 0x100) {
+        return latin1Accent(c);
+    }
+    const QString base = QString::fromUcs4(&c, 1).normalized(QString::NormalizationForm_D);
+    return base.size() > 1 ? base.at(1).unicode() : 0;
 }
 
 namespace {
@@ -154,6 +243,9 @@ int compareUtf8(const char* a, int na, const char* b, int nb) {
     auto pb = reinterpret_cast<const unsigned char*>(b);
     const auto ea = pa + na;
     const auto eb = pb + nb;
+    // The first difference of accents decides between texts whose letters
+    // are the same.
+    int marks = 0;
     while (pa < ea && pb < eb) {
         // Fast path: equal ASCII bytes weigh the same.
         if (*pa == *pb && *pa < 0x80) {
@@ -161,10 +253,20 @@ int compareUtf8(const char* a, int na, const char* b, int nb) {
             ++pb;
             continue;
         }
-        const quint32 wa = weight(next(pa, ea));
-        const quint32 wb = weight(next(pb, eb));
+        const char32_t ca = next(pa, ea);
+        const char32_t cb = next(pb, eb);
+        if (ca == cb) {
+            continue;
+        }
+        const quint32 wa = weight(ca);
+        const quint32 wb = weight(cb);
         if (wa != wb) {
             return wa < wb ? -1 : 1;
+        }
+        if (marks == 0) {
+            const quint32 ma = accent(ca);
+            const quint32 mb = accent(cb);
+            marks = ma == mb ? 0 : (ma < mb ? -1 : 1);
         }
     }
     if (pa < ea) {
@@ -173,7 +275,7 @@ int compareUtf8(const char* a, int na, const char* b, int nb) {
     if (pb < eb) {
         return -1;
     }
-    return 0;
+    return marks;
 }
 
 int compare(QStringView a, QStringView b) {
@@ -186,17 +288,34 @@ int compare(QStringView a, QStringView b) {
     const QList<uint> ua = a.toUcs4();
     const QList<uint> ub = b.toUcs4();
     const qsizetype n = std::min(ua.size(), ub.size());
+    int marks = 0;
     for (qsizetype i = 0; i < n; ++i) {
+        if (ua[i] == ub[i]) {
+            continue;
+        }
         const quint32 wa = weight(ua[i]);
         const quint32 wb = weight(ub[i]);
         if (wa != wb) {
             return wa < wb ? -1 : 1;
         }
+        if (marks == 0) {
+            const quint32 ma = accent(ua[i]);
+            const quint32 mb = accent(ub[i]);
+            marks = ma == mb ? 0 : (ma < mb ? -1 : 1);
+        }
     }
-    return ua.size() == ub.size() ? 0 : (ua.size() < ub.size() ? -1 : 1);
+    if (ua.size() != ub.size()) {
+        return ua.size() < ub.size() ? -1 : 1;
+    }
+    return marks;
 }
 
 namespace {
+
+// The same letter, whatever its case, with the same accent.
+bool sameLetter(char32_t a, char32_t b) {
+    return a == b || (weight(a) == weight(b) && accent(a) == accent(b));
+}
 
 // Matches one bracketed class at pattern[p] (just after "["); sets p past "]".
 bool matchClass(const QList<uint>& pat, qsizetype& p, char32_t c, bool& ok) {
@@ -217,7 +336,7 @@ bool matchClass(const QList<uint>& pat, qsizetype& p, char32_t c, bool& ok) {
             if (wc >= weight(lo) && wc <= weight(hi)) {
                 hit = true;
             }
-        } else if (weight(lo) == wc) {
+        } else if (sameLetter(lo, c)) {
             hit = true;
         }
     }
@@ -264,7 +383,7 @@ bool matchFrom(const QList<uint>& v, qsizetype i, const QList<uint>& pat, qsizet
                 return false;
             }
         } else {
-            if (weight(pc) != weight(c)) {
+            if (!sameLetter(pc, c)) {
                 return false;
             }
             ++p;

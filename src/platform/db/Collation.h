@@ -2,13 +2,17 @@
 
 #include <QStringView>
 
-// Text comparison as the engine did it: letter case and accents do not count
-// (ñ does: it is its own letter, after n), trailing blanks do not count, and
-// the order is the Spanish one (blanks and signs, then digits, then letters).
+// Text comparison as the engine did it: letter case does not count (for
+// accented letters and ñ either), accents do ("acción" is not "accion"), and
+// trailing blanks do not count. The order is the Spanish one: blanks and
+// signs, then digits, then letters with ñ its own letter after n; an accented
+// letter sorts with its plain one ("Álamo" after "alamo", before "alba").
 namespace db::collation {
 
-// The sort weight of one character (case and accent folded).
+// The sort weight of one character (case and accent folded), and its accent
+// mark (0 for none), which decides only between texts of equal weights.
 quint32 weight(char32_t c);
+quint32 accent(char32_t c);
 
 // Compare two UTF-8 texts (SQLite hands the collation raw bytes).
 int compareUtf8(const char* a, int na, const char* b, int nb);

@@ -15,10 +15,12 @@ struct CompareCase {
     int expected; // sign
 };
 
-TEST(Collation, ComparesWithoutCaseAccentsOrTrailingBlanks) {
+TEST(Collation, ComparesWithoutCaseOrTrailingBlanksButWithAccents) {
     const CompareCase cases[] = {
-        {u"GARCIA", u"garcia", 0}, {u"García", u"GARCIA", 0}, {u"ÁÉÍÓÚ", u"aeiou", 0},
-        {u"Müller", u"MULLER", 0}, {u"ABC   ", u"abc", 0},    {u"", u"   ", 0},
+        {u"GARCIA", u"garcia", 0}, {u"García", u"GARCÍA", 0}, {u"ÁÉÍÓÚ", u"áéíóú", 0},
+        {u"García", u"GARCIA", 1}, {u"acción", u"accion", 1}, {u"Müller", u"MULLER", 1},
+        {u"Álamo", u"alamo", 1},   {u"Álamo", u"alba", -1},   {u"Àa", u"Áb", -1},
+        {u"Æsir", u"æSIR", 0},     {u"ABC   ", u"abc", 0},    {u"", u"   ", 0},
         {u"año", u"AÑO", 0},       {u"año", u"ano", 1},       {u"niño", u"nino", 1},
         {u"ñu", u"oso", -1},       {u"ñu", u"nz", 1},         {u" abc", u"abc", -1},
         {u"a", u"B", -1},          {u"Z", u"a", 1},           {u"10", u"9", -1},
@@ -47,7 +49,12 @@ struct LikeCase {
 TEST(Collation, LikeUsesTheEngineWildcards) {
     const LikeCase cases[] = {
         {u"GARCIA PEREZ", u"garc*", true},
-        {u"García", u"GARCIA", true},
+        {u"García", u"GARCÍA", true},
+        {u"García", u"GARCIA", false},
+        {u"García", u"garc?a", true},
+        {u"á", u"[a-c]", true},
+        {u"á", u"[áé]", true},
+        {u"a", u"[áé]", false},
         {u"GARCIA", u"*CIA", true},
         {u"GARCIA", u"*RC*", true},
         {u"GARCIA", u"G?RCIA", true},
@@ -77,12 +84,13 @@ TEST(Collation, LikeUsesTheEngineWildcards) {
 }
 
 TEST(Collation, SortsInSpanishOrder) {
-    QStringList words = {u"oso"_s, u"Ñandú"_s, u"nube"_s,  u"Álamo"_s, u"zorro"_s,
-                         u"10"_s,  u"2"_s,     u"abeto"_s, u"Nadal"_s};
+    QStringList words = {u"oso"_s, u"Ñandú"_s, u"nube"_s,  u"Álamo"_s, u"zorro"_s, u"alba"_s,
+                         u"10"_s,  u"2"_s,     u"abeto"_s, u"Nadal"_s, u"alamo"_s};
     std::sort(words.begin(), words.end(),
               [](const QString& a, const QString& b) { return collation::compare(a, b) < 0; });
-    const QStringList expected = {u"10"_s,   u"2"_s,     u"abeto"_s, u"Álamo"_s, u"Nadal"_s,
-                                  u"nube"_s, u"Ñandú"_s, u"oso"_s,   u"zorro"_s};
+    const QStringList expected = {u"10"_s,    u"2"_s,    u"abeto"_s, u"alamo"_s,
+                                  u"Álamo"_s, u"alba"_s, u"Nadal"_s, u"nube"_s,
+                                  u"Ñandú"_s, u"oso"_s,  u"zorro"_s};
     EXPECT_EQ(words, expected);
 }
 

@@ -49,9 +49,9 @@ TEST_F(JetDialectTest, CriteriaOfTheDialect) {
         const char16_t* where;
         const char16_t* expected;
     } cases[] = {
-        {u"cnombre = 'peña alamo'", u"01 02"},
-        {u"cnombre = \"PEÑA ÁLAMO\"", u"01 02"},
-        {u"cnombre <> 'peña alamo'", u"03 04 05 06"},
+        {u"cnombre = 'peña alamo'", u"02"},
+        {u"cnombre = \"PEÑA ÁLAMO\"", u"01"},
+        {u"cnombre <> 'peña alamo'", u"01 03 04 05 06"},
         {u"cnombre < 'NIÑO'", u"03 06"},
         {u"cnombre IN ('nido', 'NIÑO')", u"03 04"},
         {u"cnombre BETWEEN 'n' AND 'nidz'", u"03"},
@@ -61,8 +61,10 @@ TEST_F(JetDialectTest, CriteriaOfTheDialect) {
         {u"cnombre like '[!m-p]*'", u"06"},
         {u"cnombre like '[[]x]*'", u"06"},
         {u"cnombre like 'O''*'", u"05"},
-        {u"trim(cnombre) = 'peña álamo'", u"01 02"},
-        {u"ucase(cnombre) = 'peña álamo'", u"01 02"},
+        {u"trim(cnombre) = 'peña álamo'", u"01"},
+        {u"ucase(cnombre) = 'peña álamo'", u"01"},
+        {u"cnombre like '*alamo'", u"02"},
+        {u"cnombre like '*[aá]lamo'", u"01 02"},
         {u"mid(cnombre,1,1) = 'p'", u"01 02"},
         {u"left(cnombre, 2) & 'x' = 'PEX'", u"01 02"},
         {u"cnombre & '' = 'NIDO'", u"03"},
@@ -91,15 +93,15 @@ TEST_F(JetDialectTest, CriteriaOfTheDialect) {
 }
 
 TEST_F(JetDialectTest, OrderGroupAndDistinctCompareAsTheEngine) {
-    EXPECT_EQ(codes(u"select * from club order by cnombre, ccodigo"_s), u"06 03 04 05 01 02"_s);
+    EXPECT_EQ(codes(u"select * from club order by cnombre, ccodigo"_s), u"06 03 04 05 02 01"_s);
     EXPECT_EQ(codes(u"select * from club order by cnombre desc,ccodigo"_s), u"01 02 05 04 03 06"_s);
     EXPECT_EQ(codes(u"select * from club where cnum > 0 order by trim(cnombre), ccodigo"_s),
-              u"06 03 05 01 02"_s);
+              u"06 03 05 02 01"_s);
     db::Recordset groups =
         db.openRecordset(u"select cnombre, count(*) as n from club group by cnombre"_s);
-    EXPECT_EQ(groups.recordCount(), 5);
+    EXPECT_EQ(groups.recordCount(), 6); // "PEÑA ALAMO" and "Peña Álamo" differ
     db::Recordset distinct = db.openRecordset(u"select distinct ucase(cnombre) from club"_s);
-    EXPECT_EQ(distinct.recordCount(), 5);
+    EXPECT_EQ(distinct.recordCount(), 6);
     db::Recordset distinctRow = db.openRecordset(u"select distinctrow * from club where cnum=12"_s);
     EXPECT_EQ(distinctRow.recordCount(), 1);
 }

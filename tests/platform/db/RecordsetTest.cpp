@@ -87,7 +87,8 @@ TEST_F(RecordsetTest, FindsWithCriteriaAndBoundValues) {
     EXPECT_EQ(rs.text(u"snombre"_s), u"Bea"_s);
     EXPECT_TRUE(rs.findLast(u"sclub = 'C1'"_s));
     EXPECT_EQ(rs.text(u"snombre"_s), u"Elena"_s);
-    EXPECT_TRUE(rs.findFirst(u"snombre = ?"_s, {u"DAMASO  "_s}));
+    EXPECT_TRUE(rs.findFirst(u"snombre = ?"_s, {u"DÁMASO  "_s}));
+    EXPECT_FALSE(rs.findFirst(u"snombre = ?"_s, {u"DAMASO"_s}));
     EXPECT_TRUE(rs.findFirst(u"trim(slicencia) = ? and sedad > 21"_s, {u"l2"_s}));
     EXPECT_EQ(rs.text(u"snombre"_s), u"Dámaso"_s);
     EXPECT_TRUE(rs.findFirst(u"snombre like 'c*'"_s));
