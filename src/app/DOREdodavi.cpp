@@ -176,8 +176,9 @@ void DOREdodavi::salirConPregunta() {
 
 void DOREdodavi::salirConCopia() {
     if (copiaAlSalir(state_)) {
-        if (state_.services.windows) {
-            state_.services.windows->showModal(ventanas_.crear(u"Copseg"_s, state_, this));
+        if (ui::WindowOpener* opener = state_.services.windows) {
+            abrirSinFallo(u"Copseg"_s,
+                          [&] { opener->showModal(ventanas_.crear(u"Copseg"_s, state_, this)); });
         }
     }
     salirConPregunta();
