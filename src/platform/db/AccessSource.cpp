@@ -3,9 +3,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
 #include "platform/db/Schema.h"
-#include "platform/vb/Dates.h"
 
-#include <QDateTime>
 #include <QHash>
 #include <mdbtools.h>
 #include <vector>
@@ -47,7 +45,6 @@ FieldType fieldType(int mdbType) {
 class MdbSource final : public AccessSource {
 public:
     explicit MdbSource(MdbHandle* mdb) : mdb_(mdb) {
-        mdb_set_date_fmt(mdb_, "%Y-%m-%d %H:%M:%S");
         mdb_set_bind_size(mdb_, kBindSize);
         if (!mdb_read_catalog(mdb_, MDB_TABLE)) {
             throw Error(Error::UnrecognizedFormat, u"No se puede leer el catálogo."_s);
@@ -118,9 +115,10 @@ public:
         std::vector<std::vector<char>> buffers(n, std::vector<char>(kBindSize + 1));
         std::vector<int> lengths(n, 0);
         std::vector<int> types(n, 0);
+        std::vector<MdbColumn*> columns(n, nullptr);
         for (guint c = 0; c < n; ++c) {
-            auto* col = static_cast<MdbColumn*>(g_ptr_array_index(table->columns, c));
-            types[c] = col->col_type;
+            columns[c] = static_cast<MdbColumn*>(g_ptr_array_index(table->columns, c));
+            types[c] = columns[c]->col_type;
             mdb_bind_column(table, int(c + 1), buffers[c].data(), &lengths[c]);
         }
         const QString insert =
@@ -131,7 +129,11 @@ public:
                 Params row;
                 row.reserve(qsizetype(n));
                 for (guint c = 0; c < n; ++c) {
-                    row << value(types[c], buffers[c].data(), lengths[c]);
+                    if (types[c] == MDB_DATETIME) {
+                        row << dayNumber(columns[c], lengths[c]);
+                    } else {
+                        row << value(types[c], buffers[c].data(), lengths[c]);
+                    }
                 }
                 into.run(insert, row);
             }
@@ -153,6 +155,15 @@ private:
         return mdb_->f->jet_version == MDB_VER_JET3 ? bytes : bytes / 2;
     }
 
+    // A date as the file keeps it, the day number: the text mdbtools makes of
+    // it is empty before 1900 and after 2700.
+    QVariant dayNumber(const MdbColumn* col, int textLength) const {
+        if (textLength <= 0 || col->cur_value_len != 8) {
+            return QVariant();
+        }
+        return QVariant(mdb_get_double(mdb_->pg_buf, col->cur_value_start));
+    }
+
     static QVariant value(int type, const char* buffer, int length) {
         if (length <= 0) {
             return QVariant();
@@ -170,10 +181,6 @@ private:
         case MDB_DOUBLE:
         case MDB_NUMERIC:
             return QVariant(s.toDouble());
-        case MDB_DATETIME: {
-            const QDateTime dt = QDateTime::fromString(s, u"yyyy-MM-dd HH:mm:ss"_s);
-            return dt.isValid() ? QVariant(dt) : QVariant();
-        }
         case MDB_TEXT:
         case MDB_MEMO:
             return QVariant(s);

@@ -88,7 +88,9 @@ std::shared_ptr<Connection> Connection::acquire(const QString& path, bool writeW
     const QString key = info.canonicalFilePath();
     const QByteArray identity = fileIdentity(key);
     if (auto existing = registry().value(key).lock(); existing && existing->fileId_ == identity) {
-        if (writeWanted && !existing->writable_) {
+        // An Access file opens read-only however it is asked for, on the
+        // first handle as on the next ones; writing to it is refused.
+        if (writeWanted && !existing->writable_ && existing->kind_ != Kind::Access) {
             throw Error(
                 Error::AlreadyInUse,
                 u"No se puede abrir el archivo '%1' para escribir: es de sólo lectura."_s.arg(

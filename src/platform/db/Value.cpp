@@ -130,7 +130,14 @@ QVariant present(const QVariant& v, FieldType type) {
     case FieldType::Boolean:
         return numeric ? QVariant(v.toDouble() != 0.0) : v;
     case FieldType::Date:
-        return numeric ? QVariant(vb::fromSerial(v.toDouble())) : v;
+        if (numeric) {
+            try {
+                return QVariant(vb::fromSerial(v.toDouble()));
+            } catch (const vb::Error&) {
+                return QVariant(v.toDouble()); // beyond the years a date can hold
+            }
+        }
+        return v;
     case FieldType::Text:
     case FieldType::Memo:
         if (id == QMetaType::Double) {

@@ -54,8 +54,16 @@ TEST_F(AccessFileTest, ReadsTablesFieldsAndRowsOfAnMdb) {
 
     EXPECT_DB_ERROR(nwind.execute(u"delete from Shippers"_s), Error::ReadOnly);
     EXPECT_DB_ERROR(whole.edit(), Error::ReadOnly);
-    EXPECT_DB_ERROR(db::Database::open(folder + u"nwind.mdb"_s, db::Database::Mode::ReadWrite),
-                    Error::AlreadyInUse);
+    // A second handle opens it read-only too, as the first did.
+    db::Database again = db::Database::open(folder + u"nwind.mdb"_s);
+    EXPECT_TRUE(again.isReadOnly());
+    EXPECT_DB_ERROR(again.execute(u"update Shippers set Phone = '1'"_s), Error::ReadOnly);
+
+    // A table whose name has letters beyond ASCII.
+    db::Recordset sales = nwind.openRecordset(u"select * from [UMSÄTZE] where OrderID = 10330"_s);
+    ASSERT_EQ(sales.recordCount(), 1);
+    EXPECT_EQ(sales[u"OrderDate"_s].toDateTime(), QDateTime(QDate(1994, 11, 16), QTime(0, 0)));
+    EXPECT_EQ(sales.text(u"ShipAddress"_s), u"Carrera 52 con Ave. Bolívar #65-98 Llano Largo"_s);
 }
 
 TEST_F(AccessFileTest, ReadsAnAccdbWithDatesAndCurrency) {
@@ -73,11 +81,34 @@ TEST_F(AccessFileTest, ReadsAnAccdbWithDatesAndCurrency) {
     EXPECT_DOUBLE_EQ(rs.number(u"Cost"_s), 1995.5);
     EXPECT_EQ(rs.text(u"Make"_s), u"GEO Rocket"_s);
     EXPECT_EQ(sample.openRecordset(u"Asset Items"_s).recordCount(), 65);
+}
 
+TEST_F(AccessFileTest, ReadsDatesOfAnyYearAndLineBreaksOfAnAccess2000File) {
     db::Database dates = db::Database::open(folder + u"DateTestDatabase.mdb"_s);
     db::Recordset d = dates.openRecordset(u"select * from DateTest order by IDCol"_s);
-    EXPECT_EQ(d[u"DateTimeCol"_s].toDateTime(), QDateTime(QDate(2021, 12, 2), QTime(0, 0)));
-    EXPECT_EQ(d.text(u"ShortTextCol"_s), u"Hello"_s);
+    const struct {
+        int id;
+        QDate date; // DateTimeCol
+        const char16_t* longText;
+    } rows[] = {
+        {1, QDate(2021, 12, 2), u"Hello"},
+        {2, QDate(9999, 1, 1), u"Year 9999"},
+        {3, QDate(1898, 1, 1), u"Pre-1900 years"},
+        {4, QDate(632, 1, 1), u"Pre-1000 years"},
+        {5, QDate(2021, 12, 2), u"Escaped new line \\r\\n in field"},
+        {6, QDate(2021, 12, 2), u"New line\r\nin field"},
+    };
+    ASSERT_EQ(d.recordCount(), qint64(std::size(rows)));
+    for (const auto& r : rows) {
+        EXPECT_EQ(d[u"IDCol"_s].toInt(), r.id);
+        EXPECT_EQ(d[u"DateTimeCol"_s].toDateTime(), QDateTime(r.date, QTime(0, 0))) << r.id;
+        EXPECT_EQ(d.text(u"LongTextCol"_s), QStringView(r.longText).toString()) << r.id;
+        d.moveNext();
+    }
+    EXPECT_EQ(
+        dates.openRecordset(u"select * from DateTest where DateCol < #1/1/1900#"_s).recordCount(),
+        2);
+    EXPECT_EQ(dates.tableDef(u"datetest"_s).field(u"ShortTextCol"_s).size, 255);
 }
 
 } // namespace
