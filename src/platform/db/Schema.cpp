@@ -24,7 +24,9 @@ struct TypeName {
     bool autoIncrement;
 };
 
-// Names the engine accepts in data definitions, with their synonyms.
+// Names the engine accepts in data definitions, with their synonyms. In its
+// statements INTEGER is the 32-bit Long; SHORT and SMALLINT are the 16-bit
+// Integer.
 constexpr TypeName kJetTypes[] = {
     {u"TEXT", FieldType::Text, false},         {u"VARCHAR", FieldType::Text, false},
     {u"CHAR", FieldType::Text, false},         {u"ALPHANUMERIC", FieldType::Text, false},
@@ -32,7 +34,7 @@ constexpr TypeName kJetTypes[] = {
     {u"LONGTEXT", FieldType::Memo, false},     {u"LONGCHAR", FieldType::Memo, false},
     {u"NOTE", FieldType::Memo, false},         {u"BYTE", FieldType::Byte, false},
     {u"TINYINT", FieldType::Byte, false},      {u"SHORT", FieldType::Integer, false},
-    {u"SMALLINT", FieldType::Integer, false},  {u"INTEGER", FieldType::Integer, false},
+    {u"SMALLINT", FieldType::Integer, false},  {u"INTEGER", FieldType::Long, false},
     {u"INTEGER2", FieldType::Integer, false},  {u"LONG", FieldType::Long, false},
     {u"INT", FieldType::Long, false},          {u"INTEGER4", FieldType::Long, false},
     {u"SINGLE", FieldType::Single, false},     {u"FLOAT4", FieldType::Single, false},

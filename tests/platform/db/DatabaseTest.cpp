@@ -339,7 +339,7 @@ TEST_F(DatabaseTest, EveryColumnTypeOfTheDialect) {
     } cases[] = {
         {u"text(15)", FieldType::Text, 15}, {u"TEXT", FieldType::Text, 255},
         {u"memo", FieldType::Memo, 0},      {u"byte", FieldType::Byte, 1},
-        {u"short", FieldType::Integer, 2},  {u"integer", FieldType::Integer, 2},
+        {u"short", FieldType::Integer, 2},  {u"integer", FieldType::Long, 4},
         {u"long", FieldType::Long, 4},      {u"single", FieldType::Single, 4},
         {u"double", FieldType::Double, 8},  {u"currency", FieldType::Currency, 8},
         {u"datetime", FieldType::Date, 8},  {u"date", FieldType::Date, 8},
