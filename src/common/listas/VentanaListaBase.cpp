@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -109,7 +110,19 @@ void VentanaListaBase::construir(bool ordenCodigo) {
         act->setToolTip(a.tooltip);
         connect(act, &QAction::triggered, this, [this, i] { ejecutar(i + 1); });
         if (a.conTecla) {
-            forma->setDigitAction(i + 1, act);
+            // The key has an action of its own that follows its button's state,
+            // so the window knows a key from a click (Ctrl+5 leaves the search
+            // frame's caption as it stands).
+            auto* tecla = new QAction(this);
+            tecla->setObjectName(a.clave + u"Tecla"_s);
+            tecla->setEnabled(act->isEnabled());
+            connect(act, &QAction::enabledChanged, tecla, &QAction::setEnabled);
+            connect(tecla, &QAction::triggered, this, [this, i] {
+                porTecla_ = true;
+                const auto fin = qScopeGuard([this] { porTecla_ = false; });
+                ejecutar(i + 1);
+            });
+            forma->setDigitAction(i + 1, tecla);
         }
         botones_[static_cast<size_t>(i)] = act;
     }
@@ -305,7 +318,7 @@ void VentanaListaBase::ejecutar(int digito) {
         break;
     case 5:
         if (hayRegistros()) {
-            empezarBusqueda(true);
+            empezarBusqueda(!porTecla_);
         }
         break;
     case 8:

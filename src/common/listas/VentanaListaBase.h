@@ -168,6 +168,7 @@ private:
     QString codant_, codnue_;
     bool menusSueltos_ = false;
     bool comprobando_ = false; // the "existing code" message is open
+    bool porTecla_ = false;    // the action runs from Ctrl and its digit
 };
 
 } // namespace ui

@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -137,10 +138,19 @@ TEST_F(VentanaListaBase, CtrlDigitActsOnlyWhileItsButtonIsEnabled) {
     QTest::keyClick(l.lista(), Qt::Key_3, Qt::ControlModifier);
     EXPECT_EQ(l.borrados, 1);
     // With a frame open every button is off, and so is its key.
+    auto* busqueda = findControl<QGroupBox>(&l, u"Frame1"_s);
     QTest::keyClick(l.lista(), Qt::Key_5, Qt::ControlModifier);
-    EXPECT_TRUE(findControl<QGroupBox>(&l, u"Frame1"_s)->isVisible());
+    EXPECT_TRUE(busqueda->isVisible());
     QTest::keyClick(l.lista(), Qt::Key_3, Qt::ControlModifier);
     EXPECT_EQ(l.borrados, 1);
+    // Ctrl+5 leaves the search frame's caption as it stands; the button sets it.
+    EXPECT_EQ(busqueda->title(), u"&Patron de Busqueda"_s);
+    findControl<QPushButton>(&l, u"Command2"_s)->click();
+    l.accion(5)->trigger();
+    findControl<QPushButton>(&l, u"Command2"_s)->click();
+    l.findChild<QRadioButton*>(u"Option2"_s)->setChecked(true);
+    QTest::keyClick(l.lista(), Qt::Key_5, Qt::ControlModifier);
+    EXPECT_EQ(busqueda->title(), u"Patron de Busqueda por Codigo"_s);
 }
 
 TEST_F(VentanaListaBase, LegendShowsWhileCtrlIsHeld) {
