@@ -85,6 +85,7 @@ Club1::Club1(ProgramState& state, QWidget* parent)
     : VentanaListaBase(state, disposicion(), parent) {
     construir(ordenConfigurado(s));
     construirPanel();
+    move(ui::twipsToPixels(250), 0);
     abrir();
 }
 

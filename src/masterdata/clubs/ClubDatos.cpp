@@ -21,6 +21,9 @@ void cambiarCodigoClub(db::Database& pal, const QString& anterior, const QString
         for (const auto& [tabla, campo] : tablas) {
             const QString t = QString::fromUtf16(tabla);
             const QString c = QString::fromUtf16(campo);
+            if (!pal.hasTable(t)) {
+                continue; // an older season without that table holds no code to move
+            }
             pal.execute(u"update "_s + t + u" set "_s + c + u" = ? where "_s + c + u" = ?"_s,
                         {nuevo, anterior});
         }
@@ -49,7 +52,7 @@ QString calcul(const QString& nif) {
         return nif;
     }
     for (const QChar c : nif) {
-        if (!c.isDigit()) {
+        if (c < u'0' || c > u'9') {
             return nif; // a foreigner's number: no letter can be computed
         }
     }

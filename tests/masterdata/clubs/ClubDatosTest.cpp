@@ -49,6 +49,14 @@ TEST_F(ClubDatos, CodeChangeThatFailsHalfWayChangesNothing) {
     }
 }
 
+TEST_F(ClubDatos, CodeChangePassesByATableTheSeasonLacks) {
+    sembrar(u"0001"_s);
+    pal().execute(u"drop table cesta"_s);
+    clubs::cambiarCodigoClub(pal(), u"0001"_s, u"0099"_s);
+    EXPECT_EQ(cuenta(u"socios"_s, u"sclub"_s, u"0099"_s), 1);
+    EXPECT_EQ(cuenta(u"club"_s, u"ccodigo"_s, u"0099"_s), 1);
+}
+
 TEST_F(ClubDatos, ExistingCodeIsFoundAsAValue) {
     sembrar(u"0001"_s);
     EXPECT_TRUE(clubs::existeClub(pal(), u"0001"_s));
@@ -70,7 +78,7 @@ TEST(ClubNif, AddsTheCheckLetterToEightDigits) {
         {u"00000014"_s, u"00000014-Z"_s},   {u"12345678"_s, u"12345678-Z"_s},
         {u"00000000"_s, u"00000000-T"_s},   {u"1234567"_s, u"1234567"_s},
         {u"123456789"_s, u"123456789"_s},   {u"X1234567"_s, u"X1234567"_s},
-        {u"12345678-Z"_s, u"12345678-Z"_s},
+        {u"12345678-Z"_s, u"12345678-Z"_s}, {u"1234567\u0663"_s, u"1234567\u0663"_s},
     };
     for (const auto& [entrada, esperado] : casos) {
         EXPECT_EQ(clubs::calcul(entrada), esperado) << entrada.toStdString();
