@@ -1,6 +1,7 @@
 #include "masterdata/federations/FederacionDatos.h"
 
 #include "app/ProgramState.h"
+#include "platform/db/Error.h"
 #include "platform/vb/Vb.h"
 
 using namespace Qt::StringLiterals;
@@ -18,16 +19,28 @@ QList<FilaFederacion> filasFederaciones(ProgramState& s, Orden orden) {
     const int ancho = orden == Orden::Codigo ? 9 : 10;
     for (; !s.rsFederaciones.eof(); s.rsFederaciones.moveNext()) {
         db::Recordset& rs = s.rsFederaciones;
-        const QString codigo = rs.text(u"ccodigo"_s);
-        const QString tel = rs.text(u"ctelefono"_s);
-        const auto clubes =
-            s.dbPal.openRecordset(u"select count(*) as n from club where cfede = ?"_s, {codigo});
+        // Each cell stands alone: one that cannot be read stays empty.
+        auto leer = [&rs](const QString& campo) {
+            try {
+                return rs.text(campo);
+            } catch (const db::Error&) {
+                return QString();
+            }
+        };
+        const QString codigo = leer(u"ccodigo"_s);
+        const QString tel = leer(u"ctelefono"_s);
+        QString clubes;
+        try {
+            clubes = QString::number(static_cast<qint64>(
+                s.dbPal.openRecordset(u"select count(*) as n from club where cfede = ?"_s, {codigo})
+                    .number(u"n"_s)));
+        } catch (const db::Error&) {
+        }
         filas << FilaFederacion{
             codigo,
-            {vb::UCase(rs.text(u"cnombre"_s)),
+            {vb::UCase(leer(u"cnombre"_s)),
              tel.isEmpty() || tel.size() >= ancho ? tel : QString(ancho - tel.size(), u' ') + tel,
-             QString::number(static_cast<qint64>(clubes.number(u"n"_s))),
-             rs.text(u"anillas"_s) + u' '}};
+             clubes, leer(u"anillas"_s) + u' '}};
     }
     return filas;
 }
