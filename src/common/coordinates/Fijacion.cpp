@@ -3,6 +3,7 @@
 #include "platform/vb/Vb.h"
 
 #include <QString>
+#include <array>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -15,6 +16,26 @@ namespace {
 // fix, and no point of any grid comes near it.
 constexpr double kMayorAdmitido = 1e15;
 
+QString construirPatron(int decimales) {
+    return decimales > 0 ? u"0."_s + QString(decimales, u'0') : u"0"_s;
+}
+
+// "0", "0.0", "0.00"...: the display format that fixes to n decimals, built
+// once for the decimals the conversions use.
+QString patronFijacion(int decimales) {
+    static const std::array<QString, 16> patrones = [] {
+        std::array<QString, 16> p;
+        for (int n = 0; n < int(p.size()); ++n) {
+            p[std::size_t(n)] = construirPatron(n);
+        }
+        return p;
+    }();
+    if (decimales >= 0 && decimales < int(patrones.size())) {
+        return patrones[std::size_t(decimales)];
+    }
+    return construirPatron(decimales);
+}
+
 } // namespace
 
 double comprobar(double v) {
@@ -26,7 +47,7 @@ double comprobar(double v) {
 
 double fijar(double v, int decimales) {
     comprobar(v);
-    const QString patron = decimales > 0 ? u"0."_s + QString(decimales, u'0') : u"0"_s;
+    const QString patron = patronFijacion(decimales);
     // The display format writes the program's decimal comma; read it back
     // without depending on the machine's locale.
     QString texto = vb::Format(v, patron);
