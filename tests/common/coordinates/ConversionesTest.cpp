@@ -165,4 +165,26 @@ TEST(Conversiones, LambertThroughGeographicComesBackWithinThreeMetres) {
     }
 }
 
+TEST(Conversiones, GeographicThroughLambertComesBackWithinATenthOfASecond) {
+    const auto segundos = [](double g, double m, double s) { return (g * 60 + m) * 60 + s; };
+    for (int lat = 36; lat <= 43; ++lat) {
+        for (int lon = -8; lon <= 3; ++lon) {
+            const double latS = 17.3;
+            const double lonM = 25;
+            const QString letra = lon < 0 ? u"W"_s : u"E"_s;
+            const double lonG = std::abs(lon);
+            SCOPED_TRACE(testing::Message() << lat << " " << lon);
+            QString pos;
+            const auto p = coords::GeograficasALambert(lonG, lonM, 0, lat, 30, latS, pos, letra);
+            ASSERT_TRUE(p.has_value());
+            const auto g =
+                coords::LambertAGeograficas(static_cast<double>(p->x), static_cast<double>(p->y));
+            ASSERT_TRUE(g.has_value());
+            EXPECT_EQ(g->pos, letra);
+            EXPECT_NEAR(segundos(g->latg, g->latm, g->lats1s), segundos(lat, 30, latS), 0.1);
+            EXPECT_NEAR(segundos(g->longtg, g->longtm, g->longts), segundos(lonG, lonM, 0), 0.1);
+        }
+    }
+}
+
 } // namespace
