@@ -18,6 +18,12 @@ bool isBlank(QChar c) {
     return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r';
 }
 
+// What Val passes over wherever it stands: blanks, tabs and line feeds. A
+// carriage return is not among them and ends the number.
+bool isSkippedByVal(QChar c) {
+    return c == u' ' || c == u'\t' || c == u'\n';
+}
+
 bool isDigit(QChar c) {
     return c >= u'0' && c <= u'9';
 }
@@ -173,7 +179,7 @@ double Val(const QString& text) {
     QString s;
     s.reserve(text.size());
     for (QChar c : text)
-        if (!isBlank(c))
+        if (!isSkippedByVal(c))
             s += c;
     if (s.size() >= 2 && s[0] == u'&')
         return (s[1].toUpper() == u'H' || s[1].toUpper() == u'O') ? radixValue(s) : 0;

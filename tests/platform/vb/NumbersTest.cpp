@@ -29,7 +29,8 @@ TEST(Val, ReadsTheLeadingNumberOfAText) {
         {u"2e", 2},         {u"2D2", 200},      {u"12:30", 12},
         {u"\t\n8", 8},      {u"1.2.3", 1.2},    {u"&H1F", 31},
         {u"&HFFFF", -1},    {u"&O17", 15},      {u"&HFFFFF", 1048575},
-        {u"-", 0},          {u"07/05/2019", 7},
+        {u"-", 0},          {u"07/05/2019", 7}, {u"1\n2", 12},
+        {u"1\r\n2", 1},
     };
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(vb::Val(QString::fromUtf16(c.text)), c.expected)
