@@ -6,7 +6,8 @@
 
 namespace vb {
 
-// The leading number of a text: blanks are skipped anywhere, "." is the only
+// The leading number of a text: blanks, tabs and line feeds are skipped anywhere
+// (a carriage return is not, and ends the number), "." is the only
 // decimal separator, reading stops at the first other character; "&H" and "&O"
 // prefixes read hexadecimal and octal. "" and "abc" give 0, "24-007" gives 24.
 double Val(const QString& text);
