@@ -82,8 +82,7 @@ bool dejaLaCaja(const QEvent* event) {
     }
     // Another window taking the focus (a message, the season picker) is not
     // leaving the box.
-    const auto reason = static_cast<const QFocusEvent*>(event)->reason();
-    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+    return ui::isOwnFocusChange(event);
 }
 
 } // namespace
@@ -409,8 +408,7 @@ QWidget* Configuracion::focoEdicion() {
 bool Configuracion::eventFilter(QObject* watched, QEvent* event) {
     auto* caja = qobject_cast<QLineEdit*>(watched);
     if (caja && caja == Text3 && event->type() == QEvent::FocusIn) {
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+        if (ui::isOwnFocusChange(event)) {
             anoEntrada_ = Text3->text();
         }
     } else if (caja && dejaLaCaja(event) && isVisible()) {

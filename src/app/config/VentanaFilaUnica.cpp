@@ -153,10 +153,8 @@ void VentanaFilaUnica::changeEvent(QEvent* e) {
 
 bool VentanaFilaUnica::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusOut && watched->property(kCeroAlSalir).toBool()) {
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
         auto* caja = qobject_cast<QLineEdit*>(watched);
-        if (caja && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
-            caja->text().isEmpty()) {
+        if (caja && ui::isOwnFocusChange(event) && caja->text().isEmpty()) {
             caja->setText(u"0"_s);
         }
     }

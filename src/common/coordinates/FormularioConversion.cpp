@@ -2,6 +2,7 @@
 
 #include "app/ProgramState.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/FormBehaviour.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -119,10 +120,8 @@ bool FormularioConversion::eventFilter(QObject* obj, QEvent* ev) {
     }
     case QEvent::FocusOut: {
         auto* caja = qobject_cast<QLineEdit*>(obj);
-        const auto razon = static_cast<QFocusEvent*>(ev)->reason();
         // Switching windows or opening a message box is not leaving the box.
-        if (!caja || rechazada_ || razon == Qt::ActiveWindowFocusReason ||
-            razon == Qt::PopupFocusReason || razon == Qt::MenuBarFocusReason) {
+        if (!caja || rechazada_ || !ui::isOwnFocusChange(ev)) {
             break;
         }
         const QString mensaje = alSalir(caja);

@@ -41,15 +41,6 @@ QLineEdit* caja(const QString& nombre, QWidget* padre, int largo = 0) {
     return e;
 }
 
-// A focus change of the window's own: another window taking the focus (a
-// message box, the desktop's next window) or a menu opening is neither
-// leaving a box nor entering it.
-bool focoPropio(const QEvent* e) {
-    const auto razon = static_cast<const QFocusEvent*>(e)->reason();
-    return razon != Qt::ActiveWindowFocusReason && razon != Qt::PopupFocusReason &&
-           razon != Qt::MenuBarFocusReason;
-}
-
 // The key legend of a window follows Ctrl wherever the focus is inside it:
 // shown while Ctrl is pressed, hidden at any key release.
 class FiltroLeyenda : public QObject {
@@ -610,7 +601,7 @@ bool VentanaListaBase::eventFilter(QObject* o, QEvent* e) {
             s.ClaveSeleccionada = clave;
             mostrarDetalle(clave);
         }
-    } else if ((t == QEvent::FocusIn || t == QEvent::FocusOut) && !focoPropio(e)) {
+    } else if ((t == QEvent::FocusIn || t == QEvent::FocusOut) && !ui::isOwnFocusChange(e)) {
         // Another window or a menu took or gave back the focus: nothing to do.
     } else if (o == ListView1 && t == QEvent::FocusIn) {
         mostrarDetalleSeleccion();

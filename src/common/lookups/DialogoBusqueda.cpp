@@ -18,18 +18,6 @@ using namespace Qt::StringLiterals;
 
 namespace lookups {
 
-namespace {
-
-// Another window or a menu taking the focus is neither leaving the box nor
-// entering it: what was typed stays as typed.
-bool focoPropio(const QEvent* e) {
-    const auto razon = static_cast<const QFocusEvent*>(e)->reason();
-    return razon != Qt::ActiveWindowFocusReason && razon != Qt::PopupFocusReason &&
-           razon != Qt::MenuBarFocusReason;
-}
-
-} // namespace
-
 DialogoBusqueda::DialogoBusqueda(ProgramState& state, TipoBusqueda tipo, QWidget* parent)
     : QDialog(parent), s(state), tipo_(tipo), forma_(formaBusqueda(tipo)) {
     setObjectName(forma_.ventana);
@@ -112,14 +100,14 @@ bool DialogoBusqueda::eventFilter(QObject* o, QEvent* e) {
             if (tipo_ == TipoBusqueda::Licencia) {
                 // Back from the member lookup too: the text typed or picked stays.
                 s.AyudaSocio = false;
-            } else if (focoPropio(e)) {
+            } else if (ui::isOwnFocusChange(e)) {
                 // The ring and club boxes start again from their mask.
                 Text1->setMaxLength(forma_.limite > 0 ? forma_.limite : 32767);
                 Text1->setText(forma_.mascara);
             }
             Text1->selectAll();
         } else if (e->type() == QEvent::FocusOut && tipo_ == TipoBusqueda::Anilla &&
-                   focoPropio(e)) {
+                   ui::isOwnFocusChange(e)) {
             const QString t = normalizarAnillaBusqueda(Text1->text());
             // Ten typed digits become eleven characters: the box takes them.
             Text1->setMaxLength(std::max(forma_.limite, static_cast<int>(t.size())));

@@ -23,19 +23,6 @@ using namespace Qt::StringLiterals;
 
 namespace lookups {
 
-namespace {
-
-// A focus change of the window's own: another window taking the focus (a
-// message box, the desktop's next window) or a menu opening is neither
-// leaving a box nor entering it.
-bool focoPropio(const QEvent* e) {
-    const auto razon = static_cast<const QFocusEvent*>(e)->reason();
-    return razon != Qt::ActiveWindowFocusReason && razon != Qt::PopupFocusReason &&
-           razon != Qt::MenuBarFocusReason;
-}
-
-} // namespace
-
 ListaAyuda::ListaAyuda(ProgramState& state, const QString& nombre, QWidget* parent)
     : QDialog(parent), s(state) {
     setObjectName(nombre);
@@ -275,7 +262,7 @@ bool ListaAyuda::eventFilter(QObject* o, QEvent* e) {
     if ((o == Option1 || o == Option2) && e->type() == QEvent::FocusIn) {
         cambiarOrden(static_cast<QRadioButton*>(o));
     }
-    if (o == Text1 && e->type() == QEvent::FocusIn && focoPropio(e)) {
+    if (o == Text1 && e->type() == QEvent::FocusIn && ui::isOwnFocusChange(e)) {
         Text1->setText(mascaraBusqueda(porPrimera()));
         Text1->selectAll();
     }

@@ -7,10 +7,17 @@
 #include <functional>
 
 class QAction;
+class QEvent;
 class QKeyEvent;
 class QWidget;
 
 namespace ui {
+
+// Whether a focus event (FocusIn or FocusOut) is a move inside the window:
+// another window taking the focus (a message box, the desktop's next window),
+// a popup or a menu opening is neither leaving a box nor entering it, so
+// what was typed stays as typed.
+bool isOwnFocusChange(const QEvent* event);
 
 // The keyboard habits every window shares, installed once per window:
 // - Enter in a field (line edit, combo box, spin box, check box, option
