@@ -265,31 +265,33 @@ void BM_UpdateRace30k_Layer(benchmark::State& state) {
     }
 }
 
+void plainRace(Plain& p) {
+    sqlite3_stmt* c = p.prepare("SELECT count(*) FROM coldeta");
+    sqlite3_step(c);
+    const bool empty = sqlite3_column_int(c, 0) == 0;
+    sqlite3_finalize(c);
+    if (empty) {
+        p.exec("BEGIN");
+        sqlite3_stmt* s =
+            p.prepare("INSERT INTO coldeta (codigo, anilla, socio, ord) VALUES (?, ?, ?, ?)");
+        for (int race = 1; race <= 3; ++race) {
+            for (int i = 0; i < kRaceRows; ++i) {
+                bindText(s, 1, u"C%1"_s.arg(race));
+                bindText(s, 2, ring(i));
+                bindText(s, 3, QString::number(100000 + i / 40));
+                sqlite3_bind_int(s, 4, i);
+                sqlite3_step(s);
+                sqlite3_reset(s);
+            }
+        }
+        sqlite3_finalize(s);
+        p.exec("COMMIT");
+    }
+}
+
 void BM_UpdateRace30k_Floor(benchmark::State& state) {
     Plain& p = plainSeason();
-    {
-        sqlite3_stmt* c = p.prepare("SELECT count(*) FROM coldeta");
-        sqlite3_step(c);
-        const bool empty = sqlite3_column_int(c, 0) == 0;
-        sqlite3_finalize(c);
-        if (empty) {
-            p.exec("BEGIN");
-            sqlite3_stmt* s =
-                p.prepare("INSERT INTO coldeta (codigo, anilla, socio, ord) VALUES (?, ?, ?, ?)");
-            for (int race = 1; race <= 3; ++race) {
-                for (int i = 0; i < kRaceRows; ++i) {
-                    bindText(s, 1, u"C%1"_s.arg(race));
-                    bindText(s, 2, ring(i));
-                    bindText(s, 3, QString::number(100000 + i / 40));
-                    sqlite3_bind_int(s, 4, i);
-                    sqlite3_step(s);
-                    sqlite3_reset(s);
-                }
-            }
-            sqlite3_finalize(s);
-            p.exec("COMMIT");
-        }
-    }
+    plainRace(p);
     for (auto _ : state) {
         p.exec("BEGIN");
         sqlite3_stmt* sel = p.prepare("SELECT rowid, * FROM coldeta WHERE codigo = 'C2'");
@@ -310,6 +312,73 @@ void BM_UpdateRace30k_Floor(benchmark::State& state) {
     }
 }
 
+// A pass that walks one race's rows and writes each into a staging table,
+// as the listings and championship passes do.
+const char* kStagingDdl = "CREATE TABLE informe (codigo text(8), anilla text(15), socio text(10), "
+                          "puesto long)";
+
+void BM_WalkAndStage30k_Layer(benchmark::State& state) {
+    db::Database& d = layerSeason();
+    if (!d.hasTable(u"informe"_s)) {
+        d.execute(QString::fromUtf8(kStagingDdl));
+    }
+    if (d.openRecordset(u"select count(*) as n from coldeta"_s).number(u"n"_s) == 0) {
+        fillRace(d);
+    }
+    for (auto _ : state) {
+        d.begin();
+        d.execute(u"delete from informe"_s);
+        db::Recordset out = d.openRecordset(u"informe"_s);
+        db::Recordset rs =
+            d.openRecordset(u"select * from coldeta where codigo = ? order by anilla"_s, {u"C1"_s});
+        int place = 0;
+        while (!rs.eof()) {
+            out.addNew();
+            out.setValue(u"codigo"_s, rs[u"codigo"_s]);
+            out.setValue(u"anilla"_s, rs[u"anilla"_s]);
+            out.setValue(u"socio"_s, rs[u"socio"_s]);
+            out.setValue(u"puesto"_s, ++place);
+            out.update();
+            rs.moveNext();
+        }
+        d.commit();
+    }
+}
+
+void BM_WalkAndStage30k_Floor(benchmark::State& state) {
+    Plain& p = plainSeason();
+    {
+        // The staging table as the layer declares it, with its checks.
+        db::Database d = db::Database::open(folder().path() + u"/plain.mdb"_s);
+        if (!d.hasTable(u"informe"_s)) {
+            d.execute(QString::fromUtf8(kStagingDdl));
+        }
+    }
+    plainRace(p);
+    for (auto _ : state) {
+        p.exec("BEGIN");
+        p.exec("DELETE FROM informe");
+        sqlite3_stmt* sel =
+            p.prepare("SELECT * FROM coldeta WHERE codigo = 'C1' ORDER BY anilla COLLATE JET");
+        sqlite3_stmt* ins =
+            p.prepare("INSERT INTO informe (codigo, anilla, socio, puesto) VALUES (?, ?, ?, ?)");
+        int place = 0;
+        while (sqlite3_step(sel) == SQLITE_ROW) {
+            for (int c = 0; c < 3; ++c) {
+                sqlite3_bind_text(ins, c + 1,
+                                  reinterpret_cast<const char*>(sqlite3_column_text(sel, c)),
+                                  sqlite3_column_bytes(sel, c), SQLITE_TRANSIENT);
+            }
+            sqlite3_bind_int(ins, 4, ++place);
+            sqlite3_step(ins);
+            sqlite3_reset(ins);
+        }
+        sqlite3_finalize(sel);
+        sqlite3_finalize(ins);
+        p.exec("COMMIT");
+    }
+}
+
 } // namespace
 
 BENCHMARK(BM_AddNew200k_Layer)->Unit(benchmark::kMillisecond)->Iterations(1);
@@ -320,5 +389,7 @@ BENCHMARK(BM_FindFirstByRing1000_Layer)->Unit(benchmark::kMillisecond)->Iteratio
 BENCHMARK(BM_FindFirstByRing1000_Floor)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_UpdateRace30k_Layer)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_UpdateRace30k_Floor)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_WalkAndStage30k_Layer)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_WalkAndStage30k_Floor)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 BENCHMARK_MAIN();

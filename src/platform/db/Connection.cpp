@@ -161,6 +161,7 @@ void Connection::openSqlite(const QString& path, int flags) {
                     u"No se puede abrir el archivo '%1': %2."_s.arg(path, msg));
     }
     sqlite3_extended_result_codes(db_, 1);
+    sqlite3_update_hook(db_, &Connection::rowChanged, this);
     sqlite3_db_config(db_, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
     sqlite3_db_config(db_, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
     registerJetFunctions(*this);
@@ -272,13 +273,39 @@ Connection::Query Connection::prepare(const QString& sql) {
 qint64 Connection::run(const QString& sql, const Params& params) {
     Query q = prepare(sql);
     q.bind(params);
+    const ChangeMark mark = changeMark();
     while (q.step()) {
     }
+    noteStatementChanges(mark);
     return sqlite3_changes64(db_);
 }
 
 qint64 Connection::totalChanges() const {
-    return sqlite3_total_changes64(db_);
+    return sqlite3_total_changes64(db_) + generation_;
+}
+
+void Connection::rowChanged(void* self, int, const char*, const char* table, qint64) {
+    auto* c = static_cast<Connection*>(self);
+    ++c->hookCalls_;
+    if (!c->lastCounter_ || c->lastTable_ != table) {
+        c->lastTable_ = table;
+        c->lastCounter_ = &c->changes_[c->lastTable_];
+    }
+    ++*c->lastCounter_;
+}
+
+const qint64* Connection::changeCounter(const QString& table) {
+    return &changes_[table.toStdString()];
+}
+
+Connection::ChangeMark Connection::changeMark() const {
+    return {sqlite3_total_changes64(db_), hookCalls_};
+}
+
+void Connection::noteStatementChanges(const ChangeMark& before) {
+    if (sqlite3_total_changes64(db_) - before.total > hookCalls_ - before.counted) {
+        ++generation_;
+    }
 }
 
 void Connection::fail(int rc, const QString& context) const {
@@ -480,6 +507,7 @@ void Connection::createTable(const TableDef& def, bool temporary) {
 
 void Connection::runDdl(const jet::DdlStatement& st) {
     using K = jet::DdlStatement::Kind;
+    ++generation_;
     if (st.kind == K::CreateTable) {
         TableDef def(st.table);
         for (const Field& f : st.fields) {
@@ -690,6 +718,7 @@ void Connection::rollback() {
         run(u"ROLLBACK TO tr%1"_s.arg(depth_));
         run(u"RELEASE tr%1"_s.arg(depth_));
     }
+    ++generation_; // rows read before may hold what was undone
     schemaChanged();
 }
 

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <string>
+#include <unordered_map>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -64,7 +66,23 @@ public:
 
     // Runs a statement to its end; returns the rows it changed.
     qint64 run(const QString& sql, const Params& params = {});
+
+    // Change stamps, for what recordsets keep of rows already read: each one
+    // moves on whenever what it covers may have changed. totalChanges()
+    // covers every table; a table's own counter moves only with its rows
+    // (add changeGeneration(), which moves on a rollback, a change of the
+    // schema or a change whose table is not known).
     qint64 totalChanges() const;
+    const qint64* changeCounter(const QString& table);
+    qint64 changeGeneration() const { return generation_; }
+    // Around a statement: changes that no table counted (a whole table
+    // emptied at once) move the generation.
+    struct ChangeMark {
+        qint64 total;
+        qint64 counted;
+    };
+    ChangeMark changeMark() const;
+    void noteStatementChanges(const ChangeMark& before);
 
     // Raises the db::Error for an SQLite result code.
     [[noreturn]] void fail(int rc, const QString& context = {}) const;
@@ -105,6 +123,7 @@ private:
     void loadSchema();
     void rebuildTable(const QString& table, const QList<Field>& fields);
     sqlite3_stmt* prepareRaw(const QString& sql);
+    static void rowChanged(void* self, int op, const char* db, const char* table, qint64 rowid);
 
     sqlite3* db_ = nullptr;
     QString path_;
@@ -116,6 +135,13 @@ private:
     const vb::Clock* clock_ = nullptr;
     int tempCounter_ = 0;
     std::unique_ptr<AccessSource> access_;
+
+    // Rows changed per table (node-based: the counters stay where they are).
+    std::unordered_map<std::string, qint64> changes_;
+    std::string lastTable_;
+    qint64* lastCounter_ = nullptr;
+    qint64 hookCalls_ = 0;
+    qint64 generation_ = 0;
 
     QHash<QString, sqlite3_stmt*> cache_;
     // Schema, reloaded when SQLite's schema version moves.

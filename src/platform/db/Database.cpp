@@ -84,8 +84,10 @@ qint64 Database::execute(const QString& sql, const Params& params) {
         checkWritable();
     }
     q.bind(params);
+    const Connection::ChangeMark mark = c.changeMark();
     while (q.step()) {
     }
+    c.noteStatementChanges(mark);
     c.schemaChanged(); // cheap: the next look reads schema_version only
     return sqlite3_changes64(c.handle());
 }

@@ -411,7 +411,7 @@ void Recordset::update() {
                 u"UPDATE %1 SET %2 = ? WHERE rowid = ?"_s.arg(r.tableSql, names.join(u" = ?, "_s));
         }
     }
-    const qint64 before = c.totalChanges();
+    const RecordsetData::Before before = r.before();
     if (adding) {
         c.run(sql, values);
         const qint64 rowid = sqlite3_last_insert_rowid(c.handle());
@@ -435,7 +435,7 @@ void Recordset::update() {
         r.rowPos = -2;
     }
     r.mode = EditMode::None;
-    r.ownChangeInWindow(before, r.lastModified);
+    r.ownChangeInWindow(before.table, r.lastModified);
     r.afterOwnChange(before, r.lastModified);
 }
 
@@ -447,10 +447,10 @@ void Recordset::deleteRecord() {
     r.mode = EditMode::None;
     r.requireCurrent();
     Connection& c = *r.conn;
-    const qint64 before = c.totalChanges();
+    const RecordsetData::Before before = r.before();
     c.run(u"DELETE FROM "_s + r.tableSql + u" WHERE rowid = ?"_s, {r.keys[size_t(r.pos)]});
     r.markDeleted(r.pos);
-    r.ownChangeInWindow(before, -1);
+    r.ownChangeInWindow(before.table, -1);
     r.afterOwnChange(before, -1);
 }
 

@@ -17,6 +17,7 @@ struct RecordsetColumn {
 
 struct FindCache {
     bool valid = false;
+    bool wide = false; // the criteria reads other tables (a subquery)
     QString sql;
     Params params;
     qint64 stamp = 0;
@@ -54,6 +55,7 @@ struct RecordsetData {
 
     QList<QVariant> row; // as stored; shown in the field's type when read
     qint64 rowPos = -2;
+    qint64 rowStamp = -1;
 
     Recordset::EditMode mode = Recordset::EditMode::None;
     QList<QVariant> buffer;
@@ -67,6 +69,12 @@ struct RecordsetData {
     // UPDATE statements by the set of changed columns.
     QHash<QByteArray, QString> updateSql;
 
+    // Rows changed in the recordset's table: what was read of them stays
+    // valid while this does not move.
+    const qint64* changes = nullptr;
+    qint64 stamp() const { return *changes + conn->changeGeneration(); }
+    qint64 findStamp(bool wide) const { return wide ? conn->totalChanges() : stamp(); }
+
     qint64 size() const { return qint64(keys.size()); }
     qint64 live() const { return size() - deletedCount; }
 
@@ -75,8 +83,8 @@ struct RecordsetData {
     void dropTemporary();
     bool fetch(qint64 position);
     // Rows read ahead while walking: one statement (and one file lock) for a
-    // run of rows instead of one per row. Valid while the connection has made
-    // no change but this recordset's own.
+    // run of rows instead of one per row. Valid while the table has had no
+    // change but this recordset's own.
     struct Window {
         qint64 start = -1;
         qint64 stamp = -1;
@@ -95,7 +103,13 @@ struct RecordsetData {
 
     bool find(int direction, const QString& criteria, const Params& params);
     const std::vector<qint64>& matches(const QString& sql, const Params& params);
-    void afterOwnChange(qint64 before, qint64 position);
+    // Stamps taken just before a change made through this recordset.
+    struct Before {
+        qint64 table;
+        qint64 all;
+    };
+    Before before() const { return {stamp(), conn->totalChanges()}; }
+    void afterOwnChange(const Before& before, qint64 position);
 };
 
 } // namespace db

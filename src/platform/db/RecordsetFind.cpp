@@ -58,8 +58,10 @@ qint64 RecordsetData::positionOfRowid(qint64 rowid) {
 
 const std::vector<qint64>& RecordsetData::matches(const QString& sql, const Params& values) {
     Connection& c = *conn;
+    // A criteria with a subquery reads other tables: any change counts.
+    const bool wide = sql.contains(u"SELECT"_s, Qt::CaseInsensitive);
     if (findCache.valid && findCache.sql == sql && findCache.params == values &&
-        findCache.stamp == c.totalChanges()) {
+        findCache.wide == wide && findCache.stamp == findStamp(wide)) {
         return findCache.positions;
     }
     findCache.valid = false;
@@ -87,17 +89,18 @@ const std::vector<qint64>& RecordsetData::matches(const QString& sql, const Para
     }
     std::sort(findCache.positions.begin(), findCache.positions.end());
     findCache.valid = true;
+    findCache.wide = wide;
     findCache.sql = sql;
     findCache.params = values;
-    findCache.stamp = c.totalChanges();
+    findCache.stamp = findStamp(wide);
     return findCache.positions;
 }
 
-void RecordsetData::afterOwnChange(qint64 before, qint64 position) {
+void RecordsetData::afterOwnChange(const Before& before, qint64 position) {
     // A change made through this recordset keeps the find results valid once
     // the changed row itself is checked again.
     Connection& c = *conn;
-    if (!findCache.valid || findCache.stamp != before) {
+    if (!findCache.valid || findCache.stamp != (findCache.wide ? before.all : before.table)) {
         findCache.valid = false;
         return;
     }
@@ -121,7 +124,7 @@ void RecordsetData::afterOwnChange(qint64 before, qint64 position) {
             findCache.positions.erase(it);
         }
     }
-    findCache.stamp = c.totalChanges();
+    findCache.stamp = findStamp(findCache.wide);
 }
 
 bool RecordsetData::find(int direction, const QString& criteria, const Params& values) {

@@ -206,6 +206,7 @@ void RecordsetData::open() {
         c.selectInto(table, snapshotSql, params, true);
         updatable = false;
     }
+    changes = c.changeCounter(table);
     // The columns, as the statement that reads one row gives them.
     fetchSql =
         u"SELECT "_s + listSql + u" FROM "_s + fromSql + u" WHERE "_s + aliasSql + u".rowid = ?"_s;
@@ -298,7 +299,7 @@ void RecordsetData::readAhead(qint64 p, bool forward) {
         }
         window.state[size_t(at)] = 1;
     }
-    window.stamp = conn->totalChanges();
+    window.stamp = stamp();
 }
 
 void RecordsetData::ownChangeInWindow(qint64 before, qint64 p) {
@@ -306,7 +307,7 @@ void RecordsetData::ownChangeInWindow(qint64 before, qint64 p) {
         window.start = -1;
         return;
     }
-    window.stamp = conn->totalChanges();
+    window.stamp = stamp();
     if (p >= window.start && p < window.start + qint64(window.state.size()) &&
         window.state[size_t(p - window.start)] == 1) {
         window.state[size_t(p - window.start)] = 2;
@@ -314,14 +315,15 @@ void RecordsetData::ownChangeInWindow(qint64 before, qint64 p) {
 }
 
 bool RecordsetData::fetch(qint64 p) {
-    if (p == rowPos) {
+    const qint64 now = stamp();
+    if (p == rowPos && rowStamp == now) {
         return true;
     }
     if (p < 0 || p >= size() || deleted[size_t(p)]) {
         return false;
     }
     if (window.start >= 0 && p >= window.start && p < window.start + qint64(window.state.size()) &&
-        window.stamp == conn->totalChanges()) {
+        window.stamp == now) {
         const char state = window.state[size_t(p - window.start)];
         if (state == 0) {
             markDeleted(p);
@@ -330,6 +332,7 @@ bool RecordsetData::fetch(qint64 p) {
         if (state == 1) {
             row = window.rows[size_t(p - window.start)];
             rowPos = p;
+            rowStamp = now;
             return true;
         }
     }
@@ -344,6 +347,7 @@ bool RecordsetData::fetch(qint64 p) {
         row[i] = readStored(q.stmt(), i);
     }
     rowPos = p;
+    rowStamp = now;
     return true;
 }
 
@@ -361,7 +365,7 @@ qint64 RecordsetData::seek(qint64 p, bool forward) {
     while (p >= 0 && p < size()) {
         const bool inWindow = window.start >= 0 && p >= window.start &&
                               p < window.start + qint64(window.state.size()) &&
-                              window.stamp == conn->totalChanges();
+                              window.stamp == stamp();
         if (!inWindow && !deleted[size_t(p)] && p != rowPos) {
             readAhead(p, forward);
         }

@@ -191,6 +191,45 @@ TEST_F(RecordsetTest, OtherHandlesChangesAppearAsTheEngineShowsThem) {
     EXPECT_EQ(rs.text(u"snombre"_s), u"Zoe"_s);
 }
 
+TEST_F(RecordsetTest, WhatARollbackUndidIsNotShownFromRowsReadBefore) {
+    Recordset rs = db.openRecordset(u"select * from socios order by slicencia"_s);
+    EXPECT_TRUE(rs.findFirst(u"snombre = 'Bea'"_s));
+    db.begin();
+    rs.edit();
+    rs.setValue(u"snombre"_s, u"Berta"_s);
+    rs.update();
+    EXPECT_TRUE(rs.findFirst(u"snombre = 'Berta'"_s));
+    db.rollback();
+    EXPECT_EQ(rs.text(u"snombre"_s), u"Bea"_s);
+    EXPECT_FALSE(rs.findFirst(u"snombre = 'Berta'"_s));
+    EXPECT_TRUE(rs.findFirst(u"snombre = 'Bea'"_s));
+}
+
+TEST_F(RecordsetTest, WritingToAnotherTableWhileWalkingKeepsTheWalkRight) {
+    db.execute(u"create table informe (slicencia text(10))"_s);
+    Recordset rs = db.openRecordset(u"select * from socios order by slicencia"_s);
+    Recordset out = db.openRecordset(u"informe"_s);
+    QStringList seen;
+    while (!rs.eof()) {
+        seen << rs.text(u"slicencia"_s);
+        out.addNew();
+        out.setValue(u"slicencia"_s, rs[u"slicencia"_s]);
+        out.update();
+        if (seen.size() == 2) {
+            // A row further on changes, and the table is emptied and refilled.
+            db.execute(u"update socios set slicencia = 'L4b' where slicencia = 'L4'"_s);
+        }
+        rs.moveNext();
+    }
+    EXPECT_EQ(seen.join(u','), u"L1,L2,L3,L4b,L5"_s);
+    EXPECT_EQ(out.recordCount(), 5);
+
+    rs.moveFirst();
+    db.execute(u"delete * from socios"_s); // the whole table at once
+    rs.moveNext();
+    EXPECT_TRUE(rs.eof());
+}
+
 TEST_F(RecordsetTest, BookmarksReturnToTheirRow) {
     Recordset rs = db.openRecordset(u"socios"_s);
     rs.moveNext();
