@@ -131,9 +131,19 @@ bool RecordsetData::find(int direction, const QString& criteria, const Params& v
     mode = Recordset::EditMode::None;
     Connection& c = *conn;
     QString sql = criteriaSql.value(criteria);
+    // A criteria the engine cannot read is "Syntax error in expression" (3077).
+    auto inCriteria = [](const Error& e) {
+        return e.number() == Error::SyntaxError
+                   ? Error(Error::SyntaxErrorInCriteria, e.description())
+                   : e;
+    };
     if (sql.isEmpty()) {
-        sql =
-            jet::translateExpression(criteria, [&c](const QString& n) { return c.resolveName(n); });
+        try {
+            sql = jet::translateExpression(criteria,
+                                           [&c](const QString& n) { return c.resolveName(n); });
+        } catch (const Error& e) {
+            throw inCriteria(e);
+        }
         if (!temporary && !handleReadOnly && size() >= kIndexThreshold) {
             const QString column = equalityColumn(criteria);
             const auto it = byName.constFind(column.toLower());
@@ -144,7 +154,13 @@ bool RecordsetData::find(int direction, const QString& criteria, const Params& v
         }
         criteriaSql.insert(criteria, sql);
     }
-    const std::vector<qint64>& m = matches(sql, values);
+    const std::vector<qint64>* found = nullptr;
+    try {
+        found = &matches(sql, values);
+    } catch (const Error& e) {
+        throw inCriteria(e);
+    }
+    const std::vector<qint64>& m = *found;
     auto tryAt = [this](qint64 p) {
         if (fetch(p)) {
             pos = p;

@@ -93,7 +93,8 @@ TEST_F(RecordsetTest, FindsWithCriteriaAndBoundValues) {
     EXPECT_EQ(rs.text(u"snombre"_s), u"Dámaso"_s);
     EXPECT_TRUE(rs.findFirst(u"snombre like 'c*'"_s));
     EXPECT_FALSE(rs.findFirst(u"snombre = ?"_s, {u"x' or '1'='1"_s}));
-    EXPECT_DB_ERROR(rs.findFirst(u"snombre = 'x"_s), Error::SyntaxError);
+    EXPECT_DB_ERROR(rs.findFirst(u"snombre = 'x"_s), Error::SyntaxErrorInCriteria);
+    EXPECT_DB_ERROR(rs.findFirst(u"snombre = = 'x'"_s), Error::SyntaxErrorInCriteria);
 }
 
 TEST_F(RecordsetTest, AddEditAndDeleteThroughTheRecordset) {
