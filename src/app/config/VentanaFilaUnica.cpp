@@ -29,6 +29,7 @@ VentanaFilaUnica::VentanaFilaUnica(ProgramState& state, const QString& nombre,
     : QDialog(parent), state_(state), textoEstado_(textoEstado) {
     setObjectName(nombre);
     setWindowTitle(titulo);
+    ui::showStatusWhenActive(this, state_.services.status, [this] { return textoEstado_; });
     confModificar = new QPushButton(u"&Modificar"_s, this);
     confModificar->setObjectName(u"confModificar"_s);
     ConfAceptar = new QPushButton(u"&Aceptar"_s, this);
@@ -142,13 +143,6 @@ void VentanaFilaUnica::aceptar() {
 void VentanaFilaUnica::reject() {
     state_.Modificar = false;
     QDialog::reject();
-}
-
-void VentanaFilaUnica::changeEvent(QEvent* e) {
-    if (e->type() == QEvent::ActivationChange && isActiveWindow() && state_.services.status) {
-        state_.services.status->show(textoEstado_);
-    }
-    QDialog::changeEvent(e);
 }
 
 bool VentanaFilaUnica::eventFilter(QObject* watched, QEvent* event) {

@@ -53,7 +53,6 @@ protected:
     void aviso(const QString& texto);
 
     void reject() override;
-    void changeEvent(QEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     ProgramState& state_;

@@ -79,6 +79,7 @@ VentanaListaBase::VentanaListaBase(ProgramState& state, DisposicionLista disposi
                                    QWidget* parent)
     : QDialog(parent), s(state), d(std::move(disposicion)) {
     setObjectName(d.nombre);
+    ui::showStatusWhenActive(this, s.services.status, [this] { return d.titulo; });
 }
 
 VentanaListaBase::~VentanaListaBase() {
@@ -637,13 +638,6 @@ bool VentanaListaBase::eventFilter(QObject* o, QEvent* e) {
         return true;
     }
     return QDialog::eventFilter(o, e);
-}
-
-void VentanaListaBase::changeEvent(QEvent* e) {
-    if (e->type() == QEvent::ActivationChange && isActiveWindow() && s.services.status) {
-        s.services.status->show(d.titulo);
-    }
-    QDialog::changeEvent(e);
 }
 
 void VentanaListaBase::done(int r) {

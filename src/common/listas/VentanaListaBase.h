@@ -122,7 +122,6 @@ protected:
 
     void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
-    void changeEvent(QEvent* e) override;
     void done(int r) override;
 
 private:

@@ -5,6 +5,7 @@
 #include "common/lookups/ListaConcursos.h"
 #include "common/lookups/ListaSocios.h"
 #include "common/lookups/NombresVentanas.h"
+#include "platform/ui/FormBehaviour.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/StatusText.h"
 
@@ -131,6 +132,7 @@ QTreeWidgetItem* AyuClub1::buscar(bool primera, const QString& texto) {
 
 ASocio1::ASocio1(ProgramState& state, QWidget* parent)
     : ListaAyuda(state, QString(ventanas::ASocio1), parent) {
+    ui::showStatusWhenActive(this, s.services.status, [] { return u"Mantenimiento de Socios"_s; });
     using ui::ListColumn;
     const bool primera = opcionConfig(s, u"confcosoc"_s);
     construir(
@@ -207,13 +209,6 @@ void ASocio1::alSalir() {
 
 void ASocio1::alCerrar() {
     s.menus.setEnabled({u"boton15"_s, u"boton2"_s, u"m1salir"_s, u"m1socio"_s}, true);
-}
-
-void ASocio1::changeEvent(QEvent* e) {
-    if (e->type() == QEvent::ActivationChange && isActiveWindow() && s.services.status) {
-        s.services.status->show(u"Mantenimiento de Socios"_s);
-    }
-    ListaAyuda::changeEvent(e);
 }
 
 // ---- Races

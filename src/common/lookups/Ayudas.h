@@ -35,7 +35,6 @@ protected:
     QTreeWidgetItem* buscar(bool primera, const QString& texto) override;
     void alCerrar() override;
     void alSalir() override;
-    void changeEvent(QEvent* e) override;
 
 private:
     QGroupBox* Frame4 = nullptr;

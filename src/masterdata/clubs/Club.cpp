@@ -119,6 +119,7 @@ bool tieneFilas(const db::Recordset& rs) {
 
 Club::Club(ProgramState& state, QWidget* parent) : QDialog(parent), s(state) {
     setObjectName(u"Club"_s);
+    ui::showStatusWhenActive(this, s.services.status, [] { return u"Mantenimiento de Club"_s; });
     consulta_ = s.Consulta.toBool();
     alta_ = s.Alta.toBool() && !s.Modificar.toBool();
     construir();
@@ -539,13 +540,6 @@ bool Club::eventFilter(QObject* o, QEvent* e) {
         Frame3->setEnabled(Combo1->currentText() != u"Normal"_s);
     }
     return QDialog::eventFilter(o, e);
-}
-
-void Club::changeEvent(QEvent* e) {
-    if (e->type() == QEvent::ActivationChange && isActiveWindow() && s.services.status) {
-        s.services.status->show(u"Mantenimiento de Club"_s);
-    }
-    QDialog::changeEvent(e);
 }
 
 void Club::done(int r) {

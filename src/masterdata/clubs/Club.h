@@ -31,7 +31,6 @@ public:
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
-    void changeEvent(QEvent* e) override;
     void done(int r) override;
 
 private:

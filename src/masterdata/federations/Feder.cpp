@@ -42,6 +42,8 @@ QLineEdit* caja(QWidget* padre, const QString& nombre, int largo) {
 Feder::Feder(ProgramState& state, QWidget* parent) : QDialog(parent), s(state) {
     setObjectName(QString(ventanas::Feder));
     setWindowTitle(u"Mantenimiento de Federaciones"_s);
+    ui::showStatusWhenActive(this, s.services.status,
+                             [] { return u"Mantenimiento de Federaciones"_s; });
     auto* v = new QVBoxLayout(this);
     auto* barra = new QToolBar(this);
     barra->setObjectName(u"Toolbar1"_s);
@@ -226,13 +228,6 @@ bool Feder::eventFilter(QObject* o, QEvent* e) {
         Command2->show();
     }
     return QDialog::eventFilter(o, e);
-}
-
-void Feder::changeEvent(QEvent* e) {
-    if (e->type() == QEvent::ActivationChange && isActiveWindow() && s.services.status) {
-        s.services.status->show(u"Mantenimiento de Federaciones"_s);
-    }
-    QDialog::changeEvent(e);
 }
 
 void Feder::done(int r) {

@@ -4,6 +4,7 @@
 #include "common/lookups/Protocolo.h"
 #include "platform/db/Error.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/FormBehaviour.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/StatusText.h"
 
@@ -27,6 +28,7 @@ const QString kEstado = u"Mantenimiento de Zona"_s;
 VentanaZonas::VentanaZonas(ProgramState& state, const QString& nombre, QWidget* parent)
     : QDialog(parent), s(state) {
     setObjectName(nombre);
+    ui::showStatusWhenActive(this, s.services.status, [] { return QString(kEstado); });
     cuerpo = new QVBoxLayout(this);
     Toolbar1 = new QToolBar(this);
     Toolbar1->setObjectName(u"Toolbar1"_s);
@@ -165,13 +167,6 @@ bool VentanaZonas::eventFilter(QObject* o, QEvent* e) {
         Frame1->hide();
     }
     return QDialog::eventFilter(o, e);
-}
-
-void VentanaZonas::changeEvent(QEvent* e) {
-    if (e->type() == QEvent::ActivationChange && isActiveWindow() && s.services.status) {
-        s.services.status->show(kEstado);
-    }
-    QDialog::changeEvent(e);
 }
 
 } // namespace zonas

@@ -49,7 +49,6 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
-    void changeEvent(QEvent* e) override;
 
     ProgramState& s;
     QVBoxLayout* cuerpo = nullptr;

@@ -1,5 +1,7 @@
 #include "platform/ui/FormBehaviour.h"
 
+#include "platform/ui/StatusText.h"
+
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QCheckBox>
@@ -22,6 +24,38 @@ bool isOwnFocusChange(const QEvent* event) {
     const auto reason = static_cast<const QFocusEvent*>(event)->reason();
     return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
            reason != Qt::MenuBarFocusReason;
+}
+
+namespace {
+
+class StatusWhenActive : public QObject {
+public:
+    StatusWhenActive(QWidget* window, StatusText* status, std::function<QString()> text)
+        : QObject(window), window_(window), status_(status), text_(std::move(text)) {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == window_ && event->type() == QEvent::ActivationChange &&
+            window_->isActiveWindow()) {
+            status_->show(text_());
+        }
+        return false;
+    }
+
+private:
+    QWidget* window_;
+    StatusText* status_;
+    std::function<QString()> text_;
+};
+
+} // namespace
+
+void showStatusWhenActive(QWidget* window, StatusText* status, std::function<QString()> text) {
+    if (window && status) {
+        new StatusWhenActive(window, status, std::move(text));
+    }
 }
 
 namespace {

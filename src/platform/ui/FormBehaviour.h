@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QObject>
 #include <QPointer>
+#include <QString>
 #include <array>
 #include <functional>
 
@@ -18,6 +19,12 @@ namespace ui {
 // a popup or a menu opening is neither leaving a box nor entering it, so
 // what was typed stays as typed.
 bool isOwnFocusChange(const QEvent* event);
+
+class StatusText;
+
+// Puts the window's own text into the status bar's message panel each time
+// the window becomes the active window (`status` may be null: nothing shown).
+void showStatusWhenActive(QWidget* window, StatusText* status, std::function<QString()> text);
 
 // The keyboard habits every window shares, installed once per window:
 // - Enter in a field (line edit, combo box, spin box, check box, option

@@ -1,5 +1,6 @@
 #include "platform/ui/FormBehaviour.h"
 #include "platform/ui/MaskedEdit.h"
+#include "platform/ui/StatusText.h"
 #include "tests/support/Controls.h"
 
 #include <QAction>
@@ -183,6 +184,25 @@ TEST_F(FormBehaviourTest, InstallingTwiceKeepsOneBehaviour) {
     auto* box = findControl<QLineEdit>(&window, u"Text1"_s);
     QTest::keyClick(box, Qt::Key_1, Qt::ControlModifier);
     EXPECT_EQ(window.consultas, consultas + 1);
+}
+
+// Each window puts its own text back into the status bar when the user comes
+// back to it.
+TEST(StatusWhenActive, TheActiveWindowsTextIsShown) {
+    ui::StatusText status;
+    QWidget first;
+    QWidget second;
+    ui::showStatusWhenActive(&first, &status, [] { return u"Mantenimiento de Club"_s; });
+    ui::showStatusWhenActive(&second, &status, [] { return u"Mantenimiento de Zona"_s; });
+    for (auto [window, text] : {std::pair{&first, u"Mantenimiento de Club"_s},
+                                std::pair{&second, u"Mantenimiento de Zona"_s},
+                                std::pair{&first, u"Mantenimiento de Club"_s}}) {
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        EXPECT_EQ(status.text(), text);
+    }
+    ui::showStatusWhenActive(&first, nullptr, [] { return u"nada"_s; }); // no panel: nothing
 }
 
 } // namespace
