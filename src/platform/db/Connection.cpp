@@ -722,6 +722,24 @@ void Connection::rollback() {
     schemaChanged();
 }
 
+const jet::Translation* Connection::knownTranslation(const QString& sql) const {
+    const auto it = translations_.constFind(sql);
+    return it == translations_.constEnd() ? nullptr : &it.value();
+}
+
+void Connection::rememberTranslation(const QString& sql, const jet::Translation& translation) {
+    for (QChar ch : sql) {
+        if (ch.unicode() >= 0x80) {
+            return;
+        }
+    }
+    // Statements with their values written in are each used once.
+    if (translations_.size() >= 500) {
+        translations_.clear();
+    }
+    translations_.insert(sql, translation);
+}
+
 QString Connection::newTempTableName() {
     return u"rs%1"_s.arg(++tempCounter_);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/JetDdl.h"
+#include "platform/db/JetTranslator.h"
 #include "platform/db/TableDef.h"
 #include "platform/db/Value.h"
 
@@ -112,6 +113,12 @@ public:
 
     QString newTempTableName();
 
+    // Translations of action statements already read, by their text. Only a
+    // text of ASCII letters is kept: its translation does not depend on the
+    // schema (names beyond ASCII are looked up in it).
+    const jet::Translation* knownTranslation(const QString& sql) const;
+    void rememberTranslation(const QString& sql, const jet::Translation& translation);
+
     // Makes sure an index on table.column exists (a lookup index of the layer's
     // own); false when it cannot be made (read-only file).
     bool ensureLookupIndex(const QString& table, const QString& column);
@@ -134,6 +141,7 @@ private:
     int depth_ = 0;
     const vb::Clock* clock_ = nullptr;
     int tempCounter_ = 0;
+    QHash<QString, jet::Translation> translations_;
     std::unique_ptr<AccessSource> access_;
 
     // Rows changed per table (node-based: the counters stay where they are).

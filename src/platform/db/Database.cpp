@@ -59,6 +59,10 @@ void Database::checkWritable() const {
 
 qint64 Database::execute(const QString& sql, const Params& params) {
     Connection& c = conn();
+    // A statement run again and again with other values is read once.
+    if (const jet::Translation* known = c.knownTranslation(sql)) {
+        return run(*known, params);
+    }
     const jet::DdlStatement ddl = jet::parseDdl(sql);
     if (ddl.kind != jet::DdlStatement::Kind::None) {
         checkWritable();
@@ -71,6 +75,12 @@ qint64 Database::execute(const QString& sql, const Params& params) {
     }
     const jet::Translation t =
         jet::translateStatement(sql, [&c](const QString& n) { return c.resolveName(n); });
+    c.rememberTranslation(sql, t);
+    return run(t, params);
+}
+
+qint64 Database::run(const jet::Translation& t, const Params& params) {
+    Connection& c = conn();
     if (!t.intoTable.isEmpty()) {
         checkWritable();
         return c.selectInto(t.intoTable, t.sql, params);

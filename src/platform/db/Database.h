@@ -15,6 +15,9 @@ class Clock;
 namespace db {
 
 class Connection;
+namespace jet {
+struct Translation;
+}
 
 // A handle on a database file. Handles on the same file share one connection
 // (and so its transactions); closing a handle leaves the others open.
@@ -66,6 +69,7 @@ public:
 
 private:
     Connection& conn() const;
+    qint64 run(const jet::Translation& translation, const Params& params);
     void checkWritable() const;
 
     std::shared_ptr<Connection> conn_;
