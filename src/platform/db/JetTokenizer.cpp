@@ -50,6 +50,14 @@ QList<Token> tokenize(QStringView sql) {
                     ++i;
                 }
             }
+            if (i < n && isNameStart(sql[i])) {
+                // A name that begins with digits (a column "30cien").
+                while (i < n && isNamePart(sql[i])) {
+                    ++i;
+                }
+                out.append({TokenKind::Word, sql.mid(start, i - start).toString(), start});
+                continue;
+            }
             out.append({TokenKind::Number, sql.mid(start, i - start).toString(), start});
         } else if (c == u'\'' || c == u'"') {
             QString text;

@@ -130,6 +130,7 @@ TEST_F(JetDialectTest, TranslationOfEachDialectConstruct) {
         {u"Val(x) = '1'", u"CAST(jet_val(\"x\") AS NUMERIC) = '1'"},
         {u"Trim(x)", u"jet_trim(\"x\") COLLATE JET"},
         {u"count(*)", u"count(*)"},
+        {u"30cien >= 1.5e1 And [30cien] < 2E+3", u"\"30cien\" >= 1.5e1 AND \"30cien\" < 2E+3"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(translateExpression(QStringView(c.jet)), QStringView(c.sqlite).toString())
