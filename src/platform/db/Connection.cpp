@@ -204,8 +204,8 @@ void Connection::configure() {
 }
 
 Connection::~Connection() {
-    for (sqlite3_stmt* s : std::as_const(cache_)) {
-        sqlite3_finalize(s);
+    for (const Cached& c : std::as_const(cache_)) {
+        sqlite3_finalize(c.stmt);
     }
     if (db_) {
         sqlite3_close_v2(db_);
@@ -264,10 +264,17 @@ sqlite3_stmt* Connection::prepareRaw(const QString& sql) {
 
 Connection::Query Connection::prepare(const QString& sql) {
     auto it = cache_.find(sql);
-    if (it == cache_.end()) {
-        it = cache_.insert(sql, prepareRaw(sql));
+    if (it != cache_.end() && it->generation != generation_) {
+        // Prepared before a change of the schema: SQLite prepares it again when
+        // it runs, but the declared types of its columns would be the old ones.
+        sqlite3_finalize(it->stmt);
+        cache_.erase(it);
+        it = cache_.end();
     }
-    return Query(*this, it.value());
+    if (it == cache_.end()) {
+        it = cache_.insert(sql, {prepareRaw(sql), generation_});
+    }
+    return Query(*this, it->stmt);
 }
 
 qint64 Connection::run(const QString& sql, const Params& params) {
@@ -321,11 +328,7 @@ void Connection::fail(int rc, const QString& context) const {
         CheckFailure f;
         if (parseCheckFailure(msg, f)) {
             if (f.width) {
-                throw Error(
-                    Error::FieldTooSmall,
-                    u"El campo '%1' es demasiado pequeño para aceptar la cantidad de "
-                    u"datos que intentó agregar. Intente insertar o pegar menos datos."_s.arg(
-                        f.field));
+                throw fieldTooSmall(f.field);
             }
             throw Error(Error::NumericOverflow,
                         u"Desbordamiento del campo numérico '%1'."_s.arg(f.field));
@@ -579,6 +582,7 @@ void Connection::runDdl(const jet::DdlStatement& st) {
     case K::None:
         break;
     }
+    ++generation_; // statements prepared before read the columns as they were
     schemaChanged();
 }
 

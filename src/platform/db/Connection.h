@@ -151,7 +151,11 @@ private:
     qint64 hookCalls_ = 0;
     qint64 generation_ = 0;
 
-    QHash<QString, sqlite3_stmt*> cache_;
+    struct Cached {
+        sqlite3_stmt* stmt;
+        qint64 generation; // of changes_: see changeGeneration()
+    };
+    QHash<QString, Cached> cache_;
     // Schema, reloaded when SQLite's schema version moves.
     int schemaVersion_ = -1;
     QHash<QString, TableDef> tables_;  // key: lower-case name

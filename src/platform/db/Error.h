@@ -49,4 +49,7 @@ private:
     QByteArray utf8_;
 };
 
+// 3163, naming the field a text too long was meant for.
+Error fieldTooSmall(const QString& field);
+
 } // namespace db

@@ -335,7 +335,14 @@ void Recordset::setValue(const QString& name, const QVariant& value) {
         throw Error(Error::FieldNotUpdatable,
                     u"No se puede actualizar el campo '%1'."_s.arg(col.field.name));
     }
-    r.buffer[i] = convertForField(col.field, value);
+    QVariant converted = convertForField(col.field, value);
+    // A text too long for its field is refused as it is assigned, and the
+    // field keeps what it held.
+    if (col.field.type == FieldType::Text && col.field.size > 0 &&
+        converted.toString().size() > col.field.size) {
+        throw fieldTooSmall(col.field.name);
+    }
+    r.buffer[i] = std::move(converted);
     r.dirty[i] = true;
 }
 

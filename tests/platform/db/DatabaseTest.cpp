@@ -240,6 +240,13 @@ TEST_F(DatabaseTest, AlterColumnWidensKeepingDataNameAndPlace) {
     db.execute(u"update coldeta set comprobacion = '12345678901' where codigo = 'C2'"_s);
     EXPECT_DB_ERROR(db.execute(u"update coldeta set comprobacion = '123456789012'"_s),
                     Error::FieldTooSmall);
+    // A recordset opened after it takes the new width, and so do its
+    // assignments.
+    db::Recordset wide = db.openRecordset(u"select * from coldeta order by codigo"_s);
+    EXPECT_EQ(wide.fields()[1].size, 11);
+    wide.edit();
+    EXPECT_NO_THROW(wide.setValue(u"comprobacion"_s, u"1234567890"_s));
+    wide.cancelUpdate();
     // A recordset opened before still finds its rows.
     EXPECT_EQ(open[u"Comprobacion"_s].toString(), u"abc"_s);
     open.moveNext();

@@ -134,11 +134,17 @@ TEST_F(RecordsetTest, AddEditAndDeleteThroughTheRecordset) {
     EXPECT_DB_ERROR(rs.setValue(u"snombre"_s, u"x"_s), Error::UpdateWithoutEdit);
 
     rs.edit();
-    rs.setValue(u"slicencia"_s, u"12345678901"_s);
-    const QString desc = EXPECT_DB_ERROR(rs.update(), Error::FieldTooSmall);
+    rs.setValue(u"snombre"_s, u"Ana Mª"_s);
+    const QString desc =
+        EXPECT_DB_ERROR(rs.setValue(u"slicencia"_s, u"12345678901"_s), Error::FieldTooSmall);
     EXPECT_TRUE(desc.contains(u"slicencia"_s));
-    EXPECT_EQ(rs.editMode(), Recordset::EditMode::Edit); // the edit can be fixed
-    rs.cancelUpdate();
+    EXPECT_EQ(rs.editMode(), Recordset::EditMode::Edit); // the rest of the edit stands
+    rs.update();
+    EXPECT_EQ(rs.text(u"slicencia"_s), u"L5"_s);
+    EXPECT_EQ(rs.text(u"snombre"_s), u"Ana Mª"_s);
+    rs.edit();
+    rs.setValue(u"snombre"_s, u"Ana María"_s);
+    rs.update();
     rs.edit();
     EXPECT_DB_ERROR(rs.setValue(u"sedad"_s, u"abc"_s), 3421);
     rs.setValue(u"sedad"_s, 40000);
