@@ -174,6 +174,9 @@ bool isDatePattern(const QString& pattern) {
         u"^(short date|long date|medium date|general date|short time|medium time|long time)$"_s,
         QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression tokens(u"[dDyYhHnNsS]|[mM]{3,}"_s);
+    if (pattern.trimmed().compare(u"General Number"_s, Qt::CaseInsensitive) == 0) {
+        return false;
+    }
     return named.match(pattern).hasMatch() ||
            (tokens.match(pattern).hasMatch() && !pattern.contains(u'0') && !pattern.contains(u'#'));
 }

@@ -48,6 +48,7 @@ TEST_F(FunctionsTest, EachFunctionFollowsTheValueRules) {
         {u"Format(1234.5, '##,##0')", u"1.235"_s},
         {u"Format(d, 'dd/mm/yyyy')", u"09/05/2026"_s},
         {u"Format(d, 'hh:nn')", u"18:30"_s},
+        {u"Format(n, 'General Number')", u"2,5"_s},
         {u"IIf(n > 2, 'si', 'no')", u"si"_s},
         {u"Nz(z, 'vacío')", u"vacío"_s},
         {u"Nz(z) & 'x'", u"x"_s},
