@@ -37,13 +37,18 @@ function(tirsel_sources area)
 endfunction()
 
 # One test executable per area, sharing one main and one environment helper.
-function(tirsel_test_area area)
-  add_executable(tirsel_${area}_tests)
-  target_link_libraries(tirsel_${area}_tests PRIVATE tirsel_testsupport tirsel_${area}_ui ${ARGN})
-  gtest_discover_tests(tirsel_${area}_tests
+# Registers the tests of `target` with CTest, each in the test environment.
+function(tirsel_discover_tests target)
+  gtest_discover_tests(${target}
     DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TZ=Europe/Madrid;TIRSEL_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+endfunction()
+
+function(tirsel_test_area area)
+  add_executable(tirsel_${area}_tests)
+  target_link_libraries(tirsel_${area}_tests PRIVATE tirsel_testsupport tirsel_${area}_ui ${ARGN})
+  tirsel_discover_tests(tirsel_${area}_tests)
 endfunction()
 
 function(tirsel_test_sources area)

@@ -1,19 +1,8 @@
+#include "Ventanas.h"
 #include "app/CatalogoVentanas.h"
 #include "app/DOREdodavi.h"
 #include "app/ProgramFolder.h"
 #include "app/ProgramState.h"
-#include "app/config/ConfCamptos.h"
-#include "app/config/Configuracion.h"
-#include "app/config/PLicenc.h"
-#include "app/config/puertos.h"
-#include "app/dbadmin/CierreAno.h"
-#include "app/dbadmin/Copseg.h"
-#include "common/coordinates/GeoLamb.h"
-#include "common/coordinates/lamutm.h"
-#include "masterdata/clubs/Club1.h"
-#include "masterdata/federations/Feder1.h"
-#include "masterdata/zones/AZona.h"
-#include "masterdata/zones/czona.h"
 #include "platform/sys/QProcessLauncher.h"
 #include "platform/ui/QtDialogs.h"
 #include "platform/ui/QtWindowOpener.h"
@@ -53,22 +42,8 @@ int main(int argc, char* argv[]) {
     services.status = &status;
     ProgramState state(folder, services);
 
-    // Windows the menus reach that are built, one line each under the name the
-    // menus open it by: ventanas.registrar<Clase>(u"Nombre"_s). The rest show a stand-in.
     app::CatalogoVentanas ventanas;
-    ventanas.registrar<config::Configuracion>(u"Configuración"_s);
-    ventanas.registrar<config::puertos>(u"puertos"_s);
-    ventanas.registrar<config::ConfCamptos>(u"ConfCamptos"_s);
-    ventanas.registrar<config::PLicenc>(u"PLicenc"_s);
-    ventanas.registrar<coords::GeoLamb>(u"GeoLamb"_s);
-    ventanas.registrar<coords::lamutm>(u"lamutm"_s);
-    ventanas.registrar<clubs::Club1>(u"Club1"_s);
-    ventanas.registrar<federaciones::Feder1>(u"Feder1"_s);
-    ventanas.registrar<zonas::czona>(u"czona"_s);
-    ventanas.registrar<zonas::AZona>(u"AZona"_s);
-
-    ventanas.registrar<dbadmin::Copseg>(u"Copseg"_s);
-    ventanas.registrar<dbadmin::CierreAno>(u"Cierreaño"_s);
+    registrarVentanas(ventanas);
 
     // Windows open windows of other areas by name through the same catalogue.
     windows.setMaker([&](const QString& nombre, QWidget* parent) {

@@ -19,6 +19,12 @@ void CatalogoVentanas::registrar(const QString& nombre, Fabrica fabrica) {
     fabricas_.insert(nombre, std::move(fabrica));
 }
 
+QStringList CatalogoVentanas::nombres() const {
+    QStringList n = fabricas_.keys();
+    n.sort();
+    return n;
+}
+
 QWidget* CatalogoVentanas::crear(const QString& nombre, ProgramState& state,
                                  QWidget* parent) const {
     const auto it = fabricas_.constFind(nombre);

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class ProgramState;
@@ -28,6 +29,8 @@ public:
         });
     }
     bool tiene(const QString& nombre) const { return fabricas_.contains(nombre); }
+    // The registered names, in name order.
+    QStringList nombres() const;
     // A new window `nombre` (a stand-in when none is registered); never null.
     QWidget* crear(const QString& nombre, ProgramState& state, QWidget* parent) const;
 

@@ -1,0 +1,33 @@
+#include "Ventanas.h"
+
+#include "app/CatalogoVentanas.h"
+#include "app/config/ConfCamptos.h"
+#include "app/config/Configuracion.h"
+#include "app/config/PLicenc.h"
+#include "app/config/puertos.h"
+#include "app/dbadmin/CierreAno.h"
+#include "app/dbadmin/Copseg.h"
+#include "common/coordinates/GeoLamb.h"
+#include "common/coordinates/lamutm.h"
+#include "masterdata/clubs/Club1.h"
+#include "masterdata/federations/Feder1.h"
+#include "masterdata/zones/AZona.h"
+#include "masterdata/zones/czona.h"
+
+using namespace Qt::StringLiterals;
+
+void registrarVentanas(app::CatalogoVentanas& catalogo) {
+    // One line per window: catalogo.registrar<Clase>(u"Nombre"_s).
+    catalogo.registrar<config::Configuracion>(u"Configuración"_s);
+    catalogo.registrar<config::puertos>(u"puertos"_s);
+    catalogo.registrar<config::ConfCamptos>(u"ConfCamptos"_s);
+    catalogo.registrar<config::PLicenc>(u"PLicenc"_s);
+    catalogo.registrar<coords::GeoLamb>(u"GeoLamb"_s);
+    catalogo.registrar<coords::lamutm>(u"lamutm"_s);
+    catalogo.registrar<clubs::Club1>(u"Club1"_s);
+    catalogo.registrar<federaciones::Feder1>(u"Feder1"_s);
+    catalogo.registrar<zonas::czona>(u"czona"_s);
+    catalogo.registrar<zonas::AZona>(u"AZona"_s);
+    catalogo.registrar<dbadmin::Copseg>(u"Copseg"_s);
+    catalogo.registrar<dbadmin::CierreAno>(u"Cierreaño"_s);
+}
