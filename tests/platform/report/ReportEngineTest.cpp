@@ -92,7 +92,7 @@ TEST_F(ReportEngineTest, StagingTableMissingFromTheDataFileIsADataError) {
 
 TEST_F(ReportEngineTest, TemplateThatIsNotJsonIsABadTemplateNot20507) {
     reporttest::writeFile(programFolder(), u"reportes/ReportesZir/viejo.rpt"_s,
-                          QByteArray("\xD0\xCF\x11\xE0 binary report file", 25));
+                          QByteArray("\xD0\xCF\x11\xE0 binary report file"));
     try {
         ReportEngine::prepare(reporttest::request(programFolder(), u"viejo.rpt"_s), data_);
         FAIL() << "no error";
