@@ -1,6 +1,7 @@
 #include "app/dbadmin/Backup.h"
 
 #include "app/ProgramState.h"
+#include "app/dbadmin/CopiaBase.h"
 #include "platform/fs/Files.h"
 #include "platform/ui/Dialogs.h"
 
@@ -39,7 +40,7 @@ Backup::Result Backup::run(const QDate& date, const std::function<void(const QSt
     bool noDestination = false;
     auto copy = [&](const QString& from, const QString& folder, const QString& name,
                     const QString& failure) {
-        if (!noDestination && files.copyFile(from, folder + u'\\' + name)) {
+        if (!noDestination && copiarBase(files, from, folder + u'\\' + name)) {
             result.copied << name;
             if (progress) {
                 progress(name);

@@ -3,6 +3,7 @@
 #include "app/ProgramState.h"
 #include "app/Temporada.h"
 #include "app/dbadmin/Backup.h"
+#include "app/dbadmin/CopiaBase.h"
 #include "app/dbadmin/Copseg.h"
 #include "app/dbadmin/YearClose.h"
 #include "platform/fs/Files.h"
@@ -100,7 +101,7 @@ void CierreAno::CopiarBasesDatos() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QStringList failed;
     for (const QString& name : files.list(state_.RutaDatos, u"*.mdb"_s)) {
-        if (!files.copyFile(state_.RutaDatos + name, copia + name)) {
+        if (!copiarBase(files, state_.RutaDatos + name, copia + name)) {
             failed << name;
             QApplication::restoreOverrideCursor();
             dialogs.message(u"Copia incorrecta"_s);

@@ -1,6 +1,7 @@
 #include "app/dbadmin/SeasonRenewal.h"
 
 #include "app/ProgramState.h"
+#include "app/dbadmin/CopiaBase.h"
 #include "app/dbadmin/SchemaProbes.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
@@ -105,7 +106,7 @@ bool SeasonRenewal::renew(const QString& name, const Progress& rowsCopied,
         return false;
     };
     files.createFolder(tabla);
-    if (!files.copyFile(season, saved) || !files.fileExists(plantilla)) {
+    if (!copiarBase(files, season, saved) || !files.fileExists(plantilla)) {
         return refused(); // the season stays where it is, as it is
     }
     try {

@@ -2,6 +2,7 @@
 
 #include "app/InstallSettings.h"
 #include "app/ProgramState.h"
+#include "app/dbadmin/CopiaBase.h"
 #include "app/dbadmin/SchemaProbes.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
@@ -82,7 +83,7 @@ YearClose::Outcome YearClose::run() {
             steps_.ending(done);
         }
     };
-    if (!files.copyFile(source, target)) {
+    if (!copiarBase(files, source, target)) {
         ending(false);
         failed(state_);
         return Outcome::Failed;

@@ -130,6 +130,19 @@ std::shared_ptr<Connection> Connection::acquire(const QString& path, bool writeW
     return c;
 }
 
+std::shared_ptr<Connection> Connection::findOpen(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.isFile()) {
+        return nullptr;
+    }
+    const QString key = info.canonicalFilePath();
+    auto existing = registry().value(key).lock();
+    if (existing && existing->fileId_ == fileIdentity(key)) {
+        return existing;
+    }
+    return nullptr;
+}
+
 std::shared_ptr<Connection> Connection::create(const QString& path) {
     const QFileInfo info(path);
     if (info.exists()) {

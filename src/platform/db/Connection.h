@@ -36,6 +36,8 @@ public:
     static std::shared_ptr<Connection> acquire(const QString& path, bool writeWanted);
     // A new SQLite database file; raises 3204 when the file exists.
     static std::shared_ptr<Connection> create(const QString& path);
+    // The connection this program holds on the file `path`, or none.
+    static std::shared_ptr<Connection> findOpen(const QString& path);
 
     ~Connection();
     Connection(const Connection&) = delete;

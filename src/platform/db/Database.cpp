@@ -5,6 +5,8 @@
 #include "platform/db/JetDdl.h"
 #include "platform/db/JetTranslator.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <sqlite3.h>
 
 using namespace Qt::StringLiterals;
@@ -29,6 +31,64 @@ Database Database::create(const QString& path) {
     Database d;
     d.conn_ = Connection::create(path);
     return d;
+}
+
+bool Database::copyOpenFile(const QString& source, const QString& target, bool& wasOpen,
+                            QString* error) {
+    const std::shared_ptr<Connection> c = Connection::findOpen(source);
+    wasOpen = c && c->kind() == Connection::Kind::Sqlite;
+    if (!wasOpen) {
+        return false;
+    }
+    auto fail = [error](const QString& why) {
+        if (error) {
+            *error = why;
+        }
+        return false;
+    };
+    if (QFileInfo(target).exists() &&
+        QFileInfo(target).canonicalFilePath() == QFileInfo(source).canonicalFilePath()) {
+        return fail(u"El origen y el destino son el mismo archivo: "_s + source);
+    }
+    // Read through a connection of its own, which sees only what is
+    // committed (the program's connection may be inside a transaction), and
+    // written beside the target, put in its place once whole.
+    const QString partial = target + u".partial"_s;
+    QFile::remove(partial);
+    sqlite3* in = nullptr;
+    sqlite3* out = nullptr;
+    int rc = sqlite3_open_v2(source.toUtf8().constData(), &in, SQLITE_OPEN_READONLY, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_busy_timeout(in, 1000);
+        rc = sqlite3_open_v2(partial.toUtf8().constData(), &out,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    }
+    if (rc == SQLITE_OK) {
+        sqlite3_backup* b = sqlite3_backup_init(out, "main", in, "main");
+        if (b) {
+            rc = sqlite3_backup_step(b, -1);
+            sqlite3_backup_finish(b);
+            rc = rc == SQLITE_DONE ? SQLITE_OK : rc;
+        } else {
+            rc = sqlite3_errcode(out);
+        }
+    }
+    const QString why = rc == SQLITE_OK ? QString() : QString::fromUtf8(sqlite3_errstr(rc));
+    sqlite3_close_v2(out);
+    sqlite3_close_v2(in);
+    if (rc != SQLITE_OK) {
+        QFile::remove(partial);
+        return fail(why);
+    }
+    if (QFile::exists(target) && !QFile::remove(target)) {
+        QFile::remove(partial);
+        return fail(u"No se puede reemplazar "_s + target);
+    }
+    if (!QFile::rename(partial, target)) {
+        QFile::remove(partial);
+        return fail(u"No se puede escribir "_s + target);
+    }
+    return true;
 }
 
 Connection& Database::conn() const {

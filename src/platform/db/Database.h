@@ -40,6 +40,15 @@ public:
     // Creates a new, empty database file (3204 when the file exists).
     static Database create(const QString& path);
 
+    // Copies a database file this program holds open to `target` (replaced
+    // when it exists) through the engine, as a snapshot of what is committed:
+    // nothing of a transaction still open goes into the copy. Returns false
+    // when the file is not open here (`wasOpen` false: a plain file copy
+    // serves) or when the copy failed (`error` says why; `target` is left as
+    // it was).
+    static bool copyOpenFile(const QString& source, const QString& target, bool& wasOpen,
+                             QString* error = nullptr);
+
     bool isOpen() const { return conn_ != nullptr; }
     bool isReadOnly() const;
     QString path() const;

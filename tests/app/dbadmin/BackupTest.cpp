@@ -1,6 +1,7 @@
 #include "app/dbadmin/Backup.h"
 #include "app/InstallSettings.h"
 #include "app/dbadmin/TableCreator.h"
+#include "platform/db/Database.h"
 #include "platform/db/Error.h"
 #include "platform/db/TableDef.h"
 #include "tests/app/dbadmin/UpgradeTestBase.h"
@@ -51,6 +52,24 @@ TEST_F(BackupTest, ProgramDriveCopiesGoUnderCopiaByDay) {
             << QString::fromUtf16(f).toStdString();
     }
     EXPECT_FALSE(QFile::exists(folder + u"Otro.exe"_s)); // only the program's own executable
+}
+
+// The season the program holds open is copied as committed, even while a
+// transaction is under way on it.
+TEST_F(BackupTest, AnOpenSeasonIsCopiedAsCommitted) {
+    QFile::remove(dato(u"Pal26.mdb"_s));
+    db::Database pal = db::Database::create(dato(u"Pal26.mdb"_s));
+    pal.execute(u"CREATE TABLE club (ccodigo text(4))"_s);
+    pal.execute(u"INSERT INTO club (ccodigo) VALUES ('0001')"_s);
+    pal.begin();
+    pal.execute(u"INSERT INTO club (ccodigo) VALUES ('0002')"_s);
+    Backup backup(state(), u'C', u"26"_s);
+    const Backup::Result r = backup.run(day);
+    pal.rollback();
+    EXPECT_TRUE(r.failed.isEmpty());
+    db::Database copy = db::Database::open(programFolder() + u"/Copia/15122026/Datos/Pal26.mdb"_s,
+                                           db::Database::Mode::ReadOnly);
+    EXPECT_EQ(copy.openRecordset(u"select * from club"_s).recordCount(), 1);
 }
 
 TEST_F(BackupTest, OtherDrivesGroupTheDaysByYear) {

@@ -300,6 +300,38 @@ TEST_F(DatabaseTest, TransactionsAreAllOrNothing) {
     EXPECT_DB_ERROR(db.commit(), 3034);
 }
 
+// A backup of a file the program holds open takes what is committed, never
+// what a transaction has not finished, and replaces an older copy whole.
+TEST_F(DatabaseTest, AnOpenFileIsCopiedAsCommitted) {
+    db.execute(u"insert into socios (slicencia) values ('1')"_s);
+    const QString target = path(u"copia.mdb");
+    QFile old(target);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("an older copy");
+    old.close();
+
+    db.begin();
+    db.execute(u"insert into socios (slicencia) values ('2')"_s);
+    bool wasOpen = false;
+    QString error;
+    ASSERT_TRUE(Database::copyOpenFile(path(u"test.mdb"), target, wasOpen, &error))
+        << error.toStdString();
+    EXPECT_TRUE(wasOpen);
+    db.rollback();
+
+    Database copy = Database::open(target, Database::Mode::ReadOnly);
+    db::Recordset rs = copy.openRecordset(u"select slicencia from socios"_s);
+    ASSERT_EQ(rs.recordCount(), 1);
+    EXPECT_EQ(rs.text(u"slicencia"_s), u"1"_s);
+    EXPECT_FALSE(QFile::exists(target + u".partial"_s));
+
+    // A file nobody holds open is left for a plain copy.
+    Database::create(path(u"otra.mdb")).close();
+    EXPECT_FALSE(Database::copyOpenFile(path(u"otra.mdb"), path(u"x.mdb"), wasOpen));
+    EXPECT_FALSE(wasOpen);
+    EXPECT_FALSE(QFile::exists(path(u"x.mdb")));
+}
+
 TEST_F(DatabaseTest, ActionStatementsOfTheDialect) {
     for (int i = 1; i <= 5; ++i) {
         db.execute(u"insert into socios (slicencia, snombre, sedad) values (?, ?, ?)"_s,
