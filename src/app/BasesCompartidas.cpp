@@ -108,10 +108,10 @@ void indicesDeOrden(db::Database& db) {
         const QString c = QString::fromUtf16(column);
         try {
             if (db.hasTable(t) && db.tableDef(t).hasField(c)) {
-                db.execute(u"CREATE INDEX tirsel_%1_%2 ON %1 (%2)"_s.arg(t, c));
+                db.ensureIndex(t, c);
             }
         } catch (const db::Error&) {
-            // Most often: it is there already.
+            // The season opens without it, only slower.
         }
     }
 }

@@ -186,6 +186,10 @@ TableDef Database::tableDef(const QString& name) const {
     return conn().tableDef(name);
 }
 
+bool Database::ensureIndex(const QString& table, const QString& column) {
+    return conn().ensureLookupIndex(table, column);
+}
+
 void Database::appendTableDef(const TableDef& def) {
     checkWritable();
     conn().createTable(def);

@@ -67,6 +67,10 @@ public:
     TableDef tableDef(const QString& name) const; // 3265 when absent
     TableDef createTableDef(const QString& name) const { return TableDef(name); }
     void appendTableDef(const TableDef& def);
+    // Gives `column` of `table` an index of the layer's own (not unique, so
+    // the data is untouched) unless an index already starts with it; the same
+    // index the finds make. False on a read-only file.
+    bool ensureIndex(const QString& table, const QString& column);
 
     // Transactions nest; a rollback undoes everything since the matching begin.
     void begin();
