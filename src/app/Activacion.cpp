@@ -115,8 +115,7 @@ void Activacion::ajustarTemporadaActual() {
         st.AnoCompleto = textoFila(st.rsConfig, u"confano"_s);
         st.NombreSistema = textoFila(st.rsConfig, u"confnosist"_s);
     } catch (const db::Error& e) {
-        st.services.dialogs->message(u"No se puede leer la configuración: "_s + e.description(),
-                                     ui::Buttons::Ok, ui::Icon::Information, u"Aviso"_s);
+        st.services.dialogs->aviso(u"No se puede leer la configuración: "_s + e.description());
     }
 }
 

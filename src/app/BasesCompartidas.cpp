@@ -14,17 +14,14 @@ namespace app {
 
 namespace {
 
-void aviso(ProgramState& state, const QString& text) {
-    state.services.dialogs->message(text, ui::Buttons::Ok, ui::Icon::Information, u"Aviso"_s);
-}
-
 // Runs one sub-step; a database that exists but cannot be opened, or lacks a
 // table the step reads, is reported and the start goes on without it.
 void paso(ProgramState& state, const QString& file, const std::function<void()>& work) {
     try {
         work();
     } catch (const db::Error& e) {
-        aviso(state, u"No se puede abrir la Base de Datos "_s + file + u": "_s + e.description());
+        state.services.dialogs->aviso(u"No se puede abrir la Base de Datos "_s + file + u": "_s +
+                                      e.description());
     }
 }
 
@@ -35,7 +32,7 @@ bool abrirCompartida(ProgramState& state, const QString& file, db::Database& slo
                      const QString& missing, const std::function<void(db::Database&)>& recordsets) {
     const QString path = state.RutaPrograma + u"/Datos/"_s + file;
     if (!state.files().fileExists(path)) {
-        aviso(state, missing);
+        state.services.dialogs->aviso(missing);
         return false;
     }
     paso(state, file, [&] {

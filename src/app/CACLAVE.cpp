@@ -91,8 +91,7 @@ void CACLAVE::aceptar() {
     }
     if (!problema.isEmpty()) {
         // Never as if stored: the box stays open for another try.
-        state_.services.dialogs->message(u"No se ha podido guardar la Clave: "_s + problema,
-                                         ui::Buttons::Ok, ui::Icon::Information, u"Aviso"_s);
+        state_.services.dialogs->aviso(u"No se ha podido guardar la Clave: "_s + problema);
         return;
     }
     Text1->clear();

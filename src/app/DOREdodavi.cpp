@@ -113,9 +113,8 @@ void DOREdodavi::abrirSinFallo(const QString& nombre, const std::function<void()
     try {
         abrir();
     } catch (const db::Error& e) {
-        state_.services.dialogs->message(u"No se puede abrir la ventana "_s + nombre + u": "_s +
-                                             e.description(),
-                                         ui::Buttons::Ok, ui::Icon::Information, u"Aviso"_s);
+        state_.services.dialogs->aviso(u"No se puede abrir la ventana "_s + nombre + u": "_s +
+                                       e.description());
     }
 }
 
@@ -201,8 +200,7 @@ void DOREdodavi::campeonatos() {
 void DOREdodavi::conversor() {
     const QString path = state_.RutaProgramaBarra + u"DEZO.exe"_s;
     if (!state_.files().fileExists(path)) {
-        state_.services.dialogs->message(u"No se encuentra el programa DEZO.exe"_s, ui::Buttons::Ok,
-                                         ui::Icon::Information, u"Aviso"_s);
+        state_.services.dialogs->aviso(u"No se encuentra el programa DEZO.exe"_s);
         return;
     }
     if (!state_.services.processes->startDetached(state_.files().resolve(path))) {
@@ -213,8 +211,7 @@ void DOREdodavi::conversor() {
 void DOREdodavi::ayuda() {
     const QString path = state_.RutaPrograma + u"/Ayuda_Tirsel.chm"_s;
     if (!state_.files().fileExists(path)) {
-        state_.services.dialogs->message(u"No se encuentra el archivo de ayuda Ayuda_Tirsel.chm"_s,
-                                         ui::Buttons::Ok, ui::Icon::Information, u"Aviso"_s);
+        state_.services.dialogs->aviso(u"No se encuentra el archivo de ayuda Ayuda_Tirsel.chm"_s);
         return;
     }
 #ifdef Q_OS_WIN
@@ -223,8 +220,7 @@ void DOREdodavi::ayuda() {
     const QString viewer = u"xdg-open"_s;
 #endif
     if (!state_.services.processes->startDetached(viewer, {state_.files().resolve(path)})) {
-        state_.services.dialogs->message(u"No se puede abrir el visor de la ayuda"_s,
-                                         ui::Buttons::Ok, ui::Icon::Information, u"Aviso"_s);
+        state_.services.dialogs->aviso(u"No se puede abrir el visor de la ayuda"_s);
     }
 }
 

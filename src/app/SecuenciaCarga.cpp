@@ -18,10 +18,6 @@ namespace app {
 
 namespace {
 
-void aviso(ProgramState& state, const QString& text) {
-    state.services.dialogs->message(text, ui::Buttons::Ok, ui::Icon::Information, u"Aviso"_s);
-}
-
 // The configuration row: rsConfig on its first row in confano order, with a
 // row added when the table has none. False when there is no configuration
 // database to read.
@@ -29,7 +25,7 @@ bool leerConfiguracion(ProgramState& state, const QDate& today) {
     const QString path = state.RutaPrograma + u"/Datos/Config.mdb"_s;
     if (!state.dbConfig.isOpen()) {
         if (!state.files().fileExists(path)) {
-            aviso(state, u"La Base de Datos Config.mdb,No Existe"_s);
+            state.services.dialogs->aviso(u"La Base de Datos Config.mdb,No Existe"_s);
             return false;
         }
         state.dbConfig = db::Database::open(state.files().resolve(path));
@@ -81,7 +77,7 @@ void ejecutarSecuenciaCarga(ProgramState& state, MarcoPrincipal& marco) {
         if (state.files().fileExists(picture)) {
             marco.ponerFondo(state.files().resolve(picture));
         } else {
-            aviso(state, u"El Archivo Pal1024.bmp no existe "_s);
+            state.services.dialogs->aviso(u"El Archivo Pal1024.bmp no existe "_s);
         }
     }
 
@@ -96,7 +92,7 @@ void ejecutarSecuenciaCarga(ProgramState& state, MarcoPrincipal& marco) {
     try {
         hayConfiguracion = leerConfiguracion(state, today);
     } catch (const db::Error& e) {
-        aviso(state, u"No se puede leer la configuración: "_s + e.description());
+        state.services.dialogs->aviso(u"No se puede leer la configuración: "_s + e.description());
     }
     if (!hayConfiguracion) {
         // Without a configuration row the season is the calendar year.

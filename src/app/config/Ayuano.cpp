@@ -33,8 +33,7 @@ Ayuano::Ayuano(ProgramState& state, QWidget* parent) : QDialog(parent), state_(s
     const QStringList entradas = entradasTemporadas(state_);
     List1->addItems(entradas);
     if (entradas.isEmpty()) {
-        state_.services.dialogs->message(u"No existen Ficheros"_s, ui::Buttons::Ok,
-                                         ui::Icon::Information, u"Aviso"_s);
+        state_.services.dialogs->aviso(u"No existen Ficheros"_s);
     } else {
         List1->setCurrentRow(List1->count() - 1);
     }

@@ -103,7 +103,7 @@ bool VentanaFilaUnica::enEdicion() const {
 }
 
 void VentanaFilaUnica::aviso(const QString& texto) {
-    state_.services.dialogs->message(texto, ui::Buttons::Ok, ui::Icon::Information, u"Aviso"_s);
+    state_.services.dialogs->aviso(texto);
 }
 
 void VentanaFilaUnica::modificar() {

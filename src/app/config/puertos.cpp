@@ -16,14 +16,6 @@ using namespace Qt::StringLiterals;
 
 namespace config {
 
-namespace {
-
-void aviso(ProgramState& state, const QString& texto) {
-    state.services.dialogs->message(texto, ui::Buttons::Ok, ui::Icon::Information, u"Aviso"_s);
-}
-
-} // namespace
-
 puertos::puertos(ProgramState& state, QWidget* parent)
     : puertos(state, sondaPuertos(state.settings()), parent) {}
 
@@ -54,7 +46,7 @@ puertos::puertos(ProgramState& state, std::unique_ptr<serial::PortProbe> sonda, 
         state_.rsPuertos = abrirPuertos(state_.dbPuertos);
         guardado = puertoGuardado(state_.rsPuertos);
     } catch (const db::Error&) {
-        aviso(state_, u"La Base de Datos Puerto.mdb,No Existe"_s);
+        state_.services.dialogs->aviso(u"La Base de Datos Puerto.mdb,No Existe"_s);
     }
     for (int n : sonda_->presentPorts()) {
         Combo2->addItem(entradaPuerto(n));
@@ -68,14 +60,14 @@ void puertos::aceptar() {
     const std::optional<int> numero = puertoDeTexto(Combo2->currentText());
     if (!numero) {
         // The column holds a port number: a text naming none is not stored.
-        aviso(state_, u"Puerto Incorrecto"_s);
+        state_.services.dialogs->aviso(u"Puerto Incorrecto"_s);
         Combo2->setFocus(Qt::OtherFocusReason);
         return;
     }
     try {
         guardarPuerto(state_.rsPuertos, *numero);
     } catch (const db::Error& e) {
-        aviso(state_, u"No se ha podido guardar el Puerto: "_s + e.description());
+        state_.services.dialogs->aviso(u"No se ha podido guardar el Puerto: "_s + e.description());
         return;
     }
     accept();

@@ -106,7 +106,7 @@ void Backup::report(const Result& result) const {
     } else if (drive_ == u'C') {
         dialogs.message(u"Copia  Correcta"_s);
     } else {
-        dialogs.message(u"Copia Correcta"_s, ui::Buttons::Ok, ui::Icon::Information, u"Aviso"_s);
+        dialogs.aviso(u"Copia Correcta"_s);
     }
 }
 

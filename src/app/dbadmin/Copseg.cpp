@@ -130,8 +130,7 @@ void Copseg::choose(QChar drive) {
 void Copseg::aceptar() {
     ui::Dialogs& dialogs = *state_.services.dialogs;
     if (drive_ == u'A') {
-        dialogs.message(u"Coloque un Disco en la Unidad A y pulse Aceptar"_s, ui::Buttons::Ok,
-                        ui::Icon::Information, u"Aviso"_s);
+        dialogs.aviso(u"Coloque un Disco en la Unidad A y pulse Aceptar"_s);
     }
     Backup backup(state_, drive_, anoTrabajo_);
     const QDate today = state_.services.clock->today();

@@ -90,8 +90,7 @@ void ActualizarBasesDatos(ProgramState& state) {
     grupos(state, seasonFile(state, temporadaAnterior(nn, 3)));
     // The column lookup lets go of the last season it read, as every pass does.
     state.probe.dbCampos.close();
-    state.services.dialogs->message(u"Las Bases de Datos han sido Actualizada"_s, ui::Buttons::Ok,
-                                    ui::Icon::Information, u"Aviso"_s);
+    state.services.dialogs->aviso(u"Las Bases de Datos han sido Actualizada"_s);
 }
 
 } // namespace dbadmin

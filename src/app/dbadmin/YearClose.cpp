@@ -21,8 +21,7 @@ qint64 rowCount(db::Database& d, const QString& table) {
 }
 
 void failed(ProgramState& state) {
-    state.services.dialogs->message(u"El Cierre se ha efectuado Incorrectamente"_s, ui::Buttons::Ok,
-                                    ui::Icon::Information, u"Aviso"_s);
+    state.services.dialogs->aviso(u"El Cierre se ha efectuado Incorrectamente"_s);
 }
 
 } // namespace
@@ -56,8 +55,7 @@ YearClose::Outcome YearClose::run() {
     }
     const QString target = state_.RutaDatos + u"Pal"_s + next + u".mdb"_s;
     if (files.fileExists(target)) {
-        dialogs.message(u"El Año está ya creado"_s, ui::Buttons::Ok, ui::Icon::Information,
-                        u"Aviso"_s);
+        dialogs.aviso(u"El Año está ya creado"_s);
         return Outcome::AlreadyThere;
     }
     const QString source = datosPath(state_, u"pal"_s + working + u".mdb"_s);
@@ -99,10 +97,8 @@ YearClose::Outcome YearClose::run() {
     }
     openNewSeason(path);
     ending(true);
-    dialogs.message(u"El Cierre se ha efectuado Correctamente"_s, ui::Buttons::Ok,
-                    ui::Icon::Information, u"Aviso"_s);
-    dialogs.message(u"Puedes cerrar todas las Ventanas"_s, ui::Buttons::Ok, ui::Icon::Information,
-                    u"Aviso"_s);
+    dialogs.aviso(u"El Cierre se ha efectuado Correctamente"_s);
+    dialogs.aviso(u"Puedes cerrar todas las Ventanas"_s);
     return Outcome::Done;
 }
 

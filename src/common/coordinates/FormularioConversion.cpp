@@ -70,7 +70,7 @@ void FormularioConversion::volverAlPrincipio() {
 
 void FormularioConversion::aviso(const QString& texto) {
     if (state_.services.dialogs) {
-        state_.services.dialogs->message(texto, ui::Buttons::Ok, ui::Icon::Information, u"Aviso"_s);
+        state_.services.dialogs->aviso(texto);
     }
 }
 

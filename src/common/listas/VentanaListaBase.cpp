@@ -458,7 +458,7 @@ bool VentanaListaBase::comprobarNuevo(QLineEdit* box) {
         return true;
     }
     comprobando_ = true;
-    s.services.dialogs->message(d.existente, Buttons::Ok, Icon::Information, u"Aviso"_s);
+    s.services.dialogs->aviso(d.existente);
     comprobando_ = false;
     box->clear();
     devolverFoco(box);

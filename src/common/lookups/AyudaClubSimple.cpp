@@ -118,8 +118,7 @@ void Ayuclub::buscar() {
 void Ayuclub::elegir(bool conEnter) {
     if (!hayClubes_) {
         if (conEnter) {
-            s.services.dialogs->message(u"No hay Ningun Club"_s, ui::Buttons::Ok,
-                                        ui::Icon::Information, u"Aviso"_s);
+            s.services.dialogs->aviso(u"No hay Ningun Club"_s);
         }
         reject();
         return;

@@ -307,8 +307,7 @@ void Club1::borrar() {
     const int pos = posicionSeleccion();
     s.IndiceLista = pos;
     if (tieneSocios(s.dbPal, clave)) {
-        s.services.dialogs->message(u"Este Club tiene Socios "_s, ui::Buttons::Ok,
-                                    ui::Icon::Information, u"Aviso"_s);
+        s.services.dialogs->aviso(u"Este Club tiene Socios "_s);
         lista()->selectRow(lista()->row(pos - 1));
         lista()->setFocus();
         return;

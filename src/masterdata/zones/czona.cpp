@@ -132,8 +132,7 @@ void czona::aceptar() {
         return;
     }
     if (g == Guardado::Existente) {
-        s.services.dialogs->message(u"Zona Existente "_s, ui::Buttons::Ok, ui::Icon::Information,
-                                    u"Aviso"_s);
+        s.services.dialogs->aviso(u"Zona Existente "_s);
     }
     if (g != Guardado::Guardada) {
         Text1->setFocus();

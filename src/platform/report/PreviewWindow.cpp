@@ -102,8 +102,7 @@ void PreviewWindow::saveAsPdf() {
     }
     try {
         writePdf(document_, path);
-        dialogs_.message(u"EL Archivo "_s + path + u" ha sido Grabado"_s, ui::Buttons::Ok,
-                         ui::Icon::Information, u"Aviso"_s);
+        dialogs_.aviso(u"EL Archivo "_s + path + u" ha sido Grabado"_s);
     } catch (const ReportError& e) {
         dialogs_.message(e.message(), ui::Buttons::Ok, ui::Icon::Exclamation, u"Atención"_s);
     }

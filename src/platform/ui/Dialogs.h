@@ -18,6 +18,11 @@ public:
     virtual Answer message(const QString& text, Buttons buttons = Buttons::Ok,
                            Icon icon = Icon::None, const QString& title = {}) = 0;
 
+    // The program's notice: an OK box with the information icon, titled "Aviso".
+    void aviso(const QString& text) {
+        message(text, Buttons::Ok, Icon::Information, QStringLiteral("Aviso"));
+    }
+
     // An input box; returns the typed text, or empty text when cancelled
     // (as the program has always read it). `masked` hides what is typed.
     virtual QString input(const QString& prompt, const QString& title = {},
