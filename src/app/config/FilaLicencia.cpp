@@ -1,5 +1,6 @@
 #include "app/config/FilaLicencia.h"
 
+#include "app/Temporada.h"
 #include "app/config/FilaUnica.h"
 #include "platform/vb/Format.h"
 #include "platform/vb/Numbers.h"
@@ -11,7 +12,7 @@ namespace config {
 namespace {
 
 QString cantidad(const db::Recordset& rs, const QString& nombre) {
-    const QVariant v = campo(rs, nombre);
+    const QVariant v = app::campoFila(rs, nombre);
     if (!v.isValid() || v.isNull()) {
         return {};
     }

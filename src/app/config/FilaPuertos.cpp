@@ -1,6 +1,7 @@
 #include "app/config/FilaPuertos.h"
 
 #include "app/InstallSettings.h"
+#include "app/Temporada.h"
 #include "app/config/FilaUnica.h"
 #include "platform/serial/DeviceList.h"
 #include "platform/serial/PortDirectory.h"
@@ -46,7 +47,7 @@ db::Recordset abrirPuertos(db::Database& dbPuertos) {
 }
 
 int puertoGuardado(const db::Recordset& rs) {
-    const QVariant v = campo(rs, u"puerto"_s);
+    const QVariant v = app::campoFila(rs, u"puerto"_s);
     return v.isValid() && !v.isNull() ? v.toInt() : 0;
 }
 

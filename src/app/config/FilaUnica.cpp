@@ -1,5 +1,7 @@
 #include "app/config/FilaUnica.h"
 
+#include "app/Temporada.h"
+
 using namespace Qt::StringLiterals;
 
 namespace config {
@@ -8,20 +10,13 @@ bool hayFila(const db::Recordset& rs) {
     return rs.isOpen() && !rs.eof() && !rs.bof();
 }
 
-QVariant campo(const db::Recordset& rs, const QString& nombre) {
-    if (!hayFila(rs) || !rs.hasField(nombre)) {
-        return {};
-    }
-    return rs.value(nombre);
-}
-
 QString texto(const db::Recordset& rs, const QString& nombre) {
-    const QVariant v = campo(rs, nombre);
+    const QVariant v = app::campoFila(rs, nombre);
     return v.isValid() && !v.isNull() ? v.toString() : QString();
 }
 
 bool verdadero(const db::Recordset& rs, const QString& nombre) {
-    const QVariant v = campo(rs, nombre);
+    const QVariant v = app::campoFila(rs, nombre);
     return v.isValid() && !v.isNull() && v.toBool();
 }
 
@@ -30,7 +25,7 @@ bool esS(const db::Recordset& rs, const QString& nombre) {
 }
 
 bool textoVacio(const db::Recordset& rs, const QString& nombre) {
-    const QVariant v = campo(rs, nombre);
+    const QVariant v = app::campoFila(rs, nombre);
     return v.isValid() && !v.isNull() && v.toString().isEmpty();
 }
 

@@ -12,7 +12,6 @@
 namespace config {
 
 bool hayFila(const db::Recordset& rs);
-QVariant campo(const db::Recordset& rs, const QString& nombre);
 // The text of the column; empty for no value.
 QString texto(const db::Recordset& rs, const QString& nombre);
 // A Yes/No column holding True.
