@@ -1,0 +1,88 @@
+#include "races/flight/GruposSocio.h"
+
+#include "platform/db/Recordset.h"
+#include "platform/vb/Numbers.h"
+#include "platform/vb/Strings.h"
+
+using namespace Qt::StringLiterals;
+
+namespace flight {
+
+namespace {
+
+// The set (0-based) a race takes, or -1 for none.
+int setRecalculo(const EntradaGrupos& e) {
+    if (e.ano <= 2013) {
+        return -1;
+    }
+    if (e.ano < 2022) {
+        const QString& c = e.mcampto;
+        if (c == u"V" || c == u"M" || c == u"J" || c == u"P") {
+            return 0;
+        }
+        if (c == u"F") {
+            return 1;
+        }
+        if (c == u"G") {
+            return 2;
+        }
+        return -1;
+    }
+    const int s = numeroSector(e.nsector);
+    return s >= 1 && s <= 5 ? s - 1 : -1;
+}
+
+} // namespace
+
+int numeroSector(const QString& nsector) {
+    if (vb::Trim(nsector).isEmpty()) {
+        return 1;
+    }
+    const double v = vb::Val(nsector);
+    return v == static_cast<int>(v) ? static_cast<int>(v) : 0;
+}
+
+SocioGrupos leerSocioGrupos(const db::Recordset& rs) {
+    static const std::array<std::array<QString, 3>, 5> campos{{
+        {u"grupon"_s, u"grupor"_s, u"grupos"_s},
+        {u"gruponF"_s, u"gruporF"_s, u"gruposF"_s},
+        {u"gruponGF"_s, u"gruporGF"_s, u"gruposGF"_s},
+        {u"grupons4"_s, u"grupors4"_s, u"gruposs4"_s},
+        {u"grupons5"_s, u"grupors5"_s, u"gruposs5"_s},
+    }};
+    SocioGrupos s;
+    s.sclub = rs.text(u"sclub"_s);
+    s.zonas = rs.text(u"zonas"_s);
+    for (size_t i = 0; i < campos.size(); ++i) {
+        for (size_t j = 0; j < 3; ++j) {
+            s.sets[i][j] = rs.text(campos[i][j]);
+        }
+    }
+    return s;
+}
+
+Grupos CalcularGruposSocio(ReglaGrupos regla, const EntradaGrupos& e) {
+    Grupos g;
+    if (e.socio == nullptr) {
+        return g;
+    }
+    switch (regla) {
+    case ReglaGrupos::Recalculo: {
+        const QString zona = (e.zczs.isEmpty() || e.zczs == u"N")
+                                 ? vb::Trim(e.zonaClub.value_or(QString()))
+                                 : e.socio->zonas;
+        const int set = setRecalculo(e);
+        if (set < 0) {
+            return g;
+        }
+        const auto& letras = e.socio->sets[static_cast<size_t>(set)];
+        g.n = zona + letras[0];
+        g.r = zona + letras[1];
+        g.s = zona + letras[2];
+        break;
+    }
+    }
+    return g;
+}
+
+} // namespace flight

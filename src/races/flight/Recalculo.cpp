@@ -1,0 +1,44 @@
+#include "races/flight/Recalculo.h"
+
+#include "platform/db/Error.h"
+#include "platform/vb/Error.h"
+#include "platform/vb/Strings.h"
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace flight {
+
+QString avisoTiemposNoPositivos(const ResultadoRecalculo& r) {
+    if (r.tiemposNoPositivos == 0) {
+        return {};
+    }
+    return u"Palomas con tiempo de vuelo cero o negativo (velocidad 0): %1"_s.arg(
+        r.tiemposNoPositivos);
+}
+
+QString textoDeError(const std::exception& e) {
+    if (const auto* d = dynamic_cast<const db::Error*>(&e)) {
+        return d->description();
+    }
+    if (const auto* v = dynamic_cast<const vb::Error*>(&e)) {
+        return QString::fromUtf8(v->what());
+    }
+    return QString::fromUtf8(e.what());
+}
+
+QString claveTexto(const QString& s) {
+    return vb::RTrim(s).toCaseFolded();
+}
+
+Avance::Avance(const Progreso& progreso, int total)
+    : progreso_(progreso), total_(total), cada_(std::max(1, total / 100)) {}
+
+void Avance::paso(int hecho) {
+    if (progreso_ && (hecho % cada_ == 0 || hecho == total_)) {
+        progreso_(hecho, total_);
+    }
+}
+
+} // namespace flight

@@ -1,0 +1,122 @@
+#include "races/flight/TiempoVuelo.h"
+
+#include "platform/vb/Format.h"
+#include "platform/vb/Numbers.h"
+#include "platform/vb/Strings.h"
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace flight {
+
+namespace {
+
+constexpr double kMargen = 30; // minutes before sunrise and after sunset
+constexpr double kDia = 1440;  // minutes a day
+constexpr double kSegundo = 1.0 / 60;
+
+double estricto(const QString& parte) {
+    return vb::CDbl(parte);
+}
+
+} // namespace
+
+double minutosHora(const QString& hhmm) {
+    return vb::Val(vb::Mid(hhmm, 1, 2)) * 60 + vb::Val(vb::Mid(hhmm, 4, 2));
+}
+
+double minutosLlegada(const QString& llegada, LecturaLlegada lectura) {
+    switch (lectura) {
+    case LecturaLlegada::Flexible:
+        return minutosHora(llegada) + vb::Val(vb::Mid(llegada, 7, 5)) / 60;
+    case LecturaLlegada::SegundosDosCifras:
+        return minutosHora(llegada) + vb::Val(vb::Mid(llegada, 7, 2)) / 60;
+    case LecturaLlegada::Estricta: {
+        QString segundos = vb::Mid(llegada, 7, 5);
+        // Clocks write the fraction of a second with a point; typed ones with a comma.
+        if (!segundos.contains(u',')) {
+            segundos.replace(u'.', u',');
+        }
+        return estricto(vb::Mid(llegada, 1, 2)) * 60 + estricto(vb::Mid(llegada, 4, 2)) +
+               estricto(segundos) / 60;
+    }
+    }
+    return 0;
+}
+
+bool sinLlegada(const QString& c) {
+    return c.isEmpty() || c == u" " || c == u"00:00:00" || c == u"  :  :  ";
+}
+
+double leerDesviacion(const QString& texto) {
+    return estricto(texto);
+}
+
+MinutosConcurso prepararHorasConcurso(const HorarioConcurso& h) {
+    MinutosConcurso m;
+    m.suelta = minutosHora(h.suelta);
+    m.remar = minutosHora(h.remar);
+    m.cesta = minutosHora(h.cesta);
+    m.amanecer = minutosHora(h.amanecer);
+    m.atardecer = minutosHora(h.atardecer);
+    if (h.dias > 1) {
+        m.noche = (m.amanecer + (kDia - (m.atardecer + kMargen))) - kMargen;
+    }
+    return m;
+}
+
+double guardado(double valor, const QString& patron) {
+    return vb::parseSpanishNumber(vb::Format(valor, patron));
+}
+
+Vuelo calcularVuelo(const MinutosConcurso& m, double llegada, const QString& dia, double desviacion,
+                    double distancia) {
+    Vuelo v;
+    v.llegada = true;
+    const double lo = m.amanecer - kMargen;
+    const double hi = m.atardecer + kMargen;
+    const double d = vb::Val(dia);
+    double t = llegada;
+    if (lo < t && t < hi) {
+        // inside the day's window
+    } else if (hi <= t && t < kDia) {
+        t = hi;
+    } else {
+        t = lo + kSegundo;
+    }
+    double tiempo = ((t - m.suelta) + (d - 1) * kDia) - (d - 1) * m.noche;
+    const double u = desviacion / 60;
+    const double ratio =
+        m.remar != 0 ? u * ((t - m.suelta) + m.cesta + (d - 1) * kDia) / m.remar : 0;
+    if (u < 0) {
+        tiempo -= ratio;
+    } else if (ratio > 1) {
+        tiempo += 1;
+    }
+    v.tiempo = tiempo;
+    if (tiempo > 0) {
+        v.velocidad = std::trunc(distancia) / tiempo;
+    } else {
+        v.tiempoNoPositivo = true;
+    }
+    v.textoTiempo = vb::Format(v.tiempo, u"0.00"_s);
+    v.textoVelocidad = vb::Format(v.velocidad, u"0.0000"_s);
+    v.tiempoGuardado = vb::parseSpanishNumber(v.textoTiempo);
+    v.velocidadGuardada = vb::parseSpanishNumber(v.textoVelocidad);
+    return v;
+}
+
+Vuelo calcularTiempoVuelo(const MinutosConcurso& m, const QString& comprobacion,
+                          LecturaLlegada lectura, const QString& dia, double desviacion,
+                          double distancia) {
+    if (sinLlegada(comprobacion)) {
+        Vuelo v;
+        v.textoTiempo = vb::Format(0.0, u"0.00"_s);
+        v.textoVelocidad = vb::Format(0.0, u"0.0000"_s);
+        return v;
+    }
+    return calcularVuelo(m, minutosLlegada(comprobacion, lectura), dia, desviacion, distancia);
+}
+
+} // namespace flight

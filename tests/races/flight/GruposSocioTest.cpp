@@ -1,0 +1,113 @@
+#include "races/flight/GruposSocio.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using flight::Grupos;
+
+namespace {
+
+flight::SocioGrupos socio() {
+    flight::SocioGrupos s;
+    s.zonas = u"7"_s;
+    s.sets[0] = {u"A"_s, u""_s, u"S1"_s};
+    s.sets[1] = {u"F"_s, u"FR"_s, u"FS"_s};
+    s.sets[3] = {u"4N"_s, u"4R"_s, u"4S"_s};
+    return s;
+}
+
+TEST(GruposSocio, RecomputeRule) {
+    const flight::SocioGrupos s = socio();
+    struct {
+        const char* nombre;
+        int ano;
+        QString mcampto, nsector, zczs;
+        bool miembro;
+        std::optional<QString> zonaClub;
+        Grupos esperado;
+    } const casos[] = {
+        {"class V picks set 1; an empty letter leaves the zone",
+         2015,
+         u"V"_s,
+         u""_s,
+         u"N"_s,
+         true,
+         u" 3"_s,
+         {u"3A"_s, u"3"_s, u"3S1"_s}},
+        {"up to 2013 no keys", 2013, u"V"_s, u""_s, u"N"_s, true, u"3"_s, {}},
+        {"2021: the class decides",
+         2021,
+         u"F"_s,
+         u"4"_s,
+         u"N"_s,
+         true,
+         u"3"_s,
+         {u"3F"_s, u"3FR"_s, u"3FS"_s}},
+        {"2022: the sector decides",
+         2022,
+         u"F"_s,
+         u"1"_s,
+         u"N"_s,
+         true,
+         u"3"_s,
+         {u"3A"_s, u"3"_s, u"3S1"_s}},
+        {"2022: sector 4",
+         2022,
+         u"V"_s,
+         u"4"_s,
+         u""_s,
+         true,
+         u"3"_s,
+         {u"34N"_s, u"34R"_s, u"34S"_s}},
+        {"2022: an empty sector counts as 1",
+         2022,
+         u"F"_s,
+         u""_s,
+         u"N"_s,
+         true,
+         u"3"_s,
+         {u"3A"_s, u"3"_s, u"3S1"_s}},
+        {"2022: sector 7 gives none", 2022, u"V"_s, u"7"_s, u"N"_s, true, u"3"_s, {}},
+        {"a class in lower case gives none", 2016, u"v"_s, u""_s, u"N"_s, true, u"3"_s, {}},
+        {"class E gives none", 2016, u"E"_s, u""_s, u"N"_s, true, u"3"_s, {}},
+        {"zczs S: the member's own zone",
+         2015,
+         u"V"_s,
+         u""_s,
+         u"S"_s,
+         true,
+         u"3"_s,
+         {u"7A"_s, u"7"_s, u"7S1"_s}},
+        {"club without zone: the letters alone",
+         2015,
+         u"V"_s,
+         u""_s,
+         u"N"_s,
+         true,
+         u""_s,
+         {u"A"_s, u""_s, u"S1"_s}},
+        {"club not found: no zone",
+         2015,
+         u"V"_s,
+         u""_s,
+         u"N"_s,
+         true,
+         std::nullopt,
+         {u"A"_s, u""_s, u"S1"_s}},
+        {"not a member", 2015, u"V"_s, u""_s, u"N"_s, false, u"3"_s, {}},
+        {"not a member from 2022", 2022, u"V"_s, u"1"_s, u"N"_s, false, u"3"_s, {}},
+    };
+    for (const auto& c : casos) {
+        flight::EntradaGrupos e;
+        e.ano = c.ano;
+        e.mcampto = c.mcampto;
+        e.nsector = c.nsector;
+        e.zczs = c.zczs;
+        e.socio = c.miembro ? &s : nullptr;
+        e.zonaClub = c.zonaClub;
+        EXPECT_EQ(flight::CalcularGruposSocio(flight::ReglaGrupos::Recalculo, e), c.esperado)
+            << c.nombre;
+    }
+}
+
+} // namespace
