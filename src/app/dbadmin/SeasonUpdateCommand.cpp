@@ -67,8 +67,9 @@ void grupos(ProgramState& state, const QString& file) {
     SchemaPass pass(state, file);
     for (const char16_t* column : {u"grupon", u"grupor", u"grupos"}) {
         const QString name = QString::fromUtf16(column);
-        pass.addWhenMissing(u"coldeta"_s, name,
-                            u"ALTER TABLE coldeta ADD COLUMN %1 text(2) "_s.arg(name));
+        pass.addOrWiden(u"coldeta"_s, name, 2,
+                        u"ALTER TABLE coldeta alter COLUMN %1 text(3) "_s.arg(name),
+                        u"ALTER TABLE coldeta ADD COLUMN %1 text(3) "_s.arg(name));
     }
 }
 

@@ -53,6 +53,8 @@ TEST_F(SeasonUpdateCommand, FirstListedSeasonGetsTheRingRangeColumnsAndOthersThe
         EXPECT_EQ(columnNames(dato(u"Pal"_s + QString::fromUtf16(yy) + u".mdb"_s), u"coldeta"_s),
                   (QStringList{u"codigo"_s, u"grupon"_s, u"grupor"_s, u"grupos"_s}));
     }
+    // A zone and two group letters fit the group keys.
+    EXPECT_EQ(stored(pal23, u"coldeta"_s, u"grupon"_s).size, 3);
     const QString pal26 = dato(u"Pal26.mdb"_s);
     EXPECT_EQ(columnNames(pal26, u"camptos"_s), (QStringList{u"nv"_s, u"uvmf"_s}));
     EXPECT_EQ(columnNames(pal26, u"coldeta"_s), QStringList{u"codigo"_s});

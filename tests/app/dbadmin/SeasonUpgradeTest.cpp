@@ -131,6 +131,21 @@ TEST_F(SeasonUpgrade, CalendarSeasonWithoutLicenciaGetsItWholeInOneStart) {
     EXPECT_EQ(stored(dato(u"Pal26.mdb"_s), u"licencia"_s, u"panilla"_s).size, 15);
 }
 
+TEST_F(SeasonUpgrade, GroupKeysOfRaceRowsWidenToAZoneAndTwoLetters) {
+    OldLayout old;
+    for (const char16_t* c : {u"grupon", u"grupor", u"grupos"}) {
+        old.widths.append({u"coldeta"_s, QString::fromUtf16(c), 2});
+    }
+    build(dato(u"Pal26.mdb"_s), olderLayout(shipped(u"Pal"_s), old));
+    build(dato(u"Pal25.mdb"_s), olderLayout(shipped(u"Pal"_s), old));
+    ActualizarTemporadaActual(state(), u"26"_s);
+    ActualizarTemporadaAnterior(state(), u"25"_s);
+    for (const char16_t* c : {u"grupon", u"grupor", u"grupos"}) {
+        EXPECT_EQ(stored(dato(u"Pal26.mdb"_s), u"coldeta"_s, QString::fromUtf16(c)).size, 3);
+        EXPECT_EQ(stored(dato(u"Pal25.mdb"_s), u"coldeta"_s, QString::fromUtf16(c)).size, 3);
+    }
+}
+
 // The statements go to the engine as the upgrade writes them: keyword case,
 // table names, blanks and all.
 TEST_F(SeasonUpgrade, StatementsAreRunWordForWord) {
