@@ -1,0 +1,109 @@
+#include "races/racelist/TotalesConcurso.h"
+
+#include "platform/db/Collation.h"
+#include "platform/db/Database.h"
+#include "platform/db/Error.h"
+
+using namespace Qt::StringLiterals;
+
+namespace concursos {
+
+bool MenorCodigo::operator()(const QString& a, const QString& b) const {
+    return db::collation::compare(a, b) < 0;
+}
+
+namespace {
+
+// A sum over rows any of which is Null is Null.
+QVariant suma(const db::Recordset& rs, const QString& sum, const QString& count, qint64 filas) {
+    if (static_cast<qint64>(rs.number(count)) != filas) {
+        return {};
+    }
+    return QVariant(static_cast<qint64>(rs.number(sum)));
+}
+
+} // namespace
+
+TotalesTemporada::TotalesTemporada(db::Database& pal, bool conGrabadas) {
+    auto rs = pal.openRecordset(
+        u"select pcccodigo, count(*) as c, sum(pcnsocio) as s, count(pcnsocio) as ns, "
+        u"sum(pcpaloma) as p, count(pcpaloma) as np from palclub "
+        u"where pcccodigo is not null group by pcccodigo"_s);
+    for (; !rs.eof(); rs.moveNext()) {
+        Totales& t = porCodigo_[rs.text(u"pcccodigo"_s)];
+        t.clubes = static_cast<qint64>(rs.number(u"c"_s));
+        t.socios = suma(rs, u"s"_s, u"ns"_s, t.clubes);
+        t.palomas = suma(rs, u"p"_s, u"np"_s, t.clubes);
+    }
+    if (!conGrabadas) {
+        return;
+    }
+    auto cd = pal.openRecordset(u"select codigo, count(*) as n from coldeta "
+                                u"where codigo is not null group by codigo"_s);
+    for (; !cd.eof(); cd.moveNext()) {
+        auto [it, nuevo] = porCodigo_.try_emplace(cd.text(u"codigo"_s));
+        if (nuevo) {
+            it->second.socios = QVariant(qint64(0));
+            it->second.palomas = QVariant(qint64(0));
+        }
+        it->second.palomasGrabadas = static_cast<qint64>(cd.number(u"n"_s));
+    }
+}
+
+Totales TotalesTemporada::de(const QVariant& codigo) const {
+    if (codigo.isValid() && !codigo.isNull()) {
+        auto it = porCodigo_.find(codigo.toString());
+        if (it != porCodigo_.end()) {
+            return it->second;
+        }
+    }
+    return {QVariant(qint64(0)), QVariant(qint64(0)), 0, 0};
+}
+
+void guardarTotales(db::Recordset& rs, const Totales& t, bool conGrabadas) {
+    rs.edit();
+    rs.setValue(u"copalomas"_s, t.palomas);
+    rs.setValue(u"consocios"_s, t.socios);
+    rs.setValue(u"coclubreales"_s, t.clubes);
+    if (conGrabadas) {
+        rs.setValue(u"copalreales"_s, t.palomasGrabadas);
+    }
+    rs.update();
+}
+
+int recontarConcursos(db::Database& pal) {
+    indicesTotales(pal);
+    const TotalesTemporada totales(pal, true);
+    auto rs = pal.openRecordset(u"select * from concurso order by cocodigo"_s);
+    int escritas = 0;
+    pal.begin();
+    try {
+        for (; !rs.eof(); rs.moveNext()) {
+            try {
+                guardarTotales(rs, totales.de(rs.value(u"cocodigo"_s)), true);
+                ++escritas;
+            } catch (const db::Error&) {
+                // A row that cannot be written keeps its stored totals.
+                rs.cancelUpdate();
+            }
+        }
+        pal.commit();
+    } catch (...) {
+        pal.rollback();
+        throw;
+    }
+    return escritas;
+}
+
+void indicesTotales(db::Database& pal) {
+    for (const auto& [tabla, columna] :
+         {std::pair{u"palclub"_s, u"pcccodigo"_s}, std::pair{u"coldeta"_s, u"codigo"_s}}) {
+        try {
+            pal.ensureIndex(tabla, columna);
+        } catch (const db::Error&) {
+            // Only slower without it.
+        }
+    }
+}
+
+} // namespace concursos

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+#include <map>
+
+namespace db {
+class Database;
+class Recordset;
+} // namespace db
+
+// The totals of a race from its per-club conditions (palclub) and its pigeon
+// rows (coldeta), read for the whole season in one grouped pass per table.
+namespace concursos {
+
+struct Totales {
+    QVariant socios;  // sum of pcnsocio; Null when any row's value is Null
+    QVariant palomas; // sum of pcpaloma; Null when any row's value is Null
+    qint64 clubes = 0;
+    qint64 palomasGrabadas = 0; // coldeta rows of the race, arrived or not
+};
+
+// Orders codes as the engine compares them: letter case and trailing blanks
+// do not count.
+struct MenorCodigo {
+    bool operator()(const QString& a, const QString& b) const;
+};
+
+class TotalesTemporada {
+public:
+    // Reads palclub (and coldeta when `conGrabadas`) grouped by race code.
+    TotalesTemporada(db::Database& pal, bool conGrabadas);
+    // A race without rows, or with a Null code, gets zeros.
+    Totales de(const QVariant& codigo) const;
+
+private:
+    std::map<QString, Totales, MenorCodigo> porCodigo_;
+};
+
+// Stores consocios, copalomas and coclubreales (and copalreales when asked)
+// into the current row of `rs`, a recordset on concurso.
+void guardarTotales(db::Recordset& rs, const Totales& t, bool conGrabadas);
+
+// The totals of every race of the season stored in one transaction:
+// consocios, copalomas, coclubreales and copalreales. Returns the races
+// written.
+int recontarConcursos(db::Database& pal);
+
+// The index the grouped passes read by; best effort on a read-only file.
+void indicesTotales(db::Database& pal);
+
+} // namespace concursos
