@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+// Writes a whole federation installation (configuration, clock registry,
+// report staging and the other shared databases, and one season database)
+// from the schema catalogue, filled deterministically from a seed: the data
+// the benchmarks and the start-up tests run on.
+namespace seasongen {
+
+struct Sizes {
+    int clubs = 0;
+    int members = 0;
+    int pigeons = 0;
+    int races = 0;
+    int largestRace = 0;   // race rows of each national race
+    int nationalRaces = 0; // races of that size; the others have 1/60 to 1/6 of it
+};
+
+// "small": 3 clubs, 40 members, 400 pigeons, 4 races, for tests.
+// "federation": 60 clubs, 5,000 members, 200,000 pigeons, 150 races of 500 to
+// 5,000 rows and 20 national races of 30,000, about a million race rows.
+// False for any other name.
+bool presetSizes(const QString& preset, Sizes& out);
+
+struct Options {
+    Sizes sizes;
+    quint32 seed = 2026;
+    int year = 2026; // the season: Pal<yy>.mdb and confano
+};
+
+// What was written.
+struct Summary {
+    QString seasonFile; // full path of Pal<yy>.mdb
+    qint64 clubs = 0;
+    qint64 members = 0;
+    qint64 pigeons = 0;
+    qint64 races = 0;
+    qint64 palclub = 0;
+    qint64 raceRows = 0;
+    qint64 arrivals = 0;
+    QString largestRaceCode; // cocodigo of the first race with the most rows
+    qint64 largestRaceRows = 0;
+};
+
+// Creates <programFolder>/Datos with Config.mdb (one configuration row for
+// the season), the other shared databases (Reloj, Informe, Puertos, ...)
+// and Pal<yy>.mdb filled with clubs, members, pigeons, races, their per-club
+// conditions, race rows and the championship counts. Files already there are
+// replaced. False with the reason in error.
+bool generateInstallation(const QString& programFolder, const QString& catalogueFolder,
+                          const Options& options, Summary& summary, QString& error);
+
+// One pigeon's flight time in minutes and speed in metres per minute from its
+// clock reading, as the race entry stores them; exposed so tests can check
+// the generated rows against it. Times are "hh:mm" texts, the arrival
+// "hh:mm:ss" (seconds may carry decimals), days count from 1.
+struct FlightInput {
+    QString release, sunrise, sunset, basketTime, clockCheck; // palclub's pctice and pcrema
+    int raceDays = 2;
+    QString arrival;
+    int day = 1;
+    double deviationSeconds = 0; // of the clock used
+    double distance = 0;         // metres
+};
+void flightTime(const FlightInput& in, double& minutes, double& speed);
+
+} // namespace seasongen
