@@ -4,6 +4,7 @@
 #include "app/schema/ShippedDatabases.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
+#include "races/flight/TiempoVuelo.h"
 
 #include <QDate>
 #include <QDir>
@@ -57,20 +58,6 @@ QString twoDigits(int n) {
 
 QString hhmm(int minutes) {
     return twoDigits(minutes / 60) + u':' + twoDigits(minutes % 60);
-}
-
-// Minutes after midnight of a "hh:mm[:ss]" text read by its fixed positions.
-double minutesOf(const QString& text, bool withSeconds) {
-    auto part = [&](int from, int length) {
-        bool ok = false;
-        const double v = text.mid(from, length).trimmed().toDouble(&ok);
-        return ok ? v : 0.0;
-    };
-    double m = part(0, 2) * 60 + part(3, 2);
-    if (withSeconds) {
-        m += part(6, 5) / 60.0;
-    }
-    return m;
 }
 
 double round(double v, int decimals) {
@@ -554,9 +541,9 @@ void Writer::writeRace(db::Database& db, Inserter& palclub, Inserter& rows, cons
     // Each member's own clock deviations for the race.
     const QString release = race.date.toString(u"dd/MM/yy"_s);
     const QString basketing = race.date.addDays(-2).toString(u"dd/MM/yy"_s);
-    const double lo = minutesOf(race.sunrise, false) - 30;
-    const double hi = minutesOf(race.sunset, false) + 30;
-    const double releaseMinutes = minutesOf(race.release, false);
+    const double lo = flight::minutosHora(race.sunrise) - 30;
+    const double hi = flight::minutosHora(race.sunset) + 30;
+    const double releaseMinutes = flight::minutosHora(race.release);
     const bool national = race.national;
     int previousMember = -1;
     int order = 0;
@@ -637,17 +624,14 @@ void Writer::writeRace(db::Database& db, Inserter& palclub, Inserter& rows, cons
             ++arrivals;
             const ClubCount& c = counts[m.club];
             const bool conditions = m.club != withoutConditions;
-            FlightInput in{race.release,
-                           race.sunrise,
-                           race.sunset,
-                           conditions ? c.basket : QString(),
-                           conditions ? c.check : u"48:00"_s,
-                           race.days,
-                           arrival,
-                           day,
-                           clockNumber == u"1" ? deviation1 : deviation2,
-                           std::floor(distance)};
-            flightTime(in, minutes, speed);
+            const flight::MinutosConcurso timing = flight::prepararHorasConcurso(
+                {race.release, race.sunrise, race.sunset, double(race.days),
+                 conditions ? c.basket : QString(), conditions ? c.check : QString()});
+            const flight::Vuelo v = flight::calcularTiempoVuelo(
+                timing, arrival, flight::LecturaLlegada::Flexible, QString::number(day),
+                clockNumber == u"1" ? deviation1 : deviation2, std::floor(distance));
+            minutes = v.tiempoGuardado;
+            speed = v.velocidadGuardada;
         } else {
             noArrival = str(random_.pick(kNoArrival));
         }
@@ -669,8 +653,8 @@ void Writer::writeRace(db::Database& db, Inserter& palclub, Inserter& rows, cons
                   QString(),
                   random_.chance(0.05) ? u"D"_s : QString(),
                   random_.chance(0.05) ? u"R"_s : QString(),
-                  round(minutes, 2),
-                  round(speed, 4),
+                  minutes,
+                  speed,
                   clocked ? std::floor(distance) : 0.0,
                   m.licreg,
                   QString(),
@@ -682,9 +666,9 @@ void Writer::writeRace(db::Database& db, Inserter& palclub, Inserter& rows, cons
                   clocked ? m.north : 0.0,
                   clocked ? m.east : 0.0,
                   u"30"_s,
-                  m.groupN,
-                  m.groupR,
-                  m.groupS,
+                  QString(club.zone + m.groupN),
+                  QString(club.zone + m.groupR),
+                  QString(club.zone + m.groupS),
                   release,
                   basketing,
                   race.championship,
@@ -715,31 +699,6 @@ bool createFromCatalogue(const QString& catalogueFolder, const QString& database
 }
 
 } // namespace
-
-void flightTime(const FlightInput& in, double& minutes, double& speed) {
-    const double release = minutesOf(in.release, false);
-    const double basket = minutesOf(in.basketTime, false);
-    const double check = minutesOf(in.clockCheck, false);
-    const double sunrise = minutesOf(in.sunrise, false);
-    const double sunset = minutesOf(in.sunset, false);
-    const double night = in.raceDays > 1 ? 1440 - sunset + sunrise - 60 : 0;
-    double t = minutesOf(in.arrival, true);
-    const double lo = sunrise - 30;
-    const double hi = sunset + 30;
-    if (!(lo < t && t < hi)) {
-        t = (hi <= t && t < 1440) ? hi : lo + 1.0 / 60;
-    }
-    const int d = in.day;
-    minutes = ((t - release) + (d - 1) * 1440.0) - (d - 1) * night;
-    const double u = in.deviationSeconds / 60;
-    const double ratio = check != 0 ? u * ((t - release) + basket + (d - 1) * 1440.0) / check : 0;
-    if (u < 0) {
-        minutes -= ratio;
-    } else if (ratio > 1) {
-        minutes += 1;
-    }
-    speed = minutes != 0 ? std::floor(in.distance) / minutes : 0;
-}
 
 bool generateInstallation(const QString& programFolder, const QString& catalogueFolder,
                           const Options& options, Summary& summary, QString& error) {

@@ -52,18 +52,4 @@ struct Summary {
 bool generateInstallation(const QString& programFolder, const QString& catalogueFolder,
                           const Options& options, Summary& summary, QString& error);
 
-// One pigeon's flight time in minutes and speed in metres per minute from its
-// clock reading, as the race entry stores them; exposed so tests can check
-// the generated rows against it. Times are "hh:mm" texts, the arrival
-// "hh:mm:ss" (seconds may carry decimals), days count from 1.
-struct FlightInput {
-    QString release, sunrise, sunset, basketTime, clockCheck; // palclub's pctice and pcrema
-    int raceDays = 2;
-    QString arrival;
-    int day = 1;
-    double deviationSeconds = 0; // of the clock used
-    double distance = 0;         // metres
-};
-void flightTime(const FlightInput& in, double& minutes, double& speed);
-
 } // namespace seasongen

@@ -1,14 +1,11 @@
 // The generated installation the benchmarks run on: its small preset holds
-// every kind of row the race passes meet, the start-up loads it, and its
-// clock readings give the flight times the race entry would store.
+// every kind of row the race passes meet, and the start-up loads it.
 
 #include "app/Activacion.h"
 #include "app/ProgramState.h"
 #include "app/schema/Catalogue.h"
 #include "bench/season/SeasonGenerator.h"
 #include "tests/app/startup/StartupFixture.h"
-
-#include <cmath>
 
 using namespace Qt::StringLiterals;
 using startup_test::StartupTest;
@@ -126,42 +123,6 @@ TEST_F(GeneratedSeason, StartUpLoadsTheGeneratedSeason) {
     EXPECT_EQ(state().rsPaloma.recordCount(), 400);
     EXPECT_EQ(state().rsClub.recordCount(), 3);
     EXPECT_EQ(state().rsPalclub.recordCount(), s.palclub);
-}
-
-TEST(FlightTime, WorkedExamplesOfTheRaceEntry) {
-    // Release 07:00, sunrise 06:30, sunset 21:00; T.Cesta 10:00, T.Re.Mar 48:00.
-    const struct {
-        const char* arrival;
-        int day;
-        double deviation;
-        double distance;
-        double minutes;
-        double speed;
-    } cases[] = {
-        {"08:15:30", 2, -120, 350123.8, 1006.9690972, 347.6998},
-        {"08:15:30", 2, 90, 350123.8, 1006.5, 347.8619},
-        {"08:15:30", 2, 0, 0, 1005.5, 0},
-        {"23:10:00", 1, 0, 870000, 870, 1000},
-        {"05:40:00", 2, 0, 0, 870.0166667, 0},
-        {"12:00:00.50", 1, 0, 300000, 300.0083333, 999.9722},
-    };
-    for (const auto& c : cases) {
-        seasongen::FlightInput in{u"07:00"_s,
-                                  u"06:30"_s,
-                                  u"21:00"_s,
-                                  u"10:00"_s,
-                                  u"48:00"_s,
-                                  2,
-                                  QString::fromLatin1(c.arrival),
-                                  c.day,
-                                  c.deviation,
-                                  c.distance};
-        double minutes = 0;
-        double speed = 0;
-        seasongen::flightTime(in, minutes, speed);
-        EXPECT_NEAR(minutes, c.minutes, 1e-6) << c.arrival;
-        EXPECT_NEAR(speed, c.speed, 1e-4) << c.arrival;
-    }
 }
 
 } // namespace
