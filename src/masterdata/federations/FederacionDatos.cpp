@@ -1,6 +1,7 @@
 #include "masterdata/federations/FederacionDatos.h"
 
 #include "app/ProgramState.h"
+#include "platform/db/Collation.h"
 #include "platform/db/Error.h"
 #include "platform/vb/Vb.h"
 
@@ -52,7 +53,7 @@ bool existeFederacion(db::Database& pal, const QString& codigo) {
 
 QString buscarNombreFederacion(ProgramState& s, const QString& texto) {
     s.rsFederaciones = s.dbPal.openRecordset(consulta(Orden::Nombre));
-    const QString patron = u'*' + texto.trimmed() + u'*';
+    const QString patron = u'*' + db::collation::likeLiteral(texto.trimmed()) + u'*';
     if (s.rsFederaciones.eof() || !s.rsFederaciones.findFirst(u"cnombre like ?"_s, {patron})) {
         return {};
     }

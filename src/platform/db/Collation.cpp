@@ -402,4 +402,23 @@ bool like(QStringView value, QStringView pattern) {
     return matchFrom(value.toUcs4(), 0, pattern.toUcs4(), 0);
 }
 
+QString likeLiteral(QStringView text) {
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        if (c == u'*' || c == u'?' || c == u'#' || c == u'[') {
+            out += u'[';
+            out += c;
+            out += u']';
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+QString likeStartsWith(QStringView text) {
+    return likeLiteral(text) + u'*';
+}
+
 } // namespace db::collation

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QStringView>
 
 // Text comparison as the engine did it: letter case does not count (for
@@ -24,5 +25,11 @@ inline bool equal(QStringView a, QStringView b) {
 // The engine's LIKE: "*" any run, "?" one character, "#" one digit, "[a-c]"
 // a class, "[!x]" a negated class, "[*]" a literal; compared as above.
 bool like(QStringView value, QStringView pattern);
+
+// A typed text as a pattern that matches only itself: "*", "?", "#" and "["
+// become classes of one letter.
+QString likeLiteral(QStringView text);
+// The pattern of a search for texts that start with `text`.
+QString likeStartsWith(QStringView text);
 
 } // namespace db::collation

@@ -637,8 +637,26 @@ void Connection::rebuildTable(const QString& table, const QList<Field>& fields) 
     }
 }
 
+jet::DateColumns Connection::dateColumns(const QString& select) {
+    QList<TableDef> defs;
+    for (const QString& n : jet::namesIn(select)) {
+        const QString stored = storedTableName(n);
+        if (!stored.isEmpty()) {
+            defs << tableDef(stored);
+        }
+    }
+    return jet::dateColumns(select, [&defs](const QString& name) {
+        for (const TableDef& d : defs) {
+            if (d.hasField(name) && d.field(name).type == FieldType::Date) {
+                return true;
+            }
+        }
+        return false;
+    });
+}
+
 qint64 Connection::selectInto(const QString& target, const QString& selectSql, const Params& params,
-                              bool temporary) {
+                              bool temporary, const jet::DateColumns* dates) {
     if (!temporary && !storedTableName(target).isEmpty()) {
         throw Error(Error::TableExists, u"La tabla '%1' ya existe."_s.arg(target));
     }
@@ -657,7 +675,11 @@ qint64 Connection::selectInto(const QString& target, const QString& selectSql, c
                 name = u"Expr%1"_s.arg(expr++);
             }
             Field f = fieldFromDeclaredType(name, fromUtf8(sqlite3_column_decltype(s, i)));
-            if (f.type == FieldType::Value && hasRow) {
+            if (f.type == FieldType::Value && dates &&
+                dates->has(i, fromUtf8(sqlite3_column_name(s, i)))) {
+                f.type = FieldType::Date;
+                f.size = defaultSize(f.type);
+            } else if (f.type == FieldType::Value && hasRow) {
                 // A computed column takes the type of its first value.
                 switch (sqlite3_column_type(s, i)) {
                 case SQLITE_INTEGER:

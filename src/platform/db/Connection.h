@@ -101,9 +101,12 @@ public:
 
     void runDdl(const jet::DdlStatement& st);
     void createTable(const TableDef& def, bool temporary = false);
-    // SELECT ... INTO: the new table takes the declared types of the columns read.
+    // SELECT ... INTO: the new table takes the declared types of the columns
+    // read; `dates` names the computed ones that hold dates.
     qint64 selectInto(const QString& target, const QString& selectSql, const Params& params,
-                      bool temporary = false);
+                      bool temporary = false, const jet::DateColumns* dates = nullptr);
+    // The computed columns of a SELECT in the dialect that hold dates.
+    jet::DateColumns dateColumns(const QString& select);
 
     void begin();
     void commit();

@@ -133,8 +133,11 @@ qint64 Database::execute(const QString& sql, const Params& params) {
         c.runDdl(ddl);
         return 0;
     }
-    const jet::Translation t =
+    jet::Translation t =
         jet::translateStatement(sql, [&c](const QString& n) { return c.resolveName(n); });
+    if (!t.intoTable.isEmpty()) {
+        t.intoDates = c.dateColumns(sql);
+    }
     c.rememberTranslation(sql, t);
     return run(t, params);
 }
@@ -143,7 +146,7 @@ qint64 Database::run(const jet::Translation& t, const Params& params) {
     Connection& c = conn();
     if (!t.intoTable.isEmpty()) {
         checkWritable();
-        return c.selectInto(t.intoTable, t.sql, params);
+        return c.selectInto(t.intoTable, t.sql, params, false, &t.intoDates);
     }
     Connection::Query q = c.prepare(t.sql);
     if (sqlite3_stmt_readonly(q.stmt())) {

@@ -26,6 +26,8 @@ public:
         TableExists = 3010,
         FieldTooSmall = 3163,
         FieldNotUpdatable = 3164,
+        RecordDeleted = 3167,
+        DataChanged = 3197,
         DatabaseExists = 3204,
         NotSupported = 3251,
         ItemNotFound = 3265,

@@ -124,8 +124,9 @@ JET_FN(fnRTrim, true, resultText(ctx, vb::RTrim(text(argv[0]))))
 JET_FN(fnUCase, true, resultText(ctx, vb::UCase(text(argv[0]))))
 JET_FN(fnLCase, true, resultText(ctx, vb::LCase(text(argv[0]))))
 JET_FN(fnMid, true,
-       resultText(ctx, vb::Mid(text(argv[0]), qsizetype(number(argv[1])),
-                               argc > 2 ? qsizetype(number(argv[2])) : -1)))
+       resultText(ctx, argc > 2 ? vb::Mid(text(argv[0]), qsizetype(number(argv[1])),
+                                          qsizetype(number(argv[2])))
+                                : vb::Mid(text(argv[0]), qsizetype(number(argv[1])))))
 JET_FN(fnLeft, true, resultText(ctx, vb::Left(text(argv[0]), qsizetype(number(argv[1])))))
 JET_FN(fnRight, true, resultText(ctx, vb::Right(text(argv[0]), qsizetype(number(argv[1])))))
 JET_FN(fnLen, true, sqlite3_result_int64(ctx, vb::Len(text(argv[0]))))

@@ -121,6 +121,19 @@ QString quoteString(const QString& s) {
     return u'\'' + e + u'\'';
 }
 
+QString join(const QStringList& parts) {
+    QString s;
+    for (const QString& p : parts) {
+        const bool tight = p == u"."_s || p == u","_s || p == u")"_s ||
+                           (!s.isEmpty() && (s.endsWith(u'.') || s.endsWith(u'(')));
+        if (!s.isEmpty() && !tight) {
+            s += u' ';
+        }
+        s += p;
+    }
+    return s;
+}
+
 class Translator {
 public:
     explicit Translator(const NameResolver& resolver) : resolver_(resolver) {}
@@ -151,11 +164,15 @@ public:
     void level(const QList<Token>& t, qsizetype b, qsizetype e) {
         // TOP n right after SELECT [DISTINCT]: a LIMIT at the end of this level.
         QString limit;
+        qsizetype select = -1;
         // Split at the "&" of this level; each run between boundaries that
         // holds one becomes a jet_concat(...) call.
         qsizetype i = b;
         while (i < e) {
             if (t[i].isWord(u"SELECT")) {
+                if (select < 0) {
+                    select = i;
+                }
                 out << u"SELECT"_s;
                 ++i;
                 for (;;) {
@@ -224,9 +241,122 @@ public:
             i = runEnd;
         }
         if (!limit.isEmpty()) {
-            out << u"LIMIT"_s << limit;
+            out << topLimit(t, select, e, limit, 0);
         }
     }
+
+    // TOP n keeps the rows tied with the n-th on the ORDER BY: the LIMIT is
+    // the count of rows ranked n or better. Parameters in the count are
+    // numbered as in the whole statement (less `shift`), so they take the
+    // values already bound to the same places.
+    QString topLimit(const QList<Token>& t, qsizetype select, qsizetype e, const QString& n,
+                     qsizetype shift) const {
+        const QString plain = u"LIMIT "_s + n;
+        qsizetype listStart = select + 1;
+        bool distinct = false;
+        for (;;) {
+            if (listStart < e && t[listStart].isWord(u"DISTINCTROW")) {
+                ++listStart;
+            } else if (listStart < e && t[listStart].isWord(u"DISTINCT")) {
+                distinct = true;
+                ++listStart;
+            } else if (listStart + 1 < e && t[listStart].isWord(u"TOP")) {
+                listStart += 2;
+            } else {
+                break;
+            }
+        }
+        qsizetype from = -1;
+        qsizetype order = -1;
+        int depth = 0;
+        for (qsizetype k = listStart; k < e; ++k) {
+            depth += t[k].kind == TokenKind::LeftParen    ? 1
+                     : t[k].kind == TokenKind::RightParen ? -1
+                                                          : 0;
+            if (depth == 0 && from < 0 && t[k].isWord(u"FROM")) {
+                from = k;
+            } else if (depth == 0 && from >= 0 && t[k].isWord(u"ORDER") && k + 1 < e &&
+                       t[k + 1].isWord(u"BY")) {
+                order = k;
+            } else if (depth == 0 && t[k].isWord(u"UNION")) {
+                return plain;
+            }
+        }
+        if (distinct || from < 0 || order < 0) {
+            return plain;
+        }
+        struct Item {
+            qsizetype b, e;
+            QString alias;
+        };
+        const auto split = [&t](qsizetype b, qsizetype e) {
+            QList<Item> items;
+            int d = 0;
+            qsizetype start = b;
+            for (qsizetype k = b; k <= e; ++k) {
+                if (k == e || (d == 0 && t[k].kind == TokenKind::Comma)) {
+                    items.append({start, k, {}});
+                    start = k + 1;
+                } else {
+                    d += t[k].kind == TokenKind::LeftParen    ? 1
+                         : t[k].kind == TokenKind::RightParen ? -1
+                                                              : 0;
+                }
+            }
+            return items;
+        };
+        QList<Item> list = split(listStart, from);
+        for (Item& it : list) {
+            if (it.e - it.b >= 3 && t[it.e - 2].isWord(u"AS")) {
+                it.alias = t[it.e - 1].text;
+                it.e -= 2;
+            }
+        }
+        const auto sub = [&](qsizetype b, qsizetype e) {
+            Translator tr(resolver_);
+            tr.paramShift_ = shift;
+            tr.level(t, b, e);
+            return join(tr.out);
+        };
+        QStringList keys;
+        for (Item key : split(order + 2, e)) {
+            QString direction;
+            if (key.e > key.b && (t[key.e - 1].isWord(u"ASC") || t[key.e - 1].isWord(u"DESC"))) {
+                direction = t[key.e - 1].text.toUpper();
+                --key.e;
+            }
+            if (key.e - key.b == 1) {
+                // "ORDER BY 2" or a name given in the select list: its expression.
+                const Token& k = t[key.b];
+                const Item* named = nullptr;
+                if (k.kind == TokenKind::Number) {
+                    const int place = k.text.toInt();
+                    if (place < 1 || place > list.size()) {
+                        return plain;
+                    }
+                    named = &list[place - 1];
+                } else if (k.kind == TokenKind::Word || k.kind == TokenKind::Identifier) {
+                    for (const Item& it : list) {
+                        if (it.alias.compare(k.text, Qt::CaseInsensitive) == 0) {
+                            named = &it;
+                        }
+                    }
+                }
+                if (named) {
+                    if (named->e - named->b == 1 && t[named->b].isOperator(u"*")) {
+                        return plain;
+                    }
+                    key.b = named->b;
+                    key.e = named->e;
+                }
+            }
+            keys << sub(key.b, key.e) + (direction.isEmpty() ? QString() : u' ' + direction);
+        }
+        return u"LIMIT (SELECT count(*) FROM (SELECT rank() OVER (ORDER BY %1) AS jet_rank %2) "
+               u"WHERE jet_rank <= %3)"_s.arg(keys.join(u", "_s), sub(from, order), n);
+    }
+
+    qsizetype paramShift_ = -1; // < 0: parameters stay "?"
 
 private:
     const NameResolver& resolver_;
@@ -300,7 +430,15 @@ private:
             out << QString::number(dateLiteral(tok.text), 'g', 17);
             break;
         case TokenKind::Parameter:
-            out << u"?"_s;
+            if (paramShift_ < 0) {
+                out << u"?"_s;
+            } else {
+                qsizetype ordinal = 0;
+                for (qsizetype k = 0; k <= i; ++k) {
+                    ordinal += t[k].kind == TokenKind::Parameter ? 1 : 0;
+                }
+                out << u"?"_s + QString::number(ordinal - paramShift_);
+            }
             break;
         case TokenKind::Comma:
             out << u","_s;
@@ -375,19 +513,6 @@ private:
     }
 };
 
-QString join(const QStringList& parts) {
-    QString s;
-    for (const QString& p : parts) {
-        const bool tight = p == u"."_s || p == u","_s || p == u")"_s ||
-                           (!s.isEmpty() && (s.endsWith(u'.') || s.endsWith(u'(')));
-        if (!s.isEmpty() && !tight) {
-            s += u' ';
-        }
-        s += p;
-    }
-    return s;
-}
-
 } // namespace
 
 QString sqliteFunctionName(const QString& jetName) {
@@ -424,6 +549,210 @@ Translation translateStatement(QStringView sql, const NameResolver& resolver) {
     tr.level(tokens, 0, tokens.size());
     result.sql = join(tr.out);
     return result;
+}
+
+QString topLimit(QStringView select, const NameResolver& resolver) {
+    const QList<Token> tokens = tokenize(select);
+    if (tokens.size() < 3 || !tokens.first().isWord(u"SELECT")) {
+        return {};
+    }
+    qsizetype k = 1;
+    while (k < tokens.size() &&
+           (tokens[k].isWord(u"DISTINCT") || tokens[k].isWord(u"DISTINCTROW"))) {
+        ++k;
+    }
+    if (k + 1 >= tokens.size() || !tokens[k].isWord(u"TOP")) {
+        return {};
+    }
+    const QString n = tokens[k + 1].text;
+    // Parameters are counted from the FROM on.
+    qsizetype shift = 0;
+    int depth = 0;
+    for (qsizetype i = 0; i < tokens.size(); ++i) {
+        depth += tokens[i].kind == TokenKind::LeftParen    ? 1
+                 : tokens[i].kind == TokenKind::RightParen ? -1
+                                                           : 0;
+        if (depth == 0 && tokens[i].isWord(u"FROM")) {
+            break;
+        }
+        shift += tokens[i].kind == TokenKind::Parameter ? 1 : 0;
+    }
+    Translator tr(resolver);
+    return tr.topLimit(tokens, 0, tokens.size(), n, shift);
+}
+
+namespace {
+
+qsizetype closeOf(const QList<Token>& t, qsizetype k, qsizetype e) {
+    int depth = 0;
+    for (qsizetype j = k; j < e; ++j) {
+        if (t[j].kind == TokenKind::LeftParen) {
+            ++depth;
+        } else if (t[j].kind == TokenKind::RightParen && --depth == 0) {
+            return j;
+        }
+    }
+    return e;
+}
+
+// [b, e) split at the commas of its own level.
+QList<std::pair<qsizetype, qsizetype>> splitCommas(const QList<Token>& t, qsizetype b,
+                                                   qsizetype e) {
+    QList<std::pair<qsizetype, qsizetype>> parts;
+    qsizetype start = b;
+    for (qsizetype k = b; k < e; ++k) {
+        if (t[k].kind == TokenKind::LeftParen) {
+            k = closeOf(t, k, e);
+        } else if (t[k].kind == TokenKind::Comma) {
+            parts.append({start, k});
+            start = k + 1;
+        }
+    }
+    parts.append({start, e});
+    return parts;
+}
+
+bool isDate(const QList<Token>& t, qsizetype b, qsizetype e, const DateField& field) {
+    while (e - b >= 2 && t[b].kind == TokenKind::LeftParen && closeOf(t, b, e) == e - 1) {
+        ++b;
+        --e;
+    }
+    if (b >= e) {
+        return false;
+    }
+    // Terms joined by + and -: a date is one date more than dates taken away.
+    struct Term {
+        qsizetype b, e;
+        int sign;
+    };
+    QList<Term> terms;
+    int sign = 1;
+    qsizetype start = b;
+    bool operand = false; // the token before ends an operand
+    for (qsizetype k = b; k < e; ++k) {
+        const Token& tok = t[k];
+        if (tok.kind == TokenKind::LeftParen) {
+            k = closeOf(t, k, e);
+            operand = true;
+        } else if (tok.isOperator(u"+") || tok.isOperator(u"-")) {
+            if (operand) {
+                terms.append({start, k, sign});
+                sign = tok.text == u"-"_s ? -1 : 1;
+                start = k + 1;
+                operand = false;
+            } else if (k == start) {
+                sign = tok.text == u"-"_s ? -sign : sign;
+                start = k + 1;
+            }
+        } else if (tok.kind == TokenKind::Operator && !tok.isOperator(u".") &&
+                   !tok.isOperator(u"!")) {
+            return false; // * / \ & or a comparison
+        } else if (tok.kind == TokenKind::Word && isKeyword(tok)) {
+            return false; // AND, OR, LIKE, ...
+        } else {
+            operand = tok.kind != TokenKind::Operator;
+        }
+    }
+    terms.append({start, e, sign});
+    if (terms.size() > 1) {
+        int dates = 0;
+        for (const Term& term : terms) {
+            dates += isDate(t, term.b, term.e, field) ? term.sign : 0;
+        }
+        return dates == 1;
+    }
+    if (sign < 0 || start >= e) {
+        return false;
+    }
+    b = start;
+    const Token& first = t[b];
+    if (first.kind == TokenKind::Date) {
+        return e - b == 1;
+    }
+    if (first.kind == TokenKind::Word && b + 1 < e && t[b + 1].kind == TokenKind::LeftParen &&
+        closeOf(t, b + 1, e) == e - 1) {
+        const QString f = first.text.toLower();
+        static const QStringList dateFunctions = {
+            u"dateadd"_s,    u"dateserial"_s, u"datevalue"_s, u"cdate"_s, u"cvdate"_s,
+            u"timeserial"_s, u"timevalue"_s,  u"now"_s,       u"date"_s,  u"time"_s};
+        if (dateFunctions.contains(f)) {
+            return true;
+        }
+        const auto args = splitCommas(t, b + 2, e - 1);
+        if (f == u"max"_s || f == u"min"_s || f == u"first"_s || f == u"last"_s || f == u"nz"_s) {
+            return isDate(t, args[0].first, args[0].second, field);
+        }
+        if (f == u"iif"_s && args.size() == 3) {
+            return isDate(t, args[1].first, args[1].second, field) &&
+                   isDate(t, args[2].first, args[2].second, field);
+        }
+        return false;
+    }
+    // A name, maybe qualified: t.d, [t]![d].
+    for (qsizetype k = b; k < e; ++k) {
+        const bool name = (k - b) % 2 == 0;
+        if (name ? (t[k].kind != TokenKind::Word && t[k].kind != TokenKind::Identifier)
+                 : !(t[k].isOperator(u".") || t[k].isOperator(u"!"))) {
+            return false;
+        }
+    }
+    return (e - b) % 2 == 1 && field && field(t[e - 1].text);
+}
+
+} // namespace
+
+DateColumns dateColumns(QStringView select, const DateField& isDateField) {
+    DateColumns out;
+    const QList<Token> t = tokenize(select);
+    if (t.isEmpty() || !t.first().isWord(u"SELECT")) {
+        return out;
+    }
+    qsizetype b = 1;
+    while (b < t.size()) {
+        if (t[b].isWord(u"DISTINCT") || t[b].isWord(u"DISTINCTROW")) {
+            ++b;
+        } else if (t[b].isWord(u"TOP") && b + 1 < t.size()) {
+            b += 2;
+        } else {
+            break;
+        }
+    }
+    qsizetype e = b;
+    while (e < t.size() && !t[e].isWord(u"FROM") && !t[e].isWord(u"INTO")) {
+        e = t[e].kind == TokenKind::LeftParen ? closeOf(t, e, t.size()) + 1 : e + 1;
+    }
+    bool star = false;
+    for (auto [ib, ie] : splitCommas(t, b, e)) {
+        if (ie > ib && t[ie - 1].isOperator(u"*")) {
+            star = true;
+        }
+        QString alias;
+        if (ie - ib >= 3 && t[ie - 2].isWord(u"AS")) {
+            alias = t[ie - 1].text.toLower();
+            ie -= 2;
+        }
+        const bool date = isDate(t, ib, ie, isDateField);
+        out.byPlace << date;
+        if (date && !alias.isEmpty()) {
+            out.names << alias;
+        }
+    }
+    if (star) {
+        out.byPlace.clear();
+    }
+    return out;
+}
+
+QStringList namesIn(QStringView sql) {
+    QStringList names;
+    for (const Token& tok : tokenize(sql)) {
+        if ((tok.kind == TokenKind::Word && !isKeyword(tok)) || tok.kind == TokenKind::Identifier) {
+            if (!names.contains(tok.text, Qt::CaseInsensitive)) {
+                names << tok.text;
+            }
+        }
+    }
+    return names;
 }
 
 QString translateExpression(QStringView criteria, const NameResolver& resolver) {

@@ -19,6 +19,10 @@ namespace {
     throw Error(Error::NoCurrentRecord, u"No hay ningún registro activo."_s);
 }
 
+[[noreturn]] void recordDeleted() {
+    throw Error(Error::RecordDeleted, u"El registro se ha eliminado."_s);
+}
+
 [[noreturn]] void readOnly() {
     throw Error(Error::ReadOnly,
                 u"No se puede actualizar. Base de datos u objeto de sólo lectura."_s);
@@ -125,14 +129,16 @@ void Recordset::movePrevious() {
     r.pos = r.seek(r.pos - 1, false);
 }
 
+// A deleted current row stays current until the next move: BOF and EOF keep
+// their values, even when it was the last row left.
 bool Recordset::eof() const {
     const RecordsetData& r = d();
-    return r.live() == 0 || r.pos >= r.size();
+    return !r.onDeleted() && (r.live() == 0 || r.pos >= r.size());
 }
 
 bool Recordset::bof() const {
     const RecordsetData& r = d();
-    return r.live() == 0 || r.pos < 0;
+    return !r.onDeleted() && (r.live() == 0 || r.pos < 0);
 }
 
 qint64 Recordset::recordCount() const {
@@ -190,7 +196,7 @@ void Recordset::setBookmark(const Bookmark& bookmark) {
         throw Error(3159, u"Marcador no válido."_s);
     }
     if (!r.fetch(bookmark.position)) {
-        throw Error(3167, u"El registro se ha eliminado."_s);
+        recordDeleted();
     }
     r.mode = EditMode::None;
     r.pos = bookmark.position;
@@ -313,8 +319,14 @@ double Recordset::number(const QString& name) const {
 }
 
 void RecordsetData::requireCurrent() {
-    if (!hasCurrent() || !fetch(pos)) {
+    if (onDeleted()) {
+        recordDeleted();
+    }
+    if (!hasCurrent()) {
         noCurrentRecord();
+    }
+    if (!fetch(pos)) {
+        recordDeleted(); // by another handle since it was reached
     }
 }
 

@@ -96,6 +96,8 @@ struct RecordsetData {
     void ownChangeInWindow(qint64 before, qint64 position);
     void markDeleted(qint64 position);
     bool hasCurrent() const { return pos >= 0 && pos < size() && !deleted[size_t(pos)]; }
+    // The current row was deleted (here or by another handle).
+    bool onDeleted() const { return pos >= 0 && pos < size() && deleted[size_t(pos)]; }
     void requireCurrent();
     // First readable row at or after p (forward) or at or before p (backward).
     qint64 seek(qint64 p, bool forward);

@@ -8,6 +8,7 @@
 #include "platform/db/RecordsetData.h"
 #include "platform/db/Schema.h"
 
+#include <optional>
 #include <sqlite3.h>
 
 using namespace Qt::StringLiterals;
@@ -177,8 +178,9 @@ void RecordsetData::open() {
         aliasSql = shape.alias.isEmpty() ? tableSql : quoteIdentifier(shape.alias);
         fromSql = tableSql + (shape.alias.isEmpty() ? QString() : u" AS "_s + aliasSql);
         listSql = jet::translateExpression(shape.list, resolver);
-        const QString rest = jet::translateExpression(shape.rest, resolver) +
-                             (shape.limit.isEmpty() ? QString() : u" LIMIT "_s + shape.limit);
+        const QString rest =
+            jet::translateExpression(shape.rest, resolver) +
+            (shape.limit.isEmpty() ? QString() : u' ' + jet::topLimit(sql, resolver));
         keysetSql = u"SELECT "_s + aliasSql + u".rowid "_s + rest;
         try {
             if (shape.orderByPosition) {
@@ -203,10 +205,12 @@ void RecordsetData::open() {
         fromSql = tableSql;
         listSql = u"*"_s;
         keysetSql = u"SELECT rowid FROM "_s + tableSql + u" ORDER BY rowid"_s;
-        c.selectInto(table, snapshotSql, params, true);
+        const jet::DateColumns dates = c.dateColumns(sql);
+        c.selectInto(table, snapshotSql, params, true, &dates);
         updatable = false;
     }
     changes = c.changeCounter(table);
+    std::optional<jet::DateColumns> dates; // read only when a column is computed
     // The columns, as the statement that reads one row gives them.
     fetchSql =
         u"SELECT "_s + listSql + u" FROM "_s + fromSql + u" WHERE "_s + aliasSql + u".rowid = ?"_s;
@@ -221,7 +225,10 @@ void RecordsetData::open() {
                 col.origin = text(sqlite3_column_origin_name(s, i));
             }
             if (!temporary && col.origin.isEmpty()) {
-                col.field.type = FieldType::Value;
+                if (!dates) {
+                    dates = c.dateColumns(sql);
+                }
+                col.field.type = dates->has(i, name) ? FieldType::Date : FieldType::Value;
             }
             byName.insert(name.toLower(), int(columns.size()));
             byExactName.insert(name, int(columns.size()));

@@ -243,11 +243,20 @@ QVariant convertForField(const Field& f, const QVariant& v) {
     case FieldType::Integer:
     case FieldType::Long: {
         const double d = toDouble(f, v);
-        if (!std::isfinite(d) || std::fabs(d) > 9.0e15) {
+        // Out of the type's range is refused here, as the value is assigned,
+        // not later when the row is written.
+        const double low = f.type == FieldType::Byte      ? 0.0
+                           : f.type == FieldType::Integer ? -32768.0
+                                                          : -2147483648.0;
+        const double high = f.type == FieldType::Byte      ? 255.0
+                            : f.type == FieldType::Integer ? 32767.0
+                                                           : 2147483647.0;
+        const double rounded = std::isfinite(d) ? vb::Round(d) : d;
+        if (!std::isfinite(d) || rounded < low || rounded > high) {
             throw Error(Error::NumericOverflow,
                         u"Desbordamiento del campo numérico '%1'."_s.arg(f.name));
         }
-        return QVariant(qlonglong(vb::Round(d)));
+        return QVariant(qlonglong(rounded));
     }
     case FieldType::Boolean:
         return QVariant(toDouble(f, v) != 0.0);

@@ -19,14 +19,18 @@ qsizetype Len(const QString& s) {
     return s.size();
 }
 
-QString Mid(const QString& s, qsizetype start, qsizetype length) {
+QString Mid(const QString& s, qsizetype start) {
     if (start < 1)
-        throw Error(Error::InvalidProcedureCall, u"Mid"_s);
-    if (length < -1)
         throw Error(Error::InvalidProcedureCall, u"Mid"_s);
     if (start > s.size())
         return QString();
-    return length == -1 ? s.mid(start - 1) : s.mid(start - 1, length);
+    return s.mid(start - 1);
+}
+
+QString Mid(const QString& s, qsizetype start, qsizetype length) {
+    if (length < 0)
+        throw Error(Error::InvalidProcedureCall, u"Mid"_s);
+    return Mid(s, start).left(length);
 }
 
 QString Left(const QString& s, qsizetype length) {

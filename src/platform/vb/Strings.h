@@ -9,7 +9,9 @@
 namespace vb {
 
 qsizetype Len(const QString& s);
-QString Mid(const QString& s, qsizetype start, qsizetype length = -1);
+// Mid(s, start) is the rest of the text; any negative length is Error 5.
+QString Mid(const QString& s, qsizetype start);
+QString Mid(const QString& s, qsizetype start, qsizetype length);
 QString Left(const QString& s, qsizetype length);
 QString Right(const QString& s, qsizetype length);
 

@@ -40,6 +40,11 @@ TEST_F(FederacionDatos, NameSearchMatchesAnywhereAndTakesQuotesAsText) {
     EXPECT_EQ(federaciones::buscarNombreFederacion(state(), u"sur"_s), u"Federacion del Sur"_s);
     EXPECT_EQ(federaciones::buscarNombreFederacion(state(), u"d'a"_s), u"Fed d'Aragon"_s);
     EXPECT_EQ(federaciones::buscarNombreFederacion(state(), u"norte"_s), QString());
+    // Pattern signs typed in the search are letters.
+    fed(u"3"_s, u"Fed [Norte] #1"_s);
+    EXPECT_EQ(federaciones::buscarNombreFederacion(state(), u"["_s), u"Fed [Norte] #1"_s);
+    EXPECT_EQ(federaciones::buscarNombreFederacion(state(), u"#1"_s), u"Fed [Norte] #1"_s);
+    EXPECT_EQ(federaciones::buscarNombreFederacion(state(), u"S?r"_s), QString());
 }
 
 TEST_F(FederacionDatos, RecordIsStoredInUpperCaseAndModifyKeepsTheCode) {

@@ -83,6 +83,19 @@ TEST(Collation, LikeUsesTheEngineWildcards) {
     }
 }
 
+TEST(Collation, TypedTextsMatchLiterally) {
+    for (const char16_t* typed : {u"a*b", u"[x", u"50#?", u"!]-"}) {
+        const QString text = QStringView(typed).toString();
+        EXPECT_TRUE(collation::like(QString(text + u"tail"_s), collation::likeStartsWith(text)))
+            << text.toStdString();
+        EXPECT_TRUE(collation::like(text, collation::likeLiteral(text))) << text.toStdString();
+    }
+    EXPECT_FALSE(collation::like(u"aXb"_s, collation::likeLiteral(u"a?b")));
+    EXPECT_FALSE(collation::like(u"501"_s, collation::likeLiteral(u"50#")));
+    EXPECT_FALSE(collation::like(u"xa"_s, collation::likeStartsWith(u"a")));
+    EXPECT_TRUE(collation::like(u"ÁLAMO"_s, collation::likeStartsWith(u"ála")));
+}
+
 TEST(Collation, SortsInSpanishOrder) {
     QStringList words = {u"oso"_s, u"Ñandú"_s, u"nube"_s,  u"Álamo"_s, u"zorro"_s, u"alba"_s,
                          u"10"_s,  u"2"_s,     u"abeto"_s, u"Nadal"_s, u"alamo"_s};

@@ -208,7 +208,7 @@ TEST_F(DatabaseTest, BooleansAndDatesAreStoredAsTheEngineDid) {
     db.execute(u"insert into socios (slicencia, sactivo, salta) values ('2', False, "
                u"#12/31/2025#)"_s);
     db::Recordset raw = db.openRecordset(
-        u"select sactivo + 0 as b, salta + 0 as d from socios order by slicencia"_s);
+        u"select sactivo + 0 as b, cdbl(salta) as d from socios order by slicencia"_s);
     EXPECT_EQ(raw[u"b"_s].toInt(), -1);
     EXPECT_DOUBLE_EQ(raw[u"d"_s].toDouble(), 46022.4375);
     raw.moveNext();

@@ -60,15 +60,15 @@ TEST_F(FunctionsTest, EachFunctionFollowsTheValueRules) {
         {u"CInt(3.5)", 4},
         {u"CStr(n)", u"2,5"_s},
         {u"Str(3)", u" 3"_s},
-        {u"CDate('31/12/2025')", 46022.0},
-        {u"DateValue(d)", 46151},
+        {u"CDate('31/12/2025')", QDateTime(QDate(2025, 12, 31), QTime(0, 0))},
+        {u"DateValue(d)", QDateTime(QDate(2026, 5, 9), QTime(0, 0))},
         {u"Year(d)", 2026},
         {u"Month(d)", 5},
         {u"Day(d)", 9},
-        {u"Date()", 46152},
-        {u"Now()", 46152.0 + 10.0 / 24.0},
-        {u"DateSerial(2026, 13, 1)", 46388},
-        {u"DateAdd('d', 1, d)", 46152.0 + 18.5 / 24.0},
+        {u"Date()", QDateTime(QDate(2026, 5, 10), QTime(0, 0))},
+        {u"Now()", QDateTime(QDate(2026, 5, 10), QTime(10, 0))},
+        {u"DateSerial(2026, 13, 1)", QDateTime(QDate(2027, 1, 1), QTime(0, 0))},
+        {u"DateAdd('d', 1, d)", QDateTime(QDate(2026, 5, 10), QTime(18, 30))},
         {u"DateDiff('d', d, Date())", 1},
         {u"DateDiff('m', #12/31/2025#, d)", 5},
         {u"Date() - d < 1", 1},
@@ -82,6 +82,8 @@ TEST_F(FunctionsTest, EachFunctionFollowsTheValueRules) {
             EXPECT_NEAR(got.toDouble(), c.expected.toDouble(), 1e-9)
                 << QStringView(c.expr).toString().toStdString();
         } else {
+            EXPECT_EQ(got.typeId(), c.expected.typeId())
+                << QStringView(c.expr).toString().toStdString();
             EXPECT_EQ(got.toString(), c.expected.toString())
                 << QStringView(c.expr).toString().toStdString();
             EXPECT_EQ(got.isValid(), c.expected.isValid())

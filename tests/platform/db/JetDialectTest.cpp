@@ -108,10 +108,81 @@ TEST_F(JetDialectTest, OrderGroupAndDistinctCompareAsTheEngine) {
 
 TEST_F(JetDialectTest, TopAndMissingBlanks) {
     EXPECT_EQ(codes(u"SELECT TOP 2 * FROM club ORDER BY cnum DESC"_s), u"03 05"_s);
+    // Rows tied with the last one on the order are all kept (05 and 06 share a date).
+    const struct {
+        const char16_t* sql;
+        db::Params params;
+        const char16_t* codes; // in code order
+    } ties[] = {
+        {u"SELECT TOP 1 * FROM club ORDER BY cfecha DESC", {}, u"05 06"},
+        {u"select top 2 * from club order by cfecha desc, ccodigo", {}, u"05 06"},
+        {u"select top 1 * from club order by cfecha desc, ccodigo", {}, u"05"},
+        {u"select top 3 ccodigo, cfecha + 1 as f from club where cnum > ? order by f desc",
+         {5},
+         u"01 05 06"},
+        {u"select top 1 ccodigo, cfecha from club order by 2 desc", {}, u"05 06"},
+        {u"select top 1 c.ccodigo from club c inner join club d on c.ccodigo = d.ccodigo where "
+         u"c.cnum > ? order by c.cfecha desc",
+         {5},
+         u"05 06"},
+        {u"select * from club where cnum > ? and ccodigo in (select top 1 ccodigo from club "
+         u"where cnum < ? order by cfecha desc) order by ccodigo",
+         {6, 100},
+         u"05 06"},
+    };
+    for (const auto& c : ties) {
+        const QString sql = QStringView(c.sql).toString();
+        QStringList got = codes(sql, c.params).split(u' ');
+        got.sort();
+        EXPECT_EQ(got.join(u' '), QStringView(c.codes).toString()) << sql.toStdString();
+    }
+    EXPECT_EQ(db.execute(u"select top 1 ccodigo into ultimos from club order by cfecha desc"_s), 2);
     EXPECT_EQ(codes(u"select * from club where ccodigo = '01'order by ccodigo"_s), u"01"_s);
     EXPECT_EQ(codes(u"select * from club where ccodigo in (select top 1 ccodigo from club "
                     u"order by ccodigo desc)"_s),
               u"06"_s);
+}
+
+TEST_F(JetDialectTest, ComputedDatesStayDates) {
+    const struct {
+        const char16_t* expression;
+        bool date;
+    } cases[] = {
+        {u"cfecha + 1", true},
+        {u"1 + [club].cfecha", true},
+        {u"(cfecha - cnum)", true},
+        {u"-cnum + cfecha", true},
+        {u"DateAdd('d', 1, cfecha)", true},
+        {u"DateSerial(2025, 1, 16)", true},
+        {u"IIf(cnum > 0, cfecha, cfecha + 1)", true},
+        {u"Nz(cfecha, #1/1/2025#)", true},
+        {u"cfecha - cfecha", false},
+        {u"cfecha * 1", false},
+        {u"cnum + 1", false},
+        {u"Year(cfecha)", false},
+        {u"IIf(cnum > 0, cfecha, 0)", false},
+    };
+    db.execute(u"create table otra (ccodigo text(4))"_s);
+    db.execute(u"insert into otra values ('01')"_s);
+    for (const auto& c : cases) {
+        const QString e = QStringView(c.expression).toString();
+        db::Recordset rs = db.openRecordset(u"select "_s + e +
+                                            u" as v, cnum from club where "
+                                            u"ccodigo = '01'"_s);
+        EXPECT_EQ(rs[u"v"_s].typeId() == QMetaType::QDateTime, c.date) << e.toStdString();
+        db::Recordset joined = db.openRecordset(
+            u"select "_s + e + u" from club inner join otra on club.ccodigo = otra.ccodigo"_s);
+        EXPECT_EQ(joined.value(0).typeId() == QMetaType::QDateTime, c.date) << e.toStdString();
+    }
+    db::Recordset rs = db.openRecordset(u"select cfecha + 1 as v from club where ccodigo = '01'"_s);
+    EXPECT_EQ(rs[u"v"_s].toDateTime(), QDateTime(QDate(2025, 1, 16), QTime(0, 0)));
+    db::Recordset totals =
+        db.openRecordset(u"select max(cfecha), min(cfecha) as primera, max(cnum) from club"_s);
+    EXPECT_EQ(totals.value(0).toDateTime().date(), QDate(2025, 3, 3));
+    EXPECT_EQ(totals[u"primera"_s].toDateTime().date(), QDate(2024, 12, 31));
+    EXPECT_EQ(totals.value(2).typeId() == QMetaType::QDateTime, false);
+    db.execute(u"select ccodigo, max(cfecha) as ultima into fechas from club group by ccodigo"_s);
+    EXPECT_EQ(db.tableDef(u"fechas"_s).field(u"ultima"_s).type, db::FieldType::Date);
 }
 
 TEST_F(JetDialectTest, TranslationOfEachDialectConstruct) {

@@ -13,6 +13,10 @@ protected:
     void SetUp() override {
         db.execute(u"create table socios (slicencia text(10), snombre text(30), sclub text(4), "
                    u"sedad short)"_s);
+        fill();
+    }
+
+    void fill() {
         const char16_t* names[] = {u"Ana", u"Bea", u"Carlos", u"Dámaso", u"Elena"};
         for (int i = 0; i < 5; ++i) {
             db.execute(u"insert into socios values (?, ?, ?, ?)"_s,
@@ -147,13 +151,17 @@ TEST_F(RecordsetTest, AddEditAndDeleteThroughTheRecordset) {
     rs.update();
     rs.edit();
     EXPECT_DB_ERROR(rs.setValue(u"sedad"_s, u"abc"_s), 3421);
-    rs.setValue(u"sedad"_s, 40000);
-    EXPECT_DB_ERROR(rs.update(), Error::NumericOverflow);
+    // A number beyond the field's type is refused as it is assigned, like a long text.
+    for (const QVariant& wide : {QVariant(40000), QVariant(-32768.6), QVariant(u"1e10"_s)}) {
+        EXPECT_DB_ERROR(rs.setValue(u"sedad"_s, wide), Error::NumericOverflow);
+    }
+    rs.setValue(u"sedad"_s, -32767.6);
+    EXPECT_EQ(rs[u"sedad"_s].toInt(), -32768);
     rs.cancelUpdate();
 
     rs.moveNext(); // Carlos
     rs.deleteRecord();
-    EXPECT_DB_ERROR(rs.value(u"snombre"_s), Error::NoCurrentRecord);
+    EXPECT_DB_ERROR(rs.value(u"snombre"_s), Error::RecordDeleted);
     EXPECT_EQ(rs.recordCount(), 3);
     rs.moveNext();
     EXPECT_EQ(rs.text(u"snombre"_s), u"Elena"_s);
@@ -164,6 +172,41 @@ TEST_F(RecordsetTest, AddEditAndDeleteThroughTheRecordset) {
     Recordset check =
         db.openRecordset(u"select * from socios where sclub = 'C1' order by snombre"_s);
     EXPECT_EQ(walk(check), u"Ana María,Elena"_s); // Aaron has no club
+}
+
+TEST_F(RecordsetTest, DeleteAndMoveNextEmptiesATable) {
+    db.execute(u"delete from socios"_s);
+    for (const char16_t* source : {u"socios", u"select * from socios order by snombre desc"}) {
+        fill();
+        Recordset rs = db.openRecordset(QStringView(source).toString());
+        int deleted = 0;
+        while (!rs.eof()) {
+            rs.deleteRecord();
+            ++deleted;
+            // The deleted row stays current until the next move, the last one too.
+            EXPECT_FALSE(rs.eof());
+            EXPECT_FALSE(rs.bof());
+            EXPECT_DB_ERROR(rs.value(u"snombre"_s), Error::RecordDeleted);
+            EXPECT_DB_ERROR(rs.edit(), Error::RecordDeleted);
+            EXPECT_DB_ERROR(rs.deleteRecord(), Error::RecordDeleted);
+            rs.moveNext();
+        }
+        EXPECT_EQ(deleted, 5);
+        EXPECT_TRUE(rs.bof());
+        EXPECT_EQ(rs.recordCount(), 0);
+        EXPECT_DB_ERROR(rs.moveNext(), Error::NoCurrentRecord);
+        EXPECT_EQ(db.openRecordset(u"socios"_s).recordCount(), 0);
+    }
+    // Backwards from the end, the same.
+    fill();
+    Recordset rs = db.openRecordset(u"socios"_s);
+    rs.moveLast();
+    while (!rs.bof()) {
+        rs.deleteRecord();
+        rs.movePrevious();
+    }
+    EXPECT_TRUE(rs.eof());
+    EXPECT_EQ(rs.recordCount(), 0);
 }
 
 TEST_F(RecordsetTest, FindNextLoopWithEditsSeesEachRowOnce) {

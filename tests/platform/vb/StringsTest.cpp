@@ -30,6 +30,7 @@ TEST(TextFunctions, MidLeftRightCountFromOneAndStopAtTheEnd) {
 TEST(TextFunctions, PositionsOutOfRangeAreInvalidCalls) {
     EXPECT_EQ(errorOf([] { vb::Mid(u"abc"_s, 0, 1); }), vb::Error::InvalidProcedureCall);
     EXPECT_EQ(errorOf([] { vb::Mid(u"abc"_s, 1, -2); }), vb::Error::InvalidProcedureCall);
+    EXPECT_EQ(errorOf([] { vb::Mid(u"abc"_s, 1, -1); }), vb::Error::InvalidProcedureCall);
     EXPECT_EQ(errorOf([] { vb::Left(u"abc"_s, -1); }), vb::Error::InvalidProcedureCall);
     EXPECT_EQ(errorOf([] { vb::Right(u"abc"_s, -1); }), vb::Error::InvalidProcedureCall);
     EXPECT_EQ(errorOf([] { vb::InStr(0, u"abc"_s, u"a"_s); }), vb::Error::InvalidProcedureCall);
