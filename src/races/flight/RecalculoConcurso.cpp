@@ -1,0 +1,333 @@
+#include "app/ProgramState.h"
+#include "platform/db/Database.h"
+#include "platform/db/Error.h"
+#include "platform/vb/Error.h"
+#include "platform/vb/Numbers.h"
+#include "platform/vb/Strings.h"
+#include "races/flight/ActualizarConcurso.h"
+#include "races/flight/GruposSocio.h"
+#include "races/flight/TiempoVuelo.h"
+
+#include <QHash>
+#include <QSet>
+#include <cmath>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace flight {
+
+bool esFederacion(const QString& tipoInstalacion) {
+    return tipoInstalacion.startsWith(u'F');
+}
+
+ParametrosRecalculo parametrosRecalculo(const ProgramState& state, const QString& codigo) {
+    ParametrosRecalculo p;
+    p.codigo = codigo;
+    if (state.rsConfig.isOpen() && !state.rsConfig.eof()) {
+        p.ano = static_cast<int>(vb::Val(state.rsConfig.text(u"confano"_s)));
+        p.comunidad = state.rsConfig.text(u"comunidad"_s);
+        p.zczs = state.rsConfig.text(u"zczs"_s);
+    }
+    p.federacion = esFederacion(state.TipoInstalacion);
+    return p;
+}
+
+QString mensajeClubSinCondiciones() {
+    return u"Falta las condiciones del Club"_s;
+}
+
+namespace {
+
+struct Club {
+    QString ntipo;
+    QString czona;
+};
+
+struct Socio {
+    QString sclub;
+    double sordenada = 0;
+    double sabcisa = 0;
+    SocioGrupos grupos;
+};
+
+struct Condiciones {
+    db::Bookmark marca;
+    QString cesta;
+    QString remar;
+};
+
+// A race row as the run reads it, and what it will write.
+struct Fila {
+    QString socio, club, anilla, comprobacion, dia, cesta, nreloj;
+    bool desigcNulo = false;
+    double desviacion1 = 0, desviacion2 = 0, distancia = 0;
+};
+
+struct Carrera {
+    HorarioConcurso horario;
+    QString mcampto, nsector, conasofe, coadujov;
+    double coordenada = 0, coabcisa = 0;
+};
+
+Carrera leerCarrera(db::Database& pal, const QString& codigo) {
+    db::Recordset rs = pal.openRecordset(u"select * from concurso where cocodigo = ?"_s, {codigo});
+    if (rs.eof()) {
+        throw db::Error(db::Error::NoCurrentRecord, u"No existe el Concurso "_s + codigo);
+    }
+    Carrera c;
+    c.horario.suelta = rs.text(u"cosuelta"_s);
+    c.horario.amanecer = rs.text(u"coamanecer"_s);
+    c.horario.atardecer = rs.text(u"coatardecer"_s);
+    c.horario.dias = rs.number(u"codias"_s);
+    c.mcampto = rs.text(u"mcampto"_s);
+    c.nsector = rs.text(u"nsector"_s);
+    c.conasofe = rs.text(u"conasofe"_s);
+    c.coadujov = rs.text(u"coadujov"_s);
+    c.coordenada = rs.number(u"coordenada"_s);
+    c.coabcisa = rs.number(u"coabcisa"_s);
+    return c;
+}
+
+// The licence a federation looks a member up by: in an ordinary club a
+// licence that is no number loses its letter, and the dash after it.
+QString claveLicencia(const QString& socio, bool federacion, const Club* club) {
+    const QString lic = vb::Trim(socio);
+    if (federacion && club != nullptr && club->ntipo.startsWith(u'N') && !vb::IsNumeric(lic)) {
+        return vb::Mid(lic, 2, 1) == u"-" ? vb::Mid(lic, 3) : vb::Mid(lic, 2);
+    }
+    return lic;
+}
+
+} // namespace
+
+namespace Concurso1 {
+
+ResultadoRecalculo ActualizarConcurso(db::Database& pal, const ParametrosRecalculo& p,
+                                      const Progreso& progreso) {
+    ResultadoRecalculo r;
+    pal.begin();
+    try {
+        const Carrera carrera = leerCarrera(pal, p.codigo);
+
+        QHash<QString, Club> clubes;
+        for (db::Recordset rs = pal.openRecordset(u"select ccodigo, ntipo, czona from club"_s);
+             !rs.eof(); rs.moveNext()) {
+            const QString k = claveTexto(rs.text(u"ccodigo"_s));
+            if (!clubes.contains(k)) {
+                clubes.insert(k, {rs.text(u"ntipo"_s), rs.text(u"czona"_s)});
+            }
+        }
+        QHash<QString, Socio> socios;
+        for (db::Recordset rs = pal.openRecordset(u"select * from socios"_s); !rs.eof();
+             rs.moveNext()) {
+            const QString k = claveTexto(vb::Trim(rs.text(u"slicencia"_s)));
+            if (!socios.contains(k)) {
+                socios.insert(k, {rs.text(u"sclub"_s), rs.number(u"sordenada"_s),
+                                  rs.number(u"sabcisa"_s), leerSocioGrupos(rs)});
+            }
+        }
+
+        db::Recordset filas = pal.openRecordset(
+            u"select * from coldeta where codigo = ? order by club, socio"_s, {p.codigo});
+        std::vector<Fila> leidas;
+        QHash<QString, int> porSocio;
+        for (; !filas.eof(); filas.moveNext()) {
+            Fila f;
+            f.socio = filas.text(u"socio"_s);
+            f.club = filas.text(u"club"_s);
+            f.anilla = filas.text(u"anilla"_s);
+            f.comprobacion = filas.text(u"comprobacion"_s);
+            f.dia = filas.text(u"dia"_s);
+            f.cesta = filas.text(u"cesta"_s);
+            f.nreloj = filas.text(u"nreloj"_s);
+            f.desigcNulo = filas.value(u"desigc"_s).isNull();
+            f.desviacion1 = filas.number(u"desviacion1"_s);
+            f.desviacion2 = filas.number(u"desviacion2"_s);
+            f.distancia = filas.number(u"distancia"_s);
+            ++porSocio[claveTexto(f.socio)];
+            leidas.push_back(std::move(f));
+        }
+        const int total = static_cast<int>(leidas.size());
+        r.filas = total;
+
+        // Members and basket counts: each row's member gives it its club.
+        const bool vaciarDesigc = p.ano > 2017 && p.comunidad != u"Brezalia";
+        for (Fila& f : leidas) {
+            const auto s = socios.constFind(claveTexto(vb::Trim(f.socio)));
+            if (s != socios.cend()) {
+                f.club = s->sclub;
+            }
+        }
+
+        // Club tallies into the race's conditions; a club without any gets a new row.
+        struct Tally {
+            QString club;
+            QSet<QString> socios;
+            int palomas = 0;
+        };
+        QList<QString> ordenClubes;
+        QHash<QString, Tally> tallies;
+        for (const Fila& f : leidas) {
+            const QString club = vb::Trim(f.club);
+            const QString k = claveTexto(club);
+            auto it = tallies.find(k);
+            if (it == tallies.end()) {
+                it = tallies.insert(k, {club, {}, 0});
+                ordenClubes.append(k);
+            }
+            it->socios.insert(claveTexto(f.socio));
+            ++it->palomas;
+        }
+        QHash<QString, Condiciones> condiciones;
+        {
+            db::Recordset pc = pal.openRecordset(
+                u"select * from palclub where pcccodigo = ? order by pcclub"_s, {p.codigo});
+            QHash<QString, db::Bookmark> porClub;
+            for (; !pc.eof(); pc.moveNext()) {
+                const QString k = claveTexto(vb::Trim(pc.text(u"pcclub"_s)));
+                if (!porClub.contains(k)) {
+                    porClub.insert(k, pc.bookmark());
+                }
+            }
+            for (const QString& k : ordenClubes) {
+                const Tally& t = tallies[k];
+                if (const auto b = porClub.constFind(k); b != porClub.cend()) {
+                    pc.setBookmark(*b);
+                    pc.edit();
+                } else {
+                    pc.addNew();
+                    pc.setValue(u"pcccodigo"_s, p.codigo);
+                    pc.setValue(u"pcclub"_s, t.club);
+                    pc.setValue(u"pctice"_s, u"10:00"_s);
+                    pc.setValue(u"pcrema"_s, u"48:00"_s);
+                }
+                pc.setValue(u"pcnsocio"_s, static_cast<int>(t.socios.size()));
+                pc.setValue(u"pcpaloma"_s, t.palomas);
+                pc.update();
+            }
+            pc.requery();
+            for (; !pc.eof(); pc.moveNext()) {
+                const QString k = claveTexto(pc.text(u"pcclub"_s));
+                if (!condiciones.contains(k)) {
+                    condiciones.insert(k, {{}, pc.text(u"pctice"_s), pc.text(u"pcrema"_s)});
+                }
+            }
+        }
+
+        // Each row computed and written once.
+        Avance avance(progreso, total + 1);
+        filas.moveFirst();
+        for (int i = 0; i < total; ++i, filas.moveNext()) {
+            Fila& f = leidas[static_cast<size_t>(i)];
+            filas.edit();
+            filas.setValue(u"palenv"_s, porSocio.value(claveTexto(f.socio)));
+            filas.setValue(u"club"_s, f.club);
+            if (vaciarDesigc && f.desigcNulo) {
+                filas.setValue(u"desigc"_s, QString());
+            }
+            if (vb::Mid(f.anilla, 4, 1) == u"-") {
+                filas.setValue(u"anilla"_s, vb::Trim(vb::Left(f.anilla, 3) + vb::Mid(f.anilla, 5)));
+            }
+            if (f.comprobacion == u" " || f.comprobacion == u"00:00:00" ||
+                f.comprobacion == u"  :  :  ") {
+                f.comprobacion.clear();
+                filas.setValue(u"comprobacion"_s, QString());
+                filas.setValue(u"dia"_s, QString());
+            }
+            if (vb::Trim(f.cesta).isEmpty()) {
+                filas.setValue(u"cesta"_s, u"0"_s);
+            }
+
+            const QString clubFila = vb::Trim(f.club);
+            const auto club = clubes.constFind(claveTexto(clubFila));
+            const Club* c = club != clubes.cend() ? &*club : nullptr;
+            const auto s =
+                socios.constFind(claveTexto(vb::Trim(claveLicencia(f.socio, p.federacion, c))));
+            const Socio* socio = s != socios.cend() ? &*s : nullptr;
+
+            EntradaGrupos e;
+            e.ano = p.ano;
+            e.mcampto = carrera.mcampto;
+            e.nsector = carrera.nsector;
+            e.zczs = p.zczs;
+            if (socio != nullptr) {
+                e.socio = &socio->grupos;
+                if (const auto zc = clubes.constFind(claveTexto(socio->sclub));
+                    zc != clubes.cend()) {
+                    e.zonaClub = zc->czona;
+                }
+            }
+            const Grupos g = CalcularGruposSocio(ReglaGrupos::Recalculo, e);
+            filas.setValue(u"grupon"_s, g.n);
+            filas.setValue(u"grupor"_s, g.r);
+            filas.setValue(u"grupos"_s, g.s);
+
+            HorarioConcurso h = carrera.horario;
+            if (const auto cond = condiciones.constFind(claveTexto(clubFila));
+                cond != condiciones.cend()) {
+                h.cesta = cond->cesta;
+                h.remar = cond->remar;
+            } else {
+                h.cesta = u"12:00"_s;
+                h.remar = u"48:00"_s;
+            }
+
+            double distancia = f.distancia;
+            if (socio != nullptr && socio->sordenada > 0 && socio->sabcisa > 0) {
+                distancia = std::hypot(carrera.coordenada - socio->sordenada,
+                                       carrera.coabcisa - socio->sabcisa);
+            }
+            double tireal = 0;
+            double velocidad = 0;
+            if (!f.comprobacion.isEmpty()) {
+                double llegada = 0;
+                try {
+                    llegada = minutosLlegada(f.comprobacion, LecturaLlegada::Estricta);
+                } catch (const vb::Error&) {
+                    throw vb::Error(vb::Error::TypeMismatch,
+                                    u"hora de llegada \"%1\" de la anilla %2"_s.arg(
+                                        f.comprobacion, vb::Trim(f.anilla)));
+                }
+                const Vuelo v = calcularVuelo(
+                    prepararHorasConcurso(h), llegada, f.dia,
+                    desviacionDelReloj(f.nreloj, f.desviacion1, f.desviacion2), distancia);
+                tireal = v.tiempoGuardado;
+                velocidad = v.velocidadGuardada;
+                if (v.tiempoNoPositivo) {
+                    ++r.tiemposNoPositivos;
+                }
+            } else {
+                filas.setValue(u"veinte"_s, QString());
+                filas.setValue(u"dia"_s, QString());
+                filas.setValue(u"coeficiente"_s, 0);
+                filas.setValue(u"provi"_s, 0);
+                filas.setValue(u"desid"_s, QString());
+                filas.setValue(u"desip"_s, QString());
+                filas.setValue(u"desir"_s, QString());
+            }
+            filas.setValue(u"distancia"_s, distancia);
+            filas.setValue(u"velocidad"_s, velocidad);
+            filas.setValue(u"tireal"_s, tireal);
+            filas.setValue(u"nasofe"_s, carrera.conasofe);
+            filas.setValue(u"adujov"_s, carrera.coadujov);
+            filas.setValue(u"mcampto"_s, carrera.mcampto);
+            filas.update();
+            avance.paso(i + 1);
+        }
+
+        pal.execute(u"update concurso set copalreales = ? where cocodigo = ?"_s, {total, p.codigo});
+        pal.commit();
+        avance.paso(total + 1);
+    } catch (const std::exception& e) {
+        pal.rollback();
+        r = ResultadoRecalculo{};
+        r.ok = false;
+        r.error = textoDeError(e);
+    }
+    return r;
+}
+
+} // namespace Concurso1
+
+} // namespace flight

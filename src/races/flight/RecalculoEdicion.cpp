@@ -1,0 +1,120 @@
+#include "platform/db/Database.h"
+#include "platform/db/Error.h"
+#include "platform/vb/Numbers.h"
+#include "platform/vb/Strings.h"
+#include "races/flight/ActualizarConcurso.h"
+#include "races/flight/TiempoVuelo.h"
+
+#include <QHash>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace flight::Concursos {
+
+ResultadoRecalculo ActualizarConcurso(db::Database& pal, const QString& codigo,
+                                      const Progreso& progreso) {
+    ResultadoRecalculo r;
+    pal.begin();
+    try {
+        db::Recordset rc =
+            pal.openRecordset(u"select * from concurso where cocodigo = ?"_s, {codigo});
+        if (rc.eof()) {
+            throw db::Error(db::Error::NoCurrentRecord, u"No existe el Concurso "_s + codigo);
+        }
+        HorarioConcurso horario;
+        horario.suelta = rc.text(u"cosuelta"_s);
+        horario.amanecer = rc.text(u"coamanecer"_s);
+        horario.atardecer = rc.text(u"coatardecer"_s);
+        horario.dias = vb::Round(rc.number(u"codias"_s));
+        const double coordenada = rc.number(u"coordenada"_s);
+        const double coabcisa = rc.number(u"coabcisa"_s);
+        const QString conasofe = rc.text(u"conasofe"_s);
+        const QString coadujov = rc.text(u"coadujov"_s);
+        const QString mcampto = rc.text(u"mcampto"_s);
+
+        struct Condiciones {
+            QString cesta, remar;
+        };
+        QHash<QString, Condiciones> condiciones;
+        for (db::Recordset pc = pal.openRecordset(
+                 u"select * from palclub where pcccodigo = ? order by pcclub"_s, {codigo});
+             !pc.eof(); pc.moveNext()) {
+            const QString k = claveTexto(pc.text(u"pcclub"_s));
+            if (!condiciones.contains(k)) {
+                condiciones.insert(k, {pc.text(u"pctice"_s), pc.text(u"pcrema"_s)});
+            }
+        }
+
+        db::Recordset filas = pal.openRecordset(
+            u"select * from coldeta where codigo = ? order by club, socio"_s, {codigo});
+        const int total = static_cast<int>(filas.recordCount());
+        r.filas = total;
+        Avance avance(progreso, total + 1);
+        for (int i = 0; !filas.eof(); ++i, filas.moveNext()) {
+            QString comprobacion = filas.text(u"comprobacion"_s);
+            const bool blanco = comprobacion == u" ";
+            if (blanco) {
+                comprobacion.clear();
+            }
+            // Every club without conditions is named once, arrived or not; it
+            // computes with the defaults a new club row gets, never another club's.
+            const QString club = vb::Trim(filas.text(u"club"_s));
+            HorarioConcurso h = horario;
+            if (const auto c = condiciones.constFind(claveTexto(club)); c != condiciones.cend()) {
+                h.cesta = c->cesta;
+                h.remar = c->remar;
+            } else {
+                h.cesta = u"12:00"_s;
+                h.remar = u"48:00"_s;
+                if (!condiciones.isEmpty() && !r.clubesSinCondiciones.contains(club)) {
+                    r.clubesSinCondiciones.append(club);
+                }
+            }
+            const double llegada = minutosLlegada(comprobacion, LecturaLlegada::SegundosDosCifras);
+            if (llegada <= 0) {
+                if (blanco) {
+                    filas.edit();
+                    filas.setValue(u"comprobacion"_s, QString());
+                    filas.update();
+                }
+                avance.paso(i + 1);
+                continue;
+            }
+            double distancia = filas.number(u"distancia"_s);
+            const double ordenadas = filas.number(u"ordenadas"_s);
+            const double abcisas = filas.number(u"abcisas"_s);
+            if (ordenadas > 0 && abcisas > 0) {
+                distancia = std::hypot(coabcisa - abcisas, coordenada - ordenadas);
+            }
+            const double desviacion =
+                desviacionDelReloj(filas.text(u"nreloj"_s), filas.number(u"desviacion1"_s),
+                                   filas.number(u"desviacion2"_s));
+            const Vuelo v = calcularVuelo(prepararHorasConcurso(h), llegada, filas.text(u"dia"_s),
+                                          desviacion, distancia);
+            if (v.tiempoNoPositivo) {
+                ++r.tiemposNoPositivos;
+            }
+            filas.edit();
+            filas.setValue(u"velocidad"_s, v.velocidadGuardada);
+            filas.setValue(u"tireal"_s, v.tiempoGuardado);
+            filas.setValue(u"nasofe"_s, conasofe);
+            filas.setValue(u"adujov"_s, coadujov);
+            filas.setValue(u"mcampto"_s, mcampto);
+            filas.setValue(u"distancia"_s, distancia);
+            filas.update();
+            avance.paso(i + 1);
+        }
+        pal.execute(u"update concurso set copalreales = ? where cocodigo = ?"_s, {total, codigo});
+        pal.commit();
+        avance.paso(total + 1);
+    } catch (const std::exception& e) {
+        pal.rollback();
+        r = ResultadoRecalculo{};
+        r.ok = false;
+        r.error = textoDeError(e);
+    }
+    return r;
+}
+
+} // namespace flight::Concursos
