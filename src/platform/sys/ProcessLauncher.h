@@ -21,6 +21,10 @@ public:
     // Whether the program is there to be started (a file path, or a name found
     // on the search path).
     virtual bool exists(const QString& program) const = 0;
+    // Opens a document with the program the desktop associates with its kind
+    // (a workbook with the spreadsheet program) and returns at once; false when
+    // there is no such program or it could not start.
+    virtual bool openDocument(const QString& path) = 0;
 };
 
 } // namespace sys

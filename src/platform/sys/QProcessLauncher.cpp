@@ -1,9 +1,11 @@
 #include "platform/sys/QProcessLauncher.h"
 
+#include <QDesktopServices>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QUrl>
 
 namespace sys {
 
@@ -48,6 +50,10 @@ bool QProcessLauncher::exists(const QString& program) const {
         return QFileInfo(program).isFile();
     }
     return !QStandardPaths::findExecutable(program).isEmpty();
+}
+
+bool QProcessLauncher::openDocument(const QString& path) {
+    return QFileInfo(path).isFile() && QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
 } // namespace sys

@@ -11,6 +11,7 @@ public:
     std::optional<int> run(const QString& program, const QStringList& arguments = {},
                            const QString& workingFolder = {}) override;
     bool exists(const QString& program) const override;
+    bool openDocument(const QString& path) override;
 };
 
 } // namespace sys

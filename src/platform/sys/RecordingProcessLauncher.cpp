@@ -23,4 +23,12 @@ std::optional<int> RecordingProcessLauncher::run(const QString& program,
     return it.value();
 }
 
+bool RecordingProcessLauncher::openDocument(const QString& path) {
+    Call call;
+    call.program = path;
+    call.document = true;
+    calls_.append(call);
+    return documentHandler_;
+}
+
 } // namespace sys

@@ -16,10 +16,13 @@ public:
         QStringList arguments;
         QString workingFolder;
         bool waited = false;
+        bool document = false; // a document handed to the desktop's handler
     };
 
     // Declares `program` installed; a waited run of it ends with `exitCode`.
     void install(const QString& program, int exitCode = 0);
+    // Declares that the desktop has a program for the documents opened.
+    void installDocumentHandler(bool installed = true) { documentHandler_ = installed; }
     const QList<Call>& calls() const { return calls_; }
 
     bool startDetached(const QString& program, const QStringList& arguments = {},
@@ -27,10 +30,12 @@ public:
     std::optional<int> run(const QString& program, const QStringList& arguments = {},
                            const QString& workingFolder = {}) override;
     bool exists(const QString& program) const override { return installed_.contains(program); }
+    bool openDocument(const QString& path) override;
 
 private:
     QHash<QString, int> installed_;
     QList<Call> calls_;
+    bool documentHandler_ = false;
 };
 
 } // namespace sys
