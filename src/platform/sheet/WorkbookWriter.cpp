@@ -1,0 +1,432 @@
+#include "platform/sheet/WorkbookWriter.h"
+
+#include "platform/sheet/SheetError.h"
+#include "platform/vb/Dates.h"
+#include "platform/vb/Numbers.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTemporaryFile>
+#include <cmath>
+#include <filesystem>
+#include <xlsxwriter.h>
+
+using namespace Qt::StringLiterals;
+
+namespace sheet {
+
+namespace {
+
+constexpr qsizetype kMaxTextLength = 32767;
+
+void checkCell(const Cell& at) {
+    if (at.row < 1 || at.row > kMaxRows || at.column < 1 || at.column > kMaxColumns) {
+        throw SheetError(SheetError::Kind::BadValue,
+                         u"La celda (%1, %2) está fuera de la hoja."_s.arg(at.row).arg(at.column));
+    }
+}
+
+void checkRange(const Range& r) {
+    checkCell(r.first);
+    checkCell(r.last);
+}
+
+QString defaultFormat(double serial) {
+    const double days = std::floor(serial);
+    const bool hasTime = serial != days;
+    if (days == 0 && hasTime) {
+        return u"hh:mm:ss"_s;
+    }
+    return hasTime ? u"dd/mm/yyyy hh:mm:ss"_s : u"dd/mm/yyyy"_s;
+}
+
+} // namespace
+
+// ---- SheetWriter -----------------------------------------------------------
+
+CellContent& SheetWriter::slot(const Cell& at) {
+    checkCell(at);
+    return cells_[{at.row, at.column}];
+}
+
+void SheetWriter::setText(const Cell& at, const QString& text) {
+    if (text.size() > kMaxTextLength) {
+        throw SheetError(SheetError::Kind::BadValue,
+                         u"El texto de la celda %1 es demasiado largo."_s.arg(address(at)));
+    }
+    CellContent& c = slot(at);
+    c.kind = CellContent::Kind::Text;
+    c.text = text;
+}
+
+void SheetWriter::setNumber(const Cell& at, double value) {
+    if (!std::isfinite(value)) {
+        throw SheetError(SheetError::Kind::BadValue,
+                         u"El valor de la celda %1 no es un número."_s.arg(address(at)));
+    }
+    CellContent& c = slot(at);
+    c.kind = CellContent::Kind::Number;
+    c.number = value;
+    c.text.clear();
+}
+
+void SheetWriter::setDate(const Cell& at, const QDate& date) {
+    setDateTime(at, QDateTime(date, QTime(0, 0)));
+}
+
+void SheetWriter::setDateTime(const Cell& at, const QDateTime& value) {
+    CellContent& c = slot(at);
+    c.kind = CellContent::Kind::Date;
+    c.number = vb::toSerial(value);
+    c.text.clear();
+}
+
+void SheetWriter::setTime(const Cell& at, const QTime& time) {
+    CellContent& c = slot(at);
+    c.kind = CellContent::Kind::Date;
+    c.number = time.msecsSinceStartOfDay() / 86400000.0;
+    c.text.clear();
+}
+
+void SheetWriter::setValue(const Cell& at, const QVariant& value) {
+    if (value.isNull()) {
+        clear(at);
+        return;
+    }
+    switch (value.typeId()) {
+    case QMetaType::QString:
+        setText(at, value.toString());
+        return;
+    case QMetaType::Bool:
+        setNumber(at, value.toBool() ? -1 : 0);
+        return;
+    case QMetaType::QDate:
+        setDate(at, value.toDate());
+        return;
+    case QMetaType::QDateTime:
+        setDateTime(at, value.toDateTime());
+        return;
+    case QMetaType::QTime:
+        setTime(at, value.toTime());
+        return;
+    default:
+        break;
+    }
+    if (vb::holdsNumber(value)) {
+        setNumber(at, value.toDouble());
+    } else {
+        setText(at, value.toString());
+    }
+}
+
+void SheetWriter::enter(const Cell& at, const QString& typed) {
+    static const QRegularExpression leadingZero(u"^[+-]?0\\d"_s);
+    static const QRegularExpression date(u"^\\d{1,2}/\\d{1,2}/(\\d{2}|\\d{4})$"_s);
+    static const QRegularExpression time(u"^\\d{1,2}:\\d{2}(:\\d{2})?$"_s);
+    const QString t = typed.trimmed();
+    if (t.isEmpty()) {
+        clear(at);
+        return;
+    }
+    if (!leadingZero.match(t).hasMatch()) {
+        bool ok = false;
+        const double n = vb::parseSpanishNumber(t, &ok);
+        if (ok && std::isfinite(n)) {
+            setNumber(at, n);
+            return;
+        }
+    }
+    if (date.match(t).hasMatch() && vb::IsDate(t)) {
+        setDate(at, vb::DateValue(t));
+        return;
+    }
+    if (time.match(t).hasMatch() && vb::IsDate(t)) {
+        const QTime tm = vb::TimeValue(t);
+        if (tm.isValid() && t.section(u':', 0, 0).toInt() < 24) {
+            setTime(at, tm);
+            return;
+        }
+    }
+    setText(at, typed);
+}
+
+void SheetWriter::clear(const Cell& at) {
+    checkCell(at);
+    const auto it = cells_.find({at.row, at.column});
+    if (it == cells_.end()) {
+        return;
+    }
+    it->second.kind = CellContent::Kind::Empty;
+    it->second.text.clear();
+    it->second.number = 0;
+}
+
+void SheetWriter::setStyle(const Range& range, const Style& style) {
+    checkRange(range);
+    for (int r = range.first.row; r <= range.last.row; ++r) {
+        for (int c = range.first.column; c <= range.last.column; ++c) {
+            CellContent& cell = cells_[{r, c}];
+            cell.style = cell.style.overlaid(style);
+        }
+    }
+}
+
+void SheetWriter::merge(const Range& range) {
+    checkRange(range);
+    for (const Range& m : merges_) {
+        const bool apart = range.last.row < m.first.row || range.first.row > m.last.row ||
+                           range.last.column < m.first.column || range.first.column > m.last.column;
+        if (!apart) {
+            throw SheetError(SheetError::Kind::BadValue,
+                             u"Las celdas %1 ya están combinadas con otras (%2)."_s.arg(
+                                 address(range), address(m)));
+        }
+    }
+    if (range.rows() > 1 || range.columns() > 1) {
+        merges_.append(range);
+    }
+}
+
+void SheetWriter::setColumnWidth(int first, int last, double width) {
+    checkCell({1, first});
+    checkCell({1, last});
+    for (int c = std::min(first, last); c <= std::max(first, last); ++c) {
+        widths_[c] = std::clamp(width, 0.0, 255.0);
+    }
+}
+
+void SheetWriter::setRowHeight(int row, double height) {
+    checkCell({row, 1});
+    heights_[row] = std::clamp(height, 0.0, 409.0);
+}
+
+CellContent SheetWriter::cell(const Cell& at) const {
+    const auto it = cells_.find({at.row, at.column});
+    return it == cells_.end() ? CellContent{} : it->second;
+}
+
+// ---- names -----------------------------------------------------------------
+
+QString safeSheetName(const QString& text) {
+    QString name;
+    for (const QChar ch : text) {
+        const bool bad = ch == u':' || ch == u'\\' || ch == u'/' || ch == u'?' || ch == u'*' ||
+                         ch == u'[' || ch == u']' || ch.unicode() < 0x20;
+        name += bad ? u'_' : ch;
+    }
+    while (name.startsWith(u'\'')) {
+        name.remove(0, 1);
+    }
+    name.truncate(31);
+    while (name.endsWith(u'\'')) {
+        name.chop(1);
+    }
+    return name.trimmed().isEmpty() ? u"Hoja1"_s : name;
+}
+
+bool isValidSheetName(const QString& name) {
+    return !name.isEmpty() && safeSheetName(name) == name;
+}
+
+// ---- WorkbookWriter ----------------------------------------------------------
+
+WorkbookWriter::WorkbookWriter() = default;
+WorkbookWriter::~WorkbookWriter() = default;
+
+SheetWriter& WorkbookWriter::addSheet(const QString& name) {
+    if (!isValidSheetName(name)) {
+        throw SheetError(SheetError::Kind::BadValue,
+                         u"'%1' no es un nombre válido para una hoja."_s.arg(name));
+    }
+    for (const auto& s : sheets_) {
+        if (s->name().compare(name, Qt::CaseInsensitive) == 0) {
+            throw SheetError(SheetError::Kind::BadValue,
+                             u"Ya hay una hoja llamada '%1'."_s.arg(name));
+        }
+    }
+    sheets_.push_back(std::unique_ptr<SheetWriter>(new SheetWriter(name)));
+    return *sheets_.back();
+}
+
+namespace {
+
+// One lxw_format per distinct style, as the library wants them shared.
+class Formats {
+public:
+    explicit Formats(lxw_workbook* wb) : wb_(wb) {}
+
+    lxw_format* get(const Style& s) {
+        if (s.isEmpty()) {
+            return nullptr;
+        }
+        for (const auto& [style, format] : made_) {
+            if (style == s) {
+                return format;
+            }
+        }
+        lxw_format* f = workbook_add_format(wb_);
+        if (s.bold.value_or(false)) {
+            format_set_bold(f);
+        }
+        if (s.italic.value_or(false)) {
+            format_set_italic(f);
+        }
+        if (s.fontName) {
+            format_set_font_name(f, s.fontName->toUtf8().constData());
+        }
+        if (s.fontSize) {
+            format_set_font_size(f, *s.fontSize);
+        }
+        if (s.align) {
+            static constexpr uint8_t kAlign[] = {LXW_ALIGN_NONE, LXW_ALIGN_LEFT, LXW_ALIGN_CENTER,
+                                                 LXW_ALIGN_RIGHT};
+            format_set_align(f, kAlign[static_cast<int>(*s.align)]);
+        }
+        if (s.verticalAlign) {
+            static constexpr uint8_t kVertical[] = {
+                LXW_ALIGN_VERTICAL_BOTTOM, LXW_ALIGN_VERTICAL_CENTER, LXW_ALIGN_VERTICAL_TOP};
+            format_set_align(f, kVertical[static_cast<int>(*s.verticalAlign)]);
+        }
+        if (s.wrap.value_or(false)) {
+            format_set_text_wrap(f);
+        }
+        if (s.border) {
+            static constexpr uint8_t kBorder[] = {LXW_BORDER_NONE, LXW_BORDER_THIN,
+                                                  LXW_BORDER_MEDIUM, LXW_BORDER_THICK};
+            format_set_border(f, kBorder[static_cast<int>(*s.border)]);
+        }
+        if (s.numberFormat) {
+            format_set_num_format(f, s.numberFormat->toUtf8().constData());
+        }
+        made_.emplace_back(s, f);
+        return f;
+    }
+
+private:
+    lxw_workbook* wb_;
+    std::vector<std::pair<Style, lxw_format*>> made_;
+};
+
+[[noreturn]] void failWrite(const QString& path, const QString& why) {
+    throw SheetError(SheetError::Kind::Write, u"No se puede grabar el libro '%1': %2"_s.arg(
+                                                  QDir::toNativeSeparators(path), why));
+}
+
+void check(lxw_error err, const QString& path) {
+    if (err != LXW_NO_ERROR) {
+        failWrite(path, QString::fromUtf8(lxw_strerror(err)));
+    }
+}
+
+void writeSheet(lxw_workbook* wb, Formats& formats, const SheetWriter& sheet,
+                const std::map<std::pair<int, int>, CellContent>& cells,
+                const std::map<int, double>& widths, const std::map<int, double>& heights,
+                const QString& path) {
+    lxw_worksheet* ws = workbook_add_worksheet(wb, sheet.name().toUtf8().constData());
+    if (!ws) {
+        failWrite(path, u"la hoja '%1' no se puede crear"_s.arg(sheet.name()));
+    }
+    for (const auto& [column, width] : widths) {
+        check(worksheet_set_column(ws, column - 1, column - 1, width, nullptr), path);
+    }
+    for (const auto& [row, height] : heights) {
+        check(worksheet_set_row(ws, row - 1, height, nullptr), path);
+    }
+    for (const Range& m : sheet.merges()) {
+        const auto it = cells.find({m.first.row, m.first.column});
+        const Style topLeft = it == cells.end() ? Style{} : it->second.style;
+        check(worksheet_merge_range(ws, m.first.row - 1, m.first.column - 1, m.last.row - 1,
+                                    m.last.column - 1, "", formats.get(topLeft)),
+              path);
+    }
+    for (const auto& [at, c] : cells) {
+        const lxw_row_t r = at.first - 1;
+        const lxw_col_t col = static_cast<lxw_col_t>(at.second - 1);
+        switch (c.kind) {
+        case CellContent::Kind::Empty:
+            if (!c.style.isEmpty()) {
+                check(worksheet_write_blank(ws, r, col, formats.get(c.style)), path);
+            }
+            break;
+        case CellContent::Kind::Text:
+            if (c.text.isEmpty()) {
+                check(worksheet_write_blank(ws, r, col, formats.get(c.style)), path);
+            } else {
+                check(worksheet_write_string(ws, r, col, c.text.toUtf8().constData(),
+                                             formats.get(c.style)),
+                      path);
+            }
+            break;
+        case CellContent::Kind::Number:
+            check(worksheet_write_number(ws, r, col, c.number, formats.get(c.style)), path);
+            break;
+        case CellContent::Kind::Date: {
+            Style s = c.style;
+            if (!s.numberFormat) {
+                s.numberFormat = defaultFormat(c.number);
+            }
+            check(worksheet_write_number(ws, r, col, c.number, formats.get(s)), path);
+            break;
+        }
+        }
+    }
+}
+
+} // namespace
+
+void WorkbookWriter::save(const QString& path) const {
+    const QFileInfo target(path);
+    if (!target.absoluteDir().exists()) {
+        failWrite(path, u"la carpeta no existe"_s);
+    }
+    QString tempPath;
+    {
+        QTemporaryFile temp(target.absoluteDir().filePath(u".~XXXXXX.xlsx"_s));
+        if (!temp.open()) {
+            failWrite(path, temp.errorString());
+        }
+        temp.setAutoRemove(false);
+        tempPath = temp.fileName();
+    }
+    struct Cleanup {
+        QString file;
+        ~Cleanup() {
+            if (!file.isEmpty()) {
+                QFile::remove(file);
+            }
+        }
+    } cleanup{tempPath};
+
+    lxw_workbook_options options{};
+    const QByteArray tempFolder = QDir::tempPath().toUtf8();
+    options.tmpdir = const_cast<char*>(tempFolder.constData());
+    lxw_workbook* wb = workbook_new_opt(QFile::encodeName(tempPath).constData(), &options);
+    if (!wb) {
+        failWrite(path, u"no hay memoria"_s);
+    }
+    try {
+        Formats formats(wb);
+        if (sheets_.empty()) {
+            workbook_add_worksheet(wb, "Hoja1");
+        }
+        for (const auto& s : sheets_) {
+            writeSheet(wb, formats, *s, s->cells_, s->widths_, s->heights_, path);
+        }
+    } catch (...) {
+        workbook_close(wb);
+        throw;
+    }
+    check(workbook_close(wb), path);
+
+    std::error_code ec;
+    std::filesystem::rename(std::filesystem::path(tempPath.toStdU16String()),
+                            std::filesystem::path(path.toStdU16String()), ec);
+    if (ec) {
+        failWrite(path, QString::fromLocal8Bit(ec.message().c_str()));
+    }
+    cleanup.file.clear();
+}
+
+} // namespace sheet

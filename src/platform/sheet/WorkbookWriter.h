@@ -1,0 +1,111 @@
+#pragma once
+
+#include "platform/sheet/CellAddress.h"
+#include "platform/sheet/Style.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QTime>
+#include <QVariant>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace sheet {
+
+// What a written cell holds.
+struct CellContent {
+    enum class Kind { Empty, Text, Number, Date };
+    Kind kind = Kind::Empty;
+    QString text;
+    double number = 0; // the number, or the day number of a date
+    Style style;
+};
+
+// One sheet of a workbook being written. Everything is kept in memory until
+// the workbook is saved, so cells, styles, merges and sizes may be set in any
+// order, as a program filling a spreadsheet does. Rows and columns count from
+// 1; a cell outside the sheet's limits, a text longer than a cell holds or a
+// number that is not finite throws SheetError (BadValue) naming the cell.
+class SheetWriter {
+public:
+    const QString& name() const { return name_; }
+
+    void setText(const Cell& at, const QString& text);
+    void setNumber(const Cell& at, double value);
+    // Dates are day numbers shown "dd/mm/yyyy" (with the time, "dd/mm/yyyy
+    // hh:mm:ss"; a time alone "hh:mm:ss") unless the cell has a number format.
+    void setDate(const Cell& at, const QDate& date);
+    void setDateTime(const Cell& at, const QDateTime& value);
+    void setTime(const Cell& at, const QTime& time);
+    // By the value's type: texts, numbers, booleans (as -1/0 numbers), dates;
+    // a null value empties the cell.
+    void setValue(const Cell& at, const QVariant& value);
+    // A text as a user would type it into the cell: a number in the Spanish
+    // form ("1234,568", "-3", "1.250") becomes a number, a "dd/mm/yyyy" date
+    // a date and a "hh:mm:ss" time a time; a code with leading zeros ("007"),
+    // an empty text and anything else stay texts (the empty text empties it).
+    void enter(const Cell& at, const QString& typed);
+    void clear(const Cell& at);
+
+    // Adds the attributes of `style` to every cell of the range.
+    void setStyle(const Range& range, const Style& style);
+    // Merges the range; its value is the top-left cell's. Overlapping merges
+    // throw SheetError (BadValue).
+    void merge(const Range& range);
+    // Widths in the spreadsheet's character units; heights in points.
+    void setColumnWidth(int first, int last, double width);
+    void setColumnWidth(int column, double width) { setColumnWidth(column, column, width); }
+    void setRowHeight(int row, double height);
+
+    // What the sheet holds so far (an empty content for an untouched cell).
+    CellContent cell(const Cell& at) const;
+    const QList<Range>& merges() const { return merges_; }
+
+private:
+    friend class WorkbookWriter;
+    explicit SheetWriter(QString name) : name_(std::move(name)) {}
+    CellContent& slot(const Cell& at);
+
+    QString name_;
+    std::map<std::pair<int, int>, CellContent> cells_;
+    QList<Range> merges_;
+    std::map<int, double> widths_;
+    std::map<int, double> heights_;
+};
+
+// A new .xlsx workbook of one or more sheets.
+class WorkbookWriter {
+public:
+    WorkbookWriter();
+    ~WorkbookWriter();
+    WorkbookWriter(const WorkbookWriter&) = delete;
+    WorkbookWriter& operator=(const WorkbookWriter&) = delete;
+
+    // Adds a sheet after the others. The name must be one a spreadsheet
+    // accepts (see safeSheetName) and differ from the others' regardless of
+    // letter case; otherwise SheetError (BadValue).
+    SheetWriter& addSheet(const QString& name);
+    SheetWriter& sheet(int index) { return *sheets_.at(static_cast<size_t>(index)); }
+    int sheetCount() const { return static_cast<int>(sheets_.size()); }
+
+    // Writes the workbook to `path`. The file is written beside the target and
+    // renamed over it at the end, so a failed save leaves an earlier file
+    // whole. A workbook without sheets gets one empty sheet "Hoja1". Throws
+    // SheetError (Write) naming the file.
+    void save(const QString& path) const;
+
+private:
+    std::vector<std::unique_ptr<SheetWriter>> sheets_;
+};
+
+// A sheet name a spreadsheet accepts made from any text: the characters
+// : \ / ? * [ ] become "_", leading and trailing apostrophes go, and the name
+// is cut to 31 characters; an empty result is "Hoja1".
+QString safeSheetName(const QString& text);
+// Whether a spreadsheet accepts `name` as it is.
+bool isValidSheetName(const QString& name);
+
+} // namespace sheet

@@ -1,0 +1,193 @@
+#include "platform/sheet/WorkbookWriter.h"
+#include "platform/sheet/SheetError.h"
+#include "platform/sheet/Workbook.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using sheet::Cell;
+using sheet::SheetError;
+using sheet::Style;
+using sheet::Value;
+
+namespace {
+
+Cell at(const char16_t* address) {
+    return sheet::cellAt(QString::fromUtf16(address));
+}
+
+// A classification-like sheet: title block, header, a few rows.
+void fillRace(sheet::WorkbookWriter& book) {
+    sheet::SheetWriter& s = book.addSheet(u"SAN0514"_s);
+    s.setColumnWidth(1, 5);
+    s.setColumnWidth(2, 35);
+    s.setColumnWidth(11, 13, 8);
+    s.setStyle(sheet::rangeAt(u"A1"_s), Style{.fontSize = 10});
+    s.setStyle(sheet::rangeAt(u"A1:H3"_s), Style{.bold = true});
+    s.merge(sheet::rangeAt(u"A1:J1"_s));
+    s.setStyle(sheet::rangeAt(u"A1:J1"_s), Style{.align = sheet::Align::Center});
+    s.setText(at(u"A1"), u"Federación Colombófila de Ñora"_s);
+    s.setText(at(u"B6"), u"Nº Socios"_s);
+    s.setNumber(at(u"C6"), 42);
+    s.setDate(at(u"C7"), QDate(2014, 6, 15));
+    s.setNumber(at(u"O15"), 1234.5678);
+    s.setStyle(sheet::rangeAt(u"O15"_s), Style{.numberFormat = u"0.000"_s});
+    s.setNumber(at(u"K15"), 301.25);
+    s.setStyle(sheet::rangeAt(u"K15"_s), Style{.numberFormat = u"0.00"_s});
+    s.setValue(at(u"A15"), 1);
+    s.setTime(at(u"F15"), QTime(10, 25, 35));
+}
+
+TEST(WorkbookWriter, WritesWidthsMergesBoldAndFormatsThatReadBack) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"SAN0514.xlsx"_s);
+    sheet::WorkbookWriter book;
+    fillRace(book);
+    book.save(path);
+
+    const sheet::Workbook read = sheet::Workbook::open(path);
+    ASSERT_EQ(read.sheetNames(), QStringList{u"SAN0514"_s});
+    const sheet::Sheet& s = read.sheet(0);
+    EXPECT_EQ(s.value(u"A1"_s).toText(), u"Federación Colombófila de Ñora"_s);
+    EXPECT_EQ(s.value(u"C6"_s), Value::number(42));
+    EXPECT_EQ(s.value(u"C7"_s).kind(), Value::Kind::Date);
+    EXPECT_EQ(s.value(u"C7"_s).toText(), u"15/06/2014"_s);
+    EXPECT_EQ(s.value(u"O15"_s), Value::number(1234.5678)); // the number, never a text
+    EXPECT_EQ(s.value(u"F15"_s).toText(), u"10:25:35"_s);
+    EXPECT_EQ(s.merges(), QList<sheet::Range>{sheet::rangeAt(u"A1:J1"_s)});
+
+    const sheet::CellFormat a1 = s.format(at(u"A1"));
+    EXPECT_TRUE(a1.bold);
+    EXPECT_EQ(a1.fontSize, 10);
+    EXPECT_TRUE(s.format(at(u"H3")).bold);
+    EXPECT_FALSE(s.format(at(u"I3")).bold);
+    EXPECT_EQ(s.format(at(u"O15")).numberFormat, u"0.000"_s);
+    EXPECT_EQ(s.format(at(u"K15")).numberFormat, u"0.00"_s);
+    EXPECT_EQ(s.format(at(u"C7")).numberFormat, u"dd/mm/yyyy"_s);
+    // Widths come back with the spreadsheet's padding for the cell margins.
+    EXPECT_EQ(std::floor(s.columnWidth(2).value_or(0)), 35);
+    EXPECT_EQ(std::floor(s.columnWidth(12).value_or(0)), 8);
+    EXPECT_FALSE(s.columnWidth(19));
+}
+
+TEST(WorkbookWriter, TypedTextsBecomeNumbersAndDatesOnlyWhenTheyAreSo) {
+    const struct {
+        const char16_t* typed;
+        sheet::CellContent::Kind kind;
+        double number;
+    } cases[] = {
+        {u"1234,568", sheet::CellContent::Kind::Number, 1234.568},
+        {u"-3", sheet::CellContent::Kind::Number, -3},
+        {u" 25 ", sheet::CellContent::Kind::Number, 25},
+        {u"1.250", sheet::CellContent::Kind::Number, 1250},
+        {u"0,5", sheet::CellContent::Kind::Number, 0.5},
+        {u"15/06/14", sheet::CellContent::Kind::Date, 41805},
+        {u"15/06/2014", sheet::CellContent::Kind::Date, 41805},
+        {u"12:00:00", sheet::CellContent::Kind::Date, 0.5},
+        {u"007", sheet::CellContent::Kind::Text, 0},
+        {u"14-0012345", sheet::CellContent::Kind::Text, 0},
+        {u"2/5", sheet::CellContent::Kind::Text, 0},
+        {u"10:25:35.12", sheet::CellContent::Kind::Text, 0},
+        {u"25 % =", sheet::CellContent::Kind::Text, 0},
+        {u"31/02/2014", sheet::CellContent::Kind::Text, 0},
+        {u"", sheet::CellContent::Kind::Empty, 0},
+    };
+    sheet::WorkbookWriter book;
+    sheet::SheetWriter& s = book.addSheet(u"Hoja1"_s);
+    for (const auto& c : cases) {
+        const QString typed = QString::fromUtf16(c.typed);
+        s.setText(at(u"A1"), u"antes"_s);
+        s.enter(at(u"A1"), typed);
+        const sheet::CellContent got = s.cell(at(u"A1"));
+        EXPECT_EQ(got.kind, c.kind) << typed.toStdString();
+        if (c.kind == sheet::CellContent::Kind::Text) {
+            EXPECT_EQ(got.text, typed);
+        } else {
+            EXPECT_DOUBLE_EQ(got.number, c.number) << typed.toStdString();
+        }
+    }
+}
+
+TEST(WorkbookWriter, RefusesWhatASpreadsheetCannotHold) {
+    sheet::WorkbookWriter book;
+    sheet::SheetWriter& s = book.addSheet(u"Hoja1"_s);
+    EXPECT_THROW(book.addSheet(u"HOJA1"_s), SheetError);
+    EXPECT_THROW(book.addSheet(u"05/14"_s), SheetError);
+    EXPECT_THROW(s.setText({0, 1}, u"x"_s), SheetError);
+    EXPECT_THROW(s.setText(at(u"A1"), QString(40000, u'x')), SheetError);
+    EXPECT_THROW(s.setNumber(at(u"A1"), std::nan("")), SheetError);
+    s.merge(sheet::rangeAt(u"A1:J1"_s));
+    EXPECT_THROW(s.merge(sheet::rangeAt(u"J1:J2"_s)), SheetError);
+
+    EXPECT_EQ(sheet::safeSheetName(u"05/14"_s), u"05_14"_s);
+    EXPECT_EQ(sheet::safeSheetName(u"'[Final]:*?'"_s), u"_Final____"_s);
+    EXPECT_EQ(sheet::safeSheetName(QString(40, u'a')).size(), 31);
+    EXPECT_EQ(sheet::safeSheetName(u""_s), u"Hoja1"_s);
+}
+
+TEST(WorkbookWriter, AFailedSaveNamesTheFileAndLeavesTheEarlierOneWhole) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"carrera.xlsx"_s);
+    {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("anterior");
+    }
+    sheet::WorkbookWriter book;
+    fillRace(book);
+    try {
+        book.save(dir.filePath(u"no-existe/carrera.xlsx"_s));
+        FAIL();
+    } catch (const SheetError& e) {
+        EXPECT_EQ(e.kind(), SheetError::Kind::Write);
+        EXPECT_TRUE(e.message().contains(u"carrera.xlsx"_s));
+    }
+    // Saving over an existing file replaces it whole and leaves no temporary file.
+    book.save(path);
+    EXPECT_EQ(sheet::Workbook::open(path).sheet(0).value(u"C6"_s), Value::number(42));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{u"carrera.xlsx"_s});
+}
+
+// The written file opens in another spreadsheet program with its values in
+// their cells (where that program is installed).
+TEST(WorkbookWriter, OpensInAnotherSpreadsheetProgram) {
+    const QString soffice = QStandardPaths::findExecutable(u"soffice"_s);
+    if (soffice.isEmpty()) {
+        GTEST_SKIP() << "soffice is not installed";
+    }
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"SAN0514.xlsx"_s);
+    sheet::WorkbookWriter book;
+    fillRace(book);
+    book.save(path);
+
+    QProcess p;
+    p.setWorkingDirectory(dir.path());
+    p.start(soffice,
+            {u"-env:UserInstallation=file://"_s + dir.filePath(u"perfil"_s), u"--headless"_s,
+             u"--convert-to"_s, u"csv:Text - txt - csv (StarCalc):59,34,76"_s, u"--outdir"_s,
+             dir.path(), path});
+    ASSERT_TRUE(p.waitForFinished(120000));
+    QFile csv(dir.filePath(u"SAN0514.csv"_s));
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly)) << p.readAllStandardError().toStdString();
+    const QStringList lines = QString::fromUtf8(csv.readAll()).split(u'\n');
+    ASSERT_GE(lines.size(), 15);
+    EXPECT_TRUE(lines[0].startsWith(u"Federación Colombófila de Ñora;"_s))
+        << lines[0].toStdString();
+    EXPECT_EQ(lines[5].section(u';', 1, 2), u"Nº Socios;42"_s);
+    EXPECT_EQ(lines[6].section(u';', 2, 2), u"15/06/2014"_s);
+    const QStringList row15 = lines[14].split(u';');
+    ASSERT_GE(row15.size(), 15);
+    EXPECT_EQ(row15[0], u"1"_s);
+    EXPECT_EQ(row15[5], u"10:25:35"_s);
+    EXPECT_EQ(row15[10], u"301.25"_s);
+    EXPECT_EQ(row15[14], u"1234.568"_s);
+}
+
+} // namespace
