@@ -4,6 +4,8 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
+#include <QSet>
 #include <QTemporaryFile>
 
 using namespace Qt::StringLiterals;
@@ -17,39 +19,89 @@ bool isWritableFolder(const QString& folder) {
 
 namespace {
 
-bool copyMissing(const QString& fromPath, const QString& toPath) {
-    const QFileInfo from(fromPath);
-    if (!from.exists()) {
-        return true;
-    }
-    if (from.isFile()) {
-        return QFileInfo::exists(toPath) || QFile::copy(fromPath, toPath);
-    }
-    bool ok = QDir().mkpath(toPath);
-    QDirIterator it(fromPath, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    const QDir base(fromPath);
-    while (it.hasNext()) {
-        const QString file = it.next();
-        const QString target = toPath + u'/' + base.relativeFilePath(file);
-        QDir().mkpath(QFileInfo(target).absolutePath());
-        if (!QFileInfo::exists(target)) {
-            ok = QFile::copy(file, target) && ok;
+// The files staged into a per-user folder, one relative path a line: a file
+// staged once is the user's from then on, and is not staged again when the
+// program has used it up (a one-shot template) or the user removed it.
+const QString kStagedList = u".tirsel-staged"_s;
+
+class Staging {
+public:
+    explicit Staging(QString to) : to_(std::move(to)) {
+        QFile f(to_ + u'/' + kStagedList);
+        if (f.open(QIODevice::ReadOnly)) {
+            for (const QByteArray& line : f.readAll().split('\n')) {
+                if (!line.isEmpty()) {
+                    staged_.insert(QString::fromUtf8(line));
+                }
+            }
         }
     }
-    return ok;
-}
+
+    bool copy(const QString& fromFile, const QString& relative) {
+        if (staged_.contains(relative)) {
+            return true;
+        }
+        const QString target = to_ + u'/' + relative;
+        QDir().mkpath(QFileInfo(target).absolutePath());
+        if (!QFileInfo::exists(target) && !QFile::copy(fromFile, target)) {
+            return false;
+        }
+        staged_.insert(relative);
+        changed_ = true;
+        return true;
+    }
+
+    bool copyMissing(const QString& from, const QString& name) {
+        const QFileInfo info(from + u'/' + name);
+        if (!info.exists()) {
+            return true;
+        }
+        if (info.isFile()) {
+            return copy(info.filePath(), name);
+        }
+        bool ok = QDir().mkpath(to_ + u'/' + name);
+        QDirIterator it(info.filePath(), QDir::Files | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        const QDir base(from);
+        while (it.hasNext()) {
+            const QString file = it.next();
+            ok = copy(file, base.relativeFilePath(file)) && ok;
+        }
+        return ok;
+    }
+
+    bool save() const {
+        if (!changed_) {
+            return true;
+        }
+        QSaveFile f(to_ + u'/' + kStagedList);
+        if (!f.open(QIODevice::WriteOnly)) {
+            return false;
+        }
+        QStringList lines(staged_.begin(), staged_.end());
+        lines.sort();
+        f.write(lines.join(u'\n').toUtf8() + '\n');
+        return f.commit();
+    }
+
+private:
+    QString to_;
+    QSet<QString> staged_;
+    bool changed_ = false;
+};
 
 } // namespace
 
 bool stageProgramFolder(const QString& from, const QString& to) {
     bool ok = QDir().mkpath(to);
+    Staging staging(to);
     for (const auto& name : {u"Datos"_s, u"reportes"_s, u"tirsel.ini"_s, u"Pal1024.bmp"_s}) {
-        ok = copyMissing(from + u'/' + name, to + u'/' + name) && ok;
+        ok = staging.copyMissing(from, name) && ok;
     }
     for (const auto& name : QDir(from).entryList({u"*xxx.mdb"_s}, QDir::Files)) {
-        ok = copyMissing(from + u'/' + name, to + u'/' + name) && ok;
+        ok = staging.copyMissing(from, name) && ok;
     }
-    return ok;
+    return staging.save() && ok;
 }
 
 QString resolveProgramFolder(const QString& executableFolder, const QString& userFolder) {

@@ -10,7 +10,9 @@ namespace app {
 QString resolveProgramFolder(const QString& executableFolder, const QString& userFolder);
 
 // Copies into `to` whatever of `from`'s Datos/, reportes/ and tirsel.ini is
-// missing there. Existing files are never overwritten.
+// missing there and was never staged before. Existing files are never
+// overwritten, and a staged file the program or the user removed (a spent
+// template) is not brought back.
 bool stageProgramFolder(const QString& from, const QString& to);
 
 bool isWritableFolder(const QString& folder);

@@ -32,6 +32,21 @@ TEST(ProgramFolder, StagingCopiesWhatIsMissingAndNeverOverwrites) {
     EXPECT_EQ(readFile(to.path() + u"/reportes/ReportesZir/a.rpt"_s), "tpl");
 }
 
+TEST(ProgramFolder, AStagedFileThatWasUsedUpIsNotStagedAgain) {
+    QTemporaryDir from, to;
+    writeFile(from.path() + u"/Configxxx.mdb"_s, "template");
+    writeFile(from.path() + u"/Datos/Reloj.mdb"_s, "shipped");
+    EXPECT_TRUE(app::stageProgramFolder(from.path(), to.path()));
+    ASSERT_EQ(readFile(to.path() + u"/Configxxx.mdb"_s), "template");
+    QFile::remove(to.path() + u"/Configxxx.mdb"_s); // applied by a start
+    writeFile(from.path() + u"/Datos/Nuevo.mdb"_s, "added by an update");
+    for (int start = 0; start < 2; ++start) {
+        EXPECT_TRUE(app::stageProgramFolder(from.path(), to.path()));
+        EXPECT_FALSE(QFile::exists(to.path() + u"/Configxxx.mdb"_s));
+        EXPECT_EQ(readFile(to.path() + u"/Datos/Nuevo.mdb"_s), "added by an update");
+    }
+}
+
 TEST(ProgramFolder, WritableExecutableFolderIsTheProgramFolder) {
     QTemporaryDir exe, user;
     EXPECT_EQ(app::resolveProgramFolder(exe.path(), user.path()), QDir::cleanPath(exe.path()));

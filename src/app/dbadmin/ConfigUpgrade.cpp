@@ -85,16 +85,25 @@ bool AplicarPlantillaConfig(ProgramState& state) {
         return false;
     }
     const QString plantilla = state.RutaPrograma + u'/' + found.first();
-    // The handles on the configuration in place are let go first, or they
-    // would keep reading the replaced file (the start-up opens them again).
-    state.rsConfig.close();
-    state.dbConfig.close();
-    state.probe.dbCampos.close();
-    if (!files.copyFile(plantilla, state.RutaDatos + u"Config.mdb"_s)) {
-        // The configuration in place stays as it is and the template waits
-        // for the next start.
-        const QString text = u"Copia de "_s + found.first() + u" incorrecta"_s;
-        reportOnce(state, text, text, ui::Icon::None);
+    // A template never replaces a configuration: one with rows is the user's
+    // (community, system name, password) and stays; the template is spent.
+    // An empty one only gets the first row the template would have brought.
+    if (configExists(state)) {
+        bool empty = false;
+        try {
+            db::Database d =
+                db::Database::open(datosPath(state, u"Config.mdb"_s), db::Database::Mode::ReadOnly);
+            empty = d.hasTable(u"config"_s) && d.openRecordset(u"config"_s).eof();
+        } catch (const db::Error&) {
+            return false; // reported by the passes that read it
+        }
+        if (!empty) {
+            files.removeFile(plantilla);
+            return false;
+        }
+    } else if (!placeTemplate(state, found.first(), state.RutaDatos + u"Config.mdb"_s,
+                              {u"config"_s})) {
+        // The template waits for the next start.
         return false;
     }
     try {

@@ -47,6 +47,35 @@ QString localPath(ProgramState& state, const QString& path) {
     return state.files().resolve(path);
 }
 
+bool placeTemplate(ProgramState& state, const QString& templateName, const QString& target,
+                   const QStringList& tables) {
+    const QString path = localPath(state, state.RutaPrograma + u'/' + templateName);
+    QString why;
+    try {
+        db::Database t = db::Database::open(path, db::Database::Mode::ReadOnly);
+        for (const QString& table : tables) {
+            if (!t.hasTable(table)) {
+                why = u"le falta la tabla "_s + table;
+                break;
+            }
+        }
+    } catch (const db::Error& e) {
+        why = e.description();
+    }
+    if (!why.isEmpty()) {
+        const QString text = u"La plantilla "_s + templateName +
+                             u" está dañada y no se ha usado ("_s + why + u")."_s;
+        reportOnce(state, text, text, ui::Icon::Exclamation, u"Aviso"_s);
+        return false;
+    }
+    if (!state.files().copyToNew(state.RutaPrograma + u'/' + templateName, target)) {
+        const QString text = u"Copia de "_s + templateName + u" incorrecta"_s;
+        reportOnce(state, text, text, ui::Icon::None);
+        return false;
+    }
+    return true;
+}
+
 QString datosPath(ProgramState& state, const QString& name) {
     return localPath(state, state.RutaDatos + name);
 }

@@ -41,6 +41,13 @@ ColumnProbe probeColumn(ProgramState& state, const QString& path, const QString&
 void reportOnce(ProgramState& state, const QString& key, const QString& text, ui::Icon icon,
                 const QString& title = {});
 
+// A one-shot template (Configxxx.mdb, Palxxx.mdb) put in place as `target`,
+// which must not exist: nothing is ever copied over a database. The template
+// must open and hold `tables`, or it is refused with a message naming it.
+// False, reported once, when it was not put in place.
+bool placeTemplate(ProgramState& state, const QString& templateName, const QString& target,
+                   const QStringList& tables);
+
 // The Datos folder's file `name` as a path on this machine, whatever its letter case.
 QString datosPath(ProgramState& state, const QString& name);
 // A path as the program writes it, as a path on this machine.

@@ -72,10 +72,10 @@ void AplicarPlantillaTemporada(ProgramState& state) {
     }
     const QString plantilla = state.RutaPrograma + u'/' + found.first();
     const QString destino = state.RutaDatos + u"Pal"_s + anoActual(state) + u".mdb"_s;
-    if (!files.fileExists(destino) && !files.copyFile(plantilla, destino)) {
-        // Kept, so the next start can try again once the cause is mended.
-        const QString text = u"Copia de "_s + found.first() + u" incorrecta"_s;
-        reportOnce(state, text, text, ui::Icon::None);
+    // A failed or refused template is kept, so the next start can try again
+    // once the cause is mended.
+    if (!files.fileExists(destino) &&
+        !placeTemplate(state, found.first(), destino, {u"club"_s, u"socios"_s})) {
         return;
     }
     files.removeFile(plantilla);

@@ -84,6 +84,27 @@ bool Files::copyFile(const QString& from, const QString& to, QString* error) con
     return true;
 }
 
+bool Files::copyToNew(const QString& from, const QString& to, QString* error) const {
+    const QString target = resolve(to);
+    if (target.isEmpty()) {
+        return failWith(error, u"Ruta no válida: "_s + to);
+    }
+    if (QFileInfo::exists(target)) {
+        return failWith(error, u"Ya existe "_s + target);
+    }
+    const QString partial = target + u".partial"_s;
+    QFile::remove(partial);
+    if (!copyFile(from, partial, error)) {
+        return false;
+    }
+    // rename() never replaces an existing file.
+    if (!QFile::rename(partial, target)) {
+        QFile::remove(partial);
+        return failWith(error, u"No se puede crear "_s + target);
+    }
+    return true;
+}
+
 bool Files::removeFile(const QString& path, QString* error) const {
     const QString p = resolve(path);
     if (p.isEmpty() || !QFileInfo(p).isFile()) {

@@ -24,6 +24,10 @@ public:
     // written beside the target and renamed over it at the end, so a failed
     // copy leaves the old file whole. The target's folder must exist.
     bool copyFile(const QString& from, const QString& to, QString* error = nullptr) const;
+    // Copies `from` to `to` only when `to` does not exist: written beside it,
+    // made durable, then given its name, which is refused if it came to
+    // exist meanwhile. Nothing is ever replaced.
+    bool copyToNew(const QString& from, const QString& to, QString* error = nullptr) const;
     bool removeFile(const QString& path, QString* error = nullptr) const;
 
     // Names of the files of `folder` matching `pattern` ("Pal*.mdb", "*.*",

@@ -99,15 +99,23 @@ TEST_F(ConfigUpgrade, PresentTipedosMeansTipecomAndRutatAreNotLookedFor) {
     EXPECT_EQ(stored(config(), u"config"_s, u"rutat"_s).size, -1);
 }
 
-TEST_F(ConfigUpgrade, TemplateReplacesTheConfigurationAndResetsItsFirstRow) {
+TEST_F(ConfigUpgrade, TemplateNeverReplacesAStoredConfiguration) {
     build(config(), shipped(u"Config"_s));
     addRows(config(), {u"2024"_s});
-    build(plantilla(), oldConfig({u"tipedos"_s, u"tipecom"_s, u"rutat"_s}));
-    addRows(plantilla(), {u"2023"_s, u"2020"_s});
+    build(plantilla(), shipped(u"Config"_s));
+    for (int start = 0; start < 2; ++start) {
+        runStartupUpgrades(state());
+        EXPECT_EQ(rows(config(), u"2024"_s), 1);
+        EXPECT_EQ(rows(config(), u"2026"_s), 0);
+    }
+    EXPECT_FALSE(QFile::exists(plantilla())); // spent
+}
 
+TEST_F(ConfigUpgrade, TemplateResetsTheFirstRowOfAnEmptyConfiguration) {
+    build(config(), oldConfig({u"tipedos"_s, u"tipecom"_s, u"rutat"_s}));
+    build(plantilla(), shipped(u"Config"_s));
     runStartupUpgrades(state());
     EXPECT_FALSE(QFile::exists(plantilla()));
-    EXPECT_EQ(rows(config(), u"2024"_s), 0); // replaced
     EXPECT_EQ(rows(config(), u"2026"_s), 1);
     const struct {
         const char16_t* column;
@@ -120,12 +128,32 @@ TEST_F(ConfigUpgrade, TemplateReplacesTheConfigurationAndResetsItsFirstRow) {
         EXPECT_EQ(value(config(), QString::fromUtf16(r.column), u"2026"_s), r.value)
             << QString::fromUtf16(r.column).toStdString();
     }
-    EXPECT_EQ(value(config(), u"confnosist"_s, u"2023"_s).toString(), u"Club Colombófilo 2023"_s);
-    // Not added on the start that applied the template; the next start does.
-    EXPECT_EQ(stored(config(), u"config"_s, u"rutacorreo"_s).size, -1);
     EXPECT_NE(stored(config(), u"config"_s, u"crcs"_s).size, -1);
-    runStartupUpgrades(state());
-    EXPECT_EQ(stored(config(), u"config"_s, u"rutacorreo"_s).size, 50);
+}
+
+TEST_F(ConfigUpgrade, ADamagedTemplateIsRefusedNamingIt) {
+    const QString damaged = u"La plantilla Configxxx.mdb está dañada y no se ha usado ("_s;
+    // Empty, as an interrupted copy leaves it, or not a database at all.
+    for (const QByteArray& bytes : {QByteArray(), QByteArray(4096, 'x')}) {
+        QFile f(plantilla());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        f.close();
+        dialogs()
+            .expectMessage(damaged + u"Formato de base de datos no reconocido '"_s + plantilla() +
+                           u"'.)."_s)
+            .icon(ui::Icon::Exclamation);
+        EXPECT_FALSE(AplicarPlantillaConfig(state()));
+        EXPECT_FALSE(QFile::exists(config()));
+        EXPECT_TRUE(QFile::exists(plantilla())); // kept for a start after it is mended
+        state().probe.reported.clear();
+    }
+    // A template without its table, the same.
+    QFile::remove(plantilla());
+    build(plantilla(), QStringList{u"CREATE TABLE otra (x text(1))"_s});
+    dialogs().expectMessage(damaged + u"le falta la tabla config)."_s).icon(ui::Icon::Exclamation);
+    EXPECT_FALSE(AplicarPlantillaConfig(state()));
+    EXPECT_FALSE(QFile::exists(config()));
 }
 
 TEST_F(ConfigUpgrade, TemplateWithEmptyTableGetsOneResetRow) {

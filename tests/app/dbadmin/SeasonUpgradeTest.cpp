@@ -235,7 +235,9 @@ class SeasonTemplate : public UpgradeTest {
 protected:
     QString plantilla() const { return programFolder() + u"/Palxxx.mdb"_s; }
     void makeTemplate() {
-        build(plantilla(), QStringList{u"CREATE TABLE plantilla (x text(1))"_s});
+        build(plantilla(), QStringList{u"CREATE TABLE plantilla (x text(1))"_s,
+                                       u"CREATE TABLE club (ccodigo text(4))"_s,
+                                       u"CREATE TABLE socios (slicencia text(10))"_s});
     }
 };
 
