@@ -152,6 +152,41 @@ void SheetWriter::enter(const Cell& at, const QString& typed) {
     setText(at, typed);
 }
 
+void SheetWriter::enterAsShown(const Cell& at, const QString& shown) {
+    static const QRegularExpression plain(u"^[+-]?\\d[\\d.,]*$"_s);
+    const QString t = shown.trimmed();
+    bool ok = false;
+    double n = 0;
+    QChar decimalMark = u',';
+    if (plain.match(t).hasMatch()) {
+        n = vb::parseSpanishNumber(t, &ok);
+        if (!ok) {
+            n = vb::parseFileNumber(t, &ok);
+            decimalMark = u'.';
+        }
+    }
+    if (!ok || !std::isfinite(n)) {
+        enter(at, shown);
+        return;
+    }
+    const QString digits = t.startsWith(u'-') || t.startsWith(u'+') ? t.mid(1) : t;
+    const QString whole = digits.section(decimalMark, 0, 0);
+    const QString decimals = digits.section(decimalMark, 1);
+    QString format;
+    if (whole.contains(u'.') || whole.contains(u',')) {
+        format = u"#,##0"_s;
+    } else if (whole.size() > 1 && whole.startsWith(u'0')) {
+        format = QString(whole.size(), u'0');
+    } else {
+        format = u"0"_s;
+    }
+    if (!decimals.isEmpty()) {
+        format += u'.' + QString(decimals.size(), u'0');
+    }
+    setNumber(at, n);
+    setStyle(Range{at, at}, Style{.numberFormat = format});
+}
+
 void SheetWriter::clear(const Cell& at) {
     checkCell(at);
     const auto it = cells_.find({at.row, at.column});

@@ -48,6 +48,11 @@ public:
     // a date and a "hh:mm:ss" time a time; a code with leading zeros ("007"),
     // an empty text and anything else stay texts (the empty text empties it).
     void enter(const Cell& at, const QString& typed);
+    // A number as a list or a box shows it goes in as that number with a
+    // format that shows it alike: "1234,568" is 1234.568 shown "0.000",
+    // "05" is 5 shown "00", "1.250,5" is 1250.5 shown "#,##0.0"; "1234.5678"
+    // (a "." decimal) is read too. Any other text goes in as enter() takes it.
+    void enterAsShown(const Cell& at, const QString& shown);
     void clear(const Cell& at);
 
     // Adds the attributes of `style` to every cell of the range.

@@ -113,6 +113,40 @@ TEST(WorkbookWriter, TypedTextsBecomeNumbersAndDatesOnlyWhenTheyAreSo) {
     }
 }
 
+TEST(WorkbookWriter, NumbersAsShownKeepTheirLookThroughTheirFormat) {
+    const struct {
+        const char16_t* shown;
+        sheet::CellContent::Kind kind;
+        double number;
+        const char16_t* format;
+    } cases[] = {
+        {u"1234,568", sheet::CellContent::Kind::Number, 1234.568, u"0.000"},
+        {u"1234.5678", sheet::CellContent::Kind::Number, 1234.5678, u"0.0000"},
+        {u"05", sheet::CellContent::Kind::Number, 5, u"00"},
+        {u"1.250,5", sheet::CellContent::Kind::Number, 1250.5, u"#,##0.0"},
+        {u"1.250", sheet::CellContent::Kind::Number, 1250, u"#,##0"},
+        {u" -3,25 ", sheet::CellContent::Kind::Number, -3.25, u"0.00"},
+        {u"25", sheet::CellContent::Kind::Number, 25, u"0"},
+        {u"10:25:35", sheet::CellContent::Kind::Date, 37535.0 / 86400, nullptr},
+        {u"2/5", sheet::CellContent::Kind::Text, 0, nullptr},
+        {u"14-0012345", sheet::CellContent::Kind::Text, 0, nullptr},
+        {u"", sheet::CellContent::Kind::Empty, 0, nullptr},
+    };
+    sheet::WorkbookWriter book;
+    sheet::SheetWriter& s = book.addSheet(u"Hoja1"_s);
+    int row = 1;
+    for (const auto& c : cases) {
+        const QString shown = QString::fromUtf16(c.shown);
+        s.enterAsShown({row, 1}, shown);
+        const sheet::CellContent got = s.cell({row++, 1});
+        EXPECT_EQ(got.kind, c.kind) << shown.toStdString();
+        EXPECT_DOUBLE_EQ(got.number, c.number) << shown.toStdString();
+        if (c.format) {
+            EXPECT_EQ(got.style.numberFormat, QString::fromUtf16(c.format)) << shown.toStdString();
+        }
+    }
+}
+
 TEST(WorkbookWriter, RefusesWhatASpreadsheetCannotHold) {
     sheet::WorkbookWriter book;
     sheet::SheetWriter& s = book.addSheet(u"Hoja1"_s);
