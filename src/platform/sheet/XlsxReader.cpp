@@ -24,7 +24,7 @@ class Archive {
 public:
     Archive(const QString& path, const QString& shown) : shown_(shown) {
         int error = 0;
-        zip_ = zip_open(path.toUtf8().constData(), ZIP_RDONLY | ZIP_CHECKCONS, &error);
+        zip_ = zip_open(path.toUtf8().constData(), ZIP_RDONLY, &error);
         if (!zip_) {
             if (error == ZIP_ER_OPEN || error == ZIP_ER_NOENT || error == ZIP_ER_READ) {
                 fail(SheetError::Kind::NotFound, shown);
