@@ -23,6 +23,12 @@ namespace {
     throw Error(Error::RecordDeleted, u"El registro se ha eliminado."_s);
 }
 
+[[noreturn]] void dataChanged() {
+    throw Error(Error::DataChanged,
+                u"Otro usuario ha cambiado o borrado este registro desde que se leyó. No se han "
+                u"guardado los cambios."_s);
+}
+
 [[noreturn]] void readOnly() {
     throw Error(Error::ReadOnly,
                 u"No se puede actualizar. Base de datos u objeto de sólo lectura."_s);
@@ -380,6 +386,7 @@ void Recordset::edit() {
         r.buffer[i] = present(r.row[i], r.columns[i].field.type);
     }
     r.dirty = QList<bool>(r.columns.size(), false);
+    r.original = r.row;
     r.mode = EditMode::Edit;
 }
 
@@ -426,8 +433,18 @@ void Recordset::update() {
                                         r.tableSql, names.join(u", "_s),
                                         QStringList(names.size(), u"?"_s).join(u", "_s));
         } else if (!names.isEmpty()) {
-            sql =
-                u"UPDATE %1 SET %2 = ? WHERE rowid = ?"_s.arg(r.tableSql, names.join(u" = ?, "_s));
+            // The row is written only if it is still the one read: another
+            // copy of the program may have changed it, or deleted it and
+            // added another under the same rowid.
+            QString same;
+            for (const RecordsetColumn& col : r.columns) {
+                if (col.origin.isEmpty()) {
+                    continue;
+                }
+                same += u" AND "_s + quoteIdentifier(col.origin) + u" IS ? COLLATE BINARY"_s;
+            }
+            sql = u"UPDATE %1 SET %2 = ? WHERE rowid = ?%3"_s.arg(r.tableSql,
+                                                                  names.join(u" = ?, "_s), same);
         }
     }
     const RecordsetData::Before before = r.before();
@@ -444,10 +461,20 @@ void Recordset::update() {
     } else {
         if (!sql.isEmpty()) {
             values << r.keys[size_t(r.pos)];
+            for (int i = 0; i < r.columns.size(); ++i) {
+                if (!r.columns[i].origin.isEmpty()) {
+                    values << r.original[i];
+                }
+            }
             if (c.run(sql, values) == 0) {
-                r.mode = EditMode::None;
-                r.markDeleted(r.pos);
-                noCurrentRecord();
+                // Read again from the file: deleted since, or changed.
+                r.window.start = -1;
+                r.rowPos = -2;
+                if (!r.fetch(r.pos)) {
+                    r.mode = EditMode::None;
+                    recordDeleted();
+                }
+                dataChanged(); // the edit stands: the caller keeps the typing
             }
         }
         r.lastModified = r.pos;

@@ -60,6 +60,7 @@ struct RecordsetData {
     Recordset::EditMode mode = Recordset::EditMode::None;
     QList<QVariant> buffer;
     QList<bool> dirty;
+    QList<QVariant> original; // the row as stored when the edit began
     qint64 lastModified = -1;
 
     bool noMatch = false;

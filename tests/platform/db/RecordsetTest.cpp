@@ -2,6 +2,8 @@
 
 #include "platform/db/Error.h"
 
+#include <sqlite3.h>
+
 using namespace Qt::StringLiterals;
 using db::Error;
 using db::Recordset;
@@ -385,6 +387,68 @@ TEST_F(RecordsetTest, AProbeReopensAFileThatAPassHoldsOpen) {
     }
     db.execute(u"update socios set coef = 1"_s); // the pass's handle is still open
     EXPECT_EQ(db.openRecordset(u"select * from socios where Coef = 1"_s).recordCount(), 5);
+}
+
+} // namespace
+
+namespace {
+
+// Another copy of the program: its own connection on the same file.
+class OtherCopy {
+public:
+    explicit OtherCopy(const QString& path) {
+        sqlite3_open_v2(path.toUtf8().constData(), &db_, SQLITE_OPEN_READWRITE, nullptr);
+    }
+    ~OtherCopy() { sqlite3_close(db_); }
+    void run(const char* sql) {
+        char* error = nullptr;
+        EXPECT_EQ(sqlite3_exec(db_, sql, nullptr, nullptr, &error), SQLITE_OK) << error;
+        sqlite3_free(error);
+    }
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
+TEST_F(RecordsetTest, ASaveNeverOverwritesARowChangedOrReplacedByAnotherCopy) {
+    const struct {
+        const char* other; // what the other copy does after this one read L3
+        int error;
+    } cases[] = {
+        {"update socios set snombre = 'Otro' where rowid = 3", Error::DataChanged},
+        {"update socios set sedad = 99 where rowid = 3", Error::DataChanged},
+        {"update socios set snombre = 'CARLOS' where rowid = 3", Error::DataChanged},
+        // Deleted, and a new row takes its rowid.
+        {"delete from socios where rowid = 3; insert into socios (rowid, slicencia, "
+         "snombre) values (3, 'L7', 'Nuevo')",
+         Error::DataChanged},
+        {"delete from socios where rowid = 3", Error::RecordDeleted},
+    };
+    for (const auto& c : cases) {
+        db.execute(u"delete from socios"_s);
+        fill();
+        Recordset rs = db.openRecordset(u"select * from socios where rowid = 3"_s);
+        rs.edit();
+        rs.setValue(u"sclub"_s, u"C9"_s);
+        OtherCopy(db.path()).run(c.other);
+        SCOPED_TRACE(c.other);
+        EXPECT_DB_ERROR(rs.update(), c.error);
+        if (c.error == Error::DataChanged) {
+            // The typing stands, and nothing of it reached the file.
+            EXPECT_EQ(rs.editMode(), Recordset::EditMode::Edit);
+            EXPECT_EQ(rs.text(u"sclub"_s), u"C9"_s);
+            rs.cancelUpdate();
+        }
+        EXPECT_EQ(db.openRecordset(u"select * from socios where sclub = 'C9'"_s).recordCount(), 0);
+    }
+    // Unchanged by anyone else: saved, the same row edited twice in a row too.
+    Recordset rs = db.openRecordset(u"select * from socios order by slicencia"_s);
+    for (const char16_t* club : {u"C7", u"C8"}) {
+        rs.edit();
+        rs.setValue(u"sclub"_s, QStringView(club).toString());
+        rs.update();
+    }
+    EXPECT_EQ(db.openRecordset(u"select * from socios where sclub = 'C8'"_s).recordCount(), 1);
 }
 
 } // namespace
