@@ -32,6 +32,24 @@ int setRecalculo(const EntradaGrupos& e) {
     return s >= 1 && s <= 5 ? s - 1 : -1;
 }
 
+int setClasificacion(const EntradaGrupos& e) {
+    if (e.ano < 2022) {
+        const QString& c = e.mcampto;
+        if (c == u"M" || c == u"V" || c == u"P" || c == u"J") {
+            return 0;
+        }
+        if (c == u"G" || c == u"C") {
+            return 2;
+        }
+        if (c == u"F") {
+            return 1;
+        }
+        return -1;
+    }
+    const int s = numeroSector(e.nsector);
+    return s >= 1 && s <= 5 ? s - 1 : -1;
+}
+
 } // namespace
 
 int numeroSector(const QString& nsector) {
@@ -79,6 +97,25 @@ Grupos CalcularGruposSocio(ReglaGrupos regla, const EntradaGrupos& e) {
         g.n = zona + letras[0];
         g.r = zona + letras[1];
         g.s = zona + letras[2];
+        break;
+    }
+    case ReglaGrupos::Clasificacion: {
+        const QString club = e.zonaClub.value_or(QString());
+        const bool propia = !(e.zczs.isEmpty() || e.zczs == u"N") && e.conasofe == u"A";
+        const QString zona = propia ? e.socio->zonas : club;
+        const int set = setClasificacion(e);
+        if (set >= 0) {
+            const auto& letras = e.socio->sets[static_cast<size_t>(set)];
+            g.n = zona + letras[0];
+            g.r = zona + letras[1];
+            if (e.ano >= 2022) {
+                g.s = zona + letras[2];
+            }
+        }
+        if (e.ano < 2022) {
+            g.s = zona;
+            g.sNulo = zona.isEmpty();
+        }
         break;
     }
     }

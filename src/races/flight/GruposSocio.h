@@ -30,13 +30,18 @@ enum class ReglaGrupos {
     // The race-wide recompute: the zone in front of all three keys; up to 2013
     // no keys; 2014-2021 the class picks the set, from 2022 the sector.
     Recalculo,
+    // The race classification (from 2014): in a regional race ("A") with
+    // zczs other than "N" the member's own zone; "C" and "G" take set 3;
+    // up to 2021 grupos is the zone alone (no value without a zone).
+    Clasificacion,
 };
 
 struct EntradaGrupos {
-    int ano = 0;     // the season year
-    QString mcampto; // the race's championship class
-    QString nsector; // the race's sector text; empty counts as sector 1
-    QString zczs;    // "N" or empty: the zone is the club's; else the member's own
+    int ano = 0;      // the season year
+    QString conasofe; // the race's kind
+    QString mcampto;  // the race's championship class
+    QString nsector;  // the race's sector text; empty counts as sector 1
+    QString zczs;     // "N" or empty: the zone is the club's; else the member's own
     const SocioGrupos* socio = nullptr; // nullptr: the licence is not a member
     std::optional<QString> zonaClub;    // czona of the member's club; none when not found
 };
@@ -45,6 +50,7 @@ struct Grupos {
     QString n;
     QString r;
     QString s;
+    bool sNulo = false; // grupos is left without a value
     bool operator==(const Grupos&) const = default;
 };
 

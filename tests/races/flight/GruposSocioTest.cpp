@@ -111,3 +111,111 @@ TEST(GruposSocio, RecomputeRule) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(GruposSocio, ClassificationRule) {
+    flight::SocioGrupos s;
+    s.zonas = u"7"_s;
+    s.sets[0] = {u"A"_s, u"B"_s, u"C"_s};
+    s.sets[1] = {u"F"_s, u"G"_s, u"H"_s};
+    s.sets[2] = {u"X"_s, u"Y"_s, u"Z"_s};
+    s.sets[3] = {u"A"_s, u""_s, u"C"_s};
+    struct {
+        const char* nombre;
+        int ano;
+        QString conasofe, mcampto, nsector, zczs;
+        bool miembro;
+        std::optional<QString> zonaClub;
+        Grupos esperado;
+    } const casos[] = {
+        {"2016 class V",
+         2016,
+         u"N"_s,
+         u"V"_s,
+         u""_s,
+         u"N"_s,
+         true,
+         u"3"_s,
+         {u"3A"_s, u"3B"_s, u"3"_s}},
+        {"2016 class E: zone alone in grupos",
+         2016,
+         u"N"_s,
+         u"E"_s,
+         u""_s,
+         u"N"_s,
+         true,
+         u"3"_s,
+         {u""_s, u""_s, u"3"_s}},
+        {"2016 class F",
+         2016,
+         u"N"_s,
+         u"F"_s,
+         u""_s,
+         u"N"_s,
+         true,
+         u"3"_s,
+         {u"3F"_s, u"3G"_s, u"3"_s}},
+        {"2016 class C takes set 3",
+         2016,
+         u"N"_s,
+         u"C"_s,
+         u""_s,
+         u"N"_s,
+         true,
+         u"3"_s,
+         {u"3X"_s, u"3Y"_s, u"3"_s}},
+        {"2022 sector 4",
+         2022,
+         u"N"_s,
+         u"V"_s,
+         u"4"_s,
+         u"N"_s,
+         true,
+         u"2"_s,
+         {u"2A"_s, u"2"_s, u"2C"_s}},
+        {"2022 sector 7", 2022, u"N"_s, u"V"_s, u"7"_s, u"N"_s, true, u"2"_s, {}},
+        {"zczs S, regional race: own zone",
+         2016,
+         u"A"_s,
+         u"V"_s,
+         u""_s,
+         u"S"_s,
+         true,
+         u"3"_s,
+         {u"7A"_s, u"7B"_s, u"7"_s}},
+        {"zczs S, national race: club zone",
+         2016,
+         u"N"_s,
+         u"V"_s,
+         u""_s,
+         u"S"_s,
+         true,
+         u"3"_s,
+         {u"3A"_s, u"3B"_s, u"3"_s}},
+        {"not a member", 2016, u"N"_s, u"V"_s, u""_s, u"N"_s, false, u"3"_s, {}},
+        {"no zone: grupos without value",
+         2016,
+         u"N"_s,
+         u"V"_s,
+         u""_s,
+         u"N"_s,
+         true,
+         u""_s,
+         {u"A"_s, u"B"_s, u""_s, true}},
+    };
+    for (const auto& c : casos) {
+        flight::EntradaGrupos e;
+        e.ano = c.ano;
+        e.conasofe = c.conasofe;
+        e.mcampto = c.mcampto;
+        e.nsector = c.nsector;
+        e.zczs = c.zczs;
+        e.socio = c.miembro ? &s : nullptr;
+        e.zonaClub = c.zonaClub;
+        EXPECT_EQ(flight::CalcularGruposSocio(flight::ReglaGrupos::Clasificacion, e), c.esperado)
+            << c.nombre;
+    }
+}
+
+} // namespace
