@@ -1,4 +1,5 @@
 #include "app/Activacion.h"
+#include "platform/db/FieldReader.h"
 
 #include "app/ClaveInicio.h"
 #include "app/InstallSettings.h"
@@ -19,7 +20,7 @@ namespace {
 
 // An empty text, as opposed to a field without any value.
 bool textoVacio(const db::Recordset& rs, const QString& name) {
-    const QVariant v = campoFila(rs, name);
+    const QVariant v = db::fieldOrEmpty(rs, name);
     return v.isValid() && v.toString().isEmpty();
 }
 
@@ -106,14 +107,14 @@ void Activacion::ajustarTemporadaActual() {
             st.rsConfig.setBookmark(st.rsConfig.lastModified());
             return;
         }
-        st.ClaveAcceso = textoFila(st.rsConfig, u"confclave"_s);
+        st.ClaveAcceso = db::textOrEmpty(st.rsConfig, u"confclave"_s);
         st.rsConfig = st.dbConfig.openRecordset(u"select * from config"_s);
         // "Otras" stands for the regions without rules of their own: "Zir".
-        const QString comunidad = textoFila(st.rsConfig, u"comunidad"_s);
+        const QString comunidad = db::textOrEmpty(st.rsConfig, u"comunidad"_s);
         st.CodComunidad = config::codigoComunidad(comunidad);
         st.CodRegion = config::codigoRegion(comunidad);
-        st.AnoCompleto = textoFila(st.rsConfig, u"confano"_s);
-        st.NombreSistema = textoFila(st.rsConfig, u"confnosist"_s);
+        st.AnoCompleto = db::textOrEmpty(st.rsConfig, u"confano"_s);
+        st.NombreSistema = db::textOrEmpty(st.rsConfig, u"confnosist"_s);
     } catch (const db::Error& e) {
         st.services.dialogs->aviso(u"No se puede leer la configuración: "_s + e.description());
     }
@@ -125,7 +126,8 @@ bool Activacion::pedirClave() {
         return true;
     }
     const bool calendario = st.AnoTrabajo == st.AnoActual;
-    const QString guardada = calendario ? st.ClaveAcceso : textoFila(st.rsConfig, u"confclave"_s);
+    const QString guardada =
+        calendario ? st.ClaveAcceso : db::textOrEmpty(st.rsConfig, u"confclave"_s);
     if (guardada.isEmpty()) {
         return true;
     }

@@ -3,6 +3,7 @@
 #include "app/ProgramState.h"
 #include "app/Temporada.h"
 #include "platform/db/Error.h"
+#include "platform/db/Transaction.h"
 #include "platform/fs/Files.h"
 #include "platform/ui/Dialogs.h"
 
@@ -49,14 +50,9 @@ void vaciar(db::Database& db, db::Recordset& rs, const QString& table) {
     }
     // One statement in one transaction: a season without races can still hold
     // many rows of an earlier import.
-    db.begin();
-    try {
-        db.execute(u"DELETE FROM "_s + table);
-        db.commit();
-    } catch (...) {
-        db.rollback();
-        throw;
-    }
+    db::Transaction t(db);
+    db.execute(u"DELETE FROM "_s + table);
+    t.commit();
     rs.requery();
 }
 

@@ -1,4 +1,5 @@
 #include "app/Salida.h"
+#include "platform/db/FieldReader.h"
 
 #include "app/ProgramState.h"
 #include "app/Temporada.h"
@@ -35,7 +36,7 @@ void reponerTemporada(ProgramState& state) {
 }
 
 bool copiaAlSalir(const ProgramState& state) {
-    return campoFila(state.rsConfig, u"conflanbert"_s).toBool();
+    return db::fieldOrEmpty(state.rsConfig, u"conflanbert"_s).toBool();
 }
 
 } // namespace app

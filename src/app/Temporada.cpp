@@ -1,6 +1,7 @@
 #include "app/Temporada.h"
 
 #include "app/ProgramState.h"
+#include "platform/db/FieldReader.h"
 #include "platform/fs/Files.h"
 
 using namespace Qt::StringLiterals;
@@ -30,20 +31,8 @@ QString anoTrabajoDe(const QVariant& confano, const QDate& today) {
     return text.mid(2, 2);
 }
 
-QVariant campoFila(const db::Recordset& rs, const QString& name) {
-    if (!rs.isOpen() || rs.eof() || rs.bof() || !rs.hasField(name)) {
-        return {};
-    }
-    return rs.value(name);
-}
-
-QString textoFila(const db::Recordset& rs, const QString& name) {
-    const QVariant v = campoFila(rs, name);
-    return v.isValid() ? v.toString() : QString();
-}
-
 QVariant confanoActual(const ProgramState& state) {
-    return campoFila(state.rsConfig, u"confano"_s);
+    return db::fieldOrEmpty(state.rsConfig, u"confano"_s);
 }
 
 QString rutaTemporada(const ProgramState& state, const QString& yy) {

@@ -19,12 +19,6 @@ int valorAno(const QVariant& confano);
 // confano is empty, else its third and fourth characters (so "25" gives "").
 QString anoTrabajoDe(const QVariant& confano, const QDate& today);
 
-// A field of the row `rs` stands on: no value when it is closed, has no
-// current row or no such field.
-QVariant campoFila(const db::Recordset& rs, const QString& name);
-// The same as text; a field without a value reads as empty text.
-QString textoFila(const db::Recordset& rs, const QString& name);
-
 // confano of the configuration row rsConfig stands on (no value when it has none).
 QVariant confanoActual(const ProgramState& state);
 

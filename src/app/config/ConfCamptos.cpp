@@ -1,4 +1,5 @@
 #include "app/config/ConfCamptos.h"
+#include "platform/db/FieldReader.h"
 
 #include "app/ProgramState.h"
 #include "app/config/FilaUnica.h"
@@ -36,8 +37,8 @@ ConfCamptos::ConfCamptos(ProgramState& state, QWidget* parent)
                        u"Configuración del Programa"_s, parent) {
     construir();
 
-    const QString tcampto = texto(state_.rsConfig, u"tcampto"_s);
-    const QString comunidad = texto(state_.rsConfig, u"comunidad"_s);
+    const QString tcampto = db::textOrEmpty(state_.rsConfig, u"tcampto"_s);
+    const QString comunidad = db::textOrEmpty(state_.rsConfig, u"comunidad"_s);
     state_.TipoCampeonato = tcampto.left(1);
     codRegion_ = codigoComunidad(comunidad);
     vista_ = vistaCamptos(state_.TipoInstalacion, codRegion_, tcampto);

@@ -1,4 +1,5 @@
 #include "app/config/FilaCamptos.h"
+#include "platform/db/FieldReader.h"
 
 #include "app/config/FilaUnica.h"
 #include "app/config/ReglasConfiguracion.h"
@@ -29,27 +30,27 @@ bool leerCamptos(const db::Recordset& rs, const VistaCamptos& vista, DatosCampto
         return false;
     }
     d = DatosCamptos();
-    d.nv = texto(rs, u"nv"_s);
-    d.nm = texto(rs, u"nm"_s);
-    d.nf = texto(rs, u"nf"_s);
-    d.ngf = texto(rs, u"ngf"_s);
-    d.np = texto(rs, u"np"_s);
-    d.npa = texto(rs, u"npa"_s);
-    d.nr = texto(rs, u"nr"_s);
-    d.rv = texto(rs, u"rv"_s);
-    d.rm = texto(rs, u"rm"_s);
-    d.rf = texto(rs, u"rf"_s);
-    d.rgf = texto(rs, u"rgf"_s);
-    d.rp = texto(rs, u"rp"_s);
-    d.rpa = texto(rs, u"rpa"_s);
-    d.csp = texto(rs, u"csp"_s);
+    d.nv = db::textOrEmpty(rs, u"nv"_s);
+    d.nm = db::textOrEmpty(rs, u"nm"_s);
+    d.nf = db::textOrEmpty(rs, u"nf"_s);
+    d.ngf = db::textOrEmpty(rs, u"ngf"_s);
+    d.np = db::textOrEmpty(rs, u"np"_s);
+    d.npa = db::textOrEmpty(rs, u"npa"_s);
+    d.nr = db::textOrEmpty(rs, u"nr"_s);
+    d.rv = db::textOrEmpty(rs, u"rv"_s);
+    d.rm = db::textOrEmpty(rs, u"rm"_s);
+    d.rf = db::textOrEmpty(rs, u"rf"_s);
+    d.rgf = db::textOrEmpty(rs, u"rgf"_s);
+    d.rp = db::textOrEmpty(rs, u"rp"_s);
+    d.rpa = db::textOrEmpty(rs, u"rpa"_s);
+    d.csp = db::textOrEmpty(rs, u"csp"_s);
     if (d.csp.isEmpty()) {
         d.csp = u"0"_s;
     }
     if (vista.seguridad) {
-        d.csega = texto(rs, u"csega"_s).trimmed();
-        d.nvuelos = texto(rs, u"nvuelos"_s).trimmed();
-        d.rpe = texto(rs, u"rpe"_s);
+        d.csega = db::textOrEmpty(rs, u"csega"_s).trimmed();
+        d.nvuelos = db::textOrEmpty(rs, u"nvuelos"_s).trimmed();
+        d.rpe = db::textOrEmpty(rs, u"rpe"_s);
     } else {
         d.csega = u"0"_s;
         d.nvuelos = u"0"_s;
@@ -57,7 +58,7 @@ bool leerCamptos(const db::Recordset& rs, const VistaCamptos& vista, DatosCampto
     d.quitar = verdadero(rs, u"quitar"_s);
     d.unir = verdadero(rs, u"unir"_s);
     d.uvmf = esS(rs, u"uvmf"_s);
-    d.regsoc = vista.socialVisible && texto(rs, u"Regsoc"_s) == u"1";
+    d.regsoc = vista.socialVisible && db::textOrEmpty(rs, u"Regsoc"_s) == u"1";
     d.puntos = esS(rs, u"c13"_s);
     d.qlic = esS(rs, u"Qlic"_s);
     d.qani = esS(rs, u"Qani"_s);

@@ -1,4 +1,5 @@
 #include "app/config/FilaConfiguracion.h"
+#include "platform/db/FieldReader.h"
 
 #include "app/config/FilaUnica.h"
 #include "app/config/ReglasConfiguracion.h"
@@ -9,28 +10,28 @@ namespace config {
 
 DatosConfiguracion leerConfiguracion(const db::Recordset& rs) {
     DatosConfiguracion d;
-    d.confnosist = texto(rs, u"confnosist"_s);
-    d.confano = texto(rs, u"confano"_s);
-    d.confsalto = texto(rs, u"confsalto"_s);
+    d.confnosist = db::textOrEmpty(rs, u"confnosist"_s);
+    d.confano = db::textOrEmpty(rs, u"confano"_s);
+    d.confsalto = db::textOrEmpty(rs, u"confsalto"_s);
     d.confutm = verdadero(rs, u"confutm"_s);
-    d.confdes1 = texto(rs, u"confdes1"_s);
-    d.confdes2 = texto(rs, u"confdes2"_s);
-    d.confdesE = texto(rs, u"confdesE"_s);
-    d.federacion = texto(rs, u"federacion"_s);
-    d.confpapel = texto(rs, u"confpapel"_s).trimmed();
-    d.tcampto = texto(rs, u"tcampto"_s).trimmed();
-    d.comunidad = texto(rs, u"comunidad"_s).trimmed();
+    d.confdes1 = db::textOrEmpty(rs, u"confdes1"_s);
+    d.confdes2 = db::textOrEmpty(rs, u"confdes2"_s);
+    d.confdesE = db::textOrEmpty(rs, u"confdesE"_s);
+    d.federacion = db::textOrEmpty(rs, u"federacion"_s);
+    d.confpapel = db::textOrEmpty(rs, u"confpapel"_s).trimmed();
+    d.tcampto = db::textOrEmpty(rs, u"tcampto"_s).trimmed();
+    d.comunidad = db::textOrEmpty(rs, u"comunidad"_s).trimmed();
     d.confcoclu = verdadero(rs, u"confcoclu"_s);
     d.confnoclu = verdadero(rs, u"confnoclu"_s);
     d.confcosoc = verdadero(rs, u"confcosoc"_s);
     d.confnosoc = verdadero(rs, u"confnosoc"_s);
     d.confcocon = verdadero(rs, u"confcocon"_s);
     d.confnocon = verdadero(rs, u"confnocon"_s);
-    d.codfed = texto(rs, u"codfed"_s);
+    d.codfed = db::textOrEmpty(rs, u"codfed"_s);
     d.apellidosPrimero = esS(rs, u"Nombre"_s) || textoVacio(rs, u"Nombre"_s);
     d.tipesDos = esS(rs, u"tipedos"_s) || textoVacio(rs, u"tipedos"_s);
-    d.rutat = d.tipesDos ? QString() : texto(rs, u"rutat"_s);
-    d.pais = texto(rs, u"pais"_s);
+    d.rutat = d.tipesDos ? QString() : db::textOrEmpty(rs, u"rutat"_s);
+    d.pais = db::textOrEmpty(rs, u"pais"_s);
     d.confclubfed = verdadero(rs, u"confclubfed"_s);
     d.conftipo = verdadero(rs, u"conftipo"_s);
     d.conflistad = verdadero(rs, u"conflistad"_s);
@@ -42,7 +43,7 @@ DatosConfiguracion leerConfiguracion(const db::Recordset& rs) {
     d.eexcel = esS(rs, u"eexcel"_s);
     d.letral = esS(rs, u"letral"_s);
     d.zczs = esS(rs, u"zczs"_s);
-    d.rutacorreo = texto(rs, u"rutacorreo"_s);
+    d.rutacorreo = db::textOrEmpty(rs, u"rutacorreo"_s);
     return d;
 }
 

@@ -1,4 +1,5 @@
 #include "app/config/FilaLicencia.h"
+#include "platform/db/FieldReader.h"
 
 #include "app/Temporada.h"
 #include "app/config/FilaUnica.h"
@@ -12,7 +13,7 @@ namespace config {
 namespace {
 
 QString cantidad(const db::Recordset& rs, const QString& nombre) {
-    const QVariant v = app::campoFila(rs, nombre);
+    const QVariant v = db::fieldOrEmpty(rs, nombre);
     if (!v.isValid() || v.isNull()) {
         return {};
     }

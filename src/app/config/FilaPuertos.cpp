@@ -1,4 +1,5 @@
 #include "app/config/FilaPuertos.h"
+#include "platform/db/FieldReader.h"
 
 #include "app/InstallSettings.h"
 #include "app/Temporada.h"
@@ -47,7 +48,7 @@ db::Recordset abrirPuertos(db::Database& dbPuertos) {
 }
 
 int puertoGuardado(const db::Recordset& rs) {
-    const QVariant v = app::campoFila(rs, u"puerto"_s);
+    const QVariant v = db::fieldOrEmpty(rs, u"puerto"_s);
     return v.isValid() && !v.isNull() ? v.toInt() : 0;
 }
 

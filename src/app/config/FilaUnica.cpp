@@ -1,6 +1,5 @@
 #include "app/config/FilaUnica.h"
-
-#include "app/Temporada.h"
+#include "platform/db/FieldReader.h"
 
 using namespace Qt::StringLiterals;
 
@@ -10,22 +9,17 @@ bool hayFila(const db::Recordset& rs) {
     return rs.isOpen() && !rs.eof() && !rs.bof();
 }
 
-QString texto(const db::Recordset& rs, const QString& nombre) {
-    const QVariant v = app::campoFila(rs, nombre);
-    return v.isValid() && !v.isNull() ? v.toString() : QString();
-}
-
 bool verdadero(const db::Recordset& rs, const QString& nombre) {
-    const QVariant v = app::campoFila(rs, nombre);
+    const QVariant v = db::fieldOrEmpty(rs, nombre);
     return v.isValid() && !v.isNull() && v.toBool();
 }
 
 bool esS(const db::Recordset& rs, const QString& nombre) {
-    return texto(rs, nombre) == u"S";
+    return db::textOrEmpty(rs, nombre) == u"S";
 }
 
 bool textoVacio(const db::Recordset& rs, const QString& nombre) {
-    const QVariant v = app::campoFila(rs, nombre);
+    const QVariant v = db::fieldOrEmpty(rs, nombre);
     return v.isValid() && !v.isNull() && v.toString().isEmpty();
 }
 

@@ -12,8 +12,6 @@
 namespace config {
 
 bool hayFila(const db::Recordset& rs);
-// The text of the column; empty for no value.
-QString texto(const db::Recordset& rs, const QString& nombre);
 // A Yes/No column holding True.
 bool verdadero(const db::Recordset& rs, const QString& nombre);
 // A text column holding exactly "S".

@@ -5,6 +5,7 @@
 #include "app/dbadmin/SchemaProbes.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
+#include "platform/db/Transaction.h"
 #include "platform/fs/Files.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/vb/Numbers.h"
@@ -116,26 +117,21 @@ bool SeasonRenewal::renew(const QString& name, const Progress& rowsCopied,
             db::Database::open(localPath(state_, plantilla), db::Database::Mode::ReadOnly);
         // The season's own file, shared with the handles the program holds on it.
         db::Database target = db::Database::open(localPath(state_, season));
-        target.begin();
-        try {
-            for (const QString& table : target.tableNames()) {
-                target.execute(u"DROP TABLE "_s + bracketed(table));
-            }
-            for (const db::TableDef& def : model.tableDefs()) {
-                target.appendTableDef(def);
-            }
-            for (const QString& table : source.tableNames()) {
-                if (!target.hasTable(table)) {
-                    // Not in the template: back as the season had it.
-                    target.appendTableDef(source.tableDef(table));
-                }
-                copyTable(source, target, table, rowsCopied, tableStarts);
-            }
-            target.commit();
-        } catch (...) {
-            target.rollback();
-            throw;
+        db::Transaction t(target);
+        for (const QString& table : target.tableNames()) {
+            target.execute(u"DROP TABLE "_s + bracketed(table));
         }
+        for (const db::TableDef& def : model.tableDefs()) {
+            target.appendTableDef(def);
+        }
+        for (const QString& table : source.tableNames()) {
+            if (!target.hasTable(table)) {
+                // Not in the template: back as the season had it.
+                target.appendTableDef(source.tableDef(table));
+            }
+            copyTable(source, target, table, rowsCopied, tableStarts);
+        }
+        t.commit();
     } catch (const db::Error& e) {
         dialogs.message(e.description(), ui::Buttons::Ok, ui::Icon::Critical);
         return false;

@@ -6,6 +6,7 @@
 #include "app/dbadmin/SchemaProbes.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
+#include "platform/db/Transaction.h"
 #include "platform/fs/Files.h"
 #include "platform/ui/Dialogs.h"
 
@@ -107,30 +108,24 @@ bool YearClose::emptyNewSeason(const QString& path, bool deleteMembers, QString&
         db::Database d = db::Database::open(path);
         // One statement per table in one transaction: a season holds hundreds
         // of thousands of basketed pigeons, and a failure leaves nothing half done.
-        d.begin();
-        try {
-            if (rowCount(d, u"club"_s) > 0) {
-                d.execute(u"UPDATE club SET anillas = 0"_s);
-                d.execute(u"DELETE FROM aniclub"_s);
-                d.execute(u"DELETE FROM anifed"_s);
-            }
-            if (rowCount(d, u"socios"_s) > 0) {
-                d.execute(u"UPDATE socios SET anillas = 0"_s);
-                d.execute(u"DELETE FROM anisoci"_s);
-            }
-            d.execute(u"DELETE FROM paloma"_s);
-            if (deleteMembers) {
-                d.execute(u"DELETE FROM socios"_s);
-            }
-            for (const char16_t* table :
-                 {u"concurso", u"coldeta", u"cesta", u"Palclub", u"crclub"}) {
-                d.execute(u"DELETE FROM "_s + QString::fromUtf16(table));
-            }
-            d.commit();
-        } catch (...) {
-            d.rollback();
-            throw;
+        db::Transaction t(d);
+        if (rowCount(d, u"club"_s) > 0) {
+            d.execute(u"UPDATE club SET anillas = 0"_s);
+            d.execute(u"DELETE FROM aniclub"_s);
+            d.execute(u"DELETE FROM anifed"_s);
         }
+        if (rowCount(d, u"socios"_s) > 0) {
+            d.execute(u"UPDATE socios SET anillas = 0"_s);
+            d.execute(u"DELETE FROM anisoci"_s);
+        }
+        d.execute(u"DELETE FROM paloma"_s);
+        if (deleteMembers) {
+            d.execute(u"DELETE FROM socios"_s);
+        }
+        for (const char16_t* table : {u"concurso", u"coldeta", u"cesta", u"Palclub", u"crclub"}) {
+            d.execute(u"DELETE FROM "_s + QString::fromUtf16(table));
+        }
+        t.commit();
     } catch (const db::Error& e) {
         error = e.description();
         return false;

@@ -2,6 +2,7 @@
 
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
+#include "platform/db/Transaction.h"
 
 #include <QDir>
 #include <QFile>
@@ -221,16 +222,15 @@ QString createTableStatement(const Table& table) {
 
 bool createTables(db::Database& db, const Catalogue& catalogue, QString& error) {
     // One transaction: a refused statement leaves the database as it was.
-    db.begin();
     try {
+        db::Transaction tx(db);
         for (const Table& t : catalogue.tables) {
             if (!db.hasTable(t.name)) {
                 db.execute(createTableStatement(t));
             }
         }
-        db.commit();
+        tx.commit();
     } catch (const db::Error& e) {
-        db.rollback();
         error = u"%1: %2"_s.arg(catalogue.database, e.description());
         return false;
     }

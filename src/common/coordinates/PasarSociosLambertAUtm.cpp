@@ -3,6 +3,7 @@
 #include "common/coordinates/GeograficasAUtm.h"
 #include "common/coordinates/LambertAGeograficas.h"
 #include "platform/db/Database.h"
+#include "platform/db/Transaction.h"
 
 #include <QList>
 
@@ -47,21 +48,16 @@ PaseSocios PasarSociosLambertAUtm(db::Database& dbPal) {
             Cambio{rs.bookmark(), {utm->wautm, utm->ordenada, QString::number(utm->whuutm)}});
     }
 
-    dbPal.begin();
-    try {
-        for (const Cambio& c : cambios) {
-            rs.setBookmark(c.fila);
-            rs.edit();
-            rs.setValue(u"sabcisa"_s, c.valores.sabcisa);
-            rs.setValue(u"sordenada"_s, c.valores.sordenada);
-            rs.setValue(u"shuso"_s, c.valores.shuso);
-            rs.update();
-        }
-        dbPal.commit();
-    } catch (...) {
-        dbPal.rollback();
-        throw;
+    db::Transaction t(dbPal);
+    for (const Cambio& c : cambios) {
+        rs.setBookmark(c.fila);
+        rs.edit();
+        rs.setValue(u"sabcisa"_s, c.valores.sabcisa);
+        rs.setValue(u"sordenada"_s, c.valores.sordenada);
+        rs.setValue(u"shuso"_s, c.valores.shuso);
+        rs.update();
     }
+    t.commit();
 
     resultado.convertidos = static_cast<int>(cambios.size());
     if (!cambios.isEmpty()) {
