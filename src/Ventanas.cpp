@@ -17,17 +17,18 @@
 using namespace Qt::StringLiterals;
 
 void registrarVentanas(app::CatalogoVentanas& catalogo) {
-    // One line per window: catalogo.registrar<Clase>(u"Nombre"_s).
+    // One line per window: catalogo.registrar<Clase>(), under the class's
+    // own name (its static Nombre); older windows still give it here.
     catalogo.registrar<config::Configuracion>(u"Configuración"_s);
     catalogo.registrar<config::puertos>(u"puertos"_s);
     catalogo.registrar<config::ConfCamptos>(u"ConfCamptos"_s);
     catalogo.registrar<config::PLicenc>(u"PLicenc"_s);
     catalogo.registrar<coords::GeoLamb>(u"GeoLamb"_s);
     catalogo.registrar<coords::lamutm>(u"lamutm"_s);
-    catalogo.registrar<clubs::Club1>(u"Club1"_s);
-    catalogo.registrar<federaciones::Feder1>(u"Feder1"_s);
-    catalogo.registrar<zonas::czona>(u"czona"_s);
-    catalogo.registrar<zonas::AZona>(u"AZona"_s);
+    catalogo.registrar<clubs::Club1>();
+    catalogo.registrar<federaciones::Feder1>();
+    catalogo.registrar<zonas::czona>();
+    catalogo.registrar<zonas::AZona>();
     catalogo.registrar<dbadmin::Copseg>(u"Copseg"_s);
     catalogo.registrar<dbadmin::CierreAno>(u"Cierreaño"_s);
 }

@@ -28,6 +28,8 @@ public:
             return new Ventana(state, parent);
         });
     }
+    // The same under the class's own name (its static `Nombre`).
+    template <class Ventana> void registrar() { registrar<Ventana>(QString(Ventana::Nombre)); }
     bool tiene(const QString& nombre) const { return fabricas_.contains(nombre); }
     // The registered names, in name order.
     QStringList nombres() const;

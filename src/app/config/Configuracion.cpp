@@ -1,4 +1,5 @@
 #include "app/config/Configuracion.h"
+#include "platform/db/FieldReader.h"
 
 #include "app/ProgramState.h"
 #include "app/config/Ayuano.h"
@@ -8,6 +9,7 @@
 #include "platform/db/Error.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FormBehaviour.h"
+#include "platform/ui/Widgets.h"
 #include "platform/ui/WindowOpener.h"
 
 #include <QCheckBox>
@@ -29,41 +31,6 @@ using namespace Qt::StringLiterals;
 namespace config {
 
 namespace {
-
-QGroupBox* marco(QWidget* padre, const QString& titulo, const QString& nombre) {
-    auto* g = new QGroupBox(titulo, padre);
-    g->setObjectName(nombre);
-    return g;
-}
-
-QLineEdit* caja(QWidget* padre, const QString& nombre, int largo = 0) {
-    auto* c = new QLineEdit(padre);
-    c->setObjectName(nombre);
-    if (largo > 0) {
-        c->setMaxLength(largo);
-    }
-    return c;
-}
-
-QComboBox* combo(QWidget* padre, const QString& nombre) {
-    auto* c = new QComboBox(padre);
-    c->setObjectName(nombre);
-    c->setEditable(true);
-    c->setInsertPolicy(QComboBox::NoInsert);
-    return c;
-}
-
-QRadioButton* opcion(QWidget* padre, const QString& texto, const QString& nombre) {
-    auto* o = new QRadioButton(texto, padre);
-    o->setObjectName(nombre);
-    return o;
-}
-
-QCheckBox* casilla(QWidget* padre, const QString& texto, const QString& nombre) {
-    auto* c = new QCheckBox(texto, padre);
-    c->setObjectName(nombre);
-    return c;
-}
 
 // Two options of a frame, each set from its own column: the row may hold
 // both unset.
@@ -116,46 +83,46 @@ void Configuracion::construir() {
     auto* izquierda = new QVBoxLayout;
     principal->addLayout(izquierda, 1, 0);
     auto* nombre = new QFormLayout;
-    Text1 = caja(this, u"Text1"_s);
+    Text1 = ui::lineEdit(this, u"Text1"_s);
     auto* lNombre = new QLabel(u" *Nombre   S&istema"_s, this);
     lNombre->setBuddy(Text1);
     nombre->addRow(lNombre, Text1);
-    Text8 = caja(this, u"Text8"_s);
+    Text8 = ui::lineEdit(this, u"Text8"_s);
     nombre->addRow(new QLabel(u"*Federacion"_s, this), Text8);
     Text1->setMinimumWidth(240);
     Text8->setMinimumWidth(240);
     izquierda->addLayout(nombre);
 
-    auto* fAno = marco(this, u"A&ño Actual"_s, u"FrameAno"_s);
+    auto* fAno = ui::groupBox(this, u"A&ño Actual"_s, u"FrameAno"_s);
     auto* lAno = new QHBoxLayout(fAno);
-    Text3 = caja(fAno, u"Text3"_s, 4);
+    Text3 = ui::lineEdit(fAno, u"Text3"_s, 4);
     lAno->addWidget(Text3);
     izquierda->addWidget(fAno);
 
-    auto* fCoord = marco(this, u"Coord.y Pais"_s, u"FrameCoord"_s);
+    auto* fCoord = ui::groupBox(this, u"Coord.y Pais"_s, u"FrameCoord"_s);
     auto* lCoord = new QGridLayout(fCoord);
-    Option2 = opcion(fCoord, u"&UTM"_s, u"Option2"_s);
-    Option12 = opcion(fCoord, u"Geografica"_s, u"Option12"_s);
-    Text2 = caja(fCoord, u"Text2"_s, 3);
+    Option2 = ui::radioButton(fCoord, u"&UTM"_s, u"Option2"_s);
+    Option12 = ui::radioButton(fCoord, u"Geografica"_s, u"Option12"_s);
+    Text2 = ui::lineEdit(fCoord, u"Text2"_s, 3);
     lCoord->addWidget(Option2, 0, 0);
     lCoord->addWidget(Option12, 0, 1);
     lCoord->addWidget(new QLabel(u"Pais Anilla"_s, fCoord), 1, 0);
     lCoord->addWidget(Text2, 1, 1);
     izquierda->addWidget(fCoord);
 
-    auto* fHuso = marco(this, u"&Huso y L ClasifG/Club "_s, u"FrameHuso"_s);
+    auto* fHuso = ui::groupBox(this, u"&Huso y L ClasifG/Club "_s, u"FrameHuso"_s);
     auto* lHuso = new QFormLayout(fHuso);
-    Text4 = caja(fHuso, u"Text4"_s, 2);
-    Combo1 = combo(fHuso, u"Combo1"_s);
+    Text4 = ui::lineEdit(fHuso, u"Text4"_s, 2);
+    Combo1 = ui::comboBox(fHuso, u"Combo1"_s, true);
     lHuso->addRow(new QLabel(u"Huso"_s, fHuso), Text4);
     lHuso->addRow(new QLabel(u"Listado"_s, fHuso), Combo1);
     izquierda->addWidget(fHuso);
 
-    auto* fDesig = marco(this, u"Desígnacion"_s, u"FrameDesig"_s);
+    auto* fDesig = ui::groupBox(this, u"Desígnacion"_s, u"FrameDesig"_s);
     auto* lDesig = new QFormLayout(fDesig);
-    Text6 = caja(fDesig, u"Text6"_s, 1);
-    Text7 = caja(fDesig, u"Text7"_s, 1);
-    Text5 = caja(fDesig, u"Text5"_s, 1);
+    Text6 = ui::lineEdit(fDesig, u"Text6"_s, 1);
+    Text7 = ui::lineEdit(fDesig, u"Text7"_s, 1);
+    Text5 = ui::lineEdit(fDesig, u"Text5"_s, 1);
     auto* l6 = new QLabel(u"Desg &1"_s, fDesig);
     l6->setBuddy(Text6);
     auto* l7 = new QLabel(u"Desg &2"_s, fDesig);
@@ -167,11 +134,11 @@ void Configuracion::construir() {
     lDesig->addRow(l5, Text5);
     izquierda->addWidget(fDesig);
 
-    auto* fClasif = marco(this, u"Clasif. Gral"_s, u"FrameClasif"_s);
+    auto* fClasif = ui::groupBox(this, u"Clasif. Gral"_s, u"FrameClasif"_s);
     auto* lClasif = new QVBoxLayout(fClasif);
-    logo = casilla(fClasif, u"Poner Logo Fede"_s, u"logo"_s);
-    Check2 = casilla(fClasif, u"Poner Tipo"_s, u"Check2"_s);
-    Check1 = casilla(fClasif, u"Poner Comprob."_s, u"Check1"_s);
+    logo = ui::checkBox(fClasif, u"Poner Logo Fede"_s, u"logo"_s);
+    Check2 = ui::checkBox(fClasif, u"Poner Tipo"_s, u"Check2"_s);
+    Check1 = ui::checkBox(fClasif, u"Poner Comprob."_s, u"Check1"_s);
     lClasif->addWidget(logo);
     lClasif->addWidget(Check2);
     lClasif->addWidget(Check1);
@@ -181,17 +148,17 @@ void Configuracion::construir() {
     // Middle column: championships, federation, orders, names, switches.
     auto* centro = new QVBoxLayout;
     principal->addLayout(centro, 1, 1);
-    auto* fCamp = marco(this, u"Campeonatos"_s, u"FrameCampeonatos"_s);
+    auto* fCamp = ui::groupBox(this, u"Campeonatos"_s, u"FrameCampeonatos"_s);
     auto* lCamp = new QFormLayout(fCamp);
-    Combo3 = combo(fCamp, u"Combo3"_s);
-    Combo2 = combo(fCamp, u"Combo2"_s);
+    Combo3 = ui::comboBox(fCamp, u"Combo3"_s, true);
+    Combo2 = ui::comboBox(fCamp, u"Combo2"_s, true);
     lCamp->addRow(new QLabel(u"*Comunidad"_s, fCamp), Combo3);
     lCamp->addRow(new QLabel(u"*Tipo Campeonato"_s, fCamp), Combo2);
     centro->addWidget(fCamp);
 
-    FrameFederacion = marco(this, u" Federacion"_s, u"FrameFederacion"_s);
+    FrameFederacion = ui::groupBox(this, u" Federacion"_s, u"FrameFederacion"_s);
     auto* lFed = new QHBoxLayout(FrameFederacion);
-    Text9 = caja(FrameFederacion, u"Text9"_s, 3);
+    Text9 = ui::lineEdit(FrameFederacion, u"Text9"_s, 3);
     lFed->addWidget(Text9);
     centro->addWidget(FrameFederacion);
 
@@ -205,15 +172,15 @@ void Configuracion::construir() {
     Label19->setObjectName(u"Label19"_s);
     centro->addWidget(Label19);
 
-    auto* fOrden = marco(this, u"Criterio de Ordenación"_s, u"FrameOrden"_s);
+    auto* fOrden = ui::groupBox(this, u"Criterio de Ordenación"_s, u"FrameOrden"_s);
     auto* lOrden = new QHBoxLayout(fOrden);
     auto par = [&](const QString& titulo, const QString& nombreMarco, QRadioButton*& a,
                    const QString& ta, const QString& na, QRadioButton*& b, const QString& tb,
                    const QString& nb) {
-        auto* f = marco(fOrden, titulo, nombreMarco);
+        auto* f = ui::groupBox(fOrden, titulo, nombreMarco);
         auto* l = new QVBoxLayout(f);
-        a = opcion(f, ta, na);
-        b = opcion(f, tb, nb);
+        a = ui::radioButton(f, ta, na);
+        b = ui::radioButton(f, tb, nb);
         l->addWidget(a);
         l->addWidget(b);
         lOrden->addWidget(f);
@@ -226,27 +193,27 @@ void Configuracion::construir() {
         u"Fecha Sta."_s, u"Option8"_s);
     centro->addWidget(fOrden);
 
-    auto* fNombre = marco(this, u"Nombre, Apellidos"_s, u"FrameNombre"_s);
+    auto* fNombre = ui::groupBox(this, u"Nombre, Apellidos"_s, u"FrameNombre"_s);
     auto* lNom = new QHBoxLayout(fNombre);
-    Option1 = opcion(fNombre, u"Apellidos,Nombre"_s, u"Option1"_s);
-    Option9 = opcion(fNombre, u"Nombre,Apellidos "_s, u"Option9"_s);
+    Option1 = ui::radioButton(fNombre, u"Apellidos,Nombre"_s, u"Option1"_s);
+    Option9 = ui::radioButton(fNombre, u"Nombre,Apellidos "_s, u"Option9"_s);
     lNom->addWidget(Option1);
     lNom->addWidget(Option9);
     centro->addWidget(fNombre);
 
-    Check3 = casilla(this, u"Cambiar el Punto por Coma"_s, u"Check3"_s);
-    Check4 = casilla(this, u"Pedir Copia de Seg "_s, u"Check4"_s);
-    Check5 = casilla(this, u"P. Degig Sociales en Tipes"_s, u"Check5"_s);
-    Check6 = casilla(this, u"Sel. Deg.Sociales  al leer Reloj"_s, u"Check6"_s);
-    Check7 = casilla(this, u"Hacer Camp Regionales con los Cancursos Sociales"_s, u"Check7"_s);
-    Check8 = casilla(this, u"Exportar Clasifg a Excel"_s, u"Check8"_s);
-    Check10 = casilla(this, u"Usar Zona del Socio"_s, u"Check10"_s);
+    Check3 = ui::checkBox(this, u"Cambiar el Punto por Coma"_s, u"Check3"_s);
+    Check4 = ui::checkBox(this, u"Pedir Copia de Seg "_s, u"Check4"_s);
+    Check5 = ui::checkBox(this, u"P. Degig Sociales en Tipes"_s, u"Check5"_s);
+    Check6 = ui::checkBox(this, u"Sel. Deg.Sociales  al leer Reloj"_s, u"Check6"_s);
+    Check7 = ui::checkBox(this, u"Hacer Camp Regionales con los Cancursos Sociales"_s, u"Check7"_s);
+    Check8 = ui::checkBox(this, u"Exportar Clasifg a Excel"_s, u"Check8"_s);
+    Check10 = ui::checkBox(this, u"Usar Zona del Socio"_s, u"Check10"_s);
     for (QCheckBox* c : {Check3, Check4, Check5, Check6, Check7, Check8, Check10}) {
         centro->addWidget(c);
     }
-    auto* fColombo = marco(this, u"Imp LicConc de Colombodromo"_s, u"FrameColombodromo"_s);
+    auto* fColombo = ui::groupBox(this, u"Imp LicConc de Colombodromo"_s, u"FrameColombodromo"_s);
     auto* lColombo = new QVBoxLayout(fColombo);
-    Check9 = casilla(fColombo, u"Imp LicReg con Letra"_s, u"Check9"_s);
+    Check9 = ui::checkBox(fColombo, u"Imp LicReg con Letra"_s, u"Check9"_s);
     lColombo->addWidget(Check9);
     centro->addWidget(fColombo);
     centro->addStretch();
@@ -259,15 +226,15 @@ void Configuracion::construir() {
     derecha->addWidget(Opciones);
     derecha->addWidget(columnaBotones());
 
-    FrameTipes = marco(this, u"Elejir Programa  Relojes Tipes"_s, u"FrameTipes"_s);
+    FrameTipes = ui::groupBox(this, u"Elejir Programa  Relojes Tipes"_s, u"FrameTipes"_s);
     auto* lTipes = new QVBoxLayout(FrameTipes);
-    Option10 = opcion(FrameTipes, u"TipesDos"_s, u"Option10"_s);
-    Option11 = opcion(FrameTipes, u"TipesCom"_s, u"Option11"_s);
+    Option10 = ui::radioButton(FrameTipes, u"TipesDos"_s, u"Option10"_s);
+    Option11 = ui::radioButton(FrameTipes, u"TipesCom"_s, u"Option11"_s);
     lTipes->addWidget(Option10);
     lTipes->addWidget(Option11);
-    FrameStamm = marco(FrameTipes, u"Ruta Stamm"_s, u"FrameStamm"_s);
+    FrameStamm = ui::groupBox(FrameTipes, u"Ruta Stamm"_s, u"FrameStamm"_s);
     auto* lStamm = new QGridLayout(FrameStamm);
-    Text10 = caja(FrameStamm, u"Text10"_s);
+    Text10 = ui::lineEdit(FrameStamm, u"Text10"_s);
     Command1 = new QPushButton(u"Buscar"_s, FrameStamm);
     Command1->setObjectName(u"Command1"_s);
     Command2 = new QPushButton(u"Aceptar"_s, FrameStamm);
@@ -284,11 +251,11 @@ void Configuracion::construir() {
     lTipes->addWidget(FrameStamm);
     derecha->addWidget(FrameTipes);
 
-    FrameCorreo =
-        marco(this, u"Ruta para la Carpeta donde se descarga el Correro Electronico masivamente"_s,
-              u"FrameCorreo"_s);
+    FrameCorreo = ui::groupBox(
+        this, u"Ruta para la Carpeta donde se descarga el Correro Electronico masivamente"_s,
+        u"FrameCorreo"_s);
     auto* lCorreo = new QHBoxLayout(FrameCorreo);
-    Text11 = caja(FrameCorreo, u"Text11"_s);
+    Text11 = ui::lineEdit(FrameCorreo, u"Text11"_s);
     lCorreo->addWidget(Text11);
     derecha->addWidget(FrameCorreo);
     derecha->addStretch();
@@ -455,8 +422,8 @@ void Configuracion::buscarFederacion() {
             u"select * from federaciones order by val(ccodigo)"_s);
         db::Recordset& rs = state_.rsFederaciones;
         for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-            if (texto(rs, u"ccodigo"_s).compare(codigo, Qt::CaseInsensitive) == 0) {
-                Text8->setText(texto(rs, u"cnombre"_s));
+            if (db::textOrEmpty(rs, u"ccodigo"_s).compare(codigo, Qt::CaseInsensitive) == 0) {
+                Text8->setText(db::textOrEmpty(rs, u"cnombre"_s));
                 return;
             }
         }
@@ -476,7 +443,7 @@ void Configuracion::elegirTipesDos() {
 void Configuracion::elegirTipesCom() {
     FrameStamm->setVisible(true);
     FrameStamm->setEnabled(true);
-    Text10->setText(texto(state_.rsConfig, u"rutat"_s));
+    Text10->setText(db::textOrEmpty(state_.rsConfig, u"rutat"_s));
     Command1->setEnabled(true);
     Command3->setEnabled(true);
     Command2->setEnabled(false);
@@ -508,7 +475,7 @@ void Configuracion::guardarRuta() {
 
 // Gives back the stored path.
 void Configuracion::cancelarRuta() {
-    Text10->setText(texto(state_.rsConfig, u"rutat"_s));
+    Text10->setText(db::textOrEmpty(state_.rsConfig, u"rutat"_s));
     Command2->setEnabled(false);
 }
 

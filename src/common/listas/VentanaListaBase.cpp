@@ -2,13 +2,16 @@
 
 #include "app/ProgramState.h"
 #include "platform/db/Error.h"
+#include "platform/db/FieldReader.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FormBehaviour.h"
 #include "platform/ui/StatusText.h"
+#include "platform/ui/Widgets.h"
 #include "platform/ui/WindowOpener.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -16,64 +19,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScopeGuard>
 #include <QToolBar>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
-namespace ui {
-
-namespace {
-
-QPushButton* boton(const QString& nombre, const QString& texto, QWidget* padre) {
-    auto* b = new QPushButton(texto, padre);
-    b->setObjectName(nombre);
-    return b;
-}
-
-QLineEdit* caja(const QString& nombre, QWidget* padre, int largo = 0) {
-    auto* e = new QLineEdit(padre);
-    e->setObjectName(nombre);
-    if (largo > 0) {
-        e->setMaxLength(largo);
-    }
-    return e;
-}
-
-// The key legend of a window follows Ctrl wherever the focus is inside it:
-// shown while Ctrl is pressed, hidden at any key release.
-class FiltroLeyenda : public QObject {
-public:
-    FiltroLeyenda(QWidget* ventana, QWidget* leyenda)
-        : QObject(ventana), ventana_(ventana), leyenda_(leyenda) {
-        qApp->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override {
-        const QEvent::Type t = e->type();
-        if (t != QEvent::KeyPress && t != QEvent::KeyRelease) {
-            return false;
-        }
-        auto* w = qobject_cast<QWidget*>(o);
-        if (!w || w->window() != ventana_) {
-            return false;
-        }
-        if (t == QEvent::KeyRelease) {
-            leyenda_->hide();
-        } else if (static_cast<QKeyEvent*>(e)->key() == Qt::Key_Control) {
-            leyenda_->show();
-        }
-        return false;
-    }
-
-private:
-    QWidget* ventana_;
-    QWidget* leyenda_;
-};
-
-} // namespace
+namespace listas {
 
 VentanaListaBase::VentanaListaBase(ProgramState& state, DisposicionLista disposicion,
                                    QWidget* parent)
@@ -88,37 +39,13 @@ VentanaListaBase::~VentanaListaBase() {
 
 void VentanaListaBase::construir(bool ordenCodigo) {
     auto* v = new QVBoxLayout(this);
-    Toolbar1 = new QToolBar(this);
-    Toolbar1->setObjectName(u"Toolbar1"_s);
-    Toolbar1->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    auto* forma = FormBehaviour::install(this);
-    for (int i = 0; i < 9; ++i) {
-        const AccionLista& a = d.acciones[static_cast<size_t>(i)];
-        if (i > 0) {
-            Toolbar1->addSeparator();
-        }
-        QAction* act = Toolbar1->addAction(a.leyenda);
-        act->setObjectName(a.clave);
-        act->setToolTip(a.tooltip);
-        connect(act, &QAction::triggered, this, [this, i] { ejecutar(i + 1); });
-        if (a.conTecla) {
-            // The key has an action of its own that follows its button's state,
-            // so the window knows a key from a click (Ctrl+5 leaves the search
-            // frame's caption as it stands).
-            auto* tecla = new QAction(this);
-            tecla->setObjectName(a.clave + u"Tecla"_s);
-            tecla->setEnabled(act->isEnabled());
-            connect(act, &QAction::enabledChanged, tecla, &QAction::setEnabled);
-            connect(tecla, &QAction::triggered, this, [this, i] {
-                porTecla_ = true;
-                const auto fin = qScopeGuard([this] { porTecla_ = false; });
-                ejecutar(i + 1);
-            });
-            forma->setDigitAction(i + 1, tecla);
-        }
-        botones_[static_cast<size_t>(i)] = act;
-    }
-    v->addWidget(Toolbar1);
+    barra_ = new BarraNumerada(this, QList<AccionLista>(d.acciones.begin(), d.acciones.end()),
+                               [this](int digito, bool porTecla) {
+                                   porTecla_ = porTecla;
+                                   ejecutar(digito);
+                                   porTecla_ = false;
+                               });
+    v->addWidget(barra_->barra());
 
     Label1 = new QLabel(d.titulo, this);
     Label1->setObjectName(u"Label1"_s);
@@ -142,13 +69,13 @@ void VentanaListaBase::construir(bool ordenCodigo) {
     Frame1 = new QGroupBox(u"&Patron de Busqueda"_s, this);
     Frame1->setObjectName(u"Frame1"_s);
     auto* h1 = new QHBoxLayout(Frame1);
-    Text1 = caja(u"Text1"_s, Frame1);
-    Command1 = boton(u"Command1"_s, u"&Aceptar"_s, Frame1);
-    Command2 = boton(u"Command2"_s, u"&Cancelar"_s, Frame1);
+    Text1 = ui::lineEdit(Frame1, u"Text1"_s);
+    Command1 = ui::button(Frame1, u"&Aceptar"_s, u"Command1"_s);
+    Command2 = ui::button(Frame1, u"&Cancelar"_s, u"Command2"_s);
     h1->addWidget(Text1);
     h1->addWidget(Command1);
     h1->addWidget(Command2);
-    FormBehaviour::keepEnter(Text1);
+    ui::FormBehaviour::keepEnter(Text1);
     connect(Command1, &QPushButton::clicked, this, &VentanaListaBase::aceptarBusqueda);
     connect(Command2, &QPushButton::clicked, this, &VentanaListaBase::cerrarBusqueda);
     Frame1->hide();
@@ -158,9 +85,9 @@ void VentanaListaBase::construir(bool ordenCodigo) {
     Frame4->setObjectName(u"Frame4"_s);
     auto* h4 = new QHBoxLayout(Frame4);
     h4->addWidget(new QLabel(u"Codigo"_s, Frame4));
-    Text2 = caja(u"Text2"_s, Frame4, d.largoAlta);
-    Command3 = boton(u"Command3"_s, u"&Aceptar"_s, Frame4);
-    Command4 = boton(u"Command4"_s, u"&Cancelar"_s, Frame4);
+    Text2 = ui::lineEdit(Frame4, u"Text2"_s, d.largoAlta);
+    Command3 = ui::button(Frame4, u"&Aceptar"_s, u"Command3"_s);
+    Command4 = ui::button(Frame4, u"&Cancelar"_s, u"Command4"_s);
     h4->addWidget(Text2);
     h4->addWidget(Command3);
     h4->addWidget(Command4);
@@ -173,15 +100,15 @@ void VentanaListaBase::construir(bool ordenCodigo) {
     Frame5->setObjectName(u"Frame5"_s);
     auto* h5 = new QHBoxLayout(Frame5);
     h5->addWidget(new QLabel(u"Codigo Actual"_s, Frame5));
-    Text3 = caja(u"Text3"_s, Frame5);
+    Text3 = ui::lineEdit(Frame5, u"Text3"_s);
     Text3->setReadOnly(true);
     Text3->setFocusPolicy(Qt::NoFocus);
     h5->addWidget(Text3);
     h5->addWidget(new QLabel(u"Codigo Nuevo"_s, Frame5));
-    Text4 = caja(u"Text4"_s, Frame5, d.largoCodigoNuevo);
+    Text4 = ui::lineEdit(Frame5, u"Text4"_s, d.largoCodigoNuevo);
     h5->addWidget(Text4);
-    Command5 = boton(u"Command5"_s, u"&Aceptar"_s, Frame5);
-    Command6 = boton(u"Command6"_s, u"&Cancelar"_s, Frame5);
+    Command5 = ui::button(Frame5, u"&Aceptar"_s, u"Command5"_s);
+    Command6 = ui::button(Frame5, u"&Cancelar"_s, u"Command6"_s);
     h5->addWidget(Command5);
     h5->addWidget(Command6);
     connect(Command5, &QPushButton::clicked, this, &VentanaListaBase::aceptarCambio);
@@ -189,18 +116,11 @@ void VentanaListaBase::construir(bool ordenCodigo) {
     Frame5->hide();
     fila->addWidget(Frame5);
 
-    Frame2 = new QGroupBox(this);
-    Frame2->setObjectName(u"Frame2"_s);
-    auto* h2 = new QHBoxLayout(Frame2);
-    for (const AccionLista& a : d.acciones) {
-        h2->addWidget(new QLabel(a.leyenda, Frame2));
-    }
-    Frame2->hide();
-    fila->addWidget(Frame2);
+    fila->addWidget(barra_->leyenda());
     fila->addStretch();
     v->addLayout(fila);
 
-    ListView1 = new ListView(this);
+    ListView1 = new ui::ListView(this);
     ListView1->setObjectName(u"ListView1"_s);
     ListView1->setColumns(d.columnas);
     v->addWidget(ListView1, 1);
@@ -219,8 +139,7 @@ void VentanaListaBase::construir(bool ordenCodigo) {
                        static_cast<QWidget*>(Text2), static_cast<QWidget*>(Text4)}) {
         w->installEventFilter(this);
     }
-    new FiltroLeyenda(this, Frame2);
-    resize(twipsToPixels(d.anchoTwips), twipsToPixels(d.altoTwips));
+    resize(ui::twipsToPixels(d.anchoTwips), ui::twipsToPixels(d.altoTwips));
 }
 
 void VentanaListaBase::abrir() {
@@ -229,7 +148,7 @@ void VentanaListaBase::abrir() {
     setWindowTitle(d.caption + s.AnoTrabajo);
     rellenar();
     estadoApertura();
-    Frame2->hide();
+    barra_->leyenda()->hide();
     Frame5->hide();
     s.menus.setEnabled(d.menusOcupados, false);
     ListView1->setFocus();
@@ -251,7 +170,7 @@ void VentanaListaBase::rellenar() {
 }
 
 QAction* VentanaListaBase::accion(int digito) const {
-    return digito >= 1 && digito <= 9 ? botones_[static_cast<size_t>(digito - 1)] : nullptr;
+    return barra_->accion(digito);
 }
 
 bool VentanaListaBase::ordenPorCodigo() const {
@@ -271,20 +190,18 @@ void VentanaListaBase::estadoApertura() {
         if (!filas && a.conFilas) {
             on = false;
         }
-        botones_[i]->setEnabled(on);
+        accion(static_cast<int>(i) + 1)->setEnabled(on);
     }
 }
 
 void VentanaListaBase::deshabilitarBotones() {
-    for (QAction* a : botones_) {
-        a->setEnabled(false);
-    }
+    barra_->habilitarTodas(false);
 }
 
 void VentanaListaBase::habilitarPorTemporada() {
     const bool abierta = temporadaAbierta();
     for (size_t i = 0; i < 9; ++i) {
-        botones_[i]->setEnabled(abierta || !d.acciones[i].deTemporada);
+        accion(static_cast<int>(i) + 1)->setEnabled(abierta || !d.acciones[i].deTemporada);
     }
 }
 
@@ -330,34 +247,72 @@ QWidget* VentanaListaBase::crearRegistro() {
     return s.services.windows ? s.services.windows->create(d.nombreRegistro, this) : nullptr;
 }
 
-void VentanaListaBase::abrirRegistro(Modo modo) {
+QWidget* VentanaListaBase::prepararRegistro(Modo modo) {
     QTreeWidgetItem* fila = ListView1->selectedRow();
     if (modo != Modo::Alta && !fila) {
-        return;
+        return nullptr;
     }
-    if (modo == Modo::Alta) {
-        s.Modificar = false;
-        s.Alta = true;
-    } else {
-        s.Modificar = true;
-        s.Alta = false;
-        if (modo == Modo::Consulta) {
-            s.Consulta = true;
-        }
-        s.ClaveSeleccionada = ListView::key(fila);
+    // The list keeps its place: after a store it selects that row again.
+    if (fila) {
+        s.IndiceLista = posicionSeleccion();
     }
+    const QString clave = modo == Modo::Alta ? Text2->text() : ui::ListView::key(fila);
+    s.Modificar = modo != Modo::Alta;
+    s.Alta = modo == Modo::Alta;
+    s.Consulta = modo == Modo::Consulta;
+    s.ClaveSeleccionada = clave;
     QWidget* w = crearRegistro();
     if (!w) {
-        return;
+        return nullptr;
+    }
+    if (auto* r = qobject_cast<VentanaRegistro*>(w)) {
+        r->abrir(modo, clave);
+        connect(r, &VentanaRegistro::guardado, this, &VentanaListaBase::rellenar);
+        connect(r, &VentanaRegistro::refrescar, this, &VentanaListaBase::rellenar);
     }
     if (modo == Modo::Consulta) {
         w->setWindowTitle(d.tituloRegistro + u"-Consulta"_s);
     } else if (modo == Modo::Modificar) {
         w->setWindowTitle(d.tituloRegistro + u"-Modificar"_s);
     }
-    s.services.windows->showModal(w);
+    return w;
+}
+
+void VentanaListaBase::abrirRegistro(Modo modo) {
+    if (QWidget* w = prepararRegistro(modo)) {
+        s.services.windows->showModal(w);
+    }
     // Whatever way the record window went, no record window is open now.
     s.Consulta = false;
+}
+
+void VentanaListaBase::construirPanel(const QList<QList<CampoPanel>>& filas) {
+    auto* g = new QGridLayout(Frame6);
+    int n = 0;
+    for (int f = 0; f < filas.size(); ++f) {
+        for (int c = 0; c < filas[f].size(); ++c) {
+            const CampoPanel& campo = filas[f][c];
+            auto* valor = ui::label(Frame6, {}, u"Valor"_s + QString::number(++n));
+            g->addWidget(new QLabel(campo.caption, Frame6), f, c * 2);
+            g->addWidget(valor, f, c * 2 + 1);
+            valores_.insert(campo.clave.isEmpty() ? campo.caption : campo.clave, valor);
+            campos_.append(campo);
+        }
+    }
+}
+
+void VentanaListaBase::mostrarCampos(const db::Recordset& rs) {
+    for (const CampoPanel& c : std::as_const(campos_)) {
+        if (c.campo.isEmpty()) {
+            continue; // a value the list fills itself
+        }
+        const QString t = db::textOrEmpty(rs, c.campo);
+        valorPanel(c.clave.isEmpty() ? c.caption : c.clave)->setText(c.recortar ? t.trimmed() : t);
+    }
+}
+
+QLabel* VentanaListaBase::valorPanel(const QString& clave) const {
+    return valores_.value(clave);
 }
 
 int VentanaListaBase::posicionSeleccion() const {
@@ -370,7 +325,7 @@ void VentanaListaBase::mostrarDetalleSeleccion() {
     if (ListView1->rowCount() == 0 || !fila) {
         return;
     }
-    const QString clave = ListView::key(fila).trimmed();
+    const QString clave = ui::ListView::key(fila).trimmed();
     s.ClaveSeleccionada = clave;
     mostrarDetalle(clave);
 }
@@ -414,13 +369,14 @@ void VentanaListaBase::aceptarBusqueda() {
     QTreeWidgetItem* antes = ListView1->selectedRow();
     QTreeWidgetItem* hallada = nullptr;
     if (ordenPorCodigo()) {
-        hallada = ListView1->findRow(t, ListView::FindIn::Text);
+        hallada = ListView1->findRow(t, ui::ListView::FindIn::Text);
     } else if (const QString nombre = nombreBuscado(t); !nombre.isEmpty()) {
         s.TextoBuscado = nombre;
-        hallada = ListView1->findRow(nombre, ListView::FindIn::SubItems);
+        hallada = ListView1->findRow(nombre, ui::ListView::FindIn::SubItems);
     }
     if (!hallada) {
-        s.services.dialogs->message(u"No se ha encontrado"_s, Buttons::Ok, Icon::Information);
+        s.services.dialogs->message(u"No se ha encontrado"_s, ui::Buttons::Ok,
+                                    ui::Icon::Information);
         if (antes) {
             ListView1->selectRow(antes);
         }
@@ -491,7 +447,7 @@ void VentanaListaBase::alEntrar(QObject* o) {
 
 void VentanaListaBase::aceptarAlta() {
     if (Text2->text().isEmpty()) {
-        s.services.dialogs->message(u"Codigo Incorrecto"_s, Buttons::Ok, Icon::Information,
+        s.services.dialogs->message(u"Codigo Incorrecto"_s, ui::Buttons::Ok, ui::Icon::Information,
                                     u"aviso"_s);
         devolverFoco(Text2);
         return;
@@ -519,7 +475,7 @@ void VentanaListaBase::empezarCambio() {
     }
     deshabilitarBotones();
     Frame5->show();
-    codant_ = ListView::key(fila);
+    codant_ = ui::ListView::key(fila);
     Text3->setText(codant_);
     Text4->clear();
     Text4->setFocus();
@@ -529,7 +485,7 @@ void VentanaListaBase::aceptarCambio() {
     s.IndiceLista = posicionSeleccion();
     codnue_ = Text4->text();
     if (codnue_.isEmpty()) {
-        s.services.dialogs->message(u"Codigo Incorrecto"_s, Buttons::Ok, Icon::Information,
+        s.services.dialogs->message(u"Codigo Incorrecto"_s, ui::Buttons::Ok, ui::Icon::Information,
                                     u"aviso"_s);
         devolverFoco(Text4);
         return;
@@ -537,8 +493,8 @@ void VentanaListaBase::aceptarCambio() {
     if (!comprobarNuevo(Text4)) {
         return;
     }
-    if (s.services.dialogs->message(u"¿Deseas Cambiar de Codigo?"_s, Buttons::YesNo, Icon::Question,
-                                    u"Aviso"_s) != Answer::Yes) {
+    if (s.services.dialogs->message(u"¿Deseas Cambiar de Codigo?"_s, ui::Buttons::YesNo,
+                                    ui::Icon::Question, u"Aviso"_s) != ui::Answer::Yes) {
         cerrarCambio();
         return;
     }
@@ -546,7 +502,8 @@ void VentanaListaBase::aceptarCambio() {
         cambiarCodigo(codant_, codnue_);
     } catch (const db::Error& e) {
         // The change runs all or nothing: say that nothing was changed.
-        s.services.dialogs->message(e.description(), Buttons::Ok, Icon::Critical, u"Aviso"_s);
+        s.services.dialogs->message(e.description(), ui::Buttons::Ok, ui::Icon::Critical,
+                                    u"Aviso"_s);
     }
     Frame5->hide();
     rellenar();
@@ -598,7 +555,7 @@ bool VentanaListaBase::eventFilter(QObject* o, QEvent* e) {
             QTreeWidgetItem* actual = ListView1->selectedRow();
             int i = actual ? ListView1->indexOfTopLevelItem(actual) : 0;
             i = k->key() == Qt::Key_Down ? qMin(i + 1, filas - 1) : qMax(i - 1, 0);
-            const QString clave = ListView::key(ListView1->row(i)).trimmed();
+            const QString clave = ui::ListView::key(ListView1->row(i)).trimmed();
             s.ClaveSeleccionada = clave;
             mostrarDetalle(clave);
         }
@@ -645,4 +602,4 @@ void VentanaListaBase::done(int r) {
     QDialog::done(r);
 }
 
-} // namespace ui
+} // namespace listas

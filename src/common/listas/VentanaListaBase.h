@@ -1,8 +1,11 @@
 #pragma once
 
+#include "common/listas/BarraNumerada.h"
+#include "common/listas/VentanaRegistro.h"
 #include "platform/ui/ListView.h"
 
 #include <QDialog>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -17,17 +20,20 @@ class QPushButton;
 class QRadioButton;
 class QToolBar;
 class QTreeWidgetItem;
+namespace db {
+class Recordset;
+}
 
-namespace ui {
+namespace listas {
 
-// One of the nine numbered actions of a maintenance list's toolbar.
-struct AccionLista {
-    QString clave;            // the button's key and objectName ("so1")
-    QString tooltip;          // "Consultar un Club"
-    QString leyenda;          // its line in the key legend ("1 Consultar")
-    bool deTemporada = false; // enabled only while the working season is open
-    bool conFilas = false;    // disabled at opening when the list has no rows
-    bool conTecla = true;     // Ctrl and its digit fire it (while it is enabled)
+// One value of a list's detail panel: its caption, the field it shows and
+// whether the value is shown trimmed. `clave` names it for valorPanel (the
+// caption when empty).
+struct CampoPanel {
+    QString caption;
+    QString campo;
+    bool recortar = true;
+    QString clave = {};
 };
 
 // What a maintenance list window is made of beside its own columns and panel.
@@ -37,8 +43,10 @@ struct DisposicionLista {
     QString caption;        // window caption before the season ("...Año :20")
     QString tituloRegistro; // record window caption before "-Consulta"/"-Modificar"
     QString nombreRegistro; // record window's name in the window catalogue ("Club")
+    // The nine numbered actions, declared with designated initialisers:
+    // {.clave = u"so3"_s, .tooltip = ..., .leyenda = u"2 Alta"_s, .deTemporada = true}
     std::array<AccionLista, 9> acciones;
-    QList<ListColumn> columnas;
+    QList<ui::ListColumn> columnas;
     QString tituloAlta;        // "Alta de Club"
     int largoAlta = 4;         // characters of the new code in the add frame
     int largoCodigoNuevo = 4;  // characters of the new code in the code change frame
@@ -64,7 +72,7 @@ public:
     // clistc when the "&Codigo" option is set, clistn otherwise.
     void rellenar();
 
-    ListView* lista() const { return ListView1; }
+    ui::ListView* lista() const { return ListView1; }
     QAction* accion(int digito) const; // 1 to 9
     bool ordenPorCodigo() const;
     // Adding, deleting, modifying and changing a code need the calendar season.
@@ -75,9 +83,15 @@ public:
     void deshabilitarBotones();
     void habilitarPorTemporada();
 
-    // The record window, modally, in one of its modes.
-    enum class Modo { Consulta, Modificar, Alta };
+    // The record window, modally, in one of its modes: it gets the mode and
+    // the key (the selected row's, or the new code in add mode), and a store
+    // refills the list and selects the row again.
+    using Modo = listas::Modo;
     void abrirRegistro(Modo modo);
+
+    // The value label of the detail panel under that key (its caption unless
+    // the table named it otherwise).
+    virtual QLabel* valorPanel(const QString& clave) const;
 
 protected:
     VentanaListaBase(ProgramState& state, DisposicionLista disposicion, QWidget* parent);
@@ -100,6 +114,15 @@ protected:
     // A new record window; by default the one named in the disposition, made
     // through the window opener's catalogue.
     virtual QWidget* crearRegistro();
+    // A record window made by crearRegistro, opened in that mode on the
+    // selected row (or the new code) and tied to the list's refill; nullptr
+    // when there is no row to open or no window. The caller shows it.
+    QWidget* prepararRegistro(Modo modo);
+
+    // The detail panel as rows of {caption, field} pairs, each with its value label.
+    void construirPanel(const QList<QList<CampoPanel>>& filas);
+    // Every value of the table from the row `rs` stands on (a missing field shows empty).
+    void mostrarCampos(const db::Recordset& rs);
     // Gives the row `anterior` the code `nuevo` in the database.
     virtual void cambiarCodigo(const QString& anterior, const QString& nuevo) = 0;
     virtual void borrar() = 0;
@@ -143,11 +166,11 @@ private:
     void soltarMenus();
 
     QLabel* Label1 = nullptr;
-    QToolBar* Toolbar1 = nullptr;
-    std::array<QAction*, 9> botones_{};
-    ListView* ListView1 = nullptr;
+    BarraNumerada* barra_ = nullptr;
+    QList<CampoPanel> campos_;
+    QHash<QString, QLabel*> valores_;
+    ui::ListView* ListView1 = nullptr;
     QGroupBox* Frame1 = nullptr;
-    QGroupBox* Frame2 = nullptr;
     QGroupBox* Frame3 = nullptr;
     QGroupBox* Frame4 = nullptr;
     QGroupBox* Frame5 = nullptr;
@@ -170,4 +193,4 @@ private:
     bool porTecla_ = false;    // the action runs from Ctrl and its digit
 };
 
-} // namespace ui
+} // namespace listas

@@ -1,15 +1,15 @@
 #include "masterdata/clubs/Club.h"
 
 #include "app/ProgramState.h"
-#include "common/listas/VentanaListaBase.h"
 #include "masterdata/clubs/ClubDatos.h"
 #include "platform/db/Error.h"
+#include "platform/db/FieldReader.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FormBehaviour.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/StatusText.h"
+#include "platform/ui/Widgets.h"
 #include "platform/ui/WindowOpener.h"
-#include "platform/vb/Format.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -20,9 +20,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
-#include <QShortcut>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -71,40 +69,8 @@ constexpr DefCaja kCajas[] = {
     {u"Text18", nullptr, 19, 6},
 };
 
-// Box, field, shown in upper case: the boxes that show their field directly.
-struct Campo {
-    const char16_t* caja;
-    const char16_t* campo;
-    bool mayusculas;
-};
-
-constexpr Campo kCampos[] = {
-    {u"Text4", u"ccodigo", false},       {u"Text1(1)", u"cnombre", true},
-    {u"Text9", u"cnombrea", false},      {u"Text16", u"cfede", true},
-    {u"Text1(2)", u"ccodfed", false},    {u"Text8", u"cdni", false},
-    {u"Text1(3)", u"ctelefono", false},  {u"Text5", u"czona", true},
-    {u"Text1(4)", u"ccalle", true},      {u"Text1(5)", u"cpoblacion", true},
-    {u"Text1(6)", u"ccodpostal", false}, {u"Text1(7)", u"cprovincia", true},
-    {u"Text6", u"cfax", false},          {u"Text7", u"ccorreo", false},
-    {u"Text1(8)", u"cobser", false},     {u"Text2", u"anillas", false},
-};
-
 QString q(const char16_t* t) {
     return QString::fromUtf16(t);
-}
-
-// A coordinate box as a number with two decimals; a text that is no number is 0.
-double coordenada(const QString& texto) {
-    const QLocale es(QLocale::Spanish, QLocale::Spain);
-    bool ok = false;
-    double v = es.toDouble(texto.trimmed(), &ok);
-    if (!ok) {
-        v = QLocale::c().toDouble(texto.trimmed(), &ok);
-    }
-    if (!ok) {
-        v = 0;
-    }
-    return es.toDouble(vb::Format(v, u"0.00"_s));
 }
 
 bool tieneFilas(const db::Recordset& rs) {
@@ -117,13 +83,9 @@ bool tieneFilas(const db::Recordset& rs) {
 
 } // namespace
 
-Club::Club(ProgramState& state, QWidget* parent) : QDialog(parent), s(state) {
-    setObjectName(u"Club"_s);
-    ui::showStatusWhenActive(this, s.services.status, [] { return u"Mantenimiento de Club"_s; });
-    consulta_ = s.Consulta.toBool();
-    alta_ = s.Alta.toBool() && !s.Modificar.toBool();
+Club::Club(ProgramState& state, QWidget* parent)
+    : VentanaRegistro(state, QString(Nombre), u"Mantenimiento de Club"_s, parent) {
     construir();
-    cargar();
 }
 
 void Club::construir() {
@@ -135,7 +97,7 @@ void Club::construir() {
     cb->setToolTip(u"Aceptar"_s);
     connect(cb, &QAction::triggered, this, [this] {
         // Closes without writing; the list is refilled all the same.
-        refrescarLista();
+        emit refrescar();
         reject();
     });
     v->addWidget(barra);
@@ -151,8 +113,7 @@ void Club::construir() {
     Frame3->setObjectName(u"Frame3"_s);
     auto* gVen = new QGridLayout(Frame3);
     auto marco = [this](const QString& nombre, const QString& titulo) {
-        auto* g = new QGroupBox(titulo, this);
-        g->setObjectName(nombre);
+        auto* g = ui::groupBox(this, titulo, nombre);
         new QHBoxLayout(g);
         return g;
     };
@@ -170,22 +131,15 @@ void Club::construir() {
         QWidget* control = nullptr;
         QWidget* padre = marcos[def.marco] ? static_cast<QWidget*>(marcos[def.marco]) : this;
         if (!def.nombre) {
-            Combo1 = new QComboBox(padre);
-            Combo1->setObjectName(u"Combo1"_s);
-            Combo1->setEditable(true);
+            Combo1 = ui::comboBox(padre, u"Combo1"_s, true);
             Combo1->addItems({u"Normal"_s, u"Colombodromo"_s});
             Combo1->setCurrentText(u"Normal"_s);
             Combo1->lineEdit()->setMaxLength(def.largo);
-            Combo1->setInsertPolicy(QComboBox::NoInsert);
             // A type is kept as typed: "colombodromo" does not become "Colombodromo".
             Combo1->completer()->setCaseSensitivity(Qt::CaseSensitive);
             control = Combo1;
         } else {
-            auto* e = new QLineEdit(padre);
-            e->setObjectName(q(def.nombre));
-            if (def.largo > 0) {
-                e->setMaxLength(def.largo);
-            }
+            auto* e = ui::lineEdit(padre, q(def.nombre), def.largo);
             cajas_.insert(e->objectName(), e);
             control = e;
         }
@@ -238,159 +192,105 @@ void Club::construir() {
         v->addWidget(marcos[i]);
     }
 
-    auto* botones = new QHBoxLayout;
-    Command1 = new QPushButton(u"Aceptar"_s, this);
-    Command1->setObjectName(u"Command1"_s);
-    Command2 = new QPushButton(u"Cancelar"_s, this);
-    Command2->setObjectName(u"Command2"_s);
-    Command3 = new QPushButton(u"Salir"_s, this);
-    Command3->setObjectName(u"Command3"_s);
-    for (QPushButton* b : {Command1, Command2, Command3}) {
-        b->setAutoDefault(false);
-        botones->addWidget(b);
-    }
+    v->addLayout(botonera());
     setTabOrder(anterior, Command1);
     setTabOrder(Command1, Command2);
     setTabOrder(Command2, Command3);
-    v->addLayout(botones);
-    connect(Command1, &QPushButton::clicked, this, &Club::grabar);
-    connect(Command2, &QPushButton::clicked, this, [this] {
-        mostrarBotones(false);
-        reject();
-    });
-    connect(Command3, &QPushButton::clicked, this, &QDialog::reject);
-    auto* ctrlS = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this);
-    connect(ctrlS, &QShortcut::activated, this, &QDialog::reject);
+    resize(ui::twipsToPixels(11000), ui::twipsToPixels(8700));
 
     auto* forma = ui::FormBehaviour::install(this);
     forma->setLookup(caja(u"Text5"_s), [this] { ayudaZona(); });
 }
 
 int Club::temporada() const {
-    try {
-        if (s.rsConfig.isOpen() && !s.rsConfig.eof()) {
-            return static_cast<int>(s.rsConfig.number(u"confano"_s));
-        }
-    } catch (const db::Error&) {
-    }
-    return 0;
+    return db::fieldOrEmpty(s.rsConfig, u"confano"_s).toInt();
 }
 
-ui::VentanaListaBase* Club::listaClubes() const {
-    if (auto* l = qobject_cast<ui::VentanaListaBase*>(parentWidget());
-        l && l->objectName() == u"Club1"_s) {
-        return l;
+void Club::bloquear() {
+    VentanaRegistro::bloquear();
+    Frame3->setEnabled(false);
+    // Every box is skipped too, the counts and season boxes included.
+    for (QLineEdit* e : std::as_const(cajas_)) {
+        e->setFocusPolicy(Qt::NoFocus);
     }
-    return s.services.windows
-               ? qobject_cast<ui::VentanaListaBase*>(s.services.windows->openWindow(u"Club1"_s))
-               : nullptr;
 }
 
 void Club::cargar() {
-    if (consulta_) {
-        Combo1->setEnabled(false);
-        Frame3->setEnabled(false);
-        // Every box is locked and skipped, the counts and season boxes too.
-        for (QLineEdit* e : std::as_const(cajas_)) {
-            e->setReadOnly(true);
-            e->setFocusPolicy(Qt::NoFocus);
-        }
-    }
-    ui::VentanaListaBase* lista = listaClubes();
-    if (tieneFilas(s.rsClub) && lista) {
-        if (QTreeWidgetItem* fila = lista->lista()->selectedRow()) {
-            s.IndiceLista = lista->lista()->indexOfTopLevelItem(fila) + 1;
-            s.ClaveSeleccionada = ui::ListView::key(fila);
-        }
-    }
-    if (!consulta_) {
+    setWindowTitle(u"Mantenimiento de Club Año : 20"_s + s.AnoTrabajo);
+    if (!consulta()) {
         caja(u"Text4"_s)->setFocusPolicy(Qt::ClickFocus);
     }
-    try {
-        rsClubElegido_ = s.dbPal.openRecordset(u"select * from club where ccodigo = ?"_s,
-                                               {s.ClaveSeleccionada.toString()});
-    } catch (const db::Error&) {
-    }
-    if (alta_ && lista) {
-        if (auto* nuevo = lista->findChild<QLineEdit*>(u"Text2"_s)) {
-            s.ClaveSeleccionada = nuevo->text();
+    if (alta()) {
+        caja(u"Text4"_s)->setText(clave());
+    } else {
+        DatosClub c;
+        if (leerClub(s.dbPal, clave(), temporada(), c)) {
+            mostrar(c);
+            if (!c.federacion.isEmpty()) {
+                nombreFederacion();
+            }
         }
+        nombreZona(true);
     }
-    setWindowTitle(u"Mantenimiento de Club Año : 20"_s + s.AnoTrabajo);
-    resize(ui::twipsToPixels(11000), ui::twipsToPixels(8700));
-    mostrarBotones(false);
-    llenar();
-    if (!consulta_) {
+    if (!consulta()) {
         caja(u"Text1(1)"_s)->setFocus();
     }
 }
 
-void Club::llenar() {
-    if (alta_) {
-        caja(u"Text4"_s)->setText(s.ClaveSeleccionada.toString());
-        return;
+void Club::mostrar(const DatosClub& c) {
+    const std::pair<const char16_t*, const QString*> cajas[] = {
+        {u"Text4", &c.codigo},       {u"Text1(1)", &c.nombre},
+        {u"Text9", &c.nombreAbrev},  {u"Text17", &c.registro},
+        {u"Text16", &c.federacion},  {u"Text1(2)", &c.codFed},
+        {u"Text8", &c.nif},          {u"Text1(3)", &c.telefono},
+        {u"Text5", &c.zona},         {u"Text10", &c.y},
+        {u"Text11", &c.x},           {u"Text12", &c.huso},
+        {u"Text15", &c.letra},       {u"Text13", &c.reloj},
+        {u"Text14", &c.nreloj},      {u"Text1(4)", &c.calle},
+        {u"Text1(5)", &c.poblacion}, {u"Text1(6)", &c.codPostal},
+        {u"Text1(7)", &c.provincia}, {u"Text6", &c.fax},
+        {u"Text7", &c.correo},       {u"Text1(8)", &c.observaciones},
+        {u"Text2", &c.anillas},      {u"Text3", &c.socios},
+        {u"Text18", &c.clubWeb},
+    };
+    for (const auto& [nombre, texto] : cajas) {
+        caja(q(nombre))->setText(*texto);
     }
-    db::Recordset& rs = rsClubElegido_;
-    const bool hayFila = rs.isOpen() && !rs.eof();
-    if (hayFila) {
-        // Each box stands alone: a field that cannot be read leaves its box as it was.
-        for (const Campo& c : kCampos) {
-            try {
-                const QString t = rs.text(q(c.campo));
-                caja(q(c.caja))->setText(c.mayusculas ? t.toUpper() : t);
-            } catch (const db::Error&) {
-            }
-        }
-        try {
-            if (const QVariant n = rs.value(u"csocio"_s); !n.isNull()) {
-                caja(u"Text3"_s)->setText(rs.text(u"csocio"_s));
-            }
-            if (const QVariant t = rs.value(u"ntipo"_s); !t.isNull()) {
-                Combo1->setCurrentText(t.toString());
-            }
-        } catch (const db::Error&) {
-        }
-        try {
-            if (temporada() > 2020) {
-                caja(u"Text17"_s)->setText(rs.text(u"cregistro"_s));
-            }
-            if (temporada() > 2021) {
-                caja(u"Text18"_s)->setText(rs.text(u"nclubtop"_s));
-            }
-        } catch (const db::Error&) {
-        }
-        if (!caja(u"Text16"_s)->text().isEmpty()) {
-            nombreFederacion();
-        }
-    }
-    nombreZona(true);
-    if (!hayFila) {
-        return;
-    }
-    try {
-        const QVariant tipo = rs.value(u"ntipo"_s);
-        if (tipo.isNull() || tipo.toString() == u"Normal"_s) {
-            // An ordinary club shows no venue data, whatever the row holds.
-            caja(u"Text10"_s)->setText(u"0,00"_s);
-            caja(u"Text11"_s)->setText(u"0,00"_s);
-            caja(u"Text12"_s)->setText(u"30"_s);
-            for (const QString& n : {u"Text13"_s, u"Text14"_s, u"Text15"_s}) {
-                caja(n)->clear();
-            }
-        } else {
-            if (!rs.value(u"cordenada"_s).isNull()) {
-                caja(u"Text10"_s)->setText(vb::Format(rs.number(u"cordenada"_s), u"0.00"_s));
-            }
-            if (!rs.value(u"abcisa"_s).isNull()) {
-                caja(u"Text11"_s)->setText(vb::Format(rs.number(u"abcisa"_s), u"0.00"_s));
-            }
-            caja(u"Text12"_s)->setText(rs.text(u"huso"_s));
-            caja(u"Text13"_s)->setText(rs.text(u"reloj"_s));
-            caja(u"Text14"_s)->setText(rs.text(u"nreloj"_s));
-            caja(u"Text15"_s)->setText(rs.text(u"letral"_s));
-        }
-    } catch (const db::Error&) {
-    }
+    Combo1->setCurrentText(c.tipo);
+}
+
+DatosClub Club::leerCajas() const {
+    const auto t = [this](const char16_t* n) { return caja(q(n))->text(); };
+    DatosClub c;
+    c.codigo = t(u"Text4");
+    c.nombre = t(u"Text1(1)");
+    c.nombreAbrev = t(u"Text9");
+    c.registro = t(u"Text17");
+    c.federacion = t(u"Text16");
+    c.codFed = t(u"Text1(2)");
+    c.nif = t(u"Text8");
+    c.telefono = t(u"Text1(3)");
+    c.zona = t(u"Text5");
+    c.tipo = Combo1->currentText();
+    c.y = t(u"Text10");
+    c.x = t(u"Text11");
+    c.huso = t(u"Text12");
+    c.letra = t(u"Text15");
+    c.reloj = t(u"Text13");
+    c.nreloj = t(u"Text14");
+    c.calle = t(u"Text1(4)");
+    c.poblacion = t(u"Text1(5)");
+    c.codPostal = t(u"Text1(6)");
+    c.provincia = t(u"Text1(7)");
+    c.fax = t(u"Text6");
+    c.correo = t(u"Text7");
+    c.observaciones = t(u"Text1(8)");
+    c.clubWeb = t(u"Text18");
+    return c;
+}
+
+void Club::guardar() {
+    guardarClub(s.dbPal, alta() ? QString() : clave(), leerCajas(), temporada());
 }
 
 void Club::nombreZona(bool alAbrir) {
@@ -432,96 +332,23 @@ void Club::ayudaZona() {
     if (!tieneFilas(s.rsZona) || !s.services.windows) {
         return;
     }
-    s.FormOrigen = objectName();
+    s.FormOrigen = QString(Nombre);
     s.AyudaConcurso = true;
-    s.services.windows->showModal(s.services.windows->create(u"AZona"_s, this));
-}
-
-void Club::mostrarBotones(bool si) {
-    Command1->setVisible(si);
-    Command2->setVisible(si);
-}
-
-void Club::grabar() {
-    if (consulta_) {
-        return; // consulting never writes
-    }
-    db::Recordset& rs = rsClubElegido_;
-    if (!alta_ && (!rs.isOpen() || rs.eof())) {
-        // The club is gone since the list was filled: nothing to change.
-        s.Consulta = false;
-        accept();
-        return;
-    }
-    auto texto = [this](const QString& n) { return caja(n)->text(); };
-    try {
-        if (alta_) {
-            rs.addNew();
-        } else {
-            rs.edit();
-        }
-        rs.setValue(u"ccodigo"_s, texto(u"Text4"_s).trimmed());
-        rs.setValue(u"cnombre"_s, texto(u"Text1(1)"_s).toUpper());
-        rs.setValue(u"cnombrea"_s, texto(u"Text9"_s));
-        if (temporada() > 2020) {
-            rs.setValue(u"cregistro"_s, texto(u"Text17"_s));
-        }
-        rs.setValue(u"cfede"_s, texto(u"Text16"_s));
-        rs.setValue(u"ccodfed"_s, texto(u"Text1(2)"_s));
-        rs.setValue(u"cdni"_s, texto(u"Text8"_s));
-        rs.setValue(u"ctelefono"_s, texto(u"Text1(3)"_s));
-        rs.setValue(u"czona"_s, texto(u"Text5"_s));
-        rs.setValue(u"ntipo"_s, Combo1->currentText());
-        rs.setValue(u"cordenada"_s, coordenada(texto(u"Text10"_s)));
-        rs.setValue(u"abcisa"_s, coordenada(texto(u"Text11"_s)));
-        rs.setValue(u"huso"_s, texto(u"Text12"_s));
-        rs.setValue(u"letral"_s, texto(u"Text15"_s));
-        rs.setValue(u"reloj"_s, texto(u"Text13"_s));
-        rs.setValue(u"nreloj"_s, texto(u"Text14"_s));
-        rs.setValue(u"ccalle"_s, texto(u"Text1(4)"_s).toUpper());
-        rs.setValue(u"cpoblacion"_s, texto(u"Text1(5)"_s).toUpper());
-        rs.setValue(u"ccodpostal"_s, texto(u"Text1(6)"_s));
-        rs.setValue(u"cprovincia"_s, texto(u"Text1(7)"_s).toUpper());
-        rs.setValue(u"cfax"_s, texto(u"Text6"_s));
-        rs.setValue(u"ccorreo"_s, texto(u"Text7"_s));
-        rs.setValue(u"cobser"_s, texto(u"Text1(8)"_s));
-        if (temporada() > 2021) {
-            rs.setValue(u"nclubtop"_s, texto(u"Text18"_s));
-        }
-        rs.update();
-    } catch (const db::Error& e) {
-        // Nothing is written; the window stays open with what was typed.
-        if (rs.editMode() != db::Recordset::EditMode::None) {
-            rs.cancelUpdate();
-        }
-        s.services.dialogs->message(e.description(), ui::Buttons::Ok, ui::Icon::Critical,
-                                    u"Aviso"_s);
-        return;
-    }
-    mostrarBotones(false);
-    s.Consulta = false;
-    refrescarLista();
-    accept();
-}
-
-void Club::refrescarLista() {
-    if (ui::VentanaListaBase* lista = listaClubes()) {
-        lista->rellenar();
-    }
+    s.services.windows->showModal(s.services.windows->create(QString(ventanas::AZona), this));
 }
 
 bool Club::eventFilter(QObject* o, QEvent* e) {
     const QEvent::Type t = e->type();
     if (t != QEvent::FocusIn && t != QEvent::FocusOut) {
-        return QDialog::eventFilter(o, e);
+        return VentanaRegistro::eventFilter(o, e);
     }
     const QString n = o->objectName();
     if (t == QEvent::FocusIn) {
-        if (n == u"Text1(1)"_s && !consulta_) {
-            mostrarBotones(true);
+        if (n == u"Text1(1)"_s) {
+            mostrarAceptar(true);
         } else if (n == u"Text4"_s) {
             caja(n)->setReadOnly(true);
-            mostrarBotones(false);
+            mostrarAceptar(false);
         }
     } else if (n == u"Text9"_s) {
         caja(n)->setText(caja(n)->text().toUpper());
@@ -539,12 +366,7 @@ bool Club::eventFilter(QObject* o, QEvent* e) {
     } else if (o == Combo1) {
         Frame3->setEnabled(Combo1->currentText() != u"Normal"_s);
     }
-    return QDialog::eventFilter(o, e);
-}
-
-void Club::done(int r) {
-    s.Consulta = false;
-    QDialog::done(r);
+    return VentanaRegistro::eventFilter(o, e);
 }
 
 } // namespace clubs

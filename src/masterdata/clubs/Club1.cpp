@@ -4,7 +4,9 @@
 #include "masterdata/clubs/Club.h"
 #include "masterdata/clubs/ClubDatos.h"
 #include "platform/db/Error.h"
+#include "platform/db/FieldReader.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Widgets.h"
 #include "platform/ui/WindowOpener.h"
 #include "platform/vb/Format.h"
 
@@ -19,25 +21,52 @@ namespace clubs {
 
 namespace {
 
-ui::DisposicionLista disposicion() {
-    ui::DisposicionLista d;
-    d.nombre = u"Club1"_s;
+listas::DisposicionLista disposicion() {
+    listas::DisposicionLista d;
+    d.nombre = QString(Club1::Nombre);
     d.titulo = u"Mantenimiento de Club"_s;
     d.caption = u"Mantenimiento de Club Año :20"_s;
     d.tituloRegistro = u"Mantenimiento de Club"_s;
-    d.nombreRegistro = u"Club"_s;
-    // key, tooltip, legend, open season only, needs rows, Ctrl key
+    d.nombreRegistro = QString(Club::Nombre);
     d.acciones = {{
-        {u"so1"_s, u"Consultar un Club"_s, u"1 Consultar"_s, false, true, true},
-        {u"so3"_s, u"Grabar un Club nuevo"_s, u"2 Alta"_s, true, false, true},
-        {u"so5"_s, u"Borrar un Club "_s, u"3 Borrar"_s, true, true, true},
-        {u"so7"_s, u"Modificar el Club"_s, u"4 Modificar"_s, true, true, true},
-        {u"so9"_s, u"Buscar un Club"_s, u"5 Buscar"_s, false, true, true},
-        {u"so12"_s, u"Anilla del Club"_s, u"6 Anilla"_s, false, true, true},
+        {.clave = u"so1"_s,
+         .tooltip = u"Consultar un Club"_s,
+         .leyenda = u"1 Consultar"_s,
+         .conFilas = true},
+        {.clave = u"so3"_s,
+         .tooltip = u"Grabar un Club nuevo"_s,
+         .leyenda = u"2 Alta"_s,
+         .deTemporada = true},
+        {.clave = u"so5"_s,
+         .tooltip = u"Borrar un Club "_s,
+         .leyenda = u"3 Borrar"_s,
+         .deTemporada = true,
+         .conFilas = true},
+        {.clave = u"so7"_s,
+         .tooltip = u"Modificar el Club"_s,
+         .leyenda = u"4 Modificar"_s,
+         .deTemporada = true,
+         .conFilas = true},
+        {.clave = u"so9"_s,
+         .tooltip = u"Buscar un Club"_s,
+         .leyenda = u"5 Buscar"_s,
+         .conFilas = true},
+        {.clave = u"so12"_s,
+         .tooltip = u"Anilla del Club"_s,
+         .leyenda = u"6 Anilla"_s,
+         .conFilas = true},
         // Ctrl+7 has no action of its own.
-        {u"so14"_s, u"Ver Socios del Club"_s, u"7 Socios"_s, false, true, false},
-        {u"so16"_s, u"Cambiar el Codigo del Club"_s, u"8 Mof. Codigo"_s, true, true, true},
-        {u"so18"_s, u"Salir "_s, u"9 Salir"_s, false, false, true},
+        {.clave = u"so14"_s,
+         .tooltip = u"Ver Socios del Club"_s,
+         .leyenda = u"7 Socios"_s,
+         .conFilas = true,
+         .conTecla = false},
+        {.clave = u"so16"_s,
+         .tooltip = u"Cambiar el Codigo del Club"_s,
+         .leyenda = u"8 Mof. Codigo"_s,
+         .deTemporada = true,
+         .conFilas = true},
+        {.clave = u"so18"_s, .tooltip = u"Salir "_s, .leyenda = u"9 Salir"_s},
     }};
     d.columnas = {
         {u"codigo"_s, 700, Qt::AlignLeft},    {u"Nombre"_s, 4001, Qt::AlignLeft},
@@ -65,18 +94,7 @@ bool ordenConfigurado(ProgramState& s) {
 
 // The season of the configuration row as a number (0 when it cannot be read).
 int temporadaConfig(ProgramState& s) {
-    try {
-        if (s.rsConfig.isOpen() && !s.rsConfig.eof()) {
-            return static_cast<int>(s.rsConfig.number(u"confano"_s));
-        }
-    } catch (const db::Error&) {
-    }
-    return 0;
-}
-
-// Right-aligned in `ancho` characters; a longer text is shown whole.
-QString alDerecha(const QString& t, int ancho) {
-    return t.rightJustified(ancho, u' ', false);
+    return db::fieldOrEmpty(s.rsConfig, u"confano"_s).toInt();
 }
 
 } // namespace
@@ -90,55 +108,46 @@ Club1::Club1(ProgramState& state, QWidget* parent)
 }
 
 void Club1::construirPanel() {
-    auto* g = new QGridLayout(panel());
-    int fila = 0;
-    int col = 0;
-    auto par = [&](const QString& caption, const QString& clave) {
-        auto* cap = new QLabel(caption, panel());
-        auto* val = new QLabel(panel());
-        val->setObjectName(u"Valor_"_s + clave);
-        g->addWidget(cap, fila, col);
-        g->addWidget(val, fila, col + 1);
-        col += 2;
-        if (col >= 6) {
-            col = 0;
-            ++fila;
-        }
-        valores_.insert(clave, val);
-        return cap;
-    };
-    par(u"Nombre Abrev"_s, u"NombreAbrev"_s);
-    par(u"Calle , Nº"_s, u"Calle"_s);
-    par(u"Cod Postal"_s, u"CodPostal"_s);
-    par(u"Poblacion"_s, u"Poblacion"_s);
-    par(u"Provincia"_s, u"Provincia"_s);
-    par(u"Correo Electronico"_s, u"Correo"_s);
-    par(u"Telefono"_s, u"Telefono"_s);
-    par(u"Fax"_s, u"Fax"_s);
-    par(u"Observaciones"_s, u"Observaciones"_s);
-    par(u"Nº de Registro :"_s, u"Registro"_s);
-    par(u"Tipo:"_s, u"Tipo"_s);
-    letraCaption_ = par(u"Letra Licencia"_s, u"Letra"_s);
-    auto* zona = new QLabel(panel());
-    zona->setObjectName(u"Valor_Zona"_s);
-    valores_.insert(u"Zona"_s, zona);
-    g->addWidget(zona, ++fila, 0, 1, 2);
+    // Three values a row; type, register and licence letter are the list's own.
+    VentanaListaBase::construirPanel({
+        {{u"Nombre Abrev"_s, u"cnombrea"_s, true, u"NombreAbrev"_s},
+         {u"Calle , Nº"_s, u"ccalle"_s, true, u"Calle"_s},
+         {u"Cod Postal"_s, u"ccodpostal"_s, true, u"CodPostal"_s}},
+        {{u"Poblacion"_s, u"cpoblacion"_s, true, u"Poblacion"_s},
+         {u"Provincia"_s, u"cprovincia"_s, true, u"Provincia"_s},
+         {u"Correo Electronico"_s, u"ccorreo"_s, false, u"Correo"_s}},
+        {{u"Telefono"_s, u"ctelefono"_s, false, u"Telefono"_s},
+         {u"Fax"_s, u"cfax"_s, false, u"Fax"_s},
+         {u"Observaciones"_s, u"cobser"_s, false, u"Observaciones"_s}},
+        {{u"Nº de Registro :"_s, {}, true, u"Registro"_s},
+         {u"Tipo:"_s, {}, true, u"Tipo"_s},
+         {u"Letra Licencia"_s, {}, true, u"Letra"_s}},
+    });
+    auto* g = static_cast<QGridLayout*>(panel()->layout());
+    const int fila = g->rowCount();
+    letraCaption_ = qobject_cast<QLabel*>(g->itemAtPosition(fila - 1, 4)->widget());
+    Valor_Zona = ui::label(panel(), {}, u"Valor_Zona"_s);
+    g->addWidget(Valor_Zona, fila, 0, 1, 2);
 
-    auto* marco = new QGroupBox(u"Cordenad Colombodromo"_s, panel());
-    marco->setObjectName(u"Frame7"_s);
-    Frame7 = marco;
-    auto* h = new QHBoxLayout(marco);
+    Frame7 = ui::groupBox(panel(), u"Cordenad Colombodromo"_s, u"Frame7"_s);
+    auto* h = new QHBoxLayout(Frame7);
     h->setSpacing(24);
     for (const QString& clave : {u"Y"_s, u"X"_s, u"Huso"_s}) {
-        auto* l = new QLabel(marco);
-        l->setObjectName(u"Valor_"_s + clave);
-        valores_.insert(clave, l);
+        QLabel* l = ui::label(Frame7, {}, u"Valor_"_s + clave);
+        venue_.insert(clave, l);
         h->addWidget(l, 1);
     }
-    g->addWidget(marco, fila, 2, 1, 4);
+    g->addWidget(Frame7, fila, 2, 1, 4);
     Frame7->hide();
     letraCaption_->hide();
-    valores_.value(u"Letra"_s)->hide();
+    valorPanel(u"Letra"_s)->hide();
+}
+
+QLabel* Club1::valorPanel(const QString& clave) const {
+    if (clave == u"Zona"_s) {
+        return Valor_Zona;
+    }
+    return venue_.contains(clave) ? venue_.value(clave) : VentanaListaBase::valorPanel(clave);
 }
 
 bool Club1::hayRegistros() const {
@@ -158,64 +167,20 @@ void Club1::clistn() {
 }
 
 void Club1::llenar(bool porCodigo) {
-    s.rsClub = s.dbPal.openRecordset(porCodigo ? u"select * from club order by val(ccodigo)"_s
-                                               : u"select * from club order by cnombre"_s);
+    QList<FilaClub> filas;
+    try {
+        filas = filasClubes(s.dbPal, s.rsClub, porCodigo ? Orden::Codigo : Orden::Nombre);
+    } catch (const db::Error& e) {
+        s.services.dialogs->message(e.description(), ui::Buttons::Ok, ui::Icon::Critical,
+                                    u"Aviso"_s);
+    }
     mostrarDetalleSeleccion();
-    if (s.rsClub.recordCount() == 0) {
+    if (filas.isEmpty()) {
         return; // the list keeps what it showed
     }
     lista()->clearRows();
-    struct Cuenta {
-        QString codigo;
-        qint64 socios = 0;
-        qint64 anillas = 0;
-    };
-    QList<Cuenta> cuentas;
-    const int ancho = porCodigo ? 9 : 10;
-    for (s.rsClub.moveFirst(); !s.rsClub.eof(); s.rsClub.moveNext()) {
-        // Each column stands alone: one that cannot be read stays empty.
-        auto leer = [this](const QString& campo) {
-            try {
-                return s.rsClub.text(campo);
-            } catch (const db::Error&) {
-                return QString();
-            }
-        };
-        Cuenta c;
-        c.codigo = leer(u"ccodigo"_s);
-        try {
-            c.anillas = static_cast<qint64>(
-                s.dbPal
-                    .openRecordset(u"select sum(cantidad) as n from aniclub where club = ?"_s,
-                                   {c.codigo})
-                    .number(u"n"_s));
-            c.socios = static_cast<qint64>(
-                s.dbPal
-                    .openRecordset(u"select count(*) as n from socios where sclub = ?"_s,
-                                   {c.codigo})
-                    .number(u"n"_s));
-        } catch (const db::Error&) {
-        }
-        const QString fed = leer(u"ccodfed"_s);
-        lista()->addRow(
-            c.codigo,
-            {c.codigo, leer(u"cnombre"_s).toUpper(), fed.isEmpty() ? u" "_s : alDerecha(fed, 2),
-             alDerecha(leer(u"cdni"_s), ancho), alDerecha(leer(u"ctelefono"_s), ancho),
-             QString::number(c.anillas), leer(u"czona"_s).left(1), QString::number(c.socios)});
-        cuentas.append(c);
-    }
-    if (porCodigo) {
-        // The counts are kept in the club rows, in every season.
-        try {
-            s.dbPal.begin();
-            for (const Cuenta& c : cuentas) {
-                s.dbPal.execute(u"update club set csocio = ?, anillas = ? where ccodigo = ?"_s,
-                                {c.socios, c.anillas, c.codigo});
-            }
-            s.dbPal.commit();
-        } catch (const db::Error&) {
-            s.dbPal.rollback();
-        }
+    for (const FilaClub& f : std::as_const(filas)) {
+        lista()->addRow(f.clave, f.columnas);
     }
     seleccionarIndice();
 }
@@ -223,71 +188,46 @@ void Club1::llenar(bool porCodigo) {
 void Club1::mostrarDetalle(const QString& clave) {
     db::Recordset rs;
     try {
-        rs = s.dbPal.openRecordset(u"select * from club where ccodigo = ?"_s, {clave});
-    } catch (const db::Error&) {
+        rs = leerFilaClub(s.dbPal, clave);
+    } catch (const db::Error& e) {
+        s.services.dialogs->message(e.description(), ui::Buttons::Ok, ui::Icon::Critical,
+                                    u"Aviso"_s);
         return;
     }
     if (rs.eof()) {
         return;
     }
-    auto poner = [&](const QString& etiqueta, const QString& campo, bool recortar) {
-        try {
-            const QString t = rs.text(campo);
-            valores_.value(etiqueta)->setText(recortar ? t.trimmed() : t);
-        } catch (const db::Error&) {
-        }
-    };
-    poner(u"NombreAbrev"_s, u"cnombrea"_s, true);
-    poner(u"Calle"_s, u"ccalle"_s, true);
-    poner(u"CodPostal"_s, u"ccodpostal"_s, true);
-    poner(u"Poblacion"_s, u"cpoblacion"_s, true);
-    poner(u"Provincia"_s, u"cprovincia"_s, true);
-    poner(u"Correo"_s, u"ccorreo"_s, false);
-    poner(u"Telefono"_s, u"ctelefono"_s, false);
-    poner(u"Fax"_s, u"cfax"_s, false);
-    poner(u"Observaciones"_s, u"cobser"_s, false);
-    QString registro;
-    if (temporadaConfig(s) > 2020 && rs.hasField(u"cregistro"_s)) {
-        registro = rs.text(u"cregistro"_s);
-    }
-    valores_.value(u"Registro"_s)->setText(registro);
+    mostrarCampos(rs);
+    valorPanel(u"Registro"_s)
+        ->setText(conRegistro(temporadaConfig(s)) ? db::textOrEmpty(rs, u"cregistro"_s)
+                                                  : QString());
 
     QString zona = u"Sin Provincia"_s;
-    try {
-        if (s.rsZona.isOpen() && s.rsZona.recordCount() > 0 &&
-            s.rsZona.findFirst(u"codigo = ?"_s, {rs.text(u"czona"_s)})) {
-            zona = u"Provincia de : "_s + s.rsZona.text(u"nombre"_s);
-        }
-    } catch (const db::Error&) {
+    if (s.rsZona.isOpen() && s.rsZona.recordCount() > 0 &&
+        s.rsZona.findFirst(u"codigo = ?"_s, {db::textOrEmpty(rs, u"czona"_s)})) {
+        zona = u"Provincia de : "_s + s.rsZona.text(u"nombre"_s);
     }
-    valores_.value(u"Zona"_s)->setText(zona);
+    Valor_Zona->setText(zona);
 
-    const QString tipo = rs.text(u"ntipo"_s);
-    valores_.value(u"Tipo"_s)->setText(tipo.isEmpty() ? u"Normal"_s : tipo);
+    const QString tipo = db::textOrEmpty(rs, u"ntipo"_s);
+    valorPanel(u"Tipo"_s)->setText(tipo.isEmpty() ? u"Normal"_s : tipo);
     const bool normal = tipo.trimmed().isEmpty() || tipo.trimmed() == u"Normal"_s;
     Frame7->setVisible(!normal);
     letraCaption_->setVisible(!normal);
-    valores_.value(u"Letra"_s)->setVisible(!normal);
+    valorPanel(u"Letra"_s)->setVisible(!normal);
     if (!normal) {
-        valores_.value(u"Y"_s)->setText(u"Y = "_s +
-                                        vb::Format(rs.number(u"cordenada"_s), u"0.00"_s));
-        valores_.value(u"X"_s)->setText(u"X =   "_s +
-                                        vb::Format(rs.number(u"abcisa"_s), u"0.00"_s));
-        valores_.value(u"Huso"_s)->setText(u"Huso = "_s + rs.text(u"huso"_s));
-        valores_.value(u"Letra"_s)->setText(rs.text(u"letral"_s));
+        const auto numero = [&rs](const QString& campo) {
+            return vb::Format(db::fieldOrEmpty(rs, campo).toDouble(), u"0.00"_s);
+        };
+        venue_.value(u"Y"_s)->setText(u"Y = "_s + numero(u"cordenada"_s));
+        venue_.value(u"X"_s)->setText(u"X =   "_s + numero(u"abcisa"_s));
+        venue_.value(u"Huso"_s)->setText(u"Huso = "_s + db::textOrEmpty(rs, u"huso"_s));
+        valorPanel(u"Letra"_s)->setText(db::textOrEmpty(rs, u"letral"_s));
     }
 }
 
 QString Club1::nombreBuscado(const QString& texto) {
-    s.rsClub = s.dbPal.openRecordset(u"select * from club order by cnombre"_s);
-    // Compared here, not as a like-pattern, so "*" or "?" typed are plain letters.
-    for (s.rsClub.moveFirst(); !s.rsClub.eof(); s.rsClub.moveNext()) {
-        const QString nombre = s.rsClub.text(u"cnombre"_s);
-        if (nombre.contains(texto, Qt::CaseInsensitive)) {
-            return nombre;
-        }
-    }
-    return {};
+    return buscarNombreClub(s.dbPal, s.rsClub, texto);
 }
 
 bool Club1::existeCodigo(const QString& codigo) {
@@ -359,7 +299,7 @@ void Club1::abrirAnillas() {
     deshabilitarBotones();
     s.ClaveSeleccionada = codigo;
     s.rsAniclub = s.dbPal.openRecordset(u"select * from aniclub where club = ?"_s, {codigo});
-    QWidget* w = s.services.windows->create(u"AnillaC"_s, this);
+    QWidget* w = s.services.windows->create(QString(ventanas::AnillaC), this);
     w->setWindowTitle(u"Anillas del Club "_s + codigo);
     s.services.windows->showModal(w);
     habilitarPorTemporada();
@@ -371,10 +311,10 @@ void Club1::abrirSocios() {
         return;
     }
     deshabilitarBotones();
-    s.FormOrigen = objectName();
+    s.FormOrigen = QString(Nombre);
     s.ClaveSeleccionada = ui::ListView::key(fila);
     s.NombreElegido = fila->text(1);
-    s.services.windows->showModal(s.services.windows->create(u"Soclub"_s, this));
+    s.services.windows->showModal(s.services.windows->create(QString(ventanas::Soclub), this));
     habilitarPorTemporada();
 }
 

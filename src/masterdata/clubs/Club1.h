@@ -2,7 +2,7 @@
 
 #include "common/listas/VentanaListaBase.h"
 
-#include <QHash>
+#include "common/lookups/NombresVentanas.h"
 
 class QGroupBox;
 class QLabel;
@@ -13,16 +13,17 @@ namespace clubs {
 // the detail panel of the selected club, the club record window for consult,
 // add and modify, the code change and deletion, and the club's ring ranges
 // and members.
-class Club1 : public ui::VentanaListaBase {
+class Club1 : public listas::VentanaListaBase {
     Q_OBJECT
 public:
+    static constexpr QLatin1String Nombre = ventanas::Club1;
+
     explicit Club1(ProgramState& state, QWidget* parent = nullptr);
 
     void clistc() override;
     void clistn() override;
-
-    // The panel's value label of that caption ("Nombre Abrev", "Tipo:", "Y", ...).
-    QLabel* valorPanel(const QString& nombre) const { return valores_.value(nombre); }
+    // Beside the table's values: "Zona" and the venue's "Y", "X" and "Huso".
+    QLabel* valorPanel(const QString& clave) const override;
 
 protected:
     bool hayRegistros() const override;
@@ -40,9 +41,10 @@ private:
     void abrirAnillas();
     void abrirSocios();
 
-    QHash<QString, QLabel*> valores_;
+    QLabel* Valor_Zona = nullptr;
     QGroupBox* Frame7 = nullptr;
     QLabel* letraCaption_ = nullptr;
+    QHash<QString, QLabel*> venue_; // Y, X and Huso
 };
 
 } // namespace clubs

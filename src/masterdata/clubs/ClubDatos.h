@@ -1,14 +1,62 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 
-class ProgramState;
 namespace db {
 class Database;
-}
+class Recordset;
+} // namespace db
 
 // The club rules that the club list and record windows share.
 namespace clubs {
+
+enum class Orden { Codigo, Nombre };
+
+struct FilaClub {
+    QString clave;        // ccodigo
+    QStringList columnas; // the list's columns, the code first
+};
+
+// Reopens `rsClub` on the season's clubs in that order and builds the list's
+// rows: code, name in capitals, federation code, NIF, telephone, rings,
+// province and members, the counts from one grouped query each. In code
+// order the counts are also stored in the club rows (anillas, csocio), in one
+// transaction: all of them or, on a failure (raised), none.
+QList<FilaClub> filasClubes(db::Database& pal, db::Recordset& rsClub, Orden orden);
+
+// The full name of the first club in name order whose name contains `texto`
+// (letter case aside; "*" and "?" are plain letters); empty when none.
+// Leaves `rsClub` in name order.
+QString buscarNombreClub(db::Database& pal, db::Recordset& rsClub, const QString& texto);
+
+// The row of that code, for the list's detail panel (at its end when none).
+db::Recordset leerFilaClub(db::Database& pal, const QString& codigo);
+
+// The record window's boxes as texts, in the order they are shown. Numbers
+// are shown with two decimals ("4500000,50").
+struct DatosClub {
+    QString codigo, nombre, nombreAbrev, registro, federacion, codFed, nif, telefono, zona;
+    QString tipo = QStringLiteral("Normal");
+    QString y = QStringLiteral("0,00"), x = QStringLiteral("0,00"), huso = QStringLiteral("30");
+    QString letra, reloj, nreloj;
+    QString calle, poblacion, codPostal, provincia, fax, correo, observaciones;
+    QString anillas, socios = QStringLiteral("0"), clubWeb;
+};
+// The fields a season stores: the register number from 2021, the web club from 2022.
+bool conRegistro(int temporada);
+bool conClubWeb(int temporada);
+
+// The club of that code as the record window shows it, or false when there
+// is no such club. An ordinary club ("Normal" or no type) shows no venue data.
+bool leerClub(db::Database& pal, const QString& codigo, int temporada, DatosClub& club);
+// Adds the club (`anterior` empty) or changes the club `anterior`; false when
+// that club is gone meanwhile (nothing stored). Name, street, town and
+// province are stored in capitals, the coordinates as numbers to two decimals.
+bool guardarClub(db::Database& pal, const QString& anterior, const DatosClub& club, int temporada);
+// A coordinate box as a number with two decimals; a text that is no number is 0.
+double coordenada(const QString& texto);
 
 // True when the season's club table has a club with that code.
 bool existeClub(db::Database& pal, const QString& codigo);

@@ -9,8 +9,6 @@
 #include "platform/ui/WindowOpener.h"
 
 #include <QAction>
-#include <QGridLayout>
-#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 
@@ -22,26 +20,56 @@ namespace {
 
 const QString kTitulo = u"Mantenimiento de Federaciones"_s;
 
-ui::DisposicionLista disposicion() {
-    ui::DisposicionLista d;
-    d.nombre = QString(ventanas::Feder1);
+listas::DisposicionLista disposicion() {
+    listas::DisposicionLista d;
+    d.nombre = QString(Feder1::Nombre);
     d.titulo = kTitulo;
     d.caption = u"Mantenimiento de Federaciones Año :20"_s;
     d.tituloRegistro = kTitulo;
-    d.nombreRegistro = QString(ventanas::Feder);
-    // key, tooltip, legend, open season only, needs rows, Ctrl key. Ctrl+1 and
-    // Ctrl+4 open the record window without waiting (keyPressEvent); Ctrl+6
-    // and Ctrl+7 have no action.
+    d.nombreRegistro = QString(Feder::Nombre);
+    // Ctrl+1 and Ctrl+4 open the record window without waiting
+    // (keyPressEvent); Ctrl+6 and Ctrl+7 have no action.
     d.acciones = {{
-        {u"so1"_s, u"Consultar un Club"_s, u"1 Consultar"_s, false, true, false},
-        {u"so3"_s, u"Grabar un Club nuevo"_s, u"2 Alta"_s, true, false, true},
-        {u"so5"_s, u"Borrar un Club "_s, u"3 Borrar"_s, true, true, true},
-        {u"so7"_s, u"Modificar el Club"_s, u"4 Modificar"_s, true, true, false},
-        {u"so9"_s, u"Buscar un Club"_s, u"5 Buscar"_s, false, true, true},
-        {u"so12"_s, u"Anilla del Club"_s, u"6 Anilla"_s, false, true, false},
-        {u"so14"_s, u"Ver Club de la  Federacion"_s, u"7 Club"_s, false, true, false},
-        {u"so16"_s, u"Cambiar el Codigo del Club"_s, u"8 Mof. Codigo"_s, true, true, true},
-        {u"so18"_s, u"Salir "_s, u"9 Salir"_s, false, false, true},
+        {.clave = u"so1"_s,
+         .tooltip = u"Consultar un Club"_s,
+         .leyenda = u"1 Consultar"_s,
+         .conFilas = true,
+         .conTecla = false},
+        {.clave = u"so3"_s,
+         .tooltip = u"Grabar un Club nuevo"_s,
+         .leyenda = u"2 Alta"_s,
+         .deTemporada = true},
+        {.clave = u"so5"_s,
+         .tooltip = u"Borrar un Club "_s,
+         .leyenda = u"3 Borrar"_s,
+         .deTemporada = true,
+         .conFilas = true},
+        {.clave = u"so7"_s,
+         .tooltip = u"Modificar el Club"_s,
+         .leyenda = u"4 Modificar"_s,
+         .deTemporada = true,
+         .conFilas = true,
+         .conTecla = false},
+        {.clave = u"so9"_s,
+         .tooltip = u"Buscar un Club"_s,
+         .leyenda = u"5 Buscar"_s,
+         .conFilas = true},
+        {.clave = u"so12"_s,
+         .tooltip = u"Anilla del Club"_s,
+         .leyenda = u"6 Anilla"_s,
+         .conFilas = true,
+         .conTecla = false},
+        {.clave = u"so14"_s,
+         .tooltip = u"Ver Club de la  Federacion"_s,
+         .leyenda = u"7 Club"_s,
+         .conFilas = true,
+         .conTecla = false},
+        {.clave = u"so16"_s,
+         .tooltip = u"Cambiar el Codigo del Club"_s,
+         .leyenda = u"8 Mof. Codigo"_s,
+         .deTemporada = true,
+         .conFilas = true},
+        {.clave = u"so18"_s, .tooltip = u"Salir "_s, .leyenda = u"9 Salir"_s},
     }};
     d.columnas = {
         {u"codigo"_s, 700, Qt::AlignLeft},    {u"Nombre"_s, 6100, Qt::AlignLeft},
@@ -71,31 +99,15 @@ bool ordenConfigurado(ProgramState& s) {
 Feder1::Feder1(ProgramState& state, QWidget* parent)
     : VentanaListaBase(state, disposicion(), parent) {
     construir(ordenConfigurado(s));
-    construirPanel();
+    // Four rows: street; postal code and town; province, telephone and NIF; e-mail.
+    construirPanel({{{u"Calle , Nº"_s, u"ccalle"_s}},
+                    {{u"Cod Postal"_s, u"ccodpostal"_s}, {u"Poblacion"_s, u"cpoblacion"_s}},
+                    {{u"Provincia"_s, u"cprovincia"_s},
+                     {u"Telefono"_s, u"ctelefono"_s, false},
+                     {u"NIF : "_s, u"Nif"_s, false}},
+                    {{u"Correo Electronico"_s, u"ccorreo"_s, false}}});
     move(ui::twipsToPixels(250), 0);
     abrir();
-}
-
-void Feder1::construirPanel() {
-    auto* g = new QGridLayout(panel());
-    // Four rows: street; postal code and town; province, telephone and NIF; e-mail.
-    const QList<QList<QString>> filas{{u"Calle , Nº"_s},
-                                      {u"Cod Postal"_s, u"Poblacion"_s},
-                                      {u"Provincia"_s, u"Telefono"_s, u"NIF : "_s},
-                                      {u"Correo Electronico"_s}};
-    int n = 0;
-    for (int f = 0; f < filas.size(); ++f) {
-        for (int c = 0; c < filas[f].size(); ++c) {
-            const QString& caption = filas[f][c];
-            auto* cap = new QLabel(caption, panel());
-            auto* val = new QLabel(panel());
-            ++n;
-            val->setObjectName(u"Valor"_s + QString::number(n));
-            g->addWidget(cap, f, c * 2);
-            g->addWidget(val, f, c * 2 + 1);
-            valores_.insert(caption, val);
-        }
-    }
 }
 
 bool Feder1::hayRegistros() const {
@@ -129,26 +141,10 @@ void Feder1::llenar(bool porCodigo) {
 }
 
 void Feder1::mostrarDetalle(const QString& clave) {
-    db::Recordset rs;
-    try {
-        rs = s.dbPal.openRecordset(u"select * from federaciones where ccodigo = ?"_s, {clave});
-    } catch (const db::Error&) {
-        return;
+    const db::Recordset rs = leerFilaFederacion(s.dbPal, clave);
+    if (rs.isOpen() && !rs.eof()) {
+        mostrarCampos(rs); // without the row the panel keeps what it showed
     }
-    if (rs.eof()) {
-        return; // the panel keeps what it showed
-    }
-    auto poner = [&](const QString& caption, const QString& campo, bool recortar) {
-        const QString t = rs.text(campo);
-        valores_.value(caption)->setText(recortar ? t.trimmed() : t);
-    };
-    poner(u"Calle , Nº"_s, u"ccalle"_s, true);
-    poner(u"Cod Postal"_s, u"ccodpostal"_s, true);
-    poner(u"Poblacion"_s, u"cpoblacion"_s, true);
-    poner(u"Provincia"_s, u"cprovincia"_s, true);
-    poner(u"Telefono"_s, u"ctelefono"_s, false);
-    poner(u"NIF : "_s, u"Nif"_s, false);
-    poner(u"Correo Electronico"_s, u"ccorreo"_s, false);
 }
 
 QString Feder1::nombreBuscado(const QString& texto) {
@@ -208,25 +204,16 @@ void Feder1::ejecutar(int digito) {
 }
 
 QWidget* Feder1::crearRegistro() {
-    auto* w = new Feder(s, this);
-    connect(w, &Feder::guardada, this, &Feder1::rellenar);
-    return w;
+    return new Feder(s, this);
 }
 
 void Feder1::abrirSinEsperar(Modo modo) {
-    QTreeWidgetItem* fila = lista()->selectedRow();
-    if (!fila || !hayRegistros() || !s.services.windows) {
+    if (!hayRegistros() || !s.services.windows) {
         return;
     }
-    s.Modificar = true;
-    s.Alta = false;
-    if (modo == Modo::Consulta) {
-        s.Consulta = true;
+    if (QWidget* w = prepararRegistro(modo)) {
+        s.services.windows->showModeless(w);
     }
-    s.ClaveSeleccionada = ui::ListView::key(fila);
-    QWidget* w = crearRegistro();
-    w->setWindowTitle(kTitulo + (modo == Modo::Consulta ? u"-Consulta"_s : u"-Modificar"_s));
-    s.services.windows->showModeless(w);
 }
 
 void Feder1::keyPressEvent(QKeyEvent* e) {
@@ -253,7 +240,7 @@ void Feder1::abrirClubes() {
         return;
     }
     deshabilitarBotones();
-    s.FormOrigen = QString(ventanas::Feder1);
+    s.FormOrigen = QString(Nombre);
     s.ClaveSeleccionada = ui::ListView::key(fila);
     s.NombreElegido = fila->text(1);
     s.services.windows->showModal(s.services.windows->create(QString(ventanas::Soclub), this));

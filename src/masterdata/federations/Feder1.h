@@ -2,9 +2,7 @@
 
 #include "common/listas/VentanaListaBase.h"
 
-#include <QHash>
-
-class QLabel;
+#include "common/lookups/NombresVentanas.h"
 
 namespace federaciones {
 
@@ -13,16 +11,15 @@ namespace federaciones {
 // for consult, add and modify (modal from the toolbar, the list and the add
 // frame; without waiting from Ctrl+1 and Ctrl+4), deletion, the code change
 // of the federation's own row, its ring ranges and its clubs.
-class Feder1 : public ui::VentanaListaBase {
+class Feder1 : public listas::VentanaListaBase {
     Q_OBJECT
 public:
+    static constexpr QLatin1String Nombre = ventanas::Feder1;
+
     explicit Feder1(ProgramState& state, QWidget* parent = nullptr);
 
     void clistc() override;
     void clistn() override;
-
-    // The panel's value label of that caption ("Calle , Nº", "NIF : ", ...).
-    QLabel* valorPanel(const QString& caption) const { return valores_.value(caption); }
 
 protected:
     bool hayRegistros() const override;
@@ -37,12 +34,9 @@ protected:
 
 private:
     void llenar(bool porCodigo);
-    void construirPanel();
     void abrirSinEsperar(Modo modo);
     void abrirAnillas();
     void abrirClubes();
-
-    QHash<QString, QLabel*> valores_;
 };
 
 } // namespace federaciones

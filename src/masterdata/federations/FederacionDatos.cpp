@@ -3,7 +3,11 @@
 #include "app/ProgramState.h"
 #include "platform/db/Collation.h"
 #include "platform/db/Error.h"
+#include "platform/db/FieldReader.h"
 #include "platform/vb/Vb.h"
+
+#include <QHash>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -14,34 +18,37 @@ QString consulta(Orden orden) {
                                   : u"select * from federaciones order by cnombre"_s;
 }
 
+// Clubs per federation code, in one grouped query; codes compare as the
+// database compares them, without regard to letter case.
+QHash<QString, qint64> clubesPorFederacion(db::Database& pal) {
+    QHash<QString, qint64> n;
+    auto rs = pal.openRecordset(u"select cfede, count(*) as n from club group by cfede"_s);
+    for (; !rs.eof(); rs.moveNext()) {
+        n[rs.text(u"cfede"_s).toUpper()] += static_cast<qint64>(rs.number(u"n"_s));
+    }
+    return n;
+}
+
 QList<FilaFederacion> filasFederaciones(ProgramState& s, Orden orden) {
     QList<FilaFederacion> filas;
     s.rsFederaciones = s.dbPal.openRecordset(consulta(orden));
+    std::optional<QHash<QString, qint64>> clubes;
+    try {
+        clubes = clubesPorFederacion(s.dbPal);
+    } catch (const db::Error&) {
+        // no club table in this season: the column stays empty
+    }
     const int ancho = orden == Orden::Codigo ? 9 : 10;
     for (; !s.rsFederaciones.eof(); s.rsFederaciones.moveNext()) {
-        db::Recordset& rs = s.rsFederaciones;
-        // Each cell stands alone: one that cannot be read stays empty.
-        auto leer = [&rs](const QString& campo) {
-            try {
-                return rs.text(campo);
-            } catch (const db::Error&) {
-                return QString();
-            }
-        };
-        const QString codigo = leer(u"ccodigo"_s);
-        const QString tel = leer(u"ctelefono"_s);
-        QString clubes;
-        try {
-            clubes = QString::number(static_cast<qint64>(
-                s.dbPal.openRecordset(u"select count(*) as n from club where cfede = ?"_s, {codigo})
-                    .number(u"n"_s)));
-        } catch (const db::Error&) {
-        }
+        const db::Recordset& rs = s.rsFederaciones;
+        const QString codigo = db::textOrEmpty(rs, u"ccodigo"_s);
+        const QString tel = db::textOrEmpty(rs, u"ctelefono"_s);
         filas << FilaFederacion{
             codigo,
-            {vb::UCase(leer(u"cnombre"_s)),
+            {vb::UCase(db::textOrEmpty(rs, u"cnombre"_s)),
              tel.isEmpty() || tel.size() >= ancho ? tel : QString(ancho - tel.size(), u' ') + tel,
-             clubes, leer(u"anillas"_s) + u' '}};
+             clubes ? QString::number(clubes->value(codigo.toUpper())) : QString(),
+             db::textOrEmpty(rs, u"anillas"_s) + u' '}};
     }
     return filas;
 }
@@ -71,6 +78,10 @@ void cambiarCodigoFederacion(db::Database& pal, const QString& anterior, const Q
 
 void borrarFederacion(db::Database& pal, const QString& codigo) {
     pal.execute(u"delete from federaciones where ccodigo = ?"_s, {codigo});
+}
+
+db::Recordset leerFilaFederacion(db::Database& pal, const QString& codigo) {
+    return pal.openRecordset(u"select * from federaciones where ccodigo = ?"_s, {codigo});
 }
 
 Federacion leerFederacion(db::Database& pal, const QString& codigo) {

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "platform/db/Recordset.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 class ProgramState;
+
 namespace db {
 class Database;
 }
@@ -22,7 +25,7 @@ struct FilaFederacion {
 QString consulta(Orden orden);
 
 // Reopens rsFederaciones on the season database and builds the rows: name in
-// capitals, telephone, number of clubs and rings.
+// capitals, telephone, number of clubs (one grouped query) and rings.
 QList<FilaFederacion> filasFederaciones(ProgramState& s, Orden orden);
 
 bool existeFederacion(db::Database& pal, const QString& codigo);
@@ -36,6 +39,9 @@ QString buscarNombreFederacion(ProgramState& s, const QString& texto);
 // keep the old code, as the federation windows have always done).
 void cambiarCodigoFederacion(db::Database& pal, const QString& anterior, const QString& nuevo);
 void borrarFederacion(db::Database& pal, const QString& codigo);
+
+// The row of that code, for the list's detail panel (at its end when none).
+db::Recordset leerFilaFederacion(db::Database& pal, const QString& codigo);
 
 // The record window's fields, in the order of its boxes.
 struct Federacion {

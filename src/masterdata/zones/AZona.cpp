@@ -12,8 +12,7 @@ using namespace Qt::StringLiterals;
 
 namespace zonas {
 
-AZona::AZona(ProgramState& state, QWidget* parent)
-    : VentanaZonas(state, QString(ventanas::AZona), parent) {
+AZona::AZona(ProgramState& state, QWidget* parent) : VentanaZonas(state, QString(Nombre), parent) {
     setWindowTitle(u"Ayuda Zona"_s);
     s.ModoEdicion = false;
     s.CodigoActual = s.ClaveSeleccionada.toString();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/lookups/NombresVentanas.h"
 #include "masterdata/zones/VentanaZonas.h"
 
 namespace zonas {
@@ -12,6 +13,8 @@ namespace zonas {
 class AZona : public VentanaZonas {
     Q_OBJECT
 public:
+    static constexpr QLatin1String Nombre = ventanas::AZona;
+
     explicit AZona(ProgramState& state, QWidget* parent = nullptr);
 
 protected:

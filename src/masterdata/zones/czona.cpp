@@ -19,8 +19,7 @@ using namespace Qt::StringLiterals;
 
 namespace zonas {
 
-czona::czona(ProgramState& state, QWidget* parent)
-    : VentanaZonas(state, QString(ventanas::czona), parent) {
+czona::czona(ProgramState& state, QWidget* parent) : VentanaZonas(state, QString(Nombre), parent) {
     setWindowTitle(u"Zona"_s);
     auto* frame = new QGroupBox(this);
     frame->setObjectName(u"Frame2"_s);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/lookups/NombresVentanas.h"
 #include "masterdata/zones/VentanaZonas.h"
 
 class QLineEdit;
@@ -14,6 +15,8 @@ namespace zonas {
 class czona : public VentanaZonas {
     Q_OBJECT
 public:
+    static constexpr QLatin1String Nombre = ventanas::czona;
+
     explicit czona(ProgramState& state, QWidget* parent = nullptr);
 
 protected:

@@ -16,7 +16,7 @@ using testenv::findControl;
 namespace {
 
 // A list over a plain table of codes and names, to drive the shared behaviour.
-class ListaPrueba : public ui::VentanaListaBase {
+class ListaPrueba : public listas::VentanaListaBase {
 public:
     QList<std::pair<QString, QString>> filas;
     QStringList panel;
@@ -28,8 +28,8 @@ public:
         construir(true);
         abrir();
     }
-    static ui::DisposicionLista disposicion() {
-        ui::DisposicionLista d;
+    static listas::DisposicionLista disposicion() {
+        listas::DisposicionLista d;
         d.nombre = u"Prueba1"_s;
         d.titulo = u"Mantenimiento de Prueba"_s;
         d.caption = u"Prueba Año :20"_s;

@@ -154,19 +154,29 @@ TEST_F(ListaFederaciones, EmptyTableAndPastSeasonOfferOnlyWhatTheyAllow) {
 TEST_F(ListaFederaciones, RecordWindowOpensInEachModeAndItsSaveRefillsTheList) {
     auto w = abrir();
     seleccionar(*w, u"2"_s);
-    // Consult from the toolbar: modal; its save shows at once in the list.
+    // Consult from the toolbar: modal, every box locked, nothing to store.
     windows().expectWindow(QString(ventanas::Feder), [this](QWidget* f) {
         EXPECT_EQ(f->windowTitle(), u"Mantenimiento de Federaciones-Consulta"_s);
         EXPECT_TRUE(state().Consulta.toBool());
         EXPECT_EQ(findControl<QLineEdit>(f, u"Text1"_s)->text(), u"2"_s);
         findControl<QLineEdit>(f, u"Text2"_s)->setFocus();
-        findControl<QLineEdit>(f, u"Text2"_s)->setText(u"zeta norte"_s);
+        EXPECT_TRUE(findControl<QLineEdit>(f, u"Text2"_s)->isReadOnly());
+        EXPECT_FALSE(findControl<QPushButton>(f, u"Command1"_s)->isVisible());
         findControl<QPushButton>(f, u"Command1"_s)->click();
     });
     w->accion(1)->trigger();
+    EXPECT_EQ(nombre(u"2"_s), u"Zeta Sur"_s);
+    EXPECT_FALSE(state().Consulta.toBool());
+    // Modify from the toolbar: its save shows at once in the list.
+    windows().expectWindow(QString(ventanas::Feder), [](QWidget* f) {
+        EXPECT_EQ(f->windowTitle(), u"Mantenimiento de Federaciones-Modificar"_s);
+        findControl<QLineEdit>(f, u"Text2"_s)->setFocus();
+        findControl<QLineEdit>(f, u"Text2"_s)->setText(u"zeta norte"_s);
+        findControl<QPushButton>(f, u"Command1"_s)->click();
+    });
+    w->accion(4)->trigger();
     EXPECT_EQ(nombre(u"2"_s), u"ZETA NORTE"_s);
     EXPECT_EQ(w->lista()->rowByKey(u"2"_s)->text(1), u"ZETA NORTE"_s);
-    EXPECT_FALSE(state().Consulta.toBool());
 
     // Ctrl+4 does not wait for the record window.
     seleccionar(*w, u"10"_s);
@@ -175,9 +185,9 @@ TEST_F(ListaFederaciones, RecordWindowOpensInEachModeAndItsSaveRefillsTheList) {
         EXPECT_EQ(findControl<QLineEdit>(f, u"Text1"_s)->text(), u"10"_s);
     });
     QTest::keyClick(w->lista(), Qt::Key_4, Qt::ControlModifier);
-    ASSERT_EQ(windows().openings().size(), 2);
-    EXPECT_TRUE(windows().openings()[0].modal);
-    EXPECT_FALSE(windows().openings()[1].modal);
+    ASSERT_EQ(windows().openings().size(), 3);
+    EXPECT_TRUE(windows().openings()[1].modal);
+    EXPECT_FALSE(windows().openings()[2].modal);
     QWidget* registro = windows().openWindow(QString(ventanas::Feder));
     ASSERT_NE(registro, nullptr);
     registro->close();

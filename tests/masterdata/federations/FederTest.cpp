@@ -1,6 +1,4 @@
 #include "masterdata/federations/Feder.h"
-#include "common/lookups/NombresVentanas.h"
-#include "platform/ui/ListView.h"
 #include "tests/common/lookups/Temporada.h"
 #include "tests/support/Controls.h"
 
@@ -12,30 +10,12 @@
 #include <QTest>
 #include <QVBoxLayout>
 #include <functional>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 using testenv::findControl;
 
 namespace {
-
-// The federation list as the record window reads it: its list and its add box.
-struct ListaFalsa {
-    QWidget w;
-    ui::ListView* lista;
-    QLineEdit* alta;
-    ListaFalsa() {
-        w.setObjectName(QString(ventanas::Feder1));
-        auto* v = new QVBoxLayout(&w);
-        lista = new ui::ListView(&w);
-        lista->setObjectName(u"ListView1"_s);
-        lista->setColumns({ui::ListColumn{u"codigo"_s}});
-        alta = new QLineEdit(&w);
-        alta->setObjectName(u"Text2"_s);
-        v->addWidget(lista);
-        v->addWidget(alta);
-        w.show();
-    }
-};
 
 class Federacion : public testenv::ProgramTest {
 protected:
@@ -45,20 +25,16 @@ protected:
                       u"ctelefono, Nif, czona, anillas) values "
                       u"('3', 'fed sur', 'calle uno', '28a01', '91', null, 'Z', 500), "
                       u"('5', 'fed norte', null, null, null, 'x9', null, 0)"_s);
-        state().rsFederaciones =
-            pal().openRecordset(u"select * from federaciones order by val(ccodigo)"_s);
-        for (const QString& c : {u"3"_s, u"5"_s}) {
-            lista.lista->addRow(c, {c});
-        }
-        lista.lista->selectRow(lista.lista->row(0));
-        windows().track(&lista.w);
     }
     void TearDown() override { dialogs().verifyDrained(); }
     db::Database& pal() { return state().dbPal; }
-    void modo(bool modificar, bool alta, bool consulta) {
-        state().Modificar = modificar;
-        state().Alta = alta;
-        state().Consulta = consulta;
+    // The record window as the list opens it: its mode and its key.
+    std::unique_ptr<federaciones::Feder> abrir(listas::Modo modo, const QString& clave) {
+        auto w = std::make_unique<federaciones::Feder>(state());
+        w->abrir(modo, clave);
+        w->show();
+        QApplication::setActiveWindow(w.get());
+        return w;
     }
     QString campo(const QString& codigo, const QString& columna) {
         auto rs = pal().openRecordset(u"select * from federaciones where ccodigo = ?"_s, {codigo});
@@ -73,15 +49,11 @@ protected:
         caja(w, u"Text2"_s)->setFocus(); // the buttons show from the name box on
         findControl<QPushButton>(&w, u"Command1"_s)->click();
     }
-    ListaFalsa lista;
 };
 
 TEST_F(Federacion, AddShowsTheNewCodeAndStoresTheRowInCapitals) {
-    modo(false, true, false);
-    lista.alta->setText(u"7"_s);
-    federaciones::Feder w(state());
-    w.show();
-    QApplication::setActiveWindow(&w);
+    auto p = abrir(listas::Modo::Alta, u"7"_s);
+    auto& w = *p;
     EXPECT_EQ(w.windowTitle(), u"Mantenimiento de Federaciones Año :2026"_s);
     EXPECT_EQ(caja(w, u"Text1"_s)->text(), u"7"_s);
     EXPECT_EQ(caja(w, u"Text2"_s)->text(), QString());
@@ -97,36 +69,33 @@ TEST_F(Federacion, AddShowsTheNewCodeAndStoresTheRowInCapitals) {
     EXPECT_EQ(campo(u"7"_s, u"Nif"_s), QString());
     EXPECT_EQ(campo(u"7"_s, u"czona"_s), u"<null>"_s);
     EXPECT_EQ(campo(u"7"_s, u"anillas"_s), u"<null>"_s);
-    EXPECT_FALSE(state().Consulta.toBool());
 }
 
-TEST_F(Federacion, ModifyAndConsultShowTheSelectedRowInCapitalsWithTheCodeLocked) {
+TEST_F(Federacion, ModifyAndConsultShowTheRowInCapitalsWithTheCodeLocked) {
     struct Caso {
-        bool consulta;
+        listas::Modo modo;
         Qt::FocusPolicy foco; // consult mode keeps the code box in the Tab order
     };
-    for (const Caso c : {Caso{false, Qt::ClickFocus}, Caso{true, Qt::StrongFocus}}) {
-        modo(true, false, c.consulta);
-        lista.lista->selectRow(lista.lista->row(0));
-        state().ClaveSeleccionada = u"5"_s; // stale: the list's selected row wins
-        federaciones::Feder w(state());
-        w.show();
-        QApplication::setActiveWindow(&w);
-        EXPECT_EQ(state().ClaveSeleccionada.toString(), u"3"_s);
-        EXPECT_EQ(state().IndiceLista.toInt(), 1);
+    for (const Caso c : {Caso{listas::Modo::Consulta, Qt::StrongFocus},
+                         Caso{listas::Modo::Modificar, Qt::ClickFocus}}) {
+        const bool consulta = c.modo == listas::Modo::Consulta;
+        auto p = abrir(c.modo, u"3"_s);
+        auto& w = *p;
         EXPECT_EQ(caja(w, u"Text1"_s)->text(), u"3"_s);
         EXPECT_EQ(caja(w, u"Text2"_s)->text(), u"FED SUR"_s);
         EXPECT_EQ(caja(w, u"Text3"_s)->text(), u"CALLE UNO"_s);
         EXPECT_EQ(caja(w, u"Text9"_s)->text(), QString()); // Null
         EXPECT_TRUE(caja(w, u"Text1"_s)->isReadOnly());
         EXPECT_EQ(caja(w, u"Text1"_s)->focusPolicy(), c.foco);
+        // Consulting locks every box and stores nothing.
+        EXPECT_EQ(caja(w, u"Text6"_s)->isReadOnly(), consulta);
         caja(w, u"Text6"_s)->setText(u"912"_s);
         aceptar(w);
-        EXPECT_EQ(campo(u"3"_s, u"cnombre"_s), u"FED SUR"_s);
-        EXPECT_EQ(campo(u"3"_s, u"ctelefono"_s), u"912"_s);
+        EXPECT_EQ(w.isVisible(), consulta);
+        EXPECT_EQ(campo(u"3"_s, u"cnombre"_s), consulta ? u"fed sur"_s : u"FED SUR"_s);
+        EXPECT_EQ(campo(u"3"_s, u"ctelefono"_s), consulta ? u"91"_s : u"912"_s);
         EXPECT_EQ(campo(u"3"_s, u"czona"_s), u"Z"_s);
         EXPECT_EQ(campo(u"3"_s, u"anillas"_s), u"500"_s);
-        EXPECT_FALSE(state().Consulta.toBool());
     }
 }
 
@@ -140,25 +109,38 @@ TEST_F(Federacion, EveryOtherWayOutStoresNothing) {
         {"Esc", [](QWidget& w) { QTest::keyClick(caja(w, u"Text3"_s), Qt::Key_Escape); }},
     };
     for (const auto& [nombre, salir] : salidas) {
-        modo(true, false, true);
-        federaciones::Feder w(state());
-        w.show();
-        QApplication::setActiveWindow(&w);
+        auto p = abrir(listas::Modo::Modificar, u"3"_s);
+        auto& w = *p;
         caja(w, u"Text2"_s)->setFocus();
         caja(w, u"Text2"_s)->setText(u"otro nombre"_s);
         salir(w);
         EXPECT_FALSE(w.isVisible()) << nombre;
-        EXPECT_FALSE(state().Consulta.toBool()) << nombre;
         EXPECT_EQ(campo(u"3"_s, u"cnombre"_s), u"fed sur"_s) << nombre;
     }
 }
 
+TEST_F(Federacion, LeavingWithTypingAsksAndStoresNothing) {
+    auto p = abrir(listas::Modo::Modificar, u"3"_s);
+    auto& w = *p;
+    QTest::keyClicks(caja(w, u"Text3"_s), u"x"_s);
+    const auto pregunta = [this](ui::Answer a) {
+        dialogs()
+            .expectMessage(u"¿Desea salir sin guardar los cambios?"_s, a)
+            .buttons(ui::Buttons::YesNo)
+            .title(u"Aviso"_s);
+    };
+    pregunta(ui::Answer::No);
+    QTest::keyClick(caja(w, u"Text3"_s), Qt::Key_Escape);
+    EXPECT_TRUE(w.isVisible());
+    pregunta(ui::Answer::Yes);
+    findControl<QPushButton>(&w, u"Command3"_s)->click();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(campo(u"3"_s, u"ccalle"_s), u"calle uno"_s);
+}
+
 TEST_F(Federacion, NameBoxShowsTheButtonsOnlyWithACode) {
-    modo(false, true, false);
-    lista.alta->setText({});
-    federaciones::Feder w(state());
-    w.show();
-    QApplication::setActiveWindow(&w);
+    auto p = abrir(listas::Modo::Alta, {});
+    auto& w = *p;
     caja(w, u"Text2"_s)->setFocus();
     EXPECT_FALSE(findControl<QPushButton>(&w, u"Command1"_s)->isVisible());
     EXPECT_TRUE(findControl<QPushButton>(&w, u"Command3"_s)->isVisible());

@@ -1,0 +1,159 @@
+#include "common/listas/VentanaRegistro.h"
+
+#include "app/ProgramState.h"
+#include "platform/db/Error.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/FormBehaviour.h"
+#include "platform/ui/StatusText.h"
+#include "platform/ui/Widgets.h"
+
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextEdit>
+
+using namespace Qt::StringLiterals;
+
+namespace listas {
+
+VentanaRegistro::VentanaRegistro(ProgramState& state, const QString& nombre, const QString& estado,
+                                 QWidget* parent)
+    : QDialog(parent), s(state) {
+    setObjectName(nombre);
+    ui::showStatusWhenActive(this, s.services.status, [estado] { return estado; });
+}
+
+QHBoxLayout* VentanaRegistro::botonera() {
+    auto* fila = new QHBoxLayout;
+    Command1 = ui::button(this, u"Aceptar"_s, u"Command1"_s);
+    Command2 = ui::button(this, u"Cancelar"_s, u"Command2"_s);
+    Command3 = ui::button(this, u"Salir"_s, u"Command3"_s);
+    for (QPushButton* b : {Command1, Command2, Command3}) {
+        b->setAutoDefault(false);
+        fila->addWidget(b);
+    }
+    connect(Command1, &QPushButton::clicked, this, &VentanaRegistro::aceptar);
+    connect(Command2, &QPushButton::clicked, this, &VentanaRegistro::reject);
+    connect(Command3, &QPushButton::clicked, this, &VentanaRegistro::reject);
+    return fila;
+}
+
+void VentanaRegistro::abrir(Modo modo, const QString& clave) {
+    modo_ = modo;
+    clave_ = clave;
+    ui::FormBehaviour::install(this);
+    mostrarAceptar(false);
+    try {
+        cargar();
+    } catch (const db::Error& e) {
+        mostrarError(e.description());
+    }
+    if (consulta()) {
+        bloquear();
+    }
+    vigilarCambios();
+    cambios_ = false;
+}
+
+void VentanaRegistro::bloquear() {
+    for (QLineEdit* e : findChildren<QLineEdit*>()) {
+        e->setReadOnly(true);
+    }
+    for (QTextEdit* e : findChildren<QTextEdit*>()) {
+        e->setReadOnly(true);
+    }
+    for (QPlainTextEdit* e : findChildren<QPlainTextEdit*>()) {
+        e->setReadOnly(true);
+    }
+    for (QComboBox* c : findChildren<QComboBox*>()) {
+        c->setEnabled(false);
+    }
+    for (QAbstractSpinBox* c : findChildren<QAbstractSpinBox*>()) {
+        c->setReadOnly(true);
+    }
+    for (QAbstractButton* b : findChildren<QAbstractButton*>()) {
+        if (b->isCheckable()) {
+            b->setEnabled(false);
+        }
+    }
+}
+
+void VentanaRegistro::vigilarCambios() {
+    // Only what the user does counts: loading the boxes is no change.
+    const auto cambio = [this] { cambios_ = true; };
+    for (QLineEdit* e : findChildren<QLineEdit*>()) {
+        connect(e, &QLineEdit::textEdited, this, cambio);
+    }
+    for (QComboBox* c : findChildren<QComboBox*>()) {
+        connect(c, &QComboBox::activated, this, cambio);
+    }
+    for (QAbstractButton* b : findChildren<QAbstractButton*>()) {
+        if (b->isCheckable()) {
+            connect(b, &QAbstractButton::clicked, this, cambio);
+        }
+    }
+}
+
+void VentanaRegistro::mostrarAceptar(bool si) {
+    const bool ver = si && !consulta();
+    if (Command1) {
+        Command1->setVisible(ver);
+    }
+    if (Command2) {
+        Command2->setVisible(ver);
+    }
+}
+
+void VentanaRegistro::aceptar() {
+    if (consulta() || guardando_) {
+        return; // consulting never stores, whatever button is clicked
+    }
+    if (const QString refusal = validar(); !refusal.isEmpty()) {
+        s.services.dialogs->aviso(refusal);
+        return;
+    }
+    guardando_ = true;
+    try {
+        guardar();
+    } catch (const db::Error& e) {
+        guardando_ = false;
+        // Nothing was stored: say so and let the user mend the boxes.
+        mostrarError(e.description());
+        return;
+    }
+    guardando_ = false;
+    cambios_ = false;
+    mostrarAceptar(false);
+    emit guardado();
+    accept();
+}
+
+void VentanaRegistro::reject() {
+    if (cambios_ && !consulta() &&
+        s.services.dialogs->message(u"¿Desea salir sin guardar los cambios?"_s, ui::Buttons::YesNo,
+                                    ui::Icon::Question, u"Aviso"_s) != ui::Answer::Yes) {
+        return;
+    }
+    cambios_ = false;
+    QDialog::reject();
+}
+
+void VentanaRegistro::keyPressEvent(QKeyEvent* e) {
+    const bool ctrlS = e->key() == Qt::Key_S && e->modifiers() == Qt::ControlModifier;
+    if (ctrlS || (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier)) {
+        reject();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+void VentanaRegistro::mostrarError(const QString& texto) {
+    s.services.dialogs->message(texto, ui::Buttons::Ok, ui::Icon::Critical, u"Aviso"_s);
+}
+
+} // namespace listas

@@ -1,0 +1,61 @@
+#include "platform/ui/Widgets.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace ui {
+
+namespace {
+
+template <typename W> W* named(W* w, const QString& name) {
+    if (!name.isEmpty()) {
+        w->setObjectName(name);
+    }
+    return w;
+}
+
+} // namespace
+
+QLineEdit* lineEdit(QWidget* parent, const QString& name, int maxLength) {
+    auto* e = named(new QLineEdit(parent), name);
+    if (maxLength > 0) {
+        e->setMaxLength(maxLength);
+    }
+    return e;
+}
+
+QPushButton* button(QWidget* parent, const QString& caption, const QString& name) {
+    return named(new QPushButton(caption, parent), name);
+}
+
+QGroupBox* groupBox(QWidget* parent, const QString& title, const QString& name) {
+    return named(new QGroupBox(title, parent), name);
+}
+
+QComboBox* comboBox(QWidget* parent, const QString& name, bool editable) {
+    auto* c = named(new QComboBox(parent), name);
+    if (editable) {
+        c->setEditable(true);
+        c->setInsertPolicy(QComboBox::NoInsert);
+    }
+    return c;
+}
+
+QRadioButton* radioButton(QWidget* parent, const QString& caption, const QString& name) {
+    return named(new QRadioButton(caption, parent), name);
+}
+
+QCheckBox* checkBox(QWidget* parent, const QString& caption, const QString& name) {
+    return named(new QCheckBox(caption, parent), name);
+}
+
+QLabel* label(QWidget* parent, const QString& caption, const QString& name) {
+    return named(new QLabel(caption, parent), name);
+}
+
+} // namespace ui

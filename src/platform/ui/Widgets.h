@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QWidget;
+
+// Controls made with their objectName, which is also their name in tests and
+// lookups. Arguments in one order: parent, caption (when the control shows
+// one), name, then what else the control takes.
+namespace ui {
+
+// `maxLength` > 0 limits the typing: the width of the column the box is
+// stored in, so a save never meets a text too long for its field.
+QLineEdit* lineEdit(QWidget* parent, const QString& name, int maxLength = 0);
+QPushButton* button(QWidget* parent, const QString& caption, const QString& name);
+QGroupBox* groupBox(QWidget* parent, const QString& title, const QString& name);
+// An editable combo takes typed texts but never adds them to its list.
+QComboBox* comboBox(QWidget* parent, const QString& name, bool editable = false);
+QRadioButton* radioButton(QWidget* parent, const QString& caption, const QString& name);
+QCheckBox* checkBox(QWidget* parent, const QString& caption, const QString& name);
+QLabel* label(QWidget* parent, const QString& caption, const QString& name = {});
+
+} // namespace ui
