@@ -1,17 +1,21 @@
-// The database layer against plain SQLite on a season's sizes: 200,000 pigeons
-// added through AddNew/Update, a dynaset ordered by ring walked from end to
-// end, 1,000 finds by ring, and 30,000 rows of one race updated.
+// The database layer against plain SQLite on a season's sizes: opening a
+// season and its first recordset, 200,000 pigeons added through
+// AddNew/Update, a dynaset ordered by ring walked from end to end, 1,000
+// finds by ring, 30,000 rows of one race updated, and one race's rows
+// walked into a staging table.
 
-#include "platform/db/Collation.h"
+#include "bench/harness/Harness.h"
 #include "platform/db/Database.h"
 
-#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
+#include <memory>
 #include <random>
 #include <sqlite3.h>
 
 using namespace Qt::StringLiterals;
+using benchkit::bindText;
+using benchkit::Plain;
 
 namespace {
 
@@ -23,6 +27,8 @@ const char* kPalomaDdl = "CREATE TABLE paloma (panilla text(15), psocio text(10)
                          "pcolor text(20), psexo text(1), pano short, pfecha datetime)";
 const char* kColdetaDdl = "CREATE TABLE coldeta (codigo text(8), anilla text(15), socio text(10), "
                           "ord long, velocidad double, puesto long, premio yesno)";
+const char* kStagingDdl = "CREATE TABLE informe (codigo text(8), anilla text(15), socio text(10), "
+                          "puesto long)";
 
 QString ring(int i) {
     // Rings in an order unlike their insertion order.
@@ -41,42 +47,13 @@ QString fresh(const QString& name) {
     return path;
 }
 
-// --- plain SQLite (the floor) -------------------------------------------------
-
-int collate(void*, int na, const void* a, int nb, const void* b) {
-    return db::collation::compareUtf8(static_cast<const char*>(a), na, static_cast<const char*>(b),
-                                      nb);
-}
-
-struct Plain {
-    sqlite3* db = nullptr;
-    explicit Plain(const QString& path) {
-        sqlite3_open(path.toUtf8().constData(), &db);
-        sqlite3_create_collation(db, "JET", SQLITE_UTF8, nullptr, collate);
-        exec("PRAGMA journal_mode = DELETE");
-        exec("PRAGMA synchronous = NORMAL");
-        exec("PRAGMA cache_size = -32768"); // as the layer sets them
-        exec("PRAGMA mmap_size = 268435456");
-    }
-    ~Plain() { sqlite3_close(db); }
-    void exec(const char* sql) { sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
-    sqlite3_stmt* prepare(const char* sql) {
-        sqlite3_stmt* s = nullptr;
-        sqlite3_prepare_v2(db, sql, -1, &s, nullptr);
-        return s;
-    }
-};
-
-void bindText(sqlite3_stmt* s, int i, const QString& v) {
-    const QByteArray u = v.toUtf8();
-    sqlite3_bind_text(s, i, u.constData(), int(u.size()), SQLITE_TRANSIENT);
-}
-
 // The same schema as the layer writes, so both sides do the same checks.
-void plainSchema(const QString& path) {
+db::Database createSchema(const QString& path) {
     db::Database d = db::Database::create(path);
     d.execute(QString::fromUtf8(kPalomaDdl));
     d.execute(QString::fromUtf8(kColdetaDdl));
+    d.execute(QString::fromUtf8(kStagingDdl));
+    return d;
 }
 
 void plainFill(Plain& p) {
@@ -98,8 +75,6 @@ void plainFill(Plain& p) {
     p.exec("COMMIT");
 }
 
-// --- the layer ------------------------------------------------------------------
-
 void layerFill(db::Database& d) {
     d.begin();
     db::Recordset rs = d.openRecordset(u"paloma"_s);
@@ -117,279 +92,242 @@ void layerFill(db::Database& d) {
     d.commit();
 }
 
-db::Database& layerSeason() {
-    static db::Database d = [] {
-        db::Database created = db::Database::create(fresh(u"layer.mdb"_s));
-        created.execute(QString::fromUtf8(kPalomaDdl));
-        created.execute(QString::fromUtf8(kColdetaDdl));
-        layerFill(created);
-        return created;
-    }();
-    return d;
-}
-
-Plain& plainSeason() {
-    static Plain* p = [] {
-        const QString path = fresh(u"plain.mdb"_s);
-        plainSchema(path);
-        auto* created = new Plain(path);
-        plainFill(*created);
-        return created;
-    }();
-    return *p;
-}
-
-void BM_AddNew200k_Layer(benchmark::State& state) {
-    for (auto _ : state) {
-        state.PauseTiming();
-        db::Database d = db::Database::create(fresh(u"add-layer.mdb"_s));
-        d.execute(QString::fromUtf8(kPalomaDdl));
-        state.ResumeTiming();
-        layerFill(d);
-    }
-}
-
-void BM_AddNew200k_Floor(benchmark::State& state) {
-    for (auto _ : state) {
-        state.PauseTiming();
-        const QString path = fresh(u"add-plain.mdb"_s);
-        plainSchema(path);
-        Plain p(path);
-        state.ResumeTiming();
-        plainFill(p);
-    }
-}
-
-void BM_WalkByRing_Layer(benchmark::State& state) {
-    db::Database& d = layerSeason();
-    for (auto _ : state) {
-        db::Recordset rs = d.openRecordset(u"select * from paloma order by panilla"_s);
-        qint64 n = 0;
-        while (!rs.eof()) {
-            n += rs.text(u"panilla"_s).size() + rs.text(u"psocio"_s).size();
-            rs.moveNext();
-        }
-        benchmark::DoNotOptimize(n);
-    }
-}
-
-void BM_WalkByRing_Floor(benchmark::State& state) {
-    Plain& p = plainSeason();
-    for (auto _ : state) {
-        sqlite3_stmt* s = p.prepare("SELECT * FROM paloma ORDER BY panilla");
-        qint64 n = 0;
-        while (sqlite3_step(s) == SQLITE_ROW) {
-            const QString a =
-                QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)),
-                                  sqlite3_column_bytes(s, 0));
-            const QString b =
-                QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 1)),
-                                  sqlite3_column_bytes(s, 1));
-            n += a.size() + b.size();
-        }
-        sqlite3_finalize(s);
-        benchmark::DoNotOptimize(n);
-    }
-}
-
-void BM_FindFirstByRing1000_Layer(benchmark::State& state) {
-    db::Database& d = layerSeason();
-    db::Recordset rs = d.openRecordset(u"select * from paloma order by panilla"_s);
-    // The first find makes the layer's lookup index, once per file, as the
-    // floor's index is made before its timing.
-    rs.findFirst(u"panilla = ?"_s, {ring(0)});
-    std::mt19937 random(7);
-    for (auto _ : state) {
-        int found = 0;
-        for (int i = 0; i < kFinds; ++i) {
-            found += rs.findFirst(u"panilla = ?"_s, {ring(int(random() % kPigeons))}) ? 1 : 0;
-            benchmark::DoNotOptimize(rs.text(u"psocio"_s));
-        }
-        if (found != kFinds) {
-            state.SkipWithError("a ring was not found");
-        }
-    }
-}
-
-void BM_FindFirstByRing1000_Floor(benchmark::State& state) {
-    Plain& p = plainSeason();
-    p.exec("CREATE INDEX IF NOT EXISTS plain_panilla ON paloma (panilla)");
-    sqlite3_stmt* find = p.prepare("SELECT rowid FROM paloma WHERE panilla = ?");
-    sqlite3_stmt* read = p.prepare("SELECT * FROM paloma WHERE rowid = ?");
-    std::mt19937 random(7);
-    for (auto _ : state) {
-        for (int i = 0; i < kFinds; ++i) {
-            bindText(find, 1, ring(int(random() % kPigeons)));
-            sqlite3_step(find);
-            sqlite3_bind_int64(read, 1, sqlite3_column_int64(find, 0));
-            sqlite3_step(read);
-            benchmark::DoNotOptimize(
-                QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(read, 1))));
-            sqlite3_reset(read);
-            sqlite3_reset(find);
-        }
-    }
-    sqlite3_finalize(find);
-    sqlite3_finalize(read);
-}
-
-void fillRace(db::Database& d) {
-    d.begin();
+void plainRace(Plain& p) {
+    p.exec("BEGIN");
+    sqlite3_stmt* s =
+        p.prepare("INSERT INTO coldeta (codigo, anilla, socio, ord) VALUES (?, ?, ?, ?)");
     for (int race = 1; race <= 3; ++race) {
         for (int i = 0; i < kRaceRows; ++i) {
-            d.execute(u"insert into coldeta (codigo, anilla, socio, ord) values (?, ?, ?, ?)"_s,
-                      {u"C%1"_s.arg(race), ring(i), QString::number(100000 + i / 40), i});
+            bindText(s, 1, u"C%1"_s.arg(race));
+            bindText(s, 2, ring(i));
+            bindText(s, 3, QString::number(100000 + i / 40));
+            sqlite3_bind_int(s, 4, i);
+            sqlite3_step(s);
+            sqlite3_reset(s);
         }
     }
-    d.commit();
+    sqlite3_finalize(s);
+    p.exec("COMMIT");
 }
 
-void BM_UpdateRace30k_Layer(benchmark::State& state) {
-    db::Database& d = layerSeason();
-    if (d.openRecordset(u"select count(*) as n from coldeta"_s).number(u"n"_s) == 0) {
-        fillRace(d);
-    }
-    for (auto _ : state) {
-        d.begin();
-        db::Recordset rs = d.openRecordset(u"select * from coldeta where codigo = ?"_s, {u"C2"_s});
-        int place = 0;
-        while (!rs.eof()) {
-            rs.edit();
-            rs.setValue(u"velocidad"_s, 1200.0 + place % 100);
-            rs.setValue(u"puesto"_s, ++place);
-            rs.setValue(u"premio"_s, place < 1000);
-            rs.update();
-            rs.moveNext();
+// Two files with the same rows, one for each side, made once per program.
+struct Files {
+    QString layer = folder().path() + u"/layer.mdb"_s;
+    QString plain = folder().path() + u"/plain.mdb"_s;
+    Files() {
+        for (const QString& path : {layer, plain}) {
+            QFile::remove(path);
+            createSchema(path);
+            Plain p(path);
+            plainFill(p);
+            plainRace(p);
         }
-        d.commit();
     }
+};
+
+const Files& files() {
+    static const Files f;
+    return f;
 }
 
-void plainRace(Plain& p) {
-    sqlite3_stmt* c = p.prepare("SELECT count(*) FROM coldeta");
-    sqlite3_step(c);
-    const bool empty = sqlite3_column_int(c, 0) == 0;
-    sqlite3_finalize(c);
-    if (empty) {
-        p.exec("BEGIN");
-        sqlite3_stmt* s =
-            p.prepare("INSERT INTO coldeta (codigo, anilla, socio, ord) VALUES (?, ?, ?, ?)");
-        for (int race = 1; race <= 3; ++race) {
-            for (int i = 0; i < kRaceRows; ++i) {
-                bindText(s, 1, u"C%1"_s.arg(race));
-                bindText(s, 2, ring(i));
-                bindText(s, 3, QString::number(100000 + i / 40));
-                sqlite3_bind_int(s, 4, i);
+// --- passes ---------------------------------------------------------------------
+
+benchkit::Pair openFirstRecordset() {
+    const QString path = benchkit::installation().seasonFile;
+    return {{},
+            [path] {
+                db::Database d = db::Database::open(path);
+                db::Recordset rs = d.openRecordset(u"select * from paloma order by panilla"_s);
+                benchmark::DoNotOptimize(rs.text(u"panilla"_s));
+            },
+            [path] {
+                Plain p(path);
+                benchmark::DoNotOptimize(p.keys("SELECT rowid FROM paloma ORDER BY panilla"));
+                sqlite3_stmt* s = p.prepare("SELECT * FROM paloma WHERE rowid = 1");
                 sqlite3_step(s);
-                sqlite3_reset(s);
-            }
-        }
-        sqlite3_finalize(s);
-        p.exec("COMMIT");
-    }
+                benchmark::DoNotOptimize(benchkit::columnText(s, 0));
+                sqlite3_finalize(s);
+            }};
 }
 
-void BM_UpdateRace30k_Floor(benchmark::State& state) {
-    Plain& p = plainSeason();
-    plainRace(p);
-    for (auto _ : state) {
-        p.exec("BEGIN");
-        sqlite3_stmt* sel = p.prepare("SELECT rowid, * FROM coldeta WHERE codigo = 'C2'");
-        sqlite3_stmt* upd =
-            p.prepare("UPDATE coldeta SET velocidad = ?, puesto = ?, premio = ? WHERE rowid = ?");
-        int place = 0;
-        while (sqlite3_step(sel) == SQLITE_ROW) {
-            sqlite3_bind_double(upd, 1, 1200.0 + place % 100);
-            sqlite3_bind_int(upd, 2, ++place);
-            sqlite3_bind_int(upd, 3, place < 1000 ? -1 : 0);
-            sqlite3_bind_int64(upd, 4, sqlite3_column_int64(sel, 0));
-            sqlite3_step(upd);
-            sqlite3_reset(upd);
-        }
-        sqlite3_finalize(sel);
-        sqlite3_finalize(upd);
-        p.exec("COMMIT");
+benchkit::Pair addNew() {
+    auto layer = std::make_shared<db::Database>();
+    auto plain = std::make_shared<std::unique_ptr<Plain>>();
+    return {[layer, plain] {
+                layer->close();
+                plain->reset();
+                *layer = createSchema(fresh(u"add-layer.mdb"_s));
+                const QString path = fresh(u"add-plain.mdb"_s);
+                createSchema(path);
+                *plain = std::make_unique<Plain>(path);
+            },
+            [layer] { layerFill(*layer); }, [plain] { plainFill(**plain); }};
+}
+
+benchkit::Pair walkByRing() {
+    auto layer = std::make_shared<db::Database>(db::Database::open(files().layer));
+    auto plain = std::make_shared<Plain>(files().plain);
+    return {{},
+            [layer] {
+                db::Recordset rs = layer->openRecordset(u"select * from paloma order by panilla"_s);
+                qint64 n = 0;
+                while (!rs.eof()) {
+                    n += rs.text(u"panilla"_s).size() + rs.text(u"psocio"_s).size();
+                    rs.moveNext();
+                }
+                benchmark::DoNotOptimize(n);
+            },
+            [plain] {
+                sqlite3_stmt* s = plain->prepare("SELECT * FROM paloma ORDER BY panilla");
+                qint64 n = 0;
+                while (sqlite3_step(s) == SQLITE_ROW) {
+                    n += benchkit::columnText(s, 0).size() + benchkit::columnText(s, 1).size();
+                }
+                sqlite3_finalize(s);
+                benchmark::DoNotOptimize(n);
+            }};
+}
+
+benchkit::Pair findByRing() {
+    auto layer = std::make_shared<db::Database>(db::Database::open(files().layer));
+    auto rs = std::make_shared<db::Recordset>(
+        layer->openRecordset(u"select * from paloma order by panilla"_s));
+    // The first find makes the layer's lookup index, as the floor's is made
+    // before its timing.
+    rs->findFirst(u"panilla = ?"_s, {ring(0)});
+    auto plain = std::make_shared<Plain>(files().plain);
+    plain->exec("CREATE INDEX IF NOT EXISTS plain_panilla ON paloma (panilla)");
+    std::vector<QString> wanted;
+    std::mt19937 random(7);
+    for (int i = 0; i < kFinds; ++i) {
+        wanted.push_back(ring(int(random() % kPigeons)));
     }
+    return {{},
+            [layer, rs, wanted] {
+                for (const QString& r : wanted) {
+                    if (!rs->findFirst(u"panilla = ?"_s, {r})) {
+                        std::abort();
+                    }
+                    benchmark::DoNotOptimize(rs->text(u"psocio"_s));
+                }
+            },
+            [plain, wanted] {
+                sqlite3_stmt* find = plain->prepare("SELECT rowid FROM paloma WHERE panilla = ?");
+                sqlite3_stmt* read = plain->prepare("SELECT * FROM paloma WHERE rowid = ?");
+                for (const QString& r : wanted) {
+                    bindText(find, 1, r);
+                    sqlite3_step(find);
+                    sqlite3_bind_int64(read, 1, sqlite3_column_int64(find, 0));
+                    sqlite3_step(read);
+                    benchmark::DoNotOptimize(benchkit::columnText(read, 1));
+                    sqlite3_reset(read);
+                    sqlite3_reset(find);
+                }
+                sqlite3_finalize(find);
+                sqlite3_finalize(read);
+            }};
+}
+
+benchkit::Pair updateRace() {
+    auto layer = std::make_shared<db::Database>(db::Database::open(files().layer));
+    auto plain = std::make_shared<Plain>(files().plain);
+    return {{},
+            [layer] {
+                layer->begin();
+                db::Recordset rs =
+                    layer->openRecordset(u"select * from coldeta where codigo = ?"_s, {u"C2"_s});
+                int place = 0;
+                while (!rs.eof()) {
+                    rs.edit();
+                    rs.setValue(u"velocidad"_s, 1200.0 + place % 100);
+                    rs.setValue(u"puesto"_s, ++place);
+                    rs.setValue(u"premio"_s, place < 1000);
+                    rs.update();
+                    rs.moveNext();
+                }
+                layer->commit();
+            },
+            [plain] {
+                plain->exec("BEGIN");
+                sqlite3_stmt* sel = plain->prepare("SELECT rowid, * FROM coldeta WHERE codigo = "
+                                                   "'C2'");
+                sqlite3_stmt* upd = plain->prepare(
+                    "UPDATE coldeta SET velocidad = ?, puesto = ?, premio = ? WHERE rowid = ?");
+                int place = 0;
+                while (sqlite3_step(sel) == SQLITE_ROW) {
+                    sqlite3_bind_double(upd, 1, 1200.0 + place % 100);
+                    sqlite3_bind_int(upd, 2, ++place);
+                    sqlite3_bind_int(upd, 3, place < 1000 ? -1 : 0);
+                    sqlite3_bind_int64(upd, 4, sqlite3_column_int64(sel, 0));
+                    sqlite3_step(upd);
+                    sqlite3_reset(upd);
+                }
+                sqlite3_finalize(sel);
+                sqlite3_finalize(upd);
+                plain->exec("COMMIT");
+            }};
 }
 
 // A pass that walks one race's rows and writes each into a staging table,
 // as the listings and championship passes do.
-const char* kStagingDdl = "CREATE TABLE informe (codigo text(8), anilla text(15), socio text(10), "
-                          "puesto long)";
-
-void BM_WalkAndStage30k_Layer(benchmark::State& state) {
-    db::Database& d = layerSeason();
-    if (!d.hasTable(u"informe"_s)) {
-        d.execute(QString::fromUtf8(kStagingDdl));
-    }
-    if (d.openRecordset(u"select count(*) as n from coldeta"_s).number(u"n"_s) == 0) {
-        fillRace(d);
-    }
-    for (auto _ : state) {
-        d.begin();
-        d.execute(u"delete from informe"_s);
-        db::Recordset out = d.openRecordset(u"informe"_s);
-        db::Recordset rs =
-            d.openRecordset(u"select * from coldeta where codigo = ? order by anilla"_s, {u"C1"_s});
-        int place = 0;
-        while (!rs.eof()) {
-            out.addNew();
-            out.setValue(u"codigo"_s, rs[u"codigo"_s]);
-            out.setValue(u"anilla"_s, rs[u"anilla"_s]);
-            out.setValue(u"socio"_s, rs[u"socio"_s]);
-            out.setValue(u"puesto"_s, ++place);
-            out.update();
-            rs.moveNext();
-        }
-        d.commit();
-    }
+benchkit::Pair walkAndStage() {
+    auto layer = std::make_shared<db::Database>(db::Database::open(files().layer));
+    auto plain = std::make_shared<Plain>(files().plain);
+    return {{},
+            [layer] {
+                layer->begin();
+                layer->execute(u"delete from informe"_s);
+                db::Recordset out = layer->openRecordset(u"informe"_s);
+                db::Recordset rs = layer->openRecordset(
+                    u"select * from coldeta where codigo = ? order by anilla"_s, {u"C1"_s});
+                int place = 0;
+                while (!rs.eof()) {
+                    out.addNew();
+                    out.setValue(u"codigo"_s, rs[u"codigo"_s]);
+                    out.setValue(u"anilla"_s, rs[u"anilla"_s]);
+                    out.setValue(u"socio"_s, rs[u"socio"_s]);
+                    out.setValue(u"puesto"_s, ++place);
+                    out.update();
+                    rs.moveNext();
+                }
+                layer->commit();
+            },
+            [plain] {
+                plain->exec("BEGIN");
+                plain->exec("DELETE FROM informe");
+                sqlite3_stmt* sel = plain->prepare(
+                    "SELECT * FROM coldeta WHERE codigo = 'C1' ORDER BY anilla COLLATE JET");
+                sqlite3_stmt* ins = plain->prepare(
+                    "INSERT INTO informe (codigo, anilla, socio, puesto) VALUES (?, ?, ?, ?)");
+                int place = 0;
+                while (sqlite3_step(sel) == SQLITE_ROW) {
+                    for (int c = 0; c < 3; ++c) {
+                        sqlite3_bind_text(
+                            ins, c + 1, reinterpret_cast<const char*>(sqlite3_column_text(sel, c)),
+                            sqlite3_column_bytes(sel, c), SQLITE_TRANSIENT);
+                    }
+                    sqlite3_bind_int(ins, 4, ++place);
+                    sqlite3_step(ins);
+                    sqlite3_reset(ins);
+                }
+                sqlite3_finalize(sel);
+                sqlite3_finalize(ins);
+                plain->exec("COMMIT");
+            }};
 }
 
-void BM_WalkAndStage30k_Floor(benchmark::State& state) {
-    Plain& p = plainSeason();
-    {
-        // The staging table as the layer declares it, with its checks.
-        db::Database d = db::Database::open(folder().path() + u"/plain.mdb"_s);
-        if (!d.hasTable(u"informe"_s)) {
-            d.execute(QString::fromUtf8(kStagingDdl));
-        }
-    }
-    plainRace(p);
-    for (auto _ : state) {
-        p.exec("BEGIN");
-        p.exec("DELETE FROM informe");
-        sqlite3_stmt* sel =
-            p.prepare("SELECT * FROM coldeta WHERE codigo = 'C1' ORDER BY anilla COLLATE JET");
-        sqlite3_stmt* ins =
-            p.prepare("INSERT INTO informe (codigo, anilla, socio, puesto) VALUES (?, ?, ?, ?)");
-        int place = 0;
-        while (sqlite3_step(sel) == SQLITE_ROW) {
-            for (int c = 0; c < 3; ++c) {
-                sqlite3_bind_text(ins, c + 1,
-                                  reinterpret_cast<const char*>(sqlite3_column_text(sel, c)),
-                                  sqlite3_column_bytes(sel, c), SQLITE_TRANSIENT);
-            }
-            sqlite3_bind_int(ins, 4, ++place);
-            sqlite3_step(ins);
-            sqlite3_reset(ins);
-        }
-        sqlite3_finalize(sel);
-        sqlite3_finalize(ins);
-        p.exec("COMMIT");
-    }
-}
+const benchkit::Goal kLayerGoal{3, 0};
+[[maybe_unused]] const bool registered =
+    benchkit::addPass("db: open the season and its first recordset", kLayerGoal, openFirstRecordset,
+                      9) &&
+    benchkit::addPass("db: AddNew 200,000 pigeons", kLayerGoal, addNew, 3) &&
+    benchkit::addPass("db: dynaset of 200,000 pigeons walked by ring", kLayerGoal, walkByRing) &&
+    benchkit::addPass("db: 1,000 finds by ring", kLayerGoal, findByRing) &&
+    benchkit::addPass("db: 30,000 race rows edited", kLayerGoal, updateRace) &&
+    benchkit::addPass("db: 30,000 race rows walked into a staging table", kLayerGoal, walkAndStage);
 
 } // namespace
 
-BENCHMARK(BM_AddNew200k_Layer)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_AddNew200k_Floor)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_WalkByRing_Layer)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_WalkByRing_Floor)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_FindFirstByRing1000_Layer)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_FindFirstByRing1000_Floor)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_UpdateRace30k_Layer)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_UpdateRace30k_Floor)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_WalkAndStage30k_Layer)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_WalkAndStage30k_Floor)->Unit(benchmark::kMillisecond)->Iterations(3);
-
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return benchkit::runMain(argc, argv);
+}

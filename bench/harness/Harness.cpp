@@ -1,0 +1,240 @@
+#include "bench/harness/Harness.h"
+
+#include "platform/db/Collation.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <memory>
+#include <sqlite3.h>
+
+using namespace Qt::StringLiterals;
+
+namespace benchkit {
+
+namespace {
+
+QTemporaryDir& scratch() {
+    static QTemporaryDir dir;
+    return dir;
+}
+
+int collate(void*, int na, const void* a, int nb, const void* b) {
+    return db::collation::compareUtf8(static_cast<const char*>(a), na, static_cast<const char*>(b),
+                                      nb);
+}
+
+double median(std::vector<double> v) {
+    if (v.empty()) {
+        return 0;
+    }
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+double seconds(const std::function<void()>& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+Installation make() {
+    Installation in;
+    const QString fromEnv = qEnvironmentVariable("TIRSEL_BENCH_SEASON");
+    in.programFolder = fromEnv.isEmpty() ? scratch().path() + u"/season"_s : fromEnv;
+    seasongen::Options options;
+    const QString preset = qEnvironmentVariable("TIRSEL_BENCH_PRESET", u"federation"_s);
+    if (!seasongen::presetSizes(preset, options.sizes)) {
+        std::fprintf(stderr, "unknown preset %s\n", qPrintable(preset));
+        std::exit(2);
+    }
+    const QString yy = QString::number(options.year % 100).rightJustified(2, u'0');
+    in.seasonFile = in.programFolder + u"/Datos/Pal"_s + yy + u".mdb"_s;
+    if (QFileInfo::exists(in.seasonFile)) {
+        return in;
+    }
+    std::fprintf(stderr, "generating the %s season in %s\n", qPrintable(preset),
+                 qPrintable(in.programFolder));
+    QString error;
+    if (!seasongen::generateInstallation(in.programFolder, sourceDir() + u"/resources/schema"_s,
+                                         options, in.summary, error)) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        std::exit(1);
+    }
+    return in;
+}
+
+} // namespace
+
+QString sourceDir() {
+    const QString fromEnv = qEnvironmentVariable("TIRSEL_SOURCE_DIR");
+    return fromEnv.isEmpty() ? QStringLiteral(TIRSEL_SOURCE_DIR) : fromEnv;
+}
+
+const Installation& installation() {
+    static const Installation in = make();
+    return in;
+}
+
+QString copyInstallation(const QString& name) {
+    const QString target = scratch().path() + u'/' + name;
+    QDir(target).removeRecursively();
+    QDir().mkpath(target + u"/Datos"_s);
+    QDir(target).mkpath(u"reportes"_s);
+    const QDir source(installation().programFolder + u"/Datos"_s);
+    for (const QString& file : source.entryList(QDir::Files)) {
+        QFile::copy(source.filePath(file), target + u"/Datos/"_s + file);
+    }
+    return target;
+}
+
+Plain::Plain(const QString& path) {
+    if (sqlite3_open_v2(path.toUtf8().constData(), &db_, SQLITE_OPEN_READWRITE, nullptr) !=
+        SQLITE_OK) {
+        std::fprintf(stderr, "cannot open %s\n", qPrintable(path));
+        std::exit(1);
+    }
+    sqlite3_create_collation(db_, "JET", SQLITE_UTF8, nullptr, collate);
+    exec("PRAGMA journal_mode = DELETE");
+    exec("PRAGMA synchronous = NORMAL");
+    exec("PRAGMA cache_size = -32768");
+    exec("PRAGMA mmap_size = 268435456");
+}
+
+Plain::~Plain() {
+    sqlite3_close_v2(db_);
+}
+
+void Plain::exec(const char* sql) {
+    char* error = nullptr;
+    if (sqlite3_exec(db_, sql, nullptr, nullptr, &error) != SQLITE_OK) {
+        std::fprintf(stderr, "%s: %s\n", sql, error ? error : "?");
+        sqlite3_free(error);
+        std::exit(1);
+    }
+}
+
+sqlite3_stmt* Plain::prepare(const char* sql) {
+    sqlite3_stmt* s = nullptr;
+    if (sqlite3_prepare_v2(db_, sql, -1, &s, nullptr) != SQLITE_OK) {
+        std::fprintf(stderr, "%s: %s\n", sql, sqlite3_errmsg(db_));
+        std::exit(1);
+    }
+    return s;
+}
+
+std::vector<qint64> Plain::keys(const char* sql) {
+    std::vector<qint64> out;
+    sqlite3_stmt* s = prepare(sql);
+    while (sqlite3_step(s) == SQLITE_ROW) {
+        out.push_back(sqlite3_column_int64(s, 0));
+    }
+    sqlite3_finalize(s);
+    return out;
+}
+
+void bindText(sqlite3_stmt* stmt, int index, const QString& value) {
+    const QByteArray u = value.toUtf8();
+    sqlite3_bind_text(stmt, index, u.constData(), int(u.size()), SQLITE_TRANSIENT);
+}
+
+QString columnText(sqlite3_stmt* stmt, int column) {
+    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, column)),
+                             sqlite3_column_bytes(stmt, column));
+}
+
+bool addPass(const std::string& name, Goal goal, std::function<Pair()> makePair, int rounds) {
+    benchmark::RegisterBenchmark(name.c_str(),
+                                 [goal, makePair](benchmark::State& state) {
+                                     const Pair pair = makePair();
+                                     std::vector<double> layer;
+                                     std::vector<double> floor;
+                                     bool floorFirst = false;
+                                     for (auto _ : state) {
+                                         auto run = [&](const std::function<void()>& side,
+                                                        std::vector<double>& into) {
+                                             if (pair.prepare) {
+                                                 pair.prepare();
+                                             }
+                                             into.push_back(seconds(side));
+                                         };
+                                         if (floorFirst) {
+                                             run(pair.floor, floor);
+                                             run(pair.layer, layer);
+                                         } else {
+                                             run(pair.layer, layer);
+                                             run(pair.floor, floor);
+                                         }
+                                         floorFirst = !floorFirst;
+                                         state.SetIterationTime(layer.back());
+                                     }
+                                     const double l = median(layer);
+                                     const double f = median(floor);
+                                     state.counters["layer_s"] = l;
+                                     state.counters["floor_s"] = f;
+                                     state.counters["ratio"] = f > 0 ? l / f : 0;
+                                     state.counters["goal_ratio"] = goal.ratio;
+                                     state.counters["goal_s"] = goal.seconds;
+                                 })
+        ->UseManualTime()
+        ->Iterations(rounds)
+        ->Unit(benchmark::kMillisecond);
+    return true;
+}
+
+bool addMeasure(const std::string& name, const std::string& unit, double goal,
+                std::function<double()> measure) {
+    benchmark::RegisterBenchmark(name.c_str(), [unit, goal, measure](benchmark::State& state) {
+        double value = 0;
+        for (auto _ : state) {
+            value = measure();
+        }
+        state.counters["value"] = value;
+        state.counters["goal_value"] = goal;
+        state.SetLabel(unit);
+    })->Iterations(1);
+    return true;
+}
+
+double peakMemoryMb() {
+    QFile status(u"/proc/self/status"_s);
+    if (!status.open(QIODevice::ReadOnly)) {
+        return 0;
+    }
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:")) {
+            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+        }
+    }
+    return 0;
+}
+
+int runMain(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("TZ", "Europe/Madrid");
+#ifndef _WIN32
+    tzset();
+#endif
+    QApplication app(argc, argv);
+    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
+
+} // namespace benchkit

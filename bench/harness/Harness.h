@@ -1,0 +1,96 @@
+#pragma once
+
+// What every benchmark program shares: the generated installation it reads,
+// plain SQLite for the floors, and passes registered as a pair (the layer's
+// work and the floor's, timed one after the other in the same run).
+
+#include "bench/season/SeasonGenerator.h"
+
+#include <QString>
+#include <benchmark/benchmark.h> // DoNotOptimize for the passes
+#include <functional>
+#include <string>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace benchkit {
+
+struct Installation {
+    QString programFolder;
+    QString seasonFile;
+    seasongen::Summary summary;
+};
+
+// The installation the benchmarks read: the folder named by
+// TIRSEL_BENCH_SEASON (generated there when it holds no season), or one
+// generated on first use into a temporary folder; TIRSEL_BENCH_PRESET
+// chooses the preset (federation by default).
+const Installation& installation();
+
+// A fresh copy of the installation's Datos folder in a program folder of its
+// own, for passes that change rows; returns the program folder.
+QString copyInstallation(const QString& name);
+
+// The source tree (the schema catalogue is read from it).
+QString sourceDir();
+
+// A database opened with plain SQLite as the layer opens its files: the
+// engine's collation and the same journal, durability and cache settings.
+class Plain {
+public:
+    explicit Plain(const QString& path);
+    ~Plain();
+    Plain(const Plain&) = delete;
+    Plain& operator=(const Plain&) = delete;
+
+    void exec(const char* sql);
+    sqlite3_stmt* prepare(const char* sql); // finalize() it
+    sqlite3* handle() const { return db_; }
+
+    // Steps `sql`, collecting the integer of column 0 of each row (the keys a
+    // dynaset fixes when it opens).
+    std::vector<qint64> keys(const char* sql);
+
+private:
+    sqlite3* db_ = nullptr;
+};
+void bindText(sqlite3_stmt* stmt, int index, const QString& value);
+QString columnText(sqlite3_stmt* stmt, int column);
+
+// A pass and its floor. `prepare` runs untimed before each side (fresh
+// files, rows put back); `layer` is the program's own work, `floor` the same
+// reads and writes with plain SQLite.
+struct Pair {
+    std::function<void()> prepare;
+    std::function<void()> layer;
+    std::function<void()> floor;
+};
+
+// Goals: the layer's time within `ratio` times its floor's, and/or under
+// `seconds`. Zero means no such goal.
+struct Goal {
+    double ratio = 0;
+    double seconds = 0;
+};
+
+// Registers a pass. `make` runs once, untimed, and builds the input; then
+// each of `rounds` rounds times both sides, alternating which goes first, and
+// the medians are reported (counters layer_s, floor_s, ratio and the goals).
+bool addPass(const std::string& name, Goal goal, std::function<Pair()> make, int rounds = 7);
+
+// A figure that is not a time (peak memory): `measure` runs once after the
+// passes of its program; reported with its unit and goal (counters value,
+// goal_value).
+bool addMeasure(const std::string& name, const std::string& unit, double goal,
+                std::function<double()> measure);
+
+// The process's peak resident memory in megabytes.
+double peakMemoryMb();
+
+// The benchmark program's main: initialises Qt and Google Benchmark, runs
+// every registered pass.
+int runMain(int argc, char** argv);
+
+} // namespace benchkit
