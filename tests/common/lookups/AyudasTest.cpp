@@ -2,8 +2,8 @@
 #include "common/lookups/NombresVentanas.h"
 #include "platform/ui/ListView.h"
 #include "tests/common/lookups/Llamador.h"
-#include "tests/common/lookups/Temporada.h"
 #include "tests/support/Controls.h"
+#include "tests/support/Temporada.h"
 
 #include <QAction>
 #include <QApplication>

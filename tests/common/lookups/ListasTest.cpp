@@ -3,7 +3,7 @@
 #include "common/lookups/ListaConcursos.h"
 #include "common/lookups/ListaSocios.h"
 #include "platform/vb/Vb.h"
-#include "tests/common/lookups/Temporada.h"
+#include "tests/support/Temporada.h"
 
 #include <QDate>
 

@@ -2,8 +2,8 @@
 
 #include "masterdata/clubs/Club.h"
 #include "masterdata/clubs/Club1.h"
-#include "tests/common/lookups/Temporada.h"
 #include "tests/support/Controls.h"
+#include "tests/support/Temporada.h"
 
 #include <QApplication>
 #include <memory>

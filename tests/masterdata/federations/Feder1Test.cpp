@@ -1,7 +1,7 @@
 #include "masterdata/federations/Feder1.h"
 #include "common/lookups/NombresVentanas.h"
-#include "tests/common/lookups/Temporada.h"
 #include "tests/support/Controls.h"
+#include "tests/support/Temporada.h"
 
 #include <QAction>
 #include <QApplication>

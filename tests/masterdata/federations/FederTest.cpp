@@ -1,6 +1,6 @@
 #include "masterdata/federations/Feder.h"
-#include "tests/common/lookups/Temporada.h"
 #include "tests/support/Controls.h"
+#include "tests/support/Temporada.h"
 
 #include <QAction>
 #include <QApplication>

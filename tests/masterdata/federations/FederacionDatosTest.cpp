@@ -1,5 +1,5 @@
 #include "masterdata/federations/FederacionDatos.h"
-#include "tests/common/lookups/Temporada.h"
+#include "tests/support/Temporada.h"
 
 using namespace Qt::StringLiterals;
 
