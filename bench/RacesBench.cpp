@@ -1,11 +1,13 @@
 // The races area on a federation's sizes: the race-wide recompute of a race of
-// 30,000 rows and the recompute after a race edit, each beside its floor (the
-// same rows read and each written once with plain SQLite calls, in one
-// transaction).
+// 30,000 rows, the recompute after a race edit, the classification of that
+// race and the reclassification of a season of 20 races, each beside its
+// floor (the same rows read and each written once with plain SQLite calls, in
+// one transaction per race).
 
 #include "bench/season/SeasonGenerator.h"
 #include "platform/db/Collation.h"
 #include "platform/db/Database.h"
+#include "races/classification/ClasificarConcurso.h"
 #include "races/flight/ActualizarConcurso.h"
 
 #include <QCoreApplication>
@@ -35,7 +37,7 @@ Temporada& temporada() {
     static Temporada* t = [] {
         auto* t = new Temporada;
         seasongen::Options o;
-        o.sizes = {60, 5000, 60000, 2, 30000, 1};
+        o.sizes = {60, 5000, 60000, 20, 30000, 1};
         seasongen::Summary s;
         QString error;
         const QString catalogo = QStringLiteral(TIRSEL_SOURCE_DIR "/resources/schema");
@@ -231,8 +233,132 @@ void BM_RecomputeAfterEdit30k_Floor(benchmark::State& state) {
     }
 }
 
+clasificacion::Parametros parametrosFederacion(db::Database& pal) {
+    clasificacion::Parametros p;
+    p.ano = 2026;
+    p.confdesE = u"D"_s;
+    p.zczs = u"N"_s;
+    p.tcampto = u"P"_s;
+    p.cupos = clasificacion::leerCupos(pal);
+    return p;
+}
+
+void BM_ClassifyRace30k_Layer(benchmark::State& state) {
+    Temporada& t = temporada();
+    db::Database pal = db::Database::open(t.capa);
+    const clasificacion::Parametros p = parametrosFederacion(pal);
+    for (auto _ : state) {
+        const clasificacion::Resultado r =
+            clasificacion::Concurso1::ClasificarConcurso(pal, t.carrera, p);
+        if (!r.ok) {
+            state.SkipWithError(qPrintable(r.error));
+        }
+    }
+}
+
+// One race's classification as plain SQLite calls: the race row, the race's
+// rows, members and clubs read; the race row and each row written once.
+void clasificarPlano(Plain& p, const QByteArray& codigo, bool conSocios) {
+    p.exec("BEGIN");
+    sqlite3_stmt* rc = p.prepare("SELECT * FROM concurso WHERE cocodigo = ?");
+    sqlite3_bind_text(rc, 1, codigo.constData(), int(codigo.size()), SQLITE_TRANSIENT);
+    benchmark::DoNotOptimize(leerTodo(rc));
+    if (conSocios) {
+        benchmark::DoNotOptimize(leerTodo(p.prepare("SELECT * FROM socios")));
+        benchmark::DoNotOptimize(leerTodo(p.prepare("SELECT ccodigo, czona FROM club")));
+    }
+    sqlite3_stmt* sel = p.prepare("SELECT rowid, socio, club, comprobacion, cesta, velocidad, "
+                                  "distancia FROM coldeta WHERE codigo = ?");
+    sqlite3_bind_text(sel, 1, codigo.constData(), int(codigo.size()), SQLITE_TRANSIENT);
+    const auto filas = leerTodo(sel);
+    sqlite3_stmt* ur = p.prepare("UPDATE concurso SET cocercano = ?, colejano = ?, "
+                                 "comodalidad = ?, copalreales = ?, copalclasf = ? "
+                                 "WHERE cocodigo = ?");
+    sqlite3_bind_int(ur, 1, 100000);
+    sqlite3_bind_int(ur, 2, 200000);
+    bindText(ur, 3, u"Velocidad   "_s);
+    sqlite3_bind_int(ur, 4, int(filas.size()));
+    sqlite3_bind_int(ur, 5, 10);
+    sqlite3_bind_text(ur, 6, codigo.constData(), int(codigo.size()), SQLITE_TRANSIENT);
+    sqlite3_step(ur);
+    sqlite3_finalize(ur);
+    sqlite3_stmt* up = p.prepare(
+        "UPDATE coldeta SET provi = ?, coeficiente = ?, veinte = ?, nasofe = ?, adujov = ?, "
+        "grupon = ?, grupor = ?, grupos = ?, desid = ?, desip = ?, desir = ?, macom = ?, "
+        "Norva = ?, orsoc = ? WHERE rowid = ?");
+    sqlite3_stmt* vac = p.prepare("UPDATE coldeta SET provi = 0, coeficiente = 0, veinte = '', "
+                                  "desid = '', desip = '', desir = '' WHERE rowid = ?");
+    int i = 0;
+    for (const auto& f : filas) {
+        ++i;
+        if (f[3].trimmed().isEmpty() || f[3] == u"00:00:00") {
+            sqlite3_bind_int64(vac, 1, f[0].toLongLong());
+            sqlite3_step(vac);
+            sqlite3_reset(vac);
+            continue;
+        }
+        sqlite3_bind_int(up, 1, i);
+        sqlite3_bind_double(up, 2, 0.0123);
+        bindText(up, 3, u"S"_s);
+        bindText(up, 4, u"N"_s);
+        bindText(up, 5, u"A"_s);
+        bindText(up, 6, u"3A"_s);
+        bindText(up, 7, u"3B"_s);
+        bindText(up, 8, u"3"_s);
+        bindText(up, 9, u"D"_s);
+        bindText(up, 10, u" "_s);
+        bindText(up, 11, u" "_s);
+        bindText(up, 12, QString());
+        bindText(up, 13, QString());
+        sqlite3_bind_int(up, 14, 1 + i % 5);
+        sqlite3_bind_int64(up, 15, f[0].toLongLong());
+        sqlite3_step(up);
+        sqlite3_reset(up);
+    }
+    sqlite3_finalize(up);
+    sqlite3_finalize(vac);
+    p.exec("COMMIT");
+}
+
+void BM_ClassifyRace30k_Floor(benchmark::State& state) {
+    Temporada& t = temporada();
+    Plain p(t.plano);
+    const QByteArray codigo = t.carrera.toUtf8();
+    for (auto _ : state) {
+        clasificarPlano(p, codigo, true);
+    }
+}
+
+void BM_ReclassifySeason_Layer(benchmark::State& state) {
+    Temporada& t = temporada();
+    db::Database pal = db::Database::open(t.capa);
+    const clasificacion::Parametros p = parametrosFederacion(pal);
+    for (auto _ : state) {
+        const clasificacion::ResultadoTemporada r = clasificacion::ReclasificarConcursos(pal, p);
+        if (!r.fallidas.isEmpty()) {
+            state.SkipWithError(qPrintable(r.errores.first()));
+        }
+    }
+}
+
+void BM_ReclassifySeason_Floor(benchmark::State& state) {
+    Temporada& t = temporada();
+    Plain p(t.plano);
+    for (auto _ : state) {
+        const auto carreras =
+            leerTodo(p.prepare("SELECT cocodigo FROM concurso ORDER BY cocodigo"));
+        for (const auto& c : carreras) {
+            clasificarPlano(p, c[0].toUtf8(), false);
+        }
+    }
+}
+
 } // namespace
 
+BENCHMARK(BM_ClassifyRace30k_Layer)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ClassifyRace30k_Floor)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ReclassifySeason_Layer)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ReclassifySeason_Floor)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_RecomputeRace30k_Layer)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_RecomputeRace30k_Floor)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_RecomputeAfterEdit30k_Layer)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -30,6 +30,7 @@ bool comprobada(const QVariant& comprobacion) {
 }
 
 struct Fila {
+    qint64 rid = 0;
     QString socio, club, comprobacion;
     QVariant cesta;
     double velocidad = 0, distancia = 0, hora = 0;
@@ -181,14 +182,15 @@ Resultado clasificarUna(db::Database& pal, const QString& codigo, const Parametr
     const QString mcampto = rc.text(u"mcampto"_s);
     const QString nsector = rc.text(u"nsector"_s);
 
-    db::Recordset rs =
-        pal.openRecordset(o.codigoRecortado ? u"select * from coldeta where trim(codigo) = ?"_s
-                                            : u"select * from coldeta where codigo = ?"_s,
-                          {codigo});
+    const QString columnas = u"select rowid as rid, socio, club, comprobacion, cesta, velocidad, "
+                             u"distancia from coldeta where "_s;
+    db::Recordset rs = pal.openRecordset(
+        columnas + (o.codigoRecortado ? u"trim(codigo) = ?"_s : u"codigo = ?"_s), {codigo});
     std::vector<Fila> filas;
     filas.reserve(static_cast<size_t>(rs.recordCount()));
     for (; !rs.eof(); rs.moveNext()) {
         Fila f;
+        f.rid = rs.value(u"rid"_s).toLongLong();
         const QVariant comp = rs.value(u"comprobacion"_s);
         f.clocked = comprobada(comp);
         f.comprobacion = comp.toString();
@@ -356,47 +358,52 @@ Resultado clasificarUna(db::Database& pal, const QString& codigo, const Parametr
 
     // Each row written once: the clocked ones with their results, the others
     // with the values of a pigeon that did not arrive.
-    rs.moveFirst();
-    for (Fila& f : filas) {
-        rs.edit();
-        if (f.clocked) {
-            rs.setValue(u"provi"_s, f.puesto);
-            rs.setValue(u"coeficiente"_s, f.coeficiente);
-            rs.setValue(u"veinte"_s, f.veinte);
-            rs.setValue(u"nasofe"_s, conasofe);
-            rs.setValue(u"adujov"_s, coadujov);
-            if (f.conGrupos) {
-                rs.setValue(u"grupon"_s, f.grupos.n);
-                rs.setValue(u"grupor"_s, f.grupos.r);
-                rs.setValue(u"grupos"_s, f.grupos.sNulo ? QVariant() : QVariant(f.grupos.s));
-            }
-            if (o.clasePropia) {
-                rs.setValue(u"mcampto"_s, mcamptoVentana);
-                if (!f.cesta.isNull() && f.cesta.toString().isEmpty()) {
-                    rs.setValue(u"cesta"_s, u"0"_s);
-                }
-            }
-            const Designado& d = f.designado;
-            for (const auto& [campo, valor] :
-                 {std::pair{u"desid"_s, d.desid}, std::pair{u"desip"_s, d.desip},
-                  std::pair{u"desir"_s, d.desir}, std::pair{u"macom"_s, d.macom},
-                  std::pair{u"Norva"_s, d.norva}}) {
-                if (valor) {
-                    rs.setValue(campo, *valor);
-                }
-            }
-            if (d.orsoc) {
-                rs.setValue(u"orsoc"_s, *d.orsoc);
-            }
-        } else {
-            rs.setValue(u"provi"_s, 0);
-            rs.setValue(u"coeficiente"_s, 0);
-            for (const QString& campo : {u"veinte"_s, u"desid"_s, u"desip"_s, u"desir"_s}) {
-                rs.setValue(campo, QString());
+    const QString vaciar = u"update coldeta set provi = 0, coeficiente = 0, veinte = '', "
+                           u"desid = '', desip = '', desir = '' where rowid = ?"_s;
+    QStringList campos;
+    db::Params valores;
+    auto poner = [&](const QString& campo, const QVariant& valor) {
+        campos.append(campo + u" = ?"_s);
+        valores.append(valor);
+    };
+    for (const Fila& f : filas) {
+        if (!f.clocked) {
+            pal.execute(vaciar, {f.rid});
+            continue;
+        }
+        campos.clear();
+        valores.clear();
+        poner(u"provi"_s, f.puesto);
+        poner(u"coeficiente"_s, f.coeficiente);
+        poner(u"veinte"_s, f.veinte);
+        poner(u"nasofe"_s, conasofe);
+        poner(u"adujov"_s, coadujov);
+        if (f.conGrupos) {
+            poner(u"grupon"_s, f.grupos.n);
+            poner(u"grupor"_s, f.grupos.r);
+            poner(u"grupos"_s, f.grupos.sNulo ? QVariant() : QVariant(f.grupos.s));
+        }
+        if (o.clasePropia) {
+            poner(u"mcampto"_s, mcamptoVentana);
+            if (!f.cesta.isNull() && f.cesta.toString().isEmpty()) {
+                poner(u"cesta"_s, u"0"_s);
             }
         }
-        rs.update();
-        rs.moveNext();
+        const Designado& d = f.designado;
+        for (const auto& [campo, valor] :
+             {std::pair{u"desid"_s, d.desid}, std::pair{u"desip"_s, d.desip},
+              std::pair{u"desir"_s, d.desir}, std::pair{u"macom"_s, d.macom},
+              std::pair{u"Norva"_s, d.norva}}) {
+            if (valor) {
+                poner(campo, *valor);
+            }
+        }
+        if (d.orsoc) {
+            poner(u"orsoc"_s, *d.orsoc);
+        }
+        valores.append(f.rid);
+        pal.execute(u"update coldeta set "_s + campos.join(u", "_s) + u" where rowid = ?"_s,
+                    valores);
     }
     return res;
 }

@@ -59,8 +59,9 @@ struct Condiciones {
 
 // A race row as the run reads it, and what it will write.
 struct Fila {
+    qint64 rid = 0;
     QString socio, club, anilla, comprobacion, dia, cesta, nreloj;
-    bool desigcNulo = false;
+    QVariant desigc;
     double desviacion1 = 0, desviacion2 = 0, distancia = 0;
 };
 
@@ -129,11 +130,15 @@ ResultadoRecalculo ActualizarConcurso(db::Database& pal, const ParametrosRecalcu
         }
 
         db::Recordset filas = pal.openRecordset(
-            u"select * from coldeta where codigo = ? order by club, socio"_s, {p.codigo});
+            u"select rowid as rid, socio, club, anilla, comprobacion, dia, cesta, nreloj, desigc, "
+            u"desviacion1, desviacion2, distancia from coldeta where codigo = ? "
+            u"order by club, socio"_s,
+            {p.codigo});
         std::vector<Fila> leidas;
         QHash<QString, int> porSocio;
         for (; !filas.eof(); filas.moveNext()) {
             Fila f;
+            f.rid = filas.value(u"rid"_s).toLongLong();
             f.socio = filas.text(u"socio"_s);
             f.club = filas.text(u"club"_s);
             f.anilla = filas.text(u"anilla"_s);
@@ -141,7 +146,7 @@ ResultadoRecalculo ActualizarConcurso(db::Database& pal, const ParametrosRecalcu
             f.dia = filas.text(u"dia"_s);
             f.cesta = filas.text(u"cesta"_s);
             f.nreloj = filas.text(u"nreloj"_s);
-            f.desigcNulo = filas.value(u"desigc"_s).isNull();
+            f.desigc = filas.value(u"desigc"_s);
             f.desviacion1 = filas.number(u"desviacion1"_s);
             f.desviacion2 = filas.number(u"desviacion2"_s);
             f.distancia = filas.number(u"distancia"_s);
@@ -215,29 +220,34 @@ ResultadoRecalculo ActualizarConcurso(db::Database& pal, const ParametrosRecalcu
             }
         }
 
-        // Each row computed and written once.
+        // Each row computed and written once, by one of two prepared updates.
+        const QString llegada =
+            u"update coldeta set palenv = ?, club = ?, desigc = ?, anilla = ?, comprobacion = ?, "
+            u"dia = ?, cesta = ?, grupon = ?, grupor = ?, grupos = ?, distancia = ?, "
+            u"velocidad = ?, tireal = ?, nasofe = ?, adujov = ?, mcampto = ? where rowid = ?"_s;
+        const QString sinLlegada =
+            u"update coldeta set palenv = ?, club = ?, desigc = ?, anilla = ?, comprobacion = ?, "
+            u"dia = ?, cesta = ?, grupon = ?, grupor = ?, grupos = ?, distancia = ?, "
+            u"velocidad = ?, tireal = ?, nasofe = ?, adujov = ?, mcampto = ?, veinte = '', "
+            u"coeficiente = 0, provi = 0, desid = '', desip = '', desir = '' where rowid = ?"_s;
         Avance avance(progreso, total + 1);
-        filas.moveFirst();
-        for (int i = 0; i < total; ++i, filas.moveNext()) {
+        for (int i = 0; i < total; ++i) {
             Fila& f = leidas[static_cast<size_t>(i)];
-            filas.edit();
-            filas.setValue(u"palenv"_s, porSocio.value(claveTexto(f.socio)));
-            filas.setValue(u"club"_s, f.club);
-            if (vaciarDesigc && f.desigcNulo) {
-                filas.setValue(u"desigc"_s, QString());
+            QVariant desigc = f.desigc;
+            if (vaciarDesigc && desigc.isNull()) {
+                desigc = QString();
             }
-            if (vb::Mid(f.anilla, 4, 1) == u"-") {
-                filas.setValue(u"anilla"_s, vb::Trim(vb::Left(f.anilla, 3) + vb::Mid(f.anilla, 5)));
+            QString anilla = f.anilla;
+            if (vb::Mid(anilla, 4, 1) == u"-") {
+                anilla = vb::Trim(vb::Left(anilla, 3) + vb::Mid(anilla, 5));
             }
+            QString dia = f.dia;
             if (f.comprobacion == u" " || f.comprobacion == u"00:00:00" ||
                 f.comprobacion == u"  :  :  ") {
                 f.comprobacion.clear();
-                filas.setValue(u"comprobacion"_s, QString());
-                filas.setValue(u"dia"_s, QString());
+                dia.clear();
             }
-            if (vb::Trim(f.cesta).isEmpty()) {
-                filas.setValue(u"cesta"_s, u"0"_s);
-            }
+            const QString cesta = vb::Trim(f.cesta).isEmpty() ? u"0"_s : f.cesta;
 
             const QString clubFila = vb::Trim(f.club);
             const auto club = clubes.constFind(claveTexto(clubFila));
@@ -259,9 +269,6 @@ ResultadoRecalculo ActualizarConcurso(db::Database& pal, const ParametrosRecalcu
                 }
             }
             const Grupos g = CalcularGruposSocio(ReglaGrupos::Recalculo, e);
-            filas.setValue(u"grupon"_s, g.n);
-            filas.setValue(u"grupor"_s, g.r);
-            filas.setValue(u"grupos"_s, g.s);
 
             HorarioConcurso h = carrera.horario;
             if (const auto cond = condiciones.constFind(claveTexto(clubFila));
@@ -280,39 +287,29 @@ ResultadoRecalculo ActualizarConcurso(db::Database& pal, const ParametrosRecalcu
             }
             double tireal = 0;
             double velocidad = 0;
-            if (!f.comprobacion.isEmpty()) {
-                double llegada = 0;
+            const bool llego = !f.comprobacion.isEmpty();
+            if (llego) {
+                double minutos = 0;
                 try {
-                    llegada = minutosLlegada(f.comprobacion, LecturaLlegada::Estricta);
+                    minutos = minutosLlegada(f.comprobacion, LecturaLlegada::Estricta);
                 } catch (const vb::Error&) {
                     throw vb::Error(vb::Error::TypeMismatch,
                                     u"hora de llegada \"%1\" de la anilla %2"_s.arg(
                                         f.comprobacion, vb::Trim(f.anilla)));
                 }
                 const Vuelo v = calcularVuelo(
-                    prepararHorasConcurso(h), llegada, f.dia,
+                    prepararHorasConcurso(h), minutos, f.dia,
                     desviacionDelReloj(f.nreloj, f.desviacion1, f.desviacion2), distancia);
                 tireal = v.tiempoGuardado;
                 velocidad = v.velocidadGuardada;
                 if (v.tiempoNoPositivo) {
                     ++r.tiemposNoPositivos;
                 }
-            } else {
-                filas.setValue(u"veinte"_s, QString());
-                filas.setValue(u"dia"_s, QString());
-                filas.setValue(u"coeficiente"_s, 0);
-                filas.setValue(u"provi"_s, 0);
-                filas.setValue(u"desid"_s, QString());
-                filas.setValue(u"desip"_s, QString());
-                filas.setValue(u"desir"_s, QString());
             }
-            filas.setValue(u"distancia"_s, distancia);
-            filas.setValue(u"velocidad"_s, velocidad);
-            filas.setValue(u"tireal"_s, tireal);
-            filas.setValue(u"nasofe"_s, carrera.conasofe);
-            filas.setValue(u"adujov"_s, carrera.coadujov);
-            filas.setValue(u"mcampto"_s, carrera.mcampto);
-            filas.update();
+            pal.execute(llego ? llegada : sinLlegada,
+                        {porSocio.value(claveTexto(f.socio)), f.club, desigc, anilla,
+                         f.comprobacion, dia, cesta, g.n, g.r, g.s, distancia, velocidad, tireal,
+                         carrera.conasofe, carrera.coadujov, carrera.mcampto, f.rid});
             avance.paso(i + 1);
         }
 

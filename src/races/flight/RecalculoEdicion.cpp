@@ -47,15 +47,22 @@ ResultadoRecalculo ActualizarConcurso(db::Database& pal, const QString& codigo,
         }
 
         db::Recordset filas = pal.openRecordset(
-            u"select * from coldeta where codigo = ? order by club, socio"_s, {codigo});
+            u"select rowid as rid, club, comprobacion, dia, nreloj, desviacion1, desviacion2, "
+            u"ordenadas, abcisas, distancia from coldeta where codigo = ? order by club, socio"_s,
+            {codigo});
         const int total = static_cast<int>(filas.recordCount());
         r.filas = total;
+        const QString vaciar = u"update coldeta set comprobacion = '' where rowid = ?"_s;
+        const QString guardar =
+            u"update coldeta set velocidad = ?, tireal = ?, nasofe = ?, adujov = ?, "
+            u"mcampto = ?, distancia = ? where rowid = ?"_s;
         Avance avance(progreso, total + 1);
         for (int i = 0; !filas.eof(); ++i, filas.moveNext()) {
+            const QVariant rid = filas.value(u"rid"_s);
             QString comprobacion = filas.text(u"comprobacion"_s);
-            const bool blanco = comprobacion == u" ";
-            if (blanco) {
+            if (comprobacion == u" ") {
                 comprobacion.clear();
+                pal.execute(vaciar, {rid});
             }
             // Every club without conditions is named once, arrived or not; it
             // computes with the defaults a new club row gets, never another club's.
@@ -72,37 +79,24 @@ ResultadoRecalculo ActualizarConcurso(db::Database& pal, const QString& codigo,
                 }
             }
             const double llegada = minutosLlegada(comprobacion, LecturaLlegada::SegundosDosCifras);
-            if (llegada <= 0) {
-                if (blanco) {
-                    filas.edit();
-                    filas.setValue(u"comprobacion"_s, QString());
-                    filas.update();
+            if (llegada > 0) {
+                double distancia = filas.number(u"distancia"_s);
+                const double ordenadas = filas.number(u"ordenadas"_s);
+                const double abcisas = filas.number(u"abcisas"_s);
+                if (ordenadas > 0 && abcisas > 0) {
+                    distancia = std::hypot(coabcisa - abcisas, coordenada - ordenadas);
                 }
-                avance.paso(i + 1);
-                continue;
+                const double desviacion =
+                    desviacionDelReloj(filas.text(u"nreloj"_s), filas.number(u"desviacion1"_s),
+                                       filas.number(u"desviacion2"_s));
+                const Vuelo v = calcularVuelo(prepararHorasConcurso(h), llegada,
+                                              filas.text(u"dia"_s), desviacion, distancia);
+                if (v.tiempoNoPositivo) {
+                    ++r.tiemposNoPositivos;
+                }
+                pal.execute(guardar, {v.velocidadGuardada, v.tiempoGuardado, conasofe, coadujov,
+                                      mcampto, distancia, rid});
             }
-            double distancia = filas.number(u"distancia"_s);
-            const double ordenadas = filas.number(u"ordenadas"_s);
-            const double abcisas = filas.number(u"abcisas"_s);
-            if (ordenadas > 0 && abcisas > 0) {
-                distancia = std::hypot(coabcisa - abcisas, coordenada - ordenadas);
-            }
-            const double desviacion =
-                desviacionDelReloj(filas.text(u"nreloj"_s), filas.number(u"desviacion1"_s),
-                                   filas.number(u"desviacion2"_s));
-            const Vuelo v = calcularVuelo(prepararHorasConcurso(h), llegada, filas.text(u"dia"_s),
-                                          desviacion, distancia);
-            if (v.tiempoNoPositivo) {
-                ++r.tiemposNoPositivos;
-            }
-            filas.edit();
-            filas.setValue(u"velocidad"_s, v.velocidadGuardada);
-            filas.setValue(u"tireal"_s, v.tiempoGuardado);
-            filas.setValue(u"nasofe"_s, conasofe);
-            filas.setValue(u"adujov"_s, coadujov);
-            filas.setValue(u"mcampto"_s, mcampto);
-            filas.setValue(u"distancia"_s, distancia);
-            filas.update();
             avance.paso(i + 1);
         }
         pal.execute(u"update concurso set copalreales = ? where cocodigo = ?"_s, {total, codigo});

@@ -121,7 +121,8 @@ TEST_F(Clasificacion, ModalityBoundsPerCaller) {
     for (const auto& c : casos) {
         pal().execute(u"delete from coldeta"_s);
         llegada(u"a"_s, 1000, c.distancia);
-        ASSERT_TRUE(clasificar(c.v).ok);
+        const clasificacion::Resultado r = clasificar(c.v);
+        ASSERT_TRUE(r.ok) << r.error.toStdString();
         EXPECT_EQ(race(u"comodalidad"_s).toString(), QString::fromUtf8(c.modalidad))
             << int(c.v) << " " << c.distancia;
     }
