@@ -200,8 +200,10 @@ void BM_RecomputeAfterEdit30k_Floor(benchmark::State& state) {
         sqlite3_stmt* pc = p.prepare("SELECT * FROM palclub WHERE pcccodigo = ?");
         sqlite3_bind_text(pc, 1, codigo.constData(), int(codigo.size()), SQLITE_TRANSIENT);
         benchmark::DoNotOptimize(leerTodo(pc));
-        sqlite3_stmt* sel = p.prepare("SELECT rowid, comprobacion FROM coldeta WHERE codigo = ? "
-                                      "ORDER BY club COLLATE JET, socio COLLATE JET");
+        sqlite3_stmt* sel = p.prepare(
+            "SELECT rowid, comprobacion, club, dia, nreloj, desviacion1, desviacion2, ordenadas, "
+            "abcisas, distancia FROM coldeta WHERE codigo = ? "
+            "ORDER BY club COLLATE JET, socio COLLATE JET");
         sqlite3_bind_text(sel, 1, codigo.constData(), int(codigo.size()), SQLITE_TRANSIENT);
         const auto filas = leerTodo(sel);
         sqlite3_stmt* up =

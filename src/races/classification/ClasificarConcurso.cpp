@@ -426,9 +426,24 @@ Resultado clasificar(db::Database& pal, const QString& codigo, const Parametros&
     }
 }
 
+namespace {
+Parametros deEstado(ProgramState& state) {
+    Parametros p = parametrosClasificacion(state);
+    p.cupos = leerCupos(state.dbPal);
+    return p;
+}
+} // namespace
+
 namespace Concurso1 {
 Resultado ClasificarConcurso(db::Database& pal, const QString& codigo, const Parametros& p) {
     return clasificar(pal, vb::Trim(codigo), p, opciones(Variante::Concurso1));
+}
+Resultado ClasificarConcurso(ProgramState& state, const QString& codigo) {
+    const Resultado r = ClasificarConcurso(state.dbPal, codigo, deEstado(state));
+    if (r.sector) {
+        state.NSectorConcurso = *r.sector;
+    }
+    return r;
 }
 } // namespace Concurso1
 
@@ -440,6 +455,14 @@ Resultado ClasificarConcurso(db::Database& pal, const QString& codigo, const Par
         return {};
     }
     return clasificar(pal, c, p, opciones(Variante::DatosConcur), mcamptoVentana);
+}
+Resultado ClasificarConcurso(ProgramState& state, const QString& codigo,
+                             const QString& mcamptoVentana) {
+    state.ConcursoReloj = vb::Trim(codigo);
+    if (state.ConcursoReloj.isEmpty()) {
+        return {};
+    }
+    return ClasificarConcurso(state.dbPal, codigo, deEstado(state), mcamptoVentana);
 }
 } // namespace DatosConcur
 
@@ -459,10 +482,20 @@ ResultadoTemporada ReclasificarConcursos(db::Database& pal, const Parametros& p,
         if (!r.ok) {
             t.fallidas.append(codigo);
             t.errores.append(r.error);
+        } else if (!r.clubActual.isEmpty()) {
+            t.clubActual = r.clubActual;
         }
         avance.paso(t.carreras);
     }
     avance.paso(t.carreras + 1);
+    return t;
+}
+
+ResultadoTemporada ReclasificarConcursos(ProgramState& state, const flight::Progreso& progreso) {
+    const ResultadoTemporada t = ReclasificarConcursos(state.dbPal, deEstado(state), progreso);
+    if (!t.clubActual.isEmpty()) {
+        state.ClubActual = t.clubActual;
+    }
     return t;
 }
 

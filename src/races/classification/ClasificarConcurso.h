@@ -81,20 +81,30 @@ Resultado clasificar(db::Database& pal, const QString& codigo, const Parametros&
 
 namespace Concurso1 {
 Resultado ClasificarConcurso(db::Database& pal, const QString& codigo, const Parametros& p);
-}
+// On the working season, with the configuration, installation and camptos
+// of the program state; from 2022 NSectorConcurso takes the race's sector.
+Resultado ClasificarConcurso(ProgramState& state, const QString& codigo);
+} // namespace Concurso1
 namespace DatosConcur {
 Resultado ClasificarConcurso(db::Database& pal, const QString& codigo, const Parametros& p,
                              const QString& mcamptoVentana);
-}
+// The same on the program state; ConcursoReloj takes the race code first.
+Resultado ClasificarConcurso(ProgramState& state, const QString& codigo,
+                             const QString& mcamptoVentana);
+} // namespace DatosConcur
 
 // Every race of the season, each in its own transaction; the codes of the
 // races that could not be classified come back with their errors.
 struct ResultadoTemporada {
     int carreras = 0;
+    QString clubActual;
     QStringList fallidas;
     QStringList errores;
 };
 ResultadoTemporada ReclasificarConcursos(db::Database& pal, const Parametros& p,
+                                         const flight::Progreso& progreso = {});
+// The same on the program state; ClubActual takes what the short designation leaves.
+ResultadoTemporada ReclasificarConcursos(ProgramState& state,
                                          const flight::Progreso& progreso = {});
 
 } // namespace clasificacion

@@ -7,6 +7,7 @@
 
 #include <QHash>
 #include <cmath>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -50,23 +51,37 @@ ResultadoRecalculo ActualizarConcurso(db::Database& pal, const QString& codigo,
             u"select rowid as rid, club, comprobacion, dia, nreloj, desviacion1, desviacion2, "
             u"ordenadas, abcisas, distancia from coldeta where codigo = ? order by club, socio"_s,
             {codigo});
-        const int total = static_cast<int>(filas.recordCount());
+        // Read first: the updates below would make the recordset read its rows again.
+        struct Fila {
+            QVariant rid;
+            QString club, comprobacion, dia, nreloj;
+            double desviacion1, desviacion2, ordenadas, abcisas, distancia;
+        };
+        std::vector<Fila> leidas;
+        for (; !filas.eof(); filas.moveNext()) {
+            leidas.push_back({filas.value(u"rid"_s), filas.text(u"club"_s),
+                              filas.text(u"comprobacion"_s), filas.text(u"dia"_s),
+                              filas.text(u"nreloj"_s), filas.number(u"desviacion1"_s),
+                              filas.number(u"desviacion2"_s), filas.number(u"ordenadas"_s),
+                              filas.number(u"abcisas"_s), filas.number(u"distancia"_s)});
+        }
+        const int total = static_cast<int>(leidas.size());
         r.filas = total;
         const QString vaciar = u"update coldeta set comprobacion = '' where rowid = ?"_s;
         const QString guardar =
             u"update coldeta set velocidad = ?, tireal = ?, nasofe = ?, adujov = ?, "
             u"mcampto = ?, distancia = ? where rowid = ?"_s;
         Avance avance(progreso, total + 1);
-        for (int i = 0; !filas.eof(); ++i, filas.moveNext()) {
-            const QVariant rid = filas.value(u"rid"_s);
-            QString comprobacion = filas.text(u"comprobacion"_s);
+        for (int i = 0; i < total; ++i) {
+            const Fila& f = leidas[static_cast<size_t>(i)];
+            QString comprobacion = f.comprobacion;
             if (comprobacion == u" ") {
                 comprobacion.clear();
-                pal.execute(vaciar, {rid});
+                pal.execute(vaciar, {f.rid});
             }
             // Every club without conditions is named once, arrived or not; it
             // computes with the defaults a new club row gets, never another club's.
-            const QString club = vb::Trim(filas.text(u"club"_s));
+            const QString club = vb::Trim(f.club);
             HorarioConcurso h = horario;
             if (const auto c = condiciones.constFind(claveTexto(club)); c != condiciones.cend()) {
                 h.cesta = c->cesta;
@@ -80,22 +95,18 @@ ResultadoRecalculo ActualizarConcurso(db::Database& pal, const QString& codigo,
             }
             const double llegada = minutosLlegada(comprobacion, LecturaLlegada::SegundosDosCifras);
             if (llegada > 0) {
-                double distancia = filas.number(u"distancia"_s);
-                const double ordenadas = filas.number(u"ordenadas"_s);
-                const double abcisas = filas.number(u"abcisas"_s);
-                if (ordenadas > 0 && abcisas > 0) {
-                    distancia = std::hypot(coabcisa - abcisas, coordenada - ordenadas);
+                double distancia = f.distancia;
+                if (f.ordenadas > 0 && f.abcisas > 0) {
+                    distancia = std::hypot(coabcisa - f.abcisas, coordenada - f.ordenadas);
                 }
-                const double desviacion =
-                    desviacionDelReloj(filas.text(u"nreloj"_s), filas.number(u"desviacion1"_s),
-                                       filas.number(u"desviacion2"_s));
-                const Vuelo v = calcularVuelo(prepararHorasConcurso(h), llegada,
-                                              filas.text(u"dia"_s), desviacion, distancia);
+                const Vuelo v = calcularVuelo(
+                    prepararHorasConcurso(h), llegada, f.dia,
+                    desviacionDelReloj(f.nreloj, f.desviacion1, f.desviacion2), distancia);
                 if (v.tiempoNoPositivo) {
                     ++r.tiemposNoPositivos;
                 }
                 pal.execute(guardar, {v.velocidadGuardada, v.tiempoGuardado, conasofe, coadujov,
-                                      mcampto, distancia, rid});
+                                      mcampto, distancia, f.rid});
             }
             avance.paso(i + 1);
         }

@@ -253,3 +253,29 @@ TEST_F(Clasificacion, SeasonReclassificationReportsTheRacesItCouldNotClassify) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Clasificacion, StateEntryPointsKeepWhatOtherWindowsRead) {
+    state().dbConfig = db::Database::create(datos() + u"Config.mdb"_s);
+    state().dbConfig.execute(u"create table config (confano text(4), confdesE text(1), "
+                             u"zczs text(1), tcampto text(1))"_s);
+    state().dbConfig.execute(u"insert into config values ('2022', 'D', 'N', 'P')"_s);
+    state().rsConfig = state().dbConfig.openRecordset(u"select * from config"_s);
+    state().TipoInstalacion = u"Federación"_s;
+    carrera(10, 10);
+    pal().execute(u"update concurso set nsector = '4' where cocodigo = 'C1'"_s);
+    llegada(u"a"_s, 1000);
+
+    ASSERT_TRUE(clasificacion::Concurso1::ClasificarConcurso(state(), u" C1 "_s).ok);
+    EXPECT_EQ(state().NSectorConcurso, 4);
+
+    state().ConcursoReloj = u"X"_s;
+    EXPECT_TRUE(clasificacion::DatosConcur::ClasificarConcurso(state(), u"  "_s, u"V"_s).ok);
+    EXPECT_EQ(state().ConcursoReloj, QString());
+    ASSERT_TRUE(clasificacion::DatosConcur::ClasificarConcurso(state(), u"C1 "_s, u"V"_s).ok);
+    EXPECT_EQ(state().ConcursoReloj, u"C1"_s);
+    EXPECT_EQ(deAnilla(u"a"_s, u"mcampto"_s).toString(), u"V"_s);
+}
+
+} // namespace
