@@ -99,6 +99,7 @@ public:
     db::Recordset rsSocios2, rsSocios3, rsSocios4, rsSocios5;
     db::Recordset rsSociosClub;
     db::Recordset rsPaloma2, rsPaloma3, rsPaloma4;
+    db::Recordset rsPalomaElegida; // the census row whose details the pigeon list shows
     db::Recordset rsConcurso2, rsConcurso3, rsConcurso4, rsConcurso5;
     db::Recordset rsConcursoElegido;
     db::Recordset rsConcursoEnceste;
@@ -167,6 +168,10 @@ public:
     QVariant Modificar, Alta, Consulta;
     QVariant ModificarSocio, AltaSocio, ConsultaSocio;
     QVariant IndiceLista, IndiceListaSocio;
+    // The pigeon list's hand-over to the pigeon record window, and the row its
+    // next fill selects (1-based).
+    bool ModificarPaloma = false, AltaPaloma = false, ConsultaPaloma = false;
+    int IndiceListaPaloma = 1;
     bool ModoEdicion = false;
     bool AyudaClubCargada = false;
     bool AyudaClub = false;
@@ -223,8 +228,11 @@ public:
         PedAbuelaMaterna;
     QString PedSocio;
     bool PedSociales = false;
+    bool PedPichones = false;
     bool PedNacionales = false;
+    bool PedFederativos = false;
     bool PedRegionales = false;
+    bool PedDerby = false;
 
     // ---- Files chosen by the user.
     QString RutaFichero;

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+class ProgramState;
+namespace db {
+class Database;
+}
+
+// One pigeon of the census as the pigeon record window shows and stores it.
+namespace palomas {
+
+struct Ficha {
+    QString anilla, pais, socio, nombre, socio2, nombreSocio2, club, nombreClub;
+    QString padre, madre, fechaNac, observ, sexo, color;
+};
+
+// The stored pigeon (the first holding the ring), with the owner's and the
+// club's names; `confano` decides the country shown (from 2006 a ring shorter
+// than ten characters shows "ESP"). Nothing when no pigeon holds the ring.
+std::optional<Ficha> leerFicha(ProgramState& s, const QString& anilla, int confano);
+
+// What a typed licence brings: nothing when no member holds it.
+struct Propiedad {
+    bool tanden = false;
+    QString nombre;                    // the owner name to show
+    QString socio2, nombreSocio2;      // the tandem partner
+    QString club;                      // the member's club code
+    std::optional<QString> nombreClub; // nothing when no club has that code
+};
+std::optional<Propiedad> propiedadDeLicencia(db::Database& pal, const QString& licencia);
+
+// Adds the pigeon (`anterior` empty; its chip empty) or changes the pigeon of
+// ring `anterior`. Raises db::Error when the row cannot be stored.
+void guardarFicha(db::Database& pal, const QString& anterior, const Ficha& f);
+
+} // namespace palomas
