@@ -1,22 +1,16 @@
-// The races area on a federation's sizes: the race-wide recompute of a race of
-// 30,000 rows, the recompute after a race edit, the classification of that
-// race and the reclassification of a season of 20 races, each beside its
-// floor (the same rows read and each written once with plain SQLite calls, in
-// one transaction per race).
+// The races area on the generated federation season: the race-wide recompute
+// of its largest race (30,000 rows), the recompute after a race edit, the
+// classification of that race and the reclassification of the whole season,
+// each beside its floor (the same rows read and each written once with plain
+// SQLite calls, in one transaction per race).
 
-#include "bench/season/SeasonGenerator.h"
-#include "platform/db/Collation.h"
+#include "bench/harness/Harness.h"
 #include "platform/db/Database.h"
 #include "races/classification/ClasificarConcurso.h"
 #include "races/flight/ActualizarConcurso.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFile>
-#include <QHash>
-#include <QTemporaryDir>
-#include <benchmark/benchmark.h>
-#include <cstdio>
+#include <QFileInfo>
+#include <memory>
 #include <sqlite3.h>
 #include <vector>
 
@@ -24,69 +18,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct Temporada {
-    QTemporaryDir dir;
-    QString capa;  // the file the program's code works on
-    QString plano; // a copy for the plain SQLite floor
-    QString carrera;
-    qint64 filas = 0;
-};
-
-// One season with a race of 30,000 rows, generated once.
-Temporada& temporada() {
-    static Temporada* t = [] {
-        auto* t = new Temporada;
-        seasongen::Options o;
-        o.sizes = {60, 5000, 60000, 20, 30000, 1};
-        seasongen::Summary s;
-        QString error;
-        const QString catalogo = QStringLiteral(TIRSEL_SOURCE_DIR "/resources/schema");
-        if (!seasongen::generateInstallation(t->dir.path(), catalogo, o, s, error)) {
-            std::fprintf(stderr, "season: %s\n", qPrintable(error));
-            std::exit(1);
-        }
-        t->capa = s.seasonFile;
-        t->plano = t->dir.path() + u"/plano.mdb"_s;
-        QFile::copy(t->capa, t->plano);
-        t->carrera = s.largestRaceCode;
-        t->filas = s.largestRaceRows;
-        return t;
-    }();
-    return *t;
-}
-
-int collate(void*, int na, const void* a, int nb, const void* b) {
-    return db::collation::compareUtf8(static_cast<const char*>(a), na, static_cast<const char*>(b),
-                                      nb);
-}
-
-struct Plain {
-    sqlite3* db = nullptr;
-    explicit Plain(const QString& path) {
-        sqlite3_open(path.toUtf8().constData(), &db);
-        sqlite3_create_collation(db, "JET", SQLITE_UTF8, nullptr, collate);
-        exec("PRAGMA journal_mode = DELETE");
-        exec("PRAGMA synchronous = NORMAL");
-        exec("PRAGMA cache_size = -32768");
-        exec("PRAGMA mmap_size = 268435456");
-    }
-    ~Plain() { sqlite3_close(db); }
-    void exec(const char* sql) { sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
-    sqlite3_stmt* prepare(const char* sql) {
-        sqlite3_stmt* s = nullptr;
-        sqlite3_prepare_v2(db, sql, -1, &s, nullptr);
-        return s;
-    }
-};
+using benchkit::bindText;
+using benchkit::Plain;
 
 QString texto(sqlite3_stmt* s, int c) {
-    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, c)),
-                             sqlite3_column_bytes(s, c));
-}
-
-void bindText(sqlite3_stmt* s, int i, const QString& v) {
-    const QByteArray u = v.toUtf8();
-    sqlite3_bind_text(s, i, u.constData(), int(u.size()), SQLITE_TRANSIENT);
+    return benchkit::columnText(s, c);
 }
 
 // Reads every column of a statement's rows into memory.
@@ -104,135 +40,145 @@ std::vector<std::vector<QString>> leerTodo(sqlite3_stmt* s) {
     return filas;
 }
 
-void BM_RecomputeRace30k_Layer(benchmark::State& state) {
-    Temporada& t = temporada();
-    db::Database pal = db::Database::open(t.capa);
+// A writable copy of the generated season: the program's handle and plain SQLite's.
+struct Copia {
+    db::Database pal;
+    std::unique_ptr<Plain> plano;
+    QString carrera;
+};
+std::shared_ptr<Copia> copia(const QString& nombre) {
+    const QString folder = benchkit::copyInstallation(nombre);
+    const QString file =
+        folder + u"/Datos/"_s + QFileInfo(benchkit::installation().seasonFile).fileName();
+    auto c = std::make_shared<Copia>();
+    c->pal = db::Database::open(file);
+    c->plano = std::make_unique<Plain>(file);
+    c->carrera = benchkit::installation().summary.largestRaceCode;
+    return c;
+}
+
+flight::ParametrosRecalculo recalculo(const QString& carrera) {
     flight::ParametrosRecalculo p;
-    p.codigo = t.carrera;
+    p.codigo = carrera;
     p.ano = 2026;
     p.comunidad = u"Otra"_s;
     p.zczs = u"N"_s;
     p.federacion = true;
-    for (auto _ : state) {
-        const flight::ResultadoRecalculo r = flight::Concurso1::ActualizarConcurso(pal, p);
-        if (!r.ok) {
-            state.SkipWithError(qPrintable(r.error));
-        }
-    }
-    state.counters["rows"] = double(t.filas);
+    return p;
 }
 
-void BM_RecomputeRace30k_Floor(benchmark::State& state) {
-    Temporada& t = temporada();
-    Plain p(t.plano);
-    const QByteArray codigo = t.carrera.toUtf8();
-    for (auto _ : state) {
-        p.exec("BEGIN");
-        benchmark::DoNotOptimize(leerTodo(p.prepare("SELECT ccodigo, ntipo, czona FROM club")));
-        benchmark::DoNotOptimize(leerTodo(p.prepare("SELECT * FROM socios")));
-        sqlite3_stmt* pc = p.prepare("SELECT rowid, * FROM palclub WHERE pcccodigo = ?");
-        sqlite3_bind_text(pc, 1, codigo.constData(), int(codigo.size()), SQLITE_TRANSIENT);
-        const auto clubes = leerTodo(pc);
-        sqlite3_stmt* sel = p.prepare("SELECT rowid, * FROM coldeta WHERE codigo = ? "
-                                      "ORDER BY club COLLATE JET, socio COLLATE JET");
-        sqlite3_bind_text(sel, 1, codigo.constData(), int(codigo.size()), SQLITE_TRANSIENT);
-        const auto filas = leerTodo(sel);
-        sqlite3_stmt* upc =
-            p.prepare("UPDATE palclub SET pcnsocio = ?, pcpaloma = ? WHERE rowid = ?");
-        for (const auto& c : clubes) {
-            sqlite3_bind_int(upc, 1, 10);
-            sqlite3_bind_int(upc, 2, 100);
-            sqlite3_bind_int64(upc, 3, c[0].toLongLong());
-            sqlite3_step(upc);
-            sqlite3_reset(upc);
-        }
-        sqlite3_finalize(upc);
-        sqlite3_stmt* up = p.prepare(
-            "UPDATE coldeta SET palenv = ?, club = ?, anilla = ?, comprobacion = ?, dia = ?, "
-            "cesta = ?, grupon = ?, grupor = ?, grupos = ?, distancia = ?, velocidad = ?, "
-            "tireal = ?, nasofe = ?, adujov = ?, mcampto = ? WHERE rowid = ?");
-        int i = 0;
-        for (const auto& f : filas) {
-            sqlite3_bind_int(up, 1, 3);
-            for (int c = 2; c <= 9; ++c) {
-                bindText(up, c, f[static_cast<size_t>(c)]);
-            }
-            sqlite3_bind_double(up, 10, 1000.0 + i);
-            sqlite3_bind_double(up, 11, 1200.0 + i % 100);
-            sqlite3_bind_double(up, 12, 600.0 + i % 50);
-            bindText(up, 13, u"N"_s);
-            bindText(up, 14, u"A"_s);
-            bindText(up, 15, u"V"_s);
-            sqlite3_bind_int64(up, 16, f[0].toLongLong());
-            sqlite3_step(up);
-            sqlite3_reset(up);
-            ++i;
-        }
-        sqlite3_finalize(up);
-        sqlite3_stmt* rc = p.prepare("UPDATE concurso SET copalreales = ? WHERE cocodigo = ?");
-        sqlite3_bind_int(rc, 1, i);
-        sqlite3_bind_text(rc, 2, codigo.constData(), int(codigo.size()), SQLITE_TRANSIENT);
-        sqlite3_step(rc);
-        sqlite3_finalize(rc);
-        p.exec("COMMIT");
+void recomputeFloor(Plain& p, const QByteArray& codigo) {
+    p.exec("BEGIN");
+    benchmark::DoNotOptimize(leerTodo(p.prepare("SELECT ccodigo, ntipo, czona FROM club")));
+    benchmark::DoNotOptimize(leerTodo(p.prepare("SELECT * FROM socios")));
+    sqlite3_stmt* pc = p.prepare("SELECT rowid, * FROM palclub WHERE pcccodigo = ?");
+    sqlite3_bind_text(pc, 1, codigo.constData(), int(codigo.size()), SQLITE_TRANSIENT);
+    const auto clubes = leerTodo(pc);
+    sqlite3_stmt* sel = p.prepare("SELECT rowid, socio, club, anilla, comprobacion, dia, cesta, "
+                                  "nreloj, desigc, desviacion1, desviacion2, distancia "
+                                  "FROM coldeta WHERE codigo = ? "
+                                  "ORDER BY club COLLATE JET, socio COLLATE JET");
+    sqlite3_bind_text(sel, 1, codigo.constData(), int(codigo.size()), SQLITE_TRANSIENT);
+    const auto filas = leerTodo(sel);
+    sqlite3_stmt* upc = p.prepare("UPDATE palclub SET pcnsocio = ?, pcpaloma = ? WHERE rowid = ?");
+    for (const auto& c : clubes) {
+        sqlite3_bind_int(upc, 1, 10);
+        sqlite3_bind_int(upc, 2, 100);
+        sqlite3_bind_int64(upc, 3, c[0].toLongLong());
+        sqlite3_step(upc);
+        sqlite3_reset(upc);
     }
-    state.counters["rows"] = double(t.filas);
+    sqlite3_finalize(upc);
+    sqlite3_stmt* up =
+        p.prepare("UPDATE coldeta SET palenv = ?, club = ?, anilla = ?, comprobacion = ?, dia = ?, "
+                  "cesta = ?, grupon = ?, grupor = ?, grupos = ?, distancia = ?, velocidad = ?, "
+                  "tireal = ?, nasofe = ?, adujov = ?, mcampto = ? WHERE rowid = ?");
+    int i = 0;
+    for (const auto& f : filas) {
+        sqlite3_bind_int(up, 1, 3);
+        for (int c = 2; c <= 9; ++c) {
+            bindText(up, c, f[static_cast<size_t>(c)]);
+        }
+        sqlite3_bind_double(up, 10, 1000.0 + i);
+        sqlite3_bind_double(up, 11, 1200.0 + i % 100);
+        sqlite3_bind_double(up, 12, 600.0 + i % 50);
+        bindText(up, 13, u"N"_s);
+        bindText(up, 14, u"A"_s);
+        bindText(up, 15, u"V"_s);
+        sqlite3_bind_int64(up, 16, f[0].toLongLong());
+        sqlite3_step(up);
+        sqlite3_reset(up);
+        ++i;
+    }
+    sqlite3_finalize(up);
+    sqlite3_stmt* rc = p.prepare("UPDATE concurso SET copalreales = ? WHERE cocodigo = ?");
+    sqlite3_bind_int(rc, 1, i);
+    sqlite3_bind_text(rc, 2, codigo.constData(), int(codigo.size()), SQLITE_TRANSIENT);
+    sqlite3_step(rc);
+    sqlite3_finalize(rc);
+    p.exec("COMMIT");
 }
 
-void BM_RecomputeAfterEdit30k_Layer(benchmark::State& state) {
-    Temporada& t = temporada();
-    db::Database pal = db::Database::open(t.capa);
-    for (auto _ : state) {
-        const flight::ResultadoRecalculo r = flight::Concursos::ActualizarConcurso(pal, t.carrera);
-        if (!r.ok) {
-            state.SkipWithError(qPrintable(r.error));
-        }
-    }
+benchkit::Pair raceRecompute() {
+    auto c = copia(u"recompute"_s);
+    return {{},
+            [c] {
+                const flight::ResultadoRecalculo r =
+                    flight::Concurso1::ActualizarConcurso(c->pal, recalculo(c->carrera));
+                benchmark::DoNotOptimize(r.filas);
+            },
+            [c] { recomputeFloor(*c->plano, c->carrera.toUtf8()); }};
 }
 
-void BM_RecomputeAfterEdit30k_Floor(benchmark::State& state) {
-    Temporada& t = temporada();
-    Plain p(t.plano);
-    const QByteArray codigo = t.carrera.toUtf8();
-    for (auto _ : state) {
-        p.exec("BEGIN");
-        benchmark::DoNotOptimize(leerTodo(p.prepare("SELECT * FROM concurso")));
-        sqlite3_stmt* pc = p.prepare("SELECT * FROM palclub WHERE pcccodigo = ?");
-        sqlite3_bind_text(pc, 1, codigo.constData(), int(codigo.size()), SQLITE_TRANSIENT);
-        benchmark::DoNotOptimize(leerTodo(pc));
-        sqlite3_stmt* sel = p.prepare(
-            "SELECT rowid, comprobacion, club, dia, nreloj, desviacion1, desviacion2, ordenadas, "
-            "abcisas, distancia FROM coldeta WHERE codigo = ? "
-            "ORDER BY club COLLATE JET, socio COLLATE JET");
-        sqlite3_bind_text(sel, 1, codigo.constData(), int(codigo.size()), SQLITE_TRANSIENT);
-        const auto filas = leerTodo(sel);
-        sqlite3_stmt* up =
-            p.prepare("UPDATE coldeta SET velocidad = ?, tireal = ?, nasofe = ?, adujov = ?, "
-                      "mcampto = ?, distancia = ? WHERE rowid = ?");
-        int i = 0;
-        for (const auto& f : filas) {
-            ++i;
-            if (f[1].trimmed().isEmpty() || f[1] == u"00:00:00") {
-                continue;
-            }
-            sqlite3_bind_double(up, 1, 1200.0 + i % 100);
-            sqlite3_bind_double(up, 2, 600.0 + i % 50);
-            bindText(up, 3, u"N"_s);
-            bindText(up, 4, u"A"_s);
-            bindText(up, 5, u"V"_s);
-            sqlite3_bind_double(up, 6, 1000.0 + i);
-            sqlite3_bind_int64(up, 7, f[0].toLongLong());
-            sqlite3_step(up);
-            sqlite3_reset(up);
+void afterEditFloor(Plain& p, const QByteArray& codigo) {
+    p.exec("BEGIN");
+    benchmark::DoNotOptimize(leerTodo(p.prepare("SELECT * FROM concurso")));
+    sqlite3_stmt* pc = p.prepare("SELECT * FROM palclub WHERE pcccodigo = ?");
+    sqlite3_bind_text(pc, 1, codigo.constData(), int(codigo.size()), SQLITE_TRANSIENT);
+    benchmark::DoNotOptimize(leerTodo(pc));
+    sqlite3_stmt* sel = p.prepare(
+        "SELECT rowid, comprobacion, club, dia, nreloj, desviacion1, desviacion2, ordenadas, "
+        "abcisas, distancia FROM coldeta WHERE codigo = ? "
+        "ORDER BY club COLLATE JET, socio COLLATE JET");
+    sqlite3_bind_text(sel, 1, codigo.constData(), int(codigo.size()), SQLITE_TRANSIENT);
+    const auto filas = leerTodo(sel);
+    sqlite3_stmt* up =
+        p.prepare("UPDATE coldeta SET velocidad = ?, tireal = ?, nasofe = ?, adujov = ?, "
+                  "mcampto = ?, distancia = ? WHERE rowid = ?");
+    int i = 0;
+    for (const auto& f : filas) {
+        ++i;
+        if (f[1].trimmed().isEmpty() || f[1] == u"00:00:00") {
+            continue;
         }
-        sqlite3_finalize(up);
-        sqlite3_stmt* rc = p.prepare("UPDATE concurso SET copalreales = ? WHERE cocodigo = ?");
-        sqlite3_bind_int(rc, 1, i);
-        sqlite3_bind_text(rc, 2, codigo.constData(), int(codigo.size()), SQLITE_TRANSIENT);
-        sqlite3_step(rc);
-        sqlite3_finalize(rc);
-        p.exec("COMMIT");
+        sqlite3_bind_double(up, 1, 1200.0 + i % 100);
+        sqlite3_bind_double(up, 2, 600.0 + i % 50);
+        bindText(up, 3, u"N"_s);
+        bindText(up, 4, u"A"_s);
+        bindText(up, 5, u"V"_s);
+        sqlite3_bind_double(up, 6, 1000.0 + i);
+        sqlite3_bind_int64(up, 7, f[0].toLongLong());
+        sqlite3_step(up);
+        sqlite3_reset(up);
     }
+    sqlite3_finalize(up);
+    sqlite3_stmt* rc = p.prepare("UPDATE concurso SET copalreales = ? WHERE cocodigo = ?");
+    sqlite3_bind_int(rc, 1, i);
+    sqlite3_bind_text(rc, 2, codigo.constData(), int(codigo.size()), SQLITE_TRANSIENT);
+    sqlite3_step(rc);
+    sqlite3_finalize(rc);
+    p.exec("COMMIT");
+}
+
+benchkit::Pair afterEditRecompute() {
+    auto c = copia(u"edit"_s);
+    return {{},
+            [c] {
+                const flight::ResultadoRecalculo r =
+                    flight::Concursos::ActualizarConcurso(c->pal, c->carrera);
+                benchmark::DoNotOptimize(r.filas);
+            },
+            [c] { afterEditFloor(*c->plano, c->carrera.toUtf8()); }};
 }
 
 clasificacion::Parametros parametrosFederacion(db::Database& pal) {
@@ -243,19 +189,6 @@ clasificacion::Parametros parametrosFederacion(db::Database& pal) {
     p.tcampto = u"P"_s;
     p.cupos = clasificacion::leerCupos(pal);
     return p;
-}
-
-void BM_ClassifyRace30k_Layer(benchmark::State& state) {
-    Temporada& t = temporada();
-    db::Database pal = db::Database::open(t.capa);
-    const clasificacion::Parametros p = parametrosFederacion(pal);
-    for (auto _ : state) {
-        const clasificacion::Resultado r =
-            clasificacion::Concurso1::ClasificarConcurso(pal, t.carrera, p);
-        if (!r.ok) {
-            state.SkipWithError(qPrintable(r.error));
-        }
-    }
 }
 
 // One race's classification as plain SQLite calls: the race row, the race's
@@ -322,54 +255,42 @@ void clasificarPlano(Plain& p, const QByteArray& codigo, bool conSocios) {
     p.exec("COMMIT");
 }
 
-void BM_ClassifyRace30k_Floor(benchmark::State& state) {
-    Temporada& t = temporada();
-    Plain p(t.plano);
-    const QByteArray codigo = t.carrera.toUtf8();
-    for (auto _ : state) {
-        clasificarPlano(p, codigo, true);
-    }
+benchkit::Pair raceClassification() {
+    auto c = copia(u"classify"_s);
+    const clasificacion::Parametros p = parametrosFederacion(c->pal);
+    return {{},
+            [c, p] {
+                const clasificacion::Resultado r =
+                    clasificacion::Concurso1::ClasificarConcurso(c->pal, c->carrera, p);
+                benchmark::DoNotOptimize(r.clasificadas);
+            },
+            [c] { clasificarPlano(*c->plano, c->carrera.toUtf8(), true); }};
 }
 
-void BM_ReclassifySeason_Layer(benchmark::State& state) {
-    Temporada& t = temporada();
-    db::Database pal = db::Database::open(t.capa);
-    const clasificacion::Parametros p = parametrosFederacion(pal);
-    for (auto _ : state) {
-        const clasificacion::ResultadoTemporada r = clasificacion::ReclasificarConcursos(pal, p);
-        if (!r.fallidas.isEmpty()) {
-            state.SkipWithError(qPrintable(r.errores.first()));
-        }
-    }
-}
-
-void BM_ReclassifySeason_Floor(benchmark::State& state) {
-    Temporada& t = temporada();
-    Plain p(t.plano);
-    for (auto _ : state) {
-        const auto carreras =
-            leerTodo(p.prepare("SELECT cocodigo FROM concurso ORDER BY cocodigo"));
-        for (const auto& c : carreras) {
-            clasificarPlano(p, c[0].toUtf8(), false);
-        }
-    }
+benchkit::Pair seasonReclassification() {
+    auto c = copia(u"reclassify"_s);
+    const clasificacion::Parametros p = parametrosFederacion(c->pal);
+    return {{},
+            [c, p] {
+                const clasificacion::ResultadoTemporada r =
+                    clasificacion::ReclasificarConcursos(c->pal, p);
+                benchmark::DoNotOptimize(r.carreras);
+            },
+            [c] {
+                const auto carreras =
+                    leerTodo(c->plano->prepare("SELECT cocodigo FROM concurso ORDER BY cocodigo"));
+                for (const auto& r : carreras) {
+                    clasificarPlano(*c->plano, r[0].toUtf8(), false);
+                }
+            }};
 }
 
 } // namespace
 
-BENCHMARK(BM_ClassifyRace30k_Layer)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_ClassifyRace30k_Floor)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_ReclassifySeason_Layer)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_ReclassifySeason_Floor)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_RecomputeRace30k_Layer)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_RecomputeRace30k_Floor)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_RecomputeAfterEdit30k_Layer)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_RecomputeAfterEdit30k_Floor)->Unit(benchmark::kMillisecond)->Iterations(3);
-
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    benchkit::addPass("race-wide recompute of the largest race", {2, 0}, raceRecompute);
+    benchkit::addPass("recompute after a race edit, largest race", {2, 0}, afterEditRecompute);
+    benchkit::addPass("classification of the largest race", {2, 0}, raceClassification);
+    benchkit::addPass("season reclassification", {2, 0}, seasonReclassification, 3);
+    return benchkit::runMain(argc, argv);
 }

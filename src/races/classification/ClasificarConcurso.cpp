@@ -6,6 +6,7 @@
 #include "platform/vb/Numbers.h"
 #include "platform/vb/Strings.h"
 #include "races/classification/Designacion.h"
+#include "races/flight/ActualizarConcurso.h"
 #include "races/flight/GruposSocio.h"
 #include "races/flight/TiempoVuelo.h"
 
@@ -82,7 +83,7 @@ Parametros parametrosClasificacion(const ProgramState& state) {
         p.zczs = state.rsConfig.text(u"zczs"_s);
         p.tcampto = state.rsConfig.text(u"tcampto"_s);
     }
-    p.club = state.TipoInstalacion == u"Club";
+    p.club = !flight::esFederacion(state.TipoInstalacion);
     return p;
 }
 

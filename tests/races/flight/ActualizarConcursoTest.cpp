@@ -150,6 +150,12 @@ TEST_F(RecalculoConcurso, EmptyDesignationMarkFromSeason2018OutsideBrezalia) {
     }
 }
 
+TEST(TipoInstalacion, AFederationsKindBeginsWithF) {
+    EXPECT_TRUE(flight::esFederacion(u"Federación"_s));
+    EXPECT_FALSE(flight::esFederacion(u"Club"_s));
+    EXPECT_FALSE(flight::esFederacion(QString()));
+}
+
 TEST_F(RecalculoConcurso, FederationLooksLicencesOfAnOrdinaryClubUpWithoutTheirLetter) {
     insertar(u"club"_s, {{u"ccodigo"_s, u"0003"_s}, {u"ntipo"_s, u"Normal"_s}});
     insertar(u"socios"_s, {{u"slicencia"_s, u"4071"_s},
