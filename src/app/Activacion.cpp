@@ -49,7 +49,11 @@ bool Activacion::ejecutar() {
 }
 
 bool Activacion::unaVez() {
-    ejecutarSecuenciaCarga(state_, marco_);
+    if (cargaHecha_) {
+        cargaHecha_ = false;
+    } else {
+        ejecutarSecuenciaCarga(state_, marco_);
+    }
     state_.UsuarioWeb = state_.settings().text(Setting::UsuarioWeb);
     state_.ClaveWeb = state_.settings().text(Setting::ClaveWeb);
 

@@ -31,6 +31,10 @@ public:
     // is to end.
     bool ejecutar();
 
+    // The load sequence has just run (the main window's load): the next
+    // activation goes on from there instead of running it a second time.
+    void cargaRecienHecha() { cargaHecha_ = true; }
+
     bool claveValidada() const { return ClaveValidada != 0; }
     bool enCurso() const { return enCurso_; }
 
@@ -47,6 +51,7 @@ private:
     int ClaveValidada = 0;
     bool enCurso_ = false;
     bool repetir_ = false;
+    bool cargaHecha_ = false;
 };
 
 } // namespace app

@@ -74,6 +74,8 @@ DOREdodavi::~DOREdodavi() {
 
 void DOREdodavi::cargar() {
     ejecutarSecuenciaCarga(state_, *this);
+    // The first activation follows at once: the season is loaded already.
+    activacion_.cargaRecienHecha();
 }
 
 bool DOREdodavi::activar() {

@@ -49,7 +49,9 @@ QString numberText(double x, QChar decimal) {
 double Round(double x, int digits) {
     if (digits < 0)
         throw Error(Error::InvalidProcedureCall, u"Round"_s);
-    if (!std::isfinite(x) || x == 0)
+    // A whole value is its own rounding at any number of digits; the common
+    // case in sums of counts, so it skips the decimal digits.
+    if (!std::isfinite(x) || x == std::trunc(x))
         return x;
     const auto sig = detail::significant(std::abs(x));
     if (sig.exponent + 1 + digits >= 15)

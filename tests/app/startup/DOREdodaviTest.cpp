@@ -50,6 +50,21 @@ TEST_F(Principal, EveryMenuItemAndButtonHasAKeyOfItsOwn) {
     EXPECT_EQ(ventana().accion(u"m1relojes"_s)->text(), u"&Relojes "_s);
 }
 
+TEST_F(Principal, LoadSequenceRunsOnceAtStartThenAtEachActivation) {
+    instalar(u"2026"_s, {u"26"_s});
+    {
+        db::Database pal = db::Database::open(datos() + u"Pal26.mdb"_s);
+        pal.execute(u"INSERT INTO club (ccodigo) VALUES ('1'), ('2')"_s);
+    }
+    app::DOREdodavi ventana(state(), catalogo);
+    ventana.cargar();
+    state().rsClub.moveLast(); // a load in between would put it back on the first
+    ventana.activar();
+    EXPECT_EQ(state().rsClub.text(u"ccodigo"_s), u"2"_s);
+    ventana.activar();
+    EXPECT_EQ(state().rsClub.text(u"ccodigo"_s), u"1"_s);
+}
+
 TEST_F(Principal, DesignSwitchedOffItemsStayOff) {
     instalar(u"2026"_s, {u"26"_s});
     for (const char* key : {"unconc", "unpal", "brconc", "brpal", "boton14"}) {

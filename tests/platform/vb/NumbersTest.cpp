@@ -72,6 +72,9 @@ TEST(Round, HalvesGoToTheEvenNeighbour) {
         {99.95, 1, 100},
         {1e20, 0, 1e20},
         {0, 3, 0},
+        {-7, 2, -7},
+        {4503599627370497.0, 0, 4503599627370497.0},
+        {-0.4, 0, 0},
     };
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(vb::Round(c.x, c.digits), c.expected) << c.x << " " << c.digits;
