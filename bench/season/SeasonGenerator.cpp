@@ -1,5 +1,6 @@
 #include "bench/season/SeasonGenerator.h"
 
+#include "app/Temporada.h"
 #include "app/schema/Catalogue.h"
 #include "app/schema/ShippedDatabases.h"
 #include "platform/db/Database.h"
@@ -734,6 +735,7 @@ bool generateInstallation(const QString& programFolder, const QString& catalogue
             return false;
         }
         writer.writeSeason(season);
+        app::indicesDeOrden(season); // as the program leaves a season it made
         season.close();
     } catch (const db::Error& e) {
         error = e.description();

@@ -84,31 +84,6 @@ void parametrosCampeonato(db::Recordset& rs) {
     rs.update();
 }
 
-// The season's large tables get the layer's own index on the column their
-// start-up recordset is ordered by: the activation reopens these recordsets
-// after every window that closes, and without the index each reopening sorts
-// the whole table again (a second on a federation's season). The index has
-// the name the layer gives its lookup indexes, so either one serves both.
-// Best effort: a database that cannot take it still opens, only slower.
-void indicesDeOrden(db::Database& db) {
-    const std::pair<const char16_t*, const char16_t*> orden[] = {
-        {u"socios", u"slicencia"},
-        {u"paloma", u"panilla"},
-        {u"coldeta", u"codigo"},
-    };
-    for (const auto& [table, column] : orden) {
-        const QString t = QString::fromUtf16(table);
-        const QString c = QString::fromUtf16(column);
-        try {
-            if (db.hasTable(t) && db.tableDef(t).hasField(c)) {
-                db.ensureIndex(t, c);
-            }
-        } catch (const db::Error&) {
-            // The season opens without it, only slower.
-        }
-    }
-}
-
 // `federacionesCompartidas`: this run has just opened rsFederaciones on
 // Federaciones.mdb, so it holds nothing of an earlier season.
 void cerrarTemporada(ProgramState& state, int ano, bool federacionesCompartidas) {
@@ -136,6 +111,8 @@ void abrirTemporada(ProgramState& state, int ano, bool federacionesCompartidas) 
     paso(state, file, [&] {
         state.dbPal = db::Database::open(state.files().resolve(path));
         db::Database& db = state.dbPal;
+        // Present already in a season this program made or closed; an older
+        // season gets them at its first opening.
         indicesDeOrden(db);
         state.rsClub = db.openRecordset(u"select * from club order by ccodigo"_s);
         state.rsSocios = db.openRecordset(u"select * from socios order by slicencia"_s);

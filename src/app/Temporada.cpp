@@ -1,6 +1,8 @@
 #include "app/Temporada.h"
 
 #include "app/ProgramState.h"
+#include "platform/db/Database.h"
+#include "platform/db/Error.h"
 #include "platform/db/FieldReader.h"
 #include "platform/fs/Files.h"
 
@@ -49,6 +51,28 @@ QString textoVersion(int major, int minor, int revision) {
 
 QString versionPrograma() {
     return textoVersion(TIRSEL_VERSION_MAJOR, TIRSEL_VERSION_MINOR, TIRSEL_VERSION_PATCH);
+}
+
+// The index has the name the layer gives its lookup indexes, so either one
+// serves both. Best effort: a database that cannot take it still opens, only
+// slower.
+void indicesDeOrden(db::Database& db) {
+    const std::pair<const char16_t*, const char16_t*> orden[] = {
+        {u"socios", u"slicencia"},
+        {u"paloma", u"panilla"},
+        {u"coldeta", u"codigo"},
+    };
+    for (const auto& [table, column] : orden) {
+        const QString t = QString::fromUtf16(table);
+        const QString c = QString::fromUtf16(column);
+        try {
+            if (db.hasTable(t) && db.tableDef(t).hasField(c)) {
+                db.ensureIndex(t, c);
+            }
+        } catch (const db::Error&) {
+            // The season opens without it, only slower.
+        }
+    }
 }
 
 } // namespace app

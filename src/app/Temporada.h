@@ -6,8 +6,9 @@
 
 class ProgramState;
 namespace db {
+class Database;
 class Recordset;
-}
+} // namespace db
 
 namespace app {
 
@@ -26,6 +27,13 @@ QVariant confanoActual(const ProgramState& state);
 QString rutaTemporada(const ProgramState& state, const QString& yy);
 // Whether the file exists, letter case aside.
 bool existeTemporada(ProgramState& state, const QString& yy);
+
+// The season's large tables get the layer's own index on the column their
+// start-up recordset is ordered by: the activation reopens these recordsets
+// after every window that closes, and without the index each reopening sorts
+// the whole table again (a second on a federation's season). Made when a
+// season is made or closed, so no start waits for them.
+void indicesDeOrden(db::Database& db);
 
 // The program version as "major.minor.revision", each a plain decimal number.
 QString textoVersion(int major, int minor, int revision);

@@ -2,6 +2,7 @@
 
 #include "app/InstallSettings.h"
 #include "app/ProgramState.h"
+#include "app/Temporada.h"
 #include "app/dbadmin/CopiaBase.h"
 #include "app/dbadmin/SchemaProbes.h"
 #include "platform/db/Database.h"
@@ -126,6 +127,9 @@ bool YearClose::emptyNewSeason(const QString& path, bool deleteMembers, QString&
             d.execute(u"DELETE FROM "_s + QString::fromUtf16(table));
         }
         t.commit();
+        // Made now on the emptied tables, so the first start on the new
+        // season does not stop to make them.
+        app::indicesDeOrden(d);
     } catch (const db::Error& e) {
         error = e.description();
         return false;

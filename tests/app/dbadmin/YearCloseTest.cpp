@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 using namespace Qt::StringLiterals;
 using namespace dbadmin;
@@ -18,6 +19,23 @@ qint64 count(const QString& path, const QString& sql) {
     db::Database d = db::Database::open(path, db::Database::Mode::ReadOnly);
     db::Recordset rs = d.openRecordset(sql);
     return static_cast<qint64>(rs.number(rs.fields().first().name));
+}
+
+// Indexes of `table` whose first column is `column`.
+int indexesOn(const QString& path, const char* table, const char* column) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* s = nullptr;
+    sqlite3_prepare_v2(db,
+                       "SELECT count(*) FROM sqlite_schema i, pragma_index_info(i.name) c "
+                       "WHERE i.type = 'index' AND i.tbl_name = ? AND c.seqno = 0 AND c.name = ?",
+                       -1, &s, nullptr);
+    sqlite3_bind_text(s, 1, table, -1, SQLITE_STATIC);
+    sqlite3_bind_text(s, 2, column, -1, SQLITE_STATIC);
+    const int n = sqlite3_step(s) == SQLITE_ROW ? sqlite3_column_int(s, 0) : -1;
+    sqlite3_finalize(s);
+    sqlite3_close(db);
+    return n;
 }
 
 QByteArray digest(const QString& path) {
@@ -101,6 +119,10 @@ TEST_F(YearCloseTest, ClubInstallationOpensTheNextSeasonEmptiedOfTheClosedOne) {
     }
     EXPECT_EQ(count(pal25(), u"SELECT Count(*) FROM camptos"_s), 1);
     EXPECT_EQ(count(pal25(), u"SELECT Count(*) FROM eterritorial"_s), 1);
+    // The new season's start-up orders come with it.
+    EXPECT_EQ(indexesOn(pal25(), "socios", "slicencia"), 1);
+    EXPECT_EQ(indexesOn(pal25(), "paloma", "panilla"), 1);
+    EXPECT_EQ(indexesOn(pal25(), "coldeta", "codigo"), 1);
 
     // The season slot stands on the new season until the next activation.
     EXPECT_EQ(QFileInfo(state().dbPal.path()).fileName(), u"Pal25.mdb"_s);
