@@ -11,6 +11,8 @@
 #include "common/coordinates/lamutm.h"
 #include "masterdata/clubs/Club1.h"
 #include "masterdata/federations/Feder1.h"
+#include "masterdata/pigeons/Palomas1.h"
+#include "masterdata/pigeons/palomas.h"
 #include "masterdata/zones/AZona.h"
 #include "masterdata/zones/czona.h"
 
@@ -27,6 +29,8 @@ void registrarVentanas(app::CatalogoVentanas& catalogo) {
     catalogo.registrar<coords::lamutm>(u"lamutm"_s);
     catalogo.registrar<clubs::Club1>();
     catalogo.registrar<federaciones::Feder1>();
+    catalogo.registrar<pigeons::Palomas1>();
+    catalogo.registrar<pigeons::palomas>();
     catalogo.registrar<zonas::czona>();
     catalogo.registrar<zonas::AZona>();
     catalogo.registrar<dbadmin::Copseg>(u"Copseg"_s);

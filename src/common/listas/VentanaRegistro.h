@@ -65,6 +65,9 @@ protected:
     void mostrarAceptar(bool si);
     // Validates, stores, signals guardado and closes; in consult mode nothing.
     void aceptar();
+    // The typing so far is given up (a window's own "Cancelar" that stays open):
+    // leaving no longer asks.
+    void olvidarCambios() { cambios_ = false; }
     // Every way out without storing ("Cancelar", "Salir", Escape, Ctrl+S, the
     // close box) comes here: asks first when something was typed.
     void reject() override;

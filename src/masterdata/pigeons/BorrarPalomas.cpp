@@ -4,7 +4,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace palomas {
+namespace pigeons {
 
 namespace {
 
@@ -86,4 +86,4 @@ void cambiarAnilla(db::Database& pal, const QString& anterior, const QString& nu
     });
 }
 
-} // namespace palomas
+} // namespace pigeons

@@ -8,7 +8,7 @@ class Database;
 
 // Deleting pigeons from the census and giving a pigeon a new ring. Race rows
 // are never deleted here.
-namespace palomas {
+namespace pigeons {
 
 // Whether the ring has any race row of the season.
 bool tieneConcursos(db::Database& pal, const QString& anilla);
@@ -31,4 +31,4 @@ qint64 borrarTodas(db::Database& pal, Criterio criterio, const QString& codigo);
 void cambiarAnilla(db::Database& pal, const QString& anterior, const QString& nueva,
                    const QString& pais);
 
-} // namespace palomas
+} // namespace pigeons

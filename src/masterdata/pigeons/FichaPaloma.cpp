@@ -6,7 +6,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace palomas {
+namespace pigeons {
 
 namespace {
 
@@ -98,4 +98,4 @@ void guardarFicha(db::Database& pal, const QString& anterior, const Ficha& f) {
     rs.update();
 }
 
-} // namespace palomas
+} // namespace pigeons

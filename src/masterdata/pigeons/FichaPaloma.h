@@ -9,7 +9,7 @@ class Database;
 }
 
 // One pigeon of the census as the pigeon record window shows and stores it.
-namespace palomas {
+namespace pigeons {
 
 struct Ficha {
     QString anilla, pais, socio, nombre, socio2, nombreSocio2, club, nombreClub;
@@ -35,4 +35,4 @@ std::optional<Propiedad> propiedadDeLicencia(db::Database& pal, const QString& l
 // ring `anterior`. Raises db::Error when the row cannot be stored.
 void guardarFicha(db::Database& pal, const QString& anterior, const Ficha& f);
 
-} // namespace palomas
+} // namespace pigeons

@@ -7,7 +7,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace palomas {
+namespace pigeons {
 
 namespace {
 
@@ -162,4 +162,4 @@ int anoConfig(ProgramState& s) {
     return 0;
 }
 
-} // namespace palomas
+} // namespace pigeons

@@ -10,7 +10,7 @@ class Database;
 }
 
 // The census of the working season as the pigeon list shows it.
-namespace palomas {
+namespace pigeons {
 
 enum class Filtro { Todas, Club, Ano };
 
@@ -57,4 +57,4 @@ bool existeAnilla(db::Database& pal, const QString& anilla, const QString& salvo
 // The season's year from the configuration row (confano), 0 without one.
 int anoConfig(ProgramState& s);
 
-} // namespace palomas
+} // namespace pigeons

@@ -10,7 +10,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace palomas {
+namespace pigeons {
 
 namespace {
 
@@ -235,4 +235,4 @@ void llenarCenso(db::Database& informe, db::Database& pal, const CabeceraCenso& 
     }
 }
 
-} // namespace palomas
+} // namespace pigeons

@@ -13,7 +13,7 @@ class Database;
 
 // One member's pigeons: the quick entry of the member's pigeons window and
 // the census listing with its report.
-namespace palomas {
+namespace pigeons {
 
 // The member a key names: the member of that licence, else the tandem pair
 // member whose recording licence it is.
@@ -68,4 +68,4 @@ void llenarCenso(db::Database& informe, db::Database& pal, const CabeceraCenso& 
                  const QString& clubPrimera, const QList<FilaCenso>& filas, bool nacional,
                  int confano);
 
-} // namespace palomas
+} // namespace pigeons

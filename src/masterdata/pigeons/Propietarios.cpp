@@ -5,7 +5,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace palomas {
+namespace pigeons {
 
 namespace {
 
@@ -86,4 +86,4 @@ std::optional<Socio> leerSocio(db::Database& pal, const QString& licencia) {
     return leer(rs);
 }
 
-} // namespace palomas
+} // namespace pigeons

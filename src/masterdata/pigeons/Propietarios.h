@@ -10,7 +10,7 @@ class Database;
 
 // The owners of pigeons: members by licence, read once, and the rule by which
 // an owner licence is stored.
-namespace palomas {
+namespace pigeons {
 
 struct Socio {
     QString slicencia, snombre, sclub, standen, snotanden, liccon2, slitanden;
@@ -51,4 +51,4 @@ QString licenciaGuardada(const QString& psocio, const MapaSocios& socios);
 // One member by licence (letter case aside), read from the season.
 std::optional<Socio> leerSocio(db::Database& pal, const QString& licencia);
 
-} // namespace palomas
+} // namespace pigeons

@@ -9,7 +9,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace palomas {
+namespace pigeons {
 
 namespace {
 
@@ -112,4 +112,4 @@ ResultadoCeros quitarCeros(db::Database& pal,
     return r;
 }
 
-} // namespace palomas
+} // namespace pigeons

@@ -9,7 +9,7 @@ class Database;
 }
 
 // The leading-zero pass over the census and the season's race rows.
-namespace palomas {
+namespace pigeons {
 
 struct ResultadoCeros {
     qint64 anillasCenso = 0;     // census rows whose ring changed
@@ -29,4 +29,4 @@ ResultadoCeros
 quitarCeros(db::Database& pal,
             const std::function<void(int pase, qint64 hecho, qint64 total)>& paso = {});
 
-} // namespace palomas
+} // namespace pigeons

@@ -8,7 +8,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace rangos {
+namespace pigeons {
 
 TablaRangos tablaRangos(Dueno dueno) {
     switch (dueno) {
@@ -98,4 +98,4 @@ bool escribirTotal(db::Database& pal, const TablaRangos& t, const QString& clave
     return true;
 }
 
-} // namespace rangos
+} // namespace pigeons

@@ -9,7 +9,7 @@ class Database;
 
 // The ranges of rings held by each federation, club and member, and each
 // owner's ring total.
-namespace rangos {
+namespace pigeons {
 
 enum class Dueno { Federacion, Club, Socio };
 
@@ -54,4 +54,4 @@ bool borrarRango(db::Database& pal, const TablaRangos& t, const QString& clave,
 // without ranges keeps its total (false, nothing written).
 bool escribirTotal(db::Database& pal, const TablaRangos& t, const QString& clave);
 
-} // namespace rangos
+} // namespace pigeons

@@ -4,7 +4,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace palomas {
+namespace pigeons {
 
 Detalle detallePaloma(ProgramState& s, const QString& anilla) {
     Detalle d;
@@ -80,4 +80,4 @@ Genealogia genealogia(ProgramState& s, const QString& anilla) {
     return g;
 }
 
-} // namespace palomas
+} // namespace pigeons

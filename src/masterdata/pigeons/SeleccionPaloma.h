@@ -7,7 +7,7 @@ class ProgramState;
 
 // What the pigeon list shows of its selected pigeon, its ring search among the
 // race rows, and its pedigree. Nothing here writes.
-namespace palomas {
+namespace pigeons {
 
 // The detail labels: the club's name and "Otro Propietario :" with the tandem
 // partner's name (empty when there is none). Opens rsPalomaElegida on the
@@ -35,4 +35,4 @@ struct Genealogia {
 };
 Genealogia genealogia(ProgramState& s, const QString& anilla);
 
-} // namespace palomas
+} // namespace pigeons

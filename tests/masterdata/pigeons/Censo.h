@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tests/common/lookups/Temporada.h"
+#include "tests/support/Temporada.h"
 
 #include <QString>
 

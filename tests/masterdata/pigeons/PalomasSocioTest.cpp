@@ -3,7 +3,7 @@
 #include "tests/masterdata/pigeons/Censo.h"
 
 using namespace Qt::StringLiterals;
-using namespace palomas;
+using namespace pigeons;
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include "tests/masterdata/pigeons/Censo.h"
 
 using namespace Qt::StringLiterals;
-using namespace rangos;
+using namespace pigeons;
 
 namespace {
 

@@ -1,0 +1,157 @@
+#pragma once
+
+#include "common/lookups/NombresVentanas.h"
+#include "masterdata/pigeons/ListaPalomas.h"
+
+#include <QDialog>
+#include <array>
+
+class ProgramState;
+class QAction;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QTimer;
+class QToolBar;
+class QTreeWidgetItem;
+
+namespace ui {
+class ListView;
+}
+
+namespace pigeons {
+
+// The pigeon list: the season's census with its owners, the year and club
+// filters, the record window for consult, add and modify, the ring search,
+// the pedigree and flights request, the single and bulk deletions and the
+// ring change. Keys p1..p13 (p6, p8, p10, p12 are spacers); Ctrl+1..Ctrl+9.
+class Palomas1 : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr QLatin1String Nombre = ventanas::Palomas1;
+
+    explicit Palomas1(ProgramState& state, QWidget* parent = nullptr);
+    ~Palomas1() override;
+
+    // Refills the list for the current filter; the record window, the ring
+    // change and the bulk deletion call it after they store.
+    void listp();
+
+    ui::ListView* lista() const { return ListView1; }
+    QAction* boton(int n) const { return botones_[size_t(n - 1)]; } // p1..p13
+    int cuenta() const { return cuenta_; }
+
+    void DeshabilitarBotones();
+    void HabilitarBotones();
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+    void done(int r) override;
+
+private:
+    void construir();
+    void construirGenealogia(QWidget* padre);
+    void construirBorrado(QWidget* padre);
+    void construirCambio(QWidget* padre);
+    void cargar();
+    bool temporadaActual() const;
+    bool hayPalomas() const;
+    QTreeWidgetItem* elegida() const;
+    int posicion(QTreeWidgetItem* fila) const;
+    void seleccionar(int posicion);
+    void accion(int n, bool porTecla);
+
+    // Record window in its three modes.
+    enum class Modo { Consulta, Alta, Modificar };
+    void abrirFicha(Modo modo, bool conTitulo, bool comprobarSocios);
+
+    // Filters.
+    void elegirFiltro(QRadioButton* opcion);
+    void completarAno();
+    void aceptarFiltro();
+
+    // Selection and search.
+    void MostrarDatosPaloma();
+    void BuscarAnilla();
+
+    // Pedigree.
+    void abrirGenealogia();
+    void CargarGenealogia();
+    void informeGenealogia();
+    void aceptarCriterio();
+    void cancelarCriterio();
+    void salirGenealogia();
+
+    // Deletion.
+    void BorrarPaloma();
+    void abrirBorrado();
+    void elegirCriterio(int criterio);
+    void teclaCodigo(QKeyEvent* k, bool& consumida);
+    void comprobarCodigo();
+    void BorrarTodas();
+    void cerrarBorrado();
+
+    // Ring change.
+    void AbrirCambioAnilla();
+    void nuevaAnilla();
+    void aceptarCambio();
+    void cerrarCambio();
+
+    void avisar(const QString& texto);
+    void error(const QString& texto);
+    void soltarMenus();
+
+    ProgramState& s;
+    std::array<QAction*, 13> botones_{};
+    int cuenta_ = 0;
+    bool menusSueltos_ = false;
+    QString codant_, codnue_;
+
+    QToolBar* Toolbar1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label19 = nullptr;
+    QLabel* Label21 = nullptr;
+    QLabel* Label23 = nullptr;
+    QLabel* Label24 = nullptr;
+    ui::ListView* ListView1 = nullptr;
+    QGroupBox* Frame1 = nullptr;
+    QGroupBox* Frame7 = nullptr;
+    QProgressBar* ProgressBar1 = nullptr;
+    QGroupBox* Frame8 = nullptr;
+    QRadioButton* Option3 = nullptr;
+    QRadioButton* Option4 = nullptr;
+    QRadioButton* Option5 = nullptr;
+    QGroupBox* Frame9 = nullptr;
+    QLineEdit* Text18 = nullptr;
+    QPushButton* Command9 = nullptr;
+    QPushButton* Command10 = nullptr;
+    QTimer* Timer1 = nullptr;
+
+    // "Genealogia" and its criteria.
+    QGroupBox* Frame3 = nullptr;
+    QGroupBox* Frame4 = nullptr;
+    QLineEdit *Text3 = nullptr, *Text4 = nullptr, *Text5 = nullptr, *Text6 = nullptr,
+              *Text7 = nullptr, *Text8 = nullptr, *Text9 = nullptr, *Text10 = nullptr,
+              *Text11 = nullptr, *Text12 = nullptr, *Text15 = nullptr;
+    std::array<QCheckBox*, 6> Check{};
+    QPushButton *Command3 = nullptr, *Command4 = nullptr, *Command5 = nullptr, *Command6 = nullptr;
+
+    // "Borrar Palomas por  :".
+    QGroupBox* Frame5 = nullptr;
+    QRadioButton *Option1 = nullptr, *Option2 = nullptr, *Option6 = nullptr;
+    QLabel* Label20 = nullptr;
+    QLineEdit *Text13 = nullptr, *Text14 = nullptr;
+    QPushButton *Command7 = nullptr, *Command8 = nullptr;
+
+    // "Cambio de Anilla".
+    QGroupBox* Frame2 = nullptr;
+    QLineEdit *Text1 = nullptr, *Text2 = nullptr, *Text16 = nullptr, *Text17 = nullptr;
+    QPushButton *Command1 = nullptr, *Command2 = nullptr;
+};
+
+} // namespace pigeons

@@ -1,0 +1,233 @@
+#include "masterdata/pigeons/Palomas1.h"
+#include "masterdata/pigeons/palomas.h"
+#include "platform/ui/ListView.h"
+#include "tests/masterdata/pigeons/Censo.h"
+#include "tests/support/Controls.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+using pigeons::Palomas1;
+using testenv::findControl;
+
+namespace {
+
+class ListaPalomasVentana : public CensoTest {
+protected:
+    void TearDown() override {
+        lista_.reset();
+        CensoTest::TearDown();
+    }
+    Palomas1& abrir() {
+        lista_ = std::make_unique<Palomas1>(state());
+        windows().track(lista_.get());
+        lista_->show();
+        QApplication::setActiveWindow(lista_.get());
+        lista_->listp();
+        return *lista_;
+    }
+    QStringList filas() const {
+        QStringList r;
+        for (int i = 0; i < lista_->lista()->rowCount(); ++i) {
+            r << ui::ListView::key(lista_->lista()->row(i));
+        }
+        return r;
+    }
+    QString texto(const QString& control) {
+        return findControl<QLabel>(lista_.get(), control)->text();
+    }
+    void seleccionar(const QString& anilla) {
+        lista_->lista()->setCurrentItem(lista_->lista()->rowByKey(anilla));
+        lista_->lista()->selectRow(lista_->lista()->rowByKey(anilla));
+    }
+    void ctrl(int digito) {
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : lista_.get(),
+                        Qt::Key(Qt::Key_0 + digito), Qt::ControlModifier);
+    }
+    QStringList habilitados() const {
+        QStringList r;
+        for (int n = 1; n <= 13; ++n) {
+            if (!lista_->boton(n)->isSeparator() && lista_->boton(n)->isEnabled()) {
+                r << lista_->boton(n)->objectName();
+            }
+        }
+        return r;
+    }
+    std::unique_ptr<Palomas1> lista_;
+};
+
+TEST_F(ListaPalomasVentana, OpensWithItsCountFiltersAndTheMainWindowsItemsOff) {
+    club(u"C1"_s, u"Uno"_s);
+    socio(u"1"_s, u"Ana"_s, u"C1"_s);
+    paloma(u"19-1"_s, u"1"_s);
+    paloma(u"20-1"_s, u"1"_s);
+    Palomas1& w = abrir();
+    EXPECT_EQ(w.windowTitle(), u"Mantenimiento de Palomas Año : 2026"_s);
+    EXPECT_EQ(texto(u"Label1"_s), u"Mantenimiento General de Palomas ,Año : 2026"_s);
+    EXPECT_EQ(texto(u"Label19"_s), u"2 Palomas"_s);
+    EXPECT_TRUE(findControl<QGroupBox>(&w, u"Frame8"_s)->isHidden()); // one club
+    EXPECT_FALSE(state().menus.isEnabled(u"m1paloma"_s));
+    EXPECT_EQ(texto(u"Label23"_s), u"Registro nº 1"_s);
+    EXPECT_EQ(texto(u"Label21"_s), u"Uno"_s); // the fill gave it its owner's club
+    QTest::keyClick(&w, Qt::Key_Escape);
+    EXPECT_TRUE(state().menus.isEnabled(u"m1paloma"_s));
+    EXPECT_EQ(status().text(), u"Mantenimiento de Palomas"_s); // Escape leaves it
+}
+
+TEST_F(ListaPalomasVentana, YearFilterReadsTwoDigitsAsTheCentury) {
+    club(u"C1"_s, u"Uno"_s);
+    club(u"C2"_s, u"Dos"_s);
+    paloma(u"19-1"_s, u"1"_s, u"C2"_s);
+    paloma(u"20-1"_s, u"1"_s, u"C2"_s);
+    Palomas1& w = abrir();
+    findControl<QRadioButton>(&w, u"Option3"_s)->click();
+    auto* caja = findControl<QLineEdit>(&w, u"Text18"_s);
+    QTest::keyClicks(caja, u"19"_s);
+    QTest::keyClick(caja, Qt::Key_Return); // moves on: the box now reads 2019
+    EXPECT_EQ(caja->text(), u"2019"_s);
+    findControl<QPushButton>(&w, u"Command9"_s)->click();
+    EXPECT_EQ(filas(), QStringList{u"19-1"_s});
+    findControl<QRadioButton>(&w, u"Option5"_s)->click();
+    caja->setText(u"C9"_s);
+    findControl<QPushButton>(&w, u"Command9"_s)->click();
+    EXPECT_EQ(texto(u"Label19"_s), u"0 Palomas"_s);
+    findControl<QPushButton>(&w, u"Command10"_s)->click();
+    EXPECT_EQ(filas().size(), 2);
+}
+
+TEST_F(ListaPalomasVentana, ButtonsFollowTheSeasonAndTheCensus) {
+    const struct {
+        QString trabajo;
+        bool conPalomas;
+        QStringList habilitados;
+    } casos[] = {
+        {u"26"_s,
+         true,
+         {u"p1"_s, u"p2"_s, u"p3"_s, u"p4"_s, u"p5"_s, u"p7"_s, u"p9"_s, u"p11"_s, u"p13"_s}},
+        {u"27"_s,
+         true,
+         {u"p1"_s, u"p2"_s, u"p3"_s, u"p4"_s, u"p5"_s, u"p7"_s, u"p9"_s, u"p11"_s, u"p13"_s}},
+        {u"25"_s, true, {u"p1"_s, u"p5"_s, u"p7"_s, u"p9"_s, u"p11"_s}},
+        {u"26"_s, false, {u"p2"_s, u"p11"_s}},
+        {u"25"_s, false, {u"p11"_s}},
+    };
+    for (const auto& c : casos) {
+        pal().execute(u"delete from paloma"_s);
+        if (c.conPalomas) {
+            paloma(u"26-1"_s, u"1"_s);
+        }
+        state().AnoTrabajo = c.trabajo;
+        abrir();
+        EXPECT_EQ(habilitados(), c.habilitados) << c.trabajo.toStdString();
+        lista_.reset();
+    }
+}
+
+TEST_F(ListaPalomasVentana, AddingNeedsMembersAndTheNextSeasonAddsNothing) {
+    paloma(u"26-1"_s, u"1"_s);
+    Palomas1& w = abrir();
+    dialogs().expectMessage(u"No Existen Socios Grabados"_s).title(u"Aviso"_s);
+    w.boton(2)->trigger();
+    state().AnoTrabajo = u"27"_s;
+    w.boton(2)->trigger(); // enabled, but only the calendar season adds
+    w.boton(4)->trigger();
+}
+
+TEST_F(ListaPalomasVentana, RecordWindowAddsAPigeonFromTheLicenceAndRefusesATakenRing) {
+    club(u"C1"_s, u"Club Uno"_s);
+    socio(u"1"_s, u"Ana"_s, u"C1"_s, u"Si"_s, u"2"_s, u"Hermanas Gil"_s);
+    socio(u"2"_s, u"Eva"_s, u"C1"_s);
+    paloma(u"22-5"_s, u"2"_s);
+    Palomas1& w = abrir();
+    windows().expectWindow(pigeons::palomas::Nombre, [&](QWidget* f) {
+        EXPECT_EQ(f->windowTitle(), u"Grabar una Paloma Nueva"_s);
+        EXPECT_EQ(findControl<QLineEdit>(f, u"Text8"_s)->text(), u"ESP"_s);
+        EXPECT_EQ(findControl<QComboBox>(f, u"Combo2"_s)->currentText(), u"Azul"_s);
+        auto* anilla = findControl<QLineEdit>(f, u"Text1"_s);
+        auto* licencia = findControl<QLineEdit>(f, u"Text2"_s);
+        anilla->setFocus();
+        QTest::keyClicks(anilla, u"220001234"_s);
+        licencia->setFocus();
+        EXPECT_EQ(anilla->text(), u"22-1234"_s);
+        QTest::keyClicks(licencia, u"1234"_s);
+        dialogs().expectMessage(u"ATENCIÓN:El socio de codigo Nª 1234         no existe"_s);
+        anilla->setFocus();
+        licencia->setFocus();
+        licencia->setText(u"1"_s);
+        anilla->setFocus();
+        EXPECT_EQ(findControl<QLineEdit>(f, u"Text3"_s)->text(), u"Hermanas Gil"_s);
+        EXPECT_EQ(findControl<QLineEdit>(f, u"Text10"_s)->text(), u"Eva"_s);
+        EXPECT_EQ(findControl<QLineEdit>(f, u"Text7"_s)->text(), u"Club Uno"_s);
+        EXPECT_EQ(findControl<QGroupBox>(f, u"Frame2"_s)->title(), u"Propietarios"_s);
+
+        anilla->setText(u"22-5"_s);
+        dialogs().expectMessage(u"Anilla Existente"_s).title(u"Aviso"_s);
+        findControl<QPushButton>(f, u"aceptar"_s)->click();
+        anilla->setText(u"22-1234"_s);
+        findControl<QPushButton>(f, u"aceptar"_s)->click();
+        EXPECT_TRUE(anilla->isReadOnly());
+        // The parents of the same pigeon, stored by a second save.
+        findControl<QPushButton>(f, u"opciones"_s)->click();
+        findControl<QLineEdit>(f, u"Text4_0"_s)->setText(u"21-7"_s);
+        findControl<QPushButton>(f, u"aceptar"_s)->click();
+        findControl<QPushButton>(f, u"Command1"_s)->click();
+    });
+    w.boton(2)->trigger();
+    EXPECT_EQ(campo(u"22-1234"_s, u"psocio"_s), u"1"_s);
+    EXPECT_EQ(campo(u"22-1234"_s, u"psocio2"_s), u"2"_s);
+    EXPECT_EQ(campo(u"22-1234"_s, u"ppadre"_s), u"21-7"_s);
+    EXPECT_EQ(campo(u"22-1234"_s, u"chip"_s), QString());
+    EXPECT_EQ(valores(u"select count(*) from paloma"_s), QStringList{u"2"_s});
+    EXPECT_EQ(texto(u"Label19"_s), u"2 Palomas"_s);
+}
+
+TEST_F(ListaPalomasVentana, ConsultShowsTheStoredPigeonAndStoresNothing) {
+    socio(u"2"_s, u"Eva"_s, u"C1"_s);
+    pal().execute(u"insert into paloma (panilla, psocio, pais, psnombre, pcolor) values "
+                  u"('21-4567', '2', 'BEL', '', 'Rojo')"_s);
+    abrir();
+    windows().expectWindow(pigeons::palomas::Nombre, [&](QWidget* f) {
+        EXPECT_EQ(f->windowTitle(), u"MANTENIMIENTO DE PALOMAS"_s);
+        EXPECT_EQ(findControl<QLineEdit>(f, u"Text8"_s)->text(), u"ESP"_s); // country rule
+        EXPECT_EQ(findControl<QLineEdit>(f, u"Text3"_s)->text(), u"Eva"_s);
+        EXPECT_TRUE(findControl<QLineEdit>(f, u"Text1"_s)->isReadOnly());
+        EXPECT_FALSE(findControl<QPushButton>(f, u"opciones"_s)->isEnabled());
+    });
+    ctrl(1);
+    EXPECT_FALSE(state().ConsultaPaloma);
+}
+
+TEST_F(ListaPalomasVentana, AFailedSaveIsReportedAndTheWindowStaysInEditing) {
+    socio(u"1"_s, u"Ana"_s, u"C1"_s);
+    paloma(u"22-1"_s, u"1"_s);
+    Palomas1& w = abrir();
+    windows().expectWindow(pigeons::palomas::Nombre, [&](QWidget* f) {
+        auto* anilla = findControl<QLineEdit>(f, u"Text1"_s);
+        anilla->setFocus();
+        anilla->selectAll();
+        QTest::keyClicks(anilla, u"22-2"_s);
+        findControl<QLineEdit>(f, u"Text5"_s)->setFocus();
+        pal().execute(u"drop table paloma"_s);
+        dialogs()
+            .expectMessage(u"El motor de base de datos no encuentra la tabla o consulta de "
+                           u"entrada 'paloma'. Asegúrese de que existe y que su nombre está "
+                           u"escrito correctamente."_s)
+            .title(u"Aviso"_s);
+        findControl<QPushButton>(f, u"aceptar"_s)->click();
+        EXPECT_TRUE(findControl<QPushButton>(f, u"aceptar"_s)->isEnabled());
+        EXPECT_FALSE(anilla->isReadOnly());
+        dialogs().expectMessage(u"¿Desea salir sin guardar los cambios?"_s, ui::Answer::Yes);
+    });
+    w.boton(4)->trigger();
+}
+
+} // namespace
