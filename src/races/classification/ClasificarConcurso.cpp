@@ -33,6 +33,7 @@ bool comprobada(const QVariant& comprobacion) {
 struct Fila {
     qint64 rid = 0;
     QString socio, club, comprobacion;
+    QString claveSocio; // the licence as the engine compares it
     QVariant cesta;
     double velocidad = 0, distancia = 0, hora = 0;
     bool clocked = false;
@@ -196,6 +197,7 @@ Resultado clasificarUna(db::Database& pal, const QString& codigo, const Parametr
         f.clocked = comprobada(comp);
         f.comprobacion = comp.toString();
         f.socio = rs.text(u"socio"_s);
+        f.claveSocio = flight::claveTexto(f.socio);
         f.club = rs.text(u"club"_s);
         f.cesta = rs.value(u"cesta"_s);
         f.velocidad = rs.number(u"velocidad"_s);
@@ -320,8 +322,7 @@ Resultado clasificarUna(db::Database& pal, const QString& codigo, const Parametr
                 e.mcampto = mcampto;
                 e.nsector = nsector;
                 e.zczs = p.zczs;
-                if (const auto s = socios.constFind(flight::claveTexto(f.socio));
-                    s != socios.cend()) {
+                if (const auto s = socios.constFind(f.claveSocio); s != socios.cend()) {
                     e.socio = &s->grupos;
                     if (const auto z = zonas.constFind(flight::claveTexto(s->sclub));
                         z != zonas.cend()) {
@@ -335,15 +336,15 @@ Resultado clasificarUna(db::Database& pal, const QString& codigo, const Parametr
         // Designations, member by member, fastest first.
         std::vector<int> porSocio = orden;
         std::stable_sort(porSocio.begin(), porSocio.end(), [&](int a, int b) {
-            return flight::claveTexto(filas[static_cast<size_t>(a)].socio) <
-                   flight::claveTexto(filas[static_cast<size_t>(b)].socio);
+            return filas[static_cast<size_t>(a)].claveSocio <
+                   filas[static_cast<size_t>(b)].claveSocio;
         });
         Carrera carrera{conasofe, coadujov, mcampto};
         QString grupo;
         int k = 0;
         for (int i : porSocio) {
             Fila& f = filas[static_cast<size_t>(i)];
-            const QString s = flight::claveTexto(f.socio);
+            const QString& s = f.claveSocio;
             if (k == 0 || s != grupo) {
                 grupo = s;
                 k = 0;
@@ -363,6 +364,7 @@ Resultado clasificarUna(db::Database& pal, const QString& codigo, const Parametr
                            u"desid = '', desip = '', desir = '' where rowid = ?"_s;
     QStringList campos;
     db::Params valores;
+    QHash<QString, QString> sentencias; // by the fields a row writes
     auto poner = [&](const QString& campo, const QVariant& valor) {
         campos.append(campo + u" = ?"_s);
         valores.append(valor);
@@ -403,8 +405,13 @@ Resultado clasificarUna(db::Database& pal, const QString& codigo, const Parametr
             poner(u"orsoc"_s, *d.orsoc);
         }
         valores.append(f.rid);
-        pal.execute(u"update coldeta set "_s + campos.join(u", "_s) + u" where rowid = ?"_s,
-                    valores);
+        const QString clave = campos.join(u',');
+        auto sql = sentencias.constFind(clave);
+        if (sql == sentencias.cend()) {
+            sql = sentencias.insert(clave, u"update coldeta set "_s + campos.join(u", "_s) +
+                                               u" where rowid = ?"_s);
+        }
+        pal.execute(*sql, valores);
     }
     return res;
 }
