@@ -40,22 +40,23 @@ const QStringList kMenus{u"boton15"_s, u"m1salir"_s, u"boton3"_s, u"m1paloma"_s}
 struct Boton {
     const char16_t* clave;
     const char16_t* pista;
+    const char16_t* texto;
 };
 // p6, p8, p10 and p12 are spacers.
 constexpr Boton kBotones[13] = {
-    {u"p1", u"Consultar una paloma"},
-    {u"p2", u"Grabar una paloma nueva"},
-    {u"p3", u"Anular una paloma"},
-    {u"p4", u"Modificar la paloma"},
-    {u"p5", u"Buscar anilla"},
-    {u"p6", nullptr},
-    {u"p7", u"Genealogia e Informe"},
-    {u"p8", nullptr},
-    {u"p9", u"Cambio de Anilla"},
-    {u"p10", nullptr},
-    {u"p11", u"Salir"},
-    {u"p12", nullptr},
-    {u"p13", u"Borrar Todas las palomas"},
+    {u"p1", u"Consultar una paloma", u"Consultar"},
+    {u"p2", u"Grabar una paloma nueva", u"Grabar"},
+    {u"p3", u"Anular una paloma", u"Anular"},
+    {u"p4", u"Modificar la paloma", u"Modificar"},
+    {u"p5", u"Buscar anilla", u"Buscar"},
+    {u"p6", nullptr, nullptr},
+    {u"p7", u"Genealogia e Informe", u"Genealogia"},
+    {u"p8", nullptr, nullptr},
+    {u"p9", u"Cambio de Anilla", u"Camb. Anilla"},
+    {u"p10", nullptr, nullptr},
+    {u"p11", u"Salir", u"Salir"},
+    {u"p12", nullptr, nullptr},
+    {u"p13", u"Borrar Todas las palomas", u"Borrar Todas"},
 };
 // Ctrl and a digit: the button it stands for.
 constexpr int kTeclas[10] = {0, 1, 2, 3, 4, 5, 7, 9, 11, 13};
@@ -98,7 +99,7 @@ void Palomas1::construir() {
         const Boton& b = kBotones[i];
         QAction* a = nullptr;
         if (b.pista) {
-            a = Toolbar1->addAction(QString::fromUtf16(b.pista));
+            a = Toolbar1->addAction(QString::fromUtf16(b.texto));
             a->setToolTip(QString::fromUtf16(b.pista));
             connect(a, &QAction::triggered, this, [this, i] { accion(i + 1, false); });
         } else {

@@ -361,7 +361,7 @@ void Palomas1::teclaCodigo(QKeyEvent* k, bool& consumida) {
 
 void Palomas1::comprobarCodigo() {
     const QString codigo = Text13->text().trimmed();
-    if (codigo.isEmpty() || !Frame5->isVisible()) {
+    if (codigo.isEmpty() || !Frame5->isVisible() || Option6->isChecked()) {
         return;
     }
     Command7->setEnabled(true);

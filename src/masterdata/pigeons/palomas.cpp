@@ -32,6 +32,13 @@ namespace {
 
 const QString kTitulo = u"Mantenimiento de Palomas"_s;
 
+// A caption whose "&" letter takes the focus to its box.
+QLabel* rotulo(QWidget* padre, const QString& texto, QWidget* caja) {
+    QLabel* l = ui::label(padre, texto);
+    l->setBuddy(caja);
+    return l;
+}
+
 } // namespace
 
 palomas::palomas(ProgramState& state, QWidget* parent)
@@ -42,7 +49,7 @@ palomas::palomas(ProgramState& state, QWidget* parent)
     Text1 = ui::lineEdit(this, u"Text1"_s, 15);
     Text8 = ui::lineEdit(this, u"Text8"_s, 3);
     Text2 = ui::lineEdit(this, u"Text2"_s, 10);
-    g->addWidget(ui::label(this, u" &Anilla :"_s), 0, 0);
+    g->addWidget(rotulo(this, u" &Anilla :"_s, Text1), 0, 0);
     g->addWidget(Text1, 0, 1);
     g->addWidget(Text8, 0, 2);
     g->addWidget(ui::label(this, u"Licencia"_s), 1, 0);
@@ -72,12 +79,12 @@ palomas::palomas(ProgramState& state, QWidget* parent)
                       u"Rodado-Aliblanco"_s, u"Rodao"_s, u"Rojo"_s, u"Rojo-Aliblanco "_s});
     Combo1->lineEdit()->setMaxLength(10);
     Combo2->lineEdit()->setMaxLength(25);
-    g->addWidget(ui::label(this, u"&Sexo"_s), 4, 0);
+    g->addWidget(rotulo(this, u"&Sexo"_s, Combo1), 4, 0);
     g->addWidget(Combo1, 4, 1);
-    g->addWidget(ui::label(this, u"&Color"_s), 4, 2);
+    g->addWidget(rotulo(this, u"&Color"_s, Combo2), 4, 2);
     g->addWidget(Combo2, 4, 3);
     Text5 = ui::lineEdit(this, u"Text5"_s, 50);
-    g->addWidget(ui::label(this, u"O&bservaciones"_s), 5, 0);
+    g->addWidget(rotulo(this, u"O&bservaciones"_s, Text5), 5, 0);
     g->addWidget(Text5, 5, 1, 1, 3);
 
     Frame3 = ui::groupBox(this, u"&Genealogia"_s, u"Frame3"_s);
@@ -86,14 +93,19 @@ palomas::palomas(ProgramState& state, QWidget* parent)
     Text4_1 = ui::lineEdit(Frame3, u"Text4_1"_s, 15);
     nacim = new ui::MaskedEdit(Frame3);
     nacim->setObjectName(u"nacim"_s);
-    g3->addWidget(ui::label(Frame3, u"Pa&dre"_s), 0, 0);
+    g3->addWidget(rotulo(Frame3, u"Pa&dre"_s, Text4_0), 0, 0);
     g3->addWidget(Text4_0, 0, 1);
-    g3->addWidget(ui::label(Frame3, u"&Madre"_s), 1, 0);
+    g3->addWidget(rotulo(Frame3, u"&Madre"_s, Text4_1), 1, 0);
     g3->addWidget(Text4_1, 1, 1);
-    g3->addWidget(ui::label(Frame3, u"&Fech/Nacim."_s), 2, 0);
+    g3->addWidget(rotulo(Frame3, u"&Fech/Nacim."_s, nacim), 2, 0);
     g3->addWidget(nacim, 2, 1);
     g->addWidget(Frame3, 6, 0, 1, 4);
     v->addLayout(g);
+    v->addStretch();
+    Text8->setMaximumWidth(ui::twipsToPixels(900));
+    Text6->setMaximumWidth(ui::twipsToPixels(1000));
+    nacim->setMaximumWidth(ui::twipsToPixels(1400));
+    Combo2->setMinimumWidth(ui::twipsToPixels(2600));
 
     auto* frameOpciones = ui::groupBox(this, u"Opciones"_s, u"Frame4"_s);
     auto* h = new QHBoxLayout(frameOpciones);

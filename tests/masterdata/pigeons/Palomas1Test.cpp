@@ -230,4 +230,112 @@ TEST_F(ListaPalomasVentana, AFailedSaveIsReportedAndTheWindowStaysInEditing) {
     w.boton(4)->trigger();
 }
 
+TEST_F(ListaPalomasVentana, SingleDeletionRefusesARacedPigeonAndSelectsTheNext) {
+    paloma(u"26-1"_s, u"1"_s);
+    paloma(u"26-2"_s, u"1"_s);
+    paloma(u"26-3"_s, u"1"_s);
+    concurso(u"9"_s, u"26-1"_s, u"1"_s);
+    Palomas1& w = abrir();
+    dialogs().expectMessage(u"Esta Paloma ha participado en Concursos"_s).title(u"Aviso"_s);
+    w.boton(3)->trigger();
+    seleccionar(u"26-2"_s);
+    dialogs().expectMessage(u"¿Desea Borrar la Paloma?"_s, ui::Answer::No);
+    w.boton(3)->trigger();
+    dialogs().expectMessage(u"¿Desea Borrar la Paloma?"_s, ui::Answer::Yes).title(u"Atención"_s);
+    w.boton(3)->trigger();
+    EXPECT_EQ(filas(), (QStringList{u"26-1"_s, u"26-3"_s}));
+    EXPECT_EQ(ui::ListView::key(w.lista()->selectedRow()), u"26-3"_s);
+    EXPECT_EQ(texto(u"Label19"_s), u"2 Palomas"_s);
+}
+
+TEST_F(ListaPalomasVentana, BulkDeletionRunsFromItsFrameAndLeavesOnlyAddAndExit) {
+    socio(u"5"_s, u"Ana"_s, u"C1"_s);
+    paloma(u"26-1"_s, u"5"_s);
+    paloma(u"26-2"_s, u"6"_s);
+    Palomas1& w = abrir();
+    auto* marco = findControl<QGroupBox>(&w, u"Frame5"_s);
+    ctrl(9); // hidden: Ctrl+9 only opens it
+    EXPECT_TRUE(marco->isVisible());
+    auto* codigo = findControl<QLineEdit>(&w, u"Text13"_s);
+    EXPECT_EQ(codigo->maxLength(), 10);
+    codigo->setText(u"5"_s);
+    findControl<QPushButton>(&w, u"Command8"_s)->setFocus();
+    EXPECT_EQ(findControl<QLineEdit>(&w, u"Text14"_s)->text(), QString());
+    dialogs().expectMessage(u"Espere Por Favor "_s).title(u"Aviso"_s);
+    dialogs().expectMessage(u"¿Desea Borrar Todas las Palomas del Socio?"_s, ui::Answer::Yes);
+    dialogs().expectMessage(u"Palomas Borradas"_s);
+    findControl<QPushButton>(&w, u"Command7"_s)->click();
+    EXPECT_EQ(filas(), QStringList{u"26-2"_s});
+    EXPECT_FALSE(marco->isVisible());
+
+    ctrl(9);
+    findControl<QRadioButton>(&w, u"Option6"_s)->click(); // only chooses
+    dialogs().expectMessage(u"Espere Por Favor "_s);
+    dialogs().expectMessage(u"¿Desea Borrar Todas las Palomas ?"_s, ui::Answer::Yes);
+    dialogs().expectMessage(u"Palomas Borradas"_s);
+    ctrl(9); // shown: acts as its "Aceptar"
+    EXPECT_EQ(habilitados(), (QStringList{u"p2"_s, u"p11"_s}));
+    EXPECT_EQ(texto(u"Label19"_s), u"0 Palomas"_s);
+}
+
+TEST_F(ListaPalomasVentana, RingChangeTestsTheWholeCensusAndMovesRaceRows) {
+    club(u"C1"_s, u"Uno"_s);
+    club(u"C2"_s, u"Dos"_s);
+    paloma(u"21-1"_s, u"1"_s, u"C1"_s);
+    paloma(u"21-7"_s, u"1"_s, u"C2"_s);
+    concurso(u"3"_s, u"21-1"_s, u"1"_s);
+    Palomas1& w = abrir();
+    findControl<QRadioButton>(&w, u"Option5"_s)->click();
+    findControl<QLineEdit>(&w, u"Text18"_s)->setText(u"C1"_s);
+    findControl<QPushButton>(&w, u"Command9"_s)->click();
+    ASSERT_EQ(filas(), QStringList{u"21-1"_s});
+    w.boton(9)->trigger();
+    auto* nueva = findControl<QLineEdit>(&w, u"Text2"_s);
+    EXPECT_EQ(findControl<QLineEdit>(&w, u"Text1"_s)->text(), u"21-1"_s);
+    nueva->setFocus();
+    QTest::keyClicks(nueva, u"21/07"_s);
+    dialogs().expectMessage(u"Anilla Existente"_s).title(u"Aviso"_s); // outside the filter
+    findControl<QLineEdit>(&w, u"Text17"_s)->setFocus();
+    EXPECT_EQ(nueva->text(), QString());
+    dialogs().expectMessage(u"Anilla Incorrecta"_s).title(u"aviso"_s);
+    findControl<QPushButton>(&w, u"Command1"_s)->click();
+    nueva->setFocus();
+    QTest::keyClicks(nueva, u"21008"_s);
+    findControl<QLineEdit>(&w, u"Text17"_s)->setFocus();
+    EXPECT_EQ(nueva->text(), u"21-8"_s);
+    findControl<QLineEdit>(&w, u"Text17"_s)->setText(u"BEL"_s);
+    dialogs().expectMessage(u"¿Deseas Cambiar la Anilla?"_s, ui::Answer::Yes);
+    findControl<QPushButton>(&w, u"Command1"_s)->click();
+    EXPECT_EQ(valores(u"select anilla & pais from coldeta"_s), QStringList{u"21-8BEL"_s});
+    EXPECT_EQ(campo(u"21-8"_s, u"pais"_s), u"BEL"_s);
+    EXPECT_TRUE(w.boton(9)->isEnabled());
+}
+
+TEST_F(ListaPalomasVentana, RingSearchFallsBackToTheRaceRows) {
+    socio(u"7"_s, u"Pepe"_s, u"C3"_s);
+    paloma(u"26-1"_s, u"7"_s);
+    paloma(u"26-2"_s, u"7"_s);
+    concurso(u"1"_s, u"26-9"_s, u"7"_s);
+    Palomas1& w = abrir();
+    auto buscar = [&](const QString& anilla) {
+        windows().expectWindow(u"BuscaA"_s, [anilla](QWidget* d) {
+            auto* caja = findControl<QLineEdit>(d, u"Text1"_s);
+            caja->setText(anilla);
+            findControl<QPushButton>(d, u"Command1"_s)->click();
+        });
+        w.boton(5)->trigger();
+    };
+    buscar(u"26-0002"_s);
+    EXPECT_EQ(ui::ListView::key(w.lista()->selectedRow()), u"26-2"_s);
+    dialogs().expectMessage(u"Anilla No Encontrada , ¿Desea buscar la Paloma en los concursos?"_s,
+                            ui::Answer::Yes);
+    dialogs().expectMessage(u"La Paloma es propiedad de Pepe Club C3"_s).title(u"Aviso"_s);
+    buscar(u"26-9"_s);
+    dialogs().expectMessage(u"Anilla No Encontrada , ¿Desea buscar la Paloma en los concursos?"_s,
+                            ui::Answer::Yes);
+    dialogs().expectMessage(u"La Anilla no ha volado en este año"_s);
+    buscar(u"26-5"_s);
+    EXPECT_EQ(ui::ListView::key(w.lista()->selectedRow()), u"26-2"_s);
+}
+
 } // namespace
