@@ -1,7 +1,7 @@
 #include "common/lookups/Busqueda.h"
 
+#include "common/anillas/Anillas.h"
 #include "common/lookups/NombresVentanas.h"
-#include "masterdata/pigeons/Anillas.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,27 +1,4 @@
 #pragma once
 
-#include <QString>
-
-// Ring numbers: the two-digit year, a dash and the number without leading
-// zeros (24-307). These rules are shared by every window that takes a ring.
-namespace anillas {
-
-// The number a text begins with, in plain digits without leading zeros.
-// Blanks are skipped wherever they stand; reading stops at the first other
-// character; no digit gives "0".
-QString ValorNumerico(const QString& s);
-
-// A ring box's text as typed (24-007, 24/007, 24007, 24 007) in normal form;
-// an empty text comes back unchanged.
-QString NormalizarAnilla(const QString& t);
-
-// A stored ring (trimmed) without the leading zeros of its number. Rings of
-// another shape (a digit in third place, a number part longer than seven
-// characters or holding other characters after its zeros) come back
-// unchanged, so no character of a ring is ever lost.
-QString QuitarCerosAnilla(const QString& r);
-
-// The ring that follows r in the same year (24-307 gives 24-308).
-QString SiguienteAnilla(const QString& r);
-
-} // namespace anillas
+// The ring rules live below the lookups and the pigeon windows alike.
+#include "common/anillas/Anillas.h"

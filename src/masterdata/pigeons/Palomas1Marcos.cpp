@@ -1,6 +1,6 @@
 // The frames of the pigeon list: details and ring search, pedigree, deletions
 // and ring change.
-#include "masterdata/pigeons/Anillas.h"
+#include "common/anillas/Anillas.h"
 #include "masterdata/pigeons/BorrarPalomas.h"
 #include "masterdata/pigeons/ControlesPalomas.h"
 #include "masterdata/pigeons/Palomas1.h"

@@ -1,7 +1,7 @@
 #include "masterdata/pigeons/PalomasSocio.h"
 
 #include "app/ProgramState.h"
-#include "masterdata/pigeons/Anillas.h"
+#include "common/anillas/Anillas.h"
 #include "masterdata/pigeons/BorrarPalomas.h"
 #include "platform/db/Error.h"
 #include "platform/vb/Vb.h"

@@ -1,6 +1,6 @@
 #include "masterdata/pigeons/Propietarios.h"
 
-#include "masterdata/pigeons/Anillas.h"
+#include "common/anillas/Anillas.h"
 #include "platform/db/Database.h"
 
 using namespace Qt::StringLiterals;

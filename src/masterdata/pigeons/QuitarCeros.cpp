@@ -1,6 +1,6 @@
 #include "masterdata/pigeons/QuitarCeros.h"
 
-#include "masterdata/pigeons/Anillas.h"
+#include "common/anillas/Anillas.h"
 #include "masterdata/pigeons/Propietarios.h"
 #include "platform/db/Database.h"
 

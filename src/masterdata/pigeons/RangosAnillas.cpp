@@ -1,6 +1,6 @@
 #include "masterdata/pigeons/RangosAnillas.h"
 
-#include "masterdata/pigeons/Anillas.h"
+#include "common/anillas/Anillas.h"
 #include "platform/db/Database.h"
 #include "platform/vb/Vb.h"
 

@@ -2,7 +2,7 @@
 
 #include "app/ProgramState.h"
 #include "common/lookups/Protocolo.h"
-#include "masterdata/pigeons/Anillas.h"
+#include "common/anillas/Anillas.h"
 #include "masterdata/pigeons/FichaPaloma.h"
 #include "masterdata/pigeons/ListaPalomas.h"
 #include "platform/db/Error.h"

@@ -1,4 +1,4 @@
-#include "masterdata/pigeons/Anillas.h"
+#include "common/anillas/Anillas.h"
 
 using namespace Qt::StringLiterals;
 
