@@ -57,7 +57,7 @@ bool Activacion::unaVez() {
     state_.UsuarioWeb = state_.settings().text(Setting::UsuarioWeb);
     state_.ClaveWeb = state_.settings().text(Setting::ClaveWeb);
 
-    bool calendario = state_.AnoTrabajo == state_.AnoActual;
+    bool calendario = temporadaAbierta(state_);
     if (calendario) {
         ajustarTemporadaActual();
     }
@@ -129,7 +129,7 @@ bool Activacion::pedirClave() {
     if (ClaveValidada != 0) {
         return true;
     }
-    const bool calendario = st.AnoTrabajo == st.AnoActual;
+    const bool calendario = temporadaAbierta(st);
     const QString guardada =
         calendario ? st.ClaveAcceso : db::textOrEmpty(st.rsConfig, u"confclave"_s);
     if (guardada.isEmpty()) {

@@ -33,6 +33,10 @@ QString anoTrabajoDe(const QVariant& confano, const QDate& today) {
     return text.mid(2, 2);
 }
 
+bool temporadaAbierta(const ProgramState& state) {
+    return state.AnoTrabajo == state.AnoActual;
+}
+
 QVariant confanoActual(const ProgramState& state) {
     return db::fieldOrEmpty(state.rsConfig, u"confano"_s);
 }

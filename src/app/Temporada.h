@@ -20,6 +20,10 @@ int valorAno(const QVariant& confano);
 // confano is empty, else its third and fourth characters (so "25" gives "").
 QString anoTrabajoDe(const QVariant& confano, const QDate& today);
 
+// The working season is the calendar season: the only one whose rows are
+// added, changed or deleted.
+bool temporadaAbierta(const ProgramState& state);
+
 // confano of the configuration row rsConfig stands on (no value when it has none).
 QVariant confanoActual(const ProgramState& state);
 

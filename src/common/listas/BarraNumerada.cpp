@@ -16,7 +16,7 @@ using namespace Qt::StringLiterals;
 namespace listas {
 
 BarraNumerada::BarraNumerada(QWidget* ventana, const QList<AccionLista>& acciones,
-                             std::function<void(int, bool)> ejecutar)
+                             std::function<void(int, bool)> ejecutar, const QString& nombreLeyenda)
     : QObject(ventana), ventana_(ventana) {
     barra_ = new QToolBar(ventana);
     barra_->setObjectName(u"Toolbar1"_s);
@@ -44,10 +44,12 @@ BarraNumerada::BarraNumerada(QWidget* ventana, const QList<AccionLista>& accione
         acciones_.append(act);
     }
 
-    leyenda_ = ui::groupBox(ventana, {}, u"Frame2"_s);
+    leyenda_ = ui::groupBox(ventana, {}, nombreLeyenda);
     auto* h = new QHBoxLayout(leyenda_);
     for (const AccionLista& a : acciones) {
-        h->addWidget(new QLabel(a.leyenda, leyenda_));
+        if (!a.leyenda.isEmpty()) {
+            h->addWidget(new QLabel(a.leyenda, leyenda_));
+        }
     }
     leyenda_->hide();
     qApp->installEventFilter(this);

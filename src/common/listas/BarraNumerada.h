@@ -14,9 +14,9 @@ namespace listas {
 
 // One numbered action of a window's toolbar: its digit is its place (1, 2, ...).
 struct AccionLista {
-    QString clave;            // the button's key and objectName ("so1")
-    QString tooltip;          // "Consultar un Club"
-    QString leyenda;          // its line in the key legend ("1 Consultar")
+    QString clave = {};       // the button's key and objectName ("so1")
+    QString tooltip = {};     // "Consultar un Club"
+    QString leyenda = {};     // its line in the key legend ("1 Consultar")
     bool deTemporada = false; // enabled only while the working season is open
     bool conFilas = false;    // disabled at opening when the list has no rows
     bool conTecla = true;     // Ctrl and its digit fire it (while it is enabled)
@@ -31,9 +31,11 @@ class BarraNumerada : public QObject {
     Q_OBJECT
 public:
     // `ejecutar(digito, porTecla)` runs the action of that digit, from a click
-    // (porTecla false) or from Ctrl and the digit (true).
+    // (porTecla false) or from Ctrl and the digit (true). The legend shows the
+    // actions' non-empty lines, in a frame named `nombreLeyenda`.
     BarraNumerada(QWidget* ventana, const QList<AccionLista>& acciones,
-                  std::function<void(int, bool)> ejecutar);
+                  std::function<void(int, bool)> ejecutar,
+                  const QString& nombreLeyenda = QStringLiteral("Frame2"));
 
     QToolBar* barra() const { return barra_; }
     QGroupBox* leyenda() const { return leyenda_; }

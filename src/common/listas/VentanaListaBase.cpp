@@ -1,6 +1,7 @@
 #include "common/listas/VentanaListaBase.h"
 
 #include "app/ProgramState.h"
+#include "app/Temporada.h"
 #include "platform/db/Error.h"
 #include "platform/db/FieldReader.h"
 #include "platform/ui/Dialogs.h"
@@ -178,7 +179,7 @@ bool VentanaListaBase::ordenPorCodigo() const {
 }
 
 bool VentanaListaBase::temporadaAbierta() const {
-    return s.AnoTrabajo == s.AnoActual;
+    return app::temporadaAbierta(s);
 }
 
 void VentanaListaBase::estadoApertura() {

@@ -1,6 +1,7 @@
 #include "common/lookups/ListaAyuda.h"
 
 #include "app/ProgramState.h"
+#include "common/listas/BarraNumerada.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FormBehaviour.h"
 #include "platform/ui/ListView.h"
@@ -38,23 +39,33 @@ ListaAyuda::ListaAyuda(ProgramState& state, const QString& nombre, QWidget* pare
 void ListaAyuda::construir(const Forma& f, bool primeraOpcion) {
     setWindowTitle(f.caption);
     auto* v = new QVBoxLayout(this);
-    Toolbar1 = new QToolBar(this);
-    Toolbar1->setObjectName(u"Toolbar1"_s);
+    // Only "Buscar" and "Salir" act; their keys are watched before the
+    // controls see them (teclaPrevia), so the buttons carry none.
+    QList<listas::AccionLista> acciones;
     for (const auto& [clave, ayuda] : f.botones) {
-        if (!Toolbar1->actions().isEmpty()) {
-            Toolbar1->addSeparator();
-        }
-        QAction* a = Toolbar1->addAction(ayuda);
-        a->setObjectName(clave);
-        a->setToolTip(ayuda);
-        a->setEnabled(clave == f.buscar || clave == f.salir);
-        if (clave == f.buscar) {
-            connect(a, &QAction::triggered, this, &ListaAyuda::abrirBusqueda);
-        } else if (clave == f.salir) {
-            connect(a, &QAction::triggered, this, &ListaAyuda::salir);
-        }
+        const bool buscar = clave == f.buscar;
+        const bool salir = clave == f.salir;
+        acciones.append({.clave = clave,
+                         .tooltip = ayuda,
+                         .leyenda = buscar  ? u"5 Buscar"_s
+                                    : salir ? u"9 Salir"_s
+                                            : QString(),
+                         .conTecla = false,
+                         .texto = ayuda});
     }
-    v->addWidget(Toolbar1);
+    barra_ = new listas::BarraNumerada(this, acciones, [this, f](int n, bool) {
+        const QString clave = barra_->accion(n)->objectName();
+        if (clave == f.buscar) {
+            abrirBusqueda();
+        } else if (clave == f.salir) {
+            salir();
+        }
+    });
+    for (int n = 1; n <= barra_->cantidad(); ++n) {
+        const QString clave = barra_->accion(n)->objectName();
+        barra_->accion(n)->setEnabled(clave == f.buscar || clave == f.salir);
+    }
+    v->addWidget(barra_->barra());
     Label1 = new QLabel(f.titulo, this);
     Label1->setObjectName(u"Label1"_s);
     v->addWidget(Label1);
@@ -94,13 +105,7 @@ void ListaAyuda::construir(const Forma& f, bool primeraOpcion) {
     connect(Text1, &QLineEdit::returnPressed, this, &ListaAyuda::aceptarBusqueda);
     ui::FormBehaviour::keepEnter(Text1);
 
-    Frame2 = new QGroupBox(this);
-    Frame2->setObjectName(u"Frame2"_s);
-    auto* h2 = new QHBoxLayout(Frame2);
-    h2->addWidget(new QLabel(u"5 Buscar"_s, Frame2));
-    h2->addWidget(new QLabel(u"9 Salir"_s, Frame2));
-    Frame2->hide();
-    fila->addWidget(Frame2);
+    fila->addWidget(barra_->leyenda());
     v->addLayout(fila);
 
     ListView1 = new ui::ListView(this);
@@ -212,10 +217,6 @@ void ListaAyuda::salir() {
 bool ListaAyuda::teclaPrevia(QKeyEvent* k) {
     const bool soloCtrl = (k->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier &&
                           !(k->modifiers() & Qt::KeypadModifier);
-    if (k->key() == Qt::Key_Control) {
-        Frame2->show();
-        return false;
-    }
     if (soloCtrl && k->key() == Qt::Key_5) {
         if (hayFilas_) {
             abrirBusqueda();
@@ -237,9 +238,6 @@ void ListaAyuda::keyPressEvent(QKeyEvent* e) {
 }
 
 bool ListaAyuda::eventFilter(QObject* o, QEvent* e) {
-    if (e->type() == QEvent::KeyRelease) {
-        Frame2->hide();
-    }
     if (e->type() == QEvent::KeyPress && o->isWidgetType() &&
         static_cast<QWidget*>(o)->window() == this) {
         auto* k = static_cast<QKeyEvent*>(e);

@@ -21,6 +21,9 @@ namespace ui {
 class ListView;
 struct ListColumn;
 } // namespace ui
+namespace listas {
+class BarraNumerada;
+}
 
 namespace lookups {
 
@@ -93,14 +96,13 @@ private:
     QLabel* Label1 = nullptr;
     ui::ListView* ListView1 = nullptr;
     QGroupBox* Frame1 = nullptr;
-    QGroupBox* Frame2 = nullptr;
     QGroupBox* Frame3 = nullptr;
     QRadioButton* Option1 = nullptr;
     QRadioButton* Option2 = nullptr;
     QLineEdit* Text1 = nullptr;
     QPushButton* Command1 = nullptr;
     QPushButton* Command2 = nullptr;
-    QToolBar* Toolbar1 = nullptr;
+    listas::BarraNumerada* barra_ = nullptr;
     bool hayFilas_ = false;
     bool escCierra_ = true;
     bool buscarSinFilas_ = true;

@@ -1,6 +1,8 @@
 #include "masterdata/zones/VentanaZonas.h"
 
 #include "app/ProgramState.h"
+#include "app/Temporada.h"
+#include "common/listas/BarraNumerada.h"
 #include "common/lookups/Protocolo.h"
 #include "platform/db/Error.h"
 #include "platform/ui/Dialogs.h"
@@ -30,27 +32,20 @@ VentanaZonas::VentanaZonas(ProgramState& state, const QString& nombre, QWidget* 
     setObjectName(nombre);
     ui::showStatusWhenActive(this, s.services.status, [] { return QString(kEstado); });
     cuerpo = new QVBoxLayout(this);
-    Toolbar1 = new QToolBar(this);
-    Toolbar1->setObjectName(u"Toolbar1"_s);
+    // The key legend's last line keeps its leading blank.
+    QList<listas::AccionLista> acciones;
     const QStringList textos{u"Aceptar"_s,   u"Grabar"_s, u"Anular"_s,
                              u"Modificar"_s, u"Buscar"_s, u"Salir"_s};
     for (int i = 0; i < 6; ++i) {
-        QAction* a = Toolbar1->addAction(textos[i]);
-        a->setObjectName(u"b"_s + QString::number(i + 1));
-        connect(a, &QAction::triggered, this, [this, i] { accion(i + 1, false); });
-        botones_[i] = a;
+        acciones.append(
+            {.clave = u"b"_s + QString::number(i + 1),
+             .leyenda = (i == 5 ? u" "_s : QString()) + QString::number(i + 1) + u' ' + textos[i],
+             .texto = textos[i]});
     }
-    cuerpo->addWidget(Toolbar1);
-
-    Frame1 = new QGroupBox(this);
-    Frame1->setObjectName(u"Frame1"_s);
-    auto* leyenda = new QHBoxLayout(Frame1);
-    for (const QString& t : {u"1 Aceptar"_s, u"2 Grabar"_s, u"3 Anular"_s, u"4 Modificar"_s,
-                             u"5 Buscar"_s, u" 6 Salir"_s}) {
-        leyenda->addWidget(new QLabel(t, Frame1));
-    }
-    Frame1->hide();
-    cuerpo->addWidget(Frame1);
+    barra_ = new listas::BarraNumerada(
+        this, acciones, [this](int n, bool porTecla) { accion(n, porTecla); }, u"Frame1"_s);
+    cuerpo->addWidget(barra_->barra());
+    cuerpo->addWidget(barra_->leyenda());
 
     ListView1 = new ui::ListView(this);
     ListView1->setObjectName(u"ListView1"_s);
@@ -63,7 +58,7 @@ VentanaZonas::VentanaZonas(ProgramState& state, const QString& nombre, QWidget* 
 }
 
 QAction* VentanaZonas::boton(int n) const {
-    return n >= 1 && n <= 6 ? botones_[n - 1] : nullptr;
+    return barra_->accion(n);
 }
 
 void VentanaZonas::habilitar(std::initializer_list<int> botones, bool si) {
@@ -104,7 +99,7 @@ void VentanaZonas::llenar(const QString& seleccion) {
 }
 
 bool VentanaZonas::temporadaAbierta() const {
-    return s.AnoTrabajo == s.AnoActual;
+    return app::temporadaAbierta(s);
 }
 
 void VentanaZonas::buscar() {
@@ -141,32 +136,10 @@ void VentanaZonas::salir() {
 }
 
 void VentanaZonas::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_Control) {
-        Frame1->show();
-    }
-    if (e->modifiers() == Qt::ControlModifier && e->key() >= Qt::Key_1 && e->key() <= Qt::Key_6) {
-        const int n = e->key() - Qt::Key_0;
-        if (boton(n)->isEnabled()) {
-            accion(n, true);
-        }
-        return;
-    }
     if (e->key() == Qt::Key_Escape) {
         return; // the window is left by "Salir", Ctrl+6 or its close box
     }
     QDialog::keyPressEvent(e);
-}
-
-void VentanaZonas::keyReleaseEvent(QKeyEvent* e) {
-    Frame1->hide();
-    QDialog::keyReleaseEvent(e);
-}
-
-bool VentanaZonas::eventFilter(QObject* o, QEvent* e) {
-    if (e->type() == QEvent::KeyRelease) {
-        Frame1->hide();
-    }
-    return QDialog::eventFilter(o, e);
 }
 
 } // namespace zonas

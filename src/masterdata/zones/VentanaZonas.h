@@ -12,6 +12,9 @@ class QVBoxLayout;
 namespace ui {
 class ListView;
 }
+namespace listas {
+class BarraNumerada;
+}
 
 namespace zonas {
 
@@ -47,16 +50,12 @@ protected:
     virtual void accion(int n, bool porTecla) = 0;
 
     void keyPressEvent(QKeyEvent* e) override;
-    void keyReleaseEvent(QKeyEvent* e) override;
-    bool eventFilter(QObject* o, QEvent* e) override;
 
     ProgramState& s;
     QVBoxLayout* cuerpo = nullptr;
 
 private:
-    QToolBar* Toolbar1 = nullptr;
-    QAction* botones_[6] = {};
-    QGroupBox* Frame1 = nullptr;
+    listas::BarraNumerada* barra_ = nullptr;
     ui::ListView* ListView1 = nullptr;
 };
 
