@@ -1,6 +1,7 @@
 #include "masterdata/pigeons/Palomas1.h"
 
 #include "app/ProgramState.h"
+#include "app/Temporada.h"
 #include "common/lookups/NombresVentanas.h"
 #include "masterdata/pigeons/BorrarPalomas.h"
 #include "masterdata/pigeons/ControlesPalomas.h"
@@ -212,7 +213,7 @@ void Palomas1::construir() {
 }
 
 bool Palomas1::temporadaActual() const {
-    return s.AnoTrabajo == s.AnoActual;
+    return app::temporadaAbierta(s);
 }
 
 bool Palomas1::hayPalomas() const {

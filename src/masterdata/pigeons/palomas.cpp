@@ -1,8 +1,9 @@
 #include "masterdata/pigeons/palomas.h"
 
 #include "app/ProgramState.h"
-#include "common/lookups/Protocolo.h"
+#include "app/Temporada.h"
 #include "common/anillas/Anillas.h"
+#include "common/lookups/Protocolo.h"
 #include "masterdata/pigeons/FichaPaloma.h"
 #include "masterdata/pigeons/ListaPalomas.h"
 #include "platform/db/Error.h"
@@ -139,7 +140,7 @@ palomas::palomas(ProgramState& state, QWidget* parent)
 }
 
 bool palomas::temporadaActual() const {
-    return s.AnoTrabajo == s.AnoActual;
+    return app::temporadaAbierta(s);
 }
 
 void palomas::cargar() {
