@@ -170,8 +170,27 @@ void cuentasPorClub(db::Database& pal, const QString& codigo, const std::vector<
     }
 }
 
+// The codes stored in the race rows that name each race once blanks are
+// trimmed, by the trimmed code as the engine compares it (read in one pass,
+// so each race is then selected by its index).
+using CodigosGuardados = QHash<QString, QStringList>;
+CodigosGuardados codigosGuardados(db::Database& pal, const QString& soloEste = {}) {
+    CodigosGuardados c;
+    db::Recordset rs =
+        soloEste.isEmpty()
+            ? pal.openRecordset(u"select distinct codigo from coldeta"_s)
+            : pal.openRecordset(u"select distinct codigo from coldeta where trim(codigo) = ?"_s,
+                                {soloEste});
+    for (; !rs.eof(); rs.moveNext()) {
+        const QString guardado = rs.text(u"codigo"_s);
+        c[flight::claveTexto(vb::Trim(guardado))].append(guardado);
+    }
+    return c;
+}
+
 Resultado clasificarUna(db::Database& pal, const QString& codigo, const Parametros& p,
-                        const Opciones& o, const QString& mcamptoVentana) {
+                        const Opciones& o, const QString& mcamptoVentana,
+                        const CodigosGuardados* guardados) {
     Resultado res;
     db::Recordset rc = pal.openRecordset(u"select * from concurso where cocodigo = ?"_s, {codigo});
     if (rc.eof()) {
@@ -186,8 +205,24 @@ Resultado clasificarUna(db::Database& pal, const QString& codigo, const Parametr
 
     const QString columnas = u"select rowid as rid, socio, club, comprobacion, cesta, velocidad, "
                              u"distancia from coldeta where "_s;
-    db::Recordset rs = pal.openRecordset(
-        columnas + (o.codigoRecortado ? u"trim(codigo) = ?"_s : u"codigo = ?"_s), {codigo});
+    db::Params codigos{codigo};
+    if (o.codigoRecortado) {
+        CodigosGuardados propios;
+        if (guardados == nullptr) {
+            propios = codigosGuardados(pal, codigo);
+            guardados = &propios;
+        }
+        codigos.clear();
+        for (const QString& c : guardados->value(flight::claveTexto(codigo))) {
+            codigos.append(c);
+        }
+        if (codigos.isEmpty()) {
+            codigos.append(codigo);
+        }
+    }
+    QStringList marcas(codigos.size(), u"?"_s);
+    db::Recordset rs =
+        pal.openRecordset(columnas + u"codigo in ("_s + marcas.join(u", "_s) + u')', codigos);
     std::vector<Fila> filas;
     filas.reserve(static_cast<size_t>(rs.recordCount()));
     for (; !rs.eof(); rs.moveNext()) {
@@ -418,11 +453,13 @@ Resultado clasificarUna(db::Database& pal, const QString& codigo, const Parametr
 
 } // namespace
 
-Resultado clasificar(db::Database& pal, const QString& codigo, const Parametros& p,
-                     const Opciones& o, const QString& mcamptoVentana) {
+namespace {
+Resultado clasificarEn(db::Database& pal, const QString& codigo, const Parametros& p,
+                       const Opciones& o, const QString& mcamptoVentana,
+                       const CodigosGuardados* guardados) {
     pal.begin();
     try {
-        Resultado r = clasificarUna(pal, codigo, p, o, mcamptoVentana);
+        Resultado r = clasificarUna(pal, codigo, p, o, mcamptoVentana, guardados);
         pal.commit();
         return r;
     } catch (const std::exception& e) {
@@ -432,6 +469,12 @@ Resultado clasificar(db::Database& pal, const QString& codigo, const Parametros&
         r.error = flight::textoDeError(e);
         return r;
     }
+}
+} // namespace
+
+Resultado clasificar(db::Database& pal, const QString& codigo, const Parametros& p,
+                     const Opciones& o, const QString& mcamptoVentana) {
+    return clasificarEn(pal, codigo, p, o, mcamptoVentana, nullptr);
 }
 
 namespace {
@@ -483,9 +526,10 @@ ResultadoTemporada ReclasificarConcursos(db::Database& pal, const Parametros& p,
         codigos.append(rs.text(u"cocodigo"_s));
     }
     const Opciones o = opciones(Variante::Reclasificacion);
+    const CodigosGuardados guardados = codigosGuardados(pal);
     flight::Avance avance(progreso, static_cast<int>(codigos.size()) + 1);
     for (const QString& codigo : codigos) {
-        const Resultado r = clasificar(pal, vb::Trim(codigo), p, o);
+        const Resultado r = clasificarEn(pal, vb::Trim(codigo), p, o, {}, &guardados);
         ++t.carreras;
         if (!r.ok) {
             t.fallidas.append(codigo);

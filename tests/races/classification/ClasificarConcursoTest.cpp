@@ -232,6 +232,12 @@ TEST_F(Clasificacion, SeasonReclassificationReportsTheRacesItCouldNotClassify) {
     insertar(u"concurso"_s, {{u"cocodigo"_s, u"C2"_s}, {u"copalomas"_s, 10}, {u"cociento"_s, 10}});
     llegada(u"a"_s, 1500);
     llegada(u"b"_s, 1500, 300000, u"2"_s, u"09:00:00"_s);
+    // A row whose stored code has blanks around it belongs to its race.
+    insertar(u"coldeta"_s, {{u"codigo"_s, u" C1"_s},
+                            {u"anilla"_s, u"c"_s},
+                            {u"comprobacion"_s, u"11:00:00"_s},
+                            {u"velocidad"_s, 100},
+                            {u"distancia"_s, 300000}});
     // A distance no long integer holds makes C2's summary fail.
     insertar(u"coldeta"_s, {{u"codigo"_s, u"C2"_s},
                             {u"anilla"_s, u"z"_s},
@@ -248,7 +254,8 @@ TEST_F(Clasificacion, SeasonReclassificationReportsTheRacesItCouldNotClassify) {
     // Equal speeds: the earlier check time first; beyond k " ".
     EXPECT_EQ(deAnilla(u"b"_s, u"provi"_s).toInt(), 1);
     EXPECT_EQ(deAnilla(u"a"_s, u"veinte"_s).toString(), u"S"_s);
-    EXPECT_EQ(race(u"copalreales"_s).toInt(), 2);
+    EXPECT_EQ(deAnilla(u"c"_s, u"provi"_s).toInt(), 3);
+    EXPECT_EQ(race(u"copalreales"_s).toInt(), 3);
     EXPECT_EQ(avance.last(), 3);
 }
 
