@@ -1,6 +1,7 @@
 #include "Ventanas.h"
 #include "app/CatalogoVentanas.h"
 #include "app/DOREdodavi.h"
+#include "app/Iconos.h"
 #include "app/ProgramFolder.h"
 #include "app/ProgramState.h"
 #include "platform/sys/QProcessLauncher.h"
@@ -20,6 +21,7 @@ using namespace Qt::StringLiterals;
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(u"Tirsel"_s);
+    QApplication::setWindowIcon(app::iconoPrograma());
     QApplication::setOrganizationName(u"Tirsel"_s);
     QApplication::setApplicationVersion(QStringLiteral(TIRSEL_VERSION));
     // One locale for the whole program, whatever the machine says.

@@ -5,9 +5,12 @@
 #include "tests/app/startup/StartupFixture.h"
 #include "tests/support/Controls.h"
 
+#include <QAction>
 #include <QPointer>
+#include <QToolBar>
 #include <QWidget>
 #include <memory>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -44,6 +47,35 @@ TEST_F(Ventanas, EveryRegisteredWindowOpensWithItsControlsNamedOnce) {
         w->show();
         testenv::expectUniqueControlNames(w);
         delete w;
+    }
+}
+
+// The main window and the maintenance lists show a picture on every button
+// of their toolbar, drawn from the icon set compiled into the program.
+TEST_F(Ventanas, ToolbarButtonsShowTheirPictures) {
+    instalar(u"2026"_s, {u"26"_s});
+    app::CatalogoVentanas catalogo;
+    registrarVentanas(catalogo);
+    app::DOREdodavi principal(state(), catalogo);
+    principal.cargar();
+    EXPECT_FALSE(principal.windowIcon().isNull());
+    std::vector<std::unique_ptr<QWidget>> listas;
+    for (const QString& nombre : {u"Club1"_s, u"Feder1"_s, u"czona"_s}) {
+        listas.emplace_back(catalogo.crear(nombre, state(), &principal));
+    }
+    std::vector<QWidget*> ventanas{&principal};
+    for (const auto& l : listas) {
+        ventanas.push_back(l.get());
+    }
+    for (QWidget* w : ventanas) {
+        auto* barra = w->findChild<QToolBar*>(u"Toolbar1"_s);
+        ASSERT_NE(barra, nullptr) << w->objectName().toStdString();
+        for (QAction* a : barra->actions()) {
+            if (!a->isSeparator()) {
+                EXPECT_FALSE(a->icon().isNull())
+                    << w->objectName().toStdString() << " " << a->objectName().toStdString();
+            }
+        }
     }
 }
 

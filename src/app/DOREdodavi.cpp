@@ -1,4 +1,5 @@
 #include "app/DOREdodavi.h"
+#include "app/Iconos.h"
 
 #include "app/BarraEstado.h"
 #include "app/CatalogoVentanas.h"
@@ -39,6 +40,7 @@ DOREdodavi::DOREdodavi(ProgramState& state, const CatalogoVentanas& ventanas, QW
                   }) {
     setObjectName(u"DOREdodavi"_s);
     setWindowTitle(u"Tirsel"_s);
+    setWindowIcon(iconoPrograma());
     barra_ = new BarraEstado(*state.services.clock, this);
     setStatusBar(barra_);
     fondo_ = new QLabel(this);

@@ -1,6 +1,7 @@
 // The main window's menu tree and toolbar, and what each item does.
 
 #include "app/DOREdodavi.h"
+#include "app/Iconos.h"
 #include "app/ProgramState.h"
 #include "app/Temporada.h"
 #include "app/dbadmin/SeasonUpdateCommand.h"
@@ -136,7 +137,8 @@ void DOREdodavi::construirBarra() {
     Toolbar1 = addToolBar(u"Toolbar1"_s);
     Toolbar1->setObjectName(u"Toolbar1"_s);
     Toolbar1->setMovable(false);
-    Toolbar1->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    Toolbar1->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    Toolbar1->setIconSize(QSize(32, 32));
     Toolbar1->toggleViewAction()->setObjectName(u"Toolbar1Ver"_s);
     for (const Boton& b : kBotones) {
         if (!b.caption) {
@@ -144,6 +146,7 @@ void DOREdodavi::construirBarra() {
             continue;
         }
         QAction* a = nueva(s(b.key), s(b.caption), Toolbar1);
+        a->setIcon(iconoAccion(s(b.key)));
         if (b.tooltip) {
             a->setToolTip(s(b.tooltip));
         }

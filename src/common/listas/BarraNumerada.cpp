@@ -1,5 +1,6 @@
 #include "common/listas/BarraNumerada.h"
 
+#include "app/Iconos.h"
 #include "platform/ui/FormBehaviour.h"
 #include "platform/ui/Widgets.h"
 
@@ -20,14 +21,16 @@ BarraNumerada::BarraNumerada(QWidget* ventana, const QList<AccionLista>& accione
     : QObject(ventana), ventana_(ventana) {
     barra_ = new QToolBar(ventana);
     barra_->setObjectName(u"Toolbar1"_s);
-    barra_->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    barra_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    barra_->setIconSize(QSize(24, 24));
     auto* forma = ui::FormBehaviour::install(ventana);
     for (int i = 0; i < acciones.size(); ++i) {
         const AccionLista& a = acciones[i];
         if (i > 0) {
             barra_->addSeparator();
         }
-        QAction* act = barra_->addAction(a.texto.isEmpty() ? a.leyenda : a.texto);
+        const QString caption = a.texto.isEmpty() ? a.leyenda : a.texto;
+        QAction* act = barra_->addAction(app::iconoAccion(caption), caption);
         act->setObjectName(a.clave);
         act->setToolTip(a.tooltip);
         connect(act, &QAction::triggered, this, [ejecutar, i] { ejecutar(i + 1, false); });
