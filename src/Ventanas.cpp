@@ -12,6 +12,8 @@
 #include "masterdata/clubs/Club1.h"
 #include "masterdata/federations/Feder1.h"
 #include "masterdata/pigeons/Palomas1.h"
+#include "masterdata/pigeons/Qcero.h"
+#include "masterdata/pigeons/VentanaAnillas.h"
 #include "masterdata/pigeons/palomas.h"
 #include "masterdata/zones/AZona.h"
 #include "masterdata/zones/czona.h"
@@ -31,6 +33,10 @@ void registrarVentanas(app::CatalogoVentanas& catalogo) {
     catalogo.registrar<federaciones::Feder1>();
     catalogo.registrar<pigeons::Palomas1>();
     catalogo.registrar<pigeons::palomas>();
+    catalogo.registrar<pigeons::AnillaF>();
+    catalogo.registrar<pigeons::AnillaC>();
+    catalogo.registrar<pigeons::AnillaS>();
+    catalogo.registrar<pigeons::Qcero>();
     catalogo.registrar<zonas::czona>();
     catalogo.registrar<zonas::AZona>();
     catalogo.registrar<dbadmin::Copseg>(u"Copseg"_s);

@@ -31,6 +31,8 @@ inline constexpr QLatin1String palomas{"palomas"};
 inline constexpr QLatin1String Palomas1{"Palomas1"};
 inline constexpr QLatin1String AnillaC{"AnillaC"};
 inline constexpr QLatin1String AnillaF{"AnillaF"};
+inline constexpr QLatin1String AnillaS{"AnillaS"};
+inline constexpr QLatin1String Qcero{"Qcero"};
 inline constexpr QLatin1String Soclub{"Soclub"};
 
 // Races and race documents

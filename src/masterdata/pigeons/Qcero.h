@@ -1,0 +1,36 @@
+#pragma once
+
+#include "common/lookups/NombresVentanas.h"
+
+#include <QDialog>
+
+class ProgramState;
+class QGroupBox;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+
+namespace pigeons {
+
+// The leading-zero removal of the utilities: every ring of the census and of
+// the race rows without the leading zeros of its number, and numeric owner
+// licences as plain numbers, in any season.
+class Qcero : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr QLatin1String Nombre = ventanas::Qcero;
+
+    explicit Qcero(ProgramState& state, QWidget* parent = nullptr);
+
+private:
+    void comenzar();
+    void estado(const QString& texto);
+
+    ProgramState& s;
+    QGroupBox* Frame1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QProgressBar* ProgressBar1 = nullptr;
+    QPushButton *Command1 = nullptr, *Command2 = nullptr;
+};
+
+} // namespace pigeons
