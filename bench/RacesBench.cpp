@@ -10,6 +10,7 @@
 #include "races/flight/ActualizarConcurso.h"
 
 #include <QFileInfo>
+#include <cstdio>
 #include <memory>
 #include <sqlite3.h>
 #include <vector>
@@ -54,6 +55,13 @@ std::shared_ptr<Copia> copia(const QString& nombre) {
     c->pal = db::Database::open(file);
     c->plano = std::make_unique<Plain>(file);
     c->carrera = benchkit::installation().summary.largestRaceCode;
+    if (c->carrera.isEmpty()) {
+        // A season kept from an earlier run has no summary: its largest race.
+        db::Recordset rs = c->pal.openRecordset(
+            u"select codigo, count(*) as n from coldeta group by codigo order by count(*) desc, "
+            u"codigo"_s);
+        c->carrera = rs.text(u"codigo"_s);
+    }
     return c;
 }
 
@@ -262,6 +270,9 @@ benchkit::Pair raceClassification() {
             [c, p] {
                 const clasificacion::Resultado r =
                     clasificacion::Concurso1::ClasificarConcurso(c->pal, c->carrera, p);
+                if (!r.ok) {
+                    std::fprintf(stderr, "classification: %s\n", qPrintable(r.error));
+                }
                 benchmark::DoNotOptimize(r.clasificadas);
             },
             [c] { clasificarPlano(*c->plano, c->carrera.toUtf8(), true); }};
