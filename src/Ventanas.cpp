@@ -15,6 +15,7 @@
 #include "masterdata/pigeons/Qcero.h"
 #include "masterdata/pigeons/VentanaAnillas.h"
 #include "masterdata/pigeons/palomas.h"
+#include "masterdata/pigeons/palsocio.h"
 #include "masterdata/zones/AZona.h"
 #include "masterdata/zones/czona.h"
 
@@ -37,6 +38,7 @@ void registrarVentanas(app::CatalogoVentanas& catalogo) {
     catalogo.registrar<pigeons::AnillaC>();
     catalogo.registrar<pigeons::AnillaS>();
     catalogo.registrar<pigeons::Qcero>();
+    catalogo.registrar<pigeons::palsocio>();
     catalogo.registrar<zonas::czona>();
     catalogo.registrar<zonas::AZona>();
     catalogo.registrar<dbadmin::Copseg>(u"Copseg"_s);
