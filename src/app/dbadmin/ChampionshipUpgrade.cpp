@@ -17,6 +17,9 @@ void upgrade(ProgramState& state, const QString& name, std::span<const WorkRule>
         return;
     }
     SchemaPass pass(state, found.first());
+    if (pass.unchangedSinceLastRun(name)) {
+        return;
+    }
     QStringView guarded;
     bool present = false;
     for (const WorkRule& r : rules) {

@@ -139,7 +139,7 @@ void ActualizarConfig(ProgramState& state) {
         return;
     }
     SchemaPass pass(state, configFile(state));
-    if (!pass.isOpen()) {
+    if (!pass.isOpen() || pass.unchangedSinceLastRun(u"config"_s)) {
         return;
     }
     db::Database& d = pass.database();
@@ -178,7 +178,7 @@ void CompletarConfig(ProgramState& state) {
         return;
     }
     SchemaPass pass(state, configFile(state));
-    if (!pass.isOpen()) {
+    if (!pass.isOpen() || pass.unchangedSinceLastRun(u"completar-config"_s)) {
         return;
     }
     db::Database& d = pass.database();

@@ -3,6 +3,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/TableDef.h"
 
+#include <QHash>
 #include <QSet>
 #include <QString>
 #include <functional>
@@ -27,6 +28,9 @@ struct ProbeFields {
     // Problems already reported in this run of the program: the start-up runs
     // again at every activation of the main window and must not repeat them.
     QSet<QString> reported;
+    // What each start-up pass left each file as (pass and path -> the file's
+    // schema stamp): a file still so has nothing new for that pass to find.
+    QHash<QString, QByteArray> passStamps;
 };
 
 } // namespace dbadmin

@@ -64,6 +64,9 @@ void CrearTablasReloj(ProgramState& state) {
         return;
     }
     SchemaPass pass(state, file);
+    if (pass.unchangedSinceLastRun(u"reloj"_s)) {
+        return;
+    }
     pass.createWhenMissing(u"rderoru"_s, {textField(u"club"_s, 4), textField(u"rutau"_s, 150)});
     pass.createWhenMissing(u"rtipec"_s, {textField(u"club"_s, 4), textField(u"rutatc"_s, 150)});
 }
@@ -74,6 +77,9 @@ void CrearTablaFactura(ProgramState& state) {
         return;
     }
     SchemaPass pass(state, file);
+    if (pass.unchangedSinceLastRun(u"factura"_s)) {
+        return;
+    }
     pass.createWhenMissing(u"factura"_s, facturaFields());
 }
 
@@ -83,6 +89,9 @@ void ActualizarInforme(ProgramState& state) {
         return;
     }
     SchemaPass pass(state, file);
+    if (pass.unchangedSinceLastRun(u"informe"_s)) {
+        return;
+    }
     for (const RingWidening& w : kRings) {
         if (pass.tableGuard(w.table.toString())) {
             pass.widenWhenAtOldWidth(w.table.toString(), w.column.toString(), w.expected.toString(),

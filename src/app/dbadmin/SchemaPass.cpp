@@ -49,7 +49,32 @@ SchemaPass::SchemaPass(ProgramState& state, const QString& fileName)
     }
 }
 
+SchemaPass::~SchemaPass() {
+    if (stampKey_.isEmpty() || refused_ || !db_.isOpen()) {
+        return;
+    }
+    try {
+        state_.probe.passStamps.insert(stampKey_, db_.schemaStamp());
+    } catch (const db::Error&) {
+        // Not kept: the next run looks again.
+    }
+}
+
+bool SchemaPass::unchangedSinceLastRun(const QString& pass) {
+    if (!db_.isOpen()) {
+        return false;
+    }
+    stampKey_ = pass + u'|' + path_;
+    try {
+        const QByteArray stamp = db_.schemaStamp();
+        return !stamp.isEmpty() && state_.probe.passStamps.value(stampKey_) == stamp;
+    } catch (const db::Error&) {
+        return false;
+    }
+}
+
 void SchemaPass::refused(const QString& what) {
+    refused_ = true;
     reportOnce(state_, path_ + u'|' + what,
                u"No se ha podido actualizar la base de datos "_s + fileName_ + u": "_s + what,
                ui::Icon::Exclamation, u"Aviso"_s);

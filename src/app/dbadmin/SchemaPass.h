@@ -26,6 +26,16 @@ class SchemaPass {
 public:
     // `fileName` is the name as the Datos folder lists it; sets ruta and Bdatos.
     SchemaPass(ProgramState& state, const QString& fileName);
+    ~SchemaPass();
+    SchemaPass(const SchemaPass&) = delete;
+    SchemaPass& operator=(const SchemaPass&) = delete;
+
+    // For the passes the start-up repeats at every activation: true when the
+    // file is still as the pass named `pass` left it at its last run in this
+    // program (the same file, the same schema), so there is nothing to look
+    // for. Otherwise the pass goes on, and when it ends with no statement
+    // refused, what it left is kept for the next run.
+    bool unchangedSinceLastRun(const QString& pass);
 
     bool isOpen() const { return db_.isOpen(); }
     const QString& fileName() const { return fileName_; }
@@ -58,6 +68,8 @@ private:
     QString fileName_;
     QString path_;
     db::Database db_;
+    QString stampKey_; // set by unchangedSinceLastRun()
+    bool refused_ = false;
 };
 
 } // namespace dbadmin

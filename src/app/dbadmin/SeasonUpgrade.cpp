@@ -87,6 +87,9 @@ void ActualizarTemporadaActual(ProgramState& state, const QString& nn) {
         return;
     }
     SchemaPass pass(state, file);
+    if (pass.unchangedSinceLastRun(u"temporada"_s)) {
+        return;
+    }
     runSteps(pass, season::kClub);
     runSteps(pass, season::kCamptos);
     runSteps(pass, season::kSocios);
@@ -111,6 +114,9 @@ void ActualizarTemporadaAnterior(ProgramState& state, const QString& nn) {
         return;
     }
     SchemaPass pass(state, file);
+    if (pass.unchangedSinceLastRun(u"temporada-anterior"_s)) {
+        return;
+    }
     runSteps(pass, season::kAnterior);
     pass.createWhenMissing(u"licencia"_s, licenciaFields());
     runSteps(pass, season::kAnteriorLicencia);
@@ -128,6 +134,9 @@ void ActualizarTemporadaAnteAnterior(ProgramState& state, const QString& nn) {
         return;
     }
     SchemaPass pass(state, file);
+    if (pass.unchangedSinceLastRun(u"temporada-anteanterior"_s)) {
+        return;
+    }
     pass.createWhenMissing(u"licencia"_s, licenciaFields());
     pass.createWhenMissing(u"cesta"_s, cestaFields());
     pass.createWhenMissing(u"federaciones"_s, federacionesFields());

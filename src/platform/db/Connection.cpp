@@ -403,6 +403,20 @@ void Connection::fail(int rc, const QString& context) const {
 
 // --- schema ---------------------------------------------------------------
 
+QByteArray Connection::schemaStamp() {
+    if (kind_ != Kind::Sqlite) {
+        return {};
+    }
+    QByteArray identity = fileIdentity(key_);
+    if (identity.isEmpty()) {
+        // No inode to tell a replaced file by: its birth time serves.
+        identity = QByteArray::number(QFileInfo(key_).birthTime().toMSecsSinceEpoch());
+    }
+    Query v = prepare(u"PRAGMA schema_version"_s);
+    v.step();
+    return identity + '/' + QByteArray::number(sqlite3_column_int64(v.stmt(), 0));
+}
+
 void Connection::loadSchema() {
     if (kind_ == Kind::Access) {
         if (schemaVersion_ >= 0) {

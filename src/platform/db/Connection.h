@@ -46,6 +46,10 @@ public:
     sqlite3* handle() const { return db_; }
     const QString& path() const { return path_; }
     Kind kind() const { return kind_; }
+    // Which file this is now and its schema version: equal stamps mean the
+    // same file with the same tables, columns and indexes. Empty for an
+    // Access file (read-only here, its schema never moves).
+    QByteArray schemaStamp();
     bool writable() const { return writable_; }
 
     // A prepared statement from the cache, reset and unbound when the Query ends.

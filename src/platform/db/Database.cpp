@@ -105,6 +105,10 @@ QString Database::path() const {
     return conn_ ? conn_->path() : QString();
 }
 
+QByteArray Database::schemaStamp() const {
+    return conn().schemaStamp();
+}
+
 void Database::close() {
     conn_.reset();
     readOnly_ = false;

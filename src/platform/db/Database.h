@@ -61,6 +61,11 @@ public:
     // A dynaset on a statement or on a table given by its name.
     Recordset openRecordset(const QString& sqlOrTable, const Params& params = {});
 
+    // The file's identity and schema version: a pass that made the schema
+    // current need not look again while the stamp stays the same. Empty for
+    // a file whose schema this program does not change.
+    QByteArray schemaStamp() const;
+
     QStringList tableNames() const;
     QList<TableDef> tableDefs() const;
     bool hasTable(const QString& name) const;

@@ -102,6 +102,28 @@ TEST_F(SeasonUpgrade, OldCalendarSeasonReachesTheCatalogueAndASecondRunChangesNo
     EXPECT_EQ(takeStatements(), QStringList());
 }
 
+// A later start skips a file its pass left current, but not once the file's
+// schema has moved or another file has taken its place.
+TEST_F(SeasonUpgrade, FileChangedOrReplacedSinceItsLastPassIsLookedAtAgain) {
+    const schema::Catalogue pal = shipped(u"Pal"_s);
+    const QString ruta = dato(u"Pal26.mdb"_s);
+    build(ruta, olderLayout(pal, {{}, {}, {{u"coldeta"_s, u"comprobacion"_s, 8}}, {}}));
+    runStartupUpgrades(state());
+    EXPECT_EQ(stored(ruta, u"coldeta"_s, u"comprobacion"_s).size, 11);
+    takeStatements();
+
+    db::Database::open(ruta).execute(u"ALTER TABLE coldeta alter COLUMN comprobacion text(8)"_s);
+    runStartupUpgrades(state());
+    EXPECT_EQ(stored(ruta, u"coldeta"_s, u"comprobacion"_s).size, 11);
+    EXPECT_EQ(takeStatements().size(), 1);
+
+    QFile::remove(ruta);
+    build(ruta, olderLayout(pal, {{}, {{u"socios"_s, u"registro"_s}}, {}, {}}));
+    runStartupUpgrades(state());
+    EXPECT_EQ(stored(ruta, u"socios"_s, u"registro"_s).size, 15);
+    EXPECT_EQ(takeStatements().size(), 1);
+}
+
 // The passes work on handles of their own: the season slot keeps what it
 // held, and stays empty when it was (the working season's file is missing).
 TEST_F(SeasonUpgrade, PassesLeaveTheSeasonSlotAsTheyFoundIt) {
