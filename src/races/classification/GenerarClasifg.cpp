@@ -88,6 +88,53 @@ void valoresLlegada(FilaClasifg& f, const CabeceraClasifg& c, const QVariant& di
     f.puntos = std::round(f.puntos * 100.0) / 100.0; // halves away from zero
 }
 
+QString nombreClubClasifg(int ano, const QVariant& cnombre, const QVariant& cnombrea) {
+    if (ano >= 2004) {
+        return vb::Trim(cnombrea.toString());
+    }
+    return vb::Mid(cnombre.toString(), 18);
+}
+
+QString textoOrsoc(const QVariant& orsoc, qint32 premios) {
+    return orsoc.toString() + u"/"_s + QString::number(premios);
+}
+
+double puntosGrupo(double velocidad, double lider) {
+    if (lider <= 0) {
+        return 0;
+    }
+    return vb::Round(velocidad, 4) * 1000.0 / lider;
+}
+
+QString columnaGrupo(const QString& nasofe, int ano, int sector) {
+    static const char* const nacional[] = {"grupon", "gruponF", "gruponGF", "grupons4", "grupons5"};
+    static const char* const regional[] = {"grupor", "gruporF", "gruporGF", "grupors4", "grupors5"};
+    const bool n = nasofe.left(1) == u"N"_s;
+    const bool porSector = n ? ano >= 2018 : ano >= 2017;
+    if (!porSector) {
+        return n ? u"grupon"_s : u"grupor"_s;
+    }
+    if (sector < 1 || sector > 5) {
+        return {};
+    }
+    return QString::fromLatin1((n ? nacional : regional)[sector - 1]);
+}
+
+QString zonaClasifg(const QString& zczs, const QString& nasofe, const QString& czona,
+                    const QString& zonas) {
+    if (zczs.isEmpty() || zczs == u"N"_s) {
+        return czona;
+    }
+    return (nasofe == u"N"_s || nasofe == u"A"_s) ? zonas : czona;
+}
+
+QString marcaDesignado(const QVariant& desid, const QString& comunidad, const QString& nasofe) {
+    if (comunidad == u"Brezalia"_s && nasofe != u"N"_s) {
+        return {};
+    }
+    return desid.toString();
+}
+
 ColumnasClasifg columnasClasifg(const CabeceraClasifg& c, const FilaClasifg& f, int ano,
                                 const QString& fede, double distanciaEntera) {
     const bool primera = primeraForma(c.wnasofe, ano);

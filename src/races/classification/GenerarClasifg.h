@@ -87,6 +87,28 @@ struct FilaClasifg {
 void valoresLlegada(FilaClasifg& f, const CabeceraClasifg& c, const QVariant& dia, double distancia,
                     double velocidad, qint32 r, double distanciaEntera);
 
+// Club name of a row: the short name from 2004, before it the name without its
+// first 17 characters.
+QString nombreClubClasifg(int ano, const QVariant& cnombre, const QVariant& cnombrea);
+
+// The row's own orsoc, "/" and the member's count of prize-winning pigeons.
+QString textoOrsoc(const QVariant& orsoc, qint32 premios);
+
+// Points against the fastest pigeon of the group (lider); 0 without a leader.
+double puntosGrupo(double velocidad, double lider);
+
+// The member's group column for a national ("N") or regional ("A") race;
+// empty where the sector is outside 1 to 5. From 2022 as from 2018, by sector.
+QString columnaGrupo(const QString& nasofe, int ano, int sector);
+
+// The zone of a row's group key: the club's, or with zczs other than "N" the
+// member's own in a race of kind exactly "N" or "A".
+QString zonaClasifg(const QString& zczs, const QString& nasofe, const QString& czona,
+                    const QString& zonas);
+
+// The designation mark: empty in Brezalia's races other than national ones.
+QString marcaDesignado(const QVariant& desid, const QString& comunidad, const QString& nasofe);
+
 using ColumnasClasifg = QList<QPair<QString, QVariant>>;
 
 // The columns of a row in the race's row form; empty when the row is not saved

@@ -79,6 +79,35 @@ TEST(GenerarClasifg, RingsAndCheckTimes) {
     EXPECT_EQ(textoComprobacion(u"09:15:12"_s), u"   09:15:12"_s);
 }
 
+TEST(GenerarClasifg, RowValuesOfNationalAndRegionalRaces) {
+    const struct {
+        const char* nasofe;
+        int ano, sector;
+        const char* columna;
+    } grupos[] = {{"N", 2016, 3, "grupon"},   {"A", 2016, 3, "grupor"},   {"N", 2017, 3, "grupon"},
+                  {"A", 2017, 3, "gruporGF"}, {"N", 2019, 3, "gruponGF"}, {"N", 2019, 0, ""},
+                  {"A", 2020, 5, "grupors5"}, {"N", 2022, 2, "gruponF"}};
+    for (const auto& k : grupos) {
+        EXPECT_EQ(columnaGrupo(QString::fromUtf8(k.nasofe), k.ano, k.sector),
+                  QString::fromUtf8(k.columna))
+            << k.nasofe << k.ano << k.sector;
+    }
+    EXPECT_EQ(nombreClubClasifg(2003, u"12345678901234567CLUB LARGO"_s, u"CORTO"_s),
+              u"CLUB LARGO"_s);
+    EXPECT_EQ(nombreClubClasifg(2004, u"12345678901234567CLUB LARGO"_s, u" CORTO "_s), u"CORTO"_s);
+    EXPECT_EQ(textoOrsoc(2, 3), u"2/3"_s);
+    EXPECT_EQ(textoOrsoc(1, 0), u"1/0"_s);
+    EXPECT_DOUBLE_EQ(puntosGrupo(1200, 1200), 1000);
+    EXPECT_DOUBLE_EQ(puntosGrupo(1150.5, 1200), 958.75);
+    EXPECT_DOUBLE_EQ(puntosGrupo(1150.5, 0), 0);
+    EXPECT_EQ(zonaClasifg(u"N"_s, u"N"_s, u"1"_s, u"2"_s), u"1"_s);
+    EXPECT_EQ(zonaClasifg(u"S"_s, u"N"_s, u"1"_s, u"2"_s), u"2"_s);
+    EXPECT_EQ(zonaClasifg(u"S"_s, u"NX"_s, u"1"_s, u"2"_s), u"1"_s);
+    EXPECT_EQ(marcaDesignado(u"D"_s, u"Brezalia"_s, u"A"_s), QString());
+    EXPECT_EQ(marcaDesignado(u"D"_s, u"Brezalia"_s, u"N"_s), u"D"_s);
+    EXPECT_EQ(marcaDesignado(u"D"_s, u"Otra"_s, u"A"_s), u"D"_s);
+}
+
 class ClasifgFilas : public ::testing::Test {
 protected:
     void SetUp() override {
