@@ -98,6 +98,7 @@ public:
     db::Recordset rsClub2;
     db::Recordset rsSocios2, rsSocios3, rsSocios4, rsSocios5;
     db::Recordset rsSociosClub;
+    db::Recordset rsSocioDetalle, rsSocioTanden, rsSocioPareja;
     db::Recordset rsPaloma2, rsPaloma3, rsPaloma4;
     db::Recordset rsPalomaElegida; // the census row whose details the pigeon list shows
     db::Recordset rsConcurso2, rsConcurso3, rsConcurso4, rsConcurso5;

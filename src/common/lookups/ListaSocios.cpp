@@ -1,6 +1,7 @@
 #include "common/lookups/ListaSocios.h"
 
 #include "app/ProgramState.h"
+#include "platform/db/Database.h"
 #include "platform/vb/Vb.h"
 
 using namespace Qt::StringLiterals;
@@ -31,22 +32,6 @@ QString nombreClub(ProgramState& s, const QString& sclub) {
     return s.rsClub.text(u"cnombre"_s).mid(17);
 }
 
-QString categoria(db::Recordset& rs) {
-    static const QList<std::pair<QString, QString>> letras = {
-        {u"A"_s, u"Adulto"_s}, {u"I"_s, u"Infantil"_s}, {u"J"_s, u"Juvenil"_s}};
-    QString c = rs.text(u"scategoria"_s);
-    for (const auto& [letra, palabra] : letras) {
-        // Exact comparison: a lower-case letter is left alone.
-        if (c.compare(letra, Qt::CaseSensitive) == 0) {
-            rs.edit();
-            rs.setValue(u"scategoria"_s, palabra);
-            rs.update();
-            c = palabra;
-        }
-    }
-    return c;
-}
-
 } // namespace
 
 QList<FilaSocio> filasSocios(ProgramState& s, OrdenSocios orden, const QString& club) {
@@ -55,9 +40,11 @@ QList<FilaSocio> filasSocios(ProgramState& s, OrdenSocios orden, const QString& 
     const bool filtrar =
         club != u"Todos"_s && !club.isEmpty() && s.rsClub.isOpen() && s.rsClub.recordCount() >= 2;
     if (filtrar) {
+        reescribirCategorias(s.dbPal, u"trim(sclub) = ?"_s, {club.left(4).trimmed()});
         s.rsSocios = s.dbPal.openRecordset(
             u"select * from socios where trim(sclub) = ?"_s + orderBy, {club.left(4).trimmed()});
     } else {
+        reescribirCategorias(s.dbPal);
         s.rsSocios = s.dbPal.openRecordset(u"select * from socios"_s + orderBy);
     }
     QList<FilaSocio> filas;
@@ -67,10 +54,20 @@ QList<FilaSocio> filasSocios(ProgramState& s, OrdenSocios orden, const QString& 
         f.clave = porLicencia ? lic.trimmed() : lic;
         f.columnas = {vb::UCase(s.rsSocios.text(u"snombre"_s)),
                       nombreClub(s, s.rsSocios.text(u"sclub"_s)), s.rsSocios.text(u"sdni"_s),
-                      s.rsSocios.text(u"stelefono"_s), categoria(s.rsSocios)};
+                      s.rsSocios.text(u"stelefono"_s), s.rsSocios.text(u"scategoria"_s)};
         filas << f;
     }
     return filas;
+}
+
+void reescribirCategorias(db::Database& pal, const QString& filtro, const db::Params& valores) {
+    // StrComp(..., 0) compares exactly: letter case and blanks count.
+    const QString exacta = u"(strcomp(scategoria, 'A', 0) = 0 or strcomp(scategoria, 'I', 0) = 0 "
+                           u"or strcomp(scategoria, 'J', 0) = 0)"_s;
+    pal.execute(u"update socios set scategoria = iif(strcomp(scategoria, 'A', 0) = 0, 'Adulto', "
+                u"iif(strcomp(scategoria, 'I', 0) = 0, 'Infantil', 'Juvenil')) where "_s +
+                    exacta + (filtro.isEmpty() ? QString() : u" and ("_s + filtro + u')'),
+                valores);
 }
 
 QString buscarNombreSocio(ProgramState& s, const QString& texto) {

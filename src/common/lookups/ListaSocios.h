@@ -1,10 +1,15 @@
 #pragma once
 
+#include "platform/db/Value.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 class ProgramState;
+namespace db {
+class Database;
+}
 
 // The member lookup's list: every member, or the members of one club, in
 // licence order (numeric value) or name order.
@@ -30,5 +35,12 @@ QList<FilaSocio> filasSocios(ProgramState& s, OrdenSocios orden, const QString& 
 // The name of the first member in name order whose name begins with `texto`
 // (letter case aside); empty when none does. Leaves rsSocios on all members.
 QString buscarNombreSocio(ProgramState& s, const QString& texto);
+
+// Rewrites the categories stored as exactly the capital "A", "I" or "J" as
+// "Adulto", "Infantil" and "Juvenil" in one statement, over the members that
+// `filtro` (a where clause over socios, empty for all) selects. A small "a"
+// or a letter with blanks around it is left alone.
+void reescribirCategorias(db::Database& pal, const QString& filtro = {},
+                          const db::Params& valores = {});
 
 } // namespace lookups

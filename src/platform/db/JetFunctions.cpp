@@ -170,6 +170,17 @@ void fnInStr(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     });
 }
 
+void fnStrComp(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    // StrComp(a, b[, compare]): compare 0 (the default) is binary, letter
+    // case and trailing blanks counting; 1 compares as text does.
+    guarded(ctx, argc, argv, true, [&] {
+        const QString a = text(argv[0]);
+        const QString b = text(argv[1]);
+        const int c = argc > 2 && number(argv[2]) != 0 ? collation::compare(a, b) : a.compare(b);
+        sqlite3_result_int(ctx, c < 0 ? -1 : (c > 0 ? 1 : 0));
+    });
+}
+
 bool isDatePattern(const QString& pattern) {
     static const QRegularExpression named(
         u"^(short date|long date|medium date|general date|short time|medium time|long time)$"_s,
@@ -300,6 +311,8 @@ constexpr Def kDefs[] = {
     {"jet_len", 1, fnLen, true},
     {"jet_instr", 2, fnInStr, true},
     {"jet_instr", 3, fnInStr, true},
+    {"jet_strcomp", 2, fnStrComp, true},
+    {"jet_strcomp", 3, fnStrComp, true},
     {"jet_format", 1, fnFormat, true},
     {"jet_format", 2, fnFormat, true},
     {"jet_iif", 3, fnIIf, true},

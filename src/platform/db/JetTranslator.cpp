@@ -35,7 +35,7 @@ constexpr FunctionInfo kFunctions[] = {
     {u"month", Returns::Number},    {u"day", Returns::Number},        {u"date", Returns::Number},
     {u"now", Returns::Number},      {u"dateserial", Returns::Number}, {u"dateadd", Returns::Number},
     {u"datediff", Returns::Number}, {u"str", Returns::Text},          {u"round", Returns::Number},
-    {u"first", Returns::Text},      {u"last", Returns::Text},
+    {u"first", Returns::Text},      {u"last", Returns::Text},         {u"strcomp", Returns::Number},
 };
 
 const FunctionInfo* findFunction(const QString& name) {
