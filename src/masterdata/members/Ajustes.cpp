@@ -2,6 +2,7 @@
 
 #include "app/ProgramState.h"
 #include "app/Temporada.h"
+#include "platform/db/FieldReader.h"
 
 using namespace Qt::StringLiterals;
 
@@ -10,11 +11,11 @@ namespace socios {
 Ajustes ajustes(const ProgramState& s) {
     Ajustes a;
     a.ano = app::valorAno(app::confanoActual(s));
-    const QVariant utm = app::campoFila(s.rsConfig, u"confutm"_s);
+    const QVariant utm = db::fieldOrEmpty(s.rsConfig, u"confutm"_s);
     a.utm = !utm.isNull() && utm.isValid() && utm.toDouble() != 0;
-    a.nombre = app::textoFila(s.rsConfig, u"Nombre"_s);
-    a.salto = app::textoFila(s.rsConfig, u"confsalto"_s);
-    a.comunidad = app::textoFila(s.rsConfig, u"comunidad"_s);
+    a.nombre = db::textOrEmpty(s.rsConfig, u"Nombre"_s);
+    a.salto = db::textOrEmpty(s.rsConfig, u"confsalto"_s);
+    a.comunidad = db::textOrEmpty(s.rsConfig, u"comunidad"_s);
     a.federacion = s.TipoInstalacion.startsWith(u'F');
     return a;
 }

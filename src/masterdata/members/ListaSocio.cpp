@@ -141,3 +141,15 @@ void abrirTodos(ProgramState& s, bool porLicencia) {
 }
 
 } // namespace socios
+
+namespace socios {
+QString licenciaPalomas(db::Database& pal, const QString& licencia) {
+    auto rs = pal.openRecordset(u"select standen, slitanden from socios where slicencia = ?"_s,
+                                {licencia});
+    if (!rs.eof() && rs.text(u"standen"_s) == u"Si"_s &&
+        !rs.text(u"slitanden"_s).trimmed().isEmpty()) {
+        return rs.text(u"slitanden"_s).trimmed();
+    }
+    return licencia;
+}
+} // namespace socios

@@ -77,3 +77,9 @@ std::optional<QString> nombrePorPatron(ProgramState& s, const QString& texto);
 void abrirTodos(ProgramState& s, bool porLicencia);
 
 } // namespace socios
+
+namespace socios {
+// The licence whose pigeons "Palomas" shows: a tandem member's pigeons are
+// kept under the pair's recorded licence (its own when that is blank).
+QString licenciaPalomas(db::Database& pal, const QString& licencia);
+} // namespace socios
