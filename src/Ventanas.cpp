@@ -11,6 +11,8 @@
 #include "common/coordinates/lamutm.h"
 #include "masterdata/clubs/Club1.h"
 #include "masterdata/federations/Feder1.h"
+#include "masterdata/members/Socio1.h"
+#include "masterdata/members/Socios.h"
 #include "masterdata/pigeons/Palomas1.h"
 #include "masterdata/pigeons/Qcero.h"
 #include "masterdata/pigeons/VentanaAnillas.h"
@@ -32,6 +34,8 @@ void registrarVentanas(app::CatalogoVentanas& catalogo) {
     catalogo.registrar<coords::lamutm>(u"lamutm"_s);
     catalogo.registrar<clubs::Club1>();
     catalogo.registrar<federaciones::Feder1>();
+    catalogo.registrar<socios::Socio1>();
+    catalogo.registrar<socios::Socios>();
     catalogo.registrar<pigeons::Palomas1>();
     catalogo.registrar<pigeons::palomas>();
     catalogo.registrar<pigeons::AnillaF>();

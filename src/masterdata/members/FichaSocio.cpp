@@ -302,54 +302,72 @@ void liberar(db::Database& pal, const QString& pareja, const QString& yo, const 
 
 } // namespace
 
-Reaccion guardarSocio(db::Database& pal, const Ficha& f, const Ajustes& a, bool modificar,
-                      const QString& clave, const QString& parejaCargada) {
+namespace {
+
+// The recorded member's loft, when the member is one of a pair recorded under
+// the other's licence and that member exists.
+std::optional<std::array<QVariant, 3>> palomarGrabado(db::Database& pal, const Ficha& f) {
+    const QString tanden = f(u"Combo3"_s);
+    if (tanden == u"No"_s || tanden.isEmpty() || f(u"Text1(14)"_s) == f(u"Text3"_s)) {
+        return std::nullopt;
+    }
+    auto rs = pal.openRecordset(
+        u"select sordenada, sabcisa, shuso from socios where slicencia = ? order by slicencia"_s,
+        {f(u"Text1(14)"_s)});
+    if (rs.eof()) {
+        return std::nullopt;
+    }
+    return std::array<QVariant, 3>{rs.value(u"sordenada"_s), rs.value(u"sabcisa"_s),
+                                   rs.value(u"shuso"_s)};
+}
+
+std::optional<double> coordenada(const QString& t) {
+    return t.trimmed().isEmpty() ? std::optional<double>(0) : numeroCaja(t);
+}
+
+} // namespace
+
+Reaccion validarSocio(db::Database& pal, const Ficha& f, const Ajustes& a) {
     Reaccion r;
     if (f(u"Text16"_s).isEmpty() && f(u"Text17"_s).isEmpty()) {
         r.mensajes << Mensaje{u"Debes rellenar el Nombre y los Apellidos del Socio"_s};
         r.foco = u"Text16"_s;
         return r;
     }
-    const QString yo = mayusculas(f(u"Text3"_s));
     const QString tanden = f(u"Combo3"_s);
     const bool enPareja = !(tanden == u"No"_s || tanden.isEmpty());
-    const QString pareja = f(u"Text15"_s);
-    if (enPareja && mayusculas(pareja).trimmed() == yo.trimmed()) {
+    if (enPareja && mayusculas(f(u"Text15"_s)).trimmed() == mayusculas(f(u"Text3"_s)).trimmed()) {
         r.mensajes << Mensaje{u"El 2º Lic. Conc del Tanden no puede ser la del propio Socio"_s};
         r.foco = u"Text15"_s;
         return r;
     }
-    std::optional<double> y = 0, x = 0;
     if (a.utm) {
         for (const QString& k : {u"Text1(3)"_s, u"Text1(4)"_s}) {
-            const auto n = f(k).trimmed().isEmpty() ? std::optional<double>(0) : numeroCaja(f(k));
-            if (!n) {
+            if (!coordenada(f(k))) {
                 r.mensajes << Mensaje{u"La coordenada debe ser un número"_s};
                 r.foco = k;
                 return r;
             }
-            (k == u"Text1(3)"_s ? y : x) = dosDecimales(*n);
         }
     }
-    // The recorded member of a pair lends its loft.
+    if (const auto p = palomarGrabado(pal, f);
+        p && (nulo((*p)[0]) || nulo((*p)[1]) || nulo((*p)[2]))) {
+        r.mensajes << Mensaje{u"El Socio de la Licencia Conc. que se graba no tiene Coordenadas"_s};
+        r.foco = u"Text1(14)"_s;
+    }
+    return r;
+}
+
+void guardarSocio(db::Database& pal, const Ficha& f, const Ajustes& a, bool modificar,
+                  const QString& clave, const QString& parejaCargada) {
+    const QString yo = mayusculas(f(u"Text3"_s));
+    const QString tanden = f(u"Combo3"_s);
+    const bool enPareja = !(tanden == u"No"_s || tanden.isEmpty());
+    const QString pareja = f(u"Text15"_s);
     const QString grabada = f(u"Text1(14)"_s);
-    std::optional<std::array<QVariant, 3>> palomar;
-    if (enPareja && grabada != f(u"Text3"_s)) {
-        auto rs = pal.openRecordset(u"select sordenada, sabcisa, shuso from socios where "
-                                    u"slicencia = ? order by slicencia"_s,
-                                    {grabada});
-        if (!rs.eof()) {
-            const std::array<QVariant, 3> p{rs.value(u"sordenada"_s), rs.value(u"sabcisa"_s),
-                                            rs.value(u"shuso"_s)};
-            if (nulo(p[0]) || nulo(p[1]) || nulo(p[2])) {
-                r.mensajes << Mensaje{u"El Socio de la Licencia Conc. que se graba no tiene "
-                                      u"Coordenadas"_s};
-                r.foco = u"Text1(14)"_s;
-                return r;
-            }
-            palomar = p;
-        }
-    }
+    const double y = dosDecimales(coordenada(f(u"Text1(3)"_s)).value_or(0));
+    const double x = dosDecimales(coordenada(f(u"Text1(4)"_s)).value_or(0));
+    const auto palomar = palomarGrabado(pal, f);
     pal.begin();
     try {
         auto rs = pal.openRecordset(u"select * from socios where slicencia = ?"_s, {clave});
@@ -366,8 +384,8 @@ Reaccion guardarSocio(db::Database& pal, const Ficha& f, const Ajustes& a, bool 
             rs.setValue(c.columna, valorGuardado(c, f(c.control)));
         }
         if (a.utm) {
-            rs.setValue(u"sordenada"_s, *y);
-            rs.setValue(u"sabcisa"_s, *x);
+            rs.setValue(u"sordenada"_s, y);
+            rs.setValue(u"sabcisa"_s, x);
             rs.setValue(u"shuso"_s, f(u"Text1(5)"_s));
         } else {
             rs.setValue(u"sordenadl"_s, vb::Val(f(u"Text1(3)"_s)));
@@ -395,7 +413,7 @@ Reaccion guardarSocio(db::Database& pal, const Ficha& f, const Ajustes& a, bool 
                 p.setValue(u"slitanden"_s, mayusculas(grabada));
                 p.update();
             }
-            if (palomar) {
+            if (palomar && !nulo((*palomar)[0])) {
                 rs.setValue(u"sordenada"_s, dosDecimales((*palomar)[0].toDouble()));
                 rs.setValue(u"sabcisa"_s, dosDecimales((*palomar)[1].toDouble()));
                 rs.setValue(u"shuso"_s, (*palomar)[2]);
@@ -410,12 +428,10 @@ Reaccion guardarSocio(db::Database& pal, const Ficha& f, const Ajustes& a, bool 
         }
         rs.update();
         pal.commit();
-    } catch (const db::Error& e) {
+    } catch (...) {
         pal.rollback();
-        r.mensajes << Mensaje{e.description()};
-        r.volver = true;
+        throw;
     }
-    return r;
 }
 
 void UtmAGeograficas(Ficha& f) {

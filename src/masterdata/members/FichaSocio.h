@@ -95,15 +95,19 @@ struct Reaccion {
     std::optional<QString> estado; // status bar text
 };
 
-// The save ("Aceptar"): the name check, then the member row and the partner
-// rows in one transaction. A refused write (a value too long for its column,
-// a coordinate that is not a number in UTM working, a partner with the
-// member's own licence, a recorded member without a loft) is reported in the
-// reaction with the box to go back to, and nothing is stored.
-// `parejaCargada` is the partner licence the row had when loaded (empty for
-// none): a partner left or changed is released.
-Reaccion guardarSocio(db::Database& pal, const Ficha& f, const Ajustes& a, bool modificar,
-                      const QString& clave, const QString& parejaCargada);
+// The checks before a save: the name ("Debes rellenar el Nombre y los
+// Apellidos del Socio"), a coordinate that is not a number in UTM working, a
+// partner with the member's own licence, a recorded member without a loft.
+// A refusal comes with its message and the box to go back to.
+Reaccion validarSocio(db::Database& pal, const Ficha& f, const Ajustes& a);
+
+// The save ("Aceptar") of boxes that passed validarSocio: the member row and
+// the partner rows in one transaction; a refused write (a value too long for
+// its column) raises db::Error and stores nothing. `parejaCargada` is the
+// partner licence the row had when loaded (empty for none): a partner left or
+// changed is released.
+void guardarSocio(db::Database& pal, const Ficha& f, const Ajustes& a, bool modificar,
+                  const QString& clave, const QString& parejaCargada);
 
 // UtmAGeograficas: the loft's UTM boxes (northing Text1(3), easting Text1(4))
 // converted to degrees, minutes and seconds in the geographic boxes, always in

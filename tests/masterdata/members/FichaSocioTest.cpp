@@ -1,4 +1,5 @@
 #include "masterdata/members/FichaSocio.h"
+#include "platform/db/Error.h"
 #include "tests/masterdata/members/Socios.h"
 
 using namespace Qt::StringLiterals;
@@ -15,8 +16,16 @@ protected:
         return f;
     }
     socios::Reaccion guardar(const Ficha& f, bool modificar = true, const QString& pareja = {}) {
-        return socios::guardarSocio(pal(), f, socios::ajustes(state()), modificar, f(u"Text3"_s),
-                                    pareja);
+        socios::Reaccion r = socios::validarSocio(pal(), f, socios::ajustes(state()));
+        if (r.mensajes.isEmpty()) {
+            try {
+                socios::guardarSocio(pal(), f, socios::ajustes(state()), modificar, f(u"Text3"_s),
+                                     pareja);
+            } catch (const db::Error& e) {
+                r.mensajes << socios::Mensaje{e.description()};
+            }
+        }
+        return r;
     }
     void completo() {
         club(u"C1"_s, {}, {}, u"3"_s);
@@ -148,7 +157,6 @@ TEST_F(FichaSocio, RefusedWritesStoreNothing) {
     f[u"Text1(11)"_s] = u"1234567890"_s; // the fax column holds 9
     auto r = guardar(f, false);
     ASSERT_EQ(r.mensajes.size(), 1);
-    EXPECT_TRUE(r.volver);
     f[u"Text1(11)"_s].clear();
     f[u"Text1(4)"_s] = u"abc"_s;
     r = guardar(f, false);

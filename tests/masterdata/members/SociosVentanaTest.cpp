@@ -1,0 +1,154 @@
+#include "masterdata/members/Socio1.h"
+#include "masterdata/members/Socios.h"
+#include "platform/ui/ListView.h"
+#include "tests/masterdata/members/Socios.h"
+#include "tests/support/Controls.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using socios::Socio1;
+using testenv::findControl;
+
+namespace {
+
+class VentanasSocio : public SociosTest {
+protected:
+    void SetUp() override {
+        SociosTest::SetUp();
+        club(u"1"_s, u"UNO"_s);
+        club(u"2"_s, u"DOS"_s);
+        socio({{u"slicencia", u"10"_s},
+               {u"snombre", u"GARCIA ANA"_s},
+               {u"sclub", u"1"_s},
+               {u"nombre", u"ANA"_s},
+               {u"apellidos", u"GARCIA"_s}});
+        socio({{u"slicencia", u"9"_s},
+               {u"snombre", u"LOPEZ LUIS"_s},
+               {u"sclub", u"2"_s},
+               {u"standen", u"Si"_s},
+               {u"slitanden", u"10"_s},
+               {u"liccon2", u"10"_s},
+               {u"nombre", u"LUIS"_s}});
+    }
+    void TearDown() override {
+        dialogs().verifyDrained();
+        windows().verifyDrained();
+        windows().closeAll();
+    }
+    std::unique_ptr<Socio1> abrir() {
+        auto w = std::make_unique<Socio1>(state());
+        windows().track(w.get());
+        w->show();
+        QApplication::setActiveWindow(w.get());
+        return w;
+    }
+    static void seleccionar(Socio1& w, const QString& clave) {
+        w.lista()->selectRow(w.lista()->rowByKey(clave));
+    }
+};
+
+TEST_F(VentanasSocio, ButtonsBySeasonAndInstallationWithInertKeys) {
+    const struct {
+        const char16_t *trabajo, *tipo;
+        bool alta, borrar, modificar;
+    } casos[] = {
+        {u"26", u"Club", true, true, true},
+        {u"27", u"Club", true, true, true},
+        {u"25", u"Club", false, false, false},
+        {u"25", u"Federación", false, false, true},
+    };
+    for (const auto& c : casos) {
+        state().AnoTrabajo = QString::fromUtf16(c.trabajo);
+        state().TipoInstalacion = QString::fromUtf16(c.tipo);
+        auto w = abrir();
+        EXPECT_EQ(w->accion(2)->isEnabled(), c.alta) << QString::fromUtf16(c.trabajo).toStdString();
+        EXPECT_EQ(w->accion(3)->isEnabled(), c.borrar);
+        EXPECT_EQ(w->accion(10)->isEnabled(), c.borrar);
+        EXPECT_EQ(w->accion(4)->isEnabled(), c.modificar);
+        EXPECT_FALSE(state().menus.isEnabled(u"m1socio"_s));
+        // A key acts only while its button is enabled.
+        QTest::keyClick(w->lista(), Qt::Key_2, Qt::ControlModifier);
+        EXPECT_EQ(findControl<QGroupBox>(w.get(), u"Frame4"_s)->isVisible(), c.alta);
+        w->close();
+        EXPECT_TRUE(state().menus.isEnabled(u"m1socio"_s));
+    }
+}
+
+TEST_F(VentanasSocio, NewLicenceIsTestedAgainstEveryClubBeforeTheRecordOpens) {
+    auto w = abrir();
+    findControl<QComboBox>(w.get(), u"Combo1"_s)->setCurrentIndex(2); // club 2 only
+    w->rellenar();
+    ASSERT_EQ(w->lista()->rowCount(), 1);
+    w->accion(2)->trigger();
+    auto* caja = findControl<QLineEdit>(w.get(), u"Text2"_s);
+    auto* aceptar = findControl<QPushButton>(w.get(), u"Command3"_s);
+    dialogs().expectMessage(u"Escribir la Licencia del Socio"_s);
+    aceptar->click();
+    caja->setText(u"10"_s); // a member of club 1
+    dialogs().expectMessage(u"Licencia Existente "_s);
+    aceptar->click();
+    caja->setText(u"77"_s);
+    windows().expectWindow(QString(socios::Socios::Nombre), [](QWidget* r) {
+        EXPECT_EQ(findControl<QLineEdit>(r, u"Text3"_s)->text(), u"77"_s);
+        EXPECT_TRUE(findControl<QPushButton>(r, u"Command1"_s)->isVisibleTo(r));
+    });
+    aceptar->click();
+    EXPECT_EQ(state().AltaSocio, true);
+}
+
+TEST_F(VentanasSocio, TandemPigeonsAndSearchByName) {
+    auto w = abrir();
+    seleccionar(*w, u"9"_s);
+    windows().expectWindow(
+        u"palsocio"_s, [](QWidget* p) { EXPECT_EQ(p->windowTitle(), u"Palomas del Socio 10"_s); });
+    w->accion(6)->trigger();
+    findControl<QRadioButton>(w.get(), u"Option2"_s)->setChecked(true);
+    w->accion(5)->trigger();
+    findControl<QLineEdit>(w.get(), u"Text1"_s)->setText(u"lop"_s);
+    findControl<QPushButton>(w.get(), u"Command1"_s)->click();
+    EXPECT_EQ(ui::ListView::key(w->lista()->selectedRow()), u"9"_s);
+    w->accion(5)->trigger();
+    findControl<QLineEdit>(w.get(), u"Text1"_s)->setText(u"zz"_s);
+    dialogs().expectMessage(u"No se ha encontrado"_s);
+    findControl<QPushButton>(w.get(), u"Command1"_s)->click();
+    EXPECT_EQ(ui::ListView::key(w->lista()->selectedRow()), u"9"_s);
+}
+
+TEST_F(VentanasSocio, RecordWindowConsultsAndSavesThenTheListRefills) {
+    auto w = abrir();
+    seleccionar(*w, u"10"_s);
+    windows().expectWindow(QString(socios::Socios::Nombre), [this](QWidget* r) {
+        EXPECT_EQ(r->windowTitle(), u"Mantenimiento de Socios-Consulta"_s);
+        EXPECT_FALSE(findControl<QPushButton>(r, u"Command1"_s)->isVisibleTo(r));
+        EXPECT_EQ(state().ConsultaSocio, true);
+        r->grab().save(u"/tmp/socios-consulta.png"_s);
+        QTest::keyClick(r, Qt::Key_Escape);
+    });
+    w->accion(1)->trigger();
+    EXPECT_EQ(state().ConsultaSocio, false);
+    seleccionar(*w, u"10"_s);
+    windows().expectWindow(QString(socios::Socios::Nombre), [](QWidget* r) {
+        auto* nombre = findControl<QLineEdit>(r, u"Text16"_s);
+        EXPECT_EQ(nombre->maxLength(), 10);
+        EXPECT_EQ(findControl<QLineEdit>(r, u"Text1(11)"_s)->maxLength(), 9);
+        nombre->setText(u"ANABEL"_s);
+        findControl<QPushButton>(r, u"Command1"_s)->click();
+    });
+    w->accion(4)->trigger();
+    EXPECT_EQ(campo(u"10"_s, u"nombre"_s), u"ANABEL"_s);
+    EXPECT_EQ(ui::ListView::key(w->lista()->selectedRow()), u"10"_s);
+    w->resize(1024, 768);
+    w->grab().save(u"/tmp/socio1.png"_s);
+}
+
+} // namespace
