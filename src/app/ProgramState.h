@@ -262,3 +262,9 @@ private:
     std::unique_ptr<InstallSettings> settings_;
     std::unique_ptr<fs::Files> files_;
 };
+
+// A federation installation: TipoInstalacion begins with "F" ("Federación");
+// anything else is a club installation.
+inline bool esInstalacionFederacion(const ProgramState& s) {
+    return s.TipoInstalacion.startsWith(u'F');
+}

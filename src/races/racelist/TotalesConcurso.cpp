@@ -3,6 +3,7 @@
 #include "platform/db/Collation.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
+#include "platform/db/Transaction.h"
 
 using namespace Qt::StringLiterals;
 
@@ -76,8 +77,8 @@ int recontarConcursos(db::Database& pal) {
     const TotalesTemporada totales(pal, true);
     auto rs = pal.openRecordset(u"select * from concurso order by cocodigo"_s);
     int escritas = 0;
-    pal.begin();
-    try {
+    db::Transaction tr(pal);
+    {
         for (; !rs.eof(); rs.moveNext()) {
             try {
                 guardarTotales(rs, totales.de(rs.value(u"cocodigo"_s)), true);
@@ -87,12 +88,24 @@ int recontarConcursos(db::Database& pal) {
                 rs.cancelUpdate();
             }
         }
-        pal.commit();
-    } catch (...) {
-        pal.rollback();
-        throw;
     }
+    tr.commit();
     return escritas;
+}
+
+void guardarTotalesConcurso(db::Database& pal, const QString& codigo) {
+    auto g = pal.openRecordset(
+        u"select count(*) as c, sum(pcnsocio) as s, count(pcnsocio) as ns, sum(pcpaloma) as p, "
+        u"count(pcpaloma) as np from palclub where pcccodigo = ?"_s,
+        {codigo});
+    Totales t;
+    t.clubes = static_cast<qint64>(g.number(u"c"_s));
+    t.socios = suma(g, u"s"_s, u"ns"_s, t.clubes);
+    t.palomas = suma(g, u"p"_s, u"np"_s, t.clubes);
+    auto rs = pal.openRecordset(u"select * from concurso where cocodigo = ?"_s, {codigo});
+    for (; !rs.eof(); rs.moveNext()) {
+        guardarTotales(rs, t, false);
+    }
 }
 
 void indicesTotales(db::Database& pal) {

@@ -46,6 +46,10 @@ void guardarTotales(db::Recordset& rs, const Totales& t, bool conGrabadas);
 // written.
 int recontarConcursos(db::Database& pal);
 
+// Stores consocios, copalomas and coclubreales of the race `codigo` from its
+// palclub rows.
+void guardarTotalesConcurso(db::Database& pal, const QString& codigo);
+
 // The index the grouped passes read by; best effort on a read-only file.
 void indicesTotales(db::Database& pal);
 

@@ -1,0 +1,188 @@
+#include "races/racelist/FilasConcurso.h"
+
+#include "app/Grados.h"
+#include "app/ProgramState.h"
+#include "app/Temporada.h"
+#include "platform/db/Error.h"
+#include "platform/db/FieldReader.h"
+#include "platform/db/Transaction.h"
+#include "platform/vb/Vb.h"
+#include "races/racelist/TotalesConcurso.h"
+
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+namespace concursos {
+
+namespace {
+
+bool nulo(const QVariant& v) {
+    return !v.isValid() || v.isNull();
+}
+
+// Right-aligned in as many places as the pattern has; Null gives an empty cell.
+QString arroba(const QVariant& v, int ancho) {
+    return nulo(v) ? QString() : vb::Format(v, QString(ancho, u'@'));
+}
+
+QString textoONulo(const QVariant& v, const QString& siVacio, int ancho) {
+    return nulo(v) || v.toString().isEmpty() ? siVacio : arroba(v, ancho);
+}
+
+QString utm(const db::Recordset& rs, const QString& campo, Orden orden) {
+    const QVariant v = rs.value(campo);
+    if (nulo(v)) {
+        return u"0"_s;
+    }
+    return orden == Orden::Codigo ? vb::Format(v, u"0.00"_s) : arroba(vb::CStr(v.toDouble()), 9);
+}
+
+// Degrees, minutes and seconds of the release point; false when a part is Null.
+bool partes(const db::Recordset& rs, std::initializer_list<QString> campos, double (&r)[3]) {
+    int i = 0;
+    for (const QString& c : campos) {
+        const QVariant v = rs.value(c);
+        if (nulo(v)) {
+            return false;
+        }
+        r[i++] = vb::Val(v.toString());
+    }
+    return true;
+}
+
+QString latitud(const db::Recordset& rs, Orden orden) {
+    double p[3];
+    if (!partes(rs, {u"latcg"_s, u"latcm"_s, u"latcs"_s}, p)) {
+        return orden == Orden::Codigo ? u"0"_s : QString();
+    }
+    const QString t = app::DmsADecimal(p[0], p[1], p[2], rs.text(u"latcns"_s));
+    return orden == Orden::Codigo ? t : t + u' ';
+}
+
+QString longitud(const db::Recordset& rs, Orden orden) {
+    double p[3];
+    if (!partes(rs, {u"longcg"_s, u"loncm"_s, u"loncs"_s}, p)) {
+        return orden == Orden::Codigo ? u"0"_s : QString();
+    }
+    return vb::CStr(app::DmsADecimalE(p[0], p[1], p[2], rs.text(u"loncew"_s)));
+}
+
+QString entero(const QVariant& v) {
+    return nulo(v) ? QString() : QString::number(v.toLongLong());
+}
+
+} // namespace
+
+Disposicion disposicion(bool federacion, const QString& comunidad) {
+    QList<Columna> c{
+        {u"Codigo"_s, 1100.9607, Qt::AlignLeft},   {u"Nombre"_s, 2800.0633, Qt::AlignLeft},
+        {u"Fecha"_s, 1350.0633, Qt::AlignHCenter}, {u"NRS"_s, 600.9449, Qt::AlignHCenter},
+        {u"A/J"_s, 600.9449, Qt::AlignHCenter},    {u"Ordenada"_s, 1180.9135, Qt::AlignRight},
+        {u"Abscisa"_s, 1169.5749, Qt::AlignRight}, {u"Huso"_s, 450.1418, Qt::AlignHCenter},
+        {u"Pal"_s, 700.1576, Qt::AlignRight},      {u"Socios"_s, 500.0316, Qt::AlignRight},
+    };
+    Juego j = Juego::D;
+    if (comunidad == u"Brezalia") {
+        j = Juego::A;
+    } else if (federacion && comunidad == u"Kordia") {
+        j = Juego::B;
+    } else if (federacion && comunidad == u"Dalmira Alta") {
+        j = Juego::C;
+    }
+    c << Columna{u"%"_s, j == Juego::D ? 500.0316 : 600.0316, Qt::AlignHCenter};
+    if (j == Juego::A) {
+        c << Columna{u"Coef"_s, 650.1576, Qt::AlignRight};
+    } else if (j == Juego::B) {
+        c << Columna{u"Edit"_s, 650.1576, Qt::AlignHCenter};
+    }
+    const bool ancho = j == Juego::A || j == Juego::B;
+    return {j, c, ancho ? 11800.0 : 11040.0, ancho ? 11895.0 : (j == Juego::C ? 11055.0 : 11095.0)};
+}
+
+Contexto contexto(const ProgramState& s) {
+    Contexto c;
+    c.federacion = esInstalacionFederacion(s);
+    c.comunidad = db::textOrEmpty(s.rsConfig, u"comunidad"_s);
+    const QVariant u = db::fieldOrEmpty(s.rsConfig, u"confutm"_s);
+    c.utm = !u.isValid() || u.toBool();
+    c.guardar = !(s.AnoTrabajo < s.AnoActual);
+    return c;
+}
+
+QList<FilaConcurso> llenarConcursos(ProgramState& s, Orden orden, const Contexto& c) {
+    s.rsConcurso = s.dbPal.openRecordset(orden == Orden::Codigo
+                                             ? u"select * from concurso order by cocodigo"_s
+                                             : u"select * from concurso order by cofecha"_s);
+    QList<FilaConcurso> filas;
+    if (s.rsConcurso.eof()) {
+        return filas;
+    }
+    indicesTotales(s.dbPal);
+    const TotalesTemporada totales(s.dbPal, false);
+    const bool coef = c.comunidad == u"Brezalia";
+    const bool edi = !coef && c.federacion && c.comunidad == u"Kordia";
+    db::Recordset& rs = s.rsConcurso;
+    // A past season stores nothing: no transaction is opened for it.
+    std::optional<db::Transaction> t;
+    if (c.guardar) {
+        t.emplace(s.dbPal);
+    }
+    {
+        for (; !rs.eof(); rs.moveNext()) {
+            const QVariant codigo = rs.value(u"cocodigo"_s);
+            const Totales t = totales.de(codigo);
+            FilaConcurso f;
+            f.clave = vb::UCase(vb::Trim(rs.text(u"cocodigo"_s)));
+            const QVariant fecha = rs.value(u"cofecha"_s);
+            f.columnas << f.clave << vb::UCase(vb::Trim(rs.text(u"conombre"_s)))
+                       << (nulo(fecha) ? QString() : vb::Format(fecha, u"dd/mm/yy"_s))
+                       << rs.text(u"conasofe"_s) << arroba(rs.value(u"coadujov"_s), 1);
+            if (c.utm) {
+                f.columnas << utm(rs, u"coordenada"_s, orden) << utm(rs, u"coabcisa"_s, orden)
+                           << textoONulo(rs.value(u"cohuso"_s), u"00"_s, 2);
+            } else {
+                f.columnas << latitud(rs, orden) << longitud(rs, orden) << QString();
+            }
+            f.columnas << entero(t.palomas);
+            if (c.guardar) {
+                try {
+                    guardarTotales(rs, t, false);
+                } catch (const db::Error&) {
+                    rs.cancelUpdate(); // the row keeps its totals; the list goes on
+                }
+            }
+            f.columnas << textoONulo(t.socios, u"0"_s, 3) << arroba(rs.value(u"cociento"_s), 2);
+            if (coef) {
+                f.columnas << textoONulo(rs.value(u"coef"_s), u"1"_s, 2);
+            } else if (edi) {
+                f.columnas << textoONulo(rs.value(u"edi"_s), u"Si"_s, 2);
+            }
+            filas << f;
+        }
+    }
+    if (t) {
+        t->commit();
+    }
+    return filas;
+}
+
+QString textoBusquedaFecha(const QString& patron) {
+    const QString p = vb::Trim(patron);
+    const bool barra = p.contains(u'/');
+    if (p.size() == 10 && barra) {
+        return p.left(6) + p.mid(8, 2);
+    }
+    if (p.size() == 8 && barra) {
+        return p;
+    }
+    if (p.size() == 8) {
+        return p.left(2) + u'/' + p.mid(2, 2) + u'/' + p.mid(6, 2);
+    }
+    if (p.size() == 6 && !barra) {
+        return p.left(2) + u'/' + p.mid(2, 2) + u'/' + p.mid(4, 2);
+    }
+    return {};
+}
+
+} // namespace concursos

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class ProgramState;
+
+// The rows of the race list and what decides their columns.
+namespace concursos {
+
+// The list's column sets: A and B have a twelfth column (coefficient, editable
+// mark), C and D stop at the percentage (D's narrower).
+enum class Juego { A, B, C, D };
+
+struct Columna {
+    QString titulo;
+    double ancho; // twips
+    Qt::Alignment alineacion;
+};
+
+struct Disposicion {
+    Juego juego;
+    QList<Columna> columnas;
+    double anchoLista, anchoPanel; // twips
+};
+
+// By installation kind and region (compared whole, letter case included); a
+// federation of a region the table does not name gets set D, whose columns
+// the fill writes.
+Disposicion disposicion(bool federacion, const QString& comunidad);
+
+// What the fill needs of the configuration and the season.
+struct Contexto {
+    bool federacion = false;
+    QString comunidad;
+    bool utm = true;
+    // A past season (working season before the calendar one) is shown with
+    // its totals counted but stores nothing.
+    bool guardar = true;
+};
+Contexto contexto(const ProgramState& s);
+
+struct FilaConcurso {
+    QString clave;        // the code, trimmed, in capitals (also column 1)
+    QStringList columnas; // column 1 onwards; those the region does not show are absent
+};
+
+enum class Orden { Codigo, Fecha };
+
+// Reopens rsConcurso in the order (code as text, or release date) and builds
+// one row per race, storing each race's consocios, copalomas and coclubreales
+// from its palclub rows in one transaction (unless the season is past). An
+// empty season gives no rows and writes nothing. rsConcurso is left on every
+// race in that order.
+QList<FilaConcurso> llenarConcursos(ProgramState& s, Orden orden, const Contexto& c);
+
+// The search text of a date pattern: day/month/two-digit year from the four
+// patterns (dd/mm/yyyy, dd/mm/yy, ddmmyyyy, ddmmyy); empty for any other form.
+QString textoBusquedaFecha(const QString& patron);
+
+} // namespace concursos

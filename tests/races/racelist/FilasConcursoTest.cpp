@@ -1,0 +1,169 @@
+#include "races/racelist/FilasConcurso.h"
+#include "tests/common/lookups/Temporada.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using concursos::Juego;
+
+TEST(ColumnasConcurso, SetByInstallationKindAndRegion) {
+    struct Caso {
+        bool federacion;
+        const char16_t* comunidad;
+        Juego juego;
+        int columnas;
+        double lista, panel;
+    } casos[] = {
+        {true, u"Kordia", Juego::B, 12, 11800, 11895},
+        {false, u"Kordia", Juego::D, 11, 11040, 11095},
+        {true, u"Brezalia", Juego::A, 12, 11800, 11895},
+        {false, u"Brezalia", Juego::A, 12, 11800, 11895},
+        {false, u"brezalia", Juego::D, 11, 11040, 11095},
+        {true, u"Dalmira Alta", Juego::C, 11, 11040, 11055},
+        {true, u"Brevanda", Juego::D, 11, 11040, 11095},
+        {false, u"Ustrava", Juego::D, 11, 11040, 11095},
+        {true, u"Otra", Juego::D, 11, 11040, 11095},
+    };
+    for (const auto& c : casos) {
+        const auto d = concursos::disposicion(c.federacion, QString::fromUtf16(c.comunidad));
+        SCOPED_TRACE(QString::fromUtf16(c.comunidad).toStdString());
+        EXPECT_EQ(d.juego, c.juego);
+        EXPECT_EQ(d.columnas.size(), c.columnas);
+        EXPECT_EQ(d.anchoLista, c.lista);
+        EXPECT_EQ(d.anchoPanel, c.panel);
+    }
+    const auto b = concursos::disposicion(true, u"Kordia"_s);
+    EXPECT_EQ(b.columnas[11].titulo, u"Edit"_s);
+    EXPECT_EQ(b.columnas[11].alineacion, Qt::AlignHCenter);
+    EXPECT_EQ(concursos::disposicion(false, u"Ustrava"_s).columnas[10].ancho, 500.0316);
+}
+
+TEST(ColumnasConcurso, DatePatternsAllSearchTheSameDay) {
+    for (const char16_t* p : {u"07/05/2026", u"07/05/26", u"07052026", u"070526", u" 070526 "}) {
+        EXPECT_EQ(concursos::textoBusquedaFecha(QString::fromUtf16(p)), u"07/05/26"_s);
+    }
+    for (const char16_t* p : {u"7/5/26", u"0705", u"07-05-2026x", u""}) {
+        EXPECT_EQ(concursos::textoBusquedaFecha(QString::fromUtf16(p)), QString());
+    }
+}
+
+class FilasConcurso : public testenv::ProgramTest {
+protected:
+    void SetUp() override { abrirTemporada(state(), datos()); }
+    db::Database& pal() { return state().dbPal; }
+    void concurso(const QString& codigo, const QString& fecha, const QVariantList& resto = {}) {
+        QVariantList v{codigo, fecha};
+        v << (resto.isEmpty() ? QVariantList{1234.5, QVariant(), u""_s, u"Nn"_s, 90, QVariant()}
+                              : resto);
+        pal().execute(u"insert into concurso (cocodigo, cofecha, coordenada, coabcisa, cohuso, "
+                      u"conombre, cociento, coef) values (?, ?, ?, ?, ?, ?, ?, ?)"_s,
+                      v);
+    }
+    void club(const QString& codigo, const QVariant& socios, const QVariant& palomas) {
+        pal().execute(u"insert into palclub (pcccodigo, pcclub, pcnsocio, pcpaloma) "
+                      u"values (?, '0001', ?, ?)"_s,
+                      {codigo, socios, palomas});
+    }
+    concursos::Contexto ctx(const QString& comunidad = u"Ustrava"_s) {
+        concursos::Contexto c;
+        c.comunidad = comunidad;
+        return c;
+    }
+};
+
+TEST_F(FilasConcurso, CodeOrderIsTextOrderAndCodesAreListedInCapitalsWithTheirClubsCounted) {
+    concurso(u"9"_s, u"2026-05-02"_s);
+    concurso(u"10"_s, u"2026-05-01"_s);
+    concurso(u"A1"_s, u"2026-05-03"_s);
+    concurso(u"ab12"_s, u"2026-05-04"_s);
+    club(u"AB12"_s, 2, 30);
+    club(u"ab12"_s, 1, 5);
+    auto f = concursos::llenarConcursos(state(), concursos::Orden::Codigo, ctx());
+    QStringList claves;
+    for (const auto& fila : f) {
+        claves << fila.clave;
+    }
+    EXPECT_EQ(claves, (QStringList{u"10"_s, u"9"_s, u"A1"_s, u"AB12"_s}));
+    EXPECT_EQ(f[3].columnas[8], u"35"_s);
+    EXPECT_EQ(f[3].columnas[9], u"  3"_s);
+    // A race without club rows: zeros, the members right-aligned in three places.
+    EXPECT_EQ(f[0].columnas[8], u"0"_s);
+    EXPECT_EQ(f[0].columnas[9], u"  0"_s);
+    EXPECT_EQ(f[0].columnas.size(), 11);
+    EXPECT_EQ(f[0].columnas[2], u"01/05/26"_s);
+    EXPECT_EQ(f[0].columnas[5], u"1234,50"_s);
+    EXPECT_EQ(f[0].columnas[6], u"0"_s);  // Null easting
+    EXPECT_EQ(f[0].columnas[7], u"00"_s); // empty zone
+    EXPECT_EQ(f[0].columnas[10], u"90"_s);
+    auto rs = pal().openRecordset(u"select * from concurso where cocodigo = 'ab12'"_s);
+    EXPECT_EQ(rs.value(u"copalomas"_s), QVariant(35));
+    EXPECT_EQ(rs.value(u"consocios"_s), QVariant(3));
+    EXPECT_EQ(rs.value(u"coclubreales"_s), QVariant(2));
+    // Date order, the plain northing right-aligned in nine places.
+    f = concursos::llenarConcursos(state(), concursos::Orden::Fecha, ctx());
+    EXPECT_EQ(f[0].clave, u"10"_s);
+    EXPECT_EQ(f[0].columnas[5], u"   1234,5"_s);
+}
+
+TEST_F(FilasConcurso, NullPigeonCountLeavesTheCellEmptyAndStoresNull) {
+    concurso(u"1"_s, u"2026-05-01"_s);
+    club(u"1"_s, QVariant(), QVariant());
+    club(u"1"_s, 2, 10);
+    const auto f = concursos::llenarConcursos(state(), concursos::Orden::Codigo, ctx());
+    EXPECT_EQ(f[0].columnas[8], QString());
+    EXPECT_EQ(f[0].columnas[9], u"0"_s);
+    auto rs = pal().openRecordset(u"select * from concurso"_s);
+    EXPECT_TRUE(rs.value(u"copalomas"_s).isNull());
+    EXPECT_EQ(rs.value(u"coclubreales"_s), QVariant(2));
+}
+
+TEST_F(FilasConcurso, TwelfthColumnByRegionAndKind) {
+    concurso(u"1"_s, u"2026-05-01"_s);
+    pal().execute(u"update concurso set edi = 'No'"_s);
+    auto c = ctx(u"Brezalia"_s);
+    EXPECT_EQ(concursos::llenarConcursos(state(), concursos::Orden::Codigo, c)[0].columnas[11],
+              u"1"_s);
+    c = ctx(u"Kordia"_s);
+    c.federacion = true;
+    EXPECT_EQ(concursos::llenarConcursos(state(), concursos::Orden::Codigo, c)[0].columnas[11],
+              u"No"_s);
+    c.federacion = false;
+    EXPECT_EQ(concursos::llenarConcursos(state(), concursos::Orden::Codigo, c)[0].columnas.size(),
+              11);
+}
+
+TEST_F(FilasConcurso, GeographicCellsInBothOrders) {
+    concurso(u"1"_s, u"2026-05-01"_s);
+    pal().execute(u"update concurso set latcg = '40', latcm = '30', latcs = null, latcns = 'N', "
+                  u"longcg = '3', loncm = '30', loncs = '0', loncew = 'W'"_s);
+    auto c = ctx();
+    c.utm = false;
+    auto f = concursos::llenarConcursos(state(), concursos::Orden::Codigo, c);
+    EXPECT_EQ(f[0].columnas[5], u"0"_s);
+    EXPECT_EQ(f[0].columnas[6], u"3,5"_s);
+    EXPECT_EQ(f[0].columnas[7], QString());
+    f = concursos::llenarConcursos(state(), concursos::Orden::Fecha, c);
+    EXPECT_EQ(f[0].columnas[5], QString());
+    pal().execute(u"update concurso set latcs = '0'"_s);
+    f = concursos::llenarConcursos(state(), concursos::Orden::Fecha, c);
+    EXPECT_EQ(f[0].columnas[5], u"40,5 "_s);
+}
+
+TEST_F(FilasConcurso, APastSeasonShowsItsTotalsButStoresNothing) {
+    concurso(u"1"_s, u"2026-05-01"_s);
+    club(u"1"_s, 2, 10);
+    auto c = ctx();
+    c.guardar = false;
+    const auto f = concursos::llenarConcursos(state(), concursos::Orden::Codigo, c);
+    EXPECT_EQ(f[0].columnas[8], u"10"_s);
+    EXPECT_EQ(f[0].columnas[9], u"  2"_s);
+    auto rs = pal().openRecordset(u"select * from concurso"_s);
+    EXPECT_TRUE(rs.value(u"copalomas"_s).isNull());
+}
+
+TEST_F(FilasConcurso, AnEmptySeasonGivesNoRows) {
+    EXPECT_TRUE(concursos::llenarConcursos(state(), concursos::Orden::Codigo, ctx()).isEmpty());
+}
+
+} // namespace
