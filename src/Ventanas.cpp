@@ -20,6 +20,9 @@
 #include "masterdata/pigeons/palsocio.h"
 #include "masterdata/zones/AZona.h"
 #include "masterdata/zones/czona.h"
+#include "races/clubconditions/palclub.h"
+#include "races/racelist/Concurso1.h"
+#include "races/racerecord/Concursos.h"
 
 using namespace Qt::StringLiterals;
 
@@ -45,6 +48,9 @@ void registrarVentanas(app::CatalogoVentanas& catalogo) {
     catalogo.registrar<pigeons::palsocio>();
     catalogo.registrar<zonas::czona>();
     catalogo.registrar<zonas::AZona>();
+    catalogo.registrar<concursos::Concurso1>();
+    catalogo.registrar<concursos::Concursos>();
+    catalogo.registrar<palclubs::palclub>();
     catalogo.registrar<dbadmin::Copseg>(u"Copseg"_s);
     catalogo.registrar<dbadmin::CierreAno>(u"Cierreaño"_s);
 }

@@ -37,6 +37,10 @@ inline constexpr QLatin1String palsocio{"palsocio"};
 inline constexpr QLatin1String Soclub{"Soclub"};
 
 // Races and race documents
+inline constexpr QLatin1String Concurso1{"Concurso1"};
+inline constexpr QLatin1String Concursos{"Concursos"};
+inline constexpr QLatin1String Clasifg{"Clasifg"};
+inline constexpr QLatin1String Clasifg14{"Clasifg14"};
 inline constexpr QLatin1String palclub{"palclub"};
 inline constexpr QLatin1String DatosConcur{"DatosConcur"};
 inline constexpr QLatin1String pcesta{"pcesta"};

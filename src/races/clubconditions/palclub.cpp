@@ -1,0 +1,433 @@
+#include "races/clubconditions/palclub.h"
+
+#include "app/ProgramState.h"
+#include "common/listas/BarraNumerada.h"
+#include "platform/db/Error.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/FormBehaviour.h"
+#include "platform/ui/ListView.h"
+#include "platform/ui/StatusText.h"
+#include "platform/ui/Widgets.h"
+#include "platform/ui/WindowOpener.h"
+#include "races/clubconditions/PalclubDatos.h"
+#include "races/racelist/Concurso1.h"
+#include "races/racelist/TotalesConcurso.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
+#include <QTimer>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace palclubs {
+
+palclub::palclub(ProgramState& state, QWidget* parent) : QDialog(parent), s(state) {
+    setObjectName(QString(Nombre));
+    setWindowTitle(u"Pal/Club"_s);
+    ui::showStatusWhenActive(this, s.services.status,
+                             [] { return u"Mantenimiento de Palomas por Club"_s; });
+    s.ModoEdicion = false;
+    codigo_ = s.ClaveSeleccionada.toString().trimmed();
+    s.CodigoActual = codigo_;
+
+    auto* v = new QVBoxLayout(this);
+    // The keys act whatever the buttons' state, within their season: the
+    // window takes Ctrl and the digit itself.
+    QList<listas::AccionLista> acciones;
+    const char16_t* textos[] = {u"Aceptar",   u"Grabar", u"Anular",
+                                u"Modificar", u"Buscar", u"Salir"};
+    for (int i = 0; i < 6; ++i) {
+        const QString t = QString::fromUtf16(textos[i]);
+        acciones << listas::AccionLista{.clave = u"b"_s + QString::number(i + 1),
+                                        .tooltip = t,
+                                        .leyenda = (i == 5 ? u" "_s : QString()) +
+                                                   QString::number(i + 1) + u' ' + t,
+                                        .conTecla = false,
+                                        .texto = t};
+    }
+    barra_ = new listas::BarraNumerada(this, acciones,
+                                       [this](int d, bool tecla) { ejecutar(d, tecla); });
+    barra_->leyenda()->setObjectName(u"Frame1"_s);
+    v->addWidget(barra_->barra());
+    v->addWidget(barra_->leyenda());
+
+    ListView1 = new ui::ListView(this);
+    ListView1->setObjectName(u"ListView1"_s);
+    ListView1->setColumns({{u"Club"_s, 700, Qt::AlignLeft},
+                           {u"Nombre"_s, 2800, Qt::AlignLeft},
+                           {u"Soc"_s, 700, Qt::AlignRight},
+                           {u"Pal."_s, 700, Qt::AlignRight},
+                           {u"T-Cesta"_s, 900, Qt::AlignRight},
+                           {u"T.R.Mar"_s, 900, Qt::AlignRight}});
+    v->addWidget(ListView1, 1);
+
+    Frame2 = ui::groupBox(this, {}, u"Frame2"_s);
+    auto* g = new QGridLayout(Frame2);
+    Text1 = ui::lineEdit(Frame2, u"Text1"_s, 4);
+    Text2 = ui::lineEdit(Frame2, u"Text2"_s, 50);
+    Text2->setReadOnly(true);
+    Text2->setFocusPolicy(Qt::NoFocus);
+    Text3 = ui::lineEdit(Frame2, u"Text3"_s, 9);
+    Text3->setToolTip(u"nº se Socios"_s);
+    Text4 = ui::lineEdit(Frame2, u"Text4"_s, 9);
+    Text4->setToolTip(u"Nº de Palomas"_s);
+    Text5 = ui::lineEdit(Frame2, u"Text5"_s, 5);
+    Text5->setToolTip(u"Desde que se habre hasta que se sueltan las palomas"_s);
+    Text6 = ui::lineEdit(Frame2, u"Text6"_s, 5);
+    Text6->setToolTip(
+        u"Tiempo en Hora y minutos desde que habre el concurso hasta que se cierra"_s);
+    // Members and pigeons are whole numbers: only digits are typed.
+    for (QLineEdit* e : {Text3, Text4}) {
+        e->setValidator(new QRegularExpressionValidator(QRegularExpression(u"\\d*"_s), e));
+    }
+    const std::pair<const char16_t*, QLineEdit*> sitios[] = {
+        {u"Club", Text1},    {u"Nombre", Text2},  {u"Socios", Text3},
+        {u"Palomas", Text4}, {u"T-Cesta", Text5}, {u"T.R.Mar", Text6}};
+    int col = 0;
+    for (const auto& [t, e] : sitios) {
+        g->addWidget(new QLabel(QString::fromUtf16(t), Frame2), 0, col);
+        g->addWidget(e, 1, col++);
+        e->installEventFilter(this);
+    }
+    Frame2->hide();
+    v->addWidget(Frame2);
+    ui::FormBehaviour::install(this)->setLookup(Text1, [this] {
+        if (!temporadaActual() || !s.services.windows) {
+            return;
+        }
+        s.FormOrigen = QString(ventanas::palclub);
+        s.AyudaClub = true;
+        s.services.windows->showModal(
+            s.services.windows->create(QString(ventanas::AyuClub1), this));
+    });
+    qApp->installEventFilter(this);
+    resize(ui::twipsToPixels(7900), ui::twipsToPixels(4000));
+
+    s.rsPalclub2 = s.dbPal.openRecordset(u"select * from palclub order by pcccodigo, pcclub"_s);
+    ListarPalclub();
+    const bool filas = ListView1->rowCount() > 0;
+    if (filas && !temporadaActual()) {
+        botones(1, 4, false);
+    }
+    if (!filas) {
+        for (int d : {1, 3, 4, 5}) {
+            barra_->accion(d)->setEnabled(false);
+        }
+    }
+}
+
+QLineEdit* palclub::caja(int n) const {
+    const QLineEdit* c[] = {Text1, Text2, Text3, Text4, Text5, Text6};
+    return n >= 1 && n <= 6 ? const_cast<QLineEdit*>(c[n - 1]) : nullptr;
+}
+
+bool palclub::temporadaActual() const {
+    return s.AnoTrabajo == s.AnoActual;
+}
+
+void palclub::botones(int desde, int hasta, bool on) {
+    for (int d = desde; d <= hasta; ++d) {
+        barra_->accion(d)->setEnabled(on);
+    }
+}
+
+void palclub::ListarPalclub() {
+    QList<FilaPalclub> filas;
+    try {
+        filas = filasPalclub(s, codigo_);
+    } catch (const db::Error& e) {
+        s.services.dialogs->aviso(e.description());
+        return;
+    }
+    if (filas.isEmpty()) {
+        for (int d : {3, 4, 5}) {
+            barra_->accion(d)->setEnabled(false);
+        }
+        ListView1->clearRows();
+        return;
+    }
+    ListView1->clearRows();
+    for (const FilaPalclub& f : filas) {
+        ListView1->addRow(f.club, f.columnas);
+    }
+    if (s.ModoEdicion && posicion_ >= 1 && posicion_ <= ListView1->rowCount()) {
+        ListView1->selectRow(ListView1->row(posicion_ - 1));
+    }
+}
+
+void palclub::ejecutar(int digito, bool porTecla) {
+    const bool actual = temporadaActual();
+    const bool filas = ListView1->rowCount() > 0;
+    switch (digito) {
+    case 1:
+        if (actual) {
+            botones(2, 6, true);
+            Frame2->hide();
+        }
+        break;
+    case 2:
+        if (actual) {
+            s.ModoEdicion = false;
+            botones(2, 6, false);
+            Frame2->show();
+            Text1->setFocus();
+        }
+        break;
+    case 3:
+        if (actual && filas) {
+            anular();
+        }
+        break;
+    case 4:
+        if (actual && filas) {
+            if (!porTecla) {
+                botones(2, 6, false);
+            }
+            EditarPalclub();
+        }
+        break;
+    case 5:
+        if (filas) {
+            barra_->habilitarTodas(false);
+            BuscarPalclub();
+            if (actual) {
+                barra_->habilitarTodas(true);
+            }
+            botones(5, 6, true);
+        }
+        break;
+    case 6:
+        reject();
+        break;
+    default:
+        break;
+    }
+}
+
+void palclub::anular() {
+    QTreeWidgetItem* fila = ListView1->selectedRow();
+    if (!fila) {
+        return;
+    }
+    const QString club = ui::ListView::key(fila);
+    if (clubConPalomas(s.dbPal, codigo_, club)) {
+        s.services.dialogs->aviso(u"El Club tiene Socios Grabados"_s);
+        return;
+    }
+    if (s.services.dialogs->message(u"Deseas Borrar el Club "_s, ui::Buttons::YesNo, ui::Icon::None,
+                                    u"Aviso"_s) != ui::Answer::Yes) {
+        return;
+    }
+    borrarPalclub(s.dbPal, codigo_, club);
+    const int i = ListView1->indexOfTopLevelItem(fila);
+    ListView1->removeRow(fila);
+    if (!ListView1->selectedRow() && i < ListView1->rowCount()) {
+        ListView1->selectRow(ListView1->row(i));
+    }
+    ListView1->setFocus();
+}
+
+void palclub::EditarPalclub() {
+    QTreeWidgetItem* fila = ListView1->selectedRow();
+    if (!fila) {
+        return;
+    }
+    s.ModoEdicion = true;
+    posicion_ = ListView1->indexOfTopLevelItem(fila) + 1;
+    anterior_ = ui::ListView::key(fila);
+    Frame2->show();
+    Text1->setFocus();
+    Text1->setText(anterior_);
+    QLineEdit* c[] = {Text2, Text3, Text4, Text5, Text6};
+    for (int i = 0; i < 5; ++i) {
+        c[i]->setText(fila->text(i + 1));
+    }
+}
+
+void palclub::BuscarPalclub() {
+    s.ModoEdicion = false;
+    s.BusquedaAceptada = false;
+    if (s.services.windows) {
+        s.services.windows->showModal(s.services.windows->create(QString(ventanas::BuscaC), this));
+    }
+    if (s.BusquedaAceptada) {
+        QTreeWidgetItem* antes = ListView1->selectedRow();
+        QTreeWidgetItem* hallada = nullptr;
+        for (int i = 0; i < ListView1->rowCount() && !hallada; ++i) {
+            if (ui::ListView::key(ListView1->row(i)) == s.TextoBuscado) {
+                hallada = ListView1->row(i);
+            }
+        }
+        if (hallada) {
+            ListView1->clearSelection();
+            ListView1->selectRow(hallada);
+        } else {
+            s.services.dialogs->message(u"Club no Encontrada"_s, ui::Buttons::Ok,
+                                        ui::Icon::Information);
+            if (antes) {
+                ListView1->selectRow(antes);
+            }
+        }
+    }
+    ListView1->setFocus();
+}
+
+void palclub::grabar() {
+    const QString club = Text1->text().trimmed();
+    if (club.isEmpty() || !nombreClub(s.dbPal, club)) {
+        s.services.dialogs->aviso(u"No Existe el Club"_s);
+        Text1->setFocus();
+        return;
+    }
+    const DatosPalclub d{club, Text3->text(), Text4->text(), Text5->text(), Text6->text()};
+    QString r;
+    try {
+        r = guardarPalclub(s.dbPal, codigo_, s.ModoEdicion ? anterior_ : QString(), d);
+    } catch (const db::Error& e) {
+        r = e.description();
+    }
+    if (!r.isEmpty()) {
+        s.services.dialogs->aviso(r);
+        Text1->setFocus();
+        return;
+    }
+    ListarPalclub();
+    if (s.ModoEdicion) {
+        Frame2->hide();
+        botones(2, 6, true);
+        ListView1->setFocus();
+    } else {
+        barra_->accion(1)->setEnabled(true);
+        // Once the focus has left the time box: the code box is entered anew
+        // for the next club.
+        QTimer::singleShot(0, Text1, [this] {
+            Text1->setFocus();
+            Text1->selectAll();
+            for (QLineEdit* c : {Text2, Text3, Text4, Text5, Text6}) {
+                c->clear();
+            }
+        });
+    }
+}
+
+// What a box does when the focus leaves it; false keeps the focus in it.
+bool palclub::alSalir(QObject* o) {
+    if (o == Text1) {
+        const QString club = Text1->text();
+        if (s.AyudaClub || club.isEmpty()) {
+            return true;
+        }
+        if (!s.ModoEdicion && existeClubEnConcurso(s.dbPal, codigo_, club)) {
+            s.services.dialogs->aviso(u"Club Existente "_s);
+            return false;
+        }
+        const auto nombre = nombreClub(s.dbPal, club);
+        if (!nombre) {
+            s.services.dialogs->aviso(u"No Existe el Club"_s);
+            return false;
+        }
+        Text2->setText(*nombre);
+    } else if (o == Text4 && Text4->text().isEmpty()) {
+        Text4->setText(u"0"_s);
+    } else if (o == Text5) {
+        const auto h = horaPalclub(Text5->text(), false);
+        if (!h) {
+            s.services.dialogs->aviso(u"Tiempo en Cesta incorrecto"_s);
+        }
+        Text5->setText(h.value_or(u"12:00"_s));
+    } else if (o == Text6) {
+        const auto h = horaPalclub(Text6->text(), true);
+        if (!h) {
+            // The replacement shows and the focus stays: the row is stored
+            // when the box is left with a valid time.
+            s.services.dialogs->aviso(u"Tiempo Reloj Hora incorrecto"_s);
+            Text6->setText(u"48:00"_s);
+            return false;
+        }
+        Text6->setText(*h);
+        grabar();
+    }
+    return true;
+}
+
+bool palclub::eventFilter(QObject* o, QEvent* e) {
+    auto* w = qobject_cast<QWidget*>(o);
+    if (!w || w->window() != this) {
+        return false;
+    }
+    if (e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->modifiers() == Qt::ControlModifier && k->key() >= Qt::Key_1 &&
+            k->key() <= Qt::Key_6) {
+            ejecutar(k->key() - Qt::Key_0, true);
+            return true;
+        }
+        if (o == Text1 && k->key() == Qt::Key_Escape && temporadaActual()) {
+            ejecutar(1, true);
+            return true;
+        }
+        return false;
+    }
+    const bool foco = e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut;
+    if (foco && retener_) {
+        return false;
+    }
+    if (e->type() == QEvent::FocusIn && ui::isOwnFocusChange(e)) {
+        if (o == Text1) {
+            s.AyudaClub = false;
+            Text1->selectAll();
+            if (!s.ModoEdicion) {
+                for (QLineEdit* c : {Text2, Text3, Text4, Text5, Text6}) {
+                    c->clear();
+                }
+            }
+        }
+    } else if (e->type() == QEvent::FocusOut && ui::isOwnFocusChange(e) && !comprobando_ &&
+               Frame2->isVisible()) {
+        comprobando_ = true;
+        const bool sigue = alSalir(o);
+        comprobando_ = false;
+        if (!sigue) {
+            // Back into the box once the focus has settled where it was going.
+            retener_ = w;
+            QTimer::singleShot(0, this, [this] {
+                if (QWidget* r = retener_) {
+                    r->setFocus();
+                }
+                retener_ = nullptr;
+            });
+        }
+    }
+    return false;
+}
+
+void palclub::done(int r) {
+    if (!cerrado_) {
+        cerrado_ = true;
+        // A past season is shown as it stands: its totals are not rewritten.
+        if (!(s.AnoTrabajo < s.AnoActual)) {
+            try {
+                concursos::guardarTotalesConcurso(s.dbPal, codigo_);
+            } catch (const db::Error& e) {
+                s.services.dialogs->aviso(e.description());
+            }
+        }
+        if (auto* lista = qobject_cast<concursos::Concurso1*>(parentWidget())) {
+            lista->rellenar();
+        }
+        if (s.services.status) {
+            s.services.status->show(u"Mantenimiento de Concursos"_s);
+        }
+    }
+    QDialog::done(r);
+}
+
+} // namespace palclubs

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "common/lookups/NombresVentanas.h"
+
+#include <QDialog>
+#include <QPointer>
+#include <QString>
+
+class ProgramState;
+class QGroupBox;
+class QLineEdit;
+
+namespace ui {
+class ListView;
+}
+namespace listas {
+class BarraNumerada;
+}
+
+namespace palclubs {
+
+// The conditions of each club taking part in one race (the race list's
+// selected race, in ClaveSeleccionada): members, pigeons, time in the basket
+// and clock running time. Edits only in the calendar season; closing stores
+// the race's totals and refills the race list.
+class palclub : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr QLatin1String Nombre = ventanas::palclub;
+    explicit palclub(ProgramState& state, QWidget* parent = nullptr);
+
+    // The action of button `digito` (1 to 6), from a click or from Ctrl and
+    // the digit.
+    void ejecutar(int digito, bool porTecla);
+    ui::ListView* lista() const { return ListView1; }
+    QLineEdit* caja(int n) const;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+    void done(int r) override;
+
+private:
+    void ListarPalclub();
+    void EditarPalclub();
+    void BuscarPalclub();
+    void anular();
+    void grabar();
+    void botones(int desde, int hasta, bool on);
+    bool temporadaActual() const;
+    bool alSalir(QObject* o);
+
+    ProgramState& s;
+    QString codigo_;
+    QString anterior_; // the club of the row being modified
+    int posicion_ = 0; // its list position
+    bool comprobando_ = false;
+    // The box the focus goes back to after a refusal; while set, the boxes
+    // the focus passes through on the way are neither checked nor entered.
+    QPointer<QWidget> retener_;
+    bool cerrado_ = false;
+    listas::BarraNumerada* barra_ = nullptr;
+    ui::ListView* ListView1 = nullptr;
+    QGroupBox* Frame2 = nullptr;
+    QLineEdit *Text1 = nullptr, *Text2 = nullptr, *Text3 = nullptr, *Text4 = nullptr,
+              *Text5 = nullptr, *Text6 = nullptr;
+};
+
+} // namespace palclubs

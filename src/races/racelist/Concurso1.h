@@ -1,0 +1,120 @@
+#pragma once
+
+#include "common/lookups/NombresVentanas.h"
+#include "races/racelist/FilasConcurso.h"
+
+#include <QDialog>
+#include <QHash>
+#include <QList>
+#include <QString>
+
+class ProgramState;
+class QAction;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QToolBar;
+class QTreeWidgetItem;
+
+namespace ui {
+class ListView;
+}
+
+namespace concursos {
+
+// One toolbar button of the race list and its Ctrl key (0: none).
+struct Comando {
+    QString clave, tooltip, leyenda;
+    int digito = 0;
+};
+// The thirteen buttons, top to bottom, as the legend lists them.
+const QList<Comando>& comandosConcurso1();
+
+// The race list of the working season: the list by code or by date, the
+// details panel, the recount at opening, the search, the toolbar and its Ctrl
+// keys with their season gates, the race deletion and the hand-over to the
+// windows that work on one race.
+class Concurso1 : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr QLatin1String Nombre = ventanas::Concurso1;
+    explicit Concurso1(ProgramState& state, QWidget* parent = nullptr);
+    ~Concurso1() override;
+
+    // The fills, in code and in date order; the windows that change races call
+    // the one the order option names (rellenar) when they close.
+    void colistc();
+    void colistn();
+    void rellenar();
+    bool ordenPorCodigo() const;
+
+    // A toolbar click or (porTecla) its Ctrl key, by the button's key.
+    void ejecutar(const QString& clave, bool porTecla);
+
+    QAction* boton(const QString& clave) const { return botones_.value(clave); }
+    ui::ListView* lista() const { return ListView1; }
+    QLabel* valorPanel(const QString& nombre) const { return valores_.value(nombre); }
+    Disposicion disposicionColumnas() const { return disposicion_; }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+    void done(int r) override;
+
+private:
+    void construir();
+    void construirPanel(QWidget* padre);
+    void llenar(Orden orden);
+    void seleccionarIndice();
+    void aplicarPuertas();
+    void DeshabilitarBotones();
+    void HabilitarBotones();
+    bool hayConcursos() const;
+    bool temporadaActual() const;
+    int posicionSeleccion() const;
+    QString codigoSeleccionado() const;
+
+    void MostrarDatosConcurso();
+    void mostrarPanel(const QString& codigo, bool flecha);
+    void flecha(int tecla);
+
+    void empezarBusqueda(bool conTitulo);
+    void BuscarConcurso();
+    void cerrarBusqueda();
+
+    void BorrarConcurso();
+    void abrirRegistro(bool consulta, const QString& caption);
+    void abrirVentana(const QString& nombre);
+    void clasificar(bool porTecla);
+    void salir(bool porTecla);
+    void devolverMenus();
+
+    ProgramState& s;
+    Contexto contexto_;
+    Disposicion disposicion_;
+    int confano_ = 0;
+    bool menusDevueltos_ = false;
+
+    QToolBar* Toolbar1 = nullptr;
+    QHash<QString, QAction*> botones_;
+    QGroupBox* Frame2 = nullptr; // key legend
+    QLabel* Label53 = nullptr;
+    QGroupBox* Frame8 = nullptr; // details
+    QHash<QString, QLabel*> valores_;
+    QLabel* Label50 = nullptr;
+    ui::ListView* ListView1 = nullptr;
+    QGroupBox* Frame3 = nullptr;
+    QRadioButton* Option1 = nullptr;
+    QRadioButton* Option2 = nullptr;
+    QPushButton* Command9 = nullptr;
+    QGroupBox* Frame1 = nullptr;
+    QLineEdit* Text1 = nullptr;
+    QPushButton* Command1 = nullptr;
+    QPushButton* Command2 = nullptr;
+    QGroupBox* Frame7 = nullptr;
+    QProgressBar* ProgressBar1 = nullptr;
+};
+
+} // namespace concursos

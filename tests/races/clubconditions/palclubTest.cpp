@@ -1,0 +1,113 @@
+#include "races/clubconditions/palclub.h"
+#include "platform/ui/ListView.h"
+#include "races/clubconditions/PalclubDatos.h"
+#include "tests/common/lookups/Temporada.h"
+#include "tests/support/Controls.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using palclubs::palclub;
+using testenv::findControl;
+
+namespace {
+
+TEST(HorasPalclub, ColonRuleAndItsRefusals) {
+    struct Caso {
+        const char16_t* tecleado;
+        bool reloj;
+        std::optional<QString> guardado;
+    } casos[] = {
+        {u"0930", false, u"09:30"_s},    {u"12:30", false, u"12:30"_s},
+        {u"1230", true, u"12:30"_s},     {u"123", false, std::nullopt},
+        {u"12", false, std::nullopt},    {u"", true, std::nullopt},
+        {u"12:75", false, std::nullopt}, {u"00:00", true, std::nullopt},
+        {u"00:00", false, u"00:00"_s},   {u"99:59", true, u"99:59"_s},
+    };
+    for (const auto& c : casos) {
+        EXPECT_EQ(palclubs::horaPalclub(QString::fromUtf16(c.tecleado), c.reloj), c.guardado)
+            << QString::fromUtf16(c.tecleado).toStdString();
+    }
+    EXPECT_EQ(palclubs::minimoUno(u""_s), u"1"_s);
+    EXPECT_EQ(palclubs::minimoUno(u"0"_s), u"1"_s);
+    EXPECT_EQ(palclubs::minimoUno(u"12"_s), u"12"_s);
+}
+
+class PalClub : public testenv::ProgramTest {
+protected:
+    void SetUp() override {
+        abrirTemporada(state(), datos());
+        state().services.dialogs = &dialogs();
+        state().services.windows = &windows();
+        state().services.status = &status();
+        pal().execute(u"insert into concurso (cocodigo) values ('7')"_s);
+        pal().execute(u"insert into club (ccodigo, cnombre) values ('0001', 'UNO'), "
+                      u"('0002', 'DOS'), ('0003', 'TRES')"_s);
+        pal().execute(u"insert into palclub values ('7', '0001', 10, 2, '10:00', '48:00')"_s);
+        state().ClaveSeleccionada = u"7"_s;
+    }
+    void TearDown() override {
+        w_.reset();
+        dialogs().verifyDrained();
+        windows().verifyDrained();
+    }
+    db::Database& pal() { return state().dbPal; }
+    palclub& abrir() {
+        w_ = std::make_unique<palclub>(state());
+        w_->show();
+        QApplication::setActiveWindow(w_.get());
+        return *w_;
+    }
+    QLineEdit* caja(int n) { return w_->caja(n); }
+    void foco(int n) {
+        caja(n)->setFocus();
+        QCoreApplication::processEvents();
+    }
+    void teclear(int n, const QString& t) {
+        foco(n);
+        caja(n)->setText(t);
+    }
+    QVariantList totales() {
+        auto rs = pal().openRecordset(u"select * from concurso"_s);
+        return {rs.value(u"consocios"_s), rs.value(u"copalomas"_s), rs.value(u"coclubreales"_s)};
+    }
+    std::unique_ptr<palclub> w_;
+};
+
+TEST_F(PalClub, DeletionSearchAndTheTotalsOnClosing) {
+    pal().execute(u"insert into palclub values ('7', '0002', 5, 1, '10:00', '48:00')"_s);
+    pal().execute(u"insert into coldeta (codigo, club, anilla) values ('7', '0001', 'x')"_s);
+    abrir();
+    w_->lista()->selectRow(w_->lista()->row(0));
+    dialogs().expectMessage(u"El Club tiene Socios Grabados"_s);
+    w_->ejecutar(3, false);
+    w_->lista()->selectRow(w_->lista()->row(1));
+    dialogs().expectMessage(u"Deseas Borrar el Club "_s, ui::Answer::Yes);
+    w_->ejecutar(3, false);
+    EXPECT_EQ(w_->lista()->rowCount(), 1);
+    windows().expectWindow(QString(ventanas::BuscaC), [this](QWidget*) {
+        state().BusquedaAceptada = true;
+        state().TextoBuscado = u"0009"_s;
+    });
+    dialogs().expectMessage(u"Club no Encontrada"_s);
+    w_->ejecutar(5, false);
+    QTest::keyClick(w_->lista(), Qt::Key_6, Qt::ControlModifier);
+    EXPECT_EQ(totales(), (QVariantList{2, 10, 1}));
+}
+
+TEST_F(PalClub, APastSeasonOnlyListsSearchesAndCloses) {
+    state().AnoTrabajo = u"25"_s;
+    pal().execute(u"update concurso set copalomas = 99"_s);
+    abrir();
+    EXPECT_FALSE(findControl<QAction>(w_.get(), u"b2"_s)->isEnabled());
+    QTest::keyClick(w_->lista(), Qt::Key_2, Qt::ControlModifier);
+    QTest::keyClick(w_->lista(), Qt::Key_3, Qt::ControlModifier);
+    EXPECT_FALSE(findControl<QWidget>(w_.get(), u"Frame2"_s)->isVisible());
+    w_->close();
+    EXPECT_EQ(totales()[1], QVariant(99));
+}
+
+} // namespace

@@ -1,0 +1,280 @@
+#include "races/racelist/Concurso1.h"
+#include "platform/ui/ListView.h"
+#include "tests/common/lookups/Temporada.h"
+#include "tests/support/Controls.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using concursos::Concurso1;
+using testenv::findControl;
+
+namespace {
+
+class ListaConcursos : public testenv::ProgramTest {
+protected:
+    void SetUp() override {
+        abrirTemporada(state(), datos());
+        state().services.dialogs = &dialogs();
+        state().services.windows = &windows();
+        state().services.status = &status();
+        state().TipoInstalacion = u"Club"_s;
+        state().dbConfig = db::Database::create(datos() + u"Config.mdb"_s);
+        state().dbConfig.execute(u"create table config (confano text(4), comunidad text(30), "
+                                 u"confutm yesno, confcocon yesno)"_s);
+        configurar(u"2026"_s, u"Ustrava"_s);
+    }
+    void TearDown() override {
+        lista_.reset();
+        dialogs().verifyDrained();
+        windows().verifyDrained();
+        windows().closeAll();
+    }
+    void configurar(const QString& ano, const QString& comunidad) {
+        state().dbConfig.execute(u"delete from config"_s);
+        state().dbConfig.execute(u"insert into config values (?, ?, true, true)"_s,
+                                 {ano, comunidad});
+        state().rsConfig = state().dbConfig.openRecordset(u"select * from config"_s);
+    }
+    db::Database& pal() { return state().dbPal; }
+    void concurso(const QString& codigo, const QString& fecha) {
+        pal().execute(u"insert into concurso (cocodigo, conombre, cofecha, coadujov) "
+                      u"values (?, 'CARRERA', ?, 'P')"_s,
+                      {codigo, fecha});
+    }
+    Concurso1& abrir() {
+        lista_ = std::make_unique<Concurso1>(state());
+        windows().track(lista_.get());
+        lista_->show();
+        QApplication::setActiveWindow(lista_.get());
+        return *lista_;
+    }
+    QAction* boton(const QString& clave) { return lista_->boton(clave); }
+    QStringList habilitados() {
+        QStringList r;
+        for (const auto& c : concursos::comandosConcurso1()) {
+            if (boton(c.clave)->isEnabled() && boton(c.clave)->isVisible()) {
+                r << c.clave;
+            }
+        }
+        return r;
+    }
+    QString seleccionada() {
+        auto* f = lista_->lista()->selectedRow();
+        return f ? ui::ListView::key(f) : QString();
+    }
+    void ctrl(int tecla, Qt::KeyboardModifiers mod = Qt::ControlModifier) {
+        QTest::keyClick(lista_->lista(), static_cast<Qt::Key>(tecla), mod);
+    }
+    void buscar(const QString& texto) {
+        lista_->ejecutar(u"so9"_s, false);
+        auto* t = findControl<QLineEdit>(lista_.get(), u"Text1"_s);
+        t->setText(texto);
+        findControl<QPushButton>(lista_.get(), u"Command1"_s)->click();
+    }
+    std::unique_ptr<Concurso1> lista_;
+};
+
+TEST_F(ListaConcursos, KordiaFederationGetsTheAutomaticClassificationAndItsLegend) {
+    for (bool federacion : {true, false}) {
+        state().TipoInstalacion = federacion ? u"Federación"_s : u"Club"_s;
+        configurar(u"2026"_s, u"Kordia"_s);
+        abrir();
+        EXPECT_EQ(boton(u"So22"_s)->isVisible(), federacion);
+        EXPECT_EQ(!findControl<QLabel>(lista_.get(), u"Label53"_s)->isHidden(), federacion);
+        EXPECT_EQ(lista_->lista()->columnCount(), federacion ? 12 : 11);
+        EXPECT_EQ(lista_->windowTitle(),
+                  u"Mantenimiento de Concursos ; Coordenadas UTM ; Año :2026"_s);
+        lista_->close();
+    }
+}
+
+TEST_F(ListaConcursos, SeasonGatesOnTheToolbar) {
+    struct Caso {
+        const char16_t* trabajo;
+        bool carreras;
+        QStringList habilitados;
+    } casos[] = {
+        {u"25", true, {u"so1"_s, u"so9"_s, u"so16"_s, u"so17"_s, u"so19"_s}},
+        {u"27", false, {u"so3"_s, u"so19"_s}},
+        {u"25", false, {u"so19"_s}},
+        {u"27",
+         true,
+         {u"so1"_s, u"so3"_s, u"so5"_s, u"so7"_s, u"so9"_s, u"so12"_s, u"so14"_s, u"so16"_s,
+          u"so17"_s, u"so18"_s, u"so19"_s, u"so20"_s}},
+    };
+    for (const auto& c : casos) {
+        pal().execute(u"delete from concurso"_s);
+        if (c.carreras) {
+            concurso(u"1"_s, u"2026-05-01"_s);
+        }
+        state().AnoTrabajo = QString::fromUtf16(c.trabajo);
+        abrir();
+        EXPECT_EQ(habilitados(), c.habilitados)
+            << QString::fromUtf16(c.trabajo).toStdString() << c.carreras;
+        lista_->close();
+    }
+}
+
+TEST_F(ListaConcursos, ClosingGivesTheMainWindowItemsBackBySeason) {
+    state().AnoTrabajo = u"25"_s;
+    concurso(u"1"_s, u"2026-05-01"_s);
+    abrir();
+    EXPECT_FALSE(state().menus.isEnabled(u"m1salir"_s));
+    lista_->ejecutar(u"so19"_s, false);
+    EXPECT_TRUE(state().menus.isEnabled(u"m1salir"_s));
+    EXPECT_FALSE(state().menus.isEnabled(u"boton5"_s));
+    EXPECT_FALSE(state().menus.isEnabled(u"m5datos"_s));
+    EXPECT_EQ(status().text(), u"Federación Colombófila Kordiana"_s);
+    // Ctrl+9 enables the race data button whenever the season has races.
+    abrir();
+    ctrl(Qt::Key_9);
+    EXPECT_TRUE(state().menus.isEnabled(u"boton5"_s));
+    EXPECT_FALSE(lista_->isVisible());
+    // The calendar season with club conditions but no races.
+    state().AnoTrabajo = u"26"_s;
+    pal().execute(u"delete from concurso"_s);
+    pal().execute(u"insert into palclub (pcccodigo, pcclub) values ('1', '0001')"_s);
+    abrir();
+    lista_->close();
+    EXPECT_TRUE(state().menus.isEnabled(u"boton5"_s));
+    EXPECT_FALSE(state().menus.isEnabled(u"m5datos"_s));
+}
+
+TEST_F(ListaConcursos, SearchesByWholeCodeAndByAnyDatePattern) {
+    concurso(u"123"_s, u"2026-05-07"_s);
+    concurso(u"ab12"_s, u"2026-05-08"_s);
+    abrir();
+    EXPECT_EQ(seleccionada(), u"123"_s);
+    dialogs().expectMessage(u"No se ha encontrado"_s).icon(ui::Icon::Information);
+    buscar(u"12"_s);
+    EXPECT_TRUE(findControl<QGroupBox>(lista_.get(), u"Frame1"_s)->isVisible());
+    EXPECT_FALSE(boton(u"so1"_s)->isEnabled());
+    EXPECT_EQ(seleccionada(), u"123"_s);
+    findControl<QLineEdit>(lista_.get(), u"Text1"_s)->setText(u"ab12"_s);
+    findControl<QPushButton>(lista_.get(), u"Command1"_s)->click();
+    EXPECT_EQ(seleccionada(), u"AB12"_s);
+    EXPECT_FALSE(findControl<QGroupBox>(lista_.get(), u"Frame1"_s)->isVisible());
+    EXPECT_TRUE(boton(u"so1"_s)->isEnabled());
+    QTest::mouseClick(findControl<QWidget>(lista_.get(), u"Option2"_s), Qt::LeftButton);
+    ASSERT_FALSE(lista_->ordenPorCodigo());
+    for (const QString& p : {u"07/05/2026"_s, u"07/05/26"_s, u"07052026"_s, u"070526"_s}) {
+        lista_->lista()->selectRow(lista_->lista()->row(1));
+        buscar(p);
+        EXPECT_EQ(seleccionada(), u"123"_s) << p.toStdString();
+    }
+    dialogs().expectMessage(u"No se ha encontrado"_s);
+    buscar(u"7/5/26"_s);
+    findControl<QPushButton>(lista_.get(), u"Command2"_s)->click();
+}
+
+TEST_F(ListaConcursos, PanelShowsTheClickedRaceAndTheArrowKeysTheNextOne) {
+    configurar(u"2022"_s, u"Ustrava"_s);
+    concurso(u"1"_s, u"2026-05-01"_s);
+    concurso(u"2"_s, u"2026-05-02"_s);
+    pal().execute(u"update concurso set conombre = 'NORTE', nsector = '2' where cocodigo = '2'"_s);
+    abrir();
+    auto* l = lista_->lista();
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->row(0)).center());
+    EXPECT_EQ(lista_->valorPanel(u"Label28"_s)->text(), u"PAño"_s);
+    EXPECT_FALSE(lista_->valorPanel(u"Label52"_s)->isHidden());
+    QTest::keyClick(lista_->lista(), Qt::Key_Down);
+    EXPECT_EQ(lista_->valorPanel(u"Label18"_s)->text(), u"NORTE"_s);
+    EXPECT_EQ(lista_->valorPanel(u"Label52"_s)->text(), u"2"_s);
+    EXPECT_EQ(lista_->valorPanel(u"Label28"_s)->text(), u"Paño"_s);
+    QTest::keyClick(lista_->lista(), Qt::Key_Down); // the last row shows itself
+    EXPECT_EQ(state().ClaveSeleccionada.toString(), u"2"_s);
+}
+
+TEST_F(ListaConcursos, DeletionAsksAndRemovesTheRowWithoutARefill) {
+    concurso(u"1"_s, u"2026-05-01"_s);
+    concurso(u"2"_s, u"2026-05-02"_s);
+    concurso(u"3"_s, u"2026-05-03"_s);
+    pal().execute(u"insert into coldeta (codigo, anilla) values ('2', 'x')"_s);
+    abrir();
+    lista_->lista()->selectRow(lista_->lista()->row(1));
+    dialogs()
+        .expectMessage(u"Concurso con Datos,Confirma la Baja "_s, ui::Answer::No)
+        .title(u"Aviso"_s);
+    ctrl(Qt::Key_3);
+    EXPECT_EQ(seleccionada(), u"2"_s);
+    dialogs().expectMessage(u"Concurso con Datos,Confirma la Baja "_s, ui::Answer::Yes);
+    lista_->ejecutar(u"so5"_s, false);
+    EXPECT_EQ(lista_->lista()->rowCount(), 2);
+    EXPECT_EQ(seleccionada(), u"3"_s);
+    EXPECT_EQ(pal().openRecordset(u"select count(*) as n from coldeta"_s).number(u"n"_s), 0);
+    dialogs().expectMessage(u"¿Desea Borrar el Concurso?"_s, ui::Answer::Yes).title(u"Atención"_s);
+    lista_->ejecutar(u"so5"_s, false);
+    EXPECT_EQ(seleccionada(), QString()); // the last row went: none follows it
+    // With rows but none selected nothing happens.
+    lista_->ejecutar(u"so5"_s, false);
+    // A failing step is reported and keeps the row.
+    auto v = db::Database::create(datos() + u"CMEGA.MDB"_s);
+    v.close();
+    lista_->lista()->selectRow(lista_->lista()->row(0));
+    dialogs().expectMessage(u"¿Desea Borrar el Concurso?"_s, ui::Answer::Yes);
+    dialogs().expectMessage(u"No se ha podido borrar el Concurso: El motor de base de datos no "
+                            u"encuentra la tabla o consulta de entrada 'pderoru'. Asegúrese de "
+                            u"que existe y que su nombre está escrito correctamente."_s);
+    lista_->ejecutar(u"so5"_s, false);
+    EXPECT_EQ(lista_->lista()->rowCount(), 1);
+    EXPECT_EQ(pal().openRecordset(u"select count(*) as n from concurso"_s).number(u"n"_s), 1);
+}
+
+TEST_F(ListaConcursos, KeysFollowTheirOwnGatesInAPastSeason) {
+    state().AnoTrabajo = u"25"_s;
+    concurso(u"1"_s, u"2026-05-01"_s);
+    pal().execute(u"insert into coldeta (codigo, anilla) values ('1', 'x')"_s);
+    abrir();
+    for (int t : {Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_7, Qt::Key_0}) {
+        ctrl(t);
+    }
+    ctrl(Qt::Key_2, Qt::ControlModifier | Qt::ShiftModifier);
+    ctrl(Qt::Key_2, Qt::ControlModifier | Qt::KeypadModifier);
+    EXPECT_TRUE(windows().openings().isEmpty());
+    windows().expectWindow(u"Concursos"_s, [this](QWidget* w) {
+        EXPECT_EQ(w->windowTitle(), u"Mantenimiento de Concursos-Consulta"_s);
+        EXPECT_EQ(state().Consulta, QVariant(true));
+    });
+    ctrl(Qt::Key_1);
+    windows().expectWindow(u"palclub"_s);
+    ctrl(Qt::Key_6);
+    EXPECT_EQ(state().IndiceLista, QVariant(1));
+    windows().expectWindow(u"Clasifg"_s);
+    ctrl(Qt::Key_8);
+    ctrl(Qt::Key_5);
+    EXPECT_TRUE(findControl<QGroupBox>(lista_.get(), u"Frame1"_s)->isVisible());
+    findControl<QPushButton>(lista_.get(), u"Command2"_s)->click();
+    EXPECT_TRUE(boton(u"so12"_s)->isEnabled());
+    EXPECT_TRUE(boton(u"so20"_s)->isEnabled());
+    EXPECT_FALSE(boton(u"so3"_s)->isEnabled());
+}
+
+TEST_F(ListaConcursos, ClassificationButtonWarnsAndTakesTheRaceSector) {
+    configurar(u"2022"_s, u"Ustrava"_s);
+    concurso(u"1"_s, u"2026-05-01"_s);
+    pal().execute(u"update concurso set cosuelta = '__:__', nsector = '0'"_s);
+    state().NSectorConcurso = 4;
+    abrir();
+    dialogs()
+        .expectMessage(u"La Hora de Suelta o las Coordenadas del Concurso No estan Puestas"_s)
+        .title(u"Aviso"_s);
+    dialogs().expectMessage(u"El Nº de Sector no es Valido , Pon un Sector entre 1 y 5 "_s);
+    dialogs().expectMessage(u"No Existen Palomas Grabadas"_s);
+    lista_->ejecutar(u"so16"_s, false);
+    EXPECT_EQ(state().NSectorConcurso, 0);
+    pal().execute(u"update concurso set cosuelta = '10:00', coordenada = 1, coabcisa = 1, "
+                  u"nsector = null"_s);
+    dialogs().expectMessage(u"El Nº de Sector no es Valido , Pon un Sector entre 1 y 5 "_s);
+    dialogs().expectMessage(u"No Existen Palomas Grabadas"_s);
+    lista_->ejecutar(u"so16"_s, false);
+    EXPECT_EQ(state().NSectorConcurso, 1);
+}
+
+} // namespace

@@ -1,0 +1,171 @@
+#include "races/racerecord/Concursos.h"
+#include "tests/common/lookups/Temporada.h"
+#include "tests/support/Controls.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace Qt::StringLiterals;
+using concursos::Concursos;
+using testenv::findControl;
+
+namespace {
+
+class FichaConcurso : public testenv::ProgramTest {
+protected:
+    void SetUp() override {
+        abrirTemporada(state(), datos());
+        state().services.dialogs = &dialogs();
+        state().services.windows = &windows();
+        state().SeparadorFecha = u"/"_s;
+        state().dbConfig = db::Database::create(datos() + u"Config.mdb"_s);
+        state().dbConfig.execute(
+            u"create table config (confano text(4), comunidad text(30), confutm yesno)"_s);
+        configurar(u"2026"_s);
+    }
+    void TearDown() override {
+        w_.reset();
+        dialogs().verifyDrained();
+    }
+    void configurar(const QString& ano) {
+        state().dbConfig.execute(u"delete from config"_s);
+        state().dbConfig.execute(u"insert into config values (?, 'Ustrava', true)"_s, {ano});
+        state().rsConfig = state().dbConfig.openRecordset(u"select * from config"_s);
+    }
+    Concursos& abrir(listas::Modo modo, const QString& codigo) {
+        w_ = std::make_unique<Concursos>(state());
+        w_->abrir(modo, codigo);
+        w_->show();
+        QApplication::setActiveWindow(w_.get());
+        return *w_;
+    }
+    QLineEdit* caja(const QString& n) { return findControl<QLineEdit>(w_.get(), n); }
+    QComboBox* combo(const QString& n) { return findControl<QComboBox>(w_.get(), n); }
+    // Types into a box and leaves it for the name box.
+    void teclear(const QString& n, const QString& texto) {
+        caja(n)->setFocus();
+        caja(n)->setText(texto);
+        caja(n)->textEdited(texto);
+        caja(u"Text5"_s)->setFocus();
+    }
+    void aceptar() { findControl<QPushButton>(w_.get(), u"Command1"_s)->click(); }
+    db::Database& pal() { return state().dbPal; }
+    void carrera() {
+        pal().execute(u"insert into concurso (cocodigo, conombre, cofecha, coamanecer, "
+                      u"coatardecer) values ('7', 'SUR', #05/10/2026#, '06:00', '21:00')"_s);
+        pal().execute(u"insert into coldeta (codigo, anilla, dia) values ('7', 'a', '2'), "
+                      u"('7', 'b', '1')"_s);
+    }
+    QStringList dias() {
+        QStringList r;
+        auto rs = pal().openRecordset(u"select dia from coldeta order by anilla"_s);
+        for (; !rs.eof(); rs.moveNext()) {
+            r << rs.text(u"dia"_s);
+        }
+        return r;
+    }
+    std::unique_ptr<Concursos> w_;
+};
+
+TEST_F(FichaConcurso, AddModeShowsTheInitialTexts) {
+    abrir(listas::Modo::Alta, u"AB12"_s);
+    EXPECT_EQ(caja(u"Text1"_s)->text(), u"AB12"_s);
+    EXPECT_EQ(caja(u"Text3"_s)->text(), u"2"_s);
+    EXPECT_EQ(caja(u"Text4"_s)->text(), u"100"_s);
+    EXPECT_EQ(caja(u"Text2(3)"_s)->text(), u"30"_s);
+    EXPECT_EQ(caja(u"Text2(1)"_s)->text(), u"0"_s);
+    EXPECT_EQ(caja(u"Text6"_s)->text(), u"__/__/____"_s);
+    EXPECT_EQ(caja(u"Suelta"_s)->text(), u"__:__"_s);
+    EXPECT_EQ(combo(u"Combo2"_s)->currentText(), u"Nacional"_s);
+    EXPECT_EQ(combo(u"Combo3"_s)->currentText(), u"Adulto"_s);
+    EXPECT_EQ(combo(u"Combo4"_s)->currentText(), u"Velocidad"_s);
+    EXPECT_EQ(caja(u"Text2(0)"_s)->maxLength(), 50);
+}
+
+TEST_F(FichaConcurso, BoxesCheckWhatIsTyped) {
+    abrir(listas::Modo::Alta, u"7"_s);
+    teclear(u"Atardecer"_s, u"08:30"_s);
+    EXPECT_EQ(caja(u"Atardecer"_s)->text(), u"20:30"_s);
+    teclear(u"Atardecer"_s, u"12:15"_s);
+    EXPECT_EQ(caja(u"Atardecer"_s)->text(), u"24:15"_s);
+    dialogs().expectMessage(u"Hora incorrecta"_s).title(u"Aviso"_s);
+    teclear(u"Atardecer"_s, u"25:00"_s);
+    EXPECT_EQ(QApplication::focusWidget(), caja(u"Atardecer"_s));
+    caja(u"Atardecer"_s)->setText(u"21:00"_s);
+    dialogs().expectMessage(u"Minimo Dos Dias  "_s);
+    teclear(u"Text3"_s, u"1"_s);
+    EXPECT_EQ(caja(u"Text3"_s)->text(), u"2"_s);
+    for (const auto& [ano, ciento] : {std::pair{u"2013"_s, u"30"_s}, {u"2014"_s, u"100"_s}}) {
+        configurar(ano);
+        abrir(listas::Modo::Alta, u"7"_s);
+        caja(u"Text4"_s)->setText(u"55"_s);
+        combo(u"Combo2"_s)->setFocus();
+        combo(u"Combo2"_s)->setEditText(u"Nacional"_s);
+        caja(u"Text5"_s)->setFocus();
+        EXPECT_EQ(caja(u"Text4"_s)->text(), ciento);
+    }
+}
+
+TEST_F(FichaConcurso, MovingTheReleaseDateShiftsTheArrivalsWhenAnswered) {
+    carrera();
+    struct Caso {
+        const char16_t* fecha;
+        ui::Answer respuesta;
+        const char16_t* pregunta;
+        QStringList dias;
+        QDate guardada;
+    } casos[] = {
+        {u"09/05/2026", ui::Answer::Yes, u"Sumaran 1", {u"3"_s, u"2"_s}, QDate(2026, 5, 9)},
+        {u"10/05/2026", ui::Answer::No, u"Restaran 1", {u"3"_s, u"2"_s}, QDate(2026, 5, 9)},
+    };
+    for (const auto& c : casos) {
+        abrir(listas::Modo::Modificar, u"7"_s);
+        caja(u"Text6"_s)->setFocus();
+        caja(u"Text6"_s)->setText(QString::fromUtf16(c.fecha));
+        caja(u"Text6"_s)->textEdited({});
+        caja(u"Text2(0)"_s)->setFocus();
+        dialogs().expectMessage(u"Se ha modificado el Dia de Suelta y se "_s +
+                                    QString::fromUtf16(c.pregunta) +
+                                    u" Dia a las Palomas Grabadas , Desea Continuar"_s,
+                                c.respuesta);
+        aceptar();
+        EXPECT_EQ(dias(), c.dias);
+        EXPECT_EQ(
+            pal().openRecordset(u"select cofecha from concurso"_s).value(u"cofecha"_s).toDate(),
+            c.guardada);
+    }
+    // Two days later would leave an arrival on day 0: refused, window open.
+    abrir(listas::Modo::Modificar, u"7"_s);
+    caja(u"Text6"_s)->setFocus();
+    caja(u"Text6"_s)->setText(u"11/05/2026"_s);
+    caja(u"Text6"_s)->textEdited({});
+    caja(u"Text2(0)"_s)->setFocus();
+    dialogs().expectMessage(u"Se ha modificado el Dia de Suelta y se Restaran 2 Dia a las "
+                            u"Palomas Grabadas , Desea Continuar"_s,
+                            ui::Answer::Yes);
+    dialogs().expectMessage(u"No se puede cambiar la Fecha de Suelta: quedarian Palomas "
+                            u"Grabadas con un Dia anterior al de la Suelta"_s);
+    aceptar();
+    EXPECT_TRUE(w_->isVisible());
+    EXPECT_EQ(dias(), (QStringList{u"3"_s, u"2"_s}));
+    dialogs().expectMessage(u"¿Desea salir sin guardar los cambios?"_s, ui::Answer::Yes);
+    w_->close();
+}
+
+TEST_F(FichaConcurso, ConsultStoresNothingAndAnEmptyDateIsRefused) {
+    carrera();
+    abrir(listas::Modo::Consulta, u"7"_s);
+    EXPECT_TRUE(caja(u"Text2(0)"_s)->isReadOnly());
+    caja(u"Text2(0)"_s)->setFocus();
+    EXPECT_FALSE(findControl<QPushButton>(w_.get(), u"Command1"_s)->isVisible());
+    w_->close();
+    abrir(listas::Modo::Alta, u"8"_s);
+    dialogs().expectMessage(u"Fecha de suelta inexistente"_s);
+    aceptar();
+    EXPECT_EQ(pal().openRecordset(u"select count(*) as n from concurso"_s).number(u"n"_s), 1);
+    w_->close();
+}
+
+} // namespace
