@@ -145,18 +145,16 @@ void ActualizarConfig(ProgramState& state) {
     db::Database& d = pass.database();
     pass.addWhenMissing(u"config"_s, u"rutacorreo"_s,
                         u"ALTER TABLE config ADD COLUMN rutacorreo text(50) "_s);
+    // Each column is looked for on its own at every start, so an upgrade cut
+    // short after its first column is finished by the next start.
     if (added(pass, u"tipedos"_s, u"ALTER TABLE config ADD COLUMN tipedos text(1) "_s)) {
-        pass.execute(u"ALTER TABLE config ADD COLUMN tipecom text(1) "_s);
-        pass.execute(u"ALTER TABLE config ADD COLUMN rutat text(50) "_s);
-        Values v = {{u"tipedos"_s, u"S"_s}, {u"tipecom"_s, u"N"_s}};
-        try {
-            db::Recordset rs = d.openRecordset(u"select rutat from config order by confano"_s);
-            if (!rs.eof() && rs.text(u"rutat"_s).isEmpty()) {
-                v.append({u"rutat"_s, u"C:\\"_s});
-            }
-        } catch (const db::Error&) {
-        }
-        writeFirstRow(state, d, v, false);
+        writeFirstRow(state, d, {{u"tipedos"_s, u"S"_s}}, false);
+    }
+    if (added(pass, u"tipecom"_s, u"ALTER TABLE config ADD COLUMN tipecom text(1) "_s)) {
+        writeFirstRow(state, d, {{u"tipecom"_s, u"N"_s}}, false);
+    }
+    if (added(pass, u"rutat"_s, u"ALTER TABLE config ADD COLUMN rutat text(50) "_s)) {
+        writeFirstRow(state, d, {{u"rutat"_s, u"C:\\"_s}}, false);
     }
     if (added(pass, u"letral"_s, u"ALTER TABLE config ADD COLUMN letral text(1) "_s)) {
         writeFirstRow(state, d, {{u"letral"_s, u"N"_s}}, false);

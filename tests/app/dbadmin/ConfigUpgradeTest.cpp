@@ -92,11 +92,15 @@ TEST_F(ConfigUpgrade, EmptyTableGetsTheColumnsButNoRow) {
     EXPECT_EQ(d.openRecordset(u"config"_s).recordCount(), 0);
 }
 
-TEST_F(ConfigUpgrade, PresentTipedosMeansTipecomAndRutatAreNotLookedFor) {
+TEST_F(ConfigUpgrade, AnUpgradeCutShortAfterItsFirstColumnIsFinishedByTheNextStart) {
     build(config(), oldConfig({u"tipedos"_s}));
+    addRows(config(), {u"2019"_s});
     ActualizarConfig(state());
-    EXPECT_EQ(stored(config(), u"config"_s, u"tipecom"_s).size, -1);
-    EXPECT_EQ(stored(config(), u"config"_s, u"rutat"_s).size, -1);
+    EXPECT_EQ(stored(config(), u"config"_s, u"tipecom"_s).size, 1);
+    EXPECT_EQ(stored(config(), u"config"_s, u"rutat"_s).size, 50);
+    EXPECT_EQ(value(config(), u"tipecom"_s, u"2019"_s).toString(), u"N"_s);
+    EXPECT_EQ(value(config(), u"rutat"_s, u"2019"_s).toString(), u"C:\\"_s);
+    EXPECT_FALSE(value(config(), u"tipedos"_s, u"2019"_s).isValid()); // not added now
 }
 
 TEST_F(ConfigUpgrade, TemplateNeverReplacesAStoredConfiguration) {
