@@ -2,12 +2,35 @@
 
 #include "app/ProgramState.h"
 #include "app/dbadmin/CopiaBase.h"
+#include "platform/db/Database.h"
 #include "platform/fs/Files.h"
 #include "platform/ui/Dialogs.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 using namespace Qt::StringLiterals;
 
 namespace dbadmin {
+
+namespace {
+
+void removeFolder(const fs::Files& files, const QString& path) {
+    const QString p = files.resolve(path);
+    if (!p.isEmpty() && QFileInfo(p).isDir()) {
+        QDir(p).removeRecursively();
+    }
+}
+
+// Renames a folder to a name not in use.
+bool renameFolder(const fs::Files& files, const QString& from, const QString& to) {
+    const QString source = files.resolve(from);
+    const QString target = files.resolve(to);
+    return !source.isEmpty() && !target.isEmpty() && !QFileInfo::exists(target) &&
+           QDir().rename(source, target);
+}
+
+} // namespace
 
 Backup::Backup(ProgramState& state, QChar drive, QString anoTrabajo)
     : state_(state), drive_(drive.toUpper()), anoTrabajo_(std::move(anoTrabajo)) {}
@@ -38,9 +61,26 @@ Backup::Result Backup::run(const QDate& date, const std::function<void(const QSt
     // Set when the backup folders cannot be made: said once, and every file
     // is then left out without a message of its own.
     bool noDestination = false;
+    // Each database copied is checked whole on the copy before it counts.
+    auto copied = [&](const QString& from, const QString& to) {
+        if (!copiarBase(files, from, to)) {
+            return false;
+        }
+        return !to.endsWith(u".mdb"_s, Qt::CaseInsensitive) ||
+               db::Database::checkFile(files.resolve(to)).isEmpty();
+    };
+    // The day's copy is made in a folder of its own and takes the day's name
+    // only when every file is in and whole: an earlier copy of the same day
+    // is replaced only then, and a copy cut short never looks whole.
+    const QString day = dayFolder(date);
+    const QString building = day + u".parcial"_s;
+    const QString previous = day + u".anterior"_s;
+    auto into = [&](const QString& folder) {
+        return drive_ == u'A' ? folder : building + folder.mid(day.size());
+    };
     auto copy = [&](const QString& from, const QString& folder, const QString& name,
                     const QString& failure) {
-        if (!noDestination && copiarBase(files, from, folder + u'\\' + name)) {
+        if (!noDestination && copied(from, into(folder) + u'\\' + name)) {
             result.copied << name;
             if (progress) {
                 progress(name);
@@ -66,7 +106,18 @@ Backup::Result Backup::run(const QDate& date, const std::function<void(const QSt
         copy(datos + u"Reloj.mdb"_s, u"A:"_s, u"Reloj.mdb"_s, u"Copia  de Relojes incorrecta"_s);
         return result;
     }
-    if (QString why; !files.createFolder(datosFolder(date), &why)) {
+    // Left by a copy cut short: the half-made folder goes, an earlier copy
+    // set aside comes back.
+    removeFolder(files, building);
+    if (files.folderExists(previous)) {
+        if (files.folderExists(day)) {
+            removeFolder(files, previous);
+        } else {
+            renameFolder(files, previous, day);
+        }
+    }
+    if (!files.createFolder(into(datosFolder(date)))) {
+        const QString why = u"No se puede crear la carpeta "_s + files.resolve(datosFolder(date));
         noDestination = true;
         dialogs.message(why, ui::Buttons::Ok, ui::Icon::Exclamation, u"Aviso"_s);
     }
@@ -83,14 +134,32 @@ Backup::Result Backup::run(const QDate& date, const std::function<void(const QSt
         for (const QString& name : files.list(state_.RutaPrograma, u"*.mdb"_s)) {
             copy(program + name, dayFolder(date), name, u"Copia incorrecta"_s);
         }
+    } else {
+        for (const QString& name : files.list(state_.RutaPrograma, u"*.mdb"_s)) {
+            copy(program + name, dayFolder(date), name, failedCopy(name));
+        }
+        for (const QString& name : executables) {
+            copy(program + name, dayFolder(date), name, failedCopy(name));
+        }
+    }
+    if (noDestination) {
         return result;
     }
-    for (const QString& name : files.list(state_.RutaPrograma, u"*.mdb"_s)) {
-        copy(program + name, dayFolder(date), name, failedCopy(name));
+    if (!result.failed.isEmpty()) {
+        removeFolder(files, building);
+        return result;
     }
-    for (const QString& name : executables) {
-        copy(program + name, dayFolder(date), name, failedCopy(name));
+    const bool hadEarlier = files.folderExists(day);
+    if ((hadEarlier && !renameFolder(files, day, previous)) ||
+        !renameFolder(files, building, day)) {
+        if (hadEarlier && !files.folderExists(day)) {
+            renameFolder(files, previous, day);
+        }
+        removeFolder(files, building);
+        result.failed << QFileInfo(files.resolve(day)).fileName();
+        return result;
     }
+    removeFolder(files, previous);
     return result;
 }
 

@@ -4,7 +4,9 @@
 #include "app/dbadmin/ChampionshipUpgrade.h"
 #include "app/dbadmin/ConfigUpgrade.h"
 #include "app/dbadmin/ReportAndClockUpgrade.h"
+#include "app/dbadmin/SchemaProbes.h"
 #include "app/dbadmin/SeasonUpgrade.h"
+#include "app/dbadmin/YearClose.h"
 #include "platform/fs/Files.h"
 
 using namespace Qt::StringLiterals;
@@ -16,6 +18,11 @@ void runStartupUpgrades(ProgramState& state) {
     CrearTablaFactura(state);
     if (!AplicarPlantillaConfig(state)) {
         ActualizarConfig(state);
+    }
+    for (const QString& season : unfinishedYearCloses(state)) {
+        const QString text = u"El Cierre del Año que crea "_s + season +
+                             u" no terminó. Vuelva a hacer el Cierre del Año para terminarlo."_s;
+        reportOnce(state, text, text, ui::Icon::Exclamation, u"Aviso"_s);
     }
     ActualizarTemporadas(state);
     ActualizarInforme(state);

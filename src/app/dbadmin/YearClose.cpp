@@ -11,6 +11,8 @@
 #include "platform/fs/Files.h"
 #include "platform/ui/Dialogs.h"
 
+#include <QSaveFile>
+
 using namespace Qt::StringLiterals;
 
 namespace dbadmin {
@@ -26,7 +28,29 @@ void failed(ProgramState& state) {
     state.services.dialogs->aviso(u"El Cierre se ha efectuado Incorrectamente"_s);
 }
 
+// Beside the new season while the close is not finished: made before the
+// season takes its name, removed once the configuration holds the new year.
+QString pendingMark(const QString& season) {
+    return season + u".cierre"_s;
+}
+
 } // namespace
+
+QStringList unfinishedYearCloses(ProgramState& state) {
+    QStringList seasons;
+    fs::Files& files = state.files();
+    for (const QString& mark : files.list(state.RutaDatos, u"Pal*.mdb.cierre"_s)) {
+        const QString season = mark.chopped(QStringLiteral(".cierre").size());
+        if (files.fileExists(state.RutaDatos + season)) {
+            seasons << season;
+        } else {
+            // Cut short before the season took its name: nothing to finish.
+            files.removeFile(state.RutaDatos + mark);
+            files.removeFile(state.RutaDatos + season + u".partial"_s);
+        }
+    }
+    return seasons;
+}
 
 YearClose::YearClose(ProgramState& state, int workingYear, std::function<void()> openBackup,
                      Steps steps)
@@ -56,9 +80,30 @@ YearClose::Outcome YearClose::run() {
         steps_.started();
     }
     const QString target = state_.RutaDatos + u"Pal"_s + next + u".mdb"_s;
+    auto ending = [this](bool done) {
+        if (steps_.ending) {
+            steps_.ending(done);
+        }
+    };
     if (files.fileExists(target)) {
-        dialogs.aviso(u"El Año está ya creado"_s);
-        return Outcome::AlreadyThere;
+        if (!files.fileExists(pendingMark(target))) {
+            dialogs.aviso(u"El Año está ya creado"_s);
+            return Outcome::AlreadyThere;
+        }
+        // A close cut short after the new season was made: only the
+        // configuration's new year is missing.
+        QString error;
+        if (!storeWorkingSeason(QString::number(workingYear_ + 1), error)) {
+            ending(false);
+            failed(state_);
+            return Outcome::Failed;
+        }
+        files.removeFile(pendingMark(target));
+        openNewSeason(localPath(state_, target));
+        ending(true);
+        dialogs.aviso(u"El Cierre se ha efectuado Correctamente"_s);
+        dialogs.aviso(u"Puedes cerrar todas las Ventanas"_s);
+        return Outcome::Done;
     }
     const QString source = datosPath(state_, u"pal"_s + working + u".mdb"_s);
 
@@ -78,25 +123,35 @@ YearClose::Outcome YearClose::run() {
     if (steps_.copying) {
         steps_.copying();
     }
-    auto ending = [this](bool done) {
-        if (steps_.ending) {
-            steps_.ending(done);
-        }
-    };
-    if (!copiarBase(files, source, target)) {
-        ending(false);
-        failed(state_);
-        return Outcome::Failed;
-    }
+    // The new season is made under a temporary name, emptied and written to
+    // the disk, then takes its name; the configuration's new year comes last.
+    // Cut short anywhere, the working season and confano are as they were,
+    // or the next close (or start) finds the mark and finishes.
+    const QString partial = target + u".partial"_s;
+    files.removeFile(partial);
     QString error;
-    const QString path = localPath(state_, target);
-    if (!emptyNewSeason(path, deleteMembers, error) ||
-        !storeWorkingSeason(QString::number(workingYear_ + 1), error)) {
-        files.removeFile(target);
+    const bool made = copiarBase(files, source, partial) &&
+                      emptyNewSeason(localPath(state_, partial), deleteMembers, error) &&
+                      files.syncFile(partial);
+    QSaveFile mark(localPath(state_, pendingMark(target)));
+    if (!made || !mark.open(QIODevice::WriteOnly) || !mark.commit() ||
+        !files.renameToNew(partial, target)) {
+        files.removeFile(partial);
+        files.removeFile(pendingMark(target));
         ending(false);
         failed(state_);
         return Outcome::Failed;
     }
+    if (!storeWorkingSeason(QString::number(workingYear_ + 1), error)) {
+        // Nothing has used the new season yet.
+        files.removeFile(target);
+        files.removeFile(pendingMark(target));
+        ending(false);
+        failed(state_);
+        return Outcome::Failed;
+    }
+    files.removeFile(pendingMark(target));
+    const QString path = localPath(state_, target);
     openNewSeason(path);
     ending(true);
     dialogs.aviso(u"El Cierre se ha efectuado Correctamente"_s);

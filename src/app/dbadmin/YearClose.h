@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class ProgramState;
@@ -13,6 +14,11 @@ namespace dbadmin {
 // file changes; the emptying and the configuration's new season are one
 // piece of work: when any of it fails, the new file is deleted and confano
 // is kept, so the close can simply be tried again.
+// The new seasons (file names) whose year close was cut short after the
+// season was made: running the close again finishes it. Marks of closes cut
+// short before are cleared.
+QStringList unfinishedYearCloses(ProgramState& state);
+
 class YearClose {
 public:
     enum class Outcome { Cancelled, AlreadyThere, Failed, Done };

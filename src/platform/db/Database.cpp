@@ -33,6 +33,29 @@ Database Database::create(const QString& path) {
     return d;
 }
 
+QString Database::checkFile(const QString& path, bool thorough) {
+    try {
+        Database d = open(path, Mode::ReadOnly);
+        Connection& c = d.conn();
+        if (c.kind() != Connection::Kind::Sqlite) {
+            return {};
+        }
+        Connection::Query q =
+            c.prepare(thorough ? u"PRAGMA integrity_check"_s : u"PRAGMA quick_check"_s);
+        QStringList problems;
+        while (q.step()) {
+            const QString line =
+                QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(q.stmt(), 0)));
+            if (line != u"ok"_s) {
+                problems << line;
+            }
+        }
+        return problems.join(u"; "_s);
+    } catch (const Error& e) {
+        return e.description();
+    }
+}
+
 bool Database::copyOpenFile(const QString& source, const QString& target, bool& wasOpen,
                             QString* error) {
     const std::shared_ptr<Connection> c = Connection::findOpen(source);

@@ -49,6 +49,11 @@ public:
     static bool copyOpenFile(const QString& source, const QString& target, bool& wasOpen,
                              QString* error = nullptr);
 
+    // Checks a database file whole (PRAGMA quick_check, or integrity_check
+    // when `thorough`): empty text when it is, else what is wrong. Files of
+    // other programs are not checked.
+    static QString checkFile(const QString& path, bool thorough = false);
+
     bool isOpen() const { return conn_ != nullptr; }
     bool isReadOnly() const;
     QString path() const;

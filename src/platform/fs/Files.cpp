@@ -7,6 +7,11 @@
 #include <QSaveFile>
 #include <algorithm>
 
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 using namespace Qt::StringLiterals;
 
 namespace fs {
@@ -102,6 +107,38 @@ bool Files::copyToNew(const QString& from, const QString& to, QString* error) co
         QFile::remove(partial);
         return failWith(error, u"No se puede crear "_s + target);
     }
+    return true;
+}
+
+bool Files::syncFile(const QString& path) const {
+    QFile f(resolve(path));
+    if (!f.open(QIODevice::ReadWrite)) {
+        return false;
+    }
+#ifdef Q_OS_UNIX
+    return ::fsync(f.handle()) == 0;
+#else
+    return f.flush();
+#endif
+}
+
+bool Files::renameToNew(const QString& from, const QString& to, QString* error) const {
+    const QString source = resolve(from);
+    const QString target = resolve(to);
+    if (source.isEmpty() || target.isEmpty() || QFileInfo::exists(target)) {
+        return failWith(error, u"No se puede crear "_s + to);
+    }
+    if (!QFile::rename(source, target)) {
+        return failWith(error, u"No se puede crear "_s + target);
+    }
+#ifdef Q_OS_UNIX
+    const int folder = ::open(QFile::encodeName(QFileInfo(target).absolutePath()).constData(),
+                              O_RDONLY | O_DIRECTORY);
+    if (folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
+    }
+#endif
     return true;
 }
 

@@ -29,6 +29,11 @@ public:
     // exist meanwhile. Nothing is ever replaced.
     bool copyToNew(const QString& from, const QString& to, QString* error = nullptr) const;
     bool removeFile(const QString& path, QString* error = nullptr) const;
+    // Renames a file to a name not in use (refused if `to` exists); the
+    // folder's new entry is made durable.
+    bool renameToNew(const QString& from, const QString& to, QString* error = nullptr) const;
+    // Writes what is still in the system's buffers of the file to the disk.
+    bool syncFile(const QString& path) const;
 
     // Names of the files of `folder` matching `pattern` ("Pal*.mdb", "*.*",
     // "?"), letter case aside, in name order.

@@ -27,12 +27,15 @@ void touch(const QString& path) {
 class BackupTest : public UpgradeTest {
 protected:
     void SetUp() override {
-        touch(dato(u"Pal26.mdb"_s));
-        touch(dato(u"Config.mdb"_s));
-        touch(dato(u"Reloj.mdb"_s));
-        touch(programFolder() + u"/Chip.mdb"_s);
+        for (const QString& path : databases()) {
+            build(path, QStringList{u"CREATE TABLE t (x text(1))"_s});
+        }
         touch(programFolder() + u"/Tirsel.exe"_s);
         touch(programFolder() + u"/Otro.exe"_s);
+    }
+    QStringList databases() const {
+        return {dato(u"Pal26.mdb"_s), dato(u"Config.mdb"_s), dato(u"Reloj.mdb"_s),
+                programFolder() + u"/Chip.mdb"_s};
     }
     const QDate day{2026, 12, 15};
 };
@@ -100,38 +103,57 @@ TEST_F(BackupTest, DriveWhoseFoldersCannotBeMadeIsSaidOnceAndEveryFileNamed) {
     backup.report(r);
 }
 
-// A copy that fails is said at once with its own text and the others go on;
-// the closing message then names it instead of calling the copy right.
-TEST_F(BackupTest, EachFailedCopyIsSaidAndNamedAtTheEnd) {
+// A copy that fails (a damaged database, a file that cannot be read) is said
+// at once with its own text and the others go on; the closing message then
+// names it, and that day's earlier copy stays as it was, with no half folder.
+TEST_F(BackupTest, EachFailedCopyIsSaidNamedAndKeepsTheEarlierCopy) {
     struct Case {
         QChar drive;
-        QString blocked; // made a folder, so the copy over it fails
+        QString source; // damaged for the case
         QString message;
     };
     QTemporaryDir drive;
     state().settings().setText(Setting::UnidadG, drive.path());
-    const QString c = programFolder() + u"/Copia/15122026/"_s;
-    const QString g = drive.path() + u"/CTirsel2026/15122026/"_s;
     const QList<Case> cases = {
-        {u'C', c + u"Datos/Reloj.mdb"_s, u"Copia de Reloj.mdb incorrecta"_s},
-        {u'C', c + u"Tirsel.exe"_s, u"Copia  de Tirsel.exe Incorrecta"_s},
-        {u'C', c + u"Chip.mdb"_s, u"Copia incorrecta"_s},
-        {u'G', g + u"Otro.exe"_s, u"Copia de Otro.exe incorrecta"_s},
+        {u'C', dato(u"Reloj.mdb"_s), u"Copia de Reloj.mdb incorrecta"_s},
+        {u'C', programFolder() + u"/Tirsel.exe"_s, u"Copia  de Tirsel.exe Incorrecta"_s},
+        {u'C', programFolder() + u"/Chip.mdb"_s, u"Copia incorrecta"_s},
+        {u'G', dato(u"Pal26.mdb"_s), u"Copia de Pal26.mdb incorrecta"_s},
     };
     for (const Case& k : cases) {
-        QFile::remove(k.blocked); // copied by an earlier case
-        ASSERT_TRUE(QDir().mkpath(k.blocked + u"/x"_s));
+        const QString folder = k.drive == u'C' ? programFolder() + u"/Copia/15122026"_s
+                                               : drive.path() + u"/CTirsel2026/15122026"_s;
+        Backup earlier(state(), k.drive, u"26"_s);
+        ASSERT_TRUE(earlier.run(day).failed.isEmpty());
+        const QString name = QFileInfo(k.source).fileName();
+        const QString kept =
+            folder + (k.source.contains(u"/Datos/"_s) ? u"/Datos/"_s : u"/"_s) + name;
+        ASSERT_TRUE(QFile::exists(kept));
+        // A database damaged past its header; an executable that cannot be read.
+        QFile::remove(k.source);
+        if (name.endsWith(u".exe"_s)) {
+            ASSERT_TRUE(QDir().mkpath(k.source));
+        } else {
+            touch(k.source);
+        }
         Backup backup(state(), k.drive, u"26"_s);
         dialogs().expectMessage(k.message).title(QString());
         const Backup::Result r = backup.run(day);
-        EXPECT_EQ(r.failed, QStringList{QFileInfo(k.blocked).fileName()});
-        EXPECT_EQ(r.copied.size(), k.drive == u'C' ? 4 : 5);
+        EXPECT_EQ(r.failed, QStringList{name});
         dialogs()
-            .expectMessage(u"Copia incorrecta. No se han podido copiar: "_s +
-                           QFileInfo(k.blocked).fileName())
+            .expectMessage(u"Copia incorrecta. No se han podido copiar: "_s + name)
             .icon(ui::Icon::Exclamation);
         backup.report(r);
-        ASSERT_TRUE(QDir(k.blocked).removeRecursively());
+        EXPECT_TRUE(db::Database::checkFile(kept).isEmpty() || name.endsWith(u".exe"_s));
+        EXPECT_FALSE(QFileInfo::exists(folder + u".parcial"_s));
+        // Mended for the next case.
+        QDir(k.source).removeRecursively();
+        QFile::remove(k.source);
+        if (name.endsWith(u".exe"_s)) {
+            touch(k.source);
+        } else {
+            build(k.source, QStringList{u"CREATE TABLE t (x text(1))"_s});
+        }
     }
 }
 

@@ -26,9 +26,7 @@ namespace {
 class BackupWindow : public UpgradeTest {};
 
 TEST_F(BackupWindow, OpensOnTheProgramDriveAndCopiesThere) {
-    QFile f(dato(u"Pal26.mdb"_s));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.close();
+    build(dato(u"Pal26.mdb"_s), QStringList{u"CREATE TABLE club (ccodigo text(4))"_s});
     state().AnoTrabajo = u"26"_s;
     Copseg w(state());
     const QStringList captions = {u"A:"_s, u"C:"_s, u"E:"_s, u"F:"_s, u"G:"_s,

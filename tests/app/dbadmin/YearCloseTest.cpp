@@ -179,6 +179,30 @@ TEST_F(YearCloseTest, ExistingNextSeasonIsLeftAlone) {
     EXPECT_EQ(confano(), u"2024"_s);
 }
 
+TEST_F(YearCloseTest, ACloseCutShortIsRecognisedAndFinishedByRunningItAgain) {
+    // Cut short after the new season took its name, before confano moved.
+    expectStart();
+    expectDone();
+    ASSERT_EQ(YearClose(state(), 2024).run(), YearClose::Outcome::Done);
+    db::Database::open(dato(u"Config.mdb"_s)).execute(u"UPDATE config SET confano = '2024'"_s);
+    QFile(pal25() + u".cierre"_s).open(QIODevice::WriteOnly);
+    EXPECT_EQ(unfinishedYearCloses(state()), QStringList{u"Pal25.mdb"_s});
+    expectStart();
+    expectDone();
+    EXPECT_EQ(YearClose(state(), 2024).run(), YearClose::Outcome::Done);
+    EXPECT_EQ(confano(), u"2025"_s);
+    EXPECT_EQ(count(pal25(), u"SELECT Count(*) FROM paloma"_s), 0);
+    EXPECT_TRUE(unfinishedYearCloses(state()).isEmpty());
+
+    // Cut short before: the half-made copy and its mark are cleared.
+    QFile::remove(pal25());
+    QFile(pal25() + u".partial"_s).open(QIODevice::WriteOnly);
+    QFile(pal25() + u".cierre"_s).open(QIODevice::WriteOnly);
+    EXPECT_TRUE(unfinishedYearCloses(state()).isEmpty());
+    EXPECT_FALSE(QFile::exists(pal25() + u".partial"_s));
+    EXPECT_FALSE(QFile::exists(pal25() + u".cierre"_s));
+}
+
 TEST_F(YearCloseTest, NoToStartingChangesNothing) {
     dialogs().expectMessage(u"Quiere Hacer una Copia de Seguridad"_s, ui::Answer::No);
     dialogs().expectMessage(u"¿Deseas Empezar el Cierre Ahora?"_s, ui::Answer::No);
