@@ -1,5 +1,7 @@
 #include "app/InstallSettings.h"
 
+#include "platform/fs/Files.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
@@ -82,7 +84,7 @@ QString InstallSettings::driveFolder(const QString& drive) const {
     }};
     for (const auto& [l, key] : drives) {
         if (letter == QChar(l)) {
-            return QDir::cleanPath(text(key));
+            return QDir::cleanPath(QDir(programFolder_).absoluteFilePath(text(key)));
         }
     }
     return {};
@@ -98,4 +100,16 @@ QString InstallSettings::iniPath() const {
 
 void InstallSettings::sync() {
     ini_->sync();
+    fs::restrictToOwner(ini_->fileName());
+}
+
+QString InstallSettings::installationKind(bool* known) const {
+    const QString kind = text(Setting::TipoInstalacion).trimmed();
+    const bool club = kind.compare(u"Club"_s, Qt::CaseInsensitive) == 0;
+    const bool federation = kind.compare(u"Federación"_s, Qt::CaseInsensitive) == 0 ||
+                            kind.compare(u"Federacion"_s, Qt::CaseInsensitive) == 0;
+    if (known) {
+        *known = club || federation;
+    }
+    return federation ? u"Federación"_s : u"Club"_s;
 }

@@ -37,8 +37,14 @@ public:
     void setText(Setting key, const QString& value);
     bool isSi(Setting key) const { return text(key) == u"Si"; }
 
+    // The kind of installation, "Club" or "Federación", read without regard
+    // to letter case or accents; `known` is false for any other value, which
+    // is taken as "Club" (the kind when the key is absent).
+    QString installationKind(bool* known = nullptr) const;
+
     // The folder that stands for a drive letter ("A:", "c", "E:\\"...); empty
-    // when the program has no folder for that letter.
+    // when the program has no folder for that letter. A relative folder
+    // ("E=Datos") is taken from the program folder.
     QString driveFolder(const QString& drive) const;
 
     // The device set for serial port COM<number> ("Puertos/COM3 = /dev/ttyUSB0");
@@ -49,6 +55,8 @@ public:
     static QString keyName(Setting key);
 
     QString iniPath() const;
+    // Writes the file, readable by its owner only (it holds the web clock
+    // account).
     void sync();
 
 private:

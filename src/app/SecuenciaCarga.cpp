@@ -67,8 +67,13 @@ void ejecutarSecuenciaCarga(ProgramState& state, MarcoPrincipal& marco) {
     InstallSettings& settings = state.settings();
     state.RelojDeroruActivo = settings.isSi(Setting::RelojDeroruActivo) ? u"Si"_s : u"No"_s;
     state.RelojMegaActivo = settings.isSi(Setting::RelojMegaActivo) ? u"Si"_s : u"No"_s;
-    state.TipoInstalacion =
-        settings.text(Setting::TipoInstalacion) == u"Club" ? u"Club"_s : u"Federación"_s;
+    bool tipoConocido = true;
+    state.TipoInstalacion = settings.installationKind(&tipoConocido);
+    if (!tipoConocido) {
+        state.services.dialogs->aviso(u"El tipo de instalación \""_s +
+                                      settings.text(Setting::TipoInstalacion) +
+                                      u"\" de tirsel.ini no es Club ni Federación: se usa Club."_s);
+    }
 
     state.VersionPrograma = versionPrograma();
 

@@ -35,6 +35,36 @@ TEST_F(InstallSettingsTest, DriveLettersMapToFoldersUnderTheProgramFolder) {
     EXPECT_EQ(s.driveFolder(u"D:"_s), QString()); // no folder stands for D:
     s.setText(Setting::UnidadA, u"/media/disquete"_s);
     EXPECT_EQ(s.driveFolder(u"a"_s), u"/media/disquete"_s);
+    // A relative folder is taken from the program folder, wherever it was started from.
+    s.setText(Setting::UnidadE, u"Datos/../Copias"_s);
+    EXPECT_EQ(s.driveFolder(u"E:"_s), programFolder() + u"/Copias"_s);
+}
+
+TEST_F(InstallSettingsTest, TheKindIsReadWithoutRegardToCaseAndAnUnknownOneIsTold) {
+    auto& s = state().settings();
+    const struct {
+        const char16_t* written;
+        const char16_t* kind;
+        bool known;
+    } cases[] = {{u"Club", u"Club", true},
+                 {u"CLUB ", u"Club", true},
+                 {u"federación", u"Federación", true},
+                 {u"Federacion", u"Federación", true},
+                 {u"Clb", u"Club", false},
+                 {u"Fed", u"Club", false}};
+    for (const auto& c : cases) {
+        s.setText(Setting::TipoInstalacion, QString::fromUtf16(c.written));
+        bool known = false;
+        EXPECT_EQ(s.installationKind(&known), QString::fromUtf16(c.kind));
+        EXPECT_EQ(known, c.known) << QString::fromUtf16(c.written).toStdString();
+    }
+}
+
+TEST_F(InstallSettingsTest, TheFileIsReadableByItsOwnerOnly) {
+    auto& s = state().settings();
+    s.setText(Setting::ClaveWeb, u"secreto"_s);
+    s.sync();
+    EXPECT_EQ(QFile::permissions(s.iniPath()) & 0x0077, QFileDevice::Permissions());
 }
 
 } // namespace

@@ -66,6 +66,9 @@ Backup::Result Backup::run(const QDate& date, const std::function<void(const QSt
         if (!copiarBase(files, from, to)) {
             return false;
         }
+        if (to.endsWith(u"config.mdb"_s, Qt::CaseInsensitive)) {
+            fs::restrictToOwner(files.resolve(to)); // it holds the password hash
+        }
         return !to.endsWith(u".mdb"_s, Qt::CaseInsensitive) ||
                db::Database::checkFile(files.resolve(to)).isEmpty();
     };

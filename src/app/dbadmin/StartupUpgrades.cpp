@@ -1,5 +1,6 @@
 #include "app/dbadmin/StartupUpgrades.h"
 
+#include "app/InstallSettings.h"
 #include "app/ProgramState.h"
 #include "app/dbadmin/ChampionshipUpgrade.h"
 #include "app/dbadmin/ConfigUpgrade.h"
@@ -33,6 +34,10 @@ void runStartupUpgrades(ProgramState& state) {
     // behind the windows (a later copy or replacement of the file would
     // otherwise meet it).
     state.probe.dbCampos.close();
+    // The configuration holds the password hash; the settings file, the web
+    // clock account.
+    fs::restrictToOwner(state.files().resolve(state.RutaDatos + u"Config.mdb"_s));
+    fs::restrictToOwner(state.settings().iniPath());
 }
 
 } // namespace dbadmin

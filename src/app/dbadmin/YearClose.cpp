@@ -28,6 +28,17 @@ void failed(ProgramState& state) {
     state.services.dialogs->aviso(u"El Cierre se ha efectuado Incorrectamente"_s);
 }
 
+// A database file with what SQLite keeps beside it: a journal left by a
+// process killed half-way would otherwise be played into the next file made
+// under that name.
+void removeDatabase(fs::Files& files, const QString& path) {
+    for (const char16_t* suffix : {u"", u"-journal", u"-wal", u"-shm"}) {
+        if (files.fileExists(path + QString::fromUtf16(suffix))) {
+            files.removeFile(path + QString::fromUtf16(suffix));
+        }
+    }
+}
+
 // Beside the new season while the close is not finished: made before the
 // season takes its name, removed once the configuration holds the new year.
 QString pendingMark(const QString& season) {
@@ -46,7 +57,7 @@ QStringList unfinishedYearCloses(ProgramState& state) {
         } else {
             // Cut short before the season took its name: nothing to finish.
             files.removeFile(state.RutaDatos + mark);
-            files.removeFile(state.RutaDatos + season + u".partial"_s);
+            removeDatabase(files, state.RutaDatos + season + u".partial"_s);
         }
     }
     return seasons;
@@ -109,7 +120,7 @@ YearClose::Outcome YearClose::run() {
 
     // Asked before anything changes: the emptying below runs without a dialog.
     bool deleteMembers = false;
-    if (state_.settings().text(Setting::TipoInstalacion).startsWith(u'F')) {
+    if (state_.settings().installationKind() == u"Federación"_s) {
         try {
             db::Database d = db::Database::open(source, db::Database::Mode::ReadOnly);
             if (rowCount(d, u"socios"_s) > 0) {
@@ -128,7 +139,7 @@ YearClose::Outcome YearClose::run() {
     // Cut short anywhere, the working season and confano are as they were,
     // or the next close (or start) finds the mark and finishes.
     const QString partial = target + u".partial"_s;
-    files.removeFile(partial);
+    removeDatabase(files, partial);
     QString error;
     const bool made = copiarBase(files, source, partial) &&
                       emptyNewSeason(localPath(state_, partial), deleteMembers, error) &&
@@ -136,7 +147,7 @@ YearClose::Outcome YearClose::run() {
     QSaveFile mark(localPath(state_, pendingMark(target)));
     if (!made || !mark.open(QIODevice::WriteOnly) || !mark.commit() ||
         !files.renameToNew(partial, target)) {
-        files.removeFile(partial);
+        removeDatabase(files, partial);
         files.removeFile(pendingMark(target));
         ending(false);
         failed(state_);
@@ -144,7 +155,7 @@ YearClose::Outcome YearClose::run() {
     }
     if (!storeWorkingSeason(QString::number(workingYear_ + 1), error)) {
         // Nothing has used the new season yet.
-        files.removeFile(target);
+        removeDatabase(files, target);
         files.removeFile(pendingMark(target));
         ending(false);
         failed(state_);

@@ -77,7 +77,11 @@ bool Database::copyOpenFile(const QString& source, const QString& target, bool& 
     // committed (the program's connection may be inside a transaction), and
     // written beside the target, put in its place once whole.
     const QString partial = target + u".partial"_s;
-    QFile::remove(partial);
+    // With the journal a copy killed half-way may have left: it would be
+    // played into the new copy.
+    for (const QString& leftover : {partial, QString(partial + u"-journal"_s)}) {
+        QFile::remove(leftover);
+    }
     sqlite3* in = nullptr;
     sqlite3* out = nullptr;
     int rc = sqlite3_open_v2(source.toUtf8().constData(), &in, SQLITE_OPEN_READONLY, nullptr);

@@ -27,6 +27,12 @@ bool failWith(QString* error, const QString& why) {
 
 } // namespace
 
+void restrictToOwner(const QString& localPath) {
+    if (QFileInfo::exists(localPath)) {
+        QFile::setPermissions(localPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+}
+
 bool Files::fileExists(const QString& path) const {
     const QString p = resolve(path);
     return !p.isEmpty() && QFileInfo(p).isFile();

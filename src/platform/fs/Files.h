@@ -6,6 +6,10 @@
 
 namespace fs {
 
+// Makes a file readable and writable by its owner only, where the system
+// allows it (files holding a password hash or an account).
+void restrictToOwner(const QString& localPath);
+
 // File operations on paths as the program writes them (see PathResolver).
 // Each returns false on failure and, when `error` is given, says why.
 class Files {

@@ -82,6 +82,8 @@ TEST_F(ConfigUpgrade, OldConfigurationGetsItsColumnsAndTheFirstRowItsStartingVal
     takeStatements();
     runStartupUpgrades(state());
     EXPECT_EQ(takeStatements(), QStringList());
+    // It holds the password hash: readable by its owner only.
+    EXPECT_EQ(QFile::permissions(config()) & 0x0077, QFileDevice::Permissions());
 }
 
 TEST_F(ConfigUpgrade, EmptyTableGetsTheColumnsButNoRow) {
