@@ -84,7 +84,10 @@ QString InstallSettings::driveFolder(const QString& drive) const {
     }};
     for (const auto& [l, key] : drives) {
         if (letter == QChar(l)) {
-            return QDir::cleanPath(QDir(programFolder_).absoluteFilePath(text(key)));
+            const QString folder = text(key).trimmed();
+            return folder.isEmpty()
+                       ? QString()
+                       : QDir::cleanPath(QDir(programFolder_).absoluteFilePath(folder));
         }
     }
     return {};
