@@ -192,6 +192,7 @@ public:
     QString ClubReloj;
     QString ClaseConcursoReloj;
     QString FechaConcursoReloj;
+    QString DistanciaReloj;
     QString MarcaReloj;
     QString ModeloReloj;
     QString CampeonatoReloj;

@@ -23,8 +23,39 @@ QString ValorNumerico(const QString& s) {
 
 namespace {
 
-QString conGuion(const QString& t, qsizetype desde) {
-    return t.left(2) + u'-' + ValorNumerico(t.mid(desde));
+// The number a text begins with, an optional sign before its digits.
+QString ValorConSigno(const QString& s) {
+    qsizetype i = 0;
+    while (i < s.size() && s[i] == u' ') {
+        ++i;
+    }
+    const bool negativo = i < s.size() && s[i] == u'-';
+    if (i < s.size() && (s[i] == u'-' || s[i] == u'+')) {
+        ++i;
+    }
+    const QString n = ValorNumerico(s.mid(i));
+    return negativo && n != u"0"_s ? u'-' + n : n;
+}
+
+using Lector = QString (*)(const QString&);
+
+QString conGuion(const QString& t, qsizetype desde, Lector leer = ValorNumerico) {
+    return t.left(2) + u'-' + leer(t.mid(desde));
+}
+
+QString normalizar(const QString& texto, Lector leer) {
+    QString t = texto;
+    const QString c3 = texto.mid(2, 1);
+    if (t.contains(u'-')) {
+        t = conGuion(t, 3, leer);
+    }
+    if (t.contains(u'/')) {
+        t = conGuion(t, 3, leer);
+    }
+    if (c3 != u"/"_s && c3 != u"-"_s) {
+        t = conGuion(t, 2, leer);
+    }
+    return t;
 }
 
 // Adds one to a number written in plain digits, whatever its length.
@@ -42,20 +73,16 @@ QString masUno(QString n) {
 } // namespace
 
 QString NormalizarAnilla(const QString& texto) {
+    return texto.isEmpty() ? texto : normalizar(texto, ValorNumerico);
+}
+
+QString NormalizarAnillaEntrada(const QString& texto) {
     if (texto.isEmpty()) {
         return texto;
     }
-    QString t = texto;
-    const bool guion = t.contains(u'-');
-    const QString c3 = texto.mid(2, 1);
-    if (guion) {
-        t = conGuion(t, 3);
-    }
-    if (t.contains(u'/')) {
-        t = conGuion(t, 3);
-    }
-    if (c3 != u"/"_s && c3 != u"-"_s) {
-        t = conGuion(t, 2);
+    QString t = normalizar(texto, ValorConSigno);
+    if (t.mid(2, 2) == u"--"_s) {
+        t = t.left(3) + ValorConSigno(t.mid(4));
     }
     return t;
 }

@@ -15,6 +15,11 @@ QString ValorNumerico(const QString& s);
 // an empty text comes back unchanged.
 QString NormalizarAnilla(const QString& t);
 
+// The same rules as the race entry line applies them: the number part keeps
+// a leading sign, and a doubled dash after the year collapses (21--123 gives
+// 21-123).
+QString NormalizarAnillaEntrada(const QString& t);
+
 // A stored ring (trimmed) without the leading zeros of its number. Rings of
 // another shape (a digit in third place, a number part longer than seven
 // characters or holding other characters after its zeros) come back

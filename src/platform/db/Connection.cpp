@@ -724,20 +724,52 @@ qint64 Connection::selectInto(const QString& target, const QString& selectSql, c
 }
 
 bool Connection::ensureLookupIndex(const QString& table, const QString& column) {
+    return ensureLookupIndex(table, QStringList{column});
+}
+
+bool Connection::ensureLookupIndex(const QString& table, const QStringList& columns) {
     if (!writable_ && kind_ == Kind::Sqlite) {
         return false;
     }
+    // An index whose leading columns are these, in this order, serves already.
     {
-        Query q = prepare(u"SELECT 1 FROM pragma_index_list(?1) il, pragma_index_info(il.name) ii "
-                          u"WHERE ii.seqno = 0 AND ii.name = ?2 COLLATE NOCASE"_s);
-        q.bind({table, column});
-        if (q.step()) {
-            return true;
+        Query q = prepare(u"SELECT il.name, ii.seqno, ii.name FROM pragma_index_list(?1) il, "
+                          u"pragma_index_info(il.name) ii ORDER BY il.name, ii.seqno"_s);
+        q.bind({table});
+        QString actual;
+        int coinciden = 0;
+        bool roto = false;
+        while (q.step()) {
+            const auto texto = [&q](int i) {
+                return QString::fromUtf8(
+                    reinterpret_cast<const char*>(sqlite3_column_text(q.stmt(), i)));
+            };
+            const QString indice = texto(0);
+            if (indice != actual) {
+                actual = indice;
+                coinciden = 0;
+                roto = false;
+            }
+            const int pos = sqlite3_column_int(q.stmt(), 1);
+            if (roto || pos >= columns.size()) {
+                continue;
+            }
+            if (texto(2).compare(columns[pos], Qt::CaseInsensitive) == 0) {
+                if (++coinciden == columns.size()) {
+                    return true;
+                }
+            } else {
+                roto = true;
+            }
         }
     }
-    const QString name = u"tirsel_%1_%2"_s.arg(table, column);
+    QStringList quoted;
+    for (const QString& c : columns) {
+        quoted << quoteIdentifier(c);
+    }
+    const QString name = u"tirsel_%1_%2"_s.arg(table, columns.join(u'_'));
     run(u"CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)"_s.arg(
-        quoteIdentifier(name), quoteIdentifier(table), quoteIdentifier(column)));
+        quoteIdentifier(name), quoteIdentifier(table), quoted.join(u", "_s)));
     return true;
 }
 

@@ -131,6 +131,7 @@ public:
     // Makes sure an index on table.column exists (a lookup index of the layer's
     // own); false when it cannot be made (read-only file).
     bool ensureLookupIndex(const QString& table, const QString& column);
+    bool ensureLookupIndex(const QString& table, const QStringList& columns);
 
 private:
     Connection() = default;

@@ -224,6 +224,10 @@ bool Database::ensureIndex(const QString& table, const QString& column) {
     return conn().ensureLookupIndex(table, column);
 }
 
+bool Database::ensureIndex(const QString& table, const QStringList& columns) {
+    return conn().ensureLookupIndex(table, columns);
+}
+
 void Database::appendTableDef(const TableDef& def) {
     checkWritable();
     conn().createTable(def);

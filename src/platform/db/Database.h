@@ -81,6 +81,8 @@ public:
     // the data is untouched) unless an index already starts with it; the same
     // index the finds make. False on a read-only file.
     bool ensureIndex(const QString& table, const QString& column);
+    // The same over several columns, leading ones first.
+    bool ensureIndex(const QString& table, const QStringList& columns);
 
     // Transactions nest; a rollback undoes everything since the matching begin.
     void begin();

@@ -47,6 +47,24 @@ int setClasificacion(const EntradaGrupos& e) {
         return -1;
     }
     const int s = numeroSector(e.nsector);
+int setDatosConcur(const EntradaGrupos& e) {
+    if (e.ano < 2022) {
+        const QString& c = e.mcampto;
+        if (c == u"V" || c == u"M" || c == u"P") {
+            return 0;
+        }
+        if (c == u"F") {
+            return 1;
+        }
+        if (c == u"G") {
+            return 2;
+        }
+        return -1;
+    }
+    int s = numeroSector(e.nsector);
+    if (s == 0 && vb::Val(e.nsector) == 0) {
+        s = 1;
+    }
     return s >= 1 && s <= 5 ? s - 1 : -1;
 }
 
@@ -116,6 +134,15 @@ Grupos CalcularGruposSocio(ReglaGrupos regla, const EntradaGrupos& e) {
             g.s = zona;
             g.sNulo = zona.isEmpty();
         }
+        break;
+    }
+    case ReglaGrupos::DatosConcur: {
+        const int set = setDatosConcur(e);
+        if (set < 0) {
+            return g;
+        }
+        const auto& letras = e.socio->sets[static_cast<size_t>(set)];
+        g = {letras[0], letras[1], letras[2]};
         break;
     }
     }

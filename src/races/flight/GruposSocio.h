@@ -34,6 +34,11 @@ enum class ReglaGrupos {
     // zczs other than "N" the member's own zone; "C" and "G" take set 3;
     // up to 2021 grupos is the zone alone (no value without a zone).
     Clasificacion,
+    // The race data window's member frame: the letters alone (the store puts
+    // the zone in front); before 2022 "M", "V" and "P" take set 1, "F" set 2,
+    // "G" set 3 and any other class (also "J") none; from 2022 the sector,
+    // an empty or 0 sector counting as 1.
+    DatosConcur,
 };
 
 struct EntradaGrupos {

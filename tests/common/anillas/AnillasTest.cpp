@@ -40,6 +40,17 @@ INSTANTIATE_TEST_SUITE_P(Casos, NormalizarAnillaTest,
                                            Caso{u"AB123"_s, u"AB-123"_s},
                                            Caso{u"24-307"_s, u"24-307"_s}));
 
+class NormalizarAnillaEntradaTest : public ::testing::TestWithParam<Caso> {};
+TEST_P(NormalizarAnillaEntradaTest, BringsRingsOfTheRaceEntryToNormalForm) {
+    EXPECT_EQ(anillas::NormalizarAnillaEntrada(GetParam().entrada), GetParam().esperado);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Casos, NormalizarAnillaEntradaTest,
+    ::testing::Values(Caso{u"21/0045678"_s, u"21-45678"_s}, Caso{u"21-0045678"_s, u"21-45678"_s},
+                      Caso{u"210045678"_s, u"21-45678"_s}, Caso{u"21 45678"_s, u"21-45678"_s},
+                      Caso{u"21--123"_s, u"21-123"_s}, Caso{u"21--0"_s, u"21-0"_s},
+                      Caso{u"abc"_s, u"ab-0"_s}, Caso{u""_s, u""_s}));
+
 class QuitarCerosAnillaTest : public ::testing::TestWithParam<Caso> {};
 TEST_P(QuitarCerosAnillaTest, StripsLeadingZerosOfStoredRings) {
     EXPECT_EQ(anillas::QuitarCerosAnilla(GetParam().entrada), GetParam().esperado);

@@ -110,6 +110,35 @@ TEST(GruposSocio, RecomputeRule) {
     }
 }
 
+TEST(GruposSocio, RaceDataWindowRuleGivesTheLettersAlone) {
+    const flight::SocioGrupos s = socio();
+    struct {
+        const char* nombre;
+        int ano;
+        QString mcampto, nsector;
+        Grupos esperado;
+    } const casos[] = {
+        {"2021 class M", 2021, u"M"_s, u""_s, {u"A"_s, u""_s, u"S1"_s}},
+        {"2021 class P", 2021, u"P"_s, u""_s, {u"A"_s, u""_s, u"S1"_s}},
+        {"2021 class J: none", 2021, u"J"_s, u""_s, {}},
+        {"2021 class F", 2021, u"F"_s, u""_s, {u"F"_s, u"FR"_s, u"FS"_s}},
+        {"before 2014 as well", 2010, u"V"_s, u""_s, {u"A"_s, u""_s, u"S1"_s}},
+        {"2022 sector 4", 2022, u"J"_s, u"4"_s, {u"4N"_s, u"4R"_s, u"4S"_s}},
+        {"2022 empty sector is 1", 2022, u"F"_s, u""_s, {u"A"_s, u""_s, u"S1"_s}},
+        {"2022 sector 0 is 1", 2022, u"F"_s, u"0"_s, {u"A"_s, u""_s, u"S1"_s}},
+        {"2022 sector 6: none", 2022, u"F"_s, u"6"_s, {}},
+    };
+    for (const auto& c : casos) {
+        flight::EntradaGrupos e;
+        e.ano = c.ano;
+        e.mcampto = c.mcampto;
+        e.nsector = c.nsector;
+        e.socio = &s;
+        EXPECT_EQ(flight::CalcularGruposSocio(flight::ReglaGrupos::DatosConcur, e), c.esperado)
+            << c.nombre;
+    }
+}
+
 } // namespace
 
 namespace {

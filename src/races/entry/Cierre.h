@@ -1,0 +1,16 @@
+#pragma once
+
+// What closing the race data window does to its race.
+
+#include <QString>
+
+class ProgramState;
+
+namespace entrada {
+
+// Classifies the race whose code stands in the race code box, with the
+// window's championship class. Returns the error to show when the
+// classification failed; empty otherwise.
+QString clasificarAlCerrar(ProgramState& state, const QString& codigo, const QString& mcampto);
+
+} // namespace entrada

@@ -1,0 +1,62 @@
+#pragma once
+
+// The rules of the entry line of the race data window: ring checks against
+// the race and the census, the arrival time's form, the day proposal and
+// check, the designation marks and which box computes and stores.
+
+#include "races/entry/EstadoDatosConcur.h"
+
+#include <QString>
+
+namespace db {
+class Database;
+}
+
+namespace entrada {
+
+// Whether the race already holds a row of this ring (one indexed lookup).
+bool anillaEnConcurso(db::Database& pal, const QString& codigo, const QString& anilla);
+
+// Whether the census has the ring (whole) under this owner.
+bool anillaCensada(db::Database& pal, const QString& anilla, const QString& socio);
+
+// The owner whose census the ring is checked against: the tandem's licence
+// when the member's row says "Si" exactly, else the chosen member.
+QString duenoCenso(const QString& standen, const QString& slitanden, const QString& socioActual);
+
+// The arrival time box left in "Comprobar".
+struct HoraLlegada {
+    bool vacia = false;  // empty box: the day box is emptied, nothing else
+    bool valida = false; // false: "Hora erronea"
+    QString texto;       // the box's text afterwards
+};
+HoraLlegada formaHora(const QString& texto);
+
+// The day the day box proposes while adding: "2" when the arrival's hh:mm is
+// earlier than the release's, else "1"; none in a race of one day.
+QString diaPropuesto(const QString& hora, const QString& suelta, double dias);
+
+// Whether a typed day lies between 1 and the race's days.
+bool diaValido(const QString& dia, double dias);
+
+// A designation box: empty stays empty, anything else becomes the mark.
+QString marcaDesignacion(const QString& texto, const QString& marca);
+
+// The boxes whose leaving computes the flight time and stores the row.
+enum class CajaLinea { Hora, Dia, Regional, Social2 };
+struct ContextoCalculo {
+    Modo modo = Modo::Comprobar;
+    double dias = 0;
+    QString clase;     // race kind word
+    QString nreloj;    // clock number box
+    QString comunidad; // the configuration's region
+};
+bool calculaAlSalir(CajaLinea caja, const ContextoCalculo& c);
+
+// Whether the social designation boxes show for this race kind.
+bool designacionSocialVisible(const QString& clase);
+
+// The country a new line starts with.
+QString paisInicial(const QString& paisConfig);
+
+} // namespace entrada
