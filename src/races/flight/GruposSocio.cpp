@@ -47,6 +47,9 @@ int setClasificacion(const EntradaGrupos& e) {
         return -1;
     }
     const int s = numeroSector(e.nsector);
+    return s >= 1 && s <= 5 ? s - 1 : -1;
+}
+
 int setDatosConcur(const EntradaGrupos& e) {
     if (e.ano < 2022) {
         const QString& c = e.mcampto;
