@@ -266,6 +266,9 @@ private:
 
 // A federation installation: TipoInstalacion begins with "F" ("Federación");
 // anything else is a club installation.
+inline bool esInstalacionFederacion(const QString& tipoInstalacion) {
+    return tipoInstalacion.startsWith(u'F');
+}
 inline bool esInstalacionFederacion(const ProgramState& s) {
-    return s.TipoInstalacion.startsWith(u'F');
+    return esInstalacionFederacion(s.TipoInstalacion);
 }

@@ -84,7 +84,7 @@ Parametros parametrosClasificacion(const ProgramState& state) {
         p.zczs = state.rsConfig.text(u"zczs"_s);
         p.tcampto = state.rsConfig.text(u"tcampto"_s);
     }
-    p.club = !flight::esFederacion(state.TipoInstalacion);
+    p.club = !esInstalacionFederacion(state);
     return p;
 }
 

@@ -36,9 +36,6 @@ struct ParametrosRecalculo {
     bool federacion = false; // a federation's installation
 };
 
-// The installation is a federation's when its kind begins with "F".
-bool esFederacion(const QString& tipoInstalacion);
-
 // The values of the configuration row and the installation for one race.
 ParametrosRecalculo parametrosRecalculo(const ProgramState& state, const QString& codigo);
 

@@ -17,10 +17,6 @@ using namespace Qt::StringLiterals;
 
 namespace flight {
 
-bool esFederacion(const QString& tipoInstalacion) {
-    return tipoInstalacion.startsWith(u'F');
-}
-
 ParametrosRecalculo parametrosRecalculo(const ProgramState& state, const QString& codigo) {
     ParametrosRecalculo p;
     p.codigo = codigo;
@@ -29,7 +25,7 @@ ParametrosRecalculo parametrosRecalculo(const ProgramState& state, const QString
         p.comunidad = state.rsConfig.text(u"comunidad"_s);
         p.zczs = state.rsConfig.text(u"zczs"_s);
     }
-    p.federacion = esFederacion(state.TipoInstalacion);
+    p.federacion = esInstalacionFederacion(state);
     return p;
 }
 

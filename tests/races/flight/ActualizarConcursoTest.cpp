@@ -151,9 +151,9 @@ TEST_F(RecalculoConcurso, EmptyDesignationMarkFromSeason2018OutsideBrezalia) {
 }
 
 TEST(TipoInstalacion, AFederationsKindBeginsWithF) {
-    EXPECT_TRUE(flight::esFederacion(u"Federación"_s));
-    EXPECT_FALSE(flight::esFederacion(u"Club"_s));
-    EXPECT_FALSE(flight::esFederacion(QString()));
+    EXPECT_TRUE(esInstalacionFederacion(u"Federación"_s));
+    EXPECT_FALSE(esInstalacionFederacion(u"Club"_s));
+    EXPECT_FALSE(esInstalacionFederacion(QString()));
 }
 
 TEST_F(RecalculoConcurso, FederationLooksLicencesOfAnOrdinaryClubUpWithoutTheirLetter) {
