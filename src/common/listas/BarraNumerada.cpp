@@ -6,65 +6,107 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBoxLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QToolBar>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
 namespace listas {
 
 BarraNumerada::BarraNumerada(QWidget* ventana, const QList<AccionLista>& acciones,
-                             std::function<void(int, bool)> ejecutar, const QString& nombreLeyenda)
+                             std::function<void(int, bool)> ejecutar, const FormaBarra& forma)
     : QObject(ventana), ventana_(ventana) {
     barra_ = new QToolBar(ventana);
     barra_->setObjectName(u"Toolbar1"_s);
-    barra_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    barra_->setOrientation(forma.vertical ? Qt::Vertical : Qt::Horizontal);
+    barra_->setToolButtonStyle(forma.soloTexto ? Qt::ToolButtonTextOnly
+                                               : Qt::ToolButtonTextUnderIcon);
     barra_->setIconSize(QSize(24, 24));
-    auto* forma = ui::FormBehaviour::install(ventana);
+    leyenda_ = ui::groupBox(ventana, {}, forma.nombreLeyenda);
+    QBoxLayout* lineas = forma.leyendaVertical ? static_cast<QBoxLayout*>(new QVBoxLayout(leyenda_))
+                                               : new QHBoxLayout(leyenda_);
+    auto* teclas = ui::FormBehaviour::install(ventana);
+    const bool separados = std::none_of(acciones.begin(), acciones.end(),
+                                        [](const AccionLista& a) { return a.separador; });
     for (int i = 0; i < acciones.size(); ++i) {
         const AccionLista& a = acciones[i];
-        if (i > 0) {
+        const int numero = i + 1;
+        if (a.separador) {
+            QAction* sep = barra_->addSeparator();
+            sep->setObjectName(a.clave);
+            acciones_.append(sep);
+            continue;
+        }
+        if (separados && i > 0) {
             barra_->addSeparator();
         }
         const QString caption = a.texto.isEmpty() ? a.leyenda : a.texto;
-        QAction* act = barra_->addAction(app::iconoAccion(caption), caption);
+        QAction* act = forma.soloTexto ? barra_->addAction(caption)
+                                       : barra_->addAction(app::iconoAccion(caption), caption);
         act->setObjectName(a.clave);
         act->setToolTip(a.tooltip);
-        connect(act, &QAction::triggered, this, [ejecutar, i] { ejecutar(i + 1, false); });
-        if (a.conTecla) {
-            // The key has an action of its own that follows its button's state,
-            // so the window knows a key from a click.
+        connect(act, &QAction::triggered, this, [ejecutar, numero] { ejecutar(numero, false); });
+        const int digito = a.digito > 0 ? a.digito : numero;
+        if (a.conTecla && digito <= 9) {
+            // The key has an action of its own, so the window knows a key from
+            // a click; it follows its button's state unless it acts always.
             auto* tecla = new QAction(ventana);
             tecla->setObjectName(a.clave + u"Tecla"_s);
-            tecla->setEnabled(act->isEnabled());
-            connect(act, &QAction::enabledChanged, tecla, &QAction::setEnabled);
-            connect(tecla, &QAction::triggered, this, [ejecutar, i] { ejecutar(i + 1, true); });
-            forma->setDigitAction(i + 1, tecla);
+            if (!a.teclaSiempre) {
+                tecla->setEnabled(act->isEnabled());
+                connect(act, &QAction::enabledChanged, tecla, &QAction::setEnabled);
+            }
+            connect(tecla, &QAction::triggered, this,
+                    [ejecutar, numero] { ejecutar(numero, true); });
+            teclas->setDigitAction(digito, tecla);
         }
         acciones_.append(act);
-    }
-
-    leyenda_ = ui::groupBox(ventana, {}, nombreLeyenda);
-    auto* h = new QHBoxLayout(leyenda_);
-    for (const AccionLista& a : acciones) {
+        QLabel* linea = nullptr;
         if (!a.leyenda.isEmpty()) {
-            h->addWidget(new QLabel(a.leyenda, leyenda_));
+            linea = ui::label(leyenda_, a.leyenda, u"Leyenda"_s + a.clave);
+            lineas->addWidget(linea);
         }
+        lineas_.append(linea);
     }
     leyenda_->hide();
     qApp->installEventFilter(this);
 }
 
-QAction* BarraNumerada::accion(int digito) const {
-    return digito >= 1 && digito <= acciones_.size() ? acciones_[digito - 1] : nullptr;
+QAction* BarraNumerada::accion(int numero) const {
+    return numero >= 1 && numero <= acciones_.size() ? acciones_[numero - 1] : nullptr;
+}
+
+QAction* BarraNumerada::accion(const QString& clave) const {
+    return accion(numero(clave));
+}
+
+int BarraNumerada::numero(const QString& clave) const {
+    for (int i = 0; i < acciones_.size(); ++i) {
+        if (acciones_[i]->objectName() == clave) {
+            return i + 1;
+        }
+    }
+    return 0;
+}
+
+QLabel* BarraNumerada::lineaLeyenda(const QString& clave) const {
+    for (QLabel* l : lineas_) {
+        if (l && l->objectName() == u"Leyenda"_s + clave) {
+            return l;
+        }
+    }
+    return nullptr;
 }
 
 void BarraNumerada::habilitarTodas(bool si) {
     for (QAction* a : std::as_const(acciones_)) {
-        a->setEnabled(si);
+        if (!a->isSeparator()) {
+            a->setEnabled(si);
+        }
     }
 }
 

@@ -7,41 +7,64 @@
 
 class QAction;
 class QGroupBox;
+class QLabel;
 class QToolBar;
 class QWidget;
 
 namespace listas {
 
-// One numbered action of a window's toolbar: its digit is its place (1, 2, ...).
+// One entry of a window's numbered toolbar: an action, or a separator
+// (`separador`, named by `clave`). Its number is its place among the entries
+// (1, 2, ...), separators included.
 struct AccionLista {
-    QString clave = {};       // the button's key and objectName ("so1")
-    QString tooltip = {};     // "Consultar un Club"
-    QString leyenda = {};     // its line in the key legend ("1 Consultar")
-    bool deTemporada = false; // enabled only while the working season is open
-    bool conFilas = false;    // disabled at opening when the list has no rows
-    bool conTecla = true;     // Ctrl and its digit fire it (while it is enabled)
-    QString texto = {};       // the button's caption when it is not the legend's line
+    QString clave = {};        // the button's key and objectName ("so1")
+    QString tooltip = {};      // "Consultar un Club"
+    QString leyenda = {};      // its line in the key legend ("1 Consultar")
+    bool deTemporada = false;  // enabled only while the working season is open
+    bool conFilas = false;     // disabled at opening when the list has no rows
+    bool conTecla = true;      // Ctrl and a digit fire it
+    int digito = 0;            // that digit (1 to 9); 0: the entry's number
+    bool teclaSiempre = false; // the key acts whatever the button's state: the
+                               // action checks its own conditions
+    QString texto = {};        // the button's caption when it is not the legend's line
+    bool separador = false;    // not an action: a separator in the toolbar
+};
+
+// How a numbered toolbar is laid out.
+struct FormaBarra {
+    QString nombreLeyenda = QStringLiteral("Frame2"); // objectName of the legend's frame
+    bool vertical = false;                            // the toolbar runs down the window's side
+    bool leyendaVertical = false; // the legend lists the lines one under another
+    bool soloTexto = false;       // buttons without pictures
 };
 
 // The numbered toolbar of a window: one button per action, Ctrl and the
-// action's digit firing it while the button is enabled, and the key legend
-// (a frame of the actions' lines) shown while Ctrl is held anywhere in the
-// window. The window places barra() and leyenda() in its layout.
+// action's digit firing it (while the button is enabled, unless the action
+// says otherwise), and the key legend (a frame of the actions' lines) shown
+// while Ctrl is held anywhere in the window. Without separators among the
+// entries a separator stands between every two buttons. The window places
+// barra() and leyenda() in its layout.
 class BarraNumerada : public QObject {
     Q_OBJECT
 public:
-    // `ejecutar(digito, porTecla)` runs the action of that digit, from a click
-    // (porTecla false) or from Ctrl and the digit (true). The legend shows the
-    // actions' non-empty lines, in a frame named `nombreLeyenda`.
+    // `ejecutar(numero, porTecla)` runs the entry of that number, from a click
+    // (porTecla false) or from Ctrl and its digit (true). The legend shows the
+    // actions' non-empty lines.
     BarraNumerada(QWidget* ventana, const QList<AccionLista>& acciones,
-                  std::function<void(int, bool)> ejecutar,
-                  const QString& nombreLeyenda = QStringLiteral("Frame2"));
+                  std::function<void(int, bool)> ejecutar, const FormaBarra& forma = {});
 
     QToolBar* barra() const { return barra_; }
     QGroupBox* leyenda() const { return leyenda_; }
-    // The action of `digito` (1-based), or nullptr.
-    QAction* accion(int digito) const;
+    // The entry of `numero` (1-based; a separator's QAction for a separator), or nullptr.
+    QAction* accion(int numero) const;
+    // The entry named `clave`, or nullptr.
+    QAction* accion(const QString& clave) const;
+    // The legend's line of the action named `clave` (objectName "Leyenda" + clave), or nullptr.
+    QLabel* lineaLeyenda(const QString& clave) const;
+    // The number of the entry named `clave`, 0 when none.
+    int numero(const QString& clave) const;
     int cantidad() const { return static_cast<int>(acciones_.size()); }
+    // Every action (separators aside) enabled or disabled.
     void habilitarTodas(bool si);
 
 protected:
@@ -52,6 +75,7 @@ private:
     QToolBar* barra_;
     QGroupBox* leyenda_;
     QList<QAction*> acciones_;
+    QList<QLabel*> lineas_;
 };
 
 } // namespace listas

@@ -39,14 +39,25 @@ VentanaListaBase::~VentanaListaBase() {
 }
 
 void VentanaListaBase::construir(bool ordenCodigo) {
-    auto* v = new QVBoxLayout(this);
-    barra_ = new BarraNumerada(this, QList<AccionLista>(d.acciones.begin(), d.acciones.end()),
-                               [this](int digito, bool porTecla) {
-                                   porTecla_ = porTecla;
-                                   ejecutar(digito);
-                                   porTecla_ = false;
-                               });
-    v->addWidget(barra_->barra());
+    barra_ = new BarraNumerada(
+        this, d.acciones,
+        [this](int numero, bool porTecla) {
+            porTecla_ = porTecla;
+            ejecutar(numero);
+            porTecla_ = false;
+        },
+        d.barra);
+    auto* v = new QVBoxLayout;
+    if (d.barra.vertical) {
+        // The toolbar and its legend down the left side.
+        auto* raiz = new QHBoxLayout(this);
+        raiz->addWidget(barra_->barra());
+        raiz->addWidget(barra_->leyenda());
+        raiz->addLayout(v, 1);
+    } else {
+        setLayout(v);
+        v->addWidget(barra_->barra());
+    }
 
     Label1 = new QLabel(d.titulo, this);
     Label1->setObjectName(u"Label1"_s);
@@ -117,7 +128,9 @@ void VentanaListaBase::construir(bool ordenCodigo) {
     Frame5->hide();
     fila->addWidget(Frame5);
 
-    fila->addWidget(barra_->leyenda());
+    if (!d.barra.vertical) {
+        fila->addWidget(barra_->leyenda());
+    }
     fila->addStretch();
     v->addLayout(fila);
 
@@ -145,7 +158,7 @@ void VentanaListaBase::construir(bool ordenCodigo) {
 
 void VentanaListaBase::abrir() {
     s.Consulta = false;
-    s.IndiceLista = 1;
+    indiceLista() = 1;
     setWindowTitle(d.caption + s.AnoTrabajo);
     rellenar();
     estadoApertura();
@@ -170,8 +183,16 @@ void VentanaListaBase::rellenar() {
     }
 }
 
-QAction* VentanaListaBase::accion(int digito) const {
-    return barra_->accion(digito);
+QAction* VentanaListaBase::accion(int numero) const {
+    return barra_->accion(numero);
+}
+
+QAction* VentanaListaBase::accion(const QString& clave) const {
+    return barra_->accion(clave);
+}
+
+QVariant& VentanaListaBase::indiceLista() {
+    return s.IndiceLista;
 }
 
 bool VentanaListaBase::ordenPorCodigo() const {
@@ -185,13 +206,15 @@ bool VentanaListaBase::temporadaAbierta() const {
 void VentanaListaBase::estadoApertura() {
     const bool abierta = temporadaAbierta();
     const bool filas = hayRegistros();
-    for (size_t i = 0; i < 9; ++i) {
+    for (int i = 0; i < d.acciones.size(); ++i) {
         const AccionLista& a = d.acciones[i];
         bool on = !a.deTemporada || abierta;
         if (!filas && a.conFilas) {
             on = false;
         }
-        accion(static_cast<int>(i) + 1)->setEnabled(on);
+        if (!a.separador) {
+            accion(i + 1)->setEnabled(on);
+        }
     }
 }
 
@@ -201,13 +224,15 @@ void VentanaListaBase::deshabilitarBotones() {
 
 void VentanaListaBase::habilitarPorTemporada() {
     const bool abierta = temporadaAbierta();
-    for (size_t i = 0; i < 9; ++i) {
-        accion(static_cast<int>(i) + 1)->setEnabled(abierta || !d.acciones[i].deTemporada);
+    for (int i = 0; i < d.acciones.size(); ++i) {
+        if (!d.acciones[i].separador) {
+            accion(i + 1)->setEnabled(abierta || !d.acciones[i].deTemporada);
+        }
     }
 }
 
-void VentanaListaBase::ejecutar(int digito) {
-    switch (digito) {
+void VentanaListaBase::ejecutar(int numero) {
+    switch (numero) {
     case 1:
         if (hayRegistros()) {
             abrirRegistro(Modo::Consulta);
@@ -255,7 +280,7 @@ QWidget* VentanaListaBase::prepararRegistro(Modo modo) {
     }
     // The list keeps its place: after a store it selects that row again.
     if (fila) {
-        s.IndiceLista = posicionSeleccion();
+        indiceLista() = posicionSeleccion();
     }
     const QString clave = modo == Modo::Alta ? Text2->text() : ui::ListView::key(fila);
     s.Modificar = modo != Modo::Alta;
@@ -331,11 +356,29 @@ void VentanaListaBase::mostrarDetalleSeleccion() {
     mostrarDetalle(clave);
 }
 
+void VentanaListaBase::ponerFilas(const QList<FilaLista>& filas, bool vaciar) {
+    mostrarDetalleSeleccion();
+    if (filas.isEmpty() && !vaciar) {
+        return; // the list keeps what it showed
+    }
+    ListView1->setUpdatesEnabled(false);
+    ListView1->clearRows();
+    for (const FilaLista& f : filas) {
+        ListView1->addRow(f.clave, f.columnas);
+    }
+    ListView1->setUpdatesEnabled(true);
+    seleccionarIndice();
+}
+
+void VentanaListaBase::mostrarError(const QString& descripcion) const {
+    s.services.dialogs->message(descripcion, ui::Buttons::Ok, ui::Icon::Critical, u"Aviso"_s);
+}
+
 void VentanaListaBase::seleccionarIndice() {
     if (s.ClaveSeleccionada.toString().isEmpty()) {
-        s.IndiceLista = 1;
+        indiceLista() = 1;
     }
-    const int i = s.IndiceLista.toInt();
+    const int i = indiceLista().toInt();
     ListView1->clearSelection();
     if (i >= 1 && i <= ListView1->rowCount()) {
         ListView1->selectRow(ListView1->row(i - 1));
@@ -483,7 +526,7 @@ void VentanaListaBase::empezarCambio() {
 }
 
 void VentanaListaBase::aceptarCambio() {
-    s.IndiceLista = posicionSeleccion();
+    indiceLista() = posicionSeleccion();
     codnue_ = Text4->text();
     if (codnue_.isEmpty()) {
         s.services.dialogs->message(u"Codigo Incorrecto"_s, ui::Buttons::Ok, ui::Icon::Information,
@@ -503,8 +546,7 @@ void VentanaListaBase::aceptarCambio() {
         cambiarCodigo(codant_, codnue_);
     } catch (const db::Error& e) {
         // The change runs all or nothing: say that nothing was changed.
-        s.services.dialogs->message(e.description(), ui::Buttons::Ok, ui::Icon::Critical,
-                                    u"Aviso"_s);
+        mostrarError(e.description());
     }
     Frame5->hide();
     rellenar();
@@ -520,7 +562,7 @@ void VentanaListaBase::cerrarCambio() {
 
 void VentanaListaBase::cambiarOrden(QRadioButton* opcion) {
     opcion->setChecked(true);
-    s.IndiceLista = 1;
+    indiceLista() = 1;
     rellenar();
     ListView1->setFocus();
 }

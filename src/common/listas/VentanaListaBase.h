@@ -9,7 +9,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
-#include <array>
+#include <QVariant>
 
 class ProgramState;
 class QAction;
@@ -43,9 +43,11 @@ struct DisposicionLista {
     QString caption;        // window caption before the season ("...Año :20")
     QString tituloRegistro; // record window caption before "-Consulta"/"-Modificar"
     QString nombreRegistro; // record window's name in the window catalogue ("Club")
-    // The nine numbered actions, declared with designated initialisers:
+    // The numbered toolbar's entries, declared with designated initialisers:
     // {.clave = u"so3"_s, .tooltip = ..., .leyenda = u"2 Alta"_s, .deTemporada = true}
-    std::array<AccionLista, 9> acciones;
+    // (as many as the window has, separators among them where it wants them).
+    QList<AccionLista> acciones;
+    FormaBarra barra; // the toolbar along the top unless it says otherwise
     QList<ui::ListColumn> columnas;
     QString tituloAlta;        // "Alta de Club"
     int largoAlta = 4;         // characters of the new code in the add frame
@@ -73,7 +75,8 @@ public:
     void rellenar();
 
     ui::ListView* lista() const { return ListView1; }
-    QAction* accion(int digito) const; // 1 to 9
+    QAction* accion(int numero) const; // the toolbar's entry of that number (1-based)
+    QAction* accion(const QString& clave) const;
     bool ordenPorCodigo() const;
     // Adding, deleting, modifying and changing a code need the calendar season.
     bool temporadaAbierta() const;
@@ -126,9 +129,36 @@ protected:
     // Gives the row `anterior` the code `nuevo` in the database.
     virtual void cambiarCodigo(const QString& anterior, const QString& nuevo) = 0;
     virtual void borrar() = 0;
-    // The action of button `digito`; by default: 1 consult, 2 add, 3 delete,
-    // 4 modify, 5 search, 8 code change, 9 leave; 6 and 7 nothing.
-    virtual void ejecutar(int digito);
+    // The action of the toolbar's entry `numero`; by default: 1 consult, 2 add,
+    // 3 delete, 4 modify, 5 search, 8 code change, 9 leave; others nothing.
+    virtual void ejecutar(int numero);
+    // True while the running action came from Ctrl and its digit, not a click.
+    bool porTecla() const { return porTecla_; }
+
+    // The program-state slot that keeps the list's 1-based place across a
+    // refill (IndiceLista unless the list keeps its own).
+    virtual QVariant& indiceLista();
+
+    // One row of a fill: its key and its columns, the key's column first.
+    struct FilaLista {
+        QString clave;
+        QStringList columnas;
+    };
+    // Puts a fill's rows in the list and selects the remembered row again
+    // (seleccionarIndice). No rows: the list keeps what it showed, unless
+    // `vaciar`. The detail panel first shows the row selected before.
+    void ponerFilas(const QList<FilaLista>& filas, bool vaciar = false);
+    // The same from the logic's own rows (any type with `clave` and `columnas`).
+    template <class Fila> void ponerFilas(const QList<Fila>& filas, bool vaciar = false) {
+        QList<FilaLista> f;
+        f.reserve(filas.size());
+        for (const Fila& x : filas) {
+            f.append({x.clave, x.columnas});
+        }
+        ponerFilas(f, vaciar);
+    }
+    // A database error of a fill or an action, shown once.
+    void mostrarError(const QString& descripcion) const;
 
     // The detail panel for the selected row (nothing without one).
     void mostrarDetalleSeleccion();

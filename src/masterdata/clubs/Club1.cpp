@@ -171,18 +171,9 @@ void Club1::llenar(bool porCodigo) {
     try {
         filas = filasClubes(s.dbPal, s.rsClub, porCodigo ? Orden::Codigo : Orden::Nombre);
     } catch (const db::Error& e) {
-        s.services.dialogs->message(e.description(), ui::Buttons::Ok, ui::Icon::Critical,
-                                    u"Aviso"_s);
+        mostrarError(e.description());
     }
-    mostrarDetalleSeleccion();
-    if (filas.isEmpty()) {
-        return; // the list keeps what it showed
-    }
-    lista()->clearRows();
-    for (const FilaClub& f : std::as_const(filas)) {
-        lista()->addRow(f.clave, f.columnas);
-    }
-    seleccionarIndice();
+    ponerFilas(filas);
 }
 
 void Club1::mostrarDetalle(const QString& clave) {
@@ -190,8 +181,7 @@ void Club1::mostrarDetalle(const QString& clave) {
     try {
         rs = leerFilaClub(s.dbPal, clave);
     } catch (const db::Error& e) {
-        s.services.dialogs->message(e.description(), ui::Buttons::Ok, ui::Icon::Critical,
-                                    u"Aviso"_s);
+        mostrarError(e.description());
         return;
     }
     if (rs.eof()) {

@@ -129,15 +129,7 @@ void Feder1::llenar(bool porCodigo) {
     } catch (const db::Error&) {
         s.rsFederaciones = {}; // no federation table in this season's database
     }
-    mostrarDetalleSeleccion();
-    if (filas.isEmpty()) {
-        return; // the list keeps its rows
-    }
-    lista()->clearRows();
-    for (const FilaFederacion& f : filas) {
-        lista()->addRow(f.clave, QStringList{f.clave} + f.columnas);
-    }
-    seleccionarIndice();
+    ponerFilas(filas);
 }
 
 void Feder1::mostrarDetalle(const QString& clave) {
@@ -175,8 +167,7 @@ void Feder1::borrar() {
     try {
         borrarFederacion(s.dbPal, codigo);
     } catch (const db::Error& e) {
-        s.services.dialogs->message(e.description(), ui::Buttons::Ok, ui::Icon::Critical,
-                                    u"Aviso"_s);
+        mostrarError(e.description());
         return;
     }
     lista()->removeRow(fila);

@@ -45,7 +45,7 @@ QList<FilaFederacion> filasFederaciones(ProgramState& s, Orden orden) {
         const QString tel = db::textOrEmpty(rs, u"ctelefono"_s);
         filas << FilaFederacion{
             codigo,
-            {vb::UCase(db::textOrEmpty(rs, u"cnombre"_s)),
+            {codigo, vb::UCase(db::textOrEmpty(rs, u"cnombre"_s)),
              tel.isEmpty() || tel.size() >= ancho ? tel : QString(ancho - tel.size(), u' ') + tel,
              clubes ? QString::number(clubes->value(codigo.toUpper())) : QString(),
              db::textOrEmpty(rs, u"anillas"_s) + u' '}};

@@ -18,8 +18,8 @@ namespace federaciones {
 enum class Orden { Codigo, Nombre };
 
 struct FilaFederacion {
-    QString clave; // ccodigo
-    QStringList columnas;
+    QString clave;        // ccodigo
+    QStringList columnas; // the list's columns, the code first
 };
 
 QString consulta(Orden orden);

@@ -42,8 +42,9 @@ VentanaZonas::VentanaZonas(ProgramState& state, const QString& nombre, QWidget* 
              .leyenda = (i == 5 ? u" "_s : QString()) + QString::number(i + 1) + u' ' + textos[i],
              .texto = textos[i]});
     }
-    barra_ = new listas::BarraNumerada(
-        this, acciones, [this](int n, bool porTecla) { accion(n, porTecla); }, u"Frame1"_s);
+    barra_ = new listas::BarraNumerada(this, acciones,
+                                       [this](int n, bool porTecla) { accion(n, porTecla); },
+                                       {.nombreLeyenda = u"Frame1"_s});
     cuerpo->addWidget(barra_->barra());
     cuerpo->addWidget(barra_->leyenda());
 

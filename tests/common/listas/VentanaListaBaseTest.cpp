@@ -5,10 +5,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QToolBar>
 
 using namespace Qt::StringLiterals;
 using testenv::findControl;
@@ -23,8 +25,12 @@ public:
     QStringList cambios;
     int borrados = 0;
 
-    ListaPrueba(ProgramState& st, QList<std::pair<QString, QString>> f)
-        : VentanaListaBase(st, disposicion(), nullptr), filas(std::move(f)) {
+    QList<std::pair<int, bool>> ejecutados; // entry number, from a key
+    bool soloAnotar = false;                // actions are noted, not run
+
+    ListaPrueba(ProgramState& st, QList<std::pair<QString, QString>> f,
+                listas::DisposicionLista d = disposicion())
+        : VentanaListaBase(st, std::move(d), nullptr), filas(std::move(f)) {
         construir(true);
         abrir();
     }
@@ -38,7 +44,7 @@ public:
         const char16_t* claves[] = {u"so1",  u"so3",  u"so5",  u"so7", u"so9",
                                     u"so12", u"so14", u"so16", u"so18"};
         for (int i = 0; i < 9; ++i) {
-            auto& a = d.acciones[static_cast<size_t>(i)];
+            auto& a = d.acciones.emplace_back();
             a.clave = QString::fromUtf16(claves[i]);
             a.leyenda = QString::number(i + 1);
             a.deTemporada = i == 1 || i == 2 || i == 3 || i == 7;
@@ -70,6 +76,12 @@ protected:
     }
     void cambiarCodigo(const QString& a, const QString& n) override { cambios << a + u'>' + n; }
     void borrar() override { ++borrados; }
+    void ejecutar(int numero) override {
+        ejecutados.append({numero, porTecla()});
+        if (!soloAnotar) {
+            VentanaListaBase::ejecutar(numero);
+        }
+    }
 };
 
 class VentanaListaBase : public testenv::ProgramTest {
@@ -151,6 +163,49 @@ TEST_F(VentanaListaBase, CtrlDigitActsOnlyWhileItsButtonIsEnabled) {
     l.findChild<QRadioButton*>(u"Option2"_s)->setChecked(true);
     QTest::keyClick(l.lista(), Qt::Key_5, Qt::ControlModifier);
     EXPECT_EQ(busqueda->title(), u"Patron de Busqueda por Codigo"_s);
+}
+
+TEST_F(VentanaListaBase, TakesMoreThanNineActionsSeparatorsAndKeysThatAlwaysAct) {
+    listas::DisposicionLista d = ListaPrueba::disposicion();
+    d.acciones = {
+        {.clave = u"p1"_s, .leyenda = u"1 Uno"_s, .conFilas = true},
+        {.clave = u"p2"_s, .separador = true},
+        {.clave = u"p3"_s, .leyenda = u"2 Tres"_s, .deTemporada = true, .digito = 2},
+        {.clave = u"p4"_s,
+         .leyenda = u"3 Cuatro"_s,
+         .deTemporada = true,
+         .digito = 3,
+         .teclaSiempre = true},
+        {.clave = u"p5"_s, .separador = true},
+        {.clave = u"p6"_s, .texto = u"Seis"_s},
+        {.clave = u"p7"_s},
+        {.clave = u"p8"_s},
+        {.clave = u"p9"_s},
+        {.clave = u"p10"_s, .leyenda = u"0 Diez"_s, .conTecla = false},
+        {.clave = u"p11"_s, .leyenda = u"9 Once"_s, .digito = 9},
+        {.clave = u"p12"_s, .leyenda = u"Doce"_s},
+    };
+    state().AnoActual = u"27"_s; // p3 and p4 off
+    ListaPrueba l(state(), tres, d);
+    l.soloAnotar = true;
+    mostrar(l);
+    EXPECT_EQ(l.findChildren<QToolBar*>().value(0)->actions().size(), 12);
+    EXPECT_TRUE(l.accion(2)->isSeparator());
+    EXPECT_EQ(l.accion(2)->objectName(), u"p2"_s);
+    EXPECT_EQ(l.accion(u"p12"_s), l.accion(12));
+    EXPECT_EQ(l.accion(6)->text(), u"Seis"_s);
+    EXPECT_FALSE(l.accion(3)->isEnabled());
+    EXPECT_FALSE(l.accion(4)->isEnabled());
+    QTest::keyClick(l.lista(), Qt::Key_2, Qt::ControlModifier); // follows its button: nothing
+    QTest::keyClick(l.lista(), Qt::Key_3, Qt::ControlModifier); // acts although its button is off
+    QTest::keyClick(l.lista(), Qt::Key_9, Qt::ControlModifier);
+    QTest::keyClick(l.lista(), Qt::Key_1, Qt::ControlModifier);
+    l.accion(12)->trigger();
+    const QList<std::pair<int, bool>> esperado{{4, true}, {11, true}, {1, true}, {12, false}};
+    EXPECT_EQ(l.ejecutados, esperado);
+    // The legend has the lines of the actions that have one.
+    auto* leyenda = findControl<QGroupBox>(&l, u"Frame2"_s);
+    EXPECT_EQ(leyenda->findChildren<QLabel*>().size(), 6);
 }
 
 TEST_F(VentanaListaBase, LegendShowsWhileCtrlIsHeld) {

@@ -26,12 +26,12 @@ TEST_F(FederacionDatos, ListsInNumericCodeOrderAndInNameOrder) {
     EXPECT_EQ(f[0].clave, u"1"_s);
     EXPECT_EQ(f[1].clave, u"2"_s);
     EXPECT_EQ(f[2].clave, u"10"_s);
-    EXPECT_EQ(f[1].columnas[1], u"912345678"_s);
-    EXPECT_EQ(f[1].columnas[2], u"2"_s);
-    EXPECT_EQ(f[1].columnas[3], u"1200 "_s);
+    EXPECT_EQ(f[1].columnas[2], u"912345678"_s);
+    EXPECT_EQ(f[1].columnas[3], u"2"_s);
+    EXPECT_EQ(f[1].columnas[4], u"1200 "_s);
     f = federaciones::filasFederaciones(state(), federaciones::Orden::Nombre);
-    EXPECT_EQ(f[0].columnas[0], u"ALFA"_s);
-    EXPECT_EQ(f[2].columnas[1], u" 912345678"_s);
+    EXPECT_EQ(f[0].columnas[1], u"ALFA"_s);
+    EXPECT_EQ(f[2].columnas[2], u" 912345678"_s);
 }
 
 TEST_F(FederacionDatos, NameSearchMatchesAnywhereAndTakesQuotesAsText) {
