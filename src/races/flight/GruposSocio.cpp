@@ -152,4 +152,51 @@ Grupos CalcularGruposSocio(ReglaGrupos regla, const EntradaGrupos& e) {
     return g;
 }
 
+std::optional<CampoGrupo> campoGrupoListado(ReglaListado regla, const EntradaCampoGrupo& e) {
+    // The family first: national and regional races by their kind, the
+    // other kinds only with "Poner Puntos", "F" in the regional family.
+    int familia = -1;
+    if (e.nacionalRegional) {
+        if (e.letra == u"N") {
+            familia = 0;
+        } else if (e.letra == u"A") {
+            familia = 1;
+        }
+    } else if (regla != ReglaListado::Brezalia && e.ponerPuntos) {
+        familia = e.letra == u"F" ? 1 : 2;
+    }
+    if (familia < 0) {
+        return std::nullopt;
+    }
+    auto porSector = [&]() -> std::optional<CampoGrupo> {
+        if (e.sector < 1 || e.sector > 5) {
+            return std::nullopt;
+        }
+        return CampoGrupo{familia, e.sector - 1};
+    };
+    const bool antes = e.nacionalRegional && (familia == 0 ? e.ano < 2018 : e.ano < 2017);
+    switch (regla) {
+    case ReglaListado::PorSector:
+        return porSector();
+    case ReglaListado::Brezalia:
+        return antes ? std::optional<CampoGrupo>(CampoGrupo{familia, 0}) : porSector();
+    case ReglaListado::PorClase:
+        break;
+    }
+    if (antes) {
+        return CampoGrupo{familia, 0};
+    }
+    const QString& c = e.mcampto;
+    if (c == u"M" || c == u"V" || c == u"J" || c == u"P") {
+        return CampoGrupo{familia, 0};
+    }
+    if (c == u"F") {
+        return CampoGrupo{familia, 1};
+    }
+    if (c == u"G" || c == u"C") {
+        return CampoGrupo{familia, 2};
+    }
+    return std::nullopt;
+}
+
 } // namespace flight

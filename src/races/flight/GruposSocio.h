@@ -61,6 +61,39 @@ struct Grupos {
 
 Grupos CalcularGruposSocio(ReglaGrupos regla, const EntradaGrupos& e);
 
+// Which of a member's group fields the classification listings show. The
+// family is 0 national, 1 regional, 2 social; the set 0..4 as in SocioGrupos.
+struct CampoGrupo {
+    int familia = 0;
+    int conjunto = 0;
+    bool operator==(const CampoGrupo&) const = default;
+};
+
+enum class ReglaListado {
+    // Seasons 2014-2021: the row's class picks the set; national and regional
+    // races switch to it from 2018 ("N") and 2017 ("A"), before that the
+    // plain field. "J" and "P" take the plain field and "C" the "GF" one,
+    // as the classification stores their keys.
+    PorClase,
+    // From 2022: the race's sector picks the set, whatever the class.
+    PorSector,
+    // Brezalia's national and regional races: by sector from 2018 ("N") and
+    // 2017 ("A"), the plain field before.
+    Brezalia,
+};
+
+struct EntradaCampoGrupo {
+    QString letra;                 // first letter of the race's kind
+    bool nacionalRegional = false; // the list shows the national/regional columns
+    int ano = 0;
+    QString mcampto;          // the row's class
+    bool ponerPuntos = false; // "Poner Puntos" (the other kinds only)
+    int sector = 0;           // the race's sector
+};
+
+// The field, or none: then the group value is empty.
+std::optional<CampoGrupo> campoGrupoListado(ReglaListado regla, const EntradaCampoGrupo& e);
+
 // The sector number of a race: its text as a number, an empty one counting as 1.
 int numeroSector(const QString& nsector);
 

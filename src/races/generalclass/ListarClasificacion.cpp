@@ -1,0 +1,347 @@
+#include "races/generalclass/ListarClasificacion.h"
+
+#include "platform/db/Database.h"
+#include "platform/db/FieldReader.h"
+#include "platform/db/Recordset.h"
+#include "platform/vb/Format.h"
+#include "platform/vb/Numbers.h"
+#include "platform/vb/Strings.h"
+#include "races/flight/Recalculo.h"
+#include "races/flight/TiempoVuelo.h"
+
+#include <algorithm>
+#include <numeric>
+
+using namespace Qt::StringLiterals;
+
+namespace clasifgeneral {
+
+QString claveCodigo(const QString& codigo) {
+    return flight::claveTexto(vb::Trim(codigo));
+}
+
+DatosCarrera leerCarrera(db::Database& pal, const QString& codigo) {
+    DatosCarrera d;
+    {
+        db::Recordset rc =
+            pal.openRecordset(u"select * from concurso where cocodigo = ?"_s, {codigo});
+        if (!rc.eof()) {
+            d.coef = db::fieldOrEmpty(rc, u"coef"_s);
+            d.nsector = db::textOrEmpty(rc, u"nsector"_s);
+        }
+    }
+    const CondicionCarrera cc = condicionCarrera(pal, codigo);
+    {
+        db::Recordset rs = pal.openRecordset(u"select rowid as rid, * from coldeta where "_s +
+                                                 cc.sql + u" and comprobacion <> ''"_s,
+                                             cc.params);
+        const bool conDesigc = rs.hasField(u"desigc"_s);
+        const bool conGrupos = rs.hasField(u"grupon"_s);
+        struct Orden {
+            double velocidad, hora;
+            qint64 rid;
+        };
+        std::vector<Orden> orden;
+        std::vector<FilaCarrera> filas;
+        filas.reserve(static_cast<size_t>(rs.recordCount()));
+        for (; !rs.eof(); rs.moveNext()) {
+            FilaCarrera f;
+            f.anilla = rs.text(u"anilla"_s);
+            f.pais = rs.text(u"Pais"_s);
+            f.socio = rs.text(u"socio"_s);
+            f.club = rs.text(u"club"_s);
+            f.mcampto = rs.text(u"mcampto"_s);
+            f.comprobacion = rs.text(u"comprobacion"_s);
+            f.veinte = rs.text(u"veinte"_s);
+            f.desid = rs.text(u"desid"_s);
+            if (conDesigc) {
+                f.desigc = rs.text(u"desigc"_s);
+            }
+            f.macom = rs.text(u"macom"_s);
+            f.norva = rs.text(u"Norva"_s);
+            if (conGrupos) {
+                f.grupo = {rs.text(u"grupon"_s), rs.text(u"grupor"_s), rs.text(u"grupos"_s)};
+            }
+            f.orsoc = rs.value(u"orsoc"_s);
+            f.dia = rs.value(u"dia"_s);
+            f.distancia = rs.value(u"distancia"_s);
+            f.velocidad = rs.value(u"velocidad"_s);
+            orden.push_back(
+                {f.velocidad.toDouble(),
+                 flight::minutosLlegada(f.comprobacion, flight::LecturaLlegada::Flexible),
+                 rs.value(u"rid"_s).toLongLong()});
+            filas.push_back(std::move(f));
+        }
+        std::vector<size_t> i(filas.size());
+        std::iota(i.begin(), i.end(), size_t{0});
+        std::sort(i.begin(), i.end(), [&](size_t a, size_t b) {
+            const Orden& x = orden[a];
+            const Orden& y = orden[b];
+            if (x.velocidad != y.velocidad) {
+                return x.velocidad > y.velocidad;
+            }
+            if (x.hora != y.hora) {
+                return x.hora < y.hora;
+            }
+            return x.rid < y.rid;
+        });
+        d.filas.reserve(filas.size());
+        for (size_t k : i) {
+            d.filas.push_back(std::move(filas[k]));
+        }
+    }
+    for (db::Recordset rs = pal.openRecordset(u"select * from socios order by slicencia"_s);
+         !rs.eof(); rs.moveNext()) {
+        const QString k = claveCodigo(rs.text(u"slicencia"_s));
+        if (d.socios.contains(k)) {
+            continue;
+        }
+        SocioListado s;
+        s.snombre = rs.text(u"snombre"_s);
+        s.standen = rs.text(u"standen"_s);
+        s.snotanden = rs.text(u"snotanden"_s);
+        s.grupos = flight::leerSocioGrupos(rs);
+        d.socios.insert(k, s);
+    }
+    for (db::Recordset rs = pal.openRecordset(u"select * from club order by ccodigo"_s); !rs.eof();
+         rs.moveNext()) {
+        const QString k = claveCodigo(rs.text(u"ccodigo"_s));
+        if (!d.clubes.contains(k)) {
+            d.clubes.insert(k,
+                            {rs.text(u"cnombre"_s), rs.text(u"cnombrea"_s), rs.text(u"czona"_s)});
+        }
+    }
+    d.designados = Designados::leer(pal, codigo);
+    return d;
+}
+
+QStringList columnasNacionalRegional() {
+    return {u"OG"_s,   u"OZ"_s,        u"Pais"_s,    u"Anilla"_s, u"O/T"_s,
+            u"ZInf"_s, u"N"_s,         u"Socio"_s,   u"Club"_s,   u"Hora"_s,
+            u"Dia"_s,  u"Distancia"_s, u"Mts/Min"_s, u"Puntos"_s, u"Coef"_s};
+}
+
+QStringList columnasOtras() {
+    return {u"NG"_s,        u"OZ"_s,      u"Pais"_s,   u"Anilla"_s, u"O/T"_s,  u"Z"_s,
+            u"S"_s,         u"S"_s,       u"Socio"_s,  u"Club"_s,   u"Hora"_s, u"Dia"_s,
+            u"Distancia"_s, u"Mts/Min"_s, u"Puntos"_s, u"Coef"_s};
+}
+
+namespace {
+
+// The race's rows of each group, in list order, with the place of each ring
+// among them; built on the first call for a group.
+class Grupos {
+public:
+    Grupos(const DatosCarrera& d, int columna) : d_(d), columna_(columna) {}
+
+    struct Grupo {
+        std::vector<size_t> filas;
+        QHash<QString, int> lugarAnilla; // first place of each ring, from 1
+    };
+
+    const Grupo& de(const QString& clave) {
+        if (!indice_) {
+            indice_.emplace();
+            for (size_t i = 0; i < d_.filas.size(); ++i) {
+                Grupo& g = (*indice_)[flight::claveTexto(
+                    d_.filas[i].grupo[static_cast<size_t>(columna_)])];
+                g.filas.push_back(i);
+                const QString& a = d_.filas[i].anilla;
+                if (!g.lugarAnilla.contains(a)) {
+                    g.lugarAnilla.insert(a, static_cast<int>(g.filas.size()));
+                }
+            }
+        }
+        const auto it = indice_->constFind(flight::claveTexto(clave));
+        return it == indice_->cend() ? vacio_ : *it;
+    }
+
+private:
+    const DatosCarrera& d_;
+    int columna_;
+    std::optional<QHash<QString, Grupo>> indice_;
+    Grupo vacio_;
+};
+
+double numero(const QVariant& v) {
+    return v.isNull() ? 0.0 : v.toDouble();
+}
+
+// A number written with "0.00" and read back: to the nearest hundredth.
+double centesimas(double x) {
+    return vb::CDbl(vb::Format(x, u"0.00"_s));
+}
+
+Listado listarAntigua(const EntradaListado& e, const DatosCarrera& d,
+                      const std::function<void(int)>& progreso) {
+    Listado l;
+    const QString letra = letraCarrera(e.clase);
+    const qint32 clasificadas = clasificadasListado(e.wciento, e.wpalomas);
+    const bool posterior = e.ano > 2013;
+    const double mejor = d.filas.empty() ? 0.0 : numero(d.filas.front().velocidad);
+    qint32 lugar = 0;
+    for (const FilaCarrera& f : d.filas) {
+        l.wdistancia = vb::Round(numero(f.distancia));
+        ++lugar;
+        QStringList c(14);
+        c[0] = QString::number(lugar);
+        c[1] = vb::Trim(f.pais);
+        c[2] = f.anilla;
+        c[3] = textoOrden(f.orsoc, d.designados.de(f.socio));
+        if (letra == u"N" || letra == u"A" || letra == u"R") {
+            c[4] = f.desid;
+        }
+        if (letra == u"S" || letra == u"P") {
+            c[5] = f.macom;
+            c[6] = f.norva;
+        } else {
+            c[5] = c[6] = u" "_s;
+        }
+        if (const auto s = d.socios.constFind(claveCodigo(f.socio)); s != d.socios.cend()) {
+            c[7] =
+                nombreSocioListado(s->standen, s->snotanden, s->snombre, PruebaTandem::Mayusculas);
+        }
+        if (const auto k = d.clubes.constFind(claveCodigo(f.club)); k != d.clubes.cend()) {
+            c[8] = e.ano >= 2004 ? vb::Trim(k->cnombrea) : vb::Mid(k->cnombre, 18);
+        }
+        c[9] = horaListado(f.comprobacion, MascaraHora::Segundos);
+        c[10] = vb::Format(f.dia, u"0"_s);
+        c[11] = vb::Format(f.distancia, u"0"_s);
+        c[12] = vb::Format(f.velocidad, u"0.0000"_s);
+        if (posterior && letra == u"N") {
+            c[13] = vb::Format(puntosListado(numero(f.velocidad), mejor), u"0.00"_s);
+        } else {
+            c[13] =
+                vb::Format(coeficienteListado(letra, lugar, l.wdistancia, e.wpalomas), u"0.0000"_s);
+        }
+        l.filas.push_back({lugar, c});
+        if (progreso) {
+            progreso(lugar);
+        }
+        if (lugar >= clasificadas) {
+            break;
+        }
+    }
+    return l;
+}
+
+} // namespace
+
+Listado listarClasificacion(const EntradaListado& e, const DatosCarrera& d,
+                            const std::function<void(int)>& progreso) {
+    if (e.variante == Variante::Antigua) {
+        return listarAntigua(e, d, progreso);
+    }
+    Listado l;
+    const QString letra = letraCarrera(e.clase);
+    const bool nr = esNacionalRegional(e.clase);
+    const bool brezalia = e.variante == Variante::Brezalia;
+    const flight::ReglaListado regla = e.variante == Variante::Sectores
+                                           ? flight::ReglaListado::PorSector
+                                       : brezalia ? flight::ReglaListado::Brezalia
+                                                  : flight::ReglaListado::PorClase;
+    const bool leerGrupos = nr || e.ponerPuntos;
+    const qint32 clasificadas = clasificadasListado(e.wciento, e.wpalomas);
+    const bool zonaPropia = !(e.zczs.isEmpty() || e.zczs == u"N");
+    Grupos grupos(d, columnaGrupoGuardada(letra));
+    // Columns of the other kinds sit two places further from "Socio" on.
+    const int x = nr ? 0 : 1;
+    qint32 lugar = 0;
+    for (const FilaCarrera& f : d.filas) {
+        l.wdistancia = vb::Round(numero(f.distancia));
+        ++lugar;
+        QStringList c(nr ? 15 : 16);
+        c[0] = QString::number(lugar);
+        c[2] = vb::Trim(f.pais);
+        c[3] = f.anilla;
+
+        QString valor;
+        QString zona;
+        const auto s = d.socios.constFind(claveCodigo(f.socio));
+        const bool haySocio = s != d.socios.cend();
+        if (haySocio) {
+            const flight::EntradaCampoGrupo ec{letra,         nr,      e.ano, f.mcampto,
+                                               e.ponerPuntos, e.sector};
+            if (const auto campo = flight::campoGrupoListado(regla, ec)) {
+                valor = s->grupos.sets[static_cast<size_t>(campo->conjunto)]
+                                      [static_cast<size_t>(campo->familia)];
+            }
+            c[7 + x] = nombreSocioListado(s->standen, s->snotanden, s->snombre,
+                                          nr ? PruebaTandem::Exacto : PruebaTandem::Mayusculas);
+        }
+        if (const auto k = d.clubes.constFind(claveCodigo(f.club)); k != d.clubes.cend()) {
+            c[8 + x] = vb::Trim(k->cnombrea);
+            zona = k->czona;
+            const bool propia = nr && zonaPropia && (!brezalia || letra == u"A");
+            if (propia) {
+                zona = haySocio ? s->grupos.zonas : QString();
+            }
+        }
+        if (nr) {
+            c[6] = e.comunidad == u"Brezalia" && e.wnasofe != u"N" ? f.desigc : f.desid;
+        }
+        const qint32 designados = d.designados.de(f.socio);
+
+        double puntos = 0;
+        int lugarGrupo = 0;
+        if (leerGrupos) {
+            const auto& g = grupos.de(claveGrupo(zona, valor));
+            if (!g.filas.empty()) {
+                const double mejor = numero(d.filas[g.filas.front()].velocidad);
+                const double propia = numero(f.velocidad);
+                if (brezalia && letra == u"A") {
+                    const QString& m = f.mcampto;
+                    if (m == u"V" || m == u"M" || m == u"P" || m == u"J") {
+                        puntos = centesimas(propia);
+                    } else if (m == u"F" || m == u"G") {
+                        puntos = centesimas(clasificadas * e.coef - (lugar - 1) * e.coef);
+                    }
+                } else {
+                    puntos = puntosListado(propia, mejor);
+                }
+                lugarGrupo = g.lugarAnilla.value(f.anilla, static_cast<int>(g.filas.size()));
+            }
+        } else {
+            zona.clear();
+            valor.clear();
+        }
+        c[1] = QString::number(lugarGrupo);
+        c[4] = textoOrden(f.orsoc, designados);
+        c[5] = zona + valor;
+        if (!nr) {
+            if (letra == u"S" || letra == u"P") {
+                c[6] = f.macom;
+                c[7] = f.norva;
+            } else {
+                c[5] = c[6] = u" "_s;
+            }
+        }
+        c[9 + x] =
+            horaListado(f.comprobacion, brezalia ? MascaraHora::Segundos : MascaraHora::Centesimas);
+        c[10 + x] = vb::Format(f.dia, u"0"_s);
+        c[11 + x] = vb::Format(f.distancia, u"0"_s);
+        c[12 + x] = vb::Format(f.velocidad, u"0.0000"_s);
+        double coef = coeficienteListado(letra, lugar, l.wdistancia, e.wpalomas);
+        QString textoPuntos = vb::Format(puntos, u"0.00"_s);
+        if (brezalia && letra == u"A") {
+            coef = 0;
+            const QString& m = f.mcampto;
+            if (m != u"F" && m != u"G" && f.desigc != u"D") {
+                textoPuntos = u"0.00"_s;
+            }
+        }
+        c[13 + x] = textoPuntos;
+        c[14 + x] = vb::Format(coef, u"0.0000"_s);
+        l.filas.push_back({lugar, c});
+        if (progreso) {
+            progreso(lugar);
+        }
+        if (lugar >= clasificadas) {
+            break;
+        }
+    }
+    return l;
+}
+
+} // namespace clasifgeneral

@@ -1,0 +1,122 @@
+#include "races/generalclass/ReglasListado.h"
+
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "platform/vb/Format.h"
+#include "platform/vb/Numbers.h"
+#include "platform/vb/Strings.h"
+#include "races/flight/Recalculo.h"
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace clasifgeneral {
+
+QString claseCarrera(const QVariant& conasofe) {
+    return vb::UCase(vb::Trim(conasofe.toString()));
+}
+
+QString letraCarrera(const QString& clase) {
+    return clase.left(1);
+}
+
+bool esNacionalRegional(const QString& clase) {
+    return clase == u"N" || clase == u"A";
+}
+
+QString horaListado(const QString& comprobacion, MascaraHora mascara) {
+    const bool separada = vb::Mid(comprobacion, 3, 1) == u":";
+    if (mascara == MascaraHora::Centesimas) {
+        return vb::Format(comprobacion, separada ? u"@@@@@@@@@@@"_s : u"@@:@@:@@.@@"_s);
+    }
+    return vb::Format(comprobacion, separada ? u"@@@@@@@@"_s : u"@@:@@:@@"_s);
+}
+
+qint32 clasificadasListado(double ciento, double palomas) {
+    return static_cast<qint32>(vb::Round(ciento * palomas / 100.0));
+}
+
+double coeficienteListado(const QString& letra, qint32 lugar, double distancia, double palomas) {
+    const double n = letra == u"N" ? std::min(palomas, 500.0) : palomas;
+    const double divisor = distancia * n / 1000.0;
+    if (divisor == 0) {
+        return 0;
+    }
+    return lugar * 1000.0 / divisor;
+}
+
+double puntosListado(double velocidad, double mejor) {
+    if (mejor == 0) {
+        return 0;
+    }
+    return vb::Round(velocidad, 4) * 1000.0 / mejor;
+}
+
+QString nombreSocioListado(const QString& standen, const QString& snotanden, const QString& snombre,
+                           PruebaTandem prueba) {
+    const bool tandem =
+        prueba == PruebaTandem::Exacto ? standen == u"Si" : vb::UCase(standen) == u"SI";
+    return vb::UCase(tandem && !vb::Trim(snotanden).isEmpty() ? snotanden : snombre);
+}
+
+QString textoOrden(const QVariant& orsoc, qint32 designados) {
+    return textoValor(orsoc) + u'/' + QString::number(designados);
+}
+
+int columnaGrupoGuardada(const QString& letra) {
+    if (letra == u"N") {
+        return 0;
+    }
+    if (letra == u"A" || letra == u"F") {
+        return 1;
+    }
+    return 2;
+}
+
+QString claveGrupo(const QString& zona, const QString& valor) {
+    return vb::Trim(zona) + vb::Trim(valor);
+}
+
+QString textoValor(const QVariant& v) {
+    if (v.isNull() || !v.isValid()) {
+        return {};
+    }
+    return vb::Format(v, QString());
+}
+
+CondicionCarrera condicionCarrera(db::Database& pal, const QString& codigo) {
+    CondicionCarrera c;
+    db::Recordset rs = pal.openRecordset(
+        u"select distinct codigo from coldeta where trim(codigo) = ?"_s, {vb::Trim(codigo)});
+    QStringList marcas;
+    for (; !rs.eof(); rs.moveNext()) {
+        c.params.append(rs.value(u"codigo"_s));
+        marcas << u"?"_s;
+    }
+    c.sql = marcas.isEmpty() ? u"1 = 0"_s : u"codigo in ("_s + marcas.join(u',') + u')';
+    return c;
+}
+
+Designados Designados::leer(db::Database& pal, const QString& codigo) {
+    Designados d;
+    db::Recordset rs = pal.openRecordset(
+        u"select socio, veinte from coldeta where codigo = ? and veinte = 'S'"_s, {codigo});
+    for (; !rs.eof(); rs.moveNext()) {
+        // The query compares without letter case; the count takes "S" only.
+        if (rs.text(u"veinte"_s) == u"S") {
+            d.anadir(rs.text(u"socio"_s));
+        }
+    }
+    return d;
+}
+
+qint32 Designados::de(const QString& socio) const {
+    return cuenta_.value(clave(socio), 0);
+}
+
+QString Designados::clave(const QString& socio) {
+    return flight::claveTexto(socio);
+}
+
+} // namespace clasifgeneral
