@@ -60,7 +60,7 @@ QString tituloCarrera(const QString& nombre, const QString& codigo, const QDate&
     return vb::Trim(nombre) + u"   "_s + codigo + u"   "_s + vb::Format(fecha, u"Short Date"_s);
 }
 
-void resumenCarrera(CabeceraClasifg& c, const std::vector<double>& distancias) {
+void resumenCarrera(CabeceraCarrera& c, const std::vector<double>& distancias) {
     c.wpalomasr = 0;
     c.wdistancia = 0;
     c.wcercana = 0;
@@ -79,7 +79,7 @@ void resumenCarrera(CabeceraClasifg& c, const std::vector<double>& distancias) {
     }
 }
 
-void valoresLlegada(FilaClasifg& f, const CabeceraClasifg& c, const QVariant& dia, double distancia,
+void valoresLlegada(FilaClasifg& f, const CabeceraCarrera& c, const QVariant& dia, double distancia,
                     double velocidad, qint32 r, double distanciaEntera) {
     f.dia = vb::Format(dia, u"0"_s);
     f.distancia = vb::Format(distancia, u"0"_s);
@@ -106,28 +106,6 @@ double puntosGrupo(double velocidad, double lider) {
     return vb::Round(velocidad, 4) * 1000.0 / lider;
 }
 
-QString columnaGrupo(const QString& nasofe, int ano, int sector) {
-    static const char* const nacional[] = {"grupon", "gruponF", "gruponGF", "grupons4", "grupons5"};
-    static const char* const regional[] = {"grupor", "gruporF", "gruporGF", "grupors4", "grupors5"};
-    const bool n = nasofe.left(1) == u"N"_s;
-    const bool porSector = n ? ano >= 2018 : ano >= 2017;
-    if (!porSector) {
-        return n ? u"grupon"_s : u"grupor"_s;
-    }
-    if (sector < 1 || sector > 5) {
-        return {};
-    }
-    return QString::fromLatin1((n ? nacional : regional)[sector - 1]);
-}
-
-QString zonaClasifg(const QString& zczs, const QString& nasofe, const QString& czona,
-                    const QString& zonas) {
-    if (zczs.isEmpty() || zczs == u"N"_s) {
-        return czona;
-    }
-    return (nasofe == u"N"_s || nasofe == u"A"_s) ? zonas : czona;
-}
-
 QString marcaDesignado(const QVariant& desid, const QString& comunidad, const QString& nasofe) {
     if (comunidad == u"Brezalia"_s && nasofe != u"N"_s) {
         return {};
@@ -135,7 +113,7 @@ QString marcaDesignado(const QVariant& desid, const QString& comunidad, const QS
     return desid.toString();
 }
 
-ColumnasClasifg columnasClasifg(const CabeceraClasifg& c, const FilaClasifg& f, int ano,
+ColumnasClasifg columnasClasifg(const CabeceraCarrera& c, const FilaClasifg& f, int ano,
                                 const QString& fede, double distanciaEntera) {
     const bool primera = primeraForma(c.wnasofe, ano);
     if (primera && f.dia.isEmpty()) {
@@ -184,32 +162,51 @@ ColumnasClasifg columnasClasifg(const CabeceraClasifg& c, const FilaClasifg& f, 
     return cols;
 }
 
+EscritorClasifg::EscritorClasifg(db::Database& informe, bool vaciar)
+    : informe_(informe), t_(informe) {
+    if (vaciar) {
+        informe_.execute(u"delete from clasifg"_s);
+    }
+}
+
+void EscritorClasifg::escribir(const ColumnasClasifg& fila) {
+    if (fila.isEmpty()) {
+        return;
+    }
+    const bool misma = fila.size() == nombres_.size() &&
+                       std::equal(fila.begin(), fila.end(), nombres_.begin(),
+                                  [](const auto& c, const QString& n) { return c.first == n; });
+    if (!misma) {
+        nombres_.clear();
+        QStringList marcas;
+        for (const auto& c : fila) {
+            nombres_ << c.first;
+            marcas << u"?"_s;
+        }
+        sql_ = u"insert into clasifg ("_s + nombres_.join(u", "_s) + u") values ("_s +
+               marcas.join(u", "_s) + u")"_s;
+    }
+    valores_.clear();
+    for (const auto& c : fila) {
+        valores_.append(c.second);
+    }
+    informe_.execute(sql_, valores_);
+}
+
+void EscritorClasifg::terminar() {
+    t_.commit();
+}
+
 QString escribirClasifg(db::Database& informe, const std::vector<ColumnasClasifg>& filas,
                         bool vaciar) {
-    informe.begin();
     try {
-        if (vaciar) {
-            informe.execute(u"delete from clasifg"_s);
-        }
+        EscritorClasifg w(informe, vaciar);
         for (const ColumnasClasifg& fila : filas) {
-            if (fila.isEmpty()) {
-                continue;
-            }
-            QStringList nombres, marcas;
-            db::Params valores;
-            for (const auto& [nombre, valor] : fila) {
-                nombres << nombre;
-                marcas << u"?"_s;
-                valores << valor;
-            }
-            informe.execute(u"insert into clasifg ("_s + nombres.join(u", "_s) + u") values ("_s +
-                                marcas.join(u", "_s) + u")"_s,
-                            valores);
+            w.escribir(fila);
         }
-        informe.commit();
+        w.terminar();
         return {};
     } catch (const std::exception& e) {
-        informe.rollback();
         return flight::textoDeError(e);
     }
 }

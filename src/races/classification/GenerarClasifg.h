@@ -6,10 +6,13 @@
 // the race header, the row values, the row form and its columns, and the
 // writing of a run's rows, which is whole or not at all.
 
+#include "platform/db/Transaction.h"
+
 #include <QDate>
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 #include <QTime>
 #include <QVariant>
 #include <vector>
@@ -48,7 +51,7 @@ double coeficienteClasifg(const QString& nasofe, qint32 r, double d, qint32 n);
 QString tituloCarrera(const QString& nombre, const QString& codigo, const QDate& fecha);
 
 // The race header values every row of a race carries.
-struct CabeceraClasifg {
+struct CabeceraCarrera {
     QString wcodig;
     qint32 wpalomasr = 0;
     double wdistancia = 0;
@@ -74,7 +77,7 @@ struct CabeceraClasifg {
 
 // The race summary from the distances of all its basketed rows: count,
 // nearest distance over 0 (whole metres), rounded mean and its modality.
-void resumenCarrera(CabeceraClasifg& c, const std::vector<double>& distancias);
+void resumenCarrera(CabeceraCarrera& c, const std::vector<double>& distancias);
 
 // The values of one report row, each named after the column it fills.
 struct FilaClasifg {
@@ -84,7 +87,7 @@ struct FilaClasifg {
 
 // Day, distance, speed and coefficient texts of an arrival; r is its running
 // count and distanciaEntera its distance rounded to whole metres.
-void valoresLlegada(FilaClasifg& f, const CabeceraClasifg& c, const QVariant& dia, double distancia,
+void valoresLlegada(FilaClasifg& f, const CabeceraCarrera& c, const QVariant& dia, double distancia,
                     double velocidad, qint32 r, double distanciaEntera);
 
 // Club name of a row: the short name from 2004, before it the name without its
@@ -97,15 +100,6 @@ QString textoOrsoc(const QVariant& orsoc, qint32 premios);
 // Points against the fastest pigeon of the group (lider); 0 without a leader.
 double puntosGrupo(double velocidad, double lider);
 
-// The member's group column for a national ("N") or regional ("A") race;
-// empty where the sector is outside 1 to 5. From 2022 as from 2018, by sector.
-QString columnaGrupo(const QString& nasofe, int ano, int sector);
-
-// The zone of a row's group key: the club's, or with zczs other than "N" the
-// member's own in a race of kind exactly "N" or "A".
-QString zonaClasifg(const QString& zczs, const QString& nasofe, const QString& czona,
-                    const QString& zonas);
-
 // The designation mark: empty in Brezalia's races other than national ones.
 QString marcaDesignado(const QVariant& desid, const QString& comunidad, const QString& nasofe);
 
@@ -113,8 +107,25 @@ using ColumnasClasifg = QList<QPair<QString, QVariant>>;
 
 // The columns of a row in the race's row form; empty when the row is not saved
 // (a first-form row without an arrival day). fede is the installation owner.
-ColumnasClasifg columnasClasifg(const CabeceraClasifg& c, const FilaClasifg& f, int ano,
+ColumnasClasifg columnasClasifg(const CabeceraCarrera& c, const FilaClasifg& f, int ano,
                                 const QString& fede, double distanciaEntera);
+
+// Rows written into clasifg in one transaction, begun on construction (after
+// emptying the table when `vaciar` is set) and rolled back unless terminar()
+// is called. Rows of one form share one prepared statement.
+class EscritorClasifg {
+public:
+    EscritorClasifg(db::Database& informe, bool vaciar);
+    void escribir(const ColumnasClasifg& fila);
+    void terminar();
+
+private:
+    db::Database& informe_;
+    db::Transaction t_;
+    QStringList nombres_;
+    QString sql_;
+    QList<QVariant> valores_;
+};
 
 // Writes the rows into clasifg in one transaction, after emptying it when
 // vaciar is set; on failure clasifg keeps what it held and the error comes back.

@@ -71,6 +71,31 @@ int setDatosConcur(const EntradaGrupos& e) {
     return s >= 1 && s <= 5 ? s - 1 : -1;
 }
 
+// The automatic classification's key for one member, see ReglaGrupos.
+Grupos gruposGenerarClasifg(const EntradaGrupos& e) {
+    const bool nacional = e.conasofe.left(1) == u"N";
+    QString zona;
+    if (e.zonaClub) {
+        const bool propia =
+            !(e.zczs.isEmpty() || e.zczs == u"N") && (e.conasofe == u"N" || e.conasofe == u"A");
+        zona = propia ? (e.socio ? e.socio->zonas : QString()) : *e.zonaClub;
+    }
+    QString grupo;
+    if (e.socio != nullptr) {
+        int set = 0;
+        if (nacional ? e.ano >= 2018 : e.ano >= 2017) {
+            const int s = numeroSector(e.nsector);
+            set = s >= 1 && s <= 5 ? s - 1 : -1;
+        }
+        if (set >= 0) {
+            grupo = e.socio->sets[static_cast<size_t>(set)][nacional ? 0 : 1];
+        }
+    }
+    Grupos g;
+    (nacional ? g.n : g.r) = vb::Trim(zona) + vb::Trim(grupo);
+    return g;
+}
+
 } // namespace
 
 int numeroSector(const QString& nsector) {
@@ -101,6 +126,9 @@ SocioGrupos leerSocioGrupos(const db::Recordset& rs) {
 }
 
 Grupos CalcularGruposSocio(ReglaGrupos regla, const EntradaGrupos& e) {
+    if (regla == ReglaGrupos::GenerarClasifg) {
+        return gruposGenerarClasifg(e);
+    }
     Grupos g;
     if (e.socio == nullptr) {
         return g;
@@ -148,6 +176,8 @@ Grupos CalcularGruposSocio(ReglaGrupos regla, const EntradaGrupos& e) {
         g = {letras[0], letras[1], letras[2]};
         break;
     }
+    case ReglaGrupos::GenerarClasifg:
+        break;
     }
     return g;
 }

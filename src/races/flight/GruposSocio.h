@@ -39,6 +39,15 @@ enum class ReglaGrupos {
     // "G" set 3 and any other class (also "J") none; from 2022 the sector,
     // an empty or 0 sector counting as 1.
     DatosConcur,
+    // The automatic classification's report rows: one key, the zone followed
+    // by the member's national group in a race of kind "N" (in n) or regional
+    // group in one of kind "A" (in r). The column goes by the season: kind "N"
+    // set 1 up to 2017, kind "A" set 1 up to 2016, then the sector's set (an
+    // empty sector counting as 1, one outside 1-5 giving no group). The zone:
+    // none without the member's club; the club's with zczs "N" or empty, else
+    // in a race of kind exactly "N" or "A" the member's own. The key stands
+    // without the member too (the zone alone).
+    GenerarClasifg,
 };
 
 struct EntradaGrupos {

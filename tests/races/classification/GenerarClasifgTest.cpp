@@ -11,7 +11,7 @@ using namespace Qt::StringLiterals;
 using namespace clasificacion;
 
 TEST(GenerarClasifg, RaceSummaryAndModality) {
-    CabeceraClasifg c;
+    CabeceraCarrera c;
     resumenCarrera(c, {0, 300000, 10000.2});
     EXPECT_EQ(c.wpalomasr, 3);
     EXPECT_EQ(c.wcercana, 10000); // the row at 0 m is passed over, decimals dropped
@@ -80,18 +80,6 @@ TEST(GenerarClasifg, RingsAndCheckTimes) {
 }
 
 TEST(GenerarClasifg, RowValuesOfNationalAndRegionalRaces) {
-    const struct {
-        const char* nasofe;
-        int ano, sector;
-        const char* columna;
-    } grupos[] = {{"N", 2016, 3, "grupon"},   {"A", 2016, 3, "grupor"},   {"N", 2017, 3, "grupon"},
-                  {"A", 2017, 3, "gruporGF"}, {"N", 2019, 3, "gruponGF"}, {"N", 2019, 0, ""},
-                  {"A", 2020, 5, "grupors5"}, {"N", 2022, 2, "gruponF"}};
-    for (const auto& k : grupos) {
-        EXPECT_EQ(columnaGrupo(QString::fromUtf8(k.nasofe), k.ano, k.sector),
-                  QString::fromUtf8(k.columna))
-            << k.nasofe << k.ano << k.sector;
-    }
     EXPECT_EQ(nombreClubClasifg(2003, u"12345678901234567CLUB LARGO"_s, u"CORTO"_s),
               u"CLUB LARGO"_s);
     EXPECT_EQ(nombreClubClasifg(2004, u"12345678901234567CLUB LARGO"_s, u" CORTO "_s), u"CORTO"_s);
@@ -100,9 +88,6 @@ TEST(GenerarClasifg, RowValuesOfNationalAndRegionalRaces) {
     EXPECT_DOUBLE_EQ(puntosGrupo(1200, 1200), 1000);
     EXPECT_DOUBLE_EQ(puntosGrupo(1150.5, 1200), 958.75);
     EXPECT_DOUBLE_EQ(puntosGrupo(1150.5, 0), 0);
-    EXPECT_EQ(zonaClasifg(u"N"_s, u"N"_s, u"1"_s, u"2"_s), u"1"_s);
-    EXPECT_EQ(zonaClasifg(u"S"_s, u"N"_s, u"1"_s, u"2"_s), u"2"_s);
-    EXPECT_EQ(zonaClasifg(u"S"_s, u"NX"_s, u"1"_s, u"2"_s), u"1"_s);
     EXPECT_EQ(marcaDesignado(u"D"_s, u"Brezalia"_s, u"A"_s), QString());
     EXPECT_EQ(marcaDesignado(u"D"_s, u"Brezalia"_s, u"N"_s), u"D"_s);
     EXPECT_EQ(marcaDesignado(u"D"_s, u"Otra"_s, u"A"_s), u"D"_s);
@@ -145,7 +130,7 @@ protected:
     }
     QTemporaryDir dir;
     db::Database informe;
-    CabeceraClasifg c;
+    CabeceraCarrera c;
     FilaClasifg f;
 };
 

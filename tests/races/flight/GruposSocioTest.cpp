@@ -248,3 +248,46 @@ TEST(GruposSocio, ClassificationRule) {
 }
 
 } // namespace
+
+TEST(GruposSocio, AutomaticClassificationRuleGivesOneKeyByKindSeasonAndSector) {
+    flight::SocioGrupos s = socio();
+    s.sets[2] = {u"GN"_s, u"GR"_s, u"GS"_s};
+    s.sets[4] = {u"5N"_s, u"5R"_s, u"5S"_s};
+    struct {
+        const char* nombre;
+        int ano;
+        QString conasofe, nsector, zczs;
+        bool miembro;
+        std::optional<QString> zonaClub;
+        const char* n;
+        const char* r;
+    } const casos[] = {
+        {"N 2016 grupon, club zone", 2016, u"N"_s, u"3"_s, u"N"_s, true, u"3"_s, "3A", ""},
+        {"A 2016 grupor", 2016, u"A"_s, u"3"_s, u"N"_s, true, u"3"_s, "", "3"},
+        {"N 2017 still grupon", 2017, u"N"_s, u"3"_s, u""_s, true, u"3"_s, "3A", ""},
+        {"A 2017 by sector", 2017, u"A"_s, u"3"_s, u"N"_s, true, u"3"_s, "", "3GR"},
+        {"N 2019 sector 3", 2019, u"N"_s, u"3"_s, u"N"_s, true, u"3"_s, "3GN", ""},
+        {"N 2019 sector 0: zone alone", 2019, u"N"_s, u"0"_s, u"N"_s, true, u"3"_s, "3", ""},
+        {"A 2020 sector 5", 2020, u"A"_s, u"5"_s, u"N"_s, true, u"3"_s, "", "35R"},
+        {"N 2022 by sector", 2022, u"N"_s, u"2"_s, u"N"_s, true, u"3"_s, "3F", ""},
+        {"N 2022 empty sector is 1", 2022, u"N"_s, u""_s, u"N"_s, true, u"3"_s, "3A", ""},
+        {"zczs S in a national race: own zone", 2019, u"N"_s, u"2"_s, u"S"_s, true, u"3"_s, "7F",
+         ""},
+        {"zczs S, a longer kind: club zone", 2016, u"NX"_s, u"1"_s, u"S"_s, true, u"3"_s, "3A", ""},
+        {"no club: no zone", 2016, u"N"_s, u"1"_s, u"N"_s, true, std::nullopt, "A", ""},
+        {"no member: the zone alone", 2016, u"N"_s, u"1"_s, u"N"_s, false, u"3"_s, "3", ""},
+        {"no member, own zone: empty", 2016, u"A"_s, u"1"_s, u"S"_s, false, u"3"_s, "", ""},
+    };
+    for (const auto& c : casos) {
+        flight::EntradaGrupos e;
+        e.ano = c.ano;
+        e.conasofe = c.conasofe;
+        e.nsector = c.nsector;
+        e.zczs = c.zczs;
+        e.socio = c.miembro ? &s : nullptr;
+        e.zonaClub = c.zonaClub;
+        const Grupos g = flight::CalcularGruposSocio(flight::ReglaGrupos::GenerarClasifg, e);
+        EXPECT_EQ(g.n, QString::fromUtf8(c.n)) << c.nombre;
+        EXPECT_EQ(g.r, QString::fromUtf8(c.r)) << c.nombre;
+    }
+}

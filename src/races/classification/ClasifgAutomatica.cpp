@@ -1,0 +1,460 @@
+#include "races/classification/ClasifgAutomatica.h"
+
+#include "app/ProgramState.h"
+#include "platform/db/Collation.h"
+#include "platform/db/Database.h"
+#include "platform/fs/Files.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/vb/Numbers.h"
+#include "platform/vb/Strings.h"
+#include "races/flight/GruposSocio.h"
+#include "races/flight/Recalculo.h"
+#include "races/flight/TiempoVuelo.h"
+
+#include <QHash>
+#include <algorithm>
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+namespace clasificacion {
+
+namespace {
+
+// A text key as the engine's finds compare it: letter case and trailing blanks aside.
+QString clave(const QString& s) {
+    return flight::claveTexto(s);
+}
+
+// One row of a race, with what the header and the report rows read of it.
+struct FilaCarrera {
+    QString codigo, socio, club, pais, anilla, comprobacion, veinte;
+    QVariant grupon, grupor, dia, orsoc, desid, velocidad;
+    double distancia = 0;
+    bool llegada = false;
+};
+
+struct Club {
+    QString czona, cnombre, cnombrea;
+};
+
+// Members and clubs by code, and the stored spellings of each race code:
+// read once per run.
+class Maestros {
+public:
+    explicit Maestros(db::Database& pal, const QString& soloCodigo = {}) {
+        db::Recordset rs = pal.openRecordset(u"select * from socios order by slicencia"_s);
+        for (; !rs.eof(); rs.moveNext()) {
+            // The first in code order, as a find takes it.
+            const QString k = clave(vb::Trim(rs.text(u"slicencia"_s)));
+            if (!socios_.contains(k)) {
+                socios_.insert(k, flight::leerSocioGrupos(rs));
+            }
+        }
+        db::Recordset rc = pal.openRecordset(u"select * from club order by ccodigo"_s);
+        for (; !rc.eof(); rc.moveNext()) {
+            const QString k = clave(vb::Trim(rc.text(u"ccodigo"_s)));
+            if (!clubes_.contains(k)) {
+                clubes_.insert(
+                    k, Club{rc.text(u"czona"_s), rc.text(u"cnombre"_s), rc.text(u"cnombrea"_s)});
+            }
+        }
+        // A race's rows are those whose code, without blanks, is the race's.
+        db::Recordset rd =
+            soloCodigo.isEmpty()
+                ? pal.openRecordset(u"select distinct codigo from coldeta"_s)
+                : pal.openRecordset(u"select distinct codigo from coldeta where trim(codigo) = ?"_s,
+                                    {vb::Trim(soloCodigo)});
+        for (; !rd.eof(); rd.moveNext()) {
+            const QString guardado = rd.text(u"codigo"_s);
+            codigos_[clave(vb::Trim(guardado))].append(guardado);
+        }
+    }
+
+    const flight::SocioGrupos* socio(const QString& licencia) const {
+        auto it = socios_.constFind(clave(vb::Trim(licencia)));
+        return it == socios_.cend() ? nullptr : &it.value();
+    }
+    const Club* club(const QString& codigo) const {
+        auto it = clubes_.constFind(clave(vb::Trim(codigo)));
+        return it == clubes_.cend() ? nullptr : &it.value();
+    }
+
+    std::vector<FilaCarrera> filas(db::Database& pal, const QString& codigo) const {
+        std::vector<FilaCarrera> filas;
+        const QStringList guardados = codigos_.value(clave(vb::Trim(codigo)));
+        if (guardados.isEmpty()) {
+            return filas;
+        }
+        QStringList marcas(guardados.size(), u"?"_s);
+        db::Params valores;
+        for (const QString& g : guardados) {
+            valores.append(g);
+        }
+        db::Recordset rs = pal.openRecordset(
+            u"select codigo, socio, club, pais, anilla, comprobacion, veinte, grupon, grupor, dia, "
+            u"orsoc, desid, velocidad, distancia from coldeta where codigo in ("_s +
+                marcas.join(u", "_s) + u") order by rowid"_s,
+            valores);
+        filas.reserve(static_cast<size_t>(rs.recordCount()));
+        for (; !rs.eof(); rs.moveNext()) {
+            FilaCarrera f;
+            f.codigo = rs.text(u"codigo"_s);
+            f.socio = rs.text(u"socio"_s);
+            f.club = rs.text(u"club"_s);
+            f.pais = rs.text(u"pais"_s);
+            f.anilla = rs.text(u"anilla"_s);
+            const QVariant comp = rs.value(u"comprobacion"_s);
+            f.comprobacion = comp.toString();
+            f.llegada = !comp.isNull() && !flight::sinLlegada(f.comprobacion);
+            f.veinte = rs.text(u"veinte"_s);
+            f.grupon = rs.value(u"grupon"_s);
+            f.grupor = rs.value(u"grupor"_s);
+            f.dia = rs.value(u"dia"_s);
+            f.orsoc = rs.value(u"orsoc"_s);
+            f.desid = rs.value(u"desid"_s);
+            f.velocidad = rs.value(u"velocidad"_s);
+            f.distancia = rs.number(u"distancia"_s);
+            filas.push_back(std::move(f));
+        }
+        return filas;
+    }
+
+private:
+    QHash<QString, flight::SocioGrupos> socios_;
+    QHash<QString, Club> clubes_;
+    QHash<QString, QStringList> codigos_;
+};
+
+// The header values that come from the race row and from all the race's rows.
+void cabeceraDeFilas(db::Database& pal, const QString& codigo, const AjustesClasifg& a,
+                     const std::vector<FilaCarrera>& filas, CabeceraCarrera& c) {
+    std::vector<double> distancias;
+    distancias.reserve(filas.size());
+    for (const FilaCarrera& f : filas) {
+        distancias.push_back(f.distancia);
+    }
+    resumenCarrera(c, distancias);
+
+    // A race without a usable date, time, count, type or release point is
+    // reported with empty texts and zeros there.
+    db::Recordset rc = pal.openRecordset(u"select * from concurso where cocodigo = ?"_s, {codigo});
+    const bool hay = !rc.eof();
+    auto texto = [&](const QString& campo) { return hay ? rc.text(campo) : QString(); };
+    auto numero = [&](const QString& campo) { return hay ? rc.number(campo) : 0.0; };
+    c.wnombrec = texto(u"conombre"_s);
+    c.wnasofe = texto(u"conasofe"_s);
+    c.wfecha = hay ? rc.value(u"cofecha"_s).toDate() : QDate();
+    c.wpalomas = static_cast<qint32>(numero(u"copalomas"_s));
+    const QVariant clubes = hay ? rc.value(u"coclubreales"_s) : QVariant();
+    c.wclub = clubes.isNull() ? QString() : vb::CStr(clubes.toDouble());
+    c.wsocios = static_cast<qint32>(numero(u"consocios"_s));
+    c.wtipo = texto(u"cotipo"_s);
+    c.wsuelta = QTime::fromString(vb::Trim(texto(u"cosuelta"_s)), u"H:mm"_s);
+    c.wciento = cientoCarrera(c.wnasofe, static_cast<qint32>(numero(u"cociento"_s)));
+    if (a.utm) {
+        c.wcordenada = flight::guardado(numero(u"coordenada"_s), u"0.00"_s);
+        c.wabcisa = flight::guardado(numero(u"coabcisa"_s), u"0.00"_s);
+        c.whuso = texto(u"cohuso"_s);
+    } else {
+        c.wcordenada = numero(u"coordenadl"_s);
+        c.wabcisa = numero(u"coabcisl"_s);
+        c.whuso = u"0"_s;
+    }
+}
+
+// The club name of a race of one club: the club of its first row in member order.
+QString nombreClubCarrera(const Maestros& m, const CabeceraCarrera& c,
+                          const std::vector<FilaCarrera>& filas) {
+    if (c.wclub != u"1" || filas.empty()) {
+        return {};
+    }
+    const FilaCarrera* primera = &filas.front();
+    for (const FilaCarrera& f : filas) {
+        if (db::collation::compare(f.socio, primera->socio) < 0) {
+            primera = &f;
+        }
+    }
+    const Club* club = m.club(primera->club);
+    return club ? club->cnombre : QString();
+}
+
+void cabecera(db::Database& pal, const Maestros& m, const QString& codigo, const AjustesClasifg& a,
+              const std::vector<FilaCarrera>& filas, CabeceraCarrera& c) {
+    c.wcodig = codigo;
+    if (!filas.empty()) {
+        cabeceraDeFilas(pal, codigo, a, filas, c);
+    }
+    c.nombclub = nombreClubCarrera(m, c, filas);
+    c.titulo = tituloCarrera(c.wnombrec, c.wcodig, c.wfecha);
+}
+
+// What the report rows of one race read of all its rows, worked out once.
+struct DatosCarrera {
+    QHash<QString, qint32> premios;           // per member, the rows in the prizes
+    QHash<QString, double> lideres;           // per group key, the fastest arrival's speed
+    std::vector<const FilaCarrera*> llegadas; // fastest first
+};
+
+DatosCarrera datosCarrera(const CabeceraCarrera& c, const std::vector<FilaCarrera>& filas) {
+    DatosCarrera d;
+    const bool nacional = c.wnasofe.left(1) == u"N";
+    for (const FilaCarrera& f : filas) {
+        // The prize count is over the rows stored under the race's own code.
+        if (clave(f.veinte) == u"s" && db::collation::equal(f.codigo, c.wcodig)) {
+            ++d.premios[clave(f.socio)];
+        }
+        if (!f.llegada) {
+            continue;
+        }
+        d.llegadas.push_back(&f);
+        const QVariant& grupo = nacional ? f.grupon : f.grupor;
+        if (!f.velocidad.isNull() && !grupo.isNull()) {
+            const double v = f.velocidad.toDouble();
+            const QString k = clave(grupo.toString());
+            auto it = d.lideres.find(k);
+            if (it == d.lideres.end()) {
+                d.lideres.insert(k, v);
+            } else if (v > it.value()) {
+                it.value() = v;
+            }
+        }
+    }
+    // Equal speeds keep the stored order; a row without speed goes last.
+    std::stable_sort(d.llegadas.begin(), d.llegadas.end(),
+                     [](const FilaCarrera* x, const FilaCarrera* y) {
+                         if (x->velocidad.isNull() || y->velocidad.isNull()) {
+                             return !x->velocidad.isNull() && y->velocidad.isNull();
+                         }
+                         return x->velocidad.toDouble() > y->velocidad.toDouble();
+                     });
+    return d;
+}
+
+// The values of one arrival's row; `c.nombclub` takes the row's club in
+// races other than national and regional.
+FilaClasifg valoresFila(const Maestros& m, const AjustesClasifg& a, qint32 sector,
+                        const DatosCarrera& d, const FilaCarrera& f, CabeceraCarrera& c, qint32 r,
+                        double distanciaEntera) {
+    FilaClasifg v;
+    v.pais = vb::Trim(f.pais);
+    v.anilla = f.anilla;
+    v.socio = f.socio;
+    const Club* club = m.club(f.club);
+    v.club = club ? nombreClubClasifg(a.ano, club->cnombre, club->cnombrea) : QString();
+    const QString kind = c.wnasofe.left(1);
+    if (kind == u"N" || kind == u"A") {
+        flight::EntradaGrupos e;
+        e.ano = a.ano;
+        e.conasofe = c.wnasofe;
+        e.nsector = QString::number(sector);
+        e.zczs = a.zczs;
+        e.socio = m.socio(v.socio);
+        if (club) {
+            e.zonaClub = club->czona;
+        }
+        const flight::Grupos g =
+            flight::CalcularGruposSocio(flight::ReglaGrupos::GenerarClasifg, e);
+        const double lider = d.lideres.value(clave(kind == u"N" ? g.n : g.r), 0);
+        v.puntos = puntosGrupo(f.velocidad.toDouble(), lider);
+        v.d = marcaDesignado(f.desid, a.comunidad, c.wnasofe);
+    } else {
+        c.nombclub = v.club;
+    }
+    v.orsoc = textoOrsoc(f.orsoc, d.premios.value(clave(f.socio), 0));
+    v.comprob = textoComprobacion(f.comprobacion);
+    valoresLlegada(v, c, f.dia, f.distancia, f.velocidad.toDouble(), r, distanciaEntera);
+    if (f.velocidad.isNull()) {
+        v.velocidad.clear();
+    }
+    return v;
+}
+
+// The rows of one race's arrivals, fastest first, up to its classified count.
+void filasCarrera(EscritorClasifg& w, const Maestros& m, const AjustesClasifg& a, qint32 sector,
+                  const std::vector<FilaCarrera>& filas, CabeceraCarrera c, ResultadoClasifg& res,
+                  const std::function<void(int, int)>& avance = {}) {
+    const DatosCarrera d = datosCarrera(c, filas);
+    const int total = static_cast<int>(d.llegadas.size());
+    const qint32 clasificadas = clasificadasCarrera(c.wciento, c.wpalomas);
+    const int cada = std::max(1, total / 100);
+    qint32 r = 0, sinDia = 0;
+    for (const FilaCarrera* f : d.llegadas) {
+        const double entera = vb::Round(f->distancia);
+        ++r;
+        const FilaClasifg v = valoresFila(m, a, sector, d, *f, c, r, entera);
+        const ColumnasClasifg cols = columnasClasifg(c, v, a.ano, a.fede, entera);
+        if (cols.isEmpty()) {
+            ++sinDia;
+        } else {
+            w.escribir(cols);
+            ++res.filas;
+        }
+        if (avance && (r % cada == 0 || r == total)) {
+            avance(r, total);
+        }
+        if (r >= clasificadas) {
+            break;
+        }
+    }
+    if (sinDia > 0) {
+        res.sinDia.push_back({c.wcodig, sinDia});
+    }
+}
+
+QString textoError(const std::exception& e) {
+    return flight::textoDeError(e);
+}
+
+} // namespace
+
+QString ResultadoClasifg::aviso() const {
+    if (sinDia.empty()) {
+        return {};
+    }
+    QString t = u"Palomas sin Dia de Llegada no incluidas en la Clasificacion:"_s;
+    for (const SinDia& s : sinDia) {
+        t += u"\nConcurso "_s + s.codigo + u": "_s + QString::number(s.filas);
+    }
+    return t;
+}
+
+AjustesClasifg ajustesClasifg(const ProgramState& s) {
+    AjustesClasifg a;
+    auto campo = [](const db::Recordset& rs, const QString& nombre) {
+        return rs.isOpen() && !rs.eof() && rs.hasField(nombre) ? rs.value(nombre) : QVariant();
+    };
+    a.ano = static_cast<int>(vb::Val(campo(s.rsConfig, u"confano"_s).toString()));
+    const QVariant utm = campo(s.rsConfig, u"confutm"_s);
+    a.utm = utm.isNull() || utm.toBool();
+    a.zczs = campo(s.rsConfig, u"zczs"_s).toString();
+    a.comunidad = campo(s.rsConfig, u"comunidad"_s).toString();
+    a.fede = campo(s.rsConfig, u"confnosist"_s).toString();
+    a.asterisco = campo(s.rsCamptos, u"qani"_s).toString();
+    return a;
+}
+
+bool CabeceraClasifg(db::Database& pal, const QString& codigo, const AjustesClasifg& a,
+                     CabeceraCarrera& c) {
+    const Maestros m(pal, codigo);
+    const std::vector<FilaCarrera> filas = m.filas(pal, codigo);
+    cabecera(pal, m, codigo, a, filas, c);
+    return !filas.empty();
+}
+
+ResultadoClasifg GenerarClasifg(db::Database& pal, db::Database& informe,
+                                const std::vector<FilaListaClasifg>& lista, const AjustesClasifg& a,
+                                const ProgresoClasifg& progreso) {
+    ResultadoClasifg res;
+    try {
+        EscritorClasifg w(informe, true);
+        const bool hayCarreras =
+            !pal.openRecordset(u"select cocodigo from concurso"_s).eof() && !lista.empty();
+        if (hayCarreras) {
+            const Maestros m(pal);
+            AvanceClasifg av;
+            av.filasMax = static_cast<int>(lista.size()) + 1;
+            auto mostrar = [&] {
+                if (progreso) {
+                    progreso(av);
+                }
+            };
+            for (size_t i = 0; i < lista.size(); ++i) {
+                const FilaListaClasifg& fila = lista[i];
+                av.fila = static_cast<int>(i);
+                av.marco = u"Concurso "_s + fila.codigo + u"  "_s + fila.nombre;
+                res.codigo = fila.codigo;
+                mostrar();
+                if (fila.marcada) {
+                    const std::vector<FilaCarrera> filas = m.filas(pal, fila.codigo);
+                    if (!filas.empty()) {
+                        CabeceraCarrera c;
+                        cabecera(pal, m, fila.codigo, a, filas, c);
+                        db::Recordset rc = pal.openRecordset(
+                            u"select nsector from concurso where cocodigo = ?"_s, {fila.codigo});
+                        const qint32 sector =
+                            flight::numeroSector(rc.eof() ? QString() : rc.text(u"nsector"_s));
+                        res.sector = sector;
+                        c.Asterisco = a.asterisco;
+                        filasCarrera(w, m, a, sector, filas, c, res, [&](int hecho, int total) {
+                            av.llegadas = hecho;
+                            av.llegadasMax = total + 1;
+                            mostrar();
+                        });
+                    }
+                }
+                av.filas = static_cast<int>(i) + 1;
+                mostrar();
+            }
+            av.terminado = true;
+            mostrar();
+        }
+        w.terminar();
+    } catch (const std::exception& e) {
+        res.error = textoError(e);
+        res.filas = 0;
+        res.sinDia.clear();
+    }
+    return res;
+}
+
+ResultadoClasifg GenerarClasifgConcurso(db::Database& pal, db::Database& informe,
+                                        const CabeceraCarrera& c, const QString& codigo,
+                                        qint32 sector, const AjustesClasifg& a) {
+    ResultadoClasifg res;
+    res.codigo = codigo;
+    res.sector = sector;
+    try {
+        EscritorClasifg w(informe, false);
+        const Maestros m(pal, codigo);
+        const std::vector<FilaCarrera> filas = m.filas(pal, codigo);
+        CabeceraCarrera propia = c;
+        propia.Asterisco = a.asterisco;
+        filasCarrera(w, m, a, sector, filas, propia, res);
+        w.terminar();
+    } catch (const std::exception& e) {
+        res.error = textoError(e);
+        res.filas = 0;
+        res.sinDia.clear();
+    }
+    return res;
+}
+
+ResultadoClasifg GenerarClasifg(ProgramState& s, const std::vector<FilaListaClasifg>& lista,
+                                const ProgresoClasifg& progreso) {
+    ResultadoClasifg res;
+    try {
+        if (!s.dbInforme.isOpen()) {
+            s.dbInforme =
+                db::Database::open(s.files().resolve(s.RutaPrograma + u"/Datos/Informe.mdb"_s));
+        }
+        res = GenerarClasifg(s.dbPal, s.dbInforme, lista, ajustesClasifg(s), progreso);
+    } catch (const std::exception& e) {
+        res.error = textoError(e);
+    }
+    if (!res.codigo.isEmpty()) {
+        s.ClaveSeleccionada = res.codigo;
+    }
+    if (res.sector > 0) {
+        s.NSectorConcurso = res.sector;
+        s.CocienteConcurso = 0;
+    }
+    if (s.services.dialogs) {
+        if (!res.ok()) {
+            s.services.dialogs->message(res.error, ui::Buttons::Ok, ui::Icon::Critical);
+        } else if (const QString t = res.aviso(); !t.isEmpty()) {
+            s.services.dialogs->aviso(t);
+        }
+    }
+    return res;
+}
+
+ResultadoClasifg GenerarClasifg(ProgramState& s, const QStringList& codigos) {
+    std::vector<FilaListaClasifg> lista;
+    for (const QString& c : codigos) {
+        lista.push_back({c, {}, true});
+    }
+    return GenerarClasifg(s, lista);
+}
+
+} // namespace clasificacion
