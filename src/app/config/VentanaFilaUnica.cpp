@@ -2,6 +2,7 @@
 
 #include "app/ProgramState.h"
 #include "platform/db/Error.h"
+#include "platform/ui/ChangeWatch.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FormBehaviour.h"
 #include "platform/ui/StatusText.h"
@@ -96,6 +97,11 @@ void VentanaFilaUnica::abrir() {
     confModificar->setEnabled(true);
     cargar();
     ui::FormBehaviour::install(this);
+    if (!cambios_) {
+        cambios_ = new ui::ChangeWatch(this);
+    }
+    cambios_->watch();
+    cambios_->reset();
 }
 
 bool VentanaFilaUnica::enEdicion() const {
@@ -113,6 +119,9 @@ void VentanaFilaUnica::modificar() {
     state_.Modificar = true;
     // What was typed since the last store is discarded.
     cargar();
+    if (cambios_) {
+        cambios_->reset();
+    }
     confModificar->setEnabled(false);
     ConfAceptar->setEnabled(true);
     if (QWidget* w = focoEdicion()) {
@@ -134,13 +143,20 @@ void VentanaFilaUnica::aceptar() {
         aviso(u"No se han podido guardar los datos: "_s + e.description());
         return;
     }
+    if (cambios_) {
+        cambios_->reset();
+    }
     confModificar->setEnabled(true);
     ConfAceptar->setEnabled(false);
     confModificar->setFocus(Qt::OtherFocusReason);
 }
 
-// "&Salir", Escape and the window's close box leave without storing.
+// "&Salir", Escape and the window's close box leave without storing; in edit
+// mode with something typed they ask first.
 void VentanaFilaUnica::reject() {
+    if (enEdicion() && cambios_ && !cambios_->mayDiscard(*state_.services.dialogs)) {
+        return;
+    }
     state_.Modificar = false;
     QDialog::reject();
 }

@@ -8,6 +8,9 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QVBoxLayout;
+namespace ui {
+class ChangeWatch;
+}
 
 namespace config {
 
@@ -66,6 +69,7 @@ private:
 
     QString textoEstado_;
     QWidget* marco_ = nullptr;
+    ui::ChangeWatch* cambios_ = nullptr;
 };
 
 } // namespace config

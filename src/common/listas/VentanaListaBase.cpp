@@ -181,6 +181,23 @@ void VentanaListaBase::rellenar() {
     } else {
         clistn();
     }
+    // The panel shows the row the fill highlighted.
+    mostrarDetalleSeleccion();
+}
+
+void VentanaListaBase::rellenarEn(const QString& clave) {
+    rellenar();
+    if (QTreeWidgetItem* fila = ListView1->rowByKey(clave)) {
+        ListView1->clearSelection();
+        ListView1->selectRow(fila);
+        indiceLista() = posicionSeleccion();
+        mostrarDetalleSeleccion();
+    }
+}
+
+QString VentanaListaBase::codigoTecleado(const QLineEdit* caja) {
+    // " 12" and "12" are one code: tested, stored and searched as "12".
+    return caja->text().trimmed();
 }
 
 QAction* VentanaListaBase::accion(int numero) const {
@@ -282,7 +299,7 @@ QWidget* VentanaListaBase::prepararRegistro(Modo modo) {
     if (fila) {
         indiceLista() = posicionSeleccion();
     }
-    const QString clave = modo == Modo::Alta ? Text2->text() : ui::ListView::key(fila);
+    const QString clave = modo == Modo::Alta ? codigoTecleado(Text2) : ui::ListView::key(fila);
     s.Modificar = modo != Modo::Alta;
     s.Alta = modo == Modo::Alta;
     s.Consulta = modo == Modo::Consulta;
@@ -293,7 +310,8 @@ QWidget* VentanaListaBase::prepararRegistro(Modo modo) {
     }
     if (auto* r = qobject_cast<VentanaRegistro*>(w)) {
         r->abrir(modo, clave);
-        connect(r, &VentanaRegistro::guardado, this, &VentanaListaBase::rellenar);
+        // After a store the list stands on the stored row, the panel too.
+        connect(r, &VentanaRegistro::guardado, this, [this, clave] { rellenarEn(clave); });
         connect(r, &VentanaRegistro::refrescar, this, &VentanaListaBase::rellenar);
     }
     if (modo == Modo::Consulta) {
@@ -453,7 +471,7 @@ void VentanaListaBase::empezarAlta() {
 }
 
 bool VentanaListaBase::comprobarNuevo(QLineEdit* box) {
-    const QString codigo = box->text();
+    const QString codigo = codigoTecleado(box);
     if (comprobando_ || codigo.isEmpty() || !existeCodigo(codigo)) {
         return true;
     }
@@ -490,7 +508,7 @@ void VentanaListaBase::alEntrar(QObject* o) {
 }
 
 void VentanaListaBase::aceptarAlta() {
-    if (Text2->text().isEmpty()) {
+    if (codigoTecleado(Text2).isEmpty()) {
         s.services.dialogs->message(u"Codigo Incorrecto"_s, ui::Buttons::Ok, ui::Icon::Information,
                                     u"aviso"_s);
         devolverFoco(Text2);
@@ -527,7 +545,7 @@ void VentanaListaBase::empezarCambio() {
 
 void VentanaListaBase::aceptarCambio() {
     indiceLista() = posicionSeleccion();
-    codnue_ = Text4->text();
+    codnue_ = codigoTecleado(Text4);
     if (codnue_.isEmpty()) {
         s.services.dialogs->message(u"Codigo Incorrecto"_s, ui::Buttons::Ok, ui::Icon::Information,
                                     u"aviso"_s);
@@ -624,8 +642,8 @@ bool VentanaListaBase::eventFilter(QObject* o, QEvent* e) {
             comprobarNuevo(Text2);
         }
     } else if (o == Text4 && t == QEvent::FocusOut) {
-        if (Frame5->isVisible() && !Text4->text().isEmpty()) {
-            codnue_ = Text4->text();
+        if (Frame5->isVisible() && !codigoTecleado(Text4).isEmpty()) {
+            codnue_ = codigoTecleado(Text4);
             comprobarNuevo(Text4);
         }
     } else if ((o == Text2 || o == Text4) && t == QEvent::KeyPress &&

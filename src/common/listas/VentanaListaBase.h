@@ -71,8 +71,13 @@ public:
     // that matches the order option after it has saved.
     virtual void clistc() = 0;
     virtual void clistn() = 0;
-    // clistc when the "&Codigo" option is set, clistn otherwise.
+    // clistc when the "&Codigo" option is set, clistn otherwise; the panel
+    // shows the row left selected.
     void rellenar();
+    // Refills and selects the row of `clave` (when listed), the panel with it.
+    void rellenarEn(const QString& clave);
+    // A code typed in the add or code change frame, as it is tested and stored.
+    static QString codigoTecleado(const QLineEdit* caja);
 
     ui::ListView* lista() const { return ListView1; }
     QAction* accion(int numero) const; // the toolbar's entry of that number (1-based)

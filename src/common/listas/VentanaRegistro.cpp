@@ -2,6 +2,7 @@
 
 #include "app/ProgramState.h"
 #include "platform/db/Error.h"
+#include "platform/ui/ChangeWatch.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FormBehaviour.h"
 #include "platform/ui/StatusText.h"
@@ -56,8 +57,11 @@ void VentanaRegistro::abrir(Modo modo, const QString& clave) {
     if (consulta()) {
         bloquear();
     }
-    vigilarCambios();
-    cambios_ = false;
+    if (!cambios_) {
+        cambios_ = new ui::ChangeWatch(this);
+    }
+    cambios_->watch();
+    cambios_->reset();
 }
 
 void VentanaRegistro::bloquear() {
@@ -83,19 +87,13 @@ void VentanaRegistro::bloquear() {
     }
 }
 
-void VentanaRegistro::vigilarCambios() {
-    // Only what the user does counts: loading the boxes is no change.
-    const auto cambio = [this] { cambios_ = true; };
-    for (QLineEdit* e : findChildren<QLineEdit*>()) {
-        connect(e, &QLineEdit::textEdited, this, cambio);
-    }
-    for (QComboBox* c : findChildren<QComboBox*>()) {
-        connect(c, &QComboBox::activated, this, cambio);
-    }
-    for (QAbstractButton* b : findChildren<QAbstractButton*>()) {
-        if (b->isCheckable()) {
-            connect(b, &QAbstractButton::clicked, this, cambio);
-        }
+bool VentanaRegistro::hayCambios() const {
+    return cambios_ && cambios_->changed();
+}
+
+void VentanaRegistro::olvidarCambios() {
+    if (cambios_) {
+        cambios_->reset();
     }
 }
 
@@ -127,19 +125,21 @@ void VentanaRegistro::aceptar() {
         return;
     }
     guardando_ = false;
-    cambios_ = false;
+    if (cambios_) {
+        cambios_->reset();
+    }
     mostrarAceptar(false);
     emit guardado();
     accept();
 }
 
 void VentanaRegistro::reject() {
-    if (cambios_ && !consulta() &&
-        s.services.dialogs->message(u"¿Desea salir sin guardar los cambios?"_s, ui::Buttons::YesNo,
-                                    ui::Icon::Question, u"Aviso"_s) != ui::Answer::Yes) {
+    if (cambios_ && !consulta() && !cambios_->mayDiscard(*s.services.dialogs)) {
         return;
     }
-    cambios_ = false;
+    if (cambios_) {
+        cambios_->reset();
+    }
     QDialog::reject();
 }
 

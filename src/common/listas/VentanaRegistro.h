@@ -6,6 +6,9 @@
 class ProgramState;
 class QHBoxLayout;
 class QPushButton;
+namespace ui {
+class ChangeWatch;
+}
 
 namespace listas {
 
@@ -34,7 +37,7 @@ public:
     // The row's code as the list gave it.
     const QString& clave() const { return clave_; }
     // Something was typed, chosen or ticked since the row was loaded.
-    bool hayCambios() const { return cambios_; }
+    bool hayCambios() const;
 
 signals:
     // The row was stored: the list refills and selects its row again.
@@ -67,7 +70,7 @@ protected:
     void aceptar();
     // The typing so far is given up (a window's own "Cancelar" that stays open):
     // leaving no longer asks.
-    void olvidarCambios() { cambios_ = false; }
+    void olvidarCambios();
     // Every way out without storing ("Cancelar", "Salir", Escape, Ctrl+S, the
     // close box) comes here: asks first when something was typed.
     void reject() override;
@@ -80,12 +83,11 @@ protected:
     QPushButton* Command3 = nullptr;
 
 private:
-    void vigilarCambios();
     void mostrarError(const QString& texto);
 
     Modo modo_ = Modo::Consulta;
     QString clave_;
-    bool cambios_ = false;
+    ui::ChangeWatch* cambios_ = nullptr;
     bool guardando_ = false;
 };
 

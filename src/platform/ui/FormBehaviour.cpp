@@ -4,6 +4,7 @@
 
 #include <QAbstractSpinBox>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QChildEvent>
 #include <QComboBox>
@@ -68,6 +69,30 @@ constexpr char kKeepCaret[] = "tirselKeepsCaret";
 FormBehaviour::FormBehaviour(QWidget* window) : QObject(window), window_(window) {
     setObjectName(u"FormBehaviour"_s);
     watch(window);
+    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        connect(app, &QApplication::focusChanged, this, &FormBehaviour::focusChanged);
+    }
+}
+
+void FormBehaviour::focusChanged(QWidget* old, QWidget* now) {
+    // Qt drops the focus when the control holding it (or a frame around it)
+    // is disabled; typing would then go nowhere. It moves on as Tab would.
+    if (now || !old || old->window() != window_ || !window_->isVisible() || !window_->isEnabled() ||
+        isUsable(old)) {
+        return;
+    }
+    for (QWidget* w = old->nextInFocusChain(); w && w != old; w = w->nextInFocusChain()) {
+        if (w->window() == window_ && w != window_ && (w->focusPolicy() & Qt::TabFocus) &&
+            !w->focusProxy() && isUsable(w)) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
+bool FormBehaviour::isUsable(const QWidget* widget) const {
+    // A frame being disabled marks itself before its children.
+    return widget->isEnabled() && widget->isEnabledTo(window_) && widget->isVisibleTo(window_);
 }
 
 FormBehaviour* FormBehaviour::install(QWidget* window) {

@@ -31,6 +31,8 @@ void showStatusWhenActive(QWidget* window, StatusText* status, std::function<QSt
 //   button) moves to the next field in tab order; buttons and lists keep Enter;
 // - a text box selects its whole text when it gets the focus;
 // - F1 in a field calls the lookup registered for that field;
+// - when the control holding the focus is disabled (itself or a frame
+//   around it), the focus moves to the next usable control in tab order;
 // - Ctrl with a digit of the main keyboard row fires the window's numbered
 //   toolbar action for that digit, only while the action is enabled (keypad
 //   digits do not).
@@ -62,6 +64,8 @@ private:
     void watch(QObject* object);
     bool handleKey(QWidget* widget, const QKeyEvent* key);
     bool isField(const QWidget* widget) const;
+    void focusChanged(QWidget* old, QWidget* now);
+    bool isUsable(const QWidget* widget) const;
     static bool isTextBox(const QWidget* widget);
 
     QWidget* window_;

@@ -224,6 +224,39 @@ TEST_F(ConfiguracionVentana, ModificarDiscardsTypingAndSalirStoresNothing) {
     EXPECT_EQ(leerConfig(u"confnosist"_s), u"CLUB"_s);
 }
 
+TEST_F(ConfiguracionVentana, LeavingAfterModificarWithTypingAsks) {
+    QWidget* w = abrir();
+    modificar();
+    enfocar(caja(u"Text1"_s));
+    teclear(u"OTRO"_s);
+    const auto pregunta = [this](ui::Answer a) {
+        dialogs()
+            .expectMessage(u"¿Desea salir sin guardar los cambios?"_s, a)
+            .buttons(ui::Buttons::YesNo);
+    };
+    pregunta(ui::Answer::No);
+    tecla(Qt::Key_Escape);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(state().Modificar.toBool());
+    pregunta(ui::Answer::No);
+    pulsar(boton(u"confSalir"_s));
+    EXPECT_TRUE(w->isVisible());
+    pregunta(ui::Answer::Yes);
+    w->close();
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(leerConfig(u"confnosist"_s), u"CLUB"_s);
+
+    // Stored typing, or none, closes at once.
+    w = abrir();
+    modificar();
+    enfocar(caja(u"Text1"_s));
+    teclear(u"OTRO"_s);
+    aceptar();
+    tecla(Qt::Key_Escape);
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(leerConfig(u"confnosist"_s), u"OTRO"_s);
+}
+
 TEST_F(ConfiguracionVentana, FederationCodeLooksUpItsName) {
     state().dbFederaciones.execute(
         u"insert into federaciones (ccodigo, cnombre) values ('7', 'F. Vesperiana'), "

@@ -185,6 +185,72 @@ TEST_F(Club1, CodeChangeReachesEveryTableOrIsRefused) {
     EXPECT_EQ(habilitados().size(), 9);
 }
 
+TEST_F(Club1, ACodeWithBlanksIsTheSameCodeInEveryStep) {
+    club(u"12"_s, u"Doce"_s);
+    abrirLista();
+    auto* alta = findControl<QLineEdit>(lista_.get(), u"Text2"_s);
+    auto* aceptarAlta = findControl<QPushButton>(lista_.get(), u"Command3"_s);
+    // Add: " 12" is club 12.
+    ctrl(2);
+    alta->setText(u" 12"_s);
+    dialogs().expectMessage(u"Club Existente"_s);
+    aceptarAlta->click();
+    // Add " 7 ": the record window and the row get "7".
+    alta->setText(u" 7 "_s);
+    windows().expectWindow(u"Club"_s, [](QWidget* w) {
+        EXPECT_EQ(findControl<QLineEdit>(w, u"Text4"_s)->text(), u"7"_s);
+        findControl<QPushButton>(w, u"Command1"_s)->click();
+    });
+    aceptarAlta->click();
+    EXPECT_EQ(claves(), (QStringList{u"7"_s, u"12"_s}));
+    // Code change: " 12" is taken, " 8" becomes "8".
+    lista_->lista()->selectRow(lista_->lista()->rowByKey(u"7"_s));
+    ctrl(8);
+    auto* nuevo = findControl<QLineEdit>(lista_.get(), u"Text4"_s);
+    nuevo->setText(u" 12"_s);
+    dialogs().expectMessage(u"Club Existente"_s);
+    findControl<QPushButton>(lista_.get(), u"Command5"_s)->click();
+    nuevo->setText(u" 8"_s);
+    dialogs().expectMessage(u"¿Deseas Cambiar de Codigo?"_s, ui::Answer::Yes);
+    findControl<QPushButton>(lista_.get(), u"Command5"_s)->click();
+    EXPECT_EQ(claves(), (QStringList{u"8"_s, u"12"_s}));
+    // Modify and delete reach the one row of each code.
+    lista_->lista()->selectRow(lista_->lista()->rowByKey(u"12"_s));
+    windows().expectWindow(u"Club"_s, [](QWidget* w) {
+        EXPECT_EQ(findControl<QLineEdit>(w, u"Text1(1)"_s)->text(), u"DOCE"_s);
+    });
+    ctrl(4);
+    dialogs().expectMessage(u"¿Desea Borrar el Club?"_s, ui::Answer::Yes);
+    lista_->accion(3)->trigger();
+    EXPECT_EQ(claves(), QStringList{u"8"_s});
+    EXPECT_EQ(pal().openRecordset(u"select * from club"_s).recordCount(), 1);
+}
+
+TEST_F(Club1, AfterAStoreTheListAndThePanelStandOnTheStoredClub) {
+    club(u"1"_s, u"Uno"_s);
+    club(u"5"_s, u"Cinco"_s);
+    abrirLista();
+    lista_->lista()->selectRow(lista_->lista()->row(1));
+    ctrl(2);
+    findControl<QLineEdit>(lista_.get(), u"Text2"_s)->setText(u"3"_s);
+    windows().expectWindow(u"Club"_s, [](QWidget* w) {
+        findControl<QLineEdit>(w, u"Text9"_s)->setText(u"TRES"_s);
+        findControl<QPushButton>(w, u"Command1"_s)->click();
+    });
+    findControl<QPushButton>(lista_.get(), u"Command3"_s)->click();
+    EXPECT_EQ(seleccionada(), u"3"_s);
+    EXPECT_EQ(panel(u"NombreAbrev"_s), u"TRES"_s);
+    // Modifying keeps the list and the panel on that club.
+    lista_->lista()->selectRow(lista_->lista()->rowByKey(u"5"_s));
+    windows().expectWindow(u"Club"_s, [](QWidget* w) {
+        findControl<QLineEdit>(w, u"Text9"_s)->setText(u"CINCO"_s);
+        findControl<QPushButton>(w, u"Command1"_s)->click();
+    });
+    ctrl(4);
+    EXPECT_EQ(seleccionada(), u"5"_s);
+    EXPECT_EQ(panel(u"NombreAbrev"_s), u"CINCO"_s);
+}
+
 TEST_F(Club1, ClubWithMembersIsKeptAndAnEmptyOneDeletedAlone) {
     club(u"1"_s, u"Uno"_s);
     club(u"2"_s, u"Dos"_s);

@@ -60,9 +60,9 @@ TEST_F(Club, AddModeStoresTheTypedCodeWithTheInitialValues) {
     EXPECT_EQ(campo(u"3"_s, u"cnombre"_s).toString(), u""_s);
     EXPECT_TRUE(campo(u"3"_s, u"anillas"_s).isNull());
     EXPECT_TRUE(campo(u"3"_s, u"csocio"_s).isNull());
-    // Refilled with the place selected before the add (the second), not the new club.
+    // Refilled and standing on the new club.
     EXPECT_EQ(claves(), (QStringList{u"3"_s, u"5"_s, u"1"_s})); // (no name), Cinco, Uno
-    EXPECT_EQ(seleccionada(), u"5"_s);
+    EXPECT_EQ(seleccionada(), u"3"_s);
     EXPECT_FALSE(state().Consulta.toBool());
 }
 
@@ -252,6 +252,38 @@ TEST_F(Club, LeavingWritesNothingAndOnlyTheToolbarButtonRefills) {
         EXPECT_EQ(campo(u"1"_s, u"cnombre"_s).toString(), u"Uno"_s);
         EXPECT_EQ(claves().contains(nuevo), rellena) << n;
         lista_->lista()->selectRow(lista_->lista()->row(0));
+    }
+}
+
+TEST_F(Club, ToolbarButtonWithTypingAsksBeforeClosing) {
+    club(u"1"_s, u"Uno"_s);
+    abrirLista();
+    modificar([this](QWidget* w) {
+        QTest::keyClicks(caja(w, u"Text1(1)"_s), u"x"_s);
+        dialogs().expectMessage(u"¿Desea salir sin guardar los cambios?"_s, ui::Answer::No);
+        findControl<QAction>(w, u"cb"_s)->trigger();
+        EXPECT_TRUE(w->isVisible());
+        aceptar(w);
+    });
+    EXPECT_EQ(campo(u"1"_s, u"cnombre"_s).toString(), u"X"_s); // the name was selected
+}
+
+TEST_F(Club, LeavingTheTypeAsNormalKeepsTheFocusForWhatIsTypedNext) {
+    // The venue frame is switched off while the focus enters it.
+    for (const Qt::Key salida : {Qt::Key_Tab, Qt::Key_Return}) {
+        pal().execute(u"delete from club"_s);
+        club(u"1"_s, u"Uno"_s);
+        abrirLista();
+        modificar([salida](QWidget* w) {
+            auto* combo = findControl<QComboBox>(w, u"Combo1"_s);
+            combo->setFocus();
+            QTest::keyClick(combo, salida);
+            EXPECT_FALSE(findControl<QGroupBox>(w, u"Frame3"_s)->isEnabled());
+            ASSERT_EQ(QApplication::focusWidget(), caja(w, u"Text1(4)"_s));
+            QTest::keyClicks(QApplication::focusWidget(), u"Mayor 1"_s);
+            aceptar(w);
+        });
+        EXPECT_EQ(campo(u"1"_s, u"ccalle"_s).toString(), u"MAYOR 1"_s);
     }
 }
 

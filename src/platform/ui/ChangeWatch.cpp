@@ -1,0 +1,45 @@
+#include "platform/ui/ChangeWatch.h"
+
+#include "platform/ui/Dialogs.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QWidget>
+
+using namespace Qt::StringLiterals;
+
+namespace ui {
+
+ChangeWatch::ChangeWatch(QWidget* window) : QObject(window), window_(window) {
+    watch();
+}
+
+void ChangeWatch::watch() {
+    // Only what the user does: textEdited and activated, never textChanged.
+    for (QLineEdit* e : window_->findChildren<QLineEdit*>()) {
+        connect(e, &QLineEdit::textEdited, this, &ChangeWatch::mark, Qt::UniqueConnection);
+    }
+    for (QComboBox* c : window_->findChildren<QComboBox*>()) {
+        connect(c, &QComboBox::activated, this, &ChangeWatch::mark, Qt::UniqueConnection);
+    }
+    for (QAbstractButton* b : window_->findChildren<QAbstractButton*>()) {
+        if (b->isCheckable()) {
+            connect(b, &QAbstractButton::clicked, this, &ChangeWatch::mark, Qt::UniqueConnection);
+        }
+    }
+}
+
+bool ChangeWatch::mayDiscard(Dialogs& dialogs) {
+    if (!changed_) {
+        return true;
+    }
+    if (dialogs.message(u"¿Desea salir sin guardar los cambios?"_s, Buttons::YesNo, Icon::Question,
+                        u"Aviso"_s) != Answer::Yes) {
+        return false;
+    }
+    changed_ = false;
+    return true;
+}
+
+} // namespace ui
