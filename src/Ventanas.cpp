@@ -22,6 +22,7 @@
 #include "masterdata/zones/czona.h"
 #include "races/classification/ClasifgAutomatica.h"
 #include "races/clubconditions/palclub.h"
+#include "races/entry/DatosConcur.h"
 #include "races/racelist/Concurso1.h"
 #include "races/racelist/Enganches.h"
 #include "races/racerecord/Concursos.h"
@@ -53,6 +54,7 @@ void registrarVentanas(app::CatalogoVentanas& catalogo) {
     catalogo.registrar<concursos::Concurso1>();
     catalogo.registrar<concursos::Concursos>();
     catalogo.registrar<palclubs::palclub>();
+    catalogo.registrar<entrada::DatosConcur>();
     catalogo.registrar<dbadmin::Copseg>(u"Copseg"_s);
     catalogo.registrar<dbadmin::CierreAno>(u"Cierreaño"_s);
 

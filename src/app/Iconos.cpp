@@ -46,6 +46,9 @@ const QHash<QString, QString>& tabla() {
         {u"Modificar Codigo del Club"_s, u"document-page-setup"_s},
         {u"Cambio de Licencia"_s, u"document-page-setup"_s},
         {u"Clasificación General"_s, u"starred"_s},
+        {u"Concurso"_s, u"x-office-calendar"_s},
+        {u"Actualizar"_s, u"view-refresh"_s},
+        {u"Leer Reloj"_s, u"find-location"_s},
     };
     return t;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/db/Database.h"
 #include "platform/vb/Dates.h"
+#include "platform/vb/Error.h"
 #include "platform/vb/Format.h"
 #include "platform/vb/Numbers.h"
 #include "races/flight/TiempoVuelo.h"
@@ -81,6 +82,52 @@ bool calculaAlSalir(CajaLinea caja, const ContextoCalculo& c) {
 
 bool designacionSocialVisible(const QString& clase) {
     return clase != u"Federativo"_s && clase != u"Nacional"_s;
+}
+
+double diasConcurso(const QString& texto) {
+    bool ok = false;
+    const double d = vb::parseSpanishNumber(texto.trimmed(), &ok);
+    return ok ? d : 0;
+}
+
+CalculoLinea calcularLinea(const EntradaCalculo& e) {
+    CalculoLinea c;
+    c.cesta = e.nreloj;
+    const double dias = diasConcurso(e.dias);
+    const bool llega = !flight::sinLlegada(e.hora);
+    if (llega && !diaValido(e.dia, dias)) {
+        c.valido = false;
+        c.mensaje = u"Dia erroneo"_s;
+        c.caja = u"Text23"_s;
+        return c;
+    }
+    const flight::HorarioConcurso h{e.suelta, e.amanecer, e.atardecer, dias, e.cesta, e.remar};
+    const flight::MinutosConcurso m = flight::prepararHorasConcurso(h);
+    const bool primera = e.nreloj == u"1"_s;
+    double desviacion = 0;
+    if (llega) {
+        try {
+            desviacion = flight::leerDesviacion(
+                flight::desviacionDelReloj(e.nreloj, e.desviacion1, e.desviacion2));
+        } catch (const vb::Error&) {
+            c.valido = false;
+            c.caja = primera ? u"Text12_0"_s : u"Text12_1"_s;
+            c.mensaje =
+                primera ? u"No es un número: Desviación 1º"_s : u"No es un número: Desviación 2º"_s;
+            return c;
+        }
+    }
+    const flight::Vuelo v = flight::calcularTiempoVuelo(m, e.hora, flight::LecturaLlegada::Flexible,
+                                                        e.dia, desviacion, e.distancia);
+    if (v.llegada && (v.tiempoNoPositivo || v.tiempo <= 0)) {
+        c.valido = false;
+        c.mensaje = u"Hora erronea"_s;
+        c.caja = u"Text22"_s;
+        return c;
+    }
+    c.tireal = v.textoTiempo;
+    c.velocidad = v.textoVelocidad;
+    return c;
 }
 
 QString paisInicial(const QString& paisConfig) {

@@ -56,6 +56,25 @@ bool calculaAlSalir(CajaLinea caja, const ContextoCalculo& c);
 // Whether the social designation boxes show for this race kind.
 bool designacionSocialVisible(const QString& clase);
 
+// The computation of a line before its store: flight time and speed of the
+// arrival, and the basket box taking the clock number. A line it refuses
+// stores nothing: `caja` names the box to go back to.
+struct EntradaCalculo {
+    QString hora, dia, nreloj, desviacion1, desviacion2;
+    QString suelta, amanecer, atardecer, dias, cesta, remar; // the race timing context
+    double distancia = 0;                                    // DistanciaSocio
+};
+struct CalculoLinea {
+    bool valido = true;
+    QString mensaje; // "Dia erroneo", "Hora erronea", or the box that holds no number
+    QString caja;    // Text23, Text22, Text12_0, Text12_1
+    QString cesta, tireal, velocidad; // Text24, Text26, Text27
+};
+CalculoLinea calcularLinea(const EntradaCalculo& e);
+
+// The race's days as DiasConcurso holds them (0 when it is no number).
+double diasConcurso(const QString& texto);
+
 // The country a new line starts with.
 QString paisInicial(const QString& paisConfig);
 

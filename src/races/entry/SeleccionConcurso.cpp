@@ -84,6 +84,10 @@ QString dmsLongitud(const db::Recordset& rs) {
 
 } // namespace
 
+bool hayConcursos(db::Database& pal) {
+    return pal.openRecordset(u"select count(*) as n from concurso"_s).number(u"n"_s) > 0;
+}
+
 SeleccionConcurso seleccionarConcurso(db::Database& pal, const EntradaConcurso& e) {
     SeleccionConcurso s;
     const QString codigo = e.texto.trimmed();

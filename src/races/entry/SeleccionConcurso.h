@@ -59,6 +59,9 @@ struct SeleccionConcurso {
     Mensajes mensajes;
 };
 
+// Whether the season has a race at all.
+bool hayConcursos(db::Database& pal);
+
 // Nothing happens for an empty box, or one of blanks only.
 SeleccionConcurso seleccionarConcurso(db::Database& pal, const EntradaConcurso& e);
 
