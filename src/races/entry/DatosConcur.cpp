@@ -34,27 +34,31 @@ namespace {
 
 const QStringList kMenus{u"boton15"_s, u"m1salir"_s,     u"boton4"_s,
                          u"boton5"_s,  u"m4concursos"_s, u"m5datos"_s};
-// The toolbar: fifteen buttons, the odd ones and col10 with an action.
+// The toolbar: fifteen entries; the even ones (col10 aside) are separators.
+// The window reads the Ctrl keys itself: they act whatever the buttons' state.
 QList<listas::AccionLista> acciones() {
     const auto accion = [](const QString& clave, const QString& tooltip, const QString& texto) {
         return listas::AccionLista{
             .clave = clave, .tooltip = tooltip, .conTecla = false, .texto = texto};
     };
+    const auto separador = [](const QString& clave) {
+        return listas::AccionLista{.clave = clave, .conTecla = false, .separador = true};
+    };
     return {
         accion(u"col1"_s, u"Grabar Palomas manualmente"_s, u"Grabar"_s),
-        accion(u"col2"_s, {}, {}),
+        separador(u"col2"_s),
         accion(u"col3"_s, u"Anular Palomas"_s, u"Anular"_s),
-        accion(u"col4"_s, {}, {}),
+        separador(u"col4"_s),
         accion(u"col5"_s, u"Modificar Palomas"_s, u"Modificar"_s),
-        accion(u"col6"_s, {}, {}),
+        separador(u"col6"_s),
         accion(u"col7"_s, u"Buscar Palomas"_s, u"Buscar"_s),
-        accion(u"col8"_s, {}, {}),
+        separador(u"col8"_s),
         accion(u"col9"_s, u"Ir a otro Socio"_s, u"Socios"_s),
         accion(u"col10"_s, u"Ir a Otro Concurso"_s, u"Concurso"_s),
         accion(u"col11"_s, u"Actualizar el Concurso "_s, u"Actualizar"_s),
-        accion(u"col12"_s, {}, {}),
+        separador(u"col12"_s),
         accion(u"col13"_s, u"Salir"_s, u"Salir"_s),
-        accion(u"col14"_s, {}, {}),
+        separador(u"col14"_s),
         accion(u"col15"_s, u"\"Leer Relojes Automaticos\""_s, u"Leer Reloj"_s),
     };
 }
@@ -152,19 +156,24 @@ void par(QHBoxLayout* h, QWidget* padre, const QString& texto, QWidget* w) {
 } // namespace
 
 void DatosConcur::construir() {
+    listas::FormaBarra forma;
+    forma.nombreLeyenda = u"Frame4"_s;
+    forma.leyendaVertical = true;
     barra_ = new listas::BarraNumerada(
-        this, acciones(), [this](int n, bool) { ejecutar(u"col"_s + QString::number(n)); },
-        u"Frame4"_s);
+        this, acciones(),
+        [this](int n, bool) {
+            if (QAction* a = barra_->accion(n)) {
+                ejecutar(a->objectName());
+            }
+        },
+        forma);
     for (const listas::AccionLista& a : acciones()) {
-        QAction* act = barra_->barra()->findChild<QAction*>(a.clave);
-        botones_.insert(a.clave, act);
-        if (a.texto.isEmpty()) {
-            act->setVisible(false); // placeholders without an action
+        if (!a.separador) {
+            botones_.insert(a.clave, barra_->accion(a.clave));
         }
     }
     // The key legend over the frames while Ctrl is held, light yellow.
     Frame4 = barra_->leyenda();
-    static_cast<QBoxLayout*>(Frame4->layout())->setDirection(QBoxLayout::TopToBottom);
     const QStringList grises{u"Label18_0"_s, u"Label18_2"_s, u"Label18_1"_s, u"Label18_3"_s,
                              u"Label18_4"_s};
     for (const EtiquetaLeyenda& e : leyenda()) {
@@ -201,13 +210,13 @@ void DatosConcur::construir() {
     Frame4->hide();
     ordenTabulacion();
 
-    auto* forma = ui::FormBehaviour::install(this);
-    forma->setLookup(Text1, [this] {
+    auto* conducta = ui::FormBehaviour::install(this);
+    conducta->setLookup(Text1, [this] {
         Text1->clear();
         s.AyudaConcurso = false;
         lookups::abrirAyuda(s, lookups::Ayuda::Concurso, Text1);
     });
-    forma->setLookup(Text3, [this] { lookups::abrirAyuda(s, lookups::Ayuda::Socio, Text3); });
+    conducta->setLookup(Text3, [this] { lookups::abrirAyuda(s, lookups::Ayuda::Socio, Text3); });
     // The window sees every key before its controls.
     qApp->installEventFilter(this);
 }

@@ -119,7 +119,7 @@ protected:
         QStringList r;
         for (int i = 1; i <= 15; ++i) {
             QAction* a = ventana_->boton(u"col"_s + QString::number(i));
-            if (a->isEnabled() && a->isVisible()) {
+            if (a && a->isEnabled() && a->isVisible()) {
                 r << a->objectName();
             }
         }
