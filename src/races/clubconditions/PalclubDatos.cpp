@@ -4,6 +4,7 @@
 #include "platform/db/Collation.h"
 #include "platform/vb/Vb.h"
 
+#include <QHash>
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -13,14 +14,21 @@ namespace palclubs {
 QList<FilaPalclub> filasPalclub(ProgramState& s, const QString& codigo) {
     s.rsPalclub = s.dbPal.openRecordset(
         u"select * from palclub where pcccodigo = ? order by pcclub"_s, {codigo});
+    // The clubs' names in one read, by trimmed code; the first of a repeated code.
+    QHash<QString, QString> nombres;
+    for (auto c = s.dbPal.openRecordset(u"select ccodigo, cnombre from club"_s); !c.eof();
+         c.moveNext()) {
+        const QString k = vb::Trim(c.text(u"ccodigo"_s));
+        if (!nombres.contains(k)) {
+            nombres.insert(k, c.text(u"cnombre"_s));
+        }
+    }
     QList<FilaPalclub> filas;
     for (db::Recordset& rs = s.rsPalclub; !rs.eof(); rs.moveNext()) {
         const QString club = rs.text(u"pcclub"_s);
-        auto nombre = s.dbPal.openRecordset(u"select cnombre from club where trim(ccodigo) = ?"_s,
-                                            {vb::Trim(club)});
         filas << FilaPalclub{club,
-                             {club, nombre.eof() ? QString() : nombre.text(u"cnombre"_s),
-                              rs.text(u"pcnsocio"_s), rs.text(u"pcpaloma"_s), rs.text(u"pctice"_s),
+                             {club, nombres.value(vb::Trim(club)), rs.text(u"pcnsocio"_s),
+                              rs.text(u"pcpaloma"_s), rs.text(u"pctice"_s),
                               rs.text(u"pcrema"_s)}};
     }
     return filas;

@@ -95,7 +95,6 @@ palclub::palclub(ProgramState& state, QWidget* parent) : QDialog(parent), s(stat
     for (const auto& [t, e] : sitios) {
         g->addWidget(new QLabel(QString::fromUtf16(t), Frame2), 0, col);
         g->addWidget(e, 1, col++);
-        e->installEventFilter(this);
     }
     Frame2->hide();
     v->addWidget(Frame2);
@@ -108,6 +107,8 @@ palclub::palclub(ProgramState& state, QWidget* parent) : QDialog(parent), s(stat
         s.services.windows->showModal(
             s.services.windows->create(QString(ventanas::AyuClub1), this));
     });
+    // One filter for the whole application sees each event of the window's
+    // boxes once, before the box does.
     qApp->installEventFilter(this);
     resize(ui::twipsToPixels(7900), ui::twipsToPixels(4000));
 
@@ -244,12 +245,14 @@ void palclub::EditarPalclub() {
     posicion_ = ListView1->indexOfTopLevelItem(fila) + 1;
     anterior_ = ui::ListView::key(fila);
     Frame2->show();
-    Text1->setFocus();
     Text1->setText(anterior_);
     QLineEdit* c[] = {Text2, Text3, Text4, Text5, Text6};
     for (int i = 0; i < 5; ++i) {
         c[i]->setText(fila->text(i + 1));
     }
+    // Entered once it is filled, so that the code shows selected and typing replaces it.
+    Text1->setFocus();
+    Text1->selectAll();
 }
 
 void palclub::BuscarPalclub() {
@@ -280,12 +283,11 @@ void palclub::BuscarPalclub() {
     ListView1->setFocus();
 }
 
-void palclub::grabar() {
+bool palclub::grabar() {
     const QString club = Text1->text().trimmed();
     if (club.isEmpty() || !nombreClub(s.dbPal, club)) {
         s.services.dialogs->aviso(u"No Existe el Club"_s);
-        Text1->setFocus();
-        return;
+        return false;
     }
     const DatosPalclub d{club, Text3->text(), Text4->text(), Text5->text(), Text6->text()};
     QString r;
@@ -296,8 +298,7 @@ void palclub::grabar() {
     }
     if (!r.isEmpty()) {
         s.services.dialogs->aviso(r);
-        Text1->setFocus();
-        return;
+        return false;
     }
     ListarPalclub();
     if (s.ModoEdicion) {
@@ -316,23 +317,27 @@ void palclub::grabar() {
             }
         });
     }
+    return true;
 }
 
-// What a box does when the focus leaves it; false keeps the focus in it.
-bool palclub::alSalir(QObject* o) {
+// What a box does when the focus leaves it: the box the focus goes back to
+// after a refusal, or nullptr when it moves on.
+QWidget* palclub::alSalir(QObject* o) {
     if (o == Text1) {
         const QString club = Text1->text();
         if (s.AyudaClub || club.isEmpty()) {
-            return true;
+            return nullptr;
         }
-        if (!s.ModoEdicion && existeClubEnConcurso(s.dbPal, codigo_, club)) {
+        // A modification may keep its own club, never take another row's.
+        const bool otro = !s.ModoEdicion || club.trimmed() != anterior_.trimmed();
+        if (otro && existeClubEnConcurso(s.dbPal, codigo_, club)) {
             s.services.dialogs->aviso(u"Club Existente "_s);
-            return false;
+            return Text1;
         }
         const auto nombre = nombreClub(s.dbPal, club);
         if (!nombre) {
             s.services.dialogs->aviso(u"No Existe el Club"_s);
-            return false;
+            return Text1;
         }
         Text2->setText(*nombre);
     } else if (o == Text4 && Text4->text().isEmpty()) {
@@ -350,12 +355,14 @@ bool palclub::alSalir(QObject* o) {
             // when the box is left with a valid time.
             s.services.dialogs->aviso(u"Tiempo Reloj Hora incorrecto"_s);
             Text6->setText(u"48:00"_s);
-            return false;
+            return Text6;
         }
         Text6->setText(*h);
-        grabar();
+        if (!grabar()) {
+            return Text1;
+        }
     }
-    return true;
+    return nullptr;
 }
 
 bool palclub::eventFilter(QObject* o, QEvent* e) {
@@ -393,11 +400,11 @@ bool palclub::eventFilter(QObject* o, QEvent* e) {
     } else if (e->type() == QEvent::FocusOut && ui::isOwnFocusChange(e) && !comprobando_ &&
                Frame2->isVisible()) {
         comprobando_ = true;
-        const bool sigue = alSalir(o);
+        QWidget* volver = alSalir(o);
         comprobando_ = false;
-        if (!sigue) {
+        if (volver) {
             // Back into the box once the focus has settled where it was going.
-            retener_ = w;
+            retener_ = volver;
             QTimer::singleShot(0, this, [this] {
                 if (QWidget* r = retener_) {
                     r->setFocus();

@@ -44,10 +44,10 @@ private:
     void EditarPalclub();
     void BuscarPalclub();
     void anular();
-    void grabar();
+    bool grabar();
     void botones(int desde, int hasta, bool on);
     bool temporadaActual() const;
-    bool alSalir(QObject* o);
+    QWidget* alSalir(QObject* o);
 
     ProgramState& s;
     QString codigo_;

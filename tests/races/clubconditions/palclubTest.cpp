@@ -111,3 +111,83 @@ TEST_F(PalClub, APastSeasonOnlyListsSearchesAndCloses) {
 }
 
 } // namespace
+
+namespace {
+// Typed into the focused control, as the user types.
+void teclas(const QString& t) {
+    QTest::keyClicks(QApplication::focusWidget(), t);
+}
+void tecla(int k, Qt::KeyboardModifiers m = {}) {
+    QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(k), m);
+    QCoreApplication::processEvents();
+}
+
+TEST_F(PalClub, AddingSeveralClubsInARowByKeyboard) {
+    abrir();
+    tecla(Qt::Key_2, Qt::ControlModifier);
+    ASSERT_EQ(QApplication::focusWidget(), caja(1));
+    for (const QString& club : {u"0002"_s, u"0003"_s}) {
+        const bool mala = club == u"0003";
+        teclas(club);
+        for (const QString& t : {u"4"_s, u"9"_s, u"1000"_s, mala ? u"12"_s : u"4800"_s}) {
+            tecla(Qt::Key_Return);
+            teclas(t);
+        }
+        if (mala) {
+            // The replacement shows, the focus stays and nothing is stored yet.
+            dialogs().expectMessage(u"Tiempo Reloj Hora incorrecto"_s).title(u"Aviso"_s);
+            tecla(Qt::Key_Return);
+            EXPECT_EQ(QApplication::focusWidget(), caja(6));
+            EXPECT_EQ(caja(6)->text(), u"48:00"_s);
+            EXPECT_EQ(w_->lista()->rowCount(), 2);
+        }
+        tecla(Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), caja(1)) << club.toStdString();
+        EXPECT_EQ(caja(3)->text(), QString());
+    }
+    ASSERT_EQ(w_->lista()->rowCount(), 3);
+    EXPECT_EQ(w_->lista()->row(2)->text(5), u"48:00"_s);
+    tecla(Qt::Key_Escape);
+    QTest::keyClick(w_->lista(), Qt::Key_6, Qt::ControlModifier);
+    EXPECT_EQ(totales(), (QVariantList{10, 28, 3}));
+}
+
+TEST_F(PalClub, ModifyingARowByKeyboardAndOntoAnotherClubsRow) {
+    pal().execute(u"insert into palclub values ('7', '0003', 5, 1, '10:00', '48:00')"_s);
+    abrir();
+    w_->lista()->selectRow(w_->lista()->row(0));
+    w_->lista()->setFocus();
+    tecla(Qt::Key_4, Qt::ControlModifier);
+    ASSERT_EQ(QApplication::focusWidget(), caja(1));
+    EXPECT_EQ(caja(3)->text(), u"2"_s);
+    teclas(u"0002"_s); // over the selected code
+    for (const QString& t : {u"6"_s, u"30"_s, u"0900"_s, u"2400"_s}) {
+        tecla(Qt::Key_Return);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        teclas(t);
+    }
+    tecla(Qt::Key_Return);
+    EXPECT_FALSE(findControl<QWidget>(w_.get(), u"Frame2"_s)->isVisible());
+    EXPECT_EQ(w_->lista()->selectedRow(), w_->lista()->row(0));
+    auto rs = pal().openRecordset(u"select * from palclub where pcclub = '0002'"_s);
+    ASSERT_FALSE(rs.eof());
+    EXPECT_EQ(rs.text(u"pcnsocio"_s) + rs.text(u"pcpaloma"_s) + rs.text(u"pctice"_s) +
+                  rs.text(u"pcrema"_s),
+              u"63009:0024:00"_s);
+    // Onto the club of another row of the race: refused, the focus back in the code box.
+    w_->ejecutar(4, false);
+    teclas(u"0003"_s);
+    dialogs().expectMessage(u"Club Existente "_s).title(u"Aviso"_s);
+    tecla(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), caja(1));
+    // Its own club passes.
+    QTest::keyClick(caja(1), Qt::Key_A, Qt::ControlModifier);
+    teclas(u"0002"_s);
+    for (int i = 0; i < 5; ++i) {
+        tecla(Qt::Key_Tab);
+    }
+    EXPECT_FALSE(findControl<QWidget>(w_.get(), u"Frame2"_s)->isVisible());
+    EXPECT_EQ(pal().openRecordset(u"select count(*) as n from palclub"_s).number(u"n"_s), 2);
+}
+
+} // namespace
