@@ -44,6 +44,8 @@ inline constexpr QLatin1String Clasifg14{"Clasifg14"};
 inline constexpr QLatin1String palclub{"palclub"};
 inline constexpr QLatin1String DatosConcur{"DatosConcur"};
 inline constexpr QLatin1String pcesta{"pcesta"};
+inline constexpr QLatin1String Lidaconf{"Lidaconf"};
+inline constexpr QLatin1String Listenc{"Listenc"};
 inline constexpr QLatin1String Lidacon{"Lidacon"};
 inline constexpr QLatin1String Lisdesig{"Lisdesig"};
 inline constexpr QLatin1String Ccncs{"Ccncs"};

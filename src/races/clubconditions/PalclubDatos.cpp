@@ -28,8 +28,7 @@ QList<FilaPalclub> filasPalclub(ProgramState& s, const QString& codigo) {
         const QString club = rs.text(u"pcclub"_s);
         filas << FilaPalclub{club,
                              {club, nombres.value(vb::Trim(club)), rs.text(u"pcnsocio"_s),
-                              rs.text(u"pcpaloma"_s), rs.text(u"pctice"_s),
-                              rs.text(u"pcrema"_s)}};
+                              rs.text(u"pcpaloma"_s), rs.text(u"pctice"_s), rs.text(u"pcrema"_s)}};
     }
     return filas;
 }

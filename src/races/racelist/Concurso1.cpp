@@ -9,12 +9,15 @@
 #include "platform/ui/ListView.h"
 #include "platform/ui/StatusText.h"
 #include "platform/ui/WindowOpener.h"
+#include "races/clubconditions/PalclubDatos.h"
 #include "races/racelist/BorradoConcurso.h"
+#include "races/racelist/ComandosConcurso.h"
 #include "races/racelist/PanelConcurso.h"
 #include "races/racelist/TotalesConcurso.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -187,6 +190,9 @@ void Concurso1::construir() {
     Frame7->hide();
     v->addWidget(Frame7);
 
+    Command9 = pulsador(u"Command9"_s, u"Actualizar"_s, this);
+    construirMarcos(v);
+
     auto* fila = new QHBoxLayout;
     ListView1 = new ui::ListView(this);
     ListView1->setObjectName(u"ListView1"_s);
@@ -216,7 +222,6 @@ void Concurso1::construir() {
     v3->addWidget(Option1);
     v3->addWidget(Option2);
     derecha->addWidget(Frame3);
-    Command9 = pulsador(u"Command9"_s, u"Actualizar"_s, this);
     derecha->addWidget(Command9);
     derecha->addStretch();
     fila->addLayout(derecha);
@@ -454,6 +459,14 @@ bool Concurso1::eventFilter(QObject* o, QEvent* e) {
             Frame2->show();
             return false;
         }
+        if (k->key() == Qt::Key_Escape && (o == Text2 || o == Text4)) {
+            if (o == Text2) {
+                cerrarAlta();
+            } else {
+                cerrarCambio();
+            }
+            return true;
+        }
         if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
             focusNextChild();
             return true;
@@ -473,8 +486,31 @@ bool Concurso1::eventFilter(QObject* o, QEvent* e) {
         }
         return false;
     }
+    if (t == QEvent::FocusOut && ui::isOwnFocusChange(e)) {
+        if (o == Text2 && Frame4->isVisible()) {
+            comprobarNuevo(Text2);
+        } else if (o == Text4 && Frame5->isVisible() && !Text4->text().isEmpty()) {
+            codnue_ = codigoConcurso(Text4->text());
+            comprobarNuevo(Text4);
+        } else if (o == Combo1 && Frame6->isVisible()) {
+            const QString valor = Combo1->currentText().trimmed();
+            if (valor.isEmpty()) {
+                Text6->setText(u"Todos las Palomas"_s);
+            } else {
+                std::optional<QString> nombre;
+                try {
+                    nombre = palclubs::nombreClub(s.dbPal, valor);
+                } catch (const db::Error&) {
+                    // No name shown: the deletion does not need it.
+                }
+                Text6->setText(nombre.value_or(QString()));
+            }
+        }
+    }
     if (t == QEvent::FocusIn && ui::isOwnFocusChange(e)) {
-        if (o == ListView1) {
+        if (o == Text2 || o == Text4 || o == Combo1) {
+            alEntrar(o);
+        } else if (o == ListView1) {
             MostrarDatosConcurso();
         } else if (o == Text1) {
             Text1->setText(ordenPorCodigo() ? u"     "_s : u"  /  /    "_s);

@@ -10,6 +10,8 @@
 
 class ProgramState;
 class QAction;
+class QBoxLayout;
+class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -85,7 +87,30 @@ private:
     void cerrarBusqueda();
 
     void BorrarConcurso();
+
+    // The working frames: a new race's code, the change of a race's code, the
+    // deletion of its pigeons, the update of the ticked races and the
+    // basketing documents.
+    void empezarAlta();
+    void aceptarAlta();
+    void cerrarAlta();
+    void empezarCambio();
+    void PrepararCambioCodigo();
+    void aceptarCambio();
+    void cerrarCambio();
+    bool comprobarNuevo(QLineEdit* caja);
+    void devolverFoco(QWidget* caja);
+    void alEntrar(QObject* o);
+    void empezarBorradoPalomas();
+    bool llenarCombo(bool porSocio);
+    void aceptarBorradoPalomas();
+    void cerrarBorradoPalomas();
+    void Actualizar();
+    void aceptarCn1();
+    void construirMarcos(QBoxLayout* v);
+
     void abrirRegistro(bool consulta, const QString& caption);
+    void abrirAlta(const QString& codigo);
     void abrirVentana(const QString& nombre);
     void clasificar(bool porTecla);
     void salir(bool porTecla);
@@ -115,6 +140,30 @@ private:
     QPushButton* Command2 = nullptr;
     QGroupBox* Frame7 = nullptr;
     QProgressBar* ProgressBar1 = nullptr;
+    QGroupBox* Frame4 = nullptr; // new race
+    QLineEdit* Text2 = nullptr;
+    QPushButton *Command3 = nullptr, *Command4 = nullptr;
+    QGroupBox* Frame5 = nullptr; // change of code
+    QLineEdit *Text3 = nullptr, *Text4 = nullptr;
+    QPushButton *Command5 = nullptr, *Command6 = nullptr;
+    QString codant_, codnue_;
+    QGroupBox* Frame6 = nullptr; // deletion of pigeons
+    QRadioButton *Option7 = nullptr, *Option6 = nullptr;
+    QLabel* Label15 = nullptr;
+    QComboBox* Combo1 = nullptr;
+    QLineEdit* Text6 = nullptr;
+    QPushButton *Command7 = nullptr, *Command8 = nullptr;
+    QGroupBox* Frame10 = nullptr; // basketing documents
+    QRadioButton *Option3 = nullptr, *Option4 = nullptr, *Option5 = nullptr;
+    QPushButton *Command10 = nullptr, *Command11 = nullptr;
+    // Progress of the season's reclassification and of the automatic
+    // classification.
+    QGroupBox* Frame11 = nullptr;
+    QProgressBar* ProgressBar2 = nullptr;
+    QGroupBox* Frame13 = nullptr;
+    QLabel* Label54 = nullptr;
+    QProgressBar *ProgressBar3 = nullptr, *ProgressBar4 = nullptr;
+    bool comprobando_ = false; // a message of a frame's box is open
 };
 
 } // namespace concursos

@@ -42,6 +42,20 @@ void Concurso1::ejecutar(const QString& clave, bool porTecla) {
             return;
         }
         abrirRegistro(true, u"Mantenimiento de Concursos-Consulta"_s);
+    } else if (clave == u"so3") {
+        if (!porTecla || actual) {
+            empezarAlta();
+        }
+    } else if (clave == u"so14") {
+        if (hay && (!porTecla || actual)) {
+            empezarCambio();
+        }
+    } else if (clave == u"so17") {
+        if (ListView1->rowCount() > 0) {
+            Frame10->show();
+        }
+    } else if (clave == u"so20") {
+        empezarBorradoPalomas();
     } else if (clave == u"so5") {
         if (!porTecla || actual) {
             BorrarConcurso();
@@ -75,7 +89,11 @@ void Concurso1::ejecutar(const QString& clave, bool porTecla) {
             codigos << ui::ListView::key(f).trimmed();
         }
         if (const auto& g = enganchesClasificacion().GenerarClasifg) {
+            Frame13->show();
+            repaint();
             g(s, codigos);
+            Frame13->hide();
+            ListView1->setFocus();
         }
     }
 }

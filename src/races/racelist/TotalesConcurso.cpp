@@ -93,7 +93,7 @@ int recontarConcursos(db::Database& pal) {
     return escritas;
 }
 
-void guardarTotalesConcurso(db::Database& pal, const QString& codigo) {
+void guardarTotalesConcurso(db::Database& pal, const QString& codigo, bool conGrabadas) {
     auto g = pal.openRecordset(
         u"select count(*) as c, sum(pcnsocio) as s, count(pcnsocio) as ns, sum(pcpaloma) as p, "
         u"count(pcpaloma) as np from palclub where pcccodigo = ?"_s,
@@ -102,9 +102,14 @@ void guardarTotalesConcurso(db::Database& pal, const QString& codigo) {
     t.clubes = static_cast<qint64>(g.number(u"c"_s));
     t.socios = suma(g, u"s"_s, u"ns"_s, t.clubes);
     t.palomas = suma(g, u"p"_s, u"np"_s, t.clubes);
+    if (conGrabadas) {
+        t.palomasGrabadas = static_cast<qint64>(
+            pal.openRecordset(u"select count(*) as n from coldeta where codigo = ?"_s, {codigo})
+                .number(u"n"_s));
+    }
     auto rs = pal.openRecordset(u"select * from concurso where cocodigo = ?"_s, {codigo});
     for (; !rs.eof(); rs.moveNext()) {
-        guardarTotales(rs, t, false);
+        guardarTotales(rs, t, conGrabadas);
     }
 }
 

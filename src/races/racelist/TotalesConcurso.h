@@ -47,8 +47,8 @@ void guardarTotales(db::Recordset& rs, const Totales& t, bool conGrabadas);
 int recontarConcursos(db::Database& pal);
 
 // Stores consocios, copalomas and coclubreales of the race `codigo` from its
-// palclub rows.
-void guardarTotalesConcurso(db::Database& pal, const QString& codigo);
+// palclub rows, and copalreales from its coldeta rows when `conGrabadas`.
+void guardarTotalesConcurso(db::Database& pal, const QString& codigo, bool conGrabadas = false);
 
 // The index the grouped passes read by; best effort on a read-only file.
 void indicesTotales(db::Database& pal);

@@ -5,10 +5,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -26,8 +28,11 @@ protected:
         state().services.status = &status();
         state().TipoInstalacion = u"Club"_s;
         state().dbConfig = db::Database::create(datos() + u"Config.mdb"_s);
-        state().dbConfig.execute(u"create table config (confano text(4), comunidad text(30), "
-                                 u"confutm yesno, confcocon yesno)"_s);
+        schema::Catalogue cat;
+        QString error;
+        ASSERT_TRUE(schema::loadCatalogue(
+            schema::catalogueFolder(testenv::sourceDir()) + u"/Config.json"_s, cat, error));
+        ASSERT_TRUE(schema::createTables(state().dbConfig, cat, error)) << error.toStdString();
         configurar(u"2026"_s, u"Ustrava"_s);
     }
     void TearDown() override {
@@ -38,8 +43,10 @@ protected:
     }
     void configurar(const QString& ano, const QString& comunidad) {
         state().dbConfig.execute(u"delete from config"_s);
-        state().dbConfig.execute(u"insert into config values (?, ?, true, true)"_s,
-                                 {ano, comunidad});
+        state().dbConfig.execute(
+            u"insert into config (confano, comunidad, confutm, confcocon, confdesE, zczs) "
+            u"values (?, ?, true, true, 'D', 'N')"_s,
+            {ano, comunidad});
         state().rsConfig = state().dbConfig.openRecordset(u"select * from config"_s);
     }
     db::Database& pal() { return state().dbPal; }
@@ -275,6 +282,226 @@ TEST_F(ListaConcursos, ClassificationButtonWarnsAndTakesTheRaceSector) {
     dialogs().expectMessage(u"No Existen Palomas Grabadas"_s);
     lista_->ejecutar(u"so16"_s, false);
     EXPECT_EQ(state().NSectorConcurso, 1);
+}
+
+// Typed into the focused control, as the user types.
+void teclas(const QString& t) {
+    QTest::keyClicks(QApplication::focusWidget(), t);
+    QCoreApplication::processEvents();
+}
+void tecla(int k, Qt::KeyboardModifiers m = {}) {
+    QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(k), m);
+    QCoreApplication::processEvents();
+}
+
+TEST_F(ListaConcursos, NewRaceFrameByKeyboard) {
+    concurso(u"AB12"_s, u"2026-05-01"_s);
+    abrir();
+    ctrl(Qt::Key_2);
+    auto* frame = findControl<QGroupBox>(lista_.get(), u"Frame4"_s);
+    auto* text2 = findControl<QLineEdit>(lista_.get(), u"Text2"_s);
+    ASSERT_TRUE(frame->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), text2);
+    EXPECT_FALSE(boton(u"so1"_s)->isEnabled());
+    EXPECT_EQ(state().Alta, QVariant(true));
+    // The column's eight characters, no more.
+    teclas(u"123456789"_s);
+    EXPECT_EQ(text2->text(), u"12345678"_s);
+    QTest::keyClick(text2, Qt::Key_A, Qt::ControlModifier);
+    teclas(u" ab12 "_s);
+    dialogs().expectMessage(u"Concurso Existente"_s).title(u"Aviso"_s).icon(ui::Icon::Information);
+    tecla(Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), text2);
+    EXPECT_EQ(text2->text(), QString());
+    dialogs().expectMessage(u"Codigo Incorrecto"_s).title(u"aviso"_s);
+    findControl<QPushButton>(lista_.get(), u"Command3"_s)->click();
+    QCoreApplication::processEvents();
+    teclas(u"n 7"_s);
+    windows().expectWindow(u"Concursos"_s);
+    tecla(Qt::Key_Return); // on to "Aceptar"
+    tecla(Qt::Key_Space);
+    EXPECT_FALSE(frame->isVisible());
+    EXPECT_EQ(text2->text(), u"N 7"_s);
+    EXPECT_TRUE(boton(u"so1"_s)->isEnabled());
+    // Esc in the code box closes the frame and gives the toolbar back.
+    QApplication::setActiveWindow(lista_.get());
+    ctrl(Qt::Key_2);
+    teclas(u"9"_s);
+    tecla(Qt::Key_Escape);
+    EXPECT_FALSE(frame->isVisible());
+    EXPECT_TRUE(lista_->isVisible());
+    EXPECT_TRUE(boton(u"so3"_s)->isEnabled());
+}
+
+TEST_F(ListaConcursos, CodeChangeRewritesEveryTableOrNothing) {
+    concurso(u"12"_s, u"2026-05-01"_s);
+    concurso(u"AB12"_s, u"2026-05-02"_s);
+    pal().execute(u"insert into palclub (pcccodigo, pcclub) values ('12', '0001')"_s);
+    pal().execute(u"insert into coldeta (codigo, anilla) values ('12', 'x')"_s);
+    pal().execute(u"insert into cesta (codigo, club) values ('12', '0001')"_s);
+    abrir();
+    auto cuenta = [this](const QString& sql) { return pal().openRecordset(sql).number(u"n"_s); };
+    auto conX7 = [&] {
+        return cuenta(u"select count(*) as n from palclub where pcccodigo = 'X7'"_s) +
+               cuenta(u"select count(*) as n from coldeta where codigo = 'X7'"_s) +
+               cuenta(u"select count(*) as n from cesta where codigo = 'X7'"_s) +
+               cuenta(u"select count(*) as n from concurso where cocodigo = 'X7'"_s);
+    };
+    auto* text4 = findControl<QLineEdit>(lista_.get(), u"Text4"_s);
+    auto* frame = findControl<QGroupBox>(lista_.get(), u"Frame5"_s);
+    // Onto another race's code.
+    ctrl(Qt::Key_7);
+    EXPECT_EQ(findControl<QLineEdit>(lista_.get(), u"Text3"_s)->text(), u"12"_s);
+    EXPECT_EQ(QApplication::focusWidget(), text4);
+    teclas(u"ab12"_s);
+    dialogs().expectMessage(u"Concurso Existente"_s).title(u"Aviso"_s);
+    tecla(Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), text4);
+    // No rewrites nothing and fills the list again.
+    teclas(u"x7"_s);
+    dialogs().expectMessage(u"¿Deseas Cambiar de Codigo?"_s, ui::Answer::No).title(u"Aviso"_s);
+    findControl<QPushButton>(lista_.get(), u"Command5"_s)->click();
+    EXPECT_FALSE(frame->isVisible());
+    EXPECT_EQ(conX7(), 0);
+    // Yes: the four tables, and the list shows the new code on the same row.
+    ctrl(Qt::Key_7);
+    teclas(u"x7 "_s);
+    dialogs().expectMessage(u"¿Deseas Cambiar de Codigo?"_s, ui::Answer::Yes);
+    findControl<QPushButton>(lista_.get(), u"Command5"_s)->click();
+    EXPECT_EQ(conX7(), 4);
+    EXPECT_EQ(cuenta(u"select count(*) as n from coldeta where codigo = '12'"_s), 0);
+    EXPECT_NE(lista_->lista()->rowByKey(u"X7"_s), nullptr);
+    EXPECT_TRUE(boton(u"so14"_s)->isEnabled());
+    // Esc closes the frame; in a past season the key does nothing.
+    ctrl(Qt::Key_7);
+    tecla(Qt::Key_Escape);
+    EXPECT_FALSE(frame->isVisible());
+    EXPECT_TRUE(boton(u"so14"_s)->isEnabled());
+}
+
+TEST_F(ListaConcursos, PigeonDeletionByClubAllClubsAndMember) {
+    configurar(u"2026"_s, u"Ustrava"_s);
+    concurso(u"7"_s, u"2026-05-01"_s);
+    pal().execute(u"insert into club (ccodigo, cnombre) values ('0012', 'DOCE')"_s);
+    pal().execute(u"insert into palclub (pcccodigo, pcclub, pcnsocio, pcpaloma) values "
+                  u"('7', '0012', 1, 2), ('7', '0020', 1, 1)"_s);
+    pal().execute(u"insert into coldeta (codigo, club, socio, anilla) values "
+                  u"('7', '0012', 'A', '1'), ('7', '0012', 'B', '2'), ('7', '0020', 'C', '3'), "
+                  u"('7', '0020', 'C', '4')"_s);
+    abrir();
+    auto* combo = findControl<QComboBox>(lista_.get(), u"Combo1"_s);
+    auto* frame = findControl<QGroupBox>(lista_.get(), u"Frame6"_s);
+    auto cuenta = [this](const QString& sql) {
+        return pal().openRecordset(u"select count(*) as n from "_s + sql).number(u"n"_s);
+    };
+    lista_->ejecutar(u"so20"_s, false);
+    ASSERT_TRUE(frame->isVisible());
+    EXPECT_EQ(combo->count(), 2);
+    EXPECT_EQ(QApplication::focusWidget(), combo);
+    teclas(u"0012"_s);
+    tecla(Qt::Key_Tab);
+    EXPECT_EQ(findControl<QLineEdit>(lista_.get(), u"Text6"_s)->text(), u"DOCE"_s);
+    EXPECT_EQ(QApplication::focusWidget(), findControl<QPushButton>(lista_.get(), u"Command7"_s));
+    dialogs().expectMessage(u"Se Borraran 2 Palomas"_s, ui::Answer::Yes).title(u"Aviso"_s);
+    tecla(Qt::Key_Space);
+    EXPECT_FALSE(frame->isVisible());
+    EXPECT_EQ(cuenta(u"coldeta"_s), 2);
+    EXPECT_EQ(cuenta(u"palclub"_s), 1);
+    // The race's totals follow at once.
+    auto rs = pal().openRecordset(u"select * from concurso"_s);
+    EXPECT_EQ(rs.number(u"copalomas"_s), 1);
+    EXPECT_EQ(rs.number(u"coclubreales"_s), 1);
+    // By member: only the member's rows; the club's conditions stay.
+    findControl<QRadioButton>(lista_.get(), u"Option6"_s)->click();
+    EXPECT_EQ(findControl<QLabel>(lista_.get(), u"Label15"_s)->text(), u"Socios"_s);
+    EXPECT_EQ(combo->count(), 1);
+    dialogs().expectMessage(u"No existen Palomas "_s);
+    findControl<QPushButton>(lista_.get(), u"Command7"_s)->click();
+    combo->setEditText(u"C"_s);
+    dialogs().expectMessage(u"Se Borraran 2 Palomas del Socio "_s, ui::Answer::Yes);
+    findControl<QPushButton>(lista_.get(), u"Command7"_s)->click();
+    EXPECT_EQ(cuenta(u"coldeta"_s), 0);
+    EXPECT_EQ(cuenta(u"palclub"_s), 1);
+    // The member option stays: the button does nothing.
+    lista_->ejecutar(u"so20"_s, false);
+    EXPECT_FALSE(frame->isVisible());
+    // All clubs: every conditions row of the race goes with its pigeons.
+    pal().execute(u"insert into coldeta (codigo, club, socio, anilla) values "
+                  u"('7', '0030', 'D', '5')"_s);
+    findControl<QRadioButton>(lista_.get(), u"Option7"_s)->click();
+    tecla(Qt::Key_Tab);
+    EXPECT_EQ(findControl<QLineEdit>(lista_.get(), u"Text6"_s)->text(), u"Todos las Palomas"_s);
+    dialogs().expectMessage(u"Se Borraran 1 Palomas"_s, ui::Answer::Yes);
+    findControl<QPushButton>(lista_.get(), u"Command7"_s)->click();
+    EXPECT_EQ(cuenta(u"coldeta"_s) + cuenta(u"palclub"_s), 0);
+    dialogs().expectMessage(u"No hay Palomas Grabadas"_s).title(u"Aviso"_s);
+    lista_->ejecutar(u"so20"_s, false);
+    EXPECT_FALSE(frame->isVisible());
+}
+
+TEST_F(ListaConcursos, UpdateOffersEveryTickedRowAndSelectsTheRowAgain) {
+    for (int i = 1; i <= 5; ++i) {
+        concurso(QString::number(i), u"2026-05-0"_s + QString::number(i));
+    }
+    pal().execute(u"insert into coldeta (codigo, anilla, socio, club) values ('5', 'x', '1', "
+                  u"'0001')"_s);
+    abrir();
+    auto* l = lista_->lista();
+    for (int i : {0, 2, 4}) {
+        ui::ListView::setChecked(l->row(i), true);
+    }
+    l->selectRow(l->row(2));
+    dialogs()
+        .expectMessage(u"¿Desea Actualizar el Concurso?"_s, ui::Answer::No)
+        .title(u"Atención"_s);
+    dialogs().expectMessage(u"¿Desea Actualizar el Concurso?"_s, ui::Answer::Yes);
+    dialogs().expectMessage(u"No Existen Palomas Grabadas"_s).title(u"Aviso"_s);
+    dialogs().expectMessage(u"¿Desea Actualizar el Concurso?"_s, ui::Answer::Yes);
+    findControl<QPushButton>(lista_.get(), u"Command9"_s)->click();
+    EXPECT_EQ(state().ClaveSeleccionada.toString(), u"5"_s);
+    EXPECT_EQ(seleccionada(), u"3"_s);
+    EXPECT_TRUE(ui::ListView::isChecked(l->row(0)));
+    EXPECT_TRUE(ui::ListView::isChecked(l->row(2)));
+    EXPECT_FALSE(ui::ListView::isChecked(l->row(4)));
+    EXPECT_FALSE(findControl<QGroupBox>(lista_.get(), u"Frame7"_s)->isVisible());
+    EXPECT_EQ(pal()
+                  .openRecordset(u"select copalreales from concurso where cocodigo = '5'"_s)
+                  .number(u"copalreales"_s),
+              1);
+}
+
+TEST_F(ListaConcursos, BasketingDocumentsFromTwoThousandTen) {
+    concurso(u"7"_s, u"2026-05-01"_s);
+    pal().execute(u"update concurso set conombre = 'NORTE', cosuelta = '10:30'"_s);
+    pal().execute(u"insert into coldeta (codigo, anilla) values ('7', 'x')"_s);
+    configurar(u"2009"_s, u"Ustrava"_s);
+    abrir();
+    lista_->ejecutar(u"so17"_s, false);
+    auto* frame = findControl<QGroupBox>(lista_.get(), u"Frame10"_s);
+    ASSERT_TRUE(frame->isVisible());
+    findControl<QPushButton>(lista_.get(), u"Command10"_s)->click();
+    EXPECT_TRUE(windows().openings().isEmpty());
+    lista_->close();
+    configurar(u"2010"_s, u"Ustrava"_s);
+    abrir();
+    lista_->ejecutar(u"so17"_s, false);
+    struct Caso {
+        const char16_t *opcion, *ventana, *desde;
+    } casos[] = {{u"Option3", u"Listenc", u"Si"},
+                 {u"Option4", u"Listenc", u"No"},
+                 {u"Option5", u"Lidaconf", u"Si"}};
+    for (const auto& c : casos) {
+        findControl<QRadioButton>(lista_.get(), QString::fromUtf16(c.opcion))->click();
+        windows().expectWindow(QString::fromUtf16(c.ventana));
+        findControl<QPushButton>(lista_.get(), u"Command10"_s)->click();
+        EXPECT_EQ(state().ListaDesdeConcurso, QString::fromUtf16(c.desde));
+    }
+    EXPECT_EQ(state().ConcNombre, u"NORTE"_s);
+    EXPECT_EQ(state().ConcSuelta, u"10:30"_s);
+    EXPECT_TRUE(lista_->isVisible());
+    EXPECT_FALSE(frame->isHidden()); // it stays open
+    findControl<QPushButton>(lista_.get(), u"Command11"_s)->click();
+    EXPECT_FALSE(frame->isVisible());
 }
 
 } // namespace

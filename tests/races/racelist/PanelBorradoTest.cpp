@@ -1,5 +1,6 @@
 #include "platform/db/Error.h"
 #include "races/racelist/BorradoConcurso.h"
+#include "races/racelist/ComandosConcurso.h"
 #include "races/racelist/PanelConcurso.h"
 #include "tests/common/lookups/Temporada.h"
 
@@ -103,6 +104,41 @@ TEST_F(PanelBorrado, AFailingStepLeavesEveryTableAsItWas) {
     auto v = db::Database::create(datos() + u"Cmega.mdb"_s);
     EXPECT_THROW(concursos::borrarConcurso(pal(), &v, u"7"_s), db::Error);
     EXPECT_EQ(filas(u"7"_s), 4);
+}
+
+TEST_F(PanelBorrado, CodeChangeRewritesTheRaceEverywhereOrNowhere) {
+    carrera(u"12"_s);
+    carrera(u"8"_s);
+    venue(u"CMEGA.MDB"_s);
+    ASSERT_TRUE(concursos::abrirCmega(state()));
+    state().dbColombodromo.execute(u"insert into pderoru values ('12', 'c')"_s);
+    concursos::cambiarCodigoConcurso(pal(), &state().dbColombodromo, u"12"_s, u"X7"_s);
+    EXPECT_EQ(filas(u"12"_s), 0);
+    EXPECT_EQ(filas(u"X7"_s), 4);
+    EXPECT_EQ(filas(u"8"_s), 4);
+    EXPECT_EQ(
+        cuenta(state().dbColombodromo, u"select count(*) as n from pderoru where codigo = 'X7'"_s),
+        1);
+    // A venue file without the venue table fails last: nothing moves.
+    auto v = db::Database::create(datos() + u"otro.mdb"_s);
+    EXPECT_THROW(concursos::cambiarCodigoConcurso(pal(), &v, u"X7"_s, u"9"_s), db::Error);
+    EXPECT_EQ(filas(u"X7"_s), 4);
+    EXPECT_EQ(filas(u"9"_s), 0);
+}
+
+TEST_F(PanelBorrado, PigeonDeletionListsEachClubAndMemberOnce) {
+    pal().execute(u"insert into coldeta (codigo, club, socio, anilla) values "
+                  u"('7', '0002', 'B', '1'), ('7', '0001', 'A', '2'), ('7', '0001', 'C', '3'), "
+                  u"('7', '0001', 'A', '4'), ('8', '0003', 'D', '5')"_s);
+    using concursos::BorrarPor;
+    EXPECT_EQ(concursos::valoresBorrado(pal(), u"7"_s, BorrarPor::Club),
+              (QStringList{u"0001"_s, u"0002"_s}));
+    EXPECT_EQ(concursos::valoresBorrado(pal(), u"7"_s, BorrarPor::Socio),
+              (QStringList{u"A"_s, u"C"_s, u"B"_s}));
+    EXPECT_EQ(concursos::palomasABorrar(pal(), u"7"_s, BorrarPor::Socio, u""_s), 0);
+    EXPECT_EQ(concursos::palomasABorrar(pal(), u"7"_s, BorrarPor::Club, u""_s), 4);
+    EXPECT_EQ(concursos::borrarPalomas(pal(), u"7"_s, BorrarPor::Socio, u"A"_s), 2);
+    EXPECT_EQ(cuenta(pal(), u"select count(*) as n from coldeta"_s), 3);
 }
 
 } // namespace
