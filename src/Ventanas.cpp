@@ -23,6 +23,7 @@
 #include "races/classification/ClasifgAutomatica.h"
 #include "races/clubconditions/palclub.h"
 #include "races/entry/DatosConcur.h"
+#include "races/generalclass/Clasifg14.h"
 #include "races/racelist/Concurso1.h"
 #include "races/racelist/Enganches.h"
 #include "races/racerecord/Concursos.h"
@@ -55,6 +56,8 @@ void registrarVentanas(app::CatalogoVentanas& catalogo) {
     catalogo.registrar<concursos::Concursos>();
     catalogo.registrar<palclubs::palclub>();
     catalogo.registrar<entrada::DatosConcur>();
+    catalogo.registrar<clasifgeneral::Clasifg14>();
+    catalogo.registrar<clasifgeneral::Clasifg>();
     catalogo.registrar<dbadmin::Copseg>(u"Copseg"_s);
     catalogo.registrar<dbadmin::CierreAno>(u"Cierreaño"_s);
 

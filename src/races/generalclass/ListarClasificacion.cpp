@@ -328,7 +328,8 @@ Listado listarClasificacion(const EntradaListado& e, const DatosCarrera& d,
             coef = 0;
             const QString& m = f.mcampto;
             if (m != u"F" && m != u"G" && f.desigc != u"D") {
-                textoPuntos = u"0.00"_s;
+                // Zero in the list's own number form, like every other row.
+                textoPuntos = vb::Format(0.0, u"0.00"_s);
             }
         }
         c[13 + x] = textoPuntos;

@@ -1,0 +1,118 @@
+#pragma once
+
+// The general classification windows of one race (the race list's chosen
+// race, in ClaveSeleccionada): Clasifg14 for the seasons after 2013 and
+// Clasifg, the reduced window of the seasons up to 2013 that Ctrl+8 also
+// opens. One window class; the generation names what differs (summary,
+// layouts, buttons, the listing).
+
+#include "common/lookups/NombresVentanas.h"
+#include "races/generalclass/DatosVentana.h"
+#include "races/generalclass/ListarClasificacion.h"
+#include "races/generalclass/ResumenConcurso.h"
+
+#include <QDialog>
+#include <QString>
+#include <functional>
+
+class ProgramState;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QTimer;
+
+namespace ui {
+class ListView;
+}
+
+namespace clasifgeneral {
+
+// The ring search of the classification lists: asks for a ring (BuscaA) and
+// selects the first row one of whose columns after the first shows it; not
+// found, "No se ha encontrado" and the selection stays (the first row when
+// none was selected). The list has the focus at the end.
+void buscarAnillaEnLista(ProgramState& s, ui::ListView* lista, QWidget* parent);
+
+class VentanaClasificacion : public QDialog {
+    Q_OBJECT
+public:
+    VentanaClasificacion(ProgramState& state, Generacion g, QWidget* parent);
+
+    // The opening run (the timer's first tick) and "Comenzar".
+    void Timer1_Timer();
+    void Command6_Click();
+    void BuscarAnilla();
+
+    ui::ListView* lista() const { return ListView1; }
+    ui::ListView* clubes() const { return ListView2; }
+    bool temporizadorActivo() const;
+    const QString& codigo() const { return wcodig; }
+    // The values the print, zone summary and workbooks take.
+    const Resumen& resumen() const { return resumen_; }
+    const Configuracion& configuracion() const { return conf_; }
+    bool nacionalRegional() const { return nr_; }
+    QString textoCaja(const QString& nombre) const;
+
+    // Actions that later pieces give the buttons "&Imprimir", "Exportar a
+    // Excel" and "Reumen Zona de Influencia" (none: the button does nothing).
+    static std::function<void(VentanaClasificacion&)>& accionImprimir();
+    static std::function<void(VentanaClasificacion&)>& accionExportar();
+    static std::function<void(VentanaClasificacion&)>& accionZona();
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void construir();
+    void cargar();
+    void ResumenConcurso();
+    void ListarClasificacion(Variante v);
+    void botonesPorFilas(bool filas);
+
+    ProgramState& s;
+    Generacion g_;
+    Configuracion conf_;
+    CabeceraCarrera cabecera_;
+    QString wcodig;
+    QString clase_;
+    bool nr_ = false;
+    Resumen resumen_;
+    QString nombclub;
+    bool seleccionConFilas_ = false;
+    bool ejecutando_ = false;
+
+    QLabel *Label1 = nullptr, *Label2 = nullptr, *Label15 = nullptr, *Label13 = nullptr,
+           *Label16 = nullptr, *Label17 = nullptr, *Label18 = nullptr, *Label20 = nullptr;
+    QLineEdit *Text1 = nullptr, *Text2 = nullptr, *Text3 = nullptr, *Text4 = nullptr,
+              *Text5 = nullptr, *Text6 = nullptr, *Text7 = nullptr, *Text8 = nullptr,
+              *Text9 = nullptr, *Text10 = nullptr, *Text11 = nullptr, *Text13 = nullptr;
+    ui::ListView* ListView1 = nullptr;
+    ui::ListView* ListView2 = nullptr;
+    QGroupBox* Frame1 = nullptr;
+    QProgressBar* ProgressBar1 = nullptr;
+    QProgressBar* ProgressBar2 = nullptr;
+    QPushButton *Command1 = nullptr, *Command2 = nullptr, *Command3 = nullptr, *Command5 = nullptr,
+                *Command6 = nullptr, *Command7 = nullptr;
+    QCheckBox* Asterisco = nullptr;
+    QCheckBox* Puntos1 = nullptr;
+    QTimer* Timer1 = nullptr;
+};
+
+class Clasifg14 : public VentanaClasificacion {
+    Q_OBJECT
+public:
+    static constexpr QLatin1String Nombre = ventanas::Clasifg14;
+    explicit Clasifg14(ProgramState& state, QWidget* parent = nullptr);
+};
+
+class Clasifg : public VentanaClasificacion {
+    Q_OBJECT
+public:
+    static constexpr QLatin1String Nombre = ventanas::Clasifg;
+    explicit Clasifg(ProgramState& state, QWidget* parent = nullptr);
+};
+
+} // namespace clasifgeneral
