@@ -361,7 +361,10 @@ void VentanaClasificacion::cargar() {
     ListView1->setColumns(actual ? (nr_ ? capaNacionalRegional() : capaOtras())
                                  : capaAntigua(conf_.ano));
     seleccionConFilas_ = cabecera_.filas > 0;
-    if (cabecera_.copalomas == 0) {
+    if (!cabecera_.existe) {
+        // No such race (the race list always passes one of its own): nothing to list.
+        Timer1->stop();
+    } else if (cabecera_.copalomas == 0) {
         s.services.dialogs->message(u" El Numero de Palomas enviadas es 0"_s, ui::Buttons::Ok,
                                     ui::Icon::Information, u"Aviso"_s);
         Timer1->stop();
