@@ -485,6 +485,7 @@ TEST_F(ListaConcursos, BasketingDocumentsFromTwoThousandTen) {
     configurar(u"2010"_s, u"Ustrava"_s);
     abrir();
     lista_->ejecutar(u"so17"_s, false);
+    frame = findControl<QGroupBox>(lista_.get(), u"Frame10"_s);
     struct Caso {
         const char16_t *opcion, *ventana, *desde;
     } casos[] = {{u"Option3", u"Listenc", u"Si"},
