@@ -6,6 +6,7 @@
 
 #include "bench/harness/Harness.h"
 #include "platform/db/Database.h"
+#include "races/classification/ClasifgAutomatica.h"
 #include "races/classification/ClasificarConcurso.h"
 #include "races/flight/ActualizarConcurso.h"
 
@@ -296,12 +297,91 @@ benchkit::Pair seasonReclassification() {
             }};
 }
 
+// The automatic classification of one race as plain SQLite calls: the race
+// row, members, clubs and the race's rows read; clasifg emptied and one row of
+// 35 columns written per arrival, in one transaction.
+void clasifgPlano(Plain& pal, Plain& informe, const QByteArray& codigo) {
+    sqlite3_stmt* rc = pal.prepare("SELECT * FROM concurso WHERE cocodigo = ?");
+    sqlite3_bind_text(rc, 1, codigo.constData(), int(codigo.size()), SQLITE_TRANSIENT);
+    benchmark::DoNotOptimize(leerTodo(rc));
+    benchmark::DoNotOptimize(leerTodo(pal.prepare("SELECT * FROM socios")));
+    benchmark::DoNotOptimize(
+        leerTodo(pal.prepare("SELECT ccodigo, czona, cnombre, cnombrea FROM club")));
+    sqlite3_stmt* sel = pal.prepare(
+        "SELECT codigo, socio, club, pais, anilla, comprobacion, veinte, grupon, "
+        "grupor, dia, orsoc, desid, velocidad, distancia FROM coldeta WHERE codigo = ?");
+    sqlite3_bind_text(sel, 1, codigo.constData(), int(codigo.size()), SQLITE_TRANSIENT);
+    const auto filas = leerTodo(sel);
+    informe.exec("BEGIN");
+    informe.exec("DELETE FROM clasifg");
+    sqlite3_stmt* ins = informe.prepare(
+        "INSERT INTO clasifg (fede, conc, tipo, fecha, modalidad, cercano, clubpar, Pal, socp, "
+        "ciento, codigo, hsuelta, ordenada, abcisa, huso, ciento1, titulo, anilla, pais, orsoc, "
+        "d, socio, club, comprob, dia, distancia, velocidad, puntosv, coef, nasofe, nclub, "
+        "pcoef, puntos) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+        "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    for (const auto& f : filas) {
+        if (f[5].trimmed().isEmpty() || f[5] == u"00:00:00") {
+            continue;
+        }
+        for (int c = 1; c <= 17; ++c) {
+            bindText(ins, c, u"cabecera"_s);
+        }
+        bindText(ins, 18, f[4]);
+        bindText(ins, 19, f[3]);
+        bindText(ins, 20, f[10] + u"/1"_s);
+        bindText(ins, 21, f[11]);
+        bindText(ins, 22, f[1]);
+        bindText(ins, 23, f[2]);
+        bindText(ins, 24, f[5]);
+        bindText(ins, 25, f[9]);
+        bindText(ins, 26, f[13]);
+        bindText(ins, 27, f[12]);
+        bindText(ins, 28, u"0"_s);
+        bindText(ins, 29, u"0,0123"_s);
+        bindText(ins, 30, u"N"_s);
+        bindText(ins, 31, QString());
+        bindText(ins, 32, u"P"_s);
+        bindText(ins, 33, u"958,75"_s);
+        sqlite3_step(ins);
+        sqlite3_reset(ins);
+    }
+    sqlite3_finalize(ins);
+    informe.exec("COMMIT");
+}
+
+benchkit::Pair automaticClassification() {
+    auto c = copia(u"clasifg"_s);
+    const QString folder = QFileInfo(c->pal.path()).absolutePath();
+    auto informe = std::make_shared<db::Database>(db::Database::open(folder + u"/Informe.mdb"_s));
+    auto informePlano = std::make_shared<Plain>(folder + u"/Informe.mdb"_s);
+    c->pal.execute(u"update concurso set conasofe = 'N' where cocodigo = ?"_s, {c->carrera});
+    clasificacion::AjustesClasifg a;
+    a.ano = 2026;
+    a.zczs = u"N"_s;
+    a.comunidad = u"Otra"_s;
+    a.fede = u"FEDERACION"_s;
+    a.asterisco = u"N"_s;
+    return {{},
+            [c, informe, a] {
+                const clasificacion::ResultadoClasifg r =
+                    clasificacion::GenerarClasifg(c->pal, *informe, {{c->carrera, {}, true}}, a);
+                if (!r.ok()) {
+                    std::fprintf(stderr, "clasifg: %s\n", qPrintable(r.error));
+                }
+                benchmark::DoNotOptimize(r.filas);
+            },
+            [c, informePlano] { clasifgPlano(*c->plano, *informePlano, c->carrera.toUtf8()); }};
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     benchkit::addPass("race-wide recompute of the largest race", {2, 0}, raceRecompute);
     benchkit::addPass("recompute after a race edit, largest race", {2, 0}, afterEditRecompute);
     benchkit::addPass("classification of the largest race", {2, 0}, raceClassification);
+    benchkit::addPass("automatic classification of the largest race, national", {2, 0},
+                      automaticClassification);
     benchkit::addPass("season reclassification", {2, 0}, seasonReclassification, 3);
     return benchkit::runMain(argc, argv);
 }

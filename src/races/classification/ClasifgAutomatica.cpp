@@ -10,6 +10,7 @@
 #include "races/flight/GruposSocio.h"
 #include "races/flight/Recalculo.h"
 #include "races/flight/TiempoVuelo.h"
+#include "races/generalclass/ReglasListado.h"
 
 #include <QHash>
 #include <algorithm>
@@ -42,7 +43,7 @@ struct Club {
 // read once per run.
 class Maestros {
 public:
-    explicit Maestros(db::Database& pal, const QString& soloCodigo = {}) {
+    explicit Maestros(db::Database& pal) {
         db::Recordset rs = pal.openRecordset(u"select * from socios order by slicencia"_s);
         for (; !rs.eof(); rs.moveNext()) {
             // The first in code order, as a find takes it.
@@ -59,16 +60,32 @@ public:
                     k, Club{rc.text(u"czona"_s), rc.text(u"cnombre"_s), rc.text(u"cnombrea"_s)});
             }
         }
-        // A race's rows are those whose code, without blanks, is the race's.
-        db::Recordset rd =
-            soloCodigo.isEmpty()
-                ? pal.openRecordset(u"select distinct codigo from coldeta"_s)
-                : pal.openRecordset(u"select distinct codigo from coldeta where trim(codigo) = ?"_s,
-                                    {vb::Trim(soloCodigo)});
-        for (; !rd.eof(); rd.moveNext()) {
-            const QString guardado = rd.text(u"codigo"_s);
-            codigos_[clave(vb::Trim(guardado))].append(guardado);
+    }
+
+    // The stored spellings of a race code: those the index finds equal (the
+    // engine passes over trailing blanks) and those with leading blanks,
+    // which sort together between a blank and "!".
+    QStringList codigos(db::Database& pal, const QString& codigo) {
+        const QString k = clave(vb::Trim(codigo));
+        auto it = codigos_.constFind(k);
+        if (it != codigos_.cend()) {
+            return it.value();
         }
+        QStringList guardados;
+        for (const QString& sql :
+             {u"select distinct codigo from coldeta where codigo = ?"_s,
+              u"select distinct codigo from coldeta where codigo >= ' ' and codigo < '!'"_s}) {
+            db::Recordset rd = pal.openRecordset(
+                sql, sql.contains(u'?') ? db::Params{vb::Trim(codigo)} : db::Params{});
+            for (; !rd.eof(); rd.moveNext()) {
+                const QString g = rd.text(u"codigo"_s);
+                if (clave(vb::Trim(g)) == k && !guardados.contains(g)) {
+                    guardados.append(g);
+                }
+            }
+        }
+        codigos_.insert(k, guardados);
+        return guardados;
     }
 
     const flight::SocioGrupos* socio(const QString& licencia) const {
@@ -80,9 +97,9 @@ public:
         return it == clubes_.cend() ? nullptr : &it.value();
     }
 
-    std::vector<FilaCarrera> filas(db::Database& pal, const QString& codigo) const {
+    std::vector<FilaCarrera> filas(db::Database& pal, const QString& codigo) {
         std::vector<FilaCarrera> filas;
-        const QStringList guardados = codigos_.value(clave(vb::Trim(codigo)));
+        const QStringList guardados = codigos(pal, codigo);
         if (guardados.isEmpty()) {
             return filas;
         }
@@ -191,7 +208,7 @@ void cabecera(db::Database& pal, const Maestros& m, const QString& codigo, const
 
 // What the report rows of one race read of all its rows, worked out once.
 struct DatosCarrera {
-    QHash<QString, qint32> premios;           // per member, the rows in the prizes
+    clasifgeneral::Designados premios;        // per member, the rows in the prizes
     QHash<QString, double> lideres;           // per group key, the fastest arrival's speed
     std::vector<const FilaCarrera*> llegadas; // fastest first
 };
@@ -201,8 +218,8 @@ DatosCarrera datosCarrera(const CabeceraCarrera& c, const std::vector<FilaCarrer
     const bool nacional = c.wnasofe.left(1) == u"N";
     for (const FilaCarrera& f : filas) {
         // The prize count is over the rows stored under the race's own code.
-        if (clave(f.veinte) == u"s" && db::collation::equal(f.codigo, c.wcodig)) {
-            ++d.premios[clave(f.socio)];
+        if (f.veinte == u"S" && db::collation::equal(f.codigo, c.wcodig)) {
+            d.premios.anadir(f.socio);
         }
         if (!f.llegada) {
             continue;
@@ -261,7 +278,7 @@ FilaClasifg valoresFila(const Maestros& m, const AjustesClasifg& a, qint32 secto
     } else {
         c.nombclub = v.club;
     }
-    v.orsoc = textoOrsoc(f.orsoc, d.premios.value(clave(f.socio), 0));
+    v.orsoc = textoOrsoc(f.orsoc, d.premios.de(f.socio));
     v.comprob = textoComprobacion(f.comprobacion);
     valoresLlegada(v, c, f.dia, f.distancia, f.velocidad.toDouble(), r, distanciaEntera);
     if (f.velocidad.isNull()) {
@@ -277,13 +294,14 @@ void filasCarrera(EscritorClasifg& w, const Maestros& m, const AjustesClasifg& a
     const DatosCarrera d = datosCarrera(c, filas);
     const int total = static_cast<int>(d.llegadas.size());
     const qint32 clasificadas = clasificadasCarrera(c.wciento, c.wpalomas);
+    const ColumnasClasifg cabecera = columnasCabecera(c, a.fede);
     const int cada = std::max(1, total / 100);
     qint32 r = 0, sinDia = 0;
     for (const FilaCarrera* f : d.llegadas) {
         const double entera = vb::Round(f->distancia);
         ++r;
         const FilaClasifg v = valoresFila(m, a, sector, d, *f, c, r, entera);
-        const ColumnasClasifg cols = columnasClasifg(c, v, a.ano, a.fede, entera);
+        const ColumnasClasifg cols = columnasFila(cabecera, c, v, a.ano, entera);
         if (cols.isEmpty()) {
             ++sinDia;
         } else {
@@ -336,7 +354,7 @@ AjustesClasifg ajustesClasifg(const ProgramState& s) {
 
 bool CabeceraClasifg(db::Database& pal, const QString& codigo, const AjustesClasifg& a,
                      CabeceraCarrera& c) {
-    const Maestros m(pal, codigo);
+    Maestros m(pal);
     const std::vector<FilaCarrera> filas = m.filas(pal, codigo);
     cabecera(pal, m, codigo, a, filas, c);
     return !filas.empty();
@@ -351,7 +369,7 @@ ResultadoClasifg GenerarClasifg(db::Database& pal, db::Database& informe,
         const bool hayCarreras =
             !pal.openRecordset(u"select cocodigo from concurso"_s).eof() && !lista.empty();
         if (hayCarreras) {
-            const Maestros m(pal);
+            Maestros m(pal);
             AvanceClasifg av;
             av.filasMax = static_cast<int>(lista.size()) + 1;
             auto mostrar = [&] {
@@ -406,7 +424,7 @@ ResultadoClasifg GenerarClasifgConcurso(db::Database& pal, db::Database& informe
     res.sector = sector;
     try {
         EscritorClasifg w(informe, false);
-        const Maestros m(pal, codigo);
+        Maestros m(pal);
         const std::vector<FilaCarrera> filas = m.filas(pal, codigo);
         CabeceraCarrera propia = c;
         propia.Asterisco = a.asterisco;

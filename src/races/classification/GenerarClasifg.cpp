@@ -6,6 +6,7 @@
 #include "platform/vb/Strings.h"
 #include "races/classification/ClasificarConcurso.h"
 #include "races/flight/Recalculo.h"
+#include "races/generalclass/ReglasListado.h"
 
 #include <algorithm>
 #include <cmath>
@@ -28,10 +29,7 @@ QString textoAnilla(const QString& anilla, const QString& asterisco) {
 }
 
 QString textoComprobacion(const QString& comprobacion) {
-    if (vb::Mid(comprobacion, 3, 1) == u":"_s) {
-        return vb::Format(comprobacion, u"@@@@@@@@@@@"_s);
-    }
-    return vb::Format(comprobacion, u"@@:@@:@@.@@"_s);
+    return clasifgeneral::horaListado(comprobacion, clasifgeneral::MascaraHora::Centesimas);
 }
 
 bool primeraForma(const QString& nasofe, int ano) {
@@ -40,8 +38,7 @@ bool primeraForma(const QString& nasofe, int ano) {
 }
 
 qint32 clasificadasCarrera(qint32 ciento, qint32 palomas) {
-    return static_cast<qint32>(
-        vb::Round(static_cast<double>(ciento) * static_cast<double>(palomas) / 100.0));
+    return clasifgeneral::clasificadasListado(ciento, palomas);
 }
 
 qint32 cientoCarrera(const QString& nasofe, qint32 cociento) {
@@ -52,8 +49,7 @@ double coeficienteClasifg(const QString& nasofe, qint32 r, double d, qint32 n) {
     if (d <= 0 || n <= 0) {
         return 0;
     }
-    const double cuenta = nasofe.left(1) == u"N"_s ? std::min(n, 500) : n;
-    return (r * 1000.0) / ((d * cuenta) / 1000.0);
+    return clasifgeneral::coeficienteListado(nasofe.left(1), r, d, n);
 }
 
 QString tituloCarrera(const QString& nombre, const QString& codigo, const QDate& fecha) {
@@ -96,14 +92,11 @@ QString nombreClubClasifg(int ano, const QVariant& cnombre, const QVariant& cnom
 }
 
 QString textoOrsoc(const QVariant& orsoc, qint32 premios) {
-    return orsoc.toString() + u"/"_s + QString::number(premios);
+    return clasifgeneral::textoOrden(orsoc, premios);
 }
 
 double puntosGrupo(double velocidad, double lider) {
-    if (lider <= 0) {
-        return 0;
-    }
-    return vb::Round(velocidad, 4) * 1000.0 / lider;
+    return lider > 0 ? clasifgeneral::puntosListado(velocidad, lider) : 0;
 }
 
 QString marcaDesignado(const QVariant& desid, const QString& comunidad, const QString& nasofe) {
@@ -113,13 +106,8 @@ QString marcaDesignado(const QVariant& desid, const QString& comunidad, const QS
     return desid.toString();
 }
 
-ColumnasClasifg columnasClasifg(const CabeceraCarrera& c, const FilaClasifg& f, int ano,
-                                const QString& fede, double distanciaEntera) {
-    const bool primera = primeraForma(c.wnasofe, ano);
-    if (primera && f.dia.isEmpty()) {
-        return {};
-    }
-    ColumnasClasifg cols{
+ColumnasClasifg columnasCabecera(const CabeceraCarrera& c, const QString& fede) {
+    return {
         {u"fede"_s, fede},
         {u"conc"_s, vb::Trim(c.wnombrec)},
         {u"tipo"_s, vb::Trim(c.wtipo)},
@@ -137,6 +125,21 @@ ColumnasClasifg columnasClasifg(const CabeceraCarrera& c, const FilaClasifg& f, 
         {u"huso"_s, c.whuso},
         {u"ciento1"_s, vb::CStr(c.wciento)},
         {u"titulo"_s, c.titulo.left(50)},
+        {u"puntosv"_s, vb::CStr(0)},
+        {u"nasofe"_s, c.wnasofe.left(1)},
+        {u"pcoef"_s, u"P"_s},
+    };
+}
+
+ColumnasClasifg columnasFila(const ColumnasClasifg& cabecera, const CabeceraCarrera& c,
+                             const FilaClasifg& f, int ano, double distanciaEntera) {
+    const bool primera = primeraForma(c.wnasofe, ano);
+    if (primera && f.dia.isEmpty()) {
+        return {};
+    }
+    ColumnasClasifg cols = cabecera;
+    cols.reserve(cabecera.size() + 16);
+    cols.append({
         {u"anilla"_s, textoAnilla(f.anilla, c.Asterisco)},
         {u"pais"_s, f.pais},
         {u"orsoc"_s, f.orsoc},
@@ -147,12 +150,9 @@ ColumnasClasifg columnasClasifg(const CabeceraCarrera& c, const FilaClasifg& f, 
         {u"dia"_s, f.dia},
         {u"distancia"_s, primera ? f.distancia : vb::CStr(distanciaEntera)},
         {u"velocidad"_s, primera && f.velocidad.startsWith(u'-') ? u" "_s : f.velocidad},
-        {u"puntosv"_s, vb::CStr(0)},
         {u"coef"_s, f.coef},
-        {u"nasofe"_s, c.wnasofe.left(1)},
         {u"nclub"_s, c.nombclub},
-        {u"pcoef"_s, u"P"_s},
-    };
+    });
     if (primera) {
         cols.append({u"puntos"_s, vb::CStr(f.puntos)});
     } else {
@@ -160,6 +160,11 @@ ColumnasClasifg columnasClasifg(const CabeceraCarrera& c, const FilaClasifg& f, 
         cols.append({u"s1"_s, u" "_s});
     }
     return cols;
+}
+
+ColumnasClasifg columnasClasifg(const CabeceraCarrera& c, const FilaClasifg& f, int ano,
+                                const QString& fede, double distanciaEntera) {
+    return columnasFila(columnasCabecera(c, fede), c, f, ano, distanciaEntera);
 }
 
 EscritorClasifg::EscritorClasifg(db::Database& informe, bool vaciar)

@@ -109,6 +109,11 @@ using ColumnasClasifg = QList<QPair<QString, QVariant>>;
 // (a first-form row without an arrival day). fede is the installation owner.
 ColumnasClasifg columnasClasifg(const CabeceraCarrera& c, const FilaClasifg& f, int ano,
                                 const QString& fede, double distanciaEntera);
+// The same in two steps: the columns every row of a race carries, worked out
+// once per race, then each row's own.
+ColumnasClasifg columnasCabecera(const CabeceraCarrera& c, const QString& fede);
+ColumnasClasifg columnasFila(const ColumnasClasifg& cabecera, const CabeceraCarrera& c,
+                             const FilaClasifg& f, int ano, double distanciaEntera);
 
 // Rows written into clasifg in one transaction, begun on construction (after
 // emptying the table when `vaciar` is set) and rolled back unless terminar()
