@@ -20,12 +20,10 @@
 #include "masterdata/pigeons/palsocio.h"
 #include "masterdata/zones/AZona.h"
 #include "masterdata/zones/czona.h"
-#include "races/classification/ClasifgAutomatica.h"
 #include "races/clubconditions/palclub.h"
 #include "races/entry/DatosConcur.h"
 #include "races/generalclass/Clasifg14.h"
 #include "races/racelist/Concurso1.h"
-#include "races/racelist/Enganches.h"
 #include "races/racerecord/Concursos.h"
 
 using namespace Qt::StringLiterals;
@@ -60,9 +58,4 @@ void registrarVentanas(app::CatalogoVentanas& catalogo) {
     catalogo.registrar<clasifgeneral::Clasifg>();
     catalogo.registrar<dbadmin::Copseg>(u"Copseg"_s);
     catalogo.registrar<dbadmin::CierreAno>(u"Cierreaño"_s);
-
-    concursos::enganchesClasificacion().GenerarClasifg = [](ProgramState& s,
-                                                            const QStringList& codigos) {
-        clasificacion::GenerarClasifg(s, codigos);
-    };
 }

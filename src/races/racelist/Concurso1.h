@@ -113,6 +113,7 @@ private:
     void abrirAlta(const QString& codigo);
     void abrirVentana(const QString& nombre);
     void clasificar(bool porTecla);
+    void generarClasificaciones();
     void salir(bool porTecla);
     void devolverMenus();
 

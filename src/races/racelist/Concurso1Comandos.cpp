@@ -6,23 +6,19 @@
 #include "platform/ui/ListView.h"
 #include "platform/ui/StatusText.h"
 #include "platform/ui/WindowOpener.h"
+#include "races/classification/ClasifgAutomatica.h"
 #include "races/classification/ClasificarConcurso.h"
 #include "races/racelist/BorradoConcurso.h"
 #include "races/racelist/Concurso1.h"
-#include "races/racelist/Enganches.h"
 
 #include <QAction>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QProgressBar>
 
 using namespace Qt::StringLiterals;
 
 namespace concursos {
-
-EnganchesClasificacion& enganchesClasificacion() {
-    static EnganchesClasificacion e;
-    return e;
-}
 
 void Concurso1::ejecutar(const QString& clave, bool porTecla) {
     const bool hay = hayConcursos();
@@ -84,18 +80,37 @@ void Concurso1::ejecutar(const QString& clave, bool porTecla) {
     } else if (clave == u"so19") {
         salir(porTecla);
     } else if (clave == u"So22") {
-        QStringList codigos;
-        for (QTreeWidgetItem* f : ListView1->checkedRows()) {
-            codigos << ui::ListView::key(f).trimmed();
-        }
-        if (const auto& g = enganchesClasificacion().GenerarClasifg) {
-            Frame13->show();
-            repaint();
-            g(s, codigos);
-            Frame13->hide();
-            ListView1->setFocus();
-        }
+        generarClasificaciones();
     }
+}
+
+void Concurso1::generarClasificaciones() {
+    std::vector<clasificacion::FilaListaClasifg> filas;
+    for (int i = 0; i < ListView1->rowCount(); ++i) {
+        QTreeWidgetItem* f = ListView1->row(i);
+        filas.push_back(
+            {ui::ListView::key(f).trimmed(), f->text(1).trimmed(), ui::ListView::isChecked(f)});
+    }
+    ProgressBar4->hide();
+    Frame13->show();
+    repaint();
+    // The run does not yield to the event loop: the frame is painted at each step.
+    clasificacion::GenerarClasifg(s, filas, [this](const clasificacion::AvanceClasifg& a) {
+        if (QTreeWidgetItem* f = ListView1->row(a.fila)) {
+            ListView1->selectRow(f);
+        }
+        Frame13->setTitle(a.marco);
+        ProgressBar3->setMaximum(a.filasMax);
+        ProgressBar3->setValue(a.filas);
+        if (a.llegadasMax > 0) {
+            ProgressBar4->setMaximum(a.llegadasMax);
+            ProgressBar4->setValue(a.llegadas);
+            ProgressBar4->show();
+        }
+        repaint();
+    });
+    Frame13->hide();
+    ListView1->setFocus();
 }
 
 void Concurso1::abrirRegistro(bool consulta, const QString& caption) {

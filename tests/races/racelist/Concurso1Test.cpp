@@ -505,4 +505,38 @@ TEST_F(ListaConcursos, BasketingDocumentsFromTwoThousandTen) {
     EXPECT_FALSE(frame->isVisible());
 }
 
+TEST_F(ListaConcursos, AutomaticClassificationWalksEveryTickedRowFromTheTop) {
+    state().TipoInstalacion = u"Federación"_s;
+    configurar(u"2026"_s, u"Kordia"_s);
+    schema::Catalogue cat;
+    QString error;
+    ASSERT_TRUE(schema::loadCatalogue(
+        schema::catalogueFolder(testenv::sourceDir()) + u"/Informe.json"_s, cat, error));
+    db::Database informe = db::Database::create(datos() + u"Informe.mdb"_s);
+    ASSERT_TRUE(schema::createTables(informe, cat, error)) << error.toStdString();
+    for (const QString& c : QStringList{u"1"_s, u"2"_s, u"3"_s}) {
+        concurso(c, u"2026-05-01"_s);
+        pal().execute(u"update concurso set conasofe = 'S', copalomas = 5, cociento = 100 "
+                      u"where cocodigo = ?"_s,
+                      {c});
+        pal().execute(u"insert into coldeta (codigo, anilla, comprobacion, dia, velocidad, "
+                      u"distancia) values (?, ?, '10:00:00', '1', 1000, 300000)"_s,
+                      {c, QString(u"26-"_s + c)});
+    }
+    abrir();
+    ui::ListView* l = lista_->lista();
+    ui::ListView::setChecked(l->row(0), true);
+    ui::ListView::setChecked(l->row(2), true);
+    l->selectRow(l->row(1)); // the walk starts at the top all the same
+    lista_->ejecutar(u"So22"_s, false);
+    db::Recordset rs = informe.openRecordset(u"select codigo from clasifg order by codigo"_s);
+    QStringList codigos;
+    for (; !rs.eof(); rs.moveNext()) {
+        codigos << rs.text(u"codigo"_s);
+    }
+    EXPECT_EQ(codigos, (QStringList{u"1"_s, u"3"_s}));
+    EXPECT_EQ(seleccionada(), u"3"_s);
+    EXPECT_FALSE(findControl<QGroupBox>(lista_.get(), u"Frame13"_s)->isVisible());
+}
+
 } // namespace
