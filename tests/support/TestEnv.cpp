@@ -1,11 +1,14 @@
 #include "tests/support/TestEnv.h"
 
+#include "platform/db/Collation.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
 #include <QTimeZone>
 #include <cstdlib>
 #include <ctime>
+#include <sqlite3.h>
 
 using namespace Qt::StringLiterals;
 
@@ -32,6 +35,24 @@ QString fixture(const QString& relativePath) {
 QString sharedTestData() {
     const QString path = QDir::cleanPath(sourceDir() + u"/../shared/testdata"_s);
     return QFileInfo(path).isDir() ? path : QString();
+}
+
+void otraCopia(const QString& archivo, const char* sql) {
+    sqlite3* otra = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(archivo.toUtf8().constData(), &otra, SQLITE_OPEN_READWRITE, nullptr),
+              SQLITE_OK);
+    // The program's own text order, as that copy has it.
+    sqlite3_create_collation_v2(
+        otra, "JET", SQLITE_UTF8, nullptr,
+        [](void*, int na, const void* a, int nb, const void* b) {
+            return db::collation::compareUtf8(static_cast<const char*>(a), na,
+                                              static_cast<const char*>(b), nb);
+        },
+        nullptr);
+    char* error = nullptr;
+    EXPECT_EQ(sqlite3_exec(otra, sql, nullptr, nullptr, &error), SQLITE_OK) << error;
+    sqlite3_free(error);
+    sqlite3_close(otra);
 }
 
 void failTest(const QString& problem) {

@@ -28,6 +28,10 @@ QString sharedTestData();
 QString sourceDir();
 QString fixture(const QString& relativePath);
 
+// Another copy of the program working on the same database file meanwhile:
+// runs `sql` through a connection of its own.
+void otraCopia(const QString& archivo, const char* sql);
+
 // Base of every test that needs the program's environment: a fresh temporary
 // program folder (with Datos/ and reportes/), the program clock fixed at
 // 2026-05-10 10:00:00, and a ProgramState over them. Its dialogs and window

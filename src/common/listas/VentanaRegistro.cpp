@@ -49,6 +49,7 @@ void VentanaRegistro::abrir(Modo modo, const QString& clave) {
     clave_ = clave;
     ui::FormBehaviour::install(this);
     mostrarAceptar(false);
+    fila_ = db::Recordset();
     try {
         cargar();
     } catch (const db::Error& e) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/db/Recordset.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -58,6 +60,14 @@ protected:
     // Stores the boxes through the area's logic; a db::Error leaves nothing
     // stored and the window open.
     virtual void guardar() = 0;
+    // The row cargar showed, kept open until the store: guardar edits this very
+    // row, so a change another copy of the program made to it after it was
+    // shown is refused (the database's 3197, shown with the typing kept)
+    // instead of being overwritten. Not kept in add mode.
+    void conservarFila(db::Recordset fila) { fila_ = std::move(fila); }
+    // The kept row, or nullptr when none was kept (add mode, or not found).
+    db::Recordset* filaCargada() { return fila_.isOpen() ? &fila_ : nullptr; }
+
     // Consult mode: every box read-only, every choice disabled. A window with
     // more to lock adds it after calling this.
     virtual void bloquear();
@@ -88,6 +98,7 @@ private:
     Modo modo_ = Modo::Consulta;
     QString clave_;
     ui::ChangeWatch* cambios_ = nullptr;
+    db::Recordset fila_;
     bool guardando_ = false;
 };
 

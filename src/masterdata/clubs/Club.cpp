@@ -224,7 +224,8 @@ void Club::cargar() {
         caja(u"Text4"_s)->setText(clave());
     } else {
         DatosClub c;
-        if (leerClub(s.dbPal, clave(), temporada(), c)) {
+        conservarFila(leerFilaClub(s.dbPal, clave()));
+        if (leerClub(*filaCargada(), temporada(), c)) {
             mostrar(c);
             if (!c.federacion.isEmpty()) {
                 nombreFederacion();
@@ -290,7 +291,7 @@ DatosClub Club::leerCajas() const {
 }
 
 void Club::guardar() {
-    guardarClub(s.dbPal, alta() ? QString() : clave(), leerCajas(), temporada());
+    guardarClub(s.dbPal, alta() ? QString() : clave(), leerCajas(), temporada(), filaCargada());
 }
 
 void Club::nombreZona(bool alAbrir) {

@@ -101,7 +101,10 @@ bool conClubWeb(int temporada) {
 }
 
 bool leerClub(db::Database& pal, const QString& codigo, int temporada, DatosClub& c) {
-    const db::Recordset rs = leerFilaClub(pal, codigo);
+    return leerClub(leerFilaClub(pal, codigo), temporada, c);
+}
+
+bool leerClub(const db::Recordset& rs, int temporada, DatosClub& c) {
     if (rs.eof()) {
         return false;
     }
@@ -168,9 +171,11 @@ double coordenada(const QString& texto) {
     return es.toDouble(vb::Format(v, u"0.00"_s));
 }
 
-bool guardarClub(db::Database& pal, const QString& anterior, const DatosClub& c, int temporada) {
+bool guardarClub(db::Database& pal, const QString& anterior, const DatosClub& c, int temporada,
+                 db::Recordset* fila) {
     const bool alta = anterior.isEmpty();
-    db::Recordset rs = leerFilaClub(pal, alta ? c.codigo.trimmed() : anterior);
+    db::Recordset rs =
+        !alta && fila ? *fila : leerFilaClub(pal, alta ? c.codigo.trimmed() : anterior);
     if (alta) {
         rs.addNew();
     } else if (rs.eof()) {

@@ -51,10 +51,16 @@ bool conClubWeb(int temporada);
 // The club of that code as the record window shows it, or false when there
 // is no such club. An ordinary club ("Normal" or no type) shows no venue data.
 bool leerClub(db::Database& pal, const QString& codigo, int temporada, DatosClub& club);
+// The same, of the row `rs` stands on.
+bool leerClub(const db::Recordset& rs, int temporada, DatosClub& club);
 // Adds the club (`anterior` empty) or changes the club `anterior`; false when
 // that club is gone meanwhile (nothing stored). Name, street, town and
 // province are stored in capitals, the coordinates as numbers to two decimals.
-bool guardarClub(db::Database& pal, const QString& anterior, const DatosClub& club, int temporada);
+// `fila`, when given, is the row `anterior` as it was read to be shown: it is
+// the one edited, so a change made to it since by another copy is refused
+// (3197) and a row deleted since gives 3167.
+bool guardarClub(db::Database& pal, const QString& anterior, const DatosClub& club, int temporada,
+                 db::Recordset* fila = nullptr);
 // A coordinate box as a number with two decimals; a text that is no number is 0.
 double coordenada(const QString& texto);
 

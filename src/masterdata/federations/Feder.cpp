@@ -96,7 +96,9 @@ void Feder::cargar() {
     if (alta()) {
         return;
     }
-    const Federacion f = leerFederacion(s.dbPal, clave());
+    conservarFila(
+        s.dbPal.openRecordset(u"select * from federaciones where ccodigo = ?"_s, {clave()}));
+    const Federacion f = leerFederacion(*filaCargada());
     Text1->setText(f.codigo);
     Text2->setText(f.nombre);
     Text3->setText(f.calle);
@@ -111,7 +113,7 @@ void Feder::cargar() {
 void Feder::guardar() {
     const Federacion f{Text1->text(), Text2->text(), Text3->text(), Text4->text(), Text5->text(),
                        Text8->text(), Text7->text(), Text6->text(), Text9->text()};
-    guardarFederacion(s.dbPal, alta() ? QString() : clave(), f);
+    guardarFederacion(s.dbPal, alta() ? QString() : clave(), f, filaCargada());
 }
 
 bool Feder::eventFilter(QObject* o, QEvent* e) {

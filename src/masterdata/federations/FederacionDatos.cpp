@@ -85,7 +85,11 @@ db::Recordset leerFilaFederacion(db::Database& pal, const QString& codigo) {
 }
 
 Federacion leerFederacion(db::Database& pal, const QString& codigo) {
-    auto rs = pal.openRecordset(u"select * from federaciones where ccodigo = ?"_s, {codigo});
+    return leerFederacion(
+        pal.openRecordset(u"select * from federaciones where ccodigo = ?"_s, {codigo}));
+}
+
+Federacion leerFederacion(const db::Recordset& rs) {
     if (rs.eof()) {
         return {};
     }
@@ -101,10 +105,12 @@ Federacion leerFederacion(db::Database& pal, const QString& codigo) {
             m(u"Nif")};
 }
 
-void guardarFederacion(db::Database& pal, const QString& anterior, const Federacion& f) {
+void guardarFederacion(db::Database& pal, const QString& anterior, const Federacion& f,
+                       db::Recordset* fila) {
     const bool alta = anterior.isEmpty();
-    auto rs = pal.openRecordset(u"select * from federaciones where ccodigo = ?"_s,
-                                {alta ? f.codigo.trimmed() : anterior});
+    auto rs = !alta && fila ? *fila
+                            : pal.openRecordset(u"select * from federaciones where ccodigo = ?"_s,
+                                                {alta ? f.codigo.trimmed() : anterior});
     if (alta) {
         rs.addNew();
         rs.setValue(u"ccodigo"_s, f.codigo.trimmed());

@@ -48,8 +48,13 @@ struct Federacion {
     QString codigo, nombre, calle, poblacion, codpostal, provincia, correo, telefono, nif;
 };
 Federacion leerFederacion(db::Database& pal, const QString& codigo);
+// The fields of the row `rs` stands on (empty at its end).
+Federacion leerFederacion(const db::Recordset& rs);
 // Adds the row (`anterior` empty) or changes the row `anterior`; the code of a
 // changed row is kept. Texts are stored in upper case but the postal code.
-void guardarFederacion(db::Database& pal, const QString& anterior, const Federacion& f);
+// `fila`, when given, is that row as it was read to be shown: it is the one
+// edited, so a change made to it since by another copy is refused (3197).
+void guardarFederacion(db::Database& pal, const QString& anterior, const Federacion& f,
+                       db::Recordset* fila = nullptr);
 
 } // namespace federaciones

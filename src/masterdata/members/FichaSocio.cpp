@@ -359,7 +359,7 @@ Reaccion validarSocio(db::Database& pal, const Ficha& f, const Ajustes& a) {
 }
 
 void guardarSocio(db::Database& pal, const Ficha& f, const Ajustes& a, bool modificar,
-                  const QString& clave, const QString& parejaCargada) {
+                  const QString& clave, const QString& parejaCargada, db::Recordset* fila) {
     const QString yo = mayusculas(f(u"Text3"_s));
     const QString tanden = f(u"Combo3"_s);
     const bool enPareja = !(tanden == u"No"_s || tanden.isEmpty());
@@ -370,7 +370,9 @@ void guardarSocio(db::Database& pal, const Ficha& f, const Ajustes& a, bool modi
     const auto palomar = palomarGrabado(pal, f);
     pal.begin();
     try {
-        auto rs = pal.openRecordset(u"select * from socios where slicencia = ?"_s, {clave});
+        auto rs = modificar && fila
+                      ? *fila
+                      : pal.openRecordset(u"select * from socios where slicencia = ?"_s, {clave});
         if (modificar && !rs.eof()) {
             rs.edit();
         } else {

@@ -105,9 +105,12 @@ Reaccion validarSocio(db::Database& pal, const Ficha& f, const Ajustes& a);
 // the partner rows in one transaction; a refused write (a value too long for
 // its column) raises db::Error and stores nothing. `parejaCargada` is the
 // partner licence the row had when loaded (empty for none): a partner left or
-// changed is released.
+// changed is released. `fila`, when given, is the member's row as it was read
+// to be shown: it is the one edited, so a change made to it since by another
+// copy is refused (3197) and a row deleted since gives 3167.
 void guardarSocio(db::Database& pal, const Ficha& f, const Ajustes& a, bool modificar,
-                  const QString& clave, const QString& parejaCargada);
+                  const QString& clave, const QString& parejaCargada,
+                  db::Recordset* fila = nullptr);
 
 // UtmAGeograficas: the loft's UTM boxes (northing Text1(3), easting Text1(4))
 // converted to degrees, minutes and seconds in the geographic boxes, always in

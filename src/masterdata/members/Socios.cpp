@@ -463,6 +463,11 @@ void Socios::cargar() {
     s.ClaveSeleccionada = clave();
     s.rsSocios5 = s.dbPal.openRecordset(u"select * from socios where slicencia = ?"_s, {clave()});
     cargarSocio(f, s.dbPal, s.rsSocios5, a, !alta(), clave(), sep_);
+    if (!alta() && !s.rsSocios5.eof()) {
+        // Its own handle on the row: others may move the shared one meanwhile.
+        conservarFila(
+            s.dbPal.openRecordset(u"select * from socios where slicencia = ?"_s, {clave()}));
+    }
     poner(f);
     parejaCargada_ = alta() ? QString() : f(u"Text15"_s).trimmed();
     mostrarAceptar(!consulta());
@@ -493,7 +498,7 @@ QString Socios::validar() {
 }
 
 void Socios::guardar() {
-    guardarSocio(s.dbPal, leer(), ajustes(s), !alta(), clave(), parejaCargada_);
+    guardarSocio(s.dbPal, leer(), ajustes(s), !alta(), clave(), parejaCargada_, filaCargada());
 }
 
 void Socios::reaccionar(const Reaccion& r, QWidget* caja) {

@@ -72,8 +72,10 @@ std::optional<Propiedad> propiedadDeLicencia(db::Database& pal, const QString& l
     return p;
 }
 
-void guardarFicha(db::Database& pal, const QString& anterior, const Ficha& f) {
-    auto rs = pal.openRecordset(u"select * from paloma where panilla = ?"_s, {anterior});
+void guardarFicha(db::Database& pal, const QString& anterior, const Ficha& f, db::Recordset* fila) {
+    auto rs = !anterior.isEmpty() && fila
+                  ? *fila
+                  : pal.openRecordset(u"select * from paloma where panilla = ?"_s, {anterior});
     if (anterior.isEmpty()) {
         rs.addNew();
         rs.setValue(u"chip"_s, QString());

@@ -6,7 +6,8 @@
 class ProgramState;
 namespace db {
 class Database;
-}
+class Recordset;
+} // namespace db
 
 // One pigeon of the census as the pigeon record window shows and stores it.
 namespace pigeons {
@@ -33,6 +34,10 @@ std::optional<Propiedad> propiedadDeLicencia(db::Database& pal, const QString& l
 
 // Adds the pigeon (`anterior` empty; its chip empty) or changes the pigeon of
 // ring `anterior`. Raises db::Error when the row cannot be stored.
-void guardarFicha(db::Database& pal, const QString& anterior, const Ficha& f);
+// `fila`, when given, is the row `anterior` as it was read to be shown: it is
+// the one edited, so a change made to it since by another copy is refused
+// (3197) and a row deleted since gives 3167.
+void guardarFicha(db::Database& pal, const QString& anterior, const Ficha& f,
+                  db::Recordset* fila = nullptr);
 
 } // namespace pigeons

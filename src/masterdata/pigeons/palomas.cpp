@@ -167,6 +167,8 @@ void palomas::cargar() {
     if (!f) {
         return;
     }
+    // Its own handle on the row: others may move the shared one meanwhile.
+    conservarFila(s.dbPal.openRecordset(u"select * from paloma where panilla = ?"_s, {clave()}));
     Text1->setText(f->anilla);
     Text8->setText(f->pais);
     Text2->setText(f->socio);
@@ -224,7 +226,7 @@ void palomas::guardar() {
     f.color = Combo2->currentText();
     f.pais = Text8->text();
     f.socio2 = Text9->text();
-    guardarFicha(s.dbPal, anterior_, f);
+    guardarFicha(s.dbPal, anterior_, f, anterior_ == clave() ? filaCargada() : nullptr);
     anterior_ = f.anilla;
 }
 

@@ -99,6 +99,38 @@ TEST_F(Federacion, ModifyAndConsultShowTheRowInCapitalsWithTheCodeLocked) {
     }
 }
 
+TEST_F(Federacion, AChangeByAnotherCopyAfterTheRowWasShownIsNeverOverwritten) {
+    const QString cambiado =
+        u"Otro usuario ha cambiado o borrado este registro desde que se leyó. No se han "
+        u"guardado los cambios."_s;
+    const struct {
+        const char* otra; // what the other copy does while the window is open
+        QString mensaje;
+        QString nombre; // the stored name afterwards
+    } casos[] = {
+        {"update federaciones set cnombre = 'OTRA' where ccodigo = '3'", cambiado, u"OTRA"_s},
+        {"delete from federaciones where ccodigo = '3'", u"El registro se ha eliminado."_s,
+         u"<sin fila>"_s},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.otra);
+        pal().execute(u"delete from federaciones where ccodigo = '3'"_s);
+        pal().execute(u"insert into federaciones (ccodigo, cnombre) values ('3', 'fed sur')"_s);
+        auto p = abrir(listas::Modo::Modificar, u"3"_s);
+        auto& w = *p;
+        testenv::otraCopia(pal().path(), c.otra);
+        caja(w, u"Text6"_s)->setText(u"912"_s);
+        dialogs().expectMessage(c.mensaje).title(u"Aviso"_s).icon(ui::Icon::Critical);
+        aceptar(w);
+        // The other copy's work stands, and so does the typing.
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(caja(w, u"Text6"_s)->text(), u"912"_s);
+        EXPECT_EQ(campo(u"3"_s, u"cnombre"_s), c.nombre);
+        EXPECT_NE(campo(u"3"_s, u"ctelefono"_s), u"912"_s);
+        dialogs().verifyDrained();
+    }
+}
+
 TEST_F(Federacion, EveryOtherWayOutStoresNothing) {
     const std::pair<const char*, std::function<void(QWidget&)>> salidas[] = {
         {"Cancelar", [](QWidget& w) { findControl<QPushButton>(&w, u"Command2"_s)->click(); }},
