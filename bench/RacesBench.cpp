@@ -1,14 +1,20 @@
 // The races area on the generated federation season: the race-wide recompute
 // of its largest race (30,000 rows), the recompute after a race edit, the
 // classification of that race and the reclassification of the whole season,
+// the race list's recount and fill over its 150 races and the deletion of the
+// largest race,
 // each beside its floor (the same rows read and each written once with plain
 // SQLite calls, in one transaction per race).
 
+#include "app/ProgramState.h"
 #include "bench/harness/Harness.h"
 #include "platform/db/Database.h"
 #include "races/classification/ClasifgAutomatica.h"
 #include "races/classification/ClasificarConcurso.h"
 #include "races/flight/ActualizarConcurso.h"
+#include "races/racelist/BorradoConcurso.h"
+#include "races/racelist/FilasConcurso.h"
+#include "races/racelist/TotalesConcurso.h"
 
 #include <QFileInfo>
 #include <cstdio>
@@ -374,6 +380,122 @@ benchkit::Pair automaticClassification() {
             [c, informePlano] { clasifgPlano(*c->plano, *informePlano, c->carrera.toUtf8()); }};
 }
 
+// The race list's opening recount as plain SQLite calls: the per-club rows
+// and the race rows read grouped by race, each race row written once, in one
+// transaction.
+void recuentoPlano(Plain& p) {
+    p.exec("BEGIN");
+    benchmark::DoNotOptimize(leerTodo(
+        p.prepare("SELECT pcccodigo, count(*), sum(pcnsocio), count(pcnsocio), sum(pcpaloma), "
+                  "count(pcpaloma) FROM palclub WHERE pcccodigo IS NOT NULL GROUP BY pcccodigo")));
+    benchmark::DoNotOptimize(leerTodo(p.prepare(
+        "SELECT codigo, count(*) FROM coldeta WHERE codigo IS NOT NULL GROUP BY codigo")));
+    const auto carreras = leerTodo(p.prepare("SELECT rowid, * FROM concurso ORDER BY cocodigo"));
+    sqlite3_stmt* up = p.prepare("UPDATE concurso SET copalomas = ?, consocios = ?, "
+                                 "coclubreales = ?, copalreales = ? WHERE rowid = ?");
+    for (const auto& c : carreras) {
+        for (int i = 1; i <= 4; ++i) {
+            sqlite3_bind_int(up, i, 10 * i);
+        }
+        sqlite3_bind_int64(up, 5, c[0].toLongLong());
+        sqlite3_step(up);
+        sqlite3_reset(up);
+    }
+    sqlite3_finalize(up);
+    p.exec("COMMIT");
+}
+
+benchkit::Pair raceListRecount() {
+    auto c = copia(u"recount"_s);
+    concursos::indicesTotales(c->pal);
+    return {{},
+            [c] { benchmark::DoNotOptimize(concursos::recontarConcursos(c->pal)); },
+            [c] { recuentoPlano(*c->plano); }};
+}
+
+// The race list's fill in code order as plain SQLite calls: the per-club
+// rows read grouped by race, every race row read and its three totals
+// written, in one transaction.
+void llenadoPlano(Plain& p) {
+    p.exec("BEGIN");
+    benchmark::DoNotOptimize(leerTodo(
+        p.prepare("SELECT pcccodigo, count(*), sum(pcnsocio), count(pcnsocio), sum(pcpaloma), "
+                  "count(pcpaloma) FROM palclub WHERE pcccodigo IS NOT NULL GROUP BY pcccodigo")));
+    const auto carreras = leerTodo(p.prepare("SELECT rowid, * FROM concurso ORDER BY cocodigo"));
+    sqlite3_stmt* up = p.prepare(
+        "UPDATE concurso SET copalomas = ?, consocios = ?, coclubreales = ? WHERE rowid = ?");
+    for (const auto& c : carreras) {
+        for (int i = 1; i <= 3; ++i) {
+            sqlite3_bind_int(up, i, 10 * i);
+        }
+        sqlite3_bind_int64(up, 4, c[0].toLongLong());
+        sqlite3_step(up);
+        sqlite3_reset(up);
+    }
+    sqlite3_finalize(up);
+    p.exec("COMMIT");
+}
+
+benchkit::Pair raceListFill() {
+    auto c = copia(u"fill"_s);
+    concursos::indicesTotales(c->pal);
+    const QString folder = QFileInfo(c->pal.path()).absolutePath() + u"/.."_s;
+    auto s = std::make_shared<ProgramState>(folder, Services{});
+    s->dbPal = c->pal;
+    concursos::Contexto ctx;
+    ctx.federacion = true;
+    ctx.comunidad = u"Otra"_s;
+    return {{},
+            [c, s, ctx] {
+                benchmark::DoNotOptimize(
+                    concursos::llenarConcursos(*s, concursos::Orden::Codigo, ctx).size());
+            },
+            [c] { llenadoPlano(*c->plano); }};
+}
+
+// Deleting the largest race: its rows are put back, untimed, before each side.
+benchkit::Pair raceDeletion() {
+    auto c = copia(u"deletion"_s);
+    const QVariantList codigo{c->carrera};
+    const std::pair<const char16_t*, const char16_t*> tablas[] = {{u"coldeta", u"codigo"},
+                                                                  {u"palclub", u"pcccodigo"},
+                                                                  {u"cesta", u"codigo"},
+                                                                  {u"concurso", u"cocodigo"}};
+    for (const auto& [t, col] : tablas) {
+        const QString tabla = QString::fromUtf16(t);
+        c->pal.execute(u"select * into guarda_"_s + tabla + u" from "_s + tabla + u" where "_s +
+                           QString::fromUtf16(col) + u" = ?"_s,
+                       codigo);
+    }
+    auto reponer = [c, codigo, tablas] {
+        c->pal.begin();
+        for (const auto& [t, col] : tablas) {
+            const QString tabla = QString::fromUtf16(t);
+            c->pal.execute(u"delete from "_s + tabla + u" where "_s + QString::fromUtf16(col) +
+                               u" = ?"_s,
+                           codigo);
+            c->pal.execute(u"insert into "_s + tabla + u" select * from guarda_"_s + tabla);
+        }
+        c->pal.commit();
+    };
+    return {reponer, [c] { concursos::borrarConcurso(c->pal, nullptr, c->carrera); },
+            [c] {
+                Plain& p = *c->plano;
+                const QByteArray k = c->carrera.toUtf8();
+                p.exec("BEGIN");
+                for (const char* sql : {"DELETE FROM coldeta WHERE codigo = ?",
+                                        "DELETE FROM palclub WHERE pcccodigo = ?",
+                                        "DELETE FROM cesta WHERE codigo = ?",
+                                        "DELETE FROM concurso WHERE cocodigo = ?"}) {
+                    sqlite3_stmt* st = p.prepare(sql);
+                    sqlite3_bind_text(st, 1, k.constData(), int(k.size()), SQLITE_TRANSIENT);
+                    sqlite3_step(st);
+                    sqlite3_finalize(st);
+                }
+                p.exec("COMMIT");
+            }};
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -383,5 +505,8 @@ int main(int argc, char** argv) {
     benchkit::addPass("automatic classification of the largest race, national", {2, 0},
                       automaticClassification);
     benchkit::addPass("season reclassification", {2, 0}, seasonReclassification, 3);
+    benchkit::addPass("race list recount, whole season", {3, 0}, raceListRecount);
+    benchkit::addPass("race list fill in code order", {3, 0}, raceListFill);
+    benchkit::addPass("deletion of the largest race", {2, 0}, raceDeletion);
     return benchkit::runMain(argc, argv);
 }
