@@ -73,8 +73,7 @@ DatosConcur::DatosConcur(ProgramState& state, QWidget* parent) : QDialog(parent)
     // The lookups of this window are bound queries on indexes: the opening
     // reads no table whole.
     try {
-        prepararIndices(s.dbPal);
-        hayConcursos_ = hayConcursos(s.dbPal);
+        hayConcursos_ = prepararApertura(s.dbPal);
     } catch (const db::Error& e) {
         avisar(e.description());
     }

@@ -5,6 +5,7 @@
 #include "platform/vb/Dates.h"
 #include "platform/vb/Format.h"
 #include "platform/vb/Numbers.h"
+#include "races/entry/PalomasSocio.h"
 
 using namespace Qt::StringLiterals;
 
@@ -85,7 +86,12 @@ QString dmsLongitud(const db::Recordset& rs) {
 } // namespace
 
 bool hayConcursos(db::Database& pal) {
-    return pal.openRecordset(u"select count(*) as n from concurso"_s).number(u"n"_s) > 0;
+    return !pal.openRecordset(u"select top 1 cocodigo from concurso"_s).eof();
+}
+
+bool prepararApertura(db::Database& pal) {
+    prepararIndices(pal);
+    return hayConcursos(pal);
 }
 
 SeleccionConcurso seleccionarConcurso(db::Database& pal, const EntradaConcurso& e) {

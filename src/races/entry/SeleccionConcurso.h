@@ -62,6 +62,11 @@ struct SeleccionConcurso {
 // Whether the season has a race at all.
 bool hayConcursos(db::Database& pal);
 
+// What opening the race data window reads: the lookup indexes, made once,
+// and whether the season has a race. No table is read whole: every later
+// lookup is a bound query on an index.
+bool prepararApertura(db::Database& pal);
+
 // Nothing happens for an empty box, or one of blanks only.
 SeleccionConcurso seleccionarConcurso(db::Database& pal, const EntradaConcurso& e);
 

@@ -350,6 +350,32 @@ TEST_F(VentanaDatos, UnknownRaceAndTheClockHandOver) {
     ventana_->close();
 }
 
+TEST_F(VentanaDatos, LeavingPalSegRecomputesTheMembersRowsOnlyWhenClocking) {
+    for (const auto& [enceste, recalcula] :
+         {std::pair{u"10/05/2026"_s, false}, std::pair{u"09/05/2026"_s, true}}) {
+        pal().execute(u"delete from coldeta"_s);
+        pal().execute(u"update concurso set coenceste = ?"_s, {enceste});
+        filaR1({{u"Ord"_s, u"1"_s},
+                {u"anilla"_s, u"21-9"_s},
+                {u"comprobacion"_s, u"09:30:00"_s},
+                {u"dia"_s, u"1"_s},
+                {u"nreloj"_s, u"1"_s},
+                {u"tireal"_s, 0}});
+        abrir();
+        teclear(u" r1 "_s); // blanks around the code
+        enter();
+        teclear(u" 100"_s);
+        for (int i = 0; i < 8 && foco() != ventana_->lista(); ++i) {
+            enter();
+        }
+        ASSERT_EQ(foco(), ventana_->lista());
+        EXPECT_EQ(deAnilla(u"21-9"_s, u"tireal"_s).toDouble() > 0, recalcula)
+            << enceste.toStdString();
+        ASSERT_EQ(ventana_->lista()->rowCount(), 1);
+        ventana_->close();
+    }
+}
+
 // Rendered at 1024x768 for a look (TIRSEL_PNG=<folder>).
 TEST_F(VentanaDatos, Render) {
     const QString carpeta = qEnvironmentVariable("TIRSEL_PNG");
