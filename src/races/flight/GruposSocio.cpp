@@ -183,6 +183,12 @@ Grupos CalcularGruposSocio(ReglaGrupos regla, const EntradaGrupos& e) {
 }
 
 std::optional<CampoGrupo> campoGrupoListado(ReglaListado regla, const EntradaCampoGrupo& e) {
+    if (regla == ReglaListado::Club) {
+        if (e.ano <= 2013) {
+            return std::nullopt;
+        }
+        return CampoGrupo{e.letra == u"N" ? 0 : e.letra == u"A" ? 1 : 2, 0};
+    }
     // The family first: national and regional races by their kind, the
     // other kinds only with "Poner Puntos", "F" in the regional family.
     int familia = -1;
@@ -211,6 +217,7 @@ std::optional<CampoGrupo> campoGrupoListado(ReglaListado regla, const EntradaCam
     case ReglaListado::Brezalia:
         return antes ? std::optional<CampoGrupo>(CampoGrupo{familia, 0}) : porSector();
     case ReglaListado::PorClase:
+    case ReglaListado::Club:
         break;
     }
     if (antes) {

@@ -89,6 +89,9 @@ enum class ReglaListado {
     // Brezalia's national and regional races: by sector from 2018 ("N") and
     // 2017 ("A"), the plain field before.
     Brezalia,
+    // The club classification list: after 2013 the plain field of the race's
+    // kind (grupon "N", grupor "A", grupos any other), none before.
+    Club,
 };
 
 struct EntradaCampoGrupo {
