@@ -1,5 +1,6 @@
 #include "app/config/ConfCamptos.h"
 #include "platform/db/FieldReader.h"
+#include "platform/ui/Widgets.h"
 
 #include "app/ProgramState.h"
 #include "app/config/FilaUnica.h"
@@ -48,6 +49,17 @@ ConfCamptos::ConfCamptos(ProgramState& state, QWidget* parent)
         state_.rsCamptos = state_.dbPal.openRecordset(u"select * from camptos order by csega"_s);
     } catch (const db::Error& e) {
         aviso(u"No se han podido leer los Campeonatos: "_s + e.description());
+    }
+    const db::TextWidths ancho(state_.rsCamptos);
+    const std::pair<QLineEdit*, const char16_t*> cajas[] = {
+        {Text1, u"nv"},   {Text2, u"nm"},   {Text3, u"nf"},     {Text4, u"ngf"},
+        {Text5, u"np"},   {Text13, u"npa"}, {Text6, u"nr"},     {Text7, u"rv"},
+        {Text8, u"rm"},   {Text9, u"rf"},   {Text10, u"rgf"},   {Text11, u"rp"},
+        {Text12, u"rpa"}, {Text16, u"csp"}, {Text14, u"csega"}, {Text15, u"nvuelos"},
+        {Text17, u"rpe"},
+    };
+    for (const auto& [caja, columna] : cajas) {
+        ui::limitTo(caja, ancho(QString::fromUtf16(columna)));
     }
     setMarco(Marco);
     Nacional->setEnabled(vista_.nacionalEditable);

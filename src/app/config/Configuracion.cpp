@@ -64,6 +64,7 @@ Configuracion::Configuracion(ProgramState& state, QWidget* parent)
     Text2->setText(u"ESP"_s);
     Label19->setText(u"Programa para usarlo los  "_s + state_.TipoInstalacion);
     reabrirConfig();
+    limitarCajas();
     abrir();
 
     ui::FormBehaviour::of(this)->setLookup(Text3, [this] {
@@ -71,6 +72,22 @@ Configuracion::Configuracion(ProgramState& state, QWidget* parent)
             abrirTemporadas();
         }
     });
+}
+
+void Configuracion::limitarCajas() {
+    const db::TextWidths ancho(state_.rsConfig);
+    const std::pair<QLineEdit*, const char16_t*> cajas[] = {
+        {Text1, u"confnosist"}, {Text8, u"federacion"}, {Text3, u"confano"},
+        {Text2, u"pais"},       {Text4, u"confsalto"},  {Text6, u"confdes1"},
+        {Text7, u"confdes2"},   {Text5, u"confdesE"},   {Text9, u"codfed"},
+        {Text11, u"rutacorreo"},
+    };
+    for (const auto& [caja, columna] : cajas) {
+        ui::limitTo(caja, ancho(QString::fromUtf16(columna)));
+    }
+    ui::limitTo(Combo1, ancho(u"confpapel"_s));
+    ui::limitTo(Combo2, ancho(u"tcampto"_s));
+    ui::limitTo(Combo3, ancho(u"comunidad"_s));
 }
 
 void Configuracion::construir() {

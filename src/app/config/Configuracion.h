@@ -31,6 +31,8 @@ protected:
 
 private:
     void construir();
+    // Each box takes what its column of the configuration row holds.
+    void limitarCajas();
     void alSalir(QWidget* caja);
     void comprobarAno();
     void buscarFederacion();

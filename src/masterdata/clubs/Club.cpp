@@ -30,43 +30,44 @@ namespace clubs {
 
 namespace {
 
-// The boxes in their entry order: name, caption, characters it takes, the
-// frame it stands in. The limits are the widths of the fields the boxes are
-// written to, so a save never meets a text too long for its column.
+// The boxes in their entry order: name, caption, the column the box is
+// stored in (a text box takes what that column holds in this season's file),
+// the digits of a number box, the frame it stands in.
 struct DefCaja {
     const char16_t* nombre;
     const char16_t* caption;
-    int largo;
+    const char16_t* columna;
+    int cifras;
     int marco; // 0 main, 1 "Dirección", 2 venue, 3 remarks, 4 rings, 5 members, 6 web club
 };
 
 constexpr DefCaja kCajas[] = {
-    {u"Text4", u"Codigo:", 4, 0},
-    {u"Text1(1)", u"&Nombre:", 50, 0},
-    {u"Text9", u"Nombre Abreviado", 15, 0},
-    {u"Text17", u"Nº Registro", 15, 0},
-    {u"Text16", u"Federacion", 5, 0},
-    {u"Text1(2)", u"Cod &Fed:", 2, 0},
-    {u"Text8", u"NIF :", 10, 0},
-    {u"Text1(3)", u"&Telefono: ", 9, 0},
-    {u"Text5", u"&Zona", 1, 0},
-    {nullptr, u"Tipo ", 15, 0}, // Combo1
-    {u"Text10", u"Ordenada(Y)", 0, 2},
-    {u"Text11", u"Abscisa(X)", 0, 2},
-    {u"Text12", u"Huso", 2, 2},
-    {u"Text15", u"Letra Lic.", 1, 2},
-    {u"Text13", u"Marca Reloj :", 10, 2},
-    {u"Text14", u"Nº :", 15, 2},
-    {u"Text1(4)", u"&Calle: ", 50, 1},
-    {u"Text1(5)", u"&Localidad: ", 50, 1},
-    {u"Text1(6)", u"Co&d.Postal :", 5, 1},
-    {u"Text1(7)", u"&Provincia : ", 50, 1},
-    {u"Text6", u"Fa&x :", 9, 1},
-    {u"Text7", u"Correo &Elect", 50, 1},
-    {u"Text1(8)", nullptr, 50, 3},
-    {u"Text2", nullptr, 6, 4},
-    {u"Text3", nullptr, 3, 5},
-    {u"Text18", nullptr, 19, 6},
+    {u"Text4", u"Codigo:", u"ccodigo", 0, 0},
+    {u"Text1(1)", u"&Nombre:", u"cnombre", 0, 0},
+    {u"Text9", u"Nombre Abreviado", u"cnombrea", 0, 0},
+    {u"Text17", u"Nº Registro", u"cregistro", 0, 0},
+    {u"Text16", u"Federacion", u"cfede", 0, 0},
+    {u"Text1(2)", u"Cod &Fed:", u"ccodfed", 0, 0},
+    {u"Text8", u"NIF :", u"cdni", 0, 0},
+    {u"Text1(3)", u"&Telefono: ", u"ctelefono", 0, 0},
+    {u"Text5", u"&Zona", u"czona", 0, 0},
+    {nullptr, u"Tipo ", u"ntipo", 0, 0}, // Combo1
+    {u"Text10", u"Ordenada(Y)", nullptr, 0, 2},
+    {u"Text11", u"Abscisa(X)", nullptr, 0, 2},
+    {u"Text12", u"Huso", u"huso", 0, 2},
+    {u"Text15", u"Letra Lic.", u"letral", 0, 2},
+    {u"Text13", u"Marca Reloj :", u"reloj", 0, 2},
+    {u"Text14", u"Nº :", u"nreloj", 0, 2},
+    {u"Text1(4)", u"&Calle: ", u"ccalle", 0, 1},
+    {u"Text1(5)", u"&Localidad: ", u"cpoblacion", 0, 1},
+    {u"Text1(6)", u"Co&d.Postal :", u"ccodpostal", 0, 1},
+    {u"Text1(7)", u"&Provincia : ", u"cprovincia", 0, 1},
+    {u"Text6", u"Fa&x :", u"cfax", 0, 1},
+    {u"Text7", u"Correo &Elect", u"ccorreo", 0, 1},
+    {u"Text1(8)", nullptr, u"cobser", 0, 3},
+    {u"Text2", nullptr, nullptr, 6, 4},
+    {u"Text3", nullptr, nullptr, 3, 5},
+    {u"Text18", nullptr, u"nclubtop", 0, 6},
 };
 
 QString q(const char16_t* t) {
@@ -125,6 +126,10 @@ void Club::construir() {
                            marco(u"FrameSocios"_s, u"Socios"_s),
                            marco(u"Frame8"_s, u"Club Topigeon"_s)};
 
+    const db::TextWidths ancho(s.dbPal, u"club"_s);
+    const auto largo = [&ancho](const DefCaja& def) {
+        return def.columna ? ancho(QString::fromUtf16(def.columna)) : def.cifras;
+    };
     int filaP = 0, filaD = 0, filaV = 0;
     QWidget* anterior = nullptr;
     for (const DefCaja& def : kCajas) {
@@ -134,12 +139,13 @@ void Club::construir() {
             Combo1 = ui::comboBox(padre, u"Combo1"_s, true);
             Combo1->addItems({u"Normal"_s, u"Colombodromo"_s});
             Combo1->setCurrentText(u"Normal"_s);
-            Combo1->lineEdit()->setMaxLength(def.largo);
+            ui::limitTo(Combo1, largo(def));
             // A type is kept as typed: "colombodromo" does not become "Colombodromo".
             Combo1->completer()->setCaseSensitivity(Qt::CaseSensitive);
             control = Combo1;
         } else {
-            auto* e = ui::lineEdit(padre, q(def.nombre), def.largo);
+            auto* e = ui::lineEdit(padre, q(def.nombre));
+            ui::limitTo(e, largo(def));
             cajas_.insert(e->objectName(), e);
             control = e;
         }

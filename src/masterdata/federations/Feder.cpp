@@ -2,6 +2,7 @@
 
 #include "app/ProgramState.h"
 #include "masterdata/federations/FederacionDatos.h"
+#include "platform/db/FieldReader.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/Widgets.h"
 
@@ -39,22 +40,32 @@ Feder::Feder(ProgramState& state, QWidget* parent)
     v->addWidget(barra);
     v->addWidget(ui::label(this, u"MANTENIMIENTO DE FEDERACIONES"_s, u"Label1"_s));
 
-    // Each box takes what its column holds.
+    // Each box takes what its column holds (below).
     auto* frame1 = ui::groupBox(this, {}, u"Frame1"_s);
     auto* g1 = new QGridLayout(frame1);
-    Text1 = ui::lineEdit(frame1, u"Text1"_s, 4);
-    Text2 = ui::lineEdit(frame1, u"Text2"_s, 70);
+    Text1 = ui::lineEdit(frame1, u"Text1"_s);
+    Text2 = ui::lineEdit(frame1, u"Text2"_s);
     Combo1 = ui::comboBox(frame1, u"Combo1"_s);
     Combo1->addItems({u"Peninsular"_s, u"Insular"_s});
-    Text6 = ui::lineEdit(frame1, u"Text6"_s, 10);
-    Text9 = ui::lineEdit(frame1, u"Text9"_s, 10);
+    Text6 = ui::lineEdit(frame1, u"Text6"_s);
+    Text9 = ui::lineEdit(frame1, u"Text9"_s);
     auto* frame2 = ui::groupBox(frame1, u"Dirección"_s, u"Frame2"_s);
     auto* g2 = new QGridLayout(frame2);
-    Text3 = ui::lineEdit(frame2, u"Text3"_s, 50);
-    Text4 = ui::lineEdit(frame2, u"Text4"_s, 50);
-    Text5 = ui::lineEdit(frame2, u"Text5"_s, 5);
-    Text8 = ui::lineEdit(frame2, u"Text8"_s, 30);
-    Text7 = ui::lineEdit(frame2, u"Text7"_s, 50);
+    Text3 = ui::lineEdit(frame2, u"Text3"_s);
+    Text4 = ui::lineEdit(frame2, u"Text4"_s);
+    Text5 = ui::lineEdit(frame2, u"Text5"_s);
+    Text8 = ui::lineEdit(frame2, u"Text8"_s);
+    Text7 = ui::lineEdit(frame2, u"Text7"_s);
+
+    const db::TextWidths ancho(s.dbPal, u"federaciones"_s);
+    const std::pair<QLineEdit*, const char16_t*> columnas[] = {
+        {Text1, u"ccodigo"},   {Text2, u"cnombre"},   {Text3, u"ccalle"},
+        {Text4, u"cpoblacion"}, {Text5, u"ccodpostal"}, {Text8, u"cprovincia"},
+        {Text7, u"ccorreo"},    {Text6, u"ctelefono"},  {Text9, u"Nif"},
+    };
+    for (const auto& [caja, columna] : columnas) {
+        ui::limitTo(caja, ancho(QString::fromUtf16(columna)));
+    }
 
     // Caption, box, grid, row, column, columns the box spans. Mnemonics of
     // the captions lead to their boxes.

@@ -4,9 +4,11 @@
 #include "common/lookups/NombresVentanas.h"
 #include "masterdata/zones/ZonaDatos.h"
 #include "platform/db/Error.h"
+#include "platform/db/FieldReader.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FormBehaviour.h"
 #include "platform/ui/ListView.h"
+#include "platform/ui/Widgets.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -25,11 +27,11 @@ czona::czona(ProgramState& state, QWidget* parent) : VentanaZonas(state, QString
     frame->setObjectName(u"Frame2"_s);
     Frame2 = frame;
     auto* h = new QHBoxLayout(frame);
-    Text1 = new QLineEdit(frame);
-    Text1->setObjectName(u"Text1"_s);
-    Text1->setMaxLength(1);
-    Text2 = new QLineEdit(frame);
-    Text2->setObjectName(u"Text2"_s);
+    Text1 = ui::lineEdit(frame, u"Text1"_s);
+    Text2 = ui::lineEdit(frame, u"Text2"_s);
+    const db::TextWidths ancho(s.dbComuzona, u"zona"_s);
+    ui::limitTo(Text1, ancho(u"codigo"_s));
+    ui::limitTo(Text2, ancho(u"nombre"_s));
     h->addWidget(Text1, 1);
     h->addWidget(Text2, 6);
     Text1->installEventFilter(this);

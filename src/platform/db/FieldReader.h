@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QVariant>
 
 namespace db {
 
+class Database;
 class Recordset;
 
 // A field of the row `rs` stands on, or no value (an invalid QVariant) when
@@ -14,5 +16,20 @@ class Recordset;
 QVariant fieldOrEmpty(const Recordset& rs, const QString& name);
 // The same as text: a missing field or one without a value reads as "".
 QString textOrEmpty(const Recordset& rs, const QString& name);
+
+// The declared characters of each text column of a table, so a box bound to
+// a column takes no more than the column holds. Read from the file itself:
+// an older file may have narrower columns than a new one.
+class TextWidths {
+public:
+    // Never throws: a table that cannot be read gives no widths.
+    TextWidths(const Database& db, const QString& table);
+    explicit TextWidths(const Recordset& rs);
+    // The characters `column` holds; 0 when it is no text column or unknown.
+    int operator()(const QString& column) const;
+
+private:
+    QHash<QString, int> widths_; // by lower-case name
+};
 
 } // namespace db

@@ -58,4 +58,16 @@ QLabel* label(QWidget* parent, const QString& caption, const QString& name) {
     return named(new QLabel(caption, parent), name);
 }
 
+void limitTo(QLineEdit* box, int characters) {
+    if (box && characters > 0) {
+        box->setMaxLength(qMin(box->maxLength(), characters));
+    }
+}
+
+void limitTo(QComboBox* box, int characters) {
+    if (box && box->lineEdit()) {
+        limitTo(box->lineEdit(), characters);
+    }
+}
+
 } // namespace ui

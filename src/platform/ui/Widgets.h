@@ -27,4 +27,10 @@ QRadioButton* radioButton(QWidget* parent, const QString& caption, const QString
 QCheckBox* checkBox(QWidget* parent, const QString& caption, const QString& name);
 QLabel* label(QWidget* parent, const QString& caption, const QString& name = {});
 
+// Limits the typing of a box (an editable combo's too) to the characters of
+// the column it is stored in; a narrower limit the box already has stays, and
+// 0 (a width not known) changes nothing.
+void limitTo(QLineEdit* box, int characters);
+void limitTo(QComboBox* box, int characters);
+
 } // namespace ui

@@ -98,6 +98,17 @@ TEST_F(ConfCamptosTest, ViewFollowsInstallationAndStoredRegion) {
     }
 }
 
+TEST_F(ConfCamptosTest, BoxesTakeWhatTheirColumnsHold) {
+    filaInicial();
+    abrir();
+    modificar();
+    for (const QString& n : {u"Text12"_s, u"Text16"_s, u"Text7"_s}) {
+        enfocar(caja(n));
+        teclear(u"1234"_s);
+        EXPECT_EQ(caja(n)->text(), u"12"_s) << n.toStdString();
+    }
+}
+
 TEST_F(ConfCamptosTest, StartUpRowIsShownAsItsDefaults) {
     filaInicial();
     state().TipoInstalacion = u"Federación"_s;

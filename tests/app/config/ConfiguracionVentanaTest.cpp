@@ -257,6 +257,18 @@ TEST_F(ConfiguracionVentana, LeavingAfterModificarWithTypingAsks) {
     EXPECT_EQ(leerConfig(u"confnosist"_s), u"OTRO"_s);
 }
 
+TEST_F(ConfiguracionVentana, BoxesTakeWhatTheirColumnsHold) {
+    abrir();
+    modificar();
+    enfocar(caja(u"Text1"_s));
+    teclear(QString(60, u'n'));
+    enfocar(combo(u"Combo1"_s));
+    teclear(QString(20, u'l'));
+    aceptar(); // no message: every text fits its column
+    EXPECT_EQ(leerConfig(u"confnosist"_s), QString(50, u'N'));
+    EXPECT_EQ(leerConfig(u"confpapel"_s), QString(10, u'l'));
+}
+
 TEST_F(ConfiguracionVentana, FederationCodeLooksUpItsName) {
     state().dbFederaciones.execute(
         u"insert into federaciones (ccodigo, cnombre) values ('7', 'F. Vesperiana'), "

@@ -287,6 +287,25 @@ TEST_F(Club, LeavingTheTypeAsNormalKeepsTheFocusForWhatIsTypedNext) {
     }
 }
 
+TEST_F(Club, BoxesTakeWhatTheColumnsOfThisSeasonsFileHold) {
+    // An older file keeps a narrower type column.
+    pal().execute(u"drop table club"_s);
+    pal().execute(u"create table club (ccodigo text(4), cnombre text(50), ntipo text(12), "
+                  u"ccalle text(50), csocio long, anillas long)"_s);
+    club(u"1"_s, u"Uno"_s);
+    abrirLista();
+    modificar([this](QWidget* w) {
+        auto* tipo = findControl<QComboBox>(w, u"Combo1"_s);
+        tipo->setFocus();
+        tipo->lineEdit()->selectAll();
+        QTest::keyClicks(tipo->lineEdit(), u"Colombodromo123"_s);
+        EXPECT_EQ(tipo->currentText(), u"Colombodromo"_s);
+        QTest::keyClicks(caja(w, u"Text1(4)"_s), QString(60, u'c'));
+        EXPECT_EQ(texto(w, u"Text1(4)"_s).size(), 50);
+        dialogs().expectMessage(u"¿Desea salir sin guardar los cambios?"_s, ui::Answer::Yes);
+    });
+}
+
 TEST_F(Club, EveryControlHasItsOwnName) {
     club(u"1"_s, u"Uno"_s);
     abrirLista();

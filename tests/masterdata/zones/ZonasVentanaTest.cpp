@@ -87,6 +87,20 @@ TEST_F(Zonas, EmptyTableOffersOnlyAddAndExitAndTheFirstZoneIsStoredInCapitals) {
     EXPECT_EQ(caja(w, u"Text1"_s)->maxLength(), 1);
 }
 
+TEST_F(Zonas, EntryBoxesTakeWhatTheirColumnsHold) {
+    db().execute(u"drop table zona"_s);
+    db().execute(u"create table zona (codigo text(1), nombre text(20))"_s);
+    zonas::czona w(state());
+    w.show();
+    w.boton(2)->trigger();
+    QTest::keyClicks(caja(w, u"Text1"_s), u"ab"_s);
+    QTest::keyClicks(caja(w, u"Text2"_s), QString(30, u'n'));
+    EXPECT_EQ(caja(w, u"Text1"_s)->text(), u"a"_s);
+    EXPECT_EQ(caja(w, u"Text2"_s)->text(), QString(20, u'n'));
+    w.boton(1)->trigger();
+    EXPECT_EQ(tabla(), QStringList{u"A="_s + QString(20, u'n')});
+}
+
 TEST_F(Zonas, WithoutTheZonesDatabaseOnlyExitIsOffered) {
     state().dbComuzona.close();
     zonas::czona w(state());
