@@ -77,10 +77,9 @@ Configuracion::Configuracion(ProgramState& state, QWidget* parent)
 void Configuracion::limitarCajas() {
     const db::TextWidths ancho(state_.rsConfig);
     const std::pair<QLineEdit*, const char16_t*> cajas[] = {
-        {Text1, u"confnosist"}, {Text8, u"federacion"}, {Text3, u"confano"},
-        {Text2, u"pais"},       {Text4, u"confsalto"},  {Text6, u"confdes1"},
-        {Text7, u"confdes2"},   {Text5, u"confdesE"},   {Text9, u"codfed"},
-        {Text11, u"rutacorreo"},
+        {Text1, u"confnosist"}, {Text8, u"federacion"},  {Text3, u"confano"},  {Text2, u"pais"},
+        {Text4, u"confsalto"},  {Text6, u"confdes1"},    {Text7, u"confdes2"}, {Text5, u"confdesE"},
+        {Text9, u"codfed"},     {Text11, u"rutacorreo"},
     };
     for (const auto& [caja, columna] : cajas) {
         ui::limitTo(caja, ancho(QString::fromUtf16(columna)));

@@ -102,9 +102,7 @@ void GeoLamb::alEntrar(QLineEdit* c) {
         reiniciar();
     } else if (c == Text2 || c == Text8 || c == Text9) {
         ponerSeleccionado(c, u"00"_s);
-    } else if (c == Text7) {
-        ponerSeleccionado(c, u"00.0"_s);
-    } else if (c == Text10) {
+    } else if (c == Text7 || c == Text10) {
         ponerSeleccionado(c, u"00,0"_s);
     } else if (c == Text6) {
         ponerSeleccionado(c, u"W"_s);
@@ -118,12 +116,26 @@ QString GeoLamb::alSalir(QLineEdit* c) {
     if (c == Text2 || c == Text9) {
         return entre0y59(c->text()) ? QString() : u"Minutos Incorrecto "_s;
     }
+    // Seconds are read with a comma or a point; what cannot be read is
+    // refused, naming the box, instead of being taken as 0.
     if (c == Text7) {
-        const bool bien = entre0y59(c->text());
-        longts = lecturaRegional(c->text());
-        return bien ? QString() : u"Segundos Incorrecto "_s;
+        bool leido = false;
+        const double v = lecturaSegundos(c->text(), &leido);
+        if (!leido) {
+            return u"Segundos de Longitud Incorrectos (ejemplo: 30,5)"_s;
+        }
+        if (!entre0y59(c->text())) {
+            return u"Segundos Incorrecto "_s;
+        }
+        longts = v;
+        return {};
     }
     if (c == Text10) {
+        bool leido = false;
+        lecturaSegundos(c->text(), &leido);
+        if (!leido) {
+            return u"Segundos de Latitud Incorrectos (ejemplo: 30,5)"_s;
+        }
         lats1 = c->text();
         return {};
     }
@@ -143,6 +155,15 @@ bool GeoLamb::cierraConEsc(const QWidget* w) const {
     return w == Text1 || w == Text8;
 }
 
+namespace {
+
+double segundos(const QString& texto) {
+    bool leido = false;
+    return lecturaSegundos(texto, &leido);
+}
+
+} // namespace
+
 void GeoLamb::ver() {
     if (ocupado()) {
         return;
@@ -150,7 +171,7 @@ void GeoLamb::ver() {
     const auto punto =
         GeograficasALambert(lecturaInicial(Text1->text()), lecturaInicial(Text2->text()), longts,
                             lecturaInicial(Text8->text()), lecturaInicial(Text9->text()),
-                            lecturaRegional(lats1), pos, Text6->text());
+                            segundos(lats1), pos, Text6->text());
     if (!punto) {
         aviso(mensajeFueraDeRango());
         return;

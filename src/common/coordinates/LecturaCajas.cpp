@@ -2,6 +2,7 @@
 
 #include "platform/vb/Vb.h"
 
+#include <QLocale>
 #include <cmath>
 #include <limits>
 
@@ -17,15 +18,17 @@ double lecturaInicial(const QString& texto) {
     }
 }
 
-double lecturaRegional(const QString& texto) {
-    bool ok = false;
-    double v = 0;
-    try {
-        v = vb::parseSpanishNumber(texto, &ok);
-    } catch (const vb::Error&) {
-        ok = false;
+double lecturaSegundos(const QString& texto, bool* ok) {
+    QString t = texto.trimmed();
+    if (t.isEmpty()) {
+        *ok = true;
+        return 0;
     }
-    return ok ? v : 0;
+    t.replace(u',', u'.');
+    bool leido = false;
+    const double v = QLocale::c().toDouble(t, &leido);
+    *ok = leido && std::isfinite(v);
+    return *ok ? v : 0;
 }
 
 bool entre0y59(const QString& texto) {

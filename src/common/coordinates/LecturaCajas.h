@@ -9,9 +9,10 @@ namespace coords {
 // A number too large for a double reads as NaN, which the conversions refuse.
 double lecturaInicial(const QString& texto);
 
-// The whole text read as a number in the program's Spanish form ("59,9");
-// a text that is not such a number reads as 0.
-double lecturaRegional(const QString& texto);
+// A seconds box: "30,5" and "30.5" are both thirty and a half seconds; an
+// empty box is 0. `ok` is false (and 0 returned) for a text that is no such
+// number, so it is refused rather than taken as 0.
+double lecturaSegundos(const QString& texto, bool* ok);
 
 // Minutes and seconds boxes: the leading number rounded (halves to even) lies
 // between 0 and 59.

@@ -67,7 +67,7 @@ void VentanaRegistro::abrir(Modo modo, const QString& clave) {
 
 void VentanaRegistro::bloquear() {
     for (QLineEdit* e : findChildren<QLineEdit*>()) {
-        e->setReadOnly(true);
+        ui::lockBox(e);
     }
     for (QTextEdit* e : findChildren<QTextEdit*>()) {
         e->setReadOnly(true);

@@ -354,7 +354,7 @@ bool Club::eventFilter(QObject* o, QEvent* e) {
         if (n == u"Text1(1)"_s) {
             mostrarAceptar(true);
         } else if (n == u"Text4"_s) {
-            caja(n)->setReadOnly(true);
+            ui::lockBox(caja(n));
             mostrarAceptar(false);
         }
     } else if (n == u"Text9"_s) {

@@ -59,7 +59,7 @@ Feder::Feder(ProgramState& state, QWidget* parent)
 
     const db::TextWidths ancho(s.dbPal, u"federaciones"_s);
     const std::pair<QLineEdit*, const char16_t*> columnas[] = {
-        {Text1, u"ccodigo"},   {Text2, u"cnombre"},   {Text3, u"ccalle"},
+        {Text1, u"ccodigo"},    {Text2, u"cnombre"},    {Text3, u"ccalle"},
         {Text4, u"cpoblacion"}, {Text5, u"ccodpostal"}, {Text8, u"cprovincia"},
         {Text7, u"ccorreo"},    {Text6, u"ctelefono"},  {Text9, u"Nif"},
     };
@@ -99,7 +99,7 @@ Feder::Feder(ProgramState& state, QWidget* parent)
 void Feder::cargar() {
     setWindowTitle(u"Mantenimiento de Federaciones Año :20"_s + s.AnoTrabajo);
     // The code is never edited here; outside consult mode Tab passes it by.
-    Text1->setReadOnly(true);
+    ui::lockBox(Text1);
     if (!consulta()) {
         Text1->setFocusPolicy(Qt::ClickFocus);
     }

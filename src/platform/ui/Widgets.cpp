@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -68,6 +69,13 @@ void limitTo(QComboBox* box, int characters) {
     if (box && box->lineEdit()) {
         limitTo(box->lineEdit(), characters);
     }
+}
+
+void lockBox(QLineEdit* box) {
+    box->setReadOnly(true);
+    QPalette p = box->palette();
+    p.setColor(QPalette::Base, p.color(QPalette::Window));
+    box->setPalette(p);
 }
 
 } // namespace ui

@@ -33,4 +33,8 @@ QLabel* label(QWidget* parent, const QString& caption, const QString& name = {})
 void limitTo(QLineEdit* box, int characters);
 void limitTo(QComboBox* box, int characters);
 
+// A read-only box looks locked: the window's background instead of the
+// white of a box that takes typing.
+void lockBox(QLineEdit* box);
+
 } // namespace ui

@@ -59,7 +59,7 @@ TEST_F(GeoLambTest, BoxesShowTheirEntryTextSelected) {
     const struct {
         const char* caja;
         QString entrada;
-    } casos[] = {{"Text2", u"00"_s}, {"Text7", u"00.0"_s},  {"Text8", u"00"_s},
+    } casos[] = {{"Text2", u"00"_s}, {"Text7", u"00,0"_s},  {"Text8", u"00"_s},
                  {"Text9", u"00"_s}, {"Text10", u"00,0"_s}, {"Text6", u"W"_s}};
     for (const auto& c : casos) {
         tecla(Qt::Key_Tab);
@@ -120,6 +120,40 @@ TEST_F(GeoLambTest, TakesSecondsInTheSpanishFormAndLatitudeSecondsUnchecked) {
     EXPECT_EQ(caja("Text3")->text(), x);
     EXPECT_EQ(caja("Text4")->text(), y);
     EXPECT_FALSE(x.isEmpty());
+}
+
+TEST_F(GeoLambTest, SecondsTakeAPointOrACommaAndRefuseWhatCannotBeRead) {
+    abrir();
+    escribirPunto({u"3"_s, u"40"_s, u"30,5"_s, u"40"_s, u"23"_s, u"15,5"_s}, u"W"_s);
+    pulsar(boton("Command1"));
+    const QString x = caja("Text3")->text();
+    const QString y = caja("Text4")->text();
+    pulsar(boton("Command3"));
+    escribirPunto({u"3"_s, u"40"_s, u"30.5"_s, u"40"_s, u"23"_s, u"15.5"_s}, u"W"_s);
+    pulsar(boton("Command1"));
+    EXPECT_EQ(caja("Text3")->text(), x);
+    EXPECT_EQ(caja("Text4")->text(), y);
+
+    // Unreadable seconds are refused in their own box.
+    const struct {
+        const char* caja;
+        int tabs;
+        QString mensaje;
+    } casos[] = {
+        {"Text7", 2, u"Segundos de Longitud Incorrectos (ejemplo: 30,5)"_s},
+        {"Text10", 5, u"Segundos de Latitud Incorrectos (ejemplo: 30,5)"_s},
+    };
+    for (const auto& c : casos) {
+        abrir();
+        for (int i = 0; i < c.tabs; ++i) {
+            tecla(Qt::Key_Tab);
+        }
+        ASSERT_EQ(foco(), caja(c.caja));
+        verAviso(c.mensaje);
+        entrada(u"3O"_s);
+        EXPECT_EQ(foco(), caja(c.caja));
+        dialogs.verifyDrained();
+    }
 }
 
 TEST_F(GeoLambTest, ASecondsBoxSkippedWithTheMouseKeepsItsEarlierValue) {

@@ -89,6 +89,14 @@ TEST_F(Federacion, ModifyAndConsultShowTheRowInCapitalsWithTheCodeLocked) {
         EXPECT_EQ(caja(w, u"Text1"_s)->focusPolicy(), c.foco);
         // Consulting locks every box and stores nothing.
         EXPECT_EQ(caja(w, u"Text6"_s)->isReadOnly(), consulta);
+        // A locked box looks locked.
+        const auto pareceBloqueada = [](const QLineEdit* e) {
+            return e->palette().color(QPalette::Base) == e->palette().color(QPalette::Window);
+        };
+        EXPECT_EQ(pareceBloqueada(caja(w, u"Text6"_s)), consulta);
+        EXPECT_TRUE(pareceBloqueada(caja(w, u"Text1"_s)));
+        QTest::keyClicks(caja(w, u"Text6"_s), u"2"_s);
+        EXPECT_EQ(caja(w, u"Text6"_s)->text(), consulta ? u"91"_s : u"912"_s);
         caja(w, u"Text6"_s)->setText(u"912"_s);
         aceptar(w);
         EXPECT_EQ(w.isVisible(), consulta);
