@@ -1,12 +1,23 @@
 #include "races/entry/Cierre.h"
 
+#include "app/ProgramState.h"
 #include "races/classification/ClasificarConcurso.h"
 #include "races/flight/Recalculo.h"
+
+using namespace Qt::StringLiterals;
 
 namespace entrada {
 
 QString clasificarAlCerrar(ProgramState& state, const QString& codigo, const QString& mcampto) {
     try {
+        // A code typed but never chosen names no race: there is nothing to classify.
+        const QString c = codigo.trimmed();
+        if (!c.isEmpty() &&
+            state.dbPal
+                .openRecordset(u"select cocodigo from concurso where Trim(cocodigo) = ?"_s, {c})
+                .eof()) {
+            return {};
+        }
         const clasificacion::Resultado r =
             clasificacion::DatosConcur::ClasificarConcurso(state, codigo.trimmed(), mcampto);
         return r.ok ? QString() : r.error;

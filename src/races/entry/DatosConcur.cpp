@@ -580,7 +580,12 @@ void DatosConcur::elegirModo(Modo m) {
         Text25->setEnabled(true);
         Text24->setEnabled(true);
     } else {
-        Text25->setEnabled(false); // the basket box keeps its state
+        // The basket box keeps its state; the arrival boxes come back, so a
+        // window that basketed first can clock without being opened again.
+        Text25->setEnabled(false);
+        for (QLineEdit* e : {Text22, Text23, Text6, Text7}) {
+            e->setEnabled(true);
+        }
     }
 }
 

@@ -168,6 +168,14 @@ TEST_F(VentanaDatos, OpeningDisablesTheMainWindowItemsAndClosingClassifies) {
     EXPECT_TRUE(state().menus.isEnabled(u"m5datos"_s));
 }
 
+TEST_F(VentanaDatos, ClosingOnACodeThatNamesNoRaceSaysNothing) {
+    abrir();
+    teclear(u"9999"_s);
+    ctrl(Qt::Key_7);
+    EXPECT_FALSE(ventana_->isVisible());
+    EXPECT_TRUE(state().menus.isEnabled(u"boton4"_s));
+}
+
 TEST_F(VentanaDatos, SectorBoxFrom2022) {
     for (const auto& [ano, visible] : {std::pair{u"2021"_s, false}, std::pair{u"2022"_s, true}}) {
         configurar(ano);
@@ -230,8 +238,18 @@ TEST_F(VentanaDatos, BasketingByKeyboardStoresEachPigeonAndListsIt) {
     EXPECT_EQ(deAnilla(u"21-45678"_s, u"rosor"_s).toString(), u"CHIP1"_s);
     EXPECT_EQ(deAnilla(u"21-45678"_s, u"grupon"_s).toString(), u"3A"_s);
     ASSERT_EQ(ventana_->lista()->rowCount(), 1);
-    EXPECT_EQ(linea(0).mid(0, 5),
-              (QStringList{u"1"_s, u"ESP"_s, u"21-45678"_s, u"CHIP1"_s, u"0"_s}));
+    EXPECT_EQ(linea(0), (QStringList{u"1"_s,
+                                     u"ESP"_s,
+                                     u"21-45678"_s,
+                                     u"CHIP1"_s,
+                                     u"0"_s,
+                                     {},
+                                     {},
+                                     {},
+                                     {},
+                                     {},
+                                     u"0,00"_s,
+                                     u"0,0000"_s}));
     EXPECT_EQ(foco(), caja(u"Text15"_s));
     // The same ring again: refused, nothing stored.
     enter();
@@ -347,6 +365,15 @@ TEST_F(VentanaDatos, UnknownRaceAndTheClockHandOver) {
     EXPECT_EQ(state().MarcaReloj, u"Bricon"_s);
     // The stand-in gives the buttons back when it closes.
     EXPECT_TRUE(ventana_->boton(u"col1"_s)->isEnabled());
+    // The button hands over the same values.
+    state().LicenciaReloj.clear();
+    state().CampeonatoReloj.clear();
+    windows().expectWindow(u"LReloja1"_s);
+    ventana_->ejecutar(u"col15"_s);
+    EXPECT_EQ(state().LicenciaReloj, u"100"_s);
+    EXPECT_EQ(state().CampeonatoReloj, u"V"_s);
+    EXPECT_EQ(state().NombreConcursoReloj, u"TALAVERA"_s);
+    EXPECT_EQ(state().DistanciaReloj, u"5000"_s);
     ventana_->close();
 }
 
