@@ -2,9 +2,8 @@
 // of its largest race (30,000 rows), the recompute after a race edit, the
 // classification of that race and the reclassification of the whole season,
 // the race list's recount and fill over its 150 races and the deletion of the
-// largest race,
-// each beside its floor (the same rows read and each written once with plain
-// SQLite calls, in one transaction per race).
+// largest race, each beside its floor (the same rows read and each written
+// once with plain SQLite calls, in one transaction per race).
 
 #include "app/ProgramState.h"
 #include "bench/harness/Harness.h"

@@ -21,6 +21,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -120,6 +121,7 @@ Concurso1::Concurso1(ProgramState& state, QWidget* parent) : QDialog(parent), s(
                    (contexto_.utm ? u"UTM"_s : u"Geograficas"_s) + u" ; Año :20"_s + s.AnoTrabajo);
     resize(ui::twipsToPixels(14500), ui::twipsToPixels(9100));
     rellenar();
+    MostrarDatosConcurso(); // the panel shows the race the list opens on
     Frame2->hide();
     s.menus.setEnabled(
         {u"boton15"_s, u"m1salir"_s, u"boton4"_s, u"m4concursos"_s, u"boton5"_s, u"m5datos"_s},
@@ -202,6 +204,13 @@ void Concurso1::construir() {
         columnas << ui::ListColumn{c.titulo, c.ancho, c.alineacion};
     }
     ListView1->setColumns(columnas);
+    // The widths are the design's, but no column cuts its caption.
+    for (int c = 0; c < ListView1->columnCount(); ++c) {
+        const int minimo = ListView1->header()->sectionSizeHint(c);
+        if (ListView1->columnWidth(c) < minimo) {
+            ListView1->setColumnWidth(c, minimo);
+        }
+    }
     ListView1->setMinimumWidth(ui::twipsToPixels(disposicion_.anchoLista) / 2);
     fila->addWidget(ListView1, 1);
     connect(ListView1, &QTreeWidget::itemClicked, this, [this] { MostrarDatosConcurso(); });

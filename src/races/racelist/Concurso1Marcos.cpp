@@ -19,7 +19,6 @@
 
 #include <QBoxLayout>
 #include <QComboBox>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -37,14 +36,20 @@ namespace {
 // The code boxes take what cocodigo holds.
 constexpr int largoCodigo = 8;
 
-void fila(QGridLayout* g, int r, QWidget* a, QWidget* b = nullptr, QWidget* c = nullptr) {
-    g->addWidget(a, r, 0);
-    if (b) {
-        g->addWidget(b, r, 1);
+// One line of a frame: its controls at their own widths, the rest left empty.
+QHBoxLayout* linea(QBoxLayout* v, std::initializer_list<QWidget*> controles) {
+    auto* h = new QHBoxLayout;
+    for (QWidget* c : controles) {
+        h->addWidget(c);
     }
-    if (c) {
-        g->addWidget(c, r, 2);
-    }
+    h->addStretch();
+    v->addLayout(h);
+    return h;
+}
+
+// A box as wide as `caracteres` capitals.
+void anchoCaracteres(QWidget* caja, int caracteres) {
+    caja->setFixedWidth(caja->fontMetrics().horizontalAdvance(QString(caracteres + 1, u'M')));
 }
 
 } // namespace
@@ -52,49 +57,50 @@ void fila(QGridLayout* g, int r, QWidget* a, QWidget* b = nullptr, QWidget* c = 
 void Concurso1::construirMarcos(QBoxLayout* v) {
     Frame4 = ui::groupBox(this, u"Alta de Concurso"_s, u"Frame4"_s);
     {
-        auto* g = new QGridLayout(Frame4);
+        auto* v4 = new QVBoxLayout(Frame4);
         Text2 = ui::lineEdit(Frame4, u"Text2"_s, largoCodigo);
+        anchoCaracteres(Text2, largoCodigo);
         Command3 = ui::button(Frame4, u"&Aceptar"_s, u"Command3"_s);
         Command4 = ui::button(Frame4, u"&Cancelar"_s, u"Command4"_s);
-        fila(g, 0, ui::label(Frame4, u"Codigo"_s, u"Label7"_s), Text2);
-        fila(g, 1, Command3, Command4);
+        linea(v4, {ui::label(Frame4, u"Codigo"_s, u"Label7"_s), Text2, Command3, Command4});
         connect(Command3, &QPushButton::clicked, this, &Concurso1::aceptarAlta);
         connect(Command4, &QPushButton::clicked, this, &Concurso1::cerrarAlta);
     }
     Frame5 = ui::groupBox(this, u"Cambio de Codigo"_s, u"Frame5"_s);
     {
-        auto* g = new QGridLayout(Frame5);
+        auto* v5 = new QVBoxLayout(Frame5);
         Text3 = ui::lineEdit(Frame5, u"Text3"_s, largoCodigo);
+        anchoCaracteres(Text3, largoCodigo);
         Text3->setReadOnly(true);
         Text3->setFocusPolicy(Qt::NoFocus);
         Text4 = ui::lineEdit(Frame5, u"Text4"_s, largoCodigo);
+        anchoCaracteres(Text4, largoCodigo);
         Command5 = ui::button(Frame5, u"&Aceptar"_s, u"Command5"_s);
         Command6 = ui::button(Frame5, u"&Cancelar"_s, u"Command6"_s);
-        fila(g, 0, ui::label(Frame5, u"Codigo Actual"_s, u"Label12"_s), Text3);
-        fila(g, 1, ui::label(Frame5, u"Codigo Nuevo"_s, u"Label13"_s), Text4);
-        fila(g, 2, Command5, Command6);
+        linea(v5, {ui::label(Frame5, u"Codigo Actual"_s, u"Label12"_s), Text3,
+                   ui::label(Frame5, u"Codigo Nuevo"_s, u"Label13"_s), Text4, Command5, Command6});
         connect(Command5, &QPushButton::clicked, this, &Concurso1::aceptarCambio);
         connect(Command6, &QPushButton::clicked, this, &Concurso1::cerrarCambio);
     }
     Frame6 = ui::groupBox(this, u"Borrar Palomas"_s, u"Frame6"_s);
     {
-        auto* g = new QGridLayout(Frame6);
+        auto* v6 = new QVBoxLayout(Frame6);
         Option7 = ui::radioButton(Frame6, u"Borrar Club"_s, u"Option7"_s);
         Option6 = ui::radioButton(Frame6, u"Borrar Palomas de un Socio "_s, u"Option6"_s);
         Option7->setChecked(true);
         Label15 = ui::label(Frame6, u"Club :"_s, u"Label15"_s);
         Combo1 = ui::comboBox(Frame6, u"Combo1"_s, true);
-        Combo1->setMinimumContentsLength(10);
+        anchoCaracteres(Combo1, 12);
         Combo1->setInsertPolicy(QComboBox::NoInsert);
         // The name is shown, never typed.
         Text6 = ui::lineEdit(Frame6, u"Text6"_s);
         Text6->setReadOnly(true);
         Text6->setFocusPolicy(Qt::NoFocus);
+        anchoCaracteres(Text6, 30);
         Command7 = ui::button(Frame6, u"Aceptar"_s, u"Command7"_s);
         Command8 = ui::button(Frame6, u"Cancelar"_s, u"Command8"_s);
-        fila(g, 0, Option7, Option6);
-        fila(g, 1, Label15, Combo1, Text6);
-        fila(g, 2, Command7, Command8);
+        linea(v6, {Option7, Option6});
+        linea(v6, {Label15, Combo1, Text6, Command7, Command8});
         connect(Option7, &QRadioButton::clicked, this, [this] {
             Label15->setText(u"Club"_s);
             if (llenarCombo(false)) {
@@ -114,15 +120,14 @@ void Concurso1::construirMarcos(QBoxLayout* v) {
     }
     Frame10 = ui::groupBox(this, u"CN1"_s, u"Frame10"_s);
     {
-        auto* g = new QGridLayout(Frame10);
+        auto* v10 = new QVBoxLayout(Frame10);
         Option3 = ui::radioButton(Frame10, u"CN1  Enceste"_s, u"Option3"_s);
         Option4 = ui::radioButton(Frame10, u"CN1 con Comprobacion"_s, u"Option4"_s);
         Option5 = ui::radioButton(Frame10, u"Cesta y Acta de Suelta"_s, u"Option5"_s);
         Option3->setChecked(true);
         Command10 = ui::button(Frame10, u"Aceptar"_s, u"Command10"_s);
         Command11 = ui::button(Frame10, u"Cancelar"_s, u"Command11"_s);
-        fila(g, 0, Option3, Option4, Option5);
-        fila(g, 1, Command10, Command11);
+        linea(v10, {Option3, Option4, Option5, Command10, Command11});
         connect(Command10, &QPushButton::clicked, this, &Concurso1::aceptarCn1);
         connect(Command11, &QPushButton::clicked, Frame10, &QWidget::hide);
     }
