@@ -120,7 +120,7 @@ void Activacion::ajustarTemporadaActual() {
         st.AnoCompleto = db::textOrEmpty(st.rsConfig, u"confano"_s);
         st.NombreSistema = db::textOrEmpty(st.rsConfig, u"confnosist"_s);
     } catch (const db::Error& e) {
-        st.services.dialogs->aviso(u"No se puede leer la configuración: "_s + e.description());
+        st.services.dialogs->aviso(u"No se puede leer la configuración: "_s + textoErrorBase(e));
     }
 }
 

@@ -22,7 +22,7 @@ void paso(ProgramState& state, const QString& file, const std::function<void()>&
         work();
     } catch (const db::Error& e) {
         state.services.dialogs->aviso(u"No se puede abrir la Base de Datos "_s + file + u": "_s +
-                                      e.description());
+                                      textoErrorBase(e));
     }
 }
 
@@ -100,6 +100,13 @@ void cerrarTemporada(ProgramState& state, int ano, bool federacionesCompartidas)
 
 void abrirTemporada(ProgramState& state, int ano, bool federacionesCompartidas) {
     const QString path = rutaTemporada(state, state.AnoTrabajo);
+    if (state.files().folderExists(path)) {
+        state.services.dialogs->aviso(
+            u"No se puede abrir la temporada: '%1' es una carpeta y no una base de datos."_s.arg(
+                state.files().resolve(path)));
+        cerrarTemporada(state, ano, federacionesCompartidas);
+        return;
+    }
     if (!state.files().fileExists(path)) {
         // No season to work on: nothing may stay open on an earlier one, or
         // windows would write there. A closed handle refuses every use. The
@@ -141,7 +148,15 @@ void abrirTemporada(ProgramState& state, int ano, bool federacionesCompartidas) 
 } // namespace
 
 void abrirBasesCompartidas(ProgramState& state) {
-    const int ano = valorAno(confanoActual(state));
+    const QVariant confano = confanoActual(state);
+    const int ano = valorAno(confano);
+    const QString anoGuardado = confano.isValid() ? confano.toString().trimmed() : QString();
+    if (!anoGuardado.isEmpty() && (anoGuardado.size() != 4 || ano < 1000)) {
+        // Its two digits would name a season file that is not there.
+        state.services.dialogs->aviso(
+            u"El año de trabajo de la configuración (Config.mdb, tabla config, campo confano) "
+            u"no es un año: '%1'. No se abre ninguna temporada."_s.arg(anoGuardado));
+    }
     abrirCompartida(state, u"Puertos.mdb"_s, state.dbPuertos,
                     u"La Base de Datos Puerto.mdb,No Existe"_s, [&](db::Database& db) {
                         state.rsPuertos =

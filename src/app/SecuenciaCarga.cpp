@@ -97,7 +97,7 @@ void ejecutarSecuenciaCarga(ProgramState& state, MarcoPrincipal& marco) {
     try {
         hayConfiguracion = leerConfiguracion(state, today);
     } catch (const db::Error& e) {
-        state.services.dialogs->aviso(u"No se puede leer la configuración: "_s + e.description());
+        state.services.dialogs->aviso(u"No se puede leer la configuración: "_s + textoErrorBase(e));
     }
     if (!hayConfiguracion) {
         // Without a configuration row the season is the calendar year.

@@ -10,6 +10,15 @@ using namespace Qt::StringLiterals;
 
 namespace app {
 
+QString textoErrorBase(const db::Error& e) {
+    if (e.number() != db::Error::UnrecognizedFormat) {
+        return e.description();
+    }
+    return e.description() +
+           u" Si la base de datos está dañada, sustitúyala por la de la última copia hecha con "
+           u"\"Copia de Seguridad\"."_s;
+}
+
 int valorAno(const QVariant& confano) {
     const QString text = confano.isValid() ? confano.toString() : QString();
     int value = 0;

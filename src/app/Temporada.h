@@ -7,10 +7,15 @@
 class ProgramState;
 namespace db {
 class Database;
+class Error;
 class Recordset;
 } // namespace db
 
 namespace app {
+
+// The text of a database error for the user; a file that is no database (or
+// a damaged one) also says how to get its data back.
+QString textoErrorBase(const db::Error& e);
 
 // Season-year tests use the number that the leading digits of confano form;
 // 0 when it is empty, has no value or does not begin with a digit.

@@ -1,5 +1,7 @@
 #include "app/dbadmin/ConfigUpgrade.h"
 
+#include "app/Temporada.h"
+
 #include "app/ProgramState.h"
 #include "app/dbadmin/SchemaPass.h"
 #include "app/dbadmin/SchemaProbes.h"
@@ -54,7 +56,8 @@ void writeFirstRow(ProgramState& state, db::Database& d, const Values& values, b
         rs.update();
     } catch (const db::Error& e) {
         reportOnce(state, d.path() + u'|' + e.description(),
-                   u"No se ha podido actualizar la base de datos Config.mdb: "_s + e.description(),
+                   u"No se ha podido actualizar la base de datos Config.mdb: "_s +
+                       app::textoErrorBase(e),
                    ui::Icon::Exclamation, u"Aviso"_s);
     }
 }
@@ -127,7 +130,8 @@ bool AplicarPlantillaConfig(ProgramState& state) {
                       true);
     } catch (const db::Error& e) {
         reportOnce(state, u"Config.mdb|"_s + e.description(),
-                   u"No se ha podido actualizar la base de datos Config.mdb: "_s + e.description(),
+                   u"No se ha podido actualizar la base de datos Config.mdb: "_s +
+                       app::textoErrorBase(e),
                    ui::Icon::Exclamation, u"Aviso"_s);
     }
     files.removeFile(plantilla);

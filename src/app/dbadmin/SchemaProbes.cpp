@@ -1,4 +1,5 @@
 #include "app/dbadmin/SchemaProbes.h"
+#include "app/Temporada.h"
 
 #include "app/ProgramState.h"
 #include "platform/db/Database.h"
@@ -28,7 +29,7 @@ Lookup lookColumn(ProgramState& state, const QString& path, const QString& table
         d = db::Database::open(localPath(state, path), db::Database::Mode::ReadOnly);
     } catch (const db::Error& e) {
         out.outcome = Outcome::NoDatabase;
-        out.error = e.description();
+        out.error = app::textoErrorBase(e);
         return out;
     }
     try {
@@ -84,7 +85,7 @@ bool Comprobar_Campo(ProgramState& state, const QString& Ruta_bd, const QString&
                      const QString& El_campo) {
     const Lookup l = lookColumn(state, Ruta_bd, La_Tabla, El_campo);
     if (l.outcome == Outcome::NoDatabase || l.outcome == Outcome::NoTable) {
-        state.services.dialogs->message(l.error, ui::Buttons::Ok, ui::Icon::Critical);
+        state.services.dialogs->message(l.error, ui::Buttons::Ok, ui::Icon::Critical, u"Aviso"_s);
         return false;
     }
     return l.outcome == Outcome::Found;
@@ -100,11 +101,10 @@ ColumnProbe probeColumn(ProgramState& state, const QString& path, const QString&
     case Outcome::Missing:
         return ColumnProbe::Missing;
     case Outcome::NoDatabase:
-        reportOnce(state, path + u'|' + l.error, l.error, ui::Icon::Critical);
+        reportOnce(state, path + u'|' + l.error, l.error, ui::Icon::Critical, u"Aviso"_s);
         break;
     case Outcome::NoTable:
-        reportOnce(state, path + u'|' + table.toLower() + u'|' + l.error, l.error,
-                   ui::Icon::Critical);
+        reportOnce(state, path + u'|' + table.toLower(), l.error, ui::Icon::Critical, u"Aviso"_s);
         break;
     }
     return ColumnProbe::Unreadable;

@@ -4,8 +4,13 @@
 #include "platform/db/Error.h"
 #include "platform/db/Schema.h"
 
+#include <QElapsedTimer>
 #include <QHash>
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <mdbtools.h>
+#include <string>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -13,6 +18,44 @@ using namespace Qt::StringLiterals;
 namespace db {
 
 namespace {
+
+AccessSource::Limits& currentLimits() {
+    static AccessSource::Limits limits;
+    return limits;
+}
+
+// A catalogue holds a row per object of the file; far more is a loop.
+constexpr int kMaxCatalogRows = 100000;
+
+[[noreturn]] void damaged(const QString& path, const QString& what) {
+    throw Error(Error::UnrecognizedFormat,
+                u"El archivo '%1' está dañado: no se puede leer %2."_s.arg(path, what));
+}
+
+// The time one read may take, checked between rows.
+class Deadline {
+public:
+    Deadline(const QString& path, const QString& what) : path_(path), what_(what) {
+        timer_.start();
+    }
+    void check() const {
+        if (timer_.elapsed() > currentLimits().milliseconds) {
+            throw Error(Error::UnrecognizedFormat,
+                        u"El archivo '%1' está dañado o es demasiado grande: se dejó de leer %2 "
+                        u"al cabo de %3 segundos."_s.arg(path_, what_)
+                            .arg(std::max(currentLimits().milliseconds / 1000, 1)));
+        }
+    }
+
+private:
+    QString path_;
+    QString what_;
+    QElapsedTimer timer_;
+};
+
+QString tableWhat(const QString& name) {
+    return u"la tabla '%1'"_s.arg(name);
+}
 
 FieldType fieldType(int mdbType) {
     switch (mdbType) {
@@ -44,17 +87,14 @@ FieldType fieldType(int mdbType) {
 
 class MdbSource final : public AccessSource {
 public:
-    explicit MdbSource(MdbHandle* mdb) : mdb_(mdb) {
+    MdbSource(MdbHandle* mdb, const QString& path) : mdb_(mdb), path_(path) {
         mdb_set_bind_size(mdb_, kBindSize);
-        if (!mdb_read_catalog(mdb_, MDB_TABLE)) {
-            throw Error(Error::UnrecognizedFormat, u"No se puede leer el catálogo."_s);
-        }
-        for (guint i = 0; i < mdb_->num_catalog; ++i) {
-            auto* entry = static_cast<MdbCatalogEntry*>(g_ptr_array_index(mdb_->catalog, i));
-            if (entry->object_type != MDB_TABLE || mdb_is_system_table(entry)) {
-                continue;
-            }
-            MdbTableDef* table = mdb_read_table(entry);
+        const QString catalogue = u"su lista de tablas"_s;
+        const Deadline deadline(path_, catalogue);
+        readCatalog(deadline, catalogue);
+        for (const auto& entry : entries_) {
+            deadline.check();
+            MdbTableDef* table = mdb_read_table(entry.get());
             if (!table) {
                 continue;
             }
@@ -69,7 +109,7 @@ public:
                 def.append(f);
             }
             mdb_free_tabledef(table);
-            entries_.insert(def.name().toLower(), entry);
+            byName_.insert(def.name().toLower(), entry.get());
             defs_.insert(def.name().toLower(), def);
             names_ << def.name();
         }
@@ -85,7 +125,7 @@ public:
 
     void importTable(const QString& name, Connection& into) override {
         const QString key = name.toLower();
-        MdbCatalogEntry* entry = entries_.value(key);
+        MdbCatalogEntry* entry = byName_.value(key);
         if (!entry) {
             throw Error(Error::TableNotFound, u"La tabla '%1' no existe."_s.arg(name));
         }
@@ -103,11 +143,9 @@ public:
             cols << c;
             marks << u"?"_s;
         }
-        into.run(u"CREATE TABLE %1 (%2)"_s.arg(quoteIdentifier(def.name()), cols.join(u", "_s)));
-
         MdbTableDef* table = mdb_read_table(entry);
         if (!table) {
-            throw Error(Error::UnrecognizedFormat, u"No se puede leer la tabla '%1'."_s.arg(name));
+            damaged(path_, tableWhat(name));
         }
         mdb_read_columns(table);
         mdb_rewind_table(table);
@@ -123,9 +161,26 @@ public:
         }
         const QString insert =
             u"INSERT INTO %1 VALUES (%2)"_s.arg(quoteIdentifier(def.name()), marks.join(u", "_s));
+        // A copy that does not finish leaves no table behind: an empty one
+        // would read as a table without rows.
         into.run(u"SAVEPOINT import"_s);
         try {
+            into.run(
+                u"CREATE TABLE %1 (%2)"_s.arg(quoteIdentifier(def.name()), cols.join(u", "_s)));
+            const Deadline deadline(path_, tableWhat(name));
+            const qint64 maxBytes = currentLimits().bytes;
+            qint64 bytes = 0;
             while (mdb_fetch_row(table)) {
+                deadline.check();
+                for (guint c = 0; c < n; ++c) {
+                    bytes += std::max(lengths[c], 0);
+                }
+                if (bytes > maxBytes) {
+                    throw Error(
+                        Error::UnrecognizedFormat,
+                        u"El archivo '%1' está dañado o es demasiado grande: la tabla '%2' "
+                        u"no cabe en lo que se puede leer de una tabla."_s.arg(path_, name));
+                }
                 Params row;
                 row.reserve(qsizetype(n));
                 for (guint c = 0; c < n; ++c) {
@@ -149,6 +204,66 @@ public:
 
 private:
     static constexpr size_t kBindSize = 65536;
+
+    // The file's own list of objects, read row by row under the deadline.
+    // (The library's reader also decodes every object's properties, and a
+    // damaged property block keeps it busy for minutes.)
+    void readCatalog(const Deadline& deadline, const QString& what) {
+        MdbCatalogEntry objects;
+        std::memset(&objects, 0, sizeof objects);
+        objects.mdb = mdb_;
+        objects.object_type = MDB_TABLE;
+        objects.table_pg = 2;
+        std::strcpy(objects.object_name, "MSysObjects");
+        MdbTableDef* table = mdb_read_table(&objects);
+        if (!table) {
+            damaged(path_, what);
+        }
+        mdb_read_columns(table);
+        std::vector<std::vector<char>> buffers(4, std::vector<char>(kBindSize + 1));
+        int lengths[4] = {0, 0, 0, 0};
+        const char* columns[4] = {"Id", "Name", "Type", "Flags"};
+        for (int i = 0; i < 4; ++i) {
+            if (mdb_bind_column_by_name(table, const_cast<gchar*>(columns[i]), buffers[i].data(),
+                                        &lengths[i]) < 0) {
+                mdb_free_tabledef(table);
+                damaged(path_, what);
+            }
+        }
+        mdb_rewind_table(table);
+        int rows = 0;
+        try {
+            while (mdb_fetch_row(table)) {
+                deadline.check();
+                if (++rows > kMaxCatalogRows) {
+                    damaged(path_, what);
+                }
+                const auto text = [&](int i) {
+                    return std::string(buffers[size_t(i)].data(),
+                                       size_t(std::clamp(lengths[i], 0, int(kBindSize))));
+                };
+                const long type = std::strtol(text(2).c_str(), nullptr, 10);
+                const long flags = std::strtol(text(3).c_str(), nullptr, 10);
+                const std::string objectName = text(1);
+                if ((type & 0x7F) != MDB_TABLE || (flags & 0x80000002L) != 0 ||
+                    objectName.empty()) {
+                    continue; // not a table, or one of the engine's own
+                }
+                auto entry = std::make_unique<MdbCatalogEntry>();
+                std::memset(entry.get(), 0, sizeof(MdbCatalogEntry));
+                entry->mdb = mdb_;
+                entry->object_type = MDB_TABLE;
+                entry->flags = int(flags);
+                entry->table_pg = std::strtoul(text(0).c_str(), nullptr, 10) & 0x00FFFFFF;
+                std::strncpy(entry->object_name, objectName.c_str(), MDB_MAX_OBJ_NAME);
+                entries_.push_back(std::move(entry));
+            }
+        } catch (...) {
+            mdb_free_tabledef(table);
+            throw;
+        }
+        mdb_free_tabledef(table);
+    }
 
     int textSize(int bytes) const {
         // The newer formats keep two bytes per character.
@@ -190,12 +305,22 @@ private:
     }
 
     MdbHandle* mdb_;
+    QString path_;
+    std::vector<std::unique_ptr<MdbCatalogEntry>> entries_;
     QStringList names_;
     QHash<QString, TableDef> defs_;
-    QHash<QString, MdbCatalogEntry*> entries_;
+    QHash<QString, MdbCatalogEntry*> byName_;
 };
 
 } // namespace
+
+AccessSource::Limits AccessSource::limits() {
+    return currentLimits();
+}
+
+void AccessSource::setLimits(const Limits& limits) {
+    currentLimits() = limits;
+}
 
 std::unique_ptr<AccessSource> AccessSource::open(const QString& path) {
     MdbHandle* mdb = mdb_open(path.toLocal8Bit().constData(), MDB_NOFLAGS);
@@ -204,7 +329,7 @@ std::unique_ptr<AccessSource> AccessSource::open(const QString& path) {
                     u"Formato de base de datos no reconocido '%1'."_s.arg(path));
     }
     try {
-        return std::make_unique<MdbSource>(mdb);
+        return std::make_unique<MdbSource>(mdb, path);
     } catch (...) {
         // The source closes the handle only once it is built.
         mdb_close(mdb);

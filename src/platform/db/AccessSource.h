@@ -14,7 +14,16 @@ class Connection;
 // serves the queries, so they behave as any other.
 class AccessSource {
 public:
-    // Raises db::Error when the file cannot be read.
+    // What reading one file may take: a damaged file can send the reader
+    // round its pages for ever, or make it build values without end.
+    struct Limits {
+        int milliseconds = 20000;         // for the catalogue, and again for each table
+        qint64 bytes = qint64(256) << 20; // of values copied from one table
+    };
+    static Limits limits();
+    static void setLimits(const Limits& limits);
+
+    // Raises db::Error (3343) when the file cannot be read, naming it.
     static std::unique_ptr<AccessSource> open(const QString& path);
     virtual ~AccessSource() = default;
 

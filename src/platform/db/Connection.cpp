@@ -498,7 +498,10 @@ TableDef Connection::tableDef(const QString& name) {
     loadSchema();
     const auto it = tables_.constFind(name.toLower());
     if (it == tables_.constEnd()) {
-        throw Error(Error::ItemNotFound, u"Elemento no encontrado en esta colección."_s);
+        throw Error(
+            Error::ItemNotFound,
+            u"Elemento no encontrado en esta colección: la tabla '%1' no está en '%2'."_s.arg(
+                name, QFileInfo(path_).fileName()));
     }
     return *it;
 }

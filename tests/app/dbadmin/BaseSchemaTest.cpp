@@ -25,10 +25,13 @@ TEST_F(BaseSchema, FirstSeasonLayoutThroughTheCalendarPass) {
     EXPECT_TRUE(hasTable(ruta, u"Palomas"_s));
 
     // Tables of the season that the first layout did not have.
-    for (int i = 0; i < 7; ++i) { // camptos, cesta, paloma, aniclub, anisoci, crclub, eterritorial
+    for (const char* tabla :
+         {"camptos", "cesta", "paloma", "aniclub", "anisoci", "crclub", "eterritorial"}) {
         dialogs()
-            .expectMessage(u"Elemento no encontrado en esta colección."_s)
-            .icon(ui::Icon::Critical);
+            .expectMessage(u"Elemento no encontrado en esta colección: la tabla '%1' no está en "
+                           u"'Pal26.mdb'."_s.arg(QLatin1StringView(tabla)))
+            .icon(ui::Icon::Critical)
+            .title(u"Aviso"_s);
     }
     ActualizarTemporadaActual(state(), u"26"_s);
 

@@ -3,6 +3,7 @@
 #include "platform/db/Database.h"
 #include "tests/app/dbadmin/UpgradeTestBase.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -37,10 +38,23 @@ TEST_F(SchemaProbes, FindColumnsWhateverTheirLetterCase) {
 
 TEST_F(SchemaProbes, MissingTableOrDatabaseShowsTheEngineMessageAndAnswersFalse) {
     dialogs()
-        .expectMessage(u"Elemento no encontrado en esta colección."_s)
+        .expectMessage(u"Elemento no encontrado en esta colección: la tabla 'cesta' no está en "
+                       u"'Pal26.mdb'."_s)
         .icon(ui::Icon::Critical)
-        .title(QString());
+        .title(u"Aviso"_s);
     EXPECT_FALSE(Comprobar_Campo(state(), dato(u"Pal26.mdb"_s), u"cesta"_s, u"codigo"_s));
+
+    // A damaged file: where to get its data back.
+    QFile danada(dato(u"Reloj.mdb"_s));
+    ASSERT_TRUE(danada.open(QIODevice::WriteOnly));
+    danada.write(QByteArray(2048, 'x'));
+    danada.close();
+    dialogs()
+        .expectMessage(u"Formato de base de datos no reconocido '%1'. Si la base de datos está "
+                       u"dañada, sustitúyala por la de la última copia hecha con \"Copia de "
+                       u"Seguridad\"."_s.arg(dato(u"Reloj.mdb"_s)))
+        .icon(ui::Icon::Critical);
+    EXPECT_FALSE(Comprobar_Campo(state(), dato(u"Reloj.mdb"_s), u"rtipec"_s, u"club"_s));
 
     dialogs()
         .expectMessage(u"No se encontró el archivo '%1'."_s.arg(dato(u"Pal25.mdb"_s)))

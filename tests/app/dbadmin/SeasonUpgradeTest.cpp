@@ -198,8 +198,10 @@ TEST_F(SeasonUpgrade, StatementsAreRunWordForWord) {
 TEST_F(SeasonUpgrade, CalendarSeasonWithoutCestaSaysSoOncePerRunAndCreatesNone) {
     build(dato(u"Pal26.mdb"_s), olderLayout(shipped(u"Pal"_s), {{u"cesta"_s}, {}, {}, {}}));
     dialogs()
-        .expectMessage(u"Elemento no encontrado en esta colección."_s)
-        .icon(ui::Icon::Critical);
+        .expectMessage(u"Elemento no encontrado en esta colección: la tabla 'cesta' no está en "
+                       u"'Pal26.mdb'."_s)
+        .icon(ui::Icon::Critical)
+        .title(u"Aviso"_s);
     ActualizarTemporadaActual(state(), u"26"_s);
     ActualizarTemporadaActual(state(), u"26"_s); // the next activation: silent
     EXPECT_FALSE(hasTable(dato(u"Pal26.mdb"_s), u"cesta"_s));

@@ -3,6 +3,8 @@
 #include "platform/db/Error.h"
 #include "tests/app/startup/StartupFixture.h"
 
+#include <QDir>
+
 using namespace Qt::StringLiterals;
 using startup_test::StartupTest;
 
@@ -40,6 +42,7 @@ struct ConfanoCase {
     QVariant confano;
     QString anoTrabajo;
     bool seasonOpened;
+    bool told = false; // a confano that is no year is said
 };
 
 class ConfanoSeasons : public SecuenciaCarga, public ::testing::WithParamInterface<ConfanoCase> {};
@@ -47,6 +50,11 @@ class ConfanoSeasons : public SecuenciaCarga, public ::testing::WithParamInterfa
 TEST_P(ConfanoSeasons, TakeTheWorkingSeasonFromConfano) {
     const ConfanoCase& c = GetParam();
     instalar(c.confano, {u"25"_s, u"26"_s});
+    if (c.told) {
+        dialogs().expectMessage(
+            u"El año de trabajo de la configuración (Config.mdb, tabla config, campo confano) no "
+            u"es un año: '%1'. No se abre ninguna temporada."_s.arg(c.confano.toString()));
+    }
     cargar();
     EXPECT_EQ(state().AnoTrabajo, c.anoTrabajo);
     EXPECT_EQ(state().AnoActual, u"26"_s);
@@ -58,10 +66,24 @@ INSTANTIATE_TEST_SUITE_P(
     Confano, ConfanoSeasons,
     ::testing::Values(ConfanoCase{"FourDigits", u"2025"_s, u"25"_s, true},
                       // Two characters leave the season's digits empty: Pal.mdb is not found.
-                      ConfanoCase{"TwoDigits", u"25"_s, QString(), false},
+                      ConfanoCase{"TwoDigits", u"25"_s, QString(), false, true},
+                      ConfanoCase{"NotAYear", u"20x5"_s, u"x5"_s, false, true},
                       ConfanoCase{"Empty", u""_s, u"26"_s, true},
                       ConfanoCase{"NoValue", QVariant(), u"26"_s, true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SecuenciaCarga, ASeasonThatIsAFolderIsSaidAndNothingOpensThere) {
+    instalar(u"2025"_s, {u"26"_s});
+    const QString carpeta = state().RutaPrograma + u"/Datos/Pal25.mdb"_s;
+    ASSERT_TRUE(QDir().mkpath(carpeta));
+    dialogs().expectMessage(
+        u"No se puede abrir la temporada: '%1' es una carpeta y no una base de datos."_s.arg(
+            carpeta));
+    cargar();
+    EXPECT_EQ(state().AnoTrabajo, u"25"_s);
+    EXPECT_FALSE(state().dbPal.isOpen());
+    EXPECT_FALSE(state().rsClub.isOpen());
+}
 
 TEST_F(SecuenciaCarga, EmptyConfigTableGetsARowForTheCalendarYear) {
     crearConfig({}, false);

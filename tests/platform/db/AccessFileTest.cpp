@@ -1,9 +1,14 @@
 #include "DbTestSupport.h"
 
+#include "platform/db/AccessSource.h"
 #include "platform/db/Error.h"
 #include "tests/support/TestEnv.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
 using db::Error;
@@ -109,6 +114,101 @@ TEST_F(AccessFileTest, ReadsDatesOfAnyYearAndLineBreaksOfAnAccess2000File) {
         dates.openRecordset(u"select * from DateTest where DateCol < #1/1/1900#"_s).recordCount(),
         2);
     EXPECT_EQ(dates.tableDef(u"datetest"_s).field(u"ShortTextCol"_s).size, 255);
+}
+
+// Opens a damaged Access file and reads each of its tables: it either reads,
+// or stops with the format error naming the file; never longer than the
+// bound, never a crash. Gives the error's text, or empty when all was read.
+QString readEverything(const QString& path) {
+    try {
+        db::Database file = db::Database::open(path);
+        for (const QString& table : file.tableNames()) {
+            db::Recordset rs = file.openRecordset(u"select * from [%1]"_s.arg(table));
+            while (!rs.eof()) {
+                rs.moveNext();
+            }
+        }
+    } catch (const Error& e) {
+        EXPECT_EQ(e.number(), Error::UnrecognizedFormat) << e.description().toStdString();
+        EXPECT_TRUE(e.description().contains(path)) << e.description().toStdString();
+        return e.description();
+    }
+    return {};
+}
+
+class DamagedAccessFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        saved_ = db::AccessSource::limits();
+        db::AccessSource::setLimits({2000, saved_.bytes});
+    }
+    void TearDown() override { db::AccessSource::setLimits(saved_); }
+    QString write(const QString& name, const QByteArray& bytes) {
+        const QString path = dir_.filePath(name);
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return path;
+    }
+    QTemporaryDir dir_;
+    db::AccessSource::Limits saved_;
+};
+
+TEST_F(DamagedAccessFileTest, ADamagedFileStopsWithinTheBoundWithAMessageNamingIt) {
+    // A header of the engine's files over pages of nothing, or of noise.
+    QByteArray header(4096 * 8, '\0');
+    header.replace(0, 4, QByteArray("\x00\x01\x00\x00", 4));
+    header.replace(4, 15, "Standard Jet DB");
+    header[0x14] = 1;
+    QByteArray noise = header;
+    QRandomGenerator random(18);
+    for (qsizetype i = 0x80; i < noise.size(); ++i) {
+        noise[i] = char(random.bounded(256));
+    }
+    QList<std::pair<QString, QByteArray>> files{{u"ceros.mdb"_s, header}, {u"ruido.mdb"_s, noise}};
+    const QString shared = testenv::sharedTestData();
+    if (!shared.isEmpty()) {
+        // The start of a newer file, cut where its catalogue used to send the
+        // reader round the same pages for minutes.
+        QFile accdb(shared + u"/access/ASampleDatabase.accdb"_s);
+        ASSERT_TRUE(accdb.open(QIODevice::ReadOnly));
+        files.append({u"Reloj.mdb"_s, accdb.read(437971)});
+        QFile nwind(shared + u"/access/nwind.mdb"_s);
+        ASSERT_TRUE(nwind.open(QIODevice::ReadOnly));
+        QByteArray garbled = nwind.readAll();
+        for (int i = 0; i < 400; ++i) {
+            garbled[4096 + random.bounded(garbled.size() - 4096)] = char(random.bounded(256));
+        }
+        files.append({u"garbled.mdb"_s, garbled});
+    }
+    for (const auto& [name, bytes] : files) {
+        SCOPED_TRACE(name.toStdString());
+        QElapsedTimer timer;
+        timer.start();
+        readEverything(write(name, bytes));
+        // The catalogue and each table have the bound: a few tables here.
+        EXPECT_LT(timer.elapsed(), 15000);
+    }
+}
+
+TEST_F(AccessFileTest, ATableLargerThanTheBoundStopsWithAMessageNamingFileAndTable) {
+    const db::AccessSource::Limits saved = db::AccessSource::limits();
+    db::AccessSource::setLimits({saved.milliseconds, 2000});
+    const QString path = folder + u"nwind.mdb"_s;
+    db::Database nwind = db::Database::open(path);
+    try {
+        nwind.openRecordset(u"select * from Customers"_s);
+        ADD_FAILURE() << "read past the bound";
+    } catch (const Error& e) {
+        EXPECT_EQ(e.number(), Error::UnrecognizedFormat);
+        EXPECT_EQ(e.description(),
+                  u"El archivo '%1' está dañado o es demasiado grande: la tabla 'Customers' no "
+                  u"cabe en lo que se puede leer de una tabla."_s.arg(path));
+        // Nor is the table left behind empty, as if it had no rows.
+        EXPECT_DB_ERROR(nwind.openRecordset(u"select * from Customers"_s),
+                        Error::UnrecognizedFormat);
+    }
+    db::AccessSource::setLimits(saved);
 }
 
 } // namespace
