@@ -176,6 +176,40 @@ TEST_F(VentanaDatos, ClosingOnACodeThatNamesNoRaceSaysNothing) {
     EXPECT_TRUE(state().menus.isEnabled(u"boton4"_s));
 }
 
+TEST_F(VentanaDatos, WithoutRacesEveryKeyInTheCodeBoxSaysSo) {
+    pal().execute(u"delete from concurso"_s);
+    abrir();
+    dialogs().expectMessage(u"No Hay Concursos "_s).title(u"Aviso"_s);
+    QTest::keyClick(caja(u"Text1"_s), Qt::Key_A);
+    dialogs().expectMessage(u"No Hay Concursos "_s);
+    QTest::keyClick(caja(u"Text1"_s), Qt::Key_F1); // and no lookup opens
+    EXPECT_EQ(texto(u"Text1"_s), QString());
+    ventana_->close();
+}
+
+TEST_F(VentanaDatos, ARingOutsideTheCensusAndAWrongTimeAreRefused) {
+    pal().execute(u"update concurso set coconcens = 'Si', coenceste = '09/05/2026'"_s);
+    insertar(u"Paloma"_s, {{u"panilla"_s, u"21-5"_s}, {u"psocio"_s, u"100"_s}});
+    abrir();
+    elegir();
+    ctrl(Qt::Key_1);
+    dialogs().expectMessage(u"Paloma no Censada"_s).title(u"Aviso"_s);
+    teclear(u"21-6"_s);
+    enter();
+    EXPECT_EQ(foco(), caja(u"Text21"_s));
+    EXPECT_EQ(texto(u"Text21"_s), QString());
+    teclear(u"21-5"_s);
+    enter();
+    EXPECT_EQ(foco(), caja(u"Text22"_s));
+    dialogs().expectMessage(u"Hora erronea"_s).title(u"Aviso"_s);
+    teclear(u"25:00:00"_s);
+    enter();
+    EXPECT_EQ(foco(), caja(u"Text22"_s));
+    EXPECT_EQ(texto(u"Text22"_s), QString());
+    QTest::keyClick(caja(u"Text22"_s), Qt::Key_Tab);
+    ventana_->close();
+}
+
 TEST_F(VentanaDatos, SectorBoxFrom2022) {
     for (const auto& [ano, visible] : {std::pair{u"2021"_s, false}, std::pair{u"2022"_s, true}}) {
         configurar(ano);
@@ -420,6 +454,18 @@ TEST_F(VentanaDatos, Render) {
     QTest::keyPress(foco(), Qt::Key_Control, Qt::ControlModifier);
     ventana_->grab().save(carpeta + u"/DatosConcurLeyenda.png"_s);
     QTest::keyRelease(foco(), Qt::Key_Control);
+    ventana_->close();
+    // Clocking a Regional race in Brezalia: the designation box, a line modified.
+    pal().execute(u"update concurso set coenceste = '09/05/2026'"_s);
+    pal().execute(u"update coldeta set comprobacion = '09:30:42', dia = '1', tireal = 120.7, "
+                  u"velocidad = 41.4254"_s);
+    configurar(u"2022"_s, u"Brezalia"_s);
+    abrir();
+    ventana_->resize(1024, 768);
+    elegir();
+    ventana_->lista()->selectRow(ventana_->lista()->row(0));
+    ventana_->ejecutar(u"col5"_s);
+    ventana_->grab().save(carpeta + u"/DatosConcurModificar.png"_s);
     ventana_->close();
 }
 
