@@ -490,6 +490,9 @@ void DatosConcur::buscar() {
 
 void DatosConcur::otroSocio() {
     Frame5->hide();
+    // A line being entered is dropped with the member it belonged to.
+    Anadir->hide();
+    cancelar_->hide();
     Text3->clear();
     aplicarEstado(Estado::EligiendoSocio);
     st_.wmodif = false;
@@ -500,6 +503,8 @@ void DatosConcur::otroSocio() {
 
 void DatosConcur::otroConcurso() {
     Frame5->hide();
+    Anadir->hide();
+    cancelar_->hide();
     Frame6->hide();
     aplicarEstado(Estado::EligiendoConcurso);
     st_.wmodif = false;

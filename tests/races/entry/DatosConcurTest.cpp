@@ -238,6 +238,16 @@ TEST_F(VentanaDatos, KeysAndLegend) {
     EXPECT_EQ(habilitados(), (QStringList{u"col10"_s}));
     EXPECT_FALSE(findControl<QLabel>(ventana_.get(), u"Label18_0"_s)->isEnabled());
     EXPECT_TRUE(findControl<QLabel>(ventana_.get(), u"Label32"_s)->isEnabled());
+    // Ctrl+5 drops the line being entered and asks for another member.
+    ctrl(Qt::Key_5);
+    EXPECT_FALSE(findControl<QGroupBox>(ventana_.get(), u"Añadir"_s)->isVisible());
+    EXPECT_EQ(foco(), caja(u"Text3"_s));
+    EXPECT_EQ(habilitados(), (QStringList{u"col10"_s, u"col13"_s}));
+    teclear(u"100"_s);
+    for (int i = 0; i < 8 && foco() != ventana_->lista(); ++i) {
+        enter();
+    }
+    ctrl(Qt::Key_1);
     // Esc in the ring box cancels the entry.
     QTest::keyClick(caja(u"Text21"_s), Qt::Key_Escape);
     EXPECT_FALSE(findControl<QGroupBox>(ventana_.get(), u"Añadir"_s)->isVisible());
