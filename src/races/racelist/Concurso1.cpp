@@ -2,6 +2,7 @@
 
 #include "app/ProgramState.h"
 #include "app/Temporada.h"
+#include "common/listas/BarraNumerada.h"
 #include "platform/db/Error.h"
 #include "platform/db/FieldReader.h"
 #include "platform/ui/Dialogs.h"
@@ -56,13 +57,34 @@ const QList<Comando>& comandosConcurso1() {
 
 namespace {
 
-// The separators that stand after each button, in the toolbar's order.
-const QHash<QString, QString>& separadores() {
-    static const QHash<QString, QString> s{
-        {u"so1"_s, u"so2"_s},   {u"so3"_s, u"so4"_s},    {u"so5"_s, u"so6"_s},
-        {u"so7"_s, u"so8"_s},   {u"so9"_s, u"so10"_s},   {u"so12"_s, u"so13"_s},
-        {u"so14"_s, u"so15"_s}, {u"so19"_s, u"sep18"_s}, {u"so20"_s, u"so21"_s}};
-    return s;
+// The toolbar's entries, top to bottom: the buttons with the separators that
+// stand after them. Each Ctrl key acts whatever its button's state: the
+// command checks its own gates.
+QList<listas::AccionLista> entradasBarra() {
+    static const QHash<QString, QStringList> separadores{{u"so1"_s, {u"so2"_s}},
+                                                         {u"so3"_s, {u"so4"_s}},
+                                                         {u"so5"_s, {u"so6"_s}},
+                                                         {u"so7"_s, {u"so8"_s}},
+                                                         {u"so9"_s, {u"so10"_s, u"so11"_s}},
+                                                         {u"so12"_s, {u"so13"_s}},
+                                                         {u"so14"_s, {u"so15"_s}},
+                                                         {u"so19"_s, {u"sep18"_s}},
+                                                         {u"so20"_s, {u"so21"_s}}};
+    QList<listas::AccionLista> e;
+    for (const Comando& c : comandosConcurso1()) {
+        // The buttons carry no caption of their own: the legend names them.
+        e.append({.clave = c.clave,
+                  .tooltip = c.tooltip,
+                  .leyenda = c.leyenda,
+                  .conTecla = c.digito > 0,
+                  .digito = c.digito,
+                  .teclaSiempre = true,
+                  .texto = c.leyenda.left(1)});
+        for (const QString& sep : separadores.value(c.clave)) {
+            e.append({.clave = sep, .separador = true});
+        }
+    }
+    return e;
 }
 
 QLabel* etiqueta(const QString& nombre, const QString& texto, QWidget* padre) {
@@ -93,7 +115,7 @@ Concurso1::Concurso1(ProgramState& state, QWidget* parent) : QDialog(parent), s(
     construir();
 
     const bool kor = contexto_.federacion && contexto_.comunidad.left(3) == u"Kor";
-    botones_[u"So22"_s]->setVisible(kor);
+    boton(u"So22"_s)->setVisible(kor);
     Label53->setVisible(kor);
     try {
         s.rsCamptos = s.dbPal.openRecordset(u"select * from camptos"_s);
@@ -128,37 +150,26 @@ Concurso1::Concurso1(ProgramState& state, QWidget* parent) : QDialog(parent), s(
         false);
 }
 
+QAction* Concurso1::boton(const QString& clave) const {
+    return barra_->accion(clave);
+}
+
 Concurso1::~Concurso1() {
     devolverMenus();
 }
 
 void Concurso1::construir() {
     auto* h = new QHBoxLayout(this);
-    Toolbar1 = new QToolBar(this);
-    Toolbar1->setObjectName(u"Toolbar1"_s);
-    Toolbar1->setOrientation(Qt::Vertical);
-    Toolbar1->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    Frame2 = new QGroupBox(this);
-    Frame2->setObjectName(u"Frame2"_s);
-    auto* leyenda = new QVBoxLayout(Frame2);
-    for (const Comando& c : comandosConcurso1()) {
-        // The buttons carry no caption: the legend beside them names them.
-        QAction* a = Toolbar1->addAction(c.leyenda.left(1));
-        a->setObjectName(c.clave);
-        a->setToolTip(c.tooltip);
-        connect(a, &QAction::triggered, this, [this, clave = c.clave] { ejecutar(clave, false); });
-        botones_.insert(c.clave, a);
-        QLabel* l =
-            etiqueta(c.clave == u"So22" ? u"Label53"_s : u"Leyenda"_s + c.clave, c.leyenda, Frame2);
-        leyenda->addWidget(l);
-        if (c.clave == u"So22") {
-            Label53 = l;
-        }
-        if (const QString sep = separadores().value(c.clave); !sep.isEmpty()) {
-            Toolbar1->addSeparator()->setObjectName(sep);
-        }
-    }
-    h->addWidget(Toolbar1);
+    barra_ = new listas::BarraNumerada(
+        this, entradasBarra(),
+        [this](int numero, bool porTecla) {
+            ejecutar(barra_->accion(numero)->objectName(), porTecla);
+        },
+        listas::FormaBarra{.vertical = true, .leyendaVertical = true, .soloTexto = true});
+    Frame2 = barra_->leyenda();
+    Label53 = barra_->lineaLeyenda(u"So22"_s);
+    Label53->setObjectName(u"Label53"_s);
+    h->addWidget(barra_->barra());
     h->addWidget(Frame2);
 
     auto* v = new QVBoxLayout;
@@ -357,12 +368,10 @@ bool Concurso1::temporadaActual() const {
 // ---- Toolbar states
 
 void Concurso1::aplicarPuertas() {
-    for (QAction* a : std::as_const(botones_)) {
-        a->setEnabled(true);
-    }
+    barra_->habilitarTodas(true);
     auto poner = [this](std::initializer_list<const char16_t*> claves, bool on) {
         for (const char16_t* c : claves) {
-            botones_.value(QString::fromUtf16(c))->setEnabled(on);
+            boton(QString::fromUtf16(c))->setEnabled(on);
         }
     };
     const int actual = s.AnoActual.toInt(), trabajo = s.AnoTrabajo.toInt();
@@ -390,7 +399,7 @@ void Concurso1::aplicarPuertas() {
 void Concurso1::DeshabilitarBotones() {
     for (const char16_t* c :
          {u"so1", u"so3", u"so5", u"so7", u"so9", u"so12", u"so14", u"so16", u"so18", u"so20"}) {
-        botones_.value(QString::fromUtf16(c))->setEnabled(false);
+        boton(QString::fromUtf16(c))->setEnabled(false);
     }
 }
 
@@ -401,9 +410,9 @@ void Concurso1::HabilitarBotones() {
             : std::initializer_list<const char16_t*>{u"so1",  u"so3",  u"so5",  u"so7", u"so9",
                                                      u"so12", u"so14", u"so16", u"so18"};
     for (const char16_t* c : claves) {
-        botones_.value(QString::fromUtf16(c))->setEnabled(true);
+        boton(QString::fromUtf16(c))->setEnabled(true);
     }
-    botones_.value(u"so20"_s)->setEnabled(true);
+    boton(u"so20"_s)->setEnabled(true);
 }
 
 // ---- Details panel
@@ -461,12 +470,13 @@ bool Concurso1::eventFilter(QObject* o, QEvent* e) {
     if (t == QEvent::KeyPress || t == QEvent::KeyRelease) {
         auto* k = static_cast<QKeyEvent*>(e);
         if (t == QEvent::KeyRelease) {
-            Frame2->hide();
             return false;
         }
-        if (k->key() == Qt::Key_Control) {
-            Frame2->show();
-            return false;
+        // A digit starts a command with Ctrl alone, never with Shift or Alt too.
+        if (k->key() >= Qt::Key_0 && k->key() <= Qt::Key_9 &&
+            (k->modifiers() & Qt::ControlModifier) &&
+            (k->modifiers() & (Qt::ShiftModifier | Qt::AltModifier | Qt::MetaModifier))) {
+            return true;
         }
         if (k->key() == Qt::Key_Escape && (o == Text2 || o == Text4)) {
             if (o == Text2) {
@@ -479,16 +489,6 @@ bool Concurso1::eventFilter(QObject* o, QEvent* e) {
         if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
             focusNextChild();
             return true;
-        }
-        if (k->modifiers() == Qt::ControlModifier && k->key() >= Qt::Key_1 &&
-            k->key() <= Qt::Key_9) {
-            const int digito = k->key() - Qt::Key_0;
-            for (const Comando& c : comandosConcurso1()) {
-                if (c.digito == digito) {
-                    ejecutar(c.clave, true);
-                    return true;
-                }
-            }
         }
         if (o == ListView1 && (k->key() == Qt::Key_Down || k->key() == Qt::Key_Up)) {
             flecha(k->key());

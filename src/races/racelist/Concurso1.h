@@ -18,11 +18,13 @@ class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
-class QToolBar;
 class QTreeWidgetItem;
 
 namespace ui {
 class ListView;
+}
+namespace listas {
+class BarraNumerada;
 }
 
 namespace concursos {
@@ -56,7 +58,7 @@ public:
     // A toolbar click or (porTecla) its Ctrl key, by the button's key.
     void ejecutar(const QString& clave, bool porTecla);
 
-    QAction* boton(const QString& clave) const { return botones_.value(clave); }
+    QAction* boton(const QString& clave) const;
     ui::ListView* lista() const { return ListView1; }
     QLabel* valorPanel(const QString& nombre) const { return valores_.value(nombre); }
     Disposicion disposicionColumnas() const { return disposicion_; }
@@ -123,9 +125,8 @@ private:
     int confano_ = 0;
     bool menusDevueltos_ = false;
 
-    QToolBar* Toolbar1 = nullptr;
-    QHash<QString, QAction*> botones_;
-    QGroupBox* Frame2 = nullptr; // key legend
+    listas::BarraNumerada* barra_ = nullptr; // Toolbar1 and its legend
+    QGroupBox* Frame2 = nullptr;             // the legend
     QLabel* Label53 = nullptr;
     QGroupBox* Frame8 = nullptr; // details
     QHash<QString, QLabel*> valores_;

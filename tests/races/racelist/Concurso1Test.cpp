@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QToolBar>
 
 using namespace Qt::StringLiterals;
 using concursos::Concurso1;
@@ -100,6 +101,17 @@ TEST_F(ListaConcursos, KordiaFederationGetsTheAutomaticClassificationAndItsLegen
                   u"Mantenimiento de Concursos ; Coordenadas UTM ; Año :2026"_s);
         lista_->close();
     }
+}
+
+TEST_F(ListaConcursos, ToolbarOrderWithItsSeparators) {
+    abrir();
+    QStringList orden;
+    for (QAction* a : findControl<QToolBar>(lista_.get(), u"Toolbar1"_s)->actions()) {
+        orden << (a->isSeparator() ? u"|"_s : QString()) + a->objectName();
+    }
+    EXPECT_EQ(orden.join(u' '),
+              u"so1 |so2 so3 |so4 so5 |so6 so7 |so8 so9 |so10 |so11 so12 |so13 so14 "
+              u"|so15 so16 so17 so18 so19 |sep18 so20 |so21 So22"_s);
 }
 
 TEST_F(ListaConcursos, SeasonGatesOnTheToolbar) {
