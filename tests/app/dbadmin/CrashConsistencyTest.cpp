@@ -7,6 +7,7 @@
 #include "app/dbadmin/Backup.h"
 #include "app/dbadmin/StartupUpgrades.h"
 #include "app/dbadmin/YearClose.h"
+#include "masterdata/clubs/ClubDatos.h"
 #include "platform/db/Database.h"
 #include "platform/sys/RecordingProcessLauncher.h"
 #include "platform/ui/ScriptedDialogs.h"
@@ -54,6 +55,9 @@ void runOperation(ProgramState& state, ui::ScriptedDialogs& dialogs, const QStri
         Backup(state, u'C', u"24"_s).run(kDay);
     } else if (operation == u"inicio"_s) {
         runStartupUpgrades(state);
+    } else if (operation == u"codigo"_s) {
+        db::Database pal = db::Database::open(state.RutaPrograma + u"/Datos/Pal24.mdb"_s);
+        clubs::cambiarCodigoClub(pal, u"0101"_s, u"0202"_s);
     }
 }
 
@@ -228,6 +232,49 @@ TEST_F(CrashConsistency, StartUpUpgradesCutShortAreFinishedByTheNextStart) {
         }
         EXPECT_EQ(rows(dato(u"Config.mdb"_s), u"config"_s), 1) << when.toStdString();
         EXPECT_EQ(rows(dato(u"Pal24.mdb"_s), u"paloma"_s), 300) << when.toStdString();
+    }
+}
+
+TEST_F(CrashConsistency, AClubCodeChangeMovesEveryRowOrNone) {
+    {
+        // Race rows enough for the change to take a while.
+        db::Database pal = db::Database::open(dato(u"Pal24.mdb"_s));
+        pal.begin();
+        for (int i = 0; i < 20000; ++i) {
+            pal.execute(u"INSERT INTO coldeta (codigo, club, anilla) VALUES ('01', '0101', ?)"_s,
+                        {u"24-%1"_s.arg(i)});
+        }
+        pal.commit();
+    }
+    keep(u"carrera"_s);
+    const QString pal = dato(u"Pal24.mdb"_s);
+    const auto con = [&](const QString& codigo) {
+        return QList<qint64>{
+            rows(pal, u"club where ccodigo = '%1'"_s.arg(codigo)),
+            rows(pal, u"socios where sclub = '%1'"_s.arg(codigo)),
+            rows(pal, u"paloma where pclub = '%1'"_s.arg(codigo)),
+            rows(pal, u"coldeta where club = '%1'"_s.arg(codigo)),
+        };
+    };
+    const QList<qint64> todas{1, 300, 300, 20000};
+    const QList<qint64> ninguna{0, 0, 0, 0};
+    // The change takes about a tenth of a second here: killed during it, and
+    // once after it.
+    for (int moment : {0, 10000, 40000, 80000, 130000, 400000}) {
+        const QString when = u"killed after %1 us"_s.arg(moment);
+        restore(u"carrera"_s);
+        killDuring(u"codigo"_s, moment);
+        expectEveryDatabaseWhole(when);
+        const QList<qint64> antes = con(u"0101"_s);
+        const QList<qint64> despues = con(u"0202"_s);
+        EXPECT_TRUE((antes == todas && despues == ninguna) ||
+                    (antes == ninguna && despues == todas))
+            << when.toStdString();
+        if (antes == todas) {
+            db::Database d = db::Database::open(pal);
+            clubs::cambiarCodigoClub(d, u"0101"_s, u"0202"_s);
+        }
+        EXPECT_EQ(con(u"0202"_s), todas) << when.toStdString();
     }
 }
 
