@@ -8,6 +8,7 @@
 #include "platform/ui/QtDialogs.h"
 #include "platform/ui/QtWindowOpener.h"
 #include "platform/ui/StatusText.h"
+#include "platform/ui/Translations.h"
 #include "platform/vb/Clock.h"
 
 #include <QApplication>
@@ -26,6 +27,8 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationVersion(QStringLiteral(TIRSEL_VERSION));
     // One locale for the whole program, whatever the machine says.
     QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+    // The standard dialogs (file chooser, colour and font pickers) in Spanish.
+    ui::installSpanishQtTranslations();
 
     const QString folder = app::resolveProgramFolder(
         QApplication::applicationDirPath(),

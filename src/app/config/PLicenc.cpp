@@ -56,10 +56,16 @@ void PLicenc::construir() {
     Text2 = crearCaja(Nacional, u"Text2"_s, Qt::AlignRight);
     Text3 = crearCaja(Nacional, u"Text3"_s, Qt::AlignRight);
     Text6 = crearCaja(Nacional, u"Text6"_s, Qt::AlignRight);
-    nac->addRow(new QLabel(u"Lic Adultas"_s, Nacional), Text1);
-    nac->addRow(new QLabel(u"Lic Juvenil"_s, Nacional), Text2);
-    nac->addRow(new QLabel(u"Lic Infantil"_s, Nacional), Text3);
-    nac->addRow(new QLabel(u"Cuota"_s, Nacional), Text6);
+    // Each box with its caption, which a refusal names.
+    const auto fila = [this](QFormLayout* l, const QString& caption, QLineEdit* caja,
+                             const QString& marco) {
+        l->addRow(new QLabel(caption, l->parentWidget()), caja);
+        captions_.insert(caja, marco.isEmpty() ? caption : marco + u" - "_s + caption);
+    };
+    fila(nac, u"Lic Adultas"_s, Text1, Nacional->title());
+    fila(nac, u"Lic Juvenil"_s, Text2, Nacional->title());
+    fila(nac, u"Lic Infantil"_s, Text3, Nacional->title());
+    fila(nac, u"Cuota"_s, Text6, Nacional->title());
     marco->addWidget(Nacional, 0, 0);
 
     Regional = new QGroupBox(u"Lic Regionales"_s, Marco);
@@ -69,10 +75,10 @@ void PLicenc::construir() {
     Text8 = crearCaja(Regional, u"Text8"_s, Qt::AlignRight);
     Text9 = crearCaja(Regional, u"Text9"_s, Qt::AlignRight);
     Text5 = crearCaja(Regional, u"Text5"_s, Qt::AlignRight);
-    reg->addRow(new QLabel(u"Lic Adultas"_s, Regional), Text7);
-    reg->addRow(new QLabel(u"Lic Juvenil"_s, Regional), Text8);
-    reg->addRow(new QLabel(u"Lic Infantil"_s, Regional), Text9);
-    reg->addRow(new QLabel(u"Cuota"_s, Regional), Text5);
+    fila(reg, u"Lic Adultas"_s, Text7, Regional->title());
+    fila(reg, u"Lic Juvenil"_s, Text8, Regional->title());
+    fila(reg, u"Lic Infantil"_s, Text9, Regional->title());
+    fila(reg, u"Cuota"_s, Text5, Regional->title());
     marco->addWidget(Regional, 0, 1);
 
     auto* abajo = new QFormLayout;
@@ -80,6 +86,8 @@ void PLicenc::construir() {
     Text10 = crearCaja(Marco, u"Text10"_s, Qt::AlignRight);
     abajo->addRow(new QLabel(u"Seguro"_s, Marco), Text4);
     abajo->addRow(new QLabel(u"Prec Anilla"_s, Marco), Text10);
+    captions_.insert(Text4, u"Seguro"_s);
+    captions_.insert(Text10, u"Prec Anilla"_s);
     marco->addLayout(abajo, 1, 0, 1, 2);
 
     for (QLineEdit* c : {Text1, Text2, Text3, Text5, Text4}) {
@@ -113,7 +121,8 @@ bool PLicenc::guardar() {
     // An amount that is not a number would be lost: it is refused instead.
     for (QLineEdit* c : {Text1, Text2, Text3, Text7, Text8, Text9, Text4, Text5, Text6, Text10}) {
         if (!c->text().trimmed().isEmpty() && importe(c->text()).isEmpty()) {
-            aviso(u"Importe Incorrecto"_s);
+            aviso(u"Importe Incorrecto en \"%1\": escriba el importe como 3,5"_s.arg(
+                captions_.value(c)));
             c->setFocus(Qt::OtherFocusReason);
             return false;
         }

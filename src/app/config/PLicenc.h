@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QHash>
+
 #include "app/config/FilaLicencia.h"
 #include "app/config/VentanaFilaUnica.h"
 
@@ -28,6 +30,7 @@ private:
     QGroupBox* Nacional;
     QGroupBox* Regional;
     QLineEdit *Text1, *Text2, *Text3, *Text4, *Text5, *Text6, *Text7, *Text8, *Text9, *Text10;
+    QHash<const QLineEdit*, QString> captions_;
 };
 
 } // namespace config

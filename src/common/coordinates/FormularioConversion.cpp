@@ -97,7 +97,14 @@ bool FormularioConversion::eventFilter(QObject* obj, QEvent* ev) {
     case QEvent::KeyPress: {
         auto* k = static_cast<QKeyEvent*>(ev);
         if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-            focusNextChild();
+            // Enter on a button presses it; in a box it moves to the next.
+            if (auto* b = qobject_cast<QPushButton*>(obj)) {
+                if (b->isEnabled()) {
+                    b->click();
+                }
+            } else {
+                focusNextChild();
+            }
             return true;
         }
         break;

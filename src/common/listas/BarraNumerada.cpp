@@ -114,6 +114,12 @@ void BarraNumerada::habilitarTodas(bool si) {
 // while Ctrl is pressed, hidden at any key release.
 bool BarraNumerada::eventFilter(QObject* o, QEvent* e) {
     const QEvent::Type t = e->type();
+    if (o == ventana_ && (t == QEvent::WindowDeactivate || t == QEvent::Hide)) {
+        // Another window took over (Ctrl and a digit opened it): the key's
+        // release goes there, so the legend would stay.
+        leyenda_->hide();
+        return false;
+    }
     if (t != QEvent::KeyPress && t != QEvent::KeyRelease) {
         return false;
     }

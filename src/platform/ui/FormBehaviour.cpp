@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTextEdit>
 #include <QTimer>
@@ -185,8 +186,17 @@ bool FormBehaviour::handleKey(QWidget* widget, const QKeyEvent* key) {
         }
         return false;
     }
-    if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
-        !(mods & ~Qt::KeypadModifier) && isField(widget)) {
+    const bool enter = (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+                       !(mods & ~Qt::KeypadModifier);
+    if (auto* button = qobject_cast<QPushButton*>(widget);
+        enter && button && !button->isCheckable() && !widget->property(kKeepEnter).toBool()) {
+        // Enter on a focused button presses it, as the space bar does.
+        if (button->isEnabled()) {
+            button->click();
+        }
+        return true;
+    }
+    if (enter && isField(widget)) {
         // As a Tab press would: the same focus chain and the same skipping of
         // disabled and hidden controls.
         QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);

@@ -28,7 +28,8 @@ void showStatusWhenActive(QWidget* window, StatusText* status, std::function<QSt
 
 // The keyboard habits every window shares, installed once per window:
 // - Enter in a field (line edit, combo box, spin box, check box, option
-//   button) moves to the next field in tab order; buttons and lists keep Enter;
+//   button) moves to the next field in tab order; Enter on a focused push
+//   button presses it; lists keep Enter;
 // - a text box selects its whole text when it gets the focus;
 // - F1 in a field calls the lookup registered for that field;
 // - when the control holding the focus is disabled (itself or a frame

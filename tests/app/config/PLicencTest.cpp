@@ -98,8 +98,12 @@ TEST_F(PLicencTest, EmptiedBoxesAndAmountsThatAreNoNumber) {
     EXPECT_EQ(caja(u"Text7"_s)->text(), u""_s);
 
     // A price that is no amount would be lost: it is refused and nothing stored.
-    caja(u"Text8"_s)->setText(u"doce"_s);
-    dialogs().expectMessage(u"Importe Incorrecto"_s).title(u"Aviso"_s);
+    // The refusal names the box and shows the form of an amount.
+    caja(u"Text8"_s)->setText(u"3.5"_s);
+    dialogs()
+        .expectMessage(
+            u"Importe Incorrecto en \"Lic Regionales - Lic Juvenil\": escriba el importe como 3,5"_s)
+        .title(u"Aviso"_s);
     aceptar();
     EXPECT_EQ(filasPal(u"licencia"_s), 0);
     EXPECT_TRUE(boton(u"ConfAceptar"_s)->isEnabled());

@@ -54,6 +54,14 @@ TEST_F(GeoLambTest, ConvertsATypedPointAndOffersAnother) {
     EXPECT_FALSE(boton("Command3")->isEnabled());
 }
 
+TEST_F(GeoLambTest, EnterOnTheFocusedButtonPressesIt) {
+    abrir();
+    escribirPunto({u"3"_s, u"41"_s, u"10,7"_s, u"40"_s, u"0"_s, u"0"_s}, u"W"_s);
+    ASSERT_EQ(foco(), boton("Command1"));
+    tecla(Qt::Key_Return);
+    EXPECT_EQ(caja("Text3")->text(), u"600000"_s);
+}
+
 TEST_F(GeoLambTest, BoxesShowTheirEntryTextSelected) {
     abrir();
     const struct {

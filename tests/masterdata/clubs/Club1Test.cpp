@@ -251,6 +251,21 @@ TEST_F(Club1, AfterAStoreTheListAndThePanelStandOnTheStoredClub) {
     EXPECT_EQ(panel(u"NombreAbrev"_s), u"CINCO"_s);
 }
 
+TEST_F(Club1, TheKeyLegendGoesWhenAnotherWindowTakesOver) {
+    club(u"1"_s, u"Uno"_s);
+    abrirLista();
+    auto* leyenda = findControl<QGroupBox>(lista_.get(), u"Frame2"_s);
+    QTest::keyPress(lista_->lista(), Qt::Key_Control, Qt::ControlModifier);
+    EXPECT_TRUE(leyenda->isVisible());
+    windows().expectWindow(u"Club"_s, [leyenda](QWidget*) {
+        QApplication::processEvents();
+        EXPECT_FALSE(leyenda->isVisible());
+    });
+    QTest::keyPress(lista_->lista(), Qt::Key_1, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_FALSE(leyenda->isVisible());
+}
+
 TEST_F(Club1, ClubWithMembersIsKeptAndAnEmptyOneDeletedAlone) {
     club(u"1"_s, u"Uno"_s);
     club(u"2"_s, u"Dos"_s);

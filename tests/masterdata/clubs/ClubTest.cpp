@@ -306,6 +306,19 @@ TEST_F(Club, BoxesTakeWhatTheColumnsOfThisSeasonsFileHold) {
     });
 }
 
+TEST_F(Club, EnterOnTheFocusedAceptarStores) {
+    club(u"1"_s, u"Uno"_s);
+    abrirLista();
+    modificar([](QWidget* w) {
+        caja(w, u"Text9"_s)->setText(u"UNO"_s);
+        auto* aceptar = findControl<QPushButton>(w, u"Command1"_s);
+        aceptar->setFocus();
+        QTest::keyClick(aceptar, Qt::Key_Return);
+        EXPECT_FALSE(w->isVisible());
+    });
+    EXPECT_EQ(campo(u"1"_s, u"cnombrea"_s).toString(), u"UNO"_s);
+}
+
 TEST_F(Club, EveryControlHasItsOwnName) {
     club(u"1"_s, u"Uno"_s);
     abrirLista();

@@ -1,7 +1,9 @@
 #include "platform/ui/QtDialogs.h"
+#include "platform/ui/Translations.h"
 
 #include <QApplication>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -87,6 +89,26 @@ TEST(QtDialogs, AMaskedInputBoxHidesTheTextAndCancelGivesEmptyText) {
 
     whenShown([](QWidget* w) { static_cast<QDialog*>(w)->reject(); });
     EXPECT_EQ(dialogs.input(u"Introduzca la Clave"_s, {}, u"valor"_s), QString());
+}
+
+TEST(QtDialogsTest, TheStandardFileChooserSpeaksSpanish) {
+    ASSERT_TRUE(ui::installSpanishQtTranslations())
+        << "Qt's Spanish translations are not installed (scripts/install-deps)";
+    QStringList textos;
+    whenShown([&textos](QWidget* dialog) {
+        for (auto* l : dialog->findChildren<QLabel*>()) {
+            textos << l->text();
+        }
+        for (auto* b : dialog->findChildren<QPushButton*>()) {
+            textos << b->text();
+        }
+        dialog->close();
+    });
+    ui::QtDialogs().openFile(u"Stamm.mdb"_s, u"Bases (*.mdb)|*.mdb"_s);
+    for (const QString& t : {u"Ver en:"_s, u"&Nombre de fichero:"_s, u"&Abrir"_s, u"Cancelar"_s}) {
+        EXPECT_TRUE(textos.contains(t))
+            << t.toStdString() << " in " << textos.join(u" | "_s).toStdString();
+    }
 }
 
 } // namespace
