@@ -406,9 +406,9 @@ void recuentoPlano(Plain& p) {
 
 benchkit::Pair raceListRecount() {
     auto c = copia(u"recount"_s);
-    concursos::indicesTotales(c->pal);
+    listaconcursos::indicesTotales(c->pal);
     return {{},
-            [c] { benchmark::DoNotOptimize(concursos::recontarConcursos(c->pal)); },
+            [c] { benchmark::DoNotOptimize(listaconcursos::recontarConcursos(c->pal)); },
             [c] { recuentoPlano(*c->plano); }};
 }
 
@@ -437,17 +437,17 @@ void llenadoPlano(Plain& p) {
 
 benchkit::Pair raceListFill() {
     auto c = copia(u"fill"_s);
-    concursos::indicesTotales(c->pal);
+    listaconcursos::indicesTotales(c->pal);
     const QString folder = QFileInfo(c->pal.path()).absolutePath() + u"/.."_s;
     auto s = std::make_shared<ProgramState>(folder, Services{});
     s->dbPal = c->pal;
-    concursos::Contexto ctx;
+    listaconcursos::Contexto ctx;
     ctx.federacion = true;
     ctx.comunidad = u"Otra"_s;
     return {{},
             [c, s, ctx] {
                 benchmark::DoNotOptimize(
-                    concursos::llenarConcursos(*s, concursos::Orden::Codigo, ctx).size());
+                    listaconcursos::llenarConcursos(*s, listaconcursos::Orden::Codigo, ctx).size());
             },
             [c] { llenadoPlano(*c->plano); }};
 }
@@ -477,7 +477,7 @@ benchkit::Pair raceDeletion() {
         }
         c->pal.commit();
     };
-    return {reponer, [c] { concursos::borrarConcurso(c->pal, nullptr, c->carrera); },
+    return {reponer, [c] { listaconcursos::borrarConcurso(c->pal, nullptr, c->carrera); },
             [c] {
                 Plain& p = *c->plano;
                 const QByteArray k = c->carrera.toUtf8();

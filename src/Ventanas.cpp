@@ -50,9 +50,9 @@ void registrarVentanas(app::CatalogoVentanas& catalogo) {
     catalogo.registrar<pigeons::palsocio>();
     catalogo.registrar<zonas::czona>();
     catalogo.registrar<zonas::AZona>();
-    catalogo.registrar<concursos::Concurso1>();
-    catalogo.registrar<concursos::Concursos>();
-    catalogo.registrar<palclubs::palclub>();
+    catalogo.registrar<listaconcursos::Concurso1>();
+    catalogo.registrar<fichaconcurso::Concursos>();
+    catalogo.registrar<condicionesclub::palclub>();
     catalogo.registrar<entrada::DatosConcur>();
     catalogo.registrar<clasifgeneral::Clasifg14>();
     catalogo.registrar<clasifgeneral::Clasifg>();

@@ -9,7 +9,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace palclubs {
+namespace condicionesclub {
 
 QList<FilaPalclub> filasPalclub(ProgramState& s, const QString& codigo) {
     s.rsPalclub = s.dbPal.openRecordset(
@@ -108,4 +108,4 @@ void borrarPalclub(db::Database& pal, const QString& codigo, const QString& club
     pal.execute(u"delete from palclub where pcccodigo = ? and pcclub = ?"_s, {codigo, club});
 }
 
-} // namespace palclubs
+} // namespace condicionesclub

@@ -12,7 +12,7 @@ class Database;
 
 // The per-club conditions of one race (palclub rows): members, pigeons, time
 // in the basket and clock running time of each club taking part.
-namespace palclubs {
+namespace condicionesclub {
 
 struct FilaPalclub {
     QString club;         // pcclub, the row's key
@@ -48,4 +48,4 @@ QString guardarPalclub(db::Database& pal, const QString& codigo, const QString& 
                        const DatosPalclub& d);
 void borrarPalclub(db::Database& pal, const QString& codigo, const QString& club);
 
-} // namespace palclubs
+} // namespace condicionesclub

@@ -27,7 +27,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace palclubs {
+namespace condicionesclub {
 
 palclub::palclub(ProgramState& state, QWidget* parent) : QDialog(parent), s(state) {
     setObjectName(QString(Nombre));
@@ -422,12 +422,12 @@ void palclub::done(int r) {
         // A past season is shown as it stands: its totals are not rewritten.
         if (!(s.AnoTrabajo < s.AnoActual)) {
             try {
-                concursos::guardarTotalesConcurso(s.dbPal, codigo_);
+                listaconcursos::guardarTotalesConcurso(s.dbPal, codigo_);
             } catch (const db::Error& e) {
                 s.services.dialogs->aviso(e.description());
             }
         }
-        if (auto* lista = qobject_cast<concursos::Concurso1*>(parentWidget())) {
+        if (auto* lista = qobject_cast<listaconcursos::Concurso1*>(parentWidget())) {
             lista->rellenar();
         }
         if (s.services.status) {
@@ -437,4 +437,4 @@ void palclub::done(int r) {
     QDialog::done(r);
 }
 
-} // namespace palclubs
+} // namespace condicionesclub

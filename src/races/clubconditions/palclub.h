@@ -17,7 +17,7 @@ namespace listas {
 class BarraNumerada;
 }
 
-namespace palclubs {
+namespace condicionesclub {
 
 // The conditions of each club taking part in one race (the race list's
 // selected race, in ClaveSeleccionada): members, pigeons, time in the basket
@@ -65,4 +65,4 @@ private:
               *Text5 = nullptr, *Text6 = nullptr;
 };
 
-} // namespace palclubs
+} // namespace condicionesclub

@@ -5,7 +5,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace concursos {
+namespace listaconcursos {
 
 bool tienePalomasGrabadas(db::Database& pal, const QString& codigo) {
     return !pal.openRecordset(u"select top 1 codigo from coldeta where codigo = ?"_s, {codigo})
@@ -53,4 +53,4 @@ void borrarConcurso(db::Database& pal, db::Database* venue, const QString& codig
     }
 }
 
-} // namespace concursos
+} // namespace listaconcursos

@@ -7,7 +7,7 @@ namespace db {
 class Database;
 }
 
-namespace concursos {
+namespace listaconcursos {
 
 // Whether the race has pigeon rows (coldeta), which changes the question asked.
 bool tienePalomasGrabadas(db::Database& pal, const QString& codigo);
@@ -21,4 +21,4 @@ bool abrirCmega(ProgramState& s);
 // every table as it was, when a step fails.
 void borrarConcurso(db::Database& pal, db::Database* venue, const QString& codigo);
 
-} // namespace concursos
+} // namespace listaconcursos

@@ -8,7 +8,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace concursos {
+namespace listaconcursos {
 
 bool existeConcurso(db::Database& pal, const QString& codigo) {
     return !pal.openRecordset(u"select cocodigo from concurso where cocodigo = ?"_s, {codigo})
@@ -142,4 +142,4 @@ bool copiarDatosEnceste(ProgramState& s, const QString& codigo) {
     return true;
 }
 
-} // namespace concursos
+} // namespace listaconcursos

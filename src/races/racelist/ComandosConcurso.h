@@ -12,7 +12,7 @@ namespace db {
 class Database;
 }
 
-namespace concursos {
+namespace listaconcursos {
 
 // Whether a race has that code, compared as the engine compares codes.
 bool existeConcurso(db::Database& pal, const QString& codigo);
@@ -48,4 +48,4 @@ bool tienePalomas(db::Database& pal, const QString& codigo);
 // state (ConcEnceste, ConcFecha, ...); false when the race is not there.
 bool copiarDatosEnceste(ProgramState& s, const QString& codigo);
 
-} // namespace concursos
+} // namespace listaconcursos

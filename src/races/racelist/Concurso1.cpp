@@ -34,7 +34,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace concursos {
+namespace listaconcursos {
 
 const QList<Comando>& comandosConcurso1() {
     static const QList<Comando> c{
@@ -508,7 +508,7 @@ bool Concurso1::eventFilter(QObject* o, QEvent* e) {
             } else {
                 std::optional<QString> nombre;
                 try {
-                    nombre = palclubs::nombreClub(s.dbPal, valor);
+                    nombre = condicionesclub::nombreClub(s.dbPal, valor);
                 } catch (const db::Error&) {
                     // No name shown: the deletion does not need it.
                 }
@@ -587,4 +587,4 @@ void Concurso1::cerrarBusqueda() {
     }
 }
 
-} // namespace concursos
+} // namespace listaconcursos

@@ -27,7 +27,7 @@ namespace listas {
 class BarraNumerada;
 }
 
-namespace concursos {
+namespace listaconcursos {
 
 // One toolbar button of the race list and its Ctrl key (0: none).
 struct Comando {
@@ -168,4 +168,4 @@ private:
     bool comprobando_ = false; // a message of a frame's box is open
 };
 
-} // namespace concursos
+} // namespace listaconcursos

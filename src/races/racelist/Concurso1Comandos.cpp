@@ -18,7 +18,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace concursos {
+namespace listaconcursos {
 
 void Concurso1::ejecutar(const QString& clave, bool porTecla) {
     const bool hay = hayConcursos();
@@ -298,4 +298,4 @@ void Concurso1::devolverMenus() {
     }
 }
 
-} // namespace concursos
+} // namespace listaconcursos

@@ -29,7 +29,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace concursos {
+namespace listaconcursos {
 
 namespace {
 
@@ -487,4 +487,4 @@ void Concurso1::aceptarCn1() {
     }
 }
 
-} // namespace concursos
+} // namespace listaconcursos

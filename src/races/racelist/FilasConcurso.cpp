@@ -13,7 +13,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace concursos {
+namespace listaconcursos {
 
 namespace {
 
@@ -185,4 +185,4 @@ QString textoBusquedaFecha(const QString& patron) {
     return {};
 }
 
-} // namespace concursos
+} // namespace listaconcursos

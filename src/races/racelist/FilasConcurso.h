@@ -7,7 +7,7 @@
 class ProgramState;
 
 // The rows of the race list and what decides their columns.
-namespace concursos {
+namespace listaconcursos {
 
 // The list's column sets: A and B have a twelfth column (coefficient, editable
 // mark), C and D stop at the percentage (D's narrower).
@@ -59,4 +59,4 @@ QList<FilaConcurso> llenarConcursos(ProgramState& s, Orden orden, const Contexto
 // patterns (dd/mm/yyyy, dd/mm/yy, ddmmyyyy, ddmmyy); empty for any other form.
 QString textoBusquedaFecha(const QString& patron);
 
-} // namespace concursos
+} // namespace listaconcursos

@@ -5,7 +5,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace concursos {
+namespace listaconcursos {
 
 namespace {
 
@@ -83,4 +83,4 @@ std::optional<Panel> panelConcurso(ProgramState& s, const QString& codigo, int c
     return p;
 }
 
-} // namespace concursos
+} // namespace listaconcursos

@@ -6,7 +6,7 @@
 
 class ProgramState;
 
-namespace concursos {
+namespace listaconcursos {
 
 // The texts of the race list's details panel, by value label name
 // ("Label18" ... "Label52").
@@ -21,4 +21,4 @@ struct Panel {
 std::optional<Panel> panelConcurso(ProgramState& s, const QString& codigo, int confano,
                                    bool flecha);
 
-} // namespace concursos
+} // namespace listaconcursos

@@ -7,7 +7,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace concursos {
+namespace listaconcursos {
 
 bool MenorCodigo::operator()(const QString& a, const QString& b) const {
     return db::collation::compare(a, b) < 0;
@@ -124,4 +124,4 @@ void indicesTotales(db::Database& pal) {
     }
 }
 
-} // namespace concursos
+} // namespace listaconcursos

@@ -11,7 +11,7 @@ class Recordset;
 
 // The totals of a race from its per-club conditions (palclub) and its pigeon
 // rows (coldeta), read for the whole season in one grouped pass per table.
-namespace concursos {
+namespace listaconcursos {
 
 struct Totales {
     QVariant socios;  // sum of pcnsocio; Null when any row's value is Null
@@ -53,4 +53,4 @@ void guardarTotalesConcurso(db::Database& pal, const QString& codigo, bool conGr
 // The index the grouped passes read by; best effort on a read-only file.
 void indicesTotales(db::Database& pal);
 
-} // namespace concursos
+} // namespace listaconcursos

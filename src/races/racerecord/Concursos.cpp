@@ -27,7 +27,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace concursos {
+namespace fichaconcurso {
 
 namespace {
 
@@ -559,7 +559,8 @@ QString Concursos::validar() {
     desplazamiento_ = 0;
     recalcular_ = false;
     const QString codigo = c.codigo.trimmed();
-    if (alta() || !dia1_.isValid() || fecha_ == dia1_ || !tienePalomasGrabadas(s.dbPal, codigo)) {
+    if (alta() || !dia1_.isValid() || fecha_ == dia1_ ||
+        !listaconcursos::tienePalomasGrabadas(s.dbPal, codigo)) {
         return {};
     }
     const qint64 diferencia = dia1_.daysTo(fecha_);
@@ -592,4 +593,4 @@ void Concursos::guardar() {
     }
 }
 
-} // namespace concursos
+} // namespace fichaconcurso

@@ -19,7 +19,7 @@ namespace ui {
 class MaskedEdit;
 }
 
-namespace concursos {
+namespace fichaconcurso {
 
 // The race record: one race of the working season in add, modify or consult
 // mode, as the race list hands it over. Its save stores the race, shifts the
@@ -65,4 +65,4 @@ private:
     QLabel *Label20 = nullptr, *Label28 = nullptr, *Label36 = nullptr, *Label37 = nullptr;
 };
 
-} // namespace concursos
+} // namespace fichaconcurso

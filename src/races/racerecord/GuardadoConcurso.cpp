@@ -6,7 +6,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace concursos {
+namespace fichaconcurso {
 
 namespace {
 
@@ -172,4 +172,4 @@ void guardarConcurso(db::Database& pal, const CajasConcurso& c, const OpcionesGu
     t.commit();
 }
 
-} // namespace concursos
+} // namespace fichaconcurso

@@ -12,7 +12,7 @@ class Database;
 // The race record's save: the boxes' texts checked, mapped to the race row's
 // columns and stored, with the day shift of the race's pigeons when the
 // release date moves, all in one transaction.
-namespace concursos {
+namespace fichaconcurso {
 
 // The texts of the record window's boxes, as typed.
 struct CajasConcurso {
@@ -60,4 +60,4 @@ QString rechazoDesplazamiento(db::Database& pal, const QString& codigo, qint64 d
 void guardarConcurso(db::Database& pal, const CajasConcurso& c, const OpcionesGuardado& o,
                      const QDate& fecha, qint64 desplazamiento);
 
-} // namespace concursos
+} // namespace fichaconcurso

@@ -10,7 +10,7 @@
 #include <QTest>
 
 using namespace Qt::StringLiterals;
-using palclubs::palclub;
+using condicionesclub::palclub;
 using testenv::findControl;
 
 namespace {
@@ -28,12 +28,12 @@ TEST(HorasPalclub, ColonRuleAndItsRefusals) {
         {u"00:00", false, u"00:00"_s},   {u"99:59", true, u"99:59"_s},
     };
     for (const auto& c : casos) {
-        EXPECT_EQ(palclubs::horaPalclub(QString::fromUtf16(c.tecleado), c.reloj), c.guardado)
+        EXPECT_EQ(condicionesclub::horaPalclub(QString::fromUtf16(c.tecleado), c.reloj), c.guardado)
             << QString::fromUtf16(c.tecleado).toStdString();
     }
-    EXPECT_EQ(palclubs::minimoUno(u""_s), u"1"_s);
-    EXPECT_EQ(palclubs::minimoUno(u"0"_s), u"1"_s);
-    EXPECT_EQ(palclubs::minimoUno(u"12"_s), u"12"_s);
+    EXPECT_EQ(condicionesclub::minimoUno(u""_s), u"1"_s);
+    EXPECT_EQ(condicionesclub::minimoUno(u"0"_s), u"1"_s);
+    EXPECT_EQ(condicionesclub::minimoUno(u"12"_s), u"12"_s);
 }
 
 class PalClub : public testenv::ProgramTest {

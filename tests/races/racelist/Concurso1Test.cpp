@@ -15,7 +15,7 @@
 #include <QToolBar>
 
 using namespace Qt::StringLiterals;
-using concursos::Concurso1;
+using listaconcursos::Concurso1;
 using testenv::findControl;
 
 namespace {
@@ -66,7 +66,7 @@ protected:
     QAction* boton(const QString& clave) { return lista_->boton(clave); }
     QStringList habilitados() {
         QStringList r;
-        for (const auto& c : concursos::comandosConcurso1()) {
+        for (const auto& c : listaconcursos::comandosConcurso1()) {
             if (boton(c.clave)->isEnabled() && boton(c.clave)->isVisible()) {
                 r << c.clave;
             }

@@ -5,7 +5,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-using concursos::Juego;
+using listaconcursos::Juego;
 
 TEST(ColumnasConcurso, SetByInstallationKindAndRegion) {
     struct Caso {
@@ -26,25 +26,25 @@ TEST(ColumnasConcurso, SetByInstallationKindAndRegion) {
         {true, u"Otra", Juego::D, 11, 11040, 11095},
     };
     for (const auto& c : casos) {
-        const auto d = concursos::disposicion(c.federacion, QString::fromUtf16(c.comunidad));
+        const auto d = listaconcursos::disposicion(c.federacion, QString::fromUtf16(c.comunidad));
         SCOPED_TRACE(QString::fromUtf16(c.comunidad).toStdString());
         EXPECT_EQ(d.juego, c.juego);
         EXPECT_EQ(d.columnas.size(), c.columnas);
         EXPECT_EQ(d.anchoLista, c.lista);
         EXPECT_EQ(d.anchoPanel, c.panel);
     }
-    const auto b = concursos::disposicion(true, u"Kordia"_s);
+    const auto b = listaconcursos::disposicion(true, u"Kordia"_s);
     EXPECT_EQ(b.columnas[11].titulo, u"Edit"_s);
     EXPECT_EQ(b.columnas[11].alineacion, Qt::AlignHCenter);
-    EXPECT_EQ(concursos::disposicion(false, u"Ustrava"_s).columnas[10].ancho, 500.0316);
+    EXPECT_EQ(listaconcursos::disposicion(false, u"Ustrava"_s).columnas[10].ancho, 500.0316);
 }
 
 TEST(ColumnasConcurso, DatePatternsAllSearchTheSameDay) {
     for (const char16_t* p : {u"07/05/2026", u"07/05/26", u"07052026", u"070526", u" 070526 "}) {
-        EXPECT_EQ(concursos::textoBusquedaFecha(QString::fromUtf16(p)), u"07/05/26"_s);
+        EXPECT_EQ(listaconcursos::textoBusquedaFecha(QString::fromUtf16(p)), u"07/05/26"_s);
     }
     for (const char16_t* p : {u"7/5/26", u"0705", u"07-05-2026x", u""}) {
-        EXPECT_EQ(concursos::textoBusquedaFecha(QString::fromUtf16(p)), QString());
+        EXPECT_EQ(listaconcursos::textoBusquedaFecha(QString::fromUtf16(p)), QString());
     }
 }
 
@@ -65,8 +65,8 @@ protected:
                       u"values (?, '0001', ?, ?)"_s,
                       {codigo, socios, palomas});
     }
-    concursos::Contexto ctx(const QString& comunidad = u"Ustrava"_s) {
-        concursos::Contexto c;
+    listaconcursos::Contexto ctx(const QString& comunidad = u"Ustrava"_s) {
+        listaconcursos::Contexto c;
         c.comunidad = comunidad;
         return c;
     }
@@ -79,7 +79,7 @@ TEST_F(FilasConcurso, CodeOrderIsTextOrderAndCodesAreListedInCapitalsWithTheirCl
     concurso(u"ab12"_s, u"2026-05-04"_s);
     club(u"AB12"_s, 2, 30);
     club(u"ab12"_s, 1, 5);
-    auto f = concursos::llenarConcursos(state(), concursos::Orden::Codigo, ctx());
+    auto f = listaconcursos::llenarConcursos(state(), listaconcursos::Orden::Codigo, ctx());
     QStringList claves;
     for (const auto& fila : f) {
         claves << fila.clave;
@@ -101,7 +101,7 @@ TEST_F(FilasConcurso, CodeOrderIsTextOrderAndCodesAreListedInCapitalsWithTheirCl
     EXPECT_EQ(rs.value(u"consocios"_s), QVariant(3));
     EXPECT_EQ(rs.value(u"coclubreales"_s), QVariant(2));
     // Date order, the plain northing right-aligned in nine places.
-    f = concursos::llenarConcursos(state(), concursos::Orden::Fecha, ctx());
+    f = listaconcursos::llenarConcursos(state(), listaconcursos::Orden::Fecha, ctx());
     EXPECT_EQ(f[0].clave, u"10"_s);
     EXPECT_EQ(f[0].columnas[5], u"   1234,5"_s);
 }
@@ -110,7 +110,7 @@ TEST_F(FilasConcurso, NullPigeonCountLeavesTheCellEmptyAndStoresNull) {
     concurso(u"1"_s, u"2026-05-01"_s);
     club(u"1"_s, QVariant(), QVariant());
     club(u"1"_s, 2, 10);
-    const auto f = concursos::llenarConcursos(state(), concursos::Orden::Codigo, ctx());
+    const auto f = listaconcursos::llenarConcursos(state(), listaconcursos::Orden::Codigo, ctx());
     EXPECT_EQ(f[0].columnas[8], QString());
     EXPECT_EQ(f[0].columnas[9], u"0"_s);
     auto rs = pal().openRecordset(u"select * from concurso"_s);
@@ -122,14 +122,17 @@ TEST_F(FilasConcurso, TwelfthColumnByRegionAndKind) {
     concurso(u"1"_s, u"2026-05-01"_s);
     pal().execute(u"update concurso set edi = 'No'"_s);
     auto c = ctx(u"Brezalia"_s);
-    EXPECT_EQ(concursos::llenarConcursos(state(), concursos::Orden::Codigo, c)[0].columnas[11],
-              u"1"_s);
+    EXPECT_EQ(
+        listaconcursos::llenarConcursos(state(), listaconcursos::Orden::Codigo, c)[0].columnas[11],
+        u"1"_s);
     c = ctx(u"Kordia"_s);
     c.federacion = true;
-    EXPECT_EQ(concursos::llenarConcursos(state(), concursos::Orden::Codigo, c)[0].columnas[11],
-              u"No"_s);
+    EXPECT_EQ(
+        listaconcursos::llenarConcursos(state(), listaconcursos::Orden::Codigo, c)[0].columnas[11],
+        u"No"_s);
     c.federacion = false;
-    EXPECT_EQ(concursos::llenarConcursos(state(), concursos::Orden::Codigo, c)[0].columnas.size(),
+    EXPECT_EQ(listaconcursos::llenarConcursos(state(), listaconcursos::Orden::Codigo, c)[0]
+                  .columnas.size(),
               11);
 }
 
@@ -139,14 +142,14 @@ TEST_F(FilasConcurso, GeographicCellsInBothOrders) {
                   u"longcg = '3', loncm = '30', loncs = '0', loncew = 'W'"_s);
     auto c = ctx();
     c.utm = false;
-    auto f = concursos::llenarConcursos(state(), concursos::Orden::Codigo, c);
+    auto f = listaconcursos::llenarConcursos(state(), listaconcursos::Orden::Codigo, c);
     EXPECT_EQ(f[0].columnas[5], u"0"_s);
     EXPECT_EQ(f[0].columnas[6], u"3,5"_s);
     EXPECT_EQ(f[0].columnas[7], QString());
-    f = concursos::llenarConcursos(state(), concursos::Orden::Fecha, c);
+    f = listaconcursos::llenarConcursos(state(), listaconcursos::Orden::Fecha, c);
     EXPECT_EQ(f[0].columnas[5], QString());
     pal().execute(u"update concurso set latcs = '0'"_s);
-    f = concursos::llenarConcursos(state(), concursos::Orden::Fecha, c);
+    f = listaconcursos::llenarConcursos(state(), listaconcursos::Orden::Fecha, c);
     EXPECT_EQ(f[0].columnas[5], u"40,5 "_s);
 }
 
@@ -155,7 +158,7 @@ TEST_F(FilasConcurso, APastSeasonShowsItsTotalsButStoresNothing) {
     club(u"1"_s, 2, 10);
     auto c = ctx();
     c.guardar = false;
-    const auto f = concursos::llenarConcursos(state(), concursos::Orden::Codigo, c);
+    const auto f = listaconcursos::llenarConcursos(state(), listaconcursos::Orden::Codigo, c);
     EXPECT_EQ(f[0].columnas[8], u"10"_s);
     EXPECT_EQ(f[0].columnas[9], u"  2"_s);
     auto rs = pal().openRecordset(u"select * from concurso"_s);
@@ -163,7 +166,8 @@ TEST_F(FilasConcurso, APastSeasonShowsItsTotalsButStoresNothing) {
 }
 
 TEST_F(FilasConcurso, AnEmptySeasonGivesNoRows) {
-    EXPECT_TRUE(concursos::llenarConcursos(state(), concursos::Orden::Codigo, ctx()).isEmpty());
+    EXPECT_TRUE(
+        listaconcursos::llenarConcursos(state(), listaconcursos::Orden::Codigo, ctx()).isEmpty());
 }
 
 } // namespace

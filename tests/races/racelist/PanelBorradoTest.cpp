@@ -51,7 +51,7 @@ TEST_F(PanelBorrado, PanelDecodesTheRaceAndFollowsTheSeason) {
     pal().execute(u"insert into concurso (cocodigo, conombre, conasofe, coadujov, comodalidad, "
                   u"mcampto, nsector, coenceste, codias, cociento) values ('7', ' SUR ', 'E', "
                   u"'P', 'Gran Fondo  ', null, '0', '01/05/2026', 2, 100)"_s);
-    auto p = concursos::panelConcurso(state(), u"7"_s, 2022, false);
+    auto p = listaconcursos::panelConcurso(state(), u"7"_s, 2022, false);
     ASSERT_TRUE(p);
     EXPECT_EQ(p->textos[u"Label18"_s], u"SUR"_s);
     EXPECT_EQ(p->textos[u"Label27"_s], QString()); // kind "E" has no caption
@@ -62,16 +62,16 @@ TEST_F(PanelBorrado, PanelDecodesTheRaceAndFollowsTheSeason) {
     EXPECT_EQ(p->textos[u"Label30"_s], u"01/05/2026"_s);
     EXPECT_EQ(p->textos[u"Label32"_s], u"2"_s);
     EXPECT_TRUE(p->conSector);
-    EXPECT_EQ(concursos::panelConcurso(state(), u"7"_s, 2022, true)->textos[u"Label28"_s],
+    EXPECT_EQ(listaconcursos::panelConcurso(state(), u"7"_s, 2022, true)->textos[u"Label28"_s],
               u"Paño"_s);
     pal().execute(u"update concurso set conasofe = 'N', nsector = '3'"_s);
-    p = concursos::panelConcurso(state(), u"7"_s, 2021, false);
+    p = listaconcursos::panelConcurso(state(), u"7"_s, 2021, false);
     EXPECT_EQ(p->textos[u"Label27"_s], u"Nacional"_s);
     EXPECT_FALSE(p->conSector);
     EXPECT_EQ(p->textos[u"Label52"_s], QString());
-    EXPECT_EQ(concursos::panelConcurso(state(), u"7"_s, 2008, false)->textos[u"Label30"_s],
+    EXPECT_EQ(listaconcursos::panelConcurso(state(), u"7"_s, 2008, false)->textos[u"Label30"_s],
               QString());
-    EXPECT_FALSE(concursos::panelConcurso(state(), u"8"_s, 2022, false));
+    EXPECT_FALSE(listaconcursos::panelConcurso(state(), u"8"_s, 2022, false));
 }
 
 TEST_F(PanelBorrado, DeletionTakesEveryRowOfTheRaceAndItsVenueRowsInAnyLetterCase) {
@@ -83,10 +83,10 @@ TEST_F(PanelBorrado, DeletionTakesEveryRowOfTheRaceAndItsVenueRowsInAnyLetterCas
             venue(nombre);
         }
         state().dbColombodromo.close();
-        const bool hay = concursos::abrirCmega(state());
+        const bool hay = listaconcursos::abrirCmega(state());
         EXPECT_EQ(hay, !nombre.isEmpty());
-        EXPECT_TRUE(concursos::tienePalomasGrabadas(pal(), u"AB7"_s));
-        concursos::borrarConcurso(pal(), hay ? &state().dbColombodromo : nullptr, u"AB7"_s);
+        EXPECT_TRUE(listaconcursos::tienePalomasGrabadas(pal(), u"AB7"_s));
+        listaconcursos::borrarConcurso(pal(), hay ? &state().dbColombodromo : nullptr, u"AB7"_s);
         EXPECT_EQ(filas(u"ab7"_s), 0);
         EXPECT_EQ(filas(u"8"_s), 4);
         if (hay) {
@@ -94,7 +94,7 @@ TEST_F(PanelBorrado, DeletionTakesEveryRowOfTheRaceAndItsVenueRowsInAnyLetterCas
             state().dbColombodromo.close();
             QFile::remove(datos() + nombre);
         }
-        concursos::borrarConcurso(pal(), nullptr, u"8"_s);
+        listaconcursos::borrarConcurso(pal(), nullptr, u"8"_s);
     }
 }
 
@@ -102,7 +102,7 @@ TEST_F(PanelBorrado, AFailingStepLeavesEveryTableAsItWas) {
     carrera(u"7"_s);
     // A venue file without the venue table: its statement fails last.
     auto v = db::Database::create(datos() + u"Cmega.mdb"_s);
-    EXPECT_THROW(concursos::borrarConcurso(pal(), &v, u"7"_s), db::Error);
+    EXPECT_THROW(listaconcursos::borrarConcurso(pal(), &v, u"7"_s), db::Error);
     EXPECT_EQ(filas(u"7"_s), 4);
 }
 
@@ -110,9 +110,9 @@ TEST_F(PanelBorrado, CodeChangeRewritesTheRaceEverywhereOrNowhere) {
     carrera(u"12"_s);
     carrera(u"8"_s);
     venue(u"CMEGA.MDB"_s);
-    ASSERT_TRUE(concursos::abrirCmega(state()));
+    ASSERT_TRUE(listaconcursos::abrirCmega(state()));
     state().dbColombodromo.execute(u"insert into pderoru values ('12', 'c')"_s);
-    concursos::cambiarCodigoConcurso(pal(), &state().dbColombodromo, u"12"_s, u"X7"_s);
+    listaconcursos::cambiarCodigoConcurso(pal(), &state().dbColombodromo, u"12"_s, u"X7"_s);
     EXPECT_EQ(filas(u"12"_s), 0);
     EXPECT_EQ(filas(u"X7"_s), 4);
     EXPECT_EQ(filas(u"8"_s), 4);
@@ -121,7 +121,7 @@ TEST_F(PanelBorrado, CodeChangeRewritesTheRaceEverywhereOrNowhere) {
         1);
     // A venue file without the venue table fails last: nothing moves.
     auto v = db::Database::create(datos() + u"otro.mdb"_s);
-    EXPECT_THROW(concursos::cambiarCodigoConcurso(pal(), &v, u"X7"_s, u"9"_s), db::Error);
+    EXPECT_THROW(listaconcursos::cambiarCodigoConcurso(pal(), &v, u"X7"_s, u"9"_s), db::Error);
     EXPECT_EQ(filas(u"X7"_s), 4);
     EXPECT_EQ(filas(u"9"_s), 0);
 }
@@ -130,14 +130,14 @@ TEST_F(PanelBorrado, PigeonDeletionListsEachClubAndMemberOnce) {
     pal().execute(u"insert into coldeta (codigo, club, socio, anilla) values "
                   u"('7', '0002', 'B', '1'), ('7', '0001', 'A', '2'), ('7', '0001', 'C', '3'), "
                   u"('7', '0001', 'A', '4'), ('8', '0003', 'D', '5')"_s);
-    using concursos::BorrarPor;
-    EXPECT_EQ(concursos::valoresBorrado(pal(), u"7"_s, BorrarPor::Club),
+    using listaconcursos::BorrarPor;
+    EXPECT_EQ(listaconcursos::valoresBorrado(pal(), u"7"_s, BorrarPor::Club),
               (QStringList{u"0001"_s, u"0002"_s}));
-    EXPECT_EQ(concursos::valoresBorrado(pal(), u"7"_s, BorrarPor::Socio),
+    EXPECT_EQ(listaconcursos::valoresBorrado(pal(), u"7"_s, BorrarPor::Socio),
               (QStringList{u"A"_s, u"C"_s, u"B"_s}));
-    EXPECT_EQ(concursos::palomasABorrar(pal(), u"7"_s, BorrarPor::Socio, u""_s), 0);
-    EXPECT_EQ(concursos::palomasABorrar(pal(), u"7"_s, BorrarPor::Club, u""_s), 4);
-    EXPECT_EQ(concursos::borrarPalomas(pal(), u"7"_s, BorrarPor::Socio, u"A"_s), 2);
+    EXPECT_EQ(listaconcursos::palomasABorrar(pal(), u"7"_s, BorrarPor::Socio, u""_s), 0);
+    EXPECT_EQ(listaconcursos::palomasABorrar(pal(), u"7"_s, BorrarPor::Club, u""_s), 4);
+    EXPECT_EQ(listaconcursos::borrarPalomas(pal(), u"7"_s, BorrarPor::Socio, u"A"_s), 2);
     EXPECT_EQ(cuenta(pal(), u"select count(*) as n from coldeta"_s), 3);
 }
 

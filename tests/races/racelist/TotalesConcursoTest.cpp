@@ -52,7 +52,7 @@ TEST_F(TotalesConcurso, RecountStoresTheRuleForEveryRace) {
     concurso(QVariant()); // no code: gets no other race's totals
     club(u"123"_s, u"0001"_s, 7, 7);
 
-    EXPECT_EQ(concursos::recontarConcursos(pal()), 6);
+    EXPECT_EQ(listaconcursos::recontarConcursos(pal()), 6);
     EXPECT_EQ(fila(u"1"_s), (QVariantList{5, 25, 2, 2}));
     EXPECT_EQ(fila(u"AB12"_s), (QVariantList{1, 4, 1, 1}));
     EXPECT_EQ(fila(u"2"_s), (QVariantList{0, 0, 0, 3}));

@@ -8,7 +8,7 @@
 #include <QPushButton>
 
 using namespace Qt::StringLiterals;
-using concursos::Concursos;
+using fichaconcurso::Concursos;
 using testenv::findControl;
 
 namespace {

@@ -6,8 +6,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-using concursos::CajasConcurso;
-using concursos::OpcionesGuardado;
+using fichaconcurso::CajasConcurso;
+using fichaconcurso::OpcionesGuardado;
 
 class GuardadoConcurso : public testenv::ProgramTest {
 protected:
@@ -48,12 +48,13 @@ TEST_F(GuardadoConcurso, MapsTheBoxesToTheRaceRow) {
     } casos[] = {{u"Regional", u"A"}, {u"InterNacional", u"M"}, {u"InterClub", u"I"},
                  {u"pichón", u"P"},   {u"Nacional", u"N"},      {u"Rayon", u"R"}};
     for (const auto& c : casos) {
-        EXPECT_EQ(concursos::letraLista(QString::fromUtf16(c.item)), QString::fromUtf16(c.letra));
+        EXPECT_EQ(fichaconcurso::letraLista(QString::fromUtf16(c.item)),
+                  QString::fromUtf16(c.letra));
     }
     auto c = cajas();
     c.coef.clear();
     c.sector.clear();
-    concursos::guardarConcurso(pal(), c, alta(2022), QDate(2026, 5, 10), 0);
+    fichaconcurso::guardarConcurso(pal(), c, alta(2022), QDate(2026, 5, 10), 0);
     auto rs = fila();
     EXPECT_EQ(rs.text(u"conombre"_s), u"SUR"_s);
     EXPECT_EQ(rs.value(u"coef"_s), QVariant(1.0));
@@ -69,14 +70,14 @@ TEST_F(GuardadoConcurso, MapsTheBoxesToTheRaceRow) {
     pal().execute(u"update concurso set nsector = '4', coenceste = null"_s);
     c.abcisa.clear();
     c.enceste = u"02/05/2026"_s;
-    concursos::guardarConcurso(pal(), c, {false, true, 2021, u'/'}, QDate(2026, 5, 10), 0);
+    fichaconcurso::guardarConcurso(pal(), c, {false, true, 2021, u'/'}, QDate(2026, 5, 10), 0);
     rs = fila();
     EXPECT_EQ(rs.value(u"coordenada"_s), QVariant(0.0));
     EXPECT_EQ(rs.value(u"coabcisa"_s), QVariant(0.0));
     EXPECT_EQ(rs.text(u"nsector"_s), u"4"_s);
     EXPECT_EQ(rs.text(u"coenceste"_s), u"02/05/2026"_s);
     c.enceste = u"03/05/2026"_s;
-    concursos::guardarConcurso(pal(), c, {false, true, 2008, u'/'}, QDate(2026, 5, 10), 0);
+    fichaconcurso::guardarConcurso(pal(), c, {false, true, 2008, u'/'}, QDate(2026, 5, 10), 0);
     EXPECT_EQ(fila().text(u"coenceste"_s), u"02/05/2026"_s);
     EXPECT_EQ(pal().openRecordset(u"select count(*) as n from concurso"_s).number(u"n"_s), 1);
 }
@@ -84,32 +85,34 @@ TEST_F(GuardadoConcurso, MapsTheBoxesToTheRaceRow) {
 TEST_F(GuardadoConcurso, RefusesWhatCannotBeStoredAndStoresNothingOfIt) {
     auto c = cajas();
     c.fecha = u"__/__/____"_s;
-    EXPECT_EQ(concursos::rechazoConcurso(c, alta()), u"Fecha de suelta inexistente"_s);
+    EXPECT_EQ(fichaconcurso::rechazoConcurso(c, alta()), u"Fecha de suelta inexistente"_s);
     c.fecha = u"31/02/2026"_s;
-    EXPECT_EQ(concursos::rechazoConcurso(c, alta()), u"Fecha de suelta incorrecta"_s);
+    EXPECT_EQ(fichaconcurso::rechazoConcurso(c, alta()), u"Fecha de suelta incorrecta"_s);
     c = cajas();
-    EXPECT_EQ(concursos::rechazoConcurso(c, alta()), QString());
+    EXPECT_EQ(fichaconcurso::rechazoConcurso(c, alta()), QString());
     c.amanecer = c.atardecer = u"__:__"_s;
-    EXPECT_EQ(concursos::avisosConcurso(c),
+    EXPECT_EQ(fichaconcurso::avisosConcurso(c),
               (QStringList{u"Amanecer inexistente"_s, u"Atardecer inexistente"_s}));
     c.clubes = u"muchos"_s; // a long column cannot take it
-    EXPECT_THROW(concursos::guardarConcurso(pal(), c, alta(), QDate(2026, 5, 10), 0), db::Error);
+    EXPECT_THROW(fichaconcurso::guardarConcurso(pal(), c, alta(), QDate(2026, 5, 10), 0),
+                 db::Error);
     EXPECT_TRUE(fila().eof());
 }
 
 TEST_F(GuardadoConcurso, DayShiftMovesArrivalsAndIsRefusedBelowDayOne) {
-    concursos::guardarConcurso(pal(), cajas(), alta(), QDate(2026, 5, 10), 0);
+    fichaconcurso::guardarConcurso(pal(), cajas(), alta(), QDate(2026, 5, 10), 0);
     pal().execute(u"insert into coldeta (codigo, anilla, dia) values "
                   u"('7', 'a', '3'), ('7', 'b', '1'), ('7', 'c', ' '), ('8', 'd', '1')"_s);
-    EXPECT_EQ(concursos::preguntaDesplazamiento(2),
+    EXPECT_EQ(fichaconcurso::preguntaDesplazamiento(2),
               u"Se ha modificado el Dia de Suelta y se Restaran 2 Dia a las Palomas Grabadas , "
               u"Desea Continuar"_s);
-    EXPECT_EQ(concursos::preguntaDesplazamiento(-1),
+    EXPECT_EQ(fichaconcurso::preguntaDesplazamiento(-1),
               u"Se ha modificado el Dia de Suelta y se Sumaran 1 Dia a las Palomas Grabadas , "
               u"Desea Continuar"_s);
-    EXPECT_FALSE(concursos::rechazoDesplazamiento(pal(), u"7"_s, 1).isEmpty());
-    EXPECT_TRUE(concursos::rechazoDesplazamiento(pal(), u"7"_s, -1).isEmpty());
-    concursos::guardarConcurso(pal(), cajas(), {false, true, 2026, u'/'}, QDate(2026, 5, 9), -1);
+    EXPECT_FALSE(fichaconcurso::rechazoDesplazamiento(pal(), u"7"_s, 1).isEmpty());
+    EXPECT_TRUE(fichaconcurso::rechazoDesplazamiento(pal(), u"7"_s, -1).isEmpty());
+    fichaconcurso::guardarConcurso(pal(), cajas(), {false, true, 2026, u'/'}, QDate(2026, 5, 9),
+                                   -1);
     auto rs = pal().openRecordset(u"select anilla, dia from coldeta order by anilla"_s);
     QStringList dias;
     for (; !rs.eof(); rs.moveNext()) {
