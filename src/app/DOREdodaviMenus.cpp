@@ -5,6 +5,7 @@
 #include "app/ProgramState.h"
 #include "app/Temporada.h"
 #include "app/dbadmin/SeasonUpdateCommand.h"
+#include "platform/ui/Dialogs.h"
 
 #include <QAction>
 #include <QMenuBar>
@@ -184,10 +185,15 @@ void DOREdodavi::ejecutar(const QString& key) {
     } else if (key == u"m1lic") {
         if (valorAno(confanoActual(state_)) > 2015) {
             abrirModal(u"PLicenc"_s);
+        } else {
+            state_.services.dialogs->aviso(
+                u"Los precios de las licencias se configuran desde la temporada 2016"_s);
         }
     } else if (key == u"m5datos" || key == u"boton5") {
         if (state_.rsConcurso.isOpen() && state_.rsConcurso.recordCount() > 0) {
             abrirModal(u"DatosConcur"_s);
+        } else {
+            state_.services.dialogs->aviso(u"No hay concursos en la temporada"_s);
         }
     } else if (key == u"mcamptos" || key == u"boton7") {
         campeonatos();
@@ -206,8 +212,11 @@ void DOREdodavi::ejecutar(const QString& key) {
     } else if (key == u"boton14") {
         // Switched off in the design and never switched on.
         dbadmin::ActualizarBasesDatos(state_);
+    } else if (key == u"utmutm1" || key == u"tipal" || key == u"beconc" || key == u"bepal") {
+        // Items the program keeps in its menus without a function: say so
+        // rather than do nothing.
+        state_.services.dialogs->aviso(u"Esta opción no tiene función en el programa"_s);
     }
-    // utmutm1, tipal, beconc, bepal: items of the design that do nothing.
 }
 
 } // namespace app

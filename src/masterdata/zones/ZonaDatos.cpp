@@ -15,6 +15,15 @@ QList<Zona> leerZonas(db::Database& comuzona) {
     return r;
 }
 
+bool codigoOcupado(db::Database& comuzona, const QString& anterior, const QString& codigo) {
+    const QString c = codigo.trimmed().toUpper();
+    // Keeping its own code is no clash when modifying.
+    if (c.isEmpty() || (!anterior.isEmpty() && c.compare(anterior, Qt::CaseInsensitive) == 0)) {
+        return false;
+    }
+    return !comuzona.openRecordset(u"select codigo from zona where codigo = ?"_s, {c}).eof();
+}
+
 Guardado guardarZona(db::Database& comuzona, const QString& anterior, const QString& codigo,
                      const QString& nombre) {
     const QString c = codigo.trimmed().toUpper();
@@ -22,11 +31,8 @@ Guardado guardarZona(db::Database& comuzona, const QString& anterior, const QStr
         return Guardado::SinCodigo;
     }
     const bool alta = anterior.isEmpty();
-    // Keeping its own code is no clash when modifying.
-    if (alta || c.compare(anterior, Qt::CaseInsensitive) != 0) {
-        if (!comuzona.openRecordset(u"select codigo from zona where codigo = ?"_s, {c}).eof()) {
-            return Guardado::Existente;
-        }
+    if (codigoOcupado(comuzona, anterior, c)) {
+        return Guardado::Existente;
     }
     if (alta) {
         comuzona.execute(u"insert into zona (codigo, nombre) values (?, ?)"_s, {c, nombre});

@@ -27,6 +27,9 @@ enum class Guardado { Guardada, Existente, SinCodigo };
 Guardado guardarZona(db::Database& comuzona, const QString& anterior, const QString& codigo,
                      const QString& nombre);
 
+// True when another zone than `anterior` (empty when adding) has `codigo`.
+bool codigoOcupado(db::Database& comuzona, const QString& anterior, const QString& codigo);
+
 // Deletes the zone; clubs and members keep its code.
 void borrarZona(db::Database& comuzona, const QString& codigo);
 

@@ -14,6 +14,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
 
@@ -29,12 +30,21 @@ czona::czona(ProgramState& state, QWidget* parent) : VentanaZonas(state, QString
     auto* h = new QHBoxLayout(frame);
     Text1 = ui::lineEdit(frame, u"Text1"_s);
     Text2 = ui::lineEdit(frame, u"Text2"_s);
+    auto* lCodigo = ui::label(frame, u"&Codigo"_s, u"LabelCodigo"_s);
+    lCodigo->setBuddy(Text1);
+    auto* lNombre = ui::label(frame, u"&Nombre"_s, u"LabelNombre"_s);
+    lNombre->setBuddy(Text2);
     const db::TextWidths ancho(s.dbComuzona, u"zona"_s);
     ui::limitTo(Text1, ancho(u"codigo"_s));
     ui::limitTo(Text2, ancho(u"nombre"_s));
+    h->addWidget(lCodigo);
     h->addWidget(Text1, 1);
+    h->addWidget(lNombre);
     h->addWidget(Text2, 6);
     Text1->installEventFilter(this);
+    // Enter in the name box stores the zone.
+    Text2->installEventFilter(this);
+    ui::FormBehaviour::keepEnter(Text2);
     cuerpo->insertWidget(2, frame);
     frame->hide();
     ui::FormBehaviour::install(this);
@@ -142,7 +152,33 @@ void czona::aceptar() {
     }
     reabrir();
     llenar(Text1->text().trimmed());
-    terminarEntrada();
+    if (modificar) {
+        terminarEntrada();
+        return;
+    }
+    // The entry stays open for the next zone.
+    Text1->clear();
+    Text2->clear();
+    Text1->setFocus();
+}
+
+void czona::comprobarCodigo() {
+    bool ocupado = false;
+    try {
+        ocupado = codigoOcupado(s.dbComuzona, s.ModoEdicion ? codigoModificado_ : QString(),
+                                Text1->text());
+    } catch (const db::Error& e) {
+        s.services.dialogs->message(e.description(), ui::Buttons::Ok, ui::Icon::Critical,
+                                    u"Aviso"_s);
+        return;
+    }
+    if (ocupado) {
+        avisando_ = true;
+        s.services.dialogs->aviso(u"Zona Existente "_s);
+        avisando_ = false;
+        Text1->setFocus();
+        Text1->selectAll();
+    }
 }
 
 void czona::terminarEntrada() {
@@ -185,6 +221,15 @@ void czona::borrar(bool porTecla) {
 bool czona::eventFilter(QObject* o, QEvent* e) {
     if (o == Text1 && e->type() == QEvent::FocusOut) {
         Text1->setText(Text1->text().toUpper());
+        if (ui::isOwnFocusChange(e) && Frame2->isVisible() && !avisando_) {
+            comprobarCodigo();
+        }
+    }
+    if (o == Text2 && e->type() == QEvent::KeyPress &&
+        (static_cast<QKeyEvent*>(e)->key() == Qt::Key_Return ||
+         static_cast<QKeyEvent*>(e)->key() == Qt::Key_Enter)) {
+        aceptar();
+        return true;
     }
     if (o == Text1 && e->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {

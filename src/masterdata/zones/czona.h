@@ -30,12 +30,15 @@ private:
     void empezarModificacion();
     void aceptar();
     void terminarEntrada();
+    // Says "Zona Existente " when another zone has the typed code.
+    void comprobarCodigo();
     void borrar(bool porTecla);
 
     QWidget* Frame2 = nullptr;
     QLineEdit* Text1 = nullptr;
     QLineEdit* Text2 = nullptr;
     QString codigoModificado_; // the zone being modified
+    bool avisando_ = false;
 };
 
 } // namespace zonas

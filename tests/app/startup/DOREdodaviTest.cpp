@@ -185,9 +185,12 @@ TEST_F(Principal, EachItemOpensItsWindowByName) {
         EXPECT_EQ(windows().openings().last().name, window) << c.key;
         EXPECT_EQ(windows().openings().last().modal, c.modal) << c.key;
     }
-    // Items of the design that do nothing, the submenu titles among them.
+    // Items of the design without a function say so; submenu titles do nothing.
     const qsizetype opened = windows().openings().size();
     for (const char* key : {"utmutm1", "tipal", "beconc", "bepal", "rtipes", "relect"}) {
+        if (QByteArray(key).at(0) != 'r') {
+            dialogs().expectMessage(u"Esta opción no tiene función en el programa"_s);
+        }
         ventana().accion(QString::fromLatin1(key))->trigger();
     }
     EXPECT_EQ(windows().openings().size(), opened);
@@ -196,6 +199,8 @@ TEST_F(Principal, EachItemOpensItsWindowByName) {
 
 TEST_F(Principal, LicencesOnlyAfter2015) {
     instalar(u"2015"_s, {u"15"_s, u"26"_s});
+    dialogs().expectMessage(
+        u"Los precios de las licencias se configuran desde la temporada 2016"_s);
     ventana().pulsar(u"m1lic"_s);
     EXPECT_TRUE(windows().openings().isEmpty());
     ponerConfig(u"confano"_s, u"2016"_s);
@@ -208,6 +213,7 @@ TEST_F(Principal, RaceDataNeedsARace) {
     instalar(u"2026"_s, {u"26"_s});
     ventana();
     state().menus.setEnabled(u"m5datos"_s, true);
+    dialogs().expectMessage(u"No hay concursos en la temporada"_s);
     ventana().pulsar(u"m5datos"_s);
     EXPECT_TRUE(windows().openings().isEmpty());
 }

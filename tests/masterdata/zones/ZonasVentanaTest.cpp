@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -82,6 +83,9 @@ TEST_F(Zonas, EmptyTableOffersOnlyAddAndExitAndTheFirstZoneIsStoredInCapitals) {
     w.boton(1)->trigger();
     EXPECT_EQ(tabla(), QStringList{u"A=Norte"_s});
     EXPECT_EQ(seleccionada(w), u"A"_s);
+    // The entry stays open for the next zone until Escape.
+    EXPECT_TRUE(findControl<QWidget>(&w, u"Frame2"_s)->isVisible());
+    QTest::keyClick(caja(w, u"Text1"_s), Qt::Key_Escape);
     EXPECT_FALSE(findControl<QWidget>(&w, u"Frame2"_s)->isVisible());
     EXPECT_EQ(habilitados(w).size(), 6);
     EXPECT_EQ(caja(w, u"Text1"_s)->maxLength(), 1);
@@ -99,6 +103,38 @@ TEST_F(Zonas, EntryBoxesTakeWhatTheirColumnsHold) {
     EXPECT_EQ(caja(w, u"Text2"_s)->text(), QString(20, u'n'));
     w.boton(1)->trigger();
     EXPECT_EQ(tabla(), QStringList{u"A="_s + QString(20, u'n')});
+}
+
+TEST_F(Zonas, EnterInTheNameStoresAndTheEntryStaysOpenForTheNext) {
+    zona(u"A"_s, u"Norte"_s);
+    zonas::czona w(state());
+    w.show();
+    QApplication::setActiveWindow(&w);
+    EXPECT_EQ(findControl<QLabel>(&w, u"LabelCodigo"_s)->buddy(), caja(w, u"Text1"_s));
+    EXPECT_EQ(findControl<QLabel>(&w, u"LabelNombre"_s)->buddy(), caja(w, u"Text2"_s));
+    w.boton(2)->trigger();
+    // A code in use is said as the code box is left, and again on storing.
+    QTest::keyClicks(caja(w, u"Text1"_s), u"a"_s);
+    dialogs().expectMessage(u"Zona Existente "_s);
+    QTest::keyClick(caja(w, u"Text1"_s), Qt::Key_Return);
+    EXPECT_TRUE(caja(w, u"Text1"_s)->hasFocus());
+    caja(w, u"Text2"_s)->setText(u"Otra"_s);
+    dialogs().expectMessage(u"Zona Existente "_s);
+    QTest::keyClick(caja(w, u"Text2"_s), Qt::Key_Return);
+    EXPECT_EQ(tabla(), QStringList{u"A=Norte"_s});
+    // Two zones, one after the other, each stored by Enter in its name.
+    for (const auto& [codigo, nombre] : {std::pair{u"b"_s, u"Sur"_s}, {u"c"_s, u"Este"_s}}) {
+        caja(w, u"Text1"_s)->setFocus();
+        caja(w, u"Text1"_s)->selectAll();
+        QTest::keyClicks(caja(w, u"Text1"_s), codigo);
+        QTest::keyClick(caja(w, u"Text1"_s), Qt::Key_Return);
+        ASSERT_TRUE(caja(w, u"Text2"_s)->hasFocus());
+        QTest::keyClicks(caja(w, u"Text2"_s), nombre);
+        QTest::keyClick(caja(w, u"Text2"_s), Qt::Key_Return);
+        EXPECT_TRUE(findControl<QWidget>(&w, u"Frame2"_s)->isVisible());
+        EXPECT_TRUE(caja(w, u"Text1"_s)->text().isEmpty());
+    }
+    EXPECT_EQ(tabla(), (QStringList{u"A=Norte"_s, u"B=Sur"_s, u"C=Este"_s}));
 }
 
 TEST_F(Zonas, WithoutTheZonesDatabaseOnlyExitIsOffered) {
