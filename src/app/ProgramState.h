@@ -172,7 +172,7 @@ public:
     // The pigeon list's hand-over to the pigeon record window, and the row its
     // next fill selects (1-based).
     bool ModificarPaloma = false, AltaPaloma = false, ConsultaPaloma = false;
-    int IndiceListaPaloma = 1;
+    QVariant IndiceListaPaloma = 1;
     bool ModoEdicion = false;
     bool AyudaClubCargada = false;
     bool AyudaClub = false;

@@ -48,6 +48,7 @@ void VentanaListaBase::construir(bool ordenCodigo) {
         },
         d.barra);
     auto* v = new QVBoxLayout;
+    cuerpo_ = v;
     if (d.barra.vertical) {
         // The toolbar and its legend down the left side.
         auto* raiz = new QHBoxLayout(this);
@@ -59,74 +60,80 @@ void VentanaListaBase::construir(bool ordenCodigo) {
         v->addWidget(barra_->barra());
     }
 
-    Label1 = new QLabel(d.titulo, this);
-    Label1->setObjectName(u"Label1"_s);
-    v->addWidget(Label1);
+    filaTitulo_ = new QHBoxLayout;
+    Label1 = ui::label(this, d.titulo, u"Label1"_s);
+    filaTitulo_->addWidget(Label1, 1);
+    v->addLayout(filaTitulo_);
 
     auto* fila = new QHBoxLayout;
-    Frame3 = new QGroupBox(u"&Ordenar por"_s, this);
-    Frame3->setObjectName(u"Frame3"_s);
-    auto* h3 = new QHBoxLayout(Frame3);
-    Option1 = new QRadioButton(u"&Codigo"_s, Frame3);
-    Option1->setObjectName(u"Option1"_s);
-    Option2 = new QRadioButton(u"&Nombre"_s, Frame3);
-    Option2->setObjectName(u"Option2"_s);
-    h3->addWidget(Option1);
-    h3->addWidget(Option2);
-    (ordenCodigo ? Option1 : Option2)->setChecked(true);
-    Option1->installEventFilter(this);
-    Option2->installEventFilter(this);
-    fila->addWidget(Frame3);
+    if (d.partes.orden) {
+        Frame3 = ui::groupBox(this, u"&Ordenar por"_s, u"Frame3"_s);
+        auto* h3 = new QHBoxLayout(Frame3);
+        Option1 = ui::radioButton(Frame3, u"&Codigo"_s, u"Option1"_s);
+        Option2 = ui::radioButton(Frame3, u"&Nombre"_s, u"Option2"_s);
+        h3->addWidget(Option1);
+        h3->addWidget(Option2);
+        (ordenCodigo ? Option1 : Option2)->setChecked(true);
+        Option1->installEventFilter(this);
+        Option2->installEventFilter(this);
+        fila->addWidget(Frame3);
+    }
 
-    Frame1 = new QGroupBox(u"&Patron de Busqueda"_s, this);
-    Frame1->setObjectName(u"Frame1"_s);
-    auto* h1 = new QHBoxLayout(Frame1);
-    Text1 = ui::lineEdit(Frame1, u"Text1"_s);
-    Command1 = ui::button(Frame1, u"&Aceptar"_s, u"Command1"_s);
-    Command2 = ui::button(Frame1, u"&Cancelar"_s, u"Command2"_s);
-    h1->addWidget(Text1);
-    h1->addWidget(Command1);
-    h1->addWidget(Command2);
-    ui::FormBehaviour::keepEnter(Text1);
-    connect(Command1, &QPushButton::clicked, this, &VentanaListaBase::aceptarBusqueda);
-    connect(Command2, &QPushButton::clicked, this, &VentanaListaBase::cerrarBusqueda);
-    Frame1->hide();
-    fila->addWidget(Frame1);
+    if (d.partes.busqueda) {
+        Frame1 = ui::groupBox(this, u"&Patron de Busqueda"_s, u"Frame1"_s);
+        auto* h1 = new QHBoxLayout(Frame1);
+        Text1 = ui::lineEdit(Frame1, u"Text1"_s);
+        Command1 = ui::button(Frame1, u"&Aceptar"_s, u"Command1"_s);
+        Command2 = ui::button(Frame1, u"&Cancelar"_s, u"Command2"_s);
+        h1->addWidget(Text1);
+        h1->addWidget(Command1);
+        h1->addWidget(Command2);
+        ui::FormBehaviour::keepEnter(Text1);
+        connect(Command1, &QPushButton::clicked, this, &VentanaListaBase::aceptarBusqueda);
+        connect(Command2, &QPushButton::clicked, this, &VentanaListaBase::cerrarBusqueda);
+        Frame1->hide();
+        fila->addWidget(Frame1);
+        Text1->installEventFilter(this);
+    }
 
-    Frame4 = new QGroupBox(d.tituloAlta, this);
-    Frame4->setObjectName(u"Frame4"_s);
-    auto* h4 = new QHBoxLayout(Frame4);
-    h4->addWidget(new QLabel(u"Codigo"_s, Frame4));
-    Text2 = ui::lineEdit(Frame4, u"Text2"_s, d.largoAlta);
-    Command3 = ui::button(Frame4, u"&Aceptar"_s, u"Command3"_s);
-    Command4 = ui::button(Frame4, u"&Cancelar"_s, u"Command4"_s);
-    h4->addWidget(Text2);
-    h4->addWidget(Command3);
-    h4->addWidget(Command4);
-    connect(Command3, &QPushButton::clicked, this, &VentanaListaBase::aceptarAlta);
-    connect(Command4, &QPushButton::clicked, this, &VentanaListaBase::cerrarAlta);
-    Frame4->hide();
-    fila->addWidget(Frame4);
+    if (d.partes.alta) {
+        Frame4 = ui::groupBox(this, d.tituloAlta, u"Frame4"_s);
+        auto* h4 = new QHBoxLayout(Frame4);
+        h4->addWidget(new QLabel(u"Codigo"_s, Frame4));
+        Text2 = ui::lineEdit(Frame4, u"Text2"_s, d.largoAlta);
+        Command3 = ui::button(Frame4, u"&Aceptar"_s, u"Command3"_s);
+        Command4 = ui::button(Frame4, u"&Cancelar"_s, u"Command4"_s);
+        h4->addWidget(Text2);
+        h4->addWidget(Command3);
+        h4->addWidget(Command4);
+        connect(Command3, &QPushButton::clicked, this, &VentanaListaBase::aceptarAlta);
+        connect(Command4, &QPushButton::clicked, this, &VentanaListaBase::cerrarAlta);
+        Frame4->hide();
+        fila->addWidget(Frame4);
+        Text2->installEventFilter(this);
+    }
 
-    Frame5 = new QGroupBox(u"Cambio de Codigo"_s, this);
-    Frame5->setObjectName(u"Frame5"_s);
-    auto* h5 = new QHBoxLayout(Frame5);
-    h5->addWidget(new QLabel(u"Codigo Actual"_s, Frame5));
-    Text3 = ui::lineEdit(Frame5, u"Text3"_s);
-    Text3->setReadOnly(true);
-    Text3->setFocusPolicy(Qt::NoFocus);
-    h5->addWidget(Text3);
-    h5->addWidget(new QLabel(u"Codigo Nuevo"_s, Frame5));
-    Text4 = ui::lineEdit(Frame5, u"Text4"_s, d.largoCodigoNuevo);
-    h5->addWidget(Text4);
-    Command5 = ui::button(Frame5, u"&Aceptar"_s, u"Command5"_s);
-    Command6 = ui::button(Frame5, u"&Cancelar"_s, u"Command6"_s);
-    h5->addWidget(Command5);
-    h5->addWidget(Command6);
-    connect(Command5, &QPushButton::clicked, this, &VentanaListaBase::aceptarCambio);
-    connect(Command6, &QPushButton::clicked, this, &VentanaListaBase::cerrarCambio);
-    Frame5->hide();
-    fila->addWidget(Frame5);
+    if (d.partes.cambio) {
+        Frame5 = ui::groupBox(this, u"Cambio de Codigo"_s, u"Frame5"_s);
+        auto* h5 = new QHBoxLayout(Frame5);
+        h5->addWidget(new QLabel(u"Codigo Actual"_s, Frame5));
+        Text3 = ui::lineEdit(Frame5, u"Text3"_s);
+        Text3->setReadOnly(true);
+        Text3->setFocusPolicy(Qt::NoFocus);
+        h5->addWidget(Text3);
+        h5->addWidget(new QLabel(u"Codigo Nuevo"_s, Frame5));
+        Text4 = ui::lineEdit(Frame5, u"Text4"_s, d.largoCodigoNuevo);
+        h5->addWidget(Text4);
+        Command5 = ui::button(Frame5, u"&Aceptar"_s, u"Command5"_s);
+        Command6 = ui::button(Frame5, u"&Cancelar"_s, u"Command6"_s);
+        h5->addWidget(Command5);
+        h5->addWidget(Command6);
+        connect(Command5, &QPushButton::clicked, this, &VentanaListaBase::aceptarCambio);
+        connect(Command6, &QPushButton::clicked, this, &VentanaListaBase::cerrarCambio);
+        Frame5->hide();
+        fila->addWidget(Frame5);
+        Text4->installEventFilter(this);
+    }
 
     if (!d.barra.vertical) {
         fila->addWidget(barra_->leyenda());
@@ -144,14 +151,11 @@ void VentanaListaBase::construir(bool ordenCodigo) {
             abrirRegistro(Modo::Consulta);
         }
     });
+    ListView1->installEventFilter(this);
 
-    Frame6 = new QGroupBox(u"Otros Datos de Interes"_s, this);
-    Frame6->setObjectName(u"Frame6"_s);
-    v->addWidget(Frame6);
-
-    for (QWidget* w : {static_cast<QWidget*>(ListView1), static_cast<QWidget*>(Text1),
-                       static_cast<QWidget*>(Text2), static_cast<QWidget*>(Text4)}) {
-        w->installEventFilter(this);
+    if (d.partes.panel) {
+        Frame6 = ui::groupBox(this, u"Otros Datos de Interes"_s, u"Frame6"_s);
+        v->addWidget(Frame6);
     }
     resize(ui::twipsToPixels(d.anchoTwips), ui::twipsToPixels(d.altoTwips));
 }
@@ -163,9 +167,15 @@ void VentanaListaBase::abrir() {
     rellenar();
     estadoApertura();
     barra_->leyenda()->hide();
-    Frame5->hide();
-    s.menus.setEnabled(d.menusOcupados, false);
+    if (Frame5) {
+        Frame5->hide();
+    }
+    ocuparMenus();
     ListView1->setFocus();
+}
+
+void VentanaListaBase::ocuparMenus() {
+    s.menus.setEnabled(d.menusOcupados, false);
 }
 
 void VentanaListaBase::soltarMenus() {
@@ -213,7 +223,7 @@ QVariant& VentanaListaBase::indiceLista() {
 }
 
 bool VentanaListaBase::ordenPorCodigo() const {
-    return Option1->isChecked();
+    return !Option1 || Option1->isChecked();
 }
 
 bool VentanaListaBase::temporadaAbierta() const {
@@ -256,7 +266,9 @@ void VentanaListaBase::ejecutar(int numero) {
         }
         break;
     case 2:
-        empezarAlta();
+        if (Frame4) {
+            empezarAlta();
+        }
         break;
     case 3:
         if (hayRegistros()) {
@@ -269,12 +281,12 @@ void VentanaListaBase::ejecutar(int numero) {
         }
         break;
     case 5:
-        if (hayRegistros()) {
+        if (Frame1 && hayRegistros()) {
             empezarBusqueda(!porTecla_);
         }
         break;
     case 8:
-        if (hayRegistros()) {
+        if (Frame5 && hayRegistros()) {
             empezarCambio();
         }
         break;
@@ -299,7 +311,8 @@ QWidget* VentanaListaBase::prepararRegistro(Modo modo) {
     if (fila) {
         indiceLista() = posicionSeleccion();
     }
-    const QString clave = modo == Modo::Alta ? codigoTecleado(Text2) : ui::ListView::key(fila);
+    const QString clave =
+        modo == Modo::Alta ? (Text2 ? codigoTecleado(Text2) : QString()) : ui::ListView::key(fila);
     s.Modificar = modo != Modo::Alta;
     s.Alta = modo == Modo::Alta;
     s.Consulta = modo == Modo::Consulta;
@@ -331,6 +344,7 @@ void VentanaListaBase::abrirRegistro(Modo modo) {
 }
 
 void VentanaListaBase::construirPanel(const QList<QList<CampoPanel>>& filas) {
+    Q_ASSERT(Frame6);
     auto* g = new QGridLayout(Frame6);
     int n = 0;
     for (int f = 0; f < filas.size(); ++f) {
@@ -421,7 +435,9 @@ void VentanaListaBase::empezarBusqueda(bool conTitulo) {
                                           : u"Patron de Busqueda por Nombre"_s);
     }
     Frame1->show();
-    Frame3->hide();
+    if (Frame3) {
+        Frame3->hide();
+    }
     Text1->setFocus();
 }
 
@@ -448,7 +464,9 @@ void VentanaListaBase::aceptarBusqueda() {
     ListView1->clearSelection();
     ListView1->selectRow(hallada);
     Frame1->hide();
-    Frame3->show();
+    if (Frame3) {
+        Frame3->show();
+    }
     ListView1->setFocus();
     mostrarDetalleSeleccion();
     habilitarPorTemporada();
@@ -456,7 +474,9 @@ void VentanaListaBase::aceptarBusqueda() {
 
 void VentanaListaBase::cerrarBusqueda() {
     Frame1->hide();
-    Frame3->show();
+    if (Frame3) {
+        Frame3->show();
+    }
     habilitarPorTemporada();
 }
 
@@ -588,7 +608,7 @@ void VentanaListaBase::cambiarOrden(QRadioButton* opcion) {
 // ---- Keys and events
 
 void VentanaListaBase::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_Escape) {
+    if (e->key() == Qt::Key_Escape && !d.escapeCierra) {
         return; // Escape closes only from the list
     }
     QDialog::keyPressEvent(e);
@@ -606,7 +626,7 @@ bool VentanaListaBase::eventFilter(QObject* o, QEvent* e) {
             return true;
         }
         if (k->key() == Qt::Key_Escape) {
-            if (filas > 0) {
+            if (filas > 0 || d.escapeCierra) {
                 salir(false);
             }
             return true;

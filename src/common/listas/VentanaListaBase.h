@@ -14,12 +14,14 @@
 class ProgramState;
 class QAction;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QToolBar;
 class QTreeWidgetItem;
+class QVBoxLayout;
 namespace db {
 class Recordset;
 }
@@ -34,6 +36,16 @@ struct CampoPanel {
     QString campo;
     bool recortar = true;
     QString clave = {};
+};
+
+// The shared frames of a list window; a list with frames of its own under
+// those names leaves them out.
+struct PartesLista {
+    bool orden = true;    // "&Ordenar por" with "&Codigo" and "&Nombre" (Frame3)
+    bool busqueda = true; // the search frame (Frame1, Text1)
+    bool alta = true;     // the add frame (Frame4, Text2)
+    bool cambio = true;   // the code change frame (Frame5, Text3, Text4)
+    bool panel = true;    // the detail panel (Frame6)
 };
 
 // What a maintenance list window is made of beside its own columns and panel.
@@ -57,6 +69,8 @@ struct DisposicionLista {
     QString existente;         // message for a code already in use ("Club Existente")
     QStringList menusOcupados; // main window items switched off while the list is open
     double anchoTwips = 13500, altoTwips = 8500;
+    PartesLista partes;
+    bool escapeCierra = false; // Escape closes the window from anywhere, list empty or not
 };
 
 // The maintenance list window: the list, the numbered toolbar (also on Ctrl and
@@ -87,7 +101,7 @@ public:
     bool temporadaAbierta() const;
 
     // Toolbar states.
-    void estadoApertura();
+    virtual void estadoApertura();
     void deshabilitarBotones();
     void habilitarPorTemporada();
 
@@ -95,7 +109,7 @@ public:
     // the key (the selected row's, or the new code in add mode), and a store
     // refills the list and selects the row again.
     using Modo = listas::Modo;
-    void abrirRegistro(Modo modo);
+    virtual void abrirRegistro(Modo modo);
 
     // The value label of the detail panel under that key (its caption unless
     // the table named it otherwise).
@@ -175,6 +189,14 @@ protected:
 
     QGroupBox* panel() const { return Frame6; }
     QLineEdit* cajaAlta() const { return Text2; }
+    // The window's column under the toolbar (heading, frames, list, panel), for
+    // a list's own rows after them.
+    QVBoxLayout* cuerpo() const { return cuerpo_; }
+    // The heading row: the heading (Label1) first.
+    QHBoxLayout* filaTitulo() const { return filaTitulo_; }
+    QLabel* titulo() const { return Label1; }
+    // The main window's items the list keeps off while it is open.
+    void ocuparMenus();
     ProgramState& s;
     const DisposicionLista d;
 
@@ -201,6 +223,8 @@ private:
     void soltarMenus();
 
     QLabel* Label1 = nullptr;
+    QVBoxLayout* cuerpo_ = nullptr;
+    QHBoxLayout* filaTitulo_ = nullptr;
     BarraNumerada* barra_ = nullptr;
     QList<CampoPanel> campos_;
     QHash<QString, QLabel*> valores_;

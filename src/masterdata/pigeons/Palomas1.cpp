@@ -36,96 +36,110 @@ namespace pigeons {
 namespace {
 
 const QString kTitulo = u"Mantenimiento de Palomas"_s;
-const QStringList kMenus{u"boton15"_s, u"m1salir"_s, u"boton3"_s, u"m1paloma"_s};
-
-struct Boton {
-    const char16_t* clave;
-    const char16_t* pista;
-    const char16_t* texto;
-};
-// p6, p8, p10 and p12 are spacers.
-constexpr Boton kBotones[13] = {
-    {u"p1", u"Consultar una paloma", u"Consultar"},
-    {u"p2", u"Grabar una paloma nueva", u"Grabar"},
-    {u"p3", u"Anular una paloma", u"Anular"},
-    {u"p4", u"Modificar la paloma", u"Modificar"},
-    {u"p5", u"Buscar anilla", u"Buscar"},
-    {u"p6", nullptr, nullptr},
-    {u"p7", u"Genealogia e Informe", u"Genealogia"},
-    {u"p8", nullptr, nullptr},
-    {u"p9", u"Cambio de Anilla", u"Camb. Anilla"},
-    {u"p10", nullptr, nullptr},
-    {u"p11", u"Salir", u"Salir"},
-    {u"p12", nullptr, nullptr},
-    {u"p13", u"Borrar Todas las palomas", u"Borrar Todas"},
-};
-// Ctrl and a digit: the button it stands for.
-constexpr int kTeclas[10] = {0, 1, 2, 3, 4, 5, 7, 9, 11, 13};
 
 // Column widths are given in hundredths of a millimetre.
 constexpr double centesimas(double c) {
     return c * 1440 / 2540;
 }
 
-const QList<ui::ListColumn> kColumnas{
-    {u"Anilla"_s, centesimas(2540), Qt::AlignLeft},
-    {u"Pais"_s, centesimas(1324), Qt::AlignHCenter},
-    {u"Socio"_s, centesimas(7586), Qt::AlignLeft},
-    {u"Sexo"_s, centesimas(1940), Qt::AlignLeft},
-    {u"Color"_s, centesimas(2540), Qt::AlignLeft},
-    {u"Club"_s, centesimas(1501), Qt::AlignHCenter},
-    {u"chip"_s, centesimas(2716), Qt::AlignLeft},
-    {u"Licencia"_s, centesimas(2117), Qt::AlignRight},
-};
+listas::DisposicionLista disposicion() {
+    listas::DisposicionLista d;
+    d.nombre = QString(Palomas1::Nombre);
+    d.titulo = kTitulo;
+    // p6, p8, p10 and p12 are spacers; Ctrl+6 to Ctrl+9 stand for p7 to p13.
+    d.acciones = {
+        {.clave = u"p1"_s,
+         .tooltip = u"Consultar una paloma"_s,
+         .leyenda = u"1 Aceptar"_s,
+         .teclaSiempre = true,
+         .texto = u"Consultar"_s},
+        {.clave = u"p2"_s,
+         .tooltip = u"Grabar una paloma nueva"_s,
+         .leyenda = u"2 Grabar"_s,
+         .deTemporada = true,
+         .teclaSiempre = true,
+         .texto = u"Grabar"_s},
+        {.clave = u"p3"_s,
+         .tooltip = u"Anular una paloma"_s,
+         .leyenda = u"3 Anular"_s,
+         .deTemporada = true,
+         .teclaSiempre = true,
+         .texto = u"Anular"_s},
+        {.clave = u"p4"_s,
+         .tooltip = u"Modificar la paloma"_s,
+         .leyenda = u"4 Modificar"_s,
+         .deTemporada = true,
+         .teclaSiempre = true,
+         .texto = u"Modificar"_s},
+        {.clave = u"p5"_s,
+         .tooltip = u"Buscar anilla"_s,
+         .leyenda = u"5 Buscar"_s,
+         .teclaSiempre = true,
+         .texto = u"Buscar"_s},
+        {.clave = u"p6"_s, .separador = true},
+        {.clave = u"p7"_s,
+         .tooltip = u"Genealogia e Informe"_s,
+         .leyenda = u"6 Genealogia"_s,
+         .digito = 6,
+         .teclaSiempre = true,
+         .texto = u"Genealogia"_s},
+        {.clave = u"p8"_s, .separador = true},
+        {.clave = u"p9"_s,
+         .tooltip = u"Cambio de Anilla"_s,
+         .leyenda = u"7 Camb  Anilla"_s,
+         .deTemporada = true,
+         .digito = 7,
+         .teclaSiempre = true,
+         .texto = u"Camb. Anilla"_s},
+        {.clave = u"p10"_s, .separador = true},
+        {.clave = u"p11"_s,
+         .tooltip = u"Salir"_s,
+         .leyenda = u"8 Salir"_s,
+         .digito = 8,
+         .teclaSiempre = true,
+         .texto = u"Salir"_s},
+        {.clave = u"p12"_s, .separador = true},
+        {.clave = u"p13"_s,
+         .tooltip = u"Borrar Todas las palomas"_s,
+         .leyenda = u"9 Borrar Todas"_s,
+         .deTemporada = true,
+         .digito = 9,
+         .teclaSiempre = true,
+         .texto = u"Borrar Todas"_s},
+    };
+    d.barra = {.nombreLeyenda = u"Frame1"_s, .soloTexto = true};
+    d.columnas = {
+        {u"Anilla"_s, centesimas(2540), Qt::AlignLeft},
+        {u"Pais"_s, centesimas(1324), Qt::AlignHCenter},
+        {u"Socio"_s, centesimas(7586), Qt::AlignLeft},
+        {u"Sexo"_s, centesimas(1940), Qt::AlignLeft},
+        {u"Color"_s, centesimas(2540), Qt::AlignLeft},
+        {u"Club"_s, centesimas(1501), Qt::AlignHCenter},
+        {u"chip"_s, centesimas(2716), Qt::AlignLeft},
+        {u"Licencia"_s, centesimas(2117), Qt::AlignRight},
+    };
+    d.menusOcupados = {u"boton15"_s, u"m1salir"_s, u"boton3"_s, u"m1paloma"_s};
+    d.anchoTwips = 14000;
+    d.altoTwips = 8700;
+    d.partes = {.orden = false, .busqueda = false, .alta = false, .cambio = false, .panel = false};
+    d.escapeCierra = true;
+    return d;
+}
 
 } // namespace
 
-Palomas1::Palomas1(ProgramState& state, QWidget* parent) : QDialog(parent), s(state) {
-    setObjectName(Nombre);
-    ui::showStatusWhenActive(this, s.services.status, [] { return kTitulo; });
-    construir();
+Palomas1::Palomas1(ProgramState& state, QWidget* parent)
+    : VentanaListaBase(state, disposicion(), parent) {
+    construir(true);
+    construirPropios();
     cargar();
 }
 
-Palomas1::~Palomas1() {
-    soltarMenus();
-}
-
-void Palomas1::construir() {
-    auto* v = new QVBoxLayout(this);
-    Toolbar1 = new QToolBar(this);
-    Toolbar1->setObjectName(u"Toolbar1"_s);
-    Toolbar1->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    for (int i = 0; i < 13; ++i) {
-        const Boton& b = kBotones[i];
-        QAction* a = nullptr;
-        if (b.pista) {
-            a = Toolbar1->addAction(QString::fromUtf16(b.texto));
-            a->setToolTip(QString::fromUtf16(b.pista));
-            connect(a, &QAction::triggered, this, [this, i] { accion(i + 1, false); });
-        } else {
-            a = Toolbar1->addSeparator();
-        }
-        a->setObjectName(QString::fromUtf16(b.clave));
-        botones_[size_t(i)] = a;
-    }
-    v->addWidget(Toolbar1);
-
-    auto* cabecera = new QHBoxLayout;
-    Label1 = ui::label(this, u"Mantenimiento General de Palomas"_s, u"Label1"_s);
+void Palomas1::construirPropios() {
+    titulo()->setText(u"Mantenimiento General de Palomas"_s);
     Label19 = ui::label(this, u"Palomas"_s, u"Label19"_s);
-    cabecera->addWidget(Label1, 1);
-    cabecera->addWidget(Label19);
-    v->addLayout(cabecera);
-
-    ListView1 = new ui::ListView(this);
-    ListView1->setObjectName(u"ListView1"_s);
-    ListView1->setColumns(kColumnas);
-    ListView1->installEventFilter(this);
-    connect(ListView1, &QTreeWidget::currentItemChanged, this, &Palomas1::MostrarDatosPaloma);
-    connect(ListView1, &QTreeWidget::itemDoubleClicked, this,
-            [this] { abrirFicha(Modo::Consulta, true, false); });
-    v->addWidget(ListView1, 1);
+    filaTitulo()->addWidget(Label19);
+    connect(lista(), &QTreeWidget::currentItemChanged, this, &Palomas1::mostrarDetalleSeleccion);
 
     // Details of the selected pigeon.
     auto* detalle = new QHBoxLayout;
@@ -136,7 +150,7 @@ void Palomas1::construir() {
     detalle->addWidget(Label24, 2);
     Label23 = ui::label(this, u"Registro"_s, u"Label23"_s);
     detalle->addWidget(Label23, 1);
-    v->addLayout(detalle);
+    cuerpo()->addLayout(detalle);
 
     auto* abajo = new QHBoxLayout;
     Frame8 = ui::groupBox(this, u"Filtrar"_s, u"Frame8"_s);
@@ -171,18 +185,7 @@ void Palomas1::construir() {
     ProgressBar1->setObjectName(u"ProgressBar1"_s);
     h7->addWidget(ProgressBar1);
     abajo->addWidget(Frame7, 1);
-    v->addLayout(abajo);
-
-    Frame1 = ui::groupBox(this, {}, {});
-    Frame1->setObjectName(u"Frame1"_s);
-    auto* h1 = new QHBoxLayout(Frame1);
-    for (const char16_t* t : {u"1 Aceptar", u"2 Grabar", u"3 Anular", u"4 Modificar", u"5 Buscar",
-                              u"6 Genealogia", u"7 Camb  Anilla", u"8 Salir", u"9 Borrar Todas"}) {
-        h1->addWidget(new QLabel(QString::fromUtf16(t), Frame1));
-    }
-    Frame1->hide();
-    v->addWidget(Frame1);
-    seguirLeyenda(this, Frame1);
+    cuerpo()->addLayout(abajo);
 
     auto* marcos = new QHBoxLayout;
     construirGenealogia(this);
@@ -191,7 +194,7 @@ void Palomas1::construir() {
     marcos->addWidget(Frame3);
     marcos->addWidget(Frame5);
     marcos->addWidget(Frame2);
-    v->addLayout(marcos);
+    cuerpo()->addLayout(marcos);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(u"Timer1"_s);
@@ -199,25 +202,16 @@ void Palomas1::construir() {
     Timer1->setSingleShot(true);
     connect(Timer1, &QTimer::timeout, this, &Palomas1::listp);
 
-    auto* forma = ui::FormBehaviour::install(this);
-    // Ctrl and a digit act whatever their button's state: each action checks
-    // its own conditions.
-    for (int d = 1; d <= 9; ++d) {
-        auto* tecla = new QAction(this);
-        tecla->setObjectName(u"Tecla"_s + QString::number(d));
-        connect(tecla, &QAction::triggered, this, [this, d] { accion(kTeclas[d], true); });
-        forma->setDigitAction(d, tecla);
-    }
     sinBotonPorDefecto(this);
     tomarEnter(this);
 }
 
-bool Palomas1::temporadaActual() const {
-    return app::temporadaAbierta(s);
+bool Palomas1::hayRegistros() const {
+    return s.rsPaloma.isOpen() && s.rsPaloma.recordCount() > 0;
 }
 
-bool Palomas1::hayPalomas() const {
-    return s.rsPaloma.isOpen() && s.rsPaloma.recordCount() > 0;
+QVariant& Palomas1::indiceLista() {
+    return s.IndiceListaPaloma;
 }
 
 void Palomas1::cargar() {
@@ -225,52 +219,48 @@ void Palomas1::cargar() {
         s.rsClub = s.dbPal.openRecordset(u"select * from club order by ccodigo"_s);
         s.rsSocios2 = s.dbPal.openRecordset(u"select * from socios order by slicencia"_s);
     } catch (const db::Error& e) {
-        error(e.description());
+        mostrarError(e.description());
     }
-    s.IndiceListaPaloma = 1;
+    indiceLista() = 1;
     s.ConsultaPaloma = false;
     QWidget* activa = QApplication::activeWindow();
     s.FormOrigen = activa ? activa->objectName() : QString();
     QApplication::setOverrideCursor(Qt::BusyCursor);
     Frame8->setVisible(s.rsClub.isOpen() && s.rsClub.recordCount() >= 2);
     const int confano = anoConfig(s);
-    Label1->setText(u"Mantenimiento General de Palomas ,Año : "_s + QString::number(confano));
+    titulo()->setText(u"Mantenimiento General de Palomas ,Año : "_s + QString::number(confano));
     setWindowTitle(u"Mantenimiento de Palomas Año : 20"_s + s.AnoTrabajo);
     move(ui::twipsToPixels(1000), 0);
-    resize(ui::twipsToPixels(14000), ui::twipsToPixels(8700));
+    estadoApertura();
+    Timer1->start();
+    ocuparMenus();
+}
 
-    bool editable = temporadaActual() || s.AnoTrabajo.toInt() == s.AnoActual.toInt() + 1;
+// The next season is open to adding and changing pigeons too.
+void Palomas1::estadoApertura() {
+    const bool editable = temporadaAbierta() || s.AnoTrabajo.toInt() == s.AnoActual.toInt() + 1;
     bool conPalomas = false;
     try {
         conPalomas = contarBorrado(s.dbPal, Criterio::Todas, {}) > 0;
     } catch (const db::Error&) {
+        // no pigeon table in this season: as without pigeons
     }
     if (conPalomas) {
         for (int n : {2, 3, 4, 13}) {
-            boton(n)->setEnabled(editable);
+            accion(n)->setEnabled(editable);
         }
     } else {
         for (int n : {1, 3, 4, 5, 7, 9, 13}) {
-            boton(n)->setEnabled(false);
+            accion(n)->setEnabled(false);
         }
-        boton(2)->setEnabled(editable);
-    }
-    Timer1->start();
-    s.menus.setEnabled(kMenus, false);
-}
-
-void Palomas1::soltarMenus() {
-    if (!menusSueltos_) {
-        menusSueltos_ = true;
-        s.menus.setEnabled(kMenus, true);
+        accion(2)->setEnabled(editable);
     }
 }
 
 void Palomas1::done(int r) {
     // Every way of closing leaves the record window's consult flag down.
     s.ConsultaPaloma = false;
-    soltarMenus();
-    QDialog::done(r);
+    VentanaListaBase::done(r);
 }
 
 void Palomas1::listp() {
@@ -296,26 +286,23 @@ void Palomas1::listp() {
         }
     };
     try {
-        filas = llenarLista(s, filtro, Text18->text(), anoConfig(s), temporadaActual(), progreso);
+        filas = llenarLista(s, filtro, Text18->text(), anoConfig(s), temporadaAbierta(), progreso);
     } catch (const db::Error& e) {
-        error(e.description());
+        mostrarError(e.description());
     }
-    ListView1->setUpdatesEnabled(false);
-    ListView1->clearRows();
-    for (const FilaPaloma& f : filas) {
-        ListView1->addRow(f.anilla,
-                          {f.anilla, f.pais, f.socio, f.sexo, f.color, f.club, f.chip, f.licencia});
+    QList<FilaLista> lineas;
+    lineas.reserve(filas.size());
+    for (const FilaPaloma& f : std::as_const(filas)) {
+        lineas.append(
+            {f.anilla, {f.anilla, f.pais, f.socio, f.sexo, f.color, f.club, f.chip, f.licencia}});
     }
-    ListView1->setUpdatesEnabled(true);
     cuenta_ = int(filas.size());
-    if (!filas.isEmpty()) {
-        if (s.ClaveSeleccionada.toString().isEmpty()) {
-            s.IndiceListaPaloma = 1;
-        }
-        // A position past the end (a smaller list after a ring change) takes the last row.
-        seleccionar(qBound(1, s.IndiceListaPaloma, ListView1->rowCount()));
-        ListView1->setFocus();
-        MostrarDatosPaloma();
+    // A position past the end (a smaller list after a ring change) takes the last row.
+    indiceLista() = qBound(1, indiceLista().toInt(), qMax(1, cuenta_));
+    ponerFilas(lineas, true);
+    if (cuenta_ > 0) {
+        lista()->setFocus();
+        mostrarDetalleSeleccion();
     }
     Label19->setText(QString::number(cuenta_) + u" Palomas"_s);
     while (QApplication::overrideCursor()) {
@@ -325,42 +312,28 @@ void Palomas1::listp() {
 }
 
 QTreeWidgetItem* Palomas1::elegida() const {
-    return ListView1->selectedRow();
+    return lista()->selectedRow();
 }
 
 int Palomas1::posicion(QTreeWidgetItem* fila) const {
-    return fila ? ListView1->indexOfTopLevelItem(fila) + 1 : 0;
+    return fila ? lista()->indexOfTopLevelItem(fila) + 1 : 0;
 }
 
 void Palomas1::seleccionar(int pos) {
-    if (pos >= 1 && pos <= ListView1->rowCount()) {
-        ListView1->selectRow(ListView1->row(pos - 1));
+    if (pos >= 1 && pos <= lista()->rowCount()) {
+        lista()->selectRow(lista()->row(pos - 1));
     }
 }
 
-void Palomas1::DeshabilitarBotones() {
-    for (int n : {1, 2, 3, 4, 5, 7, 9, 11, 13}) {
-        boton(n)->setEnabled(false);
-    }
-}
-
-void Palomas1::HabilitarBotones() {
-    const QList<int> botones =
-        temporadaActual() ? QList<int>{1, 2, 3, 4, 5, 7, 9, 11, 13} : QList<int>{1, 5, 7, 11};
-    for (int n : botones) {
-        boton(n)->setEnabled(true);
-    }
-}
-
-void Palomas1::accion(int n, bool porTecla) {
-    const bool actual = temporadaActual();
+void Palomas1::ejecutar(int n) {
+    const bool actual = temporadaAbierta();
     switch (n) {
     case 1:
-        abrirFicha(Modo::Consulta, !porTecla, false);
+        abrirFicha(Modo::Consulta, !porTecla(), false);
         break;
     case 2:
         if (actual) {
-            abrirFicha(Modo::Alta, true, !porTecla);
+            abrirFicha(Modo::Alta, true, !porTecla());
         }
         break;
     case 3:
@@ -374,19 +347,18 @@ void Palomas1::accion(int n, bool porTecla) {
         }
         break;
     case 5:
-        Frame1->hide();
-        if (hayPalomas()) {
+        if (hayRegistros()) {
             BuscarAnilla();
         }
         break;
     case 7:
-        if (hayPalomas()) {
+        if (hayRegistros()) {
             abrirGenealogia();
         }
         break;
     case 9:
-        if (hayPalomas() && elegida()) {
-            DeshabilitarBotones();
+        if (hayRegistros() && elegida()) {
+            deshabilitarBotones();
             s.ModificarPaloma = true;
             s.AltaPaloma = false;
             AbrirCambioAnilla();
@@ -403,7 +375,7 @@ void Palomas1::accion(int n, bool porTecla) {
             break;
         }
         // Ctrl+9 opens the frame, and acts as its "Aceptar" once it is shown.
-        if (porTecla && Frame5->isVisible()) {
+        if (porTecla() && Frame5->isVisible()) {
             BorrarTodas();
         } else {
             abrirBorrado();
@@ -412,6 +384,10 @@ void Palomas1::accion(int n, bool porTecla) {
     default:
         break;
     }
+}
+
+void Palomas1::abrirRegistro(Modo modo) {
+    abrirFicha(modo, true, false);
 }
 
 void Palomas1::abrirFicha(Modo modo, bool conTitulo, bool comprobarSocios) {
@@ -430,7 +406,7 @@ void Palomas1::abrirFicha(Modo modo, bool conTitulo, bool comprobarSocios) {
         titulo = u"Grabar una Paloma Nueva"_s;
     } else {
         QTreeWidgetItem* fila = elegida();
-        if (!hayPalomas() || !fila) {
+        if (!hayRegistros() || !fila) {
             return;
         }
         s.ModificarPaloma = true;
@@ -444,18 +420,15 @@ void Palomas1::abrirFicha(Modo modo, bool conTitulo, bool comprobarSocios) {
     }
     auto* w = new palomas(s, this);
     connect(w, &palomas::guardado, this, &Palomas1::listp);
-    w->abrir(modo == Modo::Alta       ? listas::Modo::Alta
-             : modo == Modo::Consulta ? listas::Modo::Consulta
-                                      : listas::Modo::Modificar,
-             s.ClaveSeleccionada.toString());
+    w->abrir(modo, s.ClaveSeleccionada.toString());
     if (conTitulo) {
         w->setWindowTitle(titulo);
     }
     s.services.windows->track(this);
     s.services.windows->showModal(w);
-    if (temporadaActual() && hayPalomas()) {
+    if (temporadaAbierta() && hayRegistros()) {
         for (int n : {1, 3, 4, 5, 7, 9, 13}) {
-            boton(n)->setEnabled(true);
+            accion(n)->setEnabled(true);
         }
     }
 }
@@ -476,7 +449,7 @@ void Palomas1::elegirFiltro(QRadioButton* o) {
     } else {
         Text18->clear();
         Frame9->hide();
-        s.IndiceListaPaloma = 1;
+        indiceLista() = 1;
         listp();
     }
 }
@@ -492,7 +465,7 @@ void Palomas1::aceptarFiltro() {
         elegirFiltro(Option4);
     } else {
         completarAno();
-        s.IndiceListaPaloma = 1;
+        indiceLista() = 1;
         listp();
     }
     Frame9->hide();
@@ -500,18 +473,12 @@ void Palomas1::aceptarFiltro() {
 
 // ---- Keys
 
-void Palomas1::keyPressEvent(QKeyEvent* e) {
-    QDialog::keyPressEvent(e); // Escape closes the window
-}
-
 bool Palomas1::eventFilter(QObject* o, QEvent* e) {
     const QEvent::Type t = e->type();
     if ((t == QEvent::FocusIn || t == QEvent::FocusOut) && !ui::isOwnFocusChange(e)) {
-        return QDialog::eventFilter(o, e);
+        return VentanaListaBase::eventFilter(o, e);
     }
-    if (o == ListView1 && t == QEvent::FocusIn) {
-        MostrarDatosPaloma();
-    } else if (o == Text18 && t == QEvent::FocusOut) {
+    if (o == Text18 && t == QEvent::FocusOut) {
         completarAno();
     } else if (o == Text13 && t == QEvent::KeyPress) {
         bool consumida = false;
@@ -534,15 +501,11 @@ bool Palomas1::eventFilter(QObject* o, QEvent* e) {
     } else if (o == Text2 && t == QEvent::FocusOut) {
         nuevaAnilla();
     }
-    return QDialog::eventFilter(o, e);
+    return VentanaListaBase::eventFilter(o, e);
 }
 
 void Palomas1::avisar(const QString& texto) {
     s.services.dialogs->aviso(texto);
-}
-
-void Palomas1::error(const QString& texto) {
-    s.services.dialogs->message(texto, ui::Buttons::Ok, ui::Icon::Critical, u"Aviso"_s);
 }
 
 } // namespace pigeons

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "common/listas/VentanaListaBase.h"
 #include "common/lookups/NombresVentanas.h"
 #include "masterdata/pigeons/ListaPalomas.h"
 
-#include <QDialog>
 #include <array>
 
 class ProgramState;
@@ -28,46 +28,49 @@ namespace pigeons {
 // The pigeon list: the season's census with its owners, the year and club
 // filters, the record window for consult, add and modify, the ring search,
 // the pedigree and flights request, the single and bulk deletions and the
-// ring change. Keys p1..p13 (p6, p8, p10, p12 are spacers); Ctrl+1..Ctrl+9.
-class Palomas1 : public QDialog {
+// ring change. Keys p1..p13 (p6, p8, p10, p12 are spacers); Ctrl+1..Ctrl+9
+// act whatever their button's state, each action checking its own conditions.
+class Palomas1 : public listas::VentanaListaBase {
     Q_OBJECT
 public:
     static constexpr QLatin1String Nombre = ventanas::Palomas1;
 
     explicit Palomas1(ProgramState& state, QWidget* parent = nullptr);
-    ~Palomas1() override;
 
     // Refills the list for the current filter; the record window, the ring
     // change and the bulk deletion call it after they store.
     void listp();
+    void clistc() override { listp(); }
+    void clistn() override { listp(); }
 
-    ui::ListView* lista() const { return ListView1; }
-    QAction* boton(int n) const { return botones_[size_t(n - 1)]; } // p1..p13
     int cuenta() const { return cuenta_; }
 
-    void DeshabilitarBotones();
-    void HabilitarBotones();
+    void abrirRegistro(Modo modo) override;
 
 protected:
-    void keyPressEvent(QKeyEvent* e) override;
+    bool hayRegistros() const override;
+    void estadoApertura() override;
+    QVariant& indiceLista() override;
+    void mostrarDetalle(const QString& clave) override;
+    QString nombreBuscado(const QString&) override { return {}; }
+    bool existeCodigo(const QString&) override { return false; }
+    void cambiarCodigo(const QString&, const QString&) override {}
+    void borrar() override { BorrarPaloma(); }
+    void ejecutar(int numero) override;
     bool eventFilter(QObject* o, QEvent* e) override;
     void done(int r) override;
 
 private:
-    void construir();
+    void construirPropios();
     void construirGenealogia(QWidget* padre);
     void construirBorrado(QWidget* padre);
     void construirCambio(QWidget* padre);
     void cargar();
-    bool temporadaActual() const;
-    bool hayPalomas() const;
     QTreeWidgetItem* elegida() const;
     int posicion(QTreeWidgetItem* fila) const;
     void seleccionar(int posicion);
-    void accion(int n, bool porTecla);
 
     // Record window in its three modes.
-    enum class Modo { Consulta, Alta, Modificar };
     void abrirFicha(Modo modo, bool conTitulo, bool comprobarSocios);
 
     // Filters.
@@ -76,7 +79,6 @@ private:
     void aceptarFiltro();
 
     // Selection and search.
-    void MostrarDatosPaloma();
     void BuscarAnilla();
 
     // Pedigree.
@@ -103,23 +105,14 @@ private:
     void cerrarCambio();
 
     void avisar(const QString& texto);
-    void error(const QString& texto);
-    void soltarMenus();
 
-    ProgramState& s;
-    std::array<QAction*, 13> botones_{};
     int cuenta_ = 0;
-    bool menusSueltos_ = false;
     QString codant_, codnue_;
 
-    QToolBar* Toolbar1 = nullptr;
-    QLabel* Label1 = nullptr;
     QLabel* Label19 = nullptr;
     QLabel* Label21 = nullptr;
     QLabel* Label23 = nullptr;
     QLabel* Label24 = nullptr;
-    ui::ListView* ListView1 = nullptr;
-    QGroupBox* Frame1 = nullptr;
     QGroupBox* Frame7 = nullptr;
     QProgressBar* ProgressBar1 = nullptr;
     QGroupBox* Frame8 = nullptr;

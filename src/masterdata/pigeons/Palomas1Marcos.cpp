@@ -159,13 +159,11 @@ void Palomas1::construirCambio(QWidget* padre) {
 
 // ---- Details and search
 
-void Palomas1::MostrarDatosPaloma() {
-    QTreeWidgetItem* fila = elegida();
-    if (!fila || ListView1->rowCount() == 0) {
-        return;
+void Palomas1::mostrarDetalle(const QString& anilla) {
+    QTreeWidgetItem* fila = lista()->rowByKey(anilla);
+    if (!fila) {
+        fila = elegida();
     }
-    const QString anilla = ui::ListView::key(fila).trimmed();
-    s.ClaveSeleccionada = anilla;
     try {
         const Detalle d = detallePaloma(s, anilla);
         Label21->setText(d.club);
@@ -179,14 +177,14 @@ void Palomas1::MostrarDatosPaloma() {
 
 void Palomas1::BuscarAnilla() {
     if (!lookups::pedirBusqueda(s, lookups::TipoBusqueda::Anilla, this)) {
-        ListView1->setFocus();
+        lista()->setFocus();
         return;
     }
     const int antes = posicion(elegida());
-    if (QTreeWidgetItem* f = ListView1->findRow(s.TextoBuscado)) {
-        ListView1->clearSelection();
-        ListView1->selectRow(f);
-        ListView1->setFocus();
+    if (QTreeWidgetItem* f = lista()->findRow(s.TextoBuscado)) {
+        lista()->clearSelection();
+        lista()->selectRow(f);
+        lista()->setFocus();
         return;
     }
     if (s.services.dialogs->message(
@@ -197,11 +195,11 @@ void Palomas1::BuscarAnilla() {
             avisar(e.volado ? u"La Paloma es propiedad de "_s + e.nombre + u" Club "_s + e.club
                             : u"La Anilla no ha volado en este año"_s);
         } catch (const db::Error& e) {
-            error(e.description());
+            mostrarError(e.description());
         }
     }
     seleccionar(antes);
-    ListView1->setFocus();
+    lista()->setFocus();
 }
 
 // ---- Pedigree
@@ -211,7 +209,7 @@ void Palomas1::abrirGenealogia() {
     if (!fila) {
         return;
     }
-    DeshabilitarBotones();
+    deshabilitarBotones();
     Frame3->show();
     s.ClaveSeleccionada = ui::ListView::key(fila);
     s.AnillaElegida = fila->text(1);
@@ -223,7 +221,7 @@ void Palomas1::CargarGenealogia() {
     try {
         g = genealogia(s, s.ClaveSeleccionada.toString());
     } catch (const db::Error& e) {
-        error(e.description());
+        mostrarError(e.description());
     }
     Text9->setText(s.ClaveSeleccionada.toString());
     Text15->setText(g.pais);
@@ -279,17 +277,17 @@ void Palomas1::salirGenealogia() {
     Frame4->hide();
     Command3->setEnabled(true);
     Frame3->hide();
-    if (ListView1->rowCount() > 0) {
-        ListView1->setFocus();
+    if (lista()->rowCount() > 0) {
+        lista()->setFocus();
     }
-    HabilitarBotones();
+    habilitarPorTemporada();
 }
 
 // ---- Deletion
 
 void Palomas1::BorrarPaloma() {
     QTreeWidgetItem* fila = elegida();
-    if (!hayPalomas() || !fila) {
+    if (!hayRegistros() || !fila) {
         return;
     }
     const QString anilla = ui::ListView::key(fila);
@@ -300,22 +298,22 @@ void Palomas1::BorrarPaloma() {
         if (!s.rsColdeta.eof()) {
             avisar(u"Esta Paloma ha participado en Concursos"_s);
             seleccionar(pos);
-            ListView1->setFocus();
+            lista()->setFocus();
             return;
         }
         if (s.services.dialogs->message(u"¿Desea Borrar la Paloma?"_s, ui::Buttons::YesNo,
                                         ui::Icon::Question, u"Atención"_s) == ui::Answer::Yes &&
             borrarPaloma(s.dbPal, anilla)) {
-            ListView1->removeRow(fila);
+            lista()->removeRow(fila);
             --cuenta_;
             s.rsPaloma.requery();
         }
     } catch (const db::Error& e) {
-        error(e.description());
+        mostrarError(e.description());
     }
     seleccionar(pos);
     Label19->setText(QString::number(cuenta_) + u" Palomas"_s);
-    ListView1->setFocus();
+    lista()->setFocus();
 }
 
 void Palomas1::abrirBorrado() {
@@ -394,7 +392,7 @@ void Palomas1::comprobarCodigo() {
             Text14->setText(club.text(u"cnombre"_s));
         }
     } catch (const db::Error& e) {
-        error(e.description());
+        mostrarError(e.description());
     }
 }
 
@@ -415,7 +413,7 @@ void Palomas1::BorrarTodas() {
                                              : u"¿Desea Borrar Todas las Palomas ?"_s;
             if (s.services.dialogs->message(pregunta, ui::Buttons::YesNo, ui::Icon::Question,
                                             u"Atención"_s) != ui::Answer::Yes) {
-                ListView1->setFocus();
+                lista()->setFocus();
                 return;
             }
             Frame7->show();
@@ -426,8 +424,8 @@ void Palomas1::BorrarTodas() {
             } catch (const db::Error& e) {
                 QApplication::restoreOverrideCursor();
                 Frame7->hide();
-                error(e.description());
-                ListView1->setFocus();
+                mostrarError(e.description());
+                lista()->setFocus();
                 return;
             }
             ProgressBar1->setValue(int(n));
@@ -439,12 +437,12 @@ void Palomas1::BorrarTodas() {
         const bool vacio = contarBorrado(s.dbPal, Criterio::Todas, {}) == 0;
         listp();
         if (vacio) {
-            DeshabilitarBotones();
-            boton(11)->setEnabled(true);
-            boton(2)->setEnabled(true);
+            deshabilitarBotones();
+            accion(11)->setEnabled(true);
+            accion(2)->setEnabled(true);
         }
     } catch (const db::Error& e) {
-        error(e.description());
+        mostrarError(e.description());
     }
 }
 
@@ -480,7 +478,7 @@ void Palomas1::nuevaAnilla() {
     try {
         existe = existeAnilla(s.dbPal, codnue_);
     } catch (const db::Error& e) {
-        error(e.description());
+        mostrarError(e.description());
         return;
     }
     if (existe) {
@@ -491,7 +489,7 @@ void Palomas1::nuevaAnilla() {
 }
 
 void Palomas1::aceptarCambio() {
-    s.IndiceListaPaloma = posicion(elegida());
+    indiceLista() = posicion(elegida());
     if (Text2->text().isEmpty()) {
         s.services.dialogs->message(u"Anilla Incorrecta"_s, ui::Buttons::Ok, ui::Icon::Information,
                                     u"aviso"_s);
@@ -514,16 +512,16 @@ void Palomas1::aceptarCambio() {
         }
         cambiarAnilla(s.dbPal, codant_, codnue_, Text17->text());
     } catch (const db::Error& e) {
-        error(e.description());
+        mostrarError(e.description());
     }
     Frame2->hide();
     listp();
-    HabilitarBotones();
+    habilitarPorTemporada();
 }
 
 void Palomas1::cerrarCambio() {
     Frame2->hide();
-    HabilitarBotones();
+    habilitarPorTemporada();
 }
 
 } // namespace pigeons

@@ -56,8 +56,8 @@ protected:
     QStringList habilitados() const {
         QStringList r;
         for (int n = 1; n <= 13; ++n) {
-            if (!lista_->boton(n)->isSeparator() && lista_->boton(n)->isEnabled()) {
-                r << lista_->boton(n)->objectName();
+            if (!lista_->accion(n)->isSeparator() && lista_->accion(n)->isEnabled()) {
+                r << lista_->accion(n)->objectName();
             }
         }
         return r;
@@ -136,10 +136,10 @@ TEST_F(ListaPalomasVentana, AddingNeedsMembersAndTheNextSeasonAddsNothing) {
     paloma(u"26-1"_s, u"1"_s);
     Palomas1& w = abrir();
     dialogs().expectMessage(u"No Existen Socios Grabados"_s).title(u"Aviso"_s);
-    w.boton(2)->trigger();
+    w.accion(2)->trigger();
     state().AnoTrabajo = u"27"_s;
-    w.boton(2)->trigger(); // enabled, but only the calendar season adds
-    w.boton(4)->trigger();
+    w.accion(2)->trigger(); // enabled, but only the calendar season adds
+    w.accion(4)->trigger();
 }
 
 TEST_F(ListaPalomasVentana, RecordWindowAddsAPigeonFromTheLicenceAndRefusesATakenRing) {
@@ -181,7 +181,7 @@ TEST_F(ListaPalomasVentana, RecordWindowAddsAPigeonFromTheLicenceAndRefusesATake
         findControl<QPushButton>(f, u"aceptar"_s)->click();
         findControl<QPushButton>(f, u"Command1"_s)->click();
     });
-    w.boton(2)->trigger();
+    w.accion(2)->trigger();
     EXPECT_EQ(campo(u"22-1234"_s, u"psocio"_s), u"1"_s);
     EXPECT_EQ(campo(u"22-1234"_s, u"psocio2"_s), u"2"_s);
     EXPECT_EQ(campo(u"22-1234"_s, u"ppadre"_s), u"21-7"_s);
@@ -227,7 +227,7 @@ TEST_F(ListaPalomasVentana, AFailedSaveIsReportedAndTheWindowStaysInEditing) {
         EXPECT_FALSE(anilla->isReadOnly());
         dialogs().expectMessage(u"¿Desea salir sin guardar los cambios?"_s, ui::Answer::Yes);
     });
-    w.boton(4)->trigger();
+    w.accion(4)->trigger();
 }
 
 TEST_F(ListaPalomasVentana, SingleDeletionRefusesARacedPigeonAndSelectsTheNext) {
@@ -237,12 +237,12 @@ TEST_F(ListaPalomasVentana, SingleDeletionRefusesARacedPigeonAndSelectsTheNext) 
     concurso(u"9"_s, u"26-1"_s, u"1"_s);
     Palomas1& w = abrir();
     dialogs().expectMessage(u"Esta Paloma ha participado en Concursos"_s).title(u"Aviso"_s);
-    w.boton(3)->trigger();
+    w.accion(3)->trigger();
     seleccionar(u"26-2"_s);
     dialogs().expectMessage(u"¿Desea Borrar la Paloma?"_s, ui::Answer::No);
-    w.boton(3)->trigger();
+    w.accion(3)->trigger();
     dialogs().expectMessage(u"¿Desea Borrar la Paloma?"_s, ui::Answer::Yes).title(u"Atención"_s);
-    w.boton(3)->trigger();
+    w.accion(3)->trigger();
     EXPECT_EQ(filas(), (QStringList{u"26-1"_s, u"26-3"_s}));
     EXPECT_EQ(ui::ListView::key(w.lista()->selectedRow()), u"26-3"_s);
     EXPECT_EQ(texto(u"Label19"_s), u"2 Palomas"_s);
@@ -289,7 +289,7 @@ TEST_F(ListaPalomasVentana, RingChangeTestsTheWholeCensusAndMovesRaceRows) {
     findControl<QLineEdit>(&w, u"Text18"_s)->setText(u"C1"_s);
     findControl<QPushButton>(&w, u"Command9"_s)->click();
     ASSERT_EQ(filas(), QStringList{u"21-1"_s});
-    w.boton(9)->trigger();
+    w.accion(9)->trigger();
     auto* nueva = findControl<QLineEdit>(&w, u"Text2"_s);
     EXPECT_EQ(findControl<QLineEdit>(&w, u"Text1"_s)->text(), u"21-1"_s);
     nueva->setFocus();
@@ -308,7 +308,7 @@ TEST_F(ListaPalomasVentana, RingChangeTestsTheWholeCensusAndMovesRaceRows) {
     findControl<QPushButton>(&w, u"Command1"_s)->click();
     EXPECT_EQ(valores(u"select anilla & pais from coldeta"_s), QStringList{u"21-8BEL"_s});
     EXPECT_EQ(campo(u"21-8"_s, u"pais"_s), u"BEL"_s);
-    EXPECT_TRUE(w.boton(9)->isEnabled());
+    EXPECT_TRUE(w.accion(9)->isEnabled());
 }
 
 TEST_F(ListaPalomasVentana, RingSearchFallsBackToTheRaceRows) {
@@ -323,7 +323,7 @@ TEST_F(ListaPalomasVentana, RingSearchFallsBackToTheRaceRows) {
             caja->setText(anilla);
             findControl<QPushButton>(d, u"Command1"_s)->click();
         });
-        w.boton(5)->trigger();
+        w.accion(5)->trigger();
     };
     buscar(u"26-0002"_s);
     EXPECT_EQ(ui::ListView::key(w.lista()->selectedRow()), u"26-2"_s);
