@@ -551,4 +551,56 @@ TEST_F(ListaConcursos, AutomaticClassificationWalksEveryTickedRowFromTheTop) {
     EXPECT_FALSE(findControl<QGroupBox>(lista_.get(), u"Frame13"_s)->isVisible());
 }
 
+TEST_F(ListaConcursos, RecordCaptionsByOriginLookupBranchAndClassificationWindowBySeason) {
+    // Without races the modify button sets its flags and opens nothing.
+    abrir();
+    state().Alta = true;
+    lista_->ejecutar(u"so7"_s, false);
+    EXPECT_EQ(state().Modificar, QVariant(true));
+    EXPECT_EQ(state().Alta, QVariant(false));
+    EXPECT_TRUE(windows().openings().isEmpty());
+    lista_->close();
+    concurso(u"1"_s, u"2026-05-01"_s);
+    pal().execute(u"update concurso set cosuelta = '10:00', coordenada = 1, coabcisa = 1"_s);
+    pal().execute(u"insert into coldeta (codigo, anilla, socio, club) values ('1', 'x', '1', "
+                  u"'0001')"_s);
+    abrir();
+    for (const auto& [clave, tecla, caption] :
+         {std::tuple{u"so1"_s, 0, u"Mantenimiento de Concursos-Consulta"_s},
+          std::tuple{u"so7"_s, 0, u"Mantenimiento de Concursos-Modificar"_s},
+          std::tuple{QString(), int(Qt::Key_4), u"Mantenimiento de Concursos-Modificar"_s}}) {
+        windows().expectWindow(u"Concursos"_s,
+                               [caption](QWidget* w) { EXPECT_EQ(w->windowTitle(), caption); });
+        if (tecla) {
+            ctrl(tecla);
+        } else {
+            lista_->ejecutar(clave, false);
+        }
+    }
+    // The classification button opens the window of the season's form.
+    for (const auto& [ano, ventana] :
+         {std::pair{u"2013"_s, u"Clasifg"_s}, std::pair{u"2014"_s, u"Clasifg14"_s}}) {
+        configurar(ano, u"Ustrava"_s);
+        lista_->close();
+        abrir();
+        windows().expectWindow(ventana);
+        lista_->ejecutar(u"so16"_s, false);
+    }
+    // As the race lookup of the race data window: the code goes there and
+    // the list closes.
+    state().AyudaConcurso = true;
+    auto* datos = new QWidget;
+    datos->setObjectName(u"DatosConcur"_s);
+    auto* caja = new QLineEdit(datos);
+    caja->setObjectName(u"Text1"_s);
+    windows().track(datos);
+    datos->show();
+    QApplication::setActiveWindow(lista_.get());
+    lista_->ejecutar(u"so1"_s, false);
+    EXPECT_EQ(caja->text(), u"1"_s);
+    EXPECT_FALSE(state().AyudaConcurso);
+    EXPECT_FALSE(lista_->isVisible());
+    delete datos;
+}
+
 } // namespace
