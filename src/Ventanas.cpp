@@ -9,6 +9,7 @@
 #include "app/dbadmin/Copseg.h"
 #include "common/coordinates/GeoLamb.h"
 #include "common/coordinates/lamutm.h"
+#include "listings/hub/Listado.h"
 #include "masterdata/clubs/Club1.h"
 #include "masterdata/federations/Feder1.h"
 #include "masterdata/members/Socio1.h"
@@ -56,6 +57,7 @@ void registrarVentanas(app::CatalogoVentanas& catalogo) {
     catalogo.registrar<entrada::DatosConcur>();
     catalogo.registrar<clasifgeneral::Clasifg14>();
     catalogo.registrar<clasifgeneral::Clasifg>();
+    catalogo.registrar<listados::Listado>();
     catalogo.registrar<dbadmin::Copseg>(u"Copseg"_s);
     catalogo.registrar<dbadmin::CierreAno>(u"Cierreaño"_s);
 }

@@ -28,6 +28,22 @@ bool delClub(const FilaCarrera& f, const QString& wclub) {
     return wclub.isEmpty() || db::collation::equal(f.club, wclub);
 }
 
+// The kind the first arrival of the club was classified under.
+std::optional<QString> nasofePrimera(db::Database& pal, const QString& wcodig,
+                                     const QString& wclub) {
+    QString sql = u"select nasofe from coldeta where codigo = ? and comprobacion <> ''"_s;
+    db::Params p{wcodig};
+    if (!wclub.isEmpty()) {
+        sql += u" and club = ?"_s;
+        p.append(wclub);
+    }
+    db::Recordset rn = pal.openRecordset(sql + u" order by velocidad desc"_s, p);
+    if (rn.eof()) {
+        return std::nullopt;
+    }
+    return rn.text(u"nasofe"_s);
+}
+
 } // namespace
 
 DatosClub leerClub(db::Database& pal, const QString& wcodig, const QString& wclub) {
@@ -77,18 +93,29 @@ DatosClub leerClub(db::Database& pal, const QString& wcodig, const QString& wclu
         d.distancias.push_back(rs.number(u"distancia"_s));
     }
     d.carrera = clasifgeneral::leerCarrera(pal, wcodig);
-    // The kind the first arrival of the club was classified under.
-    QString primera = u"select nasofe from coldeta where codigo = ? and comprobacion <> ''"_s;
-    db::Params pp{wcodig};
-    if (!wclub.isEmpty()) {
-        primera += u" and club = ?"_s;
-        pp.append(wclub);
-    }
-    db::Recordset rn = pal.openRecordset(primera + u" order by velocidad desc"_s, pp);
-    if (!rn.eof()) {
-        d.nasofePrimera = rn.text(u"nasofe"_s);
-    }
+    d.nasofePrimera = nasofePrimera(pal, wcodig, wclub);
     return d;
+}
+
+AperturaClub leerApertura(db::Database& pal, const QString& wcodig, const QString& wclub) {
+    AperturaClub a;
+    db::Recordset rc = pal.openRecordset(
+        u"select conombre, cotipo, conasofe, copalomas from concurso where cocodigo = ?"_s,
+        {wcodig});
+    a.hayCarrera = !rc.eof();
+    if (a.hayCarrera) {
+        a.conombre = rc.text(u"conombre"_s);
+        a.cotipo = rc.text(u"cotipo"_s);
+        a.conasofe = rc.text(u"conasofe"_s);
+        a.copalomas = rc.number(u"copalomas"_s);
+    }
+    a.nasofePrimera = nasofePrimera(pal, wcodig, wclub);
+    return a;
+}
+
+bool disposicionNacionalRegional(const AperturaClub& a) {
+    const QString l = (a.nasofePrimera ? *a.nasofePrimera : a.conasofe).left(1);
+    return l == u"N" || l == u"A";
 }
 
 QString letraDisposicion(const DatosClub& d) {

@@ -36,6 +36,18 @@ struct DatosClub {
     clasifgeneral::DatosCarrera carrera;
 };
 
+// What the window needs when it opens: the race's titles and pigeons sent,
+// and the kind of the club's fastest arrival, which chooses the layout.
+struct AperturaClub {
+    bool hayCarrera = false;
+    QString conombre, cotipo, conasofe;
+    double copalomas = 0;
+    std::optional<QString> nasofePrimera; // none: nothing arrived
+};
+AperturaClub leerApertura(db::Database& pal, const QString& wcodig, const QString& wclub);
+// Layout 1 (national or regional) by the first arrival's kind, else by the race's.
+bool disposicionNacionalRegional(const AperturaClub& a);
+
 // wclub empty: the whole race.
 DatosClub leerClub(db::Database& pal, const QString& wcodig, const QString& wclub);
 

@@ -1,0 +1,298 @@
+#include "races/clubclass/lisclaclub.h"
+
+#include "app/ProgramState.h"
+#include "platform/db/Error.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/ListView.h"
+#include "platform/ui/Widgets.h"
+#include "platform/vb/Strings.h"
+#include "races/generalclass/Clasifg14.h"
+#include "races/generalclass/DatosVentana.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace clasifclub {
+
+namespace {
+
+QLineEdit* caja(QWidget* parent, const QString& nombre) {
+    QLineEdit* e = ui::lineEdit(parent, nombre);
+    // The figures are shown, not typed.
+    e->setReadOnly(true);
+    e->setFocusPolicy(Qt::NoFocus);
+    return e;
+}
+
+} // namespace
+
+std::function<void(lisclaclub&)>& lisclaclub::accionImprimir() {
+    static std::function<void(lisclaclub&)> f;
+    return f;
+}
+
+std::function<void(lisclaclub&, const QString&)>& lisclaclub::accionZona() {
+    static std::function<void(lisclaclub&, const QString&)> f;
+    return f;
+}
+
+lisclaclub::lisclaclub(ProgramState& state, const QString& codigo, const QString& club,
+                       QWidget* parent)
+    : QDialog(parent), s(state), wcodig(codigo), wclub(club) {
+    setObjectName(QString(Nombre));
+    setWindowTitle(u"Clasificación General por Club"_s);
+    construir();
+    cargar();
+}
+
+void lisclaclub::construir() {
+    auto* v = new QVBoxLayout(this);
+    Label1 = ui::label(this, {}, u"Label1"_s);
+    Label2 = ui::label(this, {}, u"Label2"_s);
+    Label15 = ui::label(this, {}, u"Label15"_s);
+    QFont grande = Label1->font();
+    grande.setBold(true);
+    grande.setPointSizeF(grande.pointSizeF() * 1.2);
+    for (QLabel* l : {Label1, Label2, Label15}) {
+        l->setFont(grande);
+        l->setAlignment(Qt::AlignHCenter);
+        v->addWidget(l);
+    }
+
+    auto* cabecera = new QGridLayout;
+    const std::pair<const char16_t*, QLineEdit**> izquierda[] = {{u"Fecha :", &Text1},
+                                                                 {u"Modalidad :", &Text2},
+                                                                 {u"Palomar mas Cercano :", &Text3},
+                                                                 {u"Club Participantes :", &Text4},
+                                                                 {u"Palomas Encestadas", &Text5},
+                                                                 {u"Socios Participantes", &Text13},
+                                                                 {u"Club :", &Text12}};
+    const std::pair<const char16_t*, QLineEdit**> derecha[] = {{u"Codigo :", &Text6},
+                                                               {u"H. Suelta :", &Text7},
+                                                               {u"Ordenada :", &Text8},
+                                                               {u"Abcisa :", &Text9},
+                                                               {u"Huso :", &Text10}};
+    const std::pair<QLineEdit**, const char16_t*> nombres[] = {
+        {&Text1, u"Text1"}, {&Text2, u"Text2"},   {&Text3, u"Text3"},   {&Text4, u"Text4"},
+        {&Text5, u"Text5"}, {&Text6, u"Text6"},   {&Text7, u"Text7"},   {&Text8, u"Text8"},
+        {&Text9, u"Text9"}, {&Text10, u"Text10"}, {&Text12, u"Text12"}, {&Text13, u"Text13"}};
+    for (const auto& [e, n] : nombres) {
+        *e = caja(this, QString::fromUtf16(n));
+    }
+    int fila = 0;
+    for (const auto& [t, e] : izquierda) {
+        cabecera->addWidget(new QLabel(QString::fromUtf16(t), this), fila, 0);
+        if (*e == Text5) {
+            auto* h = new QHBoxLayout;
+            Label13 = ui::label(this, {}, u"Label13"_s);
+            Text11 = caja(this, u"Text11"_s);
+            h->addWidget(Text5);
+            h->addWidget(Label13);
+            h->addWidget(ui::label(this, u"%  = "_s, u"Label14"_s));
+            h->addWidget(Text11);
+            cabecera->addLayout(h, fila++, 1);
+            continue;
+        }
+        cabecera->addWidget(*e, fila++, 1);
+    }
+    Label18 = ui::label(this, {}, u"Label18"_s);
+    Label18->setFont(grande);
+    cabecera->addWidget(Label18, 0, 2, 2, 1, Qt::AlignCenter);
+    fila = 0;
+    for (const auto& [t, e] : derecha) {
+        cabecera->addWidget(new QLabel(QString::fromUtf16(t), this), fila, 3);
+        cabecera->addWidget(*e, fila++, 4);
+    }
+    cabecera->setColumnStretch(1, 2);
+    cabecera->setColumnStretch(2, 1);
+    cabecera->setColumnStretch(4, 2);
+    v->addLayout(cabecera);
+
+    Frame1 = ui::groupBox(this, u"Haciendo Clasificacion"_s, u"Frame1"_s);
+    ProgressBar1 = new QProgressBar(Frame1);
+    ProgressBar1->setObjectName(u"ProgressBar1"_s);
+    (new QVBoxLayout(Frame1))->addWidget(ProgressBar1);
+    Frame1->hide();
+    v->addWidget(Frame1);
+    ListView1 = new ui::ListView(this);
+    ListView1->setObjectName(u"ListView1"_s);
+    v->addWidget(ListView1, 1);
+
+    auto* abajo = new QHBoxLayout;
+    Command3 = ui::button(this, u"&Buscar"_s, u"Command3"_s);
+    Asterisco = ui::checkBox(this, u"Poner Asterisco"_s, u"Asterisco"_s);
+    Command2 = ui::button(this, u"&Impresora"_s, u"Command2"_s);
+    Command1 = ui::button(this, u"&Salir"_s, u"Command1"_s);
+    Frame2 = ui::groupBox(this, u"Z Influencia"_s, u"Frame2"_s);
+    Text14 = ui::lineEdit(Frame2, u"Text14"_s);
+    Text14->setMaxLength(3);
+    Command4 = ui::button(Frame2, u"Aceptar"_s, u"Command4"_s);
+    auto* z = new QHBoxLayout(Frame2);
+    z->addWidget(Text14);
+    z->addWidget(Command4);
+    Frame3 = ui::groupBox(this, u"Ptos/Coef"_s, u"Frame3"_s);
+    Option1 = ui::radioButton(Frame3, u"Puntos"_s, u"Option1"_s);
+    Option2 = ui::radioButton(Frame3, u"Coef"_s, u"Option2"_s);
+    Option1->setChecked(true);
+    auto* o = new QVBoxLayout(Frame3);
+    o->addWidget(Option1);
+    o->addWidget(Option2);
+    for (QPushButton* b : {Command1, Command2, Command3, Command4}) {
+        b->setAutoDefault(false);
+    }
+    abajo->addWidget(Command3);
+    abajo->addWidget(Asterisco);
+    abajo->addWidget(Command2);
+    abajo->addWidget(Command1);
+    abajo->addStretch(1);
+    abajo->addWidget(Frame2);
+    abajo->addWidget(Frame3);
+    v->addLayout(abajo);
+
+    connect(Command1, &QPushButton::clicked, this, &QDialog::reject);
+    connect(Command3, &QPushButton::clicked, this, &lisclaclub::BuscarAnilla);
+    connect(Command2, &QPushButton::clicked, this, [this] {
+        if (accionImprimir()) {
+            accionImprimir()(*this);
+        }
+    });
+    connect(Command4, &QPushButton::clicked, this, [this] {
+        if (!Text14->text().isEmpty() && accionZona()) {
+            accionZona()(*this, Text14->text());
+        }
+    });
+    connect(Option1, &QRadioButton::clicked, this, &lisclaclub::opcion);
+    connect(Option2, &QRadioButton::clicked, this, &lisclaclub::opcion);
+
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(10);
+    connect(Timer1, &QTimer::timeout, this, &lisclaclub::Timer1_Timer);
+    setGeometry(ui::twipsToPixels(100), ui::twipsToPixels(100), ui::twipsToPixels(13500),
+                ui::twipsToPixels(8500));
+}
+
+void lisclaclub::cargar() {
+    const clasifgeneral::Configuracion conf = clasifgeneral::leerConfiguracion(s);
+    ano_ = conf.ano;
+    confutm_ = conf.confutm;
+    Frame3->setVisible(ano_ > 2013);
+    AperturaClub a;
+    try {
+        a = leerApertura(s.dbPal, wcodig, wclub);
+    } catch (const db::Error& e) {
+        s.services.dialogs->aviso(e.description());
+    }
+    nr_ = disposicionNacionalRegional(a);
+    ponerColumnas(nr_);
+    Label1->setText(conf.confnosist);
+    Label2->setText(vb::UCase(a.conombre));
+    if (conf.conftipo) {
+        Label15->setText(vb::UCase(a.cotipo));
+    }
+    const bool llegadas = a.nasofePrimera.has_value();
+    Command2->setEnabled(llegadas);
+    Command3->setEnabled(llegadas);
+    if (!a.hayCarrera) {
+        // A code that names no race: titles and header empty, nothing to list.
+        Command2->setEnabled(false);
+        Command3->setEnabled(false);
+        return;
+    }
+    if (a.copalomas == 0) {
+        s.services.dialogs->aviso(u" El Numero de Palomas enviadas es 0"_s);
+        Command2->setEnabled(false);
+        Command3->setEnabled(false);
+        return;
+    }
+    Timer1->start();
+}
+
+bool lisclaclub::temporizadorActivo() const {
+    return Timer1->isActive();
+}
+
+void lisclaclub::ponerColumnas(bool nacionalRegional) {
+    QList<ui::ListColumn> cols;
+    for (const Columna& c : columnasClub(nacionalRegional, Option1->isChecked(), ano_)) {
+        cols.append({c.titulo, c.ancho, Qt::Alignment(c.alineacion)});
+    }
+    ListView1->setColumns(cols);
+}
+
+void lisclaclub::Timer1_Timer() {
+    Timer1->stop();
+    try {
+        datos_ = leerClub(s.dbPal, wcodig, wclub);
+        MostrarCabeceraClub();
+        ListarClasificacionClub();
+    } catch (const db::Error& e) {
+        Frame1->hide();
+        s.services.dialogs->aviso(e.description());
+    }
+}
+
+void lisclaclub::MostrarCabeceraClub() {
+    cabecera_ = cabeceraClub(datos_, wcodig, wclub, confutm_);
+    const CabeceraClub& c = cabecera_;
+    const std::pair<QLineEdit*, const QString*> cajas[] = {
+        {Text1, &c.Text1},  {Text2, &c.Text2},   {Text3, &c.Text3},   {Text4, &c.Text4},
+        {Text5, &c.Text5},  {Text11, &c.Text11}, {Text6, &c.Text6},   {Text7, &c.Text7},
+        {Text8, &c.Text8},  {Text9, &c.Text9},   {Text10, &c.Text10}, {Text12, &c.Text12},
+        {Text13, &c.Text13}};
+    for (const auto& [e, t] : cajas) {
+        e->setText(*t);
+    }
+    Label13->setText(c.Label13);
+    Label18->setText(c.Label18);
+}
+
+void lisclaclub::ListarClasificacionClub() {
+    EntradaClub e;
+    e.wclub = wclub;
+    e.wnasofe = cabecera_.wnasofe;
+    e.wpalomas = cabecera_.wpalomas;
+    e.wciento = cabecera_.wciento;
+    e.ano = ano_;
+    e.nacionalRegional = nr_;
+    e.puntos = Option1->isChecked();
+    const std::vector<QStringList> filas = listarClasificacionClub(e, datos_);
+    if (filas.empty()) {
+        return; // the list keeps what it had
+    }
+    Frame1->show();
+    ProgressBar1->setMaximum(static_cast<int>(filas.size()) + 1);
+    ListView1->clearRows();
+    repaint();
+    ListView1->setUpdatesEnabled(false);
+    int k = 1;
+    for (const QStringList& f : filas) {
+        ListView1->addRow(f.front(), f);
+        ProgressBar1->setValue(k++);
+    }
+    ListView1->setUpdatesEnabled(true);
+    Frame1->hide();
+}
+
+void lisclaclub::opcion() {
+    const QString l = cabecera_.wnasofe.left(1);
+    nr_ = l == u"N" || l == u"A";
+    ponerColumnas(nr_);
+    ListarClasificacionClub();
+}
+
+void lisclaclub::BuscarAnilla() {
+    clasifgeneral::buscarAnillaEnLista(s, ListView1, this);
+}
+
+} // namespace clasifclub

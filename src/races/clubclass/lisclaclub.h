@@ -1,0 +1,80 @@
+#pragma once
+
+// The club classification window: one race's classification restricted to
+// the pigeons of one club (the whole race without a club), under the race's
+// and the club's figures. Its opener hands it the race and club codes as
+// typed; the header and the list follow from a 10 ms timer after it opens.
+
+#include "common/lookups/NombresVentanas.h"
+#include "races/clubclass/ClasificacionClub.h"
+
+#include <QDialog>
+#include <QString>
+#include <functional>
+
+class ProgramState;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QTimer;
+
+namespace ui {
+class ListView;
+}
+
+namespace clasifclub {
+
+class lisclaclub : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr QLatin1String Nombre = ventanas::lisclaclub;
+    lisclaclub(ProgramState& state, const QString& codigo, const QString& club,
+               QWidget* parent = nullptr);
+
+    // The timer's one tick: the header, then the list.
+    void Timer1_Timer();
+    void ListarClasificacionClub();
+    void BuscarAnilla();
+
+    ui::ListView* lista() const { return ListView1; }
+    bool temporizadorActivo() const;
+
+    // What later pieces give "&Impresora" and the zone's "Aceptar".
+    static std::function<void(lisclaclub&)>& accionImprimir();
+    static std::function<void(lisclaclub&, const QString& zona)>& accionZona();
+
+private:
+    void construir();
+    void cargar();
+    void MostrarCabeceraClub();
+    void ponerColumnas(bool nacionalRegional);
+    void opcion();
+
+    ProgramState& s;
+    QString wcodig, wclub;
+    int ano_ = 0;
+    bool confutm_ = true;
+    bool nr_ = true;
+    DatosClub datos_;
+    CabeceraClub cabecera_;
+
+    QLabel *Label1 = nullptr, *Label2 = nullptr, *Label15 = nullptr, *Label18 = nullptr,
+           *Label13 = nullptr;
+    QLineEdit *Text1 = nullptr, *Text2 = nullptr, *Text3 = nullptr, *Text4 = nullptr,
+              *Text5 = nullptr, *Text6 = nullptr, *Text7 = nullptr, *Text8 = nullptr,
+              *Text9 = nullptr, *Text10 = nullptr, *Text11 = nullptr, *Text12 = nullptr,
+              *Text13 = nullptr, *Text14 = nullptr;
+    ui::ListView* ListView1 = nullptr;
+    QPushButton *Command1 = nullptr, *Command2 = nullptr, *Command3 = nullptr, *Command4 = nullptr;
+    QGroupBox *Frame1 = nullptr, *Frame2 = nullptr, *Frame3 = nullptr;
+    QRadioButton *Option1 = nullptr, *Option2 = nullptr;
+    QCheckBox* Asterisco = nullptr;
+    QProgressBar* ProgressBar1 = nullptr;
+    QTimer* Timer1 = nullptr;
+};
+
+} // namespace clasifclub

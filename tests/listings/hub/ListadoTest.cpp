@@ -1,0 +1,168 @@
+#include "listings/hub/Listado.h"
+
+#include "app/ProgramState.h"
+#include "tests/support/Controls.h"
+#include "tests/support/Temporada.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using listados::Listado;
+using testenv::findControl;
+
+namespace {
+
+class Hub : public testenv::ProgramTest {
+protected:
+    void SetUp() override {
+        abrirTemporada(state(), datos());
+        state().services.dialogs = &dialogs();
+        state().services.windows = &windows();
+        state().services.status = &status();
+        state().TipoInstalacion = u"Federación"_s;
+        state().dbPal.execute(
+            u"insert into concurso (cocodigo, conombre, copalomas) values ('7', 'VUELTA', 5), "
+            u"('8''A', 'RARA', 5)"_s);
+        state().dbPal.execute(u"insert into club (ccodigo, cnombre) values ('0001', 'CLUB UNO')"_s);
+    }
+    void TearDown() override {
+        w_.reset();
+        dialogs().verifyDrained();
+        windows().verifyDrained();
+    }
+    Listado& abrir() {
+        w_ = std::make_unique<Listado>(state());
+        w_->show();
+        QApplication::setActiveWindow(w_.get());
+        return *w_;
+    }
+    template <class T> T* c(const QString& n) { return findControl<T>(w_.get(), n); }
+    QStringList textos(const QString& lista) {
+        QStringList r;
+        auto* l = c<QListWidget>(lista);
+        for (int i = 0; i < l->count(); ++i) {
+            r << l->item(i)->text();
+        }
+        return r;
+    }
+    void intro(QWidget* w) { QTest::keyClick(w, Qt::Key_Return); }
+    std::unique_ptr<Listado> w_;
+};
+
+TEST_F(Hub, TabsEntriesAndTheMainWindowsExit) {
+    auto& w = abrir();
+    EXPECT_EQ(w.windowTitle(), u"Listados Generales"_s);
+    EXPECT_FALSE(state().menus.isEnabled(u"boton15"_s));
+    EXPECT_FALSE(state().menus.isEnabled(u"m1salir"_s));
+    EXPECT_EQ(textos(u"List1"_s).size(), 7);
+    c<QListWidget>(u"List1"_s)->setCurrentRow(6);
+    EXPECT_EQ(c<QLabel>(u"Label1"_s)->text(), u"Listado Coord UTM Huso 30"_s);
+    EXPECT_EQ(textos(u"List2"_s), (QStringList{u"Datos de Concursos"_s, u"Listados de Concursos"_s,
+                                               u"Clasificación General por Club"_s,
+                                               u"Clasificación por Designación"_s}));
+    c<QTabWidget>(u"TabStrip1"_s)->setCurrentIndex(1);
+    EXPECT_EQ(w.windowTitle(), u"Listados de Concursos"_s);
+    EXPECT_EQ(c<QListWidget>(u"List2"_s)->currentRow(), 0);
+    EXPECT_EQ(c<QLabel>(u"Label2"_s)->text(), u"Datos de Concursos"_s);
+    c<QListWidget>(u"List2"_s)->setCurrentRow(1);
+    EXPECT_EQ(c<QLabel>(u"Label2"_s)->text(), u"Listado de Concursos"_s);
+    for (int i = 0; i < 2; ++i) {
+        c<QTabWidget>(u"TabStrip1"_s)->setCurrentIndex(2);
+        c<QTabWidget>(u"TabStrip1"_s)->setCurrentIndex(0);
+    }
+    c<QTabWidget>(u"TabStrip1"_s)->setCurrentIndex(2);
+    EXPECT_EQ(textos(u"List3"_s).size(), 9); // never twice
+    // An entry of a window not built yet opens its stand-in.
+    windows().expectWindow(u"ListDist"_s);
+    c<QListWidget>(u"List3"_s)->setCurrentRow(7);
+    intro(c<QListWidget>(u"List3"_s));
+    w_.reset();
+    EXPECT_TRUE(state().menus.isEnabled(u"boton15"_s));
+    EXPECT_TRUE(state().menus.isEnabled(u"m1salir"_s));
+
+    state().TipoInstalacion = u"Club"_s;
+    state().RelojDeroruActivo = u"Si"_s;
+    abrir();
+    EXPECT_EQ(textos(u"List2"_s).size(), 5);
+    c<QTabWidget>(u"TabStrip1"_s)->setCurrentIndex(2);
+    EXPECT_EQ(textos(u"List3"_s),
+              (QStringList{u"Nº de Palomas Volada por Socio"_s, u"Distancia al Palomar"_s}));
+}
+
+TEST_F(Hub, CriteriaPanelLooksUpRaceAndClubAndOpensTheClubList) {
+    auto& w = abrir();
+    c<QTabWidget>(u"TabStrip1"_s)->setCurrentIndex(1);
+    auto* lista = c<QListWidget>(u"List2"_s);
+    lista->setCurrentRow(2);
+    w.actuar(lista, true);
+    auto* marco = c<QGroupBox>(u"Frame4"_s);
+    EXPECT_TRUE(marco->isVisible());
+    EXPECT_FALSE(c<QPushButton>(u"Command7"_s)->isEnabled());
+    auto* t1 = c<QLineEdit>(u"Text1"_s);
+    EXPECT_EQ(w.focusWidget(), t1);
+
+    t1->setText(u"9"_s);
+    intro(t1);
+    EXPECT_EQ(c<QLineEdit>(u"Text2"_s)->text(), u"Concurso Inexistente"_s);
+    EXPECT_EQ(w.focusWidget(), t1);
+    t1->setText(u"8'A"_s); // a quote is part of the code
+    intro(t1);
+    EXPECT_EQ(c<QLineEdit>(u"Text2"_s)->text(), u"RARA"_s);
+    t1->setText(u"7"_s);
+    intro(t1);
+    EXPECT_EQ(c<QLineEdit>(u"Text2"_s)->text(), u"VUELTA"_s);
+    auto* t3 = c<QLineEdit>(u"Text3"_s);
+    EXPECT_EQ(w.focusWidget(), t3);
+    t3->setText(u"0009"_s);
+    intro(t3);
+    EXPECT_EQ(c<QLineEdit>(u"Text4"_s)->text(), u"Club Inexistente"_s);
+    t3->setText(u"0001"_s);
+    intro(t3);
+    EXPECT_EQ(c<QLineEdit>(u"Text4"_s)->text(), u"CLUB UNO"_s);
+
+    // F1 opens the lookups from each box.
+    windows().expectWindow(u"AyuClub1"_s);
+    t3->setFocus();
+    QTest::keyClick(t3, Qt::Key_F1);
+    EXPECT_EQ(state().BotonPulsado, u"Text3"_s);
+    windows().expectWindow(u"AConcurso1"_s);
+    t1->setFocus();
+    QTest::keyClick(t1, Qt::Key_F1);
+    EXPECT_EQ(state().FormOrigen, u"Listado"_s);
+
+    // "&Aceptar" hands both boxes to the club classification.
+    windows().expectWindow(u"lisclaclub"_s, [](QWidget* v) {
+        EXPECT_EQ(findControl<QLabel>(v, u"Label2"_s)->text(), u"VUELTA"_s);
+    });
+    c<QPushButton>(u"Command1"_s)->click();
+    EXPECT_TRUE(marco->isVisible()); // the panel stays
+    c<QPushButton>(u"Command2"_s)->click();
+    EXPECT_FALSE(marco->isVisible());
+    EXPECT_TRUE(c<QPushButton>(u"Command7"_s)->isEnabled());
+
+    // Enter on the entry keeps the race box; a double-click empties it.
+    lista->setFocus();
+    lista->setCurrentRow(2);
+    intro(lista);
+    EXPECT_EQ(t1->text(), u"7"_s);
+}
+
+TEST_F(Hub, NoRacesAnyKeyInTheRaceBoxTells) {
+    state().dbPal.execute(u"delete from concurso"_s);
+    auto& w = abrir();
+    auto* lista = c<QListWidget>(u"List2"_s);
+    c<QTabWidget>(u"TabStrip1"_s)->setCurrentIndex(1);
+    lista->setCurrentRow(2);
+    w.actuar(lista, true);
+    dialogs().expectMessage(u"No Hay Concursos "_s).title(u"Aviso"_s);
+    QTest::keyClick(c<QLineEdit>(u"Text1"_s), Qt::Key_F1);
+}
+
+} // namespace
