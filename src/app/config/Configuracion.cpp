@@ -105,8 +105,8 @@ void Configuracion::construir() {
     nombre->addRow(lNombre, Text1);
     Text8 = ui::lineEdit(this, u"Text8"_s);
     nombre->addRow(new QLabel(u"*Federacion"_s, this), Text8);
-    Text1->setMinimumWidth(240);
-    Text8->setMinimumWidth(240);
+    Text1->setMinimumWidth(200);
+    Text8->setMinimumWidth(200);
     izquierda->addLayout(nombre);
 
     auto* fAno = ui::groupBox(this, u"A&ño Actual"_s, u"FrameAno"_s);
@@ -241,6 +241,8 @@ void Configuracion::construir() {
     Opciones->setObjectName(u"Opciones"_s);
     derecha->addWidget(Opciones);
     derecha->addWidget(columnaBotones());
+    // Its mnemonic leads to the buttons, so "&" shows as an underline.
+    Opciones->setBuddy(confModificar);
 
     FrameTipes = ui::groupBox(this, u"Elejir Programa  Relojes Tipes"_s, u"FrameTipes"_s);
     auto* lTipes = new QVBoxLayout(FrameTipes);

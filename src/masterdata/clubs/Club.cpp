@@ -180,6 +180,13 @@ void Club::construir() {
     Label23 = new QLabel(u"nzona"_s, this);
     Label23->setObjectName(u"Label23"_s);
     principal->addWidget(Label23, 8, 2);
+    // The zone and federation names take what room is left; the boxes keep theirs.
+    for (QLabel* nombre : {Label26, Label23}) {
+        nombre->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        nombre->setMinimumWidth(ui::twipsToPixels(1500));
+    }
+    principal->setColumnStretch(1, 3);
+    principal->setColumnStretch(2, 2);
 
     // Initial texts: an ordinary club of zone "30" at no coordinates.
     caja(u"Text10"_s)->setText(u"0,00"_s);
@@ -188,21 +195,25 @@ void Club::construir() {
     caja(u"Text3"_s)->setText(u"0"_s);
 
     auto* columnas = new QHBoxLayout;
-    columnas->addLayout(principal);
+    columnas->addLayout(principal, 3);
     auto* derecha = new QVBoxLayout;
     derecha->addWidget(Frame3);
     derecha->addWidget(dir);
-    columnas->addLayout(derecha);
+    columnas->addLayout(derecha, 2);
     v->addLayout(columnas);
-    for (int i = 3; i <= 6; ++i) {
-        v->addWidget(marcos[i]);
+    v->addWidget(marcos[3]);
+    // Rings, members and the web club side by side: the window fits 768 rows.
+    auto* cuentas = new QHBoxLayout;
+    for (int i = 4; i <= 6; ++i) {
+        cuentas->addWidget(marcos[i], i == 6 ? 2 : 1);
     }
+    v->addLayout(cuentas);
 
     v->addLayout(botonera());
     setTabOrder(anterior, Command1);
     setTabOrder(Command1, Command2);
     setTabOrder(Command2, Command3);
-    resize(ui::twipsToPixels(11000), ui::twipsToPixels(8700));
+    resize(ui::twipsToPixels(14500), ui::twipsToPixels(8700));
 
     auto* forma = ui::FormBehaviour::install(this);
     forma->setLookup(caja(u"Text5"_s), [this] { ayudaZona(); });

@@ -33,7 +33,8 @@ Feder::Feder(ProgramState& state, QWidget* parent)
     auto* barra = new QToolBar(this);
     barra->setObjectName(u"Toolbar1"_s);
     // The one button closes the window without storing, whatever its tip says.
-    QAction* cb = barra->addAction(style()->standardIcon(QStyle::SP_DialogCloseButton), {});
+    barra->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    QAction* cb = barra->addAction(style()->standardIcon(QStyle::SP_DialogCloseButton), u"Salir"_s);
     cb->setObjectName(u"cb"_s);
     cb->setToolTip(u"Aceptar"_s);
     connect(cb, &QAction::triggered, this, &Feder::reject);
@@ -90,6 +91,7 @@ Feder::Feder(ProgramState& state, QWidget* parent)
     }
     g1->addWidget(frame2, 4, 0, 1, 4);
     v->addWidget(frame1);
+    v->addStretch(1); // room left over goes below the boxes, not between the rows
     v->addLayout(botonera());
     Text2->installEventFilter(this);
     move(0, 0);

@@ -1,0 +1,124 @@
+#include "Ventanas.h"
+#include "app/CatalogoVentanas.h"
+#include "app/DOREdodavi.h"
+#include "app/ProgramState.h"
+#include "common/listas/VentanaRegistro.h"
+#include "masterdata/clubs/Club.h"
+#include "masterdata/federations/Feder.h"
+#include "tests/app/startup/StartupFixture.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStandardPaths>
+#include <QWidget>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The first windows a secretary meets, rendered offscreen as on a 1024x768
+// screen: each fits the screen, no caption is cut and no box is squeezed.
+// The pictures are left in <temp>/tirsel-pantallas to be looked at.
+class Pantallas : public startup_test::StartupTest {
+protected:
+    void SetUp() override {
+        instalar(u"2026"_s, {u"26"_s});
+        db::Database pal = db::Database::open(datos() + u"Pal26.mdb"_s);
+        // Long texts everywhere a panel or a box shows them.
+        pal.execute(u"insert into federaciones (ccodigo, cnombre) values ('7', ?)"_s,
+                    {u"FEDERACION COLOMBOFILA DE LAS TIERRAS ALTAS DEL NORTE Y DEL MAR"_s});
+        pal.execute(u"insert into club (ccodigo, cnombre, ccalle, cpoblacion, cprovincia, ccorreo, "
+                    u"cobser, cfede, czona) values ('12', ?, ?, ?, ?, ?, ?, '7', 'A')"_s,
+                    {QString(50, u'N'), QString(50, u'C'), QString(50, u'P'), QString(50, u'V'),
+                     QString(50, u'm'), QString(50, u'o')});
+        pal.close();
+        registrarVentanas(catalogo_);
+        principal_ = std::make_unique<app::DOREdodavi>(state(), catalogo_);
+        principal_->cargar();
+        principal_->show();
+        principal_->activar();
+        carpeta_ = QDir::temp().filePath(u"tirsel-pantallas"_s);
+        QDir().mkpath(carpeta_);
+    }
+
+    QWidget* crear(const QString& nombre) {
+        ventanas_.emplace_back(catalogo_.crear(nombre, state(), principal_.get()));
+        return ventanas_.back().get();
+    }
+
+    // Shows the window, saves its picture and checks what a user would see.
+    void revisar(QWidget* w, const QString& archivo) {
+        SCOPED_TRACE(archivo.toStdString());
+        w->show();
+        QApplication::processEvents();
+        EXPECT_LE(w->width(), 1024);
+        EXPECT_LE(w->height(), 768);
+        EXPECT_TRUE(w->grab().save(carpeta_ + u'/' + archivo));
+        for (QLabel* l : w->findChildren<QLabel*>()) {
+            if (!l->isVisible() || l->text().isEmpty() || l->wordWrap() ||
+                l->sizePolicy().horizontalPolicy() == QSizePolicy::Ignored) {
+                continue;
+            }
+            EXPECT_GE(l->width(), l->minimumSizeHint().width())
+                << "caption cut: " << l->objectName().toStdString() << " \""
+                << l->text().toStdString() << '"';
+        }
+        for (QAbstractButton* b : w->findChildren<QAbstractButton*>()) {
+            if (b->isVisible() && !b->text().isEmpty()) {
+                EXPECT_GE(b->width(), b->minimumSizeHint().width())
+                    << "button cut: " << b->text().toStdString();
+            }
+        }
+        for (QLineEdit* e : w->findChildren<QLineEdit*>()) {
+            // A box for a long text keeps room for a good part of it.
+            if (e->isVisible() && e->maxLength() >= 30 && e->maxLength() < 32767) {
+                EXPECT_GE(e->width(), 200) << "box squeezed: " << e->objectName().toStdString();
+            }
+        }
+    }
+
+    void TearDown() override {
+        ventanas_.clear();
+        principal_.reset();
+    }
+
+    app::CatalogoVentanas catalogo_;
+    std::unique_ptr<app::DOREdodavi> principal_;
+    std::vector<std::unique_ptr<QWidget>> ventanas_;
+    QString carpeta_;
+};
+
+TEST_F(Pantallas, FirstWindowsFitTheScreenWithNothingCut) {
+    QWidget* lista = crear(u"Club1"_s);
+    revisar(lista, u"Club1.png"_s);
+    // The panel of a club with long texts does not widen the list.
+    const int ancho = lista->width();
+    QApplication::processEvents();
+    EXPECT_EQ(lista->width(), ancho);
+
+    auto* club = new clubs::Club(state(), principal_.get());
+    ventanas_.emplace_back(club);
+    club->abrir(listas::Modo::Modificar, u"12"_s);
+    revisar(club, u"Club.png"_s);
+
+    auto* feder = new federaciones::Feder(state(), principal_.get());
+    ventanas_.emplace_back(feder);
+    feder->abrir(listas::Modo::Consulta, u"7"_s);
+    revisar(feder, u"Feder.png"_s);
+
+    // The federation window's one toolbar button says what it does.
+    EXPECT_EQ(feder->findChild<QAction*>(u"cb"_s)->text(), u"Salir"_s);
+
+    QWidget* config = crear(u"Configuración"_s);
+    revisar(config, u"Configuracion.png"_s);
+    // "&Opciones" shows its mnemonic, not the "&".
+    EXPECT_NE(config->findChild<QLabel*>(u"Opciones"_s)->buddy(), nullptr);
+}
+
+} // namespace
