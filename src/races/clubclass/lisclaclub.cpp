@@ -280,6 +280,7 @@ void lisclaclub::ListarClasificacionClub() {
         ListView1->addRow(f.front(), f);
         ProgressBar1->setValue(k++);
     }
+    clasifgeneral::ajustarColumnas(ListView1);
     ListView1->setUpdatesEnabled(true);
     Frame1->hide();
 }

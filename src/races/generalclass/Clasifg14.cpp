@@ -53,6 +53,23 @@ void buscarAnillaEnLista(ProgramState& s, ui::ListView* lista, QWidget* parent) 
     lista->setFocus();
 }
 
+// The widths are the design's, but a column never cuts its caption or the
+// texts of its first rows (the widest of a classification come first: the
+// places and points only grow shorter further down).
+void ajustarColumnas(ui::ListView* l) {
+    const QFontMetrics fm = l->fontMetrics();
+    const int filas = std::min(l->rowCount(), 200);
+    for (int c = 0; c < l->columnCount(); ++c) {
+        int minimo = l->header()->sectionSizeHint(c);
+        for (int i = 0; i < filas; ++i) {
+            minimo = std::max(minimo, fm.horizontalAdvance(l->row(i)->text(c)) + 12);
+        }
+        if (l->columnWidth(c) < minimo) {
+            l->setColumnWidth(c, minimo);
+        }
+    }
+}
+
 namespace {
 
 QList<ui::ListColumn> capaNacionalRegional() {
@@ -103,23 +120,6 @@ QList<ui::ListColumn> capaAntigua(int ano) {
             {u"Distancia"_s, 950.0631, Qt::AlignRight},
             {u"Mts/Min"_s, 1099.2757, Qt::AlignRight},
             {ano <= 2013 ? u"Coef"_s : u"Puntosv"_s, 1000.9371, Qt::AlignRight}};
-}
-
-// The widths are the design's, but a column never cuts its caption or the
-// texts of its first rows (the widest of a classification come first: the
-// places and points only grow shorter further down).
-void ajustarColumnas(ui::ListView* l) {
-    const QFontMetrics fm = l->fontMetrics();
-    const int filas = std::min(l->rowCount(), 200);
-    for (int c = 0; c < l->columnCount(); ++c) {
-        int minimo = l->header()->sectionSizeHint(c);
-        for (int i = 0; i < filas; ++i) {
-            minimo = std::max(minimo, fm.horizontalAdvance(l->row(i)->text(c)) + 12);
-        }
-        if (l->columnWidth(c) < minimo) {
-            l->setColumnWidth(c, minimo);
-        }
-    }
 }
 
 QLineEdit* caja(QWidget* parent, const QString& nombre) {

@@ -36,6 +36,10 @@ namespace clasifgeneral {
 // none was selected). The list has the focus at the end.
 void buscarAnillaEnLista(ProgramState& s, ui::ListView* lista, QWidget* parent);
 
+// Widens the columns of a classification list that would cut their caption
+// or the texts of the first rows.
+void ajustarColumnas(ui::ListView* l);
+
 class VentanaClasificacion : public QDialog {
     Q_OBJECT
 public:
