@@ -45,10 +45,13 @@ Aplica::Aplica(ProgramState& state, QWidget* parent) : QDialog(parent) {
     etiqueta(this, layout, u"Label3"_s, u"Aplicación realizada en el año 2003"_s);
     linea(this, layout, u"Line1"_s);
     etiqueta(this, layout, u"Label4"_s, u"Version : "_s + state.VersionPrograma);
-    etiqueta(this, layout, u"Label5"_s,
-             u"Correo Electronico : "_s + state.settings().text(Setting::CorreoSoporte));
-    etiqueta(this, layout, u"Label6"_s,
-             u"Telefono : "_s + state.settings().text(Setting::TelefonoSoporte));
+    // A contact line without a value is left out rather than shown empty.
+    const QString correo = state.settings().text(Setting::CorreoSoporte);
+    const QString telefono = state.settings().text(Setting::TelefonoSoporte);
+    etiqueta(this, layout, u"Label5"_s, u"Correo Electronico : "_s + correo)
+        ->setVisible(!correo.trimmed().isEmpty());
+    etiqueta(this, layout, u"Label6"_s, u"Telefono : "_s + telefono)
+        ->setVisible(!telefono.trimmed().isEmpty());
     linea(this, layout, u"Line2"_s);
     auto* aceptar = new QPushButton(u"&Aceptar"_s, this);
     aceptar->setObjectName(u"Command1"_s);

@@ -288,6 +288,11 @@ TEST_F(Principal, AboutBoxVersionLabel) {
     state().VersionPrograma = u"3.1.25"_s;
     auto* w = catalogo.crear(u"Aplica"_s, state(), nullptr);
     EXPECT_EQ(testenv::findControl<QLabel>(w, u"Label4"_s)->text(), u"Version : 3.1.25"_s);
+    // No support contact is set here: its empty lines are not shown.
+    w->show();
+    for (const QString& n : {u"Label5"_s, u"Label6"_s}) {
+        EXPECT_FALSE(testenv::findControl<QLabel>(w, n)->isVisible()) << n.toStdString();
+    }
     EXPECT_EQ(w->windowTitle(), u"Programa Tirsel."_s);
     testenv::expectUniqueControlNames(w);
     delete w;
