@@ -23,6 +23,9 @@ class ProcessLauncher;
 namespace fs {
 class Files;
 }
+namespace report {
+class Presenter;
+}
 
 class InstallSettings;
 
@@ -34,6 +37,8 @@ struct Services {
     ui::WindowOpener* windows = nullptr;
     sys::ProcessLauncher* processes = nullptr;
     ui::StatusText* status = nullptr; // the main window's message panel
+    // Where reports go: none means the preview window of the printing window.
+    report::Presenter* reports = nullptr;
 };
 
 // The program-wide state: one object, owned by the application (or by a test),

@@ -5,6 +5,7 @@
 #include "platform/report/ValueFormat.h"
 
 #include <QHash>
+#include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
 
@@ -176,6 +177,22 @@ private:
         bodyStarted_ = true;
     }
 
+    // A heading shows formula texts the print passes ("{@Nombre}"), nothing else.
+    QString headingText(const QString& heading) const {
+        if (!heading.contains(u"{@")) {
+            return heading;
+        }
+        static const QRegularExpression formula(u"\\{@([^}]*)\\}"_s);
+        QString out;
+        qsizetype from = 0;
+        for (auto it = formula.globalMatch(heading); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            out += heading.mid(from, m.capturedStart() - from) + request_.formula(m.captured(1));
+            from = m.capturedEnd();
+        }
+        return out + heading.mid(from);
+    }
+
     void placeHeadings() {
         if (t_.columns.isEmpty()) {
             return;
@@ -190,7 +207,7 @@ private:
             text.align = c.align;
             text.size = headingSize();
             text.bold = true;
-            text.text = c.heading;
+            text.text = headingText(c.heading);
             page().texts.append(text);
         }
         y_ += headingHeight_;

@@ -4,12 +4,14 @@
 #include "app/config/ReglasConfiguracion.h"
 #include "common/lookups/Protocolo.h"
 #include "platform/db/Error.h"
+#include "platform/report/WidgetPresenter.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FormBehaviour.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/StatusText.h"
 #include "platform/ui/Widgets.h"
 #include "platform/vb/Strings.h"
+#include "races/generalclass/ImprimirClasificacion.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -132,15 +134,7 @@ QLineEdit* caja(QWidget* parent, const QString& nombre) {
 
 } // namespace
 
-std::function<void(VentanaClasificacion&)>& VentanaClasificacion::accionImprimir() {
-    static std::function<void(VentanaClasificacion&)> f;
-    return f;
-}
 std::function<void(VentanaClasificacion&)>& VentanaClasificacion::accionExportar() {
-    static std::function<void(VentanaClasificacion&)> f;
-    return f;
-}
-std::function<void(VentanaClasificacion&)>& VentanaClasificacion::accionZona() {
     static std::function<void(VentanaClasificacion&)> f;
     return f;
 }
@@ -255,6 +249,23 @@ void VentanaClasificacion::construir() {
     Frame1->hide();
     v->addWidget(Frame1);
 
+    Frame3 = ui::groupBox(this, u"Resumen Zona de Influencia"_s, u"Frame3"_s);
+    auto* zona = new QHBoxLayout(Frame3);
+    ListView3 = new ui::ListView(Frame3);
+    ListView3->setObjectName(u"ListView3"_s);
+    ListView3->setColumns({{u"Zona"_s, 1000, Qt::AlignLeft},
+                           {u"Nº Socios"_s, 2000, Qt::AlignLeft},
+                           {u"*"_s, 400, Qt::AlignLeft}});
+    ListView3->setMaximumWidth(ui::twipsToPixels(4000));
+    Command8 = ui::button(Frame3, u"Cancelar"_s, u"Command8"_s);
+    Command8->setAutoDefault(false);
+    zona->addWidget(ListView3);
+    zona->addWidget(Command8, 0, Qt::AlignTop);
+    zona->addStretch(1);
+    Frame3->setMaximumHeight(ui::twipsToPixels(3000));
+    Frame3->hide();
+    v->addWidget(Frame3);
+
     ListView1 = new ui::ListView(this);
     ListView1->setObjectName(u"ListView1"_s);
     v->addWidget(ListView1, 1);
@@ -302,21 +313,14 @@ void VentanaClasificacion::construir() {
     connect(Command1, &QPushButton::clicked, this, &QDialog::reject);
     connect(Command3, &QPushButton::clicked, this, &VentanaClasificacion::BuscarAnilla);
     connect(Command6, &QPushButton::clicked, this, &VentanaClasificacion::Command6_Click);
-    connect(Command2, &QPushButton::clicked, this, [this] {
-        if (accionImprimir()) {
-            accionImprimir()(*this);
-        }
-    });
+    connect(Command2, &QPushButton::clicked, this, &VentanaClasificacion::ImprimirClasificacion);
     connect(Command5, &QPushButton::clicked, this, [this] {
         if (accionExportar()) {
             accionExportar()(*this);
         }
     });
-    connect(Command7, &QPushButton::clicked, this, [this] {
-        if (accionZona()) {
-            accionZona()(*this);
-        }
-    });
+    connect(Command7, &QPushButton::clicked, this, &VentanaClasificacion::Command7_Click);
+    connect(Command8, &QPushButton::clicked, this, &VentanaClasificacion::Command8_Click);
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(10);
@@ -432,6 +436,83 @@ void VentanaClasificacion::Command6_Click() {
     }
     ejecutando_ = false;
     botonesPorFilas(ListView1->rowCount() > 0);
+}
+
+void VentanaClasificacion::ImprimirClasificacion() {
+    ValoresImpresion v;
+    v.generacion = g_;
+    v.fede = conf_.confnosist;
+    v.Label2 = Label2->text();
+    v.Label13 = Label13->text();
+    v.Label15 = Label15->text();
+    v.Label16 = Label16->text();
+    const std::pair<QString*, QLineEdit*> cajas[] = {
+        {&v.Text1, Text1}, {&v.Text2, Text2},   {&v.Text3, Text3},   {&v.Text4, Text4},
+        {&v.Text5, Text5}, {&v.Text6, Text6},   {&v.Text7, Text7},   {&v.Text8, Text8},
+        {&v.Text9, Text9}, {&v.Text10, Text10}, {&v.Text11, Text11}, {&v.Text13, Text13}};
+    for (const auto& [valor, caja] : cajas) {
+        *valor = caja->text();
+    }
+    v.nombclub = nombclub;
+    v.asterisco = Asterisco->isChecked();
+    v.confclubfed = conf_.confclubfed;
+    v.ano = conf_.ano;
+    v.ultimaColumna = ListView1->headerItem()->text(ListView1->columnCount() - 1);
+    auto leer = [](ui::ListView* l, std::vector<QStringList>& filas) {
+        for (int i = 0; i < l->rowCount(); ++i) {
+            QStringList f;
+            for (int c = 0; c < l->columnCount(); ++c) {
+                f << l->row(i)->text(c);
+            }
+            filas.push_back(f);
+        }
+    };
+    leer(ListView1, v.filas);
+    if (v.filas.empty()) {
+        leer(ListView2, v.clubes);
+        for (int i = 0; i < ListView2->rowCount(); ++i) {
+            v.clubes[static_cast<size_t>(i)][0] = ui::ListView::key(ListView2->row(i));
+        }
+    }
+    std::unique_ptr<report::WidgetPresenter> propio;
+    report::Presenter* presentador = s.services.reports;
+    if (!presentador) {
+        propio = std::make_unique<report::WidgetPresenter>(*s.services.dialogs, this);
+        presentador = propio.get();
+    }
+    clasifgeneral::imprimirClasificacion(s, v, *presentador);
+    // The list printed is left on its last row.
+    ui::ListView* impresa = v.filas.empty() && g_ == Generacion::Actual ? ListView2 : ListView1;
+    if (impresa->rowCount() > 0) {
+        impresa->clearSelection();
+        impresa->selectRow(impresa->row(impresa->rowCount() - 1));
+    }
+}
+
+bool VentanaClasificacion::zonaVisible() const {
+    return !Frame3->isHidden();
+}
+
+void VentanaClasificacion::Command7_Click() {
+    const QString kind = Label16->text();
+    if (!ofreceResumenZona(kind)) {
+        return;
+    }
+    Frame3->show();
+    ListView3->clearRows();
+    try {
+        for (const FilaZona& f : resumenZonaInfluencia(s.dbPal, Text6->text(), kind)) {
+            ListView3->addRow(f.zona, {f.zona, f.socios, f.marca});
+        }
+    } catch (const db::Error& e) {
+        s.services.dialogs->aviso(e.description());
+    }
+    ListView3->setFocus();
+}
+
+void VentanaClasificacion::Command8_Click() {
+    Frame3->hide();
+    ListView1->setFocus();
 }
 
 void VentanaClasificacion::BuscarAnilla() {

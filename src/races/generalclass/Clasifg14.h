@@ -60,11 +60,15 @@ public:
     bool nacionalRegional() const { return nr_; }
     QString textoCaja(const QString& nombre) const;
 
-    // Actions that later pieces give the buttons "&Imprimir", "Exportar a
-    // Excel" and "Reumen Zona de Influencia" (none: the button does nothing).
-    static std::function<void(VentanaClasificacion&)>& accionImprimir();
+    // "&Imprimir", "Reumen Zona de Influencia" and its "Cancelar".
+    void ImprimirClasificacion();
+    void Command7_Click();
+    void Command8_Click();
+    ui::ListView* zonas() const { return ListView3; }
+    bool zonaVisible() const;
+
+    // The action a later piece gives "Exportar a Excel" (none: it does nothing).
     static std::function<void(VentanaClasificacion&)>& accionExportar();
-    static std::function<void(VentanaClasificacion&)>& accionZona();
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -95,6 +99,9 @@ private:
               *Text9 = nullptr, *Text10 = nullptr, *Text11 = nullptr, *Text13 = nullptr;
     ui::ListView* ListView1 = nullptr;
     ui::ListView* ListView2 = nullptr;
+    QGroupBox* Frame3 = nullptr;
+    ui::ListView* ListView3 = nullptr;
+    QPushButton* Command8 = nullptr;
     QGroupBox* Frame1 = nullptr;
     QProgressBar* ProgressBar1 = nullptr;
     QProgressBar* ProgressBar2 = nullptr;

@@ -7,6 +7,8 @@
 #include "platform/vb/Numbers.h"
 #include "platform/vb/Strings.h"
 
+#include <QSet>
+
 using namespace Qt::StringLiterals;
 
 namespace clasifgeneral {
@@ -85,6 +87,46 @@ Variante varianteApertura(const QString& comunidad, int ano) {
 
 Variante varianteComenzar(int ano) {
     return ano > 2021 ? Variante::Sectores : Variante::General;
+}
+
+bool ofreceResumenZona(const QString& label16) {
+    return label16.startsWith(u'N') || label16.startsWith(u'R');
+}
+
+std::vector<FilaZona> resumenZonaInfluencia(db::Database& pal, const QString& codigo,
+                                            const QString& label16) {
+    std::vector<FilaZona> filas;
+    if (!ofreceResumenZona(label16)) {
+        return filas;
+    }
+    const bool nacional = label16.startsWith(u'N');
+    const QString campo = nacional ? u"grupon"_s : u"grupor"_s;
+    const QString sinValor = nacional ? QString() : u"1"_s;
+    db::Recordset rs = pal.openRecordset(
+        u"select socio, "_s + campo + u" as grupo from coldeta where codigo = ? order by "_s +
+            campo + u", socio"_s,
+        {codigo});
+    // Groups in the order the rows come, each member once (licences compared as stored).
+    QList<QString> orden;
+    QHash<QString, QSet<QString>> socios;
+    for (; !rs.eof(); rs.moveNext()) {
+        const QVariant g = rs.value(u"grupo"_s);
+        QString zona = vb::Trim(g.toString());
+        if (g.isNull() || zona.isEmpty()) {
+            zona = sinValor;
+        }
+        auto it = socios.find(zona);
+        if (it == socios.end()) {
+            orden << zona;
+            it = socios.insert(zona, {});
+        }
+        it->insert(rs.text(u"socio"_s));
+    }
+    for (const QString& z : orden) {
+        const qsizetype n = socios.value(z).size();
+        filas.push_back({z, QString::number(n), n < 9 ? u"*"_s : u" "_s});
+    }
+    return filas;
 }
 
 } // namespace clasifgeneral

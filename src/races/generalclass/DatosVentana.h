@@ -53,4 +53,15 @@ CabeceraCarrera leerCabecera(db::Database& pal, const QString& codigo);
 Variante varianteApertura(const QString& comunidad, int ano);
 Variante varianteComenzar(int ano);
 
+// The zone-of-influence summary of a race: for each zone group (grupon for
+// a kind whose name begins with "N", grupor for "R"), how many members have
+// pigeons basketed, "*" when fewer than 9. Rows without a group value count
+// together under "" ("N") or "1" ("R"). Not offered for other kinds.
+struct FilaZona {
+    QString zona, socios, marca;
+};
+bool ofreceResumenZona(const QString& label16);
+std::vector<FilaZona> resumenZonaInfluencia(db::Database& pal, const QString& codigo,
+                                            const QString& label16);
+
 } // namespace clasifgeneral

@@ -76,7 +76,7 @@ QVariantMap clasifgRow(int n) {
         {u"clubpar"_s, u"4"_s},
         {u"Pal"_s, u"812"_s},
         {u"socp"_s, u"57"_s},
-        {u"ciento"_s, u"25 %"_s},
+        {u"ciento"_s, u"25"_s},
         {u"codigo"_s, u"SOC0012"_s},
         {u"hsuelta"_s, u"08:30"_s},
         {u"ordenada"_s, u"4287650"_s},

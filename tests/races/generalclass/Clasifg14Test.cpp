@@ -1,4 +1,5 @@
 #include "races/generalclass/Clasifg14.h"
+#include "platform/report/Presenter.h"
 #include "platform/ui/ListView.h"
 #include "tests/races/generalclass/ListadoFixture.h"
 #include "tests/support/Controls.h"
@@ -248,6 +249,62 @@ TEST_F(VentanaClasifg, TheWindowUpTo2013) {
     EXPECT_EQ(habilitados(), (QStringList{u"Command2"_s, u"Command3"_s}));
     configurar(u"2012"_s, u"Ustrava"_s);
     EXPECT_EQ(abrir<Clasifg>().lista()->headerItem()->text(13), u"Coef"_s);
+}
+
+struct Grabador : report::Presenter {
+    void preview(const report::Document& d) override { paginas += d.pages.size(); }
+    void print(const report::Document&) override {}
+    qsizetype paginas = 0;
+};
+
+TEST_F(VentanaClasifg, PrintsWhatItShowsAndSummarisesTheZones) {
+    prepararInforme(programFolder(), datos());
+    Grabador g;
+    state().services.reports = &g;
+    state().services.clock = &clock();
+    clase(u"N"_s);
+    auto& w = abrir();
+    w.Timer1_Timer();
+    boton(u"Command2"_s)->click();
+    EXPECT_EQ(g.paginas, 1);
+    db::Database informe = db::Database::open(datos() + u"Informe.mdb"_s);
+    auto cuenta = [&] {
+        return informe.openRecordset(u"select count(*) as n from clasifg"_s).value(u"n"_s).toInt();
+    };
+    EXPECT_EQ(cuenta(), 3);
+    EXPECT_EQ(w.lista()->indexOfTopLevelItem(w.lista()->selectedRow()), 2);
+    db::Recordset r = informe.openRecordset(u"select * from clasifg"_s);
+    EXPECT_EQ(r.text(u"conc"_s), u"GRAN PREMIO"_s);
+    EXPECT_EQ(r.text(u"tclasi"_s), u"N"_s);
+    EXPECT_EQ(r.text(u"puntos"_s), u"3B"_s);
+    // Before "Comenzar" a social race prints its basketing summary.
+    clase(u"S"_s);
+    abrir();
+    boton(u"Command2"_s)->click();
+    EXPECT_EQ(cuenta(), 2);
+    EXPECT_EQ(informe.openRecordset(u"select socio from clasifg"_s).text(u"socio"_s), u"Enceste"_s);
+
+    // The zone summary: national races by grupon; a second press gives the same list.
+    clase(u"N"_s);
+    auto& z = abrir();
+    z.Timer1_Timer();
+    ASSERT_TRUE(boton(u"Command7"_s)->isEnabled());
+    for (int vez = 0; vez < 2; ++vez) {
+        boton(u"Command7"_s)->click();
+        EXPECT_TRUE(z.zonaVisible());
+        ASSERT_EQ(z.zonas()->rowCount(), 1);
+        EXPECT_EQ(z.zonas()->row(0)->text(1), u"2"_s);
+        EXPECT_EQ(z.zonas()->row(0)->text(2), u"*"_s);
+    }
+    boton(u"Command8"_s)->click();
+    EXPECT_FALSE(z.zonaVisible());
+    // "Social" opens nothing.
+    clase(u"S"_s);
+    auto& s = abrir();
+    findControl<QCheckBox>(&s, u"Puntos1"_s)->setChecked(false);
+    boton(u"Command6"_s)->click();
+    boton(u"Command7"_s)->click();
+    EXPECT_FALSE(s.zonaVisible());
 }
 
 TEST_F(VentanaClasifg, RendersWholeAt1024x768) {
