@@ -59,7 +59,7 @@ TEST_F(ReportEngineTest, EachDestinationGetsTheLaidOutReport) {
 }
 
 TEST_F(ReportEngineTest, MissingTemplateRaises20507AndShowsNothing) {
-    report::Request r = reporttest::request(programFolder(), u"clasifgeNR14.rpt"_s);
+    report::Request r = reporttest::request(programFolder(), u"noexiste14.rpt"_s);
     r.destination = Destination::PdfFile;
     r.pdfFile = programFolder() + u"/informe.pdf"_s;
     for (Destination d : {Destination::Preview, Destination::Printer, Destination::PdfFile}) {
