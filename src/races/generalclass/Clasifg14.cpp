@@ -5,16 +5,22 @@
 #include "common/lookups/Protocolo.h"
 #include "platform/db/Error.h"
 #include "platform/report/WidgetPresenter.h"
+#include "platform/sheet/SheetError.h"
+#include "platform/sheet/WorkbookFiles.h"
+#include "platform/sheet/WorkbookWriter.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FormBehaviour.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/StatusText.h"
 #include "platform/ui/Widgets.h"
+#include "platform/vb/Clock.h"
 #include "platform/vb/Strings.h"
 #include "races/generalclass/ImprimirClasificacion.h"
+#include "races/generalclass/LibroClasificacion.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -22,8 +28,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -133,11 +141,6 @@ QLineEdit* caja(QWidget* parent, const QString& nombre) {
 }
 
 } // namespace
-
-std::function<void(VentanaClasificacion&)>& VentanaClasificacion::accionExportar() {
-    static std::function<void(VentanaClasificacion&)> f;
-    return f;
-}
 
 VentanaClasificacion::VentanaClasificacion(ProgramState& state, Generacion g, QWidget* parent)
     : QDialog(parent), s(state), g_(g) {
@@ -314,11 +317,15 @@ void VentanaClasificacion::construir() {
     connect(Command3, &QPushButton::clicked, this, &VentanaClasificacion::BuscarAnilla);
     connect(Command6, &QPushButton::clicked, this, &VentanaClasificacion::Command6_Click);
     connect(Command2, &QPushButton::clicked, this, &VentanaClasificacion::ImprimirClasificacion);
-    connect(Command5, &QPushButton::clicked, this, [this] {
-        if (accionExportar()) {
-            accionExportar()(*this);
-        }
-    });
+    auto* exportar = new QMenu(Command5);
+    exportar->setObjectName(u"mnuExportar"_s);
+    QAction* hoja = exportar->addAction(u"&Clasificación General"_s);
+    hoja->setObjectName(u"mnuHojaClasificacion"_s);
+    QAction* libro = exportar->addAction(u"&Libro nuevo con tiempos de vuelo"_s);
+    libro->setObjectName(u"mnuLibroNuevo"_s);
+    Command5->setMenu(exportar);
+    connect(hoja, &QAction::triggered, this, &VentanaClasificacion::ExportarPlantillaExcel);
+    connect(libro, &QAction::triggered, this, &VentanaClasificacion::ExportarClasificacionExcel);
     connect(Command7, &QPushButton::clicked, this, &VentanaClasificacion::Command7_Click);
     connect(Command8, &QPushButton::clicked, this, &VentanaClasificacion::Command8_Click);
 
@@ -487,6 +494,100 @@ void VentanaClasificacion::ImprimirClasificacion() {
         impresa->clearSelection();
         impresa->selectRow(impresa->row(impresa->rowCount() - 1));
     }
+}
+
+ValoresLibro VentanaClasificacion::valoresLibro() const {
+    ValoresLibro v;
+    v.Label1 = Label1->text();
+    v.Label2 = Label2->text();
+    v.Label13 = Label13->text();
+    v.Label15 = Label15->text();
+    v.Label16 = Label16->text();
+    v.Label18 = Label18->text();
+    const std::pair<QString*, QLineEdit*> cajas[] = {
+        {&v.Text1, Text1}, {&v.Text2, Text2},   {&v.Text3, Text3},   {&v.Text4, Text4},
+        {&v.Text5, Text5}, {&v.Text6, Text6},   {&v.Text7, Text7},   {&v.Text8, Text8},
+        {&v.Text9, Text9}, {&v.Text10, Text10}, {&v.Text11, Text11}, {&v.Text13, Text13}};
+    for (const auto& [valor, caja] : cajas) {
+        *valor = caja->text();
+    }
+    v.nacionalRegional = nr_;
+    for (int i = 0; i < ListView1->rowCount(); ++i) {
+        QStringList f;
+        for (int c = 0; c < ListView1->columnCount(); ++c) {
+            f << ListView1->row(i)->text(c);
+        }
+        v.filas.push_back(f);
+    }
+    if (s.services.clock) {
+        v.hoy = s.services.clock->today();
+    }
+    return v;
+}
+
+namespace {
+
+QString carpetaDocumentos() {
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+} // namespace
+
+void VentanaClasificacion::ExportarPlantillaExcel() {
+    const ValoresLibro v = valoresLibro();
+    const QString ruta =
+        sheet::chooseWorkbookPath(*s.services.dialogs, u"Exportar a Excel"_s,
+                                  nombreHojaClasificacion(Text6->text()), carpetaDocumentos());
+    if (ruta.isEmpty()) {
+        return;
+    }
+    try {
+        sheet::WorkbookWriter libro;
+        escribirHojaClasificacion(libro, v);
+        libro.save(ruta);
+    } catch (const sheet::SheetError& e) {
+        s.services.dialogs->message(e.message(), ui::Buttons::Ok, ui::Icon::Critical);
+        return;
+    }
+    if (ListView1->rowCount() > 0) {
+        ListView1->clearSelection();
+        ListView1->selectRow(ListView1->row(ListView1->rowCount() - 1));
+    }
+    if (s.services.processes) {
+        sheet::openForUser(*s.services.processes, *s.services.dialogs, ruta);
+    }
+}
+
+void VentanaClasificacion::ExportarClasificacionExcel() {
+    const ValoresLibro v = valoresLibro();
+    const QString ruta =
+        sheet::chooseWorkbookPath(*s.services.dialogs, u"Exportar a Excel"_s,
+                                  nombreLibroNuevo(Text6->text()), carpetaDocumentos());
+    if (ruta.isEmpty()) {
+        return;
+    }
+    ProgressBar2->setMaximum(static_cast<int>(v.filas.size()) + 1);
+    ProgressBar2->setValue(0);
+    ProgressBar2->show();
+    ProgressBar2->repaint();
+    try {
+        const auto tiempos = tiemposVuelo(s.dbPal, wcodig);
+        sheet::WorkbookWriter libro;
+        escribirLibroNuevo(libro, v, tiempos, [this](int n) { ProgressBar2->setValue(n); });
+        libro.save(ruta);
+    } catch (const sheet::SheetError& e) {
+        ProgressBar2->hide();
+        s.services.dialogs->message(e.message(), ui::Buttons::Ok, ui::Icon::Critical);
+        return;
+    } catch (const db::Error& e) {
+        ProgressBar2->hide();
+        s.services.dialogs->aviso(e.description());
+        return;
+    }
+    ProgressBar2->hide();
+    s.services.dialogs->message(u"El Archivo ha sido guardado en "_s +
+                                    QDir::toNativeSeparators(ruta),
+                                ui::Buttons::Ok, ui::Icon::Information, u"Aviso"_s);
 }
 
 bool VentanaClasificacion::zonaVisible() const {

@@ -8,6 +8,7 @@
 
 #include "common/lookups/NombresVentanas.h"
 #include "races/generalclass/DatosVentana.h"
+#include "races/generalclass/LibroClasificacion.h"
 #include "races/generalclass/ListarClasificacion.h"
 #include "races/generalclass/ResumenConcurso.h"
 
@@ -67,8 +68,10 @@ public:
     ui::ListView* zonas() const { return ListView3; }
     bool zonaVisible() const;
 
-    // The action a later piece gives "Exportar a Excel" (none: it does nothing).
-    static std::function<void(VentanaClasificacion&)>& accionExportar();
+    // "Exportar a Excel": the classification sheet, or a new workbook with
+    // the flight times.
+    void ExportarPlantillaExcel();
+    void ExportarClasificacionExcel();
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -79,6 +82,7 @@ private:
     void ResumenConcurso();
     void ListarClasificacion(Variante v);
     void botonesPorFilas(bool filas);
+    ValoresLibro valoresLibro() const;
 
     ProgramState& s;
     Generacion g_;

@@ -1,8 +1,12 @@
 #include "races/generalclass/Clasifg14.h"
 #include "platform/report/Presenter.h"
+#include "platform/sheet/Workbook.h"
+
 #include "platform/ui/ListView.h"
 #include "tests/races/generalclass/ListadoFixture.h"
 #include "tests/support/Controls.h"
+#include <QDir>
+#include <QMenu>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -305,6 +309,44 @@ TEST_F(VentanaClasifg, PrintsWhatItShowsAndSummarisesTheZones) {
     boton(u"Command6"_s)->click();
     boton(u"Command7"_s)->click();
     EXPECT_FALSE(s.zonaVisible());
+}
+
+TEST_F(VentanaClasifg, ExportsTheSheetOrANewWorkbookWhereTheUserSays) {
+    state().services.processes = &processes();
+    state().services.clock = &clock();
+    processes().installDocumentHandler();
+    clase(u"N"_s);
+    auto& w = abrir();
+    w.Timer1_Timer();
+    auto* menu = boton(u"Command5"_s)->menu();
+    ASSERT_NE(menu, nullptr);
+    QAction* hoja = menu->findChild<QAction*>(u"mnuHojaClasificacion"_s);
+    QAction* libro = menu->findChild<QAction*>(u"mnuLibroNuevo"_s);
+    ASSERT_TRUE(hoja && libro);
+    // Cancelled: nothing is written, nothing opened.
+    dialogs().expectSaveFile(u"Exportar a Excel"_s, QString());
+    hoja->trigger();
+    EXPECT_TRUE(processes().calls().isEmpty());
+    const QString ruta = datos() + u"clasificacion.xlsx"_s;
+    dialogs().expectSaveFile(u"Exportar a Excel"_s, ruta);
+    hoja->trigger();
+    ASSERT_EQ(processes().calls().size(), 1);
+    EXPECT_TRUE(processes().calls().front().document);
+    EXPECT_EQ(sheet::Workbook::open(ruta).sheet(u"Hoja1"_s).value(u"F17"_s).toText(), u"26-103"_s);
+    const QString nuevo = datos() + u"C1.xlsx"_s;
+    dialogs().expectSaveFile(u"Exportar a Excel"_s, nuevo);
+    dialogs()
+        .expectMessage(u"El Archivo ha sido guardado en "_s + QDir::toNativeSeparators(nuevo))
+        .title(u"Aviso"_s);
+    libro->trigger();
+    EXPECT_EQ(sheet::Workbook::open(nuevo).sheet(u"C1"_s).value(u"C15"_s).toNumber(), 101);
+    EXPECT_EQ(processes().calls().size(), 1);
+    // A file that cannot be written is told, and nothing is opened.
+    dialogs().expectSaveFile(u"Exportar a Excel"_s, datos() + u"no/existe/x.xlsx"_s);
+    dialogs().setFailureHook([](const QString&) {});
+    hoja->trigger();
+    dialogs().setFailureHook(testenv::failTest);
+    EXPECT_EQ(processes().calls().size(), 1);
 }
 
 TEST_F(VentanaClasifg, RendersWholeAt1024x768) {
