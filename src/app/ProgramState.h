@@ -42,7 +42,9 @@ struct Services {
 };
 
 // The program-wide state: one object, owned by the application (or by a test),
-// that every window reads and writes. Slot names are the program's own.
+// that every window reads and writes. Slot names are the program's own. It
+// holds what windows hand each other and nothing more: a slot comes in with
+// its first user.
 class ProgramState {
 public:
     ProgramState(QString programFolder, Services services);
@@ -67,10 +69,7 @@ public:
     db::Database dbPuertos;      // Puertos.mdb, serial ports
     db::Database dbComuzona;     // comuzona.mdb, zones
     db::Database dbInforme;      // Informe.mdb, report staging (opened on demand)
-    db::Database dbCampna;       // Campna.mdb, national championship work
-    db::Database dbCampre;       // Campre.mdb, regional championship work
     db::Database dbColombodromo; // the one-loft venue's reading database
-    db::Database dbExterna;      // label layout or another program's database
 
     // ---- Recordsets the start-up opens; a window may reopen one with its own
     // query, and the next activation gives it back its start-up query.
@@ -95,54 +94,26 @@ public:
 
     // ---- Recordsets that windows open for their own work.
     db::Recordset rsCesta;
-    db::Recordset rsAniclub, rsAniclub2;
-    db::Recordset rsAnisoci, rsAnisoci2;
+    db::Recordset rsAniclub;
+    db::Recordset rsAnisoci;
     db::Recordset rsAnifed;
     db::Recordset rsCrclub;
-    db::Recordset rsEterritorial;
-    db::Recordset rsClub2;
-    db::Recordset rsSocios2, rsSocios3, rsSocios4, rsSocios5;
-    db::Recordset rsSociosClub;
-    db::Recordset rsSocioDetalle, rsSocioTanden, rsSocioPareja;
-    db::Recordset rsPaloma2, rsPaloma3, rsPaloma4;
+    db::Recordset rsSocios2, rsSocios5;
+    db::Recordset rsSocioDetalle, rsSocioTanden;
+    db::Recordset rsPaloma3;
     db::Recordset rsPalomaElegida; // the census row whose details the pigeon list shows
-    db::Recordset rsConcurso2, rsConcurso3, rsConcurso4, rsConcurso5;
-    db::Recordset rsConcursoElegido;
+    db::Recordset rsConcurso2, rsConcurso5;
     db::Recordset rsConcursoEnceste;
-    db::Recordset rsConcursosClasif;
-    db::Recordset rsPalclub2, rsPalclub3, rsPalclub4;
-    db::Recordset rsColdeta2, rsColdeta3, rsColdeta4, rsColdeta5;
+    db::Recordset rsPalclub2;
+    db::Recordset rsColdeta3;
     db::Recordset rsColdetaSocio;
-    db::Recordset rsColdetaConcurso, rsColdetaClasif, rsColdetaClasif2;
-    db::Recordset rsLlegadas;
-    db::Recordset rsLlegadasSocio;
-    db::Recordset rsColdetaLista, rsColdetaLista2, rsColdetaLista3;
-    db::Recordset rsColdetaVendedor;
-    db::Recordset rsColdetaImport;
-    db::Recordset rsColdetaCampeonato, rsColdetaCampeonato2;
-    db::Recordset rsColdetaTerri;
-    db::Recordset rsImportacion;
-    db::Recordset rsCampeonato, rsCampeonato1;
-    db::Recordset rsCampeonatoReg, rsCampeonatoReg2;
-    db::Recordset rsCamptonac;
-    db::Recordset rsCamptosCampre;
-    db::Recordset rsClasifg;
-    db::Recordset rsSocioInforme;
-    db::Recordset rsCenso;
-    db::Recordset rsDatosconc;
-    db::Recordset rsEnceste;
-    db::Recordset rsCderoru, rsRcderoru, rsPderoru, rsPderoru2;
-    db::Recordset rsZuechter, rsZuechter2;
-    db::Recordset rsTauben, rsTauben2, rsTauben3;
+    db::Recordset rsColdetaConcurso;
 
     // ---- Paths and seasons.
-    QString RutaProgramaBarra;      // program folder with its separator
-    QString RutaDatosCampeonatos;   // data folder as the championship menus set it
-    QString RutaInformesNacionales; // national championship report folder
-    QString RutaInformesRegionales; // regional championship report folder
-    QString AnoTrabajo;             // working season, two digits: names Pal<YY>.mdb
-    QString AnoActual;              // calendar year, two digits
-    QString AnoCompleto;            // four digits: calendar year, then confano
+    QString RutaProgramaBarra; // program folder with its separator
+    QString AnoTrabajo;        // working season, two digits: names Pal<YY>.mdb
+    QString AnoActual;         // calendar year, two digits
+    QString AnoCompleto;       // four digits: calendar year, then confano
 
     // ---- Installation settings, identity and formats.
     QString TipoInstalacion;   // "Federación" or "Club"
@@ -169,7 +140,6 @@ public:
     QString SocioActual;
     QString ClubActual;
     QString AnillaElegida;
-    QString OpcionElegida;
     QString BotonPulsado;
     QVariant Modificar, Alta, Consulta;
     QVariant ModificarSocio, AltaSocio, ConsultaSocio;
@@ -187,7 +157,6 @@ public:
     bool AyudaClubIpaltipe = false;
     bool AyudaClubRTipe = false;
     bool AyudaClubRBenci = false;
-    bool AyudaClubListado = false;
 
     // ---- Clock-reading context, filled by the race data window.
     QString LicenciaReloj;
@@ -202,7 +171,6 @@ public:
     QString ModeloReloj;
     QString CampeonatoReloj;
     QString LicenciaRelojSocio;
-    QString LicenciaRelojPal;
 
     // ---- Race timing context.
     QString HoraSuelta;
@@ -220,38 +188,26 @@ public:
 
     // ---- Championship context.
     QString TipoCampeonato;
-    QString TipoPuntuacion;
-    QString ClaseConcursoRegional;
-    QString AmbitoCampeonato;
     double CocienteConcurso = 0;
-    double CoefConcurso = 0;
-    qint32 NSectorCampeonato = 0;
     qint32 NSectorConcurso = 0;
-    qint32 NumLineas = 0;
 
-    // ---- Pedigree report context.
-    QString PedAnilla, PedPais, PedFechaNac, PedSexo, PedColor;
-    QString PedPadre, PedMadre, PedAbueloPaterno, PedAbuelaPaterna, PedAbueloMaterno,
-        PedAbuelaMaterna;
-    QString PedSocio;
-    bool PedSociales = false;
-    bool PedPichones = false;
-    bool PedNacionales = false;
-    bool PedFederativos = false;
-    bool PedRegionales = false;
-    bool PedDerby = false;
+    // ---- The pedigree report's request, filled by the pigeon list.
+    struct Genealogia {
+        QString PedAnilla, PedPais, PedFechaNac, PedSexo, PedColor;
+        QString PedPadre, PedMadre, PedAbueloPaterno, PedAbuelaPaterna, PedAbueloMaterno,
+            PedAbuelaMaterna;
+        QString PedSocio;
+        bool PedSociales = false;
+        bool PedPichones = false;
+        bool PedNacionales = false;
+        bool PedFederativos = false;
+        bool PedRegionales = false;
+        bool PedDerby = false;
+    } genealogia;
 
     // ---- Files chosen by the user.
     QString RutaFichero;
     QString NombreFichero;
-    QString TituloFichero;
-    QString FicheroImportar, TituloImportar;
-    QString FicheroTextoPdf, FicheroPdf;
-
-    // ---- Serial port context.
-    qint16 VelocidadPuerto = 0;
-    qint16 PuertoCom = 0;
-    qint32 ContadorTiempo = 0;
 
     // Scratch count of the window that last stored one.
     QVariant Contador;

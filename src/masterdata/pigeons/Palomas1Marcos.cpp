@@ -234,7 +234,7 @@ void Palomas1::CargarGenealogia() {
     Text6->setText(g.abuelaPaterna);
     Text7->setText(g.abueloMaterno);
     Text8->setText(g.abuelaMaterna);
-    s.PedSocio = g.socio;
+    s.genealogia.PedSocio = g.socio;
     Command4->setFocus();
 }
 
@@ -242,26 +242,26 @@ void Palomas1::informeGenealogia() {
     Frame4->show();
     Command3->setEnabled(false);
     s.FormOrigen = objectName();
-    s.PedAnilla = Text9->text().trimmed();
-    s.PedPais = Text15->text().trimmed();
-    s.PedFechaNac = Text10->text().trimmed();
-    s.PedColor = Text11->text().trimmed();
-    s.PedSexo = Text12->text().trimmed();
-    s.PedPadre = Text3->text().trimmed();
-    s.PedMadre = Text4->text().trimmed();
-    s.PedAbueloPaterno = Text5->text().trimmed();
-    s.PedAbuelaPaterna = Text6->text().trimmed();
-    s.PedAbueloMaterno = Text7->text().trimmed();
-    s.PedAbuelaMaterna = Text8->text().trimmed();
+    s.genealogia.PedAnilla = Text9->text().trimmed();
+    s.genealogia.PedPais = Text15->text().trimmed();
+    s.genealogia.PedFechaNac = Text10->text().trimmed();
+    s.genealogia.PedColor = Text11->text().trimmed();
+    s.genealogia.PedSexo = Text12->text().trimmed();
+    s.genealogia.PedPadre = Text3->text().trimmed();
+    s.genealogia.PedMadre = Text4->text().trimmed();
+    s.genealogia.PedAbueloPaterno = Text5->text().trimmed();
+    s.genealogia.PedAbuelaPaterna = Text6->text().trimmed();
+    s.genealogia.PedAbueloMaterno = Text7->text().trimmed();
+    s.genealogia.PedAbuelaMaterna = Text8->text().trimmed();
 }
 
 void Palomas1::aceptarCriterio() {
-    s.PedSociales = Check[0]->isChecked();
-    s.PedPichones = Check[1]->isChecked();
-    s.PedNacionales = Check[2]->isChecked();
-    s.PedFederativos = Check[3]->isChecked();
-    s.PedRegionales = Check[4]->isChecked();
-    s.PedDerby = Check[5]->isChecked();
+    s.genealogia.PedSociales = Check[0]->isChecked();
+    s.genealogia.PedPichones = Check[1]->isChecked();
+    s.genealogia.PedNacionales = Check[2]->isChecked();
+    s.genealogia.PedFederativos = Check[3]->isChecked();
+    s.genealogia.PedRegionales = Check[4]->isChecked();
+    s.genealogia.PedDerby = Check[5]->isChecked();
     if (s.services.windows) {
         s.services.windows->showModal(s.services.windows->create(u"Informe"_s, this));
     }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/ProgramState.h"
-#include "tests/common/lookups/Temporada.h"
+#include "tests/support/Temporada.h"
 
 #include <QStringList>
 #include <initializer_list>

@@ -1,8 +1,8 @@
 #include "races/clubconditions/palclub.h"
 #include "platform/ui/ListView.h"
 #include "races/clubconditions/PalclubDatos.h"
-#include "tests/common/lookups/Temporada.h"
 #include "tests/support/Controls.h"
+#include "tests/support/Temporada.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "races/racelist/Concurso1.h"
 #include "platform/ui/ListView.h"
-#include "tests/common/lookups/Temporada.h"
 #include "tests/support/Controls.h"
+#include "tests/support/Temporada.h"
 
 #include <QAction>
 #include <QApplication>

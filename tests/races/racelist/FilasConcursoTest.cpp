@@ -1,5 +1,5 @@
 #include "races/racelist/FilasConcurso.h"
-#include "tests/common/lookups/Temporada.h"
+#include "tests/support/Temporada.h"
 
 using namespace Qt::StringLiterals;
 

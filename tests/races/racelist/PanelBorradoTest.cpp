@@ -2,7 +2,7 @@
 #include "races/racelist/BorradoConcurso.h"
 #include "races/racelist/ComandosConcurso.h"
 #include "races/racelist/PanelConcurso.h"
-#include "tests/common/lookups/Temporada.h"
+#include "tests/support/Temporada.h"
 
 #include <QFile>
 

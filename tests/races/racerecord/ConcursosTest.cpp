@@ -1,6 +1,6 @@
 #include "races/racerecord/Concursos.h"
-#include "tests/common/lookups/Temporada.h"
 #include "tests/support/Controls.h"
+#include "tests/support/Temporada.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #include "races/racerecord/GuardadoConcurso.h"
 #include "platform/db/Error.h"
-#include "tests/common/lookups/Temporada.h"
+#include "tests/support/Temporada.h"
 
 using namespace Qt::StringLiterals;
 

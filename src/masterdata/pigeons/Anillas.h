@@ -1,4 +1,0 @@
-#pragma once
-
-// The ring rules live below the lookups and the pigeon windows alike.
-#include "common/anillas/Anillas.h"
