@@ -31,6 +31,7 @@
 #include <QRadioButton>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <span>
 
 using namespace Qt::StringLiterals;
 
@@ -404,11 +405,13 @@ void Concurso1::DeshabilitarBotones() {
 }
 
 void Concurso1::HabilitarBotones() {
-    const auto claves =
-        s.AnoTrabajo != s.AnoActual
-            ? std::initializer_list<const char16_t*>{u"so1", u"so9", u"so12", u"so16", u"so18"}
-            : std::initializer_list<const char16_t*>{u"so1",  u"so3",  u"so5",  u"so7", u"so9",
-                                                     u"so12", u"so14", u"so16", u"so18"};
+    // Arrays of their own: a list made inside the choice would end with it.
+    static const char16_t* const cerrada[] = {u"so1", u"so9", u"so12", u"so16", u"so18"};
+    static const char16_t* const abierta[] = {u"so1",  u"so3",  u"so5",  u"so7", u"so9",
+                                              u"so12", u"so14", u"so16", u"so18"};
+    const std::span<const char16_t* const> claves = s.AnoTrabajo != s.AnoActual
+                                                        ? std::span<const char16_t* const>(cerrada)
+                                                        : std::span<const char16_t* const>(abierta);
     for (const char16_t* c : claves) {
         boton(QString::fromUtf16(c))->setEnabled(true);
     }
