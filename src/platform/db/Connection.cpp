@@ -300,6 +300,78 @@ qint64 Connection::run(const QString& sql, const Params& params) {
     return sqlite3_changes64(db_);
 }
 
+Connection::KeysStamp Connection::keysStamp() {
+    KeysStamp s;
+    s.changes = totalChanges();
+    Query q = prepare(u"PRAGMA data_version"_s);
+    if (q.step()) {
+        s.dataVersion = sqlite3_column_int64(q.stmt(), 0);
+    }
+    return s;
+}
+
+namespace {
+
+// A statement whose rows depend on the clock or on chance gives other keys
+// each time it runs.
+bool keysMayDiffer(const QString& sql) {
+    static const char16_t* const unstable[] = {u"jet_now", u"jet_date", u"random", u"'now'",
+                                               u"current_"};
+    for (const char16_t* word : unstable) {
+        if (sql.contains(QStringView(word), Qt::CaseInsensitive)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool sameParams(const Params& a, const Params& b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        // Compared as stored: 1 and "1" bind differently.
+        if (a[i].metaType() != b[i].metaType() || a[i] != b[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+bool Connection::reuseKeys(const QString& sql, const Params& params, const KeysStamp& now,
+                           std::vector<qint64>& keys) {
+    const auto it = keptKeys_.constFind(sql);
+    if (it == keptKeys_.constEnd() || it->stamp.changes != now.changes ||
+        it->stamp.dataVersion != now.dataVersion || now.dataVersion < 0 ||
+        !sameParams(it->params, params)) {
+        return false;
+    }
+    keys = it->keys;
+    ++keysReused_;
+    return true;
+}
+
+void Connection::keepKeys(const QString& sql, const Params& params, const KeysStamp& stamp,
+                          const std::vector<qint64>& keys) {
+    if (stamp.dataVersion < 0 || keysMayDiffer(sql)) {
+        return;
+    }
+    // Only what the present state of the files gave is worth keeping.
+    for (auto it = keptKeys_.begin(); it != keptKeys_.end();) {
+        if (it->stamp.changes != stamp.changes || it->stamp.dataVersion != stamp.dataVersion) {
+            it = keptKeys_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    if (keptKeys_.size() >= 32) {
+        keptKeys_.clear();
+    }
+    keptKeys_.insert(sql, KeptKeys{params, stamp, keys});
+}
+
 qint64 Connection::totalChanges() const {
     return sqlite3_total_changes64(db_) + generation_;
 }

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -91,6 +92,23 @@ public:
     ChangeMark changeMark() const;
     void noteStatementChanges(const ChangeMark& before);
 
+    // The keys a dynaset's statement gave, kept while nothing can have changed
+    // them (no change through this connection, none committed by another),
+    // so that opening the same statement with the same values again does
+    // not run it again. keysStamp() is taken before the statement runs.
+    struct KeysStamp {
+        qint64 changes = -1;
+        qint64 dataVersion = -1;
+    };
+    KeysStamp keysStamp();
+    // True, with `keys` filled, when the keys kept for that statement are
+    // still those it gives.
+    bool reuseKeys(const QString& sql, const Params& params, const KeysStamp& now,
+                   std::vector<qint64>& keys);
+    void keepKeys(const QString& sql, const Params& params, const KeysStamp& stamp,
+                  const std::vector<qint64>& keys);
+    qint64 keysReused() const { return keysReused_; }
+
     // Raises the db::Error for an SQLite result code.
     [[noreturn]] void fail(int rc, const QString& context = {}) const;
 
@@ -166,6 +184,13 @@ private:
         qint64 generation; // of changes_: see changeGeneration()
     };
     QHash<QString, Cached> cache_;
+    struct KeptKeys {
+        Params params;
+        KeysStamp stamp;
+        std::vector<qint64> keys;
+    };
+    QHash<QString, KeptKeys> keptKeys_;
+    qint64 keysReused_ = 0;
     // Schema, reloaded when SQLite's schema version moves.
     int schemaVersion_ = -1;
     QHash<QString, TableDef> tables_;  // key: lower-case name

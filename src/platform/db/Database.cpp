@@ -243,6 +243,10 @@ void Database::rollback() {
     conn().rollback();
 }
 
+qint64 Database::keysReused() const {
+    return conn().keysReused();
+}
+
 void Database::setClock(const vb::Clock* clock) {
     conn().setClock(clock);
 }

@@ -89,6 +89,10 @@ public:
     void commit();
     void rollback();
 
+    // How many recordset opens took the keys an earlier open of the same
+    // statement with the same values gave, nothing having changed since.
+    qint64 keysReused() const;
+
     // The clock Date() and Now() read inside statements (default: the system's).
     void setClock(const vb::Clock* clock);
 

@@ -246,12 +246,18 @@ void RecordsetData::loadKeys() {
     findCache.valid = false;
     window.start = -1;
     rowPos = -2;
-    {
+    // A copy's keys are its own; a table's are those the statement gave last
+    // time when nothing has changed since.
+    const Connection::KeysStamp stamp = temporary ? Connection::KeysStamp{} : conn->keysStamp();
+    if (temporary || !conn->reuseKeys(keysetSql, params, stamp, keys)) {
         Connection::Query q = conn->prepare(keysetSql);
         q.bind(temporary ? Params() : params);
         const int last = sqlite3_column_count(q.stmt()) - 1; // the rowid comes last
         while (q.step()) {
             keys.push_back(sqlite3_column_int64(q.stmt(), last));
+        }
+        if (!temporary) {
+            conn->keepKeys(keysetSql, params, stamp, keys);
         }
     }
     deleted.assign(keys.size(), 0);

@@ -451,4 +451,36 @@ TEST_F(RecordsetTest, ASaveNeverOverwritesARowChangedOrReplacedByAnotherCopy) {
     EXPECT_EQ(db.openRecordset(u"select * from socios where sclub = 'C8'"_s).recordCount(), 1);
 }
 
+TEST_F(RecordsetTest, AReopenedDynasetTakesItsKeysAgainOnlyWhileNothingChanged) {
+    const QString sql = u"select * from socios where sclub = ? order by snombre desc"_s;
+    int fresh = 0;
+    // The same rows as a statement run anew gives (a text never opened before).
+    const auto expectAsFresh = [&](const QString& club, bool reused, const char* step) {
+        SCOPED_TRACE(step);
+        const qint64 before = db.keysReused();
+        Recordset rs = db.openRecordset(sql, {club});
+        EXPECT_EQ(db.keysReused() - before, reused ? 1 : 0);
+        Recordset anew = db.openRecordset(
+            u"select * from socios where sclub = ? and %1 = %1 order by snombre desc"_s.arg(
+                ++fresh),
+            {club});
+        EXPECT_EQ(walk(rs), walk(anew));
+    };
+    expectAsFresh(u"C1"_s, false, "first open");
+    expectAsFresh(u"C1"_s, true, "opened again");
+    expectAsFresh(u"C2"_s, false, "other values");
+    db.execute(u"insert into socios values ('L7', 'Zoe', 'C1', 30)"_s);
+    expectAsFresh(u"C1"_s, false, "a row added here");
+    OtherCopy(db.path()).run("insert into socios values ('L8', 'Abel', 'C1', 31)");
+    expectAsFresh(u"C1"_s, false, "a row added by another copy");
+    db.begin();
+    db.execute(u"delete from socios where slicencia = 'L7'"_s);
+    expectAsFresh(u"C1"_s, false, "deleted in a transaction");
+    db.rollback();
+    expectAsFresh(u"C1"_s, false, "the deletion undone");
+    expectAsFresh(u"C1"_s, true, "nothing since");
+    EXPECT_EQ(walk(*std::make_unique<Recordset>(db.openRecordset(sql, {u"C1"_s}))),
+              u"Zoe,Elena,Carlos,Ana,Abel"_s);
+}
+
 } // namespace
