@@ -1,6 +1,5 @@
 #include "masterdata/members/ActualizarSocios.h"
 
-#include "masterdata/members/BajasSocio.h"
 #include "masterdata/members/CalculosSocio.h"
 #include "platform/db/Database.h"
 #include "platform/vb/Vb.h"
@@ -48,6 +47,62 @@ QString nuevaLicencia(const QString& lic, bool federacion, const QString& tipoCl
     return vb::Mid(lic, 2, 1) == u"-"_s ? vb::Mid(lic, 3) : vb::Mid(lic, 2);
 }
 
+// A licence that loses its letter, and what its pigeons take with it.
+struct Movimiento {
+    QString anterior, nueva, nombre, licreg, licnac, pareja;
+};
+
+// The rows that name the moved licences take the new ones: one statement per
+// table over a temporary table of the moves, the same comparisons as the
+// licence change (an owner as stored, a partner's licence without blanks).
+void moverTodas(db::Database& pal, const QList<Movimiento>& movs) {
+    if (movs.isEmpty()) {
+        return;
+    }
+    const QString tabla = u"tirsel_licencias_movidas"_s;
+    db::TableDef def = pal.createTableDef(tabla);
+    for (const QString& c :
+         {u"anterior"_s, u"nueva"_s, u"nombre"_s, u"licreg"_s, u"licnac"_s, u"pareja"_s}) {
+        def.appendField(c, db::FieldType::Text, 255);
+    }
+    pal.createTemporaryTable(def);
+    try {
+        for (const Movimiento& m : movs) {
+            pal.execute(u"insert into tirsel_licencias_movidas (anterior, nueva, nombre, licreg, "
+                        u"licnac, pareja) values (?, ?, ?, ?, ?, ?)"_s,
+                        {m.anterior, m.nueva, m.nombre, m.licreg, m.licnac, m.pareja});
+        }
+        // Subqueries rather than a join: a join may skip rows whose text
+        // differs only in trailing blanks, which the comparison counts equal.
+        const auto mover = [&pal](const QString& tabla, const QStringList& columnas,
+                                  const QString& clave) {
+            QStringList sets;
+            for (const QString& c : columnas) {
+                const QStringList par = c.split(u'=');
+                sets
+                    << u"%1 = (select m.%2 from tirsel_licencias_movidas m where m.anterior = %3)"_s
+                           .arg(par.first(), par.last(), clave);
+            }
+            pal.execute(u"update %1 set %2 where %3 in (select anterior from "
+                        u"tirsel_licencias_movidas)"_s.arg(tabla, sets.join(u", "_s), clave));
+        };
+        mover(u"paloma"_s,
+              {u"psocio=nueva"_s, u"psnombre=nombre"_s, u"plicreg=licreg"_s, u"plicnac=licnac"_s,
+               u"psocio2=pareja"_s},
+              u"paloma.psocio"_s);
+        mover(u"coldeta"_s, {u"socio=nueva"_s}, u"coldeta.socio"_s);
+        mover(u"anisoci"_s, {u"socio=nueva"_s}, u"anisoci.socio"_s);
+        // The pair keeps naming each other.
+        mover(u"socios"_s, {u"liccon2=nueva"_s}, u"trim(socios.liccon2)"_s);
+        mover(u"socios"_s, {u"slitanden=nueva"_s}, u"trim(socios.slitanden)"_s);
+        mover(u"paloma"_s, {u"psocio2=nueva"_s}, u"trim(paloma.psocio2)"_s);
+    } catch (...) {
+        pal.dropTemporaryTable(tabla);
+        throw;
+    }
+    pal.dropTemporaryTable(tabla);
+}
+
 } // namespace
 
 ResultadoActualizacion actualizarSocios(db::Database& pal, const QString& where,
@@ -80,6 +135,15 @@ ResultadoActualizacion actualizarSocios(db::Database& pal, const QString& where,
             palomas[clave(rs.text(u"l"_s))] += qint64(rs.number(u"n"_s));
         }
 
+        // The licences moved so far, and a stored licence as it stands once
+        // the moves before it are carried to the rows that name it.
+        QList<Movimiento> movs;
+        QHash<QString, QString> movidas;
+        const auto actual = [&movidas](const QString& v) {
+            const auto it = movidas.constFind(clave(v));
+            return it == movidas.cend() ? v : *it;
+        };
+
         auto rs = pal.openRecordset(u"select * from socios"_s +
                                         (where.isEmpty() ? QString() : u" where "_s + where),
                                     valores);
@@ -88,16 +152,17 @@ ResultadoActualizacion actualizarSocios(db::Database& pal, const QString& where,
             const QString codigo = rs.text(u"sclub"_s).trimmed();
             const Club club = clubes.value(clave(codigo));
             QString nueva = nuevaLicencia(lic, op.federacion, club.tipo);
-            QString recorded = rs.text(u"slitanden"_s);
+            QString recorded = actual(rs.text(u"slitanden"_s));
             if (nueva != lic) {
                 if (nueva.trimmed().isEmpty() || tenidas.contains(clave(nueva))) {
                     res.noCambiadas << lic + u" -> "_s + nueva;
                     nueva = lic;
                 } else {
                     const bool tanden = rs.text(u"standen"_s) == u"Si"_s;
-                    moverReferencias(pal, lic, nueva, rs.text(u"snombre"_s).trimmed(),
-                                     rs.text(u"licreg"_s).trimmed(), rs.text(u"licnac"_s).trimmed(),
-                                     tanden ? rs.text(u"liccon2"_s).trimmed() : QString());
+                    movs.append({lic, nueva, rs.text(u"snombre"_s).trimmed(),
+                                 rs.text(u"licreg"_s).trimmed(), rs.text(u"licnac"_s).trimmed(),
+                                 tanden ? rs.text(u"liccon2"_s).trimmed() : QString()});
+                    movidas.insert(clave(lic), nueva);
                     tenidas.remove(clave(lic));
                     tenidas.insert(clave(nueva));
                     palomas[clave(nueva)] += palomas.take(clave(lic));
@@ -178,9 +243,8 @@ ResultadoActualizacion actualizarSocios(db::Database& pal, const QString& where,
                     rs.setValue(c, QString());
                 }
             }
-            const QString censo = rs.value(u"standen"_s).toString() == u"Si"_s
-                                      ? rs.value(u"slitanden"_s).toString().trimmed()
-                                      : nueva;
+            const QString censo =
+                rs.value(u"standen"_s).toString() == u"Si"_s ? recorded.trimmed() : nueva;
             const qint64 n = palomas.value(clave(censo));
             rs.setValue(u"scenso"_s, n > 0 ? u"Si"_s : u"No"_s);
             rs.setValue(u"spaloma"_s, n);
@@ -190,6 +254,7 @@ ResultadoActualizacion actualizarSocios(db::Database& pal, const QString& where,
                 avance(res.socios);
             }
         }
+        moverTodas(pal, movs);
     } catch (...) {
         pal.rollback();
         throw;

@@ -4,6 +4,7 @@
 #include "platform/db/Error.h"
 #include "platform/db/JetDdl.h"
 #include "platform/db/JetTranslator.h"
+#include "platform/db/Schema.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -231,6 +232,21 @@ bool Database::ensureIndex(const QString& table, const QStringList& columns) {
 void Database::appendTableDef(const TableDef& def) {
     checkWritable();
     conn().createTable(def);
+}
+
+void Database::createTemporaryTable(const TableDef& def) {
+    dropTemporaryTable(def.name());
+    conn().createTable(def, true);
+    if (!def.fields().isEmpty()) {
+        const QString first = def.fields().first().name;
+        conn().run(u"CREATE INDEX temp.%1 ON %2 (%3)"_s.arg(quoteIdentifier(def.name() + u"_1"_s),
+                                                            quoteIdentifier(def.name()),
+                                                            quoteIdentifier(first)));
+    }
+}
+
+void Database::dropTemporaryTable(const QString& name) {
+    conn().run(u"DROP TABLE IF EXISTS temp."_s + quoteIdentifier(name));
 }
 
 void Database::begin() {

@@ -77,6 +77,13 @@ public:
     TableDef tableDef(const QString& name) const; // 3265 when absent
     TableDef createTableDef(const QString& name) const { return TableDef(name); }
     void appendTableDef(const TableDef& def);
+    // A table of this connection only, never written to the file (nor its
+    // schema version): a pass puts its own values there to join them to the
+    // stored rows in one statement (its first column is indexed, for the
+    // lookups). It is replaced when it exists already and goes with
+    // dropTemporaryTable() or when the file is closed.
+    void createTemporaryTable(const TableDef& def);
+    void dropTemporaryTable(const QString& name);
     // Gives `column` of `table` an index of the layer's own (not unique, so
     // the data is untouched) unless an index already starts with it; the same
     // index the finds make. False on a read-only file.

@@ -158,3 +158,81 @@ TEST_F(Actualizar, TandemCountsUnderTheRecordedLicenceAndTheFilterLimitsThePass)
 }
 
 } // namespace
+
+// Licences moved in one pass: a pair whose both members lose their letter, a
+// licence freed by one member and taken by the next, one held already, and
+// rows naming the licences with other letter case or blanks.
+TEST_F(Actualizar, MovedLicencesReachEveryRowThatNamesThem) {
+    club(u"N1"_s, {}, u"Normal"_s);
+    club(u"V1"_s, {}, u"Colombodromo"_s);
+    socio({{u"slicencia", u"A10"_s},
+           {u"sclub", u"N1"_s},
+           {u"snombre", u"PAR UNO"_s},
+           {u"licreg", u"R10"_s},
+           {u"standen", u"Si"_s},
+           {u"liccon2", u"C11"_s},
+           {u"slitanden", u"A10"_s}});
+    socio({{u"slicencia", u"C11"_s},
+           {u"sclub", u"N1"_s},
+           {u"snombre", u"PAR DOS"_s},
+           {u"standen", u"Si"_s},
+           {u"liccon2", u"A10 "_s},
+           {u"slitanden", u"a10"_s}});
+    socio({{u"slicencia", u"B5"_s}, {u"sclub", u"N1"_s}});
+    socio({{u"slicencia", u"AB5"_s}, {u"sclub", u"N1"_s}, {u"snombre", u"CADENA"_s}});
+    socio({{u"slicencia", u"D6"_s}, {u"sclub", u"N1"_s}});
+    socio({{u"slicencia", u"6"_s}, {u"sclub", u"V1"_s}});
+    socio({{u"slicencia", u"E7"_s}, {u"sclub", u"V1"_s}});
+    const std::pair<const char16_t*, const char16_t*> palomas[] = {
+        {u"A10", u"C11"}, {u"A10 ", u"C11"}, {u" A10", u""}, {u"c11", u"A10"},
+        {u"B5", u""},     {u"AB5", u""},     {u"AB5", u""},  {u"D6", u""}};
+    int anilla = 0;
+    for (const auto& [l, l2] : palomas) {
+        insertar(u"paloma"_s, {{u"psocio", QString::fromUtf16(l)},
+                               {u"psocio2", QString::fromUtf16(l2)},
+                               {u"panilla", QString::number(++anilla)}});
+    }
+    for (const QString& l : {u"A10"_s, u"B5"_s, u"AB5"_s, u"D6"_s}) {
+        insertar(u"coldeta"_s, {{u"socio", l}});
+        insertar(u"anisoci"_s, {{u"socio", l}});
+    }
+
+    const auto r = pasar(2026);
+    EXPECT_EQ(r.noCambiadas, QStringList{u"D6 -> 6"_s});
+    QStringList licencias;
+    for (auto rs = pal().openRecordset(u"select slicencia from socios order by slicencia"_s);
+         !rs.eof(); rs.moveNext()) {
+        licencias << rs.text(u"slicencia"_s);
+    }
+    EXPECT_EQ(licencias.join(u','), u"10,11,5,6,B5,D6,E7"_s);
+    const struct {
+        const char16_t *lic, *liccon2, *slitanden;
+        int spaloma;
+    } socios[] = {{u"10", u"11", u"10", 3}, {u"11", u"10", u"10", 3}, {u"5", u"", u"", 1},
+                  {u"B5", u"", u"", 2},     {u"D6", u"", u"", 1},     {u"E7", u"", u"", 0}};
+    for (const auto& s : socios) {
+        const QString l = QString::fromUtf16(s.lic);
+        EXPECT_EQ(campo(l, u"liccon2"_s).toString(), QString::fromUtf16(s.liccon2))
+            << l.toStdString();
+        EXPECT_EQ(campo(l, u"slitanden"_s).toString(), QString::fromUtf16(s.slitanden))
+            << l.toStdString();
+        EXPECT_EQ(campo(l, u"spaloma"_s), s.spaloma) << l.toStdString();
+    }
+    QStringList filas;
+    for (auto rs = pal().openRecordset(u"select * from paloma order by val(panilla)"_s); !rs.eof();
+         rs.moveNext()) {
+        filas << rs.text(u"psocio"_s) + u'/' + rs.text(u"psocio2"_s) + u'/' +
+                     rs.text(u"psnombre"_s) + u'/' + rs.text(u"plicreg"_s);
+    }
+    EXPECT_EQ(filas, (QStringList{u"10/11/PAR UNO/R10"_s, u"10/11/PAR UNO/R10"_s, u" A10///"_s,
+                                  u"11/10/PAR DOS/"_s, u"5///"_s, u"B5//CADENA/"_s,
+                                  u"B5//CADENA/"_s, u"D6///"_s}));
+    for (const QString& t : {u"coldeta"_s, u"anisoci"_s}) {
+        QStringList socio;
+        for (auto rs = pal().openRecordset(u"select socio from "_s + t + u" order by socio"_s);
+             !rs.eof(); rs.moveNext()) {
+            socio << rs.text(u"socio"_s);
+        }
+        EXPECT_EQ(socio.join(u','), u"10,5,B5,D6"_s) << t.toStdString();
+    }
+}

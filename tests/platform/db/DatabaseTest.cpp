@@ -165,6 +165,30 @@ TEST_F(DatabaseTest, CreatedTableDefsKeepFieldOrderAndTypes) {
     EXPECT_DB_ERROR(db.appendTableDef(td), Error::TableExists);
 }
 
+// A temporary table joins its values to stored rows by the engine's
+// comparison (letter case and trailing blanks aside) and leaves the file's
+// schema as it was.
+TEST_F(DatabaseTest, TemporaryTablesJoinByTheEngineComparisonAndLeaveTheFileAlone) {
+    db.execute(u"insert into socios (slicencia, snombre) values ('A1', 'x')"_s);
+    db.execute(u"insert into socios (slicencia, snombre) values ('a1 ', 'y')"_s);
+    db.execute(u"insert into socios (slicencia, snombre) values (' A1', 'z')"_s);
+    const QByteArray stamp = db.schemaStamp();
+    db::TableDef td = db.createTableDef(u"movidas"_s);
+    td.appendField(u"anterior"_s, FieldType::Text, 10);
+    td.appendField(u"nueva"_s, FieldType::Text, 10);
+    db.createTemporaryTable(td);
+    db.createTemporaryTable(td); // replaced
+    db.execute(u"insert into movidas values ('A1', '1')"_s);
+    EXPECT_EQ(db.execute(u"update socios set slicencia = (select nueva from movidas m where "
+                         u"m.anterior = socios.slicencia) where slicencia in (select anterior "
+                         u"from movidas)"_s),
+              2);
+    EXPECT_EQ(db.schemaStamp(), stamp);
+    EXPECT_FALSE(db.hasTable(u"movidas"_s));
+    db.dropTemporaryTable(u"movidas"_s);
+    EXPECT_ANY_THROW(db.execute(u"insert into movidas values ('A1', '1')"_s));
+}
+
 TEST_F(DatabaseTest, TooLongTextIsRefusedNamingTheField) {
     const QString desc = EXPECT_DB_ERROR(
         db.execute(u"insert into socios (slicencia) values (?)"_s, {u"12345678901"_s}),
