@@ -17,6 +17,7 @@
 #include "masterdata/pigeons/Palomas1.h"
 #include "masterdata/pigeons/Qcero.h"
 #include "masterdata/pigeons/VentanaAnillas.h"
+#include "masterdata/pigeons/listpalo.h"
 #include "masterdata/pigeons/palomas.h"
 #include "masterdata/pigeons/palsocio.h"
 #include "masterdata/zones/AZona.h"
@@ -49,6 +50,7 @@ void registrarVentanas(app::CatalogoVentanas& catalogo) {
     catalogo.registrar<pigeons::AnillaS>();
     catalogo.registrar<pigeons::Qcero>();
     catalogo.registrar<pigeons::palsocio>();
+    catalogo.registrar<pigeons::listpalo>();
     catalogo.registrar<zonas::czona>();
     catalogo.registrar<zonas::AZona>();
     catalogo.registrar<listaconcursos::Concurso1>();

@@ -34,6 +34,7 @@ inline constexpr QLatin1String AnillaF{"AnillaF"};
 inline constexpr QLatin1String AnillaS{"AnillaS"};
 inline constexpr QLatin1String Qcero{"Qcero"};
 inline constexpr QLatin1String palsocio{"palsocio"};
+inline constexpr QLatin1String listpalo{"listpalo"};
 inline constexpr QLatin1String Soclub{"Soclub"};
 
 // Races and race documents

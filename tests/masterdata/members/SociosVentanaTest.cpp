@@ -151,4 +151,86 @@ TEST_F(VentanasSocio, RecordWindowConsultsAndSavesThenTheListRefills) {
     w->grab().save(u"/tmp/socio1.png"_s);
 }
 
+// The deletions: a member with race rows is warned of first; "10 Borrar T"
+// takes the list's rows from the selected one to the last, the club filter's
+// rows only, and says how many members go.
+TEST_F(VentanasSocio, DeletionsWarnAskAndFollowTheList) {
+    socio({{u"slicencia", u"11"_s}, {u"snombre", u"RUIZ EVA"_s}, {u"sclub", u"1"_s}});
+    socio({{u"slicencia", u"12"_s}, {u"snombre", u"SANZ PIO"_s}, {u"sclub", u"2"_s}});
+    insertar(u"coldeta"_s, {{u"socio", u"10"_s}, {u"codigo", u"C1"_s}});
+    auto w = abrir();
+    auto claves = [&w] {
+        QStringList r;
+        for (int i = 0; i < w->lista()->rowCount(); ++i) {
+            r << ui::ListView::key(w->lista()->row(i));
+        }
+        return r;
+    };
+    seleccionar(*w, u"10"_s);
+    dialogs().expectMessage(u"Este Socio ha participado en Concursos, sigue queriendolo borrar"_s);
+    dialogs().expectMessage(u"¿Desea Borrar el Socio?"_s, ui::Answer::No).title(u"Atención"_s);
+    w->accion(3)->trigger();
+    EXPECT_EQ(cuenta(u"socios"_s, u"slicencia = '10'"_s), 1);
+    seleccionar(*w, u"9"_s); // a tandem partner of 10, without races
+    dialogs().expectMessage(u"¿Desea Borrar el Socio?"_s, ui::Answer::Yes);
+    w->accion(3)->trigger();
+    EXPECT_EQ(cuenta(u"socios"_s, u"slicencia = '9'"_s), 0);
+    EXPECT_EQ(campo(u"10"_s, u"standen"_s), u"No"_s);
+
+    // From a middle row to the last.
+    const QStringList antes = claves();
+    ASSERT_EQ(antes.size(), 3);
+    w->lista()->selectRow(w->lista()->row(1));
+    dialogs()
+        .expectMessage(u"¿Desea Borrar los Socio?\nSe borran 2 socios, de la licencia %1 a "
+                       u"la %2"_s.arg(antes[1], antes[2]),
+                       ui::Answer::Yes)
+        .title(u"Atención"_s);
+    w->accion(10)->trigger();
+    EXPECT_EQ(claves(), QStringList{antes[0]});
+    EXPECT_EQ(cuenta(u"coldeta"_s, u"socio = ?"_s, {antes[1]}) +
+                  cuenta(u"coldeta"_s, u"socio = ?"_s, {antes[2]}),
+              0);
+
+    // Within a club filter, from the first row: the other club keeps its members.
+    socio({{u"slicencia", u"21"_s}, {u"sclub", u"2"_s}});
+    socio({{u"slicencia", u"22"_s}, {u"sclub", u"2"_s}});
+    findControl<QComboBox>(w.get(), u"Combo1"_s)->setCurrentIndex(2);
+    w->rellenar();
+    ASSERT_EQ(w->lista()->rowCount(), 2);
+    w->lista()->selectRow(w->lista()->row(0));
+    dialogs().expectMessage(u"¿Desea Borrar los Socio?\nSe borran 2 socios, de la licencia 21 a "
+                            u"la 22"_s,
+                            ui::Answer::Yes);
+    w->accion(10)->trigger();
+    EXPECT_EQ(cuenta(u"socios"_s, u"sclub = '2'"_s), 0);
+    EXPECT_EQ(cuenta(u"socios"_s, u"slicencia = ?"_s, {antes[0]}), 1);
+}
+
+TEST_F(VentanasSocio, LicenceChangeRefusesALicenceInUseAndCarriesTheRest) {
+    insertar(u"paloma"_s, {{u"psocio", u"10"_s}, {u"panilla", u"26-1"_s}});
+    auto w = abrir();
+    seleccionar(*w, u"10"_s);
+    w->accion(7)->trigger();
+    auto* nueva = findControl<QLineEdit>(w.get(), u"Text4"_s);
+    auto* aceptar = findControl<QPushButton>(w.get(), u"Command5"_s);
+    EXPECT_EQ(findControl<QLineEdit>(w.get(), u"Text3"_s)->text(), u"10"_s);
+    for (const QString& tenida : {u"10"_s, u"9"_s}) { // its own; another club's member
+        nueva->setText(tenida);
+        aceptar->setEnabled(true); // as Enter in the box does
+        dialogs().expectMessage(u"Esta licencia existe , cambiela"_s);
+        aceptar->click();
+        EXPECT_EQ(cuenta(u"socios"_s, u"slicencia = '10'"_s), 1);
+    }
+    nueva->setText(u"15"_s);
+    aceptar->setEnabled(true);
+    dialogs().expectMessage(u"¿Deseas Cambiar la Licencia?"_s, ui::Answer::Yes).title(u"Aviso"_s);
+    aceptar->click();
+    EXPECT_EQ(cuenta(u"socios"_s, u"slicencia = '15'"_s), 1);
+    EXPECT_EQ(campo(u"9"_s, u"liccon2"_s), u"15"_s);
+    EXPECT_EQ(campo(u"9"_s, u"slitanden"_s), u"15"_s);
+    EXPECT_EQ(cuenta(u"paloma"_s, u"psocio = '15'"_s), 1);
+    EXPECT_TRUE(findControl<QGroupBox>(w.get(), u"Frame5"_s)->isHidden());
+}
+
 } // namespace

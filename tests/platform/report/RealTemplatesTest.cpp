@@ -134,4 +134,18 @@ TEST_F(RealTemplatesTest, SmallClassificationMatchesItsGoldenDump) {
     EXPECT_EQ(doc.dump(), QString::fromUtf8(golden.readAll()));
 }
 
+TEST_F(RealTemplatesTest, CensusFormsMatchTheirGoldenDumps) {
+    for (int n = 1; n <= 3; ++n) {
+        data_.addRecord(u"censo"_s, reporttest::censoRow(n, 3));
+    }
+    for (const QString& plantilla : {u"Rfcensou"_s, u"RfcensoRu"_s}) {
+        SCOPED_TRACE(plantilla.toStdString());
+        const Document doc = ReportEngine::prepare(
+            reporttest::request(programFolder(), plantilla + u".rpt"_s), data_);
+        QFile golden(testenv::fixture(u"report/"_s + plantilla + u"-tres-filas.txt"_s));
+        ASSERT_TRUE(golden.open(QIODevice::ReadOnly)) << doc.dump().toStdString();
+        EXPECT_EQ(doc.dump(), QString::fromUtf8(golden.readAll()));
+    }
+}
+
 } // namespace

@@ -1,0 +1,255 @@
+// The pigeons area on the generated federation season (200,000 pigeons,
+// about a million race rows), each pass beside its floor with plain SQLite:
+// - the pigeon list's fill of the whole census: the members read once into a
+//   map, every pigeon read once in ring order and its list row built with its
+//   owner from the map. The season is brought into shape once before the
+//   rounds (the first fill of a season stores its changes once), so both
+//   sides read and write nothing more;
+// - the leading-zero pass over the census and the race rows: the distinct
+//   rings and licences read, one update per ring or licence that changes, in
+//   one transaction; the rows it changes are put back before each round.
+
+#include "bench/harness/Harness.h"
+#include "bench/harness/Program.h"
+#include "common/anillas/Anillas.h"
+#include "masterdata/pigeons/ListaPalomas.h"
+#include "masterdata/pigeons/Propietarios.h"
+#include "masterdata/pigeons/QuitarCeros.h"
+#include "platform/db/Database.h"
+
+#include <QFileInfo>
+#include <QHash>
+#include <QSet>
+#include <memory>
+#include <sqlite3.h>
+#include <string>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using benchkit::Plain;
+
+QString temporadaDe(const QString& folder) {
+    return folder + u"/Datos/"_s + QFileInfo(benchkit::installation().seasonFile).fileName();
+}
+
+// ---- The list fill.
+
+struct Lista {
+    std::unique_ptr<benchkit::Program> programa;
+    std::unique_ptr<Plain> plano;
+};
+
+struct Dueno {
+    QString nombre, club;
+};
+
+// The column of `name` in a prepared statement's result.
+int columna(sqlite3_stmt* s, const char* name) {
+    for (int c = 0; c < sqlite3_column_count(s); ++c) {
+        if (std::string(sqlite3_column_name(s, c)) == name) {
+            return c;
+        }
+    }
+    return 0;
+}
+
+std::vector<QString> fila(sqlite3_stmt* s) {
+    std::vector<QString> f(static_cast<size_t>(sqlite3_column_count(s)));
+    for (size_t c = 0; c < f.size(); ++c) {
+        f[c] = benchkit::columnText(s, int(c));
+    }
+    return f;
+}
+
+void sueloLista(Plain& p) {
+    QHash<QString, Dueno> socios;
+    {
+        sqlite3_stmt* s = p.prepare("SELECT * FROM socios ORDER BY slicencia");
+        const size_t lic = size_t(columna(s, "slicencia")), nombre = size_t(columna(s, "snombre")),
+                     club = size_t(columna(s, "sclub"));
+        while (sqlite3_step(s) == SQLITE_ROW) {
+            const auto f = fila(s);
+            socios.insert(f[lic].trimmed().toUpper(), {f[nombre], f[club]});
+        }
+        sqlite3_finalize(s);
+    }
+    sqlite3_stmt* s = p.prepare("SELECT * FROM paloma ORDER BY panilla");
+    const size_t anilla = size_t(columna(s, "panilla")), socio = size_t(columna(s, "psocio")),
+                 pais = size_t(columna(s, "pais")), sexo = size_t(columna(s, "psexo")),
+                 color = size_t(columna(s, "pcolor")), chip = size_t(columna(s, "chip"));
+    std::vector<pigeons::FilaPaloma> filas;
+    filas.reserve(200000);
+    while (sqlite3_step(s) == SQLITE_ROW) {
+        const auto f = fila(s);
+        const auto dueno = socios.constFind(f[socio].trimmed().toUpper());
+        const bool hay = dueno != socios.cend();
+        filas.push_back({f[anilla].trimmed(), f[pais], hay ? dueno->nombre.toUpper() : QString(),
+                         f[sexo], f[color], hay ? dueno->club : QString(), f[chip], f[socio]});
+    }
+    sqlite3_finalize(s);
+    benchmark::DoNotOptimize(filas.data());
+}
+
+benchkit::Pair lista() {
+    const QString folder = benchkit::copyInstallation(u"pigeons-list"_s);
+    auto l = std::make_shared<Lista>();
+    l->programa = std::make_unique<benchkit::Program>(folder);
+    ProgramState& s = l->programa->state();
+    s.dbPal = db::Database::open(temporadaDe(folder));
+    pigeons::llenarLista(s, pigeons::Filtro::Todas, {}, 2026, true);
+    l->plano = std::make_unique<Plain>(temporadaDe(folder));
+    return {{},
+            [l] {
+                const auto filas = pigeons::llenarLista(l->programa->state(),
+                                                        pigeons::Filtro::Todas, {}, 2026, true);
+                benchmark::DoNotOptimize(filas.size());
+            },
+            [l] { sueloLista(*l->plano); }};
+}
+
+// ---- The leading-zero pass.
+
+struct Ceros {
+    db::Database pal;
+    std::unique_ptr<Plain> plano;
+};
+
+void guardarCeros(Plain& p) {
+    p.exec("DROP TABLE IF EXISTS bench_paloma");
+    p.exec("CREATE TABLE bench_paloma AS SELECT rowid AS r, panilla, psocio FROM paloma");
+    p.exec("DROP TABLE IF EXISTS bench_coldeta");
+    p.exec("CREATE TABLE bench_coldeta AS SELECT rowid AS r, anilla, socio FROM coldeta");
+}
+
+void reponerCeros(Plain& p) {
+    p.exec("BEGIN");
+    p.exec("UPDATE paloma SET panilla = b.panilla, psocio = b.psocio FROM bench_paloma b "
+           "WHERE paloma.rowid = b.r AND (paloma.panilla IS NOT b.panilla OR "
+           "paloma.psocio IS NOT b.psocio)");
+    p.exec("UPDATE coldeta SET anilla = b.anilla, socio = b.socio FROM bench_coldeta b "
+           "WHERE coldeta.rowid = b.r AND (coldeta.anilla IS NOT b.anilla OR "
+           "coldeta.socio IS NOT b.socio)");
+    p.exec("COMMIT");
+}
+
+QStringList distintos(Plain& p, const char* sql) {
+    QStringList r;
+    sqlite3_stmt* s = p.prepare(sql);
+    while (sqlite3_step(s) == SQLITE_ROW) {
+        r << benchkit::columnText(s, 0);
+    }
+    sqlite3_finalize(s);
+    return r;
+}
+
+qint64 paso(sqlite3_stmt* s, const QStringList& valores) {
+    for (int i = 0; i < valores.size(); ++i) {
+        benchkit::bindText(s, i + 1, valores[i]);
+    }
+    sqlite3_step(s);
+    sqlite3_reset(s);
+    return sqlite3_changes64(sqlite3_db_handle(s));
+}
+
+void sueloCeros(Plain& p) {
+    p.exec("BEGIN");
+    QSet<QString> tenidas;
+    for (const QString& l : distintos(p, "SELECT slicencia FROM socios")) {
+        tenidas.insert(l.trimmed().toUpper());
+    }
+    const auto guardada = [&tenidas](const QString& l) {
+        if (!pigeons::licenciaNumerica(l) || tenidas.contains(l.trimmed().toUpper())) {
+            return l;
+        }
+        return QString::number(l.trimmed().toLongLong());
+    };
+    const auto clave = [](const QString& a) { return a.trimmed().toUpper(); };
+    QMap<QString, QStringList> grupos;
+    for (const QString& a :
+         distintos(p, "SELECT DISTINCT panilla FROM paloma WHERE panilla IS NOT NULL")) {
+        grupos[clave(a)] << a;
+    }
+    QSet<QString> ocupadas(grupos.keyBegin(), grupos.keyEnd());
+    QSet<QString> dejadas;
+    sqlite3_stmt* anilla = p.prepare("UPDATE paloma SET panilla = ? WHERE panilla = ?");
+    for (auto it = grupos.cbegin(); it != grupos.cend(); ++it) {
+        const QString nueva = anillas::QuitarCerosAnilla(it.value().first().trimmed());
+        if (clave(nueva) != it.key()) {
+            if (ocupadas.contains(clave(nueva))) {
+                dejadas.insert(it.key());
+                continue;
+            }
+            ocupadas.insert(clave(nueva));
+        }
+        for (const QString& viejo : it.value()) {
+            if (viejo != nueva) {
+                paso(anilla, {nueva, viejo});
+            }
+        }
+    }
+    sqlite3_finalize(anilla);
+    sqlite3_stmt* socio = p.prepare("UPDATE paloma SET psocio = ? WHERE psocio = ?");
+    for (const QString& l :
+         distintos(p, "SELECT DISTINCT psocio FROM paloma WHERE psocio IS NOT NULL")) {
+        const QString nueva = guardada(l.trimmed());
+        if (pigeons::licenciaNumerica(l) && nueva != l) {
+            paso(socio, {nueva, l});
+        }
+    }
+    sqlite3_finalize(socio);
+    sqlite3_stmt* carrera =
+        p.prepare("UPDATE coldeta SET anilla = ?1 WHERE anilla = ?2 AND codigo NOT IN "
+                  "(SELECT codigo FROM coldeta WHERE anilla = ?1 AND codigo IS NOT NULL)");
+    sqlite3_stmt* queda = p.prepare("SELECT anilla FROM coldeta WHERE anilla = ?");
+    for (const QString& viejo :
+         distintos(p, "SELECT DISTINCT anilla FROM coldeta WHERE anilla IS NOT NULL")) {
+        const QString nueva = anillas::QuitarCerosAnilla(viejo.trimmed());
+        if (nueva == viejo || dejadas.contains(clave(viejo))) {
+            continue;
+        }
+        paso(carrera, {nueva, viejo});
+        benchkit::bindText(queda, 1, viejo);
+        benchmark::DoNotOptimize(sqlite3_step(queda));
+        sqlite3_reset(queda);
+    }
+    sqlite3_finalize(carrera);
+    sqlite3_finalize(queda);
+    sqlite3_stmt* socioCarrera = p.prepare("UPDATE coldeta SET socio = ? WHERE socio = ?");
+    for (const QString& l :
+         distintos(p, "SELECT DISTINCT socio FROM coldeta WHERE socio IS NOT NULL")) {
+        const QString nueva = guardada(l.trimmed());
+        if (pigeons::licenciaNumerica(l) && nueva != l) {
+            paso(socioCarrera, {nueva, l});
+        }
+    }
+    sqlite3_finalize(socioCarrera);
+    p.exec("COMMIT");
+}
+
+benchkit::Pair ceros() {
+    const QString folder = benchkit::copyInstallation(u"pigeons-zeros"_s);
+    auto c = std::make_shared<Ceros>();
+    c->pal = db::Database::open(temporadaDe(folder));
+    // The pass's own lookup indexes, made once.
+    c->pal.ensureIndex(u"paloma"_s, u"panilla"_s);
+    c->pal.ensureIndex(u"coldeta"_s, u"anilla"_s);
+    c->plano = std::make_unique<Plain>(temporadaDe(folder));
+    guardarCeros(*c->plano);
+    return {[c] { reponerCeros(*c->plano); },
+            [c] {
+                const auto r = pigeons::quitarCeros(c->pal);
+                benchmark::DoNotOptimize(r.anillasCenso);
+            },
+            [c] { sueloCeros(*c->plano); }};
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    benchkit::addPass("pigeons: list fill of the whole census", {3, 0}, lista);
+    benchkit::addPass("pigeons: leading-zero pass over census and race rows", {3, 0}, ceros);
+    return benchkit::runMain(argc, argv);
+}
