@@ -4,6 +4,7 @@
 #include "common/anillas/Anillas.h"
 #include "masterdata/pigeons/BorrarPalomas.h"
 #include "platform/db/Error.h"
+#include "platform/db/Transaction.h"
 #include "platform/vb/Vb.h"
 
 #include <algorithm>
@@ -198,41 +199,35 @@ void llenarCenso(db::Database& informe, db::Database& pal, const CabeceraCenso& 
     }
     const QString poblacion = s1 ? s1->spoblacion : QString();
     const QString ano = QString::number(confano - 1);
-    informe.begin();
-    try {
-        informe.execute(u"delete from censo"_s);
-        auto rs = informe.openRecordset(u"select * from censo where 1 = 0"_s);
-        for (int i = 0; i < filas.size(); ++i) {
-            const FilaCenso& f = filas[i];
-            rs.addNew();
-            rs.setValue(u"club"_s, club);
-            rs.setValue(u"lsocio1"_s, licencia(s1));
-            rs.setValue(u"nsocio1"_s, cab.nombre1.trimmed());
-            rs.setValue(u"lsocio2"_s, licencia(s2));
-            rs.setValue(u"nsocio2"_s, cab.nombre2.trimmed());
-            rs.setValue(u"provincia"_s, s1 ? s1->sprovincia : QString());
-            rs.setValue(u"DNI1"_s, s1 ? s1->sdni : QString());
-            rs.setValue(u"DNI2"_s, s2 ? s2->sdni : QString());
-            rs.setValue(u"calle"_s, calle);
-            rs.setValue(u"poblacion"_s, poblacion);
-            rs.setValue(u"pais"_s, f.pais);
-            rs.setValue(u"color"_s, f.color);
-            rs.setValue(u"sexo"_s, f.sexo);
-            rs.setValue(u"numero"_s, vb::Mid(f.anilla, 4, 9));
-            rs.setValue(u"añoc"_s, ano);
-            rs.setValue(u"año"_s, f.anilla.left(2));
-            rs.setValue(u"ordenp"_s, i + 1);
-            rs.setValue(u"fecha"_s,
-                        QString(u"En "_s + poblacion + u" a 31 de Diciembre de "_s + ano));
-            rs.setValue(u"total"_s, qint32(filas.size()));
-            rs.setValue(u"pag"_s, paginaCenso(i + 1));
-            rs.update();
-        }
-        informe.commit();
-    } catch (...) {
-        informe.rollback();
-        throw;
+    db::Transaction tx(informe);
+    informe.execute(u"delete from censo"_s);
+    auto rs = informe.openRecordset(u"select * from censo where 1 = 0"_s);
+    for (int i = 0; i < filas.size(); ++i) {
+        const FilaCenso& f = filas[i];
+        rs.addNew();
+        rs.setValue(u"club"_s, club);
+        rs.setValue(u"lsocio1"_s, licencia(s1));
+        rs.setValue(u"nsocio1"_s, cab.nombre1.trimmed());
+        rs.setValue(u"lsocio2"_s, licencia(s2));
+        rs.setValue(u"nsocio2"_s, cab.nombre2.trimmed());
+        rs.setValue(u"provincia"_s, s1 ? s1->sprovincia : QString());
+        rs.setValue(u"DNI1"_s, s1 ? s1->sdni : QString());
+        rs.setValue(u"DNI2"_s, s2 ? s2->sdni : QString());
+        rs.setValue(u"calle"_s, calle);
+        rs.setValue(u"poblacion"_s, poblacion);
+        rs.setValue(u"pais"_s, f.pais);
+        rs.setValue(u"color"_s, f.color);
+        rs.setValue(u"sexo"_s, f.sexo);
+        rs.setValue(u"numero"_s, vb::Mid(f.anilla, 4, 9));
+        rs.setValue(u"añoc"_s, ano);
+        rs.setValue(u"año"_s, f.anilla.left(2));
+        rs.setValue(u"ordenp"_s, i + 1);
+        rs.setValue(u"fecha"_s, QString(u"En "_s + poblacion + u" a 31 de Diciembre de "_s + ano));
+        rs.setValue(u"total"_s, qint32(filas.size()));
+        rs.setValue(u"pag"_s, paginaCenso(i + 1));
+        rs.update();
     }
+    tx.commit();
 }
 
 } // namespace pigeons
