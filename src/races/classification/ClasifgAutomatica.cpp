@@ -62,30 +62,14 @@ public:
         }
     }
 
-    // The stored spellings of a race code: those the index finds equal (the
-    // engine passes over trailing blanks) and those with leading blanks,
-    // which sort together between a blank and "!".
+    // The stored spellings of a race code, looked up once per run.
     QStringList codigos(db::Database& pal, const QString& codigo) {
         const QString k = clave(vb::Trim(codigo));
         auto it = codigos_.constFind(k);
-        if (it != codigos_.cend()) {
-            return it.value();
+        if (it == codigos_.cend()) {
+            it = codigos_.insert(k, clasifgeneral::codigosGuardados(pal, codigo));
         }
-        QStringList guardados;
-        for (const QString& sql :
-             {u"select distinct codigo from coldeta where codigo = ?"_s,
-              u"select distinct codigo from coldeta where codigo >= ' ' and codigo < '!'"_s}) {
-            db::Recordset rd = pal.openRecordset(
-                sql, sql.contains(u'?') ? db::Params{vb::Trim(codigo)} : db::Params{});
-            for (; !rd.eof(); rd.moveNext()) {
-                const QString g = rd.text(u"codigo"_s);
-                if (clave(vb::Trim(g)) == k && !guardados.contains(g)) {
-                    guardados.append(g);
-                }
-            }
-        }
-        codigos_.insert(k, guardados);
-        return guardados;
+        return it.value();
     }
 
     const flight::SocioGrupos* socio(const QString& licencia) const {

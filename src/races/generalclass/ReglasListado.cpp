@@ -85,13 +85,29 @@ QString textoValor(const QVariant& v) {
     return vb::Format(v, QString());
 }
 
+QStringList codigosGuardados(db::Database& pal, const QString& codigo) {
+    const QString k = flight::claveTexto(vb::Trim(codigo));
+    QStringList guardados;
+    for (const QString& sql :
+         {u"select distinct codigo from coldeta where codigo = ?"_s,
+          u"select distinct codigo from coldeta where codigo >= ' ' and codigo < '!'"_s}) {
+        db::Recordset rd = pal.openRecordset(sql, sql.contains(u'?') ? db::Params{vb::Trim(codigo)}
+                                                                     : db::Params{});
+        for (; !rd.eof(); rd.moveNext()) {
+            const QString g = rd.text(u"codigo"_s);
+            if (flight::claveTexto(vb::Trim(g)) == k && !guardados.contains(g)) {
+                guardados.append(g);
+            }
+        }
+    }
+    return guardados;
+}
+
 CondicionCarrera condicionCarrera(db::Database& pal, const QString& codigo) {
     CondicionCarrera c;
-    db::Recordset rs = pal.openRecordset(
-        u"select distinct codigo from coldeta where trim(codigo) = ?"_s, {vb::Trim(codigo)});
     QStringList marcas;
-    for (; !rs.eof(); rs.moveNext()) {
-        c.params.append(rs.value(u"codigo"_s));
+    for (const QString& g : codigosGuardados(pal, codigo)) {
+        c.params.append(g);
         marcas << u"?"_s;
     }
     c.sql = marcas.isEmpty() ? u"1 = 0"_s : u"codigo in ("_s + marcas.join(u',') + u')';

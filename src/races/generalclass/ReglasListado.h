@@ -8,6 +8,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 namespace db {
@@ -71,6 +72,11 @@ struct CondicionCarrera {
     QList<QVariant> params;
 };
 CondicionCarrera condicionCarrera(db::Database& pal, const QString& codigo);
+
+// The stored spellings of a race code, found through the code's index: those
+// equal to it (trailing blanks and letter case aside) and those with leading
+// blanks, which sort together between a blank and "!".
+QStringList codigosGuardados(db::Database& pal, const QString& codigo);
 
 // The designated count of each member of a race: its rows whose veinte is
 // exactly "S", the race code and the licence compared as the database does.
