@@ -66,6 +66,7 @@ void VentanaListaBase::construir(bool ordenCodigo) {
     v->addLayout(filaTitulo_);
 
     auto* fila = new QHBoxLayout;
+    filaMarcos_ = fila;
     if (d.partes.orden) {
         Frame3 = ui::groupBox(this, u"&Ordenar por"_s, u"Frame3"_s);
         auto* h3 = new QHBoxLayout(Frame3);
@@ -99,7 +100,7 @@ void VentanaListaBase::construir(bool ordenCodigo) {
     if (d.partes.alta) {
         Frame4 = ui::groupBox(this, d.tituloAlta, u"Frame4"_s);
         auto* h4 = new QHBoxLayout(Frame4);
-        h4->addWidget(new QLabel(u"Codigo"_s, Frame4));
+        h4->addWidget(new QLabel(d.etiquetaAlta, Frame4));
         Text2 = ui::lineEdit(Frame4, u"Text2"_s, d.largoAlta);
         Command3 = ui::button(Frame4, u"&Aceptar"_s, u"Command3"_s);
         Command4 = ui::button(Frame4, u"&Cancelar"_s, u"Command4"_s);
@@ -139,12 +140,19 @@ void VentanaListaBase::construir(bool ordenCodigo) {
         fila->addWidget(barra_->leyenda());
     }
     fila->addStretch();
-    v->addLayout(fila);
+    if (!d.marcosDebajo) {
+        v->addLayout(fila);
+    }
 
     ListView1 = new ui::ListView(this);
     ListView1->setObjectName(u"ListView1"_s);
     ListView1->setColumns(d.columnas);
-    v->addWidget(ListView1, 1);
+    filaLista_ = new QHBoxLayout;
+    filaLista_->addWidget(ListView1, 1);
+    v->addLayout(filaLista_, 1);
+    if (d.marcosDebajo) {
+        v->addLayout(fila);
+    }
     connect(ListView1, &QTreeWidget::itemClicked, this, [this] { mostrarDetalleSeleccion(); });
     connect(ListView1, &QTreeWidget::itemDoubleClicked, this, [this] {
         if (hayRegistros()) {
@@ -531,8 +539,8 @@ void VentanaListaBase::alEntrar(QObject* o) {
 
 void VentanaListaBase::aceptarAlta() {
     if (codigoTecleado(Text2).isEmpty()) {
-        s.services.dialogs->message(u"Codigo Incorrecto"_s, ui::Buttons::Ok, ui::Icon::Information,
-                                    u"aviso"_s);
+        s.services.dialogs->message(d.altaVacia.texto, ui::Buttons::Ok, d.altaVacia.icono,
+                                    d.altaVacia.titulo);
         devolverFoco(Text2);
         return;
     }

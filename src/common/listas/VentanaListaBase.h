@@ -2,6 +2,7 @@
 
 #include "common/listas/BarraNumerada.h"
 #include "common/listas/VentanaRegistro.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/ListView.h"
 
 #include <QDialog>
@@ -48,6 +49,13 @@ struct PartesLista {
     bool panel = true;    // the detail panel (Frame6)
 };
 
+// A message the base shows in the list's own words.
+struct AvisoLista {
+    QString texto;
+    ui::Icon icono = ui::Icon::Information;
+    QString titulo = {};
+};
+
 // What a maintenance list window is made of beside its own columns and panel.
 struct DisposicionLista {
     QString nombre;         // objectName ("Club1")
@@ -61,7 +69,11 @@ struct DisposicionLista {
     QList<AccionLista> acciones;
     FormaBarra barra; // the toolbar along the top unless it says otherwise
     QList<ui::ListColumn> columnas;
-    QString tituloAlta;        // "Alta de Club"
+    QString tituloAlta;                              // "Alta de Club"
+    QString etiquetaAlta = QStringLiteral("Codigo"); // the add frame's caption of its box
+    // "Aceptar" in the add frame with its box empty.
+    AvisoLista altaVacia{QStringLiteral("Codigo Incorrecto"), ui::Icon::Information,
+                         QStringLiteral("aviso")};
     int largoAlta = 4;         // characters of the new code in the add frame
     int largoCodigoNuevo = 4;  // characters of the new code in the code change frame
     QString mascaraCodigo;     // search box text in code order ("00000")
@@ -70,6 +82,7 @@ struct DisposicionLista {
     QStringList menusOcupados; // main window items switched off while the list is open
     double anchoTwips = 13500, altoTwips = 8500;
     PartesLista partes;
+    bool marcosDebajo = false; // the frames' row under the list, not above it
     bool escapeCierra = false; // Escape closes the window from anywhere, list empty or not
 };
 
@@ -96,7 +109,8 @@ public:
     ui::ListView* lista() const { return ListView1; }
     QAction* accion(int numero) const; // the toolbar's entry of that number (1-based)
     QAction* accion(const QString& clave) const;
-    bool ordenPorCodigo() const;
+    // True in code order; a list with an order frame of its own says so itself.
+    virtual bool ordenPorCodigo() const;
     // Adding, deleting, modifying and changing a code need the calendar season.
     bool temporadaAbierta() const;
 
@@ -192,6 +206,11 @@ protected:
     // The window's column under the toolbar (heading, frames, list, panel), for
     // a list's own rows after them.
     QVBoxLayout* cuerpo() const { return cuerpo_; }
+    // The row holding the list, for a column of the list's own at its side.
+    QHBoxLayout* filaLista() const { return filaLista_; }
+    // The row of the shared frames (order, search, add, code change), for a
+    // list's own frames among them.
+    QHBoxLayout* filaMarcos() const { return filaMarcos_; }
     // The heading row: the heading (Label1) first.
     QHBoxLayout* filaTitulo() const { return filaTitulo_; }
     QLabel* titulo() const { return Label1; }
@@ -225,6 +244,8 @@ private:
     QLabel* Label1 = nullptr;
     QVBoxLayout* cuerpo_ = nullptr;
     QHBoxLayout* filaTitulo_ = nullptr;
+    QHBoxLayout* filaLista_ = nullptr;
+    QHBoxLayout* filaMarcos_ = nullptr;
     BarraNumerada* barra_ = nullptr;
     QList<CampoPanel> campos_;
     QHash<QString, QLabel*> valores_;

@@ -8,12 +8,13 @@ namespace socios {
 
 // What the member windows read of the installation and the configuration row.
 struct Ajustes {
-    int ano = 0;             // confano as a number
-    bool utm = false;        // confutm: UTM working, else geographic
-    QString nombre;          // Nombre: "S" writes surnames first
-    QString salto;           // confsalto: the default UTM zone
-    QString comunidad;       // comunidad
-    bool federacion = false; // TipoInstalacion begins with "F"
+    int ano = 0;                // confano as a number
+    bool utm = false;           // confutm: UTM working, else geographic
+    QString nombre;             // Nombre: "S" writes surnames first
+    QString salto;              // confsalto: the default UTM zone
+    QString comunidad;          // comunidad
+    bool federacion = false;    // TipoInstalacion begins with "F"
+    bool ordenLicencia = false; // confcosoc: the member list opens in licence order
 };
 Ajustes ajustes(const ProgramState& s);
 

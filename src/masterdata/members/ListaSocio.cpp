@@ -86,6 +86,14 @@ QStringList licenciasLista(ProgramState& s, const ConsultaLista& c) {
     return r;
 }
 
+void abrirClubes(ProgramState& s) {
+    s.rsClub = s.dbPal.openRecordset(u"select * from club order by ccodigo"_s);
+}
+
+void abrirAnillasSocio(ProgramState& s, const QString& licencia) {
+    s.rsAnisoci = s.dbPal.openRecordset(u"select * from anisoci where socio = ?"_s, {licencia});
+}
+
 QHash<QString, QString> nombresCortosClubes(db::Database& pal) {
     QHash<QString, QString> r;
     auto rs = pal.openRecordset(u"select ccodigo, cnombrea from club order by ccodigo"_s);

@@ -55,6 +55,13 @@ ListaSocios llenarLista(ProgramState& s, const ConsultaLista& c);
 // the list work on).
 QStringList licenciasLista(ProgramState& s, const ConsultaLista& c);
 
+// Opens rsClub on every club in code order (the list's filter and its add
+// test read it).
+void abrirClubes(ProgramState& s);
+
+// Opens rsAnisoci on the member's ring ranges, for the rings window.
+void abrirAnillasSocio(ProgramState& s, const QString& licencia);
+
 // Club short names by trimmed code; the first club in code order wins.
 QHash<QString, QString> nombresCortosClubes(db::Database& pal);
 

@@ -1,13 +1,11 @@
 #include "masterdata/members/Socio1.h"
 
 #include "app/ProgramState.h"
-#include "common/listas/BarraNumerada.h"
 #include "masterdata/members/ActualizarSocios.h"
 #include "masterdata/members/Ajustes.h"
 #include "masterdata/members/BajasSocio.h"
 #include "masterdata/members/Socios.h"
 #include "platform/db/Error.h"
-#include "platform/db/FieldReader.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FormBehaviour.h"
 #include "platform/ui/ListView.h"
@@ -21,13 +19,13 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QToolBar>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -38,14 +36,28 @@ namespace {
 
 const QString kTitulo = u"Mantenimiento de Socios"_s;
 const QString kKordiana = u"Federación Colombófila Kordiana"_s;
-const QStringList kMenus{u"boton15"_s, u"m1salir"_s, u"boton2"_s, u"m1socio"_s};
 
-QList<listas::AccionLista> acciones() {
-    return {
+listas::DisposicionLista disposicion() {
+    listas::DisposicionLista d;
+    d.nombre = QString(Socio1::Nombre);
+    d.titulo = kTitulo;
+    d.caption = u"Mantenimiento de Socios Año :20"_s;
+    d.tituloRegistro = kTitulo;
+    d.nombreRegistro = QString(Socios::Nombre);
+    d.acciones = {
         {.clave = u"soc1"_s, .tooltip = u"Consultar Socio"_s, .leyenda = u"1 Consultar"_s},
-        {.clave = u"soc3"_s, .tooltip = u"Grabar uno Socio nuevo"_s, .leyenda = u"2 Alta"_s},
-        {.clave = u"soc5"_s, .tooltip = u"Borrar un socio"_s, .leyenda = u"3 Borrar"_s},
-        {.clave = u"soc7"_s, .tooltip = u"Modificar el socio"_s, .leyenda = u"4 Modificar"_s},
+        {.clave = u"soc3"_s,
+         .tooltip = u"Grabar uno Socio nuevo"_s,
+         .leyenda = u"2 Alta"_s,
+         .deTemporada = true},
+        {.clave = u"soc5"_s,
+         .tooltip = u"Borrar un socio"_s,
+         .leyenda = u"3 Borrar"_s,
+         .deTemporada = true},
+        {.clave = u"soc7"_s,
+         .tooltip = u"Modificar el socio"_s,
+         .leyenda = u"4 Modificar"_s,
+         .deTemporada = true},
         {.clave = u"soc9"_s, .tooltip = u"Buscar"_s, .leyenda = u"5 Buscar"_s},
         {.clave = u"soc11"_s, .tooltip = u"Palomas del socio"_s, .leyenda = u"6 Palomas"_s},
         {.clave = u"soc13"_s, .tooltip = u"Cambio de Licencia"_s, .leyenda = u"7 C. Licencia"_s},
@@ -54,13 +66,25 @@ QList<listas::AccionLista> acciones() {
         {.clave = u"soc19"_s,
          .tooltip = u"Borrar todos los Socios"_s,
          .leyenda = u"10 Borrar T"_s,
+         .deTemporada = true,
          .conTecla = false},
     };
-}
-
-bool ordenLicencia(const ProgramState& s) {
-    const QVariant v = db::fieldOrEmpty(s.rsConfig, u"confcosoc"_s);
-    return v.isValid() && !v.isNull() && v.toDouble() != 0;
+    d.barra = {.vertical = true};
+    d.tituloAlta = u"Alta de Socio"_s;
+    d.etiquetaAlta = u"Licencia Conc"_s;
+    d.altaVacia = {u"Escribir la Licencia del Socio"_s, ui::Icon::None, u"Licencia"_s};
+    d.largoAlta = 10;
+    d.avisoAlta = u"Escribir la licencia del Socio  "_s;
+    d.existente = u"Licencia Existente "_s;
+    d.menusOcupados = {u"boton15"_s, u"m1salir"_s, u"boton2"_s, u"m1socio"_s};
+    d.anchoTwips = 14500;
+    d.altoTwips = 10350;
+    // The order, search and licence change frames are the list's own: three
+    // orders, a search by national licence, a change that asks in its words.
+    d.partes = {.orden = false, .busqueda = false, .alta = true, .cambio = false, .panel = false};
+    d.marcosDebajo = true;
+    d.escapeCierra = true;
+    return d;
 }
 
 QLabel* valor(QWidget* padre, const QString& nombre, QHash<QString, QLabel*>& etiquetas,
@@ -72,49 +96,20 @@ QLabel* valor(QWidget* padre, const QString& nombre, QHash<QString, QLabel*>& et
 
 } // namespace
 
-Socio1::Socio1(ProgramState& state, QWidget* parent) : QDialog(parent), s(state) {
-    setObjectName(QString(Nombre));
-    construir();
-    ui::showStatusWhenActive(this, s.services.status, [] { return kTitulo; });
-    // Load: clubs, order, state handed to the record window, buttons, caption, fill.
-    s.rsClub = s.dbPal.openRecordset(u"select * from club order by ccodigo"_s);
-    listarClubes();
-    (ordenLicencia(s) ? Option1 : Option2)->setChecked(true);
-    s.IndiceListaSocio = 1;
-    s.ConsultaSocio = false;
-    setWindowTitle(u"Mantenimiento de Socios Año :20"_s + s.AnoTrabajo);
-    move(ui::twipsToPixels(50), 0);
-    resize(ui::twipsToPixels(14500), ui::twipsToPixels(10350));
-    rellenar();
-    botonesApertura();
-    barra_->leyenda()->hide();
-    s.menus.setEnabled(kMenus, false);
-    ListView1->setFocus();
+Socio1::Socio1(ProgramState& state, QWidget* parent)
+    : VentanaListaBase(state, disposicion(), parent) {
+    construir(true);
+    construirPropios();
+    cargar();
 }
 
-Socio1::~Socio1() {
-    salir(false);
-}
-
-void Socio1::construir() {
-    auto* raiz = new QHBoxLayout(this);
-    barra_ = new listas::BarraNumerada(this, acciones(),
-                                       [this](int n, bool tecla) { ejecutar(n, tecla); });
-    barra_->barra()->setOrientation(Qt::Vertical);
-    raiz->addWidget(barra_->barra());
-    raiz->addWidget(barra_->leyenda());
-    auto* v = new QVBoxLayout;
-    raiz->addLayout(v, 1);
-    Label1 = ui::label(this, kTitulo, u"Label1"_s);
-    v->addWidget(Label1);
+void Socio1::construirPropios() {
+    // The detail panel between the heading and the list.
     Frame7 = ui::groupBox(this, u"Otros Datos de Interés"_s, u"Frame7"_s);
     construirPanel();
-    v->addWidget(Frame7);
+    cuerpo()->insertWidget(1, Frame7);
 
-    auto* medio = new QHBoxLayout;
-    ListView1 = new ui::ListView(this);
-    ListView1->setObjectName(u"ListView1"_s);
-    medio->addWidget(ListView1, 1);
+    // Beside the list: the order, the bulk update and the count.
     auto* derecha = new QVBoxLayout;
     Frame3 = ui::groupBox(this, u"&Ordenar por"_s, u"Frame3"_s);
     auto* v3 = new QVBoxLayout(Frame3);
@@ -130,16 +125,16 @@ void Socio1::construir() {
     Label59 = ui::label(this, {}, u"Label59"_s);
     derecha->addWidget(Label59);
     derecha->addStretch();
-    medio->addLayout(derecha);
-    v->addLayout(medio, 1);
+    filaLista()->addLayout(derecha);
 
-    auto* abajo = new QHBoxLayout;
+    // Under the list, around the add frame: the club filter, the search, the
+    // licence change and the update's progress.
     Frame12 = ui::groupBox(this, u"Filtrar Club"_s, u"Frame12"_s);
     auto* h12 = new QHBoxLayout(Frame12);
     Combo1 = ui::comboBox(Frame12, u"Combo1"_s);
     Combo1->setMinimumContentsLength(30);
     h12->addWidget(Combo1);
-    abajo->addWidget(Frame12);
+    filaMarcos()->insertWidget(0, Frame12);
 
     Frame1 = ui::groupBox(this, u"&Patron de Busqueda"_s, u"Frame1"_s);
     auto* h1 = new QHBoxLayout(Frame1);
@@ -150,18 +145,7 @@ void Socio1::construir() {
     h1->addWidget(Command1);
     h1->addWidget(Command2);
     ui::FormBehaviour::keepEnter(Text1);
-    abajo->addWidget(Frame1);
-
-    Frame4 = ui::groupBox(this, u"Alta de Socio"_s, u"Frame4"_s);
-    auto* h4 = new QHBoxLayout(Frame4);
-    h4->addWidget(ui::label(Frame4, u"Licencia Conc"_s, u"Label11"_s));
-    Text2 = ui::lineEdit(Frame4, u"Text2"_s, 10);
-    Command3 = ui::button(Frame4, u"&Aceptar"_s, u"Command3"_s);
-    Command4 = ui::button(Frame4, u"&Cancelar"_s, u"Command4"_s);
-    h4->addWidget(Text2);
-    h4->addWidget(Command3);
-    h4->addWidget(Command4);
-    abajo->addWidget(Frame4);
+    filaMarcos()->insertWidget(1, Frame1);
 
     Frame5 = ui::groupBox(this, u"Cambio de Licencia"_s, u"Frame5"_s);
     auto* h5 = new QHBoxLayout(Frame5);
@@ -177,51 +161,43 @@ void Socio1::construir() {
     Command6 = ui::button(Frame5, u"&Cancelar"_s, u"Command6"_s);
     h5->addWidget(Command5);
     h5->addWidget(Command6);
-    abajo->addWidget(Frame5);
+    filaMarcos()->insertWidget(3, Frame5);
 
     Frame6 = ui::groupBox(this, u"Actualizando Socio , Censo y Concurso"_s, u"Frame6"_s);
     auto* h6 = new QHBoxLayout(Frame6);
     ProgressBar1 = new QProgressBar(Frame6);
     ProgressBar1->setObjectName(u"ProgressBar1"_s);
     h6->addWidget(ProgressBar1);
-    abajo->addWidget(Frame6);
-    abajo->addStretch();
-    v->addLayout(abajo);
-    for (QGroupBox* f : {Frame1, Frame4, Frame5, Frame6}) {
+    filaMarcos()->insertWidget(4, Frame6);
+    for (QGroupBox* f : {Frame1, Frame5, Frame6}) {
         f->hide();
     }
-    for (QPushButton* b : {Command1, Command2, Command3, Command4, Command5, Command6, Command7}) {
+    for (QPushButton* b : findChildren<QPushButton*>()) {
         b->setAutoDefault(false);
     }
 
-    connect(ListView1, &QTreeWidget::itemClicked, this, [this] { MostrarDatosSocio(); });
-    connect(ListView1, &QTreeWidget::itemDoubleClicked, this, [this] { consultar(); });
     connect(Option1, &QRadioButton::clicked, this, [this] {
-        s.IndiceListaSocio = 1;
-        listc();
-        ListView1->setFocus();
+        indiceLista() = 1;
+        clistc();
+        lista()->setFocus();
     });
     connect(Option2, &QRadioButton::clicked, this, [this] {
-        s.IndiceListaSocio = 1;
-        listn();
-        ListView1->setFocus();
+        indiceLista() = 1;
+        clistn();
+        lista()->setFocus();
     });
     connect(Combo1, &QComboBox::activated, this, [this] {
         rellenar();
-        ListView1->setFocus();
+        lista()->setFocus();
     });
     connect(Command1, &QPushButton::clicked, this, &Socio1::BuscarSocio);
     connect(Command2, &QPushButton::clicked, this, &Socio1::cerrarBusqueda);
-    connect(Command3, &QPushButton::clicked, this, &Socio1::aceptarAlta);
-    connect(Command4, &QPushButton::clicked, this, &Socio1::cerrarAlta);
     connect(Command5, &QPushButton::clicked, this, &Socio1::aceptarCambio);
     connect(Command6, &QPushButton::clicked, this, &Socio1::cerrarCambio);
     connect(Command7, &QPushButton::clicked, this, &Socio1::actualizar);
-    for (QWidget* w : {static_cast<QWidget*>(ListView1), static_cast<QWidget*>(Text1),
-                       static_cast<QWidget*>(Text2), static_cast<QWidget*>(Text4)}) {
-        w->installEventFilter(this);
-    }
-    setTabOrder(ListView1, Option1);
+    Text1->installEventFilter(this);
+    Text4->installEventFilter(this);
+    setTabOrder(lista(), Option1);
 }
 
 void Socio1::construirPanel() {
@@ -299,25 +275,42 @@ void Socio1::construirPanel() {
     g->addLayout(zonas, 4, 3, 2, 2);
 }
 
-QAction* Socio1::accion(int n) const {
-    return barra_->accion(n);
+void Socio1::cargar() {
+    try {
+        abrirClubes(s);
+    } catch (const db::Error& e) {
+        mostrarError(e.description());
+    }
+    listarClubes();
+    (ajustes(s).ordenLicencia ? Option1 : Option2)->setChecked(true);
+    s.ConsultaSocio = false;
+    move(ui::twipsToPixels(50), 0);
+    abrir();
 }
 
-bool Socio1::hayMiembros() const {
+bool Socio1::hayRegistros() const {
     return s.rsSocios.isOpen() && s.rsSocios.recordCount() > 0;
 }
 
-bool Socio1::temporadaAbierta() const {
-    const int actual = int(vb::Val(s.AnoActual));
-    const int trabajo = int(vb::Val(s.AnoTrabajo));
-    return actual == trabajo || actual + 1 == trabajo;
+QVariant& Socio1::indiceLista() {
+    return s.IndiceListaSocio;
 }
 
-void Socio1::botonesApertura() {
-    const bool abierta = temporadaAbierta();
+bool Socio1::ordenPorCodigo() const {
+    return Option1->isChecked();
+}
+
+// The next season is open to adding and deleting members too, and a
+// federation modifies them in any season.
+void Socio1::estadoApertura() {
+    const int actual = int(vb::Val(s.AnoActual));
+    const int trabajo = int(vb::Val(s.AnoTrabajo));
+    const bool abierta = actual == trabajo || actual + 1 == trabajo;
     const bool club = s.TipoInstalacion.startsWith(u'C');
-    barra_->habilitarTodas(true);
-    if (hayMiembros()) {
+    for (int n = 1; n <= 10; ++n) {
+        accion(n)->setEnabled(true);
+    }
+    if (hayRegistros()) {
         for (int n : {2, 3, 10}) {
             accion(n)->setEnabled(abierta);
         }
@@ -331,24 +324,13 @@ void Socio1::botonesApertura() {
     accion(4)->setEnabled(!club);
 }
 
-void Socio1::DeshabilitarBotones() {
-    for (int n = 1; n <= 10; ++n) {
-        accion(n)->setEnabled(false);
-    }
-}
-
-void Socio1::HabilitarBotones() {
-    const bool mismo = s.AnoTrabajo == s.AnoActual;
-    for (int n : {2, 3, 4, 10}) {
-        accion(n)->setEnabled(mismo);
-    }
-    for (int n : {1, 5, 6, 7, 8, 9}) {
-        accion(n)->setEnabled(true);
-    }
-}
-
 void Socio1::listarClubes() {
-    const QStringList entradas = entradasFiltro(s.dbPal);
+    QStringList entradas;
+    try {
+        entradas = entradasFiltro(s.dbPal);
+    } catch (const db::Error& e) {
+        mostrarError(e.description());
+    }
     Frame12->setVisible(!entradas.isEmpty());
     Combo1->clear();
     Combo1->addItems(entradas);
@@ -359,84 +341,68 @@ ConsultaLista Socio1::consultaActual(Relleno r) const {
     return {r, Option1->isChecked(), Combo1->count() ? Combo1->currentText() : u"Todos"_s};
 }
 
-void Socio1::listc() {
+void Socio1::clistc() {
     llenar(Relleno::listc);
 }
 
-void Socio1::listn() {
+void Socio1::clistn() {
     llenar(Relleno::listn);
 }
 
-void Socio1::rellenar() {
-    Option1->isChecked() ? listc() : listn();
-}
-
 void Socio1::llenar(Relleno r) {
-    MostrarDatosSocio();
-    const ListaSocios l = llenarLista(s, consultaActual(r));
-    if (l.titulo) {
-        Label1->setText(*l.titulo);
-    }
-    Label59->setText(u"Total Socios "_s + QString::number(l.total));
-    ListView1->clearRows();
-    ListView1->setColumns({});
-    ListView1->setHeaderLabels({});
-    if (l.filas.isEmpty()) {
+    ListaSocios l;
+    try {
+        l = llenarLista(s, consultaActual(r));
+    } catch (const db::Error& e) {
+        mostrarError(e.description());
         return;
     }
-    ListView1->setColumns({{u"Lic"_s, 1201.9607, Qt::AlignLeft},
-                           {u"Nombre"_s, l.anchoNombre, Qt::AlignLeft},
-                           {u"Club"_s, 1269.0633, Qt::AlignCenter},
-                           {u"D.N.I."_s, 1251.9449, Qt::AlignCenter},
-                           {u"Telefono"_s, 1250.9449, Qt::AlignCenter},
-                           {u"Categor"_s, 1051.9135, Qt::AlignRight},
-                           {u"C"_s, 500.5749, Qt::AlignRight},
-                           {u"Pal"_s, 600.1418, Qt::AlignCenter}});
-    for (const FilaSocio& f : l.filas) {
-        ListView1->addRow(f.clave, f.columnas);
+    if (l.titulo) {
+        titulo()->setText(*l.titulo);
     }
-    if (s.ClaveSeleccionada.toString().isEmpty()) {
-        s.IndiceListaSocio = 1;
+    Label59->setText(u"Total Socios "_s + QString::number(l.total));
+    ui::ListView* v = lista();
+    v->clearRows();
+    v->setColumns({});
+    v->setHeaderLabels({});
+    if (!l.filas.isEmpty()) {
+        v->setColumns({{u"Lic"_s, 1201.9607, Qt::AlignLeft},
+                       {u"Nombre"_s, l.anchoNombre, Qt::AlignLeft},
+                       {u"Club"_s, 1269.0633, Qt::AlignCenter},
+                       {u"D.N.I."_s, 1251.9449, Qt::AlignCenter},
+                       {u"Telefono"_s, 1250.9449, Qt::AlignCenter},
+                       {u"Categor"_s, 1051.9135, Qt::AlignRight},
+                       {u"C"_s, 500.5749, Qt::AlignRight},
+                       {u"Pal"_s, 600.1418, Qt::AlignCenter}});
+        // A position past the end (a shorter list after deletions) takes the last row.
+        if (indiceLista().toInt() > l.filas.size()) {
+            indiceLista() = int(l.filas.size());
+        }
     }
-    // A position past the end selects the last row.
-    seleccionar(qMin(s.IndiceListaSocio.toInt(), ListView1->rowCount()));
+    ponerFilas(l.filas, true);
 }
 
 void Socio1::seleccionar(int pos) {
-    if (pos >= 1 && pos <= ListView1->rowCount()) {
-        ListView1->selectRow(ListView1->row(pos - 1));
+    if (pos >= 1 && pos <= lista()->rowCount()) {
+        lista()->selectRow(lista()->row(pos - 1));
     }
-}
-
-int Socio1::posicion() const {
-    QTreeWidgetItem* f = ListView1->selectedRow();
-    return f ? ListView1->indexOfTopLevelItem(f) + 1 : 0;
 }
 
 QString Socio1::claveSeleccionada() const {
-    QTreeWidgetItem* f = ListView1->selectedRow();
+    QTreeWidgetItem* f = lista()->selectedRow();
     return f ? ui::ListView::key(f) : QString();
 }
 
-void Socio1::MostrarDatosSocio(Refresco r) {
-    QTreeWidgetItem* f = ListView1->selectedRow();
-    if (!f || ListView1->rowCount() == 0) {
-        return;
-    }
-    if (r != Refresco::Click) {
-        if (!hayMiembros()) {
-            return;
-        }
-        const int i = ListView1->indexOfTopLevelItem(f);
-        const int j =
-            r == Refresco::Abajo ? qMin(i + 1, ListView1->rowCount() - 1) : qMax(i - 1, 0);
-        f = ListView1->row(j);
-    }
+void Socio1::mostrarDetalle(const QString& clave) {
+    mostrarPanel(clave, Refresco::Click);
+}
+
+void Socio1::mostrarPanel(const QString& licencia, Refresco r) {
     Panel p;
     try {
-        p = detalleSocio(s, ui::ListView::key(f), r);
+        p = detalleSocio(s, licencia, r);
     } catch (const db::Error&) {
-        return; // the panel keeps what it showed
+        return; // the member cannot be read now: the panel keeps what it showed
     }
     for (auto it = p.textos.cbegin(); it != p.textos.cend(); ++it) {
         if (QLabel* l = etiquetas_.value(it.key())) {
@@ -453,29 +419,38 @@ void Socio1::MostrarDatosSocio(Refresco r) {
     }
 }
 
-void Socio1::ejecutar(int n, bool porTecla) {
-    switch (n) {
+void Socio1::ejecutar(int numero) {
+    switch (numero) {
     case 1:
-        consultar();
+        if (hayRegistros() && lista()->selectedRow()) {
+            abrirRegistro(Modo::Consulta);
+        }
         break;
     case 2:
-        empezarAlta(porTecla);
+        if (!porTecla() && (!s.rsClub.isOpen() || s.rsClub.recordCount() == 0)) {
+            s.services.dialogs->message(u"No Existen Club Grabados "_s, ui::Buttons::Ok,
+                                        ui::Icon::Information, u"Aviso"_s);
+            return;
+        }
+        s.ModificarSocio = false;
+        s.AltaSocio = true;
+        VentanaListaBase::ejecutar(2);
         break;
     case 3:
         BorrarSocio();
         break;
     case 4:
-        if (!hayMiembros() || !ListView1->selectedRow()) {
+        if (!hayRegistros() || !lista()->selectedRow()) {
             return;
         }
-        if (!porTecla) {
+        if (!porTecla()) {
             abrirTodos(s, Option1->isChecked());
         }
-        abrirSocios(listas::Modo::Modificar, claveSeleccionada());
+        abrirRegistro(Modo::Modificar);
         break;
     case 5:
-        if (hayMiembros() && ListView1->rowCount() > 0) {
-            empezarBusqueda(!porTecla);
+        if (hayRegistros() && lista()->rowCount() > 0) {
+            empezarBusqueda(!porTecla());
         }
         break;
     case 6:
@@ -491,7 +466,7 @@ void Socio1::ejecutar(int n, bool porTecla) {
         if (s.services.status) {
             s.services.status->show(kKordiana);
         }
-        if (!porTecla && ListView1->rowCount() > 0) {
+        if (!porTecla() && lista()->rowCount() > 0) {
             s.rsSocioDetalle.close();
         }
         close();
@@ -502,95 +477,41 @@ void Socio1::ejecutar(int n, bool porTecla) {
         }
         BorrarSocios();
         break;
+    default:
+        break;
     }
 }
 
-void Socio1::consultar() {
-    if (!hayMiembros() || !ListView1->selectedRow()) {
-        return;
-    }
-    abrirSocios(listas::Modo::Consulta, claveSeleccionada());
+bool Socio1::existeCodigo(const QString& codigo) {
+    // Any member of the season, whatever club the list shows.
+    return licenciaExiste(s.dbPal, codigo);
 }
 
-void Socio1::abrirSocios(listas::Modo modo, const QString& clave) {
+QWidget* Socio1::crearRegistro() {
+    return new Socios(s, this);
+}
+
+void Socio1::abrirRegistro(Modo modo) {
     if (!s.services.windows) {
         return;
     }
-    s.ModificarSocio = modo != listas::Modo::Alta;
-    s.AltaSocio = modo == listas::Modo::Alta;
-    if (modo == listas::Modo::Consulta) {
+    s.ModificarSocio = modo != Modo::Alta;
+    s.AltaSocio = modo == Modo::Alta;
+    if (modo == Modo::Consulta) {
         s.ConsultaSocio = true;
     }
-    s.ClaveSeleccionada = clave;
-    if (hayMiembros() && posicion() > 0) {
-        s.IndiceListaSocio = posicion();
+    if (QWidget* w = prepararRegistro(modo)) {
+        if (modo == Modo::Alta) {
+            w->setWindowTitle(kTitulo + u' ');
+        }
+        s.services.windows->showModal(w);
     }
-    auto* w = new Socios(s, this);
-    w->abrir(modo, clave);
-    w->setWindowTitle(modo == listas::Modo::Consulta    ? QString(kTitulo + u"-Consulta"_s)
-                      : modo == listas::Modo::Modificar ? QString(kTitulo + u"-Modificar"_s)
-                                                        : QString(kTitulo + u' '));
-    connect(w, &listas::VentanaRegistro::guardado, this, [this] { rellenar(); });
-    s.services.windows->showModal(w);
+    s.Consulta = false;
     s.ConsultaSocio = false;
 }
 
-void Socio1::empezarAlta(bool porTecla) {
-    if (!porTecla && (!s.rsClub.isOpen() || s.rsClub.recordCount() == 0)) {
-        s.services.dialogs->message(u"No Existen Club Grabados "_s, ui::Buttons::Ok,
-                                    ui::Icon::Information, u"Aviso"_s);
-        return;
-    }
-    DeshabilitarBotones();
-    s.ModificarSocio = false;
-    s.AltaSocio = true;
-    Frame4->show();
-    Text2->setFocus();
-}
-
-// The new licence is refused when empty or held by any member of the season.
-bool Socio1::comprobarAlta(bool enAceptar) {
-    const QString lic = Text2->text().trimmed();
-    if (lic.isEmpty()) {
-        if (enAceptar) {
-            s.services.dialogs->message(u"Escribir la Licencia del Socio"_s, ui::Buttons::Ok,
-                                        ui::Icon::None, u"Licencia"_s);
-            Text2->setFocus();
-        }
-        return false;
-    }
-    if (s.services.status) {
-        s.services.status->show(kTitulo);
-    }
-    s.ClaveSeleccionada = lic;
-    if (licenciaExiste(s.dbPal, lic)) {
-        avisando_ = true;
-        s.services.dialogs->aviso(u"Licencia Existente "_s);
-        avisando_ = false;
-        Text2->setFocus();
-        return false;
-    }
-    return true;
-}
-
-void Socio1::aceptarAlta() {
-    if (!comprobarAlta(true)) {
-        return;
-    }
-    const QString lic = Text2->text().trimmed();
-    Frame4->hide();
-    abrirSocios(listas::Modo::Alta, lic);
-    HabilitarBotones();
-}
-
-void Socio1::cerrarAlta() {
-    Text2->clear();
-    Frame4->hide();
-    HabilitarBotones();
-}
-
 void Socio1::empezarBusqueda(bool conTitulo) {
-    DeshabilitarBotones();
+    deshabilitarBotones();
     Frame1->show();
     if (conTitulo) {
         Frame1->setTitle(Option1->isChecked()   ? u"Patron de Busqueda por Codigo"_s
@@ -602,20 +523,26 @@ void Socio1::empezarBusqueda(bool conTitulo) {
 }
 
 void Socio1::BuscarSocio() {
-    if (ListView1->rowCount() == 0) {
+    ui::ListView* v = lista();
+    if (v->rowCount() == 0) {
         return;
     }
-    const int antes = posicion();
+    const int antes = posicionSeleccion();
     QTreeWidgetItem* hallada = nullptr;
-    if (Option1->isChecked()) {
-        s.TextoBuscado = Text1->text();
-        hallada = ListView1->findRow(s.TextoBuscado);
-    } else if (Option3->isChecked()) {
-        s.TextoBuscado = licenciaPorNacional(s, Text1->text());
-        hallada = ListView1->findRow(s.TextoBuscado);
-    } else if (const auto nombre = nombrePorPatron(s, Text1->text())) {
-        s.TextoBuscado = *nombre;
-        hallada = ListView1->findRow(nombre->trimmed(), ui::ListView::FindIn::SubItems);
+    try {
+        if (Option1->isChecked()) {
+            s.TextoBuscado = Text1->text();
+            hallada = v->findRow(s.TextoBuscado);
+        } else if (Option3->isChecked()) {
+            s.TextoBuscado = licenciaPorNacional(s, Text1->text());
+            hallada = v->findRow(s.TextoBuscado);
+        } else if (const auto nombre = nombrePorPatron(s, Text1->text())) {
+            s.TextoBuscado = *nombre;
+            hallada = v->findRow(nombre->trimmed(), ui::ListView::FindIn::SubItems);
+        }
+    } catch (const db::Error& e) {
+        mostrarError(e.description());
+        return;
     }
     if (!hallada) {
         s.services.dialogs->message(u"No se ha encontrado"_s, ui::Buttons::Ok,
@@ -624,55 +551,63 @@ void Socio1::BuscarSocio() {
         Text1->setFocus();
         return;
     }
-    ListView1->clearSelection();
-    ListView1->selectRow(hallada);
+    v->clearSelection();
+    v->selectRow(hallada);
     Frame1->hide();
     Frame3->show();
-    ListView1->setFocus();
-    MostrarDatosSocio();
-    HabilitarBotones();
+    v->setFocus();
+    mostrarDetalleSeleccion();
+    habilitarPorTemporada();
 }
 
 void Socio1::cerrarBusqueda() {
     Frame1->hide();
     Frame3->show();
-    HabilitarBotones();
+    habilitarPorTemporada();
 }
 
 void Socio1::palomas() {
-    if (!hayMiembros() || !ListView1->selectedRow() || !s.services.windows) {
+    if (!hayRegistros() || !lista()->selectedRow() || !s.services.windows) {
         return;
     }
-    DeshabilitarBotones();
-    s.ClaveSeleccionada = licenciaPalomas(s.dbPal, claveSeleccionada());
-    QWidget* w = s.services.windows->create(u"palsocio"_s, this);
-    w->setWindowTitle(u"Palomas del Socio "_s + s.ClaveSeleccionada.toString());
-    s.services.windows->showModal(w);
-    HabilitarBotones();
+    deshabilitarBotones();
+    try {
+        s.ClaveSeleccionada = licenciaPalomas(s.dbPal, claveSeleccionada());
+        QWidget* w = s.services.windows->create(QString(ventanas::palsocio), this);
+        w->setWindowTitle(u"Palomas del Socio "_s + s.ClaveSeleccionada.toString());
+        s.services.windows->showModal(w);
+    } catch (const db::Error& e) {
+        mostrarError(e.description());
+    }
+    habilitarPorTemporada();
 }
 
 void Socio1::anillas() {
-    if (!hayMiembros() || !ListView1->selectedRow() || !s.services.windows) {
+    if (!hayRegistros() || !lista()->selectedRow() || !s.services.windows) {
         return;
     }
-    DeshabilitarBotones();
+    deshabilitarBotones();
     s.ClaveSeleccionada = claveSeleccionada();
-    QWidget* w = s.services.windows->create(u"AnillaS"_s, this);
-    s.rsAnisoci =
-        s.dbPal.openRecordset(u"select * from anisoci where socio = ?"_s, {s.ClaveSeleccionada});
-    w->setWindowTitle(u"Anillas del Socio "_s + s.ClaveSeleccionada.toString());
-    s.services.windows->showModal(w);
-    HabilitarBotones();
+    QWidget* w = s.services.windows->create(QString(ventanas::AnillaS), this);
+    try {
+        abrirAnillasSocio(s, s.ClaveSeleccionada.toString());
+        w->setWindowTitle(u"Anillas del Socio "_s + s.ClaveSeleccionada.toString());
+        s.services.windows->showModal(w);
+    } catch (const db::Error& e) {
+        mostrarError(e.description());
+    }
+    habilitarPorTemporada();
 }
 
 void Socio1::BorrarSocio() {
-    QTreeWidgetItem* fila = ListView1->selectedRow();
-    if (!hayMiembros() || !fila) {
+    ui::ListView* v = lista();
+    QTreeWidgetItem* fila = v->selectedRow();
+    if (!hayRegistros() || !fila) {
         return;
     }
     const QString lic = ui::ListView::key(fila);
     s.ClaveSeleccionada = lic;
-    const int p = posicion();
+    const int p = posicionSeleccion();
     try {
         if (tieneConcursos(s.dbPal, lic)) {
             s.services.dialogs->aviso(
@@ -681,27 +616,26 @@ void Socio1::BorrarSocio() {
         if (s.services.dialogs->message(u"¿Desea Borrar el Socio?"_s, ui::Buttons::YesNo,
                                         ui::Icon::None, u"Atención"_s) == ui::Answer::Yes) {
             borrarSocio(s.dbPal, lic);
-            ListView1->removeRow(fila);
-            MostrarDatosSocio();
+            v->removeRow(fila);
+            mostrarDetalleSeleccion();
         }
     } catch (const db::Error& e) {
-        s.services.dialogs->message(e.description(), ui::Buttons::Ok, ui::Icon::Critical,
-                                    u"Aviso"_s);
+        mostrarError(e.description());
     }
-    ListView1->clearSelection();
+    v->clearSelection();
     seleccionar(p);
-    ListView1->setFocus();
-    MostrarDatosSocio();
+    v->setFocus();
+    mostrarDetalleSeleccion();
 }
 
 void Socio1::BorrarSocios() {
-    const int p = posicion();
-    if (!hayMiembros() || p == 0) {
+    const int p = posicionSeleccion();
+    if (!hayRegistros() || p == 0) {
         return;
     }
     QStringList lics;
-    for (int i = p - 1; i < ListView1->rowCount(); ++i) {
-        lics << ui::ListView::key(ListView1->row(i));
+    for (int i = p - 1; i < lista()->rowCount(); ++i) {
+        lics << ui::ListView::key(lista()->row(i));
     }
     const QString pregunta =
         u"¿Desea Borrar los Socio?\n"_s +
@@ -713,18 +647,17 @@ void Socio1::BorrarSocios() {
         try {
             borrarSocios(s.dbPal, lics);
         } catch (const db::Error& e) {
-            s.services.dialogs->message(e.description(), ui::Buttons::Ok, ui::Icon::Critical,
-                                        u"Aviso"_s);
+            mostrarError(e.description());
         }
     }
     rellenar();
 }
 
 void Socio1::empezarCambio() {
-    if (!ListView1->selectedRow()) {
+    if (!lista()->selectedRow()) {
         return;
     }
-    DeshabilitarBotones();
+    deshabilitarBotones();
     Frame5->show();
     Frame3->hide();
     Text3->setText(claveSeleccionada());
@@ -737,7 +670,14 @@ bool Socio1::comprobarCambio() {
     if (nueva.isEmpty()) {
         return false;
     }
-    if (licenciaEnUso(s.dbPal, nueva)) {
+    bool enUso = false;
+    try {
+        enUso = licenciaEnUso(s.dbPal, nueva);
+    } catch (const db::Error& e) {
+        mostrarError(e.description());
+        return false;
+    }
+    if (enUso) {
         avisando_ = true;
         s.services.dialogs->aviso(u"Esta licencia existe , cambiela"_s);
         avisando_ = false;
@@ -754,18 +694,18 @@ void Socio1::aceptarCambio() {
     if (!comprobarCambio()) {
         return;
     }
-    const int p = posicion();
+    const int p = posicionSeleccion();
     if (s.services.dialogs->message(u"¿Deseas Cambiar la Licencia?"_s, ui::Buttons::YesNo,
                                     ui::Icon::None, u"Aviso"_s) != ui::Answer::Yes) {
         cerrarCambio();
         return;
     }
-    s.IndiceListaSocio = p;
+    indiceLista() = p;
     try {
         cambiarLicencia(s.dbPal, Text3->text(), Text4->text());
     } catch (const db::Error& e) {
-        s.services.dialogs->message(e.description(), ui::Buttons::Ok, ui::Icon::Critical,
-                                    u"Aviso"_s);
+        // The change runs all or nothing: nothing was changed.
+        mostrarError(e.description());
     }
     cerrarCambio();
     rellenar();
@@ -775,17 +715,16 @@ void Socio1::cerrarCambio() {
     Text4->clear();
     Frame5->hide();
     Frame3->show();
-    HabilitarBotones();
+    habilitarPorTemporada();
 }
 
 void Socio1::actualizar() {
-    if (!hayMiembros() || ListView1->rowCount() == 0) {
+    if (!hayRegistros() || lista()->rowCount() == 0) {
         return;
     }
     s.ClaveSeleccionada = claveSeleccionada();
-    s.IndiceListaSocio = qMax(1, posicion());
-    const Sql q =
-        sqlLista(s, consultaActual(Option1->isChecked() ? Relleno::listc : Relleno::listn));
+    indiceLista() = qMax(1, posicionSeleccion());
+    const Sql q = sqlLista(s, consultaActual(ordenPorCodigo() ? Relleno::listc : Relleno::listn));
     ProgressBar1->setMaximum(int(s.rsSocios.recordCount()) + 1);
     ProgressBar1->setValue(1);
     Frame6->show();
@@ -804,8 +743,7 @@ void Socio1::actualizar() {
                 r.noCambiadas.join(u'\n'));
         }
     } catch (const db::Error& e) {
-        s.services.dialogs->message(e.description(), ui::Buttons::Ok, ui::Icon::Critical,
-                                    u"Aviso"_s);
+        mostrarError(e.description());
     }
     Frame6->hide();
     rellenar();
@@ -813,21 +751,21 @@ void Socio1::actualizar() {
 
 bool Socio1::eventFilter(QObject* o, QEvent* e) {
     const QEvent::Type t = e->type();
-    if (o == ListView1) {
-        if (t == QEvent::FocusIn) {
-            MostrarDatosSocio();
-        } else if (t == QEvent::KeyPress) {
-            const int k = static_cast<QKeyEvent*>(e)->key();
-            if (k == Qt::Key_Down || k == Qt::Key_Up) {
-                MostrarDatosSocio(k == Qt::Key_Down ? Refresco::Abajo : Refresco::Arriba);
-            } else if ((k == Qt::Key_Return || k == Qt::Key_Enter) && ListView1->rowCount() > 0) {
-                consultar();
-                return true;
+    if (o == lista() && t == QEvent::KeyPress) {
+        const int k = static_cast<QKeyEvent*>(e)->key();
+        if (k == Qt::Key_Down || k == Qt::Key_Up) {
+            // The panel shows the member the key moves to, in the arrow's variant.
+            ui::ListView* v = lista();
+            QTreeWidgetItem* actual = v->selectedRow();
+            if (actual && v->rowCount() > 0 && hayRegistros()) {
+                const int i = v->indexOfTopLevelItem(actual);
+                const int j = k == Qt::Key_Down ? qMin(i + 1, v->rowCount() - 1) : qMax(i - 1, 0);
+                mostrarPanel(ui::ListView::key(v->row(j)),
+                             k == Qt::Key_Down ? Refresco::Abajo : Refresco::Arriba);
             }
+            return false;
         }
-        return false;
-    }
-    if (o == Text1) {
+    } else if (o == Text1) {
         if (t == QEvent::FocusIn && ui::isOwnFocusChange(e)) {
             Text1->setText(QString(Option2->isChecked() ? 50 : 10, u' '));
             Text1->selectAll();
@@ -839,26 +777,7 @@ bool Socio1::eventFilter(QObject* o, QEvent* e) {
             }
         }
         return false;
-    }
-    if (o == Text2) {
-        if (t == QEvent::FocusIn && ui::isOwnFocusChange(e) && !avisando_) {
-            if (s.services.status) {
-                s.services.status->show(u"Escribir la licencia del Socio  "_s);
-            }
-        } else if (t == QEvent::KeyPress) {
-            const int k = static_cast<QKeyEvent*>(e)->key();
-            if (k == Qt::Key_Escape) {
-                Frame4->hide();
-                HabilitarBotones();
-                return true;
-            }
-        } else if (t == QEvent::FocusOut && ui::isOwnFocusChange(e) && !avisando_ &&
-                   Frame4->isVisible() && !Command4->hasFocus() && !Command3->hasFocus()) {
-            comprobarAlta(false);
-        }
-        return false;
-    }
-    if (o == Text4) {
+    } else if (o == Text4) {
         if (t == QEvent::FocusIn && ui::isOwnFocusChange(e) && !avisando_) {
             Text4->clear();
             Command5->setEnabled(false);
@@ -879,26 +798,14 @@ bool Socio1::eventFilter(QObject* o, QEvent* e) {
         }
         return false;
     }
-    return QDialog::eventFilter(o, e);
+    return VentanaListaBase::eventFilter(o, e);
 }
 
 void Socio1::changeEvent(QEvent* e) {
     if (e->type() == QEvent::ActivationChange && isActiveWindow()) {
-        Command7->setEnabled(hayMiembros());
+        Command7->setEnabled(hayRegistros());
     }
-    QDialog::changeEvent(e);
-}
-
-void Socio1::salir(bool) {
-    if (!menusSueltos_) {
-        menusSueltos_ = true;
-        s.menus.setEnabled(kMenus, true);
-    }
-}
-
-void Socio1::done(int r) {
-    salir(false);
-    QDialog::done(r);
+    VentanaListaBase::changeEvent(e);
 }
 
 } // namespace socios

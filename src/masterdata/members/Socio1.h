@@ -1,11 +1,10 @@
 #pragma once
 
-#include "common/listas/VentanaRegistro.h"
+#include "common/listas/VentanaListaBase.h"
 #include "common/lookups/NombresVentanas.h"
 #include "masterdata/members/DetalleSocio.h"
 #include "masterdata/members/ListaSocio.h"
 
-#include <QDialog>
 #include <QHash>
 
 class ProgramState;
@@ -16,62 +15,57 @@ class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
-namespace ui {
-class ListView;
-}
-namespace listas {
-class BarraNumerada;
-}
 
 namespace socios {
 
 // The member list: the season's members by licence or name, for every club or
 // one, with the detail panel of the selected member, the ten numbered actions
 // (consult, add, delete, modify, search, pigeons, licence change, rings, exit,
-// delete to the end), the search, the new licence, the licence change and the
-// bulk update. Data work lives in the members' logic files.
-class Socio1 : public QDialog {
+// delete to the end), the search by licence, name or national licence, the
+// licence change and the bulk update. Data work lives in the members' logic
+// files.
+class Socio1 : public listas::VentanaListaBase {
     Q_OBJECT
 public:
     static constexpr QLatin1String Nombre = ventanas::Socio1;
 
     explicit Socio1(ProgramState& state, QWidget* parent = nullptr);
-    ~Socio1() override;
 
-    // The fills in licence and name order, and the one the order option asks.
-    void listc();
-    void listn();
-    void rellenar();
+    // The fills in licence and name order; rellenar() runs the one the order
+    // option asks.
+    void clistc() override;
+    void clistn() override;
+    bool ordenPorCodigo() const override;
 
-    ui::ListView* lista() const { return ListView1; }
-    QAction* accion(int n) const; // 1 to 10
     QLabel* etiqueta(const QString& nombre) const { return etiquetas_.value(nombre); }
 
+    void abrirRegistro(Modo modo) override;
+
 protected:
+    bool hayRegistros() const override;
+    void estadoApertura() override;
+    QVariant& indiceLista() override;
+    void mostrarDetalle(const QString& clave) override;
+    QString nombreBuscado(const QString&) override { return {}; }
+    bool existeCodigo(const QString& codigo) override;
+    void cambiarCodigo(const QString&, const QString&) override {}
+    void borrar() override { BorrarSocio(); }
+    QWidget* crearRegistro() override;
+    void ejecutar(int numero) override;
     bool eventFilter(QObject* o, QEvent* e) override;
     void changeEvent(QEvent* e) override;
-    void done(int r) override;
 
 private:
-    void construir();
+    void construirPropios();
     void construirPanel();
+    void cargar();
     void listarClubes();
-    void botonesApertura();
-    void DeshabilitarBotones();
-    void HabilitarBotones();
-    bool temporadaAbierta() const;
-    bool hayMiembros() const;
-    void ejecutar(int n, bool porTecla);
     void llenar(Relleno r);
-    void MostrarDatosSocio(Refresco r = Refresco::Click);
-    int posicion() const; // 1-based, 0 without a selection
+    void mostrarPanel(const QString& licencia, Refresco r);
     QString claveSeleccionada() const;
-    void abrirSocios(listas::Modo modo, const QString& clave);
-    void consultar();
-    void empezarAlta(bool porTecla);
-    bool comprobarAlta(bool enAceptar);
-    void aceptarAlta();
-    void cerrarAlta();
+    void seleccionar(int pos);
+    ConsultaLista consultaActual(Relleno r) const;
+
     void empezarBusqueda(bool conTitulo);
     void BuscarSocio();
     void cerrarBusqueda();
@@ -84,17 +78,10 @@ private:
     void aceptarCambio();
     void cerrarCambio();
     void actualizar();
-    void salir(bool conTexto);
-    void seleccionar(int pos);
-    ConsultaLista consultaActual(Relleno r) const;
 
-    ProgramState& s;
-    listas::BarraNumerada* barra_ = nullptr;
-    QLabel* Label1 = nullptr;
     QLabel* Label59 = nullptr;
     QGroupBox* Frame7 = nullptr;
     QGroupBox* Frame9 = nullptr;
-    ui::ListView* ListView1 = nullptr;
     QGroupBox* Frame3 = nullptr;
     QRadioButton* Option1 = nullptr;
     QRadioButton* Option2 = nullptr;
@@ -106,10 +93,6 @@ private:
     QLineEdit* Text1 = nullptr;
     QPushButton* Command1 = nullptr;
     QPushButton* Command2 = nullptr;
-    QGroupBox* Frame4 = nullptr;
-    QLineEdit* Text2 = nullptr;
-    QPushButton* Command3 = nullptr;
-    QPushButton* Command4 = nullptr;
     QGroupBox* Frame5 = nullptr;
     QLineEdit* Text3 = nullptr;
     QLineEdit* Text4 = nullptr;
@@ -118,7 +101,6 @@ private:
     QGroupBox* Frame6 = nullptr;
     QProgressBar* ProgressBar1 = nullptr;
     QHash<QString, QLabel*> etiquetas_;
-    bool menusSueltos_ = false;
     bool avisando_ = false; // a message of a box's check is open
 };
 
