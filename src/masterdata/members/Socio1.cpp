@@ -69,7 +69,7 @@ listas::DisposicionLista disposicion() {
          .deTemporada = true,
          .conTecla = false},
     };
-    d.barra = {.vertical = true};
+    d.barra = {.vertical = true, .leyendaVertical = true};
     d.tituloAlta = u"Alta de Socio"_s;
     d.etiquetaAlta = u"Licencia Conc"_s;
     d.altaVacia = {u"Escribir la Licencia del Socio"_s, ui::Icon::None, u"Licencia"_s};

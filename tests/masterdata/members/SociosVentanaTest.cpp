@@ -106,6 +106,39 @@ TEST_F(VentanasSocio, NewLicenceIsTestedAgainstEveryClubBeforeTheRecordOpens) {
     EXPECT_EQ(state().AltaSocio, true);
 }
 
+// At the keyboard: Ctrl+2, a licence typed with blanks, Enter to "Aceptar"
+// and Enter on it. The member is stored under the licence without blanks and
+// the list stands on it; the search by national licence finds a member.
+TEST_F(VentanasSocio, KeyboardAddStoresTheTrimmedLicenceAndSearchByNationalLicence) {
+    pal().execute(u"update socios set licnac = 'N-9' where slicencia = '9'"_s);
+    auto w = abrir();
+    seleccionar(*w, u"10"_s);
+    QTest::keyClick(w->lista(), Qt::Key_2, Qt::ControlModifier);
+    auto* caja = findControl<QLineEdit>(w.get(), u"Text2"_s);
+    ASSERT_TRUE(caja->hasFocus());
+    QTest::keyClicks(caja, u" 77 "_s);
+    QTest::keyClick(caja, Qt::Key_Return);
+    auto* aceptar = findControl<QPushButton>(w.get(), u"Command3"_s);
+    ASSERT_TRUE(aceptar->hasFocus());
+    windows().expectWindow(QString(socios::Socios::Nombre), [](QWidget* r) {
+        EXPECT_EQ(r->windowTitle(), u"Mantenimiento de Socios "_s);
+        findControl<QLineEdit>(r, u"Text17"_s)->setText(u"PEREZ"_s);
+        findControl<QPushButton>(r, u"Command1"_s)->click();
+    });
+    QTest::keyClick(aceptar, Qt::Key_Return);
+    EXPECT_EQ(campo(u"77"_s, u"apellidos"_s), u"PEREZ"_s);
+    EXPECT_EQ(ui::ListView::key(w->lista()->selectedRow()), u"77"_s);
+    EXPECT_TRUE(findControl<QGroupBox>(w.get(), u"Frame4"_s)->isHidden());
+
+    findControl<QRadioButton>(w.get(), u"Option3"_s)->setChecked(true);
+    w->accion(5)->trigger();
+    EXPECT_EQ(findControl<QGroupBox>(w.get(), u"Frame1"_s)->title(),
+              u"Patron de Busqueda por Lic. Nacional"_s);
+    findControl<QLineEdit>(w.get(), u"Text1"_s)->setText(u"N-9"_s);
+    findControl<QPushButton>(w.get(), u"Command1"_s)->click();
+    EXPECT_EQ(ui::ListView::key(w->lista()->selectedRow()), u"9"_s);
+}
+
 TEST_F(VentanasSocio, TandemPigeonsAndSearchByName) {
     auto w = abrir();
     seleccionar(*w, u"9"_s);
