@@ -9,6 +9,7 @@
 #include "app/dbadmin/Copseg.h"
 #include "common/coordinates/GeoLamb.h"
 #include "common/coordinates/lamutm.h"
+#include "listings/designation/Lisdesig.h"
 #include "listings/hub/Listado.h"
 #include "masterdata/clubs/Club1.h"
 #include "masterdata/federations/Feder1.h"
@@ -60,6 +61,7 @@ void registrarVentanas(app::CatalogoVentanas& catalogo) {
     catalogo.registrar<clasifgeneral::Clasifg14>();
     catalogo.registrar<clasifgeneral::Clasifg>();
     catalogo.registrar<listados::Listado>();
+    catalogo.registrar<designacion::Lisdesig>();
     catalogo.registrar<dbadmin::Copseg>(u"Copseg"_s);
     catalogo.registrar<dbadmin::CierreAno>(u"Cierreaño"_s);
 }

@@ -40,12 +40,27 @@ using namespace Qt::StringLiterals;
 namespace clasifgeneral {
 
 void buscarAnillaEnLista(ProgramState& s, ui::ListView* lista, QWidget* parent) {
-    if (lookups::pedirBusqueda(s, lookups::TipoBusqueda::Anilla, parent)) {
+    buscarEnLista(s, lookups::TipoBusqueda::Anilla, lista, parent);
+}
+
+void buscarEnLista(ProgramState& s, lookups::TipoBusqueda tipo, ui::ListView* lista,
+                   QWidget* parent, int columna) {
+    if (lookups::pedirBusqueda(s, tipo, parent)) {
         QTreeWidgetItem* antes = lista->selectedRow();
         if (!antes && lista->rowCount() > 0) {
             antes = lista->row(0); // nothing selected: from the top
         }
-        QTreeWidgetItem* destino = lista->findRow(s.TextoBuscado, ui::ListView::FindIn::SubItems);
+        QTreeWidgetItem* destino = nullptr;
+        if (columna < 0) {
+            destino = lista->findRow(s.TextoBuscado, ui::ListView::FindIn::SubItems);
+        } else {
+            for (int i = 0; i < lista->rowCount() && !destino; ++i) {
+                if (lista->row(i)->text(columna).compare(s.TextoBuscado, Qt::CaseInsensitive) ==
+                    0) {
+                    destino = lista->row(i);
+                }
+            }
+        }
         if (!destino) {
             s.services.dialogs->message(u"No se ha encontrado"_s, ui::Buttons::Ok,
                                         ui::Icon::Information);

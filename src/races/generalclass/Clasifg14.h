@@ -6,6 +6,7 @@
 // opens. One window class; the generation names what differs (summary,
 // layouts, buttons, the listing).
 
+#include "common/lookups/Busqueda.h"
 #include "common/lookups/NombresVentanas.h"
 #include "races/generalclass/DatosVentana.h"
 #include "races/generalclass/LibroClasificacion.h"
@@ -31,10 +32,14 @@ class ListView;
 
 namespace clasifgeneral {
 
-// The ring search of the classification lists: asks for a ring (BuscaA) and
-// selects the first row one of whose columns after the first shows it; not
-// found, "No se ha encontrado" and the selection stays (the first row when
-// none was selected). The list has the focus at the end.
+// The search of the listings: asks for a value through the search dialog of
+// its kind and selects the first row that shows it in `columna` (-1: in one
+// of the columns after the first), letter case aside; not found, "No se ha
+// encontrado" and the selection stays (the first row when none was
+// selected). The list has the focus at the end.
+void buscarEnLista(ProgramState& s, lookups::TipoBusqueda tipo, ui::ListView* lista,
+                   QWidget* parent, int columna = -1);
+// The ring search of the classification lists (BuscaA).
 void buscarAnillaEnLista(ProgramState& s, ui::ListView* lista, QWidget* parent);
 
 // Widens the columns of a classification list that would cut their caption

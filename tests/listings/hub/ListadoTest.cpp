@@ -73,6 +73,9 @@ TEST_F(Hub, TabsEntriesAndTheMainWindowsExit) {
     EXPECT_EQ(c<QLabel>(u"Label2"_s)->text(), u"Datos de Concursos"_s);
     c<QListWidget>(u"List2"_s)->setCurrentRow(1);
     EXPECT_EQ(c<QLabel>(u"Label2"_s)->text(), u"Listado de Concursos"_s);
+    windows().expectWindow(u"Lisdesig"_s);
+    c<QListWidget>(u"List2"_s)->setCurrentRow(3);
+    intro(c<QListWidget>(u"List2"_s));
     for (int i = 0; i < 2; ++i) {
         c<QTabWidget>(u"TabStrip1"_s)->setCurrentIndex(2);
         c<QTabWidget>(u"TabStrip1"_s)->setCurrentIndex(0);
