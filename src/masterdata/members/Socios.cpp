@@ -2,7 +2,7 @@
 
 #include "app/ProgramState.h"
 #include "platform/db/Database.h"
-#include "platform/db/Error.h"
+#include "platform/db/FieldReader.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FormBehaviour.h"
 #include "platform/ui/ListView.h"
@@ -87,15 +87,7 @@ Socios::~Socios() {
 
 void Socios::construir() {
     // Column widths: a box takes at most what its column holds.
-    QHash<QString, int> anchos;
-    try {
-        for (const db::Field& f : s.dbPal.tableDef(u"socios"_s).fields()) {
-            if (f.type == db::FieldType::Text) {
-                anchos.insert(f.name.toLower(), f.size);
-            }
-        }
-    } catch (const db::Error&) {
-    }
+    const db::TextWidths anchos(s.dbPal, u"socios"_s);
     QHash<QString, QString> columnaDe;
     for (const CampoFicha& c : mapaFicha()) {
         columnaDe.insert(c.control, c.columna.toLower());
@@ -108,7 +100,7 @@ void Socios::construir() {
         return w;
     };
     auto caja = [&](QWidget* padre, const QString& nombre) {
-        int largo = anchos.value(columnaDe.value(nombre), 0);
+        int largo = anchos(columnaDe.value(nombre));
         if (limites().contains(nombre)) {
             largo = largo > 0 ? qMin(largo, limites().value(nombre)) : limites().value(nombre);
         }
