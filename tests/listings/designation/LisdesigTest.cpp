@@ -268,4 +268,25 @@ TEST_F(Designacion, AMissingTemplateAsksForTheReportsToBeUpdated) {
     EXPECT_EQ(desig(u"licen"_s).size(), 4);
 }
 
+TEST_F(Designacion, AFailedFillLeavesTheStagingTableAsItWas) {
+    // A table without one of the columns written: nothing is emptied.
+    db::Database informe = db::Database::create(datos() + u"Informe.mdb"_s);
+    informe.execute(u"create table desig (fede text(50), licen text(10), socio text(50), "
+                    u"orden long, nac text(10), soci1 text(10), soci2 text(10), "
+                    u"clasif text(10), penv text(10), ciento double, ncodigo text(50), "
+                    u"fecha text(10), categ text(15), adujov text(15))"_s);
+    informe.execute(u"insert into desig (licen, orden) values ('77', 1)"_s);
+    abrir();
+    elegir(u"C1"_s);
+    dialogs().setFailureHook([](const QString&) {});
+    boton(u"Command2"_s)->click();
+    dialogs().setFailureHook(testenv::failTest);
+    ASSERT_EQ(dialogs().records().size(), 1);
+    EXPECT_TRUE(dialogs().records()[0].text.startsWith(
+        u"No se ha podido preparar el listado para imprimir: "_s));
+    EXPECT_EQ(dialogs().records()[0].icon, ui::Icon::Critical);
+    EXPECT_TRUE(impresos_.vistos.isEmpty());
+    EXPECT_EQ(desig(u"licen"_s), QStringList{u"77"_s});
+}
+
 } // namespace
