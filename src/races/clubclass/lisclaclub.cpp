@@ -2,10 +2,14 @@
 
 #include "app/ProgramState.h"
 #include "platform/db/Error.h"
+#include "platform/report/WidgetPresenter.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/FormBehaviour.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/Widgets.h"
 #include "platform/vb/Strings.h"
+#include "races/clubclass/ClasificacionZona.h"
+#include "races/clubclass/ImprimirClasificacionClub.h"
 #include "races/generalclass/Clasifg14.h"
 #include "races/generalclass/DatosVentana.h"
 
@@ -36,16 +40,6 @@ QLineEdit* caja(QWidget* parent, const QString& nombre) {
 }
 
 } // namespace
-
-std::function<void(lisclaclub&)>& lisclaclub::accionImprimir() {
-    static std::function<void(lisclaclub&)> f;
-    return f;
-}
-
-std::function<void(lisclaclub&, const QString&)>& lisclaclub::accionZona() {
-    static std::function<void(lisclaclub&, const QString&)> f;
-    return f;
-}
 
 lisclaclub::lisclaclub(ProgramState& state, const QString& codigo, const QString& club,
                        QWidget* parent)
@@ -162,14 +156,10 @@ void lisclaclub::construir() {
 
     connect(Command1, &QPushButton::clicked, this, &QDialog::reject);
     connect(Command3, &QPushButton::clicked, this, &lisclaclub::BuscarAnilla);
-    connect(Command2, &QPushButton::clicked, this, [this] {
-        if (accionImprimir()) {
-            accionImprimir()(*this);
-        }
-    });
+    connect(Command2, &QPushButton::clicked, this, &lisclaclub::ImprimirClasificacion);
     connect(Command4, &QPushButton::clicked, this, [this] {
-        if (!Text14->text().isEmpty() && accionZona()) {
-            accionZona()(*this, Text14->text());
+        if (!Text14->text().isEmpty()) {
+            ListarClasificacionZona();
         }
     });
     connect(Option1, &QRadioButton::clicked, this, &lisclaclub::opcion);
@@ -178,6 +168,7 @@ void lisclaclub::construir() {
     Timer1 = new QTimer(this);
     Timer1->setInterval(10);
     connect(Timer1, &QTimer::timeout, this, &lisclaclub::Timer1_Timer);
+    ui::FormBehaviour::install(this);
     setGeometry(ui::twipsToPixels(100), ui::twipsToPixels(100), ui::twipsToPixels(13500),
                 ui::twipsToPixels(8500));
 }
@@ -222,12 +213,16 @@ bool lisclaclub::temporizadorActivo() const {
     return Timer1->isActive();
 }
 
-void lisclaclub::ponerColumnas(bool nacionalRegional) {
+void lisclaclub::ponerColumnas(const std::vector<Columna>& columnas) {
     QList<ui::ListColumn> cols;
-    for (const Columna& c : columnasClub(nacionalRegional, Option1->isChecked(), ano_)) {
+    for (const Columna& c : columnas) {
         cols.append({c.titulo, c.ancho, Qt::Alignment(c.alineacion)});
     }
     ListView1->setColumns(cols);
+}
+
+void lisclaclub::ponerColumnas(bool nacionalRegional) {
+    ponerColumnas(columnasClub(nacionalRegional, Option1->isChecked(), ano_));
 }
 
 void lisclaclub::Timer1_Timer() {
@@ -288,8 +283,90 @@ void lisclaclub::ListarClasificacionClub() {
 void lisclaclub::opcion() {
     const QString l = cabecera_.wnasofe.left(1);
     nr_ = l == u"N" || l == u"A";
+    if (zona_) {
+        // The zone listing's rows do not fit the club list's columns.
+        ListView1->clearRows();
+        zona_.reset();
+    }
     ponerColumnas(nr_);
     ListarClasificacionClub();
+}
+
+void lisclaclub::ListarClasificacionZona() {
+    EntradaZona e;
+    e.grupo = Text14->text();
+    e.wnasofe = cabecera_.wnasofe;
+    e.wpalomas = cabecera_.wpalomas;
+    e.wciento = cabecera_.wciento;
+    e.ano = ano_;
+    e.puntos = Option1->isChecked();
+    const std::vector<QStringList> filas = listarClasificacionZona(e, datos_.carrera);
+    if (!filas.empty()) {
+        Frame1->show();
+        ProgressBar1->setMaximum(static_cast<int>(filas.size()) + 1);
+        ListView1->clearRows();
+        zonaNr_ = zonaNacionalRegional(e.wnasofe);
+        ponerColumnas(columnasZona(zonaNr_, e.puntos));
+        zona_ = e.grupo;
+        repaint();
+        ListView1->setUpdatesEnabled(false);
+        int k = 1;
+        for (const QStringList& f : filas) {
+            ListView1->addRow(f.front(), f);
+            ProgressBar1->setValue(k++);
+        }
+        clasifgeneral::ajustarColumnas(ListView1);
+        ListView1->setUpdatesEnabled(true);
+    }
+    Frame1->hide();
+    Timer1->stop();
+    if (ListView1->rowCount() > 0) {
+        ListView1->setFocus();
+    }
+}
+
+void lisclaclub::ImprimirClasificacion() {
+    ImpresionClub i;
+    clasifgeneral::ValoresImpresion& v = i.v;
+    v.fede = clasifgeneral::leerConfiguracion(s).confnosist;
+    v.Label2 = Label2->text();
+    v.Label13 = Label13->text();
+    v.Label15 = Label15->text();
+    v.Label16 = u"Socios Participantes"_s; // the caption beside Text13
+    const std::pair<QString*, QLineEdit*> cajas[] = {
+        {&v.Text1, Text1}, {&v.Text2, Text2},   {&v.Text3, Text3},   {&v.Text4, Text4},
+        {&v.Text5, Text5}, {&v.Text6, Text6},   {&v.Text7, Text7},   {&v.Text8, Text8},
+        {&v.Text9, Text9}, {&v.Text10, Text10}, {&v.Text11, Text11}, {&v.Text13, Text13}};
+    for (const auto& [valor, caja] : cajas) {
+        *valor = caja->text();
+    }
+    v.asterisco = Asterisco->isChecked();
+    v.ultimaColumna = ListView1->headerItem()->text(ListView1->columnCount() - 1);
+    for (int r = 0; r < ListView1->rowCount(); ++r) {
+        QStringList f;
+        for (int c = 0; c < ListView1->columnCount(); ++c) {
+            f << ListView1->row(r)->text(c);
+        }
+        v.filas.push_back(f);
+    }
+    i.lista = zona_ ? ListaClub::Zona : ListaClub::Club;
+    i.nacionalRegional = zona_ ? zonaNr_ : nr_;
+    i.wclub = wclub;
+    i.Label18 = Label18->text();
+    i.Text12 = Text12->text();
+    i.zona = zona_.value_or(QString());
+    std::unique_ptr<report::WidgetPresenter> propio;
+    report::Presenter* presentador = s.services.reports;
+    if (!presentador) {
+        propio = std::make_unique<report::WidgetPresenter>(*s.services.dialogs, this);
+        presentador = propio.get();
+    }
+    imprimirClasificacionClub(s, i, *presentador);
+    // The list printed is left on its last row.
+    if (ListView1->rowCount() > 0) {
+        ListView1->clearSelection();
+        ListView1->selectRow(ListView1->row(ListView1->rowCount() - 1));
+    }
 }
 
 void lisclaclub::BuscarAnilla() {

@@ -10,7 +10,8 @@
 
 #include <QDialog>
 #include <QString>
-#include <functional>
+#include <optional>
+#include <vector>
 
 class ProgramState;
 class QCheckBox;
@@ -43,15 +44,18 @@ public:
     ui::ListView* lista() const { return ListView1; }
     bool temporizadorActivo() const;
 
-    // What later pieces give "&Impresora" and the zone's "Aceptar".
-    static std::function<void(lisclaclub&)>& accionImprimir();
-    static std::function<void(lisclaclub&, const QString& zona)>& accionZona();
+    // "Aceptar" of "Z Influencia": the arrivals of the typed group across
+    // every club, in place of the club list until an option is clicked.
+    void ListarClasificacionZona();
+    // "&Impresora": the list into clasifg, then the configured template.
+    void ImprimirClasificacion();
 
 private:
     void construir();
     void cargar();
     void MostrarCabeceraClub();
     void ponerColumnas(bool nacionalRegional);
+    void ponerColumnas(const std::vector<Columna>& columnas);
     void opcion();
 
     ProgramState& s;
@@ -59,6 +63,9 @@ private:
     int ano_ = 0;
     bool confutm_ = true;
     bool nr_ = true;
+    // The group code of the zone listing the list holds; none for the club list.
+    std::optional<QString> zona_;
+    bool zonaNr_ = true;
     DatosClub datos_;
     CabeceraClub cabecera_;
 

@@ -157,8 +157,9 @@ QString plantillaImpresion(const ValoresImpresion& v) {
     return v.confclubfed ? u"clasifgen14.rpt"_s : u"clasifgenclub14.rpt"_s;
 }
 
-void imprimirClasificacion(ProgramState& s, const ValoresImpresion& v,
-                           report::Presenter& presenter) {
+void imprimirClasifg(ProgramState& s, const std::vector<ColumnasClasifg>& filas,
+                     const std::optional<PlantillaClasifg>& plantilla,
+                     report::Presenter& presenter) {
     const QString datos = s.files().resolve(s.RutaPrograma + u"/Datos/Informe.mdb"_s);
     try {
         if (!s.dbInforme.isOpen()) {
@@ -169,20 +170,23 @@ void imprimirClasificacion(ProgramState& s, const ValoresImpresion& v,
                                     ui::Buttons::Ok, ui::Icon::Critical);
         return;
     }
-    const QString error = clasificacion::escribirClasifg(s.dbInforme, filasImpresion(v), true);
+    const QString error = clasificacion::escribirClasifg(s.dbInforme, filas, true);
     if (!error.isEmpty()) {
         s.services.dialogs->message(u"No se ha podido preparar la clasificación para imprimir: "_s +
                                         error,
                                     ui::Buttons::Ok, ui::Icon::Critical);
         return;
     }
+    if (!plantilla) {
+        return;
+    }
     report::Request r;
     r.programFolder = s.RutaPrograma;
-    r.region = s.CodRegion;
-    r.reportFile = plantillaImpresion(v);
+    r.region = plantilla->region;
+    r.reportFile = plantilla->archivo;
     r.dataFile = datos;
     r.windowTitle = u"Informe generado: - "_s;
-    r.formulas = {{QString(FormulaTituloPuntos), v.ultimaColumna}};
+    r.formulas = {{QString(FormulaTituloPuntos), plantilla->tituloPuntos}};
     if (s.services.clock) {
         r.generatedAt = s.services.clock->now();
     }
@@ -198,6 +202,13 @@ void imprimirClasificacion(ProgramState& s, const ValoresImpresion& v,
                                         ui::Buttons::Ok, ui::Icon::Critical);
         }
     }
+}
+
+void imprimirClasificacion(ProgramState& s, const ValoresImpresion& v,
+                           report::Presenter& presenter) {
+    imprimirClasifg(s, filasImpresion(v),
+                    PlantillaClasifg{s.CodRegion, plantillaImpresion(v), v.ultimaColumna},
+                    presenter);
 }
 
 } // namespace clasifgeneral

@@ -10,6 +10,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 class ProgramState;
@@ -54,9 +55,22 @@ QString plantillaImpresion(const ValoresImpresion& v);
 // The name of the formula text that heads a report's score column.
 inline constexpr QLatin1String FormulaTituloPuntos{"TituloPuntos"};
 
-// Fills clasifg in Informe.mdb (emptied first, whole or not at all) and
-// runs the template to the presenter. A failure is told in a message box:
-// a missing template as "Actualice los Reportes ".
+// The template a classification print runs: its region folder and file,
+// and the heading of the score column (the formula TituloPuntos).
+struct PlantillaClasifg {
+    QString region;
+    QString archivo;
+    QString tituloPuntos;
+};
+
+// Fills clasifg in Informe.mdb (emptied first, whole or not at all) and,
+// given a template, runs it to the presenter. A failure is told in a
+// message box: a missing template as "Actualice los Reportes ".
+void imprimirClasifg(ProgramState& s, const std::vector<clasificacion::ColumnasClasifg>& filas,
+                     const std::optional<PlantillaClasifg>& plantilla,
+                     report::Presenter& presenter);
+
+// The window's rows by filasImpresion, then its template.
 void imprimirClasificacion(ProgramState& s, const ValoresImpresion& v,
                            report::Presenter& presenter);
 

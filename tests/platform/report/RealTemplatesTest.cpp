@@ -1,3 +1,4 @@
+#include "platform/report/PagePainter.h"
 #include "platform/report/ReportEngine.h"
 #include "platform/report/TemplateParser.h"
 #include "tests/platform/report/ReportTestSupport.h"
@@ -5,6 +6,8 @@
 
 #include <QDirIterator>
 #include <QFile>
+#include <QImage>
+#include <QPainter>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -142,6 +145,39 @@ TEST_F(RealTemplatesTest, CensusFormsMatchTheirGoldenDumps) {
         SCOPED_TRACE(plantilla.toStdString());
         const Document doc = ReportEngine::prepare(
             reporttest::request(programFolder(), plantilla + u".rpt"_s), data_);
+        QFile golden(testenv::fixture(u"report/"_s + plantilla + u"-tres-filas.txt"_s));
+        ASSERT_TRUE(golden.open(QIODevice::ReadOnly)) << doc.dump().toStdString();
+        EXPECT_EQ(doc.dump(), QString::fromUtf8(golden.readAll()));
+    }
+}
+
+TEST_F(RealTemplatesTest, KorFederationFormsMatchTheirGoldenDumps) {
+    // A zone listing of a national race: the designation and zone columns filled.
+    for (int n = 1; n <= 3; ++n) {
+        QVariantMap fila = reporttest::clasifgRow(n);
+        fila[u"d"_s] = n == 1 ? u"D"_s : QString();
+        fila[u"puntos"_s] = u"3B"_s;
+        fila[u"s"_s] = QString();
+        fila[u"coef"_s] = QString(QString::number(1000 - 12 * (n - 1)) + u",00"_s);
+        fila[u"nasofe"_s] = u"N"_s;
+        fila[u"nclub"_s] = u"Zona de Influencia 3B"_s;
+        data_.addRecord(u"clasifg"_s, fila);
+    }
+    for (const QString& plantilla : {u"clasifgeng"_s, u"clasifgenT"_s}) {
+        SCOPED_TRACE(plantilla.toStdString());
+        report::Request r = reporttest::request(programFolder(), plantilla + u".rpt"_s);
+        r.region = u"Kor"_s;
+        r.formulas = {{u"TituloPuntos"_s, u"Puntos"_s}};
+        const Document doc = ReportEngine::prepare(r, data_);
+        ASSERT_EQ(doc.pages.size(), 1);
+        if (const QString png = qEnvironmentVariable("TIRSEL_PNG"); !png.isEmpty()) {
+            const QSizeF mm = doc.pageSize;
+            QImage img(qRound(mm.width() * 6), qRound(mm.height() * 6), QImage::Format_RGB32);
+            img.fill(Qt::white);
+            QPainter p(&img);
+            report::paintPage(p, doc, doc.pages.front(), 6.0);
+            img.save(png + u'/' + plantilla + u".png"_s);
+        }
         QFile golden(testenv::fixture(u"report/"_s + plantilla + u"-tres-filas.txt"_s));
         ASSERT_TRUE(golden.open(QIODevice::ReadOnly)) << doc.dump().toStdString();
         EXPECT_EQ(doc.dump(), QString::fromUtf8(golden.readAll()));

@@ -1,15 +1,19 @@
 #include "races/clubclass/lisclaclub.h"
 
+#include "platform/report/Presenter.h"
 #include "platform/ui/ListView.h"
 #include "tests/races/flight/CarreraFixture.h"
+#include "tests/races/generalclass/ListadoFixture.h"
 #include "tests/support/Controls.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 using clasifclub::lisclaclub;
@@ -25,7 +29,8 @@ protected:
         state().services.windows = &windows();
         state().dbConfig = db::Database::create(datos() + u"Config.mdb"_s);
         state().dbConfig.execute(u"create table config (confano text(4), confnosist text(50), "
-                                 u"conftipo yesno, confutm yesno)"_s);
+                                 u"conftipo yesno, confutm yesno, confpapel text(10), "
+                                 u"confclubfed yesno)"_s);
         configurar(u"2014"_s);
         pal().execute(u"update concurso set conombre = 'Vuelta', cotipo = 'Velocidad', "
                       u"copalomas = 20, coclubreales = 2, cofecha = '2014-05-04', "
@@ -55,10 +60,11 @@ protected:
         dialogs().verifyDrained();
         windows().verifyDrained();
     }
-    void configurar(const QString& ano) {
+    void configurar(const QString& ano, const QString& papel = u"General"_s, bool clubfed = false) {
         state().dbConfig.execute(u"delete from config"_s);
         state().dbConfig.execute(
-            u"insert into config values (?, 'Federación Ustrava', true, true)"_s, {ano});
+            u"insert into config values (?, 'Federación Ustrava', true, true, ?, ?)"_s,
+            {ano, papel, clubfed});
         state().rsConfig = state().dbConfig.openRecordset(u"select * from config"_s);
     }
     lisclaclub& abrir(const QString& codigo = u"C1"_s, const QString& club = u"0001"_s) {
@@ -151,6 +157,175 @@ TEST_F(VentanaClub, RingSearch) {
     dialogs().expectMessage(u"No se ha encontrado"_s);
     buscar(u"26-999"_s);
     EXPECT_EQ(w.lista()->indexOfTopLevelItem(w.lista()->selectedRow()), 1);
+}
+
+// Club 0002 of the same zone: four more arrivals of group 3B, one of 3C.
+class VentanaZona : public VentanaClub {
+protected:
+    void SetUp() override {
+        VentanaClub::SetUp();
+        insertar(u"club"_s, {{u"ccodigo"_s, u"0002"_s},
+                             {u"cnombre"_s, u"CLUB DOS"_s},
+                             {u"cnombrea"_s, u"DOS"_s},
+                             {u"czona"_s, u"3"_s}});
+        pal().execute(u"update club set cnombrea = 'UNO' where ccodigo = '0001'"_s);
+        for (int i = 0; i < 5; ++i) {
+            fila({{u"anilla"_s, u"26-20%1"_s.arg(i)},
+                  {u"socio"_s, u"1"_s},
+                  {u"club"_s, u"0002"_s},
+                  {u"comprobacion"_s, u"095900"_s},
+                  {u"dia"_s, u"1"_s},
+                  {u"velocidad"_s, 1405 - 10 * i},
+                  {u"distancia"_s, 150000},
+                  {u"nasofe"_s, u"N"_s},
+                  {u"grupon"_s, i == 4 ? u"3C"_s : u"3B"_s}});
+        }
+    }
+    QLineEdit* zona() { return findControl<QLineEdit>(w_.get(), u"Text14"_s); }
+    QStringList columna(int c) {
+        QStringList r;
+        for (int i = 0; i < w_->lista()->rowCount(); ++i) {
+            r << w_->lista()->row(i)->text(c);
+        }
+        return r;
+    }
+    struct Grabador : report::Presenter {
+        void preview(const report::Document& d) override { docs.push_back(d); }
+        void print(const report::Document& d) override { docs.push_back(d); }
+        std::vector<report::Document> docs;
+    };
+    QStringList clasifg(const QString& campo) {
+        db::Database informe = db::Database::open(datos() + u"Informe.mdb"_s);
+        QStringList r;
+        for (db::Recordset rs = informe.openRecordset(u"select * from clasifg"_s); !rs.eof();
+             rs.moveNext()) {
+            r << rs.text(campo);
+        }
+        return r;
+    }
+};
+
+TEST_F(VentanaZona, GroupAcrossClubsByKeyboardUntilAnOptionBringsBackTheClub) {
+    auto& w = abrir();
+    w.Timer1_Timer();
+    ASSERT_EQ(columna(3), (QStringList{u"26-100"_s, u"26-101"_s, u"26-102"_s}));
+    // Nothing typed, or a group no arrival has: the list stays. Enter moves
+    // from the box to "Aceptar", Enter there presses it.
+    auto* aceptar = boton(u"Command4"_s);
+    auto aceptarZona = [&](const QString& codigo) {
+        aceptar->setFocus();
+        QTest::keyClick(aceptar, Qt::Key_Backtab);
+        ASSERT_EQ(QApplication::focusWidget(), zona());
+        QApplication::processEvents(); // the box selects what it holds
+        if (!codigo.isEmpty()) {
+            QTest::keyClicks(zona(), codigo);
+        } else {
+            QTest::keyClick(zona(), Qt::Key_Delete);
+        }
+        QTest::keyClick(zona(), Qt::Key_Return);
+        ASSERT_EQ(QApplication::focusWidget(), aceptar);
+        QTest::keyClick(aceptar, Qt::Key_Return);
+    };
+    aceptarZona({});
+    EXPECT_EQ(w.lista()->rowCount(), 3);
+    aceptarZona(u"9Z"_s);
+    EXPECT_EQ(w.lista()->columnCount(), 13);
+    EXPECT_EQ(w.lista()->rowCount(), 3);
+
+    // Group 3B: both clubs, down to this club's prize count (30 % of 10).
+    aceptarZona(u"3B"_s);
+    ASSERT_EQ(w.lista()->columnCount(), 14);
+    EXPECT_EQ(w.lista()->headerItem()->text(8), u"Club"_s);
+    EXPECT_EQ(w.lista()->headerItem()->text(9), u"Hora"_s);
+    EXPECT_EQ(ultimaColumna(), u"Puntos"_s);
+    EXPECT_EQ(columna(3), (QStringList{u"26-200"_s, u"26-100"_s, u"26-201"_s}));
+    EXPECT_EQ(columna(8), (QStringList{u"DOS"_s, u"UNO"_s, u"DOS"_s}));
+    EXPECT_EQ(columna(9), (QStringList{u"09:59:00"_s, u"10:00:00"_s, u"09:59:00"_s}));
+    EXPECT_EQ(columna(6), (QStringList{u"3B"_s, u"3B"_s, u"3B"_s}));
+    EXPECT_EQ(QApplication::focusWidget(), w.lista());
+
+    // Either option lists the club again; the space bar on the chosen one too.
+    auto* coef = findControl<QRadioButton>(&w, u"Option2"_s);
+    coef->setFocus();
+    QTest::keyClick(coef, Qt::Key_Space);
+    EXPECT_EQ(w.lista()->columnCount(), 13);
+    EXPECT_EQ(w.lista()->headerItem()->text(0), u"OG"_s);
+    EXPECT_EQ(columna(3), (QStringList{u"26-100"_s, u"26-101"_s, u"26-102"_s}));
+    aceptarZona(u"3B"_s);
+    EXPECT_EQ(ultimaColumna(), u"Coef"_s);
+    EXPECT_EQ(w.lista()->columnCount(), 14);
+    coef->setFocus();
+    QTest::keyClick(coef, Qt::Key_Space);
+    EXPECT_EQ(w.lista()->headerItem()->text(0), u"OG"_s);
+
+    if (const QString png = qEnvironmentVariable("TIRSEL_PNG"); !png.isEmpty()) {
+        zona()->setText(u"3B"_s);
+        boton(u"Command4"_s)->click();
+        w.resize(1024, 768);
+        w.grab().save(png + u"/lisclaclub-zona.png"_s);
+    }
+}
+
+TEST_F(VentanaZona, PrintsTheListItHoldsByTheConfiguredFamily) {
+    prepararInforme(programFolder(), datos());
+    state().RutaPrograma = programFolder();
+    state().CodRegion = u"Zir"_s;
+    state().services.clock = &clock();
+    Grabador g;
+    state().services.reports = &g;
+    auto& w = abrir();
+    w.Timer1_Timer();
+    boton(u"Command2"_s)->click();
+    ASSERT_EQ(g.docs.size(), 1u);
+    EXPECT_EQ(clasifg(u"club"_s), (QStringList{u"0001"_s, u"0001"_s, u"0001"_s}));
+    EXPECT_EQ(clasifg(u"anilla"_s), (QStringList{u"26-100"_s, u"26-101"_s, u"26-102"_s}));
+    EXPECT_EQ(clasifg(u"nclub"_s).value(0), u"CLUB UNO"_s);
+    EXPECT_EQ(clasifg(u"pcoef"_s).value(0), u"P"_s);
+    EXPECT_EQ(clasifg(u"nasofe"_s).value(0), u"N"_s);
+    EXPECT_EQ(w.lista()->selectedRow(), w.lista()->row(2));
+    const QStringList pagina = g.docs.front().pages.front().textRows();
+    EXPECT_TRUE(pagina.contains(u"CLUB UNO"_s)) << pagina.join(u'\n').toStdString();
+
+    // The zone listing, with the rings masked, on the federation's Kor form.
+    configurar(u"2014"_s, u"TipesC"_s, true);
+    zona()->setText(u"3B"_s);
+    boton(u"Command4"_s)->click();
+    findControl<QCheckBox>(&w, u"Asterisco"_s)->setChecked(true);
+    boton(u"Command2"_s)->click();
+    ASSERT_EQ(g.docs.size(), 2u);
+    EXPECT_EQ(clasifg(u"club"_s), (QStringList{u"DOS"_s, u"UNO"_s, u"DOS"_s}));
+    EXPECT_EQ(clasifg(u"anilla"_s), (QStringList{u"26-***"_s, u"26-***"_s, u"26-***"_s}));
+    EXPECT_EQ(clasifg(u"puntos"_s).value(0), u"3B"_s);
+    EXPECT_EQ(clasifg(u"nclub"_s).value(0), u"Zona de Influencia 3B"_s);
+    const QStringList zona = g.docs.back().pages.front().textRows();
+    EXPECT_TRUE(zona.contains(u"Zona de Influencia 3B"_s)) << zona.join(u'\n').toStdString();
+
+    // Any other family: the rows are staged, nothing is printed.
+    configurar(u"2014"_s, QString(), true);
+    findControl<QRadioButton>(&w, u"Option2"_s)->click();
+    boton(u"Command2"_s)->click();
+    EXPECT_EQ(g.docs.size(), 2u);
+    EXPECT_EQ(clasifg(u"club"_s), (QStringList{u"0001"_s, u"0001"_s, u"0001"_s}));
+    EXPECT_EQ(clasifg(u"pcoef"_s).value(0), u"C"_s);
+
+    // A missing template, then one that cannot be read.
+    configurar(u"2014"_s, u"DeroruC"_s, true);
+    const QString kor = programFolder() + u"/reportes/ReportesKor/clasifgenT.rpt"_s;
+    QFile::remove(kor);
+    dialogs().expectMessage(u"Actualice los Reportes "_s).title(u"Aviso"_s);
+    boton(u"Command2"_s)->click();
+    QFile roto(kor);
+    ASSERT_TRUE(roto.open(QIODevice::WriteOnly));
+    roto.write("{ no es una plantilla");
+    roto.close();
+    dialogs().setFailureHook([](const QString&) {});
+    boton(u"Command2"_s)->click();
+    dialogs().setFailureHook(testenv::failTest);
+    EXPECT_TRUE(
+        dialogs().shownTexts().last().startsWith(u"No se ha podido imprimir la clasificación: "_s))
+        << dialogs().shownTexts().last().toStdString();
+    EXPECT_EQ(g.docs.size(), 2u);
+    EXPECT_EQ(clasifg(u"anilla"_s).size(), 3);
 }
 
 } // namespace

@@ -1,0 +1,49 @@
+#pragma once
+
+// Printing the club classification window: one clasifg staging row per list
+// row, read by the layout the list holds (the club list's two layouts or the
+// zone listing's two), and the template chosen by the paper family
+// (confpapel) and the club or federation switch (confclubfed).
+
+#include "races/generalclass/ImprimirClasificacion.h"
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+class ProgramState;
+namespace report {
+class Presenter;
+}
+
+namespace clasifclub {
+
+// Which listing the window's list holds.
+enum class ListaClub { Club, Zona };
+
+struct ImpresionClub {
+    // The header boxes and labels, the rows, Asterisco and the score column's caption.
+    clasifgeneral::ValoresImpresion v;
+    ListaClub lista = ListaClub::Club;
+    bool nacionalRegional = true; // the layout the list was filled in
+    QString wclub;                // the club code as typed (empty: the whole race)
+    QString Label18;              // the race kind's name
+    QString Text12;               // the club's name
+    QString zona;                 // the group code of a zone listing
+};
+
+// The staging rows. pcoef is "C" whenever the score column holds
+// coefficients; the zone listing's club name goes into club.
+std::vector<clasificacion::ColumnasClasifg> filasImpresionClub(const ImpresionClub& i);
+
+// "TipesC" and "DeroruC" print from the folder of region Kor, "General" from
+// the region's own; any other family prints nothing.
+std::optional<clasifgeneral::PlantillaClasifg>
+plantillaImpresionClub(const QString& confpapel, bool confclubfed, const QString& codRegion);
+
+// Fills clasifg and prints by the configuration's family.
+void imprimirClasificacionClub(ProgramState& s, const ImpresionClub& i,
+                               report::Presenter& presenter);
+
+} // namespace clasifclub
