@@ -47,45 +47,30 @@ void VentanaListaBase::construir(bool ordenCodigo) {
             porTecla_ = false;
         },
         d.barra);
-    auto* v = new QVBoxLayout;
-    cuerpo_ = v;
-    if (d.barra.vertical) {
-        // The toolbar and its legend down the left side.
-        auto* raiz = new QHBoxLayout(this);
-        raiz->addWidget(barra_->barra());
-        raiz->addWidget(barra_->leyenda());
-        raiz->addLayout(v, 1);
-    } else {
-        setLayout(v);
-        v->addWidget(barra_->barra());
+
+    Label1 = ui::label(this, d.titulo, nombre(u"Label1"_s));
+    if (!d.partes.titulo) {
+        Label1->hide();
     }
 
-    filaTitulo_ = new QHBoxLayout;
-    Label1 = ui::label(this, d.titulo, u"Label1"_s);
-    filaTitulo_->addWidget(Label1, 1);
-    v->addLayout(filaTitulo_);
-
-    auto* fila = new QHBoxLayout;
-    filaMarcos_ = fila;
     if (d.partes.orden) {
-        Frame3 = ui::groupBox(this, u"&Ordenar por"_s, u"Frame3"_s);
+        Frame3 = ui::groupBox(this, u"&Ordenar por"_s, nombre(u"Frame3"_s));
         auto* h3 = new QHBoxLayout(Frame3);
-        Option1 = ui::radioButton(Frame3, u"&Codigo"_s, u"Option1"_s);
-        Option2 = ui::radioButton(Frame3, u"&Nombre"_s, u"Option2"_s);
+        Option1 = ui::radioButton(Frame3, u"&Codigo"_s, nombre(u"Option1"_s));
+        Option2 = ui::radioButton(Frame3, u"&"_s + d.segundoOrden, nombre(u"Option2"_s));
         h3->addWidget(Option1);
         h3->addWidget(Option2);
         (ordenCodigo ? Option1 : Option2)->setChecked(true);
         Option1->installEventFilter(this);
         Option2->installEventFilter(this);
-        fila->addWidget(Frame3);
     }
 
     if (d.partes.busqueda) {
-        Frame1 = ui::groupBox(this, u"&Patron de Busqueda"_s, u"Frame1"_s);
+        Frame1 = ui::groupBox(this, u"&Patron de Busqueda"_s, nombre(u"Frame1"_s));
         auto* h1 = new QHBoxLayout(Frame1);
-        Text1 = ui::lineEdit(Frame1, u"Text1"_s);
-        Command1 = ui::button(Frame1, u"&Aceptar"_s, u"Command1"_s);
-        Command2 = ui::button(Frame1, u"&Cancelar"_s, u"Command2"_s);
+        Text1 = ui::lineEdit(Frame1, nombre(u"Text1"_s));
+        Command1 = ui::button(Frame1, u"&Aceptar"_s, nombre(u"Command1"_s));
+        Command2 = ui::button(Frame1, u"&Cancelar"_s, nombre(u"Command2"_s));
         h1->addWidget(Text1);
         h1->addWidget(Command1);
         h1->addWidget(Command2);
@@ -93,66 +78,52 @@ void VentanaListaBase::construir(bool ordenCodigo) {
         connect(Command1, &QPushButton::clicked, this, &VentanaListaBase::aceptarBusqueda);
         connect(Command2, &QPushButton::clicked, this, &VentanaListaBase::cerrarBusqueda);
         Frame1->hide();
-        fila->addWidget(Frame1);
         Text1->installEventFilter(this);
     }
 
+    // The frames' controls keep to the left when a list gives a frame more room.
     if (d.partes.alta) {
-        Frame4 = ui::groupBox(this, d.tituloAlta, u"Frame4"_s);
+        Frame4 = ui::groupBox(this, d.tituloAlta, nombre(u"Frame4"_s));
         auto* h4 = new QHBoxLayout(Frame4);
         h4->addWidget(new QLabel(d.etiquetaAlta, Frame4));
-        Text2 = ui::lineEdit(Frame4, u"Text2"_s, d.largoAlta);
-        Command3 = ui::button(Frame4, u"&Aceptar"_s, u"Command3"_s);
-        Command4 = ui::button(Frame4, u"&Cancelar"_s, u"Command4"_s);
+        Text2 = ui::lineEdit(Frame4, nombre(u"Text2"_s), d.largoAlta);
+        Command3 = ui::button(Frame4, u"&Aceptar"_s, nombre(u"Command3"_s));
+        Command4 = ui::button(Frame4, u"&Cancelar"_s, nombre(u"Command4"_s));
         h4->addWidget(Text2);
         h4->addWidget(Command3);
         h4->addWidget(Command4);
+        h4->addStretch();
         connect(Command3, &QPushButton::clicked, this, &VentanaListaBase::aceptarAlta);
         connect(Command4, &QPushButton::clicked, this, &VentanaListaBase::cerrarAlta);
         Frame4->hide();
-        fila->addWidget(Frame4);
         Text2->installEventFilter(this);
     }
 
     if (d.partes.cambio) {
-        Frame5 = ui::groupBox(this, u"Cambio de Codigo"_s, u"Frame5"_s);
+        Frame5 = ui::groupBox(this, u"Cambio de Codigo"_s, nombre(u"Frame5"_s));
         auto* h5 = new QHBoxLayout(Frame5);
         h5->addWidget(new QLabel(u"Codigo Actual"_s, Frame5));
-        Text3 = ui::lineEdit(Frame5, u"Text3"_s);
+        Text3 = ui::lineEdit(Frame5, nombre(u"Text3"_s));
         Text3->setReadOnly(true);
         Text3->setFocusPolicy(Qt::NoFocus);
         h5->addWidget(Text3);
         h5->addWidget(new QLabel(u"Codigo Nuevo"_s, Frame5));
-        Text4 = ui::lineEdit(Frame5, u"Text4"_s, d.largoCodigoNuevo);
+        Text4 = ui::lineEdit(Frame5, nombre(u"Text4"_s), d.largoCodigoNuevo);
         h5->addWidget(Text4);
-        Command5 = ui::button(Frame5, u"&Aceptar"_s, u"Command5"_s);
-        Command6 = ui::button(Frame5, u"&Cancelar"_s, u"Command6"_s);
+        Command5 = ui::button(Frame5, u"&Aceptar"_s, nombre(u"Command5"_s));
+        Command6 = ui::button(Frame5, u"&Cancelar"_s, nombre(u"Command6"_s));
         h5->addWidget(Command5);
         h5->addWidget(Command6);
+        h5->addStretch();
         connect(Command5, &QPushButton::clicked, this, &VentanaListaBase::aceptarCambio);
         connect(Command6, &QPushButton::clicked, this, &VentanaListaBase::cerrarCambio);
         Frame5->hide();
-        fila->addWidget(Frame5);
         Text4->installEventFilter(this);
     }
 
-    if (!d.barra.vertical) {
-        fila->addWidget(barra_->leyenda());
-    }
-    fila->addStretch();
-    if (!d.marcosDebajo) {
-        v->addLayout(fila);
-    }
-
     ListView1 = new ui::ListView(this);
-    ListView1->setObjectName(u"ListView1"_s);
+    ListView1->setObjectName(nombre(u"ListView1"_s));
     ListView1->setColumns(d.columnas);
-    filaLista_ = new QHBoxLayout;
-    filaLista_->addWidget(ListView1, 1);
-    v->addLayout(filaLista_, 1);
-    if (d.marcosDebajo) {
-        v->addLayout(fila);
-    }
     connect(ListView1, &QTreeWidget::itemClicked, this, [this] { mostrarDetalleSeleccion(); });
     connect(ListView1, &QTreeWidget::itemDoubleClicked, this, [this] {
         if (hayRegistros()) {
@@ -162,10 +133,59 @@ void VentanaListaBase::construir(bool ordenCodigo) {
     ListView1->installEventFilter(this);
 
     if (d.partes.panel) {
-        Frame6 = ui::groupBox(this, u"Otros Datos de Interes"_s, u"Frame6"_s);
-        v->addWidget(Frame6);
+        Frame6 = ui::groupBox(this, d.tituloPanel, nombre(u"Frame6"_s));
     }
+    colocar({barra_->barra(), barra_->leyenda(), Label1, Frame3, Frame1, Frame4, Frame5, Frame6,
+             ListView1, Text1, Text2, Text3, Text4});
     resize(ui::twipsToPixels(d.anchoTwips), ui::twipsToPixels(d.altoTwips));
+}
+
+void VentanaListaBase::colocar(const ControlesLista& c) {
+    auto* v = new QVBoxLayout;
+    cuerpo_ = v;
+    if (d.barra.vertical) {
+        // The toolbar and its legend down the left side.
+        auto* raiz = new QHBoxLayout(this);
+        raiz->addWidget(c.barra);
+        raiz->addWidget(c.leyenda);
+        raiz->addLayout(v, 1);
+    } else {
+        setLayout(v);
+        v->addWidget(c.barra);
+    }
+
+    filaTitulo_ = new QHBoxLayout;
+    filaTitulo_->addWidget(c.titulo, 1);
+    v->addLayout(filaTitulo_);
+
+    auto* fila = new QHBoxLayout;
+    filaMarcos_ = fila;
+    for (QGroupBox* marco : {c.orden, c.busqueda, c.alta, c.cambio}) {
+        if (marco) {
+            fila->addWidget(marco);
+        }
+    }
+    if (!d.barra.vertical) {
+        fila->addWidget(c.leyenda);
+    }
+    fila->addStretch();
+    if (!d.marcosDebajo) {
+        v->addLayout(fila);
+    }
+
+    filaLista_ = new QHBoxLayout;
+    filaLista_->addWidget(c.lista, 1);
+    v->addLayout(filaLista_, 1);
+    if (d.marcosDebajo) {
+        v->addLayout(fila);
+    }
+    if (c.panel) {
+        v->addWidget(c.panel);
+    }
+}
+
+QString VentanaListaBase::nombre(const QString& base) const {
+    return d.nombres.value(base, base);
 }
 
 void VentanaListaBase::abrir() {
@@ -216,6 +236,10 @@ void VentanaListaBase::rellenarEn(const QString& clave) {
 QString VentanaListaBase::codigoTecleado(const QLineEdit* caja) {
     // " 12" and "12" are one code: tested, stored and searched as "12".
     return caja->text().trimmed();
+}
+
+QString VentanaListaBase::codigoNuevo(const QString& tecleado) const {
+    return tecleado.trimmed();
 }
 
 QAction* VentanaListaBase::accion(int numero) const {
@@ -319,8 +343,8 @@ QWidget* VentanaListaBase::prepararRegistro(Modo modo) {
     if (fila) {
         indiceLista() = posicionSeleccion();
     }
-    const QString clave =
-        modo == Modo::Alta ? (Text2 ? codigoTecleado(Text2) : QString()) : ui::ListView::key(fila);
+    const QString clave = modo == Modo::Alta ? (Text2 ? codigoNuevo(Text2->text()) : QString())
+                                             : ui::ListView::key(fila);
     s.Modificar = modo != Modo::Alta;
     s.Alta = modo == Modo::Alta;
     s.Consulta = modo == Modo::Consulta;
@@ -441,8 +465,8 @@ void VentanaListaBase::salir(bool conTexto) {
 void VentanaListaBase::empezarBusqueda(bool conTitulo) {
     deshabilitarBotones();
     if (conTitulo) {
-        Frame1->setTitle(ordenPorCodigo() ? u"Patron de Busqueda por Codigo"_s
-                                          : u"Patron de Busqueda por Nombre"_s);
+        Frame1->setTitle(u"Patron de Busqueda por "_s +
+                         (ordenPorCodigo() ? u"Codigo"_s : d.segundoOrden));
     }
     Frame1->show();
     if (Frame3) {
@@ -488,6 +512,13 @@ void VentanaListaBase::cerrarBusqueda() {
         Frame3->show();
     }
     habilitarPorTemporada();
+    volverALista();
+}
+
+void VentanaListaBase::volverALista() {
+    if (ListView1->rowCount() > 0) {
+        ListView1->setFocus();
+    }
 }
 
 // ---- Add
@@ -501,8 +532,23 @@ void VentanaListaBase::empezarAlta() {
 }
 
 bool VentanaListaBase::comprobarNuevo(QLineEdit* box) {
-    const QString codigo = codigoTecleado(box);
-    if (comprobando_ || codigo.isEmpty() || !existeCodigo(codigo)) {
+    const QString codigo = codigoNuevo(box->text());
+    // The box shows the code as it is tested and stored.
+    if (codigo != box->text().trimmed()) {
+        box->setText(codigo);
+    }
+    if (comprobando_ || codigo.isEmpty()) {
+        return true;
+    }
+    bool existe = false;
+    try {
+        existe = existeCodigo(codigo);
+    } catch (const db::Error& e) {
+        // Not known to be free: the code is not taken.
+        mostrarError(e.description());
+        return false;
+    }
+    if (!existe) {
         return true;
     }
     comprobando_ = true;
@@ -525,10 +571,10 @@ void VentanaListaBase::devolverFoco(QLineEdit* caja) {
 
 void VentanaListaBase::alEntrar(QObject* o) {
     if (o == Text1) {
-        Text1->setText(ordenPorCodigo() ? d.mascaraCodigo : QString(50, u' '));
+        Text1->setText(ordenPorCodigo() ? d.mascaraCodigo : d.mascaraNombre);
         Text1->selectAll();
     } else if (o == Text2) {
-        if (s.services.status) {
+        if (s.services.status && !d.avisoAlta.isEmpty()) {
             s.services.status->show(d.avisoAlta);
         }
         Text2->clear();
@@ -538,7 +584,7 @@ void VentanaListaBase::alEntrar(QObject* o) {
 }
 
 void VentanaListaBase::aceptarAlta() {
-    if (codigoTecleado(Text2).isEmpty()) {
+    if (codigoNuevo(Text2->text()).isEmpty()) {
         s.services.dialogs->message(d.altaVacia.texto, ui::Buttons::Ok, d.altaVacia.icono,
                                     d.altaVacia.titulo);
         devolverFoco(Text2);
@@ -556,6 +602,7 @@ void VentanaListaBase::aceptarAlta() {
 void VentanaListaBase::cerrarAlta() {
     Frame4->hide();
     habilitarPorTemporada();
+    volverALista();
 }
 
 // ---- Code change
@@ -575,7 +622,7 @@ void VentanaListaBase::empezarCambio() {
 
 void VentanaListaBase::aceptarCambio() {
     indiceLista() = posicionSeleccion();
-    codnue_ = codigoTecleado(Text4);
+    codnue_ = codigoNuevo(Text4->text());
     if (codnue_.isEmpty()) {
         s.services.dialogs->message(u"Codigo Incorrecto"_s, ui::Buttons::Ok, ui::Icon::Information,
                                     u"aviso"_s);
@@ -599,11 +646,13 @@ void VentanaListaBase::aceptarCambio() {
     Frame5->hide();
     rellenar();
     habilitarPorTemporada();
+    volverALista();
 }
 
 void VentanaListaBase::cerrarCambio() {
     Frame5->hide();
     habilitarPorTemporada();
+    volverALista();
 }
 
 // ---- Order
@@ -648,7 +697,9 @@ bool VentanaListaBase::eventFilter(QObject* o, QEvent* e) {
             i = k->key() == Qt::Key_Down ? qMin(i + 1, filas - 1) : qMax(i - 1, 0);
             const QString clave = ui::ListView::key(ListView1->row(i)).trimmed();
             s.ClaveSeleccionada = clave;
+            porFlecha_ = true;
             mostrarDetalle(clave);
+            porFlecha_ = false;
         }
     } else if ((t == QEvent::FocusIn || t == QEvent::FocusOut) && !ui::isOwnFocusChange(e)) {
         // Another window or a menu took or gave back the focus: nothing to do.
@@ -665,15 +716,15 @@ bool VentanaListaBase::eventFilter(QObject* o, QEvent* e) {
     } else if ((o == Text1 || o == Text2 || o == Text4) && t == QEvent::FocusIn) {
         alEntrar(o);
     } else if (o == Text2 && t == QEvent::FocusOut) {
-        if (s.services.status) {
+        if (s.services.status && !d.avisoAlta.isEmpty()) {
             s.services.status->show(d.titulo);
         }
         if (Frame4->isVisible()) {
             comprobarNuevo(Text2);
         }
     } else if (o == Text4 && t == QEvent::FocusOut) {
-        if (Frame5->isVisible() && !codigoTecleado(Text4).isEmpty()) {
-            codnue_ = codigoTecleado(Text4);
+        if (Frame5->isVisible() && !codigoNuevo(Text4->text()).isEmpty()) {
+            codnue_ = codigoNuevo(Text4->text());
             comprobarNuevo(Text4);
         }
     } else if ((o == Text2 || o == Text4) && t == QEvent::KeyPress &&

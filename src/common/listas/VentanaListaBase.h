@@ -40,9 +40,10 @@ struct CampoPanel {
 };
 
 // The shared frames of a list window; a list with frames of its own under
-// those names leaves them out.
+// those names leaves them out (or renames the base's: DisposicionLista::nombres).
 struct PartesLista {
-    bool orden = true;    // "&Ordenar por" with "&Codigo" and "&Nombre" (Frame3)
+    bool titulo = true;   // the heading above the frames (Label1)
+    bool orden = true;    // "&Ordenar por" with "&Codigo" and the second order (Frame3)
     bool busqueda = true; // the search frame (Frame1, Text1)
     bool alta = true;     // the add frame (Frame4, Text2)
     bool cambio = true;   // the code change frame (Frame5, Text3, Text4)
@@ -54,6 +55,24 @@ struct AvisoLista {
     QString texto;
     ui::Icon icono = ui::Icon::Information;
     QString titulo = {};
+};
+
+// The base's controls, as a list that lays out its window itself places them
+// (VentanaListaBase::colocar). Those the list's parts leave out are nullptr.
+struct ControlesLista {
+    QToolBar* barra;
+    QGroupBox* leyenda;
+    QLabel* titulo;
+    QGroupBox* orden;    // its options in a QBoxLayout, side by side
+    QGroupBox* busqueda; // its box, cajaBusqueda
+    QGroupBox* alta;     // its box, cajaAlta
+    QGroupBox* cambio;   // its boxes, codigoActual (read only) and codigoNuevo
+    QGroupBox* panel;
+    ui::ListView* lista;
+    QLineEdit* cajaBusqueda;
+    QLineEdit* cajaAlta;
+    QLineEdit* codigoActual;
+    QLineEdit* codigoNuevo;
 };
 
 // What a maintenance list window is made of beside its own columns and panel.
@@ -74,16 +93,25 @@ struct DisposicionLista {
     // "Aceptar" in the add frame with its box empty.
     AvisoLista altaVacia{QStringLiteral("Codigo Incorrecto"), ui::Icon::Information,
                          QStringLiteral("aviso")};
-    int largoAlta = 4;         // characters of the new code in the add frame
-    int largoCodigoNuevo = 4;  // characters of the new code in the code change frame
-    QString mascaraCodigo;     // search box text in code order ("00000")
-    QString avisoAlta;         // status text while the new code is typed
+    int largoAlta = 4;        // characters of the new code in the add frame
+    int largoCodigoNuevo = 4; // characters of the new code in the code change frame
+    QString mascaraCodigo;    // search box text in code order ("00000")
+    // The second order: its option ("&" and the word) and its search frame
+    // ("Patron de Busqueda por " and the word), with the search box's text.
+    QString segundoOrden = QStringLiteral("Nombre");
+    QString mascaraNombre = QString(50, u' ');
+    QString tituloPanel = QStringLiteral("Otros Datos de Interes");
+    QString avisoAlta;         // status text while the new code is typed (none when empty)
     QString existente;         // message for a code already in use ("Club Existente")
     QStringList menusOcupados; // main window items switched off while the list is open
     double anchoTwips = 13500, altoTwips = 8500;
     PartesLista partes;
     bool marcosDebajo = false; // the frames' row under the list, not above it
     bool escapeCierra = false; // Escape closes the window from anywhere, list empty or not
+    // Names the list gives the base's own controls, by the base's name
+    // ({u"Frame6"_s, u"Frame8"_s}: the panel is Frame8 and Frame6 is free for
+    // a frame of the list's own).
+    QHash<QString, QString> nombres;
 };
 
 // The maintenance list window: the list, the numbered toolbar (also on Ctrl and
@@ -103,7 +131,7 @@ public:
     void rellenar();
     // Refills and selects the row of `clave` (when listed), the panel with it.
     void rellenarEn(const QString& clave);
-    // A code typed in the add or code change frame, as it is tested and stored.
+    // A code typed in a box, trimmed.
     static QString codigoTecleado(const QLineEdit* caja);
 
     ui::ListView* lista() const { return ListView1; }
@@ -114,10 +142,11 @@ public:
     // Adding, deleting, modifying and changing a code need the calendar season.
     bool temporadaAbierta() const;
 
-    // Toolbar states.
+    // Toolbar states: at opening, while a frame is open (all off) and when it
+    // closes (the season's). A list with gates of its own overrides them.
     virtual void estadoApertura();
-    void deshabilitarBotones();
-    void habilitarPorTemporada();
+    virtual void deshabilitarBotones();
+    virtual void habilitarPorTemporada();
 
     // The record window, modally, in one of its modes: it gets the mode and
     // the key (the selected row's, or the new code in add mode), and a store
@@ -135,6 +164,11 @@ protected:
 
     // Builds the window; the list's constructor calls it first, then fills its panel.
     void construir(bool ordenCodigo);
+    // Lays out the controls construir made (called by it): by default the
+    // toolbar, the heading row, a row of the frames and the legend, the list
+    // and the panel under it. A list of another shape overrides it; its own
+    // controls, made before construir, go in the same layout.
+    virtual void colocar(const ControlesLista& c);
     // Opening steps shared by every list: Consulta false, IndiceLista 1, the
     // toolbar, the fill, the main window's items. Called by the list's constructor.
     void abrir();
@@ -146,7 +180,12 @@ protected:
     // The full name of the first row, in name order, whose name contains
     // `texto`; empty when none. May reopen the list's recordset.
     virtual QString nombreBuscado(const QString& texto) = 0;
+    // May throw db::Error: the code is then refused, the error shown.
     virtual bool existeCodigo(const QString& codigo) = 0;
+    // A code typed in the add or code change frame, as it is tested and
+    // stored (trimmed; a list whose codes are capitals gives them). Leaving
+    // the box shows it so.
+    virtual QString codigoNuevo(const QString& tecleado) const;
     // A new record window; by default the one named in the disposition, made
     // through the window opener's catalogue.
     virtual QWidget* crearRegistro();
@@ -167,6 +206,17 @@ protected:
     virtual void ejecutar(int numero);
     // True while the running action came from Ctrl and its digit, not a click.
     bool porTecla() const { return porTecla_; }
+    // True while mostrarDetalle follows an arrow key in the list, not a click.
+    bool porFlecha() const { return porFlecha_; }
+
+    // The frames, for a list that runs its toolbar itself (ejecutar): the
+    // search (`conTitulo`: its caption names the order), the new code and the
+    // code change of the selected row.
+    void empezarBusqueda(bool conTitulo);
+    void empezarAlta();
+    void empezarCambio();
+    // The list's toolbar: its legend lines and all its buttons at once.
+    BarraNumerada* barraNumerada() const { return barra_; }
 
     // The program-state slot that keeps the list's 1-based place across a
     // refill (IndiceLista unless the list keeps its own).
@@ -224,17 +274,18 @@ protected:
     void done(int r) override;
 
 private:
-    void empezarBusqueda(bool conTitulo);
     void aceptarBusqueda();
     void cerrarBusqueda();
-    void empezarAlta();
     void aceptarAlta();
     void cerrarAlta();
-    void empezarCambio();
     void aceptarCambio();
     void cerrarCambio();
     void cambiarOrden(QRadioButton* opcion);
     bool comprobarNuevo(QLineEdit* caja);
+    // After a frame closes: the focus back in the list, when it has rows.
+    void volverALista();
+    // The name the list gives the base's control `nombre` (the same by default).
+    QString nombre(const QString& base) const;
     // What a box of the frames does when the focus enters it.
     void alEntrar(QObject* caja);
     // Back into a box after a message, entering it as a move of the focus would.
@@ -271,6 +322,7 @@ private:
     bool menusSueltos_ = false;
     bool comprobando_ = false; // the "existing code" message is open
     bool porTecla_ = false;    // the action runs from Ctrl and its digit
+    bool porFlecha_ = false;   // the panel follows an arrow key
 };
 
 } // namespace listas

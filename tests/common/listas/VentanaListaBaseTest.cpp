@@ -1,4 +1,5 @@
 #include "common/listas/VentanaListaBase.h"
+#include "platform/db/Error.h"
 #include "tests/support/Controls.h"
 #include "tests/support/TestEnv.h"
 
@@ -27,6 +28,8 @@ public:
 
     QList<std::pair<int, bool>> ejecutados; // entry number, from a key
     bool soloAnotar = false;                // actions are noted, not run
+    bool mayusculas = false;                // codes are stored in capitals
+    bool sinBase = false;                   // the existence test fails
 
     ListaPrueba(ProgramState& st, QList<std::pair<QString, QString>> f,
                 listas::DisposicionLista d = disposicion())
@@ -72,7 +75,13 @@ protected:
     void mostrarDetalle(const QString& clave) override { panel << clave; }
     QString nombreBuscado(const QString&) override { return {}; }
     bool existeCodigo(const QString& c) override {
+        if (sinBase) {
+            throw db::Error(3044, u"Ruta no valida"_s);
+        }
         return std::any_of(filas.begin(), filas.end(), [&](const auto& f) { return f.first == c; });
+    }
+    QString codigoNuevo(const QString& t) const override {
+        return mayusculas ? t.trimmed().toUpper() : t.trimmed();
     }
     void cambiarCodigo(const QString& a, const QString& n) override { cambios << a + u'>' + n; }
     void borrar() override { ++borrados; }
@@ -276,6 +285,44 @@ TEST_F(VentanaListaBase, AddAndCodeChangeRefuseCodesInUse) {
     dialogs().expectMessage(u"¿Deseas Cambiar de Codigo?"_s, ui::Answer::Yes);
     findControl<QPushButton>(&l, u"Command5"_s)->click();
     EXPECT_EQ(l.cambios, QStringList{u"2>9"_s});
+}
+
+TEST_F(VentanaListaBase, AListNamesItsControlsItsSecondOrderAndTheFormOfItsCodes) {
+    auto d = ListaPrueba::disposicion();
+    d.nombres = {{u"Frame6"_s, u"Frame8"_s}};
+    d.tituloPanel = u"Otros Datos "_s;
+    d.segundoOrden = u"Fecha"_s;
+    d.mascaraNombre = u"  /  /    "_s;
+    ListaPrueba l(state(), tres, d);
+    l.mayusculas = true;
+    mostrar(l);
+    EXPECT_EQ(l.findChild<QGroupBox*>(u"Frame6"_s), nullptr);
+    EXPECT_EQ(findControl<QGroupBox>(&l, u"Frame8"_s)->title(), u"Otros Datos "_s);
+    auto* fecha = findControl<QRadioButton>(&l, u"Option2"_s);
+    EXPECT_EQ(fecha->text(), u"&Fecha"_s);
+    QTest::mouseClick(fecha, Qt::LeftButton);
+    l.accion(5)->trigger();
+    EXPECT_EQ(findControl<QGroupBox>(&l, u"Frame1"_s)->title(), u"Patron de Busqueda por Fecha"_s);
+    EXPECT_EQ(findControl<QLineEdit>(&l, u"Text1"_s)->text(), u"  /  /    "_s);
+    findControl<QPushButton>(&l, u"Command2"_s)->click();
+    EXPECT_EQ(QApplication::focusWidget(), l.lista()); // back in the list
+
+    // A code is tested, stored and shown in the list's form.
+    l.accion(2)->trigger();
+    auto* nuevo = findControl<QLineEdit>(&l, u"Text2"_s);
+    QTest::keyClicks(nuevo, u" x7 "_s);
+    windows().expectWindow(u"Prueba"_s,
+                           [this](QWidget*) { EXPECT_EQ(state().ClaveSeleccionada, u"X7"_s); });
+    findControl<QPushButton>(&l, u"Command3"_s)->click();
+    EXPECT_EQ(nuevo->text(), u"X7"_s);
+    // A code that cannot be tested is not taken.
+    l.sinBase = true;
+    l.accion(2)->trigger();
+    nuevo->setText(u"8"_s);
+    dialogs().expectMessage(u"Ruta no valida"_s).icon(ui::Icon::Critical);
+    findControl<QPushButton>(&l, u"Command3"_s)->click();
+    EXPECT_TRUE(findControl<QGroupBox>(&l, u"Frame4"_s)->isVisible());
+    findControl<QPushButton>(&l, u"Command4"_s)->click();
 }
 
 // The real message box takes the focus from the window when it opens and
