@@ -1,0 +1,256 @@
+// The classification listings on the generated federation season's largest
+// race (a national race of 30,000 rows, every row clocked in the copy): the
+// general classification list, printing that list into the report staging
+// table and the club classification list of the whole race, each beside its
+// floor (plain SQLite reading the same race row, race rows, members and clubs
+// once, or writing the same staging rows in one transaction).
+
+#include "bench/harness/Harness.h"
+#include "platform/db/Database.h"
+#include "races/classification/GenerarClasifg.h"
+#include "races/clubclass/ClasificacionClub.h"
+#include "races/generalclass/DatosVentana.h"
+#include "races/generalclass/ImprimirClasificacion.h"
+#include "races/generalclass/ListarClasificacion.h"
+#include "races/generalclass/ReglasListado.h"
+
+#include <QFileInfo>
+#include <cstdio>
+#include <memory>
+#include <sqlite3.h>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using benchkit::bindText;
+using benchkit::Plain;
+
+// Reads every column of a statement's rows into memory.
+std::vector<std::vector<QString>> leerTodo(sqlite3_stmt* s) {
+    std::vector<std::vector<QString>> filas;
+    const int n = sqlite3_column_count(s);
+    while (sqlite3_step(s) == SQLITE_ROW) {
+        std::vector<QString> f(static_cast<size_t>(n));
+        for (int c = 0; c < n; ++c) {
+            f[static_cast<size_t>(c)] = benchkit::columnText(s, c);
+        }
+        filas.push_back(std::move(f));
+    }
+    sqlite3_finalize(s);
+    return filas;
+}
+
+// One copy of the season for every pass: the largest race with each of its
+// rows clocked (those the generator left without an arrival get one in the
+// evening of the first day), so the whole race is listed.
+struct Copia {
+    db::Database pal;
+    db::Database informe;
+    std::unique_ptr<Plain> plano;
+    std::unique_ptr<Plain> informePlano;
+    QString carrera;
+    double palomas = 0;
+};
+
+std::shared_ptr<Copia> copia() {
+    static std::shared_ptr<Copia> c = [] {
+        const QString folder = benchkit::copyInstallation(u"clasificaciones"_s);
+        const QString datos = folder + u"/Datos/"_s;
+        auto k = std::make_shared<Copia>();
+        const QString file = datos + QFileInfo(benchkit::installation().seasonFile).fileName();
+        k->plano = std::make_unique<Plain>(file);
+        k->informePlano = std::make_unique<Plain>(datos + u"Informe.mdb"_s);
+        k->carrera = benchkit::installation().summary.largestRaceCode;
+        if (k->carrera.isEmpty()) {
+            // A season kept from an earlier run has no summary: its largest race.
+            const auto r = leerTodo(k->plano->prepare(
+                "SELECT codigo FROM coldeta GROUP BY codigo ORDER BY count(*) DESC, codigo"));
+            k->carrera = r.front().front();
+        }
+        const QByteArray codigo = k->carrera.toUtf8();
+        sqlite3_stmt* up = k->plano->prepare(
+            "UPDATE coldeta SET comprobacion = printf('%02d:%02d:%02d', 19 + rowid % 3, "
+            "rowid % 60, rowid * 7 % 60), dia = 1, velocidad = 700 + rowid % 1000 / 10.0 "
+            "WHERE codigo = ? AND (comprobacion IS NULL OR trim(comprobacion) = '' OR "
+            "comprobacion IN ('00:00:00', '  :  :  '))");
+        sqlite3_bind_text(up, 1, codigo.constData(), int(codigo.size()), SQLITE_TRANSIENT);
+        sqlite3_step(up);
+        sqlite3_finalize(up);
+        sqlite3_stmt* rc = k->plano->prepare(
+            "UPDATE concurso SET conasofe = 'N' WHERE cocodigo = ? RETURNING copalomas");
+        sqlite3_bind_text(rc, 1, codigo.constData(), int(codigo.size()), SQLITE_TRANSIENT);
+        if (sqlite3_step(rc) == SQLITE_ROW) {
+            k->palomas = sqlite3_column_double(rc, 0);
+        }
+        sqlite3_finalize(rc);
+        k->pal = db::Database::open(file);
+        k->informe = db::Database::open(datos + u"Informe.mdb"_s);
+        return k;
+    }();
+    return c;
+}
+
+// What the listings read of a race, as plain SQLite calls: the race row, the
+// race's rows once (the designated counts and the header's distances take
+// every row, the list the clocked ones, fastest first), the members and the
+// clubs.
+void lecturaPlana(Plain& p, const QByteArray& codigo) {
+    sqlite3_stmt* rc = p.prepare("SELECT * FROM concurso WHERE cocodigo = ?");
+    sqlite3_bind_text(rc, 1, codigo.constData(), int(codigo.size()), SQLITE_TRANSIENT);
+    benchmark::DoNotOptimize(leerTodo(rc));
+    sqlite3_stmt* sel = p.prepare(
+        "SELECT rowid, anilla, pais, socio, club, mcampto, comprobacion, veinte, desid, desigc, "
+        "macom, Norva, grupon, grupor, grupos, orsoc, dia, distancia, velocidad, nasofe "
+        "FROM coldeta WHERE codigo = ? ORDER BY velocidad DESC");
+    sqlite3_bind_text(sel, 1, codigo.constData(), int(codigo.size()), SQLITE_TRANSIENT);
+    benchmark::DoNotOptimize(leerTodo(sel));
+    benchmark::DoNotOptimize(leerTodo(p.prepare("SELECT * FROM socios")));
+    benchmark::DoNotOptimize(leerTodo(p.prepare("SELECT * FROM club")));
+}
+
+clasifgeneral::EntradaListado entradaNacional(const Copia& c) {
+    clasifgeneral::EntradaListado e;
+    e.variante = clasifgeneral::varianteApertura(u"Otra"_s, 2026);
+    e.clase = u"N"_s;
+    e.wnasofe = u"N"_s;
+    e.wpalomas = c.palomas;
+    e.wciento = 100;
+    e.ano = 2026;
+    e.comunidad = u"Otra"_s;
+    e.zczs = u"N"_s;
+    e.sector = 1;
+    return e;
+}
+
+benchkit::Pair generalList() {
+    auto c = copia();
+    const clasifgeneral::EntradaListado e = entradaNacional(*c);
+    return {{},
+            [c, e] {
+                const clasifgeneral::DatosCarrera d = clasifgeneral::leerCarrera(c->pal, c->carrera);
+                const clasifgeneral::Listado l = clasifgeneral::listarClasificacion(e, d);
+                benchmark::DoNotOptimize(l.filas.size());
+            },
+            [c] { lecturaPlana(*c->plano, c->carrera.toUtf8()); }};
+}
+
+// The window's values for the print of the national list.
+clasifgeneral::ValoresImpresion valoresImpresion(Copia& c) {
+    const clasifgeneral::DatosCarrera d = clasifgeneral::leerCarrera(c.pal, c.carrera);
+    const clasifgeneral::Listado l = clasifgeneral::listarClasificacion(entradaNacional(c), d);
+    clasifgeneral::ValoresImpresion v;
+    v.fede = u"FEDERACION COLOMBOFILA"_s;
+    v.Label2 = u"NACIONAL DE FONDO"_s;
+    v.Label13 = u"100"_s;
+    v.Label15 = u"FONDO"_s;
+    v.Label16 = u"Nacional"_s;
+    v.Text1 = u"10/05/2026"_s;
+    v.Text2 = u"Fondo       "_s;
+    v.Text3 = u"512345"_s;
+    v.Text4 = u"60"_s;
+    v.Text5 = QString::number(c.palomas);
+    v.Text6 = c.carrera;
+    v.Text7 = u"07:30"_s;
+    v.Text8 = u"4412345"_s;
+    v.Text9 = u"512345"_s;
+    v.Text10 = u"30"_s;
+    v.Text11 = QString::number(l.filas.size());
+    v.Text13 = u"5000"_s;
+    v.ano = 2026;
+    v.confclubfed = true;
+    v.ultimaColumna = u"Coef"_s;
+    for (const clasifgeneral::FilaListada& f : l.filas) {
+        v.filas.push_back(f.columnas);
+    }
+    return v;
+}
+
+// The print's staging rows as plain SQLite calls: clasifg emptied and one row
+// of 34 columns (the race's 18 and the listed row's 16) written per listed
+// row, in one transaction.
+void impresionPlana(Plain& informe, const clasifgeneral::ValoresImpresion& v) {
+    informe.exec("BEGIN");
+    informe.exec("DELETE FROM clasifg");
+    sqlite3_stmt* ins = informe.prepare(
+        "INSERT INTO clasifg (fede, conc, tipo, fecha, modalidad, cercano, clubpar, Pal, socp, "
+        "ciento, codigo, hsuelta, ordenada, abcisa, huso, ciento1, tclasi, titulo, anilla, pais, "
+        "orsoc, d, socio, club, comprob, dia, distancia, velocidad, puntosv, coef, puntos, "
+        "nasofe, nclub, pcoef) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+        "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    const QString titulo =
+        QString(v.Label2.trimmed() + u"   "_s + v.Text6 + u"   "_s + v.Text1).left(50);
+    const QString cabecera[] = {v.fede,           v.Label2.trimmed(), v.Label15.trimmed(),
+                                v.Text1,          v.Text2,            v.Text3.trimmed(),
+                                v.Text4.trimmed(), v.Text5.trimmed(),  v.Text13,
+                                v.Label13.trimmed(), v.Text6.trimmed(), v.Text7.trimmed(),
+                                v.Text8.trimmed(), v.Text9.trimmed(),  v.Text10.trimmed(),
+                                v.Text11.trimmed(), v.Label16.left(1), titulo};
+    for (const QStringList& f : v.filas) {
+        int i = 1;
+        for (const QString& t : cabecera) {
+            bindText(ins, i++, t);
+        }
+        bindText(ins, i++, f.value(3).trimmed());
+        for (int k : {2, 4, 6, 7, 8}) {
+            bindText(ins, i++, f.value(k));
+        }
+        bindText(ins, i++, f.value(9).trimmed());
+        for (int k : {10, 11, 12, 13, 14, 5}) {
+            bindText(ins, i++, f.value(k));
+        }
+        bindText(ins, i++, v.Label16.left(1));
+        bindText(ins, i++, v.nombclub);
+        bindText(ins, i++, u"P"_s);
+        sqlite3_step(ins);
+        sqlite3_reset(ins);
+    }
+    sqlite3_finalize(ins);
+    informe.exec("COMMIT");
+}
+
+benchkit::Pair listPrint() {
+    auto c = copia();
+    auto v = std::make_shared<const clasifgeneral::ValoresImpresion>(valoresImpresion(*c));
+    return {{},
+            [c, v] {
+                const QString error = clasificacion::escribirClasifg(
+                    c->informe, clasifgeneral::filasImpresion(*v), true);
+                if (!error.isEmpty()) {
+                    std::fprintf(stderr, "clasifg: %s\n", qPrintable(error));
+                }
+            },
+            [c, v] { impresionPlana(*c->informePlano, *v); }};
+}
+
+benchkit::Pair clubList() {
+    auto c = copia();
+    return {{},
+            [c] {
+                const QString club;
+                const clasifclub::AperturaClub a = clasifclub::leerApertura(c->pal, c->carrera, club);
+                const clasifclub::DatosClub d = clasifclub::leerClub(c->pal, c->carrera, club);
+                const clasifclub::CabeceraClub k = clasifclub::cabeceraClub(d, c->carrera, club, true);
+                clasifclub::EntradaClub e;
+                e.wnasofe = k.wnasofe;
+                e.wpalomas = k.wpalomas;
+                e.wciento = k.wciento;
+                e.ano = 2026;
+                e.nacionalRegional = clasifclub::disposicionNacionalRegional(a);
+                e.puntos = true;
+                benchmark::DoNotOptimize(clasifclub::listarClasificacionClub(e, d).size());
+            },
+            [c] { lecturaPlana(*c->plano, c->carrera.toUtf8()); }};
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    benchkit::addPass("general classification list, national race of 30,000", {2, 0},
+                      generalList);
+    benchkit::addPass("printing the general list into clasifg, 30,000 rows", {2, 0}, listPrint);
+    benchkit::addPass("club classification list of the whole race, 30,000 rows", {2, 0},
+                      clubList);
+    return benchkit::runMain(argc, argv);
+}
