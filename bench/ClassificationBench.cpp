@@ -129,7 +129,8 @@ benchkit::Pair generalList() {
     const clasifgeneral::EntradaListado e = entradaNacional(*c);
     return {{},
             [c, e] {
-                const clasifgeneral::DatosCarrera d = clasifgeneral::leerCarrera(c->pal, c->carrera);
+                const clasifgeneral::DatosCarrera d =
+                    clasifgeneral::leerCarrera(c->pal, c->carrera);
                 const clasifgeneral::Listado l = clasifgeneral::listarClasificacion(e, d);
                 benchmark::DoNotOptimize(l.filas.size());
             },
@@ -181,12 +182,24 @@ void impresionPlana(Plain& informe, const clasifgeneral::ValoresImpresion& v) {
         "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
     const QString titulo =
         QString(v.Label2.trimmed() + u"   "_s + v.Text6 + u"   "_s + v.Text1).left(50);
-    const QString cabecera[] = {v.fede,           v.Label2.trimmed(), v.Label15.trimmed(),
-                                v.Text1,          v.Text2,            v.Text3.trimmed(),
-                                v.Text4.trimmed(), v.Text5.trimmed(),  v.Text13,
-                                v.Label13.trimmed(), v.Text6.trimmed(), v.Text7.trimmed(),
-                                v.Text8.trimmed(), v.Text9.trimmed(),  v.Text10.trimmed(),
-                                v.Text11.trimmed(), v.Label16.left(1), titulo};
+    const QString cabecera[] = {v.fede,
+                                v.Label2.trimmed(),
+                                v.Label15.trimmed(),
+                                v.Text1,
+                                v.Text2,
+                                v.Text3.trimmed(),
+                                v.Text4.trimmed(),
+                                v.Text5.trimmed(),
+                                v.Text13,
+                                v.Label13.trimmed(),
+                                v.Text6.trimmed(),
+                                v.Text7.trimmed(),
+                                v.Text8.trimmed(),
+                                v.Text9.trimmed(),
+                                v.Text10.trimmed(),
+                                v.Text11.trimmed(),
+                                v.Label16.left(1),
+                                titulo};
     for (const QStringList& f : v.filas) {
         int i = 1;
         for (const QString& t : cabecera) {
@@ -229,9 +242,11 @@ benchkit::Pair clubList() {
     return {{},
             [c] {
                 const QString club;
-                const clasifclub::AperturaClub a = clasifclub::leerApertura(c->pal, c->carrera, club);
+                const clasifclub::AperturaClub a =
+                    clasifclub::leerApertura(c->pal, c->carrera, club);
                 const clasifclub::DatosClub d = clasifclub::leerClub(c->pal, c->carrera, club);
-                const clasifclub::CabeceraClub k = clasifclub::cabeceraClub(d, c->carrera, club, true);
+                const clasifclub::CabeceraClub k =
+                    clasifclub::cabeceraClub(d, c->carrera, club, true);
                 clasifclub::EntradaClub e;
                 e.wnasofe = k.wnasofe;
                 e.wpalomas = k.wpalomas;
@@ -247,10 +262,8 @@ benchkit::Pair clubList() {
 } // namespace
 
 int main(int argc, char** argv) {
-    benchkit::addPass("general classification list, national race of 30,000", {2, 0},
-                      generalList);
+    benchkit::addPass("general classification list, national race of 30,000", {2, 0}, generalList);
     benchkit::addPass("printing the general list into clasifg, 30,000 rows", {2, 0}, listPrint);
-    benchkit::addPass("club classification list of the whole race, 30,000 rows", {2, 0},
-                      clubList);
+    benchkit::addPass("club classification list of the whole race, 30,000 rows", {2, 0}, clubList);
     return benchkit::runMain(argc, argv);
 }

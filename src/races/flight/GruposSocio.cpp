@@ -4,6 +4,8 @@
 #include "platform/vb/Numbers.h"
 #include "platform/vb/Strings.h"
 
+#include <QStringList>
+
 using namespace Qt::StringLiterals;
 
 namespace flight {
@@ -106,7 +108,9 @@ int numeroSector(const QString& nsector) {
     return v == static_cast<int>(v) ? static_cast<int>(v) : 0;
 }
 
-SocioGrupos leerSocioGrupos(const db::Recordset& rs) {
+namespace {
+
+const std::array<std::array<QString, 3>, 5>& camposGrupos() {
     static const std::array<std::array<QString, 3>, 5> campos{{
         {u"grupon"_s, u"grupor"_s, u"grupos"_s},
         {u"gruponF"_s, u"gruporF"_s, u"gruposF"_s},
@@ -114,6 +118,23 @@ SocioGrupos leerSocioGrupos(const db::Recordset& rs) {
         {u"grupons4"_s, u"grupors4"_s, u"gruposs4"_s},
         {u"grupons5"_s, u"grupors5"_s, u"gruposs5"_s},
     }};
+    return campos;
+}
+
+} // namespace
+
+QString columnasSocioGrupos() {
+    QStringList c{u"sclub"_s, u"zonas"_s};
+    for (const auto& set : camposGrupos()) {
+        for (const QString& f : set) {
+            c << f;
+        }
+    }
+    return c.join(u", "_s);
+}
+
+SocioGrupos leerSocioGrupos(const db::Recordset& rs) {
+    const auto& campos = camposGrupos();
     SocioGrupos s;
     s.sclub = rs.text(u"sclub"_s);
     s.zonas = rs.text(u"zonas"_s);

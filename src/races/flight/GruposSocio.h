@@ -23,8 +23,11 @@ struct SocioGrupos {
     std::array<std::array<QString, 3>, 5> sets;
 };
 
-// The fields of the current row of a recordset on `socios` (select *).
+// The fields of the current row of a recordset on `socios` (select * or
+// the columns columnasSocioGrupos() names).
 SocioGrupos leerSocioGrupos(const db::Recordset& socios);
+// The member columns leerSocioGrupos reads, as a select list.
+QString columnasSocioGrupos();
 
 enum class ReglaGrupos {
     // The race-wide recompute: the zone in front of all three keys; up to 2013

@@ -32,11 +32,17 @@ DatosCarrera leerCarrera(db::Database& pal, const QString& codigo) {
     }
     const CondicionCarrera cc = condicionCarrera(pal, codigo);
     {
-        db::Recordset rs = pal.openRecordset(u"select rowid as rid, * from coldeta where "_s +
-                                                 cc.sql + u" and comprobacion <> ''"_s,
-                                             cc.params);
-        const bool conDesigc = rs.hasField(u"desigc"_s);
-        const bool conGrupos = rs.hasField(u"grupon"_s);
+        // Only the columns the listings show: a race's rows are many and wide.
+        const db::TableDef coldeta = pal.tableDef(u"coldeta"_s);
+        const bool conDesigc = coldeta.hasField(u"desigc"_s);
+        const bool conGrupos = coldeta.hasField(u"grupon"_s);
+        db::Recordset rs = pal.openRecordset(
+            u"select rowid as rid, anilla, Pais, socio, club, mcampto, comprobacion, veinte, "
+            u"desid, macom, Norva, orsoc, dia, distancia, velocidad"_s +
+                (conDesigc ? u", desigc"_s : QString()) +
+                (conGrupos ? u", grupon, grupor, grupos"_s : QString()) +
+                u" from coldeta where "_s + cc.sql + u" and comprobacion <> ''"_s,
+            cc.params);
         struct Orden {
             double velocidad, hora;
             qint64 rid;
@@ -90,7 +96,9 @@ DatosCarrera leerCarrera(db::Database& pal, const QString& codigo) {
             d.filas.push_back(std::move(filas[k]));
         }
     }
-    for (db::Recordset rs = pal.openRecordset(u"select * from socios order by slicencia"_s);
+    for (db::Recordset rs = pal.openRecordset(u"select slicencia, snombre, standen, snotanden, "_s +
+                                              flight::columnasSocioGrupos() +
+                                              u" from socios order by slicencia"_s);
          !rs.eof(); rs.moveNext()) {
         const QString k = claveCodigo(rs.text(u"slicencia"_s));
         if (d.socios.contains(k)) {
@@ -103,8 +111,9 @@ DatosCarrera leerCarrera(db::Database& pal, const QString& codigo) {
         s.grupos = flight::leerSocioGrupos(rs);
         d.socios.insert(k, s);
     }
-    for (db::Recordset rs = pal.openRecordset(u"select * from club order by ccodigo"_s); !rs.eof();
-         rs.moveNext()) {
+    for (db::Recordset rs = pal.openRecordset(
+             u"select ccodigo, cnombre, cnombrea, czona from club order by ccodigo"_s);
+         !rs.eof(); rs.moveNext()) {
         const QString k = claveCodigo(rs.text(u"ccodigo"_s));
         if (!d.clubes.contains(k)) {
             d.clubes.insert(k,

@@ -25,12 +25,33 @@ bool esNacionalRegional(const QString& clase) {
     return clase == u"N" || clase == u"A";
 }
 
-QString horaListado(const QString& comprobacion, MascaraHora mascara) {
-    const bool separada = vb::Mid(comprobacion, 3, 1) == u":";
-    if (mascara == MascaraHora::Centesimas) {
-        return vb::Format(comprobacion, separada ? u"@@@@@@@@@@@"_s : u"@@:@@:@@.@@"_s);
+namespace {
+
+// The text laid into a mask of "@" places and literal characters, as Format
+// lays it: places filled from the right, a blank where the text runs out,
+// the characters of a longer text kept at the left. Every listed row goes
+// through it, so the mask is not parsed again each time.
+QString enMascara(const QString& texto, QStringView mascara) {
+    QString out(mascara.size(), u' ');
+    qsizetype j = texto.size();
+    for (qsizetype i = mascara.size() - 1; i >= 0; --i) {
+        if (mascara[i] != u'@') {
+            out[i] = mascara[i];
+        } else if (j > 0) {
+            out[i] = texto[--j];
+        }
     }
-    return vb::Format(comprobacion, separada ? u"@@@@@@@@"_s : u"@@:@@:@@"_s);
+    return j > 0 ? texto.left(j) + out : out;
+}
+
+} // namespace
+
+QString horaListado(const QString& comprobacion, MascaraHora mascara) {
+    const bool separada = comprobacion.size() >= 3 && comprobacion[2] == u':';
+    if (mascara == MascaraHora::Centesimas) {
+        return enMascara(comprobacion, separada ? u"@@@@@@@@@@@" : u"@@:@@:@@.@@");
+    }
+    return enMascara(comprobacion, separada ? u"@@@@@@@@" : u"@@:@@:@@");
 }
 
 qint32 clasificadasListado(double ciento, double palomas) {

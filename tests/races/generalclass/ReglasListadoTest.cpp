@@ -22,6 +22,17 @@ TEST(ReglasListado, TimesCountsCoefficientsPointsAndNames) {
         EXPECT_EQ(horaListado(t, MascaraHora::Segundos), QString::fromUtf8(h.segundos))
             << h.entrada;
     }
+    // Any other arrival text is laid as Format lays it into the same masks.
+    for (const char* e : {"", "7", "12:3", "1:2:3", "12:34:56.789", "123456789012345", "ab:cd"}) {
+        const QString t = QString::fromUtf8(e);
+        const bool separada = t.mid(2, 1) == u":";
+        EXPECT_EQ(horaListado(t, MascaraHora::Centesimas),
+                  vb::Format(t, separada ? u"@@@@@@@@@@@"_s : u"@@:@@:@@.@@"_s))
+            << e;
+        EXPECT_EQ(horaListado(t, MascaraHora::Segundos),
+                  vb::Format(t, separada ? u"@@@@@@@@"_s : u"@@:@@:@@"_s))
+            << e;
+    }
     EXPECT_EQ(clasificadasListado(25, 10), 2);
     EXPECT_EQ(clasificadasListado(35, 10), 4);
     EXPECT_EQ(clasificadasListado(0, 10), 0);
