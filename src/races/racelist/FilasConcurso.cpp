@@ -6,6 +6,7 @@
 #include "platform/db/Error.h"
 #include "platform/db/FieldReader.h"
 #include "platform/db/Transaction.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/vb/Vb.h"
 #include "races/racelist/TotalesConcurso.h"
 
@@ -72,6 +73,14 @@ QString entero(const QVariant& v) {
     return nulo(v) ? QString() : QString::number(v.toLongLong());
 }
 
+void avisarTotales(const ProgramState& s, const QString& descripcion) {
+    if (s.services.dialogs) {
+        s.services.dialogs->message(u"No se han podido guardar los totales de los Concursos: "_s +
+                                        descripcion,
+                                    ui::Buttons::Ok, ui::Icon::Critical, u"Aviso"_s);
+    }
+}
+
 } // namespace
 
 Disposicion disposicion(bool federacion, const QString& comunidad) {
@@ -119,7 +128,7 @@ QList<FilaConcurso> llenarConcursos(ProgramState& s, Orden orden, const Contexto
         return filas;
     }
     indicesTotales(s.dbPal);
-    const TotalesTemporada totales(s.dbPal, false);
+    const TotalesTemporada resumen(s.dbPal, false);
     const bool coef = c.comunidad == u"Brezalia";
     const bool edi = !coef && c.federacion && c.comunidad == u"Kordia";
     db::Recordset& rs = s.rsConcurso;
@@ -128,10 +137,11 @@ QList<FilaConcurso> llenarConcursos(ProgramState& s, Orden orden, const Contexto
     if (c.guardar) {
         t.emplace(s.dbPal);
     }
+    QString fallo;
     {
         for (; !rs.eof(); rs.moveNext()) {
             const QVariant codigo = rs.value(u"cocodigo"_s);
-            const Totales t = totales.de(codigo);
+            const Totales totales = resumen.de(codigo);
             FilaConcurso f;
             f.clave = vb::UCase(vb::Trim(rs.text(u"cocodigo"_s)));
             const QVariant fecha = rs.value(u"cofecha"_s);
@@ -144,15 +154,20 @@ QList<FilaConcurso> llenarConcursos(ProgramState& s, Orden orden, const Contexto
             } else {
                 f.columnas << latitud(rs, orden) << longitud(rs, orden) << QString();
             }
-            f.columnas << entero(t.palomas);
-            if (c.guardar) {
+            f.columnas << entero(totales.palomas);
+            if (t) {
                 try {
-                    guardarTotales(rs, t, false);
-                } catch (const db::Error&) {
-                    rs.cancelUpdate(); // the row keeps its totals; the list goes on
+                    guardarTotales(rs, totales, false);
+                } catch (const db::Error& e) {
+                    // Nothing of the season is stored then; the list still
+                    // shows the totals counted.
+                    rs.cancelUpdate();
+                    t.reset();
+                    fallo = e.description();
                 }
             }
-            f.columnas << textoONulo(t.socios, u"0"_s, 3) << arroba(rs.value(u"cociento"_s), 2);
+            f.columnas << textoONulo(totales.socios, u"0"_s, 3)
+                       << arroba(rs.value(u"cociento"_s), 2);
             if (coef) {
                 f.columnas << textoONulo(rs.value(u"coef"_s), u"1"_s, 2);
             } else if (edi) {
@@ -164,7 +179,20 @@ QList<FilaConcurso> llenarConcursos(ProgramState& s, Orden orden, const Contexto
     if (t) {
         t->commit();
     }
+    if (!fallo.isEmpty()) {
+        avisarTotales(s, fallo);
+    }
     return filas;
+}
+
+bool recontarConcursos(ProgramState& s) {
+    try {
+        recontarConcursos(s.dbPal);
+        return true;
+    } catch (const db::Error& e) {
+        avisarTotales(s, e.description());
+        return false;
+    }
 }
 
 QString textoBusquedaFecha(const QString& patron) {

@@ -52,8 +52,13 @@ enum class Orden { Codigo, Fecha };
 // one row per race, storing each race's consocios, copalomas and coclubreales
 // from its palclub rows in one transaction (unless the season is past). An
 // empty season gives no rows and writes nothing. rsConcurso is left on every
-// race in that order.
+// race in that order. When a race cannot be stored, none is: the failure is
+// shown once and the rows are built all the same.
 QList<FilaConcurso> llenarConcursos(ProgramState& s, Orden orden, const Contexto& c);
+
+// The season's recount (recontarConcursos on dbPal); a failure stores nothing
+// and is shown once. False then.
+bool recontarConcursos(ProgramState& s);
 
 // The search text of a date pattern: day/month/two-digit year from the four
 // patterns (dd/mm/yyyy, dd/mm/yy, ddmmyyyy, ddmmyy); empty for any other form.

@@ -78,16 +78,16 @@ int recontarConcursos(db::Database& pal) {
     auto rs = pal.openRecordset(u"select * from concurso order by cocodigo"_s);
     int escritas = 0;
     db::Transaction tr(pal);
-    {
-        for (; !rs.eof(); rs.moveNext()) {
-            try {
-                guardarTotales(rs, totales.de(rs.value(u"cocodigo"_s)), true);
-                ++escritas;
-            } catch (const db::Error&) {
-                // A row that cannot be written keeps its stored totals.
-                rs.cancelUpdate();
-            }
+    for (; !rs.eof(); rs.moveNext()) {
+        try {
+            guardarTotales(rs, totales.de(rs.value(u"cocodigo"_s)), true);
+        } catch (const db::Error&) {
+            // One row that cannot be written undoes the others: the season
+            // keeps the totals it had.
+            rs.cancelUpdate();
+            throw;
         }
+        ++escritas;
     }
     tr.commit();
     return escritas;

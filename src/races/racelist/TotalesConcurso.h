@@ -43,7 +43,7 @@ void guardarTotales(db::Recordset& rs, const Totales& t, bool conGrabadas);
 
 // The totals of every race of the season stored in one transaction:
 // consocios, copalomas, coclubreales and copalreales. Returns the races
-// written.
+// written. Raises db::Error with nothing stored when any race cannot be.
 int recontarConcursos(db::Database& pal);
 
 // Stores consocios, copalomas and coclubreales of the race `codigo` from its

@@ -165,6 +165,28 @@ TEST_F(FilasConcurso, APastSeasonShowsItsTotalsButStoresNothing) {
     EXPECT_TRUE(rs.value(u"copalomas"_s).isNull());
 }
 
+TEST_F(FilasConcurso, ARaceThatCannotBeStoredStoresNoneAndIsShownOnce) {
+    concurso(u"1"_s, u"2026-05-01"_s);
+    concurso(u"2"_s, u"2026-05-02"_s);
+    concurso(u"3"_s, u"2026-05-03"_s);
+    club(u"1"_s, 2, 10);
+    club(u"2"_s, 3, 20);
+    club(u"3"_s, 4, 30);
+    testenv::otraCopia(pal().path(), "create trigger bloqueo before update on concurso "
+                                     "when new.cocodigo = '2' begin "
+                                     "select raise(abort, 'fila bloqueada'); end");
+    dialogs()
+        .expectMessage(u"No se han podido guardar los totales de los Concursos: fila bloqueada"_s)
+        .icon(ui::Icon::Critical);
+    const auto f = listaconcursos::llenarConcursos(state(), listaconcursos::Orden::Codigo, ctx());
+    ASSERT_EQ(f.size(), 3);
+    EXPECT_EQ(f[2].columnas[8], u"30"_s); // the list still shows what was counted
+    EXPECT_EQ(pal()
+                  .openRecordset(u"select count(*) as n from concurso where copalomas is null"_s)
+                  .number(u"n"_s),
+              3);
+}
+
 TEST_F(FilasConcurso, AnEmptySeasonGivesNoRows) {
     EXPECT_TRUE(
         listaconcursos::llenarConcursos(state(), listaconcursos::Orden::Codigo, ctx()).isEmpty());

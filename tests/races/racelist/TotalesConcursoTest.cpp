@@ -1,4 +1,6 @@
 #include "races/racelist/TotalesConcurso.h"
+#include "platform/db/Error.h"
+#include "races/racelist/FilasConcurso.h"
 #include "tests/support/Temporada.h"
 
 using namespace Qt::StringLiterals;
@@ -64,6 +66,25 @@ TEST_F(TotalesConcurso, RecountStoresTheRuleForEveryRace) {
     auto sinCodigo = pal().openRecordset(u"select * from concurso where cocodigo is null"_s);
     EXPECT_EQ(sinCodigo.value(u"copalomas"_s), QVariant(0));
     EXPECT_EQ(sinCodigo.value(u"copalreales"_s), QVariant(0));
+}
+
+TEST_F(TotalesConcurso, RecountIsWholeOrNothingAndAFailureIsShown) {
+    for (const char16_t* c : {u"1", u"2", u"3"}) {
+        concurso(QString::fromUtf16(c));
+        club(QString::fromUtf16(c), u"0001"_s, 1, 1);
+    }
+    testenv::otraCopia(pal().path(), "create trigger bloqueo before update on concurso "
+                                     "when new.cocodigo = '2' begin "
+                                     "select raise(abort, 'fila bloqueada'); end");
+    EXPECT_THROW(listaconcursos::recontarConcursos(pal()), db::Error);
+    EXPECT_EQ(fila(u"1"_s), (QVariantList{9, 9, 9, 9}));
+    EXPECT_EQ(fila(u"3"_s), (QVariantList{9, 9, 9, 9}));
+
+    dialogs()
+        .expectMessage(u"No se han podido guardar los totales de los Concursos: fila bloqueada"_s)
+        .icon(ui::Icon::Critical);
+    EXPECT_FALSE(listaconcursos::recontarConcursos(state()));
+    EXPECT_EQ(fila(u"1"_s), (QVariantList{9, 9, 9, 9}));
 }
 
 } // namespace
