@@ -5,6 +5,7 @@
 #include "common/listas/VentanaRegistro.h"
 #include "masterdata/clubs/Club.h"
 #include "masterdata/federations/Feder.h"
+#include "platform/ui/Widgets.h"
 #include "tests/app/startup/StartupFixture.h"
 
 #include <QAbstractButton>
@@ -61,8 +62,17 @@ protected:
         EXPECT_LE(w->height(), 768);
         EXPECT_TRUE(w->grab().save(carpeta_ + u'/' + archivo));
         for (QLabel* l : w->findChildren<QLabel*>()) {
-            if (!l->isVisible() || l->text().isEmpty() || l->wordWrap() ||
-                l->sizePolicy().horizontalPolicy() == QSizePolicy::Ignored) {
+            if (!l->isVisible() || l->text().isEmpty() || l->wordWrap()) {
+                continue;
+            }
+            if (l->sizePolicy().horizontalPolicy() == QSizePolicy::Ignored) {
+                // A value that may be longer than its room is elided, never cut.
+                auto* elided = qobject_cast<ui::ElidedLabel*>(l);
+                EXPECT_NE(elided, nullptr) << "value cut: " << l->objectName().toStdString();
+                if (elided && elided->shownText() != l->text()) {
+                    EXPECT_TRUE(elided->shownText().endsWith(u'…'));
+                    EXPECT_EQ(elided->toolTip(), l->text());
+                }
                 continue;
             }
             EXPECT_GE(l->width(), l->minimumSizeHint().width())
@@ -106,6 +116,10 @@ TEST_F(Pantallas, FirstWindowsFitTheScreenWithNothingCut) {
     ventanas_.emplace_back(club);
     club->abrir(listas::Modo::Modificar, u"12"_s);
     revisar(club, u"Club.png"_s);
+    // The long federation name beside its code box ends in "…".
+    EXPECT_TRUE(qobject_cast<ui::ElidedLabel*>(club->findChild<QLabel*>(u"Label26"_s))
+                    ->shownText()
+                    .endsWith(u'…'));
 
     auto* feder = new federaciones::Feder(state(), principal_.get());
     ventanas_.emplace_back(feder);

@@ -382,9 +382,8 @@ void VentanaListaBase::construirPanel(const QList<QList<CampoPanel>>& filas) {
     for (int f = 0; f < filas.size(); ++f) {
         for (int c = 0; c < filas[f].size(); ++c) {
             const CampoPanel& campo = filas[f][c];
-            auto* valor = ui::label(Frame6, {}, u"Valor"_s + QString::number(++n));
-            // A long value is cut at the panel's edge instead of widening the window.
-            valor->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+            // A long value is elided at the panel's edge instead of widening the window.
+            auto* valor = ui::elidedLabel(Frame6, u"Valor"_s + QString::number(++n));
             g->addWidget(new QLabel(campo.caption, Frame6), f, c * 2);
             g->addWidget(valor, f, c * 2 + 1);
             valores_.insert(campo.clave.isEmpty() ? campo.caption : campo.clave, valor);

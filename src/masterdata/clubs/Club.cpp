@@ -174,15 +174,13 @@ void Club::construir() {
         }
         anterior = control;
     }
-    Label26 = new QLabel(this);
-    Label26->setObjectName(u"Label26"_s);
+    // The zone and federation names take what room is left, elided; the boxes keep theirs.
+    Label26 = ui::elidedLabel(this, u"Label26"_s);
     principal->addWidget(Label26, 4, 2);
-    Label23 = new QLabel(u"nzona"_s, this);
-    Label23->setObjectName(u"Label23"_s);
+    Label23 = ui::elidedLabel(this, u"Label23"_s);
+    Label23->setText(u"nzona"_s);
     principal->addWidget(Label23, 8, 2);
-    // The zone and federation names take what room is left; the boxes keep theirs.
     for (QLabel* nombre : {Label26, Label23}) {
-        nombre->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         nombre->setMinimumWidth(ui::twipsToPixels(1500));
     }
     principal->setColumnStretch(1, 3);

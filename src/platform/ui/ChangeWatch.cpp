@@ -1,6 +1,7 @@
 #include "platform/ui/ChangeWatch.h"
 
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/FormBehaviour.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -27,6 +28,11 @@ void ChangeWatch::watch() {
         if (b->isCheckable()) {
             connect(b, &QAbstractButton::clicked, this, &ChangeWatch::mark, Qt::UniqueConnection);
         }
+    }
+    // A value the user picked with F1 is as much a change as one typed.
+    if (FormBehaviour* form = FormBehaviour::of(window_)) {
+        connect(form, &FormBehaviour::filledByLookup, this, &ChangeWatch::mark,
+                Qt::UniqueConnection);
     }
 }
 

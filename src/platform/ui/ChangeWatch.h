@@ -9,13 +9,15 @@ namespace ui {
 class Dialogs;
 
 // Whether the user typed, chose or ticked anything in a window since the
-// last reset(): what filling the controls from code does is no change. Every
+// last reset(), or filled a box through an F1 lookup (FormBehaviour): what
+// filling the controls from code does is no change. Every
 // way out of a window that would lose typing asks through discardAsked().
 class ChangeWatch : public QObject {
     Q_OBJECT
 public:
     // Watches the text boxes, combo boxes and check/option buttons `window`
-    // holds now; watch() again after adding controls.
+    // holds now, and its lookups when FormBehaviour is installed on it;
+    // watch() again after adding controls.
     explicit ChangeWatch(QWidget* window);
 
     void watch();

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -26,6 +27,15 @@ bool isOwnFocusChange(const QEvent* event) {
     const auto reason = static_cast<const QFocusEvent*>(event)->reason();
     return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
            reason != Qt::MenuBarFocusReason;
+}
+
+int titleBarWidth(const QString& title) {
+    QFont font = QApplication::font();
+    font.setBold(true); // as most window frames draw their titles
+    const QString shown = title.isEmpty() ? QApplication::applicationName() : title;
+    // The window's icon and its minimise, maximise and close buttons.
+    constexpr int frame = 160;
+    return QFontMetrics(font).horizontalAdvance(shown) + frame;
 }
 
 namespace {
@@ -179,7 +189,7 @@ bool FormBehaviour::handleKey(QWidget* widget, const QKeyEvent* key) {
             if (it != lookups_.constEnd()) {
                 const auto lookup = it.value(); // the lookup may change the registry
                 if (lookup) {
-                    lookup();
+                    runLookup(lookup);
                 }
                 return true;
             }
@@ -206,8 +216,50 @@ bool FormBehaviour::handleKey(QWidget* widget, const QKeyEvent* key) {
     return false;
 }
 
+void FormBehaviour::runLookup(const std::function<void()>& lookup) {
+    const QStringList before = boxTexts();
+    QPointer<FormBehaviour> alive(this);
+    lookup();
+    if (alive && boxTexts() != before) {
+        emit filledByLookup();
+    }
+}
+
+QStringList FormBehaviour::boxTexts() const {
+    QStringList texts;
+    for (const QLineEdit* e : window_->findChildren<QLineEdit*>()) {
+        if (e->window() == window_) {
+            texts << e->text();
+        }
+    }
+    for (const QPlainTextEdit* e : window_->findChildren<QPlainTextEdit*>()) {
+        if (e->window() == window_) {
+            texts << e->toPlainText();
+        }
+    }
+    return texts;
+}
+
+void FormBehaviour::fitTitle() {
+    // Shown by itself or as a dialog; a window inside another has no title bar.
+    // Before it is shown the window still takes its size from its layout.
+    if (!window_->isWindow() || !window_->isVisible()) {
+        return;
+    }
+    const int need = qMin(titleBarWidth(window_->windowTitle()), window_->maximumWidth());
+    if (window_->width() < need) {
+        window_->resize(need, window_->height());
+    }
+}
+
 bool FormBehaviour::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::WindowTitleChange:
+        if (watched == window_) {
+            fitTitle();
+        }
+        return false;
     case QEvent::ChildAdded:
         watch(static_cast<QChildEvent*>(event)->child());
         return false;

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <functional>
 
@@ -22,6 +23,11 @@ bool isOwnFocusChange(const QEvent* event);
 
 class StatusText;
 
+// The width a window needs for its title bar to show `title` whole: the
+// text, the window's icon and the frame's buttons. An empty title stands for
+// the program's name, which the title bar shows instead.
+int titleBarWidth(const QString& title);
+
 // Puts the window's own text into the status bar's message panel each time
 // the window becomes the active window (`status` may be null: nothing shown).
 void showStatusWhenActive(QWidget* window, StatusText* status, std::function<QString()> text);
@@ -31,12 +37,16 @@ void showStatusWhenActive(QWidget* window, StatusText* status, std::function<QSt
 //   button) moves to the next field in tab order; Enter on a focused push
 //   button presses it; lists keep Enter;
 // - a text box selects its whole text when it gets the focus;
-// - F1 in a field calls the lookup registered for that field;
+// - F1 in a field calls the lookup registered for that field; what the
+//   lookup writes into the window's boxes is the user's change
+//   (filledByLookup());
 // - when the control holding the focus is disabled (itself or a frame
 //   around it), the focus moves to the next usable control in tab order;
 // - Ctrl with a digit of the main keyboard row fires the window's numbered
 //   toolbar action for that digit, only while the action is enabled (keypad
-//   digits do not).
+//   digits do not);
+// - the window is never narrower than its title needs, so the title bar
+//   shows it whole.
 // Controls added to the window later are covered too.
 class FormBehaviour : public QObject {
     Q_OBJECT
@@ -57,6 +67,10 @@ public:
     // otherwise: the caret stays where the focus put it.
     static void keepCaret(QWidget* field);
 
+signals:
+    // A lookup changed what a box of the window shows.
+    void filledByLookup();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -64,6 +78,9 @@ private:
     explicit FormBehaviour(QWidget* window);
     void watch(QObject* object);
     bool handleKey(QWidget* widget, const QKeyEvent* key);
+    void runLookup(const std::function<void()>& lookup);
+    QStringList boxTexts() const;
+    void fitTitle();
     bool isField(const QWidget* widget) const;
     void focusChanged(QWidget* old, QWidget* now);
     bool isUsable(const QWidget* widget) const;

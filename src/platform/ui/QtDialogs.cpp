@@ -1,13 +1,16 @@
 #include "platform/ui/QtDialogs.h"
 
 #include "platform/ui/FileFilter.h"
+#include "platform/ui/FormBehaviour.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpacerItem>
 
 using namespace Qt::StringLiterals;
 
@@ -62,6 +65,11 @@ Answer QtDialogs::message(const QString& text, Buttons buttons, Icon icon, const
         break;
     }
     box.setDefaultButton(choices.first().button);
+    // The box sizes itself to its text; a short text would cut the title.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        grid->addItem(new QSpacerItem(titleBarWidth(title), 0, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    }
     box.exec();
     for (const auto& c : choices) {
         if (box.clickedButton() == c.button) {
@@ -80,6 +88,9 @@ QString QtDialogs::input(const QString& prompt, const QString& title, const QStr
     dialog.setTextEchoMode(masked ? QLineEdit::Password : QLineEdit::Normal);
     dialog.setOkButtonText(u"Aceptar"_s);
     dialog.setCancelButtonText(u"Cancelar"_s);
+    if (QLayout* layout = dialog.layout()) {
+        layout->addItem(new QSpacerItem(titleBarWidth(title), 0, QSizePolicy::Fixed));
+    }
     return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
 }
 

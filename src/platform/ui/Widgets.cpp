@@ -5,9 +5,11 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 
 namespace ui {
 
@@ -57,6 +59,40 @@ QCheckBox* checkBox(QWidget* parent, const QString& caption, const QString& name
 
 QLabel* label(QWidget* parent, const QString& caption, const QString& name) {
     return named(new QLabel(caption, parent), name);
+}
+
+ElidedLabel::ElidedLabel(QWidget* parent) : QLabel(parent) {
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    setTextFormat(Qt::PlainText);
+}
+
+QSize ElidedLabel::minimumSizeHint() const {
+    return {fontMetrics().horizontalAdvance(u'…') * 3, QLabel::minimumSizeHint().height()};
+}
+
+QString ElidedLabel::shownText() const {
+    return fontMetrics().elidedText(text(), Qt::ElideRight, textRect().width());
+}
+
+QRect ElidedLabel::textRect() const {
+    return contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+}
+
+void ElidedLabel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    drawFrame(&painter);
+    const QString shown = shownText();
+    const QString tip = shown == text() ? QString() : text();
+    if (toolTip() != tip) {
+        setToolTip(tip);
+    }
+    style()->drawItemText(&painter, textRect(),
+                          QStyle::visualAlignment(layoutDirection(), alignment()), palette(),
+                          isEnabled(), shown, foregroundRole());
+}
+
+ElidedLabel* elidedLabel(QWidget* parent, const QString& name) {
+    return named(new ElidedLabel(parent), name);
 }
 
 void limitTo(QLineEdit* box, int characters) {

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <QLabel>
 #include <QString>
 
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
-class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -26,6 +26,26 @@ QComboBox* comboBox(QWidget* parent, const QString& name, bool editable = false)
 QRadioButton* radioButton(QWidget* parent, const QString& caption, const QString& name);
 QCheckBox* checkBox(QWidget* parent, const QString& caption, const QString& name);
 QLabel* label(QWidget* parent, const QString& caption, const QString& name = {});
+
+// A label for a value of any length (a name beside its code, a detail
+// panel's value): it takes the room its layout gives, never widening the
+// window, and shows a text too long for that room cut with "…", the whole
+// text in its tooltip. text() is the whole text.
+class ElidedLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit ElidedLabel(QWidget* parent = nullptr);
+    QSize minimumSizeHint() const override;
+    // The text as it is drawn now.
+    QString shownText() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QRect textRect() const;
+};
+ElidedLabel* elidedLabel(QWidget* parent, const QString& name = {});
 
 // Limits the typing of a box (an editable combo's too) to the characters of
 // the column it is stored in; a narrower limit the box already has stays, and

@@ -2,6 +2,7 @@
 #include "app/InstallSettings.h"
 #include "app/ProgramState.h"
 #include "app/config/FilaPuertos.h"
+#include "platform/ui/FormBehaviour.h"
 #include "tests/app/config/ConfigFixture.h"
 #include "tests/support/Controls.h"
 
@@ -70,6 +71,8 @@ TEST_F(PuertosTest, ListsThePresentPortsAndShowsTheStoredOne) {
     testenv::expectUniqueControlNames(w);
     EXPECT_EQ(w->objectName(), u"puertos"_s);
     EXPECT_EQ(w->windowTitle(), u"Puertos COM"_s);
+    // Wide enough for the title bar to show its caption whole.
+    EXPECT_GE(w->width(), ui::titleBarWidth(w->windowTitle()));
     EXPECT_EQ(lista(), (QStringList{u"COM 1"_s, u"COM 4"_s}));
     EXPECT_EQ(combo()->currentText(), u"COM4"_s);
     EXPECT_EQ(consultados.first(), 1);

@@ -225,6 +225,11 @@ TEST_F(Club, ZoneLookupWritesTheChosenCodeIntoTheZoneBox) {
         caja(w, u"Text5"_s)->setFocus();
         QTest::keyClick(caja(w, u"Text5"_s), Qt::Key_F1);
         EXPECT_EQ(texto(w, u"Text5"_s), u"B"_s);
+        // The chosen zone is a change: leaving asks before dropping it.
+        dialogs().expectMessage(u"¿Desea salir sin guardar los cambios?"_s, ui::Answer::No);
+        findControl<QPushButton>(w, u"Command3"_s)->click();
+        EXPECT_TRUE(w->isVisible());
+        dialogs().expectMessage(u"¿Desea salir sin guardar los cambios?"_s, ui::Answer::Yes);
     });
 }
 

@@ -1,4 +1,5 @@
 #include "platform/ui/QtDialogs.h"
+#include "platform/ui/FormBehaviour.h"
 #include "platform/ui/Translations.h"
 
 #include <QApplication>
@@ -71,6 +72,27 @@ TEST(QtDialogs, MessageBoxesShowSpanishButtonsAndReturnThePressedOne) {
         EXPECT_EQ(title, u"Aviso"_s);
         EXPECT_EQ(text, u"¿Deseas Empezar?"_s);
     }
+}
+
+TEST(QtDialogs, AShortMessageLeavesRoomForItsWholeTitle) {
+    ui::QtDialogs dialogs;
+    // An untitled box shows the program's name in its title bar.
+    for (const QString& title : {u"Atención"_s, QString()}) {
+        int width = 0;
+        whenShown([&](QWidget* w) {
+            width = w->width();
+            w->findChild<QPushButton*>()->click();
+        });
+        dialogs.message(u"Ok"_s, Buttons::Ok, ui::Icon::None, title);
+        EXPECT_GE(width, ui::titleBarWidth(title)) << title.toStdString();
+    }
+    int width = 0;
+    whenShown([&](QWidget* w) {
+        width = w->width();
+        static_cast<QDialog*>(w)->reject();
+    });
+    dialogs.input(u"Clave"_s, u"Introduzca la Clave del Programa"_s);
+    EXPECT_GE(width, ui::titleBarWidth(u"Introduzca la Clave del Programa"_s));
 }
 
 TEST(QtDialogs, AMaskedInputBoxHidesTheTextAndCancelGivesEmptyText) {
