@@ -401,9 +401,7 @@ void Concursos::cargar() {
 }
 
 void Concursos::alEntrar(QObject* o) {
-    if (o == caja(u"Text2(0)"_s)) {
-        mostrarAceptar(true);
-    } else if (o == caja(u"Text1"_s)) {
+    if (o == caja(u"Text1"_s)) {
         mostrarAceptar(false);
         caja(u"Text1"_s)->setText(clave().trimmed());
     } else if (o == Text6) {
@@ -491,6 +489,11 @@ bool Concursos::alSalir(QObject* o) {
 }
 
 bool Concursos::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::FocusIn && o == caja(u"Text2(0)"_s)) {
+        // The name box takes the focus as the window opens (the window's own
+        // activation): "Aceptar" is there from the start, typed or not.
+        mostrarAceptar(true);
+    }
     if (e->type() == QEvent::FocusIn && ui::isOwnFocusChange(e)) {
         alEntrar(o);
     } else if (e->type() == QEvent::FocusOut && ui::isOwnFocusChange(e) && !comprobando_) {

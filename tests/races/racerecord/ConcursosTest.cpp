@@ -154,6 +154,21 @@ TEST_F(FichaConcurso, MovingTheReleaseDateShiftsTheArrivalsWhenAnswered) {
     w_->close();
 }
 
+TEST_F(FichaConcurso, AceptarIsThereAsTheWindowOpensAndStoresWithoutTyping) {
+    carrera();
+    for (const auto& [modo, codigo] :
+         {std::pair{listas::Modo::Alta, u"8"_s}, {listas::Modo::Modificar, u"7"_s}}) {
+        abrir(modo, codigo);
+        EXPECT_EQ(QApplication::focusWidget(), caja(u"Text2(0)"_s));
+        EXPECT_TRUE(findControl<QPushButton>(w_.get(), u"Command1"_s)->isVisible());
+    }
+    bool guardado = false;
+    QObject::connect(w_.get(), &listas::VentanaRegistro::guardado, [&] { guardado = true; });
+    aceptar();
+    EXPECT_TRUE(guardado);
+    EXPECT_FALSE(w_->isVisible());
+}
+
 TEST_F(FichaConcurso, ConsultStoresNothingAndAnEmptyDateIsRefused) {
     carrera();
     abrir(listas::Modo::Consulta, u"7"_s);
