@@ -129,6 +129,9 @@ TEST_F(Pantallas, FirstWindowsFitTheScreenWithNothingCut) {
     // The federation window's one toolbar button says what it does.
     EXPECT_EQ(feder->findChild<QAction*>(u"cb"_s)->text(), u"Salir"_s);
 
+    // The race list, its frames laid out by itself around the list base's.
+    revisar(crear(u"Concurso1"_s), u"Concurso1.png"_s);
+
     QWidget* config = crear(u"Configuración"_s);
     revisar(config, u"Configuracion.png"_s);
     // "&Opciones" shows its mnemonic, not the "&".

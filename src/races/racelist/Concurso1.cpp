@@ -9,6 +9,7 @@
 #include "platform/ui/FormBehaviour.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/StatusText.h"
+#include "platform/ui/Widgets.h"
 #include "platform/ui/WindowOpener.h"
 #include "races/clubconditions/PalclubDatos.h"
 #include "races/racelist/BorradoConcurso.h"
@@ -29,7 +30,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QToolBar>
 #include <QVBoxLayout>
 #include <span>
 
@@ -88,32 +88,84 @@ QList<listas::AccionLista> entradasBarra() {
     return e;
 }
 
-QLabel* etiqueta(const QString& nombre, const QString& texto, QWidget* padre) {
-    auto* l = new QLabel(texto, padre);
-    l->setObjectName(nombre);
-    return l;
-}
+// Keys and focus anywhere in the window, seen before the window's controls.
+class FiltroVentana : public QObject {
+public:
+    FiltroVentana(QObject* padre, std::function<bool(QObject*, QEvent*)> f)
+        : QObject(padre), f_(std::move(f)) {}
 
-QPushButton* pulsador(const QString& nombre, const QString& texto, QWidget* padre) {
-    auto* b = new QPushButton(texto, padre);
-    b->setObjectName(nombre);
-    return b;
-}
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override { return f_(o, e); }
+
+private:
+    std::function<bool(QObject*, QEvent*)> f_;
+};
 
 } // namespace
 
-Concurso1::Concurso1(ProgramState& state, QWidget* parent) : QDialog(parent), s(state) {
-    setObjectName(QString(Nombre));
-    contexto_ = contexto(s);
+listas::DisposicionLista Concurso1::disposicionLista(const Contexto& c) {
+    listas::DisposicionLista d;
+    d.nombre = QString(Nombre);
+    d.titulo = u"Mantenimiento de Concursos"_s;
+    d.caption = u"Mantenimiento de Concursos ; Coordenadas "_s +
+                (c.utm ? u"UTM"_s : u"Geograficas"_s) + u" ; Año :20"_s;
+    d.tituloRegistro = u"Mantenimiento de Concursos"_s;
+    d.nombreRegistro = QString(ventanas::Concursos);
+    d.acciones = entradasBarra();
+    d.barra = {.vertical = true, .leyendaVertical = true, .soloTexto = true};
+    for (const Columna& col : disposicion(c.federacion, c.comunidad).columnas) {
+        d.columnas << ui::ListColumn{col.titulo, col.ancho, col.alineacion};
+    }
+    d.tituloAlta = u"Alta de Concurso"_s;
+    d.largoAlta = largoCodigo;
+    d.largoCodigoNuevo = largoCodigo;
+    d.mascaraCodigo = u"     "_s;
+    d.segundoOrden = u"Fecha"_s;
+    d.mascaraNombre = u"  /  /    "_s;
+    d.tituloPanel = u"Otros Datos "_s;
+    // The panel is Frame8: Frame6 is the pigeon deletion.
+    d.nombres = {{u"Frame6"_s, u"Frame8"_s}};
+    d.existente = u"Concurso Existente"_s;
+    d.anchoTwips = 14500;
+    d.altoTwips = 9100;
+    d.partes.titulo = false;
+    d.escapeCierra = true;
+    return d;
+}
+
+Concurso1::Concurso1(ProgramState& state, QWidget* parent)
+    : Concurso1(state, contexto(state), parent) {}
+
+Concurso1::Concurso1(ProgramState& state, const Contexto& c, QWidget* parent)
+    : VentanaListaBase(state, disposicionLista(c), parent), contexto_(c),
+      disposicion_(disposicion(c.federacion, c.comunidad)) {
     confano_ = app::valorAno(app::confanoActual(s));
-    disposicion_ = disposicion(contexto_.federacion, contexto_.comunidad);
     ui::showStatusWhenActive(this, s.services.status, [this] {
         if (Command9) {
             Command9->setEnabled(hayConcursos());
         }
-        return u"Mantenimiento de Concursos"_s;
+        return d.titulo;
     });
-    construir();
+    construirPropios();
+    const QVariant cocon = db::fieldOrEmpty(s.rsConfig, u"confcocon"_s);
+    construir(cocon.isValid() && cocon.toBool());
+    construirPanel();
+    Label53 = barraNumerada()->lineaLeyenda(u"So22"_s);
+    Label53->setObjectName(u"Label53"_s);
+    ui::ListView* l = lista();
+    l->setCheckBoxes(true);
+    // The widths are the design's, but no column cuts its caption.
+    for (int col = 0; col < l->columnCount(); ++col) {
+        const int minimo = l->header()->sectionSizeHint(col);
+        if (l->columnWidth(col) < minimo) {
+            l->setColumnWidth(col, minimo);
+        }
+    }
+    l->setMinimumWidth(ui::twipsToPixels(disposicion_.anchoLista) / 2);
+    // Keys reach the window before its controls: Enter moves on as Tab does,
+    // Ctrl and a digit with Shift or Alt do nothing.
+    filtro_ = new FiltroVentana(this, [this](QObject* o, QEvent* e) { return teclaVentana(o, e); });
+    qApp->installEventFilter(filtro_);
 
     const bool kor = contexto_.federacion && contexto_.comunidad.left(3) == u"Kor";
     boton(u"So22"_s)->setVisible(kor);
@@ -125,137 +177,27 @@ Concurso1::Concurso1(ProgramState& state, QWidget* parent) : QDialog(parent), s(
     }
     s.ListaDesdeConcurso = u"No"_s;
     // A past season is shown as it stands: its totals are not rewritten.
+    // A failed recount is shown; the list shows the totals as stored.
     if (hayConcursos() && contexto_.guardar) {
-        try {
-            recontarConcursos(s.dbPal);
-        } catch (const db::Error&) {
-            // The list shows the totals as stored.
-        }
+        recontarConcursos(s);
     }
-    s.Consulta = false;
-    s.IndiceLista = 1;
-    const QVariant cocon = db::fieldOrEmpty(s.rsConfig, u"confcocon"_s);
-    (cocon.isValid() && cocon.toBool() ? Option1 : Option2)->setChecked(true);
     s.rsConcurso =
         s.dbPal.openRecordset(ordenPorCodigo() ? u"select * from concurso order by val(cocodigo)"_s
                                                : u"select * from concurso order by cofecha"_s);
-    aplicarPuertas();
-    setWindowTitle(u"Mantenimiento de Concursos ; Coordenadas "_s +
-                   (contexto_.utm ? u"UTM"_s : u"Geograficas"_s) + u" ; Año :20"_s + s.AnoTrabajo);
-    resize(ui::twipsToPixels(14500), ui::twipsToPixels(9100));
-    rellenar();
-    MostrarDatosConcurso(); // the panel shows the race the list opens on
-    Frame2->hide();
+    abrir();
     s.menus.setEnabled(
         {u"boton15"_s, u"m1salir"_s, u"boton4"_s, u"m4concursos"_s, u"boton5"_s, u"m5datos"_s},
         false);
 }
 
-QAction* Concurso1::boton(const QString& clave) const {
-    return barra_->accion(clave);
-}
-
 Concurso1::~Concurso1() {
+    // Gone before the controls it looks at.
+    delete filtro_;
     devolverMenus();
 }
 
-void Concurso1::construir() {
-    auto* h = new QHBoxLayout(this);
-    barra_ = new listas::BarraNumerada(
-        this, entradasBarra(),
-        [this](int numero, bool porTecla) {
-            ejecutar(barra_->accion(numero)->objectName(), porTecla);
-        },
-        listas::FormaBarra{.vertical = true, .leyendaVertical = true, .soloTexto = true});
-    Frame2 = barra_->leyenda();
-    Label53 = barra_->lineaLeyenda(u"So22"_s);
-    Label53->setObjectName(u"Label53"_s);
-    h->addWidget(barra_->barra());
-    h->addWidget(Frame2);
-
-    auto* v = new QVBoxLayout;
-    Frame8 = new QGroupBox(u"Otros Datos "_s, this);
-    Frame8->setObjectName(u"Frame8"_s);
-    construirPanel(Frame8);
-    v->addWidget(Frame8);
-
-    Frame1 = new QGroupBox(u"&Patron de Busqueda"_s, this);
-    Frame1->setObjectName(u"Frame1"_s);
-    auto* h1 = new QHBoxLayout(Frame1);
-    Text1 = new QLineEdit(Frame1);
-    Text1->setObjectName(u"Text1"_s);
-    Text1->setMaxLength(10);
-    Command1 = pulsador(u"Command1"_s, u"&Aceptar"_s, Frame1);
-    Command2 = pulsador(u"Command2"_s, u"&Cancelar"_s, Frame1);
-    h1->addWidget(Text1, 1);
-    h1->addWidget(Command1);
-    h1->addWidget(Command2);
-    connect(Command1, &QPushButton::clicked, this, &Concurso1::BuscarConcurso);
-    connect(Command2, &QPushButton::clicked, this, &Concurso1::cerrarBusqueda);
-    Frame1->hide();
-    v->addWidget(Frame1);
-
-    Frame7 = new QGroupBox(u"Actualizando el Concurso"_s, this);
-    Frame7->setObjectName(u"Frame7"_s);
-    auto* h7 = new QHBoxLayout(Frame7);
-    ProgressBar1 = new QProgressBar(Frame7);
-    ProgressBar1->setObjectName(u"ProgressBar1"_s);
-    h7->addWidget(ProgressBar1);
-    Frame7->hide();
-    v->addWidget(Frame7);
-
-    Command9 = pulsador(u"Command9"_s, u"Actualizar"_s, this);
-    construirMarcos(v);
-
-    auto* fila = new QHBoxLayout;
-    ListView1 = new ui::ListView(this);
-    ListView1->setObjectName(u"ListView1"_s);
-    ListView1->setCheckBoxes(true);
-    QList<ui::ListColumn> columnas;
-    for (const Columna& c : disposicion_.columnas) {
-        columnas << ui::ListColumn{c.titulo, c.ancho, c.alineacion};
-    }
-    ListView1->setColumns(columnas);
-    // The widths are the design's, but no column cuts its caption.
-    for (int c = 0; c < ListView1->columnCount(); ++c) {
-        const int minimo = ListView1->header()->sectionSizeHint(c);
-        if (ListView1->columnWidth(c) < minimo) {
-            ListView1->setColumnWidth(c, minimo);
-        }
-    }
-    ListView1->setMinimumWidth(ui::twipsToPixels(disposicion_.anchoLista) / 2);
-    fila->addWidget(ListView1, 1);
-    connect(ListView1, &QTreeWidget::itemClicked, this, [this] { MostrarDatosConcurso(); });
-    connect(ListView1, &QTreeWidget::itemDoubleClicked, this, [this] {
-        if (hayConcursos()) {
-            abrirRegistro(true, u"Mantenimiento de Concursos-Consulta"_s);
-        }
-    });
-
-    auto* derecha = new QVBoxLayout;
-    Frame3 = new QGroupBox(u"&Ordenar por"_s, this);
-    Frame3->setObjectName(u"Frame3"_s);
-    auto* v3 = new QVBoxLayout(Frame3);
-    Option1 = new QRadioButton(u"&Codigo"_s, Frame3);
-    Option1->setObjectName(u"Option1"_s);
-    Option2 = new QRadioButton(u"&Fecha"_s, Frame3);
-    Option2->setObjectName(u"Option2"_s);
-    v3->addWidget(Option1);
-    v3->addWidget(Option2);
-    derecha->addWidget(Frame3);
-    derecha->addWidget(Command9);
-    derecha->addStretch();
-    fila->addLayout(derecha);
-    v->addLayout(fila, 1);
-    h->addLayout(v, 1);
-
-    ui::FormBehaviour::install(this);
-    // Keys reach the window before its controls: Enter moves on, Ctrl shows
-    // the legend, Ctrl and a digit run the command.
-    qApp->installEventFilter(this);
-}
-
-void Concurso1::construirPanel(QWidget* padre) {
+void Concurso1::construirPanel() {
+    QGroupBox* padre = panel();
     auto* g = new QGridLayout(padre);
     const std::pair<const char16_t*, const char16_t*> campos[] = {
         {u"Label18", nullptr},          {u"Label19", nullptr},        {u"Label21", u"Hora Suelta"},
@@ -268,7 +210,7 @@ void Concurso1::construirPanel(QWidget* padre) {
     int i = 0;
     for (const auto& [nombre, titulo] : campos) {
         const int fila = i / 3, col = (i % 3) * 2;
-        QLabel* valor = etiqueta(QString::fromUtf16(nombre), QString(), padre);
+        QLabel* valor = ui::label(padre, QString(), QString::fromUtf16(nombre));
         valor->setMinimumWidth(ui::twipsToPixels(1400));
         if (titulo) {
             QLabel* t = new QLabel(QString::fromUtf16(titulo), padre);
@@ -288,25 +230,12 @@ void Concurso1::construirPanel(QWidget* padre) {
 
 // ---- Filling
 
-void Concurso1::colistc() {
-    MostrarDatosConcurso();
+void Concurso1::clistc() {
     llenar(Orden::Codigo);
 }
 
-void Concurso1::colistn() {
+void Concurso1::clistn() {
     llenar(Orden::Fecha);
-}
-
-void Concurso1::rellenar() {
-    if (ordenPorCodigo()) {
-        colistc();
-    } else {
-        colistn();
-    }
-}
-
-bool Concurso1::ordenPorCodigo() const {
-    return Option1->isChecked();
 }
 
 void Concurso1::llenar(Orden orden) {
@@ -319,39 +248,16 @@ void Concurso1::llenar(Orden orden) {
         }
         return;
     }
-    if (filas.isEmpty()) {
-        return; // the list keeps the rows it had
-    }
-    ListView1->setUpdatesEnabled(false);
-    ListView1->clearRows();
-    for (const FilaConcurso& f : filas) {
-        ListView1->addRow(f.clave, f.columnas);
-    }
-    ListView1->setUpdatesEnabled(true);
-    seleccionarIndice();
-}
-
-void Concurso1::seleccionarIndice() {
-    if (s.ClaveSeleccionada.toString().isEmpty()) {
-        s.IndiceLista = 1;
-    }
-    const int i = s.IndiceLista.toInt();
-    ListView1->clearSelection();
-    if (i >= 1 && i <= ListView1->rowCount()) {
-        ListView1->selectRow(ListView1->row(i - 1));
-    } else {
-        ListView1->setCurrentItem(nullptr);
-    }
-}
-
-int Concurso1::posicionSeleccion() const {
-    QTreeWidgetItem* f = ListView1->selectedRow();
-    return f ? ListView1->indexOfTopLevelItem(f) + 1 : 0;
+    ponerFilas(filas); // no rows: the list keeps the rows it had
 }
 
 QString Concurso1::codigoSeleccionado() const {
-    QTreeWidgetItem* f = ListView1->selectedRow();
+    QTreeWidgetItem* f = lista()->selectedRow();
     return f ? ui::ListView::key(f).trimmed() : QString();
+}
+
+bool Concurso1::hayRegistros() const {
+    return hayConcursos();
 }
 
 bool Concurso1::hayConcursos() const {
@@ -368,8 +274,8 @@ bool Concurso1::temporadaActual() const {
 
 // ---- Toolbar states
 
-void Concurso1::aplicarPuertas() {
-    barra_->habilitarTodas(true);
+void Concurso1::estadoApertura() {
+    barraNumerada()->habilitarTodas(true);
     auto poner = [this](std::initializer_list<const char16_t*> claves, bool on) {
         for (const char16_t* c : claves) {
             boton(QString::fromUtf16(c))->setEnabled(on);
@@ -397,14 +303,15 @@ void Concurso1::aplicarPuertas() {
     }
 }
 
-void Concurso1::DeshabilitarBotones() {
+void Concurso1::deshabilitarBotones() {
+    // The exit, the basketing documents and the automatic classification stay.
     for (const char16_t* c :
          {u"so1", u"so3", u"so5", u"so7", u"so9", u"so12", u"so14", u"so16", u"so18", u"so20"}) {
         boton(QString::fromUtf16(c))->setEnabled(false);
     }
 }
 
-void Concurso1::HabilitarBotones() {
+void Concurso1::habilitarPorTemporada() {
     // Arrays of their own: a list made inside the choice would end with it.
     static const char16_t* const cerrada[] = {u"so1", u"so9", u"so12", u"so16", u"so18"};
     static const char16_t* const abierta[] = {u"so1",  u"so3",  u"so5",  u"so7", u"so9",
@@ -420,11 +327,9 @@ void Concurso1::HabilitarBotones() {
 
 // ---- Details panel
 
-void Concurso1::MostrarDatosConcurso() {
-    if (ListView1->rowCount() == 0 || !ListView1->selectedRow()) {
-        return;
-    }
-    mostrarPanel(codigoSeleccionado(), false);
+void Concurso1::mostrarDetalle(const QString& clave) {
+    // The arrow keys' twin writes the age class its own way.
+    mostrarPanel(clave, porFlecha());
 }
 
 void Concurso1::mostrarPanel(const QString& codigo, bool flecha) {
@@ -433,6 +338,7 @@ void Concurso1::mostrarPanel(const QString& codigo, bool flecha) {
     try {
         p = panelConcurso(s, codigo, confano_, flecha);
     } catch (const db::Error&) {
+        // Read again at the next row: the panel keeps what it showed.
     }
     if (!p) {
         return; // a race no longer there leaves the panel as it was
@@ -446,148 +352,51 @@ void Concurso1::mostrarPanel(const QString& codigo, bool flecha) {
     valores_.value(u"Label52"_s)->setVisible(p->conSector);
 }
 
-void Concurso1::flecha(int tecla) {
-    if (ListView1->rowCount() == 0) {
-        return;
-    }
-    const int n = ListView1->rowCount();
-    int i = posicionSeleccion() - 1;
-    if (i < 0) {
-        i = 0;
-    } else if (tecla == Qt::Key_Down) {
-        i = std::min(i + 1, n - 1);
-    } else {
-        i = std::max(i - 1, 0);
-    }
-    mostrarPanel(ui::ListView::key(ListView1->row(i)).trimmed(), true);
-}
-
 // ---- Keys
 
-bool Concurso1::eventFilter(QObject* o, QEvent* e) {
+bool Concurso1::teclaVentana(QObject* o, QEvent* e) {
     const QEvent::Type t = e->type();
+    if (t != QEvent::KeyPress && t != QEvent::FocusIn && t != QEvent::FocusOut) {
+        return false;
+    }
     auto* w = qobject_cast<QWidget*>(o);
     if (!w || w->window() != this) {
         return false;
     }
-    if (t == QEvent::KeyPress || t == QEvent::KeyRelease) {
+    if (t == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
-        if (t == QEvent::KeyRelease) {
-            return false;
-        }
         // A digit starts a command with Ctrl alone, never with Shift or Alt too.
         if (k->key() >= Qt::Key_0 && k->key() <= Qt::Key_9 &&
             (k->modifiers() & Qt::ControlModifier) &&
             (k->modifiers() & (Qt::ShiftModifier | Qt::AltModifier | Qt::MetaModifier))) {
             return true;
         }
-        if (k->key() == Qt::Key_Escape && (o == Text2 || o == Text4)) {
-            if (o == Text2) {
-                cerrarAlta();
-            } else {
-                cerrarCambio();
-            }
-            return true;
-        }
         if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
             focusNextChild();
             return true;
         }
-        if (o == ListView1 && (k->key() == Qt::Key_Down || k->key() == Qt::Key_Up)) {
-            flecha(k->key());
-        }
         return false;
     }
-    if (t == QEvent::FocusOut && ui::isOwnFocusChange(e)) {
-        if (o == Text2 && Frame4->isVisible()) {
-            comprobarNuevo(Text2);
-        } else if (o == Text4 && Frame5->isVisible() && !Text4->text().isEmpty()) {
-            codnue_ = codigoConcurso(Text4->text());
-            comprobarNuevo(Text4);
-        } else if (o == Combo1 && Frame6->isVisible()) {
-            const QString valor = Combo1->currentText().trimmed();
-            if (valor.isEmpty()) {
-                Text6->setText(u"Todos las Palomas"_s);
-            } else {
-                std::optional<QString> nombre;
-                try {
-                    nombre = condicionesclub::nombreClub(s.dbPal, valor);
-                } catch (const db::Error&) {
-                    // No name shown: the deletion does not need it.
-                }
-                Text6->setText(nombre.value_or(QString()));
-            }
-        }
+    if (o != Combo1 || !ui::isOwnFocusChange(e)) {
+        return false;
     }
-    if (t == QEvent::FocusIn && ui::isOwnFocusChange(e)) {
-        if (o == Text2 || o == Text4 || o == Combo1) {
-            alEntrar(o);
-        } else if (o == ListView1) {
-            MostrarDatosConcurso();
-        } else if (o == Text1) {
-            Text1->setText(ordenPorCodigo() ? u"     "_s : u"  /  /    "_s);
-            Text1->selectAll();
-        } else if (o == Option1 || o == Option2) {
-            auto* op = static_cast<QRadioButton*>(o);
-            op->setChecked(true);
-            s.IndiceLista = 1;
-            rellenar();
-            ListView1->setFocus();
-        }
+    if (t == QEvent::FocusIn) {
+        Combo1->setEditText(QString());
+        Text6->clear();
+    } else if (Frame6->isVisible()) {
+        mostrarNombreClub();
     }
     return false;
 }
 
 // ---- Search
 
-void Concurso1::empezarBusqueda(bool conTitulo) {
-    DeshabilitarBotones();
-    if (conTitulo) {
-        Frame1->setTitle(ordenPorCodigo() ? u"Patron de Busqueda por Codigo"_s
-                                          : u"Patron de Busqueda por Fecha"_s);
-    }
-    Frame1->show();
-    Frame3->hide();
-    Text1->setFocus();
-}
-
-void Concurso1::BuscarConcurso() {
-    const QString patron = Text1->text().trimmed();
-    QTreeWidgetItem* hallada = nullptr;
-    if (ordenPorCodigo()) {
-        s.TextoBuscado = patron;
-        hallada = ListView1->findRow(patron, ui::ListView::FindIn::Text);
-    } else {
-        s.rsConcurso = s.dbPal.openRecordset(u"select * from concurso order by cofecha"_s);
-        // A pattern of none of the four date forms finds nothing.
-        const QString buscado = textoBusquedaFecha(patron);
-        s.TextoBuscado = buscado;
-        if (!buscado.isEmpty()) {
-            hallada = ListView1->findRow(buscado, ui::ListView::FindIn::SubItems);
-        }
-    }
-    if (!hallada) {
-        s.services.dialogs->message(u"No se ha encontrado"_s, ui::Buttons::Ok,
-                                    ui::Icon::Information);
-        Text1->setFocus();
-        return;
-    }
-    ListView1->clearSelection();
-    ListView1->selectRow(hallada);
-    ListView1->setFocus();
-    MostrarDatosConcurso();
-    Frame1->hide();
-    Frame3->show();
-    HabilitarBotones();
-}
-
-void Concurso1::cerrarBusqueda() {
-    Frame1->hide();
-    Frame3->show();
-    HabilitarBotones();
-    if (ListView1->rowCount() > 0) {
-        ListView1->setFocus();
-    }
+QString Concurso1::nombreBuscado(const QString& texto) {
+    s.rsConcurso = s.dbPal.openRecordset(u"select * from concurso order by cofecha"_s);
+    // A pattern of none of the four date forms finds nothing.
+    const QString buscado = textoBusquedaFecha(texto);
+    s.TextoBuscado = buscado;
+    return buscado;
 }
 
 } // namespace listaconcursos

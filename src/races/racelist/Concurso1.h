@@ -1,16 +1,15 @@
 #pragma once
 
+#include "common/listas/VentanaListaBase.h"
 #include "common/lookups/NombresVentanas.h"
 #include "races/racelist/FilasConcurso.h"
 
-#include <QDialog>
 #include <QHash>
 #include <QList>
 #include <QString>
 
 class ProgramState;
 class QAction;
-class QBoxLayout;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -18,14 +17,6 @@ class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
-class QTreeWidgetItem;
-
-namespace ui {
-class ListView;
-}
-namespace listas {
-class BarraNumerada;
-}
 
 namespace listaconcursos {
 
@@ -40,8 +31,11 @@ const QList<Comando>& comandosConcurso1();
 // The race list of the working season: the list by code or by date, the
 // details panel, the recount at opening, the search, the toolbar and its Ctrl
 // keys with their season gates, the race deletion and the hand-over to the
-// windows that work on one race.
-class Concurso1 : public QDialog {
+// windows that work on one race. The list, its toolbar, the order, search,
+// new race and code change frames come from the list base; the pigeon
+// deletion, the update of the ticked races, the basketing documents and the
+// classification progress are the race list's own.
+class Concurso1 : public listas::VentanaListaBase {
     Q_OBJECT
 public:
     static constexpr QLatin1String Nombre = ventanas::Concurso1;
@@ -50,105 +44,77 @@ public:
 
     // The fills, in code and in date order; the windows that change races call
     // the one the order option names (rellenar) when they close.
-    void colistc();
-    void colistn();
-    void rellenar();
-    bool ordenPorCodigo() const;
+    void clistc() override;
+    void clistn() override;
 
     // A toolbar click or (porTecla) its Ctrl key, by the button's key.
     void ejecutar(const QString& clave, bool porTecla);
 
-    QAction* boton(const QString& clave) const;
-    ui::ListView* lista() const { return ListView1; }
-    QLabel* valorPanel(const QString& nombre) const { return valores_.value(nombre); }
+    QAction* boton(const QString& clave) const { return accion(clave); }
+    QLabel* valorPanel(const QString& nombre) const override { return valores_.value(nombre); }
     Disposicion disposicionColumnas() const { return disposicion_; }
 
 protected:
-    bool eventFilter(QObject* o, QEvent* e) override;
+    bool hayRegistros() const override;
+    void estadoApertura() override;
+    void deshabilitarBotones() override;
+    void habilitarPorTemporada() override;
+    void colocar(const listas::ControlesLista& c) override;
+    void mostrarDetalle(const QString& clave) override;
+    QString nombreBuscado(const QString& texto) override;
+    bool existeCodigo(const QString& codigo) override;
+    QString codigoNuevo(const QString& tecleado) const override;
+    void cambiarCodigo(const QString& anterior, const QString& nuevo) override;
+    void borrar() override;
+    void ejecutar(int numero) override;
+    void abrirRegistro(Modo modo) override;
     void done(int r) override;
 
 private:
-    void construir();
-    void construirPanel(QWidget* padre);
+    Concurso1(ProgramState& state, const Contexto& contexto, QWidget* parent);
+    static listas::DisposicionLista disposicionLista(const Contexto& c);
+    // The code boxes take what cocodigo holds.
+    static constexpr int largoCodigo = 8;
+    void construirPropios();
+    void construirPanel();
+    void ordenTabulador(const listas::ControlesLista& c);
     void llenar(Orden orden);
-    void seleccionarIndice();
-    void aplicarPuertas();
-    void DeshabilitarBotones();
-    void HabilitarBotones();
     bool hayConcursos() const;
     bool temporadaActual() const;
-    int posicionSeleccion() const;
     QString codigoSeleccionado() const;
-
-    void MostrarDatosConcurso();
     void mostrarPanel(const QString& codigo, bool flecha);
-    void flecha(int tecla);
+    // Keys anywhere in the window, before its controls see them.
+    bool teclaVentana(QObject* o, QEvent* e);
 
-    void empezarBusqueda(bool conTitulo);
-    void BuscarConcurso();
-    void cerrarBusqueda();
-
-    void BorrarConcurso();
-
-    // The working frames: a new race's code, the change of a race's code, the
-    // deletion of its pigeons, the update of the ticked races and the
-    // basketing documents.
-    void empezarAlta();
-    void aceptarAlta();
-    void cerrarAlta();
-    void empezarCambio();
-    void PrepararCambioCodigo();
-    void aceptarCambio();
-    void cerrarCambio();
-    bool comprobarNuevo(QLineEdit* caja);
-    void devolverFoco(QWidget* caja);
-    void alEntrar(QObject* o);
+    // The race list's own frames: the deletion of a race's pigeons, the
+    // update of the ticked races and the basketing documents.
     void empezarBorradoPalomas();
     bool llenarCombo(bool porSocio);
     void aceptarBorradoPalomas();
     void cerrarBorradoPalomas();
+    void mostrarNombreClub();
     void Actualizar();
     void aceptarCn1();
-    void construirMarcos(QBoxLayout* v);
 
-    void abrirRegistro(bool consulta, const QString& caption);
-    void abrirAlta(const QString& codigo);
     void abrirVentana(const QString& nombre);
     void clasificar(bool porTecla);
     void generarClasificaciones();
-    void salir(bool porTecla);
+    void BorrarConcurso();
+    void salirPorBoton(bool porTecla);
     void devolverMenus();
 
-    ProgramState& s;
     Contexto contexto_;
     Disposicion disposicion_;
     int confano_ = 0;
     bool menusDevueltos_ = false;
+    QObject* filtro_ = nullptr; // teclaVentana, for the whole application
 
-    listas::BarraNumerada* barra_ = nullptr; // Toolbar1 and its legend
-    QGroupBox* Frame2 = nullptr;             // the legend
-    QLabel* Label53 = nullptr;
-    QGroupBox* Frame8 = nullptr; // details
+    QLabel* Label53 = nullptr; // the legend's line of the automatic classification
     QHash<QString, QLabel*> valores_;
     QLabel* Label50 = nullptr;
-    ui::ListView* ListView1 = nullptr;
-    QGroupBox* Frame3 = nullptr;
-    QRadioButton* Option1 = nullptr;
-    QRadioButton* Option2 = nullptr;
     QPushButton* Command9 = nullptr;
-    QGroupBox* Frame1 = nullptr;
-    QLineEdit* Text1 = nullptr;
-    QPushButton* Command1 = nullptr;
-    QPushButton* Command2 = nullptr;
     QGroupBox* Frame7 = nullptr;
     QProgressBar* ProgressBar1 = nullptr;
-    QGroupBox* Frame4 = nullptr; // new race
-    QLineEdit* Text2 = nullptr;
-    QPushButton *Command3 = nullptr, *Command4 = nullptr;
-    QGroupBox* Frame5 = nullptr; // change of code
-    QLineEdit *Text3 = nullptr, *Text4 = nullptr;
-    QPushButton *Command5 = nullptr, *Command6 = nullptr;
-    QString codant_, codnue_;
     QGroupBox* Frame6 = nullptr; // deletion of pigeons
     QRadioButton *Option7 = nullptr, *Option6 = nullptr;
     QLabel* Label15 = nullptr;
@@ -165,7 +131,6 @@ private:
     QGroupBox* Frame13 = nullptr;
     QLabel* Label54 = nullptr;
     QProgressBar *ProgressBar3 = nullptr, *ProgressBar4 = nullptr;
-    bool comprobando_ = false; // a message of a frame's box is open
 };
 
 } // namespace listaconcursos

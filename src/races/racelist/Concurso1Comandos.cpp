@@ -37,7 +37,7 @@ void Concurso1::ejecutar(const QString& clave, bool porTecla) {
             reject();
             return;
         }
-        abrirRegistro(true, u"Mantenimiento de Concursos-Consulta"_s);
+        abrirRegistro(Modo::Consulta);
     } else if (clave == u"so3") {
         if (!porTecla || actual) {
             empezarAlta();
@@ -47,7 +47,7 @@ void Concurso1::ejecutar(const QString& clave, bool porTecla) {
             empezarCambio();
         }
     } else if (clave == u"so17") {
-        if (ListView1->rowCount() > 0) {
+        if (lista()->rowCount() > 0) {
             Frame10->show();
         }
     } else if (clave == u"so20") {
@@ -63,7 +63,7 @@ void Concurso1::ejecutar(const QString& clave, bool porTecla) {
         s.Modificar = true;
         s.Alta = false;
         if (hay) {
-            abrirRegistro(false, u"Mantenimiento de Concursos-Modificar"_s);
+            abrirRegistro(Modo::Modificar);
         }
     } else if (clave == u"so9") {
         if (hay) {
@@ -78,7 +78,7 @@ void Concurso1::ejecutar(const QString& clave, bool porTecla) {
             clasificar(porTecla);
         }
     } else if (clave == u"so19") {
-        salir(porTecla);
+        salirPorBoton(porTecla);
     } else if (clave == u"So22") {
         generarClasificaciones();
     }
@@ -86,8 +86,8 @@ void Concurso1::ejecutar(const QString& clave, bool porTecla) {
 
 void Concurso1::generarClasificaciones() {
     std::vector<clasificacion::FilaListaClasifg> filas;
-    for (int i = 0; i < ListView1->rowCount(); ++i) {
-        QTreeWidgetItem* f = ListView1->row(i);
+    for (int i = 0; i < lista()->rowCount(); ++i) {
+        QTreeWidgetItem* f = lista()->row(i);
         filas.push_back(
             {ui::ListView::key(f).trimmed(), f->text(1).trimmed(), ui::ListView::isChecked(f)});
     }
@@ -96,8 +96,8 @@ void Concurso1::generarClasificaciones() {
     repaint();
     // The run does not yield to the event loop: the frame is painted at each step.
     clasificacion::GenerarClasifg(s, filas, [this](const clasificacion::AvanceClasifg& a) {
-        if (QTreeWidgetItem* f = ListView1->row(a.fila)) {
-            ListView1->selectRow(f);
+        if (QTreeWidgetItem* f = lista()->row(a.fila)) {
+            lista()->selectRow(f);
         }
         Frame13->setTitle(a.marco);
         ProgressBar3->setMaximum(a.filasMax);
@@ -110,34 +110,19 @@ void Concurso1::generarClasificaciones() {
         repaint();
     });
     Frame13->hide();
-    ListView1->setFocus();
+    lista()->setFocus();
 }
 
-void Concurso1::abrirRegistro(bool consulta, const QString& caption) {
-    QTreeWidgetItem* f = ListView1->selectedRow();
-    if (!f || !s.services.windows) {
-        return;
-    }
-    s.Modificar = true;
-    s.Alta = false;
-    if (consulta) {
-        s.Consulta = true;
-    }
-    const QString codigo = codigoSeleccionado();
-    s.ClaveSeleccionada = codigo;
-    s.IndiceLista = posicionSeleccion();
-    QWidget* w = s.services.windows->create(QString(ventanas::Concursos), this);
-    if (auto* r = qobject_cast<listas::VentanaRegistro*>(w)) {
-        r->abrir(consulta ? listas::Modo::Consulta : listas::Modo::Modificar, codigo);
-        connect(r, &listas::VentanaRegistro::guardado, this, &Concurso1::rellenar);
-    }
-    w->setWindowTitle(caption);
-    s.services.windows->showModal(w);
-    s.Consulta = false;
+void Concurso1::ejecutar(int numero) {
+    ejecutar(accion(numero)->objectName(), porTecla());
+}
+
+void Concurso1::borrar() {
+    BorrarConcurso();
 }
 
 void Concurso1::abrirVentana(const QString& nombre) {
-    if (!ListView1->selectedRow() || !s.services.windows) {
+    if (!lista()->selectedRow() || !s.services.windows) {
         return;
     }
     s.ClaveSeleccionada = codigoSeleccionado();
@@ -191,11 +176,11 @@ void Concurso1::clasificar(bool porTecla) {
         }
         abrirClasificacion(QString(confano_ > 2013 ? ventanas::Clasifg14 : ventanas::Clasifg));
     }
-    ListView1->setFocus();
+    lista()->setFocus();
 }
 
 void Concurso1::BorrarConcurso() {
-    QTreeWidgetItem* fila = ListView1->selectedRow();
+    QTreeWidgetItem* fila = lista()->selectedRow();
     if (!hayConcursos() || !fila) {
         return;
     }
@@ -203,11 +188,11 @@ void Concurso1::BorrarConcurso() {
     s.IndiceLista = posicionSeleccion();
     auto volver = [this] {
         const int i = s.IndiceLista.toInt();
-        ListView1->clearSelection();
-        if (i >= 1 && i <= ListView1->rowCount()) {
-            ListView1->selectRow(ListView1->row(i - 1));
+        lista()->clearSelection();
+        if (i >= 1 && i <= lista()->rowCount()) {
+            lista()->selectRow(lista()->row(i - 1));
         }
-        ListView1->setFocus();
+        lista()->setFocus();
     };
     bool conPalomas = false;
     try {
@@ -234,25 +219,25 @@ void Concurso1::BorrarConcurso() {
     const int indice = s.IndiceLista.toInt();
     // The list control would select a neighbour of its own accord: the place
     // kept is the removed row's, which the row after it takes.
-    ListView1->clearSelection();
-    ListView1->setCurrentItem(nullptr);
-    ListView1->removeRow(ListView1->row(indice - 1));
+    lista()->clearSelection();
+    lista()->setCurrentItem(nullptr);
+    lista()->removeRow(lista()->row(indice - 1));
     // Only a row the list shows as selected moves the place; the current
     // item alone does not.
-    if (const auto sel = ListView1->selectedItems(); !sel.isEmpty()) {
-        s.IndiceLista = ListView1->indexOfTopLevelItem(sel.first()) + 1;
+    if (const auto sel = lista()->selectedItems(); !sel.isEmpty()) {
+        s.IndiceLista = lista()->indexOfTopLevelItem(sel.first()) + 1;
     }
     const int i = s.IndiceLista.toInt();
-    ListView1->clearSelection();
-    if (i >= 1 && i <= ListView1->rowCount()) {
-        ListView1->selectRow(ListView1->row(i - 1));
+    lista()->clearSelection();
+    if (i >= 1 && i <= lista()->rowCount()) {
+        lista()->selectRow(lista()->row(i - 1));
     } else {
-        ListView1->setCurrentItem(nullptr);
+        lista()->setCurrentItem(nullptr);
     }
-    ListView1->setFocus();
+    lista()->setFocus();
 }
 
-void Concurso1::salir(bool porTecla) {
+void Concurso1::salirPorBoton(bool porTecla) {
     const bool hay = hayConcursos();
     if (porTecla) {
         s.menus.setEnabled(u"boton5"_s, hay);
@@ -272,7 +257,7 @@ void Concurso1::salir(bool porTecla) {
 
 void Concurso1::done(int r) {
     devolverMenus();
-    QDialog::done(r);
+    VentanaListaBase::done(r);
 }
 
 void Concurso1::devolverMenus() {

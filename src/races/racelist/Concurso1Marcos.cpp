@@ -1,6 +1,7 @@
-// The race list's working frames: a new race's code, the change of a race's
-// code, the deletion of a race's pigeons, the update of the ticked races and
-// the basketing documents.
+// The race list's frames and their place in the window: the list base's
+// (order, search, new race, code change) and the race list's own (the
+// deletion of a race's pigeons, the update of the ticked races, the
+// basketing documents and the classification progress).
 
 #include "app/ProgramState.h"
 #include "common/listas/VentanaRegistro.h"
@@ -25,16 +26,13 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
+#include <QToolBar>
 
 using namespace Qt::StringLiterals;
 
 namespace listaconcursos {
 
 namespace {
-
-// The code boxes take what cocodigo holds.
-constexpr int largoCodigo = 8;
 
 // One line of a frame: its controls at their own widths, the rest left empty.
 QHBoxLayout* linea(QBoxLayout* v, std::initializer_list<QWidget*> controles) {
@@ -54,34 +52,16 @@ void anchoCaracteres(QWidget* caja, int caracteres) {
 
 } // namespace
 
-void Concurso1::construirMarcos(QBoxLayout* v) {
-    Frame4 = ui::groupBox(this, u"Alta de Concurso"_s, u"Frame4"_s);
+void Concurso1::construirPropios() {
+    Frame7 = ui::groupBox(this, u"Actualizando el Concurso"_s, u"Frame7"_s);
     {
-        auto* v4 = new QVBoxLayout(Frame4);
-        Text2 = ui::lineEdit(Frame4, u"Text2"_s, largoCodigo);
-        anchoCaracteres(Text2, largoCodigo);
-        Command3 = ui::button(Frame4, u"&Aceptar"_s, u"Command3"_s);
-        Command4 = ui::button(Frame4, u"&Cancelar"_s, u"Command4"_s);
-        linea(v4, {ui::label(Frame4, u"Codigo"_s, u"Label7"_s), Text2, Command3, Command4});
-        connect(Command3, &QPushButton::clicked, this, &Concurso1::aceptarAlta);
-        connect(Command4, &QPushButton::clicked, this, &Concurso1::cerrarAlta);
+        auto* h7 = new QHBoxLayout(Frame7);
+        ProgressBar1 = new QProgressBar(Frame7);
+        ProgressBar1->setObjectName(u"ProgressBar1"_s);
+        h7->addWidget(ProgressBar1);
     }
-    Frame5 = ui::groupBox(this, u"Cambio de Codigo"_s, u"Frame5"_s);
-    {
-        auto* v5 = new QVBoxLayout(Frame5);
-        Text3 = ui::lineEdit(Frame5, u"Text3"_s, largoCodigo);
-        anchoCaracteres(Text3, largoCodigo);
-        Text3->setReadOnly(true);
-        Text3->setFocusPolicy(Qt::NoFocus);
-        Text4 = ui::lineEdit(Frame5, u"Text4"_s, largoCodigo);
-        anchoCaracteres(Text4, largoCodigo);
-        Command5 = ui::button(Frame5, u"&Aceptar"_s, u"Command5"_s);
-        Command6 = ui::button(Frame5, u"&Cancelar"_s, u"Command6"_s);
-        linea(v5, {ui::label(Frame5, u"Codigo Actual"_s, u"Label12"_s), Text3,
-                   ui::label(Frame5, u"Codigo Nuevo"_s, u"Label13"_s), Text4, Command5, Command6});
-        connect(Command5, &QPushButton::clicked, this, &Concurso1::aceptarCambio);
-        connect(Command6, &QPushButton::clicked, this, &Concurso1::cerrarCambio);
-    }
+    Command9 = ui::button(this, u"Actualizar"_s, u"Command9"_s);
+    connect(Command9, &QPushButton::clicked, this, &Concurso1::Actualizar);
     Frame6 = ui::groupBox(this, u"Borrar Palomas"_s, u"Frame6"_s);
     {
         auto* v6 = new QVBoxLayout(Frame6);
@@ -151,176 +131,113 @@ void Concurso1::construirMarcos(QBoxLayout* v) {
         g->addWidget(ProgressBar3);
         g->addWidget(ProgressBar4);
     }
-    for (QGroupBox* f : {Frame4, Frame5, Frame6, Frame10, Frame11, Frame13}) {
+    for (QGroupBox* f : {Frame7, Frame6, Frame10, Frame11, Frame13}) {
         f->hide();
+    }
+}
+
+void Concurso1::colocar(const listas::ControlesLista& c) {
+    auto* h = new QHBoxLayout(this);
+    h->addWidget(c.barra);
+    h->addWidget(c.leyenda);
+
+    auto* v = new QVBoxLayout;
+    v->addWidget(c.panel);
+    c.cajaBusqueda->setMaxLength(10);
+    v->addWidget(c.busqueda);
+    v->addWidget(Frame7);
+    anchoCaracteres(c.cajaAlta, largoCodigo);
+    c.codigoActual->setMaxLength(largoCodigo);
+    anchoCaracteres(c.codigoActual, largoCodigo);
+    anchoCaracteres(c.codigoNuevo, largoCodigo);
+    for (QGroupBox* f : {c.alta, c.cambio, Frame6, Frame10, Frame11, Frame13}) {
         v->addWidget(f);
     }
-    connect(Command9, &QPushButton::clicked, this, &Concurso1::Actualizar);
+
+    auto* fila = new QHBoxLayout;
+    fila->addWidget(c.lista, 1);
+    auto* derecha = new QVBoxLayout;
+    // The order options one under the other, beside the list.
+    static_cast<QBoxLayout*>(c.orden->layout())->setDirection(QBoxLayout::TopToBottom);
+    derecha->addWidget(c.orden);
+    derecha->addWidget(Command9);
+    derecha->addStretch();
+    fila->addLayout(derecha);
+    v->addLayout(fila, 1);
+    h->addLayout(v, 1);
+    ordenTabulador(c);
 }
 
-// ---- What the boxes of the frames do
-
-void Concurso1::alEntrar(QObject* o) {
-    if (o == Text2) {
-        Text2->clear();
-    } else if (o == Text4) {
-        Text4->clear();
-    } else if (o == Combo1) {
-        Combo1->setEditText(QString());
-        Text6->clear();
+void Concurso1::ordenTabulador(const listas::ControlesLista& c) {
+    // Tab (and Enter) go through the frames top to bottom, then the list and
+    // the order options.
+    const QList<QWidget*> orden = {c.cajaBusqueda,
+                                   findChild<QPushButton*>(u"Command1"_s),
+                                   findChild<QPushButton*>(u"Command2"_s),
+                                   Command9,
+                                   c.cajaAlta,
+                                   findChild<QPushButton*>(u"Command3"_s),
+                                   findChild<QPushButton*>(u"Command4"_s),
+                                   c.codigoNuevo,
+                                   findChild<QPushButton*>(u"Command5"_s),
+                                   findChild<QPushButton*>(u"Command6"_s),
+                                   Option7,
+                                   Option6,
+                                   Combo1,
+                                   Command7,
+                                   Command8,
+                                   Option3,
+                                   Option4,
+                                   Option5,
+                                   Command10,
+                                   Command11,
+                                   c.lista,
+                                   findChild<QRadioButton*>(u"Option1"_s),
+                                   findChild<QRadioButton*>(u"Option2"_s)};
+    for (int i = 1; i < orden.size(); ++i) {
+        QWidget::setTabOrder(orden[i - 1], orden[i]);
     }
 }
 
-void Concurso1::devolverFoco(QWidget* caja) {
-    // Once the focus has settled where it was going.
-    QTimer::singleShot(0, caja, [this, caja] {
-        const bool entra = focusWidget() != caja;
-        caja->setFocus();
-        if (entra) {
-            alEntrar(caja);
-        }
-    });
+// ---- New race and change of code: the list base's frames, on race codes
+
+QString Concurso1::codigoNuevo(const QString& tecleado) const {
+    return codigoConcurso(tecleado);
 }
 
-bool Concurso1::comprobarNuevo(QLineEdit* caja) {
-    const QString codigo = codigoConcurso(caja->text());
-    caja->setText(codigo);
-    if (comprobando_ || codigo.isEmpty()) {
-        return true;
-    }
-    bool existe = false;
+bool Concurso1::existeCodigo(const QString& codigo) {
+    return existeConcurso(s.dbPal, codigo);
+}
+
+void Concurso1::cambiarCodigo(const QString& anterior, const QString& nuevo) {
     try {
-        existe = existeConcurso(s.dbPal, codigo);
+        const bool venue = abrirCmega(s);
+        cambiarCodigoConcurso(s.dbPal, venue ? &s.dbColombodromo : nullptr, anterior, nuevo);
     } catch (const db::Error& e) {
-        s.services.dialogs->aviso(e.description());
-        return false;
-    }
-    if (!existe) {
-        return true;
-    }
-    comprobando_ = true;
-    s.services.dialogs->message(u"Concurso Existente"_s, ui::Buttons::Ok, ui::Icon::Information,
-                                u"Aviso"_s);
-    comprobando_ = false;
-    caja->clear();
-    devolverFoco(caja);
-    return false;
-}
-
-// ---- New race
-
-void Concurso1::empezarAlta() {
-    DeshabilitarBotones();
-    s.Modificar = false;
-    s.Alta = true;
-    Frame4->show();
-    Text2->setFocus();
-    Text2->clear();
-}
-
-void Concurso1::aceptarAlta() {
-    if (Text2->text().trimmed().isEmpty()) {
-        s.services.dialogs->message(u"Codigo Incorrecto"_s, ui::Buttons::Ok, ui::Icon::Information,
-                                    u"aviso"_s);
-        devolverFoco(Text2);
-        return;
-    }
-    // Tested again here: the box may not have been left before "Aceptar".
-    if (!comprobarNuevo(Text2)) {
-        return;
-    }
-    Frame4->hide();
-    abrirAlta(Text2->text());
-    HabilitarBotones();
-}
-
-void Concurso1::cerrarAlta() {
-    Frame4->hide();
-    HabilitarBotones();
-    if (ListView1->rowCount() > 0) {
-        ListView1->setFocus();
+        // Nothing was changed: the list is filled again as it stands.
+        s.services.dialogs->aviso(u"No se ha podido cambiar el Codigo: "_s + e.description());
     }
 }
 
-void Concurso1::abrirAlta(const QString& codigo) {
-    if (!s.services.windows) {
-        return;
-    }
-    s.IndiceLista = std::max(posicionSeleccion(), 1);
-    QWidget* w = s.services.windows->create(QString(ventanas::Concursos), this);
-    if (auto* r = qobject_cast<listas::VentanaRegistro*>(w)) {
-        r->abrir(listas::Modo::Alta, codigo);
-        connect(r, &listas::VentanaRegistro::guardado, this, [this] {
-            rellenar();
-            aplicarPuertas();
-        });
-    }
-    s.services.windows->showModal(w);
-}
-
-// ---- Change of code
-
-void Concurso1::empezarCambio() {
-    DeshabilitarBotones();
-    Frame5->show();
-    s.ClaveSeleccionada = codigoSeleccionado();
-    PrepararCambioCodigo();
-}
-
-void Concurso1::PrepararCambioCodigo() {
-    if (!hayConcursos()) {
-        return;
-    }
-    codant_ = codigoSeleccionado();
-    Text3->setText(codant_);
-    Text4->setFocus();
-    Text4->clear();
-    codnue_ = Text4->text();
-}
-
-void Concurso1::aceptarCambio() {
-    s.IndiceLista = posicionSeleccion();
-    if (Text4->text().trimmed().isEmpty()) {
-        s.services.dialogs->message(u"Codigo Incorrecto"_s, ui::Buttons::Ok, ui::Icon::Information,
-                                    u"aviso"_s);
-        devolverFoco(Text4);
-        return;
-    }
-    if (!comprobarNuevo(Text4)) {
-        return;
-    }
-    codnue_ = Text4->text();
-    if (s.services.dialogs->message(u"¿Deseas Cambiar de Codigo?"_s, ui::Buttons::YesNo,
-                                    ui::Icon::Question, u"Aviso"_s) == ui::Answer::Yes &&
-        !codant_.isEmpty()) {
-        try {
-            const bool venue = abrirCmega(s);
-            cambiarCodigoConcurso(s.dbPal, venue ? &s.dbColombodromo : nullptr, codant_, codnue_);
-        } catch (const db::Error& e) {
-            s.services.dialogs->aviso(u"No se ha podido cambiar el Codigo: "_s + e.description());
+void Concurso1::abrirRegistro(Modo modo) {
+    QWidget* w = prepararRegistro(modo);
+    if (w && modo == Modo::Alta) {
+        if (auto* r = qobject_cast<listas::VentanaRegistro*>(w)) {
+            // The season's first race opens the toolbar.
+            connect(r, &listas::VentanaRegistro::guardado, this, [this] { estadoApertura(); });
         }
     }
-    HabilitarBotones();
-    Frame5->hide();
-    rellenar();
-    ListView1->setFocus();
-}
-
-void Concurso1::cerrarCambio() {
-    Frame5->hide();
-    if (hayConcursos()) {
-        HabilitarBotones();
+    if (w) {
+        s.services.windows->showModal(w);
     }
-    if (ListView1->rowCount() > 0) {
-        ListView1->setFocus();
-    }
+    s.Consulta = false;
 }
 
 // ---- Deletion of pigeons
 
 void Concurso1::empezarBorradoPalomas() {
     // While the member option stands the button does nothing, as before.
-    if (!Option7->isChecked() || ListView1->rowCount() == 0) {
+    if (!Option7->isChecked() || lista()->rowCount() == 0) {
         return;
     }
     if (llenarCombo(false)) {
@@ -341,7 +258,7 @@ bool Concurso1::llenarCombo(bool porSocio) {
     }
     if (valores.isEmpty()) {
         s.services.dialogs->aviso(u"No hay Palomas Grabadas"_s);
-        ListView1->setFocus();
+        lista()->setFocus();
         return false;
     }
     Combo1->addItems(valores);
@@ -384,34 +301,49 @@ void Concurso1::aceptarBorradoPalomas() {
     // The race's totals changed: the list shows them again on the same row.
     s.IndiceLista = posicionSeleccion();
     rellenar();
-    ListView1->setFocus();
+    lista()->setFocus();
 }
 
 void Concurso1::cerrarBorradoPalomas() {
     Frame6->hide();
-    ListView1->setFocus();
+    lista()->setFocus();
+}
+
+void Concurso1::mostrarNombreClub() {
+    const QString valor = Combo1->currentText().trimmed();
+    if (valor.isEmpty()) {
+        Text6->setText(u"Todos las Palomas"_s);
+        return;
+    }
+    std::optional<QString> nombre;
+    try {
+        nombre = condicionesclub::nombreClub(s.dbPal, valor);
+    } catch (const db::Error&) {
+        // No name shown: the deletion does not need it.
+    }
+    Text6->setText(nombre.value_or(QString()));
 }
 
 // ---- Update of the ticked races
 
 void Concurso1::Actualizar() {
-    if (ListView1->rowCount() == 0) {
+    if (lista()->rowCount() == 0) {
         return;
     }
-    QTreeWidgetItem* recordada = ListView1->selectedRow();
+    QTreeWidgetItem* recordada = lista()->selectedRow();
     // Every ticked row, from the first: none is left out for lying above the
     // selected one.
-    for (int i = 0; i < ListView1->rowCount(); ++i) {
-        QTreeWidgetItem* f = ListView1->row(i);
+    for (int i = 0; i < lista()->rowCount(); ++i) {
+        QTreeWidgetItem* f = lista()->row(i);
         if (!ui::ListView::isChecked(f)) {
             continue;
         }
-        ListView1->clearSelection();
-        ListView1->selectRow(f);
+        lista()->clearSelection();
+        lista()->selectRow(f);
         if (s.services.dialogs->message(u"¿Desea Actualizar el Concurso?"_s, ui::Buttons::YesNo,
                                         ui::Icon::None, u"Atención"_s) != ui::Answer::Yes ||
             !hayConcursos()) {
-            ListView1->setFocus();
+            lista()->setFocus();
             continue;
         }
         const QString codigo = ui::ListView::key(f).trimmed();
@@ -425,7 +357,7 @@ void Concurso1::Actualizar() {
         }
         if (!palomas) {
             s.services.dialogs->aviso(u"No Existen Palomas Grabadas"_s);
-            ListView1->setFocus();
+            lista()->setFocus();
             continue;
         }
         Frame7->setTitle(u"Actualizando el Concurso "_s + codigo);
@@ -445,19 +377,19 @@ void Concurso1::Actualizar() {
             s.services.dialogs->aviso(aviso);
         }
         ui::ListView::setChecked(f, false);
-        ListView1->setFocus();
+        lista()->setFocus();
     }
-    ListView1->clearSelection();
+    lista()->clearSelection();
     if (recordada) {
-        ListView1->selectRow(recordada);
+        lista()->selectRow(recordada);
     }
-    ListView1->setFocus();
+    lista()->setFocus();
 }
 
 // ---- Basketing documents
 
 void Concurso1::aceptarCn1() {
-    if (ListView1->rowCount() == 0 || confano_ <= 2009) {
+    if (lista()->rowCount() == 0 || confano_ <= 2009) {
         return;
     }
     const QString codigo = codigoSeleccionado();
@@ -467,7 +399,7 @@ void Concurso1::aceptarCn1() {
             s.dbPal.openRecordset(u"select * from coldeta where codigo = ?"_s, {codigo});
         if (s.rsColdetaConcurso.eof() || !hayConcursos()) {
             s.services.dialogs->aviso(u"No Existen Palomas Encestadas"_s);
-            ListView1->setFocus();
+            lista()->setFocus();
             return;
         }
         if (!copiarDatosEnceste(s, codigo)) {
