@@ -89,7 +89,16 @@ listas::DisposicionLista disposicion() {
 
 QLabel* valor(QWidget* padre, const QString& nombre, QHash<QString, QLabel*>& etiquetas,
               const QString& caption = {}) {
-    QLabel* l = ui::label(padre, caption, nombre);
+    // A long address or mail is elided at the panel's edge (whole in its
+    // tooltip) instead of widening the window.
+    static const QStringList largos{u"Label18"_s, u"Label19"_s, u"Label20"_s, u"Label48"_s};
+    QLabel* l = nullptr;
+    if (largos.contains(nombre)) {
+        l = ui::elidedLabel(padre, nombre);
+        l->setMinimumWidth(l->fontMetrics().averageCharWidth() * 7);
+    } else {
+        l = ui::label(padre, caption, nombre);
+    }
     etiquetas.insert(nombre, l);
     return l;
 }
@@ -215,6 +224,7 @@ void Socio1::construirPanel() {
             gf->addWidget(valor(f, val, etiquetas_), fila, 1);
             ++fila;
         }
+        gf->setColumnStretch(1, 1);
         return f;
     };
     g->addWidget(marco(u"Frame8"_s, u"Direcion Postal"_s,
@@ -259,6 +269,9 @@ void Socio1::construirPanel() {
                        i / 2, i % 2);
     }
     g->addLayout(lic, 3, 0, 2, 3);
+    // The address frame and the mail take the panel's spare width.
+    lic->setColumnStretch(1, 1);
+    g->setColumnStretch(0, 1);
     auto* zonas = new QGridLayout;
     const std::pair<const char16_t*, const char16_t*> zonasEt[] = {
         {u"Label54", u"ZClub"},

@@ -139,6 +139,19 @@ TEST_F(VentanasSocio, KeyboardAddStoresTheTrimmedLicenceAndSearchByNationalLicen
     EXPECT_EQ(ui::ListView::key(w->lista()->selectedRow()), u"9"_s);
 }
 
+// A member's long address and town are elided in the panel, whole in the
+// label's text: the window still fits a 1024-pixel screen.
+TEST_F(VentanasSocio, ALongAddressDoesNotWidenTheWindow) {
+    const QString calle(50, u'W');
+    pal().execute(u"update socios set sdomicilio = ?, spoblacion = ? where slicencia = '10'"_s,
+                  {calle, calle});
+    auto w = abrir();
+    seleccionar(*w, u"10"_s);
+    w->rellenar();
+    EXPECT_EQ(w->etiqueta(u"Label18"_s)->text(), calle);
+    EXPECT_LE(w->minimumSizeHint().width(), 1024);
+}
+
 TEST_F(VentanasSocio, TandemPigeonsAndSearchByName) {
     auto w = abrir();
     seleccionar(*w, u"9"_s);
