@@ -16,7 +16,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QGuiApplication>
-#include <QLabel>
+#include <QPainter>
 #include <QPixmap>
 #include <QPointer>
 #include <QScreen>
@@ -25,6 +25,31 @@
 using namespace Qt::StringLiterals;
 
 namespace app {
+
+// The background picture, filling the window whatever its size: scaled to
+// cover it, its middle kept, never distorted.
+class DOREdodavi::Fondo : public QWidget {
+public:
+    explicit Fondo(QWidget* parent) : QWidget(parent) { setObjectName(u"Fondo"_s); }
+    void poner(const QPixmap& imagen) {
+        imagen_ = imagen;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        if (imagen_.isNull() || width() <= 0 || height() <= 0) {
+            return;
+        }
+        const QPixmap cubre =
+            imagen_.scaled(size(), Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+        QPainter p(this);
+        p.drawPixmap((width() - cubre.width()) / 2, (height() - cubre.height()) / 2, cubre);
+    }
+
+private:
+    QPixmap imagen_;
+};
 
 DOREdodavi::DOREdodavi(ProgramState& state, const CatalogoVentanas& ventanas, QWidget* parent)
     : QMainWindow(parent), state_(state), ventanas_(ventanas),
@@ -43,9 +68,7 @@ DOREdodavi::DOREdodavi(ProgramState& state, const CatalogoVentanas& ventanas, QW
     setWindowIcon(iconoPrograma());
     barra_ = new BarraEstado(*state.services.clock, this);
     setStatusBar(barra_);
-    fondo_ = new QLabel(this);
-    fondo_->setObjectName(u"Fondo"_s);
-    fondo_->setAlignment(Qt::AlignCenter);
+    fondo_ = new Fondo(this);
     setCentralWidget(fondo_);
     construirMenus();
     construirBarra();
@@ -97,7 +120,7 @@ void DOREdodavi::ponerResolucion(const QString& text) {
 }
 
 void DOREdodavi::ponerFondo(const QString& picturePath) {
-    fondo_->setPixmap(QPixmap(picturePath));
+    fondo_->poner(QPixmap(picturePath));
 }
 
 void DOREdodavi::ponerTitulo(const QString& caption) {

@@ -9,7 +9,6 @@
 
 class ProgramState;
 class QAction;
-class QLabel;
 class QMenu;
 class QToolBar;
 
@@ -70,7 +69,8 @@ private:
     const CatalogoVentanas& ventanas_;
     Activacion activacion_;
     BarraEstado* barra_;
-    QLabel* fondo_;
+    class Fondo;
+    Fondo* fondo_;
     QToolBar* Toolbar1;
     QHash<QString, QAction*> acciones_;
     bool cerrando_ = false;

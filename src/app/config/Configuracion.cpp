@@ -130,6 +130,8 @@ void Configuracion::construir() {
     auto* lHuso = new QFormLayout(fHuso);
     Text4 = ui::lineEdit(fHuso, u"Text4"_s, 2);
     Combo1 = ui::comboBox(fHuso, u"Combo1"_s, true);
+    // The layouts the club classification prints; another name prints nothing.
+    Combo1->addItems({u"General"_s, u"TipesC"_s, u"DeroruC"_s});
     lHuso->addRow(new QLabel(u"Huso"_s, fHuso), Text4);
     lHuso->addRow(new QLabel(u"Listado"_s, fHuso), Combo1);
     izquierda->addWidget(fHuso);
@@ -268,12 +270,18 @@ void Configuracion::construir() {
     lStamm->addWidget(Command3, 1, 2);
     lTipes->addWidget(FrameStamm);
     derecha->addWidget(FrameTipes);
+    // Choosing TipesCom shows the path frame in room kept for it.
+    ui::keepRoom(FrameStamm);
 
-    FrameCorreo = ui::groupBox(
-        this, u"Ruta para la Carpeta donde se descarga el Correro Electronico masivamente"_s,
-        u"FrameCorreo"_s);
-    auto* lCorreo = new QHBoxLayout(FrameCorreo);
+    // The caption is long: it wraps inside the frame instead of widening the window.
+    FrameCorreo = ui::groupBox(this, {}, u"FrameCorreo"_s);
+    auto* lCorreo = new QVBoxLayout(FrameCorreo);
+    auto* tituloCorreo = ui::label(
+        FrameCorreo, u"Ruta para la Carpeta donde se descarga el Correro Electronico masivamente"_s,
+        u"LabelCorreo"_s);
+    tituloCorreo->setWordWrap(true);
     Text11 = ui::lineEdit(FrameCorreo, u"Text11"_s);
+    lCorreo->addWidget(tituloCorreo);
     lCorreo->addWidget(Text11);
     derecha->addWidget(FrameCorreo);
     derecha->addStretch();

@@ -4,6 +4,7 @@
 #include "app/dbadmin/Backup.h"
 #include "platform/fs/Files.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Widgets.h"
 #include "platform/vb/Clock.h"
 
 #include <QApplication>
@@ -74,9 +75,13 @@ Copseg::Copseg(ProgramState& state, QWidget* parent)
     label4_ = new QLabel(u"Realizando Copia de Seguridad"_s, pasando);
     label4_->setObjectName(u"Label4"_s);
     label4_->setVisible(false);
-    pasandoLayout->addWidget(progress_);
-    pasandoLayout->addWidget(label3_);
-    pasandoLayout->addWidget(label4_);
+    // The progress rows show only while copying, in room kept for them: the
+    // window neither grows during a copy nor keeps blank bands after it.
+    for (QWidget* fila : {static_cast<QWidget*>(progress_), static_cast<QWidget*>(label3_),
+                          static_cast<QWidget*>(label4_)}) {
+        ui::keepRoom(fila);
+        pasandoLayout->addWidget(fila);
+    }
     layout->addWidget(pasando);
 
     auto* buttons = new QHBoxLayout;

@@ -95,6 +95,12 @@ ElidedLabel* elidedLabel(QWidget* parent, const QString& name) {
     return named(new ElidedLabel(parent), name);
 }
 
+void keepRoom(QWidget* part) {
+    QSizePolicy policy = part->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    part->setSizePolicy(policy);
+}
+
 void limitTo(QLineEdit* box, int characters) {
     if (box && characters > 0) {
         box->setMaxLength(qMin(box->maxLength(), characters));

@@ -47,6 +47,10 @@ private:
 };
 ElidedLabel* elidedLabel(QWidget* parent, const QString& name = {});
 
+// `part` keeps its room in the window's layout while hidden, so showing or
+// hiding it never resizes the window nor leaves blank bands behind.
+void keepRoom(QWidget* part);
+
 // Limits the typing of a box (an editable combo's too) to the characters of
 // the column it is stored in; a narrower limit the box already has stays, and
 // 0 (a width not known) changes nothing.

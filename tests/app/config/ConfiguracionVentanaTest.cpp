@@ -96,6 +96,9 @@ TEST_F(ConfiguracionVentana, MailFolderIsOfferedToAFederationOfKordiaOnly) {
         ponerConfig(u"comunidad"_s, c.comunidad);
         QWidget* w = abrir();
         EXPECT_EQ(findControl<QGroupBox>(w, u"FrameCorreo"_s)->isVisible(), c.visible);
+        // With the frame or without, the window fits a 1024x768 screen.
+        EXPECT_LE(w->width(), 1024);
+        EXPECT_LE(w->height(), 768);
         modificar();
         caja(u"Text11"_s)->setText(u"  /correo/ "_s);
         aceptar();
@@ -262,6 +265,12 @@ TEST_F(ConfiguracionVentana, BoxesTakeWhatTheirColumnsHold) {
     modificar();
     enfocar(caja(u"Text1"_s));
     teclear(QString(60, u'n'));
+    // The listing layouts are offered; another name can still be typed.
+    QStringList listados;
+    for (int i = 0; i < combo(u"Combo1"_s)->count(); ++i) {
+        listados << combo(u"Combo1"_s)->itemText(i);
+    }
+    EXPECT_EQ(listados, (QStringList{u"General"_s, u"TipesC"_s, u"DeroruC"_s}));
     enfocar(combo(u"Combo1"_s));
     teclear(QString(20, u'l'));
     aceptar(); // no message: every text fits its column
@@ -288,11 +297,15 @@ TEST_F(ConfiguracionVentana, FederationCodeLooksUpItsName) {
 
 TEST_F(ConfiguracionVentana, TipesComNeedsAStammDatabase) {
     ponerConfig(u"rutat"_s, u"/viejo/Stamm.mdb"_s);
+    ponerConfig(u"tipedos"_s, u"S"_s);
     QWidget* w = abrir();
+    // The path frame comes and goes in room kept for it: the window keeps its size.
+    const QSize tamano = w->size();
     modificar();
     opcion(u"Option11"_s)->click();
     asentar();
     EXPECT_TRUE(findControl<QGroupBox>(w, u"FrameStamm"_s)->isVisible());
+    EXPECT_EQ(w->size(), tamano);
     EXPECT_EQ(caja(u"Text10"_s)->text(), u"/viejo/Stamm.mdb"_s);
     EXPECT_FALSE(boton(u"Command2"_s)->isEnabled());
 
@@ -319,6 +332,7 @@ TEST_F(ConfiguracionVentana, TipesComNeedsAStammDatabase) {
     opcion(u"Option10"_s)->click();
     asentar();
     EXPECT_FALSE(findControl<QGroupBox>(w, u"FrameStamm"_s)->isVisible());
+    EXPECT_EQ(w->size(), tamano);
     aceptar();
     EXPECT_EQ(leerConfig(u"rutat"_s), u" "_s);
     EXPECT_EQ(leerConfig(u"tipedos"_s), u"S"_s);

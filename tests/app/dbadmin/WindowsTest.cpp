@@ -58,6 +58,27 @@ TEST_F(BackupWindow, OpensOnTheProgramDriveAndCopiesThere) {
     EXPECT_TRUE(QFile::exists(programFolder() + u"/Copia/10052026/Datos/Pal26.mdb"_s));
 }
 
+TEST_F(BackupWindow, ACopyLeavesTheWindowLaidOutAsBefore) {
+    build(dato(u"Pal26.mdb"_s), QStringList{u"CREATE TABLE club (ccodigo text(4))"_s});
+    state().AnoTrabajo = u"26"_s;
+    Copseg w(state());
+    w.show();
+    QCoreApplication::processEvents();
+    const QSize tamano = w.size();
+    const QSize pedido = w.sizeHint();
+    // The progress rows come and go in room kept for them: no band is left behind.
+    const std::pair<QString, QString> copias[] = {{u"Option2"_s, u"Copia  Correcta"_s},
+                                                  {u"Option3"_s, u"Copia Correcta"_s}};
+    for (const auto& [opcion, mensaje] : copias) {
+        findControl<QRadioButton>(&w, opcion)->setChecked(true);
+        dialogs().expectMessage(mensaje);
+        findControl<QPushButton>(&w, u"Command1"_s)->click();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(w.size(), tamano);
+        EXPECT_EQ(w.sizeHint(), pedido);
+    }
+}
+
 TEST_F(BackupWindow, TheProgramCannotBeLeftWhileItIsOpen) {
     {
         Copseg w(state());

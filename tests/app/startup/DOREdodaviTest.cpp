@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QTest>
 
@@ -90,6 +91,25 @@ TEST_F(Principal, ShowsCaptionAndStatusBar) {
               u"Programa para la Gestion de Palomas Mensajeras; Menú Principal"_s);
     EXPECT_FALSE(ventana().barra()->panel(u"Resolucion"_s).isEmpty());
     EXPECT_EQ(ventana().barra()->panel(u"dia"_s), u"10/05/2026"_s);
+}
+
+TEST_F(Principal, TheBackgroundPictureFillsAnEnlargedWindow) {
+    instalar(u"2026"_s, {u"26"_s});
+    QImage imagen(1024, 768, QImage::Format_RGB32);
+    imagen.fill(QColor(200, 30, 40));
+    const QString archivo = programFolder() + u"/fondo.png"_s;
+    ASSERT_TRUE(imagen.save(archivo));
+    ventana().ponerFondo(archivo);
+    for (const QSize tamano : {QSize(1600, 1100), QSize(700, 500)}) {
+        ventana().resize(tamano);
+        QCoreApplication::processEvents();
+        auto* fondo = ventana().findChild<QWidget*>(u"Fondo"_s);
+        const QImage visto = fondo->grab().toImage();
+        for (const QPoint esquina : {QPoint(1, 1), QPoint(visto.width() - 2, visto.height() - 2)}) {
+            EXPECT_EQ(visto.pixelColor(esquina), QColor(200, 30, 40))
+                << tamano.width() << " " << esquina.x() << "," << esquina.y();
+        }
+    }
 }
 
 TEST_F(Principal, PanelClicksTurnTheDayPanelBetweenDateAndTime) {
