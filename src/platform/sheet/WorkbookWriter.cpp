@@ -369,6 +369,13 @@ void writeSheet(lxw_workbook* wb, Formats& formats, const SheetWriter& sheet,
     for (const auto& [row, height] : heights) {
         check(worksheet_set_row(ws, row - 1, height, nullptr), path);
     }
+    if (sheet.pageSetup().landscape) {
+        worksheet_set_landscape(ws);
+    }
+    if (sheet.pageSetup().pagesWide > 0) {
+        // As many pages down as the rows need.
+        worksheet_fit_to_pages(ws, static_cast<uint16_t>(sheet.pageSetup().pagesWide), 0);
+    }
     for (const Range& m : sheet.merges()) {
         const auto it = cells.find({m.first.row, m.first.column});
         const Style topLeft = it == cells.end() ? Style{} : it->second.style;

@@ -24,6 +24,13 @@ struct CellContent {
     Style style;
 };
 
+// How a sheet prints: across or down the paper, and scaled so its columns
+// take `pagesWide` pages across (0: printed at its own size).
+struct PageSetup {
+    bool landscape = false;
+    int pagesWide = 0;
+};
+
 // One sheet of a workbook being written. Everything is kept in memory until
 // the workbook is saved, so cells, styles, merges and sizes may be set in any
 // order, as a program filling a spreadsheet does. Rows and columns count from
@@ -64,6 +71,8 @@ public:
     void setColumnWidth(int first, int last, double width);
     void setColumnWidth(int column, double width) { setColumnWidth(column, column, width); }
     void setRowHeight(int row, double height);
+    void setPageSetup(const PageSetup& setup) { page_ = setup; }
+    const PageSetup& pageSetup() const { return page_; }
 
     // What the sheet holds so far (an empty content for an untouched cell).
     CellContent cell(const Cell& at) const;
@@ -79,6 +88,7 @@ private:
     QList<Range> merges_;
     std::map<int, double> widths_;
     std::map<int, double> heights_;
+    PageSetup page_;
 };
 
 // A new .xlsx workbook of one or more sheets.

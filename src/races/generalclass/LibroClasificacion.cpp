@@ -44,6 +44,11 @@ void escribirHojaClasificacion(sheet::WorkbookWriter& libro, const ValoresLibro&
     for (int c = 0; c < 13; ++c) {
         h.setColumnWidth(c + 1, anchos[c]);
     }
+    // The 13 columns are wider than a page: printed at their own size they
+    // take three pages across, and the titles, centred over all of them, fall
+    // on the second. Across the paper and scaled to one page wide, the sheet
+    // prints as it is handed out.
+    h.setPageSetup(sheet::PageSetup{.landscape = true, .pagesWide = 1});
     for (int r = 1; r <= 3; ++r) {
         h.merge({{r, 1}, {r, 13}});
         h.setStyle({{r, 1}, {r, 13}},

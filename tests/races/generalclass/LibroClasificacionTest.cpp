@@ -4,6 +4,9 @@
 #include "platform/sheet/WorkbookWriter.h"
 #include "tests/races/generalclass/ListadoFixture.h"
 
+#include <QProcess>
+#include <QStandardPaths>
+
 using namespace Qt::StringLiterals;
 using namespace clasifgeneral;
 
@@ -95,6 +98,35 @@ TEST_F(LibroTest, TheClassificationSheetOfBothLayouts) {
         EXPECT_EQ(h.value(u"A18"_s).toText(), u"*"_s);
         EXPECT_EQ(h.value(u"B18"_s).toText(), u"10/05/2026"_s);
         EXPECT_TRUE(h.value(u"A19"_s).isEmpty());
+    }
+}
+
+// Printed by another spreadsheet program (where one is installed): one page
+// across, with the titles on it above the table.
+TEST_F(LibroTest, TheClassificationSheetPrintsOnOnePageWithItsTitles) {
+    const QString soffice = QStandardPaths::findExecutable(u"soffice"_s);
+    const QString pdftotext = QStandardPaths::findExecutable(u"pdftotext"_s);
+    if (soffice.isEmpty() || pdftotext.isEmpty()) {
+        GTEST_SKIP() << "soffice or pdftotext is not installed";
+    }
+    escribir([&](sheet::WorkbookWriter& l) { escribirHojaClasificacion(l, valores(true)); });
+    QProcess p;
+    p.setWorkingDirectory(datos());
+    p.start(soffice,
+            {u"-env:UserInstallation=file://"_s + datos() + u"perfil"_s, u"--headless"_s,
+             u"--convert-to"_s, u"pdf"_s, u"--outdir"_s, datos(), datos() + u"libro.xlsx"_s});
+    ASSERT_TRUE(p.waitForFinished(120000));
+    ASSERT_TRUE(QFileInfo::exists(datos() + u"libro.pdf"_s))
+        << p.readAllStandardError().toStdString();
+    p.start(pdftotext, {datos() + u"libro.pdf"_s, u"-"_s});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    const QStringList paginas = QString::fromUtf8(p.readAllStandardOutput()).split(u'\f');
+    // The text ends with a page break: one page leaves an empty tail.
+    ASSERT_EQ(paginas.size(), 2) << paginas.join(u"\n----\n"_s).toStdString();
+    for (const char16_t* texto : {u"Federación Colombófila Ustrava", u"GRAN PREMIO", u"TIPO",
+                                  u"DATOS DEL CONCURSO", u"Puesto", u"Puntos", u"SOCIO 3"}) {
+        EXPECT_TRUE(paginas[0].contains(QString::fromUtf16(texto)))
+            << QString::fromUtf16(texto).toStdString();
     }
 }
 
