@@ -407,7 +407,9 @@ QString Socio1::claveSeleccionada() const {
 }
 
 void Socio1::mostrarDetalle(const QString& clave) {
-    mostrarPanel(clave, Refresco::Click);
+    mostrarPanel(clave, !porFlecha() ? Refresco::Click
+                        : abajo_     ? Refresco::Abajo
+                                     : Refresco::Arriba);
 }
 
 void Socio1::mostrarPanel(const QString& licencia, Refresco r) {
@@ -765,19 +767,8 @@ void Socio1::actualizar() {
 bool Socio1::eventFilter(QObject* o, QEvent* e) {
     const QEvent::Type t = e->type();
     if (o == lista() && t == QEvent::KeyPress) {
-        const int k = static_cast<QKeyEvent*>(e)->key();
-        if (k == Qt::Key_Down || k == Qt::Key_Up) {
-            // The panel shows the member the key moves to, in the arrow's variant.
-            ui::ListView* v = lista();
-            QTreeWidgetItem* actual = v->selectedRow();
-            if (actual && v->rowCount() > 0 && hayRegistros()) {
-                const int i = v->indexOfTopLevelItem(actual);
-                const int j = k == Qt::Key_Down ? qMin(i + 1, v->rowCount() - 1) : qMax(i - 1, 0);
-                mostrarPanel(ui::ListView::key(v->row(j)),
-                             k == Qt::Key_Down ? Refresco::Abajo : Refresco::Arriba);
-            }
-            return false;
-        }
+        // The panel of the member an arrow moves to comes in that arrow's variant.
+        abajo_ = static_cast<QKeyEvent*>(e)->key() == Qt::Key_Down;
     } else if (o == Text1) {
         if (t == QEvent::FocusIn && ui::isOwnFocusChange(e)) {
             Text1->setText(QString(Option2->isChecked() ? 50 : 10, u' '));

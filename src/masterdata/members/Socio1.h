@@ -102,6 +102,7 @@ private:
     QProgressBar* ProgressBar1 = nullptr;
     QHash<QString, QLabel*> etiquetas_;
     bool avisando_ = false; // a message of a box's check is open
+    bool abajo_ = false;    // the last arrow in the list was Down
 };
 
 } // namespace socios

@@ -152,6 +152,20 @@ TEST_F(VentanasSocio, ALongAddressDoesNotWidenTheWindow) {
     EXPECT_LE(w->minimumSizeHint().width(), 1024);
 }
 
+// The arrows show in the panel the member they reach, in their own variant
+// for a member whose club is not recorded.
+TEST_F(VentanasSocio, ArrowsShowTheMemberTheyReach) {
+    pal().execute(u"update socios set sclub = '7'"_s);
+    auto w = abrir();
+    seleccionar(*w, u"10"_s); // GARCIA ANA, then LOPEZ LUIS (9) in name order
+    QTest::keyClick(w->lista(), Qt::Key_Down);
+    EXPECT_EQ(w->etiqueta(u"Label58"_s)->text(), u"ZSosio:"_s);
+    EXPECT_EQ(ui::ListView::key(w->lista()->selectedRow()), u"9"_s);
+    QTest::keyClick(w->lista(), Qt::Key_Up);
+    EXPECT_EQ(w->etiqueta(u"Label58"_s)->text(), u"ZSocio:"_s);
+    EXPECT_EQ(ui::ListView::key(w->lista()->selectedRow()), u"10"_s);
+}
+
 TEST_F(VentanasSocio, TandemPigeonsAndSearchByName) {
     auto w = abrir();
     seleccionar(*w, u"9"_s);
