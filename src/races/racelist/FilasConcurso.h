@@ -53,7 +53,8 @@ enum class Orden { Codigo, Fecha };
 // from its palclub rows in one transaction (unless the season is past). An
 // empty season gives no rows and writes nothing. rsConcurso is left on every
 // race in that order. When a race cannot be stored, none is: the failure is
-// shown once and the rows are built all the same.
+// shown once and the rows are built all the same. The fill right after a
+// failed recount stores nothing.
 QList<FilaConcurso> llenarConcursos(ProgramState& s, Orden orden, const Contexto& c);
 
 // The season's recount (recontarConcursos on dbPal); a failure stores nothing

@@ -141,6 +141,25 @@ TEST_F(ListaConcursos, SeasonGatesOnTheToolbar) {
     }
 }
 
+TEST_F(ListaConcursos, TotalsThatCannotBeStoredAreShownOnceAndNoneAreStored) {
+    concurso(u"1"_s, u"2026-05-01"_s);
+    concurso(u"2"_s, u"2026-05-02"_s);
+    pal().execute(u"insert into palclub (pcccodigo, pcclub, pcnsocio, pcpaloma) "
+                  u"values ('1', '0001', 2, 10), ('2', '0001', 3, 20)"_s);
+    testenv::otraCopia(pal().path(), "create trigger bloqueo before update on concurso "
+                                     "when new.cocodigo = '2' begin "
+                                     "select raise(abort, 'fila bloqueada'); end");
+    dialogs()
+        .expectMessage(u"No se han podido guardar los totales de los Concursos: fila bloqueada"_s)
+        .icon(ui::Icon::Critical);
+    abrir();
+    EXPECT_EQ(lista_->lista()->rowCount(), 2);
+    EXPECT_EQ(pal()
+                  .openRecordset(u"select count(*) as n from concurso where copalomas is null"_s)
+                  .number(u"n"_s),
+              2);
+}
+
 TEST_F(ListaConcursos, ClosingGivesTheMainWindowItemsBackBySeason) {
     state().AnoTrabajo = u"25"_s;
     concurso(u"1"_s, u"2026-05-01"_s);
