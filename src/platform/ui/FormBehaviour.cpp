@@ -40,6 +40,49 @@ int titleBarWidth(const QString& title) {
 
 namespace {
 
+// Widens its window, once shown, to what its title bar needs.
+class TitleRoom : public QObject {
+public:
+    explicit TitleRoom(QWidget* window) : QObject(window), window_(window) {
+        setObjectName(u"TitleRoom"_s);
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == window_ &&
+            (event->type() == QEvent::Show || event->type() == QEvent::WindowTitleChange)) {
+            fit();
+        }
+        return false;
+    }
+
+private:
+    void fit() {
+        // Before it is shown the window still takes its size from its layout;
+        // a window inside another has no title bar.
+        if (!window_->isWindow() || !window_->isVisible()) {
+            return;
+        }
+        const int need = qMin(titleBarWidth(window_->windowTitle()), window_->maximumWidth());
+        if (window_->width() < need) {
+            window_->resize(need, window_->height());
+        }
+    }
+
+    QWidget* window_;
+};
+
+} // namespace
+
+void keepTitleWhole(QWidget* window) {
+    if (window && !window->findChild<TitleRoom*>(u"TitleRoom"_s, Qt::FindDirectChildrenOnly)) {
+        new TitleRoom(window);
+    }
+}
+
+namespace {
+
 class StatusWhenActive : public QObject {
 public:
     StatusWhenActive(QWidget* window, StatusText* status, std::function<QString()> text)
@@ -79,6 +122,7 @@ constexpr char kKeepCaret[] = "tirselKeepsCaret";
 
 FormBehaviour::FormBehaviour(QWidget* window) : QObject(window), window_(window) {
     setObjectName(u"FormBehaviour"_s);
+    keepTitleWhole(window);
     watch(window);
     if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) {
         connect(app, &QApplication::focusChanged, this, &FormBehaviour::focusChanged);
@@ -240,26 +284,8 @@ QStringList FormBehaviour::boxTexts() const {
     return texts;
 }
 
-void FormBehaviour::fitTitle() {
-    // Shown by itself or as a dialog; a window inside another has no title bar.
-    // Before it is shown the window still takes its size from its layout.
-    if (!window_->isWindow() || !window_->isVisible()) {
-        return;
-    }
-    const int need = qMin(titleBarWidth(window_->windowTitle()), window_->maximumWidth());
-    if (window_->width() < need) {
-        window_->resize(need, window_->height());
-    }
-}
-
 bool FormBehaviour::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
-    case QEvent::Show:
-    case QEvent::WindowTitleChange:
-        if (watched == window_) {
-            fitTitle();
-        }
-        return false;
     case QEvent::ChildAdded:
         watch(static_cast<QChildEvent*>(event)->child());
         return false;

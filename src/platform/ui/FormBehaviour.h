@@ -27,6 +27,9 @@ class StatusText;
 // text, the window's icon and the frame's buttons. An empty title stands for
 // the program's name, which the title bar shows instead.
 int titleBarWidth(const QString& title);
+// Once shown, `window` is never narrower than its title bar needs (once per
+// window; FormBehaviour and the window openers do it for theirs).
+void keepTitleWhole(QWidget* window);
 
 // Puts the window's own text into the status bar's message panel each time
 // the window becomes the active window (`status` may be null: nothing shown).
@@ -80,7 +83,6 @@ private:
     bool handleKey(QWidget* widget, const QKeyEvent* key);
     void runLookup(const std::function<void()>& lookup);
     QStringList boxTexts() const;
-    void fitTitle();
     bool isField(const QWidget* widget) const;
     void focusChanged(QWidget* old, QWidget* now);
     bool isUsable(const QWidget* widget) const;

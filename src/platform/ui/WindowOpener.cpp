@@ -1,5 +1,7 @@
 #include "platform/ui/WindowOpener.h"
 
+#include "platform/ui/FormBehaviour.h"
+
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDialog>
@@ -43,6 +45,7 @@ QWidget* WindowOpener::create(const QString& name, QWidget* parent) const {
 void WindowOpener::track(QWidget* window) {
     if (window && !windows_.contains(window)) {
         windows_.append(window);
+        keepTitleWhole(window);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "app/ClaveInicio.h"
 #include "app/ProgramState.h"
 #include "app/VentanaPendiente.h"
+#include "platform/ui/FormBehaviour.h"
 #include "tests/app/startup/StartupFixture.h"
 #include "tests/support/Controls.h"
 
@@ -295,6 +296,8 @@ TEST_F(Principal, AboutBoxIsModelessAndShowsTheVersion) {
     QString version;
     windows().expectWindow(u"Aplica"_s, [&](QWidget* w) {
         version = testenv::findControl<QLabel>(w, u"Label4"_s)->text();
+        // A window opened by name leaves its title bar room for the whole title.
+        EXPECT_GE(w->width(), ui::titleBarWidth(w->windowTitle()));
     });
     ventana().pulsar(u"Apli"_s);
     EXPECT_EQ(version, u"Version : "_s + state().VersionPrograma);
