@@ -461,15 +461,37 @@ void VentanaListaBase::salir(bool conTexto) {
 
 // ---- Search
 
+QString VentanaListaBase::ordenBuscado() const {
+    return ordenPorCodigo() ? u"Codigo"_s : d.segundoOrden;
+}
+
+QString VentanaListaBase::mascaraBusqueda() const {
+    return ordenPorCodigo() ? d.mascaraCodigo : d.mascaraNombre;
+}
+
+QWidget* VentanaListaBase::marcoOrden() const {
+    return Frame3;
+}
+
+QTreeWidgetItem* VentanaListaBase::buscarFila(const QString& t) {
+    if (ordenPorCodigo()) {
+        return ListView1->findRow(t, ui::ListView::FindIn::Text);
+    }
+    if (const QString nombre = nombreBuscado(t); !nombre.isEmpty()) {
+        s.TextoBuscado = nombre;
+        return ListView1->findRow(nombre, ui::ListView::FindIn::SubItems);
+    }
+    return nullptr;
+}
+
 void VentanaListaBase::empezarBusqueda(bool conTitulo) {
     deshabilitarBotones();
     if (conTitulo) {
-        Frame1->setTitle(u"Patron de Busqueda por "_s +
-                         (ordenPorCodigo() ? u"Codigo"_s : d.segundoOrden));
+        Frame1->setTitle(u"Patron de Busqueda por "_s + ordenBuscado());
     }
     Frame1->show();
-    if (Frame3) {
-        Frame3->hide();
+    if (QWidget* orden = marcoOrden()) {
+        orden->hide();
     }
     Text1->setFocus();
 }
@@ -479,11 +501,11 @@ void VentanaListaBase::aceptarBusqueda() {
     s.TextoBuscado = t;
     QTreeWidgetItem* antes = ListView1->selectedRow();
     QTreeWidgetItem* hallada = nullptr;
-    if (ordenPorCodigo()) {
-        hallada = ListView1->findRow(t, ui::ListView::FindIn::Text);
-    } else if (const QString nombre = nombreBuscado(t); !nombre.isEmpty()) {
-        s.TextoBuscado = nombre;
-        hallada = ListView1->findRow(nombre, ui::ListView::FindIn::SubItems);
+    try {
+        hallada = buscarFila(t);
+    } catch (const db::Error& e) {
+        mostrarError(e.description());
+        return;
     }
     if (!hallada) {
         s.services.dialogs->message(u"No se ha encontrado"_s, ui::Buttons::Ok,
@@ -497,8 +519,8 @@ void VentanaListaBase::aceptarBusqueda() {
     ListView1->clearSelection();
     ListView1->selectRow(hallada);
     Frame1->hide();
-    if (Frame3) {
-        Frame3->show();
+    if (QWidget* orden = marcoOrden()) {
+        orden->show();
     }
     ListView1->setFocus();
     mostrarDetalleSeleccion();
@@ -507,8 +529,8 @@ void VentanaListaBase::aceptarBusqueda() {
 
 void VentanaListaBase::cerrarBusqueda() {
     Frame1->hide();
-    if (Frame3) {
-        Frame3->show();
+    if (QWidget* orden = marcoOrden()) {
+        orden->show();
     }
     habilitarPorTemporada();
     volverALista();
@@ -570,7 +592,7 @@ void VentanaListaBase::devolverFoco(QLineEdit* caja) {
 
 void VentanaListaBase::alEntrar(QObject* o) {
     if (o == Text1) {
-        Text1->setText(ordenPorCodigo() ? d.mascaraCodigo : d.mascaraNombre);
+        Text1->setText(mascaraBusqueda());
         Text1->selectAll();
     } else if (o == Text2) {
         if (s.services.status && !d.avisoAlta.isEmpty()) {

@@ -180,6 +180,15 @@ protected:
     // The full name of the first row, in name order, whose name contains
     // `texto`; empty when none. May reopen the list's recordset.
     virtual QString nombreBuscado(const QString& texto) = 0;
+    // The search for a list with orders of its own: the row the typed text
+    // (trimmed) finds (by default the code in code order, else the name
+    // nombreBuscado gives; nullptr when none, and it may throw db::Error), the
+    // order's word in the frame's caption ("Codigo" or the second order), the
+    // box's text as it is entered, and the order frame hidden meanwhile.
+    virtual QTreeWidgetItem* buscarFila(const QString& texto);
+    virtual QString ordenBuscado() const;
+    virtual QString mascaraBusqueda() const;
+    virtual QWidget* marcoOrden() const;
     // May throw db::Error: the code is then refused, the error shown.
     virtual bool existeCodigo(const QString& codigo) = 0;
     // A code typed in the add or code change frame, as it is tested and

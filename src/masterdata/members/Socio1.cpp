@@ -79,9 +79,9 @@ listas::DisposicionLista disposicion() {
     d.menusOcupados = {u"boton15"_s, u"m1salir"_s, u"boton2"_s, u"m1socio"_s};
     d.anchoTwips = 14500;
     d.altoTwips = 10350;
-    // The order, search and licence change frames are the list's own: three
-    // orders, a search by national licence, a change that asks in its words.
-    d.partes = {.orden = false, .busqueda = false, .alta = true, .cambio = false, .panel = false};
+    // The order and licence change frames are the list's own: three orders
+    // (the search follows them), a change that asks in its own words.
+    d.partes = {.orden = false, .busqueda = true, .alta = true, .cambio = false, .panel = false};
     d.marcosDebajo = true;
     d.escapeCierra = true;
     return d;
@@ -136,7 +136,7 @@ void Socio1::construirPropios() {
     derecha->addStretch();
     filaLista()->addLayout(derecha);
 
-    // Under the list, around the add frame: the club filter, the search, the
+    // Under the list, around the search and add frames: the club filter, the
     // licence change and the update's progress.
     Frame12 = ui::groupBox(this, u"Filtrar Club"_s, u"Frame12"_s);
     auto* h12 = new QHBoxLayout(Frame12);
@@ -144,17 +144,6 @@ void Socio1::construirPropios() {
     Combo1->setMinimumContentsLength(30);
     h12->addWidget(Combo1);
     filaMarcos()->insertWidget(0, Frame12);
-
-    Frame1 = ui::groupBox(this, u"&Patron de Busqueda"_s, u"Frame1"_s);
-    auto* h1 = new QHBoxLayout(Frame1);
-    Text1 = ui::lineEdit(Frame1, u"Text1"_s, 50);
-    Command1 = ui::button(Frame1, u"&Aceptar"_s, u"Command1"_s);
-    Command2 = ui::button(Frame1, u"&Cancelar"_s, u"Command2"_s);
-    h1->addWidget(Text1);
-    h1->addWidget(Command1);
-    h1->addWidget(Command2);
-    ui::FormBehaviour::keepEnter(Text1);
-    filaMarcos()->insertWidget(1, Frame1);
 
     Frame5 = ui::groupBox(this, u"Cambio de Licencia"_s, u"Frame5"_s);
     auto* h5 = new QHBoxLayout(Frame5);
@@ -178,7 +167,7 @@ void Socio1::construirPropios() {
     ProgressBar1->setObjectName(u"ProgressBar1"_s);
     h6->addWidget(ProgressBar1);
     filaMarcos()->insertWidget(4, Frame6);
-    for (QGroupBox* f : {Frame1, Frame5, Frame6}) {
+    for (QGroupBox* f : {Frame5, Frame6}) {
         f->hide();
     }
     for (QPushButton* b : findChildren<QPushButton*>()) {
@@ -199,12 +188,9 @@ void Socio1::construirPropios() {
         rellenar();
         lista()->setFocus();
     });
-    connect(Command1, &QPushButton::clicked, this, &Socio1::BuscarSocio);
-    connect(Command2, &QPushButton::clicked, this, &Socio1::cerrarBusqueda);
     connect(Command5, &QPushButton::clicked, this, &Socio1::aceptarCambio);
     connect(Command6, &QPushButton::clicked, this, &Socio1::cerrarCambio);
     connect(Command7, &QPushButton::clicked, this, &Socio1::actualizar);
-    Text1->installEventFilter(this);
     Text4->installEventFilter(this);
     setTabOrder(lista(), Option1);
 }
@@ -525,60 +511,30 @@ void Socio1::abrirRegistro(Modo modo) {
     s.ConsultaSocio = false;
 }
 
-void Socio1::empezarBusqueda(bool conTitulo) {
-    deshabilitarBotones();
-    Frame1->show();
-    if (conTitulo) {
-        Frame1->setTitle(Option1->isChecked()   ? u"Patron de Busqueda por Codigo"_s
-                         : Option2->isChecked() ? u"Patron de Busqueda por Nombre"_s
-                                                : u"Patron de Busqueda por Lic. Nacional"_s);
-    }
-    Frame3->hide();
-    Text1->setFocus();
+QString Socio1::nombreBuscado(const QString& texto) {
+    return nombrePorPatron(s, texto).value_or(QString()).trimmed();
 }
 
-void Socio1::BuscarSocio() {
-    ui::ListView* v = lista();
-    if (v->rowCount() == 0) {
-        return;
+QTreeWidgetItem* Socio1::buscarFila(const QString& texto) {
+    if (Option3->isChecked()) {
+        s.TextoBuscado = licenciaPorNacional(s, texto);
+        return lista()->findRow(s.TextoBuscado);
     }
-    const int antes = posicionSeleccion();
-    QTreeWidgetItem* hallada = nullptr;
-    try {
-        if (Option1->isChecked()) {
-            s.TextoBuscado = Text1->text();
-            hallada = v->findRow(s.TextoBuscado);
-        } else if (Option3->isChecked()) {
-            s.TextoBuscado = licenciaPorNacional(s, Text1->text());
-            hallada = v->findRow(s.TextoBuscado);
-        } else if (const auto nombre = nombrePorPatron(s, Text1->text())) {
-            s.TextoBuscado = *nombre;
-            hallada = v->findRow(nombre->trimmed(), ui::ListView::FindIn::SubItems);
-        }
-    } catch (const db::Error& e) {
-        mostrarError(e.description());
-        return;
-    }
-    if (!hallada) {
-        s.services.dialogs->message(u"No se ha encontrado"_s, ui::Buttons::Ok,
-                                    ui::Icon::Information, {});
-        seleccionar(antes);
-        Text1->setFocus();
-        return;
-    }
-    v->clearSelection();
-    v->selectRow(hallada);
-    Frame1->hide();
-    Frame3->show();
-    v->setFocus();
-    mostrarDetalleSeleccion();
-    habilitarPorTemporada();
+    return VentanaListaBase::buscarFila(texto);
 }
 
-void Socio1::cerrarBusqueda() {
-    Frame1->hide();
-    Frame3->show();
-    habilitarPorTemporada();
+QString Socio1::ordenBuscado() const {
+    return Option1->isChecked()   ? u"Codigo"_s
+           : Option2->isChecked() ? u"Nombre"_s
+                                  : u"Lic. Nacional"_s;
+}
+
+QString Socio1::mascaraBusqueda() const {
+    return QString(Option2->isChecked() ? 50 : 10, u' ');
+}
+
+QWidget* Socio1::marcoOrden() const {
+    return Frame3;
 }
 
 void Socio1::palomas() {
@@ -769,18 +725,6 @@ bool Socio1::eventFilter(QObject* o, QEvent* e) {
     if (o == lista() && t == QEvent::KeyPress) {
         // The panel of the member an arrow moves to comes in that arrow's variant.
         abajo_ = static_cast<QKeyEvent*>(e)->key() == Qt::Key_Down;
-    } else if (o == Text1) {
-        if (t == QEvent::FocusIn && ui::isOwnFocusChange(e)) {
-            Text1->setText(QString(Option2->isChecked() ? 50 : 10, u' '));
-            Text1->selectAll();
-        } else if (t == QEvent::KeyPress) {
-            const int k = static_cast<QKeyEvent*>(e)->key();
-            if (k == Qt::Key_Return || k == Qt::Key_Enter) {
-                BuscarSocio();
-                return true;
-            }
-        }
-        return false;
     } else if (o == Text4) {
         if (t == QEvent::FocusIn && ui::isOwnFocusChange(e) && !avisando_) {
             Text4->clear();

@@ -46,7 +46,11 @@ protected:
     void estadoApertura() override;
     QVariant& indiceLista() override;
     void mostrarDetalle(const QString& clave) override;
-    QString nombreBuscado(const QString&) override { return {}; }
+    QString nombreBuscado(const QString& texto) override;
+    QTreeWidgetItem* buscarFila(const QString& texto) override;
+    QString ordenBuscado() const override;
+    QString mascaraBusqueda() const override;
+    QWidget* marcoOrden() const override;
     bool existeCodigo(const QString& codigo) override;
     void cambiarCodigo(const QString&, const QString&) override {}
     void borrar() override { BorrarSocio(); }
@@ -66,9 +70,6 @@ private:
     void seleccionar(int pos);
     ConsultaLista consultaActual(Relleno r) const;
 
-    void empezarBusqueda(bool conTitulo);
-    void BuscarSocio();
-    void cerrarBusqueda();
     void palomas();
     void anillas();
     void BorrarSocio();
@@ -89,10 +90,6 @@ private:
     QPushButton* Command7 = nullptr;
     QGroupBox* Frame12 = nullptr;
     QComboBox* Combo1 = nullptr;
-    QGroupBox* Frame1 = nullptr;
-    QLineEdit* Text1 = nullptr;
-    QPushButton* Command1 = nullptr;
-    QPushButton* Command2 = nullptr;
     QGroupBox* Frame5 = nullptr;
     QLineEdit* Text3 = nullptr;
     QLineEdit* Text4 = nullptr;
