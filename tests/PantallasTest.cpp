@@ -125,6 +125,8 @@ TEST_F(Pantallas, FirstWindowsFitTheScreenWithNothingCut) {
     ventanas_.emplace_back(feder);
     feder->abrir(listas::Modo::Consulta, u"7"_s);
     revisar(feder, u"Feder.png"_s);
+    // No empty band between the boxes and the buttons.
+    EXPECT_LE(feder->height(), feder->sizeHint().height());
 
     // The federation window's one toolbar button says what it does.
     EXPECT_EQ(feder->findChild<QAction*>(u"cb"_s)->text(), u"Salir"_s);

@@ -95,7 +95,8 @@ Feder::Feder(ProgramState& state, QWidget* parent)
     v->addLayout(botonera());
     Text2->installEventFilter(this);
     move(0, 0);
-    resize(ui::twipsToPixels(11000), ui::twipsToPixels(8500));
+    // As tall as its rows need: no empty band above the buttons.
+    resize(ui::twipsToPixels(11000), sizeHint().height());
 }
 
 void Feder::cargar() {
