@@ -5,6 +5,7 @@
 #include "platform/db/FieldReader.h"
 #include "platform/db/Transaction.h"
 #include "platform/vb/Format.h"
+#include "platform/vb/Strings.h"
 
 #include <QHash>
 #include <QLocale>
@@ -20,12 +21,17 @@ QString alDerecha(const QString& t, int ancho) {
     return t.rightJustified(ancho, u' ', false);
 }
 
-// One number per club code from a grouped query; codes compare as the
-// database compares them, without regard to letter case.
+// A club code as the database compares it: letter case and trailing blanks
+// (kept by older files) do not count.
+QString claveClub(const QString& codigo) {
+    return vb::RTrim(codigo).toCaseFolded();
+}
+
+// One number per club code from a grouped query, by claveClub.
 QHash<QString, qint64> porClub(db::Database& pal, const QString& sql) {
     QHash<QString, qint64> n;
     for (auto rs = pal.openRecordset(sql); !rs.eof(); rs.moveNext()) {
-        n[rs.text(u"club"_s).toUpper()] += static_cast<qint64>(rs.number(u"n"_s));
+        n[claveClub(rs.text(u"club"_s))] += static_cast<qint64>(rs.number(u"n"_s));
     }
     return n;
 }
@@ -59,9 +65,9 @@ QList<FilaClub> filasClubes(db::Database& pal, db::Recordset& rsClub, Orden orde
                            fed.isEmpty() ? u" "_s : alDerecha(fed, 2),
                            alDerecha(db::textOrEmpty(rsClub, u"cdni"_s), ancho),
                            alDerecha(db::textOrEmpty(rsClub, u"ctelefono"_s), ancho),
-                           QString::number(anillas.value(codigo.toUpper())),
+                           QString::number(anillas.value(claveClub(codigo))),
                            db::textOrEmpty(rsClub, u"czona"_s).left(1),
-                           QString::number(socios.value(codigo.toUpper()))}};
+                           QString::number(socios.value(claveClub(codigo)))}};
     }
     if (porCodigo && !filas.isEmpty()) {
         // The counts are kept in the club rows, in every season.
@@ -69,7 +75,7 @@ QList<FilaClub> filasClubes(db::Database& pal, db::Recordset& rsClub, Orden orde
         for (const FilaClub& f : std::as_const(filas)) {
             pal.execute(
                 u"update club set csocio = ?, anillas = ? where ccodigo = ?"_s,
-                {socios.value(f.clave.toUpper()), anillas.value(f.clave.toUpper()), f.clave});
+                {socios.value(claveClub(f.clave)), anillas.value(claveClub(f.clave)), f.clave});
         }
         t.commit();
     }

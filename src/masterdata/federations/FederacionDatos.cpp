@@ -18,13 +18,18 @@ QString consulta(Orden orden) {
                                   : u"select * from federaciones order by cnombre"_s;
 }
 
-// Clubs per federation code, in one grouped query; codes compare as the
-// database compares them, without regard to letter case.
+// A federation code as the database compares it: letter case and trailing
+// blanks (kept by older files) do not count.
+QString claveFederacion(const QString& codigo) {
+    return vb::RTrim(codigo).toCaseFolded();
+}
+
+// Clubs per federation code (by claveFederacion), in one grouped query.
 QHash<QString, qint64> clubesPorFederacion(db::Database& pal) {
     QHash<QString, qint64> n;
     auto rs = pal.openRecordset(u"select cfede, count(*) as n from club group by cfede"_s);
     for (; !rs.eof(); rs.moveNext()) {
-        n[rs.text(u"cfede"_s).toUpper()] += static_cast<qint64>(rs.number(u"n"_s));
+        n[claveFederacion(rs.text(u"cfede"_s))] += static_cast<qint64>(rs.number(u"n"_s));
     }
     return n;
 }
@@ -47,7 +52,7 @@ QList<FilaFederacion> filasFederaciones(ProgramState& s, Orden orden) {
             codigo,
             {codigo, vb::UCase(db::textOrEmpty(rs, u"cnombre"_s)),
              tel.isEmpty() || tel.size() >= ancho ? tel : QString(ancho - tel.size(), u' ') + tel,
-             clubes ? QString::number(clubes->value(codigo.toUpper())) : QString(),
+             clubes ? QString::number(clubes->value(claveFederacion(codigo))) : QString(),
              db::textOrEmpty(rs, u"anillas"_s) + u' '}};
     }
     return filas;

@@ -73,6 +73,22 @@ TEST_F(ClubDatos, AClubWithMembersIsNotDeleted) {
     EXPECT_EQ(cuenta(u"aniclub"_s, u"club"_s, u"0001"_s), 1); // ring ranges stay
 }
 
+TEST_F(ClubDatos, RingsAndMembersCountWhateverTheCaseAndTrailingBlanksOfTheirClubCode) {
+    pal().execute(u"insert into club (ccodigo, cnombre) values ('12', 'Uno'), ('ab', 'Dos')"_s);
+    pal().execute(u"insert into socios (slicencia, sclub) values ('1', '12 '), ('2', '12'), "
+                  u"('3', 'AB '), ('4', 'Ab')"_s);
+    pal().execute(u"insert into aniclub (club, cantidad) values ('12  ', 10), ('12', 5), "
+                  u"('AB', 7)"_s);
+    db::Recordset rs;
+    const auto f = clubs::filasClubes(pal(), rs, clubs::Orden::Codigo);
+    ASSERT_EQ(f.size(), 2);
+    EXPECT_EQ(f[0].columnas[5], u"7"_s); // rings of "ab" (numeric order puts it first)
+    EXPECT_EQ(f[0].columnas[7], u"2"_s); // members
+    EXPECT_EQ(f[1].columnas[5], u"15"_s);
+    EXPECT_EQ(f[1].columnas[7], u"2"_s);
+    EXPECT_EQ(cuenta(u"club"_s, u"csocio"_s, u"2"_s), 2);
+}
+
 TEST(ClubNif, AddsTheCheckLetterToEightDigits) {
     const std::pair<QString, QString> casos[] = {
         {u"00000014"_s, u"00000014-Z"_s},   {u"12345678"_s, u"12345678-Z"_s},

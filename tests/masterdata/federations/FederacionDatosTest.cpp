@@ -34,6 +34,15 @@ TEST_F(FederacionDatos, ListsInNumericCodeOrderAndInNameOrder) {
     EXPECT_EQ(f[2].columnas[2], u" 912345678"_s);
 }
 
+TEST_F(FederacionDatos, ClubsCountWhateverTheCaseAndTrailingBlanksOfTheirFederationCode) {
+    fed(u"ka"_s, u"Uno"_s);
+    pal().execute(u"insert into club (ccodigo, cfede) values ('1', 'ka '), ('2', 'KA'), "
+                  u"('3', 'Ka')"_s);
+    const auto f = federaciones::filasFederaciones(state(), federaciones::Orden::Codigo);
+    ASSERT_EQ(f.size(), 1);
+    EXPECT_EQ(f[0].columnas[3], u"3"_s);
+}
+
 TEST_F(FederacionDatos, NameSearchMatchesAnywhereAndTakesQuotesAsText) {
     fed(u"1"_s, u"Federacion del Sur"_s);
     fed(u"2"_s, u"Fed d'Aragon"_s);
