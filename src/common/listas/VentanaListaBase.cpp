@@ -233,12 +233,8 @@ void VentanaListaBase::rellenarEn(const QString& clave) {
     }
 }
 
-QString VentanaListaBase::codigoTecleado(const QLineEdit* caja) {
-    // " 12" and "12" are one code: tested, stored and searched as "12".
-    return caja->text().trimmed();
-}
-
 QString VentanaListaBase::codigoNuevo(const QString& tecleado) const {
+    // " 12" and "12" are one code: tested, stored and searched as "12".
     return tecleado.trimmed();
 }
 

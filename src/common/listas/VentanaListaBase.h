@@ -131,8 +131,6 @@ public:
     void rellenar();
     // Refills and selects the row of `clave` (when listed), the panel with it.
     void rellenarEn(const QString& clave);
-    // A code typed in a box, trimmed.
-    static QString codigoTecleado(const QLineEdit* caja);
 
     ui::ListView* lista() const { return ListView1; }
     QAction* accion(int numero) const; // the toolbar's entry of that number (1-based)
