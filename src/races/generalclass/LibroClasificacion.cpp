@@ -40,7 +40,8 @@ QString nombreLibroNuevo(const QString& codigo) {
 void escribirHojaClasificacion(sheet::WorkbookWriter& libro, const ValoresLibro& v) {
     sheet::SheetWriter& h = libro.addSheet(u"Hoja1"_s);
     // The fixed part: widths, title, captions of the header and the table.
-    const double anchos[] = {7, 32, 7, 24, 11, 13, 7, 11, 6, 4, 11, 9, 9};
+    // Column I is wide enough for the release point's coordinates above the table.
+    const double anchos[] = {7, 32, 7, 24, 11, 13, 7, 11, 11, 4, 11, 9, 9};
     for (int c = 0; c < 13; ++c) {
         h.setColumnWidth(c + 1, anchos[c]);
     }

@@ -123,8 +123,10 @@ TEST_F(LibroTest, TheClassificationSheetPrintsOnOnePageWithItsTitles) {
     const QStringList paginas = QString::fromUtf8(p.readAllStandardOutput()).split(u'\f');
     // The text ends with a page break: one page leaves an empty tail.
     ASSERT_EQ(paginas.size(), 2) << paginas.join(u"\n----\n"_s).toStdString();
-    for (const char16_t* texto : {u"Federación Colombófila Ustrava", u"GRAN PREMIO", u"TIPO",
-                                  u"DATOS DEL CONCURSO", u"Puesto", u"Puntos", u"SOCIO 3"}) {
+    // The release point shows whole in its column, not as "###".
+    for (const char16_t* texto :
+         {u"Federación Colombófila Ustrava", u"GRAN PREMIO", u"TIPO", u"DATOS DEL CONCURSO",
+          u"Puesto", u"Puntos", u"SOCIO 3", u"4512345", u"456789"}) {
         EXPECT_TRUE(paginas[0].contains(QString::fromUtf16(texto)))
             << QString::fromUtf16(texto).toStdString();
     }
