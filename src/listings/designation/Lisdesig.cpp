@@ -1,18 +1,15 @@
 #include "listings/designation/Lisdesig.h"
 
 #include "app/ProgramState.h"
+#include "common/impresion/ImprimirInforme.h"
+#include "common/impresion/PresentadorVentana.h"
 #include "common/lookups/Protocolo.h"
 #include "platform/db/Error.h"
 #include "platform/db/FieldReader.h"
-#include "platform/fs/Files.h"
-#include "platform/report/DbDataSource.h"
-#include "platform/report/ReportError.h"
-#include "platform/report/WidgetPresenter.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FormBehaviour.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/Widgets.h"
-#include "platform/vb/Clock.h"
 #include "platform/vb/Strings.h"
 #include "races/generalclass/Clasifg14.h"
 
@@ -22,7 +19,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -175,54 +171,27 @@ void Lisdesig::BuscarEnLista() {
 }
 
 void Lisdesig::ImprimirDesignacion() {
-    const QString datos = s.files().resolve(s.RutaPrograma + u"/Datos/Informe.mdb"_s);
-    try {
-        if (!s.dbInforme.isOpen()) {
-            s.dbInforme = db::Database::open(datos);
-        }
-        CabeceraDesignacion c;
-        c.fede = db::textOrEmpty(s.rsConfig, u"confnosist"_s);
-        c.ncodigo = Text2->text();
-        c.fecha = Text3->text();
-        c.categ = Text4->text();
-        c.adujov = Text5->text();
-        escribirDesig(s.dbInforme, c, filas_);
-    } catch (const db::Error& e) {
-        s.services.dialogs->message(u"No se ha podido preparar el listado para imprimir: "_s +
-                                        e.description(),
-                                    ui::Buttons::Ok, ui::Icon::Critical);
-        return;
-    }
+    CabeceraDesignacion c;
+    c.ncodigo = Text2->text();
+    c.fecha = Text3->text();
+    c.categ = Text4->text();
+    c.adujov = Text5->text();
+    impresion::Informe informe;
+    informe.region = s.CodRegion;
+    informe.plantilla = u"Listadodesig.rpt"_s;
+    informe.errorPreparar = u"No se ha podido preparar el listado para imprimir: "_s;
+    informe.errorImprimir = u"No se ha podido imprimir el listado: "_s;
+    const impresion::PresentadorVentana presentador(s, this);
+    const bool preparado = impresion::imprimirInforme(
+        s, informe,
+        [&](db::Database& dbInforme) {
+            c.fede = db::textOrEmpty(s.rsConfig, u"confnosist"_s);
+            escribirDesig(dbInforme, c, filas_);
+        },
+        *presentador);
     // The walk over the list leaves its last row selected.
-    if (ListView1->rowCount() > 0) {
-        ListView1->clearSelection();
-        ListView1->selectRow(ListView1->row(ListView1->rowCount() - 1));
-    }
-    report::Request r;
-    r.programFolder = s.RutaPrograma;
-    r.region = s.CodRegion;
-    r.reportFile = u"Listadodesig.rpt"_s;
-    r.dataFile = datos;
-    r.windowTitle = u"Informe generado: - "_s;
-    if (s.services.clock) {
-        r.generatedAt = s.services.clock->now();
-    }
-    std::unique_ptr<report::WidgetPresenter> propio;
-    report::Presenter* presentador = s.services.reports;
-    if (!presentador) {
-        propio = std::make_unique<report::WidgetPresenter>(*s.services.dialogs, this);
-        presentador = propio.get();
-    }
-    try {
-        report::runReport(r, *presentador);
-    } catch (const report::ReportError& e) {
-        if (e.number() == report::ReportError::kMissingTemplateNumber) {
-            s.services.dialogs->message(report::missingTemplateMessage(), ui::Buttons::Ok,
-                                        ui::Icon::Information, u"Aviso"_s);
-        } else {
-            s.services.dialogs->message(u"No se ha podido imprimir el listado: "_s + e.message(),
-                                        ui::Buttons::Ok, ui::Icon::Critical);
-        }
+    if (preparado) {
+        ListView1->selectLastRow();
     }
 }
 

@@ -1,18 +1,15 @@
 #include "masterdata/pigeons/listpalo.h"
 
 #include "app/ProgramState.h"
+#include "common/impresion/ImprimirInforme.h"
+#include "common/impresion/PresentadorVentana.h"
 #include "common/lookups/Protocolo.h"
 #include "masterdata/pigeons/Propietarios.h"
 #include "platform/db/Error.h"
-#include "platform/fs/Files.h"
-#include "platform/report/DbDataSource.h"
-#include "platform/report/ReportError.h"
-#include "platform/report/WidgetPresenter.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FormBehaviour.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/Widgets.h"
-#include "platform/vb/Clock.h"
 #include "platform/vb/Vb.h"
 
 #include <QGridLayout>
@@ -23,7 +20,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
-#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -201,53 +197,27 @@ void listpalo::BuscarEnLista() {
 void listpalo::ImprimirCenso() {
     Frame1->hide();
     const bool nacional = Option3->isChecked();
-    const QString datos = s.files().resolve(s.RutaPrograma + u"/Datos/Informe.mdb"_s);
-    try {
-        if (!s.dbInforme.isOpen()) {
-            s.dbInforme = db::Database::open(datos);
-        }
-        int ano = 0;
-        if (s.rsConfig.isOpen() && !s.rsConfig.eof()) {
-            ano = int(vb::Val(s.rsConfig.text(u"confano"_s)));
-        }
-        llenarCenso(s.dbInforme, s.dbPal,
-                    {Label3->text(), Label4->text(), Label6->text(), Label7->text()}, clubPrimera_,
-                    filas_, nacional, ano);
-    } catch (const db::Error& e) {
-        s.services.dialogs->message(u"No se ha podido preparar el censo: "_s + e.description(),
-                                    ui::Buttons::Ok, ui::Icon::Critical);
-        return;
-    }
+    impresion::Informe informe;
+    informe.region = s.CodRegion;
+    informe.plantilla = nacional ? u"Rfcensou.rpt"_s : u"RfcensoRu.rpt"_s;
+    informe.errorPreparar = u"No se ha podido preparar el censo: "_s;
+    informe.errorImprimir = u"No se ha podido imprimir el censo: "_s;
+    const impresion::PresentadorVentana presentador(s, this);
+    const bool preparado = impresion::imprimirInforme(
+        s, informe,
+        [&](db::Database& dbInforme) {
+            int ano = 0;
+            if (s.rsConfig.isOpen() && !s.rsConfig.eof()) {
+                ano = int(vb::Val(s.rsConfig.text(u"confano"_s)));
+            }
+            llenarCenso(dbInforme, s.dbPal,
+                        {Label3->text(), Label4->text(), Label6->text(), Label7->text()},
+                        clubPrimera_, filas_, nacional, ano);
+        },
+        *presentador);
     // The walk over the list leaves its last row selected.
-    if (ListView1->rowCount() > 0) {
-        ListView1->clearSelection();
-        ListView1->selectRow(ListView1->row(ListView1->rowCount() - 1));
-    }
-    report::Request r;
-    r.programFolder = s.RutaPrograma;
-    r.region = s.CodRegion;
-    r.reportFile = nacional ? u"Rfcensou.rpt"_s : u"RfcensoRu.rpt"_s;
-    r.dataFile = datos;
-    r.windowTitle = u"Informe generado: - "_s;
-    if (s.services.clock) {
-        r.generatedAt = s.services.clock->now();
-    }
-    std::unique_ptr<report::WidgetPresenter> propio;
-    report::Presenter* presentador = s.services.reports;
-    if (!presentador) {
-        propio = std::make_unique<report::WidgetPresenter>(*s.services.dialogs, this);
-        presentador = propio.get();
-    }
-    try {
-        report::runReport(r, *presentador);
-    } catch (const report::ReportError& e) {
-        if (e.number() == report::ReportError::kMissingTemplateNumber) {
-            s.services.dialogs->message(report::missingTemplateMessage(), ui::Buttons::Ok,
-                                        ui::Icon::Information, u"Aviso"_s);
-        } else {
-            s.services.dialogs->message(u"No se ha podido imprimir el censo: "_s + e.message(),
-                                        ui::Buttons::Ok, ui::Icon::Critical);
-        }
+    if (preparado) {
+        ListView1->selectLastRow();
     }
 }
 

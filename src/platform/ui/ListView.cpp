@@ -193,6 +193,13 @@ void ListView::selectRow(QTreeWidgetItem* row) {
     scrollToItem(row, QAbstractItemView::EnsureVisible);
 }
 
+void ListView::selectLastRow() {
+    if (rowCount() > 0) {
+        clearSelection();
+        selectRow(row(rowCount() - 1));
+    }
+}
+
 QTreeWidgetItem* ListView::selectedRow() const {
     const auto rows = selectedItems();
     return rows.isEmpty() ? currentItem() : rows.first();

@@ -58,6 +58,8 @@ public:
 
     // Selects the row and scrolls it into view.
     void selectRow(QTreeWidgetItem* row);
+    // Selects only the last row, as a walk over the whole list leaves it.
+    void selectLastRow();
     QTreeWidgetItem* selectedRow() const;
     void ensureSelectedVisible();
 

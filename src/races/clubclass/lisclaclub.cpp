@@ -1,8 +1,8 @@
 #include "races/clubclass/lisclaclub.h"
 
 #include "app/ProgramState.h"
+#include "common/impresion/PresentadorVentana.h"
 #include "platform/db/Error.h"
-#include "platform/report/WidgetPresenter.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FormBehaviour.h"
 #include "platform/ui/ListView.h"
@@ -355,18 +355,9 @@ void lisclaclub::ImprimirClasificacion() {
     i.Label18 = Label18->text();
     i.Text12 = Text12->text();
     i.zona = zona_.value_or(QString());
-    std::unique_ptr<report::WidgetPresenter> propio;
-    report::Presenter* presentador = s.services.reports;
-    if (!presentador) {
-        propio = std::make_unique<report::WidgetPresenter>(*s.services.dialogs, this);
-        presentador = propio.get();
-    }
-    imprimirClasificacionClub(s, i, *presentador);
+    imprimirClasificacionClub(s, i, *impresion::PresentadorVentana(s, this));
     // The list printed is left on its last row.
-    if (ListView1->rowCount() > 0) {
-        ListView1->clearSelection();
-        ListView1->selectRow(ListView1->row(ListView1->rowCount() - 1));
-    }
+    ListView1->selectLastRow();
 }
 
 void lisclaclub::BuscarAnilla() {

@@ -2,9 +2,9 @@
 
 #include "app/ProgramState.h"
 #include "app/config/ReglasConfiguracion.h"
+#include "common/impresion/PresentadorVentana.h"
 #include "common/lookups/Protocolo.h"
 #include "platform/db/Error.h"
-#include "platform/report/WidgetPresenter.h"
 #include "platform/sheet/SheetError.h"
 #include "platform/sheet/WorkbookFiles.h"
 #include "platform/sheet/WorkbookWriter.h"
@@ -496,19 +496,10 @@ void VentanaClasificacion::ImprimirClasificacion() {
             v.clubes[static_cast<size_t>(i)][0] = ui::ListView::key(ListView2->row(i));
         }
     }
-    std::unique_ptr<report::WidgetPresenter> propio;
-    report::Presenter* presentador = s.services.reports;
-    if (!presentador) {
-        propio = std::make_unique<report::WidgetPresenter>(*s.services.dialogs, this);
-        presentador = propio.get();
-    }
-    clasifgeneral::imprimirClasificacion(s, v, *presentador);
+    clasifgeneral::imprimirClasificacion(s, v, *impresion::PresentadorVentana(s, this));
     // The list printed is left on its last row.
     ui::ListView* impresa = v.filas.empty() && g_ == Generacion::Actual ? ListView2 : ListView1;
-    if (impresa->rowCount() > 0) {
-        impresa->clearSelection();
-        impresa->selectRow(impresa->row(impresa->rowCount() - 1));
-    }
+    impresa->selectLastRow();
 }
 
 ValoresLibro VentanaClasificacion::valoresLibro() const {

@@ -1,14 +1,8 @@
 #include "races/generalclass/ImprimirClasificacion.h"
 
 #include "app/ProgramState.h"
-#include "platform/db/Error.h"
-#include "platform/fs/Files.h"
-#include "platform/report/DbDataSource.h"
-#include "platform/report/ReportError.h"
-#include "platform/ui/Dialogs.h"
-#include "platform/vb/Clock.h"
+#include "common/impresion/ImprimirInforme.h"
 #include "platform/vb/Strings.h"
-#include "races/flight/Recalculo.h"
 
 using namespace Qt::StringLiterals;
 
@@ -160,48 +154,24 @@ QString plantillaImpresion(const ValoresImpresion& v) {
 void imprimirClasifg(ProgramState& s, const std::vector<ColumnasClasifg>& filas,
                      const std::optional<PlantillaClasifg>& plantilla,
                      report::Presenter& presenter) {
-    const QString datos = s.files().resolve(s.RutaPrograma + u"/Datos/Informe.mdb"_s);
-    try {
-        if (!s.dbInforme.isOpen()) {
-            s.dbInforme = db::Database::open(datos);
-        }
-    } catch (const db::Error& e) {
-        s.services.dialogs->message(u"No se puede abrir Informe.mdb: "_s + e.description(),
-                                    ui::Buttons::Ok, ui::Icon::Critical);
-        return;
+    impresion::Informe informe;
+    if (plantilla) {
+        informe.region = plantilla->region;
+        informe.plantilla = plantilla->archivo;
+        informe.formulas = {{QString(FormulaTituloPuntos), plantilla->tituloPuntos}};
     }
-    const QString error = clasificacion::escribirClasifg(s.dbInforme, filas, true);
-    if (!error.isEmpty()) {
-        s.services.dialogs->message(u"No se ha podido preparar la clasificación para imprimir: "_s +
-                                        error,
-                                    ui::Buttons::Ok, ui::Icon::Critical);
-        return;
-    }
-    if (!plantilla) {
-        return;
-    }
-    report::Request r;
-    r.programFolder = s.RutaPrograma;
-    r.region = plantilla->region;
-    r.reportFile = plantilla->archivo;
-    r.dataFile = datos;
-    r.windowTitle = u"Informe generado: - "_s;
-    r.formulas = {{QString(FormulaTituloPuntos), plantilla->tituloPuntos}};
-    if (s.services.clock) {
-        r.generatedAt = s.services.clock->now();
-    }
-    try {
-        report::runReport(r, presenter);
-    } catch (const report::ReportError& e) {
-        if (e.number() == report::ReportError::kMissingTemplateNumber) {
-            s.services.dialogs->message(report::missingTemplateMessage(), ui::Buttons::Ok,
-                                        ui::Icon::Information, u"Aviso"_s);
-        } else {
-            s.services.dialogs->message(u"No se ha podido imprimir la clasificación: "_s +
-                                            e.message(),
-                                        ui::Buttons::Ok, ui::Icon::Critical);
-        }
-    }
+    informe.errorPreparar = u"No se ha podido preparar la clasificación para imprimir: "_s;
+    informe.errorImprimir = u"No se ha podido imprimir la clasificación: "_s;
+    impresion::imprimirInforme(
+        s, informe,
+        [&filas](db::Database& dbInforme) {
+            clasificacion::EscritorClasifg w(dbInforme, true);
+            for (const ColumnasClasifg& f : filas) {
+                w.escribir(f);
+            }
+            w.terminar();
+        },
+        presenter);
 }
 
 void imprimirClasificacion(ProgramState& s, const ValoresImpresion& v,

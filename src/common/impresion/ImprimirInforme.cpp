@@ -1,0 +1,66 @@
+#include "common/impresion/ImprimirInforme.h"
+
+#include "app/ProgramState.h"
+#include "platform/db/Error.h"
+#include "platform/fs/Files.h"
+#include "platform/report/DbDataSource.h"
+#include "platform/report/ReportError.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/vb/Clock.h"
+
+using namespace Qt::StringLiterals;
+
+namespace impresion {
+
+namespace {
+
+QString textoDeError(const std::exception& e) {
+    if (const auto* d = dynamic_cast<const db::Error*>(&e)) {
+        return d->description();
+    }
+    return QString::fromUtf8(e.what());
+}
+
+} // namespace
+
+bool imprimirInforme(ProgramState& s, const Informe& informe, const Llenado& llenar,
+                     report::Presenter& presenter) {
+    const QString datos = s.files().resolve(s.RutaPrograma + u"/Datos/Informe.mdb"_s);
+    try {
+        if (!s.dbInforme.isOpen()) {
+            s.dbInforme = db::Database::open(datos);
+        }
+        llenar(s.dbInforme);
+    } catch (const std::exception& e) {
+        s.services.dialogs->message(informe.errorPreparar + textoDeError(e), ui::Buttons::Ok,
+                                    ui::Icon::Critical);
+        return false;
+    }
+    if (informe.plantilla.isEmpty()) {
+        return true;
+    }
+    report::Request r;
+    r.programFolder = s.RutaPrograma;
+    r.region = informe.region;
+    r.reportFile = informe.plantilla;
+    r.dataFile = datos;
+    r.windowTitle = u"Informe generado: - "_s;
+    r.formulas = informe.formulas;
+    if (s.services.clock) {
+        r.generatedAt = s.services.clock->now();
+    }
+    try {
+        report::runReport(r, presenter);
+    } catch (const report::ReportError& e) {
+        if (e.number() == report::ReportError::kMissingTemplateNumber) {
+            s.services.dialogs->message(report::missingTemplateMessage(), ui::Buttons::Ok,
+                                        ui::Icon::Information, u"Aviso"_s);
+        } else {
+            s.services.dialogs->message(informe.errorImprimir + e.message(), ui::Buttons::Ok,
+                                        ui::Icon::Critical);
+        }
+    }
+    return true;
+}
+
+} // namespace impresion
