@@ -177,6 +177,13 @@ void Connection::openSqlite(const QString& path, int flags) {
     sqlite3_update_hook(db_, &Connection::rowChanged, this);
     sqlite3_db_config(db_, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
     sqlite3_db_config(db_, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
+    // The engine's join filters hash a value's bytes, so they drop pairs the
+    // text collation calls equal ("7" and "7 ", "ab" and "AB"): a join on codes
+    // stored by older files would lose rows. The set bits switch off the Bloom
+    // filter and its push-down for this connection.
+    constexpr int bloomFilter = 0x00080000;
+    constexpr int bloomPulldown = 0x00100000;
+    sqlite3_test_control(SQLITE_TESTCTRL_OPTIMIZATIONS, db_, bloomFilter | bloomPulldown);
     registerJetFunctions(*this);
     configure();
 }

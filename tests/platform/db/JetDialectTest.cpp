@@ -106,6 +106,30 @@ TEST_F(JetDialectTest, OrderGroupAndDistinctCompareAsTheEngine) {
     EXPECT_EQ(distinctRow.recordCount(), 1);
 }
 
+// Codes stored by older files may carry trailing blanks or another case; a
+// join between two tables must pair them as the engine compares them, also
+// when the engine builds a temporary index for the join.
+TEST_F(JetDialectTest, JoinsPairCodesThatDifferOnlyInTrailingBlanksOrCase) {
+    db.execute(u"create table socio (scodigo text(8), snombre text(20))"_s);
+    db.execute(u"create table palo (pcodigo text(8), panilla text(10))"_s);
+    const char16_t* members[] = {u"7", u"ab", u"12"};
+    const char16_t* rings[][2] = {{u"7 ", u"R1"}, {u"AB  ", u"R2"}, {u"12", u"R3"}, {u"8", u"R4"}};
+    for (const char16_t* m : members) {
+        db.execute(u"insert into socio values (?, 'x')"_s, {QStringView(m).toString()});
+    }
+    for (const auto& r : rings) {
+        db.execute(u"insert into palo values (?, ?)"_s,
+                   {QStringView(r[0]).toString(), QStringView(r[1]).toString()});
+    }
+    for (const QString& sql :
+         {u"select panilla from palo inner join socio on palo.pcodigo = socio.scodigo"_s,
+          u"select panilla from socio, palo where socio.scodigo = palo.pcodigo"_s,
+          u"select panilla from palo where pcodigo in (select scodigo from socio)"_s}) {
+        db::Recordset rs = db.openRecordset(sql);
+        EXPECT_EQ(rs.recordCount(), 3) << sql.toStdString();
+    }
+}
+
 TEST_F(JetDialectTest, TopAndMissingBlanks) {
     EXPECT_EQ(codes(u"SELECT TOP 2 * FROM club ORDER BY cnum DESC"_s), u"03 05"_s);
     // Rows tied with the last one on the order are all kept (05 and 06 share a date).
