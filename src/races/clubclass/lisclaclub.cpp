@@ -3,6 +3,7 @@
 #include "app/ProgramState.h"
 #include "common/impresion/PresentadorVentana.h"
 #include "platform/db/Error.h"
+#include "platform/db/FieldReader.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FormBehaviour.h"
 #include "platform/ui/ListView.h"
@@ -130,7 +131,12 @@ void lisclaclub::construir() {
     Command1 = ui::button(this, u"&Salir"_s, u"Command1"_s);
     Frame2 = ui::groupBox(this, u"Z Influencia"_s, u"Frame2"_s);
     Text14 = ui::lineEdit(Frame2, u"Text14"_s);
-    Text14->setMaxLength(3);
+    // A zone code takes what the members' group column holds.
+    if (s.dbPal.isOpen()) {
+        if (const int ancho = db::TextWidths(s.dbPal, u"socios"_s)(u"grupon"_s); ancho > 0) {
+            Text14->setMaxLength(ancho);
+        }
+    }
     Command4 = ui::button(Frame2, u"Aceptar"_s, u"Command4"_s);
     auto* z = new QHBoxLayout(Frame2);
     z->addWidget(Text14);

@@ -32,6 +32,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -84,6 +85,9 @@ void buscarEnLista(ProgramState& s, lookups::TipoBusqueda tipo, ui::ListView* li
 void ajustarColumnas(ui::ListView* l) {
     const QFontMetrics fm = l->fontMetrics();
     const int filas = std::min(l->rowCount(), 200);
+    int total = 0;
+    int ancha = -1;
+    int minimoAncha = 0;
     for (int c = 0; c < l->columnCount(); ++c) {
         int minimo = l->header()->sectionSizeHint(c);
         for (int i = 0; i < filas; ++i) {
@@ -92,6 +96,20 @@ void ajustarColumnas(ui::ListView* l) {
         if (l->columnWidth(c) < minimo) {
             l->setColumnWidth(c, minimo);
         }
+        if (ancha < 0 || l->columnWidth(c) > l->columnWidth(ancha)) {
+            ancha = c;
+            minimoAncha = minimo;
+        }
+        total += l->columnWidth(c);
+    }
+    // The design's widths were made for a list without frame or scroll bar:
+    // the widest column (the names) of a shown list gives up what would push
+    // the last ones out of view, as far as its own texts allow.
+    const int disponible =
+        l->maximumViewportSize().width() - l->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    if (l->isVisible() && ancha >= 0 && total > disponible) {
+        l->setColumnWidth(ancha,
+                          std::max(minimoAncha, l->columnWidth(ancha) - (total - disponible)));
     }
 }
 

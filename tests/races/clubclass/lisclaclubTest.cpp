@@ -1,5 +1,6 @@
 #include "races/clubclass/lisclaclub.h"
 
+#include "platform/db/FieldReader.h"
 #include "platform/report/Presenter.h"
 #include "platform/ui/ListView.h"
 #include "tests/races/flight/CarreraFixture.h"
@@ -13,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -326,6 +328,30 @@ TEST_F(VentanaZona, PrintsTheListItHoldsByTheConfiguredFamily) {
         << dialogs().shownTexts().last().toStdString();
     EXPECT_EQ(g.docs.size(), 2u);
     EXPECT_EQ(clasifg(u"anilla"_s).size(), 3);
+}
+
+} // namespace
+
+namespace {
+
+// At its opening size on a 1024x768 screen both lists keep every column in
+// view; the zone box takes what the group column holds.
+TEST_F(VentanaZona, BothListsFitTheWindowAndTheZoneBoxItsColumn) {
+    auto& w = abrir();
+    EXPECT_EQ(zona()->maxLength(), db::TextWidths(pal(), u"socios"_s)(u"grupon"_s));
+    w.Timer1_Timer();
+    auto cabe = [&] {
+        QApplication::processEvents();
+        return w.lista()->horizontalScrollBar()->maximum() == 0;
+    };
+    EXPECT_TRUE(cabe());
+    zona()->setText(u"3B"_s);
+    boton(u"Command4"_s)->click();
+    EXPECT_EQ(w.lista()->columnCount(), 14);
+    EXPECT_TRUE(cabe());
+    if (const QString png = qEnvironmentVariable("TIRSEL_PNG"); !png.isEmpty()) {
+        w.grab().save(png + u"/lisclaclub-zona-abierta.png"_s);
+    }
 }
 
 } // namespace
