@@ -36,6 +36,8 @@ struct FormaBarra {
     bool vertical = false;                            // the toolbar runs down the window's side
     bool leyendaVertical = false; // the legend lists the lines one under another
     bool soloTexto = false;       // buttons without pictures
+    bool leyendaFlotante = false; // the legend floats over the window beside the
+                                  // toolbar instead of taking room in its layout
 };
 
 // The numbered toolbar of a window: one button per action, Ctrl and the
@@ -43,7 +45,7 @@ struct FormaBarra {
 // says otherwise), and the key legend (a frame of the actions' lines) shown
 // while Ctrl is held anywhere in the window. Without separators among the
 // entries a separator stands between every two buttons. The window places
-// barra() and leyenda() in its layout.
+// barra() and, unless the legend floats, leyenda() in its layout.
 class BarraNumerada : public QObject {
     Q_OBJECT
 public:
@@ -71,11 +73,14 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    void mostrarLeyenda();
+
     QWidget* ventana_;
     QToolBar* barra_;
     QGroupBox* leyenda_;
     QList<QAction*> acciones_;
     QList<QLabel*> lineas_;
+    bool flotante_;
 };
 
 } // namespace listas

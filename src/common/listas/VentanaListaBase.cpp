@@ -39,6 +39,10 @@ VentanaListaBase::~VentanaListaBase() {
 }
 
 void VentanaListaBase::construir(bool ordenCodigo) {
+    // The key legend floats over the list while Ctrl is held: it takes no
+    // room, so the window keeps its size.
+    FormaBarra forma = d.barra;
+    forma.leyendaFlotante = true;
     barra_ = new BarraNumerada(
         this, d.acciones,
         [this](int numero, bool porTecla) {
@@ -46,7 +50,7 @@ void VentanaListaBase::construir(bool ordenCodigo) {
             ejecutar(numero);
             porTecla_ = false;
         },
-        d.barra);
+        forma);
 
     Label1 = ui::label(this, d.titulo, nombre(u"Label1"_s));
     if (!d.partes.titulo) {
@@ -135,8 +139,8 @@ void VentanaListaBase::construir(bool ordenCodigo) {
     if (d.partes.panel) {
         Frame6 = ui::groupBox(this, d.tituloPanel, nombre(u"Frame6"_s));
     }
-    colocar({barra_->barra(), barra_->leyenda(), Label1, Frame3, Frame1, Frame4, Frame5, Frame6,
-             ListView1, Text1, Text2, Text3, Text4});
+    colocar({barra_->barra(), Label1, Frame3, Frame1, Frame4, Frame5, Frame6, ListView1, Text1,
+             Text2, Text3, Text4});
     resize(ui::twipsToPixels(d.anchoTwips), ui::twipsToPixels(d.altoTwips));
 }
 
@@ -144,10 +148,9 @@ void VentanaListaBase::colocar(const ControlesLista& c) {
     auto* v = new QVBoxLayout;
     cuerpo_ = v;
     if (d.barra.vertical) {
-        // The toolbar and its legend down the left side.
+        // The toolbar down the left side.
         auto* raiz = new QHBoxLayout(this);
         raiz->addWidget(c.barra);
-        raiz->addWidget(c.leyenda);
         raiz->addLayout(v, 1);
     } else {
         setLayout(v);
@@ -164,9 +167,6 @@ void VentanaListaBase::colocar(const ControlesLista& c) {
         if (marco) {
             fila->addWidget(marco);
         }
-    }
-    if (!d.barra.vertical) {
-        fila->addWidget(c.leyenda);
     }
     fila->addStretch();
     if (!d.marcosDebajo) {
@@ -744,9 +744,12 @@ bool VentanaListaBase::eventFilter(QObject* o, QEvent* e) {
             codnue_ = codigoNuevo(Text4->text());
             comprobarNuevo(Text4);
         }
-    } else if ((o == Text2 || o == Text4) && t == QEvent::KeyPress &&
+    } else if ((o == Text1 || o == Text2 || o == Text4) && t == QEvent::KeyPress &&
                static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
-        if (o == Text2) {
+        // Escape in a frame's box closes that frame, never the window.
+        if (o == Text1) {
+            cerrarBusqueda();
+        } else if (o == Text2) {
             cerrarAlta();
         } else {
             cerrarCambio();

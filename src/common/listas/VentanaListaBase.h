@@ -61,7 +61,6 @@ struct AvisoLista {
 // (VentanaListaBase::colocar). Those the list's parts leave out are nullptr.
 struct ControlesLista {
     QToolBar* barra;
-    QGroupBox* leyenda;
     QLabel* titulo;
     QGroupBox* orden;    // its options in a QBoxLayout, side by side
     QGroupBox* busqueda; // its box, cajaBusqueda

@@ -139,7 +139,6 @@ void Concurso1::construirPropios() {
 void Concurso1::colocar(const listas::ControlesLista& c) {
     auto* h = new QHBoxLayout(this);
     h->addWidget(c.barra);
-    h->addWidget(c.leyenda);
 
     auto* v = new QVBoxLayout;
     v->addWidget(c.panel);

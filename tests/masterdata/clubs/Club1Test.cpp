@@ -341,3 +341,22 @@ TEST_F(Club1, RingRangesAndMembersOpenByNameWithTheClubHandedOver) {
 }
 
 } // namespace
+
+// The key legend in the frames' row does not widen the window past a
+// 1024-pixel screen, and the window keeps its width afterwards.
+TEST_F(Club1, TheKeyLegendLeavesTheWindowItsWidth) {
+    club(u"1"_s, u"Uno"_s);
+    abrirLista();
+    QApplication::processEvents();
+    const int ancho = lista_->width();
+    auto* leyenda = findControl<QGroupBox>(lista_.get(), u"Frame2"_s);
+    QTest::keyPress(lista_->lista(), Qt::Key_Control, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_TRUE(leyenda->isVisible());
+    EXPECT_LE(lista_->width(), 1024);
+    EXPECT_EQ(lista_->width(), ancho);
+    EXPECT_TRUE(lista_->rect().contains(leyenda->geometry()));
+    QTest::keyRelease(lista_->lista(), Qt::Key_Control);
+    QApplication::processEvents();
+    EXPECT_EQ(lista_->width(), ancho);
+}

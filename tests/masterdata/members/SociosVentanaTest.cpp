@@ -294,3 +294,38 @@ TEST_F(VentanasSocio, LicenceChangeRefusesALicenceInUseAndCarriesTheRest) {
 }
 
 } // namespace
+
+// Holding Ctrl shows the key legend beside the toolbar without widening the
+// window past a 1024-pixel screen, and the window keeps its width afterwards.
+TEST_F(VentanasSocio, TheKeyLegendLeavesTheWindowItsWidth) {
+    auto w = abrir();
+    QApplication::processEvents();
+    const int ancho = w->width();
+    auto* leyenda = findControl<QGroupBox>(w.get(), u"Frame2"_s);
+    QTest::keyPress(w->lista(), Qt::Key_Control, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_TRUE(leyenda->isVisible());
+    EXPECT_LE(w->width(), 1024);
+    EXPECT_EQ(w->width(), ancho);
+    EXPECT_TRUE(w->rect().contains(leyenda->geometry()));
+    QTest::keyRelease(w->lista(), Qt::Key_Control);
+    QApplication::processEvents();
+    EXPECT_FALSE(leyenda->isVisible());
+    EXPECT_EQ(w->width(), ancho);
+}
+
+// Escape in the search box closes the search, not the window: the order
+// options come back and the list has the focus.
+TEST_F(VentanasSocio, EscapeInTheSearchBoxClosesTheSearchOnly) {
+    auto w = abrir();
+    w->accion(5)->trigger();
+    auto* busqueda = findControl<QGroupBox>(w.get(), u"Frame1"_s);
+    auto* caja = findControl<QLineEdit>(w.get(), u"Text1"_s);
+    ASSERT_TRUE(busqueda->isVisible());
+    QTest::keyClick(caja, Qt::Key_Escape);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_FALSE(busqueda->isVisible());
+    EXPECT_TRUE(findControl<QGroupBox>(w.get(), u"Frame3"_s)->isVisible());
+    EXPECT_TRUE(w->accion(1)->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), w->lista());
+}
