@@ -271,6 +271,11 @@ void lisclaclub::ListarClasificacionClub() {
     if (filas.empty()) {
         return; // the list keeps what it had
     }
+    llenarLista(filas);
+    Frame1->hide();
+}
+
+void lisclaclub::llenarLista(const std::vector<QStringList>& filas) {
     Frame1->show();
     ProgressBar1->setMaximum(static_cast<int>(filas.size()) + 1);
     ListView1->clearRows();
@@ -283,7 +288,6 @@ void lisclaclub::ListarClasificacionClub() {
     }
     clasifgeneral::ajustarColumnas(ListView1);
     ListView1->setUpdatesEnabled(true);
-    Frame1->hide();
 }
 
 void lisclaclub::opcion() {
@@ -308,21 +312,10 @@ void lisclaclub::ListarClasificacionZona() {
     e.puntos = Option1->isChecked();
     const std::vector<QStringList> filas = listarClasificacionZona(e, datos_.carrera);
     if (!filas.empty()) {
-        Frame1->show();
-        ProgressBar1->setMaximum(static_cast<int>(filas.size()) + 1);
-        ListView1->clearRows();
         zonaNr_ = zonaNacionalRegional(e.wnasofe);
         ponerColumnas(columnasZona(zonaNr_, e.puntos));
         zona_ = e.grupo;
-        repaint();
-        ListView1->setUpdatesEnabled(false);
-        int k = 1;
-        for (const QStringList& f : filas) {
-            ListView1->addRow(f.front(), f);
-            ProgressBar1->setValue(k++);
-        }
-        clasifgeneral::ajustarColumnas(ListView1);
-        ListView1->setUpdatesEnabled(true);
+        llenarLista(filas);
     }
     Frame1->hide();
     Timer1->stop();
@@ -348,13 +341,7 @@ void lisclaclub::ImprimirClasificacion() {
     }
     v.asterisco = Asterisco->isChecked();
     v.ultimaColumna = ListView1->headerItem()->text(ListView1->columnCount() - 1);
-    for (int r = 0; r < ListView1->rowCount(); ++r) {
-        QStringList f;
-        for (int c = 0; c < ListView1->columnCount(); ++c) {
-            f << ListView1->row(r)->text(c);
-        }
-        v.filas.push_back(f);
-    }
+    v.filas = clasifgeneral::textosFilas(ListView1);
     i.lista = zona_ ? ListaClub::Zona : ListaClub::Club;
     i.nacionalRegional = zona_ ? zonaNr_ : nr_;
     i.wclub = wclub;

@@ -55,6 +55,8 @@ private:
     void cargar();
     void MostrarCabeceraClub();
     void ponerColumnas(bool nacionalRegional);
+    // The rows in place of the list's, the progress frame shown while they go in.
+    void llenarLista(const std::vector<QStringList>& filas);
     void ponerColumnas(const std::vector<Columna>& columnas);
     void opcion();
 

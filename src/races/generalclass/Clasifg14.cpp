@@ -79,6 +79,19 @@ void buscarEnLista(ProgramState& s, lookups::TipoBusqueda tipo, ui::ListView* li
     lista->setFocus();
 }
 
+std::vector<QStringList> textosFilas(const ui::ListView* l) {
+    std::vector<QStringList> filas;
+    filas.reserve(static_cast<size_t>(l->rowCount()));
+    for (int i = 0; i < l->rowCount(); ++i) {
+        QStringList f;
+        for (int c = 0; c < l->columnCount(); ++c) {
+            f << l->row(i)->text(c);
+        }
+        filas.push_back(f);
+    }
+    return filas;
+}
+
 // The widths are the design's, but a column never cuts its caption or the
 // texts of its first rows (the widest of a classification come first: the
 // places and points only grow shorter further down).
@@ -498,18 +511,9 @@ void VentanaClasificacion::ImprimirClasificacion() {
     v.confclubfed = conf_.confclubfed;
     v.ano = conf_.ano;
     v.ultimaColumna = ListView1->headerItem()->text(ListView1->columnCount() - 1);
-    auto leer = [](ui::ListView* l, std::vector<QStringList>& filas) {
-        for (int i = 0; i < l->rowCount(); ++i) {
-            QStringList f;
-            for (int c = 0; c < l->columnCount(); ++c) {
-                f << l->row(i)->text(c);
-            }
-            filas.push_back(f);
-        }
-    };
-    leer(ListView1, v.filas);
+    v.filas = textosFilas(ListView1);
     if (v.filas.empty()) {
-        leer(ListView2, v.clubes);
+        v.clubes = textosFilas(ListView2);
         for (int i = 0; i < ListView2->rowCount(); ++i) {
             v.clubes[static_cast<size_t>(i)][0] = ui::ListView::key(ListView2->row(i));
         }
@@ -536,13 +540,7 @@ ValoresLibro VentanaClasificacion::valoresLibro() const {
         *valor = caja->text();
     }
     v.nacionalRegional = nr_;
-    for (int i = 0; i < ListView1->rowCount(); ++i) {
-        QStringList f;
-        for (int c = 0; c < ListView1->columnCount(); ++c) {
-            f << ListView1->row(i)->text(c);
-        }
-        v.filas.push_back(f);
-    }
+    v.filas = textosFilas(ListView1);
     if (s.services.clock) {
         v.hoy = s.services.clock->today();
     }

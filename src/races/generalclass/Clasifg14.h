@@ -42,6 +42,10 @@ void buscarEnLista(ProgramState& s, lookups::TipoBusqueda tipo, ui::ListView* li
 // The ring search of the classification lists (BuscaA).
 void buscarAnillaEnLista(ProgramState& s, ui::ListView* lista, QWidget* parent);
 
+// The texts of every row of a list, column by column, as the prints and
+// workbooks read what the list shows.
+std::vector<QStringList> textosFilas(const ui::ListView* l);
+
 // Widens the columns of a classification list that would cut their caption
 // or the texts of the first rows.
 void ajustarColumnas(ui::ListView* l);
