@@ -5,8 +5,8 @@
 // largest race, each beside its floor (the same rows read and each written
 // once with plain SQLite calls, in one transaction per race).
 
-#include "app/ProgramState.h"
 #include "bench/harness/Harness.h"
+#include "core/ProgramState.h"
 #include "platform/db/Database.h"
 #include "races/classification/ClasifgAutomatica.h"
 #include "races/classification/ClasificarConcurso.h"

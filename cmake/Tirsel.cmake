@@ -12,16 +12,20 @@ target_compile_definitions(tirsel_policy INTERFACE
   QT_NO_URL_CAST_FROM_STRING QT_USE_QSTRINGBUILDER)
 target_include_directories(tirsel_policy INTERFACE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR})
 
-# An area of the program (platform, app, masterdata, ...) builds two static
-# libraries: tirsel_<area> with its logic, which never links Qt Widgets, and
-# tirsel_<area>_ui with its windows. Feature folders add their files with
-# tirsel_sources().
+# An area of the program (platform, core, app, masterdata, ...) builds two
+# static libraries: tirsel_<area> with its logic, which never links Qt Widgets,
+# and tirsel_<area>_ui with its windows. Feature folders add their files with
+# tirsel_sources(). A TIRSEL_LOGIC_ONLY build makes the logic libraries alone,
+# without Qt Widgets (CI builds it so that logic cannot come to need widgets);
+# lines that only concern a window library go inside if(NOT TIRSEL_LOGIC_ONLY).
 function(tirsel_area area)
   cmake_parse_arguments(ARG "" "" "DEPENDS;UI_DEPENDS" ${ARGN})
   add_library(tirsel_${area} STATIC)
   target_link_libraries(tirsel_${area} PUBLIC tirsel_policy Qt6::Core ${ARG_DEPENDS})
-  add_library(tirsel_${area}_ui STATIC)
-  target_link_libraries(tirsel_${area}_ui PUBLIC tirsel_${area} Qt6::Widgets ${ARG_UI_DEPENDS})
+  if(NOT TIRSEL_LOGIC_ONLY)
+    add_library(tirsel_${area}_ui STATIC)
+    target_link_libraries(tirsel_${area}_ui PUBLIC tirsel_${area} Qt6::Widgets ${ARG_UI_DEPENDS})
+  endif()
   set_property(GLOBAL APPEND PROPERTY TIRSEL_AREAS ${area})
 endfunction()
 
@@ -31,7 +35,7 @@ function(tirsel_sources area)
   if(ARG_LOGIC)
     target_sources(tirsel_${area} PRIVATE ${ARG_LOGIC})
   endif()
-  if(ARG_UI)
+  if(ARG_UI AND NOT TIRSEL_LOGIC_ONLY)
     target_sources(tirsel_${area}_ui PRIVATE ${ARG_UI})
   endif()
 endfunction()

@@ -1,9 +1,9 @@
 #include "Ventanas.h"
 #include "app/CatalogoVentanas.h"
 #include "app/DOREdodavi.h"
-#include "app/Iconos.h"
 #include "app/ProgramFolder.h"
-#include "app/ProgramState.h"
+#include "core/Iconos.h"
+#include "core/ProgramState.h"
 #include "platform/sys/QProcessLauncher.h"
 #include "platform/ui/QtDialogs.h"
 #include "platform/ui/QtWindowOpener.h"
@@ -22,7 +22,7 @@ using namespace Qt::StringLiterals;
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(u"Tirsel"_s);
-    QApplication::setWindowIcon(app::iconoPrograma());
+    QApplication::setWindowIcon(core::iconoPrograma());
     QApplication::setOrganizationName(u"Tirsel"_s);
     QApplication::setApplicationVersion(QStringLiteral(TIRSEL_VERSION));
     // One locale for the whole program, whatever the machine says.

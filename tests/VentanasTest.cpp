@@ -1,7 +1,7 @@
 #include "Ventanas.h"
 #include "app/CatalogoVentanas.h"
 #include "app/DOREdodavi.h"
-#include "app/ProgramState.h"
+#include "core/ProgramState.h"
 #include "tests/app/startup/StartupFixture.h"
 #include "tests/support/Controls.h"
 

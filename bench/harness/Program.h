@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ProgramState.h"
+#include "core/ProgramState.h"
 #include "platform/sys/RecordingProcessLauncher.h"
 #include "platform/ui/ScriptedDialogs.h"
 #include "platform/ui/ScriptedWindowOpener.h"

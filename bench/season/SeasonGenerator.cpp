@@ -1,8 +1,8 @@
 #include "bench/season/SeasonGenerator.h"
 
-#include "app/Temporada.h"
 #include "app/schema/Catalogue.h"
 #include "app/schema/ShippedDatabases.h"
+#include "core/Temporada.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
 #include "races/flight/TiempoVuelo.h"
@@ -735,7 +735,7 @@ bool generateInstallation(const QString& programFolder, const QString& catalogue
             return false;
         }
         writer.writeSeason(season);
-        app::indicesDeOrden(season); // as the program leaves a season it made
+        core::indicesDeOrden(season); // as the program leaves a season it made
         season.close();
     } catch (const db::Error& e) {
         error = e.description();

@@ -2,11 +2,11 @@
 #include "platform/db/FieldReader.h"
 
 #include "app/ClaveInicio.h"
-#include "app/InstallSettings.h"
-#include "app/ProgramState.h"
 #include "app/SecuenciaCarga.h"
-#include "app/Temporada.h"
 #include "app/config/ReglasConfiguracion.h"
+#include "core/InstallSettings.h"
+#include "core/ProgramState.h"
+#include "core/Temporada.h"
 #include "platform/db/Error.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/StatusText.h"
@@ -57,7 +57,7 @@ bool Activacion::unaVez() {
     state_.UsuarioWeb = state_.settings().text(Setting::UsuarioWeb);
     state_.ClaveWeb = state_.settings().text(Setting::ClaveWeb);
 
-    bool calendario = temporadaAbierta(state_);
+    bool calendario = core::temporadaAbierta(state_);
     if (calendario) {
         ajustarTemporadaActual();
     }
@@ -74,13 +74,13 @@ bool Activacion::unaVez() {
 
 void Activacion::ajustarTemporadaActual() {
     ProgramState& st = state_;
-    MenuSwitches& menus = st.menus;
+    core::MenuSwitches& menus = st.menus;
     if (st.TipoInstalacion != u"Club") {
         menus.setEnabled({u"cam"_s, u"m1fed"_s}, true);
     } else {
         menus.setEnabled(u"m1fed"_s, false);
     }
-    if (existeTemporada(st, st.AnoActual)) {
+    if (core::existeTemporada(st, st.AnoActual)) {
         menus.setEnabled(u"boton7"_s, true);
         const bool datos = (st.rsConcurso.isOpen() && st.rsConcurso.recordCount() > 0) ||
                            (st.rsPalclub.isOpen() && st.rsPalclub.recordCount() > 0);
@@ -120,7 +120,8 @@ void Activacion::ajustarTemporadaActual() {
         st.AnoCompleto = db::textOrEmpty(st.rsConfig, u"confano"_s);
         st.NombreSistema = db::textOrEmpty(st.rsConfig, u"confnosist"_s);
     } catch (const db::Error& e) {
-        st.services.dialogs->aviso(u"No se puede leer la configuración: "_s + textoErrorBase(e));
+        st.services.dialogs->aviso(u"No se puede leer la configuración: "_s +
+                                   core::textoErrorBase(e));
     }
 }
 
@@ -129,7 +130,7 @@ bool Activacion::pedirClave() {
     if (ClaveValidada != 0) {
         return true;
     }
-    const bool calendario = temporadaAbierta(st);
+    const bool calendario = core::temporadaAbierta(st);
     const QString guardada =
         calendario ? st.ClaveAcceso : db::textOrEmpty(st.rsConfig, u"confclave"_s);
     if (guardada.isEmpty()) {
@@ -161,7 +162,7 @@ bool Activacion::pedirClave() {
 void Activacion::ofrecerTemporada() {
     ProgramState& st = state_;
     const QDate today = st.services.clock->today();
-    if (existeTemporada(st, today.toString(u"yy"_s))) {
+    if (core::existeTemporada(st, today.toString(u"yy"_s))) {
         return;
     }
     const ui::Answer a = st.services.dialogs->message(

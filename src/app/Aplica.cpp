@@ -1,7 +1,7 @@
 #include "app/Aplica.h"
 
-#include "app/InstallSettings.h"
-#include "app/ProgramState.h"
+#include "core/InstallSettings.h"
+#include "core/ProgramState.h"
 
 #include <QFrame>
 #include <QLabel>

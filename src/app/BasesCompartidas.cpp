@@ -1,7 +1,7 @@
 #include "app/BasesCompartidas.h"
 
-#include "app/ProgramState.h"
-#include "app/Temporada.h"
+#include "core/ProgramState.h"
+#include "core/Temporada.h"
 #include "platform/db/Error.h"
 #include "platform/db/Transaction.h"
 #include "platform/fs/Files.h"
@@ -22,7 +22,7 @@ void paso(ProgramState& state, const QString& file, const std::function<void()>&
         work();
     } catch (const db::Error& e) {
         state.services.dialogs->aviso(u"No se puede abrir la Base de Datos "_s + file + u": "_s +
-                                      textoErrorBase(e));
+                                      core::textoErrorBase(e));
     }
 }
 
@@ -99,7 +99,7 @@ void cerrarTemporada(ProgramState& state, int ano, bool federacionesCompartidas)
 }
 
 void abrirTemporada(ProgramState& state, int ano, bool federacionesCompartidas) {
-    const QString path = rutaTemporada(state, state.AnoTrabajo);
+    const QString path = core::rutaTemporada(state, state.AnoTrabajo);
     if (state.files().folderExists(path)) {
         state.services.dialogs->aviso(
             u"No se puede abrir la temporada: '%1' es una carpeta y no una base de datos."_s.arg(
@@ -120,7 +120,7 @@ void abrirTemporada(ProgramState& state, int ano, bool federacionesCompartidas) 
         db::Database& db = state.dbPal;
         // Present already in a season this program made or closed; an older
         // season gets them at its first opening.
-        indicesDeOrden(db);
+        core::indicesDeOrden(db);
         state.rsClub = db.openRecordset(u"select * from club order by ccodigo"_s);
         state.rsSocios = db.openRecordset(u"select * from socios order by slicencia"_s);
         state.rsConcurso = db.openRecordset(u"select * from concurso order by cocodigo"_s);
@@ -148,8 +148,8 @@ void abrirTemporada(ProgramState& state, int ano, bool federacionesCompartidas) 
 } // namespace
 
 void abrirBasesCompartidas(ProgramState& state) {
-    const QVariant confano = confanoActual(state);
-    const int ano = valorAno(confano);
+    const QVariant confano = core::confanoActual(state);
+    const int ano = core::valorAno(confano);
     const QString anoGuardado = confano.isValid() ? confano.toString().trimmed() : QString();
     if (!anoGuardado.isEmpty() && (anoGuardado.size() != 4 || ano < 1000)) {
         // Its two digits would name a season file that is not there.

@@ -1,7 +1,7 @@
 #include "app/CACLAVE.h"
 
 #include "app/ClaveInicio.h"
-#include "app/ProgramState.h"
+#include "core/ProgramState.h"
 #include "platform/db/Error.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FormBehaviour.h"

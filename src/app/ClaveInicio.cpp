@@ -1,6 +1,6 @@
 #include "app/ClaveInicio.h"
 
-#include "app/ProgramState.h"
+#include "core/ProgramState.h"
 
 #include <QCryptographicHash>
 #include <QMessageAuthenticationCode>

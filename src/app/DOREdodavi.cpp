@@ -1,11 +1,11 @@
 #include "app/DOREdodavi.h"
-#include "app/Iconos.h"
+#include "core/Iconos.h"
 
 #include "app/BarraEstado.h"
 #include "app/CatalogoVentanas.h"
-#include "app/ProgramState.h"
 #include "app/Salida.h"
-#include "app/Temporada.h"
+#include "core/ProgramState.h"
+#include "core/Temporada.h"
 #include "platform/db/Error.h"
 #include "platform/fs/Files.h"
 #include "platform/sys/ProcessLauncher.h"
@@ -65,7 +65,7 @@ DOREdodavi::DOREdodavi(ProgramState& state, const CatalogoVentanas& ventanas, QW
                   }) {
     setObjectName(u"DOREdodavi"_s);
     setWindowTitle(u"Tirsel"_s);
-    setWindowIcon(iconoPrograma());
+    setWindowIcon(core::iconoPrograma());
     barra_ = new BarraEstado(*state.services.clock, this);
     setStatusBar(barra_);
     fondo_ = new Fondo(this);
@@ -212,14 +212,14 @@ void DOREdodavi::salirConCopia() {
 
 void DOREdodavi::campeonatos() {
     // confano is read afresh for each test; the season 2009 opens none.
-    if (valorAno(confanoActual(state_)) > 2013) {
+    if (core::valorAno(core::confanoActual(state_)) > 2013) {
         abrirModal(u"Camptos14"_s);
     }
-    const int y = valorAno(confanoActual(state_));
+    const int y = core::valorAno(core::confanoActual(state_));
     if (y > 2009 && y < 2014) {
         abrirModal(u"Camptos10"_s);
     }
-    if (valorAno(confanoActual(state_)) < 2009) {
+    if (core::valorAno(core::confanoActual(state_)) < 2009) {
         abrirModal(u"Camptos"_s);
     }
 }

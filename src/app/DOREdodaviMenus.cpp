@@ -1,10 +1,10 @@
 // The main window's menu tree and toolbar, and what each item does.
 
 #include "app/DOREdodavi.h"
-#include "app/Iconos.h"
-#include "app/ProgramState.h"
-#include "app/Temporada.h"
 #include "app/dbadmin/SeasonUpdateCommand.h"
+#include "core/Iconos.h"
+#include "core/ProgramState.h"
+#include "core/Temporada.h"
 #include "platform/ui/Dialogs.h"
 
 #include <QAction>
@@ -147,7 +147,7 @@ void DOREdodavi::construirBarra() {
             continue;
         }
         QAction* a = nueva(s(b.key), s(b.caption), Toolbar1);
-        a->setIcon(iconoAccion(s(b.key)));
+        a->setIcon(core::iconoAccion(s(b.key)));
         if (b.tooltip) {
             a->setToolTip(s(b.tooltip));
         }
@@ -183,7 +183,7 @@ void DOREdodavi::ejecutar(const QString& key) {
     if (const auto it = modales.constFind(key); it != modales.constEnd()) {
         abrirModal(it.value());
     } else if (key == u"m1lic") {
-        if (valorAno(confanoActual(state_)) > 2015) {
+        if (core::valorAno(core::confanoActual(state_)) > 2015) {
             abrirModal(u"PLicenc"_s);
         } else {
             state_.services.dialogs->aviso(

@@ -1,8 +1,8 @@
 #include "app/Salida.h"
 #include "platform/db/FieldReader.h"
 
-#include "app/ProgramState.h"
-#include "app/Temporada.h"
+#include "core/ProgramState.h"
+#include "core/Temporada.h"
 #include "platform/db/Error.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/vb/Clock.h"
@@ -18,7 +18,7 @@ bool preguntarSalida(ProgramState& state) {
 
 void reponerTemporada(ProgramState& state) {
     const QDate today = state.services.clock->today();
-    if (!state.dbConfig.isOpen() || !existeTemporada(state, today.toString(u"yy"_s))) {
+    if (!state.dbConfig.isOpen() || !core::existeTemporada(state, today.toString(u"yy"_s))) {
         return;
     }
     try {

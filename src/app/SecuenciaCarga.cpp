@@ -1,11 +1,11 @@
 #include "app/SecuenciaCarga.h"
 
 #include "app/BasesCompartidas.h"
-#include "app/InstallSettings.h"
-#include "app/ProgramState.h"
-#include "app/Temporada.h"
 #include "app/Titulo.h"
 #include "app/dbadmin/StartupUpgrades.h"
+#include "core/InstallSettings.h"
+#include "core/ProgramState.h"
+#include "core/Temporada.h"
 #include "platform/db/Error.h"
 #include "platform/fs/Files.h"
 #include "platform/ui/Dialogs.h"
@@ -44,7 +44,7 @@ bool leerConfiguracion(ProgramState& state, const QDate& today) {
         state.rsConfig.update();
         state.rsConfig = state.dbConfig.openRecordset(query);
     } else {
-        state.AnoTrabajo = anoTrabajoDe(state.rsConfig.value(u"confano"_s), today);
+        state.AnoTrabajo = core::anoTrabajoDe(state.rsConfig.value(u"confano"_s), today);
     }
     return true;
 }
@@ -75,7 +75,7 @@ void ejecutarSecuenciaCarga(ProgramState& state, MarcoPrincipal& marco) {
                                       u"\" de tirsel.ini no es Club ni Federación: se usa Club."_s);
     }
 
-    state.VersionPrograma = versionPrograma();
+    state.VersionPrograma = core::versionPrograma();
 
     if (screen.width() != 800) {
         const QString picture = state.RutaPrograma + u"/Pal1024.bmp"_s;
@@ -97,7 +97,8 @@ void ejecutarSecuenciaCarga(ProgramState& state, MarcoPrincipal& marco) {
     try {
         hayConfiguracion = leerConfiguracion(state, today);
     } catch (const db::Error& e) {
-        state.services.dialogs->aviso(u"No se puede leer la configuración: "_s + textoErrorBase(e));
+        state.services.dialogs->aviso(u"No se puede leer la configuración: "_s +
+                                      core::textoErrorBase(e));
     }
     if (!hayConfiguracion) {
         // Without a configuration row the season is the calendar year.

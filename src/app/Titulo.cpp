@@ -1,8 +1,8 @@
 #include "app/Titulo.h"
 #include "platform/db/FieldReader.h"
 
-#include "app/ProgramState.h"
-#include "app/Temporada.h"
+#include "core/ProgramState.h"
+#include "core/Temporada.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/ProgramState.h"
 #include "app/schema/Catalogue.h"
+#include "core/ProgramState.h"
 #include "tests/support/TestEnv.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "app/config/Ayuano.h"
 
-#include "app/ProgramState.h"
 #include "app/config/Temporadas.h"
+#include "core/ProgramState.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/WindowOpener.h"
 

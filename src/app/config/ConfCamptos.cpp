@@ -2,9 +2,9 @@
 #include "platform/db/FieldReader.h"
 #include "platform/ui/Widgets.h"
 
-#include "app/ProgramState.h"
 #include "app/config/FilaUnica.h"
 #include "app/config/ReglasConfiguracion.h"
+#include "core/ProgramState.h"
 #include "platform/db/Error.h"
 #include "platform/ui/FormBehaviour.h"
 

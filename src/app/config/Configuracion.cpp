@@ -1,11 +1,11 @@
 #include "app/config/Configuracion.h"
 #include "platform/db/FieldReader.h"
 
-#include "app/ProgramState.h"
 #include "app/config/Ayuano.h"
 #include "app/config/FilaUnica.h"
 #include "app/config/ReglasConfiguracion.h"
 #include "app/config/Temporadas.h"
+#include "core/ProgramState.h"
 #include "platform/db/Error.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FormBehaviour.h"

@@ -1,8 +1,8 @@
 #include "app/config/FilaLicencia.h"
 #include "platform/db/FieldReader.h"
 
-#include "app/Temporada.h"
 #include "app/config/FilaUnica.h"
+#include "core/Temporada.h"
 #include "platform/vb/Format.h"
 #include "platform/vb/Numbers.h"
 

@@ -1,9 +1,9 @@
 #include "app/config/FilaPuertos.h"
 #include "platform/db/FieldReader.h"
 
-#include "app/InstallSettings.h"
-#include "app/Temporada.h"
 #include "app/config/FilaUnica.h"
+#include "core/InstallSettings.h"
+#include "core/Temporada.h"
 #include "platform/serial/DeviceList.h"
 #include "platform/serial/PortDirectory.h"
 #include "platform/serial/PortNames.h"

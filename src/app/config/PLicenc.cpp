@@ -1,7 +1,7 @@
 #include "app/config/PLicenc.h"
 
-#include "app/ProgramState.h"
 #include "app/config/ReglasConfiguracion.h"
+#include "core/ProgramState.h"
 #include "platform/db/Error.h"
 #include "platform/ui/FormBehaviour.h"
 

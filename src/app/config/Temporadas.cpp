@@ -1,7 +1,7 @@
 #include "app/config/Temporadas.h"
 
-#include "app/ProgramState.h"
-#include "app/Temporada.h"
+#include "core/ProgramState.h"
+#include "core/Temporada.h"
 #include "platform/fs/Files.h"
 #include "platform/vb/Clock.h"
 #include "platform/vb/Numbers.h"
@@ -28,7 +28,7 @@ QString mensajeAnoTrabajo(ProgramState& state, const QString& texto) {
         return u"Año Incorrecto"_s;
     }
     const QString yy = digitos.mid(2, 2);
-    if (!app::existeTemporada(state, yy)) {
+    if (!core::existeTemporada(state, yy)) {
         return u"La Base de Datos Pal"_s + yy + u" no existe "_s;
     }
     return {};

@@ -1,6 +1,6 @@
 #include "app/config/VentanaFilaUnica.h"
 
-#include "app/ProgramState.h"
+#include "core/ProgramState.h"
 #include "platform/db/Error.h"
 #include "platform/ui/ChangeWatch.h"
 #include "platform/ui/Dialogs.h"

@@ -1,7 +1,7 @@
 #include "app/config/puertos.h"
 
-#include "app/ProgramState.h"
 #include "app/config/FilaPuertos.h"
+#include "core/ProgramState.h"
 #include "platform/db/Error.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FormBehaviour.h"

@@ -1,7 +1,7 @@
 #include "app/dbadmin/Backup.h"
 
-#include "app/ProgramState.h"
 #include "app/dbadmin/CopiaBase.h"
+#include "core/ProgramState.h"
 #include "platform/db/Database.h"
 #include "platform/fs/Files.h"
 #include "platform/ui/Dialogs.h"

@@ -1,8 +1,8 @@
 #include "app/dbadmin/BaseSchema.h"
 
-#include "app/ProgramState.h"
 #include "app/dbadmin/SchemaProbes.h"
 #include "app/dbadmin/SeasonUpgrade.h"
+#include "core/ProgramState.h"
 #include "platform/db/Database.h"
 #include "platform/fs/Files.h"
 

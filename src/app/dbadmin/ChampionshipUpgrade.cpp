@@ -1,8 +1,8 @@
 #include "app/dbadmin/ChampionshipUpgrade.h"
 
-#include "app/ProgramState.h"
 #include "app/dbadmin/SchemaPass.h"
 #include "app/dbadmin/WorkDatabaseRules.h"
+#include "core/ProgramState.h"
 #include "platform/fs/Files.h"
 
 using namespace Qt::StringLiterals;

@@ -1,11 +1,11 @@
 #include "app/dbadmin/CierreAno.h"
 
-#include "app/ProgramState.h"
-#include "app/Temporada.h"
 #include "app/dbadmin/Backup.h"
 #include "app/dbadmin/CopiaBase.h"
 #include "app/dbadmin/Copseg.h"
 #include "app/dbadmin/YearClose.h"
+#include "core/ProgramState.h"
+#include "core/Temporada.h"
 #include "platform/fs/Files.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/WindowOpener.h"
@@ -82,7 +82,7 @@ void CierreAno::aceptar() {
     // The season as a four-digit year: the configuration's confano when it is
     // the working season's (season "00" after 2099 is 2100), else 20YY.
     int workingYear = 2000 + anoTrabajo_.toInt();
-    if (const int confano = app::valorAno(app::confanoActual(state_));
+    if (const int confano = core::valorAno(core::confanoActual(state_));
         confano >= 2000 && confano % 100 == anoTrabajo_.toInt()) {
         workingYear = confano;
     }

@@ -1,10 +1,10 @@
 #include "app/dbadmin/ConfigUpgrade.h"
 
-#include "app/Temporada.h"
+#include "core/Temporada.h"
 
-#include "app/ProgramState.h"
 #include "app/dbadmin/SchemaPass.h"
 #include "app/dbadmin/SchemaProbes.h"
+#include "core/ProgramState.h"
 #include "platform/db/Error.h"
 #include "platform/fs/Files.h"
 #include "platform/vb/Clock.h"
@@ -57,7 +57,7 @@ void writeFirstRow(ProgramState& state, db::Database& d, const Values& values, b
     } catch (const db::Error& e) {
         reportOnce(state, d.path() + u'|' + e.description(),
                    u"No se ha podido actualizar la base de datos Config.mdb: "_s +
-                       app::textoErrorBase(e),
+                       core::textoErrorBase(e),
                    ui::Icon::Exclamation, u"Aviso"_s);
     }
 }
@@ -131,7 +131,7 @@ bool AplicarPlantillaConfig(ProgramState& state) {
     } catch (const db::Error& e) {
         reportOnce(state, u"Config.mdb|"_s + e.description(),
                    u"No se ha podido actualizar la base de datos Config.mdb: "_s +
-                       app::textoErrorBase(e),
+                       core::textoErrorBase(e),
                    ui::Icon::Exclamation, u"Aviso"_s);
     }
     files.removeFile(plantilla);

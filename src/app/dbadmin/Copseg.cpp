@@ -1,7 +1,7 @@
 #include "app/dbadmin/Copseg.h"
 
-#include "app/ProgramState.h"
 #include "app/dbadmin/Backup.h"
+#include "core/ProgramState.h"
 #include "platform/fs/Files.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Widgets.h"

@@ -1,8 +1,8 @@
 #include "app/dbadmin/Form1.h"
 
-#include "app/ProgramState.h"
 #include "app/dbadmin/SchemaProbes.h"
 #include "app/dbadmin/SeasonRenewal.h"
+#include "core/ProgramState.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
 #include "platform/ui/Dialogs.h"
@@ -164,7 +164,7 @@ void Form1::MostrarCampos() {
         return;
     }
     try {
-        dbadmin::ProbeFields& p = state_.probe;
+        core::ProbeFields& p = state_.probe;
         p.dbCampos = db::Database::open(datosPath(state_, list1_->currentItem()->text()));
         p.tdCampos = p.dbCampos.tableDef(list2_->currentItem()->text().trimmed());
     } catch (const db::Error& e) {

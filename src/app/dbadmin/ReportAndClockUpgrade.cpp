@@ -1,7 +1,7 @@
 #include "app/dbadmin/ReportAndClockUpgrade.h"
 
-#include "app/ProgramState.h"
 #include "app/dbadmin/SchemaPass.h"
+#include "core/ProgramState.h"
 #include "platform/fs/Files.h"
 
 using namespace Qt::StringLiterals;

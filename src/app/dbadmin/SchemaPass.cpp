@@ -1,7 +1,7 @@
 #include "app/dbadmin/SchemaPass.h"
 
-#include "app/ProgramState.h"
 #include "app/dbadmin/SchemaProbes.h"
+#include "core/ProgramState.h"
 #include "platform/db/Error.h"
 
 using namespace Qt::StringLiterals;
@@ -112,7 +112,7 @@ void SchemaPass::widenWhenAtOldWidth(const QString& table, const QString& column
         return;
     }
     Actu_campos(state_, path_, table, column);
-    const ProbeFields& p = state_.probe;
+    const core::ProbeFields& p = state_.probe;
     const bool nameMatches = test == NameTest::Exact
                                  ? p.cnombrec == expectedName
                                  : p.cnombrec.toUpper() == expectedName.toUpper();

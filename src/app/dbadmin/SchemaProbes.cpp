@@ -1,7 +1,7 @@
 #include "app/dbadmin/SchemaProbes.h"
-#include "app/Temporada.h"
+#include "core/Temporada.h"
 
-#include "app/ProgramState.h"
+#include "core/ProgramState.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
 #include "platform/fs/Files.h"
@@ -29,7 +29,7 @@ Lookup lookColumn(ProgramState& state, const QString& path, const QString& table
         d = db::Database::open(localPath(state, path), db::Database::Mode::ReadOnly);
     } catch (const db::Error& e) {
         out.outcome = Outcome::NoDatabase;
-        out.error = app::textoErrorBase(e);
+        out.error = core::textoErrorBase(e);
         return out;
     }
     try {
@@ -126,7 +126,7 @@ bool TableExiste(ProgramState& state, const QString& DatabaseName, const QString
 
 QString Actu_campos(ProgramState& state, const QString& /*Ruta_bd*/, const QString& La_Tabla,
                     const QString& El_campo) {
-    ProbeFields& p = state.probe;
+    core::ProbeFields& p = state.probe;
     // Every caller passes ruta itself; the column is looked up there.
     p.dbCampos = db::Database::open(localPath(state, p.ruta), db::Database::Mode::ReadOnly);
     p.tdCampos = p.dbCampos.tableDef(La_Tabla);

@@ -1,8 +1,8 @@
 #include "app/dbadmin/SeasonRenewal.h"
 
-#include "app/ProgramState.h"
 #include "app/dbadmin/CopiaBase.h"
 #include "app/dbadmin/SchemaProbes.h"
+#include "core/ProgramState.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
 #include "platform/db/Transaction.h"

@@ -1,8 +1,8 @@
 #include "app/dbadmin/SeasonUpdateCommand.h"
 
-#include "app/ProgramState.h"
 #include "app/dbadmin/SchemaPass.h"
 #include "app/dbadmin/SeasonUpgrade.h"
+#include "core/ProgramState.h"
 #include "platform/fs/Files.h"
 #include "platform/ui/Dialogs.h"
 

@@ -1,9 +1,9 @@
 #include "app/dbadmin/SeasonUpgrade.h"
 
-#include "app/ProgramState.h"
 #include "app/dbadmin/ColumnSteps.h"
 #include "app/dbadmin/SchemaPass.h"
 #include "app/dbadmin/SchemaProbes.h"
+#include "core/ProgramState.h"
 #include "platform/fs/Files.h"
 #include "platform/vb/Clock.h"
 

@@ -1,13 +1,13 @@
 #include "app/dbadmin/StartupUpgrades.h"
 
-#include "app/InstallSettings.h"
-#include "app/ProgramState.h"
 #include "app/dbadmin/ChampionshipUpgrade.h"
 #include "app/dbadmin/ConfigUpgrade.h"
 #include "app/dbadmin/ReportAndClockUpgrade.h"
 #include "app/dbadmin/SchemaProbes.h"
 #include "app/dbadmin/SeasonUpgrade.h"
 #include "app/dbadmin/YearClose.h"
+#include "core/InstallSettings.h"
+#include "core/ProgramState.h"
 #include "platform/fs/Files.h"
 
 using namespace Qt::StringLiterals;

@@ -1,8 +1,8 @@
 #include "app/dbadmin/TableCreator.h"
 
-#include "app/ProgramState.h"
 #include "app/dbadmin/SchemaPass.h"
 #include "app/dbadmin/SchemaProbes.h"
+#include "core/ProgramState.h"
 #include "platform/db/Database.h"
 
 using namespace Qt::StringLiterals;

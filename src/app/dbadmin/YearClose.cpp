@@ -1,10 +1,10 @@
 #include "app/dbadmin/YearClose.h"
 
-#include "app/InstallSettings.h"
-#include "app/ProgramState.h"
-#include "app/Temporada.h"
 #include "app/dbadmin/CopiaBase.h"
 #include "app/dbadmin/SchemaProbes.h"
+#include "core/InstallSettings.h"
+#include "core/ProgramState.h"
+#include "core/Temporada.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
 #include "platform/db/Transaction.h"
@@ -195,7 +195,7 @@ bool YearClose::emptyNewSeason(const QString& path, bool deleteMembers, QString&
         t.commit();
         // Made now on the emptied tables, so the first start on the new
         // season does not stop to make them.
-        app::indicesDeOrden(d);
+        core::indicesDeOrden(d);
     } catch (const db::Error& e) {
         error = e.description();
         return false;

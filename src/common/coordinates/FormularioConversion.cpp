@@ -1,6 +1,6 @@
 #include "common/coordinates/FormularioConversion.h"
 
-#include "app/ProgramState.h"
+#include "core/ProgramState.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FormBehaviour.h"
 

@@ -1,10 +1,10 @@
 #include "common/coordinates/lamutm.h"
 
-#include "app/ProgramState.h"
 #include "common/coordinates/GeograficasAUtm.h"
 #include "common/coordinates/LambertAGeograficas.h"
 #include "common/coordinates/LecturaCajas.h"
 #include "common/coordinates/PasarSociosLambertAUtm.h"
+#include "core/ProgramState.h"
 #include "platform/db/Error.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/vb/Vb.h"

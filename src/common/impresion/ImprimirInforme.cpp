@@ -1,6 +1,6 @@
 #include "common/impresion/ImprimirInforme.h"
 
-#include "app/ProgramState.h"
+#include "core/ProgramState.h"
 #include "platform/db/Error.h"
 #include "platform/fs/Files.h"
 #include "platform/report/DbDataSource.h"

@@ -1,6 +1,6 @@
 #include "common/impresion/PresentadorVentana.h"
 
-#include "app/ProgramState.h"
+#include "core/ProgramState.h"
 #include "platform/report/WidgetPresenter.h"
 
 namespace impresion {

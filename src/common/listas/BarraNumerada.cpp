@@ -1,6 +1,6 @@
 #include "common/listas/BarraNumerada.h"
 
-#include "app/Iconos.h"
+#include "core/Iconos.h"
 #include "platform/ui/FormBehaviour.h"
 #include "platform/ui/Widgets.h"
 
@@ -46,7 +46,7 @@ BarraNumerada::BarraNumerada(QWidget* ventana, const QList<AccionLista>& accione
         }
         const QString caption = a.texto.isEmpty() ? a.leyenda : a.texto;
         QAction* act = forma.soloTexto ? barra_->addAction(caption)
-                                       : barra_->addAction(app::iconoAccion(caption), caption);
+                                       : barra_->addAction(core::iconoAccion(caption), caption);
         act->setObjectName(a.clave);
         act->setToolTip(a.tooltip);
         connect(act, &QAction::triggered, this, [ejecutar, numero] { ejecutar(numero, false); });

@@ -1,7 +1,7 @@
 #include "common/listas/VentanaListaBase.h"
 
-#include "app/ProgramState.h"
-#include "app/Temporada.h"
+#include "core/ProgramState.h"
+#include "core/Temporada.h"
 #include "platform/db/Error.h"
 #include "platform/db/FieldReader.h"
 #include "platform/ui/Dialogs.h"
@@ -255,7 +255,7 @@ bool VentanaListaBase::ordenPorCodigo() const {
 }
 
 bool VentanaListaBase::temporadaAbierta() const {
-    return app::temporadaAbierta(s);
+    return core::temporadaAbierta(s);
 }
 
 void VentanaListaBase::estadoApertura() {

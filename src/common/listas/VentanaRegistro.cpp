@@ -1,6 +1,6 @@
 #include "common/listas/VentanaRegistro.h"
 
-#include "app/ProgramState.h"
+#include "core/ProgramState.h"
 #include "platform/db/Error.h"
 #include "platform/ui/ChangeWatch.h"
 #include "platform/ui/Dialogs.h"

@@ -1,8 +1,8 @@
 #include "common/lookups/AyudaClubSimple.h"
 
-#include "app/ProgramState.h"
 #include "common/lookups/Llamadores.h"
 #include "common/lookups/NombresVentanas.h"
+#include "core/ProgramState.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FormBehaviour.h"
 #include "platform/ui/WindowOpener.h"

@@ -1,10 +1,10 @@
 #include "common/lookups/Ayudas.h"
 
-#include "app/ProgramState.h"
 #include "common/lookups/ListaClubes.h"
 #include "common/lookups/ListaConcursos.h"
 #include "common/lookups/ListaSocios.h"
 #include "common/lookups/NombresVentanas.h"
+#include "core/ProgramState.h"
 #include "platform/ui/FormBehaviour.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/StatusText.h"

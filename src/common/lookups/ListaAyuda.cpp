@@ -1,7 +1,7 @@
 #include "common/lookups/ListaAyuda.h"
 
-#include "app/ProgramState.h"
 #include "common/listas/BarraNumerada.h"
+#include "core/ProgramState.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FormBehaviour.h"
 #include "platform/ui/ListView.h"

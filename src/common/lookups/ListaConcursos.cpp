@@ -1,7 +1,7 @@
 #include "common/lookups/ListaConcursos.h"
 
-#include "app/Grados.h"
-#include "app/ProgramState.h"
+#include "common/coordinates/Grados.h"
+#include "core/ProgramState.h"
 #include "platform/vb/Vb.h"
 
 #include <array>
@@ -77,11 +77,12 @@ QList<FilaConcurso> filasConcursos(ProgramState& s, OrdenConcursos orden, bool u
             // A release point with a degree field empty or not a number cannot
             // be converted: shown empty.
             if (const auto lat = grados(rs, {u"latcg", u"latcm", u"latcs"})) {
-                ordenada = app::DmsADecimal((*lat)[0], (*lat)[1], (*lat)[2], rs.text(u"latcns"_s));
+                ordenada =
+                    coords::DmsADecimal((*lat)[0], (*lat)[1], (*lat)[2], rs.text(u"latcns"_s));
             }
             if (const auto lon = grados(rs, {u"longcg", u"loncm", u"loncs"})) {
                 abcisa = vb::CStr(
-                    app::DmsADecimalE((*lon)[0], (*lon)[1], (*lon)[2], rs.text(u"loncew"_s)));
+                    coords::DmsADecimalE((*lon)[0], (*lon)[1], (*lon)[2], rs.text(u"loncew"_s)));
             }
         }
         const QString socios = rs.text(u"consocios"_s);

@@ -1,6 +1,6 @@
 #include "common/lookups/ListaSocios.h"
 
-#include "app/ProgramState.h"
+#include "core/ProgramState.h"
 #include "platform/db/Database.h"
 #include "platform/vb/Vb.h"
 

@@ -1,7 +1,7 @@
 #include "common/lookups/Llamadores.h"
 
-#include "app/ProgramState.h"
 #include "common/lookups/NombresVentanas.h"
+#include "core/ProgramState.h"
 
 #include <initializer_list>
 

@@ -1,10 +1,10 @@
 #include "common/lookups/Protocolo.h"
 
-#include "app/ProgramState.h"
 #include "common/lookups/AyudaClubSimple.h"
 #include "common/lookups/Ayudas.h"
 #include "common/lookups/DialogoBusqueda.h"
 #include "common/lookups/NombresVentanas.h"
+#include "core/ProgramState.h"
 #include "platform/ui/FormBehaviour.h"
 #include "platform/ui/WindowOpener.h"
 

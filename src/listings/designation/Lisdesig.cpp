@@ -1,9 +1,9 @@
 #include "listings/designation/Lisdesig.h"
 
-#include "app/ProgramState.h"
 #include "common/impresion/ImprimirInforme.h"
 #include "common/impresion/PresentadorVentana.h"
 #include "common/lookups/Protocolo.h"
+#include "core/ProgramState.h"
 #include "platform/db/Error.h"
 #include "platform/db/FieldReader.h"
 #include "platform/ui/Dialogs.h"

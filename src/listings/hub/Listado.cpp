@@ -1,6 +1,6 @@
 #include "listings/hub/Listado.h"
 
-#include "app/ProgramState.h"
+#include "core/ProgramState.h"
 #include "platform/db/Error.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FormBehaviour.h"

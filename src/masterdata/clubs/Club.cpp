@@ -1,6 +1,6 @@
 #include "masterdata/clubs/Club.h"
 
-#include "app/ProgramState.h"
+#include "core/ProgramState.h"
 #include "masterdata/clubs/ClubDatos.h"
 #include "platform/db/Error.h"
 #include "platform/db/FieldReader.h"

@@ -1,6 +1,6 @@
 #include "masterdata/federations/Feder.h"
 
-#include "app/ProgramState.h"
+#include "core/ProgramState.h"
 #include "masterdata/federations/FederacionDatos.h"
 #include "platform/db/FieldReader.h"
 #include "platform/ui/ListView.h"

@@ -1,7 +1,7 @@
 #include "masterdata/federations/Feder1.h"
 
-#include "app/ProgramState.h"
 #include "common/lookups/NombresVentanas.h"
+#include "core/ProgramState.h"
 #include "masterdata/federations/Feder.h"
 #include "masterdata/federations/FederacionDatos.h"
 #include "platform/db/Error.h"

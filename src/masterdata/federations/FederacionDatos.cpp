@@ -1,6 +1,6 @@
 #include "masterdata/federations/FederacionDatos.h"
 
-#include "app/ProgramState.h"
+#include "core/ProgramState.h"
 #include "platform/db/Collation.h"
 #include "platform/db/Error.h"
 #include "platform/db/FieldReader.h"

@@ -1,7 +1,7 @@
 #include "masterdata/members/Ajustes.h"
 
-#include "app/ProgramState.h"
-#include "app/Temporada.h"
+#include "core/ProgramState.h"
+#include "core/Temporada.h"
 #include "platform/db/FieldReader.h"
 
 using namespace Qt::StringLiterals;
@@ -10,7 +10,7 @@ namespace socios {
 
 Ajustes ajustes(const ProgramState& s) {
     Ajustes a;
-    a.ano = app::valorAno(app::confanoActual(s));
+    a.ano = core::valorAno(core::confanoActual(s));
     const QVariant utm = db::fieldOrEmpty(s.rsConfig, u"confutm"_s);
     a.utm = !utm.isNull() && utm.isValid() && utm.toDouble() != 0;
     a.nombre = db::textOrEmpty(s.rsConfig, u"Nombre"_s);

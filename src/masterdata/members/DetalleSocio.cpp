@@ -1,7 +1,7 @@
 #include "masterdata/members/DetalleSocio.h"
 
-#include "app/Grados.h"
-#include "app/ProgramState.h"
+#include "common/coordinates/Grados.h"
+#include "core/ProgramState.h"
 #include "masterdata/members/Ajustes.h"
 #include "platform/db/Error.h"
 #include "platform/vb/Vb.h"
@@ -134,11 +134,12 @@ Panel detalleSocio(ProgramState& s, const QString& licencia, Refresco r) {
             t[u"Label25"_s] = QString();
             return;
         }
-        const QString lat = app::DmsADecimal(numero(f.texto(u"latg"_s)), numero(f.texto(u"latm"_s)),
-                                             numero(f.texto(u"lats"_s)), f.texto(u"latns"_s));
+        const QString lat =
+            coords::DmsADecimal(numero(f.texto(u"latg"_s)), numero(f.texto(u"latm"_s)),
+                                numero(f.texto(u"lats"_s)), f.texto(u"latns"_s));
         const double lon =
-            app::DmsADecimalE(numero(f.texto(u"longg"_s)), numero(f.texto(u"lonm"_s)),
-                              numero(f.texto(u"lons"_s)), f.texto(u"lonew"_s));
+            coords::DmsADecimalE(numero(f.texto(u"longg"_s)), numero(f.texto(u"lonm"_s)),
+                                 numero(f.texto(u"lons"_s)), f.texto(u"lonew"_s));
         t[u"Label24"_s] = lat;
         t[u"Label25"_s] = vb::CStr(lon);
     });

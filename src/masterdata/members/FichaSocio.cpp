@@ -1,6 +1,6 @@
 #include "masterdata/members/FichaSocio.h"
 
-#include "app/ProgramState.h"
+#include "core/ProgramState.h"
 #include "masterdata/members/CalculosSocio.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"

@@ -1,7 +1,7 @@
 #include "masterdata/members/ListaSocio.h"
 
-#include "app/ProgramState.h"
 #include "common/lookups/ListaSocios.h"
+#include "core/ProgramState.h"
 #include "platform/vb/Vb.h"
 
 using namespace Qt::StringLiterals;

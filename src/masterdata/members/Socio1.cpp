@@ -1,6 +1,6 @@
 #include "masterdata/members/Socio1.h"
 
-#include "app/ProgramState.h"
+#include "core/ProgramState.h"
 #include "masterdata/members/ActualizarSocios.h"
 #include "masterdata/members/Ajustes.h"
 #include "masterdata/members/BajasSocio.h"

@@ -1,6 +1,6 @@
 #include "masterdata/members/Socios.h"
 
-#include "app/ProgramState.h"
+#include "core/ProgramState.h"
 #include "platform/db/Database.h"
 #include "platform/db/FieldReader.h"
 #include "platform/ui/Dialogs.h"

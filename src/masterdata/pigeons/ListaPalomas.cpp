@@ -1,6 +1,6 @@
 #include "masterdata/pigeons/ListaPalomas.h"
 
-#include "app/ProgramState.h"
+#include "core/ProgramState.h"
 #include "masterdata/pigeons/Propietarios.h"
 #include "platform/db/Error.h"
 #include "platform/vb/Vb.h"

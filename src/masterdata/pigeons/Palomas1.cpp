@@ -1,8 +1,8 @@
 #include "masterdata/pigeons/Palomas1.h"
 
-#include "app/ProgramState.h"
-#include "app/Temporada.h"
 #include "common/lookups/NombresVentanas.h"
+#include "core/ProgramState.h"
+#include "core/Temporada.h"
 #include "masterdata/pigeons/BorrarPalomas.h"
 #include "masterdata/pigeons/ControlesPalomas.h"
 #include "masterdata/pigeons/palomas.h"

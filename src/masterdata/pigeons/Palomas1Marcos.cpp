@@ -7,9 +7,9 @@
 #include "masterdata/pigeons/SeleccionPaloma.h"
 #include "platform/ui/Widgets.h"
 
-#include "app/ProgramState.h"
 #include "common/lookups/NombresVentanas.h"
 #include "common/lookups/Protocolo.h"
+#include "core/ProgramState.h"
 #include "platform/db/Error.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ListView.h"

@@ -1,7 +1,7 @@
 #include "masterdata/pigeons/PalomasSocio.h"
 
-#include "app/ProgramState.h"
 #include "common/anillas/Anillas.h"
+#include "core/ProgramState.h"
 #include "masterdata/pigeons/BorrarPalomas.h"
 #include "platform/db/Error.h"
 #include "platform/db/Transaction.h"

@@ -1,6 +1,6 @@
 #include "masterdata/pigeons/Qcero.h"
 
-#include "app/ProgramState.h"
+#include "core/ProgramState.h"
 #include "masterdata/pigeons/QuitarCeros.h"
 #include "platform/db/Error.h"
 #include "platform/ui/Dialogs.h"

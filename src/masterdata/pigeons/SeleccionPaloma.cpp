@@ -1,6 +1,6 @@
 #include "masterdata/pigeons/SeleccionPaloma.h"
 
-#include "app/ProgramState.h"
+#include "core/ProgramState.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,9 +1,9 @@
 #include "masterdata/pigeons/VentanaAnillas.h"
 
-#include "app/ProgramState.h"
 #include "common/anillas/Anillas.h"
 #include "common/listas/BarraNumerada.h"
 #include "common/lookups/Protocolo.h"
+#include "core/ProgramState.h"
 #include "platform/db/Error.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FormBehaviour.h"

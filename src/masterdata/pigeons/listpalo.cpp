@@ -1,9 +1,9 @@
 #include "masterdata/pigeons/listpalo.h"
 
-#include "app/ProgramState.h"
 #include "common/impresion/ImprimirInforme.h"
 #include "common/impresion/PresentadorVentana.h"
 #include "common/lookups/Protocolo.h"
+#include "core/ProgramState.h"
 #include "masterdata/pigeons/Propietarios.h"
 #include "platform/db/Error.h"
 #include "platform/ui/Dialogs.h"

@@ -1,9 +1,9 @@
 #include "masterdata/pigeons/palomas.h"
 
-#include "app/ProgramState.h"
-#include "app/Temporada.h"
 #include "common/anillas/Anillas.h"
 #include "common/lookups/Protocolo.h"
+#include "core/ProgramState.h"
+#include "core/Temporada.h"
 #include "masterdata/pigeons/FichaPaloma.h"
 #include "masterdata/pigeons/ListaPalomas.h"
 #include "platform/db/Error.h"
@@ -140,7 +140,7 @@ palomas::palomas(ProgramState& state, QWidget* parent)
 }
 
 bool palomas::temporadaActual() const {
-    return app::temporadaAbierta(s);
+    return core::temporadaAbierta(s);
 }
 
 void palomas::cargar() {

@@ -1,8 +1,8 @@
 #include "masterdata/pigeons/palsocio.h"
 
-#include "app/ProgramState.h"
 #include "common/anillas/Anillas.h"
 #include "common/lookups/Protocolo.h"
+#include "core/ProgramState.h"
 #include "masterdata/pigeons/BorrarPalomas.h"
 #include "masterdata/pigeons/ListaPalomas.h"
 #include "masterdata/pigeons/PalomasSocio.h"

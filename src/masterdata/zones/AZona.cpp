@@ -1,8 +1,8 @@
 #include "masterdata/zones/AZona.h"
 
-#include "app/ProgramState.h"
 #include "common/lookups/Llamadores.h"
 #include "common/lookups/NombresVentanas.h"
+#include "core/ProgramState.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/WindowOpener.h"
 

@@ -1,9 +1,9 @@
 #include "masterdata/zones/VentanaZonas.h"
 
-#include "app/ProgramState.h"
-#include "app/Temporada.h"
 #include "common/listas/BarraNumerada.h"
 #include "common/lookups/Protocolo.h"
+#include "core/ProgramState.h"
+#include "core/Temporada.h"
 #include "platform/db/Error.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FormBehaviour.h"
@@ -100,7 +100,7 @@ void VentanaZonas::llenar(const QString& seleccion) {
 }
 
 bool VentanaZonas::temporadaAbierta() const {
-    return app::temporadaAbierta(s);
+    return core::temporadaAbierta(s);
 }
 
 void VentanaZonas::buscar() {

@@ -1,7 +1,7 @@
 #include "masterdata/zones/czona.h"
 
-#include "app/ProgramState.h"
 #include "common/lookups/NombresVentanas.h"
+#include "core/ProgramState.h"
 #include "masterdata/zones/ZonaDatos.h"
 #include "platform/db/Error.h"
 #include "platform/db/FieldReader.h"

@@ -1,6 +1,6 @@
 #include "races/classification/ClasifgAutomatica.h"
 
-#include "app/ProgramState.h"
+#include "core/ProgramState.h"
 #include "platform/db/Collation.h"
 #include "platform/db/Database.h"
 #include "platform/fs/Files.h"

@@ -1,6 +1,6 @@
 #include "races/classification/ClasificarConcurso.h"
 
-#include "app/ProgramState.h"
+#include "core/ProgramState.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
 #include "platform/vb/Numbers.h"

@@ -1,6 +1,6 @@
 #include "races/clubclass/ImprimirClasificacionClub.h"
 
-#include "app/ProgramState.h"
+#include "core/ProgramState.h"
 #include "platform/db/FieldReader.h"
 #include "platform/vb/Strings.h"
 #include "races/generalclass/DatosVentana.h"

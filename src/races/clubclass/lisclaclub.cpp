@@ -1,7 +1,7 @@
 #include "races/clubclass/lisclaclub.h"
 
-#include "app/ProgramState.h"
 #include "common/impresion/PresentadorVentana.h"
+#include "core/ProgramState.h"
 #include "platform/db/Error.h"
 #include "platform/db/FieldReader.h"
 #include "platform/ui/Dialogs.h"

@@ -1,6 +1,6 @@
 #include "races/clubconditions/PalclubDatos.h"
 
-#include "app/ProgramState.h"
+#include "core/ProgramState.h"
 #include "platform/db/Collation.h"
 #include "platform/vb/Vb.h"
 

@@ -1,7 +1,7 @@
 #include "races/clubconditions/palclub.h"
 
-#include "app/ProgramState.h"
 #include "common/listas/BarraNumerada.h"
+#include "core/ProgramState.h"
 #include "platform/db/Error.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FormBehaviour.h"

@@ -1,6 +1,6 @@
 #include "races/entry/Cierre.h"
 
-#include "app/ProgramState.h"
+#include "core/ProgramState.h"
 #include "races/classification/ClasificarConcurso.h"
 #include "races/flight/Recalculo.h"
 

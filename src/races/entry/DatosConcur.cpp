@@ -1,9 +1,9 @@
 #include "races/entry/DatosConcur.h"
 
-#include "app/ProgramState.h"
-#include "app/Temporada.h"
 #include "common/listas/BarraNumerada.h"
 #include "common/lookups/Protocolo.h"
+#include "core/ProgramState.h"
+#include "core/Temporada.h"
 #include "platform/db/Error.h"
 #include "platform/db/FieldReader.h"
 #include "platform/ui/Dialogs.h"
@@ -103,7 +103,7 @@ DatosConcur::~DatosConcur() {
 }
 
 void DatosConcur::leerConfiguracion() {
-    ano_ = app::valorAno(app::confanoActual(s));
+    ano_ = core::valorAno(core::confanoActual(s));
     const QVariant utm = db::fieldOrEmpty(s.rsConfig, u"confutm"_s);
     utm_ = !utm.isValid() || utm.isNull() || utm.toBool();
     comunidad_ = db::textOrEmpty(s.rsConfig, u"comunidad"_s);

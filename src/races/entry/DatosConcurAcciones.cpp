@@ -2,11 +2,11 @@
 // actions and the entry line. Each gathers its boxes, calls this folder's
 // logic and shows what comes back.
 
-#include "app/ProgramState.h"
 #include "app/VentanaPendiente.h"
 #include "common/anillas/Anillas.h"
 #include "common/lookups/Busqueda.h"
 #include "common/lookups/Protocolo.h"
+#include "core/ProgramState.h"
 #include "platform/db/Error.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ListView.h"

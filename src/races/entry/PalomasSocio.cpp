@@ -1,6 +1,6 @@
 #include "races/entry/PalomasSocio.h"
 
-#include "app/ProgramState.h"
+#include "core/ProgramState.h"
 #include "platform/db/Database.h"
 #include "platform/vb/Format.h"
 

@@ -1,6 +1,6 @@
 #include "races/entry/SeleccionConcurso.h"
 
-#include "app/Grados.h"
+#include "common/coordinates/Grados.h"
 #include "platform/db/Database.h"
 #include "platform/vb/Dates.h"
 #include "platform/vb/Format.h"
@@ -71,16 +71,16 @@ QString dmsLatitud(const db::Recordset& rs) {
     if (vacio(rs, u"latcg"_s) || vacio(rs, u"latcm"_s) || vacio(rs, u"latcs"_s)) {
         return u"0"_s;
     }
-    return app::DmsADecimal(rs.number(u"latcg"_s), rs.number(u"latcm"_s), rs.number(u"latcs"_s),
-                            rs.text(u"latcns"_s));
+    return coords::DmsADecimal(rs.number(u"latcg"_s), rs.number(u"latcm"_s), rs.number(u"latcs"_s),
+                               rs.text(u"latcns"_s));
 }
 
 QString dmsLongitud(const db::Recordset& rs) {
     if (vacio(rs, u"longcg"_s) || vacio(rs, u"loncm"_s) || vacio(rs, u"loncs"_s)) {
         return u"0"_s;
     }
-    return vb::CStr(app::DmsADecimalE(rs.number(u"longcg"_s), rs.number(u"loncm"_s),
-                                      rs.number(u"loncs"_s), rs.text(u"loncew"_s)));
+    return vb::CStr(coords::DmsADecimalE(rs.number(u"longcg"_s), rs.number(u"loncm"_s),
+                                         rs.number(u"loncs"_s), rs.text(u"loncew"_s)));
 }
 
 } // namespace

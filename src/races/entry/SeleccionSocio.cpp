@@ -1,6 +1,6 @@
 #include "races/entry/SeleccionSocio.h"
 
-#include "app/Grados.h"
+#include "common/coordinates/Grados.h"
 #include "platform/db/Database.h"
 #include "platform/vb/Format.h"
 #include "platform/vb/Numbers.h"
@@ -111,10 +111,11 @@ SeleccionSocio seleccionarSocio(db::Database& pal, const EntradaSocio& e) {
         c.Text13 = vb::Format(actual.number(u"sabcisa"_s), u"0.00"_s);
         c.Text18 = actual.text(u"shuso"_s);
     } else if (!vacio(actual, u"latg"_s) && !vacio(actual, u"latm"_s)) {
-        c.Text17 = app::DmsADecimal(actual.number(u"latg"_s), actual.number(u"latm"_s),
-                                    actual.number(u"lats"_s), actual.text(u"latns"_s));
-        c.Text13 = vb::CStr(app::DmsADecimalE(actual.number(u"longg"_s), actual.number(u"lonm"_s),
-                                              actual.number(u"lons"_s), actual.text(u"lonew"_s)));
+        c.Text17 = coords::DmsADecimal(actual.number(u"latg"_s), actual.number(u"latm"_s),
+                                       actual.number(u"lats"_s), actual.text(u"latns"_s));
+        c.Text13 =
+            vb::CStr(coords::DmsADecimalE(actual.number(u"longg"_s), actual.number(u"lonm"_s),
+                                          actual.number(u"lons"_s), actual.text(u"lonew"_s)));
     }
 
     if (e.modo == Modo::Comprobar && e.utm) {

@@ -1,6 +1,6 @@
 #include "races/entry/Traspaso.h"
 
-#include "app/ProgramState.h"
+#include "core/ProgramState.h"
 
 namespace entrada {
 

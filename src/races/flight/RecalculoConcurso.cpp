@@ -1,4 +1,4 @@
-#include "app/ProgramState.h"
+#include "core/ProgramState.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
 #include "platform/vb/Error.h"

@@ -1,9 +1,9 @@
 #include "races/generalclass/Clasifg14.h"
 
-#include "app/ProgramState.h"
 #include "app/config/ReglasConfiguracion.h"
 #include "common/impresion/PresentadorVentana.h"
 #include "common/lookups/Protocolo.h"
+#include "core/ProgramState.h"
 #include "platform/db/Error.h"
 #include "platform/sheet/SheetError.h"
 #include "platform/sheet/WorkbookFiles.h"

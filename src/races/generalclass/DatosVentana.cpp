@@ -1,6 +1,6 @@
 #include "races/generalclass/DatosVentana.h"
 
-#include "app/ProgramState.h"
+#include "core/ProgramState.h"
 #include "platform/db/Database.h"
 #include "platform/db/FieldReader.h"
 #include "platform/db/Recordset.h"

@@ -1,7 +1,7 @@
 #include "races/generalclass/ImprimirClasificacion.h"
 
-#include "app/ProgramState.h"
 #include "common/impresion/ImprimirInforme.h"
+#include "core/ProgramState.h"
 #include "platform/vb/Strings.h"
 
 using namespace Qt::StringLiterals;

@@ -1,6 +1,6 @@
 #include "races/racelist/BorradoConcurso.h"
 
-#include "app/ProgramState.h"
+#include "core/ProgramState.h"
 #include "platform/fs/Files.h"
 
 using namespace Qt::StringLiterals;

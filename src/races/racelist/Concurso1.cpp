@@ -1,8 +1,8 @@
 #include "races/racelist/Concurso1.h"
 
-#include "app/ProgramState.h"
-#include "app/Temporada.h"
 #include "common/listas/BarraNumerada.h"
+#include "core/ProgramState.h"
+#include "core/Temporada.h"
 #include "platform/db/Error.h"
 #include "platform/db/FieldReader.h"
 #include "platform/ui/Dialogs.h"
@@ -139,7 +139,7 @@ Concurso1::Concurso1(ProgramState& state, QWidget* parent)
 Concurso1::Concurso1(ProgramState& state, const Contexto& c, QWidget* parent)
     : VentanaListaBase(state, disposicionLista(c), parent), contexto_(c),
       disposicion_(disposicion(c.federacion, c.comunidad)) {
-    confano_ = app::valorAno(app::confanoActual(s));
+    confano_ = core::valorAno(core::confanoActual(s));
     ui::showStatusWhenActive(this, s.services.status, [this] {
         if (Command9) {
             Command9->setEnabled(hayConcursos());

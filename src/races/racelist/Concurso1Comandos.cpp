@@ -1,6 +1,6 @@
-#include "app/ProgramState.h"
 #include "common/listas/VentanaRegistro.h"
 #include "common/lookups/NombresVentanas.h"
+#include "core/ProgramState.h"
 #include "platform/db/Error.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ListView.h"

@@ -3,9 +3,9 @@
 // deletion of a race's pigeons, the update of the ticked races, the
 // basketing documents and the classification progress).
 
-#include "app/ProgramState.h"
 #include "common/listas/VentanaRegistro.h"
 #include "common/lookups/NombresVentanas.h"
+#include "core/ProgramState.h"
 #include "platform/db/Error.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ListView.h"

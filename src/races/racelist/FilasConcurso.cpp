@@ -1,8 +1,8 @@
 #include "races/racelist/FilasConcurso.h"
 
-#include "app/Grados.h"
-#include "app/ProgramState.h"
-#include "app/Temporada.h"
+#include "common/coordinates/Grados.h"
+#include "core/ProgramState.h"
+#include "core/Temporada.h"
 #include "platform/db/Error.h"
 #include "platform/db/FieldReader.h"
 #include "platform/db/Transaction.h"
@@ -58,7 +58,7 @@ QString latitud(const db::Recordset& rs, Orden orden) {
     if (!partes(rs, {u"latcg"_s, u"latcm"_s, u"latcs"_s}, p)) {
         return orden == Orden::Codigo ? u"0"_s : QString();
     }
-    const QString t = app::DmsADecimal(p[0], p[1], p[2], rs.text(u"latcns"_s));
+    const QString t = coords::DmsADecimal(p[0], p[1], p[2], rs.text(u"latcns"_s));
     return orden == Orden::Codigo ? t : t + u' ';
 }
 
@@ -67,7 +67,7 @@ QString longitud(const db::Recordset& rs, Orden orden) {
     if (!partes(rs, {u"longcg"_s, u"loncm"_s, u"loncs"_s}, p)) {
         return orden == Orden::Codigo ? u"0"_s : QString();
     }
-    return vb::CStr(app::DmsADecimalE(p[0], p[1], p[2], rs.text(u"loncew"_s)));
+    return vb::CStr(coords::DmsADecimalE(p[0], p[1], p[2], rs.text(u"loncew"_s)));
 }
 
 QString entero(const QVariant& v) {

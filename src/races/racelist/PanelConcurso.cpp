@@ -1,6 +1,6 @@
 #include "races/racelist/PanelConcurso.h"
 
-#include "app/ProgramState.h"
+#include "core/ProgramState.h"
 #include "platform/vb/Vb.h"
 
 using namespace Qt::StringLiterals;

@@ -1,7 +1,7 @@
 #include "races/racerecord/Concursos.h"
 
-#include "app/ProgramState.h"
-#include "app/Temporada.h"
+#include "core/ProgramState.h"
+#include "core/Temporada.h"
 #include "platform/db/Error.h"
 #include "platform/db/FieldReader.h"
 #include "platform/ui/Dialogs.h"
@@ -54,7 +54,7 @@ QComboBox* combo(const QString& nombre, const QStringList& items, QWidget* padre
 Concursos::Concursos(ProgramState& state, QWidget* parent)
     : VentanaRegistro(state, QString(Nombre), u"Mantenimiento de Concursos"_s, parent) {
     const QString comunidad = db::textOrEmpty(s.rsConfig, u"comunidad"_s);
-    confano_ = app::valorAno(app::confanoActual(s));
+    confano_ = core::valorAno(core::confanoActual(s));
     if (!s.SeparadorFecha.isEmpty()) {
         separador_ = s.SeparadorFecha[0];
     }

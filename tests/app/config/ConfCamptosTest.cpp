@@ -1,5 +1,5 @@
 #include "app/config/ConfCamptos.h"
-#include "app/ProgramState.h"
+#include "core/ProgramState.h"
 #include "tests/app/config/ConfigFixture.h"
 #include "tests/support/Controls.h"
 

@@ -1,7 +1,7 @@
 #include "tests/app/config/ConfigFixture.h"
 
-#include "app/ProgramState.h"
 #include "app/schema/Catalogue.h"
+#include "core/ProgramState.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

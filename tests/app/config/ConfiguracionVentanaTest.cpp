@@ -1,5 +1,5 @@
-#include "app/ProgramState.h"
 #include "app/config/Configuracion.h"
+#include "core/ProgramState.h"
 #include "tests/app/config/ConfigFixture.h"
 #include "tests/support/Controls.h"
 

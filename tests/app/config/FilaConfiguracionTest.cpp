@@ -1,6 +1,6 @@
 #include "app/config/FilaConfiguracion.h"
 
-#include "app/ProgramState.h"
+#include "core/ProgramState.h"
 #include "tests/app/config/ConfigFixture.h"
 
 using namespace Qt::StringLiterals;

@@ -1,6 +1,6 @@
 #include "app/dbadmin/Backup.h"
-#include "app/InstallSettings.h"
 #include "app/dbadmin/TableCreator.h"
+#include "core/InstallSettings.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
 #include "platform/db/TableDef.h"

@@ -2,11 +2,11 @@
 // child process; every database must stay whole and each operation done
 // whole or not at all, and running it again must finish it.
 
-#include "app/InstallSettings.h"
-#include "app/ProgramState.h"
 #include "app/dbadmin/Backup.h"
 #include "app/dbadmin/StartupUpgrades.h"
 #include "app/dbadmin/YearClose.h"
+#include "core/InstallSettings.h"
+#include "core/ProgramState.h"
 #include "masterdata/clubs/ClubDatos.h"
 #include "platform/db/Database.h"
 #include "platform/sys/RecordingProcessLauncher.h"

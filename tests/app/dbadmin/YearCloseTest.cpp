@@ -1,5 +1,5 @@
 #include "app/dbadmin/YearClose.h"
-#include "app/InstallSettings.h"
+#include "core/InstallSettings.h"
 #include "platform/db/Database.h"
 #include "tests/app/dbadmin/UpgradeTestBase.h"
 

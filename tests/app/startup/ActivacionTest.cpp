@@ -1,9 +1,9 @@
 #include "app/Activacion.h"
 #include "app/ClaveInicio.h"
-#include "app/InstallSettings.h"
-#include "app/ProgramState.h"
 #include "app/Salida.h"
 #include "app/Titulo.h"
+#include "core/InstallSettings.h"
+#include "core/ProgramState.h"
 #include "tests/app/startup/StartupFixture.h"
 
 using namespace Qt::StringLiterals;

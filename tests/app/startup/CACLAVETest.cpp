@@ -1,7 +1,7 @@
 #include "app/CACLAVE.h"
 #include "app/ClaveInicio.h"
-#include "app/ProgramState.h"
 #include "app/SecuenciaCarga.h"
+#include "core/ProgramState.h"
 #include "tests/app/startup/StartupFixture.h"
 #include "tests/support/Controls.h"
 

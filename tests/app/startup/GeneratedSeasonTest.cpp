@@ -2,9 +2,9 @@
 // every kind of row the race passes meet, and the start-up loads it.
 
 #include "app/Activacion.h"
-#include "app/ProgramState.h"
 #include "app/schema/Catalogue.h"
 #include "bench/season/SeasonGenerator.h"
+#include "core/ProgramState.h"
 #include "tests/app/startup/StartupFixture.h"
 
 using namespace Qt::StringLiterals;

@@ -1,5 +1,5 @@
 #include "app/SecuenciaCarga.h"
-#include "app/ProgramState.h"
+#include "core/ProgramState.h"
 #include "platform/db/Error.h"
 #include "tests/app/startup/StartupFixture.h"
 

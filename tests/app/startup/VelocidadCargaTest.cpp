@@ -6,7 +6,7 @@
 // the race rows (default 600,000: twenty races of 30,000 pigeons).
 
 #include "app/Activacion.h"
-#include "app/ProgramState.h"
+#include "core/ProgramState.h"
 #include "platform/db/Collation.h"
 #include "tests/app/startup/StartupFixture.h"
 

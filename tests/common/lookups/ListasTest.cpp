@@ -1,4 +1,4 @@
-#include "app/Grados.h"
+#include "common/coordinates/Grados.h"
 #include "common/lookups/ListaClubes.h"
 #include "common/lookups/ListaConcursos.h"
 #include "common/lookups/ListaSocios.h"
@@ -139,9 +139,9 @@ TEST_F(Listas, AGeographicInstallationShowsDegreesInDateOrderOnly) {
         (QStringList{vb::Format(4480000, u"0.00"_s), vb::Format(440000, u"0.00"_s), u"30"_s}));
     const auto porFecha = lookups::filasConcursos(state(), lookups::OrdenConcursos::Fecha, false);
     ASSERT_EQ(porFecha.size(), 1);
-    EXPECT_EQ(porFecha[0].columnas[4], app::DmsADecimal(40, 30, 0, u"S"_s));
+    EXPECT_EQ(porFecha[0].columnas[4], coords::DmsADecimal(40, 30, 0, u"S"_s));
     EXPECT_TRUE(porFecha[0].columnas[4].startsWith(u'-')); // south of the equator
-    EXPECT_EQ(porFecha[0].columnas[5], vb::CStr(app::DmsADecimalE(3, 30, 0, u"W"_s)));
+    EXPECT_EQ(porFecha[0].columnas[5], vb::CStr(coords::DmsADecimalE(3, 30, 0, u"W"_s)));
     EXPECT_FALSE(porFecha[0].columnas[5].startsWith(u'-')); // west, still positive
     EXPECT_EQ(porFecha[0].columnas[6], QString());          // no zone
 }

@@ -1,6 +1,6 @@
 #include "listings/hub/Listado.h"
 
-#include "app/ProgramState.h"
+#include "core/ProgramState.h"
 #include "tests/support/Controls.h"
 #include "tests/support/Temporada.h"
 

@@ -2,7 +2,7 @@
 #include "races/entry/Traspaso.h"
 #include "tests/races/flight/CarreraFixture.h"
 
-#include "app/ProgramState.h"
+#include "core/ProgramState.h"
 
 using namespace Qt::StringLiterals;
 using entrada::CajaLinea;

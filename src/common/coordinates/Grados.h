@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace app {
+namespace coords {
 
 // Degrees, minutes and seconds to decimal degrees, kept to six decimals.
 // Latitude: negative unless the hemisphere is exactly "N"; returned as text in
@@ -12,4 +12,4 @@ QString DmsADecimal(double grados, double minutos, double segundos, const QStrin
 // Longitude: always positive, whatever the hemisphere letter ("E" and "W" alike).
 double DmsADecimalE(double grados, double minutos, double segundos, const QString& hemisferio);
 
-} // namespace app
+} // namespace coords

@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <functional>
 
-namespace app {
+namespace core {
 
 // The one place where the main window's menu items and toolbar buttons are
 // enabled and disabled, by their keys ("m1salir", "boton15"...). List and hub
@@ -31,4 +31,4 @@ private:
     Apply apply_;
 };
 
-} // namespace app
+} // namespace core

@@ -1,6 +1,6 @@
-#include "app/ProgramState.h"
+#include "core/ProgramState.h"
 
-#include "app/InstallSettings.h"
+#include "core/InstallSettings.h"
 #include "platform/fs/Files.h"
 
 #include <QDir>

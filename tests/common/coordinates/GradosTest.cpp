@@ -1,4 +1,4 @@
-#include "app/Grados.h"
+#include "common/coordinates/Grados.h"
 
 #include <gtest/gtest.h>
 
@@ -28,8 +28,8 @@ TEST(Grados, ConvertWithTheirSignRules) {
     for (const DmsCase& c : cases) {
         const std::string what =
             QString(u"%1 %2 %3 %4"_s).arg(c.g).arg(c.m).arg(c.s).arg(c.hemisferio).toStdString();
-        EXPECT_EQ(app::DmsADecimal(c.g, c.m, c.s, c.hemisferio), c.latitud) << what;
-        EXPECT_DOUBLE_EQ(app::DmsADecimalE(c.g, c.m, c.s, c.hemisferio), c.longitud) << what;
+        EXPECT_EQ(coords::DmsADecimal(c.g, c.m, c.s, c.hemisferio), c.latitud) << what;
+        EXPECT_DOUBLE_EQ(coords::DmsADecimalE(c.g, c.m, c.s, c.hemisferio), c.longitud) << what;
     }
 }
 

@@ -1,6 +1,6 @@
-#include "app/Temporada.h"
+#include "core/Temporada.h"
 
-#include "app/ProgramState.h"
+#include "core/ProgramState.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
 #include "platform/db/FieldReader.h"
@@ -8,7 +8,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace app {
+namespace core {
 
 QString textoErrorBase(const db::Error& e) {
     if (e.number() != db::Error::UnrecognizedFormat) {
@@ -88,4 +88,4 @@ void indicesDeOrden(db::Database& db) {
     }
 }
 
-} // namespace app
+} // namespace core

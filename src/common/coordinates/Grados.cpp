@@ -1,11 +1,11 @@
-#include "app/Grados.h"
+#include "common/coordinates/Grados.h"
 
 #include "platform/vb/Format.h"
 #include "platform/vb/Numbers.h"
 
 using namespace Qt::StringLiterals;
 
-namespace app {
+namespace coords {
 
 namespace {
 
@@ -34,4 +34,4 @@ double DmsADecimalE(double grados, double minutos, double segundos, const QStrin
     return seisDecimales(grados, minutos, segundos);
 }
 
-} // namespace app
+} // namespace coords

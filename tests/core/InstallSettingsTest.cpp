@@ -1,4 +1,4 @@
-#include "app/InstallSettings.h"
+#include "core/InstallSettings.h"
 #include "tests/support/TestEnv.h"
 
 #include <QFile>

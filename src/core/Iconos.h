@@ -5,7 +5,7 @@
 
 // The pictures of the toolbars, from the icon set compiled into the program
 // (resources/icons), so they look the same on every desktop.
-namespace app {
+namespace core {
 
 // The picture of a toolbar action: by the main window's button key ("bot1",
 // "boton15") or by the action's caption ("Consultar", "2 Alta", "Grabar uno
@@ -16,4 +16,4 @@ QIcon iconoAccion(const QString& claveOTexto);
 // The program's own icon (title bar, task bar).
 QIcon iconoPrograma();
 
-} // namespace app
+} // namespace core

@@ -1,4 +1,4 @@
-#include "app/Iconos.h"
+#include "core/Iconos.h"
 
 #include <QHash>
 #include <QPainter>
@@ -7,7 +7,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace app {
+namespace core {
 
 namespace {
 
@@ -105,4 +105,4 @@ QIcon iconoPrograma() {
     return porNombre(u"emoji-nature"_s);
 }
 
-} // namespace app
+} // namespace core

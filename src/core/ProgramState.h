@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/MenuSwitches.h"
-#include "app/dbadmin/ProbeFields.h"
+#include "core/MenuSwitches.h"
+#include "core/ProbeFields.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 
@@ -59,7 +59,7 @@ public:
     QString RutaDatos;    // program folder + "/Datos/"
 
     // Schema probe fields (existe, ruta, Bdatos, btabla, cnombrec, clonc, dbCampos, tdCampos).
-    dbadmin::ProbeFields probe;
+    core::ProbeFields probe;
 
     // ---- Databases. SQLite has no workspaces: each database slot is its own handle.
     db::Database dbPal;          // the working season's Pal<YY>.mdb
@@ -213,7 +213,7 @@ public:
     QVariant Contador;
 
     // The main window's menu items and toolbar buttons, enabled and disabled by key.
-    app::MenuSwitches menus;
+    core::MenuSwitches menus;
 
     InstallSettings& settings() { return *settings_; }
     // Files by the paths the program writes: "\" separators, any letter case,

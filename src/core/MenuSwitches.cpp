@@ -1,6 +1,6 @@
-#include "app/MenuSwitches.h"
+#include "core/MenuSwitches.h"
 
-namespace app {
+namespace core {
 
 void MenuSwitches::setEnabled(const QString& key, bool enabled) {
     enabled_.insert(key, enabled);
@@ -28,4 +28,4 @@ void MenuSwitches::attach(Apply apply) {
     }
 }
 
-} // namespace app
+} // namespace core

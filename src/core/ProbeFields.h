@@ -8,7 +8,7 @@
 #include <QString>
 #include <functional>
 
-namespace dbadmin {
+namespace core {
 
 // What the schema probes last found, and what the passes set before probing.
 // Kept in the program state so the maintenance window sees the same values.
@@ -33,4 +33,4 @@ struct ProbeFields {
     QHash<QString, QByteArray> passStamps;
 };
 
-} // namespace dbadmin
+} // namespace core

@@ -11,7 +11,7 @@ class Error;
 class Recordset;
 } // namespace db
 
-namespace app {
+namespace core {
 
 // The text of a database error for the user; a file that is no database (or
 // a damaged one) also says how to get its data back.
@@ -49,4 +49,4 @@ QString textoVersion(int major, int minor, int revision);
 // This build's version.
 QString versionPrograma();
 
-} // namespace app
+} // namespace core
