@@ -84,7 +84,9 @@ TEST_F(Activacion, ClearPasswordOfAnOlderDatabaseIsReplacedByItsHash) {
     EXPECT_TRUE(activar());
     const QString stored = leerConfig(u"confclave"_s).toString();
     EXPECT_TRUE(app::esHashClave(stored)) << stored.toStdString();
-    EXPECT_FALSE(stored.contains(u"XYZ"_s, Qt::CaseInsensitive));
+    // The salt and hash are random base64, which may hold "xyz" by chance: the
+    // clear text must only not be one of the stored fields.
+    EXPECT_FALSE(stored.split(u'$').contains(u"XYZ"_s, Qt::CaseInsensitive));
     EXPECT_TRUE(app::claveCoincide(stored, u"xyz"_s));
     EXPECT_FALSE(app::claveCoincide(stored, u"xy"_s));
 }
