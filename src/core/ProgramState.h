@@ -159,18 +159,20 @@ public:
     bool AyudaClubRBenci = false;
 
     // ---- Clock-reading context, filled by the race data window.
-    QString LicenciaReloj;
-    QString NombreSocioReloj;
-    QString ConcursoReloj;
-    QString NombreConcursoReloj;
-    QString ClubReloj;
-    QString ClaseConcursoReloj;
-    QString FechaConcursoReloj;
-    QString DistanciaReloj;
-    QString MarcaReloj;
-    QString ModeloReloj;
-    QString CampeonatoReloj;
-    QString LicenciaRelojSocio;
+    struct LecturaReloj {
+        QString LicenciaReloj;
+        QString NombreSocioReloj;
+        QString ConcursoReloj;
+        QString NombreConcursoReloj;
+        QString ClubReloj;
+        QString ClaseConcursoReloj;
+        QString FechaConcursoReloj;
+        QString DistanciaReloj;
+        QString MarcaReloj;
+        QString ModeloReloj;
+        QString CampeonatoReloj;
+        QString LicenciaRelojSocio;
+    } reloj;
 
     // ---- Race timing context.
     QString HoraSuelta;
@@ -187,9 +189,11 @@ public:
     QString ConcClaseLista;
 
     // ---- Championship context.
-    QString TipoCampeonato;
-    double CocienteConcurso = 0;
-    qint32 NSectorConcurso = 0;
+    struct Campeonato {
+        QString TipoCampeonato;
+        double CocienteConcurso = 0;
+        qint32 NSectorConcurso = 0;
+    } campeonato;
 
     // ---- The pedigree report's request, filled by the pigeon list.
     struct Genealogia {

@@ -40,7 +40,7 @@ ConfCamptos::ConfCamptos(ProgramState& state, QWidget* parent)
 
     const QString tcampto = db::textOrEmpty(state_.rsConfig, u"tcampto"_s);
     const QString comunidad = db::textOrEmpty(state_.rsConfig, u"comunidad"_s);
-    state_.TipoCampeonato = tcampto.left(1);
+    state_.campeonato.TipoCampeonato = tcampto.left(1);
     codRegion_ = codigoComunidad(comunidad);
     vista_ = vistaCamptos(state_.TipoInstalacion, codRegion_, tcampto);
     Nacional->setTitle(vista_.tituloNacional);

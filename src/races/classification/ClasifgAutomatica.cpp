@@ -438,8 +438,8 @@ ResultadoClasifg GenerarClasifg(ProgramState& s, const std::vector<FilaListaClas
         s.ClaveSeleccionada = res.codigo;
     }
     if (res.sector > 0) {
-        s.NSectorConcurso = res.sector;
-        s.CocienteConcurso = 0;
+        s.campeonato.NSectorConcurso = res.sector;
+        s.campeonato.CocienteConcurso = 0;
     }
     if (s.services.dialogs) {
         if (!res.ok()) {

@@ -492,7 +492,7 @@ Resultado ClasificarConcurso(db::Database& pal, const QString& codigo, const Par
 Resultado ClasificarConcurso(ProgramState& state, const QString& codigo) {
     const Resultado r = ClasificarConcurso(state.dbPal, codigo, deEstado(state));
     if (r.sector) {
-        state.NSectorConcurso = *r.sector;
+        state.campeonato.NSectorConcurso = *r.sector;
     }
     return r;
 }
@@ -509,8 +509,8 @@ Resultado ClasificarConcurso(db::Database& pal, const QString& codigo, const Par
 }
 Resultado ClasificarConcurso(ProgramState& state, const QString& codigo,
                              const QString& mcamptoVentana) {
-    state.ConcursoReloj = vb::Trim(codigo);
-    if (state.ConcursoReloj.isEmpty()) {
+    state.reloj.ConcursoReloj = vb::Trim(codigo);
+    if (state.reloj.ConcursoReloj.isEmpty()) {
         return {};
     }
     return ClasificarConcurso(state.dbPal, codigo, deEstado(state), mcamptoVentana);

@@ -214,7 +214,7 @@ void DatosConcur::seleccionarSocio() {
     }
     if (r.contexto) {
         s.SocioActual = r.contexto->SocioActual;
-        s.LicenciaRelojSocio = r.contexto->LicenciaRelojSocio;
+        s.reloj.LicenciaRelojSocio = r.contexto->LicenciaRelojSocio;
         if (r.contexto->ValorPctice) {
             s.ValorPctice = *r.contexto->ValorPctice;
             s.ValorPcrema = r.contexto->ValorPcrema.value_or(QString());

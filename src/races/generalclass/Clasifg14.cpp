@@ -650,8 +650,8 @@ void VentanaClasificacion::ResumenConcurso() {
         }
         return;
     }
-    const Resumen r =
-        resumirConcurso(leerResumen(s.dbPal, wcodig), wcodig, conf_.confutm, s.NSectorConcurso, g_);
+    const Resumen r = resumirConcurso(leerResumen(s.dbPal, wcodig), wcodig, conf_.confutm,
+                                      s.campeonato.NSectorConcurso, g_);
     resumen_ = r;
     Text1->setText(r.Text1);
     Text2->setText(r.Text2);
@@ -683,7 +683,7 @@ void VentanaClasificacion::ResumenConcurso() {
 
 void VentanaClasificacion::ListarClasificacion(Variante v) {
     if (v == Variante::Sectores && conf_.ano > 2021) {
-        Label17->setText(u"Nº de Sector = "_s + QString::number(s.NSectorConcurso));
+        Label17->setText(u"Nº de Sector = "_s + QString::number(s.campeonato.NSectorConcurso));
     }
     const DatosCarrera d = leerCarrera(s.dbPal, wcodig);
     seleccionConFilas_ = !d.filas.empty();
@@ -703,7 +703,7 @@ void VentanaClasificacion::ListarClasificacion(Variante v) {
         e.comunidad = conf_.comunidad;
         e.zczs = conf_.zczs;
         e.ponerPuntos = Puntos1->isChecked();
-        e.sector = s.NSectorConcurso;
+        e.sector = s.campeonato.NSectorConcurso;
         if (v == Variante::Brezalia) {
             // Before 2022 nothing sets the shared sector for this window: the
             // race's own sector holds, 1 when it has none.

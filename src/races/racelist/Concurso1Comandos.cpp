@@ -140,7 +140,7 @@ void Concurso1::clasificar(bool porTecla) {
     };
     if (!porTecla) {
         auto rs = s.dbPal.openRecordset(u"select * from concurso where cocodigo = ?"_s, {codigo});
-        s.CocienteConcurso = 0;
+        s.campeonato.CocienteConcurso = 0;
         if (!rs.eof()) {
             if (rs.text(u"cosuelta"_s) == u"__:__" || rs.number(u"coordenada"_s) == 0 ||
                 rs.number(u"coabcisa"_s) == 0) {
@@ -155,7 +155,7 @@ void Concurso1::clasificar(bool porTecla) {
                 }
                 // The classification window shows this race's sector, never
                 // one left from another race.
-                s.NSectorConcurso = sector.isEmpty() ? 1 : sector.toInt();
+                s.campeonato.NSectorConcurso = sector.isEmpty() ? 1 : sector.toInt();
             }
         }
     }

@@ -78,7 +78,7 @@ TEST_F(ConfCamptosTest, ViewFollowsInstallationAndStoredRegion) {
         QWidget* w = abrir();
         // The program-wide region code changes only when the main window activates.
         EXPECT_EQ(state().CodRegion, u"Ves"_s);
-        EXPECT_EQ(state().TipoCampeonato, c.tcampto.left(1));
+        EXPECT_EQ(state().campeonato.TipoCampeonato, c.tcampto.left(1));
         EXPECT_EQ(control<QLabel>(u"conf"_s)->text(), c.titulo);
         EXPECT_EQ(control<QGroupBox>(u"Nacional"_s)->title(), c.tituloNacional);
         EXPECT_EQ(control<QLabel>(u"LabelComunidad"_s)->text(), u"Comunidad de "_s + c.comunidad);

@@ -343,7 +343,7 @@ TEST_F(ClasifgAutomatica, OnTheProgramStateDaylessRowsAreTold) {
     const ResultadoClasifg r = GenerarClasifg(state(), QStringList{u"C1"_s});
     EXPECT_TRUE(r.ok());
     EXPECT_EQ(state().ClaveSeleccionada.toString(), u"C1"_s);
-    EXPECT_EQ(state().NSectorConcurso, 2);
+    EXPECT_EQ(state().campeonato.NSectorConcurso, 2);
 }
 
 } // namespace

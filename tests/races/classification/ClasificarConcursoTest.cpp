@@ -275,13 +275,13 @@ TEST_F(Clasificacion, StateEntryPointsKeepWhatOtherWindowsRead) {
     llegada(u"a"_s, 1000);
 
     ASSERT_TRUE(clasificacion::Concurso1::ClasificarConcurso(state(), u" C1 "_s).ok);
-    EXPECT_EQ(state().NSectorConcurso, 4);
+    EXPECT_EQ(state().campeonato.NSectorConcurso, 4);
 
-    state().ConcursoReloj = u"X"_s;
+    state().reloj.ConcursoReloj = u"X"_s;
     EXPECT_TRUE(clasificacion::DatosConcur::ClasificarConcurso(state(), u"  "_s, u"V"_s).ok);
-    EXPECT_EQ(state().ConcursoReloj, QString());
+    EXPECT_EQ(state().reloj.ConcursoReloj, QString());
     ASSERT_TRUE(clasificacion::DatosConcur::ClasificarConcurso(state(), u"C1 "_s, u"V"_s).ok);
-    EXPECT_EQ(state().ConcursoReloj, u"C1"_s);
+    EXPECT_EQ(state().reloj.ConcursoReloj, u"C1"_s);
     EXPECT_EQ(deAnilla(u"a"_s, u"mcampto"_s).toString(), u"V"_s);
 }
 

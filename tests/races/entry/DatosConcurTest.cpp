@@ -164,7 +164,7 @@ TEST_F(VentanaDatos, OpeningDisablesTheMainWindowItemsAndClosingClassifies) {
     ctrl(Qt::Key_7);
     EXPECT_FALSE(ventana_->isVisible());
     EXPECT_EQ(valor(u"coldeta"_s, u"anilla"_s, u"anilla = '21-555'"_s), QVariant(u"<no row>"_s));
-    EXPECT_EQ(state().ConcursoReloj, u"R1"_s);
+    EXPECT_EQ(state().reloj.ConcursoReloj, u"R1"_s);
     EXPECT_TRUE(state().menus.isEnabled(u"m5datos"_s));
 }
 
@@ -403,21 +403,21 @@ TEST_F(VentanaDatos, UnknownRaceAndTheClockHandOver) {
         [](const QString& n, QWidget* p) { return new app::VentanaPendiente(n, p); });
     windows().expectWindow(u"LReloja1"_s);
     ctrl(Qt::Key_8);
-    EXPECT_EQ(state().LicenciaReloj, u"100"_s);
-    EXPECT_EQ(state().ClaseConcursoReloj, u"R"_s);
-    EXPECT_EQ(state().CampeonatoReloj, u"V"_s);
-    EXPECT_EQ(state().MarcaReloj, u"Bricon"_s);
+    EXPECT_EQ(state().reloj.LicenciaReloj, u"100"_s);
+    EXPECT_EQ(state().reloj.ClaseConcursoReloj, u"R"_s);
+    EXPECT_EQ(state().reloj.CampeonatoReloj, u"V"_s);
+    EXPECT_EQ(state().reloj.MarcaReloj, u"Bricon"_s);
     // The stand-in gives the buttons back when it closes.
     EXPECT_TRUE(ventana_->boton(u"col1"_s)->isEnabled());
     // The button hands over the same values.
-    state().LicenciaReloj.clear();
-    state().CampeonatoReloj.clear();
+    state().reloj.LicenciaReloj.clear();
+    state().reloj.CampeonatoReloj.clear();
     windows().expectWindow(u"LReloja1"_s);
     ventana_->ejecutar(u"col15"_s);
-    EXPECT_EQ(state().LicenciaReloj, u"100"_s);
-    EXPECT_EQ(state().CampeonatoReloj, u"V"_s);
-    EXPECT_EQ(state().NombreConcursoReloj, u"TALAVERA"_s);
-    EXPECT_EQ(state().DistanciaReloj, u"5000"_s);
+    EXPECT_EQ(state().reloj.LicenciaReloj, u"100"_s);
+    EXPECT_EQ(state().reloj.CampeonatoReloj, u"V"_s);
+    EXPECT_EQ(state().reloj.NombreConcursoReloj, u"TALAVERA"_s);
+    EXPECT_EQ(state().reloj.DistanciaReloj, u"5000"_s);
     ventana_->close();
 }
 

@@ -98,9 +98,10 @@ TEST_F(ChequeoAnilla, HandOverSetsTheElevenValuesTrimmed) {
                                         u" Bricon "_s, u" S "_s, u"V"_s});
     const ProgramState& s = state();
     EXPECT_EQ(
-        (QStringList{s.LicenciaReloj, s.NombreSocioReloj, s.ConcursoReloj, s.NombreConcursoReloj,
-                     s.ClubReloj, s.ClaseConcursoReloj, s.FechaConcursoReloj, s.DistanciaReloj,
-                     s.MarcaReloj, s.ModeloReloj, s.CampeonatoReloj}),
+        (QStringList{s.reloj.LicenciaReloj, s.reloj.NombreSocioReloj, s.reloj.ConcursoReloj,
+                     s.reloj.NombreConcursoReloj, s.reloj.ClubReloj, s.reloj.ClaseConcursoReloj,
+                     s.reloj.FechaConcursoReloj, s.reloj.DistanciaReloj, s.reloj.MarcaReloj,
+                     s.reloj.ModeloReloj, s.reloj.CampeonatoReloj}),
         (QStringList{u"100"_s, u"Ana"_s, u"C1"_s, u"Madrid"_s, u"0001"_s, u"R"_s, u"11/05/26"_s,
                      u"5000"_s, u"Bricon"_s, u"S"_s, u"V"_s}));
 }

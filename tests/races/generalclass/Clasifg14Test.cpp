@@ -178,7 +178,7 @@ TEST_F(VentanaClasifg, TheOpeningRunTakesTheRegionsAndSeasonsListing) {
     clase(u"N"_s);
     socio(u"3"_s, u"Ciro"_s, {{u"grupon"_s, u"B"_s}, {u"gruponGF"_s, u"G"_s}});
     pal().execute(u"update coldeta set socio = '3', grupon = '3G'"_s);
-    state().NSectorConcurso = 3;
+    state().campeonato.NSectorConcurso = 3;
     const struct {
         const char16_t *ano, *comunidad, *zinf, *sector;
     } casos[] = {

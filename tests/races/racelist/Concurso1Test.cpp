@@ -298,7 +298,7 @@ TEST_F(ListaConcursos, ClassificationButtonWarnsAndTakesTheRaceSector) {
     configurar(u"2022"_s, u"Ustrava"_s);
     concurso(u"1"_s, u"2026-05-01"_s);
     pal().execute(u"update concurso set cosuelta = '__:__', nsector = '0'"_s);
-    state().NSectorConcurso = 4;
+    state().campeonato.NSectorConcurso = 4;
     abrir();
     dialogs()
         .expectMessage(u"La Hora de Suelta o las Coordenadas del Concurso No estan Puestas"_s)
@@ -306,13 +306,13 @@ TEST_F(ListaConcursos, ClassificationButtonWarnsAndTakesTheRaceSector) {
     dialogs().expectMessage(u"El Nº de Sector no es Valido , Pon un Sector entre 1 y 5 "_s);
     dialogs().expectMessage(u"No Existen Palomas Grabadas"_s);
     lista_->ejecutar(u"so16"_s, false);
-    EXPECT_EQ(state().NSectorConcurso, 0);
+    EXPECT_EQ(state().campeonato.NSectorConcurso, 0);
     pal().execute(u"update concurso set cosuelta = '10:00', coordenada = 1, coabcisa = 1, "
                   u"nsector = null"_s);
     dialogs().expectMessage(u"El Nº de Sector no es Valido , Pon un Sector entre 1 y 5 "_s);
     dialogs().expectMessage(u"No Existen Palomas Grabadas"_s);
     lista_->ejecutar(u"so16"_s, false);
-    EXPECT_EQ(state().NSectorConcurso, 1);
+    EXPECT_EQ(state().campeonato.NSectorConcurso, 1);
 }
 
 // Typed into the focused control, as the user types.
