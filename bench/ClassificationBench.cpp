@@ -95,7 +95,7 @@ std::shared_ptr<Copia> copia() {
 // What the listings read of a race, as plain SQLite calls: the race row, the
 // race's rows once (the designated counts and the header's distances take
 // every row, the list the clocked ones, fastest first), the members and the
-// clubs.
+// clubs, each with the columns the listings show.
 void lecturaPlana(Plain& p, const QByteArray& codigo) {
     sqlite3_stmt* rc = p.prepare("SELECT * FROM concurso WHERE cocodigo = ?");
     sqlite3_bind_text(rc, 1, codigo.constData(), int(codigo.size()), SQLITE_TRANSIENT);
@@ -106,8 +106,12 @@ void lecturaPlana(Plain& p, const QByteArray& codigo) {
         "FROM coldeta WHERE codigo = ? ORDER BY velocidad DESC");
     sqlite3_bind_text(sel, 1, codigo.constData(), int(codigo.size()), SQLITE_TRANSIENT);
     benchmark::DoNotOptimize(leerTodo(sel));
-    benchmark::DoNotOptimize(leerTodo(p.prepare("SELECT * FROM socios")));
-    benchmark::DoNotOptimize(leerTodo(p.prepare("SELECT * FROM club")));
+    benchmark::DoNotOptimize(leerTodo(
+        p.prepare("SELECT slicencia, snombre, standen, snotanden, sclub, zonas, grupon, grupor, "
+                  "grupos, gruponF, gruporF, gruposF, gruponGF, gruporGF, gruposGF, grupons4, "
+                  "grupors4, gruposs4, grupons5, grupors5, gruposs5 FROM socios")));
+    benchmark::DoNotOptimize(
+        leerTodo(p.prepare("SELECT ccodigo, cnombre, cnombrea, czona FROM club")));
 }
 
 clasifgeneral::EntradaListado entradaNacional(const Copia& c) {

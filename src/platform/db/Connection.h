@@ -71,6 +71,9 @@ public:
         sqlite3_stmt* s_;
     };
     Query prepare(const QString& sql);
+    // A statement of the caller's own, not shared through the cache (one
+    // that stays open while others run); the caller finalizes it.
+    sqlite3_stmt* prepareOwned(const QString& sql) { return prepareRaw(sql); }
 
     // Runs a statement to its end; returns the rows it changed.
     qint64 run(const QString& sql, const Params& params = {});

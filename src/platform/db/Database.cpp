@@ -197,6 +197,11 @@ qint64 Database::run(const jet::Translation& t, const Params& params) {
     return sqlite3_changes64(c.handle());
 }
 
+Reader Database::read(const QString& select, const Params& params) {
+    conn();
+    return Reader(conn_, select, params);
+}
+
 Recordset Database::openRecordset(const QString& sqlOrTable, const Params& params) {
     return Recordset(conn_ ? conn_ : (conn(), nullptr), readOnly_, sqlOrTable, params);
 }

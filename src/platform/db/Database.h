@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/db/Reader.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/TableDef.h"
 #include "platform/db/Value.h"
@@ -65,6 +66,8 @@ public:
 
     // A dynaset on a statement or on a table given by its name.
     Recordset openRecordset(const QString& sqlOrTable, const Params& params = {});
+    // A forward-only pass over the rows of a SELECT, for reading many rows once.
+    Reader read(const QString& select, const Params& params = {});
 
     // The file's identity and schema version: a pass that made the schema
     // current need not look again while the stamp stays the same. Empty for

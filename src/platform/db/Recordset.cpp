@@ -1,6 +1,7 @@
 #include "platform/db/Recordset.h"
 
 #include "platform/db/Error.h"
+#include "platform/db/Reader.h"
 #include "platform/db/RecordsetData.h"
 #include "platform/db/Schema.h"
 #include "platform/vb/Dates.h"
@@ -283,45 +284,11 @@ QVariant Recordset::value(const QString& name) const {
 }
 
 QString Recordset::text(const QString& name) const {
-    const QVariant v = value(name);
-    if (!v.isValid() || v.isNull()) {
-        return QString();
-    }
-    switch (v.typeId()) {
-    case QMetaType::Double:
-        return vb::CStr(v.toDouble());
-    case QMetaType::Bool:
-        return v.toBool() ? u"Verdadero"_s : u"Falso"_s;
-    case QMetaType::QDateTime: {
-        const QDateTime dt = v.toDateTime();
-        if (dt.time() == QTime(0, 0)) {
-            return dt.date().toString(u"dd/MM/yyyy"_s);
-        }
-        if (dt.date() == QDate(1899, 12, 30)) {
-            return dt.time().toString(u"H:mm:ss"_s);
-        }
-        return dt.toString(u"dd/MM/yyyy H:mm:ss"_s);
-    }
-    default:
-        return v.toString();
-    }
+    return textOf(value(name));
 }
 
 double Recordset::number(const QString& name) const {
-    const QVariant v = value(name);
-    if (!v.isValid() || v.isNull()) {
-        return 0.0;
-    }
-    switch (v.typeId()) {
-    case QMetaType::QString:
-        return vb::Val(v.toString());
-    case QMetaType::Bool:
-        return v.toBool() ? -1.0 : 0.0;
-    case QMetaType::QDateTime:
-        return vb::toSerial(v.toDateTime());
-    default:
-        return v.toDouble();
-    }
+    return numberOf(value(name));
 }
 
 void RecordsetData::requireCurrent() {

@@ -257,7 +257,23 @@ struct CompiledPattern {
     enum class Kind { General, Text, Date, Number } kind = Kind::General;
     std::vector<NumberPattern> sections; // Number: up to "pos;neg;zero"
     std::vector<bool> given;             // whether each section has text
+    // "0", "0." and "0.00...": the whole part and that many decimals, nothing
+    // else; the listings' columns, laid out without reading the pattern's parts.
+    int plainDecimals = -1;
 };
+
+int plainDecimals(const QString& pattern) {
+    if (pattern.isEmpty() || pattern[0] != u'0')
+        return -1;
+    if (pattern.size() == 1)
+        return 0;
+    if (pattern[1] != u'.')
+        return -1;
+    for (qsizetype i = 2; i < pattern.size(); ++i)
+        if (pattern[i] != u'0')
+            return -1;
+    return int(pattern.size() - 2);
+}
 
 CompiledPattern compile(const QString& pattern) {
     CompiledPattern c;
@@ -274,6 +290,7 @@ CompiledPattern compile(const QString& pattern) {
         return c;
     }
     c.kind = CompiledPattern::Kind::Number;
+    c.plainDecimals = plainDecimals(pattern);
     for (const QString& section : detail::splitSections(named.isEmpty() ? pattern : named)) {
         c.sections.push_back(readPattern(section));
         c.given.push_back(!section.isEmpty());
@@ -310,6 +327,24 @@ QString Format(double value, const QString& pattern) {
     }
     if (!std::isfinite(value))
         return CStr(value);
+    if (c->plainDecimals >= 0) {
+        const int decimals = c->plainDecimals;
+        const std::string digits = detail::fixedDigits(std::abs(value), decimals, false);
+        const bool nonZero = digits.find_first_not_of('0') != std::string::npos;
+        const std::size_t whole = digits.size() - std::size_t(decimals);
+        QString out;
+        out.reserve(qsizetype(digits.size()) + 2);
+        if (value < 0 && nonZero)
+            out += u'-';
+        for (std::size_t i = 0; i < digits.size(); ++i) {
+            if (i == whole)
+                out += u',';
+            out += QLatin1Char(digits[i]);
+        }
+        if (whole == digits.size() && decimals == 0 && c->sections[0].hasPoint)
+            out += u',';
+        return out;
+    }
     const auto& sections = c->sections;
     bool nonZero = false;
     if (value < 0 && sections.size() >= 2 && c->given[1])

@@ -37,11 +37,11 @@ std::optional<QString> nasofePrimera(db::Database& pal, const QString& wcodig,
         sql += u" and club = ?"_s;
         p.append(wclub);
     }
-    db::Recordset rn = pal.openRecordset(sql + u" order by velocidad desc"_s, p);
-    if (rn.eof()) {
+    db::Reader rn = pal.read(sql + u" order by velocidad desc"_s, p);
+    if (!rn.next()) {
         return std::nullopt;
     }
-    return rn.text(u"nasofe"_s);
+    return rn.text(0);
 }
 
 } // namespace
@@ -89,8 +89,8 @@ DatosClub leerClub(db::Database& pal, const QString& wcodig, const QString& wclu
         sql += u" and club = ?"_s;
         p.append(wclub);
     }
-    for (db::Recordset rs = pal.openRecordset(sql, p); !rs.eof(); rs.moveNext()) {
-        d.distancias.push_back(rs.number(u"distancia"_s));
+    for (db::Reader rs = pal.read(sql, p); rs.next();) {
+        d.distancias.push_back(rs.number(0));
     }
     d.carrera = clasifgeneral::leerCarrera(pal, wcodig);
     d.nasofePrimera = nasofePrimera(pal, wcodig, wclub);

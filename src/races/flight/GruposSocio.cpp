@@ -1,5 +1,6 @@
 #include "races/flight/GruposSocio.h"
 
+#include "platform/db/Reader.h"
 #include "platform/db/Recordset.h"
 #include "platform/vb/Numbers.h"
 #include "platform/vb/Strings.h"
@@ -133,7 +134,9 @@ QString columnasSocioGrupos() {
     return c.join(u", "_s);
 }
 
-SocioGrupos leerSocioGrupos(const db::Recordset& rs) {
+namespace {
+
+template <typename Filas> SocioGrupos leerGrupos(const Filas& rs) {
     const auto& campos = camposGrupos();
     SocioGrupos s;
     s.sclub = rs.text(u"sclub"_s);
@@ -144,6 +147,16 @@ SocioGrupos leerSocioGrupos(const db::Recordset& rs) {
         }
     }
     return s;
+}
+
+} // namespace
+
+SocioGrupos leerSocioGrupos(const db::Recordset& rs) {
+    return leerGrupos(rs);
+}
+
+SocioGrupos leerSocioGrupos(const db::Reader& rs) {
+    return leerGrupos(rs);
 }
 
 Grupos CalcularGruposSocio(ReglaGrupos regla, const EntradaGrupos& e) {

@@ -10,8 +10,9 @@
 #include <optional>
 
 namespace db {
+class Reader;
 class Recordset;
-}
+} // namespace db
 
 namespace flight {
 
@@ -26,6 +27,7 @@ struct SocioGrupos {
 // The fields of the current row of a recordset on `socios` (select * or
 // the columns columnasSocioGrupos() names).
 SocioGrupos leerSocioGrupos(const db::Recordset& socios);
+SocioGrupos leerSocioGrupos(const db::Reader& socios);
 // The member columns leerSocioGrupos reads, as a select list.
 QString columnasSocioGrupos();
 

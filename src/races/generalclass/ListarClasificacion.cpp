@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -36,58 +37,86 @@ DatosCarrera leerCarrera(db::Database& pal, const QString& codigo) {
         const db::TableDef coldeta = pal.tableDef(u"coldeta"_s);
         const bool conDesigc = coldeta.hasField(u"desigc"_s);
         const bool conGrupos = coldeta.hasField(u"grupon"_s);
-        db::Recordset rs = pal.openRecordset(
+        db::Reader rs = pal.read(
             u"select rowid as rid, anilla, Pais, socio, club, mcampto, comprobacion, veinte, "
             u"desid, macom, Norva, orsoc, dia, distancia, velocidad"_s +
                 (conDesigc ? u", desigc"_s : QString()) +
                 (conGrupos ? u", grupon, grupor, grupos"_s : QString()) +
                 u" from coldeta where "_s + cc.sql + u" and comprobacion <> ''"_s,
             cc.params);
+        enum {
+            Rid,
+            Anilla,
+            Pais,
+            Socio,
+            Club,
+            Mcampto,
+            Comprobacion,
+            Veinte,
+            Desid,
+            Macom,
+            Norva,
+            Orsoc,
+            Dia,
+            Distancia,
+            Velocidad,
+            Siguiente
+        };
+        const int desigc = conDesigc ? Siguiente : -1;
+        const int grupon = conDesigc ? Siguiente + 1 : Siguiente;
+        // The arrival time is read only for the speeds that tie.
         struct Orden {
-            double velocidad, hora;
+            double velocidad;
+            mutable std::optional<double> hora;
             qint64 rid;
         };
         std::vector<Orden> orden;
         std::vector<FilaCarrera> filas;
-        filas.reserve(static_cast<size_t>(rs.recordCount()));
-        for (; !rs.eof(); rs.moveNext()) {
+        while (rs.next()) {
             FilaCarrera f;
-            f.anilla = rs.text(u"anilla"_s);
-            f.pais = rs.text(u"Pais"_s);
-            f.socio = rs.text(u"socio"_s);
-            f.club = rs.text(u"club"_s);
-            f.mcampto = rs.text(u"mcampto"_s);
-            f.comprobacion = rs.text(u"comprobacion"_s);
-            f.veinte = rs.text(u"veinte"_s);
-            f.desid = rs.text(u"desid"_s);
+            f.anilla = rs.text(Anilla);
+            f.pais = rs.text(Pais);
+            f.socio = rs.text(Socio);
+            f.club = rs.text(Club);
+            f.mcampto = rs.text(Mcampto);
+            f.comprobacion = rs.text(Comprobacion);
+            f.veinte = rs.text(Veinte);
+            f.desid = rs.text(Desid);
             if (conDesigc) {
-                f.desigc = rs.text(u"desigc"_s);
+                f.desigc = rs.text(desigc);
             }
-            f.macom = rs.text(u"macom"_s);
-            f.norva = rs.text(u"Norva"_s);
+            f.macom = rs.text(Macom);
+            f.norva = rs.text(Norva);
             if (conGrupos) {
-                f.grupo = {rs.text(u"grupon"_s), rs.text(u"grupor"_s), rs.text(u"grupos"_s)};
+                f.grupo = {rs.text(grupon), rs.text(grupon + 1), rs.text(grupon + 2)};
             }
-            f.orsoc = rs.value(u"orsoc"_s);
-            f.dia = rs.value(u"dia"_s);
-            f.distancia = rs.value(u"distancia"_s);
-            f.velocidad = rs.value(u"velocidad"_s);
-            orden.push_back(
-                {f.velocidad.toDouble(),
-                 flight::minutosLlegada(f.comprobacion, flight::LecturaLlegada::Flexible),
-                 rs.value(u"rid"_s).toLongLong()});
+            f.orsoc = rs.value(Orsoc);
+            f.dia = rs.value(Dia);
+            f.distancia = rs.value(Distancia);
+            f.velocidad = rs.value(Velocidad);
+            orden.push_back({f.velocidad.toDouble(), std::nullopt, rs.value(Rid).toLongLong()});
             filas.push_back(std::move(f));
         }
         std::vector<size_t> i(filas.size());
         std::iota(i.begin(), i.end(), size_t{0});
+        auto hora = [&](size_t k) {
+            const Orden& o = orden[k];
+            if (!o.hora) {
+                o.hora =
+                    flight::minutosLlegada(filas[k].comprobacion, flight::LecturaLlegada::Flexible);
+            }
+            return *o.hora;
+        };
         std::sort(i.begin(), i.end(), [&](size_t a, size_t b) {
             const Orden& x = orden[a];
             const Orden& y = orden[b];
             if (x.velocidad != y.velocidad) {
                 return x.velocidad > y.velocidad;
             }
-            if (x.hora != y.hora) {
-                return x.hora < y.hora;
+            const double hx = hora(a);
+            const double hy = hora(b);
+            if (hx != hy) {
+                return hx < hy;
             }
             return x.rid < y.rid;
         });
@@ -96,10 +125,10 @@ DatosCarrera leerCarrera(db::Database& pal, const QString& codigo) {
             d.filas.push_back(std::move(filas[k]));
         }
     }
-    for (db::Recordset rs = pal.openRecordset(u"select slicencia, snombre, standen, snotanden, "_s +
-                                              flight::columnasSocioGrupos() +
-                                              u" from socios order by slicencia"_s);
-         !rs.eof(); rs.moveNext()) {
+    for (db::Reader rs =
+             pal.read(u"select slicencia, snombre, standen, snotanden, "_s +
+                      flight::columnasSocioGrupos() + u" from socios order by slicencia"_s);
+         rs.next();) {
         const QString k = claveCodigo(rs.text(u"slicencia"_s));
         if (d.socios.contains(k)) {
             continue;
@@ -111,9 +140,9 @@ DatosCarrera leerCarrera(db::Database& pal, const QString& codigo) {
         s.grupos = flight::leerSocioGrupos(rs);
         d.socios.insert(k, s);
     }
-    for (db::Recordset rs = pal.openRecordset(
-             u"select ccodigo, cnombre, cnombrea, czona from club order by ccodigo"_s);
-         !rs.eof(); rs.moveNext()) {
+    for (db::Reader rs =
+             pal.read(u"select ccodigo, cnombre, cnombrea, czona from club order by ccodigo"_s);
+         rs.next();) {
         const QString k = claveCodigo(rs.text(u"ccodigo"_s));
         if (!d.clubes.contains(k)) {
             d.clubes.insert(k,

@@ -112,10 +112,10 @@ QStringList codigosGuardados(db::Database& pal, const QString& codigo) {
     for (const QString& sql :
          {u"select distinct codigo from coldeta where codigo = ?"_s,
           u"select distinct codigo from coldeta where codigo >= ' ' and codigo < '!'"_s}) {
-        db::Recordset rd = pal.openRecordset(sql, sql.contains(u'?') ? db::Params{vb::Trim(codigo)}
-                                                                     : db::Params{});
-        for (; !rd.eof(); rd.moveNext()) {
-            const QString g = rd.text(u"codigo"_s);
+        db::Reader rd =
+            pal.read(sql, sql.contains(u'?') ? db::Params{vb::Trim(codigo)} : db::Params{});
+        while (rd.next()) {
+            const QString g = rd.text(0);
             if (flight::claveTexto(vb::Trim(g)) == k && !guardados.contains(g)) {
                 guardados.append(g);
             }
@@ -137,12 +137,12 @@ CondicionCarrera condicionCarrera(db::Database& pal, const QString& codigo) {
 
 Designados Designados::leer(db::Database& pal, const QString& codigo) {
     Designados d;
-    db::Recordset rs = pal.openRecordset(
+    db::Reader rs = pal.read(
         u"select socio, veinte from coldeta where codigo = ? and veinte = 'S'"_s, {codigo});
-    for (; !rs.eof(); rs.moveNext()) {
+    while (rs.next()) {
         // The query compares without letter case; the count takes "S" only.
-        if (rs.text(u"veinte"_s) == u"S") {
-            d.anadir(rs.text(u"socio"_s));
+        if (rs.text(1) == u"S") {
+            d.anadir(rs.text(0));
         }
     }
     return d;

@@ -484,3 +484,49 @@ TEST_F(RecordsetTest, AReopenedDynasetTakesItsKeysAgainOnlyWhileNothingChanged) 
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(RecordsetTest, AReaderGivesTheRowsAndValuesOfADynasetOnTheSameStatement) {
+    const QString sql = u"select slicencia, snombre, sedad, sedad * 1.5 as mitad, sclub from "
+                        u"socios where sclub = ? order by slicencia"_s;
+    Recordset rs = db.openRecordset(sql, {u"C1"_s});
+    db::Reader r = db.read(sql, {u"C1"_s});
+    ASSERT_EQ(r.fieldCount(), rs.fieldCount());
+    EXPECT_TRUE(r.hasField(u"SNOMBRE"_s));
+    EXPECT_FALSE(r.hasField(u"sdni"_s));
+    EXPECT_DB_ERROR(r.fieldIndex(u"sdni"_s), Error::ItemNotFound);
+    EXPECT_DB_ERROR(r.value(0), Error::NoCurrentRecord); // before the first row
+    int rows = 0;
+    for (; r.next(); rs.moveNext(), ++rows) {
+        ASSERT_FALSE(rs.eof());
+        for (int i = 0; i < r.fieldCount(); ++i) {
+            EXPECT_EQ(r.value(i), rs.value(i)) << i;
+            EXPECT_EQ(r.value(i).typeId(), rs.value(i).typeId()) << i;
+        }
+        for (const QString& f : {u"snombre"_s, u"sedad"_s, u"mitad"_s}) {
+            EXPECT_EQ(r.text(f), rs.text(f)) << f.toStdString();
+            EXPECT_EQ(r.number(f), rs.number(f)) << f.toStdString();
+        }
+    }
+    EXPECT_TRUE(rs.eof());
+    EXPECT_EQ(rows, 3);
+    EXPECT_FALSE(r.next());
+    EXPECT_DB_ERROR(r.value(0), Error::NoCurrentRecord);
+}
+
+TEST_F(RecordsetTest, ReadersOfOneStatementStepApartAndOnlySelectionsAreRead) {
+    const QString sql = u"select snombre from socios order by snombre"_s;
+    db::Reader a = db.read(sql);
+    db::Reader b = db.read(sql);
+    ASSERT_TRUE(a.next());
+    ASSERT_TRUE(a.next());
+    ASSERT_TRUE(b.next());
+    EXPECT_EQ(a.text(0), u"Bea"_s);
+    EXPECT_EQ(b.text(0), u"Ana"_s);
+    EXPECT_DB_ERROR(db.read(u"delete from socios"_s), 3219);
+    EXPECT_EQ(db.openRecordset(u"socios"_s).recordCount(), 5);
+    EXPECT_DB_ERROR(db::Database().read(sql), Error::ObjectClosed);
+}
+
+} // namespace

@@ -79,6 +79,21 @@ TEST(FormatNumber, PatternsRoundHalvesAwayFromZeroInTheSpanishForm) {
             << c.value << " " << QString::fromUtf16(c.pattern).toStdString();
 }
 
+// The plain patterns of the listings take a short way: it lays every value
+// as the pattern's parts do (the same pattern with an empty literal).
+TEST(FormatNumber, PlainPatternsLayValuesAsThePatternPartsDo) {
+    const double values[] = {0,         -0.0,        0.5,   -0.5,       0.004999,
+                             -0.004,    2.675,       1.005, 1234.56785, 999.99995,
+                             -999.9999, 1e15,        1e-7,  -1e-7,      123456789012345.0,
+                             30000.4,   871.23456789};
+    for (const QString& p : {u"0"_s, u"0."_s, u"0.0"_s, u"0.00"_s, u"0.0000"_s}) {
+        for (double v : values) {
+            EXPECT_EQ(vb::Format(v, p), vb::Format(v, p + u"\"\""_s))
+                << v << " " << p.toStdString();
+        }
+    }
+}
+
 struct TextCase {
     const char16_t* text;
     const char16_t* pattern;

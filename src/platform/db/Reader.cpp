@@ -1,0 +1,178 @@
+#include "platform/db/Reader.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/Error.h"
+#include "platform/db/JetTranslator.h"
+#include "platform/db/Schema.h"
+#include "platform/vb/Dates.h"
+#include "platform/vb/Numbers.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <optional>
+#include <sqlite3.h>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace db {
+
+struct Reader::Data {
+    std::shared_ptr<Connection> conn;
+    sqlite3_stmt* stmt = nullptr;
+    std::vector<FieldType> types;
+    QHash<QString, int> byName; // lower case
+    bool onRow = false;
+    bool done = false;
+
+    ~Data() {
+        if (stmt) {
+            sqlite3_finalize(stmt);
+        }
+    }
+};
+
+Reader::Reader() = default;
+Reader::~Reader() = default;
+Reader::Reader(Reader&&) noexcept = default;
+Reader& Reader::operator=(Reader&&) noexcept = default;
+
+Reader::Reader(std::shared_ptr<Connection> connection, const QString& select, const Params& params)
+    : d_(std::make_unique<Data>()) {
+    if (!connection) {
+        throw Error(Error::ObjectClosed, u"El objeto no es válido o no está establecido."_s);
+    }
+    d_->conn = std::move(connection);
+    Connection& c = *d_->conn;
+    const jet::Translation* known = c.knownTranslation(select);
+    jet::Translation t;
+    if (!known) {
+        t = jet::translateStatement(select, [&c](const QString& n) { return c.resolveName(n); });
+        if (!t.intoTable.isEmpty()) {
+            throw Error(3219, u"Operación no válida: solo una consulta de selección se lee."_s);
+        }
+        c.rememberTranslation(select, t);
+        known = &t;
+    }
+    d_->stmt = c.prepareOwned(known->sql);
+    if (sqlite3_column_count(d_->stmt) == 0 || !sqlite3_stmt_readonly(d_->stmt)) {
+        throw Error(3219, u"Operación no válida: solo una consulta de selección se lee."_s);
+    }
+    bindAll(d_->stmt, params);
+    std::optional<jet::DateColumns> dates; // read only when a column is computed
+    const int n = sqlite3_column_count(d_->stmt);
+    d_->types.reserve(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        const char* n8 = sqlite3_column_name(d_->stmt, i);
+        const QString name = QString::fromUtf8(n8 ? n8 : "");
+        const char* decl = sqlite3_column_decltype(d_->stmt, i);
+        const char* origin = sqlite3_column_origin_name(d_->stmt, i);
+        FieldType type = fieldFromDeclaredType(name, QString::fromUtf8(decl ? decl : "")).type;
+        if (!origin || !*origin) {
+            // A computed column: a date when the statement makes one.
+            if (!dates) {
+                dates = c.dateColumns(select);
+            }
+            type = dates->has(i, name) ? FieldType::Date : FieldType::Value;
+        }
+        d_->types.push_back(type);
+        d_->byName.insert(name.toLower(), i);
+    }
+}
+
+bool Reader::next() {
+    if (!d_ || d_->done) {
+        return false;
+    }
+    const int rc = sqlite3_step(d_->stmt);
+    if (rc == SQLITE_ROW) {
+        d_->onRow = true;
+        return true;
+    }
+    d_->onRow = false;
+    d_->done = true;
+    if (rc != SQLITE_DONE) {
+        sqlite3_reset(d_->stmt);
+        d_->conn->fail(rc);
+    }
+    return false;
+}
+
+int Reader::fieldCount() const {
+    return d_ ? static_cast<int>(d_->types.size()) : 0;
+}
+
+bool Reader::hasField(const QString& name) const {
+    return d_ && d_->byName.contains(name.toLower());
+}
+
+int Reader::fieldIndex(const QString& name) const {
+    if (d_) {
+        const auto it = d_->byName.constFind(name.toLower());
+        if (it != d_->byName.cend()) {
+            return *it;
+        }
+    }
+    throw Error(Error::ItemNotFound,
+                u"Elemento no encontrado en esta colección: '%1'."_s.arg(name));
+}
+
+QVariant Reader::value(int index) const {
+    if (!d_ || index < 0 || index >= fieldCount()) {
+        throw Error(Error::ItemNotFound, u"Elemento no encontrado en esta colección."_s);
+    }
+    if (!d_->onRow) {
+        throw Error(Error::NoCurrentRecord, u"No hay ningún registro activo."_s);
+    }
+    return readColumn(d_->stmt, index, d_->types[static_cast<size_t>(index)]);
+}
+
+QString Reader::text(int index) const {
+    return textOf(value(index));
+}
+
+double Reader::number(int index) const {
+    return numberOf(value(index));
+}
+
+QString textOf(const QVariant& v) {
+    if (!v.isValid() || v.isNull()) {
+        return QString();
+    }
+    switch (v.typeId()) {
+    case QMetaType::Double:
+        return vb::CStr(v.toDouble());
+    case QMetaType::Bool:
+        return v.toBool() ? u"Verdadero"_s : u"Falso"_s;
+    case QMetaType::QDateTime: {
+        const QDateTime dt = v.toDateTime();
+        if (dt.time() == QTime(0, 0)) {
+            return dt.date().toString(u"dd/MM/yyyy"_s);
+        }
+        if (dt.date() == QDate(1899, 12, 30)) {
+            return dt.time().toString(u"H:mm:ss"_s);
+        }
+        return dt.toString(u"dd/MM/yyyy H:mm:ss"_s);
+    }
+    default:
+        return v.toString();
+    }
+}
+
+double numberOf(const QVariant& v) {
+    if (!v.isValid() || v.isNull()) {
+        return 0.0;
+    }
+    switch (v.typeId()) {
+    case QMetaType::QString:
+        return vb::Val(v.toString());
+    case QMetaType::Bool:
+        return v.toBool() ? -1.0 : 0.0;
+    case QMetaType::QDateTime:
+        return vb::toSerial(v.toDateTime());
+    default:
+        return v.toDouble();
+    }
+}
+
+} // namespace db

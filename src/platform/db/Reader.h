@@ -1,0 +1,56 @@
+#pragma once
+
+#include "platform/db/Value.h"
+
+#include <QString>
+#include <QVariant>
+#include <memory>
+
+namespace db {
+
+class Connection;
+
+// A forward-only pass over the rows of a statement, read as it steps: for
+// reading many rows once (a listing over a whole race), where a dynaset's
+// keys and its reads of each row by its key cost more than the rows
+// themselves. Read-only; each value is given as a dynaset gives it.
+class Reader {
+public:
+    Reader();
+    Reader(std::shared_ptr<Connection> connection, const QString& select, const Params& params);
+    ~Reader();
+    Reader(Reader&&) noexcept;
+    Reader& operator=(Reader&&) noexcept;
+    Reader(const Reader&) = delete;
+    Reader& operator=(const Reader&) = delete;
+
+    // Moves onto the next row (the first one on the first call); false past
+    // the last row, after which there is no current row.
+    bool next();
+
+    int fieldCount() const;
+    bool hasField(const QString& name) const;
+    // The place of a column by its name, letter case aside (3265 when none):
+    // taken once, it spares a lookup per row.
+    int fieldIndex(const QString& name) const;
+
+    // Values of the current row, as Recordset gives them.
+    QVariant value(int index) const;
+    QVariant value(const QString& name) const { return value(fieldIndex(name)); }
+    QString text(int index) const;
+    QString text(const QString& name) const { return text(fieldIndex(name)); }
+    double number(int index) const;
+    double number(const QString& name) const { return number(fieldIndex(name)); }
+
+private:
+    struct Data;
+    std::unique_ptr<Data> d_;
+};
+
+// The habitual reads of a value: text, empty for Null (numbers as CStr,
+// booleans as "Verdadero"/"Falso", dates without a zero time or day);
+// number, 0 for Null (a text gives its leading number).
+QString textOf(const QVariant& value);
+double numberOf(const QVariant& value);
+
+} // namespace db
