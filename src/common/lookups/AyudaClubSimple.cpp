@@ -1,7 +1,7 @@
 #include "common/lookups/AyudaClubSimple.h"
 
 #include "common/lookups/Llamadores.h"
-#include "common/lookups/NombresVentanas.h"
+#include "core/NombresVentanas.h"
 #include "core/ProgramState.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FormBehaviour.h"
@@ -26,7 +26,7 @@ constexpr int RolCodigo = Qt::UserRole;
 }
 
 Ayuclub::Ayuclub(ProgramState& state, QWidget* parent) : QDialog(parent), s(state) {
-    setObjectName(QString(ventanas::Ayuclub));
+    setObjectName(QString(core::ventanas::Ayuclub));
     setWindowTitle(u"Ayuda Club"_s);
     auto* g = new QGridLayout(this);
     List1 = new QListWidget(this);

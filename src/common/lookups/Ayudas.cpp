@@ -3,7 +3,7 @@
 #include "common/lookups/ListaClubes.h"
 #include "common/lookups/ListaConcursos.h"
 #include "common/lookups/ListaSocios.h"
-#include "common/lookups/NombresVentanas.h"
+#include "core/NombresVentanas.h"
 #include "core/ProgramState.h"
 #include "platform/ui/FormBehaviour.h"
 #include "platform/ui/ListView.h"
@@ -79,7 +79,7 @@ const Botones botonesConcurso{
 // ---- Clubs
 
 AyuClub1::AyuClub1(ProgramState& state, QWidget* parent)
-    : ListaAyuda(state, QString(ventanas::AyuClub1), parent) {
+    : ListaAyuda(state, QString(core::ventanas::AyuClub1), parent) {
     s.Consulta = false;
     s.IndiceLista = 1;
     using ui::ListColumn;
@@ -131,7 +131,7 @@ QTreeWidgetItem* AyuClub1::buscar(bool primera, const QString& texto) {
 // ---- Members
 
 ASocio1::ASocio1(ProgramState& state, QWidget* parent)
-    : ListaAyuda(state, QString(ventanas::ASocio1), parent) {
+    : ListaAyuda(state, QString(core::ventanas::ASocio1), parent) {
     ui::showStatusWhenActive(this, s.services.status, [] { return u"Mantenimiento de Socios"_s; });
     using ui::ListColumn;
     const bool primera = opcionConfig(s, u"confcosoc"_s);
@@ -214,7 +214,7 @@ void ASocio1::alCerrar() {
 // ---- Races
 
 AConcurso1::AConcurso1(ProgramState& state, QWidget* parent)
-    : ListaAyuda(state, QString(ventanas::AConcurso1), parent) {
+    : ListaAyuda(state, QString(core::ventanas::AConcurso1), parent) {
     using ui::ListColumn;
     construir(
         {u"Mantenimiento de Concursos"_s,

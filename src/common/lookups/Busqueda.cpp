@@ -1,7 +1,7 @@
 #include "common/lookups/Busqueda.h"
 
 #include "common/anillas/Anillas.h"
-#include "common/lookups/NombresVentanas.h"
+#include "core/NombresVentanas.h"
 
 using namespace Qt::StringLiterals;
 
@@ -10,13 +10,13 @@ namespace lookups {
 FormaBusqueda formaBusqueda(TipoBusqueda tipo) {
     switch (tipo) {
     case TipoBusqueda::Anilla:
-        return {QString(ventanas::BuscaA), u"Buscar Anilla"_s, u"00-0000000"_s, 10};
+        return {QString(core::ventanas::BuscaA), u"Buscar Anilla"_s, u"00-0000000"_s, 10};
     case TipoBusqueda::Licencia:
-        return {QString(ventanas::BuscarL), u"Buscar Licencia"_s, u"0000000000"_s, 0};
+        return {QString(core::ventanas::BuscarL), u"Buscar Licencia"_s, u"0000000000"_s, 0};
     case TipoBusqueda::Club:
         break;
     }
-    return {QString(ventanas::BuscaC), u"Buscar Club"_s, u"0000"_s, 0};
+    return {QString(core::ventanas::BuscaC), u"Buscar Club"_s, u"0000"_s, 0};
 }
 
 QString normalizarAnillaBusqueda(const QString& texto) {

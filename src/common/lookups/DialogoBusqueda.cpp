@@ -1,7 +1,7 @@
 #include "common/lookups/DialogoBusqueda.h"
 
 #include "common/lookups/Ayudas.h"
-#include "common/lookups/NombresVentanas.h"
+#include "core/NombresVentanas.h"
 #include "core/ProgramState.h"
 #include "platform/ui/FormBehaviour.h"
 #include "platform/ui/WindowOpener.h"
@@ -83,7 +83,7 @@ void DialogoBusqueda::aceptar() {
 
 // F1 in the licence box: the member lookup writes the chosen licence into it.
 void DialogoBusqueda::ayudaSocio() {
-    s.FormOrigen = QString(ventanas::BuscarL);
+    s.FormOrigen = QString(core::ventanas::BuscarL);
     s.AyudaSocio = true;
     if (s.services.windows) {
         s.services.windows->track(this);

@@ -1,6 +1,6 @@
 #include "common/lookups/Llamadores.h"
 
-#include "common/lookups/NombresVentanas.h"
+#include "core/NombresVentanas.h"
 #include "core/ProgramState.h"
 
 #include <initializer_list>
@@ -39,7 +39,7 @@ std::optional<Destino> buscar(std::initializer_list<Fila> tabla, const QString& 
 } // namespace
 
 std::optional<Destino> destinoClub(const QString& formOrigen, const QString& cajaActiva) {
-    using namespace ventanas;
+    using namespace core::ventanas;
     return buscar(
         {
             {Socios, {"Text2"}},
@@ -68,7 +68,7 @@ std::optional<Destino> destinoClub(const QString& formOrigen, const QString& caj
 }
 
 std::optional<Destino> destinoSocio(const QString& formOrigen, const QString& cajaActiva) {
-    using namespace ventanas;
+    using namespace core::ventanas;
     return buscar(
         {
             {palomas, {"Text2"}},
@@ -87,7 +87,7 @@ std::optional<Destino> destinoSocio(const QString& formOrigen, const QString& ca
 }
 
 std::optional<Destino> destinoConcurso(const QString& formOrigen, const QString& cajaActiva) {
-    using namespace ventanas;
+    using namespace core::ventanas;
     return buscar(
         {
             {MclasF, {"Text1"}},
@@ -113,12 +113,12 @@ std::optional<Destino> destinoConcurso(const QString& formOrigen, const QString&
 }
 
 std::optional<Destino> destinoZona(const QString& formOrigen) {
-    using namespace ventanas;
+    using namespace core::ventanas;
     return buscar({{Club, {"Text5"}}}, formOrigen, {});
 }
 
 std::optional<Destino> destinoClubSimple(const ProgramState& s) {
-    using namespace ventanas;
+    using namespace core::ventanas;
     struct Bandera {
         bool alzada;
         QLatin1String ventana;

@@ -3,7 +3,7 @@
 #include "common/lookups/AyudaClubSimple.h"
 #include "common/lookups/Ayudas.h"
 #include "common/lookups/DialogoBusqueda.h"
-#include "common/lookups/NombresVentanas.h"
+#include "core/NombresVentanas.h"
 #include "core/ProgramState.h"
 #include "platform/ui/FormBehaviour.h"
 #include "platform/ui/WindowOpener.h"
@@ -16,7 +16,7 @@ namespace {
 
 // The target flag of the simple club lookup that names the caller's box.
 void alzarBanderaClubSimple(ProgramState& s, const QString& ventana) {
-    using namespace ventanas;
+    using namespace core::ventanas;
     if (ventana == RTipe) {
         s.AyudaClubRTipe = true;
     } else if (ventana == RBenci) {
@@ -46,12 +46,12 @@ void abrirAyuda(ProgramState& s, Ayuda ayuda, QWidget* caja) {
     case Ayuda::Club:
         s.AyudaClub = true;
         // The Tipes pigeon import and the venue arrivals keep working beside it.
-        modal = nombre != ventanas::Ipaltipe && nombre != ventanas::relojTC;
+        modal = nombre != core::ventanas::Ipaltipe && nombre != core::ventanas::relojTC;
         lookup = new AyuClub1(s, modal ? ventana : nullptr);
         break;
     case Ayuda::ClubSimple:
         alzarBanderaClubSimple(s, nombre);
-        modal = nombre != ventanas::Ipalbenc;
+        modal = nombre != core::ventanas::Ipalbenc;
         lookup = new Ayuclub(s, modal ? ventana : nullptr);
         break;
     case Ayuda::Socio:

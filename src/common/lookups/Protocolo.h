@@ -9,7 +9,7 @@ class QWidget;
 // search dialog.
 //
 // Lookups: the window's objectName is its name (a constant of
-// NombresVentanas.h), and it is open through the window opener (so the
+// core/NombresVentanas.h), and it is open through the window opener (so the
 // lookup can find it). conectarAyuda() makes F1 in a code box open the
 // lookup; abrirAyuda() does the same at once. Either stores the window's name
 // in FormOrigen, raises the box's flag and shows the lookup; the pick lands in

@@ -5,7 +5,7 @@
 // licence search and the print "Listadodesig.rpt". Opened from the listings
 // hub; it takes nothing from its opener.
 
-#include "common/lookups/NombresVentanas.h"
+#include "core/NombresVentanas.h"
 #include "listings/designation/ListaDesignacion.h"
 
 #include <QDialog>
@@ -25,7 +25,7 @@ namespace designacion {
 class Lisdesig : public QDialog {
     Q_OBJECT
 public:
-    static constexpr QLatin1String Nombre = ventanas::Lisdesig;
+    static constexpr QLatin1String Nombre = core::ventanas::Lisdesig;
     explicit Lisdesig(ProgramState& state, QWidget* parent = nullptr);
 
     // Leaving the race box: the race's boxes and its list.

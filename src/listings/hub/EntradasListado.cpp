@@ -1,6 +1,6 @@
 #include "listings/hub/EntradasListado.h"
 
-#include "common/lookups/NombresVentanas.h"
+#include "core/NombresVentanas.h"
 
 using namespace Qt::StringLiterals;
 
@@ -30,23 +30,24 @@ std::vector<Entrada> entradasGenerales() {
               u"Listados de Socios"_s),
         panel(u"Listados de Palomas"_s, Accion::SeleccionSocio, Accion::SeleccionSocio,
               u"Listados de Palomas"_s),
-        ventana(u"Listados de Concursos"_s, ventanas::Lisconc),
-        ventana(u"Etiquetas de Club"_s, ventanas::Etiqclub),
-        ventana(u"Etiquetas de Socios"_s, ventanas::Etiqsocio),
-        ventana(u"Listado Cord UTM Huso 30"_s, ventanas::ListGener, u"Listado Coord UTM Huso 30"_s),
+        ventana(u"Listados de Concursos"_s, core::ventanas::Lisconc),
+        ventana(u"Etiquetas de Club"_s, core::ventanas::Etiqclub),
+        ventana(u"Etiquetas de Socios"_s, core::ventanas::Etiqsocio),
+        ventana(u"Listado Cord UTM Huso 30"_s, core::ventanas::ListGener,
+                u"Listado Coord UTM Huso 30"_s),
     };
 }
 
 std::vector<Entrada> entradasConcursos(bool relojDeroru) {
     std::vector<Entrada> e{
-        ventana(u"Datos de Concursos"_s, ventanas::Lidacon),
-        ventana(u"Listados de Concursos"_s, ventanas::Lisconc, u"Listado de Concursos"_s),
+        ventana(u"Datos de Concursos"_s, core::ventanas::Lidacon),
+        ventana(u"Listados de Concursos"_s, core::ventanas::Lisconc, u"Listado de Concursos"_s),
         panel(u"Clasificación General por Club"_s, Accion::Criterios, Accion::CriteriosSinVaciar,
               u"Clasificación General por Club"_s),
-        ventana(u"Clasificación por Designación"_s, ventanas::Lisdesig),
+        ventana(u"Clasificación por Designación"_s, core::ventanas::Lisdesig),
     };
     if (relojDeroru) {
-        Entrada venue = ventana(u"Palomas inscritas Concurso"_s, ventanas::LiParcol);
+        Entrada venue = ventana(u"Palomas inscritas Concurso"_s, core::ventanas::LiParcol);
         venue.leyenda.clear();
         e.push_back(venue);
     }
@@ -56,19 +57,19 @@ std::vector<Entrada> entradasConcursos(bool relojDeroru) {
 std::vector<Entrada> entradasOtros(bool federacion) {
     if (!federacion) {
         return {nada(u"Nº de Palomas Volada por Socio"_s, {}),
-                ventana(u"Distancia al Palomar"_s, ventanas::ListDist)};
+                ventana(u"Distancia al Palomar"_s, core::ventanas::ListDist)};
     }
     return {
-        ventana(u"Confecion de Grupo"_s, ventanas::Lisconcd),
-        ventana(u"Socios que han volado"_s, ventanas::Svuelan),
+        ventana(u"Confecion de Grupo"_s, core::ventanas::Lisconcd),
+        ventana(u"Socios que han volado"_s, core::ventanas::Svuelan),
         nada(u"Conf Equipo Territorial "_s, {}),
-        ventana(u"Palomas Env a Federativos por Club"_s, ventanas::cvuelan),
-        ventana(u"Palomas que Concursan por Club"_s, ventanas::Lpvuelan),
+        ventana(u"Palomas Env a Federativos por Club"_s, core::ventanas::cvuelan),
+        ventana(u"Palomas que Concursan por Club"_s, core::ventanas::Lpvuelan),
         // The basket list needs a race chosen in the race list; here none is.
         nada(u"Palomas que envia cada Socio"_s, {}),
-        ventana(u"Palomas que envia cada socio (nuevo)"_s, ventanas::CvuelanC),
-        ventana(u"Distancia al Palomar"_s, ventanas::ListDist),
-        ventana(u"Resumen Zona Influencia/Concurso"_s, ventanas::CvuelanZ),
+        ventana(u"Palomas que envia cada socio (nuevo)"_s, core::ventanas::CvuelanC),
+        ventana(u"Distancia al Palomar"_s, core::ventanas::ListDist),
+        ventana(u"Resumen Zona Influencia/Concurso"_s, core::ventanas::CvuelanZ),
     };
 }
 

@@ -152,24 +152,24 @@ void Listado::construir() {
     fb->setLookup(Text1, [this] {
         s.FormOrigen = QString(Nombre);
         s.AyudaConcurso = true;
-        abrir(QString(ventanas::AConcurso1));
+        abrir(QString(core::ventanas::AConcurso1));
     });
     fb->setLookup(Text3, [this] {
         s.FormOrigen = QString(Nombre);
         s.BotonPulsado = u"Text3"_s;
         s.AyudaClub = true;
-        abrir(QString(ventanas::AyuClub1));
+        abrir(QString(core::ventanas::AyuClub1));
     });
     fb->setLookup(Text5, [this] {
         s.FormOrigen = QString(Nombre);
         const int i = List1->currentRow();
         if (i == 2) {
             s.AyudaSocio = true;
-            abrir(QString(ventanas::ASocio1));
+            abrir(QString(core::ventanas::ASocio1));
         } else if (i == 1) {
             s.AyudaClub = true;
             s.BotonPulsado = u"Text5"_s;
-            abrir(QString(ventanas::AyuClub1));
+            abrir(QString(core::ventanas::AyuClub1));
         }
     });
     ui::FormBehaviour::keepEnter(Text1);
@@ -383,7 +383,7 @@ void Listado::Command3_Click() {
     }
     if (EntradaElegida == u"Listados de Socios") {
         s.FormOrigen = QString(Nombre);
-        abrir(QString(ventanas::Soclub));
+        abrir(QString(core::ventanas::Soclub));
     }
 }
 

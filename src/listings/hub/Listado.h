@@ -4,7 +4,7 @@
 // window, and the hub's own panels: the selection of a club or a member, and
 // the race and club criteria of the club classification.
 
-#include "common/lookups/NombresVentanas.h"
+#include "core/NombresVentanas.h"
 #include "listings/hub/EntradasListado.h"
 
 #include <QDialog>
@@ -23,7 +23,7 @@ namespace listados {
 class Listado : public QDialog {
     Q_OBJECT
 public:
-    static constexpr QLatin1String Nombre = ventanas::Listado;
+    static constexpr QLatin1String Nombre = core::ventanas::Listado;
     explicit Listado(ProgramState& state, QWidget* parent = nullptr);
     ~Listado() override;
 

@@ -350,7 +350,7 @@ void Club::ayudaZona() {
     }
     s.FormOrigen = QString(Nombre);
     s.AyudaConcurso = true;
-    s.services.windows->showModal(s.services.windows->create(QString(ventanas::AZona), this));
+    s.services.windows->showModal(s.services.windows->create(QString(core::ventanas::AZona), this));
 }
 
 bool Club::eventFilter(QObject* o, QEvent* e) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/listas/VentanaRegistro.h"
-#include "common/lookups/NombresVentanas.h"
+#include "core/NombresVentanas.h"
 
 #include <QHash>
 
@@ -20,7 +20,7 @@ struct DatosClub;
 class Club : public listas::VentanaRegistro {
     Q_OBJECT
 public:
-    static constexpr QLatin1String Nombre = ventanas::Club;
+    static constexpr QLatin1String Nombre = core::ventanas::Club;
 
     explicit Club(ProgramState& state, QWidget* parent = nullptr);
 

@@ -289,7 +289,7 @@ void Club1::abrirAnillas() {
     deshabilitarBotones();
     s.ClaveSeleccionada = codigo;
     s.rsAniclub = s.dbPal.openRecordset(u"select * from aniclub where club = ?"_s, {codigo});
-    QWidget* w = s.services.windows->create(QString(ventanas::AnillaC), this);
+    QWidget* w = s.services.windows->create(QString(core::ventanas::AnillaC), this);
     w->setWindowTitle(u"Anillas del Club "_s + codigo);
     s.services.windows->showModal(w);
     habilitarPorTemporada();
@@ -304,7 +304,8 @@ void Club1::abrirSocios() {
     s.FormOrigen = QString(Nombre);
     s.ClaveSeleccionada = ui::ListView::key(fila);
     s.NombreElegido = fila->text(1);
-    s.services.windows->showModal(s.services.windows->create(QString(ventanas::Soclub), this));
+    s.services.windows->showModal(
+        s.services.windows->create(QString(core::ventanas::Soclub), this));
     habilitarPorTemporada();
 }
 

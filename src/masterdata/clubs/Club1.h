@@ -2,7 +2,7 @@
 
 #include "common/listas/VentanaListaBase.h"
 
-#include "common/lookups/NombresVentanas.h"
+#include "core/NombresVentanas.h"
 
 class QGroupBox;
 class QLabel;
@@ -16,7 +16,7 @@ namespace clubs {
 class Club1 : public listas::VentanaListaBase {
     Q_OBJECT
 public:
-    static constexpr QLatin1String Nombre = ventanas::Club1;
+    static constexpr QLatin1String Nombre = core::ventanas::Club1;
 
     explicit Club1(ProgramState& state, QWidget* parent = nullptr);
 

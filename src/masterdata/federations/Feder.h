@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/listas/VentanaRegistro.h"
-#include "common/lookups/NombresVentanas.h"
+#include "core/NombresVentanas.h"
 
 class QComboBox;
 class QLineEdit;
@@ -15,7 +15,7 @@ namespace federaciones {
 class Feder : public listas::VentanaRegistro {
     Q_OBJECT
 public:
-    static constexpr QLatin1String Nombre = ventanas::Feder;
+    static constexpr QLatin1String Nombre = core::ventanas::Feder;
 
     explicit Feder(ProgramState& state, QWidget* parent = nullptr);
 

@@ -1,6 +1,6 @@
 #include "masterdata/federations/Feder1.h"
 
-#include "common/lookups/NombresVentanas.h"
+#include "core/NombresVentanas.h"
 #include "core/ProgramState.h"
 #include "masterdata/federations/Feder.h"
 #include "masterdata/federations/FederacionDatos.h"
@@ -221,7 +221,8 @@ void Feder1::keyPressEvent(QKeyEvent* e) {
 
 void Feder1::abrirAnillas() {
     if (s.services.windows) {
-        s.services.windows->showModal(s.services.windows->create(QString(ventanas::AnillaF), this));
+        s.services.windows->showModal(
+            s.services.windows->create(QString(core::ventanas::AnillaF), this));
     }
 }
 
@@ -234,7 +235,8 @@ void Feder1::abrirClubes() {
     s.FormOrigen = QString(Nombre);
     s.ClaveSeleccionada = ui::ListView::key(fila);
     s.NombreElegido = fila->text(1);
-    s.services.windows->showModal(s.services.windows->create(QString(ventanas::Soclub), this));
+    s.services.windows->showModal(
+        s.services.windows->create(QString(core::ventanas::Soclub), this));
     habilitarPorTemporada();
 }
 

@@ -2,7 +2,7 @@
 
 #include "common/listas/VentanaListaBase.h"
 
-#include "common/lookups/NombresVentanas.h"
+#include "core/NombresVentanas.h"
 
 namespace federaciones {
 
@@ -14,7 +14,7 @@ namespace federaciones {
 class Feder1 : public listas::VentanaListaBase {
     Q_OBJECT
 public:
-    static constexpr QLatin1String Nombre = ventanas::Feder1;
+    static constexpr QLatin1String Nombre = core::ventanas::Feder1;
 
     explicit Feder1(ProgramState& state, QWidget* parent = nullptr);
 

@@ -544,7 +544,7 @@ void Socio1::palomas() {
     deshabilitarBotones();
     try {
         s.ClaveSeleccionada = licenciaPalomas(s.dbPal, claveSeleccionada());
-        QWidget* w = s.services.windows->create(QString(ventanas::palsocio), this);
+        QWidget* w = s.services.windows->create(QString(core::ventanas::palsocio), this);
         w->setWindowTitle(u"Palomas del Socio "_s + s.ClaveSeleccionada.toString());
         s.services.windows->showModal(w);
     } catch (const db::Error& e) {
@@ -559,7 +559,7 @@ void Socio1::anillas() {
     }
     deshabilitarBotones();
     s.ClaveSeleccionada = claveSeleccionada();
-    QWidget* w = s.services.windows->create(QString(ventanas::AnillaS), this);
+    QWidget* w = s.services.windows->create(QString(core::ventanas::AnillaS), this);
     try {
         abrirAnillasSocio(s, s.ClaveSeleccionada.toString());
         w->setWindowTitle(u"Anillas del Socio "_s + s.ClaveSeleccionada.toString());

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/listas/VentanaListaBase.h"
-#include "common/lookups/NombresVentanas.h"
+#include "core/NombresVentanas.h"
 #include "masterdata/members/DetalleSocio.h"
 #include "masterdata/members/ListaSocio.h"
 
@@ -27,7 +27,7 @@ namespace socios {
 class Socio1 : public listas::VentanaListaBase {
     Q_OBJECT
 public:
-    static constexpr QLatin1String Nombre = ventanas::Socio1;
+    static constexpr QLatin1String Nombre = core::ventanas::Socio1;
 
     explicit Socio1(ProgramState& state, QWidget* parent = nullptr);
 

@@ -519,7 +519,8 @@ void Socios::ayudaClub() {
         return;
     }
     prepararAyudaClub(s);
-    s.services.windows->showModal(s.services.windows->create(QString(ventanas::AyuClub1), this));
+    s.services.windows->showModal(
+        s.services.windows->create(QString(core::ventanas::AyuClub1), this));
     control(u"Text2"_s)->setFocus();
     s.AyudaClub = false;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/listas/VentanaRegistro.h"
-#include "common/lookups/NombresVentanas.h"
+#include "core/NombresVentanas.h"
 #include "masterdata/members/FichaSocio.h"
 
 #include <QHash>
@@ -18,7 +18,7 @@ namespace socios {
 class Socios : public listas::VentanaRegistro {
     Q_OBJECT
 public:
-    static constexpr QLatin1String Nombre = ventanas::Socios;
+    static constexpr QLatin1String Nombre = core::ventanas::Socios;
 
     explicit Socios(ProgramState& state, QWidget* parent = nullptr);
     ~Socios() override;

@@ -1,6 +1,6 @@
 #include "masterdata/pigeons/Palomas1.h"
 
-#include "common/lookups/NombresVentanas.h"
+#include "core/NombresVentanas.h"
 #include "core/ProgramState.h"
 #include "core/Temporada.h"
 #include "masterdata/pigeons/BorrarPalomas.h"

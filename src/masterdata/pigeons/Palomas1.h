@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/listas/VentanaListaBase.h"
-#include "common/lookups/NombresVentanas.h"
+#include "core/NombresVentanas.h"
 #include "masterdata/pigeons/ListaPalomas.h"
 
 #include <array>
@@ -33,7 +33,7 @@ namespace pigeons {
 class Palomas1 : public listas::VentanaListaBase {
     Q_OBJECT
 public:
-    static constexpr QLatin1String Nombre = ventanas::Palomas1;
+    static constexpr QLatin1String Nombre = core::ventanas::Palomas1;
 
     explicit Palomas1(ProgramState& state, QWidget* parent = nullptr);
 

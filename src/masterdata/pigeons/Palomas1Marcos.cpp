@@ -7,8 +7,8 @@
 #include "masterdata/pigeons/SeleccionPaloma.h"
 #include "platform/ui/Widgets.h"
 
-#include "common/lookups/NombresVentanas.h"
 #include "common/lookups/Protocolo.h"
+#include "core/NombresVentanas.h"
 #include "core/ProgramState.h"
 #include "platform/db/Error.h"
 #include "platform/ui/Dialogs.h"

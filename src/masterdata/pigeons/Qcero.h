@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/lookups/NombresVentanas.h"
+#include "core/NombresVentanas.h"
 
 #include <QDialog>
 
@@ -18,7 +18,7 @@ namespace pigeons {
 class Qcero : public QDialog {
     Q_OBJECT
 public:
-    static constexpr QLatin1String Nombre = ventanas::Qcero;
+    static constexpr QLatin1String Nombre = core::ventanas::Qcero;
 
     explicit Qcero(ProgramState& state, QWidget* parent = nullptr);
 

@@ -30,7 +30,7 @@ const QStringList kLeyenda{u"1 Aceptar"_s,   u"2 Grabar"_s, u"3 Borrar"_s,
                            u"4 Modificar"_s, u"5 Buscar"_s, u"6 Salir"_s};
 
 VentanaAnillas::Configuracion federacion() {
-    return {QString(ventanas::AnillaF),
+    return {QString(core::ventanas::AnillaF),
             Dueno::Federacion,
             u"Federacion  "_s,
             u"a"_s,
@@ -43,7 +43,7 @@ VentanaAnillas::Configuracion federacion() {
 }
 
 VentanaAnillas::Configuracion club() {
-    return {QString(ventanas::AnillaC),
+    return {QString(core::ventanas::AnillaC),
             Dueno::Club,
             u"Anillas de Club "_s,
             u"ac"_s,
@@ -57,7 +57,7 @@ VentanaAnillas::Configuracion club() {
 }
 
 VentanaAnillas::Configuracion socio() {
-    return {QString(ventanas::AnillaS),
+    return {QString(core::ventanas::AnillaS),
             Dueno::Socio,
             u"Anillas de Socio "_s,
             u"a"_s,

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/lookups/NombresVentanas.h"
+#include "core/NombresVentanas.h"
 #include "masterdata/pigeons/RangosAnillas.h"
 
 #include <QDialog>
@@ -81,21 +81,21 @@ private:
 class AnillaF : public VentanaAnillas {
     Q_OBJECT
 public:
-    static constexpr QLatin1String Nombre = ventanas::AnillaF;
+    static constexpr QLatin1String Nombre = core::ventanas::AnillaF;
     explicit AnillaF(ProgramState& state, QWidget* parent = nullptr);
 };
 
 class AnillaC : public VentanaAnillas {
     Q_OBJECT
 public:
-    static constexpr QLatin1String Nombre = ventanas::AnillaC;
+    static constexpr QLatin1String Nombre = core::ventanas::AnillaC;
     explicit AnillaC(ProgramState& state, QWidget* parent = nullptr);
 };
 
 class AnillaS : public VentanaAnillas {
     Q_OBJECT
 public:
-    static constexpr QLatin1String Nombre = ventanas::AnillaS;
+    static constexpr QLatin1String Nombre = core::ventanas::AnillaS;
     explicit AnillaS(ProgramState& state, QWidget* parent = nullptr);
 };
 

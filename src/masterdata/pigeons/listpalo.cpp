@@ -125,7 +125,7 @@ void listpalo::cargar() {
         } else {
             QString licencia2;
             bool buscado = false;
-            if (s.FormOrigen == QLatin1String(ventanas::palsocio)) {
+            if (s.FormOrigen == QLatin1String(core::ventanas::palsocio)) {
                 if (const auto socio = leerSocio(s.dbPal, clave_)) {
                     buscado = true;
                     s.NombreElegido = socio->snombre;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/lookups/NombresVentanas.h"
+#include "core/NombresVentanas.h"
 #include "masterdata/pigeons/PalomasSocio.h"
 
 #include <QDialog>
@@ -25,7 +25,7 @@ namespace pigeons {
 class listpalo : public QDialog {
     Q_OBJECT
 public:
-    static constexpr QLatin1String Nombre = ventanas::listpalo;
+    static constexpr QLatin1String Nombre = core::ventanas::listpalo;
 
     explicit listpalo(ProgramState& state, QWidget* parent = nullptr);
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/listas/VentanaRegistro.h"
-#include "common/lookups/NombresVentanas.h"
+#include "core/NombresVentanas.h"
 
 class QComboBox;
 class QGroupBox;
@@ -23,7 +23,7 @@ namespace pigeons {
 class palomas : public listas::VentanaRegistro {
     Q_OBJECT
 public:
-    static constexpr QLatin1String Nombre = ventanas::palomas;
+    static constexpr QLatin1String Nombre = core::ventanas::palomas;
 
     explicit palomas(ProgramState& state, QWidget* parent = nullptr);
 

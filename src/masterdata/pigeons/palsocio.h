@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/lookups/NombresVentanas.h"
+#include "core/NombresVentanas.h"
 
 #include <QDialog>
 
@@ -24,7 +24,7 @@ namespace pigeons {
 class palsocio : public QDialog {
     Q_OBJECT
 public:
-    static constexpr QLatin1String Nombre = ventanas::palsocio;
+    static constexpr QLatin1String Nombre = core::ventanas::palsocio;
 
     explicit palsocio(ProgramState& state, QWidget* parent = nullptr);
 

@@ -1,7 +1,7 @@
 #include "masterdata/zones/AZona.h"
 
 #include "common/lookups/Llamadores.h"
-#include "common/lookups/NombresVentanas.h"
+#include "core/NombresVentanas.h"
 #include "core/ProgramState.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/WindowOpener.h"

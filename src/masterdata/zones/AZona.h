@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/lookups/NombresVentanas.h"
+#include "core/NombresVentanas.h"
 #include "masterdata/zones/VentanaZonas.h"
 
 namespace zonas {
@@ -13,7 +13,7 @@ namespace zonas {
 class AZona : public VentanaZonas {
     Q_OBJECT
 public:
-    static constexpr QLatin1String Nombre = ventanas::AZona;
+    static constexpr QLatin1String Nombre = core::ventanas::AZona;
 
     explicit AZona(ProgramState& state, QWidget* parent = nullptr);
 

@@ -1,6 +1,6 @@
 #include "masterdata/zones/czona.h"
 
-#include "common/lookups/NombresVentanas.h"
+#include "core/NombresVentanas.h"
 #include "core/ProgramState.h"
 #include "masterdata/zones/ZonaDatos.h"
 #include "platform/db/Error.h"

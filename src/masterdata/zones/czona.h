@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/lookups/NombresVentanas.h"
+#include "core/NombresVentanas.h"
 #include "masterdata/zones/VentanaZonas.h"
 
 class QLineEdit;
@@ -15,7 +15,7 @@ namespace zonas {
 class czona : public VentanaZonas {
     Q_OBJECT
 public:
-    static constexpr QLatin1String Nombre = ventanas::czona;
+    static constexpr QLatin1String Nombre = core::ventanas::czona;
 
     explicit czona(ProgramState& state, QWidget* parent = nullptr);
 

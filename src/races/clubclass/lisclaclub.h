@@ -5,7 +5,7 @@
 // and the club's figures. Its opener hands it the race and club codes as
 // typed; the header and the list follow from a 10 ms timer after it opens.
 
-#include "common/lookups/NombresVentanas.h"
+#include "core/NombresVentanas.h"
 #include "races/clubclass/ClasificacionClub.h"
 
 #include <QDialog>
@@ -32,7 +32,7 @@ namespace clasifclub {
 class lisclaclub : public QDialog {
     Q_OBJECT
 public:
-    static constexpr QLatin1String Nombre = ventanas::lisclaclub;
+    static constexpr QLatin1String Nombre = core::ventanas::lisclaclub;
     lisclaclub(ProgramState& state, const QString& codigo, const QString& club,
                QWidget* parent = nullptr);
 

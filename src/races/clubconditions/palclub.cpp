@@ -102,10 +102,10 @@ palclub::palclub(ProgramState& state, QWidget* parent) : QDialog(parent), s(stat
         if (!temporadaActual() || !s.services.windows) {
             return;
         }
-        s.FormOrigen = QString(ventanas::palclub);
+        s.FormOrigen = QString(core::ventanas::palclub);
         s.AyudaClub = true;
         s.services.windows->showModal(
-            s.services.windows->create(QString(ventanas::AyuClub1), this));
+            s.services.windows->create(QString(core::ventanas::AyuClub1), this));
     });
     // One filter for the whole application sees each event of the window's
     // boxes once, before the box does.
@@ -259,7 +259,8 @@ void palclub::BuscarPalclub() {
     s.ModoEdicion = false;
     s.BusquedaAceptada = false;
     if (s.services.windows) {
-        s.services.windows->showModal(s.services.windows->create(QString(ventanas::BuscaC), this));
+        s.services.windows->showModal(
+            s.services.windows->create(QString(core::ventanas::BuscaC), this));
     }
     if (s.BusquedaAceptada) {
         QTreeWidgetItem* antes = ListView1->selectedRow();

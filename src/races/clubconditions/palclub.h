@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/lookups/NombresVentanas.h"
+#include "core/NombresVentanas.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -26,7 +26,7 @@ namespace condicionesclub {
 class palclub : public QDialog {
     Q_OBJECT
 public:
-    static constexpr QLatin1String Nombre = ventanas::palclub;
+    static constexpr QLatin1String Nombre = core::ventanas::palclub;
     explicit palclub(ProgramState& state, QWidget* parent = nullptr);
 
     // The action of button `digito` (1 to 6), from a click or from Ctrl and

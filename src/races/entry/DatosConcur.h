@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/lookups/NombresVentanas.h"
+#include "core/NombresVentanas.h"
 #include "races/entry/EstadoDatosConcur.h"
 #include "races/entry/Mensaje.h"
 #include "races/entry/PalomasSocio.h"
@@ -37,7 +37,7 @@ enum class CajaLinea;
 class DatosConcur : public QDialog {
     Q_OBJECT
 public:
-    static constexpr QLatin1String Nombre = ventanas::DatosConcur;
+    static constexpr QLatin1String Nombre = core::ventanas::DatosConcur;
 
     explicit DatosConcur(ProgramState& state, QWidget* parent = nullptr);
     ~DatosConcur() override;

@@ -7,7 +7,7 @@
 // layouts, buttons, the listing).
 
 #include "common/lookups/Busqueda.h"
-#include "common/lookups/NombresVentanas.h"
+#include "core/NombresVentanas.h"
 #include "races/generalclass/DatosVentana.h"
 #include "races/generalclass/LibroClasificacion.h"
 #include "races/generalclass/ListarClasificacion.h"
@@ -128,14 +128,14 @@ private:
 class Clasifg14 : public VentanaClasificacion {
     Q_OBJECT
 public:
-    static constexpr QLatin1String Nombre = ventanas::Clasifg14;
+    static constexpr QLatin1String Nombre = core::ventanas::Clasifg14;
     explicit Clasifg14(ProgramState& state, QWidget* parent = nullptr);
 };
 
 class Clasifg : public VentanaClasificacion {
     Q_OBJECT
 public:
-    static constexpr QLatin1String Nombre = ventanas::Clasifg;
+    static constexpr QLatin1String Nombre = core::ventanas::Clasifg;
     explicit Clasifg(ProgramState& state, QWidget* parent = nullptr);
 };
 

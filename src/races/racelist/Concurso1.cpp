@@ -110,7 +110,7 @@ listas::DisposicionLista Concurso1::disposicionLista(const Contexto& c) {
     d.caption = u"Mantenimiento de Concursos ; Coordenadas "_s +
                 (c.utm ? u"UTM"_s : u"Geograficas"_s) + u" ; Año :20"_s;
     d.tituloRegistro = u"Mantenimiento de Concursos"_s;
-    d.nombreRegistro = QString(ventanas::Concursos);
+    d.nombreRegistro = QString(core::ventanas::Concursos);
     d.acciones = entradasBarra();
     d.barra = {.vertical = true, .leyendaVertical = true, .soloTexto = true};
     for (const Columna& col : disposicion(c.federacion, c.comunidad).columnas) {

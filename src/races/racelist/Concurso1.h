@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/listas/VentanaListaBase.h"
-#include "common/lookups/NombresVentanas.h"
+#include "core/NombresVentanas.h"
 #include "races/racelist/FilasConcurso.h"
 
 #include <QHash>
@@ -38,7 +38,7 @@ const QList<Comando>& comandosConcurso1();
 class Concurso1 : public listas::VentanaListaBase {
     Q_OBJECT
 public:
-    static constexpr QLatin1String Nombre = ventanas::Concurso1;
+    static constexpr QLatin1String Nombre = core::ventanas::Concurso1;
     explicit Concurso1(ProgramState& state, QWidget* parent = nullptr);
     ~Concurso1() override;
 

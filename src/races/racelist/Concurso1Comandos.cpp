@@ -1,5 +1,5 @@
 #include "common/listas/VentanaRegistro.h"
-#include "common/lookups/NombresVentanas.h"
+#include "core/NombresVentanas.h"
 #include "core/ProgramState.h"
 #include "platform/db/Error.h"
 #include "platform/ui/Dialogs.h"
@@ -30,7 +30,7 @@ void Concurso1::ejecutar(const QString& clave, bool porTecla) {
         if (s.AyudaConcurso && !porTecla) {
             // Opened as the race lookup of the race data window.
             if (s.services.windows) {
-                s.services.windows->setText(QString(ventanas::DatosConcur), u"Text1"_s,
+                s.services.windows->setText(QString(core::ventanas::DatosConcur), u"Text1"_s,
                                             codigoSeleccionado());
             }
             s.AyudaConcurso = false;
@@ -71,7 +71,8 @@ void Concurso1::ejecutar(const QString& clave, bool porTecla) {
         }
     } else if (clave == u"so12" || clave == u"so18") {
         if (hay) {
-            abrirVentana(QString(clave == u"so12" ? ventanas::palclub : ventanas::pcesta));
+            abrirVentana(
+                QString(clave == u"so12" ? core::ventanas::palclub : core::ventanas::pcesta));
         }
     } else if (clave == u"so16") {
         if (hay) {
@@ -164,7 +165,7 @@ void Concurso1::clasificar(bool porTecla) {
     if (s.rsColdetaConcurso.eof()) {
         s.services.dialogs->aviso(u"No Existen Palomas Grabadas"_s);
     } else if (porTecla) {
-        abrirClasificacion(QString(ventanas::Clasifg));
+        abrirClasificacion(QString(core::ventanas::Clasifg));
     } else {
         try {
             const auto r = clasificacion::Concurso1::ClasificarConcurso(s, codigo);
@@ -174,7 +175,8 @@ void Concurso1::clasificar(bool porTecla) {
         } catch (const db::Error& e) {
             s.services.dialogs->aviso(e.description());
         }
-        abrirClasificacion(QString(confano_ > 2013 ? ventanas::Clasifg14 : ventanas::Clasifg));
+        abrirClasificacion(
+            QString(confano_ > 2013 ? core::ventanas::Clasifg14 : core::ventanas::Clasifg));
     }
     lista()->setFocus();
 }

@@ -4,7 +4,7 @@
 // basketing documents and the classification progress).
 
 #include "common/listas/VentanaRegistro.h"
-#include "common/lookups/NombresVentanas.h"
+#include "core/NombresVentanas.h"
 #include "core/ProgramState.h"
 #include "platform/db/Error.h"
 #include "platform/ui/Dialogs.h"
@@ -413,7 +413,7 @@ void Concurso1::aceptarCn1() {
     s.ListaDesdeConcurso = Option4->isChecked() ? u"No"_s : u"Si"_s;
     if (s.services.windows) {
         const QString ventana =
-            QString(Option5->isChecked() ? ventanas::Lidaconf : ventanas::Listenc);
+            QString(Option5->isChecked() ? core::ventanas::Lidaconf : core::ventanas::Listenc);
         s.services.windows->showModal(s.services.windows->create(ventana, this));
     }
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/listas/VentanaRegistro.h"
-#include "common/lookups/NombresVentanas.h"
+#include "core/NombresVentanas.h"
 
 #include <QDate>
 #include <QHash>
@@ -29,7 +29,7 @@ namespace fichaconcurso {
 class Concursos : public listas::VentanaRegistro {
     Q_OBJECT
 public:
-    static constexpr QLatin1String Nombre = ventanas::Concursos;
+    static constexpr QLatin1String Nombre = core::ventanas::Concursos;
     explicit Concursos(ProgramState& state, QWidget* parent = nullptr);
 
     QLineEdit* caja(const QString& nombre) const { return cajas_.value(nombre); }

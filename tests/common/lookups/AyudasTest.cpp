@@ -1,5 +1,5 @@
 #include "common/lookups/Ayudas.h"
-#include "common/lookups/NombresVentanas.h"
+#include "core/NombresVentanas.h"
 #include "platform/ui/ListView.h"
 #include "tests/common/lookups/Llamador.h"
 #include "tests/support/Controls.h"
@@ -70,7 +70,7 @@ protected:
 
 TEST_F(Ayudas, ClubPickIsWrittenIntoTheCallersBoxAndTheFlagLowered) {
     pal().execute(u"insert into club (ccodigo, cnombre) values ('2', 'Dos'), ('10', 'Diez')"_s);
-    Llamador socios(QString(ventanas::Socios), {u"Text2"_s});
+    Llamador socios(QString(core::ventanas::Socios), {u"Text2"_s});
     llamar(socios, u"Text2"_s);
     state().AyudaClub = true;
     lookups::AyuClub1 ayuda(state());
@@ -84,7 +84,7 @@ TEST_F(Ayudas, ClubPickIsWrittenIntoTheCallersBoxAndTheFlagLowered) {
 
 TEST_F(Ayudas, ClubPickForTheListingsHubLandsInTheBoxOfTheF1) {
     pal().execute(u"insert into club (ccodigo, cnombre) values ('7', 'Siete')"_s);
-    Llamador listado(QString(ventanas::Listado), {u"Text3"_s, u"Text5"_s});
+    Llamador listado(QString(core::ventanas::Listado), {u"Text3"_s, u"Text5"_s});
     llamar(listado, u"Text5"_s);
     lookups::AyuClub1 ayuda(state());
     ayuda.show();
@@ -95,7 +95,7 @@ TEST_F(Ayudas, ClubPickForTheListingsHubLandsInTheBoxOfTheF1) {
 
 TEST_F(Ayudas, PickForAWindowThatIsNotOpenWritesNothingAndStaysOpen) {
     pal().execute(u"insert into club (ccodigo, cnombre) values ('7', 'Siete')"_s);
-    state().FormOrigen = QString(ventanas::Socios); // stale: no such window open
+    state().FormOrigen = QString(core::ventanas::Socios); // stale: no such window open
     lookups::AyuClub1 ayuda(state());
     ayuda.show();
     elegirFila(ayuda, 0);
@@ -121,7 +121,7 @@ TEST_F(Ayudas, ClubCodeSearchDoesNotTakeALongerCode) {
 
 TEST_F(Ayudas, MemberPickGoesToThePigeonRecordWindow) {
     pal().execute(u"insert into socios (slicencia, snombre) values ('55', 'Ana')"_s);
-    Llamador palomas(QString(ventanas::palomas), {u"Text1"_s, u"Text2"_s});
+    Llamador palomas(QString(core::ventanas::palomas), {u"Text1"_s, u"Text2"_s});
     llamar(palomas, u"Text2"_s);
     state().AyudaSocio = true;
     lookups::ASocio1 ayuda(state());
@@ -136,10 +136,11 @@ TEST_F(Ayudas, MemberPickGoesToThePigeonRecordWindow) {
 TEST_F(Ayudas, RaceCodeIsWrittenTrimmedOrWholeAsTheCallerWants) {
     pal().execute(u"insert into concurso (cocodigo, conombre, cofecha) values (' C1 ', 'x', ?)"_s,
                   {QDate(2019, 5, 12)});
-    for (const auto& [nombre, esperado] : {std::pair{QString(ventanas::MclasF), u"C1"_s},
-                                           std::pair{QString(ventanas::RColUni), u" C1 "_s}}) {
+    for (const auto& [nombre, esperado] :
+         {std::pair{QString(core::ventanas::MclasF), u"C1"_s},
+          std::pair{QString(core::ventanas::RColUni), u" C1 "_s}}) {
         Llamador llamador(nombre, {u"Text1"_s, u"Text3"_s});
-        const QString caja = nombre == QString(ventanas::MclasF) ? u"Text1"_s : u"Text3"_s;
+        const QString caja = nombre == QString(core::ventanas::MclasF) ? u"Text1"_s : u"Text3"_s;
         llamar(llamador, caja);
         lookups::AConcurso1 ayuda(state());
         ayuda.show();
@@ -279,8 +280,8 @@ TEST_F(Ayudas, TheClubChoiceNarrowsTheMemberListFromTwoClubsOn) {
     EXPECT_EQ(claves(*a), QStringList{u"2"_s});
     teclaEnLista(*a, Qt::Key_5, Qt::ControlModifier);
     EXPECT_FALSE(findControl<QWidget>(a.get(), u"Frame1"_s)->isVisible());
-    state().FormOrigen = QString(ventanas::Listado);
-    Llamador listado(QString(ventanas::Listado), {u"Text5"_s});
+    state().FormOrigen = QString(core::ventanas::Listado);
+    Llamador listado(QString(core::ventanas::Listado), {u"Text5"_s});
     windows().track(&listado.w);
     teclaEnLista(*a, Qt::Key_Return);
     EXPECT_TRUE(a->isVisible());
@@ -351,7 +352,7 @@ TEST_F(Ayudas, EscapeAndCtrlNineCloseTheLookupsAsEachOneSays) {
 }
 
 TEST_F(Ayudas, AnEmptyClubTableGivesNoSearchAndNoPick) {
-    Llamador socios(QString(ventanas::Socios), {u"Text2"_s});
+    Llamador socios(QString(core::ventanas::Socios), {u"Text2"_s});
     llamar(socios, u"Text2"_s);
     lookups::AyuClub1 ayuda(state());
     ayuda.show();

@@ -1,5 +1,5 @@
 #include "common/lookups/Llamadores.h"
-#include "common/lookups/NombresVentanas.h"
+#include "core/NombresVentanas.h"
 #include "tests/support/TestEnv.h"
 
 #include <gtest/gtest.h>
@@ -43,7 +43,7 @@ TEST(LookupCallers, ClubPickGoesToTheCallersBox) {
 
 TEST(LookupCallers, MemberPickGoesToTheCallersBox) {
     const Caso casos[] = {
-        {QString(ventanas::palomas), {}, u"palomas"_s, u"Text2"_s},
+        {QString(core::ventanas::palomas), {}, u"palomas"_s, u"Text2"_s},
         {u"DatosConcur"_s, {}, u"DatosConcur"_s, u"Text3"_s},
         {u"BuscarL"_s, {}, u"BuscarL"_s, u"Text1"_s},
         {u"Listado"_s, {}, u"Listado"_s, u"Text5"_s},

@@ -2,7 +2,7 @@
 #include "common/lookups/AyudaClubSimple.h"
 #include "common/lookups/Ayudas.h"
 #include "common/lookups/DialogoBusqueda.h"
-#include "common/lookups/NombresVentanas.h"
+#include "core/NombresVentanas.h"
 #include "platform/ui/ListView.h"
 #include "tests/common/lookups/Llamador.h"
 #include "tests/support/Controls.h"
@@ -66,42 +66,42 @@ struct CasoLlamada {
 
 TEST_F(Protocolo, F1InACallersBoxOpensTheLookupAndThePickLandsInThatBox) {
     const CasoLlamada casos[] = {
-        {QString(ventanas::Socios),
+        {QString(core::ventanas::Socios),
          {u"Text2"_s},
          u"Text2"_s,
          Ayuda::Club,
-         QString(ventanas::AyuClub1),
+         QString(core::ventanas::AyuClub1),
          u"12"_s}, // name order: Doce first
-        {QString(ventanas::Listado),
+        {QString(core::ventanas::Listado),
          {u"Text3"_s, u"Text5"_s},
          u"Text5"_s,
          Ayuda::Club,
-         QString(ventanas::AyuClub1),
+         QString(core::ventanas::AyuClub1),
          u"12"_s},
-        {QString(ventanas::palomas),
+        {QString(core::ventanas::palomas),
          {u"Text1"_s, u"Text2"_s},
          u"Text2"_s,
          Ayuda::Socio,
-         QString(ventanas::ASocio1),
+         QString(core::ventanas::ASocio1),
          u"55"_s},
-        {QString(ventanas::Listado),
+        {QString(core::ventanas::Listado),
          {u"Text1"_s, u"Text5"_s},
          u"Text5"_s,
          Ayuda::Socio,
-         QString(ventanas::ASocio1),
+         QString(core::ventanas::ASocio1),
          u"55"_s},
-        {QString(ventanas::Lidacon),
+        {QString(core::ventanas::Lidacon),
          {u"Text1"_s},
          u"Text1"_s,
          Ayuda::Concurso,
-         QString(ventanas::AConcurso1),
+         QString(core::ventanas::AConcurso1),
          u"C1"_s},
         // an opener the original tables left out
-        {QString(ventanas::LiParcol),
+        {QString(core::ventanas::LiParcol),
          {u"Text1"_s},
          u"Text1"_s,
          Ayuda::Concurso,
-         QString(ventanas::AConcurso1),
+         QString(core::ventanas::AConcurso1),
          u"C1"_s},
     };
     for (const CasoLlamada& c : casos) {
@@ -119,9 +119,9 @@ TEST_F(Protocolo, F1InACallersBoxOpensTheLookupAndThePickLandsInThatBox) {
 }
 
 TEST_F(Protocolo, TheLookupRaisesTheCallersFlagWhileItIsOpen) {
-    Llamador llamador(QString(ventanas::DatosConcur), {u"Text1"_s, u"Text3"_s});
+    Llamador llamador(QString(core::ventanas::DatosConcur), {u"Text1"_s, u"Text3"_s});
     bool alzada = false;
-    windows().expectWindow(QString(ventanas::AConcurso1), [&](QWidget* w) {
+    windows().expectWindow(QString(core::ventanas::AConcurso1), [&](QWidget* w) {
         alzada = state().AyudaConcurso;
         static_cast<QDialog*>(w)->reject();
     });
@@ -132,12 +132,12 @@ TEST_F(Protocolo, TheLookupRaisesTheCallersFlagWhileItIsOpen) {
 }
 
 TEST_F(Protocolo, AStaleFlagNeverWritesIntoAnotherWindow) {
-    Llamador socios(QString(ventanas::Socios), {u"Text2"_s});
+    Llamador socios(QString(core::ventanas::Socios), {u"Text2"_s});
     windows().track(&socios.w);
     state().AyudaClub = true; // left raised by the member record window
-    Llamador rtipe(QString(ventanas::RTipe), {u"Text1"_s});
+    Llamador rtipe(QString(core::ventanas::RTipe), {u"Text1"_s});
     state().ModoEdicion = false;
-    windows().expectWindow(QString(ventanas::Ayuclub), [](QWidget* w) {
+    windows().expectWindow(QString(core::ventanas::Ayuclub), [](QWidget* w) {
         findControl<QPushButton>(w, u"Command2"_s)->click(); // Aceptar: the first line
     });
     lookups::abrirAyuda(state(), Ayuda::ClubSimple, rtipe.caja(u"Text1"_s));
@@ -150,8 +150,8 @@ TEST_F(Protocolo, AStaleFlagNeverWritesIntoAnotherWindow) {
 }
 
 TEST_F(Protocolo, TheBenzingImportGetsTheSimpleLookupsChoiceInItsOwnBox) {
-    Llamador ipalbenc(QString(ventanas::Ipalbenc), {u"Text2"_s});
-    windows().expectWindow(QString(ventanas::Ayuclub), [](QWidget* w) {
+    Llamador ipalbenc(QString(core::ventanas::Ipalbenc), {u"Text2"_s});
+    windows().expectWindow(QString(core::ventanas::Ayuclub), [](QWidget* w) {
         auto* ayuda = static_cast<lookups::Ayuclub*>(w);
         ayuda->lista()->setCurrentRow(1);
         QTest::keyClick(ayuda->lista(), Qt::Key_Return);
@@ -365,14 +365,14 @@ TEST_F(Busquedas, AClubCodeIsHandedBackAsTypedWhateverItsLength) {
 
 TEST_F(Busquedas, F1InTheLicenceBoxPicksAMemberIntoIt) {
     const bool aceptada = pedir(TipoBusqueda::Licencia, [this](QWidget* w) {
-        esperarEleccion(QString(ventanas::ASocio1));
+        esperarEleccion(QString(core::ventanas::ASocio1));
         QTest::keyClick(caja(w), Qt::Key_F1);
         EXPECT_EQ(caja(w)->text(), u"55"_s);
         EXPECT_EQ(caja(w)->selectedText(), u"55"_s);
         EXPECT_FALSE(state().AyudaSocio);
         aceptar(w);
     });
-    EXPECT_EQ(state().FormOrigen, QString(ventanas::BuscarL));
+    EXPECT_EQ(state().FormOrigen, QString(core::ventanas::BuscarL));
     EXPECT_TRUE(aceptada);
     EXPECT_EQ(state().TextoBuscado, u"55"_s);
 }

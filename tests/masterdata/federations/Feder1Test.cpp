@@ -1,5 +1,5 @@
 #include "masterdata/federations/Feder1.h"
-#include "common/lookups/NombresVentanas.h"
+#include "core/NombresVentanas.h"
 #include "tests/support/Controls.h"
 #include "tests/support/Temporada.h"
 
@@ -155,7 +155,7 @@ TEST_F(ListaFederaciones, RecordWindowOpensInEachModeAndItsSaveRefillsTheList) {
     auto w = abrir();
     seleccionar(*w, u"2"_s);
     // Consult from the toolbar: modal, every box locked, nothing to store.
-    windows().expectWindow(QString(ventanas::Feder), [this](QWidget* f) {
+    windows().expectWindow(QString(core::ventanas::Feder), [this](QWidget* f) {
         EXPECT_EQ(f->windowTitle(), u"Mantenimiento de Federaciones-Consulta"_s);
         EXPECT_TRUE(state().Consulta.toBool());
         EXPECT_EQ(findControl<QLineEdit>(f, u"Text1"_s)->text(), u"2"_s);
@@ -168,7 +168,7 @@ TEST_F(ListaFederaciones, RecordWindowOpensInEachModeAndItsSaveRefillsTheList) {
     EXPECT_EQ(nombre(u"2"_s), u"Zeta Sur"_s);
     EXPECT_FALSE(state().Consulta.toBool());
     // Modify from the toolbar: its save shows at once in the list.
-    windows().expectWindow(QString(ventanas::Feder), [](QWidget* f) {
+    windows().expectWindow(QString(core::ventanas::Feder), [](QWidget* f) {
         EXPECT_EQ(f->windowTitle(), u"Mantenimiento de Federaciones-Modificar"_s);
         findControl<QLineEdit>(f, u"Text2"_s)->setFocus();
         findControl<QLineEdit>(f, u"Text2"_s)->setText(u"zeta norte"_s);
@@ -180,7 +180,7 @@ TEST_F(ListaFederaciones, RecordWindowOpensInEachModeAndItsSaveRefillsTheList) {
 
     // Ctrl+4 does not wait for the record window.
     seleccionar(*w, u"10"_s);
-    windows().expectWindow(QString(ventanas::Feder), [](QWidget* f) {
+    windows().expectWindow(QString(core::ventanas::Feder), [](QWidget* f) {
         EXPECT_EQ(f->windowTitle(), u"Mantenimiento de Federaciones-Modificar"_s);
         EXPECT_EQ(findControl<QLineEdit>(f, u"Text1"_s)->text(), u"10"_s);
     });
@@ -188,7 +188,7 @@ TEST_F(ListaFederaciones, RecordWindowOpensInEachModeAndItsSaveRefillsTheList) {
     ASSERT_EQ(windows().openings().size(), 3);
     EXPECT_TRUE(windows().openings()[1].modal);
     EXPECT_FALSE(windows().openings()[2].modal);
-    QWidget* registro = windows().openWindow(QString(ventanas::Feder));
+    QWidget* registro = windows().openWindow(QString(core::ventanas::Feder));
     ASSERT_NE(registro, nullptr);
     registro->close();
 }
@@ -202,7 +202,7 @@ TEST_F(ListaFederaciones, AddFrameRefusesACodeInUseThenAddsThroughTheRecordWindo
     dialogs().expectMessage(u"Federacion Existente"_s).title(u"Aviso"_s);
     findControl<QPushButton>(w.get(), u"Command3"_s)->click();
     alta->setText(u"7"_s);
-    windows().expectWindow(QString(ventanas::Feder), [](QWidget* f) {
+    windows().expectWindow(QString(core::ventanas::Feder), [](QWidget* f) {
         EXPECT_EQ(findControl<QLineEdit>(f, u"Text1"_s)->text(), u"7"_s);
         findControl<QLineEdit>(f, u"Text2"_s)->setFocus();
         findControl<QLineEdit>(f, u"Text2"_s)->setText(u"nueva"_s);

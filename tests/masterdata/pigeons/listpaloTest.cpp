@@ -34,7 +34,7 @@ protected:
         CensoTest::SetUp();
         state().services.reports = &impresos_;
         state().CodRegion = u"Zir"_s;
-        state().FormOrigen = QString(ventanas::palsocio);
+        state().FormOrigen = QString(core::ventanas::palsocio);
         club(u"C1"_s, u"Club Uno"_s);
         pal().execute(u"insert into socios (slicencia, snombre, licnac, licreg, sdni, sdomicilio, "
                       u"spoblacion, standen, liccon2) values ('1', 'Ana', 'N1', 'R1', 'D1', "

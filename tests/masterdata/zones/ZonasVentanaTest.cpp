@@ -1,4 +1,4 @@
-#include "common/lookups/NombresVentanas.h"
+#include "core/NombresVentanas.h"
 #include "masterdata/zones/AZona.h"
 #include "masterdata/zones/czona.h"
 #include "platform/db/Database.h"
@@ -62,7 +62,7 @@ protected:
     }
     // The club code search dialog, answered with `texto` (nothing accepted when empty).
     void buscaC(const QString& texto) {
-        windows().expectWindow(QString(ventanas::BuscaC), [texto](QWidget* d) {
+        windows().expectWindow(QString(core::ventanas::BuscaC), [texto](QWidget* d) {
             if (!texto.isEmpty()) {
                 findControl<QLineEdit>(d, u"Text1"_s)->setText(texto);
                 findControl<QPushButton>(d, u"Command1"_s)->click();
@@ -288,7 +288,7 @@ struct ClubFalso {
 TEST_F(Zonas, LookupWritesThePickedCodeIntoTheClubRecordWindowOnly) {
     zona(u"A"_s, u"Norte"_s);
     zona(u"B"_s, u"Sur"_s);
-    for (const QString& llamador : {QString(ventanas::Club), u"Club1"_s}) {
+    for (const QString& llamador : {QString(core::ventanas::Club), u"Club1"_s}) {
         ClubFalso club(llamador);
         windows().track(&club.w);
         state().FormOrigen = llamador;
@@ -298,7 +298,7 @@ TEST_F(Zonas, LookupWritesThePickedCodeIntoTheClubRecordWindowOnly) {
         EXPECT_EQ(habilitados(ayuda), (QStringList{u"b5"_s, u"b6"_s}));
         ayuda.lista()->selectRow(ayuda.lista()->row(1));
         QTest::keyClick(ayuda.lista(), Qt::Key_Return);
-        const bool sirve = llamador == QString(ventanas::Club);
+        const bool sirve = llamador == QString(core::ventanas::Club);
         EXPECT_EQ(club.Text5->text(), sirve ? u"B"_s : u"x"_s) << llamador.toStdString();
         EXPECT_EQ(ayuda.isVisible(), !sirve) << llamador.toStdString();
     }
@@ -306,9 +306,9 @@ TEST_F(Zonas, LookupWritesThePickedCodeIntoTheClubRecordWindowOnly) {
 
 TEST_F(Zonas, LookupLeftWithSalirWritesNothing) {
     zona(u"A"_s, u"Norte"_s);
-    ClubFalso club(QString(ventanas::Club));
+    ClubFalso club(QString(core::ventanas::Club));
     windows().track(&club.w);
-    state().FormOrigen = QString(ventanas::Club);
+    state().FormOrigen = QString(core::ventanas::Club);
     zonas::AZona ayuda(state());
     ayuda.show();
     buscaC(u"A"_s);

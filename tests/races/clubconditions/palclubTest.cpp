@@ -88,7 +88,7 @@ TEST_F(PalClub, DeletionSearchAndTheTotalsOnClosing) {
     dialogs().expectMessage(u"Deseas Borrar el Club "_s, ui::Answer::Yes);
     w_->ejecutar(3, false);
     EXPECT_EQ(w_->lista()->rowCount(), 1);
-    windows().expectWindow(QString(ventanas::BuscaC), [this](QWidget*) {
+    windows().expectWindow(QString(core::ventanas::BuscaC), [this](QWidget*) {
         state().BusquedaAceptada = true;
         state().TextoBuscado = u"0009"_s;
     });

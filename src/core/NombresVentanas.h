@@ -6,7 +6,7 @@
 // FormOrigen and the lookup compares it, exactly and with letter case, with
 // its table of callers; both sides use these constants (and the windows take
 // them as their objectName), so they cannot drift apart.
-namespace ventanas {
+namespace core::ventanas {
 
 // Lookups and search dialogs
 inline constexpr QLatin1String AyuClub1{"AyuClub1"};
@@ -95,4 +95,4 @@ inline constexpr QLatin1String RColUni{"RColUni"};
 inline constexpr QLatin1String RColmega{"RColmega"};
 inline constexpr QLatin1String LiParcol{"LiParcol"};
 
-} // namespace ventanas
+} // namespace core::ventanas
