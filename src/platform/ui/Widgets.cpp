@@ -2,7 +2,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -59,6 +61,34 @@ QCheckBox* checkBox(QWidget* parent, const QString& caption, const QString& name
 
 QLabel* label(QWidget* parent, const QString& caption, const QString& name) {
     return named(new QLabel(caption, parent), name);
+}
+
+QLineEdit* shownBox(QWidget* parent, const QString& name) {
+    QLineEdit* e = lineEdit(parent, name);
+    e->setReadOnly(true);
+    e->setFocusPolicy(Qt::NoFocus);
+    return e;
+}
+
+void addCaptionedBoxes(QGridLayout* grid, QWidget* parent, int column,
+                       const QList<CaptionedBox>& rows, int row) {
+    for (const CaptionedBox& r : rows) {
+        QLineEdit* e = shownBox(parent, r.name);
+        if (r.box) {
+            *r.box = e;
+        }
+        grid->addWidget(new QLabel(r.caption, parent), row, column);
+        if (r.beside.isEmpty()) {
+            grid->addWidget(e, row++, column + 1);
+            continue;
+        }
+        auto* cell = new QHBoxLayout;
+        cell->addWidget(e);
+        for (QWidget* w : r.beside) {
+            cell->addWidget(w);
+        }
+        grid->addLayout(cell, row++, column + 1);
+    }
 }
 
 ElidedLabel::ElidedLabel(QWidget* parent) : QLabel(parent) {

@@ -5,6 +5,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
@@ -26,6 +27,24 @@ QComboBox* comboBox(QWidget* parent, const QString& name, bool editable = false)
 QRadioButton* radioButton(QWidget* parent, const QString& caption, const QString& name);
 QCheckBox* checkBox(QWidget* parent, const QString& caption, const QString& name);
 QLabel* label(QWidget* parent, const QString& caption, const QString& name = {});
+
+// A box that shows a figure, not one to type: read-only, and the keyboard
+// passes it by.
+QLineEdit* shownBox(QWidget* parent, const QString& name);
+
+// A row of a grid of shown boxes: the caption, the box's name, where the
+// window keeps the box, and widgets set after the box in its cell.
+struct CaptionedBox {
+    QString caption;
+    QString name;
+    QLineEdit** box = nullptr;
+    QList<QWidget*> beside = {};
+};
+
+// Makes each row's box (shownBox) and lays the rows down `grid` from `row`:
+// the caption in `column`, the box in the next one.
+void addCaptionedBoxes(QGridLayout* grid, QWidget* parent, int column,
+                       const QList<CaptionedBox>& rows, int row = 0);
 
 // A label for a value of any length (a name beside its code, a detail
 // panel's value): it takes the room its layout gives, never widening the

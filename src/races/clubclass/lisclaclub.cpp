@@ -30,18 +30,6 @@ using namespace Qt::StringLiterals;
 
 namespace clasifclub {
 
-namespace {
-
-QLineEdit* caja(QWidget* parent, const QString& nombre) {
-    QLineEdit* e = ui::lineEdit(parent, nombre);
-    // The figures are shown, not typed.
-    e->setReadOnly(true);
-    e->setFocusPolicy(Qt::NoFocus);
-    return e;
-}
-
-} // namespace
-
 lisclaclub::lisclaclub(ProgramState& state, const QString& codigo, const QString& club,
                        QWidget* parent)
     : QDialog(parent), s(state), wcodig(codigo), wclub(club) {
@@ -66,49 +54,26 @@ void lisclaclub::construir() {
     }
 
     auto* cabecera = new QGridLayout;
-    const std::pair<const char16_t*, QLineEdit**> izquierda[] = {{u"Fecha :", &Text1},
-                                                                 {u"Modalidad :", &Text2},
-                                                                 {u"Palomar mas Cercano :", &Text3},
-                                                                 {u"Club Participantes :", &Text4},
-                                                                 {u"Palomas Encestadas", &Text5},
-                                                                 {u"Socios Participantes", &Text13},
-                                                                 {u"Club :", &Text12}};
-    const std::pair<const char16_t*, QLineEdit**> derecha[] = {{u"Codigo :", &Text6},
-                                                               {u"H. Suelta :", &Text7},
-                                                               {u"Ordenada :", &Text8},
-                                                               {u"Abcisa :", &Text9},
-                                                               {u"Huso :", &Text10}};
-    const std::pair<QLineEdit**, const char16_t*> nombres[] = {
-        {&Text1, u"Text1"}, {&Text2, u"Text2"},   {&Text3, u"Text3"},   {&Text4, u"Text4"},
-        {&Text5, u"Text5"}, {&Text6, u"Text6"},   {&Text7, u"Text7"},   {&Text8, u"Text8"},
-        {&Text9, u"Text9"}, {&Text10, u"Text10"}, {&Text12, u"Text12"}, {&Text13, u"Text13"}};
-    for (const auto& [e, n] : nombres) {
-        *e = caja(this, QString::fromUtf16(n));
-    }
-    int fila = 0;
-    for (const auto& [t, e] : izquierda) {
-        cabecera->addWidget(new QLabel(QString::fromUtf16(t), this), fila, 0);
-        if (*e == Text5) {
-            auto* h = new QHBoxLayout;
-            Label13 = ui::label(this, {}, u"Label13"_s);
-            Text11 = caja(this, u"Text11"_s);
-            h->addWidget(Text5);
-            h->addWidget(Label13);
-            h->addWidget(ui::label(this, u"%  = "_s, u"Label14"_s));
-            h->addWidget(Text11);
-            cabecera->addLayout(h, fila++, 1);
-            continue;
-        }
-        cabecera->addWidget(*e, fila++, 1);
-    }
+    Label13 = ui::label(this, {}, u"Label13"_s);
+    QLabel* por = ui::label(this, u"%  = "_s, u"Label14"_s);
+    Text11 = ui::shownBox(this, u"Text11"_s);
+    ui::addCaptionedBoxes(cabecera, this, 0,
+                          {{u"Fecha :"_s, u"Text1"_s, &Text1},
+                           {u"Modalidad :"_s, u"Text2"_s, &Text2},
+                           {u"Palomar mas Cercano :"_s, u"Text3"_s, &Text3},
+                           {u"Club Participantes :"_s, u"Text4"_s, &Text4},
+                           {u"Palomas Encestadas"_s, u"Text5"_s, &Text5, {Label13, por, Text11}},
+                           {u"Socios Participantes"_s, u"Text13"_s, &Text13},
+                           {u"Club :"_s, u"Text12"_s, &Text12}});
     Label18 = ui::label(this, {}, u"Label18"_s);
     Label18->setFont(grande);
     cabecera->addWidget(Label18, 0, 2, 2, 1, Qt::AlignCenter);
-    fila = 0;
-    for (const auto& [t, e] : derecha) {
-        cabecera->addWidget(new QLabel(QString::fromUtf16(t), this), fila, 3);
-        cabecera->addWidget(*e, fila++, 4);
-    }
+    ui::addCaptionedBoxes(cabecera, this, 3,
+                          {{u"Codigo :"_s, u"Text6"_s, &Text6},
+                           {u"H. Suelta :"_s, u"Text7"_s, &Text7},
+                           {u"Ordenada :"_s, u"Text8"_s, &Text8},
+                           {u"Abcisa :"_s, u"Text9"_s, &Text9},
+                           {u"Huso :"_s, u"Text10"_s, &Text10}});
     cabecera->setColumnStretch(1, 2);
     cabecera->setColumnStretch(2, 1);
     cabecera->setColumnStretch(4, 2);

@@ -178,14 +178,6 @@ QList<ui::ListColumn> capaAntigua(int ano) {
             {ano <= 2013 ? u"Coef"_s : u"Puntosv"_s, 1000.9371, Qt::AlignRight}};
 }
 
-QLineEdit* caja(QWidget* parent, const QString& nombre) {
-    QLineEdit* e = ui::lineEdit(parent, nombre);
-    // The summary is shown, not typed: the keyboard goes from list to button.
-    e->setReadOnly(true);
-    e->setFocusPolicy(Qt::NoFocus);
-    return e;
-}
-
 } // namespace
 
 VentanaClasificacion::VentanaClasificacion(ProgramState& state, Generacion g, QWidget* parent)
@@ -215,40 +207,22 @@ void VentanaClasificacion::construir() {
 
     auto* medio = new QHBoxLayout;
     auto* resumen = new QGridLayout;
-    const std::pair<const char16_t*, QLineEdit**> izquierda[] = {
-        {u"Fecha :", &Text1},
-        {u"Modalidad :", &Text2},
-        {u"Palomar mas Cercano :", &Text3},
-        {u"Club Participantes :", &Text4},
-        {u"Palomas Encestadas", &Text5},
-        {u"Socios Participantes :", &Text13}};
-    const std::pair<const char16_t*, QLineEdit**> derecha[] = {{u"Codigo :", &Text6},
-                                                               {u"H. Suelta :", &Text7},
-                                                               {u"Ordenada :", &Text8},
-                                                               {u"Abscisa  :", &Text9},
-                                                               {u"Huso :", &Text10}};
-    int fila = 0;
-    for (const auto& [t, e] : izquierda) {
-        *e = caja(this, (*e == Text13) ? u"Text13"_s : QString());
-        resumen->addWidget(new QLabel(QString::fromUtf16(t), this), fila, 0);
-        resumen->addWidget(*e, fila++, 1);
-    }
-    fila = 0;
-    for (const auto& [t, e] : derecha) {
-        *e = caja(this, {});
-        resumen->addWidget(new QLabel(QString::fromUtf16(t), this), fila, 2);
-        resumen->addWidget(*e, fila++, 3);
-    }
-    const std::pair<QLineEdit*, const char16_t*> nombres[] = {
-        {Text1, u"Text1"}, {Text2, u"Text2"},  {Text3, u"Text3"}, {Text4, u"Text4"},
-        {Text5, u"Text5"}, {Text6, u"Text6"},  {Text7, u"Text7"}, {Text8, u"Text8"},
-        {Text9, u"Text9"}, {Text10, u"Text10"}};
-    for (const auto& [e, n] : nombres) {
-        e->setObjectName(QString::fromUtf16(n));
-    }
+    ui::addCaptionedBoxes(resumen, this, 0,
+                          {{u"Fecha :"_s, u"Text1"_s, &Text1},
+                           {u"Modalidad :"_s, u"Text2"_s, &Text2},
+                           {u"Palomar mas Cercano :"_s, u"Text3"_s, &Text3},
+                           {u"Club Participantes :"_s, u"Text4"_s, &Text4},
+                           {u"Palomas Encestadas"_s, u"Text5"_s, &Text5},
+                           {u"Socios Participantes :"_s, u"Text13"_s, &Text13}});
+    ui::addCaptionedBoxes(resumen, this, 2,
+                          {{u"Codigo :"_s, u"Text6"_s, &Text6},
+                           {u"H. Suelta :"_s, u"Text7"_s, &Text7},
+                           {u"Ordenada :"_s, u"Text8"_s, &Text8},
+                           {u"Abscisa  :"_s, u"Text9"_s, &Text9},
+                           {u"Huso :"_s, u"Text10"_s, &Text10}});
     auto* porcentaje = new QHBoxLayout;
     Label13 = ui::label(this, {}, u"Label13"_s);
-    Text11 = caja(this, u"Text11"_s);
+    Text11 = ui::shownBox(this, u"Text11"_s);
     Text11->setMaximumWidth(ui::twipsToPixels(900));
     Label16 = ui::label(this, u"Label16"_s, u"Label16"_s);
     Label18 = ui::label(this, u"Label18"_s, u"Label18"_s);
