@@ -293,17 +293,8 @@ void lisclaclub::ImprimirClasificacion() {
     ImpresionClub i;
     clasifgeneral::ValoresImpresion& v = i.v;
     v.fede = clasifgeneral::leerConfiguracion(s).confnosist;
-    v.Label2 = Label2->text();
-    v.Label13 = Label13->text();
-    v.Label15 = Label15->text();
+    static_cast<clasifgeneral::CabeceraMostrada&>(v) = clasifgeneral::cabeceraMostrada(*this);
     v.Label16 = u"Socios Participantes"_s; // the caption beside Text13
-    const std::pair<QString*, QLineEdit*> cajas[] = {
-        {&v.Text1, Text1}, {&v.Text2, Text2},   {&v.Text3, Text3},   {&v.Text4, Text4},
-        {&v.Text5, Text5}, {&v.Text6, Text6},   {&v.Text7, Text7},   {&v.Text8, Text8},
-        {&v.Text9, Text9}, {&v.Text10, Text10}, {&v.Text11, Text11}, {&v.Text13, Text13}};
-    for (const auto& [valor, caja] : cajas) {
-        *valor = caja->text();
-    }
     v.asterisco = Asterisco->isChecked();
     v.ultimaColumna = ListView1->headerItem()->text(ListView1->columnCount() - 1);
     v.filas = clasifgeneral::textosFilas(ListView1);

@@ -92,6 +92,36 @@ std::vector<QStringList> textosFilas(const ui::ListView* l) {
     return filas;
 }
 
+namespace {
+
+QString textoControl(const QWidget& ventana, const QString& nombre) {
+    if (auto* e = ventana.findChild<QLineEdit*>(nombre)) {
+        return e->text();
+    }
+    if (auto* l = ventana.findChild<QLabel*>(nombre)) {
+        return l->text();
+    }
+    return {};
+}
+
+} // namespace
+
+CabeceraMostrada cabeceraMostrada(const QWidget& ventana) {
+    using C = CabeceraMostrada;
+    const std::pair<QLatin1String, QString C::*> campos[] = {
+        {"Label2"_L1, &C::Label2},   {"Label13"_L1, &C::Label13}, {"Label15"_L1, &C::Label15},
+        {"Label16"_L1, &C::Label16}, {"Text1"_L1, &C::Text1},     {"Text2"_L1, &C::Text2},
+        {"Text3"_L1, &C::Text3},     {"Text4"_L1, &C::Text4},     {"Text5"_L1, &C::Text5},
+        {"Text6"_L1, &C::Text6},     {"Text7"_L1, &C::Text7},     {"Text8"_L1, &C::Text8},
+        {"Text9"_L1, &C::Text9},     {"Text10"_L1, &C::Text10},   {"Text11"_L1, &C::Text11},
+        {"Text13"_L1, &C::Text13}};
+    C c;
+    for (const auto& [nombre, campo] : campos) {
+        c.*campo = textoControl(ventana, nombre);
+    }
+    return c;
+}
+
 // The widths are the design's, but a column never cuts its caption or the
 // texts of its first rows (the widest of a classification come first: the
 // places and points only grow shorter further down).
@@ -411,13 +441,7 @@ bool VentanaClasificacion::temporizadorActivo() const {
 }
 
 QString VentanaClasificacion::textoCaja(const QString& nombre) const {
-    if (auto* e = findChild<QLineEdit*>(nombre)) {
-        return e->text();
-    }
-    if (auto* l = findChild<QLabel*>(nombre)) {
-        return l->text();
-    }
-    return {};
+    return textoControl(*this, nombre);
 }
 
 void VentanaClasificacion::botonesPorFilas(bool filas) {
@@ -469,17 +493,7 @@ void VentanaClasificacion::ImprimirClasificacion() {
     ValoresImpresion v;
     v.generacion = g_;
     v.fede = conf_.confnosist;
-    v.Label2 = Label2->text();
-    v.Label13 = Label13->text();
-    v.Label15 = Label15->text();
-    v.Label16 = Label16->text();
-    const std::pair<QString*, QLineEdit*> cajas[] = {
-        {&v.Text1, Text1}, {&v.Text2, Text2},   {&v.Text3, Text3},   {&v.Text4, Text4},
-        {&v.Text5, Text5}, {&v.Text6, Text6},   {&v.Text7, Text7},   {&v.Text8, Text8},
-        {&v.Text9, Text9}, {&v.Text10, Text10}, {&v.Text11, Text11}, {&v.Text13, Text13}};
-    for (const auto& [valor, caja] : cajas) {
-        *valor = caja->text();
-    }
+    static_cast<CabeceraMostrada&>(v) = cabeceraMostrada(*this);
     v.nombclub = nombclub;
     v.asterisco = Asterisco->isChecked();
     v.confclubfed = conf_.confclubfed;
@@ -500,19 +514,9 @@ void VentanaClasificacion::ImprimirClasificacion() {
 
 ValoresLibro VentanaClasificacion::valoresLibro() const {
     ValoresLibro v;
+    static_cast<CabeceraMostrada&>(v) = cabeceraMostrada(*this);
     v.Label1 = Label1->text();
-    v.Label2 = Label2->text();
-    v.Label13 = Label13->text();
-    v.Label15 = Label15->text();
-    v.Label16 = Label16->text();
     v.Label18 = Label18->text();
-    const std::pair<QString*, QLineEdit*> cajas[] = {
-        {&v.Text1, Text1}, {&v.Text2, Text2},   {&v.Text3, Text3},   {&v.Text4, Text4},
-        {&v.Text5, Text5}, {&v.Text6, Text6},   {&v.Text7, Text7},   {&v.Text8, Text8},
-        {&v.Text9, Text9}, {&v.Text10, Text10}, {&v.Text11, Text11}, {&v.Text13, Text13}};
-    for (const auto& [valor, caja] : cajas) {
-        *valor = caja->text();
-    }
     v.nacionalRegional = nr_;
     v.filas = textosFilas(ListView1);
     if (s.services.clock) {

@@ -46,6 +46,10 @@ void buscarAnillaEnLista(ProgramState& s, ui::ListView* lista, QWidget* parent);
 // workbooks read what the list shows.
 std::vector<QStringList> textosFilas(const ui::ListView* l);
 
+// What a classification window's header boxes and labels show, each found
+// by its name; a control the window lacks reads empty.
+CabeceraMostrada cabeceraMostrada(const QWidget& ventana);
+
 // Widens the columns of a classification list that would cut their caption
 // or the texts of the first rows.
 void ajustarColumnas(ui::ListView* l);

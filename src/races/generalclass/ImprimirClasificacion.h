@@ -6,6 +6,7 @@
 // report). The club classification prints through the same pieces.
 
 #include "races/classification/GenerarClasifg.h"
+#include "races/generalclass/CabeceraMostrada.h"
 #include "races/generalclass/ResumenConcurso.h"
 
 #include <QString>
@@ -25,11 +26,9 @@ namespace clasifgeneral {
 QString anillaImpresa(const QString& anilla, bool ocultar);
 
 // What a classification window shows, as its print reads it.
-struct ValoresImpresion {
+struct ValoresImpresion : CabeceraMostrada {
     Generacion generacion = Generacion::Actual;
     QString fede; // confnosist
-    QString Label2, Label13, Label15, Label16;
-    QString Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text8, Text9, Text10, Text11, Text13;
     QString nombclub;
     bool asterisco = false;
     bool confclubfed = false;

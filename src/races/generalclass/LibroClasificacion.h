@@ -6,6 +6,8 @@
 // designation order into their parts and adds each pigeon's flight time.
 // Numbers of the list go in as numbers with the list's decimals.
 
+#include "races/generalclass/CabeceraMostrada.h"
+
 #include <QDate>
 #include <QHash>
 #include <QString>
@@ -24,9 +26,8 @@ class WorkbookWriter;
 namespace clasifgeneral {
 
 // What the classification window shows, as the workbooks read it.
-struct ValoresLibro {
-    QString Label1, Label2, Label13, Label15, Label16, Label18;
-    QString Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text8, Text9, Text10, Text11, Text13;
+struct ValoresLibro : CabeceraMostrada {
+    QString Label1, Label18;
     bool nacionalRegional = false; // the list's layout
     std::vector<QStringList> filas;
     QDate hoy; // the end mark's date
