@@ -1,7 +1,9 @@
 #include "Ventanas.h"
 #include "app/CatalogoVentanas.h"
 #include "app/DOREdodavi.h"
+#include "common/listas/BarraNumerada.h"
 #include "common/listas/VentanaRegistro.h"
+#include "common/lookups/Ayudas.h"
 #include "core/ProgramState.h"
 #include "masterdata/clubs/Club.h"
 #include "masterdata/federations/Feder.h"
@@ -16,7 +18,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QStandardPaths>
+#include <QTest>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -138,6 +142,89 @@ TEST_F(Pantallas, FirstWindowsFitTheScreenWithNothingCut) {
     revisar(config, u"Configuracion.png"_s);
     // "&Opciones" shows its mnemonic, not the "&".
     EXPECT_NE(config->findChild<QLabel*>(u"Opciones"_s)->buddy(), nullptr);
+}
+
+// Every window with a numbered toolbar shows its key legend while Ctrl is
+// held, over the window and within it: the window keeps its size and its
+// controls their places, at its opening size and on a 1024x768 screen
+// (pictures <name>-leyenda.png).
+TEST_F(Pantallas, HoldingCtrlShowsTheKeyLegendWithoutResizingTheWindow) {
+    state().ClaveSeleccionada = u"12"_s; // the club of the rings and the conditions
+    struct Caso {
+        QString nombre;
+        std::function<QWidget*()> crear;
+    };
+    const QList<Caso> casos{
+        {u"Club1"_s, [this] { return crear(u"Club1"_s); }},
+        {u"Feder1"_s, [this] { return crear(u"Feder1"_s); }},
+        {u"Socio1"_s, [this] { return crear(u"Socio1"_s); }},
+        {u"Palomas1"_s, [this] { return crear(u"Palomas1"_s); }},
+        {u"Concurso1"_s, [this] { return crear(u"Concurso1"_s); }},
+        {u"AyuClub1"_s,
+         [this] {
+             ventanas_.emplace_back(new lookups::AyuClub1(state(), principal_.get()));
+             return ventanas_.back().get();
+         }},
+        {u"czona"_s, [this] { return crear(u"czona"_s); }},
+        {u"palclub"_s, [this] { return crear(u"palclub"_s); }},
+        {u"AnillaC"_s, [this] { return crear(u"AnillaC"_s); }},
+        {u"DatosConcur"_s, [this] { return crear(u"DatosConcur"_s); }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre.toStdString());
+        QWidget* w = c.crear();
+        auto* barra = w->findChild<listas::BarraNumerada*>();
+        ASSERT_NE(barra, nullptr);
+        w->show();
+        QApplication::setActiveWindow(w);
+        auto ctrl = [w](bool pulsar) {
+            QWidget* foco = w->focusWidget() ? w->focusWidget() : w;
+            if (pulsar) {
+                QTest::keyPress(foco, Qt::Key_Control, Qt::ControlModifier);
+            } else {
+                QTest::keyRelease(foco, Qt::Key_Control);
+            }
+            QApplication::processEvents();
+        };
+        // Where the window's controls are, the legend aside.
+        auto lugares = [w, barra] {
+            QList<QRect> r;
+            for (QWidget* c : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                if (c != barra->leyenda() && c->isVisible()) {
+                    r << c->geometry();
+                }
+            }
+            return r;
+        };
+        // Some lists fill a moment after they show.
+        auto asentar = [&lugares] {
+            QList<QRect> antes;
+            for (int i = 0; i < 20 && lugares() != antes; ++i) {
+                antes = lugares();
+                QTest::qWait(20);
+            }
+        };
+        for (const bool pantalla : {false, true}) {
+            if (pantalla) {
+                w->resize(1024, 768);
+            }
+            asentar();
+            const QSize tamano = w->size();
+            const QList<QRect> antes = lugares();
+            ctrl(true);
+            EXPECT_TRUE(barra->leyenda()->isVisible());
+            EXPECT_EQ(w->size(), tamano);
+            EXPECT_TRUE(w->rect().contains(barra->leyenda()->geometry()));
+            EXPECT_EQ(lugares(), antes) << "the legend moved the window's controls";
+            if (pantalla) {
+                EXPECT_TRUE(w->grab().save(carpeta_ + u'/' + c.nombre + u"-leyenda.png"_s));
+            }
+            ctrl(false);
+            EXPECT_FALSE(barra->leyenda()->isVisible());
+            EXPECT_EQ(w->size(), tamano);
+        }
+        w->close();
+    }
 }
 
 } // namespace

@@ -19,7 +19,7 @@ namespace listas {
 
 BarraNumerada::BarraNumerada(QWidget* ventana, const QList<AccionLista>& acciones,
                              std::function<void(int, bool)> ejecutar, const FormaBarra& forma)
-    : QObject(ventana), ventana_(ventana), flotante_(forma.leyendaFlotante) {
+    : QObject(ventana), ventana_(ventana), izquierda_(forma.leyendaIzquierda) {
     barra_ = new QToolBar(ventana);
     barra_->setObjectName(u"Toolbar1"_s);
     barra_->setOrientation(forma.vertical ? Qt::Vertical : Qt::Horizontal);
@@ -72,10 +72,8 @@ BarraNumerada::BarraNumerada(QWidget* ventana, const QList<AccionLista>& accione
         }
         lineas_.append(linea);
     }
-    if (flotante_) {
-        // Over the list: its own background, so the rows do not show through.
-        leyenda_->setAutoFillBackground(true);
-    }
+    // Over the window's controls: its own background, so they do not show through.
+    leyenda_->setAutoFillBackground(true);
     leyenda_->hide();
     qApp->installEventFilter(this);
 }
@@ -139,18 +137,19 @@ bool BarraNumerada::eventFilter(QObject* o, QEvent* e) {
     return false;
 }
 
-// A floating legend goes beside a vertical toolbar, or under a horizontal
-// one at the window's right, within the window: showing it never resizes
-// the window.
+// The legend goes beside a vertical toolbar, or under a horizontal one at
+// the window's right (or left); always within the window: showing it never
+// resizes the window.
 void BarraNumerada::mostrarLeyenda() {
-    if (flotante_ && !leyenda_->isVisible()) {
+    if (!leyenda_->isVisible()) {
         const int margen = 4;
         const QRect b(barra_->mapTo(ventana_, QPoint(0, 0)), barra_->size());
         const QSize area = ventana_->size();
         const QSize t = leyenda_->sizeHint().boundedTo(area - QSize(2 * margen, 2 * margen));
-        QPoint p = barra_->orientation() == Qt::Vertical
-                       ? QPoint(b.right() + 1 + margen, b.top())
-                       : QPoint(area.width() - margen - t.width(), b.bottom() + 1 + margen);
+        const int debajo = b.bottom() + 1 + margen;
+        QPoint p = barra_->orientation() == Qt::Vertical ? QPoint(b.right() + 1 + margen, b.top())
+                   : izquierda_                          ? QPoint(b.left() + margen, debajo)
+                                : QPoint(area.width() - margen - t.width(), debajo);
         p.setX(std::clamp(p.x(), margen, area.width() - margen - t.width()));
         p.setY(std::clamp(p.y(), margen, area.height() - margen - t.height()));
         leyenda_->setGeometry(QRect(p, t));

@@ -34,10 +34,9 @@ struct AccionLista {
 struct FormaBarra {
     QString nombreLeyenda = QStringLiteral("Frame2"); // objectName of the legend's frame
     bool vertical = false;                            // the toolbar runs down the window's side
-    bool leyendaVertical = false; // the legend lists the lines one under another
-    bool soloTexto = false;       // buttons without pictures
-    bool leyendaFlotante = false; // the legend floats over the window beside the
-                                  // toolbar instead of taking room in its layout
+    bool leyendaVertical = false;  // the legend lists the lines one under another
+    bool soloTexto = false;        // buttons without pictures
+    bool leyendaIzquierda = false; // under a horizontal toolbar at its left, not its right
 };
 
 // The numbered toolbar of a window: one button per action, Ctrl and the
@@ -45,7 +44,8 @@ struct FormaBarra {
 // says otherwise), and the key legend (a frame of the actions' lines) shown
 // while Ctrl is held anywhere in the window. Without separators among the
 // entries a separator stands between every two buttons. The window places
-// barra() and, unless the legend floats, leyenda() in its layout.
+// barra() in its layout; the legend is no part of any layout: it floats over
+// the window, within it, so holding Ctrl never resizes the window.
 class BarraNumerada : public QObject {
     Q_OBJECT
 public:
@@ -80,7 +80,7 @@ private:
     QGroupBox* leyenda_;
     QList<QAction*> acciones_;
     QList<QLabel*> lineas_;
-    bool flotante_;
+    bool izquierda_;
 };
 
 } // namespace listas

@@ -39,10 +39,6 @@ VentanaListaBase::~VentanaListaBase() {
 }
 
 void VentanaListaBase::construir(bool ordenCodigo) {
-    // The key legend floats over the list while Ctrl is held: it takes no
-    // room, so the window keeps its size.
-    FormaBarra forma = d.barra;
-    forma.leyendaFlotante = true;
     barra_ = new BarraNumerada(
         this, d.acciones,
         [this](int numero, bool porTecla) {
@@ -50,7 +46,7 @@ void VentanaListaBase::construir(bool ordenCodigo) {
             ejecutar(numero);
             porTecla_ = false;
         },
-        forma);
+        d.barra);
 
     Label1 = ui::label(this, d.titulo, nombre(u"Label1"_s));
     if (!d.partes.titulo) {

@@ -105,7 +105,6 @@ void ListaAyuda::construir(const Forma& f, bool primeraOpcion) {
     connect(Text1, &QLineEdit::returnPressed, this, &ListaAyuda::aceptarBusqueda);
     ui::FormBehaviour::keepEnter(Text1);
 
-    fila->addWidget(barra_->leyenda());
     v->addLayout(fila);
 
     ListView1 = new ui::ListView(this);

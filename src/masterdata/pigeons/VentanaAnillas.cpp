@@ -119,7 +119,6 @@ VentanaAnillas::VentanaAnillas(ProgramState& state, Configuracion c, QWidget* pa
     Text2->setText(c_.textoInicial);
     Text3->setText(c_.textoInicial);
     v->addWidget(Frame3);
-    v->addWidget(barra_->leyenda());
     ui::FormBehaviour::keepEnter(Text3); // its Enter stores the range
     if (c_.club) {
         qApp->installEventFilter(this); // Ctrl and a digit from any of its controls

@@ -46,7 +46,6 @@ VentanaZonas::VentanaZonas(ProgramState& state, const QString& nombre, QWidget* 
                                        [this](int n, bool porTecla) { accion(n, porTecla); },
                                        {.nombreLeyenda = u"Frame1"_s});
     cuerpo->addWidget(barra_->barra());
-    cuerpo->addWidget(barra_->leyenda());
 
     ListView1 = new ui::ListView(this);
     ListView1->setObjectName(u"ListView1"_s);

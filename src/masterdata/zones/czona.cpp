@@ -45,7 +45,7 @@ czona::czona(ProgramState& state, QWidget* parent) : VentanaZonas(state, QString
     // Enter in the name box stores the zone.
     Text2->installEventFilter(this);
     ui::FormBehaviour::keepEnter(Text2);
-    cuerpo->insertWidget(2, frame);
+    cuerpo->insertWidget(cuerpo->indexOf(lista()), frame);
     frame->hide();
     ui::FormBehaviour::install(this);
 

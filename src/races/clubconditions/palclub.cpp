@@ -53,11 +53,10 @@ palclub::palclub(ProgramState& state, QWidget* parent) : QDialog(parent), s(stat
                                         .conTecla = false,
                                         .texto = t};
     }
-    barra_ = new listas::BarraNumerada(this, acciones,
-                                       [this](int d, bool tecla) { ejecutar(d, tecla); });
-    barra_->leyenda()->setObjectName(u"Frame1"_s);
+    barra_ =
+        new listas::BarraNumerada(this, acciones, [this](int d, bool tecla) { ejecutar(d, tecla); },
+                                  {.nombreLeyenda = u"Frame1"_s});
     v->addWidget(barra_->barra());
-    v->addWidget(barra_->leyenda());
 
     ListView1 = new ui::ListView(this);
     ListView1->setObjectName(u"ListView1"_s);

@@ -155,9 +155,7 @@ void par(QHBoxLayout* h, QWidget* padre, const QString& texto, QWidget* w) {
 } // namespace
 
 void DatosConcur::construir() {
-    listas::FormaBarra forma;
-    forma.nombreLeyenda = u"Frame4"_s;
-    forma.leyendaVertical = true;
+    // The key legend over the frames, under the toolbar's first buttons.
     barra_ = new listas::BarraNumerada(
         this, acciones(),
         [this](int n, bool) {
@@ -165,13 +163,13 @@ void DatosConcur::construir() {
                 ejecutar(a->objectName());
             }
         },
-        forma);
+        {.nombreLeyenda = u"Frame4"_s, .leyendaVertical = true, .leyendaIzquierda = true});
     for (const listas::AccionLista& a : acciones()) {
         if (!a.separador) {
             botones_.insert(a.clave, barra_->accion(a.clave));
         }
     }
-    // The key legend over the frames while Ctrl is held, light yellow.
+    // Light yellow, with the window's own lines under the buttons' ones.
     Frame4 = barra_->leyenda();
     const QStringList grises{u"Label18_0"_s, u"Label18_2"_s, u"Label18_1"_s, u"Label18_3"_s,
                              u"Label18_4"_s};
@@ -187,7 +185,6 @@ void DatosConcur::construir() {
             leyendaGris_ << vacia;
         }
     }
-    Frame4->setAutoFillBackground(true);
     QPalette amarillo = Frame4->palette();
     amarillo.setColor(QPalette::Window, QColor(255, 255, 192));
     Frame4->setPalette(amarillo);
@@ -203,10 +200,6 @@ void DatosConcur::construir() {
     izquierda->addWidget(construirPalomas(), 1);
     cuerpo->addWidget(construirOpciones());
 
-    Frame4->adjustSize();
-    Frame4->move(ui::twipsToPixels(720), ui::twipsToPixels(600));
-    Frame4->raise();
-    Frame4->hide();
     ordenTabulacion();
 
     auto* conducta = ui::FormBehaviour::install(this);
@@ -666,10 +659,12 @@ bool DatosConcur::eventFilter(QObject* o, QEvent* e) {
     if (t == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         if (o == Text1 && !hayConcursos_) {
-            if (k->key() != Qt::Key_Control && k->key() != Qt::Key_Shift &&
-                k->key() != Qt::Key_Alt) {
-                avisar(u"No Hay Concursos "_s);
+            // Ctrl alone still shows the key legend.
+            if (k->key() == Qt::Key_Control || k->key() == Qt::Key_Shift ||
+                k->key() == Qt::Key_Alt) {
+                return false;
             }
+            avisar(u"No Hay Concursos "_s);
             return true;
         }
         if (atajo(k->key(), k->modifiers())) {
