@@ -1,11 +1,11 @@
 #include "listings/designation/Lisdesig.h"
 
-#include "app/schema/Catalogue.h"
 #include "common/lookups/Ayudas.h"
 #include "platform/report/Presenter.h"
 #include "platform/ui/ListView.h"
 #include "tests/races/flight/CarreraFixture.h"
 #include "tests/support/Controls.h"
+#include "tests/support/Informe.h"
 
 #include <QApplication>
 #include <QDate>
@@ -109,15 +109,8 @@ protected:
         return r;
     }
     void conInforme() {
-        schema::Catalogue cat;
-        QString error;
-        ASSERT_TRUE(schema::loadCatalogue(
-            schema::catalogueFolder(testenv::sourceDir()) + u"/Informe.json"_s, cat, error));
-        db::Database informe = db::Database::create(datos() + u"Informe.mdb"_s);
-        ASSERT_TRUE(schema::createTables(informe, cat, error)) << error.toStdString();
-        QDir().mkpath(programFolder() + u"/reportes/Comun"_s);
-        QFile::copy(testenv::sourceDir() + u"/resources/reportes/Comun/Listadodesig.rpt"_s,
-                    programFolder() + u"/reportes/Comun/Listadodesig.rpt"_s);
+        crearInforme(datos() + u"Informe.mdb"_s);
+        copiarPlantillas(programFolder(), {u"Comun/Listadodesig.rpt"_s});
     }
     QStringList desig(const QString& columna) {
         QStringList r;

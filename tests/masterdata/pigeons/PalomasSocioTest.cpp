@@ -1,6 +1,6 @@
 #include "masterdata/pigeons/PalomasSocio.h"
-#include "app/schema/Catalogue.h"
 #include "tests/masterdata/pigeons/Censo.h"
+#include "tests/support/Informe.h"
 
 using namespace Qt::StringLiterals;
 using namespace pigeons;
@@ -53,12 +53,7 @@ TEST_F(PalomasSocioTest, SexLettersAndPages) {
 }
 
 TEST_F(PalomasSocioTest, CensusRowsComeFromTheRingsTheMembersAndTheSeason) {
-    schema::Catalogue cat;
-    QString error;
-    ASSERT_TRUE(schema::loadCatalogue(
-        schema::catalogueFolder(testenv::sourceDir()) + u"/Informe.json"_s, cat, error));
-    db::Database informe = db::Database::create(datos() + u"Informe.mdb"_s);
-    ASSERT_TRUE(schema::createTables(informe, cat, error)) << error.toStdString();
+    db::Database informe = crearInforme(datos() + u"Informe.mdb"_s);
     club(u"C1"_s, u"Club Uno"_s);
     pal().execute(u"insert into socios (slicencia, snombre, licnac, licreg, sdni, sdomicilio, "
                   u"spoblacion, sprovincia) values ('1', 'Ana', 'N1', 'R1', 'D1', 'C/ Mayor 5', "

@@ -1,10 +1,10 @@
 #include "masterdata/pigeons/listpalo.h"
-#include "app/schema/Catalogue.h"
 #include "masterdata/pigeons/palsocio.h"
 #include "platform/report/Presenter.h"
 #include "platform/ui/ListView.h"
 #include "tests/masterdata/pigeons/Censo.h"
 #include "tests/support/Controls.h"
+#include "tests/support/Informe.h"
 
 #include <QApplication>
 #include <QDir>
@@ -53,17 +53,8 @@ protected:
         return w;
     }
     void conInforme() {
-        schema::Catalogue cat;
-        QString error;
-        ASSERT_TRUE(schema::loadCatalogue(
-            schema::catalogueFolder(testenv::sourceDir()) + u"/Informe.json"_s, cat, error));
-        db::Database informe = db::Database::create(datos() + u"Informe.mdb"_s);
-        ASSERT_TRUE(schema::createTables(informe, cat, error)) << error.toStdString();
-        QDir().mkpath(programFolder() + u"/reportes/Comun"_s);
-        for (const QString& p : {u"Rfcensou.rpt"_s, u"RfcensoRu.rpt"_s}) {
-            QFile::copy(testenv::sourceDir() + u"/resources/reportes/Comun/"_s + p,
-                        programFolder() + u"/reportes/Comun/"_s + p);
-        }
+        crearInforme(datos() + u"Informe.mdb"_s);
+        copiarPlantillas(programFolder(), {u"Comun/Rfcensou.rpt"_s, u"Comun/RfcensoRu.rpt"_s});
     }
     static QStringList filas(const pigeons::listpalo& w) {
         QStringList r;

@@ -1,7 +1,7 @@
 #include "races/classification/ClasifgAutomatica.h"
 
-#include "app/schema/Catalogue.h"
 #include "tests/races/flight/CarreraFixture.h"
+#include "tests/support/Informe.h"
 
 using namespace Qt::StringLiterals;
 using namespace clasificacion;
@@ -14,12 +14,7 @@ class ClasifgAutomatica : public CarreraTest {
 protected:
     void SetUp() override {
         CarreraTest::SetUp();
-        schema::Catalogue cat;
-        QString error;
-        ASSERT_TRUE(schema::loadCatalogue(
-            schema::catalogueFolder(testenv::sourceDir()) + u"/Informe.json"_s, cat, error));
-        informe = db::Database::create(datos() + u"Informe.mdb"_s);
-        ASSERT_TRUE(schema::createTables(informe, cat, error)) << error.toStdString();
+        informe = crearInforme(datos() + u"Informe.mdb"_s);
         pal().execute(u"update concurso set conombre = ' VUELTA A ', cofecha = ?, copalomas = 10, "
                       u"cociento = 20, coclubreales = 2, consocios = 3, cotipo = 'Nacional', "
                       u"cohuso = '30', nsector = '2' where cocodigo = 'C1'"_s,

@@ -1,8 +1,7 @@
 #include "races/classification/GenerarClasifg.h"
 
-#include "app/schema/Catalogue.h"
 #include "platform/db/Database.h"
-#include "tests/support/TestEnv.h"
+#include "tests/support/Informe.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -96,13 +95,7 @@ TEST(GenerarClasifg, RowValuesOfNationalAndRegionalRaces) {
 class ClasifgFilas : public ::testing::Test {
 protected:
     void SetUp() override {
-        schema::Catalogue cat;
-        QString error;
-        ASSERT_TRUE(schema::loadCatalogue(
-            schema::catalogueFolder(testenv::sourceDir()) + u"/Informe.json"_s, cat, error))
-            << error.toStdString();
-        informe = db::Database::create(dir.path() + u"/Informe.mdb"_s);
-        ASSERT_TRUE(schema::createTables(informe, cat, error)) << error.toStdString();
+        informe = crearInforme(dir.path() + u"/Informe.mdb"_s);
         c.wcodig = u"0007"_s;
         c.wnombrec = u" VUELTA A "_s;
         c.wfecha = QDate(2026, 5, 3);

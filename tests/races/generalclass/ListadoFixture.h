@@ -1,35 +1,8 @@
 #pragma once
 
-#include "app/schema/Catalogue.h"
 #include "races/generalclass/ListarClasificacion.h"
 #include "tests/races/flight/CarreraFixture.h"
-
-#include <QDir>
-#include <QDirIterator>
-#include <QFile>
-#include <QFileInfo>
-
-// The report staging database Informe.mdb and the repository's templates in
-// the test's program folder, as the build stages them.
-inline void prepararInforme(const QString& programa, const QString& datos) {
-    schema::Catalogue cat;
-    QString error;
-    ASSERT_TRUE(schema::loadCatalogue(schema::catalogueFolder(testenv::sourceDir()) +
-                                          QStringLiteral("/Informe.json"),
-                                      cat, error));
-    db::Database informe = db::Database::create(datos + QStringLiteral("Informe.mdb"));
-    ASSERT_TRUE(schema::createTables(informe, cat, error)) << error.toStdString();
-    const QString origen = testenv::sourceDir() + QStringLiteral("/resources/reportes");
-    for (QDirIterator it(origen, {QStringLiteral("*.rpt")}, QDir::Files,
-                         QDirIterator::Subdirectories);
-         it.hasNext();) {
-        const QString f = it.next();
-        const QString destino =
-            programa + QStringLiteral("/reportes/") + QDir(origen).relativeFilePath(f);
-        QDir().mkpath(QFileInfo(destino).path());
-        QFile::copy(f, destino);
-    }
-}
+#include "tests/support/Informe.h"
 
 // Race C1 with members, clubs and clocked rows for the classification listings.
 class ListadoTest : public CarreraTest {

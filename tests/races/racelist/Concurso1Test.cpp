@@ -1,6 +1,7 @@
 #include "races/racelist/Concurso1.h"
 #include "platform/ui/ListView.h"
 #include "tests/support/Controls.h"
+#include "tests/support/Informe.h"
 #include "tests/support/Temporada.h"
 
 #include <QAction>
@@ -539,12 +540,7 @@ TEST_F(ListaConcursos, BasketingDocumentsFromTwoThousandTen) {
 TEST_F(ListaConcursos, AutomaticClassificationWalksEveryTickedRowFromTheTop) {
     state().TipoInstalacion = u"Federación"_s;
     configurar(u"2026"_s, u"Kordia"_s);
-    schema::Catalogue cat;
-    QString error;
-    ASSERT_TRUE(schema::loadCatalogue(
-        schema::catalogueFolder(testenv::sourceDir()) + u"/Informe.json"_s, cat, error));
-    db::Database informe = db::Database::create(datos() + u"Informe.mdb"_s);
-    ASSERT_TRUE(schema::createTables(informe, cat, error)) << error.toStdString();
+    db::Database informe = crearInforme(datos() + u"Informe.mdb"_s);
     for (const QString& c : QStringList{u"1"_s, u"2"_s, u"3"_s}) {
         concurso(c, u"2026-05-01"_s);
         pal().execute(u"update concurso set conasofe = 'S', copalomas = 5, cociento = 100 "

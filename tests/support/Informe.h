@@ -1,0 +1,54 @@
+#pragma once
+
+#include "app/schema/Catalogue.h"
+#include "platform/db/Database.h"
+#include "tests/support/TestEnv.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+#include <gtest/gtest.h>
+
+// The report staging database: Informe.mdb with every table of its
+// catalogue, empty, created at `archivo` and handed back open.
+inline db::Database crearInforme(const QString& archivo) {
+    schema::Catalogue cat;
+    QString error;
+    if (!schema::loadCatalogue(schema::catalogueFolder(testenv::sourceDir()) +
+                                   QStringLiteral("/Informe.json"),
+                               cat, error)) {
+        ADD_FAILURE() << error.toStdString();
+        return {};
+    }
+    db::Database informe = db::Database::create(archivo);
+    EXPECT_TRUE(schema::createTables(informe, cat, error)) << error.toStdString();
+    return informe;
+}
+
+// The repository's report templates in the program folder's reportes/, as
+// the build stages them: those named (paths below reportes/, such as
+// "Comun/Listadodesig.rpt"), or every one.
+inline void copiarPlantillas(const QString& programa, const QStringList& plantillas = {}) {
+    const QString origen = testenv::sourceDir() + QStringLiteral("/resources/reportes");
+    QStringList rutas = plantillas;
+    if (rutas.isEmpty()) {
+        for (QDirIterator it(origen, {QStringLiteral("*.rpt")}, QDir::Files,
+                             QDirIterator::Subdirectories);
+             it.hasNext();) {
+            rutas << QDir(origen).relativeFilePath(it.next());
+        }
+    }
+    for (const QString& r : rutas) {
+        const QString destino = programa + QStringLiteral("/reportes/") + r;
+        QDir().mkpath(QFileInfo(destino).path());
+        QFile::copy(origen + u'/' + r, destino);
+    }
+}
+
+// Informe.mdb in the data folder and every template: what a print needs.
+inline void prepararInforme(const QString& programa, const QString& datos) {
+    crearInforme(datos + QStringLiteral("Informe.mdb"));
+    copiarPlantillas(programa);
+}
