@@ -704,10 +704,11 @@ bool VentanaListaBase::eventFilter(QObject* o, QEvent* e) {
             return true;
         }
         if ((k->key() == Qt::Key_Down || k->key() == Qt::Key_Up) && filas > 0 && hayRegistros()) {
-            // The panel shows the row the key moves to.
+            // The panel shows the row the key moves to: with none selected,
+            // the list goes to its first row.
             QTreeWidgetItem* actual = ListView1->selectedRow();
-            int i = actual ? ListView1->indexOfTopLevelItem(actual) : 0;
-            i = k->key() == Qt::Key_Down ? qMin(i + 1, filas - 1) : qMax(i - 1, 0);
+            int i = actual ? ListView1->indexOfTopLevelItem(actual) : -1;
+            i = i < 0 ? 0 : k->key() == Qt::Key_Down ? qMin(i + 1, filas - 1) : qMax(i - 1, 0);
             const QString clave = ui::ListView::key(ListView1->row(i)).trimmed();
             s.ClaveSeleccionada = clave;
             porFlecha_ = true;

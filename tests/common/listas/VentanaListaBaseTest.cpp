@@ -1,5 +1,6 @@
 #include "common/listas/VentanaListaBase.h"
 #include "platform/db/Error.h"
+#include "platform/ui/ListView.h"
 #include "tests/support/Controls.h"
 #include "tests/support/TestEnv.h"
 
@@ -227,6 +228,37 @@ TEST_F(VentanaListaBase, LegendShowsWhileCtrlIsHeld) {
     EXPECT_FALSE(leyenda->isVisible());
     QTest::keyClick(l.lista(), Qt::Key_7, Qt::ControlModifier); // no action of its own
     EXPECT_FALSE(leyenda->isVisible());
+}
+
+// An arrow shows in the panel the row it moves to, the row the list then
+// selects; with no row selected either arrow goes to the first row.
+TEST_F(VentanaListaBase, ArrowKeysShowTheRowTheyMoveTo) {
+    struct Caso {
+        int desde; // the selected row, -1 for none
+        Qt::Key tecla;
+        QString fila;
+    };
+    const QList<Caso> casos = {
+        {-1, Qt::Key_Down, u"2"_s}, {-1, Qt::Key_Up, u"2"_s}, {0, Qt::Key_Down, u"12"_s},
+        {0, Qt::Key_Up, u"2"_s},    {2, Qt::Key_Up, u"12"_s}, {2, Qt::Key_Down, u"123"_s},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.desde << (c.tecla == Qt::Key_Down ? " down" : " up"));
+        ListaPrueba l(state(), tres);
+        mostrar(l);
+        l.lista()->setFocus();
+        l.lista()->clearSelection();
+        l.lista()->setCurrentItem(nullptr);
+        if (c.desde >= 0) {
+            l.lista()->selectRow(l.lista()->row(c.desde));
+        }
+        l.panel.clear();
+        QTest::keyClick(l.lista(), c.tecla);
+        EXPECT_EQ(l.panel.value(l.panel.size() - 1), c.fila);
+        EXPECT_EQ(state().ClaveSeleccionada.toString(), c.fila);
+        ASSERT_NE(l.lista()->selectedRow(), nullptr);
+        EXPECT_EQ(ui::ListView::key(l.lista()->selectedRow()), c.fila);
+    }
 }
 
 TEST_F(VentanaListaBase, CodeSearchMatchesTheWholeCode) {

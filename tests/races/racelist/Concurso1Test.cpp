@@ -220,6 +220,13 @@ TEST_F(ListaConcursos, PanelShowsTheClickedRaceAndTheArrowKeysTheNextOne) {
     pal().execute(u"update concurso set conombre = 'NORTE', nsector = '2' where cocodigo = '2'"_s);
     abrir();
     auto* l = lista_->lista();
+    // With no row selected, Down goes to the first race.
+    l->setFocus();
+    l->clearSelection();
+    l->setCurrentItem(nullptr);
+    QTest::keyClick(l, Qt::Key_Down);
+    EXPECT_EQ(lista_->valorPanel(u"Label18"_s)->text(), u"CARRERA"_s);
+    EXPECT_EQ(seleccionada(), u"1"_s);
     QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->row(0)).center());
     EXPECT_EQ(lista_->valorPanel(u"Label28"_s)->text(), u"PAño"_s);
     EXPECT_FALSE(lista_->valorPanel(u"Label52"_s)->isHidden());
