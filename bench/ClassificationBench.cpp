@@ -7,6 +7,7 @@
 
 #include "bench/harness/Harness.h"
 #include "platform/db/Database.h"
+#include "platform/db/Error.h"
 #include "races/classification/GenerarClasifg.h"
 #include "races/clubclass/ClasificacionClub.h"
 #include "races/generalclass/DatosVentana.h"
@@ -232,10 +233,14 @@ benchkit::Pair listPrint() {
     auto v = std::make_shared<const clasifgeneral::ValoresImpresion>(valoresImpresion(*c));
     return {{},
             [c, v] {
-                const QString error = clasificacion::escribirClasifg(
-                    c->informe, clasifgeneral::filasImpresion(*v), true);
-                if (!error.isEmpty()) {
-                    std::fprintf(stderr, "clasifg: %s\n", qPrintable(error));
+                try {
+                    clasificacion::EscritorClasifg w(c->informe, true);
+                    for (const auto& fila : clasifgeneral::filasImpresion(*v)) {
+                        w.escribir(fila);
+                    }
+                    w.terminar();
+                } catch (const db::Error& e) {
+                    std::fprintf(stderr, "clasifg: %s\n", qPrintable(e.description()));
                 }
             },
             [c, v] { impresionPlana(*c->informePlano, *v); }};

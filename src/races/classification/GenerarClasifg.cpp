@@ -5,7 +5,6 @@
 #include "platform/vb/Numbers.h"
 #include "platform/vb/Strings.h"
 #include "races/classification/ClasificarConcurso.h"
-#include "races/flight/Recalculo.h"
 #include "races/generalclass/ReglasListado.h"
 
 #include <algorithm>
@@ -200,20 +199,6 @@ void EscritorClasifg::escribir(const ColumnasClasifg& fila) {
 
 void EscritorClasifg::terminar() {
     t_.commit();
-}
-
-QString escribirClasifg(db::Database& informe, const std::vector<ColumnasClasifg>& filas,
-                        bool vaciar) {
-    try {
-        EscritorClasifg w(informe, vaciar);
-        for (const ColumnasClasifg& fila : filas) {
-            w.escribir(fila);
-        }
-        w.terminar();
-        return {};
-    } catch (const std::exception& e) {
-        return flight::textoDeError(e);
-    }
 }
 
 } // namespace clasificacion

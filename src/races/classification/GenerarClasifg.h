@@ -132,9 +132,4 @@ private:
     QList<QVariant> valores_;
 };
 
-// Writes the rows into clasifg in one transaction, after emptying it when
-// vaciar is set; on failure clasifg keeps what it held and the error comes back.
-QString escribirClasifg(db::Database& informe, const std::vector<ColumnasClasifg>& filas,
-                        bool vaciar);
-
 } // namespace clasificacion

@@ -1,6 +1,7 @@
 #include "races/classification/GenerarClasifg.h"
 
 #include "platform/db/Database.h"
+#include "platform/db/Error.h"
 #include "tests/support/Informe.h"
 
 #include <QTemporaryDir>
@@ -120,6 +121,21 @@ protected:
         return informe.openRecordset(u"select count(*) as n from clasifg"_s)
             .value(u"n"_s)
             .toLongLong();
+    }
+    // The rows through the writer every print of clasifg uses: empty, or
+    // the reason the whole run was undone.
+    QString escribirClasifg(db::Database& d, const std::vector<ColumnasClasifg>& filas,
+                            bool vaciar) {
+        try {
+            EscritorClasifg w(d, vaciar);
+            for (const ColumnasClasifg& fila : filas) {
+                w.escribir(fila);
+            }
+            w.terminar();
+            return {};
+        } catch (const db::Error& e) {
+            return e.description();
+        }
     }
     QTemporaryDir dir;
     db::Database informe;
