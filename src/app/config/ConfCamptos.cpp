@@ -61,7 +61,6 @@ ConfCamptos::ConfCamptos(ProgramState& state, QWidget* parent)
     for (const auto& [caja, columna] : cajas) {
         ui::limitTo(caja, ancho(QString::fromUtf16(columna)));
     }
-    setMarco(Marco);
     Nacional->setEnabled(vista_.nacionalEditable);
     conf->setText(vista_.titulo);
     LabelComunidad->setText(u"Comunidad de "_s + comunidad);
@@ -72,18 +71,11 @@ ConfCamptos::ConfCamptos(ProgramState& state, QWidget* parent)
 }
 
 void ConfCamptos::construir() {
-    auto* principal = new QHBoxLayout(this);
-    auto* izquierda = new QVBoxLayout;
-    principal->addLayout(izquierda, 1);
-    principal->addWidget(columnaBotones());
-
-    conf = crearTitulo();
-    izquierda->addWidget(conf);
-
-    Marco = new QGroupBox(this);
-    Marco->setObjectName(u"Marco"_s);
-    auto* marco = new QGridLayout(Marco);
-    izquierda->addWidget(Marco);
+    const Cuerpo cuerpo = construirCuerpo();
+    conf = cuerpo.titulo;
+    Marco = cuerpo.marco;
+    QGridLayout* marco = cuerpo.rejilla;
+    QVBoxLayout* izquierda = cuerpo.columna;
 
     // National counts.
     Nacional = new QGroupBox(Marco);

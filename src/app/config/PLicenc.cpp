@@ -27,7 +27,6 @@ PLicenc::PLicenc(ProgramState& state, QWidget* parent)
     } catch (const db::Error& e) {
         aviso(u"No se han podido leer las Licencias: "_s + e.description());
     }
-    setMarco(Marco);
     const bool nacional = nacionalEditable(state_.TipoInstalacion, state_.CodRegion);
     Nacional->setEnabled(nacional);
     conf->setText(nacional ? u"Licencias Nac y Reg"_s : u"Licencias Regionales"_s);
@@ -36,18 +35,10 @@ PLicenc::PLicenc(ProgramState& state, QWidget* parent)
 }
 
 void PLicenc::construir() {
-    auto* principal = new QHBoxLayout(this);
-    auto* izquierda = new QVBoxLayout;
-    principal->addLayout(izquierda, 1);
-    principal->addWidget(columnaBotones());
-
-    conf = crearTitulo();
-    izquierda->addWidget(conf);
-
-    Marco = new QGroupBox(this);
-    Marco->setObjectName(u"Marco"_s);
-    auto* marco = new QGridLayout(Marco);
-    izquierda->addWidget(Marco);
+    const Cuerpo cuerpo = construirCuerpo();
+    conf = cuerpo.titulo;
+    Marco = cuerpo.marco;
+    QGridLayout* marco = cuerpo.rejilla;
 
     Nacional = new QGroupBox(u"Lic.Nacionales"_s, Marco);
     Nacional->setObjectName(u"Nacional"_s);

@@ -9,6 +9,9 @@
 
 #include <QEvent>
 #include <QFocusEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -55,6 +58,21 @@ QWidget* VentanaFilaUnica::columnaBotones() {
     layout->addWidget(confSalir);
     layout->addStretch();
     return columna;
+}
+
+VentanaFilaUnica::Cuerpo VentanaFilaUnica::construirCuerpo() {
+    auto* principal = new QHBoxLayout(this);
+    auto* columna = new QVBoxLayout;
+    principal->addLayout(columna, 1);
+    principal->addWidget(columnaBotones());
+    QLabel* titulo = crearTitulo();
+    columna->addWidget(titulo);
+    auto* marco = new QGroupBox(this);
+    marco->setObjectName(u"Marco"_s);
+    auto* rejilla = new QGridLayout(marco);
+    columna->addWidget(marco);
+    setMarco(marco);
+    return {titulo, marco, rejilla, columna};
 }
 
 QLabel* VentanaFilaUnica::crearTitulo(const QString& texto) {

@@ -4,6 +4,8 @@
 #include <QString>
 
 class ProgramState;
+class QGridLayout;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -31,6 +33,16 @@ protected:
     QWidget* columnaBotones();
     // The frame of fields locked in view mode (none: nothing is locked).
     void setMarco(QWidget* marco) { marco_ = marco; }
+    // The body of a window of one field frame: the title (crearTitulo) and
+    // the frame `Marco`, locked in view mode (setMarco), in a column left of
+    // the buttons.
+    struct Cuerpo {
+        QLabel* titulo;
+        QGroupBox* marco;
+        QGridLayout* rejilla; // the frame's layout
+        QVBoxLayout* columna; // for what goes below the frame
+    };
+    Cuerpo construirCuerpo();
     // The window's title label `conf`, in large bold letters.
     QLabel* crearTitulo(const QString& texto = {});
     // A text box named `nombre`, its text aligned as the window's amounts are.
