@@ -304,8 +304,11 @@ void filasCarrera(EscritorClasifg& w, const Maestros& m, const AjustesClasifg& a
     }
 }
 
-QString textoError(const std::exception& e) {
-    return flight::textoDeError(e);
+// A run that stopped: clasifg is as it was, so nothing of it is counted.
+void fallida(ResultadoClasifg& res, const std::exception& e) {
+    res.error = flight::textoDeError(e);
+    res.filas = 0;
+    res.sinDia.clear();
 }
 
 } // namespace
@@ -393,9 +396,7 @@ ResultadoClasifg GenerarClasifg(db::Database& pal, db::Database& informe,
         }
         w.terminar();
     } catch (const std::exception& e) {
-        res.error = textoError(e);
-        res.filas = 0;
-        res.sinDia.clear();
+        fallida(res, e);
     }
     return res;
 }
@@ -415,9 +416,7 @@ ResultadoClasifg GenerarClasifgConcurso(db::Database& pal, db::Database& informe
         filasCarrera(w, m, a, sector, filas, propia, res);
         w.terminar();
     } catch (const std::exception& e) {
-        res.error = textoError(e);
-        res.filas = 0;
-        res.sinDia.clear();
+        fallida(res, e);
     }
     return res;
 }
@@ -432,7 +431,7 @@ ResultadoClasifg GenerarClasifg(ProgramState& s, const std::vector<FilaListaClas
         }
         res = GenerarClasifg(s.dbPal, s.dbInforme, lista, ajustesClasifg(s), progreso);
     } catch (const std::exception& e) {
-        res.error = textoError(e);
+        fallida(res, e);
     }
     if (!res.codigo.isEmpty()) {
         s.ClaveSeleccionada = res.codigo;
