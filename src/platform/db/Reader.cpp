@@ -21,6 +21,9 @@ struct Reader::Data {
     std::shared_ptr<Connection> conn;
     sqlite3_stmt* stmt = nullptr;
     std::vector<FieldType> types;
+    // The last text read of each column: a column that repeats its value row
+    // after row (a club, a mark, a day) gives one shared text, not a new one.
+    std::vector<QString> lastText;
     QHash<QString, int> byName; // lower case
     bool onRow = false;
     bool done = false;
@@ -76,6 +79,7 @@ Reader::Reader(std::shared_ptr<Connection> connection, const QString& select, co
             type = dates->has(i, name) ? FieldType::Date : FieldType::Value;
         }
         d_->types.push_back(type);
+        d_->lastText.emplace_back();
         d_->byName.insert(name.toLower(), i);
     }
 }
@@ -117,21 +121,82 @@ int Reader::fieldIndex(const QString& name) const {
                 u"Elemento no encontrado en esta colección: '%1'."_s.arg(name));
 }
 
-QVariant Reader::value(int index) const {
+void Reader::requireColumn(int index) const {
     if (!d_ || index < 0 || index >= fieldCount()) {
         throw Error(Error::ItemNotFound, u"Elemento no encontrado en esta colección."_s);
     }
     if (!d_->onRow) {
         throw Error(Error::NoCurrentRecord, u"No hay ningún registro activo."_s);
     }
+}
+
+QVariant Reader::value(int index) const {
+    requireColumn(index);
     return readColumn(d_->stmt, index, d_->types[static_cast<size_t>(index)]);
 }
 
+namespace {
+
+// Whether the UTF-8 bytes are all ASCII and spell the text.
+bool sameAscii(const QString& text, const char* bytes, int size) {
+    if (text.size() != size) {
+        return false;
+    }
+    const QChar* t = text.constData();
+    for (int i = 0; i < size; ++i) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        if (b >= 0x80 || t[i].unicode() != b) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
 QString Reader::text(int index) const {
-    return textOf(value(index));
+    requireColumn(index);
+    // A stored text reads as itself and Null as empty, whatever the column's
+    // type: only numbers go through the typed value.
+    switch (sqlite3_column_type(d_->stmt, index)) {
+    case SQLITE_NULL:
+        return QString();
+    case SQLITE_TEXT: {
+        const char* bytes = reinterpret_cast<const char*>(sqlite3_column_text(d_->stmt, index));
+        const int size = sqlite3_column_bytes(d_->stmt, index);
+        QString& last = d_->lastText[static_cast<size_t>(index)];
+        if (!sameAscii(last, bytes, size)) {
+            last = QString::fromUtf8(bytes, size);
+        }
+        return last;
+    }
+    default:
+        return textOf(value(index));
+    }
 }
 
 double Reader::number(int index) const {
+    requireColumn(index);
+    const int stored = sqlite3_column_type(d_->stmt, index);
+    if (stored == SQLITE_NULL) {
+        return 0.0;
+    }
+    if (stored == SQLITE_INTEGER || stored == SQLITE_FLOAT) {
+        // Plain number columns give the stored number; booleans, dates and
+        // texts keep their own reading.
+        switch (d_->types[static_cast<size_t>(index)]) {
+        case FieldType::Byte:
+        case FieldType::Integer:
+        case FieldType::Long:
+        case FieldType::Currency:
+        case FieldType::Single:
+        case FieldType::Double:
+        case FieldType::Value:
+            return sqlite3_column_double(d_->stmt, index);
+        default:
+            break;
+        }
+    }
     return numberOf(value(index));
 }
 

@@ -43,6 +43,8 @@ public:
     double number(const QString& name) const { return number(fieldIndex(name)); }
 
 private:
+    void requireColumn(int index) const;
+
     struct Data;
     std::unique_ptr<Data> d_;
 };

@@ -2,7 +2,7 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
+#include <cstring>
 
 namespace vb::detail {
 
@@ -10,18 +10,27 @@ namespace {
 
 constexpr int kPrecision = 15;
 
-// The 15 significant digits and the exponent of a positive finite value.
-void scientific(double absValue, std::string& digits, int& exponent) {
-    char buf[64];
-    auto res = std::to_chars(buf, buf + sizeof buf, absValue, std::chars_format::scientific,
-                             kPrecision - 1);
-    std::string text(buf, res.ptr);
+// The 15 significant digits and the exponent of a positive finite value,
+// written into digits (no heap: every formatted number comes through here).
+void scientific(double absValue, char (&digits)[kPrecision], int& exponent) {
+    char buf[32];
+    const auto res = std::to_chars(buf, buf + sizeof buf, absValue, std::chars_format::scientific,
+                                   kPrecision - 1);
     // d.dddddddddddddde+XX
-    digits.clear();
-    digits += text[0];
-    const auto e = text.find('e');
-    digits.append(text, 2, e - 2);
-    exponent = std::atoi(text.c_str() + e + 1);
+    digits[0] = buf[0];
+    std::memcpy(digits + 1, buf + 2, kPrecision - 1);
+    const char* e = buf + 2 + (kPrecision - 1) + 1; // past the 'e'
+    const bool negative = *e == '-';
+    int x = 0;
+    for (const char* p = e + 1; p < res.ptr; ++p)
+        x = x * 10 + (*p - '0');
+    exponent = negative ? -x : x;
+}
+
+void scientific(double absValue, std::string& digits, int& exponent) {
+    char d[kPrecision];
+    scientific(absValue, d, exponent);
+    digits.assign(d, kPrecision);
 }
 
 void increment(std::string& digits) {
@@ -53,18 +62,20 @@ std::string fixedDigits(double absValue, int decimals, bool halfEven) {
     const std::size_t minSize = static_cast<std::size_t>(decimals) + 1;
     if (absValue == 0 || !std::isfinite(absValue))
         return std::string(minSize, '0');
-    std::string digits;
+    char digits[kPrecision];
     int exponent = 0;
     scientific(absValue, digits, exponent);
     const int keep = exponent + 1 + decimals; // digits left of the cut
     std::string kept;
     if (keep >= kPrecision) {
-        kept = digits + std::string(static_cast<std::size_t>(keep - kPrecision), '0');
+        kept.reserve(static_cast<std::size_t>(keep));
+        kept.assign(digits, kPrecision);
+        kept.append(static_cast<std::size_t>(keep - kPrecision), '0');
     } else if (keep >= 0) {
-        kept = digits.substr(0, static_cast<std::size_t>(keep));
-        const char next = digits[static_cast<std::size_t>(keep)];
+        kept.assign(digits, static_cast<std::size_t>(keep));
+        const char next = digits[keep];
         bool restNonZero = false;
-        for (std::size_t i = static_cast<std::size_t>(keep) + 1; i < digits.size(); ++i)
+        for (int i = keep + 1; i < kPrecision; ++i)
             restNonZero = restNonZero || digits[i] != '0';
         const bool lastOdd = !kept.empty() && (kept.back() - '0') % 2 == 1;
         const bool up = next > '5' || (next == '5' && (restNonZero || !halfEven || lastOdd));

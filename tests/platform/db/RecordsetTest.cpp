@@ -515,6 +515,39 @@ TEST_F(RecordsetTest, AReaderGivesTheRowsAndValuesOfADynasetOnTheSameStatement) 
     EXPECT_DB_ERROR(r.value(0), Error::NoCurrentRecord);
 }
 
+// Text and number reads take a short way for stored texts, Nulls and plain
+// numbers, and a column's repeated text is shared: each still reads as the
+// dynaset reads it, whatever the stored kind under the declared type.
+TEST_F(RecordsetTest, AReaderReadsTextsAndNumbersOfEveryKindAsTheDynasetDoes) {
+    db.execute(u"create table mezcla (t text(20), b bit, f datetime, n double, l long, v memo)"_s);
+    const QVariant rows[][6] = {
+        {u"Ana"_s, true, 43597.5, 2.5, 7, 1.25},
+        {u"Ana"_s, false, 43597.0, 2.5, 7, u"x"_s},
+        {u"Aná"_s, 1, u"12/05/2019"_s, u"3,5"_s, u"8"_s, 3},
+        {u"Añ"_s, QVariant(), QVariant(), QVariant(), QVariant(), QVariant()},
+        {u"Anb"_s, -1, 0.25, 1e300, 2147483647, u""_s},
+        {u""_s, 0, 43597, -0.5, -3, 1e-7},
+        {12.5, u"Si"_s, u"x"_s, 4, 1.5, 12345678901234.0},
+    };
+    for (const auto& r : rows) {
+        db.execute(u"insert into mezcla values (?, ?, ?, ?, ?, ?)"_s,
+                   {r[0], r[1], r[2], r[3], r[4], r[5]});
+    }
+    const QString sql = u"select t, b, f, n, l, v, n * 2 as doble from mezcla"_s;
+    Recordset rs = db.openRecordset(sql);
+    db::Reader r = db.read(sql);
+    int read = 0;
+    for (; r.next(); rs.moveNext(), ++read) {
+        ASSERT_FALSE(rs.eof());
+        for (const QString& f : {u"t"_s, u"b"_s, u"f"_s, u"n"_s, u"l"_s, u"v"_s, u"doble"_s}) {
+            EXPECT_EQ(r.text(f), rs.text(f)) << read << " " << f.toStdString();
+            EXPECT_EQ(r.number(f), rs.number(f)) << read << " " << f.toStdString();
+            EXPECT_EQ(r.text(f), db::textOf(r.value(f))) << read << " " << f.toStdString();
+        }
+    }
+    EXPECT_EQ(read, 7);
+}
+
 TEST_F(RecordsetTest, ReadersOfOneStatementStepApartAndOnlySelectionsAreRead) {
     const QString sql = u"select snombre from socios order by snombre"_s;
     db::Reader a = db.read(sql);

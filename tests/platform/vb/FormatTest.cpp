@@ -67,6 +67,16 @@ TEST(FormatNumber, PatternsRoundHalvesAwayFromZeroInTheSpanishForm) {
         {9.996, u"0.00E+00", u"1,00E+01"},
         {0.00012, u"0.0E-00", u"1,2E-04"},
         {123456789012345, u"0", u"123456789012345"},
+        {1.2345678901234567e17, u"0", u"123456789012346000"},
+        {-1e20, u"0.00", u"-100000000000000000000,00"},
+        {1e-300, u"0.00", u"0,00"},
+        {-1e-300, u"0", u"0"},
+        {0.00015, u"0.0000", u"0,0002"},
+        {-0.00015, u"0.0000", u"-0,0002"},
+        {0.000149999, u"0.0000", u"0,0001"},
+        {-999.99995, u"0.0000", u"-1000,0000"},
+        {700.12345, u"0.0000", u"700,1235"},
+        {0.995, u"0.00", u"1,00"},
         {43597, u"dd/mm/yyyy", u"12/05/2019"},
         {7, u"@@", u" 7"},
         {1.5, u"@@@@", u" 1,5"},
@@ -82,10 +92,11 @@ TEST(FormatNumber, PatternsRoundHalvesAwayFromZeroInTheSpanishForm) {
 // The plain patterns of the listings take a short way: it lays every value
 // as the pattern's parts do (the same pattern with an empty literal).
 TEST(FormatNumber, PlainPatternsLayValuesAsThePatternPartsDo) {
-    const double values[] = {0,         -0.0,        0.5,   -0.5,       0.004999,
-                             -0.004,    2.675,       1.005, 1234.56785, 999.99995,
-                             -999.9999, 1e15,        1e-7,  -1e-7,      123456789012345.0,
-                             30000.4,   871.23456789};
+    const double values[] = {0,         -0.0,         0.5,   -0.5,       0.004999,
+                             -0.004,    2.675,        1.005, 1234.56785, 999.99995,
+                             -999.9999, 1e15,         1e-7,  -1e-7,      123456789012345.0,
+                             30000.4,   871.23456789, 1e20,  -1e-300,    0.00015,
+                             -0.00015,  700.12345,    1e300};
     for (const QString& p : {u"0"_s, u"0."_s, u"0.0"_s, u"0.00"_s, u"0.0000"_s}) {
         for (double v : values) {
             EXPECT_EQ(vb::Format(v, p), vb::Format(v, p + u"\"\""_s))
