@@ -1,6 +1,7 @@
 #include "races/flight/ActualizarSocio.h"
 
 #include "platform/db/Database.h"
+#include "platform/db/Transaction.h"
 #include "platform/vb/Numbers.h"
 #include "platform/vb/Strings.h"
 
@@ -34,7 +35,7 @@ ResultadoRecalculo ActualizarSocio(db::Database& pal, bool comprobar, const Fich
     if (!comprobar) {
         return r;
     }
-    pal.begin();
+    db::Transaction t(pal);
     try {
         db::Recordset filas = pal.openRecordset(
             u"select * from coldeta where codigo = ? and socio = ?"_s, {ficha.codigo, ficha.socio});
@@ -86,12 +87,9 @@ ResultadoRecalculo ActualizarSocio(db::Database& pal, bool comprobar, const Fich
             filas.setValue(u"mcampto"_s, mcampto);
             filas.update();
         }
-        pal.commit();
+        t.commit();
     } catch (const std::exception& e) {
-        pal.rollback();
-        r = ResultadoRecalculo{};
-        r.ok = false;
-        r.error = textoDeError(e);
+        return recalculoFallido(e);
     }
     return r;
 }

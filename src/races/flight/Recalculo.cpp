@@ -18,6 +18,13 @@ QString avisoTiemposNoPositivos(const ResultadoRecalculo& r) {
         r.tiemposNoPositivos);
 }
 
+ResultadoRecalculo recalculoFallido(const std::exception& e) {
+    ResultadoRecalculo r;
+    r.ok = false;
+    r.error = textoDeError(e);
+    return r;
+}
+
 QString textoDeError(const std::exception& e) {
     if (const auto* d = dynamic_cast<const db::Error*>(&e)) {
         return d->description();

@@ -31,6 +31,10 @@ QString avisoTiemposNoPositivos(const ResultadoRecalculo& r);
 // The message a failed run shows.
 QString textoDeError(const std::exception& e);
 
+// What a run stopped by `e` gives: not ok, the reason, nothing counted (its
+// changes are undone).
+ResultadoRecalculo recalculoFallido(const std::exception& e);
+
 // A text as the engine compares it: letter case and trailing blanks aside.
 QString claveTexto(const QString& s);
 

@@ -1,6 +1,7 @@
 #include "core/ProgramState.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
+#include "platform/db/Transaction.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/Numbers.h"
 #include "platform/vb/Strings.h"
@@ -103,7 +104,7 @@ namespace Concurso1 {
 ResultadoRecalculo ActualizarConcurso(db::Database& pal, const ParametrosRecalculo& p,
                                       const Progreso& progreso) {
     ResultadoRecalculo r;
-    pal.begin();
+    db::Transaction t(pal);
     try {
         const Carrera carrera = leerCarrera(pal, p.codigo);
 
@@ -310,13 +311,10 @@ ResultadoRecalculo ActualizarConcurso(db::Database& pal, const ParametrosRecalcu
         }
 
         pal.execute(u"update concurso set copalreales = ? where cocodigo = ?"_s, {total, p.codigo});
-        pal.commit();
+        t.commit();
         avance.paso(total + 1);
     } catch (const std::exception& e) {
-        pal.rollback();
-        r = ResultadoRecalculo{};
-        r.ok = false;
-        r.error = textoDeError(e);
+        return recalculoFallido(e);
     }
     return r;
 }

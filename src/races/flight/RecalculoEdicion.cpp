@@ -1,5 +1,6 @@
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
+#include "platform/db/Transaction.h"
 #include "platform/vb/Numbers.h"
 #include "platform/vb/Strings.h"
 #include "races/flight/ActualizarConcurso.h"
@@ -16,7 +17,7 @@ namespace flight::Concursos {
 ResultadoRecalculo ActualizarConcurso(db::Database& pal, const QString& codigo,
                                       const Progreso& progreso) {
     ResultadoRecalculo r;
-    pal.begin();
+    db::Transaction t(pal);
     try {
         db::Recordset rc =
             pal.openRecordset(u"select * from concurso where cocodigo = ?"_s, {codigo});
@@ -111,13 +112,10 @@ ResultadoRecalculo ActualizarConcurso(db::Database& pal, const QString& codigo,
             avance.paso(i + 1);
         }
         pal.execute(u"update concurso set copalreales = ? where cocodigo = ?"_s, {total, codigo});
-        pal.commit();
+        t.commit();
         avance.paso(total + 1);
     } catch (const std::exception& e) {
-        pal.rollback();
-        r = ResultadoRecalculo{};
-        r.ok = false;
-        r.error = textoDeError(e);
+        return recalculoFallido(e);
     }
     return r;
 }
