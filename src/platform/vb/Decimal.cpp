@@ -94,6 +94,42 @@ std::string fixedDigits(double absValue, int decimals, bool halfEven) {
     return kept;
 }
 
+bool roundDecimals(double absValue, int decimals, bool halfEven, double& rounded) {
+    if (absValue == 0 || !std::isfinite(absValue))
+        return false;
+    char digits[kPrecision];
+    int exponent = 0;
+    scientific(absValue, digits, exponent);
+    const int keep = exponent + 1 + decimals; // digits left of the cut
+    if (keep >= kPrecision)
+        return false;
+    if (keep < 0) {
+        rounded = 0;
+        return true;
+    }
+    // The kept digits after a leading '0' that takes a carry ("999" -> "1000").
+    char text[kPrecision + 1 + 16];
+    text[0] = '0';
+    std::memcpy(text + 1, digits, static_cast<std::size_t>(keep));
+    const char next = digits[keep];
+    bool restNonZero = false;
+    for (int i = keep + 1; i < kPrecision; ++i)
+        restNonZero = restNonZero || digits[i] != '0';
+    const bool lastOdd = keep > 0 && (digits[keep - 1] - '0') % 2 == 1;
+    if (next > '5' || (next == '5' && (restNonZero || !halfEven || lastOdd))) {
+        int i = keep;
+        while (text[i] == '9')
+            text[i--] = '0';
+        ++text[i];
+    }
+    char* end = text + 1 + keep;
+    *end++ = 'e';
+    end = std::to_chars(end, text + sizeof text, -decimals).ptr;
+    rounded = 0;
+    std::from_chars(text, end, rounded);
+    return true;
+}
+
 double fromDigits(const std::string& digits, int exponent10) {
     std::string text = digits + "e" + std::to_string(exponent10);
     double value = 0;

@@ -20,4 +20,9 @@ std::string fixedDigits(double absValue, int decimals, bool halfEven);
 // A digit string with an implied exponent read back as a double.
 double fromDigits(const std::string& digits, int exponent10);
 
+// absValue rounded to decimals places on its 15 significant digits, as
+// fromDigits(fixedDigits(absValue, decimals, halfEven), -decimals) gives it;
+// false, and rounded untouched, when the 15 digits end within those places.
+bool roundDecimals(double absValue, int decimals, bool halfEven, double& rounded);
+
 } // namespace vb::detail

@@ -255,6 +255,7 @@ QString namedPattern(const QString& pattern) {
 // laying out a number with it.
 struct CompiledPattern {
     enum class Kind { General, Text, Date, Number } kind = Kind::General;
+    detail::PatternKinds kinds;          // as a text's pattern: read as written, names aside
     std::vector<NumberPattern> sections; // Number: up to "pos;neg;zero"
     std::vector<bool> given;             // whether each section has text
     // "0", "0." and "0.00...": the whole part and that many decimals, nothing
@@ -277,6 +278,7 @@ int plainDecimals(const QString& pattern) {
 
 CompiledPattern compile(const QString& pattern) {
     CompiledPattern c;
+    c.kinds = {detail::isTextPattern(pattern), detail::isDatePattern(pattern)};
     if (pattern.isEmpty() ||
         pattern.trimmed().compare(u"General Number"_s, Qt::CaseInsensitive) == 0)
         return c;
@@ -313,6 +315,10 @@ std::shared_ptr<const CompiledPattern> compiled(const QString& pattern) {
 
 } // namespace
 
+detail::PatternKinds detail::patternKinds(const QString& pattern) {
+    return compiled(pattern)->kinds;
+}
+
 QString Format(double value, const QString& pattern) {
     const std::shared_ptr<const CompiledPattern> c = compiled(pattern);
     switch (c->kind) {
@@ -332,17 +338,20 @@ QString Format(double value, const QString& pattern) {
         const std::string digits = detail::fixedDigits(std::abs(value), decimals, false);
         const bool nonZero = digits.find_first_not_of('0') != std::string::npos;
         const std::size_t whole = digits.size() - std::size_t(decimals);
-        QString out;
-        out.reserve(qsizetype(digits.size()) + 2);
-        if (value < 0 && nonZero)
-            out += u'-';
+        const bool sign = value < 0 && nonZero;
+        const bool point = decimals > 0 || c->sections[0].hasPoint;
+        // Laid straight into the text's own storage: one allocation per value.
+        QString out(qsizetype(sign + digits.size() + point), Qt::Uninitialized);
+        QChar* o = out.data();
+        if (sign)
+            *o++ = u'-';
         for (std::size_t i = 0; i < digits.size(); ++i) {
             if (i == whole)
-                out += u',';
-            out += QLatin1Char(digits[i]);
+                *o++ = u',';
+            *o++ = QLatin1Char(digits[i]);
         }
-        if (whole == digits.size() && decimals == 0 && c->sections[0].hasPoint)
-            out += u',';
+        if (whole == digits.size() && point)
+            *o++ = u',';
         return out;
     }
     const auto& sections = c->sections;

@@ -24,4 +24,12 @@ bool isTextPattern(const QString& pattern);
 // A pattern for dates and times: a named one, or date letters and no digit placeholders.
 bool isDatePattern(const QString& pattern);
 
+// Both of the above, read once per pattern and kept: a listing formats every
+// row's texts with the same few patterns.
+struct PatternKinds {
+    bool text = false;
+    bool date = false;
+};
+PatternKinds patternKinds(const QString& pattern);
+
 } // namespace vb::detail

@@ -90,14 +90,15 @@ QString layText(const QString& input, const QString& pattern) {
 QString Format(const QString& text, const QString& pattern) {
     if (pattern.isEmpty())
         return text;
-    if (detail::isTextPattern(pattern)) {
+    const detail::PatternKinds kinds = detail::patternKinds(pattern);
+    if (kinds.text) {
         // Sections: the second one serves empty texts.
         const QStringList sections = detail::splitSections(pattern);
         if (text.isEmpty() && sections.size() >= 2)
             return layText(text, sections[1]);
         return layText(text, sections[0]);
     }
-    if (detail::isDatePattern(pattern)) {
+    if (kinds.date) {
         if (IsDate(text))
             return Format(CDate(text), pattern);
         bool ok = false;

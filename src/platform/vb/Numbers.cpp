@@ -53,10 +53,9 @@ double Round(double x, int digits) {
     // case in sums of counts, so it skips the decimal digits.
     if (!std::isfinite(x) || x == std::trunc(x))
         return x;
-    const auto sig = detail::significant(std::abs(x));
-    if (sig.exponent + 1 + digits >= 15)
+    double r = 0;
+    if (!detail::roundDecimals(std::abs(x), digits, true, r))
         return x; // already within the 15 digits kept
-    const double r = detail::fromDigits(detail::fixedDigits(std::abs(x), digits, true), -digits);
     return x < 0 ? -r : r;
 }
 

@@ -71,7 +71,7 @@ DatosCarrera leerCarrera(db::Database& pal, const QString& codigo) {
             qint64 rid;
         };
         std::vector<Orden> orden;
-        std::vector<FilaCarrera> filas;
+        std::vector<FilaCarrera>& filas = d.filas;
         while (rs.next()) {
             FilaCarrera f;
             f.anilla = rs.text(Anilla);
@@ -120,9 +120,24 @@ DatosCarrera leerCarrera(db::Database& pal, const QString& codigo) {
             }
             return x.rid < y.rid;
         });
-        d.filas.reserve(filas.size());
-        for (size_t k : i) {
-            d.filas.push_back(std::move(filas[k]));
+        // Into list order in place, cycle by cycle: a second copy of a
+        // whole race's rows costs more than the moves.
+        std::vector<bool> puesta(i.size(), false);
+        for (size_t k = 0; k < i.size(); ++k) {
+            if (puesta[k]) {
+                continue;
+            }
+            FilaCarrera primera = std::move(filas[k]);
+            for (size_t at = k;;) {
+                puesta[at] = true;
+                const size_t de = i[at];
+                if (de == k) {
+                    filas[at] = std::move(primera);
+                    break;
+                }
+                filas[at] = std::move(filas[de]);
+                at = de;
+            }
         }
     }
     for (db::Reader rs =
@@ -285,6 +300,18 @@ Listado listarClasificacion(const EntradaListado& e, const DatosCarrera& d,
     Grupos grupos(d, columnaGrupoGuardada(letra));
     // Columns of the other kinds sit two places further from "Socio" on.
     const int x = nr ? 0 : 1;
+    // A member's or club's rows share what is found by its code.
+    struct DelSocio {
+        const SocioListado* socio = nullptr;
+        qint32 designados = 0;
+        QString nombre;
+    };
+    QHash<QString, DelSocio> porSocio;
+    struct DelClub {
+        const ClubListado* club = nullptr;
+        QString nombre;
+    };
+    QHash<QString, DelClub> porClub;
     qint32 lugar = 0;
     for (const FilaCarrera& f : d.filas) {
         l.wdistancia = vb::Round(numero(f.distancia));
@@ -294,10 +321,31 @@ Listado listarClasificacion(const EntradaListado& e, const DatosCarrera& d,
         c[2] = vb::Trim(f.pais);
         c[3] = f.anilla;
 
+        auto ds = porSocio.constFind(f.socio);
+        if (ds == porSocio.cend()) {
+            DelSocio n;
+            if (const auto s = d.socios.constFind(claveCodigo(f.socio)); s != d.socios.cend()) {
+                n.socio = &*s;
+                n.nombre = nombreSocioListado(s->standen, s->snotanden, s->snombre,
+                                              nr ? PruebaTandem::Exacto : PruebaTandem::Mayusculas);
+            }
+            n.designados = d.designados.de(f.socio);
+            ds = porSocio.insert(f.socio, n);
+        }
+        auto dc = porClub.constFind(f.club);
+        if (dc == porClub.cend()) {
+            DelClub n;
+            if (const auto k = d.clubes.constFind(claveCodigo(f.club)); k != d.clubes.cend()) {
+                n.club = &*k;
+                n.nombre = vb::Trim(k->cnombrea);
+            }
+            dc = porClub.insert(f.club, n);
+        }
+
         QString valor;
         QString zona;
-        const auto s = d.socios.constFind(claveCodigo(f.socio));
-        const bool haySocio = s != d.socios.cend();
+        const SocioListado* s = ds->socio;
+        const bool haySocio = s != nullptr;
         if (haySocio) {
             const flight::EntradaCampoGrupo ec{letra,         nr,      e.ano, f.mcampto,
                                                e.ponerPuntos, e.sector};
@@ -305,11 +353,10 @@ Listado listarClasificacion(const EntradaListado& e, const DatosCarrera& d,
                 valor = s->grupos.sets[static_cast<size_t>(campo->conjunto)]
                                       [static_cast<size_t>(campo->familia)];
             }
-            c[7 + x] = nombreSocioListado(s->standen, s->snotanden, s->snombre,
-                                          nr ? PruebaTandem::Exacto : PruebaTandem::Mayusculas);
+            c[7 + x] = ds->nombre;
         }
-        if (const auto k = d.clubes.constFind(claveCodigo(f.club)); k != d.clubes.cend()) {
-            c[8 + x] = vb::Trim(k->cnombrea);
+        if (const ClubListado* k = dc->club) {
+            c[8 + x] = dc->nombre;
             zona = k->czona;
             const bool propia = nr && zonaPropia && (!brezalia || letra == u"A");
             if (propia) {
@@ -319,7 +366,7 @@ Listado listarClasificacion(const EntradaListado& e, const DatosCarrera& d,
         if (nr) {
             c[6] = e.comunidad == u"Brezalia" && e.wnasofe != u"N" ? f.desigc : f.desid;
         }
-        const qint32 designados = d.designados.de(f.socio);
+        const qint32 designados = ds->designados;
 
         double puntos = 0;
         int lugarGrupo = 0;

@@ -1,4 +1,5 @@
 #include "platform/vb/Numbers.h"
+#include "platform/vb/Decimal.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/Format.h"
 
@@ -78,6 +79,33 @@ TEST(Round, HalvesGoToTheEvenNeighbour) {
     };
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(vb::Round(c.x, c.digits), c.expected) << c.x << " " << c.digits;
+}
+
+// Rounding takes the value's fifteen digits once: the same double, bit for
+// bit, as laying the rounded digits out and reading them back.
+TEST(Round, GivesTheDoubleOfItsRoundedDigitsExactly) {
+    const double values[] = {0.00005,   0.00015,    -0.00015,   999.99995, 700.12345,
+                             700.12355, 9.99995,    -9.99995,   0.125,     1234.5678,
+                             1e-300,    871.234567, 30000.45,   0.5e-4,    12345678901.23456,
+                             1.0 / 3,   -2.0 / 3,   99999.99999};
+    for (double x : values) {
+        for (int digits = 0; digits <= 6; ++digits) {
+            const double reference =
+                x == std::trunc(x) ||
+                        vb::detail::significant(std::abs(x)).exponent + 1 + digits >= 15
+                    ? x
+                    : std::copysign(
+                          vb::detail::fromDigits(vb::detail::fixedDigits(std::abs(x), digits, true),
+                                                 -digits),
+                          x);
+            EXPECT_EQ(vb::Round(x, digits), reference) << x << " " << digits;
+        }
+    }
+    EXPECT_EQ(vb::Round(0.00005, 4), 0.0);
+    EXPECT_EQ(vb::Round(0.00015, 4), 0.0002);
+    EXPECT_EQ(vb::Round(999.99995, 4), 1000.0);
+    EXPECT_EQ(vb::Round(700.12345, 4), 700.1234);
+    EXPECT_EQ(vb::Round(-9.99995, 4), -10.0);
 }
 
 TEST(Round, NegativeDigitsAreAnInvalidCall) {
