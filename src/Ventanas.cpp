@@ -9,6 +9,8 @@
 #include "app/dbadmin/Copseg.h"
 #include "common/coordinates/GeoLamb.h"
 #include "common/coordinates/lamutm.h"
+#include "common/lookups/Ayudas.h"
+#include "common/lookups/DialogoBusqueda.h"
 #include "listings/designation/Lisdesig.h"
 #include "listings/hub/Listado.h"
 #include "masterdata/clubs/Club1.h"
@@ -29,17 +31,27 @@
 #include "races/racelist/Concurso1.h"
 #include "races/racerecord/Concursos.h"
 
-using namespace Qt::StringLiterals;
-
 void registrarVentanas(app::CatalogoVentanas& catalogo) {
     // One line per window: catalogo.registrar<Clase>(), under the class's
-    // own name (its static Nombre); older windows still give it here.
-    catalogo.registrar<config::Configuracion>(u"Configuración"_s);
-    catalogo.registrar<config::puertos>(u"puertos"_s);
-    catalogo.registrar<config::ConfCamptos>(u"ConfCamptos"_s);
-    catalogo.registrar<config::PLicenc>(u"PLicenc"_s);
-    catalogo.registrar<coords::GeoLamb>(u"GeoLamb"_s);
-    catalogo.registrar<coords::lamutm>(u"lamutm"_s);
+    // own name (its static Nombre).
+    catalogo.registrar<config::Configuracion>();
+    catalogo.registrar<config::puertos>();
+    catalogo.registrar<config::ConfCamptos>();
+    catalogo.registrar<config::PLicenc>();
+    catalogo.registrar<coords::GeoLamb>();
+    catalogo.registrar<coords::lamutm>();
+    catalogo.registrar<lookups::AyuClub1>();
+    catalogo.registrar<lookups::ASocio1>();
+    catalogo.registrar<lookups::AConcurso1>();
+    // The search dialogs: one class, a name for each thing searched.
+    for (const lookups::TipoBusqueda tipo :
+         {lookups::TipoBusqueda::Anilla, lookups::TipoBusqueda::Licencia,
+          lookups::TipoBusqueda::Club}) {
+        catalogo.registrar(lookups::formaBusqueda(tipo).ventana,
+                           [tipo](ProgramState& state, QWidget* parent) -> QWidget* {
+                               return new lookups::DialogoBusqueda(state, tipo, parent);
+                           });
+    }
     catalogo.registrar<clubs::Club1>();
     catalogo.registrar<federaciones::Feder1>();
     catalogo.registrar<socios::Socio1>();
@@ -62,6 +74,6 @@ void registrarVentanas(app::CatalogoVentanas& catalogo) {
     catalogo.registrar<clasifgeneral::Clasifg>();
     catalogo.registrar<listados::Listado>();
     catalogo.registrar<designacion::Lisdesig>();
-    catalogo.registrar<dbadmin::Copseg>(u"Copseg"_s);
-    catalogo.registrar<dbadmin::CierreAno>(u"Cierreaño"_s);
+    catalogo.registrar<dbadmin::Copseg>();
+    catalogo.registrar<dbadmin::CierreAno>();
 }

@@ -1,12 +1,17 @@
 #include "Ventanas.h"
 #include "app/CatalogoVentanas.h"
 #include "app/DOREdodavi.h"
+#include "core/NombresVentanas.h"
 #include "core/ProgramState.h"
 #include "tests/app/startup/StartupFixture.h"
 #include "tests/support/Controls.h"
 
 #include <QAction>
+#include <QDirIterator>
+#include <QFile>
 #include <QPointer>
+#include <QRegularExpression>
+#include <QSet>
 #include <QToolBar>
 #include <QWidget>
 #include <memory>
@@ -77,6 +82,91 @@ TEST_F(Ventanas, ToolbarButtonsShowTheirPictures) {
             }
         }
     }
+}
+
+// Every window name is declared once, in core/NombresVentanas.h. Each one is
+// registered in the catalogue, knowingly pending (a stand-in opens), or made
+// by its class where it is used, and only one of these; every name opened by
+// a constant opens a window or a stand-in known as pending. No caller in the
+// program opens, finds or writes into a window by a literal name.
+TEST(NombresVentanas, EachNameIsRegisteredPendingOrMadeByItsClassAndNoCallerWritesOne) {
+    const QString src = QStringLiteral(TIRSEL_SOURCE_DIR) + u"/src/"_s;
+    auto leer = [](const QString& path) {
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
+        return QString::fromUtf8(f.readAll());
+    };
+
+    // The constants as the header writes them, \xNN escapes read as Latin-1.
+    QHash<QString, QString> nombres; // constant -> window name
+    static const QRegularExpression constante(
+        uR"re(inline constexpr QLatin1String (\w+)\{"([^"]*)"\};)re"_s);
+    for (const auto& m : constante.globalMatch(leer(src + u"core/NombresVentanas.h"_s))) {
+        QString valor = m.captured(2);
+        static const QRegularExpression escape(uR"re(\\x([0-9a-fA-F]{2}))re"_s);
+        for (auto e = escape.match(valor); e.hasMatch(); e = escape.match(valor)) {
+            valor.replace(e.capturedStart(), e.capturedLength(),
+                          QChar(e.captured(1).toUInt(nullptr, 16)));
+        }
+        nombres.insert(m.captured(1), valor);
+    }
+    ASSERT_GT(nombres.size(), 50);
+    EXPECT_EQ(QSet<QString>(nombres.cbegin(), nombres.cend()).size(), nombres.size())
+        << "two constants name one window";
+    EXPECT_EQ(nombres.value(u"Configuracion"_s), u"Configuración"_s);
+    EXPECT_EQ(nombres.value(u"CierreAno"_s), u"Cierreaño"_s);
+
+    app::CatalogoVentanas catalogo;
+    registrarVentanas(catalogo);
+    const QStringList registrados = catalogo.nombres();
+    QSet<QString> pendientes;
+    for (QLatin1String n : core::ventanas::pendientes) {
+        pendientes.insert(QString(n));
+    }
+    // Windows made by their class where they are used, never opened by name:
+    // the main window, the record windows their lists make, the simple club
+    // lookup, the race's club listing (it takes the race and the club), the
+    // season picker of the configuration and the update window.
+    const QSet<QString> porSuClase{u"DOREdodavi"_s, u"Club"_s,   u"Feder"_s, u"lisclaclub"_s,
+                                   u"Ayuclub"_s,    u"Ayuaño"_s, u"Form1"_s};
+    for (const QString& nombre : nombres) {
+        SCOPED_TRACE(nombre.toStdString());
+        EXPECT_EQ(int(registrados.contains(nombre)) + int(pendientes.contains(nombre)) +
+                      int(porSuClase.contains(nombre)),
+                  1);
+    }
+    for (const QString& nombre : registrados) {
+        EXPECT_TRUE(nombres.values().contains(nombre))
+            << "registered undeclared: " << nombre.toStdString();
+    }
+
+    // The calls that open a window by name, find it open or write into it,
+    // and the slot that carries a caller's name to the lookups.
+    static const QRegularExpression literal(
+        uR"re((\b(create|crear|abrir|abrirModal|abrirNoModal|abrirSinFallo|abrirVentana|openWindow|isOpen|registrar)\s*(<[^>]*>)?\(\s*|\bsetText\(\s*(?=[^,()]*"[^"]*"[^,()]*,)|\bFormOrigen\s*[!=]?=\s*|\bnombreRegistro\s*=\s*)(u8?|QStringLiteral\(|QLatin1String(View)?\()?")re"_s);
+    static const QRegularExpression porConstante(
+        uR"re(\b(create|crear|abrir|abrirModal|abrirNoModal|abrirVentana)\(\s*QString\(core::ventanas::(\w+)\))re"_s);
+    QStringList conLiteral;
+    int archivos = 0;
+    QDirIterator it(src, {u"*.cpp"_s, u"*.h"_s}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        ++archivos;
+        const QStringList lineas = leer(path).split(u'\n');
+        for (qsizetype i = 0; i < lineas.size(); ++i) {
+            const QString donde = path.mid(src.size()) + u':' + QString::number(i + 1);
+            if (lineas[i].contains(literal)) {
+                conLiteral << donde;
+            }
+            for (const auto& m : porConstante.globalMatch(lineas[i])) {
+                const QString nombre = nombres.value(m.captured(2));
+                EXPECT_TRUE(registrados.contains(nombre) || pendientes.contains(nombre))
+                    << donde.toStdString() << " opens " << nombre.toStdString();
+            }
+        }
+    }
+    EXPECT_GT(archivos, 100);
+    EXPECT_TRUE(conLiteral.isEmpty()) << conLiteral.join(u' ').toStdString();
 }
 
 } // namespace

@@ -33,7 +33,7 @@ void linea(QWidget* parent, QLayout* layout, const QString& name) {
 } // namespace
 
 Aplica::Aplica(ProgramState& state, QWidget* parent) : QDialog(parent) {
-    setObjectName(u"Aplica"_s);
+    setObjectName(QString(Nombre));
     setWindowTitle(u"Programa Tirsel."_s);
     auto* layout = new QVBoxLayout(this);
     auto* imagen = new QLabel(this);

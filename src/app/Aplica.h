@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/NombresVentanas.h"
 #include <QDialog>
 
 class ProgramState;
@@ -10,6 +11,7 @@ namespace app {
 class Aplica : public QDialog {
     Q_OBJECT
 public:
+    static constexpr QLatin1String Nombre = core::ventanas::Aplica;
     explicit Aplica(ProgramState& state, QWidget* parent = nullptr);
 };
 

@@ -28,7 +28,7 @@ QString estiloClave(const QString& fondo) {
 } // namespace
 
 CACLAVE::CACLAVE(ProgramState& state, QWidget* parent) : QDialog(parent), state_(state) {
-    setObjectName(u"CACLAVE"_s);
+    setObjectName(QString(Nombre));
     setWindowTitle(u"Cambio de la Clave"_s);
     auto* layout = new QGridLayout(this);
     auto* cabecera = new QLabel(u"Introducir la Clave para iniciar la Aplicación"_s, this);

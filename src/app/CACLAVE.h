@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/NombresVentanas.h"
 #include <QDialog>
 
 class ProgramState;
@@ -14,6 +15,7 @@ namespace app {
 class CACLAVE : public QDialog {
     Q_OBJECT
 public:
+    static constexpr QLatin1String Nombre = core::ventanas::CACLAVE;
     explicit CACLAVE(ProgramState& state, QWidget* parent = nullptr);
 
 protected:

@@ -11,8 +11,8 @@ using namespace Qt::StringLiterals;
 namespace app {
 
 CatalogoVentanas::CatalogoVentanas() {
-    registrar<Aplica>(u"Aplica"_s);
-    registrar<CACLAVE>(u"CACLAVE"_s);
+    registrar<Aplica>();
+    registrar<CACLAVE>();
 }
 
 void CatalogoVentanas::registrar(const QString& nombre, Fabrica fabrica) {

@@ -1,5 +1,6 @@
 #include "app/DOREdodavi.h"
 #include "core/Iconos.h"
+#include "core/NombresVentanas.h"
 
 #include "app/BarraEstado.h"
 #include "app/CatalogoVentanas.h"
@@ -60,10 +61,10 @@ DOREdodavi::DOREdodavi(ProgramState& state, const CatalogoVentanas& ventanas, QW
                           // any close of the main window does.
                           QTimer::singleShot(0, this, [this] { close(); });
                       },
-                      [this] { abrirModal(u"Cierreaño"_s); },
-                      [this] { abrirModal(u"Configuración"_s); },
+                      [this] { abrirModal(QString(core::ventanas::CierreAno)); },
+                      [this] { abrirModal(QString(core::ventanas::Configuracion)); },
                   }) {
-    setObjectName(u"DOREdodavi"_s);
+    setObjectName(QString(Nombre));
     setWindowTitle(u"Tirsel"_s);
     setWindowIcon(core::iconoPrograma());
     barra_ = new BarraEstado(*state.services.clock, this);
@@ -203,8 +204,8 @@ void DOREdodavi::salirConPregunta() {
 void DOREdodavi::salirConCopia() {
     if (copiaAlSalir(state_)) {
         if (ui::WindowOpener* opener = state_.services.windows) {
-            abrirSinFallo(u"Copseg"_s,
-                          [&] { opener->showModal(ventanas_.crear(u"Copseg"_s, state_, this)); });
+            const QString copia(core::ventanas::Copseg);
+            abrirSinFallo(copia, [&] { opener->showModal(ventanas_.crear(copia, state_, this)); });
         }
     }
     salirConPregunta();
@@ -213,14 +214,14 @@ void DOREdodavi::salirConCopia() {
 void DOREdodavi::campeonatos() {
     // confano is read afresh for each test; the season 2009 opens none.
     if (core::valorAno(core::confanoActual(state_)) > 2013) {
-        abrirModal(u"Camptos14"_s);
+        abrirModal(QString(core::ventanas::Camptos14));
     }
     const int y = core::valorAno(core::confanoActual(state_));
     if (y > 2009 && y < 2014) {
-        abrirModal(u"Camptos10"_s);
+        abrirModal(QString(core::ventanas::Camptos10));
     }
     if (core::valorAno(core::confanoActual(state_)) < 2009) {
-        abrirModal(u"Camptos"_s);
+        abrirModal(QString(core::ventanas::Camptos));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/Activacion.h"
 #include "app/SecuenciaCarga.h"
+#include "core/NombresVentanas.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -23,6 +24,7 @@ class CatalogoVentanas;
 class DOREdodavi : public QMainWindow, public MarcoPrincipal {
     Q_OBJECT
 public:
+    static constexpr QLatin1String Nombre = core::ventanas::DOREdodavi;
     DOREdodavi(ProgramState& state, const CatalogoVentanas& ventanas, QWidget* parent = nullptr);
     ~DOREdodavi() override;
 

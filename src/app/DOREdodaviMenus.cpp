@@ -3,6 +3,7 @@
 #include "app/DOREdodavi.h"
 #include "app/dbadmin/SeasonUpdateCommand.h"
 #include "core/Iconos.h"
+#include "core/NombresVentanas.h"
 #include "core/ProgramState.h"
 #include "core/Temporada.h"
 #include "platform/ui/Dialogs.h"
@@ -157,50 +158,50 @@ void DOREdodavi::construirBarra() {
 
 void DOREdodavi::ejecutar(const QString& key) {
     // Modal windows by key; the toolbar and the menu share most of them.
-    static const QHash<QString, QString> modales{
-        {u"m1fed"_s, u"Feder1"_s},
-        {u"m1club"_s, u"Club1"_s},
-        {u"bot1"_s, u"Club1"_s},
-        {u"m1socio"_s, u"Socio1"_s},
-        {u"boton2"_s, u"Socio1"_s},
-        {u"m1paloma"_s, u"Palomas1"_s},
-        {u"boton3"_s, u"Palomas1"_s},
-        {u"puer"_s, u"puertos"_s},
-        {u"zona"_s, u"czona"_s},
-        {u"cam"_s, u"ConfCamptos"_s},
-        {u"m4concursos"_s, u"Concurso1"_s},
-        {u"boton4"_s, u"Concurso1"_s},
-        {u"mutilidades"_s, u"ImpExp"_s},
-        {u"boton9"_s, u"ImpExp"_s},
-        {u"geolam"_s, u"GeoLamb"_s},
-        {u"lambutm"_s, u"lamutm"_s},
-        {u"ticonc"_s, u"relojT"_s},
-        {u"mlistados"_s, u"Listado"_s},
-        {u"boton11"_s, u"Listado"_s},
-        {u"config"_s, u"Configuración"_s},
-        {u"boton13"_s, u"Copseg"_s},
+    static const QHash<QString, QLatin1String> modales{
+        {u"m1fed"_s, core::ventanas::Feder1},
+        {u"m1club"_s, core::ventanas::Club1},
+        {u"bot1"_s, core::ventanas::Club1},
+        {u"m1socio"_s, core::ventanas::Socio1},
+        {u"boton2"_s, core::ventanas::Socio1},
+        {u"m1paloma"_s, core::ventanas::Palomas1},
+        {u"boton3"_s, core::ventanas::Palomas1},
+        {u"puer"_s, core::ventanas::puertos},
+        {u"zona"_s, core::ventanas::czona},
+        {u"cam"_s, core::ventanas::ConfCamptos},
+        {u"m4concursos"_s, core::ventanas::Concurso1},
+        {u"boton4"_s, core::ventanas::Concurso1},
+        {u"mutilidades"_s, core::ventanas::ImpExp},
+        {u"boton9"_s, core::ventanas::ImpExp},
+        {u"geolam"_s, core::ventanas::GeoLamb},
+        {u"lambutm"_s, core::ventanas::lamutm},
+        {u"ticonc"_s, core::ventanas::relojT},
+        {u"mlistados"_s, core::ventanas::Listado},
+        {u"boton11"_s, core::ventanas::Listado},
+        {u"config"_s, core::ventanas::Configuracion},
+        {u"boton13"_s, core::ventanas::Copseg},
     };
     if (const auto it = modales.constFind(key); it != modales.constEnd()) {
-        abrirModal(it.value());
+        abrirModal(QString(it.value()));
     } else if (key == u"m1lic") {
         if (core::valorAno(core::confanoActual(state_)) > 2015) {
-            abrirModal(u"PLicenc"_s);
+            abrirModal(QString(core::ventanas::PLicenc));
         } else {
             state_.services.dialogs->aviso(
                 u"Los precios de las licencias se configuran desde la temporada 2016"_s);
         }
     } else if (key == u"m5datos" || key == u"boton5") {
         if (state_.rsConcurso.isOpen() && state_.rsConcurso.recordCount() > 0) {
-            abrirModal(u"DatosConcur"_s);
+            abrirModal(QString(core::ventanas::DatosConcur));
         } else {
             state_.services.dialogs->aviso(u"No hay concursos en la temporada"_s);
         }
     } else if (key == u"mcamptos" || key == u"boton7") {
         campeonatos();
     } else if (key == u"m1relojes") {
-        abrirNoModal(u"Relojelect"_s);
+        abrirNoModal(QString(core::ventanas::Relojelect));
     } else if (key == u"Apli") {
-        abrirNoModal(u"Aplica"_s);
+        abrirNoModal(QString(core::ventanas::Aplica));
     } else if (key == u"utmgeo") {
         conversor();
     } else if (key == u"Ayuda") {

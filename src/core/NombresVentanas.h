@@ -2,11 +2,28 @@
 
 #include <QLatin1String>
 
-// Window names as the lookups know their callers. A caller stores its name in
-// FormOrigen and the lookup compares it, exactly and with letter case, with
-// its table of callers; both sides use these constants (and the windows take
-// them as their objectName), so they cannot drift apart.
+// Every window's name, declared once. A window class takes its name from here
+// (its static Nombre, also its objectName); the catalogue registers it under
+// that name, and callers open it, find it open or write into it by the same
+// constant, never by a literal. The lookups compare FormOrigen, exactly and
+// with letter case, with their tables of callers written with these names.
+// Names outside plain ASCII are Latin-1 escapes.
 namespace core::ventanas {
+
+// Main window, configuration and database administration
+inline constexpr QLatin1String DOREdodavi{"DOREdodavi"};
+inline constexpr QLatin1String Aplica{"Aplica"};
+inline constexpr QLatin1String CACLAVE{"CACLAVE"};
+inline constexpr QLatin1String Configuracion{"Configuraci\xf3n"};
+inline constexpr QLatin1String Ayuano{"Ayua\xf1o"};
+inline constexpr QLatin1String puertos{"puertos"};
+inline constexpr QLatin1String ConfCamptos{"ConfCamptos"};
+inline constexpr QLatin1String PLicenc{"PLicenc"};
+inline constexpr QLatin1String Copseg{"Copseg"};
+inline constexpr QLatin1String CierreAno{"Cierrea\xf1o"};
+inline constexpr QLatin1String Form1{"Form1"};
+inline constexpr QLatin1String GeoLamb{"GeoLamb"};
+inline constexpr QLatin1String lamutm{"lamutm"};
 
 // Lookups and search dialogs
 inline constexpr QLatin1String AyuClub1{"AyuClub1"};
@@ -36,6 +53,8 @@ inline constexpr QLatin1String Qcero{"Qcero"};
 inline constexpr QLatin1String palsocio{"palsocio"};
 inline constexpr QLatin1String listpalo{"listpalo"};
 inline constexpr QLatin1String Soclub{"Soclub"};
+inline constexpr QLatin1String PLReloj{"PLReloj"};
+inline constexpr QLatin1String Informe{"Informe"};
 
 // Races and race documents
 inline constexpr QLatin1String Concurso1{"Concurso1"};
@@ -53,8 +72,10 @@ inline constexpr QLatin1String lisclaclub{"lisclaclub"};
 inline constexpr QLatin1String Ccncs{"Ccncs"};
 inline constexpr QLatin1String QuitaPR{"QuitaPR"};
 inline constexpr QLatin1String csocvuelo{"csocvuelo"};
+inline constexpr QLatin1String LReloja1{"LReloja1"};
 
 // Clocks and vendor programs
+inline constexpr QLatin1String Relojelect{"Relojelect"};
 inline constexpr QLatin1String relojT{"relojT"};
 inline constexpr QLatin1String relojTauri{"relojTauri"};
 inline constexpr QLatin1String reloBL{"reloBL"};
@@ -70,6 +91,10 @@ inline constexpr QLatin1String IpalUnik{"IpalUnik"};
 inline constexpr QLatin1String Ppaltipe{"Ppaltipe"};
 
 // Exports, imports, listings, championships, venue
+inline constexpr QLatin1String ImpExp{"ImpExp"};
+inline constexpr QLatin1String Camptos{"Camptos"};
+inline constexpr QLatin1String Camptos10{"Camptos10"};
+inline constexpr QLatin1String Camptos14{"Camptos14"};
 inline constexpr QLatin1String McenF{"McenF"};
 inline constexpr QLatin1String McenD{"McenD"};
 inline constexpr QLatin1String Mclub{"Mclub"};
@@ -94,5 +119,16 @@ inline constexpr QLatin1String Epterrit{"Epterrit"};
 inline constexpr QLatin1String RColUni{"RColUni"};
 inline constexpr QLatin1String RColmega{"RColmega"};
 inline constexpr QLatin1String LiParcol{"LiParcol"};
+
+// Windows not built yet: the catalogue opens a stand-in that names them. A
+// name leaves this list when its window is registered.
+inline constexpr QLatin1String pendientes[] = {
+    Soclub,    PLReloj,   Informe,    pcesta,   Lidaconf,   Listenc,  Lidacon,  Ccncs,   QuitaPR,
+    csocvuelo, LReloja1,  Relojelect, relojT,   relojTauri, reloBL,   relojTC,  RTipe,   RBenci,
+    RMega,     rderoru,   Idatose,    Ipaltipe, Ipalbenc,   IpalUnik, Ppaltipe, ImpExp,  Camptos,
+    Camptos10, Camptos14, McenF,      McenD,    Mclub,      MclasF,   MclasFE,  Mconsoc, Idatosex,
+    ListGener, ListDist,  Lisconc,    Etiqclub, Etiqsocio,  Lisconcd, Svuelan,  cvuelan, Lpvuelan,
+    CvuelanC,  CvuelanZ,  crclubb,    Epterrit, RColUni,    RColmega, LiParcol,
+};
 
 } // namespace core::ventanas

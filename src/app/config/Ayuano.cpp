@@ -1,4 +1,5 @@
 #include "app/config/Ayuano.h"
+#include "core/NombresVentanas.h"
 
 #include "app/config/Temporadas.h"
 #include "core/ProgramState.h"
@@ -16,7 +17,7 @@ using namespace Qt::StringLiterals;
 namespace config {
 
 Ayuano::Ayuano(ProgramState& state, QWidget* parent) : QDialog(parent), state_(state) {
-    setObjectName(u"Ayuaño"_s);
+    setObjectName(QString(Nombre));
     setWindowTitle(u"Año"_s);
     auto* layout = new QVBoxLayout(this);
     List1 = new QListWidget(this);
@@ -56,7 +57,8 @@ void Ayuano::elegir(QListWidgetItem* entrada) {
     if (!state_.Modificar.toBool() || !entrada) {
         return;
     }
-    state_.services.windows->setText(u"Configuración"_s, u"Text3"_s, entrada->text());
+    state_.services.windows->setText(QString(core::ventanas::Configuracion), u"Text3"_s,
+                                     entrada->text());
     accept();
 }
 

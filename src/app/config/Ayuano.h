@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/NombresVentanas.h"
 #include <QDialog>
 
 class ProgramState;
@@ -15,6 +16,7 @@ namespace config {
 class Ayuano : public QDialog {
     Q_OBJECT
 public:
+    static constexpr QLatin1String Nombre = core::ventanas::Ayuano;
     explicit Ayuano(ProgramState& state, QWidget* parent = nullptr);
 
 protected:

@@ -34,7 +34,7 @@ QLabel* etiqueta(QWidget* padre, const QString& texto, const QString& nombre = {
 } // namespace
 
 ConfCamptos::ConfCamptos(ProgramState& state, QWidget* parent)
-    : VentanaFilaUnica(state, u"ConfCamptos"_s, u"Configuración de los Campeonatos"_s,
+    : VentanaFilaUnica(state, QString(Nombre), u"Configuración de los Campeonatos"_s,
                        u"Configuración del Programa"_s, parent) {
     construir();
 

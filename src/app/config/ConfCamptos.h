@@ -2,6 +2,7 @@
 
 #include "app/config/FilaCamptos.h"
 #include "app/config/VentanaFilaUnica.h"
+#include "core/NombresVentanas.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -17,6 +18,7 @@ namespace config {
 class ConfCamptos : public VentanaFilaUnica {
     Q_OBJECT
 public:
+    static constexpr QLatin1String Nombre = core::ventanas::ConfCamptos;
     explicit ConfCamptos(ProgramState& state, QWidget* parent = nullptr);
 
 protected:

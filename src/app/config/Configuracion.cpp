@@ -55,7 +55,7 @@ bool dejaLaCaja(const QEvent* event) {
 } // namespace
 
 Configuracion::Configuracion(ProgramState& state, QWidget* parent)
-    : VentanaFilaUnica(state, u"Configuración"_s, u"Configuración de la Aplicación "_s,
+    : VentanaFilaUnica(state, QString(Nombre), u"Configuración de la Aplicación "_s,
                        u"Configuración del Programa"_s, parent) {
     construir();
     Combo3->addItems(regiones());

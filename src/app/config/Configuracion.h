@@ -2,6 +2,7 @@
 
 #include "app/config/FilaConfiguracion.h"
 #include "app/config/VentanaFilaUnica.h"
+#include "core/NombresVentanas.h"
 
 class QCheckBox;
 class QComboBox;
@@ -18,6 +19,7 @@ namespace config {
 class Configuracion : public VentanaFilaUnica {
     Q_OBJECT
 public:
+    static constexpr QLatin1String Nombre = core::ventanas::Configuracion;
     explicit Configuracion(ProgramState& state, QWidget* parent = nullptr);
 
     // Lets the user choose the TipesCom database ("Stamm.mdb").

@@ -19,7 +19,7 @@ using namespace Qt::StringLiterals;
 namespace config {
 
 PLicenc::PLicenc(ProgramState& state, QWidget* parent)
-    : VentanaFilaUnica(state, u"PLicenc"_s, u"Configuración de las Licencias"_s,
+    : VentanaFilaUnica(state, QString(Nombre), u"Configuración de las Licencias"_s,
                        u"Precio de Licencias"_s, parent) {
     construir();
     try {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/NombresVentanas.h"
 #include <QHash>
 
 #include "app/config/FilaLicencia.h"
@@ -15,6 +16,7 @@ namespace config {
 class PLicenc : public VentanaFilaUnica {
     Q_OBJECT
 public:
+    static constexpr QLatin1String Nombre = core::ventanas::PLicenc;
     explicit PLicenc(ProgramState& state, QWidget* parent = nullptr);
 
 protected:

@@ -21,7 +21,7 @@ puertos::puertos(ProgramState& state, QWidget* parent)
 
 puertos::puertos(ProgramState& state, std::unique_ptr<serial::PortProbe> sonda, QWidget* parent)
     : QDialog(parent), state_(state), sonda_(std::move(sonda)) {
-    setObjectName(u"puertos"_s);
+    setObjectName(QString(Nombre));
     setWindowTitle(u"Puertos COM"_s);
     auto* layout = new QGridLayout(this);
     Label1 = new QLabel(u"Puertos COM Disponibles"_s, this);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/NombresVentanas.h"
 #include "platform/serial/PortProbe.h"
 
 #include <QDialog>
@@ -17,6 +18,7 @@ namespace config {
 class puertos : public QDialog {
     Q_OBJECT
 public:
+    static constexpr QLatin1String Nombre = core::ventanas::puertos;
     // With the computer's ports as tirsel.ini maps them.
     explicit puertos(ProgramState& state, QWidget* parent = nullptr);
     // With another probe (tests).

@@ -24,7 +24,7 @@ namespace dbadmin {
 
 CierreAno::CierreAno(ProgramState& state, QWidget* parent)
     : QDialog(parent), state_(state), anoTrabajo_(state.AnoTrabajo) {
-    setObjectName(u"Cierreaño"_s);
+    setObjectName(QString(Nombre));
     setWindowTitle(u" Cierre del Año :20"_s + anoTrabajo_);
     auto* layout = new QVBoxLayout(this);
     auto* frame1 = new QFrame(this);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/NombresVentanas.h"
 #include <QDialog>
 
 class QFrame;
@@ -14,6 +15,7 @@ namespace dbadmin {
 class CierreAno : public QDialog {
     Q_OBJECT
 public:
+    static constexpr QLatin1String Nombre = core::ventanas::CierreAno;
     // Works on the state's working season (AnoTrabajo).
     explicit CierreAno(ProgramState& state, QWidget* parent = nullptr);
 

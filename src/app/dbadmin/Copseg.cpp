@@ -35,7 +35,7 @@ const QStringList kExit = {u"boton15"_s, u"m1salir"_s};
 
 Copseg::Copseg(ProgramState& state, QWidget* parent)
     : QDialog(parent), state_(state), anoTrabajo_(state.AnoTrabajo) {
-    setObjectName(u"Copseg"_s);
+    setObjectName(QString(Nombre));
     setWindowTitle(u"Copia de Seguridad"_s);
     auto* layout = new QVBoxLayout(this);
     auto* title = new QLabel(u"COPIA DE SEGURIDAD"_s, this);

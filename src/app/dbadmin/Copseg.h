@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/NombresVentanas.h"
 #include <QDialog>
 
 class QLabel;
@@ -15,6 +16,7 @@ namespace dbadmin {
 class Copseg : public QDialog {
     Q_OBJECT
 public:
+    static constexpr QLatin1String Nombre = core::ventanas::Copseg;
     // Works on the state's working season (AnoTrabajo).
     // The main window's exit stays off while the window is open.
     explicit Copseg(ProgramState& state, QWidget* parent = nullptr);

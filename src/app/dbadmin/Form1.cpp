@@ -66,7 +66,7 @@ QLabel* label(QWidget* parent, const QString& name, const QString& text = {}) {
 } // namespace
 
 Form1::Form1(ProgramState& state, QWidget* parent) : QDialog(parent), state_(state) {
-    setObjectName(u"Form1"_s);
+    setObjectName(QString(Nombre));
     setWindowTitle(u"Actualizacion Bases de Datos"_s);
 
     list1_ = new QListWidget(this);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/NombresVentanas.h"
 #include <QDialog>
 #include <QStringList>
 
@@ -19,6 +20,7 @@ namespace dbadmin {
 class Form1 : public QDialog {
     Q_OBJECT
 public:
+    static constexpr QLatin1String Nombre = core::ventanas::Form1;
     explicit Form1(ProgramState& state, QWidget* parent = nullptr);
 
     // Tells whether the table of the database at the full path has the column.

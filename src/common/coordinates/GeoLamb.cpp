@@ -17,7 +17,7 @@ using namespace Qt::StringLiterals;
 namespace coords {
 
 GeoLamb::GeoLamb(ProgramState& state, QWidget* parent) : FormularioConversion(state, parent) {
-    setObjectName(u"GeoLamb"_s);
+    setObjectName(QString(Nombre));
     setWindowTitle(u"Conv. de Coordenadas Geograficas a Lambert"_s);
 
     Text1 = caja(u"Text1"_s, 2);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/coordinates/FormularioConversion.h"
+#include "core/NombresVentanas.h"
 
 class QLineEdit;
 class QPushButton;
@@ -12,6 +13,7 @@ namespace coords {
 class GeoLamb : public FormularioConversion {
     Q_OBJECT
 public:
+    static constexpr QLatin1String Nombre = core::ventanas::GeoLamb;
     explicit GeoLamb(ProgramState& state, QWidget* parent = nullptr);
 
 protected:

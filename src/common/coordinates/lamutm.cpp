@@ -35,7 +35,7 @@ struct CursorEspera {
 } // namespace
 
 lamutm::lamutm(ProgramState& state, QWidget* parent) : FormularioConversion(state, parent) {
-    setObjectName(u"lamutm"_s);
+    setObjectName(QString(Nombre));
     setWindowTitle(u"Conv. de Coordenadas Lambert a UTM Huso 30"_s);
 
     Text1 = caja(u"Text1"_s, 7);

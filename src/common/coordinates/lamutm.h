@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/coordinates/FormularioConversion.h"
+#include "core/NombresVentanas.h"
 
 class QGroupBox;
 class QLineEdit;
@@ -13,6 +14,7 @@ namespace coords {
 class lamutm : public FormularioConversion {
     Q_OBJECT
 public:
+    static constexpr QLatin1String Nombre = core::ventanas::lamutm;
     // Reopens the shared member recordset `rsSocios` in licence order on the
     // working season's database; the member pass works on that database.
     explicit lamutm(ProgramState& state, QWidget* parent = nullptr);

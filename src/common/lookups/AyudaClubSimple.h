@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/NombresVentanas.h"
 #include <QDialog>
 
 class ProgramState;
@@ -20,6 +21,7 @@ namespace lookups {
 class Ayuclub : public QDialog {
     Q_OBJECT
 public:
+    static constexpr QLatin1String Nombre = core::ventanas::Ayuclub;
     explicit Ayuclub(ProgramState& state, QWidget* parent = nullptr);
 
     QListWidget* lista() const { return List1; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/lookups/ListaAyuda.h"
+#include "core/NombresVentanas.h"
 
 class QComboBox;
 class QGroupBox;
@@ -14,6 +15,7 @@ bool opcionConfig(ProgramState& s, const QString& campo);
 class AyuClub1 : public ListaAyuda {
     Q_OBJECT
 public:
+    static constexpr QLatin1String Nombre = core::ventanas::AyuClub1;
     explicit AyuClub1(ProgramState& state, QWidget* parent = nullptr);
 
 protected:
@@ -26,6 +28,7 @@ protected:
 class ASocio1 : public ListaAyuda {
     Q_OBJECT
 public:
+    static constexpr QLatin1String Nombre = core::ventanas::ASocio1;
     explicit ASocio1(ProgramState& state, QWidget* parent = nullptr);
 
 protected:
@@ -44,6 +47,7 @@ private:
 class AConcurso1 : public ListaAyuda {
     Q_OBJECT
 public:
+    static constexpr QLatin1String Nombre = core::ventanas::AConcurso1;
     explicit AConcurso1(ProgramState& state, QWidget* parent = nullptr);
 
 protected:

@@ -1,4 +1,5 @@
 #include "masterdata/members/FichaSocio.h"
+#include "core/NombresVentanas.h"
 
 #include "core/ProgramState.h"
 #include "masterdata/members/CalculosSocio.h"
@@ -720,7 +721,7 @@ Reaccion alSalir(Ficha& f, const QString& k, ProgramState& s) {
 }
 
 void prepararAyudaClub(ProgramState& s) {
-    s.FormOrigen = u"Socios"_s;
+    s.FormOrigen = QString(core::ventanas::Socios);
     s.AyudaClub = true;
 }
 

@@ -263,7 +263,8 @@ void Palomas1::aceptarCriterio() {
     s.genealogia.PedRegionales = Check[4]->isChecked();
     s.genealogia.PedDerby = Check[5]->isChecked();
     if (s.services.windows) {
-        s.services.windows->showModal(s.services.windows->create(u"Informe"_s, this));
+        s.services.windows->showModal(
+            s.services.windows->create(QString(core::ventanas::Informe), this));
     }
 }
 

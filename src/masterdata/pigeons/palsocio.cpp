@@ -1,4 +1,5 @@
 #include "masterdata/pigeons/palsocio.h"
+#include "core/NombresVentanas.h"
 
 #include "common/anillas/Anillas.h"
 #include "common/lookups/Protocolo.h"
@@ -80,14 +81,16 @@ palsocio::palsocio(ProgramState& state, QWidget* parent)
     connect(Command6, &QPushButton::clicked, this, &palsocio::cancelar);
     connect(Command7, &QPushButton::clicked, this, [this] {
         if (s.services.windows) {
-            s.services.windows->showModal(s.services.windows->create(u"PLReloj"_s, this));
+            s.services.windows->showModal(
+                s.services.windows->create(QString(core::ventanas::PLReloj), this));
         }
         listp();
     });
     connect(Command8, &QPushButton::clicked, this, [this] {
         s.FormOrigen = Nombre;
         if (s.services.windows) {
-            s.services.windows->showModal(s.services.windows->create(u"listpalo"_s, this));
+            s.services.windows->showModal(
+                s.services.windows->create(QString(core::ventanas::listpalo), this));
         }
     });
     ui::FormBehaviour::install(this);

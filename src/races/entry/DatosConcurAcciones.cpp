@@ -6,6 +6,7 @@
 #include "common/anillas/Anillas.h"
 #include "common/lookups/Busqueda.h"
 #include "common/lookups/Protocolo.h"
+#include "core/NombresVentanas.h"
 #include "core/ProgramState.h"
 #include "platform/db/Error.h"
 #include "platform/ui/Dialogs.h"
@@ -543,7 +544,7 @@ void DatosConcur::leerReloj() {
     if (!s.services.windows) {
         return;
     }
-    QWidget* w = s.services.windows->create(u"LReloja1"_s, this);
+    QWidget* w = s.services.windows->create(QString(core::ventanas::LReloja1), this);
     // The clock reading window gives the buttons back itself; its stand-in cannot.
     const bool pendiente = qobject_cast<app::VentanaPendiente*>(w) != nullptr;
     s.services.windows->showModal(w);
