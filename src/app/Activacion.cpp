@@ -3,9 +3,9 @@
 
 #include "app/ClaveInicio.h"
 #include "app/SecuenciaCarga.h"
-#include "app/config/ReglasConfiguracion.h"
 #include "core/InstallSettings.h"
 #include "core/ProgramState.h"
+#include "core/ReglasConfiguracion.h"
 #include "core/Temporada.h"
 #include "platform/db/Error.h"
 #include "platform/ui/Dialogs.h"
@@ -115,8 +115,8 @@ void Activacion::ajustarTemporadaActual() {
         st.rsConfig = st.dbConfig.openRecordset(u"select * from config"_s);
         // "Otras" stands for the regions without rules of their own: "Zir".
         const QString comunidad = db::textOrEmpty(st.rsConfig, u"comunidad"_s);
-        st.CodComunidad = config::codigoComunidad(comunidad);
-        st.CodRegion = config::codigoRegion(comunidad);
+        st.CodComunidad = core::codigoComunidad(comunidad);
+        st.CodRegion = core::codigoRegion(comunidad);
         st.AnoCompleto = db::textOrEmpty(st.rsConfig, u"confano"_s);
         st.NombreSistema = db::textOrEmpty(st.rsConfig, u"confnosist"_s);
     } catch (const db::Error& e) {

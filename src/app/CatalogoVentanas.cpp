@@ -2,7 +2,7 @@
 
 #include "app/Aplica.h"
 #include "app/CACLAVE.h"
-#include "app/VentanaPendiente.h"
+#include "core/VentanaPendiente.h"
 
 #include <QWidget>
 
@@ -37,7 +37,7 @@ QWidget* CatalogoVentanas::crear(const QString& nombre, ProgramState& state,
             return w;
         }
     }
-    return new VentanaPendiente(nombre, parent);
+    return new core::VentanaPendiente(nombre, parent);
 }
 
 } // namespace app

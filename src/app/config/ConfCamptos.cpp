@@ -3,8 +3,8 @@
 #include "platform/ui/Widgets.h"
 
 #include "app/config/FilaUnica.h"
-#include "app/config/ReglasConfiguracion.h"
 #include "core/ProgramState.h"
+#include "core/ReglasConfiguracion.h"
 #include "platform/db/Error.h"
 #include "platform/ui/FormBehaviour.h"
 
@@ -41,7 +41,7 @@ ConfCamptos::ConfCamptos(ProgramState& state, QWidget* parent)
     const QString tcampto = db::textOrEmpty(state_.rsConfig, u"tcampto"_s);
     const QString comunidad = db::textOrEmpty(state_.rsConfig, u"comunidad"_s);
     state_.campeonato.TipoCampeonato = tcampto.left(1);
-    codRegion_ = codigoComunidad(comunidad);
+    codRegion_ = core::codigoComunidad(comunidad);
     vista_ = vistaCamptos(state_.TipoInstalacion, codRegion_, tcampto);
     Nacional->setTitle(vista_.tituloNacional);
     Check3->setVisible(vista_.socialVisible);

@@ -3,9 +3,9 @@
 
 #include "app/config/Ayuano.h"
 #include "app/config/FilaUnica.h"
-#include "app/config/ReglasConfiguracion.h"
 #include "app/config/Temporadas.h"
 #include "core/ProgramState.h"
+#include "core/ReglasConfiguracion.h"
 #include "platform/db/Error.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FormBehaviour.h"
@@ -58,8 +58,8 @@ Configuracion::Configuracion(ProgramState& state, QWidget* parent)
     : VentanaFilaUnica(state, QString(Nombre), u"Configuración de la Aplicación "_s,
                        u"Configuración del Programa"_s, parent) {
     construir();
-    Combo3->addItems(regiones());
-    Combo2->addItems(tiposCampeonato());
+    Combo3->addItems(core::regiones());
+    Combo2->addItems(core::tiposCampeonato());
     FrameFederacion->setVisible(true);
     Text2->setText(u"ESP"_s);
     Label19->setText(u"Programa para usarlo los  "_s + state_.TipoInstalacion);

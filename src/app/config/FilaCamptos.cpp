@@ -2,7 +2,7 @@
 #include "platform/db/FieldReader.h"
 
 #include "app/config/FilaUnica.h"
-#include "app/config/ReglasConfiguracion.h"
+#include "core/ReglasConfiguracion.h"
 
 using namespace Qt::StringLiterals;
 
@@ -11,7 +11,7 @@ namespace config {
 VistaCamptos vistaCamptos(const QString& tipoInstalacion, const QString& codRegion,
                           const QString& tcampto) {
     VistaCamptos v;
-    v.nacionalEditable = nacionalEditable(tipoInstalacion, codRegion);
+    v.nacionalEditable = core::nacionalEditable(tipoInstalacion, codRegion);
     v.titulo = v.nacionalEditable ? u"Campeonatos Nac. y Reg."_s : u"Campeonatos Regionales"_s;
     v.tituloNacional = tcampto.startsWith(u'P') ? u"Nac.Peninsular"_s : u"Nac.Insular"_s;
     v.socialVisible = tipoInstalacion.startsWith(u'C');

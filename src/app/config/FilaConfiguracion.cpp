@@ -2,7 +2,7 @@
 #include "platform/db/FieldReader.h"
 
 #include "app/config/FilaUnica.h"
-#include "app/config/ReglasConfiguracion.h"
+#include "core/ReglasConfiguracion.h"
 
 using namespace Qt::StringLiterals;
 
@@ -50,7 +50,7 @@ DatosConfiguracion leerConfiguracion(const db::Recordset& rs) {
 void guardarConfiguracion(db::Recordset& rs, DatosConfiguracion& d) {
     d.confpapel = d.confpapel.trimmed();
     d.comunidad = d.comunidad.trimmed();
-    d.tcampto = tipoCampeonatoDeRegion(d.comunidad, d.tcampto);
+    d.tcampto = core::tipoCampeonatoDeRegion(d.comunidad, d.tcampto);
     d.rutacorreo = d.rutacorreo.trimmed();
     d.codfed = d.codfed.trimmed();
     // The zone typed is the zone stored; an emptied box goes back to the usual one.

@@ -1,7 +1,7 @@
 #include "app/config/PLicenc.h"
 
-#include "app/config/ReglasConfiguracion.h"
 #include "core/ProgramState.h"
+#include "core/ReglasConfiguracion.h"
 #include "platform/db/Error.h"
 #include "platform/ui/FormBehaviour.h"
 
@@ -27,7 +27,7 @@ PLicenc::PLicenc(ProgramState& state, QWidget* parent)
     } catch (const db::Error& e) {
         aviso(u"No se han podido leer las Licencias: "_s + e.description());
     }
-    const bool nacional = nacionalEditable(state_.TipoInstalacion, state_.CodRegion);
+    const bool nacional = core::nacionalEditable(state_.TipoInstalacion, state_.CodRegion);
     Nacional->setEnabled(nacional);
     conf->setText(nacional ? u"Licencias Nac y Reg"_s : u"Licencias Regionales"_s);
     reabrirConfig();

@@ -2,12 +2,12 @@
 // actions and the entry line. Each gathers its boxes, calls this folder's
 // logic and shows what comes back.
 
-#include "app/VentanaPendiente.h"
 #include "common/anillas/Anillas.h"
 #include "common/lookups/Busqueda.h"
 #include "common/lookups/Protocolo.h"
 #include "core/NombresVentanas.h"
 #include "core/ProgramState.h"
+#include "core/VentanaPendiente.h"
 #include "platform/db/Error.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ListView.h"
@@ -546,7 +546,7 @@ void DatosConcur::leerReloj() {
     }
     QWidget* w = s.services.windows->create(QString(core::ventanas::LReloja1), this);
     // The clock reading window gives the buttons back itself; its stand-in cannot.
-    const bool pendiente = qobject_cast<app::VentanaPendiente*>(w) != nullptr;
+    const bool pendiente = qobject_cast<core::VentanaPendiente*>(w) != nullptr;
     s.services.windows->showModal(w);
     if (pendiente) {
         habilitarTrasLectura();

@@ -1,9 +1,9 @@
 #include "races/generalclass/Clasifg14.h"
 
-#include "app/config/ReglasConfiguracion.h"
 #include "common/impresion/PresentadorVentana.h"
 #include "common/lookups/Protocolo.h"
 #include "core/ProgramState.h"
+#include "core/ReglasConfiguracion.h"
 #include "platform/db/Error.h"
 #include "platform/sheet/SheetError.h"
 #include "platform/sheet/WorkbookFiles.h"
@@ -397,8 +397,8 @@ void VentanaClasificacion::cargar() {
     wcodig = s.ClaveSeleccionada.toString();
     Command5->setVisible(actual && conf_.eexcel == u"S");
     if (actual) {
-        s.CodComunidad = config::codigoComunidad(conf_.comunidad);
-        s.CodRegion = config::codigoRegion(conf_.comunidad);
+        s.CodComunidad = core::codigoComunidad(conf_.comunidad);
+        s.CodRegion = core::codigoRegion(conf_.comunidad);
     }
     try {
         cabecera_ = leerCabecera(s.dbPal, wcodig);

@@ -2,8 +2,8 @@
 #include "app/BarraEstado.h"
 #include "app/CatalogoVentanas.h"
 #include "app/ClaveInicio.h"
-#include "app/VentanaPendiente.h"
 #include "core/ProgramState.h"
+#include "core/VentanaPendiente.h"
 #include "platform/ui/FormBehaviour.h"
 #include "tests/app/startup/StartupFixture.h"
 #include "tests/support/Controls.h"
@@ -248,7 +248,7 @@ TEST_F(Principal, WindowNotBuiltYetSaysSoAndTheMainWindowIsReloadedAfter) {
     });
     state().rsClub = state().dbPal.openRecordset(u"select * from club where ccodigo = 'x'"_s);
     ventana().pulsar(u"bot1"_s);
-    EXPECT_EQ(shown, app::VentanaPendiente::aviso(u"Club1"_s));
+    EXPECT_EQ(shown, core::VentanaPendiente::aviso(u"Club1"_s));
     EXPECT_TRUE(windows().openings().first().modal);
     // The activation after the window gave the shared recordset its query back.
     EXPECT_EQ(state().rsClub.recordCount(), 0);

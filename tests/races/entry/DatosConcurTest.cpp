@@ -1,5 +1,5 @@
 #include "races/entry/DatosConcur.h"
-#include "app/VentanaPendiente.h"
+#include "core/VentanaPendiente.h"
 #include "platform/ui/ListView.h"
 #include "platform/vb/Dates.h"
 #include "tests/races/flight/CarreraFixture.h"
@@ -400,7 +400,7 @@ TEST_F(VentanaDatos, UnknownRaceAndTheClockHandOver) {
     EXPECT_EQ(windows().openings().size(), 0);
     elegir();
     windows().setMaker(
-        [](const QString& n, QWidget* p) { return new app::VentanaPendiente(n, p); });
+        [](const QString& n, QWidget* p) { return new core::VentanaPendiente(n, p); });
     windows().expectWindow(u"LReloja1"_s);
     ctrl(Qt::Key_8);
     EXPECT_EQ(state().reloj.LicenciaReloj, u"100"_s);

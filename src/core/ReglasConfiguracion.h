@@ -5,7 +5,7 @@
 
 // The rules the configuration row carries: regions, their codes and the
 // championship type each region imposes.
-namespace config {
+namespace core {
 
 // The regions the configuration window offers, in its order.
 const QStringList& regiones();
@@ -28,4 +28,4 @@ QString tipoCampeonatoDeRegion(const QString& comunidad, const QString& tipoEleg
 // installation always, a club unless its region code is "Zir" or "Kor".
 bool nacionalEditable(const QString& tipoInstalacion, const QString& codRegion);
 
-} // namespace config
+} // namespace core

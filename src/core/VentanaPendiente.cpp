@@ -1,4 +1,4 @@
-#include "app/VentanaPendiente.h"
+#include "core/VentanaPendiente.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -6,7 +6,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace app {
+namespace core {
 
 QString VentanaPendiente::aviso(const QString& nombre) {
     return u"La ventana "_s + nombre + u" todavía no está disponible en esta versión."_s;
@@ -25,4 +25,4 @@ VentanaPendiente::VentanaPendiente(const QString& nombre, QWidget* parent) : QDi
     connect(salir, &QPushButton::clicked, this, &QDialog::close);
 }
 
-} // namespace app
+} // namespace core

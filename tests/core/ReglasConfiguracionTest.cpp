@@ -1,4 +1,4 @@
-#include "app/config/ReglasConfiguracion.h"
+#include "core/ReglasConfiguracion.h"
 
 #include <gtest/gtest.h>
 
@@ -23,8 +23,8 @@ TEST(ReglasConfiguracion, RegionGivesItsCodeAndTheCodeWhoseRulesApply) {
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.comunidad.toStdString());
-        EXPECT_EQ(config::codigoComunidad(c.comunidad), c.codigo);
-        EXPECT_EQ(config::codigoRegion(c.comunidad), c.region);
+        EXPECT_EQ(core::codigoComunidad(c.comunidad), c.codigo);
+        EXPECT_EQ(core::codigoRegion(c.comunidad), c.region);
     }
 }
 
@@ -45,7 +45,7 @@ TEST(ReglasConfiguracion, RegionDecidesTheChampionshipTypeStored) {
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.comunidad.toStdString() + " / " + c.elegido.toStdString());
-        EXPECT_EQ(config::tipoCampeonatoDeRegion(c.comunidad, c.elegido), c.guardado);
+        EXPECT_EQ(core::tipoCampeonatoDeRegion(c.comunidad, c.elegido), c.guardado);
     }
 }
 
@@ -60,14 +60,14 @@ TEST(ReglasConfiguracion, NationalSettingsAreLockedOnlyForClubsOfKorAndZir) {
         {u"Club"_s, u"Bre"_s, true},
     };
     for (const auto& c : casos) {
-        EXPECT_EQ(config::nacionalEditable(c.tipo, c.codRegion), c.editable)
+        EXPECT_EQ(core::nacionalEditable(c.tipo, c.codRegion), c.editable)
             << c.tipo.toStdString() << " " << c.codRegion.toStdString();
     }
 }
 
 TEST(ReglasConfiguracion, OffersTheRegionsAndTypesInTheirOrder) {
-    EXPECT_EQ(config::regiones(),
+    EXPECT_EQ(core::regiones(),
               (QStringList{u"Kordia"_s, u"Vesperia"_s, u"Brezalia"_s, u"Dalmira Alta"_s,
                            u"Nolmara"_s, u"Brevanda"_s, u"Ustrava"_s, u"Otras"_s}));
-    EXPECT_EQ(config::tiposCampeonato(), (QStringList{u"Peninsular"_s, u"Insular"_s}));
+    EXPECT_EQ(core::tiposCampeonato(), (QStringList{u"Peninsular"_s, u"Insular"_s}));
 }

@@ -1,8 +1,8 @@
-#include "app/config/ReglasConfiguracion.h"
+#include "core/ReglasConfiguracion.h"
 
 using namespace Qt::StringLiterals;
 
-namespace config {
+namespace core {
 
 const QStringList& regiones() {
     static const QStringList lista{u"Kordia"_s,  u"Vesperia"_s, u"Brezalia"_s, u"Dalmira Alta"_s,
@@ -49,4 +49,4 @@ bool nacionalEditable(const QString& tipoInstalacion, const QString& codRegion) 
     return codRegion != u"Zir" && codRegion != u"Kor";
 }
 
-} // namespace config
+} // namespace core

@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-namespace app {
+namespace core {
 
 // Stands for a window that is not built yet: it names the window, says so and
 // does nothing else.
@@ -14,4 +14,4 @@ public:
     static QString aviso(const QString& nombre);
 };
 
-} // namespace app
+} // namespace core
