@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QStandardPaths>
 #include <QTest>
@@ -196,11 +197,19 @@ TEST_F(Pantallas, HoldingCtrlShowsTheKeyLegendWithoutResizingTheWindow) {
             }
             return r;
         };
-        // Some lists fill a moment after they show.
-        auto asentar = [&lugares] {
+        // Some lists fill a moment after they show, and a loaded machine can
+        // leave layout requests pending between two looks: settle until the
+        // controls keep their places for several looks in a row.
+        auto asentar = [w, &lugares] {
             QList<QRect> antes;
-            for (int i = 0; i < 20 && lugares() != antes; ++i) {
-                antes = lugares();
+            for (int i = 0, quietas = 0; i < 100 && quietas < 5; ++i) {
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+                if (w->layout()) {
+                    w->layout()->activate();
+                }
+                const QList<QRect> ahora = lugares();
+                quietas = ahora == antes ? quietas + 1 : 0;
+                antes = ahora;
                 QTest::qWait(20);
             }
         };
