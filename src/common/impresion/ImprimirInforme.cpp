@@ -12,17 +12,6 @@ using namespace Qt::StringLiterals;
 
 namespace impresion {
 
-namespace {
-
-QString textoDeError(const std::exception& e) {
-    if (const auto* d = dynamic_cast<const db::Error*>(&e)) {
-        return d->description();
-    }
-    return QString::fromUtf8(e.what());
-}
-
-} // namespace
-
 bool imprimirInforme(ProgramState& s, const Informe& informe, const Llenado& llenar,
                      report::Presenter& presenter) {
     const QString datos = s.files().resolve(s.RutaPrograma + u"/Datos/Informe.mdb"_s);
@@ -32,7 +21,7 @@ bool imprimirInforme(ProgramState& s, const Informe& informe, const Llenado& lle
         }
         llenar(s.dbInforme);
     } catch (const std::exception& e) {
-        s.services.dialogs->message(informe.errorPreparar + textoDeError(e), ui::Buttons::Ok,
+        s.services.dialogs->message(informe.errorPreparar + db::errorText(e), ui::Buttons::Ok,
                                     ui::Icon::Critical);
         return false;
     }

@@ -13,4 +13,11 @@ Error fieldTooSmall(const QString& field) {
                  u"intentó agregar. Intente insertar o pegar menos datos."_s.arg(field));
 }
 
+QString errorText(const std::exception& e) {
+    if (const auto* d = dynamic_cast<const Error*>(&e)) {
+        return d->description();
+    }
+    return QString::fromUtf8(e.what());
+}
+
 } // namespace db

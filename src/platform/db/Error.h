@@ -54,4 +54,8 @@ private:
 // 3163, naming the field a text too long was meant for.
 Error fieldTooSmall(const QString& field);
 
+// The text a message gives for any error: a database error's description,
+// else what the error says.
+QString errorText(const std::exception& e);
+
 } // namespace db

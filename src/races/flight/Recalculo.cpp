@@ -1,7 +1,6 @@
 #include "races/flight/Recalculo.h"
 
 #include "platform/db/Error.h"
-#include "platform/vb/Error.h"
 #include "platform/vb/Strings.h"
 
 #include <algorithm>
@@ -26,13 +25,7 @@ ResultadoRecalculo recalculoFallido(const std::exception& e) {
 }
 
 QString textoDeError(const std::exception& e) {
-    if (const auto* d = dynamic_cast<const db::Error*>(&e)) {
-        return d->description();
-    }
-    if (const auto* v = dynamic_cast<const vb::Error*>(&e)) {
-        return QString::fromUtf8(v->what());
-    }
-    return QString::fromUtf8(e.what());
+    return db::errorText(e);
 }
 
 QString claveTexto(const QString& s) {
