@@ -253,7 +253,7 @@ benchkit::Pair clubList() {
                 const QString club;
                 const clasifclub::AperturaClub a =
                     clasifclub::leerApertura(c->pal, c->carrera, club);
-                const clasifclub::DatosClub d = clasifclub::leerClub(c->pal, c->carrera, club);
+                const clasifclub::DatosClub d = clasifclub::leerClub(c->pal, c->carrera, club, &a);
                 const clasifclub::CabeceraClub k =
                     clasifclub::cabeceraClub(d, c->carrera, club, true);
                 clasifclub::EntradaClub e;

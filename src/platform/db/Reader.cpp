@@ -132,7 +132,23 @@ void Reader::requireColumn(int index) const {
 
 QVariant Reader::value(int index) const {
     requireColumn(index);
-    return readColumn(d_->stmt, index, d_->types[static_cast<size_t>(index)]);
+    const FieldType type = d_->types[static_cast<size_t>(index)];
+    // The common stored kinds as the typed reading gives them, read directly.
+    switch (sqlite3_column_type(d_->stmt, index)) {
+    case SQLITE_NULL:
+        return QVariant();
+    case SQLITE_TEXT:
+        return QVariant(text(index));
+    case SQLITE_FLOAT:
+        if (type == FieldType::Double || type == FieldType::Single || type == FieldType::Currency ||
+            type == FieldType::Value) {
+            return QVariant(sqlite3_column_double(d_->stmt, index));
+        }
+        break;
+    default:
+        break;
+    }
+    return readColumn(d_->stmt, index, type);
 }
 
 namespace {

@@ -46,7 +46,8 @@ std::optional<QString> nasofePrimera(db::Database& pal, const QString& wcodig,
 
 } // namespace
 
-DatosClub leerClub(db::Database& pal, const QString& wcodig, const QString& wclub) {
+DatosClub leerClub(db::Database& pal, const QString& wcodig, const QString& wclub,
+                   const AperturaClub* apertura) {
     DatosClub d;
     {
         db::Recordset rc =
@@ -93,7 +94,7 @@ DatosClub leerClub(db::Database& pal, const QString& wcodig, const QString& wclu
         d.distancias.push_back(rs.number(0));
     }
     d.carrera = clasifgeneral::leerCarrera(pal, wcodig);
-    d.nasofePrimera = nasofePrimera(pal, wcodig, wclub);
+    d.nasofePrimera = apertura ? apertura->nasofePrimera : nasofePrimera(pal, wcodig, wclub);
     return d;
 }
 

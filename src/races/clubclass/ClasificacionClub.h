@@ -48,8 +48,11 @@ AperturaClub leerApertura(db::Database& pal, const QString& wcodig, const QStrin
 // Layout 1 (national or regional) by the first arrival's kind, else by the race's.
 bool disposicionNacionalRegional(const AperturaClub& a);
 
-// wclub empty: the whole race.
-DatosClub leerClub(db::Database& pal, const QString& wcodig, const QString& wclub);
+// wclub empty: the whole race. Given the window's opening read of the same
+// race and club, the kind of the fastest arrival is taken from it rather than
+// sorting the race's arrivals again.
+DatosClub leerClub(db::Database& pal, const QString& wcodig, const QString& wclub,
+                   const AperturaClub* apertura = nullptr);
 
 // The first character of nasofe of the first arrival of the club, which
 // chooses the list's layout; the race's kind when nothing arrived.

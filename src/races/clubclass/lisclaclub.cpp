@@ -149,7 +149,8 @@ void lisclaclub::cargar() {
     ano_ = conf.ano;
     confutm_ = conf.confutm;
     Frame3->setVisible(ano_ > 2013);
-    AperturaClub a;
+    apertura_ = AperturaClub();
+    AperturaClub& a = apertura_;
     try {
         a = leerApertura(s.dbPal, wcodig, wclub);
     } catch (const db::Error& e) {
@@ -199,7 +200,7 @@ void lisclaclub::ponerColumnas(bool nacionalRegional) {
 void lisclaclub::Timer1_Timer() {
     Timer1->stop();
     try {
-        datos_ = leerClub(s.dbPal, wcodig, wclub);
+        datos_ = leerClub(s.dbPal, wcodig, wclub, &apertura_);
         MostrarCabeceraClub();
         ListarClasificacionClub();
     } catch (const db::Error& e) {

@@ -68,6 +68,7 @@ private:
     // The group code of the zone listing the list holds; none for the club list.
     std::optional<QString> zona_;
     bool zonaNr_ = true;
+    AperturaClub apertura_; // the opening read, whose first arrival the list reuses
     DatosClub datos_;
     CabeceraClub cabecera_;
 

@@ -515,7 +515,7 @@ TEST_F(RecordsetTest, AReaderGivesTheRowsAndValuesOfADynasetOnTheSameStatement) 
     EXPECT_DB_ERROR(r.value(0), Error::NoCurrentRecord);
 }
 
-// Text and number reads take a short way for stored texts, Nulls and plain
+// Value, text and number reads take a short way for stored texts, Nulls and plain
 // numbers, and a column's repeated text is shared: each still reads as the
 // dynaset reads it, whatever the stored kind under the declared type.
 TEST_F(RecordsetTest, AReaderReadsTextsAndNumbersOfEveryKindAsTheDynasetDoes) {
@@ -543,6 +543,8 @@ TEST_F(RecordsetTest, AReaderReadsTextsAndNumbersOfEveryKindAsTheDynasetDoes) {
             EXPECT_EQ(r.text(f), rs.text(f)) << read << " " << f.toStdString();
             EXPECT_EQ(r.number(f), rs.number(f)) << read << " " << f.toStdString();
             EXPECT_EQ(r.text(f), db::textOf(r.value(f))) << read << " " << f.toStdString();
+            EXPECT_EQ(r.value(f), rs.value(f)) << read << " " << f.toStdString();
+            EXPECT_EQ(r.value(f).typeId(), rs.value(f).typeId()) << read << " " << f.toStdString();
         }
     }
     EXPECT_EQ(read, 7);

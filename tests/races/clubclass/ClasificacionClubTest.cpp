@@ -134,6 +134,9 @@ TEST_F(ClasificacionClub, OtherKindsTakeTheSecondLayout) {
     llegada(u"1-1"_s, 1400, {{u"nasofe"_s, u"R"_s}, {u"macom"_s, u"M"_s}, {u"Norva"_s, u"V"_s}});
     const DatosClub d = leerClub(pal(), u"C1"_s, u"0001"_s);
     EXPECT_EQ(letraDisposicion(d), u"R"_s);
+    // Read after the window's opening read, the first arrival is the opening's.
+    const AperturaClub a = leerApertura(pal(), u"C1"_s, u"0001"_s);
+    EXPECT_EQ(letraDisposicion(leerClub(pal(), u"C1"_s, u"0001"_s, &a)), u"R"_s);
     const auto f = listar();
     ASSERT_EQ(f.size(), 1u);
     EXPECT_EQ(f[0].size(), 14);
@@ -205,6 +208,8 @@ TEST_F(ClasificacionClub, NoArrivalLeavesTheHeaderEmpty) {
     fila({{u"anilla"_s, u"x"_s}, {u"club"_s, u"0001"_s}, {u"distancia"_s, 300000}});
     const DatosClub d = leerClub(pal(), u"C1"_s, u"0001"_s);
     EXPECT_EQ(letraDisposicion(d), u"N"_s); // the race's kind
+    const AperturaClub a = leerApertura(pal(), u"C1"_s, u"0001"_s);
+    EXPECT_EQ(letraDisposicion(leerClub(pal(), u"C1"_s, u"0001"_s, &a)), u"N"_s);
     const CabeceraClub c = cabeceraClub(d, u"C1"_s, u"0001"_s, true);
     EXPECT_EQ(c.Text1, QString());
     EXPECT_TRUE(listar().empty());
