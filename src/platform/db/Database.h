@@ -68,6 +68,11 @@ public:
     Recordset openRecordset(const QString& sqlOrTable, const Params& params = {});
     // A forward-only pass over the rows of a SELECT, for reading many rows once.
     Reader read(const QString& select, const Params& params = {});
+    // Whether a SELECT gives at least one row. The statement stays prepared
+    // on the connection, so a check made again and again with other values
+    // (a code as it is typed) costs one lookup; each call reads what is
+    // committed then, by this program or another.
+    bool exists(const QString& select, const Params& params = {});
 
     // The file's identity and schema version: a pass that made the schema
     // current need not look again while the stamp stays the same. Empty for

@@ -12,9 +12,8 @@ using namespace Qt::StringLiterals;
 namespace entrada {
 
 bool anillaEnConcurso(db::Database& pal, const QString& codigo, const QString& anilla) {
-    return !pal.openRecordset(u"select anilla from coldeta where codigo = ? and anilla = ?"_s,
-                              {codigo.trimmed(), anilla})
-                .eof();
+    return pal.exists(u"select anilla from coldeta where codigo = ? and anilla = ?"_s,
+                      {codigo.trimmed(), anilla});
 }
 
 bool anillaCensada(db::Database& pal, const QString& anilla, const QString& socio) {

@@ -564,4 +564,22 @@ TEST_F(RecordsetTest, ReadersOfOneStatementStepApartAndOnlySelectionsAreRead) {
     EXPECT_DB_ERROR(db::Database().read(sql), Error::ObjectClosed);
 }
 
+TEST_F(RecordsetTest, ExistsComparesAsTheEngineAndSeesRowsAnotherProgramCommitted) {
+    const QString sql = u"select slicencia from socios where slicencia = ? and sclub = ?"_s;
+    EXPECT_TRUE(db.exists(sql, {u"l1  "_s, u"c1"_s}));
+    EXPECT_FALSE(db.exists(sql, {u"L1"_s, u"C2"_s}));
+    EXPECT_FALSE(db.exists(sql, {u"L9"_s, u"C1"_s}));
+    // Another copy of the program adds the row between two checks.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(db.path().toUtf8().constData(), &other), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(other, "INSERT INTO socios (slicencia, sclub) VALUES ('L9', 'C1')",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(other);
+    EXPECT_TRUE(db.exists(sql, {u"l9"_s, u"C1 "_s}));
+    EXPECT_DB_ERROR(db.exists(u"delete from socios"_s), 3219);
+    EXPECT_EQ(db.openRecordset(u"socios"_s).recordCount(), 6);
+    EXPECT_DB_ERROR(db::Database().exists(sql), Error::ObjectClosed);
+}
+
 } // namespace

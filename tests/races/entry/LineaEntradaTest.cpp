@@ -84,6 +84,10 @@ TEST_F(ChequeoAnilla, DuplicateOverTheWholeRaceAndCensusOfTheWholeRing) {
     fila({{u"socio"_s, u"200"_s}, {u"anilla"_s, u"21-45678"_s}});
     EXPECT_TRUE(entrada::anillaEnConcurso(pal(), u" C1 "_s, u"21-45678"_s));
     EXPECT_FALSE(entrada::anillaEnConcurso(pal(), u"C1"_s, u"21-4567"_s));
+    // Rings compare as codes do: letter case and trailing blanks aside.
+    fila({{u"socio"_s, u"200"_s}, {u"anilla"_s, u"ES-21-777"_s}});
+    EXPECT_TRUE(entrada::anillaEnConcurso(pal(), u"C1"_s, u"es-21-777  "_s));
+    EXPECT_FALSE(entrada::anillaEnConcurso(pal(), u"C2"_s, u"ES-21-777"_s));
     insertar(u"Paloma"_s, {{u"panilla"_s, u"21-123456789"_s}, {u"psocio"_s, u"100"_s}});
     EXPECT_TRUE(entrada::anillaCensada(pal(), u"21-123456789"_s, u"100"_s));
     EXPECT_FALSE(entrada::anillaCensada(pal(), u"21-1234567"_s, u"100"_s));
