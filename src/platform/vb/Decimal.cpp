@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 namespace vb::detail {
@@ -10,9 +11,83 @@ namespace {
 
 constexpr int kPrecision = 15;
 
+__extension__ typedef unsigned __int128 Wide; // 128-bit products, a compiler extension
+
+// The 15 significant digits of the common values (1E-7 up to 2^52) from the
+// double's exact binary value in 128-bit integers: the same digits the text
+// conversion gives (the nearest, a half to the even one), at a fraction of
+// its cost. False for the values it leaves to the text conversion.
+bool scientificExact(double v, char (&digits)[kPrecision], int& exponent) {
+    if (!(v >= 1e-7 && v < 4503599627370496.0))
+        return false;
+    int binary = 0;
+    const double fraction = std::frexp(v, &binary); // v = fraction * 2^binary
+    const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+    const int shift = 53 - binary; // v = mantissa / 2^shift, shift in 1..77
+    static constexpr std::uint64_t kPow19 = 10000000000000000000ull;
+    static const Wide pow10[] = {1ull,
+                                 10ull,
+                                 100ull,
+                                 1000ull,
+                                 10000ull,
+                                 100000ull,
+                                 1000000ull,
+                                 10000000ull,
+                                 100000000ull,
+                                 1000000000ull,
+                                 10000000000ull,
+                                 100000000000ull,
+                                 1000000000000ull,
+                                 10000000000000ull,
+                                 100000000000000ull,
+                                 1000000000000000ull,
+                                 10000000000000000ull,
+                                 100000000000000000ull,
+                                 1000000000000000000ull,
+                                 kPow19,
+                                 Wide(kPow19) * 10,
+                                 Wide(kPow19) * 100,
+                                 Wide(kPow19) * 1000};
+    // floor(log10(2^(binary - 1))): the decimal exponent or one below it.
+    int e = ((binary - 1) * 78913) >> 18;
+    for (int tries = 0; tries < 3; ++tries) {
+        const int scale = kPrecision - 1 - e;
+        if (scale < 0 || scale > 22)
+            return false;
+        const Wide scaled = Wide(mantissa) * pow10[scale]; // v * 10^scale * 2^shift
+        const Wide whole = scaled >> shift;
+        if (whole < pow10[kPrecision - 1]) {
+            --e;
+            continue;
+        }
+        if (whole >= pow10[kPrecision]) {
+            ++e;
+            continue;
+        }
+        const Wide rest = scaled - (whole << shift);
+        const Wide half = Wide(1) << (shift - 1);
+        auto n = static_cast<std::uint64_t>(whole);
+        if (rest > half || (rest == half && (n & 1)))
+            ++n;
+        if (n == static_cast<std::uint64_t>(pow10[kPrecision])) { // 9.99...95 up to 10
+            n /= 10;
+            ++e;
+        }
+        for (int i = kPrecision - 1; i >= 0; --i) {
+            digits[i] = static_cast<char>('0' + n % 10);
+            n /= 10;
+        }
+        exponent = e;
+        return true;
+    }
+    return false;
+}
+
 // The 15 significant digits and the exponent of a positive finite value,
 // written into digits (no heap: every formatted number comes through here).
 void scientific(double absValue, char (&digits)[kPrecision], int& exponent) {
+    if (scientificExact(absValue, digits, exponent))
+        return;
     char buf[32];
     const auto res = std::to_chars(buf, buf + sizeof buf, absValue, std::chars_format::scientific,
                                    kPrecision - 1);

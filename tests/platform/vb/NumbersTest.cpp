@@ -5,7 +5,10 @@
 
 #include "tests/platform/vb/ErrorOf.h"
 #include <QDate>
+#include <charconv>
 #include <cmath>
+#include <random>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -106,6 +109,35 @@ TEST(Round, GivesTheDoubleOfItsRoundedDigitsExactly) {
     EXPECT_EQ(vb::Round(999.99995, 4), 1000.0);
     EXPECT_EQ(vb::Round(700.12345, 4), 700.1234);
     EXPECT_EQ(vb::Round(-9.99995, 4), -10.0);
+}
+
+// The fifteen digits of a value are those of its correctly rounded text
+// (a half to the even digit), whichever way they are found.
+TEST(Decimal, SignificantDigitsAreTheNearestFifteen) {
+    auto expectNearest = [](double v) {
+        char buf[40];
+        const auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 14);
+        const std::string text(buf, res.ptr);
+        const auto e = text.find('e');
+        std::string digits = text.substr(0, 1) + text.substr(2, e - 2);
+        while (digits.size() > 1 && digits.back() == '0')
+            digits.pop_back();
+        const vb::detail::Significant s = vb::detail::significant(v);
+        EXPECT_EQ(s.digits, digits) << text;
+        EXPECT_EQ(s.exponent, std::stoi(text.substr(e + 1))) << text;
+    };
+    for (double v : {1.0, 10.0, 0.1, 0.3, 2.675, 1.005, 1e-7, 9.999999999999999, 99999999999999.95,
+                     100000000000000.5, 100000000000001.5, 999999999999999.5, 999999999999998.5,
+                     4503599627370495.5, 4503599627370496.0, 1e15 - 1, 700.12345, 1e300, 5e-324})
+        expectNearest(v);
+    std::mt19937_64 random(41);
+    std::uniform_real_distribution<double> exponent(-9, 17);
+    std::uniform_int_distribution<std::int64_t> whole(0, 99999999);
+    for (int i = 0; i < 20000; ++i) {
+        expectNearest(std::pow(10.0, exponent(random)));
+        expectNearest(static_cast<double>(whole(random)) / 10000.0);
+        expectNearest(std::nextafter(static_cast<double>(whole(random)) + 0.5, 0.0));
+    }
 }
 
 TEST(Round, NegativeDigitsAreAnInvalidCall) {
