@@ -2,6 +2,7 @@
 
 #include "masterdata/members/CalculosSocio.h"
 #include "platform/db/Database.h"
+#include "platform/db/Transaction.h"
 #include "platform/vb/Vb.h"
 
 #include <QHash>
@@ -111,155 +112,147 @@ ResultadoActualizacion actualizarSocios(db::Database& pal, const QString& where,
                                         const std::function<void(int)>& avance) {
     ResultadoActualizacion res;
     const QString mascara = mascaraVacia();
-    pal.begin();
-    try {
-        QHash<QString, Club> clubes;
-        for (auto rs =
-                 pal.openRecordset(u"select ccodigo, ntipo, czona from club order by ccodigo"_s);
-             !rs.eof(); rs.moveNext()) {
-            const QString k = clave(rs.text(u"ccodigo"_s));
-            if (!clubes.contains(k)) {
-                clubes.insert(k, {rs.text(u"ntipo"_s), rs.text(u"czona"_s).trimmed()});
-            }
+    db::Transaction t(pal);
+    QHash<QString, Club> clubes;
+    for (auto rs = pal.openRecordset(u"select ccodigo, ntipo, czona from club order by ccodigo"_s);
+         !rs.eof(); rs.moveNext()) {
+        const QString k = clave(rs.text(u"ccodigo"_s));
+        if (!clubes.contains(k)) {
+            clubes.insert(k, {rs.text(u"ntipo"_s), rs.text(u"czona"_s).trimmed()});
         }
-        QSet<QString> tenidas;
-        for (auto rs = pal.openRecordset(u"select slicencia from socios"_s); !rs.eof();
-             rs.moveNext()) {
-            tenidas.insert(clave(rs.text(u"slicencia"_s)));
-        }
-        // One grouped count of the pigeons by owner.
-        QHash<QString, qint64> palomas;
-        for (auto rs = pal.openRecordset(
-                 u"select trim(psocio) as l, count(*) as n from paloma group by trim(psocio)"_s);
-             !rs.eof(); rs.moveNext()) {
-            palomas[clave(rs.text(u"l"_s))] += qint64(rs.number(u"n"_s));
-        }
-
-        // The licences moved so far, and a stored licence as it stands once
-        // the moves before it are carried to the rows that name it.
-        QList<Movimiento> movs;
-        QHash<QString, QString> movidas;
-        const auto actual = [&movidas](const QString& v) {
-            const auto it = movidas.constFind(clave(v));
-            return it == movidas.cend() ? v : *it;
-        };
-
-        auto rs = pal.openRecordset(u"select * from socios"_s +
-                                        (where.isEmpty() ? QString() : u" where "_s + where),
-                                    valores);
-        for (; !rs.eof(); rs.moveNext()) {
-            const QString lic = rs.text(u"slicencia"_s).trimmed();
-            const QString codigo = rs.text(u"sclub"_s).trimmed();
-            const Club club = clubes.value(clave(codigo));
-            QString nueva = nuevaLicencia(lic, op.federacion, club.tipo);
-            QString recorded = actual(rs.text(u"slitanden"_s));
-            if (nueva != lic) {
-                if (nueva.trimmed().isEmpty() || tenidas.contains(clave(nueva))) {
-                    res.noCambiadas << lic + u" -> "_s + nueva;
-                    nueva = lic;
-                } else {
-                    const bool tanden = rs.text(u"standen"_s) == u"Si"_s;
-                    movs.append({lic, nueva, rs.text(u"snombre"_s).trimmed(),
-                                 rs.text(u"licreg"_s).trimmed(), rs.text(u"licnac"_s).trimmed(),
-                                 tanden ? rs.text(u"liccon2"_s).trimmed() : QString()});
-                    movidas.insert(clave(lic), nueva);
-                    tenidas.remove(clave(lic));
-                    tenidas.insert(clave(nueva));
-                    palomas[clave(nueva)] += palomas.take(clave(lic));
-                    if (recorded.trimmed() == lic) {
-                        recorded = nueva;
-                    }
-                }
-            }
-            rs.edit();
-            if (nueva != lic) {
-                rs.setValue(u"slicencia"_s, nueva);
-                rs.setValue(u"slitanden"_s, recorded);
-            }
-            // Sectors.
-            const bool desde2022 = op.ano > 2021;
-            for (const QString& nivel : {u"n"_s, u"r"_s, u"s"_s}) {
-                const QString base = u"grupo"_s + nivel;
-                const bool social = nivel == u"s"_s;
-                const QString s1 = desde2022 ? u"1"_s : sector(rs.value(base), u"1"_s, social);
-                rs.setValue(base, s1);
-                rs.setValue(base + u'F', sector(rs.value(base + u'F'), s1, false));
-                rs.setValue(base + u"GF"_s, sector(rs.value(base + u"GF"_s), s1, social));
-            }
-            rs.setValue(u"sclub"_s, codigo);
-            const QVariant zona = rs.value(u"ZonaS"_s);
-            if (nulo(zona) || zona.toString().trimmed().isEmpty()) {
-                rs.setValue(u"ZonaS"_s, club.zona);
-            }
-            if (op.ano > 2016) {
-                const std::pair<const char16_t*, const char16_t*> loft[] = {
-                    {u"callep", u"sdomicilio"},
-                    {u"poblap", u"spoblacion"},
-                    {u"codpostp", u"scodpostal"},
-                    {u"provinp", u"sprovincia"}};
-                for (const auto& [l, p] : loft) {
-                    const QVariant v = rs.value(QString::fromUtf16(l));
-                    if (nulo(v) || v.toString().isEmpty()) {
-                        rs.setValue(QString::fromUtf16(l), rs.value(QString::fromUtf16(p)));
-                    }
-                }
-            }
-            if (nulo(rs.value(u"liccon2"_s))) {
-                rs.setValue(u"liccon2"_s, QString());
-            }
-            const QVariant nombre = rs.value(u"nombre"_s);
-            const QVariant apellidos = rs.value(u"apellidos"_s);
-            if (!nombre.toString().isEmpty() || !apellidos.toString().isEmpty()) {
-                const QString n = nombre.toString().trimmed();
-                const QString a1 = apellidos.toString().trimmed();
-                const QString a2 = rs.text(u"apellidos2"_s).trimmed();
-                const QString completo =
-                    op.nombre == u"S"_s ? a1 + u' ' + a2 + u' ' + n : n + u' ' + a1 + u' ' + a2;
-                // The name's column holds 50 characters.
-                rs.setValue(u"snombre"_s, completo.left(50));
-            }
-            const QVariant alta = rs.value(u"santiguedad"_s);
-            if (nulo(alta) || alta.toString().trimmed().isEmpty()) {
-                rs.setValue(u"santiguedad"_s, mascara);
-            }
-            QVariant fnac = rs.value(u"fnac"_s);
-            if (!nulo(fnac) && vb::Mid(fnac.toString(), 3, 1) == u"."_s) {
-                fnac = fnac.toString().replace(u'.', u'/');
-                rs.setValue(u"fnac"_s, fnac);
-            }
-            if (nulo(fnac) || fnac.toString().trimmed().isEmpty() || fnac.toString() == mascara) {
-                rs.setValue(u"fnac"_s, mascara);
-                rs.setValue(u"scategoria"_s, u"Adulto"_s);
-            } else if (const auto cat = categoriaPorEdad(Calcular_Edad(fnac, reloj, true),
-                                                         ReglaCategoria::Actualizacion)) {
-                rs.setValue(u"scategoria"_s, *cat);
-            }
-            const QVariant tanden = rs.value(u"standen"_s);
-            if (nulo(tanden) || tanden.toString() == u"  "_s) {
-                rs.setValue(u"standen"_s, u"No"_s);
-            }
-            for (const QString& c : {u"stipo1"_s, u"stipo2"_s, u"stipo3"_s, u"stipo4"_s}) {
-                if (nulo(rs.value(c))) {
-                    rs.setValue(c, QString());
-                }
-            }
-            const QString censo =
-                rs.value(u"standen"_s).toString() == u"Si"_s ? recorded.trimmed() : nueva;
-            const qint64 n = palomas.value(clave(censo));
-            rs.setValue(u"scenso"_s, n > 0 ? u"Si"_s : u"No"_s);
-            rs.setValue(u"spaloma"_s, n);
-            rs.update();
-            ++res.socios;
-            if (avance) {
-                avance(res.socios);
-            }
-        }
-        moverTodas(pal, movs);
-    } catch (...) {
-        pal.rollback();
-        throw;
     }
-    pal.commit();
+    QSet<QString> tenidas;
+    for (auto rs = pal.openRecordset(u"select slicencia from socios"_s); !rs.eof(); rs.moveNext()) {
+        tenidas.insert(clave(rs.text(u"slicencia"_s)));
+    }
+    // One grouped count of the pigeons by owner.
+    QHash<QString, qint64> palomas;
+    for (auto rs = pal.openRecordset(
+             u"select trim(psocio) as l, count(*) as n from paloma group by trim(psocio)"_s);
+         !rs.eof(); rs.moveNext()) {
+        palomas[clave(rs.text(u"l"_s))] += qint64(rs.number(u"n"_s));
+    }
+
+    // The licences moved so far, and a stored licence as it stands once
+    // the moves before it are carried to the rows that name it.
+    QList<Movimiento> movs;
+    QHash<QString, QString> movidas;
+    const auto actual = [&movidas](const QString& v) {
+        const auto it = movidas.constFind(clave(v));
+        return it == movidas.cend() ? v : *it;
+    };
+
+    auto rs = pal.openRecordset(
+        u"select * from socios"_s + (where.isEmpty() ? QString() : u" where "_s + where), valores);
+    for (; !rs.eof(); rs.moveNext()) {
+        const QString lic = rs.text(u"slicencia"_s).trimmed();
+        const QString codigo = rs.text(u"sclub"_s).trimmed();
+        const Club club = clubes.value(clave(codigo));
+        QString nueva = nuevaLicencia(lic, op.federacion, club.tipo);
+        QString recorded = actual(rs.text(u"slitanden"_s));
+        if (nueva != lic) {
+            if (nueva.trimmed().isEmpty() || tenidas.contains(clave(nueva))) {
+                res.noCambiadas << lic + u" -> "_s + nueva;
+                nueva = lic;
+            } else {
+                const bool tanden = rs.text(u"standen"_s) == u"Si"_s;
+                movs.append({lic, nueva, rs.text(u"snombre"_s).trimmed(),
+                             rs.text(u"licreg"_s).trimmed(), rs.text(u"licnac"_s).trimmed(),
+                             tanden ? rs.text(u"liccon2"_s).trimmed() : QString()});
+                movidas.insert(clave(lic), nueva);
+                tenidas.remove(clave(lic));
+                tenidas.insert(clave(nueva));
+                palomas[clave(nueva)] += palomas.take(clave(lic));
+                if (recorded.trimmed() == lic) {
+                    recorded = nueva;
+                }
+            }
+        }
+        rs.edit();
+        if (nueva != lic) {
+            rs.setValue(u"slicencia"_s, nueva);
+            rs.setValue(u"slitanden"_s, recorded);
+        }
+        // Sectors.
+        const bool desde2022 = op.ano > 2021;
+        for (const QString& nivel : {u"n"_s, u"r"_s, u"s"_s}) {
+            const QString base = u"grupo"_s + nivel;
+            const bool social = nivel == u"s"_s;
+            const QString s1 = desde2022 ? u"1"_s : sector(rs.value(base), u"1"_s, social);
+            rs.setValue(base, s1);
+            rs.setValue(base + u'F', sector(rs.value(base + u'F'), s1, false));
+            rs.setValue(base + u"GF"_s, sector(rs.value(base + u"GF"_s), s1, social));
+        }
+        rs.setValue(u"sclub"_s, codigo);
+        const QVariant zona = rs.value(u"ZonaS"_s);
+        if (nulo(zona) || zona.toString().trimmed().isEmpty()) {
+            rs.setValue(u"ZonaS"_s, club.zona);
+        }
+        if (op.ano > 2016) {
+            const std::pair<const char16_t*, const char16_t*> loft[] = {
+                {u"callep", u"sdomicilio"},
+                {u"poblap", u"spoblacion"},
+                {u"codpostp", u"scodpostal"},
+                {u"provinp", u"sprovincia"}};
+            for (const auto& [l, p] : loft) {
+                const QVariant v = rs.value(QString::fromUtf16(l));
+                if (nulo(v) || v.toString().isEmpty()) {
+                    rs.setValue(QString::fromUtf16(l), rs.value(QString::fromUtf16(p)));
+                }
+            }
+        }
+        if (nulo(rs.value(u"liccon2"_s))) {
+            rs.setValue(u"liccon2"_s, QString());
+        }
+        const QVariant nombre = rs.value(u"nombre"_s);
+        const QVariant apellidos = rs.value(u"apellidos"_s);
+        if (!nombre.toString().isEmpty() || !apellidos.toString().isEmpty()) {
+            const QString n = nombre.toString().trimmed();
+            const QString a1 = apellidos.toString().trimmed();
+            const QString a2 = rs.text(u"apellidos2"_s).trimmed();
+            const QString completo =
+                op.nombre == u"S"_s ? a1 + u' ' + a2 + u' ' + n : n + u' ' + a1 + u' ' + a2;
+            // The name's column holds 50 characters.
+            rs.setValue(u"snombre"_s, completo.left(50));
+        }
+        const QVariant alta = rs.value(u"santiguedad"_s);
+        if (nulo(alta) || alta.toString().trimmed().isEmpty()) {
+            rs.setValue(u"santiguedad"_s, mascara);
+        }
+        QVariant fnac = rs.value(u"fnac"_s);
+        if (!nulo(fnac) && vb::Mid(fnac.toString(), 3, 1) == u"."_s) {
+            fnac = fnac.toString().replace(u'.', u'/');
+            rs.setValue(u"fnac"_s, fnac);
+        }
+        if (nulo(fnac) || fnac.toString().trimmed().isEmpty() || fnac.toString() == mascara) {
+            rs.setValue(u"fnac"_s, mascara);
+            rs.setValue(u"scategoria"_s, u"Adulto"_s);
+        } else if (const auto cat = categoriaPorEdad(Calcular_Edad(fnac, reloj, true),
+                                                     ReglaCategoria::Actualizacion)) {
+            rs.setValue(u"scategoria"_s, *cat);
+        }
+        const QVariant tanden = rs.value(u"standen"_s);
+        if (nulo(tanden) || tanden.toString() == u"  "_s) {
+            rs.setValue(u"standen"_s, u"No"_s);
+        }
+        for (const QString& c : {u"stipo1"_s, u"stipo2"_s, u"stipo3"_s, u"stipo4"_s}) {
+            if (nulo(rs.value(c))) {
+                rs.setValue(c, QString());
+            }
+        }
+        const QString censo =
+            rs.value(u"standen"_s).toString() == u"Si"_s ? recorded.trimmed() : nueva;
+        const qint64 n = palomas.value(clave(censo));
+        rs.setValue(u"scenso"_s, n > 0 ? u"Si"_s : u"No"_s);
+        rs.setValue(u"spaloma"_s, n);
+        rs.update();
+        ++res.socios;
+        if (avance) {
+            avance(res.socios);
+        }
+    }
+    moverTodas(pal, movs);
+    t.commit();
     return res;
 }
 

@@ -2,24 +2,13 @@
 
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
+#include "platform/db/Transaction.h"
 
 using namespace Qt::StringLiterals;
 
 namespace socios {
 
 namespace {
-
-// Runs `f` in one transaction: a failure undoes everything and goes on to the caller.
-template <class F> void entero(db::Database& pal, F&& f) {
-    pal.begin();
-    try {
-        f();
-    } catch (...) {
-        pal.rollback();
-        throw;
-    }
-    pal.commit();
-}
 
 void borrarUno(db::Database& pal, const QString& licencia) {
     pal.execute(u"delete from coldeta where socio = ?"_s, {licencia});
@@ -44,15 +33,17 @@ bool tieneConcursos(db::Database& pal, const QString& licencia) {
 }
 
 void borrarSocio(db::Database& pal, const QString& licencia) {
-    entero(pal, [&] { borrarUno(pal, licencia); });
+    db::Transaction t(pal);
+    borrarUno(pal, licencia);
+    t.commit();
 }
 
 void borrarSocios(db::Database& pal, const QStringList& licencias) {
-    entero(pal, [&] {
-        for (const QString& l : licencias) {
-            borrarUno(pal, l);
-        }
-    });
+    db::Transaction t(pal);
+    for (const QString& l : licencias) {
+        borrarUno(pal, l);
+    }
+    t.commit();
 }
 
 bool licenciaEnUso(db::Database& pal, const QString& licencia) {
@@ -81,21 +72,21 @@ bool cambiarLicencia(db::Database& pal, const QString& anterior, const QString& 
     if (nuevo.isEmpty() || licenciaEnUso(pal, nuevo)) {
         return false;
     }
-    entero(pal, [&] {
-        auto socio = pal.openRecordset(
-            u"select * from socios where trim(slicencia) = ? order by slicencia"_s, {viejo});
-        if (socio.eof()) {
-            return;
-        }
-        const bool tanden = socio.text(u"standen"_s) == u"Si"_s;
-        moverReferencias(pal, viejo, nuevo, socio.text(u"snombre"_s).trimmed(),
-                         socio.text(u"licreg"_s).trimmed(), socio.text(u"licnac"_s).trimmed(),
-                         tanden ? socio.text(u"liccon2"_s).trimmed() : QString());
-        socio.requery(); // the pair's columns of this row may have moved too
-        socio.edit();
-        socio.setValue(u"slicencia"_s, nuevo);
-        socio.update();
-    });
+    db::Transaction t(pal);
+    auto socio = pal.openRecordset(
+        u"select * from socios where trim(slicencia) = ? order by slicencia"_s, {viejo});
+    if (socio.eof()) {
+        return true; // nothing written yet
+    }
+    const bool tanden = socio.text(u"standen"_s) == u"Si"_s;
+    moverReferencias(pal, viejo, nuevo, socio.text(u"snombre"_s).trimmed(),
+                     socio.text(u"licreg"_s).trimmed(), socio.text(u"licnac"_s).trimmed(),
+                     tanden ? socio.text(u"liccon2"_s).trimmed() : QString());
+    socio.requery(); // the pair's columns of this row may have moved too
+    socio.edit();
+    socio.setValue(u"slicencia"_s, nuevo);
+    socio.update();
+    t.commit();
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "masterdata/members/CalculosSocio.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
+#include "platform/db/Transaction.h"
 #include "platform/vb/Clock.h"
 #include "platform/vb/Vb.h"
 
@@ -369,72 +370,67 @@ void guardarSocio(db::Database& pal, const Ficha& f, const Ajustes& a, bool modi
     const double y = dosDecimales(coordenada(f(u"Text1(3)"_s)).value_or(0));
     const double x = dosDecimales(coordenada(f(u"Text1(4)"_s)).value_or(0));
     const auto palomar = palomarGrabado(pal, f);
-    pal.begin();
-    try {
-        auto rs = modificar && fila
-                      ? *fila
-                      : pal.openRecordset(u"select * from socios where slicencia = ?"_s, {clave});
-        if (modificar && !rs.eof()) {
-            rs.edit();
-        } else {
-            rs.addNew();
-        }
-        for (const CampoFicha& c : mapaFicha()) {
-            if (c.guarda == G::Aparte || c.guarda == G::Nunca ||
-                (c.guardaDesde > 0 && a.ano <= c.guardaDesde)) {
-                continue;
-            }
-            rs.setValue(c.columna, valorGuardado(c, f(c.control)));
-        }
-        if (a.utm) {
-            rs.setValue(u"sordenada"_s, y);
-            rs.setValue(u"sabcisa"_s, x);
-            rs.setValue(u"shuso"_s, f(u"Text1(5)"_s));
-        } else {
-            rs.setValue(u"sordenadl"_s, vb::Val(f(u"Text1(3)"_s)));
-            rs.setValue(u"sabcisl"_s, vb::Val(f(u"Text1(4)"_s)));
-            rs.setValue(u"shuso"_s, u"0"_s);
-        }
-        rs.setValue(u"cosms"_s, !f(u"Option1"_s).isEmpty()   ? u"C"_s
-                                : !f(u"Option2"_s).isEmpty() ? u"S"_s
-                                                             : QString());
-        const QString anterior = parejaCargada.trimmed();
-        if (enPareja) {
-            rs.setValue(u"slitanden"_s, mayusculas(grabada));
-            rs.setValue(u"snotanden"_s, mayusculas(f(u"Text1(15)"_s)));
-            rs.setValue(u"liccon2"_s, mayusculas(pareja));
-            if (!anterior.isEmpty() && vb::UCase(anterior) != mayusculas(pareja).trimmed()) {
-                liberar(pal, anterior, yo.trimmed(), u"No"_s);
-            }
-            auto p = pal.openRecordset(
-                u"select * from socios where slicencia = ? order by slicencia"_s, {pareja});
-            if (!p.eof()) {
-                p.edit();
-                p.setValue(u"standen"_s, tanden);
-                p.setValue(u"snotanden"_s, mayusculas(f(u"Text1(15)"_s)));
-                p.setValue(u"liccon2"_s, yo);
-                p.setValue(u"slitanden"_s, mayusculas(grabada));
-                p.update();
-            }
-            if (palomar && !nulo((*palomar)[0])) {
-                rs.setValue(u"sordenada"_s, dosDecimales((*palomar)[0].toDouble()));
-                rs.setValue(u"sabcisa"_s, dosDecimales((*palomar)[1].toDouble()));
-                rs.setValue(u"shuso"_s, (*palomar)[2]);
-            }
-        } else {
-            rs.setValue(u"slitanden"_s, QString());
-            rs.setValue(u"snotanden"_s, QString());
-            rs.setValue(u"liccon2"_s, QString());
-            if (!anterior.isEmpty()) {
-                liberar(pal, anterior, yo.trimmed(), tanden);
-            }
-        }
-        rs.update();
-        pal.commit();
-    } catch (...) {
-        pal.rollback();
-        throw;
+    db::Transaction t(pal);
+    auto rs = modificar && fila
+                  ? *fila
+                  : pal.openRecordset(u"select * from socios where slicencia = ?"_s, {clave});
+    if (modificar && !rs.eof()) {
+        rs.edit();
+    } else {
+        rs.addNew();
     }
+    for (const CampoFicha& c : mapaFicha()) {
+        if (c.guarda == G::Aparte || c.guarda == G::Nunca ||
+            (c.guardaDesde > 0 && a.ano <= c.guardaDesde)) {
+            continue;
+        }
+        rs.setValue(c.columna, valorGuardado(c, f(c.control)));
+    }
+    if (a.utm) {
+        rs.setValue(u"sordenada"_s, y);
+        rs.setValue(u"sabcisa"_s, x);
+        rs.setValue(u"shuso"_s, f(u"Text1(5)"_s));
+    } else {
+        rs.setValue(u"sordenadl"_s, vb::Val(f(u"Text1(3)"_s)));
+        rs.setValue(u"sabcisl"_s, vb::Val(f(u"Text1(4)"_s)));
+        rs.setValue(u"shuso"_s, u"0"_s);
+    }
+    rs.setValue(u"cosms"_s, !f(u"Option1"_s).isEmpty()   ? u"C"_s
+                            : !f(u"Option2"_s).isEmpty() ? u"S"_s
+                                                         : QString());
+    const QString anterior = parejaCargada.trimmed();
+    if (enPareja) {
+        rs.setValue(u"slitanden"_s, mayusculas(grabada));
+        rs.setValue(u"snotanden"_s, mayusculas(f(u"Text1(15)"_s)));
+        rs.setValue(u"liccon2"_s, mayusculas(pareja));
+        if (!anterior.isEmpty() && vb::UCase(anterior) != mayusculas(pareja).trimmed()) {
+            liberar(pal, anterior, yo.trimmed(), u"No"_s);
+        }
+        auto p = pal.openRecordset(u"select * from socios where slicencia = ? order by slicencia"_s,
+                                   {pareja});
+        if (!p.eof()) {
+            p.edit();
+            p.setValue(u"standen"_s, tanden);
+            p.setValue(u"snotanden"_s, mayusculas(f(u"Text1(15)"_s)));
+            p.setValue(u"liccon2"_s, yo);
+            p.setValue(u"slitanden"_s, mayusculas(grabada));
+            p.update();
+        }
+        if (palomar && !nulo((*palomar)[0])) {
+            rs.setValue(u"sordenada"_s, dosDecimales((*palomar)[0].toDouble()));
+            rs.setValue(u"sabcisa"_s, dosDecimales((*palomar)[1].toDouble()));
+            rs.setValue(u"shuso"_s, (*palomar)[2]);
+        }
+    } else {
+        rs.setValue(u"slitanden"_s, QString());
+        rs.setValue(u"snotanden"_s, QString());
+        rs.setValue(u"liccon2"_s, QString());
+        if (!anterior.isEmpty()) {
+            liberar(pal, anterior, yo.trimmed(), tanden);
+        }
+    }
+    rs.update();
+    t.commit();
 }
 
 void UtmAGeograficas(Ficha& f) {

@@ -1,6 +1,7 @@
 #include "masterdata/pigeons/BorrarPalomas.h"
 
 #include "platform/db/Database.h"
+#include "platform/db/Transaction.h"
 
 using namespace Qt::StringLiterals;
 
@@ -22,24 +23,6 @@ QString condicion(Criterio criterio) {
 
 db::Params valores(Criterio criterio, const QString& codigo) {
     return criterio == Criterio::Todas ? db::Params{} : db::Params{codigo.trimmed()};
-}
-
-// Runs `trabajo` inside a transaction: all of it or nothing.
-template <class F> auto enTransaccion(db::Database& pal, F trabajo) {
-    pal.begin();
-    try {
-        if constexpr (std::is_void_v<decltype(trabajo())>) {
-            trabajo();
-            pal.commit();
-        } else {
-            auto r = trabajo();
-            pal.commit();
-            return r;
-        }
-    } catch (...) {
-        pal.rollback();
-        throw;
-    }
 }
 
 } // namespace
@@ -64,26 +47,27 @@ qint64 contarBorrado(db::Database& pal, Criterio criterio, const QString& codigo
 }
 
 qint64 borrarTodas(db::Database& pal, Criterio criterio, const QString& codigo) {
-    return enTransaccion(pal, [&] {
-        return pal.execute(u"delete from paloma"_s + condicion(criterio),
-                           valores(criterio, codigo));
-    });
+    db::Transaction t(pal);
+    const qint64 n =
+        pal.execute(u"delete from paloma"_s + condicion(criterio), valores(criterio, codigo));
+    t.commit();
+    return n;
 }
 
 void cambiarAnilla(db::Database& pal, const QString& anterior, const QString& nueva,
                    const QString& pais) {
-    enTransaccion(pal, [&] {
-        pal.execute(u"update coldeta set anilla = ?, pais = ? where anilla = ?"_s,
-                    {nueva, pais, anterior});
-        auto rs =
-            pal.openRecordset(u"select panilla, pais from paloma where panilla = ?"_s, {anterior});
-        if (!rs.eof()) {
-            rs.edit();
-            rs.setValue(u"panilla"_s, nueva);
-            rs.setValue(u"pais"_s, pais);
-            rs.update();
-        }
-    });
+    db::Transaction t(pal);
+    pal.execute(u"update coldeta set anilla = ?, pais = ? where anilla = ?"_s,
+                {nueva, pais, anterior});
+    auto rs =
+        pal.openRecordset(u"select panilla, pais from paloma where panilla = ?"_s, {anterior});
+    if (!rs.eof()) {
+        rs.edit();
+        rs.setValue(u"panilla"_s, nueva);
+        rs.setValue(u"pais"_s, pais);
+        rs.update();
+    }
+    t.commit();
 }
 
 } // namespace pigeons

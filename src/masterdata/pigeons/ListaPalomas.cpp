@@ -3,7 +3,10 @@
 #include "core/ProgramState.h"
 #include "masterdata/pigeons/Propietarios.h"
 #include "platform/db/Error.h"
+#include "platform/db/Transaction.h"
 #include "platform/vb/Vb.h"
+
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -90,49 +93,39 @@ QList<FilaPaloma> llenarLista(ProgramState& s, Filtro filtro, const QString& val
     if (progreso.inicio) {
         progreso.inicio(total);
     }
-    bool abierta = false;
-    try {
-        for (qint64 n = 1; !rs.eof(); rs.moveNext(), ++n) {
-            const QString anilla = rs.text(u"panilla"_s).trimmed();
-            const QString psocio = rs.text(u"psocio"_s);
-            const Socio* dueno = socios.propietario(psocio);
-            const Arreglo a =
-                arreglar(rs, dueno, licenciaGuardada(psocio, socios), anilla, confano);
-            if (escribir && a.cambia) {
-                if (!abierta) {
-                    s.dbPal.begin();
-                    abierta = true;
-                }
-                rs.edit();
-                rs.setValue(u"psocio"_s, a.psocio);
-                rs.setValue(u"chip"_s, a.chip);
-                rs.setValue(u"pais"_s, a.pais);
-                rs.setValue(u"pclub"_s, a.pclub);
-                rs.update();
+    // Begun only at the first row to mend, so a plain listing writes nothing.
+    std::optional<db::Transaction> t;
+    for (qint64 n = 1; !rs.eof(); rs.moveNext(), ++n) {
+        const QString anilla = rs.text(u"panilla"_s).trimmed();
+        const QString psocio = rs.text(u"psocio"_s);
+        const Socio* dueno = socios.propietario(psocio);
+        const Arreglo a = arreglar(rs, dueno, licenciaGuardada(psocio, socios), anilla, confano);
+        if (escribir && a.cambia) {
+            if (!t) {
+                t.emplace(s.dbPal);
             }
-            const QString psexo = rs.text(u"psexo"_s);
-            filas << FilaPaloma{anilla,
-                                a.columnaPais,
-                                dueno ? vb::UCase(dueno->nombreMostrado()) : QString(),
-                                psexo.startsWith(u'H') ? u"HEMBRA"_s : u"MACHO"_s,
-                                rs.text(u"pcolor"_s),
-                                dueno ? dueno->sclub : QString(),
-                                a.chip,
-                                a.psocio};
-            if (progreso.paso) {
-                progreso.paso(n);
-            }
+            rs.edit();
+            rs.setValue(u"psocio"_s, a.psocio);
+            rs.setValue(u"chip"_s, a.chip);
+            rs.setValue(u"pais"_s, a.pais);
+            rs.setValue(u"pclub"_s, a.pclub);
+            rs.update();
         }
-        if (abierta) {
-            s.dbPal.commit();
+        const QString psexo = rs.text(u"psexo"_s);
+        filas << FilaPaloma{anilla,
+                            a.columnaPais,
+                            dueno ? vb::UCase(dueno->nombreMostrado()) : QString(),
+                            psexo.startsWith(u'H') ? u"HEMBRA"_s : u"MACHO"_s,
+                            rs.text(u"pcolor"_s),
+                            dueno ? dueno->sclub : QString(),
+                            a.chip,
+                            a.psocio};
+        if (progreso.paso) {
+            progreso.paso(n);
         }
-    } catch (...) {
-        if (abierta) {
-            s.dbPal.rollback();
-        }
-        throw;
     }
-    if (abierta) {
+    if (t) {
+        t->commit();
         rs.moveFirst();
     }
     return filas;

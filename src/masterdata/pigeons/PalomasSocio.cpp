@@ -106,28 +106,23 @@ void altaPalomaSocio(db::Database& pal, const QString& clave, const QString& ani
 void cambiarPalomaSocio(db::Database& pal, const QString& clave, const QString& anterior,
                         const QString& anilla, const QString& pais, const QString& sexo) {
     const Dueno d = duenoDeClave(pal, clave);
-    pal.begin();
-    try {
-        if (anilla.trimmed().compare(anterior.trimmed(), Qt::CaseInsensitive) != 0) {
-            cambiarAnilla(pal, anterior, anilla, pais);
-        }
-        auto rs = pal.openRecordset(u"select * from paloma where panilla = ?"_s, {anilla});
-        if (rs.eof()) {
-            throw db::Error(3021, u"No current record."_s);
-        }
-        rs.edit();
-        rs.setValue(u"psocio"_s, d.psocio);
-        rs.setValue(u"psnombre"_s, d.nombre);
-        rs.setValue(u"panilla"_s, anilla);
-        rs.setValue(u"pais"_s, pais);
-        rs.setValue(u"psexo"_s, sexoEscrito(sexo));
-        rs.setValue(u"psocio2"_s, d.socio2);
-        rs.update();
-        pal.commit();
-    } catch (...) {
-        pal.rollback();
-        throw;
+    db::Transaction t(pal);
+    if (anilla.trimmed().compare(anterior.trimmed(), Qt::CaseInsensitive) != 0) {
+        cambiarAnilla(pal, anterior, anilla, pais);
     }
+    auto rs = pal.openRecordset(u"select * from paloma where panilla = ?"_s, {anilla});
+    if (rs.eof()) {
+        throw db::Error(3021, u"No current record."_s);
+    }
+    rs.edit();
+    rs.setValue(u"psocio"_s, d.psocio);
+    rs.setValue(u"psnombre"_s, d.nombre);
+    rs.setValue(u"panilla"_s, anilla);
+    rs.setValue(u"pais"_s, pais);
+    rs.setValue(u"psexo"_s, sexoEscrito(sexo));
+    rs.setValue(u"psocio2"_s, d.socio2);
+    rs.update();
+    t.commit();
 }
 
 QList<FilaCenso> palomasCenso(db::Database& pal, const QString& clave, QString* clubPrimera) {

@@ -3,6 +3,7 @@
 #include "common/anillas/Anillas.h"
 #include "masterdata/pigeons/Propietarios.h"
 #include "platform/db/Database.h"
+#include "platform/db/Transaction.h"
 
 #include <QMap>
 #include <QSet>
@@ -39,75 +40,69 @@ ResultadoCeros quitarCeros(db::Database& pal,
     const MapaSocios socios(pal);
     pal.ensureIndex(u"paloma"_s, u"panilla"_s);
     pal.ensureIndex(u"coldeta"_s, u"anilla"_s);
-    pal.begin();
-    try {
-        // Census rings, grouped by the ring they stand for (blanks and letter
-        // case aside): a group moves to its new form only while no other
-        // group holds that form.
-        const QStringList anillasCenso = distintos(pal, u"paloma"_s, u"panilla"_s);
-        QMap<QString, QStringList> grupos; // in ring order, so the same ring wins every time
-        for (const QString& a : anillasCenso) {
-            grupos[clave(a)] << a;
-        }
-        QSet<QString> ocupadas(grupos.keyBegin(), grupos.keyEnd());
-        QSet<QString> dejadas;
-        qint64 hecho = 0;
-        for (auto it = grupos.cbegin(); it != grupos.cend(); ++it) {
-            paso(1, ++hecho, grupos.size());
-            const QString nueva = anillas::QuitarCerosAnilla(it.value().first().trimmed());
-            if (clave(nueva) != it.key()) {
-                if (ocupadas.contains(clave(nueva))) {
-                    dejadas.insert(it.key());
-                    r.sinCambiar << it.value().first().trimmed();
-                    continue;
-                }
-                ocupadas.insert(clave(nueva));
-            }
-            for (const QString& viejo : it.value()) {
-                if (viejo != nueva) {
-                    r.anillasCenso += pal.execute(
-                        u"update paloma set panilla = ? where panilla = ?"_s, {nueva, viejo});
-                }
-            }
-        }
-        for (const QString& l : distintos(pal, u"paloma"_s, u"psocio"_s)) {
-            const QString nueva = licenciaGuardada(l.trimmed(), socios);
-            if (licenciaNumerica(l) && nueva != l) {
-                pal.execute(u"update paloma set psocio = ? where psocio = ?"_s, {nueva, l});
-            }
-        }
-
-        // Race rows: the census's rings that stayed stay here too; a race
-        // that already holds the new form keeps the old one.
-        const QStringList anillasCarrera = distintos(pal, u"coldeta"_s, u"anilla"_s);
-        hecho = 0;
-        for (const QString& viejo : anillasCarrera) {
-            paso(2, ++hecho, anillasCarrera.size());
-            const QString nueva = anillas::QuitarCerosAnilla(viejo.trimmed());
-            if (nueva == viejo || dejadas.contains(clave(viejo))) {
+    db::Transaction t(pal);
+    // Census rings, grouped by the ring they stand for (blanks and letter
+    // case aside): a group moves to its new form only while no other
+    // group holds that form.
+    const QStringList anillasCenso = distintos(pal, u"paloma"_s, u"panilla"_s);
+    QMap<QString, QStringList> grupos; // in ring order, so the same ring wins every time
+    for (const QString& a : anillasCenso) {
+        grupos[clave(a)] << a;
+    }
+    QSet<QString> ocupadas(grupos.keyBegin(), grupos.keyEnd());
+    QSet<QString> dejadas;
+    qint64 hecho = 0;
+    for (auto it = grupos.cbegin(); it != grupos.cend(); ++it) {
+        paso(1, ++hecho, grupos.size());
+        const QString nueva = anillas::QuitarCerosAnilla(it.value().first().trimmed());
+        if (clave(nueva) != it.key()) {
+            if (ocupadas.contains(clave(nueva))) {
+                dejadas.insert(it.key());
+                r.sinCambiar << it.value().first().trimmed();
                 continue;
             }
-            r.anillasConcursos += pal.execute(
-                u"update coldeta set anilla = ? where anilla = ? and codigo not in "
-                u"(select codigo from coldeta where anilla = ? and codigo is not null)"_s,
-                {nueva, viejo, nueva});
-            if (!pal.openRecordset(u"select anilla from coldeta where anilla = ?"_s, {viejo})
-                     .eof() &&
-                clave(nueva) != clave(viejo) && !r.sinCambiar.contains(viejo.trimmed())) {
-                r.sinCambiar << viejo.trimmed();
+            ocupadas.insert(clave(nueva));
+        }
+        for (const QString& viejo : it.value()) {
+            if (viejo != nueva) {
+                r.anillasCenso += pal.execute(u"update paloma set panilla = ? where panilla = ?"_s,
+                                              {nueva, viejo});
             }
         }
-        for (const QString& l : distintos(pal, u"coldeta"_s, u"socio"_s)) {
-            const QString nueva = licenciaGuardada(l.trimmed(), socios);
-            if (licenciaNumerica(l) && nueva != l) {
-                pal.execute(u"update coldeta set socio = ? where socio = ?"_s, {nueva, l});
-            }
-        }
-        pal.commit();
-    } catch (...) {
-        pal.rollback();
-        throw;
     }
+    for (const QString& l : distintos(pal, u"paloma"_s, u"psocio"_s)) {
+        const QString nueva = licenciaGuardada(l.trimmed(), socios);
+        if (licenciaNumerica(l) && nueva != l) {
+            pal.execute(u"update paloma set psocio = ? where psocio = ?"_s, {nueva, l});
+        }
+    }
+
+    // Race rows: the census's rings that stayed stay here too; a race
+    // that already holds the new form keeps the old one.
+    const QStringList anillasCarrera = distintos(pal, u"coldeta"_s, u"anilla"_s);
+    hecho = 0;
+    for (const QString& viejo : anillasCarrera) {
+        paso(2, ++hecho, anillasCarrera.size());
+        const QString nueva = anillas::QuitarCerosAnilla(viejo.trimmed());
+        if (nueva == viejo || dejadas.contains(clave(viejo))) {
+            continue;
+        }
+        r.anillasConcursos +=
+            pal.execute(u"update coldeta set anilla = ? where anilla = ? and codigo not in "
+                        u"(select codigo from coldeta where anilla = ? and codigo is not null)"_s,
+                        {nueva, viejo, nueva});
+        if (!pal.openRecordset(u"select anilla from coldeta where anilla = ?"_s, {viejo}).eof() &&
+            clave(nueva) != clave(viejo) && !r.sinCambiar.contains(viejo.trimmed())) {
+            r.sinCambiar << viejo.trimmed();
+        }
+    }
+    for (const QString& l : distintos(pal, u"coldeta"_s, u"socio"_s)) {
+        const QString nueva = licenciaGuardada(l.trimmed(), socios);
+        if (licenciaNumerica(l) && nueva != l) {
+            pal.execute(u"update coldeta set socio = ? where socio = ?"_s, {nueva, l});
+        }
+    }
+    t.commit();
     r.sinCambiar.sort();
     return r;
 }

@@ -3,6 +3,7 @@
 #include "core/ProgramState.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
+#include "platform/db/Transaction.h"
 #include "platform/vb/Numbers.h"
 #include "platform/vb/Strings.h"
 #include "races/classification/Designacion.h"
@@ -457,13 +458,13 @@ namespace {
 Resultado clasificarEn(db::Database& pal, const QString& codigo, const Parametros& p,
                        const Opciones& o, const QString& mcamptoVentana,
                        const CodigosGuardados* guardados) {
-    pal.begin();
+    // A failure leaves the race as it was and comes back as the result's error.
+    db::Transaction t(pal);
     try {
         Resultado r = clasificarUna(pal, codigo, p, o, mcamptoVentana, guardados);
-        pal.commit();
+        t.commit();
         return r;
     } catch (const std::exception& e) {
-        pal.rollback();
         Resultado r;
         r.ok = false;
         r.error = flight::textoDeError(e);

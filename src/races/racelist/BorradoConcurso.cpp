@@ -1,7 +1,10 @@
 #include "races/racelist/BorradoConcurso.h"
 
 #include "core/ProgramState.h"
+#include "platform/db/Transaction.h"
 #include "platform/fs/Files.h"
+
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -26,30 +29,22 @@ bool abrirCmega(ProgramState& s) {
 void borrarConcurso(db::Database& pal, db::Database* venue, const QString& codigo) {
     // The venue file is a database of its own: both roll back on any failure
     // of a statement, and the venue's deletion is committed last.
-    pal.begin();
+    db::Transaction t(pal);
+    std::optional<db::Transaction> tv;
     if (venue) {
-        venue->begin();
+        tv.emplace(*venue);
     }
-    try {
-        for (const QString& sql :
-             {u"delete from coldeta where codigo = ?"_s,
-              u"delete from palclub where pcccodigo = ?"_s, u"delete from cesta where codigo = ?"_s,
-              u"delete from concurso where cocodigo = ?"_s}) {
-            pal.execute(sql, {codigo});
-        }
-        if (venue) {
-            venue->execute(u"delete from pderoru where codigo = ?"_s, {codigo});
-        }
-        pal.commit();
-    } catch (...) {
-        pal.rollback();
-        if (venue) {
-            venue->rollback();
-        }
-        throw;
+    for (const QString& sql :
+         {u"delete from coldeta where codigo = ?"_s, u"delete from palclub where pcccodigo = ?"_s,
+          u"delete from cesta where codigo = ?"_s, u"delete from concurso where cocodigo = ?"_s}) {
+        pal.execute(sql, {codigo});
     }
     if (venue) {
-        venue->commit();
+        venue->execute(u"delete from pderoru where codigo = ?"_s, {codigo});
+    }
+    t.commit();
+    if (tv) {
+        tv->commit();
     }
 }
 

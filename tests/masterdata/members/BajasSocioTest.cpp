@@ -1,6 +1,11 @@
 #include "masterdata/members/BajasSocio.h"
+#include "masterdata/members/ActualizarSocios.h"
 #include "platform/db/Error.h"
 #include "tests/masterdata/members/Socios.h"
+
+#include <QScopeGuard>
+#include <functional>
+#include <stdexcept>
 
 using namespace Qt::StringLiterals;
 
@@ -75,6 +80,47 @@ TEST_F(BajasSocio, LicenceChangeCarriesEveryRowAndThePair) {
     EXPECT_EQ(campo(u"A"_s, u"slitanden"_s), u"Z"_s);
     EXPECT_EQ(campo(u"Z"_s, u"slitanden"_s), u"Z"_s);
     EXPECT_EQ(cuenta(u"paloma"_s, u"psocio = 'A' and psocio2 = 'Z'"_s), 1);
+}
+
+TEST_F(BajasSocio, LicenceWritesStoppedHalfWayLeaveEveryTableAsItWas) {
+    const auto estado = [this] {
+        QStringList r;
+        for (const QString& sql :
+             {u"select slicencia & '|' & liccon2 & '|' & slitanden & '|' & santiguedad & '|' & "
+              u"scategoria from socios order by slicencia"_s,
+              u"select psocio & '|' & psocio2 from paloma order by panilla"_s,
+              u"select socio from coldeta order by socio"_s,
+              u"select socio from anisoci order by socio"_s}) {
+            for (auto rs = pal().openRecordset(sql); !rs.eof(); rs.moveNext()) {
+                r << rs.value(0).toString();
+            }
+        }
+        return r;
+    };
+    const QStringList antes = estado();
+    const struct {
+        const char* nombre;
+        std::function<void()> hacer;
+    } casos[] = {
+        // Stopped after the first member's row was rewritten.
+        {"actualizarSocios",
+         [&] {
+             socios::actualizarSocios(pal(), {}, {}, {true, 2026, {}}, clock(),
+                                      [](int) { throw std::runtime_error("corte"); });
+         }},
+        // The pigeons and race rows move first; the rings' table cannot follow.
+        {"cambiarLicencia",
+         [&] {
+             pal().execute(u"alter table anisoci rename to anisoci_"_s);
+             const auto devolver =
+                 qScopeGuard([&] { pal().execute(u"alter table anisoci_ rename to anisoci"_s); });
+             socios::cambiarLicencia(pal(), u"B"_s, u"Z"_s);
+         }},
+    };
+    for (const auto& c : casos) {
+        EXPECT_ANY_THROW(c.hacer()) << c.nombre;
+        EXPECT_EQ(estado(), antes) << c.nombre;
+    }
 }
 
 } // namespace

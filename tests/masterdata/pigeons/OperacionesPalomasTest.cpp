@@ -1,7 +1,13 @@
 #include "masterdata/pigeons/BorrarPalomas.h"
+#include "masterdata/pigeons/ListaPalomas.h"
+#include "masterdata/pigeons/PalomasSocio.h"
+#include "masterdata/pigeons/QuitarCeros.h"
 #include "masterdata/pigeons/SeleccionPaloma.h"
 #include "platform/db/Error.h"
 #include "tests/masterdata/pigeons/Censo.h"
+
+#include <functional>
+#include <stdexcept>
 
 using namespace Qt::StringLiterals;
 using namespace pigeons;
@@ -90,6 +96,46 @@ TEST_F(OperacionesPalomasTest, RingChangeMovesRaceRowsAndIsWholeOrNothing) {
     EXPECT_EQ(valores(u"select anilla from coldeta"_s), (QStringList{u"26-10"_s, u"26-10"_s}));
     EXPECT_EQ(valores(u"select panilla from paloma order by panilla"_s),
               (QStringList{u"26-1"_s, u"26-10"_s}));
+}
+
+TEST_F(OperacionesPalomasTest, AWriteStoppedHalfWayLeavesTheCensusAndRacesAsTheyWere) {
+    socio(u"123"_s, u"Ana"_s, u"C1"_s);
+    paloma(u"26-007"_s, u"00123"_s, u"XX"_s);
+    paloma(u"26-008"_s, u"00123"_s, u"XX"_s);
+    concurso(u"1"_s, u"26-007"_s, u"00123"_s);
+    concurso(u"2"_s, u"26-9"_s, u"123"_s); // a race row whose pigeon is gone
+    const auto estado = [this] {
+        return valores(u"select panilla & '|' & psocio & '|' & pclub from paloma"_s) +
+               valores(u"select codigo & '|' & anilla & '|' & socio from coldeta"_s);
+    };
+    const QStringList antes = estado();
+    const auto corte = [] { throw std::runtime_error("corte"); };
+    const struct {
+        const char* nombre;
+        std::function<void()> hacer;
+    } casos[] = {
+        // Stopped in the race rows, after the census rings were rewritten.
+        {"quitarCeros",
+         [&] {
+             quitarCeros(pal(), [&](int pase, qint64, qint64) {
+                 if (pase == 2) {
+                     corte();
+                 }
+             });
+         }},
+        // Stopped after the first pigeon's owner was mended.
+        {"llenarLista",
+         [&] {
+             llenarLista(state(), Filtro::Todas, {}, 2026, true, {{}, [&](qint64) { corte(); }});
+         }},
+        // The race rows move to the new ring, then the pigeon is missing.
+        {"cambiarPalomaSocio",
+         [&] { cambiarPalomaSocio(pal(), u"123"_s, u"26-9"_s, u"26-5"_s, u"ESP"_s, u"Hembra"_s); }},
+    };
+    for (const auto& c : casos) {
+        EXPECT_ANY_THROW(c.hacer()) << c.nombre;
+        EXPECT_EQ(estado(), antes) << c.nombre;
+    }
 }
 
 } // namespace
