@@ -907,6 +907,19 @@ void Connection::rememberTranslation(const QString& sql, const jet::Translation&
     translations_.insert(sql, translation);
 }
 
+QString Connection::selectSql(const QString& select) {
+    if (const jet::Translation* known = knownTranslation(select)) {
+        return known->sql;
+    }
+    const jet::Translation t =
+        jet::translateStatement(select, [this](const QString& n) { return resolveName(n); });
+    if (!t.intoTable.isEmpty()) {
+        throw Error(3219, u"Operación no válida: solo una consulta de selección se lee."_s);
+    }
+    rememberTranslation(select, t);
+    return t.sql;
+}
+
 QString Connection::newTempTableName() {
     return u"rs%1"_s.arg(++tempCounter_);
 }

@@ -148,6 +148,9 @@ public:
     // schema (names beyond ASCII are looked up in it).
     const jet::Translation* knownTranslation(const QString& sql) const;
     void rememberTranslation(const QString& sql, const jet::Translation& translation);
+    // The SQLite text of a query that only reads (remembered like the others);
+    // raises error 3219 for a SELECT ... INTO, which writes.
+    QString selectSql(const QString& select);
 
     // Makes sure an index on table.column exists (a lookup index of the layer's
     // own); false when it cannot be made (read-only file).

@@ -204,17 +204,7 @@ Reader Database::read(const QString& select, const Params& params) {
 
 bool Database::exists(const QString& select, const Params& params) {
     Connection& c = conn();
-    const jet::Translation* known = c.knownTranslation(select);
-    jet::Translation t;
-    if (!known) {
-        t = jet::translateStatement(select, [&c](const QString& n) { return c.resolveName(n); });
-        if (!t.intoTable.isEmpty()) {
-            throw Error(3219, u"Operación no válida: solo una consulta de selección se lee."_s);
-        }
-        c.rememberTranslation(select, t);
-        known = &t;
-    }
-    Connection::Query q = c.prepare(known->sql);
+    Connection::Query q = c.prepare(c.selectSql(select));
     if (sqlite3_column_count(q.stmt()) == 0 || !sqlite3_stmt_readonly(q.stmt())) {
         throw Error(3219, u"Operación no válida: solo una consulta de selección se lee."_s);
     }

@@ -47,17 +47,7 @@ Reader::Reader(std::shared_ptr<Connection> connection, const QString& select, co
     }
     d_->conn = std::move(connection);
     Connection& c = *d_->conn;
-    const jet::Translation* known = c.knownTranslation(select);
-    jet::Translation t;
-    if (!known) {
-        t = jet::translateStatement(select, [&c](const QString& n) { return c.resolveName(n); });
-        if (!t.intoTable.isEmpty()) {
-            throw Error(3219, u"Operación no válida: solo una consulta de selección se lee."_s);
-        }
-        c.rememberTranslation(select, t);
-        known = &t;
-    }
-    d_->stmt = c.prepareOwned(known->sql);
+    d_->stmt = c.prepareOwned(c.selectSql(select));
     if (sqlite3_column_count(d_->stmt) == 0 || !sqlite3_stmt_readonly(d_->stmt)) {
         throw Error(3219, u"Operación no válida: solo una consulta de selección se lee."_s);
     }
