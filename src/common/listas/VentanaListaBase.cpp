@@ -557,8 +557,9 @@ bool VentanaListaBase::comprobarNuevo(QLineEdit* box) {
     try {
         existe = existeCodigo(codigo);
     } catch (const db::Error& e) {
-        // Not known to be free: the code is not taken.
-        mostrarError(e.description());
+        // Not known to be free: the code is not taken, and the window goes on.
+        s.services.dialogs->message(e.description(), ui::Buttons::Ok, ui::Icon::Exclamation,
+                                    u"Aviso"_s);
         return false;
     }
     if (!existe) {
@@ -567,6 +568,12 @@ bool VentanaListaBase::comprobarNuevo(QLineEdit* box) {
     comprobando_ = true;
     s.services.dialogs->aviso(d.existente);
     comprobando_ = false;
+    if (box == Text2 && d.existenteConserva) {
+        conservando_ = true;
+        devolverFoco(box);
+        conservando_ = false;
+        return false;
+    }
     box->clear();
     devolverFoco(box);
     return false;
@@ -590,7 +597,9 @@ void VentanaListaBase::alEntrar(QObject* o) {
         if (s.services.status && !d.avisoAlta.isEmpty()) {
             s.services.status->show(d.avisoAlta);
         }
-        Text2->clear();
+        if (!conservando_) {
+            Text2->clear();
+        }
     } else if (o == Text4) {
         Text4->clear();
     }
@@ -646,16 +655,15 @@ void VentanaListaBase::aceptarCambio() {
         return;
     }
     if (s.services.dialogs->message(u"¿Deseas Cambiar de Codigo?"_s, ui::Buttons::YesNo,
-                                    ui::Icon::Question, u"Aviso"_s) != ui::Answer::Yes) {
-        cerrarCambio();
-        return;
+                                    ui::Icon::Question, u"Aviso"_s) == ui::Answer::Yes) {
+        try {
+            cambiarCodigo(codant_, codnue_);
+        } catch (const db::Error& e) {
+            // The change runs all or nothing: say that nothing was changed.
+            mostrarError(e.description());
+        }
     }
-    try {
-        cambiarCodigo(codant_, codnue_);
-    } catch (const db::Error& e) {
-        // The change runs all or nothing: say that nothing was changed.
-        mostrarError(e.description());
-    }
+    // Either answer: the list is filled again on the row it stood on.
     Frame5->hide();
     rellenar();
     habilitarPorTemporada();

@@ -100,9 +100,10 @@ struct DisposicionLista {
     QString segundoOrden = QStringLiteral("Nombre");
     QString mascaraNombre = QString(50, u' ');
     QString tituloPanel = QStringLiteral("Otros Datos de Interes");
-    QString avisoAlta;         // status text while the new code is typed (none when empty)
-    QString existente;         // message for a code already in use ("Club Existente")
-    QStringList menusOcupados; // main window items switched off while the list is open
+    QString avisoAlta;              // status text while the new code is typed (none when empty)
+    QString existente;              // message for a code already in use ("Club Existente")
+    bool existenteConserva = false; // the add frame keeps the refused code in its box
+    QStringList menusOcupados;      // main window items switched off while the list is open
     double anchoTwips = 13500, altoTwips = 8500;
     PartesLista partes;
     bool marcosDebajo = false; // the frames' row under the list, not above it
@@ -327,6 +328,7 @@ private:
     QString codant_, codnue_;
     bool menusSueltos_ = false;
     bool comprobando_ = false; // the "existing code" message is open
+    bool conservando_ = false; // the add box gets the focus back with its text
     bool porTecla_ = false;    // the action runs from Ctrl and its digit
     bool porFlecha_ = false;   // the panel follows an arrow key
 };

@@ -384,6 +384,9 @@ void guardarSocio(db::Database& pal, const Ficha& f, const Ajustes& a, bool modi
             (c.guardaDesde > 0 && a.ano <= c.guardaDesde)) {
             continue;
         }
+        if (modificar && c.columna == u"slicencia"_s) {
+            continue; // the key: only the licence change rewrites it, with its rows
+        }
         rs.setValue(c.columna, valorGuardado(c, f(c.control)));
     }
     if (a.utm) {

@@ -107,7 +107,8 @@ Reaccion validarSocio(db::Database& pal, const Ficha& f, const Ajustes& a);
 // partner licence the row had when loaded (empty for none): a partner left or
 // changed is released. `fila`, when given, is the member's row as it was read
 // to be shown: it is the one edited, so a change made to it since by another
-// copy is refused (3197) and a row deleted since gives 3167.
+// copy is refused (3197) and a row deleted since gives 3167. A modified
+// member keeps its licence: the licence change carries a new one.
 void guardarSocio(db::Database& pal, const Ficha& f, const Ajustes& a, bool modificar,
                   const QString& clave, const QString& parejaCargada,
                   db::Recordset* fila = nullptr);

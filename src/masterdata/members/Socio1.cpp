@@ -76,6 +76,7 @@ listas::DisposicionLista disposicion() {
     d.largoAlta = 10;
     d.avisoAlta = u"Escribir la licencia del Socio  "_s;
     d.existente = u"Licencia Existente "_s;
+    d.existenteConserva = true;
     d.menusOcupados = {u"boton15"_s, u"m1salir"_s, u"boton2"_s, u"m1socio"_s};
     d.anchoTwips = 14500;
     d.altoTwips = 10350;
@@ -649,16 +650,20 @@ bool Socio1::comprobarCambio() {
         return false;
     }
     if (enUso) {
-        avisando_ = true;
-        s.services.dialogs->aviso(u"Esta licencia existe , cambiela"_s);
-        avisando_ = false;
-        Text4->setFocus();
-        Text4->clear();
-        Command5->setEnabled(false);
+        rechazarLicencia();
         return false;
     }
     Command5->setEnabled(true);
     return true;
+}
+
+void Socio1::rechazarLicencia() {
+    avisando_ = true;
+    s.services.dialogs->aviso(u"Esta licencia existe , cambiela"_s);
+    avisando_ = false;
+    Text4->setFocus();
+    Text4->clear();
+    Command5->setEnabled(false);
 }
 
 void Socio1::aceptarCambio() {
@@ -673,7 +678,11 @@ void Socio1::aceptarCambio() {
     }
     indiceLista() = p;
     try {
-        cambiarLicencia(s.dbPal, Text3->text(), Text4->text());
+        if (!cambiarLicencia(s.dbPal, Text3->text(), Text4->text())) {
+            // Taken since the check (another copy): nothing was changed.
+            rechazarLicencia();
+            return;
+        }
     } catch (const db::Error& e) {
         // The change runs all or nothing: nothing was changed.
         mostrarError(e.description());

@@ -76,6 +76,9 @@ private:
     void BorrarSocios();
     void empezarCambio();
     bool comprobarCambio();
+    // "Esta licencia existe , cambiela": the new licence box empty, its
+    // "&Aceptar" off until another licence passes.
+    void rechazarLicencia();
     void aceptarCambio();
     void cerrarCambio();
     void actualizar();

@@ -1,7 +1,9 @@
 #include "masterdata/members/Socios.h"
 
 #include "core/ProgramState.h"
+#include "masterdata/members/ListaSocio.h"
 #include "platform/db/Database.h"
+#include "platform/db/Error.h"
 #include "platform/db/FieldReader.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FormBehaviour.h"
@@ -17,11 +19,14 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextCursor>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -329,9 +334,28 @@ void Socios::construir() {
     censo->addWidget(anillas, 2, 1);
     g->addLayout(censo, 8, 3, 2, 1);
 
+    // The remarks take several lines; Enter and Tab still move on, and the
+    // box takes no more than its column holds.
     auto* obs = new QHBoxLayout;
-    obs->addWidget(etiqueta(Frame1, u"&Observaciones :"_s));
-    obs->addWidget(caja(Frame1, u"Text1(16)"_s), 1);
+    obs->addWidget(etiqueta(Frame1, u"&Observaciones :"_s), 0, Qt::AlignTop);
+    auto* observaciones = new QPlainTextEdit(Frame1);
+    registrar(observaciones, u"Text1(16)"_s);
+    observaciones->setTabChangesFocus(true);
+    observaciones->setFixedHeight(observaciones->fontMetrics().lineSpacing() * 3 +
+                                  2 * observaciones->frameWidth() + 8);
+    const int largoObs = anchos(columnaDe.value(u"Text1(16)"_s));
+    connect(observaciones, &QPlainTextEdit::textChanged, observaciones, [observaciones, largoObs] {
+        const QString t = observaciones->toPlainText();
+        if (largoObs > 0 && t.size() > largoObs) {
+            QTextCursor c = observaciones->textCursor();
+            const int pos = qMin(c.position(), largoObs);
+            observaciones->setPlainText(t.left(largoObs));
+            c = observaciones->textCursor();
+            c.setPosition(pos);
+            observaciones->setTextCursor(c);
+        }
+    });
+    obs->addWidget(observaciones, 1);
     g->addLayout(obs, 10, 0, 1, 4);
 
     // Right-hand column: the buttons and the label groups.
@@ -403,6 +427,8 @@ Ficha Socios::leer() const {
         QWidget* w = it.value();
         if (auto* e = qobject_cast<QLineEdit*>(w)) {
             f[it.key()] = e->text();
+        } else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) {
+            f[it.key()] = p->toPlainText();
         } else if (auto* c = qobject_cast<QComboBox*>(w)) {
             f[it.key()] = c->currentText();
         } else if (auto* b = qobject_cast<QAbstractButton*>(w); b && b->isCheckable()) {
@@ -427,6 +453,10 @@ void Socios::poner(const Ficha& f) {
         if (auto* e = qobject_cast<QLineEdit*>(w)) {
             if (e->text() != it.value()) {
                 e->setText(it.value());
+            }
+        } else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) {
+            if (p->toPlainText() != it.value()) {
+                p->setPlainText(it.value());
             }
         } else if (auto* c = qobject_cast<QComboBox*>(w)) {
             c->setCurrentText(it.value());
@@ -461,6 +491,13 @@ void Socios::cargar() {
             s.dbPal.openRecordset(u"select * from socios where slicencia = ?"_s, {clave()}));
     }
     poner(f);
+    if (!alta()) {
+        // The licence is the member's key: the list's licence change rewrites
+        // it with every row that names the member, never this window.
+        auto* licencia = qobject_cast<QLineEdit*>(control(u"Text3"_s));
+        licencia->setReadOnly(true);
+        licencia->setFocusPolicy(Qt::NoFocus);
+    }
     parejaCargada_ = alta() ? QString() : f(u"Text15"_s).trimmed();
     mostrarAceptar(!consulta());
     if (a.utm) {
@@ -479,6 +516,15 @@ void Socios::bloquear() {
 }
 
 QString Socios::validar() {
+    if (alta()) {
+        // Tested again here: the box may not have been left, and another copy
+        // may have added the licence since the list tested it.
+        const QString aviso = licenciaNueva();
+        if (!aviso.isEmpty()) {
+            control(u"Text3"_s)->setFocus();
+            return aviso;
+        }
+    }
     const Reaccion r = validarSocio(s.dbPal, leer(), ajustes(s));
     if (r.mensajes.isEmpty()) {
         return {};
@@ -487,6 +533,21 @@ QString Socios::validar() {
         w->setFocus();
     }
     return r.mensajes.first().texto;
+}
+
+QString Socios::licenciaNueva() {
+    const QString licencia = qobject_cast<QLineEdit*>(control(u"Text3"_s))->text().trimmed();
+    if (licencia.isEmpty()) {
+        return u"Escribir la Licencia del Socio"_s;
+    }
+    try {
+        if (licenciaExiste(s.dbPal, licencia)) {
+            return u"Licencia Existente "_s;
+        }
+    } catch (const db::Error& e) {
+        return e.description(); // not known to be free: nothing is stored
+    }
+    return {};
 }
 
 void Socios::guardar() {
@@ -528,6 +589,14 @@ void Socios::ayudaClub() {
 bool Socios::eventFilter(QObject* o, QEvent* e) {
     auto* w = qobject_cast<QWidget*>(o);
     const QString nombre = nombres_.value(w);
+    if (e->type() == QEvent::KeyPress && qobject_cast<QPlainTextEdit*>(w)) {
+        const auto* k = static_cast<QKeyEvent*>(e);
+        if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) &&
+            !(k->modifiers() & ~Qt::KeypadModifier)) {
+            focusNextChild(); // Enter moves on here too, as in every box
+            return true;
+        }
+    }
     if (nombre.isEmpty() || avisando_ || !ui::isOwnFocusChange(e) ||
         (e->type() != QEvent::FocusIn && e->type() != QEvent::FocusOut)) {
         return VentanaRegistro::eventFilter(o, e);
@@ -557,6 +626,15 @@ bool Socios::eventFilter(QObject* o, QEvent* e) {
     if (!puedeSalir(f, nombre, r)) {
         reaccionar(r, w);
         return VentanaRegistro::eventFilter(o, e);
+    }
+    if (nombre == u"Text3"_s && alta()) {
+        // A new member's licence, changed here, is refused when a member has it.
+        if (const QString aviso = licenciaNueva(); !aviso.isEmpty()) {
+            r.mensajes << Mensaje{aviso};
+            r.volver = true;
+            reaccionar(r, w);
+            return VentanaRegistro::eventFilter(o, e);
+        }
     }
     r = alSalir(f, nombre, s);
     poner(f);

@@ -43,6 +43,8 @@ private:
     void poner(const Ficha& f);
     void reaccionar(const Reaccion& r, QWidget* caja);
     void ayudaClub();
+    // The refusal of the new member's licence (empty, or held by a member), or empty.
+    QString licenciaNueva();
 
     QHash<QString, QWidget*> controles_;
     QHash<QWidget*, QString> nombres_;

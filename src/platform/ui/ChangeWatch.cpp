@@ -6,6 +6,8 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QWidget>
 
 using namespace Qt::StringLiterals;
@@ -20,6 +22,12 @@ void ChangeWatch::watch() {
     // Only what the user does: textEdited and activated, never textChanged.
     for (QLineEdit* e : window_->findChildren<QLineEdit*>()) {
         connect(e, &QLineEdit::textEdited, this, &ChangeWatch::mark, Qt::UniqueConnection);
+    }
+    for (QPlainTextEdit* p : window_->findChildren<QPlainTextEdit*>()) {
+        // A box of several lines: an edit that can be undone is the user's
+        // (filling it from code leaves nothing to undo).
+        connect(p->document(), &QTextDocument::undoCommandAdded, this, &ChangeWatch::mark,
+                Qt::UniqueConnection);
     }
     for (QComboBox* c : window_->findChildren<QComboBox*>()) {
         connect(c, &QComboBox::activated, this, &ChangeWatch::mark, Qt::UniqueConnection);

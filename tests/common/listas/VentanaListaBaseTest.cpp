@@ -319,6 +319,32 @@ TEST_F(VentanaListaBase, AddAndCodeChangeRefuseCodesInUse) {
     EXPECT_EQ(l.cambios, QStringList{u"2>9"_s});
 }
 
+// At the keyboard: Ctrl+8, a new code, Enter to "&Aceptar" and Enter on it.
+// Answering No changes nothing, and the list is filled again all the same
+// (what another copy added shows) on the row it stood on.
+TEST_F(VentanaListaBase, NoToTheCodeChangeRefillsTheList) {
+    ListaPrueba l(state(), tres);
+    mostrar(l);
+    l.lista()->selectRow(l.lista()->row(1));
+    state().ClaveSeleccionada = u"12"_s;
+    l.lista()->setFocus();
+    QTest::keyClick(l.lista(), Qt::Key_8, Qt::ControlModifier);
+    auto* cambio = findControl<QLineEdit>(&l, u"Text4"_s);
+    ASSERT_TRUE(cambio->hasFocus());
+    QTest::keyClicks(cambio, u"9"_s);
+    QTest::keyClick(cambio, Qt::Key_Return);
+    auto* aceptar = findControl<QPushButton>(&l, u"Command5"_s);
+    ASSERT_TRUE(aceptar->hasFocus());
+    l.filas.append({u"50"_s, u"CINCUENTA"_s});
+    dialogs().expectMessage(u"¿Deseas Cambiar de Codigo?"_s, ui::Answer::No).title(u"Aviso"_s);
+    QTest::keyClick(aceptar, Qt::Key_Return);
+    EXPECT_TRUE(l.cambios.isEmpty());
+    EXPECT_FALSE(findControl<QGroupBox>(&l, u"Frame5"_s)->isVisible());
+    EXPECT_EQ(l.lista()->rowCount(), 4);
+    EXPECT_EQ(ui::ListView::key(l.lista()->selectedRow()), u"12"_s);
+    EXPECT_EQ(QApplication::focusWidget(), l.lista());
+}
+
 TEST_F(VentanaListaBase, AListNamesItsControlsItsSecondOrderAndTheFormOfItsCodes) {
     auto d = ListaPrueba::disposicion();
     d.nombres = {{u"Frame6"_s, u"Frame8"_s}};
@@ -351,7 +377,7 @@ TEST_F(VentanaListaBase, AListNamesItsControlsItsSecondOrderAndTheFormOfItsCodes
     l.sinBase = true;
     l.accion(2)->trigger();
     nuevo->setText(u"8"_s);
-    dialogs().expectMessage(u"Ruta no valida"_s).icon(ui::Icon::Critical);
+    dialogs().expectMessage(u"Ruta no valida"_s).icon(ui::Icon::Exclamation).title(u"Aviso"_s);
     findControl<QPushButton>(&l, u"Command3"_s)->click();
     EXPECT_TRUE(findControl<QGroupBox>(&l, u"Frame4"_s)->isVisible());
     findControl<QPushButton>(&l, u"Command4"_s)->click();
