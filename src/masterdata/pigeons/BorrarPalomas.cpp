@@ -57,8 +57,7 @@ qint64 borrarTodas(db::Database& pal, Criterio criterio, const QString& codigo) 
 void cambiarAnilla(db::Database& pal, const QString& anterior, const QString& nueva,
                    const QString& pais) {
     db::Transaction t(pal);
-    pal.execute(u"update coldeta set anilla = ?, pais = ? where anilla = ?"_s,
-                {nueva, pais, anterior});
+    anillaEnConcursos(pal, anterior, nueva, pais);
     auto rs =
         pal.openRecordset(u"select panilla, pais from paloma where panilla = ?"_s, {anterior});
     if (!rs.eof()) {
@@ -68,6 +67,12 @@ void cambiarAnilla(db::Database& pal, const QString& anterior, const QString& nu
         rs.update();
     }
     t.commit();
+}
+
+void anillaEnConcursos(db::Database& pal, const QString& anterior, const QString& nueva,
+                       const QString& pais) {
+    pal.execute(u"update coldeta set anilla = ?, pais = ? where anilla = ?"_s,
+                {nueva, pais, anterior});
 }
 
 } // namespace pigeons

@@ -31,4 +31,10 @@ qint64 borrarTodas(db::Database& pal, Criterio criterio, const QString& codigo);
 void cambiarAnilla(db::Database& pal, const QString& anterior, const QString& nueva,
                    const QString& pais);
 
+// The race rows of ring `anterior` take the ring `nueva` and the country
+// `pais`: the part of a ring change that keeps a pigeon's results and
+// designations. The transaction is the caller's.
+void anillaEnConcursos(db::Database& pal, const QString& anterior, const QString& nueva,
+                       const QString& pais);
+
 } // namespace pigeons

@@ -1,8 +1,10 @@
 #include "masterdata/pigeons/FichaPaloma.h"
 
 #include "core/ProgramState.h"
+#include "masterdata/pigeons/BorrarPalomas.h"
 #include "masterdata/pigeons/Propietarios.h"
 #include "platform/db/Error.h"
+#include "platform/db/Transaction.h"
 
 using namespace Qt::StringLiterals;
 
@@ -73,6 +75,7 @@ std::optional<Propiedad> propiedadDeLicencia(db::Database& pal, const QString& l
 }
 
 void guardarFicha(db::Database& pal, const QString& anterior, const Ficha& f, db::Recordset* fila) {
+    db::Transaction t(pal);
     auto rs = !anterior.isEmpty() && fila
                   ? *fila
                   : pal.openRecordset(u"select * from paloma where panilla = ?"_s, {anterior});
@@ -98,6 +101,11 @@ void guardarFicha(db::Database& pal, const QString& anterior, const Ficha& f, db
     rs.setValue(u"pais"_s, f.pais);
     rs.setValue(u"psocio2"_s, f.socio2);
     rs.update();
+    if (!anterior.isEmpty() && f.anilla.trimmed() != anterior.trimmed()) {
+        // A new ring: the pigeon keeps its race rows and designations.
+        anillaEnConcursos(pal, anterior, f.anilla, f.pais);
+    }
+    t.commit();
 }
 
 } // namespace pigeons

@@ -33,7 +33,8 @@ struct Propiedad {
 std::optional<Propiedad> propiedadDeLicencia(db::Database& pal, const QString& licencia);
 
 // Adds the pigeon (`anterior` empty; its chip empty) or changes the pigeon of
-// ring `anterior`. Raises db::Error when the row cannot be stored.
+// ring `anterior`; a new ring goes to the pigeon's race rows too, in the same
+// transaction. Raises db::Error when the row cannot be stored (nothing changes).
 // `fila`, when given, is the row `anterior` as it was read to be shown: it is
 // the one edited, so a change made to it since by another copy is refused
 // (3197) and a row deleted since gives 3167.

@@ -374,9 +374,16 @@ void Palomas1::ejecutar(int n) {
         if (!actual) {
             break;
         }
-        // Ctrl+9 opens the frame, and acts as its "Aceptar" once it is shown.
+        // Ctrl+9 opens the frame, and acts as its "Aceptar" once it is shown:
+        // the code box is checked as leaving it does, and the deletion runs
+        // only while that button can be pressed.
         if (porTecla() && Frame5->isVisible()) {
-            BorrarTodas();
+            if (Text13->hasFocus() && !comprobarCodigo()) {
+                break;
+            }
+            if (Command7->isVisible() && Command7->isEnabled()) {
+                BorrarTodas();
+            }
         } else {
             abrirBorrado();
         }

@@ -94,7 +94,8 @@ private:
     void abrirBorrado();
     void elegirCriterio(int criterio);
     void teclaCodigo(QKeyEvent* k, bool& consumida);
-    void comprobarCodigo();
+    // The code box's check on leaving; false when it refused the code.
+    bool comprobarCodigo();
     void BorrarTodas();
     void cerrarBorrado();
 

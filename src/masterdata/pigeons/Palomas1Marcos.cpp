@@ -358,10 +358,10 @@ void Palomas1::teclaCodigo(QKeyEvent* k, bool& consumida) {
     }
 }
 
-void Palomas1::comprobarCodigo() {
+bool Palomas1::comprobarCodigo() {
     const QString codigo = Text13->text().trimmed();
     if (codigo.isEmpty() || !Frame5->isVisible() || Option6->isChecked()) {
-        return;
+        return true;
     }
     Command7->setEnabled(true);
     try {
@@ -372,16 +372,16 @@ void Palomas1::comprobarCodigo() {
                 avisar(u"No existen Palomas de ese Socio"_s);
                 Text13->clear();
                 Text13->setFocus();
-            } else {
-                Text14->setText(rs.text(u"psnombre"_s));
+                return false;
             }
-            return;
+            Text14->setText(rs.text(u"psnombre"_s));
+            return true;
         }
         auto rs =
             s.dbPal.openRecordset(u"select pclub from paloma where trim(pclub) = ?"_s, {codigo});
         if (rs.eof()) {
             avisar(u"No existen Palomas de ese Club"_s);
-            return;
+            return false;
         }
         auto club =
             s.dbPal.openRecordset(u"select cnombre from club where trim(ccodigo) = ?"_s, {codigo});
@@ -389,12 +389,14 @@ void Palomas1::comprobarCodigo() {
             avisar(u"No existe ese Club"_s);
             Text13->clear();
             Text13->setFocus();
-        } else {
-            Text14->setText(club.text(u"cnombre"_s));
+            return false;
         }
+        Text14->setText(club.text(u"cnombre"_s));
+        return true;
     } catch (const db::Error& e) {
         mostrarError(e.description());
     }
+    return false;
 }
 
 void Palomas1::BorrarTodas() {

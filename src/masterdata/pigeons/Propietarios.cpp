@@ -38,9 +38,13 @@ MapaSocios::MapaSocios(db::Database& pal) {
     auto rs = pal.openRecordset(kCampos + u" order by slicencia"_s);
     for (; !rs.eof(); rs.moveNext()) {
         Socio so = leer(rs);
-        // The first in licence order wins, as a find does.
-        socios_.insert(clave(so.slicencia), so);
-        if (const QString t = clave(so.slicencia.trimmed()); t != clave(so.slicencia)) {
+        // The first in licence order wins, as a find does: a later licence
+        // that differs only in letter case or blanks never replaces it.
+        const QString k = clave(so.slicencia);
+        if (!socios_.contains(k)) {
+            socios_.insert(k, so);
+        }
+        if (const QString t = clave(so.slicencia.trimmed()); t != k && !socios_.contains(t)) {
             socios_.insert(t, so);
         }
     }

@@ -102,9 +102,11 @@ listpalo::listpalo(ProgramState& state, QWidget* parent)
         Frame1->hide();
         ListView1->setFocus();
     });
-    // The order options list the same pigeons again.
+    // The order options retitle the window with the chosen name and list the
+    // same pigeons again.
     for (QRadioButton* o : {Option1, Option2}) {
         connect(o, &QRadioButton::clicked, this, [this] {
+            setWindowTitle(u"Socios del Club : "_s + s.NombreElegido.toString());
             ListarPalomas();
             ListView1->setFocus();
         });

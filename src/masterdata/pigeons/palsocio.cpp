@@ -273,13 +273,27 @@ void palsocio::anular() {
     if (ListView1->rowCount() == 0 || !fila) {
         return;
     }
+    const QString anilla = ui::ListView::key(fila);
+    try {
+        // As the pigeon list: a pigeon with results stays, or its race rows
+        // would name a ring that no pigeon has.
+        if (tieneConcursos(s.dbPal, anilla)) {
+            s.services.dialogs->aviso(u"Esta Paloma ha participado en Concursos"_s);
+            ListView1->setFocus();
+            return;
+        }
+    } catch (const db::Error& e) {
+        s.services.dialogs->message(e.description(), ui::Buttons::Ok, ui::Icon::Critical,
+                                    u"Aviso"_s);
+        return;
+    }
     if (s.services.dialogs->message(u"¿Deseas Borrar la Paloma?"_s, ui::Buttons::YesNo,
                                     ui::Icon::Question, u"Pregunta"_s) != ui::Answer::Yes) {
         return;
     }
     const int pos = ListView1->indexOfTopLevelItem(fila);
     try {
-        borrarPaloma(s.dbPal, ui::ListView::key(fila));
+        borrarPaloma(s.dbPal, anilla);
     } catch (const db::Error& e) {
         s.services.dialogs->message(e.description(), ui::Buttons::Ok, ui::Icon::Critical,
                                     u"Aviso"_s);
