@@ -142,8 +142,10 @@ benchkit::Pair openFirstRecordset() {
             },
             [path] {
                 Plain p(path);
-                benchmark::DoNotOptimize(p.keys("SELECT rowid FROM paloma ORDER BY panilla"));
-                sqlite3_stmt* s = p.prepare("SELECT * FROM paloma WHERE rowid = 1");
+                const std::vector<qint64> keys =
+                    p.keys("SELECT rowid FROM paloma ORDER BY panilla");
+                sqlite3_stmt* s = p.prepare("SELECT * FROM paloma WHERE rowid = ?");
+                sqlite3_bind_int64(s, 1, keys.empty() ? 0 : keys.front());
                 sqlite3_step(s);
                 benchmark::DoNotOptimize(benchkit::columnText(s, 0));
                 sqlite3_finalize(s);

@@ -67,7 +67,8 @@ std::vector<QString> fila(sqlite3_stmt* s) {
 void sueloLista(Plain& p) {
     QHash<QString, Dueno> socios;
     {
-        sqlite3_stmt* s = p.prepare("SELECT * FROM socios ORDER BY slicencia");
+        sqlite3_stmt* s =
+            p.prepare("SELECT slicencia, snombre, sclub FROM socios ORDER BY slicencia");
         const size_t lic = size_t(columna(s, "slicencia")), nombre = size_t(columna(s, "snombre")),
                      club = size_t(columna(s, "sclub"));
         while (sqlite3_step(s) == SQLITE_ROW) {
@@ -76,7 +77,8 @@ void sueloLista(Plain& p) {
         }
         sqlite3_finalize(s);
     }
-    sqlite3_stmt* s = p.prepare("SELECT * FROM paloma ORDER BY panilla");
+    sqlite3_stmt* s =
+        p.prepare("SELECT panilla, psocio, pais, psexo, pcolor, chip FROM paloma ORDER BY panilla");
     const size_t anilla = size_t(columna(s, "panilla")), socio = size_t(columna(s, "psocio")),
                  pais = size_t(columna(s, "pais")), sexo = size_t(columna(s, "psexo")),
                  color = size_t(columna(s, "pcolor")), chip = size_t(columna(s, "chip"));
@@ -211,9 +213,11 @@ void sueloCeros(Plain& p) {
             continue;
         }
         paso(carrera, {nueva, viejo});
-        benchkit::bindText(queda, 1, viejo);
-        benchmark::DoNotOptimize(sqlite3_step(queda));
-        sqlite3_reset(queda);
+        if (clave(nueva) != clave(viejo)) {
+            benchkit::bindText(queda, 1, viejo);
+            benchmark::DoNotOptimize(sqlite3_step(queda));
+            sqlite3_reset(queda);
+        }
     }
     sqlite3_finalize(carrera);
     sqlite3_finalize(queda);

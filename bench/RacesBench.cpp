@@ -71,6 +71,12 @@ std::shared_ptr<Copia> copia(const QString& nombre) {
     return c;
 }
 
+// The member columns the race passes use: licence, club, loft and the group
+// sets (a floor reads no more than its pass needs).
+#define SOCIO_GRUPOS                                                                               \
+    "slicencia, sclub, zonas, grupon, grupor, grupos, gruponF, gruporF, gruposF, gruponGF, "       \
+    "gruporGF, gruposGF, grupons4, grupors4, gruposs4, grupons5, grupors5, gruposs5"
+
 flight::ParametrosRecalculo recalculo(const QString& carrera) {
     flight::ParametrosRecalculo p;
     p.codigo = carrera;
@@ -84,7 +90,8 @@ flight::ParametrosRecalculo recalculo(const QString& carrera) {
 void recomputeFloor(Plain& p, const QByteArray& codigo) {
     p.exec("BEGIN");
     benchmark::DoNotOptimize(leerTodo(p.prepare("SELECT ccodigo, ntipo, czona FROM club")));
-    benchmark::DoNotOptimize(leerTodo(p.prepare("SELECT * FROM socios")));
+    benchmark::DoNotOptimize(
+        leerTodo(p.prepare("SELECT " SOCIO_GRUPOS ", sordenada, sabcisa FROM socios")));
     sqlite3_stmt* pc = p.prepare("SELECT rowid, * FROM palclub WHERE pcccodigo = ?");
     sqlite3_bind_text(pc, 1, codigo.constData(), int(codigo.size()), SQLITE_TRANSIENT);
     const auto clubes = leerTodo(pc);
@@ -146,7 +153,9 @@ benchkit::Pair raceRecompute() {
 
 void afterEditFloor(Plain& p, const QByteArray& codigo) {
     p.exec("BEGIN");
-    benchmark::DoNotOptimize(leerTodo(p.prepare("SELECT * FROM concurso")));
+    sqlite3_stmt* rc0 = p.prepare("SELECT * FROM concurso WHERE cocodigo = ?");
+    sqlite3_bind_text(rc0, 1, codigo.constData(), int(codigo.size()), SQLITE_TRANSIENT);
+    benchmark::DoNotOptimize(leerTodo(rc0));
     sqlite3_stmt* pc = p.prepare("SELECT * FROM palclub WHERE pcccodigo = ?");
     sqlite3_bind_text(pc, 1, codigo.constData(), int(codigo.size()), SQLITE_TRANSIENT);
     benchmark::DoNotOptimize(leerTodo(pc));
@@ -213,7 +222,7 @@ void clasificarPlano(Plain& p, const QByteArray& codigo, bool conSocios) {
     sqlite3_bind_text(rc, 1, codigo.constData(), int(codigo.size()), SQLITE_TRANSIENT);
     benchmark::DoNotOptimize(leerTodo(rc));
     if (conSocios) {
-        benchmark::DoNotOptimize(leerTodo(p.prepare("SELECT * FROM socios")));
+        benchmark::DoNotOptimize(leerTodo(p.prepare("SELECT " SOCIO_GRUPOS " FROM socios")));
         benchmark::DoNotOptimize(leerTodo(p.prepare("SELECT ccodigo, czona FROM club")));
     }
     sqlite3_stmt* sel = p.prepare("SELECT rowid, socio, club, comprobacion, cesta, velocidad, "
@@ -284,6 +293,43 @@ benchkit::Pair raceClassification() {
             [c] { clasificarPlano(*c->plano, c->carrera.toUtf8(), true); }};
 }
 
+// Growth: the classification of the race closest to a tenth of the largest
+// race's rows (3,000 of 30,000) in the floor column and of the largest race
+// in the time column, so the ratio says how the time grows with ten times
+// the rows (no worse than linear with a margin when within 12x).
+benchkit::Pair classificationGrowth() {
+    auto c = copia(u"growth"_s);
+    sqlite3_stmt* q = c->plano->prepare(
+        "WITH n AS (SELECT codigo, count(*) AS filas FROM coldeta GROUP BY codigo) "
+        "SELECT codigo, filas, (SELECT filas FROM n WHERE codigo = ?1) FROM n "
+        "ORDER BY abs(filas * 10 - (SELECT filas FROM n WHERE codigo = ?1)), codigo LIMIT 1");
+    bindText(q, 1, c->carrera);
+    QString pequena;
+    if (sqlite3_step(q) == SQLITE_ROW) {
+        pequena = texto(q, 0);
+        std::fprintf(stderr, "growth: race %s of %d rows against race %s of %d\n",
+                     qPrintable(pequena), sqlite3_column_int(q, 1), qPrintable(c->carrera),
+                     sqlite3_column_int(q, 2));
+    }
+    sqlite3_finalize(q);
+    const clasificacion::Parametros p = parametrosFederacion(c->pal);
+    auto clasificar = [c, p](const QString& carrera) {
+        const clasificacion::Resultado r =
+            clasificacion::Concurso1::ClasificarConcurso(c->pal, carrera, p);
+        if (!r.ok) {
+            std::fprintf(stderr, "classification: %s\n", qPrintable(r.error));
+        }
+        benchmark::DoNotOptimize(r.clasificadas);
+    };
+    // Both races classified once, untimed, so each round finds them as the
+    // last one left them.
+    clasificar(c->carrera);
+    clasificar(pequena);
+    return {{},
+            [c, clasificar] { clasificar(c->carrera); },
+            [pequena, clasificar] { clasificar(pequena); }};
+}
+
 benchkit::Pair seasonReclassification() {
     auto c = copia(u"reclassify"_s);
     const clasificacion::Parametros p = parametrosFederacion(c->pal);
@@ -309,7 +355,7 @@ void clasifgPlano(Plain& pal, Plain& informe, const QByteArray& codigo) {
     sqlite3_stmt* rc = pal.prepare("SELECT * FROM concurso WHERE cocodigo = ?");
     sqlite3_bind_text(rc, 1, codigo.constData(), int(codigo.size()), SQLITE_TRANSIENT);
     benchmark::DoNotOptimize(leerTodo(rc));
-    benchmark::DoNotOptimize(leerTodo(pal.prepare("SELECT * FROM socios")));
+    benchmark::DoNotOptimize(leerTodo(pal.prepare("SELECT " SOCIO_GRUPOS " FROM socios")));
     benchmark::DoNotOptimize(
         leerTodo(pal.prepare("SELECT ccodigo, czona, cnombre, cnombrea FROM club")));
     sqlite3_stmt* sel = pal.prepare(
@@ -389,7 +435,7 @@ void recuentoPlano(Plain& p) {
                   "count(pcpaloma) FROM palclub WHERE pcccodigo IS NOT NULL GROUP BY pcccodigo")));
     benchmark::DoNotOptimize(leerTodo(p.prepare(
         "SELECT codigo, count(*) FROM coldeta WHERE codigo IS NOT NULL GROUP BY codigo")));
-    const auto carreras = leerTodo(p.prepare("SELECT rowid, * FROM concurso ORDER BY cocodigo"));
+    const auto carreras = leerTodo(p.prepare("SELECT rowid FROM concurso ORDER BY cocodigo"));
     sqlite3_stmt* up = p.prepare("UPDATE concurso SET copalomas = ?, consocios = ?, "
                                  "coclubreales = ?, copalreales = ? WHERE rowid = ?");
     for (const auto& c : carreras) {
@@ -504,6 +550,8 @@ int main(int argc, char** argv) {
     benchkit::addPass("automatic classification of the largest race, national", {2, 0},
                       automaticClassification);
     benchkit::addPass("season reclassification", {2, 0}, seasonReclassification, 3);
+    benchkit::addPass("growth: classification of 30,000 rows against 3,000", {12, 0},
+                      classificationGrowth);
     benchkit::addPass("race list recount, whole season", {3, 0}, raceListRecount);
     benchkit::addPass("race list fill in code order", {3, 0}, raceListFill);
     benchkit::addPass("deletion of the largest race", {2, 0}, raceDeletion);

@@ -1,14 +1,36 @@
-// The main window's activation on the generated season (the whole load
-// sequence, as after every window that closes) against plain SQLite reading
-// the same keys, in the same orders, with the same settings. With
-// --memory it measures instead, in a process of its own, the peak memory of
-// the program once the season is open.
+// Start-up on the generated season:
+// - the program's start to an idle main window, in a process of its own
+//   each time, beside a bare Qt program's start to an idle empty window;
+// - the main window's activation (the whole load sequence, as after every
+//   window that closes) beside the least plain SQLite work that gives what
+//   it shows;
+// - with --memory, in a process of its own, the peak memory once the season
+//   is open and the general classification list of the largest race and the
+//   pigeon list of the whole census have been opened.
 
+#include "Ventanas.h"
 #include "app/Activacion.h"
+#include "app/CatalogoVentanas.h"
+#include "app/DOREdodavi.h"
 #include "app/SecuenciaCarga.h"
 #include "bench/harness/Harness.h"
 #include "bench/harness/Program.h"
+#include "masterdata/pigeons/Palomas1.h"
+#include "platform/ui/ListView.h"
+#include "platform/ui/Translations.h"
+#include "races/generalclass/Clasifg14.h"
 
+#include <QApplication>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QLocale>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QProcess>
+#include <QStatusBar>
+#include <QTimer>
+#include <cstdio>
 #include <memory>
 #include <sqlite3.h>
 #include <string_view>
@@ -34,35 +56,51 @@ struct Activation {
         : program(folder), activacion(program.state(), marco, {}) {}
 };
 
-// What the activation's recordsets read when they open: each one's keys in
-// its order, then its first row.
+// The least plain SQLite work that gives what the activation leaves on the
+// screen and in the program: the first row of each table it keeps open, in
+// that table's order and so through the same index (the configuration row
+// gives the title and the password, the championship row its check), the
+// count of configuration rows, and whether the season has races or per-club
+// rows (the data menus). The program's recordsets hold their keys besides;
+// the floor does not, since nothing on the screen needs them.
 struct Opened {
     const char16_t* file;
-    const char* keys;
     const char* first;
 };
 constexpr Opened kOpened[] = {
-    {u"Config.mdb", "SELECT rowid FROM config ORDER BY confano", "SELECT * FROM config"},
-    {u"Puertos.mdb", "SELECT rowid FROM puertos ORDER BY puerto", "SELECT * FROM puertos"},
-    {u"comuzona.mdb", "SELECT rowid FROM zona ORDER BY codigo", "SELECT * FROM zona"},
-    {u"Federaciones.mdb", "SELECT rowid FROM Federaciones ORDER BY ccodigo",
-     "SELECT * FROM Federaciones"},
-    {u"Reloj.mdb", "SELECT rowid FROM relbenci ORDER BY bclub", "SELECT * FROM relbenci"},
-    {u"Reloj.mdb", "SELECT rowid FROM reltipe ORDER BY tclub", "SELECT * FROM reltipe"},
-    {u"Reloj.mdb", "SELECT rowid FROM relmega ORDER BY mclub", "SELECT * FROM relmega"},
-    {u"Reloj.mdb", "SELECT rowid FROM rderoru ORDER BY club", "SELECT * FROM rderoru"},
-    {u"Reloj.mdb", "SELECT rowid FROM rtipec ORDER BY club", "SELECT * FROM rtipec"},
-    {u"Pal26.mdb", "SELECT rowid FROM club ORDER BY ccodigo", "SELECT * FROM club"},
-    {u"Pal26.mdb", "SELECT rowid FROM socios ORDER BY slicencia", "SELECT * FROM socios"},
-    {u"Pal26.mdb", "SELECT rowid FROM concurso ORDER BY cocodigo", "SELECT * FROM concurso"},
-    {u"Pal26.mdb", "SELECT rowid FROM palclub ORDER BY pcccodigo, pcclub", "SELECT * FROM palclub"},
-    {u"Pal26.mdb", "SELECT rowid FROM paloma ORDER BY panilla", "SELECT * FROM paloma"},
-    {u"Pal26.mdb", "SELECT rowid FROM coldeta ORDER BY codigo", "SELECT * FROM coldeta"},
-    {u"Pal26.mdb", "SELECT rowid FROM etiquetas", "SELECT * FROM etiquetas"},
-    {u"Pal26.mdb", "SELECT rowid FROM camptos", "SELECT * FROM camptos"},
-    {u"Pal26.mdb", "SELECT rowid FROM Federaciones ORDER BY ccodigo", "SELECT * FROM Federaciones"},
-    {u"Pal26.mdb", "SELECT rowid FROM licencia", "SELECT * FROM licencia"},
+    {u"Config.mdb", "SELECT * FROM config ORDER BY confano LIMIT 1"},
+    {u"Config.mdb", "SELECT count(*) FROM config"},
+    {u"Puertos.mdb", "SELECT * FROM puertos ORDER BY puerto LIMIT 1"},
+    {u"comuzona.mdb", "SELECT * FROM zona ORDER BY codigo LIMIT 1"},
+    {u"Federaciones.mdb", "SELECT * FROM Federaciones ORDER BY ccodigo LIMIT 1"},
+    {u"Reloj.mdb", "SELECT * FROM relbenci ORDER BY bclub LIMIT 1"},
+    {u"Reloj.mdb", "SELECT * FROM reltipe ORDER BY tclub LIMIT 1"},
+    {u"Reloj.mdb", "SELECT * FROM relmega ORDER BY mclub LIMIT 1"},
+    {u"Reloj.mdb", "SELECT * FROM rderoru ORDER BY club LIMIT 1"},
+    {u"Reloj.mdb", "SELECT * FROM rtipec ORDER BY club LIMIT 1"},
+    {u"Pal26.mdb", "SELECT * FROM club ORDER BY ccodigo LIMIT 1"},
+    {u"Pal26.mdb", "SELECT * FROM socios ORDER BY slicencia LIMIT 1"},
+    {u"Pal26.mdb", "SELECT * FROM concurso ORDER BY cocodigo LIMIT 1"},
+    {u"Pal26.mdb", "SELECT * FROM palclub ORDER BY pcccodigo, pcclub LIMIT 1"},
+    {u"Pal26.mdb", "SELECT * FROM paloma ORDER BY panilla LIMIT 1"},
+    {u"Pal26.mdb", "SELECT * FROM coldeta ORDER BY codigo LIMIT 1"},
+    {u"Pal26.mdb", "SELECT * FROM etiquetas LIMIT 1"},
+    {u"Pal26.mdb", "SELECT * FROM camptos LIMIT 1"},
+    {u"Pal26.mdb", "SELECT * FROM Federaciones ORDER BY ccodigo LIMIT 1"},
+    {u"Pal26.mdb", "SELECT * FROM licencia LIMIT 1"},
+    {u"Pal26.mdb", "SELECT EXISTS (SELECT 1 FROM concurso), EXISTS (SELECT 1 FROM palclub)"},
 };
+
+// Steps a statement's one row, reading each column as the program would.
+void readRow(benchkit::Plain& plain, const char* sql) {
+    sqlite3_stmt* s = plain.prepare(sql);
+    if (sqlite3_step(s) == SQLITE_ROW) {
+        for (int c = 0; c < sqlite3_column_count(s); ++c) {
+            benchmark::DoNotOptimize(benchkit::columnText(s, c));
+        }
+    }
+    sqlite3_finalize(s);
+}
 
 benchkit::Pair activation() {
     const QString folder = benchkit::copyInstallation(u"activation"_s);
@@ -84,31 +122,116 @@ benchkit::Pair activation() {
             [a] { a->activacion.ejecutar(); },
             [a, steps] {
                 for (const auto& [plain, o] : steps) {
-                    benchmark::DoNotOptimize(plain->keys(o->keys));
-                    sqlite3_stmt* s = plain->prepare(o->first);
-                    if (sqlite3_step(s) == SQLITE_ROW) {
-                        benchmark::DoNotOptimize(benchkit::columnText(s, 0));
-                    }
-                    sqlite3_finalize(s);
+                    readRow(*plain, o->first);
                 }
             }};
 }
 
-double seasonOpen() {
-    Activation a(benchkit::installation().programFolder);
-    a.activacion.ejecutar();
-    a.activacion.ejecutar();
+// ---- Start-up, each time in a new process.
+
+// The program's own start (as its main does, with quiet dialogs) on
+// `folder`, ended as soon as the main window is activated and idle.
+int startProgram(int argc, char** argv, const QString& folder) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(u"Tirsel"_s);
+    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+    ui::installSpanishQtTranslations();
+    benchkit::Program program(folder);
+    app::CatalogoVentanas ventanas;
+    registrarVentanas(ventanas);
+    app::DOREdodavi window(program.state(), ventanas);
+    window.cargar();
+    window.show();
+    QTimer::singleShot(0, &window, [&window] {
+        window.activar();
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    });
+    return QApplication::exec();
+}
+
+// A bare Qt program: an empty main window with a menu and a status bar,
+// ended as soon as it is shown and idle.
+int startBare(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QMainWindow window;
+    window.menuBar()->addMenu(u"&Archivo"_s);
+    window.statusBar()->showMessage(u"Listo"_s);
+    window.resize(800, 600);
+    window.show();
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    return QApplication::exec();
+}
+
+void runChild(const QStringList& arguments) {
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(), arguments);
+    if (!child.waitForFinished(120000) || child.exitCode() != 0) {
+        std::fprintf(stderr, "start-up child %s failed\n", qPrintable(arguments.join(u' ')));
+    }
+}
+
+benchkit::Pair startUp() {
+    const QString folder = benchkit::copyInstallation(u"startup"_s);
+    runChild({u"--start-program"_s, folder}); // the first start's schema work, untimed
+    return {{},
+            [folder] {
+                runChild({u"--start-program"_s, folder});
+            },
+            [] { runChild({u"--start-bare"_s}); }};
+}
+
+// ---- Memory, in a process of its own.
+
+double busiestWindowsOpen() {
+    const QString folder = benchkit::copyInstallation(u"memory"_s);
+    auto a = std::make_unique<Activation>(folder);
+    a->activacion.ejecutar();
+    ProgramState& s = a->program.state();
+    QString race = benchkit::installation().summary.largestRaceCode;
+    if (race.isEmpty()) {
+        // A season kept from an earlier run has no summary: its largest race.
+        db::Recordset rs = s.dbPal.openRecordset(
+            u"select codigo, count(*) as n from coldeta group by codigo order by count(*) desc, "
+            u"codigo"_s);
+        race = rs.text(u"codigo"_s);
+    }
+    s.ClaveSeleccionada = race;
+    QElapsedTimer clock;
+    clock.start();
+    clasifgeneral::Clasifg14 list(s);
+    list.show();
+    list.Timer1_Timer();
+    const qint64 listMs = clock.restart();
+    pigeons::Palomas1 pigeons(s);
+    pigeons.show();
+    pigeons.listp();
+    QCoreApplication::processEvents();
+    std::fprintf(stderr,
+                 "memory: %d classification rows listed in their window in %lld ms, %d pigeons "
+                 "in %lld ms\n",
+                 list.lista()->rowCount(), listMs, pigeons.cuenta(), clock.elapsed());
     return benchkit::peakMemoryMb();
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc > 1 && std::string_view(argv[1]) == "--memory") {
-        benchkit::addMeasure("peak memory with the season open", "MB", 300, seasonOpen);
+    const std::string_view mode = argc > 1 ? argv[1] : "";
+    if (mode == "--start-program" && argc > 2) {
+        return startProgram(1, argv, QString::fromLocal8Bit(argv[2]));
+    }
+    if (mode == "--start-bare") {
+        return startBare(1, argv);
+    }
+    if (mode == "--memory") {
+        benchkit::addMeasure("peak memory, classification of 30,000 and 200,000 pigeons open", "MB",
+                             300, busiestWindowsOpen);
         argv[1] = argv[0];
         return benchkit::runMain(argc - 1, argv + 1);
     }
-    benchkit::addPass("activation of the main window", {1.2, 0.3}, activation, 9);
+    benchkit::addPass("start-up to an idle main window (floor: bare Qt window)", {2, 0}, startUp,
+                      5);
+    benchkit::addPass("activation of the main window", {2, 0.3}, activation, 9);
     return benchkit::runMain(argc, argv);
 }
