@@ -3,6 +3,7 @@
 #include "common/anillas/Anillas.h"
 #include "masterdata/pigeons/Propietarios.h"
 #include "platform/db/Database.h"
+#include "platform/db/Reader.h"
 #include "platform/db/Transaction.h"
 
 #include <QMap>
@@ -18,13 +19,14 @@ QString clave(const QString& anilla) {
     return anilla.trimmed().toUpper();
 }
 
-// The distinct stored values of one column.
+// The distinct stored values of one column, read once forward (a dynaset
+// would first copy them all into a table of its own).
 QStringList distintos(db::Database& pal, const QString& tabla, const QString& campo) {
     QStringList r;
-    auto rs = pal.openRecordset(
-        u"select distinct %1 as v from %2 where %1 is not null"_s.arg(campo, tabla));
-    for (; !rs.eof(); rs.moveNext()) {
-        r << rs.text(u"v"_s);
+    db::Reader rs =
+        pal.read(u"select distinct %1 as v from %2 where %1 is not null"_s.arg(campo, tabla));
+    while (rs.next()) {
+        r << rs.text(0);
     }
     return r;
 }
@@ -91,8 +93,9 @@ ResultadoCeros quitarCeros(db::Database& pal,
             pal.execute(u"update coldeta set anilla = ? where anilla = ? and codigo not in "
                         u"(select codigo from coldeta where anilla = ? and codigo is not null)"_s,
                         {nueva, viejo, nueva});
-        if (!pal.openRecordset(u"select anilla from coldeta where anilla = ?"_s, {viejo}).eof() &&
-            clave(nueva) != clave(viejo) && !r.sinCambiar.contains(viejo.trimmed())) {
+        if (clave(nueva) != clave(viejo) &&
+            pal.exists(u"select anilla from coldeta where anilla = ?"_s, {viejo}) &&
+            !r.sinCambiar.contains(viejo.trimmed())) {
             r.sinCambiar << viejo.trimmed();
         }
     }
