@@ -254,6 +254,6 @@ benchkit::Pair ceros() {
 
 int main(int argc, char** argv) {
     benchkit::addPass("pigeons: list fill of the whole census", {3, 0}, lista);
-    benchkit::addPass("pigeons: leading-zero pass over census and race rows", {3, 0}, ceros);
+    benchkit::addPass("pigeons: leading-zero pass over census and race rows", {2, 0}, ceros);
     return benchkit::runMain(argc, argv);
 }
