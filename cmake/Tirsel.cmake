@@ -49,6 +49,20 @@ function(tirsel_discover_tests target)
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TZ=Europe/Madrid;TIRSEL_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
 endfunction()
 
+# Registers the tests of `target` that `filter` picks (a GoogleTest filter) once
+# more, as "es_ES.<test>", run under the users' own locale: the C library then
+# writes numbers with a decimal comma, which no file of ours may depend on.
+function(tirsel_discover_tests_es target filter)
+  gtest_discover_tests(${target}
+    DISCOVERY_MODE PRE_TEST
+    TEST_PREFIX "es_ES."
+    TEST_FILTER "${filter}"
+    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+    # One value per property: the discovery passes a list on as separate
+    # words. The test main sets the platform and the time zone itself.
+    PROPERTIES ENVIRONMENT "LC_ALL=es_ES.UTF-8" ENVIRONMENT_MODIFICATION "LANG=set:es_ES.UTF-8")
+endfunction()
+
 function(tirsel_test_area area)
   add_executable(tirsel_${area}_tests)
   target_link_libraries(tirsel_${area}_tests PRIVATE tirsel_testsupport tirsel_${area}_ui ${ARGN})

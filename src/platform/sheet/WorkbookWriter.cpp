@@ -7,10 +7,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
+#include <QRandomGenerator>
 #include <QRegularExpression>
-#include <QTemporaryFile>
+#include <chrono>
+#include <clocale>
 #include <cmath>
 #include <filesystem>
+#include <locale.h>
+#include <string>
 #include <xlsxwriter.h>
 
 using namespace Qt::StringLiterals;
@@ -418,20 +423,112 @@ void writeSheet(lxw_workbook* wb, Formats& formats, const SheetWriter& sheet,
 
 } // namespace
 
+namespace {
+
+// The library prints numbers, widths and margins with the C library's printf,
+// which follows the process locale: under a Spanish one every number would be
+// written with a decimal comma, and spreadsheet programs refuse such a file.
+// The thread that writes uses the C locale meanwhile; the rest of the program
+// keeps its own.
+class CNumbersOnThisThread {
+public:
+    CNumbersOnThisThread() {
+#ifdef _WIN32
+        previousMode_ = _configthreadlocale(_ENABLE_PER_THREAD_LOCALE);
+        if (const char* now = std::setlocale(LC_NUMERIC, nullptr)) {
+            previous_ = now;
+        }
+        std::setlocale(LC_NUMERIC, "C");
+#else
+        c_ = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+        if (c_) {
+            previous_ = uselocale(c_);
+        }
+#endif
+    }
+    ~CNumbersOnThisThread() {
+#ifdef _WIN32
+        std::setlocale(LC_NUMERIC, previous_.c_str());
+        _configthreadlocale(previousMode_);
+#else
+        if (c_) {
+            uselocale(previous_);
+            freelocale(c_);
+        }
+#endif
+    }
+    CNumbersOnThisThread(const CNumbersOnThisThread&) = delete;
+    CNumbersOnThisThread& operator=(const CNumbersOnThisThread&) = delete;
+
+private:
+#ifdef _WIN32
+    int previousMode_ = 0;
+    std::string previous_ = "C";
+#else
+    locale_t c_ = nullptr;
+    locale_t previous_ = nullptr;
+#endif
+};
+
+// The hidden files a save of `target` writes beside it: ".~<name>.<random>".
+QString partialPrefix(const QFileInfo& target) {
+    return u".~"_s + target.fileName() + u'.';
+}
+
+// A new, empty partial file for `target`, made with the user's usual file
+// mode (the finished workbook keeps it).
+QString newPartial(const QFileInfo& target, const QString& path) {
+    static constexpr char16_t kLetters[] = u"abcdefghijklmnopqrstuvwxyz0123456789";
+    QString error;
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        QString name = partialPrefix(target);
+        for (int i = 0; i < 8; ++i) {
+            name += QChar(kLetters[QRandomGenerator::global()->bounded(36)]);
+        }
+        QFile f(target.absoluteDir().filePath(name));
+        if (f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            return f.fileName();
+        }
+        error = f.errorString();
+        if (f.exists()) {
+            continue;
+        }
+        break;
+    }
+    failWrite(path, error);
+}
+
+// Partial files of earlier saves of `target` that were cut short (a killed
+// program): nothing else ever removes them. Only while no other copy of the
+// program is saving the same workbook, which the lock tells.
+void removeStalePartials(const QFileInfo& target) {
+    const QDir folder = target.absoluteDir();
+    const QString prefix = partialPrefix(target);
+    const QStringList found = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& name : found) {
+        if (name.size() == prefix.size() + 8 && name.startsWith(prefix)) {
+            QFile::remove(folder.filePath(name));
+        }
+    }
+}
+
+} // namespace
+
 void WorkbookWriter::save(const QString& path) const {
     const QFileInfo target(path);
     if (!target.absoluteDir().exists()) {
         failWrite(path, u"la carpeta no existe"_s);
     }
-    QString tempPath;
-    {
-        QTemporaryFile temp(target.absoluteDir().filePath(u".~XXXXXX.xlsx"_s));
-        if (!temp.open()) {
-            failWrite(path, temp.errorString());
-        }
-        temp.setAutoRemove(false);
-        tempPath = temp.fileName();
+    // Two copies of the program saving the same workbook take turns; a lock
+    // left by a killed copy is found stale and taken over.
+    // A lock older than any save is stale too (one left on a shared folder by
+    // a copy on another computer cannot be asked whether it is still alive).
+    QLockFile lock(target.absoluteDir().filePath(u".~"_s + target.fileName() + u".lock"_s));
+    lock.setStaleLockTime(std::chrono::minutes(10));
+    if (lock.tryLock(std::chrono::seconds(5))) {
+        removeStalePartials(target);
     }
+    const QString tempPath = newPartial(target, path);
     struct Cleanup {
         QString file;
         ~Cleanup() {
@@ -441,26 +538,29 @@ void WorkbookWriter::save(const QString& path) const {
         }
     } cleanup{tempPath};
 
-    lxw_workbook_options options{};
-    const QByteArray tempFolder = QDir::tempPath().toUtf8();
-    options.tmpdir = const_cast<char*>(tempFolder.constData());
-    lxw_workbook* wb = workbook_new_opt(QFile::encodeName(tempPath).constData(), &options);
-    if (!wb) {
-        failWrite(path, u"no hay memoria"_s);
-    }
-    try {
-        Formats formats(wb);
-        if (sheets_.empty()) {
-            workbook_add_worksheet(wb, "Hoja1");
+    {
+        const CNumbersOnThisThread cNumbers;
+        lxw_workbook_options options{};
+        const QByteArray tempFolder = QDir::tempPath().toUtf8();
+        options.tmpdir = const_cast<char*>(tempFolder.constData());
+        lxw_workbook* wb = workbook_new_opt(QFile::encodeName(tempPath).constData(), &options);
+        if (!wb) {
+            failWrite(path, u"no hay memoria"_s);
         }
-        for (const auto& s : sheets_) {
-            writeSheet(wb, formats, *s, s->cells_, s->widths_, s->heights_, path);
+        try {
+            Formats formats(wb);
+            if (sheets_.empty()) {
+                workbook_add_worksheet(wb, "Hoja1");
+            }
+            for (const auto& s : sheets_) {
+                writeSheet(wb, formats, *s, s->cells_, s->widths_, s->heights_, path);
+            }
+        } catch (...) {
+            workbook_close(wb);
+            throw;
         }
-    } catch (...) {
-        workbook_close(wb);
-        throw;
+        check(workbook_close(wb), path);
     }
-    check(workbook_close(wb), path);
 
     std::error_code ec;
     std::filesystem::rename(std::filesystem::path(tempPath.toStdU16String()),

@@ -2,12 +2,22 @@
 #include "platform/sheet/SheetError.h"
 #include "platform/sheet/Workbook.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
+#include <clocale>
 #include <gtest/gtest.h>
+#include <zip.h>
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 using namespace Qt::StringLiterals;
 using sheet::Cell;
@@ -187,6 +197,151 @@ TEST(WorkbookWriter, AFailedSaveNamesTheFileAndLeavesTheEarlierOneWhole) {
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
               QStringList{u"carrera.xlsx"_s});
 }
+
+// Every part of a saved workbook, by its name inside the file.
+QHash<QString, QString> partsOf(const QString& path) {
+    QHash<QString, QString> parts;
+    int error = 0;
+    zip_t* z = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &error);
+    if (!z) {
+        ADD_FAILURE() << "cannot open " << path.toStdString();
+        return parts;
+    }
+    for (zip_int64_t i = 0; i < zip_get_num_entries(z, 0); ++i) {
+        zip_stat_t st;
+        zip_stat_index(z, static_cast<zip_uint64_t>(i), 0, &st);
+        QByteArray data(static_cast<qsizetype>(st.size), '\0');
+        zip_file_t* f = zip_fopen_index(z, static_cast<zip_uint64_t>(i), 0);
+        zip_fread(f, data.data(), st.size);
+        zip_fclose(f);
+        parts.insert(QString::fromUtf8(st.name), QString::fromUtf8(data));
+    }
+    zip_close(z);
+    return parts;
+}
+
+// Users run the program under their own (Spanish) locale, where the C library
+// writes "1234,5678": the workbook's numbers, widths and margins must still
+// be written as spreadsheets read them. Registered a second time to run under
+// es_ES.UTF-8 (see tests/platform/CMakeLists.txt).
+TEST(WorkbookWriter, NumbersWidthsAndMarginsAreWrittenTheSameUnderAnyLocale) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"SAN0514.xlsx"_s);
+    sheet::WorkbookWriter book;
+    fillRace(book);
+    book.sheet(0).setColumnWidth(3, 7.71);
+    book.sheet(0).setRowHeight(2, 12.75);
+    book.save(path);
+
+    const QHash<QString, QString> parts = partsOf(path);
+    const QString xml = parts.value(u"xl/worksheets/sheet1.xml"_s);
+    ASSERT_FALSE(xml.isEmpty());
+    EXPECT_TRUE(xml.contains(u"<v>1234.5678</v>"_s)) << xml.toStdString();
+    EXPECT_TRUE(xml.contains(u"width=\"8.42"_s)) << xml.toStdString();
+    EXPECT_TRUE(xml.contains(u"ht=\"12.75\""_s)) << xml.toStdString();
+    EXPECT_TRUE(xml.contains(u"<pageMargins left=\"0.7\""_s)) << xml.toStdString();
+    static const QRegularExpression decimalComma(u"\\d,\\d"_s);
+    for (auto it = parts.cbegin(); it != parts.cend(); ++it) {
+        if (it.key().endsWith(u".xml"_s) && it.key() != u"xl/sharedStrings.xml"_s) {
+            EXPECT_FALSE(decimalComma.match(it.value()).hasMatch()) << it.key().toStdString();
+        }
+    }
+    // And the program's own reader finds the numbers and widths in it.
+    const sheet::Workbook read = sheet::Workbook::open(path);
+    const sheet::Sheet& s = read.sheet(0);
+    EXPECT_EQ(s.value(u"O15"_s), Value::number(1234.5678));
+    EXPECT_EQ(s.value(u"K15"_s), Value::number(301.25));
+    EXPECT_EQ(std::floor(s.columnWidth(2).value_or(0)), 35);
+    // The program's own locale is left as it was.
+    const std::string locale = std::setlocale(LC_NUMERIC, nullptr);
+    char text[16];
+    std::snprintf(text, sizeof text, "%.1f", 1.5);
+    EXPECT_EQ(std::string(text), locale.rfind("es_ES", 0) == 0 ? "1,5" : "1.5");
+}
+
+// Run under es_ES.UTF-8 (the registration of the tests above under that
+// locale): the locale is there and in force, or those tests prove nothing.
+TEST(SpanishLocale, IsInForceWhenTheRunAsksForIt) {
+    const QByteArray wanted = qgetenv("LC_ALL");
+    if (!wanted.startsWith("es_ES")) {
+        GTEST_SKIP() << "only in the run under es_ES.UTF-8";
+    }
+    const char* now = std::setlocale(LC_NUMERIC, nullptr);
+    ASSERT_NE(now, nullptr);
+    EXPECT_EQ(std::string(now), wanted.toStdString())
+        << "the locale es_ES.UTF-8 is not installed (scripts/install-deps generates it)";
+    char text[16];
+    std::snprintf(text, sizeof text, "%.1f", 1.5);
+    EXPECT_EQ(std::string(text), "1,5");
+}
+
+constexpr const char* kSaveFolder = "TIRSEL_WORKBOOK_SAVE_FOLDER";
+
+// Started by the test below: saves a big workbook again and again until it is killed.
+TEST(WorkbookSaveChild, SavesUntilKilled) {
+    const QString folder = qEnvironmentVariable(kSaveFolder);
+    if (folder.isEmpty()) {
+        GTEST_SKIP() << "started only by the killed-save test";
+    }
+    sheet::WorkbookWriter book;
+    sheet::SheetWriter& s = book.addSheet(u"Hoja1"_s);
+    for (int r = 1; r <= 20000; ++r) {
+        for (int c = 1; c <= 10; ++c) {
+            s.setNumber({r, c}, r * 10.5 + c);
+        }
+    }
+    for (;;) {
+        book.save(folder + u"/Clasificacion.xlsx"_s);
+    }
+}
+
+TEST(WorkbookWriter, WhatAKilledSaveLeftIsRemovedByTheNextSaveOfThatWorkbook) {
+    QTemporaryDir dir;
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(kSaveFolder), dir.path());
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), {u"--gtest_filter=WorkbookSaveChild.*"_s});
+    ASSERT_TRUE(child.waitForStarted());
+    // Killed while it writes beside the workbook.
+    QElapsedTimer waited;
+    waited.start();
+    const auto partials = [&dir] {
+        return QDir(dir.path())
+            .entryList({u".~Clasificacion.xlsx.*"_s}, QDir::Files | QDir::Hidden);
+    };
+    while (partials().size() < 2 && waited.elapsed() < 60000) {
+        QThread::msleep(5);
+    }
+    child.kill();
+    child.waitForFinished();
+    ASSERT_GE(partials().size(), 1) << "the save was never caught writing";
+
+    // Another workbook in the folder keeps what is its own.
+    const QString other = dir.filePath(u".~Otro.xlsx.abcd1234"_s);
+    QFile(other).open(QIODevice::WriteOnly);
+    sheet::WorkbookWriter book;
+    fillRace(book);
+    book.save(dir.filePath(u"Clasificacion.xlsx"_s));
+    EXPECT_EQ(partials(), QStringList());
+    EXPECT_TRUE(QFile::exists(other));
+    EXPECT_EQ(sheet::Workbook::open(dir.filePath(u"Clasificacion.xlsx"_s)).sheet(0).value(u"C6"_s),
+              Value::number(42));
+}
+
+#ifndef _WIN32
+TEST(WorkbookWriter, ASavedWorkbookTakesTheUsersUsualFileMode) {
+    QTemporaryDir dir;
+    const mode_t before = ::umask(022);
+    sheet::WorkbookWriter book;
+    fillRace(book);
+    book.save(dir.filePath(u"libro.xlsx"_s));
+    ::umask(before);
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(dir.filePath(u"libro.xlsx"_s)).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0644u);
+}
+#endif
 
 // The written file opens in another spreadsheet program with its values in
 // their cells (where that program is installed).
