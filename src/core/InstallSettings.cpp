@@ -1,10 +1,15 @@
 #include "core/InstallSettings.h"
 
 #include "platform/fs/Files.h"
+#include "platform/text/Cp1252.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QSettings>
+#include <QStringDecoder>
+#include <QTemporaryFile>
 #include <array>
 
 using namespace Qt::StringLiterals;
@@ -46,11 +51,42 @@ const KeyDef& def(Setting key) {
     Q_UNREACHABLE();
 }
 
+// Older installations write tirsel.ini in Windows-1252, and the settings are
+// read as UTF-8, where "Federación" would be another word. A file that is not
+// UTF-8 is written again in UTF-8 before it is read; the path to read it from
+// comes back. When it cannot be written again (a folder the user may only
+// read) a UTF-8 copy in `copy` is read instead.
+QString inUtf8(const QString& iniPath, std::unique_ptr<QTemporaryFile>& copy) {
+    QFile in(iniPath);
+    if (!in.open(QIODevice::ReadOnly)) {
+        return iniPath;
+    }
+    const QByteArray bytes = in.readAll();
+    in.close();
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString decoded = utf8.decode(bytes); // decoding is what sets hasError()
+    if (!utf8.hasError()) {
+        return iniPath;
+    }
+    const QByteArray recoded = text::decodeCp1252(bytes).toUtf8();
+    QSaveFile out(iniPath);
+    if (out.open(QIODevice::WriteOnly) && out.write(recoded) == recoded.size() && out.commit()) {
+        fs::restrictToOwner(iniPath);
+        return iniPath;
+    }
+    copy = std::make_unique<QTemporaryFile>();
+    if (copy->open() && copy->write(recoded) == recoded.size() && copy->flush()) {
+        copy->close();
+        return copy->fileName();
+    }
+    return iniPath;
+}
+
 } // namespace
 
 InstallSettings::InstallSettings(const QString& iniPath)
     : programFolder_(QFileInfo(iniPath).absolutePath()),
-      ini_(std::make_unique<QSettings>(iniPath, QSettings::IniFormat)) {}
+      ini_(std::make_unique<QSettings>(inUtf8(iniPath, utf8Copy_), QSettings::IniFormat)) {}
 
 InstallSettings::~InstallSettings() = default;
 

@@ -5,6 +5,7 @@
 #include <memory>
 
 class QSettings;
+class QTemporaryFile;
 
 // Installation settings kept in tirsel.ini in the program folder. Every key the
 // program reads is listed once, with its type and default, in InstallSettings.cpp;
@@ -61,5 +62,6 @@ public:
 
 private:
     QString programFolder_;
+    std::unique_ptr<QTemporaryFile> utf8Copy_; // read in place of a file in the old encoding
     std::unique_ptr<QSettings> ini_;
 };

@@ -60,6 +60,36 @@ TEST_F(InstallSettingsTest, TheKindIsReadWithoutRegardToCaseAndAnUnknownOneIsTol
     }
 }
 
+TEST_F(InstallSettingsTest, AFileOfAnOlderInstallationInWindows1252IsReadAsSuch) {
+    const QString ini = programFolder() + u"/tirsel.ini"_s;
+    const QByteArray cp1252 = "[Instalacion]\r\nTipoInstalacion=Federaci\xf3n\r\n"
+                              "RelojMegaActivo=Si\r\n[Unidades]\r\nA=/media/A\xf1o 2026\r\n";
+    {
+        QFile f(ini);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(cp1252);
+    }
+    {
+        InstallSettings s(ini);
+        bool known = false;
+        EXPECT_EQ(s.installationKind(&known), u"Federación"_s);
+        EXPECT_TRUE(known);
+        EXPECT_TRUE(s.isSi(Setting::RelojMegaActivo));
+        EXPECT_EQ(s.driveFolder(u"A:"_s), u"/media/Año 2026"_s);
+        s.setText(Setting::UsuarioWeb, u"peña"_s);
+        s.sync();
+    }
+    // Kept in UTF-8 from then on, what was set with it.
+    QFile f(ini);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray now = f.readAll();
+    EXPECT_TRUE(now.contains("TipoInstalacion=Federaci\xc3\xb3n")) << now.toStdString();
+    InstallSettings again(ini);
+    EXPECT_EQ(again.installationKind(), u"Federación"_s);
+    EXPECT_EQ(again.text(Setting::UsuarioWeb), u"peña"_s);
+    EXPECT_EQ(again.driveFolder(u"a"_s), u"/media/Año 2026"_s);
+}
+
 TEST_F(InstallSettingsTest, TheFileIsReadableByItsOwnerOnly) {
     auto& s = state().settings();
     s.setText(Setting::ClaveWeb, u"secreto"_s);
