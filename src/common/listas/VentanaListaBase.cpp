@@ -4,6 +4,7 @@
 #include "core/Temporada.h"
 #include "platform/db/Error.h"
 #include "platform/db/FieldReader.h"
+#include "platform/text/Cp1252.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FormBehaviour.h"
 #include "platform/ui/StatusText.h"
@@ -544,6 +545,21 @@ void VentanaListaBase::empezarAlta() {
     Text2->setFocus();
 }
 
+namespace {
+
+// Codes travel in the exchange files, which are Windows-1252 text: a control
+// character (NUL, a tab...) or a character outside that code page cannot go.
+bool cabeEnFicheros(const QString& codigo) {
+    for (const QChar c : codigo) {
+        if (!text::fitsCp1252(c) || c.category() == QChar::Other_Control) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
 bool VentanaListaBase::comprobarNuevo(QLineEdit* box) {
     const QString codigo = codigoNuevo(box->text());
     // The box shows the code as it is tested and stored.
@@ -552,6 +568,17 @@ bool VentanaListaBase::comprobarNuevo(QLineEdit* box) {
     }
     if (comprobando_ || codigo.isEmpty()) {
         return true;
+    }
+    if (!cabeEnFicheros(codigo)) {
+        const QString caja = box == Text2 ? d.etiquetaAlta : u"Codigo Nuevo"_s;
+        comprobando_ = true;
+        s.services.dialogs->message(
+            u"El campo \"%1\" tiene caracteres que no se pueden grabar en los ficheros de "
+            u"intercambio. Escríbalo sin ellos."_s.arg(caja),
+            ui::Buttons::Ok, ui::Icon::Exclamation, u"Aviso"_s);
+        comprobando_ = false;
+        devolverFoco(box);
+        return false;
     }
     bool existe = false;
     try {

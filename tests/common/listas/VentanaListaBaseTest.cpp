@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -343,6 +344,69 @@ TEST_F(VentanaListaBase, NoToTheCodeChangeRefillsTheList) {
     EXPECT_EQ(l.lista()->rowCount(), 4);
     EXPECT_EQ(ui::ListView::key(l.lista()->selectedRow()), u"12"_s);
     EXPECT_EQ(QApplication::focusWidget(), l.lista());
+}
+
+// Typed as a keyboard does, letters beyond ASCII too.
+void teclear(QWidget* w, const QString& text) {
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w, &press);
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w, &release);
+    }
+}
+
+// Codes go into the exchange files, Windows-1252 text: what those cannot carry
+// is refused, naming the box, before anything is looked up or stored.
+TEST_F(VentanaListaBase, CodesThatTheExchangeFilesCannotCarryAreRefused) {
+    auto d = ListaPrueba::disposicion();
+    d.etiquetaAlta = u"Licencia"_s;
+    d.largoAlta = 10;
+    d.largoCodigoNuevo = 10;
+    ListaPrueba l(state(), tres, d);
+    mostrar(l);
+    const auto refused = [](const char16_t* caja) {
+        return u"El campo \"%1\" tiene caracteres que no se pueden grabar en los ficheros de "
+               u"intercambio. Escríbalo sin ellos."_s.arg(QString::fromUtf16(caja));
+    };
+    const QString cases[] = {u"A"_s + QChar(0) + u"B"_s,
+                             u"A\tB"_s,
+                             u"A\x1b"_s,
+                             u"A\u0081"_s,
+                             u"\u03a9MEGA"_s,
+                             u"R\U0001F600"_s};
+    l.lista()->selectRow(l.lista()->row(0));
+    for (const QString& typed : cases) {
+        l.accion(8)->trigger();
+        findControl<QLineEdit>(&l, u"Text4"_s)->setText(typed);
+        dialogs().expectMessage(refused(u"Codigo Nuevo")).title(u"Aviso"_s);
+        findControl<QPushButton>(&l, u"Command5"_s)->click();
+        findControl<QPushButton>(&l, u"Command6"_s)->click();
+
+        l.accion(2)->trigger();
+        findControl<QLineEdit>(&l, u"Text2"_s)->setText(typed);
+        dialogs().expectMessage(refused(u"Licencia")).title(u"Aviso"_s);
+        findControl<QPushButton>(&l, u"Command3"_s)->click();
+        findControl<QPushButton>(&l, u"Command4"_s)->click();
+    }
+    EXPECT_TRUE(l.cambios.isEmpty());
+
+    // Through the keyboard: the message comes as the box is left, and the
+    // code goes through once it is written without them.
+    l.lista()->selectRow(l.lista()->row(0));
+    l.accion(8)->trigger();
+    auto* cambio = findControl<QLineEdit>(&l, u"Text4"_s);
+    teclear(cambio, u"Ω1"_s);
+    dialogs().expectMessage(refused(u"Codigo Nuevo"));
+    QTest::keyClick(cambio, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), cambio);
+    teclear(cambio, u"Ñ€1"_s);               // all within the code page
+    QTest::keyClick(cambio, Qt::Key_Return); // on to "Aceptar"
+    auto* aceptar = findControl<QPushButton>(&l, u"Command5"_s);
+    ASSERT_EQ(QApplication::focusWidget(), aceptar);
+    dialogs().expectMessage(u"¿Deseas Cambiar de Codigo?"_s, ui::Answer::Yes);
+    QTest::keyClick(aceptar, Qt::Key_Space);
+    EXPECT_EQ(l.cambios, QStringList{u"2>Ñ€1"_s});
 }
 
 TEST_F(VentanaListaBase, AListNamesItsControlsItsSecondOrderAndTheFormOfItsCodes) {
