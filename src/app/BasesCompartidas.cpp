@@ -1,5 +1,6 @@
 #include "app/BasesCompartidas.h"
 
+#include "core/BasesDeTrabajo.h"
 #include "core/ProgramState.h"
 #include "core/Temporada.h"
 #include "platform/db/Error.h"
@@ -37,7 +38,16 @@ bool abrirCompartida(ProgramState& state, const QString& file, db::Database& slo
         return false;
     }
     paso(state, file, [&] {
-        db::Database opened = db::Database::open(state.files().resolve(path));
+        db::Database opened;
+        try {
+            opened = core::abrirBaseDeTrabajo(state, state.files().resolve(path), false);
+        } catch (const db::Error& e) {
+            if (!core::baseInservible(e)) {
+                throw;
+            }
+            core::avisarUnaVez(state, e);
+            return;
+        }
         slot = opened;
         recordsets(slot);
     });
@@ -84,6 +94,24 @@ void parametrosCampeonato(db::Recordset& rs) {
     rs.update();
 }
 
+// What the opening writes into the season: in a season without races the race
+// rows left behind go, and the championship parameters get their row
+// (`indices`: and the season its order indexes, when not made before its
+// rows were read).
+void escriturasDeApertura(ProgramState& state, const QString& file, bool indices) {
+    paso(state, file, [&] {
+        db::Database& db = state.dbPal;
+        if (indices) {
+            core::indicesDeOrden(db);
+        }
+        if (state.rsConcurso.recordCount() == 0) {
+            vaciar(db, state.rsColdeta, u"coldeta"_s);
+            vaciar(db, state.rsPalclub, u"Palclub"_s);
+        }
+        parametrosCampeonato(state.rsCamptos);
+    });
+}
+
 // `federacionesCompartidas`: this run has just opened rsFederaciones on
 // Federaciones.mdb, so it holds nothing of an earlier season.
 void cerrarTemporada(ProgramState& state, int ano, bool federacionesCompartidas) {
@@ -96,6 +124,26 @@ void cerrarTemporada(ProgramState& state, int ano, bool federacionesCompartidas)
         state.rsFederaciones.close();
     }
     state.dbPal.close();
+}
+
+// The recordsets the start-up keeps open on the working season.
+void abrirRecordsets(ProgramState& state, int ano) {
+    db::Database& db = state.dbPal;
+    state.rsClub = db.openRecordset(u"select * from club order by ccodigo"_s);
+    state.rsSocios = db.openRecordset(u"select * from socios order by slicencia"_s);
+    state.rsConcurso = db.openRecordset(u"select * from concurso order by cocodigo"_s);
+    state.rsPalclub = db.openRecordset(u"select * from Palclub order by pcccodigo,pcclub"_s);
+    state.rsPaloma = db.openRecordset(u"select * from Paloma order by panilla"_s);
+    state.rsColdeta = db.openRecordset(u"select * from coldeta order by codigo"_s);
+    state.rsEtiquetas = db.openRecordset(u"select * from etiquetas"_s);
+    state.rsCamptos = db.openRecordset(u"select * from camptos"_s);
+    if (ano > 2017) {
+        // From 2018 the federations live in the season database.
+        state.rsFederaciones = db.openRecordset(u"select * from Federaciones order by ccodigo"_s);
+    }
+    if (ano > 2015) {
+        state.rsLicencia = db.openRecordset(u"select * from licencia"_s);
+    }
 }
 
 void abrirTemporada(ProgramState& state, int ano, bool federacionesCompartidas) {
@@ -115,34 +163,65 @@ void abrirTemporada(ProgramState& state, int ano, bool federacionesCompartidas) 
         return;
     }
     const QString file = u"Pal"_s + state.AnoTrabajo + u".mdb"_s;
+    bool abierta = false;
     paso(state, file, [&] {
-        state.dbPal = db::Database::open(state.files().resolve(path));
-        db::Database& db = state.dbPal;
-        // Present already in a season this program made or closed; an older
-        // season gets them at its first opening.
-        core::indicesDeOrden(db);
-        state.rsClub = db.openRecordset(u"select * from club order by ccodigo"_s);
-        state.rsSocios = db.openRecordset(u"select * from socios order by slicencia"_s);
-        state.rsConcurso = db.openRecordset(u"select * from concurso order by cocodigo"_s);
-        state.rsPalclub = db.openRecordset(u"select * from Palclub order by pcccodigo,pcclub"_s);
-        state.rsPaloma = db.openRecordset(u"select * from Paloma order by panilla"_s);
-        state.rsColdeta = db.openRecordset(u"select * from coldeta order by codigo"_s);
-        state.rsEtiquetas = db.openRecordset(u"select * from etiquetas"_s);
-        state.rsCamptos = db.openRecordset(u"select * from camptos"_s);
-        if (ano > 2017) {
-            // From 2018 the federations live in the season database.
-            state.rsFederaciones =
-                db.openRecordset(u"select * from Federaciones order by ccodigo"_s);
+        try {
+            state.dbPal = core::abrirBaseDeTrabajo(state, state.files().resolve(path), false);
+            abierta = true;
+        } catch (const db::Error& e) {
+            if (!core::baseInservible(e)) {
+                throw;
+            }
+            // Nothing is read from or written to a file that is not a season.
+            core::avisarUnaVez(state, e);
+            cerrarTemporada(state, ano, federacionesCompartidas);
         }
-        if (ano > 2015) {
-            state.rsLicencia = db.openRecordset(u"select * from licencia"_s);
-        }
-        if (state.rsConcurso.recordCount() == 0) {
-            vaciar(db, state.rsColdeta, u"coldeta"_s);
-            vaciar(db, state.rsPalclub, u"Palclub"_s);
-        }
-        parametrosCampeonato(state.rsCamptos);
     });
+    if (!abierta) {
+        return;
+    }
+    // The file is checked whole before the opening writes to it: a large one
+    // in the background, its changes refused meanwhile and those writes made
+    // once it has passed; a damaged one is closed again.
+    bool sana = false;
+    paso(state, file, [&] {
+        sana = core::comprobarTemporada(
+            state, state.dbPal,
+            [&state, file, ruta = state.dbPal.path()] {
+                // Still the season it checked (no other opened since).
+                if (state.dbPal.isOpen() && state.dbPal.path() == ruta) {
+                    escriturasDeApertura(state, file, true);
+                }
+            },
+            [&state, ano, federacionesCompartidas, ruta = state.dbPal.path()] {
+                if (state.dbPal.isOpen() && state.dbPal.path() == ruta) {
+                    cerrarTemporada(state, ano, federacionesCompartidas);
+                }
+            });
+    });
+    if (!state.dbPal.isOpen()) {
+        return;
+    }
+    if (sana) {
+        // Present already in a season this program made or closed; an older
+        // season gets them at its first opening, before its rows are read.
+        core::indicesDeOrden(state.dbPal);
+    }
+    paso(state, file, [&] {
+        try {
+            abrirRecordsets(state, ano);
+        } catch (const db::Error& e) {
+            if (!core::baseInservible(e)) {
+                throw;
+            }
+            // Damage met before the check got there.
+            core::avisarUnaVez(state, e);
+            cerrarTemporada(state, ano, federacionesCompartidas);
+        }
+    });
+    if (sana && state.dbPal.isOpen()) {
+        escriturasDeApertura(state, file, false);
+    }
 }
 
 } // namespace

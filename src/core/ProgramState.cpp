@@ -1,5 +1,6 @@
 #include "core/ProgramState.h"
 
+#include "core/BasesDeTrabajo.h"
 #include "core/InstallSettings.h"
 #include "platform/fs/Files.h"
 
@@ -16,4 +17,6 @@ ProgramState::ProgramState(QString programFolder, Services s)
     RutaProgramaBarra = RutaPrograma + u'/';
 }
 
-ProgramState::~ProgramState() = default;
+ProgramState::~ProgramState() {
+    core::soltarComprobaciones(*this);
+}

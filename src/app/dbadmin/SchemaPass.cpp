@@ -1,8 +1,10 @@
 #include "app/dbadmin/SchemaPass.h"
 
 #include "app/dbadmin/SchemaProbes.h"
+#include "core/BasesDeTrabajo.h"
 #include "core/ProgramState.h"
 #include "platform/db/Error.h"
+#include "platform/db/FileCheck.h"
 
 using namespace Qt::StringLiterals;
 
@@ -44,9 +46,31 @@ SchemaPass::SchemaPass(ProgramState& state, const QString& fileName)
         try {
             db_ = db::Database::open(path_, db::Database::Mode::ReadOnly);
         } catch (const db::Error& e) {
-            refused(e.description());
+            if (core::baseInservible(e)) {
+                unusable(e.number() == db::Error::UnrecognizedFormat ? core::archivoAjeno(path_)
+                                                                     : e);
+            } else {
+                refused(e.description());
+            }
+            return;
         }
     }
+    // Another program's database (an Access file, a season of some other
+    // program) gets no statement, and one message says what it is rather
+    // than one per table it lacks.
+    try {
+        if (!db::isOwnFile(db_)) {
+            unusable(core::archivoAjeno(path_));
+        }
+    } catch (const db::Error& e) {
+        unusable(e);
+    }
+}
+
+void SchemaPass::unusable(const db::Error& e) {
+    refused_ = true;
+    db_.close();
+    core::avisarUnaVez(state_, e);
 }
 
 SchemaPass::~SchemaPass() {
@@ -143,7 +167,7 @@ void SchemaPass::addOrWiden(const QString& table, const QString& column, int old
 
 bool SchemaPass::tableGuard(const QString& table) {
     state_.probe.btabla = table;
-    return TableExiste(state_, fileName_, table);
+    return isOpen() && TableExiste(state_, fileName_, table);
 }
 
 void SchemaPass::createWhenMissing(const QString& table, const QList<db::Field>& fields) {

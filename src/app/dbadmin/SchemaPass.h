@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/Database.h"
+#include "platform/db/Error.h"
 #include "platform/db/TableDef.h"
 
 #include <QList>
@@ -63,6 +64,9 @@ public:
 
 private:
     void refused(const QString& what);
+    // The file is no database of this program, or a damaged one: said once
+    // in the run (as the season's opening says it), and the pass skips it.
+    void unusable(const db::Error& e);
 
     ProgramState& state_;
     QString fileName_;

@@ -70,6 +70,9 @@ bool placeTemplate(ProgramState& state, const QString& templateName, const QStri
         return false;
     }
     if (!state.files().copyToNew(state.RutaPrograma + u'/' + templateName, target)) {
+        if (state.files().fileExists(target)) {
+            return false; // another copy of the program, starting too, put it there first
+        }
         const QString text = u"Copia de "_s + templateName + u" incorrecta"_s;
         reportOnce(state, text, text, ui::Icon::None);
         return false;

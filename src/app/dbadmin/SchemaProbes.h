@@ -44,7 +44,8 @@ void reportOnce(ProgramState& state, const QString& key, const QString& text, ui
 // A one-shot template (Configxxx.mdb, Palxxx.mdb) put in place as `target`,
 // which must not exist: nothing is ever copied over a database. The template
 // must open and hold `tables`, or it is refused with a message naming it.
-// False, reported once, when it was not put in place.
+// False, reported once, when it was not put in place; false without a word
+// when another copy of the program put it there first.
 bool placeTemplate(ProgramState& state, const QString& templateName, const QString& target,
                    const QStringList& tables);
 

@@ -1,5 +1,6 @@
 #include "common/impresion/ImprimirInforme.h"
 
+#include "core/BasesDeTrabajo.h"
 #include "core/ProgramState.h"
 #include "platform/db/Error.h"
 #include "platform/fs/Files.h"
@@ -16,10 +17,7 @@ bool imprimirInforme(ProgramState& s, const Informe& informe, const Llenado& lle
                      report::Presenter& presenter) {
     const QString datos = s.files().resolve(s.RutaPrograma + u"/Datos/Informe.mdb"_s);
     try {
-        if (!s.dbInforme.isOpen()) {
-            s.dbInforme = db::Database::open(datos);
-        }
-        llenar(s.dbInforme);
+        llenar(core::abrirInforme(s));
     } catch (const std::exception& e) {
         s.services.dialogs->message(informe.errorPreparar + db::errorText(e), ui::Buttons::Ok,
                                     ui::Icon::Critical);

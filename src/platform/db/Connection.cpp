@@ -2,6 +2,7 @@
 
 #include "platform/db/AccessSource.h"
 #include "platform/db/Error.h"
+#include "platform/db/FileCheck.h"
 #include "platform/db/JetFunctions.h"
 #include "platform/db/Schema.h"
 
@@ -9,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <cstring>
 #include <sqlite3.h>
 #ifndef _WIN32
 #include <sys/stat.h>
@@ -130,6 +132,13 @@ std::shared_ptr<Connection> Connection::acquire(const QString& path, bool writeW
     return c;
 }
 
+namespace {
+
+// The mark create() gives every file this program makes ("TIRS").
+constexpr int kApplicationId = 1414091347;
+
+} // namespace
+
 std::shared_ptr<Connection> Connection::findOpen(const QString& path) {
     const QFileInfo info(path);
     if (!info.isFile()) {
@@ -156,7 +165,7 @@ std::shared_ptr<Connection> Connection::create(const QString& path) {
     c->writable_ = true;
     c->openSqlite(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     // Writes the header at once, so the new file is a database on disk.
-    c->run(u"PRAGMA application_id = 1414091347"_s);
+    c->run(u"PRAGMA application_id = "_s + QString::number(kApplicationId));
     c->key_ = QFileInfo(path).canonicalFilePath();
     c->fileId_ = fileIdentity(c->key_);
     registry().insert(c->key_, c);
@@ -202,6 +211,9 @@ void Connection::configure() {
     if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT) {
         sqlite3_close_v2(db_);
         db_ = nullptr;
+        if (primary == SQLITE_CORRUPT) {
+            throw damagedFile(path_);
+        }
         unrecognized(path_);
     }
     if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) {
@@ -407,6 +419,58 @@ void Connection::noteStatementChanges(const ChangeMark& before) {
     }
 }
 
+bool Connection::ownFile() {
+    if (kind_ != Kind::Sqlite) {
+        return false;
+    }
+    Query q = prepare(u"PRAGMA application_id"_s);
+    return q.step() && sqlite3_column_int(q.stmt(), 0) == kApplicationId;
+}
+
+namespace {
+
+// While writes are held: any statement that would change the file itself is
+// refused when it is prepared (setting the authorizer has statements prepared
+// before prepared again). Temporary tables, which recordsets make to read
+// joins, stay free.
+int refuseWrites(void*, int action, const char* first, const char*, const char* database,
+                 const char*) {
+    const auto isTemp = [](const char* name) { return name && std::strcmp(name, "temp") == 0; };
+    switch (action) {
+    case SQLITE_INSERT:
+    case SQLITE_UPDATE:
+    case SQLITE_DELETE:
+        // The engine's own reading of its table list comes here too.
+        if (first && std::strncmp(first, "sqlite_", 7) == 0) {
+            return SQLITE_OK;
+        }
+        return isTemp(database) ? SQLITE_OK : SQLITE_DENY;
+    case SQLITE_CREATE_TABLE:
+    case SQLITE_CREATE_INDEX:
+    case SQLITE_DROP_TABLE:
+    case SQLITE_DROP_INDEX:
+    case SQLITE_CREATE_VIEW:
+    case SQLITE_DROP_VIEW:
+    case SQLITE_CREATE_TRIGGER:
+    case SQLITE_DROP_TRIGGER:
+        return isTemp(database) ? SQLITE_OK : SQLITE_DENY;
+    case SQLITE_ALTER_TABLE:
+        return isTemp(first) ? SQLITE_OK : SQLITE_DENY;
+    default:
+        return SQLITE_OK;
+    }
+}
+
+} // namespace
+
+void Connection::holdWrites(const QString& reason) {
+    if (kind_ != Kind::Sqlite || writesHeld_ == reason) {
+        return;
+    }
+    writesHeld_ = reason;
+    sqlite3_set_authorizer(db_, reason.isEmpty() ? nullptr : refuseWrites, nullptr);
+}
+
 void Connection::fail(int rc, const QString& context) const {
     const QString msg = fromUtf8(sqlite3_errmsg(db_));
     const int primary = rc & 0xFF;
@@ -430,12 +494,18 @@ void Connection::fail(int rc, const QString& context) const {
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
         throw Error(3218, u"No se pudo actualizar; bloqueado actualmente por otro usuario."_s);
+    case SQLITE_AUTH:
+        if (!writesHeld_.isEmpty()) {
+            throw Error(Error::AlreadyInUse, writesHeld_);
+        }
+        break;
     case SQLITE_READONLY:
         throw Error(Error::ReadOnly,
                     u"No se puede actualizar. Base de datos u objeto de sólo lectura."_s);
     case SQLITE_NOTADB:
-    case SQLITE_CORRUPT:
         unrecognized(path_);
+    case SQLITE_CORRUPT:
+        throw damagedFile(path_);
     case SQLITE_FULL:
     case SQLITE_IOERR:
     case SQLITE_CANTOPEN:
@@ -857,8 +927,9 @@ bool Connection::ensureLookupIndex(const QString& table, const QStringList& colu
 
 // --- transactions -----------------------------------------------------------
 
-void Connection::begin() {
-    run(depth_ == 0 ? u"BEGIN"_s : u"SAVEPOINT tr%1"_s.arg(depth_));
+void Connection::begin(bool immediate) {
+    run(depth_ == 0 ? (immediate ? u"BEGIN IMMEDIATE"_s : u"BEGIN"_s)
+                    : u"SAVEPOINT tr%1"_s.arg(depth_));
     ++depth_;
 }
 

@@ -52,6 +52,10 @@ public:
     // Access file (read-only here, its schema never moves).
     QByteArray schemaStamp();
     bool writable() const { return writable_; }
+    // A file this program made (SQLite, with the mark create() gives it).
+    bool ownFile();
+    // See Database::holdWrites.
+    void holdWrites(const QString& reason);
 
     // A prepared statement from the cache, reset and unbound when the Query ends.
     class Query {
@@ -133,7 +137,8 @@ public:
     // The computed columns of a SELECT in the dialect that hold dates.
     jet::DateColumns dateColumns(const QString& select);
 
-    void begin();
+    // `immediate`: an outer transaction takes the write lock at once.
+    void begin(bool immediate = false);
     void commit();
     void rollback();
     int transactionDepth() const { return depth_; }
@@ -172,6 +177,7 @@ private:
     QByteArray fileId_; // the file the key named when this connection opened it
     Kind kind_ = Kind::Sqlite;
     bool writable_ = false;
+    QString writesHeld_; // why changes are refused meanwhile; empty when they are not
     int depth_ = 0;
     const vb::Clock* clock_ = nullptr;
     int tempCounter_ = 0;

@@ -1,5 +1,6 @@
 #include "platform/fs/Files.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -103,9 +104,13 @@ bool Files::copyToNew(const QString& from, const QString& to, QString* error) co
     if (QFileInfo::exists(target)) {
         return failWith(error, u"Ya existe "_s + target);
     }
-    const QString partial = target + u".partial"_s;
+    // Each copy of the program writes its own partial file: two copies
+    // starting at once put one template in place, never a mix of both.
+    const QString partial =
+        target + u".partial"_s + QString::number(QCoreApplication::applicationPid());
     QFile::remove(partial);
     if (!copyFile(from, partial, error)) {
+        QFile::remove(partial);
         return false;
     }
     // rename() never replaces an existing file.

@@ -1,8 +1,11 @@
 #include "races/classification/ClasifgAutomatica.h"
 
+#include "core/BasesDeTrabajo.h"
 #include "core/ProgramState.h"
+#include "core/Temporada.h"
 #include "platform/db/Collation.h"
 #include "platform/db/Database.h"
+#include "platform/db/Error.h"
 #include "platform/fs/Files.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/vb/Numbers.h"
@@ -425,13 +428,17 @@ ResultadoClasifg GenerarClasifg(ProgramState& s, const std::vector<FilaListaClas
                                 const ProgresoClasifg& progreso) {
     ResultadoClasifg res;
     try {
-        if (!s.dbInforme.isOpen()) {
-            s.dbInforme =
-                db::Database::open(s.files().resolve(s.RutaPrograma + u"/Datos/Informe.mdb"_s));
+        core::abrirInforme(s);
+    } catch (const db::Error& e) {
+        res.error = u"No se puede abrir la base de datos de los informes Informe.mdb: "_s +
+                    core::textoErrorBase(e);
+    }
+    if (res.error.isEmpty()) {
+        try {
+            res = GenerarClasifg(s.dbPal, s.dbInforme, lista, ajustesClasifg(s), progreso);
+        } catch (const std::exception& e) {
+            fallida(res, e);
         }
-        res = GenerarClasifg(s.dbPal, s.dbInforme, lista, ajustesClasifg(s), progreso);
-    } catch (const std::exception& e) {
-        fallida(res, e);
     }
     if (!res.codigo.isEmpty()) {
         s.ClaveSeleccionada = res.codigo;
@@ -442,7 +449,7 @@ ResultadoClasifg GenerarClasifg(ProgramState& s, const std::vector<FilaListaClas
     }
     if (s.services.dialogs) {
         if (!res.ok()) {
-            s.services.dialogs->message(res.error, ui::Buttons::Ok, ui::Icon::Critical);
+            s.services.dialogs->message(res.error, ui::Buttons::Ok, ui::Icon::Critical, u"Aviso"_s);
         } else if (const QString t = res.aviso(); !t.isEmpty()) {
             s.services.dialogs->aviso(t);
         }

@@ -1,6 +1,7 @@
 #include "races/classification/GenerarClasifg.h"
 
 #include "platform/db/Database.h"
+#include "platform/db/Error.h"
 #include "platform/vb/Format.h"
 #include "platform/vb/Numbers.h"
 #include "platform/vb/Strings.h"
@@ -166,10 +167,25 @@ ColumnasClasifg columnasClasifg(const CabeceraCarrera& c, const FilaClasifg& f, 
     return columnasFila(columnasCabecera(c, fede), c, f, ano, distanciaEntera);
 }
 
+namespace {
+
+// The staging table's errors name its file: they read beside the season's.
+[[noreturn]] void enInforme(const db::Error& e) {
+    throw db::Error(e.number(),
+                    u"No se pueden escribir las filas de la clasificación en Informe.mdb: "_s +
+                        e.description());
+}
+
+} // namespace
+
 EscritorClasifg::EscritorClasifg(db::Database& informe, bool vaciar)
     : informe_(informe), t_(informe) {
     if (vaciar) {
-        informe_.execute(u"delete from clasifg"_s);
+        try {
+            informe_.execute(u"delete from clasifg"_s);
+        } catch (const db::Error& e) {
+            enInforme(e);
+        }
     }
 }
 
@@ -194,11 +210,19 @@ void EscritorClasifg::escribir(const ColumnasClasifg& fila) {
     for (const auto& c : fila) {
         valores_.append(c.second);
     }
-    informe_.execute(sql_, valores_);
+    try {
+        informe_.execute(sql_, valores_);
+    } catch (const db::Error& e) {
+        enInforme(e);
+    }
 }
 
 void EscritorClasifg::terminar() {
-    t_.commit();
+    try {
+        t_.commit();
+    } catch (const db::Error& e) {
+        enInforme(e);
+    }
 }
 
 } // namespace clasificacion
