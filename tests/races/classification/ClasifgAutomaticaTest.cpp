@@ -322,8 +322,11 @@ TEST_F(ClasifgAutomatica, OnTheProgramStateTheErrorIsShown) {
     informe.close();
     QFile::remove(datos() + u"Informe.mdb"_s);
     dialogs()
-        .expectMessage(u"No se encontró el archivo '"_s + datos() + u"Informe.mdb'."_s)
-        .icon(ui::Icon::Critical);
+        .expectMessage(u"No se puede abrir la base de datos de los informes Informe.mdb: No se "
+                       u"encontró el archivo '"_s +
+                       datos() + u"Informe.mdb'."_s)
+        .icon(ui::Icon::Critical)
+        .title(u"Aviso"_s);
     const ResultadoClasifg r = GenerarClasifg(state(), QStringList{u"C1"_s});
     EXPECT_FALSE(r.ok());
 }
