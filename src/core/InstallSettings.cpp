@@ -133,6 +133,10 @@ QString InstallSettings::serialDevice(int number) const {
     return ini_->value(u"Puertos/COM"_s + QString::number(number)).toString().trimmed();
 }
 
+void InstallSettings::setSerialDevice(int number, const QString& device) {
+    ini_->setValue(u"Puertos/COM"_s + QString::number(number), device);
+}
+
 QString InstallSettings::iniPath() const {
     return ini_->fileName();
 }

@@ -51,6 +51,7 @@ public:
     // The device set for serial port COM<number> ("Puertos/COM3 = /dev/ttyUSB0");
     // empty when none is set.
     QString serialDevice(int number) const;
+    void setSerialDevice(int number, const QString& device);
 
     // The key as written in the file ("Instalacion/TipoInstalacion").
     static QString keyName(Setting key);

@@ -3,41 +3,13 @@
 
 #include "app/config/FilaUnica.h"
 #include "core/InstallSettings.h"
+#include "core/PuertosInstalacion.h"
 #include "core/Temporada.h"
-#include "platform/serial/DeviceList.h"
-#include "platform/serial/PortDirectory.h"
 #include "platform/serial/PortNames.h"
-#include "platform/serial/PortSettings.h"
 
 using namespace Qt::StringLiterals;
 
 namespace config {
-
-namespace {
-
-class PuertosIni final : public serial::PortSettings {
-public:
-    explicit PuertosIni(const InstallSettings& settings) : settings_(settings) {}
-    QString deviceFor(int number) const override { return settings_.serialDevice(number); }
-
-private:
-    const InstallSettings& settings_;
-};
-
-class SondaSistema final : public serial::PortProbe {
-public:
-    explicit SondaSistema(const InstallSettings& settings)
-        : ajustes_(settings), directorio_(ajustes_, sistema_) {}
-    bool isPresent(int number) const override { return directorio_.isPresent(number); }
-    QList<int> presentPorts() const override { return directorio_.presentPorts(); }
-
-private:
-    PuertosIni ajustes_;
-    serial::SystemDeviceList sistema_;
-    serial::PortDirectory directorio_;
-};
-
-} // namespace
 
 db::Recordset abrirPuertos(db::Database& dbPuertos) {
     db::Recordset rs = dbPuertos.openRecordset(u"select * from puertos order by puerto"_s);
@@ -81,7 +53,7 @@ void guardarPuerto(db::Recordset& rs, int numero) {
 namespace config {
 
 std::unique_ptr<serial::PortProbe> sondaPuertos(const InstallSettings& settings) {
-    return std::make_unique<SondaSistema>(settings);
+    return std::make_unique<PuertosInstalacion>(settings);
 }
 
 } // namespace config

@@ -1,0 +1,154 @@
+#include "tests/support/Serie.h"
+
+#include "core/InstallSettings.h"
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QSocketNotifier>
+#include <QTimer>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <fcntl.h>
+#include <stdlib.h>
+#include <termios.h>
+#include <unistd.h>
+#endif
+
+namespace testenv {
+
+#ifdef Q_OS_UNIX
+namespace {
+
+void crudo(int fd) {
+    termios t{};
+    if (tcgetattr(fd, &t) == 0) {
+        cfmakeraw(&t);
+        tcsetattr(fd, TCSANOW, &t);
+    }
+}
+
+} // namespace
+
+ParTerminales::ParTerminales() {
+    const int m = posix_openpt(O_RDWR | O_NOCTTY);
+    if (m < 0) {
+        return;
+    }
+    if (grantpt(m) != 0 || unlockpt(m) != 0) {
+        ::close(m);
+        return;
+    }
+    const char* nombre = ptsname(m);
+    if (!nombre) {
+        ::close(m);
+        return;
+    }
+    dispositivo_ = QString::fromLocal8Bit(nombre);
+    esclavo_ = ::open(nombre, O_RDWR | O_NOCTTY);
+    if (esclavo_ < 0) {
+        ::close(m);
+        return;
+    }
+    crudo(esclavo_);
+    crudo(m);
+    fcntl(m, F_SETFL, fcntl(m, F_GETFL) | O_NONBLOCK);
+    maestro_ = m;
+}
+
+ParTerminales::~ParTerminales() {
+    if (esclavo_ >= 0) {
+        ::close(esclavo_);
+    }
+    if (maestro_ >= 0) {
+        ::close(maestro_);
+    }
+}
+
+#else
+// Pseudo-terminals are a Unix thing: elsewhere the pair is not valid and the
+// tests that need it say so.
+ParTerminales::ParTerminales() = default;
+ParTerminales::~ParTerminales() = default;
+#endif
+
+void ParTerminales::comoPuerto(InstallSettings& ajustes, int numero) const {
+    ajustes.setSerialDevice(numero, dispositivo_);
+}
+
+RelojGuionado::RelojGuionado(const ParTerminales& par, QObject* parent)
+    : QObject(parent), fd_(par.maestro()),
+      aviso_(new QSocketNotifier(par.maestro(), QSocketNotifier::Read, this)) {
+    connect(aviso_, &QSocketNotifier::activated, this, &RelojGuionado::leer);
+}
+
+RelojGuionado::~RelojGuionado() = default;
+
+void RelojGuionado::alRecibir(const QByteArray& pide, const QList<QByteArray>& trozos, int pausaMs,
+                              bool siempre) {
+    reglas_.append({pide, trozos, pausaMs, siempre, false});
+}
+
+void RelojGuionado::enviar(const QByteArray& bytes) {
+#ifdef Q_OS_UNIX
+    qsizetype hecho = 0;
+    while (hecho < bytes.size()) {
+        const ssize_t n = ::write(fd_, bytes.constData() + hecho, bytes.size() - hecho);
+        if (n < 0 && errno != EAGAIN && errno != EINTR) {
+            return;
+        }
+        if (n > 0) {
+            hecho += n;
+        }
+    }
+#else
+    Q_UNUSED(bytes);
+#endif
+}
+
+void RelojGuionado::leer() {
+#ifdef Q_OS_UNIX
+    char buf[512];
+    for (;;) {
+        const ssize_t n = ::read(fd_, buf, sizeof buf);
+        if (n <= 0) {
+            break;
+        }
+        recibido_.append(buf, n);
+        pendiente_.append(buf, n);
+    }
+#endif
+    for (Regla& r : reglas_) {
+        if ((r.siempre || !r.usada) && pendiente_.contains(r.pide)) {
+            r.usada = true;
+            pendiente_.clear();
+            responder(r);
+            break;
+        }
+    }
+}
+
+void RelojGuionado::responder(const Regla& r) {
+    int espera = 0;
+    for (const QByteArray& trozo : r.trozos) {
+        espera += r.pausa;
+        if (espera == 0) {
+            enviar(trozo);
+        } else {
+            QTimer::singleShot(espera, this, [this, trozo] { enviar(trozo); });
+        }
+    }
+}
+
+bool RelojGuionado::esperarRecibido(int n, int msecs) {
+    QElapsedTimer reloj;
+    reloj.start();
+    while (recibido_.size() < n && reloj.elapsed() < msecs) {
+        QEventLoop loop;
+        QTimer::singleShot(10, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    return recibido_.size() >= n;
+}
+
+} // namespace testenv
