@@ -159,10 +159,20 @@ bool Files::removeFile(const QString& path, QString* error) const {
         return failWith(error, u"No existe el archivo "_s + path);
     }
     QFile file(p);
-    if (!file.remove()) {
-        return failWith(error, file.errorString());
+    if (file.remove()) {
+        return true;
     }
-    return true;
+    // A read-only file (a vendor library leaves its files so) goes too: where
+    // the system refuses to remove it, it is made writable first.
+    const QFileDevice::Permissions antes = file.permissions();
+    if (!(antes & QFileDevice::WriteOwner) &&
+        file.setPermissions(antes | QFileDevice::WriteOwner | QFileDevice::WriteUser)) {
+        if (file.remove()) {
+            return true;
+        }
+        file.setPermissions(antes);
+    }
+    return failWith(error, file.errorString());
 }
 
 QStringList Files::list(const QString& folder, const QString& pattern) const {

@@ -92,4 +92,12 @@ TEST_F(FilesTest, FoldersAreCreatedFoundAndFilesRemoved) {
     EXPECT_TRUE(files.folderExists(u"Copias\\2026"_s));
 }
 
+TEST_F(FilesTest, AReadOnlyFileIsRemovedToo) {
+    write(u"Mega/C01.txt"_s, "x");
+    const QString p = dir.path() + u"/Mega/C01.txt"_s;
+    ASSERT_TRUE(QFile::setPermissions(p, QFileDevice::ReadOwner | QFileDevice::ReadUser));
+    EXPECT_TRUE(files.removeFile(u"MEGA\\c01.txt"_s));
+    EXPECT_FALSE(QFile::exists(p));
+}
+
 } // namespace
