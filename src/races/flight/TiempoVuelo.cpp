@@ -60,6 +60,7 @@ MinutosConcurso prepararHorasConcurso(const HorarioConcurso& h) {
     m.cesta = minutosHora(h.cesta);
     m.amanecer = minutosHora(h.amanecer);
     m.atardecer = minutosHora(h.atardecer);
+    m.conSol = !h.amanecer.trimmed().isEmpty() && !h.atardecer.trimmed().isEmpty();
     if (h.dias > 1) {
         m.noche = (m.amanecer + (kDia - (m.atardecer + kMargen))) - kMargen;
     }
@@ -71,15 +72,16 @@ double guardado(double valor, const QString& patron) {
 }
 
 Vuelo calcularVuelo(const MinutosConcurso& m, double llegada, const QString& dia, double desviacion,
-                    double distancia) {
+                    double distancia, VarianteVuelo variante) {
+    const bool importacion = variante == VarianteVuelo::Importacion;
     Vuelo v;
     v.llegada = true;
     const double lo = m.amanecer - kMargen;
     const double hi = m.atardecer + kMargen;
     const double d = vb::Val(dia);
     double t = llegada;
-    if (lo < t && t < hi) {
-        // inside the day's window
+    if ((lo < t && t < hi) || (importacion && !m.conSol)) {
+        // inside the day's window, or no window to keep it in
     } else if (hi <= t && t < kDia) {
         t = hi;
     } else {
@@ -96,7 +98,7 @@ Vuelo calcularVuelo(const MinutosConcurso& m, double llegada, const QString& dia
     }
     v.tiempo = tiempo;
     if (tiempo > 0) {
-        v.velocidad = std::trunc(distancia) / tiempo;
+        v.velocidad = (importacion ? std::nearbyint(distancia) : std::trunc(distancia)) / tiempo;
     } else {
         v.tiempoNoPositivo = true;
     }
@@ -109,14 +111,15 @@ Vuelo calcularVuelo(const MinutosConcurso& m, double llegada, const QString& dia
 
 Vuelo calcularTiempoVuelo(const MinutosConcurso& m, const QString& comprobacion,
                           LecturaLlegada lectura, const QString& dia, double desviacion,
-                          double distancia) {
+                          double distancia, VarianteVuelo variante) {
     if (sinLlegada(comprobacion)) {
         Vuelo v;
         v.textoTiempo = vb::Format(0.0, u"0.00"_s);
         v.textoVelocidad = vb::Format(0.0, u"0.0000"_s);
         return v;
     }
-    return calcularVuelo(m, minutosLlegada(comprobacion, lectura), dia, desviacion, distancia);
+    return calcularVuelo(m, minutosLlegada(comprobacion, lectura), dia, desviacion, distancia,
+                         variante);
 }
 
 } // namespace flight

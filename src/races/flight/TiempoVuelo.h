@@ -39,7 +39,15 @@ struct MinutosConcurso {
     double noche = 0; // night length; 0 in a race of one day
     double amanecer = 0;
     double atardecer = 0;
+    bool conSol = true; // sunrise and sunset both given
 };
+
+// Who counts the flight. The race data window, its recompute runs and the
+// clock stores count the distance in whole metres, cut. The import of a
+// vendor program's arrivals rounds it to the nearest metre (halves to the
+// even one) and, for a race stored without sunrise and sunset, moves no
+// arrival to the edges of the day.
+enum class VarianteVuelo { Concurso, Importacion };
 
 MinutosConcurso prepararHorasConcurso(const HorarioConcurso& h);
 
@@ -82,12 +90,12 @@ struct Vuelo {
 // T.Re.Mar; a positive one adds exactly one minute when that share exceeds 1.
 // A T.Re.Mar of 0 corrects nothing. The speed divides the whole metres.
 Vuelo calcularVuelo(const MinutosConcurso& m, double llegada, const QString& dia, double desviacion,
-                    double distancia);
+                    double distancia, VarianteVuelo variante = VarianteVuelo::Concurso);
 
 // The same from the arrival text: not arrived when sinLlegada() says so.
 Vuelo calcularTiempoVuelo(const MinutosConcurso& m, const QString& comprobacion,
                           LecturaLlegada lectura, const QString& dia, double desviacion,
-                          double distancia);
+                          double distancia, VarianteVuelo variante = VarianteVuelo::Concurso);
 
 // A number as a stored race row holds it: formatted by pattern in the
 // program's notation (halves away from zero) and read back.

@@ -1,6 +1,7 @@
 #include "races/flight/TiempoVuelo.h"
 
 #include "platform/vb/Error.h"
+#include "platform/vb/Numbers.h"
 
 #include <QLocale>
 #include <gtest/gtest.h>
@@ -144,6 +145,85 @@ TEST(TiempoVuelo, ArrivalReaders) {
             << QString::fromUtf16(c.texto).toStdString();
     }
     EXPECT_THROW(flight::minutosLlegada(u"1x:15:30"_s, LecturaLlegada::Estricta), vb::Error);
+}
+
+// The clock stores: seconds from characters 7-8, no deviation, whole metres.
+TEST(TiempoVuelo, ClockStoresCountTheWindowsWorkedExample) {
+    // Release 07:30, sunrise 06:45, sunset 21:15, two days: night 510.
+    const flight::MinutosConcurso m =
+        flight::prepararHorasConcurso({u"07:30"_s, u"06:45"_s, u"21:15"_s, 2, {}, {}});
+    EXPECT_DOUBLE_EQ(m.noche, 510);
+    // The last two: exactly sunset + 30 counts unchanged, exactly sunrise - 30
+    // one second after.
+    const struct {
+        const char16_t* llegada;
+        const char16_t* dia;
+        double tiempo;
+    } casos[] = {
+        {u"20:10:30", u"1", 760.5}, {u"22:00:00", u"1", 855},
+        {u"07:20:00", u"2", 920},   {u"05:00:00", u"2", 855 + 1.0 / 60},
+        {u"21:45:00", u"1", 855},   {u"06:15:00", u"2", 855 + 1.0 / 60},
+    };
+    for (const auto& c : casos) {
+        const flight::Vuelo v = flight::calcularTiempoVuelo(m, QString::fromUtf16(c.llegada),
+                                                            LecturaLlegada::SegundosDosCifras,
+                                                            QString::fromUtf16(c.dia), 0, 300000);
+        EXPECT_NEAR(v.tiempo, c.tiempo, 1e-9) << QString::fromUtf16(c.llegada).toStdString();
+        EXPECT_NEAR(v.velocidad, 300000 / c.tiempo, 1e-9);
+    }
+    EXPECT_EQ(flight::calcularTiempoVuelo(m, u"20:10:30"_s, LecturaLlegada::SegundosDosCifras,
+                                          u"1"_s, 0, 300000)
+                  .textoVelocidad,
+              u"394,4773"_s);
+    EXPECT_FALSE(flight::calcularTiempoVuelo(m, u"00:00:00"_s, LecturaLlegada::SegundosDosCifras,
+                                             u"1"_s, 0, 300000)
+                     .llegada);
+}
+
+TEST(TiempoVuelo, ImportedArrivalsRoundTheDistanceAndKeepNoWindowWithoutSunTimes) {
+    using flight::VarianteVuelo;
+    // Release 07:30, sunrise 06:40, sunset 21:10: night 510.
+    const flight::MinutosConcurso m =
+        flight::prepararHorasConcurso({u"07:30"_s, u"06:40"_s, u"21:10"_s, 2, {}, {}});
+    const auto vuelo = [](const flight::MinutosConcurso& mc, const char16_t* llegada,
+                          const char16_t* dia, double distancia) {
+        return flight::calcularTiempoVuelo(
+            mc, QString::fromUtf16(llegada), LecturaLlegada::SegundosDosCifras,
+            QString::fromUtf16(dia), 0, distancia, VarianteVuelo::Importacion);
+    };
+    const flight::Vuelo a = vuelo(m, u"09:15:30", u"1", 600432.4);
+    EXPECT_DOUBLE_EQ(a.tiempo, 105.5);
+    EXPECT_EQ(a.textoVelocidad, u"5691,2986"_s);
+    EXPECT_DOUBLE_EQ(vuelo(m, u"22:05:00", u"1", 1).tiempo, 850);
+    EXPECT_DOUBLE_EQ(vuelo(m, u"21:40:00", u"1", 1).tiempo, 850); // sunset + 30 unchanged
+    EXPECT_NEAR(vuelo(m, u"05:50:00", u"2", 1).tiempo, 850 + 1.0 / 60, 1e-9);
+    EXPECT_NEAR(vuelo(m, u"06:10:00", u"2", 1).tiempo, 850 + 1.0 / 60, 1e-9);
+    EXPECT_DOUBLE_EQ(vuelo(m, u"09:15:30", u"3", 1).tiempo, 105.5 + 2 * (1440 - 510));
+    // Half metres go to the even metre; the race window cuts them.
+    EXPECT_DOUBLE_EQ(vuelo(m, u"09:15:30", u"1", 250300.5).velocidad, 250300 / 105.5);
+    EXPECT_DOUBLE_EQ(vuelo(m, u"09:15:30", u"1", 250301.5).velocidad, 250302 / 105.5);
+    EXPECT_DOUBLE_EQ(flight::calcularTiempoVuelo(
+                         m, u"09:15:30"_s, LecturaLlegada::SegundosDosCifras, u"1"_s, 0, 250301.5)
+                         .velocidad,
+                     250301 / 105.5);
+
+    // A race stored without sunrise and sunset: night 1380 on day 2; the
+    // import keeps the arrival, the clock window moves it to the window's edge.
+    const flight::MinutosConcurso sinSol =
+        flight::prepararHorasConcurso({u"07:30"_s, {}, {}, 2, {}, {}});
+    EXPECT_DOUBLE_EQ(sinSol.noche, 1380);
+    EXPECT_DOUBLE_EQ(vuelo(sinSol, u"09:00:00", u"2", 1).tiempo, 90 + 1440 - 1380);
+    const flight::Vuelo reloj = flight::calcularTiempoVuelo(
+        sinSol, u"09:00:00"_s, LecturaLlegada::SegundosDosCifras, u"2"_s, 0, 300000);
+    EXPECT_DOUBLE_EQ(reloj.tiempo, 30 - 450 + 1440 - 1380);
+    EXPECT_TRUE(reloj.tiempoNoPositivo);
+    EXPECT_DOUBLE_EQ(reloj.velocidad, 0);
+
+    // An empty days box is a race of one day: no night.
+    EXPECT_DOUBLE_EQ(flight::prepararHorasConcurso(
+                         {u"07:30"_s, u"06:40"_s, u"21:10"_s, vb::Val(QString()), {}, {}})
+                         .noche,
+                     0);
 }
 
 } // namespace
