@@ -18,11 +18,16 @@ target_include_directories(tirsel_policy INTERFACE ${PROJECT_SOURCE_DIR}/src ${P
 # tirsel_sources(). A TIRSEL_LOGIC_ONLY build makes the logic libraries alone,
 # without Qt Widgets (CI builds it so that logic cannot come to need widgets);
 # lines that only concern a window library go inside if(NOT TIRSEL_LOGIC_ONLY).
+# An area with no window yet says NO_WINDOWS: its window library is then only
+# a name that carries the logic library.
 function(tirsel_area area)
-  cmake_parse_arguments(ARG "" "" "DEPENDS;UI_DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "NO_WINDOWS" "" "DEPENDS;UI_DEPENDS" ${ARGN})
   add_library(tirsel_${area} STATIC)
   target_link_libraries(tirsel_${area} PUBLIC tirsel_policy Qt6::Core ${ARG_DEPENDS})
-  if(NOT TIRSEL_LOGIC_ONLY)
+  if(NOT TIRSEL_LOGIC_ONLY AND ARG_NO_WINDOWS)
+    add_library(tirsel_${area}_ui INTERFACE)
+    target_link_libraries(tirsel_${area}_ui INTERFACE tirsel_${area} Qt6::Widgets ${ARG_UI_DEPENDS})
+  elseif(NOT TIRSEL_LOGIC_ONLY)
     add_library(tirsel_${area}_ui STATIC)
     target_link_libraries(tirsel_${area}_ui PUBLIC tirsel_${area} Qt6::Widgets ${ARG_UI_DEPENDS})
   endif()

@@ -107,4 +107,51 @@ QString SiguienteAnilla(const QString& r) {
     return r.left(2) + u'-' + masUno(ValorNumerico(r.mid(3, 7)));
 }
 
+namespace {
+
+// Whether a number part begins, blanks aside, with a digit.
+bool empiezaConCifra(const QString& s) {
+    for (const QChar c : s) {
+        if (c != u' ') {
+            return c >= u'0' && c <= u'9';
+        }
+    }
+    return false;
+}
+
+bool esCifra(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
+
+} // namespace
+
+AnillaReloj AnillaDeReloj(const QString& texto, FormaAnillaReloj forma, const QString& comunidad) {
+    AnillaReloj r;
+    switch (forma) {
+    case FormaAnillaReloj::Tipes: {
+        QString s = texto.trimmed();
+        if (!s.isEmpty() && !esCifra(s[0])) {
+            r.pais = s.left(3);
+            s = s.mid(3).trimmed();
+        }
+        const QString c3 = s.mid(2, 1);
+        r.conNumero = empiezaConCifra(c3 == u"-"_s || c3 == u"/"_s ? s.mid(3) : s.mid(2));
+        r.anilla = normalizar(s, ValorNumerico);
+        break;
+    }
+    case FormaAnillaReloj::RegionBenzing:
+        if (!comunidad.startsWith(u"Dal"_s)) {
+            r.anilla = texto.left(2) + u'-' + texto.mid(3);
+            r.conNumero = empiezaConCifra(texto.mid(3));
+            break;
+        }
+        [[fallthrough]];
+    case FormaAnillaReloj::NumeroReloj:
+        r.anilla = conGuion(texto, 3);
+        r.conNumero = empiezaConCifra(texto.mid(3));
+        break;
+    }
+    return r;
+}
+
 } // namespace anillas

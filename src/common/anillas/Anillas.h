@@ -29,4 +29,27 @@ QString QuitarCerosAnilla(const QString& r);
 // The ring that follows r in the same year (24-307 gives 24-308).
 QString SiguienteAnilla(const QString& r);
 
+// How a clock store forms the ring it stores from the ring a reading lists.
+enum class FormaAnillaReloj {
+    // A leading three-letter country is set apart; the rest takes the rule of
+    // NormalizarAnilla (BEL19-0004711, 19/0004711, 19 0004711: 19-4711).
+    Tipes,
+    // The year, "-" and the number from the fourth character on without
+    // leading zeros; the third character is dropped whatever it is.
+    NumeroReloj,
+    // As NumeroReloj where the region's name begins with "Dal"; elsewhere the
+    // characters from the fourth on are kept as they are (19-0084210).
+    RegionBenzing,
+};
+
+struct AnillaReloj {
+    QString anilla;
+    QString pais;          // Tipes: the country set apart, else empty
+    bool conNumero = true; // false: the number part begins with no digit
+};
+
+// `comunidad` is the installation's region name (RegionBenzing only).
+AnillaReloj AnillaDeReloj(const QString& texto, FormaAnillaReloj forma,
+                          const QString& comunidad = {});
+
 } // namespace anillas

@@ -22,6 +22,10 @@ bool anillaCensada(db::Database& pal, const QString& anilla, const QString& soci
                 .eof();
 }
 
+bool anillaEnCenso(db::Database& pal, const QString& anilla) {
+    return pal.exists(u"select panilla from Paloma where panilla = ?"_s, {anilla});
+}
+
 QString duenoCenso(const QString& standen, const QString& slitanden, const QString& socioActual) {
     return standen == u"Si"_s ? slitanden : socioActual;
 }

@@ -20,6 +20,9 @@ bool anillaEnConcurso(db::Database& pal, const QString& codigo, const QString& a
 // Whether the census has the ring (whole) under this owner.
 bool anillaCensada(db::Database& pal, const QString& anilla, const QString& socio);
 
+// Whether the census has the ring (whole) under any owner.
+bool anillaEnCenso(db::Database& pal, const QString& anilla);
+
 // The owner whose census the ring is checked against: the tandem's licence
 // when the member's row says "Si" exactly, else the chosen member.
 QString duenoCenso(const QString& standen, const QString& slitanden, const QString& socioActual);

@@ -77,3 +77,46 @@ INSTANTIATE_TEST_SUITE_P(Casos, SiguienteAnillaTest,
                                            Caso{u"24-9999999"_s, u"24-10000000"_s}));
 
 } // namespace
+
+namespace {
+
+using anillas::FormaAnillaReloj;
+
+TEST(AnillaDeReloj, EachStoreFormsItsRing) {
+    struct Caso {
+        const char16_t* texto;
+        FormaAnillaReloj forma;
+        const char16_t* comunidad;
+        const char16_t* anilla;
+        const char16_t* pais;
+        bool conNumero;
+    } const casos[] = {
+        {u"19/0004711", FormaAnillaReloj::Tipes, u"", u"19-4711", u"", true},
+        {u"19 0004711", FormaAnillaReloj::Tipes, u"", u"19-4711", u"", true},
+        {u"19-0004711", FormaAnillaReloj::Tipes, u"", u"19-4711", u"", true},
+        {u"190004711", FormaAnillaReloj::Tipes, u"", u"19-4711", u"", true},
+        {u" BEL19-0004711 ", FormaAnillaReloj::Tipes, u"", u"19-4711", u"BEL", true},
+        {u"19-0000000", FormaAnillaReloj::Tipes, u"", u"19-0", u"", true},
+        {u"19-ABC", FormaAnillaReloj::Tipes, u"", u"19-0", u"", false},
+        {u"", FormaAnillaReloj::Tipes, u"", u"-0", u"", false},
+        {u"19/0004711", FormaAnillaReloj::NumeroReloj, u"", u"19-4711", u"", true},
+        {u"19 0004711", FormaAnillaReloj::NumeroReloj, u"", u"19-4711", u"", true},
+        {u"19-0084210", FormaAnillaReloj::NumeroReloj, u"", u"19-84210", u"", true},
+        {u"11-", FormaAnillaReloj::NumeroReloj, u"", u"11-0", u"", false},
+        {u"19-    ", FormaAnillaReloj::NumeroReloj, u"", u"19-0", u"", false},
+        {u"19-0084210", FormaAnillaReloj::RegionBenzing, u"Dalmacia", u"19-84210", u"", true},
+        {u"19-0084210", FormaAnillaReloj::RegionBenzing, u"Brezalia", u"19-0084210", u"", true},
+        {u"19/0084210", FormaAnillaReloj::RegionBenzing, u"dalmacia", u"19-0084210", u"", true},
+        {u"19-", FormaAnillaReloj::RegionBenzing, u"Brezalia", u"19-", u"", false},
+    };
+    for (const Caso& c : casos) {
+        const anillas::AnillaReloj r = anillas::AnillaDeReloj(QString::fromUtf16(c.texto), c.forma,
+                                                              QString::fromUtf16(c.comunidad));
+        const std::string caso = QString::fromUtf16(c.texto).toStdString();
+        EXPECT_EQ(r.anilla, QString::fromUtf16(c.anilla)) << caso;
+        EXPECT_EQ(r.pais, QString::fromUtf16(c.pais)) << caso;
+        EXPECT_EQ(r.conNumero, c.conNumero) << caso;
+    }
+}
+
+} // namespace

@@ -92,6 +92,9 @@ TEST_F(ChequeoAnilla, DuplicateOverTheWholeRaceAndCensusOfTheWholeRing) {
     EXPECT_TRUE(entrada::anillaCensada(pal(), u"21-123456789"_s, u"100"_s));
     EXPECT_FALSE(entrada::anillaCensada(pal(), u"21-1234567"_s, u"100"_s));
     EXPECT_FALSE(entrada::anillaCensada(pal(), u"21-123456789"_s, u"101"_s));
+    // The clock readers' census mark: the ring under any owner.
+    EXPECT_TRUE(entrada::anillaEnCenso(pal(), u"21-123456789"_s));
+    EXPECT_FALSE(entrada::anillaEnCenso(pal(), u"21-1234567"_s));
     EXPECT_EQ(entrada::duenoCenso(u"Si"_s, u"T"_s, u"100"_s), u"T"_s);
     EXPECT_EQ(entrada::duenoCenso(u"SI"_s, u"T"_s, u"100"_s), u"100"_s);
 }

@@ -1,0 +1,299 @@
+#include "clocks/common/GrabarLlegadasReloj.h"
+
+#include "platform/db/Database.h"
+#include "platform/db/Error.h"
+#include "platform/db/TableDef.h"
+#include "platform/db/Transaction.h"
+#include "platform/vb/Numbers.h"
+#include "races/entry/PalomasSocio.h"
+
+#include <QHash>
+
+using namespace Qt::StringLiterals;
+
+namespace relojes {
+
+namespace {
+
+using Perfil = PerfilReloj;
+
+// One row to write: its columns and values, and whether it is new.
+struct Fila {
+    QString anilla;
+    bool nueva = true;
+    QStringList columnas;
+    db::Params valores;
+    void set(const QString& c, const QVariant& v) {
+        columnas << c;
+        valores << v;
+    }
+};
+
+const QString kNoCabe =
+    u"No se ha grabado ninguna paloma. Anilla %1: el campo %2 no admite \"%3\""_s;
+
+// A box of the race data window as a number; an empty box takes `vacio`.
+bool numero(const QString& texto, double vacio, double& valor) {
+    if (texto.trimmed().isEmpty()) {
+        valor = vacio;
+        return true;
+    }
+    bool ok = false;
+    valor = vb::parseSpanishNumber(texto, &ok);
+    return ok;
+}
+
+bool existe(db::Database& pal, const QString& codigo, const QString& socio, const QString& anilla) {
+    return pal.exists(u"select anilla from coldeta where codigo = ? and socio = ? and anilla = ?"_s,
+                      {codigo, socio, anilla});
+}
+
+} // namespace
+
+QString ResultadoGrabacion::aviso() const {
+    QStringList partes;
+    if (!sinNumero.isEmpty()) {
+        partes << u"Anillas sin número, no grabadas: "_s + sinNumero.join(u", "_s);
+    }
+    if (!tiemposNoPositivos.isEmpty()) {
+        partes << u"Palomas con tiempo de vuelo cero o negativo (velocidad 0): "_s +
+                      tiemposNoPositivos.join(u", "_s);
+    }
+    return partes.join(u'\n');
+}
+
+ResultadoGrabacion GrabarLlegadasReloj(db::Database& pal, const QList<LlegadaReloj>& filas,
+                                       const ContextoGrabacion& c, const PerfilReloj& p) {
+    ResultadoGrabacion r;
+    const entrada::MarcoSocio& m = c.marco;
+    if (p.comprobarEnceste &&
+        (p.encesteLectura.trimmed().isEmpty() || p.encesteLectura.left(5) != m.enceste.left(5))) {
+        r.fin = ResultadoGrabacion::Fin::FechaEnceste;
+        r.mensaje = u" La Fecha de enceste no coincide "_s;
+        return r;
+    }
+    if (filas.isEmpty()) {
+        return r;
+    }
+
+    const QString primera = filas.first().anilla.trimmed();
+    const auto rechazo = [&](const QString& anilla, const QString& campo, const QString& valor) {
+        r.fin = ResultadoGrabacion::Fin::Rechazada;
+        r.mensaje = kNoCabe.arg(anilla, campo, valor);
+        r.grabadas = 0;
+        r.sinNumero.clear();
+        r.tiemposNoPositivos.clear();
+        return r;
+    };
+    // The boxes are the same for every row: read them once.
+    double desv1 = 0, desv2 = 0, palenvCaja = 0, palreg = 0, ordenadas = 0, abcisas = 0;
+    const struct {
+        const QString& texto;
+        double vacio;
+        double& valor;
+        const char16_t* campo;
+    } cajas[] = {
+        {m.desviacion1, 0, desv1, u"desviacion1"}, {m.desviacion2, 0, desv2, u"desviacion2"},
+        {m.palenv, 0, palenvCaja, u"palenv"},      {m.palreg, 10, palreg, u"palreg"},
+        {m.ordenada, 0, ordenadas, u"ordenadas"},  {m.abcisa, 0, abcisas, u"abcisas"}};
+    for (const auto& caja : cajas) {
+        if (!numero(caja.texto, caja.vacio, caja.valor)) {
+            return rechazo(primera, QString::fromUtf16(caja.campo), caja.texto);
+        }
+    }
+
+    const QString codigo = m.codigo.trimmed();
+    const QString socio = m.socio.trimmed();
+    const bool encestar = c.modo == entrada::Modo::Encestar;
+    const bool grupos = !p.gruposDesde2014 || c.temporada > 2013;
+    const flight::MinutosConcurso minutos = flight::prepararHorasConcurso(c.horario);
+    const QString desig = p.designacion && m.comunidad == u"Brezalia"_s &&
+                                  !m.clase.startsWith(u'N') && p.designacionMarcada
+                              ? u"D"_s
+                              : QString();
+    const int n = static_cast<int>(filas.size());
+
+    entrada::prepararIndices(pal);
+    QList<Fila> escribir;
+    QHash<QString, bool> vistas; // rings of this list already placed: their row exists then
+    for (const LlegadaReloj& l : filas) {
+        const anillas::AnillaReloj a = anillas::AnillaDeReloj(l.anilla, p.anilla, m.comunidad);
+        if (!a.conNumero) {
+            r.sinNumero << l.anilla.trimmed();
+            continue;
+        }
+        Fila f;
+        f.anilla = a.anilla;
+        const QString clave = a.anilla.trimmed().toCaseFolded();
+        f.nueva = !vistas.contains(clave) && !existe(pal, codigo, socio, a.anilla);
+        vistas.insert(clave, true);
+
+        const bool llega = !flight::sinLlegada(l.hora);
+        double tireal = 0, velocidad = 0;
+        if (llega && !encestar &&
+            flight::minutosLlegada(l.hora, flight::LecturaLlegada::SegundosDosCifras) > 0) {
+            const flight::Vuelo v = flight::calcularTiempoVuelo(
+                minutos, l.hora, flight::LecturaLlegada::SegundosDosCifras, l.dia, 0, m.distancia);
+            if (v.tiempoNoPositivo) {
+                r.tiemposNoPositivos << a.anilla;
+            } else {
+                tireal = v.tiempoGuardado;
+                velocidad = v.velocidadGuardada;
+            }
+        }
+
+        f.set(u"pais"_s, p.paisDeAnilla ? (p.importarPais ? a.pais : QString()) : l.pais);
+        f.set(u"anilla"_s, a.anilla);
+        f.set(u"comprobacion"_s, llega ? l.hora : QString());
+        f.set(u"dia"_s, l.dia);
+        f.set(u"codigo"_s, codigo);
+        f.set(u"socio"_s, socio);
+        if (p.licreg) {
+            f.set(u"licreg"_s, m.licreg.trimmed());
+        }
+        f.set(u"fecha"_s, m.fsuelta.trimmed());
+        if (grupos) {
+            f.set(u"grupon"_s, QString(m.zona.trimmed() + m.gn.trimmed()));
+            f.set(u"grupor"_s, QString(m.zona.trimmed() + m.gr.trimmed()));
+            f.set(u"grupos"_s, QString(m.zona.trimmed() + m.gs.trimmed()));
+            if (f.nueva) {
+                f.set(u"cesta"_s, u"0"_s);
+            }
+        }
+        f.set(u"club"_s, m.club.trimmed());
+        f.set(u"distancia"_s, vb::Fix(m.distancia));
+        f.set(u"nreloj"_s, u"1"_s);
+        f.set(u"desviacion1"_s, desv1);
+        f.set(u"desviacion2"_s, desv2);
+        if (p.rosor == Perfil::Rosor::Siempre || f.nueva || encestar) {
+            f.set(u"rosor"_s, l.chip);
+        }
+        switch (p.palenv) {
+        case Perfil::Palenv::Filas:
+            f.set(u"palenv"_s, n);
+            break;
+        case Perfil::Palenv::FilasEnNuevas:
+            f.set(u"palenv"_s, f.nueva ? static_cast<double>(n) : palenvCaja);
+            break;
+        case Perfil::Palenv::Cesto:
+            f.set(u"palenv"_s, p.cesto);
+            break;
+        }
+        f.set(u"palreg"_s, palreg);
+        f.set(u"ordenadas"_s, ordenadas);
+        f.set(u"abcisas"_s, abcisas);
+        f.set(u"huso"_s, m.huso);
+        f.set(u"mcampto"_s, c.mcampto);
+        f.set(u"lectura"_s, u"E"_s);
+        switch (p.carrera) {
+        case Perfil::Carrera::Columna:
+            f.set(u"carrera"_s, l.carrera);
+            break;
+        case Perfil::Carrera::TerceraYCuarta:
+            f.set(u"carrera"_s, l.carrera.trimmed().mid(2, 2));
+            break;
+        case Perfil::Carrera::NoSeEscribe:
+            break;
+        }
+        QString apertura = encestar ? QString() : u"Si"_s;
+        if (p.apertura == Perfil::Apertura::NuevasConNo && encestar && f.nueva) {
+            apertura = u"No"_s;
+        }
+        f.set(u"apertura"_s, apertura);
+        if (p.designacion) {
+            f.set(u"desigc"_s, desig);
+        }
+        f.set(u"velocidad"_s, velocidad);
+        f.set(u"tireal"_s, tireal);
+        escribir << f;
+    }
+
+    // A value its column cannot take stops the store before anything is written.
+    const db::TableDef coldeta = pal.tableDef(u"coldeta"_s);
+    for (const Fila& f : escribir) {
+        for (qsizetype i = 0; i < f.columnas.size(); ++i) {
+            const db::Field& campo = coldeta.field(f.columnas[i]);
+            const QVariant& v = f.valores[i];
+            if (campo.type == db::FieldType::Text && v.typeId() == QMetaType::QString &&
+                v.toString().size() > campo.size) {
+                return rechazo(f.anilla, campo.name, v.toString());
+            }
+        }
+    }
+
+    try {
+        db::Transaction t(pal);
+        for (const Fila& f : escribir) {
+            if (f.nueva) {
+                const QStringList marcas(f.columnas.size(), u"?"_s);
+                pal.execute(u"insert into coldeta ("_s + f.columnas.join(u',') + u") values ("_s +
+                                marcas.join(u',') + u")"_s,
+                            f.valores);
+            } else {
+                QStringList asignaciones;
+                for (const QString& col : f.columnas) {
+                    asignaciones << col + u" = ?"_s;
+                }
+                db::Params valores = f.valores;
+                valores << codigo << socio << f.anilla;
+                pal.execute(u"update coldeta set "_s + asignaciones.join(u", "_s) +
+                                u" where codigo = ? and socio = ? and anilla = ?"_s,
+                            valores);
+            }
+            ++r.grabadas;
+        }
+        t.commit();
+    } catch (const std::exception& e) {
+        const QString anilla = r.grabadas < escribir.size() ? escribir[r.grabadas].anilla : primera;
+        r = {};
+        r.fin = ResultadoGrabacion::Fin::Error;
+        r.mensaje =
+            u"No se ha grabado ninguna paloma. Anilla %1: %2"_s.arg(anilla, db::errorText(e));
+    }
+    return r;
+}
+
+PerfilReloj perfilDeroru() {
+    return {};
+}
+
+PerfilReloj perfilTipes(bool importarPais) {
+    PerfilReloj p;
+    p.anilla = anillas::FormaAnillaReloj::Tipes;
+    p.paisDeAnilla = true;
+    p.importarPais = importarPais;
+    p.gruposDesde2014 = true;
+    p.palenv = PerfilReloj::Palenv::FilasEnNuevas;
+    p.licreg = true;
+    p.carrera = PerfilReloj::Carrera::TerceraYCuarta;
+    return p;
+}
+
+PerfilReloj perfilTipesCom(bool importarPais) {
+    PerfilReloj p = perfilTipes(importarPais);
+    p.carrera = PerfilReloj::Carrera::Columna;
+    return p;
+}
+
+PerfilReloj perfilBenzing(bool designacionMarcada) {
+    PerfilReloj p;
+    p.anilla = anillas::FormaAnillaReloj::RegionBenzing;
+    p.licreg = true;
+    p.designacion = true;
+    p.designacionMarcada = designacionMarcada;
+    return p;
+}
+
+PerfilReloj perfilMega(int cesto, const QString& encesteLectura) {
+    PerfilReloj p;
+    p.palenv = PerfilReloj::Palenv::Cesto;
+    p.cesto = cesto;
+    p.rosor = PerfilReloj::Rosor::NuevasOEncestar;
+    p.carrera = PerfilReloj::Carrera::NoSeEscribe;
+    p.apertura = PerfilReloj::Apertura::NuevasConNo;
+    p.comprobarEnceste = true;
+    p.encesteLectura = encesteLectura;
+    return p;
+}
+
+} // namespace relojes

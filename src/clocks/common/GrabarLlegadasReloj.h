@@ -1,0 +1,117 @@
+#pragma once
+
+// Storing a clock reading into the race: every listed row becomes the
+// member's row of that ring in coldeta, found by race code and member, added
+// when the race has none. One function serves every clock make; a make's
+// profile names where its store differs from the model (the Deroru store).
+// The store does not classify: the race data window does when it closes.
+
+#include "common/anillas/Anillas.h"
+#include "races/entry/EstadoDatosConcur.h"
+#include "races/entry/GrabarPaloma.h"
+#include "races/flight/TiempoVuelo.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace db {
+class Database;
+}
+
+namespace relojes {
+
+// One row of a clock tab's reading list, as the stores read it.
+struct LlegadaReloj {
+    QString pais;
+    QString anilla;  // as listed
+    QString hora;    // "hh:mm:ss"; empty, " ", "00:00:00" or "  :  :  ": no arrival
+    QString dia;     // race day as listed (1 = release day)
+    QString carrera; // the race's number in the clock
+    QString chip;    // electronic ring, stored in rosor
+};
+
+struct PerfilReloj {
+    anillas::FormaAnillaReloj anilla = anillas::FormaAnillaReloj::NumeroReloj;
+
+    // Tipes: the country comes from the ring, kept only when `importarPais`
+    // (the tab's "Importar Pais de la Anilla"); the others store the column.
+    bool paisDeAnilla = false;
+    bool importarPais = false;
+
+    // Tipes: the member's groups and a new row's basket only in seasons
+    // above 2013.
+    bool gruposDesde2014 = false;
+
+    enum class Palenv {
+        Filas,         // the rows of the list, on every row
+        FilasEnNuevas, // the rows of the list on a new row, the box on an existing one
+        Cesto,         // `cesto`: the count of basketed pigeons the reading gives
+    } palenv = Palenv::Filas;
+    int cesto = 0;
+
+    bool licreg = false; // the member's regional licence, trimmed
+
+    // Benzing: desigC "D" in a "Brezalia" installation for a race that is
+    // not national when `designacionMarcada` (the tab's "Designacion Reg").
+    bool designacion = false;
+    bool designacionMarcada = false;
+
+    enum class Rosor {
+        Siempre,
+        NuevasOEncestar, // an existing row keeps its chip while clocking
+    } rosor = Rosor::Siempre;
+
+    enum class Carrera {
+        Columna,
+        TerceraYCuarta, // characters 3 and 4 of the trimmed column ("0003": "03")
+        NoSeEscribe,
+    } carrera = Carrera::Columna;
+
+    enum class Apertura {
+        VaciaOSi,    // empty while basketing, "Si" while clocking
+        NuevasConNo, // as VaciaOSi, but a new row basketed gets "No"
+    } apertura = Apertura::VaciaOSi;
+
+    // Mega: the reading's basketing date ("12/05/24"), whose day and month
+    // must be the race's (Text29) before anything is stored.
+    bool comprobarEnceste = false;
+    QString encesteLectura;
+};
+
+// The race data window's frame, read once before the store.
+struct ContextoGrabacion {
+    entrada::MarcoSocio marco; // codigo (Text1) and socio (SocioActual) find the rows
+    entrada::Modo modo = entrada::Modo::Comprobar;
+    flight::HorarioConcurso horario; // release, sunrise, sunset, days
+    QString mcampto;                 // CampeonatoReloj
+    int temporada = 0;               // confano
+};
+
+struct ResultadoGrabacion {
+    enum class Fin {
+        Grabada,      // the rows are stored (or there was none to store)
+        FechaEnceste, // the basketing dates differ: nothing stored
+        Rechazada,    // a value its column cannot take: nothing stored
+        Error,        // the database refused: nothing stored
+    };
+    Fin fin = Fin::Grabada;
+    int grabadas = 0;               // list rows stored, new or rewritten
+    QString mensaje;                // why nothing was stored
+    QStringList sinNumero;          // rings left out as listed: their number has no digit
+    QStringList tiemposNoPositivos; // rings stored with flight time and speed 0
+    // The closing notice of what was left out or zeroed; empty when nothing.
+    QString aviso() const;
+};
+
+ResultadoGrabacion GrabarLlegadasReloj(db::Database& pal, const QList<LlegadaReloj>& filas,
+                                       const ContextoGrabacion& c, const PerfilReloj& p);
+
+// The make profiles as their tabs use them.
+PerfilReloj perfilDeroru();
+PerfilReloj perfilTipes(bool importarPais);
+PerfilReloj perfilTipesCom(bool importarPais);
+PerfilReloj perfilBenzing(bool designacionMarcada); // the region from the frame
+PerfilReloj perfilMega(int cesto, const QString& encesteLectura);
+
+} // namespace relojes
