@@ -5,13 +5,13 @@
 #include "core/Iconos.h"
 #include "core/ProgramState.h"
 #include "platform/sys/QProcessLauncher.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/QtDialogs.h"
 #include "platform/ui/QtWindowOpener.h"
 #include "platform/ui/StatusText.h"
 #include "platform/ui/Translations.h"
 #include "platform/vb/Clock.h"
 
-#include <QApplication>
 #include <QLocale>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -20,7 +20,7 @@
 using namespace Qt::StringLiterals;
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
+    ui::Application app(argc, argv);
     QApplication::setApplicationName(u"Tirsel"_s);
     QApplication::setWindowIcon(core::iconoPrograma());
     QApplication::setOrganizationName(u"Tirsel"_s);
@@ -37,6 +37,12 @@ int main(int argc, char* argv[]) {
     vb::SystemClock clock;
     ui::QtDialogs dialogs;
     ui::QtWindowOpener windows;
+    // The last net under the windows' guards: an error that gets past them is
+    // shown, written to the log in the per-user folder, and the program goes on.
+    app.setDialogs(&dialogs);
+    app.setLogFile(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) +
+                   u"/tirsel.log"_s);
+    windows.setDialogs(&dialogs);
     sys::QProcessLauncher processes;
     ui::StatusText status;
     Services services;
@@ -63,6 +69,7 @@ int main(int argc, char* argv[]) {
     // password can close the window and end the program.
     QTimer::singleShot(0, &window, [&window] { window.activar(); });
     const int code = QApplication::exec();
+    app.setDialogs(nullptr);
     windows.closeAll();
     status.setPanel({});
     return code;

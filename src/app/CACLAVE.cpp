@@ -5,6 +5,7 @@
 #include "platform/db/Error.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FormBehaviour.h"
+#include "platform/ui/Guard.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -58,8 +59,8 @@ CACLAVE::CACLAVE(ProgramState& state, QWidget* parent) : QDialog(parent), state_
     layout->addWidget(opciones, 2, 0, 1, 3);
 
     Aceptar->setEnabled(false);
-    connect(Modificar, &QPushButton::clicked, this, &CACLAVE::modificar);
-    connect(Aceptar, &QPushButton::clicked, this, &CACLAVE::aceptar);
+    ui::onClicked(Modificar, state_.services.dialogs, [this] { modificar(); });
+    ui::onClicked(Aceptar, state_.services.dialogs, [this] { aceptar(); });
     connect(Cancelar, &QPushButton::clicked, this, &QDialog::close);
     ui::FormBehaviour::install(this);
 }
@@ -101,6 +102,11 @@ void CACLAVE::aceptar() {
 }
 
 bool CACLAVE::eventFilter(QObject* watched, QEvent* event) {
+    // Keys, clicks and boxes left are the user's actions: under the guard.
+    return ui::guardEvent(state_.services.dialogs, event, [&] { return filtrar(watched, event); });
+}
+
+bool CACLAVE::filtrar(QObject* watched, QEvent* event) {
     if (watched == Text1) {
         if (event->type() == QEvent::FocusIn) {
             Text1->setStyleSheet(estiloClave(u"rgb(255, 255, 192)"_s));

@@ -20,6 +20,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // What eventFilter does, under the guard.
+    bool filtrar(QObject* watched, QEvent* event);
 
 private:
     void modificar();

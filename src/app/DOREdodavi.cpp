@@ -11,6 +11,7 @@
 #include "platform/fs/Files.h"
 #include "platform/sys/ProcessLauncher.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Guard.h"
 #include "platform/ui/StatusText.h"
 #include "platform/ui/WindowOpener.h"
 
@@ -108,7 +109,11 @@ bool DOREdodavi::activar() {
     if (cerrando_) {
         return false;
     }
-    return activacion_.ejecutar();
+    // Run at start and after every window: a file it cannot reopen is said,
+    // and the main window stays.
+    bool hecha = false;
+    ui::guard(state_.services.dialogs, [this, &hecha] { hecha = activacion_.ejecutar(); });
+    return hecha;
 }
 
 QSize DOREdodavi::pantalla() const {
@@ -138,12 +143,7 @@ void DOREdodavi::pulsar(const QString& key) {
 // A window that cannot open (its season's database is missing, a table it
 // reads is refused) is reported, and the program goes on.
 void DOREdodavi::abrirSinFallo(const QString& nombre, const std::function<void()>& abrir) {
-    try {
-        abrir();
-    } catch (const db::Error& e) {
-        state_.services.dialogs->aviso(u"No se puede abrir la ventana "_s + nombre + u": "_s +
-                                       e.description());
-    }
+    ui::guard(state_.services.dialogs, abrir, ui::cannotOpen(nombre));
 }
 
 void DOREdodavi::abrirModal(const QString& nombre) {

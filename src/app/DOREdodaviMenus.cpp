@@ -7,6 +7,7 @@
 #include "core/ProgramState.h"
 #include "core/Temporada.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Guard.h"
 
 #include <QAction>
 #include <QMenuBar>
@@ -52,7 +53,8 @@ QAction* DOREdodavi::nueva(const QString& key, const QString& caption, QObject* 
     auto* a = new QAction(caption, owner);
     a->setObjectName(key);
     acciones_.insert(key, a);
-    connect(a, &QAction::triggered, this, [this, key] { ejecutar(key); });
+    connect(a, &QAction::triggered, this,
+            [this, key] { ui::guard(state_.services.dialogs, [this, key] { ejecutar(key); }); });
     return a;
 }
 

@@ -1,6 +1,7 @@
 #include "tests/support/TestEnv.h"
 
 #include "platform/db/Collation.h"
+#include "platform/ui/Application.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -74,9 +75,20 @@ ProgramTest::ProgramTest()
     services.processes = &processes_;
     services.status = &status_;
     state_ = std::make_unique<ProgramState>(dir_.path(), services);
+    windows_.setDialogs(&dialogs_);
+    // An error that gets past every guard reaches the test's dialogs: an
+    // unexpected one fails the test.
+    if (auto* app = qobject_cast<ui::Application*>(QCoreApplication::instance())) {
+        app->setDialogs(&dialogs_);
+        app->setLogFile(dir_.path() + u"/tirsel.log"_s);
+    }
 }
 
 ProgramTest::~ProgramTest() {
+    if (auto* app = qobject_cast<ui::Application*>(QCoreApplication::instance())) {
+        app->setDialogs(nullptr);
+        app->setLogFile({});
+    }
     // Still inside the test, so what was announced and never came counts against it.
     dialogs_.verifyDrained();
     windows_.verifyDrained();

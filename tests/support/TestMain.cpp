@@ -1,11 +1,12 @@
 #include "tests/support/TestEnv.h"
 
-#include <QApplication>
+#include "platform/ui/Application.h"
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
     testenv::initProcess();
-    QApplication app(argc, argv);
+    // The program's own application object, so its last net is under every test.
+    ui::Application app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

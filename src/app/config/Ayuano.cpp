@@ -4,6 +4,7 @@
 #include "app/config/Temporadas.h"
 #include "core/ProgramState.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Guard.h"
 #include "platform/ui/WindowOpener.h"
 
 #include <QApplication>
@@ -28,7 +29,9 @@ Ayuano::Ayuano(ProgramState& state, QWidget* parent) : QDialog(parent), state_(s
     layout->addWidget(List1);
     layout->addWidget(Command1);
     connect(Command1, &QPushButton::clicked, this, &QDialog::reject);
-    connect(List1, &QListWidget::itemDoubleClicked, this, &Ayuano::elegir);
+    connect(List1, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* entrada) {
+        ui::guard(state_.services.dialogs, [this, entrada] { elegir(entrada); });
+    });
     List1->installEventFilter(this);
 
     const QStringList entradas = entradasTemporadas(state_);
@@ -42,6 +45,11 @@ Ayuano::Ayuano(ProgramState& state, QWidget* parent) : QDialog(parent), state_(s
 }
 
 bool Ayuano::eventFilter(QObject* watched, QEvent* event) {
+    // Keys, clicks and boxes left are the user's actions: under the guard.
+    return ui::guardEvent(state_.services.dialogs, event, [&] { return filtrar(watched, event); });
+}
+
+bool Ayuano::filtrar(QObject* watched, QEvent* event) {
     if (watched == List1 && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {

@@ -9,6 +9,7 @@
 #include "platform/db/Error.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FormBehaviour.h"
+#include "platform/ui/Guard.h"
 #include "platform/ui/Widgets.h"
 #include "platform/ui/WindowOpener.h"
 
@@ -301,8 +302,8 @@ void Configuracion::construir() {
     connect(Option11, &QRadioButton::clicked, this, &Configuracion::elegirTipesCom);
     connect(Text10, &QLineEdit::textChanged, this,
             [this](const QString& t) { Command2->setEnabled(!t.isEmpty()); });
-    connect(Command1, &QPushButton::clicked, this, &Configuracion::ArchivoAbrir);
-    connect(Command2, &QPushButton::clicked, this, &Configuracion::guardarRuta);
+    ui::onClicked(Command1, state_.services.dialogs, [this] { ArchivoAbrir(); });
+    ui::onClicked(Command2, state_.services.dialogs, [this] { guardarRuta(); });
     connect(Command3, &QPushButton::clicked, this, &Configuracion::cancelarRuta);
 }
 
@@ -398,7 +399,7 @@ QWidget* Configuracion::focoEdicion() {
     return Text1;
 }
 
-bool Configuracion::eventFilter(QObject* watched, QEvent* event) {
+bool Configuracion::filtrar(QObject* watched, QEvent* event) {
     auto* caja = qobject_cast<QLineEdit*>(watched);
     if (caja && caja == Text3 && event->type() == QEvent::FocusIn) {
         if (ui::isOwnFocusChange(event)) {
@@ -407,7 +408,7 @@ bool Configuracion::eventFilter(QObject* watched, QEvent* event) {
     } else if (caja && dejaLaCaja(event) && isVisible()) {
         alSalir(caja);
     }
-    return VentanaFilaUnica::eventFilter(watched, event);
+    return VentanaFilaUnica::filtrar(watched, event);
 }
 
 void Configuracion::alSalir(QWidget* caja) {

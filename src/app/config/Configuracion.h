@@ -29,7 +29,7 @@ protected:
     void cargar() override;
     bool guardar() override;
     QWidget* focoEdicion() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool filtrar(QObject* watched, QEvent* event) override;
 
 private:
     void construir();

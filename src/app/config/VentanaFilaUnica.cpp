@@ -5,6 +5,7 @@
 #include "platform/ui/ChangeWatch.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FormBehaviour.h"
+#include "platform/ui/Guard.h"
 #include "platform/ui/StatusText.h"
 
 #include <QEvent>
@@ -43,8 +44,8 @@ VentanaFilaUnica::VentanaFilaUnica(ProgramState& state, const QString& nombre,
     for (QPushButton* b : {confModificar, ConfAceptar, confSalir}) {
         b->setAutoDefault(false);
     }
-    connect(confModificar, &QPushButton::clicked, this, &VentanaFilaUnica::modificar);
-    connect(ConfAceptar, &QPushButton::clicked, this, &VentanaFilaUnica::aceptar);
+    ui::onClicked(confModificar, state_.services.dialogs, [this] { modificar(); });
+    ui::onClicked(ConfAceptar, state_.services.dialogs, [this] { aceptar(); });
     connect(confSalir, &QPushButton::clicked, this, &VentanaFilaUnica::reject);
 }
 
@@ -180,6 +181,11 @@ void VentanaFilaUnica::reject() {
 }
 
 bool VentanaFilaUnica::eventFilter(QObject* watched, QEvent* event) {
+    // Keys, clicks and boxes left are the user's actions: under the guard.
+    return ui::guardEvent(state_.services.dialogs, event, [&] { return filtrar(watched, event); });
+}
+
+bool VentanaFilaUnica::filtrar(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusOut && watched->property(kCeroAlSalir).toBool()) {
         auto* caja = qobject_cast<QLineEdit*>(watched);
         if (caja && ui::isOwnFocusChange(event) && caja->text().isEmpty()) {

@@ -69,6 +69,9 @@ protected:
 
     void reject() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // What eventFilter does, under the guard.
+    // A window with more to do overrides it and ends with the base's.
+    virtual bool filtrar(QObject* watched, QEvent* event);
 
     ProgramState& state_;
     QPushButton* confModificar;

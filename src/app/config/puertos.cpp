@@ -5,6 +5,7 @@
 #include "platform/db/Error.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FormBehaviour.h"
+#include "platform/ui/Guard.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -38,7 +39,7 @@ puertos::puertos(ProgramState& state, std::unique_ptr<serial::PortProbe> sonda, 
     layout->addWidget(Combo2, 1, 0, 1, 2);
     layout->addWidget(Command1, 2, 0);
     layout->addWidget(Command2, 2, 1);
-    connect(Command1, &QPushButton::clicked, this, &puertos::aceptar);
+    ui::onClicked(Command1, state_.services.dialogs, [this] { aceptar(); });
     connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
 
     int guardado = 0;

@@ -8,6 +8,7 @@
 #include "core/Temporada.h"
 #include "platform/fs/Files.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Guard.h"
 #include "platform/ui/WindowOpener.h"
 
 #include <QApplication>
@@ -67,7 +68,7 @@ CierreAno::CierreAno(ProgramState& state, QWidget* parent)
     buttons->addWidget(aceptar);
     buttons->addWidget(cancelar);
     layout->addLayout(buttons);
-    connect(aceptar, &QPushButton::clicked, this, &CierreAno::aceptar);
+    ui::onClicked(aceptar, state_.services.dialogs, [this] { this->aceptar(); });
     connect(cancelar, &QPushButton::clicked, this, &QDialog::reject);
 }
 

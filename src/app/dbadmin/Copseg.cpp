@@ -4,6 +4,7 @@
 #include "core/ProgramState.h"
 #include "platform/fs/Files.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Guard.h"
 #include "platform/ui/Widgets.h"
 #include "platform/vb/Clock.h"
 
@@ -92,7 +93,7 @@ Copseg::Copseg(ProgramState& state, QWidget* parent)
     buttons->addWidget(aceptar);
     buttons->addWidget(salir);
     layout->addLayout(buttons);
-    connect(aceptar, &QPushButton::clicked, this, &Copseg::aceptar);
+    ui::onClicked(aceptar, state_.services.dialogs, [this] { this->aceptar(); });
     connect(salir, &QPushButton::clicked, this, &QDialog::reject);
 
     state_.files().createFolder(state_.RutaPrograma + u"\\Copia"_s);
@@ -108,6 +109,11 @@ Copseg::~Copseg() {
 }
 
 bool Copseg::eventFilter(QObject* watched, QEvent* event) {
+    // Keys, clicks and boxes left are the user's actions: under the guard.
+    return ui::guardEvent(state_.services.dialogs, event, [&] { return filtrar(watched, event); });
+}
+
+bool Copseg::filtrar(QObject* watched, QEvent* event) {
     if (watched == text1_ && event->type() == QEvent::FocusIn) {
         // After the focus has settled: a tab into the box would select it all.
         QTimer::singleShot(0, text1_, [box = text1_] {

@@ -6,6 +6,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Guard.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -108,9 +109,10 @@ Form1::Form1(ProgramState& state, QWidget* parent) : QDialog(parent), state_(sta
     layout->addWidget(label(this, u"Label1"_s), 5, 0);
     layout->addWidget(command2, 4, 2);
 
-    connect(command3_, &QPushButton::clicked, this, &Form1::dividir);
+    ui::onClicked(command3_, state_.services.dialogs, [this] { dividir(); });
     connect(command2, &QPushButton::clicked, this, &QDialog::reject);
-    connect(list2_, &QListWidget::itemDoubleClicked, this, [this] { MostrarCampos(); });
+    connect(list2_, &QListWidget::itemDoubleClicked, this,
+            [this] { ui::guard(state_.services.dialogs, [this] { MostrarCampos(); }); });
 
     // The working season's database; nothing more to do without it.
     list1_->addItems(SeasonRenewal(state_).seasonDatabases(state_.AnoTrabajo));

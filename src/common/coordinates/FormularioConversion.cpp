@@ -3,6 +3,7 @@
 #include "core/ProgramState.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FormBehaviour.h"
+#include "platform/ui/Guard.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -90,6 +91,11 @@ void FormularioConversion::ponerSeleccionado(QLineEdit* caja, const QString& tex
 }
 
 bool FormularioConversion::eventFilter(QObject* obj, QEvent* ev) {
+    // Keys, clicks and boxes left are the user's actions: under the guard.
+    return ui::guardEvent(state_.services.dialogs, ev, [&] { return filtrar(obj, ev); });
+}
+
+bool FormularioConversion::filtrar(QObject* obj, QEvent* ev) {
     if (cerrando_) {
         return QDialog::eventFilter(obj, ev);
     }

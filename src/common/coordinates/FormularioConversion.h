@@ -50,6 +50,10 @@ protected:
     ProgramState& state_;
 
     bool eventFilter(QObject* obj, QEvent* ev) override;
+
+    // What eventFilter does, under the guard.
+
+    bool filtrar(QObject* obj, QEvent* ev);
     void keyPressEvent(QKeyEvent* ev) override;
     void showEvent(QShowEvent* ev) override;
 

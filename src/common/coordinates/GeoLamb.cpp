@@ -2,6 +2,8 @@
 
 #include "common/coordinates/GeograficasALambert.h"
 #include "common/coordinates/LecturaCajas.h"
+#include "core/ProgramState.h"
+#include "platform/ui/Guard.h"
 #include "platform/vb/Vb.h"
 
 #include <QGridLayout>
@@ -80,9 +82,9 @@ GeoLamb::GeoLamb(ProgramState& state, QWidget* parent) : FormularioConversion(st
     ordenDeFoco({Text1, Text2, Text7, Text8, Text9, Text10, Text6, Command1, Command2, Command3});
     setPrimeraCaja(Text1);
 
-    connect(Command1, &QPushButton::clicked, this, &GeoLamb::ver);
+    ui::onClicked(Command1, state_.services.dialogs, [this] { ver(); });
     connect(Command2, &QPushButton::clicked, this, &GeoLamb::salir);
-    connect(Command3, &QPushButton::clicked, this, &GeoLamb::otra);
+    ui::onClicked(Command3, state_.services.dialogs, [this] { otra(); });
 
     Command1->setEnabled(false);
     Command3->setEnabled(false);

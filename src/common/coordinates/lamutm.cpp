@@ -7,6 +7,7 @@
 #include "core/ProgramState.h"
 #include "platform/db/Error.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Guard.h"
 #include "platform/vb/Vb.h"
 
 #include <QApplication>
@@ -106,12 +107,12 @@ lamutm::lamutm(ProgramState& state, QWidget* parent) : FormularioConversion(stat
     ordenDeFoco({Text1, Text2, Text6, Command1, Command2, Command3, Command4, Command5, Command6});
     setPrimeraCaja(Text1);
 
-    connect(Command1, &QPushButton::clicked, this, &lamutm::ver);
+    ui::onClicked(Command1, state_.services.dialogs, [this] { ver(); });
     connect(Command2, &QPushButton::clicked, this, &lamutm::salir);
-    connect(Command3, &QPushButton::clicked, this, &lamutm::otra);
-    connect(Command4, &QPushButton::clicked, this, &lamutm::preguntar);
-    connect(Command5, &QPushButton::clicked, this, &lamutm::actualizarSocios);
-    connect(Command6, &QPushButton::clicked, this, &lamutm::noActualizar);
+    ui::onClicked(Command3, state_.services.dialogs, [this] { otra(); });
+    ui::onClicked(Command4, state_.services.dialogs, [this] { preguntar(); });
+    ui::onClicked(Command5, state_.services.dialogs, [this] { actualizarSocios(); });
+    ui::onClicked(Command6, state_.services.dialogs, [this] { noActualizar(); });
 
     Command1->setEnabled(false);
     Command3->setEnabled(false);

@@ -2,6 +2,7 @@
 
 #include "core/Iconos.h"
 #include "platform/ui/FormBehaviour.h"
+#include "platform/ui/Guard.h"
 #include "platform/ui/Widgets.h"
 
 #include <QAction>
@@ -17,9 +18,11 @@ using namespace Qt::StringLiterals;
 
 namespace listas {
 
-BarraNumerada::BarraNumerada(QWidget* ventana, const QList<AccionLista>& acciones,
+BarraNumerada::BarraNumerada(QWidget* ventana, ui::Dialogs* dialogs,
+                             const QList<AccionLista>& acciones,
                              std::function<void(int, bool)> ejecutar, const FormaBarra& forma)
-    : QObject(ventana), ventana_(ventana), izquierda_(forma.leyendaIzquierda) {
+    : QObject(ventana), ventana_(ventana), izquierda_(forma.leyendaIzquierda), dialogs_(dialogs),
+      ejecutar_(std::move(ejecutar)) {
     barra_ = new QToolBar(ventana);
     barra_->setObjectName(u"Toolbar1"_s);
     barra_->setOrientation(forma.vertical ? Qt::Vertical : Qt::Horizontal);
@@ -49,7 +52,7 @@ BarraNumerada::BarraNumerada(QWidget* ventana, const QList<AccionLista>& accione
                                        : barra_->addAction(core::iconoAccion(caption), caption);
         act->setObjectName(a.clave);
         act->setToolTip(a.tooltip);
-        connect(act, &QAction::triggered, this, [ejecutar, numero] { ejecutar(numero, false); });
+        connect(act, &QAction::triggered, this, [this, numero] { correr(numero, false); });
         const int digito = a.digito > 0 ? a.digito : numero;
         if (a.conTecla && digito <= 9) {
             // The key has an action of its own, so the window knows a key from
@@ -60,8 +63,7 @@ BarraNumerada::BarraNumerada(QWidget* ventana, const QList<AccionLista>& accione
                 tecla->setEnabled(act->isEnabled());
                 connect(act, &QAction::enabledChanged, tecla, &QAction::setEnabled);
             }
-            connect(tecla, &QAction::triggered, this,
-                    [ejecutar, numero] { ejecutar(numero, true); });
+            connect(tecla, &QAction::triggered, this, [this, numero] { correr(numero, true); });
             teclas->setDigitAction(digito, tecla);
         }
         acciones_.append(act);
@@ -76,6 +78,12 @@ BarraNumerada::BarraNumerada(QWidget* ventana, const QList<AccionLista>& accione
     leyenda_->setAutoFillBackground(true);
     leyenda_->hide();
     qApp->installEventFilter(this);
+}
+
+void BarraNumerada::correr(int numero, bool porTecla) {
+    if (!ui::guard(dialogs_, [&] { ejecutar_(numero, porTecla); }) && trasError_) {
+        trasError_();
+    }
 }
 
 QAction* BarraNumerada::accion(int numero) const {

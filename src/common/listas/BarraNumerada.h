@@ -10,6 +10,9 @@ class QGroupBox;
 class QLabel;
 class QToolBar;
 class QWidget;
+namespace ui {
+class Dialogs;
+}
 
 namespace listas {
 
@@ -50,10 +53,16 @@ class BarraNumerada : public QObject {
     Q_OBJECT
 public:
     // `ejecutar(numero, porTecla)` runs the entry of that number, from a click
-    // (porTecla false) or from Ctrl and its digit (true). The legend shows the
-    // actions' non-empty lines.
-    BarraNumerada(QWidget* ventana, const QList<AccionLista>& acciones,
+    // (porTecla false) or from Ctrl and its digit (true), under the guard of
+    // user actions (ui::guard): an error it throws is shown through `dialogs`
+    // and the window stays as it was. The legend shows the actions' non-empty
+    // lines.
+    BarraNumerada(QWidget* ventana, ui::Dialogs* dialogs, const QList<AccionLista>& acciones,
                   std::function<void(int, bool)> ejecutar, const FormaBarra& forma = {});
+
+    // What the window does after an action stopped by an error (gives its
+    // buttons back, say); nothing by default.
+    void trasError(std::function<void()> f) { trasError_ = std::move(f); }
 
     QToolBar* barra() const { return barra_; }
     QGroupBox* leyenda() const { return leyenda_; }
@@ -74,6 +83,7 @@ protected:
 
 private:
     void mostrarLeyenda();
+    void correr(int numero, bool porTecla);
 
     QWidget* ventana_;
     QToolBar* barra_;
@@ -81,6 +91,9 @@ private:
     QList<QAction*> acciones_;
     QList<QLabel*> lineas_;
     bool izquierda_;
+    ui::Dialogs* dialogs_;
+    std::function<void(int, bool)> ejecutar_;
+    std::function<void()> trasError_;
 };
 
 } // namespace listas

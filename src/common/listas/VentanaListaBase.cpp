@@ -7,6 +7,7 @@
 #include "platform/text/Cp1252.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FormBehaviour.h"
+#include "platform/ui/Guard.h"
 #include "platform/ui/StatusText.h"
 #include "platform/ui/Widgets.h"
 #include "platform/ui/WindowOpener.h"
@@ -21,6 +22,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -41,13 +43,17 @@ VentanaListaBase::~VentanaListaBase() {
 
 void VentanaListaBase::construir(bool ordenCodigo) {
     barra_ = new BarraNumerada(
-        this, d.acciones,
+        this, s.services.dialogs, d.acciones,
         [this](int numero, bool porTecla) {
             porTecla_ = porTecla;
             ejecutar(numero);
             porTecla_ = false;
         },
         d.barra);
+    barra_->trasError([this] {
+        porTecla_ = false;
+        restablecer();
+    });
 
     Label1 = ui::label(this, d.titulo, nombre(u"Label1"_s));
     if (!d.partes.titulo) {
@@ -76,8 +82,10 @@ void VentanaListaBase::construir(bool ordenCodigo) {
         h1->addWidget(Command1);
         h1->addWidget(Command2);
         ui::FormBehaviour::keepEnter(Text1);
-        connect(Command1, &QPushButton::clicked, this, &VentanaListaBase::aceptarBusqueda);
-        connect(Command2, &QPushButton::clicked, this, &VentanaListaBase::cerrarBusqueda);
+        connect(Command1, &QPushButton::clicked, this,
+                [this] { proteger([this] { aceptarBusqueda(); }); });
+        connect(Command2, &QPushButton::clicked, this,
+                [this] { proteger([this] { cerrarBusqueda(); }); });
         Frame1->hide();
         Text1->installEventFilter(this);
     }
@@ -94,8 +102,10 @@ void VentanaListaBase::construir(bool ordenCodigo) {
         h4->addWidget(Command3);
         h4->addWidget(Command4);
         h4->addStretch();
-        connect(Command3, &QPushButton::clicked, this, &VentanaListaBase::aceptarAlta);
-        connect(Command4, &QPushButton::clicked, this, &VentanaListaBase::cerrarAlta);
+        connect(Command3, &QPushButton::clicked, this,
+                [this] { proteger([this] { aceptarAlta(); }); });
+        connect(Command4, &QPushButton::clicked, this,
+                [this] { proteger([this] { cerrarAlta(); }); });
         Frame4->hide();
         Text2->installEventFilter(this);
     }
@@ -116,8 +126,10 @@ void VentanaListaBase::construir(bool ordenCodigo) {
         h5->addWidget(Command5);
         h5->addWidget(Command6);
         h5->addStretch();
-        connect(Command5, &QPushButton::clicked, this, &VentanaListaBase::aceptarCambio);
-        connect(Command6, &QPushButton::clicked, this, &VentanaListaBase::cerrarCambio);
+        connect(Command5, &QPushButton::clicked, this,
+                [this] { proteger([this] { aceptarCambio(); }); });
+        connect(Command6, &QPushButton::clicked, this,
+                [this] { proteger([this] { cerrarCambio(); }); });
         Frame5->hide();
         Text4->installEventFilter(this);
     }
@@ -125,11 +137,14 @@ void VentanaListaBase::construir(bool ordenCodigo) {
     ListView1 = new ui::ListView(this);
     ListView1->setObjectName(nombre(u"ListView1"_s));
     ListView1->setColumns(d.columnas);
-    connect(ListView1, &QTreeWidget::itemClicked, this, [this] { mostrarDetalleSeleccion(); });
+    connect(ListView1, &QTreeWidget::itemClicked, this,
+            [this] { proteger([this] { mostrarDetalleSeleccion(); }); });
     connect(ListView1, &QTreeWidget::itemDoubleClicked, this, [this] {
-        if (hayRegistros()) {
-            abrirRegistro(Modo::Consulta);
-        }
+        proteger([this] {
+            if (hayRegistros()) {
+                abrirRegistro(Modo::Consulta);
+            }
+        });
     });
     ListView1->installEventFilter(this);
 
@@ -323,6 +338,25 @@ void VentanaListaBase::ejecutar(int numero) {
     }
 }
 
+bool VentanaListaBase::proteger(const std::function<void()>& accion) {
+    if (ui::guard(s.services.dialogs, accion)) {
+        return true;
+    }
+    restablecer();
+    return false;
+}
+
+void VentanaListaBase::restablecer() {
+    // An action stopped halfway may have left the toolbar off; with no frame
+    // open it is given back.
+    for (QGroupBox* marco : {Frame1, Frame4, Frame5}) {
+        if (marco && marco->isVisible()) {
+            return;
+        }
+    }
+    habilitarPorTemporada();
+}
+
 QWidget* VentanaListaBase::crearRegistro() {
     return s.services.windows ? s.services.windows->create(d.nombreRegistro, this) : nullptr;
 }
@@ -347,10 +381,15 @@ QWidget* VentanaListaBase::prepararRegistro(Modo modo) {
         return nullptr;
     }
     if (auto* r = qobject_cast<VentanaRegistro*>(w)) {
-        r->abrir(modo, clave);
+        if (!r->abrir(modo, clave)) {
+            // Its row could not be read: it says so and does not open.
+            delete r;
+            return nullptr;
+        }
         // After a store the list stands on the stored row, the panel too.
-        connect(r, &VentanaRegistro::guardado, this, [this, clave] { rellenarEn(clave); });
-        connect(r, &VentanaRegistro::refrescar, this, &VentanaListaBase::rellenar);
+        connect(r, &VentanaRegistro::guardado, this,
+                [this, clave] { proteger([this, clave] { rellenarEn(clave); }); });
+        connect(r, &VentanaRegistro::refrescar, this, [this] { proteger([this] { rellenar(); }); });
     }
     if (modo == Modo::Consulta) {
         w->setWindowTitle(d.tituloRegistro + u"-Consulta"_s);
@@ -722,6 +761,20 @@ void VentanaListaBase::keyPressEvent(QKeyEvent* e) {
 }
 
 bool VentanaListaBase::eventFilter(QObject* o, QEvent* e) {
+    // Keys, clicks and boxes left are user actions: one guard for them all.
+    bool fallo = true;
+    const bool r = ui::guardEvent(s.services.dialogs, e, [&] {
+        const bool tomado = filtrar(o, e);
+        fallo = false;
+        return tomado;
+    });
+    if (fallo) {
+        restablecer();
+    }
+    return r;
+}
+
+bool VentanaListaBase::filtrar(QObject* o, QEvent* e) {
     const QEvent::Type t = e->type();
     if (o == ListView1 && t == QEvent::KeyPress) {
         const auto* k = static_cast<QKeyEvent*>(e);
@@ -746,9 +799,8 @@ bool VentanaListaBase::eventFilter(QObject* o, QEvent* e) {
             i = i < 0 ? 0 : k->key() == Qt::Key_Down ? qMin(i + 1, filas - 1) : qMax(i - 1, 0);
             const QString clave = ui::ListView::key(ListView1->row(i)).trimmed();
             s.ClaveSeleccionada = clave;
-            porFlecha_ = true;
+            const QScopedValueRollback<bool> flecha(porFlecha_, true);
             mostrarDetalle(clave);
-            porFlecha_ = false;
         }
     } else if ((t == QEvent::FocusIn || t == QEvent::FocusOut) && !ui::isOwnFocusChange(e)) {
         // Another window or a menu took or gave back the focus: nothing to do.

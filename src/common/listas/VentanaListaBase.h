@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 
 class ProgramState;
 class QAction;
@@ -276,8 +277,18 @@ protected:
     ProgramState& s;
     const DisposicionLista d;
 
+    // Runs a user action of the list under the guard (ui::guard): an error
+    // is shown once, the list stays, and its toolbar is given back (with no
+    // frame open). True when the action ran to its end.
+    bool proteger(const std::function<void()>& accion);
+    // After an action stopped by an error: the toolbar's state with no frame open.
+    virtual void restablecer();
+
     void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
+    // What eventFilter does, under the guard; a list that filters more
+    // events of its own overrides this and calls it for the rest.
+    virtual bool filtrar(QObject* o, QEvent* e);
     void done(int r) override;
 
 private:

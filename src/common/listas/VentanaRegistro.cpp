@@ -5,6 +5,7 @@
 #include "platform/ui/ChangeWatch.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FormBehaviour.h"
+#include "platform/ui/Guard.h"
 #include "platform/ui/StatusText.h"
 #include "platform/ui/Widgets.h"
 
@@ -44,16 +45,14 @@ QHBoxLayout* VentanaRegistro::botonera() {
     return fila;
 }
 
-void VentanaRegistro::abrir(Modo modo, const QString& clave) {
+bool VentanaRegistro::abrir(Modo modo, const QString& clave) {
     modo_ = modo;
     clave_ = clave;
     ui::FormBehaviour::install(this);
     mostrarAceptar(false);
     fila_ = db::Recordset();
-    try {
-        cargar();
-    } catch (const db::Error& e) {
-        mostrarError(e.description());
+    if (!proteger([this] { cargar(); })) {
+        return false;
     }
     if (consulta()) {
         bloquear();
@@ -63,6 +62,19 @@ void VentanaRegistro::abrir(Modo modo, const QString& clave) {
     }
     cambios_->watch();
     cambios_->reset();
+    return true;
+}
+
+bool VentanaRegistro::eventFilter(QObject* o, QEvent* e) {
+    return ui::guardEvent(s.services.dialogs, e, [&] { return filtrar(o, e); });
+}
+
+bool VentanaRegistro::filtrar(QObject* o, QEvent* e) {
+    return QDialog::eventFilter(o, e);
+}
+
+bool VentanaRegistro::proteger(const std::function<void()>& accion) {
+    return ui::guard(s.services.dialogs, accion);
 }
 
 void VentanaRegistro::bloquear() {
@@ -112,20 +124,22 @@ void VentanaRegistro::aceptar() {
     if (consulta() || guardando_) {
         return; // consulting never stores, whatever button is clicked
     }
-    if (const QString refusal = validar(); !refusal.isEmpty()) {
-        s.services.dialogs->aviso(refusal);
-        return;
-    }
+    // The checks read the database too: they and the store run under the
+    // guard, and an error leaves nothing stored and the boxes as typed.
     guardando_ = true;
-    try {
+    bool almacenado = false;
+    proteger([&] {
+        if (const QString refusal = validar(); !refusal.isEmpty()) {
+            s.services.dialogs->aviso(refusal);
+            return;
+        }
         guardar();
-    } catch (const db::Error& e) {
-        guardando_ = false;
-        // Nothing was stored: say so and let the user mend the boxes.
-        mostrarError(e.description());
+        almacenado = true;
+    });
+    guardando_ = false;
+    if (!almacenado) {
         return;
     }
-    guardando_ = false;
     if (cambios_) {
         cambios_->reset();
     }
@@ -151,10 +165,6 @@ void VentanaRegistro::keyPressEvent(QKeyEvent* e) {
         return;
     }
     QDialog::keyPressEvent(e);
-}
-
-void VentanaRegistro::mostrarError(const QString& texto) {
-    s.services.dialogs->message(texto, ui::Buttons::Ok, ui::Icon::Critical, u"Aviso"_s);
 }
 
 } // namespace listas

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <functional>
 
 class ProgramState;
 class QHBoxLayout;
@@ -31,7 +32,9 @@ class VentanaRegistro : public QDialog {
 public:
     // Sets the mode and the key (the new code in add mode), loads the row and,
     // in consult mode, locks every box. Called once, before the window shows.
-    void abrir(Modo modo, const QString& clave);
+    // False when the row could not be loaded: the error was shown and the
+    // window is not to be shown half-filled.
+    bool abrir(Modo modo, const QString& clave);
 
     Modo modo() const { return modo_; }
     bool consulta() const { return modo_ == Modo::Consulta; }
@@ -53,7 +56,7 @@ protected:
                     QWidget* parent);
 
     // Fills the boxes: the row of clave() (Consulta, Modificar) or the new code
-    // and the initial values (Alta). A db::Error is shown and the boxes stay.
+    // and the initial values (Alta). An error is shown and the window does not open.
     virtual void cargar() = 0;
     // The message that refuses the store, or empty when the boxes can be stored.
     virtual QString validar() { return {}; }
@@ -86,6 +89,15 @@ protected:
     void reject() override;
 
     void keyPressEvent(QKeyEvent* e) override;
+    // The window's boxes' keys and focus changes are user actions: eventFilter
+    // runs filtrar under the guard. A window filters through filtrar and ends
+    // with the base's.
+    bool eventFilter(QObject* o, QEvent* e) override;
+    virtual bool filtrar(QObject* o, QEvent* e);
+
+    // Runs a user action of the window under the guard (ui::guard): an error
+    // is shown once and the window keeps its typing. True when it ran to its end.
+    bool proteger(const std::function<void()>& accion);
 
     ProgramState& s;
     QPushButton* Command1 = nullptr;
@@ -93,8 +105,6 @@ protected:
     QPushButton* Command3 = nullptr;
 
 private:
-    void mostrarError(const QString& texto);
-
     Modo modo_ = Modo::Consulta;
     QString clave_;
     ui::ChangeWatch* cambios_ = nullptr;

@@ -5,6 +5,7 @@
 #include "core/ProgramState.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FormBehaviour.h"
+#include "platform/ui/Guard.h"
 #include "platform/ui/WindowOpener.h"
 
 #include <QGridLayout>
@@ -67,10 +68,10 @@ Ayuclub::Ayuclub(ProgramState& state, QWidget* parent) : QDialog(parent), s(stat
     g->addWidget(Command2, 3, 1);
     g->addWidget(Command3, 3, 2);
 
-    connect(Option1, &QRadioButton::clicked, this, [this] { llenar(true, false); });
-    connect(Option2, &QRadioButton::clicked, this, [this] { llenar(false, false); });
-    connect(Command1, &QPushButton::clicked, this, &Ayuclub::buscar);
-    connect(Command2, &QPushButton::clicked, this, [this] { elegir(false); });
+    ui::onClicked(Option1, s.services.dialogs, [this] { llenar(true, false); });
+    ui::onClicked(Option2, s.services.dialogs, [this] { llenar(false, false); });
+    ui::onClicked(Command1, s.services.dialogs, [this] { buscar(); });
+    ui::onClicked(Command2, s.services.dialogs, [this] { elegir(false); });
     connect(Command3, &QPushButton::clicked, this, &QDialog::reject);
     ui::FormBehaviour::install(this);
 
@@ -134,6 +135,11 @@ void Ayuclub::elegir(bool conEnter) {
 }
 
 bool Ayuclub::eventFilter(QObject* o, QEvent* e) {
+    // Keys, clicks and boxes left are the user's actions: under the guard.
+    return ui::guardEvent(s.services.dialogs, e, [&] { return filtrar(o, e); });
+}
+
+bool Ayuclub::filtrar(QObject* o, QEvent* e) {
     if (o == List1 && e->type() == QEvent::KeyPress) {
         const auto* k = static_cast<QKeyEvent*>(e);
         if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) &&

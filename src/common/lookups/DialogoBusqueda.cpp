@@ -4,6 +4,7 @@
 #include "core/NombresVentanas.h"
 #include "core/ProgramState.h"
 #include "platform/ui/FormBehaviour.h"
+#include "platform/ui/Guard.h"
 #include "platform/ui/WindowOpener.h"
 
 #include <QFocusEvent>
@@ -95,6 +96,11 @@ void DialogoBusqueda::ayudaSocio() {
 }
 
 bool DialogoBusqueda::eventFilter(QObject* o, QEvent* e) {
+    // Keys, clicks and boxes left are the user's actions: under the guard.
+    return ui::guardEvent(s.services.dialogs, e, [&] { return filtrar(o, e); });
+}
+
+bool DialogoBusqueda::filtrar(QObject* o, QEvent* e) {
     if (o == Text1) {
         if (e->type() == QEvent::FocusIn) {
             if (tipo_ == TipoBusqueda::Licencia) {

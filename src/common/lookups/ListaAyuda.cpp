@@ -4,6 +4,7 @@
 #include "core/ProgramState.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FormBehaviour.h"
+#include "platform/ui/Guard.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/WindowOpener.h"
 
@@ -53,7 +54,7 @@ void ListaAyuda::construir(const Forma& f, bool primeraOpcion) {
                          .conTecla = false,
                          .texto = ayuda});
     }
-    barra_ = new listas::BarraNumerada(this, acciones, [this, f](int n, bool) {
+    barra_ = new listas::BarraNumerada(this, s.services.dialogs, acciones, [this, f](int n, bool) {
         const QString clave = barra_->accion(n)->objectName();
         if (clave == f.buscar) {
             abrirBusqueda();
@@ -100,7 +101,7 @@ void ListaAyuda::construir(const Forma& f, bool primeraOpcion) {
     h1->addWidget(Command2);
     Frame1->hide();
     fila->addWidget(Frame1);
-    connect(Command1, &QPushButton::clicked, this, &ListaAyuda::aceptarBusqueda);
+    ui::onClicked(Command1, s.services.dialogs, [this] { aceptarBusqueda(); });
     connect(Command2, &QPushButton::clicked, this, &ListaAyuda::cerrarBusqueda);
     connect(Text1, &QLineEdit::returnPressed, this, &ListaAyuda::aceptarBusqueda);
     ui::FormBehaviour::keepEnter(Text1);
@@ -237,6 +238,11 @@ void ListaAyuda::keyPressEvent(QKeyEvent* e) {
 }
 
 bool ListaAyuda::eventFilter(QObject* o, QEvent* e) {
+    // Keys, clicks and boxes left are the user's actions: under the guard.
+    return ui::guardEvent(s.services.dialogs, e, [&] { return filtrar(o, e); });
+}
+
+bool ListaAyuda::filtrar(QObject* o, QEvent* e) {
     if (e->type() == QEvent::KeyPress && o->isWidgetType() &&
         static_cast<QWidget*>(o)->window() == this) {
         auto* k = static_cast<QKeyEvent*>(e);

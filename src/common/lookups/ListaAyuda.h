@@ -79,6 +79,8 @@ protected:
 
     void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
+    // What eventFilter does, under the guard.
+    bool filtrar(QObject* o, QEvent* e);
     void done(int r) override;
 
     ProgramState& s;

@@ -8,6 +8,7 @@
 #include "platform/db/FieldReader.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FormBehaviour.h"
+#include "platform/ui/Guard.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/Widgets.h"
 #include "platform/vb/Strings.h"
@@ -28,11 +29,8 @@ Lisdesig::Lisdesig(ProgramState& state, QWidget* parent) : QDialog(parent), s(st
     setObjectName(QString(Nombre));
     setWindowTitle(u"Listado pro Designación"_s);
     construir();
-    try {
-        hayConcursos_ = s.dbPal.isOpen() && hayConcursos(s.dbPal);
-    } catch (const db::Error& e) {
-        s.services.dialogs->aviso(e.description());
-    }
+    // A season that cannot be read: the window says so and does not open.
+    hayConcursos_ = s.dbPal.isOpen() && hayConcursos(s.dbPal);
 }
 
 void Lisdesig::construir() {
@@ -104,8 +102,8 @@ void Lisdesig::construir() {
 
     lookups::conectarAyuda(s, lookups::Ayuda::Concurso, Text1);
     Text1->installEventFilter(this);
-    connect(Command1, &QPushButton::clicked, this, &Lisdesig::BuscarEnLista);
-    connect(Command2, &QPushButton::clicked, this, &Lisdesig::ImprimirDesignacion);
+    ui::onClicked(Command1, s.services.dialogs, [this] { BuscarEnLista(); });
+    ui::onClicked(Command2, s.services.dialogs, [this] { ImprimirDesignacion(); });
     connect(Command3, &QPushButton::clicked, this, &QDialog::reject);
 
     setGeometry(ui::twipsToPixels(100), ui::twipsToPixels(100), ui::twipsToPixels(15000),
@@ -114,6 +112,14 @@ void Lisdesig::construir() {
 }
 
 bool Lisdesig::eventFilter(QObject* o, QEvent* e) {
+    if (o != Text1) {
+        return QDialog::eventFilter(o, e);
+    }
+    // The race code's keys and leaving it are the user's actions: under the guard.
+    return ui::guardEvent(s.services.dialogs, e, [&] { return filtrar(o, e); });
+}
+
+bool Lisdesig::filtrar(QObject* o, QEvent* e) {
     if (o == Text1) {
         if (e->type() == QEvent::KeyPress && !hayConcursos_) {
             s.services.dialogs->aviso(u"No Hay Concursos "_s);
@@ -132,11 +138,16 @@ void Lisdesig::cargarCarrera() {
     // Codes are stored trimmed and in capitals; the race and its rows are
     // found by the same code.
     Text1->setText(vb::UCase(vb::Trim(Text1->text())));
+    // The race and its rows are read together: a file that cannot be read is
+    // said once, and the window shows no race rather than half of one.
     CarreraDesignacion c;
-    try {
-        c = leerCarrera(s.dbPal, Text1->text());
-    } catch (const db::Error& e) {
-        s.services.dialogs->aviso(e.description());
+    filas_.clear();
+    if (!ui::guard(s.services.dialogs, [&] {
+            c = leerCarrera(s.dbPal, Text1->text());
+            filas_ = listarDesignacion(s.dbPal, Text1->text(), leerMarcas(s.rsConfig));
+        })) {
+        c = {};
+        filas_.clear();
     }
     Text2->setText(c.nombre);
     Text3->setText(c.fecha);
@@ -146,12 +157,6 @@ void Lisdesig::cargarCarrera() {
 }
 
 void Lisdesig::ListarDesignacion() {
-    filas_.clear();
-    try {
-        filas_ = listarDesignacion(s.dbPal, Text1->text(), leerMarcas(s.rsConfig));
-    } catch (const db::Error& e) {
-        s.services.dialogs->aviso(e.description());
-    }
     // A race without prized pigeons lists nothing: the list never shows
     // one race's members under another race's name.
     ListView1->clearRows();

@@ -30,6 +30,7 @@ public:
 
     // Leaving the race box: the race's boxes and its list.
     void cargarCarrera();
+    // Shows the rows cargarCarrera read.
     void ListarDesignacion();
     void BuscarEnLista();
     void ImprimirDesignacion();
@@ -41,6 +42,7 @@ protected:
 
 private:
     void construir();
+    bool filtrar(QObject* o, QEvent* e);
 
     ProgramState& s;
     bool hayConcursos_ = false;

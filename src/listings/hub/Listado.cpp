@@ -4,6 +4,7 @@
 #include "platform/db/Error.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FormBehaviour.h"
+#include "platform/ui/Guard.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/StatusText.h"
 #include "platform/ui/Widgets.h"
@@ -182,7 +183,8 @@ void Listado::construir() {
 
     connect(TabStrip1, &QTabWidget::currentChanged, this, &Listado::elegirPestana);
     for (QListWidget* l : {List1, List2, List3}) {
-        connect(l, &QListWidget::itemDoubleClicked, this, [this, l] { actuar(l, true); });
+        connect(l, &QListWidget::itemDoubleClicked, this,
+                [this, l] { ui::guard(s.services.dialogs, [this, l] { actuar(l, true); }); });
     }
     connect(List1, &QListWidget::currentRowChanged, this, [this](int i) {
         if (i >= 0 && static_cast<size_t>(i) < generales_.size()) {
@@ -195,24 +197,21 @@ void Listado::construir() {
             Label2->setText(concursos_[static_cast<size_t>(i)].leyenda);
         }
     });
-    connect(Command1, &QPushButton::clicked, this, &Listado::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &Listado::cerrarCriterios);
-    connect(Command3, &QPushButton::clicked, this, &Listado::Command3_Click);
+    ui::onClicked(Command1, s.services.dialogs, [this] { Command1_Click(); });
+    ui::onClicked(Command2, s.services.dialogs, [this] { cerrarCriterios(); });
+    ui::onClicked(Command3, s.services.dialogs, [this] { Command3_Click(); });
     connect(Command7, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void Listado::cargar() {
-    try {
-        db::Database& pal = s.dbPal;
-        s.rsClub = pal.openRecordset(u"select * from club order by ccodigo"_s);
-        s.rsSocios = pal.openRecordset(u"select * from socios order by slicencia"_s);
-        s.rsConcurso = pal.openRecordset(u"select * from concurso order by cocodigo"_s);
-        s.rsPalclub = pal.openRecordset(u"select * from Palclub order by pcccodigo,pcclub"_s);
-        s.rsPaloma = pal.openRecordset(u"select * from Paloma order by panilla"_s);
-        s.rsColdeta = pal.openRecordset(u"select * from coldeta"_s);
-    } catch (const db::Error& e) {
-        s.services.dialogs->aviso(e.description());
-    }
+    // A season that cannot be read: the window says so and does not open.
+    db::Database& pal = s.dbPal;
+    s.rsClub = pal.openRecordset(u"select * from club order by ccodigo"_s);
+    s.rsSocios = pal.openRecordset(u"select * from socios order by slicencia"_s);
+    s.rsConcurso = pal.openRecordset(u"select * from concurso order by cocodigo"_s);
+    s.rsPalclub = pal.openRecordset(u"select * from Palclub order by pcccodigo,pcclub"_s);
+    s.rsPaloma = pal.openRecordset(u"select * from Paloma order by panilla"_s);
+    s.rsColdeta = pal.openRecordset(u"select * from coldeta"_s);
     generales_ = entradasGenerales();
     concursos_ = entradasConcursos(s.RelojDeroruActivo == u"Si");
     for (const Entrada& e : generales_) {
@@ -388,6 +387,11 @@ void Listado::Command3_Click() {
 }
 
 bool Listado::eventFilter(QObject* o, QEvent* e) {
+    // Keys, clicks and boxes left are the user's actions: under the guard.
+    return ui::guardEvent(s.services.dialogs, e, [&] { return filtrar(o, e); });
+}
+
+bool Listado::filtrar(QObject* o, QEvent* e) {
     if (e->type() == QEvent::FocusIn) {
         if (o == List1) {
             if (List1->currentRow() != 0) {

@@ -353,10 +353,10 @@ void Club::ayudaZona() {
     s.services.windows->showModal(s.services.windows->create(QString(core::ventanas::AZona), this));
 }
 
-bool Club::eventFilter(QObject* o, QEvent* e) {
+bool Club::filtrar(QObject* o, QEvent* e) {
     const QEvent::Type t = e->type();
     if (t != QEvent::FocusIn && t != QEvent::FocusOut) {
-        return VentanaRegistro::eventFilter(o, e);
+        return VentanaRegistro::filtrar(o, e);
     }
     const QString n = o->objectName();
     if (t == QEvent::FocusIn) {
@@ -382,7 +382,7 @@ bool Club::eventFilter(QObject* o, QEvent* e) {
     } else if (o == Combo1) {
         Frame3->setEnabled(Combo1->currentText() != u"Normal"_s);
     }
-    return VentanaRegistro::eventFilter(o, e);
+    return VentanaRegistro::filtrar(o, e);
 }
 
 } // namespace clubs

@@ -31,7 +31,7 @@ protected:
     void cargar() override;
     void guardar() override;
     void bloquear() override;
-    bool eventFilter(QObject* o, QEvent* e) override;
+    bool filtrar(QObject* o, QEvent* e) override;
 
 private:
     void construir();

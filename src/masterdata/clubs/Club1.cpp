@@ -289,9 +289,10 @@ void Club1::abrirAnillas() {
     deshabilitarBotones();
     s.ClaveSeleccionada = codigo;
     s.rsAniclub = s.dbPal.openRecordset(u"select * from aniclub where club = ?"_s, {codigo});
-    QWidget* w = s.services.windows->create(QString(core::ventanas::AnillaC), this);
-    w->setWindowTitle(u"Anillas del Club "_s + codigo);
-    s.services.windows->showModal(w);
+    if (QWidget* w = s.services.windows->create(QString(core::ventanas::AnillaC), this)) {
+        w->setWindowTitle(u"Anillas del Club "_s + codigo);
+        s.services.windows->showModal(w);
+    }
     habilitarPorTemporada();
 }
 

@@ -130,11 +130,11 @@ void Feder::guardar() {
     guardarFederacion(s.dbPal, alta() ? QString() : clave(), f, filaCargada());
 }
 
-bool Feder::eventFilter(QObject* o, QEvent* e) {
+bool Feder::filtrar(QObject* o, QEvent* e) {
     if (o == Text2 && e->type() == QEvent::FocusIn && !Text1->text().isEmpty()) {
         mostrarAceptar(true);
     }
-    return VentanaRegistro::eventFilter(o, e);
+    return VentanaRegistro::filtrar(o, e);
 }
 
 } // namespace federaciones

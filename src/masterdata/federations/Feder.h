@@ -22,7 +22,7 @@ public:
 protected:
     void cargar() override;
     void guardar() override;
-    bool eventFilter(QObject* o, QEvent* e) override;
+    bool filtrar(QObject* o, QEvent* e) override;
 
 private:
     QLineEdit* Text1 = nullptr;

@@ -126,7 +126,10 @@ void Feder1::llenar(bool porCodigo) {
     QList<FilaFederacion> filas;
     try {
         filas = filasFederaciones(s, porCodigo ? Orden::Codigo : Orden::Nombre);
-    } catch (const db::Error&) {
+    } catch (const db::Error& e) {
+        if (e.number() != db::Error::TableNotFound) {
+            throw; // a file that cannot be read is said by the action's guard
+        }
         s.rsFederaciones = {}; // no federation table in this season's database
     }
     ponerFilas(filas);
@@ -212,7 +215,7 @@ void Feder1::keyPressEvent(QKeyEvent* e) {
     if (soloCtrl && (e->key() == Qt::Key_1 || e->key() == Qt::Key_4)) {
         const int digito = e->key() - Qt::Key_0;
         if (accion(digito)->isEnabled()) {
-            abrirSinEsperar(digito == 1 ? Modo::Consulta : Modo::Modificar);
+            proteger([&] { abrirSinEsperar(digito == 1 ? Modo::Consulta : Modo::Modificar); });
         }
         return;
     }

@@ -176,22 +176,29 @@ void Socio1::construirPropios() {
     }
 
     connect(Option1, &QRadioButton::clicked, this, [this] {
-        indiceLista() = 1;
-        clistc();
-        lista()->setFocus();
+        proteger([this] {
+            indiceLista() = 1;
+            clistc();
+            lista()->setFocus();
+        });
     });
     connect(Option2, &QRadioButton::clicked, this, [this] {
-        indiceLista() = 1;
-        clistn();
-        lista()->setFocus();
+        proteger([this] {
+            indiceLista() = 1;
+            clistn();
+            lista()->setFocus();
+        });
     });
     connect(Combo1, &QComboBox::activated, this, [this] {
-        rellenar();
-        lista()->setFocus();
+        proteger([this] {
+            rellenar();
+            lista()->setFocus();
+        });
     });
-    connect(Command5, &QPushButton::clicked, this, &Socio1::aceptarCambio);
+    connect(Command5, &QPushButton::clicked, this,
+            [this] { proteger([this] { aceptarCambio(); }); });
     connect(Command6, &QPushButton::clicked, this, &Socio1::cerrarCambio);
-    connect(Command7, &QPushButton::clicked, this, &Socio1::actualizar);
+    connect(Command7, &QPushButton::clicked, this, [this] { proteger([this] { actualizar(); }); });
     Text4->installEventFilter(this);
     setTabOrder(lista(), Option1);
 }
@@ -545,9 +552,10 @@ void Socio1::palomas() {
     deshabilitarBotones();
     try {
         s.ClaveSeleccionada = licenciaPalomas(s.dbPal, claveSeleccionada());
-        QWidget* w = s.services.windows->create(QString(core::ventanas::palsocio), this);
-        w->setWindowTitle(u"Palomas del Socio "_s + s.ClaveSeleccionada.toString());
-        s.services.windows->showModal(w);
+        if (QWidget* w = s.services.windows->create(QString(core::ventanas::palsocio), this)) {
+            w->setWindowTitle(u"Palomas del Socio "_s + s.ClaveSeleccionada.toString());
+            s.services.windows->showModal(w);
+        }
     } catch (const db::Error& e) {
         mostrarError(e.description());
     }
@@ -563,8 +571,10 @@ void Socio1::anillas() {
     QWidget* w = s.services.windows->create(QString(core::ventanas::AnillaS), this);
     try {
         abrirAnillasSocio(s, s.ClaveSeleccionada.toString());
-        w->setWindowTitle(u"Anillas del Socio "_s + s.ClaveSeleccionada.toString());
-        s.services.windows->showModal(w);
+        if (w) {
+            w->setWindowTitle(u"Anillas del Socio "_s + s.ClaveSeleccionada.toString());
+            s.services.windows->showModal(w);
+        }
     } catch (const db::Error& e) {
         mostrarError(e.description());
     }
@@ -729,7 +739,7 @@ void Socio1::actualizar() {
     rellenar();
 }
 
-bool Socio1::eventFilter(QObject* o, QEvent* e) {
+bool Socio1::filtrar(QObject* o, QEvent* e) {
     const QEvent::Type t = e->type();
     if (o == lista() && t == QEvent::KeyPress) {
         // The panel of the member an arrow moves to comes in that arrow's variant.
@@ -755,7 +765,7 @@ bool Socio1::eventFilter(QObject* o, QEvent* e) {
         }
         return false;
     }
-    return VentanaListaBase::eventFilter(o, e);
+    return VentanaListaBase::filtrar(o, e);
 }
 
 void Socio1::changeEvent(QEvent* e) {

@@ -56,7 +56,7 @@ protected:
     void borrar() override { BorrarSocio(); }
     QWidget* crearRegistro() override;
     void ejecutar(int numero) override;
-    bool eventFilter(QObject* o, QEvent* e) override;
+    bool filtrar(QObject* o, QEvent* e) override;
     void changeEvent(QEvent* e) override;
 
 private:

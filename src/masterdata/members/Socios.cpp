@@ -586,7 +586,7 @@ void Socios::ayudaClub() {
     s.AyudaClub = false;
 }
 
-bool Socios::eventFilter(QObject* o, QEvent* e) {
+bool Socios::filtrar(QObject* o, QEvent* e) {
     auto* w = qobject_cast<QWidget*>(o);
     const QString nombre = nombres_.value(w);
     if (e->type() == QEvent::KeyPress && qobject_cast<QPlainTextEdit*>(w)) {
@@ -599,7 +599,7 @@ bool Socios::eventFilter(QObject* o, QEvent* e) {
     }
     if (nombre.isEmpty() || avisando_ || !ui::isOwnFocusChange(e) ||
         (e->type() != QEvent::FocusIn && e->type() != QEvent::FocusOut)) {
-        return VentanaRegistro::eventFilter(o, e);
+        return VentanaRegistro::filtrar(o, e);
     }
     if (e->type() == QEvent::FocusIn) {
         if (nombre == u"Text2"_s) {
@@ -616,16 +616,16 @@ bool Socios::eventFilter(QObject* o, QEvent* e) {
             ttanden = qobject_cast<QComboBox*>(w)->currentText();
             tsocio2 = qobject_cast<QLineEdit*>(control(u"Text15"_s))->text();
         }
-        return VentanaRegistro::eventFilter(o, e);
+        return VentanaRegistro::filtrar(o, e);
     }
     if (consulta()) {
-        return VentanaRegistro::eventFilter(o, e);
+        return VentanaRegistro::filtrar(o, e);
     }
     Ficha f = leer();
     Reaccion r;
     if (!puedeSalir(f, nombre, r)) {
         reaccionar(r, w);
-        return VentanaRegistro::eventFilter(o, e);
+        return VentanaRegistro::filtrar(o, e);
     }
     if (nombre == u"Text3"_s && alta()) {
         // A new member's licence, changed here, is refused when a member has it.
@@ -639,7 +639,7 @@ bool Socios::eventFilter(QObject* o, QEvent* e) {
     r = alSalir(f, nombre, s);
     poner(f);
     reaccionar(r, w);
-    return VentanaRegistro::eventFilter(o, e);
+    return VentanaRegistro::filtrar(o, e);
 }
 
 } // namespace socios

@@ -35,7 +35,7 @@ protected:
     QString validar() override;
     void guardar() override;
     void bloquear() override;
-    bool eventFilter(QObject* o, QEvent* e) override;
+    bool filtrar(QObject* o, QEvent* e) override;
 
 private:
     void construir();

@@ -139,7 +139,8 @@ void Palomas1::construirPropios() {
     titulo()->setText(u"Mantenimiento General de Palomas"_s);
     Label19 = ui::label(this, u"Palomas"_s, u"Label19"_s);
     filaTitulo()->addWidget(Label19);
-    connect(lista(), &QTreeWidget::currentItemChanged, this, &Palomas1::mostrarDetalleSeleccion);
+    connect(lista(), &QTreeWidget::currentItemChanged, this,
+            [this] { proteger([this] { mostrarDetalleSeleccion(); }); });
 
     // Details of the selected pigeon.
     auto* detalle = new QHBoxLayout;
@@ -161,7 +162,8 @@ void Palomas1::construirPropios() {
     Option4->setChecked(true);
     for (QRadioButton* o : {Option3, Option5, Option4}) {
         h8->addWidget(o);
-        connect(o, &QRadioButton::clicked, this, [this, o] { elegirFiltro(o); });
+        connect(o, &QRadioButton::clicked, this,
+                [this, o] { proteger([this, o] { elegirFiltro(o); }); });
     }
     abajo->addWidget(Frame8);
 
@@ -174,8 +176,10 @@ void Palomas1::construirPropios() {
     h9->addWidget(Text18);
     h9->addWidget(Command9);
     h9->addWidget(Command10);
-    connect(Command9, &QPushButton::clicked, this, &Palomas1::aceptarFiltro);
-    connect(Command10, &QPushButton::clicked, this, [this] { elegirFiltro(Option4); });
+    connect(Command9, &QPushButton::clicked, this,
+            [this] { proteger([this] { aceptarFiltro(); }); });
+    connect(Command10, &QPushButton::clicked, this,
+            [this] { proteger([this] { elegirFiltro(Option4); }); });
     Frame9->hide();
     abajo->addWidget(Frame9);
 
@@ -200,7 +204,7 @@ void Palomas1::construirPropios() {
     Timer1->setObjectName(u"Timer1"_s);
     Timer1->setInterval(10);
     Timer1->setSingleShot(true);
-    connect(Timer1, &QTimer::timeout, this, &Palomas1::listp);
+    connect(Timer1, &QTimer::timeout, this, [this] { proteger([this] { listp(); }); });
 
     sinBotonPorDefecto(this);
     tomarEnter(this);
@@ -426,13 +430,16 @@ void Palomas1::abrirFicha(Modo modo, bool conTitulo, bool comprobarSocios) {
                                         : u"Mantenimiento de Palomas-Modificar"_s;
     }
     auto* w = new palomas(s, this);
-    connect(w, &palomas::guardado, this, &Palomas1::listp);
-    w->abrir(modo, s.ClaveSeleccionada.toString());
-    if (conTitulo) {
-        w->setWindowTitle(titulo);
+    connect(w, &palomas::guardado, this, [this] { proteger([this] { listp(); }); });
+    if (w->abrir(modo, s.ClaveSeleccionada.toString())) {
+        if (conTitulo) {
+            w->setWindowTitle(titulo);
+        }
+        s.services.windows->track(this);
+        s.services.windows->showModal(w);
+    } else {
+        delete w; // its row could not be read: said so, not opened
     }
-    s.services.windows->track(this);
-    s.services.windows->showModal(w);
     if (temporadaAbierta() && hayRegistros()) {
         for (int n : {1, 3, 4, 5, 7, 9, 13}) {
             accion(n)->setEnabled(true);
@@ -480,10 +487,10 @@ void Palomas1::aceptarFiltro() {
 
 // ---- Keys
 
-bool Palomas1::eventFilter(QObject* o, QEvent* e) {
+bool Palomas1::filtrar(QObject* o, QEvent* e) {
     const QEvent::Type t = e->type();
     if ((t == QEvent::FocusIn || t == QEvent::FocusOut) && !ui::isOwnFocusChange(e)) {
-        return VentanaListaBase::eventFilter(o, e);
+        return VentanaListaBase::filtrar(o, e);
     }
     if (o == Text18 && t == QEvent::FocusOut) {
         completarAno();
@@ -508,7 +515,7 @@ bool Palomas1::eventFilter(QObject* o, QEvent* e) {
     } else if (o == Text2 && t == QEvent::FocusOut) {
         nuevaAnilla();
     }
-    return VentanaListaBase::eventFilter(o, e);
+    return VentanaListaBase::filtrar(o, e);
 }
 
 void Palomas1::avisar(const QString& texto) {

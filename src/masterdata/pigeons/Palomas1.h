@@ -57,7 +57,7 @@ protected:
     void cambiarCodigo(const QString&, const QString&) override {}
     void borrar() override { BorrarPaloma(); }
     void ejecutar(int numero) override;
-    bool eventFilter(QObject* o, QEvent* e) override;
+    bool filtrar(QObject* o, QEvent* e) override;
     void done(int r) override;
 
 private:

@@ -95,9 +95,11 @@ void Palomas1::construirGenealogia(QWidget* padre) {
     g->addWidget(Frame4, 0, 5, 5, 1);
     Frame4->hide();
     Frame3->hide();
-    connect(Command3, &QPushButton::clicked, this, &Palomas1::informeGenealogia);
+    connect(Command3, &QPushButton::clicked, this,
+            [this] { proteger([this] { informeGenealogia(); }); });
     connect(Command4, &QPushButton::clicked, this, &Palomas1::salirGenealogia);
-    connect(Command5, &QPushButton::clicked, this, &Palomas1::aceptarCriterio);
+    connect(Command5, &QPushButton::clicked, this,
+            [this] { proteger([this] { aceptarCriterio(); }); });
     connect(Command6, &QPushButton::clicked, this, &Palomas1::cancelarCriterio);
 }
 
@@ -113,7 +115,8 @@ void Palomas1::construirBorrado(QWidget* padre) {
     int n = 0;
     for (QRadioButton* o : {Option1, Option2, Option6}) {
         h6->addWidget(o);
-        connect(o, &QRadioButton::clicked, this, [this, n] { elegirCriterio(n); });
+        connect(o, &QRadioButton::clicked, this,
+                [this, n] { proteger([this, n] { elegirCriterio(n); }); });
         ++n;
     }
     g->addWidget(frame6, 0, 0, 1, 3);
@@ -129,7 +132,7 @@ void Palomas1::construirBorrado(QWidget* padre) {
     Command7->setEnabled(false);
     g->addWidget(Command7, 2, 1);
     g->addWidget(Command8, 2, 2);
-    connect(Command7, &QPushButton::clicked, this, &Palomas1::BorrarTodas);
+    connect(Command7, &QPushButton::clicked, this, [this] { proteger([this] { BorrarTodas(); }); });
     connect(Command8, &QPushButton::clicked, this, &Palomas1::cerrarBorrado);
     Frame5->hide();
 }
@@ -152,7 +155,8 @@ void Palomas1::construirCambio(QWidget* padre) {
     Command2 = ui::button(Frame2, u"&Cancelar"_s, u"Command2"_s);
     g->addWidget(Command1, 2, 1);
     g->addWidget(Command2, 2, 2);
-    connect(Command1, &QPushButton::clicked, this, &Palomas1::aceptarCambio);
+    connect(Command1, &QPushButton::clicked, this,
+            [this] { proteger([this] { aceptarCambio(); }); });
     connect(Command2, &QPushButton::clicked, this, &Palomas1::cerrarCambio);
     Frame2->hide();
 }

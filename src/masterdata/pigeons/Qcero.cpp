@@ -4,6 +4,7 @@
 #include "masterdata/pigeons/QuitarCeros.h"
 #include "platform/db/Error.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Guard.h"
 #include "platform/ui/Widgets.h"
 
 #include <QApplication>
@@ -44,7 +45,7 @@ Qcero::Qcero(ProgramState& state, QWidget* parent) : QDialog(parent), s(state) {
     h->addWidget(Command1);
     h->addWidget(Command2);
     v->addLayout(h);
-    connect(Command1, &QPushButton::clicked, this, &Qcero::comenzar);
+    ui::onClicked(Command1, s.services.dialogs, [this] { comenzar(); });
     connect(Command2, &QPushButton::clicked, this, &Qcero::reject);
 }
 

@@ -7,6 +7,7 @@
 #include "platform/db/Error.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FormBehaviour.h"
+#include "platform/ui/Guard.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/Widgets.h"
 
@@ -92,7 +93,7 @@ VentanaAnillas::VentanaAnillas(ProgramState& state, Configuracion c, QWidget* pa
                                         .conTecla = !c_.club,
                                         .texto = textos[i]};
     }
-    barra_ = new listas::BarraNumerada(this, acciones,
+    barra_ = new listas::BarraNumerada(this, s.services.dialogs, acciones,
                                        [this](int n, bool porTecla) { ejecutar(n, porTecla); });
     auto* v = new QVBoxLayout(this);
     v->addWidget(barra_->barra());
@@ -368,6 +369,11 @@ bool VentanaAnillas::guardar() {
 }
 
 bool VentanaAnillas::eventFilter(QObject* o, QEvent* e) {
+    // Keys, clicks and boxes left are the user's actions: under the guard.
+    return ui::guardEvent(s.services.dialogs, e, [&] { return filtrar(o, e); });
+}
+
+bool VentanaAnillas::filtrar(QObject* o, QEvent* e) {
     const QEvent::Type t = e->type();
     auto* w = qobject_cast<QWidget*>(o);
     if (c_.club && t == QEvent::KeyPress && w && w->window() == this) {

@@ -46,6 +46,10 @@ protected:
     VentanaAnillas(ProgramState& state, Configuracion c, QWidget* parent);
 
     bool eventFilter(QObject* o, QEvent* e) override;
+
+    // What eventFilter does, under the guard.
+
+    bool filtrar(QObject* o, QEvent* e);
     void done(int r) override;
 
 private:

@@ -8,6 +8,7 @@
 #include "platform/db/Error.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FormBehaviour.h"
+#include "platform/ui/Guard.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/Widgets.h"
 #include "platform/vb/Vb.h"
@@ -91,21 +92,21 @@ listpalo::listpalo(ProgramState& state, QWidget* parent)
     derecha->addStretch();
     h->addLayout(derecha);
 
-    connect(Command1, &QPushButton::clicked, this, &listpalo::BuscarEnLista);
-    connect(Command3, &QPushButton::clicked, this, [this] {
+    ui::onClicked(Command1, s.services.dialogs, [this] { BuscarEnLista(); });
+    ui::onClicked(Command3, s.services.dialogs, [this] {
         Frame1->show();
         Option3->setFocus();
     });
     connect(Command2, &QPushButton::clicked, this, &listpalo::accept);
-    connect(Command4, &QPushButton::clicked, this, &listpalo::ImprimirCenso);
-    connect(Command5, &QPushButton::clicked, this, [this] {
+    ui::onClicked(Command4, s.services.dialogs, [this] { ImprimirCenso(); });
+    ui::onClicked(Command5, s.services.dialogs, [this] {
         Frame1->hide();
         ListView1->setFocus();
     });
     // The order options retitle the window with the chosen name and list the
     // same pigeons again.
     for (QRadioButton* o : {Option1, Option2}) {
-        connect(o, &QRadioButton::clicked, this, [this] {
+        ui::onClicked(o, s.services.dialogs, [this] {
             setWindowTitle(u"Socios del Club : "_s + s.NombreElegido.toString());
             ListarPalomas();
             ListView1->setFocus();

@@ -126,7 +126,8 @@ palomas::palomas(ProgramState& state, QWidget* parent)
     });
     connect(cancelar, &QPushButton::clicked, this, &palomas::cancelar_);
     connect(Command1, &QPushButton::clicked, this, &palomas::reject);
-    connect(opciones, &QPushButton::clicked, this, &palomas::otrasOpciones);
+    connect(opciones, &QPushButton::clicked, this,
+            [this] { proteger([this] { otrasOpciones(); }); });
     for (QLineEdit* e : {Text1, Text2, Text4_0, Text4_1, Text8}) {
         e->installEventFilter(this);
     }
@@ -313,10 +314,10 @@ void palomas::comprobarLicencia() {
     }
 }
 
-bool palomas::eventFilter(QObject* o, QEvent* e) {
+bool palomas::filtrar(QObject* o, QEvent* e) {
     const QEvent::Type t = e->type();
     if ((t != QEvent::FocusIn && t != QEvent::FocusOut) || !ui::isOwnFocusChange(e)) {
-        return VentanaRegistro::eventFilter(o, e);
+        return VentanaRegistro::filtrar(o, e);
     }
     if (t == QEvent::FocusOut && (o == Text1 || o == Text4_0 || o == Text4_1)) {
         normalizar(static_cast<QLineEdit*>(o));
@@ -335,7 +336,7 @@ bool palomas::eventFilter(QObject* o, QEvent* e) {
     } else if (o == Text2 && t == QEvent::FocusOut) {
         comprobarLicencia();
     }
-    return VentanaRegistro::eventFilter(o, e);
+    return VentanaRegistro::filtrar(o, e);
 }
 
 } // namespace pigeons

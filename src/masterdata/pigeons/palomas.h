@@ -35,7 +35,7 @@ protected:
     // After a store the window stays: locked, with "&Otras Opciones" and "&Salir".
     void accept() override;
     void done(int r) override;
-    bool eventFilter(QObject* o, QEvent* e) override;
+    bool filtrar(QObject* o, QEvent* e) override;
 
 private:
     bool temporadaActual() const;

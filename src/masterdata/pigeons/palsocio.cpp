@@ -10,6 +10,7 @@
 #include "platform/db/Error.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FormBehaviour.h"
+#include "platform/ui/Guard.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/Widgets.h"
 #include "platform/ui/WindowOpener.h"
@@ -73,20 +74,20 @@ palsocio::palsocio(ProgramState& state, QWidget* parent)
                        static_cast<QWidget*>(Combo1)}) {
         w->installEventFilter(this);
     }
-    connect(Command1, &QPushButton::clicked, this, &palsocio::grabar);
-    connect(Command2, &QPushButton::clicked, this, &palsocio::anular);
-    connect(Command3, &QPushButton::clicked, this, &palsocio::EditarPalomaSocio);
+    ui::onClicked(Command1, s.services.dialogs, [this] { grabar(); });
+    ui::onClicked(Command2, s.services.dialogs, [this] { anular(); });
+    ui::onClicked(Command3, s.services.dialogs, [this] { EditarPalomaSocio(); });
     connect(Command4, &QPushButton::clicked, this, &palsocio::accept);
-    connect(Command5, &QPushButton::clicked, this, &palsocio::BuscarAnilla);
+    ui::onClicked(Command5, s.services.dialogs, [this] { BuscarAnilla(); });
     connect(Command6, &QPushButton::clicked, this, &palsocio::cancelar);
-    connect(Command7, &QPushButton::clicked, this, [this] {
+    ui::onClicked(Command7, s.services.dialogs, [this] {
         if (s.services.windows) {
             s.services.windows->showModal(
                 s.services.windows->create(QString(core::ventanas::PLReloj), this));
         }
         listp();
     });
-    connect(Command8, &QPushButton::clicked, this, [this] {
+    ui::onClicked(Command8, s.services.dialogs, [this] {
         s.FormOrigen = Nombre;
         if (s.services.windows) {
             s.services.windows->showModal(
@@ -364,6 +365,11 @@ void palsocio::keyPressEvent(QKeyEvent* e) {
 }
 
 bool palsocio::eventFilter(QObject* o, QEvent* e) {
+    // Keys, clicks and boxes left are the user's actions: under the guard.
+    return ui::guardEvent(s.services.dialogs, e, [&] { return filtrar(o, e); });
+}
+
+bool palsocio::filtrar(QObject* o, QEvent* e) {
     const QEvent::Type t = e->type();
     if (t == QEvent::KeyPress && Frame1->isVisible() &&
         static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {

@@ -35,6 +35,8 @@ public:
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
+    // What eventFilter does, under the guard.
+    bool filtrar(QObject* o, QEvent* e);
     void keyPressEvent(QKeyEvent* e) override;
 
 private:

@@ -3,6 +3,7 @@
 #include "common/lookups/Llamadores.h"
 #include "core/NombresVentanas.h"
 #include "core/ProgramState.h"
+#include "platform/ui/Guard.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/WindowOpener.h"
 
@@ -47,6 +48,11 @@ void AZona::elegir() {
 }
 
 bool AZona::eventFilter(QObject* o, QEvent* e) {
+    // Keys, clicks and boxes left are the user's actions: under the guard.
+    return ui::guardEvent(s.services.dialogs, e, [&] { return filtrar(o, e); });
+}
+
+bool AZona::filtrar(QObject* o, QEvent* e) {
     if (o == lista() && e->type() == QEvent::KeyPress) {
         const int tecla = static_cast<QKeyEvent*>(e)->key();
         if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {

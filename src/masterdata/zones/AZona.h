@@ -20,6 +20,8 @@ public:
 protected:
     void accion(int n, bool porTecla) override;
     bool eventFilter(QObject* o, QEvent* e) override;
+    // What eventFilter does, under the guard.
+    bool filtrar(QObject* o, QEvent* e);
 
 private:
     void elegir();

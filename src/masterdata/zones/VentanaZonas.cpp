@@ -42,7 +42,7 @@ VentanaZonas::VentanaZonas(ProgramState& state, const QString& nombre, QWidget* 
              .leyenda = (i == 5 ? u" "_s : QString()) + QString::number(i + 1) + u' ' + textos[i],
              .texto = textos[i]});
     }
-    barra_ = new listas::BarraNumerada(this, acciones,
+    barra_ = new listas::BarraNumerada(this, s.services.dialogs, acciones,
                                        [this](int n, bool porTecla) { accion(n, porTecla); },
                                        {.nombreLeyenda = u"Frame1"_s});
     cuerpo->addWidget(barra_->barra());

@@ -7,6 +7,7 @@
 #include "platform/db/FieldReader.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FormBehaviour.h"
+#include "platform/ui/Guard.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/Widgets.h"
 
@@ -219,6 +220,11 @@ void czona::borrar(bool porTecla) {
 }
 
 bool czona::eventFilter(QObject* o, QEvent* e) {
+    // Keys, clicks and boxes left are the user's actions: under the guard.
+    return ui::guardEvent(s.services.dialogs, e, [&] { return filtrar(o, e); });
+}
+
+bool czona::filtrar(QObject* o, QEvent* e) {
     if (o == Text1 && e->type() == QEvent::FocusOut) {
         Text1->setText(Text1->text().toUpper());
         if (ui::isOwnFocusChange(e) && Frame2->isVisible() && !avisando_) {

@@ -22,6 +22,8 @@ public:
 protected:
     void accion(int n, bool porTecla) override;
     bool eventFilter(QObject* o, QEvent* e) override;
+    // What eventFilter does, under the guard.
+    bool filtrar(QObject* o, QEvent* e);
 
 private:
     // The buttons as the rows allow: with no zones only "Grabar" and "Salir".

@@ -3,6 +3,7 @@
 #include "platform/db/AccessSource.h"
 #include "platform/db/Error.h"
 #include "platform/db/FileCheck.h"
+#include "platform/db/FileErrors.h"
 #include "platform/db/JetFunctions.h"
 #include "platform/db/Schema.h"
 
@@ -67,6 +68,19 @@ FileKind fileKind(const QString& path) {
 QString fromUtf8(const char* s) {
     return QString::fromUtf8(s ? s : "");
 }
+
+} // namespace
+
+QString lockContext(int rc, sqlite3_stmt* stmt) {
+    // Only a busy or read-only file's message names the statement's table;
+    // any other error says what it always said.
+    const int primary = rc & 0xFF;
+    const bool naming =
+        primary == SQLITE_BUSY || primary == SQLITE_LOCKED || primary == SQLITE_READONLY;
+    return naming ? QString::fromUtf8(sqlite3_sql(stmt)) : QString();
+}
+
+namespace {
 
 [[noreturn]] void notFound(const QString& path) {
     throw Error(Error::FileNotFound, u"No se encontró el archivo '%1'."_s.arg(path));
@@ -265,7 +279,7 @@ bool Connection::Query::step() {
         return false;
     }
     sqlite3_reset(s_);
-    c_->fail(rc);
+    c_->fail(rc, lockContext(rc, s_));
 }
 
 sqlite3_stmt* Connection::prepareRaw(const QString& sql) {
@@ -463,6 +477,34 @@ int refuseWrites(void*, int action, const char* first, const char*, const char* 
 
 } // namespace
 
+namespace {
+
+// The table a statement works on and whether it writes, for a message that
+// names them; a statement of another shape gives no table.
+struct Target {
+    QString table;
+    bool writing = true;
+};
+
+Target statementTarget(const QString& sql) {
+    static const QRegularExpression write(
+        u"^\\s*(?:INSERT\\s+(?:OR\\s+\\w+\\s+)?INTO|UPDATE|DELETE\\s+FROM)\\s+"
+        u"(?:\"?main\"?\\.)?[\"\\[]?([^\\s\"\\]\\(]+)"_s,
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression read(
+        u"^\\s*SELECT\\b.*?\\bFROM\\s+(?:\"?main\"?\\.)?[\"\\[]?([^\\s\"\\],\\(]+)"_s,
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    if (const auto m = write.match(sql); m.hasMatch()) {
+        return {m.captured(1), true};
+    }
+    if (const auto m = read.match(sql); m.hasMatch()) {
+        return {m.captured(1), false};
+    }
+    return {};
+}
+
+} // namespace
+
 void Connection::holdWrites(const QString& reason) {
     if (kind_ != Kind::Sqlite || writesHeld_ == reason) {
         return;
@@ -492,16 +534,17 @@ void Connection::fail(int rc, const QString& context) const {
     }
     switch (primary) {
     case SQLITE_BUSY:
-    case SQLITE_LOCKED:
-        throw Error(3218, u"No se pudo actualizar; bloqueado actualmente por otro usuario."_s);
+    case SQLITE_LOCKED: {
+        const Target t = statementTarget(context);
+        throw Error(3218, lockedText(path_, t.table, t.writing));
+    }
     case SQLITE_AUTH:
         if (!writesHeld_.isEmpty()) {
             throw Error(Error::AlreadyInUse, writesHeld_);
         }
         break;
     case SQLITE_READONLY:
-        throw Error(Error::ReadOnly,
-                    u"No se puede actualizar. Base de datos u objeto de sólo lectura."_s);
+        throw Error(Error::ReadOnly, readOnlyText(path_, statementTarget(context).table));
     case SQLITE_NOTADB:
         unrecognized(path_);
     case SQLITE_CORRUPT:
@@ -939,7 +982,24 @@ void Connection::commit() {
                           u"iniciado ninguna."_s);
     }
     --depth_;
-    run(depth_ == 0 ? u"COMMIT"_s : u"RELEASE tr%1"_s.arg(depth_));
+    try {
+        run(depth_ == 0 ? u"COMMIT"_s : u"RELEASE tr%1"_s.arg(depth_));
+    } catch (...) {
+        // A refused commit (the file busy) leaves the transaction open: it
+        // stays counted, so the guard that began it rolls it back.
+        ++depth_;
+        throw;
+    }
+}
+
+std::vector<std::shared_ptr<Connection>> Connection::openConnections() {
+    std::vector<std::shared_ptr<Connection>> all;
+    for (const auto& w : std::as_const(registry())) {
+        if (auto c = w.lock()) {
+            all.push_back(std::move(c));
+        }
+    }
+    return all;
 }
 
 void Connection::rollback() {

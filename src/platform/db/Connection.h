@@ -39,6 +39,8 @@ public:
     static std::shared_ptr<Connection> create(const QString& path);
     // The connection this program holds on the file `path`, or none.
     static std::shared_ptr<Connection> findOpen(const QString& path);
+    // Every connection open now.
+    static std::vector<std::shared_ptr<Connection>> openConnections();
 
     ~Connection();
     Connection(const Connection&) = delete;

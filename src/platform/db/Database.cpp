@@ -2,6 +2,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
+#include "platform/db/FileErrors.h"
 #include "platform/db/JetDdl.h"
 #include "platform/db/JetTranslator.h"
 #include "platform/db/Schema.h"
@@ -144,8 +145,7 @@ void Database::close() {
 
 void Database::checkWritable() const {
     if (readOnly_) {
-        throw Error(Error::ReadOnly,
-                    u"No se puede actualizar. Base de datos u objeto de sólo lectura."_s);
+        throw Error(Error::ReadOnly, readOnlyText(path(), {}));
     }
 }
 

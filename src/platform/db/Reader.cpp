@@ -2,6 +2,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
+#include "platform/db/FileErrors.h"
 #include "platform/db/JetTranslator.h"
 #include "platform/db/Schema.h"
 #include "platform/vb/Dates.h"
@@ -87,7 +88,7 @@ bool Reader::next() {
     d_->done = true;
     if (rc != SQLITE_DONE) {
         sqlite3_reset(d_->stmt);
-        d_->conn->fail(rc);
+        d_->conn->fail(rc, lockContext(rc, d_->stmt));
     }
     return false;
 }

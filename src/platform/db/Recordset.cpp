@@ -1,6 +1,7 @@
 #include "platform/db/Recordset.h"
 
 #include "platform/db/Error.h"
+#include "platform/db/FileErrors.h"
 #include "platform/db/Reader.h"
 #include "platform/db/RecordsetData.h"
 #include "platform/db/Schema.h"
@@ -30,9 +31,8 @@ namespace {
                 u"guardado los cambios."_s);
 }
 
-[[noreturn]] void readOnly() {
-    throw Error(Error::ReadOnly,
-                u"No se puede actualizar. Base de datos u objeto de sólo lectura."_s);
+[[noreturn]] void readOnly(const RecordsetData& r) {
+    throw Error(Error::ReadOnly, readOnlyText(r.conn ? r.conn->path() : QString(), r.table));
 }
 
 [[noreturn]] void noEdit() {
@@ -334,7 +334,7 @@ void Recordset::setValue(const QString& name, const QVariant& value) {
 void Recordset::addNew() {
     RecordsetData& r = d();
     if (!r.updatable) {
-        readOnly();
+        readOnly(r);
     }
     r.mode = EditMode::AddNew;
     r.buffer = QList<QVariant>(r.columns.size());
@@ -344,7 +344,7 @@ void Recordset::addNew() {
 void Recordset::edit() {
     RecordsetData& r = d();
     if (!r.updatable) {
-        readOnly();
+        readOnly(r);
     }
     r.mode = EditMode::None;
     r.requireCurrent();
@@ -455,7 +455,7 @@ void Recordset::update() {
 void Recordset::deleteRecord() {
     RecordsetData& r = d();
     if (!r.updatable) {
-        readOnly();
+        readOnly(r);
     }
     r.mode = EditMode::None;
     r.requireCurrent();

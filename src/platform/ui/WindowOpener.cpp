@@ -1,6 +1,7 @@
 #include "platform/ui/WindowOpener.h"
 
 #include "platform/ui/FormBehaviour.h"
+#include "platform/ui/Guard.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -30,9 +31,18 @@ void WindowOpener::closeAll() {
     }
 }
 
+QString cannotOpen(const QString& name) {
+    return QStringLiteral("No se puede abrir la ventana ") + name + QStringLiteral(": ");
+}
+
 QWidget* WindowOpener::create(const QString& name, QWidget* parent) const {
     if (maker_) {
-        if (QWidget* w = maker_(name, parent)) {
+        QWidget* w = nullptr;
+        if (!guard(
+                dialogs_, [&] { w = maker_(name, parent); }, cannotOpen(name))) {
+            return nullptr;
+        }
+        if (w) {
             return w;
         }
     }

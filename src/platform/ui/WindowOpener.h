@@ -10,6 +10,8 @@ class QWidget;
 
 namespace ui {
 
+class Dialogs;
+
 // The one place through which a window opens another, so tests can take the
 // opened window over. It also keeps the open windows by name (their
 // objectName), so a window can write into a named box of another open window,
@@ -41,7 +43,12 @@ public:
     // knowing its class.
     using Maker = std::function<QWidget*(const QString& name, QWidget* parent)>;
     void setMaker(Maker maker) { maker_ = std::move(maker); }
-    // A new window `name` from the catalogue; without one, an empty dialog of that name.
+    // Where a window that cannot open says so.
+    void setDialogs(Dialogs* dialogs) { dialogs_ = dialogs; }
+    // A new window `name` from the catalogue; without one, an empty dialog of
+    // that name. Its building runs under the guard of user actions: a window
+    // whose building fails ("No se puede abrir la ventana X: " and the error)
+    // gives nullptr, never half a window; showModal and showModeless take it.
     QWidget* create(const QString& name, QWidget* parent) const;
 
     // Deletes the modeless windows still open; the program calls it at exit (and
@@ -60,7 +67,11 @@ private:
     mutable QList<QPointer<QWidget>> windows_;
     QList<QPointer<QWidget>> modeless_;
     Maker maker_;
+    Dialogs* dialogs_ = nullptr;
 };
+
+// The message of a window that could not open: "No se puede abrir la ventana X: ".
+QString cannotOpen(const QString& name);
 
 // Writes text into a control whatever its kind; false for a control that holds no text.
 bool writeText(QWidget* control, const QString& text);

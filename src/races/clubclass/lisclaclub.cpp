@@ -6,6 +6,7 @@
 #include "platform/db/FieldReader.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FormBehaviour.h"
+#include "platform/ui/Guard.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/Widgets.h"
 #include "platform/vb/Strings.h"
@@ -126,15 +127,16 @@ void lisclaclub::construir() {
     v->addLayout(abajo);
 
     connect(Command1, &QPushButton::clicked, this, &QDialog::reject);
-    connect(Command3, &QPushButton::clicked, this, &lisclaclub::BuscarAnilla);
-    connect(Command2, &QPushButton::clicked, this, &lisclaclub::ImprimirClasificacion);
-    connect(Command4, &QPushButton::clicked, this, [this] {
+    ui::Dialogs* d = s.services.dialogs;
+    ui::onClicked(Command3, d, [this] { BuscarAnilla(); });
+    ui::onClicked(Command2, d, [this] { ImprimirClasificacion(); });
+    ui::onClicked(Command4, d, [this] {
         if (!Text14->text().isEmpty()) {
             ListarClasificacionZona();
         }
     });
-    connect(Option1, &QRadioButton::clicked, this, &lisclaclub::opcion);
-    connect(Option2, &QRadioButton::clicked, this, &lisclaclub::opcion);
+    ui::onClicked(Option1, d, [this] { opcion(); });
+    ui::onClicked(Option2, d, [this] { opcion(); });
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(10);
@@ -149,13 +151,9 @@ void lisclaclub::cargar() {
     ano_ = conf.ano;
     confutm_ = conf.confutm;
     Frame3->setVisible(ano_ > 2013);
-    apertura_ = AperturaClub();
-    AperturaClub& a = apertura_;
-    try {
-        a = leerApertura(s.dbPal, wcodig, wclub);
-    } catch (const db::Error& e) {
-        s.services.dialogs->aviso(e.description());
-    }
+    // A race that cannot be read: the window says so and does not open.
+    apertura_ = leerApertura(s.dbPal, wcodig, wclub);
+    const AperturaClub& a = apertura_;
     nr_ = disposicionNacionalRegional(a);
     ponerColumnas(nr_);
     Label1->setText(conf.confnosist);
@@ -199,13 +197,12 @@ void lisclaclub::ponerColumnas(bool nacionalRegional) {
 
 void lisclaclub::Timer1_Timer() {
     Timer1->stop();
-    try {
-        datos_ = leerClub(s.dbPal, wcodig, wclub, &apertura_);
-        MostrarCabeceraClub();
-        ListarClasificacionClub();
-    } catch (const db::Error& e) {
+    if (!ui::guard(s.services.dialogs, [this] {
+            datos_ = leerClub(s.dbPal, wcodig, wclub, &apertura_);
+            MostrarCabeceraClub();
+            ListarClasificacionClub();
+        })) {
         Frame1->hide();
-        s.services.dialogs->aviso(e.description());
     }
 }
 

@@ -5,6 +5,7 @@
 #include "platform/db/Error.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FormBehaviour.h"
+#include "platform/ui/Guard.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/StatusText.h"
 #include "platform/ui/Widgets.h"
@@ -21,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
+#include <QScopedValueRollback>
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -53,9 +55,9 @@ palclub::palclub(ProgramState& state, QWidget* parent) : QDialog(parent), s(stat
                                         .conTecla = false,
                                         .texto = t};
     }
-    barra_ =
-        new listas::BarraNumerada(this, acciones, [this](int d, bool tecla) { ejecutar(d, tecla); },
-                                  {.nombreLeyenda = u"Frame1"_s});
+    barra_ = new listas::BarraNumerada(this, s.services.dialogs, acciones,
+                                       [this](int d, bool tecla) { ejecutar(d, tecla); },
+                                       {.nombreLeyenda = u"Frame1"_s});
     v->addWidget(barra_->barra());
 
     ListView1 = new ui::ListView(this);
@@ -139,14 +141,10 @@ void palclub::botones(int desde, int hasta, bool on) {
     }
 }
 
+// May throw db::Error: at opening the window then does not open, after a
+// store the action's guard says so.
 void palclub::ListarPalclub() {
-    QList<FilaPalclub> filas;
-    try {
-        filas = filasPalclub(s, codigo_);
-    } catch (const db::Error& e) {
-        s.services.dialogs->aviso(e.description());
-        return;
-    }
+    const QList<FilaPalclub> filas = filasPalclub(s, codigo_);
     if (filas.isEmpty()) {
         for (int d : {3, 4, 5}) {
             barra_->accion(d)->setEnabled(false);
@@ -370,6 +368,11 @@ bool palclub::eventFilter(QObject* o, QEvent* e) {
     if (!w || w->window() != this) {
         return false;
     }
+    // Keys and boxes left are the user's actions: under the guard.
+    return ui::guardEvent(s.services.dialogs, e, [&] { return filtrar(o, e); });
+}
+
+bool palclub::filtrar(QObject* o, QEvent* e) {
     if (e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         if (k->modifiers() == Qt::ControlModifier && k->key() >= Qt::Key_1 &&
@@ -399,9 +402,11 @@ bool palclub::eventFilter(QObject* o, QEvent* e) {
         }
     } else if (e->type() == QEvent::FocusOut && ui::isOwnFocusChange(e) && !comprobando_ &&
                Frame2->isVisible()) {
-        comprobando_ = true;
-        QWidget* volver = alSalir(o);
-        comprobando_ = false;
+        QWidget* volver = nullptr;
+        {
+            const QScopedValueRollback<bool> comprobando(comprobando_, true);
+            volver = alSalir(o);
+        }
         if (volver) {
             // Back into the box once the focus has settled where it was going.
             retener_ = volver;
@@ -419,17 +424,16 @@ bool palclub::eventFilter(QObject* o, QEvent* e) {
 void palclub::done(int r) {
     if (!cerrado_) {
         cerrado_ = true;
-        // A past season is shown as it stands: its totals are not rewritten.
-        if (!(s.AnoTrabajo < s.AnoActual)) {
-            try {
+        // The window closes all the same: what failed is said once.
+        ui::guard(s.services.dialogs, [this] {
+            // A past season is shown as it stands: its totals are not rewritten.
+            if (!(s.AnoTrabajo < s.AnoActual)) {
                 listaconcursos::guardarTotalesConcurso(s.dbPal, codigo_);
-            } catch (const db::Error& e) {
-                s.services.dialogs->aviso(e.description());
             }
-        }
-        if (auto* lista = qobject_cast<listaconcursos::Concurso1*>(parentWidget())) {
-            lista->rellenar();
-        }
+            if (auto* lista = qobject_cast<listaconcursos::Concurso1*>(parentWidget())) {
+                lista->rellenar();
+            }
+        });
         if (s.services.status) {
             s.services.status->show(u"Mantenimiento de Concursos"_s);
         }

@@ -48,6 +48,8 @@ private:
     void botones(int desde, int hasta, bool on);
     bool temporadaActual() const;
     QWidget* alSalir(QObject* o);
+    // What eventFilter does with an event of this window, under the guard.
+    bool filtrar(QObject* o, QEvent* e);
 
     ProgramState& s;
     QString codigo_;

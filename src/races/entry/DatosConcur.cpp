@@ -8,6 +8,7 @@
 #include "platform/db/FieldReader.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FormBehaviour.h"
+#include "platform/ui/Guard.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/StatusText.h"
 #include "platform/ui/Widgets.h"
@@ -24,6 +25,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QToolBar>
 
 using namespace Qt::StringLiterals;
@@ -71,12 +73,9 @@ DatosConcur::DatosConcur(ProgramState& state, QWidget* parent) : QDialog(parent)
     leerConfiguracion();
     construir();
     // The lookups of this window are bound queries on indexes: the opening
-    // reads no table whole.
-    try {
-        hayConcursos_ = prepararApertura(s.dbPal);
-    } catch (const db::Error& e) {
-        avisar(e.description());
-    }
+    // reads no table whole. A season that cannot be read: the window says so
+    // and does not open.
+    hayConcursos_ = prepararApertura(s.dbPal);
     // Opening: the season gate of the sector, the mode, the coordinates.
     Text39->setVisible(ano_ >= 2022);
     Label39->setVisible(ano_ >= 2022);
@@ -157,7 +156,7 @@ void par(QHBoxLayout* h, QWidget* padre, const QString& texto, QWidget* w) {
 void DatosConcur::construir() {
     // The key legend over the frames, under the toolbar's first buttons.
     barra_ = new listas::BarraNumerada(
-        this, acciones(),
+        this, s.services.dialogs, acciones(),
         [this](int n, bool) {
             if (QAction* a = barra_->accion(n)) {
                 ejecutar(a->objectName());
@@ -468,8 +467,8 @@ QGroupBox* DatosConcur::construirOpciones() {
     Option4 = ui::radioButton(Frame6, u"Comprobar"_s, u"Option4"_s);
     v6->addWidget(Option3);
     v6->addWidget(Option4);
-    connect(Option3, &QRadioButton::clicked, this, [this] { elegirModo(Modo::Encestar); });
-    connect(Option4, &QRadioButton::clicked, this, [this] { elegirModo(Modo::Comprobar); });
+    ui::onClicked(Option3, s.services.dialogs, [this] { elegirModo(Modo::Encestar); });
+    ui::onClicked(Option4, s.services.dialogs, [this] { elegirModo(Modo::Comprobar); });
     Frame5 = ui::groupBox(Dopciones, u"Ordenar por:"_s, u"Frame5"_s);
     auto* v5 = new QVBoxLayout(Frame5);
     Option1 = ui::radioButton(Frame5, u"&Introducion"_s, u"Option1"_s);
@@ -478,7 +477,7 @@ QGroupBox* DatosConcur::construirOpciones() {
     v5->addWidget(Option1);
     v5->addWidget(Option2);
     cancelar_ = ui::button(Dopciones, u"C&ancelar"_s, u"cancelar"_s);
-    connect(cancelar_, &QPushButton::clicked, this, [this] { cancelar(); });
+    ui::onClicked(cancelar_, s.services.dialogs, [this] { cancelar(); });
     v->addWidget(Frame6);
     v->addWidget(Frame5);
     v->addWidget(cancelar_);
@@ -648,6 +647,11 @@ void DatosConcur::keyPressEvent(QKeyEvent* e) {
 }
 
 bool DatosConcur::eventFilter(QObject* o, QEvent* e) {
+    // Keys, clicks and boxes left are the user's actions: under the guard.
+    return ui::guardEvent(s.services.dialogs, e, [&] { return filtrar(o, e); });
+}
+
+bool DatosConcur::filtrar(QObject* o, QEvent* e) {
     const QEvent::Type t = e->type();
     if (t != QEvent::KeyPress && t != QEvent::FocusIn && t != QEvent::FocusOut) {
         return QDialog::eventFilter(o, e);
@@ -686,7 +690,8 @@ bool DatosConcur::eventFilter(QObject* o, QEvent* e) {
         return false;
     }
     const bool entra = t == QEvent::FocusIn;
-    ocupado_ = true;
+    // Free again however the box's work ends (an error stops it halfway).
+    const QScopedValueRollback<bool> ocupado(ocupado_, true);
     if (o == Text1) {
         entra ? entraConcurso() : seleccionarConcurso();
     } else if (o == Text3) {
@@ -716,7 +721,6 @@ bool DatosConcur::eventFilter(QObject* o, QEvent* e) {
         palsoc();
         ListView1->setFocus();
     }
-    ocupado_ = false;
     return false;
 }
 
@@ -729,11 +733,14 @@ void DatosConcur::done(int r) {
 }
 
 void DatosConcur::cerrarVentana() {
-    // What was typed in the entry line and not stored is dropped.
-    const QString error = clasificarAlCerrar(s, Text1->text(), st_.mcampto);
-    if (!error.isEmpty() && s.services.dialogs) {
-        s.services.dialogs->message(error, ui::Buttons::Ok, ui::Icon::Critical, u"Aviso"_s);
-    }
+    // What was typed in the entry line and not stored is dropped; the window
+    // closes whatever the classification says.
+    ui::guard(s.services.dialogs, [this] {
+        const QString error = clasificarAlCerrar(s, Text1->text(), st_.mcampto);
+        if (!error.isEmpty()) {
+            ui::showError(s.services.dialogs, error);
+        }
+    });
     s.menus.setEnabled(kMenus, true);
 }
 

@@ -55,6 +55,8 @@ public:
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
+    // What eventFilter does, under the guard.
+    bool filtrar(QObject* o, QEvent* e);
     void done(int r) override;
     void keyPressEvent(QKeyEvent* e) override;
 

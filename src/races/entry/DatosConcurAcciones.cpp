@@ -545,8 +545,9 @@ void DatosConcur::leerReloj() {
         return;
     }
     QWidget* w = s.services.windows->create(QString(core::ventanas::LReloja1), this);
-    // The clock reading window gives the buttons back itself; its stand-in cannot.
-    const bool pendiente = qobject_cast<core::VentanaPendiente*>(w) != nullptr;
+    // The clock reading window gives the buttons back itself; its stand-in
+    // cannot, nor a window that could not open.
+    const bool pendiente = !w || qobject_cast<core::VentanaPendiente*>(w) != nullptr;
     s.services.windows->showModal(w);
     if (pendiente) {
         habilitarTrasLectura();

@@ -10,6 +10,7 @@
 #include "platform/sheet/WorkbookWriter.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FormBehaviour.h"
+#include "platform/ui/Guard.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/StatusText.h"
 #include "platform/ui/Widgets.h"
@@ -364,9 +365,10 @@ void VentanaClasificacion::construir() {
     }
 
     connect(Command1, &QPushButton::clicked, this, &QDialog::reject);
-    connect(Command3, &QPushButton::clicked, this, &VentanaClasificacion::BuscarAnilla);
-    connect(Command6, &QPushButton::clicked, this, &VentanaClasificacion::Command6_Click);
-    connect(Command2, &QPushButton::clicked, this, &VentanaClasificacion::ImprimirClasificacion);
+    ui::Dialogs* d = s.services.dialogs;
+    ui::onClicked(Command3, d, [this] { BuscarAnilla(); });
+    ui::onClicked(Command6, d, [this] { Command6_Click(); });
+    ui::onClicked(Command2, d, [this] { ImprimirClasificacion(); });
     auto* exportar = new QMenu(Command5);
     exportar->setObjectName(u"mnuExportar"_s);
     QAction* hoja = exportar->addAction(u"&Clasificación General"_s);
@@ -374,10 +376,12 @@ void VentanaClasificacion::construir() {
     QAction* libro = exportar->addAction(u"&Libro nuevo con tiempos de vuelo"_s);
     libro->setObjectName(u"mnuLibroNuevo"_s);
     Command5->setMenu(exportar);
-    connect(hoja, &QAction::triggered, this, &VentanaClasificacion::ExportarPlantillaExcel);
-    connect(libro, &QAction::triggered, this, &VentanaClasificacion::ExportarClasificacionExcel);
-    connect(Command7, &QPushButton::clicked, this, &VentanaClasificacion::Command7_Click);
-    connect(Command8, &QPushButton::clicked, this, &VentanaClasificacion::Command8_Click);
+    connect(hoja, &QAction::triggered, this,
+            [this, d] { ui::guard(d, [this] { ExportarPlantillaExcel(); }); });
+    connect(libro, &QAction::triggered, this,
+            [this, d] { ui::guard(d, [this] { ExportarClasificacionExcel(); }); });
+    ui::onClicked(Command7, d, [this] { Command7_Click(); });
+    ui::onClicked(Command8, d, [this] { Command8_Click(); });
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(10);
@@ -393,22 +397,23 @@ void VentanaClasificacion::cargar() {
     if (actual) {
         Asterisco->setChecked(conf_.Qani == u"S");
     }
-    QApplication::setOverrideCursor(Qt::BusyCursor);
+    // The busy cursor is given back however the reading ends.
+    struct CursorOcupado {
+        CursorOcupado() { QApplication::setOverrideCursor(Qt::BusyCursor); }
+        ~CursorOcupado() { QApplication::restoreOverrideCursor(); }
+    } const cursor;
     wcodig = s.ClaveSeleccionada.toString();
     Command5->setVisible(actual && conf_.eexcel == u"S");
     if (actual) {
         s.CodComunidad = core::codigoComunidad(conf_.comunidad);
         s.CodRegion = core::codigoRegion(conf_.comunidad);
     }
-    try {
-        cabecera_ = leerCabecera(s.dbPal, wcodig);
-        for (const FilaClub& f : clubesCarrera(s.dbPal, wcodig)) {
-            ListView2->addRow(f.codigo, {f.codigo, f.nombre, f.socios, f.palomas});
-        }
-        ajustarColumnas(ListView2);
-    } catch (const db::Error& e) {
-        s.services.dialogs->aviso(e.description());
+    // A race that cannot be read: the window says so and does not open.
+    cabecera_ = leerCabecera(s.dbPal, wcodig);
+    for (const FilaClub& f : clubesCarrera(s.dbPal, wcodig)) {
+        ListView2->addRow(f.codigo, {f.codigo, f.nombre, f.socios, f.palomas});
     }
+    ajustarColumnas(ListView2);
     clase_ = claseCarrera(cabecera_.conasofe);
     nr_ = esNacionalRegional(clase_);
     Puntos1->setVisible(actual && !nr_);
@@ -433,7 +438,6 @@ void VentanaClasificacion::cargar() {
         Timer1->start();
     }
     botonesPorFilas(actual ? cabecera_.filas > 0 : ListView1->rowCount() > 0);
-    QApplication::restoreOverrideCursor();
 }
 
 bool VentanaClasificacion::temporizadorActivo() const {
@@ -459,15 +463,14 @@ void VentanaClasificacion::Timer1_Timer() {
         return;
     }
     ejecutando_ = true;
-    try {
-        ResumenConcurso();
-        ListarClasificacion(g_ == Generacion::Antigua
-                                ? Variante::Antigua
-                                : varianteApertura(conf_.comunidad, conf_.ano));
-    } catch (const db::Error& e) {
+    if (!ui::guard(s.services.dialogs, [this] {
+            ResumenConcurso();
+            ListarClasificacion(g_ == Generacion::Antigua
+                                    ? Variante::Antigua
+                                    : varianteApertura(conf_.comunidad, conf_.ano));
+        })) {
         Timer1->stop();
         Frame1->hide();
-        s.services.dialogs->aviso(e.description());
     }
     ejecutando_ = false;
     botonesPorFilas(g_ == Generacion::Actual ? cabecera_.filas > 0 : ListView1->rowCount() > 0);
@@ -478,12 +481,11 @@ void VentanaClasificacion::Command6_Click() {
         return;
     }
     ejecutando_ = true;
-    try {
-        ResumenConcurso();
-        ListarClasificacion(varianteComenzar(conf_.ano));
-    } catch (const db::Error& e) {
+    if (!ui::guard(s.services.dialogs, [this] {
+            ResumenConcurso();
+            ListarClasificacion(varianteComenzar(conf_.ano));
+        })) {
         Frame1->hide();
-        s.services.dialogs->aviso(e.description());
     }
     ejecutando_ = false;
     botonesPorFilas(ListView1->rowCount() > 0);
@@ -579,9 +581,9 @@ void VentanaClasificacion::ExportarClasificacionExcel() {
         ProgressBar2->hide();
         s.services.dialogs->message(e.message(), ui::Buttons::Ok, ui::Icon::Critical);
         return;
-    } catch (const db::Error& e) {
+    } catch (const std::exception& e) {
         ProgressBar2->hide();
-        s.services.dialogs->aviso(e.description());
+        ui::showError(s.services.dialogs, db::errorText(e));
         return;
     }
     ProgressBar2->hide();
@@ -601,12 +603,10 @@ void VentanaClasificacion::Command7_Click() {
     }
     Frame3->show();
     ListView3->clearRows();
-    try {
-        for (const FilaZona& f : resumenZonaInfluencia(s.dbPal, Text6->text(), kind)) {
-            ListView3->addRow(f.zona, {f.zona, f.socios, f.marca});
-        }
-    } catch (const db::Error& e) {
-        s.services.dialogs->aviso(e.description());
+    // Under the button's guard: the frame shows the zones it could read.
+    const auto filas = resumenZonaInfluencia(s.dbPal, Text6->text(), kind);
+    for (const FilaZona& f : filas) {
+        ListView3->addRow(f.zona, {f.zona, f.socios, f.marca});
     }
     ListView3->setFocus();
 }
@@ -717,6 +717,11 @@ void VentanaClasificacion::ListarClasificacion(Variante v) {
 }
 
 bool VentanaClasificacion::eventFilter(QObject* o, QEvent* e) {
+    // Keys, clicks and boxes left are the user's actions: under the guard.
+    return ui::guardEvent(s.services.dialogs, e, [&] { return filtrar(o, e); });
+}
+
+bool VentanaClasificacion::filtrar(QObject* o, QEvent* e) {
     if (o == ListView2 && e->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
         ListView1->setFocus();

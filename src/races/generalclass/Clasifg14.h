@@ -88,6 +88,8 @@ public:
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
+    // What eventFilter does, under the guard.
+    bool filtrar(QObject* o, QEvent* e);
 
 private:
     void construir();

@@ -384,7 +384,7 @@ bool Concurso1::teclaVentana(QObject* o, QEvent* e) {
         Combo1->setEditText(QString());
         Text6->clear();
     } else if (Frame6->isVisible()) {
-        mostrarNombreClub();
+        proteger([this] { mostrarNombreClub(); });
     }
     return false;
 }

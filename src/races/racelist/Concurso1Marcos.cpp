@@ -61,7 +61,7 @@ void Concurso1::construirPropios() {
         h7->addWidget(ProgressBar1);
     }
     Command9 = ui::button(this, u"Actualizar"_s, u"Command9"_s);
-    connect(Command9, &QPushButton::clicked, this, &Concurso1::Actualizar);
+    connect(Command9, &QPushButton::clicked, this, [this] { proteger([this] { Actualizar(); }); });
     Frame6 = ui::groupBox(this, u"Borrar Palomas"_s, u"Frame6"_s);
     {
         auto* v6 = new QVBoxLayout(Frame6);
@@ -82,21 +82,27 @@ void Concurso1::construirPropios() {
         linea(v6, {Option7, Option6});
         linea(v6, {Label15, Combo1, Text6, Command7, Command8});
         connect(Option7, &QRadioButton::clicked, this, [this] {
-            Label15->setText(u"Club"_s);
-            if (llenarCombo(false)) {
-                Frame6->show();
-                Combo1->setFocus();
-            }
+            proteger([this] {
+                Label15->setText(u"Club"_s);
+                if (llenarCombo(false)) {
+                    Frame6->show();
+                    Combo1->setFocus();
+                }
+            });
         });
         connect(Option6, &QRadioButton::clicked, this, [this] {
-            Label15->setText(u"Socios"_s);
-            if (llenarCombo(true)) {
-                Frame6->show();
-                Combo1->setFocus();
-            }
+            proteger([this] {
+                Label15->setText(u"Socios"_s);
+                if (llenarCombo(true)) {
+                    Frame6->show();
+                    Combo1->setFocus();
+                }
+            });
         });
-        connect(Command7, &QPushButton::clicked, this, &Concurso1::aceptarBorradoPalomas);
-        connect(Command8, &QPushButton::clicked, this, &Concurso1::cerrarBorradoPalomas);
+        connect(Command7, &QPushButton::clicked, this,
+                [this] { proteger([this] { aceptarBorradoPalomas(); }); });
+        connect(Command8, &QPushButton::clicked, this,
+                [this] { proteger([this] { cerrarBorradoPalomas(); }); });
     }
     Frame10 = ui::groupBox(this, u"CN1"_s, u"Frame10"_s);
     {
@@ -108,7 +114,8 @@ void Concurso1::construirPropios() {
         Command10 = ui::button(Frame10, u"Aceptar"_s, u"Command10"_s);
         Command11 = ui::button(Frame10, u"Cancelar"_s, u"Command11"_s);
         linea(v10, {Option3, Option4, Option5, Command10, Command11});
-        connect(Command10, &QPushButton::clicked, this, &Concurso1::aceptarCn1);
+        connect(Command10, &QPushButton::clicked, this,
+                [this] { proteger([this] { aceptarCn1(); }); });
         connect(Command11, &QPushButton::clicked, Frame10, &QWidget::hide);
     }
     Frame11 = ui::groupBox(this, u"Cerrando Secion y Actualizando los Concursos y Campeonatos"_s,

@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -488,7 +489,7 @@ bool Concursos::alSalir(QObject* o) {
     return true;
 }
 
-bool Concursos::eventFilter(QObject* o, QEvent* e) {
+bool Concursos::filtrar(QObject* o, QEvent* e) {
     if (e->type() == QEvent::FocusIn && o == caja(u"Text2(0)"_s)) {
         // The name box takes the focus as the window opens (the window's own
         // activation): "Aceptar" is there from the start, typed or not.
@@ -497,14 +498,16 @@ bool Concursos::eventFilter(QObject* o, QEvent* e) {
     if (e->type() == QEvent::FocusIn && ui::isOwnFocusChange(e)) {
         alEntrar(o);
     } else if (e->type() == QEvent::FocusOut && ui::isOwnFocusChange(e) && !comprobando_) {
-        comprobando_ = true;
-        const bool sigue = alSalir(o);
-        comprobando_ = false;
+        bool sigue = true;
+        {
+            const QScopedValueRollback<bool> comprobando(comprobando_, true);
+            sigue = alSalir(o);
+        }
         if (!sigue) {
             static_cast<QWidget*>(o)->setFocus();
         }
     }
-    return QDialog::eventFilter(o, e);
+    return VentanaRegistro::filtrar(o, e);
 }
 
 CajasConcurso Concursos::leerCajas() const {

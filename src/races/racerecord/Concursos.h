@@ -38,7 +38,7 @@ protected:
     void cargar() override;
     QString validar() override;
     void guardar() override;
-    bool eventFilter(QObject* o, QEvent* e) override;
+    bool filtrar(QObject* o, QEvent* e) override;
 
 private:
     void construir();

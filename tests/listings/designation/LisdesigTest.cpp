@@ -1,9 +1,11 @@
 #include "listings/designation/Lisdesig.h"
 
 #include "common/lookups/Ayudas.h"
+#include "platform/db/FileErrors.h"
 #include "platform/report/Presenter.h"
 #include "platform/ui/ListView.h"
 #include "tests/races/flight/CarreraFixture.h"
+#include "tests/support/ArchivoOcupado.h"
 #include "tests/support/Controls.h"
 #include "tests/support/Informe.h"
 
@@ -280,6 +282,30 @@ TEST_F(Designacion, AFailedFillLeavesTheStagingTableAsItWas) {
     EXPECT_EQ(dialogs().records()[0].icon, ui::Icon::Critical);
     EXPECT_TRUE(impresos_.vistos.isEmpty());
     EXPECT_EQ(desig(u"licen"_s), QStringList{u"77"_s});
+}
+
+// A race left while another copy of the program holds the season: one
+// message naming the file, no race shown rather than half of one, and the
+// same race lists once the file is free.
+TEST_F(Designacion, ABusySeasonIsSaidOnceAndShowsNoHalfRace) {
+    const QString temporada = datos() + u"Pal26.mdb"_s;
+    abrir();
+    {
+        testenv::ArchivoOcupado otra(temporada, true);
+        dialogs()
+            .expectMessage(db::lockedText(temporada, {}, false))
+            .title(u"Aviso"_s)
+            .icon(ui::Icon::Critical);
+        elegir(u"c1"_s);
+        EXPECT_TRUE(w_->isVisible());
+        EXPECT_EQ(caja(u"Text1"_s)->text(), u"C1"_s);
+        EXPECT_EQ(caja(u"Text2"_s)->text(), QString());
+        EXPECT_EQ(w_->lista()->rowCount(), 0);
+        EXPECT_FALSE(boton(u"Command2"_s)->isEnabled());
+    }
+    elegir(u"c1"_s);
+    EXPECT_EQ(caja(u"Text2"_s)->text(), u"VUELTA"_s);
+    EXPECT_EQ(w_->lista()->rowCount(), 4);
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "races/clubconditions/palclub.h"
+#include "platform/db/FileErrors.h"
 #include "platform/ui/ListView.h"
 #include "races/clubconditions/PalclubDatos.h"
+#include "tests/support/ArchivoOcupado.h"
 #include "tests/support/Controls.h"
 #include "tests/support/Temporada.h"
 
@@ -188,6 +190,57 @@ TEST_F(PalClub, ModifyingARowByKeyboardAndOntoAnotherClubsRow) {
     }
     EXPECT_FALSE(findControl<QWidget>(w_.get(), u"Frame2"_s)->isVisible());
     EXPECT_EQ(pal().openRecordset(u"select count(*) as n from palclub"_s).number(u"n"_s), 2);
+}
+
+} // namespace
+
+namespace {
+
+// Another copy of the program holds the season busy: the row typed stays in
+// the boxes, the message names the file, and nothing is stored until the
+// file is free; closing says it once and closes.
+TEST_F(PalClub, ABusySeasonKeepsTheRowTypedAndClosingStillCloses) {
+    const QString temporada = datos() + u"Pal26.mdb"_s;
+    const QVariantList antes = totales();
+    abrir();
+    tecla(Qt::Key_2, Qt::ControlModifier);
+    teclas(u"0002"_s);
+    for (const QString& t : {u"4"_s, u"9"_s, u"1000"_s, u"4800"_s}) {
+        tecla(Qt::Key_Return);
+        teclas(t);
+    }
+    {
+        testenv::ArchivoOcupado otra(temporada);
+        dialogs().expectMessage(db::lockedText(temporada, u"palclub"_s, true)).title(u"Aviso"_s);
+        tecla(Qt::Key_Return);
+        EXPECT_TRUE(w_->isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), caja(1));
+        EXPECT_EQ(caja(1)->text(), u"0002"_s);
+        EXPECT_EQ(caja(4)->text(), u"9"_s);
+        EXPECT_EQ(caja(6)->text(), u"48:00"_s);
+        EXPECT_EQ(w_->lista()->rowCount(), 1);
+    }
+    EXPECT_EQ(pal().openRecordset(u"select count(*) as n from palclub"_s).number(u"n"_s), 1);
+    {
+        testenv::ArchivoOcupado otra(temporada);
+        dialogs().expectMessage(db::lockedText(temporada, u"concurso"_s, true)).title(u"Aviso"_s);
+        QTest::keyClick(w_->lista(), Qt::Key_6, Qt::ControlModifier);
+        EXPECT_FALSE(w_->isVisible());
+    }
+    EXPECT_EQ(totales(), antes);
+}
+
+// The window cannot be built on a season it cannot read: it says so and
+// is never shown half filled.
+TEST_F(PalClub, ASeasonThatCannotBeReadLeavesTheWindowUnopened) {
+    const QString temporada = datos() + u"Pal26.mdb"_s;
+    testenv::ArchivoOcupado otra(temporada, true);
+    windows().setMaker([this](const QString&, QWidget* parent) -> QWidget* {
+        return new palclub(state(), parent);
+    });
+    dialogs().expectMessage(u"No se puede abrir la ventana palclub: "_s +
+                            db::lockedText(temporada, {}, false));
+    EXPECT_EQ(windows().create(QString(palclub::Nombre), nullptr), nullptr);
 }
 
 } // namespace

@@ -1,8 +1,10 @@
 #include "races/entry/DatosConcur.h"
 #include "core/VentanaPendiente.h"
+#include "platform/db/FileErrors.h"
 #include "platform/ui/ListView.h"
 #include "platform/vb/Dates.h"
 #include "tests/races/flight/CarreraFixture.h"
+#include "tests/support/ArchivoOcupado.h"
 #include "tests/support/Controls.h"
 
 #include <QAction>
@@ -476,6 +478,39 @@ TEST_F(VentanaDatos, Render) {
     ventana_->lista()->selectRow(ventana_->lista()->row(0));
     ventana_->ejecutar(u"col5"_s);
     ventana_->grab().save(carpeta + u"/DatosConcurModificar.png"_s);
+    ventana_->close();
+}
+
+// The season held by another copy of the program as a pigeon is stored:
+// the message names the file, the line keeps what was typed, nothing is
+// stored, and the same key stores it once the file is free.
+TEST_F(VentanaDatos, AStoreIntoABusySeasonKeepsTheLineTyped) {
+    const QString temporada = datos() + u"Pal26.mdb"_s;
+    abrir();
+    elegir();
+    ventana_->ejecutar(u"col1"_s);
+    teclear(u"1"_s);
+    enter();
+    enter();
+    teclear(u"21-45678"_s);
+    enter();
+    teclear(u"CHIP1"_s);
+    enter();
+    ASSERT_EQ(foco(), caja(u"Text24"_s));
+    {
+        testenv::ArchivoOcupado otra(temporada, true);
+        dialogs().expectMessage(db::lockedText(temporada, u"coldeta"_s, false)).title(u"Aviso"_s);
+        enter();
+        EXPECT_TRUE(ventana_->isVisible());
+        EXPECT_EQ(texto(u"Text21"_s), u"21-45678"_s);
+        EXPECT_EQ(texto(u"Text25"_s), u"CHIP1"_s);
+        EXPECT_EQ(ventana_->lista()->rowCount(), 0);
+    }
+    EXPECT_EQ(valor(u"coldeta"_s, u"anilla"_s, u"anilla = '21-45678'"_s), QVariant(u"<no row>"_s));
+    caja(u"Text24"_s)->setFocus();
+    enter();
+    EXPECT_EQ(deAnilla(u"21-45678"_s, u"rosor"_s).toString(), u"CHIP1"_s);
+    EXPECT_EQ(ventana_->lista()->rowCount(), 1);
     ventana_->close();
 }
 

@@ -1,5 +1,7 @@
 #include "races/racelist/Concurso1.h"
+#include "platform/db/FileErrors.h"
 #include "platform/ui/ListView.h"
+#include "tests/support/ArchivoOcupado.h"
 #include "tests/support/Controls.h"
 #include "tests/support/Informe.h"
 #include "tests/support/Temporada.h"
@@ -623,6 +625,24 @@ TEST_F(ListaConcursos, RecordCaptionsByOriginLookupBranchAndClassificationWindow
     EXPECT_FALSE(state().AyudaConcurso);
     EXPECT_FALSE(lista_->isVisible());
     delete datos;
+}
+
+// The list built on a season another copy of the program holds says so and
+// does not open half built.
+TEST_F(ListaConcursos, AListThatCannotReadItsSeasonDoesNotOpen) {
+    const QString temporada = datos() + u"Pal26.mdb"_s;
+    concurso(u"7"_s, u"2026-05-01"_s);
+    testenv::ArchivoOcupado otra(temporada, true);
+    windows().setMaker([this](const QString&, QWidget* parent) -> QWidget* {
+        return new Concurso1(state(), parent);
+    });
+    dialogs()
+        .expectMessage(u"No se puede abrir la ventana Concurso1: "_s +
+                       db::lockedText(temporada, {}, false))
+        .title(u"Aviso"_s)
+        .icon(ui::Icon::Critical);
+    EXPECT_EQ(windows().create(QString(Concurso1::Nombre), nullptr), nullptr);
+    EXPECT_TRUE(state().menus.isEnabled(u"m5datos"_s));
 }
 
 } // namespace

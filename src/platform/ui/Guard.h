@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QAbstractButton;
+class QEvent;
+
+namespace ui {
+
+class Dialogs;
+
+// The one guard of every user action a window runs (a toolbar action, a key,
+// a button, a box left, a window opening). A db::Error or any other
+// std::exception the action throws is shown once, in the program's words
+// (db::errorText, which names the file), and the action stops there: the
+// window stays open with what was typed, and every transaction the action
+// began and left open is rolled back. Returns true when the action ran to its
+// end. `antes` goes before the error's text ("No se puede abrir la ventana X: ").
+bool guard(Dialogs* dialogs, const std::function<void()>& action, const QString& antes = {});
+
+// An event filter's work as a user action under the guard (keys, boxes left,
+// clicks): `filter` says whether it took the event. After an error a key is
+// taken (it did its part) and any other event goes on as if not filtered.
+bool guardEvent(Dialogs* dialogs, const QEvent* event, const std::function<bool()>& filter);
+
+// A button's click runs `action` under the guard.
+void onClicked(QAbstractButton* button, Dialogs* dialogs, std::function<void()> action);
+
+// The message the guards and the application's last net show for an error.
+void showError(Dialogs* dialogs, const QString& text);
+
+} // namespace ui

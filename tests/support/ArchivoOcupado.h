@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+struct sqlite3;
+
+namespace testenv {
+
+// Another copy of the program holding a database file busy, for as long as
+// the object lives: a connection of its own with an open write transaction
+// (`lectura` too: it holds the file exclusively, so even reads wait). The
+// program's own connection on the file gives up after a short wait instead
+// of its usual seconds.
+class ArchivoOcupado {
+public:
+    explicit ArchivoOcupado(const QString& archivo, bool lectura = false);
+    ~ArchivoOcupado();
+    ArchivoOcupado(const ArchivoOcupado&) = delete;
+    ArchivoOcupado& operator=(const ArchivoOcupado&) = delete;
+
+private:
+    QString archivo_;
+    sqlite3* otra_ = nullptr;
+};
+
+} // namespace testenv
