@@ -126,13 +126,13 @@ void VentanaRegistro::aceptar() {
     }
     // The checks read the database too: they and the store run under the
     // guard, and an error leaves nothing stored and the boxes as typed.
-    guardando_ = true;
     bool almacenado = false;
     proteger([&] {
         if (const QString refusal = validar(); !refusal.isEmpty()) {
             s.services.dialogs->aviso(refusal);
             return;
         }
+        guardando_ = true;
         guardar();
         almacenado = true;
     });
