@@ -633,7 +633,7 @@ bool Socios::filtrar(QObject* o, QEvent* e) {
             r.mensajes << Mensaje{aviso};
             r.volver = true;
             reaccionar(r, w);
-            return VentanaRegistro::eventFilter(o, e);
+            return VentanaRegistro::filtrar(o, e);
         }
     }
     r = alSalir(f, nombre, s);
