@@ -6,6 +6,7 @@
 #include "platform/vb/Format.h"
 #include "platform/vb/Numbers.h"
 #include "platform/vb/Strings.h"
+#include "races/flight/TiempoVuelo.h"
 #include "races/generalclass/ListarClasificacion.h"
 #include "races/generalclass/ReglasListado.h"
 
@@ -100,10 +101,10 @@ std::vector<FilaDesignacion> listarDesignacion(db::Database& pal, const QString&
                                                const Marcas& marcas) {
     const clasifgeneral::CondicionCarrera carrera =
         clasifgeneral::condicionCarrera(pal, vb::Trim(codigo));
-    db::Recordset rs =
-        pal.openRecordset(u"select socio, desid, macom, Norva, palenv from coldeta where "_s +
-                              carrera.sql + u" and veinte = 'S' order by socio"_s,
-                          carrera.params);
+    db::Recordset rs = pal.openRecordset(
+        u"select socio, desid, macom, Norva, palenv from coldeta where "_s + carrera.sql +
+            u" and veinte = 'S' and "_s + flight::condicionLlegada() + u" order by socio"_s,
+        carrera.params);
     std::vector<FilaDesignacion> filas;
     if (rs.eof()) {
         return filas;

@@ -110,7 +110,7 @@ public:
             f.anilla = rs.text(u"anilla"_s);
             const QVariant comp = rs.value(u"comprobacion"_s);
             f.comprobacion = comp.toString();
-            f.llegada = !comp.isNull() && !flight::sinLlegada(f.comprobacion);
+            f.llegada = flight::hayLlegada(comp);
             f.veinte = rs.text(u"veinte"_s);
             f.grupon = rs.value(u"grupon"_s);
             f.grupor = rs.value(u"grupor"_s);

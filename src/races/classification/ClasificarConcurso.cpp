@@ -26,11 +26,6 @@ int cupo(const db::Recordset& rs, const QString& campo) {
     return rs.hasField(campo) ? static_cast<int>(vb::Val(rs.text(campo))) : 0;
 }
 
-// A check time that means the pigeon was clocked.
-bool comprobada(const QVariant& comprobacion) {
-    return !comprobacion.isNull() && !flight::sinLlegada(comprobacion.toString());
-}
-
 struct Fila {
     qint64 rid = 0;
     QString socio, club, comprobacion;
@@ -230,7 +225,7 @@ Resultado clasificarUna(db::Database& pal, const QString& codigo, const Parametr
         Fila f;
         f.rid = rs.value(u"rid"_s).toLongLong();
         const QVariant comp = rs.value(u"comprobacion"_s);
-        f.clocked = comprobada(comp);
+        f.clocked = flight::hayLlegada(comp);
         f.comprobacion = comp.toString();
         f.socio = rs.text(u"socio"_s);
         f.claveSocio = flight::claveTexto(f.socio);

@@ -9,6 +9,7 @@
 #include "platform/vb/Strings.h"
 #include "races/flight/GruposSocio.h"
 #include "races/flight/Recalculo.h"
+#include "races/flight/TiempoVuelo.h"
 #include "races/generalclass/ReglasListado.h"
 
 #include <QHash>
@@ -31,7 +32,8 @@ bool delClub(const FilaCarrera& f, const QString& wclub) {
 // The kind the first arrival of the club was classified under.
 std::optional<QString> nasofePrimera(db::Database& pal, const QString& wcodig,
                                      const QString& wclub) {
-    QString sql = u"select nasofe from coldeta where codigo = ? and comprobacion <> ''"_s;
+    QString sql =
+        u"select nasofe from coldeta where codigo = ? and "_s + flight::condicionLlegada();
     db::Params p{wcodig};
     if (!wclub.isEmpty()) {
         sql += u" and club = ?"_s;

@@ -95,7 +95,7 @@ ResultadoRecalculo ActualizarConcurso(db::Database& pal, const QString& codigo,
                 }
             }
             const double llegada = minutosLlegada(comprobacion, LecturaLlegada::SegundosDosCifras);
-            if (llegada > 0) {
+            if (!sinLlegada(comprobacion) && llegada > 0) {
                 double distancia = f.distancia;
                 if (f.ordenadas > 0 && f.abcisas > 0) {
                     distancia = std::hypot(coabcisa - f.abcisas, coordenada - f.ordenadas);

@@ -46,7 +46,22 @@ double minutosLlegada(const QString& llegada, LecturaLlegada lectura) {
 }
 
 bool sinLlegada(const QString& c) {
-    return c.isEmpty() || c == u" " || c == u"00:00:00" || c == u"  :  :  ";
+    qsizetype n = c.size();
+    while (n > 0 && c[n - 1] == u' ') {
+        --n;
+    }
+    const QStringView v = QStringView(c).left(n);
+    return v.isEmpty() || v == u"00:00:00" || v == u"  :  :";
+}
+
+bool hayLlegada(const QVariant& comprobacion) {
+    return !comprobacion.isNull() && !sinLlegada(comprobacion.toString());
+}
+
+QString condicionLlegada(const QString& columna) {
+    // The column's collation leaves trailing blanks aside, as sinLlegada does.
+    return u"("_s + columna + u" is not null and "_s + columna +
+           u" not in ('', ' ', '00:00:00', '  :  :  '))"_s;
 }
 
 double leerDesviacion(const QString& texto) {

@@ -6,6 +6,7 @@
 // their texts out. Pure: the race data window and the recompute runs feed it.
 
 #include <QString>
+#include <QVariant>
 
 namespace flight {
 
@@ -59,9 +60,18 @@ double minutosHora(const QString& hhmm);
 // reader raises vb::Error 13 for a part that is no number.
 double minutosLlegada(const QString& llegada, LecturaLlegada lectura);
 
-// True for the texts that mean the pigeon has not arrived: "", " ",
-// "00:00:00" and the blank time "  :  :  ".
+// The arrival rule of a race row. True for the check times that mean the
+// pigeon has not arrived: "", " ", "00:00:00" and the blank time "  :  :  ",
+// trailing blanks aside as the database compares texts.
 bool sinLlegada(const QString& comprobacion);
+
+// The same for a stored check time: Null has not arrived either. Every reader
+// of a race's arrivals goes through this or its twin in a query below.
+bool hayLlegada(const QVariant& comprobacion);
+
+// The arrival rule as a query condition on a check-time column (the rows
+// that hayLlegada() takes), for the queries that read arrivals only.
+QString condicionLlegada(const QString& columna = QStringLiteral("comprobacion"));
 
 // The deviation in seconds of the clock the member uses: the first clock's
 // only when the clock number is exactly "1".

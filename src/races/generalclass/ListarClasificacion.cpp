@@ -42,7 +42,7 @@ DatosCarrera leerCarrera(db::Database& pal, const QString& codigo) {
             u"desid, macom, Norva, orsoc, dia, distancia, velocidad"_s +
                 (conDesigc ? u", desigc"_s : QString()) +
                 (conGrupos ? u", grupon, grupor, grupos"_s : QString()) +
-                u" from coldeta where "_s + cc.sql + u" and comprobacion <> ''"_s,
+                u" from coldeta where "_s + cc.sql + u" and "_s + flight::condicionLlegada(),
             cc.params);
         enum {
             Rid,

@@ -6,6 +6,7 @@
 #include "platform/vb/Numbers.h"
 #include "platform/vb/Strings.h"
 #include "races/flight/Recalculo.h"
+#include "races/flight/TiempoVuelo.h"
 
 #include <algorithm>
 
@@ -137,8 +138,10 @@ CondicionCarrera condicionCarrera(db::Database& pal, const QString& codigo) {
 
 Designados Designados::leer(db::Database& pal, const QString& codigo) {
     Designados d;
-    db::Reader rs = pal.read(
-        u"select socio, veinte from coldeta where codigo = ? and veinte = 'S'"_s, {codigo});
+    db::Reader rs =
+        pal.read(u"select socio, veinte from coldeta where codigo = ? and veinte = 'S' and "_s +
+                     flight::condicionLlegada(),
+                 {codigo});
     while (rs.next()) {
         // The query compares without letter case; the count takes "S" only.
         if (rs.text(1) == u"S") {

@@ -77,8 +77,16 @@ protected:
                   {u"desid"_s, f.desid},
                   {u"macom"_s, f.macom},
                   {u"Norva"_s, f.norva},
-                  {u"palenv"_s, f.palenv}});
+                  {u"palenv"_s, f.palenv},
+                  {u"comprobacion"_s, u"10:00:00"_s}});
         }
+        // A prize mark left on a pigeon whose arrival was taken back counts nowhere.
+        fila({{u"anilla"_s, u"26-99"_s},
+              {u"socio"_s, u"1"_s},
+              {u"veinte"_s, u"S"_s},
+              {u"desid"_s, u"D"_s},
+              {u"palenv"_s, 7},
+              {u"comprobacion"_s, u"00:00:00"_s}});
     }
     void TearDown() override {
         w_.reset();
