@@ -38,7 +38,7 @@ struct Cupos {
 
 struct Parametros {
     int ano = 0;       // confano as a number
-    bool club = false; // TipoInstalacion is "Club"
+    bool club = false; // a club's installation
     QString confdesE;  // the designation mark
     QString zczs;      // where zones come from
     QString tcampto;   // championship type of the configuration

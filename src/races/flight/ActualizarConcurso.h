@@ -49,7 +49,7 @@ ResultadoRecalculo ActualizarConcurso(db::Database& pal, const QString& codigo,
                                       const Progreso& progreso = {});
 }
 
-// The message of a club without conditions for the race (title "Aviso").
-QString mensajeClubSinCondiciones();
+// The message of a club without conditions for the race, naming it (title "Aviso").
+QString mensajeClubSinCondiciones(const QString& club);
 
 } // namespace flight

@@ -30,8 +30,8 @@ ParametrosRecalculo parametrosRecalculo(const ProgramState& state, const QString
     return p;
 }
 
-QString mensajeClubSinCondiciones() {
-    return u"Falta las condiciones del Club"_s;
+QString mensajeClubSinCondiciones(const QString& club) {
+    return u"Falta las condiciones del Club "_s + club;
 }
 
 namespace {
@@ -239,8 +239,7 @@ ResultadoRecalculo ActualizarConcurso(db::Database& pal, const ParametrosRecalcu
                 anilla = vb::Trim(vb::Left(anilla, 3) + vb::Mid(anilla, 5));
             }
             QString dia = f.dia;
-            if (f.comprobacion == u" " || f.comprobacion == u"00:00:00" ||
-                f.comprobacion == u"  :  :  ") {
+            if (flight::sinLlegada(f.comprobacion)) {
                 f.comprobacion.clear();
                 dia.clear();
             }

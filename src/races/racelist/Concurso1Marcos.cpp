@@ -378,8 +378,12 @@ void Concurso1::Actualizar() {
             });
         Frame7->hide();
         if (!r.ok) {
+            // Nothing of the race changed: it stays ticked, still to be done.
             s.services.dialogs->aviso(r.error);
-        } else if (const QString aviso = flight::avisoTiemposNoPositivos(r); !aviso.isEmpty()) {
+            lista()->setFocus();
+            continue;
+        }
+        if (const QString aviso = flight::avisoTiemposNoPositivos(r); !aviso.isEmpty()) {
             s.services.dialogs->aviso(aviso);
         }
         ui::ListView::setChecked(f, false);

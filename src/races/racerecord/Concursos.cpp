@@ -593,8 +593,13 @@ void Concursos::guardar() {
         const auto r = flight::Concursos::ActualizarConcurso(s.dbPal, codigo);
         if (!r.ok) {
             s.services.dialogs->aviso(r.error);
-        } else if (!r.clubesSinCondiciones.isEmpty()) {
-            s.services.dialogs->aviso(flight::mensajeClubSinCondiciones());
+            return;
+        }
+        for (const QString& club : r.clubesSinCondiciones) {
+            s.services.dialogs->aviso(flight::mensajeClubSinCondiciones(club));
+        }
+        if (const QString aviso = flight::avisoTiemposNoPositivos(r); !aviso.isEmpty()) {
+            s.services.dialogs->aviso(aviso);
         }
     }
 }

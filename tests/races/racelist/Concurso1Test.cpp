@@ -30,7 +30,7 @@ protected:
         state().services.dialogs = &dialogs();
         state().services.windows = &windows();
         state().services.status = &status();
-        state().TipoInstalacion = u"Club"_s;
+        state().TipoInstalacion = core::Instalacion::Club;
         state().dbConfig = db::Database::create(datos() + u"Config.mdb"_s);
         schema::Catalogue cat;
         QString error;
@@ -94,7 +94,8 @@ protected:
 
 TEST_F(ListaConcursos, KordiaFederationGetsTheAutomaticClassificationAndItsLegend) {
     for (bool federacion : {true, false}) {
-        state().TipoInstalacion = federacion ? u"Federación"_s : u"Club"_s;
+        state().TipoInstalacion =
+            federacion ? core::Instalacion::Federacion : core::Instalacion::Club;
         configurar(u"2026"_s, u"Kordia"_s);
         abrir();
         EXPECT_EQ(boton(u"So22"_s)->isVisible(), federacion);
@@ -511,6 +512,42 @@ TEST_F(ListaConcursos, UpdateOffersEveryTickedRowAndSelectsTheRowAgain) {
               1);
 }
 
+TEST_F(ListaConcursos, AFailedUpdateLeavesItsRaceTickedAndUnchanged) {
+    for (int i = 1; i <= 2; ++i) {
+        concurso(QString::number(i), u"2026-05-0"_s + QString::number(i));
+    }
+    pal().execute(u"update concurso set cosuelta = '07:00', coamanecer = '06:00', "
+                  u"coatardecer = '21:00', codias = 2, copalreales = 7"_s);
+    // Race 1's arrival cannot be read: its run stops; race 2's goes through.
+    pal().execute(u"insert into coldeta (codigo, anilla, socio, club, comprobacion, dia) values "
+                  u"('1', 'x', '1', '0001', 'ab:cd:ef', '1'), "
+                  u"('2', 'y', '1', '0001', '10:00:00', '1')"_s);
+    abrir();
+    auto* l = lista_->lista();
+    l->setFocus();
+    l->setCurrentItem(l->row(0));
+    QTest::keyClick(l, Qt::Key_Space);
+    QTest::keyClick(l, Qt::Key_Down);
+    QTest::keyClick(l, Qt::Key_Space);
+    ASSERT_TRUE(ui::ListView::isChecked(l->row(0)));
+    ASSERT_TRUE(ui::ListView::isChecked(l->row(1)));
+    // Tab stays in the list: the button is reached by the mouse.
+    auto* actualizar = findControl<QPushButton>(lista_.get(), u"Command9"_s);
+    dialogs().expectMessage(u"¿Desea Actualizar el Concurso?"_s, ui::Answer::Yes);
+    dialogs().expectMessage(u"hora de llegada \"ab:cd:ef\" de la anilla x"_s).title(u"Aviso"_s);
+    dialogs().expectMessage(u"¿Desea Actualizar el Concurso?"_s, ui::Answer::Yes);
+    actualizar->click();
+    EXPECT_TRUE(ui::ListView::isChecked(l->row(0))); // still to be done
+    EXPECT_FALSE(ui::ListView::isChecked(l->row(1)));
+    auto copalreales = [this](const QString& codigo) {
+        return pal()
+            .openRecordset(u"select copalreales from concurso where cocodigo = ?"_s, {codigo})
+            .number(u"copalreales"_s);
+    };
+    EXPECT_EQ(copalreales(u"1"_s), 7);
+    EXPECT_EQ(copalreales(u"2"_s), 1);
+}
+
 TEST_F(ListaConcursos, BasketingDocumentsFromTwoThousandTen) {
     concurso(u"7"_s, u"2026-05-01"_s);
     pal().execute(u"update concurso set conombre = 'NORTE', cosuelta = '10:30'"_s);
@@ -547,7 +584,7 @@ TEST_F(ListaConcursos, BasketingDocumentsFromTwoThousandTen) {
 }
 
 TEST_F(ListaConcursos, AutomaticClassificationWalksEveryTickedRowFromTheTop) {
-    state().TipoInstalacion = u"Federación"_s;
+    state().TipoInstalacion = core::Instalacion::Federacion;
     configurar(u"2026"_s, u"Kordia"_s);
     db::Database informe = crearInforme(datos() + u"Informe.mdb"_s);
     for (const QString& c : QStringList{u"1"_s, u"2"_s, u"3"_s}) {

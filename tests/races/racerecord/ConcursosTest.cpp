@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 using fichaconcurso::Concursos;
@@ -152,6 +153,66 @@ TEST_F(FichaConcurso, MovingTheReleaseDateShiftsTheArrivalsWhenAnswered) {
     EXPECT_EQ(dias(), (QStringList{u"3"_s, u"2"_s}));
     dialogs().expectMessage(u"¿Desea salir sin guardar los cambios?"_s, ui::Answer::Yes);
     w_->close();
+}
+
+// By keyboard: a new release date, either answer to the day shift, then the
+// recompute of the race as stored, naming each club without conditions once.
+TEST_F(FichaConcurso, SavingRecomputesTheRaceAndNamesEachClubWithoutConditions) {
+    const struct {
+        ui::Answer respuesta;
+        const char16_t* dia; // of the arrival of club 0001, stored on day 1
+        double tireal;       // 10:00 after a 07:00 release; a day less the night on day 2
+    } casos[] = {{ui::Answer::Yes, u"2", 1140}, {ui::Answer::No, u"1", 180}};
+    for (const auto& c : casos) {
+        pal().execute(u"delete from concurso"_s);
+        pal().execute(u"delete from coldeta"_s);
+        pal().execute(u"delete from palclub"_s);
+        pal().execute(u"insert into concurso (cocodigo, conombre, cofecha, cosuelta, coamanecer, "
+                      u"coatardecer, codias) values ('7', 'SUR', #05/10/2026#, '07:00', '06:00', "
+                      u"'21:00', 2)"_s);
+        pal().execute(u"insert into palclub (pcccodigo, pcclub, pctice, pcrema) "
+                      u"values ('7', '0001', '10:00', '48:00')"_s);
+        // Club 0002 has two rows and is named once; 0003's pigeon has not arrived.
+        pal().execute(u"insert into coldeta (codigo, anilla, club, socio, comprobacion, dia, "
+                      u"distancia, tireal) values ('7', 'a', '0001', '1', '10:00:00', '1', "
+                      u"300000, 0), ('7', 'b', '0002', '2', '10:00:00', '1', 300000, 0), "
+                      u"('7', 'c', '0003', '3', '', '', 300000, 0), "
+                      u"('7', 'd', '0002', '4', '00:00:00', '', 300000, 0)"_s);
+        abrir(listas::Modo::Modificar, u"7"_s);
+        QWidget* foco = QApplication::focusWidget();
+        for (int i = 0; i < 5 && foco != caja(u"Text6"_s); ++i) {
+            QTest::keyClick(foco, Qt::Key_Return);
+            foco = QApplication::focusWidget();
+        }
+        ASSERT_EQ(foco, caja(u"Text6"_s));
+        QTest::keyClicks(foco, u"09052026"_s);
+        auto* aceptar = findControl<QPushButton>(w_.get(), u"Command1"_s);
+        for (int i = 0; i < 40 && QApplication::focusWidget() != aceptar; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        ASSERT_EQ(QApplication::focusWidget(), aceptar);
+        dialogs().expectMessage(u"Se ha modificado el Dia de Suelta y se Sumaran 1 Dia a las "
+                                u"Palomas Grabadas , Desea Continuar"_s,
+                                c.respuesta);
+        dialogs()
+            .expectMessage(u"Falta las condiciones del Club 0002"_s)
+            .title(u"Aviso"_s)
+            .icon(ui::Icon::Information);
+        dialogs().expectMessage(u"Falta las condiciones del Club 0003"_s).title(u"Aviso"_s);
+        QTest::keyClick(aceptar, Qt::Key_Return);
+        EXPECT_FALSE(w_->isVisible());
+        auto fila = [this](const QString& anilla, const QString& campo) {
+            return pal()
+                .openRecordset(u"select * from coldeta where anilla = ?"_s, {anilla})
+                .value(campo);
+        };
+        EXPECT_EQ(fila(u"a"_s, u"dia"_s).toString(), QString::fromUtf16(c.dia));
+        EXPECT_DOUBLE_EQ(fila(u"a"_s, u"tireal"_s).toDouble(), c.tireal);
+        // Computed with the defaults of a club without conditions, never 0001's.
+        EXPECT_GT(fila(u"b"_s, u"tireal"_s).toDouble(), 0);
+        EXPECT_EQ(fila(u"c"_s, u"tireal"_s).toDouble(), 0);
+        EXPECT_EQ(fila(u"d"_s, u"tireal"_s).toDouble(), 0);
+    }
 }
 
 TEST_F(FichaConcurso, AceptarIsThereAsTheWindowOpensAndStoresWithoutTyping) {
