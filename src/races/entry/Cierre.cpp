@@ -9,9 +9,12 @@ using namespace Qt::StringLiterals;
 namespace entrada {
 
 QString clasificarAlCerrar(ProgramState& state, const QString& codigo, const QString& mcampto) {
+    // Every close leaves the clock context on the code in the box, never on
+    // the race of an earlier window.
+    const QString c = codigo.trimmed();
+    state.reloj.ConcursoReloj = c;
     try {
         // A code typed but never chosen names no race: there is nothing to classify.
-        const QString c = codigo.trimmed();
         if (!c.isEmpty() &&
             state.dbPal
                 .openRecordset(u"select cocodigo from concurso where Trim(cocodigo) = ?"_s, {c})

@@ -134,6 +134,8 @@ void DatosConcur::seleccionarConcurso() {
 // ---- Member
 
 void DatosConcur::entraSocio() {
+    // The frame is emptied: no member stands in it until one is chosen.
+    st_.socioElegido = false;
     dPaloma->setEnabled(false);
     for (QWidget* w : {static_cast<QWidget*>(dsocios), static_cast<QWidget*>(Frame1),
                        static_cast<QWidget*>(Frame2), static_cast<QWidget*>(Frame3)}) {
@@ -187,7 +189,7 @@ void DatosConcur::seleccionarSocio() {
         return;
     }
     const CajasSocio& c = r.cajas;
-    if (!(r.fin == SeleccionSocio::Fin::Fallo && !r.contexto && r.vaciarLicencia)) {
+    if (r.cajasHalladas) {
         const QList<std::pair<QString, QString>> valores{
             {u"Text3"_s, c.Text3},   {u"Text4"_s, c.Text4},   {u"Text30"_s, c.Text30},
             {u"Text31"_s, c.Text31}, {u"Text20"_s, c.Text20}, {u"Text28"_s, c.Text28},
@@ -213,6 +215,7 @@ void DatosConcur::seleccionarSocio() {
         st_.wordcon = r.wordcon;
         st_.wabccon = r.wabccon;
     }
+    st_.socioElegido = r.fin == SeleccionSocio::Fin::Exito;
     if (r.contexto) {
         s.SocioActual = r.contexto->SocioActual;
         s.reloj.LicenciaRelojSocio = r.contexto->LicenciaRelojSocio;
@@ -221,6 +224,14 @@ void DatosConcur::seleccionarSocio() {
             s.ValorPcrema = r.contexto->ValorPcrema.value_or(QString());
         }
         s.DistanciaSocio = r.contexto->DistanciaSocio;
+    } else if (r.fin == SeleccionSocio::Fin::Fallo) {
+        // Nothing of the previous member may reach the next computation.
+        s.SocioActual.clear();
+        s.ValorPctice.clear();
+        s.ValorPcrema.clear();
+        s.DistanciaSocio = 0;
+        cajas_.value(u"Text9"_s)->clear();
+        cajas_.value(u"Text10"_s)->clear();
     }
     mostrar(r.mensajes);
     if (r.vaciarLicencia) {
@@ -248,6 +259,12 @@ void DatosConcur::saleDesviacion() {
 void DatosConcur::cerrarSocio() {
     if (Text14->text().isEmpty()) {
         Text14->setText(u"0"_s);
+    }
+    if (!st_.socioElegido) {
+        // No member chosen: nothing is recomputed or stored, and the pigeon
+        // frame stays closed until one is.
+        Text3->setFocus();
+        return;
     }
     for (QWidget* w : {static_cast<QWidget*>(dsocios), static_cast<QWidget*>(Frame1),
                        static_cast<QWidget*>(Frame2), static_cast<QWidget*>(Frame3)}) {

@@ -35,7 +35,10 @@ struct EstadoDatosConcur {
     QString apertura = QStringLiteral("No"); // mode of the last store
     QString wordcon, wabccon;                // release point for the member's distance
     QString wordsoc, wabcsoc;                // the loft for the member's distance
-    int sector = 0;                          // sector whose groups the member frame shows
+    // The member frame holds a chosen member: leaving it recomputes and
+    // stores his rows and opens the pigeon frame; without one it does neither.
+    bool socioElegido = false;
+    int sector = 0; // sector whose groups the member frame shows
     Modo modo = Modo::Comprobar;
     Estado estado = Estado::EligiendoConcurso;
     // The original row of a modification: race, member and ring as loaded.

@@ -58,6 +58,7 @@ SeleccionSocio seleccionarSocio(db::Database& pal, const EntradaSocio& e) {
     const auto noExiste = [&s] {
         s.mensajes << Mensaje{u"ATENCIÓN:El socio no existe"_s, ui::Icon::None, QString(), true};
         s.vaciarLicencia = s.focoLicencia = true;
+        s.cajasHalladas = false;
         s.fin = SeleccionSocio::Fin::Fallo;
         return s;
     };
@@ -189,6 +190,7 @@ SeleccionSocio seleccionarSocio(db::Database& pal, const EntradaSocio& e) {
     }
     c.Text19 = metrosEnteros(ctx.DistanciaSocio);
 
+    bool sinCondiciones = false;
     if (e.modo == Modo::Comprobar) {
         db::Recordset pc =
             pal.openRecordset(u"select * from Palclub where pcclub = ? and pcccodigo = ?"_s,
@@ -198,6 +200,7 @@ SeleccionSocio seleccionarSocio(db::Database& pal, const EntradaSocio& e) {
                                       u" no existe"_s,
                                   ui::Icon::None, QString(), true};
             s.vaciarLicencia = s.focoLicencia = true;
+            sinCondiciones = true;
         } else {
             c.Text9 = pc.text(u"pctice"_s);
             c.Text10 = pc.text(u"pcrema"_s);
@@ -219,6 +222,12 @@ SeleccionSocio seleccionarSocio(db::Database& pal, const EntradaSocio& e) {
     } else {
         c.Text11 = u"1"_s;
         c.Text12_0 = c.Text12_1 = c.Text12_2 = c.Text14 = u"0"_s;
+    }
+    // Without his club's conditions the member cannot be clocked: another
+    // club's T.Cesta and T.Re.Mar would be used in their place.
+    if (sinCondiciones) {
+        s.fin = SeleccionSocio::Fin::Fallo;
+        return s;
     }
     s.contexto = ctx;
     s.fin = SeleccionSocio::Fin::Exito;

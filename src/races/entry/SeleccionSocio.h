@@ -48,13 +48,17 @@ struct ContextoSocio {
     double DistanciaSocio = 0;
 };
 
+// Exito: the member is chosen, with his own club's conditions when clocking.
+// Fallo: no member is chosen (not found, no loft, no conditions for his club):
+// the window computes, stores and opens the pigeon frame for nobody.
 struct SeleccionSocio {
     enum class Fin { Nada, Exito, Fallo };
     Fin fin = Fin::Nada;
     CajasSocio cajas;
+    bool cajasHalladas = true;             // the member was found: the frame shows him
     bool vaciarLicencia = false;           // the licence box is emptied...
     bool focoLicencia = false;             // ...and gets the focus back
-    std::optional<ContextoSocio> contexto; // unset: the previous member's stays
+    std::optional<ContextoSocio> contexto; // only with Exito
     QString wordsoc, wabcsoc, wordcon, wabccon;
     Mensajes mensajes;
 };

@@ -171,11 +171,17 @@ TEST_F(VentanaDatos, OpeningDisablesTheMainWindowItemsAndClosingClassifies) {
 }
 
 TEST_F(VentanaDatos, ClosingOnACodeThatNamesNoRaceSaysNothing) {
-    abrir();
-    teclear(u"9999"_s);
-    ctrl(Qt::Key_7);
-    EXPECT_FALSE(ventana_->isVisible());
-    EXPECT_TRUE(state().menus.isEnabled(u"boton4"_s));
+    // The clock context never keeps the race of an earlier window.
+    for (const QString& codigo : {u"9999"_s, QString()}) {
+        state().reloj.ConcursoReloj = u"R1"_s;
+        abrir();
+        teclear(u" "_s + codigo);
+        ctrl(Qt::Key_7);
+        EXPECT_FALSE(ventana_->isVisible());
+        EXPECT_TRUE(state().menus.isEnabled(u"boton4"_s));
+        EXPECT_EQ(state().reloj.ConcursoReloj, codigo);
+        EXPECT_TRUE(valor(u"concurso"_s, u"copalclasf"_s, u"cocodigo = 'R1'"_s).isNull());
+    }
 }
 
 TEST_F(VentanaDatos, WithoutRacesEveryKeyInTheCodeBoxSaysSo) {
@@ -447,6 +453,70 @@ TEST_F(VentanaDatos, LeavingPalSegRecomputesTheMembersRowsOnlyWhenClocking) {
         ASSERT_EQ(ventana_->lista()->rowCount(), 1);
         ventana_->close();
     }
+}
+
+TEST_F(VentanaDatos, AMemberOfAClubWithoutConditionsIsNotChosen) {
+    pal().execute(u"update concurso set coenceste = '09/05/2026'"_s);
+    insertar(u"club"_s,
+             {{u"ccodigo"_s, u"0002"_s}, {u"ntipo"_s, u"Normal"_s}, {u"czona"_s, u"4"_s}});
+    insertar(u"socios"_s, {{u"slicencia"_s, u"200"_s},
+                           {u"snombre"_s, u"PEREZ, LUIS"_s},
+                           {u"sclub"_s, u"0002"_s},
+                           {u"sordenada"_s, 3998000},
+                           {u"sabcisa"_s, 497000},
+                           {u"shuso"_s, u"30"_s}});
+    insertar(u"coldeta"_s, {{u"codigo"_s, u"R1"_s},
+                            {u"socio"_s, u"200"_s},
+                            {u"club"_s, u"0002"_s},
+                            {u"anilla"_s, u"21-200"_s},
+                            {u"comprobacion"_s, u"09:30:00"_s},
+                            {u"dia"_s, u"1"_s},
+                            {u"nreloj"_s, u"1"_s},
+                            {u"tireal"_s, 0}});
+    abrir();
+    elegir(); // member 100, whose club has "10:00" and "48:00"
+    ASSERT_EQ(state().ValorPcrema, u"48:00"_s);
+    ctrl(Qt::Key_5);
+    ASSERT_EQ(foco(), caja(u"Text3"_s));
+    dialogs().expectMessage(u"ATENCIÓN:No Existe Pal/Club para ese Club 0002 no existe"_s);
+    teclear(u"200"_s);
+    enter();
+    EXPECT_EQ(foco(), caja(u"Text3"_s));
+    EXPECT_EQ(texto(u"Text3"_s), QString());
+    EXPECT_EQ(texto(u"Text9"_s), QString());
+    EXPECT_EQ(texto(u"Text10"_s), QString());
+    // Nothing of member 100 stays for the next computation.
+    EXPECT_EQ(state().SocioActual, QString());
+    EXPECT_EQ(state().ValorPctice, QString());
+    EXPECT_EQ(state().ValorPcrema, QString());
+    // Through the frame to its last box: no recompute, no pigeon frame.
+    bool lista = false;
+    for (int i = 0; i < 12; ++i) {
+        enter();
+        lista = lista || foco() == ventana_->lista();
+    }
+    EXPECT_FALSE(lista);
+    EXPECT_FALSE(findControl<QGroupBox>(ventana_.get(), u"dPaloma"_s)->isEnabled());
+    EXPECT_EQ(deAnilla(u"21-200"_s, u"tireal"_s).toDouble(), 0.0);
+    EXPECT_EQ(deAnilla(u"21-200"_s, u"club"_s).toString(), u"0002"_s);
+    ctrl(Qt::Key_1);
+    EXPECT_FALSE(findControl<QGroupBox>(ventana_.get(), u"Añadir"_s)->isVisible());
+    EXPECT_EQ(habilitados(), (QStringList{u"col10"_s, u"col13"_s}));
+    // A member of a club with conditions is chosen again.
+    for (int i = 0; i < 12 && foco() != caja(u"Text3"_s); ++i) {
+        enter();
+    }
+    ASSERT_EQ(foco(), caja(u"Text3"_s));
+    teclear(u"100"_s);
+    for (int i = 0; i < 8 && foco() != ventana_->lista(); ++i) {
+        enter();
+    }
+    EXPECT_EQ(foco(), ventana_->lista());
+    EXPECT_EQ(texto(u"Text9"_s), u"10:00"_s);
+    EXPECT_EQ(state().SocioActual, u"100"_s);
+    EXPECT_EQ(state().ValorPcrema, u"48:00"_s);
+    EXPECT_TRUE(findControl<QGroupBox>(ventana_.get(), u"dPaloma"_s)->isEnabled());
+    ventana_->close();
 }
 
 // Rendered at 1024x768 for a look (TIRSEL_PNG=<folder>).

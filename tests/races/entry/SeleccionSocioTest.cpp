@@ -152,7 +152,6 @@ TEST_F(EligeSocio, NoticesThatLetTheSelectionGoOn) {
     club(u"0002"_s, u"Normal"_s, u" "_s);
     socio(u"120"_s, {{u"sclub"_s, u"0002"_s}});
     s = elegir(entrada(u"120"_s));
-    EXPECT_EQ(s.fin, Fin::Exito);
     EXPECT_TRUE(s.focoLicencia);
     ASSERT_GE(s.mensajes.size(), 1);
     EXPECT_EQ(s.mensajes[0], entrada::aviso(u"No existe la Zona y debes ponerla en Club"_s));
@@ -160,7 +159,15 @@ TEST_F(EligeSocio, NoticesThatLetTheSelectionGoOn) {
     ASSERT_EQ(s.mensajes.size(), 2);
     EXPECT_EQ(s.mensajes[1].texto, u"ATENCIÓN:No Existe Pal/Club para ese Club 0002 no existe"_s);
     EXPECT_TRUE(s.vaciarLicencia);
-    EXPECT_FALSE(s.contexto->ValorPctice.has_value());
+    // Without his club's conditions the member is not chosen, though shown.
+    EXPECT_EQ(s.fin, Fin::Fallo);
+    EXPECT_FALSE(s.contexto.has_value());
+    EXPECT_TRUE(s.cajasHalladas);
+    EXPECT_EQ(s.cajas.Text5, u"0002"_s);
+    // Basketing does not look at the conditions.
+    s = elegir(entrada(u"120"_s, Modo::Encestar));
+    EXPECT_EQ(s.fin, Fin::Exito);
+    EXPECT_EQ(s.contexto->SocioActual, u"120"_s);
 }
 
 TEST_F(EligeSocio, LoftChecksAndVenues) {
