@@ -75,7 +75,7 @@ bool Activacion::unaVez() {
 void Activacion::ajustarTemporadaActual() {
     ProgramState& st = state_;
     core::MenuSwitches& menus = st.menus;
-    if (st.TipoInstalacion != u"Club") {
+    if (esInstalacionFederacion(st)) {
         menus.setEnabled({u"cam"_s, u"m1fed"_s}, true);
     } else {
         menus.setEnabled(u"m1fed"_s, false);

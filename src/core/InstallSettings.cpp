@@ -146,7 +146,7 @@ void InstallSettings::sync() {
     fs::restrictToOwner(ini_->fileName());
 }
 
-QString InstallSettings::installationKind(bool* known) const {
+core::Instalacion InstallSettings::installationKind(bool* known) const {
     const QString kind = text(Setting::TipoInstalacion).trimmed();
     const bool club = kind.compare(u"Club"_s, Qt::CaseInsensitive) == 0;
     const bool federation = kind.compare(u"Federación"_s, Qt::CaseInsensitive) == 0 ||
@@ -154,5 +154,5 @@ QString InstallSettings::installationKind(bool* known) const {
     if (known) {
         *known = club || federation;
     }
-    return federation ? u"Federación"_s : u"Club"_s;
+    return federation ? core::Instalacion::Federacion : core::Instalacion::Club;
 }

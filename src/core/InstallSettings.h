@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Instalacion.h"
+
 #include <QString>
 #include <QVariant>
 #include <memory>
@@ -41,7 +43,7 @@ public:
     // The kind of installation, "Club" or "Federación", read without regard
     // to letter case or accents; `known` is false for any other value, which
     // is taken as "Club" (the kind when the key is absent).
-    QString installationKind(bool* known = nullptr) const;
+    core::Instalacion installationKind(bool* known = nullptr) const;
 
     // The folder that stands for a drive letter ("A:", "c", "E:\\"...); empty
     // when the program has no folder for that letter. A relative folder

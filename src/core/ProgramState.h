@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Instalacion.h"
 #include "core/MenuSwitches.h"
 #include "core/ProbeFields.h"
 #include "platform/db/Database.h"
@@ -116,19 +117,19 @@ public:
     QString AnoCompleto;       // four digits: calendar year, then confano
 
     // ---- Installation settings, identity and formats.
-    QString TipoInstalacion;   // "Federación" or "Club"
-    QString RelojDeroruActivo; // "Si" or "No"
-    QString RelojMegaActivo;   // "Si" or "No"
-    QString CodComunidad;      // first three letters of comunidad
-    QString CodRegion;         // "Kor", "Dal", "Ust", "Ves" or "Zir"
-    QString ModoCoordenadas;   // "UTM" or "GEOGRAFICAS"
-    QString NombreSistema;     // owner's name (confnosist)
-    QString ClaveAcceso;       // the stored start-up password, as stored (a salted hash)
-    QString ClaveTecleada;     // kept empty once the typed password has been checked
-    QString UsuarioWeb;        // web clock service's default account
-    QString ClaveWeb;          // its key: never shown in clear, never logged
-    QString VersionPrograma;   // "major.minor.revision"
-    QString SeparadorFecha;    // date separator of the short date form
+    core::Instalacion TipoInstalacion = core::Instalacion::Club; // read at start-up
+    QString RelojDeroruActivo;                                   // "Si" or "No"
+    QString RelojMegaActivo;                                     // "Si" or "No"
+    QString CodComunidad;                                        // first three letters of comunidad
+    QString CodRegion;       // "Kor", "Dal", "Ust", "Ves" or "Zir"
+    QString ModoCoordenadas; // "UTM" or "GEOGRAFICAS"
+    QString NombreSistema;   // owner's name (confnosist)
+    QString ClaveAcceso;     // the stored start-up password, as stored (a salted hash)
+    QString ClaveTecleada;   // kept empty once the typed password has been checked
+    QString UsuarioWeb;      // web clock service's default account
+    QString ClaveWeb;        // its key: never shown in clear, never logged
+    QString VersionPrograma; // "major.minor.revision"
+    QString SeparadorFecha;  // date separator of the short date form
 
     // ---- Values windows hand each other.
     QString FormOrigen;
@@ -229,11 +230,7 @@ private:
     std::unique_ptr<fs::Files> files_;
 };
 
-// A federation installation: TipoInstalacion begins with "F" ("Federación");
-// anything else is a club installation.
-inline bool esInstalacionFederacion(const QString& tipoInstalacion) {
-    return tipoInstalacion.startsWith(u'F');
-}
+// A federation's installation; every other is a club's.
 inline bool esInstalacionFederacion(const ProgramState& s) {
-    return esInstalacionFederacion(s.TipoInstalacion);
+    return s.TipoInstalacion == core::Instalacion::Federacion;
 }

@@ -42,8 +42,8 @@ QString tipoCampeonatoDeRegion(const QString& comunidad, const QString& tipoEleg
     return tipoElegido.trimmed();
 }
 
-bool nacionalEditable(const QString& tipoInstalacion, const QString& codRegion) {
-    if (tipoInstalacion != u"Club") {
+bool nacionalEditable(Instalacion tipoInstalacion, const QString& codRegion) {
+    if (tipoInstalacion != Instalacion::Club) {
         return true;
     }
     return codRegion != u"Zir" && codRegion != u"Kor";

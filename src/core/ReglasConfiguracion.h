@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Instalacion.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -26,6 +28,6 @@ QString tipoCampeonatoDeRegion(const QString& comunidad, const QString& tipoEleg
 
 // Whether the national settings are the installation's to edit: a federation
 // installation always, a club unless its region code is "Zir" or "Kor".
-bool nacionalEditable(const QString& tipoInstalacion, const QString& codRegion);
+bool nacionalEditable(Instalacion tipoInstalacion, const QString& codRegion);
 
 } // namespace core

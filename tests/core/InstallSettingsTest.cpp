@@ -44,18 +44,19 @@ TEST_F(InstallSettingsTest, TheKindIsReadWithoutRegardToCaseAndAnUnknownOneIsTol
     auto& s = state().settings();
     const struct {
         const char16_t* written;
-        const char16_t* kind;
+        core::Instalacion kind;
         bool known;
-    } cases[] = {{u"Club", u"Club", true},
-                 {u"CLUB ", u"Club", true},
-                 {u"federación", u"Federación", true},
-                 {u"Federacion", u"Federación", true},
-                 {u"Clb", u"Club", false},
-                 {u"Fed", u"Club", false}};
+    } cases[] = {{u"Club", core::Instalacion::Club, true},
+                 {u"CLUB ", core::Instalacion::Club, true},
+                 {u"federación", core::Instalacion::Federacion, true},
+                 {u"Federacion", core::Instalacion::Federacion, true},
+                 {u"Clb", core::Instalacion::Club, false},
+                 {u"Fed", core::Instalacion::Club, false},
+                 {u"", core::Instalacion::Club, false}};
     for (const auto& c : cases) {
         s.setText(Setting::TipoInstalacion, QString::fromUtf16(c.written));
         bool known = false;
-        EXPECT_EQ(s.installationKind(&known), QString::fromUtf16(c.kind));
+        EXPECT_EQ(s.installationKind(&known), c.kind);
         EXPECT_EQ(known, c.known) << QString::fromUtf16(c.written).toStdString();
     }
 }

@@ -51,17 +51,21 @@ TEST(ReglasConfiguracion, RegionDecidesTheChampionshipTypeStored) {
 
 TEST(ReglasConfiguracion, NationalSettingsAreLockedOnlyForClubsOfKorAndZir) {
     const struct {
-        QString tipo, codRegion;
+        core::Instalacion tipo;
+        QString codRegion;
         bool editable;
     } casos[] = {
-        {u"Federación"_s, u"Kor"_s, true}, {u"Federación"_s, u"Zir"_s, true},
-        {u"Club"_s, u"Kor"_s, false},      {u"Club"_s, u"Zir"_s, false},
-        {u"Club"_s, u"Dal"_s, true},       {u"Club"_s, u"Ves"_s, true},
-        {u"Club"_s, u"Bre"_s, true},
+        {core::Instalacion::Federacion, u"Kor"_s, true},
+        {core::Instalacion::Federacion, u"Zir"_s, true},
+        {core::Instalacion::Club, u"Kor"_s, false},
+        {core::Instalacion::Club, u"Zir"_s, false},
+        {core::Instalacion::Club, u"Dal"_s, true},
+        {core::Instalacion::Club, u"Ves"_s, true},
+        {core::Instalacion::Club, u"Bre"_s, true},
     };
     for (const auto& c : casos) {
         EXPECT_EQ(core::nacionalEditable(c.tipo, c.codRegion), c.editable)
-            << c.tipo.toStdString() << " " << c.codRegion.toStdString();
+            << core::nombreInstalacion(c.tipo).toStdString() << " " << c.codRegion.toStdString();
     }
 }
 

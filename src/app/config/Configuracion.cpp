@@ -63,7 +63,8 @@ Configuracion::Configuracion(ProgramState& state, QWidget* parent)
     Combo2->addItems(core::tiposCampeonato());
     FrameFederacion->setVisible(true);
     Text2->setText(u"ESP"_s);
-    Label19->setText(u"Programa para usarlo los  "_s + state_.TipoInstalacion);
+    Label19->setText(u"Programa para usarlo los  "_s +
+                     core::nombreInstalacion(state_.TipoInstalacion));
     reabrirConfig();
     limitarCajas();
     abrir();
@@ -336,7 +337,7 @@ void Configuracion::cargar() {
         elegirTipesCom();
         FrameStamm->setEnabled(true);
     }
-    FrameCorreo->setVisible(state_.TipoInstalacion.startsWith(u'F') && d.comunidad == u"Kordia");
+    FrameCorreo->setVisible(esInstalacionFederacion(state_) && d.comunidad == u"Kordia");
     Text2->setText(d.pais);
     // Every switch shows the stored value, so "&Modificar" discards whatever
     // was ticked since the last store.

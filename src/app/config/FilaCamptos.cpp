@@ -8,13 +8,13 @@ using namespace Qt::StringLiterals;
 
 namespace config {
 
-VistaCamptos vistaCamptos(const QString& tipoInstalacion, const QString& codRegion,
+VistaCamptos vistaCamptos(core::Instalacion tipoInstalacion, const QString& codRegion,
                           const QString& tcampto) {
     VistaCamptos v;
     v.nacionalEditable = core::nacionalEditable(tipoInstalacion, codRegion);
     v.titulo = v.nacionalEditable ? u"Campeonatos Nac. y Reg."_s : u"Campeonatos Regionales"_s;
     v.tituloNacional = tcampto.startsWith(u'P') ? u"Nac.Peninsular"_s : u"Nac.Insular"_s;
-    v.socialVisible = tipoInstalacion.startsWith(u'C');
+    v.socialVisible = tipoInstalacion == core::Instalacion::Club;
     v.seguridad = codRegion == u"Kor";
     return v;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Instalacion.h"
 #include "platform/db/Recordset.h"
 
 #include <QString>
@@ -17,7 +18,7 @@ struct VistaCamptos {
     bool seguridad = false;       // region Kor: regularity boxes and the special count
 };
 
-VistaCamptos vistaCamptos(const QString& tipoInstalacion, const QString& codRegion,
+VistaCamptos vistaCamptos(core::Instalacion tipoInstalacion, const QString& codRegion,
                           const QString& tcampto);
 
 // The boxes and switches of the window, as texts typed and states.

@@ -120,7 +120,7 @@ YearClose::Outcome YearClose::run() {
 
     // Asked before anything changes: the emptying below runs without a dialog.
     bool deleteMembers = false;
-    if (state_.settings().installationKind() == u"Federación"_s) {
+    if (state_.settings().installationKind() == core::Instalacion::Federacion) {
         try {
             db::Database d = db::Database::open(source, db::Database::Mode::ReadOnly);
             if (rowCount(d, u"socios"_s) > 0) {

@@ -16,7 +16,7 @@ Ajustes ajustes(const ProgramState& s) {
     a.nombre = db::textOrEmpty(s.rsConfig, u"Nombre"_s);
     a.salto = db::textOrEmpty(s.rsConfig, u"confsalto"_s);
     a.comunidad = db::textOrEmpty(s.rsConfig, u"comunidad"_s);
-    a.federacion = s.TipoInstalacion.startsWith(u'F');
+    a.federacion = esInstalacionFederacion(s);
     const QVariant orden = db::fieldOrEmpty(s.rsConfig, u"confcosoc"_s);
     a.ordenLicencia = orden.isValid() && !orden.isNull() && orden.toDouble() != 0;
     return a;

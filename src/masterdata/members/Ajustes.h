@@ -13,7 +13,7 @@ struct Ajustes {
     QString nombre;             // Nombre: "S" writes surnames first
     QString salto;              // confsalto: the default UTM zone
     QString comunidad;          // comunidad
-    bool federacion = false;    // TipoInstalacion begins with "F"
+    bool federacion = false;    // a federation's installation
     bool ordenLicencia = false; // confcosoc: the member list opens in licence order
 };
 Ajustes ajustes(const ProgramState& s);

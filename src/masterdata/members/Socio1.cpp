@@ -313,7 +313,7 @@ void Socio1::estadoApertura() {
     const int actual = int(vb::Val(s.AnoActual));
     const int trabajo = int(vb::Val(s.AnoTrabajo));
     const bool abierta = actual == trabajo || actual + 1 == trabajo;
-    const bool club = s.TipoInstalacion.startsWith(u'C');
+    const bool club = !esInstalacionFederacion(s);
     for (int n = 1; n <= 10; ++n) {
         accion(n)->setEnabled(true);
     }

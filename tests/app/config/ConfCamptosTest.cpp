@@ -52,25 +52,27 @@ protected:
 TEST_F(ConfCamptosTest, ViewFollowsInstallationAndStoredRegion) {
     filaInicial();
     const struct {
-        QString tipo, comunidad, tcampto;
+        core::Instalacion tipo;
+        QString comunidad, tcampto;
         bool nacional;
         QString titulo, tituloNacional;
         bool social, seguridad;
     } casos[] = {
-        {u"Club"_s, u"Kordia"_s, u"Peninsular"_s, false, u"Campeonatos Regionales"_s,
+        {core::Instalacion::Club, u"Kordia"_s, u"Peninsular"_s, false, u"Campeonatos Regionales"_s,
          u"Nac.Peninsular"_s, true, true},
-        {u"Club"_s, u"Otras"_s, u"Insular"_s, false, u"Campeonatos Regionales"_s, u"Nac.Insular"_s,
-         true, false},
-        // Mapped to "Zir" by the main window, but its own letters are kept here.
-        {u"Club"_s, u"Brevanda"_s, u"Insular"_s, true, u"Campeonatos Nac. y Reg."_s,
+        {core::Instalacion::Club, u"Otras"_s, u"Insular"_s, false, u"Campeonatos Regionales"_s,
          u"Nac.Insular"_s, true, false},
-        {u"Federación"_s, u"Kordia"_s, u"Peninsular"_s, true, u"Campeonatos Nac. y Reg."_s,
-         u"Nac.Peninsular"_s, false, true},
-        {u"Federación"_s, u"Ustrava"_s, u""_s, true, u"Campeonatos Nac. y Reg."_s, u"Nac.Insular"_s,
-         false, false},
+        // Mapped to "Zir" by the main window, but its own letters are kept here.
+        {core::Instalacion::Club, u"Brevanda"_s, u"Insular"_s, true, u"Campeonatos Nac. y Reg."_s,
+         u"Nac.Insular"_s, true, false},
+        {core::Instalacion::Federacion, u"Kordia"_s, u"Peninsular"_s, true,
+         u"Campeonatos Nac. y Reg."_s, u"Nac.Peninsular"_s, false, true},
+        {core::Instalacion::Federacion, u"Ustrava"_s, u""_s, true, u"Campeonatos Nac. y Reg."_s,
+         u"Nac.Insular"_s, false, false},
     };
     for (const auto& c : casos) {
-        SCOPED_TRACE(c.tipo.toStdString() + " " + c.comunidad.toStdString());
+        SCOPED_TRACE(core::nombreInstalacion(c.tipo).toStdString() + " " +
+                     c.comunidad.toStdString());
         state().TipoInstalacion = c.tipo;
         state().CodRegion = u"Ves"_s;
         ponerConfig(u"comunidad"_s, c.comunidad);
@@ -111,7 +113,7 @@ TEST_F(ConfCamptosTest, BoxesTakeWhatTheirColumnsHold) {
 
 TEST_F(ConfCamptosTest, StartUpRowIsShownAsItsDefaults) {
     filaInicial();
-    state().TipoInstalacion = u"Federación"_s;
+    state().TipoInstalacion = core::Instalacion::Federacion;
     QWidget* w = abrir();
     EXPECT_EQ(w->objectName(), u"ConfCamptos"_s);
     EXPECT_EQ(w->windowTitle(), u"Configuración de los Campeonatos"_s);
@@ -195,7 +197,7 @@ TEST_F(ConfCamptosTest, KorCountsAreKeptInKorAndZeroElsewhere) {
     EXPECT_EQ(leerPal(u"camptos"_s, u"csega"_s), u"4"_s);
     EXPECT_EQ(leerPal(u"camptos"_s, u"Regsoc"_s), u"1"_s);
 
-    state().TipoInstalacion = u"Federación"_s;
+    state().TipoInstalacion = core::Instalacion::Federacion;
     ponerConfig(u"comunidad"_s, u"Dalmira Alta"_s);
     abrir();
     modificar();

@@ -15,7 +15,7 @@ namespace config_test {
 
 ConfigTest::ConfigTest() {
     ProgramState& st = state();
-    st.TipoInstalacion = u"Club"_s;
+    st.TipoInstalacion = core::Instalacion::Club;
     st.dbConfig = crear(u"Config"_s, u"Config.mdb"_s);
     st.dbConfig.execute(
         u"insert into config (confano, confnosist, comunidad, tcampto) values (?, ?, ?, ?)"_s,

@@ -83,15 +83,17 @@ TEST_F(ConfiguracionVentana, OpensInViewModeShowingTheRow) {
 
 TEST_F(ConfiguracionVentana, MailFolderIsOfferedToAFederationOfKordiaOnly) {
     const struct {
-        QString tipo, comunidad;
+        core::Instalacion tipo;
+        QString comunidad;
         bool visible;
     } casos[] = {
-        {u"Federación"_s, u"Kordia"_s, true},
-        {u"Federación"_s, u"Vesperia"_s, false},
-        {u"Club"_s, u"Kordia"_s, false},
+        {core::Instalacion::Federacion, u"Kordia"_s, true},
+        {core::Instalacion::Federacion, u"Vesperia"_s, false},
+        {core::Instalacion::Club, u"Kordia"_s, false},
     };
     for (const auto& c : casos) {
-        SCOPED_TRACE(c.tipo.toStdString() + " " + c.comunidad.toStdString());
+        SCOPED_TRACE(core::nombreInstalacion(c.tipo).toStdString() + " " +
+                     c.comunidad.toStdString());
         state().TipoInstalacion = c.tipo;
         ponerConfig(u"comunidad"_s, c.comunidad);
         QWidget* w = abrir();

@@ -23,24 +23,25 @@ protected:
 
 TEST_F(FilaCamptosTest, ViewFollowsInstallationAndRegionCode) {
     const struct {
-        QString tipo, codigo, tcampto;
+        core::Instalacion tipo;
+        QString codigo, tcampto;
         bool nacional;
         QString titulo, tituloNacional;
         bool social, seguridad;
     } casos[] = {
-        {u"Federación"_s, u"Kor"_s, u"Peninsular"_s, true, u"Campeonatos Nac. y Reg."_s,
-         u"Nac.Peninsular"_s, false, true},
-        {u"Federación"_s, u"Dal"_s, u"Insular"_s, true, u"Campeonatos Nac. y Reg."_s,
+        {core::Instalacion::Federacion, u"Kor"_s, u"Peninsular"_s, true,
+         u"Campeonatos Nac. y Reg."_s, u"Nac.Peninsular"_s, false, true},
+        {core::Instalacion::Federacion, u"Dal"_s, u"Insular"_s, true, u"Campeonatos Nac. y Reg."_s,
          u"Nac.Insular"_s, false, false},
-        {u"Club"_s, u"Kor"_s, u"Peninsular"_s, false, u"Campeonatos Regionales"_s,
+        {core::Instalacion::Club, u"Kor"_s, u"Peninsular"_s, false, u"Campeonatos Regionales"_s,
          u"Nac.Peninsular"_s, true, true},
-        {u"Club"_s, u"Zir"_s, u""_s, false, u"Campeonatos Regionales"_s, u"Nac.Insular"_s, true,
-         false},
-        {u"Club"_s, u"Bre"_s, u"Insular"_s, true, u"Campeonatos Nac. y Reg."_s, u"Nac.Insular"_s,
-         true, false},
+        {core::Instalacion::Club, u"Zir"_s, u""_s, false, u"Campeonatos Regionales"_s,
+         u"Nac.Insular"_s, true, false},
+        {core::Instalacion::Club, u"Bre"_s, u"Insular"_s, true, u"Campeonatos Nac. y Reg."_s,
+         u"Nac.Insular"_s, true, false},
     };
     for (const auto& c : casos) {
-        SCOPED_TRACE(c.tipo.toStdString() + " " + c.codigo.toStdString());
+        SCOPED_TRACE(core::nombreInstalacion(c.tipo).toStdString() + " " + c.codigo.toStdString());
         const config::VistaCamptos v = config::vistaCamptos(c.tipo, c.codigo, c.tcampto);
         EXPECT_EQ(v.nacionalEditable, c.nacional);
         EXPECT_EQ(v.titulo, c.titulo);
@@ -52,7 +53,7 @@ TEST_F(FilaCamptosTest, ViewFollowsInstallationAndRegionCode) {
 
 TEST_F(FilaCamptosTest, StartUpRowReadsAsItsDefaults) {
     filaInicial();
-    const auto vista = config::vistaCamptos(u"Club"_s, u"Dal"_s, u"Peninsular"_s);
+    const auto vista = config::vistaCamptos(core::Instalacion::Club, u"Dal"_s, u"Peninsular"_s);
     config::DatosCamptos d;
     ASSERT_TRUE(config::leerCamptos(abrir(), vista, d));
     EXPECT_EQ((QStringList{d.nv, d.nm, d.nf, d.ngf, d.np, d.npa, d.nr}),
@@ -67,7 +68,8 @@ TEST_F(FilaCamptosTest, StartUpRowReadsAsItsDefaults) {
 }
 
 TEST_F(FilaCamptosTest, EmptyTableLeavesTheInitialValuesAndStoringAddsTheRow) {
-    const auto vista = config::vistaCamptos(u"Federación"_s, u"Kor"_s, u"Peninsular"_s);
+    const auto vista =
+        config::vistaCamptos(core::Instalacion::Federacion, u"Kor"_s, u"Peninsular"_s);
     config::DatosCamptos d = config::camptosIniciales();
     db::Recordset rs = abrir();
     EXPECT_FALSE(config::leerCamptos(rs, vista, d));
@@ -83,7 +85,7 @@ TEST_F(FilaCamptosTest, EmptyTableLeavesTheInitialValuesAndStoringAddsTheRow) {
 TEST_F(FilaCamptosTest, OutsideKorTheRegularityAndSpecialCountsAreStoredAsZero) {
     filaInicial();
     state().dbPal.execute(u"update camptos set csega = '4', nvuelos = '12', rpe = '3'"_s);
-    const auto dal = config::vistaCamptos(u"Club"_s, u"Dal"_s, u"Peninsular"_s);
+    const auto dal = config::vistaCamptos(core::Instalacion::Club, u"Dal"_s, u"Peninsular"_s);
     db::Recordset rs = abrir();
     config::DatosCamptos d;
     ASSERT_TRUE(config::leerCamptos(rs, dal, d));
@@ -93,7 +95,7 @@ TEST_F(FilaCamptosTest, OutsideKorTheRegularityAndSpecialCountsAreStoredAsZero) 
     EXPECT_EQ(leerPal(u"camptos"_s, u"nvuelos"_s), u"0"_s);
     EXPECT_EQ(leerPal(u"camptos"_s, u"rpe"_s), u"0"_s);
 
-    const auto kor = config::vistaCamptos(u"Club"_s, u"Kor"_s, u"Peninsular"_s);
+    const auto kor = config::vistaCamptos(core::Instalacion::Club, u"Kor"_s, u"Peninsular"_s);
     state().dbPal.execute(u"update camptos set csega = ' 4', nvuelos = '12', rpe = '3'"_s);
     rs = abrir();
     ASSERT_TRUE(config::leerCamptos(rs, kor, d));
@@ -108,7 +110,7 @@ TEST_F(FilaCamptosTest, OutsideKorTheRegularityAndSpecialCountsAreStoredAsZero) 
 
 TEST_F(FilaCamptosTest, ScoringAndSwitchesReadBackAsStored) {
     filaInicial();
-    const auto club = config::vistaCamptos(u"Club"_s, u"Dal"_s, u"Peninsular"_s);
+    const auto club = config::vistaCamptos(core::Instalacion::Club, u"Dal"_s, u"Peninsular"_s);
     db::Recordset rs = abrir();
     config::DatosCamptos d;
     ASSERT_TRUE(config::leerCamptos(rs, club, d));
@@ -141,7 +143,7 @@ TEST_F(FilaCamptosTest, ScoringAndSwitchesReadBackAsStored) {
 TEST_F(FilaCamptosTest, AFederationStoresTheSocialSwitchAsZero) {
     filaInicial();
     state().dbPal.execute(u"update camptos set Regsoc = '1'"_s);
-    const auto fed = config::vistaCamptos(u"Federación"_s, u"Dal"_s, u"Peninsular"_s);
+    const auto fed = config::vistaCamptos(core::Instalacion::Federacion, u"Dal"_s, u"Peninsular"_s);
     db::Recordset rs = abrir();
     config::DatosCamptos d;
     ASSERT_TRUE(config::leerCamptos(rs, fed, d));

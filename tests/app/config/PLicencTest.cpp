@@ -31,17 +31,19 @@ protected:
 
 TEST_F(PLicencTest, NationalPricesFollowInstallationAndRegionCode) {
     const struct {
-        QString tipo, codRegion;
+        core::Instalacion tipo;
+        QString codRegion;
         bool nacional;
         QString titulo;
     } casos[] = {
-        {u"Club"_s, u"Kor"_s, false, u"Licencias Regionales"_s},
-        {u"Club"_s, u"Zir"_s, false, u"Licencias Regionales"_s},
-        {u"Club"_s, u"Ust"_s, true, u"Licencias Nac y Reg"_s},
-        {u"Federación"_s, u"Kor"_s, true, u"Licencias Nac y Reg"_s},
+        {core::Instalacion::Club, u"Kor"_s, false, u"Licencias Regionales"_s},
+        {core::Instalacion::Club, u"Zir"_s, false, u"Licencias Regionales"_s},
+        {core::Instalacion::Club, u"Ust"_s, true, u"Licencias Nac y Reg"_s},
+        {core::Instalacion::Federacion, u"Kor"_s, true, u"Licencias Nac y Reg"_s},
     };
     for (const auto& c : casos) {
-        SCOPED_TRACE(c.tipo.toStdString() + " " + c.codRegion.toStdString());
+        SCOPED_TRACE(core::nombreInstalacion(c.tipo).toStdString() + " " +
+                     c.codRegion.toStdString());
         state().TipoInstalacion = c.tipo;
         state().CodRegion = c.codRegion;
         QWidget* w = abrir();
@@ -63,7 +65,7 @@ TEST_F(PLicencTest, NationalPricesFollowInstallationAndRegionCode) {
 }
 
 TEST_F(PLicencTest, EmptyTableOpensEmptyAndPricesReadBackWithTheirDecimals) {
-    state().TipoInstalacion = u"Federación"_s;
+    state().TipoInstalacion = core::Instalacion::Federacion;
     abrir();
     for (int i = 1; i <= 10; ++i) {
         EXPECT_TRUE(caja(u"Text"_s + QString::number(i))->text().isEmpty()) << i;
@@ -87,7 +89,7 @@ TEST_F(PLicencTest, EmptyTableOpensEmptyAndPricesReadBackWithTheirDecimals) {
 }
 
 TEST_F(PLicencTest, EmptiedBoxesAndAmountsThatAreNoNumber) {
-    state().TipoInstalacion = u"Federación"_s;
+    state().TipoInstalacion = core::Instalacion::Federacion;
     abrir();
     modificar();
     enfocar(caja(u"Text1"_s));

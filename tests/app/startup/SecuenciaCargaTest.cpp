@@ -28,7 +28,7 @@ TEST_F(SecuenciaCarga, SetsPathsSeasonsVersionAndResolution) {
     EXPECT_EQ(marco.resolucion, u"800 X 600"_s);
     EXPECT_TRUE(marco.fondo.isEmpty());
     EXPECT_EQ(state().VersionPrograma.count(u'.'), 2);
-    EXPECT_EQ(state().TipoInstalacion, u"Club"_s);
+    EXPECT_EQ(state().TipoInstalacion, core::Instalacion::Club);
     EXPECT_EQ(state().RelojDeroruActivo, u"No"_s);
     EXPECT_EQ(state().RelojMegaActivo, u"No"_s);
     ASSERT_TRUE(state().dbPal.isOpen());

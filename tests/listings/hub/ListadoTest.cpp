@@ -26,7 +26,7 @@ protected:
         state().services.dialogs = &dialogs();
         state().services.windows = &windows();
         state().services.status = &status();
-        state().TipoInstalacion = u"Federación"_s;
+        state().TipoInstalacion = core::Instalacion::Federacion;
         state().dbPal.execute(
             u"insert into concurso (cocodigo, conombre, copalomas) values ('7', 'VUELTA', 5), "
             u"('8''A', 'RARA', 5)"_s);
@@ -90,7 +90,7 @@ TEST_F(Hub, TabsEntriesAndTheMainWindowsExit) {
     EXPECT_TRUE(state().menus.isEnabled(u"boton15"_s));
     EXPECT_TRUE(state().menus.isEnabled(u"m1salir"_s));
 
-    state().TipoInstalacion = u"Club"_s;
+    state().TipoInstalacion = core::Instalacion::Club;
     state().RelojDeroruActivo = u"Si"_s;
     abrir();
     EXPECT_EQ(textos(u"List2"_s).size(), 5);

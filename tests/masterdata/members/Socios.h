@@ -20,7 +20,7 @@ protected:
             QStringLiteral("create table config (confano text(4), confutm bit, confsalto text(2), "
                            "Nombre text(1), comunidad text(20), confcosoc bit)"));
         config(2026, true);
-        state().TipoInstalacion = QStringLiteral("Federación");
+        state().TipoInstalacion = core::Instalacion::Federacion;
         state().SeparadorFecha = QStringLiteral("/");
     }
     db::Database& pal() { return state().dbPal; }

@@ -59,17 +59,18 @@ protected:
 
 TEST_F(VentanasSocio, ButtonsBySeasonAndInstallationWithInertKeys) {
     const struct {
-        const char16_t *trabajo, *tipo;
+        const char16_t* trabajo;
+        core::Instalacion tipo;
         bool alta, borrar, modificar;
     } casos[] = {
-        {u"26", u"Club", true, true, true},
-        {u"27", u"Club", true, true, true},
-        {u"25", u"Club", false, false, false},
-        {u"25", u"Federación", false, false, true},
+        {u"26", core::Instalacion::Club, true, true, true},
+        {u"27", core::Instalacion::Club, true, true, true},
+        {u"25", core::Instalacion::Club, false, false, false},
+        {u"25", core::Instalacion::Federacion, false, false, true},
     };
     for (const auto& c : casos) {
         state().AnoTrabajo = QString::fromUtf16(c.trabajo);
-        state().TipoInstalacion = QString::fromUtf16(c.tipo);
+        state().TipoInstalacion = c.tipo;
         auto w = abrir();
         EXPECT_EQ(w->accion(2)->isEnabled(), c.alta) << QString::fromUtf16(c.trabajo).toStdString();
         EXPECT_EQ(w->accion(3)->isEnabled(), c.borrar);

@@ -269,7 +269,7 @@ TEST_F(Clasificacion, StateEntryPointsKeepWhatOtherWindowsRead) {
                              u"zczs text(1), tcampto text(1))"_s);
     state().dbConfig.execute(u"insert into config values ('2022', 'D', 'N', 'P')"_s);
     state().rsConfig = state().dbConfig.openRecordset(u"select * from config"_s);
-    state().TipoInstalacion = u"Federación"_s;
+    state().TipoInstalacion = core::Instalacion::Federacion;
     carrera(10, 10);
     pal().execute(u"update concurso set nsector = '4' where cocodigo = 'C1'"_s);
     llegada(u"a"_s, 1000);

@@ -150,10 +150,13 @@ TEST_F(RecalculoConcurso, EmptyDesignationMarkFromSeason2018OutsideBrezalia) {
     }
 }
 
-TEST(TipoInstalacion, AFederationsKindBeginsWithF) {
-    EXPECT_TRUE(esInstalacionFederacion(u"Federación"_s));
-    EXPECT_FALSE(esInstalacionFederacion(u"Club"_s));
-    EXPECT_FALSE(esInstalacionFederacion(QString()));
+TEST_F(RecalculoConcurso, TheInstallationKindChoosesTheFederationRules) {
+    EXPECT_FALSE(esInstalacionFederacion(state())); // a club's until start-up reads it
+    state().TipoInstalacion = core::Instalacion::Federacion;
+    EXPECT_TRUE(esInstalacionFederacion(state()));
+    EXPECT_TRUE(flight::parametrosRecalculo(state(), u"C1"_s).federacion);
+    state().TipoInstalacion = core::Instalacion::Club;
+    EXPECT_FALSE(flight::parametrosRecalculo(state(), u"C1"_s).federacion);
 }
 
 TEST_F(RecalculoConcurso, FederationLooksLicencesOfAnOrdinaryClubUpWithoutTheirLetter) {
