@@ -73,7 +73,7 @@ TEST_F(InstallSettingsTest, AFileOfAnOlderInstallationInWindows1252IsReadAsSuch)
     {
         InstallSettings s(ini);
         bool known = false;
-        EXPECT_EQ(s.installationKind(&known), u"Federación"_s);
+        EXPECT_EQ(s.installationKind(&known), core::Instalacion::Federacion);
         EXPECT_TRUE(known);
         EXPECT_TRUE(s.isSi(Setting::RelojMegaActivo));
         EXPECT_EQ(s.driveFolder(u"A:"_s), u"/media/Año 2026"_s);
@@ -86,7 +86,7 @@ TEST_F(InstallSettingsTest, AFileOfAnOlderInstallationInWindows1252IsReadAsSuch)
     const QByteArray now = f.readAll();
     EXPECT_TRUE(now.contains("TipoInstalacion=Federaci\xc3\xb3n")) << now.toStdString();
     InstallSettings again(ini);
-    EXPECT_EQ(again.installationKind(), u"Federación"_s);
+    EXPECT_EQ(again.installationKind(), core::Instalacion::Federacion);
     EXPECT_EQ(again.text(Setting::UsuarioWeb), u"peña"_s);
     EXPECT_EQ(again.driveFolder(u"a"_s), u"/media/Año 2026"_s);
 }
