@@ -11,6 +11,7 @@
 #include "platform/fs/Files.h"
 #include "platform/ui/Dialogs.h"
 
+#include <QFile>
 #include <QSaveFile>
 
 using namespace Qt::StringLiterals;
@@ -43,6 +44,27 @@ void removeDatabase(fs::Files& files, const QString& path) {
 // season takes its name, removed once the configuration holds the new year.
 QString pendingMark(const QString& season) {
     return season + u".cierre"_s;
+}
+
+// The count SQLite keeps in a database file's header of the transactions
+// written to it: the mark holds it as the new season was made, so a season
+// nothing has written to since is told from one that has been used.
+QByteArray writeCount(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly) || !f.seek(24)) {
+        return {};
+    }
+    const QByteArray bytes = f.read(4);
+    return bytes.size() == 4 ? bytes.toHex() : QByteArray();
+}
+
+bool unusedSince(const QString& season, const QString& mark) {
+    QFile f(mark);
+    if (!f.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    const QByteArray kept = f.readAll().trimmed();
+    return !kept.isEmpty() && kept == writeCount(season);
 }
 
 } // namespace
@@ -101,8 +123,14 @@ YearClose::Outcome YearClose::run() {
             dialogs.aviso(u"El Año está ya creado"_s);
             return Outcome::AlreadyThere;
         }
-        // A close cut short after the new season was made: only the
+        // A close cut short after the new season was made. Not used since,
+        // it is made again from the working season as it is now (members and
+        // clubs may have been entered there meanwhile); used, only the
         // configuration's new year is missing.
+        if (unusedSince(localPath(state_, target), localPath(state_, pendingMark(target)))) {
+            removeDatabase(files, target);
+            return make(target, working);
+        }
         QString error;
         if (!storeWorkingSeason(QString::number(workingYear_ + 1), error)) {
             ending(false);
@@ -116,6 +144,17 @@ YearClose::Outcome YearClose::run() {
         dialogs.aviso(u"Puedes cerrar todas las Ventanas"_s);
         return Outcome::Done;
     }
+    return make(target, working);
+}
+
+YearClose::Outcome YearClose::make(const QString& target, const QString& working) {
+    ui::Dialogs& dialogs = *state_.services.dialogs;
+    fs::Files& files = state_.files();
+    auto ending = [this](bool done) {
+        if (steps_.ending) {
+            steps_.ending(done);
+        }
+    };
     const QString source = datosPath(state_, u"pal"_s + working + u".mdb"_s);
 
     // Asked before anything changes: the emptying below runs without a dialog.
@@ -145,7 +184,8 @@ YearClose::Outcome YearClose::run() {
                       emptyNewSeason(localPath(state_, partial), deleteMembers, error) &&
                       files.syncFile(partial);
     QSaveFile mark(localPath(state_, pendingMark(target)));
-    if (!made || !mark.open(QIODevice::WriteOnly) || !mark.commit() ||
+    if (!made || !mark.open(QIODevice::WriteOnly) ||
+        mark.write(writeCount(localPath(state_, partial))) < 0 || !mark.commit() ||
         !files.renameToNew(partial, target)) {
         removeDatabase(files, partial);
         files.removeFile(pendingMark(target));

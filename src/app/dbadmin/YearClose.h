@@ -46,6 +46,8 @@ public:
     Outcome run();
 
 private:
+    // Makes the season `target` from the working season `working` (two digits).
+    Outcome make(const QString& target, const QString& working);
     bool emptyNewSeason(const QString& path, bool deleteMembers, QString& error);
     bool storeWorkingSeason(const QString& confano, QString& error);
     void openNewSeason(const QString& path);

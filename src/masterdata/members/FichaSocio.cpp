@@ -374,10 +374,12 @@ void guardarSocio(db::Database& pal, const Ficha& f, const Ajustes& a, bool modi
     auto rs = modificar && fila
                   ? *fila
                   : pal.openRecordset(u"select * from socios where slicencia = ?"_s, {clave});
-    if (modificar && !rs.eof()) {
-        rs.edit();
-    } else {
+    if (!modificar) {
         rs.addNew();
+    } else if (rs.eof()) {
+        throw db::recordDeleted(); // by another copy: never added back blank
+    } else {
+        rs.edit();
     }
     for (const CampoFicha& c : mapaFicha()) {
         if (c.guarda == G::Aparte || c.guarda == G::Nunca ||

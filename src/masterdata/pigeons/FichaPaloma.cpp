@@ -84,7 +84,7 @@ void guardarFicha(db::Database& pal, const QString& anterior, const Ficha& f, db
         rs.setValue(u"chip"_s, QString());
     } else {
         if (rs.eof()) {
-            throw db::Error(3021, u"No current record."_s);
+            throw db::recordDeleted(); // by another copy: never added back
         }
         rs.edit();
     }

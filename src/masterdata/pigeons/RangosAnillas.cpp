@@ -2,6 +2,7 @@
 
 #include "common/anillas/Anillas.h"
 #include "platform/db/Database.h"
+#include "platform/db/Transaction.h"
 #include "platform/vb/Vb.h"
 
 #include <QRegularExpression>
@@ -54,6 +55,7 @@ QList<Rango> rangosDe(db::Database& pal, const TablaRangos& t, const QString& cl
 
 void guardarRango(db::Database& pal, const TablaRangos& t, const QString& clave,
                   const QString& desdeAnterior, const QString& desde, const QString& hasta) {
+    db::Transaction tr(pal);
     auto rs = pal.openRecordset(
         u"select * from %1 where %2 = ? and %3 = ?"_s.arg(t.tabla, t.clave, t.desde),
         {clave, desdeAnterior});
@@ -69,6 +71,8 @@ void guardarRango(db::Database& pal, const TablaRangos& t, const QString& clave,
     rs.setValue(t.desde, desde);
     rs.setValue(t.hasta, hasta);
     rs.update();
+    escribirTotal(pal, t, clave);
+    tr.commit();
 }
 
 bool borrarRango(db::Database& pal, const TablaRangos& t, const QString& clave,
@@ -79,7 +83,10 @@ bool borrarRango(db::Database& pal, const TablaRangos& t, const QString& clave,
     if (rs.eof()) {
         return false;
     }
+    db::Transaction tr(pal);
     rs.deleteRecord();
+    escribirTotal(pal, t, clave);
+    tr.commit();
     return true;
 }
 

@@ -42,11 +42,13 @@ struct Rango {
 QList<Rango> rangosDe(db::Database& pal, const TablaRangos& t, const QString& clave);
 
 // Adds a range (`desdeAnterior` empty) or changes the owner's first range
-// whose From is `desdeAnterior`.
+// whose From is `desdeAnterior`, with the owner's total (escribirTotal) in the
+// same transaction.
 void guardarRango(db::Database& pal, const TablaRangos& t, const QString& clave,
                   const QString& desdeAnterior, const QString& desde, const QString& hasta);
 
-// Deletes the owner's first range whose From is `desde`; false when none.
+// Deletes the owner's first range whose From is `desde`, with the owner's
+// total in the same transaction; false when none.
 bool borrarRango(db::Database& pal, const TablaRangos& t, const QString& clave,
                  const QString& desde);
 

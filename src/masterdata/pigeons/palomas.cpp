@@ -227,7 +227,8 @@ void palomas::guardar() {
     f.color = Combo2->currentText();
     f.pais = Text8->text();
     f.socio2 = Text9->text();
-    guardarFicha(s.dbPal, anterior_, f, anterior_ == clave() ? filaCargada() : nullptr);
+    // The row shown stays the one saved through, also after its ring changed.
+    guardarFicha(s.dbPal, anterior_, f, filaCargada());
     anterior_ = f.anilla;
 }
 

@@ -409,18 +409,41 @@ qint64 Connection::totalChanges() const {
     return sqlite3_total_changes64(db_) + generation_;
 }
 
-void Connection::rowChanged(void* self, int, const char*, const char* table, qint64) {
+void Connection::rowChanged(void* self, int, const char*, const char* table, qint64 rowid) {
     auto* c = static_cast<Connection*>(self);
     ++c->hookCalls_;
     if (!c->lastCounter_ || c->lastTable_ != table) {
         c->lastTable_ = table;
         c->lastCounter_ = &c->changes_[c->lastTable_];
     }
-    ++*c->lastCounter_;
+    TableChanges& t = *c->lastCounter_;
+    if (qint64(t.rowids.size()) < TableChanges::kKept) {
+        t.rowids.push_back(rowid);
+    } else {
+        t.rowids[size_t(t.count % TableChanges::kKept)] = rowid;
+    }
+    ++t.count;
 }
 
 const qint64* Connection::changeCounter(const QString& table) {
+    return &changes_[table.toStdString()].count;
+}
+
+const Connection::TableChanges* Connection::tableChanges(const QString& table) {
     return &changes_[table.toStdString()];
+}
+
+Connection::TableChanges::Touched Connection::TableChanges::touched(qint64 since,
+                                                                    qint64 rowid) const {
+    if (since > count || count - since > kKept) {
+        return Touched::Unknown;
+    }
+    for (qint64 n = since; n < count; ++n) {
+        if (rowids[size_t(n % kKept)] == rowid) {
+            return Touched::Yes;
+        }
+    }
+    return Touched::No;
 }
 
 Connection::ChangeMark Connection::changeMark() const {

@@ -91,6 +91,19 @@ public:
     // schema or a change whose table is not known).
     qint64 totalChanges() const;
     const qint64* changeCounter(const QString& table);
+    // The rows this connection changed in one table: how many changes, and
+    // the rowids of the latest ones, so that a recordset tells a change of its
+    // own copy of the program to a row from one made by another copy.
+    struct TableChanges {
+        static constexpr qint64 kKept = qint64(1) << 16;
+        enum class Touched { No, Yes, Unknown };
+        qint64 count = 0;
+        std::vector<qint64> rowids; // change n (from 1) at (n - 1) % kKept
+        // Whether changes since+1 .. count touched `rowid`; Unknown when
+        // they are more than those kept.
+        Touched touched(qint64 since, qint64 rowid) const;
+    };
+    const TableChanges* tableChanges(const QString& table);
     qint64 changeGeneration() const { return generation_; }
     // Around a statement: changes that no table counted (a whole table
     // emptied at once) move the generation.
@@ -187,9 +200,9 @@ private:
     std::unique_ptr<AccessSource> access_;
 
     // Rows changed per table (node-based: the counters stay where they are).
-    std::unordered_map<std::string, qint64> changes_;
+    std::unordered_map<std::string, TableChanges> changes_;
     std::string lastTable_;
-    qint64* lastCounter_ = nullptr;
+    TableChanges* lastCounter_ = nullptr;
     qint64 hookCalls_ = 0;
     qint64 generation_ = 0;
 

@@ -264,6 +264,22 @@ void Database::dropTemporaryTable(const QString& name) {
     conn().run(u"DROP TABLE IF EXISTS temp."_s + quoteIdentifier(name));
 }
 
+void Database::attach(const QString& path, const QString& alias) {
+    checkWritable();
+    Connection& c = conn();
+    if (c.kind() != Connection::Kind::Sqlite || c.transactionDepth() > 0) {
+        throw Error(Error::NotSupported, u"No se puede unir '%1' a '%2'."_s.arg(path, c.path()));
+    }
+    c.run(u"ATTACH DATABASE ? AS "_s + quoteIdentifier(alias), {path});
+    // The rollback journal (not the default of a file attached later, were it
+    // ever another) is what commits both files at once.
+    c.run(u"PRAGMA "_s + quoteIdentifier(alias) + u".journal_mode = DELETE"_s);
+}
+
+void Database::detach(const QString& alias) {
+    conn().run(u"DETACH DATABASE "_s + quoteIdentifier(alias));
+}
+
 void Database::begin() {
     conn().begin();
 }

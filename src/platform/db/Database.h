@@ -99,6 +99,14 @@ public:
     // The same over several columns, leading ones first.
     bool ensureIndex(const QString& table, const QStringList& columns);
 
+    // Another database file of the program joined to this one's handle under
+    // `alias` (its tables named alias.table in statements) until detach().
+    // One transaction then changes both files whole or not at all, through a
+    // program killed half-way too. Outside any transaction; not for a file
+    // of another program.
+    void attach(const QString& path, const QString& alias);
+    void detach(const QString& alias);
+
     // Transactions nest; a rollback undoes everything since the matching begin.
     void begin();
     void commit();

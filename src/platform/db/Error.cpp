@@ -33,6 +33,10 @@ QString lockedText(const QString& file, const QString& table, bool writing) {
            u"Inténtelo de nuevo cuando lo deje libre."_s.arg(verbo, place(file, table));
 }
 
+Error recordDeleted() {
+    return Error(Error::RecordDeleted, u"El registro se ha eliminado."_s);
+}
+
 QString errorText(const std::exception& e) {
     if (const auto* d = dynamic_cast<const Error*>(&e)) {
         return d->description();

@@ -54,6 +54,10 @@ private:
 // 3163, naming the field a text too long was meant for.
 Error fieldTooSmall(const QString& field);
 
+// 3167: the row a save was to change is no longer there (another copy of the
+// program deleted it since it was read).
+Error recordDeleted();
+
 // The text a message gives for any error: a database error's description,
 // else what the error says.
 QString errorText(const std::exception& e);

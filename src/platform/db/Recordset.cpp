@@ -21,8 +21,8 @@ namespace {
     throw Error(Error::NoCurrentRecord, u"No hay ningún registro activo."_s);
 }
 
-[[noreturn]] void recordDeleted() {
-    throw Error(Error::RecordDeleted, u"El registro se ha eliminado."_s);
+[[noreturn]] void rowGone() {
+    throw recordDeleted();
 }
 
 [[noreturn]] void dataChanged() {
@@ -203,7 +203,7 @@ void Recordset::setBookmark(const Bookmark& bookmark) {
         throw Error(3159, u"Marcador no válido."_s);
     }
     if (!r.fetch(bookmark.position)) {
-        recordDeleted();
+        rowGone();
     }
     r.mode = EditMode::None;
     r.pos = bookmark.position;
@@ -293,13 +293,13 @@ double Recordset::number(const QString& name) const {
 
 void RecordsetData::requireCurrent() {
     if (onDeleted()) {
-        recordDeleted();
+        rowGone();
     }
     if (!hasCurrent()) {
         noCurrentRecord();
     }
     if (!fetch(pos)) {
-        recordDeleted(); // by another handle since it was reached
+        rowGone(); // by another handle since it was reached
     }
 }
 
@@ -353,7 +353,7 @@ void Recordset::edit() {
         r.buffer[i] = present(r.row[i], r.columns[i].field.type);
     }
     r.dirty = QList<bool>(r.columns.size(), false);
-    r.original = r.row;
+    r.original = r.saveBase();
     r.mode = EditMode::Edit;
 }
 
@@ -403,15 +403,18 @@ void Recordset::update() {
             // The row is written only if it is still the one read: another
             // copy of the program may have changed it, or deleted it and
             // added another under the same rowid.
+            // The stored row comes back, as the one the next save compares with.
             QString same;
+            QStringList stored;
             for (const RecordsetColumn& col : r.columns) {
                 if (col.origin.isEmpty()) {
                     continue;
                 }
                 same += u" AND "_s + quoteIdentifier(col.origin) + u" IS ? COLLATE BINARY"_s;
+                stored << quoteIdentifier(col.origin);
             }
-            sql = u"UPDATE %1 SET %2 = ? WHERE rowid = ?%3"_s.arg(r.tableSql,
-                                                                  names.join(u" = ?, "_s), same);
+            sql = u"UPDATE %1 SET %2 = ? WHERE rowid = ?%3 RETURNING %4"_s.arg(
+                r.tableSql, names.join(u" = ?, "_s), same, stored.join(u", "_s));
         }
     }
     const RecordsetData::Before before = r.before();
@@ -433,13 +436,35 @@ void Recordset::update() {
                     values << r.original[i];
                 }
             }
-            if (c.run(sql, values) == 0) {
+            bool written = false;
+            {
+                Connection::Query q = c.prepare(sql);
+                q.bind(values);
+                const Connection::ChangeMark mark = c.changeMark();
+                if (q.step()) {
+                    written = true;
+                    QList<QVariant> now = r.original;
+                    int k = 0;
+                    for (int i = 0; i < r.columns.size(); ++i) {
+                        if (!r.columns[i].origin.isEmpty()) {
+                            now[i] = readStored(q.stmt(), k++);
+                        }
+                    }
+                    while (q.step()) {
+                    }
+                    r.loaded = std::move(now);
+                    r.loadedPos = r.pos;
+                    r.loadedCount = r.ownChanges->count;
+                }
+                c.noteStatementChanges(mark);
+            }
+            if (!written) {
                 // Read again from the file: deleted since, or changed.
                 r.window.start = -1;
                 r.rowPos = -2;
                 if (!r.fetch(r.pos)) {
                     r.mode = EditMode::None;
-                    recordDeleted();
+                    rowGone();
                 }
                 dataChanged(); // the edit stands: the caller keeps the typing
             }

@@ -57,6 +57,17 @@ struct RecordsetData {
     qint64 rowPos = -2;
     qint64 rowStamp = -1;
 
+    // The current row as it was read when the recordset came onto it. A save
+    // writes only over that row: a change another copy of the program made
+    // since is refused, whatever this copy wrote elsewhere meanwhile.
+    QList<QVariant> loaded;
+    qint64 loadedPos = -2;
+    qint64 loadedCount = 0; // the table's own changes when it was read
+    void keepLoaded(qint64 position);
+    // What a save compares the stored row with: the row as loaded, or the row
+    // as it is now when this connection itself changed it since.
+    const QList<QVariant>& saveBase() const;
+
     Recordset::EditMode mode = Recordset::EditMode::None;
     QList<QVariant> buffer;
     QList<bool> dirty;
@@ -73,6 +84,7 @@ struct RecordsetData {
     // Rows changed in the recordset's table: what was read of them stays
     // valid while this does not move.
     const qint64* changes = nullptr;
+    const Connection::TableChanges* ownChanges = nullptr;
     qint64 stamp() const { return *changes + conn->changeGeneration(); }
     qint64 findStamp(bool wide) const { return wide ? conn->totalChanges() : stamp(); }
 

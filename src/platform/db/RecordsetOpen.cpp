@@ -210,6 +210,7 @@ void RecordsetData::open() {
         updatable = false;
     }
     changes = c.changeCounter(table);
+    ownChanges = c.tableChanges(table);
     std::optional<jet::DateColumns> dates; // read only when a column is computed
     // The columns, as the statement that reads one row gives them.
     fetchSql =
@@ -243,6 +244,7 @@ void RecordsetData::loadKeys() {
     deleted.clear();
     deletedCount = 0;
     positionOf.clear();
+    loadedPos = -2;
     findCache.valid = false;
     window.start = -1;
     rowPos = -2;
@@ -346,6 +348,7 @@ bool RecordsetData::fetch(qint64 p) {
             row = window.rows[size_t(p - window.start)];
             rowPos = p;
             rowStamp = now;
+            keepLoaded(p);
             return true;
         }
     }
@@ -355,13 +358,38 @@ bool RecordsetData::fetch(qint64 p) {
         markDeleted(p); // deleted by another handle, or rolled back
         return false;
     }
+    if (p != loadedPos) {
+        // Let go of the row loaded before, so this one is read in place.
+        loaded = {};
+        loadedPos = -2;
+    }
     row.resize(columns.size());
     for (int i = 0; i < columns.size(); ++i) {
         row[i] = readStored(q.stmt(), i);
     }
     rowPos = p;
     rowStamp = now;
+    keepLoaded(p);
     return true;
+}
+
+void RecordsetData::keepLoaded(qint64 p) {
+    // Read again while it stays current, the row keeps what it was loaded as.
+    if (p != loadedPos) {
+        loaded = row;
+        loadedPos = p;
+        loadedCount = ownChanges->count;
+    }
+}
+
+const QList<QVariant>& RecordsetData::saveBase() const {
+    if (loadedPos != pos || loadedCount == ownChanges->count) {
+        return loadedPos == pos ? loaded : row;
+    }
+    // This copy wrote to the table since: its own change to this very row
+    // stands, anything else found changed is another copy's.
+    using Touched = Connection::TableChanges::Touched;
+    return ownChanges->touched(loadedCount, keys[size_t(pos)]) == Touched::Yes ? row : loaded;
 }
 
 void RecordsetData::markDeleted(qint64 p) {

@@ -2,6 +2,7 @@
 
 #include "core/ProgramState.h"
 #include "platform/db/Collation.h"
+#include "platform/db/Error.h"
 #include "platform/vb/Vb.h"
 
 #include <QHash>
@@ -80,18 +81,24 @@ QString minimoUno(const QString& texto) {
     return t.isEmpty() || vb::Val(t) == 0 ? u"1"_s : t;
 }
 
+db::Recordset filaPalclub(db::Database& pal, const QString& codigo, const QString& club) {
+    return pal.openRecordset(u"select * from palclub where pcccodigo = ? and pcclub = ?"_s,
+                             {codigo, club});
+}
+
 QString guardarPalclub(db::Database& pal, const QString& codigo, const QString& anterior,
-                       const DatosPalclub& d) {
+                       const DatosPalclub& d, db::Recordset* fila) {
     const bool alta = anterior.isEmpty();
     const bool otroClub = alta || db::collation::compare(anterior, d.club) != 0;
     if (otroClub && existeClubEnConcurso(pal, codigo, d.club)) {
         return u"Club Existente "_s;
     }
-    auto rs = pal.openRecordset(u"select * from palclub where pcccodigo = ? and pcclub = ?"_s,
-                                {codigo, alta ? d.club : anterior});
-    if (alta || rs.eof()) {
+    auto rs = !alta && fila ? *fila : filaPalclub(pal, codigo, alta ? d.club : anterior);
+    if (alta) {
         rs.addNew();
         rs.setValue(u"pcccodigo"_s, codigo);
+    } else if (rs.eof()) {
+        throw db::recordDeleted(); // by another copy: never added back
     } else {
         rs.edit();
     }

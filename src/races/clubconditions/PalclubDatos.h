@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/db/Recordset.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -43,9 +45,13 @@ struct DatosPalclub {
 
 // Adds the race's row for the club, or changes the row of club `anterior`
 // (modify). Refuses (returns the message) a club the race already has a row
-// for.
+// for. `fila`, when given, is the row of `anterior` as it was read to be
+// shown: it is the one edited, so a change made to it since by another copy
+// is refused (3197); a row deleted since gives 3167 and is not added back.
 QString guardarPalclub(db::Database& pal, const QString& codigo, const QString& anterior,
-                       const DatosPalclub& d);
+                       const DatosPalclub& d, db::Recordset* fila = nullptr);
+// The race's row for the club, to keep while it is modified.
+db::Recordset filaPalclub(db::Database& pal, const QString& codigo, const QString& club);
 void borrarPalclub(db::Database& pal, const QString& codigo, const QString& club);
 
 } // namespace condicionesclub

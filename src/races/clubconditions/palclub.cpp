@@ -247,6 +247,20 @@ void palclub::EditarPalclub() {
     for (int i = 0; i < 5; ++i) {
         c[i]->setText(fila->text(i + 1));
     }
+    // The row as it is now is what the boxes show and what the save writes
+    // over; gone meanwhile, the save says so.
+    fila_ = db::Recordset();
+    try {
+        fila_ = filaPalclub(s.dbPal, codigo_, anterior_);
+        if (!fila_.eof()) {
+            const char16_t* campos[] = {u"pcnsocio", u"pcpaloma", u"pctice", u"pcrema"};
+            for (int i = 0; i < 4; ++i) {
+                c[i + 1]->setText(fila_.text(QString::fromUtf16(campos[i])));
+            }
+        }
+    } catch (const db::Error& e) {
+        s.services.dialogs->aviso(e.description());
+    }
     // Entered once it is filled, so that the code shows selected and typing replaces it.
     Text1->setFocus();
     Text1->selectAll();
@@ -290,7 +304,8 @@ bool palclub::grabar() {
     const DatosPalclub d{club, Text3->text(), Text4->text(), Text5->text(), Text6->text()};
     QString r;
     try {
-        r = guardarPalclub(s.dbPal, codigo_, s.ModoEdicion ? anterior_ : QString(), d);
+        r = guardarPalclub(s.dbPal, codigo_, s.ModoEdicion ? anterior_ : QString(), d,
+                           s.ModoEdicion && fila_.isOpen() ? &fila_ : nullptr);
     } catch (const db::Error& e) {
         r = e.description();
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/NombresVentanas.h"
+#include "platform/db/Recordset.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -53,8 +54,9 @@ private:
 
     ProgramState& s;
     QString codigo_;
-    QString anterior_; // the club of the row being modified
-    int posicion_ = 0; // its list position
+    QString anterior_;   // the club of the row being modified
+    db::Recordset fila_; // that row as it was read into the boxes
+    int posicion_ = 0;   // its list position
     bool comprobando_ = false;
     // The box the focus goes back to after a refusal; while set, the boxes
     // the focus passes through on the way are neither checked nor entered.

@@ -1,10 +1,9 @@
 #include "races/racelist/BorradoConcurso.h"
 
 #include "core/ProgramState.h"
+#include "platform/db/Error.h"
 #include "platform/db/Transaction.h"
 #include "platform/fs/Files.h"
-
-#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -26,26 +25,46 @@ bool abrirCmega(ProgramState& s) {
     return true;
 }
 
-void borrarConcurso(db::Database& pal, db::Database* venue, const QString& codigo) {
-    // The venue file is a database of its own: both roll back on any failure
-    // of a statement, and the venue's deletion is committed last.
+void conVenue(db::Database& pal, db::Database* venue,
+              const std::function<void(const QString& pderoru)>& cambio) {
+    if (!venue) {
+        db::Transaction t(pal);
+        cambio({});
+        t.commit();
+        return;
+    }
+    // A venue file without the table says so in its own name.
+    venue->exists(u"select codigo from pderoru where 1 = 0"_s);
+    const QString alias = u"venue"_s;
+    pal.attach(venue->path(), alias);
+    struct Separar {
+        db::Database& pal;
+        const QString& alias;
+        ~Separar() {
+            try {
+                pal.detach(alias);
+            } catch (const db::Error&) {
+                // Let go with the handle at the latest.
+            }
+        }
+    } separar{pal, alias};
     db::Transaction t(pal);
-    std::optional<db::Transaction> tv;
-    if (venue) {
-        tv.emplace(*venue);
-    }
-    for (const QString& sql :
-         {u"delete from coldeta where codigo = ?"_s, u"delete from palclub where pcccodigo = ?"_s,
-          u"delete from cesta where codigo = ?"_s, u"delete from concurso where cocodigo = ?"_s}) {
-        pal.execute(sql, {codigo});
-    }
-    if (venue) {
-        venue->execute(u"delete from pderoru where codigo = ?"_s, {codigo});
-    }
+    cambio(alias + u".pderoru"_s);
     t.commit();
-    if (tv) {
-        tv->commit();
-    }
+}
+
+void borrarConcurso(db::Database& pal, db::Database* venue, const QString& codigo) {
+    conVenue(pal, venue, [&](const QString& pderoru) {
+        for (const QString& sql :
+             {u"delete from coldeta where codigo = ?"_s,
+              u"delete from palclub where pcccodigo = ?"_s, u"delete from cesta where codigo = ?"_s,
+              u"delete from concurso where cocodigo = ?"_s}) {
+            pal.execute(sql, {codigo});
+        }
+        if (!pderoru.isEmpty()) {
+            pal.execute(u"delete from "_s + pderoru + u" where codigo = ?"_s, {codigo});
+        }
+    });
 }
 
 } // namespace listaconcursos

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 class ProgramState;
 namespace db {
@@ -17,8 +18,15 @@ bool tienePalomasGrabadas(db::Database& pal, const QString& codigo);
 bool abrirCmega(ProgramState& s);
 
 // Deletes the race with its coldeta, palclub and cesta rows and, when `venue`
-// is given, its pderoru rows there: all or nothing. Raises db::Error, with
-// every table as it was, when a step fails.
+// is given, its pderoru rows there: all or nothing, in both files at once.
+// Raises db::Error, with every table as it was, when a step fails.
 void borrarConcurso(db::Database& pal, db::Database* venue, const QString& codigo);
+
+// Runs `cambio` in one transaction of the season with the venue file (when
+// given) joined to it, so that both files change together or neither does,
+// through a program killed half-way too. `cambio` gets the name statements
+// give the venue's pderoru table (empty without a venue).
+void conVenue(db::Database& pal, db::Database* venue,
+              const std::function<void(const QString& pderoru)>& cambio);
 
 } // namespace listaconcursos

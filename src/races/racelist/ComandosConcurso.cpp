@@ -4,6 +4,7 @@
 #include "platform/db/Collation.h"
 #include "platform/db/Database.h"
 #include "platform/db/Transaction.h"
+#include "races/racelist/BorradoConcurso.h"
 #include "races/racelist/TotalesConcurso.h"
 
 using namespace Qt::StringLiterals;
@@ -21,26 +22,18 @@ QString codigoConcurso(const QString& tecleado) {
 
 void cambiarCodigoConcurso(db::Database& pal, db::Database* venue, const QString& anterior,
                            const QString& nuevo) {
-    // The venue file is a database of its own: both roll back on any failure,
-    // and the venue's change is committed last.
-    db::Transaction t(pal);
-    std::optional<db::Transaction> tv;
-    if (venue) {
-        tv.emplace(*venue);
-    }
-    for (const QString& sql : {u"update palclub set pcccodigo = ? where pcccodigo = ?"_s,
-                               u"update coldeta set codigo = ? where codigo = ?"_s,
-                               u"update cesta set codigo = ? where codigo = ?"_s,
-                               u"update concurso set cocodigo = ? where cocodigo = ?"_s}) {
-        pal.execute(sql, {nuevo, anterior});
-    }
-    if (venue) {
-        venue->execute(u"update pderoru set codigo = ? where codigo = ?"_s, {nuevo, anterior});
-    }
-    t.commit();
-    if (tv) {
-        tv->commit();
-    }
+    conVenue(pal, venue, [&](const QString& pderoru) {
+        for (const QString& sql : {u"update palclub set pcccodigo = ? where pcccodigo = ?"_s,
+                                   u"update coldeta set codigo = ? where codigo = ?"_s,
+                                   u"update cesta set codigo = ? where codigo = ?"_s,
+                                   u"update concurso set cocodigo = ? where cocodigo = ?"_s}) {
+            pal.execute(sql, {nuevo, anterior});
+        }
+        if (!pderoru.isEmpty()) {
+            pal.execute(u"update "_s + pderoru + u" set codigo = ? where codigo = ?"_s,
+                        {nuevo, anterior});
+        }
+    });
 }
 
 namespace {

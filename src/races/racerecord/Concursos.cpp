@@ -292,6 +292,7 @@ void Concursos::cargar() {
     if (rs.eof()) {
         return;
     }
+    conservarFila(s.rsConcurso2);
     auto nulo = [&rs](const char16_t* c) {
         const QVariant v = rs.value(QString::fromUtf16(c));
         return !v.isValid() || v.isNull();
@@ -585,7 +586,8 @@ QString Concursos::validar() {
 
 void Concursos::guardar() {
     const CajasConcurso c = leerCajas();
-    guardarConcurso(s.dbPal, c, {alta(), wcord_, confano_, separador_}, fecha_, desplazamiento_);
+    guardarConcurso(s.dbPal, c, {alta(), wcord_, confano_, separador_}, fecha_, desplazamiento_,
+                    filaCargada());
     const QString codigo = c.codigo.trimmed();
     s.ClaveSeleccionada = codigo;
     if (recalcular_) {

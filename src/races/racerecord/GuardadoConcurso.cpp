@@ -1,6 +1,7 @@
 #include "races/racerecord/GuardadoConcurso.h"
 
 #include "platform/db/Database.h"
+#include "platform/db/Error.h"
 #include "platform/db/Transaction.h"
 #include "platform/vb/Vb.h"
 
@@ -95,7 +96,7 @@ QString rechazoDesplazamiento(db::Database& pal, const QString& codigo, qint64 d
 }
 
 void guardarConcurso(db::Database& pal, const CajasConcurso& c, const OpcionesGuardado& o,
-                     const QDate& fecha, qint64 desplazamiento) {
+                     const QDate& fecha, qint64 desplazamiento, db::Recordset* fila) {
     const QString codigo = vb::Trim(c.codigo);
     db::Transaction t(pal);
     {
@@ -112,9 +113,13 @@ void guardarConcurso(db::Database& pal, const CajasConcurso& c, const OpcionesGu
                 cd.update();
             }
         }
-        auto rs = pal.openRecordset(u"select * from concurso where cocodigo = ?"_s, {codigo});
-        if (o.alta || rs.eof()) {
+        auto rs = !o.alta && fila
+                      ? *fila
+                      : pal.openRecordset(u"select * from concurso where cocodigo = ?"_s, {codigo});
+        if (o.alta) {
             rs.addNew();
+        } else if (rs.eof()) {
+            throw db::recordDeleted(); // by another copy: never added back without its pigeons
         } else {
             rs.edit();
         }

@@ -7,7 +7,8 @@
 
 namespace db {
 class Database;
-}
+class Recordset;
+} // namespace db
 
 // The race record's save: the boxes' texts checked, mapped to the race row's
 // columns and stored, with the day shift of the race's pigeons when the
@@ -56,8 +57,11 @@ QString rechazoDesplazamiento(db::Database& pal, const QString& codigo, qint64 d
 // Stores the race: adds it or rewrites the row of `c.codigo`, with `fecha` as
 // its release date, after shifting the arrival days of its pigeon rows by
 // `desplazamiento` days (0: none). One transaction; raises db::Error with
-// nothing stored when a value does not fit its column.
+// nothing stored when a value does not fit its column. `fila`, when given, is
+// the race's row as it was read to be shown: it is the one edited, so a change
+// made to it since by another copy is refused (3197); a race deleted since
+// gives 3167 and is not added back.
 void guardarConcurso(db::Database& pal, const CajasConcurso& c, const OpcionesGuardado& o,
-                     const QDate& fecha, qint64 desplazamiento);
+                     const QDate& fecha, qint64 desplazamiento, db::Recordset* fila = nullptr);
 
 } // namespace fichaconcurso

@@ -8,18 +8,22 @@
 #include "core/InstallSettings.h"
 #include "core/ProgramState.h"
 #include "masterdata/clubs/ClubDatos.h"
+#include "masterdata/pigeons/RangosAnillas.h"
 #include "platform/db/Database.h"
 #include "platform/sys/RecordingProcessLauncher.h"
 #include "platform/ui/ScriptedDialogs.h"
 #include "platform/ui/ScriptedWindowOpener.h"
 #include "platform/ui/StatusText.h"
 #include "platform/vb/Clock.h"
+#include "races/racelist/BorradoConcurso.h"
+#include "races/racelist/ComandosConcurso.h"
 #include "tests/app/dbadmin/UpgradeTestBase.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QHash>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <chrono>
@@ -58,6 +62,22 @@ void runOperation(ProgramState& state, ui::ScriptedDialogs& dialogs, const QStri
     } else if (operation == u"codigo"_s) {
         db::Database pal = db::Database::open(state.RutaPrograma + u"/Datos/Pal24.mdb"_s);
         clubs::cambiarCodigoClub(pal, u"0101"_s, u"0202"_s);
+    } else if (operation == u"borrado"_s || operation == u"carrera"_s) {
+        db::Database pal = db::Database::open(state.RutaPrograma + u"/Datos/Pal24.mdb"_s);
+        db::Database venue = db::Database::open(state.RutaPrograma + u"/Datos/Cmega.mdb"_s);
+        if (operation == u"borrado"_s) {
+            listaconcursos::borrarConcurso(pal, &venue, u"01"_s);
+        } else {
+            listaconcursos::cambiarCodigoConcurso(pal, &venue, u"01"_s, u"02"_s);
+        }
+    } else if (operation == u"rangos"_s) {
+        // The ring range window's saves, one after the other.
+        db::Database pal = db::Database::open(state.RutaPrograma + u"/Datos/Pal24.mdb"_s);
+        const pigeons::TablaRangos t = pigeons::tablaRangos(pigeons::Dueno::Socio);
+        for (int i = 0; i < 300; ++i) {
+            pigeons::guardarRango(pal, t, QString::number(i), {}, u"24-1"_s, u"24-100"_s);
+            pigeons::guardarRango(pal, t, QString::number(i), u"24-1"_s, u"24-1"_s, u"24-50"_s);
+        }
     }
 }
 
@@ -177,6 +197,10 @@ TEST_F(CrashConsistency, YearCloseIsWholeOrNotAtAllAndFinishesWhenRunAgain) {
             EXPECT_EQ(confano(), u"2024"_s) << when.toStdString();
             // Either no new season, or one the next close finishes.
             EXPECT_TRUE(!QFile::exists(dato(u"Pal25.mdb"_s)) || unfinished) << when.toStdString();
+            // A member entered in the working season before the close is
+            // run again goes into the new season too.
+            db::Database::open(dato(u"Pal24.mdb"_s))
+                .execute(u"INSERT INTO socios (slicencia, sclub) VALUES ('NUEVO', '0101')"_s);
             unfinishedYearCloses(state());
             expectYearCloseDialogs(dialogs());
             EXPECT_EQ(YearClose(state(), 2024).run(), YearClose::Outcome::Done)
@@ -185,7 +209,7 @@ TEST_F(CrashConsistency, YearCloseIsWholeOrNotAtAllAndFinishesWhenRunAgain) {
         }
         EXPECT_EQ(confano(), u"2025"_s) << when.toStdString();
         EXPECT_EQ(rows(dato(u"Pal25.mdb"_s), u"paloma"_s), 0) << when.toStdString();
-        EXPECT_EQ(rows(dato(u"Pal25.mdb"_s), u"socios"_s), 300) << when.toStdString();
+        EXPECT_EQ(rows(dato(u"Pal25.mdb"_s), u"socios"_s), moved ? 300 : 301) << when.toStdString();
     }
 }
 
@@ -205,6 +229,116 @@ TEST_F(CrashConsistency, ABackupCutShortNeverLooksWholeAndTheNextOneIs) {
         EXPECT_TRUE(backup.run(kDay).failed.isEmpty()) << when.toStdString();
         EXPECT_EQ(rows(day + u"/Datos/Pal24.mdb"_s, u"paloma"_s), 300) << when.toStdString();
         EXPECT_FALSE(QFileInfo::exists(day + u".parcial"_s)) << when.toStdString();
+    }
+}
+
+TEST_F(CrashConsistency, AYearCloseResumedMakesTheNewSeasonAgainFromTheWorkingOne) {
+    // Left as a kill after the new season took its name, before confano
+    // moved, leaves it.
+    expectYearCloseDialogs(dialogs());
+    ASSERT_EQ(YearClose(state(), 2024).run(), YearClose::Outcome::Done);
+    state().dbPal.close();
+    state().rsConfig = db::Recordset();
+    db::Database::open(dato(u"Config.mdb"_s)).execute(u"UPDATE config SET confano = '2024'"_s);
+    {
+        QFile mark(dato(u"Pal25.mdb.cierre"_s));
+        ASSERT_TRUE(mark.open(QIODevice::WriteOnly));
+        QFile made(dato(u"Pal25.mdb"_s));
+        ASSERT_TRUE(made.open(QIODevice::ReadOnly) && made.seek(24));
+        mark.write(made.read(4).toHex());
+    }
+    keep(u"cortado"_s);
+    for (const bool used : {false, true}) {
+        const QString when = used ? u"new season used"_s : u"new season not used"_s;
+        restore(u"cortado"_s);
+        // Members entered in the working season meanwhile.
+        db::Database::open(dato(u"Pal24.mdb"_s))
+            .execute(u"INSERT INTO socios (slicencia, sclub) VALUES ('NUEVO', '0101')"_s);
+        if (used) {
+            db::Database::open(dato(u"Pal25.mdb"_s))
+                .execute(u"INSERT INTO socios (slicencia, sclub) VALUES ('EN25', '0101')"_s);
+        }
+        expectYearCloseDialogs(dialogs());
+        EXPECT_EQ(YearClose(state(), 2024).run(), YearClose::Outcome::Done) << when.toStdString();
+        state().dbPal.close();
+        EXPECT_EQ(confano(), u"2025"_s) << when.toStdString();
+        EXPECT_FALSE(QFile::exists(dato(u"Pal25.mdb.cierre"_s))) << when.toStdString();
+        const QString pal25 = dato(u"Pal25.mdb"_s);
+        EXPECT_EQ(rows(pal25, u"socios where slicencia = 'NUEVO'"_s), used ? 0 : 1)
+            << when.toStdString();
+        EXPECT_EQ(rows(pal25, u"socios where slicencia = 'EN25'"_s), used ? 1 : 0)
+            << when.toStdString();
+        EXPECT_EQ(rows(pal25, u"paloma"_s), 0) << when.toStdString();
+    }
+}
+
+TEST_F(CrashConsistency, ARaceDeletionOrCodeChangeChangesTheSeasonAndTheVenueFileTogether) {
+    {
+        // Race rows enough for the change to take a while, and the venue's.
+        db::Database pal = db::Database::open(dato(u"Pal24.mdb"_s));
+        pal.begin();
+        pal.execute(u"INSERT INTO concurso (cocodigo) VALUES ('01')"_s);
+        for (int i = 0; i < 20000; ++i) {
+            pal.execute(u"INSERT INTO coldeta (codigo, club, anilla) VALUES ('01', '0101', ?)"_s,
+                        {u"24-%1"_s.arg(i)});
+        }
+        pal.commit();
+        db::Database venue = db::Database::create(dato(u"Cmega.mdb"_s));
+        venue.execute(u"create table pderoru (codigo text(8), anilla text(15))"_s);
+        venue.begin();
+        for (int i = 0; i < 2000; ++i) {
+            venue.execute(u"insert into pderoru values ('01', ?)"_s, {u"24-%1"_s.arg(i)});
+        }
+        venue.commit();
+    }
+    keep(u"venue"_s);
+    const auto estado = [&](const QString& codigo) {
+        return QList<qint64>{
+            rows(dato(u"Pal24.mdb"_s), u"concurso where cocodigo = '%1'"_s.arg(codigo)),
+            rows(dato(u"Pal24.mdb"_s), u"coldeta where codigo = '%1'"_s.arg(codigo)),
+            rows(dato(u"Cmega.mdb"_s), u"pderoru where codigo = '%1'"_s.arg(codigo)),
+        };
+    };
+    const QList<qint64> todas{1, 20000, 2000};
+    const QList<qint64> ninguna{0, 0, 0};
+    for (const QString& operation : {u"borrado"_s, u"carrera"_s}) {
+        for (int moment : {0, 10000, 40000, 80000, 130000, 400000}) {
+            const QString when = operation + u" killed after %1 us"_s.arg(moment);
+            restore(u"venue"_s);
+            killDuring(operation, moment);
+            // Whatever a kill left beside the files is played back as they
+            // are opened: both files then tell one outcome.
+            expectEveryDatabaseWhole(when);
+            const QList<qint64> antes = estado(u"01"_s);
+            const QList<qint64> despues = estado(u"02"_s);
+            if (operation == u"borrado"_s) {
+                EXPECT_TRUE(antes == todas || antes == ninguna) << when.toStdString();
+            } else {
+                EXPECT_TRUE((antes == todas && despues == ninguna) ||
+                            (antes == ninguna && despues == todas))
+                    << when.toStdString();
+            }
+        }
+    }
+}
+
+TEST_F(CrashConsistency, ARingRangeAndItsOwnersTotalAreStoredTogether) {
+    for (int moment : kMoments) {
+        const QString when = u"killed after %1 us"_s.arg(moment);
+        restore(u"inicial"_s);
+        killDuring(u"rangos"_s, moment);
+        expectEveryDatabaseWhole(when);
+        db::Database pal = db::Database::open(dato(u"Pal24.mdb"_s), db::Database::Mode::ReadOnly);
+        // Every member's total is the sum of its ranges (3, as it was, without any).
+        QHash<QString, qint64> sumas;
+        for (auto a = pal.openRecordset(u"anisoci"_s); !a.eof(); a.moveNext()) {
+            sumas[a.text(u"socio"_s)] += qint64(a.number(u"cantidad"_s));
+        }
+        int mal = 0;
+        for (auto s = pal.openRecordset(u"socios"_s); !s.eof(); s.moveNext()) {
+            mal += qint64(s.number(u"anillas"_s)) != sumas.value(s.text(u"slicencia"_s), 3);
+        }
+        EXPECT_EQ(mal, 0) << when.toStdString();
     }
 }
 

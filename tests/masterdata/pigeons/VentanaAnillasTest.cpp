@@ -41,7 +41,7 @@ protected:
     }
 };
 
-TEST_F(VentanaAnillasTest, MemberRangesAreTypedOneAfterAnotherAndTotalledOnClose) {
+TEST_F(VentanaAnillasTest, MemberRangesAreTypedOneAfterAnotherAndTotalledAtEachSave) {
     socio(u"5"_s, u"Ana"_s, u"C1"_s);
     auto w = abrir<pigeons::AnillaS>(u"5"_s);
     EXPECT_EQ(w->windowTitle(), u"Anillas de Socio 5"_s);
@@ -50,6 +50,7 @@ TEST_F(VentanaAnillasTest, MemberRangesAreTypedOneAfterAnotherAndTotalledOnClose
     teclear(w.get(), u"Text3"_s, u"240001100"_s);
     QTest::keyClick(findControl<QLineEdit>(w.get(), u"Text3"_s), Qt::Key_Return);
     EXPECT_EQ(filas(*w), QStringList{u"24-0001001|24-0001100|100"_s});
+    EXPECT_EQ(valores(u"select anillas from socios"_s), QStringList{u"100"_s});
     EXPECT_TRUE(findControl<QLineEdit>(w.get(), u"Text2"_s)->hasFocus());
     EXPECT_EQ(findControl<QLineEdit>(w.get(), u"Text2"_s)->text(), QString());
 
@@ -74,6 +75,7 @@ TEST_F(VentanaAnillasTest, MemberRangesAreTypedOneAfterAnotherAndTotalledOnClose
     dialogs().expectMessage(u"¿Deseas Borrar el Registro"_s, ui::Answer::Yes).title(u"Pregunta"_s);
     w->boton(3)->trigger();
     EXPECT_EQ(filas(*w), QStringList{u"24-0001001|24-0001010|10"_s});
+    EXPECT_EQ(valores(u"select anillas from socios"_s), QStringList{u"10"_s});
     w->boton(6)->trigger();
     EXPECT_EQ(valores(u"select anillas from socios"_s), QStringList{u"10"_s});
 }

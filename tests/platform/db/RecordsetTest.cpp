@@ -451,6 +451,75 @@ TEST_F(RecordsetTest, ASaveNeverOverwritesARowChangedOrReplacedByAnotherCopy) {
     EXPECT_EQ(db.openRecordset(u"select * from socios where sclub = 'C8'"_s).recordCount(), 1);
 }
 
+TEST_F(RecordsetTest, ASaveComparesWithTheRowAsLoadedWhateverThisCopyWroteMeanwhile) {
+    // This copy loads L3 (rowid 3) to show it; before it saves, it may write
+    // other rows of the table, and the other copy changes or deletes L3.
+    const struct {
+        const char* meanwhile; // this copy, on other rows of the table
+        const char* other;
+        int error; // 0: saved
+    } cases[] = {
+        {nullptr, "update socios set snombre = 'Otro' where rowid = 3", Error::DataChanged},
+        {"update socios set sedad = 1 where rowid <> 3",
+         "update socios set snombre = 'Otro' where rowid = 3", Error::DataChanged},
+        {"insert into socios values ('L9', 'Nueva', 'C1', 1)",
+         "update socios set sedad = 99 where rowid = 3", Error::DataChanged},
+        {"delete from socios where rowid = 1", "delete from socios where rowid = 3",
+         Error::RecordDeleted},
+        {"update socios set sedad = 1 where rowid <> 3",
+         "update socios set sedad = 5 where rowid = 4", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.meanwhile ? c.meanwhile : "-") + " / " + c.other);
+        db.execute(u"delete from socios"_s);
+        fill();
+        Recordset rs = db.openRecordset(u"select * from socios where rowid = 3"_s);
+        OtherCopy(db.path()).run(c.other);
+        if (c.meanwhile) {
+            db.execute(QString::fromUtf8(c.meanwhile));
+        }
+        if (c.error == Error::RecordDeleted) {
+            EXPECT_DB_ERROR(rs.edit(), Error::RecordDeleted);
+        } else {
+            rs.edit();
+            rs.setValue(u"sclub"_s, u"C9"_s);
+            if (c.error) {
+                EXPECT_DB_ERROR(rs.update(), c.error);
+                EXPECT_EQ(rs.text(u"sclub"_s), u"C9"_s); // the typing stands
+                rs.cancelUpdate();
+            } else {
+                rs.update();
+            }
+        }
+        EXPECT_EQ(db.openRecordset(u"select * from socios where sclub = 'C9'"_s).recordCount(),
+                  c.error ? 0 : 1);
+    }
+}
+
+TEST_F(RecordsetTest, ThisCopysOwnChangesToTheLoadedRowAreNoConflict) {
+    Recordset rs = db.openRecordset(u"select * from socios where rowid = 3"_s);
+    // Changed here by a statement, then saved through the row: the change
+    // stands and the save goes through.
+    db.execute(u"update socios set snombre = 'Carla' where rowid = 3"_s);
+    OtherCopy(db.path()).run("update socios set sedad = 50 where rowid = 1");
+    rs.edit();
+    rs.setValue(u"sclub"_s, u"C7"_s);
+    rs.update();
+    // Saved again through the same row: it compares with what it stored.
+    rs.edit();
+    rs.setValue(u"sclub"_s, u"C8"_s);
+    rs.update();
+    Recordset check = db.openRecordset(u"select * from socios where rowid = 3"_s);
+    EXPECT_EQ(check.text(u"snombre"_s), u"Carla"_s);
+    EXPECT_EQ(check.text(u"sclub"_s), u"C8"_s);
+    // After its own save, another copy's change is refused again.
+    OtherCopy(db.path()).run("update socios set snombre = 'Otra' where rowid = 3");
+    db.execute(u"update socios set sedad = 1 where rowid = 2"_s);
+    rs.edit();
+    rs.setValue(u"sclub"_s, u"C9"_s);
+    EXPECT_DB_ERROR(rs.update(), Error::DataChanged);
+}
+
 TEST_F(RecordsetTest, AReopenedDynasetTakesItsKeysAgainOnlyWhileNothingChanged) {
     const QString sql = u"select * from socios where sclub = ? order by snombre desc"_s;
     int fresh = 0;
