@@ -11,6 +11,7 @@
 #include "common/coordinates/lamutm.h"
 #include "common/lookups/Ayudas.h"
 #include "common/lookups/DialogoBusqueda.h"
+#include "common/textopdf/formConvertToPDF.h"
 #include "listings/designation/Lisdesig.h"
 #include "listings/hub/Listado.h"
 #include "masterdata/clubs/Club1.h"
@@ -40,6 +41,7 @@ void registrarVentanas(app::CatalogoVentanas& catalogo) {
     catalogo.registrar<config::PLicenc>();
     catalogo.registrar<coords::GeoLamb>();
     catalogo.registrar<coords::lamutm>();
+    catalogo.registrar<textopdf::formConvertToPDF>();
     catalogo.registrar<lookups::AyuClub1>();
     catalogo.registrar<lookups::ASocio1>();
     catalogo.registrar<lookups::AConcurso1>();

@@ -52,6 +52,9 @@ int main(int argc, char* argv[]) {
     services.processes = &processes;
     services.status = &status;
     ProgramState state(folder, services);
+    // The arguments as one text: a listing named there is turned into a PDF
+    // when the PDF window opens.
+    state.textoPdf.LineaComandos = QApplication::arguments().mid(1).join(u' ');
 
     app::CatalogoVentanas ventanas;
     registrarVentanas(ventanas);

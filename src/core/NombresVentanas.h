@@ -24,6 +24,7 @@ inline constexpr QLatin1String CierreAno{"Cierrea\xf1o"};
 inline constexpr QLatin1String Form1{"Form1"};
 inline constexpr QLatin1String GeoLamb{"GeoLamb"};
 inline constexpr QLatin1String lamutm{"lamutm"};
+inline constexpr QLatin1String formConvertToPDF{"formConvertToPDF"};
 
 // Lookups and search dialogs
 inline constexpr QLatin1String AyuClub1{"AyuClub1"};

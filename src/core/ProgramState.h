@@ -196,6 +196,16 @@ public:
         qint32 NSectorConcurso = 0;
     } campeonato;
 
+    // ---- A text listing to turn into a PDF: the championship windows name
+    // the listing and its PDF before they open formConvertToPDF; the start-up
+    // keeps the program's arguments as one text, which may name a listing
+    // that the window converts at once.
+    struct TextoPdf {
+        QString FicheroTextoPdf;
+        QString FicheroPdf;
+        QString LineaComandos;
+    } textoPdf;
+
     // ---- The pedigree report's request, filled by the pigeon list.
     struct Genealogia {
         QString PedAnilla, PedPais, PedFechaNac, PedSexo, PedColor;

@@ -63,8 +63,13 @@ Answer QtDialogs::message(const QString& text, Buttons buttons, Icon icon, const
         add(u"No"_s, QMessageBox::NoRole, Answer::No);
         add(u"Cancelar"_s, QMessageBox::RejectRole, Answer::Cancel);
         break;
+    case Buttons::YesNoDefaultNo:
+        add(u"Sí"_s, QMessageBox::YesRole, Answer::Yes);
+        add(u"No"_s, QMessageBox::NoRole, Answer::No);
+        break;
     }
-    box.setDefaultButton(choices.first().button);
+    box.setDefaultButton(buttons == Buttons::YesNoDefaultNo ? choices.last().button
+                                                            : choices.first().button);
     // The box sizes itself to its text; a short text would cut the title.
     if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
         grid->addItem(new QSpacerItem(titleBarWidth(title), 0, QSizePolicy::Fixed),

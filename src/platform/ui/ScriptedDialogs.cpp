@@ -30,6 +30,8 @@ QString buttonsName(Buttons b) {
         return u"YesNo"_s;
     case Buttons::YesNoCancel:
         return u"YesNoCancel"_s;
+    case Buttons::YesNoDefaultNo:
+        return u"YesNoDefaultNo"_s;
     }
     return {};
 }
@@ -56,6 +58,7 @@ Answer harmless(Buttons b) {
     case Buttons::Ok:
         return Answer::Ok;
     case Buttons::YesNo:
+    case Buttons::YesNoDefaultNo:
         return Answer::No;
     case Buttons::OkCancel:
     case Buttons::YesNoCancel:
@@ -73,6 +76,7 @@ bool offers(Buttons buttons, Answer answer) {
     case Buttons::OkCancel:
         return answer == Answer::Ok || answer == Answer::Cancel;
     case Buttons::YesNo:
+    case Buttons::YesNoDefaultNo:
         return answer == Answer::Yes || answer == Answer::No;
     case Buttons::YesNoCancel:
         return answer == Answer::Yes || answer == Answer::No || answer == Answer::Cancel;

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
@@ -93,6 +94,21 @@ TEST(QtDialogs, AShortMessageLeavesRoomForItsWholeTitle) {
     });
     dialogs.input(u"Clave"_s, u"Introduzca la Clave del Programa"_s);
     EXPECT_GE(width, ui::titleBarWidth(u"Introduzca la Clave del Programa"_s));
+}
+
+// Enter presses the default button: Yes, or No where the question asks so.
+TEST(QtDialogs, EnterAnswersWithTheDefaultButton) {
+    ui::QtDialogs dialogs;
+    for (const auto& [buttons, answer] :
+         {std::pair{Buttons::YesNo, Answer::Yes}, std::pair{Buttons::YesNoDefaultNo, Answer::No}}) {
+        QStringList shown;
+        whenShown([&shown](QWidget* w) {
+            shown = captions(w);
+            QTest::keyClick(w, Qt::Key_Return);
+        });
+        EXPECT_EQ(dialogs.message(u"¿Reemplazar?"_s, buttons, ui::Icon::Question), answer);
+        EXPECT_EQ(shown, (QStringList{u"No"_s, u"Sí"_s}));
+    }
 }
 
 TEST(QtDialogs, AMaskedInputBoxHidesTheTextAndCancelGivesEmptyText) {
