@@ -7,6 +7,7 @@
 #include "platform/db/JetFunctions.h"
 #include "platform/db/Schema.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -174,12 +175,41 @@ std::shared_ptr<Connection> Connection::create(const QString& path) {
     if (!info.absoluteDir().exists()) {
         throw Error(3044, u"'%1' no es una ruta válida."_s.arg(info.absolutePath()));
     }
+    // The new file is made beside its place with its header written, and only
+    // then put there: another copy of the program opening that path meanwhile
+    // finds either no file or a database, never an empty file.
+    const QString partial =
+        path + u".nueva"_s + QString::number(QCoreApplication::applicationPid());
+    QFile::remove(partial);
+    {
+        sqlite3* db = nullptr;
+        int rc = sqlite3_open_v2(partial.toUtf8().constData(), &db,
+                                 SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        if (rc == SQLITE_OK) {
+            const QByteArray pragma =
+                "PRAGMA application_id = " + QByteArray::number(kApplicationId);
+            rc = sqlite3_exec(db, pragma.constData(), nullptr, nullptr, nullptr);
+        }
+        const QString msg = fromUtf8(sqlite3_errmsg(db));
+        sqlite3_close_v2(db);
+        if (rc != SQLITE_OK) {
+            QFile::remove(partial);
+            throw Error(Error::AlreadyInUse,
+                        u"No se puede crear el archivo '%1': %2."_s.arg(path, msg));
+        }
+    }
+    // rename() never replaces an existing file.
+    if (!QFile::rename(partial, path)) {
+        QFile::remove(partial);
+        if (QFileInfo::exists(path)) {
+            throw Error(Error::DatabaseExists, u"La base de datos '%1' ya existe."_s.arg(path));
+        }
+        throw Error(Error::AlreadyInUse, u"No se puede crear el archivo '%1'."_s.arg(path));
+    }
     std::shared_ptr<Connection> c(new Connection);
     c->path_ = path;
     c->writable_ = true;
-    c->openSqlite(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-    // Writes the header at once, so the new file is a database on disk.
-    c->run(u"PRAGMA application_id = "_s + QString::number(kApplicationId));
+    c->openSqlite(path, SQLITE_OPEN_READWRITE);
     c->key_ = QFileInfo(path).canonicalFilePath();
     c->fileId_ = fileIdentity(c->key_);
     registry().insert(c->key_, c);
