@@ -105,8 +105,8 @@ YearClose::Outcome YearClose::run() {
         openBackup_) {
         openBackup_();
     }
-    if (dialogs.message(u"¿Deseas Empezar el Cierre Ahora?"_s, ui::Buttons::YesNo, ui::Icon::None,
-                        u"Pregunta"_s) != ui::Answer::Yes) {
+    if (dialogs.destructive(u"¿Deseas Empezar el Cierre Ahora?"_s, ui::Icon::None, u"Pregunta"_s) !=
+        ui::Answer::Yes) {
         return Outcome::Cancelled;
     }
     if (steps_.started) {
@@ -163,8 +163,8 @@ YearClose::Outcome YearClose::make(const QString& target, const QString& working
         try {
             db::Database d = db::Database::open(source, db::Database::Mode::ReadOnly);
             if (rowCount(d, u"socios"_s) > 0) {
-                deleteMembers = dialogs.message(u"¿Desea Borrar los Socio?"_s, ui::Buttons::YesNo,
-                                                ui::Icon::None, u"Atención"_s) == ui::Answer::Yes;
+                deleteMembers = dialogs.destructive(u"¿Desea Borrar los Socio?"_s, ui::Icon::None,
+                                                    u"Atención"_s) == ui::Answer::Yes;
             }
         } catch (const db::Error&) {
             // A season that cannot be read fails at the copy below.

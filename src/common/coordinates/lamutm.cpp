@@ -237,8 +237,8 @@ void lamutm::cerrarPregunta() {
 }
 
 void lamutm::actualizarSocios() {
-    if (state_.services.dialogs->message(u"¿Deseas Comemenzar el Proceso?"_s, ui::Buttons::YesNo,
-                                         ui::Icon::None, u"Aviso"_s) != ui::Answer::Yes) {
+    if (state_.services.dialogs->destructive(u"¿Deseas Comemenzar el Proceso?"_s, ui::Icon::None,
+                                             u"Aviso"_s) != ui::Answer::Yes) {
         return;
     }
     actua = true;

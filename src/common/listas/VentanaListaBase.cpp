@@ -720,8 +720,8 @@ void VentanaListaBase::aceptarCambio() {
     if (!comprobarNuevo(Text4)) {
         return;
     }
-    if (s.services.dialogs->message(u"¿Deseas Cambiar de Codigo?"_s, ui::Buttons::YesNo,
-                                    ui::Icon::Question, u"Aviso"_s) == ui::Answer::Yes) {
+    if (s.services.dialogs->destructive(u"¿Deseas Cambiar de Codigo?"_s, ui::Icon::Question,
+                                        u"Aviso"_s) == ui::Answer::Yes) {
         try {
             cambiarCodigo(codant_, codnue_);
         } catch (const db::Error& e) {

@@ -242,8 +242,8 @@ void Club1::borrar() {
         lista()->setFocus();
         return;
     }
-    if (s.services.dialogs->message(u"¿Desea Borrar el Club?"_s, ui::Buttons::YesNo,
-                                    ui::Icon::Question, u"Atención"_s) != ui::Answer::Yes) {
+    if (s.services.dialogs->destructive(u"¿Desea Borrar el Club?"_s, ui::Icon::Question,
+                                        u"Atención"_s) != ui::Answer::Yes) {
         lista()->setFocus();
         return;
     }

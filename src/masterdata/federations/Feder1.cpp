@@ -161,8 +161,8 @@ void Feder1::borrar() {
     }
     const QString codigo = ui::ListView::key(fila);
     s.IndiceLista = posicionSeleccion();
-    if (s.services.dialogs->message(u"¿Desea Borrar la Federacion?"_s, ui::Buttons::YesNo,
-                                    ui::Icon::None, u"Atención"_s) != ui::Answer::Yes) {
+    if (s.services.dialogs->destructive(u"¿Desea Borrar la Federacion?"_s, ui::Icon::None,
+                                        u"Atención"_s) != ui::Answer::Yes) {
         lista()->selectRow(fila);
         lista()->setFocus();
         return;

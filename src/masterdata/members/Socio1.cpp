@@ -595,8 +595,8 @@ void Socio1::BorrarSocio() {
             s.services.dialogs->aviso(
                 u"Este Socio ha participado en Concursos, sigue queriendolo borrar"_s);
         }
-        if (s.services.dialogs->message(u"¿Desea Borrar el Socio?"_s, ui::Buttons::YesNo,
-                                        ui::Icon::None, u"Atención"_s) == ui::Answer::Yes) {
+        if (s.services.dialogs->destructive(u"¿Desea Borrar el Socio?"_s, ui::Icon::None,
+                                            u"Atención"_s) == ui::Answer::Yes) {
             borrarSocio(s.dbPal, lic);
             v->removeRow(fila);
             mostrarDetalleSeleccion();
@@ -624,7 +624,7 @@ void Socio1::BorrarSocios() {
         (lics.size() == 1 ? u"Se borra 1 socio: %1"_s.arg(lics.first())
                           : u"Se borran %1 socios, de la licencia %2 a la %3"_s.arg(
                                 QString::number(lics.size()), lics.first(), lics.last()));
-    if (s.services.dialogs->message(pregunta, ui::Buttons::YesNo, ui::Icon::None, u"Atención"_s) ==
+    if (s.services.dialogs->destructive(pregunta, ui::Icon::None, u"Atención"_s) ==
         ui::Answer::Yes) {
         try {
             borrarSocios(s.dbPal, lics);
@@ -681,8 +681,8 @@ void Socio1::aceptarCambio() {
         return;
     }
     const int p = posicionSeleccion();
-    if (s.services.dialogs->message(u"¿Deseas Cambiar la Licencia?"_s, ui::Buttons::YesNo,
-                                    ui::Icon::None, u"Aviso"_s) != ui::Answer::Yes) {
+    if (s.services.dialogs->destructive(u"¿Deseas Cambiar la Licencia?"_s, ui::Icon::None,
+                                        u"Aviso"_s) != ui::Answer::Yes) {
         cerrarCambio();
         return;
     }

@@ -306,8 +306,8 @@ void Palomas1::BorrarPaloma() {
             lista()->setFocus();
             return;
         }
-        if (s.services.dialogs->message(u"¿Desea Borrar la Paloma?"_s, ui::Buttons::YesNo,
-                                        ui::Icon::Question, u"Atención"_s) == ui::Answer::Yes &&
+        if (s.services.dialogs->destructive(u"¿Desea Borrar la Paloma?"_s, ui::Icon::Question,
+                                            u"Atención"_s) == ui::Answer::Yes &&
             borrarPaloma(s.dbPal, anilla)) {
             lista()->removeRow(fila);
             --cuenta_;
@@ -418,8 +418,8 @@ void Palomas1::BorrarTodas() {
                 criterio == Criterio::Socio  ? u"¿Desea Borrar Todas las Palomas del Socio?"_s
                 : criterio == Criterio::Club ? u"¿Desea Borrar Todas las Palomas del Club?"_s
                                              : u"¿Desea Borrar Todas las Palomas ?"_s;
-            if (s.services.dialogs->message(pregunta, ui::Buttons::YesNo, ui::Icon::Question,
-                                            u"Atención"_s) != ui::Answer::Yes) {
+            if (s.services.dialogs->destructive(pregunta, ui::Icon::Question, u"Atención"_s) !=
+                ui::Answer::Yes) {
                 lista()->setFocus();
                 return;
             }
@@ -504,8 +504,8 @@ void Palomas1::aceptarCambio() {
         return;
     }
     codnue_ = anillas::NormalizarAnilla(Text2->text());
-    if (s.services.dialogs->message(u"¿Deseas Cambiar la Anilla?"_s, ui::Buttons::YesNo,
-                                    ui::Icon::Question, u"Aviso"_s) != ui::Answer::Yes) {
+    if (s.services.dialogs->destructive(u"¿Deseas Cambiar la Anilla?"_s, ui::Icon::Question,
+                                        u"Aviso"_s) != ui::Answer::Yes) {
         cerrarCambio();
         return;
     }

@@ -275,9 +275,8 @@ void VentanaAnillas::borrar(bool preguntar) {
     if (!fila) {
         return;
     }
-    if (preguntar &&
-        s.services.dialogs->message(c_.pregunta, ui::Buttons::YesNo, ui::Icon::Question,
-                                    u"Pregunta"_s) != ui::Answer::Yes) {
+    if (preguntar && s.services.dialogs->destructive(c_.pregunta, ui::Icon::Question,
+                                                     u"Pregunta"_s) != ui::Answer::Yes) {
         return;
     }
     const int pos = ListView1->indexOfTopLevelItem(fila);

@@ -288,8 +288,8 @@ void palsocio::anular() {
                                     u"Aviso"_s);
         return;
     }
-    if (s.services.dialogs->message(u"¿Deseas Borrar la Paloma?"_s, ui::Buttons::YesNo,
-                                    ui::Icon::Question, u"Pregunta"_s) != ui::Answer::Yes) {
+    if (s.services.dialogs->destructive(u"¿Deseas Borrar la Paloma?"_s, ui::Icon::Question,
+                                        u"Pregunta"_s) != ui::Answer::Yes) {
         return;
     }
     const int pos = ListView1->indexOfTopLevelItem(fila);

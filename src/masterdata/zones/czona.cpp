@@ -197,8 +197,7 @@ void czona::borrar(bool porTecla) {
     const int posicion = lista()->indexOfTopLevelItem(fila);
     const QString codigo = ui::ListView::key(fila);
     const QString pregunta = porTecla ? u"Deseas Borrar la Zona "_s : u"Deseas Borrar la zona "_s;
-    if (s.services.dialogs->message(pregunta, ui::Buttons::YesNo, ui::Icon::None, u"Aviso"_s) !=
-        ui::Answer::Yes) {
+    if (s.services.dialogs->destructive(pregunta, ui::Icon::None, u"Aviso"_s) != ui::Answer::Yes) {
         return;
     }
     try {

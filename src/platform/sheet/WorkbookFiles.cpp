@@ -60,8 +60,8 @@ QString chooseWorkbookPath(ui::Dialogs& dialogs, const QString& title, const QSt
         if (path == QDir::cleanPath(chosen) || !QFileInfo::exists(path)) {
             return path;
         }
-        if (dialogs.message(replaceQuestion(path), ui::Buttons::YesNo, ui::Icon::Question,
-                            u"Pregunta"_s) == ui::Answer::Yes) {
+        if (dialogs.destructive(replaceQuestion(path), ui::Icon::Question, u"Pregunta"_s) ==
+            ui::Answer::Yes) {
             return path;
         }
     }

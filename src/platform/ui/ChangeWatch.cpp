@@ -48,8 +48,8 @@ bool ChangeWatch::mayDiscard(Dialogs& dialogs) {
     if (!changed_) {
         return true;
     }
-    if (dialogs.message(u"¿Desea salir sin guardar los cambios?"_s, Buttons::YesNo, Icon::Question,
-                        u"Aviso"_s) != Answer::Yes) {
+    if (dialogs.destructive(u"¿Desea salir sin guardar los cambios?"_s, Icon::Question,
+                            u"Aviso"_s) != Answer::Yes) {
         return false;
     }
     changed_ = false;

@@ -20,6 +20,13 @@ public:
     virtual Answer message(const QString& text, Buttons buttons = Buttons::Ok,
                            Icon icon = Icon::None, const QString& title = {}) = 0;
 
+    // A question whose "Sí" deletes or overwrites data, with the buttons "Sí" and "No":
+    // "No" is its default button, so an Enter pressed out of habit keeps the data.
+    virtual Answer destructive(const QString& text, Icon icon = Icon::None,
+                               const QString& title = {}) {
+        return message(text, Buttons::YesNo, icon, title);
+    }
+
     // The program's notice: an OK box with the information icon, titled "Aviso".
     void aviso(const QString& text) {
         message(text, Buttons::Ok, Icon::Information, QStringLiteral("Aviso"));

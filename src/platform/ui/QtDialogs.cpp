@@ -37,6 +37,15 @@ QMessageBox::Icon qtIcon(Icon icon) {
 } // namespace
 
 Answer QtDialogs::message(const QString& text, Buttons buttons, Icon icon, const QString& title) {
+    return show(text, buttons, icon, title, std::nullopt);
+}
+
+Answer QtDialogs::destructive(const QString& text, Icon icon, const QString& title) {
+    return show(text, Buttons::YesNo, icon, title, Answer::No);
+}
+
+Answer QtDialogs::show(const QString& text, Buttons buttons, Icon icon, const QString& title,
+                       std::optional<Answer> defaultAnswer) {
     QMessageBox box(qtIcon(icon), title, text, QMessageBox::NoButton, QApplication::activeWindow());
     struct Choice {
         QPushButton* button;
@@ -68,8 +77,14 @@ Answer QtDialogs::message(const QString& text, Buttons buttons, Icon icon, const
         add(u"No"_s, QMessageBox::NoRole, Answer::No);
         break;
     }
-    box.setDefaultButton(buttons == Buttons::YesNoDefaultNo ? choices.last().button
-                                                            : choices.first().button);
+    QPushButton* byDefault =
+        buttons == Buttons::YesNoDefaultNo ? choices.last().button : choices.first().button;
+    for (const auto& c : choices) {
+        if (defaultAnswer && c.answer == *defaultAnswer) {
+            byDefault = c.button;
+        }
+    }
+    box.setDefaultButton(byDefault);
     // The box sizes itself to its text; a short text would cut the title.
     if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
         grid->addItem(new QSpacerItem(titleBarWidth(title), 0, QSizePolicy::Fixed),

@@ -172,13 +172,14 @@ std::optional<ScriptedDialogs::Expectation> ScriptedDialogs::take(const DialogRe
     if (e.icon_ && *e.icon_ != r.icon) {
         problems << u"expected icon "_s + iconName(*e.icon_);
     }
-    if (e.kind_ == DialogKind::Message && r.kind == DialogKind::Message &&
+    if (e.kind_ == DialogKind::Message && r.kind == DialogKind::Message && !e.byEnter_ &&
         !offers(r.buttons, e.answer_)) {
         problems << u"the scripted answer is not one of the box's buttons"_s;
     }
     if (!problems.isEmpty()) {
         reportFailure(onFailure_, describe(r) + u": "_s + problems.join(u"; "_s));
-        if (e.kind_ != r.kind || (r.kind == DialogKind::Message && !offers(r.buttons, e.answer_))) {
+        if (e.kind_ != r.kind ||
+            (r.kind == DialogKind::Message && !e.byEnter_ && !offers(r.buttons, e.answer_))) {
             return std::nullopt;
         }
     }
@@ -193,8 +194,28 @@ Answer ScriptedDialogs::message(const QString& text, Buttons buttons, Icon icon,
     r.title = title;
     r.buttons = buttons;
     r.icon = icon;
+    r.defaultAnswer =
+        buttons == Buttons::Ok || buttons == Buttons::OkCancel ? Answer::Ok : Answer::Yes;
+    return ask(r);
+}
+
+Answer ScriptedDialogs::destructive(const QString& text, Icon icon, const QString& title) {
+    DialogRecord r;
+    r.kind = DialogKind::Message;
+    r.text = text;
+    r.title = title;
+    r.buttons = Buttons::YesNo;
+    r.icon = icon;
+    r.defaultAnswer = Answer::No;
+    return ask(r);
+}
+
+Answer ScriptedDialogs::ask(const DialogRecord& r) {
     const auto e = take(r);
-    return e ? e->answer_ : harmless(buttons);
+    if (!e) {
+        return harmless(r.buttons);
+    }
+    return e->byEnter_ ? r.defaultAnswer : e->answer_;
 }
 
 QString ScriptedDialogs::input(const QString& prompt, const QString& title,

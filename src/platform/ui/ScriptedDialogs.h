@@ -19,10 +19,11 @@ struct DialogRecord {
     QString text; // message text, input prompt, or file chooser title
     Buttons buttons = Buttons::Ok;
     Icon icon = Icon::None;
-    QString defaultText;   // input box default
-    bool masked = false;   // input box hides what is typed
-    QString filter;        // file chooser filter as the program wrote it
-    QString initialFolder; // file chooser folder
+    Answer defaultAnswer = Answer::Ok; // the button Enter presses
+    QString defaultText;               // input box default
+    bool masked = false;               // input box hides what is typed
+    QString filter;                    // file chooser filter as the program wrote it
+    QString initialFolder;             // file chooser folder
 };
 
 // Dialogs for tests: answers come from a strict queue of expected dialogs, in
@@ -47,6 +48,11 @@ public:
             icon_ = i;
             return *this;
         }
+        // Answered as Enter answers it: with the box's default button.
+        Expectation& byEnter() {
+            byEnter_ = true;
+            return *this;
+        }
 
     private:
         friend class ScriptedDialogs;
@@ -57,6 +63,7 @@ public:
         std::optional<QString> title_;
         std::optional<Buttons> buttons_;
         std::optional<Icon> icon_;
+        bool byEnter_ = false;
     };
 
     explicit ScriptedDialogs(FailureHook onFailure = {});
@@ -79,6 +86,8 @@ public:
 
     Answer message(const QString& text, Buttons buttons = Buttons::Ok, Icon icon = Icon::None,
                    const QString& title = {}) override;
+    Answer destructive(const QString& text, Icon icon = Icon::None,
+                       const QString& title = {}) override;
     QString input(const QString& prompt, const QString& title = {}, const QString& defaultText = {},
                   bool masked = false) override;
     QString openFile(const QString& title, const QString& filter,
@@ -90,6 +99,7 @@ public:
 
 private:
     Expectation& enqueue(DialogKind kind, const QString& text);
+    Answer ask(const DialogRecord& r);
     // Records the dialog and takes the matching expectation; nullopt when the
     // dialog was not the one expected (already reported).
     std::optional<Expectation> take(const DialogRecord& record);

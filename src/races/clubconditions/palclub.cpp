@@ -220,8 +220,8 @@ void palclub::anular() {
         s.services.dialogs->aviso(u"El Club tiene Socios Grabados"_s);
         return;
     }
-    if (s.services.dialogs->message(u"Deseas Borrar el Club "_s, ui::Buttons::YesNo, ui::Icon::None,
-                                    u"Aviso"_s) != ui::Answer::Yes) {
+    if (s.services.dialogs->destructive(u"Deseas Borrar el Club "_s, ui::Icon::None, u"Aviso"_s) !=
+        ui::Answer::Yes) {
         return;
     }
     borrarPalclub(s.dbPal, codigo_, club);

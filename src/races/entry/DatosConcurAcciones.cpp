@@ -456,8 +456,8 @@ void DatosConcur::borrar() {
         return;
     }
     if (!s.services.dialogs ||
-        s.services.dialogs->message(u"¿Deseas Borrar la Paloma?"_s, ui::Buttons::YesNo,
-                                    ui::Icon::Question, u"Aviso"_s) != ui::Answer::Yes) {
+        s.services.dialogs->destructive(u"¿Deseas Borrar la Paloma?"_s, ui::Icon::Question,
+                                        u"Aviso"_s) != ui::Answer::Yes) {
         return;
     }
     const Borrado b =

@@ -202,10 +202,10 @@ void Concurso1::BorrarConcurso() {
     } catch (const db::Error&) {
     }
     const ui::Answer r =
-        conPalomas ? s.services.dialogs->message(u"Concurso con Datos,Confirma la Baja "_s,
-                                                 ui::Buttons::YesNo, ui::Icon::None, u"Aviso"_s)
-                   : s.services.dialogs->message(u"¿Desea Borrar el Concurso?"_s,
-                                                 ui::Buttons::YesNo, ui::Icon::None, u"Atención"_s);
+        conPalomas ? s.services.dialogs->destructive(u"Concurso con Datos,Confirma la Baja "_s,
+                                                     ui::Icon::None, u"Aviso"_s)
+                   : s.services.dialogs->destructive(u"¿Desea Borrar el Concurso?"_s,
+                                                     ui::Icon::None, u"Atención"_s);
     if (r != ui::Answer::Yes) {
         volver();
         return;

@@ -286,7 +286,7 @@ void Concurso1::aceptarBorradoPalomas() {
         }
         const QString pregunta = u"Se Borraran "_s + QString::number(n) +
                                  (porSocio ? u" Palomas del Socio "_s : u" Palomas"_s);
-        if (s.services.dialogs->message(pregunta, ui::Buttons::YesNo, ui::Icon::None, u"Aviso"_s) !=
+        if (s.services.dialogs->destructive(pregunta, ui::Icon::None, u"Aviso"_s) !=
             ui::Answer::Yes) {
             Combo1->setFocus();
             return;
@@ -346,8 +346,8 @@ void Concurso1::Actualizar() {
         }
         lista()->clearSelection();
         lista()->selectRow(f);
-        if (s.services.dialogs->message(u"¿Desea Actualizar el Concurso?"_s, ui::Buttons::YesNo,
-                                        ui::Icon::None, u"Atención"_s) != ui::Answer::Yes ||
+        if (s.services.dialogs->destructive(u"¿Desea Actualizar el Concurso?"_s, ui::Icon::None,
+                                            u"Atención"_s) != ui::Answer::Yes ||
             !hayConcursos()) {
             lista()->setFocus();
             continue;

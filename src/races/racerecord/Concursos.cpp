@@ -571,8 +571,8 @@ QString Concursos::validar() {
         return {};
     }
     const qint64 diferencia = dia1_.daysTo(fecha_);
-    if (s.services.dialogs->message(preguntaDesplazamiento(diferencia), ui::Buttons::YesNo,
-                                    ui::Icon::None, u"Aviso"_s) == ui::Answer::Yes) {
+    if (s.services.dialogs->destructive(preguntaDesplazamiento(diferencia), ui::Icon::None,
+                                        u"Aviso"_s) == ui::Answer::Yes) {
         if (const QString r = rechazoDesplazamiento(s.dbPal, codigo, diferencia); !r.isEmpty()) {
             return r;
         }

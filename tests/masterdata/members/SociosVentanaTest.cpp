@@ -268,6 +268,26 @@ TEST_F(VentanasSocio, DeletionsWarnAskAndFollowTheList) {
     EXPECT_EQ(cuenta(u"socios"_s, u"slicencia = ?"_s, {antes[0]}), 1);
 }
 
+TEST_F(VentanasSocio, EnterOnADeletionQuestionAnswersNoAndKeepsTheMembers) {
+    auto w = abrir();
+    const qint64 antes = cuenta(u"socios"_s, u"1 = 1"_s);
+    seleccionar(*w, u"9"_s);
+    dialogs().expectMessage(u"¿Desea Borrar el Socio?"_s).byEnter();
+    QTest::keyClick(w->lista(), Qt::Key_3, Qt::ControlModifier);
+    EXPECT_EQ(cuenta(u"socios"_s, u"1 = 1"_s), antes);
+
+    w->lista()->selectRow(w->lista()->row(0));
+    const QString primera = ui::ListView::key(w->lista()->row(0));
+    const QString ultima = ui::ListView::key(w->lista()->row(1));
+    dialogs()
+        .expectMessage(u"¿Desea Borrar los Socio?\nSe borran 2 socios, de la licencia %1 a "
+                       u"la %2"_s.arg(primera, ultima))
+        .byEnter();
+    w->accion(10)->trigger();
+    EXPECT_EQ(cuenta(u"socios"_s, u"1 = 1"_s), antes);
+    EXPECT_EQ(w->lista()->rowCount(), 2);
+}
+
 TEST_F(VentanasSocio, LicenceChangeRefusesALicenceInUseAndCarriesTheRest) {
     insertar(u"paloma"_s, {{u"psocio", u"10"_s}, {u"panilla", u"26-1"_s}});
     auto w = abrir();

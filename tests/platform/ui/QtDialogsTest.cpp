@@ -75,6 +75,30 @@ TEST(QtDialogs, MessageBoxesShowSpanishButtonsAndReturnThePressedOne) {
     }
 }
 
+TEST(QtDialogs, EnterOnAQuestionThatDeletesAnswersNo) {
+    ui::QtDialogs dialogs;
+    auto pressEnter = [](QWidget* box) { QTest::keyClick(box, Qt::Key_Return); };
+    // An ordinary question keeps its first button as the default.
+    whenShown(pressEnter);
+    EXPECT_EQ(dialogs.message(u"¿Deseas Empezar?"_s, Buttons::YesNo), Answer::Yes);
+    QStringList shown;
+    whenShown([&](QWidget* box) {
+        shown = captions(box);
+        pressEnter(box);
+    });
+    EXPECT_EQ(dialogs.destructive(u"¿Desea Borrar el Socio?"_s, ui::Icon::None, u"Atención"_s),
+              Answer::No);
+    EXPECT_EQ(shown, (QStringList{u"No"_s, u"Sí"_s}));
+    whenShown([](QWidget* box) {
+        for (auto* b : box->findChildren<QPushButton*>()) {
+            if (b->text() == u"Sí"_s) {
+                b->click();
+            }
+        }
+    });
+    EXPECT_EQ(dialogs.destructive(u"¿Desea Borrar el Socio?"_s), Answer::Yes);
+}
+
 TEST(QtDialogs, AShortMessageLeavesRoomForItsWholeTitle) {
     ui::QtDialogs dialogs;
     // An untitled box shows the program's name in its title bar.

@@ -38,6 +38,20 @@ TEST(ScriptedDialogs, AnswersAYesNoQuestionFromTheScriptAndRecordsIt) {
     EXPECT_EQ(s.dialogs.pending(), 0);
 }
 
+TEST(ScriptedDialogs, EnterPressesTheDefaultButtonWhichIsNoWhenTheQuestionDeletes) {
+    Script s;
+    s.dialogs.expectMessage(u"¿Deseas Empezar?"_s).byEnter();
+    s.dialogs.expectMessage(u"¿Desea Borrar el Club?"_s).byEnter().buttons(Buttons::YesNo);
+    s.dialogs.expectMessage(u"¿Desea Borrar el Club?"_s, Answer::Yes);
+    EXPECT_EQ(s.dialogs.message(u"¿Deseas Empezar?"_s, Buttons::YesNo), Answer::Yes);
+    EXPECT_EQ(s.dialogs.destructive(u"¿Desea Borrar el Club?"_s), Answer::No);
+    EXPECT_EQ(s.dialogs.destructive(u"¿Desea Borrar el Club?"_s), Answer::Yes);
+    EXPECT_TRUE(s.problems.isEmpty()) << s.problems.join(u'\n').toStdString();
+    ASSERT_EQ(s.dialogs.records().size(), 3);
+    EXPECT_EQ(s.dialogs.records()[0].defaultAnswer, Answer::Yes);
+    EXPECT_EQ(s.dialogs.records()[1].defaultAnswer, Answer::No);
+}
+
 TEST(ScriptedDialogs, AnUnexpectedBoxIsReportedAndAnsweredHarmlessly) {
     struct Case {
         Buttons buttons;
