@@ -523,6 +523,8 @@ TEST_F(ListaConcursos, AFailedUpdateLeavesItsRaceTicked) {
                   u"('1', 'x', '1', '0001', 'ab:cd:ef', '1'), "
                   u"('2', 'y', '1', '0001', '10:00:00', '1')"_s);
     abrir();
+    // Opening the list recounts the stored rows; the failed run must not touch them again.
+    pal().execute(u"update concurso set copalreales = 7 where cocodigo = '1'"_s);
     auto* l = lista_->lista();
     l->setFocus();
     l->setCurrentItem(l->row(0));
@@ -542,6 +544,13 @@ TEST_F(ListaConcursos, AFailedUpdateLeavesItsRaceTicked) {
     actualizar->click();
     EXPECT_TRUE(ui::ListView::isChecked(l->row(0))); // still to be done
     EXPECT_FALSE(ui::ListView::isChecked(l->row(1)));
+    auto totales = [&](const QString& codigo) {
+        return pal()
+            .openRecordset(u"select copalreales from concurso where cocodigo = ?"_s, {codigo})
+            .number(u"copalreales"_s);
+    };
+    EXPECT_EQ(totales(u"1"_s), 7);
+    EXPECT_EQ(totales(u"2"_s), 1);
 }
 
 TEST_F(ListaConcursos, BasketingDocumentsFromTwoThousandTen) {
