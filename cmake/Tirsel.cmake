@@ -51,7 +51,9 @@ function(tirsel_discover_tests target)
   gtest_discover_tests(${target}
     DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TZ=Europe/Madrid;TIRSEL_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+    # One value per property: the discovery passes a list on as separate
+    # words. The test main sets the platform and the time zone itself.
+    PROPERTIES ENVIRONMENT "TIRSEL_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
 endfunction()
 
 # Registers the tests of `target` that `filter` picks (a GoogleTest filter) once
