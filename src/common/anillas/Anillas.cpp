@@ -72,11 +72,13 @@ QString masUno(QString n) {
 
 } // namespace
 
-QString NormalizarAnilla(const QString& texto) {
+QString NormalizarAnilla(const QString& tecleado) {
+    const QString texto = tecleado.trimmed();
     return texto.isEmpty() ? texto : normalizar(texto, ValorNumerico);
 }
 
-QString NormalizarAnillaEntrada(const QString& texto) {
+QString NormalizarAnillaEntrada(const QString& tecleado) {
+    const QString texto = tecleado.trimmed();
     if (texto.isEmpty()) {
         return texto;
     }

@@ -12,7 +12,8 @@ namespace anillas {
 QString ValorNumerico(const QString& s);
 
 // A ring box's text as typed (24-007, 24/007, 24007, 24 007) in normal form;
-// an empty text comes back unchanged.
+// blanks around it are left aside (a blank before the year would otherwise
+// be taken as part of it), and an empty text comes back empty.
 QString NormalizarAnilla(const QString& t);
 
 // The same rules as the race entry line applies them: the number part keeps

@@ -24,7 +24,8 @@ TablaRangos tablaRangos(Dueno dueno) {
     return {u"anisoci"_s, u"socio"_s, u"adesde"_s, u"ahasta"_s, false, u"socios"_s, u"slicencia"_s};
 }
 
-QString NormalizarLimite(const QString& t) {
+QString NormalizarLimite(const QString& tecleado) {
+    const QString t = tecleado.trimmed();
     if (t.isEmpty()) {
         return t;
     }
@@ -42,6 +43,64 @@ qint32 cantidadRango(const QString& desde, const QString& hasta) {
         return anillas::ValorNumerico(vb::Mid(r, 4, 7)).toLongLong();
     };
     return qint32(numero(hasta) - numero(desde) + 1);
+}
+
+namespace {
+
+// A ring's place among the rings: its year, then its number.
+using Lugar = std::pair<QString, qint64>;
+
+Lugar lugar(const QString& anilla) {
+    return {anilla.left(2), anillas::ValorNumerico(anilla.mid(3)).toLongLong()};
+}
+
+QString nombreDueno(Dueno d) {
+    switch (d) {
+    case Dueno::Federacion:
+        return u"de la Federacion"_s;
+    case Dueno::Club:
+        return u"del Club"_s;
+    case Dueno::Socio:
+        break;
+    }
+    return u"del Socio"_s;
+}
+
+Dueno duenoDe(const TablaRangos& t) {
+    return t.tablaDueno == u"federaciones"_s ? Dueno::Federacion
+           : t.tablaDueno == u"club"_s       ? Dueno::Club
+                                             : Dueno::Socio;
+}
+
+} // namespace
+
+QString rechazoRango(db::Database& pal, const TablaRangos& t, const QString& clave,
+                     const QString& desdeAnterior, const QString& desde, const QString& hasta) {
+    const Lugar inicio = lugar(desde), fin = lugar(hasta);
+    if (fin < inicio) {
+        return u"La Anilla Hasta ("_s + hasta + u") es anterior a la Anilla Desde ("_s + desde +
+               u')';
+    }
+    auto rs =
+        pal.openRecordset(u"select %1, %2, %3 from %4"_s.arg(t.clave, t.desde, t.hasta, t.tabla));
+    bool propioVisto = desdeAnterior.isEmpty();
+    for (; !rs.eof(); rs.moveNext()) {
+        const QString dueno = rs.text(t.clave).trimmed();
+        const QString d = NormalizarLimite(rs.text(t.desde));
+        const QString h = NormalizarLimite(rs.text(t.hasta));
+        if (!propioVisto && dueno == clave && rs.text(t.desde) == desdeAnterior) {
+            propioVisto = true; // the range being modified
+            continue;
+        }
+        if (!limiteValido(d) || !limiteValido(h)) {
+            continue; // a range stored unchecked holds no ring it can be compared by
+        }
+        if (inicio <= lugar(h) && lugar(d) <= fin) {
+            return u"Las Anillas de "_s + desde + u" a "_s + hasta + u" estan ya en el rango "_s +
+                   d + u" a "_s + h + u' ' + nombreDueno(duenoDe(t)) + u' ' + dueno;
+        }
+    }
+    return {};
 }
 
 QList<Rango> rangosDe(db::Database& pal, const TablaRangos& t, const QString& clave) {

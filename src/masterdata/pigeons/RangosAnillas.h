@@ -23,7 +23,7 @@ TablaRangos tablaRangos(Dueno dueno);
 
 // A range box's text on leaving it: the two-digit year, a dash and every
 // typed digit of the number (a separator in third place becomes the dash;
-// without one the dash goes after the year).
+// without one the dash goes after the year). Blanks around it are left aside.
 QString NormalizarLimite(const QString& t);
 
 // A ring a range can hold: a two-digit year, a dash and one to seven digits.
@@ -32,6 +32,13 @@ bool limiteValido(const QString& t);
 // The rings from `desde` to `hasta`: the numbers after the dash, To minus
 // From plus one (zero or negative when To comes first; years not compared).
 qint32 cantidadRango(const QString& desde, const QString& hasta);
+
+// Why the range from `desde` to `hasta` (both valid limits) cannot be stored
+// for the owner `clave`, or empty: its To comes before its From, or it holds
+// rings that a range of any owner of this kind already holds. The owner's
+// range being modified (its first whose From is `desdeAnterior`) is left aside.
+QString rechazoRango(db::Database& pal, const TablaRangos& t, const QString& clave,
+                     const QString& desdeAnterior, const QString& desde, const QString& hasta);
 
 struct Rango {
     QString desde, hasta;

@@ -344,8 +344,17 @@ bool VentanaAnillas::guardar() {
         devolviendo_ = false;
         return false;
     }
-    Text4->setText(QString::number(cantidadRango(Text2->text(), Text3->text())));
     try {
+        if (const QString r = rechazoRango(s.dbPal, t_, clave_, modif_ ? desdeAnterior_ : QString(),
+                                           Text2->text(), Text3->text());
+            !r.isEmpty()) {
+            s.services.dialogs->aviso(r);
+            devolviendo_ = true;
+            Text3->setFocus();
+            devolviendo_ = false;
+            return false;
+        }
+        Text4->setText(QString::number(cantidadRango(Text2->text(), Text3->text())));
         guardarRango(s.dbPal, t_, clave_, modif_ ? desdeAnterior_ : QString(), Text2->text(),
                      Text3->text());
     } catch (const db::Error& e) {

@@ -2,6 +2,7 @@
 
 #include "core/ProgramState.h"
 #include "platform/db/FieldReader.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/vb/Strings.h"
 #include "races/generalclass/DatosVentana.h"
 
@@ -87,6 +88,10 @@ void imprimirClasificacionClub(ProgramState& s, const ImpresionClub& i,
         plantilla->tituloPuntos = i.v.ultimaColumna;
     }
     clasifgeneral::imprimirClasifg(s, filasImpresionClub(i), plantilla, presenter);
+    if (!plantilla && s.services.dialogs) {
+        // Staged all the same, but a click that prints nothing says why.
+        s.services.dialogs->aviso(kSinListado);
+    }
 }
 
 } // namespace clasifclub

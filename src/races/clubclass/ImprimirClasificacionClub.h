@@ -42,7 +42,12 @@ std::vector<clasificacion::ColumnasClasifg> filasImpresionClub(const ImpresionCl
 std::optional<clasifgeneral::PlantillaClasifg>
 plantillaImpresionClub(const QString& confpapel, bool confclubfed, const QString& codRegion);
 
-// Fills clasifg and prints by the configuration's family.
+// What a print says when the configuration names no family it prints by.
+inline const QString kSinListado = QStringLiteral(
+    "No se imprime: elija el Listado (General, TipesC o DeroruC) en la Configuración");
+
+// Fills clasifg and prints by the configuration's family; with no family it
+// prints nothing, says so (kSinListado).
 void imprimirClasificacionClub(ProgramState& s, const ImpresionClub& i,
                                report::Presenter& presenter);
 

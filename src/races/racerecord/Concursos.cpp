@@ -438,6 +438,9 @@ bool Concursos::alSalir(QObject* o) {
         d->aviso(u"Minimo Dos Dias  "_s);
         caja(u"Text3"_s)->setText(u"2"_s);
         return false;
+    } else if (o == caja(u"Text3"_s) && !rechazoDias(caja(u"Text3"_s)->text()).isEmpty()) {
+        d->aviso(rechazoDias(caja(u"Text3"_s)->text()));
+        return false;
     } else if (o == Text6) {
         if (Text6->isBlank()) {
             d->aviso(u"Debes Poner una fecha"_s);

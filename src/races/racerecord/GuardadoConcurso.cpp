@@ -51,7 +51,26 @@ QString letraLista(const QString& item) {
     return vb::UCase(item.left(1));
 }
 
+QString rechazoDias(const QString& dias) {
+    const QString t = dias.trimmed();
+    if (t.isEmpty()) {
+        return {};
+    }
+    bool numero = false;
+    const int n = t.toInt(&numero);
+    if (!numero || n < 0) {
+        return u"Dias incorrectos: escriba el numero de Dias del Concurso"_s;
+    }
+    if (n > kDiasMaximos) {
+        return u"Un Concurso dura como maximo %1 Dias"_s.arg(kDiasMaximos);
+    }
+    return {};
+}
+
 QString rechazoConcurso(const CajasConcurso& c, const OpcionesGuardado& o) {
+    if (const QString r = rechazoDias(c.dias); !r.isEmpty()) {
+        return r;
+    }
     if (c.fecha.trimmed().isEmpty() || c.fecha == mascaraFecha(o.separador)) {
         return u"Fecha de suelta inexistente"_s;
     }

@@ -42,8 +42,15 @@ std::optional<QDate> fechaDeCaja(const QString& texto, QChar separador);
 // "InterN..." gives "M", any other item its first letter in capitals.
 QString letraLista(const QString& item);
 
+// The most days a race can last: an arrival's day is kept in two digits.
+inline constexpr int kDiasMaximos = 99;
+
+// Why the "Dias" box cannot be stored (empty when it can): not a whole number,
+// or more days than an arrival's day can say. An empty box is stored empty.
+QString rechazoDias(const QString& dias);
+
 // Why the boxes cannot be stored (empty when they can): an empty or impossible
-// release date, an impossible basketing date.
+// release date, an impossible basketing date, the days (rechazoDias).
 QString rechazoConcurso(const CajasConcurso& c, const OpcionesGuardado& o);
 // The notices that only warn: a sunrise or sunset left empty.
 QStringList avisosConcurso(const CajasConcurso& c);

@@ -30,15 +30,15 @@ class NormalizarAnillaTest : public ::testing::TestWithParam<Caso> {};
 TEST_P(NormalizarAnillaTest, BringsTypedRingsToNormalForm) {
     EXPECT_EQ(anillas::NormalizarAnilla(GetParam().entrada), GetParam().esperado);
 }
-INSTANTIATE_TEST_SUITE_P(Casos, NormalizarAnillaTest,
-                         ::testing::Values(Caso{u"24-007"_s, u"24-7"_s},
-                                           Caso{u"24/007"_s, u"24-7"_s},
-                                           Caso{u"24007"_s, u"24-7"_s},
-                                           Caso{u"24 007"_s, u"24-7"_s}, Caso{u"24-7"_s, u"24-7"_s},
-                                           Caso{u"24-"_s, u"24-0"_s}, Caso{u"24-12A"_s, u"24-12"_s},
-                                           Caso{u"24/12-3"_s, u"24-12"_s}, Caso{u""_s, u""_s},
-                                           Caso{u"AB123"_s, u"AB-123"_s},
-                                           Caso{u"24-307"_s, u"24-307"_s}));
+INSTANTIATE_TEST_SUITE_P(
+    Casos, NormalizarAnillaTest,
+    ::testing::Values(Caso{u"24-007"_s, u"24-7"_s}, Caso{u"24/007"_s, u"24-7"_s},
+                      Caso{u"24007"_s, u"24-7"_s}, Caso{u"24 007"_s, u"24-7"_s},
+                      Caso{u"24-7"_s, u"24-7"_s}, Caso{u"24-"_s, u"24-0"_s},
+                      Caso{u"24-12A"_s, u"24-12"_s}, Caso{u"24/12-3"_s, u"24-12"_s},
+                      Caso{u""_s, u""_s}, Caso{u"AB123"_s, u"AB-123"_s},
+                      Caso{u"24-307"_s, u"24-307"_s}, Caso{u" 26-1234567"_s, u"26-1234567"_s},
+                      Caso{u" 26/0012 "_s, u"26-12"_s}, Caso{u"   "_s, u""_s}));
 
 class NormalizarAnillaEntradaTest : public ::testing::TestWithParam<Caso> {};
 TEST_P(NormalizarAnillaEntradaTest, BringsRingsOfTheRaceEntryToNormalForm) {
@@ -49,7 +49,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Caso{u"21/0045678"_s, u"21-45678"_s}, Caso{u"21-0045678"_s, u"21-45678"_s},
                       Caso{u"210045678"_s, u"21-45678"_s}, Caso{u"21 45678"_s, u"21-45678"_s},
                       Caso{u"21--123"_s, u"21-123"_s}, Caso{u"21--0"_s, u"21-0"_s},
-                      Caso{u"abc"_s, u"ab-0"_s}, Caso{u""_s, u""_s}));
+                      Caso{u"abc"_s, u"ab-0"_s}, Caso{u""_s, u""_s},
+                      Caso{u" 21-0045678"_s, u"21-45678"_s}));
 
 class QuitarCerosAnillaTest : public ::testing::TestWithParam<Caso> {};
 TEST_P(QuitarCerosAnillaTest, StripsLeadingZerosOfStoredRings) {

@@ -19,6 +19,7 @@ TEST(NormalizarLimite, KeepsEveryDigitAndPutsTheDashAfterTheYear) {
         {u"24-"_s, u"24-"_s, false},
         {QString(), QString(), false},
         {u"2a-15"_s, u"2a-15"_s, false},
+        {u" 26-1234567 "_s, u"26-1234567"_s, true},
     };
     for (const auto& c : casos) {
         EXPECT_EQ(NormalizarLimite(c.entrada), c.salida) << c.entrada.toStdString();
@@ -33,6 +34,54 @@ TEST(CantidadRango, CountsFromTheNumbersAloneWhateverTheirOrderOrYear) {
 }
 
 class RangosTest : public CensoTest {};
+
+// A range is refused when its To comes before its From or when any owner of
+// its kind already holds one of its rings; the range being modified is not
+// compared with itself.
+TEST_F(RangosTest, ARangeBackwardsOrOverlappingAnotherOfItsKindIsRefused) {
+    const TablaRangos soc = tablaRangos(Dueno::Socio), clu = tablaRangos(Dueno::Club);
+    guardarRango(pal(), soc, u"5"_s, {}, u"26-100"_s, u"26-200"_s);
+    guardarRango(pal(), soc, u"6"_s, {}, u"26-0000300"_s, u"26-0000400"_s);
+    guardarRango(pal(), clu, u"C1"_s, {}, u"26-1"_s, u"26-1000"_s);
+    const struct {
+        QString clave, anterior, desde, hasta, rechazo;
+    } casos[] = {
+        {u"5"_s,
+         {},
+         u"26-200"_s,
+         u"26-190"_s,
+         u"La Anilla Hasta (26-190) es anterior a la Anilla Desde (26-200)"_s},
+        {u"5"_s,
+         {},
+         u"26-150"_s,
+         u"26-250"_s,
+         u"Las Anillas de 26-150 a 26-250 estan ya en el rango 26-100 a 26-200 del Socio 5"_s},
+        {u"7"_s,
+         {},
+         u"26-400"_s,
+         u"26-400"_s,
+         u"Las Anillas de 26-400 a 26-400 estan ya en el rango 26-0000300 a 26-0000400 del "
+         u"Socio 6"_s},
+        {u"7"_s,
+         {},
+         u"26-50"_s,
+         u"26-500"_s,
+         u"Las Anillas de 26-50 a 26-500 estan ya en el rango 26-100 a 26-200 del Socio 5"_s},
+        // Next to a range, in another year, or another kind of owner: accepted.
+        {u"7"_s, {}, u"26-201"_s, u"26-299"_s, {}},
+        {u"7"_s, {}, u"25-100"_s, u"25-200"_s, {}},
+        {u"5"_s, u"26-100"_s, u"26-90"_s, u"26-210"_s, {}},
+        {u"5"_s, u"26-100"_s, u"26-90"_s, u"26-300"_s,
+         u"Las Anillas de 26-90 a 26-300 estan ya en el rango 26-0000300 a 26-0000400 del "
+         u"Socio 6"_s},
+    };
+    for (const auto& c : casos) {
+        EXPECT_EQ(rechazoRango(pal(), soc, c.clave, c.anterior, c.desde, c.hasta), c.rechazo)
+            << c.desde.toStdString() << " " << c.hasta.toStdString();
+    }
+    EXPECT_EQ(rechazoRango(pal(), clu, u"C2"_s, {}, u"26-900"_s, u"26-1100"_s),
+              u"Las Anillas de 26-900 a 26-1100 estan ya en el rango 26-1 a 26-1000 del Club C1"_s);
+}
 
 TEST_F(RangosTest, EachOwnerTotalsItsOwnRangesAndKeepsItWithoutAny) {
     pal().execute(u"insert into federaciones (ccodigo, anillas) values ('F1', 7)"_s);

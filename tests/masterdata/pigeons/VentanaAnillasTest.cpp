@@ -59,7 +59,23 @@ TEST_F(VentanaAnillasTest, MemberRangesAreTypedOneAfterAnotherAndTotalledAtEachS
     teclear(w.get(), u"Text3"_s, u"24-1"_s);
     dialogs().expectMessage(u"Anilla Incorrecta"_s).title(u"Aviso"_s);
     QTest::keyClick(findControl<QLineEdit>(w.get(), u"Text3"_s), Qt::Key_Tab);
+    // A To before its From, or rings a range already holds, are refused and
+    // stay typed to be mended.
     findControl<QLineEdit>(w.get(), u"Text2"_s)->setText(u"24-50"_s);
+    dialogs()
+        .expectMessage(u"La Anilla Hasta (24-1) es anterior a la Anilla Desde (24-50)"_s)
+        .title(u"Aviso"_s);
+    QTest::keyClick(findControl<QLineEdit>(w.get(), u"Text3"_s), Qt::Key_Tab);
+    EXPECT_EQ(filas(*w).size(), 1);
+    EXPECT_EQ(findControl<QLineEdit>(w.get(), u"Text2"_s)->text(), u"24-50"_s);
+    findControl<QLineEdit>(w.get(), u"Text3"_s)->setText(u" 24-0001001"_s);
+    dialogs()
+        .expectMessage(u"Las Anillas de 24-50 a 24-0001001 estan ya en el rango "
+                       u"24-0001001 a 24-0001100 del Socio 5"_s)
+        .title(u"Aviso"_s);
+    QTest::keyClick(findControl<QLineEdit>(w.get(), u"Text3"_s), Qt::Key_Tab);
+    EXPECT_TRUE(findControl<QLineEdit>(w.get(), u"Text3"_s)->hasFocus());
+    findControl<QLineEdit>(w.get(), u"Text3"_s)->setText(u"24-60"_s);
     QTest::keyClick(findControl<QLineEdit>(w.get(), u"Text3"_s), Qt::Key_Tab);
     w->boton(1)->trigger();
     EXPECT_EQ(filas(*w).size(), 2);

@@ -302,9 +302,13 @@ TEST_F(VentanaZona, PrintsTheListItHoldsByTheConfiguredFamily) {
     const QStringList zona = g.docs.back().pages.front().textRows();
     EXPECT_TRUE(zona.contains(u"Zona de Influencia 3B"_s)) << zona.join(u'\n').toStdString();
 
-    // Any other family: the rows are staged, nothing is printed.
+    // Any other family: the rows are staged, nothing is printed, and it says so.
     configurar(u"2014"_s, QString(), true);
     findControl<QRadioButton>(&w, u"Option2"_s)->click();
+    dialogs()
+        .expectMessage(
+            u"No se imprime: elija el Listado (General, TipesC o DeroruC) en la Configuración"_s)
+        .title(u"Aviso"_s);
     boton(u"Command2"_s)->click();
     EXPECT_EQ(g.docs.size(), 2u);
     EXPECT_EQ(clasifg(u"club"_s), (QStringList{u"0001"_s, u"0001"_s, u"0001"_s}));

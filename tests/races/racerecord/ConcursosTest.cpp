@@ -1,4 +1,5 @@
 #include "races/racerecord/Concursos.h"
+#include "races/racerecord/GuardadoConcurso.h"
 #include "tests/support/Controls.h"
 #include "tests/support/Temporada.h"
 
@@ -98,6 +99,18 @@ TEST_F(FichaConcurso, BoxesCheckWhatIsTyped) {
     dialogs().expectMessage(u"Minimo Dos Dias  "_s);
     teclear(u"Text3"_s, u"1"_s);
     EXPECT_EQ(caja(u"Text3"_s)->text(), u"2"_s);
+    // More days than an arrival's day can say, or no number: refused, the
+    // typing kept to be mended.
+    for (const QString& dias : {u"1915"_s, u"3a"_s}) {
+        dialogs().expectMessage(fichaconcurso::rechazoDias(dias)).title(u"Aviso"_s);
+        teclear(u"Text3"_s, dias);
+        EXPECT_EQ(QApplication::focusWidget(), caja(u"Text3"_s));
+        EXPECT_EQ(caja(u"Text3"_s)->text(), dias);
+    }
+    EXPECT_EQ(fichaconcurso::rechazoDias(u"1915"_s), u"Un Concurso dura como maximo 99 Dias"_s);
+    caja(u"Text3"_s)->setText(u"99"_s);
+    caja(u"Text5"_s)->setFocus();
+    EXPECT_EQ(QApplication::focusWidget(), caja(u"Text5"_s));
     for (const auto& [ano, ciento] : {std::pair{u"2013"_s, u"30"_s}, {u"2014"_s, u"100"_s}}) {
         configurar(ano);
         abrir(listas::Modo::Alta, u"7"_s);

@@ -90,6 +90,9 @@ TEST_F(GuardadoConcurso, RefusesWhatCannotBeStoredAndStoresNothingOfIt) {
     EXPECT_EQ(fichaconcurso::rechazoConcurso(c, alta()), u"Fecha de suelta incorrecta"_s);
     c = cajas();
     EXPECT_EQ(fichaconcurso::rechazoConcurso(c, alta()), QString());
+    c.dias = u"1915"_s; // typed past the box's own check
+    EXPECT_EQ(fichaconcurso::rechazoConcurso(c, alta()), u"Un Concurso dura como maximo 99 Dias"_s);
+    c = cajas();
     c.amanecer = c.atardecer = u"__:__"_s;
     EXPECT_EQ(fichaconcurso::avisosConcurso(c),
               (QStringList{u"Amanecer inexistente"_s, u"Atardecer inexistente"_s}));
