@@ -20,7 +20,9 @@
 #include <QLineEdit>
 #include <QStandardPaths>
 #include <QTest>
+#include <QToolBar>
 #include <QWidget>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 
@@ -145,6 +147,41 @@ TEST_F(Pantallas, FirstWindowsFitTheScreenWithNothingCut) {
     EXPECT_NE(config->findChild<QLabel*>(u"Opciones"_s)->buddy(), nullptr);
 }
 
+// Every button of a numbered toolbar shows its picture, its number and its
+// caption; each line of the legend shown stands level with its button, beside
+// a toolbar down the window's side, under one along its top.
+void revisarLineas(const listas::BarraNumerada& barra) {
+    QWidget* ventana = barra.barra()->window();
+    const bool vertical = barra.barra()->orientation() == Qt::Vertical;
+    for (int n = 1; n <= barra.cantidad(); ++n) {
+        QAction* a = barra.accion(n);
+        QWidget* boton = barra.barra()->widgetForAction(a);
+        if (a->isSeparator() || !boton || !boton->isVisible()) {
+            continue;
+        }
+        SCOPED_TRACE(a->objectName().toStdString());
+        EXPECT_FALSE(a->icon().isNull()) << a->text().toStdString();
+        QLabel* linea = barra.lineaLeyenda(a->objectName());
+        if (!linea) {
+            continue;
+        }
+        const QString numero = linea->text().simplified().section(u' ', 0, 0);
+        if (numero.size() <= 2) {
+            EXPECT_TRUE(a->text().startsWith(numero + u' ')) << a->text().toStdString();
+        }
+        ASSERT_TRUE(linea->isVisible());
+        const QRect b(boton->mapTo(ventana, QPoint(0, 0)), boton->size());
+        const QRect l(linea->mapTo(ventana, QPoint(0, 0)), linea->size());
+        if (vertical) {
+            EXPECT_LE(std::abs(l.center().y() - b.center().y()), 1);
+            EXPECT_GT(l.left(), b.right());
+        } else {
+            EXPECT_LE(std::abs(l.center().x() - b.center().x()), 1);
+            EXPECT_GT(l.top(), b.bottom());
+        }
+    }
+}
+
 // Every window with a numbered toolbar shows its key legend while Ctrl is
 // held, over the window and within it: the window keeps its size and its
 // controls their places, at its opening size and on a 1024x768 screen
@@ -225,6 +262,7 @@ TEST_F(Pantallas, HoldingCtrlShowsTheKeyLegendWithoutResizingTheWindow) {
             EXPECT_EQ(w->size(), tamano);
             EXPECT_TRUE(w->rect().contains(barra->leyenda()->geometry()));
             EXPECT_EQ(lugares(), antes) << "the legend moved the window's controls";
+            revisarLineas(*barra);
             if (pantalla) {
                 EXPECT_TRUE(w->grab().save(carpeta_ + u'/' + c.nombre + u"-leyenda.png"_s));
             }

@@ -49,6 +49,15 @@ const QHash<QString, QString>& tabla() {
         {u"Concurso"_s, u"x-office-calendar"_s},
         {u"Actualizar"_s, u"view-refresh"_s},
         {u"Leer Reloj"_s, u"find-location"_s},
+        {u"Camb"_s, u"document-page-setup"_s},
+        {u"Camb."_s, u"document-page-setup"_s},
+        {u"C. Licencia"_s, u"document-page-setup"_s},
+        {u"Anillas"_s, u"view-list"_s},
+        {u"Clasf. General"_s, u"starred"_s},
+        {u"Imp"_s, u"document-print"_s},
+        {u"Presinto Cesta"_s, u"changes-prevent"_s},
+        {u"Clasif Automat."_s, u"system-run"_s},
+        {u"Genealogia"_s, u"x-office-address-book"_s},
     };
     return t;
 }

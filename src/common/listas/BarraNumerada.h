@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -29,7 +30,8 @@ struct AccionLista {
     int digito = 0;            // that digit (1 to 9); 0: the entry's number
     bool teclaSiempre = false; // the key acts whatever the button's state: the
                                // action checks its own conditions
-    QString texto = {};        // the button's caption when it is not the legend's line
+    QString texto = {};        // the button's caption, after the legend's number, when it
+                               // is not the legend's own ("1 Aceptar" shows "1 Consultar")
     bool separador = false;    // not an action: a separator in the toolbar
 };
 
@@ -38,11 +40,11 @@ struct FormaBarra {
     QString nombreLeyenda = QStringLiteral("Frame2"); // objectName of the legend's frame
     bool vertical = false;                            // the toolbar runs down the window's side
     bool leyendaVertical = false;  // the legend lists the lines one under another
-    bool soloTexto = false;        // buttons without pictures
     bool leyendaIzquierda = false; // under a horizontal toolbar at its left, not its right
 };
 
-// The numbered toolbar of a window: one button per action, Ctrl and the
+// The numbered toolbar of a window: one button per action, each with its
+// picture (core::iconoAccion), its number and its caption, Ctrl and the
 // action's digit firing it (while the button is enabled, unless the action
 // says otherwise), and the key legend (a frame of the actions' lines) shown
 // while Ctrl is held anywhere in the window. Without separators among the
@@ -64,6 +66,11 @@ public:
     // buttons back, say); nothing by default.
     void trasError(std::function<void()> f) { trasError_ = std::move(f); }
 
+    // What a button shows: the legend's number (its first word when that is
+    // digits or one letter) and the caption; the picture of the caption.
+    static QString textoBoton(const AccionLista& a);
+    static QIcon iconoBoton(const AccionLista& a);
+
     QToolBar* barra() const { return barra_; }
     QGroupBox* leyenda() const { return leyenda_; }
     // The entry of `numero` (1-based; a separator's QAction for a separator), or nullptr.
@@ -83,6 +90,7 @@ protected:
 
 private:
     void mostrarLeyenda();
+    void colocarLineas();
     void correr(int numero, bool porTecla);
 
     QWidget* ventana_;

@@ -107,7 +107,7 @@ listas::DisposicionLista disposicion() {
          .teclaSiempre = true,
          .texto = u"Borrar Todas"_s},
     };
-    d.barra = {.nombreLeyenda = u"Frame1"_s, .soloTexto = true};
+    d.barra = {.nombreLeyenda = u"Frame1"_s};
     d.columnas = {
         {u"Anilla"_s, centesimas(2540), Qt::AlignLeft},
         {u"Pais"_s, centesimas(1324), Qt::AlignHCenter},

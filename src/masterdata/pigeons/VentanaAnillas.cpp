@@ -49,8 +49,9 @@ VentanaAnillas::Configuracion club() {
             u"Anillas de Club "_s,
             u"ac"_s,
             u"Anular"_s,
-            {u"1 Aceptar"_s, u"2 Grabar"_s, u"3 Anular"_s, u"4 Buscar"_s, u"4 Modificar"_s,
-             u"5 Salir"_s},
+            // Each line beside the button its key fires: Ctrl+4 searches,
+            // "Modificar" has no key.
+            {u"1 Aceptar"_s, u"2 Grabar"_s, u"3 Anular"_s, {}, u"4 Buscar"_s, u"5 Salir"_s},
             {u"  Desde"_s, u"Hasta"_s, u"Cantidad"_s},
             {},
             u"¿Deseas Borrar el Registro?"_s,

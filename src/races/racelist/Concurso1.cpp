@@ -73,14 +73,12 @@ QList<listas::AccionLista> entradasBarra() {
                                                          {u"so20"_s, {u"so21"_s}}};
     QList<listas::AccionLista> e;
     for (const Comando& c : comandosConcurso1()) {
-        // The buttons carry no caption of their own: the legend names them.
         e.append({.clave = c.clave,
                   .tooltip = c.tooltip,
                   .leyenda = c.leyenda,
                   .conTecla = c.digito > 0,
                   .digito = c.digito,
-                  .teclaSiempre = true,
-                  .texto = c.leyenda.left(1)});
+                  .teclaSiempre = true});
         for (const QString& sep : separadores.value(c.clave)) {
             e.append({.clave = sep, .separador = true});
         }
@@ -112,7 +110,7 @@ listas::DisposicionLista Concurso1::disposicionLista(const Contexto& c) {
     d.tituloRegistro = u"Mantenimiento de Concursos"_s;
     d.nombreRegistro = QString(core::ventanas::Concursos);
     d.acciones = entradasBarra();
-    d.barra = {.vertical = true, .leyendaVertical = true, .soloTexto = true};
+    d.barra = {.vertical = true, .leyendaVertical = true};
     for (const Columna& col : disposicion(c.federacion, c.comunidad).columnas) {
         d.columnas << ui::ListColumn{col.titulo, col.ancho, col.alineacion};
     }
