@@ -1,0 +1,132 @@
+#include "clocks/arrivals/ListasImportacion.h"
+
+#include "platform/db/Database.h"
+#include "platform/vb/Format.h"
+#include "platform/vb/Numbers.h"
+
+#include <QHash>
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace llegadas {
+
+namespace {
+
+// A key as the database compares texts: letter case and trailing blanks aside.
+QString clave(const QString& t) {
+    qsizetype n = t.size();
+    while (n > 0 && t[n - 1] == u' ') {
+        --n;
+    }
+    return t.left(n).toCaseFolded();
+}
+
+QString numero(const QVariant& v, const QString& patron) {
+    return v.isNull() ? QString() : vb::Format(db::textOf(v), patron);
+}
+
+struct Socio {
+    QString nombre, club;
+};
+
+// The season's members of these licences, in one query per few hundred.
+QHash<QString, Socio> socios(db::Database& pal, const QStringList& licencias) {
+    QHash<QString, Socio> r;
+    constexpr qsizetype kTanda = 400;
+    for (qsizetype i = 0; i < licencias.size(); i += kTanda) {
+        const QStringList tanda = licencias.mid(i, kTanda);
+        QStringList marcas(tanda.size(), u"?"_s);
+        db::Params params;
+        for (const QString& l : tanda) {
+            params << l;
+        }
+        db::Reader rd =
+            pal.read(u"select slicencia, snombre, sclub from socios where slicencia in ("_s +
+                         marcas.join(u',') + u") order by slicencia"_s,
+                     params);
+        while (rd.next()) {
+            // The first member of a licence, as a find gives it.
+            r.insert(clave(rd.text(0)), {rd.text(1), rd.text(2)});
+        }
+    }
+    return r;
+}
+
+} // namespace
+
+QList<LineaSocio> sociosImportacion(db::Database& informe, db::Database& pal,
+                                    const QString& codigo) {
+    struct Fila {
+        QString socio;
+        QVariant desviacion, palenv, palreg, distancia, ordenadas, abcisas, huso, club;
+    };
+    QList<Fila> filas;
+    db::Reader rd = informe.read(u"select socio, desviacion1, palenv, palreg, distancia, "
+                                 "ordenadas, abcisas, huso, club from coldeta where codigo = ? "
+                                 "order by rowid"_s,
+                                 {codigo});
+    while (rd.next()) {
+        filas.append({rd.text(0), rd.value(1), rd.value(2), rd.value(3), rd.value(4), rd.value(5),
+                      rd.value(6), rd.value(7), rd.value(8)});
+    }
+    std::stable_sort(filas.begin(), filas.end(), [](const Fila& a, const Fila& b) {
+        return vb::Val(a.socio) < vb::Val(b.socio);
+    });
+
+    // One line per member: the first of the rows that follow one another with his licence.
+    QList<const Fila*> primeras;
+    for (const Fila& f : filas) {
+        if (primeras.isEmpty() || clave(primeras.back()->socio) != clave(f.socio)) {
+            primeras.append(&f);
+        }
+    }
+    QStringList licencias;
+    for (const Fila* f : primeras) {
+        licencias << f->socio;
+    }
+    const QHash<QString, Socio> miembros = socios(pal, licencias);
+    QHash<QString, std::pair<QString, QString>> condiciones;
+    db::Reader pc = pal.read(
+        u"select pcclub, pctice, pcrema from palclub where pcccodigo = ? order by pcclub"_s,
+        {codigo});
+    while (pc.next()) {
+        if (!condiciones.contains(clave(pc.text(0)))) {
+            condiciones.insert(clave(pc.text(0)), {pc.text(1), pc.text(2)});
+        }
+    }
+
+    QList<LineaSocio> lineas;
+    for (const Fila* f : primeras) {
+        const Socio socio = miembros.value(clave(f->socio));
+        const auto pc = socio.club.isEmpty() ? std::pair<QString, QString>()
+                                             : condiciones.value(clave(socio.club));
+        const QString distancia =
+            f->distancia.isNull() ? QString() : vb::CStr(vb::Fix(db::numberOf(f->distancia)));
+        lineas.append({f->socio,
+                       {f->socio, socio.nombre, db::textOf(f->desviacion), db::textOf(f->palenv),
+                        db::textOf(f->palreg), distancia, pc.first, pc.second,
+                        numero(f->ordenadas, u"0.00"_s), numero(f->abcisas, u"0.00"_s),
+                        db::textOf(f->huso), db::textOf(f->club)}});
+    }
+    return lineas;
+}
+
+QList<QStringList> palomasImportacion(db::Database& informe, const QString& codigo,
+                                      const QString& licencia) {
+    QList<QStringList> lineas;
+    db::Reader rd = informe.read(u"select pais, anilla, comprobacion, dia, desid, macom, Norva, "
+                                 "tireal, velocidad, rosor, carre from coldeta where codigo = ? "
+                                 "and socio = ? order by rowid"_s,
+                                 {codigo.toUpper(), licencia});
+    int n = 0;
+    while (rd.next()) {
+        lineas.append({QString::number(++n), rd.text(0).trimmed(), rd.text(1), rd.text(2),
+                       rd.text(3), rd.text(4), rd.text(5), rd.text(6),
+                       numero(rd.value(7), u"0.00"_s), numero(rd.value(8), u"0.0000"_s), rd.text(9),
+                       rd.text(10)});
+    }
+    return lineas;
+}
+
+} // namespace llegadas
