@@ -1,0 +1,24 @@
+#pragma once
+
+// The Benzing clock library's status codes as the user reads them.
+
+#include "platform/ui/Dialogs.h"
+
+#include <QString>
+#include <optional>
+
+namespace relojes {
+
+struct MensajeReloj {
+    QString texto; // two lines are joined by a line break
+    ui::Icon icono = ui::Icon::None;
+    QString titulo;
+};
+
+// The message of a status code; none for a code the library does not name.
+std::optional<MensajeReloj> mensajeErrorReloj(int codigo);
+
+// Shows the message of `codigo` in an OK box; a code without one shows nothing.
+void MensajeErrorReloj(ui::Dialogs& dialogos, int codigo);
+
+} // namespace relojes

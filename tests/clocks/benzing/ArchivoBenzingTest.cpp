@@ -1,0 +1,107 @@
+#include "clocks/benzing/ArchivoBenzing.h"
+
+#include "platform/fs/Files.h"
+#include "platform/text/TextFile.h"
+#include "tests/support/Temporada.h"
+
+#include <QDir>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A pigeon line: country (3), ring (10), code (12), time (10), date (10), race (2).
+QString paloma(const QString& pais, const QString& anilla, const QString& rosor,
+               const QString& hora, const QString& fecha, const QString& carrera) {
+    return u"P001"_s + pais.leftJustified(3) + anilla.leftJustified(10) + rosor.leftJustified(12) +
+           hora.leftJustified(10) + fecha.leftJustified(10) + carrera.leftJustified(2) +
+           (hora.trimmed().isEmpty() ? u"N"_s : u"S"_s) + u"ABC"_s;
+}
+
+const QString kCabecera = u"0000321   "_s + u"GARCIA PEREZ"_s.leftJustified(30) + u"0123"_s +
+                          u"15/05/2010"_s + u"15/05/2010"_s;
+
+class ArchivoBenzing : public testenv::ProgramTest {
+protected:
+    void SetUp() override {
+        abrirTemporada(state(), datos());
+        state().dbPal.execute(u"insert into paloma (panilla) values ('10-84210')"_s);
+    }
+    relojes::LecturaArchivoBenzing leer(const QStringList& lineas,
+                                        const QStringList& carreras = {u"01"_s, {}, {}}) {
+        return relojes::leerLineasBenzing(lineas, state().dbPal, carreras, u"16/05/10"_s);
+    }
+};
+
+TEST_F(ArchivoBenzing, TheFileIsNamedByRaceDateClubAndClockLicence) {
+    EXPECT_EQ(relojes::rutaArchivoBenzing(u"/prog"_s, u"16/05/10"_s, u" 0123 "_s, u"98765 "_s),
+              u"/prog\\Bencing\\16052010\\0012398765.txt"_s);
+    EXPECT_EQ(relojes::rutaArchivoBenzing(u"/prog"_s, u"16/05/2010"_s, u"0123"_s, u"98765"_s),
+              u"/prog\\Bencing\\16052010\\0012398765.txt"_s);
+
+    // Written through the program's paths, any letter case, it is found.
+    ASSERT_TRUE(QDir().mkpath(programFolder() + u"/bencing/16052010"_s));
+    const QString ruta =
+        relojes::rutaArchivoBenzing(state().RutaPrograma, u"16/05/10"_s, u"0123"_s, u"98765"_s);
+    EXPECT_FALSE(state().files().fileExists(ruta));
+    text::TextFileWriter w(programFolder() + u"/bencing/16052010/0012398765.txt"_s);
+    w.writeLine(kCabecera);
+    w.writeLine(
+        paloma(u"Esp"_s, u"10-84210"_s, u"CHIP1"_s, u"14:30:05"_s, u"16/05/2010"_s, u"01"_s));
+    w.close();
+    ASSERT_TRUE(state().files().fileExists(ruta));
+    const auto l = relojes::leerArchivoBenzing(state().files().resolve(ruta), state().dbPal,
+                                               {u"01"_s}, u"16/05/10"_s);
+    EXPECT_EQ(relojes::etiquetaTitular(l.licencia, l.nombre), u"321  GARCIA PEREZ"_s);
+    ASSERT_EQ(l.filas.size(), 1);
+    EXPECT_EQ(l.filas[0].columnas(), (QStringList{u"1"_s, u"Esp"_s, u"10-84210"_s, u"14:30:05"_s,
+                                                  u"1"_s, u"01"_s, u""_s, u"  "_s, u"CHIP1"_s}));
+}
+
+TEST_F(ArchivoBenzing, PigeonLinesOfTheTypedRacesBecomeRows) {
+    const QStringList lineas{
+        kCabecera,
+        paloma(u"Esp"_s, u"10-84210"_s, u"ABCD1234"_s, u"14:30:05"_s, u"16/05/2010"_s, u"01"_s),
+        paloma(u"BEL"_s, u"10-5"_s, u"X"_s, u"09:00:00"_s, u"16/05/2010"_s, u"02"_s),
+        paloma(u""_s, u"10-6"_s, u""_s, u""_s, u""_s, u"03"_s),
+        paloma(u"POR"_s, u"10-7"_s, u"Y"_s, u"06:10:00"_s, u"17/05/2010"_s, u"01"_s),
+        paloma(u"Esp"_s, u"10-8"_s, u"Z"_s, u"06:10:00"_s, u"xx/05/2010"_s, u"01"_s),
+    };
+    const struct {
+        QStringList carreras;
+        QList<QStringList> filas;
+    } casos[] = {
+        {{u"01"_s, {}, {}},
+         {{u"1"_s, u"Esp"_s, u"10-84210"_s, u"14:30:05"_s, u"1"_s, u"01"_s, u""_s, u"  "_s,
+           u"ABCD1234"_s},
+          {u"2"_s, u"POR"_s, u"10-7"_s, u"06:10:00"_s, u"2"_s, u"01"_s, u""_s, u"NC"_s, u"Y"_s},
+          {u"3"_s, u"Esp"_s, u"10-8"_s, u"06:10:00"_s, u"0"_s, u"01"_s, u""_s, u"NC"_s, u"Z"_s}}},
+        {{{}, {}, u"03"_s},
+         {{u"1"_s, u"   "_s, u"10-6"_s, u""_s, u" "_s, u"03"_s, u""_s, u"NC"_s, u""_s}}},
+        {{{}, {}, {}}, {}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.carreras.join(u',').toStdString());
+        const auto l = leer(lineas, c.carreras);
+        QList<QStringList> filas;
+        for (const auto& f : l.filas) {
+            filas << f.columnas();
+        }
+        EXPECT_EQ(filas, c.filas);
+    }
+}
+
+TEST_F(ArchivoBenzing, AnEmptyLineEndsTheReading) {
+    const QString p1 =
+        paloma(u"Esp"_s, u"10-84210"_s, u"A"_s, u"14:30:05"_s, u"16/05/2010"_s, u"01"_s);
+    const QString p2 = paloma(u"Esp"_s, u"10-9"_s, u"B"_s, u"14:30:05"_s, u"16/05/2010"_s, u"01"_s);
+    EXPECT_TRUE(leer({kCabecera, u""_s, p1, p2}).filas.isEmpty());
+    EXPECT_EQ(leer({kCabecera, p1, u""_s, p2}).filas.size(), 1);
+    EXPECT_EQ(leer({kCabecera, p1, p2, u""_s}).filas.size(), 2);
+    const auto soloCabecera = leer({kCabecera});
+    EXPECT_TRUE(soloCabecera.filas.isEmpty());
+    EXPECT_EQ(soloCabecera.nombre, u"GARCIA PEREZ"_s);
+    EXPECT_TRUE(leer({}).filas.isEmpty());
+}
+
+} // namespace
