@@ -7,6 +7,7 @@
 #include "app/config/puertos.h"
 #include "app/dbadmin/CierreAno.h"
 #include "app/dbadmin/Copseg.h"
+#include "clocks/window/LReloja1.h"
 #include "common/coordinates/GeoLamb.h"
 #include "common/coordinates/lamutm.h"
 #include "common/lookups/Ayudas.h"
@@ -72,6 +73,7 @@ void registrarVentanas(app::CatalogoVentanas& catalogo) {
     catalogo.registrar<fichaconcurso::Concursos>();
     catalogo.registrar<condicionesclub::palclub>();
     catalogo.registrar<entrada::DatosConcur>();
+    catalogo.registrar<relojes::LReloja1>();
     catalogo.registrar<clasifgeneral::Clasifg14>();
     catalogo.registrar<clasifgeneral::Clasifg>();
     catalogo.registrar<listados::Listado>();

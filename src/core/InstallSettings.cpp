@@ -29,6 +29,7 @@ constexpr std::array kKeys{
     KeyDef{Setting::RelojMegaActivo, u"Instalacion/RelojMegaActivo", u"No"},
     KeyDef{Setting::UsuarioWeb, u"RelojWeb/UsuarioWeb", u""},
     KeyDef{Setting::ClaveWeb, u"RelojWeb/ClaveWeb", u""},
+    KeyDef{Setting::DireccionWeb, u"RelojWeb/DireccionWeb", u""},
     KeyDef{Setting::CorreoSoporte, u"Soporte/Correo", u""},
     KeyDef{Setting::TelefonoSoporte, u"Soporte/Telefono", u""},
     KeyDef{Setting::UnidadA, u"Unidades/A", u"%P/unidades/A"},

@@ -18,6 +18,7 @@ enum class Setting {
     RelojMegaActivo,   // "Si" or "No"
     UsuarioWeb,        // default account of the web clock service
     ClaveWeb,          // its password (never shown or logged)
+    DireccionWeb,      // the service's address (scheme and host)
     CorreoSoporte,     // support contact shown by the about box
     TelefonoSoporte,
     UnidadA, // folders that stand for the drive letters the program names

@@ -74,6 +74,7 @@ inline constexpr QLatin1String Ccncs{"Ccncs"};
 inline constexpr QLatin1String QuitaPR{"QuitaPR"};
 inline constexpr QLatin1String csocvuelo{"csocvuelo"};
 inline constexpr QLatin1String LReloja1{"LReloja1"};
+inline constexpr QLatin1String Bricon{"Bricon"};
 
 // Clocks and vendor programs
 inline constexpr QLatin1String Relojelect{"Relojelect"};
@@ -125,7 +126,7 @@ inline constexpr QLatin1String LiParcol{"LiParcol"};
 // name leaves this list when its window is registered.
 inline constexpr QLatin1String pendientes[] = {
     Soclub,    PLReloj,   Informe,    pcesta,   Lidaconf,   Listenc,  Lidacon,  Ccncs,   QuitaPR,
-    csocvuelo, LReloja1,  Relojelect, relojT,   relojTauri, reloBL,   relojTC,  RTipe,   RBenci,
+    csocvuelo, Bricon,    Relojelect, relojT,   relojTauri, reloBL,   relojTC,  RTipe,   RBenci,
     RMega,     rderoru,   Idatose,    Ipaltipe, Ipalbenc,   IpalUnik, Ppaltipe, ImpExp,  Camptos,
     Camptos10, Camptos14, McenF,      McenD,    Mclub,      MclasF,   MclasFE,  Mconsoc, Idatosex,
     ListGener, ListDist,  Lisconc,    Etiqclub, Etiqsocio,  Lisconcd, Svuelan,  cvuelan, Lpvuelan,

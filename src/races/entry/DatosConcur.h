@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/NombresVentanas.h"
+#include "races/entry/EnlaceReloj.h"
 #include "races/entry/EstadoDatosConcur.h"
 #include "races/entry/Mensaje.h"
 #include "races/entry/PalomasSocio.h"
@@ -27,14 +28,13 @@ namespace entrada {
 
 struct CajasConcurso;
 struct LineaEntrada;
-struct MarcoSocio;
 enum class CajaLinea;
 
 // The race data window: a race, then one member after another, and the
 // member's pigeons basketed or clocked, by hand or handed over to the clock
 // reading window. The rules live in this folder's logic; the window gathers
 // its boxes, shows the results and keeps the window state.
-class DatosConcur : public QDialog {
+class DatosConcur : public QDialog, public EnlaceReloj {
     Q_OBJECT
 public:
     static constexpr QLatin1String Nombre = core::ventanas::DatosConcur;
@@ -44,8 +44,11 @@ public:
 
     // For the clock reading window: rebuilds the member's pigeon list, and
     // gives back the list actions when that window is left by its exit button.
-    void palsoc();
-    void habilitarTrasLectura();
+    void palsoc() override;
+    void habilitarTrasLectura() override;
+    CajasReloj cajasReloj() const override;
+    MarcoSocio marcoSocio() const override;
+    void ponerPalenv(const QString& palenv) override;
 
     // A toolbar click by the button's key ("col1".."col15").
     void ejecutar(const QString& clave);
@@ -120,7 +123,6 @@ private:
     void GrabarPaloma();
     void cancelarEntrada();
     LineaEntrada lineaEntrada() const;
-    MarcoSocio marcoSocio() const;
     void cerrarVentana();
 
     ProgramState& s;

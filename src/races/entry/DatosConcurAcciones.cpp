@@ -783,6 +783,26 @@ MarcoSocio DatosConcur::marcoSocio() const {
     return m;
 }
 
+CajasReloj DatosConcur::cajasReloj() const {
+    CajasReloj c;
+    c.Text2_1 = cajas_.value(u"Text2_1"_s)->text();
+    c.Text2_5 = cajas_.value(u"Text2_5"_s)->text();
+    c.Text2_6 = cajas_.value(u"Text2_6"_s)->text();
+    c.Text2_7 = cajas_.value(u"Text2_7"_s)->text();
+    c.Text2_8 = cajas_.value(u"Text2_8"_s)->text();
+    c.Text19 = cajas_.value(u"Text19"_s)->text();
+    c.Text8 = cajas_.value(u"Text8"_s)->text();
+    c.Text5 = cajas_.value(u"Text5"_s)->text();
+    c.Text20 = cajas_.value(u"Text20"_s)->text();
+    c.Text28 = cajas_.value(u"Text28"_s)->text();
+    c.modo = st_.modo;
+    return c;
+}
+
+void DatosConcur::ponerPalenv(const QString& palenv) {
+    Text12_2->setText(palenv);
+}
+
 void DatosConcur::GrabarPaloma() {
     const Grabacion g = entrada::GrabarPaloma(s.dbPal, lineaEntrada(), marcoSocio(), st_.modo, st_);
     switch (g.fin) {

@@ -1,0 +1,22 @@
+#pragma once
+
+// The Bricon tab's readings and store.
+// Each entry works on the clock reading window: its tab's controls, its
+// fields and its choosers. They do nothing yet; each is filled where its
+// reading or store is built.
+
+namespace relojes {
+
+class LReloja1;
+
+// "Archivos": the clock file in w.dfichero (chosen by w.ArchivoAbrirB) into ListView5.
+void LeerArchivoBinarioBricon(LReloja1& w);
+// "Archivo Bricon Excel": the workbook of List1's selected entry into ListView5,
+// in the layout of "Ustrava" (cells M8, M18) or the general one (Al8, L7).
+void LeerExcelBricon(LReloja1& w, bool ustrava);
+// The vendor's RS485 reader; no control of the window reaches it yet.
+void LeerRelojRS485(LReloja1& w);
+// "Grabar": ListView5 into the race.
+void GrabarLlegadasBricon(LReloja1& w);
+
+} // namespace relojes
