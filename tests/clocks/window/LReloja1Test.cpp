@@ -355,6 +355,14 @@ TEST_F(VentanaReloj, BriconModelFromSmallLettersAndItsOneCharacterBox) {
     w.Command10->click();
     EXPECT_EQ(etiqueta(u"Label48"_s), u"Palomas Leidas : 0"_s);
     EXPECT_TRUE(w.dfichero.isEmpty());
+    // A Bricon Speedy as the make is stored in capitals: its serial reader
+    // opens instead of the chooser.
+    state().reloj.MarcaReloj = u"BRICON"_s;
+    w.elegirPestana(Pestana::Bricon);
+    escribir(u"Text22"_s, u"3"_s);
+    windows().expectWindow(u"Bricon"_s);
+    w.Command10->click();
+    EXPECT_EQ(windows().openings().size(), 1);
 }
 
 TEST_F(VentanaReloj, TopigeonAccountAndRequest) {
