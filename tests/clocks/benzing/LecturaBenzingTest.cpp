@@ -1,0 +1,280 @@
+#include "clocks/benzing/LecturaBenzing.h"
+
+#include "app/schema/Catalogue.h"
+#include "clocks/window/LReloja1.h"
+#include "platform/fs/Files.h"
+#include "platform/serial/PortProbe.h"
+#include "platform/text/TextFile.h"
+#include "platform/ui/ListView.h"
+#include "races/entry/EnlaceReloj.h"
+#include "tests/clocks/benzing/RegistrosBenzing.h"
+#include "tests/support/Controls.h"
+#include "tests/support/Temporada.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTreeWidgetItem>
+
+using namespace Qt::StringLiterals;
+using namespace pruebas_benzing;
+using relojes::LReloja1;
+using relojes::Pestana;
+
+namespace {
+
+// The race data window under the clock window: race R1 of 16/05/26 released
+// at 07:00 (sunrise 07:00, sunset 21:00, one day), member 100 of club 0001
+// at 300000 metres, clock licence 98765, clocking.
+class Datos final : public entrada::EnlaceReloj {
+public:
+    int palsocs = 0;
+    entrada::CajasReloj cajasReloj() const override {
+        entrada::CajasReloj c;
+        c.Text2_1 = u"07:00"_s;
+        c.Text2_5 = u"1"_s;
+        c.Text2_6 = u"07:00"_s;
+        c.Text2_7 = u"21:00"_s;
+        c.Text2_8 = u"16/05/26"_s;
+        c.Text19 = u"300000"_s;
+        c.Text8 = clase;
+        c.Text5 = u"0001"_s;
+        c.Text20 = u"98765"_s;
+        c.modo = entrada::Modo::Comprobar;
+        return c;
+    }
+    entrada::MarcoSocio marcoSocio() const override {
+        entrada::MarcoSocio m;
+        m.codigo = u"R1"_s;
+        m.fsuelta = u"16/05/26"_s;
+        m.clase = clase;
+        m.licreg = u"R77"_s;
+        m.club = u"0001"_s;
+        m.socio = u"100"_s;
+        m.distancia = 300000;
+        m.comunidad = u"Brezalia"_s;
+        return m;
+    }
+    void ponerPalenv(const QString&) override {}
+    void palsoc() override { ++palsocs; }
+    void habilitarTrasLectura() override {}
+    QString clase = u"Social"_s;
+};
+
+class UnPuerto final : public serial::PortProbe {
+public:
+    bool isPresent(int n) const override { return n == 1; }
+};
+
+db::Database crearBase(const QString& ruta, const QString& catalogo) {
+    schema::Catalogue cat;
+    QString error;
+    EXPECT_TRUE(schema::loadCatalogue(
+        schema::catalogueFolder(testenv::sourceDir()) + u"/"_s + catalogo, cat, error))
+        << error.toStdString();
+    db::Database d = db::Database::create(ruta);
+    EXPECT_TRUE(schema::createTables(d, cat, error)) << error.toStdString();
+    return d;
+}
+
+// The Benzing tab of member 100's clock window; his clock hangs on port 1.
+class PestanaBenzing : public testenv::ProgramTest {
+protected:
+    void SetUp() override {
+        state().services.dialogs = &dialogs();
+        state().services.windows = &windows();
+        state().services.clock = &clock();
+        abrirTemporada(state(), datos());
+        state().dbReloj = crearBase(datos() + u"Reloj.mdb"_s, u"Reloj.json"_s);
+        state().dbPuertos = crearBase(datos() + u"Puertos.mdb"_s, u"Puertos.json"_s);
+        state().dbConfig = db::Database::create(datos() + u"Config.mdb"_s);
+        state().dbConfig.execute(u"create table config (confano text(4), comunidad text(30))"_s);
+        state().dbConfig.execute(u"insert into config values ('2026', 'Brezalia')"_s);
+        state().rsConfig = state().dbConfig.openRecordset(u"select * from config"_s);
+        state().dbPal.execute(u"insert into paloma (panilla) values ('19-0084210')"_s);
+        ProgramState::LecturaReloj& r = state().reloj;
+        r.LicenciaReloj = u"100"_s;
+        r.LicenciaRelojSocio = u"98765"_s;
+        r.ConcursoReloj = u"R1"_s;
+        r.ClubReloj = u"0001"_s;
+        state().SocioActual = u"100"_s;
+    }
+    void TearDown() override {
+        ventana_.reset();
+        dialogs().verifyDrained();
+        windows().verifyDrained();
+    }
+    // The window over a clock whose system record names `licencia`.
+    LReloja1& abrir(const QByteArray& licencia, const QList<Respuesta>& evaluaciones) {
+        const QString ruta = programFolder() + u"/reloj.txt"_s;
+        escribirReloj(ruta, 1, sistema("GARCIA PEREZ", licencia), evaluaciones);
+        auto reloj = std::make_unique<vendor::SimuladorBenzing>();
+        EXPECT_TRUE(reloj->cargar(ruta));
+        ventana_ = std::make_unique<LReloja1>(state(), &datos_, std::make_unique<UnPuerto>(),
+                                              std::move(reloj));
+        ventana_->show();
+        QApplication::setActiveWindow(ventana_.get());
+        ventana_->activateWindow();
+        ventana_->elegirPestana(Pestana::Benzing);
+        return *ventana_;
+    }
+    // Types into a race box and leaves it by Enter, as a secretary does.
+    void teclear(QLineEdit* caja, const QString& texto) {
+        caja->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(caja, texto);
+        QTest::keyClick(caja, Qt::Key_Return);
+    }
+    void pulsar(QPushButton* b) {
+        b->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(b, Qt::Key_Space);
+    }
+    QList<QStringList> filas() const {
+        QList<QStringList> r;
+        for (int i = 0; i < ventana_->ListView2->rowCount(); ++i) {
+            QStringList c;
+            for (int j = 0; j < 9; ++j) {
+                c << ventana_->ListView2->row(i)->text(j);
+            }
+            r << c;
+        }
+        return r;
+    }
+    QVariant col(const QString& anilla, const QString& c) {
+        db::Recordset rs = state().dbPal.openRecordset(
+            u"select * from coldeta where codigo = 'R1' and socio = '100' and anilla = ?"_s,
+            {anilla});
+        return rs.eof() ? QVariant(u"<no row>"_s) : rs.value(c);
+    }
+
+    Datos datos_;
+    std::unique_ptr<LReloja1> ventana_;
+};
+
+const QList<Respuesta> kReloj{{0, evaluacion("<", "19", "0084210", "01", "260516140530", "CHIPA")},
+                              {0, evaluacion("2", "19", "0004711", "02", "260516150000", "CHIPC")},
+                              {0, evaluacion("2", "19", "0004712", "01", "------------", "CHIPB")},
+                              {1, evaluacion("<", "19", "0000001", "01", "260516150000")}};
+
+TEST_F(PestanaBenzing, TheClockIsReadAndStoredFromTheKeyboard) {
+    LReloja1& w = abrir("098765", kReloj);
+    teclear(w.Text2, u"1"_s);
+    EXPECT_EQ(w.Text2->text(), u"01"_s);
+    ASSERT_TRUE(w.Command2->isEnabled());
+    pulsar(w.Command2);
+    EXPECT_EQ(w.Label37->text(), u"98765  GARCIA PEREZ             "_s);
+    EXPECT_EQ(filas(), (QList<QStringList>{{u"1"_s, u"Esp"_s, u"19-0084210"_s, u"14:05:30"_s,
+                                            u"1"_s, u"01"_s, u"M"_s, u"  "_s, u"CHIPA   "_s},
+                                           {u"2"_s, u"BEL"_s, u"19-0004712"_s, u""_s, u"0"_s,
+                                            u"01"_s, u"M"_s, u"NC"_s, u"CHIPB   "_s}}));
+    EXPECT_EQ(w.Label33->text(), u"2 Palomas Leidas "_s);
+    EXPECT_EQ(state().reloj.FechaConcursoReloj, u"16/05/26"_s);
+    EXPECT_FALSE(w.ProgressBar5->isVisible());
+    ASSERT_TRUE(w.Command4->isEnabled());
+    EXPECT_TRUE(w.ListView2->hasFocus());
+
+    w.Check2->setChecked(true);
+    dialogs().expectMessage(u"¿Deseas Grabar las Paloma?"_s, ui::Answer::Yes).title(u"Aviso"_s);
+    pulsar(w.Command4);
+    EXPECT_EQ(col(u"19-0084210"_s, u"comprobacion"_s).toString(), u"14:05:30"_s);
+    EXPECT_NEAR(col(u"19-0084210"_s, u"tireal"_s).toDouble(), 425.5, 1e-9);
+    EXPECT_EQ(col(u"19-0084210"_s, u"desigc"_s).toString(), u"D"_s);
+    EXPECT_EQ(col(u"19-0004712"_s, u"comprobacion"_s).toString(), u""_s);
+    EXPECT_DOUBLE_EQ(col(u"19-0004712"_s, u"velocidad"_s).toDouble(), 0);
+    EXPECT_EQ(col(u"19-0004712"_s, u"licreg"_s).toString(), u"R77"_s);
+    EXPECT_EQ(w.Label34->text(), u"Palomas Grabadas: 2"_s);
+    EXPECT_EQ(datos_.palsocs, 1);
+    EXPECT_FALSE(w.isVisible());
+}
+
+TEST_F(PestanaBenzing, AnotherHoldersClockIsListedOnlyWhenTheUserSaysSo) {
+    LReloja1& w = abrir("000555", kReloj);
+    teclear(w.Text2, u"1"_s);
+    dialogs()
+        .expectMessage(u"El Archivo leido no es del Socio,desea leerlo aun"_s, ui::Answer::No)
+        .title(u"Atencion"_s);
+    pulsar(w.Command2);
+    EXPECT_EQ(w.ListView2->rowCount(), 0);
+    EXPECT_FALSE(w.Command4->isEnabled());
+    EXPECT_EQ(w.Label33->text(), u"0 Palomas Leidas "_s);
+    dialogs()
+        .expectMessage(u"El Archivo leido no es del Socio,desea leerlo aun"_s, ui::Answer::Yes)
+        .title(u"Atencion"_s);
+    pulsar(w.Command2);
+    EXPECT_EQ(w.ListView2->rowCount(), 2);
+    EXPECT_TRUE(w.Command4->isEnabled());
+    // The member's own licence serves as well as his clock licence.
+    ventana_.reset();
+    LReloja1& otra = abrir("000100", kReloj);
+    teclear(otra.Text2, u"1"_s);
+    pulsar(otra.Command2);
+    EXPECT_EQ(otra.ListView2->rowCount(), 2);
+}
+
+TEST_F(PestanaBenzing, AReadingEndedAtOnceShowsItsRecordAndItsMessage) {
+    LReloja1& w = abrir("98765", {{151, evaluacion("7", "19", "0000009", "05", "")}});
+    teclear(w.Text2, u"1"_s);
+    dialogs()
+        .expectMessage(u"Sin respuesta del reloj!\nPor favor mire la conexion"_s)
+        .icon(ui::Icon::Critical)
+        .title(u"Error"_s);
+    pulsar(w.Command2);
+    ASSERT_EQ(w.ListView2->rowCount(), 1);
+    EXPECT_EQ(w.ListView2->row(0)->text(1), u"7"_s);
+    EXPECT_EQ(w.Label33->text(), u"0 Palomas Leidas "_s);
+    EXPECT_FALSE(w.Command4->isEnabled());
+    EXPECT_TRUE(w.Text2->hasFocus());
+}
+
+TEST_F(PestanaBenzing, TheReadingFileOfTheRaceDateOrOneChosen) {
+    const QString linea = u"P001Esp19-84210  CHIP1       14:05:30  16/05/2026"_s + u"01S   "_s;
+    LReloja1& w = abrir("98765", {});
+    w.Option10->setFocus();
+    QTest::keyClick(w.Option10, Qt::Key_Space);
+    ASSERT_TRUE(w.Option10->isChecked());
+    teclear(w.Text2, u"1"_s);
+    dialogs().expectMessage(u"Archivo no encontrado "_s).title(u"Aviso"_s);
+    pulsar(w.Command2);
+    EXPECT_EQ(w.ListView2->rowCount(), 0);
+
+    ASSERT_TRUE(QDir().mkpath(programFolder() + u"/Bencing/16052026"_s));
+    text::TextFileWriter f(programFolder() + u"/Bencing/16052026/0000198765.txt"_s);
+    f.writeLine(u"0098765   GARCIA PEREZ"_s);
+    f.writeLine(linea);
+    f.close();
+    pulsar(w.Command2);
+    EXPECT_EQ(w.Label37->text(), u"98765  GARCIA PEREZ"_s);
+    EXPECT_EQ(filas(), (QList<QStringList>{{u"1"_s, u"Esp"_s, u"19-84210"_s, u"14:05:30"_s, u"1"_s,
+                                            u"01"_s, u""_s, u"NC"_s, u"CHIP1"_s}}));
+    EXPECT_TRUE(w.Command4->isEnabled());
+
+    // Another unit: the file chosen; a cancelled chooser reads nothing.
+    w.Combo3->setEditText(u"E:"_s);
+    dialogs().expectOpenFile(u"Abrir"_s, QString());
+    dialogs().expectMessage(u"Archivo no encontrado "_s);
+    pulsar(w.Command2);
+    EXPECT_EQ(w.ListView2->rowCount(), 0);
+
+    // A chosen file of another holder is listed only when the user says so.
+    const QString otro = programFolder() + u"/otro.txt"_s;
+    text::TextFileWriter g(otro);
+    g.writeLine(u"0000555   LOPEZ"_s);
+    g.writeLine(linea);
+    g.close();
+    for (const ui::Answer a : {ui::Answer::No, ui::Answer::Yes}) {
+        dialogs().expectOpenFile(u"Abrir"_s, otro);
+        dialogs().expectMessage(u"El Archivo leido no es del Socio,desea leerlo aun"_s, a);
+        pulsar(w.Command2);
+        EXPECT_EQ(w.Label37->text(), u"555  LOPEZ"_s);
+        EXPECT_EQ(w.ListView2->rowCount(), a == ui::Answer::Yes ? 1 : 0);
+        EXPECT_EQ(w.Command4->isEnabled(), a == ui::Answer::Yes);
+    }
+}
+
+} // namespace
