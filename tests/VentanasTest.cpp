@@ -9,10 +9,15 @@
 #include <QAction>
 #include <QDirIterator>
 #include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QSet>
 #include <QToolBar>
+#include <QToolButton>
 #include <QWidget>
 #include <memory>
 #include <vector>
@@ -22,6 +27,68 @@ using namespace Qt::StringLiterals;
 namespace {
 
 class Ventanas : public startup_test::StartupTest {};
+
+// The letter after a single "&" of a caption, in lower case, or none.
+QChar mnemonico(const QString& texto) {
+    for (qsizetype i = 0; i + 1 < texto.size(); ++i) {
+        if (texto[i] == u'&') {
+            if (texto[i + 1] != u'&') {
+                return texto[i + 1].toLower();
+            }
+            ++i;
+        }
+    }
+    return {};
+}
+
+// Alt and a letter reach one control of the window: the mnemonics of the
+// buttons, captions and frames shown, and of each menu's entries, differ.
+void expectUniqueMnemonics(QWidget* w) {
+    QHash<QChar, QString> vistos;
+    auto anotar = [&vistos](const QString& texto, const QString& donde) {
+        const QChar m = mnemonico(texto);
+        if (m.isNull()) {
+            return;
+        }
+        EXPECT_FALSE(vistos.contains(m))
+            << "Alt+" << QString(m).toStdString() << ": \"" << vistos.value(m).toStdString()
+            << "\" and \"" << donde.toStdString() << '"';
+        vistos.insert(m, donde);
+    };
+    for (QWidget* c : w->findChildren<QWidget*>()) {
+        if (c->window() != w || !c->isVisibleTo(w) || qobject_cast<QToolButton*>(c)) {
+            continue;
+        }
+        if (auto* b = qobject_cast<QAbstractButton*>(c)) {
+            anotar(b->text(), b->text());
+        } else if (auto* l = qobject_cast<QLabel*>(c); l && l->buddy()) {
+            anotar(l->text(), l->text());
+        } else if (auto* g = qobject_cast<QGroupBox*>(c)) {
+            anotar(g->title(), g->title());
+        }
+    }
+    QList<QMenu*> menus = w->findChildren<QMenu*>();
+    QList<QList<QAction*>> grupos;
+    if (auto* barra = w->findChild<QMenuBar*>()) {
+        grupos << barra->actions();
+    }
+    for (QMenu* m : menus) {
+        grupos << m->actions();
+    }
+    for (const QList<QAction*>& g : grupos) {
+        QHash<QChar, QString> enMenu;
+        for (QAction* a : g) {
+            const QChar m = mnemonico(a->text());
+            if (m.isNull() || !a->isVisible()) {
+                continue;
+            }
+            EXPECT_FALSE(enMenu.contains(m))
+                << "Alt+" << QString(m).toStdString() << ": \"" << enMenu.value(m).toStdString()
+                << "\" and \"" << a->text().toStdString() << '"';
+            enMenu.insert(m, a->text());
+        }
+    }
+}
 
 // Each window the program registers opens on an installed season with rows in
 // it, asks nothing it was not asked, and names every control once (tests and
@@ -41,6 +108,10 @@ TEST_F(Ventanas, EveryRegisteredWindowOpensWithItsControlsNamedOnce) {
     principal.cargar();
     principal.show();
     principal.activar();
+    {
+        SCOPED_TRACE("DOREdodavi");
+        expectUniqueMnemonics(&principal);
+    }
 
     const QStringList nombres = catalogo.nombres();
     ASSERT_FALSE(nombres.isEmpty());
@@ -51,6 +122,7 @@ TEST_F(Ventanas, EveryRegisteredWindowOpensWithItsControlsNamedOnce) {
         ASSERT_TRUE(w);
         w->show();
         testenv::expectUniqueControlNames(w);
+        expectUniqueMnemonics(w);
         delete w;
     }
 }

@@ -88,7 +88,7 @@ void DOREdodavi::construirMenus() {
     item(m1, u"m1lic"_s, u"&Licencias"_s);
     separador(m1, u"mssep2"_s);
     item(m1, u"m1club"_s, u"&Club"_s, QKeySequence(Qt::CTRL | Qt::Key_C));
-    item(m1, u"m1socio"_s, u"&Socio"_s);
+    item(m1, u"m1socio"_s, u"S&ocio"_s);
     item(m1, u"m1paloma"_s, u"&Palomas"_s);
     separador(m1, u"mssep"_s);
     item(m1, u"m1relojes"_s, u"&Relojes "_s);

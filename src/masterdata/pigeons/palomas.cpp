@@ -80,7 +80,7 @@ palomas::palomas(ProgramState& state, QWidget* parent)
                       u"Rodado-Aliblanco"_s, u"Rodao"_s, u"Rojo"_s, u"Rojo-Aliblanco "_s});
     Combo1->lineEdit()->setMaxLength(10);
     Combo2->lineEdit()->setMaxLength(25);
-    g->addWidget(rotulo(this, u"&Sexo"_s, Combo1), 4, 0);
+    g->addWidget(rotulo(this, u"Se&xo"_s, Combo1), 4, 0);
     g->addWidget(Combo1, 4, 1);
     g->addWidget(rotulo(this, u"&Color"_s, Combo2), 4, 2);
     g->addWidget(Combo2, 4, 3);

@@ -319,7 +319,7 @@ QGroupBox* DatosConcur::construirSocio() {
     h->addWidget(t28);
     h->addWidget(t32);
     par(h, dsocios, u"T.Re.Mar"_s, t10);
-    par(h, dsocios, u"Pal/&Seg"_s, Text14);
+    par(h, dsocios, u"Pal/Se&g"_s, Text14);
     h->addStretch();
 
     auto* t5 = caja(dsocios, u"Text5"_s, 0, true);
@@ -472,7 +472,7 @@ QGroupBox* DatosConcur::construirOpciones() {
     Frame5 = ui::groupBox(Dopciones, u"Ordenar por:"_s, u"Frame5"_s);
     auto* v5 = new QVBoxLayout(Frame5);
     Option1 = ui::radioButton(Frame5, u"&Introducion"_s, u"Option1"_s);
-    Option2 = ui::radioButton(Frame5, u"&Llegada"_s, u"Option2"_s);
+    Option2 = ui::radioButton(Frame5, u"Llega&da"_s, u"Option2"_s);
     Option1->setChecked(true);
     v5->addWidget(Option1);
     v5->addWidget(Option2);

@@ -160,8 +160,8 @@ Concurso1::Concurso1(ProgramState& state, const Contexto& c, QWidget* parent)
         }
     }
     l->setMinimumWidth(ui::twipsToPixels(disposicion_.anchoLista) / 2);
-    // Keys reach the window before its controls: Enter moves on as Tab does,
-    // Ctrl and a digit with Shift or Alt do nothing.
+    // Keys reach the window before its controls: Enter moves on as Tab does
+    // (and presses a focused button), Ctrl and a digit with Shift or Alt do nothing.
     filtro_ = new FiltroVentana(this, [this](QObject* o, QEvent* e) { return teclaVentana(o, e); });
     qApp->installEventFilter(filtro_);
 
@@ -370,7 +370,14 @@ bool Concurso1::teclaVentana(QObject* o, QEvent* e) {
             return true;
         }
         if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-            focusNextChild();
+            // On a focused button Enter presses it, as in every window.
+            if (auto* b = qobject_cast<QPushButton*>(w); b && !b->isCheckable()) {
+                if (b->isEnabled()) {
+                    b->click();
+                }
+            } else {
+                focusNextChild();
+            }
             return true;
         }
         return false;

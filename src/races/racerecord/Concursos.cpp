@@ -223,35 +223,18 @@ void Concursos::construir() {
     for (QLineEdit* e : std::as_const(cajas_)) {
         e->installEventFilter(this);
     }
-    // The tab order of the record.
+    // Enter and Tab go through the boxes as they are laid out: frame by
+    // frame, top to bottom, then the buttons.
     QList<QWidget*> orden{caja(u"Text2(0)"_s),
                           caja(u"Text7"_s),
+                          caja(u"Text5"_s),
+                          caja(u"Text13"_s),
                           Text18,
                           Text6,
+                          caja(u"Text26"_s),
                           caja(u"Text2(1)"_s),
                           caja(u"Text2(2)"_s),
                           caja(u"Text2(3)"_s),
-                          Combo2,
-                          Combo3,
-                          caja(u"Text3"_s),
-                          amanecer,
-                          Atardecer,
-                          caja(u"Text5"_s),
-                          Suelta,
-                          caja(u"Text4"_s),
-                          Combo1,
-                          caja(u"Text16"_s),
-                          caja(u"Text17"_s),
-                          caja(u"Text10"_s),
-                          caja(u"Text9"_s),
-                          caja(u"Text11"_s),
-                          caja(u"Text12"_s),
-                          caja(u"Text13"_s),
-                          Command3,
-                          Combo4,
-                          Command1,
-                          Command2,
-                          caja(u"Text8"_s),
                           caja(u"Text14"_s),
                           caja(u"Text15"_s),
                           caja(u"Text19"_s),
@@ -260,8 +243,26 @@ void Concursos::construir() {
                           caja(u"Text22"_s),
                           caja(u"Text24"_s),
                           caja(u"Text25"_s),
+                          Combo2,
+                          Combo3,
+                          Combo4,
+                          caja(u"Text3"_s),
+                          amanecer,
+                          Atardecer,
+                          Suelta,
+                          caja(u"Text4"_s),
+                          Combo1,
+                          caja(u"Text8"_s),
+                          caja(u"Text16"_s),
+                          caja(u"Text17"_s),
+                          caja(u"Text10"_s),
+                          caja(u"Text9"_s),
+                          caja(u"Text11"_s),
+                          caja(u"Text12"_s),
                           Combo6,
-                          caja(u"Text26"_s)};
+                          Command1,
+                          Command2,
+                          Command3};
     for (qsizetype i = 1; i < orden.size(); ++i) {
         setTabOrder(orden[i - 1], orden[i]);
     }

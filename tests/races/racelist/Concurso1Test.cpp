@@ -214,6 +214,20 @@ TEST_F(ListaConcursos, SearchesByWholeCodeAndByAnyDatePattern) {
     dialogs().expectMessage(u"No se ha encontrado"_s);
     buscar(u"7/5/26"_s);
     findControl<QPushButton>(lista_.get(), u"Command2"_s)->click();
+
+    // By the keyboard: Enter on the focused "Aceptar" searches, on "Cancelar" cancels.
+    for (const bool aceptar : {true, false}) {
+        lista_->lista()->selectRow(lista_->lista()->row(1));
+        lista_->ejecutar(u"so9"_s, true);
+        auto* frame = findControl<QGroupBox>(lista_.get(), u"Frame1"_s);
+        ASSERT_TRUE(frame->isVisible());
+        findControl<QLineEdit>(lista_.get(), u"Text1"_s)->setText(u"070526"_s);
+        auto* b = findControl<QPushButton>(lista_.get(), aceptar ? u"Command1"_s : u"Command2"_s);
+        b->setFocus();
+        QTest::keyClick(b, Qt::Key_Return);
+        EXPECT_FALSE(frame->isVisible()) << aceptar;
+        EXPECT_EQ(seleccionada(), aceptar ? u"123"_s : u"AB12"_s);
+    }
 }
 
 TEST_F(ListaConcursos, PanelShowsTheClickedRaceAndTheArrowKeysTheNextOne) {
@@ -361,7 +375,8 @@ TEST_F(ListaConcursos, NewRaceFrameByKeyboard) {
     teclas(u"n 7"_s);
     windows().expectWindow(u"Concursos"_s);
     tecla(Qt::Key_Return); // on to "Aceptar"
-    tecla(Qt::Key_Space);
+    ASSERT_EQ(QApplication::focusWidget(), findControl<QPushButton>(lista_.get(), u"Command3"_s));
+    tecla(Qt::Key_Return); // which Enter presses
     EXPECT_FALSE(frame->isVisible());
     EXPECT_EQ(text2->text(), u"N 7"_s);
     EXPECT_TRUE(boton(u"so1"_s)->isEnabled());

@@ -86,6 +86,32 @@ TEST_F(FichaConcurso, AddModeShowsTheInitialTexts) {
     EXPECT_EQ(caja(u"Text2(0)"_s)->maxLength(), 50);
 }
 
+// Enter goes through the boxes as they are laid out, frame by frame:
+// from "Observaciones" to the dates typed next, and "Aceptar" after the last.
+TEST_F(FichaConcurso, EnterFollowsTheBoxesAsTheyAreLaidOut) {
+    abrir(listas::Modo::Alta, u"AB12"_s);
+    caja(u"Text18"_s)->setText(u"09/05/2026"_s);
+    caja(u"Text6"_s)->setText(u"10/05/2026"_s);
+    caja(u"amanecer"_s)->setText(u"06:30"_s);
+    caja(u"Atardecer"_s)->setText(u"21:30"_s);
+    caja(u"Suelta"_s)->setText(u"08:00"_s);
+    caja(u"Text2(0)"_s)->setFocus();
+    QStringList recorrido{u"Text2(0)"_s};
+    for (int i = 0; i < 40 && !qobject_cast<QPushButton*>(QApplication::focusWidget()); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QWidget* f = QApplication::focusWidget();
+        // The edit inside a combo box stands for its box.
+        if (qobject_cast<QComboBox*>(f->parentWidget())) {
+            f = f->parentWidget();
+        }
+        recorrido << f->objectName();
+    }
+    EXPECT_EQ(recorrido.join(u' ').toStdString(),
+              "Text2(0) Text7 Text5 Text13 Text18 Text6 Text26 Text2(1) Text2(2) Text2(3) "
+              "Combo2 Combo3 Combo4 Text3 amanecer Atardecer Suelta Text4 Combo1 Text16 "
+              "Text17 Text10 Text9 Text11 Text12 Command1");
+}
+
 TEST_F(FichaConcurso, BoxesCheckWhatIsTyped) {
     abrir(listas::Modo::Alta, u"7"_s);
     teclear(u"Atardecer"_s, u"08:30"_s);
