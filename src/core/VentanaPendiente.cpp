@@ -12,6 +12,20 @@ QString VentanaPendiente::aviso(const QString& nombre) {
     return u"La ventana "_s + nombre + u" todavía no está disponible en esta versión."_s;
 }
 
+QString VentanaPendiente::avisoEntrada(const QString& entrada) {
+    return u"\""_s + entrada.trimmed() + u"\" todavía no está disponible en esta versión."_s;
+}
+
+void VentanaPendiente::nombrarEntrada(const QString& entrada) {
+    if (entrada.trimmed().isEmpty()) {
+        return;
+    }
+    setWindowTitle(entrada.trimmed());
+    if (auto* l = findChild<QLabel*>(u"Mensaje"_s)) {
+        l->setText(avisoEntrada(entrada));
+    }
+}
+
 VentanaPendiente::VentanaPendiente(const QString& nombre, QWidget* parent) : QDialog(parent) {
     setObjectName(nombre);
     setWindowTitle(nombre);

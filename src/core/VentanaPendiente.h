@@ -12,6 +12,10 @@ public:
     explicit VentanaPendiente(const QString& nombre, QWidget* parent = nullptr);
 
     static QString aviso(const QString& nombre);
+    // What it says when opened from a menu entry or a list: that entry, in
+    // the user's words ("Etiquetas de Club"), instead of the window's name.
+    void nombrarEntrada(const QString& entrada);
+    static QString avisoEntrada(const QString& entrada);
 };
 
 } // namespace core

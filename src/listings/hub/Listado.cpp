@@ -1,6 +1,7 @@
 #include "listings/hub/Listado.h"
 
 #include "core/ProgramState.h"
+#include "core/VentanaPendiente.h"
 #include "platform/db/Error.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FormBehaviour.h"
@@ -279,7 +280,7 @@ void Listado::actuar(QListWidget* lista, bool doble) {
     case Accion::Nada:
         break;
     case Accion::Ventana:
-        abrir(e.ventana);
+        abrir(e.ventana, e.texto);
         break;
     case Accion::Criterios:
         abrirCriterios(true);
@@ -296,9 +297,14 @@ void Listado::actuar(QListWidget* lista, bool doble) {
     }
 }
 
-void Listado::abrir(const QString& ventana) {
+void Listado::abrir(const QString& ventana, const QString& entrada) {
     if (s.services.windows) {
-        s.services.windows->showModal(s.services.windows->create(ventana, this));
+        QWidget* w = s.services.windows->create(ventana, this);
+        // A window not built yet names the entry as the user reads it.
+        if (auto* pendiente = qobject_cast<core::VentanaPendiente*>(w)) {
+            pendiente->nombrarEntrada(entrada);
+        }
+        s.services.windows->showModal(w);
     }
 }
 

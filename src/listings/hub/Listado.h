@@ -39,7 +39,7 @@ protected:
 private:
     void construir();
     void cargar();
-    void abrir(const QString& ventana);
+    void abrir(const QString& ventana, const QString& entrada = {});
     void abrirCriterios(bool vaciar);
     void cerrarCriterios();
     void abrirSeleccion(bool club);

@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QRegularExpression>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -349,6 +350,41 @@ private:
     bool needHeadings_ = true;
 };
 
+// The template with its columns that are empty on every row left out and
+// their width shared among the columns that grow.
+Template fitColumns(const Template& tmpl, const Request& request, const Rows& rows) {
+    const bool grows = std::any_of(tmpl.columns.begin(), tmpl.columns.end(),
+                                   [](const ColumnSpec& c) { return c.grow; });
+    if (!grows) {
+        return tmpl;
+    }
+    Template t = tmpl;
+    double freed = 0;
+    t.columns.clear();
+    for (const ColumnSpec& c : tmpl.columns) {
+        bool empty = c.omitWhenEmpty;
+        for (qsizetype r = 0; empty && r < rows.values.size(); ++r) {
+            empty = c.value.evaluate(BandContext(rows, request, r, r, r + 1)).trimmed().isEmpty();
+        }
+        if (empty) {
+            freed += c.width;
+        } else {
+            t.columns.append(c);
+        }
+    }
+    const auto growing = std::count_if(t.columns.begin(), t.columns.end(),
+                                       [](const ColumnSpec& c) { return c.grow; });
+    double x = 0;
+    for (ColumnSpec& c : t.columns) {
+        if (c.grow && growing > 0) {
+            c.width += freed / double(growing);
+        }
+        c.x = x;
+        x += c.width;
+    }
+    return t;
+}
+
 } // namespace
 
 Document Layout::run(const Template& tmpl, const Request& request, RowSource& source,
@@ -373,7 +409,8 @@ Document Layout::run(const Template& tmpl, const Request& request, RowSource& so
             rows.values.append(row);
         }
     }
-    return Run(tmpl, request, std::move(rows)).layOut();
+    const Template fitted = fitColumns(tmpl, request, rows);
+    return Run(fitted, request, std::move(rows)).layOut();
 }
 
 } // namespace report

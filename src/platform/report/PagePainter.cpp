@@ -4,6 +4,8 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPen>
+#include <map>
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 
@@ -30,27 +32,47 @@ void paintPage(QPainter& painter, const Document& document, const Page& page,
     font.setStyleHint(QFont::SansSerif);
     // No ligatures: a PDF reader must find "fi" as two letters.
     font.setStyleStrategy(QFont::PreferNoShaping);
+    // Pixel sizes keep the text the same size on every device whatever its
+    // logical resolution.
+    const auto pixelsOf = [k](const TextItem& t) { return t.size * 25.4 / 72.0 * k; };
+    const auto fontOf = [&font](double pixels, bool bold) {
+        QFont f = font;
+        f.setPixelSize(qMax(1, int(pixels + 0.5)));
+        f.setBold(bold);
+        return f;
+    };
+    // A column (the texts of one place, width and style) is narrowed as a
+    // whole, to what its longest text needs and down to three quarters of its
+    // size, so it shows one size; only past that is a text cut short.
+    using Columna = std::tuple<qint64, qint64, qint64, bool>;
+    const auto columnaDe = [](const TextItem& t) {
+        return Columna{qRound64(t.x * 100), qRound64(t.width * 100), qRound64(t.size * 100),
+                       t.bold};
+    };
+    std::map<Columna, double> factores;
     for (const TextItem& t : page.texts) {
         if (t.text.isEmpty()) {
             continue;
         }
-        // Pixel sizes keep the text the same size on every device whatever its
-        // logical resolution.
-        const double pixels = t.size * 25.4 / 72.0 * k;
-        font.setPixelSize(qMax(1, int(pixels + 0.5)));
-        font.setBold(t.bold);
-        const QRectF box(t.x * k, t.y * k, t.width * k, t.height * k);
-        QString shown = t.text;
-        const double advance = QFontMetricsF(font, painter.device()).horizontalAdvance(shown);
-        if (advance > box.width()) {
-            // A long name is narrowed to fit its column, down to three quarters
-            // of its size; only past that is it cut short.
-            const double factor = qMax(kNarrowestText, box.width() / advance);
-            font.setPixelSize(qMax(1, int(pixels * factor)));
-            shown = QFontMetricsF(font, painter.device())
-                        .elidedText(shown, Qt::ElideRight, box.width());
+        const QFont f = fontOf(pixelsOf(t), t.bold);
+        const double advance = QFontMetricsF(f, painter.device()).horizontalAdvance(t.text);
+        const double width = t.width * k;
+        if (advance > width) {
+            double& factor = factores[columnaDe(t)];
+            factor = qMax(kNarrowestText, qMin(factor == 0 ? 1.0 : factor, width / advance));
         }
-        painter.setFont(font);
+    }
+    for (const TextItem& t : page.texts) {
+        if (t.text.isEmpty()) {
+            continue;
+        }
+        const QRectF box(t.x * k, t.y * k, t.width * k, t.height * k);
+        const auto factor = factores.find(columnaDe(t));
+        const QFont f =
+            fontOf(pixelsOf(t) * (factor == factores.end() ? 1.0 : factor->second), t.bold);
+        const QString shown =
+            QFontMetricsF(f, painter.device()).elidedText(t.text, Qt::ElideRight, box.width());
+        painter.setFont(f);
         const Qt::Alignment h = t.align == Align::Right    ? Qt::AlignRight
                                 : t.align == Align::Center ? Qt::AlignHCenter
                                                            : Qt::AlignLeft;

@@ -10,6 +10,7 @@
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QStandardPaths>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -95,8 +96,11 @@ void PreviewWindow::printPages() {
 }
 
 void PreviewWindow::saveAsPdf() {
-    const QString path = dialogs_.saveFile(u"Guardar informe"_s, u"PDF (*.pdf)|*.pdf"_s, {},
-                                           document_.templateName.section(u'.', 0, 0) + u".pdf"_s);
+    // Offered among the user's own documents, never in the program's folder.
+    const QString path =
+        dialogs_.saveFile(u"Guardar informe"_s, u"PDF (*.pdf)|*.pdf"_s,
+                          QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+                          document_.templateName.section(u'.', 0, 0) + u".pdf"_s);
     if (path.isEmpty()) {
         return;
     }

@@ -44,6 +44,10 @@ struct ColumnSpec {
     double width = 20;
     Align align = Align::Left;
     double x = 0; // computed: from the left margin
+    // A column empty on every row of a report is left out, its width going
+    // to the columns that grow (names, say), so room goes to what holds text.
+    bool omitWhenEmpty = false;
+    bool grow = false;
 };
 
 struct SortKey {

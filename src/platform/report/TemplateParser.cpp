@@ -226,7 +226,9 @@ public:
         for (const QJsonValue& cv : root.value(u"columns"_s).toArray()) {
             const QJsonObject o = cv.toObject();
             const QString where = u"\"columns\""_s;
-            allowOnly(o, {u"field"_s, u"text"_s, u"heading"_s, u"width"_s, u"align"_s, u"format"_s},
+            allowOnly(o,
+                      {u"field"_s, u"text"_s, u"heading"_s, u"width"_s, u"align"_s, u"format"_s,
+                       u"omitWhenEmpty"_s, u"grow"_s},
                       where);
             ColumnSpec c;
             const QString field = string(o, u"field"_s, where);
@@ -240,6 +242,8 @@ public:
             c.heading = string(o, u"heading"_s, where);
             c.width = number(o, u"width"_s, 20, where);
             c.align = align(o, where);
+            c.omitWhenEmpty = boolean(o, u"omitWhenEmpty"_s, false, where);
+            c.grow = boolean(o, u"grow"_s, false, where);
             c.x = x;
             x += c.width;
             t.columns.append(c);

@@ -496,6 +496,9 @@ void VentanaClasificacion::ImprimirClasificacion() {
     v.generacion = g_;
     v.fede = conf_.confnosist;
     static_cast<CabeceraMostrada&>(v) = cabeceraMostrada(*this);
+    if (!conf_.conftipo) {
+        v.Label15.clear(); // the caption "TIPO" stands for no type: none is printed
+    }
     v.nombclub = nombclub;
     v.asterisco = Asterisco->isChecked();
     v.confclubfed = conf_.confclubfed;

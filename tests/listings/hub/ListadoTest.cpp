@@ -1,6 +1,7 @@
 #include "listings/hub/Listado.h"
 
 #include "core/ProgramState.h"
+#include "core/VentanaPendiente.h"
 #include "tests/support/Controls.h"
 #include "tests/support/Temporada.h"
 
@@ -82,8 +83,16 @@ TEST_F(Hub, TabsEntriesAndTheMainWindowsExit) {
     }
     c<QTabWidget>(u"TabStrip1"_s)->setCurrentIndex(2);
     EXPECT_EQ(textos(u"List3"_s).size(), 9); // never twice
-    // An entry of a window not built yet opens its stand-in.
-    windows().expectWindow(u"ListDist"_s);
+    // An entry of a window not built yet opens its stand-in, which names the
+    // entry as the user reads it, not the window.
+    windows().setMaker([](const QString& nombre, QWidget* padre) -> QWidget* {
+        return new core::VentanaPendiente(nombre, padre);
+    });
+    windows().expectWindow(u"ListDist"_s, [](QWidget* w) {
+        EXPECT_EQ(w->windowTitle(), u"Distancia al Palomar"_s);
+        EXPECT_EQ(w->findChild<QLabel*>(u"Mensaje"_s)->text(),
+                  u"\"Distancia al Palomar\" todavía no está disponible en esta versión."_s);
+    });
     c<QListWidget>(u"List3"_s)->setCurrentRow(7);
     intro(c<QListWidget>(u"List3"_s));
     w_.reset();

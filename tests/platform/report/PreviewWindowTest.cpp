@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QPointer>
+#include <QStandardPaths>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -28,14 +29,15 @@ public:
         ADD_FAILURE() << "open chooser";
         return {};
     }
-    QString saveFile(const QString&, const QString& filter, const QString&,
+    QString saveFile(const QString&, const QString& filter, const QString& folder,
                      const QString& defaultName) override {
         filters << filter;
+        folders << folder;
         names << defaultName;
         return savePath;
     }
     QString savePath;
-    QStringList messages, filters, names;
+    QStringList messages, filters, folders, names;
 };
 
 report::Document threePages() {
@@ -72,6 +74,10 @@ TEST_F(PreviewWindowTest, SavesThePagesAsPdfWhereTheUserSays) {
     window.saveAsPdf();
     EXPECT_EQ(dialogs_.filters, QStringList{u"PDF (*.pdf)|*.pdf"_s});
     EXPECT_EQ(dialogs_.names, QStringList{u"clasifgen14.pdf"_s});
+    // Among the user's documents, not in the program's folder.
+    EXPECT_EQ(dialogs_.folders,
+              QStringList{QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)});
+    EXPECT_FALSE(dialogs_.folders.value(0).isEmpty());
     EXPECT_EQ(dialogs_.messages,
               QStringList{u"Aviso: EL Archivo "_s + dialogs_.savePath + u" ha sido Grabado"_s});
     QFile pdf(dialogs_.savePath);

@@ -81,6 +81,67 @@ TEST_F(RealTemplatesTest, GeneralClassificationShowsRaceDataThenNumberedPigeonRo
     }
 }
 
+// A classification whose rows name no club leaves the column out: its width
+// goes to the members' names. One club named anywhere keeps it.
+TEST_F(RealTemplatesTest, AnEmptyClubColumnGivesItsWidthToTheNames) {
+    auto anchoSocio = [this](bool unClub) {
+        report::MemoryDataSource datos(reporttest::stagingTables());
+        for (int n = 1; n <= 3; ++n) {
+            QVariantMap fila = reporttest::clasifgRow(n);
+            fila[u"club"_s] = unClub && n == 3 ? u"CLUB"_s : QString();
+            datos.addRecord(u"clasifg"_s, fila);
+        }
+        const Document doc = ReportEngine::prepare(
+            reporttest::request(programFolder(), u"clasifgen14.rpt"_s), datos);
+        const report::Page& p = doc.pages.front();
+        EXPECT_EQ(p.rowContaining(u"| Club |"_s) >= 0, unClub);
+        for (const report::TextItem& t : p.texts) {
+            if (t.text == u"Socio número 1") {
+                return t.width;
+            }
+        }
+        ADD_FAILURE() << "no name printed";
+        return 0.0;
+    };
+    const double conClub = anchoSocio(true);
+    EXPECT_NEAR(anchoSocio(false) - conClub, 22, 0.01);
+}
+
+// A column too narrow for one of its texts is narrowed as a whole: its short
+// texts are drawn at the size its long one takes, not at their own.
+TEST(PagePainter, AColumnShowsOneSizeOfText) {
+    auto altoCorto = [](bool conLargo) {
+        Document doc;
+        report::Page page;
+        page.texts.append(report::TextItem{2, 2, 20, 6, u"HHH"_s});
+        if (conLargo) {
+            page.texts.append(report::TextItem{2, 10, 20, 6, u"HHHHHHHHHHHHHHHHHHHH"_s});
+        }
+        QImage img(300, 200, QImage::Format_RGB32);
+        img.fill(Qt::white);
+        QPainter painter(&img);
+        report::paintPage(painter, doc, page, 10.0);
+        painter.end();
+        // The inked rows of the short text's box.
+        int arriba = -1;
+        int abajo = -1;
+        for (int y = 20; y < 80; ++y) {
+            for (int x = 0; x < img.width(); ++x) {
+                if (qGray(img.pixel(x, y)) < 128) {
+                    arriba = arriba < 0 ? y : arriba;
+                    abajo = y;
+                    break;
+                }
+            }
+        }
+        return abajo - arriba + 1;
+    };
+    const int solo = altoCorto(false);
+    const int enColumna = altoCorto(true);
+    EXPECT_GT(solo, 0);
+    EXPECT_LE(enColumna, solo * 0.8);
+}
+
 TEST_F(RealTemplatesTest, CensusPrintsOneFormOfSixtyFourPigeonsPerPage) {
     // Staged in another order than printed: the template sorts by page and order.
     for (int n = 70; n >= 1; --n) {

@@ -277,10 +277,19 @@ TEST_F(VentanaClasifg, PrintsWhatItShowsAndSummarisesTheZones) {
     };
     EXPECT_EQ(cuenta(), 3);
     EXPECT_EQ(w.lista()->indexOfTopLevelItem(w.lista()->selectedRow()), 2);
-    db::Recordset r = informe.openRecordset(u"select * from clasifg"_s);
-    EXPECT_EQ(r.text(u"conc"_s), u"GRAN PREMIO"_s);
-    EXPECT_EQ(r.text(u"tclasi"_s), u"N"_s);
-    EXPECT_EQ(r.text(u"puntos"_s), u"3B"_s);
+    {
+        db::Recordset r = informe.openRecordset(u"select * from clasifg"_s);
+        EXPECT_EQ(r.text(u"conc"_s), u"GRAN PREMIO"_s);
+        EXPECT_EQ(r.text(u"tclasi"_s), u"N"_s);
+        EXPECT_EQ(r.text(u"puntos"_s), u"3B"_s);
+        EXPECT_EQ(r.text(u"tipo"_s), u"VELOCIDAD"_s);
+    }
+    // An installation without race types prints no type, not the caption "TIPO".
+    state().dbConfig.execute(u"update config set conftipo = false"_s);
+    state().rsConfig = state().dbConfig.openRecordset(u"select * from config"_s);
+    abrir().Timer1_Timer();
+    boton(u"Command2"_s)->click();
+    EXPECT_EQ(informe.openRecordset(u"select tipo from clasifg"_s).text(u"tipo"_s), QString());
     // Before "Comenzar" a social race prints its basketing summary.
     clase(u"S"_s);
     abrir();
