@@ -35,9 +35,10 @@ void paintPage(QPainter& painter, const Document& document, const Page& page,
     // Pixel sizes keep the text the same size on every device whatever its
     // logical resolution.
     const auto pixelsOf = [k](const TextItem& t) { return t.size * 25.4 / 72.0 * k; };
-    const auto fontOf = [&font](double pixels, bool bold) {
+    // A narrowed size rounds down, so the narrowed text fits its box.
+    const auto fontOf = [&font](double pixels, double factor, bool bold) {
         QFont f = font;
-        f.setPixelSize(qMax(1, int(pixels + 0.5)));
+        f.setPixelSize(qMax(1, factor < 1 ? int(pixels * factor) : int(pixels + 0.5)));
         f.setBold(bold);
         return f;
     };
@@ -54,7 +55,7 @@ void paintPage(QPainter& painter, const Document& document, const Page& page,
         if (t.text.isEmpty()) {
             continue;
         }
-        const QFont f = fontOf(pixelsOf(t), t.bold);
+        const QFont f = fontOf(pixelsOf(t), 1.0, t.bold);
         const double advance = QFontMetricsF(f, painter.device()).horizontalAdvance(t.text);
         const double width = t.width * k;
         if (advance > width) {
@@ -69,7 +70,7 @@ void paintPage(QPainter& painter, const Document& document, const Page& page,
         const QRectF box(t.x * k, t.y * k, t.width * k, t.height * k);
         const auto factor = factores.find(columnaDe(t));
         const QFont f =
-            fontOf(pixelsOf(t) * (factor == factores.end() ? 1.0 : factor->second), t.bold);
+            fontOf(pixelsOf(t), factor == factores.end() ? 1.0 : factor->second, t.bold);
         const QString shown =
             QFontMetricsF(f, painter.device()).elidedText(t.text, Qt::ElideRight, box.width());
         painter.setFont(f);

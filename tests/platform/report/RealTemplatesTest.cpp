@@ -104,7 +104,7 @@ TEST_F(RealTemplatesTest, AnEmptyClubColumnGivesItsWidthToTheNames) {
         return 0.0;
     };
     const double conClub = anchoSocio(true);
-    EXPECT_NEAR(anchoSocio(false) - conClub, 22, 0.01);
+    EXPECT_NEAR(anchoSocio(false) - conClub, 20, 0.01);
 }
 
 // A column too narrow for one of its texts is narrowed as a whole: its short
