@@ -463,6 +463,7 @@ void VentanaListaBase::ponerFilas(const QList<FilaLista>& filas, bool vaciar) {
     for (const FilaLista& f : filas) {
         ListView1->addRow(f.clave, f.columnas);
     }
+    ListView1->fitColumnsToContents();
     ListView1->setUpdatesEnabled(true);
     seleccionarIndice();
 }

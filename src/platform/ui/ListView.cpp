@@ -1,6 +1,9 @@
 #include "platform/ui/ListView.h"
 
+#include <QAbstractItemDelegate>
 #include <QHeaderView>
+#include <QStyleOptionViewItem>
+#include <algorithm>
 #include <cmath>
 
 namespace ui {
@@ -55,7 +58,24 @@ void ListView::setColumns(const QList<ListColumn>& columns) {
     }
     setHeaderItem(head);
     for (int c = 0; c < columns.size(); ++c) {
-        setColumnWidth(c, twipsToPixels(columns[c].widthTwips));
+        setColumnWidth(
+            c, std::max(twipsToPixels(columns[c].widthTwips), header()->sectionSizeHint(c)));
+    }
+}
+
+void ListView::fitColumnsToContents(int rows) {
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    const int last = std::min(rows, topLevelItemCount());
+    for (int c = 0; c < columnCount(); ++c) {
+        int needed = header()->sectionSizeHint(c);
+        for (int r = 0; r < last; ++r) {
+            const QModelIndex i = indexFromItem(topLevelItem(r), c);
+            needed = std::max(needed, itemDelegateForIndex(i)->sizeHint(option, i).width());
+        }
+        if (columnWidth(c) < needed) {
+            setColumnWidth(c, needed);
+        }
     }
 }
 

@@ -27,8 +27,12 @@ public:
     explicit ListView(QWidget* parent = nullptr);
     ~ListView() override;
 
-    // Replaces the columns (the rows stay).
+    // Replaces the columns (the rows stay). A column is never narrower than
+    // its caption.
     void setColumns(const QList<ListColumn>& columns);
+    // Widens each column that cuts its caption or a text of its first `rows`
+    // rows; never narrows one.
+    void fitColumnsToContents(int rows = 200);
     Qt::Alignment columnAlignment(int column) const;
 
     // Adds a row with the texts of its columns, from the first.

@@ -156,6 +156,7 @@ void palclub::ListarPalclub() {
     for (const FilaPalclub& f : filas) {
         ListView1->addRow(f.club, f.columnas);
     }
+    ListView1->fitColumnsToContents();
     if (s.ModoEdicion && posicion_ >= 1 && posicion_ <= ListView1->rowCount()) {
         ListView1->selectRow(ListView1->row(posicion_ - 1));
     }

@@ -339,8 +339,14 @@ QGroupBox* DatosConcur::construirSocio() {
     Label12 = ui::label(Frame2, u"2º"_s, u"Label12"_s);
     h2->addWidget(Label12);
     h2->addWidget(Text12_1);
-    Label12->hide();
-    Text12_1->hide();
+    // The second deviation shows for a second clock: its room is kept while
+    // hidden, so the window never widens as a member is chosen.
+    for (QWidget* w : {static_cast<QWidget*>(Label12), static_cast<QWidget*>(Text12_1)}) {
+        QSizePolicy p = w->sizePolicy();
+        p.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(p);
+        w->hide();
+    }
     auto* t19 = caja(dsocios, u"Text19"_s, 0, true);
     ancho(t19, 1215, 8);
     h = fila(v);
@@ -482,6 +488,10 @@ QGroupBox* DatosConcur::construirOpciones() {
     v->addWidget(Frame5);
     v->addWidget(cancelar_);
     v->addStretch();
+    // Its frames show once a member is chosen: the column takes their width
+    // from the start, so the window does not widen then.
+    v->invalidate();
+    Dopciones->setMinimumWidth(Dopciones->minimumSizeHint().width());
     Frame6->hide();
     Frame5->hide();
     cancelar_->hide();

@@ -21,6 +21,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -666,11 +667,17 @@ void VentanaClasificacion::ListarClasificacion(Variante v) {
     if (v == Variante::Sectores && conf_.ano > 2021) {
         Label17->setText(u"Nº de Sector = "_s + QString::number(s.campeonato.NSectorConcurso));
     }
+    // The window and its progress are painted before the race is read: a
+    // large race takes seconds to read, list and show.
+    Frame1->show();
+    ProgressBar1->setRange(0, 0);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     const DatosCarrera d = leerCarrera(s.dbPal, wcodig);
     seleccionConFilas_ = !d.filas.empty();
     if (!d.filas.empty()) {
-        Frame1->show();
-        ProgressBar1->setMaximum(static_cast<int>(d.filas.size()) + 1);
+        // The listing, then the rows put into the list.
+        const int n = static_cast<int>(d.filas.size());
+        ProgressBar1->setRange(0, 2 * n + 1);
         ProgressBar1->setValue(0);
         ListView1->clearRows();
         repaint();
@@ -702,8 +709,13 @@ void VentanaClasificacion::ListarClasificacion(Variante v) {
         });
         resumen_.wdistancia = l.wdistancia;
         ListView1->setUpdatesEnabled(false);
+        int puestas = 0;
         for (const FilaListada& f : l.filas) {
             ListView1->addRow(QString::number(f.lugar), f.columnas);
+            if (++puestas % paso == 0) {
+                ProgressBar1->setValue(n + puestas);
+                ProgressBar1->repaint();
+            }
         }
         ajustarColumnas(ListView1);
         ListView1->setUpdatesEnabled(true);

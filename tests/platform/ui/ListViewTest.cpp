@@ -1,5 +1,6 @@
 #include "platform/ui/ListView.h"
 
+#include <QHeaderView>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -25,6 +26,19 @@ TEST_F(ListViewTest, ColumnsTakeTheirWidthsInTwipsAndTheirAlignment) {
     EXPECT_EQ(list.columnWidth(0), 96); // an inch
     EXPECT_EQ(list.columnWidth(1), 200);
     EXPECT_TRUE(list.row(0)->textAlignment(2) & Qt::AlignRight);
+}
+
+// A column narrower than its caption or than a text of its first rows is
+// widened to show them whole; a wide column keeps its width.
+TEST(ListViewColumns, NoColumnCutsItsCaptionOrItsFirstRows) {
+    ListView l;
+    l.setColumns({{u"T.R.Mar"_s, 150}, {u"Nombre"_s, 300}, {u"Ancha"_s, 6000}});
+    EXPECT_GE(l.columnWidth(0), l.header()->sectionSizeHint(0));
+    l.addRow(u"1"_s, {u"1"_s, u"UN NOMBRE BASTANTE LARGO DE SOCIO"_s, u"x"_s});
+    l.fitColumnsToContents();
+    EXPECT_GE(l.columnWidth(1),
+              l.fontMetrics().horizontalAdvance(u"UN NOMBRE BASTANTE LARGO DE SOCIO"_s));
+    EXPECT_EQ(l.columnWidth(2), 400);
 }
 
 TEST_F(ListViewTest, FindsARowByTheWholeTextOfItsItemOrSubItemsLetterCaseAside) {

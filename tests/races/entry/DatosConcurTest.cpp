@@ -519,6 +519,27 @@ TEST_F(VentanaDatos, AMemberOfAClubWithoutConditionsIsNotChosen) {
     ventana_->close();
 }
 
+// The window keeps its width while in use: choosing a member with a second
+// clock shows the second deviation within the room it had.
+TEST_F(VentanaDatos, TheWindowKeepsItsWidthWhileInUse) {
+    abrir();
+    auto asentar = [this] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QApplication::processEvents();
+    };
+    asentar();
+    const int ancho = ventana_->width();
+    elegir();
+    asentar();
+    EXPECT_EQ(ventana_->width(), ancho);
+    caja(u"Text11"_s)->setFocus();
+    caja(u"Text11"_s)->setText(u"2"_s);
+    caja(u"Text12_0"_s)->setFocus();
+    asentar();
+    EXPECT_TRUE(caja(u"Text12_1"_s)->isVisible());
+    EXPECT_EQ(ventana_->width(), ancho);
+}
+
 // Rendered at 1024x768 for a look (TIRSEL_PNG=<folder>).
 TEST_F(VentanaDatos, Render) {
     const QString carpeta = qEnvironmentVariable("TIRSEL_PNG");

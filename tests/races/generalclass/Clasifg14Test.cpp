@@ -10,8 +10,10 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
 
@@ -356,6 +358,21 @@ TEST_F(VentanaClasifg, ExportsTheSheetOrANewWorkbookWhereTheUserSays) {
     hoja->trigger();
     dialogs().setFailureHook(testenv::failTest);
     EXPECT_EQ(processes().calls().size(), 1);
+}
+
+// Opening a classification shows its progress through the whole work, the
+// rows put into the list included, not only through the listing.
+TEST_F(VentanaClasifg, TheOpeningShowsItsProgressUntilTheRowsAreListed) {
+    clase(u"N"_s);
+    auto& w = abrir();
+    auto* barra = findControl<QProgressBar>(&w, u"ProgressBar1"_s);
+    int mayor = 0;
+    QObject::connect(barra, &QProgressBar::valueChanged, barra,
+                     [&mayor](int v) { mayor = std::max(mayor, v); });
+    w.Timer1_Timer();
+    EXPECT_EQ(w.lista()->rowCount(), 3);
+    EXPECT_EQ(mayor, 2 * 3);
+    EXPECT_FALSE(findControl<QGroupBox>(&w, u"Frame1"_s)->isVisible());
 }
 
 TEST_F(VentanaClasifg, RendersWholeAt1024x768) {
