@@ -86,16 +86,17 @@ ResultadoGrabacion GrabarLlegadasReloj(db::Database& pal, const QList<LlegadaRel
         return r;
     };
     // The boxes are the same for every row: read them once.
-    double desv1 = 0, desv2 = 0, palenvCaja = 0, palreg = 0, ordenadas = 0, abcisas = 0;
+    double desv1 = 0, desv2 = 0, palreg = 0, ordenadas = 0, abcisas = 0;
     const struct {
         const QString& texto;
         double vacio;
         double& valor;
         const char16_t* campo;
-    } cajas[] = {
-        {m.desviacion1, 0, desv1, u"desviacion1"}, {m.desviacion2, 0, desv2, u"desviacion2"},
-        {m.palenv, 0, palenvCaja, u"palenv"},      {m.palreg, 10, palreg, u"palreg"},
-        {m.ordenada, 0, ordenadas, u"ordenadas"},  {m.abcisa, 0, abcisas, u"abcisas"}};
+    } cajas[] = {{m.desviacion1, 0, desv1, u"desviacion1"},
+                 {m.desviacion2, 0, desv2, u"desviacion2"},
+                 {m.palreg, 10, palreg, u"palreg"},
+                 {m.ordenada, 0, ordenadas, u"ordenadas"},
+                 {m.abcisa, 0, abcisas, u"abcisas"}};
     for (const auto& caja : cajas) {
         if (!numero(caja.texto, caja.vacio, caja.valor)) {
             return rechazo(primera, QString::fromUtf16(caja.campo), caja.texto);
@@ -171,9 +172,6 @@ ResultadoGrabacion GrabarLlegadasReloj(db::Database& pal, const QList<LlegadaRel
         switch (p.palenv) {
         case Perfil::Palenv::Filas:
             f.set(u"palenv"_s, n);
-            break;
-        case Perfil::Palenv::FilasEnNuevas:
-            f.set(u"palenv"_s, f.nueva ? static_cast<double>(n) : palenvCaja);
             break;
         case Perfil::Palenv::Cesto:
             f.set(u"palenv"_s, p.cesto);
@@ -263,7 +261,6 @@ PerfilReloj perfilTipes(bool importarPais) {
     p.paisDeAnilla = true;
     p.importarPais = importarPais;
     p.gruposDesde2014 = true;
-    p.palenv = PerfilReloj::Palenv::FilasEnNuevas;
     p.licreg = true;
     p.carrera = PerfilReloj::Carrera::TerceraYCuarta;
     return p;

@@ -44,9 +44,8 @@ struct PerfilReloj {
     bool gruposDesde2014 = false;
 
     enum class Palenv {
-        Filas,         // the rows of the list, on every row
-        FilasEnNuevas, // the rows of the list on a new row, the box on an existing one
-        Cesto,         // `cesto`: the count of basketed pigeons the reading gives
+        Filas, // the rows of the list, on every row
+        Cesto, // `cesto`: the count of basketed pigeons the reading gives
     } palenv = Palenv::Filas;
     int cesto = 0;
 

@@ -141,7 +141,7 @@ TEST_F(GrabarReloj, EachMakesProfileOnNewAndExistingRows) {
          u"19-4711"_s,
          {{u"pais"_s, u"BEL"_s},
           {u"carrera"_s, u"03"_s},
-          {u"palenv"_s, 7},
+          {u"palenv"_s, 2}, // the list's rows, not the box's 7, on a rewritten row too
           {u"licreg"_s, u"R1"_s},
           {u"cesta"_s, u"5"_s},
           {u"grupon"_s, u"3A"_s},
