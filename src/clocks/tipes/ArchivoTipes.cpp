@@ -1,6 +1,7 @@
 #include "clocks/tipes/ArchivoTipes.h"
 
 #include "clocks/common/DiaCarrera.h"
+#include "clocks/window/LecturaReloj.h"
 #include "platform/fs/Files.h"
 #include "platform/text/TextFile.h"
 
@@ -41,10 +42,6 @@ QString columnas(const QString& linea, qsizetype desde, qsizetype n) {
 QString nombreArchivoTipes(const QString& region, const QString& ta, const QString& club,
                            const QString& licencia) {
     return u"0"_s + region + ta + club + u"."_s + licencia.trimmed();
-}
-
-QString carpetaTipes(bool unidadC, const QString& rutat) {
-    return unidadC && !rutat.isEmpty() ? rutat : u"A:"_s;
 }
 
 QStringList FilaTipes::columnas(int orden) const {
@@ -141,7 +138,7 @@ LecturaTipes leerLineasTipes(const QStringList& lineas, const FiltroTipes& f) {
 
 ArchivoTipes leerArchivoTipes(const fs::Files& files, const ParametrosArchivoTipes& p) {
     ArchivoTipes r;
-    r.carpeta = carpetaTipes(p.unidadC, p.rutat);
+    r.carpeta = rutaTipesComprobada(p.unidadC, p.rutat);
     r.ruta = r.carpeta + nombreArchivoTipes(p.region, p.ta, p.club, p.licencia);
     const QString local = files.resolve(r.ruta);
     if (local.isEmpty() || !files.fileExists(r.ruta)) {

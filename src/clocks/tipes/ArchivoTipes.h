@@ -22,10 +22,6 @@ namespace relojes {
 QString nombreArchivoTipes(const QString& region, const QString& ta, const QString& club,
                            const QString& licencia);
 
-// The folder the file is looked for in: the club's rutat with the unit "C"
-// when it has one, "A:" otherwise. The name is appended to it as it is.
-QString carpetaTipes(bool unidadC, const QString& rutat);
-
 // What steers which lines are listed and how.
 struct FiltroTipes {
     QString clase;                  // the race kind letter (ClaseConcursoReloj)
@@ -88,7 +84,8 @@ struct ArchivoTipes {
         NoSeLee,  // the file is there but cannot be read: `mensaje` names it
     };
     Fin fin = Fin::Leido;
-    QString carpeta; // the folder used, as the route box shows it
+    QString carpeta; // the folder used, as the route box shows it: the club's
+                     // rutat under the unit "C" when it has one, else "A:"
     QString ruta;    // the file's path as the program writes it
     QString mensaje;
     LecturaTipes lectura;

@@ -1,9 +1,9 @@
 #pragma once
 
-// The Tipes and TipesCom tabs' readings and stores.
-// Each entry works on the clock reading window: its tab's controls, its
-// fields and its choosers. They do nothing yet; each is filled where its
-// reading or store is built.
+// The Tipes and TipesCom tabs' readings and stores: each entry gathers the
+// tab's boxes and the race data window's, runs the reading or the store of
+// this folder's logic and shows what it gives. Unlike the other makes' the
+// window stays open after a store: the count shows and the button goes off.
 
 namespace relojes {
 

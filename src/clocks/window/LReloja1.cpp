@@ -555,8 +555,9 @@ QWidget* LReloja1::construirTipesCom() {
     Text23 = caja(f, u"Text23"_s, 0, 400);
     Text26 = caja(f, u"Text26"_s, 0, 400);
     Text27 = caja(f, u"Text27"_s, 0, 400);
+    Text28 = caja(f, u"Text28"_s, 0, 1000);
     v->addLayout(fila({ui::label(f, u"Concurso nº 1"_s), Text23, ui::label(f, u"2"_s), Text26,
-                       ui::label(f, u"3"_s), Text27}));
+                       ui::label(f, u"3"_s), Text27, ui::label(f, u"Modelo"_s), Text28}));
     ListView6 = lista(f, u"ListView6"_s,
                       {{u"O"_s, 500},
                        {u"Anilla"_s, 1440},

@@ -96,6 +96,7 @@ public:
     QString dfichero, sfichero, TituloFichero;
     QString wcontrol;
     QString wlicreloj;
+    QString LicenciaRelojPal;   // TipesCom: the member's clock licence as a number, "0" for none
     QByteArray registroBenzing; // the Benzing system record of the last reading
     QString nbsocio, bsocio;    // the clock holder of the last Benzing reading
     int CommPort = 1;           // the serial control's port (Deroru)
@@ -186,7 +187,7 @@ public:
     QLabel *Label67 = nullptr, *Label68 = nullptr, *Label69 = nullptr, *Label70 = nullptr,
            *Label71 = nullptr, *Label75 = nullptr, *Label76 = nullptr;
     QProgressBar *ProgressBar11 = nullptr, *ProgressBar12 = nullptr;
-    QLineEdit *Text23 = nullptr, *Text26 = nullptr, *Text27 = nullptr;
+    QLineEdit *Text23 = nullptr, *Text26 = nullptr, *Text27 = nullptr, *Text28 = nullptr;
     ui::ListView* ListView6 = nullptr;
     QPushButton *Command12 = nullptr, *Command13 = nullptr;
 

@@ -785,6 +785,10 @@ MarcoSocio DatosConcur::marcoSocio() const {
 
 CajasReloj DatosConcur::cajasReloj() const {
     CajasReloj c;
+    c.Text1 = cajas_.value(u"Text1"_s)->text();
+    c.Text2_0 = cajas_.value(u"Text2_0"_s)->text();
+    c.Text3 = cajas_.value(u"Text3"_s)->text();
+    c.Text4 = cajas_.value(u"Text4"_s)->text();
     c.Text2_1 = cajas_.value(u"Text2_1"_s)->text();
     c.Text2_5 = cajas_.value(u"Text2_5"_s)->text();
     c.Text2_6 = cajas_.value(u"Text2_6"_s)->text();
@@ -795,6 +799,8 @@ CajasReloj DatosConcur::cajasReloj() const {
     c.Text5 = cajas_.value(u"Text5"_s)->text();
     c.Text20 = cajas_.value(u"Text20"_s)->text();
     c.Text28 = cajas_.value(u"Text28"_s)->text();
+    c.Text32 = cajas_.value(u"Text32"_s)->text();
+    c.Text37 = cajas_.value(u"Text37"_s)->text();
     c.modo = st_.modo;
     return c;
 }

@@ -14,6 +14,10 @@ namespace entrada {
 
 // The race data window's boxes that the clock window reads, as they stand.
 struct CajasReloj {
+    QString Text1;               // race code
+    QString Text2_0;             // race name
+    QString Text3;               // the member's licence
+    QString Text4;               // the member's name
     QString Text2_1;             // release time "hh:mm"
     QString Text2_5;             // days of the race
     QString Text2_6;             // sunrise "hh:mm"
@@ -24,6 +28,8 @@ struct CajasReloj {
     QString Text5;               // the member's club
     QString Text20;              // the member's clock licence
     QString Text28;              // the member's clock make
+    QString Text32;              // the member's clock model
+    QString Text37;              // age class name ("Adulta", "Joven", "PAño")
     Modo modo = Modo::Comprobar; // "Encestar" or "Comprobar"
 };
 
