@@ -62,8 +62,9 @@ TEST_F(PdfOutputTest, ClassificationWrittenAsPdfReadsBackWithItsLines) {
     EXPECT_TRUE(first.contains(
         QRegularExpression(u"Nº\\s+País\\s+Anilla\\s+O/T\\s+S\\s+S\\s+Socio\\s+Club\\s+Hora"_s)));
     EXPECT_TRUE(first.contains(QRegularExpression(
-        u"\\n\\s*1\\s+ES\\s+25-1000037\\s+1/3\\s+S\\s+Socio número 1\\s+C\\.D\\. La Paloma "
-        u"Mensajera\\s+11:11:05\\s+1\\s+315\\.210\\s+1499,125\\s+99\\s+0,5\\s*\\n"_s)))
+        // A club name wider than its column ends in an ellipsis, whole otherwise.
+        u"\\n\\s*1\\s+ES\\s+25-1000037\\s+1/3\\s+S\\s+Socio número 1\\s+C\\.D\\. La Paloma"
+        u"(?: Mensajera| ?[^\\s]*…)\\s+11:11:05\\s+1\\s+315\\.210\\s+1499,125\\s+99\\s+0,5\\s*\\n"_s)))
         << first.toStdString();
     EXPECT_TRUE(first.contains(
         QRegularExpression(u"Informe generado: 10/05/2026 10:00\\s+Página 1 de 2"_s)));
