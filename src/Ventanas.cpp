@@ -7,6 +7,9 @@
 #include "app/config/puertos.h"
 #include "app/dbadmin/CierreAno.h"
 #include "app/dbadmin/Copseg.h"
+#include "clocks/registro/MTopigeon.h"
+#include "clocks/registro/Relojelect.h"
+#include "clocks/registro/VentanaReloj.h"
 #include "clocks/window/LReloja1.h"
 #include "common/coordinates/GeoLamb.h"
 #include "common/coordinates/lamutm.h"
@@ -80,4 +83,10 @@ void registrarVentanas(app::CatalogoVentanas& catalogo) {
     catalogo.registrar<designacion::Lisdesig>();
     catalogo.registrar<dbadmin::Copseg>();
     catalogo.registrar<dbadmin::CierreAno>();
+    catalogo.registrar<registro::Relojelect>();
+    catalogo.registrar<registro::RTipe>();
+    catalogo.registrar<registro::RBenci>();
+    catalogo.registrar<registro::RMega>();
+    catalogo.registrar<registro::rderoru>();
+    catalogo.registrar<registro::MTopigeon>();
 }

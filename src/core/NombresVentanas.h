@@ -86,6 +86,8 @@ inline constexpr QLatin1String RTipe{"RTipe"};
 inline constexpr QLatin1String RBenci{"RBenci"};
 inline constexpr QLatin1String RMega{"RMega"};
 inline constexpr QLatin1String rderoru{"rderoru"};
+// A member's web clock account; no window opens it yet.
+inline constexpr QLatin1String MTopigeon{"MTopigeon"};
 inline constexpr QLatin1String Idatose{"Idatose"};
 inline constexpr QLatin1String Ipaltipe{"Ipaltipe"};
 inline constexpr QLatin1String Ipalbenc{"Ipalbenc"};
@@ -125,12 +127,12 @@ inline constexpr QLatin1String LiParcol{"LiParcol"};
 // Windows not built yet: the catalogue opens a stand-in that names them. A
 // name leaves this list when its window is registered.
 inline constexpr QLatin1String pendientes[] = {
-    Soclub,    PLReloj,   Informe,    pcesta,   Lidaconf,   Listenc,  Lidacon,  Ccncs,   QuitaPR,
-    csocvuelo, Bricon,    Relojelect, relojT,   relojTauri, reloBL,   relojTC,  RTipe,   RBenci,
-    RMega,     rderoru,   Idatose,    Ipaltipe, Ipalbenc,   IpalUnik, Ppaltipe, ImpExp,  Camptos,
-    Camptos10, Camptos14, McenF,      McenD,    Mclub,      MclasF,   MclasFE,  Mconsoc, Idatosex,
-    ListGener, ListDist,  Lisconc,    Etiqclub, Etiqsocio,  Lisconcd, Svuelan,  cvuelan, Lpvuelan,
-    CvuelanC,  CvuelanZ,  crclubb,    Epterrit, RColUni,    RColmega, LiParcol,
+    Soclub,   PLReloj,   Informe,  pcesta,    Lidaconf,   Listenc,  Lidacon,   Ccncs,
+    QuitaPR,  csocvuelo, Bricon,   relojT,    relojTauri, reloBL,   relojTC,   Idatose,
+    Ipaltipe, Ipalbenc,  IpalUnik, Ppaltipe,  ImpExp,     Camptos,  Camptos10, Camptos14,
+    McenF,    McenD,     Mclub,    MclasF,    MclasFE,    Mconsoc,  Idatosex,  ListGener,
+    ListDist, Lisconc,   Etiqclub, Etiqsocio, Lisconcd,   Svuelan,  cvuelan,   Lpvuelan,
+    CvuelanC, CvuelanZ,  crclubb,  Epterrit,  RColUni,    RColmega, LiParcol,
 };
 
 } // namespace core::ventanas

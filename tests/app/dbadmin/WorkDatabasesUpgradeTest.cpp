@@ -24,6 +24,20 @@ TEST_F(WorkDatabases, ClockRegistryGetsOnlyTheTableItLacks) {
     EXPECT_EQ(stored(dato(u"Reloj.mdb"_s), u"rtipec"_s, u"rutatc"_s).size, 150);
 }
 
+TEST_F(WorkDatabases, ClockRegistryTablesAreCreatedOnceThenNothing) {
+    build(dato(u"Reloj.mdb"_s), QStringList{u"CREATE TABLE reltipe (tclub text(4))"_s});
+    CrearTablasReloj(state());
+    for (const auto& [tabla, ruta] :
+         {std::pair{u"rderoru"_s, u"rutau"_s}, {u"rtipec"_s, u"rutatc"_s}}) {
+        EXPECT_EQ(columnNames(dato(u"Reloj.mdb"_s), tabla), (QStringList{u"club"_s, ruta}));
+        EXPECT_EQ(stored(dato(u"Reloj.mdb"_s), tabla, u"club"_s).size, 4);
+        EXPECT_EQ(stored(dato(u"Reloj.mdb"_s), tabla, ruta).size, 150);
+    }
+    takeStatements();
+    CrearTablasReloj(state());
+    EXPECT_EQ(takeStatements(), QStringList());
+}
+
 TEST_F(WorkDatabases, MissingFilesAreLeftMissingWithoutAWord) {
     runStartupUpgrades(state());
     EXPECT_TRUE(QDir(datos()).entryList(QDir::Files).isEmpty());
