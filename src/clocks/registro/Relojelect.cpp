@@ -23,7 +23,7 @@ Relojelect::Relojelect(ProgramState& state, QWidget* parent) : QDialog(parent), 
     Command1 = ui::button(this, u"&Tipes"_s, u"Command1"_s);
     Command2 = ui::button(this, u"&Benzinz  Live"_s, u"Command2"_s);
     Command4 = ui::button(this, u"&Mega"_s, u"Command4"_s);
-    Command5 = ui::button(this, u"&Bricon"_s, u"Command5"_s);
+    Command5 = ui::button(this, u"Bricon"_s, u"Command5"_s);
     Command6 = ui::button(this, u"TipesCom"_s, u"Command6"_s);
     Command7 = ui::button(this, u"Deroru"_s, u"Command7"_s);
     Command3 = ui::button(this, u"&Salir"_s, u"Command3"_s);
@@ -41,7 +41,8 @@ Relojelect::Relojelect(ProgramState& state, QWidget* parent) : QDialog(parent), 
     abajo->addWidget(Command3);
     v->addLayout(abajo);
 
-    Command5->setEnabled(false); // no Bricon registry
+    // No Bricon registry: disabled, and without a key of its own (Alt+B is "&Benzinz  Live").
+    Command5->setEnabled(false);
     setTabOrder(Command3, Command1);
     setTabOrder(Command1, Command2);
     setTabOrder(Command2, Command4);
