@@ -3,6 +3,7 @@
 #include "common/listas/BarraNumerada.h"
 #include "core/ProgramState.h"
 #include "platform/db/Error.h"
+#include "platform/ui/ChangeWatch.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FormBehaviour.h"
 #include "platform/ui/Guard.h"
@@ -108,6 +109,7 @@ palclub::palclub(ProgramState& state, QWidget* parent) : QDialog(parent), s(stat
         s.services.windows->showModal(
             s.services.windows->create(QString(core::ventanas::AyuClub1), this));
     });
+    tecleado_ = new ui::ChangeWatch(this);
     // One filter for the whole application sees each event of the window's
     // boxes once, before the box does.
     qApp->installEventFilter(this);
@@ -167,7 +169,7 @@ void palclub::ejecutar(int digito, bool porTecla) {
     const bool filas = ListView1->rowCount() > 0;
     switch (digito) {
     case 1:
-        if (actual) {
+        if (actual && dejarEntrada()) {
             botones(2, 6, true);
             Frame2->hide();
         }
@@ -176,6 +178,7 @@ void palclub::ejecutar(int digito, bool porTecla) {
         if (actual) {
             s.ModoEdicion = false;
             botones(2, 6, false);
+            tecleado_->reset();
             Frame2->show();
             Text1->setFocus();
         }
@@ -262,6 +265,7 @@ void palclub::EditarPalclub() {
     } catch (const db::Error& e) {
         s.services.dialogs->aviso(e.description());
     }
+    tecleado_->reset();
     // Entered once it is filled, so that the code shows selected and typing replaces it.
     Text1->setFocus();
     Text1->selectAll();
@@ -314,6 +318,7 @@ bool palclub::grabar() {
         s.services.dialogs->aviso(r);
         return false;
     }
+    tecleado_->reset();
     ListarPalclub();
     if (s.ModoEdicion) {
         Frame2->hide();
@@ -437,7 +442,16 @@ bool palclub::filtrar(QObject* o, QEvent* e) {
     return false;
 }
 
+bool palclub::dejarEntrada() {
+    return !Frame2->isVisibleTo(this) || !s.services.dialogs ||
+           tecleado_->mayDiscard(*s.services.dialogs);
+}
+
 void palclub::done(int r) {
+    // Esc, "Salir" and the close box ask before a club's typed row is lost.
+    if (!cerrado_ && !dejarEntrada()) {
+        return;
+    }
     if (!cerrado_) {
         cerrado_ = true;
         // The window closes all the same: what failed is said once.

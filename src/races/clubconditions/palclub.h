@@ -12,8 +12,9 @@ class QGroupBox;
 class QLineEdit;
 
 namespace ui {
+class ChangeWatch;
 class ListView;
-}
+} // namespace ui
 namespace listas {
 class BarraNumerada;
 }
@@ -48,6 +49,9 @@ private:
     bool grabar();
     void botones(int desde, int hasta, bool on);
     bool temporadaActual() const;
+    // Leaving the entry frame: true when nothing typed in it is lost, or the
+    // user agrees to lose it.
+    bool dejarEntrada();
     QWidget* alSalir(QObject* o);
     // What eventFilter does with an event of this window, under the guard.
     bool filtrar(QObject* o, QEvent* e);
@@ -62,6 +66,7 @@ private:
     // the focus passes through on the way are neither checked nor entered.
     QPointer<QWidget> retener_;
     bool cerrado_ = false;
+    ui::ChangeWatch* tecleado_ = nullptr; // typing in the entry frame not yet stored
     listas::BarraNumerada* barra_ = nullptr;
     ui::ListView* ListView1 = nullptr;
     QGroupBox* Frame2 = nullptr;

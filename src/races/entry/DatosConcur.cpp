@@ -6,6 +6,7 @@
 #include "core/Temporada.h"
 #include "platform/db/Error.h"
 #include "platform/db/FieldReader.h"
+#include "platform/ui/ChangeWatch.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FormBehaviour.h"
 #include "platform/ui/Guard.h"
@@ -90,6 +91,7 @@ DatosConcur::DatosConcur(ProgramState& state, QWidget* parent) : QDialog(parent)
     aplicarEstado(Estado::EligiendoConcurso);
     dPaloma->setEnabled(false);
     Anadir->hide();
+    lineaTecleada_ = new ui::ChangeWatch(Anadir);
     dsocios->setEnabled(false);
     s.menus.setEnabled(kMenus, false);
     Text1->setFocus();
@@ -735,6 +737,12 @@ bool DatosConcur::filtrar(QObject* o, QEvent* e) {
 }
 
 void DatosConcur::done(int r) {
+    // Every way out (Ctrl+7, Esc in the race box, the close box) drops a
+    // pigeon half typed in the entry line and classifies the race: asked first.
+    if (!cerrado_ && Anadir->isVisibleTo(this) && s.services.dialogs &&
+        !lineaTecleada_->mayDiscard(*s.services.dialogs)) {
+        return;
+    }
     if (!cerrado_) {
         cerrado_ = true;
         cerrarVentana();

@@ -21,8 +21,9 @@ namespace listas {
 class BarraNumerada;
 }
 namespace ui {
+class ChangeWatch;
 class ListView;
-}
+} // namespace ui
 
 namespace entrada {
 
@@ -129,6 +130,8 @@ private:
     EstadoDatosConcur st_;
     bool ocupado_ = false; // a handler runs: focus moves it makes start nothing
     bool cerrado_ = false; // the close has classified the race
+    // What was typed in the entry line since it was last filled or stored.
+    ui::ChangeWatch* lineaTecleada_ = nullptr;
     bool hayConcursos_ = false;
     int ano_ = 0;
     bool utm_ = true;

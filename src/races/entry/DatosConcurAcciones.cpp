@@ -9,6 +9,7 @@
 #include "core/ProgramState.h"
 #include "core/VentanaPendiente.h"
 #include "platform/db/Error.h"
+#include "platform/ui/ChangeWatch.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/StatusText.h"
@@ -379,6 +380,7 @@ void DatosConcur::ponerDesignacion(bool alta) {
 
 void DatosConcur::empezarAlta(bool porTecla) {
     st_.wmodif = false;
+    lineaTecleada_->reset();
     aplicarEstado(Estado::Anadiendo);
     cancelar_->show();
     Anadir->show();
@@ -446,6 +448,7 @@ void DatosConcur::CargarPalomaModificar() {
     Text7->setText(e.norva);
     Text26->setText(e.tireal);
     Text27->setText(e.velocidad);
+    lineaTecleada_->reset();
     Text40->setFocus();
 }
 
@@ -532,6 +535,7 @@ void DatosConcur::otroConcurso() {
 }
 
 void DatosConcur::cancelar() {
+    lineaTecleada_->reset();
     Anadir->hide();
     cancelar_->hide();
     Frame5->show();
@@ -575,11 +579,13 @@ void DatosConcur::leerReloj() {
 
 void DatosConcur::entraPais() {
     if (!st_.wmodif) {
+        // A fresh line for the next pigeon.
         Text15->setText(paisInicial(pais_));
         for (QLineEdit* e : {Text21, Text22, Text24, Text25, Text26, Text27, Text6, Text7}) {
             e->clear();
         }
         Text23->setText(u"1"_s);
+        lineaTecleada_->reset();
     } else {
         st_.ani1 = Text21->text().trimmed();
     }
@@ -815,6 +821,7 @@ void DatosConcur::GrabarPaloma() {
     case Grabacion::Fin::Nada:
         return;
     case Grabacion::Fin::Anadida:
+        lineaTecleada_->reset();
         if (!g.linea.celdas[2].isEmpty()) {
             ListView1->addRow(g.linea.tag,
                               QStringList(g.linea.celdas.begin(), g.linea.celdas.end()));
@@ -830,6 +837,7 @@ void DatosConcur::GrabarPaloma() {
         avisar(g.mensaje);
         [[fallthrough]];
     case Grabacion::Fin::Modificada:
+        lineaTecleada_->reset();
         palsoc();
         HabilitarBotones();
         Anadir->hide();

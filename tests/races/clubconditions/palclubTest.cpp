@@ -154,6 +154,39 @@ TEST_F(PalClub, AddingSeveralClubsInARowByKeyboard) {
     EXPECT_EQ(totales(), (QVariantList{10, 28, 3}));
 }
 
+// A club's row typed and not yet stored is not dropped without a question:
+// Esc in any box, "Aceptar" (Esc in the code box) and the close box ask, and
+// the answer by Enter keeps the row.
+TEST_F(PalClub, LeavingATypedRowAsksFirst) {
+    abrir();
+    tecla(Qt::Key_2, Qt::ControlModifier);
+    teclas(u"0002"_s);
+    tecla(Qt::Key_Return);
+    teclas(u"4"_s);
+    auto* frame = findControl<QWidget>(w_.get(), u"Frame2"_s);
+    const QString pregunta = u"¿Desea salir sin guardar los cambios?"_s;
+    dialogs().expectMessage(pregunta).byEnter();
+    tecla(Qt::Key_Escape);
+    EXPECT_TRUE(w_->isVisible());
+    dialogs().expectMessage(pregunta).byEnter();
+    w_->close(); // the close box
+    EXPECT_TRUE(w_->isVisible());
+    EXPECT_EQ(caja(3)->text(), u"4"_s);
+    EXPECT_EQ(dialogs().records().back().defaultAnswer, ui::Answer::No);
+    foco(1);
+    dialogs().expectMessage(pregunta).byEnter();
+    tecla(Qt::Key_Escape);
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_EQ(caja(1)->text(), u"0002"_s);
+    // Sí gives the row up; with nothing typed, leaving asks nothing.
+    dialogs().expectMessage(pregunta, ui::Answer::Yes);
+    tecla(Qt::Key_Escape);
+    EXPECT_FALSE(frame->isVisible());
+    w_->close();
+    EXPECT_FALSE(w_->isVisible());
+    EXPECT_EQ(pal().openRecordset(u"select count(*) as n from palclub"_s).number(u"n"_s), 1);
+}
+
 TEST_F(PalClub, ModifyingARowByKeyboardAndOntoAnotherClubsRow) {
     pal().execute(u"insert into palclub values ('7', '0003', 5, 1, '10:00', '48:00')"_s);
     abrir();
@@ -223,6 +256,7 @@ TEST_F(PalClub, ABusySeasonKeepsTheRowTypedAndClosingStillCloses) {
     EXPECT_EQ(pal().openRecordset(u"select count(*) as n from palclub"_s).number(u"n"_s), 1);
     {
         testenv::ArchivoOcupado otra(temporada);
+        dialogs().expectMessage(u"¿Desea salir sin guardar los cambios?"_s, ui::Answer::Yes);
         dialogs().expectMessage(db::lockedText(temporada, u"concurso"_s, true)).title(u"Aviso"_s);
         QTest::keyClick(w_->lista(), Qt::Key_6, Qt::ControlModifier);
         EXPECT_FALSE(w_->isVisible());

@@ -159,10 +159,21 @@ TEST_F(VentanaDatos, OpeningDisablesTheMainWindowItemsAndClosingClassifies) {
     EXPECT_TRUE(findControl<QRadioButton>(ventana_.get(), u"Option4"_s)->isChecked());
     EXPECT_FALSE(findControl<QGroupBox>(ventana_.get(), u"dsocios"_s)->isEnabled());
     elegir();
-    // Ctrl+1 while adding, then Ctrl+7: nothing stored, the race classified.
+    // Ctrl+1 while adding, then Ctrl+7 or the close box: the half-typed
+    // pigeon is not dropped without a question, and Enter keeps it.
     ctrl(Qt::Key_1);
     EXPECT_EQ(foco(), caja(u"Text21"_s));
     teclear(u"21-555"_s);
+    const QString pregunta = u"¿Desea salir sin guardar los cambios?"_s;
+    dialogs().expectMessage(pregunta).byEnter();
+    ctrl(Qt::Key_7);
+    dialogs().expectMessage(pregunta).byEnter();
+    ventana_->close();
+    EXPECT_TRUE(ventana_->isVisible());
+    EXPECT_EQ(texto(u"Text21"_s), u"21-555"_s);
+    EXPECT_EQ(state().reloj.ConcursoReloj, QString()); // not classified yet
+    // Sí: nothing stored, the race classified.
+    dialogs().expectMessage(pregunta, ui::Answer::Yes);
     ctrl(Qt::Key_7);
     EXPECT_FALSE(ventana_->isVisible());
     EXPECT_EQ(valor(u"coldeta"_s, u"anilla"_s, u"anilla = '21-555'"_s), QVariant(u"<no row>"_s));
@@ -215,6 +226,8 @@ TEST_F(VentanaDatos, ARingOutsideTheCensusAndAWrongTimeAreRefused) {
     EXPECT_EQ(foco(), caja(u"Text22"_s));
     EXPECT_EQ(texto(u"Text22"_s), QString());
     QTest::keyClick(caja(u"Text22"_s), Qt::Key_Tab);
+    // The pigeon typed without its time is given up.
+    dialogs().expectMessage(u"¿Desea salir sin guardar los cambios?"_s, ui::Answer::Yes);
     ventana_->close();
 }
 
