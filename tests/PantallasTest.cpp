@@ -7,17 +7,23 @@
 #include "core/ProgramState.h"
 #include "masterdata/clubs/Club.h"
 #include "masterdata/federations/Feder.h"
+#include "platform/ui/FormBehaviour.h"
 #include "platform/ui/Widgets.h"
+#include "src/masterdata/members/Socios.h" // not the tests fixture of that name
 #include "tests/app/startup/StartupFixture.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTest>
 #include <QToolBar>
@@ -45,7 +51,12 @@ protected:
                     u"cobser, cfede, czona) values ('12', ?, ?, ?, ?, ?, ?, '7', 'A')"_s,
                     {QString(50, u'N'), QString(50, u'C'), QString(50, u'P'), QString(50, u'V'),
                      QString(50, u'm'), QString(50, u'o')});
+        pal.execute(u"insert into socios (slicencia, snombre, sclub) values ('77', ?, '12')"_s,
+                    {QString(50, u'S')});
         pal.close();
+        // The background picture a screen wider than 800 pixels shows.
+        QFile fondo(programFolder() + u"/Pal1024.bmp"_s);
+        fondo.open(QIODevice::WriteOnly);
         registrarVentanas(catalogo_);
         principal_ = std::make_unique<app::DOREdodavi>(state(), catalogo_);
         principal_->cargar();
@@ -180,6 +191,70 @@ void revisarLineas(const listas::BarraNumerada& barra) {
             EXPECT_GT(l.top(), b.bottom());
         }
     }
+}
+
+// On the users' 1024x768 screen every registered window opens inside the
+// screen, its frame included. The member record, larger than the screen,
+// scrolls its boxes while its buttons and label boxes stay in view, and a box
+// reached by the keyboard scrolls into view; the main window keeps inside
+// the screen with a caption longer than the screen is wide (pictures
+// Socios.png, DOREdodavi.png).
+TEST_F(Pantallas, EveryWindowOpensInsideTheScreen) {
+    const QRect pantalla = principal_->screen()->availableGeometry();
+    ASSERT_EQ(pantalla.size(), QSize(1024, 768));
+    auto dentro = [&pantalla](QWidget* w) {
+        EXPECT_TRUE(pantalla.contains(w->frameGeometry()))
+            << w->objectName().toStdString() << " at " << w->frameGeometry().x() << ","
+            << w->frameGeometry().y() << " " << w->frameGeometry().width() << "x"
+            << w->frameGeometry().height();
+    };
+    state().ClaveSeleccionada = u"12"_s;
+    for (const QString& nombre : catalogo_.nombres()) {
+        SCOPED_TRACE(nombre.toStdString());
+        state().FormOrigen = u"Club"_s; // the lookups need a caller
+        QWidget* w = crear(nombre);
+        w->show();
+        QApplication::processEvents();
+        dentro(w);
+        w->close();
+    }
+
+    auto* socio = new socios::Socios(state(), principal_.get());
+    ventanas_.emplace_back(socio);
+    state().AltaSocio = false;
+    state().ModificarSocio = true;
+    ASSERT_TRUE(socio->abrir(listas::Modo::Modificar, u"77"_s));
+    socio->show();
+    QApplication::setActiveWindow(socio);
+    QApplication::processEvents();
+    dentro(socio);
+    auto* ficha = socio->findChild<QScrollArea*>(u"Ficha"_s);
+    ASSERT_NE(ficha, nullptr);
+    EXPECT_TRUE(ficha->verticalScrollBar()->isVisible()); // the boxes need more than the screen
+    auto aLaVista = [socio](QWidget* c) {
+        return c->isVisible() &&
+               socio->rect().contains(QRect(c->mapTo(socio, QPoint(0, 0)), c->size()));
+    };
+    for (const QString& n : {u"Command1"_s, u"Command2"_s, u"Command3"_s, u"Text6"_s, u"Text9"_s}) {
+        EXPECT_TRUE(aLaVista(socio->findChild<QWidget*>(n))) << n.toStdString();
+    }
+    EXPECT_EQ(socio->findChild<QWidget*>(u"Command1"_s)->property("text").toString(),
+              u"&Aceptar"_s);
+    // Enter from box to box reaches the remarks at the bottom.
+    auto* observaciones = socio->findChild<QWidget*>(u"Text1(16)"_s);
+    socio->findChild<QWidget*>(u"Combo2"_s)->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), observaciones);
+    EXPECT_TRUE(socio->grab().save(carpeta_ + u"/Socios.png"_s));
+    socio->close();
+
+    principal_->setWindowTitle(u"Programa para la Gestion de Palomas Mensajeras - "_s +
+                               QString(60, u'F') + u" - Federacion - Año 2026 - UTM"_s);
+    QApplication::processEvents();
+    EXPECT_GT(ui::titleBarWidth(principal_->windowTitle()), pantalla.width());
+    dentro(principal_.get());
+    EXPECT_TRUE(principal_->grab().save(carpeta_ + u"/DOREdodavi.png"_s));
 }
 
 // Every window with a numbered toolbar shows its key legend while Ctrl is

@@ -26,7 +26,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class Ventanas : public startup_test::StartupTest {};
+class Ventanas : public startup_test::StartupTest {
+protected:
+    void SetUp() override {
+        // The background picture a screen wider than 800 pixels shows.
+        QFile fondo(programFolder() + u"/Pal1024.bmp"_s);
+        fondo.open(QIODevice::WriteOnly);
+    }
+};
 
 // The letter after a single "&" of a caption, in lower case, or none.
 QChar mnemonico(const QString& texto) {

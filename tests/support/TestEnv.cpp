@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
+#include <QTemporaryFile>
 #include <QTimeZone>
 #include <cstdlib>
 #include <ctime>
@@ -22,6 +23,21 @@ void initProcess() {
     tzset();
 #endif
     QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+}
+
+void useScreen(QSize size) {
+    // The platform reads its screens from a file named in its options.
+    static QTemporaryFile pantalla(QDir::temp().filePath(u"tirsel-pantalla-XXXXXX.json"_s));
+    if (!pantalla.open()) {
+        return;
+    }
+    pantalla.write(QStringLiteral(R"({"screens": [{"name": "pantalla", "x": 0, "y": 0, )"
+                                  R"("width": %1, "height": %2, "logicalDpi": 96, "dpr": 1}]})")
+                       .arg(size.width())
+                       .arg(size.height())
+                       .toUtf8());
+    pantalla.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + pantalla.fileName().toLocal8Bit());
 }
 
 QString sourceDir() {

@@ -7,6 +7,7 @@
 #include "platform/ui/StatusText.h"
 #include "platform/vb/Clock.h"
 
+#include <QSize>
 #include <QString>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -17,6 +18,9 @@ namespace testenv {
 // Process-wide set-up done once by the shared test main: the offscreen Qt
 // platform, the Spanish locale and a fixed time zone.
 void initProcess();
+// After initProcess and before the application object: the offscreen
+// platform gets one screen of `size` (the users' own is 1024x768).
+void useScreen(QSize size);
 
 // Reports a problem found by a scripted service as a failure of the running test.
 void failTest(const QString& problem);

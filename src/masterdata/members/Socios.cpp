@@ -26,6 +26,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QTextCursor>
 #include <QVBoxLayout>
 
@@ -83,7 +84,8 @@ Socios::Socios(ProgramState& state, QWidget* parent)
     ttanden = u"No"_s;
     tsocio2.clear();
     move(0, 0);
-    resize(ui::twipsToPixels(18000), ui::twipsToPixels(10000));
+    // Its designed size, or what its boxes need; the screen may make it smaller.
+    resize(sizeHint().expandedTo(QSize(ui::twipsToPixels(18000), ui::twipsToPixels(10000))));
 }
 
 Socios::~Socios() {
@@ -132,9 +134,13 @@ void Socios::construir() {
         return m;
     };
 
+    // The member's boxes scroll when the screen is smaller than they need;
+    // the buttons' column beside them always shows.
     auto* raiz = new QHBoxLayout(this);
-    auto* izquierda = new QVBoxLayout;
-    raiz->addLayout(izquierda, 1);
+    QScrollArea* ficha = ui::scrollingPart(this, u"Ficha"_s);
+    auto* izquierda = new QVBoxLayout(ficha->widget());
+    izquierda->setContentsMargins(0, 0, 0, 0);
+    raiz->addWidget(ficha, 1);
     auto* banner = etiqueta(this, u"SOCIOS"_s, u"Label14"_s);
     banner->setAlignment(Qt::AlignCenter);
     izquierda->addWidget(banner);
@@ -179,7 +185,8 @@ void Socios::construir() {
     fila3->addWidget(combo(Frame1, u"Combo1"_s, {u"Adulto"_s, u"Juvenil"_s, u"Infantil"_s}));
     fila3->addWidget(etiqueta(Frame1, u"Minusvalia"_s));
     fila3->addWidget(combo(Frame1, u"Combo5"_s, {u"No"_s, u"Si"_s}));
-    fila3->addWidget(etiqueta(Frame1, u"&Alta"_s));
+    // Its Alt+A is "Aceptar"'s.
+    fila3->addWidget(etiqueta(Frame1, u"Alta"_s));
     fila3->addWidget(fecha(Frame1, u"Alta"_s));
     fila3->addWidget(etiqueta(Frame1, u"Zona Socio"_s));
     fila3->addWidget(caja(Frame1, u"Text23"_s));
@@ -361,6 +368,7 @@ void Socios::construir() {
     // Right-hand column: the buttons and the label groups.
     auto* derecha = new QVBoxLayout;
     QHBoxLayout* botones = botonera();
+    Command1->setText(u"&Aceptar"_s);
     derecha->addWidget(Command1);
     derecha->addWidget(Command2);
     auto* Frame6 = ui::groupBox(this, u"Etiqueta"_s, u"Frame6"_s);
@@ -387,7 +395,8 @@ void Socios::construir() {
         }
     }
     QLabel* pendiente = nullptr;
-    emparejar(layout(), pendiente);
+    emparejar(izquierda, pendiente);
+    emparejar(derecha, pendiente);
     ui::FormBehaviour::install(this)->setLookup(control(u"Text2"_s), [this] { ayudaClub(); });
     // Tab order: the designer's, from the sector grid's last box on.
     const QStringList orden{

@@ -16,8 +16,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTextEdit>
 #include <QTimer>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -40,19 +43,35 @@ int titleBarWidth(const QString& title) {
 
 namespace {
 
-// Widens its window, once shown, to what its title bar needs.
-class TitleRoom : public QObject {
+// The frame the window system puts around a window: as it reports it, or,
+// before the window manager has framed the window, a title bar and thin borders.
+QMargins frameOf(const QWidget* window) {
+    const QRect frame = window->frameGeometry();
+    const QRect inner = window->geometry();
+    const QMargins known(inner.left() - frame.left(), inner.top() - frame.top(),
+                         frame.right() - inner.right(), frame.bottom() - inner.bottom());
+    if (!known.isNull()) {
+        return known;
+    }
+    const int title = qMax(QFontMetrics(QApplication::font()).height() + 12, 24);
+    return {4, title, 4, 4};
+}
+
+// Keeps its window, once shown, inside the screen and wide enough for its title.
+class ScreenRoom : public QObject {
 public:
-    explicit TitleRoom(QWidget* window) : QObject(window), window_(window) {
-        setObjectName(u"TitleRoom"_s);
+    explicit ScreenRoom(QWidget* window) : QObject(window), window_(window) {
+        setObjectName(u"ScreenRoom"_s);
         window->installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == window_ &&
+        if (watched == window_ && !fitting_ &&
             (event->type() == QEvent::Show || event->type() == QEvent::WindowTitleChange)) {
+            fitting_ = true;
             fit();
+            fitting_ = false;
         }
         return false;
     }
@@ -61,24 +80,76 @@ private:
     void fit() {
         // Before it is shown the window still takes its size from its layout;
         // a window inside another has no title bar.
-        if (!window_->isWindow() || !window_->isVisible()) {
+        if (!window_->isWindow() || !window_->isVisible() || !window_->screen()) {
             return;
         }
-        const int need = qMin(titleBarWidth(window_->windowTitle()), window_->maximumWidth());
-        if (window_->width() < need) {
-            window_->resize(need, window_->height());
+        const QRect area = window_->screen()->availableGeometry();
+        const QMargins frame = frameOf(window_);
+        const QSize room(area.width() - frame.left() - frame.right(),
+                         area.height() - frame.top() - frame.bottom());
+        QSize size = window_->size();
+        const int title = std::min(
+            {titleBarWidth(window_->windowTitle()), window_->maximumWidth(), room.width()});
+        size.setWidth(qMax(size.width(), title));
+        size = size.boundedTo(room).expandedTo(window_->minimumSize());
+        if (size != window_->size()) {
+            window_->resize(size);
+        }
+        const QSize whole = window_->size().grownBy(frame);
+        QPoint at = window_->pos(); // the frame's top left corner
+        at.setX(qMax(area.left(), qMin(at.x(), area.right() + 1 - whole.width())));
+        at.setY(qMax(area.top(), qMin(at.y(), area.bottom() + 1 - whole.height())));
+        if (at != window_->pos()) {
+            window_->move(at);
         }
     }
 
     QWidget* window_;
+    bool fitting_ = false;
 };
 
 } // namespace
 
-void keepTitleWhole(QWidget* window) {
-    if (window && !window->findChild<TitleRoom*>(u"TitleRoom"_s, Qt::FindDirectChildrenOnly)) {
-        new TitleRoom(window);
+void keepOnScreen(QWidget* window) {
+    if (window && !window->findChild<ScreenRoom*>(u"ScreenRoom"_s, Qt::FindDirectChildrenOnly)) {
+        new ScreenRoom(window);
     }
+}
+
+namespace {
+
+class ScrollingPart : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+
+    QSize sizeHint() const override {
+        const QWidget* part = widget();
+        if (!part) {
+            return QScrollArea::sizeHint();
+        }
+        const int f = 2 * frameWidth();
+        return part->sizeHint() + QSize(f, f);
+    }
+};
+
+} // namespace
+
+QScrollArea* scrollingPart(QWidget* window, const QString& name) {
+    auto* area = new ScrollingPart(window);
+    area->setObjectName(name);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    auto* part = new QWidget(area);
+    part->setObjectName(name + u"Parte"_s);
+    area->setWidget(part);
+    // Tab and Enter bring the box they reach into view themselves; a click
+    // or a lookup that moves the focus does it here.
+    QObject::connect(qApp, &QApplication::focusChanged, area, [area](QWidget*, QWidget* now) {
+        if (now && area->widget() && area->widget()->isAncestorOf(now)) {
+            area->ensureWidgetVisible(now);
+        }
+    });
+    return area;
 }
 
 namespace {
@@ -122,7 +193,7 @@ constexpr char kKeepCaret[] = "tirselKeepsCaret";
 
 FormBehaviour::FormBehaviour(QWidget* window) : QObject(window), window_(window) {
     setObjectName(u"FormBehaviour"_s);
-    keepTitleWhole(window);
+    keepOnScreen(window);
     watch(window);
     if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) {
         connect(app, &QApplication::focusChanged, this, &FormBehaviour::focusChanged);

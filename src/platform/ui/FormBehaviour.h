@@ -11,6 +11,7 @@
 class QAction;
 class QEvent;
 class QKeyEvent;
+class QScrollArea;
 class QWidget;
 
 namespace ui {
@@ -27,9 +28,20 @@ class StatusText;
 // text, the window's icon and the frame's buttons. An empty title stands for
 // the program's name, which the title bar shows instead.
 int titleBarWidth(const QString& title);
-// Once shown, `window` is never narrower than its title bar needs (once per
-// window; FormBehaviour and the window openers do it for theirs).
-void keepTitleWhole(QWidget* window);
+// Once shown, `window` lies inside the available area of its screen, its
+// frame included: larger than the area, it is made smaller (down to its
+// minimum size) and moved in. Within that, it is never narrower than its
+// title bar needs; a title longer than the screen is left for the title bar
+// to elide. Once per window; FormBehaviour and the window openers do it for
+// theirs.
+void keepOnScreen(QWidget* window);
+
+// A part of `window` that scrolls inside it when the window, kept inside a
+// small screen, is smaller than the part: lay the part out on the area's
+// widget(). Outside it the window keeps what must always show (its buttons).
+// It asks for the whole part's size, so on a large screen nothing scrolls;
+// a control that takes the focus inside it is scrolled into view.
+QScrollArea* scrollingPart(QWidget* window, const QString& name);
 
 // Puts the window's own text into the status bar's message panel each time
 // the window becomes the active window (`status` may be null: nothing shown).
@@ -48,8 +60,8 @@ void showStatusWhenActive(QWidget* window, StatusText* status, std::function<QSt
 // - Ctrl with a digit of the main keyboard row fires the window's numbered
 //   toolbar action for that digit, only while the action is enabled (keypad
 //   digits do not);
-// - the window is never narrower than its title needs, so the title bar
-//   shows it whole.
+// - the window lies inside the screen (keepOnScreen) and is never narrower
+//   than its title needs, so the title bar shows it whole when it fits.
 // Controls added to the window later are covered too.
 class FormBehaviour : public QObject {
     Q_OBJECT

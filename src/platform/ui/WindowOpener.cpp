@@ -55,7 +55,7 @@ QWidget* WindowOpener::create(const QString& name, QWidget* parent) const {
 void WindowOpener::track(QWidget* window) {
     if (window && !windows_.contains(window)) {
         windows_.append(window);
-        keepTitleWhole(window);
+        keepOnScreen(window);
     }
 }
 
