@@ -241,6 +241,7 @@ void Club::cargar() {
         DatosClub c;
         conservarFila(leerFilaClub(s.dbPal, clave()));
         if (leerClub(*filaCargada(), temporada(), c)) {
+            contarClub(s.dbPal, clave(), c);
             mostrar(c);
             if (!c.federacion.isEmpty()) {
                 nombreFederacion();

@@ -164,6 +164,19 @@ bool leerClub(const db::Recordset& rs, int temporada, DatosClub& c) {
     return true;
 }
 
+void contarClub(db::Database& pal, const QString& codigo, DatosClub& c) {
+    try {
+        auto socios =
+            pal.openRecordset(u"select count(*) as n from socios where sclub = ?"_s, {codigo});
+        auto anillas =
+            pal.openRecordset(u"select sum(cantidad) as n from aniclub where club = ?"_s, {codigo});
+        c.socios = QString::number(static_cast<qint64>(socios.number(u"n"_s)));
+        c.anillas = QString::number(static_cast<qint64>(anillas.number(u"n"_s)));
+    } catch (const db::Error&) {
+        // an older season without those tables: the stored counts stand
+    }
+}
+
 double coordenada(const QString& texto) {
     const QLocale es(QLocale::Spanish, QLocale::Spain);
     bool ok = false;

@@ -53,6 +53,10 @@ bool conClubWeb(int temporada);
 bool leerClub(db::Database& pal, const QString& codigo, int temporada, DatosClub& club);
 // The same, of the row `rs` stands on.
 bool leerClub(const db::Recordset& rs, int temporada, DatosClub& club);
+// The club's members and rings as they stand, as the club list counts them
+// (the stored counts are rewritten only by the list's code-order fill); a
+// season without the ring table keeps the stored ones.
+void contarClub(db::Database& pal, const QString& codigo, DatosClub& club);
 // Adds the club (`anterior` empty) or changes the club `anterior`; false when
 // that club is gone meanwhile (nothing stored). Name, street, town and
 // province are stored in capitals, the coordinates as numbers to two decimals.

@@ -356,6 +356,11 @@ void Socio1::clistn() {
     llenar(Relleno::listn);
 }
 
+void Socio1::ponerTotal(qint64 total) {
+    total_ = total;
+    Label59->setText(u"Total Socios "_s + QString::number(total));
+}
+
 void Socio1::llenar(Relleno r) {
     ListaSocios l;
     try {
@@ -367,7 +372,7 @@ void Socio1::llenar(Relleno r) {
     if (l.titulo) {
         titulo()->setText(*l.titulo);
     }
-    Label59->setText(u"Total Socios "_s + QString::number(l.total));
+    ponerTotal(l.total);
     ui::ListView* v = lista();
     v->clearRows();
     v->setColumns({});
@@ -599,6 +604,7 @@ void Socio1::BorrarSocio() {
                                             u"Atención"_s) == ui::Answer::Yes) {
             borrarSocio(s.dbPal, lic);
             v->removeRow(fila);
+            ponerTotal(total_ - 1);
             mostrarDetalleSeleccion();
         }
     } catch (const db::Error& e) {

@@ -84,6 +84,8 @@ private:
     void actualizar();
 
     QLabel* Label59 = nullptr;
+    qint64 total_ = 0; // the members the list holds, as "Total Socios" says
+    void ponerTotal(qint64 total);
     QGroupBox* Frame7 = nullptr;
     QGroupBox* Frame9 = nullptr;
     QGroupBox* Frame3 = nullptr;

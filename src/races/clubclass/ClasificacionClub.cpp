@@ -238,11 +238,18 @@ std::vector<QStringList> listarClasificacionClub(const EntradaClub& e, const Dat
     std::vector<QStringList> filas;
     const QString letra = e.wnasofe.left(1);
     const bool posterior = e.ano > 2013;
-    flight::EntradaCampoGrupo ec;
-    ec.letra = letra;
-    ec.ano = e.ano;
-    const std::optional<flight::CampoGrupo> campo =
-        flight::campoGrupoListado(flight::ReglaListado::Club, ec);
+    // A pigeon's group is found as the general classification finds it, so
+    // the keys meet those the race's classification stored: the member's set
+    // by the race's class or sector, and in a national or regional race the
+    // zone the configuration says.
+    const bool brezalia = e.comunidad == u"Brezalia";
+    const flight::ReglaListado regla = brezalia        ? flight::ReglaListado::Brezalia
+                                       : e.ano >= 2022 ? flight::ReglaListado::PorSector
+                                                       : flight::ReglaListado::PorClase;
+    const int sector = flight::numeroSector(d.carrera.nsector);
+    const bool zonaPropia =
+        e.nacionalRegional && !(e.zczs.isEmpty() || e.zczs == u"N") && (!brezalia || letra == u"A");
+    const int columna = columnaGrupoGuardada(letra);
 
     // The club's arrivals in list order, and each group's of them.
     std::vector<const FilaCarrera*> llegadas;
@@ -256,8 +263,8 @@ std::vector<QStringList> listarClasificacionClub(const EntradaClub& e, const Dat
             continue;
         }
         llegadas.push_back(&f);
-        Grupo& g = grupos[campo ? flight::claveTexto(f.grupo[static_cast<size_t>(campo->familia)])
-                                : QString()];
+        Grupo& g = grupos[posterior ? flight::claveTexto(f.grupo[static_cast<size_t>(columna)])
+                                    : QString()];
         g.filas.push_back(&f);
         if (!g.lugarAnilla.contains(f.anilla)) {
             g.lugarAnilla.insert(f.anilla, static_cast<int>(g.filas.size()));
@@ -275,17 +282,25 @@ std::vector<QStringList> listarClasificacionClub(const EntradaClub& e, const Dat
         c[3] = f->anilla;
         // Group, zone and points are the row's own, empty when not found.
         QString grupo, zona;
-        if (const auto s = d.carrera.socios.constFind(claveCodigo(f->socio));
-            s != d.carrera.socios.cend()) {
-            if (campo) {
-                grupo = s->grupos.sets[0][static_cast<size_t>(campo->familia)];
+        const auto s = d.carrera.socios.constFind(claveCodigo(f->socio));
+        const bool haySocio = s != d.carrera.socios.cend();
+        if (haySocio) {
+            const flight::EntradaCampoGrupo ec{letra,
+                                               e.nacionalRegional,
+                                               e.ano,
+                                               f->mcampto,
+                                               /*ponerPuntos=*/true,
+                                               sector};
+            if (const auto campo = flight::campoGrupoListado(regla, ec); campo && posterior) {
+                grupo = s->grupos.sets[static_cast<size_t>(campo->conjunto)]
+                                      [static_cast<size_t>(campo->familia)];
             }
             c[7 + x] =
                 nombreSocioListado(s->standen, s->snotanden, s->snombre, PruebaTandem::Mayusculas);
         }
         if (const auto k = d.carrera.clubes.constFind(claveCodigo(f->club));
             k != d.carrera.clubes.cend()) {
-            zona = k->czona;
+            zona = zonaPropia ? (haySocio ? s->grupos.zonas : QString()) : k->czona;
         }
         if (e.nacionalRegional) {
             c[6] = f->desid;
@@ -296,7 +311,7 @@ std::vector<QStringList> listarClasificacionClub(const EntradaClub& e, const Dat
         double puntos = 0;
         int lugarGrupo = 0;
         const auto g =
-            grupos.constFind(campo ? flight::claveTexto(claveGrupo(zona, grupo)) : QString());
+            grupos.constFind(posterior ? flight::claveTexto(claveGrupo(zona, grupo)) : QString());
         if (g != grupos.cend() && !g->filas.empty()) {
             puntos = puntosListado(numero(f->velocidad), numero(g->filas.front()->velocidad));
             lugarGrupo = g->lugarAnilla.value(f->anilla, static_cast<int>(g->filas.size()));

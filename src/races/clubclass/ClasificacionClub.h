@@ -95,6 +95,8 @@ struct EntradaClub {
     int ano = 0;
     bool nacionalRegional = true; // the layout in use
     bool puntos = true;           // "Puntos" chosen (read after 2013 only)
+    QString zczs;                 // where the zones come from (the configuration's)
+    QString comunidad;            // the installation's region
 };
 
 // The list (ListarClasificacionClub): one row of texts per listed arrival,

@@ -149,6 +149,8 @@ void lisclaclub::construir() {
 void lisclaclub::cargar() {
     const clasifgeneral::Configuracion conf = clasifgeneral::leerConfiguracion(s);
     ano_ = conf.ano;
+    zczs_ = conf.zczs;
+    comunidad_ = conf.comunidad;
     confutm_ = conf.confutm;
     Frame3->setVisible(ano_ > 2013);
     // A race that cannot be read: the window says so and does not open.
@@ -230,6 +232,8 @@ void lisclaclub::ListarClasificacionClub() {
     e.ano = ano_;
     e.nacionalRegional = nr_;
     e.puntos = Option1->isChecked();
+    e.zczs = zczs_;
+    e.comunidad = comunidad_;
     const std::vector<QStringList> filas = listarClasificacionClub(e, datos_);
     if (filas.empty()) {
         return; // the list keeps what it had

@@ -63,6 +63,7 @@ private:
     ProgramState& s;
     QString wcodig, wclub;
     int ano_ = 0;
+    QString zczs_, comunidad_; // of the configuration
     bool confutm_ = true;
     bool nr_ = true;
     // The group code of the zone listing the list holds; none for the club list.

@@ -113,6 +113,10 @@ private:
 
     // Entry line.
     void entraPais();
+    // A fresh entry line: the country by default, the boxes empty, day 1.
+    void lineaNueva();
+    // The order after the highest of the member's listed pigeons.
+    QString siguienteOrden() const;
     void saleAnilla();
     void entraRosor();
     void saleCesta();

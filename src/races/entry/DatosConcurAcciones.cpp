@@ -15,6 +15,7 @@
 #include "platform/ui/StatusText.h"
 #include "platform/ui/WindowOpener.h"
 #include "platform/vb/Clock.h"
+#include "platform/vb/Numbers.h"
 #include "races/entry/AccionesLista.h"
 #include "races/entry/DatosConcur.h"
 #include "races/entry/GrabarPaloma.h"
@@ -146,9 +147,10 @@ void DatosConcur::entraSocio() {
     for (const QString& n :
          {u"Text4"_s, u"Text9"_s, u"Text5"_s, u"Text10"_s, u"Text13"_s, u"Text17"_s, u"Text18"_s,
           u"Text19"_s, u"Text20"_s, u"Text14"_s, u"Text30"_s, u"Text31"_s, u"Text33"_s, u"Text34"_s,
-          u"Text35"_s, u"Text36"_s}) {
+          u"Text35"_s, u"Text36"_s, u"Text28"_s, u"Text32"_s}) {
         cajas_.value(n)->clear();
     }
+    Text11->clear(); // the clock make, model and number were the previous member's
     for (QLineEdit* d : {Text12_0, Text12_1, Text12_2}) {
         d->setText(u"0"_s);
     }
@@ -380,6 +382,10 @@ void DatosConcur::ponerDesignacion(bool alta) {
 
 void DatosConcur::empezarAlta(bool porTecla) {
     st_.wmodif = false;
+    // The first pigeon too gets the country and an order, whichever way the
+    // entry starts (Ctrl+1 goes straight to the ring).
+    lineaNueva();
+    Text40->setText(siguienteOrden());
     lineaTecleada_->reset();
     aplicarEstado(Estado::Anadiendo);
     cancelar_->show();
@@ -577,15 +583,26 @@ void DatosConcur::leerReloj() {
 
 // ---- Entry line
 
+void DatosConcur::lineaNueva() {
+    Text15->setText(paisInicial(pais_));
+    for (QLineEdit* e : {Text21, Text22, Text24, Text25, Text26, Text27, Text6, Text7}) {
+        e->clear();
+    }
+    Text23->setText(u"1"_s);
+    lineaTecleada_->reset();
+}
+
+QString DatosConcur::siguienteOrden() const {
+    double mayor = 0;
+    for (int i = 0; i < ListView1->rowCount(); ++i) {
+        mayor = qMax(mayor, vb::Val(ListView1->row(i)->text(0)));
+    }
+    return QString::number(static_cast<qint64>(mayor) + 1);
+}
+
 void DatosConcur::entraPais() {
     if (!st_.wmodif) {
-        // A fresh line for the next pigeon.
-        Text15->setText(paisInicial(pais_));
-        for (QLineEdit* e : {Text21, Text22, Text24, Text25, Text26, Text27, Text6, Text7}) {
-            e->clear();
-        }
-        Text23->setText(u"1"_s);
-        lineaTecleada_->reset();
+        lineaNueva(); // for the next pigeon
     } else {
         st_.ani1 = Text21->text().trimmed();
     }
@@ -821,11 +838,12 @@ void DatosConcur::GrabarPaloma() {
     case Grabacion::Fin::Nada:
         return;
     case Grabacion::Fin::Anadida:
-        lineaTecleada_->reset();
         if (!g.linea.celdas[2].isEmpty()) {
             ListView1->addRow(g.linea.tag,
                               QStringList(g.linea.celdas.begin(), g.linea.celdas.end()));
         }
+        Text40->setText(siguienteOrden()); // the next pigeon's
+        lineaTecleada_->reset();
         if (st_.modo == Modo::Encestar) {
             Text15->setFocus();
             entraPais();

@@ -90,6 +90,24 @@ TEST_F(Club, NormalClubShowsAndStoresNoVenueData) {
     EXPECT_EQ(campo(u"1"_s, u"letral"_s).toString(), u""_s);
 }
 
+// The record shows the members and rings the club has as the list counts
+// them, whatever its row kept from an earlier fill (the list in name order
+// stores no counts).
+TEST_F(Club, MembersAndRingsAreTheClubsAsTheyStand) {
+    configurar(u"2026"_s, false);
+    club(u"1"_s, u"Uno"_s, u", csocio, anillas"_s, {0, 0});
+    pal().execute(u"insert into socios (slicencia, sclub) values ('7', '1'), ('8', '1 ')"_s);
+    pal().execute(u"insert into aniclub (club, adesde, ahasta, cantidad) values "
+                  u"('1', '26-1', '26-80', 80), ('1', '26-100', '26-102', 3)"_s);
+    abrirLista();
+    EXPECT_EQ(lista_->lista()->row(0)->text(7), u"2"_s);
+    modificar([](QWidget* w) {
+        EXPECT_EQ(texto(w, u"Text3"_s), u"2"_s);
+        EXPECT_EQ(texto(w, u"Text2"_s), u"83"_s);
+        QTest::keyClick(w, Qt::Key_Escape);
+    });
+}
+
 TEST_F(Club, VenueKeepsItsCoordinatesToTwoDecimals) {
     club(u"1"_s, u"Uno"_s, u", ntipo, abcisa, huso"_s, {u"colombodromo"_s, 350000.0, u"30"_s});
     abrirLista();

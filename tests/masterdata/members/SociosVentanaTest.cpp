@@ -232,10 +232,13 @@ TEST_F(VentanasSocio, DeletionsWarnAskAndFollowTheList) {
     dialogs().expectMessage(u"¿Desea Borrar el Socio?"_s, ui::Answer::No).title(u"Atención"_s);
     w->accion(3)->trigger();
     EXPECT_EQ(cuenta(u"socios"_s, u"slicencia = '10'"_s), 1);
+    auto* total = findControl<QLabel>(w.get(), u"Label59"_s);
+    EXPECT_EQ(total->text(), u"Total Socios 4"_s);
     seleccionar(*w, u"9"_s); // a tandem partner of 10, without races
     dialogs().expectMessage(u"¿Desea Borrar el Socio?"_s, ui::Answer::Yes);
     w->accion(3)->trigger();
     EXPECT_EQ(cuenta(u"socios"_s, u"slicencia = '9'"_s), 0);
+    EXPECT_EQ(total->text(), u"Total Socios 3"_s); // the count follows the list
     EXPECT_EQ(campo(u"10"_s, u"standen"_s), u"No"_s);
 
     // From a middle row to the last.

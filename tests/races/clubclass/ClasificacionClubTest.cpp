@@ -44,7 +44,7 @@ protected:
         fila(m);
     }
     std::vector<QStringList> listar(const QString& club = u"0001"_s, bool puntos = true,
-                                    int ano = 2014) {
+                                    int ano = 2014, const QString& zczs = {}) {
         const DatosClub d = leerClub(pal(), u"C1"_s, club);
         const CabeceraClub c = cabeceraClub(d, u"C1"_s, club, true);
         EntradaClub e;
@@ -55,6 +55,7 @@ protected:
         e.ano = ano;
         e.nacionalRegional = letraDisposicion(d) == u"N" || letraDisposicion(d) == u"A";
         e.puntos = puntos;
+        e.zczs = zczs;
         return listarClasificacionClub(e, d);
     }
     static QStringList columna(const std::vector<QStringList>& filas, int i) {
@@ -127,6 +128,26 @@ TEST_F(ClasificacionClub, RowValuesOfANationalRace) {
     EXPECT_EQ(f[1][12], u"0,0222"_s);
     EXPECT_EQ(columna(f, 1), (QStringList{u"1"_s, u"2"_s, u"3"_s, u"4"_s}));
     EXPECT_EQ(f[0][5], u"3"_s);
+}
+
+// The points find the groups the race's classification stored, as the
+// general classification does: from 2022 the race's sector picks the
+// member's set (sector 3, the third), before it the race's class ("F", the
+// second), and with zones by member the member's own zone. The best of each
+// group scores 1000.
+TEST_F(ClasificacionClub, PointsFindTheGroupsTheClassificationStored) {
+    pal().execute(u"update socios set gruponF = 'Y', gruponGF = 'Z', zonas = '7'"_s);
+    pal().execute(u"update concurso set nsector = '3'"_s);
+    llegada(u"1-1"_s, 1400, {{u"grupon"_s, u"3Z"_s}});
+    llegada(u"1-2"_s, 1200, {{u"grupon"_s, u"3Z"_s}});
+    const QStringList puntos{u"1000,00"_s, u"857,14"_s};
+    EXPECT_EQ(columna(listar(u"0001"_s, true, 2026), 12), puntos);
+    pal().execute(u"update coldeta set grupon = '3Y', mcampto = 'F'"_s);
+    EXPECT_EQ(columna(listar(u"0001"_s, true, 2020), 12), puntos);
+    pal().execute(u"update coldeta set grupon = '7Y'"_s);
+    auto f = listar(u"0001"_s, true, 2020, u"S"_s);
+    EXPECT_EQ(columna(f, 12), puntos);
+    EXPECT_EQ(f[0][5], u"7Y"_s);
 }
 
 TEST_F(ClasificacionClub, OtherKindsTakeTheSecondLayout) {

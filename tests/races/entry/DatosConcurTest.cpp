@@ -256,13 +256,23 @@ TEST_F(VentanaDatos, KeysAndLegend) {
     EXPECT_FALSE(findControl<QGroupBox>(ventana_.get(), u"Añadir"_s)->isVisible());
     ctrl(Qt::Key_1);
     EXPECT_TRUE(findControl<QGroupBox>(ventana_.get(), u"Añadir"_s)->isVisible());
+    // Straight to the ring, the first pigeon has its country and order too.
+    EXPECT_EQ(foco(), caja(u"Text21"_s));
+    EXPECT_EQ(texto(u"Text15"_s), u"ESP"_s);
+    EXPECT_EQ(texto(u"Text40"_s), u"1"_s);
     EXPECT_EQ(habilitados(), (QStringList{u"col10"_s}));
     EXPECT_FALSE(findControl<QLabel>(ventana_.get(), u"Label18_0"_s)->isEnabled());
     EXPECT_TRUE(findControl<QLabel>(ventana_.get(), u"Label32"_s)->isEnabled());
-    // Ctrl+5 drops the line being entered and asks for another member.
+    // Ctrl+5 drops the line being entered and asks for another member; the
+    // member frame keeps nothing of him, his clock neither.
+    EXPECT_EQ(texto(u"Text28"_s), u"Bricon"_s);
+    EXPECT_EQ(texto(u"Text11"_s), u"1"_s);
     ctrl(Qt::Key_5);
     EXPECT_FALSE(findControl<QGroupBox>(ventana_.get(), u"Añadir"_s)->isVisible());
     EXPECT_EQ(foco(), caja(u"Text3"_s));
+    for (const QString& n : {u"Text4"_s, u"Text28"_s, u"Text32"_s, u"Text11"_s}) {
+        EXPECT_EQ(texto(n), QString()) << n.toStdString();
+    }
     EXPECT_EQ(habilitados(), (QStringList{u"col10"_s, u"col13"_s}));
     teclear(u"100"_s);
     for (int i = 0; i < 8 && foco() != ventana_->lista(); ++i) {
@@ -289,6 +299,8 @@ TEST_F(VentanaDatos, BasketingByKeyboardStoresEachPigeonAndListsIt) {
     EXPECT_EQ(state().SocioActual, u"100"_s);
     ventana_->ejecutar(u"col1"_s);
     EXPECT_EQ(foco(), caja(u"Text40"_s));
+    EXPECT_EQ(texto(u"Text40"_s), u"1"_s); // proposed, selected: typing replaces it
+    QApplication::processEvents();
     teclear(u"1"_s);
     enter(); // country: a fresh line
     EXPECT_EQ(texto(u"Text15"_s), u"ESP"_s);
@@ -316,6 +328,7 @@ TEST_F(VentanaDatos, BasketingByKeyboardStoresEachPigeonAndListsIt) {
                                      u"0,00"_s,
                                      u"0,0000"_s}));
     EXPECT_EQ(foco(), caja(u"Text15"_s));
+    EXPECT_EQ(texto(u"Text40"_s), u"2"_s); // the next pigeon's order
     // The same ring again: refused, nothing stored.
     enter();
     dialogs().expectMessage(u"Anilla Existente "_s).title(u"Aviso"_s);
