@@ -7,6 +7,7 @@
 #include "app/config/puertos.h"
 #include "app/dbadmin/CierreAno.h"
 #include "app/dbadmin/Copseg.h"
+#include "clocks/importacion/relojT.h"
 #include "clocks/registro/MTopigeon.h"
 #include "clocks/registro/Relojelect.h"
 #include "clocks/registro/VentanaReloj.h"
@@ -82,6 +83,7 @@ void registrarVentanas(app::CatalogoVentanas& catalogo) {
     catalogo.registrar<listados::Listado>();
     catalogo.registrar<designacion::Lisdesig>();
     catalogo.registrar<dbadmin::Copseg>();
+    catalogo.registrar<importacion::relojT>();
     catalogo.registrar<dbadmin::CierreAno>();
     catalogo.registrar<registro::Relojelect>();
     catalogo.registrar<registro::RTipe>();

@@ -5,8 +5,31 @@
 #include "tests/support/Informe.h"
 #include "tests/support/Temporada.h"
 
+#include <QFile>
 #include <QStringList>
 #include <QVariantMap>
+
+// A pigeon line of a member file: ring (1-15), sex, code (17-24), time
+// (25-30), day (31-32), race code (33-36), designation flags (37-42), mark (47).
+inline QString lineaPaloma(const QString& anilla, const QString& rosor, const QString& hora,
+                           const QString& dia, const QString& carrera, const QString& flags,
+                           QChar marca) {
+    return anilla.leftJustified(15, u' ', true) + u'M' + rosor.leftJustified(8, u' ', true) +
+           hora.leftJustified(6, u' ', true) + dia.leftJustified(2, u' ', true) +
+           carrera.leftJustified(4, u' ', true) + flags.leftJustified(6, u' ', true) +
+           QStringLiteral("    ") + marca;
+}
+
+// A member file: a header, the member line with the clock licence, the pigeons.
+inline void archivoSocio(const QString& ruta, const QString& licencia, const QStringList& palomas) {
+    QFile f(ruta);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    const QStringList lineas =
+        QStringList{QStringLiteral("CABECERA TIPES"),
+                    QStringLiteral("00000000") + licencia + QStringLiteral("Socio del reloj")} +
+        palomas;
+    f.write(lineas.join(QStringLiteral("\r\n")).toLatin1() + "\r\n");
+}
 
 // A season of club "0001" with a national race "N1" and a social race "S1",
 // both released on 30 May 2026 at 07:30 (sunrise 06:40, sunset 21:10, two
@@ -78,6 +101,23 @@ protected:
         pal().execute(QStringLiteral("insert into config values (?, ?, ?, ?, ?, ?)"),
                       {true, comunidad, QStringLiteral("D"), tipedos, tipecom, adesig});
         state().rsConfig = pal().openRecordset(QStringLiteral("select * from config"));
+    }
+    // Reloj.mdb open as dbReloj, with club 0001's Tipes numbers.
+    void relojTipes(const QString& ruta) {
+        schema::Catalogue cat;
+        QString error;
+        ASSERT_TRUE(schema::loadCatalogue(schema::catalogueFolder(testenv::sourceDir()) +
+                                              QStringLiteral("/Reloj.json"),
+                                          cat, error));
+        state().dbReloj = db::Database::create(datos() + QStringLiteral("Reloj.mdb"));
+        ASSERT_TRUE(schema::createTables(state().dbReloj, cat, error));
+        insertar(QStringLiteral("reltipe"),
+                 {{QStringLiteral("tclub"), QStringLiteral("0001")},
+                  {QStringLiteral("Region"), QStringLiteral("1")},
+                  {QStringLiteral("Ta"), QStringLiteral("02")},
+                  {QStringLiteral("Club"), QStringLiteral("03")},
+                  {QStringLiteral("rutat"), ruta}},
+                 &state().dbReloj);
     }
     // A staged row.
     void staged(const QVariantMap& valores) {

@@ -12,16 +12,6 @@ using importacion::ResultadoTipesDos;
 
 namespace {
 
-// A pigeon line of a member file: ring (1-15), sex, code (17-24), time
-// (25-30), day (31-32), race code (33-36), designation flags (37-42), mark (47).
-QString paloma(const QString& anilla, const QString& rosor, const QString& hora, const QString& dia,
-               const QString& carrera, const QString& flags, QChar marca) {
-    return anilla.leftJustified(15, u' ', true) + u'M' + rosor.leftJustified(8, u' ', true) +
-           hora.leftJustified(6, u' ', true) + dia.leftJustified(2, u' ', true) +
-           carrera.leftJustified(4, u' ', true) + flags.leftJustified(6, u' ', true) + u"    "_s +
-           marca;
-}
-
 class LecturaTipesDos : public ImportacionTest {
 protected:
     void SetUp() override {
@@ -36,35 +26,32 @@ protected:
         socio(u"300"_s, u"047"_s, u"V"_s, 1000, QVariant());
     }
     void archivo(const QString& nombre, const QString& licencia, const QStringList& palomas) {
-        QFile f(disco_ + nombre);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        const QStringList lineas =
-            QStringList{u"CABECERA TIPES"_s, u"00000000"_s + licencia + u"Socio del reloj"_s} +
-            palomas;
-        f.write(lineas.join(u"\r\n"_s).toLatin1() + "\r\n");
+        archivoSocio(disco_ + nombre, licencia, palomas);
     }
     // The four member files of club 1-02-03 on the diskette.
     void archivosDelClub() {
-        archivo(u"0102003.045"_s, u"045"_s,
-                {paloma(u" ESP15-047"_s, u"R1"_s, u"091530"_s, u"30"_s, u"0005"_s, u"1"_s, u'!'),
-                 paloma(u" 15/047"_s, u"R2"_s, u"101010"_s, u"30"_s, u"0006"_s, {}, u'!'),
-                 paloma(u" 15 048"_s, u"R3"_s, {}, {}, u"0007"_s, {}, u'*'),
-                 paloma(u" 15049"_s, u"R4"_s, u"080000"_s, u"01"_s, u"0006"_s, {}, u'!'),
-                 paloma(u" 15-050"_s, u"R5"_s, u"090000"_s, u"30"_s, u"0008"_s, {}, u'!'),
-                 paloma(u" 15-051"_s, u"R6"_s, u"090000"_s, u"30"_s, u"0500"_s, {}, u'!'),
-                 paloma(u" 15-052"_s, u"R7"_s, u"090000"_s, u"30"_s, u"  00"_s, {}, u'!'),
-                 u"3"_s + paloma(u"15-053"_s, u"R8"_s, u"090000"_s, u"30"_s, u"0005"_s, {}, u'!'),
-                 paloma(u" 15-054"_s, u"R9"_s, u"090000"_s, u"30"_s, u"0005"_s, {}, u' ')});
-        archivo(u"0102003.046"_s, u"046"_s,
-                {paloma(u" 15/047"_s, u"S1"_s, u"120000"_s, u"30"_s, u"0005"_s, u"100000"_s, u'!'),
-                 paloma(u" 15 047"_s, u"S2"_s, {}, {}, u"0006"_s, {}, u'*')});
+        archivo(
+            u"0102003.045"_s, u"045"_s,
+            {lineaPaloma(u" ESP15-047"_s, u"R1"_s, u"091530"_s, u"30"_s, u"0005"_s, u"1"_s, u'!'),
+             lineaPaloma(u" 15/047"_s, u"R2"_s, u"101010"_s, u"30"_s, u"0006"_s, {}, u'!'),
+             lineaPaloma(u" 15 048"_s, u"R3"_s, {}, {}, u"0007"_s, {}, u'*'),
+             lineaPaloma(u" 15049"_s, u"R4"_s, u"080000"_s, u"01"_s, u"0006"_s, {}, u'!'),
+             lineaPaloma(u" 15-050"_s, u"R5"_s, u"090000"_s, u"30"_s, u"0008"_s, {}, u'!'),
+             lineaPaloma(u" 15-051"_s, u"R6"_s, u"090000"_s, u"30"_s, u"0500"_s, {}, u'!'),
+             lineaPaloma(u" 15-052"_s, u"R7"_s, u"090000"_s, u"30"_s, u"  00"_s, {}, u'!'),
+             u"3"_s + lineaPaloma(u"15-053"_s, u"R8"_s, u"090000"_s, u"30"_s, u"0005"_s, {}, u'!'),
+             lineaPaloma(u" 15-054"_s, u"R9"_s, u"090000"_s, u"30"_s, u"0005"_s, {}, u' ')});
+        archivo(
+            u"0102003.046"_s, u"046"_s,
+            {lineaPaloma(u" 15/047"_s, u"S1"_s, u"120000"_s, u"30"_s, u"0005"_s, u"100000"_s, u'!'),
+             lineaPaloma(u" 15 047"_s, u"S2"_s, {}, {}, u"0006"_s, {}, u'*')});
         archivo(u"0102003.047"_s, u"047"_s,
-                {paloma(u" 15-070"_s, u"T1"_s, u"100000"_s, u"30"_s, u"0005"_s, {}, u'!')});
+                {lineaPaloma(u" 15-070"_s, u"T1"_s, u"100000"_s, u"30"_s, u"0005"_s, {}, u'!')});
         archivo(u"0102003.099"_s, u"099"_s,
-                {paloma(u" 15-060"_s, u"U1"_s, u"100000"_s, u"30"_s, u"0005"_s, {}, u'!')});
+                {lineaPaloma(u" 15-060"_s, u"U1"_s, u"100000"_s, u"30"_s, u"0005"_s, {}, u'!')});
         // Another club's file.
         archivo(u"0102004.045"_s, u"045"_s,
-                {paloma(u" 15-080"_s, u"V1"_s, u"100000"_s, u"30"_s, u"0005"_s, {}, u'!')});
+                {lineaPaloma(u" 15-080"_s, u"V1"_s, u"100000"_s, u"30"_s, u"0005"_s, {}, u'!')});
     }
     OpcionesTipesDos opciones(const QStringList& codigos, bool comprobacion) {
         OpcionesTipesDos o;
@@ -160,16 +147,16 @@ TEST_F(LecturaTipesDos, KordiaKeepsNationalRingsOutsideTheCensusOut) {
 // is named; the others are read.
 TEST_F(LecturaTipesDos, AFileThatFailsStagesNothing) {
     archivo(u"0102003.045"_s, u"045"_s,
-            {paloma(u" 15-1"_s, u"R1"_s, u"091530"_s, u"30"_s, u"0005"_s, {}, u'!'),
-             paloma(u" 15-2"_s, u"R2"_s, u"091530"_s, u"3x"_s, u"0005"_s, {}, u'!')});
+            {lineaPaloma(u" 15-1"_s, u"R1"_s, u"091530"_s, u"30"_s, u"0005"_s, {}, u'!'),
+             lineaPaloma(u" 15-2"_s, u"R2"_s, u"091530"_s, u"3x"_s, u"0005"_s, {}, u'!')});
     archivo(u"0102003.046"_s, u"046"_s,
-            {paloma(u" AB"_s, u"S1"_s, u"120000"_s, u"30"_s, u"0005"_s, {}, u'!')});
+            {lineaPaloma(u" AB"_s, u"S1"_s, u"120000"_s, u"30"_s, u"0005"_s, {}, u'!')});
     QFile corto(disco_ + u"0102003.047"_s);
     ASSERT_TRUE(corto.open(QIODevice::WriteOnly));
     corto.write("CABECERA TIPES\r\n");
     corto.close();
     archivo(u"0102003.099"_s, u"099"_s,
-            {paloma(u" 15-60"_s, u"U1"_s, u"100000"_s, u"30"_s, u"0005"_s, {}, u'!')});
+            {lineaPaloma(u" 15-60"_s, u"U1"_s, u"100000"_s, u"30"_s, u"0005"_s, {}, u'!')});
 
     const ResultadoTipesDos r = importacion::ComenzarTipesDos(state(), contexto(u"N1"_s),
                                                               opciones({u"05"_s, {}, {}}, true));
