@@ -403,21 +403,20 @@ bool sameParams(const Params& a, const Params& b) {
 
 } // namespace
 
-bool Connection::reuseKeys(const QString& sql, const Params& params, const KeysStamp& now,
-                           std::vector<qint64>& keys) {
+Connection::Keys Connection::reuseKeys(const QString& sql, const Params& params,
+                                       const KeysStamp& now) {
     const auto it = keptKeys_.constFind(sql);
     if (it == keptKeys_.constEnd() || it->stamp.changes != now.changes ||
         it->stamp.dataVersion != now.dataVersion || now.dataVersion < 0 ||
         !sameParams(it->params, params)) {
-        return false;
+        return {};
     }
-    keys = it->keys;
     ++keysReused_;
-    return true;
+    return it->keys;
 }
 
 void Connection::keepKeys(const QString& sql, const Params& params, const KeysStamp& stamp,
-                          const std::vector<qint64>& keys) {
+                          const Keys& keys) {
     if (stamp.dataVersion < 0 || keysMayDiffer(sql)) {
         return;
     }

@@ -123,12 +123,14 @@ public:
         qint64 dataVersion = -1;
     };
     KeysStamp keysStamp();
-    // True, with `keys` filled, when the keys kept for that statement are
-    // still those it gives.
-    bool reuseKeys(const QString& sql, const Params& params, const KeysStamp& now,
-                   std::vector<qint64>& keys);
+    // The keys are shared, never copied: a dynaset that adds to its own keys
+    // copies them first (KeyList).
+    using Keys = std::shared_ptr<std::vector<qint64>>;
+    // The keys kept for that statement when they are still those it gives;
+    // none otherwise.
+    Keys reuseKeys(const QString& sql, const Params& params, const KeysStamp& now);
     void keepKeys(const QString& sql, const Params& params, const KeysStamp& stamp,
-                  const std::vector<qint64>& keys);
+                  const Keys& keys);
     qint64 keysReused() const { return keysReused_; }
 
     // Raises the db::Error for an SQLite result code.
@@ -214,7 +216,7 @@ private:
     struct KeptKeys {
         Params params;
         KeysStamp stamp;
-        std::vector<qint64> keys;
+        Keys keys;
     };
     QHash<QString, KeptKeys> keptKeys_;
     qint64 keysReused_ = 0;

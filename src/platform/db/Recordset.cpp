@@ -403,18 +403,15 @@ void Recordset::update() {
             // The row is written only if it is still the one read: another
             // copy of the program may have changed it, or deleted it and
             // added another under the same rowid.
-            // The stored row comes back, as the one the next save compares with.
             QString same;
-            QStringList stored;
             for (const RecordsetColumn& col : r.columns) {
                 if (col.origin.isEmpty()) {
                     continue;
                 }
                 same += u" AND "_s + quoteIdentifier(col.origin) + u" IS ? COLLATE BINARY"_s;
-                stored << quoteIdentifier(col.origin);
             }
-            sql = u"UPDATE %1 SET %2 = ? WHERE rowid = ?%3 RETURNING %4"_s.arg(
-                r.tableSql, names.join(u" = ?, "_s), same, stored.join(u", "_s));
+            sql = u"UPDATE %1 SET %2 = ? WHERE rowid = ?%3"_s.arg(r.tableSql,
+                                                                  names.join(u" = ?, "_s), same);
         }
     }
     const RecordsetData::Before before = r.before();
@@ -441,22 +438,26 @@ void Recordset::update() {
                 Connection::Query q = c.prepare(sql);
                 q.bind(values);
                 const Connection::ChangeMark mark = c.changeMark();
-                if (q.step()) {
-                    written = true;
-                    QList<QVariant> now = r.original;
-                    int k = 0;
-                    for (int i = 0; i < r.columns.size(); ++i) {
-                        if (!r.columns[i].origin.isEmpty()) {
-                            now[i] = readStored(q.stmt(), k++);
-                        }
-                    }
-                    while (q.step()) {
-                    }
-                    r.loaded = std::move(now);
-                    r.loadedPos = r.pos;
-                    r.loadedCount = r.ownChanges->count;
+                while (q.step()) {
                 }
+                written = sqlite3_changes64(c.handle()) > 0;
                 c.noteStatementChanges(mark);
+            }
+            if (written) {
+                // What the next save compares with: the row as it was with
+                // the values written. A value the column stores in another
+                // form (a number given as text) compares equal to its stored
+                // form as the check above compares it, so the row is not
+                // read back.
+                QList<QVariant> now = r.original;
+                for (int i = 0; i < r.columns.size(); ++i) {
+                    if (r.dirty[i]) {
+                        now[i] = r.buffer[i];
+                    }
+                }
+                r.loaded = std::move(now);
+                r.loadedPos = r.pos;
+                r.loadedCount = r.ownChanges->count;
             }
             if (!written) {
                 // Read again from the file: deleted since, or changed.

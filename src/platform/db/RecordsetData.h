@@ -24,6 +24,32 @@ struct FindCache {
     std::vector<qint64> positions; // sorted
 };
 
+// The keys of a dynaset. A large table's keys are shared with the
+// connection's keys kept for the same statement (and so with every dynaset
+// opened on it meanwhile) instead of copied; adding a key copies them first
+// while they are shared.
+class KeyList {
+public:
+    size_t size() const { return v_ ? v_->size() : 0; }
+    bool empty() const { return size() == 0; }
+    qint64 operator[](size_t i) const { return (*v_)[i]; }
+    void push_back(qint64 key) { own().push_back(key); }
+    void clear() { v_.reset(); }
+    void share(Connection::Keys keys) { v_ = std::move(keys); }
+    const Connection::Keys& shared() const { return v_; }
+
+private:
+    std::vector<qint64>& own() {
+        if (!v_) {
+            v_ = std::make_shared<std::vector<qint64>>();
+        } else if (v_.use_count() > 1) {
+            v_ = std::make_shared<std::vector<qint64>>(*v_);
+        }
+        return *v_;
+    }
+    Connection::Keys v_;
+};
+
 struct RecordsetData {
     std::shared_ptr<Connection> conn;
     bool handleReadOnly = false;
@@ -47,7 +73,8 @@ struct RecordsetData {
     QHash<QString, int> byExactName;
     int indexOf(const QString& name) const;
 
-    std::vector<qint64> keys;
+    KeyList keys;
+    size_t lastKeyCount = 0; // at the last read of the keys
     std::vector<char> deleted;
     qint64 deletedCount = 0;
     QHash<qint64, qint64> positionOf; // rowid -> position, built on first find
@@ -101,6 +128,7 @@ struct RecordsetData {
     struct Window {
         qint64 start = -1;
         qint64 stamp = -1;
+        qint64 length = 8; // rows the next read takes
         std::vector<QList<QVariant>> rows;
         std::vector<char> state; // 0 missing, 1 read, 2 changed since (read it again)
     } window;

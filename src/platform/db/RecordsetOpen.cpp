@@ -133,6 +133,11 @@ QString text(const char* s) {
     return QString::fromUtf8(s ? s : "");
 }
 
+constexpr qint64 kWindow = 200;
+// The first read after the keys is short: a recordset opened to look at its
+// first row reads little more than that row; a walk soon reads kWindow.
+constexpr qint64 kFirstWindow = 8;
+
 } // namespace
 
 void RecordsetData::open() {
@@ -247,21 +252,29 @@ void RecordsetData::loadKeys() {
     loadedPos = -2;
     findCache.valid = false;
     window.start = -1;
+    window.length = kFirstWindow;
     rowPos = -2;
     // A copy's keys are its own; a table's are those the statement gave last
     // time when nothing has changed since.
     const Connection::KeysStamp stamp = temporary ? Connection::KeysStamp{} : conn->keysStamp();
-    if (temporary || !conn->reuseKeys(keysetSql, params, stamp, keys)) {
+    Connection::Keys kept = temporary ? nullptr : conn->reuseKeys(keysetSql, params, stamp);
+    if (!kept) {
+        kept = std::make_shared<std::vector<qint64>>();
+        // As many as last time (a requery), else room for a small table.
+        kept->reserve(std::max<size_t>(lastKeyCount, 64));
         Connection::Query q = conn->prepare(keysetSql);
         q.bind(temporary ? Params() : params);
-        const int last = sqlite3_column_count(q.stmt()) - 1; // the rowid comes last
+        sqlite3_stmt* s = q.stmt();
+        const int last = sqlite3_column_count(s) - 1; // the rowid comes last
         while (q.step()) {
-            keys.push_back(sqlite3_column_int64(q.stmt(), last));
+            kept->push_back(sqlite3_column_int64(s, last));
         }
         if (!temporary) {
-            conn->keepKeys(keysetSql, params, stamp, keys);
+            conn->keepKeys(keysetSql, params, stamp, kept);
         }
     }
+    lastKeyCount = kept->size();
+    keys.share(std::move(kept));
     deleted.assign(keys.size(), 0);
     pos = -1;
     const qint64 first = seek(0, true);
@@ -278,13 +291,11 @@ void RecordsetData::dropTemporary() {
     }
 }
 
-namespace {
-constexpr qint64 kWindow = 200;
-}
-
 void RecordsetData::readAhead(qint64 p, bool forward) {
-    const qint64 start = forward ? p : std::max<qint64>(0, p - kWindow + 1);
-    const qint64 end = std::min(size(), start + kWindow);
+    const qint64 length = window.length;
+    window.length = std::min(kWindow, window.length * 5);
+    const qint64 start = forward ? p : std::max<qint64>(0, p - length + 1);
+    const qint64 end = std::min(size(), start + length);
     if (windowSql.isEmpty()) {
         QStringList marks(kWindow, u"?"_s);
         windowSql = u"SELECT "_s + aliasSql + u".rowid, "_s + listSql + u" FROM "_s + fromSql +

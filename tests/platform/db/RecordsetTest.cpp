@@ -2,6 +2,7 @@
 
 #include "platform/db/Error.h"
 
+#include <QSet>
 #include <sqlite3.h>
 
 using namespace Qt::StringLiterals;
@@ -550,6 +551,81 @@ TEST_F(RecordsetTest, AReopenedDynasetTakesItsKeysAgainOnlyWhileNothingChanged) 
     expectAsFresh(u"C1"_s, true, "nothing since");
     EXPECT_EQ(walk(*std::make_unique<Recordset>(db.openRecordset(sql, {u"C1"_s}))),
               u"Zoe,Elena,Carlos,Ana,Abel"_s);
+}
+
+TEST_F(RecordsetTest, DynasetsSharingTheirKeysAddRowsEachToItsOwn) {
+    const QString sql = u"select * from socios order by snombre"_s;
+    Recordset first = db.openRecordset(sql);
+    const qint64 before = db.keysReused();
+    Recordset second = db.openRecordset(sql);
+    ASSERT_EQ(db.keysReused() - before, 1);
+    first.addNew();
+    first.setValue(u"snombre"_s, u"Zacarías"_s);
+    first.update();
+    // The row added goes to the end of the dynaset that added it only.
+    EXPECT_EQ(first.recordCount(), 6);
+    EXPECT_EQ(walk(first), u"Ana,Bea,Carlos,Dámaso,Elena,Zacarías"_s);
+    EXPECT_EQ(second.recordCount(), 5);
+    EXPECT_EQ(walk(second), u"Ana,Bea,Carlos,Dámaso,Elena"_s);
+    second.requery();
+    EXPECT_EQ(walk(second), u"Ana,Bea,Carlos,Dámaso,Elena,Zacarías"_s);
+}
+
+TEST_F(RecordsetTest, WalksOverManyRowsGiveEveryRowOnceInEitherDirection) {
+    db.begin();
+    for (int i = 0; i < 1200; ++i) {
+        db.execute(u"insert into socios (slicencia, snombre) values (?, ?)"_s,
+                   {u"X%1"_s.arg(i, 4, 10, QChar(u'0')), u"Socio"_s});
+    }
+    db.commit();
+    const QString sql = u"select * from socios where slicencia like 'X%' order by slicencia"_s;
+    struct Case {
+        const char* name;
+        bool backward;
+        int deletedEvery; // rows another copy deletes after the open; 0: none
+    };
+    for (const Case& c :
+         {Case{"forward", false, 0}, Case{"backward", true, 0},
+          Case{"forward, rows deleted", false, 7}, Case{"backward, rows deleted", true, 7}}) {
+        SCOPED_TRACE(c.name);
+        Recordset rs = db.openRecordset(sql);
+        QSet<int> gone;
+        if (c.deletedEvery) {
+            OtherCopy(db.path()).run("delete from socios where slicencia like 'X%' and "
+                                     "cast(substr(slicencia, 2) as integer) % 7 = 3");
+            for (int i = 3; i < 1200; i += c.deletedEvery) {
+                gone.insert(i);
+            }
+        }
+        QList<int> seen;
+        if (c.backward) {
+            rs.moveLast();
+            while (!rs.bof()) {
+                seen.prepend(rs.text(u"slicencia"_s).mid(1).toInt());
+                rs.movePrevious();
+            }
+        } else {
+            while (!rs.eof()) {
+                seen << rs.text(u"slicencia"_s).mid(1).toInt();
+                rs.moveNext();
+            }
+        }
+        QList<int> expected;
+        for (int i = 0; i < 1200; ++i) {
+            if (!gone.contains(i)) {
+                expected << i;
+            }
+        }
+        EXPECT_EQ(seen, expected);
+        if (c.deletedEvery) {
+            db.begin();
+            for (int i : gone) {
+                db.execute(u"insert into socios (slicencia, snombre) values (?, ?)"_s,
+                           {u"X%1"_s.arg(i, 4, 10, QChar(u'0')), u"Socio"_s});
+            }
+            db.commit();
+        }
+    }
 }
 
 } // namespace
