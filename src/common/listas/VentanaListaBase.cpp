@@ -460,9 +460,12 @@ void VentanaListaBase::ponerFilas(const QList<FilaLista>& filas, bool vaciar) {
     }
     ListView1->setUpdatesEnabled(false);
     ListView1->clearRows();
+    QList<ui::ListView::NewRow> nuevas;
+    nuevas.reserve(filas.size());
     for (const FilaLista& f : filas) {
-        ListView1->addRow(f.clave, f.columnas);
+        nuevas.append({f.clave, f.columnas});
     }
+    ListView1->addRows(nuevas);
     ListView1->fitColumnsToContents();
     ListView1->setUpdatesEnabled(true);
     seleccionarIndice();

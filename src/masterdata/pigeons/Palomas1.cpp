@@ -301,6 +301,9 @@ void Palomas1::listp() {
             {f.anilla, {f.anilla, f.pais, f.socio, f.sexo, f.color, f.club, f.chip, f.licencia}});
     }
     cuenta_ = int(filas.size());
+    // The lines share the texts; the census's own rows go before the list
+    // holds its copy (a whole census at once would be held twice).
+    filas = {};
     // A position past the end (a smaller list after a ring change) takes the last row.
     indiceLista() = qBound(1, indiceLista().toInt(), qMax(1, cuenta_));
     ponerFilas(lineas, true);

@@ -16,6 +16,61 @@ QString folded(const QString& key) {
     return key.toCaseFolded();
 }
 
+// A row as the list makes it: its texts and its key kept once and given
+// through data(), instead of one stored value per column and role, so a list
+// of a whole census stays small. Whatever else is set on it (check state,
+// colours, texts beyond its own) the item keeps as any other.
+class Row : public QTreeWidgetItem {
+public:
+    Row(const QString& key, const QStringList& texts)
+        : QTreeWidgetItem(UserType), key_(key), texts_(texts) {}
+
+    QVariant data(int column, int role) const override {
+        if (column >= 0 && column < texts_.size()) {
+            if (role == Qt::DisplayRole || role == Qt::EditRole) {
+                return texts_[column];
+            }
+            if (role == Qt::TextAlignmentRole) {
+                const auto* view = qobject_cast<const ListView*>(treeWidget());
+                const Qt::Alignment a = view ? view->columnAlignment(column) : Qt::AlignLeft;
+                if (a != Qt::AlignLeft) {
+                    return int(a | Qt::AlignVCenter);
+                }
+            }
+        }
+        if (column == 0 && role == kKeyRole) {
+            return key_;
+        }
+        return QTreeWidgetItem::data(column, role);
+    }
+
+    void setData(int column, int role, const QVariant& value) override {
+        if (column >= 0 && column < texts_.size() &&
+            (role == Qt::DisplayRole || role == Qt::EditRole)) {
+            texts_[column] = value.toString();
+            // The base tells the view (and keeps the text too: only a row
+            // changed after it was listed pays for it).
+            QTreeWidgetItem::setData(column, role, value);
+            return;
+        }
+        if (column == 0 && role == kKeyRole) {
+            key_ = value.toString();
+            return;
+        }
+        QTreeWidgetItem::setData(column, role, value);
+    }
+
+    QTreeWidgetItem* clone() const override {
+        auto* copy = new Row(key_, texts_);
+        static_cast<QTreeWidgetItem&>(*copy) = *this;
+        return copy;
+    }
+
+private:
+    QString key_;
+    QStringList texts_;
+};
+
 } // namespace
 
 int twipsToPixels(double twips) {
@@ -84,22 +139,31 @@ Qt::Alignment ListView::columnAlignment(int column) const {
                                                    : Qt::Alignment(Qt::AlignLeft);
 }
 
-QTreeWidgetItem* ListView::addRow(const QString& key, const QStringList& texts) {
-    auto* item = new QTreeWidgetItem;
-    for (int c = 0; c < texts.size(); ++c) {
-        item->setText(c, texts[c]);
-        if (c < columns_.size() && columns_[c].alignment != Qt::AlignLeft) {
-            item->setTextAlignment(c, columns_[c].alignment | Qt::AlignVCenter);
-        }
-    }
-    item->setData(0, kKeyRole, key);
+QTreeWidgetItem* ListView::newRow(const QString& key, const QStringList& texts) const {
+    auto* item = new Row(key, texts);
     if (checkBoxes_) {
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(0, Qt::Unchecked);
     }
+    return item;
+}
+
+QTreeWidgetItem* ListView::addRow(const QString& key, const QStringList& texts) {
+    QTreeWidgetItem* item = newRow(key, texts);
     addTopLevelItem(item);
     byKey_.insert(folded(key), item);
     return item;
+}
+
+void ListView::addRows(const QList<NewRow>& rows) {
+    QList<QTreeWidgetItem*> items;
+    items.reserve(rows.size());
+    byKey_.reserve(byKey_.size() + rows.size());
+    for (const NewRow& r : rows) {
+        items << newRow(r.key, r.texts);
+        byKey_.insert(folded(r.key), items.back());
+    }
+    addTopLevelItems(items);
 }
 
 void ListView::removeRow(QTreeWidgetItem* row) {

@@ -37,6 +37,12 @@ public:
 
     // Adds a row with the texts of its columns, from the first.
     QTreeWidgetItem* addRow(const QString& key, const QStringList& texts);
+    // Adds many rows at once (a list of a whole census fills in a moment).
+    struct NewRow {
+        QString key;
+        QStringList texts;
+    };
+    void addRows(const QList<NewRow>& rows);
     void removeRow(QTreeWidgetItem* row);
     void clearRows();
     int rowCount() const { return topLevelItemCount(); }
@@ -68,6 +74,7 @@ public:
     void ensureSelectedVisible();
 
 private:
+    QTreeWidgetItem* newRow(const QString& key, const QStringList& texts) const;
     void forgetRows(int first, int last);
 
     QList<ListColumn> columns_;

@@ -709,14 +709,17 @@ void VentanaClasificacion::ListarClasificacion(Variante v) {
         });
         resumen_.wdistancia = l.wdistancia;
         ListView1->setUpdatesEnabled(false);
+        QList<ui::ListView::NewRow> filas;
+        filas.reserve(static_cast<qsizetype>(l.filas.size()));
         int puestas = 0;
         for (const FilaListada& f : l.filas) {
-            ListView1->addRow(QString::number(f.lugar), f.columnas);
+            filas.append({QString::number(f.lugar), f.columnas});
             if (++puestas % paso == 0) {
                 ProgressBar1->setValue(n + puestas);
                 ProgressBar1->repaint();
             }
         }
+        ListView1->addRows(filas);
         ajustarColumnas(ListView1);
         ListView1->setUpdatesEnabled(true);
     }

@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 using ui::ListView;
@@ -90,6 +91,39 @@ TEST_F(ListViewTest, CheckBoxesTickRows) {
     auto* added = list.addRow(u"0004"_s, {u"0004"_s});
     EXPECT_FALSE(ListView::isChecked(added));
     EXPECT_EQ(list.checkedRows(), QList<QTreeWidgetItem*>{list.row(2)});
+}
+
+TEST_F(ListViewTest, RowsAddedAtOnceAreRowsLikeAnyOther) {
+    list.addRows({{u"0004"_s, {u"0004"_s, u"Club Cuatro"_s, u"3"_s}},
+                  {u"0005"_s, {u"0005"_s, u"Club Cinco"_s}},
+                  {u"0002"_s, {u"0002"_s, u"Repetido"_s, u"1"_s}}});
+    ASSERT_EQ(list.rowCount(), 6);
+    QAbstractItemModel* m = list.model();
+    EXPECT_EQ(m->data(m->index(3, 1)).toString(), u"Club Cuatro"_s);
+    EXPECT_TRUE(m->data(m->index(3, 2), Qt::TextAlignmentRole).toInt() & Qt::AlignRight);
+    EXPECT_FALSE(m->data(m->index(3, 1), Qt::TextAlignmentRole).toInt() & Qt::AlignRight);
+    EXPECT_EQ(list.row(4)->text(2), QString()); // a column the row has no text for
+    EXPECT_EQ(list.rowByKey(u"0005"_s), list.row(4));
+    EXPECT_EQ(list.rowByKey(u"0002"_s), list.row(1)); // the first in list order
+    EXPECT_EQ(list.findRow(u"club cinco"_s, ListView::FindIn::SubItems), list.row(4));
+
+    // A row changed after it is listed shows the change, in the view too.
+    QTreeWidgetItem* row = list.row(3);
+    row->setText(1, u"Club 4"_s);
+    row->setText(3, u"más"_s); // past its texts
+    EXPECT_EQ(m->data(m->index(3, 1)).toString(), u"Club 4"_s);
+    EXPECT_EQ(row->text(3), u"más"_s);
+    list.setKey(row, u"0044"_s);
+    EXPECT_EQ(list.rowByKey(u"0044"_s), row);
+    EXPECT_EQ(list.rowByKey(u"0004"_s), nullptr);
+    std::unique_ptr<QTreeWidgetItem> copy(row->clone());
+    EXPECT_EQ(copy->text(1), u"Club 4"_s);
+    EXPECT_EQ(ListView::key(copy.get()), u"0044"_s);
+
+    // Sorting compares the texts the rows show.
+    list.sortItems(1, Qt::AscendingOrder);
+    EXPECT_EQ(list.row(0)->text(1), u"Club 4"_s);
+    EXPECT_EQ(list.row(5)->text(1), u"Repetido"_s);
 }
 
 TEST_F(ListViewTest, TheSelectedRowIsScrolledIntoView) {
