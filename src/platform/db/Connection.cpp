@@ -1025,7 +1025,15 @@ bool Connection::ensureLookupIndex(const QString& table, const QStringList& colu
 void Connection::begin(bool immediate) {
     run(depth_ == 0 ? (immediate ? u"BEGIN IMMEDIATE"_s : u"BEGIN"_s)
                     : u"SAVEPOINT tr%1"_s.arg(depth_));
+    if (depth_ == 0) {
+        ++transactions_;
+    }
     ++depth_;
+}
+
+qint64 Connection::transactionSerial() const {
+    // The engine may have ended it on its own (a failed write).
+    return depth_ > 0 && !sqlite3_get_autocommit(db_) ? transactions_ : -1;
 }
 
 void Connection::commit() {

@@ -159,6 +159,10 @@ public:
     void commit();
     void rollback();
     int transactionDepth() const { return depth_; }
+    // Which outer transaction is open, -1 when none. Rows read since it
+    // began are the file's as long as it stays open: the lock its first read
+    // took keeps every other copy's writes out.
+    qint64 transactionSerial() const;
 
     const vb::Clock* clock() const { return clock_; }
     void setClock(const vb::Clock* clock) { clock_ = clock; }
@@ -196,6 +200,7 @@ private:
     bool writable_ = false;
     QString writesHeld_; // why changes are refused meanwhile; empty when they are not
     int depth_ = 0;
+    qint64 transactions_ = 0;
     const vb::Clock* clock_ = nullptr;
     int tempCounter_ = 0;
     QHash<QString, jet::Translation> translations_;

@@ -353,7 +353,7 @@ void Recordset::edit() {
         r.buffer[i] = present(r.row[i], r.columns[i].field.type);
     }
     r.dirty = QList<bool>(r.columns.size(), false);
-    r.original = r.saveBase();
+    r.original = r.saveBase(&r.originalTransaction);
     r.mode = EditMode::Edit;
 }
 
@@ -378,7 +378,11 @@ void Recordset::update() {
     const bool adding = r.mode == EditMode::AddNew;
     // The statement for this set of changed columns is built once.
     QByteArray mask(r.columns.size() + 1, '0');
-    mask[0] = adding ? 'I' : 'U';
+    // A row read in the transaction still open is the file's: no other copy
+    // can have written it since, so the save need not compare.
+    const bool unchanged =
+        !adding && r.originalTransaction >= 0 && r.originalTransaction == c.transactionSerial();
+    mask[0] = adding ? 'I' : unchanged ? 'u' : 'U';
     Params values;
     for (int i = 0; i < r.columns.size(); ++i) {
         if (r.dirty[i]) {
@@ -405,7 +409,7 @@ void Recordset::update() {
             // added another under the same rowid.
             QString same;
             for (const RecordsetColumn& col : r.columns) {
-                if (col.origin.isEmpty()) {
+                if (col.origin.isEmpty() || unchanged) {
                     continue;
                 }
                 same += u" AND "_s + quoteIdentifier(col.origin) + u" IS ? COLLATE BINARY"_s;
@@ -428,7 +432,7 @@ void Recordset::update() {
     } else {
         if (!sql.isEmpty()) {
             values << r.keys[size_t(r.pos)];
-            for (int i = 0; i < r.columns.size(); ++i) {
+            for (int i = 0; i < r.columns.size() && !unchanged; ++i) {
                 if (!r.columns[i].origin.isEmpty()) {
                     values << r.original[i];
                 }
@@ -458,6 +462,7 @@ void Recordset::update() {
                 r.loaded = std::move(now);
                 r.loadedPos = r.pos;
                 r.loadedCount = r.ownChanges->count;
+                r.loadedTransaction = r.originalTransaction;
             }
             if (!written) {
                 // Read again from the file: deleted since, or changed.

@@ -83,6 +83,7 @@ struct RecordsetData {
     QList<QVariant> row; // as stored; shown in the field's type when read
     qint64 rowPos = -2;
     qint64 rowStamp = -1;
+    qint64 rowTransaction = -1; // Connection::transactionSerial() when it was read
 
     // The current row as it was read when the recordset came onto it. A save
     // writes only over that row: a change another copy of the program made
@@ -90,15 +91,18 @@ struct RecordsetData {
     QList<QVariant> loaded;
     qint64 loadedPos = -2;
     qint64 loadedCount = 0; // the table's own changes when it was read
+    qint64 loadedTransaction = -1;
     void keepLoaded(qint64 position);
     // What a save compares the stored row with: the row as loaded, or the row
-    // as it is now when this connection itself changed it since.
-    const QList<QVariant>& saveBase() const;
+    // as it is now when this connection itself changed it since; with the
+    // transaction it was read in.
+    const QList<QVariant>& saveBase(qint64* transaction) const;
 
     Recordset::EditMode mode = Recordset::EditMode::None;
     QList<QVariant> buffer;
     QList<bool> dirty;
     QList<QVariant> original; // the row as stored when the edit began
+    qint64 originalTransaction = -1;
     qint64 lastModified = -1;
 
     bool noMatch = false;
@@ -131,6 +135,7 @@ struct RecordsetData {
         qint64 length = 8; // rows the next read takes
         std::vector<QList<QVariant>> rows;
         std::vector<char> state; // 0 missing, 1 read, 2 changed since (read it again)
+        qint64 transaction = -1;
     } window;
     QString windowSql;
     void readAhead(qint64 position, bool forward);

@@ -326,6 +326,7 @@ void RecordsetData::readAhead(qint64 p, bool forward) {
         window.state[size_t(at)] = 1;
     }
     window.stamp = stamp();
+    window.transaction = conn->transactionSerial();
 }
 
 void RecordsetData::ownChangeInWindow(qint64 before, qint64 p) {
@@ -359,6 +360,7 @@ bool RecordsetData::fetch(qint64 p) {
             row = window.rows[size_t(p - window.start)];
             rowPos = p;
             rowStamp = now;
+            rowTransaction = window.transaction;
             keepLoaded(p);
             return true;
         }
@@ -380,6 +382,7 @@ bool RecordsetData::fetch(qint64 p) {
     }
     rowPos = p;
     rowStamp = now;
+    rowTransaction = conn->transactionSerial();
     keepLoaded(p);
     return true;
 }
@@ -390,17 +393,19 @@ void RecordsetData::keepLoaded(qint64 p) {
         loaded = row;
         loadedPos = p;
         loadedCount = ownChanges->count;
+        loadedTransaction = rowTransaction;
     }
 }
 
-const QList<QVariant>& RecordsetData::saveBase() const {
-    if (loadedPos != pos || loadedCount == ownChanges->count) {
-        return loadedPos == pos ? loaded : row;
-    }
+const QList<QVariant>& RecordsetData::saveBase(qint64* transaction) const {
+    using Touched = Connection::TableChanges::Touched;
     // This copy wrote to the table since: its own change to this very row
     // stands, anything else found changed is another copy's.
-    using Touched = Connection::TableChanges::Touched;
-    return ownChanges->touched(loadedCount, keys[size_t(pos)]) == Touched::Yes ? row : loaded;
+    const bool current =
+        loadedPos != pos || (loadedCount != ownChanges->count &&
+                             ownChanges->touched(loadedCount, keys[size_t(pos)]) == Touched::Yes);
+    *transaction = current ? rowTransaction : loadedTransaction;
+    return current ? row : loaded;
 }
 
 void RecordsetData::markDeleted(qint64 p) {

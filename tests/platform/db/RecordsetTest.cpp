@@ -521,6 +521,42 @@ TEST_F(RecordsetTest, ThisCopysOwnChangesToTheLoadedRowAreNoConflict) {
     EXPECT_DB_ERROR(rs.update(), Error::DataChanged);
 }
 
+TEST_F(RecordsetTest, ARowReadBeforeATransactionIsComparedWhenSavedInIt) {
+    struct Case {
+        const char* name;
+        bool readInTransaction; // the row is first read after the transaction began
+        bool walkedInto;        // reached by a walk (read ahead) rather than the open
+    };
+    for (const Case& c :
+         {Case{"read before, at the open", false, false},
+          Case{"read before, by a walk", false, true}, Case{"read in it", true, false}}) {
+        SCOPED_TRACE(c.name);
+        if (c.readInTransaction) {
+            db.begin();
+        }
+        Recordset rs = db.openRecordset(u"select * from socios order by slicencia"_s);
+        if (c.walkedInto) {
+            rs.moveNext(); // L2, read with the rows after it
+        }
+        if (!c.readInTransaction) {
+            OtherCopy(db.path()).run("update socios set sedad = sedad + 1");
+            db.begin();
+        }
+        rs.edit();
+        rs.setValue(u"sclub"_s, u"C5"_s);
+        if (c.readInTransaction) {
+            rs.update();
+        } else {
+            EXPECT_DB_ERROR(rs.update(), Error::DataChanged);
+            rs.cancelUpdate();
+        }
+        db.commit();
+        EXPECT_EQ(db.openRecordset(u"select * from socios where sclub = 'C5'"_s).recordCount(),
+                  c.readInTransaction ? 1 : 0);
+        db.execute(u"update socios set sclub = 'C1' where sclub = 'C5'"_s);
+    }
+}
+
 TEST_F(RecordsetTest, AReopenedDynasetTakesItsKeysAgainOnlyWhileNothingChanged) {
     const QString sql = u"select * from socios where sclub = ? order by snombre desc"_s;
     int fresh = 0;
@@ -578,7 +614,7 @@ TEST_F(RecordsetTest, WalksOverManyRowsGiveEveryRowOnceInEitherDirection) {
                    {u"X%1"_s.arg(i, 4, 10, QChar(u'0')), u"Socio"_s});
     }
     db.commit();
-    const QString sql = u"select * from socios where slicencia like 'X%' order by slicencia"_s;
+    const QString sql = u"select * from socios where slicencia like 'X*' order by slicencia"_s;
     struct Case {
         const char* name;
         bool backward;
