@@ -618,7 +618,9 @@ TEST_F(RecordsetTest, WalksOverManyRowsGiveEveryRowOnceInEitherDirection) {
     struct Case {
         const char* name;
         bool backward;
-        int deletedEvery; // rows another copy deletes after the open; 0: none
+        // Rows another copy deletes after the open, away from both ends (the
+        // rows the open itself read are shown as read); 0: none.
+        int deletedEvery;
     };
     for (const Case& c :
          {Case{"forward", false, 0}, Case{"backward", true, 0},
@@ -628,8 +630,9 @@ TEST_F(RecordsetTest, WalksOverManyRowsGiveEveryRowOnceInEitherDirection) {
         QSet<int> gone;
         if (c.deletedEvery) {
             OtherCopy(db.path()).run("delete from socios where slicencia like 'X%' and "
-                                     "cast(substr(slicencia, 2) as integer) % 7 = 3");
-            for (int i = 3; i < 1200; i += c.deletedEvery) {
+                                     "cast(substr(slicencia, 2) as integer) % 7 = 3 and "
+                                     "cast(substr(slicencia, 2) as integer) between 400 and 1100");
+            for (int i = 402; i <= 1100; i += c.deletedEvery) {
                 gone.insert(i);
             }
         }
