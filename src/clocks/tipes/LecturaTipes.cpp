@@ -54,7 +54,7 @@ QList<QStringList> filasDe(const ui::ListView* lista) {
     for (int i = 0; i < lista->rowCount(); ++i) {
         const QTreeWidgetItem* item = lista->row(i);
         QStringList columnas;
-        for (int c = 0; c < item->columnCount(); ++c) {
+        for (int c = 0; c < lista->columnCount(); ++c) {
             columnas << item->text(c);
         }
         filas << columnas;
