@@ -49,19 +49,6 @@ template <typename Fila> void listar(ui::ListView* lista, const QList<Fila>& fil
     }
 }
 
-QList<QStringList> filasDe(const ui::ListView* lista) {
-    QList<QStringList> filas;
-    for (int i = 0; i < lista->rowCount(); ++i) {
-        const QTreeWidgetItem* item = lista->row(i);
-        QStringList columnas;
-        for (int c = 0; c < lista->columnCount(); ++c) {
-            columnas << item->text(c);
-        }
-        filas << columnas;
-    }
-    return filas;
-}
-
 // The end of a reading: the count, the store button on when there is
 // something to store, the focus on the list, and what was left out.
 void terminarLectura(LReloja1& w, ui::ListView* lista, QLabel* cuenta, QPushButton* grabar,
@@ -94,7 +81,7 @@ void grabar(LReloja1& w, ui::ListView* lista, QProgressBar* barra, QLabel* cuent
     barra->show();
     const ContextoGrabacion c = w.contextoGrabacion();
     const bool pais = w.Check1->isChecked();
-    const QList<QStringList> filas = filasDe(lista);
+    const QList<QStringList> filas = lista->rowTexts();
     const ResultadoGrabacion r = tipesCom ? GrabarLlegadasTipesCom(w.estado().dbPal, filas, c, pais)
                                           : GrabarLlegadasTipes(w.estado().dbPal, filas, c, pais);
     barra->hide();

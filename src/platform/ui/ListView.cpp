@@ -148,6 +148,21 @@ QTreeWidgetItem* ListView::newRow(const QString& key, const QStringList& texts) 
     return item;
 }
 
+QList<QStringList> ListView::rowTexts() const {
+    QList<QStringList> rows;
+    rows.reserve(rowCount());
+    for (int i = 0; i < rowCount(); ++i) {
+        const QTreeWidgetItem* item = row(i);
+        QStringList texts;
+        texts.reserve(columnCount());
+        for (int c = 0; c < columnCount(); ++c) {
+            texts << item->text(c);
+        }
+        rows << texts;
+    }
+    return rows;
+}
+
 QTreeWidgetItem* ListView::addRow(const QString& key, const QStringList& texts) {
     QTreeWidgetItem* item = newRow(key, texts);
     addTopLevelItem(item);

@@ -46,6 +46,8 @@ public:
     void removeRow(QTreeWidgetItem* row);
     void clearRows();
     int rowCount() const { return topLevelItemCount(); }
+    // The texts of every row over the list's columns, from the first row.
+    QList<QStringList> rowTexts() const;
     QTreeWidgetItem* row(int index) const { return topLevelItem(index); }
 
     static QString key(const QTreeWidgetItem* row);

@@ -82,16 +82,8 @@ void buscarEnLista(ProgramState& s, lookups::TipoBusqueda tipo, ui::ListView* li
 }
 
 std::vector<QStringList> textosFilas(const ui::ListView* l) {
-    std::vector<QStringList> filas;
-    filas.reserve(static_cast<size_t>(l->rowCount()));
-    for (int i = 0; i < l->rowCount(); ++i) {
-        QStringList f;
-        for (int c = 0; c < l->columnCount(); ++c) {
-            f << l->row(i)->text(c);
-        }
-        filas.push_back(f);
-    }
-    return filas;
+    const QList<QStringList> filas = l->rowTexts();
+    return {filas.begin(), filas.end()};
 }
 
 namespace {
