@@ -388,7 +388,7 @@ Template fitColumns(const Template& tmpl, const Request& request, const Rows& ro
 } // namespace
 
 Document Layout::run(const Template& tmpl, const Request& request, RowSource& source,
-                     SelectionFormula selection) {
+                     SelectionFormula selection, const std::function<void(qint64)>& working) {
     Rows rows;
     const QStringList columns = source.columns();
     for (qsizetype i = 0; i < columns.size(); ++i) {
@@ -403,7 +403,11 @@ Document Layout::run(const Template& tmpl, const Request& request, RowSource& so
     }
     selection.bind(columns, tmpl.name);
     QVariantList row;
+    qint64 read = 0;
     while (source.next(row)) {
+        if (working && ++read % kWorkingStep == 0) {
+            working(read);
+        }
         row.resize(columns.size());
         if (selection.matches(row)) {
             rows.values.append(row);

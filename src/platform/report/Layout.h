@@ -6,6 +6,8 @@
 #include "platform/report/SelectionFormula.h"
 #include "platform/report/Template.h"
 
+#include <functional>
+
 namespace report {
 
 // Lays a template's bands and the staging rows out on pages.
@@ -21,9 +23,13 @@ class Layout {
 public:
     // `rows` must already come in the template's order. Throws ReportError
     // (MissingField) when the template or the selection formula names a field
-    // the table lacks.
+    // the table lacks. `working` hears the number of rows read every
+    // kWorkingStep rows.
     static Document run(const Template& tmpl, const Request& request, RowSource& rows,
-                        SelectionFormula selection = {});
+                        SelectionFormula selection = {},
+                        const std::function<void(qint64)>& working = {});
+
+    static constexpr qint64 kWorkingStep = 1000;
 
     // The distance between the footer's line and the page's bottom margin.
     static constexpr double kFooterGap = 1.5;

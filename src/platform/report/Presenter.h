@@ -2,6 +2,8 @@
 
 #include "platform/report/PageModel.h"
 
+#include <QtGlobal>
+
 namespace report {
 
 // Shows or prints a laid-out report. The windows' implementation lives in the
@@ -14,6 +16,11 @@ public:
     virtual void preview(const Document& document) = 0;
     // Straight to the printer.
     virtual void print(const Document& document) = 0;
+    // While the engine reads and lays out a big report: `rows` read so far.
+    // The windows' presenter shows that the print is alive.
+    virtual void working(qint64 rows) { Q_UNUSED(rows); }
+    // The engine is done with this print, whether it was shown or failed.
+    virtual void finished() {}
 };
 
 } // namespace report

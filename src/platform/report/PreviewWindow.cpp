@@ -18,9 +18,10 @@ using namespace Qt::StringLiterals;
 
 namespace report {
 
-PreviewWindow::PreviewWindow(Document document, ui::Dialogs& dialogs, QWidget* parent)
+PreviewWindow::PreviewWindow(Document document, ui::Dialogs& dialogs, QWidget* parent,
+                             std::function<void(qsizetype, qsizetype)> page)
     : QDialog(parent), document_(std::move(document)), dialogs_(dialogs),
-      printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
+      printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)), page_(std::move(page)) {
     setObjectName(u"PreviewWindow"_s);
     setWindowTitle(document_.windowTitle);
     setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
@@ -54,7 +55,7 @@ PreviewWindow::PreviewWindow(Document document, ui::Dialogs& dialogs, QWidget* p
     view_ = new QPrintPreviewWidget(printer_.get(), this);
     view_->setObjectName(u"Vista"_s);
     connect(view_, &QPrintPreviewWidget::paintRequested, this,
-            [this](QPrinter* printer) { printDocument(*printer, document_); });
+            [this](QPrinter* printer) { printDocument(*printer, document_, page_); });
     connect(view_, &QPrintPreviewWidget::previewChanged, this, [this] { updatePageLabel(); });
 
     auto* layout = new QVBoxLayout(this);
@@ -64,6 +65,7 @@ PreviewWindow::PreviewWindow(Document document, ui::Dialogs& dialogs, QWidget* p
     layout->addWidget(view_, 1);
     view_->fitToWidth();
     view_->updatePreview();
+    page_ = {};
     updatePageLabel();
 }
 

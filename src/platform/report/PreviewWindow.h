@@ -3,6 +3,7 @@
 #include "platform/report/PageModel.h"
 
 #include <QDialog>
+#include <functional>
 #include <memory>
 
 class QPrinter;
@@ -21,7 +22,10 @@ namespace report {
 class PreviewWindow : public QDialog {
     Q_OBJECT
 public:
-    PreviewWindow(Document document, ui::Dialogs& dialogs, QWidget* parent = nullptr);
+    // `page` hears each page as the preview first draws it (1-based, with the
+    // number of pages); later redraws are silent.
+    PreviewWindow(Document document, ui::Dialogs& dialogs, QWidget* parent = nullptr,
+                  std::function<void(qsizetype, qsizetype)> page = {});
     ~PreviewWindow() override;
 
     const Document& document() const { return document_; }
@@ -40,6 +44,7 @@ private:
     std::unique_ptr<QPrinter> printer_;
     QPrintPreviewWidget* view_ = nullptr;
     QLabel* pageLabel_ = nullptr;
+    std::function<void(qsizetype, qsizetype)> page_;
 };
 
 } // namespace report

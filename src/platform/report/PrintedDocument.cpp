@@ -14,13 +14,17 @@ void preparePrinter(QPrinter& printer, const Document& document) {
     printer.setDocName(document.windowTitle);
 }
 
-void printDocument(QPrinter& printer, const Document& document) {
+void printDocument(QPrinter& printer, const Document& document,
+                   const std::function<void(qsizetype, qsizetype)>& page) {
     QPainter painter;
     if (!painter.begin(&printer)) {
         return;
     }
     const double dotsPerMm = printer.resolution() / 25.4;
     for (qsizetype i = 0; i < document.pages.size(); ++i) {
+        if (page) {
+            page(i + 1, document.pages.size());
+        }
         if (i > 0) {
             printer.newPage();
         }

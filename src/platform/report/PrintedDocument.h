@@ -2,6 +2,8 @@
 
 #include "platform/report/PageModel.h"
 
+#include <functional>
+
 class QPrinter;
 
 namespace report {
@@ -10,7 +12,9 @@ namespace report {
 // its own (the model carries them).
 void preparePrinter(QPrinter& printer, const Document& document);
 
-// Draws every page on the printer (or on a preview's printer).
-void printDocument(QPrinter& printer, const Document& document);
+// Draws every page on the printer (or on a preview's printer); `page` hears
+// each page (1-based) before it is drawn, with the number of pages.
+void printDocument(QPrinter& printer, const Document& document,
+                   const std::function<void(qsizetype, qsizetype)>& page = {});
 
 } // namespace report

@@ -11,7 +11,8 @@ using namespace Qt::StringLiterals;
 
 namespace report {
 
-Document ReportEngine::prepare(const Request& request, DataSource& data) {
+Document ReportEngine::prepare(const Request& request, DataSource& data,
+                               const std::function<void(qint64)>& working) {
     const Template tmpl = TemplateParser::load(TemplateLocator::locate(request));
     const SelectionFormula selection = SelectionFormula::parse(request.selectionFormula);
     const QStringList columns = data.columns(tmpl.table);
@@ -23,11 +24,18 @@ Document ReportEngine::prepare(const Request& request, DataSource& data) {
         }
     }
     const std::unique_ptr<RowSource> rows = data.open(tmpl.table, tmpl.sort);
-    return Layout::run(tmpl, request, *rows, selection);
+    return Layout::run(tmpl, request, *rows, selection, working);
 }
 
 void ReportEngine::run(const Request& request, DataSource& data, Presenter& presenter) {
-    const Document document = prepare(request, data);
+    // The presenter hears the end of the print also when it fails, so no
+    // sign of work stays on the screen.
+    struct Finish {
+        Presenter& p;
+        ~Finish() { p.finished(); }
+    } finish{presenter};
+    const Document document =
+        prepare(request, data, [&presenter](qint64 rows) { presenter.working(rows); });
     switch (request.destination) {
     case Destination::PdfFile:
         writePdf(document, request.pdfFile);

@@ -5,6 +5,8 @@
 #include "platform/report/Request.h"
 #include "platform/report/RowSource.h"
 
+#include <functional>
+
 namespace report {
 
 // What stands in for the old report control: a print fills its staging table,
@@ -16,7 +18,9 @@ public:
     // Finds and reads the template, reads its staging table from `data` in the
     // template's order (through the selection formula when there is one) and
     // lays the pages out.
-    static Document prepare(const Request& request, DataSource& data);
+    // `working` hears the rows read so far now and then.
+    static Document prepare(const Request& request, DataSource& data,
+                            const std::function<void(qint64)>& working = {});
 
     // prepare(), then to the destination: a PDF file is written here; the
     // preview window and the printer are the presenter's.

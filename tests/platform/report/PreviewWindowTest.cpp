@@ -68,6 +68,33 @@ TEST_F(PreviewWindowTest, ShowsEveryPageUnderThePrintsTitle) {
     EXPECT_EQ(window.currentPage(), 1);
 }
 
+TEST_F(PreviewWindowTest, ReportsEachPageAsItFirstDrawsIt) {
+    QList<std::pair<qsizetype, qsizetype>> pages;
+    report::PreviewWindow window(threePages(), dialogs_, nullptr, [&](qsizetype p, qsizetype n) {
+        pages.append({p, n});
+    });
+    EXPECT_EQ(pages, (QList<std::pair<qsizetype, qsizetype>>{{1, 3}, {2, 3}, {3, 3}}));
+    // A later redraw (the window shown, zoomed) is silent: the progress is gone by then.
+    window.show();
+    QApplication::processEvents();
+    EXPECT_EQ(pages.size(), 3);
+
+    // The program's presenter keeps its progress dialog only while it works.
+    const auto progressDialogs = [] {
+        int n = 0;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            n += w->objectName() == u"ProgresoInforme"_s;
+        }
+        return n;
+    };
+    report::WidgetPresenter presenter(dialogs_);
+    presenter.working(1000);
+    presenter.working(2000);
+    EXPECT_EQ(progressDialogs(), 1);
+    presenter.finished();
+    EXPECT_EQ(progressDialogs(), 0);
+}
+
 TEST_F(PreviewWindowTest, SavesThePagesAsPdfWhereTheUserSays) {
     dialogs_.savePath = programFolder() + u"/copia.pdf"_s;
     report::PreviewWindow window(threePages(), dialogs_);

@@ -18,8 +18,12 @@ class RecordingPresenter final : public report::Presenter {
 public:
     void preview(const report::Document& d) override { previewed.append(d); }
     void print(const report::Document& d) override { printed.append(d); }
+    void working(qint64 rows) override { worked.append(rows); }
+    void finished() override { ++finishes; }
     QList<report::Document> previewed;
     QList<report::Document> printed;
+    QList<qint64> worked;
+    int finishes = 0;
 };
 
 class ReportEngineTest : public testenv::ProgramTest {
@@ -76,6 +80,22 @@ TEST_F(ReportEngineTest, MissingTemplateRaises20507AndShowsNothing) {
     EXPECT_TRUE(presenter_.previewed.isEmpty());
     EXPECT_TRUE(presenter_.printed.isEmpty());
     EXPECT_FALSE(QFileInfo::exists(r.pdfFile));
+}
+
+TEST_F(ReportEngineTest, ABigPrintReportsItsRowsAndEveryPrintEndsOnce) {
+    for (int n = 4; n <= 2500; ++n) {
+        data_.addRecord(u"clasifg"_s, reporttest::clasifgRow(n));
+    }
+    report::Request r = reporttest::request(programFolder(), u"clasifgen14.rpt"_s);
+    r.destination = Destination::Preview;
+    ReportEngine::run(r, data_, presenter_);
+    EXPECT_EQ(presenter_.worked, (QList<qint64>{1000, 2000}));
+    EXPECT_EQ(presenter_.finishes, 1);
+
+    // A print that fails also ends, so its sign of work goes away.
+    r = reporttest::request(programFolder(), u"noexiste14.rpt"_s);
+    EXPECT_THROW(ReportEngine::run(r, data_, presenter_), ReportError);
+    EXPECT_EQ(presenter_.finishes, 2);
 }
 
 TEST_F(ReportEngineTest, StagingTableMissingFromTheDataFileIsADataError) {
