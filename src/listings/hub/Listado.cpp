@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -220,6 +221,11 @@ void Listado::cargar() {
     }
     for (const Entrada& e : concursos_) {
         List2->addItem(e.texto);
+    }
+    // Each entry reads whole: the list is as wide as its longest entry.
+    for (QListWidget* l : {List1, List2}) {
+        l->setMinimumWidth(l->sizeHintForColumn(0) + 2 * l->frameWidth() +
+                           l->verticalScrollBar()->sizeHint().width());
     }
     setGeometry(ui::twipsToPixels(1000), ui::twipsToPixels(2000), ui::twipsToPixels(8900),
                 ui::twipsToPixels(5000));

@@ -70,6 +70,12 @@ TEST_F(Hub, TabsEntriesAndTheMainWindowsExit) {
                                                u"Clasificación por Designación"_s}));
     c<QTabWidget>(u"TabStrip1"_s)->setCurrentIndex(1);
     EXPECT_EQ(w.windowTitle(), u"Listados de Concursos"_s);
+    // Every entry reads whole at the window's opening size.
+    QApplication::processEvents();
+    for (const QString& n : {u"List1"_s, u"List2"_s}) {
+        auto* l = c<QListWidget>(n);
+        EXPECT_LE(l->sizeHintForColumn(0), l->viewport()->width()) << n.toStdString();
+    }
     EXPECT_EQ(c<QListWidget>(u"List2"_s)->currentRow(), 0);
     EXPECT_EQ(c<QLabel>(u"Label2"_s)->text(), u"Datos de Concursos"_s);
     c<QListWidget>(u"List2"_s)->setCurrentRow(1);
