@@ -1,5 +1,6 @@
 #include "clocks/importacion/relojT.h"
 
+#include "clocks/arrivals/GrabarImportacion.h"
 #include "clocks/arrivals/ListasImportacion.h"
 #include "clocks/importacion/LecturaTipesDos.h"
 #include "common/lookups/Protocolo.h"
@@ -234,6 +235,7 @@ void relojT::construir() {
 
     ui::Dialogs* d = s.services.dialogs;
     ui::onClicked(Command1, d, [this] { Comenzar(); });
+    ui::onClicked(Command3, d, [this] { Grabar(); });
     connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
     ui::onClicked(Option1, d, [this] {
         Text1->setText(u"A:"_s);
@@ -545,6 +547,43 @@ void relojT::Comenzar() {
     }
     if (const QString aviso = r.aviso(); !aviso.isEmpty()) {
         s.services.dialogs->aviso(aviso);
+    }
+}
+
+// ---- Store
+
+void relojT::Grabar() {
+    ui::Dialogs* d = s.services.dialogs;
+    db::Database& informe = core::abrirInforme(s);
+    const int n = llegadas::contarImportadas(informe, ctx_.codigo);
+    if (d->message(u"¿Deseas Grabar las Paloma?"_s, ui::Buttons::YesNo, ui::Icon::Question,
+                   u"Aviso"_s) != ui::Answer::Yes) {
+        return;
+    }
+    Frame9->show();
+    ProgressBar1->setRange(0, n + 1);
+    ProgressBar1->setValue(0);
+    auto fin = qScopeGuard([this] { Frame9->hide(); });
+
+    llegadas::OpcionesGrabarImportadas o;
+    o.encestar = Label11->text().trimmed() == u"Encestar";
+    if (const QVariant z = db::fieldOrEmpty(s.rsConfig, u"zczs"_s); z.isValid() && !z.isNull()) {
+        o.zczs = z.toString();
+    }
+    o.paso = [this](int grabadas) { ProgressBar1->setValue(grabadas); };
+    const llegadas::ResultadoGrabarImportadas r =
+        llegadas::GrabarLlegadasImportadas(informe, s.dbPal, ctx_, o);
+    fin.dismiss();
+    Frame9->hide();
+    if (r.error) {
+        d->message(r.mensaje, ui::Buttons::Ok, ui::Icon::Critical, u"Aviso"_s);
+        return;
+    }
+    Text9->setText(r.texto());
+    Command3->setEnabled(false);
+    ListView1->setFocus();
+    if (const QString aviso = r.aviso(); !aviso.isEmpty()) {
+        d->aviso(aviso);
     }
 }
 

@@ -42,6 +42,8 @@ public:
 
     // "Co&menzar".
     void Comenzar();
+    // "Grabar": the staged rows of the race into the season.
+    void Grabar();
 
     const llegadas::ContextoCarrera& contexto() const { return ctx_; }
     const QString& club() const { return club_; }

@@ -89,6 +89,10 @@ QString NormalizarAnillaEntrada(const QString& tecleado) {
     return t;
 }
 
+QString AnoDosCifras(const QString& anilla) {
+    return anilla.indexOf(u'-') == 1 ? u'0' + anilla : anilla;
+}
+
 QString QuitarCerosAnilla(const QString& r) {
     if (r.size() < 4 || r.size() > 10 || r[2].isDigit()) {
         return r;

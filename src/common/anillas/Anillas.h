@@ -30,6 +30,10 @@ QString QuitarCerosAnilla(const QString& r);
 // The ring that follows r in the same year (24-307 gives 24-308).
 QString SiguienteAnilla(const QString& r);
 
+// A ring of a one-digit year (9-480) with the year's leading zero (09-480);
+// any other text comes back unchanged.
+QString AnoDosCifras(const QString& anilla);
+
 // How a clock store forms the ring it stores from the ring a reading lists.
 enum class FormaAnillaReloj {
     // A leading three-letter country is set apart; the rest takes the rule of

@@ -210,6 +210,20 @@ Grupos CalcularGruposSocio(ReglaGrupos regla, const EntradaGrupos& e) {
         g = {letras[0], letras[1], letras[2]};
         break;
     }
+    case ReglaGrupos::Importacion: {
+        const QString zona =
+            e.zczs == u"N" ? vb::Trim(e.zonaClub.value_or(QString())) : e.socio->zonas;
+        const QString& c = e.mcampto;
+        const int set = c == u"M" || c == u"V" ? 0 : c == u"F" ? 1 : c == u"G" ? 2 : -1;
+        g = {zona, zona, zona};
+        if (set >= 0) {
+            const auto& letras = e.socio->sets[static_cast<size_t>(set)];
+            g.n += vb::Trim(letras[0]);
+            g.r += vb::Trim(letras[1]);
+            g.s += vb::Trim(letras[2]);
+        }
+        break;
+    }
     case ReglaGrupos::GenerarClasifg:
         break;
     }

@@ -53,6 +53,12 @@ enum class ReglaGrupos {
     // in a race of kind exactly "N" or "A" the member's own. The key stands
     // without the member too (the zone alone).
     GenerarClasifg,
+    // The store of imported arrivals: the zone in front of the member's
+    // trimmed letters, "M" and "V" taking set 1, "F" set 2, "G" set 3 and any
+    // other class none (the keys are the zone alone). The zone is the club's,
+    // trimmed, when zczs is exactly "N" (the caller passes "N" for a
+    // configuration without a value), else the member's own as stored.
+    Importacion,
 };
 
 struct EntradaGrupos {

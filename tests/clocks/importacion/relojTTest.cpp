@@ -252,4 +252,50 @@ TEST_F(RelojT, ComenzarReadsTheClubsFilesAndListsThem) {
     EXPECT_EQ(palomas->row(0)->text(8), u"105,50"_s);
 }
 
+// "Grabar" after a reading: No stores nothing and keeps the button; Yes
+// stores the race's rows, counts them and turns the button off.
+TEST_F(RelojT, GrabarStoresTheStagedRowsOfTheRace) {
+    const QString disco = programFolder() + u"/disquete/"_s;
+    QDir().mkpath(disco);
+    state().settings().setText(Setting::UnidadA, disco);
+    relojTipes(u""_s);
+    socio(u"100"_s, u"045"_s, u"V"_s, 301000, 2000);
+    archivoSocio(disco + u"010203.045"_s, u"045"_s,
+                 {lineaPaloma(u" 15-47"_s, u"R1"_s, u"091530"_s, u"30"_s, u"0005"_s, {}, u'!'),
+                  lineaPaloma(u" 15-480"_s, u"R2"_s, {}, {}, u"0005"_s, {}, u'*')});
+    abrir();
+    teclear(u"Text2"_s, u"0001"_s);
+    teclear(u"Text3"_s, u"N1"_s);
+    teclear(u"Text5"_s, u"5"_s);
+    c<QPushButton>(u"Command1"_s)->click();
+    QCoreApplication::processEvents();
+    auto* grabar = c<QPushButton>(u"Command3"_s);
+    ASSERT_TRUE(grabar->isEnabled());
+    const auto filas = [&] {
+        QStringList r;
+        db::Reader rd = pal().read(u"select socio, anilla, comprobacion, apertura, tireal from "
+                                   "coldeta order by anilla"_s);
+        while (rd.next()) {
+            r << rd.text(0) + u'|' + rd.text(1) + u'|' + rd.text(2) + u'|' + rd.text(3) + u'|' +
+                     rd.text(4);
+        }
+        return r;
+    };
+
+    dialogs().expectMessage(u"¿Deseas Grabar las Paloma?"_s, ui::Answer::No);
+    grabar->click();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(filas().isEmpty());
+    EXPECT_TRUE(grabar->isEnabled());
+
+    dialogs().expectMessage(u"¿Deseas Grabar las Paloma?"_s, ui::Answer::Yes);
+    grabar->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(filas(), (QStringList{u"100|15-47|09:15:30|Si|105,5"_s, u"100|15-480||Si|0"_s}));
+    EXPECT_EQ(c(u"Text9"_s)->text(), u"Palomas Grabadas : 2"_s);
+    EXPECT_FALSE(grabar->isEnabled());
+    EXPECT_FALSE(c<QGroupBox>(u"Frame9"_s)->isVisible());
+    EXPECT_EQ(foco(), c<ui::ListView>(u"ListView1"_s));
+}
+
 } // namespace

@@ -67,6 +67,16 @@ INSTANTIATE_TEST_SUITE_P(Casos, QuitarCerosAnillaTest,
                                            Caso{u"24-00000001"_s, u"24-00000001"_s},
                                            Caso{u"24-0012X"_s, u"24-0012X"_s}));
 
+class AnoDosCifrasTest : public ::testing::TestWithParam<Caso> {};
+TEST_P(AnoDosCifrasTest, GivesAOneDigitYearItsZero) {
+    EXPECT_EQ(anillas::AnoDosCifras(GetParam().entrada), GetParam().esperado);
+}
+INSTANTIATE_TEST_SUITE_P(Casos, AnoDosCifrasTest,
+                         ::testing::Values(Caso{u"8-306"_s, u"08-306"_s},
+                                           Caso{u"08-306"_s, u"08-306"_s},
+                                           Caso{u"-306"_s, u"-306"_s}, Caso{u"8306"_s, u"8306"_s},
+                                           Caso{u"8-3-6"_s, u"08-3-6"_s}, Caso{u""_s, u""_s}));
+
 class SiguienteAnillaTest : public ::testing::TestWithParam<Caso> {};
 TEST_P(SiguienteAnillaTest, ProposesTheNextRingOfTheYear) {
     EXPECT_EQ(anillas::SiguienteAnilla(GetParam().entrada), GetParam().esperado);

@@ -110,6 +110,45 @@ TEST(GruposSocio, RecomputeRule) {
     }
 }
 
+TEST(GruposSocio, ImportStoreRuleZoneThenClassLetters) {
+    flight::SocioGrupos s = socio();
+    s.zonas = u"7 "_s;
+    s.sets[0] = {u"A "_s, u""_s, u"S1"_s};
+    s.sets[2] = {u"G"_s, u"GR"_s, u"GS"_s};
+    struct {
+        const char* nombre;
+        QString mcampto, zczs;
+        std::optional<QString> zonaClub;
+        Grupos esperado;
+    } const casos[] = {
+        {"V: set 1, club zone trimmed, letters trimmed",
+         u"V"_s,
+         u"N"_s,
+         u" 3"_s,
+         {u"3A"_s, u"3"_s, u"3S1"_s}},
+        {"M: set 1", u"M"_s, u"N"_s, u"3"_s, {u"3A"_s, u"3"_s, u"3S1"_s}},
+        {"F: set 2", u"F"_s, u"N"_s, u"3"_s, {u"3F"_s, u"3FR"_s, u"3FS"_s}},
+        {"G: set 3", u"G"_s, u"N"_s, u"3"_s, {u"3G"_s, u"3GR"_s, u"3GS"_s}},
+        {"J: the zone alone", u"J"_s, u"N"_s, u"3"_s, {u"3"_s, u"3"_s, u"3"_s}},
+        {"lower case v is no class", u"v"_s, u"N"_s, u"3"_s, {u"3"_s, u"3"_s, u"3"_s}},
+        {"zczs S: the member's zone as stored",
+         u"F"_s,
+         u"S"_s,
+         u"3"_s,
+         {u"7 F"_s, u"7 FR"_s, u"7 FS"_s}},
+        {"zczs empty: the member's zone too", u"J"_s, u""_s, u"3"_s, {u"7 "_s, u"7 "_s, u"7 "_s}},
+    };
+    for (const auto& c : casos) {
+        flight::EntradaGrupos e;
+        e.mcampto = c.mcampto;
+        e.zczs = c.zczs;
+        e.socio = &s;
+        e.zonaClub = c.zonaClub;
+        EXPECT_EQ(flight::CalcularGruposSocio(flight::ReglaGrupos::Importacion, e), c.esperado)
+            << c.nombre;
+    }
+}
+
 TEST(GruposSocio, RaceDataWindowRuleGivesTheLettersAlone) {
     const flight::SocioGrupos s = socio();
     struct {
