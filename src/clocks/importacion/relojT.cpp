@@ -2,6 +2,7 @@
 
 #include "clocks/arrivals/GrabarImportacion.h"
 #include "clocks/arrivals/ListasImportacion.h"
+#include "clocks/importacion/LecturaTipesCom.h"
 #include "clocks/importacion/LecturaTipesDos.h"
 #include "common/lookups/Protocolo.h"
 #include "core/BasesDeTrabajo.h"
@@ -499,14 +500,10 @@ void relojT::palomasDe(int fila) {
 // ---- Reading
 
 void relojT::Comenzar() {
-    if (!tipedos_) {
-        s.services.dialogs->aviso(
-            u"La lectura de la base de datos del programa TipesCom no está disponible todavía"_s);
-        return;
-    }
     List1->clear();
     Text9->clear();
-    Text10->setText(u"Leyendo Archivos,Espere por Favor"_s);
+    Text10->setText(tipedos_ ? u"Leyendo Archivos,Espere por Favor"_s
+                             : u"Leyendo Base de Datos,Espere por Favor"_s);
     repaint();
     Command2->setEnabled(false);
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -515,6 +512,26 @@ void relojT::Comenzar() {
         QApplication::restoreOverrideCursor();
         Command2->setEnabled(true);
     });
+
+    if (!tipedos_) {
+        OpcionesTipesCom o;
+        o.codigos = {Text5->text(), Text6->text(), Text14->text()};
+        o.comprobacion = Option4->isChecked();
+        o.desigSociales = Check1->isChecked();
+        o.clubCodigo = club_;
+        const ResultadoTipesCom r = ComenzarTipesCom(s, ctx_, o);
+        fin.dismiss();
+        QApplication::restoreOverrideCursor();
+        Command2->setEnabled(true);
+        if (r.detenida) {
+            Text10->clear();
+            s.services.dialogs->message(r.mensaje, ui::Buttons::Ok, ui::Icon::Critical, u"Aviso"_s);
+            return;
+        }
+        List1->addItems(r.lineas);
+        terminar(r.aviso());
+        return;
+    }
 
     OpcionesTipesDos o;
     o.carpeta = Text1->text();
@@ -538,6 +555,10 @@ void relojT::Comenzar() {
     for (const ArchivoTipesDos& a : r.archivos) {
         List1->addItem(a.linea());
     }
+    terminar(r.aviso());
+}
+
+void relojT::terminar(const QString& aviso) {
     Text10->setText(u"Proceso Terminado"_s);
     ListarSociosImportacion();
     ListarPalomasImportacion();
@@ -545,7 +566,7 @@ void relojT::Comenzar() {
     if (ListView1->rowCount() > 0) {
         ListView1->setFocus();
     }
-    if (const QString aviso = r.aviso(); !aviso.isEmpty()) {
+    if (!aviso.isEmpty()) {
         s.services.dialogs->aviso(aviso);
     }
 }

@@ -63,6 +63,8 @@ private:
     void unidadC();
     void palomasDe(int fila);
     void volverA(QWidget* caja);
+    // The end of a reading: the lists refilled, "Grabar" by them, the notice.
+    void terminar(const QString& aviso);
 
     ProgramState& s;
     bool tipedos_ = false;

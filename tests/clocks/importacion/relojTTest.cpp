@@ -298,4 +298,40 @@ TEST_F(RelojT, GrabarStoresTheStagedRowsOfTheRace) {
     EXPECT_EQ(foco(), c<ui::ListView>(u"ListView1"_s));
 }
 
+// With TipesCom, "Co&menzar" reads the program's database: a line per
+// record, the members listed, "Grabar" on.
+TEST_F(RelojT, ComenzarReadsTheTipesComDatabase) {
+    configurar(u"Otra"_s, u"N"_s, u"S"_s);
+    const QString ruta = datos() + u"Stamm.mdb"_s;
+    pal().execute(u"alter table config add column rutat text(255)"_s);
+    pal().execute(u"update config set rutat = ?"_s, {ruta});
+    state().rsConfig = pal().openRecordset(u"select * from config"_s);
+    {
+        db::Database b = db::Database::create(ruta);
+        b.execute(u"create table Zuechter (id long, ZNr text(10))"_s);
+        b.execute(u"create table Tipesdaten (zuechterid long, Status text(4), OrtsID text(6), "
+                  "Ring text(20), uhrzeit text(8), tag text(4), wettdaten text(20))"_s);
+        b.execute(u"create table Tauben (id long, ERing text(20), jahrgang text(4), "
+                  "verbandint text(20))"_s);
+        b.execute(u"insert into Zuechter values (1, '45')"_s);
+        b.execute(u"insert into Tauben values (1, 'E1', '26', 'ES47')"_s);
+        b.execute(u"insert into Tipesdaten values (1, '!', '0012', 'E1', '091530', '30', '')"_s);
+        b.execute(u"insert into Tipesdaten values (1, '!', '0013', 'E1', '091530', '30', '')"_s);
+    }
+    socio(u"100"_s, u"45"_s, u"V"_s, 301000, 2000);
+    abrir();
+    teclear(u"Text2"_s, u"0001"_s);
+    teclear(u"Text3"_s, u"N1"_s);
+    teclear(u"Text5"_s, u"12"_s);
+    c<QPushButton>(u"Command1"_s)->click();
+    QCoreApplication::processEvents();
+    auto* lista = c<QListWidget>(u"List1"_s);
+    ASSERT_EQ(lista->count(), 1);
+    EXPECT_EQ(lista->item(0)->text(), u"  1"_s);
+    EXPECT_EQ(c(u"Text10"_s)->text(), u"Proceso Terminado"_s);
+    EXPECT_EQ(claves(c<ui::ListView>(u"ListView1"_s)), QStringList{u"100"_s});
+    EXPECT_TRUE(c<QPushButton>(u"Command3"_s)->isEnabled());
+    EXPECT_TRUE(c<QPushButton>(u"Command2"_s)->isEnabled());
+}
+
 } // namespace
