@@ -1,6 +1,7 @@
 #include "clocks/benzing/LecturaBenzing.h"
 
 #include "clocks/benzing/ArchivoBenzing.h"
+#include "clocks/benzing/ArchivoLive.h"
 #include "clocks/benzing/GrabarBenzing.h"
 #include "clocks/benzing/MensajeErrorReloj.h"
 #include "clocks/benzing/RelojBenzing.h"
@@ -147,7 +148,62 @@ void LeerArchivoBenzing(LReloja1& w) {
     terminar(w, static_cast<int>(l.filas.size()));
 }
 
-void LeerArchivoBenzingLive(LReloja1& /*w*/) {}
+void LeerArchivoBenzingLive(LReloja1& w) {
+    ProgramState& s = w.estado();
+    empezar(w);
+    // The end of a Live reading: the count only when something is listed.
+    auto terminarLive = [&w] {
+        const int leidas = w.ListView2->rowCount();
+        w.Command4->setEnabled(leidas > 0);
+        if (leidas > 0) {
+            w.Label33->setText(textoLeidasLive(leidas));
+            w.ListView2->setFocus();
+        }
+    };
+    if (!w.ArchivoAbrirL()) {
+        terminarLive();
+        return;
+    }
+    if (!s.files().fileExists(w.dfichero)) {
+        dialogos(w).aviso(u"Archivo no encontrado "_s);
+        terminarLive();
+        return;
+    }
+    const PeticionLive p{s.files().resolve(w.dfichero), w.sfichero, cajas(w).Text3.trimmed(),
+                         s.reloj.FechaConcursoReloj, w.Text2->text()};
+    const ResultadoLive r =
+        leerArchivoLive(s.dbPal, dialogos(w), p, [&w](int valor) { avanzar(w, valor); });
+    if (r.fin == ResultadoLive::Fin::Nada) {
+        terminarLive();
+        return;
+    }
+    w.ProgressBar5->hide();
+    const LecturaLive& l = r.lectura;
+    if (r.fin == ResultadoLive::Fin::Mensaje) {
+        terminarLive();
+        dialogos(w).aviso(l.error);
+        return;
+    }
+    if (l.titular) {
+        w.Label37->setText(*l.titular);
+    }
+    if (l.carrera) {
+        w.Label80->setText(*l.carrera);
+    }
+    if (l.enceste) {
+        w.Label82->setText(*l.enceste);
+    }
+    if (l.caja) {
+        w.Text2->setText(l.caja->texto);
+        w.Text2->setReadOnly(l.caja->bloqueada);
+    }
+    listar(w, l.filas);
+    w.repaint();
+    terminarLive();
+    if (const QString a = l.aviso(); !a.isEmpty()) {
+        dialogos(w).aviso(a);
+    }
+}
 
 void GrabarLlegadasBenzing(LReloja1& w) {
     ProgramState& s = w.estado();

@@ -2,8 +2,7 @@
 
 // The Benzing tab's readings and store.
 // Each entry works on the clock reading window: its tab's controls, its
-// fields and its choosers. They do nothing yet; each is filled where its
-// reading or store is built.
+// fields and its choosers.
 
 namespace relojes {
 
@@ -15,7 +14,8 @@ void ExtraerSocioReloj(LReloja1& w);
 void LeerRelojBenzing(LReloja1& w);
 // "Archivo Benz": a Benzing program file (w.ArchivoAbrir) into ListView2.
 void LeerArchivoBenzing(LReloja1& w);
-// "Arc Live": a Benzing Live export (w.ArchivoAbrirL) into ListView2.
+// "Arc Live": a Benzing Live export (w.ArchivoAbrirL) into ListView2; the
+// race box Text2 and the labels Label37, Label80, Label82 as the file says.
 void LeerArchivoBenzingLive(LReloja1& w);
 // "Grabar Palomas": ListView2 into the race.
 void GrabarLlegadasBenzing(LReloja1& w);

@@ -7,6 +7,7 @@
 #include "platform/text/TextFile.h"
 #include "platform/ui/ListView.h"
 #include "races/entry/EnlaceReloj.h"
+#include "tests/clocks/benzing/LiveFixtures.h"
 #include "tests/clocks/benzing/RegistrosBenzing.h"
 #include "tests/support/Controls.h"
 #include "tests/support/Temporada.h"
@@ -43,6 +44,7 @@ public:
         c.Text2_6 = u"07:00"_s;
         c.Text2_7 = u"21:00"_s;
         c.Text2_8 = u"16/05/26"_s;
+        c.Text3 = u"100"_s;
         c.Text19 = u"300000"_s;
         c.Text8 = clase;
         c.Text5 = u"0001"_s;
@@ -275,6 +277,90 @@ TEST_F(PestanaBenzing, TheReadingFileOfTheRaceDateOrOneChosen) {
         EXPECT_EQ(w.ListView2->rowCount(), a == ui::Answer::Yes ? 1 : 0);
         EXPECT_EQ(w.Command4->isEnabled(), a == ui::Answer::Yes);
     }
+}
+
+TEST_F(PestanaBenzing, LiveExportsAreListedAndStored) {
+    using namespace pruebas_live;
+    state().dbPal.execute(u"insert into socios (slicencia, nservi) values ('100', '5678')"_s);
+    state().reloj.FechaConcursoReloj = u"16/05/26"_s;
+    LReloja1& w = abrir("98765", {});
+    auto elegir = [](QRadioButton* o) {
+        o->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(o, Qt::Key_Space);
+        ASSERT_TRUE(o->isChecked());
+    };
+    elegir(w.Option15);
+    EXPECT_EQ(w.Text2->text(), u"01"_s);
+    EXPECT_TRUE(w.Text2->isReadOnly());
+    EXPECT_EQ(w.Command2->text(), u"L Reloj Live"_s);
+
+    // A file of no kind read by the live reader lists nothing and says nothing.
+    const QString pdf = programFolder() + u"/A_100_B.pdf"_s;
+    text::writeLines(pdf, {u"%PDF"_s});
+    elegir(w.Option17);
+    dialogs().expectOpenFile(u"Abrir"_s, pdf);
+    pulsar(w.Command2);
+    EXPECT_EQ(w.ListView2->rowCount(), 0);
+    EXPECT_FALSE(w.Command4->isEnabled());
+    EXPECT_EQ(w.Label33->text(), u"Palomas Leidas"_s);
+
+    // A CSV export: a record whose date is no date is left out and told.
+    const QString csv = programFolder() + u"/A_100_B.csv"_s;
+    text::writeLines(csv, {cabeceraCsv(),
+                           registroCsv({u"1"_s, u"ES"_s, u"26"_s, u""_s, u"5"_s, u"R1"_s, u"H"_s,
+                                        u" 16.05.2026 14:10:00"_s}),
+                           registroCsv({u"2"_s, u"ES"_s, u"26"_s, u""_s, u"6"_s, u"R2"_s, u"H"_s,
+                                        u" 99.05.2026 14:10:00"_s})});
+    elegir(w.Option3);
+    dialogs().expectOpenFile(u"Abrir"_s, csv);
+    dialogs()
+        .expectMessage(u"1 paloma no se ha listado: su fecha de llegada no es válida."_s)
+        .title(u"Aviso"_s);
+    pulsar(w.Command2);
+    EXPECT_EQ(w.Label37->text(), u"Juan Ruiz"_s);
+    EXPECT_EQ(filas(), (QList<QStringList>{{u"1"_s, u"ES"_s, u"26-5"_s, u"14:10:00"_s, u"1"_s,
+                                            u"01"_s, u"H"_s, u"ok"_s, u"R1"_s}}));
+    EXPECT_EQ(w.Label33->text(), u"1 Palomas Leidas"_s);
+
+    // A cancelled chooser reads nothing, not the file chosen before.
+    dialogs().expectOpenFile(u"Abrir"_s, QString());
+    pulsar(w.Command2);
+    EXPECT_EQ(w.ListView2->rowCount(), 0);
+    EXPECT_FALSE(w.Command4->isEnabled());
+
+    // The member's D00 file: its race goes to the race box.
+    const QString d00 = programFolder() + u"/A_B_5678.D00"_s;
+    text::writeLines(
+        d00,
+        {cabeceraD00(u"GARCIA PEREZ"_s, u"260515"_s), carreraD00(u"3"_s),
+         palomaD00({u"ES"_s, u"26"_s, u""_s, u"7"_s, u"H"_s, u"260517"_s, u"061500"_s}),
+         palomaD00({u"ES"_s, u"26"_s, u""_s, u"8"_s, u"M"_s, u"------"_s, u"------"_s}), u"FIN"_s});
+    elegir(w.Option16);
+    dialogs().expectOpenFile(u"Abrir"_s, d00);
+    pulsar(w.Command2);
+    EXPECT_EQ(w.Label37->text(), u"Socio : GARCIA PEREZ  ; Servidor : 5678"_s);
+    EXPECT_EQ(w.Label80->text(), u"Carrera : 3"_s);
+    EXPECT_EQ(w.Label82->text(), u"F Enceste : 15/05/26"_s);
+    EXPECT_EQ(w.Text2->text(), u"03"_s);
+    EXPECT_FALSE(w.Text2->isReadOnly());
+    EXPECT_EQ(filas(), (QList<QStringList>{{u"1"_s, u"ES"_s, u"26-7"_s, u"06:15:00"_s, u"2"_s,
+                                            u"03"_s, u"H"_s, u"OB1 "_s, u"CHIP1"_s},
+                                           {u"2"_s, u"ES"_s, u"26-8"_s, u" "_s, u" "_s, u"03"_s,
+                                            u"M"_s, u"OB1 "_s, u"CHIP1"_s}}));
+    EXPECT_EQ(w.Label33->text(), u"2 Palomas Leidas"_s);
+    EXPECT_TRUE(w.ListView2->hasFocus());
+    EXPECT_FALSE(w.ProgressBar5->isVisible());
+    ASSERT_TRUE(w.Command4->isEnabled());
+
+    dialogs().expectMessage(u"¿Deseas Grabar las Paloma?"_s, ui::Answer::Yes);
+    pulsar(w.Command4);
+    EXPECT_EQ(col(u"26-7"_s, u"comprobacion"_s).toString(), u"06:15:00"_s);
+    EXPECT_EQ(col(u"26-7"_s, u"dia"_s).toString(), u"2"_s);
+    EXPECT_EQ(col(u"26-7"_s, u"carrera"_s).toString(), u"03"_s);
+    EXPECT_GT(col(u"26-7"_s, u"velocidad"_s).toDouble(), 0);
+    EXPECT_EQ(col(u"26-8"_s, u"comprobacion"_s).toString(), u""_s);
+    EXPECT_DOUBLE_EQ(col(u"26-8"_s, u"velocidad"_s).toDouble(), 0);
+    EXPECT_FALSE(w.isVisible());
 }
 
 } // namespace
