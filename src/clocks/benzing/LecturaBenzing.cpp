@@ -58,6 +58,8 @@ void listar(LReloja1& w, const QList<FilaBenzing>& filas) {
     for (const FilaBenzing& f : filas) {
         w.ListView2->addRow(f.orden, f.columnas());
     }
+    // A long ring or code shows whole.
+    w.ListView2->fitColumnsToContents();
 }
 
 // Ends a reading: the count, the store button and the focus by what was read.
