@@ -411,6 +411,7 @@ QWidget* LReloja1::construirDeroru() {
     Texto_Recibido->setFixedHeight(ui::twipsToPixels(500));
     Etiq_estado = ui::label(f, u"CERRADO"_s, u"Etiq_estado"_s);
     Frame5 = grupo(f, u"Reloj Deroru"_s, u"Frame5"_s, {Texto_Recibido, Etiq_estado});
+    ui::keepRoom(Frame5);
     v->addLayout(fila({Label40, Text3, Label41, Text4, Label44, Text8, Frame5}));
 
     ListView3 = lista(f, u"ListView3"_s,
@@ -425,6 +426,8 @@ QWidget* LReloja1::construirDeroru() {
     v->addWidget(ListView3, 1);
     ProgressBar3 = barra(f, u"ProgressBar3"_s);
     ProgressBar4 = barra(f, u"ProgressBar4"_s);
+    ui::keepRoom(ProgressBar3);
+    ui::keepRoom(ProgressBar4);
     v->addLayout(fila({ProgressBar3, ProgressBar4}, false));
     Command8 = boton(f, u"&Leer Reloj"_s, u"Command8"_s);
     Command9 = boton(f, u"&Grabar Palomas"_s, u"Command9"_s);
@@ -738,6 +741,10 @@ void LReloja1::cargar() {
     Option23->setEnabled(false);
     Label26->hide();
     Label25->hide();
+    // The clock dialogue and the progress show while they run.
+    Frame5->hide();
+    ProgressBar3->hide();
+    ProgressBar4->hide();
 
     setGeometry(0, 0, ui::twipsToPixels(10950), ui::twipsToPixels(8600));
     marcos_->setCurrentIndex(0);

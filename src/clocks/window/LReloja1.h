@@ -47,6 +47,10 @@ class ListView;
 
 namespace relojes {
 
+namespace deroru {
+class SerieDeroru;
+}
+
 class LReloja1 : public QDialog {
     Q_OBJECT
 public:
@@ -100,6 +104,9 @@ public:
     QByteArray registroBenzing; // the Benzing system record of the last reading
     QString nbsocio, bsocio;    // the clock holder of the last Benzing reading
     int CommPort = 1;           // the serial control's port (Deroru)
+    // The Deroru clock's port and dialogue, made by the first reading; a child
+    // of the window, so the port closes with it.
+    deroru::SerieDeroru* serieDeroru = nullptr;
 
     // ---- Controls outside the tabs.
     QTabBar* TabStrip1 = nullptr;
