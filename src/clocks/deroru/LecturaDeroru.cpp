@@ -133,6 +133,8 @@ void ProcesarTramasDeroru(LReloja1& w, const QByteArray& respuesta) {
         filas.append({f.orden, f.columnas()});
     }
     w.ListView3->addRows(filas);
+    // "No Censado" and a long chip show whole.
+    w.ListView3->fitColumnsToContents();
     w.ProgressBar3->hide();
     w.Label7->setText(deroru::textoLeidas(static_cast<int>(l.filas.size())));
     w.Label7->show();

@@ -306,9 +306,9 @@ protected:
     }
     void listar(LReloja1& w, const QList<QStringList>& filas) {
         w.ListView3->clearRows();
-        int i = 0;
-        for (const QStringList& f : filas) {
-            w.ListView3->addRow(QString::number(++i), QStringList{QString::number(i)} + f);
+        for (int i = 0; i < filas.size(); ++i) {
+            const QString orden = QString::number(i + 1);
+            w.ListView3->addRow(orden, QStringList{orden} + filas[i]);
         }
         w.Command9->setEnabled(true);
     }
