@@ -5,6 +5,7 @@
 #include "core/ProbeFields.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "platform/report/Request.h"
 
 #include <QString>
 #include <QVariant>
@@ -189,11 +190,22 @@ public:
     QString ConcPalomas, ConcSocios, ConcClase;
     QString ConcClaseLista;
 
-    // ---- Championship context.
+    // ---- Championship context: what a championship menu sets when it opens,
+    // read by every championship window it opens.
     struct Campeonato {
-        QString TipoCampeonato;
+        QString TipoCampeonato;        // "P" peninsular, any other insular
+        QString TipoPuntuacion;        // regional scoring: "P" points, "V" speed of the first
+        QString ClaseConcursoRegional; // race kind of the regional championships: "A" or "S"
+        QString AmbitoCampeonato;      // "SOCIAL" or "REGIONAL", a word of the regional titles
+        // Where the national and regional templates are looked for.
+        report::Folder RutaInformesNacionales = report::Folder::Nacionales14;
+        report::Folder RutaInformesRegionales = report::Folder::Regionales;
+        // The work databases: Campna.mdb (national), Campre.mdb (regional).
+        db::Database dbCampna;
+        db::Database dbCampre;
         double CocienteConcurso = 0;
         qint32 NSectorConcurso = 0;
+        qint32 NSectorCampeonato = 0; // the sector of the race a computation read last
     } campeonato;
 
     // ---- A text listing to turn into a PDF: the championship windows name

@@ -15,9 +15,11 @@ namespace impresion {
 
 bool imprimirInforme(ProgramState& s, const Informe& informe, const Llenado& llenar,
                      report::Presenter& presenter) {
-    const QString datos = s.files().resolve(s.RutaPrograma + u"/Datos/Informe.mdb"_s);
+    const QString datos = informe.datos
+                              ? informe.datos->path()
+                              : s.files().resolve(s.RutaPrograma + u"/Datos/Informe.mdb"_s);
     try {
-        llenar(core::abrirInforme(s));
+        llenar(informe.datos ? *informe.datos : core::abrirInforme(s));
     } catch (const std::exception& e) {
         s.services.dialogs->message(informe.errorPreparar + db::errorText(e), ui::Buttons::Ok,
                                     ui::Icon::Critical);
@@ -29,6 +31,7 @@ bool imprimirInforme(ProgramState& s, const Informe& informe, const Llenado& lle
     report::Request r;
     r.programFolder = s.RutaPrograma;
     r.region = informe.region;
+    r.folder = informe.carpeta;
     r.reportFile = informe.plantilla;
     r.dataFile = datos;
     r.windowTitle = u"Informe generado: - "_s;

@@ -31,9 +31,15 @@ struct Informe {
     QList<report::Formula> formulas; // texts the template shows as {@Nombre}
     QString errorPreparar;           // what heads the reason when the table cannot be filled
     QString errorImprimir;           // what heads the reason when the report fails
+    // The staging database, when not Informe.mdb: an open work database (the
+    // championships' Campna.mdb), which the template then reads.
+    db::Database* datos = nullptr;
+    // Where below the template folders the template lies.
+    report::Folder carpeta = report::Folder::Region;
 };
 
-// Opens Informe.mdb when it is not open yet, fills the staging table and runs
+// Opens Informe.mdb when it is not open yet (unless the print names its own
+// staging database), fills the staging table and runs
 // the template to the presenter. False when the table could not be filled.
 bool imprimirInforme(ProgramState& s, const Informe& informe, const Llenado& llenar,
                      report::Presenter& presenter);

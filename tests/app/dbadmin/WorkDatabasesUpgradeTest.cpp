@@ -5,6 +5,8 @@
 #include "platform/db/Database.h"
 #include "tests/app/dbadmin/UpgradeTestBase.h"
 
+#include <QSet>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -99,7 +101,7 @@ TEST_F(WorkDatabases, RuleTablesHoldEveryRuleOfTheirDatabases) {
         }
         return std::pair{widen, static_cast<int>(rules.size()) - widen};
     };
-    EXPECT_EQ(count(kCampnaRules), std::pair(36, 27));
+    EXPECT_EQ(count(kCampnaRules), std::pair(44, 27));
     EXPECT_EQ(count(kCampreRules), std::pair(35, 18));
 }
 
@@ -120,13 +122,18 @@ TEST_P(ChampionshipWork, OldLayoutIsBroughtUpAndASecondRunChangesNothing) {
     OldLayout old;
     old.droppedTables = c.droppedTables;
     old.renamed = {c.otherCase};
+    // A column with several rules (widened twice, or added and widened) is
+    // laid out as its first rule finds it and ends as its last one makes it.
+    QSet<QString> laidOut;
     for (const WorkRule& r : c.rules) {
         const QString table = r.table.toString();
         const QString column = r.column.toString();
         if (c.droppedTables.contains(table) ||
-            (table == std::get<0>(c.otherCase) && column == std::get<1>(c.otherCase))) {
+            (table == std::get<0>(c.otherCase) && column == std::get<1>(c.otherCase)) ||
+            laidOut.contains(table + u'.' + column)) {
             continue;
         }
+        laidOut.insert(table + u'.' + column);
         if (r.oldWidth > 0) {
             old.widths.append({table, column, r.oldWidth});
         } else {
@@ -145,6 +152,12 @@ TEST_P(ChampionshipWork, OldLayoutIsBroughtUpAndASecondRunChangesNothing) {
             continue;
         }
         const QString where = table + u'.' + column;
+        const bool later = std::any_of(&r + 1, c.rules.data() + c.rules.size(), [&](const auto& o) {
+            return o.table == r.table && o.column == r.column;
+        });
+        if (later) {
+            continue;
+        }
         if (r.oldWidth > 0) {
             EXPECT_EQ(got.size, r.newWidth) << where.toStdString();
         } else if (r.type.startsWith(u"text")) {

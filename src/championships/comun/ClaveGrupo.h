@@ -1,0 +1,87 @@
+#pragma once
+
+// The group a championship result is measured in, and its speed points: the
+// member's zone followed by one of his five national group fields, the field
+// chosen by the race's sector from 2022 and by its class before; the points
+// are the result's speed against the fastest arrival of the race whose
+// stored group (the one the update pass stamped) is that key.
+
+#include "races/flight/GruposSocio.h"
+
+#include <QHash>
+#include <QString>
+#include <QVariant>
+#include <optional>
+
+namespace db {
+class Database;
+}
+
+namespace campeonatos {
+
+// Which field a race's class picks before 2022, by championship:
+//   Adultas   "M" "V" "J" "P" grupon, "F" gruponF, "G" gruponGF;
+//   Pichones  "M" "V" "P" grupon, "F" gruponF, "G" gruponGF;
+//   Estandar  "V" "M" grupon, "F" gruponF, "G" gruponGF.
+// A class or sector that picks none: Adultas keeps the member's previous key,
+// the others take zone + grupon, the set the update pass stamps for "J" and "P".
+enum class TablaGrupos { Adultas, Pichones, Estandar };
+
+struct EntradaClave {
+    int ano = 0;     // the working season (confano)
+    QString mcampto; // the race's class; its first letter after trimming counts
+    QString nsector; // the race's sector, read from 2022
+    QVariant zczs;   // configuration: "N" or Null the club's zone, else the member's own
+    const flight::SocioGrupos* socio = nullptr; // nullptr: not a member (no groups)
+    QString czona;                              // zone of the member's club; empty when none
+};
+
+// The sector of a race as a whole number; 0 for an empty or unreadable one.
+qint32 sectorCampeonato(const QString& nsector);
+
+// The member set (0..4) the race picks, or none.
+std::optional<int> conjuntoGrupo(TablaGrupos tabla, const EntradaClave& e);
+
+// The zone in front of a key.
+QString zonaClave(const EntradaClave& e);
+
+// The key: zone followed by the trimmed field (an empty or Null field gives
+// the zone alone); none when the race picks no field.
+std::optional<QString> claveGrupo(TablaGrupos tabla, const EntradaClave& e);
+
+// The key a result is scored in: claveGrupo, or the table's rule when the
+// race picks no field (`anterior`: the member's previous key, for Adultas).
+QString claveResultado(TablaGrupos tabla, const EntradaClave& e, const QString& anterior);
+
+// Speed points: 1000 x velocidad / referencia through "0.00" (halves away
+// from zero). Without a reference (none found, or 0) the points and the
+// reference are 0 and the result is counted as such.
+struct PuntosVelocidad {
+    double puntos = 0;
+    double velo1 = 0;
+    bool sinReferencia = false;
+};
+PuntosVelocidad puntosVelocidad(double velocidad, double referencia);
+
+// The fastest arrival of each race per stored group, read once per race of
+// a run (one grouped query by the race code, on an index of its own).
+class VelocidadesReferencia {
+public:
+    explicit VelocidadesReferencia(db::Database& pal);
+
+    // 0 when no arrival of the race carries that key.
+    double referencia(const QString& codigo, const QString& clave);
+    // points and reference of a result, counting those without a reference.
+    PuntosVelocidad puntos(const QString& codigo, const QString& clave, double velocidad);
+    qint64 sinReferencia() const { return sinReferencia_; }
+
+private:
+    db::Database& pal_;
+    QHash<QString, QHash<QString, double>> porConcurso_;
+    qint64 sinReferencia_ = 0;
+};
+
+// The closing notice of a run with results scored without a reference.
+QString avisoSinReferencia(qint64 resultados);
+
+} // namespace campeonatos

@@ -1,0 +1,54 @@
+#include "championships/comun/ImpresionNacional.h"
+
+#include "common/impresion/ImprimirInforme.h"
+#include "core/ProgramState.h"
+#include "platform/db/Error.h"
+#include "platform/db/Transaction.h"
+
+#include <QHash>
+
+using namespace Qt::StringLiterals;
+
+namespace campeonatos {
+
+void escribirCamptonac(db::Database& campna, const QList<FilaInforme>& filas) {
+    if (!campna.isOpen()) {
+        throw db::Error(db::Error::ObjectClosed, u"La base de datos Campna.mdb no está abierta."_s);
+    }
+    db::Transaction t(campna);
+    campna.execute(u"delete from camptonac"_s);
+    // One statement per set of columns: the rows of a print share theirs.
+    QHash<QString, QString> sentencias;
+    for (const FilaInforme& fila : filas) {
+        QStringList columnas;
+        db::Params valores;
+        for (const auto& [columna, valor] : fila) {
+            columnas << u'[' + columna + u']';
+            valores.append(valor);
+        }
+        const QString clave = columnas.join(u',');
+        auto it = sentencias.find(clave);
+        if (it == sentencias.end()) {
+            it = sentencias.insert(clave, u"insert into camptonac ("_s + clave + u") values ("_s +
+                                              QStringList(columnas.size(), u"?"_s).join(u',') +
+                                              u')');
+        }
+        campna.execute(*it, valores);
+    }
+    t.commit();
+}
+
+bool imprimirNacional(ProgramState& s, const QString& plantilla, report::Folder carpeta,
+                      const QList<FilaInforme>& filas, report::Presenter& presentador) {
+    impresion::Informe informe;
+    informe.region = s.CodRegion;
+    informe.plantilla = plantilla;
+    informe.datos = &s.campeonato.dbCampna;
+    informe.carpeta = carpeta;
+    informe.errorPreparar = u"No se ha podido preparar el campeonato para imprimir: "_s;
+    informe.errorImprimir = u"No se ha podido imprimir el campeonato: "_s;
+    return impresion::imprimirInforme(
+        s, informe, [&](db::Database& campna) { escribirCamptonac(campna, filas); }, presentador);
+}
+
+} // namespace campeonatos

@@ -1,0 +1,39 @@
+#pragma once
+
+// The prints of the national championships: the staging table camptonac of
+// Campna.mdb emptied and filled whole or not at all, then a template of the
+// national folder the menu set (or of the reportes folder itself).
+
+#include "platform/report/Request.h"
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QVariant>
+
+class ProgramState;
+namespace db {
+class Database;
+}
+namespace report {
+class Presenter;
+}
+
+namespace campeonatos {
+
+// One staged row: each column the print writes with its value; the others
+// stay empty.
+using FilaInforme = QList<QPair<QString, QVariant>>;
+
+// Empties camptonac and adds the rows, in their order, in one transaction:
+// a failure leaves the table as it was and throws.
+void escribirCamptonac(db::Database& campna, const QList<FilaInforme>& filas);
+
+// Stages the rows in the open Campna.mdb (dbCampna) and prints `plantilla`
+// from `carpeta`. A missing template says "Actualice los Reportes " with
+// the rows staged; a table that cannot be filled is said and nothing
+// prints. False when the rows could not be staged.
+bool imprimirNacional(ProgramState& s, const QString& plantilla, report::Folder carpeta,
+                      const QList<FilaInforme>& filas, report::Presenter& presentador);
+
+} // namespace campeonatos

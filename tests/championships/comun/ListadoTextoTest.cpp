@@ -1,0 +1,76 @@
+#include "championships/comun/ListadoTexto.h"
+#include "platform/text/TextFile.h"
+#include "tests/support/TestEnv.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using namespace campeonatos;
+
+namespace {
+
+TEST(ListadoTexto, HeadLinesAreCentredInNinetyOneColumnsHalvesToEven) {
+    const struct {
+        int largo, blancos;
+    } casos[] = {{12, 40}, {13, 39}, {26, 32}, {0, 46}, {91, 0}, {95, 0}};
+    for (const auto& c : casos) {
+        const QString t(c.largo, u'x');
+        const QString linea = centrar(t);
+        EXPECT_EQ(linea.size() - c.largo, c.blancos) << c.largo;
+        EXPECT_TRUE(linea.endsWith(t));
+    }
+    EXPECT_EQ(raya(), QString(91, u'-'));
+}
+
+TEST(ListadoTexto, TextsAreCutToTheirColumnNumbersNever) {
+    EXPECT_EQ(columnaTexto(u"1234567"_s, 5), u"12345"_s);
+    EXPECT_EQ(columnaTexto(u"ab"_s, 5), u"ab   "_s);
+    EXPECT_EQ(columnaTexto(u"ab"_s, 5, Alineacion::Derecha), u"   ab"_s);
+    EXPECT_EQ(columnaNumero(u"5"_s, 2), u" 5"_s);
+    EXPECT_EQ(columnaNumero(u"100"_s, 2), u"100"_s);
+    EXPECT_EQ(columnaNumero(u"0,2083"_s, 7, Alineacion::Izquierda), u"0,2083 "_s);
+}
+
+TEST(ListadoTexto, TheFileGoesInsideTheTypedFolder) {
+    const struct {
+        QString tecleada, archivo, pdf;
+    } casos[] = {
+        {u""_s, u"A:\\cespa\u00f108.txt"_s, u"A:\\cespa\u00f108.pdf"_s},
+        {u"A:\\"_s, u"A:\\cespa\u00f108.txt"_s, u"A:\\cespa\u00f108.pdf"_s},
+        {u"C:\\LISTADOS"_s, u"C:\\LISTADOS\\cespa\u00f108.txt"_s,
+         u"C:\\LISTADOS\\cespa\u00f108.pdf"_s},
+        {u"C:\\LISTADOS\\"_s, u"C:\\LISTADOS\\cespa\u00f108.txt"_s,
+         u"C:\\LISTADOS\\cespa\u00f108.pdf"_s},
+    };
+    for (const auto& c : casos) {
+        const RutaListado r = rutaListado(c.tecleada, u"cespa\u00f108.txt"_s);
+        EXPECT_EQ(r.archivo, c.archivo) << c.tecleada.toStdString();
+        EXPECT_EQ(r.pdf, c.pdf);
+        EXPECT_EQ(r.nombre, u"cespa\u00f108.txt"_s);
+    }
+}
+
+class ListadoTextoArchivo : public testenv::ProgramTest {};
+
+TEST_F(ListadoTextoArchivo, AMissingFolderIsCreatedAndTheLinesWrittenInCp1252) {
+    const QString carpeta = programFolder() + u"/listados/2026"_s;
+    const RutaListado r = rutaListado(carpeta, u"cespa\u00f126.txt"_s);
+    escribirListado(state(), r, {centrar(u"FEDERACI\u00d3N"_s), u"  1  0,2083"_s});
+    QFile f(carpeta + u"/cespa\u00f126.txt"_s);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray esperado = QByteArray(40, ' ') + "FEDERACI\xd3N\r\n  1  0,2083\r\n";
+    EXPECT_EQ(f.readAll(), esperado);
+}
+
+TEST_F(ListadoTextoArchivo, AFolderThatCannotBeMadeIsAFileErrorAndNothingIsWritten) {
+    QFile bloqueo(programFolder() + u"/ocupado"_s);
+    ASSERT_TRUE(bloqueo.open(QIODevice::WriteOnly));
+    bloqueo.close();
+    const RutaListado r = rutaListado(programFolder() + u"/ocupado/sub"_s, u"x.txt"_s);
+    EXPECT_THROW(escribirListado(state(), r, {u"a"_s}), text::FileError);
+    EXPECT_FALSE(QFile::exists(programFolder() + u"/ocupado/sub/x.txt"_s));
+}
+
+} // namespace
