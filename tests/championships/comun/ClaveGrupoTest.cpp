@@ -1,4 +1,5 @@
 #include "championships/comun/ClaveGrupo.h"
+#include "championships/comun/DatosTemporada.h"
 #include "tests/support/Campeonato.h"
 
 #include <gtest/gtest.h>
@@ -118,6 +119,23 @@ TEST_F(Referencias, TheReferenceIsTheFastestArrivalOfTheRaceWithThatStoredKey) {
     EXPECT_EQ(sin.velo1, 0.0);
     EXPECT_EQ(r.puntos(u"X99"_s, u"23"_s, 1200.0).puntos, 0.0);
     EXPECT_EQ(r.sinReferencia(), 2);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Referencias, SeasonLookupsGiveNothingForAMissingMemberClubOrRace) {
+    campeonato_test::prepararCampeonato(state(), datos());
+    const DatosTemporada d = leerDatosTemporada(state().dbPal);
+    ASSERT_NE(d.socio(u" 1002 "_s), nullptr);
+    EXPECT_EQ(d.socio(u"1002"_s)->grupos.sets[1][0], u"3"_s);
+    EXPECT_EQ(d.zona(d.socio(u"1002"_s)->grupos.sclub), u"2"_s);
+    EXPECT_EQ(d.concurso(u"n01"_s)->nsector, u"3"_s);
+    EXPECT_EQ(d.concurso(u"N01"_s)->cofecha, QDate(2026, 5, 2));
+    EXPECT_EQ(d.socio(u"8888"_s), nullptr);
+    EXPECT_EQ(d.concurso(u"X99"_s), nullptr);
+    EXPECT_EQ(d.zona(u"0099"_s), QString());
 }
 
 } // namespace

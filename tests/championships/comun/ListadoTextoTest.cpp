@@ -1,4 +1,5 @@
 #include "championships/comun/ListadoTexto.h"
+#include "championships/comun/GrabarListado.h"
 #include "platform/text/TextFile.h"
 #include "tests/support/TestEnv.h"
 
@@ -71,6 +72,26 @@ TEST_F(ListadoTextoArchivo, AFolderThatCannotBeMadeIsAFileErrorAndNothingIsWritt
     const RutaListado r = rutaListado(programFolder() + u"/ocupado/sub"_s, u"x.txt"_s);
     EXPECT_THROW(escribirListado(state(), r, {u"a"_s}), text::FileError);
     EXPECT_FALSE(QFile::exists(programFolder() + u"/ocupado/sub/x.txt"_s));
+}
+
+TEST_F(ListadoTextoArchivo, TheSavedListingIsSaidAndYesHandsItToThePdfWriter) {
+    const QString carpeta = programFolder() + u"/listados"_s;
+    for (const bool pdf : {false, true}) {
+        dialogs()
+            .expectMessage(u"EL Archivo cespa\u00f126.txt ha sido Grabado"_s)
+            .title(u"Aviso"_s);
+        dialogs()
+            .expectMessage(u"Quiere sacar el PDF"_s, pdf ? ui::Answer::Yes : ui::Answer::No)
+            .title(u"Atenci\u00f3n"_s);
+        if (pdf) {
+            windows().expectWindow(u"formConvertToPDF"_s, [](QWidget*) {});
+        }
+        EXPECT_TRUE(grabarListado(state(), nullptr, carpeta, u"cespa\u00f126.txt"_s, {u"x"_s}));
+        EXPECT_EQ(state().textoPdf.FicheroTextoPdf,
+                  pdf ? carpeta + u"\\cespa\u00f126.txt"_s : QString());
+        EXPECT_EQ(state().textoPdf.FicheroPdf,
+                  pdf ? carpeta + u"\\cespa\u00f126.pdf"_s : QString());
+    }
 }
 
 } // namespace

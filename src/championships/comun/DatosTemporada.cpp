@@ -1,0 +1,74 @@
+#include "championships/comun/DatosTemporada.h"
+
+#include "platform/db/Database.h"
+#include "platform/db/Reader.h"
+
+using namespace Qt::StringLiterals;
+
+namespace campeonatos {
+
+namespace {
+
+QString clave(const QString& t) {
+    return t.trimmed().toUpper();
+}
+
+template <class T> const T* buscar(const QHash<QString, T>& h, const QString& k) {
+    const auto it = h.find(clave(k));
+    return it == h.end() ? nullptr : &*it;
+}
+
+} // namespace
+
+const SocioTemporada* DatosTemporada::socio(const QString& licencia) const {
+    return buscar(socios, licencia);
+}
+
+const ConcursoTemporada* DatosTemporada::concurso(const QString& codigo) const {
+    return buscar(concursos, codigo);
+}
+
+QString DatosTemporada::zona(const QString& club) const {
+    return zonas.value(clave(club));
+}
+
+DatosTemporada leerDatosTemporada(db::Database& pal) {
+    DatosTemporada d;
+    // The first row of a repeated key wins, as a find would give it.
+    db::Reader s = pal.read(u"select slicencia, standen, snombre, snotanden, "_s +
+                            flight::columnasSocioGrupos() + u" from socios"_s);
+    while (s.next()) {
+        const QString k = clave(s.text(0));
+        if (!d.socios.contains(k)) {
+            d.socios.insert(k, {flight::leerSocioGrupos(s), s.text(1), s.text(2), s.text(3)});
+        }
+    }
+    db::Reader c = pal.read(u"select ccodigo, czona from club"_s);
+    while (c.next()) {
+        const QString k = clave(c.text(0));
+        if (!d.zonas.contains(k)) {
+            d.zonas.insert(k, c.text(1));
+        }
+    }
+    db::Reader r = pal.read(u"select cocodigo, conombre, mcampto, nsector, cofecha, copalomas, "
+                            u"consocios, cociento from concurso"_s);
+    while (r.next()) {
+        const QString k = clave(r.text(0));
+        if (d.concursos.contains(k)) {
+            continue;
+        }
+        ConcursoTemporada t;
+        t.conombre = r.text(1);
+        t.mcampto = r.text(2);
+        t.nsector = r.text(3);
+        const QVariant fecha = r.value(4);
+        t.cofecha = fecha.isNull() ? QDate() : fecha.toDate();
+        t.copalomas = r.number(5);
+        t.consocios = r.number(6);
+        t.cociento = r.number(7);
+        d.concursos.insert(k, t);
+    }
+    return d;
+}
+
+} // namespace campeonatos

@@ -1,0 +1,43 @@
+#include "championships/comun/GrabarListado.h"
+
+#include "championships/comun/ListadoTexto.h"
+#include "common/textopdf/formConvertToPDF.h"
+#include "core/ProgramState.h"
+#include "platform/text/TextFile.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/WindowOpener.h"
+
+#include <QDir>
+
+using namespace Qt::StringLiterals;
+
+namespace campeonatos {
+
+bool grabarListado(ProgramState& s, QWidget* parent, const QString& carpeta, const QString& nombre,
+                   const QStringList& lineas) {
+    const RutaListado ruta = rutaListado(carpeta, nombre);
+    try {
+        escribirListado(s, ruta, lineas);
+    } catch (const text::FileError& e) {
+        s.services.dialogs->message(u"No se ha podido grabar el archivo %1: %2"_s.arg(
+                                        QDir::toNativeSeparators(e.path()), e.problem()),
+                                    ui::Buttons::Ok, ui::Icon::Critical, u"Aviso"_s);
+        return false;
+    }
+    s.services.dialogs->message(u"EL Archivo "_s + ruta.nombre + u" ha sido Grabado"_s,
+                                ui::Buttons::Ok, ui::Icon::Information, u"Aviso"_s);
+    if (s.services.dialogs->message(u"Quiere sacar el PDF"_s, ui::Buttons::YesNo,
+                                    ui::Icon::Question, u"Atenci\u00f3n"_s) == ui::Answer::Yes) {
+        s.textoPdf.FicheroTextoPdf = ruta.archivo;
+        s.textoPdf.FicheroPdf = ruta.pdf;
+        if (s.services.windows) {
+            if (QWidget* w =
+                    s.services.windows->create(textopdf::formConvertToPDF::Nombre, parent)) {
+                s.services.windows->showModal(w);
+            }
+        }
+    }
+    return true;
+}
+
+} // namespace campeonatos

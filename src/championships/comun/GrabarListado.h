@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class ProgramState;
+class QWidget;
+
+namespace campeonatos {
+
+// A championship's text listing into the folder the user typed: written
+// (the folder made when missing), "EL Archivo <name> ha sido Grabado", and
+// "Quiere sacar el PDF", whose Yes hands the listing and its PDF beside it
+// to the text-to-PDF window. A file that cannot be written is said once,
+// naming it, and nothing else follows; false then.
+bool grabarListado(ProgramState& s, QWidget* parent, const QString& carpeta, const QString& nombre,
+                   const QStringList& lineas);
+
+} // namespace campeonatos

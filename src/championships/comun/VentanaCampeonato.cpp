@@ -1,0 +1,254 @@
+#include "championships/comun/VentanaCampeonato.h"
+
+#include "championships/comun/Contexto.h"
+#include "common/lookups/Protocolo.h"
+#include "core/ProgramState.h"
+#include "platform/db/Error.h"
+#include "platform/db/FieldReader.h"
+#include "platform/db/Reader.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/Widgets.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace campeonatos {
+
+namespace {
+
+listas::DisposicionLista disposicion(const FormaCampeonato& f) {
+    listas::DisposicionLista d;
+    d.nombre = f.nombre;
+    d.titulo = f.titulo;
+    d.caption = u"Campeonatos Nacionales A\u00f1o : 20"_s;
+    d.columnas = f.columnas;
+    d.partes = {.titulo = true,
+                .orden = false,
+                .busqueda = false,
+                .alta = false,
+                .cambio = false,
+                .panel = false};
+    d.anchoTwips = f.anchoTwips;
+    d.altoTwips = f.altoTwips;
+    return d;
+}
+
+} // namespace
+
+VentanaCampeonato::VentanaCampeonato(ProgramState& state, FormaCampeonato f, QWidget* parent)
+    : listas::VentanaListaBase(state, disposicion(f), parent), forma(std::move(f)) {
+    setObjectName(forma.nombre);
+    Frame1 = ui::groupBox(this, u"Filtrar Zona"_s, u"Frame1"_s);
+    Combo1 = ui::comboBox(Frame1, u"Combo1"_s);
+    (new QHBoxLayout(Frame1))->addWidget(Combo1);
+    Label3 = ui::label(this, u"Zona - Todas"_s, u"Label3"_s);
+    Check2 = ui::checkBox(this, u"Ocultar Licencias"_s, u"Check2"_s);
+    Check3 = ui::checkBox(this, u"Ocultar Anillas"_s, u"Check3"_s);
+    Frame2 = ui::groupBox(this, {}, u"Frame2"_s);
+    ListView2 = new ui::ListView(Frame2);
+    ListView2->setObjectName(u"ListView2"_s);
+    ListView2->setColumns(forma.columnasDetalle);
+    Command7 = ui::button(Frame2, u"Salir"_s, u"Command7"_s);
+    auto* v2 = new QVBoxLayout(Frame2);
+    v2->addWidget(ListView2, 1);
+    auto* h2 = new QHBoxLayout;
+    h2->addStretch();
+    h2->addWidget(Command7);
+    v2->addLayout(h2);
+    Frame2->hide();
+    ListView2->installEventFilter(this);
+    Command1 = ui::button(this, u"&Buscar"_s, u"Command1"_s);
+    Command10 = ui::button(this, u"D&etalles"_s, u"Command10"_s);
+    Command2 = ui::button(this, u"&Salir"_s, u"Command2"_s);
+    ProgressBar1 = new QProgressBar(this);
+    ProgressBar1->setObjectName(u"ProgressBar1"_s);
+    ProgressBar1->hide();
+    acciones_ = {Command1, Command10};
+
+    construir(true);
+    setWindowTitle(u"Campeonatos Nacionales A\u00f1o : 20"_s + s.AnoTrabajo);
+    llenarZonas();
+    Check2->setChecked(db::textOrEmpty(s.rsCamptos, u"Qlic"_s) == u"S"_s);
+    Check3->setChecked(db::textOrEmpty(s.rsCamptos, u"QAni"_s) == u"S"_s);
+    habilitar(false);
+
+    ui::onClicked(Command1, s.services.dialogs, [this] { BuscarEnLista(); });
+    ui::onClicked(Command10, s.services.dialogs, [this] { abrirDetalle(); });
+    ui::onClicked(Command7, s.services.dialogs, [this] { cerrarDetalle(); });
+    ui::onClicked(Command2, s.services.dialogs, [this] { close(); });
+    connect(Combo1, &QComboBox::activated, this, [this] {
+        proteger([this] {
+            Label3->setText(zonaMostrada());
+            MostrarClasificacion();
+        });
+    });
+}
+
+void VentanaCampeonato::colocar(const listas::ControlesLista& c) {
+    c.barra->hide();
+    auto* v = new QVBoxLayout(this);
+    v->addWidget(c.titulo);
+    auto* filtros = new QHBoxLayout;
+    filtros->addWidget(Frame1);
+    filtros->addWidget(Label3);
+    filtros->addStretch();
+    filtros->addWidget(Check2);
+    filtros->addWidget(Check3);
+    v->addLayout(filtros);
+    v->addWidget(c.lista, 3);
+    v->addWidget(Frame2, 2);
+    v->addWidget(ProgressBar1);
+    botones_ = new QHBoxLayout;
+    botones_->addWidget(Command1);
+    botones_->addWidget(Command10);
+    botones_->addStretch();
+    botones_->addWidget(Command2);
+    v->addLayout(botones_);
+}
+
+QPushButton* VentanaCampeonato::agregarBoton(const QString& caption, const QString& nombre) {
+    QPushButton* b = ui::button(this, caption, nombre);
+    // After the shared actions, before the stretch that keeps "&Salir" apart.
+    botones_->insertWidget(static_cast<int>(acciones_.size()), b);
+    acciones_.append(b);
+    b->setEnabled(lista()->rowCount() > 0);
+    return b;
+}
+
+void VentanaCampeonato::llenarZonas() {
+    Combo1->clear();
+    Combo1->addItem(u"- Todas"_s);
+    db::Recordset& z = s.rsZona;
+    if (z.isOpen()) {
+        for (z.moveFirst(); !z.eof(); z.moveNext()) {
+            Combo1->addItem(z.text(u"codigo"_s) + u' ' + z.text(u"nombre"_s));
+        }
+    }
+    Combo1->setCurrentIndex(0);
+    ui::limitTo(Combo1, 30);
+}
+
+QString VentanaCampeonato::zonaMostrada() const {
+    return u"Zona "_s + Combo1->currentText();
+}
+
+bool VentanaCampeonato::ocultarLicencias() const {
+    return Check2->isChecked();
+}
+
+bool VentanaCampeonato::ocultarAnillas() const {
+    return Check3->isChecked();
+}
+
+void VentanaCampeonato::habilitar(bool hay) {
+    for (QPushButton* b : acciones_) {
+        b->setEnabled(hay);
+    }
+}
+
+void VentanaCampeonato::MostrarClasificacion() {
+    QList<FilaClasificacion> filas;
+    try {
+        const Miembros m = leerMiembros(s.dbPal, anoCampeonato(s));
+        filas = clasificar(
+            s.campeonato.dbCampna, forma.consulta, zonaFiltro(Combo1->currentText()), m,
+            [this](const db::Reader& r, const Titular& t) { return columnasFila(r, t); });
+    } catch (const db::Error& e) {
+        filas.clear();
+        mostrarError(e.description());
+    }
+    filas_ = filas;
+    ui::ListView* l = lista();
+    l->setUpdatesEnabled(false);
+    l->clearRows();
+    QList<ui::ListView::NewRow> nuevas;
+    nuevas.reserve(filas_.size());
+    for (const FilaClasificacion& f : filas_) {
+        nuevas.append({f.clave, f.columnas});
+    }
+    l->addRows(nuevas);
+    l->setUpdatesEnabled(true);
+    if (l->rowCount() > 0) {
+        l->selectRow(l->row(0));
+    }
+    habilitar(!filas_.isEmpty());
+    ProgressBar1->hide();
+}
+
+void VentanaCampeonato::BuscarEnLista() {
+    ui::ListView* l = lista();
+    if (lookups::pedirBusqueda(s, forma.busqueda, this)) {
+        QTreeWidgetItem* antes = l->selectedRow();
+        const int i = buscarPalabra(l->rowTexts(), s.TextoBuscado);
+        if (i < 0) {
+            s.services.dialogs->message(u"No se ha encontrado"_s, ui::Buttons::Ok,
+                                        ui::Icon::Information);
+            if (antes) {
+                l->selectRow(antes);
+            }
+        } else {
+            l->clearSelection();
+            l->selectRow(l->row(i));
+            l->setFocus();
+            QKeyEvent derecha(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+            QApplication::sendEvent(l, &derecha);
+        }
+    }
+    l->setFocus();
+}
+
+QString VentanaCampeonato::textoDetalle(const QStringList& columnas) const {
+    return columnas.value(1) + u"   "_s + columnas.value(2);
+}
+
+void VentanaCampeonato::abrirDetalle() {
+    ui::ListView* l = lista();
+    QTreeWidgetItem* fila = l->selectedRow();
+    if (!fila) {
+        return;
+    }
+    const int i = l->indexOfTopLevelItem(fila);
+    if (i < 0 || i >= filas_.size()) {
+        return;
+    }
+    Frame2->setTitle(forma.prefijoDetalle + textoDetalle(filas_[i].columnas));
+    Frame2->show();
+    ListView2->setFocus();
+    const QList<QStringList> filas = filasDetalle(filas_[i]);
+    if (filas.isEmpty()) {
+        return;
+    }
+    QList<ui::ListView::NewRow> nuevas;
+    for (const QStringList& f : filas) {
+        nuevas.append({f.value(0), f});
+    }
+    ListView2->clearRows();
+    ListView2->addRows(nuevas);
+}
+
+void VentanaCampeonato::cerrarDetalle() {
+    Frame2->hide();
+    lista()->setFocus();
+}
+
+bool VentanaCampeonato::filtrar(QObject* o, QEvent* e) {
+    if (o == ListView2 && e->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
+        cerrarDetalle();
+        return true;
+    }
+    return listas::VentanaListaBase::filtrar(o, e);
+}
+
+} // namespace campeonatos

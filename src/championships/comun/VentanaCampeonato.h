@@ -1,0 +1,104 @@
+#pragma once
+
+#include "championships/comun/Clasificacion.h"
+#include "common/listas/VentanaListaBase.h"
+#include "common/lookups/Busqueda.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QHBoxLayout;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+
+namespace campeonatos {
+
+// What a national championship window is beside its computation: its
+// title, its standings' columns (the position first), the totals it lists
+// and their order, and the columns of one row's detail.
+struct FormaCampeonato {
+    QString nombre; // the window's name
+    QString titulo; // Label1
+    QList<ui::ListColumn> columnas;
+    ConsultaClasificacion consulta;
+    QList<ui::ListColumn> columnasDetalle;
+    QString prefijoDetalle = QStringLiteral("Licencia N\u00ba : ");
+    lookups::TipoBusqueda busqueda = lookups::TipoBusqueda::Licencia;
+    double anchoTwips = 13900, altoTwips = 9500;
+};
+
+// The standings frame every national championship window shares: the zone
+// filter ("- Todas" and the zones), the standings without gaps, the search
+// by whole word, the detail of one row, the ticks that hide licences and
+// rings in the prints, and buttons that act only while rows are listed.
+// A window gives its columns, its rows' detail and its own print buttons.
+class VentanaCampeonato : public listas::VentanaListaBase {
+    Q_OBJECT
+public:
+    // Lists the totals of the zone chosen; the action buttons follow.
+    void MostrarClasificacion();
+    // "&Buscar": the search dialog, then the first row showing the text.
+    void BuscarEnLista();
+    // "D&etalles", a double click or Enter in the list.
+    void abrirDetalle();
+    void cerrarDetalle();
+
+    bool ocultarLicencias() const;
+    bool ocultarAnillas() const;
+    ui::ListView* detalle() const { return ListView2; }
+    const QList<FilaClasificacion>& filas() const { return filas_; }
+    QString zonaMostrada() const; // Label3, "Zona " and the combo's text
+
+protected:
+    VentanaCampeonato(ProgramState& state, FormaCampeonato forma, QWidget* parent);
+
+    // The window's columns after the position for one totals row.
+    virtual QStringList columnasFila(const db::Reader& fila, const Titular& t) = 0;
+    // The detail of a listed row: its rows over the detail's columns, and
+    // the texts after the prefix in the frame's caption. No rows: the detail
+    // keeps what it showed.
+    virtual QList<QStringList> filasDetalle(const FilaClasificacion& fila) = 0;
+    virtual QString textoDetalle(const QStringList& columnas) const;
+
+    // A button of the window's own beside the shared ones, enabled only
+    // while rows are listed.
+    QPushButton* agregarBoton(const QString& caption, const QString& nombre);
+    QProgressBar* progreso() const { return ProgressBar1; }
+
+    const FormaCampeonato forma;
+
+    // The base's maintenance hooks, which a standings window does not use.
+    void clistc() override { MostrarClasificacion(); }
+    void clistn() override { MostrarClasificacion(); }
+    void mostrarDetalle(const QString&) override {}
+    QString nombreBuscado(const QString&) override { return {}; }
+    bool existeCodigo(const QString&) override { return false; }
+    void cambiarCodigo(const QString&, const QString&) override {}
+    void borrar() override {}
+    void abrirRegistro(Modo) override { abrirDetalle(); }
+    void colocar(const listas::ControlesLista& c) override;
+    bool filtrar(QObject* o, QEvent* e) override;
+
+private:
+    void llenarZonas();
+    void habilitar(bool hay);
+
+    QList<FilaClasificacion> filas_;
+    QList<QPushButton*> acciones_;
+    QHBoxLayout* botones_ = nullptr;
+    QGroupBox* Frame1 = nullptr;
+    QComboBox* Combo1 = nullptr;
+    QLabel* Label3 = nullptr;
+    QCheckBox* Check2 = nullptr;
+    QCheckBox* Check3 = nullptr;
+    QGroupBox* Frame2 = nullptr;
+    ui::ListView* ListView2 = nullptr;
+    QPushButton* Command7 = nullptr;
+    QPushButton* Command1 = nullptr;
+    QPushButton* Command10 = nullptr;
+    QPushButton* Command2 = nullptr;
+    QProgressBar* ProgressBar1 = nullptr;
+};
+
+} // namespace campeonatos
