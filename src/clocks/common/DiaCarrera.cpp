@@ -73,4 +73,9 @@ QDate fechaDeDiaMes(const QDate& concurso, int dia, int mes) {
     return conAcarreo(concurso.year() + (mes < concurso.month() ? 1 : 0), mes, dia);
 }
 
+bool mismaFecha(const QString& a, const QString& b) {
+    const QDate fa = fechaConcurso(a);
+    return fa.isValid() && fa == fechaConcurso(b);
+}
+
 } // namespace relojes

@@ -27,4 +27,8 @@ QDate fechaDeDia(const QDate& concurso, int dia);
 // next year for a month before the race's).
 QDate fechaDeDiaMes(const QDate& concurso, int dia, int mes);
 
+// Two dates written day, month and year by position ("12/05/24", "12.05.24",
+// "12-05-2024") are the same date; one that is no date matches none.
+bool mismaFecha(const QString& a, const QString& b);
+
 } // namespace relojes

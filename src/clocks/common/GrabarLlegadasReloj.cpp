@@ -1,5 +1,7 @@
 #include "clocks/common/GrabarLlegadasReloj.h"
 
+#include "clocks/common/DiaCarrera.h"
+
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
 #include "platform/db/TableDef.h"
@@ -66,8 +68,8 @@ ResultadoGrabacion GrabarLlegadasReloj(db::Database& pal, const QList<LlegadaRel
                                        const ContextoGrabacion& c, const PerfilReloj& p) {
     ResultadoGrabacion r;
     const entrada::MarcoSocio& m = c.marco;
-    if (p.comprobarEnceste &&
-        (p.encesteLectura.trimmed().isEmpty() || p.encesteLectura.left(5) != m.enceste.left(5))) {
+    // Whole dates, day, month and year, whatever separator either is written with.
+    if (p.comprobarEnceste && !mismaFecha(p.encesteLectura, m.enceste)) {
         r.fin = ResultadoGrabacion::Fin::FechaEnceste;
         r.mensaje = u" La Fecha de enceste no coincide "_s;
         return r;

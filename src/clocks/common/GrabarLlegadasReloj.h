@@ -72,8 +72,8 @@ struct PerfilReloj {
         NuevasConNo, // as VaciaOSi, but a new row basketed gets "No"
     } apertura = Apertura::VaciaOSi;
 
-    // Mega: the reading's basketing date ("12/05/24"), whose day and month
-    // must be the race's (Text29) before anything is stored.
+    // Mega: the reading's basketing date ("12/05/24"), which must be the
+    // race's (Text29) before anything is stored.
     bool comprobarEnceste = false;
     QString encesteLectura;
 };

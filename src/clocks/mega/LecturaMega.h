@@ -1,9 +1,7 @@
 #pragma once
 
-// The Mega tab's reading and store.
-// Each entry works on the clock reading window: its tab's controls, its
-// fields and its choosers. They do nothing yet; each is filled where its
-// reading or store is built.
+// The Mega tab's reading and store, on the clock reading window's controls,
+// fields and chooser; the rules are in ArchivoMega, RelojMega and GrabarMega.
 
 namespace relojes {
 

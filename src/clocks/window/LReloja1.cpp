@@ -479,9 +479,13 @@ QWidget* LReloja1::construirMega() {
                        {u"Car"_s, 500},
                        {u"Observ"_s, 1840}});
     v->addWidget(ListView4, 1);
+    // The library reading's failures: shown once there is one.
     Caja = new QTextEdit(f);
     Caja->setObjectName(u"Caja"_s);
+    Caja->setReadOnly(true);
+    Caja->setMaximumHeight(ui::twipsToPixels(900));
     Caja->hide();
+    v->addWidget(Caja);
     ProgressBar8 = barra(f, u"ProgressBar8"_s);
     ProgressBar9 = barra(f, u"ProgressBar9"_s);
     v->addLayout(fila({ProgressBar8, ProgressBar9}, false));

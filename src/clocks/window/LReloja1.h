@@ -14,6 +14,7 @@
 #include "clocks/window/LecturaReloj.h"
 #include "core/NombresVentanas.h"
 #include "platform/vendor/Benzing.h"
+#include "platform/vendor/Mega.h"
 
 #include <QByteArray>
 #include <QDialog>
@@ -70,6 +71,9 @@ public:
     // The race data window under this one; null when opened without it.
     entrada::EnlaceReloj* datos() const { return datos_; }
     vendor::BenzingLibrary& benzing() const { return *benzing_; }
+    // The Mega library: none answers on this machine unless one is given.
+    vendor::MegaLibrary& mega() const { return *mega_; }
+    void ponerMega(std::unique_ptr<vendor::MegaLibrary> mega) { mega_ = std::move(mega); }
 
     // The tab chosen, as a click on the tab strip chooses it.
     void elegirPestana(Pestana p);
@@ -273,6 +277,7 @@ private:
     entrada::EnlaceReloj* datos_ = nullptr;
     std::unique_ptr<serial::PortProbe> sonda_;
     std::unique_ptr<vendor::BenzingLibrary> benzing_;
+    std::unique_ptr<vendor::MegaLibrary> mega_ = std::make_unique<vendor::MegaSinReloj>();
     Pestana pestana_ = Pestana::Introduccion;
     QString filtroAnterior_; // the chooser keeps its last filter when none is chosen
 };

@@ -226,7 +226,7 @@ TEST_F(GrabarReloj, EachMakesProfileOnNewAndExistingRows) {
          {{u"desigc"_s, u""_s}},
          {{u"desigc"_s, u""_s}}},
         {"Mega, clocking",
-         relojes::perfilMega(18, u"10/05/25"_s),
+         relojes::perfilMega(18, u"10.05.26"_s),
          Modo::Comprobar,
          u"Otra"_s,
          u"Regional"_s,
@@ -322,7 +322,8 @@ TEST_F(GrabarReloj, AnEmptyListWritesNothing) {
 
 TEST_F(GrabarReloj, MegaStoresNothingWhenTheBasketingDatesDiffer) {
     const QList<LlegadaReloj> lista{{{}, u"19-7"_s, u"10:00:00"_s, u"1"_s, {}, {}}};
-    for (const QString& enceste : {u"11/05/26"_s, u""_s}) {
+    // The year counts as much as day and month.
+    for (const QString& enceste : {u"11/05/26"_s, u"10/05/25"_s, u"10/05"_s, u""_s}) {
         const auto r =
             relojes::GrabarLlegadasReloj(pal(), lista, contexto(), relojes::perfilMega(3, enceste));
         EXPECT_EQ(r.fin, Fin::FechaEnceste);
