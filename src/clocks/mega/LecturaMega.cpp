@@ -74,6 +74,8 @@ void listar(LReloja1& w, const QList<FilaMega>& filas) {
     for (const FilaMega& f : filas) {
         w.ListView4->addRow(f.numero, f.columnas());
     }
+    // "No Censado" and a long chip show whole.
+    w.ListView4->fitColumnsToContents();
 }
 
 // The race number box emptied and focused, which empties the list.
