@@ -384,6 +384,7 @@ void Recordset::update() {
         !adding && r.originalTransaction >= 0 && r.originalTransaction == c.transactionSerial();
     mask[0] = adding ? 'I' : unchanged ? 'u' : 'U';
     Params values;
+    values.reserve(2 * r.columns.size() + 1);
     for (int i = 0; i < r.columns.size(); ++i) {
         if (r.dirty[i]) {
             mask[i + 1] = '1';

@@ -138,6 +138,7 @@ struct RecordsetData {
         qint64 transaction = -1;
     } window;
     QString windowSql;
+    QString rangeSql; // the same rows read as one run of rowids
     void readAhead(qint64 position, bool forward);
     void ownChangeInWindow(qint64 before, qint64 position);
     void markDeleted(qint64 position);

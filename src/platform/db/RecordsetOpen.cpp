@@ -8,6 +8,7 @@
 #include "platform/db/RecordsetData.h"
 #include "platform/db/Schema.h"
 
+#include <limits>
 #include <optional>
 #include <sqlite3.h>
 
@@ -296,25 +297,53 @@ void RecordsetData::readAhead(qint64 p, bool forward) {
     window.length = std::min(kWindow, window.length * 5);
     const qint64 start = forward ? p : std::max<qint64>(0, p - length + 1);
     const qint64 end = std::min(size(), start + length);
-    if (windowSql.isEmpty()) {
-        QStringList marks(kWindow, u"?"_s);
-        windowSql = u"SELECT "_s + aliasSql + u".rowid, "_s + listSql + u" FROM "_s + fromSql +
-                    u" WHERE "_s + aliasSql + u".rowid IN ("_s + marks.join(u',') + u')';
-    }
-    QHash<qint64, qint64> wanted;
-    wanted.reserve(end - start);
-    Connection::Query q = conn->prepare(windowSql);
-    int bound = 0;
+    qint64 low = std::numeric_limits<qint64>::max();
+    qint64 high = std::numeric_limits<qint64>::min();
     for (qint64 i = start; i < end; ++i) {
-        sqlite3_bind_int64(q.stmt(), ++bound, keys[size_t(i)]);
-        wanted.insert(keys[size_t(i)], i - start);
+        low = std::min(low, keys[size_t(i)]);
+        high = std::max(high, keys[size_t(i)]);
+    }
+    // Rows stored one after another (a race's rows, a table in its own
+    // order) are read as one run of rowids, which costs the engine one seek
+    // instead of one per row; scattered rows are named one by one.
+    const bool run = end > start && high - low < 2 * (end - start);
+    QString& sql = run ? rangeSql : windowSql;
+    if (sql.isEmpty()) {
+        const QString head = u"SELECT "_s + aliasSql + u".rowid, "_s + listSql + u" FROM "_s +
+                             fromSql + u" WHERE "_s;
+        sql = run ? QString(head + aliasSql + u".rowid BETWEEN ? AND ?"_s)
+                  : QString(head + aliasSql + u".rowid IN ("_s +
+                            QStringList(kWindow, u"?"_s).join(u',') + u')');
+    }
+    // Where each wanted rowid goes in the window: by its offset from the
+    // lowest for a run, through a hash otherwise.
+    std::vector<int> slotOfOffset;
+    QHash<qint64, qint64> wanted;
+    Connection::Query q = conn->prepare(sql);
+    if (run) {
+        slotOfOffset.assign(size_t(high - low + 1), -1);
+        for (qint64 i = start; i < end; ++i) {
+            slotOfOffset[size_t(keys[size_t(i)] - low)] = int(i - start);
+        }
+        sqlite3_bind_int64(q.stmt(), 1, low);
+        sqlite3_bind_int64(q.stmt(), 2, high);
+    } else {
+        wanted.reserve(end - start);
+        int bound = 0;
+        for (qint64 i = start; i < end; ++i) {
+            sqlite3_bind_int64(q.stmt(), ++bound, keys[size_t(i)]);
+            wanted.insert(keys[size_t(i)], i - start);
+        }
     }
     window.start = start;
     window.rows.assign(size_t(end - start), {});
     window.state.assign(size_t(end - start), 0);
     const int n = int(columns.size());
     while (q.step()) {
-        const qint64 at = wanted.value(sqlite3_column_int64(q.stmt(), 0), -1);
+        const qint64 rowid = sqlite3_column_int64(q.stmt(), 0);
+        const qint64 at =
+            run ? (rowid >= low && rowid <= high ? slotOfOffset[size_t(rowid - low)] : -1)
+                : wanted.value(rowid, -1);
         if (at < 0) {
             continue;
         }

@@ -665,6 +665,26 @@ TEST_F(RecordsetTest, WalksOverManyRowsGiveEveryRowOnceInEitherDirection) {
             db.commit();
         }
     }
+
+    // Rows read as one run of rowids that also holds rows the statement
+    // does not give (every other row here): only the statement's rows come.
+    db.begin();
+    for (int i = 0; i < 1200; i += 2) {
+        db.execute(u"update socios set snombre = 'Par' where slicencia = ?"_s,
+                   {u"X%1"_s.arg(i, 4, 10, QChar(u'0'))});
+    }
+    db.commit();
+    Recordset even = db.openRecordset(
+        u"select * from socios where slicencia like 'X*' and snombre = 'Par' order by slicencia"_s);
+    QList<int> seen, expected;
+    while (!even.eof()) {
+        seen << even.text(u"slicencia"_s).mid(1).toInt();
+        even.moveNext();
+    }
+    for (int i = 0; i < 1200; i += 2) {
+        expected << i;
+    }
+    EXPECT_EQ(seen, expected);
 }
 
 } // namespace
