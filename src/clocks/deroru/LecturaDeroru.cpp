@@ -7,7 +7,10 @@
 #include "clocks/window/LReloja1.h"
 #include "core/ProgramState.h"
 #include "platform/db/FieldReader.h"
+#include "platform/fs/Files.h"
+#include "platform/fs/PathResolver.h"
 #include "platform/text/Cp1252.h"
+#include "platform/text/TextFile.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/ListView.h"
@@ -16,6 +19,7 @@
 #include "races/entry/LineaEntrada.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -76,6 +80,9 @@ deroru::SerieDeroru& serie(LReloja1& w) {
     return *w.serieDeroru;
 }
 
+// A listing into ListView3, the count and the notice of dateless rings.
+void mostrarListado(LReloja1& w, const deroru::ListadoDeroru& l);
+
 void estadoPuerto(LReloja1& w, bool abierto) {
     w.Etiq_estado->setText(abierto ? kAbierto : kCerrado);
     w.Etiq_estado->setStyleSheet(abierto ? u"color: green;"_s : QString());
@@ -127,6 +134,47 @@ void ProcesarTramasDeroru(LReloja1& w, const QByteArray& respuesta) {
     if (l.vaciarText4) {
         w.Text4->clear();
     }
+    mostrarListado(w, l);
+}
+
+void LeerArchivoDeroru(LReloja1& w) {
+    ProgramState& s = w.estado();
+    const entrada::CajasReloj c = cajas(w);
+    const QString unidad = w.Combo3->currentText();
+    const QString carpeta =
+        s.files().resolve((unidad == u"C:"_s ? s.RutaPrograma : unidad) + u"\\Deroru"_s);
+    const QString nombre = deroru::nombreArchivoBuscado(
+        w.Text5->text(), deroru::licenciaArchivo(c.Text28, c.Text20, c.Text3));
+    w.ListView3->clearRows();
+    const QString hallado = fs::findEntry(carpeta, nombre);
+    if (hallado.isEmpty()) {
+        dialogos(w).aviso(u"Archivo no encontrado"_s);
+        return;
+    }
+    const QString ruta = QDir(carpeta).filePath(hallado);
+    QStringList lineas;
+    try {
+        lineas = text::readLines(ruta);
+    } catch (const text::FileError& e) {
+        dialogos(w).aviso(e.problem() + u": "_s + QDir::toNativeSeparators(ruta));
+        return;
+    }
+    w.ProgressBar3->setMaximum(deroru::kMaximoProgresoArchivo);
+    w.ProgressBar3->setValue(0);
+    w.ProgressBar3->show();
+    s.reloj.FechaConcursoReloj = c.Text2_8.trimmed();
+    const deroru::PeticionArchivo p{w.Text5->text(), w.suelta->text(), w.Text3->text(),
+                                    w.Text4->text(), s.reloj.FechaConcursoReloj};
+    mostrarListado(
+        w, deroru::listarArchivo(
+               lineas, p,
+               [&s](const QString& anilla) { return entrada::anillaEnCenso(s.dbPal, anilla); },
+               [&w](int valor) { w.ProgressBar3->setValue(valor); }));
+}
+
+namespace {
+
+void mostrarListado(LReloja1& w, const deroru::ListadoDeroru& l) {
     QList<ui::ListView::NewRow> filas;
     filas.reserve(l.filas.size());
     for (const deroru::FilaDeroru& f : l.filas) {
@@ -147,7 +195,7 @@ void ProcesarTramasDeroru(LReloja1& w, const QByteArray& respuesta) {
     }
 }
 
-void LeerArchivoDeroru(LReloja1& /*w*/) {}
+} // namespace
 
 void GrabarLlegadasDeroru(LReloja1& w) {
     ProgramState& s = w.estado();

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 namespace relojes::deroru {
 
@@ -76,6 +77,40 @@ constexpr int kMaximoProgreso = 300;
 ListadoDeroru listarRegistros(const QList<QByteArray>& registros, const PeticionListado& p,
                               const std::function<bool(const QString&)>& enCenso,
                               const std::function<void(int)>& avance = {});
+
+// What the listing of a reading file reads of the window and of the race
+// data window.
+struct PeticionArchivo {
+    QString club;          // Text5: the club code in the clock, as typed
+    QString suelta;        // the release date typed, "dd.mm"
+    QString carrera1;      // Text3
+    QString carrera2;      // Text4 (counts for a national race too)
+    QString fechaConcurso; // the race date "dd/mm/YY"
+};
+
+constexpr int kMaximoProgresoArchivo = 200;
+
+// A reading file's ring: year, "-", the number read from its first seven
+// characters (leading zeros dropped).
+QString anillaArchivo(const QString& registro);
+
+// The list of a reading file's lines. Headers are the lines of the club in
+// `p.club`; every row out of the census (`enCenso`) is marked "No Censado";
+// an empty line ends the file.
+ListadoDeroru listarArchivo(const QStringList& lineas, const PeticionArchivo& p,
+                            const std::function<bool(const QString&)>& enCenso,
+                            const std::function<void(int)>& avance = {});
+
+// The name the reader window writes a reading under, from the first record:
+// club code and licence, trimmed, then ".Txt". None when they are empty or
+// hold anything but ASCII letters, digits and blanks.
+std::optional<QString> nombreArchivoEscrito(const QString& primerRegistro);
+// The name the clock window looks for (in any letter case).
+QString nombreArchivoBuscado(const QString& text5, const QString& licencia);
+// The member's licence that names the file: the clock licence for the clock
+// make "V" or none, else the member's licence.
+QString licenciaArchivo(const QString& marcaReloj, const QString& licenciaReloj,
+                        const QString& licenciaSocio);
 
 // The count label after a reading ("Palomas Leidas : 12").
 QString textoLeidas(int leidas);

@@ -5,6 +5,7 @@
 #include "clocks/window/LReloja1.h"
 #include "core/InstallSettings.h"
 #include "platform/serial/PortProbe.h"
+#include "platform/text/TextFile.h"
 #include "platform/ui/ListView.h"
 #include "races/entry/EnlaceReloj.h"
 #include "tests/support/Serie.h"
@@ -12,11 +13,13 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
@@ -292,6 +295,35 @@ TEST_F(PestanaDeroru, ASilentClockEndsTheReadingWithAMessage) {
 }
 
 // ---- The store, over rows as a reading lists them.
+
+// The member's clock licence is 123 and his clock make none: the file of
+// club ABC is ABC123, whatever the case of its extension.
+TEST_F(PestanaDeroru, AReadingFileOfTheProgramFolderIsListed) {
+    LReloja1& w = abrir();
+    w.Option12->setFocus();
+    QTest::keyClick(w.Option12, Qt::Key_Space);
+    ASSERT_TRUE(w.Option12->isChecked());
+    teclear(w.Text5, u"ABC"_s);
+    teclear(w.Text3, u"02"_s);
+    dialogs().expectMessage(u"Archivo no encontrado"_s).title(u"Aviso"_s);
+    pulsar(w.Command8);
+    EXPECT_EQ(w.ListView3->rowCount(), 0);
+
+    ASSERT_TRUE(QDir().mkpath(programFolder() + u"/Deroru"_s));
+    text::TextFileWriter f(programFolder() + u"/Deroru/ABC123.Txt"_s);
+    f.writeLine(QString::fromLatin1(kCabecera));
+    f.writeLine(u"B08     0402 CHIPA00001 1430150306"_s);
+    f.writeLine(u"B19    11111 CHIPA00002 0000000000"_s);
+    f.close();
+    pulsar(w.Command8);
+    EXPECT_EQ(filas(), (QList<QStringList>{{u"1"_s, u"Esp"_s, u"08-402"_s, u"14:30:15"_s, u"2"_s,
+                                            u"02"_s, u""_s, u"CHIPA00001"_s},
+                                           {u"2"_s, u"Esp"_s, u"19-11111"_s, u""_s, u" "_s, u"02"_s,
+                                            u"No Censado"_s, u"CHIPA00002"_s}}));
+    EXPECT_EQ(w.Label7->text(), u"Palomas Leidas : 2"_s);
+    EXPECT_FALSE(w.ProgressBar3->isVisible());
+    EXPECT_TRUE(w.Command9->isEnabled());
+}
 
 class GrabarDeroru : public PestanaDeroru {
 protected:
