@@ -84,6 +84,7 @@ void registrarVentanas(app::CatalogoVentanas& catalogo) {
     catalogo.registrar<designacion::Lisdesig>();
     catalogo.registrar<dbadmin::Copseg>();
     catalogo.registrar<importacion::relojT>();
+    catalogo.registrar<importacion::relojTauri>();
     catalogo.registrar<dbadmin::CierreAno>();
     catalogo.registrar<registro::Relojelect>();
     catalogo.registrar<registro::RTipe>();

@@ -2,6 +2,7 @@
 
 #include "clocks/arrivals/GrabarImportacion.h"
 #include "clocks/arrivals/ListasImportacion.h"
+#include "clocks/importacion/LecturaTauris.h"
 #include "clocks/importacion/LecturaTipesCom.h"
 #include "clocks/importacion/LecturaTipesDos.h"
 #include "common/lookups/Protocolo.h"
@@ -17,6 +18,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -55,8 +57,11 @@ QLabel* etiqueta(QWidget* padre, const QString& texto, QWidget* caja) {
 
 } // namespace
 
-relojT::relojT(ProgramState& state, QWidget* parent) : QDialog(parent), s(state) {
-    setObjectName(QString(Nombre));
+relojT::relojT(ProgramState& state, QWidget* parent) : relojT(state, Variante::Tipes, parent) {}
+
+relojT::relojT(ProgramState& state, Variante v, QWidget* parent)
+    : QDialog(parent), s(state), tauris_(v == Variante::Tauris) {
+    setObjectName(QString(tauris_ ? relojTauri::Nombre : Nombre));
     setWindowTitle(u"Importar Concursos Reloj Tipes"_s);
     construir();
     abrir();
@@ -252,6 +257,15 @@ void relojT::construir() {
     conducta->setLookup(Text2, [this] { lookups::abrirAyuda(s, lookups::Ayuda::Club, Text2); });
     conducta->setLookup(Text3, [this] { lookups::abrirAyuda(s, lookups::Ayuda::Concurso, Text3); });
     qApp->installEventFilter(this);
+    if (tauris_) {
+        for (QWidget* w : {static_cast<QWidget*>(Frame1), static_cast<QWidget*>(Frame10),
+                           static_cast<QWidget*>(Frame7), static_cast<QWidget*>(Frame3),
+                           static_cast<QWidget*>(Check1), static_cast<QWidget*>(Label8)}) {
+            w->hide();
+        }
+        Label13 = ui::label(this, u"Importar Concurso del reloj Tauris"_s, u"Label13"_s);
+        raiz->insertWidget(0, Label13);
+    }
     resize(ui::twipsToPixels(14800), ui::twipsToPixels(10500));
 }
 
@@ -259,7 +273,9 @@ void relojT::abrir() {
     tipedos_ = config(s, u"tipedos"_s) == u"S";
     const QVariant utm = db::fieldOrEmpty(s.rsConfig, u"confutm"_s);
     confutm_ = !utm.isValid() || utm.isNull() || utm.toBool();
-    if (config(s, u"tipecom"_s) == u"S") {
+    if (tauris_) {
+        setWindowTitle(u"Importar Concursos del Programa Tauris"_s);
+    } else if (config(s, u"tipecom"_s) == u"S") {
         setWindowTitle(u"Importar Concursos del Programa TipesCom"_s);
         Frame7->setEnabled(false);
         for (QLineEdit* c : {Text5, Text6, Text14}) {
@@ -375,7 +391,7 @@ QWidget* relojT::comprobarClub() {
         return Text2;
     }
     Text7->setText(f.nombre);
-    if (!tipedos_) {
+    if (!tipedos_ || tauris_) {
         return nullptr;
     }
     if (!f.tipes) {
@@ -401,6 +417,10 @@ QWidget* relojT::comprobarConcurso() {
     const llegadas::FichaConcurso f = llegadas::leerConcurso(s.dbPal, codigo, club_, confutm_, hoy);
     if (!f.existe) {
         s.services.dialogs->aviso(u" Concurso Inexistente "_s);
+        if (tauris_) {
+            ctx_ = {};
+            return Text3;
+        }
         for (QLineEdit* c : {Text3, Text8, Text5, Text6, Text14}) {
             c->clear();
         }
@@ -426,6 +446,14 @@ QWidget* relojT::comprobarConcurso() {
     Text20->setText(f.dias);
     Text21->setText(f.amanecer);
     Text22->setText(f.atardecer);
+    if (tauris_) {
+        // The race kind where the Tipes window says whether it is basketed.
+        if (!f.clase.isEmpty()) {
+            Label11->setText(ctx_.clase == u"F" ? u"Federativo"_s : f.clase);
+        }
+        Command1->setEnabled(true);
+        return nullptr;
+    }
     Label11->setText(f.apertura);
     if (!f.conCondiciones) {
         s.services.dialogs->aviso(u"No Tiene Relleno PalClub (Socio,Palomas,Ticesta,TiRema) "_s);
@@ -500,6 +528,10 @@ void relojT::palomasDe(int fila) {
 // ---- Reading
 
 void relojT::Comenzar() {
+    if (tauris_) {
+        comenzarTauris();
+        return;
+    }
     List1->clear();
     Text9->clear();
     Text10->setText(tipedos_ ? u"Leyendo Archivos,Espere por Favor"_s
@@ -606,6 +638,51 @@ void relojT::Grabar() {
     if (const QString aviso = r.aviso(); !aviso.isEmpty()) {
         d->aviso(aviso);
     }
+}
+
+void relojT::comenzarTauris() {
+    ui::Dialogs* d = s.services.dialogs;
+    if (!tipedos_) {
+        // Nothing is read: the lists as they stand decide "Grabar".
+        ListarSociosImportacion();
+        ListarPalomasImportacion();
+        Command3->setEnabled(ListView1->rowCount() > 0);
+        if (ListView1->rowCount() > 0) {
+            ListView1->setFocus();
+        }
+        return;
+    }
+    if (ctx_.codigo.isEmpty()) {
+        d->aviso(u" Concurso Inexistente "_s);
+        return;
+    }
+    // The file first: a cancel reads and empties nothing.
+    const QString ruta = d->openFile(u"Abrir"_s, u"Todos los archivos (*.*)|*.*"_s);
+    if (ruta.isEmpty()) {
+        return;
+    }
+    List1->clear();
+    Text9->clear();
+    Text10->setText(u"Leyendo Archivos,Espere por Favor"_s);
+    repaint();
+    Command2->setEnabled(false);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    auto fin = qScopeGuard([this] {
+        QApplication::restoreOverrideCursor();
+        Command2->setEnabled(true);
+    });
+    const ResultadoTauris r = importacion::ComenzarTauris(s, ctx_, club_, ruta);
+    fin.dismiss();
+    QApplication::restoreOverrideCursor();
+    Command2->setEnabled(true);
+    if (r.detenida) {
+        Text10->clear();
+        d->message(r.mensaje, ui::Buttons::Ok, ui::Icon::Critical, u"Aviso"_s);
+        return;
+    }
+    Text9->setText(QFileInfo(ruta).fileName());
+    List1->addItems(r.lineas);
+    terminar({});
 }
 
 } // namespace importacion

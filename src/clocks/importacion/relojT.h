@@ -49,6 +49,11 @@ public:
     const QString& club() const { return club_; }
 
 protected:
+    // The Tauris window is this one without the Tipes parts: no drive, club
+    // conditions, codes, reading kind or designations; the race kind shown in
+    // Label11, no club conditions for the race, and a file read by "Co&menzar".
+    enum class Variante { Tipes, Tauris };
+    relojT(ProgramState& state, Variante v, QWidget* parent);
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
@@ -65,8 +70,10 @@ private:
     void volverA(QWidget* caja);
     // The end of a reading: the lists refilled, "Grabar" by them, the notice.
     void terminar(const QString& aviso);
+    void comenzarTauris();
 
     ProgramState& s;
+    bool tauris_ = false;
     bool tipedos_ = false;
     bool confutm_ = true;
     QString club_; // the club box when it was left
@@ -83,12 +90,22 @@ private:
               *Text13 = nullptr, *Text14 = nullptr, *Text15 = nullptr, *Text16 = nullptr,
               *Text17 = nullptr, *Text18 = nullptr, *Text19 = nullptr, *Text20 = nullptr,
               *Text21 = nullptr, *Text22 = nullptr;
-    QLabel *Label8 = nullptr, *Label9 = nullptr, *Label11 = nullptr;
+    QLabel *Label8 = nullptr, *Label9 = nullptr, *Label11 = nullptr, *Label13 = nullptr;
     QCheckBox* Check1 = nullptr;
     QListWidget* List1 = nullptr;
     ui::ListView *ListView1 = nullptr, *ListView2 = nullptr;
     QProgressBar* ProgressBar1 = nullptr;
     QPushButton *Command1 = nullptr, *Command2 = nullptr, *Command3 = nullptr;
+};
+
+// The import of a club race's arrivals from a Tauris export file.
+class relojTauri : public relojT {
+    Q_OBJECT
+public:
+    static constexpr QLatin1String Nombre = core::ventanas::relojTauri;
+
+    explicit relojTauri(ProgramState& state, QWidget* parent = nullptr)
+        : relojT(state, Variante::Tauris, parent) {}
 };
 
 } // namespace importacion
