@@ -7,6 +7,7 @@
 #include "app/config/puertos.h"
 #include "app/dbadmin/CierreAno.h"
 #include "app/dbadmin/Copseg.h"
+#include "clocks/bricon/Bricon.h"
 #include "clocks/importacion/relojT.h"
 #include "clocks/registro/MTopigeon.h"
 #include "clocks/registro/Relojelect.h"
@@ -78,6 +79,7 @@ void registrarVentanas(app::CatalogoVentanas& catalogo) {
     catalogo.registrar<condicionesclub::palclub>();
     catalogo.registrar<entrada::DatosConcur>();
     catalogo.registrar<relojes::LReloja1>();
+    catalogo.registrar<relojes::Bricon>();
     catalogo.registrar<clasifgeneral::Clasifg14>();
     catalogo.registrar<clasifgeneral::Clasifg>();
     catalogo.registrar<listados::Listado>();

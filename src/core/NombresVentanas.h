@@ -128,10 +128,10 @@ inline constexpr QLatin1String LiParcol{"LiParcol"};
 // name leaves this list when its window is registered.
 inline constexpr QLatin1String pendientes[] = {
     Soclub,    PLReloj,  Informe,   pcesta,    Lidaconf, Listenc,  Lidacon,   Ccncs,    QuitaPR,
-    csocvuelo, Bricon,   reloBL,    relojTC,   Idatose,  Ipaltipe, Ipalbenc,  IpalUnik, Ppaltipe,
-    ImpExp,    Camptos,  Camptos10, Camptos14, McenF,    McenD,    Mclub,     MclasF,   MclasFE,
-    Mconsoc,   Idatosex, ListGener, ListDist,  Lisconc,  Etiqclub, Etiqsocio, Lisconcd, Svuelan,
-    cvuelan,   Lpvuelan, CvuelanC,  CvuelanZ,  crclubb,  Epterrit, RColUni,   RColmega, LiParcol,
+    csocvuelo, reloBL,   relojTC,   Idatose,   Ipaltipe, Ipalbenc, IpalUnik,  Ppaltipe, ImpExp,
+    Camptos,   Camptos10, Camptos14, McenF,    McenD,    Mclub,    MclasF,    MclasFE,  Mconsoc,
+    Idatosex,  ListGener, ListDist,  Lisconc,  Etiqclub, Etiqsocio, Lisconcd, Svuelan,  cvuelan,
+    Lpvuelan,  CvuelanC,  CvuelanZ,  crclubb,  Epterrit, RColUni,   RColmega, LiParcol,
 };
 
 } // namespace core::ventanas

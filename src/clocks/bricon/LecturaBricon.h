@@ -5,6 +5,8 @@
 // fields and its choosers. They do nothing yet; each is filled where its
 // reading or store is built.
 
+#include "clocks/bricon/ProtocoloBricon.h"
+
 namespace relojes {
 
 class LReloja1;
@@ -18,5 +20,12 @@ void LeerExcelBricon(LReloja1& w, bool ustrava);
 void LeerRelojRS485(LReloja1& w);
 // "Grabar": ListView5 into the race.
 void GrabarLlegadasBricon(LReloja1& w);
+
+// The serial reader's hand-over: the clock's name, version and licence in
+// the "Datos Reloj" frame; then its rows, after those the list holds, with
+// "Grabar" enabled once the list has any.
+void MostrarDatosRelojBricon(LReloja1& w, const QString& nombre, const QString& version,
+                             const QString& licencia);
+void AnadirFilasBricon(LReloja1& w, const QList<FilaBricon>& filas);
 
 } // namespace relojes

@@ -987,7 +987,7 @@ void LReloja1::Command2_Click() {
 }
 
 void LReloja1::Command10_Click() {
-    if (Option19->isChecked()) {
+    if (Option19->isChecked() || Option20->isChecked()) {
         if (Label42->text() == u"Speedy"_s && Label12->text() == u"BRICON"_s) {
             if (s.services.windows) {
                 s.services.windows->showModal(
@@ -995,6 +995,8 @@ void LReloja1::Command10_Click() {
             }
             return;
         }
+    }
+    if (Option19->isChecked()) {
         Label48->setText(u"Palomas Leidas : "_s + QString::number(ListView5->rowCount()));
         if (ArchivoAbrirB() && !dfichero.isEmpty()) {
             LeerArchivoBinarioBricon(*this);
@@ -1007,7 +1009,7 @@ void LReloja1::Command10_Click() {
         List1->setCurrentRow(0);
         LeerExcelBricon(*this, comunidad() == u"Ustrava"_s);
     }
-    // "Reloj": the direct reading is wired with the Bricon reader.
+    // "Reloj" of another Bricon model: the vendor's reader is wired with it.
 }
 
 void LReloja1::Command14_Click() {

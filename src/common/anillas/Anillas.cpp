@@ -156,6 +156,10 @@ AnillaReloj AnillaDeReloj(const QString& texto, FormaAnillaReloj forma, const QS
         r.anilla = conGuion(texto, 3);
         r.conNumero = empiezaConCifra(texto.mid(3));
         break;
+    case FormaAnillaReloj::LectorBricon:
+        r.anilla = texto.left(3) + ValorNumerico(texto.mid(3));
+        r.conNumero = empiezaConCifra(texto.mid(3));
+        break;
     }
     return r;
 }

@@ -45,6 +45,9 @@ enum class FormaAnillaReloj {
     // As NumeroReloj where the region's name begins with "Dal"; elsewhere the
     // characters from the fourth on are kept as they are (19-0084210).
     RegionBenzing,
+    // The Bricon readers' key: the first three characters as they stand, then
+    // the number of the rest without leading zeros (19-0004711: 19-4711).
+    LectorBricon,
 };
 
 struct AnillaReloj {

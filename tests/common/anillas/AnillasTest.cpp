@@ -119,6 +119,11 @@ TEST(AnillaDeReloj, EachStoreFormsItsRing) {
         {u"19-0084210", FormaAnillaReloj::RegionBenzing, u"Brezalia", u"19-0084210", u"", true},
         {u"19/0084210", FormaAnillaReloj::RegionBenzing, u"dalmacia", u"19-0084210", u"", true},
         {u"19-", FormaAnillaReloj::RegionBenzing, u"Brezalia", u"19-", u"", false},
+        // The Bricon key keeps its first three characters whatever they are.
+        {u"19-0004711", FormaAnillaReloj::LectorBricon, u"", u"19-4711", u"", true},
+        {u"19/0004711 ", FormaAnillaReloj::LectorBricon, u"", u"19/4711", u"", true},
+        {u"ES 21 0520", FormaAnillaReloj::LectorBricon, u"", u"ES 210520", u"", true},
+        {u"19-   ", FormaAnillaReloj::LectorBricon, u"", u"19-0", u"", false},
     };
     for (const Caso& c : casos) {
         const anillas::AnillaReloj r = anillas::AnillaDeReloj(QString::fromUtf16(c.texto), c.forma,
