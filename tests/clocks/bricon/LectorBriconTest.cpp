@@ -36,13 +36,15 @@ protected:
         return peticionBricon(paso, secuencia, indice);
     }
 
-    // The clock answers the owner, then `c` C records and the P records given.
-    void guion(quint8 sec, int c, const QList<QByteArray>& p) {
+    // The clock answers the owner, then `c` C records and the P records given
+    // (each once, or every time it is asked when `siempre`).
+    void guion(quint8 sec, int c, const QList<QByteArray>& p, bool siempre = false) {
         reloj.alRecibir(pide(PasoBricon::Propietario, sec),
                         {bt::propietario(sec, "V2.01", "0000100"), QByteArray(1, '\x99')}, 20);
         for (int i = 0; i < c; ++i) {
             reloj.alRecibir(pide(PasoBricon::RegistroC, sec, i),
-                            {bt::registroC(sec, "  CLUB " + QByteArray::number(i) + "  ")});
+                            {bt::registroC(sec, "  CLUB " + QByteArray::number(i) + "  ")}, 0,
+                            siempre);
         }
         reloj.alRecibir(pide(PasoBricon::RegistroC, sec, c), {bt::sinMas(sec, kC)});
         for (int i = 0; i < p.size(); ++i) {
