@@ -198,7 +198,7 @@ ResultadoGrabarImportadas GrabarLlegadasImportadas(db::Database& informe, db::Da
             vistas.insert(k, true);
 
             const QString hora = db::textOf(e.v.value(u"comprobacion"_s));
-            const bool llega = !flight::sinLlegada(hora);
+            const bool llega = !flight::sinLlegada(hora) && !(o.live && hora.startsWith(u"Not"_s));
             f.set(u"codigo"_s, codigo);
             f.set(u"socio"_s, e.socio);
             f.set(u"anilla"_s, e.anilla);
@@ -211,7 +211,7 @@ ResultadoGrabarImportadas GrabarLlegadasImportadas(db::Database& informe, db::Da
                 }
             }
             f.set(u"comprobacion"_s, llega ? hora : QString());
-            f.set(u"dia"_s, e.v[u"dia"_s]);
+            f.set(u"dia"_s, o.live && !llega ? QVariant(QString()) : e.v[u"dia"_s]);
             if (f.nueva) {
                 f.set(u"licreg"_s, QString());
                 f.set(u"cesta"_s, u"0"_s);
@@ -231,6 +231,10 @@ ResultadoGrabarImportadas GrabarLlegadasImportadas(db::Database& informe, db::Da
                                      campo, db::textOf(e.v[campo])));
                 }
                 const bool tiempo = campo == u"tireal" || campo == u"velocidad";
+                if (tiempo && o.live && !llega) {
+                    f.set(campo, QVariant());
+                    continue;
+                }
                 f.set(campo, tiempo && (!llega || n.isNull()) ? QVariant(0.0) : n);
             }
             f.set(u"nasofe"_s, c.clase);

@@ -34,6 +34,9 @@ struct OpcionesGrabarImportadas {
     bool encestar = false;         // the race is still to be basketed: apertura " "
     std::optional<QString> zczs;   // the configuration's zczs; none when it has no value
     std::function<void(int)> paso; // called after each row with the rows stored so far
+    // Benzing Live: a staged check text beginning "Not" is the export's word
+    // for no arrival, and a row without arrival stores no flight time or speed.
+    bool live = false;
 };
 
 // How many rows of race `codigo` are staged.

@@ -21,12 +21,31 @@ bool TablaImportacion::existe(const QString& codigo, const QString& socio, const
 
 void TablaImportacion::anadir(const FilaImportacion& f) {
     const auto opcional = [](const auto& v) { return v ? QVariant(*v) : QVariant(); };
-    db_.execute(u"insert into coldeta (codigo, socio, anilla, comprobacion, dia, club, distancia, "
-                "macom, palenv, palreg, nreloj, rosor, carre, ordenadas, abcisas, huso, tireal, "
-                "velocidad) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
-                {f.codigo, f.socio, f.anilla, f.comprobacion, f.dia, f.club, opcional(f.distancia),
-                 opcional(f.macom), f.palenv, f.palreg, f.nreloj, f.rosor, f.carre, f.ordenadas,
-                 f.abcisas, f.huso, f.tireal, f.velocidad});
+    db_.execute(
+        u"insert into coldeta (codigo, socio, anilla, comprobacion, dia, club, distancia, "
+        "macom, palenv, palreg, nreloj, rosor, carre, ordenadas, abcisas, huso, tireal, "
+        "velocidad, pais, desid) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+        "?, ?, ?)"_s,
+        {f.codigo,
+         f.socio,
+         f.anilla,
+         f.comprobacion,
+         f.dia,
+         f.club,
+         opcional(f.distancia),
+         opcional(f.macom),
+         f.palenv,
+         f.palreg,
+         f.nreloj,
+         f.rosor,
+         f.carre,
+         f.ordenadas,
+         f.abcisas,
+         f.huso,
+         f.tireal,
+         f.velocidad,
+         opcional(f.pais),
+         opcional(f.desid)});
 }
 
 } // namespace llegadas

@@ -21,8 +21,10 @@ struct FilaImportacion {
     QString comprobacion; // "hh:mm:ss", or a blank when the pigeon did not arrive
     QString dia;          // race day, or a blank
     QString club;
-    std::optional<double> distancia; // whole metres; none without a member's loft
+    std::optional<double> distancia; // metres; none without a member's loft
     std::optional<QString> macom;    // none: not written
+    std::optional<QString> pais;     // none: not written
+    std::optional<QString> desid;    // none: not written
     int palenv = 0;
     int palreg = 10;
     QString nreloj = QStringLiteral("1");
