@@ -8,6 +8,7 @@
 #include "app/dbadmin/CierreAno.h"
 #include "app/dbadmin/Copseg.h"
 #include "clocks/bricon/Bricon.h"
+#include "clocks/importacion/reloBL.h"
 #include "clocks/importacion/relojT.h"
 #include "clocks/registro/MTopigeon.h"
 #include "clocks/registro/Relojelect.h"
@@ -87,6 +88,7 @@ void registrarVentanas(app::CatalogoVentanas& catalogo) {
     catalogo.registrar<dbadmin::Copseg>();
     catalogo.registrar<importacion::relojT>();
     catalogo.registrar<importacion::relojTauri>();
+    catalogo.registrar<importacion::reloBL>();
     catalogo.registrar<dbadmin::CierreAno>();
     catalogo.registrar<registro::Relojelect>();
     catalogo.registrar<registro::RTipe>();

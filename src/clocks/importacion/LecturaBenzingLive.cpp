@@ -13,10 +13,12 @@
 #include "platform/fs/Files.h"
 #include "platform/text/Cp1252.h"
 #include "platform/vb/Format.h"
+#include "platform/vb/Numbers.h"
 #include "races/entry/PalomasSocio.h"
 
 #include <QDate>
 #include <QFile>
+#include <algorithm>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -224,6 +226,38 @@ ResultadoBenzingLive LeerBenzingLive(const fs::Files& files, db::Database& pal,
         r.archivos << a;
     }
     return r;
+}
+
+QList<QStringList> ListarPalomasLlegadas(db::Database& informe, const QString& codigo,
+                                         const QString& licencia) {
+    struct Fila {
+        double velocidad;
+        QStringList v;
+    };
+    QList<Fila> filas;
+    db::Reader rd = informe.read(u"select pais, anilla, comprobacion, dia, macom, Norva, tireal, "
+                                 "velocidad, rosor, codigo from coldeta where codigo = ? "
+                                 "and socio = ? order by rowid"_s,
+                                 {codigo.trimmed().toUpper(), licencia.trimmed()});
+    const auto numero = [](const QVariant& v, const QString& patron) {
+        return v.isNull() ? QString() : vb::Format(db::textOf(v), patron);
+    };
+    while (rd.next()) {
+        filas.append({vb::Val(rd.text(7)),
+                      {rd.text(0), rd.text(1), rd.text(2), rd.text(3), rd.text(4), rd.text(5),
+                       numero(rd.value(6), u"0.00"_s), numero(rd.value(7), u"0.0000"_s), rd.text(8),
+                       rd.text(9)}});
+    }
+    std::stable_sort(filas.begin(), filas.end(),
+                     [](const Fila& a, const Fila& b) { return a.velocidad > b.velocidad; });
+    QList<QStringList> lineas;
+    for (const Fila& f : filas) {
+        const int n = static_cast<int>(lineas.size()) + 1;
+        const QStringList& v = f.v;
+        lineas.append({QString::number(n), v[0], v[1], v[2], v[3], n < 6 ? u"D"_s : QString(), v[4],
+                       v[5], v[6], v[7], v[8], v[9]});
+    }
+    return lineas;
 }
 
 ResultadoBenzingLive ComenzarBenzingLive(ProgramState& s, const llegadas::ContextoCarrera& c,

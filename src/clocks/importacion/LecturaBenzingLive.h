@@ -84,6 +84,14 @@ ResultadoBenzingLive LeerBenzingLive(const fs::Files& files, db::Database& pal,
                                      const OpcionesBenzingLive& o,
                                      const std::function<void(const QString&)>& avance = {});
 
+// The pigeon list of a member as the Live window rebuilds it: the staged
+// rows of `licencia` in race `codigo`, fastest first (by the number the
+// speed text starts with; none counts 0), numbered from 1, "D" in column N on
+// lines 1 to 5 and the race code in column Carrera. The arrow keys' fill is
+// llegadas::palomasImportacion.
+QList<QStringList> ListarPalomasLlegadas(db::Database& informe, const QString& codigo,
+                                         const QString& licencia);
+
 // "Co&menzar" without its window: Informe.mdb opened, its staging table
 // emptied and filled from the exports in one transaction.
 ResultadoBenzingLive ComenzarBenzingLive(ProgramState& s, const llegadas::ContextoCarrera& c,

@@ -1,6 +1,7 @@
 #include "clocks/importacion/LecturaBenzingLive.h"
 
 #include "clocks/arrivals/GrabarImportacion.h"
+#include "clocks/arrivals/ListasImportacion.h"
 #include "core/ProgramState.h"
 #include "tests/clocks/arrivals/ImportacionFixture.h"
 
@@ -194,6 +195,40 @@ TEST_F(LecturaBenzingLive, StoredRowsTakeNoArrivalForTheExportsNotText) {
     }
     EXPECT_EQ(r, (QStringList{u"19-1|09:15:30|1|105,5|5691,2986|4|Si|D"_s,
                               u"19-5|||null|null|4|Si|D"_s}));
+}
+
+TEST_F(LecturaBenzingLive, PigeonListFastestFirstWithFiveMarksAndTheRaceCode) {
+    const QStringList velocidades{u"900,5"_s,   u""_s,    u"1200,1"_s, u"1000"_s,
+                                  u"1100,25"_s, u"950"_s, u"1300"_s};
+    for (int i = 0; i < velocidades.size(); ++i) {
+        QVariantMap v{{u"codigo"_s, u"N1"_s},
+                      {u"socio"_s, u"35"_s},
+                      {u"pais"_s, u"ESP"_s},
+                      {u"anilla"_s, QVariant(u"19-"_s + QString::number(i + 1))},
+                      {u"desid"_s, u"X"_s},
+                      {u"carre"_s, QVariant(u"C"_s + QString::number(i + 1))},
+                      {u"velocidad"_s, QVariant(velocidades[i])}};
+        if (velocidades[i].isEmpty()) {
+            v.remove(u"velocidad"_s);
+        }
+        staged(v);
+    }
+    staged({{u"codigo"_s, u"N1"_s}, {u"socio"_s, u"120"_s}, {u"anilla"_s, u"19-9"_s}});
+    QStringList r;
+    for (const QStringList& l : importacion::ListarPalomasLlegadas(informe(), u" n1 "_s, u"35"_s)) {
+        r << l[0] + u'|' + l[2] + u'|' + l[5] + u'|' + l[9] + u'|' + l[11];
+    }
+    EXPECT_EQ(r,
+              (QStringList{u"1|19-7|D|1300,0000|N1"_s, u"2|19-3|D|1200,1000|N1"_s,
+                           u"3|19-5|D|1100,2500|N1"_s, u"4|19-4|D|1000,0000|N1"_s,
+                           u"5|19-6|D|950,0000|N1"_s, u"6|19-1||900,5000|N1"_s, u"7|19-2|||N1"_s}));
+    // The arrow keys' fill: table order, the staged marks and race columns.
+    QStringList flechas;
+    for (const QStringList& l : llegadas::palomasImportacion(informe(), u"N1"_s, u"35"_s)) {
+        flechas << l[2] + u'|' + l[5] + u'|' + l[11];
+    }
+    EXPECT_EQ(flechas.first(), u"19-1|X|C1"_s);
+    EXPECT_EQ(flechas.last(), u"19-7|X|C7"_s);
 }
 
 } // namespace
