@@ -144,8 +144,11 @@ TEST_F(LectorBriconTest, TheCStepEndsAfterIndex255) {
     // Index 255 is the last asked: one more would be record 0 again.
     const QByteArray c0 = pide(PasoBricon::RegistroC, 0x82, 0);
     EXPECT_EQ(reloj.recibido().count(c0), 1);
-    EXPECT_TRUE(reloj.recibido().contains(
-        QByteArray(pide(PasoBricon::RegistroC, 0x82, 255) + pide(PasoBricon::RegistroP, 0x82, 0))));
+    // A request asked again while the machine is busy may come between.
+    const QByteArray c255 = pide(PasoBricon::RegistroC, 0x82, 255);
+    const QByteArray p0 = pide(PasoBricon::RegistroP, 0x82, 0);
+    ASSERT_GE(reloj.recibido().indexOf(c255), 0);
+    EXPECT_LT(reloj.recibido().lastIndexOf(c255), reloj.recibido().indexOf(p0));
 }
 
 TEST_F(LectorBriconTest, CancelInAReplyWaitStopsThereAndInAPauseSkipsTheRest) {
