@@ -4,6 +4,7 @@
 #include "clocks/benzing/ArchivoLive.h"
 #include "clocks/benzing/CsvLive.h"
 #include "clocks/common/DiaCarrera.h"
+#include "clocks/importacion/TablaVacia.h"
 #include "core/BasesDeTrabajo.h"
 #include "core/ProgramState.h"
 #include "platform/db/Database.h"
@@ -263,24 +264,10 @@ QList<QStringList> ListarPalomasLlegadas(db::Database& informe, const QString& c
 ResultadoBenzingLive ComenzarBenzingLive(ProgramState& s, const llegadas::ContextoCarrera& c,
                                          const OpcionesBenzingLive& o,
                                          const std::function<void(const QString&)>& avance) {
-    ResultadoBenzingLive r;
-    db::Database* informe = nullptr;
-    std::optional<llegadas::TablaImportacion> tabla;
-    std::optional<db::Transaction> t;
-    try {
-        informe = &core::abrirInforme(s);
-        t.emplace(*informe);
-        tabla.emplace(*informe);
-        tabla->vaciar();
-    } catch (const std::exception& e) {
-        t.reset();
-        r.detenida = true;
-        r.mensaje = u"No se pueden preparar las palomas a importar: "_s + db::errorText(e);
-        return r;
-    }
-    r = LeerBenzingLive(s.files(), s.dbPal, *tabla, c, o, avance);
-    t->commit();
-    return r;
+    return leerEnTablaVacia<ResultadoBenzingLive>(
+        s, [&](llegadas::TablaImportacion& tabla, ResultadoBenzingLive& r) {
+            r = LeerBenzingLive(s.files(), s.dbPal, tabla, c, o, avance);
+        });
 }
 
 } // namespace importacion

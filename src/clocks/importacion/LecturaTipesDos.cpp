@@ -3,6 +3,7 @@
 #include "clocks/arrivals/TablaImportacion.h"
 #include "clocks/arrivals/VueloImportacion.h"
 #include "clocks/common/DiaCarrera.h"
+#include "clocks/importacion/TablaVacia.h"
 #include "common/anillas/Anillas.h"
 #include "core/BasesDeTrabajo.h"
 #include "core/ProgramState.h"
@@ -327,24 +328,10 @@ QString ResultadoTipesDos::aviso() const {
 ResultadoTipesDos ComenzarTipesDos(ProgramState& s, const llegadas::ContextoCarrera& c,
                                    const OpcionesTipesDos& o,
                                    const std::function<void(const QString&)>& avance) {
-    ResultadoTipesDos r;
-    db::Database* informe = nullptr;
-    std::optional<llegadas::TablaImportacion> tabla;
-    std::optional<db::Transaction> t;
-    try {
-        informe = &core::abrirInforme(s);
-        t.emplace(*informe);
-        tabla.emplace(*informe);
-        tabla->vaciar();
-    } catch (const std::exception& e) {
-        t.reset();
-        r.detenida = true;
-        r.mensaje = u"No se pueden preparar las palomas a importar: "_s + db::errorText(e);
-        return r;
-    }
-    r.archivos = LeerTipesDos(s.files(), s.dbPal, *tabla, c, o, leerAjustes(s), avance);
-    t->commit();
-    return r;
+    return leerEnTablaVacia<ResultadoTipesDos>(
+        s, [&](llegadas::TablaImportacion& tabla, ResultadoTipesDos& r) {
+            r.archivos = LeerTipesDos(s.files(), s.dbPal, tabla, c, o, leerAjustes(s), avance);
+        });
 }
 
 } // namespace importacion
