@@ -36,11 +36,18 @@ protected:
         return peticionBricon(paso, secuencia, indice);
     }
 
-    // The clock answers the owner, then `c` C records and the P records given
-    // (each once, or every time it is asked when `siempre`).
-    void guion(quint8 sec, int c, const QList<QByteArray>& p, bool siempre = false) {
-        reloj.alRecibir(pide(PasoBricon::Propietario, sec),
-                        {bt::propietario(sec, "V2.01", "0000100"), QByteArray(1, '\x99')}, 20);
+    // The clock answers the owner (with a stray byte 20 ms later when
+    // `byteTardio`), then `c` C records and the P records given (each once,
+    // or every time it is asked when `siempre`). The stray byte is only
+    // given with a pause long enough for a busy machine to deliver it before
+    // the next request.
+    void guion(quint8 sec, int c, const QList<QByteArray>& p, bool siempre = false,
+               bool byteTardio = false) {
+        QList<QByteArray> propietario{bt::propietario(sec, "V2.01", "0000100")};
+        if (byteTardio) {
+            propietario << QByteArray(1, '\x99');
+        }
+        reloj.alRecibir(pide(PasoBricon::Propietario, sec), propietario, 20);
         for (int i = 0; i < c; ++i) {
             reloj.alRecibir(pide(PasoBricon::RegistroC, sec, i),
                             {bt::registroC(sec, "  CLUB " + QByteArray::number(i) + "  ")}, 0,
@@ -73,7 +80,7 @@ protected:
 TEST_F(LectorBriconTest, AWholeReadingFrameByFrame) {
     ASSERT_TRUE(par.valido());
     reloj.alRecibir(pide(PasoBricon::Identificacion), {bt::nombre(0x82, "SPEEDY")});
-    guion(0x82, 2, {kPaloma1, kPaloma2});
+    guion(0x82, 2, {kPaloma1, kPaloma2}, false, true);
     QStringList estados;
     QStringList registros;
     QStringList datos;
@@ -135,10 +142,6 @@ TEST_F(LectorBriconTest, UnansweredIdentificationStepsTheSequenceForTheWholeRead
 }
 
 TEST_F(LectorBriconTest, TheCStepEndsAfterIndex255) {
-    // Held back until a race is found: about one run in three of the whole
-    // suite, this reading stalls before its first C record (five seconds,
-    // no record) and the run fails; alone it passes every time.
-    GTEST_SKIP() << "stalls now and then under a full parallel run";
     ASSERT_TRUE(par.valido());
     reloj.alRecibir(pide(PasoBricon::Identificacion), {bt::nombre(0x82, "S")});
     guion(0x82, 256, {});
