@@ -1,5 +1,13 @@
+#include "clocks/deroru/ArchivoDeroru.h"
 #include "clocks/deroru/ListadoDeroru.h"
+#include "clocks/deroru/ProtocoloDeroru.h"
+#include "platform/fs/Files.h"
+#include "platform/text/Cp1252.h"
+#include "platform/text/TextFile.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -102,6 +110,66 @@ TEST(ArchivoDeroru, FileNamesOfWriterAndReaderMeet) {
          {u"..\\045678"_s, u"1/3045678"_s, u"12\u0001045678"_s, u"    "_s, u"1:3 04567."_s}) {
         EXPECT_FALSE(nombreArchivoEscrito(mala).has_value()) << mala.toStdString();
     }
+}
+
+// A clock's answer: each record in its frame (STX, a byte, the record, a
+// checksum, ETX), then EOT.
+QByteArray respuesta(const QStringList& registros) {
+    QByteArray r;
+    for (const QString& t : registros) {
+        r += QByteArray(1, kStx) + '\x01' + text::encodeCp1252(t) + "\xAA\xBB" + kEtx;
+    }
+    return r + kEot;
+}
+
+TEST(ArchivoDeroru, TheWriterKeepsEveryRecordForTheReaderAndReplacesTheClocksFile) {
+    QTemporaryDir dir;
+    fs::Files files{fs::PathResolver(dir.path())};
+    const QStringList registros{u"123 045678"_s + QString(14, u' ') + u" "_s + QString(29, u' ') +
+                                    u"02 02.06"_s,
+                                paloma(u"08     0042"_s), paloma(u"19 12345678"_s)};
+    // An earlier file of the same clock, named in other letters.
+    ASSERT_TRUE(QDir(dir.path()).mkpath(u"Deroru"_s));
+    text::writeLines(dir.path() + u"/Deroru/123045678.txt"_s, {u"old"_s});
+
+    const ArchivoEscrito a = grabarArchivo(files, u"Deroru"_s, respuesta(registros));
+    ASSERT_TRUE(a.grabado) << a.mensaje.toStdString();
+    EXPECT_EQ(a.mensaje, u"Archivo 123045678.Txt creado"_s);
+    EXPECT_EQ(QDir(dir.path() + u"/Deroru"_s).entryList(QDir::Files),
+              QStringList{u"123045678.txt"_s});
+    EXPECT_EQ(text::readLines(a.ruta), registros);
+    QFile f(a.ruta);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().endsWith("0306\r\n"));
+    EXPECT_EQ(anillas(listarArchivo(text::readLines(a.ruta), kPeticion,
+                                    [](const QString&) { return true; })),
+              (QStringList{u"08-42"_s, u"19-1234567"_s}));
+
+    // The folder is made when it is missing; the club is shown as the clock keeps it.
+    QTemporaryDir otro;
+    fs::Files otros{fs::PathResolver(otro.path())};
+    const ArchivoEscrito b = grabarArchivo(otros, u"Deroru"_s, respuesta({u"12  4567"_s}));
+    ASSERT_TRUE(b.grabado) << b.mensaje.toStdString();
+    EXPECT_EQ(b.mensaje, u"Archivo 12 4567.Txt creado"_s);
+    EXPECT_TRUE(QFile::exists(otro.path() + u"/Deroru/124567.Txt"_s));
+}
+
+TEST(ArchivoDeroru, TheWriterRefusesAnswersThatNameNoFileAndSaysWhyAWriteFails) {
+    QTemporaryDir dir;
+    fs::Files files{fs::PathResolver(dir.path())};
+    for (const QByteArray& r : {respuesta({u"../ 045678 rest"_s}), respuesta({u"   "_s}),
+                                QByteArray("no frame"), QByteArray()}) {
+        const ArchivoEscrito a = grabarArchivo(files, u"Deroru"_s, r);
+        EXPECT_FALSE(a.grabado);
+        EXPECT_FALSE(a.mensaje.isEmpty());
+    }
+    EXPECT_TRUE(QDir(dir.path() + u"/Deroru"_s).entryList(QDir::Files).isEmpty());
+
+    // The folder's name is taken by a file: the message names the trouble.
+    text::writeLines(dir.path() + u"/Ocupado"_s, {u"x"_s});
+    const ArchivoEscrito b = grabarArchivo(files, u"Ocupado"_s, respuesta({u"123 045678"_s}));
+    EXPECT_FALSE(b.grabado);
+    EXPECT_TRUE(b.mensaje.contains(u"Ocupado"_s)) << b.mensaje.toStdString();
 }
 
 } // namespace
