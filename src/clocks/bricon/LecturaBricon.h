@@ -2,8 +2,7 @@
 
 // The Bricon tab's readings and store.
 // Each entry works on the clock reading window: its tab's controls, its
-// fields and its choosers. They do nothing yet; each is filled where its
-// reading or store is built.
+// fields and its choosers; the rules are in this folder's logic.
 
 #include "clocks/bricon/ProtocoloBricon.h"
 
@@ -18,7 +17,8 @@ void LeerArchivoBinarioBricon(LReloja1& w);
 void LeerExcelBricon(LReloja1& w, bool ustrava);
 // The vendor's RS485 reader; no control of the window reaches it yet.
 void LeerRelojRS485(LReloja1& w);
-// "Grabar": ListView5 into the race.
+// "Grabar": asks, stores the rows of the race numbers typed (Text22, Text24,
+// Text25) into the race, and closes the window on either answer.
 void GrabarLlegadasBricon(LReloja1& w);
 
 // The serial reader's hand-over: the clock's name, version and licence in

@@ -11,6 +11,8 @@
 
 #include <QHash>
 
+#include <cmath>
+
 using namespace Qt::StringLiterals;
 
 namespace relojes {
@@ -43,6 +45,16 @@ bool numero(const QString& texto, double vacio, double& valor) {
     bool ok = false;
     valor = vb::parseSpanishNumber(texto, &ok);
     return ok;
+}
+
+// A race number as the Bricon store reads it: the number at the text's start.
+double numeroCarrera(const QString& texto) {
+    return vb::Val(texto.trimmed());
+}
+
+QString textoNumero(double v) {
+    return v == std::floor(v) && std::abs(v) < 1e15 ? QString::number(static_cast<qint64>(v))
+                                                    : QString::number(v);
 }
 
 bool existe(db::Database& pal, const QString& codigo, const QString& socio, const QString& anilla) {
@@ -88,7 +100,7 @@ ResultadoGrabacion GrabarLlegadasReloj(db::Database& pal, const QList<LlegadaRel
         return r;
     };
     // The boxes are the same for every row: read them once.
-    double desv1 = 0, desv2 = 0, palreg = 0, ordenadas = 0, abcisas = 0;
+    double desv1 = 0, desv2 = 0, palreg = 0, ordenadas = 0, abcisas = 0, palenv = 0;
     const struct {
         const QString& texto;
         double vacio;
@@ -103,6 +115,9 @@ ResultadoGrabacion GrabarLlegadasReloj(db::Database& pal, const QList<LlegadaRel
         if (!numero(caja.texto, caja.vacio, caja.valor)) {
             return rechazo(primera, QString::fromUtf16(caja.campo), caja.texto);
         }
+    }
+    if (p.palenv == Perfil::Palenv::Caja && !numero(m.palenv, 0, palenv)) {
+        return rechazo(primera, u"palenv"_s, m.palenv);
     }
 
     const QString codigo = m.codigo.trimmed();
@@ -120,6 +135,12 @@ ResultadoGrabacion GrabarLlegadasReloj(db::Database& pal, const QList<LlegadaRel
     QList<Fila> escribir;
     QHash<QString, bool> vistas; // rings of this list already placed: their row exists then
     for (const LlegadaReloj& l : filas) {
+        if (p.filtrarCarreras) {
+            const double carrera = numeroCarrera(l.carrera);
+            if (carrera == 0 || !p.carreras.contains(carrera)) {
+                continue;
+            }
+        }
         const anillas::AnillaReloj a = anillas::AnillaDeReloj(l.anilla, p.anilla, m.comunidad);
         if (!a.conNumero) {
             r.sinNumero << l.anilla.trimmed();
@@ -178,6 +199,9 @@ ResultadoGrabacion GrabarLlegadasReloj(db::Database& pal, const QList<LlegadaRel
         case Perfil::Palenv::Cesto:
             f.set(u"palenv"_s, p.cesto);
             break;
+        case Perfil::Palenv::Caja:
+            f.set(u"palenv"_s, palenv);
+            break;
         }
         f.set(u"palreg"_s, palreg);
         f.set(u"ordenadas"_s, ordenadas);
@@ -193,6 +217,9 @@ ResultadoGrabacion GrabarLlegadasReloj(db::Database& pal, const QList<LlegadaRel
             f.set(u"carrera"_s, l.carrera.trimmed().mid(2, 2));
             break;
         case Perfil::Carrera::NoSeEscribe:
+            break;
+        case Perfil::Carrera::Valor:
+            f.set(u"carrera"_s, textoNumero(numeroCarrera(l.carrera)));
             break;
         }
         QString apertura = encestar ? QString() : u"Si"_s;
@@ -292,6 +319,19 @@ PerfilReloj perfilMega(int cesto, const QString& encesteLectura) {
     p.apertura = PerfilReloj::Apertura::NuevasConNo;
     p.comprobarEnceste = true;
     p.encesteLectura = encesteLectura;
+    return p;
+}
+
+PerfilReloj perfilBricon(const QList<double>& carreras) {
+    PerfilReloj p;
+    p.palenv = PerfilReloj::Palenv::Caja;
+    p.carrera = PerfilReloj::Carrera::Valor;
+    p.filtrarCarreras = true;
+    for (const double c : carreras) {
+        if (c != 0) {
+            p.carreras << c;
+        }
+    }
     return p;
 }
 

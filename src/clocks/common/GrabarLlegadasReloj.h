@@ -46,6 +46,7 @@ struct PerfilReloj {
     enum class Palenv {
         Filas, // the rows of the list, on every row
         Cesto, // `cesto`: the count of basketed pigeons the reading gives
+        Caja,  // the race data window's pigeons-sent box (Text12(2)); empty is 0
     } palenv = Palenv::Filas;
     int cesto = 0;
 
@@ -65,7 +66,15 @@ struct PerfilReloj {
         Columna,
         TerceraYCuarta, // characters 3 and 4 of the trimmed column ("0003": "03")
         NoSeEscribe,
+        Valor, // the column read as a number, without leading zeros ("00000003": "3")
     } carrera = Carrera::Columna;
+
+    // Bricon: only the rows whose race number (the column read as a number)
+    // is one of `carreras` are stored; the others are left out, uncounted,
+    // and a row of theirs in the race keeps what it holds. A number 0 (an
+    // empty column, a letter, zeros) is never among them.
+    bool filtrarCarreras = false;
+    QList<double> carreras;
 
     enum class Apertura {
         VaciaOSi,    // empty while basketing, "Si" while clocking
@@ -112,5 +121,7 @@ PerfilReloj perfilTipes(bool importarPais);
 PerfilReloj perfilTipesCom(bool importarPais);
 PerfilReloj perfilBenzing(bool designacionMarcada); // the region from the frame
 PerfilReloj perfilMega(int cesto, const QString& encesteLectura);
+// `carreras`: the race numbers typed in the tab's boxes (zeros are dropped).
+PerfilReloj perfilBricon(const QList<double>& carreras);
 
 } // namespace relojes

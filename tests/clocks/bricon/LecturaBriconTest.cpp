@@ -1,0 +1,197 @@
+#include "clocks/bricon/LecturaBricon.h"
+
+#include "app/schema/Catalogue.h"
+#include "clocks/window/LReloja1.h"
+#include "platform/serial/PortProbe.h"
+#include "platform/ui/ListView.h"
+#include "races/entry/EnlaceReloj.h"
+#include "tests/support/Temporada.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidgetItem>
+
+using namespace Qt::StringLiterals;
+using entrada::Modo;
+using relojes::LReloja1;
+using relojes::Pestana;
+
+namespace {
+
+const QString kPregunta = u"¿Deseas Grabar las Paloma?"_s;
+
+// The race data window under the clock window: race R1 of 17/05/26 released
+// at 07:00 (sunrise 07:00, sunset 21:00, two days), member 100 of club 0001
+// at 300000 metres with clock licence 555 and 12 pigeons sent.
+class Datos final : public entrada::EnlaceReloj {
+public:
+    entrada::CajasReloj cajasReloj() const override {
+        entrada::CajasReloj c;
+        c.Text1 = u"R1"_s;
+        c.Text3 = u"100"_s;
+        c.Text2_1 = u"07:00"_s;
+        c.Text2_5 = u"2"_s;
+        c.Text2_6 = u"07:00"_s;
+        c.Text2_7 = u"21:00"_s;
+        c.Text2_8 = u"17/05/26"_s;
+        c.Text19 = u"300000"_s;
+        c.Text5 = u"0001"_s;
+        c.Text20 = u"555"_s;
+        c.modo = modo;
+        return c;
+    }
+    entrada::MarcoSocio marcoSocio() const override {
+        entrada::MarcoSocio m;
+        m.codigo = u"R1"_s;
+        m.fsuelta = u"17/05/26"_s;
+        m.club = u"0001"_s;
+        m.socio = u"100"_s;
+        m.palenv = u"12"_s;
+        m.distancia = 300000;
+        return m;
+    }
+    void ponerPalenv(const QString&) override {}
+    void palsoc() override { ++palsocs; }
+    void habilitarTrasLectura() override {}
+
+    Modo modo = Modo::Comprobar;
+    int palsocs = 0;
+};
+
+class SinPuertos final : public serial::PortProbe {
+public:
+    bool isPresent(int) const override { return false; }
+};
+
+db::Database crearBase(const QString& ruta, const QString& catalogo) {
+    schema::Catalogue cat;
+    QString error;
+    EXPECT_TRUE(schema::loadCatalogue(
+        schema::catalogueFolder(testenv::sourceDir()) + u"/"_s + catalogo, cat, error))
+        << error.toStdString();
+    db::Database d = db::Database::create(ruta);
+    EXPECT_TRUE(schema::createTables(d, cat, error)) << error.toStdString();
+    return d;
+}
+
+// The Bricon tab of member 100's clock window; his clock is a Bricon
+// "Little" and his pigeons are 21-520 and 21-7.
+class PestanaBricon : public testenv::ProgramTest {
+protected:
+    void SetUp() override {
+        state().services.dialogs = &dialogs();
+        state().services.windows = &windows();
+        state().services.clock = &clock();
+        state().services.processes = &processes();
+        abrirTemporada(state(), datos());
+        state().dbReloj = crearBase(datos() + u"Reloj.mdb"_s, u"Reloj.json"_s);
+        state().dbPuertos = crearBase(datos() + u"Puertos.mdb"_s, u"Puertos.json"_s);
+        state().dbPuertos.execute(u"insert into puertos (puerto) values (3)"_s);
+        comunidad(u"Otra"_s);
+        for (const QString& a : {u"21-520"_s, u"21-7"_s}) {
+            state().dbPal.execute(u"insert into paloma (panilla, psocio) values (?, '100')"_s, {a});
+        }
+        ProgramState::LecturaReloj& r = state().reloj;
+        r.LicenciaReloj = u"100"_s;
+        r.ConcursoReloj = u"R1"_s;
+        r.ClubReloj = u"0001"_s;
+        r.FechaConcursoReloj = u"17/05/26"_s;
+        r.MarcaReloj = u"BRICON"_s;
+        r.ModeloReloj = u"L"_s;
+        state().SocioActual = u"100"_s;
+        state().VersionPrograma = u"3.1.4"_s;
+    }
+    void TearDown() override {
+        ventana_.reset();
+        dialogs().verifyDrained();
+        windows().verifyDrained();
+    }
+    void comunidad(const QString& c) {
+        state().dbConfig = db::Database::create(datos() + u"Config"_s + c + u".mdb"_s);
+        state().dbConfig.execute(u"create table config (confano text(4), comunidad text(30))"_s);
+        state().dbConfig.execute(u"insert into config values ('2026', ?)"_s, {c});
+        state().rsConfig = state().dbConfig.openRecordset(u"select * from config"_s);
+    }
+    LReloja1& abrir() {
+        ventana_ = std::make_unique<LReloja1>(state(), &datos_, std::make_unique<SinPuertos>(),
+                                              std::make_unique<vendor::BenzingSinReloj>());
+        ventana_->show();
+        QApplication::setActiveWindow(ventana_.get());
+        ventana_->activateWindow();
+        ventana_->elegirPestana(Pestana::Bricon);
+        return *ventana_;
+    }
+    void escribirEn(QLineEdit* caja, const QString& texto) {
+        caja->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(caja, texto);
+        QTest::keyClick(caja, Qt::Key_Tab);
+    }
+    void pulsar(QAbstractButton* b) {
+        b->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(b, Qt::Key_Space);
+    }
+    QList<QStringList> filas() const {
+        QList<QStringList> r;
+        for (int i = 0; i < ventana_->ListView5->rowCount(); ++i) {
+            QStringList c;
+            for (int j = 0; j < 8; ++j) {
+                c << ventana_->ListView5->row(i)->text(j);
+            }
+            r << c;
+        }
+        return r;
+    }
+    QVariant col(const QString& anilla, const QString& c) {
+        db::Recordset rs = state().dbPal.openRecordset(
+            u"select * from coldeta where codigo = 'R1' and socio = '100' and anilla = ?"_s,
+            {anilla});
+        return rs.eof() ? QVariant(u"<no row>"_s) : rs.value(c);
+    }
+    void listar(LReloja1& w, const QList<QStringList>& filas) {
+        QList<relojes::FilaBricon> l;
+        for (const QStringList& f : filas) {
+            l << relojes::FilaBricon{f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7]};
+        }
+        relojes::AnadirFilasBricon(w, l);
+    }
+
+    Datos datos_;
+    std::unique_ptr<LReloja1> ventana_;
+};
+
+TEST_F(PestanaBricon, GrabarStoresTheRowsOfTheTypedRaceAndClosesTheWindow) {
+    LReloja1& w = abrir();
+    escribirEn(w.Text22, u"3"_s);
+    listar(w, {{u"1"_s, u"Esp"_s, u"21-0000520 "_s, u"A1B2"_s, u"14:30:12"_s, u"1"_s, u"00000003"_s,
+                u"H,1"_s},
+               {u"2"_s, u"Esp"_s, u"21-0000007 "_s, u"E5F6"_s, u" "_s, u" "_s, u"00000004"_s,
+                u"M,2"_s}});
+    ASSERT_TRUE(w.Command11->isEnabled());
+    dialogs().expectMessage(kPregunta, ui::Answer::Yes).title(u"Aviso"_s);
+    pulsar(w.Command11);
+    EXPECT_EQ(col(u"21-520"_s, u"comprobacion"_s), u"14:30:12"_s);
+    EXPECT_EQ(col(u"21-520"_s, u"carrera"_s), u"3"_s);
+    EXPECT_EQ(col(u"21-520"_s, u"palenv"_s), 12);
+    EXPECT_EQ(col(u"21-7"_s, u"anilla"_s), u"<no row>"_s);
+    EXPECT_EQ(w.Label49->text(), u"Palomas Grabadas: 1"_s);
+    EXPECT_FALSE(w.Command11->isEnabled());
+    EXPECT_EQ(datos_.palsocs, 1);
+    EXPECT_FALSE(w.isVisible());
+}
+
+TEST_F(PestanaBricon, AnsweringNoStoresNothingAndStillClosesTheWindow) {
+    LReloja1& w = abrir();
+    escribirEn(w.Text22, u"3"_s);
+    listar(w, {{u"1"_s, u"Esp"_s, u"21-0000520 "_s, u"A1B2"_s, u"14:30:12"_s, u"1"_s, u"00000003"_s,
+                u"H,1"_s}});
+    dialogs().expectMessage(kPregunta, ui::Answer::No).title(u"Aviso"_s);
+    pulsar(w.Command11);
+    EXPECT_EQ(col(u"21-520"_s, u"anilla"_s), u"<no row>"_s);
+    EXPECT_EQ(datos_.palsocs, 1);
+    EXPECT_FALSE(w.isVisible());
+}
+
+} // namespace
