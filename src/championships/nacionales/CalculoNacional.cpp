@@ -1,0 +1,227 @@
+#include "championships/nacionales/CalculoNacional.h"
+
+#include "championships/comun/DatosTemporada.h"
+#include "platform/db/Database.h"
+#include "platform/db/Reader.h"
+#include "platform/db/Transaction.h"
+#include "platform/vb/Format.h"
+#include "platform/vb/Numbers.h"
+
+#include <map>
+
+using namespace Qt::StringLiterals;
+
+namespace campeonatos {
+
+namespace {
+
+QString clave(const QString& t) {
+    return t.trimmed().toUpper();
+}
+
+// A number through a pattern and back, as the work tables keep it (halves
+// away from zero).
+double redondeado(double v, const QString& patron) {
+    return vb::parseSpanishNumber(vb::Format(v, patron));
+}
+
+QString claseDe(const ConcursoTemporada* c, bool letra) {
+    const QString t = c ? c->mcampto.trimmed() : QString();
+    return letra ? t.left(1) : t;
+}
+
+struct Club {
+    QString zona, nombre;
+};
+
+// Clubs by code: their zone and their name as the season shows it.
+QHash<QString, Club> leerClubes(db::Database& pal, int ano) {
+    QHash<QString, Club> clubes;
+    db::Reader c = pal.read(u"select ccodigo, czona, cnombre, cnombrea from club"_s);
+    while (c.next()) {
+        const QString k = clave(c.text(0));
+        if (!clubes.contains(k)) {
+            clubes.insert(k, {c.text(1), ano >= 2004 ? c.text(3).trimmed() : c.text(2).mid(17)});
+        }
+    }
+    return clubes;
+}
+
+} // namespace
+
+QString nombreTotales(const QString& standen, const QString& snombre, const QString& snotanden) {
+    if (standen.trimmed().toUpper() == u"SI"_s && !snotanden.trimmed().isEmpty()) {
+        return snotanden.toUpper();
+    }
+    return snombre.toUpper();
+}
+
+ResultadoNacional hacerDetalle(db::Database& pal, db::Database& campna, const ReglasNacional& r,
+                               const ProgresoNacional& progreso) {
+    ResultadoNacional res;
+    campna.execute(u"delete from "_s + r.detalle);
+    const QString marcas =
+        u" from coldeta where veinte = 'S' and adujov = ? and nasofe = 'N' and desid = 'D'"_s;
+    qint64 total = 0;
+    if (progreso) {
+        db::Reader n = pal.read(u"select count(*)"_s + marcas, {r.edad});
+        total = n.next() ? static_cast<qint64>(n.number(0)) : 0;
+    }
+    db::Reader sel = pal.read(u"select socio, Club, codigo, provi, coeficiente, velocidad, "
+                              u"Distancia, anilla"_s +
+                                  marcas + u" order by socio, codigo"_s,
+                              {r.edad});
+    const DatosTemporada d = leerDatosTemporada(pal);
+    std::optional<VelocidadesReferencia> refs;
+    if (r.velocidad) {
+        refs.emplace(pal);
+    }
+    QString alta = u"insert into "_s + r.detalle +
+                   u" (licencia, club, codigo, modalidad, distancia, puntos, coef, puesto, "
+                   u"anilla, tanden, ano"_s;
+    alta += r.velocidad ? u", puntosv, sumaveloc, zinf, velo1) values "
+                          u"(?, ?, ?, ?, ?, 1, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s
+                        : u") values (?, ?, ?, ?, ?, 1, ?, ?, ?, ?, ?)"_s;
+
+    bool primero = true;
+    QString licencia, club, tanden, zona, claveGrupoSocio;
+    const SocioTemporada* socio = nullptr;
+    while (sel.next()) {
+        ++res.seleccionados;
+        const QString lic = sel.text(0).trimmed();
+        if (primero || lic != licencia) {
+            primero = false;
+            licencia = lic;
+            club = sel.text(1);
+            socio = d.socio(licencia);
+            tanden.clear();
+            zona.clear();
+            claveGrupoSocio.clear();
+            if (socio) {
+                if (r.clubDelSocio) {
+                    club = socio->grupos.sclub;
+                }
+                tanden = socio->standen;
+                zona = d.zona(socio->grupos.sclub);
+                claveGrupoSocio = zona + socio->grupos.sets[0][0].trimmed();
+            }
+        }
+        const QString codigo = sel.text(2).trimmed();
+        const ConcursoTemporada* concurso = d.concurso(codigo);
+        const QString clase = claseDe(concurso, r.claseLetra);
+        const double velocidad = sel.number(5);
+        PuntosVelocidad pv;
+        if (r.velocidad) {
+            EntradaClave e;
+            e.ano = r.ano;
+            e.mcampto = concurso ? concurso->mcampto : QString();
+            e.nsector = concurso ? concurso->nsector : QString();
+            e.socio = socio ? &socio->grupos : nullptr;
+            e.czona = zona; // the zone of the member's club
+            if (r.ano >= 2022) {
+                res.ultimoSector = sectorCampeonato(e.nsector);
+            }
+            claveGrupoSocio = claveResultado(*r.velocidad, e, claveGrupoSocio);
+            pv = refs->puntos(codigo, claveGrupoSocio, velocidad);
+        }
+        if (r.clases.contains(clase)) {
+            const QVariant ano = concurso && concurso->cofecha.isValid()
+                                     ? QVariant(concurso->cofecha.year())
+                                     : QVariant();
+            db::Params p{licencia,
+                         club,
+                         codigo,
+                         clase,
+                         sel.number(6),
+                         sel.number(4),
+                         vb::CLng(sel.number(3)),
+                         sel.text(7),
+                         tanden,
+                         ano};
+            if (r.velocidad) {
+                p << pv.puntos << redondeado(velocidad, u"0.0000"_s) << claveGrupoSocio << pv.velo1;
+            }
+            campna.execute(alta, p);
+            ++res.detalle;
+        }
+        if (progreso) {
+            progreso(res.seleccionados, total);
+        }
+    }
+    if (refs) {
+        res.sinReferencia = refs->sinReferencia();
+    }
+    return res;
+}
+
+qint64 hacerTotales(db::Database& pal, db::Database& campna, const ReglasNacional& r) {
+    campna.execute(u"delete from "_s + r.totales);
+    struct Suma {
+        QString licencia, club, tanden;
+        QVariant ano;
+        double puntos = 0, coef = 0, distancia = 0, puntosv = 0;
+    };
+    // By licence; a licence's first row is its first in the table.
+    std::map<QString, Suma> sumas;
+    db::Reader det =
+        campna.read(u"select licencia, club, ano, tanden, puntos, coef, distancia, "_s +
+                    (r.velocidad ? u"puntosv"_s : u"0"_s) + u" from "_s + r.detalle);
+    while (det.next()) {
+        const QString lic = det.text(0);
+        auto it = sumas.find(lic);
+        if (it == sumas.end()) {
+            Suma s;
+            s.licencia = lic;
+            s.club = det.text(1);
+            s.ano = det.value(2);
+            s.tanden = det.text(3);
+            it = sumas.emplace(lic, s).first;
+        }
+        it->second.puntos += det.number(4);
+        it->second.coef += det.number(5);
+        it->second.distancia += det.number(6);
+        it->second.puntosv += det.number(7);
+    }
+    if (sumas.empty()) {
+        return 0;
+    }
+    const DatosTemporada d = leerDatosTemporada(pal);
+    const QHash<QString, Club> clubes = leerClubes(pal, r.ano);
+    const QString alta = u"insert into "_s + r.totales +
+                         u" (licencia, club, zona, puntos, ano, coef, distancia, tanden, socio, "
+                         u"nclub"_s +
+                         (r.velocidad ? u", puntostv) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s
+                                      : u") values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s);
+    for (const auto& [lic, s] : sumas) {
+        const SocioTemporada* socio = d.socio(lic);
+        const auto club = clubes.constFind(clave(s.club));
+        const bool hayClub = club != clubes.constEnd();
+        db::Params p{s.licencia,
+                     s.club,
+                     hayClub ? club->zona : QString(),
+                     s.puntos,
+                     s.ano,
+                     s.coef,
+                     s.distancia,
+                     s.tanden,
+                     socio ? nombreTotales(socio->standen, socio->snombre, socio->snotanden)
+                           : QString(),
+                     hayClub ? club->nombre : QString()};
+        if (r.velocidad) {
+            p << s.puntosv;
+        }
+        campna.execute(alta, p);
+    }
+    return static_cast<qint64>(sumas.size());
+}
+
+ResultadoNacional calcularNacional(db::Database& pal, db::Database& campna, const ReglasNacional& r,
+                                   const ProgresoNacional& progreso) {
+    db::Transaction t(campna);
+    ResultadoNacional res = hacerDetalle(pal, campna, r, progreso);
+    res.totales = hacerTotales(pal, campna, r);
+    t.commit();
+    return res;
+}
+
+} // namespace campeonatos

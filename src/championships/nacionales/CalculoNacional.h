@@ -1,0 +1,71 @@
+#pragma once
+
+// The computation every national championship of prizes shares: the
+// season's marked results of one age (prize-winning, national, designated)
+// whose race class the championship counts go one row each into its detail
+// table of Campna.mdb, scored 1 point and, where the championship measures
+// speed, speed points against the fastest arrival of the race in the
+// result's group; then one totals row per licence with the member's name
+// and club. A championship gives its tables, age, classes and rules.
+
+#include "championships/comun/ClaveGrupo.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+namespace db {
+class Database;
+}
+
+namespace campeonatos {
+
+struct ReglasNacional {
+    QString detalle = QStringLiteral("nadultas"); // work tables in Campna.mdb
+    QString totales = QStringLiteral("nadulta1");
+    QString edad = QStringLiteral("A"); // adujov of the results counted
+    int ano = 0;                        // the working season (confano)
+    QStringList clases;                 // the race classes counted, compared exactly
+    // The class of a race: the first letter of its trimmed mcampto, or the
+    // whole trimmed mcampto (rules before 2014, where "Fondo" is no "F").
+    bool claseLetra = true;
+    // Speed points in the groups of that table; none: points only, and the
+    // speed columns stay without value.
+    std::optional<TablaGrupos> velocidad;
+    // The detail's club: the member's own (sclub), or for every row of a
+    // licence the Club of its first selected result.
+    bool clubDelSocio = true;
+};
+
+struct ResultadoNacional {
+    qint64 seleccionados = 0; // results read
+    qint64 detalle = 0;       // rows counted
+    qint64 totales = 0;       // licences
+    qint64 sinReferencia = 0; // results scored 0 for want of a reference
+    qint32 ultimoSector = 0;  // sector of the race read last (from 2022)
+};
+
+// Called after every result read: the rows done and the total to do.
+using ProgresoNacional = std::function<void(qint64 hecho, qint64 total)>;
+
+// Empties and refills the detail table from the season (HacerDetalle).
+ResultadoNacional hacerDetalle(db::Database& pal, db::Database& campna, const ReglasNacional& r,
+                               const ProgresoNacional& progreso = {});
+
+// Empties and refills the totals table from the detail (HacerTotales):
+// per licence, in licence order, the sums, the first row's club, year and
+// tandem flag, the club's zone, the name in capitals (the tandem's name for
+// a tandem) and the club's name by season (short name from 2004, the full
+// name from its 18th character before). Returns the licences written.
+qint64 hacerTotales(db::Database& pal, db::Database& campna, const ReglasNacional& r);
+
+// Both, in one transaction on Campna.mdb: whole or not at all.
+ResultadoNacional calcularNacional(db::Database& pal, db::Database& campna, const ReglasNacional& r,
+                                   const ProgresoNacional& progreso = {});
+
+// The name a totals row shows: the tandem's name when the member races as
+// one (standen "SI" in any case) and has it, else his own; in capitals.
+QString nombreTotales(const QString& standen, const QString& snombre, const QString& snotanden);
+
+} // namespace campeonatos
