@@ -60,14 +60,7 @@ std::shared_ptr<Copia> copia(const QString& nombre) {
     auto c = std::make_shared<Copia>();
     c->pal = db::Database::open(file);
     c->plano = std::make_unique<Plain>(file);
-    c->carrera = benchkit::installation().summary.largestRaceCode;
-    if (c->carrera.isEmpty()) {
-        // A season kept from an earlier run has no summary: its largest race.
-        db::Recordset rs = c->pal.openRecordset(
-            u"select codigo, count(*) as n from coldeta group by codigo order by count(*) desc, "
-            u"codigo"_s);
-        c->carrera = rs.text(u"codigo"_s);
-    }
+    c->carrera = benchkit::largestRace(c->pal);
     return c;
 }
 

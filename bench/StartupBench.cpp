@@ -188,14 +188,7 @@ double busiestWindowsOpen() {
     auto a = std::make_unique<Activation>(folder);
     a->activacion.ejecutar();
     ProgramState& s = a->program.state();
-    QString race = benchkit::installation().summary.largestRaceCode;
-    if (race.isEmpty()) {
-        // A season kept from an earlier run has no summary: its largest race.
-        db::Recordset rs = s.dbPal.openRecordset(
-            u"select codigo, count(*) as n from coldeta group by codigo order by count(*) desc, "
-            u"codigo"_s);
-        race = rs.text(u"codigo"_s);
-    }
+    const QString race = benchkit::largestRace(s.dbPal);
     s.ClaveSeleccionada = race;
     QElapsedTimer clock;
     clock.start();

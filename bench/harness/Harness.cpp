@@ -1,6 +1,8 @@
 #include "bench/harness/Harness.h"
 
 #include "platform/db/Collation.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
 
 #include <QApplication>
 #include <QDir>
@@ -97,6 +99,17 @@ QString copyInstallation(const QString& name) {
         QFile::copy(source.filePath(file), target + u"/Datos/"_s + file);
     }
     return target;
+}
+
+QString largestRace(db::Database& pal) {
+    const QString race = installation().summary.largestRaceCode;
+    if (!race.isEmpty()) {
+        return race;
+    }
+    db::Recordset rs = pal.openRecordset(
+        u"select codigo, count(*) as n from coldeta group by codigo order by count(*) desc, "
+        u"codigo"_s);
+    return rs.text(u"codigo"_s);
 }
 
 Plain::Plain(const QString& path) {

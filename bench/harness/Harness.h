@@ -15,6 +15,10 @@
 struct sqlite3;
 struct sqlite3_stmt;
 
+namespace db {
+class Database;
+}
+
 namespace benchkit {
 
 struct Installation {
@@ -35,6 +39,11 @@ QString copyInstallation(const QString& name);
 
 // The source tree (the schema catalogue is read from it).
 QString sourceDir();
+
+// The code of the season's race with the most rows: the summary's when the
+// season was generated in this run, else counted in `pal` (a season kept
+// from an earlier run has no summary).
+QString largestRace(db::Database& pal);
 
 // A database opened with plain SQLite as the layer opens its files: the
 // engine's collation and the same journal, durability and cache settings.

@@ -29,34 +29,42 @@ QString clave(const QString& t) {
     return t.left(n).toCaseFolded();
 }
 
+// The staged columns the store reads.
+const QStringList kEscenario{u"socio"_s,       u"anilla"_s, u"pais"_s,      u"comprobacion"_s,
+                             u"dia"_s,         u"club"_s,   u"distancia"_s, u"desviacion1"_s,
+                             u"desviacion2"_s, u"macom"_s,  u"Norva"_s,     u"palenv"_s,
+                             u"palreg"_s,      u"rosor"_s,  u"ordenadas"_s, u"abcisas"_s,
+                             u"huso"_s,        u"tireal"_s, u"velocidad"_s};
+
 struct Escenario {
     QString socio, anilla;
-    QVariantMap v; // the staged columns by name
+    double orden = 0;  // the licence as a number, for the order of the store
+    QList<QVariant> v; // the staged columns, as kEscenario names them
+    const QVariant& operator[](const QString& columna) const {
+        return v[kEscenario.indexOf(columna)];
+    }
 };
 
 // The staged rows of the race, licences in numeric order, stored order within.
 QList<Escenario> leerEscenario(db::Database& informe, const QString& codigo) {
-    static const QStringList columnas{
-        u"socio"_s,   u"anilla"_s,    u"pais"_s,        u"comprobacion"_s, u"dia"_s,
-        u"club"_s,    u"distancia"_s, u"desviacion1"_s, u"desviacion2"_s,  u"macom"_s,
-        u"Norva"_s,   u"palenv"_s,    u"palreg"_s,      u"rosor"_s,        u"ordenadas"_s,
-        u"abcisas"_s, u"huso"_s,      u"tireal"_s,      u"velocidad"_s};
+    const QStringList& columnas = kEscenario;
     QList<Escenario> filas;
     db::Reader rd = informe.read(u"select "_s + columnas.join(u", "_s) +
                                      u" from coldeta where codigo = ? order by rowid"_s,
                                  {codigo});
     while (rd.next()) {
         Escenario e;
+        e.v.reserve(columnas.size());
         for (int i = 0; i < columnas.size(); ++i) {
-            e.v.insert(columnas[i], rd.value(i));
+            e.v.append(rd.value(i));
         }
         e.socio = rd.text(0).trimmed();
+        e.orden = vb::Val(e.socio);
         e.anilla = anillas::AnoDosCifras(rd.text(1));
         filas.append(std::move(e));
     }
-    std::stable_sort(filas.begin(), filas.end(), [](const Escenario& a, const Escenario& b) {
-        return vb::Val(a.socio) < vb::Val(b.socio);
-    });
+    std::stable_sort(filas.begin(), filas.end(),
+                     [](const Escenario& a, const Escenario& b) { return a.orden < b.orden; });
     return filas;
 }
 
@@ -158,7 +166,12 @@ ResultadoGrabarImportadas GrabarLlegadasImportadas(db::Database& informe, db::Da
         return r;
     };
     QList<Fila> escribir;
+    // One transaction from the first look to the last write: a row another
+    // copy of the program adds meanwhile cannot be added twice, and the
+    // lookups share one lock instead of taking it row by row.
+    std::optional<db::Transaction> t;
     try {
+        t.emplace(pal);
         const QList<Escenario> filas = leerEscenario(informe, codigo);
         QStringList licencias;
         for (const Escenario& e : filas) {
@@ -168,7 +181,13 @@ ResultadoGrabarImportadas GrabarLlegadasImportadas(db::Database& informe, db::Da
         }
         const QHash<QString, flight::SocioGrupos> miembros = socios(pal, licencias);
         const QHash<QString, QString> zonas = zonasClub(pal);
-        const db::TableDef coldeta = pal.tableDef(u"coldeta"_s);
+        // The text columns' sizes, by name as the database compares names.
+        QHash<QString, std::pair<QString, int>> textos;
+        for (const db::Field& campo : pal.tableDef(u"coldeta"_s).fields()) {
+            if (campo.type == db::FieldType::Text) {
+                textos.insert(campo.name.toCaseFolded(), {campo.name, campo.size});
+            }
+        }
         entrada::prepararIndices(pal);
 
         QHash<QString, bool> vistas; // rows this store already placed
@@ -188,6 +207,8 @@ ResultadoGrabarImportadas GrabarLlegadasImportadas(db::Database& informe, db::Da
                 flight::CalcularGruposSocio(flight::ReglaGrupos::Importacion, eg);
 
             Fila f;
+            f.columnas.reserve(32);
+            f.valores.reserve(35);
             f.socio = e.socio;
             f.anilla = e.anilla;
             const QString k = clave(e.socio) + u'|' + clave(e.anilla);
@@ -197,7 +218,7 @@ ResultadoGrabarImportadas GrabarLlegadasImportadas(db::Database& informe, db::Da
                                   {codigo, e.socio, e.anilla});
             vistas.insert(k, true);
 
-            const QString hora = db::textOf(e.v.value(u"comprobacion"_s));
+            const QString hora = db::textOf(e[u"comprobacion"_s]);
             const bool llega = !flight::sinLlegada(hora) && !(o.live && hora.startsWith(u"Not"_s));
             f.set(u"codigo"_s, codigo);
             f.set(u"socio"_s, e.socio);
@@ -205,30 +226,30 @@ ResultadoGrabarImportadas GrabarLlegadasImportadas(db::Database& informe, db::Da
             // What the readings leave unfilled is kept on a row the race holds.
             for (const QString& campo :
                  {u"pais"_s, u"desviacion1"_s, u"desviacion2"_s, u"macom"_s, u"Norva"_s}) {
-                const QVariant& v = e.v[campo];
+                const QVariant& v = e[campo];
                 if (f.nueva || !v.isNull()) {
                     f.set(campo, v);
                 }
             }
             f.set(u"comprobacion"_s, llega ? hora : QString());
-            f.set(u"dia"_s, o.live && !llega ? QVariant(QString()) : e.v[u"dia"_s]);
+            f.set(u"dia"_s, o.live && !llega ? QVariant(QString()) : e[u"dia"_s]);
             if (f.nueva) {
                 f.set(u"licreg"_s, QString());
                 f.set(u"cesta"_s, u"0"_s);
             }
-            f.set(u"club"_s, db::textOf(e.v[u"club"_s]).trimmed());
-            f.set(u"distancia"_s, e.v[u"distancia"_s]);
+            f.set(u"club"_s, db::textOf(e[u"club"_s]).trimmed());
+            f.set(u"distancia"_s, e[u"distancia"_s]);
             f.set(u"nreloj"_s, u"1"_s);
             for (const QString& campo : {u"palenv"_s, u"palreg"_s, u"rosor"_s, u"huso"_s}) {
-                f.set(campo, e.v[campo]);
+                f.set(campo, e[campo]);
             }
             for (const QString& campo :
                  {u"ordenadas"_s, u"abcisas"_s, u"tireal"_s, u"velocidad"_s}) {
                 QVariant n;
-                if (!cifra(e.v[campo], n)) {
-                    return fallo(e.socio, e.anilla,
-                                 u"el campo %1 no es un número: \"%2\""_s.arg(
-                                     campo, db::textOf(e.v[campo])));
+                if (!cifra(e[campo], n)) {
+                    return fallo(
+                        e.socio, e.anilla,
+                        u"el campo %1 no es un número: \"%2\""_s.arg(campo, db::textOf(e[campo])));
                 }
                 const bool tiempo = campo == u"tireal" || campo == u"velocidad";
                 if (tiempo && o.live && !llega) {
@@ -248,12 +269,14 @@ ResultadoGrabarImportadas GrabarLlegadasImportadas(db::Database& informe, db::Da
 
             // A value its column cannot take stops the store before anything is written.
             for (qsizetype i = 0; i < f.columnas.size(); ++i) {
-                const db::Field& campo = coldeta.field(f.columnas[i]);
                 const QVariant& v = f.valores[i];
-                if (campo.type == db::FieldType::Text && v.typeId() == QMetaType::QString &&
-                    v.toString().size() > campo.size) {
+                if (v.typeId() != QMetaType::QString) {
+                    continue;
+                }
+                const auto campo = textos.constFind(f.columnas[i].toCaseFolded());
+                if (campo != textos.cend() && v.toString().size() > campo->second) {
                     return fallo(e.socio, e.anilla,
-                                 u"el campo %1 no admite \"%2\""_s.arg(campo.name, v.toString()));
+                                 u"el campo %1 no admite \"%2\""_s.arg(campo->first, v.toString()));
                 }
             }
             escribir << f;
@@ -266,29 +289,32 @@ ResultadoGrabarImportadas GrabarLlegadasImportadas(db::Database& informe, db::Da
     }
 
     try {
-        db::Transaction t(pal);
+        // The statements by the columns a row writes (a few shapes in all).
+        QHash<QStringList, QString> inserciones, cambios;
         for (const Fila& f : escribir) {
             if (f.nueva) {
-                pal.execute(u"insert into coldeta ("_s + f.columnas.join(u',') + u") values ("_s +
-                                QStringList(f.columnas.size(), u"?"_s).join(u',') + u")"_s,
-                            f.valores);
+                QString& sql = inserciones[f.columnas];
+                if (sql.isEmpty()) {
+                    sql = u"insert into coldeta ("_s + f.columnas.join(u',') + u") values ("_s +
+                          QStringList(f.columnas.size(), u"?"_s).join(u',') + u")"_s;
+                }
+                pal.execute(sql, f.valores);
             } else {
-                QStringList asignaciones;
-                for (const QString& col : f.columnas) {
-                    asignaciones << col + u" = ?"_s;
+                QString& sql = cambios[f.columnas];
+                if (sql.isEmpty()) {
+                    sql = u"update coldeta set "_s + f.columnas.join(u" = ?, "_s) +
+                          u" = ? where codigo = ? and socio = ? and anilla = ?"_s;
                 }
                 db::Params valores = f.valores;
                 valores << codigo << f.socio << f.anilla;
-                pal.execute(u"update coldeta set "_s + asignaciones.join(u", "_s) +
-                                u" where codigo = ? and socio = ? and anilla = ?"_s,
-                            valores);
+                pal.execute(sql, valores);
             }
             ++r.grabadas;
             if (o.paso) {
                 o.paso(r.grabadas);
             }
         }
-        t.commit();
+        t->commit();
     } catch (const std::exception& ex) {
         const Fila* f = r.grabadas < escribir.size() ? &escribir[r.grabadas] : nullptr;
         return fallo(f ? f->socio : QString(), f ? f->anilla : QString(), db::errorText(ex));

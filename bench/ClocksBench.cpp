@@ -1,0 +1,260 @@
+// Storing a clock import: 1,500 staged rows of the largest race (1,200 of
+// rings the race holds, rewritten, and 300 of rings it does not, added) into
+// the federation season through the store both import windows call. The
+// floor does the same reads and writes with plain SQLite: the staged rows
+// once, the members' group columns a few hundred licences per query, the
+// clubs' zones once, per row one lookup of the race's row by the same index
+// and one insert or one update by key, all in one transaction.
+
+#include "bench/harness/Harness.h"
+#include "clocks/arrivals/GrabarImportacion.h"
+#include "platform/db/Database.h"
+#include "platform/db/Reader.h"
+#include "platform/db/Transaction.h"
+#include "races/entry/PalomasSocio.h"
+#include "races/flight/GruposSocio.h"
+
+#include <QFileInfo>
+#include <memory>
+#include <sqlite3.h>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using benchkit::Plain;
+
+constexpr int kReescritas = 1200;
+constexpr int kNuevas = 300;
+
+// The staged columns, as the readings fill them.
+const QStringList kEscenario{u"socio"_s,       u"anilla"_s, u"pais"_s,      u"comprobacion"_s,
+                             u"dia"_s,         u"club"_s,   u"distancia"_s, u"desviacion1"_s,
+                             u"desviacion2"_s, u"macom"_s,  u"Norva"_s,     u"palenv"_s,
+                             u"palreg"_s,      u"rosor"_s,  u"ordenadas"_s, u"abcisas"_s,
+                             u"huso"_s,        u"tireal"_s, u"velocidad"_s};
+
+// The columns the store writes on a row, new rows with licreg and cesta too.
+const QStringList kEscritas{
+    u"codigo"_s,  u"socio"_s,  u"anilla"_s,       u"pais"_s,   u"desviacion1"_s, u"desviacion2"_s,
+    u"macom"_s,   u"Norva"_s,  u"comprobacion"_s, u"dia"_s,    u"club"_s,        u"distancia"_s,
+    u"nreloj"_s,  u"palenv"_s, u"palreg"_s,       u"rosor"_s,  u"huso"_s,        u"ordenadas"_s,
+    u"abcisas"_s, u"tireal"_s, u"velocidad"_s,    u"nasofe"_s, u"adujov"_s,      u"mcampto"_s,
+    u"lectura"_s, u"grupon"_s, u"grupor"_s,       u"grupos"_s, u"apertura"_s};
+
+struct Copia {
+    db::Database pal, informe;
+    std::unique_ptr<Plain> plano, planoInforme;
+    llegadas::ContextoCarrera carrera;
+    QStringList nuevas; // the rings of the added rows, removed before each side
+};
+
+std::shared_ptr<Copia> copia() {
+    static std::shared_ptr<Copia> c = [] {
+        const QString folder = benchkit::copyInstallation(u"llegadas"_s);
+        const QString datos = folder + u"/Datos/"_s;
+        const QString file = datos + QFileInfo(benchkit::installation().seasonFile).fileName();
+        auto k = std::make_shared<Copia>();
+        k->pal = db::Database::open(file);
+        k->informe = db::Database::open(datos + u"Informe.mdb"_s);
+        entrada::prepararIndices(k->pal); // the store's indexes, there for both sides
+
+        const QString codigo = benchkit::largestRace(k->pal);
+        db::Reader cr = k->pal.read(
+            u"select cocodigo, conasofe, coadujov, mcampto from concurso where cocodigo = ?"_s,
+            {codigo});
+        if (cr.next()) {
+            k->carrera.codigo = cr.text(0).trimmed();
+            k->carrera.clase = cr.text(1);
+            k->carrera.social = cr.text(1) == u"S"_s;
+            k->carrera.edad = cr.text(2);
+            k->carrera.campeonato = cr.text(3).trimmed();
+        }
+
+        // The staged rows: the race's first rows as a reading gives them, the
+        // last 300 under rings the race does not hold.
+        k->informe.execute(u"delete from coldeta"_s);
+        db::Reader rd = k->pal.read(u"select "_s + kEscenario.join(u", "_s) +
+                                        u" from coldeta where codigo = ? order by rowid limit ?"_s,
+                                    {codigo, kReescritas + kNuevas});
+        const QString insertar = u"insert into coldeta (codigo, "_s + kEscenario.join(u", "_s) +
+                                 u") values (?"_s + u", ?"_s.repeated(kEscenario.size()) + u")"_s;
+        db::Transaction t(k->informe);
+        for (int n = 0; rd.next(); ++n) {
+            db::Params v{codigo};
+            for (int i = 0; i < kEscenario.size(); ++i) {
+                // Figures as the readings stage them: "301000,00".
+                const bool cifra = i >= kEscenario.indexOf(u"ordenadas"_s) &&
+                                   kEscenario[i] != u"huso"_s && !rd.value(i).isNull();
+                v << (cifra
+                          ? QVariant(
+                                QString::number(rd.value(i).toDouble(), 'f', 2).replace(u'.', u','))
+                          : rd.value(i));
+            }
+            if (n >= kReescritas) {
+                const QString anilla = u"99-%1"_s.arg(900000 + n);
+                v[2] = anilla;
+                k->nuevas << anilla;
+            }
+            v[4] = u"%1:%2:%3"_s.arg(10 + n / 3600)
+                       .arg((n / 60) % 60, 2, 10, QChar(u'0'))
+                       .arg(n % 60, 2, 10, QChar(u'0'));
+            k->informe.execute(insertar, v);
+        }
+        t.commit();
+        k->plano = std::make_unique<Plain>(file);
+        k->planoInforme = std::make_unique<Plain>(datos + u"Informe.mdb"_s);
+        return k;
+    }();
+    return c;
+}
+
+// The added rows go, so each side adds them again.
+void preparar(Copia& c) {
+    sqlite3_stmt* d = c.plano->prepare("DELETE FROM coldeta WHERE codigo = ? AND anilla = ?");
+    c.plano->exec("BEGIN");
+    for (const QString& anilla : c.nuevas) {
+        benchkit::bindText(d, 1, c.carrera.codigo);
+        benchkit::bindText(d, 2, anilla);
+        sqlite3_step(d);
+        sqlite3_reset(d);
+    }
+    c.plano->exec("COMMIT");
+    sqlite3_finalize(d);
+}
+
+void capa(Copia& c) {
+    llegadas::OpcionesGrabarImportadas o;
+    o.zczs = u"N"_s;
+    const llegadas::ResultadoGrabarImportadas r =
+        llegadas::GrabarLlegadasImportadas(c.informe, c.pal, c.carrera, o);
+    if (r.error || r.grabadas != kReescritas + kNuevas) {
+        qFatal("store failed: %s (%d rows)", qPrintable(r.mensaje), r.grabadas);
+    }
+}
+
+void suelo(Copia& c) {
+    Plain& p = *c.plano;
+    struct Fila {
+        QString socio, anilla;
+        std::vector<QString> v;
+    };
+    std::vector<Fila> filas;
+    const QByteArray escenario = (u"SELECT "_s + kEscenario.join(u", "_s) +
+                                  u" FROM coldeta WHERE codigo = ? ORDER BY rowid"_s)
+                                     .toUtf8();
+    sqlite3_stmt* s = c.planoInforme->prepare(escenario.constData());
+    benchkit::bindText(s, 1, c.carrera.codigo);
+    while (sqlite3_step(s) == SQLITE_ROW) {
+        Fila f;
+        for (int i = 0; i < sqlite3_column_count(s); ++i) {
+            f.v.push_back(benchkit::columnText(s, i));
+        }
+        f.socio = f.v[0];
+        f.anilla = f.v[1];
+        filas.push_back(std::move(f));
+    }
+    sqlite3_finalize(s);
+
+    QStringList licencias;
+    for (const Fila& f : filas) {
+        if (!licencias.contains(f.socio)) {
+            licencias << f.socio;
+        }
+    }
+    for (qsizetype i = 0; i < licencias.size(); i += 400) {
+        const QStringList tanda = licencias.mid(i, 400);
+        const QByteArray sql = (u"SELECT slicencia, "_s + flight::columnasSocioGrupos() +
+                                u" FROM socios WHERE slicencia IN ("_s +
+                                QStringList(tanda.size(), u"?"_s).join(u',') + u")"_s)
+                                   .toUtf8();
+        sqlite3_stmt* m = p.prepare(sql.constData());
+        for (int j = 0; j < tanda.size(); ++j) {
+            benchkit::bindText(m, j + 1, tanda[j]);
+        }
+        while (sqlite3_step(m) == SQLITE_ROW) {
+            for (int j = 0; j < sqlite3_column_count(m); ++j) {
+                benchmark::DoNotOptimize(benchkit::columnText(m, j));
+            }
+        }
+        sqlite3_finalize(m);
+    }
+    sqlite3_stmt* z = p.prepare("SELECT ccodigo, czona FROM club");
+    while (sqlite3_step(z) == SQLITE_ROW) {
+        benchmark::DoNotOptimize(benchkit::columnText(z, 1));
+    }
+    sqlite3_finalize(z);
+
+    sqlite3_stmt* existe =
+        p.prepare("SELECT 1 FROM coldeta WHERE codigo = ? AND socio = ? AND anilla = ?");
+    QStringList asignaciones;
+    for (const QString& col : kEscritas) {
+        asignaciones << col + u" = ?"_s;
+    }
+    const QByteArray update = (u"UPDATE coldeta SET "_s + asignaciones.join(u", "_s) +
+                               u" WHERE codigo = ? AND socio = ? AND anilla = ?"_s)
+                                  .toUtf8();
+    const QByteArray insert =
+        (u"INSERT INTO coldeta ("_s + kEscritas.join(u',') + u", licreg, cesta) VALUES (?"_s +
+         u", ?"_s.repeated(kEscritas.size() + 1) + u")"_s)
+            .toUtf8();
+    // What the store writes besides the staged values (the groups as the
+    // layer would find them for a member without group columns).
+    const QHash<QString, QString> fijos{{u"codigo"_s, c.carrera.codigo},
+                                        {u"nreloj"_s, u"1"_s},
+                                        {u"nasofe"_s, c.carrera.clase},
+                                        {u"adujov"_s, c.carrera.edad},
+                                        {u"mcampto"_s, c.carrera.campeonato},
+                                        {u"lectura"_s, u"E"_s},
+                                        {u"grupon"_s, u"1"_s},
+                                        {u"grupor"_s, u"1"_s},
+                                        {u"grupos"_s, u"1"_s},
+                                        {u"apertura"_s, u"Si"_s}};
+    sqlite3_stmt* upd = p.prepare(update.constData());
+    sqlite3_stmt* ins = p.prepare(insert.constData());
+    p.exec("BEGIN");
+    for (const Fila& f : filas) {
+        benchkit::bindText(existe, 1, c.carrera.codigo);
+        benchkit::bindText(existe, 2, f.socio);
+        benchkit::bindText(existe, 3, f.anilla);
+        const bool hay = sqlite3_step(existe) == SQLITE_ROW;
+        sqlite3_reset(existe);
+        sqlite3_stmt* w = hay ? upd : ins;
+        // The row's values: the staged ones where the store takes them, the
+        // race's and the computed ones as texts of the same size.
+        int n = 0;
+        for (const QString& col : kEscritas) {
+            const qsizetype i = kEscenario.indexOf(col);
+            benchkit::bindText(w, ++n, i >= 0 ? f.v[i] : fijos.value(col));
+        }
+        if (hay) {
+            benchkit::bindText(w, ++n, c.carrera.codigo);
+            benchkit::bindText(w, ++n, f.socio);
+            benchkit::bindText(w, ++n, f.anilla);
+        } else {
+            benchkit::bindText(w, ++n, QString());
+            benchkit::bindText(w, ++n, u"0"_s);
+        }
+        if (sqlite3_step(w) != SQLITE_DONE) {
+            qFatal("floor: %s", sqlite3_errmsg(p.handle()));
+        }
+        sqlite3_reset(w);
+    }
+    p.exec("COMMIT");
+    sqlite3_finalize(existe);
+    sqlite3_finalize(upd);
+    sqlite3_finalize(ins);
+}
+
+benchkit::Pair almacenar() {
+    auto c = copia();
+    return {[c] { preparar(*c); }, [c] { capa(*c); }, [c] { suelo(*c); }};
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    benchkit::addPass("clock import: 1,500 staged rows stored into the season", {2, 0}, almacenar);
+    return benchkit::runMain(argc, argv);
+}
