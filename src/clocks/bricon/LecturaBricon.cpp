@@ -1,12 +1,22 @@
 #include "clocks/bricon/LecturaBricon.h"
 
+#include "clocks/bricon/ArchivoRelojBricon.h"
 #include "clocks/bricon/GrabarBricon.h"
+#include "clocks/bricon/LanzadorBricon.h"
+#include "clocks/common/DiaCarrera.h"
 #include "clocks/window/LReloja1.h"
 #include "core/ProgramState.h"
+#include "platform/db/Error.h"
+#include "platform/fs/Files.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ListView.h"
+#include "platform/vb/Clock.h"
 #include "races/entry/EnlaceReloj.h"
 
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -17,11 +27,158 @@ using namespace Qt::StringLiterals;
 
 namespace relojes {
 
-void LeerArchivoBinarioBricon(LReloja1& /*w*/) {}
+namespace {
+
+ui::Dialogs& dialogos(LReloja1& w) {
+    return *w.estado().services.dialogs;
+}
+
+QString fechaConcursoCaja(const LReloja1& w) {
+    return w.datos() ? w.datos()->cajasReloj().Text2_8 : QString();
+}
+
+QList<double> carrerasTecleadas(const LReloja1& w) {
+    return carrerasBricon({w.Text22->text(), w.Text24->text(), w.Text25->text()});
+}
+
+// The whole file, or nothing when it cannot be read (said, naming it).
+std::optional<QByteArray> leerBytes(LReloja1& w, const QString& ruta) {
+    QFile f(ruta);
+    if (!f.open(QIODevice::ReadOnly)) {
+        dialogos(w).aviso(u"No se puede leer el archivo "_s + QDir::toNativeSeparators(ruta) +
+                          u": "_s + f.errorString());
+        return std::nullopt;
+    }
+    return f.readAll();
+}
+
+// A reading stopped by a date: the file and the record named.
+void avisarProblema(LReloja1& w, const QString& ruta, const ProblemaBricon& p) {
+    const QString archivo = QDir::toNativeSeparators(ruta);
+    if (p.tipo == ProblemaBricon::Tipo::FechaConcurso) {
+        dialogos(w).aviso(u"No se ha leído el archivo "_s + archivo +
+                          u": la fecha del concurso \""_s + fechaConcursoCaja(w) +
+                          u"\" no es una fecha."_s);
+    } else {
+        dialogos(w).aviso(u"No se ha leído el archivo "_s + archivo + u": el registro "_s +
+                          QString::number(p.registro) +
+                          u" no tiene una fecha u hora de llegada válida."_s);
+    }
+}
+
+// The reading's rows in place of the list's; the list focused when it has any.
+void listar(LReloja1& w, const QList<FilaBricon>& filas) {
+    w.ListView5->clearRows();
+    AnadirFilasBricon(w, filas);
+    if (w.ListView5->rowCount() > 0) {
+        w.ListView5->setFocus();
+    }
+}
+
+} // namespace
+
+void LeerArchivoBinarioBricon(LReloja1& w) {
+    if (w.dfichero.isEmpty()) {
+        return;
+    }
+    ProgramState& s = w.estado();
+    const QString ruta = s.files().resolve(w.dfichero);
+    const std::optional<QByteArray> bytes = leerBytes(w, ruta);
+    if (!bytes) {
+        return;
+    }
+    const ArchivoRelojBricon a = leerArchivoRelojBricon(*bytes);
+    QSet<QString> anillas;
+    if (!a.bri) {
+        try {
+            anillas = anillasSocio(s.dbPal, s.reloj.LicenciaReloj);
+        } catch (const std::exception& e) {
+            dialogos(w).aviso(u"No se pueden leer las palomas del socio: "_s + db::errorText(e));
+            return;
+        }
+    }
+    const ListaArchivoBricon l =
+        filasArchivoBricon(a, fechaConcurso(fechaConcursoCaja(w)), carrerasTecleadas(w), anillas);
+    if (l.problema) {
+        avisarProblema(w, ruta, l.problema);
+        return;
+    }
+    MostrarDatosRelojBricon(w, a.nombre, a.version, a.licencia);
+    w.repaint();
+    listar(w, l.filas);
+}
+
+void LeerArchivoBri(LReloja1& w) {
+    ProgramState& s = w.estado();
+    const entrada::CajasReloj c = w.datos() ? w.datos()->cajasReloj() : entrada::CajasReloj{};
+    const QString ruta = s.files().resolve(rutaArchivoBri(c.Text1, c.Text3));
+    if (!QFileInfo::exists(ruta)) {
+        dialogos(w).aviso(u"No existe el archivo "_s + QDir::toNativeSeparators(ruta));
+        return;
+    }
+    const std::optional<QByteArray> bytes = leerBytes(w, ruta);
+    if (!bytes) {
+        return;
+    }
+    const ArchivoBri a =
+        leerArchivoBri(*bytes, s.VersionPrograma, fechaConcurso(c.Text2_8), carrerasTecleadas(w));
+    if (a.problema) {
+        avisarProblema(w, ruta, a.problema);
+        return;
+    }
+    MostrarDatosRelojBricon(w, a.nombre, a.version, a.licencia);
+    w.repaint();
+    listar(w, a.filas);
+}
 
 void LeerExcelBricon(LReloja1& /*w*/, bool /*ustrava*/) {}
 
-void LeerRelojRS485(LReloja1& /*w*/) {}
+void LeerRelojRS485(LReloja1& w) {
+    ProgramState& s = w.estado();
+    w.dfichero.clear();
+    w.sfichero.clear();
+    if (!s.services.processes) {
+        return;
+    }
+    // The window stays painted while the maker's program runs; its read
+    // buttons wait for the run to end.
+    const bool grabar = w.Command11->isEnabled();
+    w.Command10->setEnabled(false);
+    w.Command11->setEnabled(false);
+    const QDate hoy = s.services.clock ? s.services.clock->today() : QDate::currentDate();
+    const LecturaRS485 r =
+        leerRelojRS485(*s.services.processes, s.files(), w.Combo2->currentText(), hoy);
+    w.Command10->setEnabled(!w.Text22->text().isEmpty());
+    w.Command11->setEnabled(grabar);
+    switch (r.fin) {
+    case LecturaRS485::Fin::PuertoMalo:
+        dialogos(w).aviso(u"El puerto \""_s + w.Combo2->currentText().trimmed() +
+                          u"\" no es un puerto del 1 al 16."_s);
+        break;
+    case LecturaRS485::Fin::SinLote:
+        dialogos(w).aviso(u"No se puede escribir el archivo "_s +
+                          QDir::toNativeSeparators(s.files().resolve(kLoteBricon)) + u": "_s +
+                          r.error);
+        break;
+    case LecturaRS485::Fin::SinCarpeta:
+        dialogos(w).aviso(u"La carpeta "_s + kCarpetaClockup +
+                          u" no está disponible en este equipo."_s);
+        break;
+    case LecturaRS485::Fin::NoArranca:
+        dialogos(w).aviso(u"No se ha podido iniciar el lector del reloj ("_s + kLoteBricon +
+                          u")."_s);
+        break;
+    case LecturaRS485::Fin::SinArchivo:
+        dialogos(w).aviso(u"El lector del reloj no ha dejado ningún archivo .clk en "_s +
+                          r.carpeta + u"."_s);
+        break;
+    case LecturaRS485::Fin::Leida:
+        w.dfichero = r.archivo;
+        w.sfichero = QFileInfo(r.archivo).fileName();
+        LeerArchivoBinarioBricon(w);
+        break;
+    }
+}
 
 void GrabarLlegadasBricon(LReloja1& w) {
     ui::Dialogs& dialogos = *w.estado().services.dialogs;

@@ -10,13 +10,20 @@ namespace relojes {
 
 class LReloja1;
 
-// "Archivos": the clock file in w.dfichero (chosen by w.ArchivoAbrirB) into ListView5.
+// "Archivos": the clock file in w.dfichero (chosen by w.ArchivoAbrirB) into
+// ListView5, in place of its rows; a file or date that cannot be read is
+// said, naming the file, and the list is left as it was.
 void LeerArchivoBinarioBricon(LReloja1& w);
 // "Archivo Bricon Excel": the workbook of List1's selected entry into ListView5,
 // in the layout of "Ustrava" (cells M8, M18) or the general one (Al8, L7).
 void LeerExcelBricon(LReloja1& w, bool ustrava);
-// The vendor's RS485 reader; no control of the window reaches it yet.
+// "Reloj" (a Bricon that is no Speedy): the maker's reader RS485.exe run
+// through "Bricon.bat" on the port of Combo2, and the newest ".clk" it wrote
+// into the day's subfolder of "C:\Clockup" read as above.
 void LeerRelojRS485(LReloja1& w);
+// The ".Bri" file of the race and member ("Bricon\<race>\<licence>.Bri" of
+// the program folder) into ListView5; no control of the window runs it.
+void LeerArchivoBri(LReloja1& w);
 // "Grabar": asks, stores the rows of the race numbers typed (Text22, Text24,
 // Text25) into the race, and closes the window on either answer.
 void GrabarLlegadasBricon(LReloja1& w);

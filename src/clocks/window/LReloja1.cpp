@@ -1008,8 +1008,9 @@ void LReloja1::Command10_Click() {
         List1->addItem(TituloFichero);
         List1->setCurrentRow(0);
         LeerExcelBricon(*this, comunidad() == u"Ustrava"_s);
+    } else if (Option20->isChecked()) {
+        LeerRelojRS485(*this);
     }
-    // "Reloj" of another Bricon model: the vendor's reader is wired with it.
 }
 
 void LReloja1::Command14_Click() {

@@ -1,16 +1,23 @@
 #include "clocks/bricon/LecturaBricon.h"
 
 #include "app/schema/Catalogue.h"
+#include "clocks/bricon/LanzadorBricon.h"
 #include "clocks/window/LReloja1.h"
+#include "core/InstallSettings.h"
 #include "platform/serial/PortProbe.h"
 #include "platform/ui/ListView.h"
 #include "races/entry/EnlaceReloj.h"
+#include "tests/clocks/bricon/ArchivosBricon.h"
 #include "tests/support/Temporada.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QTreeWidgetItem>
 
@@ -18,8 +25,47 @@ using namespace Qt::StringLiterals;
 using entrada::Modo;
 using relojes::LReloja1;
 using relojes::Pestana;
+namespace bt = bricontest;
 
 namespace {
+
+// A clock file of the plain layout holding an arrival of each of the
+// member's pigeons on the day after the race.
+QByteArray relojLittle(const QByteArray& hora) {
+    return bt::archivoReloj(
+        "Little", false, QByteArray(), '=',
+        {bt::registro("C1", "ES", "21-0000520", 'H', "00000003", "1805zz", hora, '1'),
+         bt::registro("C2", "ES", "21-0000007", 'M', "00000003", "1805zz", "090000", '1')});
+}
+
+void escribir(const QString& ruta, const QByteArray& b) {
+    QDir().mkpath(QFileInfo(ruta).path());
+    QFile f(ruta);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(b);
+}
+
+// The maker's reader as the tests run it: the batch starts nothing, and
+// `alCorrer` does what the maker's program would (write its files).
+class LectorRS485 final : public sys::ProcessLauncher {
+public:
+    bool startDetached(const QString&, const QStringList&, const QString&) override {
+        return false;
+    }
+    std::optional<int> run(const QString& programa, const QStringList& argumentos,
+                           const QString& carpeta) override {
+        llamadas << (QStringList{programa} + argumentos + QStringList{carpeta});
+        if (alCorrer) {
+            alCorrer();
+        }
+        return 0;
+    }
+    bool exists(const QString&) const override { return true; }
+    bool openDocument(const QString&) override { return false; }
+
+    std::function<void()> alCorrer;
+    QList<QStringList> llamadas;
+};
 
 const QString kPregunta = u"¿Deseas Grabar las Paloma?"_s;
 
@@ -192,6 +238,122 @@ TEST_F(PestanaBricon, AnsweringNoStoresNothingAndStillClosesTheWindow) {
     EXPECT_EQ(col(u"21-520"_s, u"anilla"_s), u"<no row>"_s);
     EXPECT_EQ(datos_.palsocs, 1);
     EXPECT_FALSE(w.isVisible());
+}
+
+TEST_F(PestanaBricon, ArchivosReadsTheChosenClockFileAndACancelReadsNothing) {
+    const QString ruta = programFolder() + u"/reloj.D09"_s;
+    escribir(ruta, relojLittle("101010"));
+    LReloja1& w = abrir();
+    ASSERT_TRUE(w.Option19->isChecked());
+    escribirEn(w.Text22, u"3"_s);
+    dialogs().expectOpenFile(u"Abrir"_s, ruta);
+    pulsar(w.Command10);
+    const QList<QStringList> esperado{
+        {u"1"_s, u"Esp"_s, u"21-0000520"_s, u"C1      "_s, u"10:10:10"_s, u"2"_s, u"3"_s, u"H,1"_s},
+        {u"2"_s, u"Esp"_s, u"21-0000007"_s, u"C2      "_s, u"09:00:00"_s, u"2"_s, u"3"_s,
+         u"M,1"_s}};
+    EXPECT_EQ(filas(), esperado);
+    EXPECT_EQ(w.Label62->text(), u"Little              "_s);
+    EXPECT_EQ(w.Label63->text(), u"V 2.10  "_s);
+    EXPECT_TRUE(w.Command11->isEnabled());
+    EXPECT_EQ(w.dfichero, ruta);
+
+    dialogs().expectOpenFile(u"Abrir"_s, QString());
+    pulsar(w.Command10);
+    EXPECT_EQ(filas(), esperado);
+}
+
+TEST_F(PestanaBricon, AnArrivalThatIsNoDateLeavesTheListAsItWas) {
+    const QString buena = programFolder() + u"/buena.D09"_s;
+    const QString mala = programFolder() + u"/mala.D09"_s;
+    escribir(buena, relojLittle("101010"));
+    escribir(mala, relojLittle("251010"));
+    LReloja1& w = abrir();
+    escribirEn(w.Text22, u"3"_s);
+    dialogs().expectOpenFile(u"Abrir"_s, buena);
+    pulsar(w.Command10);
+    const QList<QStringList> antes = filas();
+    ASSERT_EQ(antes.size(), 2);
+    dialogs().expectOpenFile(u"Abrir"_s, mala);
+    dialogs().expectMessage(u"No se ha leído el archivo "_s + QDir::toNativeSeparators(mala) +
+                            u": el registro 1 no tiene una fecha u hora de llegada válida."_s);
+    pulsar(w.Command10);
+    EXPECT_EQ(filas(), antes);
+    EXPECT_EQ(w.dfichero, mala);
+}
+
+// "Reloj" of a Bricon that is no Speedy runs the maker's reader through the
+// batch; the run leaves three files beside one of an earlier run: the
+// newest it wrote is read and none is deleted.
+TEST_F(PestanaBricon, RelojRunsTheMakersReaderAndReadsTheNewestFileItWrote) {
+    clock().set(QDateTime(QDate(2025, 1, 9), QTime(9, 30)));
+    const QString discoC = programFolder() + u"/discoC"_s;
+    QDir().mkpath(discoC);
+    state().settings().setText(Setting::UnidadC, discoC);
+    const QString carpeta = discoC + u"/Clockup/9_1_25/"_s;
+    const QDateTime t(QDate(2025, 1, 9), QTime(9, 0));
+    const auto archivo = [&](const QString& nombre, const QByteArray& hora, const QDateTime& m) {
+        escribir(carpeta + nombre, relojLittle(hora));
+        QFile f(carpeta + nombre);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(m, QFileDevice::FileModificationTime));
+    };
+    archivo(u"zz_anterior.clk"_s, "070000", t);
+    LectorRS485 lector;
+    state().services.processes = &lector;
+    LReloja1& w = abrir();
+    bool botonesApagados = false;
+    lector.alCorrer = [&] {
+        botonesApagados = !w.Command10->isEnabled() && !w.Command11->isEnabled();
+        archivo(u"a.clk"_s, "111111", t.addSecs(60));
+        archivo(u"b.clk"_s, "121212", t.addSecs(180));
+        archivo(u"c.clk"_s, "131313", t.addSecs(120));
+    };
+    w.Option20->setChecked(true);
+    escribirEn(w.Text22, u"3"_s);
+    w.Combo2->setEditText(u"3"_s);
+    pulsar(w.Command10);
+
+    ASSERT_EQ(lector.llamadas.size(), 1);
+    EXPECT_TRUE(botonesApagados);
+    EXPECT_TRUE(w.Command10->isEnabled());
+    ASSERT_EQ(filas().size(), 2);
+    EXPECT_EQ(filas()[0][4], u"12:12:12"_s);
+    EXPECT_EQ(QFileInfo(w.dfichero).fileName(), u"b.clk"_s);
+    EXPECT_EQ(QDir(carpeta).entryList(QDir::Files),
+              (QStringList{u"a.clk"_s, u"b.clk"_s, u"c.clk"_s, u"zz_anterior.clk"_s}));
+    QFile lote(programFolder() + u"/Bricon.bat"_s);
+    ASSERT_TRUE(lote.open(QIODevice::ReadOnly));
+    EXPECT_EQ(lote.readAll(), relojes::loteBricon(3));
+
+    // A run that writes nothing: said, and the list keeps its rows.
+    lector.alCorrer = {};
+    dialogs().expectMessage(
+        u"El lector del reloj no ha dejado ningún archivo .clk en C:\\Clockup\\9_1_25."_s);
+    pulsar(w.Command10);
+    EXPECT_EQ(filas().size(), 2);
+
+    // A port that is none: nothing runs.
+    w.Combo2->setEditText(u"20"_s);
+    dialogs().expectMessage(u"El puerto \"20\" no es un puerto del 1 al 16."_s);
+    pulsar(w.Command10);
+    EXPECT_EQ(lector.llamadas.size(), 2);
+}
+
+TEST_F(PestanaBricon, TheReadingFileOfTheRaceAndMemberIsListed) {
+    QByteArray coma = "HNombre del reloj,x,LIC 555\r\nskipped\r\n";
+    QByteArray r = QByteArray("PCHIP0001ES 21-0000520").leftJustified(51, ' ');
+    r[30] = '3';
+    r.replace(38, 13, "1805261011121");
+    coma += r + "\r\n";
+    escribir(programFolder() + u"/Bricon/R1/100.Bri"_s, coma);
+    LReloja1& w = abrir();
+    escribirEn(w.Text22, u"3"_s);
+    relojes::LeerArchivoBri(w);
+    EXPECT_EQ(filas(), (QList<QStringList>{{u"1"_s, u"ESP"_s, u"21-0000520"_s, u"CHIP0001"_s,
+                                            u"10:11:12"_s, u"2"_s, u"3"_s, QString()}}));
+    EXPECT_EQ(w.Label63->text(), u"3.1.4"_s);
+    EXPECT_TRUE(w.Command11->isEnabled());
 }
 
 } // namespace
