@@ -6,6 +6,13 @@
 // with their sectors, arrivals stamped with their group keys (ties and a
 // row that never arrived among them), and an empty Campna.mdb. The season
 // can be copied under other years for the runs over several seasons.
+//
+// The regional season (prepararRegional) adds the members' regional and
+// social groups (one with a Null grupor, one left out of the club
+// championship), races of kinds R and F, a regional long-distance race with
+// its stamped grupor and grupos keys, designations and sent and regularity
+// counts, the season's championship settings, the configuration row of a
+// region and an empty Campre.mdb.
 
 #include "app/schema/Catalogue.h"
 #include "core/ProgramState.h"
@@ -20,19 +27,26 @@ namespace campeonato_test {
 
 using namespace Qt::StringLiterals;
 
-// Campna.mdb with every table of its catalogue, empty.
-inline db::Database crearCampna(const QString& archivo) {
+// A database with every table of a catalogue (Campna.json, ...), empty.
+inline db::Database crearBase(const QString& catalogo, const QString& archivo) {
     schema::Catalogue cat;
     QString error;
-    if (!schema::loadCatalogue(schema::catalogueFolder(testenv::sourceDir()) +
-                                   QStringLiteral("/Campna.json"),
-                               cat, error)) {
+    if (!schema::loadCatalogue(schema::catalogueFolder(testenv::sourceDir()) + u'/' + catalogo, cat,
+                               error)) {
         ADD_FAILURE() << error.toStdString();
         return {};
     }
-    db::Database campna = db::Database::create(archivo);
-    EXPECT_TRUE(schema::createTables(campna, cat, error)) << error.toStdString();
-    return campna;
+    db::Database base = db::Database::create(archivo);
+    EXPECT_TRUE(schema::createTables(base, cat, error)) << error.toStdString();
+    return base;
+}
+
+inline db::Database crearCampna(const QString& archivo) {
+    return crearBase(QStringLiteral("Campna.json"), archivo);
+}
+
+inline db::Database crearCampre(const QString& archivo) {
+    return crearBase(QStringLiteral("Campre.json"), archivo);
 }
 
 inline void sembrar(db::Database& pal) {
@@ -109,11 +123,111 @@ inline void prepararCampeonato(ProgramState& s, const QString& datos) {
     s.campeonato.dbCampna = crearCampna(datos + QStringLiteral("Campna.mdb"));
 }
 
+// The regions a configuration row can name for the regional rules.
+inline const QVariant kKordia = QStringLiteral("Kordia");
+inline const QVariant kBrezalia = QStringLiteral("Brezalia");
+inline const QVariant kOtras = QStringLiteral("Otras");
+
+// Config.mdb with one row (season 2026) open as dbConfig and rsConfig.
+inline void configurar(ProgramState& s, const QString& datos, const QVariant& comunidad,
+                       const QVariant& crcs = QVariant(),
+                       const QVariant& zczs = QStringLiteral("N")) {
+    s.rsConfig = db::Recordset();
+    s.dbConfig.close();
+    QFile::remove(datos + QStringLiteral("Config.mdb"));
+    s.dbConfig = crearBase(QStringLiteral("Config.json"), datos + QStringLiteral("Config.mdb"));
+    s.dbConfig.execute(QStringLiteral("insert into config (confano, comunidad, crcs, zczs) "
+                                      "values ('2026', ?, ?, ?)"),
+                       {comunidad, crcs, zczs});
+    s.rsConfig = s.dbConfig.openRecordset(QStringLiteral("select * from config"));
+}
+
+inline void sembrarRegional(db::Database& pal) {
+    const auto exec = [&](const char16_t* sql, const db::Params& p = {}) {
+        pal.execute(QString::fromUtf16(sql), p);
+    };
+    const QVariant nulo;
+    // Regional (grupor ...) and social (grupos ...) sets, sex, category,
+    // partner and the club championship's exclusion.
+    const char16_t* grupos =
+        u"update socios set grupor = ?, gruporF = ?, gruporGF = ?, grupors4 = ?, grupors5 = ?, "
+        u"grupos = ?, gruposF = ?, gruposGF = ?, gruposs4 = ?, gruposs5 = ?, sexo = ?, "
+        u"scategoria = ?, ecrclub = ? where slicencia = ?";
+    exec(grupos, {u"A"_s, u"B"_s, u"C"_s, u"D"_s, u"E"_s, u"a"_s, u"b"_s, u"c"_s, u"d"_s, u"e"_s,
+                  u"M"_s, u"J"_s, u"N"_s, u"1001"_s});
+    exec(grupos, {nulo, u"B"_s, u"C"_s, u"D"_s, u"E"_s, u"a"_s, u"b"_s, u"c"_s, nulo, nulo, u""_s,
+                  u"S"_s, nulo, u"1002"_s});
+    exec(grupos, {u"A"_s, u"B"_s, u"C"_s, u"D"_s, u"E"_s, nulo, u"b"_s, u"c"_s, u"d"_s, u"e"_s,
+                  u"H"_s, u"S"_s, u"S"_s, u"1003"_s});
+    exec(u"insert into concurso (cocodigo, conombre, cofecha, conasofe, coadujov, mcampto, "
+         u"nsector, copalomas, consocios, cociento, coef) values "
+         u"('A02', 'Regional Fondo', #2026-06-06#, 'A', 'A', 'F', '2', 200, 5, 25, 1.5), "
+         u"('R01', 'Rayon Uno', #2026-06-13#, 'R', 'A', 'V', '1', 10, 2, 25, null), "
+         u"('F01', 'Federativo Uno', #2026-06-20#, 'F', 'A', 'V', '1', 14, 2, 25, null)");
+    // A02: zone 1 group B (1B) flew 1150 and 1100, zone 2 (1002's Null grupor
+    // stamped as 2B by the pass) 1180; the social keys beside them.
+    const char16_t* filas =
+        u"insert into coldeta (codigo, socio, club, anilla, comprobacion, velocidad, grupon, "
+        u"grupor, grupos, provi, coeficiente, distancia, veinte, nasofe, adujov, mcampto, desid, "
+        u"desip, desigc, palenv, palreg) values "
+        u"(?, ?, ?, ?, ?, ?, '', ?, ?, ?, ?, ?, 'S', ?, 'A', ?, ?, '', ?, ?, ?)";
+    const struct {
+        const char16_t *codigo, *socio, *club, *anilla, *llegada;
+        double velocidad;
+        const char16_t *grupor, *grupos;
+        int provi;
+        double coef, distancia;
+        const char16_t *nasofe, *mcampto, *desid, *desigc;
+        int palenv, palreg;
+    } llegadas[] = {
+        {u"A02", u"1001", u"0001", u"26-0001001", u"13:00:00", 1150.0, u"1B", u"1b", 2, 0.02,
+         601000, u"A", u"F", u"D", u"D", 4, 2},
+        {u"A02", u"1001", u"0001", u"26-0001011", u"13:05:00", 1100.0, u"1B", u"1b", 3, 0.03,
+         601000, u"A", u"F", u"", u"", 4, 2},
+        {u"A02", u"1002", u"0002", u"26-0000076", u"12:58:00", 1180.0, u"2B", u"2b", 1, 0.01,
+         605000, u"A", u"F", u"D", u"D", 0, 1},
+        {u"A02", u"1003", u"0002", u"26-0000077", u"", 1300.0, u"2B", u"2b", 0, 0, 605000, u"A",
+         u"F", u"", u"", 0, 0},
+        {u"R01", u"1001", u"0001", u"26-0001001", u"08:00:00", 1400.0, u"1A", u"1a", 1, 0.5, 90000,
+         u"R", u"V", u"D", u"D", 2, 1},
+        {u"F01", u"1002", u"0002", u"26-0000076", u"08:30:00", 1350.0, u"2A", u"2a", 1, 0.5, 95000,
+         u"F", u"V", u"D", u"D", 2, 1},
+    };
+    for (const auto& l : llegadas) {
+        exec(filas,
+             {QString::fromUtf16(l.codigo), QString::fromUtf16(l.socio), QString::fromUtf16(l.club),
+              QString::fromUtf16(l.anilla), QString::fromUtf16(l.llegada), l.velocidad,
+              QString::fromUtf16(l.grupor), QString::fromUtf16(l.grupos), l.provi, l.coef,
+              l.distancia, QString::fromUtf16(l.nasofe), QString::fromUtf16(l.mcampto),
+              QString::fromUtf16(l.desid), QString::fromUtf16(l.desigc), l.palenv, l.palreg});
+    }
+    exec(u"insert into camptos (quitar, unir, uvmf, Qlic, rv, rm, rf, rgf, rpa, csp, csega, "
+         u"nvuelos, Regsoc) values (true, false, 'S', 'N', '10', '10', '3', '3', '5', '3', '8', "
+         u"'10', '1')");
+}
+
+// The regional season: the national one sown, the regional rows added,
+// Campre.mdb open as dbCampre and the configuration of `comunidad`.
+inline void prepararRegional(ProgramState& s, const QString& datos,
+                             const QVariant& comunidad = kKordia) {
+    prepararCampeonato(s, datos);
+    sembrarRegional(s.dbPal);
+    s.campeonato.dbCampre = crearCampre(datos + QStringLiteral("Campre.mdb"));
+    configurar(s, datos, comunidad);
+}
+
 // The working season's file copied as another season's (Pal<YY>.mdb).
 inline void copiarComoTemporada(const QString& datos, int ano) {
     const QString destino = datos + QStringLiteral("Pal%1.mdb").arg(ano % 100, 2, 10, QChar(u'0'));
     QFile::remove(destino);
     ASSERT_TRUE(QFile::copy(datos + QStringLiteral("Pal26.mdb"), destino));
+}
+
+// Two earlier seasons (2025 and 2024) that share the working season's rings
+// and race codes.
+inline void temporadasAnteriores(const QString& datos) {
+    copiarComoTemporada(datos, 2025);
+    copiarComoTemporada(datos, 2024);
 }
 
 } // namespace campeonato_test

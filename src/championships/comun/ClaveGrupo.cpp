@@ -21,7 +21,18 @@ QString normal(const QString& t) {
     return t.left(n).toUpper();
 }
 
+bool regional(TablaGrupos tabla) {
+    return tabla == TablaGrupos::Regional || tabla == TablaGrupos::Equipo ||
+           tabla == TablaGrupos::Brezalia;
+}
+
 std::optional<int> porClase(TablaGrupos tabla, QChar letra) {
+    if (tabla == TablaGrupos::Brezalia) {
+        return 0;
+    }
+    if (tabla == TablaGrupos::Regional && letra == u'C') {
+        return 2;
+    }
     if (letra == u'F') {
         return 1;
     }
@@ -44,8 +55,25 @@ std::optional<int> porClase(TablaGrupos tabla, QChar letra) {
             return 0;
         }
         break;
+    case TablaGrupos::Regional:
+    case TablaGrupos::Equipo:
+    case TablaGrupos::Brezalia:
+        if (letra == u'M' || letra == u'V' || letra == u'J' || letra == u'P') {
+            return 0;
+        }
+        break;
     }
     return std::nullopt;
+}
+
+bool claseC(const EntradaClave& e) {
+    return e.mcampto.trimmed().startsWith(u'C');
+}
+
+// The first field of the family: the group of a race that picks none.
+QString campoBase(TablaGrupos tabla, const EntradaClave& e) {
+    return e.socio ? e.socio->sets[0][static_cast<size_t>(familiaGrupo(tabla, e))].trimmed()
+                   : QString();
 }
 
 } // namespace
@@ -55,8 +83,25 @@ qint32 sectorCampeonato(const QString& nsector) {
     return v >= 1 && v <= 1e6 ? static_cast<qint32>(v) : 0;
 }
 
+int familiaGrupo(TablaGrupos tabla, const EntradaClave& e) {
+    if (!regional(tabla)) {
+        return 0;
+    }
+    return e.clase.trimmed() == u"A"_s ? 1 : 2;
+}
+
 std::optional<int> conjuntoGrupo(TablaGrupos tabla, const EntradaClave& e) {
-    if (e.ano >= 2022) {
+    if (tabla == TablaGrupos::Brezalia) {
+        return 0;
+    }
+    if (tabla == TablaGrupos::Regional && e.ano >= 2022) {
+        const int sector = flight::numeroSector(e.nsector);
+        if (sector >= 1 && sector <= 5) {
+            return sector - 1;
+        }
+        return std::nullopt;
+    }
+    if (tabla != TablaGrupos::Equipo && e.ano >= 2022) {
         const qint32 sector = sectorCampeonato(e.nsector);
         if (sector >= 1 && sector <= 5) {
             return sector - 1;
@@ -78,13 +123,31 @@ QString zonaClave(const EntradaClave& e) {
     return e.socio ? e.socio->zonas : QString();
 }
 
+QString zonaClave(TablaGrupos tabla, const EntradaClave& e) {
+    if (!regional(tabla)) {
+        return zonaClave(e);
+    }
+    if (tabla == TablaGrupos::Regional) {
+        return zonaClave(e).trimmed();
+    }
+    return e.czona.trimmed();
+}
+
 std::optional<QString> claveGrupo(TablaGrupos tabla, const EntradaClave& e) {
+    if (regional(tabla) && (e.socio == nullptr || e.baseNula)) {
+        return zonaClave(tabla, e);
+    }
     const std::optional<int> conjunto = conjuntoGrupo(tabla, e);
     if (!conjunto) {
         return std::nullopt;
     }
-    const QString campo = e.socio ? e.socio->sets[*conjunto][0].trimmed() : QString();
-    return zonaClave(e) + campo;
+    const int familia = familiaGrupo(tabla, e);
+    const QString campo =
+        e.socio ? e.socio->sets[*conjunto][static_cast<size_t>(familia)].trimmed() : QString();
+    if (tabla == TablaGrupos::Regional && familia == 2 && e.ano < 2022 && claseC(e)) {
+        return campo;
+    }
+    return zonaClave(tabla, e) + campo;
 }
 
 QString claveResultado(TablaGrupos tabla, const EntradaClave& e, const QString& anterior) {
@@ -94,7 +157,7 @@ QString claveResultado(TablaGrupos tabla, const EntradaClave& e, const QString& 
     if (tabla == TablaGrupos::Adultas) {
         return anterior;
     }
-    return zonaClave(e) + (e.socio ? e.socio->sets[0][0].trimmed() : QString());
+    return zonaClave(tabla, e) + campoBase(tabla, e);
 }
 
 PuntosVelocidad puntosVelocidad(double velocidad, double referencia) {
@@ -108,8 +171,23 @@ PuntosVelocidad puntosVelocidad(double velocidad, double referencia) {
     return p;
 }
 
-VelocidadesReferencia::VelocidadesReferencia(db::Database& pal) : pal_(pal) {
-    pal_.ensureIndex(u"coldeta"_s, QStringList{u"codigo"_s, u"grupon"_s});
+ColumnaClave columnaClaveRegional(const QString& clase) {
+    return clase.trimmed() == u"A"_s ? ColumnaClave::Grupor : ColumnaClave::Grupos;
+}
+
+VelocidadesReferencia::VelocidadesReferencia(db::Database& pal, ColumnaClave columna) : pal_(pal) {
+    switch (columna) {
+    case ColumnaClave::Grupon:
+        columna_ = u"grupon"_s;
+        break;
+    case ColumnaClave::Grupor:
+        columna_ = u"grupor"_s;
+        break;
+    case ColumnaClave::Grupos:
+        columna_ = u"grupos"_s;
+        break;
+    }
+    pal_.ensureIndex(u"coldeta"_s, QStringList{u"codigo"_s, columna_});
 }
 
 double VelocidadesReferencia::referencia(const QString& codigo, const QString& clave) {
@@ -117,10 +195,10 @@ double VelocidadesReferencia::referencia(const QString& codigo, const QString& c
     auto it = porConcurso_.find(c);
     if (it == porConcurso_.end()) {
         QHash<QString, double> grupos;
-        db::Reader r =
-            pal_.read(u"select grupon, max(velocidad) from coldeta where codigo = ? and "_s +
-                          flight::condicionLlegada() + u" group by grupon"_s,
-                      {codigo.trimmed()});
+        db::Reader r = pal_.read(u"select "_s + columna_ +
+                                     u", max(velocidad) from coldeta where codigo = ? and "_s +
+                                     flight::condicionLlegada() + u" group by "_s + columna_,
+                                 {codigo.trimmed()});
         while (r.next()) {
             const QString g = normal(r.text(0));
             const double v = r.number(1);

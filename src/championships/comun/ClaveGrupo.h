@@ -1,10 +1,11 @@
 #pragma once
 
 // The group a championship result is measured in, and its speed points: the
-// member's zone followed by one of his five national group fields, the field
-// chosen by the race's sector from 2022 and by its class before; the points
-// are the result's speed against the fastest arrival of the race whose
-// stored group (the one the update pass stamped) is that key.
+// member's zone followed by one of his five group fields (national, or for the
+// regional championships regional or social), the field chosen by the race's
+// sector from 2022 and by its class before; the points are the result's speed
+// against the fastest arrival of the race whose stored group (the one the
+// update pass stamped) is that key.
 
 #include "races/flight/GruposSocio.h"
 
@@ -25,7 +26,20 @@ namespace campeonatos {
 //   Estandar  "V" "M" grupon, "F" gruponF, "G" gruponGF.
 // A class or sector that picks none: Adultas keeps the member's previous key,
 // the others take zone + grupon, the set the update pass stamps for "J" and "P".
-enum class TablaGrupos { Adultas, Pichones, Estandar };
+//
+// The regional tables read the regional fields (grupor family) when the
+// regional championships take the regional races ("A"), else the social ones
+// (grupos family); a member whose first field of the family is Null has the
+// zone alone as key in every race, and a class or sector that picks no field
+// gives zone + that first field:
+//   Regional  from 2022 the sector 1-5 (empty counts as 1); before, "V" "M"
+//             "J" "P" the first field, "F" the second, "G" "C" the third. On
+//             social races class "C" keys the bare gruposGF, without the zone,
+//             as the update pass stamps it. The club championship uses it too.
+//   Equipo    the class in every season ("P" and "J" as "V"), always the
+//             zone of the member's club.
+//   Brezalia  one key per member: the club's zone + the first field.
+enum class TablaGrupos { Adultas, Pichones, Estandar, Regional, Equipo, Brezalia };
 
 struct EntradaClave {
     int ano = 0;     // the working season (confano)
@@ -34,7 +48,15 @@ struct EntradaClave {
     QVariant zczs;   // configuration: "N" or Null the club's zone, else the member's own
     const flight::SocioGrupos* socio = nullptr; // nullptr: not a member (no groups)
     QString czona;                              // zone of the member's club; empty when none
+    // Regional tables: the race kind of the regional championships, "A" the
+    // regional groups, any other the social ones.
+    QString clase;
+    // Regional tables: the member's grupor (or grupos) is Null.
+    bool baseNula = false;
 };
+
+// The member family a table reads: 0 national, 1 regional, 2 social.
+int familiaGrupo(TablaGrupos tabla, const EntradaClave& e);
 
 // The sector of a race as a whole number; 0 for an empty or unreadable one.
 qint32 sectorCampeonato(const QString& nsector);
@@ -42,15 +64,18 @@ qint32 sectorCampeonato(const QString& nsector);
 // The member set (0..4) the race picks, or none.
 std::optional<int> conjuntoGrupo(TablaGrupos tabla, const EntradaClave& e);
 
-// The zone in front of a key.
+// The zone in front of a key (national tables; the regional ones trim it,
+// and Equipo and Brezalia always take the club's).
 QString zonaClave(const EntradaClave& e);
+QString zonaClave(TablaGrupos tabla, const EntradaClave& e);
 
 // The key: zone followed by the trimmed field (an empty or Null field gives
 // the zone alone); none when the race picks no field.
 std::optional<QString> claveGrupo(TablaGrupos tabla, const EntradaClave& e);
 
 // The key a result is scored in: claveGrupo, or the table's rule when the
-// race picks no field (`anterior`: the member's previous key, for Adultas).
+// race picks no field (`anterior`: the member's previous key, for Adultas;
+// every other table zone + the family's first field).
 QString claveResultado(TablaGrupos tabla, const EntradaClave& e, const QString& anterior);
 
 // Speed points: 1000 x velocidad / referencia through "0.00" (halves away
@@ -63,11 +88,19 @@ struct PuntosVelocidad {
 };
 PuntosVelocidad puntosVelocidad(double velocidad, double referencia);
 
+// The stored group a reference is read by: grupon for the national
+// championships, grupor or grupos for the regional ones.
+enum class ColumnaClave { Grupon, Grupor, Grupos };
+
+// grupor when the regional championships take the regional races ("A"),
+// grupos when they take the social ones.
+ColumnaClave columnaClaveRegional(const QString& clase);
+
 // The fastest arrival of each race per stored group, read once per race of
 // a run (one grouped query by the race code, on an index of its own).
 class VelocidadesReferencia {
 public:
-    explicit VelocidadesReferencia(db::Database& pal);
+    explicit VelocidadesReferencia(db::Database& pal, ColumnaClave columna = ColumnaClave::Grupon);
 
     // 0 when no arrival of the race carries that key.
     double referencia(const QString& codigo, const QString& clave);
@@ -77,6 +110,7 @@ public:
 
 private:
     db::Database& pal_;
+    QString columna_;
     QHash<QString, QHash<QString, double>> porConcurso_;
     qint64 sinReferencia_ = 0;
 };

@@ -20,6 +20,10 @@ template <class T> const T* buscar(const QHash<QString, T>& h, const QString& k)
 
 } // namespace
 
+bool SocioTemporada::baseNula(const QString& clase) const {
+    return clase.trimmed() == u"A"_s ? gruporNulo : gruposNulo;
+}
+
 const SocioTemporada* DatosTemporada::socio(const QString& licencia) const {
     return buscar(socios, licencia);
 }
@@ -35,12 +39,24 @@ QString DatosTemporada::zona(const QString& club) const {
 DatosTemporada leerDatosTemporada(db::Database& pal) {
     DatosTemporada d;
     // The first row of a repeated key wins, as a find would give it.
-    db::Reader s = pal.read(u"select slicencia, standen, snombre, snotanden, "_s +
-                            flight::columnasSocioGrupos() + u" from socios"_s);
+    db::Reader s = pal.read(
+        u"select slicencia, standen, snombre, snotanden, sexo, scategoria, liccon2, ecrclub, "_s +
+        flight::columnasSocioGrupos() + u" from socios"_s);
     while (s.next()) {
         const QString k = clave(s.text(0));
         if (!d.socios.contains(k)) {
-            d.socios.insert(k, {flight::leerSocioGrupos(s), s.text(1), s.text(2), s.text(3)});
+            SocioTemporada socio;
+            socio.grupos = flight::leerSocioGrupos(s);
+            socio.standen = s.text(1);
+            socio.snombre = s.text(2);
+            socio.snotanden = s.text(3);
+            socio.sexo = s.text(4);
+            socio.scategoria = s.text(5);
+            socio.liccon2 = s.text(6);
+            socio.ecrclub = s.text(7);
+            socio.gruporNulo = s.value(u"grupor"_s).isNull();
+            socio.gruposNulo = s.value(u"grupos"_s).isNull();
+            d.socios.insert(k, socio);
         }
     }
     db::Reader c = pal.read(u"select ccodigo, czona from club"_s);
@@ -51,7 +67,7 @@ DatosTemporada leerDatosTemporada(db::Database& pal) {
         }
     }
     db::Reader r = pal.read(u"select cocodigo, conombre, mcampto, nsector, cofecha, copalomas, "
-                            u"consocios, cociento from concurso"_s);
+                            u"consocios, cociento, coadujov, conasofe, coef from concurso"_s);
     while (r.next()) {
         const QString k = clave(r.text(0));
         if (d.concursos.contains(k)) {
@@ -66,6 +82,9 @@ DatosTemporada leerDatosTemporada(db::Database& pal) {
         t.copalomas = r.number(5);
         t.consocios = r.number(6);
         t.cociento = r.number(7);
+        t.coadujov = r.text(8);
+        t.conasofe = r.text(9);
+        t.coef = r.value(10);
         d.concursos.insert(k, t);
     }
     return d;

@@ -10,6 +10,7 @@
 #include <QDate>
 #include <QHash>
 #include <QString>
+#include <QVariant>
 
 namespace db {
 class Database;
@@ -20,12 +21,18 @@ namespace campeonatos {
 struct SocioTemporada {
     flight::SocioGrupos grupos;
     QString standen, snombre, snotanden;
+    QString sexo, scategoria, liccon2, ecrclub;
+    bool gruporNulo = false, gruposNulo = false;
+    // The first group field of the regional family the kind picks ("A"
+    // grupor, any other grupos) is Null.
+    bool baseNula(const QString& clase) const;
 };
 
 struct ConcursoTemporada {
-    QString conombre, mcampto, nsector;
+    QString conombre, mcampto, nsector, coadujov, conasofe;
     QDate cofecha;
     double copalomas = 0, consocios = 0, cociento = 0;
+    QVariant coef; // Null when the race has none
 };
 
 struct DatosTemporada {
