@@ -11,12 +11,14 @@ using namespace Qt::StringLiterals;
 
 namespace campeonatos {
 
-void escribirCamptonac(db::Database& campna, const QList<FilaInforme>& filas) {
-    if (!campna.isOpen()) {
-        throw db::Error(db::Error::ObjectClosed, u"La base de datos Campna.mdb no está abierta."_s);
+void escribirPreparacion(db::Database& base, const QString& nombreBase, const QString& tabla,
+                         const QList<FilaInforme>& filas) {
+    if (!base.isOpen()) {
+        throw db::Error(db::Error::ObjectClosed,
+                        u"La base de datos %1 no está abierta."_s.arg(nombreBase));
     }
-    db::Transaction t(campna);
-    campna.execute(u"delete from camptonac"_s);
+    db::Transaction t(base);
+    base.execute(u"delete from "_s + tabla);
     // One statement per set of columns: the rows of a print share theirs.
     QHash<QString, QString> sentencias;
     for (const FilaInforme& fila : filas) {
@@ -29,13 +31,17 @@ void escribirCamptonac(db::Database& campna, const QList<FilaInforme>& filas) {
         const QString clave = columnas.join(u',');
         auto it = sentencias.find(clave);
         if (it == sentencias.end()) {
-            it = sentencias.insert(clave, u"insert into camptonac ("_s + clave + u") values ("_s +
-                                              QStringList(columnas.size(), u"?"_s).join(u',') +
-                                              u')');
+            it = sentencias.insert(clave,
+                                   u"insert into "_s + tabla + u" ("_s + clave + u") values ("_s +
+                                       QStringList(columnas.size(), u"?"_s).join(u',') + u')');
         }
-        campna.execute(*it, valores);
+        base.execute(*it, valores);
     }
     t.commit();
+}
+
+void escribirCamptonac(db::Database& campna, const QList<FilaInforme>& filas) {
+    escribirPreparacion(campna, u"Campna.mdb"_s, u"camptonac"_s, filas);
 }
 
 bool imprimirNacional(ProgramState& s, const QString& plantilla, report::Folder carpeta,

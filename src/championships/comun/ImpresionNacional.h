@@ -25,8 +25,13 @@ namespace campeonatos {
 // stay empty.
 using FilaInforme = QList<QPair<QString, QVariant>>;
 
-// Empties camptonac and adds the rows, in their order, in one transaction:
-// a failure leaves the table as it was and throws.
+// Empties a staging table of a championship work database and adds the rows,
+// in their order, in one transaction: a failure leaves the table as it was
+// and throws. `base` names the file in the message of a closed database.
+void escribirPreparacion(db::Database& base, const QString& nombreBase, const QString& tabla,
+                         const QList<FilaInforme>& filas);
+
+// camptonac of Campna.mdb.
 void escribirCamptonac(db::Database& campna, const QList<FilaInforme>& filas);
 
 // Stages the rows in the open Campna.mdb (dbCampna) and prints `plantilla`

@@ -3,6 +3,8 @@
 #include "common/anillas/Anillas.h"
 #include "platform/vb/Numbers.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace campeonatos {
@@ -24,6 +26,31 @@ QString mascaraAnilla(const QString& anilla, bool ocultar) {
         return a;
     }
     return a.left(a.size() - 3) + u"***"_s;
+}
+
+QString mascara(Mascara m, const QString& valor, bool ocultar) {
+    if (!ocultar) {
+        return valor;
+    }
+    const QString t = valor.trimmed();
+    switch (m) {
+    case Mascara::SegundaLicencia:
+        return t.isEmpty() || t == u"0"_s ? valor : u"********"_s;
+    case Mascara::LicenciaRevision:
+        return u"********"_s;
+    case Mascara::SegundaLicenciaRevision:
+        return t.isEmpty() ? valor : u"******"_s;
+    case Mascara::CuatroUltimas:
+        return t.isEmpty() ? valor : t.left(std::max<qsizetype>(0, t.size() - 4)) + u"****"_s;
+    case Mascara::AnillaAno:
+        return t.left(3) + u"******"_s;
+    case Mascara::NumeroAnilla:
+        if (t.size() <= 2) {
+            return t;
+        }
+        return t.left(3) + t.mid(3).chopped(std::min<qsizetype>(3, t.size() - 3)) + u"***"_s;
+    }
+    return valor;
 }
 
 qint32 treintaCien(double palc, double porcentaje) {

@@ -18,6 +18,28 @@ QString mascaraLicenciaTandem(const QString& licencia, bool ocultar);
 // last three become "***", a shorter one stays as it is.
 QString mascaraAnilla(const QString& anilla, bool ocultar);
 
+// The other hidings of the championship prints, each with the print that
+// stages it:
+enum class Mascara {
+    // Second licence of the regional standings: "********", a blank or "0"
+    // (no partner) kept.
+    SegundaLicencia,
+    // Licence of the regional revision listing: "********", whatever it is.
+    LicenciaRevision,
+    // Second licence of the revision: "******" when there is one.
+    SegundaLicenciaRevision,
+    // A licence losing its last four characters to "****" (a ten-character
+    // licence keeps its first six); an empty one stays.
+    CuatroUltimas,
+    // A ring as its first three characters (year and dash) + "******".
+    AnillaAno,
+    // A ring whose number loses its last three digits to "***":
+    // 21-1234567 gives 21-1234***, 07-86 gives 07-***; two characters or
+    // fewer stay whole.
+    NumeroAnilla,
+};
+QString mascara(Mascara m, const QString& valor, bool ocultar);
+
 // 30cien: the race's prize count, palc x percentage / 100 rounded with halves
 // to even, computed wide (a federation race passes 32767 pigeons x percentage).
 qint32 treintaCien(double palc, double porcentaje);

@@ -52,3 +52,34 @@ TEST(ValoresInforme, RingsCountWithoutTheLeadingZerosOfTheirNumber) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(ValoresInforme, TheRegionalPrintsHideLicencesAndRingsEachTheirWay) {
+    const struct {
+        Mascara m;
+        QString valor, oculto;
+    } casos[] = {
+        {Mascara::SegundaLicencia, u"N1004"_s, u"********"_s},
+        {Mascara::SegundaLicencia, u" "_s, u" "_s}, // no partner
+        {Mascara::SegundaLicencia, u"0"_s, u"0"_s},
+        {Mascara::LicenciaRevision, u"10"_s, u"********"_s},
+        {Mascara::SegundaLicenciaRevision, u"N1004"_s, u"******"_s},
+        {Mascara::SegundaLicenciaRevision, u" "_s, u" "_s},
+        {Mascara::CuatroUltimas, u"0123456789"_s, u"012345****"_s},
+        {Mascara::CuatroUltimas, u" 1001 "_s, u"****"_s},
+        {Mascara::CuatroUltimas, u" "_s, u" "_s},
+        {Mascara::AnillaAno, u"21-345"_s, u"21-******"_s},
+        {Mascara::NumeroAnilla, u"21-1234567"_s, u"21-1234***"_s},
+        {Mascara::NumeroAnilla, u"07-86"_s, u"07-***"_s},
+        {Mascara::NumeroAnilla, u"07-861"_s, u"07-***"_s},
+        {Mascara::NumeroAnilla, u"07"_s, u"07"_s},
+    };
+    for (const auto& c : casos) {
+        EXPECT_EQ(mascara(c.m, c.valor, true), c.oculto)
+            << int(c.m) << " " << c.valor.toStdString();
+        EXPECT_EQ(mascara(c.m, c.valor, false), c.valor);
+    }
+}
+
+} // namespace

@@ -1,0 +1,21 @@
+#pragma once
+
+// The prints of the regional championships: the staging table camptos of
+// Campre.mdb refilled from the computed rows, whole or not at all, before
+// every print, then a template of the regional folder the menu set.
+
+#include "championships/comun/ImpresionNacional.h"
+
+namespace campeonatos {
+
+// camptos of Campre.mdb (not the season's settings table of that name).
+void escribirCamptosRegional(db::Database& campre, const QList<FilaInforme>& filas);
+
+// Stages the rows in the open Campre.mdb (dbCampre) and prints `plantilla`
+// from the regional folder (RutaInformesRegionales). A missing template says
+// "Actualice los Reportes " with the rows staged; a table that cannot be
+// filled is said and nothing prints. False when the rows could not be staged.
+bool imprimirRegional(ProgramState& s, const QString& plantilla, const QList<FilaInforme>& filas,
+                      report::Presenter& presentador);
+
+} // namespace campeonatos

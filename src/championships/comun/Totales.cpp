@@ -1,0 +1,176 @@
+#include "championships/comun/Totales.h"
+
+#include "championships/comun/DatosTemporada.h"
+#include "platform/db/Database.h"
+#include "platform/db/Reader.h"
+#include "platform/db/Transaction.h"
+#include "platform/vb/Format.h"
+#include "platform/vb/Numbers.h"
+
+#include <QVariant>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace campeonatos {
+
+namespace {
+
+double redondear(double v, int decimales) {
+    if (decimales < 0) {
+        return v;
+    }
+    return vb::parseSpanishNumber(
+        vb::Format(v, decimales == 0 ? u"0"_s : u"0."_s + QString(decimales, u'0')));
+}
+
+bool contada(const db::Reader& r, int quitado) {
+    return r.text(quitado).trimmed().isEmpty();
+}
+
+} // namespace
+
+void hacerTotales(db::Database& campre, const Totales& t, const DatosTemporada& temporada) {
+    db::Transaction tr(campre);
+    campre.execute(u"delete from "_s + t.totales);
+
+    QStringList leidas = t.primeras;
+    if (!leidas.contains(t.clave, Qt::CaseInsensitive)) {
+        leidas.prepend(t.clave);
+    }
+    const int nPrimeras = static_cast<int>(leidas.size());
+    for (const Suma& s : t.sumas) {
+        leidas << s.origen;
+    }
+    const int quitado = static_cast<int>(leidas.size());
+    if (t.contadas == FilasContadas::SinQuitar) {
+        leidas << u"quitado"_s;
+    }
+    QStringList lectura;
+    for (const QString& c : leidas) {
+        lectura << u'[' + c + u']';
+    }
+    QString sql = u"select "_s + lectura.join(u", "_s) + u" from "_s + t.detalle;
+    if (!t.filtro.isEmpty()) {
+        sql += u" where "_s + t.filtro;
+    }
+    sql += t.porClave ? u" order by "_s + t.clave + u", rowid"_s : u" order by rowid"_s;
+
+    QStringList escritas;
+    for (int i = 0; i < nPrimeras; ++i) {
+        escritas << u'[' + leidas[i] + u']';
+    }
+    for (const Suma& s : t.sumas) {
+        escritas << u'[' + s.destino + u']';
+    }
+    if (!t.vuelos.isEmpty()) {
+        escritas << u'[' + t.vuelos + u']';
+    }
+    if (!t.columnaZona.isEmpty()) {
+        escritas << u'[' + t.columnaZona + u']';
+    }
+    const QString insertar = u"insert into "_s + t.totales + u" ("_s + escritas.join(u',') +
+                             u") values ("_s + QStringList(escritas.size(), u"?"_s).join(u',') +
+                             u')';
+    const int posClave = static_cast<int>(leidas.indexOf(t.clave));
+    const int posLicencia = static_cast<int>(leidas.indexOf(u"licencia"_s));
+    const int posClub = static_cast<int>(leidas.indexOf(u"club"_s));
+
+    // The key's first row, its sums and its count, written when the key ends.
+    db::Params primera;
+    QString clave;
+    QString zona;
+    std::vector<double> sumas(static_cast<size_t>(t.sumas.size()), 0.0);
+    int filas = 0;
+    const auto escribir = [&] {
+        if (filas == 0) {
+            return;
+        }
+        db::Params valores = primera;
+        for (qsizetype i = 0; i < t.sumas.size(); ++i) {
+            const Suma& s = t.sumas[i];
+            valores.append(s.cadaPaso ? sumas[static_cast<size_t>(i)]
+                                      : redondear(sumas[static_cast<size_t>(i)], s.decimales));
+        }
+        if (!t.vuelos.isEmpty()) {
+            valores.append(filas);
+        }
+        if (!t.columnaZona.isEmpty()) {
+            valores.append(zona);
+        }
+        campre.execute(insertar, valores);
+    };
+
+    {
+        db::Reader r = campre.read(sql);
+        while (r.next()) {
+            const QString k = r.text(posClave).trimmed();
+            if (filas == 0 || k.toUpper() != clave.toUpper()) {
+                escribir();
+                clave = k;
+                filas = 0;
+                std::fill(sumas.begin(), sumas.end(), 0.0);
+                primera.clear();
+                for (int i = 0; i < nPrimeras; ++i) {
+                    primera.append(i == posClave ? QVariant(k) : r.value(i));
+                }
+                zona.clear();
+                if (t.zona == ZonaTotales::Socio && posLicencia >= 0) {
+                    if (const SocioTemporada* s = temporada.socio(r.text(posLicencia))) {
+                        zona = s->grupos.zonas.trimmed();
+                    }
+                } else if (t.zona == ZonaTotales::Club && posClub >= 0) {
+                    zona = temporada.zona(r.text(posClub)).trimmed();
+                }
+            }
+            ++filas;
+            if (t.contadas == FilasContadas::SinQuitar && !contada(r, quitado)) {
+                continue;
+            }
+            for (qsizetype i = 0; i < t.sumas.size(); ++i) {
+                const Suma& s = t.sumas[i];
+                double& suma = sumas[static_cast<size_t>(i)];
+                const double termino = r.number(nPrimeras + static_cast<int>(i)) / s.divisor;
+                suma = s.cadaPaso ? redondear(suma + termino, s.decimales) : suma + termino;
+            }
+        }
+    }
+    escribir();
+    tr.commit();
+}
+
+void numerarPuestos(db::Database& campre, const QString& totales, const QString& criterio) {
+    QList<qint64> orden;
+    QList<QPair<qint64, qint32>> ozona;
+    {
+        db::Reader r = campre.read(u"select rowid from "_s + totales + u" order by "_s + criterio +
+                                   u", rowid"_s);
+        while (r.next()) {
+            orden.append(r.value(0).toLongLong());
+        }
+    }
+    {
+        db::Reader r = campre.read(u"select rowid, zona from "_s + totales + u" order by zona, "_s +
+                                   criterio + u", rowid"_s);
+        QString zona;
+        qint32 n = 0;
+        while (r.next()) {
+            const QString z = r.text(1);
+            n = (ozona.isEmpty() || z != zona) ? 1 : n + 1;
+            zona = z;
+            ozona.append({r.value(0).toLongLong(), n});
+        }
+    }
+    db::Transaction t(campre);
+    const QString ponerOrden = u"update "_s + totales + u" set orden = ? where rowid = ?"_s;
+    for (qsizetype i = 0; i < orden.size(); ++i) {
+        campre.execute(ponerOrden, {static_cast<qint32>(i + 1), orden[i]});
+    }
+    const QString ponerZona = u"update "_s + totales + u" set ozona = ? where rowid = ?"_s;
+    for (const auto& [fila, n] : ozona) {
+        campre.execute(ponerZona, {n, fila});
+    }
+    t.commit();
+}
+
+} // namespace campeonatos

@@ -1,0 +1,69 @@
+#pragma once
+
+// The totals of the regional championships: one walk over a per-race table
+// of Campre.mdb in key order (licence or ring), one totals row per key with
+// the sums over its counted rows, the number of all its rows, the fields of
+// its first row and the zone; then, where the region numbers its standings,
+// the position over the whole table and within each zone.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace db {
+class Database;
+}
+
+namespace campeonatos {
+
+struct DatosTemporada;
+
+// Where a totals row's zone comes from.
+enum class ZonaTotales {
+    Socio,   // zonas of the member with the first row's licencia
+    Club,    // czona of the first row's club
+    Ninguna, // empty text
+};
+
+// Which per-race rows add to the sums (all of them count as flights).
+enum class FilasContadas {
+    Todas,
+    SinQuitar, // quitado " " or empty; a "Q" row (a dropped flight) adds nothing
+};
+
+struct Suma {
+    QString origen;     // per-race column
+    QString destino;    // totals column
+    int decimales = -1; // written through "0.00" (2) or "0.0000" (4); -1 as added up
+    // The running mean of a percentage: each row adds its value / divisor
+    // and the running value goes through the format at every row.
+    double divisor = 1.0;
+    bool cadaPaso = false;
+};
+
+struct Totales {
+    QString detalle;                            // per-race table
+    QString clave = QStringLiteral("licencia"); // licencia or anilla, trimmed
+    QString filtro;                             // a fixed condition on the per-race rows, or empty
+    bool porClave = true; // read by the key; false: in the order the rows were added
+    QString totales;      // totals table, emptied first
+    QStringList primeras; // columns copied from the key's first row
+    QList<Suma> sumas;
+    QString vuelos; // column that gets the number of rows; empty: none
+    FilasContadas contadas = FilasContadas::Todas;
+    ZonaTotales zona = ZonaTotales::Socio;
+    QString columnaZona = QStringLiteral("zona"); // empty: no zone written
+};
+
+// Empties the totals table and fills it from the per-race rows, in one
+// transaction. A licence that no member holds (or a club that does not
+// exist) gets an empty zone.
+void hacerTotales(db::Database& campre, const Totales& t, const DatosTemporada& temporada);
+
+// The positions: `orden` 1, 2, 3 ... over the whole table and `ozona` from 1
+// within each zone (the empty zone first), by `criterio` (an order by list
+// such as "puntosv desc, vuelos"); rows alike on it stand in the order they
+// were added. One transaction.
+void numerarPuestos(db::Database& campre, const QString& totales, const QString& criterio);
+
+} // namespace campeonatos
