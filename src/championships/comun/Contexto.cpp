@@ -2,7 +2,9 @@
 
 #include "core/BasesDeTrabajo.h"
 #include "core/ProgramState.h"
+#include "core/ReglasConfiguracion.h"
 #include "platform/db/FieldReader.h"
+#include "platform/db/Reader.h"
 #include "platform/fs/Files.h"
 #include "platform/vb/Numbers.h"
 
@@ -53,6 +55,60 @@ db::Database abrirTemporada(ProgramState& s, int ano) {
 
 int anoCampeonato(const ProgramState& s) {
     return static_cast<int>(vb::Val(db::textOrEmpty(s.rsConfig, u"confano"_s)));
+}
+
+ReglaRegion reglaRegion(const QVariant& comunidad) {
+    const QString c = comunidad.isNull() ? QString() : comunidad.toString();
+    if (c.left(3) == u"Kor"_s) {
+        return ReglaRegion::Kor;
+    }
+    if (c == u"Brezalia"_s) {
+        return ReglaRegion::Brezalia;
+    }
+    return ReglaRegion::Otras;
+}
+
+ContextoRegional contextoRegional(const QVariant& comunidad, const QVariant& crcs,
+                                  core::Instalacion instalacion,
+                                  const std::optional<QVariant>& regsoc) {
+    ContextoRegional c;
+    if (crcs.isNull() || crcs.toString() == u"N"_s) {
+        c.claseConcursoRegional = u"A"_s;
+    } else if (crcs.toString() == u"S"_s) {
+        c.claseConcursoRegional = u"S"_s;
+    }
+    if (regsoc) {
+        const bool social =
+            instalacion == core::Instalacion::Club && vb::Val(db::textOf(*regsoc).trimmed()) == 1.0;
+        c.ambitoCampeonato = social ? u"SOCIAL"_s : u"REGIONAL"_s;
+    }
+    c.codRegion = core::codigoRegion(comunidad.isNull() ? QString() : comunidad.toString());
+    c.regla = reglaRegion(comunidad);
+    return c;
+}
+
+ContextoRegional leerContextoRegional(ProgramState& s) {
+    const QVariant comunidad = db::fieldOrEmpty(s.rsConfig, u"comunidad"_s);
+    const QVariant crcs = db::fieldOrEmpty(s.rsConfig, u"crcs"_s);
+    std::optional<QVariant> regsoc;
+    if (s.dbPal.isOpen()) {
+        db::Reader r = s.dbPal.read(u"select Regsoc from camptos"_s);
+        if (r.next()) {
+            regsoc = r.value(0);
+        }
+    }
+    return contextoRegional(comunidad, crcs, s.TipoInstalacion, regsoc);
+}
+
+void aplicarContextoRegional(ProgramState& s, const ContextoRegional& c) {
+    if (c.claseConcursoRegional) {
+        s.campeonato.ClaseConcursoRegional = *c.claseConcursoRegional;
+    }
+    if (c.ambitoCampeonato) {
+        s.campeonato.AmbitoCampeonato = *c.ambitoCampeonato;
+    }
+    s.campeonato.RutaInformesRegionales = c.carpeta;
+    s.CodRegion = c.codRegion;
 }
 
 } // namespace campeonatos

@@ -5,9 +5,13 @@
 // any letter case, and the other seasons' databases a run reads besides the
 // working one (which stays dbPal).
 
+#include "core/Instalacion.h"
 #include "platform/db/Database.h"
+#include "platform/report/Request.h"
 
 #include <QString>
+#include <QVariant>
+#include <optional>
 
 class ProgramState;
 
@@ -30,5 +34,42 @@ db::Database abrirTemporada(ProgramState& s, int ano);
 
 // The working season (confano) as a number.
 int anoCampeonato(const ProgramState& s);
+
+// Whose rules a regional championship follows, from the configuration's
+// comunidad: the Kordia region by its first three letters ("Kor": a work
+// table pair per championship and stored positions), the Brezalia region by
+// the whole value (its own computations), every other value (Null too) the
+// other regions' rules.
+enum class ReglaRegion { Kor, Brezalia, Otras };
+ReglaRegion reglaRegion(const QVariant& comunidad);
+
+// What every championship menu leaves for the regional windows.
+struct ContextoRegional {
+    // "A" (regional races) for crcs "N" or Null, "S" (social races) for "S";
+    // none for any other value, which leaves the state's as it was.
+    std::optional<QString> claseConcursoRegional;
+    // "SOCIAL" at a club installation whose season settings have regsoc 1,
+    // else "REGIONAL"; none without a settings row (the state's is kept).
+    std::optional<QString> ambitoCampeonato;
+    QString codRegion; // the start-up's mapping of comunidad
+    report::Folder carpeta = report::Folder::Regionales;
+    ReglaRegion regla = ReglaRegion::Otras;
+
+    bool operator==(const ContextoRegional&) const = default;
+};
+
+// `regsoc`: the season settings row's value, none when the row is missing.
+ContextoRegional contextoRegional(const QVariant& comunidad, const QVariant& crcs,
+                                  core::Instalacion instalacion,
+                                  const std::optional<QVariant>& regsoc);
+
+// The context from the state: rsConfig (comunidad, crcs), the installation
+// and the first camptos row of the working season (dbPal).
+ContextoRegional leerContextoRegional(ProgramState& s);
+
+// Stores it into the state (ClaseConcursoRegional, AmbitoCampeonato,
+// RutaInformesRegionales, CodRegion). TipoPuntuacion is not the context's: it
+// stays what the 2014 menu's options last set (empty before).
+void aplicarContextoRegional(ProgramState& s, const ContextoRegional& c);
 
 } // namespace campeonatos

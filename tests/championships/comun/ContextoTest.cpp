@@ -43,3 +43,72 @@ TEST_F(Contexto, OtherSeasonsOpenOnTheirOwnHandleAndTheWorkingOneStays) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(ContextoRegional, TheRegionalValuesComeFromTheConfigurationTheInstallationAndTheSettings) {
+    using core::Instalacion;
+    const QVariant nulo;
+    const std::optional<QString> sin;
+    const struct {
+        QVariant comunidad, crcs;
+        Instalacion instalacion;
+        std::optional<QVariant> regsoc;
+        std::optional<QString> clase, ambito;
+        QString codRegion;
+        ReglaRegion regla;
+    } casos[] = {
+        {u"Kordia"_s, u"N"_s, Instalacion::Federacion, QVariant(u"1"_s), u"A"_s, u"REGIONAL"_s,
+         u"Kor"_s, ReglaRegion::Kor},
+        {u"Kordia"_s, nulo, Instalacion::Club, QVariant(u"1"_s), u"A"_s, u"SOCIAL"_s, u"Kor"_s,
+         ReglaRegion::Kor},
+        {u"Korvia"_s, u"S"_s, Instalacion::Club, QVariant(u"0"_s), u"S"_s, u"REGIONAL"_s, u"Kor"_s,
+         ReglaRegion::Kor},
+        {u"Brezalia"_s, u"S"_s, Instalacion::Club, QVariant(1), u"S"_s, u"SOCIAL"_s, u"Zir"_s,
+         ReglaRegion::Brezalia},
+        {u"Brezalia del Sur"_s, u"N"_s, Instalacion::Club, nulo, u"A"_s, u"REGIONAL"_s, u"Zir"_s,
+         ReglaRegion::Otras},
+        {u"Dalmira Alta"_s, u"N"_s, Instalacion::Club, std::nullopt, u"A"_s, sin, u"Dal"_s,
+         ReglaRegion::Otras},
+        {u"Otras"_s, u"X"_s, Instalacion::Club, QVariant(u"1"_s), sin, u"SOCIAL"_s, u"Zir"_s,
+         ReglaRegion::Otras},
+        {nulo, u"S"_s, Instalacion::Federacion, QVariant(u"1"_s), u"S"_s, u"REGIONAL"_s, u"Zir"_s,
+         ReglaRegion::Otras},
+    };
+    for (const auto& c : casos) {
+        const ContextoRegional r = contextoRegional(c.comunidad, c.crcs, c.instalacion, c.regsoc);
+        const std::string que =
+            c.comunidad.toString().toStdString() + " / " + c.crcs.toString().toStdString();
+        EXPECT_EQ(r.claseConcursoRegional, c.clase) << que;
+        EXPECT_EQ(r.ambitoCampeonato, c.ambito) << que;
+        EXPECT_EQ(r.codRegion, c.codRegion) << que;
+        EXPECT_EQ(r.regla, c.regla) << que;
+        EXPECT_EQ(r.carpeta, report::Folder::Regionales);
+    }
+}
+
+TEST_F(Contexto, TheRegionalContextIsReadFromTheStateAndKeepsWhatItDoesNotSet) {
+    campeonato_test::prepararRegional(state(), datos(), campeonato_test::kKordia);
+    campeonato_test::configurar(state(), datos(), campeonato_test::kKordia, u"S"_s);
+    state().TipoInstalacion = core::Instalacion::Club;
+    state().campeonato.RutaInformesRegionales = report::Folder::Root;
+    aplicarContextoRegional(state(), leerContextoRegional(state()));
+    EXPECT_EQ(state().campeonato.ClaseConcursoRegional, u"S"_s);
+    EXPECT_EQ(state().campeonato.AmbitoCampeonato, u"SOCIAL"_s); // the season's Regsoc is "1"
+    EXPECT_EQ(state().CodRegion, u"Kor"_s);
+    EXPECT_EQ(state().campeonato.RutaInformesRegionales, report::Folder::Regionales);
+    EXPECT_EQ(state().campeonato.TipoPuntuacion, QString());
+
+    // An unknown crcs and a season without settings keep the values before.
+    campeonato_test::configurar(state(), datos(), campeonato_test::kBrezalia, u"X"_s);
+    state().dbPal.execute(u"delete from camptos"_s);
+    state().TipoInstalacion = core::Instalacion::Federacion;
+    const ContextoRegional c = leerContextoRegional(state());
+    EXPECT_EQ(c.regla, ReglaRegion::Brezalia);
+    aplicarContextoRegional(state(), c);
+    EXPECT_EQ(state().campeonato.ClaseConcursoRegional, u"S"_s);
+    EXPECT_EQ(state().campeonato.AmbitoCampeonato, u"SOCIAL"_s);
+    EXPECT_EQ(state().CodRegion, u"Zir"_s);
+}
+
+} // namespace
