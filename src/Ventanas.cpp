@@ -8,6 +8,7 @@
 #include "app/dbadmin/CierreAno.h"
 #include "app/dbadmin/Copseg.h"
 #include "clocks/bricon/Bricon.h"
+#include "clocks/deroru/Unicon.h"
 #include "clocks/importacion/reloBL.h"
 #include "clocks/importacion/relojT.h"
 #include "clocks/registro/MTopigeon.h"
@@ -81,6 +82,7 @@ void registrarVentanas(app::CatalogoVentanas& catalogo) {
     catalogo.registrar<entrada::DatosConcur>();
     catalogo.registrar<relojes::LReloja1>();
     catalogo.registrar<relojes::Bricon>();
+    catalogo.registrar<relojes::Unicon>();
     catalogo.registrar<clasifgeneral::Clasifg14>();
     catalogo.registrar<clasifgeneral::Clasifg>();
     catalogo.registrar<listados::Listado>();

@@ -89,6 +89,8 @@ inline constexpr QLatin1String rderoru{"rderoru"};
 // A member's web clock account; no window opens it yet.
 inline constexpr QLatin1String MTopigeon{"MTopigeon"};
 inline constexpr QLatin1String Idatose{"Idatose"};
+// The direct Deroru reader; the utilities hub opens it.
+inline constexpr QLatin1String Unicon{"Unicon"};
 inline constexpr QLatin1String Ipaltipe{"Ipaltipe"};
 inline constexpr QLatin1String Ipalbenc{"Ipalbenc"};
 inline constexpr QLatin1String IpalUnik{"IpalUnik"};

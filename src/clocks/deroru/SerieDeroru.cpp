@@ -56,6 +56,11 @@ void SerieDeroru::parar() {
     intercambio_.detener();
 }
 
+void SerieDeroru::cerrar() {
+    parar();
+    puerto_->close();
+}
+
 void SerieDeroru::leer() {
     const QByteArray trozo = puerto_->readAll();
     if (trozo.isEmpty()) {
@@ -70,8 +75,8 @@ void SerieDeroru::tick() {
         return;
     }
     const QByteArray enviar = intercambio_.tick(ahora());
-    if (!enviar.isEmpty()) {
-        puerto_->write(enviar);
+    if (!enviar.isEmpty() && puerto_->write(enviar)) {
+        emit enviado();
     }
     switch (intercambio_.fase()) {
     case Intercambio::Fase::Terminado:

@@ -44,11 +44,15 @@ public:
     void empezar();
     // Stops a reading under way (nothing is handed over).
     void parar();
+    // Stops any reading and closes the port.
+    void cerrar();
     bool enCurso() const { return intercambio_.enCurso(); }
 
 signals:
     // What one read of the port brought, for the window to show.
     void recibido(const QByteArray& trozo);
+    // A tick's bytes went out on the port.
+    void enviado();
     // The clock sent EOT: its whole reply.
     void terminado(const QByteArray& respuesta);
     // The clock stayed silent for kSilencioMs.
