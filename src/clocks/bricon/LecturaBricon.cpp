@@ -3,22 +3,27 @@
 #include "clocks/bricon/ArchivoRelojBricon.h"
 #include "clocks/bricon/GrabarBricon.h"
 #include "clocks/bricon/LanzadorBricon.h"
+#include "clocks/bricon/LibroBricon.h"
 #include "clocks/common/DiaCarrera.h"
 #include "clocks/window/LReloja1.h"
 #include "core/ProgramState.h"
 #include "platform/db/Error.h"
 #include "platform/fs/Files.h"
+#include "platform/sheet/SheetError.h"
+#include "platform/sheet/Workbook.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ListView.h"
 #include "platform/vb/Clock.h"
 #include "races/entry/EnlaceReloj.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTreeWidgetItem>
@@ -131,7 +136,64 @@ void LeerArchivoBri(LReloja1& w) {
     listar(w, a.filas);
 }
 
-void LeerExcelBricon(LReloja1& /*w*/, bool /*ustrava*/) {}
+void LeerExcelBricon(LReloja1& w, bool ustrava) {
+    if (w.dfichero.isEmpty()) {
+        return;
+    }
+    ProgramState& s = w.estado();
+    const entrada::CajasReloj c = w.datos() ? w.datos()->cajasReloj() : entrada::CajasReloj{};
+    const QString ruta = s.files().resolve(w.dfichero);
+    LibroBricon l;
+    QString error;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+        l = leerLibroBricon(sheet::Workbook::open(ruta), ustrava, c.Text2_8);
+    } catch (const sheet::SheetError& e) {
+        error = e.message();
+    }
+    QApplication::restoreOverrideCursor();
+    if (!error.isEmpty()) {
+        dialogos(w).aviso(error);
+        return;
+    }
+    s.reloj.FechaConcursoReloj = l.fechaConcurso;
+    if (l.problema) {
+        const QString archivo = QDir::toNativeSeparators(ruta);
+        dialogos(w).aviso(
+            l.problema.tipo == ProblemaBricon::Tipo::FechaConcurso
+                ? QString(u"No se ha leído el archivo "_s + archivo +
+                          u": la fecha del concurso \""_s + c.Text2_8 + u"\" no es una fecha."_s)
+                : QString(u"No se ha leído el archivo "_s + archivo + u": la fila "_s +
+                          QString::number(l.problema.registro) +
+                          u" no tiene una fecha válida (\""_s + l.fechaIlegible + u"\")."_s));
+        return;
+    }
+    if (!libroDelSocio(l.licenciaLibro, c.Text3, c.Text20) &&
+        dialogos(w).message(u"El Archivo leido no es del Socio,desea leerlo aun"_s,
+                            ui::Buttons::YesNo, ui::Icon::Question,
+                            u"Atencion"_s) != ui::Answer::Yes) {
+        return;
+    }
+    w.Label62->setText(l.nombre);
+    if (l.sinVersion) {
+        w.Label63->clear();
+    }
+    w.Label64->setText(l.licencia);
+    w.List1->hide();
+    w.ProgressBar7->hide();
+    w.ListView5->clearRows();
+    AnadirFilasBricon(w, l.filas);
+    if (ustrava) {
+        w.Label48->show();
+    }
+    w.Label48->setText(u" Palomas Leidas "_s + QString::number(w.ListView5->rowCount()));
+    w.repaint();
+    const bool hay = w.ListView5->rowCount() > 0;
+    w.Command11->setEnabled(hay);
+    if (hay) {
+        w.ListView5->setFocus();
+    }
+}
 
 void LeerRelojRS485(LReloja1& w) {
     ProgramState& s = w.estado();

@@ -14,8 +14,11 @@ class LReloja1;
 // ListView5, in place of its rows; a file or date that cannot be read is
 // said, naming the file, and the list is left as it was.
 void LeerArchivoBinarioBricon(LReloja1& w);
-// "Archivo Bricon Excel": the workbook of List1's selected entry into ListView5,
-// in the layout of "Ustrava" (cells M8, M18) or the general one (Al8, L7).
+// "Archivo Bricon Excel": the workbook in w.dfichero (chosen by
+// w.ArchivoAbrirE) into ListView5, in the layout of "Ustrava" (cells M8,
+// M18) or the general one (AL8, L7). The race date is kept in
+// FechaConcursoReloj as "dd/mm/yyyy". A workbook whose licence is neither
+// the member's nor his clock's is read only when the user says so.
 void LeerExcelBricon(LReloja1& w, bool ustrava);
 // "Reloj" (a Bricon that is no Speedy): the maker's reader RS485.exe run
 // through "Bricon.bat" on the port of Combo2, and the newest ".clk" it wrote

@@ -5,6 +5,7 @@
 #include "clocks/window/LReloja1.h"
 #include "core/InstallSettings.h"
 #include "platform/serial/PortProbe.h"
+#include "platform/sheet/WorkbookWriter.h"
 #include "platform/ui/ListView.h"
 #include "races/entry/EnlaceReloj.h"
 #include "tests/clocks/bricon/ArchivosBricon.h"
@@ -156,7 +157,7 @@ protected:
         windows().verifyDrained();
     }
     void comunidad(const QString& c) {
-        state().dbConfig = db::Database::create(datos() + u"Config"_s + c + u".mdb"_s);
+        state().dbConfig = db::Database::create(datos() + u"Config%1.mdb"_s.arg(++configs_));
         state().dbConfig.execute(u"create table config (confano text(4), comunidad text(30))"_s);
         state().dbConfig.execute(u"insert into config values ('2026', ?)"_s, {c});
         state().rsConfig = state().dbConfig.openRecordset(u"select * from config"_s);
@@ -205,6 +206,7 @@ protected:
     }
 
     Datos datos_;
+    int configs_ = 0;
     std::unique_ptr<LReloja1> ventana_;
 };
 
@@ -354,6 +356,89 @@ TEST_F(PestanaBricon, TheReadingFileOfTheRaceAndMemberIsListed) {
                                             u"10:11:12"_s, u"2"_s, u"3"_s, QString()}}));
     EXPECT_EQ(w.Label63->text(), u"3.1.4"_s);
     EXPECT_TRUE(w.Command11->isEnabled());
+}
+
+// A basketing workbook of the Ustrava layout or of the general one, of the
+// member's licence or another's, with one pigeon clocked the day after the race.
+QString libroBricon(const QString& ruta, bool ustrava, const QString& licencia) {
+    sheet::WorkbookWriter w;
+    sheet::SheetWriter& s = w.addSheet(u"BasketinglistEN"_s);
+    const auto poner = [&](const QString& celda, const QString& v) {
+        s.setText(sheet::cellAt(celda), v);
+    };
+    const QString f = ustrava ? u"28"_s : u"34"_s;
+    poner(ustrava ? u"M8"_s : u"L7"_s, u"GARCIA"_s);
+    poner(ustrava ? u"M18"_s : u"AL8"_s, licencia);
+    poner((ustrava ? u"H"_s : u"E"_s) + f, u"1"_s);
+    poner((ustrava ? u"I"_s : u"H"_s) + f, u"CHIP1"_s);
+    poner((ustrava ? u"O"_s : u"N"_s) + f, u"ES-21-0520"_s);
+    poner((ustrava ? u"V"_s : u"U"_s) + f, u"3"_s);
+    poner((ustrava ? u"AI"_s : u"AG"_s) + f, u"18/05/2026 10:15:30"_s);
+    w.save(ruta);
+    return ruta;
+}
+
+// The region chooses the layout: exactly "Ustrava", or the general one.
+TEST_F(PestanaBricon, TheBasketingWorkbookIsReadInTheRegionsLayout) {
+    const struct {
+        QString comunidad;
+        bool ustrava;
+        QString nombre, version;
+    } casos[] = {
+        {u"Ustrava"_s, true, u"Socio :GARCIA"_s, QString()},
+        {u"ustrava"_s, false, u"Socio GARCIA"_s, u"Version"_s},
+        {u" Ustrava"_s, false, u"Socio GARCIA"_s, u"Version"_s},
+        {u"Otra"_s, false, u"Socio GARCIA"_s, u"Version"_s},
+    };
+    int n = 0;
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.comunidad.toStdString());
+        comunidad(k.comunidad);
+        const QString ruta =
+            libroBricon(programFolder() + u"/basketing%1.xlsx"_s.arg(++n), k.ustrava, u"0100"_s);
+        LReloja1& w = abrir();
+        w.Option18->setChecked(true);
+        escribirEn(w.Text22, u"3"_s);
+        dialogs().expectOpenFile(u"Abrir"_s, ruta);
+        pulsar(w.Command10);
+        EXPECT_EQ(filas(), (QList<QStringList>{{u"1"_s, u"ES"_s, u"21-0520 "_s, u"CHIP1 "_s,
+                                                u"10:15:30"_s, u"2"_s, u"3"_s, QString()}}));
+        EXPECT_EQ(w.Label62->text(), k.nombre);
+        EXPECT_EQ(w.Label63->text(), k.version);
+        EXPECT_EQ(w.Label48->text(), u" Palomas Leidas 1"_s);
+        EXPECT_TRUE(w.Command11->isEnabled());
+        EXPECT_EQ(state().reloj.FechaConcursoReloj, u"17/05/2026"_s);
+    }
+}
+
+// Another member's workbook is read only when the user says so.
+TEST_F(PestanaBricon, AnotherMembersWorkbookIsAskedAbout) {
+    const QString ruta = libroBricon(programFolder() + u"/otro.xlsx"_s, false, u"777"_s);
+    LReloja1& w = abrir();
+    w.Option18->setChecked(true);
+    escribirEn(w.Text22, u"3"_s);
+    const QString pregunta = u"El Archivo leido no es del Socio,desea leerlo aun"_s;
+    dialogs().expectOpenFile(u"Abrir"_s, ruta);
+    dialogs().expectMessage(pregunta, ui::Answer::No).title(u"Atencion"_s);
+    pulsar(w.Command10);
+    EXPECT_TRUE(filas().isEmpty());
+    EXPECT_FALSE(w.Command11->isEnabled());
+
+    dialogs().expectOpenFile(u"Abrir"_s, ruta);
+    dialogs().expectMessage(pregunta, ui::Answer::Yes).title(u"Atencion"_s);
+    pulsar(w.Command10);
+    EXPECT_EQ(filas().size(), 1);
+
+    // A workbook without the worksheet is named and reads nothing.
+    const QString sinHoja = programFolder() + u"/sinhoja.xlsx"_s;
+    sheet::WorkbookWriter v;
+    v.addSheet(u"Hoja1"_s);
+    v.save(sinHoja);
+    dialogs().expectOpenFile(u"Abrir"_s, sinHoja);
+    dialogs().expectMessage(u"El libro '"_s + QDir::toNativeSeparators(sinHoja) +
+                            u"' no tiene la hoja 'BasketinglistEN'."_s);
+    pulsar(w.Command10);
+    EXPECT_EQ(filas().size(), 1);
 }
 
 } // namespace
