@@ -20,11 +20,16 @@ int Puestos::siguiente(std::optional<double> velocidad) {
 
 double coeficiente(int puesto, double palomas, double cercano, double distancia,
                    const QString& conasofe, const QString& tcampto) {
+    return coeficiente(puesto, palomas, cercano, distancia,
+                       conasofe == u"N"_s && tcampto.startsWith(u'P'));
+}
+
+double coeficiente(int puesto, double palomas, double cercano, double distancia, bool tope) {
     if (cercano * palomas == 0 || distancia <= 0) {
         return 0;
     }
     double n = palomas;
-    if (conasofe == u"N"_s && tcampto.startsWith(u'P') && palomas > 500) {
+    if (tope && palomas > 500) {
         n = 500;
     }
     const double c = puesto * 1000.0 / (n * distancia / 1000.0);
@@ -40,8 +45,8 @@ double clasificadas(double porcentaje, double palomas, int llegadas) {
     return x > llegadas ? llegadas : vb::Round(x);
 }
 
-QString modalidadMedia(double media) {
-    return clasificacion::modalidad(vb::Round(media), 700000);
+QString modalidadMedia(double media, double desdeVelocidad) {
+    return clasificacion::modalidad(vb::Round(media), 700000, desdeVelocidad);
 }
 
 } // namespace campeonatos::actualizacion

@@ -26,6 +26,8 @@ private:
 // peninsular championship. 0 without pigeons, nearest distance or distance.
 double coeficiente(int puesto, double palomas, double cercano, double distancia,
                    const QString& conasofe, const QString& tcampto);
+// The same with the cap chosen by the caller: N is at most 500 when `tope`.
+double coeficiente(int puesto, double palomas, double cercano, double distancia, bool tope);
 
 // "S" while the place is within the classified count, else one blank.
 QString veinte(int puesto, double clasificadas);
@@ -34,7 +36,8 @@ QString veinte(int puesto, double clasificadas);
 // never more than the arrivals.
 double clasificadas(double porcentaje, double palomas, int llegadas);
 
-// The 12-character modality of the unrounded mean distance in metres.
-QString modalidadMedia(double media);
+// The 12-character modality of the unrounded mean distance in metres; none
+// below `desdeVelocidad` metres.
+QString modalidadMedia(double media, double desdeVelocidad = 10000);
 
 } // namespace campeonatos::actualizacion

@@ -110,9 +110,9 @@ Opciones opciones(Variante v) {
     return o;
 }
 
-QString modalidad(double media, double limiteFondo) {
+QString modalidad(double media, double limiteFondo, double desdeVelocidad) {
     QString m;
-    if (media < 10000) {
+    if (media < desdeVelocidad) {
         m = QString();
     } else if (media < 300000) {
         m = u"Velocidad"_s;

@@ -73,8 +73,9 @@ struct Resultado {
     QString clubActual;        // club of the last member group of a short designation
 };
 
-// The modality of a mean distance in metres, padded to 12 characters.
-QString modalidad(double media, double limiteFondo);
+// The modality of a mean distance in metres, padded to 12 characters; below
+// `desdeVelocidad` there is none (12 blanks).
+QString modalidad(double media, double limiteFondo, double desdeVelocidad = 10000);
 
 Resultado clasificar(db::Database& pal, const QString& codigo, const Parametros& p,
                      const Opciones& o, const QString& mcamptoVentana = {});

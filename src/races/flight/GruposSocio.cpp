@@ -224,6 +224,31 @@ Grupos CalcularGruposSocio(ReglaGrupos regla, const EntradaGrupos& e) {
         }
         break;
     }
+    case ReglaGrupos::Actualizacion: {
+        const QString zona = e.zczs == u"N" ? e.zonaClub.value_or(QString()) : e.socio->zonas;
+        int set = -1;
+        if (e.ano >= 2022) {
+            const int s = numeroSector(e.nsector);
+            set = s >= 1 && s <= 5 ? s - 1 : -1;
+        } else {
+            const QString& c = e.mcampto;
+            if (c == u"C") {
+                const auto& letras = e.socio->sets[2];
+                g.r = zona + letras[1];
+                g.s = letras[2];
+                return g;
+            }
+            set = c == u"V" || c == u"M" || c == u"P" || c == u"J" ? 0
+                  : c == u"F"                                      ? 1
+                  : c == u"G"                                      ? 2
+                                                                   : -1;
+        }
+        if (set >= 0) {
+            const auto& letras = e.socio->sets[static_cast<size_t>(set)];
+            g = {zona + letras[0], zona + letras[1], zona + letras[2]};
+        }
+        break;
+    }
     case ReglaGrupos::GenerarClasifg:
         break;
     }

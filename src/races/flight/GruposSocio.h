@@ -59,6 +59,13 @@ enum class ReglaGrupos {
     // trimmed, when zczs is exactly "N" (the caller passes "N" for a
     // configuration without a value), else the member's own as stored.
     Importacion,
+    // The championship update pass: the zone in front of the letters as
+    // stored, the club's when zczs is exactly "N" (the caller passes "N" for a
+    // configuration without a value), else the member's own. Up to 2021 "V",
+    // "M", "P" and "J" take set 1, "F" set 2, "G" set 3, and "C" no national
+    // key, the zone and the regional letters of set 3 and the social letters
+    // of set 3 alone; from 2022 the sector; any other class or sector none.
+    Actualizacion,
 };
 
 struct EntradaGrupos {

@@ -1,0 +1,432 @@
+#include "championships/actualizacion/ActualizarCamptos.h"
+
+#include "championships/actualizacion/Designacion.h"
+#include "championships/actualizacion/Figuras.h"
+#include "core/ProgramState.h"
+#include "platform/db/Database.h"
+#include "platform/db/Reader.h"
+#include "platform/db/Transaction.h"
+#include "platform/vb/Numbers.h"
+#include "platform/vb/Strings.h"
+#include "races/flight/GruposSocio.h"
+#include "races/flight/TiempoVuelo.h"
+
+#include <QHash>
+#include <QLocale>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace campeonatos::actualizacion {
+
+Generacion generacionDeAno(int ano) {
+    if (ano >= 2022) {
+        return Generacion::Desde2022;
+    }
+    if (ano >= 2014) {
+        return Generacion::De2014a2021;
+    }
+    return ano >= 2010 ? Generacion::De2010a2013 : Generacion::Antes2009;
+}
+
+OpcionesGeneracion opcionesGeneracion(Generacion g) {
+    OpcionesGeneracion o;
+    switch (g) {
+    case Generacion::Desde2022:
+        o.porSector = true;
+        break;
+    case Generacion::De2014a2021:
+        break;
+    case Generacion::De2010a2013:
+        o.velocidadDesde = 200000;
+        o.ciento30Nacional = true;
+        o.claves = false;
+        break;
+    case Generacion::Antes2009:
+        o.velocidadDesde = 200000;
+        o.ciento30Nacional = true;
+        o.topeTodas = true;
+        o.claves = false;
+        break;
+    }
+    return o;
+}
+
+QString textoAviso(const Resultado& r) {
+    QStringList lineas;
+    if (!r.fallidas.isEmpty()) {
+        lineas << u"No se han podido actualizar los concursos:"_s;
+        for (qsizetype i = 0; i < r.fallidas.size(); ++i) {
+            lineas << r.fallidas[i] + u": "_s + r.errores.value(i);
+        }
+    }
+    if (!r.avisos.isEmpty()) {
+        lineas << u"Concursos con datos que no se han podido leer:"_s;
+        lineas << r.avisos;
+    }
+    return lineas.join(u'\n');
+}
+
+namespace {
+
+struct Carrera {
+    qint64 rid = 0;
+    QString codigo;
+    QVariant nsector;
+    QVariant copalomas;
+    QVariant cociento;
+    QVariant conasofe; // written into the rows as stored
+    QVariant coadujov;
+    QString mcampto;
+};
+
+struct Fila {
+    qint64 rid = 0;
+    QVariant socio;
+    QString claveSocio;
+    std::optional<double> velocidad;
+    std::optional<double> distancia;
+    double hora = 0;
+};
+
+// Members and clubs, read once per pass by the licence and code as the
+// engine compares them; the first row of each wins.
+struct Maestros {
+    QHash<QString, flight::SocioGrupos> socios;
+    QHash<QString, QString> zonas;
+};
+
+Maestros leerMaestros(db::Database& pal) {
+    Maestros m;
+    db::Reader s =
+        pal.read(u"select slicencia, "_s + flight::columnasSocioGrupos() + u" from socios"_s);
+    const int licencia = s.fieldIndex(u"slicencia"_s);
+    while (s.next()) {
+        const QString k = flight::claveTexto(s.text(licencia));
+        if (!m.socios.contains(k)) {
+            m.socios.insert(k, flight::leerSocioGrupos(s));
+        }
+    }
+    db::Reader c = pal.read(u"select ccodigo, czona from club"_s);
+    while (c.next()) {
+        const QString k = flight::claveTexto(c.text(0));
+        if (!m.zonas.contains(k)) {
+            m.zonas.insert(k, c.text(1));
+        }
+    }
+    return m;
+}
+
+std::optional<double> numero(const QVariant& v) {
+    if (v.isNull()) {
+        return std::nullopt;
+    }
+    return db::numberOf(v);
+}
+
+// A sector text that is a whole number (blanks aside); Null and empty are sector 1.
+std::optional<QString> sectorValido(const QVariant& nsector) {
+    const QString t = vb::Trim(db::textOf(nsector));
+    if (t.isEmpty()) {
+        return u"1"_s;
+    }
+    bool ok = false;
+    const double v = QLocale::c().toDouble(t, &ok);
+    if (!ok || v != std::floor(v)) {
+        return std::nullopt;
+    }
+    return t;
+}
+
+// The fields of the row's update besides place and figures, each a bit.
+enum Opcional { kClaves = 1, kDesid = 2, kDesip = 4, kDesir = 8, kMacom = 16, kNorva = 32 };
+
+class Pase {
+public:
+    Pase(db::Database& pal, const Entrada& e)
+        : pal_(pal), e_(e), o_(opcionesGeneracion(e.generacion)),
+          tabla_(tablaDesignacion(e.tcampto, e.claseConcursoRegional)) {
+        zczs_ = e.zczs.isNull() ? u"N"_s : e.zczs.toString();
+        if (o_.claves) {
+            maestros_ = leerMaestros(pal);
+        }
+    }
+
+    void carrera(const Carrera& c, Resultado& r);
+
+private:
+    const QString& sentencia(int opcionales);
+
+    db::Database& pal_;
+    const Entrada& e_;
+    OpcionesGeneracion o_;
+    TablaDesignacion tabla_;
+    QString zczs_;
+    Maestros maestros_;
+    std::array<QString, 64> sentencias_;
+};
+
+const QString& Pase::sentencia(int opcionales) {
+    QString& sql = sentencias_[static_cast<size_t>(opcionales)];
+    if (sql.isEmpty()) {
+        sql = u"update coldeta set coeficiente = ?, veinte = ?, nasofe = ?, adujov = ?, "
+              u"provi = ?"_s;
+        if (opcionales & kClaves) {
+            sql += u", grupon = ?, grupor = ?, grupos = ?"_s;
+        }
+        for (const auto& [bit, campo] :
+             {std::pair{kDesid, u"desid"}, std::pair{kDesip, u"desip"}, std::pair{kDesir, u"desir"},
+              std::pair{kMacom, u"macom"}, std::pair{kNorva, u"Norva"}}) {
+            if (opcionales & bit) {
+                sql += u", "_s + QString::fromUtf16(campo) + u" = ?"_s;
+            }
+        }
+        sql += u" where rowid = ?"_s;
+    }
+    return sql;
+}
+
+void Pase::carrera(const Carrera& c, Resultado& r) {
+    const QString conasofe = db::textOf(c.conasofe);
+    const CarreraDesignada designada{conasofe, db::textOf(c.coadujov), c.mcampto};
+
+    // The race's rows: arrivals kept for the walk, the others lose the marks
+    // of an arrival they may still carry from an earlier pass.
+    std::vector<Fila> filas;
+    db::Reader rs = pal_.read(
+        u"select rowid as rid, socio, comprobacion, velocidad, distancia, provi, coeficiente, "
+        u"veinte, desid, desip, desir from coldeta where codigo = ?"_s,
+        {c.codigo});
+    const QString limpiar = u"update coldeta set provi = 0, coeficiente = 0, veinte = '', "
+                            u"desid = '', desip = '', desir = '' where rowid = ?"_s;
+    std::vector<qint64> limpias;
+    while (rs.next()) {
+        const QVariant comprobacion = rs.value(2);
+        if (!flight::hayLlegada(comprobacion)) {
+            bool marcada = false;
+            for (int i = 5; i <= 6 && !marcada; ++i) {
+                marcada = !rs.value(i).isNull() && rs.number(i) != 0;
+            }
+            for (int i = 7; i <= 10 && !marcada; ++i) {
+                marcada = !rs.value(i).isNull() && !rs.text(i).isEmpty();
+            }
+            if (marcada) {
+                limpias.push_back(rs.value(0).toLongLong());
+            }
+            continue;
+        }
+        Fila f;
+        f.rid = rs.value(0).toLongLong();
+        f.socio = rs.value(1);
+        f.claveSocio = flight::claveTexto(db::textOf(f.socio));
+        f.velocidad = numero(rs.value(3));
+        f.distancia = numero(rs.value(4));
+        f.hora = flight::minutosLlegada(comprobacion.toString(), flight::LecturaLlegada::Flexible);
+        filas.push_back(std::move(f));
+    }
+    rs = {};
+    for (qint64 rid : limpias) {
+        pal_.execute(limpiar, {rid});
+    }
+
+    // Fastest first; equal speeds by the earlier check time, then as stored.
+    std::stable_sort(filas.begin(), filas.end(), [](const Fila& x, const Fila& y) {
+        if (x.velocidad != y.velocidad) {
+            return x.velocidad.value_or(-INFINITY) > y.velocidad.value_or(-INFINITY);
+        }
+        return x.hora < y.hora;
+    });
+    const auto n = static_cast<qint32>(filas.size());
+    const QString actualizarCarrera =
+        u"update concurso set cocercano = ?, colejano = ?, comodalidad = ?, copalreales = ?, "
+        u"copalclasf = ? where rowid = ?"_s;
+    if (n == 0) {
+        pal_.execute(actualizarCarrera, {0, 0, QString(), 0, 0, c.rid});
+        return;
+    }
+
+    // The race's figures; an arrival without distance stays out of them.
+    double suma = 0, cercano = 0, lejano = 0;
+    int medidas = 0;
+    for (const Fila& f : filas) {
+        if (!f.distancia) {
+            continue;
+        }
+        const double d = *f.distancia;
+        cercano = medidas == 0 ? d : std::min(cercano, d);
+        lejano = std::max(lejano, d);
+        suma += d;
+        ++medidas;
+    }
+    const QString modalidad =
+        medidas > 0 ? modalidadMedia(suma / medidas, o_.velocidadDesde) : QString(12, u' ');
+    const double palomas = numero(c.copalomas).value_or(0);
+    double porcentaje = 0;
+    if (o_.ciento30Nacional && conasofe == u"N") {
+        porcentaje = 30;
+    } else if (c.cociento.isNull()) {
+        r.avisos << c.codigo + u": sin porcentaje de clasificados"_s;
+    } else {
+        porcentaje = vb::Round(db::numberOf(c.cociento));
+    }
+    const double clasif = clasificadas(porcentaje, palomas, n);
+    pal_.execute(actualizarCarrera, {cercano, lejano, modalidad, n, clasif, c.rid});
+
+    // Group keys of the generation's set selector.
+    flight::EntradaGrupos eg;
+    eg.ano = o_.porSector ? 2022 : 2014;
+    eg.conasofe = conasofe;
+    eg.mcampto = c.mcampto;
+    eg.zczs = zczs_;
+    if (o_.claves && o_.porSector) {
+        const std::optional<QString> s = sectorValido(c.nsector);
+        if (!s) {
+            r.avisos << c.codigo + u": sector "_s + db::textOf(c.nsector) + u" no válido"_s;
+        }
+        eg.nsector = s.value_or(u"0"_s);
+    }
+
+    // The designation walks the arrivals member by member, fastest first.
+    std::vector<size_t> porSocio(filas.size());
+    for (size_t i = 0; i < porSocio.size(); ++i) {
+        porSocio[i] = i;
+    }
+    std::stable_sort(porSocio.begin(), porSocio.end(), [&](size_t a, size_t b) {
+        const bool na = filas[a].socio.isNull(), nb = filas[b].socio.isNull();
+        if (na != nb) {
+            return na;
+        }
+        return filas[a].claveSocio < filas[b].claveSocio;
+    });
+    std::vector<std::optional<QString>> socios;
+    socios.reserve(filas.size());
+    for (size_t i : porSocio) {
+        const QVariant& s = filas[i].socio;
+        socios.push_back(s.isNull() ? std::nullopt : std::optional<QString>(s.toString()));
+    }
+    const std::vector<Marcas> marcasWalk =
+        designar(tabla_, designada, e_.cupos, e_.confdesE, socios);
+    std::vector<const Marcas*> marcas(filas.size());
+    for (size_t k = 0; k < porSocio.size(); ++k) {
+        marcas[porSocio[k]] = &marcasWalk[k];
+    }
+
+    const bool tope = o_.topeTodas || (conasofe == u"N" && e_.tcampto.startsWith(u'P'));
+    Puestos puestos;
+    db::Params v;
+    for (size_t i = 0; i < filas.size(); ++i) {
+        const Fila& f = filas[i];
+        const int puesto = puestos.siguiente(f.velocidad);
+        v.clear();
+        v << coeficiente(puesto, palomas, cercano, f.distancia.value_or(0), tope)
+          << veinte(puesto, clasif) << c.conasofe << c.coadujov << puesto;
+        int opcionales = 0;
+        if (o_.claves) {
+            opcionales |= kClaves;
+            const auto s = f.socio.isNull() ? maestros_.socios.cend()
+                                            : maestros_.socios.constFind(f.claveSocio);
+            eg.socio = s == maestros_.socios.cend() ? nullptr : &*s;
+            eg.zonaClub.reset();
+            if (eg.socio != nullptr) {
+                const auto z = maestros_.zonas.constFind(flight::claveTexto(eg.socio->sclub));
+                if (z != maestros_.zonas.cend()) {
+                    eg.zonaClub = *z;
+                }
+            }
+            const flight::Grupos g =
+                flight::CalcularGruposSocio(flight::ReglaGrupos::Actualizacion, eg);
+            v << g.n << g.r << g.s;
+        }
+        const Marcas& m = *marcas[i];
+        for (const auto& [bit, valor] :
+             {std::pair{kDesid, &m.desid}, std::pair{kDesip, &m.desip}, std::pair{kDesir, &m.desir},
+              std::pair{kMacom, &m.macom}, std::pair{kNorva, &m.norva}}) {
+            if (*valor) {
+                opcionales |= bit;
+                v << **valor;
+            }
+        }
+        v << f.rid;
+        pal_.execute(sentencia(opcionales), v);
+    }
+}
+
+std::vector<Carrera> leerCarreras(db::Database& pal) {
+    std::vector<Carrera> carreras;
+    db::Reader rs =
+        pal.read(u"select rowid as rid, cocodigo, nsector, copalomas, cociento, conasofe, "
+                 u"coadujov, mcampto from concurso order by cocodigo"_s);
+    while (rs.next()) {
+        Carrera c;
+        c.rid = rs.value(0).toLongLong();
+        c.codigo = rs.text(1);
+        c.nsector = rs.value(2);
+        c.copalomas = rs.value(3);
+        c.cociento = rs.value(4);
+        c.conasofe = rs.value(5);
+        c.coadujov = rs.value(6);
+        c.mcampto = rs.text(7);
+        carreras.push_back(std::move(c));
+    }
+    return carreras;
+}
+
+} // namespace
+
+Resultado ActualizarCamptos(db::Database& pal, const Entrada& e, const flight::Progreso& progreso) {
+    Resultado r;
+    const std::vector<Carrera> carreras = leerCarreras(pal);
+    if (carreras.empty()) {
+        return r;
+    }
+    Pase pase(pal, e);
+    flight::Avance avance(progreso, static_cast<int>(carreras.size()) + 1);
+    for (const Carrera& c : carreras) {
+        const qsizetype avisos = r.avisos.size();
+        try {
+            db::Transaction t(pal);
+            pase.carrera(c, r);
+            t.commit();
+        } catch (const std::exception& ex) {
+            r.avisos.resize(avisos);
+            r.fallidas << c.codigo;
+            r.errores << flight::textoDeError(ex);
+        }
+        ++r.carreras;
+        avance.paso(r.carreras);
+    }
+    avance.paso(r.carreras + 1);
+    return r;
+}
+
+Resultado ActualizarCamptos(ProgramState& s, Generacion g, const flight::Progreso& progreso) {
+    Entrada e;
+    e.generacion = g;
+    e.claseConcursoRegional = s.campeonato.ClaseConcursoRegional;
+    auto leer = [&](const db::Recordset& rs) {
+        if (!rs.isOpen() || rs.eof()) {
+            return;
+        }
+        for (const auto& [campo, destino] :
+             {std::pair{u"tcampto"_s, &e.tcampto}, std::pair{u"confdesE"_s, &e.confdesE}}) {
+            if (rs.hasField(campo)) {
+                *destino = rs.text(campo);
+            }
+        }
+        if (rs.hasField(u"zczs"_s)) {
+            e.zczs = rs.value(u"zczs"_s);
+        }
+    };
+    if (s.dbConfig.isOpen()) {
+        leer(s.dbConfig.openRecordset(u"select * from config"_s));
+    } else {
+        leer(s.rsConfig);
+    }
+    e.cupos = clasificacion::leerCupos(s.dbPal);
+    return ActualizarCamptos(s.dbPal, e, progreso);
+}
+
+} // namespace campeonatos::actualizacion

@@ -1,0 +1,220 @@
+#include "championships/actualizacion/Designacion.h"
+
+#include "platform/vb/Strings.h"
+
+#include <array>
+#include <span>
+
+using namespace Qt::StringLiterals;
+
+namespace campeonatos::actualizacion {
+
+namespace {
+
+using clasificacion::Cupos;
+
+enum class Campo { Ninguno, Desid, Desip, Desir, Macom, Norva };
+
+// One field a block writes: `dentro` while the position is within the count
+// (nullptr: the configuration's designation letter), `fuera` beyond it.
+struct Escritura {
+    Campo campo = Campo::Ninguno;
+    const char16_t* dentro = nullptr;
+    const char16_t* fuera = nullptr;
+};
+
+// A block: the race it applies to (kinds and age classes as sets of single
+// letters, the class as one exact text, trimmed or as stored; nullptr for
+// any) and the fields it writes on every walked row of such a race. Without
+// a count every row takes `dentro`.
+struct Bloque {
+    const char16_t* clases = nullptr;
+    const char16_t* mcampto = nullptr;
+    bool recortado = false;
+    const char16_t* edades = nullptr;
+    int Cupos::*cupo = nullptr;
+    std::array<Escritura, 2> escrituras;
+};
+
+constexpr const char16_t* kEspacio = u" ";
+
+constexpr Escritura marca(Campo c, const char16_t* dentro = nullptr) {
+    return {c, dentro, kEspacio};
+}
+constexpr Escritura vacio(Campo c) {
+    return {c, u"", u""};
+}
+
+// Block 6 writes "R" only in national races: every race first takes a blank,
+// then the national ones their marks.
+constexpr Bloque kPeninsularSociales[] = {
+    {u"N", u"V", true, nullptr, &Cupos::nv, {marca(Campo::Desid)}},
+    {u"N", u"M", true, nullptr, &Cupos::nm, {marca(Campo::Desid)}},
+    {u"N", u"F", true, nullptr, &Cupos::nf, {marca(Campo::Desid)}},
+    {u"N", u"G", true, nullptr, &Cupos::ngf, {marca(Campo::Desid)}},
+    {u"FSR", u"V", false, nullptr, &Cupos::rv, {marca(Campo::Desid)}},
+    {u"FSR", u"M", false, nullptr, &Cupos::rm, {marca(Campo::Desid)}},
+    {u"FSR", u"F", false, nullptr, &Cupos::rf, {marca(Campo::Desid)}},
+    {u"FSR", u"G", false, nullptr, &Cupos::rgf, {marca(Campo::Desid)}},
+    {u"FNA", nullptr, false, nullptr, nullptr, {vacio(Campo::Macom), vacio(Campo::Norva)}},
+    {u"N",
+     nullptr,
+     false,
+     u"J",
+     &Cupos::np,
+     {marca(Campo::Desip, u"P"), marca(Campo::Desid, u"D")}},
+    {u"N",
+     nullptr,
+     false,
+     u"P",
+     &Cupos::npa,
+     {marca(Campo::Desip, u"P"), marca(Campo::Desid, u"D")}},
+    {u"S",
+     nullptr,
+     false,
+     u"J",
+     &Cupos::rp,
+     {marca(Campo::Desip, u"P"), marca(Campo::Desid, u"D")}},
+    {u"S",
+     nullptr,
+     false,
+     u"P",
+     &Cupos::rpa,
+     {marca(Campo::Desip, u"P"), marca(Campo::Desid, u"D")}},
+    {nullptr, nullptr, false, nullptr, nullptr, {Escritura{Campo::Desir, kEspacio, kEspacio}}},
+    {u"N", nullptr, false, nullptr, &Cupos::nr, {marca(Campo::Desir, u"R")}},
+};
+
+// The regional blocks take the class as stored; a young-bird or yearling
+// regional race ends with the letter "D" of its age block.
+constexpr Bloque kPeninsularRegionales[] = {
+    {u"N", u"V", true, nullptr, &Cupos::nv, {marca(Campo::Desid)}},
+    {u"N", u"P", true, nullptr, &Cupos::npa, {marca(Campo::Desid)}},
+    {u"N", u"M", true, nullptr, &Cupos::nm, {marca(Campo::Desid)}},
+    {u"N", u"F", true, nullptr, &Cupos::nf, {marca(Campo::Desid)}},
+    {u"N", u"G", true, nullptr, &Cupos::ngf, {marca(Campo::Desid)}},
+    {u"FAR", u"V", false, nullptr, &Cupos::rv, {marca(Campo::Desid)}},
+    {u"FAR", u"P", false, nullptr, &Cupos::rpa, {marca(Campo::Desid)}},
+    {u"FAR", u"M", false, nullptr, &Cupos::rm, {marca(Campo::Desid)}},
+    {u"FAR", u"F", false, nullptr, &Cupos::rf, {marca(Campo::Desid)}},
+    {u"FAR", u"G", false, nullptr, &Cupos::rgf, {marca(Campo::Desid)}},
+    {u"FAR", u"C", false, nullptr, &Cupos::rpe, {marca(Campo::Desid)}},
+    {u"FNA", nullptr, false, nullptr, nullptr, {vacio(Campo::Macom), vacio(Campo::Norva)}},
+    {u"N", nullptr, false, u"J", &Cupos::np, {marca(Campo::Desip, u"P")}},
+    {u"N", nullptr, false, u"P", &Cupos::npa, {marca(Campo::Desip, u"P")}},
+    {u"A",
+     nullptr,
+     false,
+     u"J",
+     &Cupos::rp,
+     {marca(Campo::Desip, u"P"), marca(Campo::Desid, u"D")}},
+    {u"A",
+     nullptr,
+     false,
+     u"P",
+     &Cupos::rpa,
+     {marca(Campo::Desip, u"P"), marca(Campo::Desid, u"D")}},
+    {nullptr, nullptr, false, nullptr, nullptr, {Escritura{Campo::Desir, kEspacio, kEspacio}}},
+    {u"N", nullptr, false, nullptr, &Cupos::nr, {marca(Campo::Desir, u"R")}},
+};
+
+// The young-bird marks of a national or regional race: a blank on every row,
+// then "P" within the count in a race of young birds or of the year.
+constexpr Bloque kInsular[] = {
+    {u"N", u"F", true, nullptr, &Cupos::nf, {marca(Campo::Desid)}},
+    {u"N", u"G", true, nullptr, &Cupos::ngf, {marca(Campo::Desid)}},
+    {u"N", u"V", true, nullptr, &Cupos::nv, {marca(Campo::Desid)}},
+    {u"N", u"M", true, nullptr, &Cupos::nm, {marca(Campo::Desid)}},
+    {u"FAR", u"V", false, nullptr, &Cupos::rv, {marca(Campo::Desid)}},
+    {u"FAR", u"M", false, nullptr, &Cupos::rm, {marca(Campo::Desid)}},
+    {u"FAR", u"F", false, nullptr, &Cupos::rf, {marca(Campo::Desid)}},
+    {u"FAR", u"G", false, nullptr, &Cupos::rgf, {marca(Campo::Desid)}},
+    {u"FNA", nullptr, false, nullptr, nullptr, {vacio(Campo::Macom), vacio(Campo::Norva)}},
+    {u"NA", nullptr, false, nullptr, nullptr, {Escritura{Campo::Desip, kEspacio, kEspacio}}},
+    {u"N", nullptr, false, u"JP", &Cupos::np, {marca(Campo::Desip, u"P")}},
+    {u"A", nullptr, false, u"JP", &Cupos::rp, {marca(Campo::Desip, u"P")}},
+    {nullptr, nullptr, false, nullptr, nullptr, {Escritura{Campo::Desir, kEspacio, kEspacio}}},
+    {u"N", nullptr, false, nullptr, &Cupos::nr, {marca(Campo::Desir, u"R")}},
+};
+
+std::span<const Bloque> bloques(TablaDesignacion t) {
+    switch (t) {
+    case TablaDesignacion::PeninsularRegionales:
+        return kPeninsularRegionales;
+    case TablaDesignacion::Insular:
+        return kInsular;
+    case TablaDesignacion::PeninsularSociales:
+        break;
+    }
+    return kPeninsularSociales;
+}
+
+// One letter of the set, compared exactly.
+bool letraEn(const char16_t* letras, const QString& valor) {
+    return letras == nullptr || (valor.size() == 1 && QStringView(letras).contains(valor.front()));
+}
+
+bool aplica(const Bloque& b, const CarreraDesignada& c) {
+    if (!letraEn(b.clases, c.conasofe) || !letraEn(b.edades, c.coadujov)) {
+        return false;
+    }
+    return b.mcampto == nullptr ||
+           (b.recortado ? vb::Trim(c.mcampto) : c.mcampto) == QStringView(b.mcampto);
+}
+
+std::optional<QString>& campo(Marcas& m, Campo c) {
+    switch (c) {
+    case Campo::Desid:
+        return m.desid;
+    case Campo::Desip:
+        return m.desip;
+    case Campo::Desir:
+        return m.desir;
+    case Campo::Macom:
+        return m.macom;
+    case Campo::Norva:
+    case Campo::Ninguno:
+        break;
+    }
+    return m.norva;
+}
+
+} // namespace
+
+TablaDesignacion tablaDesignacion(const QString& tcampto, const QString& claseConcursoRegional) {
+    if (!tcampto.startsWith(u'P')) {
+        return TablaDesignacion::Insular;
+    }
+    return claseConcursoRegional == u"A" ? TablaDesignacion::PeninsularRegionales
+                                         : TablaDesignacion::PeninsularSociales;
+}
+
+std::vector<Marcas> designar(TablaDesignacion tabla, const CarreraDesignada& carrera,
+                             const clasificacion::Cupos& cupos, const QString& confdesE,
+                             const std::vector<std::optional<QString>>& socios) {
+    std::vector<const Bloque*> activos;
+    for (const Bloque& b : bloques(tabla)) {
+        if (aplica(b, carrera)) {
+            activos.push_back(&b);
+        }
+    }
+    std::vector<Marcas> marcas(socios.size());
+    qint32 p = 0;
+    for (size_t i = 0; i < socios.size(); ++i) {
+        const bool mismo = i > 0 && socios[i] && socios[i - 1] && *socios[i] == *socios[i - 1];
+        p = mismo ? p + 1 : 1;
+        for (const Bloque* b : activos) {
+            const bool dentro = b->cupo == nullptr || p <= cupos.*(b->cupo);
+            for (const Escritura& e : b->escrituras) {
+                if (e.campo == Campo::Ninguno) {
+                    continue;
+                }
+                const char16_t* v = dentro ? e.dentro : e.fuera;
+                campo(marcas[i], e.campo) = v == nullptr ? confdesE : QString::fromUtf16(v);
+            }
+        }
+    }
+    return marcas;
+}
+
+} // namespace campeonatos::actualizacion

@@ -1,0 +1,214 @@
+#include "championships/actualizacion/ActualizarCamptos.h"
+
+#include "core/ProgramState.h"
+#include "platform/db/Database.h"
+#include "tests/support/Temporada.h"
+#include "tests/support/TestEnv.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using namespace campeonatos::actualizacion;
+
+namespace {
+
+const QVariant kNulo;
+
+QStringList lista(std::initializer_list<const char16_t*> textos) {
+    QStringList r;
+    for (const char16_t* t : textos) {
+        r << QString::fromUtf16(t);
+    }
+    return r;
+}
+
+struct Llegada {
+    QString anilla;
+    QString socio;
+    QVariant comprobacion;
+    QVariant velocidad;
+    QVariant distancia;
+};
+
+class Pase : public testenv::ProgramTest {
+protected:
+    Pase() {
+        abrirTemporada(state(), datos());
+        e_.tcampto = u"Peninsular"_s;
+        e_.confdesE = u"D"_s;
+        e_.zczs = u"N"_s;
+        e_.claseConcursoRegional = u"S"_s;
+    }
+    db::Database& pal() { return state().dbPal; }
+
+    void carrera(const QString& codigo, const QVariant& conasofe, const QVariant& copalomas,
+                 const QVariant& cociento, const QString& mcampto = u"V"_s,
+                 const QVariant& nsector = u"1"_s, const QString& coadujov = u"A"_s) {
+        pal().execute(u"insert into concurso (cocodigo, conasofe, coadujov, mcampto, copalomas, "
+                      u"cociento, nsector) values (?, ?, ?, ?, ?, ?, ?)"_s,
+                      {codigo, conasofe, coadujov, mcampto, copalomas, cociento, nsector});
+    }
+    void llegadas(const QString& codigo, const std::vector<Llegada>& ls) {
+        for (const Llegada& l : ls) {
+            pal().execute(u"insert into coldeta (codigo, anilla, socio, comprobacion, velocidad, "
+                          u"distancia) values (?, ?, ?, ?, ?, ?)"_s,
+                          {codigo, l.anilla, l.socio, l.comprobacion, l.velocidad, l.distancia});
+        }
+    }
+    QVariant fila(const QString& anilla, const QString& campo) {
+        db::Recordset rs =
+            pal().openRecordset(u"select * from coldeta where anilla = ?"_s, {anilla});
+        return rs.value(campo);
+    }
+    QStringList filas(const QStringList& anillas, const QString& campo) {
+        QStringList r;
+        for (const QString& a : anillas) {
+            r << fila(a, campo).toString();
+        }
+        return r;
+    }
+    QVariant concurso(const QString& codigo, const QString& campo) {
+        db::Recordset rs =
+            pal().openRecordset(u"select * from concurso where cocodigo = ?"_s, {codigo});
+        return rs.value(campo);
+    }
+    Resultado pasar() { return ActualizarCamptos(pal(), e_); }
+
+    Entrada e_;
+};
+
+TEST_F(Pase, RaceFiguresPlacesAndPrizes) {
+    carrera(u"C1"_s, u"A"_s, 10, 20); // 2 classified
+    llegadas(u"C1"_s, {{u"a1"_s, u"1"_s, u"10:00:00"_s, 1500, 250000},
+                       {u"a2"_s, u"2"_s, u"10:01:00"_s, 1400, 260000},
+                       {u"a3"_s, u"3"_s, u"10:03:00"_s, 1400, 240000},
+                       {u"a4"_s, u"4"_s, u"10:02:00"_s, 1400, kNulo},
+                       {u"a5"_s, u"5"_s, u"10:04:00"_s, 1300, 250001}});
+    carrera(u"C2"_s, u"A"_s, 100, 2);
+    llegadas(u"C2"_s, {{u"b1"_s, u"1"_s, u"10:00:00"_s, 1500, 250000},
+                       {u"b2"_s, u"2"_s, u"10:00:00"_s, 1500, 250000},
+                       {u"b3"_s, u"3"_s, u"10:00:00"_s, 1400, 250000}});
+
+    const Resultado r = pasar();
+    EXPECT_EQ(r.carreras, 2);
+    EXPECT_TRUE(r.fallidas.isEmpty() && r.avisos.isEmpty()) << textoAviso(r).toStdString();
+    const QStringList c1{u"a1"_s, u"a2"_s, u"a3"_s, u"a4"_s, u"a5"_s};
+    EXPECT_EQ(filas(c1, u"provi"_s), lista({u"1", u"2", u"2", u"2", u"5"}));
+    EXPECT_EQ(filas(c1, u"veinte"_s), lista({u"S", u"S", u"S", u"S", u" "}));
+    // The arrival without distance: its place, coefficient 0, out of the figures.
+    EXPECT_EQ(fila(u"a4"_s, u"coeficiente"_s).toDouble(), 0);
+    EXPECT_EQ(fila(u"a1"_s, u"coeficiente"_s).toDouble(), 0.4);
+    EXPECT_EQ(concurso(u"C1"_s, u"cocercano"_s).toInt(), 240000);
+    EXPECT_EQ(concurso(u"C1"_s, u"colejano"_s).toInt(), 260000);
+    EXPECT_EQ(concurso(u"C1"_s, u"copalreales"_s).toInt(), 5);
+    EXPECT_EQ(concurso(u"C1"_s, u"copalclasf"_s).toInt(), 2);
+    EXPECT_EQ(concurso(u"C1"_s, u"comodalidad"_s).toString(), u"Velocidad   "_s);
+
+    const QStringList c2{u"b1"_s, u"b2"_s, u"b3"_s};
+    EXPECT_EQ(filas(c2, u"provi"_s), lista({u"1", u"1", u"3"}));
+    EXPECT_EQ(filas(c2, u"veinte"_s), lista({u"S", u"S", u" "}));
+    EXPECT_EQ(fila(u"b1"_s, u"coeficiente"_s).toDouble(), 0.04);
+    EXPECT_EQ(filas(c2, u"nasofe"_s), lista({u"A", u"A", u"A"}));
+}
+
+TEST_F(Pase, EqualSpeedsGoByTheEarlierCheckTime) {
+    carrera(u"C1"_s, u"S"_s, 10, 100);
+    llegadas(u"C1"_s, {{u"a1"_s, u"1"_s, u"10:05:00"_s, 1400, 250000},
+                       {u"a2"_s, u"1"_s, u"10:01:00"_s, 1400, 250000},
+                       {u"a3"_s, u"1"_s, u"10:00:00"_s, 1500, 250000}});
+    e_.cupos.rv = 2; // the member's two first in the order of the race
+    pasar();
+    EXPECT_EQ(filas({u"a1"_s, u"a2"_s, u"a3"_s}, u"provi"_s), lista({u"2", u"2", u"1"}));
+    EXPECT_EQ(filas({u"a1"_s, u"a2"_s, u"a3"_s}, u"desid"_s), lista({u" ", u"D", u"D"}));
+}
+
+TEST_F(Pase, RowsThatAreNoArrivalsLoseTheirMarksAndKeepTheirKeys) {
+    carrera(u"C1"_s, u"N"_s, 10, 100);
+    llegadas(u"C1"_s, {{u"a1"_s, u"1"_s, u"10:00:00"_s, 1500, 250000},
+                       {u"a2"_s, u"1"_s, u"00:00:00"_s, 1600, 250000},
+                       {u"a3"_s, u"1"_s, kNulo, 0, 250000}});
+    pal().execute(u"update coldeta set provi = 1, coeficiente = 0.04, veinte = 'S', desid = 'D', "
+                  u"desip = 'P', desir = 'R', grupon = '7A' where anilla <> 'a1'"_s);
+    pasar();
+    for (const QString& a : {u"a2"_s, u"a3"_s}) {
+        EXPECT_EQ(fila(a, u"provi"_s).toInt(), 0) << a.toStdString();
+        EXPECT_EQ(fila(a, u"coeficiente"_s).toDouble(), 0);
+        EXPECT_EQ(fila(a, u"veinte"_s).toString(), u""_s);
+        EXPECT_EQ(fila(a, u"desid"_s).toString() + fila(a, u"desip"_s).toString() +
+                      fila(a, u"desir"_s).toString(),
+                  u""_s);
+        EXPECT_EQ(fila(a, u"grupon"_s).toString(), u"7A"_s);
+    }
+    EXPECT_EQ(fila(u"a1"_s, u"provi"_s).toInt(), 1);
+    EXPECT_EQ(concurso(u"C1"_s, u"copalreales"_s).toInt(), 1);
+}
+
+TEST_F(Pase, ARaceWithoutArrivalsGetsZeroFigures) {
+    carrera(u"C1"_s, u"N"_s, 10, 100);
+    llegadas(u"C1"_s, {{u"a1"_s, u"1"_s, u""_s, 0, 250000}});
+    pal().execute(u"update concurso set cocercano = 5, colejano = 6, copalreales = 7, "
+                  u"copalclasf = 8, comodalidad = 'Fondo'"_s);
+    pasar();
+    for (const QString& c : {u"cocercano"_s, u"colejano"_s, u"copalreales"_s, u"copalclasf"_s}) {
+        EXPECT_EQ(concurso(u"C1"_s, c).toInt(), 0) << c.toStdString();
+    }
+    EXPECT_EQ(concurso(u"C1"_s, u"comodalidad"_s).toString(), u""_s);
+}
+
+TEST_F(Pase, ASeasonWithoutRacesWritesNothing) {
+    int llamadas = 0;
+    const Resultado r = ActualizarCamptos(pal(), e_, [&](int, int) { ++llamadas; });
+    EXPECT_EQ(r.carreras, 0);
+    EXPECT_EQ(llamadas, 0);
+    EXPECT_TRUE(textoAviso(r).isEmpty());
+}
+
+TEST_F(Pase, UnreadableValuesCountZeroAndNameTheRace) {
+    carrera(u"C1"_s, u"A"_s, kNulo, 50);
+    carrera(u"C2"_s, u"A"_s, 10, kNulo);
+    carrera(u"C3"_s, u"A"_s, 10, 50, u"V"_s, u"x"_s);
+    for (const QString& c : {u"C1"_s, u"C2"_s, u"C3"_s}) {
+        llegadas(c, {{c + u"a"_s, u"1"_s, u"10:00:00"_s, 1500, 250000}});
+    }
+    pal().execute(u"insert into socios (slicencia, sclub, zonas, grupon) values "
+                  u"('1', '01', '3', 'A')"_s);
+    pal().execute(u"update coldeta set grupon = 'ZZ'"_s);
+    const Resultado r = pasar();
+    EXPECT_EQ(r.avisos,
+              QStringList({u"C2: sin porcentaje de clasificados"_s, u"C3: sector x no válido"_s}));
+    EXPECT_EQ(concurso(u"C1"_s, u"copalclasf"_s).toInt(), 0);
+    EXPECT_EQ(fila(u"C1a"_s, u"coeficiente"_s).toDouble(), 0);
+    EXPECT_EQ(concurso(u"C2"_s, u"copalclasf"_s).toInt(), 0);
+    EXPECT_EQ(fila(u"C2a"_s, u"veinte"_s).toString(), u" "_s);
+    EXPECT_EQ(fila(u"C3a"_s, u"grupon"_s).toString(), u""_s);
+    EXPECT_EQ(fila(u"C1a"_s, u"grupon"_s).toString(), u"A"_s); // no club: the group alone
+    EXPECT_EQ(concurso(u"C3"_s, u"copalclasf"_s).toInt(), 1);
+}
+
+TEST_F(Pase, AFailingRaceIsLeftWholeAndThePassGoesOn) {
+    carrera(u"C1"_s, u"A"_s, 10, 100);
+    carrera(u"C2"_s, u"A"_s, 10, 100);
+    llegadas(u"C1"_s, {{u"a1"_s, u"1"_s, u"10:00:00"_s, 1500, 250000},
+                       {u"a2"_s, u"1"_s, u"10:01:00"_s, 1400, 250000}});
+    llegadas(u"C2"_s, {{u"b1"_s, u"1"_s, u"10:00:00"_s, 1500, 250000}});
+    pal().execute(u"update concurso set copalreales = 9"_s);
+    pal().close();
+    testenv::otraCopia(datos() + u"Pal26.mdb"_s,
+                       "create trigger bloqueo before update on coldeta when old.anilla = 'a2' "
+                       "begin select raise(abort, 'fila bloqueada'); end");
+    state().dbPal = db::Database::open(datos() + u"Pal26.mdb"_s);
+    std::vector<std::pair<int, int>> avance;
+    const Resultado r =
+        ActualizarCamptos(pal(), e_, [&](int v, int m) { avance.emplace_back(v, m); });
+    EXPECT_EQ(r.fallidas, QStringList{u"C1"_s});
+    ASSERT_EQ(r.errores.size(), 1);
+    EXPECT_TRUE(r.errores[0].contains(u"fila bloqueada"_s));
+    EXPECT_TRUE(textoAviso(r).contains(u"C1: "_s));
+    EXPECT_EQ(concurso(u"C1"_s, u"copalreales"_s).toInt(), 9);
+    EXPECT_TRUE(fila(u"a1"_s, u"provi"_s).isNull());
+    EXPECT_EQ(concurso(u"C2"_s, u"copalreales"_s).toInt(), 1);
+    ASSERT_FALSE(avance.empty());
+    EXPECT_EQ(avance.back(), std::make_pair(3, 3));
+}
+
+} // namespace
