@@ -211,4 +211,104 @@ TEST_F(Pase, AFailingRaceIsLeftWholeAndThePassGoesOn) {
     EXPECT_EQ(avance.back(), std::make_pair(3, 3));
 }
 
+TEST_F(Pase, GroupKeysTakeTheZoneAndTheSetOfTheRace) {
+    pal().execute(u"insert into club (ccodigo, czona) values ('07', '7')"_s);
+    pal().execute(
+        u"insert into socios (slicencia, sclub, zonas, grupon, grupor, grupos, gruponF, "
+        u"gruporF, gruposF, gruponGF, gruporGF, gruposGF, grupons4, grupors4, gruposs4) values "
+        u"('1', '07', '3', 'A', 'B', 'C', 'F1', 'F2', 'F3', 'G1', 'G2', 'G3', 'D', 'E', 'F'), "
+        u"('2', '07', '3', 'A', '', null, '', '', '', '', '', '', '', '', '')"_s);
+    carrera(u"C1"_s, u"N"_s, 10, 100);
+    llegadas(u"C1"_s, {{u"a1"_s, u"1"_s, u"10:00:00"_s, 1500, 250000}});
+    const auto d22 = Generacion::Desde2022;
+    const auto d14 = Generacion::De2014a2021;
+    const struct {
+        Generacion g;
+        QVariant zczs;
+        QString mcampto;
+        QVariant nsector;
+        QString socio;
+        QString n, r, s;
+    } casos[] = {
+        {d22, u"N"_s, u"V"_s, u"1"_s, u"1"_s, u"7A"_s, u"7B"_s, u"7C"_s},
+        {d22, kNulo, u"V"_s, u"1"_s, u"1"_s, u"7A"_s, u"7B"_s, u"7C"_s},
+        {d22, u"S"_s, u"V"_s, u"1"_s, u"1"_s, u"3A"_s, u"3B"_s, u"3C"_s},
+        {d22, u"n"_s, u"V"_s, u"1"_s, u"1"_s, u"3A"_s, u"3B"_s, u"3C"_s},
+        {d22, u""_s, u"V"_s, u"1"_s, u"1"_s, u"3A"_s, u"3B"_s, u"3C"_s},
+        {d22, u"N"_s, u"V"_s, kNulo, u"1"_s, u"7A"_s, u"7B"_s, u"7C"_s},
+        {d22, u"N"_s, u"V"_s, u"4"_s, u"1"_s, u"7D"_s, u"7E"_s, u"7F"_s},
+        {d22, u"N"_s, u"V"_s, u"0"_s, u"1"_s, u""_s, u""_s, u""_s},
+        {d22, u"N"_s, u"V"_s, u"6"_s, u"1"_s, u""_s, u""_s, u""_s},
+        {d22, u"N"_s, u"V"_s, u"1"_s, u"2"_s, u"7A"_s, u"7"_s, u"7"_s},
+        {d22, u"N"_s, u"V"_s, u"1"_s, u"9"_s, u""_s, u""_s, u""_s},
+        {d14, u"N"_s, u"F"_s, u"4"_s, u"1"_s, u"7F1"_s, u"7F2"_s, u"7F3"_s},
+        {d14, u"N"_s, u"J"_s, u"4"_s, u"1"_s, u"7A"_s, u"7B"_s, u"7C"_s},
+        {d14, u"N"_s, u"C"_s, u"1"_s, u"1"_s, u""_s, u"7G2"_s, u"G3"_s},
+        {d14, u"N"_s, u"C"_s, u"1"_s, u"2"_s, u""_s, u"7"_s, u""_s},
+        {d14, u"N"_s, u"E"_s, u"1"_s, u"1"_s, u""_s, u""_s, u""_s},
+        {d14, u"N"_s, u"g"_s, u"1"_s, u"1"_s, u""_s, u""_s, u""_s},
+    };
+    for (const auto& c : casos) {
+        pal().execute(u"update concurso set mcampto = ?, nsector = ?"_s, {c.mcampto, c.nsector});
+        pal().execute(u"update coldeta set socio = ?, grupon = 'ZZ', grupor = 'ZZ', "
+                      u"grupos = 'ZZ'"_s,
+                      {c.socio});
+        e_.generacion = c.g;
+        e_.zczs = c.zczs;
+        pasar();
+        EXPECT_EQ(fila(u"a1"_s, u"grupon"_s).toString() + u'|' +
+                      fila(u"a1"_s, u"grupor"_s).toString() + u'|' +
+                      fila(u"a1"_s, u"grupos"_s).toString(),
+                  c.n + u'|' + c.r + u'|' + c.s)
+            << c.mcampto.toStdString() << " sector " << c.nsector.toString().toStdString()
+            << " zczs " << c.zczs.toString().toStdString() << " member " << c.socio.toStdString();
+    }
+}
+
+TEST_F(Pase, CountsAreReadAsTheNumberTheirTextBeginsWith) {
+    carrera(u"C1"_s, u"N"_s, 10, 100);
+    std::vector<Llegada> ls;
+    QStringList anillas;
+    for (int i = 0; i < 7; ++i) {
+        anillas << u"a%1"_s.arg(i);
+        ls.push_back({anillas.back(), u"1"_s, u"10:00:00"_s, 1500 - i, 250000});
+    }
+    llegadas(u"C1"_s, ls);
+    pal().execute(u"insert into camptos (nv) values ('')"_s);
+    const struct {
+        QVariant nv;
+        int marcadas;
+    } casos[] = {{u"5"_s, 5},  {u"0"_s, 0},  {u""_s, 0}, {kNulo, 0},
+                 {u"2,"_s, 2}, {u" 3"_s, 3}, {u"x"_s, 0}};
+    for (const auto& c : casos) {
+        pal().execute(u"update camptos set nv = ?"_s, {c.nv});
+        e_.cupos = clasificacion::leerCupos(pal());
+        pasar();
+        const QStringList d = filas(anillas, u"desid"_s);
+        EXPECT_EQ(d.count(u"D"_s), c.marcadas) << c.nv.toString().toStdString();
+        EXPECT_EQ(d.count(u" "_s), 7 - c.marcadas);
+        EXPECT_EQ(d.indexOf(u" "_s), c.marcadas == 7 ? -1 : c.marcadas);
+    }
+}
+
+TEST_F(Pase, ThePassOnTheProgramStateReadsTheConfigurationAndTheCounts) {
+    state().dbConfig = db::Database::create(datos() + u"Config.mdb"_s);
+    state().dbConfig.execute(u"create table config (confano text(4), tcampto text(20), "
+                             u"confdesE text(1), zczs text(1))"_s);
+    state().dbConfig.execute(u"insert into config values ('2026', 'Insular', 'Z', 'S')"_s);
+    pal().execute(u"insert into camptos (nf, nr) values ('1', '1')"_s);
+    pal().execute(u"insert into socios (slicencia, sclub, zonas, grupon) values "
+                  u"('1', '07', '3', 'A')"_s);
+    carrera(u"C1"_s, u"N"_s, 800, 100, u"F"_s);
+    llegadas(u"C1"_s, {{u"a1"_s, u"1"_s, u"10:00:00"_s, 1500, 300000},
+                       {u"a2"_s, u"1"_s, u"10:00:00"_s, 1400, 300000}});
+    const Resultado r = ActualizarCamptos(state(), Generacion::Desde2022);
+    EXPECT_TRUE(r.fallidas.isEmpty()) << textoAviso(r).toStdString();
+    EXPECT_EQ(filas({u"a1"_s, u"a2"_s}, u"desid"_s), lista({u"Z", u" "}));
+    EXPECT_EQ(filas({u"a1"_s, u"a2"_s}, u"desir"_s), lista({u"R", u" "}));
+    EXPECT_EQ(fila(u"a1"_s, u"grupon"_s).toString(), u"3A"_s);
+    // Insular: 800 pigeons divide, not 500.
+    EXPECT_EQ(fila(u"a2"_s, u"coeficiente"_s).toDouble(), 0.0083);
+}
+
 } // namespace
