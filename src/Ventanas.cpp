@@ -8,6 +8,7 @@
 #include "app/dbadmin/CierreAno.h"
 #include "app/dbadmin/Copseg.h"
 #include "clocks/bricon/Bricon.h"
+#include "clocks/deroru/Idatose.h"
 #include "clocks/deroru/Unicon.h"
 #include "clocks/importacion/reloBL.h"
 #include "clocks/importacion/relojT.h"
@@ -83,6 +84,7 @@ void registrarVentanas(app::CatalogoVentanas& catalogo) {
     catalogo.registrar<relojes::LReloja1>();
     catalogo.registrar<relojes::Bricon>();
     catalogo.registrar<relojes::Unicon>();
+    catalogo.registrar<relojes::Idatose>();
     catalogo.registrar<clasifgeneral::Clasifg14>();
     catalogo.registrar<clasifgeneral::Clasifg>();
     catalogo.registrar<listados::Listado>();

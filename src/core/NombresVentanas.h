@@ -129,11 +129,11 @@ inline constexpr QLatin1String LiParcol{"LiParcol"};
 // Windows not built yet: the catalogue opens a stand-in that names them. A
 // name leaves this list when its window is registered.
 inline constexpr QLatin1String pendientes[] = {
-    Soclub,    PLReloj,   Informe, pcesta,   Lidaconf,  Listenc,  Lidacon,  Ccncs,   QuitaPR,
-    csocvuelo, relojTC,   Idatose, Ipaltipe, Ipalbenc,  IpalUnik, Ppaltipe, ImpExp,  Camptos,
-    Camptos10, Camptos14, McenF,   McenD,    Mclub,     MclasF,   MclasFE,  Mconsoc, Idatosex,
-    ListGener, ListDist,  Lisconc, Etiqclub, Etiqsocio, Lisconcd, Svuelan,  cvuelan, Lpvuelan,
-    CvuelanC,  CvuelanZ,  crclubb, Epterrit, RColUni,   RColmega, LiParcol,
+    Soclub,    PLReloj, Informe,  pcesta,    Lidaconf, Listenc,  Lidacon, Ccncs,    QuitaPR,
+    csocvuelo, relojTC, Ipaltipe, Ipalbenc,  IpalUnik, Ppaltipe, ImpExp,  Camptos,  Camptos10,
+    Camptos14, McenF,   McenD,    Mclub,     MclasF,   MclasFE,  Mconsoc, Idatosex, ListGener,
+    ListDist,  Lisconc, Etiqclub, Etiqsocio, Lisconcd, Svuelan,  cvuelan, Lpvuelan, CvuelanC,
+    CvuelanZ,  crclubb, Epterrit, RColUni,   RColmega, LiParcol,
 };
 
 } // namespace core::ventanas
