@@ -7,6 +7,9 @@
 #include "app/config/puertos.h"
 #include "app/dbadmin/CierreAno.h"
 #include "app/dbadmin/Copseg.h"
+#include "championships/menus/Camptos.h"
+#include "championships/menus/Camptos10.h"
+#include "championships/menus/Camptos14.h"
 #include "clocks/bricon/Bricon.h"
 #include "clocks/deroru/Idatose.h"
 #include "clocks/deroru/Unicon.h"
@@ -100,4 +103,7 @@ void registrarVentanas(app::CatalogoVentanas& catalogo) {
     catalogo.registrar<registro::RMega>();
     catalogo.registrar<registro::rderoru>();
     catalogo.registrar<registro::MTopigeon>();
+    catalogo.registrar<campeonatos::menus::Camptos14>();
+    catalogo.registrar<campeonatos::menus::Camptos10>();
+    catalogo.registrar<campeonatos::menus::Camptos>();
 }

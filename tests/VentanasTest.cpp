@@ -176,12 +176,18 @@ TEST(NombresVentanas, EachNameIsRegisteredPendingOrMadeByItsClassAndNoCallerWrit
         return QString::fromUtf8(f.readAll());
     };
 
-    // The constants as the header writes them, \xNN escapes read as Latin-1.
+    // The constants as the header writes them, \xNN escapes read as Latin-1;
+    // a name whose escape is followed by a hex letter is written as two
+    // literals ("CEspa\xf1" "a").
     QHash<QString, QString> nombres; // constant -> window name
     static const QRegularExpression constante(
-        uR"re(inline constexpr QLatin1String (\w+)\{"([^"]*)"\};)re"_s);
+        uR"re(inline constexpr QLatin1String (\w+)\{((?:\s*"[^"]*")+)\};)re"_s);
+    static const QRegularExpression pieza(uR"re("([^"]*)")re"_s);
     for (const auto& m : constante.globalMatch(leer(src + u"core/NombresVentanas.h"_s))) {
-        QString valor = m.captured(2);
+        QString valor;
+        for (const auto& p : pieza.globalMatch(m.captured(2))) {
+            valor += p.captured(1);
+        }
         static const QRegularExpression escape(uR"re(\\x([0-9a-fA-F]{2}))re"_s);
         for (auto e = escape.match(valor); e.hasMatch(); e = escape.match(valor)) {
             valor.replace(e.capturedStart(), e.capturedLength(),
@@ -194,6 +200,7 @@ TEST(NombresVentanas, EachNameIsRegisteredPendingOrMadeByItsClassAndNoCallerWrit
         << "two constants name one window";
     EXPECT_EQ(nombres.value(u"Configuracion"_s), u"Configuración"_s);
     EXPECT_EQ(nombres.value(u"CierreAno"_s), u"Cierreaño"_s);
+    EXPECT_EQ(nombres.value(u"CEspana"_s), u"CEspaña"_s);
 
     app::CatalogoVentanas catalogo;
     registrarVentanas(catalogo);

@@ -21,7 +21,8 @@ enum class Setting {
     DireccionWeb,      // the service's address (scheme and host)
     CorreoSoporte,     // support contact shown by the about box
     TelefonoSoporte,
-    UnidadA, // folders that stand for the drive letters the program names
+    NombreColombodromo, // the one-loft venue's name the championship menu shows
+    UnidadA,            // folders that stand for the drive letters the program names
     UnidadC,
     UnidadE,
     UnidadF,

@@ -101,6 +101,39 @@ inline constexpr QLatin1String ImpExp{"ImpExp"};
 inline constexpr QLatin1String Camptos{"Camptos"};
 inline constexpr QLatin1String Camptos10{"Camptos10"};
 inline constexpr QLatin1String Camptos14{"Camptos14"};
+// The windows the championship menus open.
+inline constexpr QLatin1String CADULTAS14{"CADULTAS14"};
+inline constexpr QLatin1String CADULTAS{"CADULTAS"};
+inline constexpr QLatin1String CEspana{"CEspa\xf1"
+                                       "a"};
+inline constexpr QLatin1String Cnjovenes14{"Cnjovenes14"};
+inline constexpr QLatin1String Cnjovenes{"Cnjovenes"};
+inline constexpr QLatin1String Cnaspalf14{"Cnaspalf14"};
+inline constexpr QLatin1String Cnaspalf{"Cnaspalf"};
+inline constexpr QLatin1String Cnlargad{"Cnlargad"};
+inline constexpr QLatin1String Cnpres142{"Cnpres142"};
+inline constexpr QLatin1String Cnpres2{"Cnpres2"};
+inline constexpr QLatin1String Cnpres143{"Cnpres143"};
+inline constexpr QLatin1String Cnpres3{"Cnpres3"};
+inline constexpr QLatin1String Cnseguridad14{"Cnseguridad14"};
+inline constexpr QLatin1String Cnseguridad{"Cnseguridad"};
+inline constexpr QLatin1String CNTerri14{"CNTerri14"};
+inline constexpr QLatin1String CNTerri{"CNTerri"};
+inline constexpr QLatin1String Csmrey14{"Csmrey14"};
+inline constexpr QLatin1String Csmrey{"Csmrey"};
+inline constexpr QLatin1String CAvelmf{"CAvelmf"};
+inline constexpr QLatin1String CAFondGF{"CAFondGF"};
+inline constexpr QLatin1String Craspalv{"Craspalv"};
+inline constexpr QLatin1String Crpres2{"Crpres2"};
+inline constexpr QLatin1String Crpres3{"Crpres3"};
+inline constexpr QLatin1String crclub{"crclub"};
+inline constexpr QLatin1String CRClub18{"CRClub18"};
+inline constexpr QLatin1String CRseguridad{"CRseguridad"};
+inline constexpr QLatin1String CRsegFGF{"CRsegFGF"};
+inline constexpr QLatin1String CABSKOR{"CABSKOR"};
+inline constexpr QLatin1String Cajovenes{"Cajovenes"};
+inline constexpr QLatin1String CRfondo{"CRfondo"};
+inline constexpr QLatin1String CRKordiano{"CRKordiano"};
 inline constexpr QLatin1String McenF{"McenF"};
 inline constexpr QLatin1String McenD{"McenD"};
 inline constexpr QLatin1String Mclub{"Mclub"};
@@ -129,11 +162,16 @@ inline constexpr QLatin1String LiParcol{"LiParcol"};
 // Windows not built yet: the catalogue opens a stand-in that names them. A
 // name leaves this list when its window is registered.
 inline constexpr QLatin1String pendientes[] = {
-    Soclub,    PLReloj, Informe,  pcesta,    Lidaconf, Listenc,  Lidacon, Ccncs,    QuitaPR,
-    csocvuelo, relojTC, Ipaltipe, Ipalbenc,  IpalUnik, Ppaltipe, ImpExp,  Camptos,  Camptos10,
-    Camptos14, McenF,   McenD,    Mclub,     MclasF,   MclasFE,  Mconsoc, Idatosex, ListGener,
-    ListDist,  Lisconc, Etiqclub, Etiqsocio, Lisconcd, Svuelan,  cvuelan, Lpvuelan, CvuelanC,
-    CvuelanZ,  crclubb, Epterrit, RColUni,   RColmega, LiParcol,
+    Soclub,      PLReloj,     Informe,       pcesta,      Lidaconf,   Listenc,   Lidacon,
+    Ccncs,       QuitaPR,     csocvuelo,     relojTC,     Ipaltipe,   Ipalbenc,  IpalUnik,
+    Ppaltipe,    ImpExp,      McenF,         McenD,       Mclub,      MclasF,    MclasFE,
+    Mconsoc,     Idatosex,    ListGener,     ListDist,    Lisconc,    Etiqclub,  Etiqsocio,
+    Lisconcd,    Svuelan,     cvuelan,       Lpvuelan,    CvuelanC,   CvuelanZ,  crclubb,
+    Epterrit,    RColUni,     RColmega,      LiParcol,    CADULTAS14, CADULTAS,  CEspana,
+    Cnjovenes14, Cnjovenes,   Cnaspalf14,    Cnaspalf,    Cnlargad,   Cnpres142, Cnpres2,
+    Cnpres143,   Cnpres3,     Cnseguridad14, Cnseguridad, CNTerri14,  CNTerri,   Csmrey14,
+    Csmrey,      CAvelmf,     CAFondGF,      Craspalv,    Crpres2,    Crpres3,   crclub,
+    CRClub18,    CRseguridad, CRsegFGF,      CABSKOR,     Cajovenes,  CRfondo,   CRKordiano,
 };
 
 } // namespace core::ventanas
