@@ -10,6 +10,7 @@
 #include "championships/menus/Camptos.h"
 #include "championships/menus/Camptos10.h"
 #include "championships/menus/Camptos14.h"
+#include "championships/nacionales/VentanaAdultas.h"
 #include "clocks/bricon/Bricon.h"
 #include "clocks/deroru/Idatose.h"
 #include "clocks/deroru/Unicon.h"
@@ -106,4 +107,6 @@ void registrarVentanas(app::CatalogoVentanas& catalogo) {
     catalogo.registrar<campeonatos::menus::Camptos14>();
     catalogo.registrar<campeonatos::menus::Camptos10>();
     catalogo.registrar<campeonatos::menus::Camptos>();
+    catalogo.registrar<campeonatos::CADULTAS14>();
+    catalogo.registrar<campeonatos::CADULTAS>();
 }

@@ -122,9 +122,11 @@ ResultadoNacional hacerDetalle(db::Database& pal, db::Database& campna, const Re
                 res.ultimoSector = sectorCampeonato(e.nsector);
             }
             claveGrupoSocio = claveResultado(*r.velocidad, e, claveGrupoSocio);
-            pv = refs->puntos(codigo, claveGrupoSocio, velocidad);
         }
         if (r.clases.contains(clase)) {
+            if (refs) {
+                pv = refs->puntos(codigo, claveGrupoSocio, velocidad);
+            }
             const QVariant ano = concurso && concurso->cofecha.isValid()
                                      ? QVariant(concurso->cofecha.year())
                                      : QVariant();

@@ -1,0 +1,326 @@
+#include "championships/nacionales/VentanaAdultas.h"
+
+#include "championships/comun/Contexto.h"
+#include "championships/comun/ValoresInforme.h"
+#include "common/impresion/PresentadorVentana.h"
+#include "core/ProgramState.h"
+#include "platform/db/Error.h"
+#include "platform/db/FieldReader.h"
+#include "platform/db/Reader.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Guard.h"
+#include "platform/vb/Format.h"
+#include "platform/vb/Numbers.h"
+
+#include <QProgressBar>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+namespace campeonatos {
+
+namespace {
+
+// Columns of the standings, after the position.
+enum Columna { LCon = 1, LNac, Socio, Club, Puntos, Coef, Km, Marca, T, LN2, PVeloc, Z };
+
+QList<ui::ListColumn> columnas(bool desde2014) {
+    QList<ui::ListColumn> c = {{u"Orden"_s, 1235},
+                               {u"LCon"_s, 1941, Qt::AlignRight},
+                               {u"LNac"_s, 1941, Qt::AlignRight},
+                               {u"Socio"_s, 5362},
+                               {u"Club"_s, 2540},
+                               {u"Puntos"_s, 953, Qt::AlignRight},
+                               {u"Coef"_s, 1482, Qt::AlignRight},
+                               {u"Km"_s, 1853, Qt::AlignRight},
+                               {u"*"_s, 441, Qt::AlignCenter},
+                               {u"T"_s, 882, Qt::AlignCenter},
+                               {u"LN2"_s, 1941, Qt::AlignRight}};
+    if (desde2014) {
+        c << ui::ListColumn{u"PVeloc"_s, 1853, Qt::AlignRight}
+          << ui::ListColumn{u"Z"_s, 883, Qt::AlignCenter};
+    }
+    return c;
+}
+
+QList<ui::ListColumn> columnasDetalle(bool desde2014) {
+    QList<ui::ListColumn> c = {{u"codigo"_s, 1235},
+                               {u"Nombre"_s, 4657},
+                               {u"Fecha"_s, 1764},
+                               {u"Moda"_s, 2470},
+                               {u"Ptos"_s, 882, Qt::AlignRight},
+                               {u"Coef"_s, 1764, Qt::AlignRight},
+                               {u"Km"_s, 1675, Qt::AlignRight},
+                               {u"puesto"_s, 1764, Qt::AlignRight}};
+    if (desde2014) {
+        c << ui::ListColumn{u"PVeloc"_s, 1588, Qt::AlignRight};
+    }
+    return c;
+}
+
+int anoDe(const ProgramState& s) {
+    return anoCampeonato(s);
+}
+
+FormaCampeonato formaAdultas(const ProgramState& s, GeneracionAdultas g, const QString& nombre) {
+    const bool desde2014 = g == GeneracionAdultas::Desde2014;
+    FormaCampeonato f;
+    f.nombre = nombre;
+    f.titulo = tituloAdultas(anoDe(s), s.campeonato.TipoCampeonato, s.BotonPulsado);
+    f.columnas = columnas(desde2014);
+    f.consulta = {u"nadulta1"_s, desde2014 ? u"Puntostv desc,coef"_s : u"Puntos desc,coef"_s};
+    f.columnasDetalle = columnasDetalle(desde2014);
+    f.anchoTwips = desde2014 ? 13900 : 11500;
+    return f;
+}
+
+// A list text read back as the number it shows.
+double numero(const QString& texto) {
+    return vb::parseSpanishNumber(texto);
+}
+
+// A count a print stages as a whole number (never cut to 16 bits).
+qint64 entero(double v) {
+    return static_cast<qint64>(vb::Round(v));
+}
+
+QString fecha(const QDate& d) {
+    return d.isValid() ? vb::Format(d, u"dd/mm/yy"_s) : QString();
+}
+
+} // namespace
+
+VentanaAdultas::VentanaAdultas(ProgramState& state, GeneracionAdultas g, const QString& nombre,
+                               QWidget* parent)
+    : VentanaCampeonato(state, formaAdultas(state, g, nombre), parent), generacion(g) {
+    Command3 = agregarBoton(u"&Campeonato"_s, u"Command3"_s);
+    Command11 = agregarBoton(u"&Revision"_s, u"Command11"_s);
+    ui::onClicked(Command3, s.services.dialogs, [this] { ImprimirCampeonato(); });
+    ui::onClicked(Command11, s.services.dialogs, [this] { RevisionCampeonato(); });
+}
+
+const DatosTemporada& VentanaAdultas::datos() {
+    if (!datos_) {
+        datos_ = leerDatosTemporada(s.dbPal);
+    }
+    return *datos_;
+}
+
+void VentanaAdultas::calcular() {
+    calculado_ = true;
+    QProgressBar* barra = progreso();
+    const ReglasNacional r =
+        reglasAdultas(generacion, anoDe(s), s.campeonato.TipoCampeonato, s.BotonPulsado);
+    ResultadoNacional res;
+    try {
+        ProgresoNacional avance;
+        if (desde2014()) {
+            avance = [barra](qint64 hecho, qint64 total) {
+                if (hecho == 1) {
+                    barra->setMaximum(static_cast<int>(std::min<qint64>(total + 1, INT_MAX)));
+                    barra->show();
+                }
+                barra->setValue(static_cast<int>(std::min<qint64>(hecho, INT_MAX)));
+            };
+        }
+        res = calcularNacional(s.dbPal, s.campeonato.dbCampna, r, avance);
+    } catch (const db::Error& e) {
+        barra->hide();
+        mostrarError(e.description());
+        return;
+    }
+    if (desde2014()) {
+        s.campeonato.NSectorCampeonato = res.ultimoSector;
+    }
+    MostrarClasificacion();
+    if (res.sinReferencia > 0) {
+        s.services.dialogs->message(avisoSinReferencia(res.sinReferencia), ui::Buttons::Ok,
+                                    ui::Icon::Information, u"Aviso"_s);
+    }
+}
+
+QStringList VentanaAdultas::columnasFila(const db::Reader& r, const Titular& t) {
+    const QString licencia = r.text(u"licencia"_s).trimmed();
+    clubSocio_.insert(licencia, t.codigoClub);
+    const double km = r.number(u"distancia"_s) / 1000.0;
+    QStringList c = {licencia,
+                     t.lnac,
+                     t.nombre,
+                     t.club,
+                     vb::CStr(r.number(u"puntos"_s)),
+                     vb::Format(r.number(u"coef"_s), u"0.0000"_s),
+                     vb::Format(km, u"0.000"_s),
+                     km < 1800 ? u"*"_s : u" "_s,
+                     r.text(u"tanden"_s),
+                     t.ln2};
+    if (desde2014()) {
+        c << vb::Format(r.number(u"puntostv"_s), u"0.00"_s) << r.text(u"zona"_s);
+    }
+    return c;
+}
+
+QList<QStringList> VentanaAdultas::filasDetalle(const FilaClasificacion& fila) {
+    QList<QStringList> filas;
+    db::Reader r = s.campeonato.dbCampna.read(
+        u"select codigo, modalidad, puntos, coef, distancia, puesto, puntosv from nadultas "
+        u"where licencia = ? order by codigo, puesto"_s,
+        {fila.licencia});
+    while (r.next()) {
+        const ConcursoTemporada* k = datos().concurso(r.text(0));
+        QStringList f = {r.text(0),
+                         k ? k->conombre : QString(),
+                         k ? fecha(k->cofecha) : QString(),
+                         r.text(1),
+                         vb::CStr(r.number(2)),
+                         vb::Format(r.number(3), u"0.0000"_s),
+                         vb::Format(r.number(4) / 1000.0, u"0.000"_s),
+                         vb::CStr(r.number(5))};
+        if (desde2014()) {
+            f << vb::Format(r.number(6), u"0.00"_s);
+        }
+        filas.append(f);
+    }
+    return filas;
+}
+
+QList<FilaInforme> VentanaAdultas::filasCampeonato() {
+    const bool ocultar = ocultarLicencias();
+    const QString titulo = forma.titulo.trimmed();
+    const QString ano = db::textOrEmpty(s.rsConfig, u"confano"_s);
+    const QString fede = db::textOrEmpty(s.rsConfig, u"confnosist"_s);
+    const QString zona = zonaMostrada().trimmed();
+    QList<FilaInforme> filas;
+    for (const FilaClasificacion& f : this->filas()) {
+        const QStringList& c = f.columnas;
+        FilaInforme fila = {{u"lsocio"_s, mascaraLicencia(c[desde2014() ? LCon : LNac], ocultar)},
+                            {u"lsociot"_s, mascaraLicenciaTandem(c[LN2], ocultar)},
+                            {u"socio"_s, c[Socio]},
+                            {u"club"_s, c[Club]},
+                            {u"titulo"_s, titulo},
+                            {u"a\u00f1o"_s, ano},
+                            {u"fede"_s, fede},
+                            {u"nclub"_s, c[Club]},
+                            {u"puntos"_s, entero(numero(c[Puntos]))},
+                            {u"coef"_s, numero(c[Coef])},
+                            {u"orden"_s, f.clave.toInt()},
+                            {u"tzona"_s, zona}};
+        if (desde2014()) {
+            fila.append({u"puntosti"_s, numero(c[PVeloc])});
+        }
+        filas.append(fila);
+    }
+    return filas;
+}
+
+QList<FilaInforme> VentanaAdultas::filasRevision() {
+    const bool ocultar = ocultarLicencias();
+    const bool anillas = ocultarAnillas();
+    const QString titulo = forma.titulo.trimmed();
+    const QString ano = db::textOrEmpty(s.rsConfig, u"confano"_s);
+    const QString fede = db::textOrEmpty(s.rsConfig, u"confnosist"_s);
+    const QString zona = zonaMostrada().trimmed();
+    const DatosTemporada& d = datos();
+    // Every counted race at once, by licence in race-code order.
+    QHash<QString, QList<QVariantList>> carreras;
+    db::Reader r = s.campeonato.dbCampna.read(
+        u"select licencia, codigo, modalidad, coef, puntosv, anilla, puesto, sumaveloc, zinf, "
+        u"velo1 from nadultas order by licencia, codigo, puesto"_s);
+    while (r.next()) {
+        QVariantList v;
+        for (int i = 1; i < r.fieldCount(); ++i) {
+            v << r.value(i);
+        }
+        carreras[r.text(0).trimmed().toUpper()].append(v);
+    }
+    QList<FilaInforme> filas;
+    for (const FilaClasificacion& f : this->filas()) {
+        const QStringList& c = f.columnas;
+        const QString codigoClub = clubSocio_.value(f.licencia);
+        for (const QVariantList& v : carreras.value(f.licencia.toUpper())) {
+            const QString codigo = v[0].toString();
+            const ConcursoTemporada* k = d.concurso(codigo);
+            const double palc = k ? k->copalomas : 0;
+            const double cociento = k ? k->cociento : 0;
+            FilaInforme fila = {{u"lsocio"_s, mascaraLicencia(c[LNac], ocultar)},
+                                {u"lsociot"_s, mascaraLicenciaTandem(c[LN2], ocultar)},
+                                {u"socio"_s, c[Socio]},
+                                {u"club"_s, codigoClub},
+                                {u"titulo"_s, titulo},
+                                {u"a\u00f1o"_s, ano},
+                                {u"fede"_s, fede},
+                                {u"nclub"_s, c[Club]},
+                                {u"puntos"_s, 1},
+                                {u"coef"_s, vb::Format(v[2].toDouble(), u"0.0000"_s)},
+                                {u"anilla"_s, mascaraAnilla(v[4].toString(), anillas)},
+                                {u"puesto"_s, v[5]},
+                                {u"zona"_s, d.zona(codigoClub).trimmed()},
+                                {u"codigo"_s, codigo},
+                                {u"modalidad"_s, v[1]},
+                                {u"30cien"_s, treintaCien(palc, desde2014() ? cociento : 30.0)},
+                                {u"palc"_s, entero(palc)},
+                                {u"ncodigo"_s, k ? k->conombre : QString()},
+                                {u"fecconc"_s, k ? fecha(k->cofecha) : QString()},
+                                {u"puntost"_s, entero(numero(c[Puntos]))},
+                                {u"coeft"_s, numero(c[Coef])},
+                                {u"orden"_s, f.clave.toInt()},
+                                {u"nsocio"_s, k ? entero(k->consocios) : 0},
+                                {u"tzona"_s, zona}};
+            if (desde2014()) {
+                fila.append({u"puntosi"_s, numero(vb::Format(v[3].toDouble(), u"0.00"_s))});
+                fila.append({u"puntosti"_s, numero(c[PVeloc])});
+                fila.append({u"tcien"_s, vb::CStr(cociento)});
+                fila.append({u"velocidad"_s, v[6]});
+                fila.append({u"zinf"_s, v[7]});
+                fila.append({u"velo1"_s, v[8]});
+            }
+            filas.append(fila);
+        }
+    }
+    return filas;
+}
+
+void VentanaAdultas::imprimir(const QString& plantilla, const QList<FilaInforme>& filas) {
+    ui::ListView* l = lista();
+    if (l->rowCount() > 0) {
+        // The selection ends on the last row, as the print walks the list.
+        l->selectRow(l->row(l->rowCount() - 1));
+    }
+    imprimirNacional(s, plantilla, s.campeonato.RutaInformesNacionales, filas,
+                     *impresion::PresentadorVentana(s, this));
+}
+
+void VentanaAdultas::ImprimirCampeonato() {
+    try {
+        imprimir(u"adultas.rpt"_s, filasCampeonato());
+    } catch (const db::Error& e) {
+        mostrarError(e.description());
+    }
+}
+
+void VentanaAdultas::RevisionCampeonato() {
+    try {
+        imprimir(u"adultasr.rpt"_s, filasRevision());
+    } catch (const db::Error& e) {
+        mostrarError(e.description());
+    }
+}
+
+CADULTAS14::CADULTAS14(ProgramState& state, QWidget* parent)
+    : VentanaAdultas(state, GeneracionAdultas::Desde2014, Nombre, parent) {}
+
+void CADULTAS14::showEvent(QShowEvent* e) {
+    VentanaAdultas::showEvent(e);
+    if (!arrancado_) {
+        arrancado_ = true;
+        QTimer::singleShot(10, this, [this] { calcular(); });
+    }
+}
+
+CADULTAS::CADULTAS(ProgramState& state, QWidget* parent)
+    : VentanaAdultas(state, GeneracionAdultas::Anterior, Nombre, parent) {
+    calcular();
+}
+
+} // namespace campeonatos
