@@ -130,7 +130,8 @@ void VentanaCampeonato::llenarZonas() {
     Combo1->clear();
     Combo1->addItem(u"- Todas"_s);
     db::Recordset& z = s.rsZona;
-    if (z.isOpen()) {
+    // An empty zone table has no first row to move to.
+    if (z.isOpen() && !(z.bof() && z.eof())) {
         for (z.moveFirst(); !z.eof(); z.moveNext()) {
             Combo1->addItem(z.text(u"codigo"_s) + u' ' + z.text(u"nombre"_s));
         }

@@ -17,18 +17,25 @@ namespace reporttest {
 
 report::MemoryDataSource stagingTables() {
     report::MemoryDataSource data;
-    QFile file(testenv::sourceDir() + u"/resources/schema/Informe.json"_s);
-    if (!file.open(QIODevice::ReadOnly)) {
-        ADD_FAILURE() << "no schema of the staging database";
-        return data;
-    }
-    const QJsonObject root = QJsonDocument::fromJson(file.readAll()).object();
-    for (const QJsonValue& t : root.value(u"tables"_s).toArray()) {
-        QStringList columns;
-        for (const QJsonValue& c : t.toObject().value(u"columns"_s).toArray()) {
-            columns << c.toObject().value(u"name"_s).toString();
+    // The report staging database and the national championships' staging table.
+    for (const QString& schema : {u"Informe.json"_s, u"Campna.json"_s}) {
+        QFile file(testenv::sourceDir() + u"/resources/schema/"_s + schema);
+        if (!file.open(QIODevice::ReadOnly)) {
+            ADD_FAILURE() << "no schema " << schema.toStdString();
+            return data;
         }
-        data.addTable(t.toObject().value(u"name"_s).toString(), columns);
+        const QJsonObject root = QJsonDocument::fromJson(file.readAll()).object();
+        for (const QJsonValue& t : root.value(u"tables"_s).toArray()) {
+            const QString name = t.toObject().value(u"name"_s).toString();
+            if (schema == u"Campna.json"_s && name != u"camptonac"_s) {
+                continue;
+            }
+            QStringList columns;
+            for (const QJsonValue& c : t.toObject().value(u"columns"_s).toArray()) {
+                columns << c.toObject().value(u"name"_s).toString();
+            }
+            data.addTable(name, columns);
+        }
     }
     return data;
 }
