@@ -110,6 +110,10 @@ const DatosTemporada& VentanaAdultas::datos() {
 
 void VentanaAdultas::calcular() {
     calculado_ = true;
+    // Opened without the menu's work database there is nothing to compute into.
+    if (!s.campeonato.dbCampna.isOpen()) {
+        return;
+    }
     QProgressBar* barra = progreso();
     const ReglasNacional r =
         reglasAdultas(generacion, anoDe(s), s.campeonato.TipoCampeonato, s.BotonPulsado);
