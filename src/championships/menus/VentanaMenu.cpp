@@ -1,5 +1,7 @@
 #include "championships/menus/VentanaMenu.h"
 
+#include "championships/actualizacion/ActualizarCamptos.h"
+
 #include "championships/comun/Contexto.h"
 #include "core/InstallSettings.h"
 #include "core/ProgramState.h"
@@ -30,9 +32,35 @@ using namespace Qt::StringLiterals;
 
 namespace campeonatos::menus {
 
+namespace {
+
+actualizacion::Generacion generacionDelPase(Generacion g) {
+    switch (g) {
+    case Generacion::Desde2022:
+        return actualizacion::Generacion::Desde2022;
+    case Generacion::De2014a2021:
+        return actualizacion::Generacion::De2014a2021;
+    case Generacion::De2010a2013:
+        return actualizacion::Generacion::De2010a2013;
+    case Generacion::Antes2009:
+        break;
+    }
+    return actualizacion::Generacion::Antes2009;
+}
+
+} // namespace
+
 Pase paseDelPrograma() {
-    return [](ProgramState&, Generacion, const std::function<void(int, int)>&) {
-        return QStringList();
+    return [](ProgramState& s, Generacion g, const std::function<void(int, int)>& progreso) {
+        const actualizacion::Resultado r =
+            actualizacion::ActualizarCamptos(s, generacionDelPase(g), progreso);
+        // Each race left as it was, with why.
+        QStringList fallidas;
+        for (qsizetype i = 0; i < r.fallidas.size(); ++i) {
+            fallidas << (i < r.errores.size() ? r.fallidas[i] + u": "_s + r.errores[i]
+                                              : r.fallidas[i]);
+        }
+        return fallidas;
     };
 }
 
