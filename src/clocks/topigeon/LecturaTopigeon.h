@@ -1,15 +1,18 @@
 #pragma once
 
-// The Topigeon tab's reading and store.
-// Each entry works on the clock reading window: its tab's controls, its
-// fields and its choosers. They do nothing yet; each is filled where its
-// reading or store is built.
+// The Topigeon tab's readings and store: the web service's race list and
+// pigeon lists, the vendor's workbooks, and the store of the list.
 
 namespace relojes {
 
 class LReloja1;
 
-// "M Peticion al Servidor": the vendor's workbook (w.ArchivoAbrirX) into ListView7.
+// The service's races of the year box into the race choice (Combo1).
+void ListaCarrerasTopigeon(LReloja1& w);
+// "M Peticion al Servidor" with "Api": the basketing list or the arrivals of
+// the race typed, by the tab's mode, into ListView7.
+void PeticionTopigeon(LReloja1& w);
+// "M Peticion al Servidor" with "Xls": the vendor's workbook (w.ArchivoAbrirX) into ListView7.
 void LeerExcelTopigeon(LReloja1& w);
 // "Grabar Palomas": ListView7 into the race.
 void GrabarLlegadasTopigeon(LReloja1& w);

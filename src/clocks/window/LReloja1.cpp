@@ -709,6 +709,7 @@ void LReloja1::conectar() {
     ui::onClicked(Command15, dl, [this] { Command15_Click(); });
     ui::onClicked(Command16, dl, [this] { GrabarLlegadasTopigeon(*this); });
     ui::onClicked(Option21, dl, [this] { Option21_Click(); });
+    ui::onClicked(Option22, dl, [this] { Option22_Click(); });
     ui::onClicked(Option25, dl, [this] { peticionTopigeon(); });
     ui::onClicked(Option26, dl, [this] { peticionTopigeon(); });
 
@@ -953,6 +954,8 @@ void LReloja1::PrepararLecturaTopigeon() {
     }
     if (!cuentaCompleta(Text32->text(), Text33->text(), Text34->text())) {
         s.services.dialogs->aviso(u"El socio no tiene Autorizacion"_s);
+    } else if (!Option21->isChecked()) {
+        ListaCarrerasTopigeon(*this);
     }
 }
 
@@ -1041,11 +1044,18 @@ void LReloja1::Command14_Click() {
 }
 
 void LReloja1::Command15_Click() {
+    ListView7->clearRows();
     if (!cuentaCompleta(Text32->text(), Text33->text(), Text34->text())) {
         s.services.dialogs->aviso(u"El socio no tiene Autorizacion"_s);
         return;
     }
-    LeerExcelTopigeon(*this);
+    if (Option22->isChecked()) {
+        PeticionTopigeon(*this);
+    } else if (Option24->isChecked()) {
+        LeerExcelTopigeon(*this);
+    } else {
+        s.services.dialogs->aviso(u"Esta Opcion no esta Operativa"_s);
+    }
 }
 
 void LReloja1::Command3_Click() {
@@ -1148,8 +1158,18 @@ void LReloja1::Option21_Click() {
     Combo1->hide();
 }
 
+void LReloja1::Option22_Click() {
+    if (!Option22->isChecked()) {
+        return;
+    }
+    // The service needs the race number typed and shows its races to choose from.
+    Text31->setEnabled(true);
+    Combo1->show();
+    ListaCarrerasTopigeon(*this);
+}
+
 void LReloja1::peticionTopigeon() {
-    PeticionTopigeon p;
+    CajasPeticionTopigeon p;
     p.direccion = s.settings().text(Setting::DireccionWeb);
     p.enceste = Option25->isChecked();
     p.concurso = Text31->text();
@@ -1269,6 +1289,16 @@ void LReloja1::sale(QObject* o) {
         salirText6();
     } else if (o == Text22) {
         Command10->setEnabled(!Text22->text().isEmpty());
+    } else if (o == Text31) {
+        if (Option22->isChecked() && !Text31->text().isEmpty()) {
+            if (cuentaCompleta(Text32->text(), Text33->text(), Text34->text())) {
+                peticionTopigeon();
+            } else {
+                s.services.dialogs->aviso(u"El socio no tiene Autorizacion"_s);
+            }
+            Command15->setEnabled(cuentaCompleta(Text32->text(), Text33->text(), Text34->text()) &&
+                                  !Text31->text().isEmpty());
+        }
     } else if (o == Text9) {
         Text13->show();
         Text21->show();

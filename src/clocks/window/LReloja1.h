@@ -258,6 +258,7 @@ private:
     void Option19_Click();
     void Option20_Click();
     void Option21_Click();
+    void Option22_Click();
     void peticionTopigeon();
     void devolverFocoBenzing();
     void devolverFocoDeroru();

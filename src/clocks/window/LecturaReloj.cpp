@@ -127,7 +127,7 @@ QString claveOculta(const QString& clave) {
     return QString(clave.trimmed().size(), u'*');
 }
 
-QString textoPeticion(const PeticionTopigeon& p) {
+QString textoPeticion(const CajasPeticionTopigeon& p) {
     return p.direccion +
            (p.enceste ? u"/api/?act=get_marked&raceno="_s : u"/api/?act=get_race&raceno="_s) +
            p.concurso.trimmed() + (p.enceste ? u"&markedyear="_s : u"&raceyear="_s) +

@@ -97,14 +97,14 @@ QString modeloBricon(const QString& marca, const QString& modelo);
 
 // ---- Topigeon.
 
-struct PeticionTopigeon {
+struct CajasPeticionTopigeon {
     QString direccion; // the service's endpoint (tirsel.ini)
     bool enceste = false;
     QString concurso, ano, usuario, clave, club;
 };
 // The request as the window shows it: every part trimmed, the key as one
 // asterisk per character.
-QString textoPeticion(const PeticionTopigeon& p);
+QString textoPeticion(const CajasPeticionTopigeon& p);
 // One asterisk per character of the trimmed key.
 QString claveOculta(const QString& clave);
 // The account is complete when user, key and club number are all filled.

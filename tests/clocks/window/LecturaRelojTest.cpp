@@ -64,7 +64,7 @@ TEST(LecturaReloj, TheWorkedFlightTimesOfARaceOfTwoDays) {
 }
 
 TEST(LecturaReloj, TheRequestTextTrimsEveryPartAndNeverShowsTheKey) {
-    relojes::PeticionTopigeon p;
+    relojes::CajasPeticionTopigeon p;
     p.direccion = u"https://servicio"_s;
     p.enceste = true;
     p.concurso = u" 12 "_s;
