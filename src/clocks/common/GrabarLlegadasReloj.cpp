@@ -69,6 +69,10 @@ QString ResultadoGrabacion::aviso() const {
     if (!sinNumero.isEmpty()) {
         partes << u"Anillas sin número, no grabadas: "_s + sinNumero.join(u", "_s);
     }
+    if (!ilegibles.isEmpty()) {
+        partes << u"Palomas con hora o fecha que no se lee, no grabadas: "_s +
+                      ilegibles.join(u", "_s);
+    }
     if (!tiemposNoPositivos.isEmpty()) {
         partes << u"Palomas con tiempo de vuelo cero o negativo (velocidad 0): "_s +
                       tiemposNoPositivos.join(u", "_s);

@@ -108,6 +108,7 @@ struct ResultadoGrabacion {
     QString mensaje;                // why nothing was stored
     QStringList sinNumero;          // rings left out as listed: their number has no digit
     QStringList tiemposNoPositivos; // rings stored with flight time and speed 0
+    QStringList ilegibles;          // rings left out: their time or date does not read
     // The closing notice of what was left out or zeroed; empty when nothing.
     QString aviso() const;
 };

@@ -1,18 +1,26 @@
 #include "clocks/topigeon/LecturaTopigeon.h"
 
+#include "clocks/topigeon/GrabarTopigeon.h"
+#include "clocks/topigeon/LibroTopigeon.h"
 #include "clocks/topigeon/ServicioTopigeon.h"
 #include "clocks/window/LReloja1.h"
 #include "core/InstallSettings.h"
 #include "core/ProgramState.h"
 #include "platform/db/FieldReader.h"
+#include "platform/text/Cp1252.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ListView.h"
+#include "races/entry/EnlaceReloj.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 
 using namespace Qt::StringLiterals;
 
@@ -91,8 +99,112 @@ void PeticionTopigeon(LReloja1& w) {
     w.Command16->setEnabled(w.ListView7->rowCount() > 0);
 }
 
-void LeerExcelTopigeon(LReloja1& /*w*/) {}
+void LeerExcelTopigeon(LReloja1& w) {
+    w.ListView7->clearRows();
+    // A cancelled dialog reads nothing, not even a file chosen before.
+    if (!w.ArchivoAbrirX()) {
+        return;
+    }
+    const bool enceste = w.Option25->isChecked();
+    if (const QString tipo = topigeon::comprobarTipoLibro(w.sfichero, enceste); !tipo.isEmpty()) {
+        dialogos(w).aviso(tipo);
+        w.Command16->setEnabled(false);
+        return;
+    }
+    const QString licencia = w.datos() ? w.datos()->cajasReloj().Text20 : QString();
+    topigeon::LecturaLibro l;
+    {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const auto restaurar = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+        l = topigeon::leerLibroTopigeon(w.dfichero, w.sfichero, enceste, licencia);
+    }
+    if (!l.error.isEmpty()) {
+        dialogos(w).aviso(l.error);
+    }
+    for (const topigeon::FilaTopigeon& f : l.filas) {
+        w.ListView7->addRow(f.orden, f.columnas());
+    }
+    w.ListView7->fitColumnsToContents();
+    const int n = w.ListView7->rowCount();
+    if (!enceste) {
+        if (n > 0) {
+            w.Label87->setText(QString::number(n) + u" Palomas Leidas"_s);
+        }
+        w.Command16->setEnabled(n > 0);
+    } else if (n > 0) {
+        w.Command16->setEnabled(true);
+    }
+    if (n > 0) {
+        w.ListView7->setFocus();
+    }
+}
 
-void GrabarLlegadasTopigeon(LReloja1& /*w*/) {}
+QString ReadTextFile(LReloja1& w, const QString& sFilePath) {
+    QFile f(sFilePath);
+    if (sFilePath.isEmpty() || !f.exists() || !f.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    const QString texto = text::decodeCp1252(f.readAll());
+    w.Text29->show();
+    w.Text29->setText(texto);
+    return texto;
+}
+
+bool ArchivoAbrirJ(LReloja1& w) {
+    const QString ruta = dialogos(w).openFile(u"Abrir"_s, u"Todos los archivos (*.Json)|*.Json"_s);
+    if (ruta.isEmpty()) {
+        return false;
+    }
+    w.dfichero = ruta;
+    w.TituloFichero = QFileInfo(ruta).fileName();
+    return true;
+}
+
+void GrabarLlegadasTopigeon(LReloja1& w) {
+    ProgramState& s = w.estado();
+    if (dialogos(w).message(u"¿Deseas Grabar las Paloma?"_s, ui::Buttons::YesNo, ui::Icon::Question,
+                            u"Aviso"_s) == ui::Answer::Yes) {
+        QList<topigeon::FilaTopigeon> filas;
+        for (const QStringList& t : w.ListView7->rowTexts()) {
+            filas << topigeon::FilaTopigeon{t.value(0), t.value(1), t.value(2), t.value(3),
+                                            t.value(4), t.value(5), t.value(6)};
+        }
+        ContextoGrabacion c = w.contextoGrabacion();
+        // The race and member are the race data window's boxes, whatever the
+        // clock context holds.
+        if (w.datos()) {
+            const entrada::CajasReloj cajas = w.datos()->cajasReloj();
+            c.marco.codigo = cajas.Text1;
+            c.marco.socio = cajas.Text3;
+        }
+        const ResultadoGrabacion r =
+            topigeon::grabarListaTopigeon(s.dbPal, filas, c, w.Option22->isChecked());
+        switch (r.fin) {
+        case ResultadoGrabacion::Fin::FechaEnceste:
+        case ResultadoGrabacion::Fin::Rechazada:
+        case ResultadoGrabacion::Fin::Error:
+            dialogos(w).aviso(r.mensaje);
+            break;
+        case ResultadoGrabacion::Fin::Grabada:
+            // The pigeons read, whatever the mode, once the rows are stored.
+            if (w.datos()) {
+                w.datos()->ponerPalenv(QString::number(filas.size()));
+            }
+            w.Label88->show();
+            w.Label88->setText(u"Palomas Grabadas: "_s + QString::number(r.grabadas));
+            w.Command16->setEnabled(false);
+            if (w.ListView7->rowCount() > 0) {
+                w.ListView7->setCurrentItem(w.ListView7->topLevelItem(0));
+            }
+            w.repaint();
+            if (const QString a = r.aviso(); !a.isEmpty()) {
+                dialogos(w).aviso(a);
+            }
+            break;
+        }
+    }
+    w.ListView7->setFocus();
+    w.terminarGrabacion();
+}
 
 } // namespace relojes

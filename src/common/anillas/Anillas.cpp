@@ -160,6 +160,13 @@ AnillaReloj AnillaDeReloj(const QString& texto, FormaAnillaReloj forma, const QS
         r.anilla = texto.left(3) + ValorNumerico(texto.mid(3));
         r.conNumero = empiezaConCifra(texto.mid(3));
         break;
+    case FormaAnillaReloj::TopigeonServicio:
+    case FormaAnillaReloj::TopigeonLibro: {
+        const QString anilla = texto.mid(forma == FormaAnillaReloj::TopigeonServicio ? 3 : 4);
+        r.anilla = conGuion(anilla, 3);
+        r.conNumero = empiezaConCifra(anilla.mid(3));
+        break;
+    }
     }
     return r;
 }

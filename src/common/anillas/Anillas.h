@@ -48,6 +48,11 @@ enum class FormaAnillaReloj {
     // The Bricon readers' key: the first three characters as they stand, then
     // the number of the rest without leading zeros (19-0004711: 19-4711).
     LectorBricon,
+    // Topigeon: the web service's ring behind its three-letter country
+    // (ESP19-0045678), the workbook's behind the country and one more
+    // character (ESP 19-45678), each then as NumeroReloj (19-45678).
+    TopigeonServicio,
+    TopigeonLibro,
 };
 
 struct AnillaReloj {

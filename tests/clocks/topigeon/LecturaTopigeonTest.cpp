@@ -1,5 +1,6 @@
 #include "clocks/topigeon/LecturaTopigeon.h"
 
+#include "tests/clocks/topigeon/LibrosTopigeon.h"
 #include "tests/clocks/topigeon/PestanaTopigeon.h"
 #include "tests/support/ServidorHttp.h"
 
@@ -115,6 +116,76 @@ TEST_F(ServicioTopigeon, ArrivalsAndBasketingOfTheRaceTypedInTheWorkingSeason) {
     dialogs().expectMessage(kAutorizacion).title(u"Aviso"_s);
     w.Command15->click();
     EXPECT_EQ(servidor.peticiones().size(), 4);
+}
+
+// The vendor's workbooks through "M Peticion al Servidor" with "Archivo" and
+// "Xls", and the store of what they list.
+class LibroEnPestana : public PestanaTopigeon {
+protected:
+    QString libro(const QString& titulo, const pruebas_topigeon::Celdas& celdas) {
+        const QString ruta = programFolder() + u"/"_s + titulo;
+        pruebas_topigeon::escribirLibro(ruta, titulo.left(titulo.indexOf(u'.')), celdas);
+        return ruta;
+    }
+    QVariant col(const QString& anilla, const QString& c) {
+        db::Recordset rs = state().dbPal.openRecordset(
+            u"select * from coldeta where codigo = 'R1' and socio = '100' and anilla = ?"_s,
+            {anilla});
+        return rs.eof() ? QVariant(u"<no row>"_s) : rs.value(c);
+    }
+};
+
+TEST_F(LibroEnPestana, ReadsTheFinalWorkbookAndStoresIt) {
+    relojes::LReloja1& w = abrir();
+    const QString ruta = libro(u"Final_AB.xls"_s, pruebas_topigeon::finalAB());
+    dialogs().expectOpenFile(u"Abrir"_s, ruta);
+    w.Command15->click();
+    ASSERT_EQ(lista().size(), 2);
+    EXPECT_EQ(lista()[1], (QStringList{u"2"_s, u"ESP 21-88"_s, u"CHIP10 "_s, u"08:01:02"_s,
+                                       u"15/10/2021"_s, u"AB.xls "_s, u" "_s}));
+    EXPECT_EQ(w.Label87->text(), u"2 Palomas Leidas"_s);
+    EXPECT_TRUE(w.Command16->isEnabled());
+
+    // Answering No stores nothing and leaves the pigeons-sent box.
+    dialogs().expectMessage(u"¿Deseas Grabar las Paloma?"_s, ui::Answer::No).title(u"Aviso"_s);
+    w.Command16->click();
+    EXPECT_EQ(col(u"21-88"_s, u"anilla"_s), QVariant(u"<no row>"_s));
+    EXPECT_EQ(datos_.palenv, u"sin tocar"_s);
+    EXPECT_EQ(datos_.palsocs, 1);
+
+    // Arrivals on the 14th and 15th of a race released on 13/10/21: days 2 and 3.
+    dialogs().expectMessage(u"¿Deseas Grabar las Paloma?"_s, ui::Answer::Yes);
+    w.Command16->click();
+    EXPECT_EQ(datos_.palenv, u"2"_s);
+    EXPECT_EQ(w.Label88->text(), u"Palomas Grabadas: 2"_s);
+    EXPECT_FALSE(w.Command16->isEnabled());
+    EXPECT_EQ(col(u"21-123456"_s, u"comprobacion"_s), QVariant(u"10:15:30"_s));
+    EXPECT_EQ(col(u"21-123456"_s, u"dia"_s), QVariant(u"2"_s));
+    EXPECT_EQ(col(u"21-88"_s, u"dia"_s), QVariant(u"3"_s));
+    EXPECT_EQ(col(u"21-88"_s, u"palenv"_s), QVariant(2));
+    EXPECT_EQ(col(u"21-88"_s, u"rosor"_s), QVariant(u"CHIP10  "_s));
+    EXPECT_EQ(col(u"21-88"_s, u"apertura"_s), QVariant(u"Si"_s));
+    EXPECT_EQ(datos_.palsocs, 2);
+}
+
+TEST_F(LibroEnPestana, AWorkbookOfTheOtherKindIsRefused) {
+    relojes::LReloja1& w = abrir(entrada::Modo::Encestar);
+    EXPECT_TRUE(w.Option25->isChecked());
+    const QString enceste = libro(u"Basketing_R12.xls"_s, pruebas_topigeon::encesteR12());
+    dialogs().expectOpenFile(u"Abrir"_s, enceste);
+    w.Command15->click();
+    EXPECT_EQ(lista().size(), 2);
+    EXPECT_TRUE(w.Command16->isEnabled());
+
+    w.Option26->click();
+    dialogs().expectOpenFile(u"Abrir"_s, enceste);
+    dialogs()
+        .expectMessage(u"No es un archivo de Comprobacion"_s)
+        .title(u"Aviso"_s)
+        .icon(ui::Icon::Information);
+    w.Command15->click();
+    EXPECT_TRUE(lista().isEmpty());
+    EXPECT_FALSE(w.Command16->isEnabled());
 }
 
 } // namespace

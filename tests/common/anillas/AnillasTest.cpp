@@ -124,6 +124,12 @@ TEST(AnillaDeReloj, EachStoreFormsItsRing) {
         {u"19/0004711 ", FormaAnillaReloj::LectorBricon, u"", u"19/4711", u"", true},
         {u"ES 21 0520", FormaAnillaReloj::LectorBricon, u"", u"ES 210520", u"", true},
         {u"19-   ", FormaAnillaReloj::LectorBricon, u"", u"19-0", u"", false},
+        {u"ESP19-45678", FormaAnillaReloj::TopigeonServicio, u"", u"19-45678", u"", true},
+        {u"ESP19-0045678", FormaAnillaReloj::TopigeonServicio, u"", u"19-45678", u"", true},
+        {u"ESP19-", FormaAnillaReloj::TopigeonServicio, u"", u"19-0", u"", false},
+        {u"ESP 19-45678", FormaAnillaReloj::TopigeonLibro, u"", u"19-45678", u"", true},
+        {u"ESP 19-0045678", FormaAnillaReloj::TopigeonLibro, u"", u"19-45678", u"", true},
+        {u"ESP", FormaAnillaReloj::TopigeonLibro, u"", u"-0", u"", false},
     };
     for (const Caso& c : casos) {
         const anillas::AnillaReloj r = anillas::AnillaDeReloj(QString::fromUtf16(c.texto), c.forma,
