@@ -1,0 +1,90 @@
+#pragma once
+
+// The regional championships by distance class, age and category: which
+// championship a menu button asks for in each region (selection, accepted
+// races, work tables, drop count, title and count box), the per-race rows of
+// one run and their totals and positions. One engine; the button and the
+// region are values of it.
+
+#include "championships/comun/Contexto.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+namespace db {
+class Database;
+}
+
+namespace campeonatos {
+
+struct DatosTemporada;
+
+// The season's settings and the window's boxes a run reads.
+struct AjustesRegionales {
+    bool uvmf = false;          // setting uvmf "S": Velocidad and Medio Fondo joined
+    bool unir = false;          // setting unir: Fondo and Gran Fondo joined
+    bool casillaUnir = true;    // the window's "Unir Fondo -Gran Fondo" box
+    bool quitar = false;        // setting "Quitar el Peor Vuelo"
+    bool casillaQuitar = false; // the window's box of the same name
+    int cuenta = 10;            // the count box
+};
+
+struct CampeonatoRegional {
+    QString detalle = QStringLiteral("crvelor"); // per-race table
+    QString totales = QStringLiteral("crvelo1"); // totals table
+    bool seleccion = true;     // false: no results are read, the table stays empty
+    QString condicion;         // the further condition on coldeta, or empty
+    QStringList aceptadas;     // race classes accepted; empty with todas
+    bool todas = false;        // every race accepted
+    bool soloJuvenil = false;  // only members of category "J" or "I"
+    bool claseEdad = false;    // the race's class is its age class coadujov
+    bool vueloContado = false; // the drop pass takes the count box (else t 0)
+    QString filtroTotales;     // per-race rows the totals read, or every one
+    bool porLicencia = true;   // totals read by licence; false: as added
+    bool numerar = false;      // positions stored (Kordia)
+};
+
+// What `boton` (the menu button's name, compared exactly) computes in the
+// region. A name outside the table gives an empty championship.
+CampeonatoRegional campeonatoRegional(const QString& boton, ReglaRegion regla,
+                                      const AjustesRegionales& a);
+
+// The title on opening ("CAMPEONATO ..."), from the designer's text.
+QString tituloRegional(const QString& boton, ReglaRegion regla, const QString& ambito,
+                       const AjustesRegionales& a);
+
+// The count box on opening: "6" for "Command14", "10" for any other button.
+QString cuentaInicial(const QString& boton);
+
+// What one run reads besides the championship.
+struct EntradaRegional {
+    QString clase;          // ClaseConcursoRegional: "A" regional races, else social
+    QString tipoPuntuacion; // "V" speed points, anything else points
+    int ano = 0;            // confano
+    QVariant zczs;          // "N" or Null: the club's zone, else the member's own
+};
+
+// Empties the per-race table and writes one row per member and accepted race
+// with a reference speed, then marks the dropped flights. One transaction.
+void hacerDetalle(db::Database& pal, db::Database& campre, const CampeonatoRegional& c,
+                  const EntradaRegional& e, const AjustesRegionales& a,
+                  const DatosTemporada& temporada);
+
+// The totals of the per-race rows, and in Kordia the positions: by speed
+// points and flights, under points scoring by points, coefficient and flights.
+void hacerTotalesRegionales(db::Database& campre, const CampeonatoRegional& c,
+                            const EntradaRegional& e, const DatosTemporada& temporada);
+
+// The per-race rows and the totals as one transaction: a failure leaves both
+// tables as they were.
+void calcularRegional(db::Database& pal, db::Database& campre, const CampeonatoRegional& c,
+                      const EntradaRegional& e, const AjustesRegionales& a,
+                      const DatosTemporada& temporada);
+
+// The category refresh: sexo and categ of every result from its member's
+// sexo and scategoria (first letters), one transaction; results of no
+// member are left as they are. Returns the rows changed.
+qint64 actualizarCategorias(db::Database& pal);
+
+} // namespace campeonatos
