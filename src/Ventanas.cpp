@@ -14,6 +14,7 @@
 #include "clocks/bricon/Bricon.h"
 #include "clocks/deroru/Idatose.h"
 #include "clocks/deroru/Unicon.h"
+#include "clocks/existencias/PLReloj.h"
 #include "clocks/importacion/reloBL.h"
 #include "clocks/importacion/relojT.h"
 #include "clocks/registro/MTopigeon.h"
@@ -89,6 +90,7 @@ void registrarVentanas(app::CatalogoVentanas& catalogo) {
     catalogo.registrar<relojes::Bricon>();
     catalogo.registrar<relojes::Unicon>();
     catalogo.registrar<relojes::Idatose>();
+    catalogo.registrar<existencias::PLReloj>();
     catalogo.registrar<clasifgeneral::Clasifg14>();
     catalogo.registrar<clasifgeneral::Clasifg>();
     catalogo.registrar<listados::Listado>();

@@ -167,6 +167,10 @@ AnillaReloj AnillaDeReloj(const QString& texto, FormaAnillaReloj forma, const QS
         r.conNumero = empiezaConCifra(anilla.mid(3));
         break;
     }
+    case FormaAnillaReloj::Listada:
+        r.anilla = texto.trimmed();
+        r.conNumero = !r.anilla.isEmpty();
+        break;
     }
     return r;
 }

@@ -53,6 +53,9 @@ enum class FormaAnillaReloj {
     // character (ESP 19-45678), each then as NumeroReloj (19-45678).
     TopigeonServicio,
     TopigeonLibro,
+    // The ring as the reading lists it, blanks around it aside (a clock
+    // stock whose reader already gives the stored form).
+    Listada,
 };
 
 struct AnillaReloj {

@@ -7,6 +7,7 @@
 #include "masterdata/pigeons/BorrarPalomas.h"
 #include "masterdata/pigeons/ListaPalomas.h"
 #include "masterdata/pigeons/PalomasSocio.h"
+#include "masterdata/pigeons/VentanaDeSocio.h"
 #include "platform/db/Error.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FormBehaviour.h"
@@ -81,10 +82,15 @@ palsocio::palsocio(ProgramState& state, QWidget* parent)
     ui::onClicked(Command5, s.services.dialogs, [this] { BuscarAnilla(); });
     connect(Command6, &QPushButton::clicked, this, &palsocio::cancelar);
     ui::onClicked(Command7, s.services.dialogs, [this] {
-        if (s.services.windows) {
-            s.services.windows->showModal(
-                s.services.windows->create(QString(core::ventanas::PLReloj), this));
+        if (!s.services.windows) {
+            return;
         }
+        QWidget* w = s.services.windows->create(QString(core::ventanas::PLReloj), this);
+        if (auto* v = dynamic_cast<VentanaDeSocio*>(w)) {
+            v->servirSocio(clave_, nombreSocio(), [this] { listp(); });
+        }
+        s.services.windows->showModal(w);
+        // Closed by its title bar after a store, the list is still current.
         listp();
     });
     ui::onClicked(Command8, s.services.dialogs, [this] {
@@ -122,6 +128,17 @@ palsocio::palsocio(ProgramState& state, QWidget* parent)
             b->setEnabled(false);
         }
     }
+}
+
+QString palsocio::nombreSocio() const {
+    try {
+        if (const auto so = socioDeClave(s.dbPal, clave_)) {
+            return so->snombre.trimmed().toUpper();
+        }
+    } catch (const db::Error&) {
+        // The window names no member; it still serves the key.
+    }
+    return {};
 }
 
 bool palsocio::temporadaActual() const {

@@ -41,6 +41,8 @@ protected:
 
 private:
     bool temporadaActual() const;
+    // The member's name as the member list shows it, for the clock stock window.
+    QString nombreSocio() const;
     void navegar();
     void grabar();
     void entrarAnilla();

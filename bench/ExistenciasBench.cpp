@@ -1,0 +1,166 @@
+// The clock pigeon-stock store on the generated federation season (200,000
+// pigeons): a stock of 1,000 pigeons stored as one member's, half of them
+// rings the season holds under other members (moved to him), half new. Its
+// floor does the same lookups and writes with plain SQLite: per ring one
+// lookup of another owner, one of the ring, then one update or insert, all
+// in one transaction. The rows a round changes are put back before the next.
+
+#include "bench/harness/Harness.h"
+#include "clocks/existencias/Existencias.h"
+#include "platform/db/Database.h"
+#include "platform/db/Reader.h"
+
+#include <QFileInfo>
+#include <memory>
+#include <sqlite3.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using benchkit::Plain;
+using existencias::FilaExistencia;
+
+QString temporadaDe(const QString& folder) {
+    return folder + u"/Datos/"_s + QFileInfo(benchkit::installation().seasonFile).fileName();
+}
+
+struct Existencias {
+    db::Database pal;
+    std::unique_ptr<Plain> plano;
+    QList<FilaExistencia> filas;
+    existencias::ContextoGrabacion contexto;
+};
+
+constexpr int kPalomas = 1000;
+
+void guardar(Plain& p, const QStringList& tenidas) {
+    p.exec("DROP TABLE IF EXISTS bench_paloma");
+    p.exec("CREATE TABLE bench_paloma AS SELECT rowid AS r, psocio, pclub, psexo, pcolor, "
+           "psnombre, pais, chip FROM paloma WHERE 0");
+    sqlite3_stmt* s = p.prepare("INSERT INTO bench_paloma SELECT rowid, psocio, pclub, psexo, "
+                                "pcolor, psnombre, pais, chip FROM paloma WHERE panilla = ?");
+    for (const QString& a : tenidas) {
+        benchkit::bindText(s, 1, a);
+        sqlite3_step(s);
+        sqlite3_reset(s);
+    }
+    sqlite3_finalize(s);
+}
+
+void reponer(Plain& p) {
+    p.exec("BEGIN");
+    p.exec("UPDATE paloma SET psocio = b.psocio, pclub = b.pclub, psexo = b.psexo, "
+           "pcolor = b.pcolor, psnombre = b.psnombre, pais = b.pais, chip = b.chip "
+           "FROM bench_paloma b WHERE paloma.rowid = b.r");
+    p.exec("DELETE FROM paloma WHERE panilla >= '98-' AND panilla < '98.'");
+    p.exec("COMMIT");
+}
+
+void suelo(Existencias& e) {
+    Plain& p = *e.plano;
+    const existencias::Variante& v = existencias::variante(existencias::Origen::Bricon);
+    const QString socio = e.contexto.socio.licencia;
+    QStringList anillas;
+    for (const FilaExistencia& f : e.filas) {
+        anillas << existencias::anillaGrabada(f, v);
+    }
+    sqlite3_stmt* ajena =
+        p.prepare("SELECT 1 FROM paloma WHERE panilla = ? AND psocio <> ? LIMIT 1");
+    int ajenas = 0;
+    for (const QString& a : anillas) {
+        benchkit::bindText(ajena, 1, a);
+        benchkit::bindText(ajena, 2, socio);
+        ajenas += sqlite3_step(ajena) == SQLITE_ROW;
+        sqlite3_reset(ajena);
+    }
+    sqlite3_finalize(ajena);
+    benchmark::DoNotOptimize(ajenas);
+    p.exec("BEGIN");
+    sqlite3_stmt* existe = p.prepare("SELECT 1 FROM paloma WHERE panilla = ? LIMIT 1");
+    sqlite3_stmt* cambia =
+        p.prepare("UPDATE paloma SET psocio = ?, pclub = ?, psexo = ?, psnombre = ?, pais = ?, "
+                  "pcolor = iif(? = '', pcolor, ?), chip = iif(? = '', chip, ?) WHERE panilla = ?");
+    sqlite3_stmt* nueva = p.prepare(
+        "INSERT INTO paloma (psocio, pclub, psexo, pcolor, ppadre, pmadre, pobserv, panilla, "
+        "psnombre, pfechanac, pais, chip) VALUES (?, ?, ?, ?, '', '', '', ?, ?, '', ?, ?)");
+    for (qsizetype i = 0; i < e.filas.size(); ++i) {
+        const FilaExistencia& f = e.filas[i];
+        benchkit::bindText(existe, 1, anillas[i]);
+        const bool hay = sqlite3_step(existe) == SQLITE_ROW;
+        sqlite3_reset(existe);
+        const QString club = e.contexto.socio.club, nombre = e.contexto.socio.nombreDueno;
+        if (hay) {
+            const QStringList vals{socio,   club,    f.sexo, nombre, f.pais,
+                                   f.color, f.color, f.chip, f.chip, anillas[i]};
+            for (int c = 0; c < vals.size(); ++c) {
+                benchkit::bindText(cambia, c + 1, vals[c]);
+            }
+            sqlite3_step(cambia);
+            sqlite3_reset(cambia);
+        } else {
+            const QStringList vals{socio,      club,   f.sexo, f.color,
+                                   anillas[i], nombre, f.pais, f.chip};
+            for (int c = 0; c < vals.size(); ++c) {
+                benchkit::bindText(nueva, c + 1, vals[c]);
+            }
+            sqlite3_step(nueva);
+            sqlite3_reset(nueva);
+        }
+    }
+    sqlite3_finalize(existe);
+    sqlite3_finalize(cambia);
+    sqlite3_finalize(nueva);
+    p.exec("COMMIT");
+}
+
+benchkit::Pair existenciasReloj() {
+    const QString folder = benchkit::copyInstallation(u"clocks-stock"_s);
+    auto e = std::make_shared<Existencias>();
+    e->pal = db::Database::open(temporadaDe(folder));
+    e->pal.ensureIndex(u"paloma"_s, u"panilla"_s);
+    QString socio;
+    {
+        db::Reader r = e->pal.read(u"select slicencia from socios order by slicencia"_s);
+        r.next();
+        socio = r.text(0);
+    }
+    e->contexto.socio = existencias::buscarSocio(e->pal, socio);
+    QStringList tenidas;
+    {
+        db::Reader r =
+            e->pal.read(u"select panilla from paloma where psocio <> ? and panilla like '__-%' "
+                        "order by panilla"_s,
+                        {socio});
+        for (int n = 0; tenidas.size() < kPalomas / 2 && r.next(); ++n) {
+            if (n % 97 == 0) {
+                tenidas << r.text(0).trimmed();
+            }
+        }
+    }
+    for (const QString& a : tenidas) {
+        e->filas << FilaExistencia{u"Esp"_s, a, u"Macho"_s, u" "_s, u"CHIP"_s};
+    }
+    for (int i = 0; e->filas.size() < kPalomas; ++i) {
+        e->filas << FilaExistencia{u"Esp"_s, u"98-%1"_s.arg(1000000 + i), u"Hembra"_s, u" "_s,
+                                   u""_s};
+    }
+    e->plano = std::make_unique<Plain>(temporadaDe(folder));
+    guardar(*e->plano, tenidas);
+    return {[e] { reponer(*e->plano); },
+            [e] {
+                const auto r = existencias::grabarPalomasReloj(
+                    e->pal, e->filas, existencias::Origen::Bricon, e->contexto,
+                    [](const QStringList&) { return true; });
+                benchmark::DoNotOptimize(r.contadas);
+            },
+            [e] { suelo(*e); }};
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    benchkit::addPass("clocks: a stock of 1,000 pigeons stored into the season", {3, 0},
+                      existenciasReloj);
+    return benchkit::runMain(argc, argv);
+}

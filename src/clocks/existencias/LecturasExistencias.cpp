@@ -1,0 +1,403 @@
+#include "clocks/existencias/LecturasExistencias.h"
+
+#include "clocks/deroru/ProtocoloDeroru.h"
+#include "clocks/tipes/ArchivoTipes.h"
+#include "platform/db/Database.h"
+#include "platform/db/Error.h"
+#include "platform/db/Reader.h"
+#include "platform/fs/Files.h"
+#include "platform/text/Cp1252.h"
+#include "platform/text/TextFile.h"
+#include "platform/vb/Numbers.h"
+#include "platform/vendor/Benzing.h"
+#include "platform/vendor/Mega.h"
+
+#include <QDate>
+#include <QFile>
+#include <QSaveFile>
+#include <limits>
+
+using namespace Qt::StringLiterals;
+
+namespace existencias {
+
+namespace {
+
+// Columns `desde` (1-based) to `desde + n - 1` of a line.
+QString columnas(const QString& linea, qsizetype desde, qsizetype n) {
+    return linea.mid(desde - 1, n);
+}
+
+} // namespace
+
+// ---- Tipes member file.
+
+std::optional<RegistroTipes> registroTipes(db::Database& reloj, const QString& club) {
+    db::Reader r =
+        reloj.read(u"select region, ta, club, rutat from reltipe where tclub = ?"_s, {club});
+    if (!r.next()) {
+        return std::nullopt;
+    }
+    return RegistroTipes{r.text(0), r.text(1), r.text(2), r.text(3)};
+}
+
+LecturaTipes leerLineasTipes(const QStringList& lineas, const QString& licencia) {
+    LecturaTipes r;
+    r.lineas = static_cast<int>(lineas.size());
+    const bool delSocio = lineas.size() >= 2 && mismaLicencia(columnas(lineas[1], 9, 3), licencia);
+    if (!delSocio) {
+        r.fin = LecturaTipes::Fin::OtroSocio;
+        r.mensaje = kSocioNoCoincide;
+    }
+    for (qsizetype i = 2; i < lineas.size(); ++i) {
+        const QString& l = lineas[i];
+        if (!l.startsWith(u' ')) {
+            continue; // another kind of record
+        }
+        const QString campo = columnas(l, 1, 15).trimmed();
+        const qsizetype p = campo.indexOf(u'-'); // 0-based
+        ++r.leidas;
+        if (!delSocio) {
+            continue;
+        }
+        FilaExistencia f;
+        // The year is the two characters before the first dash; a field
+        // without room for them is all ring.
+        if (p >= 2) {
+            f.pais = campo.left(p - 2);
+            f.anilla = campo.mid(p - 2);
+        } else {
+            f.anilla = campo;
+        }
+        f.sexo = columnas(l, 16, 1) == u"H"_s ? u"Hembra"_s : u"Macho"_s;
+        f.color = u" "_s;
+        f.chip = columnas(l, 17, 8);
+        r.filas << f;
+    }
+    return r;
+}
+
+LecturaTipes leerArchivoTipes(const fs::Files& files, const RegistroTipes& reg, bool unidadC,
+                              const QString& licencia) {
+    const QString carpeta = unidadC ? reg.rutat.trimmed() : u"A:"_s;
+    LecturaTipes r;
+    r.ruta = carpeta + relojes::nombreArchivoTipes(reg.region, reg.ta, reg.club, licencia);
+    const QString local = files.resolve(r.ruta);
+    if (local.isEmpty() || !files.fileExists(r.ruta)) {
+        r.fin = LecturaTipes::Fin::NoPasado;
+        r.mensaje = relojes::kRelojNoPasado;
+        return r;
+    }
+    QStringList lineas;
+    try {
+        lineas = text::readLines(local);
+    } catch (const text::FileError& e) {
+        r.fin = LecturaTipes::Fin::NoSeLee;
+        r.mensaje = u"No se puede leer el archivo '%1': %2"_s.arg(r.ruta, e.problem());
+        return r;
+    }
+    LecturaTipes l = leerLineasTipes(lineas, licencia);
+    l.ruta = r.ruta;
+    return l;
+}
+
+// ---- TipesCom database.
+
+LecturaTipesCom leerTipesCom(db::Database& stamm, const QString& licenciaReloj) {
+    LecturaTipesCom r;
+    const double licencia = vb::Val(licenciaReloj);
+    QString clave;
+    if (licencia != 0) {
+        // Fancier numbers are texts: compared by value in code.
+        db::Reader z = stamm.read(u"select id, Znr from Zuechter"_s);
+        while (z.next()) {
+            if (!z.text(1).trimmed().isEmpty() && vb::Val(z.text(1)) == licencia) {
+                clave = z.text(0).trimmed();
+                break;
+            }
+        }
+    }
+    if (!clave.isEmpty()) {
+        const double id = vb::Val(clave);
+        db::Reader t = stamm.read(u"select Zuechterid, VerbandInt, LAnD, geschlecht, color, "
+                                  "ERing from Tauben order by id"_s);
+        while (t.next()) {
+            if (t.text(0).trimmed().isEmpty() || vb::Val(t.text(0)) != id) {
+                continue;
+            }
+            const QString verband = t.text(1);
+            FilaExistencia f;
+            f.pais = t.text(2);
+            const int ano = static_cast<int>(vb::Val(verband.left(2)));
+            f.anilla =
+                QString::number(ano).rightJustified(2, u'0') + u'-' + verband.mid(2).trimmed();
+            f.sexo = t.text(3) == u"H"_s ? u"Hembra"_s : u"Macho"_s;
+            f.color = t.text(4);
+            f.chip = t.text(5);
+            r.filas << f;
+        }
+    }
+    if (r.filas.isEmpty()) {
+        r.fin = LecturaTipesCom::Fin::SinPalomas;
+        r.mensaje = kNoExistenPalomas;
+    }
+    return r;
+}
+
+LecturaTipesCom leerTipesCom(const fs::Files& files, const QString& rutat,
+                             const QString& licenciaReloj) {
+    const QString archivo = rutat.trimmed();
+    try {
+        const QString local = archivo.isEmpty() ? QString() : files.resolve(archivo);
+        if (local.isEmpty() || !files.fileExists(archivo)) {
+            throw db::Error(db::Error::FileNotFound,
+                            u"No se encuentra el archivo '%1'."_s.arg(archivo));
+        }
+        db::Database stamm = db::Database::open(local, db::Database::Mode::ReadOnly);
+        return leerTipesCom(stamm, licenciaReloj);
+    } catch (const std::exception& e) {
+        LecturaTipesCom r;
+        r.fin = LecturaTipesCom::Fin::NoSeLee;
+        r.mensaje =
+            u"No se puede leer la base de TipesCom '%1': %2"_s.arg(archivo, db::errorText(e));
+        return r;
+    }
+}
+
+// ---- Benzing.
+
+FilaExistencia filaBenzing(const QByteArray& registro) {
+    const QString r = text::decodeCp1252(registro);
+    const QString campo4 = r.mid(7, 7);
+    const qsizetype dos = campo4.lastIndexOf(u':');
+    FilaExistencia f;
+    const QString marca = r.mid(0, 1);
+    f.pais = marca == u"<"_s   ? u"ESP"_s
+             : marca == u";"_s ? u"POR"_s
+             : marca == u"2"_s ? u"BEL"_s
+                               : QString();
+    f.anilla = r.mid(1, 2) + u'-' + (dos < 0 ? campo4 : campo4.mid(dos + 1));
+    f.sexo = r.mid(14, 1);
+    const QString color = r.mid(90, 4);
+    f.color = color == u"::::"_s ? u"0"_s : color;
+    f.chip = r.mid(82, 8);
+    return f;
+}
+
+LecturaBenzing leerBenzing(vendor::BenzingLibrary& lib, int puerto,
+                           const std::function<void(int)>& alLeer) {
+    LecturaBenzing l;
+    const vendor::RespuestaBenzing sistema = lib.get_system_data(puerto);
+    if (sistema.estado == vendor::kBenzingPuertoNoHabilitado) {
+        l.puertoNoHabilitado = true;
+        return l;
+    }
+    l.sistema = sistema.registro;
+    const QString s = text::decodeCp1252(sistema.registro);
+    l.nbsocio = s.mid(6, 25);
+    l.bsocio = s.mid(78, 6);
+    int orden = 1;
+    vendor::RespuestaBenzing r = lib.get_pigeon_stock_task(puerto);
+    while (r.estado == 0) {
+        l.filas << filaBenzing(r.registro);
+        l.ordenes << orden;
+        if (alLeer) {
+            alLeer(orden);
+        }
+        r = lib.get_pigeon_stock(puerto);
+        // The clock's numbering skips every other number after 999.
+        ++orden;
+        if (orden >= 1000) {
+            ++orden;
+        }
+    }
+    return l;
+}
+
+QString titularBenzing(const LecturaBenzing& l) {
+    return QString::number(static_cast<qlonglong>(vb::Val(l.bsocio))) + u"  "_s + l.nbsocio;
+}
+
+// ---- Mega.
+
+QString textoMega(const QByteArray& bytes) {
+    const qsizetype cero = bytes.indexOf('\0');
+    return text::decodeCp1252(cero < 0 ? bytes : bytes.left(cero));
+}
+
+QString chipMega(const QByteArray& bytes) {
+    QString r;
+    for (const char c : bytes) {
+        const auto b = static_cast<quint8>(c);
+        r += b == 0 ? u"00"_s : QString::number(b, 16).toUpper();
+    }
+    return r;
+}
+
+FilaExistencia filaMega(const QByteArray& registro) {
+    const QByteArray reg = registro.leftJustified(19, '\0', true);
+    const QString anilla = textoMega(reg.left(13));
+    FilaExistencia f;
+    f.pais = anilla.startsWith(u"ES"_s) ? u"ESP"_s : QString();
+    f.anilla = anilla.mid(2, 2) + u'-' + anilla.mid(4);
+    f.sexo = reg.at(13) == '\0' ? u"Hembra"_s : u"Macho"_s;
+    f.chip = chipMega(reg.mid(14, 5)).left(8);
+    return f;
+}
+
+LecturaMega leerMega(vendor::MegaLibrary& lib, const QString& puerto,
+                     const QString& licenciaReloj) {
+    LecturaMega l;
+    lib.openMega(puerto.toLatin1(), 1, QByteArray());
+    lib.readMega(999, 1);
+    const QByteArray dueno = lib.getMegaStockOwnerData().leftJustified(49, '\0', true);
+    l.licencia = textoMega(dueno.left(9));
+    l.nombre = textoMega(dueno.mid(9, 16));
+    // A clock that did not answer gives an empty owner: licence 0.
+    if (vb::Val(licenciaReloj) != vb::Val(l.licencia.left(8))) {
+        l.otroSocio = true;
+    } else {
+        QByteArray registro;
+        for (qint16 i = 0; i < std::numeric_limits<qint16>::max(); ++i) {
+            if (lib.getMegaStockData(i, registro) != 1) {
+                break;
+            }
+            l.filas << filaMega(registro);
+        }
+    }
+    lib.closeMega();
+    return l;
+}
+
+// ---- Deroru.
+
+StockDeroru leerStockDeroru(const QByteArray& respuesta) {
+    StockDeroru r;
+    bool s2 = false, s3 = false;
+    for (const QByteArray& trama : relojes::deroru::cortarRegistros(respuesta)) {
+        const QString t = QString::fromLatin1(trama);
+        if (t.startsWith(u"S2"_s) && !s2) {
+            s2 = true;
+            r.club = u"0"_s + t.mid(2, 3);
+        } else if (t.startsWith(u"S3"_s) && !s3) {
+            s3 = true;
+            r.licencia = t.mid(9, 3);
+        } else if (t.startsWith(u'Z')) {
+            // A frame may carry several records back to back.
+            for (qsizetype p = 0; p < t.size() && t[p] == u'Z'; p += 25) {
+                const QString z = t.mid(p, 25);
+                FilaExistencia f;
+                f.pais = z.mid(1, 1) == u"B"_s ? u"Esp"_s : QString();
+                f.anilla = z.mid(2, 2) + u'-' + z.mid(6, 7).trimmed();
+                f.sexo = z.mid(13, 1) == u"W"_s ? u"Macho"_s : u"Hembra"_s;
+                f.color = u" "_s;
+                r.filas << f;
+            }
+        }
+    }
+    r.valido = s2 && s3;
+    if (!r.valido) {
+        r.filas.clear();
+    }
+    return r;
+}
+
+// ---- Bricon.
+
+namespace {
+
+QString textoBricon(const QByteArray& bytes, bool ceroBlanco) {
+    QByteArray b = bytes;
+    if (ceroBlanco) {
+        b.replace('\0', ' ');
+    }
+    return text::decodeCp1252(b);
+}
+
+// Where the records start: the byte after the marker that ends the filler,
+// or -1 when the file ends first.
+qsizetype inicioRegistros(const QByteArray& d, bool bri) {
+    qsizetype p = bri ? 256 : 257;
+    while (p < d.size()) {
+        const char c = d.at(p);
+        if (c == '\0' || c == ' ' || (bri && c == '\x01')) {
+            ++p;
+        } else if (c == '0') {
+            p += bri ? 60 : 56;
+        } else {
+            return p + 1;
+        }
+    }
+    return -1;
+}
+
+} // namespace
+
+ArchivoBricon leerArchivoBricon(const QByteArray& datos) {
+    ArchivoBricon a;
+    const bool bri = datos.left(3).toUpper() == "BRI";
+    a.firma = textoBricon(datos.left(20), false);
+    const QString cabecera = textoBricon(datos.mid(128, bri ? 27 : 30), !bri);
+    a.numero = cabecera.left(8);
+    a.detalle = cabecera.mid(8);
+    const qsizetype inicio = inicioRegistros(datos, bri);
+    if (inicio < 0) {
+        return a;
+    }
+    for (qsizetype p = inicio; p + 128 <= datos.size(); p += 128) {
+        const QString r = textoBricon(datos.mid(p, 128), true);
+        FilaExistencia f;
+        const QString pais = r.mid(8, 2);
+        f.pais = pais.compare(u"ES"_s, Qt::CaseInsensitive) == 0 ? u"Esp"_s : pais;
+        f.anilla = r.mid(11, 10);
+        f.sexo = r.mid(21, 1) == u"H"_s ? u"Hembra"_s : u"Macho"_s;
+        f.color = u" "_s;
+        a.filas << f;
+    }
+    return a;
+}
+
+QString carpetaDiaBricon(const QDate& dia) {
+    return u"%1_%2_%3"_s.arg(dia.day()).arg(dia.month()).arg(dia.year() % 100);
+}
+
+QByteArray textoBriconBat(const QString& puerto) {
+    const QString almohadilla = u"echo   "_s + QString(73, u'#');
+    auto marco = [](const QString& texto) {
+        return u"echo   #"_s + texto.leftJustified(71) + u'#';
+    };
+    const QStringList lineas{u"Cls"_s,
+                             u"@echo off"_s,
+                             u"echo   SIGA LAS INSTRUCIONES"_s,
+                             QString(),
+                             almohadilla,
+                             marco(QString()),
+                             marco(u" 1 Conecte ahora el reloj"_s),
+                             marco(u" 2 Espere a que se lea y , salgase del Programa"_s),
+                             marco(QString()),
+                             almohadilla,
+                             QString(),
+                             u"cd \"C:\\\""_s,
+                             u"RS485.exe "_s + puerto.trimmed()};
+    QByteArray r;
+    for (const QString& l : lineas) {
+        r += text::encodeCp1252(l) + "\r\n";
+    }
+    return r;
+}
+
+bool crearBriconBat(const QString& ruta, const QString& puerto, QString* error) {
+    if (QFile::exists(ruta)) {
+        return true;
+    }
+    QSaveFile f(ruta);
+    if (!f.open(QIODevice::WriteOnly) || f.write(textoBriconBat(puerto)) < 0 || !f.commit()) {
+        if (error) {
+            *error = f.errorString();
+        }
+        return false;
+    }
+    return true;
+}
+
+} // namespace existencias
