@@ -1,5 +1,7 @@
 #include "app/schema/ShippedDatabases.h"
 
+#include "platform/fs/MoveToNew.h"
+
 #include "app/schema/Catalogue.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
@@ -63,7 +65,7 @@ bool createFrom(const QString& catalogueFolder, const Shipped& s, const QString&
         QFile::remove(partial);
         return false;
     }
-    if (!QFile::rename(partial, path)) {
+    if (!fs::moveToNew(partial, path)) {
         error = u"No se pudo crear "_s + path;
         QFile::remove(partial);
         return false;

@@ -1,5 +1,7 @@
 #include "platform/db/Connection.h"
 
+#include "platform/fs/MoveToNew.h"
+
 #include "platform/db/AccessSource.h"
 #include "platform/db/Error.h"
 #include "platform/db/FileCheck.h"
@@ -199,7 +201,7 @@ std::shared_ptr<Connection> Connection::create(const QString& path) {
         }
     }
     // rename() never replaces an existing file.
-    if (!QFile::rename(partial, path)) {
+    if (!fs::moveToNew(partial, path)) {
         QFile::remove(partial);
         if (QFileInfo::exists(path)) {
             throw Error(Error::DatabaseExists, u"La base de datos '%1' ya existe."_s.arg(path));

@@ -1,5 +1,7 @@
 #include "platform/fs/Files.h"
 
+#include "platform/fs/MoveToNew.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -114,7 +116,7 @@ bool Files::copyToNew(const QString& from, const QString& to, QString* error) co
         return false;
     }
     // rename() never replaces an existing file.
-    if (!QFile::rename(partial, target)) {
+    if (!moveToNew(partial, target)) {
         QFile::remove(partial);
         return failWith(error, u"No se puede crear "_s + target);
     }
@@ -139,7 +141,7 @@ bool Files::renameToNew(const QString& from, const QString& to, QString* error) 
     if (source.isEmpty() || target.isEmpty() || QFileInfo::exists(target)) {
         return failWith(error, u"No se puede crear "_s + to);
     }
-    if (!QFile::rename(source, target)) {
+    if (!moveToNew(source, target)) {
         return failWith(error, u"No se puede crear "_s + target);
     }
 #ifdef Q_OS_UNIX
