@@ -15,6 +15,7 @@
 #include "races/flight/GruposSocio.h"
 
 #include <QFileInfo>
+#include <QSet>
 #include <memory>
 #include <sqlite3.h>
 #include <vector>
@@ -157,9 +158,12 @@ void suelo(Copia& c) {
     }
     sqlite3_finalize(s);
 
+    // Each licence once, by a set: the floor does no search the layer does not.
     QStringList licencias;
+    QSet<QString> vistas;
     for (const Fila& f : filas) {
-        if (!licencias.contains(f.socio)) {
+        if (!vistas.contains(f.socio)) {
+            vistas.insert(f.socio);
             licencias << f.socio;
         }
     }

@@ -363,7 +363,7 @@ QString carpetaDiaBricon(const QDate& dia) {
 
 QByteArray textoBriconBat(const QString& puerto) {
     const QString almohadilla = u"echo   "_s + QString(73, u'#');
-    auto marco = [](const QString& texto) {
+    auto marco = [](const QString& texto) -> QString {
         return u"echo   #"_s + texto.leftJustified(71) + u'#';
     };
     const QStringList lineas{u"Cls"_s,
