@@ -44,6 +44,7 @@ OpcionesGeneracion opcionesGeneracion(Generacion g) {
         o.velocidadDesde = 200000;
         o.ciento30Nacional = true;
         o.claves = false;
+        o.coeficienten = true;
         break;
     case Generacion::Antes2009:
         o.velocidadDesde = 200000;
@@ -90,6 +91,7 @@ struct Fila {
     std::optional<double> velocidad;
     std::optional<double> distancia;
     double hora = 0;
+    QString desid; // as the row stands before the pass
 };
 
 // Members and clubs, read once per pass by the licence and code as the
@@ -144,11 +146,26 @@ std::optional<QString> sectorValido(const QVariant& nsector) {
 // The fields of the row's update besides place and figures, each a bit.
 enum Opcional { kClaves = 1, kDesid = 2, kDesip = 4, kDesir = 8, kMacom = 16, kNorva = 32 };
 
+// The designation table of a generation; from 2014 by the championship type.
+TablaDesignacion tablaDe(const Entrada& e) {
+    switch (e.generacion) {
+    case Generacion::De2010a2013:
+        return TablaDesignacion::De2010a2013;
+    case Generacion::Antes2009:
+        return TablaDesignacion::Antes2009;
+    case Generacion::Desde2022:
+    case Generacion::De2014a2021:
+        break;
+    }
+    return tablaDesignacion(e.tcampto, e.claseConcursoRegional);
+}
+
 class Pase {
 public:
     Pase(db::Database& pal, const Entrada& e)
-        : pal_(pal), e_(e), o_(opcionesGeneracion(e.generacion)),
-          tabla_(tablaDesignacion(e.tcampto, e.claseConcursoRegional)) {
+        : pal_(pal), e_(e), o_(opcionesGeneracion(e.generacion)), tabla_(tablaDe(e)) {
+        // Older season databases may lack the column: then it is not written.
+        o_.coeficienten = o_.coeficienten && pal.tableDef(u"coldeta"_s).hasField(u"coeficienten"_s);
         zczs_ = e.zczs.isNull() ? u"N"_s : e.zczs.toString();
         if (o_.claves) {
             maestros_ = leerMaestros(pal);
@@ -174,6 +191,9 @@ const QString& Pase::sentencia(int opcionales) {
     if (sql.isEmpty()) {
         sql = u"update coldeta set coeficiente = ?, veinte = ?, nasofe = ?, adujov = ?, "
               u"provi = ?"_s;
+        if (o_.coeficienten) {
+            sql += u", coeficienten = ?"_s;
+        }
         if (opcionales & kClaves) {
             sql += u", grupon = ?, grupor = ?, grupos = ?"_s;
         }
@@ -225,6 +245,7 @@ void Pase::carrera(const Carrera& c, Resultado& r) {
         f.velocidad = numero(rs.value(3));
         f.distancia = numero(rs.value(4));
         f.hora = flight::minutosLlegada(comprobacion.toString(), flight::LecturaLlegada::Flexible);
+        f.desid = rs.text(8);
         filas.push_back(std::move(f));
     }
     rs = {};
@@ -314,6 +335,7 @@ void Pase::carrera(const Carrera& c, Resultado& r) {
         marcas[porSocio[k]] = &marcasWalk[k];
     }
 
+    const double mejor = filas.front().velocidad.value_or(0);
     const bool tope = o_.topeTodas || (conasofe == u"N" && e_.tcampto.startsWith(u'P'));
     Puestos puestos;
     db::Params v;
@@ -323,6 +345,12 @@ void Pase::carrera(const Carrera& c, Resultado& r) {
         v.clear();
         v << coeficiente(puesto, palomas, cercano, f.distancia.value_or(0), tope)
           << veinte(puesto, clasif) << c.conasofe << c.coadujov << puesto;
+        if (o_.coeficienten) {
+            // Against the race's best speed, by the mark the row held before
+            // this pass: its designation below counts on the next one.
+            const bool designada = conasofe == u"N" && f.desid == u"D" && mejor > 0;
+            v << (designada ? f.velocidad.value_or(0) * 1000 / mejor : 0.0);
+        }
         int opcionales = 0;
         if (o_.claves) {
             opcionales |= kClaves;

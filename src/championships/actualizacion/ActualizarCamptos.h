@@ -33,6 +33,7 @@ struct OpcionesGeneracion {
     bool topeTodas = false;        // the divisor cap of 500 in every race kind
     bool claves = true;            // group keys written
     bool porSector = false;        // keys by the race's sector, else by its class
+    bool coeficienten = false;     // the national speed coefficient, where the column exists
 };
 OpcionesGeneracion opcionesGeneracion(Generacion g);
 

@@ -34,6 +34,7 @@ struct Bloque {
     const char16_t* edades = nullptr;
     int Cupos::*cupo = nullptr;
     std::array<Escritura, 2> escrituras;
+    int fijo = -1; // a count of the block's own when it reads none of the settings
 };
 
 constexpr const char16_t* kEspacio = u" ";
@@ -118,27 +119,49 @@ constexpr Bloque kPeninsularRegionales[] = {
     {u"N", nullptr, false, nullptr, &Cupos::nr, {marca(Campo::Desir, u"R")}},
 };
 
-// The young-bird marks of a national or regional race: a blank on every row,
-// then "P" within the count in a race of young birds or of the year.
-constexpr Bloque kInsular[] = {
-    {u"N", u"F", true, nullptr, &Cupos::nf, {marca(Campo::Desid)}},
-    {u"N", u"G", true, nullptr, &Cupos::ngf, {marca(Campo::Desid)}},
-    {u"N", u"V", true, nullptr, &Cupos::nv, {marca(Campo::Desid)}},
-    {u"N", u"M", true, nullptr, &Cupos::nm, {marca(Campo::Desid)}},
-    {u"FAR", u"V", false, nullptr, &Cupos::rv, {marca(Campo::Desid)}},
-    {u"FAR", u"M", false, nullptr, &Cupos::rm, {marca(Campo::Desid)}},
-    {u"FAR", u"F", false, nullptr, &Cupos::rf, {marca(Campo::Desid)}},
-    {u"FAR", u"G", false, nullptr, &Cupos::rgf, {marca(Campo::Desid)}},
+// The insular table, which the seasons 2010 to 2013 share with young birds
+// alone (`edades` "J"; the insular one counts the birds of the year too). The
+// young-bird marks of a national or regional race: a blank on every row, then
+// "P" within the count in a race of those ages.
+constexpr std::array<Bloque, 14> insular(const char16_t* edades) {
+    return {{
+        {u"N", u"F", true, nullptr, &Cupos::nf, {marca(Campo::Desid)}},
+        {u"N", u"G", true, nullptr, &Cupos::ngf, {marca(Campo::Desid)}},
+        {u"N", u"V", true, nullptr, &Cupos::nv, {marca(Campo::Desid)}},
+        {u"N", u"M", true, nullptr, &Cupos::nm, {marca(Campo::Desid)}},
+        {u"FAR", u"V", false, nullptr, &Cupos::rv, {marca(Campo::Desid)}},
+        {u"FAR", u"M", false, nullptr, &Cupos::rm, {marca(Campo::Desid)}},
+        {u"FAR", u"F", false, nullptr, &Cupos::rf, {marca(Campo::Desid)}},
+        {u"FAR", u"G", false, nullptr, &Cupos::rgf, {marca(Campo::Desid)}},
+        {u"FNA", nullptr, false, nullptr, nullptr, {vacio(Campo::Macom), vacio(Campo::Norva)}},
+        {u"NA", nullptr, false, nullptr, nullptr, {Escritura{Campo::Desip, kEspacio, kEspacio}}},
+        {u"N", nullptr, false, edades, &Cupos::np, {marca(Campo::Desip, u"P")}},
+        {u"A", nullptr, false, edades, &Cupos::rp, {marca(Campo::Desip, u"P")}},
+        {nullptr, nullptr, false, nullptr, nullptr, {Escritura{Campo::Desir, kEspacio, kEspacio}}},
+        {u"N", nullptr, false, nullptr, &Cupos::nr, {marca(Campo::Desir, u"R")}},
+    }};
+}
+constexpr auto kInsular = insular(u"JP");
+constexpr auto kDe2010a2013 = insular(u"J");
+
+// Before 2009 the counts are fixed and every race takes the three marks: a
+// blank first, then the letter within the count in the races that give it.
+constexpr Bloque kAntes2009[] = {
+    {nullptr, nullptr, false, nullptr, nullptr, {Escritura{Campo::Desid, kEspacio, kEspacio}}},
+    {u"NFAR", nullptr, false, nullptr, nullptr, {marca(Campo::Desid)}, 3},
     {u"FNA", nullptr, false, nullptr, nullptr, {vacio(Campo::Macom), vacio(Campo::Norva)}},
-    {u"NA", nullptr, false, nullptr, nullptr, {Escritura{Campo::Desip, kEspacio, kEspacio}}},
-    {u"N", nullptr, false, u"JP", &Cupos::np, {marca(Campo::Desip, u"P")}},
-    {u"A", nullptr, false, u"JP", &Cupos::rp, {marca(Campo::Desip, u"P")}},
+    {nullptr, nullptr, false, nullptr, nullptr, {Escritura{Campo::Desip, kEspacio, kEspacio}}},
+    {nullptr, nullptr, false, u"J", nullptr, {marca(Campo::Desip, u"P")}, 5},
     {nullptr, nullptr, false, nullptr, nullptr, {Escritura{Campo::Desir, kEspacio, kEspacio}}},
-    {u"N", nullptr, false, nullptr, &Cupos::nr, {marca(Campo::Desir, u"R")}},
+    {u"N", nullptr, false, nullptr, nullptr, {marca(Campo::Desir, u"R")}, 3},
 };
 
 std::span<const Bloque> bloques(TablaDesignacion t) {
     switch (t) {
+    case TablaDesignacion::De2010a2013:
+        return kDe2010a2013;
+    case TablaDesignacion::Antes2009:
+        return kAntes2009;
     case TablaDesignacion::PeninsularRegionales:
         return kPeninsularRegionales;
     case TablaDesignacion::Insular:
@@ -204,7 +227,8 @@ std::vector<Marcas> designar(TablaDesignacion tabla, const CarreraDesignada& car
         const bool mismo = i > 0 && socios[i] && socios[i - 1] && *socios[i] == *socios[i - 1];
         p = mismo ? p + 1 : 1;
         for (const Bloque* b : activos) {
-            const bool dentro = b->cupo == nullptr || p <= cupos.*(b->cupo);
+            const int cupo = b->cupo != nullptr ? cupos.*(b->cupo) : b->fijo;
+            const bool dentro = (b->cupo == nullptr && b->fijo < 0) || p <= cupo;
             for (const Escritura& e : b->escrituras) {
                 if (e.campo == Campo::Ninguno) {
                     continue;

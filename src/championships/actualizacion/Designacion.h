@@ -19,6 +19,11 @@ enum class TablaDesignacion {
     PeninsularRegionales,
     // Insular championships.
     Insular,
+    // Seasons 2010 to 2013, over the championship counts.
+    De2010a2013,
+    // Seasons before 2009: fixed counts, three general and cup marks, five
+    // young-bird marks.
+    Antes2009,
 };
 
 // The table a race of the generations from 2014 takes: "P" as the first

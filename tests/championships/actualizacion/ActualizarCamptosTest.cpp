@@ -311,4 +311,122 @@ TEST_F(Pase, ThePassOnTheProgramStateReadsTheConfigurationAndTheCounts) {
     EXPECT_EQ(fila(u"a2"_s, u"coeficiente"_s).toDouble(), 0.0083);
 }
 
+TEST_F(Pase, BeforeTwoThousandNineNationalRacesClassifyThirtyPerCentAndCapEveryKind) {
+    e_.generacion = Generacion::Antes2009;
+    carrera(u"N1"_s, u"N"_s, 15, 80);
+    llegadas(u"N1"_s, {{u"a1"_s, u"1"_s, u"10:00:00"_s, 1250.5, 320000},
+                       {u"a2"_s, u"2"_s, u"10:00:00"_s, 1250.5, 318000},
+                       {u"a3"_s, u"3"_s, u"10:01:00"_s, 1201.2, 330500},
+                       {u"a4"_s, u"4"_s, u"10:02:00"_s, 1100.0, 300000},
+                       {u"a5"_s, u"5"_s, u"10:03:00"_s, 1000.0, 325000}});
+    carrera(u"A1"_s, u"A"_s, 600, 10);
+    llegadas(u"A1"_s, {{u"b1"_s, u"1"_s, u"10:00:00"_s, 1500, 250000}});
+    pal().execute(u"update coldeta set grupon = 'ZZ'"_s);
+    const Resultado r = pasar();
+    EXPECT_TRUE(r.fallidas.isEmpty() && r.avisos.isEmpty()) << textoAviso(r).toStdString();
+    const QStringList n1{u"a1"_s, u"a2"_s, u"a3"_s, u"a4"_s, u"a5"_s};
+    EXPECT_EQ(concurso(u"N1"_s, u"comodalidad"_s).toString(), u"Medio Fondo "_s);
+    EXPECT_EQ(concurso(u"N1"_s, u"copalclasf"_s).toInt(), 4);
+    EXPECT_EQ(filas(n1, u"provi"_s), lista({u"1", u"1", u"3", u"4", u"5"}));
+    EXPECT_EQ(filas(n1, u"coeficiente"_s),
+              lista({u"0.2083", u"0.2096", u"0.6051", u"0.8889", u"1.0256"}));
+    EXPECT_EQ(filas(n1, u"veinte"_s), lista({u"S", u"S", u"S", u"S", u" "}));
+    // Fixed counts, whatever the settings say: five members, each designated.
+    EXPECT_EQ(filas(n1, u"desid"_s), lista({u"D", u"D", u"D", u"D", u"D"}));
+    EXPECT_EQ(fila(u"b1"_s, u"coeficiente"_s).toDouble(), 0.008); // 500 of 600
+    EXPECT_EQ(fila(u"a1"_s, u"grupon"_s).toString(), u"ZZ"_s);    // no keys
+}
+
+TEST_F(Pase, TheClassifiedCountOfTheOlderSeasons) {
+    const struct {
+        Generacion g;
+        QString conasofe;
+        int palomas, ciento, llegadas, clasificadas;
+    } casos[] = {
+        {Generacion::Antes2009, u"N"_s, 25, 90, 10, 8},
+        {Generacion::De2010a2013, u"N"_s, 15, 90, 10, 4},
+        {Generacion::De2010a2013, u"N"_s, 25, 90, 5, 5},
+        {Generacion::De2010a2013, u"A"_s, 1000, 20, 150, 150},
+    };
+    int k = 0;
+    for (const auto& c : casos) {
+        const QString codigo = u"C%1"_s.arg(++k);
+        pal().execute(u"delete from concurso"_s);
+        carrera(codigo, c.conasofe, c.palomas, c.ciento);
+        std::vector<Llegada> ls;
+        for (int i = 0; i < c.llegadas; ++i) {
+            ls.push_back({codigo + QString::number(i), u"1"_s, u"10:00:00"_s, 1500 - i, 250000});
+        }
+        llegadas(codigo, ls);
+        e_.generacion = c.g;
+        pasar();
+        EXPECT_EQ(concurso(codigo, u"copalclasf"_s).toInt(), c.clasificadas)
+            << codigo.toStdString();
+    }
+}
+
+TEST_F(Pase, TwoThousandTenToThirteenWritesTheNationalSpeedCoefficient) {
+    e_.generacion = Generacion::De2010a2013;
+    e_.cupos.nv = 2;
+    e_.cupos.nr = 1;
+    carrera(u"N1"_s, u"N"_s, 12, 80);
+    llegadas(u"N1"_s, {{u"a1"_s, u"100"_s, u"10:00:00"_s, 1300.0, 250000},
+                       {u"a2"_s, u"200"_s, u"10:00:01"_s, 1300.0, 252000},
+                       {u"a3"_s, u"100"_s, u"10:01:00"_s, 1250.0, 249000},
+                       {u"a4"_s, u"100"_s, u"10:02:00"_s, 1200.0, 251500},
+                       {u"a5"_s, u"300"_s, u"10:03:00"_s, 1100.0, 260000}});
+    pal().execute(u"update coldeta set desid = 'D', macom = 'x', Norva = 'y'"_s);
+    pal().execute(u"update coldeta set desid = ' ' where anilla = 'a4'"_s);
+    pasar();
+    const QStringList n1{u"a1"_s, u"a2"_s, u"a3"_s, u"a4"_s, u"a5"_s};
+    EXPECT_EQ(concurso(u"N1"_s, u"copalclasf"_s).toInt(), 4);
+    EXPECT_EQ(concurso(u"N1"_s, u"comodalidad"_s).toString(), u"Velocidad   "_s);
+    EXPECT_EQ(filas(n1, u"coeficiente"_s),
+              lista({u"0.3333", u"0.3307", u"1.004", u"1.3254", u"1.6026"}));
+    const double esperado[] = {1000, 1000, 1250.0 * 1000 / 1300, 0, 1100.0 * 1000 / 1300};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_DOUBLE_EQ(fila(n1[i], u"coeficienten"_s).toDouble(), esperado[i]) << i;
+    }
+    EXPECT_EQ(filas(n1, u"desid"_s), lista({u"D", u"D", u"D", u" ", u"D"}));
+    EXPECT_EQ(filas(n1, u"desir"_s), lista({u"R", u"R", u" ", u" ", u"R"}));
+    EXPECT_EQ(filas(n1, u"desip"_s), lista({u" ", u" ", u" ", u" ", u" "}));
+    EXPECT_EQ(filas(n1, u"macom"_s) + filas(n1, u"Norva"_s), QStringList(10, QString()));
+}
+
+TEST_F(Pase, ASeasonWithoutTheNationalSpeedCoefficientIsPassedAllTheSame) {
+    carrera(u"N1"_s, u"N"_s, 12, 80);
+    llegadas(u"N1"_s, {{u"a1"_s, u"1"_s, u"10:00:00"_s, 1300.0, 250000}});
+    pal().close();
+    testenv::otraCopia(datos() + u"Pal26.mdb"_s, "alter table coldeta drop column coeficienten");
+    state().dbPal = db::Database::open(datos() + u"Pal26.mdb"_s);
+    e_.generacion = Generacion::De2010a2013;
+    const Resultado r = pasar();
+    EXPECT_TRUE(r.fallidas.isEmpty()) << textoAviso(r).toStdString();
+    EXPECT_EQ(fila(u"a1"_s, u"provi"_s).toInt(), 1);
+}
+
+TEST_F(Pase, TheCapOfFiveHundredByGeneration) {
+    const struct {
+        Generacion g;
+        QString conasofe, tcampto;
+        double coeficiente;
+    } casos[] = {
+        {Generacion::De2010a2013, u"N"_s, u"Peninsular"_s, 0.008},
+        {Generacion::De2010a2013, u"N"_s, u"Insular"_s, 0.0067},
+        {Generacion::De2010a2013, u"A"_s, u"Peninsular"_s, 0.0067},
+        {Generacion::Antes2009, u"A"_s, u"Insular"_s, 0.008},
+        {Generacion::De2014a2021, u"A"_s, u"Peninsular"_s, 0.0067},
+    };
+    carrera(u"C1"_s, u"N"_s, 600, 10);
+    llegadas(u"C1"_s, {{u"a1"_s, u"1"_s, u"10:00:00"_s, 1500, 250000}});
+    for (const auto& c : casos) {
+        pal().execute(u"update concurso set conasofe = ?"_s, {c.conasofe});
+        e_.generacion = c.g;
+        e_.tcampto = c.tcampto;
+        pasar();
+        EXPECT_EQ(fila(u"a1"_s, u"coeficiente"_s).toDouble(), c.coeficiente)
+            << c.conasofe.toStdString() << " " << c.tcampto.toStdString();
+    }
+}
+
 } // namespace

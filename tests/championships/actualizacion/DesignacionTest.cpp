@@ -168,4 +168,156 @@ TEST(DesignacionCampeonato, TheTableGoesByTheChampionshipTypeThenTheRegionalRace
     }
 }
 
+const auto kRegionales = TablaDesignacion::PeninsularRegionales;
+const auto kInsular = TablaDesignacion::Insular;
+const auto k2010 = TablaDesignacion::De2010a2013;
+const auto k2009 = TablaDesignacion::Antes2009;
+
+TEST(DesignacionCampeonato, PeninsularWithRegionalRaces) {
+    const Caso casos[] = {
+        {"regional young birds: the age block replaces the class block",
+         kRegionales,
+         {u"A"_s, u"J"_s, u"V"_s},
+         [](auto& c) {
+             c.rv = 10;
+             c.rp = 3;
+         },
+         {k1, k1, k1, k1, k1},
+         {u"DP_ee", u"DP_ee", u"DP_ee", u"___ee", u"___ee"}},
+        {"regional class C follows rpe; the cup in national races only",
+         kRegionales,
+         {u"A"_s, u"A"_s, u"C"_s},
+         [](auto& c) { c.nr = 2; },
+         {k1, k1},
+         {u"_-_ee", u"_-_ee"}},
+        {"national class P follows npa, its young-bird mark too",
+         kRegionales,
+         {u"N"_s, u"P"_s, u"P"_s},
+         [](auto& c) {
+             c.npa = 1;
+             c.nr = 2;
+         },
+         {k1, k1, k1},
+         {u"XPRee", u"__Ree", u"___ee"}},
+        {"the regional class as stored",
+         kRegionales,
+         {u"R"_s, u"A"_s, u"G "_s},
+         [](auto& c) { c.rgf = 3; },
+         {k1},
+         {u"--_--"}},
+        {"a social race: only the cup mark",
+         kRegionales,
+         {u"S"_s, u"J"_s, u"V"_s},
+         [](auto& c) { c.rv = 3; },
+         {k1},
+         {u"--_--"}},
+    };
+    comprobar(casos);
+}
+
+TEST(DesignacionCampeonato, Insular) {
+    const Caso casos[] = {
+        {"national long distance: the five fastest",
+         kInsular,
+         {u"N"_s, u"A"_s, u"F"_s},
+         [](auto& c) { c.nf = 5; },
+         {k1, k1, k1, k1, k1, k1, k1},
+         {u"X__ee", u"X__ee", u"X__ee", u"X__ee", u"X__ee", u"___ee", u"___ee"}},
+        {"national young birds of class J: desid kept",
+         kInsular,
+         {u"N"_s, u"J"_s, u"J"_s},
+         [](auto& c) {
+             c.np = 1;
+             c.nr = 1;
+         },
+         {k1, k1},
+         {u"-PRee", u"-__ee"}},
+        {"national adults: no young-bird mark",
+         kInsular,
+         {u"N"_s, u"A"_s, u"V"_s},
+         [](auto& c) {
+             c.nv = 1;
+             c.np = 5;
+         },
+         {k1, k1},
+         {u"X__ee", u"___ee"}},
+        {"regional birds of the year follow rp",
+         kInsular,
+         {u"A"_s, u"P"_s, u"E"_s},
+         [](auto& c) { c.rp = 1; },
+         {k1, k1},
+         {u"-P_ee", u"-__ee"}},
+        {"rayon race of class G",
+         kInsular,
+         {u"R"_s, u"A"_s, u"G"_s},
+         [](auto& c) { c.rgf = 1; },
+         {k1, k1},
+         {u"X-_--", u"_-_--"}},
+        {"a social race: only the cup mark",
+         kInsular,
+         {u"S"_s, u"J"_s, u"F"_s},
+         [](auto& c) { c.rf = 5; },
+         {k1},
+         {u"--_--"}},
+        {"blanks around the class in a national race",
+         kInsular,
+         {u"N"_s, u"A"_s, u" F "_s},
+         [](auto& c) { c.nf = 1; },
+         {k1},
+         {u"X__ee"}},
+        {"blanks around the class in a regional race",
+         kInsular,
+         {u"A"_s, u"A"_s, u" F "_s},
+         [](auto& c) { c.rf = 1; },
+         {k1},
+         {u"-__ee"}},
+    };
+    comprobar(casos);
+}
+
+TEST(DesignacionCampeonato, OlderSeasons) {
+    const Caso casos[] = {
+        {"before 2009: three general and cup marks in a national race",
+         k2009,
+         {u"N"_s, u"A"_s, u""_s},
+         {},
+         {k1, k1, k1, k1},
+         {u"X_Ree", u"X_Ree", u"X_Ree", u"___ee"}},
+        {"before 2009: five young-bird marks",
+         k2009,
+         {u"A"_s, u"J"_s, u""_s},
+         {},
+         {k1, k1, k1, k1, k1, k1},
+         {u"XP_ee", u"XP_ee", u"XP_ee", u"_P_ee", u"_P_ee", u"___ee"}},
+        {"before 2009: a social race blanks desid, keeps macom and Norva",
+         k2009,
+         {u"S"_s, u"A"_s, u"V"_s},
+         {},
+         {k1},
+         {u"___--"}},
+        {"2010-2013: a social race",
+         k2010,
+         {u"S"_s, u"J"_s, u"V"_s},
+         [](auto& c) { c.rv = 3; },
+         {k1},
+         {u"--_--"}},
+        {"2010-2013: a rayon race of class G",
+         k2010,
+         {u"R"_s, u"A"_s, u"G"_s},
+         [](auto& c) { c.rgf = 3; },
+         {k1, k1, k1, k1},
+         {u"X-_--", u"X-_--", u"X-_--", u"_-_--"}},
+        {"2010-2013: regional young birds of class F",
+         k2010,
+         {u"A"_s, u"J"_s, u"F"_s},
+         [](auto& c) {
+             c.rf = 3;
+             c.rp = 1;
+         },
+         {k1, k1, k1, k1},
+         {u"XP_ee", u"X__ee", u"X__ee", u"___ee"}},
+    };
+    comprobar(casos);
+}
+
 } // namespace

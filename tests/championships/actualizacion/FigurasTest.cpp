@@ -94,14 +94,22 @@ TEST(FigurasCampeonato, ModalityOfTheRoundedMean) {
     struct Caso {
         double media;
         QString esperado;
+        double desde = 10000; // the seasons before 2014 begin at 200000
     };
     const Caso casos[] = {
-        {9999, u"            "_s},   {10000, u"Velocidad   "_s},  {300000, u"Medio Fondo "_s},
-        {700000, u"Fondo       "_s}, {700001, u"Gran Fondo  "_s}, {700000.5, u"Fondo       "_s},
+        {9999, u"            "_s},
+        {10000, u"Velocidad   "_s},
+        {300000, u"Medio Fondo "_s},
+        {700000, u"Fondo       "_s},
+        {700001, u"Gran Fondo  "_s},
+        {700000.5, u"Fondo       "_s},
         {9999.5, u"Velocidad   "_s},
+        {199999, u"            "_s, 200000},
+        {199999.5, u"Velocidad   "_s, 200000},
+        {500000, u"Fondo       "_s, 200000},
     };
     for (const auto& c : casos) {
-        EXPECT_EQ(modalidadMedia(c.media), c.esperado) << c.media;
+        EXPECT_EQ(modalidadMedia(c.media, c.desde), c.esperado) << c.media;
     }
 }
 
