@@ -190,20 +190,42 @@ VelocidadesReferencia::VelocidadesReferencia(db::Database& pal, ColumnaClave col
     pal_.ensureIndex(u"coldeta"_s, QStringList{u"codigo"_s, columna_});
 }
 
+void VelocidadesReferencia::sellar(const QString& codigo, const QString& socio,
+                                   const QString& clave) {
+    sellos_[normal(codigo.trimmed())].insert(normal(socio.trimmed()), clave);
+}
+
 double VelocidadesReferencia::referencia(const QString& codigo, const QString& clave) {
     const QString c = normal(codigo.trimmed());
     auto it = porConcurso_.find(c);
     if (it == porConcurso_.end()) {
         QHash<QString, double> grupos;
-        db::Reader r = pal_.read(u"select "_s + columna_ +
-                                     u", max(velocidad) from coldeta where codigo = ? and "_s +
-                                     flight::condicionLlegada() + u" group by "_s + columna_,
-                                 {codigo.trimmed()});
-        while (r.next()) {
-            const QString g = normal(r.text(0));
-            const double v = r.number(1);
-            auto& mejor = grupos[g];
-            mejor = std::max(mejor, v);
+        const auto sellos = sellos_.constFind(c);
+        if (sellos == sellos_.constEnd()) {
+            db::Reader r = pal_.read(u"select "_s + columna_ +
+                                         u", max(velocidad) from coldeta where codigo = ? and "_s +
+                                         flight::condicionLlegada() + u" group by "_s + columna_,
+                                     {codigo.trimmed()});
+            while (r.next()) {
+                const QString g = normal(r.text(0));
+                const double v = r.number(1);
+                auto& mejor = grupos[g];
+                mejor = std::max(mejor, v);
+            }
+        } else {
+            // Each member's arrivals under his stamped key, the others' under theirs.
+            db::Reader r =
+                pal_.read(u"select socio, "_s + columna_ +
+                              u", max(velocidad) from coldeta where codigo = ? and "_s +
+                              flight::condicionLlegada() + u" group by socio, "_s + columna_,
+                          {codigo.trimmed()});
+            while (r.next()) {
+                const auto sello = sellos->constFind(normal(r.text(0).trimmed()));
+                const QString g = normal(sello == sellos->constEnd() ? r.text(1) : sello.value());
+                const double v = r.number(2);
+                auto& mejor = grupos[g];
+                mejor = std::max(mejor, v);
+            }
         }
         it = porConcurso_.insert(c, grupos);
     }

@@ -102,6 +102,12 @@ class VelocidadesReferencia {
 public:
     explicit VelocidadesReferencia(db::Database& pal, ColumnaClave columna = ColumnaClave::Grupon);
 
+    // A key the member's arrivals in the race are measured under instead of
+    // the stored one: a past season's results as the update pass would stamp
+    // them, without writing into that season. Given before the race's first
+    // reference is read.
+    void sellar(const QString& codigo, const QString& socio, const QString& clave);
+
     // 0 when no arrival of the race carries that key.
     double referencia(const QString& codigo, const QString& clave);
     // points and reference of a result, counting those without a reference.
@@ -112,6 +118,7 @@ private:
     db::Database& pal_;
     QString columna_;
     QHash<QString, QHash<QString, double>> porConcurso_;
+    QHash<QString, QHash<QString, QString>> sellos_; // race -> member -> key
     qint64 sinReferencia_ = 0;
 };
 

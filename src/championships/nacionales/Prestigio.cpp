@@ -1,0 +1,356 @@
+#include "championships/nacionales/Prestigio.h"
+
+#include "championships/comun/ClaveGrupo.h"
+#include "championships/comun/DatosTemporada.h"
+#include "championships/comun/ValoresInforme.h"
+#include "championships/nacionales/CalculoNacional.h"
+#include "platform/db/Database.h"
+#include "platform/db/Reader.h"
+#include "platform/db/Transaction.h"
+#include "platform/vb/Format.h"
+#include "platform/vb/Numbers.h"
+
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+namespace campeonatos {
+
+namespace {
+
+QString clave(const QString& t) {
+    return t.trimmed().toUpper();
+}
+
+// A number through a pattern and back, as the work tables keep it.
+double redondeado(double v, const QString& patron) {
+    return vb::parseSpanishNumber(vb::Format(v, patron));
+}
+
+bool fondo(int temporadas, const QString& boton) {
+    return boton == (temporadas == 2 ? u"Command8"_s : u"Command9"_s);
+}
+
+// A result of the selection, read whole before the season is scored.
+struct Resultado {
+    QString anilla, pais, socio, club, codigo, mcampto;
+    double velocidad = 0, distancia = 0, coeficiente = 0, provi = 0;
+};
+
+} // namespace
+
+TablasPrestigio tablasPrestigio(int temporadas) {
+    if (temporadas == 3) {
+        return {u"naprest3"_s, u"nprest13"_s, u"modalida"_s, u"puntos"_s};
+    }
+    return {u"naprest2"_s, u"nprest12"_s, u"modalidad"_s, u"punto"_s};
+}
+
+ReglasPrestigio reglasPrestigio(GeneracionPrestigio g, int temporadas, int ano,
+                                const QString& boton) {
+    ReglasPrestigio r;
+    r.temporadas = temporadas;
+    r.ano = ano;
+    const QString letra = fondo(temporadas, boton) ? u"F"_s : u"G"_s;
+    if (g == GeneracionPrestigio::Desde2014) {
+        r.velocidad = true;
+        r.seleccion = {letra};
+        r.clases = {letra};
+        r.claseLetra = temporadas == 3;
+        r.anoTecleado = temporadas == 3;
+        return r;
+    }
+    r.seleccion = {u"F"_s, u"G"_s};
+    if (temporadas == 3) {
+        r.claseLetra = false;
+        r.modalidadComoEsta = true;
+        r.anoTecleado = true;
+        r.clases = ano >= 2009 ? QStringList{letra} : QStringList{u"Fondo"_s, u"Gran Fondo"_s};
+    } else {
+        r.claseLetra = true;
+        r.clases = ano >= 2010 ? QStringList{letra} : QStringList{u"F"_s, u"G"_s};
+    }
+    return r;
+}
+
+QString tituloPrestigio(int temporadas, int ano, const QString& boton) {
+    const QString n = QString::number(temporadas);
+    if (ano < 2010) {
+        return u"Prestigio Nacional de "_s + n + u" A\u00f1os"_s;
+    }
+    return (fondo(temporadas, boton) ? u"Prestigio Nac. de Fondo de "_s
+                                     : u"Prestigio Nac. de Gran Fondo de "_s) +
+           n + u" A\u00f1os"_s;
+}
+
+QString captionPrestigio(const QStringList& anos) {
+    return u"A\u00f1os : "_s + anos.join(anos.size() == 2 ? u"-"_s : u" - "_s);
+}
+
+ResultadoPrestigio hacerDetallePrestigio(const QList<TemporadaPrestigio>& temporadas,
+                                         db::Database& campna, const ReglasPrestigio& r,
+                                         const ProgresoPrestigio& progreso) {
+    const TablasPrestigio t = tablasPrestigio(r.temporadas);
+    ResultadoPrestigio res;
+    campna.execute(u"delete from "_s + t.detalle);
+    const QString alta = u"insert into "_s + t.detalle +
+                         u" (pais, anilla, codigo, club, licencia, distancia, coef, ano, "_s +
+                         t.modalidad +
+                         (r.velocidad ? u", fecha, puesto, cnombre, palc, puntosv) values "
+                                        u"(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s
+                                      : u", fecha, puesto, cnombre, palc) values "
+                                        u"(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s);
+    for (int n = 0; n < temporadas.size(); ++n) {
+        db::Database& pal = *temporadas[n].pal;
+        const DatosTemporada d = leerDatosTemporada(pal);
+        QHash<QString, qint64> palc;
+        {
+            db::Reader p =
+                pal.read(u"select pcccodigo, sum(pcpaloma) from palclub group by pcccodigo"_s);
+            while (p.next()) {
+                palc[clave(p.text(0))] += static_cast<qint64>(p.number(1));
+            }
+        }
+        QList<Resultado> sel;
+        {
+            db::Reader c = pal.read(
+                u"select anilla, pais, socio, club, codigo, velocidad, distancia, coeficiente, "
+                u"provi, mcampto from coldeta where veinte = 'S' and nasofe = 'N' "
+                u"order by trim(anilla), codigo"_s);
+            while (c.next()) {
+                Resultado x{c.text(0), c.text(1),   c.text(2),   c.text(3),   c.text(4),
+                            c.text(9), c.number(5), c.number(6), c.number(7), c.number(8)};
+                if (r.seleccion.contains(x.mcampto.left(1))) {
+                    sel.append(x);
+                }
+            }
+        }
+        // The run's values: a ring in normal form keeps its first result's
+        // country, licence and club for all its results; a ring written
+        // otherwise reads them from each result.
+        struct Fila {
+            QString pais, anilla, licencia, club, codigo, claveGrupo;
+            const ConcursoTemporada* concurso = nullptr;
+            const Resultado* x = nullptr;
+        };
+        QList<Fila> filas;
+        filas.reserve(sel.size());
+        QString anillaRun;
+        bool hayRun = false;
+        Fila run;
+        for (const Resultado& x : sel) {
+            const QString recortada = x.anilla.trimmed();
+            if (!hayRun || recortada != anillaRun) {
+                hayRun = true;
+                run.pais = x.pais.trimmed();
+                run.anilla = anillaCampeonato(x.anilla);
+                run.licencia = x.socio.trimmed();
+                run.club = x.club;
+                anillaRun = run.anilla;
+            }
+            Fila f = run;
+            f.x = &x;
+            f.codigo = x.codigo.trimmed();
+            f.concurso = d.concurso(f.codigo);
+            if (r.velocidad) {
+                const SocioTemporada* socio = d.socio(f.licencia);
+                EntradaClave e;
+                e.ano = r.ano;
+                e.mcampto = f.concurso ? f.concurso->mcampto : QString();
+                e.nsector = f.concurso ? f.concurso->nsector : QString();
+                e.socio = socio ? &socio->grupos : nullptr;
+                e.czona = d.zona(f.club); // the zone of the result's club
+                if (r.ano >= 2022 && f.concurso) {
+                    res.ultimoSector = sectorCampeonato(e.nsector);
+                }
+                f.claveGrupo = claveResultado(TablaGrupos::Estandar, e, QString());
+            }
+            filas.append(f);
+        }
+        std::optional<VelocidadesReferencia> refs;
+        if (r.velocidad) {
+            refs.emplace(pal);
+            if (n > 0) {
+                for (const Fila& f : filas) {
+                    refs->sellar(f.codigo, f.licencia, f.claveGrupo);
+                }
+            }
+        }
+        qint64 hecho = 0;
+        for (const Fila& f : filas) {
+            const Resultado& x = *f.x;
+            ++hecho;
+            if (progreso) {
+                progreso(n, hecho, filas.size());
+            }
+            if (!f.concurso) {
+                continue; // a race the season does not hold counts nowhere
+            }
+            const QString comoEsta = f.concurso->mcampto;
+            const QString clase = r.claseLetra ? comoEsta.trimmed().left(1) : comoEsta.trimmed();
+            if (!r.clases.contains(clase)) {
+                continue;
+            }
+            QVariant ano;
+            if (r.anoTecleado) {
+                ano = temporadas[n].ano;
+            } else if (f.concurso->cofecha.isValid()) {
+                ano = f.concurso->cofecha.year();
+            }
+            db::Params p{f.pais,
+                         f.anilla,
+                         f.codigo,
+                         f.club,
+                         f.licencia,
+                         x.distancia,
+                         redondeado(x.coeficiente, u"0.0000"_s),
+                         ano,
+                         r.modalidadComoEsta ? comoEsta : clase,
+                         f.concurso->cofecha.isValid() ? QVariant(f.concurso->cofecha) : QVariant(),
+                         vb::CLng(x.provi),
+                         f.concurso->conombre,
+                         palc.value(clave(f.codigo))};
+            if (refs) {
+                p << refs->puntos(f.codigo, f.claveGrupo, x.velocidad).puntos;
+            }
+            campna.execute(alta, p);
+            ++res.detalle;
+        }
+        if (refs) {
+            res.sinReferencia += refs->sinReferencia();
+        }
+    }
+    return res;
+}
+
+qint64 hacerTotalesPrestigio(const QList<TemporadaPrestigio>& temporadas, db::Database& campna,
+                             const ReglasPrestigio& r, const QString& caption) {
+    const TablasPrestigio t = tablasPrestigio(r.temporadas);
+    campna.execute(u"delete from "_s + t.totales);
+    struct Anilla {
+        QString pais, anilla, licencia, club;
+        qint64 cuenta = 0;
+        double coef = 0, puntosv = 0;
+        QList<qint64> porTemporada;
+    };
+    QList<double> anos;
+    for (const TemporadaPrestigio& tp : temporadas) {
+        anos << vb::Val(tp.ano);
+    }
+    QList<Anilla> anillas;
+    // Within a ring its earliest row first (three seasons: by season).
+    db::Reader det =
+        campna.read(u"select pais, anilla, licencia, club, coef, puntosv, ano from "_s + t.detalle +
+                    u" order by trim(anilla)"_s + (r.temporadas == 3 ? u", ano"_s : QString()));
+    while (det.next()) {
+        const QString anilla = det.text(1).trimmed();
+        if (anillas.isEmpty() || anillas.last().anilla != anilla) {
+            Anilla a;
+            a.pais = det.text(0);
+            a.anilla = anilla;
+            a.licencia = det.text(2);
+            a.club = det.text(3);
+            a.porTemporada.fill(0, anos.size());
+            anillas.append(a);
+        }
+        Anilla& a = anillas.last();
+        ++a.cuenta;
+        a.coef += det.number(4);
+        a.puntosv += det.number(5);
+        const double ano = det.number(6);
+        bool alguna = false;
+        for (int i = 0; i < anos.size(); ++i) {
+            if (ano == anos[i]) {
+                ++a.porTemporada[i];
+                alguna = true;
+                if (r.temporadas == 2) {
+                    break;
+                }
+            }
+        }
+        // Two seasons: every row not of the first belongs to the other.
+        if (r.temporadas == 2 && !alguna && anos.size() == 2) {
+            ++a.porTemporada[1];
+        }
+    }
+    if (anillas.isEmpty() || temporadas.isEmpty()) {
+        return 0;
+    }
+    // The first season's members and clubs name the rings' holders.
+    db::Database& primera = *temporadas.first().pal;
+    const DatosTemporada d = leerDatosTemporada(primera);
+    QHash<QString, QString> nombresClub;
+    {
+        db::Reader c = primera.read(u"select ccodigo, cnombre, cnombrea from club"_s);
+        while (c.next()) {
+            const QString k = clave(c.text(0));
+            if (!nombresClub.contains(k)) {
+                nombresClub.insert(k, r.ano >= 2004 ? c.text(2).trimmed() : c.text(1).mid(17));
+            }
+        }
+    }
+    const bool todas = r.velocidad && r.ano > 2019;
+    QString columnas =
+        u"pais, anilla, licencia, club, "_s + t.cuenta + u", zona, coef, [a\u00f1o1]"_s;
+    int valores = 8;
+    if (r.velocidad) {
+        columnas += u", puntostv"_s;
+        ++valores;
+        for (int i = 0; i < r.temporadas; ++i) {
+            columnas += u", a"_s + QString::number(i + 1);
+            ++valores;
+        }
+    }
+    columnas += u", socio, nclub"_s;
+    valores += 2;
+    QStringList marcas;
+    for (int i = 0; i < valores; ++i) {
+        marcas << u"?"_s;
+    }
+    const QString alta = u"insert into "_s + t.totales + u" ("_s + columnas + u") values ("_s +
+                         marcas.join(u", "_s) + u')';
+    qint64 escritas = 0;
+    for (const Anilla& a : anillas) {
+        if (todas) {
+            bool cada = a.cuenta > 0;
+            for (int i = 0; i < r.temporadas; ++i) {
+                cada = cada && a.porTemporada.value(i) > 0;
+            }
+            if (!cada) {
+                continue;
+            }
+        }
+        const SocioTemporada* socio = d.socio(a.licencia);
+        db::Params p{a.pais,
+                     a.anilla,
+                     a.licencia,
+                     a.club,
+                     a.cuenta,
+                     d.zona(a.club),
+                     redondeado(a.coef, u"0.0000"_s),
+                     caption.trimmed()};
+        if (r.velocidad) {
+            p << redondeado(a.puntosv, u"0.00"_s);
+            for (int i = 0; i < r.temporadas; ++i) {
+                p << (todas ? a.porTemporada.value(i) : 0);
+            }
+        }
+        p << (socio ? nombreTotales(socio->standen, socio->snombre, socio->snotanden) : QString())
+          << nombresClub.value(clave(a.club));
+        campna.execute(alta, p);
+        ++escritas;
+    }
+    return escritas;
+}
+
+ResultadoPrestigio calcularPrestigio(const QList<TemporadaPrestigio>& temporadas,
+                                     db::Database& campna, const ReglasPrestigio& r,
+                                     const QString& caption, const ProgresoPrestigio& progreso) {
+    db::Transaction tr(campna);
+    ResultadoPrestigio res = hacerDetallePrestigio(temporadas, campna, r, progreso);
+    res.totales = hacerTotalesPrestigio(temporadas, campna, r, caption);
+    tr.commit();
+    return res;
+}
+
+} // namespace campeonatos
