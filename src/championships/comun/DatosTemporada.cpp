@@ -66,8 +66,9 @@ DatosTemporada leerDatosTemporada(db::Database& pal) {
             d.zonas.insert(k, c.text(1));
         }
     }
-    db::Reader r = pal.read(u"select cocodigo, conombre, mcampto, nsector, cofecha, copalomas, "
-                            u"consocios, cociento, coadujov, conasofe, coef from concurso"_s);
+    db::Reader r =
+        pal.read(u"select cocodigo, conombre, mcampto, nsector, cofecha, copalomas, "
+                 u"consocios, cociento, coadujov, conasofe, coef, comodalidad from concurso"_s);
     while (r.next()) {
         const QString k = clave(r.text(0));
         if (d.concursos.contains(k)) {
@@ -85,6 +86,7 @@ DatosTemporada leerDatosTemporada(db::Database& pal) {
         t.coadujov = r.text(8);
         t.conasofe = r.text(9);
         t.coef = r.value(10);
+        t.comodalidad = r.text(11).trimmed();
         d.concursos.insert(k, t);
     }
     return d;

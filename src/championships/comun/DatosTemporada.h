@@ -30,6 +30,7 @@ struct SocioTemporada {
 
 struct ConcursoTemporada {
     QString conombre, mcampto, nsector, coadujov, conasofe;
+    QString comodalidad; // the distance modality, trimmed
     QDate cofecha;
     double copalomas = 0, consocios = 0, cociento = 0;
     QVariant coef; // Null when the race has none
