@@ -16,19 +16,23 @@ namespace campeonatos {
 
 namespace {
 
+bool contada(const db::Reader& r, int quitado) {
+    return r.text(quitado).trimmed().isEmpty();
+}
+
 double redondear(double v, int decimales) {
+    return redondearDecimales(v, decimales);
+}
+
+} // namespace
+
+double redondearDecimales(double v, int decimales) {
     if (decimales < 0) {
         return v;
     }
     return vb::parseSpanishNumber(
         vb::Format(v, decimales == 0 ? u"0"_s : u"0."_s + QString(decimales, u'0')));
 }
-
-bool contada(const db::Reader& r, int quitado) {
-    return r.text(quitado).trimmed().isEmpty();
-}
-
-} // namespace
 
 void hacerTotales(db::Database& campre, const Totales& t, const DatosTemporada& temporada) {
     db::Transaction tr(campre);

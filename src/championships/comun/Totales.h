@@ -55,6 +55,9 @@ struct Totales {
     QString columnaZona = QStringLiteral("zona"); // empty: no zone written
 };
 
+// A value through "0.00" (2) or "0.0000" (4): halves away from zero; -1 as it is.
+double redondearDecimales(double v, int decimales);
+
 // Empties the totals table and fills it from the per-race rows, in one
 // transaction. A licence that no member holds (or a club that does not
 // exist) gets an empty zone.

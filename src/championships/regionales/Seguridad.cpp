@@ -1,0 +1,382 @@
+#include "championships/regionales/Seguridad.h"
+
+#include "championships/comun/ClaveGrupo.h"
+#include "championships/comun/DatosTemporada.h"
+#include "championships/comun/PuntosPuesto.h"
+#include "championships/comun/Totales.h"
+#include "platform/db/Database.h"
+#include "platform/db/Reader.h"
+#include "platform/db/Transaction.h"
+
+#include <QHash>
+#include <limits>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace campeonatos {
+
+CategoriaSeguridad categoriaElegida(bool option1, bool option2, bool option3, bool option4,
+                                    bool uvmfSeparados) {
+    if (option4) {
+        return CategoriaSeguridad::FondoDesignadas;
+    }
+    if (option3) {
+        return CategoriaSeguridad::Fondo;
+    }
+    if (option2) {
+        return uvmfSeparados ? CategoriaSeguridad::Velocidad : CategoriaSeguridad::VelocidadMedio;
+    }
+    if (option1 && uvmfSeparados) {
+        return CategoriaSeguridad::MedioFondo;
+    }
+    return CategoriaSeguridad::Ninguna;
+}
+
+QString comprobarAjustes(const AjustesSeguridad& a) {
+    if (a.forma != FormaSeguridad::Estandar || !a.kor) {
+        return {};
+    }
+    // Both divide: the race percentage and the season's mean.
+    if (!(a.csega > 0)) {
+        return u"El ajuste csega del campeonato debe ser un n\u00famero mayor que 0"_s;
+    }
+    if (!(a.nvuelos > 0)) {
+        return u"El ajuste nvuelos del campeonato debe ser un n\u00famero mayor que 0"_s;
+    }
+    return {};
+}
+
+namespace {
+
+QString claveTexto(const QString& t) {
+    return t.trimmed().toUpper();
+}
+
+QString primeraLetra(const QString& t) {
+    return t.trimmed().left(1);
+}
+
+double dosDecimales(double v) {
+    return redondearDecimales(v, 2);
+}
+
+// A sent count as the rows hold it: empty, Null or 0 is none.
+double enviadasFila(const QVariant& palenv) {
+    const QString t = palenv.toString().trimmed();
+    return t.isEmpty() ? 0.0 : palenv.toDouble();
+}
+
+struct FilaPremiada {
+    QString socio, codigo, club, desid, desigc, adujov;
+    double coeficiente = 0, velocidad = 0, distancia = 0, provi = 0;
+    QVariant palreg, palenv;
+};
+
+// The selection of a form, fastest first within a member's race where the
+// form says so.
+QString seleccion(const AjustesSeguridad& a) {
+    const QString campos = u"select socio, codigo, club, desid, desigc, adujov, coeficiente, "
+                           u"velocidad, distancia, provi, palreg, palenv from coldeta "
+                           u"where veinte = 'S' and "_s;
+    const QString mcampto = u"trim(mcampto)"_s;
+    switch (a.forma) {
+    case FormaSeguridad::Estandar:
+        return campos + u"trim(nasofe) = ? order by socio, codigo, rowid"_s;
+    case FormaSeguridad::Fondo:
+        return campos +
+               u"nasofe = 'R' order by socio, codigo, velocidad desc, comprobacion, rowid"_s;
+    case FormaSeguridad::Categoria:
+        break;
+    }
+    QString c;
+    switch (a.categoria) {
+    case CategoriaSeguridad::Velocidad:
+        c = mcampto + u" = 'V'"_s;
+        break;
+    case CategoriaSeguridad::VelocidadMedio:
+        c = mcampto + u" in ('V', 'M')"_s;
+        break;
+    case CategoriaSeguridad::MedioFondo:
+        c = u"adujov = 'A' and "_s + mcampto + u" = 'M'"_s;
+        break;
+    case CategoriaSeguridad::Fondo:
+        c = u"adujov = 'A' and "_s + mcampto + u" in ('F', 'G')"_s;
+        break;
+    case CategoriaSeguridad::FondoDesignadas:
+        c = u"adujov = 'A' and "_s + mcampto + u" in ('F', 'G') and desigc = 'D'"_s;
+        break;
+    case CategoriaSeguridad::Ninguna:
+        c = u"1 = 0"_s;
+        break;
+    }
+    return campos + u"trim(nasofe) = ? and "_s + c +
+           u" order by socio, codigo, velocidad desc, rowid"_s;
+}
+
+// Rows per member and race (trimmed, in capitals), read in one grouped pass.
+QHash<QString, qint64> filasPorCarrera(db::Database& pal, const QString& condicion) {
+    QHash<QString, qint64> n;
+    db::Reader r = pal.read(u"select codigo, socio, count(*) from coldeta where "_s + condicion +
+                            u" group by codigo, socio"_s);
+    while (r.next()) {
+        n[claveTexto(r.text(0)) + u'\x1f' + claveTexto(r.text(1))] += r.value(2).toLongLong();
+    }
+    return n;
+}
+
+struct FilaSeguridad {
+    QString licencia, club, codigo, modalidad, tanden, lic2;
+    double distancia = 0, porcentaje = 0, coefE = 0, coefS = 0, puntosv = 0;
+    qint64 clasif = 0, puntos = 0, enviadas = 0;
+    QVariant seguridad;
+    int ano = 0;
+};
+
+} // namespace
+
+ResultadoSeguridad calcularSeguridad(db::Database& pal, db::Database& campre,
+                                     const AjustesSeguridad& a, const DatosTemporada& temporada,
+                                     const ProgresoSeguridad& progreso) {
+    ResultadoSeguridad res;
+    const QString ambito = a.clase.trimmed();
+    std::vector<FilaPremiada> filas;
+    {
+        db::Reader r = a.forma == FormaSeguridad::Fondo ? pal.read(seleccion(a))
+                                                        : pal.read(seleccion(a), {ambito});
+        while (r.next()) {
+            FilaPremiada f;
+            f.socio = r.text(0).trimmed();
+            f.codigo = r.text(1);
+            f.club = r.text(2);
+            f.desid = r.text(3);
+            f.desigc = r.text(4);
+            f.adujov = r.text(5);
+            f.coeficiente = r.number(6);
+            f.velocidad = r.number(7);
+            f.distancia = r.number(8);
+            f.provi = r.number(9);
+            f.palreg = r.value(10);
+            f.palenv = r.value(11);
+            filas.push_back(std::move(f));
+        }
+    }
+    // The mean percentage divides by the races of the regional kind (a race
+    // without a row counting 0), in Kordia by its flights; no race: 0.
+    double divisor = a.kor ? a.nvuelos : 0.0;
+    if (a.forma != FormaSeguridad::Fondo && !a.kor) {
+        db::Reader r =
+            pal.read(u"select count(*) from concurso where trim(conasofe) = ?"_s, {ambito});
+        divisor = r.next() ? r.number(0) : 0.0;
+    }
+    if (!(divisor > 0)) {
+        divisor = std::numeric_limits<double>::infinity();
+    }
+
+    // The sent count when a row has none: the member's rows in the race
+    // (standard), or his designated ones (categories).
+    QHash<QString, qint64> enviadasCarrera;
+    if (a.forma == FormaSeguridad::Estandar && !filas.empty()) {
+        enviadasCarrera = filasPorCarrera(pal, u"1 = 1"_s);
+    } else if (a.forma == FormaSeguridad::Categoria && !filas.empty()) {
+        enviadasCarrera = filasPorCarrera(pal, u"desigc = 'D'"_s);
+    }
+    VelocidadesReferencia referencias(pal, columnaClaveRegional(ambito));
+
+    db::Transaction tr(campre);
+    campre.execute(u"delete from crseguridad"_s);
+    const QString insertar =
+        u"insert into crseguridad (licencia, club, codigo, modalidad, distancia, Clasif, "
+        u"seguridad, Porcentaje, enviadas, CoefE, CoefS, puntos, ano, tanden, lic2, puntosv) "
+        u"values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s;
+    const auto escribir = [&](const FilaSeguridad& f) {
+        const auto opcional = [](bool escrito, const QVariant& v) {
+            return escrito ? v : QVariant();
+        };
+        const bool fondo = a.forma == FormaSeguridad::Fondo;
+        campre.execute(insertar, {f.licencia, f.club, f.codigo, f.modalidad, f.distancia, f.clasif,
+                                  f.seguridad, f.porcentaje, opcional(!fondo, f.enviadas),
+                                  opcional(fondo, f.coefE), f.coefS, f.puntos, f.ano,
+                                  opcional(!fondo, f.tanden), opcional(!fondo, f.lic2),
+                                  opcional(!fondo, f.puntosv)});
+        ++res.filas;
+        if (progreso) {
+            progreso(res.filas, static_cast<qint64>(filas.size()));
+        }
+    };
+    if (progreso && !filas.empty()) {
+        progreso(0, static_cast<qint64>(filas.size()));
+    }
+
+    QString anterior; // the previous race's group: a class that picks none keeps it
+    size_t i = 0;
+    while (i < filas.size()) {
+        const QString licencia = filas[i].socio;
+        const SocioTemporada* socio = temporada.socio(licencia);
+        FilaSeguridad m;
+        m.licencia = licencia;
+        m.club = u""_s; // a licence of no member: empty texts
+        m.tanden = u""_s;
+        if (a.forma == FormaSeguridad::Fondo) {
+            m.club = filas[i].club; // the first row's, for every race
+        } else if (socio != nullptr) {
+            m.club = socio->grupos.sclub;
+            m.tanden = socio->standen.left(1);
+        }
+        m.lic2 = m.tanden == u"S"_s ? socio->liccon2 : u" "_s;
+        while (i < filas.size() && filas[i].socio == licencia) {
+            const QString codigo = filas[i].codigo;
+            const ConcursoTemporada* concurso = temporada.concurso(codigo);
+            FilaSeguridad f = m;
+            f.codigo = codigo;
+            f.ano =
+                concurso != nullptr && concurso->cofecha.isValid() ? concurso->cofecha.year() : 0;
+            const QString claseCarrera = concurso == nullptr ? QString() : concurso->mcampto;
+            f.modalidad = a.forma == FormaSeguridad::Estandar
+                              ? primeraLetra(claseCarrera)
+                              : (concurso == nullptr ? QString() : concurso->comodalidad);
+
+            double referencia = 0;
+            if (a.forma == FormaSeguridad::Estandar) {
+                EntradaClave ec;
+                ec.ano = a.ano;
+                ec.mcampto = claseCarrera;
+                ec.nsector = concurso == nullptr ? QString() : concurso->nsector;
+                ec.zczs = a.zczs;
+                ec.socio = socio == nullptr ? nullptr : &socio->grupos;
+                ec.czona = socio == nullptr ? QString() : temporada.zona(socio->grupos.sclub);
+                ec.clase = ambito;
+                ec.baseNula = socio != nullptr && socio->baseNula(ambito);
+                const QString clave = claveResultado(TablaGrupos::Regional, ec, anterior);
+                anterior = clave;
+                referencia = referencias.referencia(codigo, clave);
+            }
+            const QString claseRaza = claseCarrera.trimmed();
+            const QString edad = filas[i].adujov.trimmed();
+            const qint32 premiados =
+                concurso == nullptr ? 0 : puestosPremiados(concurso->copalomas, concurso->cociento);
+            const double coefCarrera =
+                concurso == nullptr ? 1.0 : coeficienteConcurso(concurso->coef);
+            const qint64 sinPalenv =
+                enviadasCarrera.value(claveTexto(codigo) + u'\x1f' + claveTexto(licencia));
+            qint64 contadas = 0;
+            int r = 1;
+            double enviadas = 0;
+            while (i < filas.size() && filas[i].socio == licencia && filas[i].codigo == codigo) {
+                const FilaPremiada& p = filas[i];
+                f.coefS += p.coeficiente;
+                switch (a.forma) {
+                case FormaSeguridad::Estandar: {
+                    ++contadas;
+                    if (!a.kor || static_cast<double>(contadas) <= a.csega) {
+                        f.puntos += 1;
+                        const PuntosVelocidad pv = puntosVelocidad(p.velocidad, referencia);
+                        if (pv.sinReferencia) {
+                            ++res.sinReferencia;
+                        }
+                        f.puntosv += pv.puntos;
+                    } else {
+                        // Beyond csega the race's speed points go back to 0.
+                        f.puntosv = 0;
+                    }
+                    break;
+                }
+                case FormaSeguridad::Fondo:
+                    ++contadas;
+                    if (p.desid == u"D"_s) {
+                        f.puntos += 1;
+                        f.coefE += p.coeficiente;
+                    }
+                    break;
+                case FormaSeguridad::Categoria: {
+                    f.puntos += 1;
+                    const bool velocidad = a.categoria == CategoriaSeguridad::Velocidad ||
+                                           a.categoria == CategoriaSeguridad::VelocidadMedio ||
+                                           a.categoria == CategoriaSeguridad::MedioFondo;
+                    bool cuenta = false;
+                    switch (a.categoria) {
+                    case CategoriaSeguridad::Velocidad:
+                        cuenta = claseRaza == u"V"_s || edad == u"J"_s;
+                        break;
+                    case CategoriaSeguridad::VelocidadMedio:
+                        cuenta = claseRaza == u"V"_s || claseRaza == u"M"_s || edad == u"J"_s;
+                        break;
+                    case CategoriaSeguridad::MedioFondo:
+                        cuenta = claseRaza == u"M"_s;
+                        break;
+                    case CategoriaSeguridad::Fondo:
+                    case CategoriaSeguridad::FondoDesignadas:
+                        cuenta = claseRaza == u"F"_s || claseRaza == u"G"_s;
+                        break;
+                    case CategoriaSeguridad::Ninguna:
+                        break;
+                    }
+                    if (!cuenta) {
+                        break;
+                    }
+                    ++contadas;
+                    if (velocidad) {
+                        const int limite =
+                            a.categoria == CategoriaSeguridad::MedioFondo ? a.rm : a.rv;
+                        if (r <= limite) {
+                            f.puntosv += dosDecimales(p.velocidad);
+                            ++r;
+                        }
+                    } else if (r <= a.rf &&
+                               (a.categoria == CategoriaSeguridad::Fondo || p.desigc == u"D"_s)) {
+                        f.puntosv += puntosPuesto(coefCarrera, premiados, p.provi);
+                        f.puntos += 1;
+                        ++r;
+                    }
+                    break;
+                }
+                }
+                f.distancia = p.distancia;
+                f.seguridad = p.palreg;
+                const double propia = enviadasFila(p.palenv);
+                enviadas = propia > 0 ? propia : static_cast<double>(sinPalenv);
+                ++i;
+            }
+            f.clasif = contadas;
+            f.enviadas = static_cast<qint64>(enviadas);
+            if (a.forma == FormaSeguridad::Fondo) {
+                f.porcentaje = static_cast<double>(contadas) * 100.0 / 10.0;
+            } else if (a.forma == FormaSeguridad::Estandar && a.kor) {
+                f.porcentaje = 100.0 * static_cast<double>(contadas) / a.csega;
+            } else {
+                // Nothing sent (no palenv, no row to count): 0.
+                f.porcentaje = enviadas > 0
+                                   ? dosDecimales(100.0 * static_cast<double>(contadas) / enviadas)
+                                   : 0.0;
+            }
+            if (contadas > 0) {
+                escribir(f);
+            }
+        }
+    }
+
+    Totales t;
+    t.detalle = u"crseguridad"_s;
+    t.totales = u"crseguridad1"_s;
+    if (a.forma == FormaSeguridad::Fondo) {
+        t.primeras = {u"licencia"_s, u"club"_s, u"ano"_s};
+        t.sumas = {Suma{u"Clasif"_s, u"clasif"_s}, Suma{u"puntos"_s, u"puntos"_s},
+                   Suma{u"CoefS"_s, u"Coefs"_s, 4}, Suma{u"Porcentaje"_s, u"porcentaje"_s, 2},
+                   Suma{u"seguridad"_s, u"seguridad"_s}};
+        t.columnaZona.clear();
+    } else {
+        t.primeras = {u"licencia"_s, u"club"_s, u"ano"_s, u"tanden"_s, u"lic2"_s};
+        t.sumas = {Suma{u"Clasif"_s, u"clasif"_s}, Suma{u"CoefS"_s, u"Coefs"_s, 4},
+                   Suma{u"seguridad"_s, u"seguridad"_s}, Suma{u"puntosv"_s, u"puntosv"_s},
+                   Suma{u"Porcentaje"_s, u"porcentaje"_s, 2, divisor, true}};
+        t.zona = a.forma == FormaSeguridad::Categoria ? ZonaTotales::Ninguna : ZonaTotales::Socio;
+    }
+    hacerTotales(campre, t, temporada);
+    if (a.forma == FormaSeguridad::Estandar && a.kor) {
+        numerarPuestos(campre, u"crseguridad1"_s, u"clasif desc, puntosv desc, Coefs"_s);
+    }
+    tr.commit();
+    return res;
+}
+
+} // namespace campeonatos
