@@ -1,5 +1,7 @@
 #include "championships/comun/ClaveGrupo.h"
 
+#include "championships/comun/DatosTemporada.h"
+
 #include "platform/db/Database.h"
 #include "platform/vb/Format.h"
 #include "platform/vb/Numbers.h"
@@ -248,6 +250,21 @@ QString avisoSinReferencia(qint64 resultados) {
     }
     return u"%1 resultados no tienen en su concurso ninguna llegada de su grupo con velocidad: "
            u"puntúan 0 en velocidad."_s.arg(resultados);
+}
+
+EntradaClave entradaRegional(const DatosTemporada& temporada, const SocioTemporada* socio,
+                             const QString& mcampto, const QString& nsector, int ano,
+                             const QVariant& zczs, const QString& clase) {
+    EntradaClave ec;
+    ec.ano = ano;
+    ec.mcampto = mcampto;
+    ec.nsector = nsector;
+    ec.zczs = zczs;
+    ec.socio = socio == nullptr ? nullptr : &socio->grupos;
+    ec.czona = socio == nullptr ? QString() : temporada.zona(socio->grupos.sclub);
+    ec.clase = clase;
+    ec.baseNula = socio != nullptr && socio->baseNula(clase);
+    return ec;
 }
 
 } // namespace campeonatos

@@ -55,6 +55,16 @@ struct EntradaClave {
     bool baseNula = false;
 };
 
+struct DatosTemporada;
+struct SocioTemporada;
+
+// A regional result's entry: the member (nullptr: none), his club's zone,
+// the race's class and sector, the season, the zone setting and the kind of
+// the regional races.
+EntradaClave entradaRegional(const DatosTemporada& temporada, const SocioTemporada* socio,
+                             const QString& mcampto, const QString& nsector, int ano,
+                             const QVariant& zczs, const QString& clase);
+
 // The member family a table reads: 0 national, 1 regional, 2 social.
 int familiaGrupo(TablaGrupos tabla, const EntradaClave& e);
 

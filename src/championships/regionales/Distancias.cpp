@@ -250,15 +250,9 @@ void hacerDetalle(db::Database& pal, db::Database& campre, const CampeonatoRegio
             }
             f.ano =
                 concurso != nullptr && concurso->cofecha.isValid() ? concurso->cofecha.year() : 0;
-            EntradaClave ec;
-            ec.ano = e.ano;
-            ec.mcampto = claseCarrera;
-            ec.nsector = concurso == nullptr ? QString() : concurso->nsector;
-            ec.zczs = e.zczs;
-            ec.socio = socio == nullptr ? nullptr : &socio->grupos;
-            ec.czona = socio == nullptr ? QString() : temporada.zona(socio->grupos.sclub);
-            ec.clase = ambito;
-            ec.baseNula = socio != nullptr && socio->baseNula(ambito);
+            const EntradaClave ec = entradaRegional(
+                temporada, socio, claseCarrera, concurso == nullptr ? QString() : concurso->nsector,
+                e.ano, e.zczs, ambito);
             const QString clave = claveResultado(TablaGrupos::Regional, ec, anterior);
             anterior = clave;
             f.velo1 = referencias.referencia(f.codigo, clave);

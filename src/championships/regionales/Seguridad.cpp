@@ -238,15 +238,9 @@ ResultadoSeguridad calcularSeguridad(db::Database& pal, db::Database& campre,
 
             double referencia = 0;
             if (a.forma == FormaSeguridad::Estandar) {
-                EntradaClave ec;
-                ec.ano = a.ano;
-                ec.mcampto = claseCarrera;
-                ec.nsector = concurso == nullptr ? QString() : concurso->nsector;
-                ec.zczs = a.zczs;
-                ec.socio = socio == nullptr ? nullptr : &socio->grupos;
-                ec.czona = socio == nullptr ? QString() : temporada.zona(socio->grupos.sclub);
-                ec.clase = ambito;
-                ec.baseNula = socio != nullptr && socio->baseNula(ambito);
+                const EntradaClave ec = entradaRegional(
+                    temporada, socio, claseCarrera,
+                    concurso == nullptr ? QString() : concurso->nsector, a.ano, a.zczs, ambito);
                 const QString clave = claveResultado(TablaGrupos::Regional, ec, anterior);
                 anterior = clave;
                 referencia = referencias.referencia(codigo, clave);
