@@ -1,5 +1,7 @@
 #include "clocks/existencias/LecturasExistencias.h"
 
+#include "clocks/bricon/ArchivoRelojBricon.h"
+
 #include "clocks/deroru/ProtocoloDeroru.h"
 #include "clocks/tipes/ArchivoTipes.h"
 #include "platform/db/Database.h"
@@ -14,7 +16,6 @@
 
 #include <QDate>
 #include <QFile>
-#include <QSaveFile>
 #include <limits>
 
 using namespace Qt::StringLiterals;
@@ -304,100 +305,29 @@ StockDeroru leerStockDeroru(const QByteArray& respuesta) {
 
 // ---- Bricon.
 
-namespace {
-
-QString textoBricon(const QByteArray& bytes, bool ceroBlanco) {
-    QByteArray b = bytes;
-    if (ceroBlanco) {
-        b.replace('\0', ' ');
-    }
-    return text::decodeCp1252(b);
-}
-
-// Where the records start: the byte after the marker that ends the filler,
-// or -1 when the file ends first.
-qsizetype inicioRegistros(const QByteArray& d, bool bri) {
-    qsizetype p = bri ? 256 : 257;
-    while (p < d.size()) {
-        const char c = d.at(p);
-        if (c == '\0' || c == ' ' || (bri && c == '\x01')) {
-            ++p;
-        } else if (c == '0') {
-            p += bri ? 60 : 56;
-        } else {
-            return p + 1;
-        }
-    }
-    return -1;
-}
-
-} // namespace
-
 ArchivoBricon leerArchivoBricon(const QByteArray& datos) {
     ArchivoBricon a;
-    const bool bri = datos.left(3).toUpper() == "BRI";
-    a.firma = textoBricon(datos.left(20), false);
-    const QString cabecera = textoBricon(datos.mid(128, bri ? 27 : 30), !bri);
-    a.numero = cabecera.left(8);
-    a.detalle = cabecera.mid(8);
-    const qsizetype inicio = inicioRegistros(datos, bri);
-    if (inicio < 0) {
-        return a;
+    // The labels show the header as the file holds it; the records are found
+    // and cut by the clock-file reader the race clock window uses.
+    const relojes::ArchivoRelojBricon reloj = relojes::leerArchivoRelojBricon(datos);
+    a.firma = text::decodeCp1252(datos.left(20));
+    QByteArray cabecera = datos.mid(128, reloj.bri ? 27 : 30);
+    if (!reloj.bri) {
+        cabecera.replace('\0', ' ');
     }
-    for (qsizetype p = inicio; p + 128 <= datos.size(); p += 128) {
-        const QString r = textoBricon(datos.mid(p, 128), true);
+    const QString c = text::decodeCp1252(cabecera);
+    a.numero = c.left(8);
+    a.detalle = c.mid(8);
+    for (const relojes::RegistroRelojBricon& r : reloj.registros) {
         FilaExistencia f;
-        const QString pais = r.mid(8, 2);
+        const QString pais = r.pais();
         f.pais = pais.compare(u"ES"_s, Qt::CaseInsensitive) == 0 ? u"Esp"_s : pais;
-        f.anilla = r.mid(11, 10);
-        f.sexo = r.mid(21, 1) == u"H"_s ? u"Hembra"_s : u"Macho"_s;
+        f.anilla = r.anilla();
+        f.sexo = r.sexo() == u'H' ? u"Hembra"_s : u"Macho"_s;
         f.color = u" "_s;
         a.filas << f;
     }
     return a;
-}
-
-QString carpetaDiaBricon(const QDate& dia) {
-    return u"%1_%2_%3"_s.arg(dia.day()).arg(dia.month()).arg(dia.year() % 100);
-}
-
-QByteArray textoBriconBat(const QString& puerto) {
-    const QString almohadilla = u"echo   "_s + QString(73, u'#');
-    auto marco = [](const QString& texto) -> QString {
-        return u"echo   #"_s + texto.leftJustified(71) + u'#';
-    };
-    const QStringList lineas{u"Cls"_s,
-                             u"@echo off"_s,
-                             u"echo   SIGA LAS INSTRUCIONES"_s,
-                             QString(),
-                             almohadilla,
-                             marco(QString()),
-                             marco(u" 1 Conecte ahora el reloj"_s),
-                             marco(u" 2 Espere a que se lea y , salgase del Programa"_s),
-                             marco(QString()),
-                             almohadilla,
-                             QString(),
-                             u"cd \"C:\\\""_s,
-                             u"RS485.exe "_s + puerto.trimmed()};
-    QByteArray r;
-    for (const QString& l : lineas) {
-        r += text::encodeCp1252(l) + "\r\n";
-    }
-    return r;
-}
-
-bool crearBriconBat(const QString& ruta, const QString& puerto, QString* error) {
-    if (QFile::exists(ruta)) {
-        return true;
-    }
-    QSaveFile f(ruta);
-    if (!f.open(QIODevice::WriteOnly) || f.write(textoBriconBat(puerto)) < 0 || !f.commit()) {
-        if (error) {
-            *error = f.errorString();
-        }
-        return false;
-    }
-    return true;
 }
 
 } // namespace existencias

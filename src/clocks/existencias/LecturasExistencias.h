@@ -151,16 +151,4 @@ struct ArchivoBricon {
 // A clock file's bytes: the header and one row per whole 128-byte record.
 ArchivoBricon leerArchivoBricon(const QByteArray& datos);
 
-// The folder the reader writes a day's files into: day, month and year of
-// the century without leading zeros ("5_3_24").
-QString carpetaDiaBricon(const QDate& dia);
-
-// The launch batch's text for the reader on `puerto`: thirteen lines, each
-// ended by CR LF.
-QByteArray textoBriconBat(const QString& puerto);
-
-// Writes the launch batch at `ruta` (a local path) when it is not there;
-// false, with the reason, when it cannot be written.
-bool crearBriconBat(const QString& ruta, const QString& puerto, QString* error);
-
 } // namespace existencias

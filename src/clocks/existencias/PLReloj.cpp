@@ -1,6 +1,7 @@
 #include "clocks/existencias/PLReloj.h"
 
 #include "app/config/FilaPuertos.h"
+#include "clocks/bricon/LanzadorBricon.h"
 #include "clocks/deroru/SerieDeroru.h"
 #include "core/Iconos.h"
 #include "core/ProgramState.h"
@@ -29,7 +30,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSaveFile>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTabBar>
@@ -862,24 +862,35 @@ void PLReloj::LeerStockDeroru(const QByteArray& respuesta) {
 // ---- Bricon
 
 void PLReloj::LeerRelojRS485() {
-    const QString bat = s.RutaPrograma + u"/Bricon.bat"_s;
-    QString error;
+    const QString bat = s.files().resolve(relojes::kLoteBricon);
     // The race clock window writes the batch; a machine that never ran it
     // gets one for this window's port.
-    if (!crearBriconBat(bat, Combo2->currentText(), &error)) {
-        s.services.dialogs->message(u"No se puede escribir el archivo '%1': %2"_s.arg(bat, error),
-                                    ui::Buttons::Ok, ui::Icon::Critical, u"Aviso"_s);
-        return;
+    if (!QFile::exists(bat)) {
+        const std::optional<int> puerto = relojes::puertoBricon(Combo2->currentText());
+        if (!puerto) {
+            aviso(u"El puerto \""_s + Combo2->currentText().trimmed() +
+                  u"\" no es un puerto del 1 al 16."_s);
+            Combo2->setFocus();
+            return;
+        }
+        if (const auto error = relojes::crearBriconBat(s.files(), *puerto)) {
+            s.services.dialogs->message(
+                u"No se puede escribir el archivo '%1': %2"_s.arg(bat, *error), ui::Buttons::Ok,
+                ui::Icon::Critical, u"Aviso"_s);
+            return;
+        }
     }
-    if (!s.services.processes || !s.services.processes->run(bat, {}, s.RutaPrograma)) {
+    const relojes::Orden orden = relojes::ordenLoteBricon(bat);
+    if (!s.services.processes ||
+        !s.services.processes->run(orden.programa, orden.argumentos, s.RutaPrograma)) {
         aviso(u"No se puede iniciar el lector de los relojes Bricon: "_s + bat);
         return;
     }
-    const QString clockup = u"C:\\Clockup"_s;
-    if (!s.files().folderExists(clockup)) {
+    if (!s.files().folderExists(relojes::kCarpetaClockup)) {
         return; // the reader wrote nothing
     }
-    const QString hoy = clockup + u'\\' + carpetaDiaBricon(s.services.clock->now().date());
+    const QString hoy = relojes::kCarpetaClockup + u'\\' +
+                        relojes::subcarpetaBricon(s.services.clock->now().date());
     const QString ruta = s.services.dialogs->openFile(
         u"Abrir"_s, u"Todos los archivos (*.clk)|*.clk"_s, s.files().resolve(hoy));
     if (!ruta.isEmpty()) {

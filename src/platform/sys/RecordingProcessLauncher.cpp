@@ -20,6 +20,9 @@ std::optional<int> RecordingProcessLauncher::run(const QString& program,
     if (it == installed_.constEnd()) {
         return std::nullopt;
     }
+    if (whileRunning) {
+        whileRunning();
+    }
     return it.value();
 }
 

@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QList>
+#include <functional>
 
 namespace sys {
 
@@ -24,6 +25,9 @@ public:
     // Declares that the desktop has a program for the documents opened.
     void installDocumentHandler(bool installed = true) { documentHandler_ = installed; }
     const QList<Call>& calls() const { return calls_; }
+    // What a waited run of an installed program does meanwhile (a reader
+    // writing its files, say).
+    std::function<void()> whileRunning;
 
     bool startDetached(const QString& program, const QStringList& arguments = {},
                        const QString& workingFolder = {}) override;

@@ -48,26 +48,6 @@ void escribir(const QString& ruta, const QByteArray& b) {
 
 // The maker's reader as the tests run it: the batch starts nothing, and
 // `alCorrer` does what the maker's program would (write its files).
-class LectorRS485 final : public sys::ProcessLauncher {
-public:
-    bool startDetached(const QString&, const QStringList&, const QString&) override {
-        return false;
-    }
-    std::optional<int> run(const QString& programa, const QStringList& argumentos,
-                           const QString& carpeta) override {
-        llamadas << (QStringList{programa} + argumentos + QStringList{carpeta});
-        if (alCorrer) {
-            alCorrer();
-        }
-        return 0;
-    }
-    bool exists(const QString&) const override { return true; }
-    bool openDocument(const QString&) override { return false; }
-
-    std::function<void()> alCorrer;
-    QList<QStringList> llamadas;
-};
-
 const QString kPregunta = u"¿Deseas Grabar las Paloma?"_s;
 
 // The race data window under the clock window: race R1 of 17/05/26 released
@@ -301,11 +281,11 @@ TEST_F(PestanaBricon, RelojRunsTheMakersReaderAndReadsTheNewestFileItWrote) {
         ASSERT_TRUE(f.setFileTime(m, QFileDevice::FileModificationTime));
     };
     archivo(u"zz_anterior.clk"_s, "070000", t);
-    LectorRS485 lector;
-    state().services.processes = &lector;
+    sys::RecordingProcessLauncher& lector = processes();
+    lector.install(programFolder() + u"/Bricon.bat"_s);
     LReloja1& w = abrir();
     bool botonesApagados = false;
-    lector.alCorrer = [&] {
+    lector.whileRunning = [&] {
         botonesApagados = !w.Command10->isEnabled() && !w.Command11->isEnabled();
         archivo(u"a.clk"_s, "111111", t.addSecs(60));
         archivo(u"b.clk"_s, "121212", t.addSecs(180));
@@ -316,7 +296,7 @@ TEST_F(PestanaBricon, RelojRunsTheMakersReaderAndReadsTheNewestFileItWrote) {
     w.Combo2->setEditText(u"3"_s);
     pulsar(w.Command10);
 
-    ASSERT_EQ(lector.llamadas.size(), 1);
+    ASSERT_EQ(lector.calls().size(), 1);
     EXPECT_TRUE(botonesApagados);
     EXPECT_TRUE(w.Command10->isEnabled());
     ASSERT_EQ(filas().size(), 2);
@@ -329,7 +309,7 @@ TEST_F(PestanaBricon, RelojRunsTheMakersReaderAndReadsTheNewestFileItWrote) {
     EXPECT_EQ(lote.readAll(), relojes::loteBricon(3));
 
     // A run that writes nothing: said, and the list keeps its rows.
-    lector.alCorrer = {};
+    lector.whileRunning = {};
     dialogs().expectMessage(
         u"El lector del reloj no ha dejado ningún archivo .clk en C:\\Clockup\\9_1_25."_s);
     pulsar(w.Command10);
@@ -339,7 +319,7 @@ TEST_F(PestanaBricon, RelojRunsTheMakersReaderAndReadsTheNewestFileItWrote) {
     w.Combo2->setEditText(u"20"_s);
     dialogs().expectMessage(u"El puerto \"20\" no es un puerto del 1 al 16."_s);
     pulsar(w.Command10);
-    EXPECT_EQ(lector.llamadas.size(), 2);
+    EXPECT_EQ(lector.calls().size(), 2);
 }
 
 TEST_F(PestanaBricon, TheReadingFileOfTheRaceAndMemberIsListed) {

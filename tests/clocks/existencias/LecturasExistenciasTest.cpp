@@ -355,9 +355,4 @@ TEST(LeerArchivoBricon, AFileThatEndsInItsFillerListsNothing) {
     EXPECT_TRUE(existencias::leerArchivoBricon(QByteArray()).filas.isEmpty());
 }
 
-TEST(CarpetaDiaBricon, NamesTheDayWithoutLeadingZeros) {
-    EXPECT_EQ(existencias::carpetaDiaBricon(QDate(2024, 3, 5)), u"5_3_24"_s);
-    EXPECT_EQ(existencias::carpetaDiaBricon(QDate(2026, 12, 17)), u"17_12_26"_s);
-}
-
 } // namespace

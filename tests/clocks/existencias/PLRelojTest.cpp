@@ -1,6 +1,7 @@
 #include "clocks/existencias/PLReloj.h"
 
 #include "app/schema/Catalogue.h"
+#include "clocks/bricon/LanzadorBricon.h"
 #include "clocks/deroru/ProtocoloDeroru.h"
 #include "core/InstallSettings.h"
 #include "masterdata/pigeons/palsocio.h"
@@ -365,6 +366,64 @@ TEST_F(DeroruExistencias, APortThatDoesNotOpenIsNamed) {
     dialogs().expectMessage(u" Puerto Inexistente, Reviselo "_s);
     pulsar(w.Command8);
     EXPECT_FALSE(w.Frame5->isVisible());
+}
+
+// The Bricon tab runs the maker's reader through the batch the race clock
+// window writes (written here for the port box when this machine has none),
+// offers the day's folder and lists the chosen clock file.
+TEST_F(VentanaExistencias, BriconClockFileIsReadThroughTheMakersReader) {
+    clock().set(QDateTime(QDate(2026, 3, 5), QTime(9, 0)));
+    sys::RecordingProcessLauncher& lector = processes();
+    state().services.processes = &lector;
+    lector.install(programFolder() + u"/Bricon.bat"_s);
+    const QString dia = programFolder() + u"/C/Clockup/5_3_26"_s;
+    QByteArray registro(128, '\0');
+    registro.replace(8, 2, "es");
+    registro.replace(11, 10, "21-0000520");
+    registro[21] = 'H';
+    QByteArray archivo(256, ' ');
+    archivo.replace(0, 3, "BRI");
+    archivo.replace(128, 27, "V1.02.03LIC 0008 PEREZ     ");
+    archivo += QByteArray("\xdf") + registro + QByteArray(44, 'z');
+    lector.whileRunning = [&] {
+        QDir().mkpath(dia);
+        QFile f(dia + u"/0008.clk"_s);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(archivo);
+    };
+    PLReloj& w = abrir();
+    w.elegirPestana(PLReloj::Bricon);
+
+    // No batch yet and a port that is none: nothing runs.
+    w.Combo2->setEditText(u"20"_s);
+    dialogs().expectMessage(u"El puerto \"20\" no es un puerto del 1 al 16."_s);
+    pulsar(w.Command10);
+    EXPECT_TRUE(lector.calls().isEmpty());
+
+    w.Combo2->setEditText(u"3"_s);
+    dialogs().expectOpenFile(u"Abrir"_s, dia + u"/0008.clk"_s);
+    pulsar(w.Command10);
+    ASSERT_EQ(lector.calls().size(), 1);
+    QFile lote(programFolder() + u"/Bricon.bat"_s);
+    ASSERT_TRUE(lote.open(QIODevice::ReadOnly));
+    EXPECT_EQ(lote.readAll(), relojes::loteBricon(3));
+    EXPECT_EQ(w.ListView5->rowTexts(), (QList<QStringList>{{u"1"_s, u"Esp"_s, u"21-0000520"_s,
+                                                            u"Hembra"_s, u" "_s, QString()}}));
+    EXPECT_EQ(w.Label45->text(), u"V1.02.03"_s);
+    EXPECT_TRUE(w.Command11->isEnabled());
+
+    // The batch that is there is run as it stands, whatever the port box says.
+    lote.close();
+    ASSERT_TRUE(lote.open(QIODevice::WriteOnly));
+    lote.write("RS485.exe 7\r\n");
+    lote.close();
+    w.Combo2->setEditText(u"20"_s);
+    dialogs().expectOpenFile(u"Abrir"_s, QString());
+    pulsar(w.Command10);
+    EXPECT_EQ(lector.calls().size(), 2);
+    ASSERT_TRUE(lote.open(QIODevice::ReadOnly));
+    EXPECT_EQ(lote.readAll(), QByteArray("RS485.exe 7\r\n"));
+    EXPECT_EQ(w.ListView5->rowCount(), 1); // a cancelled dialog keeps the list
 }
 
 // The member's pigeon list opens the window for its member.
