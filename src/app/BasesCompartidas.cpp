@@ -3,6 +3,7 @@
 #include "core/BasesDeTrabajo.h"
 #include "core/ProgramState.h"
 #include "core/Temporada.h"
+#include "platform/db/DeferredKeys.h"
 #include "platform/db/Error.h"
 #include "platform/db/Transaction.h"
 #include "platform/fs/Files.h"
@@ -129,6 +130,9 @@ void cerrarTemporada(ProgramState& state, int ano, bool federacionesCompartidas)
 // The recordsets the start-up keeps open on the working season.
 void abrirRecordsets(ProgramState& state, int ano) {
     db::Database& db = state.dbPal;
+    // Reopened after every window: the big tables' keys are read when a
+    // window first walks or searches them, not each time.
+    const db::DeferredKeys diferidas;
     state.rsClub = db.openRecordset(u"select * from club order by ccodigo"_s);
     state.rsSocios = db.openRecordset(u"select * from socios order by slicencia"_s);
     state.rsConcurso = db.openRecordset(u"select * from concurso order by cocodigo"_s);

@@ -160,7 +160,7 @@ void ActualizarConfig(ProgramState& state) {
         return;
     }
     SchemaPass pass(state, configFile(state));
-    if (!pass.isOpen() || pass.unchangedSinceLastRun(u"config"_s)) {
+    if (pass.unchangedSinceLastRun(u"config"_s) || !pass.isOpen()) {
         return;
     }
     db::Database& d = pass.database();
@@ -198,7 +198,7 @@ void CompletarConfig(ProgramState& state) {
         return;
     }
     SchemaPass pass(state, configFile(state));
-    if (!pass.isOpen() || pass.unchangedSinceLastRun(u"completar-config"_s)) {
+    if (pass.unchangedSinceLastRun(u"completar-config"_s) || !pass.isOpen()) {
         return;
     }
     db::Database& d = pass.database();

@@ -6,6 +6,9 @@
 #include "platform/db/Error.h"
 #include "platform/db/FileCheck.h"
 
+#include <QDateTime>
+#include <QFileInfo>
+
 using namespace Qt::StringLiterals;
 
 namespace dbadmin {
@@ -34,10 +37,47 @@ db::Field longField(const QString& name) {
     return f;
 }
 
+namespace {
+
+// What the file system says of a file without opening it: any commit, and
+// any other file put in its place, changes it.
+QByteArray firmaArchivo(const QString& path) {
+    const QFileInfo f(path);
+    if (!f.isFile()) {
+        return {};
+    }
+    return f.canonicalFilePath().toUtf8() + '/' + QByteArray::number(f.size()) + '/' +
+           QByteArray::number(f.lastModified().toMSecsSinceEpoch()) + '/' +
+           QByteArray::number(f.metadataChangeTime().toMSecsSinceEpoch());
+}
+
+QString claveFirma(const QString& stampKey) {
+    return u"archivo|"_s + stampKey;
+}
+
+} // namespace
+
 SchemaPass::SchemaPass(ProgramState& state, const QString& fileName)
     : state_(state), fileName_(fileName), path_(datosPath(state, fileName)) {
     state_.probe.ruta = path_;
     state_.probe.Bdatos = fileName_;
+}
+
+bool SchemaPass::isOpen() {
+    open();
+    return db_.isOpen();
+}
+
+db::Database& SchemaPass::database() {
+    open();
+    return db_;
+}
+
+void SchemaPass::open() {
+    if (opened_) {
+        return;
+    }
+    opened_ = true;
     try {
         db_ = db::Database::open(path_);
     } catch (const db::Error&) {
@@ -79,16 +119,26 @@ SchemaPass::~SchemaPass() {
     }
     try {
         state_.probe.passStamps.insert(stampKey_, db_.schemaStamp());
+        state_.probe.passStamps.insert(claveFirma(stampKey_), firmaArchivo(path_));
     } catch (const db::Error&) {
         // Not kept: the next run looks again.
     }
 }
 
 bool SchemaPass::unchangedSinceLastRun(const QString& pass) {
-    if (!db_.isOpen()) {
+    const QString key = pass + u'|' + path_;
+    // Not even opened when the file is as the pass left it: the activation
+    // runs every pass after each window.
+    if (!opened_) {
+        const QByteArray firma = firmaArchivo(path_);
+        if (!firma.isEmpty() && state_.probe.passStamps.value(claveFirma(key)) == firma) {
+            return true;
+        }
+    }
+    if (!isOpen()) {
         return false;
     }
-    stampKey_ = pass + u'|' + path_;
+    stampKey_ = key;
     try {
         const QByteArray stamp = db_.schemaStamp();
         return !stamp.isEmpty() && state_.probe.passStamps.value(stampKey_) == stamp;
@@ -109,7 +159,7 @@ bool SchemaPass::execute(const QString& statement) {
         state_.probe.statementLog(path_, statement);
     }
     try {
-        db_.execute(statement);
+        database().execute(statement);
         return true;
     } catch (const db::Error& e) {
         refused(e.description());
@@ -178,7 +228,7 @@ void SchemaPass::createWhenMissing(const QString& table, const QList<db::Field>&
     if (state_.probe.existe) {
         return;
     }
-    db::TableDef def = db_.createTableDef(table);
+    db::TableDef def = database().createTableDef(table);
     QStringList columns;
     for (const db::Field& f : fields) {
         def.append(f);
@@ -190,7 +240,7 @@ void SchemaPass::createWhenMissing(const QString& table, const QList<db::Field>&
                                   u"CREATE TABLE %1 (%2)"_s.arg(table, columns.join(u", "_s)));
     }
     try {
-        db_.appendTableDef(def);
+        database().appendTableDef(def);
     } catch (const db::Error& e) {
         refused(e.description());
     }

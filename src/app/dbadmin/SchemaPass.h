@@ -38,11 +38,12 @@ public:
     // refused, what it left is kept for the next run.
     bool unchangedSinceLastRun(const QString& pass);
 
-    bool isOpen() const { return db_.isOpen(); }
+    // The file is opened at the first step that needs it.
+    bool isOpen();
     const QString& fileName() const { return fileName_; }
     const QString& path() const { return path_; }
     ProgramState& state() const { return state_; }
-    db::Database& database() { return db_; }
+    db::Database& database();
 
     // Adds the column with `statement` when the table lacks it.
     void addWhenMissing(const QString& table, const QString& column, const QString& statement);
@@ -63,6 +64,7 @@ public:
     bool execute(const QString& statement);
 
 private:
+    void open();
     void refused(const QString& what);
     // The file is no database of this program, or a damaged one: said once
     // in the run (as the season's opening says it), and the pass skips it.
@@ -74,6 +76,7 @@ private:
     db::Database db_;
     QString stampKey_; // set by unchangedSinceLastRun()
     bool refused_ = false;
+    bool opened_ = false;
 };
 
 } // namespace dbadmin

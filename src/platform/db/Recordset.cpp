@@ -92,6 +92,7 @@ bool Recordset::updatable() const {
 
 void Recordset::moveFirst() {
     RecordsetData& r = d();
+    r.ensureKeys();
     r.mode = EditMode::None;
     if (r.live() == 0) {
         noCurrentRecord();
@@ -106,6 +107,7 @@ void Recordset::moveFirst() {
 
 void Recordset::moveLast() {
     RecordsetData& r = d();
+    r.ensureKeys();
     r.mode = EditMode::None;
     if (r.live() == 0) {
         noCurrentRecord();
@@ -120,6 +122,7 @@ void Recordset::moveLast() {
 
 void Recordset::moveNext() {
     RecordsetData& r = d();
+    r.ensureKeys();
     if (eof()) {
         noCurrentRecord();
     }
@@ -129,6 +132,7 @@ void Recordset::moveNext() {
 
 void Recordset::movePrevious() {
     RecordsetData& r = d();
+    r.ensureKeys();
     if (bof()) {
         noCurrentRecord();
     }
@@ -149,11 +153,14 @@ bool Recordset::bof() const {
 }
 
 qint64 Recordset::recordCount() const {
-    return d().live();
+    RecordsetData& r = d();
+    r.ensureKeys();
+    return r.live();
 }
 
 qint64 Recordset::absolutePosition() const {
-    const RecordsetData& r = d();
+    RecordsetData& r = d();
+    r.ensureKeys();
     if (!r.hasCurrent()) {
         return -1;
     }
@@ -169,6 +176,7 @@ qint64 Recordset::absolutePosition() const {
 
 void Recordset::setAbsolutePosition(qint64 position) {
     RecordsetData& r = d();
+    r.ensureKeys();
     if (position < 0 || position >= r.live()) {
         throw Error(Error::InvalidArgument, u"Argumento no válido."_s);
     }
@@ -190,7 +198,8 @@ void Recordset::setAbsolutePosition(qint64 position) {
 }
 
 Bookmark Recordset::bookmark() const {
-    const RecordsetData& r = d();
+    RecordsetData& r = d();
+    r.ensureKeys();
     if (!r.hasCurrent()) {
         noCurrentRecord();
     }
@@ -199,6 +208,7 @@ Bookmark Recordset::bookmark() const {
 
 void Recordset::setBookmark(const Bookmark& bookmark) {
     RecordsetData& r = d();
+    r.ensureKeys();
     if (bookmark.position < 0 || bookmark.position >= r.size()) {
         throw Error(3159, u"Marcador no válido."_s);
     }
@@ -333,6 +343,7 @@ void Recordset::setValue(const QString& name, const QVariant& value) {
 
 void Recordset::addNew() {
     RecordsetData& r = d();
+    r.ensureKeys();
     if (!r.updatable) {
         readOnly(r);
     }
@@ -343,6 +354,7 @@ void Recordset::addNew() {
 
 void Recordset::edit() {
     RecordsetData& r = d();
+    r.ensureKeys();
     if (!r.updatable) {
         readOnly(r);
     }
@@ -371,6 +383,7 @@ Recordset::EditMode Recordset::editMode() const {
 
 void Recordset::update() {
     RecordsetData& r = d();
+    r.ensureKeys();
     if (r.mode == EditMode::None) {
         noEdit();
     }
@@ -486,6 +499,7 @@ void Recordset::update() {
 
 void Recordset::deleteRecord() {
     RecordsetData& r = d();
+    r.ensureKeys();
     if (!r.updatable) {
         readOnly(r);
     }

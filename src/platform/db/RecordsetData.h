@@ -124,6 +124,15 @@ struct RecordsetData {
 
     void open();
     void loadKeys();
+    // Deferred keys: only the first read at open, the rest when needed.
+    bool keysPending = false;
+    void loadFirstKey();
+    void ensureKeys() {
+        if (keysPending) {
+            loadPendingKeys();
+        }
+    }
+    void loadPendingKeys();
     void dropTemporary();
     bool fetch(qint64 position);
     // Rows read ahead while walking: one statement (and one file lock) for a

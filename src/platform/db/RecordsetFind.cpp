@@ -128,6 +128,7 @@ void RecordsetData::afterOwnChange(const Before& before, qint64 position) {
 }
 
 bool RecordsetData::find(int direction, const QString& criteria, const Params& values) {
+    ensureKeys();
     mode = Recordset::EditMode::None;
     Connection& c = *conn;
     QString sql = criteriaSql.value(criteria);

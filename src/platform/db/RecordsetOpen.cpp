@@ -2,6 +2,7 @@
 // that joins or aggregates, and building the statements that read its keys and
 // its rows.
 
+#include "platform/db/DeferredKeys.h"
 #include "platform/db/Error.h"
 #include "platform/db/JetTokenizer.h"
 #include "platform/db/JetTranslator.h"
@@ -17,6 +18,8 @@ using namespace Qt::StringLiterals;
 namespace db {
 
 namespace {
+
+thread_local bool tDeferKeys = false;
 
 using jet::Token;
 using jet::TokenKind;
@@ -242,19 +245,66 @@ void RecordsetData::open() {
             columns.append(col);
         }
     }
+    if (tDeferKeys && !temporary && shape.limit.isEmpty()) {
+        loadFirstKey();
+    } else {
+        loadKeys();
+    }
+}
+
+DeferredKeys::DeferredKeys() : before_(tDeferKeys) {
+    tDeferKeys = true;
+}
+
+DeferredKeys::~DeferredKeys() {
+    tDeferKeys = before_;
+}
+
+namespace {
+
+void forgetKeys(RecordsetData& r) {
+    r.keysPending = false;
+    r.keys.clear();
+    r.deleted.clear();
+    r.deletedCount = 0;
+    r.positionOf.clear();
+    r.loadedPos = -2;
+    r.findCache.valid = false;
+    r.window.start = -1;
+    r.window.length = kFirstWindow;
+    r.rowPos = -2;
+}
+
+} // namespace
+
+void RecordsetData::loadFirstKey() {
+    forgetKeys(*this);
+    Connection::Query q = conn->prepare(keysetSql + u" LIMIT 1"_s);
+    q.bind(params);
+    sqlite3_stmt* s = q.stmt();
+    if (q.step()) {
+        keys.push_back(sqlite3_column_int64(s, sqlite3_column_count(s) - 1));
+    }
+    deleted.assign(keys.size(), 0);
+    pos = keys.empty() ? -1 : 0;
+    keysPending = true;
+}
+
+void RecordsetData::loadPendingKeys() {
+    const bool on = hasCurrent();
+    const qint64 rowid = on ? keys[size_t(pos)] : -1;
     loadKeys();
+    // Back on the row it stood on, wherever rows added since put it.
+    if (on && (keys.empty() || keys[0] != rowid)) {
+        const qint64 p = positionOfRowid(rowid);
+        if (p >= 0) {
+            pos = p;
+        }
+    }
 }
 
 void RecordsetData::loadKeys() {
-    keys.clear();
-    deleted.clear();
-    deletedCount = 0;
-    positionOf.clear();
-    loadedPos = -2;
-    findCache.valid = false;
-    window.start = -1;
-    window.length = kFirstWindow;
-    rowPos = -2;
+    forgetKeys(*this);
     // A copy's keys are its own; a table's are those the statement gave last
     // time when nothing has changed since.
     const Connection::KeysStamp stamp = temporary ? Connection::KeysStamp{} : conn->keysStamp();

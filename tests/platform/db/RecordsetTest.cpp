@@ -1,5 +1,6 @@
 #include "DbTestSupport.h"
 
+#include "platform/db/DeferredKeys.h"
 #include "platform/db/Error.h"
 
 #include <QSet>
@@ -587,6 +588,62 @@ TEST_F(RecordsetTest, AReopenedDynasetTakesItsKeysAgainOnlyWhileNothingChanged) 
     expectAsFresh(u"C1"_s, true, "nothing since");
     EXPECT_EQ(walk(*std::make_unique<Recordset>(db.openRecordset(sql, {u"C1"_s}))),
               u"Zoe,Elena,Carlos,Ana,Abel"_s);
+}
+
+TEST_F(RecordsetTest, DeferredKeysStandOnTheFirstRowAndAreReadAtTheFirstMove) {
+    db.execute(u"create table vacia (x text(1))"_s);
+    db::Database otra = db::Database::open(db.path()); // another copy of the program
+    Recordset rs, vacia, grupo;
+    {
+        const db::DeferredKeys diferidas;
+        rs = db.openRecordset(u"select * from socios order by slicencia"_s);
+        vacia = db.openRecordset(u"select * from vacia"_s);
+        // A copy of a grouping reads its keys at once.
+        grupo = db.openRecordset(u"select sclub, count(*) as n from socios group by sclub"_s);
+    }
+    EXPECT_TRUE(vacia.eof() && vacia.bof());
+    EXPECT_EQ(vacia.recordCount(), 0);
+    EXPECT_FALSE(rs.eof());
+    EXPECT_EQ(rs.text(u"slicencia"_s), u"L1"_s);
+    otra.execute(u"insert into socios (slicencia, snombre) values ('L0', 'Zoe')"_s);
+    otra.execute(u"insert into socios (slicencia, snombre) values ('L9', 'Yago')"_s);
+    // Its keys are those of the first move: the rows added before it are
+    // there, and it goes on from the row it stood on.
+    rs.moveNext();
+    EXPECT_EQ(rs.text(u"slicencia"_s), u"L2"_s);
+    EXPECT_EQ(rs.recordCount(), 7);
+    EXPECT_EQ(walk(rs, u"slicencia"), u"L0,L1,L2,L3,L4,L5,L9"_s);
+    otra.execute(u"insert into socios (slicencia, snombre) values ('L10', 'Xena')"_s);
+    EXPECT_EQ(rs.recordCount(), 7); // fixed from then on, as any dynaset's
+    EXPECT_EQ(grupo.recordCount(), 2);
+
+    // Out of the scope, recordsets read their keys at open again.
+    Recordset otro = db.openRecordset(u"select * from socios order by slicencia"_s);
+    otra.execute(u"delete from socios where slicencia = 'L10'"_s);
+    EXPECT_EQ(otro.recordCount(), 8);
+
+    // A search, a count or a change first reads the keys too.
+    for (int caso = 0; caso < 3; ++caso) {
+        SCOPED_TRACE(caso);
+        Recordset r;
+        {
+            const db::DeferredKeys diferidas;
+            r = db.openRecordset(u"select * from socios order by slicencia"_s);
+        }
+        otra.execute(u"insert into socios (slicencia, snombre) values ('L11', 'Ot')"_s);
+        if (caso == 0) {
+            EXPECT_TRUE(r.findFirst(u"slicencia = 'L11'"_s));
+        } else if (caso == 1) {
+            EXPECT_EQ(r.recordCount(), 8);
+        } else {
+            r.edit();
+            r.setValue(u"snombre"_s, u"Cero"_s);
+            r.update();
+            r.moveLast();
+            EXPECT_EQ(r.text(u"slicencia"_s), u"L9"_s);
+        }
+        otra.execute(u"delete from socios where slicencia = 'L11'"_s);
+    }
 }
 
 TEST_F(RecordsetTest, DynasetsSharingTheirKeysAddRowsEachToItsOwn) {
