@@ -11,6 +11,7 @@
 #include "championships/menus/Camptos10.h"
 #include "championships/menus/Camptos14.h"
 #include "championships/nacionales/VentanaAdultas.h"
+#include "championships/nacionales/VentanaAsPaloma.h"
 #include "clocks/bricon/Bricon.h"
 #include "clocks/deroru/Idatose.h"
 #include "clocks/deroru/Unicon.h"
@@ -111,4 +112,6 @@ void registrarVentanas(app::CatalogoVentanas& catalogo) {
     catalogo.registrar<campeonatos::menus::Camptos>();
     catalogo.registrar<campeonatos::CADULTAS14>();
     catalogo.registrar<campeonatos::CADULTAS>();
+    catalogo.registrar<campeonatos::Cnaspalf14>();
+    catalogo.registrar<campeonatos::Cnaspalf>();
 }

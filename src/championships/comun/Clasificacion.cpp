@@ -102,7 +102,7 @@ QList<FilaClasificacion> clasificar(db::Database& campna, const ConsultaClasific
     while (r.next()) {
         const QString licencia = r.text(iLicencia).trimmed();
         const Titular t = titular(m, licencia, r.text(iClub));
-        if (!t.listado()) {
+        if (c.soloConLicencia && !t.listado()) {
             continue;
         }
         FilaClasificacion f;

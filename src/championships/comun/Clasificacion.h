@@ -54,6 +54,9 @@ struct ConsultaClasificacion {
     QString licencia = QStringLiteral("licencia");
     QString club = QStringLiteral("club");
     QString zona = QStringLiteral("zona");
+    // Rows of a member without a national licence are left out; a
+    // championship of rings lists every row.
+    bool soloConLicencia = true;
 };
 
 struct FilaClasificacion {

@@ -55,6 +55,12 @@ VentanaCampeonato::VentanaCampeonato(ProgramState& state, FormaCampeonato f, QWi
     Label3 = ui::label(this, u"Zona - Todas"_s, u"Label3"_s);
     Check2 = ui::checkBox(this, u"Ocultar Licencias"_s, u"Check2"_s);
     Check3 = ui::checkBox(this, u"Ocultar Anillas"_s, u"Check3"_s);
+    if (!forma.marcaLicencias) {
+        Check2->hide();
+    }
+    if (!forma.marcaAnillas) {
+        Check3->hide();
+    }
     Frame2 = ui::groupBox(this, {}, u"Frame2"_s);
     ListView2 = new ui::ListView(Frame2);
     ListView2->setObjectName(u"ListView2"_s);

@@ -26,6 +26,8 @@ struct FormaCampeonato {
     QString prefijoDetalle = QStringLiteral("Licencia N\u00ba : ");
     lookups::TipoBusqueda busqueda = lookups::TipoBusqueda::Licencia;
     double anchoTwips = 13900, altoTwips = 9500;
+    // The ticks a window's prints read: "Ocultar Licencias", "Ocultar Anillas".
+    bool marcaLicencias = true, marcaAnillas = true;
 };
 
 // The standings frame every national championship window shares: the zone

@@ -1,0 +1,320 @@
+#include "championships/nacionales/VentanaAsPaloma.h"
+
+#include "championships/comun/Contexto.h"
+#include "championships/comun/ValoresInforme.h"
+#include "common/impresion/PresentadorVentana.h"
+#include "core/ProgramState.h"
+#include "platform/db/Database.h"
+#include "platform/db/Error.h"
+#include "platform/db/FieldReader.h"
+#include "platform/db/Reader.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Guard.h"
+#include "platform/vb/Format.h"
+#include "platform/vb/Numbers.h"
+
+#include <QProgressBar>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+namespace campeonatos {
+
+namespace {
+
+// Columns of the standings, after the position.
+enum Columna { Anilla = 1, Pais, Socio, Club, Clasif, Coef, Km, Puntos, Z };
+
+QList<ui::ListColumn> columnas(bool desde2014) {
+    QList<ui::ListColumn> c = {{u"Orden"_s, 600},
+                               {u"Anilla"_s, 1199},
+                               {u"Pais"_s, 700, Qt::AlignCenter},
+                               {u"Socio"_s, 3300},
+                               {u"Club"_s, 1440},
+                               {u"Clasif"_s, 700, Qt::AlignRight},
+                               {u"Coef"_s, 841, Qt::AlignRight},
+                               {u"Km"_s, 840, Qt::AlignRight}};
+    if (desde2014) {
+        c << ui::ListColumn{u"Puntos"_s, 950, Qt::AlignRight}
+          << ui::ListColumn{u"Z"_s, 500, Qt::AlignCenter};
+    }
+    return c;
+}
+
+const QList<ui::ListColumn> kColumnasDetalle = {{u"Codigo"_s, 700},
+                                                {u"Nombre"_s, 3000},
+                                                {u"Fecha"_s, 1000},
+                                                {u"Modalidad"_s, 1440},
+                                                {u"Puesto"_s, 700, Qt::AlignRight},
+                                                {u"Coef"_s, 1000, Qt::AlignRight}};
+
+FormaCampeonato formaAsPaloma(const ProgramState& s, GeneracionAsPaloma g, const QString& nombre) {
+    const bool desde2014 = g == GeneracionAsPaloma::Desde2014;
+    FormaCampeonato f;
+    f.nombre = nombre;
+    f.titulo =
+        campeonatoAsPaloma(g, anoCampeonato(s), s.campeonato.TipoCampeonato, s.BotonPulsado).titulo;
+    f.columnas = columnas(desde2014);
+    f.consulta = {u"aspalfo1"_s, desde2014 ? u"puntostv desc,coef"_s : u"puntos desc,coef"_s};
+    f.consulta.soloConLicencia = false;
+    f.columnasDetalle = kColumnasDetalle;
+    f.prefijoDetalle = u"Anilla N\u00ba : "_s;
+    f.busqueda = lookups::TipoBusqueda::Anilla;
+    f.anchoTwips = desde2014 ? 11400 : 9700;
+    f.altoTwips = desde2014 ? 9000 : 8500;
+    f.marcaLicencias = false;
+    // Only the newer championship report hides rings.
+    f.marcaAnillas = desde2014;
+    return f;
+}
+
+// A list text read back as the number it shows.
+double numero(const QString& texto) {
+    return vb::parseSpanishNumber(texto);
+}
+
+// A count a print stages as a whole number (never cut to 16 bits).
+qint64 entero(double v) {
+    return static_cast<qint64>(vb::Round(v));
+}
+
+QString fecha(const QDate& d) {
+    return d.isValid() ? vb::Format(d, u"dd/mm/yy"_s) : QString();
+}
+
+QString clave(const QString& t) {
+    return t.trimmed().toUpper();
+}
+
+} // namespace
+
+VentanaAsPaloma::VentanaAsPaloma(ProgramState& state, GeneracionAsPaloma g, const QString& nombre,
+                                 QWidget* parent)
+    : VentanaCampeonato(state, formaAsPaloma(state, g, nombre), parent), generacion(g) {
+    Command3 = agregarBoton(u"&Campeonato"_s, u"Command3"_s);
+    Command11 = agregarBoton(u"Revision"_s, u"Command11"_s);
+    ui::onClicked(Command3, s.services.dialogs, [this] { ImprimirCampeonato(); });
+    ui::onClicked(Command11, s.services.dialogs, [this] { RevisionCampeonato(); });
+}
+
+const DatosTemporada& VentanaAsPaloma::datos() {
+    if (!datos_) {
+        datos_ = leerDatosTemporada(s.dbPal);
+    }
+    return *datos_;
+}
+
+void VentanaAsPaloma::calcular() {
+    calculado_ = true;
+    // Opened without the menu's work database there is nothing to compute into.
+    if (!s.campeonato.dbCampna.isOpen()) {
+        return;
+    }
+    QProgressBar* barra = progreso();
+    const ReglasAsPaloma r =
+        reglasAsPaloma(generacion, anoCampeonato(s), s.campeonato.TipoCampeonato, s.BotonPulsado);
+    ResultadoNacional res;
+    try {
+        ProgresoNacional avance;
+        if (desde2014()) {
+            avance = [barra](qint64 hecho, qint64 total) {
+                if (hecho == 1) {
+                    barra->setMaximum(static_cast<int>(std::min<qint64>(total + 1, INT_MAX)));
+                    barra->show();
+                }
+                barra->setValue(static_cast<int>(std::min<qint64>(hecho, INT_MAX)));
+            };
+        }
+        res = calcularAsPaloma(s.dbPal, s.campeonato.dbCampna, r, avance);
+    } catch (const db::Error& e) {
+        barra->hide();
+        mostrarError(e.description());
+        return;
+    }
+    if (desde2014() && r.ano >= 2022) {
+        s.campeonato.NSectorCampeonato = res.ultimoSector;
+    }
+    MostrarClasificacion();
+    if (res.sinReferencia > 0) {
+        s.services.dialogs->message(avisoSinReferencia(res.sinReferencia), ui::Buttons::Ok,
+                                    ui::Icon::Information, u"Aviso"_s);
+    }
+}
+
+QStringList VentanaAsPaloma::columnasFila(const db::Reader& r, const Titular& t) {
+    const QString anilla = r.text(u"anilla"_s);
+    clubAnilla_.insert(anilla.trimmed(), t.codigoClub);
+    QStringList c = {anilla,
+                     r.text(u"pais"_s),
+                     t.nombre,
+                     t.club,
+                     vb::CStr(r.number(u"puntos"_s)),
+                     vb::Format(r.number(u"coef"_s), u"0.0000"_s),
+                     vb::CStr(vb::Round(r.number(u"distancia"_s) / 1000.0))};
+    if (desde2014()) {
+        c << vb::Format(r.number(u"puntostv"_s), u"0.00"_s) << r.text(u"zona"_s);
+    }
+    return c;
+}
+
+QString VentanaAsPaloma::textoDetalle(const QStringList& c) const {
+    return c.value(Pais) + u' ' + c.value(Anilla) + u"   "_s + c.value(Socio);
+}
+
+QList<QStringList> VentanaAsPaloma::filasDetalle(const FilaClasificacion& fila) {
+    QList<QStringList> filas;
+    db::Reader r = s.campeonato.dbCampna.read(
+        u"select codigo, modalidad, puesto, coef from aspalfon where anilla = ? order by "_s +
+            (desde2014() ? u"codigo, puntosv desc"_s : u"codigo"_s),
+        {fila.columnas.value(Anilla).trimmed()});
+    while (r.next()) {
+        const ConcursoTemporada* k = datos().concurso(r.text(0));
+        filas.append({r.text(0), k ? k->conombre : QString(), k ? fecha(k->cofecha) : QString(),
+                      r.text(1), vb::CStr(r.number(2)), vb::Format(r.number(3), u"0.0000"_s)});
+    }
+    return filas;
+}
+
+QList<FilaInforme> VentanaAsPaloma::filasCampeonato() {
+    const bool ocultar = desde2014() && ocultarAnillas();
+    const QString titulo = forma.titulo.trimmed();
+    const QString ano = db::textOrEmpty(s.rsConfig, u"confano"_s);
+    const QString fede = db::textOrEmpty(s.rsConfig, u"confnosist"_s);
+    const QString zona = zonaMostrada();
+    QList<FilaInforme> filas;
+    for (const FilaClasificacion& f : this->filas()) {
+        const QStringList& c = f.columnas;
+        FilaInforme fila = {{u"anilla"_s, mascaraAnilla(c[Anilla], ocultar)},
+                            {u"socio"_s, c[Socio]},
+                            {u"club"_s, c[Club]},
+                            {u"titulo"_s, titulo},
+                            {u"a\u00f1o"_s, ano},
+                            {u"fede"_s, fede},
+                            {u"clasif"_s, entero(numero(c[Clasif]))},
+                            {u"coef"_s, numero(c[Coef])},
+                            {u"orden"_s, f.clave.toInt()},
+                            {u"km"_s, c[Km]},
+                            {u"tzona"_s, zona}};
+        if (desde2014()) {
+            fila.append({u"puntosti"_s, numero(c[Puntos])});
+        }
+        filas.append(fila);
+    }
+    return filas;
+}
+
+QList<FilaInforme> VentanaAsPaloma::filasRevision() {
+    const QString titulo = forma.titulo.trimmed();
+    const QString ano = db::textOrEmpty(s.rsConfig, u"confano"_s);
+    const QString fede = db::textOrEmpty(s.rsConfig, u"confnosist"_s);
+    const QString zona = zonaMostrada();
+    const DatosTemporada& d = datos();
+    // The short names of the clubs, by code.
+    QHash<QString, QString> nombres;
+    db::Reader c = s.dbPal.read(u"select ccodigo, cnombrea from club"_s);
+    while (c.next()) {
+        const QString k = clave(c.text(0));
+        if (!nombres.contains(k)) {
+            nombres.insert(k, c.text(1).trimmed());
+        }
+    }
+    // Every counted race at once, by ring in race-code order.
+    QHash<QString, QList<QVariantList>> carreras;
+    db::Reader r = s.campeonato.dbCampna.read(
+        u"select anilla, codigo, puesto, distancia, coef, modalidad, puntosv from aspalfon "
+        u"order by anilla, codigo, rowid"_s);
+    while (r.next()) {
+        QVariantList v;
+        for (int i = 1; i < r.fieldCount(); ++i) {
+            v << r.value(i);
+        }
+        carreras[r.text(0).trimmed()].append(v);
+    }
+    QList<FilaInforme> filas;
+    for (const FilaClasificacion& f : this->filas()) {
+        const QStringList& col = f.columnas;
+        const QString anilla = col[Anilla].trimmed();
+        const QString club = clubAnilla_.value(anilla);
+        for (const QVariantList& v : carreras.value(anilla)) {
+            const QString codigo = v[0].toString();
+            const ConcursoTemporada* k = d.concurso(codigo);
+            const double palc = k ? k->copalomas : 0;
+            const double cociento = k ? k->cociento : 0;
+            FilaInforme fila = {{u"socio"_s, col[Socio]},
+                                {u"club"_s, col[Club]},
+                                {u"coef"_s, vb::Format(v[3].toDouble(), u"0.0000"_s)},
+                                {u"titulo"_s, titulo},
+                                {u"a\u00f1o"_s, ano},
+                                {u"fede"_s, fede},
+                                {u"puesto"_s, v[1]},
+                                {u"zona"_s, d.zona(club).trimmed()},
+                                {u"nclub"_s, nombres.value(clave(club))},
+                                {u"codigo"_s, codigo},
+                                {u"modalidad"_s, v[4]},
+                                {u"30cien"_s, treintaCien(palc, cociento)},
+                                {u"palc"_s, entero(palc)},
+                                {u"ncodigo"_s, k ? k->conombre : QString()},
+                                {u"fecconc"_s, k ? fecha(k->cofecha) : QString()},
+                                {u"puntost"_s, entero(numero(col[Clasif]))},
+                                {u"coeft"_s, numero(col[Coef])},
+                                {u"orden"_s, f.clave.toInt()},
+                                {u"anilla"_s, anilla},
+                                {u"km"_s, entero(numero(col[Km]))},
+                                {u"distanciat"_s, vb::Round(v[2].toDouble() / 1000.0)},
+                                {u"tzona"_s, zona},
+                                {u"porcentaje"_s, entero(cociento)}};
+            if (desde2014()) {
+                fila.append({u"puntosti"_s, numero(col[Puntos])});
+                fila.append({u"puntosi"_s, v[5]});
+            }
+            filas.append(fila);
+        }
+    }
+    return filas;
+}
+
+void VentanaAsPaloma::imprimir(const QString& plantilla, const QList<FilaInforme>& filas) {
+    ui::ListView* l = lista();
+    if (l->rowCount() > 0) {
+        // The selection ends on the last row, as the print walks the list.
+        l->selectRow(l->row(l->rowCount() - 1));
+    }
+    imprimirNacional(s, plantilla, s.campeonato.RutaInformesNacionales, filas,
+                     *impresion::PresentadorVentana(s, this));
+}
+
+void VentanaAsPaloma::ImprimirCampeonato() {
+    try {
+        imprimir(u"cnaspalfo.rpt"_s, filasCampeonato());
+    } catch (const db::Error& e) {
+        mostrarError(e.description());
+    }
+}
+
+void VentanaAsPaloma::RevisionCampeonato() {
+    try {
+        imprimir(u"cnaspalfor.rpt"_s, filasRevision());
+    } catch (const db::Error& e) {
+        mostrarError(e.description());
+    }
+}
+
+Cnaspalf14::Cnaspalf14(ProgramState& state, QWidget* parent)
+    : VentanaAsPaloma(state, GeneracionAsPaloma::Desde2014, Nombre, parent) {}
+
+void Cnaspalf14::showEvent(QShowEvent* e) {
+    VentanaAsPaloma::showEvent(e);
+    if (!arrancado_) {
+        arrancado_ = true;
+        QTimer::singleShot(10, this, [this] { calcular(); });
+    }
+}
+
+Cnaspalf::Cnaspalf(ProgramState& state, QWidget* parent)
+    : VentanaAsPaloma(state, GeneracionAsPaloma::Anterior, Nombre, parent) {
+    calcular();
+}
+
+} // namespace campeonatos

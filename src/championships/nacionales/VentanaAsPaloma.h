@@ -1,0 +1,79 @@
+#pragma once
+
+#include "championships/comun/DatosTemporada.h"
+#include "championships/comun/ImpresionNacional.h"
+#include "championships/comun/VentanaCampeonato.h"
+#include "championships/nacionales/AsPaloma.h"
+#include "core/NombresVentanas.h"
+
+#include <QHash>
+#include <optional>
+
+class QPushButton;
+
+namespace campeonatos {
+
+// The national ace-pigeon championship of the season: computed when it
+// opens (by the generation of the window), one row per ring listed by zone
+// on the standings frame, a ring's counted races in the detail, printed as
+// standings ("&Campeonato", cnaspalfo.rpt) or as every counted race of
+// every listed ring ("Revision", cnaspalfor.rpt).
+class VentanaAsPaloma : public VentanaCampeonato {
+    Q_OBJECT
+public:
+    // Computes and lists; a failure is shown once and lists nothing.
+    void calcular();
+    bool calculado() const { return calculado_; }
+
+    // The rows each print stages, in list order.
+    QList<FilaInforme> filasCampeonato();
+    QList<FilaInforme> filasRevision();
+    void ImprimirCampeonato();
+    void RevisionCampeonato();
+
+protected:
+    VentanaAsPaloma(ProgramState& state, GeneracionAsPaloma g, const QString& nombre,
+                    QWidget* parent);
+
+    QStringList columnasFila(const db::Reader& fila, const Titular& t) override;
+    QList<QStringList> filasDetalle(const FilaClasificacion& fila) override;
+    QString textoDetalle(const QStringList& columnas) const override;
+
+    const GeneracionAsPaloma generacion;
+
+private:
+    bool desde2014() const { return generacion == GeneracionAsPaloma::Desde2014; }
+    const DatosTemporada& datos();
+    void imprimir(const QString& plantilla, const QList<FilaInforme>& filas);
+
+    std::optional<DatosTemporada> datos_;
+    QHash<QString, QString> clubAnilla_; // the member's club of each listed ring
+    bool calculado_ = false;
+    QPushButton* Command3 = nullptr;
+    QPushButton* Command11 = nullptr;
+};
+
+// The seasons from 2014: computed by the 10 ms timer once the window is up,
+// with the progress bar; ranked by speed points.
+class Cnaspalf14 : public VentanaAsPaloma {
+    Q_OBJECT
+public:
+    static constexpr QLatin1String Nombre = core::ventanas::Cnaspalf14;
+    explicit Cnaspalf14(ProgramState& state, QWidget* parent = nullptr);
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    bool arrancado_ = false;
+};
+
+// The seasons up to 2013: computed while it opens; ranked by counted results.
+class Cnaspalf : public VentanaAsPaloma {
+    Q_OBJECT
+public:
+    static constexpr QLatin1String Nombre = core::ventanas::Cnaspalf;
+    explicit Cnaspalf(ProgramState& state, QWidget* parent = nullptr);
+};
+
+} // namespace campeonatos
