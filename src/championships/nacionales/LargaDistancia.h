@@ -1,0 +1,50 @@
+#pragma once
+
+// The national long-distance championship: per race of its list (largad),
+// the race's fastest prized national adult result counts when it flew more
+// than 665000 metres; the counted results rank by their coefficient.
+
+#include <QString>
+#include <QStringList>
+
+namespace db {
+class Database;
+}
+
+namespace campeonatos {
+
+inline constexpr QStringView kTituloLargaDistancia = u"CAMPEONATO  DE LARGA DISTANCIA";
+
+// The race list rebuilt from the season: every national race of modality
+// "Gran Fondo", in code order. Whole or not at all; returns the races.
+qint64 prepararVuelos(db::Database& pal, db::Database& campna);
+
+// A race added by hand: code and name in capitals, no modality.
+void agregarVuelo(db::Database& campna, const QString& codigo, const QString& nombre);
+
+// Removes one row of the list with that code (the first); false when none.
+bool borrarVuelo(db::Database& campna, const QString& codigo);
+
+// Empties and refills nalagdist and nlargdist1 from the season and the
+// race list, in one transaction. Returns the rows counted.
+qint64 calcularLargaDistancia(db::Database& pal, db::Database& campna, int ano);
+
+// One row of the standings as listed, printed and written.
+struct FilaLargaDistancia {
+    QString anilla;    // "ESP " before a ring of up to 10 characters
+    QString nombre;    // the member's display name as stored
+    QString club;      // the name of the member's club
+    QString distancia; // whole metres, the fraction dropped
+    QString coef;      // "0.0000"
+    QString codigo;
+};
+
+// nlargdist1 in coefficient order (equal ones as stored).
+QList<FilaLargaDistancia> filasLargaDistancia(db::Database& pal, db::Database& campna, int ano);
+
+// The text listing: the head of ten lines, then one 78-character line per
+// row numbered from 1.
+QStringList listadoLargaDistancia(const QString& fede, const QString& ano,
+                                  const QList<FilaLargaDistancia>& filas);
+
+} // namespace campeonatos
