@@ -1,6 +1,7 @@
 #include "championships/comun/VentanaCampeonato.h"
 
 #include "championships/comun/Contexto.h"
+#include "common/impresion/PresentadorVentana.h"
 #include "common/lookups/Protocolo.h"
 #include "core/ProgramState.h"
 #include "platform/db/Error.h"
@@ -130,6 +131,32 @@ QPushButton* VentanaCampeonato::agregarBoton(const QString& caption, const QStri
     acciones_.append(b);
     b->setEnabled(lista()->rowCount() > 0);
     return b;
+}
+
+std::function<void(qint64, qint64)> VentanaCampeonato::avanceBarra() {
+    QProgressBar* barra = ProgressBar1;
+    return [barra](qint64 hecho, qint64 total) {
+        if (hecho == 1) {
+            barra->setMaximum(static_cast<int>(std::min<qint64>(total + 1, INT_MAX)));
+            barra->show();
+        }
+        barra->setValue(static_cast<int>(std::min<qint64>(hecho, INT_MAX)));
+    };
+}
+
+void VentanaCampeonato::imprimirLista(const QString& plantilla,
+                                      const std::function<QList<FilaInforme>()>& filas) {
+    try {
+        const QList<FilaInforme> f = filas();
+        ui::ListView* l = lista();
+        if (l->rowCount() > 0) {
+            l->selectRow(l->row(l->rowCount() - 1));
+        }
+        imprimirNacional(s, plantilla, s.campeonato.RutaInformesNacionales, f,
+                         *impresion::PresentadorVentana(s, this));
+    } catch (const db::Error& e) {
+        mostrarError(e.description());
+    }
 }
 
 void VentanaCampeonato::llenarZonas() {

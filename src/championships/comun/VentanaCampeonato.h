@@ -1,6 +1,7 @@
 #pragma once
 
 #include "championships/comun/Clasificacion.h"
+#include "championships/comun/ImpresionNacional.h"
 #include "common/listas/VentanaListaBase.h"
 #include "common/lookups/Busqueda.h"
 
@@ -67,6 +68,12 @@ protected:
     // while rows are listed.
     QPushButton* agregarBoton(const QString& caption, const QString& nombre);
     QProgressBar* progreso() const { return ProgressBar1; }
+    // A computation's progress on the bar, shown at its first row.
+    std::function<void(qint64 hecho, qint64 total)> avanceBarra();
+    // Stages the rows a print reads and prints the template from the menu's
+    // national folder; the selection ends on the last row, as the print walks
+    // the list. A database failure is shown once.
+    void imprimirLista(const QString& plantilla, const std::function<QList<FilaInforme>()>& filas);
 
     const FormaCampeonato forma;
 

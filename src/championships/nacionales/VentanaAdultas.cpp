@@ -2,7 +2,6 @@
 
 #include "championships/comun/Contexto.h"
 #include "championships/comun/ValoresInforme.h"
-#include "common/impresion/PresentadorVentana.h"
 #include "core/ProgramState.h"
 #include "platform/db/Error.h"
 #include "platform/db/FieldReader.h"
@@ -121,13 +120,7 @@ void VentanaAdultas::calcular() {
     try {
         ProgresoNacional avance;
         if (desde2014()) {
-            avance = [barra](qint64 hecho, qint64 total) {
-                if (hecho == 1) {
-                    barra->setMaximum(static_cast<int>(std::min<qint64>(total + 1, INT_MAX)));
-                    barra->show();
-                }
-                barra->setValue(static_cast<int>(std::min<qint64>(hecho, INT_MAX)));
-            };
+            avance = avanceBarra();
         }
         res = calcularNacional(s.dbPal, s.campeonato.dbCampna, r, avance);
     } catch (const db::Error& e) {
@@ -285,30 +278,12 @@ QList<FilaInforme> VentanaAdultas::filasRevision() {
     return filas;
 }
 
-void VentanaAdultas::imprimir(const QString& plantilla, const QList<FilaInforme>& filas) {
-    ui::ListView* l = lista();
-    if (l->rowCount() > 0) {
-        // The selection ends on the last row, as the print walks the list.
-        l->selectRow(l->row(l->rowCount() - 1));
-    }
-    imprimirNacional(s, plantilla, s.campeonato.RutaInformesNacionales, filas,
-                     *impresion::PresentadorVentana(s, this));
-}
-
 void VentanaAdultas::ImprimirCampeonato() {
-    try {
-        imprimir(u"adultas.rpt"_s, filasCampeonato());
-    } catch (const db::Error& e) {
-        mostrarError(e.description());
-    }
+    imprimirLista(u"adultas.rpt"_s, [this] { return filasCampeonato(); });
 }
 
 void VentanaAdultas::RevisionCampeonato() {
-    try {
-        imprimir(u"adultasr.rpt"_s, filasRevision());
-    } catch (const db::Error& e) {
-        mostrarError(e.description());
-    }
+    imprimirLista(u"adultasr.rpt"_s, [this] { return filasRevision(); });
 }
 
 CADULTAS14::CADULTAS14(ProgramState& state, QWidget* parent)

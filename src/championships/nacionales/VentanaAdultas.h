@@ -42,7 +42,6 @@ protected:
 private:
     bool desde2014() const { return generacion == GeneracionAdultas::Desde2014; }
     const DatosTemporada& datos();
-    void imprimir(const QString& plantilla, const QList<FilaInforme>& filas);
 
     std::optional<DatosTemporada> datos_;
     QHash<QString, QString> clubSocio_; // club code of each listed licence

@@ -2,7 +2,6 @@
 
 #include "championships/comun/Contexto.h"
 #include "championships/comun/ValoresInforme.h"
-#include "common/impresion/PresentadorVentana.h"
 #include "core/ProgramState.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
@@ -119,13 +118,7 @@ void VentanaAsPaloma::calcular() {
     try {
         ProgresoNacional avance;
         if (desde2014()) {
-            avance = [barra](qint64 hecho, qint64 total) {
-                if (hecho == 1) {
-                    barra->setMaximum(static_cast<int>(std::min<qint64>(total + 1, INT_MAX)));
-                    barra->show();
-                }
-                barra->setValue(static_cast<int>(std::min<qint64>(hecho, INT_MAX)));
-            };
+            avance = avanceBarra();
         }
         res = calcularAsPaloma(s.dbPal, s.campeonato.dbCampna, r, avance);
     } catch (const db::Error& e) {
@@ -275,30 +268,12 @@ QList<FilaInforme> VentanaAsPaloma::filasRevision() {
     return filas;
 }
 
-void VentanaAsPaloma::imprimir(const QString& plantilla, const QList<FilaInforme>& filas) {
-    ui::ListView* l = lista();
-    if (l->rowCount() > 0) {
-        // The selection ends on the last row, as the print walks the list.
-        l->selectRow(l->row(l->rowCount() - 1));
-    }
-    imprimirNacional(s, plantilla, s.campeonato.RutaInformesNacionales, filas,
-                     *impresion::PresentadorVentana(s, this));
-}
-
 void VentanaAsPaloma::ImprimirCampeonato() {
-    try {
-        imprimir(u"cnaspalfo.rpt"_s, filasCampeonato());
-    } catch (const db::Error& e) {
-        mostrarError(e.description());
-    }
+    imprimirLista(u"cnaspalfo.rpt"_s, [this] { return filasCampeonato(); });
 }
 
 void VentanaAsPaloma::RevisionCampeonato() {
-    try {
-        imprimir(u"cnaspalfor.rpt"_s, filasRevision());
-    } catch (const db::Error& e) {
-        mostrarError(e.description());
-    }
+    imprimirLista(u"cnaspalfor.rpt"_s, [this] { return filasRevision(); });
 }
 
 Cnaspalf14::Cnaspalf14(ProgramState& state, QWidget* parent)

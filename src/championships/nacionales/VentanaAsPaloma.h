@@ -44,7 +44,6 @@ protected:
 private:
     bool desde2014() const { return generacion == GeneracionAsPaloma::Desde2014; }
     const DatosTemporada& datos();
-    void imprimir(const QString& plantilla, const QList<FilaInforme>& filas);
 
     std::optional<DatosTemporada> datos_;
     QHash<QString, QString> clubAnilla_; // the member's club of each listed ring
