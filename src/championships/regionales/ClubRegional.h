@@ -1,0 +1,95 @@
+#pragma once
+
+// The regional club championship: each member's race results (points for his
+// designated pigeons, speed points against his group's fastest, coefficient
+// sum), in every race the best members of each club counted for it, and one
+// total per club. The three work tables of Campre.mdb are shared with the
+// distance-class championships: each run empties them and writes its own.
+
+#include "championships/comun/ImpresionNacional.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QVariant>
+#include <functional>
+
+namespace db {
+class Database;
+}
+
+namespace campeonatos {
+
+struct DatosTemporada;
+
+// What one run reads besides the season's rows.
+struct EntradaClub {
+    QString clase; // ClaseConcursoRegional: "A" regional races and groups, else social
+    int ano = 0;   // confano
+    QVariant zczs; // "N" or Null: the zone of the member's club, else his own
+    QVariant csp;  // members counted per club and race, as the settings store it
+};
+
+// Rows read so far and rows in all, after each row.
+using ProgresoClub = std::function<void(qint64 hecho, qint64 total)>;
+
+// csp read as a number: empty, Null or not a number count nobody.
+int sociosQuePuntuan(const QVariant& csp);
+
+// crvelor: one row per member and race of the kind (prized or not), except
+// for members left out of the championship.
+void hacerDetalleClub(db::Database& pal, db::Database& campre, const EntradaClub& e,
+                      const DatosTemporada& temporada, const ProgresoClub& progreso = {});
+
+// crvelo1: the first `csp` members of each club and race by speed points;
+// then crvelo: one total per club, its races counted in `puesto`.
+void hacerTotalesClub(db::Database& campre, const QVariant& csp);
+
+// Both, as one transaction: a failure leaves the three tables as they were.
+void calcularClub(db::Database& pal, db::Database& campre, const EntradaClub& e,
+                  const DatosTemporada& temporada, const ProgresoClub& progreso = {});
+
+// One club of the standings, in crvelo's order by speed points (equal ones
+// as they were added).
+struct TotalClub {
+    QString club; // trimmed
+    qint64 puntos = 0;
+    double puntosv = 0, coef = 0;
+    qint64 vuelos = 0;
+};
+QList<TotalClub> clasificacionClub(db::Database& campre);
+
+// A counted member of a club in a race.
+struct SocioContado {
+    QString licencia;
+    qint64 puntos = 0;
+    double puntosv = 0, coef = 0;
+};
+
+// One race of a club: its first three counted members by speed points.
+struct CarreraClub {
+    QString codigo;
+    QList<SocioContado> socios; // at most three
+};
+QList<CarreraClub> carrerasClub(db::Database& campre, const QString& club);
+
+// cnombre of every club by its trimmed code.
+QHash<QString, QString> nombresClubes(db::Database& pal);
+
+// A listed club as the standings show it: its running number and texts.
+struct ClubListado {
+    int orden = 0;
+    QString club, nombre, puntos, puntosv, coef, vuelos;
+};
+
+// The standings report's rows of camptos ("Campto Regional por Club").
+QList<FilaInforme> filasCampeonatoClub(const QList<ClubListado>& clubes, const QString& ano,
+                                       const QString& fede);
+
+// The revision rows of crclub: per listed club, one row per race with its
+// first three counted members (the positions a race lacks left empty).
+QList<FilaInforme> filasRevisionClub(db::Database& campre, const QList<ClubListado>& clubes,
+                                     const DatosTemporada& temporada, const QString& ano,
+                                     const QString& fede);
+
+} // namespace campeonatos
