@@ -56,11 +56,9 @@ Ajustes leerAjustes(const ProgramState& s) {
     a.instalacion = s.TipoInstalacion;
     a.comunidad = db::textOrEmpty(s.rsConfig, u"comunidad"_s);
     a.tcampto = db::textOrEmpty(s.rsConfig, u"tcampto"_s);
-    a.crcs = db::textOrEmpty(s.rsConfig, u"crcs"_s);
     const db::Recordset& c = s.rsCamptos;
     a.hayCamptos = c.isOpen() && !(c.bof() && c.eof());
     if (a.hayCamptos) {
-        a.regsoc = db::textOrEmpty(c, u"regsoc"_s);
         a.c13 = db::textOrEmpty(c, u"c13"_s);
         a.c14 = db::textOrEmpty(c, u"c14"_s);
         a.uvmf = db::textOrEmpty(c, u"uvmf"_s);
@@ -84,9 +82,8 @@ bool esKorOZir(const QString& codRegion) {
 }
 
 // The region code as the 2010-2013 menu keeps it: "Dal" and "Kor", else "Zir".
-QString codigoRegion10(const QString& comunidad) {
-    const QString codigo = comunidad.left(3);
-    return codigo == u"Dal" || codigo == u"Kor" ? codigo : u"Zir"_s;
+QString codigoRegion10(const QString& codRegion) {
+    return codRegion == u"Dal" || codRegion == u"Kor" ? codRegion : u"Zir"_s;
 }
 
 QString primeraLetra(const QString& t) {
@@ -95,45 +92,31 @@ QString primeraLetra(const QString& t) {
 
 } // namespace
 
-Contexto contexto(Menu m, const Ajustes& a) {
+Contexto contexto(Menu m, const Ajustes& a, ContextoRegional regional) {
     Contexto c;
+    c.regional = std::move(regional);
     c.TipoCampeonato = primeraLetra(a.tcampto);
     if (m != Menu::Camptos14) {
-        // The earlier menus keep only two region codes and the older folder.
-        c.CodRegion = codigoRegion10(a.comunidad);
         c.RutaInformesNacionales = report::Folder::Nacionales;
+        if (m == Menu::Camptos10) {
+            c.regional.codRegion = codigoRegion10(c.regional.codRegion);
+        }
         return c;
     }
-    c.CodRegion = core::codigoRegion(a.comunidad);
     c.RutaInformesNacionales =
         a.ano > 2013 ? report::Folder::Nacionales14 : report::Folder::Nacionales;
-    if (a.crcs == u"N" || a.crcs.isEmpty()) {
-        c.ClaseConcursoRegional = u"A"_s;
-    } else if (a.crcs == u"S") {
-        c.ClaseConcursoRegional = u"S"_s;
-    }
     // The options' design state: "V 1º Paloma".
     c.TipoPuntuacion = tipoPuntuacion(false);
-    if (a.hayCamptos) {
-        c.AmbitoCampeonato = a.club() && vb::Val(a.regsoc) == 1 ? u"SOCIAL"_s : u"REGIONAL"_s;
-    }
     return c;
 }
 
 void guardarContexto(const Contexto& c, ProgramState& s) {
+    aplicarContextoRegional(s, c.regional);
     auto& k = s.campeonato;
-    if (c.ClaseConcursoRegional) {
-        k.ClaseConcursoRegional = *c.ClaseConcursoRegional;
-    }
-    s.CodRegion = c.CodRegion;
     k.TipoCampeonato = c.TipoCampeonato;
     k.RutaInformesNacionales = c.RutaInformesNacionales;
-    k.RutaInformesRegionales = c.RutaInformesRegionales;
     if (c.TipoPuntuacion) {
         k.TipoPuntuacion = *c.TipoPuntuacion;
-    }
-    if (c.AmbitoCampeonato) {
-        k.AmbitoCampeonato = *c.AmbitoCampeonato;
     }
 }
 

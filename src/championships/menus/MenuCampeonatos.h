@@ -6,6 +6,7 @@
 // opening, at each tab and at the end of the pass, and what each button does.
 // The windows only apply what these functions give.
 
+#include "championships/comun/Contexto.h"
 #include "core/Instalacion.h"
 #include "platform/report/Request.h"
 
@@ -43,9 +44,8 @@ struct Ajustes {
     core::Instalacion instalacion = core::Instalacion::Club;
     QString comunidad;
     QString tcampto;
-    QString crcs;
     bool hayCamptos = false; // the season has its camptos row
-    QString regsoc, c13, c14, uvmf;
+    QString c13, c14, uvmf;
     bool unir = false;
 
     bool club() const { return instalacion == core::Instalacion::Club; }
@@ -63,18 +63,18 @@ struct Datos {
 bool hayResultados(db::Database& pal);
 bool hayConcursos(db::Database& pal);
 
-// The championship context an opening stores; a value left out keeps what
-// the state held.
+// The championship context an opening stores: the regional values every
+// menu shares (leerContextoRegional) and the menu's own; a value left out
+// keeps what the state held.
 struct Contexto {
-    std::optional<QString> ClaseConcursoRegional;
-    QString CodRegion;
+    ContextoRegional regional;
     QString TipoCampeonato;
     report::Folder RutaInformesNacionales = report::Folder::Nacionales14;
-    report::Folder RutaInformesRegionales = report::Folder::Regionales;
     std::optional<QString> TipoPuntuacion;
-    std::optional<QString> AmbitoCampeonato;
 };
-Contexto contexto(Menu m, const Ajustes& a);
+// The 2010-2013 menu keeps only the region codes "Dal" and "Kor" ("Zir" for
+// any other) over the regional context's.
+Contexto contexto(Menu m, const Ajustes& a, ContextoRegional regional);
 void guardarContexto(const Contexto& c, ProgramState& s);
 
 // The state of one control; what is left out stays as it was.

@@ -277,7 +277,7 @@ void VentanaMenu::abrir() {
         s.rsCamptos = pal.openRecordset(u"select * from camptos"_s);
     }
     ajustes_ = leerAjustes(s);
-    guardarContexto(contexto(menu_, ajustes_), s);
+    guardarContexto(contexto(menu_, ajustes_, leerContextoRegional(s)), s);
     if (faltanCamptos(menu_, ajustes_)) {
         s.services.dialogs->aviso(u"Debes configurar los Camptos en Mantenimiento-Campeonatos"_s);
     }

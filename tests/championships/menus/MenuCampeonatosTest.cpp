@@ -20,7 +20,6 @@ Ajustes ajustes(int ano, core::Instalacion inst, const QString& comunidad,
     a.comunidad = comunidad;
     a.tcampto = tcampto;
     a.hayCamptos = true;
-    a.regsoc = u"0"_s;
     a.c13 = u"N"_s;
     a.c14 = u"S"_s;
     a.uvmf = u"S"_s;
@@ -86,51 +85,37 @@ TEST(MenuCampeonatos, TheOpeningsContext) {
         Menu menu;
         int ano;
         const char16_t* comunidad;
-        const char16_t* crcs;
-        core::Instalacion inst;
-        const char16_t* regsoc;
-        // CodRegion, national folder, ClaseConcursoRegional ("-" kept), Ambito ("-" kept)
+        // CodRegion, national folder, TipoPuntuacion ("-" kept)
         const char16_t* region;
         report::Folder nacionales;
-        const char16_t* clase;
-        const char16_t* ambito;
+        const char16_t* puntuacion;
     } casos[] = {
-        {Menu::Camptos14, 2021, u"Kordia", u"N", Club, u"1", u"Kor", report::Folder::Nacionales14,
-         u"A", u"SOCIAL"},
-        {Menu::Camptos14, 2022, u"Ustiria", u"", Fed, u"1", u"Ust", report::Folder::Nacionales14,
-         u"A", u"REGIONAL"},
-        {Menu::Camptos14, 2018, u"Vesmar", u"S", Club, u"0", u"Ves", report::Folder::Nacionales14,
-         u"S", u"REGIONAL"},
-        {Menu::Camptos14, 2018, u"Otras", u"X", Club, u"1", u"Zir", report::Folder::Nacionales14,
-         u"-", u"SOCIAL"},
-        // The earlier menus keep only Dal and Kor, and set no regional value.
-        {Menu::Camptos10, 2012, u"Ustiria", u"S", Club, u"1", u"Zir", report::Folder::Nacionales,
-         u"-", u"-"},
-        {Menu::Camptos10, 2012, u"Kordia", u"N", Club, u"1", u"Kor", report::Folder::Nacionales,
-         u"-", u"-"},
-        {Menu::Camptos, 2008, u"Dalmira Alta", u"N", Fed, u"1", u"Dal", report::Folder::Nacionales,
-         u"-", u"-"},
+        {Menu::Camptos14, 2021, u"Kordia", u"Kor", report::Folder::Nacionales14, u"V"},
+        {Menu::Camptos14, 2022, u"Ustiria", u"Ust", report::Folder::Nacionales14, u"V"},
+        {Menu::Camptos14, 2018, u"Otras", u"Zir", report::Folder::Nacionales14, u"V"},
+        // The 2010-2013 menu keeps only Dal and Kor.
+        {Menu::Camptos10, 2012, u"Ustiria", u"Zir", report::Folder::Nacionales, u"-"},
+        {Menu::Camptos10, 2012, u"Vesmar", u"Zir", report::Folder::Nacionales, u"-"},
+        {Menu::Camptos10, 2012, u"Kordia", u"Kor", report::Folder::Nacionales, u"-"},
+        {Menu::Camptos10, 2011, u"Dalmira Alta", u"Dal", report::Folder::Nacionales, u"-"},
+        {Menu::Camptos, 2008, u"Ustiria", u"Ust", report::Folder::Nacionales, u"-"},
     };
     for (const auto& c : casos) {
-        Ajustes a = ajustes(c.ano, c.inst, QString::fromUtf16(c.comunidad), u"Insular"_s);
-        a.crcs = QString::fromUtf16(c.crcs);
-        a.regsoc = QString::fromUtf16(c.regsoc);
-        const Contexto k = contexto(c.menu, a);
-        const QString caso = QString::fromUtf16(c.comunidad) + u" "_s + QString::number(c.ano);
-        EXPECT_EQ(k.CodRegion, QString::fromUtf16(c.region)) << caso.toStdString();
-        EXPECT_EQ(k.RutaInformesNacionales, c.nacionales) << caso.toStdString();
-        EXPECT_EQ(k.RutaInformesRegionales, report::Folder::Regionales);
+        const QString comunidad = QString::fromUtf16(c.comunidad);
+        const Ajustes a = ajustes(c.ano, Club, comunidad, u"Insular"_s);
+        const campeonatos::ContextoRegional regional =
+            campeonatos::contextoRegional(comunidad, u"S"_s, Club, QVariant(u"1"_s));
+        const Contexto k = contexto(c.menu, a, regional);
+        const std::string caso = QString(comunidad + u" "_s + QString::number(c.ano)).toStdString();
+        EXPECT_EQ(k.regional.codRegion, QString::fromUtf16(c.region)) << caso;
+        EXPECT_EQ(k.RutaInformesNacionales, c.nacionales) << caso;
         EXPECT_EQ(k.TipoCampeonato, u"I"_s);
-        EXPECT_EQ(k.ClaseConcursoRegional.value_or(u"-"_s), QString::fromUtf16(c.clase))
-            << caso.toStdString();
-        EXPECT_EQ(k.AmbitoCampeonato.value_or(u"-"_s), QString::fromUtf16(c.ambito))
-            << caso.toStdString();
-        EXPECT_EQ(k.TipoPuntuacion.value_or(u"-"_s), c.menu == Menu::Camptos14 ? u"V"_s : u"-"_s);
+        EXPECT_EQ(k.TipoPuntuacion.value_or(u"-"_s), QString::fromUtf16(c.puntuacion)) << caso;
+        // The rest of the regional context is every menu's alike.
+        EXPECT_EQ(k.regional.claseConcursoRegional, regional.claseConcursoRegional) << caso;
+        EXPECT_EQ(k.regional.ambitoCampeonato, regional.ambitoCampeonato) << caso;
+        EXPECT_EQ(k.regional.carpeta, report::Folder::Regionales) << caso;
     }
-    // Without the season's camptos row the scope is left as it was.
-    Ajustes sin = ajustes(2021, Club, u"Kordia"_s);
-    sin.hayCamptos = false;
-    EXPECT_FALSE(contexto(Menu::Camptos14, sin).AmbitoCampeonato);
 }
 
 const QStringList kNacionales14 = botones({1, 2, 3, 4, 5, 6, 7, 8, 9, 26, 27, 31, 32, 33, 34, 37});

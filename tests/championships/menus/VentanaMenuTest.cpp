@@ -319,6 +319,45 @@ TEST_F(Menus, TheMenuOf2010To2013RunsThePassAtAClubEvenWithoutRaces) {
     w.pulsar(u"Command18"_s);
 }
 
+TEST_F(Menus, EveryMenuLeavesTheRegionalContextForItsWindows) {
+    state().TipoInstalacion = core::Instalacion::Club;
+    state().dbPal.execute(u"update camptos set Regsoc = '1'"_s);
+    config(u"crcs"_s, u"S"_s);
+    const struct {
+        const char16_t* confano;
+        const char16_t* comunidad;
+        const char16_t* codRegion;
+    } casos[] = {
+        {u"2021", u"Ustiria", u"Ust"},
+        {u"2012", u"Ustiria", u"Zir"}, // the 2010-2013 menu keeps only Dal and Kor
+        {u"2012", u"Dalmira Alta", u"Dal"},
+        {u"2008", u"Ustiria", u"Ust"},
+    };
+    for (const auto& k : casos) {
+        temporada(QString::fromUtf16(k.confano));
+        config(u"comunidad"_s, QString::fromUtf16(k.comunidad));
+        auto& e = state().campeonato;
+        e.ClaseConcursoRegional = u"-"_s;
+        e.AmbitoCampeonato = u"-"_s;
+        e.RutaInformesRegionales = report::Folder::Nacionales;
+        state().CodRegion = u"-"_s;
+        const QString ano = QString::fromUtf16(k.confano);
+        if (ano == u"2021") {
+            abrir<Camptos14>();
+        } else if (ano == u"2012") {
+            abrir<Camptos10>();
+        } else {
+            abrir<Camptos>();
+        }
+        const std::string caso = QString(ano + u" "_s + QString::fromUtf16(k.comunidad)).toStdString();
+        EXPECT_EQ(e.ClaseConcursoRegional, u"S"_s) << caso;
+        EXPECT_EQ(e.AmbitoCampeonato, u"SOCIAL"_s) << caso;
+        EXPECT_EQ(e.RutaInformesRegionales, report::Folder::Regionales) << caso;
+        EXPECT_EQ(state().CodRegion, QString::fromUtf16(k.codRegion)) << caso;
+        w_.reset();
+    }
+}
+
 TEST_F(Menus, TheMenuBefore2009RunsThePassInItsOpeningAndStoresNoButton) {
     state().TipoInstalacion = core::Instalacion::Club;
     temporada(u"2008"_s);
