@@ -168,7 +168,7 @@ inline constexpr QLatin1String pendientes[] = {
     Lisconc,    Etiqclub, Etiqsocio, Lisconcd,    Svuelan,   cvuelan,  Lpvuelan,      CvuelanC,
     CvuelanZ,   crclubb,  Epterrit,  RColUni,     RColmega,  LiParcol, CEspana,       Cnjovenes14,
     Cnjovenes,  Cnlargad, Cnpres142, Cnpres2,     Cnpres143, Cnpres3,  Cnseguridad14, Cnseguridad,
-    CNTerri14,  CNTerri,  Csmrey14,  Csmrey,      CAvelmf,   CAFondGF, Craspalv,      Crpres2,
+    CNTerri14,  CNTerri,  Csmrey14,  Csmrey,      CAFondGF, Craspalv,      Crpres2,
     Crpres3,    crclub,   CRClub18,  CRseguridad, CRsegFGF,  CABSKOR,  Cajovenes,     CRfondo,
     CRKordiano,
 };

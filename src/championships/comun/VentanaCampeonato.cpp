@@ -32,7 +32,7 @@ listas::DisposicionLista disposicion(const FormaCampeonato& f) {
     listas::DisposicionLista d;
     d.nombre = f.nombre;
     d.titulo = f.titulo;
-    d.caption = u"Campeonatos Nacionales A\u00f1o : 20"_s;
+    d.caption = f.caption.isEmpty() ? u"Campeonatos Nacionales A\u00f1o : 20"_s : f.caption;
     d.columnas = f.columnas;
     d.partes = {.titulo = true,
                 .orden = false,
@@ -50,11 +50,11 @@ listas::DisposicionLista disposicion(const FormaCampeonato& f) {
 VentanaCampeonato::VentanaCampeonato(ProgramState& state, FormaCampeonato f, QWidget* parent)
     : listas::VentanaListaBase(state, disposicion(f), parent), forma(std::move(f)) {
     setObjectName(forma.nombre);
-    Frame1 = ui::groupBox(this, u"Filtrar Zona"_s, u"Frame1"_s);
+    Frame1 = ui::groupBox(this, forma.marcoZona, forma.nombreMarcoZona);
     Combo1 = ui::comboBox(Frame1, u"Combo1"_s);
     (new QHBoxLayout(Frame1))->addWidget(Combo1);
-    Label3 = ui::label(this, u"Zona - Todas"_s, u"Label3"_s);
-    Check2 = ui::checkBox(this, u"Ocultar Licencias"_s, u"Check2"_s);
+    Label3 = ui::label(this, u"Zona - Todas"_s, forma.nombreEtiquetaZona);
+    Check2 = ui::checkBox(this, u"Ocultar Licencias"_s, forma.nombreOcultarLicencias);
     Check3 = ui::checkBox(this, u"Ocultar Anillas"_s, u"Check3"_s);
     if (!forma.marcaLicencias) {
         Check2->hide();
@@ -84,7 +84,9 @@ VentanaCampeonato::VentanaCampeonato(ProgramState& state, FormaCampeonato f, QWi
     acciones_ = {Command1, Command10};
 
     construir(true);
-    setWindowTitle(u"Campeonatos Nacionales A\u00f1o : 20"_s + s.AnoTrabajo);
+    setWindowTitle(forma.caption.isEmpty()
+                       ? u"Campeonatos Nacionales A\u00f1o : 20"_s + s.AnoTrabajo
+                       : forma.caption);
     llenarZonas();
     Check2->setChecked(db::textOrEmpty(s.rsCamptos, u"Qlic"_s) == u"S"_s);
     Check3->setChecked(db::textOrEmpty(s.rsCamptos, u"QAni"_s) == u"S"_s);
@@ -105,8 +107,10 @@ VentanaCampeonato::VentanaCampeonato(ProgramState& state, FormaCampeonato f, QWi
 void VentanaCampeonato::colocar(const listas::ControlesLista& c) {
     c.barra->hide();
     auto* v = new QVBoxLayout(this);
+    columna_ = v;
     v->addWidget(c.titulo);
     auto* filtros = new QHBoxLayout;
+    filtros_ = filtros;
     filtros->addWidget(Frame1);
     filtros->addWidget(Label3);
     filtros->addStretch();
@@ -174,7 +178,7 @@ void VentanaCampeonato::llenarZonas() {
 }
 
 QString VentanaCampeonato::zonaMostrada() const {
-    return u"Zona "_s + Combo1->currentText();
+    return forma.prefijoZona + Combo1->currentText();
 }
 
 bool VentanaCampeonato::ocultarLicencias() const {
@@ -194,10 +198,7 @@ void VentanaCampeonato::habilitar(bool hay) {
 void VentanaCampeonato::MostrarClasificacion() {
     QList<FilaClasificacion> filas;
     try {
-        const Miembros m = leerMiembros(s.dbPal, anoCampeonato(s));
-        filas = clasificar(
-            s.campeonato.dbCampna, forma.consulta, zonaFiltro(Combo1->currentText()), m,
-            [this](const db::Reader& r, const Titular& t) { return columnasFila(r, t); });
+        filas = listar(zonaFiltro(Combo1->currentText()));
     } catch (const db::Error& e) {
         filas.clear();
         mostrarError(e.description());
@@ -218,6 +219,17 @@ void VentanaCampeonato::MostrarClasificacion() {
     }
     habilitar(!filas_.isEmpty());
     ProgressBar1->hide();
+    listado(!filas_.isEmpty());
+}
+
+QList<FilaClasificacion> VentanaCampeonato::listar(const QString& zona) {
+    const Miembros m = leerMiembros(s.dbPal, anoCampeonato(s));
+    return clasificar(s.campeonato.dbCampna, forma.consulta, zona, m,
+                      [this](const db::Reader& r, const Titular& t) { return columnasFila(r, t); });
+}
+
+QStringList VentanaCampeonato::columnasFila(const db::Reader&, const Titular&) {
+    return {};
 }
 
 void VentanaCampeonato::BuscarEnLista() {

@@ -12,6 +12,7 @@ class QHBoxLayout;
 class QLabel;
 class QProgressBar;
 class QPushButton;
+class QVBoxLayout;
 
 namespace campeonatos {
 
@@ -29,6 +30,15 @@ struct FormaCampeonato {
     double anchoTwips = 13900, altoTwips = 9500;
     // The ticks a window's prints read: "Ocultar Licencias", "Ocultar Anillas".
     bool marcaLicencias = true, marcaAnillas = true;
+    // The caption; empty: "Campeonatos Nacionales Año : 20" and the season.
+    QString caption{};
+    // How the zone filter is named and shown: the regional windows filter
+    // by province under other control names.
+    QString marcoZona = QStringLiteral("Filtrar Zona");
+    QString nombreMarcoZona = QStringLiteral("Frame1");
+    QString nombreEtiquetaZona = QStringLiteral("Label3");
+    QString prefijoZona = QStringLiteral("Zona ");
+    QString nombreOcultarLicencias = QStringLiteral("Check2");
 };
 
 // The standings frame every national championship window shares: the zone
@@ -56,8 +66,13 @@ public:
 protected:
     VentanaCampeonato(ProgramState& state, FormaCampeonato forma, QWidget* parent);
 
+    // The rows listed for a zone (empty: every zone). By default the
+    // national standings of the form's totals with columnasFila.
+    virtual QList<FilaClasificacion> listar(const QString& zona);
+    // After each listing, with whether it listed rows.
+    virtual void listado(bool hay) { Q_UNUSED(hay); }
     // The window's columns after the position for one totals row.
-    virtual QStringList columnasFila(const db::Reader& fila, const Titular& t) = 0;
+    virtual QStringList columnasFila(const db::Reader& fila, const Titular& t);
     // The detail of a listed row: its rows over the detail's columns, and
     // the texts after the prefix in the frame's caption. No rows: the detail
     // keeps what it showed.
@@ -74,6 +89,13 @@ protected:
     // national folder; the selection ends on the last row, as the print walks
     // the list. A database failure is shown once.
     void imprimirLista(const QString& plantilla, const std::function<QList<FilaInforme>()>& filas);
+    QGroupBox* marcoZona() const { return Frame1; }
+    QLabel* etiquetaZona() const { return Label3; }
+    QCheckBox* casillaLicencias() const { return Check2; }
+    // The row of the zone filter, for a window's own boxes beside it.
+    QHBoxLayout* filaFiltros() const { return filtros_; }
+    // The window's main column, for a window's own frames.
+    QVBoxLayout* columna() const { return columna_; }
 
     const FormaCampeonato forma;
 
@@ -96,6 +118,8 @@ private:
     QList<FilaClasificacion> filas_;
     QList<QPushButton*> acciones_;
     QHBoxLayout* botones_ = nullptr;
+    QHBoxLayout* filtros_ = nullptr;
+    QVBoxLayout* columna_ = nullptr;
     QGroupBox* Frame1 = nullptr;
     QComboBox* Combo1 = nullptr;
     QLabel* Label3 = nullptr;

@@ -3,9 +3,14 @@
 #include "championships/comun/ClaveGrupo.h"
 #include "championships/comun/DatosTemporada.h"
 #include "championships/comun/PeorVuelo.h"
+#include "championships/comun/PuntosPuesto.h"
 #include "championships/comun/Totales.h"
 #include "platform/db/Database.h"
 #include "platform/db/Transaction.h"
+#include "platform/vb/Format.h"
+#include "platform/vb/Numbers.h"
+
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -189,6 +194,39 @@ struct Fila {
     int ano = 0;
 };
 
+// The member's values every row of his carries; a result of no member gets
+// empty texts and sex "H".
+Fila filaSocio(const QString& licencia, const SocioTemporada* socio) {
+    Fila m;
+    m.licencia = licencia;
+    m.sexo = u"H"_s;
+    if (socio != nullptr) {
+        m.club = socio->grupos.sclub;
+        const QString sexo = primera(socio->sexo);
+        if (!sexo.isEmpty()) {
+            m.sexo = sexo;
+        }
+        m.tanden = primera(socio->standen);
+        m.categ = primera(socio->scategoria);
+        m.lic2 = m.tanden == u"N"_s ? QString() : socio->liccon2.trimmed();
+    }
+    return m;
+}
+
+// The totals of a per-race table: first-row fields, the sums over the rows
+// not dropped, every row's flight counted.
+Totales totalesRegionales(const QString& detalle, const QString& totales) {
+    Totales t;
+    t.detalle = detalle;
+    t.totales = totales;
+    t.primeras = {u"club"_s, u"ano"_s, u"sexo"_s, u"categ"_s, u"tanden"_s, u"lic2"_s};
+    t.sumas = {Suma{u"puntos"_s, u"Puntos"_s}, Suma{u"puntosv"_s, u"puntosv"_s},
+               Suma{u"coef"_s, u"Coef"_s}};
+    t.vuelos = u"vuelos"_s;
+    t.contadas = FilasContadas::SinQuitar;
+    return t;
+}
+
 } // namespace
 
 void hacerDetalle(db::Database& pal, db::Database& campre, const CampeonatoRegional& c,
@@ -222,19 +260,7 @@ void hacerDetalle(db::Database& pal, db::Database& campre, const CampeonatoRegio
     while (hay) {
         const QString licencia = r.text(0).trimmed();
         const SocioTemporada* socio = temporada.socio(licencia);
-        // A result of no member: empty texts, no group.
-        Fila m;
-        m.licencia = licencia;
-        if (socio != nullptr) {
-            m.club = socio->grupos.sclub;
-            const QString sexo = primera(socio->sexo);
-            m.sexo = sexo.isEmpty() ? u"H"_s : sexo;
-            m.tanden = primera(socio->standen);
-            m.categ = primera(socio->scategoria);
-            m.lic2 = m.tanden == u"N"_s ? QString() : socio->liccon2.trimmed();
-        } else {
-            m.sexo = u"H"_s;
-        }
+        const Fila m = filaSocio(licencia, socio);
         const bool juvenil = m.categ == u"J"_s || m.categ == u"I"_s;
         while (hay && r.text(0).trimmed() == licencia) {
             Fila f = m;
@@ -291,16 +317,9 @@ void hacerDetalle(db::Database& pal, db::Database& campre, const CampeonatoRegio
 void hacerTotalesRegionales(db::Database& campre, const CampeonatoRegional& c,
                             const EntradaRegional& e, const DatosTemporada& temporada) {
     db::Transaction tr(campre);
-    Totales t;
-    t.detalle = c.detalle;
-    t.totales = c.totales;
+    Totales t = totalesRegionales(c.detalle, c.totales);
     t.filtro = c.filtroTotales;
     t.porClave = c.porLicencia;
-    t.primeras = {u"club"_s, u"ano"_s, u"sexo"_s, u"categ"_s, u"tanden"_s, u"lic2"_s};
-    t.sumas = {Suma{u"puntos"_s, u"Puntos"_s}, Suma{u"puntosv"_s, u"puntosv"_s},
-               Suma{u"coef"_s, u"Coef"_s}};
-    t.vuelos = u"vuelos"_s;
-    t.contadas = FilasContadas::SinQuitar;
     t.zona = ZonaTotales::Socio;
     hacerTotales(campre, t, temporada);
     if (c.numerar) {
@@ -317,6 +336,168 @@ void calcularRegional(db::Database& pal, db::Database& campre, const CampeonatoR
     db::Transaction tr(campre);
     hacerDetalle(pal, campre, c, e, a, temporada);
     hacerTotalesRegionales(campre, c, e, temporada);
+    tr.commit();
+}
+
+QString cuentaBrezalia(const QString& boton) {
+    static const QHash<QString, QString> campos{{u"Command11"_s, u"rv"_s},
+                                                {u"Command38"_s, u"rm"_s},
+                                                {u"Command12"_s, u"rf"_s},
+                                                {u"Command14"_s, u"rgf"_s},
+                                                {u"Command13"_s, u"rpa"_s}};
+    return campos.value(boton);
+}
+
+namespace {
+
+struct SeleccionBrezalia {
+    QString condicion;
+    QStringList aceptadas;
+    bool designadas = false; // only designated pigeons earn their speed
+    bool porPuesto = false;  // Fondo and Gran Fondo: points by place
+};
+
+std::optional<SeleccionBrezalia> seleccionBrezalia(const Brezalia& b, const AjustesRegionales& a) {
+    SeleccionBrezalia s;
+    if (b.boton == u"Command11"_s) {
+        s.aceptadas = a.uvmf ? QStringList{u"V"_s, u"M"_s} : QStringList{u"V"_s};
+        s.condicion =
+            y(y(kAdultas, u"desigc = 'D'"_s), a.uvmf ? clases({u"V", u"M"}) : clases({u"V"}));
+        s.designadas = true;
+    } else if (b.boton == u"Command38"_s) {
+        s.aceptadas = {u"M"_s};
+        s.condicion = y(u"desigc = 'D'"_s, clases({u"M"}));
+        s.designadas = true;
+    } else if (b.boton == u"Command12"_s) {
+        s.aceptadas = a.casillaUnir ? QStringList{u"F"_s, u"G"_s} : QStringList{u"F"_s};
+        s.condicion = a.casillaUnir ? clases({u"F", u"G"}) : clases({u"F"});
+        s.porPuesto = true;
+    } else if (b.boton == u"Command14"_s) {
+        s.aceptadas = {u"G"_s};
+        s.condicion = clases({u"G"});
+        s.porPuesto = true;
+    } else if (b.boton == u"Command13"_s) {
+        s.aceptadas = {b.opcion1 ? u"V"_s : u"M"_s};
+        s.condicion = y(u"adujov = 'P'"_s, b.opcion1 ? clases({u"V"}) : clases({u"M"}));
+    } else {
+        return std::nullopt;
+    }
+    return s;
+}
+
+double dosDecimales(double v) {
+    return vb::parseSpanishNumber(vb::Format(v, u"0.00"_s));
+}
+
+} // namespace
+
+void hacerDetalleBrezalia(db::Database& pal, db::Database& campre, const Brezalia& b,
+                          const EntradaRegional& e, const AjustesRegionales& a,
+                          const DatosTemporada& temporada) {
+    db::Transaction tr(campre);
+    campre.execute(u"delete from crvelor"_s);
+    const std::optional<SeleccionBrezalia> sel = seleccionBrezalia(b, a);
+    if (!sel) {
+        tr.commit();
+        return;
+    }
+    const QString ambito = e.clase.trimmed();
+    db::Reader r = pal.read(
+        u"select socio, codigo, velocidad, distancia, desigc, provi, coeficiente from coldeta "
+        u"where veinte = 'S' and trim(nasofe) = ? and "_s +
+            sel->condicion + u" order by socio, codigo, velocidad desc"_s,
+        {ambito});
+    VelocidadesReferencia referencias(pal, columnaClaveRegional(e.clase));
+    const bool puntua = e.tipoPuntuacion == u"V"_s && b.regla == ReglaRegion::Brezalia;
+    const QString insertar =
+        u"insert into crvelor (licencia, club, codigo, modalidad, distancia, puntosv, puntos, "
+        u"coef, sexo, tanden, categ, ano, lic2, velo1) "
+        u"values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s;
+
+    bool hay = r.next();
+    const bool filas = hay;
+    while (hay) {
+        const QString licencia = r.text(0).trimmed();
+        const SocioTemporada* socio = temporada.socio(licencia);
+        // A result of no member has no group, so no reference.
+        const Fila m = filaSocio(licencia, socio);
+        QString clave;
+        if (socio != nullptr) {
+            EntradaClave ec;
+            ec.ano = e.ano;
+            ec.socio = &socio->grupos;
+            ec.czona = temporada.zona(socio->grupos.sclub);
+            ec.clase = ambito;
+            clave = claveResultado(TablaGrupos::Brezalia, ec, {});
+        }
+        while (hay && r.text(0).trimmed() == licencia) {
+            Fila f = m;
+            f.codigo = r.text(1).trimmed();
+            const ConcursoTemporada* concurso = temporada.concurso(f.codigo);
+            double referencia = socio != nullptr ? referencias.referencia(f.codigo, clave) : 0;
+            int i = 0;
+            while (hay && r.text(0).trimmed() == licencia && r.text(1).trimmed() == f.codigo) {
+                ++i;
+                f.distancia = r.value(3).toDouble();
+                const bool designada = r.text(4).trimmed() == u"D"_s;
+                if (puntua && referencia > 0 && i <= b.cuenta) {
+                    if (sel->porPuesto) {
+                        const double c =
+                            coeficienteConcurso(concurso ? concurso->coef : QVariant());
+                        const qint32 premiados =
+                            concurso ? puestosPremiados(concurso->copalomas, concurso->cociento)
+                                     : 0;
+                        // The race's top score is the reference from here on.
+                        referencia = c * premiados;
+                        if (b.opcion1 || designada) {
+                            f.puntosv += puntosPuesto(c, premiados, r.value(5).toDouble());
+                            f.coef = 0;
+                            f.puntos += 1;
+                        }
+                    } else if (!sel->designadas || designada) {
+                        f.puntosv += dosDecimales(r.value(2).toDouble());
+                        f.coef += r.value(6).toDouble();
+                        f.puntos += 1;
+                    }
+                }
+                hay = r.next();
+            }
+            const QString clase = concurso ? concurso->mcampto.trimmed() : QString();
+            if (referencia > 0 && sel->aceptadas.contains(clase)) {
+                f.ano = concurso->cofecha.isValid() ? concurso->cofecha.year() : 0;
+                // Under points scoring the speed points stay empty.
+                const QVariant puntosv =
+                    e.tipoPuntuacion == u"P"_s ? QVariant() : QVariant(f.puntosv);
+                campre.execute(insertar,
+                               {f.licencia, f.club, f.codigo, clase, f.distancia, puntosv, f.puntos,
+                                f.coef, f.sexo, f.tanden, f.categ, f.ano, f.lic2, referencia});
+            }
+        }
+    }
+    if (filas) {
+        const bool contado = b.boton == u"Command11"_s || b.boton == u"Command12"_s;
+        marcarPeorVuelo(
+            campre, u"crvelor"_s,
+            PeorVuelo{a.quitar, a.casillaQuitar, contado ? a.cuenta : 0, SinQuitar::NadaMarcado});
+    }
+    tr.commit();
+}
+
+void hacerTotalesBrezalia(db::Database& campre, const DatosTemporada& temporada) {
+    db::Transaction tr(campre);
+    Totales t = totalesRegionales(u"crvelor"_s, u"crvelo1"_s);
+    t.porClave = true;
+    t.zona = ZonaTotales::Club;
+    hacerTotales(campre, t, temporada);
+    tr.commit();
+}
+
+void calcularBrezalia(db::Database& pal, db::Database& campre, const Brezalia& b,
+                      const EntradaRegional& e, const AjustesRegionales& a,
+                      const DatosTemporada& temporada) {
+    db::Transaction tr(campre);
+    hacerDetalleBrezalia(pal, campre, b, e, a, temporada);
+    hacerTotalesBrezalia(campre, temporada);
     tr.commit();
 }
 

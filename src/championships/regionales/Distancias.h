@@ -82,6 +82,31 @@ void calcularRegional(db::Database& pal, db::Database& campre, const CampeonatoR
                       const EntradaRegional& e, const AjustesRegionales& a,
                       const DatosTemporada& temporada);
 
+// The Brezalia path: for "Command11", "Command38", "Command12", "Command14"
+// and "Command13" the member's first `cuenta` results of each race in speed
+// order, scored (speed scoring in Brezalia only) by their own speed or, in
+// Fondo and Gran Fondo, by place; keyed by the club's zone and the member's
+// group; always into crvelor and crvelo1, zone from the club, no positions.
+// `opcion1`: Fondo's "Todas las Palomas" (else designated pigeons only), the
+// young birds' Velocidad (else Medio Fondo).
+struct Brezalia {
+    QString boton;
+    ReglaRegion regla = ReglaRegion::Brezalia;
+    bool opcion1 = true;
+    int cuenta = 0; // the button's count setting (cuentaBrezalia)
+};
+// The settings field of a button's count ("rv", "rm", "rf", "rgf", "rpa");
+// empty for a button the path does not compute.
+QString cuentaBrezalia(const QString& boton);
+void hacerDetalleBrezalia(db::Database& pal, db::Database& campre, const Brezalia& b,
+                          const EntradaRegional& e, const AjustesRegionales& a,
+                          const DatosTemporada& temporada);
+void hacerTotalesBrezalia(db::Database& campre, const DatosTemporada& temporada);
+// Both as one transaction.
+void calcularBrezalia(db::Database& pal, db::Database& campre, const Brezalia& b,
+                      const EntradaRegional& e, const AjustesRegionales& a,
+                      const DatosTemporada& temporada);
+
 // The category refresh: sexo and categ of every result from its member's
 // sexo and scategoria (first letters), one transaction; results of no
 // member are left as they are. Returns the rows changed.

@@ -349,7 +349,8 @@ TEST_F(Menus, EveryMenuLeavesTheRegionalContextForItsWindows) {
         } else {
             abrir<Camptos>();
         }
-        const std::string caso = QString(ano + u" "_s + QString::fromUtf16(k.comunidad)).toStdString();
+        const std::string caso =
+            QString(ano + u" "_s + QString::fromUtf16(k.comunidad)).toStdString();
         EXPECT_EQ(e.ClaseConcursoRegional, u"S"_s) << caso;
         EXPECT_EQ(e.AmbitoCampeonato, u"SOCIAL"_s) << caso;
         EXPECT_EQ(e.RutaInformesRegionales, report::Folder::Regionales) << caso;
