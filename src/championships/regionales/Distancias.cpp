@@ -126,6 +126,11 @@ CampeonatoRegional campeonatoRegional(const QString& boton, ReglaRegion regla,
         // The venue buttons outside Kordia and any unknown name read nothing.
         c.seleccion = false;
     }
+    if (regla == ReglaRegion::Brezalia) {
+        c.brezalia = boton == u"Command11"_s || boton == u"Command38"_s ? VelocidadBrezalia::Puestos
+                     : boton == u"Command12"_s || boton == u"Command14"_s ? VelocidadBrezalia::Fondo
+                                                                          : VelocidadBrezalia::Nada;
+    }
     return c;
 }
 
@@ -187,10 +192,14 @@ QString primera(const QString& t) {
     return t.trimmed().left(1);
 }
 
+double dosDecimales(double v) {
+    return vb::parseSpanishNumber(vb::Format(v, u"0.00"_s));
+}
+
 struct Fila {
     QString licencia, club, codigo, modalidad, sexo, tanden, categ, lic2;
     double distancia = 0, puntosv = 0, velo1 = 0, coef = 0;
-    qint64 puntos = 0;
+    double puntos = 0; // a count, but Brezalia's Fondo by place sets a value
     int ano = 0;
 };
 
@@ -211,6 +220,26 @@ Fila filaSocio(const QString& licencia, const SocioTemporada* socio) {
         m.lic2 = m.tanden == u"N"_s ? QString() : socio->liccon2.trimmed();
     }
     return m;
+}
+
+// Speed scoring in Brezalia reached by "Enpezar": by place among the race's
+// N prized places (its pigeons times its percentage), not by speed.
+void puntuarBrezalia(VelocidadBrezalia v, const ConcursoTemporada* concurso, double provi,
+                     Fila& f) {
+    if (v == VelocidadBrezalia::Nada) {
+        return;
+    }
+    const double n =
+        concurso != nullptr ? puestosPremiados(concurso->copalomas, concurso->cociento) : 0;
+    if (v == VelocidadBrezalia::Fondo) {
+        const double c = coeficienteConcurso(concurso != nullptr ? concurso->coef : QVariant());
+        f.velo1 = dosDecimales(n * c);
+        f.puntos = dosDecimales(f.velo1 - c * (provi - 1)) + 1;
+    } else {
+        f.puntos += 1;
+    }
+    f.puntosv += n - provi + 1;
+    f.coef = 0;
 }
 
 // The totals of a per-race table: first-row fields, the sums over the rows
@@ -238,12 +267,13 @@ void hacerDetalle(db::Database& pal, db::Database& campre, const CampeonatoRegio
         tr.commit();
         return;
     }
-    QString sql = u"select socio, codigo, nasofe, desid, coeficiente, velocidad, distancia "
-                  u"from coldeta where veinte = 'S' and trim(nasofe) = ?"_s;
+    QString sql = u"select socio, codigo, nasofe, desid, coeficiente, velocidad, distancia, "
+                  u"desigc, provi from coldeta where veinte = 'S' and trim(nasofe) = ?"_s;
     if (!c.condicion.isEmpty()) {
         sql += u" and "_s + c.condicion;
     }
-    sql += u" order by socio, codigo"_s;
+    // A race's rows in place order: Brezalia's Fondo keeps the last one's value.
+    sql += u" order by socio, codigo, provi"_s;
     const QString ambito = e.clase.trimmed();
     db::Reader r = pal.read(sql, {ambito});
 
@@ -285,15 +315,18 @@ void hacerDetalle(db::Database& pal, db::Database& campre, const CampeonatoRegio
             const bool puntua = concurso != nullptr && concurso->conasofe.trimmed() == ambito;
             while (hay && r.text(0).trimmed() == licencia && r.text(1).trimmed() == f.codigo) {
                 f.distancia = r.value(6).toDouble();
-                if (puntua && r.text(3).trimmed() == u"D"_s) {
-                    if (!velocidad) {
-                        f.puntos += 1;
-                        f.coef += r.value(4).toDouble();
-                    } else if (f.velo1 > 0) {
-                        f.puntosv += puntosVelocidad(r.value(5).toDouble(), f.velo1).puntos;
-                        f.coef += r.value(4).toDouble();
-                        f.puntos += 1;
+                const bool designada = puntua && r.text(3).trimmed() == u"D"_s;
+                if (puntua && velocidad && c.brezalia != VelocidadBrezalia::No) {
+                    if (f.velo1 > 0 && r.text(7).trimmed() == u"D"_s) {
+                        puntuarBrezalia(c.brezalia, concurso, r.value(8).toDouble(), f);
                     }
+                } else if (designada && !velocidad) {
+                    f.puntos += 1;
+                    f.coef += r.value(4).toDouble();
+                } else if (designada && f.velo1 > 0) {
+                    f.puntosv += puntosVelocidad(r.value(5).toDouble(), f.velo1).puntos;
+                    f.coef += r.value(4).toDouble();
+                    f.puntos += 1;
                 }
                 hay = r.next();
             }
@@ -385,10 +418,6 @@ std::optional<SeleccionBrezalia> seleccionBrezalia(const Brezalia& b, const Ajus
     return s;
 }
 
-double dosDecimales(double v) {
-    return vb::parseSpanishNumber(vb::Format(v, u"0.00"_s));
-}
-
 } // namespace
 
 void hacerDetalleBrezalia(db::Database& pal, db::Database& campre, const Brezalia& b,
@@ -423,12 +452,9 @@ void hacerDetalleBrezalia(db::Database& pal, db::Database& campre, const Brezali
         const Fila m = filaSocio(licencia, socio);
         QString clave;
         if (socio != nullptr) {
-            EntradaClave ec;
-            ec.ano = e.ano;
-            ec.socio = &socio->grupos;
-            ec.czona = temporada.zona(socio->grupos.sclub);
-            ec.clase = ambito;
-            clave = claveResultado(TablaGrupos::Brezalia, ec, {});
+            clave = claveResultado(TablaGrupos::Brezalia,
+                                   entradaRegional(temporada, socio, {}, {}, e.ano, e.zczs, ambito),
+                                   {});
         }
         while (hay && r.text(0).trimmed() == licencia) {
             Fila f = m;

@@ -30,6 +30,13 @@ struct AjustesRegionales {
     int cuenta = 10;            // the count box
 };
 
+// Speed scoring in Brezalia through the usual rows ("Enpezar"): designated
+// pigeons (desigc) score by place among the race's prized places; Velocidad
+// and Medio Fondo count them, Fondo and Gran Fondo also take the reference
+// and points from the race's coefficient; the other championships score
+// nothing. No: any other region.
+enum class VelocidadBrezalia { No, Puestos, Fondo, Nada };
+
 struct CampeonatoRegional {
     QString detalle = QStringLiteral("crvelor"); // per-race table
     QString totales = QStringLiteral("crvelo1"); // totals table
@@ -43,6 +50,7 @@ struct CampeonatoRegional {
     QString filtroTotales;     // per-race rows the totals read, or every one
     bool porLicencia = true;   // totals read by licence; false: as added
     bool numerar = false;      // positions stored (Kordia)
+    VelocidadBrezalia brezalia = VelocidadBrezalia::No;
 };
 
 // What `boton` (the menu button's name, compared exactly) computes in the

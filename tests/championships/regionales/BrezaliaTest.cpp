@@ -95,6 +95,36 @@ TEST_F(BrezaliaTest, FondoEarnsPointsByPlace) {
     EXPECT_TRUE(filas().isEmpty());
 }
 
+TEST_F(BrezaliaTest, EnpezarScoresDesignatedPigeonsByPlaceAmongTheRacesPrizes) {
+    // B02: 200 pigeons at 25 %: 50 prized places, coef 1.5. Read in place
+    // order whatever order they were stored in.
+    llegada(u"B02"_s, u"1001"_s, 1100.0, 10, u"D"_s, u"F"_s);
+    llegada(u"B02"_s, u"1001"_s, 1200.0, 1, u"D"_s, u"F"_s);
+    llegada(u"B02"_s, u"1001"_s, 1150.0, 5, u""_s, u"F"_s);
+    const auto enpezar = [&](const QString& boton) {
+        AjustesRegionales a;
+        const CampeonatoRegional c = campeonatoRegional(boton, ReglaRegion::Brezalia, a);
+        calcularRegional(pal(), campre(), c, EntradaRegional{u"A"_s, u"V"_s, 2026, u"N"_s}, a,
+                         leerDatosTemporada(pal()));
+    };
+    // Velocidad-like: 50 + 41 speed points, two pigeons, no coefficient.
+    pal().execute(u"update coldeta set desid = 'D' where codigo = 'B02'"_s);
+    pal().execute(u"update coldeta set mcampto = 'M' where codigo = 'B02'"_s);
+    pal().execute(u"update concurso set mcampto = 'M' where cocodigo = 'B02'"_s);
+    enpezar(u"Command38"_s);
+    EXPECT_EQ(filas(), QStringList{u"1001 B02 91.00 2 0.00 1200.00"_s});
+    // Fondo: the reference becomes 50 x 1.5 and the points the last place's
+    // 75 - 1.5 x 9 + 1 = 62.5.
+    pal().execute(u"update coldeta set mcampto = 'F' where codigo = 'B02'"_s);
+    pal().execute(u"update concurso set mcampto = 'F' where cocodigo = 'B02'"_s);
+    enpezar(u"Command12"_s);
+    // (the season's own Fondo race A02 gives rows of its own)
+    const QStringList f = filas().filter(u" B02 "_s);
+    ASSERT_EQ(f.size(), 1);
+    EXPECT_TRUE(f[0].startsWith(u"1001 B02 91.00 "_s)) << f[0].toStdString();
+    EXPECT_TRUE(f[0].endsWith(u" 0.00 75.00"_s)) << f[0].toStdString();
+}
+
 TEST_F(BrezaliaTest, TheDropPassMarksTheCountedFlight) {
     for (int i = 0; i < 3; ++i) {
         const QString codigo = u"C%1"_s.arg(i);
