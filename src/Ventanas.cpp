@@ -12,6 +12,8 @@
 #include "championships/menus/Camptos14.h"
 #include "championships/nacionales/VentanaAdultas.h"
 #include "championships/nacionales/VentanaAsPaloma.h"
+#include "championships/regionales/CRClub18.h"
+#include "championships/regionales/Epterrit.h"
 #include "championships/regionales/VentanaDistancias.h"
 #include "clocks/bricon/Bricon.h"
 #include "clocks/deroru/Idatose.h"
@@ -116,4 +118,6 @@ void registrarVentanas(app::CatalogoVentanas& catalogo) {
     catalogo.registrar<campeonatos::Cnaspalf14>();
     catalogo.registrar<campeonatos::Cnaspalf>();
     catalogo.registrar<campeonatos::CAvelmf>();
+    catalogo.registrar<campeonatos::CRClub18>();
+    catalogo.registrar<campeonatos::Epterrit>();
 }

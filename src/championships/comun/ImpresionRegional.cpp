@@ -7,12 +7,13 @@ using namespace Qt::StringLiterals;
 
 namespace campeonatos {
 
-void escribirCamptosRegional(db::Database& campre, const QList<FilaInforme>& filas) {
-    escribirPreparacion(campre, u"Campre.mdb"_s, u"camptos"_s, filas);
+void escribirCamptosRegional(db::Database& campre, const QList<FilaInforme>& filas,
+                             const QString& tabla) {
+    escribirPreparacion(campre, u"Campre.mdb"_s, tabla, filas);
 }
 
 bool imprimirRegional(ProgramState& s, const QString& plantilla, const QList<FilaInforme>& filas,
-                      report::Presenter& presentador) {
+                      report::Presenter& presentador, const QString& tabla) {
     impresion::Informe informe;
     informe.region = s.CodRegion;
     informe.plantilla = plantilla;
@@ -21,7 +22,7 @@ bool imprimirRegional(ProgramState& s, const QString& plantilla, const QList<Fil
     informe.errorPreparar = u"No se ha podido preparar el campeonato para imprimir: "_s;
     informe.errorImprimir = u"No se ha podido imprimir el campeonato: "_s;
     return impresion::imprimirInforme(
-        s, informe, [&](db::Database& campre) { escribirCamptosRegional(campre, filas); },
+        s, informe, [&](db::Database& campre) { escribirCamptosRegional(campre, filas, tabla); },
         presentador);
 }
 

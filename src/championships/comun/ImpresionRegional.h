@@ -8,14 +8,18 @@
 
 namespace campeonatos {
 
-// camptos of Campre.mdb (not the season's settings table of that name).
-void escribirCamptosRegional(db::Database& campre, const QList<FilaInforme>& filas);
+// camptos of Campre.mdb (not the season's settings table of that name), or
+// another table of it that a template reads.
+void escribirCamptosRegional(db::Database& campre, const QList<FilaInforme>& filas,
+                             const QString& tabla = QStringLiteral("camptos"));
 
-// Stages the rows in the open Campre.mdb (dbCampre) and prints `plantilla`
-// from the regional folder (RutaInformesRegionales). A missing template says
-// "Actualice los Reportes " with the rows staged; a table that cannot be
-// filled is said and nothing prints. False when the rows could not be staged.
+// Stages the rows in `tabla` of the open Campre.mdb (dbCampre) and prints
+// `plantilla` from the regional folder (RutaInformesRegionales). A missing
+// template says "Actualice los Reportes " with the rows staged; a table that
+// cannot be filled is said and nothing prints. False when the rows could not
+// be staged.
 bool imprimirRegional(ProgramState& s, const QString& plantilla, const QList<FilaInforme>& filas,
-                      report::Presenter& presentador);
+                      report::Presenter& presentador,
+                      const QString& tabla = QStringLiteral("camptos"));
 
 } // namespace campeonatos

@@ -1,0 +1,297 @@
+#include "championships/regionales/CRClub18.h"
+
+#include "championships/comun/ImpresionRegional.h"
+#include "common/impresion/PresentadorVentana.h"
+#include "core/ProgramState.h"
+#include "platform/db/Error.h"
+#include "platform/db/FieldReader.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/FormBehaviour.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/ListView.h"
+#include "platform/ui/Widgets.h"
+#include "platform/vb/Format.h"
+#include "platform/vb/Numbers.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <climits>
+
+using namespace Qt::StringLiterals;
+
+namespace campeonatos {
+
+namespace {
+
+// Standings columns.
+enum Columna { COrden, CClub, CNombre, CPt, CPuntosv, CCoef, CVuelos };
+
+QString confano(const ProgramState& s) {
+    return db::textOrEmpty(s.rsConfig, u"confano"_s);
+}
+
+} // namespace
+
+CRClub18::CRClub18(ProgramState& state, QWidget* parent) : QDialog(parent), s(state) {
+    setObjectName(Nombre);
+    setWindowTitle(u"A\u00f1o : "_s + confano(s));
+    Label9 =
+        ui::label(this, u"Campeonato Regional por Club A\u00f1o : "_s + confano(s), u"Label9"_s);
+    QFont f = Label9->font();
+    f.setBold(true);
+    f.setPointSizeF(f.pointSizeF() * 1.3);
+    Label9->setFont(f);
+    Label9->setAlignment(Qt::AlignCenter);
+
+    ListView1 = new ui::ListView(this);
+    ListView1->setObjectName(u"ListView1"_s);
+    ListView1->setColumns({{u"Orden"_s, 800, Qt::AlignRight},
+                           {u"Club"_s, 800},
+                           {u"Nombre"_s, 4200},
+                           {u"Pt"_s, 700, Qt::AlignRight},
+                           {u"Puntosv  "_s, 1400, Qt::AlignRight},
+                           {u"Coef"_s, 1200, Qt::AlignRight},
+                           {u"Vuelos"_s, 800, Qt::AlignRight}});
+
+    Frame1 = ui::groupBox(this, {}, u"Frame1"_s);
+    auto* socios = ui::label(Frame1, u"Socios :"_s, u"Label1"_s);
+    ListView2 = new ui::ListView(Frame1);
+    ListView2->setObjectName(u"ListView2"_s);
+    ListView2->setColumns({{u"Vuelo"_s, 800},
+                           {u"Nombre"_s, 2200},
+                           {u"P1"_s, 400, Qt::AlignRight},
+                           {u"Puntos"_s, 1000, Qt::AlignRight},
+                           {u"Coef1"_s, 900, Qt::AlignRight},
+                           {u"Lisc1"_s, 1100},
+                           {u"P2"_s, 400, Qt::AlignRight},
+                           {u"Puntos"_s, 1000, Qt::AlignRight},
+                           {u"Coef2"_s, 900, Qt::AlignRight},
+                           {u"Lic2"_s, 1100},
+                           {u"P3"_s, 400, Qt::AlignRight},
+                           {u"Puntos"_s, 1000, Qt::AlignRight},
+                           {u"Coef3"_s, 900, Qt::AlignRight},
+                           {u"Lic3"_s, 1100}});
+    Command5 = ui::button(Frame1, u"Salir"_s, u"Command5"_s);
+    auto* v1 = new QVBoxLayout(Frame1);
+    v1->addWidget(socios);
+    v1->addWidget(ListView2, 1);
+    auto* h1 = new QHBoxLayout;
+    h1->addStretch();
+    h1->addWidget(Command5);
+    v1->addLayout(h1);
+    Frame1->hide();
+
+    Command4 = ui::button(this, u"&Ver"_s, u"Command4"_s);
+    Command2 = ui::button(this, u"&Imprimir"_s, u"Command2"_s);
+    Command7 = ui::button(this, u"Revision"_s, u"Command7"_s);
+    Command1 = ui::button(this, u"&Salir"_s, u"Command1"_s);
+    ProgressBar1 = new QProgressBar(this);
+    ProgressBar1->setObjectName(u"ProgressBar1"_s);
+    ProgressBar1->hide();
+
+    auto* v = new QVBoxLayout(this);
+    v->addWidget(Label9);
+    v->addWidget(ListView1, 3);
+    v->addWidget(Frame1, 2);
+    v->addWidget(ProgressBar1);
+    auto* h = new QHBoxLayout;
+    h->addWidget(Command4);
+    h->addWidget(Command2);
+    h->addWidget(Command7);
+    h->addStretch();
+    h->addWidget(Command1);
+    v->addLayout(h);
+    resize(ui::twipsToPixels(11000), ui::twipsToPixels(8000));
+    habilitar();
+
+    ui::onClicked(Command4, s.services.dialogs, [this] { verDetalle(); });
+    ui::onClicked(Command2, s.services.dialogs, [this] { ImprimirCampeonato(); });
+    ui::onClicked(Command7, s.services.dialogs, [this] { RevisionCampeonato(); });
+    ui::onClicked(Command5, s.services.dialogs, [this] { Frame1->hide(); });
+    ui::onClicked(Command1, s.services.dialogs, [this] { close(); });
+    connect(ListView1->header(), &QHeaderView::sectionClicked, this,
+            [this] { ui::guard(s.services.dialogs, [this] { verDetalle(); }); });
+    ListView2->viewport()->installEventFilter(this);
+    // Enter moves to the next control everywhere, the lists and buttons too.
+    for (QWidget* w : std::initializer_list<QWidget*>{ListView1, ListView2, Command5, Command4,
+                                                      Command2, Command7, Command1}) {
+        w->installEventFilter(this);
+    }
+    ui::FormBehaviour::install(this);
+}
+
+void CRClub18::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (!arrancado_) {
+        arrancado_ = true;
+        QTimer::singleShot(10, this,
+                           [this] { ui::guard(s.services.dialogs, [this] { calcular(); }); });
+    }
+}
+
+const DatosTemporada& CRClub18::datos() {
+    if (!datos_) {
+        datos_ = leerDatosTemporada(s.dbPal);
+    }
+    return *datos_;
+}
+
+void CRClub18::mostrarError(const QString& texto) {
+    s.services.dialogs->message(texto, ui::Buttons::Ok, ui::Icon::Critical, u"Aviso"_s);
+}
+
+void CRClub18::calcular() {
+    calculado_ = true;
+    // Opened without the menu's work database there is nothing to compute into.
+    if (!s.campeonato.dbCampre.isOpen() || !s.dbPal.isOpen()) {
+        habilitar();
+        return;
+    }
+    EntradaClub e;
+    e.clase = s.campeonato.ClaseConcursoRegional;
+    e.ano = static_cast<int>(vb::Val(confano(s)));
+    e.zczs = db::fieldOrEmpty(s.rsConfig, u"zczs"_s);
+    e.csp = db::fieldOrEmpty(s.rsCamptos, u"csp"_s);
+    try {
+        calcularClub(s.dbPal, s.campeonato.dbCampre, e, datos(),
+                     [this](qint64 hecho, qint64 total) {
+                         if (hecho == 1) {
+                             ProgressBar1->setMaximum(
+                                 static_cast<int>(std::min<qint64>(total + 1, INT_MAX)));
+                             ProgressBar1->show();
+                         }
+                         ProgressBar1->setValue(static_cast<int>(std::min<qint64>(hecho, INT_MAX)));
+                     });
+    } catch (const db::Error& err) {
+        ProgressBar1->hide();
+        mostrarError(err.description());
+    }
+    MostrarClasificacion();
+}
+
+void CRClub18::MostrarClasificacion() {
+    ProgressBar1->hide();
+    try {
+        const QList<TotalClub> filas = clasificacionClub(s.campeonato.dbCampre);
+        if (!filas.isEmpty()) {
+            ListView1->clearRows();
+            const QHash<QString, QString> nombres = nombresClubes(s.dbPal);
+            int orden = 0;
+            for (const TotalClub& t : filas) {
+                const QString n = QString::number(++orden);
+                ListView1->addRow(n, {n, t.club, nombres.value(t.club), QString::number(t.puntos),
+                                      vb::Format(t.puntosv, u"0.00"_s),
+                                      vb::Format(t.coef, u"0.0000"_s), QString::number(t.vuelos)});
+            }
+        }
+        escribirCamptosRegional(s.campeonato.dbCampre,
+                                filasCampeonatoClub(clubesListados(), confano(s),
+                                                    db::textOrEmpty(s.rsConfig, u"confnosist"_s)));
+    } catch (const db::Error& e) {
+        mostrarError(e.description());
+    }
+    habilitar();
+    if (ListView1->rowCount() > 0) {
+        if (!ListView1->selectedRow()) {
+            ListView1->selectRow(ListView1->row(0));
+        }
+        ListView1->setFocus();
+    }
+}
+
+void CRClub18::habilitar() {
+    const bool hay = ListView1->rowCount() > 0;
+    Command4->setEnabled(hay);
+    Command2->setEnabled(hay);
+    Command7->setEnabled(hay);
+}
+
+QList<ClubListado> CRClub18::clubesListados() const {
+    QList<ClubListado> r;
+    for (const QStringList& c : ListView1->rowTexts()) {
+        r.append(
+            {c[COrden].toInt(), c[CClub], c[CNombre], c[CPt], c[CPuntosv], c[CCoef], c[CVuelos]});
+    }
+    return r;
+}
+
+void CRClub18::verDetalle() {
+    QTreeWidgetItem* fila = ListView1->selectedRow();
+    if (ListView1->rowCount() == 0 || !fila) {
+        return;
+    }
+    Frame1->setTitle(u"Club N\u00ba : "_s + fila->text(CClub) + u"   "_s + fila->text(CNombre));
+    Frame1->show();
+    ListView2->setFocus();
+    QList<CarreraClub> carreras;
+    try {
+        carreras = carrerasClub(s.campeonato.dbCampre, fila->text(CClub));
+    } catch (const db::Error& e) {
+        mostrarError(e.description());
+        return;
+    }
+    if (carreras.isEmpty()) {
+        return;
+    }
+    ListView2->clearRows();
+    for (const CarreraClub& k : carreras) {
+        const ConcursoTemporada* concurso = datos().concurso(k.codigo);
+        QStringList c = {k.codigo, concurso ? concurso->conombre : QString()};
+        for (int i = 0; i < 3; ++i) {
+            if (i < k.socios.size()) {
+                const SocioContado& m = k.socios[i];
+                c << QString::number(m.puntos) << vb::Format(m.puntosv, u"0.00"_s)
+                  << vb::Format(m.coef, u"0.0000"_s) << m.licencia;
+            } else {
+                c << QString() << QString() << QString() << QString();
+            }
+        }
+        ListView2->addRow(k.codigo, c);
+    }
+}
+
+void CRClub18::ImprimirCampeonato() {
+    imprimirRegional(s, u"crclub.rpt"_s,
+                     filasCampeonatoClub(clubesListados(), confano(s),
+                                         db::textOrEmpty(s.rsConfig, u"confnosist"_s)),
+                     *impresion::PresentadorVentana(s, this));
+}
+
+void CRClub18::RevisionCampeonato() {
+    QList<FilaInforme> filas;
+    try {
+        filas = filasRevisionClub(s.campeonato.dbCampre, clubesListados(), datos(), confano(s),
+                                  db::textOrEmpty(s.rsConfig, u"confnosist"_s));
+    } catch (const db::Error& e) {
+        mostrarError(e.description());
+        return;
+    }
+    // The selection ends on the last club, as the revision walks the list.
+    ListView1->selectLastRow();
+    imprimirRegional(s, u"crclubr.rpt"_s, filas, *impresion::PresentadorVentana(s, this),
+                     u"crclub"_s);
+}
+
+bool CRClub18::eventFilter(QObject* o, QEvent* e) {
+    if (o == ListView2->viewport() && e->type() == QEvent::MouseButtonRelease) {
+        ui::guard(s.services.dialogs, [this] { verDetalle(); });
+        return false;
+    }
+    if (e->type() == QEvent::KeyPress) {
+        const int k = static_cast<QKeyEvent*>(e)->key();
+        if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+            focusNextChild();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+} // namespace campeonatos

@@ -1,0 +1,379 @@
+#include "championships/regionales/Epterrit.h"
+
+#include "championships/regionales/EquipoTerritorial.h"
+#include "common/listas/BarraNumerada.h"
+#include "common/lookups/Protocolo.h"
+#include "core/ProgramState.h"
+#include "core/Temporada.h"
+#include "platform/db/Error.h"
+#include "platform/db/FieldReader.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/FormBehaviour.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/ListView.h"
+#include "platform/ui/StatusText.h"
+#include "platform/ui/Widgets.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace campeonatos {
+
+namespace {
+const QString kEstado = u"Mantenimiento de Club Para los Campeonatos Regionales"_s;
+const QString kSalida = u"Mantenimiento de Concursos"_s;
+} // namespace
+
+Epterrit::Epterrit(ProgramState& state, QWidget* parent) : QDialog(parent), s(state) {
+    setObjectName(Nombre);
+    setWindowTitle(u"Equipo para el Campto Territorial"_s);
+    ui::showStatusWhenActive(this, s.services.status, [] { return QString(kEstado); });
+
+    QList<listas::AccionLista> acciones;
+    const QStringList textos{u"Aceptar"_s,   u"Grabar"_s, u"Anular"_s,
+                             u"Modificar"_s, u"Buscar"_s, u"Salir"_s};
+    for (int i = 0; i < 6; ++i) {
+        // The key legend's last line keeps its leading blank.
+        acciones.append(
+            {.clave = u"b"_s + QString::number(i + 1),
+             .leyenda = (i == 5 ? u" "_s : QString()) + QString::number(i + 1) + u' ' + textos[i],
+             .teclaSiempre = true,
+             .texto = textos[i]});
+    }
+    barra_ = new listas::BarraNumerada(this, s.services.dialogs, acciones,
+                                       [this](int n, bool porTecla) { accion(n, porTecla); },
+                                       {.nombreLeyenda = u"Frame1"_s, .vertical = true});
+
+    ListView1 = new ui::ListView(this);
+    ListView1->setObjectName(u"ListView1"_s);
+    ListView1->setColumns({{u"Lic"_s, 1300}, {u"Nombre"_s, 3800}, {u"Club"_s, 2000}});
+
+    Frame2 = ui::groupBox(this, {}, u"Frame2"_s);
+    Text1 = ui::lineEdit(Frame2, u"Text1"_s);
+    Text2 = ui::lineEdit(Frame2, u"Text2"_s);
+    Text3 = ui::lineEdit(Frame2, u"Text3"_s);
+    const db::TextWidths ancho(s.dbPal, u"eterritorial"_s);
+    ui::limitTo(Text1, 10);
+    ui::limitTo(Text2, ancho(u"socio"_s) > 0 ? ancho(u"socio"_s) : 50);
+    ui::limitTo(Text3, ancho(u"club"_s) > 0 ? ancho(u"club"_s) : 15);
+    auto* h2 = new QHBoxLayout(Frame2);
+    h2->addWidget(Text1, 2);
+    h2->addWidget(Text2, 5);
+    h2->addWidget(Text3, 3);
+    Frame2->hide();
+    Text1->installEventFilter(this);
+
+    auto* h = new QHBoxLayout(this);
+    h->addWidget(barra_->barra());
+    auto* v = new QVBoxLayout;
+    v->addWidget(ListView1, 1);
+    v->addWidget(Frame2);
+    h->addLayout(v, 1);
+    move(ui::twipsToPixels(2000), ui::twipsToPixels(2000));
+    resize(ui::twipsToPixels(8500), ui::twipsToPixels(4000));
+    ui::FormBehaviour::install(this);
+
+    s.ModoEdicion = false;
+    bool hay = false;
+    try {
+        hay = !leerEquipoTerritorial(s.dbPal).isEmpty();
+    } catch (const db::Error& e) {
+        avisoError(e.description());
+    }
+    barra_->habilitarTodas(true);
+    if (!hay) {
+        habilitar({1, 3, 4, 5}, false);
+    } else if (!abierta()) {
+        habilitar({1, 2, 3, 4}, false);
+    }
+    llenar();
+}
+
+Epterrit::~Epterrit() {
+    if (s.services.status) {
+        s.services.status->show(kSalida);
+    }
+}
+
+QAction* Epterrit::boton(int n) const {
+    return barra_->accion(n);
+}
+
+bool Epterrit::abierta() const {
+    return core::temporadaAbierta(s);
+}
+
+void Epterrit::habilitar(std::initializer_list<int> botones, bool si) {
+    for (int n : botones) {
+        boton(n)->setEnabled(si);
+    }
+}
+
+void Epterrit::avisoError(const QString& texto) {
+    s.services.dialogs->message(texto, ui::Buttons::Ok, ui::Icon::Critical, u"Aviso"_s);
+}
+
+void Epterrit::accion(int n, bool porTecla) {
+    switch (n) {
+    case 1:
+        if (abierta()) {
+            cerrarFrame();
+        }
+        break;
+    case 2:
+        if (abierta()) {
+            empezarAlta();
+        }
+        break;
+    case 3:
+        if (abierta()) {
+            borrar();
+        }
+        break;
+    case 4:
+        if (abierta()) {
+            empezarModificacion(porTecla);
+        }
+        break;
+    case 5:
+        buscar();
+        break;
+    case 6:
+        close();
+        break;
+    default:
+        break;
+    }
+}
+
+void Epterrit::llenar() {
+    QList<MiembroTerritorial> filas;
+    try {
+        filas = leerEquipoTerritorial(s.dbPal);
+    } catch (const db::Error& e) {
+        avisoError(e.description());
+        return;
+    }
+    if (filas.isEmpty()) {
+        habilitar({3, 4, 5}, false);
+        return;
+    }
+    ListView1->clearRows();
+    for (const MiembroTerritorial& m : filas) {
+        ListView1->addRow(m.licencia, {m.licencia, m.socio, m.club});
+    }
+    if (s.ModoEdicion && posicion_ >= 0) {
+        if (QTreeWidgetItem* f = ListView1->row(posicion_)) {
+            ListView1->selectRow(f);
+        }
+    }
+}
+
+void Epterrit::empezarAlta() {
+    s.ModoEdicion = false;
+    filaModificada_ = 0;
+    habilitar({2, 3, 4, 5, 6}, false);
+    Frame2->show();
+    Text1->clear();
+    Text2->clear();
+    Text3->clear();
+    Text1->setFocus();
+}
+
+void Epterrit::empezarModificacion(bool porTecla) {
+    QTreeWidgetItem* fila = ListView1->selectedRow();
+    if (!fila) {
+        return;
+    }
+    if (!porTecla) {
+        habilitar({2, 3, 4, 5, 6}, false);
+    }
+    s.ModoEdicion = true;
+    posicion_ = ListView1->indexOfTopLevelItem(fila);
+    try {
+        filaModificada_ = filaDeLicencia(s.dbPal, ui::ListView::key(fila));
+    } catch (const db::Error& e) {
+        avisoError(e.description());
+        filaModificada_ = 0;
+    }
+    Frame2->show();
+    Text1->setText(fila->text(0));
+    Text2->setText(fila->text(1));
+    Text3->setText(fila->text(2));
+    Text1->setFocus();
+    Text1->selectAll();
+}
+
+bool Epterrit::probarLicencia() {
+    const QString licencia = Text1->text();
+    if (licencia.isEmpty()) {
+        return true;
+    }
+    bool refusado = false;
+    SocioTerritorial socio;
+    try {
+        // A modification is refused a licence another row holds, as an addition is.
+        if (licenciaEnEquipo(s.dbPal, licencia, s.ModoEdicion ? filaModificada_ : 0)) {
+            s.services.dialogs->aviso(u"Socio Existente "_s);
+            refusado = true;
+        }
+        socio = socioTerritorial(s.dbPal, licencia);
+    } catch (const db::Error& e) {
+        avisoError(e.description());
+        return false;
+    }
+    if (!socio.existe) {
+        s.services.dialogs->aviso(u"No Existe el Socio"_s);
+        refusado = true;
+    } else {
+        Text2->setText(socio.nombre);
+        Text3->setText(socio.club);
+    }
+    if (refusado) {
+        return false;
+    }
+    guardar();
+    return true;
+}
+
+void Epterrit::guardar() {
+    const bool modificar = s.ModoEdicion;
+    try {
+        if (modificar && filaModificada_ == 0) {
+            // The row chosen for modification is gone: nothing to rewrite.
+        } else {
+            guardarMiembroTerritorial(s.dbPal, modificar ? filaModificada_ : 0,
+                                      {Text1->text(), Text2->text(), Text3->text()});
+        }
+    } catch (const db::Error& e) {
+        avisoError(e.description());
+        return;
+    }
+    llenar();
+    if (!modificar) {
+        boton(1)->setEnabled(false);
+    }
+    Frame2->hide();
+    habilitar({2, 3, 4, 5, 6}, true);
+    ListView1->setFocus();
+}
+
+void Epterrit::cerrarFrame() {
+    if (Frame2->isVisible() && Text1->hasFocus() && !Text1->text().isEmpty()) {
+        // Leaving the box tests and stores what it holds; a refused licence
+        // is said and the frame closes without storing it.
+        probando_ = true;
+        probarLicencia();
+        probando_ = false;
+    }
+    habilitar({2, 3, 4, 5, 6}, true);
+    Frame2->hide();
+    ListView1->setFocus();
+}
+
+void Epterrit::borrar() {
+    QTreeWidgetItem* fila = ListView1->selectedRow();
+    if (ListView1->rowCount() == 0 || !fila) {
+        return;
+    }
+    if (s.services.dialogs->destructive(u"Deseas Borrar el Socio "_s, ui::Icon::None, u"Aviso"_s) !=
+        ui::Answer::Yes) {
+        return;
+    }
+    const int posicion = ListView1->indexOfTopLevelItem(fila);
+    try {
+        if (const qint64 f = filaDeLicencia(s.dbPal, ui::ListView::key(fila))) {
+            borrarMiembroTerritorial(s.dbPal, f);
+        }
+    } catch (const db::Error& e) {
+        avisoError(e.description());
+        return;
+    }
+    ListView1->removeRow(fila);
+    if (QTreeWidgetItem* siguiente = ListView1->row(posicion)) {
+        ListView1->selectRow(siguiente);
+    } else {
+        ListView1->clearSelection();
+    }
+    ListView1->setFocus();
+}
+
+void Epterrit::buscar() {
+    barra_->habilitarTodas(false);
+    s.ModoEdicion = false;
+    if (lookups::pedirBusqueda(s, lookups::TipoBusqueda::Club, this)) {
+        QTreeWidgetItem* hallada = nullptr;
+        for (int i = 0; i < ListView1->rowCount() && !hallada; ++i) {
+            if (ListView1->row(i)->text(0) == s.TextoBuscado) {
+                hallada = ListView1->row(i);
+            }
+        }
+        if (!hallada) {
+            s.services.dialogs->message(u"Club no Encontrada"_s, ui::Buttons::Ok,
+                                        ui::Icon::Information);
+        } else {
+            ListView1->selectRow(hallada);
+        }
+    }
+    ListView1->setFocus();
+    if (abierta()) {
+        barra_->habilitarTodas(true);
+    }
+    habilitar({5, 6}, true);
+}
+
+bool Epterrit::eventFilter(QObject* o, QEvent* e) {
+    if (o != Text1) {
+        return QDialog::eventFilter(o, e);
+    }
+    return ui::guardEvent(s.services.dialogs, e, [&] {
+        if (e->type() == QEvent::FocusIn && ui::isOwnFocusChange(e)) {
+            s.AyudaClub = false;
+            if (!s.ModoEdicion) {
+                Text1->clear();
+                Text2->clear();
+                Text3->clear();
+            }
+            Text1->selectAll();
+        } else if (e->type() == QEvent::FocusOut && ui::isOwnFocusChange(e) &&
+                   Frame2->isVisible() && !probando_ && !s.AyudaClub) {
+            probando_ = true;
+            if (!probarLicencia()) {
+                Text1->setFocus();
+            }
+            probando_ = false;
+        } else if (e->type() == QEvent::KeyPress) {
+            auto* k = static_cast<QKeyEvent*>(e);
+            if (k->key() == Qt::Key_Escape) {
+                if (abierta()) {
+                    cerrarFrame();
+                }
+                return true;
+            }
+            if (k->key() == Qt::Key_F1 && k->modifiers() == Qt::NoModifier) {
+                if (abierta()) {
+                    s.AyudaClub = true;
+                    lookups::abrirAyuda(s, lookups::Ayuda::Socio, Text1);
+                }
+                return true;
+            }
+        }
+        return false;
+    });
+}
+
+void Epterrit::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape) {
+        return; // the window is left by "Salir", Ctrl+6 or its close box
+    }
+    QDialog::keyPressEvent(e);
+}
+
+} // namespace campeonatos
