@@ -12,6 +12,7 @@
 #include "championships/menus/Camptos14.h"
 #include "championships/nacionales/VentanaAdultas.h"
 #include "championships/nacionales/VentanaAsPaloma.h"
+#include "championships/nacionales/VentanaPrestigio.h"
 #include "championships/regionales/CRClub18.h"
 #include "championships/regionales/Epterrit.h"
 #include "championships/regionales/VentanaDistancias.h"
@@ -120,4 +121,8 @@ void registrarVentanas(app::CatalogoVentanas& catalogo) {
     catalogo.registrar<campeonatos::CAvelmf>();
     catalogo.registrar<campeonatos::CRClub18>();
     catalogo.registrar<campeonatos::Epterrit>();
+    catalogo.registrar<campeonatos::Cnpres142>();
+    catalogo.registrar<campeonatos::Cnpres2>();
+    catalogo.registrar<campeonatos::Cnpres143>();
+    catalogo.registrar<campeonatos::Cnpres3>();
 }

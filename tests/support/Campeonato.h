@@ -17,6 +17,7 @@
 #include "app/schema/Catalogue.h"
 #include "core/ProgramState.h"
 #include "platform/db/Database.h"
+#include "platform/db/Reader.h"
 #include "tests/support/Temporada.h"
 #include "tests/support/TestEnv.h"
 
@@ -228,6 +229,52 @@ inline void copiarComoTemporada(const QString& datos, int ano) {
 inline void temporadasAnteriores(const QString& datos) {
     copiarComoTemporada(datos, 2025);
     copiarComoTemporada(datos, 2024);
+}
+
+// A prestige season: Datos/Pal<YY>.mdb with two clubs (zones 1 and 2), four
+// members (Benito racing as a tandem, Diego without national licence), the
+// Fondo races F1 and F2 (sector 2) and the Gran Fondo G1 (sector 3) dated in
+// that year, and F1's basketing (42 pigeons).
+inline db::Database crearTemporadaPrestigio(const QString& datos, int ano) {
+    db::Database pal =
+        crearBase(QStringLiteral("Pal.json"),
+                  datos + QStringLiteral("Pal%1.mdb").arg(ano % 100, 2, 10, QChar(u'0')));
+    pal.execute(u"insert into club (ccodigo, cnombre, cnombrea, czona) values "
+                u"('0001', 'Sociedad Colomb Norte', 'NORTE', '1'), "
+                u"('0002', 'Sociedad Colomb Sur', 'SUR', '2')"_s);
+    pal.execute(u"insert into socios (slicencia, sclub, licnac, snombre, standen, snotanden, "
+                u"grupon, gruponF, gruponGF, grupons4, grupons5) values "
+                u"('1001', '0001', 'N1', 'Ana Uno', 'NO', '', '1', '2', '3', '4', '5'), "
+                u"('1002', '0001', 'N2', 'Benito Dos', 'si', 'Pareja Dos', '1', '2', '3', '4', "
+                u"'5'), "
+                u"('1003', '0002', 'N3', 'Carmen Tres', 'NO', '', '7', '8', '9', '4', '5'), "
+                u"('1004', '0002', '', 'Diego Cuatro', 'NO', '', '7', '8', '9', '4', '5')"_s);
+    const QString a = QString::number(ano);
+    pal.execute(u"insert into concurso (cocodigo, conombre, cofecha, mcampto, nsector) values "
+                u"('F1', 'Fondo Uno', #"_s +
+                a + u"-05-02#, 'F', '2'), ('F2', 'Fondo Dos', #"_s + a +
+                u"-06-02#, 'F', '2'), ('G1', 'Gran Fondo', #"_s + a + u"-07-02#, 'G', '3')"_s);
+    pal.execute(u"insert into palclub (pcccodigo, pcclub, pcpaloma) values "
+                u"('F1', '0001', 30), ('F1', '0002', 12)"_s);
+    return pal;
+}
+
+// A result of a prestige season: prized national unless `premio` is false,
+// arrived, with its stored group key; the class its race's unless given.
+inline void premioPrestigio(db::Database& pal, const QString& codigo, const QString& socio,
+                            const QString& anilla, double velocidad, const QString& grupon,
+                            double coef = 0.1, const QString& mcampto = {}, bool premio = true) {
+    QString clase = mcampto;
+    if (clase.isEmpty()) {
+        db::Reader r = pal.read(u"select mcampto from concurso where cocodigo = ?"_s, {codigo});
+        clase = r.next() ? r.text(0) : u"F"_s;
+    }
+    const QString club = socio == u"1003"_s || socio == u"1004"_s ? u"0002"_s : u"0001"_s;
+    pal.execute(
+        u"insert into coldeta (codigo, socio, club, anilla, pais, comprobacion, "
+        u"velocidad, grupon, provi, coeficiente, distancia, veinte, nasofe, mcampto) "
+        u"values (?, ?, ?, ?, ' ES', '10:00:00', ?, ?, 3, ?, 500000, ?, 'N', ?)"_s,
+        {codigo, socio, club, anilla, velocidad, grupon, coef, premio ? u"S"_s : u"N"_s, clase});
 }
 
 } // namespace campeonato_test

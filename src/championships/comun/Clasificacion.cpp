@@ -99,14 +99,16 @@ QList<FilaClasificacion> clasificar(db::Database& campna, const ConsultaClasific
     db::Reader r = campna.read(sql, p);
     const int iLicencia = r.fieldIndex(c.licencia);
     const int iClub = r.fieldIndex(c.club);
+    int puesto = 0;
     while (r.next()) {
+        ++puesto;
         const QString licencia = r.text(iLicencia).trimmed();
         const Titular t = titular(m, licencia, r.text(iClub));
         if (c.soloConLicencia && !t.listado()) {
             continue;
         }
         FilaClasificacion f;
-        f.clave = QString::number(filas.size() + 1);
+        f.clave = QString::number(c.huecos ? puesto : filas.size() + 1);
         f.licencia = licencia;
         f.columnas << f.clave << columnas(r, t);
         filas.append(f);

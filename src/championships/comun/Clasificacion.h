@@ -57,6 +57,9 @@ struct ConsultaClasificacion {
     // Rows of a member without a national licence are left out; a
     // championship of rings lists every row.
     bool soloConLicencia = true;
+    // Positions over every row of the ranking, listed or not (a member
+    // without national licence leaves a gap), instead of over the listed.
+    bool huecos = false;
 };
 
 struct FilaClasificacion {

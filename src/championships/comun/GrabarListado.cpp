@@ -14,8 +14,8 @@ using namespace Qt::StringLiterals;
 namespace campeonatos {
 
 bool grabarListado(ProgramState& s, QWidget* parent, const QString& carpeta, const QString& nombre,
-                   const QStringList& lineas) {
-    const RutaListado ruta = rutaListado(carpeta, nombre);
+                   const QStringList& lineas, const QString& nombrePdf) {
+    const RutaListado ruta = rutaListado(carpeta, nombre, nombrePdf);
     try {
         escribirListado(s, ruta, lineas);
     } catch (const text::FileError& e) {

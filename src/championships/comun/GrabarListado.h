@@ -14,6 +14,6 @@ namespace campeonatos {
 // to the text-to-PDF window. A file that cannot be written is said once,
 // naming it, and nothing else follows; false then.
 bool grabarListado(ProgramState& s, QWidget* parent, const QString& carpeta, const QString& nombre,
-                   const QStringList& lineas);
+                   const QStringList& lineas, const QString& nombrePdf = {});
 
 } // namespace campeonatos

@@ -29,7 +29,8 @@ QString columnaNumero(const QString& texto, int ancho, Alineacion a) {
     return a == Alineacion::Izquierda ? texto.leftJustified(ancho) : texto.rightJustified(ancho);
 }
 
-RutaListado rutaListado(const QString& carpetaTecleada, const QString& nombre) {
+RutaListado rutaListado(const QString& carpetaTecleada, const QString& nombre,
+                        const QString& nombrePdf) {
     QString carpeta = carpetaTecleada.trimmed();
     if (carpeta.isEmpty() || carpeta == u"A:\\"_s) {
         carpeta = u"A:"_s;
@@ -44,7 +45,9 @@ RutaListado rutaListado(const QString& carpetaTecleada, const QString& nombre) {
     r.nombre = nombre;
     r.archivo = carpeta + sep + nombre;
     const qsizetype punto = nombre.lastIndexOf(u'.');
-    r.pdf = carpeta + sep + (punto > 0 ? nombre.left(punto) : nombre) + u".pdf"_s;
+    r.pdf =
+        carpeta + sep +
+        (nombrePdf.isEmpty() ? (punto > 0 ? nombre.left(punto) : nombre) + u".pdf"_s : nombrePdf);
     return r;
 }
 

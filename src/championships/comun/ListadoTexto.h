@@ -34,7 +34,9 @@ struct RutaListado {
     QString pdf;     // the same with ".pdf" for its extension
     QString nombre;  // the name alone
 };
-RutaListado rutaListado(const QString& carpetaTecleada, const QString& nombre);
+// `nombrePdf` names the PDF when it is not the listing's own name.
+RutaListado rutaListado(const QString& carpetaTecleada, const QString& nombre,
+                        const QString& nombrePdf = {});
 
 // Creates the folder when missing and writes the lines, replacing the file
 // only once all are written. Throws text::FileError naming the file.

@@ -223,7 +223,7 @@ void VentanaCampeonato::MostrarClasificacion() {
 }
 
 QList<FilaClasificacion> VentanaCampeonato::listar(const QString& zona) {
-    const Miembros m = leerMiembros(s.dbPal, anoCampeonato(s));
+    const Miembros m = miembros();
     return clasificar(s.campeonato.dbCampna, forma.consulta, zona, m,
                       [this](const db::Reader& r, const Titular& t) { return columnasFila(r, t); });
 }
@@ -252,6 +252,10 @@ void VentanaCampeonato::BuscarEnLista() {
         }
     }
     l->setFocus();
+}
+
+Miembros VentanaCampeonato::miembros() {
+    return leerMiembros(s.dbPal, anoCampeonato(s));
 }
 
 QString VentanaCampeonato::textoDetalle(const QStringList& columnas) const {

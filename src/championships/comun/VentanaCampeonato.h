@@ -78,6 +78,9 @@ protected:
     // keeps what it showed.
     virtual QList<QStringList> filasDetalle(const FilaClasificacion& fila) = 0;
     virtual QString textoDetalle(const QStringList& columnas) const;
+    // The members and clubs the listing names the holders from: the working
+    // season's by default.
+    virtual Miembros miembros();
 
     // A button of the window's own beside the shared ones, enabled only
     // while rows are listed.

@@ -105,54 +105,24 @@ TEST(Prestigio, ClassesAndTitleFollowGenerationSeasonAndButton) {
               u"A\u00f1os : 2012 - 2011 - 2010"_s);
 }
 
-// Small seasons: two clubs in zones 1 and 2, three members (one racing as a
-// tandem), Fondo and Gran Fondo races and what each test adds.
+// Small seasons (the support's prestige season) and what each test adds.
 class PrestigioCalculo : public testenv::ProgramTest {
 protected:
     void SetUp() override { campna_ = campeonato_test::crearCampna(datos() + u"Campna.mdb"_s); }
 
     db::Database& temporada(int ano) {
         auto it = pals_.find(ano);
-        if (it != pals_.end()) {
-            return it->second;
+        if (it == pals_.end()) {
+            it = pals_.emplace(ano, campeonato_test::crearTemporadaPrestigio(datos(), ano)).first;
         }
-        db::Database pal = campeonato_test::crearBase(
-            u"Pal.json"_s, datos() + u"Pal%1.mdb"_s.arg(ano % 100, 2, 10, QChar(u'0')));
-        pal.execute(u"insert into club (ccodigo, cnombre, cnombrea, czona) values "
-                    u"('0001', 'Sociedad Colomb Norte', 'NORTE', '1'), "
-                    u"('0002', 'Sociedad Colomb Sur', 'SUR', '2')"_s);
-        pal.execute(u"insert into socios (slicencia, sclub, licnac, snombre, standen, snotanden, "
-                    u"grupon, gruponF, gruponGF, grupons4, grupons5) values "
-                    u"('1001', '0001', 'N1', 'Ana Uno', 'NO', '', '1', '2', '3', '4', '5'), "
-                    u"('1002', '0001', 'N2', 'Benito Dos', 'si', 'Pareja Dos', '1', '2', '3', "
-                    u"'4', '5'), "
-                    u"('1003', '0002', 'N3', 'Carmen Tres', 'NO', '', '7', '8', '9', '4', '5')"_s);
-        const QString a = QString::number(ano);
-        pal.execute(u"insert into concurso (cocodigo, conombre, cofecha, mcampto, nsector) values "
-                    u"('F1', 'Fondo Uno', #"_s +
-                    a + u"-05-02#, 'F', '2'), ('F2', 'Fondo Dos', #"_s + a +
-                    u"-06-02#, 'F', '2'), ('G1', 'Gran Fondo', #"_s + a + u"-07-02#, 'G', '3')"_s);
-        pal.execute(u"insert into palclub (pcccodigo, pcclub, pcpaloma) values "
-                    u"('F1', '0001', 30), ('F1', '0002', 12)"_s);
-        return pals_.emplace(ano, std::move(pal)).first->second;
+        return it->second;
     }
 
-    // A result: prized national when `premio`, arrived, with its stored key.
     void resultado(int ano, const QString& codigo, const QString& socio, const QString& anilla,
                    double velocidad, const QString& grupon, double coef = 0.1,
                    const QString& mcampto = {}, bool premio = true) {
-        db::Database& pal = temporada(ano);
-        QString clase = mcampto;
-        if (clase.isEmpty()) {
-            db::Reader r = pal.read(u"select mcampto from concurso where cocodigo = ?"_s, {codigo});
-            clase = r.next() ? r.text(0) : u"F"_s;
-        }
-        const QString club = socio == u"1003"_s ? u"0002"_s : u"0001"_s;
-        pal.execute(u"insert into coldeta (codigo, socio, club, anilla, pais, comprobacion, "
-                    u"velocidad, grupon, provi, coeficiente, distancia, veinte, nasofe, mcampto) "
-                    u"values (?, ?, ?, ?, ' ES', '10:00:00', ?, ?, 3, ?, 500000, ?, 'N', ?)"_s,
-                    {codigo, socio, club, anilla, velocidad, grupon, coef, premio ? u"S"_s : u"N"_s,
-                     clase});
+        campeonato_test::premioPrestigio(temporada(ano), codigo, socio, anilla, velocidad, grupon,
+                                         coef, mcampto, premio);
     }
 
     ResultadoPrestigio calcular(GeneracionPrestigio g, int ano, const QString& boton,

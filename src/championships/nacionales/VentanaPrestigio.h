@@ -1,0 +1,111 @@
+#pragma once
+
+#include "championships/comun/ImpresionNacional.h"
+#include "championships/comun/VentanaCampeonato.h"
+#include "championships/nacionales/Prestigio.h"
+#include "core/NombresVentanas.h"
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+
+namespace campeonatos {
+
+// The national prestige championship over two or three seasons: the user
+// confirms or types the seasons and accepts; the prizes of every season are
+// collected and added up per ring, and the ranking is listed by zone on the
+// standings frame, printed as standings ("&Campeonato") or as every counted
+// prize ("Revision"), and before 2014 also written as a text listing
+// ("&Documento").
+class VentanaPrestigio : public VentanaCampeonato {
+    Q_OBJECT
+public:
+    // "Aceptar": the seasons checked, collected, added up and listed. False
+    // when refused or failed (the list keeps what it showed).
+    bool aceptar();
+
+    QList<FilaInforme> filasCampeonato();
+    QList<FilaInforme> filasRevision();
+    void ImprimirCampeonato();
+    void RevisionCampeonato();
+
+    // The text listing of the list as it stands (windows before 2014).
+    QStringList lineasDocumento();
+    void GrabarDocumento();
+
+    QLineEdit* ano(int i) const { return anos_.value(i); }
+    QString caption() const; // the seasons caption as shown
+
+protected:
+    VentanaPrestigio(ProgramState& state, GeneracionPrestigio g, int temporadas,
+                     const QString& nombre, QWidget* parent);
+
+    QStringList columnasFila(const db::Reader& fila, const Titular& t) override;
+    QList<QStringList> filasDetalle(const FilaClasificacion& fila) override;
+    QString textoDetalle(const QStringList& columnas) const override;
+    Miembros miembros() override;
+    bool filtrar(QObject* o, QEvent* e) override;
+
+    const GeneracionPrestigio generacion;
+    const int temporadas;
+
+private:
+    bool desde2014() const { return generacion == GeneracionPrestigio::Desde2014; }
+    void faltaAno();
+    void imprimir(const QString& plantilla, const QList<FilaInforme>& filas);
+    void rellenarAno(int i);
+
+    QList<QLineEdit*> anos_;
+    int primera_ = 0; // the first season of the last run: its members name the holders
+    bool conNombre_ = false;
+    QGroupBox* Frame4 = nullptr;
+    QPushButton* Command11 = nullptr;
+    QLabel* LabelAnos = nullptr;
+    QGroupBox* Frame5 = nullptr;
+    QProgressBar* barra_ = nullptr;
+    QPushButton* Command3 = nullptr;
+    QPushButton* Command12 = nullptr;
+    QPushButton* Command4 = nullptr;
+    QGroupBox* Frame1 = nullptr;
+    QLineEdit* Text1 = nullptr;
+    QPushButton* Command5 = nullptr;
+    QPushButton* Command6 = nullptr;
+};
+
+// Two seasons from 2014: speed points, opened by the Fondo (Command8) or
+// Gran Fondo (Command31) button.
+class Cnpres142 : public VentanaPrestigio {
+    Q_OBJECT
+public:
+    static constexpr QLatin1String Nombre = core::ventanas::Cnpres142;
+    explicit Cnpres142(ProgramState& state, QWidget* parent = nullptr);
+};
+
+// Two seasons before 2014: prizes counted, and the text listing.
+class Cnpres2 : public VentanaPrestigio {
+    Q_OBJECT
+public:
+    static constexpr QLatin1String Nombre = core::ventanas::Cnpres2;
+    explicit Cnpres2(ProgramState& state, QWidget* parent = nullptr);
+};
+
+// Three seasons from 2014 (Command9, Command32).
+class Cnpres143 : public VentanaPrestigio {
+    Q_OBJECT
+public:
+    static constexpr QLatin1String Nombre = core::ventanas::Cnpres143;
+    explicit Cnpres143(ProgramState& state, QWidget* parent = nullptr);
+};
+
+// Three seasons before 2014: the second and third years proposed as their
+// boxes get the focus.
+class Cnpres3 : public VentanaPrestigio {
+    Q_OBJECT
+public:
+    static constexpr QLatin1String Nombre = core::ventanas::Cnpres3;
+    explicit Cnpres3(ProgramState& state, QWidget* parent = nullptr);
+};
+
+} // namespace campeonatos
