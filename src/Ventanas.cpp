@@ -12,6 +12,7 @@
 #include "championships/menus/Camptos14.h"
 #include "championships/nacionales/VentanaAdultas.h"
 #include "championships/nacionales/VentanaAsPaloma.h"
+#include "championships/nacionales/VentanaEspana.h"
 #include "championships/nacionales/VentanaPrestigio.h"
 #include "championships/regionales/CRClub18.h"
 #include "championships/regionales/Epterrit.h"
@@ -125,4 +126,5 @@ void registrarVentanas(app::CatalogoVentanas& catalogo) {
     catalogo.registrar<campeonatos::Cnpres2>();
     catalogo.registrar<campeonatos::Cnpres143>();
     catalogo.registrar<campeonatos::Cnpres3>();
+    catalogo.registrar<campeonatos::CEspana>();
 }

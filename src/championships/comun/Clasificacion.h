@@ -75,7 +75,8 @@ using ColumnasFila = std::function<QStringList(const db::Reader& fila, const Tit
 QString zonaFiltro(const QString& entrada);
 
 // The listed rows: the totals rows (those of `zona` when given) in the
-// table's order, positions 1, 2, 3... over the rows listed.
+// table's order, positions 1, 2, 3... over the rows listed; a member
+// without a national licence is left out unless the query lists them all.
 QList<FilaClasificacion> clasificar(db::Database& campna, const ConsultaClasificacion& c,
                                     const QString& zona, const Miembros& m,
                                     const ColumnasFila& columnas);

@@ -90,18 +90,22 @@ VentanaCampeonato::VentanaCampeonato(ProgramState& state, FormaCampeonato f, QWi
     llenarZonas();
     Check2->setChecked(db::textOrEmpty(s.rsCamptos, u"Qlic"_s) == u"S"_s);
     Check3->setChecked(db::textOrEmpty(s.rsCamptos, u"QAni"_s) == u"S"_s);
-    habilitar(false);
-
-    ui::onClicked(Command1, s.services.dialogs, [this] { BuscarEnLista(); });
-    ui::onClicked(Command10, s.services.dialogs, [this] { abrirDetalle(); });
-    ui::onClicked(Command7, s.services.dialogs, [this] { cerrarDetalle(); });
-    ui::onClicked(Command2, s.services.dialogs, [this] { close(); });
     connect(Combo1, &QComboBox::activated, this, [this] {
         proteger([this] {
             Label3->setText(zonaMostrada());
             MostrarClasificacion();
         });
     });
+    if (!forma.zonas) {
+        Frame1->hide();
+        Label3->hide();
+    }
+    habilitar(false);
+
+    ui::onClicked(Command1, s.services.dialogs, [this] { BuscarEnLista(); });
+    ui::onClicked(Command10, s.services.dialogs, [this] { abrirDetalle(); });
+    ui::onClicked(Command7, s.services.dialogs, [this] { cerrarDetalle(); });
+    ui::onClicked(Command2, s.services.dialogs, [this] { close(); });
 }
 
 void VentanaCampeonato::colocar(const listas::ControlesLista& c) {
@@ -178,15 +182,15 @@ void VentanaCampeonato::llenarZonas() {
 }
 
 QString VentanaCampeonato::zonaMostrada() const {
-    return forma.prefijoZona + Combo1->currentText();
+    return forma.zonas ? forma.prefijoZona + Combo1->currentText() : QString();
 }
 
 bool VentanaCampeonato::ocultarLicencias() const {
-    return Check2->isChecked();
+    return Check2 && Check2->isChecked();
 }
 
 bool VentanaCampeonato::ocultarAnillas() const {
-    return Check3->isChecked();
+    return Check3 && Check3->isChecked();
 }
 
 void VentanaCampeonato::habilitar(bool hay) {

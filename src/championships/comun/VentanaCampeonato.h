@@ -39,6 +39,9 @@ struct FormaCampeonato {
     QString nombreEtiquetaZona = QStringLiteral("Label3");
     QString prefijoZona = QStringLiteral("Zona ");
     QString nombreOcultarLicencias = QStringLiteral("Check2");
+    // The zone filter; a championship without zones lists every row and
+    // shows no filter.
+    bool zonas = true;
 };
 
 // The standings frame every national championship window shares: the zone

@@ -60,17 +60,20 @@ ResultadoNacional hacerDetalle(db::Database& pal, db::Database& campna, const Re
                                const ProgresoNacional& progreso) {
     ResultadoNacional res;
     campna.execute(u"delete from "_s + r.detalle);
+    // The mark's column is the championship's own, never a user's value.
     const QString marcas =
-        u" from coldeta where veinte = 'S' and adujov = ? and nasofe = 'N' and desid = 'D'"_s;
+        u" from coldeta where veinte = 'S' and adujov = ? and nasofe = 'N' and "_s + r.marca +
+        u" = ?"_s;
+    const db::Params valores{r.edad, r.valorMarca};
     qint64 total = 0;
     if (progreso) {
-        db::Reader n = pal.read(u"select count(*)"_s + marcas, {r.edad});
+        db::Reader n = pal.read(u"select count(*)"_s + marcas, valores);
         total = n.next() ? static_cast<qint64>(n.number(0)) : 0;
     }
     db::Reader sel = pal.read(u"select socio, Club, codigo, provi, coeficiente, velocidad, "
                               u"Distancia, anilla"_s +
                                   marcas + u" order by socio, codigo"_s,
-                              {r.edad});
+                              valores);
     const DatosTemporada d = leerDatosTemporada(pal);
     std::optional<VelocidadesReferencia> refs;
     if (r.velocidad) {
@@ -79,9 +82,16 @@ ResultadoNacional hacerDetalle(db::Database& pal, db::Database& campna, const Re
     QString alta = u"insert into "_s + r.detalle +
                    u" (licencia, club, codigo, modalidad, distancia, puntos, coef, puesto, "
                    u"anilla, tanden, ano"_s;
-    alta += r.velocidad ? u", puntosv, sumaveloc, zinf, velo1) values "
-                          u"(?, ?, ?, ?, ?, 1, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s
-                        : u") values (?, ?, ?, ?, ?, 1, ?, ?, ?, ?, ?)"_s;
+    QString valoresAlta = u"?, ?, ?, ?, ?, 1, ?, ?, ?, ?, ?"_s;
+    if (r.veinte) {
+        alta += u", veinte"_s;
+        valoresAlta += u", 1"_s;
+    }
+    if (r.velocidad) {
+        alta += u", puntosv, "_s + r.columnaVelocidad + u", zinf, velo1"_s;
+        valoresAlta += u", ?, ?, ?, ?"_s;
+    }
+    alta += u") values ("_s + valoresAlta + u')';
 
     bool primero = true;
     QString licencia, club, tanden, zona, claveGrupoSocio;
@@ -102,7 +112,8 @@ ResultadoNacional hacerDetalle(db::Database& pal, db::Database& campna, const Re
                     club = socio->grupos.sclub;
                 }
                 tanden = socio->standen;
-                zona = d.zona(socio->grupos.sclub);
+                // The zone of the club the detail rows carry.
+                zona = d.zona(r.clubDelSocio ? socio->grupos.sclub : club);
                 claveGrupoSocio = zona + socio->grupos.sets[0][0].trimmed();
             }
         }
@@ -123,7 +134,7 @@ ResultadoNacional hacerDetalle(db::Database& pal, db::Database& campna, const Re
             }
             claveGrupoSocio = claveResultado(*r.velocidad, e, claveGrupoSocio);
         }
-        if (r.clases.contains(clase)) {
+        if (r.todasLasClases || r.clases.contains(clase)) {
             if (refs) {
                 pv = refs->puntos(codigo, claveGrupoSocio, velocidad);
             }
@@ -135,7 +146,8 @@ ResultadoNacional hacerDetalle(db::Database& pal, db::Database& campna, const Re
                          codigo,
                          clase,
                          sel.number(6),
-                         sel.number(4),
+                         r.coefCuatroDecimales ? redondeado(sel.number(4), u"0.0000"_s)
+                                               : sel.number(4),
                          vb::CLng(sel.number(3)),
                          sel.text(7),
                          tanden,
@@ -189,11 +201,18 @@ qint64 hacerTotales(db::Database& pal, db::Database& campna, const ReglasNaciona
     }
     const DatosTemporada d = leerDatosTemporada(pal);
     const QHash<QString, Club> clubes = leerClubes(pal, r.ano);
-    const QString alta = u"insert into "_s + r.totales +
-                         u" (licencia, club, zona, puntos, ano, coef, distancia, tanden, socio, "
-                         u"nclub"_s +
-                         (r.velocidad ? u", puntostv) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s
-                                      : u") values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s);
+    QString alta = u"insert into "_s + r.totales +
+                   u" (licencia, club, zona, puntos, ano, coef, tanden, socio, nclub"_s;
+    QString valoresAlta = u"?, ?, ?, ?, ?, ?, ?, ?, ?"_s;
+    if (r.distanciaTotales) {
+        alta += u", distancia"_s;
+        valoresAlta += u", ?"_s;
+    }
+    if (r.velocidad) {
+        alta += u", puntostv"_s;
+        valoresAlta += u", ?"_s;
+    }
+    alta += u") values ("_s + valoresAlta + u')';
     for (const auto& [lic, s] : sumas) {
         const SocioTemporada* socio = d.socio(lic);
         const auto club = clubes.constFind(clave(s.club));
@@ -203,12 +222,14 @@ qint64 hacerTotales(db::Database& pal, db::Database& campna, const ReglasNaciona
                      hayClub ? club->zona : QString(),
                      s.puntos,
                      s.ano,
-                     s.coef,
-                     s.distancia,
+                     r.coefCuatroDecimales ? redondeado(s.coef, u"0.0000"_s) : s.coef,
                      s.tanden,
                      socio ? nombreTotales(socio->standen, socio->snombre, socio->snotanden)
                            : QString(),
                      hayClub ? club->nombre : QString()};
+        if (r.distanciaTotales) {
+            p << s.distancia;
+        }
         if (r.velocidad) {
             p << s.puntosv;
         }

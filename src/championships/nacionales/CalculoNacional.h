@@ -26,7 +26,12 @@ struct ReglasNacional {
     QString totales = QStringLiteral("nadulta1");
     QString edad = QStringLiteral("A"); // adujov of the results counted
     int ano = 0;                        // the working season (confano)
-    QStringList clases;                 // the race classes counted, compared exactly
+    // The designation mark a counted result carries: desid "D" for the
+    // adults, desip "P" for the young birds.
+    QString marca = QStringLiteral("desid");
+    QString valorMarca = QStringLiteral("D");
+    QStringList clases;          // the race classes counted, compared exactly
+    bool todasLasClases = false; // every class counts (the young birds)
     // The class of a race: the first letter of its trimmed mcampto, or the
     // whole trimmed mcampto (rules before 2014, where "Fondo" is no "F").
     bool claseLetra = true;
@@ -36,6 +41,13 @@ struct ReglasNacional {
     // The detail's club: the member's own (sclub), or for every row of a
     // licence the Club of its first selected result.
     bool clubDelSocio = true;
+    // The detail's column of the result's speed; whether it writes the
+    // prized count (1 a row) and the totals the summed distance; whether
+    // coefficients are kept at four decimals, each and summed.
+    QString columnaVelocidad = QStringLiteral("sumaveloc");
+    bool veinte = false;
+    bool distanciaTotales = true;
+    bool coefCuatroDecimales = false;
 };
 
 struct ResultadoNacional {

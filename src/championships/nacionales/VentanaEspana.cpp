@@ -1,0 +1,208 @@
+#include "championships/nacionales/VentanaEspana.h"
+
+#include "championships/comun/Contexto.h"
+#include "championships/comun/GrabarListado.h"
+#include "championships/nacionales/CampeonatoEspana.h"
+#include "common/impresion/PresentadorVentana.h"
+#include "core/ProgramState.h"
+#include "platform/db/Error.h"
+#include "platform/db/FieldReader.h"
+#include "platform/db/Reader.h"
+#include "platform/ui/FormBehaviour.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/Widgets.h"
+#include "platform/vb/Format.h"
+#include "platform/vb/Numbers.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace campeonatos {
+
+namespace {
+
+// Columns of the ranking: the position, then these.
+enum Columna { Licencia = 1, Socio, Club, Puntos, Coef };
+
+FormaCampeonato formaEspana() {
+    FormaCampeonato f;
+    f.nombre = CEspana::Nombre;
+    f.titulo = QString::fromUtf16(kTituloEspana);
+    f.columnas = {{u"Orden"_s, 700},
+                  {u"Licencia"_s, 1200, Qt::AlignRight},
+                  {u"Socio"_s, 2700},
+                  {u"Club"_s, 1700},
+                  {u"Puntos"_s, 700, Qt::AlignRight},
+                  {u"Coeficiente"_s, 1000, Qt::AlignRight}};
+    f.consulta = {u"[nespa\u00f1a1]"_s, u"puntos desc,coef"_s};
+    f.consulta.soloConLicencia = false;
+    f.columnasDetalle = {{u"Codigo"_s, 1000},
+                         {u"Nombre"_s, 2700},
+                         {u"Fecha"_s, 1000},
+                         {u"Modal"_s, 1300},
+                         {u"Puntos"_s, 700, Qt::AlignRight},
+                         {u"Coef"_s, 1000, Qt::AlignRight}};
+    f.anchoTwips = 8300;
+    f.altoTwips = 7500;
+    f.zonas = false;
+    f.marcaLicencias = false;
+    f.marcaAnillas = false;
+    return f;
+}
+
+} // namespace
+
+CEspana::CEspana(ProgramState& state, QWidget* parent)
+    : VentanaCampeonato(state, formaEspana(), parent) {
+    Command6 = agregarBoton(u"&Documento"_s, u"Command6"_s);
+    Command3 = agregarBoton(u"&Imprimir"_s, u"Command3"_s);
+    Frame1 = ui::groupBox(this, u"Deseas Guardar en :"_s, u"Frame1"_s);
+    auto* h = new QHBoxLayout(Frame1);
+    h->addWidget(ui::label(Frame1, u"Ruta :"_s, u"Label2"_s));
+    Text1 = ui::lineEdit(Frame1, u"Text1"_s);
+    h->addWidget(Text1, 1);
+    Command4 = ui::button(Frame1, u"&Si"_s, u"Command4"_s);
+    Command5 = ui::button(Frame1, u"&No"_s, u"Command5"_s);
+    h->addWidget(Command4);
+    h->addWidget(Command5);
+    Frame1->hide();
+    // Under the ranking and its races, above the buttons.
+    auto* v = static_cast<QVBoxLayout*>(layout());
+    v->insertWidget(v->count() - 1, Frame1);
+    Text1->installEventFilter(this);
+
+    ui::onClicked(Command6, s.services.dialogs, [this] { abrirGuardar(); });
+    ui::onClicked(Command3, s.services.dialogs, [this] { ImprimirCampeonato(); });
+    ui::onClicked(Command4, s.services.dialogs, [this] { GrabarDocumento(); });
+    ui::onClicked(Command5, s.services.dialogs, [this] { cerrarGuardar(); });
+    calcular();
+}
+
+void CEspana::calcular() {
+    // Opened without the menu's work database there is nothing to compute into.
+    if (!s.campeonato.dbCampna.isOpen()) {
+        return;
+    }
+    try {
+        calcularEspana(s.dbPal, s.campeonato.dbCampna, anoCampeonato(s));
+    } catch (const db::Error& e) {
+        mostrarError(e.description());
+        return;
+    }
+    MostrarClasificacion();
+    try {
+        // The print's rows are staged as soon as the ranking is listed.
+        escribirCamptonac(s.campeonato.dbCampna, filasInforme());
+    } catch (const db::Error& e) {
+        mostrarError(e.description());
+    }
+}
+
+QStringList CEspana::columnasFila(const db::Reader& r, const Titular& t) {
+    // A licence of no member lists without name or club.
+    return {r.text(u"licencia"_s).trimmed(), t.socio ? t.nombre : QString(),
+            t.socio ? t.club : QString(), vb::CStr(r.number(u"puntos"_s)),
+            vb::CStr(r.number(u"Coef"_s))};
+}
+
+QList<QStringList> CEspana::filasDetalle(const FilaClasificacion& fila) {
+    if (!datos_) {
+        datos_ = leerDatosTemporada(s.dbPal);
+    }
+    QList<QStringList> filas;
+    db::Reader r = s.campeonato.dbCampna.read(
+        u"select codigo, modalidad, punto, coef from [naespa\u00f1a] where rtrim(licencia) = ? "
+        u"order by codigo"_s,
+        {fila.licencia});
+    while (r.next()) {
+        const QString codigo = r.text(0);
+        s.CodigoActual = codigo;
+        const ConcursoTemporada* k = datos_->concurso(codigo);
+        filas.append({codigo, k ? k->conombre : QString(),
+                      k && k->cofecha.isValid() ? vb::Format(k->cofecha, u"dd/mm/yy"_s) : QString(),
+                      r.text(1), vb::CStr(r.number(2)), vb::Format(r.number(3), u"0.0000"_s)});
+    }
+    return filas;
+}
+
+QList<FilaInforme> CEspana::filasInforme() const {
+    const QString titulo = forma.titulo.trimmed();
+    const QString ano = db::textOrEmpty(s.rsConfig, u"confano"_s);
+    QList<FilaInforme> filas;
+    for (const FilaClasificacion& f : this->filas()) {
+        const QStringList& c = f.columnas;
+        filas.append({{u"lsocio"_s, c[Licencia]},
+                      {u"socio"_s, c[Socio]},
+                      {u"club"_s, c[Club]},
+                      {u"puntos"_s, c[Puntos]},
+                      {u"Coef"_s, c[Coef]},
+                      {u"titulo"_s, titulo},
+                      {u"a\u00f1o"_s, ano}});
+    }
+    return filas;
+}
+
+void CEspana::ImprimirCampeonato() {
+    imprimirNacional(s, u"cnespa\u00f1a.rpt"_s, report::Folder::Root, filasInforme(),
+                     *impresion::PresentadorVentana(s, this));
+}
+
+void CEspana::abrirGuardar() {
+    Frame1->show();
+    Text1->setFocus();
+}
+
+void CEspana::cerrarGuardar() {
+    Frame1->hide();
+    lista()->setFocus();
+}
+
+void CEspana::GrabarDocumento() {
+    const QString ano = db::textOrEmpty(s.rsConfig, u"confano"_s);
+    const QStringList lineas = lineasEspana(db::textOrEmpty(s.rsConfig, u"confnosist"_s),
+                                            forma.titulo, ano, lista()->rowTexts());
+    if (!grabarListado(s, this, Text1->text(), nombreListadoEspana(ano), lineas)) {
+        return; // the panel keeps the folder typed
+    }
+    Frame1->hide();
+    ui::ListView* l = lista();
+    if (l->rowCount() > 0) {
+        l->selectRow(l->row(0));
+    }
+    l->setFocus();
+}
+
+bool CEspana::filtrar(QObject* o, QEvent* e) {
+    const bool foco = e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut;
+    if (o == Text1 && foco && ui::isOwnFocusChange(e)) {
+        if (e->type() == QEvent::FocusIn) {
+            const QString carpeta = db::textOrEmpty(s.rsConfig, u"confmsdos"_s);
+            Text1->setText(carpeta.isEmpty() ? u"A:"_s : carpeta);
+            Text1->selectAll();
+        } else if (e->type() == QEvent::FocusOut) {
+#ifdef Q_OS_WIN
+            // Capitals, as drive letters are written; where names keep their
+            // letter case that would be another folder.
+            Text1->setText(Text1->text().toUpper());
+#endif
+        }
+    }
+    if (o == lista() && e->type() == QEvent::KeyPress) {
+        const auto* k = static_cast<QKeyEvent*>(e);
+        // A character typed opens the races, as the button does.
+        if (!k->text().isEmpty() && k->text()[0].isPrint() && lista()->rowCount() > 0) {
+            abrirDetalle();
+            return true;
+        }
+    }
+    return VentanaCampeonato::filtrar(o, e);
+}
+
+} // namespace campeonatos
