@@ -50,10 +50,14 @@ listas::DisposicionLista disposicion(const FormaCampeonato& f) {
 VentanaCampeonato::VentanaCampeonato(ProgramState& state, FormaCampeonato f, QWidget* parent)
     : listas::VentanaListaBase(state, disposicion(f), parent), forma(std::move(f)) {
     setObjectName(forma.nombre);
-    Frame1 = ui::groupBox(this, forma.marcoZona, forma.nombreMarcoZona);
-    Combo1 = ui::comboBox(Frame1, u"Combo1"_s);
+    // Without zones the filter is there but hidden and under other names, so
+    // the window's own controls may take its names.
+    Frame1 =
+        ui::groupBox(this, forma.marcoZona, forma.zonas ? forma.nombreMarcoZona : u"MarcoZona"_s);
+    Combo1 = ui::comboBox(Frame1, forma.zonas ? u"Combo1"_s : u"ComboZona"_s);
     (new QHBoxLayout(Frame1))->addWidget(Combo1);
-    Label3 = ui::label(this, u"Zona - Todas"_s, forma.nombreEtiquetaZona);
+    Label3 = ui::label(this, u"Zona - Todas"_s,
+                       forma.zonas ? forma.nombreEtiquetaZona : u"EtiquetaZona"_s);
     Check2 = ui::checkBox(this, u"Ocultar Licencias"_s, forma.nombreOcultarLicencias);
     Check3 = ui::checkBox(this, u"Ocultar Anillas"_s, u"Check3"_s);
     if (!forma.marcaLicencias) {
