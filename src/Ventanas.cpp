@@ -12,6 +12,7 @@
 #include "championships/menus/Camptos14.h"
 #include "championships/nacionales/VentanaAdultas.h"
 #include "championships/nacionales/VentanaAsPaloma.h"
+#include "championships/regionales/VentanaAsPaloma.h"
 #include "clocks/bricon/Bricon.h"
 #include "clocks/deroru/Idatose.h"
 #include "clocks/deroru/Unicon.h"
@@ -114,4 +115,5 @@ void registrarVentanas(app::CatalogoVentanas& catalogo) {
     catalogo.registrar<campeonatos::CADULTAS>();
     catalogo.registrar<campeonatos::Cnaspalf14>();
     catalogo.registrar<campeonatos::Cnaspalf>();
+    catalogo.registrar<campeonatos::Craspalv>();
 }

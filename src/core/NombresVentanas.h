@@ -162,15 +162,14 @@ inline constexpr QLatin1String LiParcol{"LiParcol"};
 // Windows not built yet: the catalogue opens a stand-in that names them. A
 // name leaves this list when its window is registered.
 inline constexpr QLatin1String pendientes[] = {
-    Soclub,     Informe,  pcesta,    Lidaconf,    Listenc,   Lidacon,  Ccncs,         QuitaPR,
-    csocvuelo,  relojTC,  Ipaltipe,  Ipalbenc,    IpalUnik,  Ppaltipe, ImpExp,        McenF,
-    McenD,      Mclub,    MclasF,    MclasFE,     Mconsoc,   Idatosex, ListGener,     ListDist,
-    Lisconc,    Etiqclub, Etiqsocio, Lisconcd,    Svuelan,   cvuelan,  Lpvuelan,      CvuelanC,
-    CvuelanZ,   crclubb,  Epterrit,  RColUni,     RColmega,  LiParcol, CEspana,       Cnjovenes14,
-    Cnjovenes,  Cnlargad, Cnpres142, Cnpres2,     Cnpres143, Cnpres3,  Cnseguridad14, Cnseguridad,
-    CNTerri14,  CNTerri,  Csmrey14,  Csmrey,      CAvelmf,   CAFondGF, Craspalv,      Crpres2,
-    Crpres3,    crclub,   CRClub18,  CRseguridad, CRsegFGF,  CABSKOR,  Cajovenes,     CRfondo,
-    CRKordiano,
+    Soclub,    Informe,  pcesta,      Lidaconf, Listenc,   Lidacon,   Ccncs,         QuitaPR,
+    csocvuelo, relojTC,  Ipaltipe,    Ipalbenc, IpalUnik,  Ppaltipe,  ImpExp,        McenF,
+    McenD,     Mclub,    MclasF,      MclasFE,  Mconsoc,   Idatosex,  ListGener,     ListDist,
+    Lisconc,   Etiqclub, Etiqsocio,   Lisconcd, Svuelan,   cvuelan,   Lpvuelan,      CvuelanC,
+    CvuelanZ,  crclubb,  Epterrit,    RColUni,  RColmega,  LiParcol,  CEspana,       Cnjovenes14,
+    Cnjovenes, Cnlargad, Cnpres142,   Cnpres2,  Cnpres143, Cnpres3,   Cnseguridad14, Cnseguridad,
+    CNTerri14, CNTerri,  Csmrey14,    Csmrey,   CAvelmf,   CAFondGF,  Crpres2,       Crpres3,
+    crclub,    CRClub18, CRseguridad, CRsegFGF, CABSKOR,   Cajovenes, CRfondo,       CRKordiano,
 };
 
 } // namespace core::ventanas

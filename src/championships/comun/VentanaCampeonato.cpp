@@ -50,12 +50,13 @@ listas::DisposicionLista disposicion(const FormaCampeonato& f) {
 VentanaCampeonato::VentanaCampeonato(ProgramState& state, FormaCampeonato f, QWidget* parent)
     : listas::VentanaListaBase(state, disposicion(f), parent), forma(std::move(f)) {
     setObjectName(forma.nombre);
-    Frame1 = ui::groupBox(this, u"Filtrar Zona"_s, u"Frame1"_s);
+    Frame1 = ui::groupBox(this, forma.marcoZona, u"Frame1"_s);
     Combo1 = ui::comboBox(Frame1, u"Combo1"_s);
     (new QHBoxLayout(Frame1))->addWidget(Combo1);
     Label3 = ui::label(this, u"Zona - Todas"_s, u"Label3"_s);
     Check2 = ui::checkBox(this, u"Ocultar Licencias"_s, u"Check2"_s);
-    Check3 = ui::checkBox(this, u"Ocultar Anillas"_s, u"Check3"_s);
+    Check3 = ui::checkBox(this, forma.marcasNacionales ? u"Ocultar Anillas"_s : u"Ocultar Anilla"_s,
+                          u"Check3"_s);
     if (!forma.marcaLicencias) {
         Check2->hide();
     }
@@ -70,13 +71,14 @@ VentanaCampeonato::VentanaCampeonato(ProgramState& state, FormaCampeonato f, QWi
     auto* v2 = new QVBoxLayout(Frame2);
     v2->addWidget(ListView2, 1);
     auto* h2 = new QHBoxLayout;
+    botonesDetalle_ = h2;
     h2->addStretch();
     h2->addWidget(Command7);
     v2->addLayout(h2);
     Frame2->hide();
     ListView2->installEventFilter(this);
     Command1 = ui::button(this, u"&Buscar"_s, u"Command1"_s);
-    Command10 = ui::button(this, u"D&etalles"_s, u"Command10"_s);
+    Command10 = ui::button(this, forma.botonDetalle, u"Command10"_s);
     Command2 = ui::button(this, u"&Salir"_s, u"Command2"_s);
     ProgressBar1 = new QProgressBar(this);
     ProgressBar1->setObjectName(u"ProgressBar1"_s);
@@ -86,8 +88,15 @@ VentanaCampeonato::VentanaCampeonato(ProgramState& state, FormaCampeonato f, QWi
     construir(true);
     setWindowTitle(u"Campeonatos Nacionales A\u00f1o : 20"_s + s.AnoTrabajo);
     llenarZonas();
-    Check2->setChecked(db::textOrEmpty(s.rsCamptos, u"Qlic"_s) == u"S"_s);
-    Check3->setChecked(db::textOrEmpty(s.rsCamptos, u"QAni"_s) == u"S"_s);
+    if (forma.marcasNacionales) {
+        Check2->setChecked(db::textOrEmpty(s.rsCamptos, u"Qlic"_s) == u"S"_s);
+        Check3->setChecked(db::textOrEmpty(s.rsCamptos, u"QAni"_s) == u"S"_s);
+    } else {
+        Check2->hide();
+        ui::onClicked(Check3, s.services.dialogs, [this] { MostrarClasificacion(); });
+    }
+    Label3->setText(forma.etiquetaInicial.isEmpty() ? forma.etiquetaZona + Combo1->currentText()
+                                                    : forma.etiquetaInicial);
     habilitar(false);
 
     ui::onClicked(Command1, s.services.dialogs, [this] { BuscarEnLista(); });
@@ -96,7 +105,7 @@ VentanaCampeonato::VentanaCampeonato(ProgramState& state, FormaCampeonato f, QWi
     ui::onClicked(Command2, s.services.dialogs, [this] { close(); });
     connect(Combo1, &QComboBox::activated, this, [this] {
         proteger([this] {
-            Label3->setText(zonaMostrada());
+            Label3->setText(forma.etiquetaZona + Combo1->currentText());
             MostrarClasificacion();
         });
     });
@@ -113,6 +122,7 @@ void VentanaCampeonato::colocar(const listas::ControlesLista& c) {
     filtros->addWidget(Check2);
     filtros->addWidget(Check3);
     v->addLayout(filtros);
+    cuerpo_ = v;
     v->addWidget(c.lista, 3);
     v->addWidget(Frame2, 2);
     v->addWidget(ProgressBar1);
@@ -159,6 +169,21 @@ void VentanaCampeonato::imprimirLista(const QString& plantilla,
     }
 }
 
+void VentanaCampeonato::agregarMarco(QWidget* marco) {
+    cuerpo_->insertWidget(cuerpo_->indexOf(lista()), marco);
+}
+
+QPushButton* VentanaCampeonato::agregarBotonDetalle(const QString& caption, const QString& nombre) {
+    QPushButton* b = ui::button(Frame2, caption, nombre);
+    botonesDetalle_->insertWidget(botonesDetalle_->indexOf(Command7), b);
+    return b;
+}
+
+void VentanaCampeonato::mostrarFiltro(bool visible) {
+    Frame1->setVisible(visible);
+    Label3->setVisible(visible);
+}
+
 void VentanaCampeonato::llenarZonas() {
     Combo1->clear();
     Combo1->addItem(u"- Todas"_s);
@@ -174,7 +199,7 @@ void VentanaCampeonato::llenarZonas() {
 }
 
 QString VentanaCampeonato::zonaMostrada() const {
-    return u"Zona "_s + Combo1->currentText();
+    return Label3->text();
 }
 
 bool VentanaCampeonato::ocultarLicencias() const {
@@ -191,13 +216,16 @@ void VentanaCampeonato::habilitar(bool hay) {
     }
 }
 
+QList<FilaClasificacion> VentanaCampeonato::leerClasificacion(const QString& zona) {
+    const Miembros m = leerMiembros(s.dbPal, anoCampeonato(s));
+    return clasificar(s.campeonato.dbCampna, forma.consulta, zona, m,
+                      [this](const db::Reader& r, const Titular& t) { return columnasFila(r, t); });
+}
+
 void VentanaCampeonato::MostrarClasificacion() {
     QList<FilaClasificacion> filas;
     try {
-        const Miembros m = leerMiembros(s.dbPal, anoCampeonato(s));
-        filas = clasificar(
-            s.campeonato.dbCampna, forma.consulta, zonaFiltro(Combo1->currentText()), m,
-            [this](const db::Reader& r, const Titular& t) { return columnasFila(r, t); });
+        filas = leerClasificacion(zonaFiltro(Combo1->currentText()));
     } catch (const db::Error& e) {
         filas.clear();
         mostrarError(e.description());

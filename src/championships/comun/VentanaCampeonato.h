@@ -11,6 +11,7 @@ class QGroupBox;
 class QHBoxLayout;
 class QLabel;
 class QProgressBar;
+class QVBoxLayout;
 class QPushButton;
 
 namespace campeonatos {
@@ -29,6 +30,15 @@ struct FormaCampeonato {
     double anchoTwips = 13900, altoTwips = 9500;
     // The ticks a window's prints read: "Ocultar Licencias", "Ocultar Anillas".
     bool marcaLicencias = true, marcaAnillas = true;
+    // The filter's frame, the label's words before the entry chosen (and
+    // its text on opening, when it says otherwise) and the detail button.
+    QString marcoZona = QStringLiteral("Filtrar Zona");
+    QString etiquetaZona = QStringLiteral("Zona ");
+    QString etiquetaInicial = {};
+    QString botonDetalle = QStringLiteral("D&etalles");
+    // The national ticks read from the season's settings (licences, rings);
+    // false: a single "Ocultar Anilla" tick that lists again when clicked.
+    bool marcasNacionales = true;
 };
 
 // The standings frame every national championship window shares: the zone
@@ -51,11 +61,14 @@ public:
     bool ocultarAnillas() const;
     ui::ListView* detalle() const { return ListView2; }
     const QList<FilaClasificacion>& filas() const { return filas_; }
-    QString zonaMostrada() const; // Label3, "Zona " and the combo's text
+    QString zonaMostrada() const; // Label3: "Zona " and the combo's text
 
 protected:
     VentanaCampeonato(ProgramState& state, FormaCampeonato forma, QWidget* parent);
 
+    // The rows listed for the zone (empty: every zone); the national
+    // standings of the form's query. A regional window reads its own.
+    virtual QList<FilaClasificacion> leerClasificacion(const QString& zona);
     // The window's columns after the position for one totals row.
     virtual QStringList columnasFila(const db::Reader& fila, const Titular& t) = 0;
     // The detail of a listed row: its rows over the detail's columns, and
@@ -74,6 +87,13 @@ protected:
     // national folder; the selection ends on the last row, as the print walks
     // the list. A database failure is shown once.
     void imprimirLista(const QString& plantilla, const std::function<QList<FilaInforme>()>& filas);
+    // A frame of the window's own, above the list.
+    void agregarMarco(QWidget* marco);
+    // A button of the detail frame, beside its "Salir".
+    QPushButton* agregarBotonDetalle(const QString& caption, const QString& nombre);
+    // The zone filter and its label shown or hidden.
+    void mostrarFiltro(bool visible);
+    QComboBox* filtroZona() const { return Combo1; }
 
     const FormaCampeonato forma;
 
@@ -96,6 +116,8 @@ private:
     QList<FilaClasificacion> filas_;
     QList<QPushButton*> acciones_;
     QHBoxLayout* botones_ = nullptr;
+    QVBoxLayout* cuerpo_ = nullptr;
+    QHBoxLayout* botonesDetalle_ = nullptr;
     QGroupBox* Frame1 = nullptr;
     QComboBox* Combo1 = nullptr;
     QLabel* Label3 = nullptr;
