@@ -181,9 +181,9 @@ std::shared_ptr<CopiaAsPaloma> copiaAsPaloma() {
 
 void capaAsPaloma(CopiaAsPaloma& c) {
     const campeonatos::DatosTemporada d = campeonatos::leerDatosTemporada(c.pal);
-    const campeonatos::CampeonatoAsPaloma k = campeonatos::campeonatoAsPaloma(
+    const campeonatos::AsPalomaRegional k = campeonatos::asPalomaRegional(
         u"Command19"_s, campeonatos::ReglaRegion::Otras, campeonatos::OpcionesAsPaloma{});
-    benchmark::DoNotOptimize(campeonatos::calcularAsPaloma(
+    benchmark::DoNotOptimize(campeonatos::calcularAsPalomaRegional(
         c.pal, c.campre, k, campeonatos::EntradaRegional{u"A"_s, u"V"_s, 2021, u"N"_s}, d));
 }
 

@@ -33,9 +33,9 @@ bool botonColombodromo(const QString& boton) {
     return botones.contains(boton);
 }
 
-CampeonatoAsPaloma campeonatoAsPaloma(const QString& boton, ReglaRegion regla,
-                                      const OpcionesAsPaloma& o) {
-    CampeonatoAsPaloma c;
+AsPalomaRegional asPalomaRegional(const QString& boton, ReglaRegion regla,
+                                  const OpcionesAsPaloma& o) {
+    AsPalomaRegional c;
     if (regla == ReglaRegion::Brezalia) {
         c.brezalia = true;
         const QString velocidad = o.velocidad ? u"V"_s : u"M"_s;
@@ -141,7 +141,7 @@ QString tituloBrezalia(const QString& boton, const OpcionesAsPaloma& o) {
 }
 
 ResultadoAsPaloma hacerDetalleAsPaloma(db::Database& pal, db::Database& campre,
-                                       const CampeonatoAsPaloma& c, const EntradaRegional& e,
+                                       const AsPalomaRegional& c, const EntradaRegional& e,
                                        const DatosTemporada& temporada) {
     db::Transaction tr(campre);
     campre.execute(u"delete from "_s + c.detalle);
@@ -210,7 +210,7 @@ ResultadoAsPaloma hacerDetalleAsPaloma(db::Database& pal, db::Database& campre,
     return res;
 }
 
-void hacerTotalesAsPaloma(db::Database& campre, const CampeonatoAsPaloma& c,
+void hacerTotalesAsPaloma(db::Database& campre, const AsPalomaRegional& c,
                           const DatosTemporada& temporada) {
     db::Transaction tr(campre);
     Totales t;
@@ -228,9 +228,9 @@ void hacerTotalesAsPaloma(db::Database& campre, const CampeonatoAsPaloma& c,
     tr.commit();
 }
 
-ResultadoAsPaloma calcularAsPaloma(db::Database& pal, db::Database& campre,
-                                   const CampeonatoAsPaloma& c, const EntradaRegional& e,
-                                   const DatosTemporada& temporada) {
+ResultadoAsPaloma calcularAsPalomaRegional(db::Database& pal, db::Database& campre,
+                                           const AsPalomaRegional& c, const EntradaRegional& e,
+                                           const DatosTemporada& temporada) {
     db::Transaction tr(campre);
     const ResultadoAsPaloma r = hacerDetalleAsPaloma(pal, campre, c, e, temporada);
     hacerTotalesAsPaloma(campre, c, temporada);

@@ -34,7 +34,7 @@ struct OpcionesAsPaloma {
     bool medioFondo = false; // Option4 "As Paloma de M.Fondo"
 };
 
-struct CampeonatoAsPaloma {
+struct AsPalomaRegional {
     QString detalle = QStringLiteral("craspalfondo");  // per-race table
     QString totales = QStringLiteral("craspalfondo1"); // totals table
     bool seleccion = true; // false: nothing is read, the table stays empty
@@ -48,8 +48,8 @@ struct CampeonatoAsPaloma {
 // absolute and venue championships use craspalotros/craspalotros1, so no
 // run writes another championship's tables. A Brezalia button other than
 // Command17, Command18 and Command36 reads nothing.
-CampeonatoAsPaloma campeonatoAsPaloma(const QString& boton, ReglaRegion regla,
-                                      const OpcionesAsPaloma& o);
+AsPalomaRegional asPalomaRegional(const QString& boton, ReglaRegion regla,
+                                  const OpcionesAsPaloma& o);
 
 // The title on opening, by the opening window ("Camptos14", "Camptos10",
 // "RColmega") and the button; "Label3" for a pair outside the table.
@@ -66,19 +66,19 @@ struct ResultadoAsPaloma {
 // Empties the per-race table and writes one row per result taken. One
 // transaction.
 ResultadoAsPaloma hacerDetalleAsPaloma(db::Database& pal, db::Database& campre,
-                                       const CampeonatoAsPaloma& c, const EntradaRegional& e,
+                                       const AsPalomaRegional& c, const EntradaRegional& e,
                                        const DatosTemporada& temporada);
 
 // One totals row per ring (its rows counted into puntos, coef and puntosv
 // summed, the zone of the working season's member) and in Kordia the
 // positions by count, then speed points.
-void hacerTotalesAsPaloma(db::Database& campre, const CampeonatoAsPaloma& c,
+void hacerTotalesAsPaloma(db::Database& campre, const AsPalomaRegional& c,
                           const DatosTemporada& temporada);
 
 // Both passes as one transaction: a failure leaves the tables as they were.
-ResultadoAsPaloma calcularAsPaloma(db::Database& pal, db::Database& campre,
-                                   const CampeonatoAsPaloma& c, const EntradaRegional& e,
-                                   const DatosTemporada& temporada);
+ResultadoAsPaloma calcularAsPalomaRegional(db::Database& pal, db::Database& campre,
+                                           const AsPalomaRegional& c, const EntradaRegional& e,
+                                           const DatosTemporada& temporada);
 
 // The order a standings layout lists the totals in: speed ("V") by count
 // then speed points, any other by count then coefficient.

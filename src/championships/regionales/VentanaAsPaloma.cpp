@@ -115,7 +115,7 @@ Craspalv::Craspalv(ProgramState& state, QWidget* parent)
     regla_ = reglaRegion(db::fieldOrEmpty(s.rsConfig, u"comunidad"_s));
     kor_ = regla_ == ReglaRegion::Kor;
     const QString boton = s.BotonPulsado;
-    const bool colmega = s.FormOrigen == u"RColmega"_s;
+    const bool colmega = s.FormOrigen == QString(core::ventanas::RColmega);
     setWindowTitle(u"Campeonato Regional "_s);
     if (colmega) {
         setWindowTitle(s.settings().text(Setting::NombreColombodromo).trimmed());
@@ -214,8 +214,8 @@ OpcionesAsPaloma Craspalv::opciones() const {
     return o;
 }
 
-CampeonatoAsPaloma Craspalv::campeonato() const {
-    return campeonatoAsPaloma(s.BotonPulsado, regla_, opciones());
+AsPalomaRegional Craspalv::campeonato() const {
+    return asPalomaRegional(s.BotonPulsado, regla_, opciones());
 }
 
 void Craspalv::aceptar(QRadioButton* a, QRadioButton* b, bool computa) {
@@ -233,7 +233,7 @@ void Craspalv::calcular() {
     if (!s.campeonato.dbCampre.isOpen()) {
         return;
     }
-    const CampeonatoAsPaloma c = campeonato();
+    const AsPalomaRegional c = campeonato();
     if (c.brezalia) {
         const QString t = tituloBrezalia(s.BotonPulsado, opciones());
         if (!t.isEmpty()) {
@@ -246,7 +246,7 @@ void Craspalv::calcular() {
     try {
         const EntradaRegional e{s.campeonato.ClaseConcursoRegional, s.campeonato.TipoPuntuacion,
                                 anoCampeonato(s), db::fieldOrEmpty(s.rsConfig, u"zczs"_s)};
-        res = calcularAsPaloma(s.dbPal, s.campeonato.dbCampre, c, e, datos());
+        res = calcularAsPalomaRegional(s.dbPal, s.campeonato.dbCampre, c, e, datos());
     } catch (const db::Error& e) {
         barra->hide();
         mostrarError(e.description());
@@ -264,7 +264,7 @@ QList<FilaClasificacion> Craspalv::leerClasificacion(const QString& zona) {
     if (!s.campeonato.dbCampre.isOpen()) {
         return filas;
     }
-    const CampeonatoAsPaloma c = campeonato();
+    const AsPalomaRegional c = campeonato();
     QString sql =
         u"select anilla, pais, licencia, club, puntos, puntosv, coef, zona, ozona from "_s +
         c.totales;
@@ -470,7 +470,7 @@ void Craspalv::imprimir(const QString& plantilla, const QList<FilaInforme>& fila
 }
 
 void Craspalv::ImprimirCampeonato() {
-    const bool colmega = s.FormOrigen == u"RColmega"_s;
+    const bool colmega = s.FormOrigen == QString(core::ventanas::RColmega);
     const QString p = colmega                             ? u"craspalfd.rpt"_s
                       : botonColombodromo(s.BotonPulsado) ? u"craspalfOL.rpt"_s
                                                           : u"craspalf.rpt"_s;
@@ -483,7 +483,7 @@ void Craspalv::ImprimirCampeonato() {
 }
 
 void Craspalv::RevisionCampeonato() {
-    const bool colmega = s.FormOrigen == u"RColmega"_s;
+    const bool colmega = s.FormOrigen == QString(core::ventanas::RColmega);
     try {
         imprimir(colmega ? u"craspalfrd.rpt"_s : u"craspalfr.rpt"_s, filasRevision());
     } catch (const db::Error& e) {

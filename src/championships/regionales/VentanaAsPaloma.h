@@ -52,7 +52,7 @@ protected:
 private:
     const DatosTemporada& datos();
     OpcionesAsPaloma opciones() const;
-    CampeonatoAsPaloma campeonato() const;
+    AsPalomaRegional campeonato() const;
     bool velocidad() const; // the speed layout (TipoPuntuacion "V")
     int desplazamiento() const { return kor_ ? 1 : 0; }
     void aceptar(QRadioButton* a, QRadioButton* b, bool computa = true);

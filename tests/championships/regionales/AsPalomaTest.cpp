@@ -11,7 +11,7 @@ using namespace campeonatos;
 
 namespace {
 
-class AsPaloma : public testenv::ProgramTest {
+class AsPalomaRegionalTest : public testenv::ProgramTest {
 protected:
     void SetUp() override {
         campeonato_test::prepararRegional(state(), datos());
@@ -44,9 +44,10 @@ protected:
 
     ResultadoAsPaloma correr(const QString& boton, ReglaRegion regla = ReglaRegion::Otras,
                              OpcionesAsPaloma o = {}) {
-        const CampeonatoAsPaloma c = campeonatoAsPaloma(boton, regla, o);
-        return calcularAsPaloma(pal(), campre(), c, EntradaRegional{u"A"_s, u"P"_s, 2026, u"N"_s},
-                                leerDatosTemporada(pal()));
+        const AsPalomaRegional c = asPalomaRegional(boton, regla, o);
+        return calcularAsPalomaRegional(pal(), campre(), c,
+                                        EntradaRegional{u"A"_s, u"P"_s, 2026, u"N"_s},
+                                        leerDatosTemporada(pal()));
     }
 
     // anilla codigo modalidad puntosv puesto coef, in the order written.
@@ -74,7 +75,7 @@ protected:
     }
 };
 
-TEST_F(AsPaloma, RingsAreWrittenInTheChampionshipsFormEachByItsGroupsFastest) {
+TEST_F(AsPalomaRegionalTest, RingsAreWrittenInTheChampionshipsFormEachByItsGroupsFastest) {
     // V01: group 1A's fastest 1250; 1187.5 gives 950.00. 1005's group 1C is
     // measured against its own best, 2A (1003, zone 2) too.
     llegada(u"19-003"_s, u"1001"_s, u"V01"_s, 1250.0, u"1A"_s, u"V"_s, u"A"_s, 1, 0.123456);
@@ -97,7 +98,7 @@ TEST_F(AsPaloma, RingsAreWrittenInTheChampionshipsFormEachByItsGroupsFastest) {
     EXPECT_EQ(r.sinReferencia, 1);
 }
 
-TEST_F(AsPaloma, EachButtonTakesItsResultsAndRacesIntoItsTables) {
+TEST_F(AsPalomaRegionalTest, EachButtonTakesItsResultsAndRacesIntoItsTables) {
     llegada(u"26-1"_s, u"1001"_s, u"V01"_s, 1250.0, u"1A"_s);
     llegada(u"26-2"_s, u"1001"_s, u"M01"_s, 1250.0, u"1A"_s, u"M"_s);
     llegada(u"26-3"_s, u"1001"_s, u"F01B"_s, 1250.0, u"1A"_s, u"F"_s);
@@ -153,7 +154,7 @@ TEST_F(AsPaloma, EachButtonTakesItsResultsAndRacesIntoItsTables) {
     EXPECT_EQ(anillas(u"craspalvelmf1"_s), (QStringList{u"26-1"_s, u"26-2"_s}));
 }
 
-TEST_F(AsPaloma, BrezaliaScoresOwnSpeedOrPointsByPlaceAndTakesTheBirdsOfTheYear) {
+TEST_F(AsPalomaRegionalTest, BrezaliaScoresOwnSpeedOrPointsByPlaceAndTakesTheBirdsOfTheYear) {
     llegada(u"26-1"_s, u"1001"_s, u"F01B"_s, 900.0, u"1A"_s, u"F"_s, u"A"_s, 10);
     llegada(u"26-2"_s, u"1001"_s, u"G01"_s, 900.0, u"1A"_s, u"G"_s, u"A"_s, 10);
     llegada(u"26-3"_s, u"1001"_s, u"V01"_s, 1234.567, u"1A"_s, u"V"_s, u"J"_s);
@@ -192,7 +193,7 @@ TEST_F(AsPaloma, BrezaliaScoresOwnSpeedOrPointsByPlaceAndTakesTheBirdsOfTheYear)
     EXPECT_EQ(tituloBrezalia(u"Command36"_s, {.velocidad = true}), u""_s);
 }
 
-TEST_F(AsPaloma, TotalsPerRingAndKordiaPositionsFromOneInEachZone) {
+TEST_F(AsPalomaRegionalTest, TotalsPerRingAndKordiaPositionsFromOneInEachZone) {
     // Zones A (1001) and B (1003), and a ring whose licence is no member's.
     pal().execute(u"update socios set ZonaS = 'A' where slicencia = '1001'"_s);
     pal().execute(u"update socios set ZonaS = 'B' where slicencia = '1003'"_s);
@@ -220,7 +221,7 @@ TEST_F(AsPaloma, TotalsPerRingAndKordiaPositionsFromOneInEachZone) {
     EXPECT_EQ(columna(u"craspalfondo1"_s, u"orden"_s), QStringList(4, QString()));
 }
 
-TEST_F(AsPaloma, AFailingRunLeavesTheTablesAsTheyWere) {
+TEST_F(AsPalomaRegionalTest, AFailingRunLeavesTheTablesAsTheyWere) {
     llegada(u"26-1"_s, u"1001"_s, u"V01"_s, 1250.0, u"1A"_s);
     correr(u"Command17"_s);
     campre().execute(u"drop table craspalfondo1"_s);
@@ -228,7 +229,7 @@ TEST_F(AsPaloma, AFailingRunLeavesTheTablesAsTheyWere) {
     EXPECT_EQ(columna(u"craspalfondo"_s, u"anilla"_s), QStringList{u"26-1"_s});
 }
 
-TEST(AsPalomaTitulos, TitlesByOpenerAndButton) {
+TEST(AsPalomaRegionalTitulos, TitlesByOpenerAndButton) {
     const struct {
         const char16_t *origen, *boton, *titulo;
     } casos[] = {
