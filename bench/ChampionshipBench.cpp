@@ -10,10 +10,12 @@
 #include "bench/harness/Harness.h"
 #include "championships/comun/ClaveGrupo.h"
 #include "championships/comun/DatosTemporada.h"
+#include "championships/regionales/AsPaloma.h"
 #include "platform/db/Database.h"
 #include "platform/db/Reader.h"
 
 #include <QFileInfo>
+#include <QHash>
 #include <memory>
 #include <sqlite3.h>
 #include <vector>
@@ -62,6 +64,18 @@ std::shared_ptr<Copia> copia() {
     return c;
 }
 
+// Every cell of a statement's rows as text, the statement finalized.
+std::vector<QString> leer(sqlite3_stmt* s) {
+    std::vector<QString> v;
+    while (sqlite3_step(s) == SQLITE_ROW) {
+        for (int i = 0; i < sqlite3_column_count(s); ++i) {
+            v.push_back(benchkit::columnText(s, i));
+        }
+    }
+    sqlite3_finalize(s);
+    return v;
+}
+
 void capa(Copia& c) {
     const campeonatos::DatosTemporada d = campeonatos::leerDatosTemporada(c.pal);
     campeonatos::VelocidadesReferencia refs(c.pal);
@@ -92,16 +106,6 @@ void capa(Copia& c) {
 
 void suelo(Copia& c) {
     Plain& p = *c.plano;
-    const auto leer = [](sqlite3_stmt* s) {
-        std::vector<QString> v;
-        while (sqlite3_step(s) == SQLITE_ROW) {
-            for (int i = 0; i < sqlite3_column_count(s); ++i) {
-                v.push_back(benchkit::columnText(s, i));
-            }
-        }
-        sqlite3_finalize(s);
-        return v;
-    };
     benchmark::DoNotOptimize(leer(p.prepare(
         "SELECT slicencia, sclub, zonas, grupon, gruponF, gruponGF, grupons4, grupons5 FROM "
         "socios")));
@@ -139,9 +143,110 @@ benchkit::Pair puntos() {
     return {{}, [c] { capa(*c); }, [c] { suelo(*c); }};
 }
 
+// The regional ace pigeon of every prized result ("Command19"): every arrival
+// of the season stamped as a prized regional result with its stored regional
+// key (club zone + grupor). The floor: the members, clubs and races read once,
+// one select ordered by ring, per race one grouped maximum by grupor, one
+// insert per result and the rings' totals, in one transaction.
+struct CopiaAsPaloma {
+    db::Database pal, campre;
+    std::unique_ptr<Plain> plano, planoCampre;
+};
+
+const char* const kSeleccionAnillas =
+    "SELECT anilla, pais, socio, codigo, coeficiente, provi, velocidad, grupor FROM coldeta "
+    "WHERE veinte = 'S' AND trim(nasofe) = 'A' ORDER BY trim(anilla), codigo";
+
+std::shared_ptr<CopiaAsPaloma> copiaAsPaloma() {
+    static std::shared_ptr<CopiaAsPaloma> c = [] {
+        const QString folder = benchkit::copyInstallation(u"aspaloma"_s);
+        const QString file =
+            folder + u"/Datos/"_s + QFileInfo(benchkit::installation().seasonFile).fileName();
+        auto k = std::make_shared<CopiaAsPaloma>();
+        k->plano = std::make_unique<Plain>(file);
+        k->plano->exec(
+            "UPDATE coldeta SET veinte = 'S', nasofe = 'A', grupor = coalesce((SELECT "
+            "trim(czona) FROM club WHERE ccodigo = coldeta.club), '') || coalesce((SELECT "
+            "trim(grupor) FROM socios WHERE slicencia = coldeta.socio), '') WHERE comprobacion "
+            "IS NOT NULL AND trim(comprobacion) NOT IN ('', '00:00:00', ':  :')");
+        k->pal = db::Database::open(file);
+        k->pal.ensureIndex(u"coldeta"_s, QStringList{u"codigo"_s, u"grupor"_s});
+        const QString campre = folder + u"/Datos/Campre.mdb"_s;
+        k->planoCampre = std::make_unique<Plain>(campre);
+        k->campre = db::Database::open(campre);
+        return k;
+    }();
+    return c;
+}
+
+void capaAsPaloma(CopiaAsPaloma& c) {
+    const campeonatos::DatosTemporada d = campeonatos::leerDatosTemporada(c.pal);
+    const campeonatos::AsPalomaRegional k = campeonatos::asPalomaRegional(
+        u"Command19"_s, campeonatos::ReglaRegion::Otras, campeonatos::OpcionesAsPaloma{});
+    benchmark::DoNotOptimize(campeonatos::calcularAsPalomaRegional(
+        c.pal, c.campre, k, campeonatos::EntradaRegional{u"A"_s, u"V"_s, 2021, u"N"_s}, d));
+}
+
+void sueloAsPaloma(CopiaAsPaloma& c) {
+    Plain& p = *c.plano;
+    benchmark::DoNotOptimize(leer(p.prepare(
+        "SELECT slicencia, sclub, zonas, grupor, gruporF, gruporGF, grupors4, grupors5 FROM "
+        "socios")));
+    benchmark::DoNotOptimize(leer(p.prepare("SELECT ccodigo, czona FROM club")));
+    benchmark::DoNotOptimize(leer(p.prepare("SELECT cocodigo, mcampto, nsector FROM concurso")));
+    Plain& w = *c.planoCampre;
+    w.exec("BEGIN");
+    w.exec("DELETE FROM craspalfondo");
+    sqlite3_stmt* ins = w.prepare(
+        "INSERT INTO craspalfondo (pais, anilla, licencia, club, codigo, modalidad, coef, "
+        "puntosv, puesto, quitado) VALUES (?, ?, ?, '', ?, '', ?, ?, ?, '')");
+    sqlite3_stmt* max = p.prepare(
+        "SELECT grupor, max(velocidad) FROM coldeta WHERE codigo = ? AND comprobacion IS NOT "
+        "NULL AND comprobacion NOT IN ('', ' ', '00:00:00', '  :  :  ') GROUP BY grupor");
+    QHash<QString, QHash<QString, double>> mejores;
+    sqlite3_stmt* sel = p.prepare(kSeleccionAnillas);
+    while (sqlite3_step(sel) == SQLITE_ROW) {
+        const QString codigo = benchkit::columnText(sel, 3);
+        auto it = mejores.find(codigo);
+        if (it == mejores.end()) {
+            it = mejores.insert(codigo, {});
+            benchkit::bindText(max, 1, codigo);
+            while (sqlite3_step(max) == SQLITE_ROW) {
+                it->insert(benchkit::columnText(max, 0), sqlite3_column_double(max, 1));
+            }
+            sqlite3_reset(max);
+        }
+        const double mejor = it->value(benchkit::columnText(sel, 7));
+        const double v = sqlite3_column_double(sel, 6);
+        benchkit::bindText(ins, 1, benchkit::columnText(sel, 1).trimmed());
+        benchkit::bindText(ins, 2, benchkit::columnText(sel, 0).trimmed());
+        benchkit::bindText(ins, 3, benchkit::columnText(sel, 2).trimmed());
+        benchkit::bindText(ins, 4, codigo.trimmed());
+        sqlite3_bind_double(ins, 5, sqlite3_column_double(sel, 4));
+        sqlite3_bind_double(ins, 6, mejor > 0 ? v * 1000.0 / mejor : 0.0);
+        sqlite3_bind_int64(ins, 7, sqlite3_column_int64(sel, 5));
+        sqlite3_step(ins);
+        sqlite3_reset(ins);
+    }
+    sqlite3_finalize(sel);
+    sqlite3_finalize(max);
+    sqlite3_finalize(ins);
+    w.exec("DELETE FROM craspalfondo1");
+    w.exec("INSERT INTO craspalfondo1 (pais, anilla, licencia, club, puntos, coef, puntosv, zona) "
+           "SELECT min(pais), anilla, min(licencia), min(club), count(*), round(sum(coef), 4), "
+           "round(sum(puntosv), 2), '' FROM craspalfondo GROUP BY anilla");
+    w.exec("COMMIT");
+}
+
+benchkit::Pair asPaloma() {
+    auto c = copiaAsPaloma();
+    return {{}, [c] { capaAsPaloma(*c); }, [c] { sueloAsPaloma(*c); }};
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     benchkit::addPass("championship speed points, national adults of the season", {2, 0}, puntos);
+    benchkit::addPass("regional ace pigeon of every prized result (Command19)", {2, 0}, asPaloma);
     return benchkit::runMain(argc, argv);
 }

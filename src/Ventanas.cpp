@@ -16,6 +16,7 @@
 #include "championships/nacionales/VentanaPrestigio.h"
 #include "championships/regionales/CRClub18.h"
 #include "championships/regionales/Epterrit.h"
+#include "championships/regionales/VentanaAsPaloma.h"
 #include "championships/regionales/VentanaDistancias.h"
 #include "clocks/bricon/Bricon.h"
 #include "clocks/deroru/Idatose.h"
@@ -127,4 +128,5 @@ void registrarVentanas(app::CatalogoVentanas& catalogo) {
     catalogo.registrar<campeonatos::Cnpres143>();
     catalogo.registrar<campeonatos::Cnpres3>();
     catalogo.registrar<campeonatos::CEspana>();
+    catalogo.registrar<campeonatos::Craspalv>();
 }

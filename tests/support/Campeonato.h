@@ -15,9 +15,11 @@
 // region and an empty Campre.mdb.
 
 #include "app/schema/Catalogue.h"
+#include "championships/comun/ImpresionNacional.h"
 #include "core/ProgramState.h"
 #include "platform/db/Database.h"
 #include "platform/db/Reader.h"
+#include "platform/report/Presenter.h"
 #include "tests/support/Temporada.h"
 #include "tests/support/TestEnv.h"
 
@@ -27,6 +29,23 @@
 namespace campeonato_test {
 
 using namespace Qt::StringLiterals;
+
+// The documents a print hands the preview.
+struct Grabadora : report::Presenter {
+    void preview(const report::Document& d) override { docs.push_back(d); }
+    void print(const report::Document& d) override { docs.push_back(d); }
+    std::vector<report::Document> docs;
+};
+
+// A staged row's field, or "(sin campo)".
+inline QVariant campo(const campeonatos::FilaInforme& f, const QString& nombre) {
+    for (const auto& [k, v] : f) {
+        if (k == nombre) {
+            return v;
+        }
+    }
+    return QStringLiteral("(sin campo)");
+}
 
 // A database with every table of a catalogue (Campna.json, ...), empty.
 inline db::Database crearBase(const QString& catalogo, const QString& archivo) {

@@ -5,13 +5,30 @@
 #include "core/ProgramState.h"
 #include "platform/fs/Files.h"
 
+#include <functional>
+
 using namespace Qt::StringLiterals;
 
 namespace dbadmin {
 
 namespace {
 
-void upgrade(ProgramState& state, const QString& name, std::span<const WorkRule> rules) {
+// The ace-pigeon per-race (or, with `totales`, totals) layout.
+QList<db::Field> asPalomaFields(bool totales) {
+    QList<db::Field> f = {textField(u"pais"_s, 3), textField(u"anilla"_s, 15),
+                          textField(u"licencia"_s, 10), textField(u"club"_s, 4)};
+    if (totales) {
+        f << longField(u"puntos"_s) << doubleField(u"coef"_s) << doubleField(u"puntosv"_s)
+          << textField(u"zona"_s, 2) << longField(u"orden"_s) << longField(u"ozona"_s);
+    } else {
+        f << textField(u"codigo"_s, 8) << textField(u"modalidad"_s, 12) << doubleField(u"coef"_s)
+          << doubleField(u"puntosv"_s) << longField(u"puesto"_s) << textField(u"quitado"_s, 5);
+    }
+    return f;
+}
+
+void upgrade(ProgramState& state, const QString& name, std::span<const WorkRule> rules,
+             const std::function<void(SchemaPass&)>& despues = {}) {
     const QStringList found = state.files().list(state.RutaDatos, name);
     if (found.isEmpty()) {
         return;
@@ -43,6 +60,9 @@ void upgrade(ProgramState& state, const QString& name, std::span<const WorkRule>
                 u"ALTER TABLE %1 ADD COLUMN %2 %3 "_s.arg(table, column, r.type.toString()));
         }
     }
+    if (despues) {
+        despues(pass);
+    }
 }
 
 } // namespace
@@ -52,7 +72,11 @@ void ActualizarCampna(ProgramState& state) {
 }
 
 void ActualizarCampre(ProgramState& state) {
-    upgrade(state, u"Campre.mdb"_s, kCampreRules);
+    // The Kordia absolute and venue ace-pigeon championships' own pair.
+    upgrade(state, u"Campre.mdb"_s, kCampreRules, [](SchemaPass& pass) {
+        pass.createWhenMissing(u"craspalotros"_s, asPalomaFields(false));
+        pass.createWhenMissing(u"craspalotros1"_s, asPalomaFields(true));
+    });
 }
 
 } // namespace dbadmin

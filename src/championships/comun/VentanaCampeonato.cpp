@@ -59,7 +59,8 @@ VentanaCampeonato::VentanaCampeonato(ProgramState& state, FormaCampeonato f, QWi
     Label3 = ui::label(this, u"Zona - Todas"_s,
                        forma.zonas ? forma.nombreEtiquetaZona : u"EtiquetaZona"_s);
     Check2 = ui::checkBox(this, u"Ocultar Licencias"_s, forma.nombreOcultarLicencias);
-    Check3 = ui::checkBox(this, u"Ocultar Anillas"_s, u"Check3"_s);
+    Check3 = ui::checkBox(this, forma.marcasNacionales ? u"Ocultar Anillas"_s : u"Ocultar Anilla"_s,
+                          u"Check3"_s);
     if (!forma.marcaLicencias) {
         Check2->hide();
     }
@@ -74,13 +75,14 @@ VentanaCampeonato::VentanaCampeonato(ProgramState& state, FormaCampeonato f, QWi
     auto* v2 = new QVBoxLayout(Frame2);
     v2->addWidget(ListView2, 1);
     auto* h2 = new QHBoxLayout;
+    botonesDetalle_ = h2;
     h2->addStretch();
     h2->addWidget(Command7);
     v2->addLayout(h2);
     Frame2->hide();
     ListView2->installEventFilter(this);
     Command1 = ui::button(this, u"&Buscar"_s, u"Command1"_s);
-    Command10 = ui::button(this, u"D&etalles"_s, u"Command10"_s);
+    Command10 = ui::button(this, forma.botonDetalle, u"Command10"_s);
     Command2 = ui::button(this, u"&Salir"_s, u"Command2"_s);
     ProgressBar1 = new QProgressBar(this);
     ProgressBar1->setObjectName(u"ProgressBar1"_s);
@@ -92,11 +94,18 @@ VentanaCampeonato::VentanaCampeonato(ProgramState& state, FormaCampeonato f, QWi
                        ? u"Campeonatos Nacionales A\u00f1o : 20"_s + s.AnoTrabajo
                        : forma.caption);
     llenarZonas();
-    Check2->setChecked(db::textOrEmpty(s.rsCamptos, u"Qlic"_s) == u"S"_s);
-    Check3->setChecked(db::textOrEmpty(s.rsCamptos, u"QAni"_s) == u"S"_s);
+    if (forma.marcasNacionales) {
+        Check2->setChecked(db::textOrEmpty(s.rsCamptos, u"Qlic"_s) == u"S"_s);
+        Check3->setChecked(db::textOrEmpty(s.rsCamptos, u"QAni"_s) == u"S"_s);
+    } else {
+        Check2->hide();
+        ui::onClicked(Check3, s.services.dialogs, [this] { MostrarClasificacion(); });
+    }
+    Label3->setText(forma.etiquetaInicial.isEmpty() ? forma.prefijoZona + Combo1->currentText()
+                                                    : forma.etiquetaInicial);
     connect(Combo1, &QComboBox::activated, this, [this] {
         proteger([this] {
-            Label3->setText(zonaMostrada());
+            Label3->setText(forma.prefijoZona + Combo1->currentText());
             MostrarClasificacion();
         });
     });
@@ -125,6 +134,7 @@ void VentanaCampeonato::colocar(const listas::ControlesLista& c) {
     filtros->addWidget(Check2);
     filtros->addWidget(Check3);
     v->addLayout(filtros);
+    cuerpo_ = v;
     v->addWidget(c.lista, 3);
     v->addWidget(Frame2, 2);
     v->addWidget(ProgressBar1);
@@ -171,6 +181,21 @@ void VentanaCampeonato::imprimirLista(const QString& plantilla,
     }
 }
 
+void VentanaCampeonato::agregarMarco(QWidget* marco) {
+    cuerpo_->insertWidget(cuerpo_->indexOf(lista()), marco);
+}
+
+QPushButton* VentanaCampeonato::agregarBotonDetalle(const QString& caption, const QString& nombre) {
+    QPushButton* b = ui::button(Frame2, caption, nombre);
+    botonesDetalle_->insertWidget(botonesDetalle_->indexOf(Command7), b);
+    return b;
+}
+
+void VentanaCampeonato::mostrarFiltro(bool visible) {
+    Frame1->setVisible(visible);
+    Label3->setVisible(visible);
+}
+
 void VentanaCampeonato::llenarZonas() {
     Combo1->clear();
     Combo1->addItem(u"- Todas"_s);
@@ -186,7 +211,7 @@ void VentanaCampeonato::llenarZonas() {
 }
 
 QString VentanaCampeonato::zonaMostrada() const {
-    return forma.zonas ? forma.prefijoZona + Combo1->currentText() : QString();
+    return forma.zonas ? Label3->text() : QString();
 }
 
 bool VentanaCampeonato::ocultarLicencias() const {

@@ -11,6 +11,7 @@ class QGroupBox;
 class QHBoxLayout;
 class QLabel;
 class QProgressBar;
+class QVBoxLayout;
 class QPushButton;
 class QVBoxLayout;
 
@@ -42,6 +43,13 @@ struct FormaCampeonato {
     // The zone filter; a championship without zones lists every row and
     // shows no filter.
     bool zonas = true;
+    // The label's text on opening, when it says otherwise than the prefix
+    // and the entry chosen, and the detail button's caption.
+    QString etiquetaInicial = {};
+    QString botonDetalle = QStringLiteral("D&etalles");
+    // The national ticks read from the season's settings (licences, rings);
+    // false: a single "Ocultar Anilla" tick that lists again when clicked.
+    bool marcasNacionales = true;
 };
 
 // The standings frame every national championship window shares: the zone
@@ -64,7 +72,7 @@ public:
     bool ocultarAnillas() const;
     ui::ListView* detalle() const { return ListView2; }
     const QList<FilaClasificacion>& filas() const { return filas_; }
-    QString zonaMostrada() const; // Label3, "Zona " and the combo's text
+    QString zonaMostrada() const; // Label3: "Zona " and the combo's text
 
 protected:
     VentanaCampeonato(ProgramState& state, FormaCampeonato forma, QWidget* parent);
@@ -102,6 +110,13 @@ protected:
     QHBoxLayout* filaFiltros() const { return filtros_; }
     // The window's main column, for a window's own frames.
     QVBoxLayout* columna() const { return columna_; }
+    // A frame of the window's own, above the list.
+    void agregarMarco(QWidget* marco);
+    // A button of the detail frame, beside its "Salir".
+    QPushButton* agregarBotonDetalle(const QString& caption, const QString& nombre);
+    // The zone filter and its label shown or hidden.
+    void mostrarFiltro(bool visible);
+    QComboBox* filtroZona() const { return Combo1; }
 
     const FormaCampeonato forma;
 
@@ -126,6 +141,8 @@ private:
     QHBoxLayout* botones_ = nullptr;
     QHBoxLayout* filtros_ = nullptr;
     QVBoxLayout* columna_ = nullptr;
+    QVBoxLayout* cuerpo_ = nullptr;
+    QHBoxLayout* botonesDetalle_ = nullptr;
     QGroupBox* Frame1 = nullptr;
     QComboBox* Combo1 = nullptr;
     QLabel* Label3 = nullptr;

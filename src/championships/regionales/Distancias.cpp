@@ -16,9 +16,6 @@ using namespace Qt::StringLiterals;
 
 namespace campeonatos {
 
-namespace {
-
-// The first letter of a result's class, for the selections.
 QString clases(std::initializer_list<const char16_t*> letras) {
     QStringList l;
     for (const char16_t* c : letras) {
@@ -26,6 +23,8 @@ QString clases(std::initializer_list<const char16_t*> letras) {
     }
     return u"substr(ltrim(mcampto), 1, 1) in ("_s + l.join(u", "_s) + u')';
 }
+
+namespace {
 
 const QString kAdultas = u"adujov = 'A'"_s;
 

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <initializer_list>
 
 namespace db {
 class Database;
@@ -52,6 +53,10 @@ struct CampeonatoRegional {
     bool numerar = false;      // positions stored (Kordia)
     VelocidadBrezalia brezalia = VelocidadBrezalia::No;
 };
+
+// The selections' condition: the first letter of a result's class (mcampto,
+// leading blanks aside) is one of `letras`.
+QString clases(std::initializer_list<const char16_t*> letras);
 
 // What `boton` (the menu button's name, compared exactly) computes in the
 // region. A name outside the table gives an empty championship.

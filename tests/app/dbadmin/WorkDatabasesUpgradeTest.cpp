@@ -63,6 +63,28 @@ TEST_F(WorkDatabases, InvoiceTableIsCreatedWithEveryColumnThePrintingWrites) {
     EXPECT_EQ(takeStatements(), QStringList());
 }
 
+TEST_F(WorkDatabases, KordiaAcePigeonPairIsCreatedAsTheCatalogueLaysItOut) {
+    build(dato(u"Campre.mdb"_s),
+          olderLayout(shipped(u"Campre"_s), {{u"craspalotros"_s, u"craspalotros1"_s}, {}, {}, {}}));
+    ActualizarCampre(state());
+    const schema::Catalogue campre = shipped(u"Campre"_s);
+    for (const QString& tabla : {u"craspalotros"_s, u"craspalotros1"_s}) {
+        const schema::Table* want = campre.table(tabla);
+        ASSERT_NE(want, nullptr);
+        const QStringList got = columnNames(dato(u"Campre.mdb"_s), tabla);
+        ASSERT_EQ(got.size(), want->columns.size()) << tabla.toStdString();
+        for (qsizetype i = 0; i < got.size(); ++i) {
+            EXPECT_EQ(got[i], want->columns[i].name);
+            if (want->columns[i].type == schema::ColumnType::Text) {
+                EXPECT_EQ(stored(dato(u"Campre.mdb"_s), tabla, got[i]).size, want->columns[i].size);
+            }
+        }
+    }
+    takeStatements();
+    ActualizarCampre(state());
+    EXPECT_EQ(takeStatements(), QStringList());
+}
+
 TEST_F(WorkDatabases, StagingRingColumnsAreWidenedFromTheirOldWidths) {
     OldLayout old;
     old.droppedTables = {u"desig"_s, u"svuelan"_s}; // missing staging tables are passed over

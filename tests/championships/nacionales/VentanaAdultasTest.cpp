@@ -14,15 +14,11 @@
 
 using namespace Qt::StringLiterals;
 using namespace campeonatos;
+using campeonato_test::campo;
+using campeonato_test::Grabadora;
 using testenv::findControl;
 
 namespace {
-
-struct Grabadora : report::Presenter {
-    void preview(const report::Document& d) override { docs.push_back(d); }
-    void print(const report::Document& d) override { docs.push_back(d); }
-    std::vector<report::Document> docs;
-};
 
 class VentanaAdultasTest : public testenv::ProgramTest {
 protected:
@@ -70,14 +66,6 @@ protected:
             r << f.value(c);
         }
         return r;
-    }
-    static QVariant campo(const FilaInforme& f, const QString& nombre) {
-        for (const auto& [k, v] : f) {
-            if (k == nombre) {
-                return v;
-            }
-        }
-        return u"(sin campo)"_s;
     }
     void plantillas(const QString& carpeta) {
         const QString destino = programFolder() + u"/reportes/Comun/"_s + carpeta;

@@ -17,8 +17,9 @@ namespace reporttest {
 
 report::MemoryDataSource stagingTables() {
     report::MemoryDataSource data;
-    // The report staging database and the national championships' staging table.
-    for (const QString& schema : {u"Informe.json"_s, u"Campna.json"_s}) {
+    // The report staging database and the national and regional championships'
+    // staging tables.
+    for (const QString& schema : {u"Informe.json"_s, u"Campna.json"_s, u"Campre.json"_s}) {
         QFile file(testenv::sourceDir() + u"/resources/schema/"_s + schema);
         if (!file.open(QIODevice::ReadOnly)) {
             ADD_FAILURE() << "no schema " << schema.toStdString();
@@ -27,7 +28,8 @@ report::MemoryDataSource stagingTables() {
         const QJsonObject root = QJsonDocument::fromJson(file.readAll()).object();
         for (const QJsonValue& t : root.value(u"tables"_s).toArray()) {
             const QString name = t.toObject().value(u"name"_s).toString();
-            if (schema == u"Campna.json"_s && name != u"camptonac"_s) {
+            if ((schema == u"Campna.json"_s && name != u"camptonac"_s) ||
+                (schema == u"Campre.json"_s && name != u"camptos"_s)) {
                 continue;
             }
             QStringList columns;
