@@ -23,7 +23,7 @@ using testenv::findControl;
 
 namespace {
 
-class VentanaAsPalomaTest : public testenv::ProgramTest {
+class VentanaAsPalomaRegionalTest : public testenv::ProgramTest {
 protected:
     void SetUp() override {
         campeonato_test::prepararRegional(state(), datos(), campeonato_test::kOtras);
@@ -105,7 +105,7 @@ protected:
     Grabadora grabadora;
 };
 
-TEST_F(VentanaAsPalomaTest, TheTimerComputesListsBySpeedAndStagesTheList) {
+TEST_F(VentanaAsPalomaRegionalTest, TheTimerComputesListsBySpeedAndStagesTheList) {
     region(campeonato_test::kOtras);
     auto w = abrir(u"Command17"_s);
     EXPECT_EQ(w->windowTitle(), u"Campeonato Regional "_s);
@@ -135,7 +135,7 @@ TEST_F(VentanaAsPalomaTest, TheTimerComputesListsBySpeedAndStagesTheList) {
     EXPECT_FALSE(findControl<QGroupBox>(w.get(), u"Frame2"_s)->isVisible());
 }
 
-TEST_F(VentanaAsPalomaTest, KordiaShowsTheZoneRankAndThePointsLayoutRanksByCoefficient) {
+TEST_F(VentanaAsPalomaRegionalTest, KordiaShowsTheZoneRankAndThePointsLayoutRanksByCoefficient) {
     region(campeonato_test::kKordia);
     state().campeonato.TipoPuntuacion.clear();
     auto w = abrir(u"Command17"_s);
@@ -154,7 +154,7 @@ TEST_F(VentanaAsPalomaTest, KordiaShowsTheZoneRankAndThePointsLayoutRanksByCoeff
     EXPECT_EQ(staged(u"puntosv"_s), QStringList(3, QString()));
 }
 
-TEST_F(VentanaAsPalomaTest, LongDistanceWaitsForItsChoice) {
+TEST_F(VentanaAsPalomaRegionalTest, LongDistanceWaitsForItsChoice) {
     region(campeonato_test::kOtras);
     pal().execute(u"update camptos set unir = false"_s);
     state().rsCamptos = state().dbPal.openRecordset(u"select * from camptos"_s);
@@ -175,7 +175,7 @@ TEST_F(VentanaAsPalomaTest, LongDistanceWaitsForItsChoice) {
     EXPECT_TRUE(staged(u"anilla"_s).isEmpty());
 }
 
-TEST_F(VentanaAsPalomaTest, BrezaliaAsksForTheSpeedClassAndShowsNoCoefficient) {
+TEST_F(VentanaAsPalomaRegionalTest, BrezaliaAsksForTheSpeedClassAndShowsNoCoefficient) {
     region(campeonato_test::kBrezalia);
     pal().execute(u"update camptos set uvmf = 'N'"_s);
     state().rsCamptos = state().dbPal.openRecordset(u"select * from camptos"_s);
@@ -197,7 +197,7 @@ TEST_F(VentanaAsPalomaTest, BrezaliaAsksForTheSpeedClassAndShowsNoCoefficient) {
     EXPECT_FALSE(marco->isVisible());
 }
 
-TEST_F(VentanaAsPalomaTest, DetailAndPrintsStageTheRingsMaskedOnPaperOnly) {
+TEST_F(VentanaAsPalomaRegionalTest, DetailAndPrintsStageTheRingsMaskedOnPaperOnly) {
     region(campeonato_test::kOtras);
     state().FormOrigen = u"RColmega"_s;
     auto w = abrir(u"Command19"_s);
