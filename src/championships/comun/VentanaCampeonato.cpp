@@ -287,6 +287,13 @@ void VentanaCampeonato::BuscarEnLista() {
     l->setFocus();
 }
 
+const DatosTemporada& VentanaCampeonato::datos() {
+    if (!datos_) {
+        datos_ = leerDatosTemporada(s.dbPal);
+    }
+    return *datos_;
+}
+
 Miembros VentanaCampeonato::miembros() {
     return leerMiembros(s.dbPal, anoCampeonato(s));
 }

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "championships/comun/Clasificacion.h"
+#include "championships/comun/DatosTemporada.h"
 #include "championships/comun/ImpresionNacional.h"
 #include "common/listas/VentanaListaBase.h"
 #include "common/lookups/Busqueda.h"
+
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -118,6 +121,9 @@ protected:
     void mostrarFiltro(bool visible);
     QComboBox* filtroZona() const { return Combo1; }
 
+    // The season's races and members, read once when first asked for.
+    const DatosTemporada& datos();
+
     const FormaCampeonato forma;
 
     // The base's maintenance hooks, which a standings window does not use.
@@ -137,6 +143,7 @@ private:
     void habilitar(bool hay);
 
     QList<FilaClasificacion> filas_;
+    std::optional<DatosTemporada> datos_;
     QList<QPushButton*> acciones_;
     QHBoxLayout* botones_ = nullptr;
     QHBoxLayout* filtros_ = nullptr;

@@ -100,13 +100,6 @@ VentanaAdultas::VentanaAdultas(ProgramState& state, GeneracionAdultas g, const Q
     ui::onClicked(Command11, s.services.dialogs, [this] { RevisionCampeonato(); });
 }
 
-const DatosTemporada& VentanaAdultas::datos() {
-    if (!datos_) {
-        datos_ = leerDatosTemporada(s.dbPal);
-    }
-    return *datos_;
-}
-
 void VentanaAdultas::calcular() {
     calculado_ = true;
     // Opened without the menu's work database there is nothing to compute into.

@@ -41,9 +41,7 @@ protected:
 
 private:
     bool desde2014() const { return generacion == GeneracionAdultas::Desde2014; }
-    const DatosTemporada& datos();
 
-    std::optional<DatosTemporada> datos_;
     QHash<QString, QString> clubSocio_; // club code of each listed licence
     bool calculado_ = false;
     QPushButton* Command3 = nullptr;

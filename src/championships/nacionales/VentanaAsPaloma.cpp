@@ -98,13 +98,6 @@ VentanaAsPaloma::VentanaAsPaloma(ProgramState& state, GeneracionAsPaloma g, cons
     ui::onClicked(Command11, s.services.dialogs, [this] { RevisionCampeonato(); });
 }
 
-const DatosTemporada& VentanaAsPaloma::datos() {
-    if (!datos_) {
-        datos_ = leerDatosTemporada(s.dbPal);
-    }
-    return *datos_;
-}
-
 void VentanaAsPaloma::calcular() {
     calculado_ = true;
     // Opened without the menu's work database there is nothing to compute into.

@@ -43,9 +43,7 @@ protected:
 
 private:
     bool desde2014() const { return generacion == GeneracionAsPaloma::Desde2014; }
-    const DatosTemporada& datos();
 
-    std::optional<DatosTemporada> datos_;
     QHash<QString, QString> clubAnilla_; // the member's club of each listed ring
     bool calculado_ = false;
     QPushButton* Command3 = nullptr;

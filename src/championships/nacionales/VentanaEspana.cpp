@@ -113,9 +113,6 @@ QStringList CEspana::columnasFila(const db::Reader& r, const Titular& t) {
 }
 
 QList<QStringList> CEspana::filasDetalle(const FilaClasificacion& fila) {
-    if (!datos_) {
-        datos_ = leerDatosTemporada(s.dbPal);
-    }
     QList<QStringList> filas;
     db::Reader r = s.campeonato.dbCampna.read(
         u"select codigo, modalidad, punto, coef from [naespa\u00f1a] where rtrim(licencia) = ? "
@@ -124,7 +121,7 @@ QList<QStringList> CEspana::filasDetalle(const FilaClasificacion& fila) {
     while (r.next()) {
         const QString codigo = r.text(0);
         s.CodigoActual = codigo;
-        const ConcursoTemporada* k = datos_->concurso(codigo);
+        const ConcursoTemporada* k = datos().concurso(codigo);
         filas.append({codigo, k ? k->conombre : QString(),
                       k && k->cofecha.isValid() ? vb::Format(k->cofecha, u"dd/mm/yy"_s) : QString(),
                       r.text(1), vb::CStr(r.number(2)), vb::Format(r.number(3), u"0.0000"_s)});

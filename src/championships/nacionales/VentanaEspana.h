@@ -40,7 +40,6 @@ protected:
 private:
     void calcular();
 
-    std::optional<DatosTemporada> datos_;
     QPushButton* Command6 = nullptr;
     QPushButton* Command3 = nullptr;
     QGroupBox* Frame1 = nullptr;

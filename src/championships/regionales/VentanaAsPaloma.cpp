@@ -197,13 +197,6 @@ bool Craspalv::velocidad() const {
     return s.campeonato.TipoPuntuacion == u"V"_s;
 }
 
-const DatosTemporada& Craspalv::datos() {
-    if (!datos_) {
-        datos_ = leerDatosTemporada(s.dbPal);
-    }
-    return *datos_;
-}
-
 OpcionesAsPaloma Craspalv::opciones() const {
     OpcionesAsPaloma o;
     o.unir = db::fieldOrEmpty(s.rsCamptos, u"unir"_s).toBool();

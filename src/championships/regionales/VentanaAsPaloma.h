@@ -50,7 +50,6 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
-    const DatosTemporada& datos();
     OpcionesAsPaloma opciones() const;
     AsPalomaRegional campeonato() const;
     bool velocidad() const; // the speed layout (TipoPuntuacion "V")
@@ -59,7 +58,6 @@ private:
     QList<FilaInforme> informeDe(const QList<FilaClasificacion>& filas);
     void imprimir(const QString& plantilla, const QList<FilaInforme>& filas);
 
-    std::optional<DatosTemporada> datos_;
     ReglaRegion regla_ = ReglaRegion::Otras;
     bool kor_ = false;
     bool calculado_ = false;

@@ -243,13 +243,6 @@ EntradaRegional CAvelmf::entrada() const {
     return e;
 }
 
-const DatosTemporada& CAvelmf::datos() {
-    if (!datos_) {
-        datos_ = leerDatosTemporada(s.dbPal);
-    }
-    return *datos_;
-}
-
 bool CAvelmf::computar(bool categorias) {
     // Opened without the menu's work database there is nothing to compute into.
     if (!s.campeonato.dbCampre.isOpen()) {

@@ -50,13 +50,11 @@ private:
     bool colombodromo() const;
     AjustesRegionales ajustes() const;
     EntradaRegional entrada() const;
-    const DatosTemporada& datos();
     // The rows and totals; false after a failure, shown once.
     bool computar(bool categorias);
     bool computarBrezalia();
     void elegirOpcion();
 
-    std::optional<DatosTemporada> datos_;
     bool arrancar_ = false;
     bool calculado_ = false;
     QGroupBox* Frame1 = nullptr;
