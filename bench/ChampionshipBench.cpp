@@ -11,11 +11,13 @@
 #include "championships/comun/ClaveGrupo.h"
 #include "championships/comun/DatosTemporada.h"
 #include "championships/regionales/AsPaloma.h"
+#include "championships/regionales/ClubRegional.h"
 #include "platform/db/Database.h"
 #include "platform/db/Reader.h"
 
 #include <QFileInfo>
 #include <QHash>
+#include <cmath>
 #include <memory>
 #include <sqlite3.h>
 #include <vector>
@@ -243,10 +245,157 @@ benchkit::Pair asPaloma() {
     return {{}, [c] { capaAsPaloma(*c); }, [c] { sueloAsPaloma(*c); }};
 }
 
+// The regional club championship: every regional race row of the season
+// (a third of them designated, adult or young), scored per member and race
+// against his group's fastest (club zone + grupor), the first three members
+// of each club and race counted and one total per club. The floor: the
+// members, clubs and races read once, one select ordered by member, race and
+// speed, per race one grouped maximum by grupor, one insert per member and
+// race, then the counted members and the club totals in SQL, in one
+// transaction.
+const char* const kSeleccionClub =
+    "SELECT socio, club, codigo, desid, desip, coeficiente, velocidad, distancia FROM coldeta "
+    "WHERE trim(nasofe) = 'A' ORDER BY socio, codigo, velocidad";
+
+std::shared_ptr<CopiaAsPaloma> copiaClub() {
+    static std::shared_ptr<CopiaAsPaloma> c = [] {
+        const QString folder = benchkit::copyInstallation(u"club"_s);
+        const QString file =
+            folder + u"/Datos/"_s + QFileInfo(benchkit::installation().seasonFile).fileName();
+        auto k = std::make_shared<CopiaAsPaloma>();
+        k->plano = std::make_unique<Plain>(file);
+        k->plano->exec(
+            "UPDATE coldeta SET nasofe = 'A', desid = CASE WHEN rowid % 3 = 0 THEN 'D' ELSE '' "
+            "END, desip = CASE WHEN rowid % 3 = 0 THEN 'P' ELSE '' END, grupor = "
+            "coalesce((SELECT trim(czona) FROM club WHERE ccodigo = coldeta.club), '') || "
+            "coalesce((SELECT trim(grupor) FROM socios WHERE slicencia = coldeta.socio), '') "
+            "WHERE comprobacion IS NOT NULL AND trim(comprobacion) NOT IN ('', '00:00:00', ':  "
+            ":')");
+        k->pal = db::Database::open(file);
+        k->pal.ensureIndex(u"coldeta"_s, QStringList{u"codigo"_s, u"grupor"_s});
+        const QString campre = folder + u"/Datos/Campre.mdb"_s;
+        k->planoCampre = std::make_unique<Plain>(campre);
+        k->campre = db::Database::open(campre);
+        return k;
+    }();
+    return c;
+}
+
+void capaClub(CopiaAsPaloma& c) {
+    const campeonatos::DatosTemporada d = campeonatos::leerDatosTemporada(c.pal);
+    campeonatos::calcularClub(c.pal, c.campre,
+                              campeonatos::EntradaClub{u"A"_s, 2021, u"N"_s, u"3"_s}, d);
+}
+
+void sueloClub(CopiaAsPaloma& c) {
+    Plain& p = *c.plano;
+    QHash<QString, QString> zonas, grupos, edades;
+    sqlite3_stmt* q = p.prepare("SELECT ccodigo, czona FROM club");
+    while (sqlite3_step(q) == SQLITE_ROW) {
+        zonas.insert(benchkit::columnText(q, 0).trimmed(), benchkit::columnText(q, 1).trimmed());
+    }
+    sqlite3_finalize(q);
+    q = p.prepare("SELECT slicencia, grupor, ecrclub FROM socios");
+    while (sqlite3_step(q) == SQLITE_ROW) {
+        grupos.insert(benchkit::columnText(q, 0).trimmed(), benchkit::columnText(q, 1).trimmed());
+        benchmark::DoNotOptimize(benchkit::columnText(q, 2));
+    }
+    sqlite3_finalize(q);
+    q = p.prepare("SELECT cocodigo, coadujov, mcampto, nsector, cofecha FROM concurso");
+    while (sqlite3_step(q) == SQLITE_ROW) {
+        edades.insert(benchkit::columnText(q, 0).trimmed(), benchkit::columnText(q, 1).trimmed());
+        benchmark::DoNotOptimize(benchkit::columnText(q, 4));
+    }
+    sqlite3_finalize(q);
+    Plain& w = *c.planoCampre;
+    w.exec("BEGIN");
+    w.exec("DELETE FROM crvelor");
+    sqlite3_stmt* ins = w.prepare(
+        "INSERT INTO crvelor (licencia, club, codigo, modalidad, distancia, puntos, coef, ano, "
+        "puntosv) VALUES (?, ?, ?, 'V', ?, ?, ?, 2021, ?)");
+    sqlite3_stmt* max = p.prepare(
+        "SELECT grupor, max(velocidad) FROM coldeta WHERE codigo = ? AND comprobacion IS NOT "
+        "NULL AND comprobacion NOT IN ('', ' ', '00:00:00', '  :  :  ') GROUP BY grupor");
+    QHash<QString, QHash<QString, double>> mejores;
+    QString socio, club, codigo;
+    double mejor = 0, distancia = 0, coef = 0, puntosv = 0;
+    qint64 puntos = 0;
+    QString edad;
+    const auto escribir = [&] {
+        if (socio.isEmpty()) {
+            return;
+        }
+        benchkit::bindText(ins, 1, socio);
+        benchkit::bindText(ins, 2, club);
+        benchkit::bindText(ins, 3, codigo);
+        sqlite3_bind_double(ins, 4, distancia);
+        sqlite3_bind_int64(ins, 5, puntos);
+        sqlite3_bind_double(ins, 6, coef);
+        sqlite3_bind_double(ins, 7, puntosv);
+        sqlite3_step(ins);
+        sqlite3_reset(ins);
+    };
+    sqlite3_stmt* sel = p.prepare(kSeleccionClub);
+    while (sqlite3_step(sel) == SQLITE_ROW) {
+        const QString s = benchkit::columnText(sel, 0).trimmed();
+        const QString k = benchkit::columnText(sel, 2).trimmed();
+        if (s != socio || k != codigo) {
+            escribir();
+            if (s != socio) {
+                club = benchkit::columnText(sel, 1);
+            }
+            socio = s;
+            codigo = k;
+            auto it = mejores.find(codigo);
+            if (it == mejores.end()) {
+                it = mejores.insert(codigo, {});
+                benchkit::bindText(max, 1, codigo);
+                while (sqlite3_step(max) == SQLITE_ROW) {
+                    it->insert(benchkit::columnText(max, 0), sqlite3_column_double(max, 1));
+                }
+                sqlite3_reset(max);
+            }
+            mejor = it->value(zonas.value(club.trimmed()) + grupos.value(socio));
+            edad = edades.value(codigo);
+            puntos = 0;
+            coef = puntosv = 0;
+        }
+        if ((edad == u"A"_s && benchkit::columnText(sel, 3) == u"D"_s) ||
+            (edad == u"J"_s && benchkit::columnText(sel, 4) == u"P"_s)) {
+            ++puntos;
+            coef += sqlite3_column_double(sel, 5);
+            if (mejor > 0) {
+                puntosv += std::round(sqlite3_column_double(sel, 6) * 100000.0 / mejor) / 100.0;
+            }
+        }
+        distancia = sqlite3_column_double(sel, 7);
+    }
+    escribir();
+    sqlite3_finalize(sel);
+    sqlite3_finalize(max);
+    sqlite3_finalize(ins);
+    w.exec("DELETE FROM crvelo1");
+    w.exec("INSERT INTO crvelo1 (licencia, club, codigo, Puntos, Coef, puntosv, ano, vuelos) "
+           "SELECT licencia, club, codigo, puntos, coef, puntosv, ano, 1 FROM (SELECT *, "
+           "row_number() OVER (PARTITION BY club, codigo ORDER BY puntosv DESC) AS n FROM "
+           "crvelor) WHERE n <= 3");
+    w.exec("DELETE FROM crvelo");
+    w.exec("INSERT INTO crvelo (club, puntos, coef, puntosv, puesto, ano, licencia, codigo) "
+           "SELECT club, sum(Puntos), sum(Coef), sum(puntosv), count(DISTINCT codigo), min(ano), "
+           "max(licencia), max(codigo) FROM crvelo1 GROUP BY club");
+    w.exec("COMMIT");
+}
+
+benchkit::Pair club() {
+    auto c = copiaClub();
+    return {{}, [c] { capaClub(*c); }, [c] { sueloClub(*c); }};
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     benchkit::addPass("championship speed points, national adults of the season", {2, 0}, puntos);
     benchkit::addPass("regional ace pigeon of every prized result (Command19)", {2, 0}, asPaloma);
+    benchkit::addPass("regional club championship of the season", {2, 0}, club);
     return benchkit::runMain(argc, argv);
 }

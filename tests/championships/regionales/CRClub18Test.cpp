@@ -7,6 +7,8 @@
 #include "tests/support/Campeonato.h"
 #include "tests/support/Controls.h"
 
+#include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -179,6 +181,36 @@ TEST_F(CRClub18Test, PrintsAndRevisionsStageTheSameRowsEveryTime) {
     EXPECT_EQ(filas[2].section(u'|', 0, 3), u"0002|Sociedad Colombofila Sur|2|2"_s);
     // The revision leaves the last club selected.
     EXPECT_EQ(w->lista()->selectedRow(), w->lista()->row(1));
+    dialogs().verifyDrained();
+}
+
+// The shipped templates print the standings as listed and the revision club
+// by club, a race with one counted member leaving the others' columns blank.
+TEST_F(CRClub18Test, TheShippedTemplatesPrintTheStandingsAndTheRevision) {
+    const QString destino = programFolder() + u"/reportes/Comun/Regionales"_s;
+    QDir().mkpath(destino);
+    for (const QString& n : {u"crclub.rpt"_s, u"crclubr.rpt"_s}) {
+        ASSERT_TRUE(
+            QFile::copy(testenv::sourceDir() + u"/resources/reportes/Comun/Regionales/"_s + n,
+                        destino + u'/' + n));
+    }
+    sembrar();
+    auto w = abrir();
+    w->ImprimirCampeonato();
+    w->RevisionCampeonato();
+    ASSERT_EQ(grabadora.docs.size(), 2u);
+    const report::Page& clasificacion = grabadora.docs[0].pages.value(0);
+    EXPECT_GE(clasificacion.rowContaining(u"Campto Regional por Club"_s), 0);
+    EXPECT_GE(clasificacion.rowContaining(
+                  u"1 | 0001 | Sociedad Colombofila Norte | 4 | 2750,00 | 2,0000"_s),
+              0);
+    EXPECT_GE(clasificacion.rowContaining(u"2 clubes clasificados"_s), 0);
+    const report::Page& revision = grabadora.docs[1].pages.value(0);
+    EXPECT_GE(revision.rowContaining(u"1. 0001   Sociedad Colombofila Norte"_s), 0);
+    const qsizetype dos =
+        revision.rowContaining(u"C02 | Carrera Dos | 2001 | 1 | 1000,00 | 0,5000"_s);
+    ASSERT_GE(dos, 0);
+    EXPECT_FALSE(revision.textRows().at(dos).contains(u"2002"_s));
     dialogs().verifyDrained();
 }
 

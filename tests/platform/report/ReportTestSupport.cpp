@@ -18,7 +18,7 @@ namespace reporttest {
 report::MemoryDataSource stagingTables() {
     report::MemoryDataSource data;
     // The report staging database and the national and regional championships'
-    // staging tables.
+    // staging tables (crclub of Campre.mdb is the club revision's).
     for (const QString& schema : {u"Informe.json"_s, u"Campna.json"_s, u"Campre.json"_s}) {
         QFile file(testenv::sourceDir() + u"/resources/schema/"_s + schema);
         if (!file.open(QIODevice::ReadOnly)) {
@@ -29,7 +29,7 @@ report::MemoryDataSource stagingTables() {
         for (const QJsonValue& t : root.value(u"tables"_s).toArray()) {
             const QString name = t.toObject().value(u"name"_s).toString();
             if ((schema == u"Campna.json"_s && name != u"camptonac"_s) ||
-                (schema == u"Campre.json"_s && name != u"camptos"_s)) {
+                (schema == u"Campre.json"_s && name != u"camptos"_s && name != u"crclub"_s)) {
                 continue;
             }
             QStringList columns;
