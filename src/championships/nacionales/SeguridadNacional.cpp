@@ -1,0 +1,208 @@
+#include "championships/nacionales/SeguridadNacional.h"
+
+#include "championships/comun/Clasificacion.h"
+#include "championships/comun/ClaveGrupo.h"
+#include "championships/comun/DatosTemporada.h"
+#include "championships/comun/Totales.h"
+#include "platform/db/Database.h"
+#include "platform/db/Reader.h"
+#include "platform/db/Transaction.h"
+#include "platform/vb/Numbers.h"
+
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+namespace campeonatos {
+
+namespace {
+
+// The pigeons a race counts as sent: five in a class "G" race, else ten.
+int enviadaCarrera(const ConcursoTemporada* c) {
+    return c && c->mcampto.trimmed() == u"G"_s ? 5 : 10;
+}
+
+ResultadoNacional detalle(db::Database& pal, db::Database& campna, const ReglasNseguridad& r,
+                          const DatosTemporada& d, const ProgresoNacional& progreso) {
+    ResultadoNacional res;
+    const bool velocidad = r.generacion == GeneracionSeguridad::Desde2014;
+    campna.execute(u"delete from naseguridad"_s);
+    pal.ensureIndex(u"coldeta"_s, QStringList{u"nasofe"_s, u"veinte"_s});
+    const QString premiadas = u" from coldeta where veinte = 'S' and nasofe = 'N'"_s;
+    qint64 total = 0;
+    if (progreso) {
+        db::Reader n = pal.read(u"select count(*)"_s + premiadas);
+        total = n.next() ? static_cast<qint64>(n.number(0)) : 0;
+    }
+    db::Reader sel = pal.read(u"select socio, Club, codigo, provi, coeficiente, velocidad, "
+                              u"Distancia, anilla"_s +
+                              premiadas + u" order by socio, codigo, rowid"_s);
+    std::optional<VelocidadesReferencia> refs;
+    if (velocidad) {
+        refs.emplace(pal);
+    }
+    QString alta = u"insert into naseguridad (licencia, club, codigo, modalidad, distancia, "
+                   u"puntos, coefe, puesto, anilla, ano, porcentaje, enviada, tanden"_s;
+    if (velocidad) {
+        alta += u", puntosv, velocidad, velo1) values (?, ?, ?, ?, ?, 1, ?, ?, ?, ?, ?, ?, ?, "
+                u"?, ?, ?)"_s;
+    } else {
+        alta += u") values (?, ?, ?, ?, ?, 1, ?, ?, ?, ?, ?, ?, ?)"_s;
+    }
+
+    bool primero = true;
+    QString licencia, club, tanden, zona, clave;
+    const SocioTemporada* socio = nullptr;
+    while (sel.next()) {
+        const QString lic = sel.text(0).trimmed();
+        if (primero || lic != licencia) {
+            primero = false;
+            licencia = lic;
+            // Every row of a member carries the club of his first result.
+            club = sel.text(1);
+            socio = d.socio(licencia);
+            tanden = socio ? socio->standen : QString();
+            zona = d.zona(club);
+        }
+        // The whole code: two races sharing their first characters stay apart.
+        const QString codigo = sel.text(2).trimmed();
+        const ConcursoTemporada* concurso = d.concurso(codigo);
+        const int enviada = enviadaCarrera(concurso);
+        db::Params p{licencia,
+                     club,
+                     codigo,
+                     concurso ? concurso->mcampto.trimmed() : QString(),
+                     sel.number(6),
+                     sel.number(4),
+                     vb::CLng(sel.number(3)),
+                     sel.text(7),
+                     concurso && concurso->cofecha.isValid() ? QVariant(concurso->cofecha.year())
+                                                             : QVariant(),
+                     100.0 / enviada,
+                     enviada,
+                     tanden};
+        if (velocidad) {
+            EntradaClave e;
+            e.ano = r.ano;
+            e.mcampto = concurso ? concurso->mcampto : QString();
+            e.nsector = concurso ? concurso->nsector : QString();
+            e.socio = socio ? &socio->grupos : nullptr;
+            e.czona = zona;
+            if (r.ano >= 2022) {
+                res.ultimoSector = sectorCampeonato(e.nsector);
+            }
+            clave = claveResultado(TablaGrupos::Estandar, e, clave);
+            const PuntosVelocidad pv = refs->puntos(codigo, clave, sel.number(5));
+            p << pv.puntos << sel.value(5) << pv.velo1;
+        }
+        campna.execute(alta, p);
+        ++res.seleccionados;
+        ++res.detalle;
+        if (progreso) {
+            progreso(res.detalle, total);
+        }
+    }
+    if (refs) {
+        res.sinReferencia = refs->sinReferencia();
+    }
+    return res;
+}
+
+qint64 totales(db::Database& pal, db::Database& campna, const ReglasNseguridad& r,
+               const DatosTemporada& d) {
+    const bool velocidad = r.generacion == GeneracionSeguridad::Desde2014;
+    campna.execute(u"delete from nseguridad1"_s);
+    db::Reader det = campna.read(
+        u"select licencia, codigo, club, ano, tanden, enviada, coefe, puntosv from naseguridad "
+        u"order by val(licencia), licencia, codigo, rowid"_s);
+    QString alta = u"insert into nseguridad1 (licencia, club, clasif, ano, Coefs, porcentaje, "
+                   u"vuelo, enviada, zona, tanden, socio, nclub"_s;
+    alta += velocidad ? u", puntostv) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s
+                      : u") values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s;
+    struct Suma {
+        QString licencia, club, tanden, codigo;
+        QVariant ano;
+        qint64 clasif = 0, vuelo = 0, enviada = 0;
+        double coef = 0, puntosv = 0;
+    };
+    std::optional<Miembros> miembros;
+    qint64 escritas = 0;
+    const auto escribir = [&](const Suma& s) {
+        if (!miembros) {
+            miembros = leerMiembros(pal, r.ano);
+        }
+        const SocioCampeonato* socio = miembros->socio(s.licencia);
+        db::Params p{s.licencia,
+                     s.club,
+                     s.clasif,
+                     s.ano,
+                     redondearDecimales(s.coef, 4),
+                     redondearDecimales(
+                         100.0 * static_cast<double>(s.clasif) / static_cast<double>(s.enviada), 2),
+                     s.vuelo,
+                     s.enviada,
+                     d.zona(s.club),
+                     s.tanden,
+                     socio ? nombreTotales(socio->standen, socio->snombre, socio->snotanden)
+                           : QString(),
+                     miembros->club(s.club)};
+        if (velocidad) {
+            p << s.puntosv;
+        }
+        campna.execute(alta, p);
+        ++escritas;
+    };
+    std::optional<Suma> s;
+    while (det.next()) {
+        const QString lic = det.text(0);
+        const QString codigo = det.text(1);
+        if (!s || lic != s->licencia) {
+            if (s) {
+                escribir(*s);
+            }
+            s.emplace();
+            s->licencia = lic;
+            s->club = det.text(2);
+            s->ano = det.value(3);
+            s->tanden = det.text(4);
+        }
+        if (s->vuelo == 0 || codigo != s->codigo) {
+            // A race's first row: one race flown, its sent pigeons once.
+            s->codigo = codigo;
+            ++s->vuelo;
+            s->enviada += static_cast<qint64>(det.number(5));
+        }
+        ++s->clasif;
+        s->coef += det.number(6);
+        if (velocidad) {
+            s->puntosv = redondearDecimales(s->puntosv + det.number(7), 2);
+        }
+    }
+    if (s) {
+        escribir(*s);
+    }
+    return escritas;
+}
+
+} // namespace
+
+ResultadoNacional nseguri(db::Database& pal, db::Database& campna, const ReglasNseguridad& r,
+                          const ProgresoNacional& progreso) {
+    return detalle(pal, campna, r, leerDatosTemporada(pal), progreso);
+}
+
+qint64 nseguri1(db::Database& pal, db::Database& campna, const ReglasNseguridad& r) {
+    return totales(pal, campna, r, leerDatosTemporada(pal));
+}
+
+ResultadoNacional calcularNseguridad(db::Database& pal, db::Database& campna,
+                                     const ReglasNseguridad& r, const ProgresoNacional& progreso) {
+    const DatosTemporada d = leerDatosTemporada(pal);
+    db::Transaction t(campna);
+    ResultadoNacional res = detalle(pal, campna, r, d, progreso);
+    res.totales = totales(pal, campna, r, d);
+    t.commit();
+    return res;
+}
+
+} // namespace campeonatos
