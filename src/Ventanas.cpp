@@ -15,9 +15,11 @@
 #include "championships/nacionales/VentanaEspana.h"
 #include "championships/nacionales/VentanaPrestigio.h"
 #include "championships/regionales/CRClub18.h"
+#include "championships/regionales/Cajovenes.h"
 #include "championships/regionales/Epterrit.h"
 #include "championships/regionales/VentanaAsPaloma.h"
 #include "championships/regionales/VentanaDistancias.h"
+#include "championships/regionales/VentanaTemprana.h"
 #include "clocks/bricon/Bricon.h"
 #include "clocks/deroru/Idatose.h"
 #include "clocks/deroru/Unicon.h"
@@ -129,4 +131,8 @@ void registrarVentanas(app::CatalogoVentanas& catalogo) {
     catalogo.registrar<campeonatos::Cnpres3>();
     catalogo.registrar<campeonatos::CEspana>();
     catalogo.registrar<campeonatos::Craspalv>();
+    catalogo.registrar<campeonatos::CRfondo>();
+    catalogo.registrar<campeonatos::CRKordiano>();
+    catalogo.registrar<campeonatos::CABSKOR>();
+    catalogo.registrar<campeonatos::Cajovenes>();
 }

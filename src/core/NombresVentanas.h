@@ -168,7 +168,7 @@ inline constexpr QLatin1String pendientes[] = {
     Lisconc,       Etiqclub,    Etiqsocio,   Lisconcd, Svuelan,  cvuelan,     Lpvuelan,  CvuelanC,
     CvuelanZ,      crclubb,     RColUni,     RColmega, LiParcol, Cnjovenes14, Cnjovenes, Cnlargad,
     Cnseguridad14, Cnseguridad, CNTerri14,   CNTerri,  Csmrey14, Csmrey,      CAFondGF,  Crpres2,
-    Crpres3,       crclub,      CRseguridad, CRsegFGF, CABSKOR,  Cajovenes,   CRfondo,   CRKordiano,
+    Crpres3,       crclub,      CRseguridad, CRsegFGF,
 };
 
 } // namespace core::ventanas

@@ -14,7 +14,7 @@ using namespace Qt::StringLiterals;
 namespace campeonatos {
 
 bool grabarListado(ProgramState& s, QWidget* parent, const QString& carpeta, const QString& nombre,
-                   const QStringList& lineas, const QString& nombrePdf) {
+                   const QStringList& lineas, const QString& nombrePdf, bool ofrecerPdf) {
     const RutaListado ruta = rutaListado(carpeta, nombre, nombrePdf);
     try {
         escribirListado(s, ruta, lineas);
@@ -26,7 +26,8 @@ bool grabarListado(ProgramState& s, QWidget* parent, const QString& carpeta, con
     }
     s.services.dialogs->message(u"EL Archivo "_s + ruta.nombre + u" ha sido Grabado"_s,
                                 ui::Buttons::Ok, ui::Icon::Information, u"Aviso"_s);
-    if (s.services.dialogs->message(u"Quiere sacar el PDF"_s, ui::Buttons::YesNo,
+    if (ofrecerPdf &&
+        s.services.dialogs->message(u"Quiere sacar el PDF"_s, ui::Buttons::YesNo,
                                     ui::Icon::Question, u"Atenci\u00f3n"_s) == ui::Answer::Yes) {
         s.textoPdf.FicheroTextoPdf = ruta.archivo;
         s.textoPdf.FicheroPdf = ruta.pdf;

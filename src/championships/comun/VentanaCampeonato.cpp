@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -82,22 +83,29 @@ VentanaCampeonato::VentanaCampeonato(ProgramState& state, FormaCampeonato f, QWi
     Frame2->hide();
     ListView2->installEventFilter(this);
     Command1 = ui::button(this, u"&Buscar"_s, u"Command1"_s);
-    Command10 = ui::button(this, forma.botonDetalle, u"Command10"_s);
+    acciones_ = {Command1};
+    if (forma.detalles && !forma.botonDetalle.isEmpty()) {
+        Command10 = ui::button(this, forma.botonDetalle, u"Command10"_s);
+        acciones_.append(Command10);
+    }
     Command2 = ui::button(this, u"&Salir"_s, u"Command2"_s);
     ProgressBar1 = new QProgressBar(this);
     ProgressBar1->setObjectName(u"ProgressBar1"_s);
     ProgressBar1->hide();
-    acciones_ = {Command1, Command10};
 
     construir(true);
     setWindowTitle(forma.caption.isEmpty()
                        ? u"Campeonatos Nacionales A\u00f1o : 20"_s + s.AnoTrabajo
                        : forma.caption);
     llenarZonas();
-    if (forma.marcasNacionales) {
+    if (forma.regional) {
+        // The zones wait for the first standings.
+        Frame1->setEnabled(false);
+    } else if (forma.marcasNacionales) {
         Check2->setChecked(db::textOrEmpty(s.rsCamptos, u"Qlic"_s) == u"S"_s);
         Check3->setChecked(db::textOrEmpty(s.rsCamptos, u"QAni"_s) == u"S"_s);
-    } else {
+    }
+    if (!forma.marcasNacionales) {
         Check2->hide();
         ui::onClicked(Check3, s.services.dialogs, [this] { MostrarClasificacion(); });
     }
@@ -116,7 +124,9 @@ VentanaCampeonato::VentanaCampeonato(ProgramState& state, FormaCampeonato f, QWi
     habilitar(false);
 
     ui::onClicked(Command1, s.services.dialogs, [this] { BuscarEnLista(); });
-    ui::onClicked(Command10, s.services.dialogs, [this] { abrirDetalle(); });
+    if (Command10) {
+        ui::onClicked(Command10, s.services.dialogs, [this] { abrirDetalle(); });
+    }
     ui::onClicked(Command7, s.services.dialogs, [this] { cerrarDetalle(); });
     ui::onClicked(Command2, s.services.dialogs, [this] { close(); });
 }
@@ -140,7 +150,9 @@ void VentanaCampeonato::colocar(const listas::ControlesLista& c) {
     v->addWidget(ProgressBar1);
     botones_ = new QHBoxLayout;
     botones_->addWidget(Command1);
-    botones_->addWidget(Command10);
+    if (Command10) {
+        botones_->addWidget(Command10);
+    }
     botones_->addStretch();
     botones_->addWidget(Command2);
     v->addLayout(botones_);
@@ -181,8 +193,9 @@ void VentanaCampeonato::imprimirLista(const QString& plantilla,
     }
 }
 
-void VentanaCampeonato::agregarMarco(QWidget* marco) {
-    cuerpo_->insertWidget(cuerpo_->indexOf(lista()), marco);
+void VentanaCampeonato::agregarMarco(QWidget* marco, bool bajoLista) {
+    cuerpo_->insertWidget(
+        cuerpo_->indexOf(bajoLista ? static_cast<QWidget*>(ProgressBar1) : lista()), marco);
 }
 
 QPushButton* VentanaCampeonato::agregarBotonDetalle(const QString& caption, const QString& nombre) {
@@ -226,6 +239,12 @@ void VentanaCampeonato::habilitar(bool hay) {
     for (QPushButton* b : acciones_) {
         b->setEnabled(hay);
     }
+    if (forma.regional) {
+        Check2->setEnabled(hay);
+        if (hay) {
+            Frame1->setEnabled(true);
+        }
+    }
 }
 
 void VentanaCampeonato::MostrarClasificacion() {
@@ -256,8 +275,13 @@ void VentanaCampeonato::MostrarClasificacion() {
 }
 
 QList<FilaClasificacion> VentanaCampeonato::listar(const QString& zona) {
+    db::Database& base = forma.regional ? s.campeonato.dbCampre : s.campeonato.dbCampna;
+    // Opened without the menu's work database there is nothing to list.
+    if (forma.regional && !base.isOpen()) {
+        return {};
+    }
     const Miembros m = miembros();
-    return clasificar(s.campeonato.dbCampna, forma.consulta, zona, m,
+    return clasificar(base, forma.consulta, zona, m,
                       [this](const db::Reader& r, const Titular& t) { return columnasFila(r, t); });
 }
 
@@ -303,6 +327,9 @@ QString VentanaCampeonato::textoDetalle(const QStringList& columnas) const {
 }
 
 void VentanaCampeonato::abrirDetalle() {
+    if (!forma.detalles) {
+        return;
+    }
     ui::ListView* l = lista();
     QTreeWidgetItem* fila = l->selectedRow();
     if (!fila) {
@@ -332,10 +359,46 @@ void VentanaCampeonato::cerrarDetalle() {
     lista()->setFocus();
 }
 
+void VentanaCampeonato::showEvent(QShowEvent* e) {
+    listas::VentanaListaBase::showEvent(e);
+    if (forma.enterSiguiente) {
+        // Every control, those a window added too, hands Enter to the window.
+        for (QWidget* w : findChildren<QWidget*>()) {
+            w->installEventFilter(this);
+        }
+    }
+}
+
 bool VentanaCampeonato::filtrar(QObject* o, QEvent* e) {
-    if (o == ListView2 && e->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
-        cerrarDetalle();
+    if (e->type() != QEvent::KeyPress) {
+        return listas::VentanaListaBase::filtrar(o, e);
+    }
+    const auto* k = static_cast<QKeyEvent*>(e);
+    const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+    const bool caracter = !k->text().isEmpty() && k->text()[0].isPrint();
+    using Teclas = FormaCampeonato::Teclas;
+    if (o == ListView2 && k->key() == Qt::Key_Escape) {
+        if (forma.escapeDetalle) {
+            cerrarDetalle();
+        }
+        return true;
+    }
+    if (o == lista() && forma.teclas != Teclas::EnterDetalle) {
+        const bool abre = (forma.teclas == Teclas::TodoDetalle && (enter || caracter)) ||
+                          (forma.teclas == Teclas::CaracterDetalle && caracter);
+        if (abre) {
+            abrirDetalle();
+            return true;
+        }
+        if (enter) {
+            focusNextChild();
+            return true;
+        }
+    }
+    const bool enLista = o == lista() || (o == ListView2 && forma.teclas == Teclas::EnterDetalle);
+    if (enter && forma.enterSiguiente && !enLista && qobject_cast<QWidget*>(o) &&
+        static_cast<QWidget*>(o)->window() == this) {
+        focusNextChild();
         return true;
     }
     return listas::VentanaListaBase::filtrar(o, e);

@@ -53,6 +53,22 @@ struct FormaCampeonato {
     // The national ticks read from the season's settings (licences, rings);
     // false: a single "Ocultar Anilla" tick that lists again when clicked.
     bool marcasNacionales = true;
+
+    // A regional window lists its totals of Campre.mdb (nothing while it is
+    // not open), reads no national ticks, and keeps the zone filter and the
+    // licence tick off until rows are listed.
+    bool regional = false;
+    // The detail frame at all (no button, no key opens it), and an empty
+    // botonDetalle: no button, the keys alone open it.
+    bool detalles = true;
+    // What a key in the standings does: Enter opens the detail; Enter moves
+    // on and a typed character opens it; both open it; Enter moves on and
+    // nothing opens.
+    enum class Teclas { EnterDetalle, CaracterDetalle, TodoDetalle, Ninguna };
+    Teclas teclas = Teclas::EnterDetalle;
+    // Enter in the window's other controls moves the focus on.
+    bool enterSiguiente = false;
+    bool escapeDetalle = true; // Escape in the detail closes it
 };
 
 // The standings frame every national championship window shares: the zone
@@ -113,8 +129,9 @@ protected:
     QHBoxLayout* filaFiltros() const { return filtros_; }
     // The window's main column, for a window's own frames.
     QVBoxLayout* columna() const { return columna_; }
-    // A frame of the window's own, above the list.
-    void agregarMarco(QWidget* marco);
+    // A frame of the window's own, above the list (or under it, above the
+    // progress bar and the buttons).
+    void agregarMarco(QWidget* marco, bool bajoLista = false);
     // A button of the detail frame, beside its "Salir".
     QPushButton* agregarBotonDetalle(const QString& caption, const QString& nombre);
     // The zone filter and its label shown or hidden.
@@ -137,6 +154,7 @@ protected:
     void abrirRegistro(Modo) override { abrirDetalle(); }
     void colocar(const listas::ControlesLista& c) override;
     bool filtrar(QObject* o, QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
     void llenarZonas();
