@@ -19,6 +19,7 @@
 #include "championships/regionales/Epterrit.h"
 #include "championships/regionales/VentanaAsPaloma.h"
 #include "championships/regionales/VentanaDistancias.h"
+#include "championships/regionales/VentanaSeguridad.h"
 #include "championships/regionales/VentanaTemprana.h"
 #include "clocks/bricon/Bricon.h"
 #include "clocks/deroru/Idatose.h"
@@ -135,4 +136,6 @@ void registrarVentanas(app::CatalogoVentanas& catalogo) {
     catalogo.registrar<campeonatos::CRKordiano>();
     catalogo.registrar<campeonatos::CABSKOR>();
     catalogo.registrar<campeonatos::Cajovenes>();
+    catalogo.registrar<campeonatos::CRseguridad>();
+    catalogo.registrar<campeonatos::CRsegFGF>();
 }

@@ -94,7 +94,7 @@ QList<FilaClasificacion> clasificar(db::Database& campna, const ConsultaClasific
         sql += u" where "_s + c.zona + u" = ?"_s;
         p.append(zona);
     }
-    sql += u" order by "_s + c.orden;
+    sql += u" order by "_s + (!zona.isEmpty() && !c.ordenZona.isEmpty() ? c.ordenZona : c.orden);
     QList<FilaClasificacion> filas;
     db::Reader r = campna.read(sql, p);
     const int iLicencia = r.fieldIndex(c.licencia);

@@ -60,6 +60,8 @@ struct ConsultaClasificacion {
     // Positions over every row of the ranking, listed or not (a member
     // without national licence leaves a gap), instead of over the listed.
     bool huecos = false;
+    // The order while one zone is listed; empty: the ranking's order.
+    QString ordenZona = {};
 };
 
 struct FilaClasificacion {

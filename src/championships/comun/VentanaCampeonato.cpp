@@ -377,15 +377,18 @@ bool VentanaCampeonato::filtrar(QObject* o, QEvent* e) {
     const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
     const bool caracter = !k->text().isEmpty() && k->text()[0].isPrint();
     using Teclas = FormaCampeonato::Teclas;
-    if (o == ListView2 && k->key() == Qt::Key_Escape) {
+    const bool todo =
+        forma.teclas == Teclas::TodoDetalle || forma.teclas == Teclas::TodoAbreYCierra;
+    if (o == ListView2 && (k->key() == Qt::Key_Escape ||
+                           (forma.teclas == Teclas::TodoAbreYCierra && (enter || caracter)))) {
         if (forma.escapeDetalle) {
             cerrarDetalle();
         }
         return true;
     }
     if (o == lista() && forma.teclas != Teclas::EnterDetalle) {
-        const bool abre = (forma.teclas == Teclas::TodoDetalle && (enter || caracter)) ||
-                          (forma.teclas == Teclas::CaracterDetalle && caracter);
+        const bool abre =
+            (todo && (enter || caracter)) || (forma.teclas == Teclas::CaracterDetalle && caracter);
         if (abre) {
             abrirDetalle();
             return true;

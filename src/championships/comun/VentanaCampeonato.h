@@ -62,9 +62,9 @@ struct FormaCampeonato {
     // botonDetalle: no button, the keys alone open it.
     bool detalles = true;
     // What a key in the standings does: Enter opens the detail; Enter moves
-    // on and a typed character opens it; both open it; Enter moves on and
-    // nothing opens.
-    enum class Teclas { EnterDetalle, CaracterDetalle, TodoDetalle, Ninguna };
+    // on and a typed character opens it; both open it (and, the last, close
+    // it from the detail too); Enter moves on and nothing opens.
+    enum class Teclas { EnterDetalle, CaracterDetalle, TodoDetalle, TodoAbreYCierra, Ninguna };
     Teclas teclas = Teclas::EnterDetalle;
     // Enter in the window's other controls moves the focus on.
     bool enterSiguiente = false;

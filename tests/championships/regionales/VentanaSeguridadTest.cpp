@@ -1,0 +1,225 @@
+#include "championships/regionales/VentanaSeguridad.h"
+
+#include "platform/db/Reader.h"
+#include "platform/report/Presenter.h"
+#include "tests/support/Campeonato.h"
+#include "tests/support/Controls.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using namespace campeonatos;
+using testenv::findControl;
+
+namespace {
+
+struct Grabadora : report::Presenter {
+    void preview(const report::Document& d) override { docs.push_back(d); }
+    void print(const report::Document& d) override { docs.push_back(d); }
+    std::vector<report::Document> docs;
+};
+
+// The regional season of the championship fixture: regional races A01 and
+// A02 (1001 prized in both, 1002 and 1003 in A02), R01 of kind R, the
+// settings row (csega 8, nvuelos 10, uvmf "S", rf 3), zones 1 and 2.
+class VentanaSeguridadTest : public testenv::ProgramTest {
+protected:
+    void abrirRegion(const QVariant& comunidad, const QString& tipo = QString()) {
+        campeonato_test::prepararRegional(state(), datos(), comunidad);
+        state().services.dialogs = &dialogs();
+        state().services.windows = &windows();
+        state().services.reports = &grabadora;
+        state().rsCamptos = state().dbPal.openRecordset(u"select * from camptos"_s);
+        state().dbComuzona = db::Database::create(datos() + u"comuzona.mdb"_s);
+        state().dbComuzona.execute(u"create table zona (codigo text(1), nombre text(30))"_s);
+        state().dbComuzona.execute(
+            u"insert into zona values ('1', 'Zona Norte'), ('2', 'Zona Sur')"_s);
+        state().rsZona = state().dbComuzona.openRecordset(u"select * from zona order by codigo"_s);
+        state().campeonato.ClaseConcursoRegional = u"A"_s;
+        state().campeonato.AmbitoCampeonato = u"REGIONAL"_s;
+        state().campeonato.TipoPuntuacion = tipo;
+        state().AnoTrabajo = u"26"_s;
+    }
+    std::unique_ptr<CRseguridad> abrirSeguridad() {
+        auto w = std::make_unique<CRseguridad>(state());
+        w->show();
+        return w;
+    }
+    // Shown and computed by its timer.
+    std::unique_ptr<CRseguridad> calculada() {
+        auto w = abrirSeguridad();
+        [&] { QTRY_VERIFY(w->lista()->rowCount() > 0); }();
+        return w;
+    }
+    static QStringList columna(VentanaCampeonato& w, int c) {
+        QStringList r;
+        for (const QStringList& f : w.lista()->rowTexts()) {
+            r << f.value(c);
+        }
+        return r;
+    }
+    static QStringList cabeceras(VentanaCampeonato& w) {
+        QStringList r;
+        for (int i = 0; i < w.lista()->columnCount(); ++i) {
+            r << w.lista()->headerItem()->text(i);
+        }
+        return r;
+    }
+    QStringList staged(const QString& columna) {
+        QStringList r;
+        db::Reader rd = state().campeonato.dbCampre.read(u"select "_s + columna +
+                                                         u" from camptos order by rowid"_s);
+        while (rd.next()) {
+            r << rd.text(0);
+        }
+        return r;
+    }
+    Grabadora grabadora;
+};
+
+TEST_F(VentanaSeguridadTest, KordiaComputesOnItsTimerAndListsByProvince) {
+    abrirRegion(campeonato_test::kKordia);
+    auto w = calculada();
+    EXPECT_EQ(w->windowTitle(), u"Camptos Regionales"_s);
+    EXPECT_EQ(findControl<QLabel>(w.get(), u"Label1"_s)->text(),
+              u"CAMPEONATO REGIONAL DE SEGURIDAD  2026"_s);
+    EXPECT_EQ(cabeceras(*w),
+              (QStringList{u"Orden"_s, u"Ozona"_s, u"Licencia"_s, u"Socio"_s, u"Club"_s, u"%"_s,
+                           u"Clasif"_s, u"Coef"_s, u"T"_s, u"Lic2"_s, u"Z"_s}));
+    EXPECT_TRUE(findControl<QGroupBox>(w.get(), u"Frame1"_s)->isVisible());
+    EXPECT_FALSE(findControl<QGroupBox>(w.get(), u"Frame1Tipo"_s)->isVisible());
+    // 1001 has three prized pigeons; 1003 scored speed points in its group
+    // 2B, 1002 (Null grupor, the zone alone) none.
+    EXPECT_EQ(columna(*w, 2), (QStringList{u"1001"_s, u"1003"_s, u"1002"_s}));
+    EXPECT_EQ(columna(*w, 1), (QStringList{u"1"_s, u"1"_s, u"2"_s}));
+    EXPECT_EQ(columna(*w, 3), (QStringList{u"Ana Uno"_s, u"PAREJA TRES"_s, u"Benito Dos"_s}));
+    EXPECT_EQ(columna(*w, 9), (QStringList{u" "_s, u" "_s, u" "_s}));
+    EXPECT_EQ(columna(*w, 10), (QStringList{u"1"_s, u"2"_s, u"2"_s}));
+
+    // The south province alone, numbered from 1 again.
+    auto* combo = findControl<QComboBox>(w.get(), u"Combo1"_s);
+    combo->setCurrentIndex(2);
+    emit combo->activated(2);
+    EXPECT_EQ(columna(*w, 0), (QStringList{u"1"_s, u"2"_s}));
+    EXPECT_EQ(columna(*w, 2), (QStringList{u"1003"_s, u"1002"_s}));
+    EXPECT_EQ(findControl<QLabel>(w.get(), u"Label3"_s)->text(), u"Provincia  2 Zona Sur"_s);
+}
+
+TEST_F(VentanaSeguridadTest, AnyKeyOpensTheMembersRacesAndAnyKeyClosesThem) {
+    abrirRegion(campeonato_test::kKordia);
+    auto w = calculada();
+    w->lista()->selectRow(w->lista()->row(0));
+    QTest::keyClick(w->lista(), Qt::Key_A);
+    auto* marco = findControl<QGroupBox>(w.get(), u"Frame2"_s);
+    ASSERT_TRUE(marco->isVisible());
+    EXPECT_EQ(marco->title(), u"Licencia N\u00ba : 1001   Ana Uno"_s);
+    const QList<QStringList> carreras = w->detalle()->rowTexts();
+    ASSERT_EQ(carreras.size(), 2);
+    EXPECT_EQ(carreras[1].mid(0, 6),
+              (QStringList{u"A02"_s, u"Regional Fondo"_s, u"06/06/26"_s, u"F"_s, u"2"_s, u"4"_s}));
+    QTest::keyClick(w->detalle(), Qt::Key_X);
+    EXPECT_FALSE(marco->isVisible());
+    QTest::keyClick(w->lista(), Qt::Key_Return);
+    EXPECT_TRUE(marco->isVisible());
+}
+
+TEST_F(VentanaSeguridadTest, OtherRegionsListTenColumnsAndSpeedPointsUnderV) {
+    abrirRegion(campeonato_test::kOtras, u"V"_s);
+    auto w = calculada();
+    EXPECT_EQ(cabeceras(*w), (QStringList{u"Orden"_s, u"Licencia"_s, u"Socio"_s, u"Club"_s, u"%"_s,
+                                          u"Clasif"_s, u"PuntosV"_s, u"T"_s, u"Lic2"_s, u"Z"_s}));
+    EXPECT_FALSE(findControl<QGroupBox>(w.get(), u"Frame1"_s)->isVisible());
+    EXPECT_EQ(findControl<QLabel>(w.get(), u"Label1"_s)->text(),
+              u"CAMPEONATO DE SEGURIDAD  2026"_s);
+    EXPECT_EQ(columna(*w, 1), (QStringList{u"1001"_s, u"1003"_s, u"1002"_s}));
+    EXPECT_EQ(columna(*w, 6).value(2), u"0,00"_s);
+}
+
+TEST_F(VentanaSeguridadTest, ThePrintStagesTheListWithHiddenLicences) {
+    abrirRegion(campeonato_test::kKordia);
+    auto w = calculada();
+    findControl<QCheckBox>(w.get(), u"Check2"_s)->setChecked(true);
+    dialogs().expectMessage(u"Actualice los Reportes "_s);
+    w->rpt();
+    EXPECT_EQ(staged(u"lsocio"_s), (QStringList{u"*******"_s, u"*******"_s, u"*******"_s}));
+    EXPECT_EQ(staged(u"zona"_s), (QStringList{u"1"_s, u"2"_s, u"2"_s}));
+    EXPECT_EQ(staged(u"lsocio2"_s), (QStringList{u" "_s, u" "_s, u" "_s}));
+    EXPECT_EQ(staged(u"socio"_s).value(0), u"Ana Uno"_s);
+    EXPECT_EQ(staged(u"nconc"_s).value(0), u"Provincias : - Todas"_s);
+    EXPECT_EQ(staged(u"titulo"_s).value(0), u"CAMPEONATO REGIONAL DE SEGURIDAD  2026"_s);
+
+    // Shown whole, the licence comes from its own column, not from "Ozona".
+    findControl<QCheckBox>(w.get(), u"Check2"_s)->setChecked(false);
+    EXPECT_EQ(w->filasInforme().value(1).value(0).second.toString(), u"1003"_s);
+}
+
+TEST_F(VentanaSeguridadTest, KordiaWithoutCsegaIsRefusedNamingIt) {
+    abrirRegion(campeonato_test::kKordia);
+    state().dbPal.execute(u"update camptos set csega = '0'"_s);
+    state().rsCamptos = state().dbPal.openRecordset(u"select * from camptos"_s);
+    auto w = abrirSeguridad();
+    auto* titulo = findControl<QLabel>(w.get(), u"Label1"_s);
+    [&] {
+        QTRY_COMPARE(titulo->text(),
+                     u"El ajuste csega del campeonato debe ser un n\u00famero mayor que 0"_s);
+    }();
+    EXPECT_EQ(w->lista()->rowCount(), 0);
+}
+
+TEST_F(VentanaSeguridadTest, BrezaliaComputesTheCategoryItsOptionsChoose) {
+    abrirRegion(campeonato_test::kBrezalia);
+    auto w = abrirSeguridad();
+    QTest::qWait(30);
+    EXPECT_EQ(w->lista()->rowCount(), 0); // nothing computed on opening
+    ASSERT_TRUE(findControl<QGroupBox>(w.get(), u"Frame1Tipo"_s)->isVisible());
+    EXPECT_FALSE(findControl<QRadioButton>(w.get(), u"Option1"_s)->isVisible());
+    EXPECT_EQ(findControl<QRadioButton>(w.get(), u"Option2"_s)->text(), u"Reg Velocidad/M.Fondo"_s);
+    dialogs().expectMessage(u"Selecione una opcion"_s).title(u"Aviso"_s);
+    findControl<QPushButton>(w.get(), u"Command4"_s)->click();
+
+    findControl<QRadioButton>(w.get(), u"Option3"_s)->click();
+    EXPECT_EQ(findControl<QLabel>(w.get(), u"Label1"_s)->text(),
+              u"Campto Regional Regularidad Fondo/GFondo"_s);
+    findControl<QCheckBox>(w.get(), u"Check2"_s)->setChecked(true);
+    findControl<QPushButton>(w.get(), u"Command4"_s)->click();
+    // A02's four prized long-distance pigeons: 1003 at place 0 scores most.
+    EXPECT_EQ(columna(*w, 1), (QStringList{u"1001"_s, u"1003"_s, u"1002"_s}));
+    EXPECT_EQ(staged(u"lsocio"_s), (QStringList{u"****"_s, u"****"_s, u"****"_s}));
+    EXPECT_EQ(staged(u"titulo"_s).value(0), u"Campto Regional Regularidad Fondo/GFondo"_s);
+    EXPECT_TRUE(findControl<QPushButton>(w.get(), u"Imprimir"_s)->isEnabled());
+
+    // Brezalia prints its own template.
+    dialogs().expectMessage(u"Actualice los Reportes "_s);
+    w->rpt();
+}
+
+TEST_F(VentanaSeguridadTest, LongDistanceComputesWhileItOpensAndStagesAtOnce) {
+    abrirRegion(campeonato_test::kKordia);
+    CRsegFGF w(state());
+    EXPECT_EQ(w.windowTitle(), u"Camptos Nacionales"_s);
+    EXPECT_EQ(findControl<QLabel>(&w, u"Label1"_s)->text(),
+              u"CAMPTO DE FONDO-GFONDO DE KORDIA 2026"_s);
+    EXPECT_FALSE(findControl<QGroupBox>(&w, u"Frame1"_s)->isVisibleTo(&w));
+    // R01, of kind R: 1001's one designated pigeon.
+    ASSERT_EQ(w.lista()->rowCount(), 1);
+    EXPECT_EQ(w.lista()->rowTexts()[0],
+              (QStringList{u"1"_s, u"1001"_s, u"Ana Uno"_s, u"NORTE"_s, u"1"_s, u"0,5000"_s}));
+    EXPECT_EQ(staged(u"titulo"_s), QStringList{u"Campto de Fondo-GFondo de Kordia"_s});
+    EXPECT_EQ(staged(u"clasif"_s), QStringList{u"1"_s});
+}
+
+TEST_F(VentanaSeguridadTest, WithoutCampreTheWindowsComputeNothing) {
+    abrirRegion(campeonato_test::kKordia);
+    state().campeonato.dbCampre.close();
+    CRsegFGF w(state());
+    EXPECT_EQ(w.lista()->rowCount(), 0);
+}
+
+} // namespace
