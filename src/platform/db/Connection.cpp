@@ -184,6 +184,7 @@ std::shared_ptr<Connection> Connection::create(const QString& path) {
         path + u".nueva"_s + QString::number(QCoreApplication::applicationPid());
     QFile::remove(partial);
     {
+        prepararSqlite();
         sqlite3* db = nullptr;
         int rc = sqlite3_open_v2(partial.toUtf8().constData(), &db,
                                  SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -218,7 +219,18 @@ std::shared_ptr<Connection> Connection::create(const QString& path) {
     return c;
 }
 
+void prepararSqlite() {
+    static const bool preparado = [] {
+        // Refused (harmlessly) if something in the process started the
+        // library first.
+        sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+        return sqlite3_initialize() == SQLITE_OK;
+    }();
+    (void)preparado;
+}
+
 void Connection::openSqlite(const QString& path, int flags) {
+    prepararSqlite();
     const int rc =
         sqlite3_open_v2(path.toUtf8().constData(), &db_, flags | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {

@@ -24,6 +24,13 @@ namespace db {
 
 class AccessSource;
 
+// Sets up the SQLite library for this program once, before its first
+// connection: without the library's memory statistics, whose one lock every
+// allocation of every connection takes (the season's whole-file check on its
+// own thread would otherwise hold up the windows' reading). Every opening of
+// a file in this layer calls it first.
+void prepararSqlite();
+
 // One SQLite connection per database file, shared by every Database and
 // Recordset on it (the schema probes reopen files that a pass holds open).
 // Holds the prepared statements, the schema as the engine describes it and the

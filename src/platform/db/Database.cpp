@@ -84,6 +84,7 @@ bool Database::copyOpenFile(const QString& source, const QString& target, bool& 
     for (const QString& leftover : {partial, QString(partial + u"-journal"_s)}) {
         QFile::remove(leftover);
     }
+    prepararSqlite();
     sqlite3* in = nullptr;
     sqlite3* out = nullptr;
     int rc = sqlite3_open_v2(source.toUtf8().constData(), &in, SQLITE_OPEN_READONLY, nullptr);

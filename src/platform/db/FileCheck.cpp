@@ -102,6 +102,7 @@ FileCheck::~FileCheck() {
 }
 
 void FileCheck::run() {
+    prepararSqlite();
     sqlite3* db = nullptr;
     QStringList found;
     Outcome outcome = Outcome::Whole;
