@@ -13,6 +13,7 @@
 #include "app/CatalogoVentanas.h"
 #include "app/DOREdodavi.h"
 #include "app/SecuenciaCarga.h"
+#include "app/dbadmin/SchemaPass.h"
 #include "bench/harness/Harness.h"
 #include "bench/harness/Program.h"
 #include "masterdata/pigeons/Palomas1.h"
@@ -137,6 +138,8 @@ int startProgram(int argc, char** argv, const QString& folder) {
     QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
     ui::installSpanishQtTranslations();
     benchkit::Program program(folder);
+    // As the program keeps them in the per-user cache.
+    dbadmin::keepPassStampsIn(program.state(), folder + u"/cache/pasadas.txt"_s);
     app::CatalogoVentanas ventanas;
     registrarVentanas(ventanas);
     app::DOREdodavi window(program.state(), ventanas);

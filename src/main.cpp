@@ -2,6 +2,7 @@
 #include "app/CatalogoVentanas.h"
 #include "app/DOREdodavi.h"
 #include "app/ProgramFolder.h"
+#include "app/dbadmin/SchemaPass.h"
 #include "core/Iconos.h"
 #include "core/ProgramState.h"
 #include "platform/sys/QProcessLauncher.h"
@@ -52,6 +53,10 @@ int main(int argc, char* argv[]) {
     services.processes = &processes;
     services.status = &status;
     ProgramState state(folder, services);
+    // A start on database files no one has changed since the last run does
+    // not open them for the start-up's upgrades.
+    dbadmin::keepPassStampsIn(
+        state, QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + u"/pasadas.txt"_s);
     // The arguments as one text: a listing named there is turned into a PDF
     // when the PDF window opens.
     state.textoPdf.LineaComandos = QApplication::arguments().mid(1).join(u' ');

@@ -6,8 +6,13 @@
 #include "platform/db/Error.h"
 #include "platform/db/FileCheck.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -39,23 +44,128 @@ db::Field longField(const QString& name) {
 
 namespace {
 
-// What the file system says of a file without opening it: any commit, and
-// any other file put in its place, changes it.
+// What the file says of itself without opening it as a database: any other
+// file put in its place changes its times, and every commit its change
+// counter (the file's times alone can miss two commits a few milliseconds
+// apart that leave its size as it was).
 QByteArray firmaArchivo(const QString& path) {
     const QFileInfo f(path);
     if (!f.isFile()) {
         return {};
     }
-    return f.canonicalFilePath().toUtf8() + '/' + QByteArray::number(f.size()) + '/' +
+    QFile file(path);
+    QByteArray header;
+    if (file.open(QIODevice::ReadOnly)) {
+        header = file.read(100);
+    }
+    if (header.size() < 100) {
+        return {};
+    }
+    // The change counter and the schema cookie of the database header.
+    return f.canonicalFilePath().toUtf8() + '/' + header.mid(24, 4).toHex() +
+           header.mid(40, 4).toHex() + '/' + QByteArray::number(f.size()) + '/' +
            QByteArray::number(f.lastModified().toMSecsSinceEpoch()) + '/' +
            QByteArray::number(f.metadataChangeTime().toMSecsSinceEpoch());
 }
 
+constexpr QStringView kPrefijoFirma = u"archivo|";
+
 QString claveFirma(const QString& stampKey) {
-    return u"archivo|"_s + stampKey;
+    return kPrefijoFirma + stampKey;
 }
 
+// The build of the program that ran the passes: another build may have
+// passes of its own, so it trusts none of these signatures.
+QByteArray identidadPrograma() {
+    static const QByteArray id = []() -> QByteArray {
+        const QFileInfo exe(QCoreApplication::applicationFilePath());
+        return "pasadas " + QByteArray::number(exe.size()) + ' ' +
+               QByteArray::number(exe.lastModified().toMSecsSinceEpoch());
+    }();
+    return id;
+}
+
+// The signatures to keep, one "key<TAB>signature" line each, in key order.
+QByteArray firmasParaGuardar(const QHash<QString, QByteArray>& stamps) {
+    QList<QByteArray> lines;
+    for (auto it = stamps.cbegin(); it != stamps.cend(); ++it) {
+        const QByteArray key = it.key().toUtf8();
+        if (it.key().startsWith(kPrefijoFirma) && !it.value().isEmpty() && !key.contains('\t') &&
+            !key.contains('\n') && !it.value().contains('\n')) {
+            lines << key + '\t' + it.value();
+        }
+    }
+    std::sort(lines.begin(), lines.end());
+    return lines.join('\n');
+}
+
+// The file a signature names: its canonical path, before header, size and
+// times.
+QString rutaDeFirma(const QByteArray& firma) {
+    qsizetype end = firma.size();
+    for (int i = 0; i < 4 && end > 0; ++i) {
+        end = firma.lastIndexOf('/', end - 1);
+    }
+    return end > 0 ? QString::fromUtf8(firma.left(end)) : QString();
+}
+
+// Kept beside the stamps under keys no pass makes (a pass's key starts with
+// its name): where they are kept between runs, and what that file holds as
+// this run last read or wrote it (present once read).
+const QString kGuardadasEn = u"|guardadas en"_s;
+const QString kGuardadas = u"|guardadas"_s;
+
 } // namespace
+
+void keepPassStampsIn(ProgramState& state, const QString& file) {
+    state.probe.passStamps.insert(kGuardadasEn, file.toUtf8());
+}
+
+void loadPassStamps(ProgramState& state) {
+    QHash<QString, QByteArray>& stamps = state.probe.passStamps;
+    const QString path = QString::fromUtf8(stamps.value(kGuardadasEn));
+    if (path.isEmpty() || stamps.contains(kGuardadas)) {
+        return;
+    }
+    stamps.insert(kGuardadas, {});
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return;
+    }
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    if (lines.isEmpty() || lines.first() != identidadPrograma()) {
+        return;
+    }
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const qsizetype tab = lines[i].indexOf('\t');
+        const QString key = QString::fromUtf8(lines[i].left(tab));
+        const QByteArray firma = lines[i].mid(tab + 1);
+        if (tab <= 0 || !key.startsWith(kPrefijoFirma) || stamps.contains(key) ||
+            !QFileInfo::exists(rutaDeFirma(firma))) {
+            continue;
+        }
+        stamps.insert(key, firma);
+    }
+    stamps.insert(kGuardadas, firmasParaGuardar(stamps));
+}
+
+void savePassStamps(ProgramState& state) {
+    QHash<QString, QByteArray>& stamps = state.probe.passStamps;
+    const QString path = QString::fromUtf8(stamps.value(kGuardadasEn));
+    if (path.isEmpty()) {
+        return;
+    }
+    const QByteArray body = firmasParaGuardar(stamps);
+    if (stamps.contains(kGuardadas) && body == stamps.value(kGuardadas)) {
+        return;
+    }
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(identidadPrograma() + '\n' + body) >= 0 &&
+        file.commit()) {
+        stamps.insert(kGuardadas, body);
+    }
+}
 
 SchemaPass::SchemaPass(ProgramState& state, const QString& fileName)
     : state_(state), fileName_(fileName), path_(datosPath(state, fileName)) {

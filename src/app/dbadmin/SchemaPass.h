@@ -11,6 +11,18 @@ class ProgramState;
 
 namespace dbadmin {
 
+// Keeps what the file system said of each file a start-up pass left current
+// between runs of the program, in `file` (the per-user cache), so a start on
+// files no one has touched since does not even open them. Without it they
+// are kept for the run only.
+void keepPassStampsIn(ProgramState& state, const QString& file);
+// Reads them once in a run (a file that no longer exists, or what another
+// build of the program wrote, is left out) and writes them back when this
+// run's passes changed them. A failure to write costs only the next start's
+// time, so it is not reported.
+void loadPassStamps(ProgramState& state);
+void savePassStamps(ProgramState& state);
+
 // How a widening tells the column it expects from another of the same name.
 enum class NameTest { Exact, IgnoreCase };
 

@@ -3,6 +3,7 @@
 #include "app/dbadmin/ChampionshipUpgrade.h"
 #include "app/dbadmin/ConfigUpgrade.h"
 #include "app/dbadmin/ReportAndClockUpgrade.h"
+#include "app/dbadmin/SchemaPass.h"
 #include "app/dbadmin/SchemaProbes.h"
 #include "app/dbadmin/SeasonUpgrade.h"
 #include "app/dbadmin/YearClose.h"
@@ -15,6 +16,7 @@ using namespace Qt::StringLiterals;
 namespace dbadmin {
 
 void runStartupUpgrades(ProgramState& state) {
+    loadPassStamps(state);
     CrearTablasReloj(state);
     CrearTablaFactura(state);
     if (!AplicarPlantillaConfig(state)) {
@@ -34,6 +36,7 @@ void runStartupUpgrades(ProgramState& state) {
     // behind the windows (a later copy or replacement of the file would
     // otherwise meet it).
     state.probe.dbCampos.close();
+    savePassStamps(state);
     // The configuration holds the password hash; the settings file, the web
     // clock account.
     fs::restrictToOwner(state.files().resolve(state.RutaDatos + u"Config.mdb"_s));

@@ -31,8 +31,16 @@ bool failWith(QString* error, const QString& why) {
 } // namespace
 
 void restrictToOwner(const QString& localPath) {
-    if (QFileInfo::exists(localPath)) {
-        QFile::setPermissions(localPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (!QFileInfo::exists(localPath)) {
+        return;
+    }
+    // Set only when they differ: setting them again would still mark the file
+    // as changed (its status change time), which the start-up's passes read.
+    const QFileDevice::Permissions wanted = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    const QFileDevice::Permissions user =
+        QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser;
+    if ((QFile::permissions(localPath) & ~user) != wanted) {
+        QFile::setPermissions(localPath, wanted);
     }
 }
 
