@@ -171,7 +171,7 @@ QList<FilaInforme> Cajovenes::filasRevision() {
                  {u"club"_s, codigoClub},
                  {u"nclub"_s, c[Club]},
                  {u"orden"_s, f.clave.toInt()},
-                 {u"puntosv"_s, vb::parseSpanishNumber(c[Puntos])},
+                 {u"puntosv"_s, c[Puntos]}, // camptos.puntosv is text: as listed
                  {u"coeft"_s, vb::parseSpanishNumber(c[Coef])},
                  {u"tipo"_s, s.campeonato.TipoPuntuacion},
                  {u"codigo"_s, codigo},

@@ -4,6 +4,7 @@
 #include "platform/report/Presenter.h"
 #include "tests/support/Campeonato.h"
 #include "tests/support/Controls.h"
+#include "tests/support/Informe.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -158,6 +159,28 @@ TEST_F(VentanaSeguridadTest, ThePrintStagesTheListWithHiddenLicences) {
     // Shown whole, the licence comes from its own column, not from "Ozona".
     findControl<QCheckBox>(w.get(), u"Check2"_s)->setChecked(false);
     EXPECT_EQ(w->filasInforme().value(1).value(0).second.toString(), u"1003"_s);
+}
+
+// The shipped templates print the standings as listed: the province named,
+// and the long-distance standings by points.
+TEST_F(VentanaSeguridadTest, TheShippedTemplatesPrintTheStandings) {
+    abrirRegion(campeonato_test::kKordia);
+    copiarPlantillas(programFolder(),
+                     {u"Comun/Regionales/crseguridad.rpt"_s, u"Comun/Regionales/crsegfgf.rpt"_s,
+                      u"Comun/Regionales/crseguridadc.rpt"_s});
+    auto w = calculada();
+    w->rpt();
+    CRsegFGF fondo(state());
+    fondo.rpt();
+    ASSERT_EQ(grabadora.docs.size(), 2u);
+    const report::Page& seguridad = grabadora.docs[0].pages.value(0);
+    EXPECT_GE(seguridad.rowContaining(u"Provincias : - Todas"_s), 0);
+    EXPECT_GE(seguridad.rowContaining(u"1 | 1001 | Ana Uno | NORTE"_s), 0);
+    EXPECT_GE(seguridad.rowContaining(u"3 socios clasificados"_s), 0);
+    const report::Page& fgf = grabadora.docs[1].pages.value(0);
+    EXPECT_GE(fgf.rowContaining(u"Campto de Fondo-GFondo de Kordia"_s), 0);
+    EXPECT_GE(fgf.rowContaining(u"1 | 1001 | Ana Uno | NORTE | 1 | 0,5000"_s), 0);
+    dialogs().verifyDrained();
 }
 
 TEST_F(VentanaSeguridadTest, KordiaWithoutCsegaIsRefusedNamingIt) {

@@ -4,6 +4,7 @@
 #include "platform/report/Presenter.h"
 #include "tests/support/Campeonato.h"
 #include "tests/support/Controls.h"
+#include "tests/support/Informe.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -197,6 +198,32 @@ TEST_F(VentanasTempranas, AnEmptyRankingLeavesTheActionsOff) {
     }
 }
 
+// The shipped templates print each early championship's standings as listed.
+TEST_F(VentanasTempranas, TheShippedTemplatesPrintTheStandings) {
+    copiarPlantillas(programFolder(),
+                     {u"Comun/Regionales/crfondo.rpt"_s, u"Comun/Regionales/crkordiano.rpt"_s,
+                      u"Comun/Regionales/crabsoluto.rpt"_s});
+    resultado(u"A1"_s, u"1001"_s, 0.5);
+    pal().execute(u"update coldeta set nasofe = 'F'"_s);
+    resultado(u"A2"_s, u"1001"_s, 0.5);
+    CRfondo fondo(state());
+    fondo.rpt();
+    CRKordiano kordiano(state());
+    kordiano.rpt();
+    CABSKOR absoluto(state());
+    absoluto.rpt();
+    ASSERT_EQ(grabadora.docs.size(), 3u);
+    for (const auto& [i, titulo] :
+         {std::pair{0, u"Campto Regional de Fondo"_s}, std::pair{1, u"Campto Regional Kordiano"_s},
+          std::pair{2, u"Campeonato Regional Absoluto"_s}}) {
+        const report::Page& p = grabadora.docs[i].pages.value(0);
+        EXPECT_GE(p.rowContaining(titulo), 0) << i;
+        EXPECT_GE(p.rowContaining(u"1 | 1001 | Ana | NORTE | 1 | 0,5000"_s), 0) << i;
+        EXPECT_GE(p.rowContaining(u"1 socios clasificados"_s), 0) << i;
+    }
+    dialogs().verifyDrained();
+}
+
 TEST_F(VentanasTempranas, FondoPrintStagesTheListedRows) {
     resultado(u"A1"_s, u"1001"_s, 0.5);
     CRfondo w(state());
@@ -286,6 +313,27 @@ TEST_F(JovenesRegionales, SpeedPointsAndTheRevisionRowsInListOrder) {
     auto sinModo = abrir(u""_s);
     EXPECT_EQ(sinModo->lista()->headerItem()->text(4), u"Puntos"_s);
     EXPECT_EQ(columna(*sinModo, 4), (QStringList{u"0,00"_s, u"0,00"_s}));
+}
+
+// The shipped templates print the standings and, member by member, the
+// counted races.
+TEST_F(JovenesRegionales, TheShippedTemplatesPrintTheStandingsAndTheRevision) {
+    copiarPlantillas(programFolder(),
+                     {u"Comun/Regionales/crjovenes.rpt"_s, u"Comun/Regionales/crvelmfr.rpt"_s});
+    auto w = abrir(u"V"_s);
+    w->ImprimirCampeonato();
+    w->RevisionCampeonato();
+    ASSERT_EQ(grabadora.docs.size(), 2u);
+    const report::Page& clasificacion = grabadora.docs[0].pages.value(0);
+    EXPECT_GE(clasificacion.rowContaining(u"Campto Regional de Palomas Jovenes"_s), 0);
+    EXPECT_GE(clasificacion.rowContaining(
+                  u"2 | 1003 | Carmen | SUR | 1800,00 | 0,5000 | S | 1004567890"_s),
+              0);
+    const report::Page& revision = grabadora.docs[1].pages.value(0);
+    EXPECT_GE(revision.rowContaining(u"1. 1001   Ana   (0001 NORTE)"_s), 0);
+    EXPECT_GE(revision.rowContaining(u"Puntos 1900,00  \u00b7  Coef. 1,0000"_s), 0);
+    EXPECT_GE(revision.rowContaining(u"A2 | Carrera A2 | 07/06/08 | 7 | 2"_s), 0);
+    dialogs().verifyDrained();
 }
 
 TEST_F(JovenesRegionales, OnlyTheWholeBrezaliaNameReadsTheFanciersDesignations) {
