@@ -63,6 +63,7 @@ FormaCampeonato formaSeguridad(const ProgramState& s) {
     f.nombre = CRseguridad::Nombre;
     f.caption = u"Camptos Regionales"_s;
     f.regional = true;
+    f.marcaAnillas = false; // no rings in these standings
     f.teclas = FormaCampeonato::Teclas::TodoAbreYCierra;
     f.marcoZona = u"Filtrar Provincia"_s;
     f.etiquetaInicial = u"Provincias : - Todas"_s;
@@ -119,6 +120,7 @@ FormaCampeonato formaFondo(const ProgramState& s) {
     f.nombre = CRsegFGF::Nombre;
     f.caption = u"Camptos Nacionales"_s;
     f.regional = true;
+    f.marcaAnillas = false; // no rings in these standings
     f.teclas = FormaCampeonato::Teclas::TodoAbreYCierra;
     f.anchoTwips = 9000;
     f.altoTwips = 7500;

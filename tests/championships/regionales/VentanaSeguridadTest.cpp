@@ -96,6 +96,7 @@ TEST_F(VentanaSeguridadTest, KordiaComputesOnItsTimerAndListsByProvince) {
                            u"Clasif"_s, u"Coef"_s, u"T"_s, u"Lic2"_s, u"Z"_s}));
     EXPECT_TRUE(findControl<QGroupBox>(w.get(), u"Frame1"_s)->isVisible());
     EXPECT_FALSE(findControl<QGroupBox>(w.get(), u"Frame1Tipo"_s)->isVisible());
+    EXPECT_FALSE(findControl<QCheckBox>(w.get(), u"Check3"_s)->isVisible()); // no rings
     // 1001 has three prized pigeons; 1003 scored speed points in its group
     // 2B, 1002 (Null grupor, the zone alone) none.
     EXPECT_EQ(columna(*w, 2), (QStringList{u"1001"_s, u"1003"_s, u"1002"_s}));
