@@ -12,6 +12,7 @@
 #include "championships/comun/DatosTemporada.h"
 #include "championships/regionales/AsPaloma.h"
 #include "championships/regionales/ClubRegional.h"
+#include "championships/regionales/Seguridad.h"
 #include "platform/db/Database.h"
 #include "platform/db/Reader.h"
 
@@ -391,11 +392,172 @@ benchkit::Pair club() {
     return {{}, [c] { capaClub(*c); }, [c] { sueloClub(*c); }};
 }
 
+// The regional regularity championship (the standard form): every arrival of
+// the season stamped as a prized regional result with its stored regional key
+// (club zone + grupor), counted per member and race against the sent count,
+// with speed points against the group's fastest, and one mean percentage per
+// member. The floor: the members, clubs and races read once, one select of the
+// prized rows ordered by member and race, the sent counts in one grouped
+// select, per race one grouped maximum by grupor, one insert per member and
+// race, then the totals in SQL, in one transaction.
+const char* const kSeleccionSeguridad =
+    "SELECT socio, codigo, club, velocidad, distancia, palenv FROM coldeta WHERE veinte = 'S' "
+    "AND trim(nasofe) = 'A' ORDER BY socio, codigo, rowid";
+
+std::shared_ptr<CopiaAsPaloma> copiaSeguridad() {
+    static std::shared_ptr<CopiaAsPaloma> c = [] {
+        const QString folder = benchkit::copyInstallation(u"seguridad"_s);
+        const QString file =
+            folder + u"/Datos/"_s + QFileInfo(benchkit::installation().seasonFile).fileName();
+        auto k = std::make_shared<CopiaAsPaloma>();
+        k->plano = std::make_unique<Plain>(file);
+        k->plano->exec(
+            "UPDATE coldeta SET veinte = 'S', nasofe = 'A', grupor = coalesce((SELECT "
+            "trim(czona) FROM club WHERE ccodigo = coldeta.club), '') || coalesce((SELECT "
+            "trim(grupor) FROM socios WHERE slicencia = coldeta.socio), '') WHERE comprobacion "
+            "IS NOT NULL AND trim(comprobacion) NOT IN ('', '00:00:00', ':  :')");
+        k->plano->exec("UPDATE concurso SET conasofe = 'A'");
+        k->pal = db::Database::open(file);
+        k->pal.ensureIndex(u"coldeta"_s, QStringList{u"codigo"_s, u"grupor"_s});
+        const QString campre = folder + u"/Datos/Campre.mdb"_s;
+        k->planoCampre = std::make_unique<Plain>(campre);
+        k->campre = db::Database::open(campre);
+        return k;
+    }();
+    return c;
+}
+
+void capaSeguridad(CopiaAsPaloma& c) {
+    const campeonatos::DatosTemporada d = campeonatos::leerDatosTemporada(c.pal);
+    campeonatos::AjustesSeguridad a;
+    a.ano = 2021;
+    a.zczs = u"N"_s;
+    benchmark::DoNotOptimize(campeonatos::calcularSeguridad(c.pal, c.campre, a, d));
+}
+
+void sueloSeguridad(CopiaAsPaloma& c) {
+    Plain& p = *c.plano;
+    QHash<QString, QString> zonas, grupos;
+    sqlite3_stmt* q = p.prepare("SELECT ccodigo, czona FROM club");
+    while (sqlite3_step(q) == SQLITE_ROW) {
+        zonas.insert(benchkit::columnText(q, 0).trimmed(), benchkit::columnText(q, 1).trimmed());
+    }
+    sqlite3_finalize(q);
+    q = p.prepare("SELECT slicencia, grupor, standen, liccon2 FROM socios");
+    while (sqlite3_step(q) == SQLITE_ROW) {
+        grupos.insert(benchkit::columnText(q, 0).trimmed(), benchkit::columnText(q, 1).trimmed());
+        benchmark::DoNotOptimize(benchkit::columnText(q, 3));
+    }
+    sqlite3_finalize(q);
+    benchmark::DoNotOptimize(
+        leer(p.prepare("SELECT cocodigo, mcampto, nsector, cofecha FROM concurso")));
+    double carreras = 0;
+    q = p.prepare("SELECT count(*) FROM concurso WHERE trim(conasofe) = 'A'");
+    if (sqlite3_step(q) == SQLITE_ROW) {
+        carreras = sqlite3_column_double(q, 0);
+    }
+    sqlite3_finalize(q);
+    QHash<QString, qint64> enviadas;
+    q = p.prepare("SELECT codigo, socio, count(*) FROM coldeta GROUP BY codigo, socio");
+    while (sqlite3_step(q) == SQLITE_ROW) {
+        enviadas.insert(benchkit::columnText(q, 0).trimmed() + u'\x1f' +
+                            benchkit::columnText(q, 1).trimmed(),
+                        sqlite3_column_int64(q, 2));
+    }
+    sqlite3_finalize(q);
+    Plain& w = *c.planoCampre;
+    w.exec("BEGIN");
+    w.exec("DELETE FROM crseguridad");
+    sqlite3_stmt* ins = w.prepare(
+        "INSERT INTO crseguridad (licencia, club, codigo, modalidad, distancia, Clasif, "
+        "Porcentaje, enviadas, CoefS, puntos, ano, puntosv) VALUES (?, ?, ?, 'V', ?, ?, ?, ?, ?, "
+        "?, 2021, ?)");
+    sqlite3_stmt* max = p.prepare(
+        "SELECT grupor, max(velocidad) FROM coldeta WHERE codigo = ? AND comprobacion IS NOT "
+        "NULL AND comprobacion NOT IN ('', ' ', '00:00:00', '  :  :  ') GROUP BY grupor");
+    QHash<QString, QHash<QString, double>> mejores;
+    QString socio, club, codigo;
+    double mejor = 0, distancia = 0, coef = 0, puntosv = 0, env = 0;
+    qint64 clasif = 0;
+    const auto escribir = [&] {
+        if (socio.isEmpty()) {
+            return;
+        }
+        const double enviadasCarrera =
+            env > 0 ? env : static_cast<double>(enviadas.value(codigo + u'\x1f' + socio));
+        benchkit::bindText(ins, 1, socio);
+        benchkit::bindText(ins, 2, club);
+        benchkit::bindText(ins, 3, codigo);
+        sqlite3_bind_double(ins, 4, distancia);
+        sqlite3_bind_int64(ins, 5, clasif);
+        sqlite3_bind_double(
+            ins, 6,
+            enviadasCarrera > 0 ? std::round(clasif * 10000.0 / enviadasCarrera) / 100.0 : 0.0);
+        sqlite3_bind_double(ins, 7, enviadasCarrera);
+        sqlite3_bind_double(ins, 8, coef);
+        sqlite3_bind_int64(ins, 9, clasif);
+        sqlite3_bind_double(ins, 10, puntosv);
+        sqlite3_step(ins);
+        sqlite3_reset(ins);
+    };
+    sqlite3_stmt* sel = p.prepare(kSeleccionSeguridad);
+    while (sqlite3_step(sel) == SQLITE_ROW) {
+        const QString s = benchkit::columnText(sel, 0).trimmed();
+        const QString k = benchkit::columnText(sel, 1).trimmed();
+        if (s != socio || k != codigo) {
+            escribir();
+            if (s != socio) {
+                club = benchkit::columnText(sel, 2);
+            }
+            socio = s;
+            codigo = k;
+            auto it = mejores.find(codigo);
+            if (it == mejores.end()) {
+                it = mejores.insert(codigo, {});
+                benchkit::bindText(max, 1, codigo);
+                while (sqlite3_step(max) == SQLITE_ROW) {
+                    it->insert(benchkit::columnText(max, 0), sqlite3_column_double(max, 1));
+                }
+                sqlite3_reset(max);
+            }
+            mejor = it->value(zonas.value(club.trimmed()) + grupos.value(socio));
+            clasif = 0;
+            coef = puntosv = env = 0;
+        }
+        ++clasif;
+        coef += 1;
+        if (mejor > 0) {
+            puntosv += std::round(sqlite3_column_double(sel, 3) * 100000.0 / mejor) / 100.0;
+        }
+        distancia = sqlite3_column_double(sel, 4);
+        env = sqlite3_column_double(sel, 5);
+    }
+    escribir();
+    sqlite3_finalize(sel);
+    sqlite3_finalize(max);
+    sqlite3_finalize(ins);
+    w.exec("DELETE FROM crseguridad1");
+    sqlite3_stmt* tot = w.prepare(
+        "INSERT INTO crseguridad1 (licencia, club, Clasif, Porcentaje, Coefs, puntos, puntosv, "
+        "ano) SELECT licencia, min(club), sum(Clasif), round(sum(Porcentaje) / ?, 2), "
+        "sum(CoefS), sum(puntos), sum(puntosv), 2021 FROM crseguridad GROUP BY licencia");
+    sqlite3_bind_double(tot, 1, carreras > 0 ? carreras : 1e308);
+    sqlite3_step(tot);
+    sqlite3_finalize(tot);
+    w.exec("COMMIT");
+}
+
+benchkit::Pair seguridad() {
+    auto c = copiaSeguridad();
+    return {{}, [c] { capaSeguridad(*c); }, [c] { sueloSeguridad(*c); }};
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     benchkit::addPass("championship speed points, national adults of the season", {2, 0}, puntos);
     benchkit::addPass("regional ace pigeon of every prized result (Command19)", {2, 0}, asPaloma);
     benchkit::addPass("regional club championship of the season", {2, 0}, club);
+    benchkit::addPass("regional regularity championship of the season", {2, 0}, seguridad);
     return benchkit::runMain(argc, argv);
 }
