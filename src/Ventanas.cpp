@@ -21,6 +21,8 @@
 #include "championships/regionales/VentanaDistancias.h"
 #include "championships/regionales/VentanaSeguridad.h"
 #include "championships/regionales/VentanaTemprana.h"
+#include "championships/regionales/crclub.h"
+#include "championships/regionales/crclubb.h"
 #include "clocks/bricon/Bricon.h"
 #include "clocks/deroru/Idatose.h"
 #include "clocks/deroru/Unicon.h"
@@ -126,6 +128,8 @@ void registrarVentanas(app::CatalogoVentanas& catalogo) {
     catalogo.registrar<campeonatos::CAvelmf>();
     catalogo.registrar<campeonatos::CRClub18>();
     catalogo.registrar<campeonatos::Epterrit>();
+    catalogo.registrar<campeonatos::crclub>();
+    catalogo.registrar<campeonatos::crclubb>();
     catalogo.registrar<campeonatos::Cnpres142>();
     catalogo.registrar<campeonatos::Cnpres2>();
     catalogo.registrar<campeonatos::Cnpres143>();

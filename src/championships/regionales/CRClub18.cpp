@@ -1,6 +1,7 @@
 #include "championships/regionales/CRClub18.h"
 
 #include "championships/comun/ImpresionRegional.h"
+#include "championships/regionales/VentanaClub.h"
 #include "common/impresion/PresentadorVentana.h"
 #include "core/ProgramState.h"
 #include "platform/db/Error.h"
@@ -22,7 +23,6 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <climits>
 
 using namespace Qt::StringLiterals;
 
@@ -42,23 +42,11 @@ QString confano(const ProgramState& s) {
 CRClub18::CRClub18(ProgramState& state, QWidget* parent) : QDialog(parent), s(state) {
     setObjectName(Nombre);
     setWindowTitle(u"A\u00f1o : "_s + confano(s));
-    Label9 =
-        ui::label(this, u"Campeonato Regional por Club A\u00f1o : "_s + confano(s), u"Label9"_s);
-    QFont f = Label9->font();
-    f.setBold(true);
-    f.setPointSizeF(f.pointSizeF() * 1.3);
-    Label9->setFont(f);
-    Label9->setAlignment(Qt::AlignCenter);
+    Label9 = tituloClub(this, confano(s));
 
     ListView1 = new ui::ListView(this);
     ListView1->setObjectName(u"ListView1"_s);
-    ListView1->setColumns({{u"Orden"_s, 800, Qt::AlignRight},
-                           {u"Club"_s, 800},
-                           {u"Nombre"_s, 4200},
-                           {u"Pt"_s, 700, Qt::AlignRight},
-                           {u"Puntosv  "_s, 1400, Qt::AlignRight},
-                           {u"Coef"_s, 1200, Qt::AlignRight},
-                           {u"Vuelos"_s, 800, Qt::AlignRight}});
+    columnasClasificacionClub(ListView1, true);
 
     Frame1 = ui::groupBox(this, {}, u"Frame1"_s);
     auto* socios = ui::label(Frame1, u"Socios :"_s, u"Label1"_s);
@@ -160,15 +148,7 @@ void CRClub18::calcular() {
     e.zczs = db::fieldOrEmpty(s.rsConfig, u"zczs"_s);
     e.csp = db::fieldOrEmpty(s.rsCamptos, u"csp"_s);
     try {
-        calcularClub(s.dbPal, s.campeonato.dbCampre, e, datos(),
-                     [this](qint64 hecho, qint64 total) {
-                         if (hecho == 1) {
-                             ProgressBar1->setMaximum(
-                                 static_cast<int>(std::min<qint64>(total + 1, INT_MAX)));
-                             ProgressBar1->show();
-                         }
-                         ProgressBar1->setValue(static_cast<int>(std::min<qint64>(hecho, INT_MAX)));
-                     });
+        calcularClub(s.dbPal, s.campeonato.dbCampre, e, datos(), progresoClub(ProgressBar1));
     } catch (const db::Error& err) {
         ProgressBar1->hide();
         mostrarError(err.description());

@@ -2,6 +2,8 @@
 
 #include "championships/comun/ClaveGrupo.h"
 #include "championships/comun/DatosTemporada.h"
+#include "championships/comun/PeorVuelo.h"
+#include "championships/comun/Totales.h"
 #include "platform/db/Database.h"
 #include "platform/db/Reader.h"
 #include "platform/db/Transaction.h"
@@ -65,7 +67,7 @@ void hacerDetalleClub(db::Database& pal, db::Database& campre, const EntradaClub
         const QString licencia = r.text(0).trimmed();
         const QString club = r.text(1);
         const SocioTemporada* socio = temporada.socio(licencia);
-        const bool excluido = socio != nullptr && socio->ecrclub.trimmed() == u"S"_s;
+        const bool excluido = !e.equipos && socio != nullptr && socio->ecrclub.trimmed() == u"S"_s;
         QString anterior;
         while (hay && r.text(0).trimmed() == licencia) {
             Resultado f;
@@ -83,7 +85,8 @@ void hacerDetalleClub(db::Database& pal, db::Database& campre, const EntradaClub
                 entradaRegional(temporada, socio, concurso ? concurso->mcampto : QString(),
                                 concurso ? concurso->nsector : QString(), e.ano, e.zczs, ambito);
             ec.czona = temporada.zona(club); // the club of his first row
-            const QString clave = claveResultado(TablaGrupos::Regional, ec, anterior);
+            const QString clave = claveResultado(
+                e.equipos ? TablaGrupos::Equipo : TablaGrupos::Regional, ec, anterior);
             anterior = clave;
             const double mejor = referencias.referencia(f.codigo, clave);
             while (hay && r.text(0).trimmed() == licencia && r.text(2).trimmed() == f.codigo) {
@@ -105,6 +108,13 @@ void hacerDetalleClub(db::Database& pal, db::Database& campre, const EntradaClub
                                           f.puntos, f.coef, f.ano, f.puntosv});
             }
         }
+    }
+    if (e.equipos) {
+        marcarPeorVuelo(campre, u"crvelor"_s,
+                        PeorVuelo{.ajuste = e.quitar,
+                                  .casilla = true,
+                                  .vuelo = 10,
+                                  .apagado = SinQuitar::TodoEnBlanco});
     }
     tr.commit();
 }
@@ -175,11 +185,28 @@ void hacerTotalesClub(db::Database& campre, const QVariant& csp) {
     tr.commit();
 }
 
+void hacerTotalesSocios(db::Database& campre, const DatosTemporada& temporada) {
+    Totales t;
+    t.detalle = u"crvelor"_s;
+    t.totales = u"crvelo1"_s;
+    t.primeras = {u"club"_s, u"ano"_s};
+    t.sumas = {{u"puntos"_s, u"Puntos"_s}, {u"coef"_s, u"Coef"_s}, {u"puntosv"_s, u"puntosv"_s}};
+    t.vuelos = u"vuelos"_s;
+    t.contadas = FilasContadas::SinQuitar;
+    t.zona = ZonaTotales::Ninguna;
+    t.columnaZona.clear();
+    hacerTotales(campre, t, temporada);
+}
+
 void calcularClub(db::Database& pal, db::Database& campre, const EntradaClub& e,
                   const DatosTemporada& temporada, const ProgresoClub& progreso) {
     db::Transaction tr(campre);
     hacerDetalleClub(pal, campre, e, temporada, progreso);
-    hacerTotalesClub(campre, e.csp);
+    if (e.equipos) {
+        hacerTotalesSocios(campre, temporada);
+    } else {
+        hacerTotalesClub(campre, e.csp);
+    }
     tr.commit();
 }
 

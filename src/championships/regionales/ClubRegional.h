@@ -3,8 +3,11 @@
 // The regional club championship: each member's race results (points for his
 // designated pigeons, speed points against his group's fastest, coefficient
 // sum), in every race the best members of each club counted for it, and one
-// total per club. The three work tables of Campre.mdb are shared with the
-// distance-class championships: each run empties them and writes its own.
+// total per club. The club team championship of the seasons before 2018
+// scores the same results with its own key and no member left out, drops
+// each member's tenth best race and totals per member. The work tables of
+// Campre.mdb are shared with the distance-class championships: each run
+// empties them and writes its own.
 
 #include "championships/comun/ImpresionNacional.h"
 
@@ -28,6 +31,11 @@ struct EntradaClub {
     int ano = 0;   // confano
     QVariant zczs; // "N" or Null: the zone of the member's club, else his own
     QVariant csp;  // members counted per club and race, as the settings store it
+    // The club team championship: the team key (the race's class in every
+    // season, the zone of the member's club), every member scored, the drop
+    // marks of crvelor and the totals per member in crvelo1.
+    bool equipos = false;
+    bool quitar = false; // the season's "quitar": each member's tenth best race dropped
 };
 
 // Rows read so far and rows in all, after each row.
@@ -37,7 +45,8 @@ using ProgresoClub = std::function<void(qint64 hecho, qint64 total)>;
 int sociosQuePuntuan(const QVariant& csp);
 
 // crvelor: one row per member and race of the kind (prized or not), except
-// for members left out of the championship.
+// for members left out of the club championship; for the club teams with
+// the drop marks.
 void hacerDetalleClub(db::Database& pal, db::Database& campre, const EntradaClub& e,
                       const DatosTemporada& temporada, const ProgresoClub& progreso = {});
 
@@ -45,7 +54,12 @@ void hacerDetalleClub(db::Database& pal, db::Database& campre, const EntradaClub
 // then crvelo: one total per club, its races counted in `puesto`.
 void hacerTotalesClub(db::Database& campre, const QVariant& csp);
 
-// Both, as one transaction: a failure leaves the three tables as they were.
+// The club teams' crvelo1: one row per member, the sums of his rows not
+// dropped and all his rows counted in `vuelos`.
+void hacerTotalesSocios(db::Database& campre, const DatosTemporada& temporada);
+
+// Both (the club teams' totals for `equipos`), as one transaction: a
+// failure leaves the tables as they were.
 void calcularClub(db::Database& pal, db::Database& campre, const EntradaClub& e,
                   const DatosTemporada& temporada, const ProgresoClub& progreso = {});
 

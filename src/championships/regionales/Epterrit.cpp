@@ -4,14 +4,12 @@
 #include "common/listas/BarraNumerada.h"
 #include "common/lookups/Protocolo.h"
 #include "core/ProgramState.h"
-#include "core/Temporada.h"
 #include "platform/db/Error.h"
 #include "platform/db/FieldReader.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FormBehaviour.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/ListView.h"
-#include "platform/ui/StatusText.h"
 #include "platform/ui/Widgets.h"
 
 #include <QAction>
@@ -26,33 +24,8 @@ using namespace Qt::StringLiterals;
 
 namespace campeonatos {
 
-namespace {
-const QString kEstado = u"Mantenimiento de Club Para los Campeonatos Regionales"_s;
-const QString kSalida = u"Mantenimiento de Concursos"_s;
-} // namespace
-
-Epterrit::Epterrit(ProgramState& state, QWidget* parent) : QDialog(parent), s(state) {
-    setObjectName(Nombre);
-    setWindowTitle(u"Equipo para el Campto Territorial"_s);
-    ui::showStatusWhenActive(this, s.services.status, [] { return QString(kEstado); });
-
-    QList<listas::AccionLista> acciones;
-    const QStringList textos{u"Aceptar"_s,   u"Grabar"_s, u"Anular"_s,
-                             u"Modificar"_s, u"Buscar"_s, u"Salir"_s};
-    for (int i = 0; i < 6; ++i) {
-        // The key legend's last line keeps its leading blank.
-        acciones.append(
-            {.clave = u"b"_s + QString::number(i + 1),
-             .leyenda = (i == 5 ? u" "_s : QString()) + QString::number(i + 1) + u' ' + textos[i],
-             .teclaSiempre = true,
-             .texto = textos[i]});
-    }
-    barra_ = new listas::BarraNumerada(this, s.services.dialogs, acciones,
-                                       [this](int n, bool porTecla) { accion(n, porTecla); },
-                                       {.nombreLeyenda = u"Frame1"_s, .vertical = true});
-
-    ListView1 = new ui::ListView(this);
-    ListView1->setObjectName(u"ListView1"_s);
+Epterrit::Epterrit(ProgramState& state, QWidget* parent)
+    : MantenimientoEquipo(state, parent, Nombre, u"Equipo para el Campto Territorial"_s) {
     ListView1->setColumns({{u"Lic"_s, 1300}, {u"Nombre"_s, 3800}, {u"Club"_s, 2000}});
 
     Frame2 = ui::groupBox(this, {}, u"Frame2"_s);
@@ -80,77 +53,14 @@ Epterrit::Epterrit(ProgramState& state, QWidget* parent) : QDialog(parent), s(st
     resize(ui::twipsToPixels(8500), ui::twipsToPixels(4000));
     ui::FormBehaviour::install(this);
 
-    s.ModoEdicion = false;
     bool hay = false;
     try {
         hay = !leerEquipoTerritorial(s.dbPal).isEmpty();
     } catch (const db::Error& e) {
         avisoError(e.description());
     }
-    barra_->habilitarTodas(true);
-    if (!hay) {
-        habilitar({1, 3, 4, 5}, false);
-    } else if (!abierta()) {
-        habilitar({1, 2, 3, 4}, false);
-    }
+    habilitarAlAbrir(hay);
     llenar();
-}
-
-Epterrit::~Epterrit() {
-    if (s.services.status) {
-        s.services.status->show(kSalida);
-    }
-}
-
-QAction* Epterrit::boton(int n) const {
-    return barra_->accion(n);
-}
-
-bool Epterrit::abierta() const {
-    return core::temporadaAbierta(s);
-}
-
-void Epterrit::habilitar(std::initializer_list<int> botones, bool si) {
-    for (int n : botones) {
-        boton(n)->setEnabled(si);
-    }
-}
-
-void Epterrit::avisoError(const QString& texto) {
-    s.services.dialogs->message(texto, ui::Buttons::Ok, ui::Icon::Critical, u"Aviso"_s);
-}
-
-void Epterrit::accion(int n, bool porTecla) {
-    switch (n) {
-    case 1:
-        if (abierta()) {
-            cerrarFrame();
-        }
-        break;
-    case 2:
-        if (abierta()) {
-            empezarAlta();
-        }
-        break;
-    case 3:
-        if (abierta()) {
-            borrar();
-        }
-        break;
-    case 4:
-        if (abierta()) {
-            empezarModificacion(porTecla);
-        }
-        break;
-    case 5:
-        buscar();
-        break;
-    case 6:
-        close();
-        break;
-    default:
-        break;
-    }
 }
 
 void Epterrit::llenar() {
@@ -279,54 +189,11 @@ void Epterrit::cerrarFrame() {
 }
 
 void Epterrit::borrar() {
-    QTreeWidgetItem* fila = ListView1->selectedRow();
-    if (ListView1->rowCount() == 0 || !fila) {
-        return;
-    }
-    if (s.services.dialogs->destructive(u"Deseas Borrar el Socio "_s, ui::Icon::None, u"Aviso"_s) !=
-        ui::Answer::Yes) {
-        return;
-    }
-    const int posicion = ListView1->indexOfTopLevelItem(fila);
-    try {
+    borrarSeleccionada(u"Deseas Borrar el Socio "_s, [this](QTreeWidgetItem* fila) {
         if (const qint64 f = filaDeLicencia(s.dbPal, ui::ListView::key(fila))) {
             borrarMiembroTerritorial(s.dbPal, f);
         }
-    } catch (const db::Error& e) {
-        avisoError(e.description());
-        return;
-    }
-    ListView1->removeRow(fila);
-    if (QTreeWidgetItem* siguiente = ListView1->row(posicion)) {
-        ListView1->selectRow(siguiente);
-    } else {
-        ListView1->clearSelection();
-    }
-    ListView1->setFocus();
-}
-
-void Epterrit::buscar() {
-    barra_->habilitarTodas(false);
-    s.ModoEdicion = false;
-    if (lookups::pedirBusqueda(s, lookups::TipoBusqueda::Club, this)) {
-        QTreeWidgetItem* hallada = nullptr;
-        for (int i = 0; i < ListView1->rowCount() && !hallada; ++i) {
-            if (ListView1->row(i)->text(0) == s.TextoBuscado) {
-                hallada = ListView1->row(i);
-            }
-        }
-        if (!hallada) {
-            s.services.dialogs->message(u"Club no Encontrada"_s, ui::Buttons::Ok,
-                                        ui::Icon::Information);
-        } else {
-            ListView1->selectRow(hallada);
-        }
-    }
-    ListView1->setFocus();
-    if (abierta()) {
-        barra_->habilitarTodas(true);
-    }
-    habilitar({5, 6}, true);
+    });
 }
 
 bool Epterrit::eventFilter(QObject* o, QEvent* e) {
@@ -367,13 +234,6 @@ bool Epterrit::eventFilter(QObject* o, QEvent* e) {
         }
         return false;
     });
-}
-
-void Epterrit::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_Escape) {
-        return; // the window is left by "Salir", Ctrl+6 or its close box
-    }
-    QDialog::keyPressEvent(e);
 }
 
 } // namespace campeonatos

@@ -1,20 +1,10 @@
 #pragma once
 
+#include "championships/regionales/MantenimientoEquipo.h"
 #include "core/NombresVentanas.h"
 
-#include <QDialog>
-
-class ProgramState;
-class QAction;
 class QGroupBox;
 class QLineEdit;
-
-namespace ui {
-class ListView;
-}
-namespace listas {
-class BarraNumerada;
-}
 
 namespace campeonatos {
 
@@ -23,40 +13,27 @@ namespace campeonatos {
 // the member with his name and club short name. Adding, modifying, deleting
 // and closing the frame need the calendar season; Ctrl and a digit act
 // whatever the buttons show.
-class Epterrit : public QDialog {
+class Epterrit : public MantenimientoEquipo {
     Q_OBJECT
 public:
     static constexpr QLatin1String Nombre = core::ventanas::Epterrit;
     explicit Epterrit(ProgramState& state, QWidget* parent = nullptr);
-    ~Epterrit() override;
-
-    ui::ListView* lista() const { return ListView1; }
-    QAction* boton(int n) const;
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
+    void cerrarFrame() override;
+    void empezarAlta() override;
+    void empezarModificacion(bool porTecla) override;
+    void borrar() override;
 
 private:
-    void accion(int n, bool porTecla);
-    bool abierta() const;
-    void habilitar(std::initializer_list<int> botones, bool si);
     // Refills the list; while modifying selects the remembered position.
     void llenar();
-    void empezarAlta();
-    void empezarModificacion(bool porTecla);
     // The licence box left: tests, fills name and club, stores. False when
     // a test refused it.
     bool probarLicencia();
     void guardar();
-    void cerrarFrame();
-    void borrar();
-    void buscar();
-    void avisoError(const QString& texto);
 
-    ProgramState& s;
-    listas::BarraNumerada* barra_ = nullptr;
-    ui::ListView* ListView1 = nullptr;
     QGroupBox* Frame2 = nullptr;
     QLineEdit* Text1 = nullptr;
     QLineEdit* Text2 = nullptr;

@@ -1,10 +1,12 @@
 #include "championships/regionales/ClubRegional.h"
 
 #include "championships/comun/DatosTemporada.h"
+#include "championships/regionales/EquiposClub.h"
 #include "platform/db/Error.h"
 #include "platform/db/Reader.h"
 #include "tests/support/Campeonato.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -57,9 +59,33 @@ protected:
                       {l.codigo, l.socio, l.club, l.velocidad, l.grupor, l.grupos, l.desid, l.desip,
                        l.coeficiente, l.nasofe, l.comprobacion});
     }
-    void calcular(const QVariant& csp = u"3"_s, int ano = 2026, const QString& clase = u"A"_s) {
-        calcularClub(pal(), campre(), EntradaClub{clase, ano, u"N"_s, csp},
+    void calcular(const QVariant& csp = u"3"_s, int ano = 2026, const QString& clase = u"A"_s,
+                  bool equipos = false, bool quitar = false) {
+        calcularClub(pal(), campre(), EntradaClub{clase, ano, u"N"_s, csp, equipos, quitar},
                      leerDatosTemporada(pal()));
+    }
+    void equipo(const QString& club, const QString& l1, const QString& l2 = u"0"_s,
+                const QString& l3 = u"0"_s) {
+        pal().execute(
+            u"insert into crclub (club, licencia1, licencia2, licencia3) values (?, ?, ?, ?)"_s,
+            {club, l1, l2, l3});
+    }
+    QList<ClubListado> calcularEquiposDePrueba(bool quitar = false) {
+        return calcularEquipos(pal(), campre(),
+                               EntradaClub{u"A"_s, 2017, u"N"_s, u"3"_s, true, quitar},
+                               leerDatosTemporada(pal()), u"2017"_s, u"Federaci\u00f3n"_s);
+    }
+    QStringList texto(const QString& sql) {
+        QStringList r;
+        db::Reader rd = campre().read(sql);
+        while (rd.next()) {
+            QStringList f;
+            for (int i = 0; i < rd.fieldCount(); ++i) {
+                f << rd.text(i);
+            }
+            r << f.join(u' ');
+        }
+        return r;
     }
     // "licencia club codigo puntos puntosv coef" of a table, in its order.
     QStringList filas(const QString& tabla, const QString& orden = u"rowid"_s) {
@@ -278,6 +304,202 @@ TEST_F(ClubRegionalTest, ClubsOfEqualSpeedPointsKeepTheirOrderAndTakeConsecutive
     EXPECT_EQ(t[1].club, u"0002"_s);
     EXPECT_DOUBLE_EQ(t[0].puntosv, t[1].puntosv);
     EXPECT_EQ(t[1].vuelos, 1);
+}
+
+// The club and the club team championships score with one engine: each
+// case gives crvelor of both.
+TEST_F(ClubRegionalTest, OneEngineScoresTheClubsAndTheClubTeamsEachByItsRules) {
+    const struct Caso {
+        const char* nombre;
+        std::function<void()> sembrar;
+        QString filtro;
+        QStringList club, equipos;
+    } casos[] = {
+        {"a member left out of the club championship is scored for the teams",
+         [&] {
+             llegada({.socio = u"1003"_s, .club = u"0002"_s, .velocidad = 1300, .grupor = u"2A"_s});
+             llegada({.socio = u"1004"_s, .club = u"0002"_s, .velocidad = 650, .grupor = u"2"_s});
+         },
+         u"1=1"_s,
+         {u"1004 0002 C01 1 1000.00 0.00"_s},
+         {u"1003 0002 C01 1 1000.00 0.00"_s, u"1004 0002 C01 1 1000.00 0.00"_s}},
+        {"from 2022 the club keys by sector, the teams by the race's class",
+         [&] {
+             pal().execute(u"update concurso set nsector = '2' where cocodigo = 'C01'"_s);
+             llegada({.socio = u"1001"_s, .velocidad = 1000});
+             llegada({.socio = u"2001"_s, .velocidad = 1250, .grupor = u"1B"_s, .desid = u""_s});
+             llegada({.socio = u"2002"_s, .velocidad = 2000, .grupor = u"1A"_s, .desid = u""_s});
+         },
+         u"licencia = '1001'"_s,
+         {u"1001 0001 C01 1 800.00 0.00"_s},
+         {u"1001 0001 C01 1 500.00 0.00"_s}},
+        {"no member keys by the zone of his row's club",
+         [&] {
+             llegada({.socio = u"9999"_s, .velocidad = 500, .grupor = u"1"_s});
+             llegada({.socio = u"2001"_s, .velocidad = 1000, .grupor = u"1"_s, .desid = u""_s});
+         },
+         u"licencia = '9999'"_s,
+         {u"9999 0001 C01 1 500.00 0.00"_s},
+         {u"9999 0001 C01 1 500.00 0.00"_s}},
+        {"two designated pigeons add up; a group without speed gives no speed points",
+         [&] {
+             carrera(u"C02"_s, u"A"_s, u"V"_s, u"1"_s);
+             llegada({.socio = u"2001"_s, .velocidad = 1000, .coeficiente = 0.25});
+             llegada({.socio = u"2001"_s, .velocidad = 500, .coeficiente = 0.5});
+             llegada({.codigo = u"C02"_s,
+                      .socio = u"2001"_s,
+                      .velocidad = 800,
+                      .grupor = u"1Z"_s,
+                      .coeficiente = 0.3,
+                      .comprobacion = u""_s});
+         },
+         u"1=1"_s,
+         {u"2001 0001 C01 2 1500.00 0.75"_s, u"2001 0001 C02 1 0.00 0.30"_s},
+         {u"2001 0001 C01 2 1500.00 0.75"_s, u"2001 0001 C02 1 0.00 0.30"_s}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        pal().execute(u"delete from coldeta"_s);
+        pal().execute(u"delete from concurso where cocodigo <> 'C01'"_s);
+        pal().execute(u"update concurso set nsector = '1' where cocodigo = 'C01'"_s);
+        c.sembrar();
+        calcular(u"3"_s, 2026);
+        EXPECT_EQ(filas(u"crvelor where "_s + c.filtro, u"licencia, codigo"_s), c.club);
+        calcular(u"3"_s, 2026, u"A"_s, true);
+        EXPECT_EQ(filas(u"crvelor where "_s + c.filtro, u"licencia, codigo"_s), c.equipos);
+    }
+}
+
+TEST_F(ClubRegionalTest, TheTeamsDropEachMembersTenthBestRaceWhenTheSeasonSaysSo) {
+    // R01-R09 one point at 0.1, R10 none, R11 one point at 0.9.
+    for (int i = 1; i <= 11; ++i) {
+        const QString codigo = u"R%1"_s.arg(i, 2, 10, QChar(u'0'));
+        carrera(codigo, u"A"_s, u"V"_s, u"1"_s);
+        llegada({.codigo = codigo,
+                 .socio = u"2001"_s,
+                 .velocidad = 1000,
+                 .desid = i == 10 ? u""_s : u"D"_s,
+                 .coeficiente = i == 11 ? 0.9 : 0.1});
+    }
+    const struct {
+        bool quitar;
+        int carreras;
+        const char* marcada; // the race marked "Q", or none
+        const char* crvelo1; // puntos coef vuelos
+    } casos[] = {
+        {true, 11, "R11", "9 0.90 11"},
+        {false, 11, "", "10 1.80 11"},
+        {true, 10, "R10", "9 0.90 10"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.carreras);
+        pal().execute(u"delete from coldeta where codigo = 'R11' and ? < 11"_s, {c.carreras});
+        calcular(u"3"_s, 2017, u"A"_s, true, c.quitar);
+        EXPECT_EQ(texto(u"select codigo from crvelor where quitado = 'Q'"_s),
+                  *c.marcada ? QStringList{QString::fromLatin1(c.marcada)} : QStringList{});
+        EXPECT_EQ(texto(u"select count(*) from crvelor where quitado = ' '"_s).value(0),
+                  QString::number(c.carreras - (*c.marcada ? 1 : 0)));
+        db::Reader r = campre().read(u"select Puntos, Coef, vuelos, club, ano from crvelo1"_s);
+        ASSERT_TRUE(r.next());
+        EXPECT_EQ(u"%1 %2 %3"_s.arg(r.value(0).toLongLong())
+                      .arg(r.value(1).toDouble(), 0, 'f', 2)
+                      .arg(r.value(2).toLongLong()),
+                  QString::fromLatin1(c.crvelo1));
+        EXPECT_EQ(r.text(3), u"0001"_s);
+        EXPECT_FALSE(r.next());
+    }
+}
+
+TEST_F(ClubRegionalTest, TeamSpeedPointsRoundAfterTheFirstTwoMembersAndBeforeTheThird) {
+    // One crclub row per case: the three members' speed points and marks.
+    const struct {
+        double p1, p2, p3;
+        const char16_t* q2;
+        qint64 puntovt;
+    } casos[] = {
+        {1, 0.5, 0, u"", 2},   // 1.5 to 2
+        {2, 0.5, 0, u"", 2},   // 2.5 to 2
+        {0, 0, 2.5, u"", 2},   // the third's 2.5 adds 2
+        {1, 0.5, 2.5, u"", 4}, // 2 + 2
+        {1, 0.5, 0, u"Q", 1},  // a marked member adds nothing
+    };
+    equipo(u"0001"_s, u"2001"_s);
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.puntovt);
+        campre().execute(u"delete from crclub"_s);
+        campre().execute(u"insert into crclub (club, vuelo, punto1, punto2, punto3, puntov1, "
+                         u"puntov2, puntov3, coef1, coef2, coef3, Q1, Q2, Q3) values ('0001', "
+                         u"'C01', 1, 1, 1, ?, ?, ?, 0.25, 0.5, 1, '', ?, '')"_s,
+                         {c.p1, c.p2, c.p3, QString::fromUtf16(c.q2)});
+        hacerTotalesEquipos(pal(), campre());
+        db::Reader r = campre().read(u"select puntot, puntovt, coeft from crclub1"_s);
+        ASSERT_TRUE(r.next());
+        EXPECT_EQ(r.value(1).toLongLong(), c.puntovt);
+        EXPECT_EQ(r.value(0).toLongLong(), *c.q2 ? 2 : 3);
+        EXPECT_DOUBLE_EQ(r.value(2).toDouble(), *c.q2 ? 1.25 : 1.75);
+    }
+}
+
+TEST_F(ClubRegionalTest, TeamsRankByPointsThenSpeedPointsThenTheSmallerCoefficient) {
+    campre().execute(u"insert into crclub1 (club, puntot, puntovt, coeft) values "
+                     u"('0001', 5, 900, 1), ('0002', 5, 1000, 3), ('0003', 5, 900, 0.5), "
+                     u"('0004', 6, 10, 9)"_s);
+    QStringList clubes;
+    for (const ClubListado& c : clasificacionEquipos(pal(), campre())) {
+        clubes << u"%1 %2 %3 %4 %5"_s.arg(c.orden).arg(c.club, c.puntos, c.puntosv, c.coef);
+    }
+    EXPECT_EQ(clubes, (QStringList{u"1 0004 6 10,00 9,0000"_s, u"2 0002 5 1000,00 3,0000"_s,
+                                   u"3 0003 5 900,00 0,5000"_s, u"4 0001 5 900,00 1,0000"_s}));
+}
+
+TEST_F(ClubRegionalTest, ATeamGetsOneRowPerRaceAnyOfItsMembersFlew) {
+    carrera(u"C02"_s, u"A"_s, u"V"_s, u"1"_s);
+    carrera(u"C03"_s, u"A"_s, u"V"_s, u"1"_s);
+    llegada({.socio = u"2001"_s, .velocidad = 1000, .coeficiente = 0.1});
+    llegada({.socio = u"2002"_s, .velocidad = 500, .coeficiente = 0.2});
+    llegada({.codigo = u"C02"_s, .socio = u"2003"_s, .velocidad = 1000, .coeficiente = 0.3});
+    llegada({.codigo = u"C03"_s, .socio = u"2004"_s, .velocidad = 1000, .coeficiente = 0.4});
+    equipo(u"10"_s, u"2001"_s, u"2002"_s, u"2003"_s);
+    equipo(u"9"_s, u"2004"_s);             // one member: zeros in the others' groups
+    equipo(u"11"_s, u"2001"_s, u"2001"_s); // a member twice adds to both groups
+    equipo(u"12"_s, u"8888"_s);            // no results: a total of zeros
+    const QList<ClubListado> listado = calcularEquiposDePrueba();
+    EXPECT_EQ(texto(u"select club, licencia1, licencia2, licencia3, vuelo, punto1, punto2, "
+                    u"punto3, puntov1, puntov2, puntov3, Q1 || '|' || Q2 || '|' || Q3 "
+                    u"from crclub order by rowid"_s),
+              (QStringList{u"9 2004 0 0 C03 1 0 0 1000 0 0 ||"_s,
+                           u"10 2001 2002 2003 C01 1 1 0 1000 500 0 ||"_s,
+                           u"10 2001 2002 2003 C02 0 0 1 0 0 1000 ||"_s,
+                           u"11 2001 2001 0 C01 1 1 0 1000 1000 0 ||"_s}));
+    QStringList clubes;
+    for (const ClubListado& c : listado) {
+        clubes << c.club + u' ' + c.puntos + u' ' + c.puntosv;
+    }
+    EXPECT_EQ(clubes, (QStringList{u"10 3 2500,00"_s, u"11 2 2000,00"_s, u"9 1 1000,00"_s,
+                                   u"12 0 0,00"_s}));
+    // The staging rows are the listed ones.
+    EXPECT_EQ(texto(u"select club, puntos, puntosv, titulo from camptos order by rowid"_s),
+              (QStringList{u"10 3 2500,00 Campto Regional por Club"_s,
+                           u"11 2 2000,00 Campto Regional por Club"_s,
+                           u"9 1 1000,00 Campto Regional por Club"_s,
+                           u"12 0 0,00 Campto Regional por Club"_s}));
+    // Computing again gives the same standings.
+    EXPECT_EQ(calcularEquiposDePrueba().size(), listado.size());
+    EXPECT_EQ(texto(u"select club, puntot, puntovt from crclub1 order by rowid"_s).size(), 4);
+}
+
+TEST_F(ClubRegionalTest, AFailedTeamComputationLeavesEveryTableAsItWas) {
+    llegada({.socio = u"2001"_s, .velocidad = 1000});
+    equipo(u"0001"_s, u"2001"_s);
+    calcularEquiposDePrueba();
+    const QStringList camptos = texto(u"select club, puntos from camptos"_s);
+    const QStringList crclub = texto(u"select club, vuelo from crclub"_s);
+    llegada({.socio = u"2002"_s, .velocidad = 1100});
+    campre().execute(u"drop table crclub1"_s);
+    EXPECT_THROW(calcularEquiposDePrueba(), db::Error);
+    EXPECT_EQ(texto(u"select club, puntos from camptos"_s), camptos);
+    EXPECT_EQ(texto(u"select club, vuelo from crclub"_s), crclub);
+    EXPECT_EQ(cuenta(u"crvelor"_s), 1);
 }
 
 } // namespace

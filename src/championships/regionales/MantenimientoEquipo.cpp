@@ -1,0 +1,169 @@
+#include "championships/regionales/MantenimientoEquipo.h"
+
+#include "common/listas/BarraNumerada.h"
+#include "common/lookups/Protocolo.h"
+#include "core/ProgramState.h"
+#include "core/Temporada.h"
+#include "platform/db/Error.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/FormBehaviour.h"
+#include "platform/ui/ListView.h"
+#include "platform/ui/StatusText.h"
+
+#include <QAction>
+#include <QKeyEvent>
+
+using namespace Qt::StringLiterals;
+
+namespace campeonatos {
+
+namespace {
+const QString kEstado = u"Mantenimiento de Club Para los Campeonatos Regionales"_s;
+const QString kSalida = u"Mantenimiento de Concursos"_s;
+} // namespace
+
+MantenimientoEquipo::MantenimientoEquipo(ProgramState& state, QWidget* parent,
+                                         const QString& nombre, const QString& titulo)
+    : QDialog(parent), s(state) {
+    setObjectName(nombre);
+    setWindowTitle(titulo);
+    ui::showStatusWhenActive(this, s.services.status, [] { return QString(kEstado); });
+
+    QList<listas::AccionLista> acciones;
+    const QStringList textos{u"Aceptar"_s,   u"Grabar"_s, u"Anular"_s,
+                             u"Modificar"_s, u"Buscar"_s, u"Salir"_s};
+    for (int i = 0; i < 6; ++i) {
+        // The key legend's last line keeps its leading blank.
+        acciones.append(
+            {.clave = u"b"_s + QString::number(i + 1),
+             .leyenda = (i == 5 ? u" "_s : QString()) + QString::number(i + 1) + u' ' + textos[i],
+             .teclaSiempre = true,
+             .texto = textos[i]});
+    }
+    barra_ = new listas::BarraNumerada(this, s.services.dialogs, acciones,
+                                       [this](int n, bool porTecla) { accion(n, porTecla); },
+                                       {.nombreLeyenda = u"Frame1"_s, .vertical = true});
+    ListView1 = new ui::ListView(this);
+    ListView1->setObjectName(u"ListView1"_s);
+    s.ModoEdicion = false;
+}
+
+MantenimientoEquipo::~MantenimientoEquipo() {
+    if (s.services.status) {
+        s.services.status->show(kSalida);
+    }
+}
+
+QAction* MantenimientoEquipo::boton(int n) const {
+    return barra_->accion(n);
+}
+
+bool MantenimientoEquipo::abierta() const {
+    return core::temporadaAbierta(s);
+}
+
+void MantenimientoEquipo::habilitar(std::initializer_list<int> botones, bool si) {
+    for (int n : botones) {
+        boton(n)->setEnabled(si);
+    }
+}
+
+void MantenimientoEquipo::habilitarAlAbrir(bool hayFilas) {
+    barra_->habilitarTodas(true);
+    if (!hayFilas) {
+        habilitar({1, 3, 4, 5}, false);
+    } else if (!abierta()) {
+        habilitar({1, 2, 3, 4}, false);
+    }
+}
+
+void MantenimientoEquipo::avisoError(const QString& texto) {
+    s.services.dialogs->message(texto, ui::Buttons::Ok, ui::Icon::Critical, u"Aviso"_s);
+}
+
+void MantenimientoEquipo::accion(int n, bool porTecla) {
+    if (n <= 4 && !abierta()) {
+        return;
+    }
+    switch (n) {
+    case 1:
+        cerrarFrame();
+        break;
+    case 2:
+        empezarAlta();
+        break;
+    case 3:
+        borrar();
+        break;
+    case 4:
+        empezarModificacion(porTecla);
+        break;
+    case 5:
+        buscarClub(0);
+        break;
+    case 6:
+        close();
+        break;
+    default:
+        break;
+    }
+}
+
+void MantenimientoEquipo::borrarSeleccionada(
+    const QString& pregunta, const std::function<void(QTreeWidgetItem*)>& borrarFila) {
+    QTreeWidgetItem* fila = ListView1->selectedRow();
+    if (ListView1->rowCount() == 0 || !fila) {
+        return;
+    }
+    if (s.services.dialogs->destructive(pregunta, ui::Icon::None, u"Aviso"_s) != ui::Answer::Yes) {
+        return;
+    }
+    const int posicion = ListView1->indexOfTopLevelItem(fila);
+    try {
+        borrarFila(fila);
+    } catch (const db::Error& e) {
+        avisoError(e.description());
+        return;
+    }
+    ListView1->removeRow(fila);
+    if (QTreeWidgetItem* siguiente = ListView1->row(posicion)) {
+        ListView1->selectRow(siguiente);
+    } else {
+        ListView1->clearSelection();
+    }
+    ListView1->setFocus();
+}
+
+void MantenimientoEquipo::buscarClub(int columna) {
+    barra_->habilitarTodas(false);
+    s.ModoEdicion = false;
+    if (lookups::pedirBusqueda(s, lookups::TipoBusqueda::Club, this)) {
+        QTreeWidgetItem* hallada = nullptr;
+        for (int i = 0; i < ListView1->rowCount() && !hallada; ++i) {
+            if (ListView1->row(i)->text(columna) == s.TextoBuscado) {
+                hallada = ListView1->row(i);
+            }
+        }
+        if (!hallada) {
+            s.services.dialogs->message(u"Club no Encontrada"_s, ui::Buttons::Ok,
+                                        ui::Icon::Information);
+        } else {
+            ListView1->selectRow(hallada);
+            ListView1->scrollToItem(hallada);
+        }
+    }
+    ListView1->setFocus();
+    if (abierta()) {
+        barra_->habilitarTodas(true);
+    }
+    habilitar({5, 6}, true);
+}
+
+void MantenimientoEquipo::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape) {
+        return; // the window is left by "Salir", Ctrl+6 or its close box
+    }
+    QDialog::keyPressEvent(e);
+}
+
+} // namespace campeonatos

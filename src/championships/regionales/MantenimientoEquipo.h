@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QDialog>
+#include <functional>
+
+class ProgramState;
+class QAction;
+class QTreeWidgetItem;
+
+namespace ui {
+class ListView;
+}
+namespace listas {
+class BarraNumerada;
+}
+
+namespace campeonatos {
+
+// The single window that keeps a team table of the season: the vertical
+// toolbar "1 Aceptar" to " 6 Salir" (Ctrl and a digit act whatever the
+// buttons show; only the season holds them back), the list of the table's
+// rows, a record frame below it hidden while browsing, and the status text
+// while it is up. Closing the frame, adding, deleting and modifying need the
+// calendar season; searching and leaving do not.
+class MantenimientoEquipo : public QDialog {
+    Q_OBJECT
+public:
+    QAction* boton(int n) const;
+    ui::ListView* lista() const { return ListView1; }
+
+protected:
+    MantenimientoEquipo(ProgramState& state, QWidget* parent, const QString& nombre,
+                        const QString& titulo);
+    ~MantenimientoEquipo() override;
+
+    // The buttons on opening: a table without rows leaves "2 Grabar" and
+    // " 6 Salir"; a past season's table "5 Buscar" and " 6 Salir".
+    void habilitarAlAbrir(bool hayFilas);
+    bool abierta() const;
+    void habilitar(std::initializer_list<int> botones, bool si);
+    void avisoError(const QString& texto);
+
+    // "3 Anular": asks `pregunta` (No by default), `borrarFila` deletes the
+    // selected row's table row, then the row standing in its place is selected.
+    void borrarSeleccionada(const QString& pregunta,
+                            const std::function<void(QTreeWidgetItem*)>& borrarFila);
+    // "5 Buscar": the club search; the first row whose column `columna` is
+    // the text sought is selected, else "Club no Encontrada".
+    void buscarClub(int columna);
+
+    virtual void cerrarFrame() = 0;
+    virtual void empezarAlta() = 0;
+    virtual void empezarModificacion(bool porTecla) = 0;
+    virtual void borrar() = 0;
+
+    void keyPressEvent(QKeyEvent* e) override;
+
+    ProgramState& s;
+    listas::BarraNumerada* barra_ = nullptr;
+    ui::ListView* ListView1 = nullptr;
+
+private:
+    void accion(int n, bool porTecla);
+};
+
+} // namespace campeonatos
