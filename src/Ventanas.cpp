@@ -126,6 +126,7 @@ void registrarVentanas(app::CatalogoVentanas& catalogo) {
     catalogo.registrar<campeonatos::Cnaspalf14>();
     catalogo.registrar<campeonatos::Cnaspalf>();
     catalogo.registrar<campeonatos::CAvelmf>();
+    catalogo.registrar<campeonatos::CAFondGF>();
     catalogo.registrar<campeonatos::CRClub18>();
     catalogo.registrar<campeonatos::Epterrit>();
     catalogo.registrar<campeonatos::crclub>();

@@ -167,7 +167,7 @@ inline constexpr QLatin1String pendientes[] = {
     McenD,       Mclub,     MclasF,    MclasFE,  Mconsoc,     Idatosex,  ListGener, ListDist,
     Lisconc,     Etiqclub,  Etiqsocio, Lisconcd, Svuelan,     cvuelan,   Lpvuelan,  CvuelanC,
     CvuelanZ,    RColUni,   RColmega,  LiParcol, Cnjovenes14, Cnjovenes, Cnlargad,  Cnseguridad14,
-    Cnseguridad, CNTerri14, CNTerri,   Csmrey14, Csmrey,      CAFondGF,  Crpres2,   Crpres3,
+    Cnseguridad, CNTerri14, CNTerri,   Csmrey14, Csmrey,      Crpres2,   Crpres3,
 };
 
 } // namespace core::ventanas

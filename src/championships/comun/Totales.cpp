@@ -47,8 +47,11 @@ void hacerTotales(db::Database& campre, const Totales& t, const DatosTemporada& 
         leidas << s.origen;
     }
     const int quitado = static_cast<int>(leidas.size());
-    if (t.contadas == FilasContadas::SinQuitar) {
+    if (t.contadas != FilasContadas::Todas) {
         leidas << u"quitado"_s;
+    }
+    if (t.contadas == FilasContadas::Mejores) {
+        leidas << u"distancia"_s;
     }
     QStringList lectura;
     for (const QString& c : leidas) {
@@ -58,7 +61,9 @@ void hacerTotales(db::Database& campre, const Totales& t, const DatosTemporada& 
     if (!t.filtro.isEmpty()) {
         sql += u" where "_s + t.filtro;
     }
-    sql += t.porClave ? u" order by "_s + t.clave + u", rowid"_s : u" order by rowid"_s;
+    const QString orden = t.ordenFilas.isEmpty() ? u"rowid"_s : t.ordenFilas + u", rowid"_s;
+    sql +=
+        t.porClave ? QString(u" order by "_s + t.clave + u", "_s + orden) : u" order by "_s + orden;
 
     QStringList escritas;
     for (int i = 0; i < nPrimeras; ++i) {
@@ -86,6 +91,7 @@ void hacerTotales(db::Database& campre, const Totales& t, const DatosTemporada& 
     QString zona;
     std::vector<double> sumas(static_cast<size_t>(t.sumas.size()), 0.0);
     int filas = 0;
+    int contadas = 0; // Mejores: how many of the key's first rows count
     const auto escribir = [&] {
         if (filas == 0) {
             return;
@@ -118,6 +124,11 @@ void hacerTotales(db::Database& campre, const Totales& t, const DatosTemporada& 
                 for (int i = 0; i < nPrimeras; ++i) {
                     primera.append(i == posClave ? QVariant(k) : r.value(i));
                 }
+                contadas = 4;
+                if (t.contadas == FilasContadas::Mejores && r.text(quitado).trimmed() == u"Q"_s &&
+                    r.number(quitado + 1) == 700) {
+                    contadas = 5;
+                }
                 zona.clear();
                 if (t.zona == ZonaTotales::Socio && posLicencia >= 0) {
                     if (const SocioTemporada* s = temporada.socio(r.text(posLicencia))) {
@@ -129,6 +140,9 @@ void hacerTotales(db::Database& campre, const Totales& t, const DatosTemporada& 
             }
             ++filas;
             if (t.contadas == FilasContadas::SinQuitar && !contada(r, quitado)) {
+                continue;
+            }
+            if (t.contadas == FilasContadas::Mejores && filas > contadas) {
                 continue;
             }
             for (qsizetype i = 0; i < t.sumas.size(); ++i) {

@@ -29,6 +29,9 @@ enum class ZonaTotales {
 enum class FilasContadas {
     Todas,
     SinQuitar, // quitado " " or empty; a "Q" row (a dropped flight) adds nothing
+    // By position in the reading order: the key's first four rows, five when
+    // its first row is the class-700 race marked "Q" (distancia 700).
+    Mejores,
 };
 
 struct Suma {
@@ -46,6 +49,7 @@ struct Totales {
     QString clave = QStringLiteral("licencia"); // licencia or anilla, trimmed
     QString filtro;                             // a fixed condition on the per-race rows, or empty
     bool porClave = true; // read by the key; false: in the order the rows were added
+    QString ordenFilas;   // a key's rows in this order (an order by list), or as added
     QString totales;      // totals table, emptied first
     QStringList primeras; // columns copied from the key's first row
     QList<Suma> sumas;

@@ -5,7 +5,9 @@
 #include "championships/comun/PeorVuelo.h"
 #include "championships/comun/PuntosPuesto.h"
 #include "championships/comun/Totales.h"
+#include "championships/comun/ValoresInforme.h"
 #include "platform/db/Database.h"
+#include "platform/db/Reader.h"
 #include "platform/db/Transaction.h"
 #include "platform/vb/Format.h"
 #include "platform/vb/Numbers.h"
@@ -255,6 +257,93 @@ Totales totalesRegionales(const QString& detalle, const QString& totales) {
     return t;
 }
 
+// The results a run reads: the prized results of the scope (bound first)
+// that meet the championship's further condition.
+QString seleccionDetalle(const QString& condicion) {
+    QString sql = u" from coldeta where veinte = 'S' and trim(nasofe) = ?"_s;
+    if (!condicion.isEmpty()) {
+        sql += u" and "_s + condicion;
+    }
+    return sql;
+}
+
+// The progress of a walk over the results of `desde`: counted first when
+// someone is told.
+class Avance {
+public:
+    Avance(db::Database& pal, const QString& desde, const db::Params& p,
+           std::function<void(qint64, qint64)> aviso)
+        : aviso_(std::move(aviso)) {
+        if (aviso_) {
+            db::Reader n = pal.read(u"select count(*)"_s + desde, p);
+            total_ = n.next() ? n.value(0).toLongLong() : 0;
+        }
+    }
+    void fila() {
+        if (aviso_) {
+            aviso_(++hecho_, total_);
+        }
+    }
+
+private:
+    std::function<void(qint64, qint64)> aviso_;
+    qint64 total_ = 0, hecho_ = 0;
+};
+
+} // namespace
+
+int claseDistancia(double metros, const QString& claseCarrera) {
+    const bool granFondo = claseCarrera.trimmed() == u"G"_s;
+    int clase = 0;
+    if (metros >= 700000 || (granFondo && metros >= 665000)) {
+        clase = 700;
+    }
+    if (metros >= 600000 && metros <= (granFondo ? 665000 : 700000)) {
+        clase = 600;
+    }
+    if (metros >= 500000 && metros <= 600000) {
+        clase = 500;
+    }
+    return clase;
+}
+
+namespace {
+
+const QString kFondo = u"crfondo"_s;
+const QString kFondoTotales = u"crfondo1"_s;
+
+// A member's class-700 races in the order the best comes first, and the
+// order the totals count his races in: by speed points, under points
+// scoring by points and then the lower coefficient.
+QString ordenFondo(const EntradaRegional& e) {
+    return e.tipoPuntuacion == u"V"_s ? u"puntosv desc"_s : u"puntos desc, coef"_s;
+}
+
+// The member's best class-700 race marked "Q"; his other rows unmarked.
+void marcarClase700(db::Database& campre, const QString& tabla, const EntradaRegional& e) {
+    QList<qint64> marcadas;
+    {
+        db::Reader r =
+            campre.read(u"select rowid, licencia, distancia from "_s + tabla +
+                        u" order by licencia, distancia desc, "_s + ordenFondo(e) + u", rowid"_s);
+        QString licencia;
+        bool primera = true;
+        while (r.next()) {
+            const QString l = r.text(1).trimmed();
+            if (primera || l != licencia) {
+                primera = false;
+                licencia = l;
+                if (r.number(2) == 700) {
+                    marcadas.append(r.value(0).toLongLong());
+                }
+            }
+        }
+    }
+    for (qint64 fila : marcadas) {
+        campre.execute(u"update "_s + tabla + u" set quitado = 'Q' where rowid = ?"_s, {fila});
+    }
+}
+
 } // namespace
 
 void hacerDetalle(db::Database& pal, db::Database& campre, const CampeonatoRegional& c,
@@ -266,15 +355,14 @@ void hacerDetalle(db::Database& pal, db::Database& campre, const CampeonatoRegio
         tr.commit();
         return;
     }
-    QString sql = u"select socio, codigo, nasofe, desid, coeficiente, velocidad, distancia, "
-                  u"desigc, provi from coldeta where veinte = 'S' and trim(nasofe) = ?"_s;
-    if (!c.condicion.isEmpty()) {
-        sql += u" and "_s + c.condicion;
-    }
-    // A race's rows in place order: Brezalia's Fondo keeps the last one's value.
-    sql += u" order by socio, codigo, provi"_s;
+    const QString desde = seleccionDetalle(c.condicion);
     const QString ambito = e.clase.trimmed();
-    db::Reader r = pal.read(sql, {ambito});
+    Avance avance(pal, desde, {ambito}, e.avance);
+    // A race's rows in place order: Brezalia's Fondo keeps the last one's value.
+    db::Reader r = pal.read(u"select socio, codigo, nasofe, desid, coeficiente, velocidad, "
+                            u"distancia, desigc, provi"_s +
+                                desde + u" order by socio, codigo, provi, rowid"_s,
+                            {ambito});
 
     VelocidadesReferencia referencias(pal, columnaClaveRegional(e.clase));
     const bool velocidad = e.tipoPuntuacion == u"V"_s;
@@ -313,7 +401,8 @@ void hacerDetalle(db::Database& pal, db::Database& campre, const CampeonatoRegio
             f.velo1 = referencias.referencia(f.codigo, clave);
             const bool puntua = concurso != nullptr && concurso->conasofe.trimmed() == ambito;
             while (hay && r.text(0).trimmed() == licencia && r.text(1).trimmed() == f.codigo) {
-                f.distancia = r.value(6).toDouble();
+                f.distancia = c.distancias ? claseDistancia(r.value(6).toDouble(), clase)
+                                           : r.value(6).toDouble();
                 const bool designada = puntua && r.text(3).trimmed() == u"D"_s;
                 if (puntua && velocidad && c.brezalia != VelocidadBrezalia::No) {
                     if (f.velo1 > 0 && r.text(7).trimmed() == u"D"_s) {
@@ -322,11 +411,12 @@ void hacerDetalle(db::Database& pal, db::Database& campre, const CampeonatoRegio
                 } else if (designada && !velocidad) {
                     f.puntos += 1;
                     f.coef += r.value(4).toDouble();
-                } else if (designada && f.velo1 > 0) {
+                } else if (designada && f.velo1 > 0 && c.puntuaVelocidad) {
                     f.puntosv += puntosVelocidad(r.value(5).toDouble(), f.velo1).puntos;
                     f.coef += r.value(4).toDouble();
                     f.puntos += 1;
                 }
+                avance.fila();
                 hay = r.next();
             }
             const bool aceptada =
@@ -338,7 +428,9 @@ void hacerDetalle(db::Database& pal, db::Database& campre, const CampeonatoRegio
             }
         }
     }
-    if (filas) {
+    if (filas && c.distancias) {
+        marcarClase700(campre, c.detalle, e);
+    } else if (filas) {
         marcarPeorVuelo(campre, c.detalle,
                         PeorVuelo{a.quitar, a.casillaQuitar, c.vueloContado ? a.cuenta : 0,
                                   SinQuitar::NadaMarcado});
@@ -352,6 +444,10 @@ void hacerTotalesRegionales(db::Database& campre, const CampeonatoRegional& c,
     Totales t = totalesRegionales(c.detalle, c.totales);
     t.filtro = c.filtroTotales;
     t.porClave = c.porLicencia;
+    if (c.distancias) {
+        t.ordenFilas = u"quitado desc, "_s + ordenFondo(e);
+        t.contadas = FilasContadas::Mejores;
+    }
     t.zona = ZonaTotales::Socio;
     hacerTotales(campre, t, temporada);
     if (c.numerar) {
@@ -523,6 +619,113 @@ void calcularBrezalia(db::Database& pal, db::Database& campre, const Brezalia& b
     db::Transaction tr(campre);
     hacerDetalleBrezalia(pal, campre, b, e, a, temporada);
     hacerTotalesBrezalia(campre, temporada);
+    tr.commit();
+}
+
+CampeonatoRegional campeonatoFondo(const FondoGranFondo& f) {
+    CampeonatoRegional c;
+    c.detalle = kFondo;
+    c.totales = kFondoTotales;
+    c.seleccion = f.regla == ReglaRegion::Kor;
+    c.condicion = u"distancia >= 500000 and substr(mcampto, 1, 1) in ('F', 'G')"_s;
+    c.aceptadas = f.unir ? QStringList{u"F"_s, u"G"_s} : QStringList{u"M"_s, u"F"_s};
+    c.numerar = true;
+    c.distancias = true;
+    c.puntuaVelocidad = f.kordia;
+    return c;
+}
+
+RevisionRegional revisionRegional(const QString& boton, ReglaRegion regla, int ano,
+                                  const CampeonatoRegional& c, bool quitar) {
+    RevisionRegional r;
+    r.tabla = regla == ReglaRegion::Kor ? c.detalle : u"crvelor"_s;
+    r.quitar = quitar;
+    r.designadas = boton == u"Command11"_s || boton == u"Command12"_s || boton == u"Command19"_s ||
+                   boton == u"Command30"_s;
+    if (!r.designadas) {
+        r.seleccion = c.seleccion ? c.condicion : u"0"_s;
+    }
+    if (ano <= 2009) {
+        r.clases = {u"F"_s, u"G"_s};
+    } else if (ano == 2010) {
+        r.clases = {boton == u"Command12"_s ? u"F"_s : u"G"_s};
+    } else if (boton == u"Command11"_s) {
+        r.clases = {u"V"_s, u"M"_s};
+    } else if (boton == u"Command12"_s) {
+        r.clases = {u"F"_s, u"G"_s, u"M"_s};
+    }
+    return r;
+}
+
+RevisionRegional revisionFondo(bool quitar) {
+    RevisionRegional r;
+    r.tabla = kFondo;
+    r.clases = {u"F"_s, u"G"_s, u"M"_s};
+    r.quitar = quitar;
+    return r;
+}
+
+void prepararRevision(db::Database& pal, db::Database& campre, const RevisionRegional& r,
+                      const EntradaRegional& e, const DatosTemporada& temporada) {
+    // What the championship gave each member in each race.
+    struct Dado {
+        double puntos = 0, coef = 0;
+        QString quitado;
+    };
+    QHash<QString, Dado> dados;
+    {
+        db::Reader c = campre.read(u"select licencia, codigo, puntos, coef, quitado from "_s +
+                                   r.tabla + u" order by licencia"_s);
+        while (c.next()) {
+            dados.insert(c.text(0).trimmed() + u'\x1f' + c.text(1).trimmed(),
+                         {c.number(2), c.number(3), c.text(4)});
+        }
+    }
+    db::Transaction tr(campre);
+    campre.execute(u"delete from crvelo"_s);
+    QString sql;
+    db::Params p;
+    if (r.designadas) {
+        sql = u" from coldeta where veinte = 'S' and nasofe = 'A' and desid = 'D'"_s;
+    } else {
+        sql = seleccionDetalle(r.seleccion);
+        p = {e.clase.trimmed()};
+    }
+    Avance avance(pal, sql, p, e.avance);
+    db::Reader f = pal.read(u"select socio, club, codigo, desid, anilla, distancia"_s + sql +
+                                u" order by socio, codigo, rowid"_s,
+                            p);
+    const QString insertar =
+        u"insert into crvelo (licencia, club, codigo, modalidad, distancia, puntosc, coefc, "
+        u"anilla, ano, ccien, quitado) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s;
+    QString licencia;
+    QVariant club;
+    bool primera = true;
+    while (f.next()) {
+        avance.fila();
+        const QString socio = f.text(0).trimmed();
+        if (primera || socio != licencia) {
+            // The member's first row gives the club of every row of his.
+            primera = false;
+            licencia = socio;
+            club = f.value(1);
+        }
+        if (f.text(3).trimmed() != u"D"_s) {
+            continue;
+        }
+        const QString codigo = f.text(2).trimmed();
+        const ConcursoTemporada* k = temporada.concurso(codigo);
+        const QString clase = k == nullptr ? QString() : k->mcampto.trimmed();
+        if (!r.clases.isEmpty() && !r.clases.contains(clase)) {
+            continue;
+        }
+        const Dado d = dados.value(licencia + u'\x1f' + codigo);
+        campre.execute(insertar,
+                       {licencia, club, codigo, clase, f.value(5).toDouble(), d.puntos, d.coef,
+                        f.value(4), k != nullptr && k->cofecha.isValid() ? k->cofecha.year() : 0,
+                        k == nullptr ? 0 : treintaCien(k->copalomas, k->cociento),
+                        r.quitar ? d.quitado : QString()});
+    }
     tr.commit();
 }
 

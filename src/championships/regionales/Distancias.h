@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 #include <initializer_list>
 
 namespace db {
@@ -52,6 +53,11 @@ struct CampeonatoRegional {
     bool porLicencia = true;   // totals read by licence; false: as added
     bool numerar = false;      // positions stored (Kordia)
     VelocidadBrezalia brezalia = VelocidadBrezalia::No;
+    // By distance class (Fondo - Gran Fondo): the row's distancia is the
+    // class; the member's best class-700 race is marked "Q" instead of the
+    // drop pass, and the totals count his four best races and that one.
+    bool distancias = false;
+    bool puntuaVelocidad = true; // speed scoring scores
 };
 
 // The selections' condition: the first letter of a result's class (mcampto,
@@ -76,6 +82,8 @@ struct EntradaRegional {
     QString tipoPuntuacion; // "V" speed points, anything else points
     int ano = 0;            // confano
     QVariant zczs;          // "N" or Null: the club's zone, else the member's own
+    // The run's progress over the results it reads: hecho from 1 to total.
+    std::function<void(qint64 hecho, qint64 total)> avance{};
 };
 
 // Empties the per-race table and writes one row per member and accepted race
@@ -119,6 +127,46 @@ void hacerTotalesBrezalia(db::Database& campre, const DatosTemporada& temporada)
 void calcularBrezalia(db::Database& pal, db::Database& campre, const Brezalia& b,
                       const EntradaRegional& e, const AjustesRegionales& a,
                       const DatosTemporada& temporada);
+
+// The Fondo - Gran Fondo championship by distance class of the Kordia
+// region's federation (its own window): the prized long-distance results
+// (500000 m and over, classes F and G) scored per member and race like the
+// usual rows, each row with the member's distance class in the race, and
+// the member's best class-700 race marked "Q". Always into crfondo and
+// crfondo1, positions stored.
+
+// The class of a distance in metres: 700, 600 or 500, 0 below 500000 m.
+// Gran Fondo races ("G") reach class 700 from 665000 m on.
+int claseDistancia(double metros, const QString& claseCarrera);
+
+struct FondoGranFondo {
+    ReglaRegion regla = ReglaRegion::Kor; // outside Kordia the table stays empty
+    bool kordia = true;                   // comunidad exactly "Kordia": else speed scoring scores 0
+    bool unir = false;                    // the window's Unir box: Gran Fondo races take rows
+};
+// The championship; the usual rows, totals and positions compute it.
+CampeonatoRegional campeonatoFondo(const FondoGranFondo& f);
+
+// The revision table crvelo the revision listing reads: one row per
+// designated prized result of the championship's classes with what the
+// championship gave the member in that race.
+struct RevisionRegional {
+    QString tabla = QStringLiteral("crvelor"); // the championship's per-race table
+    // The results read: the designated prized regional results, or (false)
+    // the ones the per-race rows read (`seleccion`), of which the designated.
+    bool designadas = true;
+    QString seleccion;   // the per-race rows' further condition, or empty
+    QStringList clases;  // the race classes that give rows; empty: every class
+    bool quitar = false; // the season's "Quitar el Peor Vuelo": the marks copied
+};
+// For CAvelmf: by button, region and season.
+RevisionRegional revisionRegional(const QString& boton, ReglaRegion regla, int ano,
+                                  const CampeonatoRegional& c, bool quitar);
+// For the Fondo - Gran Fondo window.
+RevisionRegional revisionFondo(bool quitar);
+// Empties crvelo and fills it, in one transaction.
+void prepararRevision(db::Database& pal, db::Database& campre, const RevisionRegional& r,
+                      const EntradaRegional& e, const DatosTemporada& temporada);
 
 // The category refresh: sexo and categ of every result from its member's
 // sexo and scategoria (first letters), one transaction; results of no

@@ -1,6 +1,9 @@
 #include "championships/regionales/VentanaDistancias.h"
 
 #include "championships/comun/Contexto.h"
+#include "championships/comun/ImpresionRegional.h"
+#include "championships/comun/ValoresInforme.h"
+#include "common/impresion/PresentadorVentana.h"
 #include "core/ProgramState.h"
 #include "platform/db/Error.h"
 #include "platform/db/FieldReader.h"
@@ -15,11 +18,14 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShowEvent>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -66,7 +72,7 @@ QString caption(const ProgramState& s) {
     return u"Campeonato Regional de "_s + comunidad.toString();
 }
 
-QList<ui::ListColumn> columnas(bool kor) {
+QList<ui::ListColumn> columnas(bool kor, double anchoZona = 500) {
     QList<ui::ListColumn> c{{u"Orden"_s, 600}};
     if (kor) {
         c << ui::ListColumn{u"OZona"_s, 600};
@@ -78,7 +84,7 @@ QList<ui::ListColumn> columnas(bool kor) {
       << ui::ListColumn{u"T"_s, 450, Qt::AlignCenter}
       << ui::ListColumn{u"Lic2"_s, 1100, Qt::AlignRight}
       << ui::ListColumn{u"Coef"_s, 1100, Qt::AlignRight}
-      << ui::ListColumn{u"Z"_s, 500, Qt::AlignCenter};
+      << ui::ListColumn{u"Z"_s, anchoZona, Qt::AlignCenter};
     return c;
 }
 
@@ -96,18 +102,22 @@ QList<ui::ListColumn> columnasDetalle(bool porPuntos) {
     return c;
 }
 
-FormaCampeonato formaRegional(const ProgramState& s) {
+FormaCampeonato formaRegional(const ProgramState& s, bool fondo) {
     const QString boton = s.BotonPulsado;
     const ReglaRegion regla = reglaDe(s);
     FormaCampeonato f;
-    f.nombre = CAvelmf::Nombre;
-    f.titulo =
-        tituloRegional(boton, regla, s.campeonato.AmbitoCampeonato, ajustesApertura(s, boton));
-    f.columnas = columnas(regla == ReglaRegion::Kor);
+    f.nombre = fondo ? CAFondGF::Nombre : CAvelmf::Nombre;
+    f.titulo = fondo ? u"CAMPEONATO REGIONAL DE FONDO-G.FONDO"_s
+                     : tituloRegional(boton, regla, s.campeonato.AmbitoCampeonato,
+                                      ajustesApertura(s, boton));
+    f.columnas = fondo ? columnas(true, 520) : columnas(regla == ReglaRegion::Kor);
     f.columnasDetalle = columnasDetalle(puntos(s));
     f.anchoTwips = 13300;
     f.altoTwips = 8500;
-    f.caption = caption(s);
+    f.caption = fondo ? u"Campeonato Regional Kordia"_s : caption(s);
+    if (fondo) {
+        f.etiquetaInicial = u"Provincias Todas"_s;
+    }
     f.marcoZona = u"Filtrar Provincia"_s;
     f.nombreMarcoZona = u"Frame3"_s;
     f.nombreEtiquetaZona = u"Label2"_s;
@@ -126,11 +136,38 @@ QString modalidad(const QString& m) {
     return nombres.value(m, m);
 }
 
+bool esKordia(const ProgramState& s) {
+    return db::fieldOrEmpty(s.rsConfig, u"comunidad"_s).toString() == u"Kordia"_s;
+}
+
+// A figure as listed (Spanish separators), as a number; empty is 0.
+double numero(const QString& texto) {
+    return vb::parseSpanishNumber(texto);
+}
+
+// A number for a text column of camptos: a whole value without decimals.
+QVariant cifra(double v) {
+    if (v == std::floor(v) && std::abs(v) < 1e15) {
+        return static_cast<qint64>(v);
+    }
+    return v;
+}
+
+qint32 entero(double v) {
+    return static_cast<qint32>(std::clamp(vb::Round(v), -2147483648.0, 2147483647.0));
+}
+
+QString fecha(const QDate& d) {
+    return d.isValid() ? vb::Format(d, u"dd/mm/yy"_s) : QString();
+}
+
 } // namespace
 
-CAvelmf::CAvelmf(ProgramState& state, QWidget* parent)
-    : VentanaCampeonato(state, formaRegional(state), parent), boton(state.BotonPulsado),
-      regla(reglaDe(state)) {
+CAvelmf::CAvelmf(ProgramState& state, QWidget* parent) : CAvelmf(state, false, parent) {}
+
+CAvelmf::CAvelmf(ProgramState& state, bool fondo, QWidget* parent)
+    : VentanaCampeonato(state, formaRegional(state, fondo), parent), boton(state.BotonPulsado),
+      regla(reglaDe(state)), fondo_(fondo) {
     const AjustesRegionales a = ajustesApertura(s, boton);
 
     Frame1 = ui::groupBox(this, u"Filtrar vuelos"_s, u"Frame1"_s);
@@ -168,9 +205,19 @@ CAvelmf::CAvelmf(ProgramState& state, QWidget* parent)
         filaFiltros()->addWidget(c);
     }
 
-    etiquetaZona()->setText(u"Todas las Provincias"_s);
+    if (!fondo_) {
+        etiquetaZona()->setText(u"Todas las Provincias"_s);
+    }
     casillaLicencias()->setEnabled(false);
-    if (esColombodromo(boton)) {
+    if (fondo_) {
+        // Only Unir takes part; the licences are shown until ticked here.
+        quitar->setChecked(a.quitar);
+        Unir->setChecked(a.unir);
+        uvmf->setChecked(a.uvmf);
+        uvmf->setVisible(a.uvmf);
+        marcoZona()->setEnabled(false);
+        casillaLicencias()->setChecked(false);
+    } else if (esColombodromo(boton)) {
         quitar->setChecked(false);
         Unir->setChecked(true);
         uvmf->setChecked(true);
@@ -189,7 +236,7 @@ CAvelmf::CAvelmf(ProgramState& state, QWidget* parent)
 
     // The options only choose what the Brezalia path computes: elsewhere it
     // would write every row with 0 points, so they are offered there alone.
-    if (regla == ReglaRegion::Brezalia) {
+    if (regla == ReglaRegion::Brezalia && !fondo_) {
         if (boton == u"Command12"_s || boton == u"Command14"_s) {
             Option1->setText(u"Todas las Palomas"_s);
             Option2->setText(u"Palomas Designadas"_s);
@@ -204,8 +251,16 @@ CAvelmf::CAvelmf(ProgramState& state, QWidget* parent)
     for (QRadioButton* o : {Option1, Option2}) {
         connect(o, &QRadioButton::clicked, this, [this] { proteger([this] { elegirOpcion(); }); });
     }
+    Command3 = agregarBoton(u"&Imprimir"_s, u"Command3"_s);
+    Command6 = agregarBoton(u"Revison"_s, u"Command6"_s);
+    ui::onClicked(Command3, s.services.dialogs, [this] { ImprimirCampeonato(); });
+    ui::onClicked(Command6, s.services.dialogs, [this] { RevisionCampeonato(); });
     // Dropping the worst flight waits for the count; else the timer computes.
-    if (a.quitar) {
+    // The Fondo window computes at once and keeps "Filtrar vuelos" shown.
+    if (fondo_) {
+        Frame1->show();
+        arrancar_ = true;
+    } else if (a.quitar) {
         Frame1->show();
     } else {
         Frame1->hide();
@@ -215,6 +270,10 @@ CAvelmf::CAvelmf(ProgramState& state, QWidget* parent)
 
 bool CAvelmf::colombodromo() const {
     return esColombodromo(boton);
+}
+
+int CAvelmf::desplazamiento() const {
+    return fondo_ || regla == ReglaRegion::Kor ? 1 : 0;
 }
 
 void CAvelmf::showEvent(QShowEvent* e) {
@@ -243,6 +302,18 @@ EntradaRegional CAvelmf::entrada() const {
     return e;
 }
 
+CampeonatoRegional CAvelmf::campeonato() const {
+    const AjustesRegionales a = ajustes();
+    if (!fondo_) {
+        return campeonatoRegional(boton, regla, a);
+    }
+    FondoGranFondo f;
+    f.regla = regla;
+    f.kordia = esKordia(s);
+    f.unir = a.casillaUnir;
+    return campeonatoFondo(f);
+}
+
 bool CAvelmf::computar(bool categorias) {
     // Opened without the menu's work database there is nothing to compute into.
     if (!s.campeonato.dbCampre.isOpen()) {
@@ -252,10 +323,11 @@ bool CAvelmf::computar(bool categorias) {
         if (categorias) {
             actualizarCategorias(s.dbPal);
         }
-        const AjustesRegionales a = ajustes();
-        calcularRegional(s.dbPal, s.campeonato.dbCampre, campeonatoRegional(boton, regla, a),
-                         entrada(), a, datos());
+        EntradaRegional e = entrada();
+        e.avance = avanceBarra();
+        calcularRegional(s.dbPal, s.campeonato.dbCampre, campeonato(), e, ajustes(), datos());
     } catch (const db::Error& e) {
+        progreso()->hide();
         mostrarError(e.description());
         return false;
     }
@@ -284,10 +356,10 @@ bool CAvelmf::computarBrezalia() {
 
 void CAvelmf::calcular() {
     calculado_ = true;
-    if (regla == ReglaRegion::Brezalia) {
+    if (regla == ReglaRegion::Brezalia && !fondo_) {
         computarBrezalia();
     } else {
-        computar(boton == u"Command19"_s || boton == u"Command35"_s);
+        computar(!fondo_ && (boton == u"Command19"_s || boton == u"Command35"_s));
     }
     MostrarClasificacion();
 }
@@ -317,8 +389,10 @@ QList<FilaClasificacion> CAvelmf::listar(const QString& zona) {
     // The print stages its rows afresh: the listing leaves it empty.
     campre.execute(u"delete from camptos"_s);
     const int ano = anoCampeonato(s);
-    return clasificarRegional(campre, listadoRegional(boton, regla, s.campeonato.TipoPuntuacion),
-                              zona, leerMiembros(s.dbPal, ano));
+    const ListadoRegional l =
+        fondo_ ? listadoRegional(u"Command12"_s, ReglaRegion::Kor, s.campeonato.TipoPuntuacion)
+               : listadoRegional(boton, regla, s.campeonato.TipoPuntuacion);
+    return clasificarRegional(campre, l, zona, leerMiembros(s.dbPal, ano));
 }
 
 void CAvelmf::listado(bool hay) {
@@ -336,8 +410,19 @@ void CAvelmf::listado(bool hay) {
 }
 
 QString CAvelmf::textoDetalle(const QStringList& columnas) const {
-    const int i = regla == ReglaRegion::Kor ? 2 : 1;
-    return columnas.value(i) + u"   "_s + columnas.value(i + 1);
+    const int i = 1 + desplazamiento();
+    QString t = columnas.value(i) + u"   "_s + columnas.value(i + 1);
+    // The Fondo window's "D&etalles" names the points too.
+    if (fondo_ && !porDobleClic_) {
+        t += u"   Puntos : "_s + columnas.value(i + 3);
+    }
+    return t;
+}
+
+void CAvelmf::abrirRegistro(Modo) {
+    porDobleClic_ = true;
+    abrirDetalle();
+    porDobleClic_ = false;
 }
 
 QList<QStringList> CAvelmf::filasDetalle(const FilaClasificacion& fila) {
@@ -346,19 +431,28 @@ QList<QStringList> CAvelmf::filasDetalle(const FilaClasificacion& fila) {
         return filas;
     }
     const bool porPuntos = puntos(s);
-    const QString tabla = campeonatoRegional(boton, regla, ajustes()).detalle;
-    // Under points scoring no row has speed points: every row is listed.
-    db::Reader r = s.campeonato.dbCampre.read(
-        u"select codigo, modalidad, puntos, puntosv, coef, quitado from "_s + tabla +
-            u" where trim(licencia) = ?"_s + (porPuntos ? QString() : u" and puntosv > 0"_s) +
-            u" order by codigo"_s,
-        {fila.licencia});
+    // The Fondo window lists every race of the licence as its totals count
+    // them, its best class-700 race first. Elsewhere under points scoring no
+    // row has speed points: every row is listed.
+    QString sql;
+    if (fondo_) {
+        sql = u"select codigo, distancia, puntos, puntosv, coef, quitado from crfondo where "
+              u"trim(licencia) = ? order by quitado desc, "_s +
+              (s.campeonato.TipoPuntuacion == u"V"_s ? u"puntosv desc"_s : u"puntos desc, coef"_s) +
+              u", rowid"_s;
+    } else {
+        sql = u"select codigo, modalidad, puntos, puntosv, coef, quitado from "_s +
+              campeonato().detalle + u" where trim(licencia) = ?"_s +
+              (porPuntos ? QString() : u" and puntosv > 0"_s) + u" order by codigo"_s;
+    }
+    db::Reader r = s.campeonato.dbCampre.read(sql, {fila.licencia});
     while (r.next()) {
         const QString codigo = r.text(0);
         const ConcursoTemporada* k = datos().concurso(codigo);
         QStringList f{codigo, k ? k->conombre : QString(),
                       k && k->cofecha.isValid() ? vb::Format(k->cofecha, u"dd/mm/yy"_s) : QString(),
-                      modalidad(r.text(1))};
+                      fondo_ ? QString::number(static_cast<qint64>(r.number(1)))
+                             : modalidad(r.text(1))};
         const QString quitado = r.text(5).isEmpty() ? u" "_s : r.text(5);
         if (porPuntos) {
             if (r.value(2).isNull()) {
@@ -374,6 +468,172 @@ QList<QStringList> CAvelmf::filasDetalle(const FilaClasificacion& fila) {
         filas.append(f);
     }
     return filas;
+}
+
+QList<FilaInforme> CAvelmf::filasImpresion() {
+    const int d = desplazamiento();
+    const bool ocultar = ocultarLicencias();
+    const bool venue = colombodromo();
+    const QString titulo = this->titulo()->text().trimmed();
+    const QString nconc = zonaMostrada().trimmed();
+    const QVariant ano = db::fieldOrEmpty(s.rsConfig, u"confano"_s);
+    const QVariant fede = db::fieldOrEmpty(s.rsConfig, u"confnosist"_s);
+    QList<FilaInforme> r;
+    for (const FilaClasificacion& f : filas()) {
+        const QStringList& c = f.columnas;
+        FilaInforme fila{{u"orden"_s, f.clave.toInt()},
+                         {u"lsocio"_s, mascaraLicencia(c.value(1 + d), ocultar)},
+                         {u"socio"_s, c.value(2 + d)},
+                         {u"club"_s, c.value(3 + d)},
+                         {u"puntos"_s, entero(numero(c.value(4 + d)))},
+                         {u"puntosv"_s, cifra(numero(c.value(5 + d)))},
+                         {u"Coef"_s, cifra(numero(c.value(9 + d)))},
+                         {u"titulo"_s, titulo},
+                         {u"a\u00f1o"_s, ano},
+                         {u"fede"_s, fede},
+                         {u"tanden"_s, c.value(7 + d)},
+                         {u"lsocio2"_s, mascara(Mascara::SegundaLicencia, c.value(8 + d), ocultar)},
+                         {u"tipo"_s, s.campeonato.TipoPuntuacion}};
+        if (!venue) {
+            fila.append({u"nconc"_s, nconc});
+        }
+        r.append(fila);
+    }
+    return r;
+}
+
+void CAvelmf::ImprimirCampeonato() {
+    if (!s.campeonato.dbCampre.isOpen()) {
+        return;
+    }
+    const QList<FilaInforme> f = filasImpresion();
+    ui::ListView* l = lista();
+    if (l->rowCount() > 0) {
+        l->selectRow(l->row(l->rowCount() - 1));
+    }
+    imprimirRegional(s, colombodromo() ? u"crvmfOL.rpt"_s : u"crvmf.rpt"_s, f,
+                     *impresion::PresentadorVentana(s, this));
+}
+
+namespace {
+
+// A counted race of a member as the revision lists it.
+struct CarreraRevision {
+    QString codigo, anilla, modalidad;
+    QVariant puntos;
+    double coef = 0, puntosv = 0, velo1 = 0;
+};
+
+} // namespace
+
+QList<FilaInforme> CAvelmf::filasRevision() {
+    const bool quitarAjuste = ajustesApertura(s, boton).quitar;
+    const int ano = anoCampeonato(s);
+    const RevisionRegional rev =
+        fondo_ ? revisionFondo(quitarAjuste)
+               : revisionRegional(boton, regla, ano, campeonato(), quitarAjuste);
+    db::Database& campre = s.campeonato.dbCampre;
+    prepararRevision(s.dbPal, campre, rev, entrada(), datos());
+
+    // The marks of the championship's rows, and each member's races: the
+    // revision rows when the worst flight is dropped, whose points and
+    // coefficient are the championship's (puntosc, coefc); the championship's
+    // own rows keep no ring.
+    QHash<QString, QString> marcas;
+    {
+        db::Reader r = campre.read(u"select licencia, codigo, quitado from "_s + rev.tabla +
+                                   u" order by licencia"_s);
+        while (r.next()) {
+            marcas.insert(r.text(0).trimmed() + u'\x1f' + r.text(1).trimmed(), r.text(2));
+        }
+    }
+    QHash<QString, QList<CarreraRevision>> carreras;
+    {
+        const QString sql =
+            quitarAjuste ? u"select licencia, codigo, puntosc, coefc, puntosv, anilla, modalidad, "
+                           u"velo1 from crvelo order by codigo, rowid"_s
+                         : u"select licencia, codigo, puntos, coef, puntosv, null, modalidad, "
+                           u"velo1 from "_s +
+                               rev.tabla + u" order by codigo, rowid"_s;
+        db::Reader r = campre.read(sql);
+        while (r.next()) {
+            carreras[r.text(0).trimmed()].append({r.text(1), r.value(5).toString(), r.text(6),
+                                                  r.value(2), r.number(3), r.number(4),
+                                                  r.number(7)});
+        }
+    }
+    const Miembros m = leerMiembros(s.dbPal, ano);
+    const int d = desplazamiento();
+    const bool ocultar = ocultarLicencias();
+    const bool numerarRecorridas = fondo_ || regla == ReglaRegion::Kor;
+    const QString titulo = this->titulo()->text().trimmed();
+    const QVariant confano = db::fieldOrEmpty(s.rsConfig, u"confano"_s);
+    const QVariant fede = db::fieldOrEmpty(s.rsConfig, u"confnosist"_s);
+    QList<FilaInforme> filas;
+    int recorridas = 0;
+    for (const FilaClasificacion& f : this->filas()) {
+        ++recorridas;
+        const QStringList& c = f.columnas;
+        const QString licencia = c.value(1 + d).trimmed();
+        const SocioTemporada* socio = datos().socio(licencia);
+        const QString club = socio != nullptr ? socio->grupos.sclub : QString();
+        for (const CarreraRevision& k : carreras.value(licencia)) {
+            if (!fondo_ && k.puntos.toDouble() <= 0) {
+                continue;
+            }
+            const ConcursoTemporada* con = datos().concurso(k.codigo);
+            const QString marca =
+                quitarAjuste ? marcas.value(licencia + u'\x1f' + k.codigo.trimmed()) : QString();
+            filas.append(
+                {{u"lsocio"_s, mascara(Mascara::LicenciaRevision, c.value(1 + d), ocultar)},
+                 {u"socio"_s, c.value(2 + d)},
+                 {u"club"_s, club},
+                 {u"nclub"_s, m.club(club)},
+                 {u"coeft"_s, numero(c.value(9 + d))},
+                 {u"puntost"_s, entero(numero(c.value(4 + d)))},
+                 {u"puntos"_s, k.puntos.isNull() ? QVariant() : cifra(k.puntos.toDouble())},
+                 {u"Coef"_s, vb::Format(k.coef, u"0.0000"_s)},
+                 {u"puntosv"_s, numero(c.value(5 + d))},
+                 {u"puntosc"_s, vb::Format(k.puntosv, u"0.0000"_s)},
+                 {u"titulo"_s, titulo},
+                 {u"a\u00f1o"_s, confano},
+                 {u"fede"_s, fede},
+                 {u"anilla"_s, k.anilla},
+                 {u"tanden"_s, c.value(7 + d)},
+                 {u"lsocio2"_s, mascara(Mascara::SegundaLicenciaRevision, c.value(8 + d), ocultar)},
+                 {u"codigo"_s, k.codigo},
+                 {u"tipo"_s, s.campeonato.TipoPuntuacion},
+                 {u"quitado"_s, marca},
+                 {u"modalidad"_s, k.modalidad == u"C"_s ? u"GF3"_s : k.modalidad},
+                 {u"30cien"_s, 0},
+                 {u"palc"_s, entero(con != nullptr ? con->copalomas : 0)},
+                 {u"ncodigo"_s, con != nullptr ? con->conombre : QString()},
+                 {u"fecconc"_s, con != nullptr ? fecha(con->cofecha) : QString()},
+                 {u"orden"_s, numerarRecorridas ? recorridas : f.clave.toInt()},
+                 {u"velo1"_s, k.velo1},
+                 {u"zona"_s, c.value(10 + d)}});
+        }
+    }
+    return filas;
+}
+
+void CAvelmf::RevisionCampeonato() {
+    if (!s.campeonato.dbCampre.isOpen()) {
+        return;
+    }
+    QList<FilaInforme> f;
+    try {
+        f = filasRevision();
+    } catch (const db::Error& e) {
+        mostrarError(e.description());
+        return;
+    }
+    ui::ListView* l = lista();
+    if (l->rowCount() > 0) {
+        l->selectRow(l->row(l->rowCount() - 1));
+    }
+    imprimirRegional(s, colombodromo() ? u"crvelmfrOL.rpt"_s : u"crvelmfr.rpt"_s, f,
+                     *impresion::PresentadorVentana(s, this));
 }
 
 } // namespace campeonatos

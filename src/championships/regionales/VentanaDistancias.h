@@ -36,11 +36,26 @@ public:
     // "Aceptar" of the options: the Brezalia rows and totals, and the listing.
     void aceptar();
 
+    // "&Imprimir": the standings as listed, staged in camptos and printed.
+    void ImprimirCampeonato();
+    // "Revison": the revision rows, then each listed member's counted races
+    // staged in camptos and printed.
+    void RevisionCampeonato();
+    // What the print and the revision stage, from the rows listed.
+    QList<FilaInforme> filasImpresion();
+    QList<FilaInforme> filasRevision();
+
     const QString boton; // BotonPulsado at the opening
     const ReglaRegion regla;
 
 protected:
+    // The Fondo - Gran Fondo window by distance class is this window with
+    // `fondo` on: its own caption, title and table, always twelve columns,
+    // computing at once, no category refresh and no Brezalia path.
+    CAvelmf(ProgramState& state, bool fondo, QWidget* parent);
+
     void showEvent(QShowEvent* e) override;
+    void abrirRegistro(Modo m) override;
     QList<FilaClasificacion> listar(const QString& zona) override;
     void listado(bool hay) override;
     QList<QStringList> filasDetalle(const FilaClasificacion& fila) override;
@@ -48,6 +63,10 @@ protected:
 
 private:
     bool colombodromo() const;
+    // The standings have "OZona" second (Kordia, and the Fondo window).
+    int desplazamiento() const;
+    // The championship the window computes with the boxes as they stand.
+    CampeonatoRegional campeonato() const;
     AjustesRegionales ajustes() const;
     EntradaRegional entrada() const;
     // The rows and totals; false after a failure, shown once.
@@ -55,8 +74,10 @@ private:
     bool computarBrezalia();
     void elegirOpcion();
 
+    const bool fondo_;
     bool arrancar_ = false;
     bool calculado_ = false;
+    bool porDobleClic_ = false;
     QGroupBox* Frame1 = nullptr;
     QLineEdit* Text1 = nullptr;
     QPushButton* Command4 = nullptr;
@@ -67,6 +88,18 @@ private:
     QRadioButton* Option1 = nullptr;
     QRadioButton* Option2 = nullptr;
     QPushButton* Command5 = nullptr;
+    QPushButton* Command3 = nullptr;
+    QPushButton* Command6 = nullptr;
+};
+
+// The Kordia federation's Fondo - Gran Fondo championship by distance class,
+// opened by the 2014 menu's "Command12" from 2021.
+class CAFondGF : public CAvelmf {
+    Q_OBJECT
+public:
+    static constexpr QLatin1String Nombre = core::ventanas::CAFondGF;
+    explicit CAFondGF(ProgramState& state, QWidget* parent = nullptr)
+        : CAvelmf(state, true, parent) {}
 };
 
 } // namespace campeonatos

@@ -7,6 +7,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -210,6 +212,128 @@ TEST_F(VentanaDistancias, TheCategoriesAreRefreshedOnlyForTheFemaleAndJuniorList
         w_->show();
         QTRY_VERIFY(w_->calculado());
         EXPECT_EQ(sexo(), boton == u"Command19"_s ? u"H"_s : u"X"_s) << boton.toStdString();
+    }
+}
+
+// The Fondo - Gran Fondo window, and the print and revision of both windows.
+class VentanaFondo : public VentanaDistancias {
+protected:
+    void SetUp() override {
+        VentanaDistancias::SetUp();
+        state().services.reports = &grabadora;
+        state().campeonato.RutaInformesRegionales = report::Folder::Regionales;
+        const QString destino = programFolder() + u"/reportes/Comun/Regionales"_s;
+        QDir().mkpath(destino);
+        for (const QString& n :
+             {u"crvmf.rpt"_s, u"crvmfOL.rpt"_s, u"crvelmfr.rpt"_s, u"crvelmfrOL.rpt"_s}) {
+            QFile::copy(testenv::sourceDir() + u"/resources/reportes/Comun/Regionales/"_s + n,
+                        destino + u'/' + n);
+        }
+    }
+    CAFondGF& abrirFondo(const QVariant& comunidad = campeonato_test::kKordia) {
+        w_.reset();
+        campeonato_test::configurar(state(), datos(), comunidad);
+        state().BotonPulsado = u"Command12"_s;
+        auto* f = new CAFondGF(state());
+        w_.reset(f);
+        return *f;
+    }
+    QStringList staged(const QString& col) {
+        QStringList r;
+        db::Reader rd = state().campeonato.dbCampre.read(u"select "_s + col +
+                                                         u" from camptos order by rowid"_s);
+        while (rd.next()) {
+            r << rd.text(0);
+        }
+        return r;
+    }
+    campeonato_test::Grabadora grabadora;
+};
+
+TEST_F(VentanaFondo, OpensWithItsOwnFormAndComputesAtOnce) {
+    quitar(true);
+    state().dbPal.execute(u"update camptos set uvmf = 'N'"_s);
+    state().rsCamptos = state().dbPal.openRecordset(u"select * from camptos"_s);
+    auto& w = abrirFondo(campeonato_test::kOtras);
+    EXPECT_EQ(w.windowTitle(), u"Campeonato Regional Kordia"_s);
+    EXPECT_EQ(c<QLabel>(u"Label1"_s)->text(), u"CAMPEONATO REGIONAL DE FONDO-G.FONDO"_s);
+    EXPECT_EQ(c<QLabel>(u"Label2"_s)->text(), u"Provincias Todas"_s);
+    EXPECT_TRUE(visto(u"Frame1"_s));
+    EXPECT_FALSE(visto(u"uvmf"_s));
+    EXPECT_FALSE(visto(u"Frame4"_s));
+    EXPECT_EQ(w.lista()->columnCount(), 12); // "OZona" in any region
+    EXPECT_EQ(w.lista()->headerItem()->text(1), u"OZona"_s);
+    EXPECT_EQ(w.objectName(), u"CAFondGF"_s);
+    // Outside Kordia the rows stay empty; with quitar on it computes at once.
+    w.show();
+    QTRY_VERIFY(w.calculado());
+    EXPECT_EQ(w.lista()->rowCount(), 0);
+}
+
+TEST_F(VentanaFondo, ListsByDistanceClassWithTheDetailAndItsPoints) {
+    auto& w = abrirFondo();
+    mostrarYEsperar();
+    ASSERT_EQ(filas().size(), 2);
+    EXPECT_EQ(filas()[0].mid(0, 7), (QStringList{u"1"_s, u"1"_s, u"1001"_s, u"Ana Uno"_s,
+                                                 filas()[0][4], u"1"_s, u"1000,00"_s}));
+    // "D&etalles" names the points; a double click does not.
+    c<QPushButton>(u"Command10"_s)->click();
+    EXPECT_EQ(c<QGroupBox>(u"Frame2"_s)->title(),
+              u"Licencia N\u00ba : 1001   Ana Uno   Puntos : 1"_s);
+    ASSERT_EQ(w.detalle()->rowCount(), 1);
+    // A02 at 601000 m in a Fondo race: class 600.
+    EXPECT_EQ(w.detalle()->rowTexts().first(),
+              (QStringList{u"A02"_s, u"Regional Fondo"_s, u"06/06/26"_s, u"600"_s, u"1"_s,
+                           u"1000,00"_s, u"0,0200"_s, u" "_s}));
+    emit w.lista()->itemDoubleClicked(w.lista()->row(0), 0);
+    EXPECT_EQ(c<QGroupBox>(u"Frame2"_s)->title(), u"Licencia N\u00ba : 1001   Ana Uno"_s);
+}
+
+TEST_F(VentanaFondo, ThePrintStagesTheListedRowsWithLicencesHidden) {
+    auto& w = abrir(u"Command12"_s);
+    mostrarYEsperar();
+    c<QCheckBox>(u"Check1"_s)->setChecked(true);
+    c<QPushButton>(u"Command3"_s)->click();
+    ASSERT_EQ(grabadora.docs.size(), 1u);
+    EXPECT_EQ(staged(u"orden"_s), (QStringList{u"1"_s, u"2"_s}));
+    EXPECT_EQ(staged(u"lsocio"_s), (QStringList{u"*******"_s, u"*******"_s}));
+    // The tandem's partner hidden; no partner kept.
+    EXPECT_EQ(staged(u"lsocio2"_s), (QStringList{filas()[0][9], u"********"_s}));
+    EXPECT_EQ(staged(u"puntosv"_s), (QStringList{u"1000"_s, u"0"_s}));
+    EXPECT_EQ(staged(u"nconc"_s).first(), u"Todas las Provincias"_s);
+    EXPECT_EQ(staged(u"titulo"_s).first(), u"CAMPEONATO REGIONAL DE FONDO"_s);
+    EXPECT_EQ(staged(u"tipo"_s).first(), u"V"_s);
+    EXPECT_EQ(w.lista()->selectedRow(), w.lista()->row(1));
+}
+
+TEST_F(VentanaFondo, TheRevisionListsEachMembersRacesNumberedAsWalked) {
+    // The Fondo window with quitar on: the revision rows, every one of them,
+    // with the championship's points; 1001 also flew A01 (class G).
+    quitar(true);
+    abrirFondo();
+    mostrarYEsperar();
+    c<QCheckBox>(u"Check1"_s)->setChecked(true);
+    c<QPushButton>(u"Command6"_s)->click();
+    ASSERT_EQ(grabadora.docs.size(), 1u);
+    EXPECT_EQ(staged(u"codigo"_s), (QStringList{u"A01"_s, u"A02"_s}));
+    EXPECT_EQ(staged(u"puntos"_s), (QStringList{u"0"_s, u"1"_s}));
+    EXPECT_EQ(staged(u"Coef"_s), (QStringList{u"0,0000"_s, u"0,0200"_s}));
+    EXPECT_EQ(staged(u"lsocio"_s), (QStringList{u"********"_s, u"********"_s}));
+    EXPECT_EQ(staged(u"nclub"_s), (QStringList{u"NORTE"_s, u"NORTE"_s}));
+    EXPECT_EQ(staged(u"orden"_s), (QStringList{u"1"_s, u"1"_s}));
+    EXPECT_EQ(staged(u"puntost"_s), (QStringList{u"1"_s, u"1"_s}));
+
+    // The general window, quitar off: races with points only, no marks; a
+    // second revision leaves the same rows.
+    quitar(false);
+    abrir(u"Command12"_s);
+    mostrarYEsperar();
+    for (int i = 0; i < 2; ++i) {
+        c<QPushButton>(u"Command6"_s)->click();
+        EXPECT_EQ(staged(u"codigo"_s), QStringList{u"A02"_s});
+        EXPECT_EQ(staged(u"lsocio"_s), QStringList{u"1001"_s});
+        EXPECT_EQ(staged(u"quitado"_s), QStringList{QString()});
+        EXPECT_EQ(staged(u"palc"_s), QStringList{u"200"_s});
     }
 }
 
