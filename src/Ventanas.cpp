@@ -14,6 +14,7 @@
 #include "championships/nacionales/VentanaAsPaloma.h"
 #include "championships/nacionales/VentanaEspana.h"
 #include "championships/nacionales/VentanaPrestigio.h"
+#include "championships/nacionales/VentanaSeguridadNacional.h"
 #include "championships/regionales/CRClub18.h"
 #include "championships/regionales/Cajovenes.h"
 #include "championships/regionales/Epterrit.h"
@@ -123,6 +124,8 @@ void registrarVentanas(app::CatalogoVentanas& catalogo) {
     catalogo.registrar<campeonatos::menus::Camptos>();
     catalogo.registrar<campeonatos::CADULTAS14>();
     catalogo.registrar<campeonatos::CADULTAS>();
+    catalogo.registrar<campeonatos::Cnseguridad14>();
+    catalogo.registrar<campeonatos::Cnseguridad>();
     catalogo.registrar<campeonatos::Cnaspalf14>();
     catalogo.registrar<campeonatos::Cnaspalf>();
     catalogo.registrar<campeonatos::CAvelmf>();

@@ -1,0 +1,342 @@
+#include "championships/nacionales/VentanaSeguridadNacional.h"
+
+#include "championships/comun/Contexto.h"
+#include "championships/comun/ValoresInforme.h"
+#include "core/ProgramState.h"
+#include "platform/db/Error.h"
+#include "platform/db/FieldReader.h"
+#include "platform/db/Reader.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/FormBehaviour.h"
+#include "platform/ui/Guard.h"
+#include "platform/vb/Format.h"
+#include "platform/vb/Numbers.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+namespace campeonatos {
+
+namespace {
+
+// Columns of the standings, after the position.
+enum Columna { LCon = 1, LNac, Socio, Club, Ciento, Clasif, Coef, Vuel, Env, T, LN2, Puntos, Z };
+
+QList<ui::ListColumn> columnas(bool desde2014) {
+    const double licencia = desde2014 ? 1100 : 700;
+    QList<ui::ListColumn> c = {{u"Orden"_s, 800},
+                               {u"LCon"_s, licencia, Qt::AlignRight},
+                               {u"LNac"_s, licencia, Qt::AlignRight},
+                               {u"Socio"_s, 2800},
+                               {u"Club"_s, 1440},
+                               {u"%"_s, desde2014 ? 750.0 : 700.0, Qt::AlignRight},
+                               {u"Clasif"_s, desde2014 ? 680.0 : 700.0, Qt::AlignRight},
+                               {u"Coef"_s, 1040, Qt::AlignRight},
+                               {u"Vuel"_s, 500, Qt::AlignCenter},
+                               {u"Env"_s, 700},
+                               {u"T"_s, 500, Qt::AlignCenter},
+                               {u"LN2"_s, licencia, Qt::AlignRight}};
+    if (desde2014) {
+        c << ui::ListColumn{u"Puntos"_s, 1100, Qt::AlignRight}
+          << ui::ListColumn{u"Z"_s, 500, Qt::AlignCenter};
+    }
+    return c;
+}
+
+QList<ui::ListColumn> columnasDetalle(bool desde2014) {
+    QList<ui::ListColumn> c = {{u"codigo"_s, 700},
+                               {u"Nombre"_s, 2640},
+                               {u"Fecha"_s, 1340},
+                               {u"Modal"_s, 1200},
+                               {u"Clas"_s, 500, Qt::AlignRight},
+                               {u"Coef"_s, 1000, Qt::AlignRight}};
+    if (desde2014) {
+        c << ui::ListColumn{u"Puntos"_s, 1050, Qt::AlignRight};
+    }
+    return c;
+}
+
+FormaCampeonato formaSeguridad(GeneracionSeguridad g, const QString& nombre) {
+    const bool desde2014 = g == GeneracionSeguridad::Desde2014;
+    FormaCampeonato f;
+    f.nombre = nombre;
+    f.titulo = u"Nacional de Seguridad"_s;
+    f.columnas = columnas(desde2014);
+    // Rows alike on every key keep the order they were written in.
+    f.consulta = {u"nseguridad1"_s, desde2014
+                                        ? u"vuelo desc, clasif desc, puntostv desc, coefs, rowid"_s
+                                        : u"clasif desc, coefs, rowid"_s};
+    f.columnasDetalle = columnasDetalle(desde2014);
+    f.anchoTwips = desde2014 ? 14500 : 12000;
+    f.altoTwips = desde2014 ? 9000 : 8500;
+    f.marcaLicencias = desde2014;
+    f.marcaAnillas = desde2014;
+    // Enter or a character opens a member's races, and closes them again.
+    f.teclas = FormaCampeonato::Teclas::TodoAbreYCierra;
+    return f;
+}
+
+// A list text read back as the number it shows.
+double numero(const QString& texto) {
+    return vb::parseSpanishNumber(texto);
+}
+
+// A count a print stages as a whole number (never cut to 16 bits).
+qint64 entero(double v) {
+    return static_cast<qint64>(vb::Round(v));
+}
+
+QString fecha(const QDate& d) {
+    return d.isValid() ? vb::Format(d, u"dd/mm/yy"_s) : QString();
+}
+
+} // namespace
+
+VentanaSeguridadNacional::VentanaSeguridadNacional(ProgramState& state, GeneracionSeguridad g,
+                                                   const QString& nombre, QWidget* parent)
+    : VentanaCampeonato(state, formaSeguridad(g, nombre), parent), generacion(g) {
+    Command3 = agregarBoton(u"&Campeonato"_s, u"Command3"_s);
+    Command11 = agregarBoton(u"Revision"_s, u"Command11"_s);
+    ui::onClicked(Command3, s.services.dialogs, [this] { ImprimirCampeonato(); });
+    ui::onClicked(Command11, s.services.dialogs, [this] { RevisionCampeonato(); });
+    // Enter acts on the control that has it: on the zone filter and the
+    // ticks it does nothing, never moves the focus nor presses a button.
+    QList<QWidget*> campos = {filtroZona()};
+    for (QCheckBox* c : findChildren<QCheckBox*>()) {
+        campos.append(c);
+    }
+    for (QWidget* c : campos) {
+        ui::FormBehaviour::keepEnter(c);
+        c->installEventFilter(this);
+    }
+}
+
+void VentanaSeguridadNacional::calcular() {
+    calculado_ = true;
+    // Opened without the menu's work database there is nothing to compute into.
+    if (!s.campeonato.dbCampna.isOpen()) {
+        return;
+    }
+    ResultadoNacional res;
+    try {
+        res = calcularNseguridad(s.dbPal, s.campeonato.dbCampna, {generacion, anoCampeonato(s)},
+                                 desde2014() ? avanceBarra() : ProgresoNacional{});
+    } catch (const db::Error& e) {
+        progreso()->hide();
+        mostrarError(e.description());
+        return;
+    }
+    if (desde2014()) {
+        s.campeonato.NSectorCampeonato = res.ultimoSector;
+    }
+    MostrarClasificacion();
+    if (res.sinReferencia > 0) {
+        s.services.dialogs->message(avisoSinReferencia(res.sinReferencia), ui::Buttons::Ok,
+                                    ui::Icon::Information, u"Aviso"_s);
+    }
+}
+
+void VentanaSeguridadNacional::listado(bool) {
+    // A listing leaves no print's rows behind.
+    if (s.campeonato.dbCampna.isOpen()) {
+        try {
+            escribirCamptonac(s.campeonato.dbCampna, {});
+        } catch (const db::Error& e) {
+            mostrarError(e.description());
+        }
+    }
+}
+
+QStringList VentanaSeguridadNacional::columnasFila(const db::Reader& r, const Titular& t) {
+    const QString licencia = r.text(u"licencia"_s).trimmed();
+    clubSocio_.insert(licencia, t.codigoClub);
+    QStringList c = {licencia, t.socio ? t.lnac.trimmed() : t.lnac, t.nombre.trimmed(), t.club,
+                     vb::Format(r.number(u"porcentaje"_s), u"0.00"_s), r.text(u"clasif"_s),
+                     vb::Format(r.number(u"coefs"_s), u"0.0000"_s), r.text(u"vuelo"_s),
+                     r.text(u"enviada"_s), r.text(u"tanden"_s),
+                     // A partner without national licence shows nothing here.
+                     t.ln2 == u"*"_s ? QString() : t.ln2};
+    if (desde2014()) {
+        c << vb::Format(r.number(u"puntostv"_s), u"0.00"_s) << r.text(u"zona"_s);
+    }
+    return c;
+}
+
+QList<QStringList> VentanaSeguridadNacional::filasDetalle(const FilaClasificacion& fila) {
+    QList<QStringList> filas;
+    db::Reader r = s.campeonato.dbCampna.read(
+        u"select codigo, modalidad, puesto, coefe, puntosv from naseguridad where licencia = ? "
+        u"order by codigo"_s +
+            (desde2014() ? u", puntosv desc, rowid"_s : u", rowid"_s),
+        {fila.licencia});
+    while (r.next()) {
+        const QString codigo = r.text(0);
+        s.CodigoActual = codigo;
+        const ConcursoTemporada* k = datos().concurso(codigo);
+        QStringList f = {codigo,
+                         k ? k->conombre : QString(),
+                         k ? fecha(k->cofecha) : QString(),
+                         r.text(1),
+                         r.text(2),
+                         vb::Format(r.number(3), u"0.0000"_s)};
+        if (desde2014()) {
+            f << vb::Format(r.number(4), u"0.00"_s);
+        }
+        filas.append(f);
+    }
+    return filas;
+}
+
+QList<FilaInforme> VentanaSeguridadNacional::filasCampeonato() {
+    const bool ocultar = desde2014() && ocultarLicencias();
+    const QString titulo = forma.titulo.trimmed();
+    const QString ano = db::textOrEmpty(s.rsConfig, u"confano"_s);
+    const QString fede = db::textOrEmpty(s.rsConfig, u"confnosist"_s);
+    const QString zona = zonaMostrada().trimmed();
+    QList<FilaInforme> filas;
+    for (const FilaClasificacion& f : this->filas()) {
+        const QStringList& c = f.columnas;
+        FilaInforme fila = {{u"titulo"_s, titulo},
+                            {u"a\u00f1o"_s, ano},
+                            {u"fede"_s, fede},
+                            {u"lsocio"_s, mascaraLicencia(c[desde2014() ? LCon : LNac], ocultar)},
+                            {u"socio"_s, c[Socio]},
+                            {u"club"_s, c[Club]},
+                            {u"nclub"_s, c[Club]},
+                            {u"puntos"_s, entero(numero(c[Clasif]))},
+                            {u"coef"_s, numero(c[Coef])},
+                            {u"orden"_s, f.clave.toInt()},
+                            {u"vuelo"_s, entero(numero(c[Vuel]))},
+                            {u"ciento"_s, numero(c[Ciento])},
+                            {u"enviada"_s, entero(numero(c[Env]))},
+                            {u"lsociot"_s, mascaraLicenciaTandem(c[LN2], ocultar)},
+                            {u"tzona"_s, zona}};
+        if (desde2014()) {
+            fila.append({u"puntosti"_s, numero(c[Puntos])});
+        }
+        filas.append(fila);
+    }
+    return filas;
+}
+
+QList<FilaInforme> VentanaSeguridadNacional::filasRevision() {
+    const bool ocultar = desde2014() && ocultarLicencias();
+    const bool anillas = desde2014() && ocultarAnillas();
+    const QString titulo = forma.titulo.trimmed();
+    const QString ano = db::textOrEmpty(s.rsConfig, u"confano"_s);
+    const QString fede = db::textOrEmpty(s.rsConfig, u"confnosist"_s);
+    const QString zona = zonaMostrada().trimmed();
+    const DatosTemporada& d = datos();
+    // Every prized pigeon at once, by licence in race-code order.
+    QHash<QString, QList<QVariantList>> carreras;
+    db::Reader r = s.campeonato.dbCampna.read(
+        u"select licencia, codigo, modalidad, coefe, anilla, puesto, puntosv, velocidad, zinf, "
+        u"velo1 from naseguridad order by licencia, codigo, rowid"_s);
+    while (r.next()) {
+        QVariantList v;
+        for (int i = 1; i < r.fieldCount(); ++i) {
+            v << r.value(i);
+        }
+        carreras[r.text(0).trimmed().toUpper()].append(v);
+    }
+    QList<FilaInforme> filas;
+    for (const FilaClasificacion& f : this->filas()) {
+        const QStringList& c = f.columnas;
+        const QString codigoClub = clubSocio_.value(f.licencia);
+        for (const QVariantList& v : carreras.value(f.licencia.toUpper())) {
+            const QString codigo = v[0].toString();
+            s.CodigoActual = codigo;
+            // A race no longer in the season reads as empty texts and 0.
+            const ConcursoTemporada* k = d.concurso(codigo);
+            const double palc = k ? k->copalomas : 0;
+            const double cociento = k ? k->cociento : 0;
+            const QString anilla = v[3].toString();
+            FilaInforme fila = {
+                {u"titulo"_s, titulo},
+                {u"a\u00f1o"_s, ano},
+                {u"fede"_s, fede},
+                {u"lsocio"_s, mascaraLicencia(c[desde2014() ? LCon : LNac], ocultar)},
+                {u"socio"_s, c[Socio]},
+                {u"club"_s, codigoClub},
+                {u"nclub"_s, c[Club]},
+                {u"puntos"_s, 1},
+                {u"Coef"_s, vb::Format(v[2].toDouble(), u"0.0000"_s)},
+                {u"orden"_s, f.clave.toInt()},
+                {u"vuelo"_s, entero(numero(c[Vuel]))},
+                {u"ciento"_s, numero(c[Ciento])},
+                {u"enviada"_s, entero(numero(c[Env]))},
+                {u"lsociot"_s, mascaraLicenciaTandem(c[LN2], ocultar)},
+                {u"tzona"_s, zona},
+                {u"anilla"_s, desde2014() ? mascaraAnilla(anilla, anillas) : anilla},
+                {u"puesto"_s, v[4]},
+                {u"zona"_s, d.zona(codigoClub).trimmed()},
+                {u"codigo"_s, codigo},
+                {u"modalidad"_s, v[1]},
+                {u"30cien"_s, treintaCien(palc, desde2014() ? cociento : 30.0)},
+                {u"palc"_s, entero(palc)},
+                {u"ncodigo"_s, k ? k->conombre : QString()},
+                {u"fecconc"_s, k ? fecha(k->cofecha) : QString()},
+                {u"puntost"_s, entero(numero(c[Clasif]))},
+                {u"coeft"_s, numero(c[Coef])}};
+            if (desde2014()) {
+                fila.append({u"puntosti"_s, numero(c[Puntos])});
+                fila.append({u"puntosi"_s, v[5]});
+                fila.append({u"porcentaje"_s, vb::CLng(cociento)});
+                fila.append({u"velocidad"_s, v[6]});
+                fila.append({u"zinf"_s, v[7]});
+                fila.append({u"velo1"_s, v[8]});
+            }
+            filas.append(fila);
+        }
+    }
+    return filas;
+}
+
+void VentanaSeguridadNacional::ImprimirCampeonato() {
+    // Without rows there is nothing to stage (the buttons are off then).
+    if (!filas().isEmpty()) {
+        imprimirLista(u"cnseguridad.rpt"_s, [this] { return filasCampeonato(); });
+    }
+}
+
+void VentanaSeguridadNacional::RevisionCampeonato() {
+    if (!filas().isEmpty()) {
+        imprimirLista(u"cnseguridadr.rpt"_s, [this] { return filasRevision(); });
+    }
+}
+
+bool VentanaSeguridadNacional::filtrar(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::KeyPress) {
+        const auto* k = static_cast<QKeyEvent*>(e);
+        if ((o == filtroZona() || qobject_cast<QCheckBox*>(o)) &&
+            (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)) {
+            return true;
+        }
+    }
+    return VentanaCampeonato::filtrar(o, e);
+}
+
+Cnseguridad14::Cnseguridad14(ProgramState& state, QWidget* parent)
+    : VentanaSeguridadNacional(state, GeneracionSeguridad::Desde2014, Nombre, parent) {}
+
+void Cnseguridad14::showEvent(QShowEvent* e) {
+    VentanaSeguridadNacional::showEvent(e);
+    if (!arrancado_) {
+        arrancado_ = true;
+        QTimer::singleShot(10, this, [this] { calcular(); });
+    }
+}
+
+Cnseguridad::Cnseguridad(ProgramState& state, QWidget* parent)
+    : VentanaSeguridadNacional(state, GeneracionSeguridad::Anterior, Nombre, parent) {
+    calcular();
+}
+
+} // namespace campeonatos
