@@ -10,12 +10,14 @@
 #include "bench/harness/Harness.h"
 #include "championships/comun/ClaveGrupo.h"
 #include "championships/comun/DatosTemporada.h"
+#include "championships/nacionales/Prestigio.h"
 #include "championships/regionales/AsPaloma.h"
 #include "championships/regionales/ClubRegional.h"
 #include "championships/regionales/Seguridad.h"
 #include "platform/db/Database.h"
 #include "platform/db/Reader.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <cmath>
@@ -552,6 +554,142 @@ benchkit::Pair seguridad() {
     return {{}, [c] { capaSeguridad(*c); }, [c] { sueloSeguridad(*c); }};
 }
 
+// The regional three-season prestige (Crpres3) over three copies of the
+// season: a third of the races made Fondo or Gran Fondo, their arrivals
+// stamped as prized regional adult results with their stored regional key.
+// The floor, per season: the members, clubs and races read once, one select
+// of the prized F/G rows ordered by ring, per race one grouped maximum by
+// grupor, one insert per result; then the rings' totals with their season
+// counts, in one transaction.
+struct CopiaPrestigio {
+    std::vector<db::Database> pals;
+    db::Database campre;
+    std::vector<std::unique_ptr<Plain>> planos;
+    std::unique_ptr<Plain> planoCampre;
+};
+
+const char* const kSeleccionPrestigio =
+    "SELECT anilla, pais, socio, club, codigo, velocidad, distancia, coeficiente, provi, grupor "
+    "FROM coldeta WHERE veinte = 'S' AND nasofe = 'A' AND adujov = 'A' AND mcampto IN ('F', 'G') "
+    "ORDER BY trim(anilla), codigo";
+
+std::shared_ptr<CopiaPrestigio> copiaPrestigio() {
+    static std::shared_ptr<CopiaPrestigio> c = [] {
+        const QString folder = benchkit::copyInstallation(u"prestigio"_s);
+        const QString file =
+            folder + u"/Datos/"_s + QFileInfo(benchkit::installation().seasonFile).fileName();
+        {
+            Plain p(file);
+            p.exec("UPDATE concurso SET mcampto = CASE rowid % 6 WHEN 0 THEN 'F' WHEN 3 THEN 'G' "
+                   "ELSE 'V' END");
+            p.exec("UPDATE coldeta SET veinte = 'S', nasofe = 'A', adujov = 'A', mcampto = "
+                   "(SELECT mcampto FROM concurso WHERE cocodigo = coldeta.codigo), grupor = "
+                   "coalesce((SELECT trim(czona) FROM club WHERE ccodigo = coldeta.club), '') || "
+                   "coalesce((SELECT trim(CASE (SELECT mcampto FROM concurso WHERE cocodigo = "
+                   "coldeta.codigo) WHEN 'F' THEN gruporF WHEN 'G' THEN gruporGF ELSE grupor END) "
+                   "FROM socios WHERE slicencia = coldeta.socio), '') WHERE comprobacion IS NOT "
+                   "NULL AND trim(comprobacion) NOT IN ('', '00:00:00', ':  :')");
+        }
+        auto k = std::make_shared<CopiaPrestigio>();
+        QStringList files = {file};
+        for (int yy : {25, 24}) {
+            const QString otra = folder + u"/Datos/Pal%1.mdb"_s.arg(yy);
+            QFile::remove(otra);
+            QFile::copy(file, otra);
+            files << otra;
+        }
+        for (const QString& f : files) {
+            k->planos.push_back(std::make_unique<Plain>(f));
+            k->pals.push_back(db::Database::open(f));
+            k->pals.back().ensureIndex(u"coldeta"_s, QStringList{u"codigo"_s, u"grupor"_s});
+        }
+        const QString campre = folder + u"/Datos/Campre.mdb"_s;
+        k->planoCampre = std::make_unique<Plain>(campre);
+        k->campre = db::Database::open(campre);
+        return k;
+    }();
+    return c;
+}
+
+void capaPrestigio(CopiaPrestigio& c) {
+    QList<campeonatos::TemporadaPrestigio> ts;
+    const QStringList anos = {u"2026"_s, u"2025"_s, u"2024"_s};
+    for (size_t i = 0; i < c.pals.size(); ++i) {
+        ts.append({anos[static_cast<int>(i)], &c.pals[i]});
+    }
+    const campeonatos::ReglasPrestigio r =
+        campeonatos::reglasPrestigioRegional(3, 2019, u"A"_s, u"N"_s);
+    const campeonatos::DatosTemporada d = campeonatos::leerDatosTemporada(c.pals[0]);
+    benchmark::DoNotOptimize(
+        campeonatos::calcularPrestigioRegional(ts, c.campre, r, d, false).detalle);
+}
+
+void sueloPrestigio(CopiaPrestigio& c) {
+    Plain& w = *c.planoCampre;
+    w.exec("BEGIN");
+    w.exec("DELETE FROM crprest3");
+    sqlite3_stmt* ins = w.prepare(
+        "INSERT INTO crprest3 (pais, anilla, codigo, club, licencia, distancia, coef, ano, "
+        "modalidad, fecha, puesto, cnombre, snombre, puntosv, punto) VALUES (?, ?, ?, ?, ?, ?, ?, "
+        "?, ?, NULL, ?, '', '', ?, 1)");
+    const int anos[] = {26, 25, 24};
+    for (size_t n = 0; n < c.planos.size(); ++n) {
+        Plain& p = *c.planos[n];
+        benchmark::DoNotOptimize(leer(p.prepare(
+            "SELECT slicencia, sclub, zonas, snombre, grupor, gruporF, gruporGF, grupors4, "
+            "grupors5 FROM socios")));
+        benchmark::DoNotOptimize(leer(p.prepare("SELECT ccodigo, czona FROM club")));
+        benchmark::DoNotOptimize(
+            leer(p.prepare("SELECT cocodigo, mcampto, nsector, cofecha, conombre FROM concurso")));
+        sqlite3_stmt* max = p.prepare(
+            "SELECT grupor, max(velocidad) FROM coldeta WHERE codigo = ? AND comprobacion IS NOT "
+            "NULL AND comprobacion NOT IN ('', ' ', '00:00:00', '  :  :  ') GROUP BY grupor");
+        QHash<QString, QHash<QString, double>> mejores;
+        sqlite3_stmt* sel = p.prepare(kSeleccionPrestigio);
+        while (sqlite3_step(sel) == SQLITE_ROW) {
+            const QString codigo = benchkit::columnText(sel, 4);
+            auto it = mejores.find(codigo);
+            if (it == mejores.end()) {
+                it = mejores.insert(codigo, {});
+                benchkit::bindText(max, 1, codigo);
+                while (sqlite3_step(max) == SQLITE_ROW) {
+                    it->insert(benchkit::columnText(max, 0), sqlite3_column_double(max, 1));
+                }
+                sqlite3_reset(max);
+            }
+            const double mejor = it->value(benchkit::columnText(sel, 9));
+            const double v = sqlite3_column_double(sel, 5);
+            benchkit::bindText(ins, 1, benchkit::columnText(sel, 1).trimmed());
+            benchkit::bindText(ins, 2, benchkit::columnText(sel, 0).trimmed());
+            benchkit::bindText(ins, 3, codigo.trimmed());
+            benchkit::bindText(ins, 4, benchkit::columnText(sel, 3));
+            benchkit::bindText(ins, 5, benchkit::columnText(sel, 2).trimmed());
+            sqlite3_bind_double(ins, 6, sqlite3_column_double(sel, 6));
+            sqlite3_bind_double(ins, 7, sqlite3_column_double(sel, 7));
+            sqlite3_bind_int(ins, 8, anos[n]);
+            benchkit::bindText(ins, 9, u"F"_s);
+            sqlite3_bind_int64(ins, 10, sqlite3_column_int64(sel, 8));
+            sqlite3_bind_double(ins, 11, mejor > 0 ? v * 1000.0 / mejor : 0.0);
+            sqlite3_step(ins);
+            sqlite3_reset(ins);
+        }
+        sqlite3_finalize(sel);
+        sqlite3_finalize(max);
+    }
+    sqlite3_finalize(ins);
+    w.exec("DELETE FROM crprest31");
+    w.exec("INSERT INTO crprest31 (pais, anilla, licencia, club, puntos, coef, puntosv, zona, "
+           "snombre, A1, A2, A3) SELECT min(pais), anilla, min(licencia), min(club), count(*), "
+           "round(sum(coef), 4), sum(puntosv), '', min(snombre), sum(ano = 26), sum(ano = 25), "
+           "sum(ano = 24) FROM crprest3 GROUP BY anilla");
+    w.exec("COMMIT");
+}
+
+benchkit::Pair prestigio() {
+    auto c = copiaPrestigio();
+    return {{}, [c] { capaPrestigio(*c); }, [c] { sueloPrestigio(*c); }};
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -559,5 +697,7 @@ int main(int argc, char** argv) {
     benchkit::addPass("regional ace pigeon of every prized result (Command19)", {2, 0}, asPaloma);
     benchkit::addPass("regional club championship of the season", {2, 0}, club);
     benchkit::addPass("regional regularity championship of the season", {2, 0}, seguridad);
+    benchkit::addPass("regional three-season prestige over three seasons (Crpres3)", {2, 0},
+                      prestigio);
     return benchkit::runMain(argc, argv);
 }

@@ -20,6 +20,7 @@
 #include "championships/regionales/Epterrit.h"
 #include "championships/regionales/VentanaAsPaloma.h"
 #include "championships/regionales/VentanaDistancias.h"
+#include "championships/regionales/VentanaPrestigioRegional.h"
 #include "championships/regionales/VentanaSeguridad.h"
 #include "championships/regionales/VentanaTemprana.h"
 #include "championships/regionales/crclub.h"
@@ -146,4 +147,6 @@ void registrarVentanas(app::CatalogoVentanas& catalogo) {
     catalogo.registrar<campeonatos::Cajovenes>();
     catalogo.registrar<campeonatos::CRseguridad>();
     catalogo.registrar<campeonatos::CRsegFGF>();
+    catalogo.registrar<campeonatos::Crpres2>();
+    catalogo.registrar<campeonatos::Crpres3>();
 }

@@ -166,7 +166,7 @@ inline constexpr QLatin1String pendientes[] = {
     relojTC,     Ipaltipe,  Ipalbenc, IpalUnik,  Ppaltipe,  ImpExp,   McenF,   McenD,    Mclub,
     MclasF,      MclasFE,   Mconsoc,  Idatosex,  ListGener, ListDist, Lisconc, Etiqclub, Etiqsocio,
     Lisconcd,    Svuelan,   cvuelan,  Lpvuelan,  CvuelanC,  CvuelanZ, RColUni, RColmega, LiParcol,
-    Cnjovenes14, Cnjovenes, Cnlargad, CNTerri14, CNTerri,   Csmrey14, Csmrey,  Crpres2,  Crpres3,
+    Cnjovenes14, Cnjovenes, Cnlargad, CNTerri14, CNTerri,   Csmrey14, Csmrey,
 };
 
 } // namespace core::ventanas

@@ -8,6 +8,7 @@
 #include "platform/vb/Numbers.h"
 
 #include <QVariant>
+#include <algorithm>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -53,6 +54,14 @@ void hacerTotales(db::Database& campre, const Totales& t, const DatosTemporada& 
     if (t.contadas == FilasContadas::Mejores) {
         leidas << u"distancia"_s;
     }
+    const int posCopias = static_cast<int>(leidas.size());
+    for (const Totales::Copia& c : t.copias) {
+        leidas << c.origen;
+    }
+    const int posCuenta = static_cast<int>(leidas.size());
+    if (!t.columnaCuenta.isEmpty()) {
+        leidas << t.columnaCuenta;
+    }
     QStringList lectura;
     for (const QString& c : leidas) {
         lectura << u'[' + c + u']';
@@ -78,6 +87,12 @@ void hacerTotales(db::Database& campre, const Totales& t, const DatosTemporada& 
     if (!t.columnaZona.isEmpty()) {
         escritas << u'[' + t.columnaZona + u']';
     }
+    for (const Totales::Copia& c : t.copias) {
+        escritas << u'[' + c.destino + u']';
+    }
+    for (const QString& d : t.destinosCuenta) {
+        escritas << u'[' + d + u']';
+    }
     const QString insertar = u"insert into "_s + t.totales + u" ("_s + escritas.join(u',') +
                              u") values ("_s + QStringList(escritas.size(), u"?"_s).join(u',') +
                              u')';
@@ -90,10 +105,15 @@ void hacerTotales(db::Database& campre, const Totales& t, const DatosTemporada& 
     QString clave;
     QString zona;
     std::vector<double> sumas(static_cast<size_t>(t.sumas.size()), 0.0);
+    QVariantList copias;
+    std::vector<qint64> cuentas(static_cast<size_t>(t.valoresCuenta.size()), 0);
     int filas = 0;
     int contadas = 0; // Mejores: how many of the key's first rows count
     const auto escribir = [&] {
         if (filas == 0) {
+            return;
+        }
+        if (t.todasLasCuentas && std::find(cuentas.begin(), cuentas.end(), 0) != cuentas.end()) {
             return;
         }
         db::Params valores = primera;
@@ -108,6 +128,10 @@ void hacerTotales(db::Database& campre, const Totales& t, const DatosTemporada& 
         if (!t.columnaZona.isEmpty()) {
             valores.append(zona);
         }
+        valores.append(copias);
+        for (qsizetype i = 0; i < t.destinosCuenta.size(); ++i) {
+            valores.append(cuentas.at(static_cast<size_t>(i)));
+        }
         campre.execute(insertar, valores);
     };
 
@@ -120,6 +144,11 @@ void hacerTotales(db::Database& campre, const Totales& t, const DatosTemporada& 
                 clave = k;
                 filas = 0;
                 std::fill(sumas.begin(), sumas.end(), 0.0);
+                std::fill(cuentas.begin(), cuentas.end(), 0);
+                copias.clear();
+                for (qsizetype i = 0; i < t.copias.size(); ++i) {
+                    copias.append(r.value(posCopias + static_cast<int>(i)));
+                }
                 primera.clear();
                 for (int i = 0; i < nPrimeras; ++i) {
                     primera.append(i == posClave ? QVariant(k) : r.value(i));
@@ -139,6 +168,19 @@ void hacerTotales(db::Database& campre, const Totales& t, const DatosTemporada& 
                 }
             }
             ++filas;
+            for (qsizetype i = 0; i < t.copias.size(); ++i) {
+                if (t.copias[i].ultima) {
+                    copias[i] = r.value(posCopias + static_cast<int>(i));
+                }
+            }
+            if (!t.columnaCuenta.isEmpty()) {
+                const double v = r.number(posCuenta);
+                for (qsizetype i = 0; i < t.valoresCuenta.size(); ++i) {
+                    if (t.valoresCuenta[i] == v) {
+                        ++cuentas[static_cast<size_t>(i)];
+                    }
+                }
+            }
             if (t.contadas == FilasContadas::SinQuitar && !contada(r, quitado)) {
                 continue;
             }

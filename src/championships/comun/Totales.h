@@ -57,6 +57,18 @@ struct Totales {
     FilasContadas contadas = FilasContadas::Todas;
     ZonaTotales zona = ZonaTotales::Socio;
     QString columnaZona = QStringLiteral("zona"); // empty: no zone written
+    // Columns copied from the key's first row, or its last, under another name.
+    struct Copia {
+        QString origen, destino;
+        bool ultima = false;
+    };
+    QList<Copia> copias{};
+    // The key's rows counted by a column's value (a season's year), one
+    // column each; with `todasLasCuentas` a key lacking one is not written.
+    QString columnaCuenta{};
+    QList<double> valoresCuenta{};
+    QStringList destinosCuenta{};
+    bool todasLasCuentas = false;
 };
 
 // A value through "0.00" (2) or "0.0000" (4): halves away from zero; -1 as it is.

@@ -2,6 +2,7 @@
 
 #include "championships/comun/ClaveGrupo.h"
 #include "championships/comun/DatosTemporada.h"
+#include "championships/comun/Totales.h"
 #include "championships/comun/ValoresInforme.h"
 #include "championships/nacionales/CalculoNacional.h"
 #include "platform/db/Database.h"
@@ -44,6 +45,29 @@ TablasPrestigio tablasPrestigio(int temporadas) {
         return {u"naprest3"_s, u"nprest13"_s, u"modalida"_s, u"puntos"_s};
     }
     return {u"naprest2"_s, u"nprest12"_s, u"modalidad"_s, u"punto"_s};
+}
+
+TablasPrestigio tablasPrestigioRegional(int temporadas) {
+    if (temporadas == 3) {
+        return {u"crprest3"_s, u"crprest31"_s, u"modalidad"_s, u"puntos"_s};
+    }
+    return {u"crprest2"_s, u"crprest21"_s, u"modalidad"_s, u"punto"_s};
+}
+
+ReglasPrestigio reglasPrestigioRegional(int temporadas, int ano, const QString& clase,
+                                        const QVariant& zczs) {
+    ReglasPrestigio r;
+    r.temporadas = temporadas;
+    r.ano = ano;
+    r.velocidad = true;
+    r.seleccion = {u"F"_s, u"G"_s};
+    r.clases = {u"F"_s, u"G"_s, u"C"_s};
+    r.claseLetra = true;
+    r.anoTecleado = true;
+    r.regional = true;
+    r.clase = clase.trimmed();
+    r.zczs = zczs;
+    return r;
 }
 
 ReglasPrestigio reglasPrestigio(GeneracionPrestigio g, int temporadas, int ano,
@@ -90,21 +114,24 @@ QString captionPrestigio(const QStringList& anos) {
 ResultadoPrestigio hacerDetallePrestigio(const QList<TemporadaPrestigio>& temporadas,
                                          db::Database& campna, const ReglasPrestigio& r,
                                          const ProgresoPrestigio& progreso) {
-    const TablasPrestigio t = tablasPrestigio(r.temporadas);
+    const TablasPrestigio t =
+        r.regional ? tablasPrestigioRegional(r.temporadas) : tablasPrestigio(r.temporadas);
     ResultadoPrestigio res;
     campna.execute(u"delete from "_s + t.detalle);
     const QString alta = u"insert into "_s + t.detalle +
                          u" (pais, anilla, codigo, club, licencia, distancia, coef, ano, "_s +
                          t.modalidad +
-                         (r.velocidad ? u", fecha, puesto, cnombre, palc, puntosv) values "
-                                        u"(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s
-                                      : u", fecha, puesto, cnombre, palc) values "
-                                        u"(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s);
+                         (r.regional ? u", fecha, puesto, cnombre, snombre, puntosv, punto) values "
+                                       u"(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1)"_s
+                          : r.velocidad ? u", fecha, puesto, cnombre, palc, puntosv) values "
+                                          u"(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s
+                                        : u", fecha, puesto, cnombre, palc) values "
+                                          u"(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s);
     for (int n = 0; n < temporadas.size(); ++n) {
         db::Database& pal = *temporadas[n].pal;
         const DatosTemporada d = leerDatosTemporada(pal);
         QHash<QString, qint64> palc;
-        {
+        if (!r.regional) {
             db::Reader p =
                 pal.read(u"select pcccodigo, sum(pcpaloma) from palclub group by pcccodigo"_s);
             while (p.next()) {
@@ -113,10 +140,14 @@ ResultadoPrestigio hacerDetallePrestigio(const QList<TemporadaPrestigio>& tempor
         }
         QList<Resultado> sel;
         {
+            // National: the national results; regional: the adults of the
+            // regional race kind.
             db::Reader c = pal.read(
                 u"select anilla, pais, socio, club, codigo, velocidad, distancia, coeficiente, "
-                u"provi, mcampto from coldeta where veinte = 'S' and nasofe = 'N' "
-                u"order by trim(anilla), codigo"_s);
+                u"provi, mcampto from coldeta where veinte = 'S' and nasofe = ?"_s +
+                    (r.regional ? u" and adujov = 'A'"_s : QString()) +
+                    u" order by trim(anilla), codigo"_s,
+                {r.regional ? r.clase : u"N"_s});
             while (c.next()) {
                 Resultado x{c.text(0), c.text(1),   c.text(2),   c.text(3),   c.text(4),
                             c.text(9), c.number(5), c.number(6), c.number(7), c.number(8)};
@@ -131,6 +162,7 @@ ResultadoPrestigio hacerDetallePrestigio(const QList<TemporadaPrestigio>& tempor
         struct Fila {
             QString pais, anilla, licencia, club, codigo, claveGrupo;
             const ConcursoTemporada* concurso = nullptr;
+            const SocioTemporada* socio = nullptr;
             const Resultado* x = nullptr;
         };
         QList<Fila> filas;
@@ -152,8 +184,16 @@ ResultadoPrestigio hacerDetallePrestigio(const QList<TemporadaPrestigio>& tempor
             f.x = &x;
             f.codigo = x.codigo.trimmed();
             f.concurso = d.concurso(f.codigo);
-            if (r.velocidad) {
-                const SocioTemporada* socio = d.socio(f.licencia);
+            f.socio = d.socio(f.licencia);
+            if (r.regional) {
+                // The zone of the result's club, or the member's own.
+                EntradaClave e = entradaRegional(
+                    d, f.socio, f.concurso ? f.concurso->mcampto : QString(),
+                    f.concurso ? f.concurso->nsector : QString(), r.ano, r.zczs, r.clase);
+                e.czona = d.zona(f.club);
+                f.claveGrupo = claveResultado(TablaGrupos::Regional, e, QString());
+            } else if (r.velocidad) {
+                const SocioTemporada* socio = f.socio;
                 EntradaClave e;
                 e.ano = r.ano;
                 e.mcampto = f.concurso ? f.concurso->mcampto : QString();
@@ -168,7 +208,9 @@ ResultadoPrestigio hacerDetallePrestigio(const QList<TemporadaPrestigio>& tempor
             filas.append(f);
         }
         std::optional<VelocidadesReferencia> refs;
-        if (r.velocidad) {
+        if (r.regional) {
+            refs.emplace(pal, columnaClaveRegional(r.clase)); // the stored keys, every season
+        } else if (r.velocidad) {
             refs.emplace(pal);
             if (n > 0) {
                 for (const Fila& f : filas) {
@@ -186,13 +228,18 @@ ResultadoPrestigio hacerDetallePrestigio(const QList<TemporadaPrestigio>& tempor
             if (!f.concurso) {
                 continue; // a race the season does not hold counts nowhere
             }
+            if (r.regional && n > 0 && !f.socio) {
+                continue; // a later season counts its own members only
+            }
             const QString comoEsta = f.concurso->mcampto;
             const QString clase = r.claseLetra ? comoEsta.trimmed().left(1) : comoEsta.trimmed();
             if (!r.clases.contains(clase)) {
                 continue;
             }
             QVariant ano;
-            if (r.anoTecleado) {
+            if (r.regional) {
+                ano = static_cast<int>(vb::Val(temporadas[n].ano.mid(2, 2)));
+            } else if (r.anoTecleado) {
                 ano = temporadas[n].ano;
             } else if (f.concurso->cofecha.isValid()) {
                 ano = f.concurso->cofecha.year();
@@ -208,8 +255,12 @@ ResultadoPrestigio hacerDetallePrestigio(const QList<TemporadaPrestigio>& tempor
                          r.modalidadComoEsta ? comoEsta : clase,
                          f.concurso->cofecha.isValid() ? QVariant(f.concurso->cofecha) : QVariant(),
                          vb::CLng(x.provi),
-                         f.concurso->conombre,
-                         palc.value(clave(f.codigo))};
+                         f.concurso->conombre};
+            if (r.regional) {
+                p << (f.socio ? f.socio->snombre.trimmed() : QString());
+            } else {
+                p << palc.value(clave(f.codigo));
+            }
             if (refs) {
                 p << refs->puntos(f.codigo, f.claveGrupo, x.velocidad).puntos;
             }
@@ -341,6 +392,55 @@ qint64 hacerTotalesPrestigio(const QList<TemporadaPrestigio>& temporadas, db::Da
         ++escritas;
     }
     return escritas;
+}
+
+qint64 hacerTotalesPrestigioRegional(const QList<TemporadaPrestigio>& temporadas,
+                                     db::Database& campre, const ReglasPrestigio& r,
+                                     const DatosTemporada& trabajo, bool numerar) {
+    const TablasPrestigio tp = tablasPrestigioRegional(r.temporadas);
+    Totales t;
+    t.detalle = tp.detalle;
+    t.clave = u"anilla"_s;
+    t.totales = tp.totales;
+    t.primeras = {u"pais"_s, u"anilla"_s, u"licencia"_s, u"club"_s};
+    t.sumas = {Suma{u"coef"_s, u"coef"_s, 4},
+               Suma{u"puntosv"_s, u"puntosv"_s, r.temporadas == 3 ? -1 : 2}};
+    t.vuelos = tp.cuenta;
+    t.zona = ZonaTotales::Socio;
+    t.ordenFilas = u"ano desc"_s;
+    t.copias = {r.temporadas == 3 ? Totales::Copia{u"snombre"_s, u"snombre"_s, true}
+                                  : Totales::Copia{u"snombre"_s, u"snombre1"_s, false}};
+    t.columnaCuenta = u"ano"_s;
+    for (int i = 0; i < temporadas.size(); ++i) {
+        t.valoresCuenta << vb::Val(temporadas[i].ano.mid(2, 2));
+        t.destinosCuenta << u"A"_s + QString::number(i + 1);
+    }
+    t.todasLasCuentas = r.ano > 2019;
+    db::Transaction tr(campre);
+    hacerTotales(campre, t, trabajo);
+    if (numerar) {
+        numerarPuestos(campre, t.totales, tp.cuenta + u" desc, puntosv desc"_s);
+    }
+    qint64 n = 0;
+    {
+        db::Reader c = campre.read(u"select count(*) from "_s + t.totales);
+        if (c.next()) {
+            n = static_cast<qint64>(c.number(0));
+        }
+    }
+    tr.commit();
+    return n;
+}
+
+ResultadoPrestigio calcularPrestigioRegional(const QList<TemporadaPrestigio>& temporadas,
+                                             db::Database& campre, const ReglasPrestigio& r,
+                                             const DatosTemporada& trabajo, bool numerar,
+                                             const ProgresoPrestigio& progreso) {
+    db::Transaction tr(campre);
+    ResultadoPrestigio res = hacerDetallePrestigio(temporadas, campre, r, progreso);
+    res.totales = hacerTotalesPrestigioRegional(temporadas, campre, r, trabajo, numerar);
+    tr.commit();
+    return res;
 }
 
 ResultadoPrestigio calcularPrestigio(const QList<TemporadaPrestigio>& temporadas,

@@ -9,6 +9,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <functional>
 
 namespace db {
@@ -16,6 +17,8 @@ class Database;
 }
 
 namespace campeonatos {
+
+struct DatosTemporada;
 
 enum class GeneracionPrestigio {
     Desde2014, // speed points, and after 2019 only rings with prizes in every season
@@ -30,6 +33,9 @@ struct TablasPrestigio {
     QString cuenta;    // the totals' prize count: punto, puntos
 };
 TablasPrestigio tablasPrestigio(int temporadas);
+// The regional championship's tables in Campre.mdb: crprest2/crprest21,
+// crprest3/crprest31.
+TablasPrestigio tablasPrestigioRegional(int temporadas);
 
 struct ReglasPrestigio {
     int temporadas = 2;
@@ -45,6 +51,14 @@ struct ReglasPrestigio {
     bool modalidadComoEsta = false;
     // ano is the season as typed; otherwise the year of the race's date.
     bool anoTecleado = false;
+    // The regional championship: the adult results of the regional race kind
+    // (`clase`, "A" or "S"), measured in the regional or social groups against
+    // the stored key in every season; a later season's result of a member its
+    // own members lack counts nowhere; each row keeps the member's name and
+    // its season as the two-digit number.
+    bool regional = false;
+    QString clase;
+    QVariant zczs; // configuration: "N" or Null the club's zone, else the member's own
 };
 
 // The rules of a championship: generation, seasons, working season and the
@@ -57,6 +71,11 @@ struct ReglasPrestigio {
 //                variant's letter from 2009.
 ReglasPrestigio reglasPrestigio(GeneracionPrestigio g, int temporadas, int ano,
                                 const QString& boton);
+
+// The regional rules: Fondo and Gran Fondo results written when their race
+// is "F", "G" or "C", with speed points, whatever the working season.
+ReglasPrestigio reglasPrestigioRegional(int temporadas, int ano, const QString& clase,
+                                        const QVariant& zczs);
 
 // The window's title by the same choice.
 QString tituloPrestigio(int temporadas, int ano, const QString& boton);
@@ -100,6 +119,22 @@ ResultadoPrestigio calcularPrestigio(const QList<TemporadaPrestigio>& temporadas
                                      db::Database& campna, const ReglasPrestigio& r,
                                      const QString& caption,
                                      const ProgresoPrestigio& progreso = {});
+
+// The regional totals in one pass over the detail: per ring (within a ring
+// its latest season first) the first row's country, licence and club, the
+// count, the coefficients ("0.0000") and points summed (two seasons through
+// "0.00"), the zone of the working season's member, the member's name (two
+// seasons of the latest season, three of the oldest) and the rows of each
+// season; after 2019 only rings with rows in every season. Kor numbers them.
+qint64 hacerTotalesPrestigioRegional(const QList<TemporadaPrestigio>& temporadas,
+                                     db::Database& campre, const ReglasPrestigio& r,
+                                     const DatosTemporada& trabajo, bool numerar);
+
+// Detail and totals in one transaction on Campre.mdb: whole or not at all.
+ResultadoPrestigio calcularPrestigioRegional(const QList<TemporadaPrestigio>& temporadas,
+                                             db::Database& campre, const ReglasPrestigio& r,
+                                             const DatosTemporada& trabajo, bool numerar,
+                                             const ProgresoPrestigio& progreso = {});
 
 // The seasons caption: "Años : 2021-2020" (two), "Años : 2021 - 2020 - 2019"
 // (three).

@@ -1,0 +1,461 @@
+#include "championships/regionales/VentanaPrestigioRegional.h"
+
+#include "championships/comun/ClaveGrupo.h"
+#include "championships/comun/Contexto.h"
+#include "championships/comun/ImpresionRegional.h"
+#include "championships/comun/ValoresInforme.h"
+#include "common/impresion/PresentadorVentana.h"
+#include "core/ProgramState.h"
+#include "platform/db/Error.h"
+#include "platform/db/FieldReader.h"
+#include "platform/db/Reader.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/FormBehaviour.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/Widgets.h"
+#include "platform/vb/Format.h"
+#include "platform/vb/Numbers.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <climits>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace campeonatos {
+
+namespace {
+
+// Columns of the ranking up to the count; the speed points, when listed,
+// come right after it.
+enum Columna { Orden, Ozona, Pais, Anilla, Socio, Club, Clasif };
+
+QList<ui::ListColumn> columnasPrestigio(int temporadas, bool velocidad) {
+    const bool tres = temporadas == 3;
+    QList<ui::ListColumn> c = {{u"Orden"_s, 799.9371},
+                               {u"Ozona"_s, 799.9371},
+                               {u"Pais"_s, 600.378},
+                               {u"Anilla"_s, 1099.8436},
+                               {u"Socio"_s, tres && !velocidad ? 3560.8426 : 2539.8426},
+                               {u"Club"_s, 1440.0002},
+                               {u"Clasif"_s, 540.2836, Qt::AlignCenter}};
+    if (velocidad) {
+        c << ui::ListColumn{u"PuntosV"_s, 1420.1576, Qt::AlignRight};
+    }
+    c << ui::ListColumn{u"Coef"_s, (tres != velocidad) ? 1420.1576 : 1100.1576, Qt::AlignRight}
+      << ui::ListColumn{u"Z"_s,
+                        !tres       ? 600.1576
+                        : velocidad ? 480.1576
+                                    : 500.1576,
+                        Qt::AlignCenter};
+    if (!tres) {
+        c << ui::ListColumn{u"A1"_s, 500.1576, Qt::AlignCenter}
+          << ui::ListColumn{u"A2"_s, 500.1576, Qt::AlignCenter};
+    } else if (velocidad) {
+        c << ui::ListColumn{u"A1"_s, 500.1576, Qt::AlignRight}
+          << ui::ListColumn{u"A2"_s, 500.1576, Qt::AlignRight}
+          << ui::ListColumn{u"A3"_s, 500.1576, Qt::AlignCenter};
+    }
+    return c;
+}
+
+FormaCampeonato formaPrestigio(ProgramState& s, int temporadas, const QString& nombre) {
+    // The three-season window names its scope from the season's settings,
+    // and the scope stays for the windows opened after it.
+    if (temporadas == 3) {
+        s.campeonato.AmbitoCampeonato =
+            vb::Val(db::textOrEmpty(s.rsCamptos, u"Regsoc"_s)) == 1 ? u"SOCIAL"_s : u"REGIONAL"_s;
+    }
+    const bool velocidad = s.campeonato.TipoPuntuacion == u"V"_s;
+    FormaCampeonato f;
+    f.nombre = nombre;
+    f.titulo = u"CAMPEONATO "_s + s.campeonato.AmbitoCampeonato + u" PRESTIGIO DE "_s +
+               QString::number(temporadas) + u" A\u00d1OS"_s;
+    f.caption = u"Campeonato Regional"_s;
+    f.columnas = columnasPrestigio(temporadas, velocidad);
+    f.columnasDetalle = {{u"Codigo"_s, 700.1576},
+                         {u"Nombre"_s, 2640.1893},
+                         {u"Fecha"_s, 1000.0631},
+                         {u"Modalidad"_s, 1299.9687},
+                         {u"Orden"_s, 700.1576, Qt::AlignRight},
+                         {velocidad ? u"PuntosV"_s : u"Coef"_s, 1000.0631, Qt::AlignRight}};
+    f.prefijoDetalle = u"Anilla N\u00ba : "_s;
+    f.busqueda = lookups::TipoBusqueda::Anilla;
+    f.anchoTwips = 12800;
+    f.altoTwips = temporadas == 3 ? 9500 : 9600;
+    f.marcoZona = u"Filtrar Provincia"_s;
+    f.nombreMarcoZona = temporadas == 3 ? u"Frame3"_s : u"Frame5"_s;
+    f.nombreEtiquetaZona = temporadas == 3 ? u"Label2"_s : u"Label3"_s;
+    f.prefijoZona = u"Provincia  "_s;
+    f.etiquetaInicial = temporadas == 3 ? u"Prrovincia : - Todas"_s : u"Provincias :- Todas"_s;
+    f.marcasNacionales = false;
+    return f;
+}
+
+QString fecha(const QVariant& v) {
+    return v.isNull() ? QString() : vb::Format(v.toDate(), u"dd/mm/yy"_s);
+}
+
+// A stored whole number as the list shows it; empty when never set.
+QString entero(const QVariant& v) {
+    return v.isNull() ? QString() : vb::CStr(v.toDouble());
+}
+
+bool esEnter(QEvent* e) {
+    if (e->type() != QEvent::KeyPress) {
+        return false;
+    }
+    const int k = static_cast<QKeyEvent*>(e)->key();
+    return k == Qt::Key_Return || k == Qt::Key_Enter;
+}
+
+} // namespace
+
+VentanaPrestigioRegional::VentanaPrestigioRegional(ProgramState& state, int n,
+                                                   const QString& nombre, QWidget* parent)
+    : VentanaCampeonato(state, formaPrestigio(state, n, nombre), parent), temporadas(n) {
+    Command3 = agregarBoton(u"&Imprimir"_s, u"Command3"_s);
+    ui::onClicked(Command3, s.services.dialogs, [this] { ImprimirCampeonato(); });
+    if (auto* ocultar = findChild<QCheckBox*>(u"Check3"_s)) {
+        ocultar->setObjectName(u"Check1"_s);
+    }
+
+    // The seasons.
+    Frame4 = ui::groupBox(this, u"A\u00f1os"_s, u"Frame4"_s);
+    auto* h4 = new QHBoxLayout(Frame4);
+    const QStringList ordinales = {u"1\u00ba"_s, u"2\u00ba"_s, u"3\u00ba"_s};
+    for (int i = 0; i < temporadas; ++i) {
+        h4->addWidget(ui::label(Frame4, ordinales[i] + (temporadas == 3 ? u":"_s : QString()),
+                                u"Label%1"_s.arg(5 + i)));
+        QLineEdit* t = ui::lineEdit(Frame4, u"Text%1"_s.arg(3 + i), 4);
+        ui::limitTo(t, 4);
+        t->installEventFilter(this);
+        h4->addWidget(t);
+        anos_.append(t);
+    }
+    Command11 = ui::button(Frame4, u"Aceptar"_s, u"Command11"_s);
+    h4->addWidget(Command11);
+    ui::onClicked(Command11, s.services.dialogs, [this] { aceptar(); });
+    LabelAnos = ui::label(this, temporadas == 3 ? u"A\u00f1os :"_s : QString(),
+                          temporadas == 3 ? u"Label8"_s : u"Label7"_s);
+    LabelAnos->setVisible(temporadas == 3);
+    marcoAvance_ = ui::groupBox(this, temporadas == 3 ? u"A\u00f1os"_s : u"A\u00f1o"_s,
+                                temporadas == 3 ? u"Frame1"_s : u"Frame3"_s);
+    barra_ = new QProgressBar(marcoAvance_);
+    barra_->setObjectName(u"ProgressBar1"_s);
+    (new QHBoxLayout(marcoAvance_))->addWidget(barra_);
+    marcoAvance_->hide();
+    auto* anos = new QHBoxLayout;
+    anos->addWidget(Frame4);
+    anos->addWidget(LabelAnos);
+    anos->addWidget(marcoAvance_, 1);
+    anos->addStretch();
+    qobject_cast<QVBoxLayout*>(layout())->insertLayout(1, anos);
+
+    // "D&etalles" titles the frame with the member's name as well.
+    if (auto* detalles = findChild<QPushButton*>(u"Command10"_s)) {
+        connect(detalles, &QPushButton::pressed, this, [this] { conNombre_ = true; });
+        if (temporadas == 3) {
+            detalles->setToolTip(u"Comprobaci\u00f3n de los Puntos"_s);
+        }
+    }
+    marcoZona()->setEnabled(false);
+
+    // The seasons proposed: the working one and those before it.
+    anos_[0]->setText(db::textOrEmpty(s.rsConfig, u"confano"_s));
+    for (int i = 1; i < temporadas; ++i) {
+        anos_[i]->setText(QString::number(anoCampeonato(s) - i));
+    }
+    for (int i = 1; i < temporadas; ++i) {
+        setTabOrder(anos_[i - 1], anos_[i]);
+    }
+    setTabOrder(anos_.last(), Command11);
+    setTabOrder(Command11, lista());
+    anos_[0]->setFocus();
+}
+
+QString VentanaPrestigioRegional::caption() const {
+    return LabelAnos->text();
+}
+
+bool VentanaPrestigioRegional::velocidad() const {
+    return s.campeonato.TipoPuntuacion == u"V"_s;
+}
+
+void VentanaPrestigioRegional::faltaAno() {
+    s.services.dialogs->message(temporadas == 3 ? u"FALTA ALGUN A\u00d1O ANTERIOR"_s
+                                                : u"FALTA El A\u00d1O ANTERIOR"_s,
+                                ui::Buttons::Ok, ui::Icon::Information, u"Aviso"_s);
+    if (temporadas == 3) {
+        Frame4->show();
+        LabelAnos->setText(u"A\u00f1os : "_s);
+        anos_[1]->setFocus();
+        if (auto* detalles = findChild<QPushButton*>(u"Command10"_s)) {
+            detalles->setEnabled(false);
+        }
+    } else {
+        for (QLineEdit* t : anos_) {
+            t->clear();
+        }
+        anos_[0]->setFocus();
+    }
+    if (auto* buscar = findChild<QPushButton*>(u"Command1"_s)) {
+        buscar->setEnabled(false);
+    }
+    Command3->setEnabled(false);
+}
+
+bool VentanaPrestigioRegional::aceptar() {
+    QStringList anos;
+    for (QLineEdit* t : anos_) {
+        anos << t->text().trimmed();
+    }
+    // One season twice would count its prizes twice.
+    for (int i = 1; i < anos.size(); ++i) {
+        if (!anos[i].isEmpty() && anos.indexOf(anos[i]) < i) {
+            s.services.dialogs->message(u"El a\u00f1o "_s + anos[i] +
+                                            u" est\u00e1 escrito dos veces"_s,
+                                        ui::Buttons::Ok, ui::Icon::Exclamation, u"Aviso"_s);
+            anos_[i]->setFocus();
+            return false;
+        }
+    }
+    LabelAnos->setText(captionPrestigio(anos));
+    LabelAnos->show();
+    if (temporadas == 3) {
+        Frame4->hide();
+    }
+    repaint();
+    bool faltan = !s.campeonato.dbCampre.isOpen();
+    for (const QString& a : anos) {
+        bool cifras = a.size() == 4;
+        for (const QChar c : a) {
+            cifras = cifras && c.isDigit();
+        }
+        faltan = faltan || !cifras || rutaTemporada(s, a.toInt()).isEmpty();
+    }
+    if (faltan) {
+        faltaAno();
+        return false;
+    }
+    Frame4->hide();
+    marcoAvance_->setTitle(u"A\u00f1o : "_s + anos[0]);
+    marcoAvance_->show();
+    repaint();
+
+    const QString clase = s.campeonato.ClaseConcursoRegional.trimmed();
+    const ReglasPrestigio r =
+        reglasPrestigioRegional(temporadas, anoCampeonato(s), clase.isEmpty() ? u"A"_s : clase,
+                                db::fieldOrEmpty(s.rsConfig, u"zczs"_s));
+    const bool kor = reglaRegion(db::fieldOrEmpty(s.rsConfig, u"comunidad"_s)) == ReglaRegion::Kor;
+    ResultadoPrestigio res;
+    try {
+        std::vector<db::Database> bases;
+        bases.reserve(static_cast<size_t>(anos.size()));
+        for (const QString& a : anos) {
+            bases.push_back(abrirTemporada(s, a.toInt()));
+        }
+        QList<TemporadaPrestigio> ts;
+        for (int i = 0; i < anos.size(); ++i) {
+            ts.append({anos[i], &bases[static_cast<size_t>(i)]});
+        }
+        int actual = -1;
+        ProgresoPrestigio avance = [&](int temporada, qint64 hecho, qint64 total) {
+            if (temporada != actual) {
+                actual = temporada;
+                marcoAvance_->setTitle(u"A\u00f1o : "_s + anos.value(temporada));
+                barra_->setMaximum(static_cast<int>(std::min<qint64>(total + 1, INT_MAX)));
+            }
+            barra_->setValue(static_cast<int>(std::min<qint64>(hecho, INT_MAX)));
+        };
+        res = calcularPrestigioRegional(ts, s.campeonato.dbCampre, r, datos(), kor, avance);
+    } catch (const db::Error& e) {
+        marcoAvance_->hide();
+        Frame4->show();
+        mostrarError(e.description());
+        return false;
+    }
+    marcoAvance_->hide();
+    MostrarClasificacion();
+    if (res.sinReferencia > 0) {
+        s.services.dialogs->message(avisoSinReferencia(res.sinReferencia), ui::Buttons::Ok,
+                                    ui::Icon::Information, u"Aviso"_s);
+    }
+    return true;
+}
+
+QList<FilaClasificacion> VentanaPrestigioRegional::listar(const QString& zona) {
+    QList<FilaClasificacion> filas;
+    if (!s.campeonato.dbCampre.isOpen()) {
+        return filas;
+    }
+    const TablasPrestigio t = tablasPrestigioRegional(temporadas);
+    const bool tres = temporadas == 3;
+    QString sql = u"select orden, ozona, pais, anilla, licencia, club, "_s + t.cuenta +
+                  u", puntosv, coef, zona, "_s + (tres ? u"snombre"_s : u"snombre1"_s) +
+                  u", A1, A2, "_s + (tres ? u"A3"_s : u"null"_s) + u" from "_s + t.totales;
+    db::Params p;
+    if (!zona.isEmpty()) {
+        sql += u" where zona = ?"_s;
+        p << zona;
+    }
+    // Points: most races, then the smaller coefficient; otherwise most
+    // races, then the higher speed points.
+    sql += u" order by "_s + t.cuenta +
+           (s.campeonato.TipoPuntuacion == u"P"_s ? u" desc, coef, rowid"_s
+                                                  : u" desc, puntosv desc, rowid"_s);
+    const Miembros m = leerMiembros(s.dbPal, anoCampeonato(s));
+    const bool v = velocidad();
+    const bool ocultar = ocultarAnillas();
+    const QString titulo =
+        u"Campto Regional Prestigio de "_s + QString::number(temporadas) + u" A\u00f1os"_s;
+    const QString fede = db::textOrEmpty(s.rsConfig, u"confnosist"_s);
+    const QString nconc = zonaMostrada();
+    QList<FilaInforme> informe;
+    {
+        db::Reader r = s.campeonato.dbCampre.read(sql, p);
+        while (r.next()) {
+            // Without a stored position (outside Kor) the running one.
+            const QString orden =
+                r.value(0).isNull() ? QString::number(filas.size() + 1) : entero(r.value(0));
+            const QString licencia = r.text(4).trimmed();
+            // Two seasons name only the working season's members; three
+            // name every holder as the totals keep him.
+            const bool socio = tres || m.socio(licencia) != nullptr;
+            const QString nombre = socio ? r.text(10) : u" "_s;
+            const QString club = socio ? m.club(r.text(5)) : QString();
+            const QString puntosv = vb::Format(r.number(7), u"0.00"_s);
+            const QString coef = vb::Format(r.number(8), u"0.0000"_s);
+            QStringList c = {orden, entero(r.value(1)), r.text(2), r.text(3), nombre,
+                             club,  entero(r.value(6))};
+            if (v) {
+                c << puntosv;
+            }
+            c << coef << r.text(9);
+            if (!tres) {
+                c << entero(r.value(11)) << entero(r.value(12));
+            } else if (v) {
+                c << entero(r.value(11)) << entero(r.value(12)) << entero(r.value(13));
+            }
+            filas.append({orden, c, licencia});
+            informe.append({{u"pais"_s, r.text(2)},
+                            {u"anilla"_s, mascara(Mascara::AnillaAno, r.text(3), ocultar)},
+                            {u"socio"_s, nombre},
+                            {u"club"_s, club},
+                            {u"clasif"_s, entero(r.value(6))},
+                            {u"puntosv"_s, puntosv},
+                            {u"Coef"_s, coef},
+                            {u"titulo"_s, titulo},
+                            {u"prestigio"_s, caption()},
+                            {u"fede"_s, fede},
+                            {u"zona"_s, r.text(9)},
+                            {u"nconc"_s, nconc}});
+        }
+    }
+    // The staging table mirrors the list, also when it stays empty.
+    escribirCamptosRegional(s.campeonato.dbCampre, informe);
+    informe_ = informe;
+    if (!filas.isEmpty() || !tres) {
+        marcoZona()->setEnabled(true);
+    }
+    return filas;
+}
+
+QList<QStringList> VentanaPrestigioRegional::filasDetalle(const FilaClasificacion& fila) {
+    const TablasPrestigio t = tablasPrestigioRegional(temporadas);
+    QList<QStringList> filas;
+    try {
+        db::Reader r = s.campeonato.dbCampre.read(
+            u"select codigo, cnombre, fecha, modalidad, puesto, puntosv, coef from "_s + t.detalle +
+                u" where trim(anilla) = ? order by codigo, rowid"_s,
+            {fila.columnas.value(Anilla).trimmed()});
+        while (r.next()) {
+            const QString codigo = r.text(0).trimmed();
+            s.CodigoActual = codigo;
+            filas.append({codigo, r.text(1).trimmed(), fecha(r.value(2)), r.text(3),
+                          entero(r.value(4)),
+                          velocidad() ? vb::Format(r.number(5), u"0.00"_s)
+                                      : vb::Format(r.number(6), u"0.0000"_s)});
+        }
+    } catch (const db::Error& e) {
+        mostrarError(e.description());
+        filas.clear();
+    }
+    return filas;
+}
+
+QString VentanaPrestigioRegional::textoDetalle(const QStringList& c) const {
+    const bool nombre = conNombre_ || temporadas == 3;
+    const_cast<VentanaPrestigioRegional*>(this)->conNombre_ = false;
+    if (nombre) {
+        return c.value(Pais) + u' ' + c.value(Anilla) + u"   "_s + c.value(Socio);
+    }
+    return c.value(Pais) + u"   "_s + c.value(Anilla);
+}
+
+QList<FilaInforme> VentanaPrestigioRegional::filasCampeonato() {
+    return informe_;
+}
+
+void VentanaPrestigioRegional::ImprimirCampeonato() {
+    try {
+        // Staged again: another window may have refilled the table since.
+        imprimirRegional(s, u"crprest%1.rpt"_s.arg(temporadas), filasCampeonato(),
+                         *impresion::PresentadorVentana(s, this));
+    } catch (const db::Error& e) {
+        mostrarError(e.description());
+    }
+}
+
+bool VentanaPrestigioRegional::filtrar(QObject* o, QEvent* e) {
+    const int i = anos_.indexOf(qobject_cast<QLineEdit*>(o));
+    if (i >= 0) {
+        if (esEnter(e)) {
+            focusNextChild();
+            return true;
+        }
+        if (e->type() == QEvent::FocusIn && ui::isOwnFocusChange(e)) {
+            QTimer::singleShot(0, anos_[i], [b = anos_[i]] { b->selectAll(); });
+        }
+        return false;
+    }
+    if (o == lista() && e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (esEnter(e)) {
+            focusNextChild(); // Enter moves on; a typed character opens the detail
+            return true;
+        }
+        const QString t = k->text();
+        if (!t.isEmpty() && !(k->modifiers() & Qt::ControlModifier) &&
+            (t[0].isPrint() || k->key() == Qt::Key_Backspace)) {
+            abrirDetalle();
+            return true;
+        }
+    }
+    return VentanaCampeonato::filtrar(o, e);
+}
+
+void VentanaPrestigioRegional::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        focusNextChild();
+        return;
+    }
+    VentanaCampeonato::keyPressEvent(e);
+}
+
+Crpres2::Crpres2(ProgramState& state, QWidget* parent)
+    : VentanaPrestigioRegional(state, 2, Nombre, parent) {}
+
+Crpres3::Crpres3(ProgramState& state, QWidget* parent)
+    : VentanaPrestigioRegional(state, 3, Nombre, parent) {}
+
+} // namespace campeonatos
