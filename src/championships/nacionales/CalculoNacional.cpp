@@ -71,7 +71,7 @@ ResultadoNacional hacerDetalle(db::Database& pal, db::Database& campna, const Re
         total = n.next() ? static_cast<qint64>(n.number(0)) : 0;
     }
     db::Reader sel = pal.read(u"select socio, Club, codigo, provi, coeficiente, velocidad, "
-                              u"Distancia, anilla"_s +
+                              u"Distancia, anilla, desid"_s +
                                   marcas + u" order by socio, codigo"_s,
                               valores);
     const DatosTemporada d = leerDatosTemporada(pal);
@@ -80,27 +80,36 @@ ResultadoNacional hacerDetalle(db::Database& pal, db::Database& campna, const Re
         refs.emplace(pal);
     }
     QString alta = u"insert into "_s + r.detalle +
-                   u" (licencia, club, codigo, modalidad, distancia, puntos, coef, puesto, "
-                   u"anilla, tanden, ano"_s;
+                   u" (licencia, club, codigo, modalidad, distancia, "_s + r.columnaPuntos +
+                   u", coef, puesto, anilla, tanden, ano"_s;
     QString valoresAlta = u"?, ?, ?, ?, ?, 1, ?, ?, ?, ?, ?"_s;
     if (r.veinte) {
         alta += u", veinte"_s;
-        valoresAlta += u", 1"_s;
+        valoresAlta += r.veinteOrdinal ? u", ?"_s : u", 1"_s;
     }
     if (r.velocidad) {
         alta += u", puntosv, "_s + r.columnaVelocidad + u", zinf, velo1"_s;
         valoresAlta += u", ?, ?, ?, ?"_s;
+    } else if (r.velocidadDesignadas) {
+        alta += u", "_s + r.columnaVelocidad;
+        valoresAlta += u", ?"_s;
     }
     alta += u") values ("_s + valoresAlta + u')';
 
     bool primero = true;
     QString licencia, club, tanden, zona, claveGrupoSocio;
+    QString carrera;       // the race of the member being read
+    QString carreraUnaVez; // the member's first race of r.claseUnaVez
+    qint32 ordinal = 0;    // results of the member in the race so far
+    double designadas = 0; // their speeds with desid "D"
     const SocioTemporada* socio = nullptr;
     while (sel.next()) {
         ++res.seleccionados;
         const QString lic = sel.text(0).trimmed();
-        if (primero || lic != licencia) {
+        const bool otroSocio = primero || lic != licencia;
+        if (otroSocio) {
             primero = false;
+            carreraUnaVez.clear();
             licencia = lic;
             club = sel.text(1);
             socio = d.socio(licencia);
@@ -121,6 +130,18 @@ ResultadoNacional hacerDetalle(db::Database& pal, db::Database& campna, const Re
         const ConcursoTemporada* concurso = d.concurso(codigo);
         const QString clase = claseDe(concurso, r.claseLetra);
         const double velocidad = sel.number(5);
+        if (otroSocio || codigo != carrera) {
+            carrera = codigo;
+            ordinal = 0;
+            designadas = 0;
+            if (!r.claseUnaVez.isEmpty() && clase == r.claseUnaVez && carreraUnaVez.isEmpty()) {
+                carreraUnaVez = codigo;
+            }
+        }
+        ++ordinal;
+        if (sel.text(8) == u"D"_s) {
+            designadas += velocidad;
+        }
         PuntosVelocidad pv;
         if (r.velocidad) {
             EntradaClave e;
@@ -134,7 +155,13 @@ ResultadoNacional hacerDetalle(db::Database& pal, db::Database& campna, const Re
             }
             claveGrupoSocio = claveResultado(*r.velocidad, e, claveGrupoSocio);
         }
-        if (r.todasLasClases || r.clases.contains(clase)) {
+        const QString edad = concurso ? concurso->coadujov.trimmed().left(1) : QString();
+        bool cuenta = r.todasLasClases || r.clases.contains(clase) ||
+                      (!edad.isEmpty() && r.edadesConcurso.contains(edad));
+        if (cuenta && !r.claseUnaVez.isEmpty() && clase == r.claseUnaVez) {
+            cuenta = codigo == carreraUnaVez;
+        }
+        if (cuenta) {
             if (refs) {
                 pv = refs->puntos(codigo, claveGrupoSocio, velocidad);
             }
@@ -152,8 +179,15 @@ ResultadoNacional hacerDetalle(db::Database& pal, db::Database& campna, const Re
                          sel.text(7),
                          tanden,
                          ano};
+            if (r.veinte && r.veinteOrdinal) {
+                p << ordinal;
+            }
+            const double columnaVelocidad =
+                r.velocidadDesignadas ? designadas : redondeado(velocidad, u"0.0000"_s);
             if (r.velocidad) {
-                p << pv.puntos << redondeado(velocidad, u"0.0000"_s) << claveGrupoSocio << pv.velo1;
+                p << pv.puntos << columnaVelocidad << claveGrupoSocio << pv.velo1;
+            } else if (r.velocidadDesignadas) {
+                p << columnaVelocidad;
             }
             campna.execute(alta, p);
             ++res.detalle;
@@ -178,7 +212,8 @@ qint64 hacerTotales(db::Database& pal, db::Database& campna, const ReglasNaciona
     // By licence; a licence's first row is its first in the table.
     std::map<QString, Suma> sumas;
     db::Reader det =
-        campna.read(u"select licencia, club, ano, tanden, puntos, coef, distancia, "_s +
+        campna.read(u"select licencia, club, ano, tanden, "_s + r.columnaPuntos + u", coef, "_s +
+                    (r.distanciaTotales ? u"distancia"_s : u"0"_s) + u", "_s +
                     (r.velocidad ? u"puntosv"_s : u"0"_s) + u" from "_s + r.detalle);
     while (det.next()) {
         const QString lic = det.text(0);
@@ -222,7 +257,8 @@ qint64 hacerTotales(db::Database& pal, db::Database& campna, const ReglasNaciona
                      hayClub ? club->zona : QString(),
                      s.puntos,
                      s.ano,
-                     r.coefCuatroDecimales ? redondeado(s.coef, u"0.0000"_s) : s.coef,
+                     r.coefCuatroDecimales || r.totalesRedondeados ? redondeado(s.coef, u"0.0000"_s)
+                                                                   : s.coef,
                      s.tanden,
                      socio ? nombreTotales(socio->standen, socio->snombre, socio->snotanden)
                            : QString(),
@@ -231,7 +267,7 @@ qint64 hacerTotales(db::Database& pal, db::Database& campna, const ReglasNaciona
             p << s.distancia;
         }
         if (r.velocidad) {
-            p << s.puntosv;
+            p << (r.totalesRedondeados ? redondeado(s.puntosv, u"0.00"_s) : s.puntosv);
         }
         campna.execute(alta, p);
     }

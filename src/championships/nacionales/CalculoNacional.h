@@ -48,6 +48,24 @@ struct ReglasNacional {
     bool veinte = false;
     bool distanciaTotales = true;
     bool coefCuatroDecimales = false;
+    // The detail's column of the point each counted result scores.
+    QString columnaPuntos = QStringLiteral("puntos");
+    // The prized count holds the result's ordinal among the member's
+    // selected results of the race, in reading order (1, 2, 3 ...).
+    bool veinteOrdinal = false;
+    // Age letters of a race (first letter of its trimmed coadujov) that make
+    // it count whatever its class.
+    QStringList edadesConcurso;
+    // A class that counts only in the member's first race of it (race code
+    // order); empty: none.
+    QString claseUnaVez;
+    // The detail's speed column holds the running sum of the speeds of the
+    // member's results in the race read so far that carry desid "D", also
+    // without speed points.
+    bool velocidadDesignadas = false;
+    // The totals' coefficient and speed points are the sums rounded to
+    // "0.0000" and "0.00".
+    bool totalesRedondeados = false;
 };
 
 struct ResultadoNacional {
