@@ -12,9 +12,11 @@
 #include "championships/menus/Camptos14.h"
 #include "championships/nacionales/VentanaAdultas.h"
 #include "championships/nacionales/VentanaAsPaloma.h"
+#include "championships/nacionales/VentanaCopa.h"
 #include "championships/nacionales/VentanaEspana.h"
 #include "championships/nacionales/VentanaPrestigio.h"
 #include "championships/nacionales/VentanaSeguridadNacional.h"
+#include "championships/nacionales/VentanaTerritorial.h"
 #include "championships/regionales/CRClub18.h"
 #include "championships/regionales/Cajovenes.h"
 #include "championships/regionales/Epterrit.h"
@@ -140,6 +142,10 @@ void registrarVentanas(app::CatalogoVentanas& catalogo) {
     catalogo.registrar<campeonatos::Cnpres143>();
     catalogo.registrar<campeonatos::Cnpres3>();
     catalogo.registrar<campeonatos::CEspana>();
+    catalogo.registrar<campeonatos::Csmrey14>();
+    catalogo.registrar<campeonatos::Csmrey>();
+    catalogo.registrar<campeonatos::CNTerri14>();
+    catalogo.registrar<campeonatos::CNTerri>();
     catalogo.registrar<campeonatos::Craspalv>();
     catalogo.registrar<campeonatos::CRfondo>();
     catalogo.registrar<campeonatos::CRKordiano>();

@@ -1,0 +1,269 @@
+#include "championships/nacionales/VentanaCopa.h"
+
+#include "championships/comun/Contexto.h"
+#include "championships/comun/ValoresInforme.h"
+#include "core/ProgramState.h"
+#include "platform/db/Error.h"
+#include "platform/db/FieldReader.h"
+#include "platform/db/Reader.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Guard.h"
+#include "platform/vb/Format.h"
+#include "platform/vb/Numbers.h"
+
+#include <QProgressBar>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+namespace campeonatos {
+
+namespace {
+
+// Columns of the standings, after the position. From 2014 the sixth is the
+// speed points and the coefficient and zone follow; before, the sixth is the
+// coefficient.
+enum Columna { Licencia = 1, LNac, Socio, Club, Puntos, Sexta, T, LN2, Coef, Z };
+
+QList<ui::ListColumn> columnas(bool desde2014) {
+    if (desde2014) {
+        return {{u"Orden"_s, 601},
+                {u"Licencia"_s, 1100, Qt::AlignRight},
+                {u"LNac"_s, 1101, Qt::AlignRight},
+                {u"Socio"_s, 2850},
+                {u"Club"_s, 1440},
+                {u"Puntos"_s, 740, Qt::AlignRight},
+                {u"PuntosV"_s, 1040, Qt::AlignRight},
+                {u"T"_s, 500, Qt::AlignCenter},
+                {u"LN2"_s, 1100, Qt::AlignRight},
+                {u"Coef"_s, 1100, Qt::AlignRight},
+                {u"Z"_s, 500, Qt::AlignCenter}};
+    }
+    return {{u"Orden"_s, 601},
+            {u"Licencia"_s, 700, Qt::AlignRight},
+            {u"LNac"_s, 800, Qt::AlignRight},
+            {u"Socio"_s, 2740},
+            {u"Club"_s, 1440},
+            {u"Puntos"_s, 740, Qt::AlignRight},
+            {u"Coeficiente"_s, 1040, Qt::AlignRight},
+            {u"T"_s, 500, Qt::AlignCenter},
+            {u"LN2"_s, 700, Qt::AlignRight}};
+}
+
+FormaCampeonato formaCopa(const ProgramState& s, GeneracionCopa g, const QString& nombre) {
+    const bool desde2014 = g == GeneracionCopa::Desde2014;
+    FormaCampeonato f;
+    f.nombre = nombre;
+    f.titulo = tituloCopa(anoCampeonato(s), s.BotonPulsado);
+    f.columnas = columnas(desde2014);
+    f.consulta = {u"nrey1"_s, desde2014 ? u"puntostv desc,coef"_s : u"puntos desc,coef"_s};
+    // Every licence of the totals is listed, with a national licence or not.
+    f.consulta.soloConLicencia = false;
+    f.detalles = false;
+    f.marcaLicencias = desde2014;
+    f.marcaAnillas = desde2014;
+    f.anchoTwips = desde2014 ? 13200 : 10300;
+    f.altoTwips = desde2014 ? 8700 : 8000;
+    return f;
+}
+
+// A list text read back as the number it shows.
+double numero(const QString& texto) {
+    return vb::parseSpanishNumber(texto);
+}
+
+// A count a print stages as a whole number (never cut to 16 bits).
+qint64 entero(double v) {
+    return static_cast<qint64>(vb::Round(v));
+}
+
+QString fecha(const QDate& d) {
+    return d.isValid() ? vb::Format(d, u"dd/mm/yy"_s) : QString();
+}
+
+} // namespace
+
+VentanaCopa::VentanaCopa(ProgramState& state, GeneracionCopa g, const QString& nombre,
+                         QWidget* parent)
+    : VentanaCampeonato(state, formaCopa(state, g, nombre), parent), generacion(g) {
+    Command3 = agregarBoton(u"&Campeonato"_s, u"Command3"_s);
+    Command9 = agregarBoton(u"Revision"_s, u"Command9"_s);
+    ui::onClicked(Command3, s.services.dialogs, [this] { ImprimirCampeonato(); });
+    ui::onClicked(Command9, s.services.dialogs, [this] { RevisionCampeonato(); });
+}
+
+void VentanaCopa::calcular() {
+    calculado_ = true;
+    // Opened without the menu's work database there is nothing to compute into.
+    if (!s.campeonato.dbCampna.isOpen()) {
+        return;
+    }
+    QProgressBar* barra = progreso();
+    const ReglasNacional r = reglasCopa(generacion, anoCampeonato(s));
+    ResultadoNacional res;
+    try {
+        ProgresoNacional avance;
+        if (desde2014()) {
+            avance = avanceBarra();
+        }
+        res = calcularNacional(s.dbPal, s.campeonato.dbCampna, r, avance);
+    } catch (const db::Error& e) {
+        barra->hide();
+        mostrarError(e.description());
+        return;
+    }
+    if (desde2014() && anoCampeonato(s) >= 2022) {
+        s.campeonato.NSectorCampeonato = res.ultimoSector;
+    }
+    MostrarClasificacion();
+    barra->hide();
+    if (res.sinReferencia > 0) {
+        s.services.dialogs->message(avisoSinReferencia(res.sinReferencia), ui::Buttons::Ok,
+                                    ui::Icon::Information, u"Aviso"_s);
+    }
+}
+
+QStringList VentanaCopa::columnasFila(const db::Reader& r, const Titular& t) {
+    const QString licencia = r.text(u"licencia"_s).trimmed();
+    clubSocio_.insert(licencia, t.codigoClub);
+    QStringList c = {licencia,
+                     t.lnac,
+                     t.nombre,
+                     t.club,
+                     vb::CStr(r.number(u"puntos"_s)),
+                     desde2014() ? vb::Format(r.number(u"puntostv"_s), u"0.00"_s)
+                                 : vb::CStr(r.number(u"coef"_s)),
+                     r.text(u"tanden"_s),
+                     t.ln2};
+    if (desde2014()) {
+        c << vb::Format(r.number(u"coef"_s), u"0.0000"_s) << r.text(u"zona"_s);
+    }
+    return c;
+}
+
+QList<FilaInforme> VentanaCopa::filasCampeonato() {
+    const bool ocultar = desde2014() && ocultarLicencias();
+    const QString titulo = forma.titulo.trimmed();
+    const QString ano = db::textOrEmpty(s.rsConfig, u"confano"_s);
+    const QString fede = db::textOrEmpty(s.rsConfig, u"confnosist"_s);
+    const QString zona = zonaMostrada();
+    QList<FilaInforme> filas;
+    for (const FilaClasificacion& f : this->filas()) {
+        const QStringList& c = f.columnas;
+        FilaInforme fila = {
+            {u"lsocio"_s, desde2014() ? mascaraLicencia(c[Licencia], ocultar) : c[LNac]},
+            {u"lsociot"_s, mascaraLicenciaTandem(c[LN2], ocultar)},
+            {u"socio"_s, c[Socio]},
+            {u"club"_s, c[Club]},
+            {u"nclub"_s, c[Club]},
+            {u"titulo"_s, titulo},
+            {u"a\u00f1o"_s, ano},
+            {u"fede"_s, fede},
+            {u"orden"_s, f.clave.toInt()},
+            {u"tzona"_s, zona}};
+        if (desde2014()) {
+            fila.append({u"puntosti"_s, numero(c[Sexta])});
+            fila.append({u"coef"_s, numero(c[Coef])});
+        } else {
+            fila.append({u"puntos"_s, entero(numero(c[Puntos]))});
+            fila.append({u"coef"_s, numero(c[Sexta])});
+        }
+        filas.append(fila);
+    }
+    return filas;
+}
+
+QList<FilaInforme> VentanaCopa::filasRevision() {
+    const bool ocultar = desde2014() && ocultarLicencias();
+    const bool anillas = desde2014() && ocultarAnillas();
+    const QString titulo = forma.titulo.trimmed();
+    const QString ano = db::textOrEmpty(s.rsConfig, u"confano"_s);
+    const QString fede = db::textOrEmpty(s.rsConfig, u"confnosist"_s);
+    const QString zona = zonaMostrada();
+    const DatosTemporada& d = datos();
+    // Every counted pigeon at once, by licence in race-code order.
+    QHash<QString, QList<QVariantList>> carreras;
+    db::Reader r = s.campeonato.dbCampna.read(
+        u"select licencia, codigo, modalidad, coef, puntosv, anilla, puesto, sumaveloc, zinf, "
+        u"velo1 from narey order by licencia, codigo, veinte"_s);
+    while (r.next()) {
+        QVariantList v;
+        for (int i = 1; i < r.fieldCount(); ++i) {
+            v << r.value(i);
+        }
+        carreras[r.text(0).trimmed().toUpper()].append(v);
+    }
+    QList<FilaInforme> filas;
+    for (const FilaClasificacion& f : this->filas()) {
+        const QStringList& c = f.columnas;
+        const QString codigoClub = clubSocio_.value(f.licencia);
+        for (const QVariantList& v : carreras.value(f.licencia.toUpper())) {
+            const QString codigo = v[0].toString();
+            const ConcursoTemporada* k = d.concurso(codigo);
+            const double palc = k ? k->copalomas : 0;
+            const double cociento = k ? k->cociento : 0;
+            FilaInforme fila = {
+                {u"lsocio"_s, desde2014() ? mascaraLicencia(c[Licencia], ocultar) : c[LNac]},
+                {u"lsociot"_s, mascaraLicenciaTandem(c[LN2], ocultar)},
+                {u"socio"_s, c[Socio]},
+                {u"club"_s, codigoClub},
+                {u"nclub"_s, c[Club].trimmed()},
+                {u"titulo"_s, titulo},
+                {u"a\u00f1o"_s, ano},
+                {u"fede"_s, fede},
+                {u"orden"_s, f.clave.toInt()},
+                {u"tzona"_s, zona},
+                {u"puntos"_s, 1},
+                {u"coef"_s, vb::Format(v[2].toDouble(), u"0.0000"_s)},
+                {u"puntost"_s, entero(numero(c[Puntos]))},
+                {u"coeft"_s, numero(c[desde2014() ? Coef : Sexta])},
+                {u"anilla"_s, desde2014() ? mascaraAnilla(v[4].toString(), anillas) : v[4]},
+                {u"puesto"_s, v[5]},
+                {u"zona"_s, desde2014() ? c[Z] : d.zona(codigoClub).trimmed()},
+                {u"codigo"_s, codigo},
+                {u"modalidad"_s, v[1]},
+                {u"30cien"_s, treintaCien(palc, desde2014() ? cociento : 30.0)},
+                {u"palc"_s, entero(palc)},
+                {u"ncodigo"_s, k ? k->conombre : QString()},
+                {u"fecconc"_s, k ? fecha(k->cofecha) : QString()}};
+            if (desde2014()) {
+                fila.append({u"puntosti"_s, numero(c[Sexta])});
+                fila.append({u"puntosi"_s, v[3]});
+                fila.append({u"velo1"_s, v[8]});
+                fila.append({u"velocidad"_s, v[6]});
+                fila.append({u"zinf"_s, v[7]});
+                fila.append({u"porcentaje"_s, entero(cociento)});
+            }
+            filas.append(fila);
+        }
+    }
+    return filas;
+}
+
+void VentanaCopa::ImprimirCampeonato() {
+    imprimirLista(u"cnrey.rpt"_s, [this] { return filasCampeonato(); });
+}
+
+void VentanaCopa::RevisionCampeonato() {
+    imprimirLista(u"cnreyr.rpt"_s, [this] { return filasRevision(); });
+}
+
+Csmrey14::Csmrey14(ProgramState& state, QWidget* parent)
+    : VentanaCopa(state, GeneracionCopa::Desde2014, Nombre, parent) {}
+
+void Csmrey14::showEvent(QShowEvent* e) {
+    VentanaCopa::showEvent(e);
+    if (!arrancado_) {
+        arrancado_ = true;
+        QTimer::singleShot(10, this, [this] { calcular(); });
+    }
+}
+
+Csmrey::Csmrey(ProgramState& state, QWidget* parent)
+    : VentanaCopa(state, GeneracionCopa::Anterior, Nombre, parent) {
+    calcular();
+}
+
+} // namespace campeonatos
