@@ -14,6 +14,7 @@
 #include "championships/nacionales/VentanaAsPaloma.h"
 #include "championships/nacionales/VentanaCopa.h"
 #include "championships/nacionales/VentanaEspana.h"
+#include "championships/nacionales/VentanaLargaDistancia.h"
 #include "championships/nacionales/VentanaPrestigio.h"
 #include "championships/nacionales/VentanaSeguridadNacional.h"
 #include "championships/nacionales/VentanaTerritorial.h"
@@ -131,6 +132,7 @@ void registrarVentanas(app::CatalogoVentanas& catalogo) {
     catalogo.registrar<campeonatos::Cnseguridad>();
     catalogo.registrar<campeonatos::Cnaspalf14>();
     catalogo.registrar<campeonatos::Cnaspalf>();
+    catalogo.registrar<campeonatos::Cnlargad>();
     catalogo.registrar<campeonatos::CAvelmf>();
     catalogo.registrar<campeonatos::CAFondGF>();
     catalogo.registrar<campeonatos::CRClub18>();

@@ -166,7 +166,7 @@ inline constexpr QLatin1String pendientes[] = {
     csocvuelo, relojTC,  Ipaltipe,  Ipalbenc, IpalUnik,    Ppaltipe,  ImpExp,    McenF,
     McenD,     Mclub,    MclasF,    MclasFE,  Mconsoc,     Idatosex,  ListGener, ListDist,
     Lisconc,   Etiqclub, Etiqsocio, Lisconcd, Svuelan,     cvuelan,   Lpvuelan,  CvuelanC,
-    CvuelanZ,  RColUni,  RColmega,  LiParcol, Cnjovenes14, Cnjovenes, Cnlargad,
+    CvuelanZ,  RColUni,  RColmega,  LiParcol, Cnjovenes14, Cnjovenes,
 };
 
 } // namespace core::ventanas

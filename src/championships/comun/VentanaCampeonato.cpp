@@ -43,6 +43,8 @@ listas::DisposicionLista disposicion(const FormaCampeonato& f) {
                 .panel = false};
     d.anchoTwips = f.anchoTwips;
     d.altoTwips = f.altoTwips;
+    // The toolbar's legend, never shown here, leaves the frames' names to the window.
+    d.barra.nombreLeyenda = u"LeyendaBarra"_s;
     return d;
 }
 
@@ -68,11 +70,11 @@ VentanaCampeonato::VentanaCampeonato(ProgramState& state, FormaCampeonato f, QWi
     if (!forma.marcaAnillas) {
         Check3->hide();
     }
-    Frame2 = ui::groupBox(this, {}, u"Frame2"_s);
+    Frame2 = ui::groupBox(this, {}, forma.detalles ? u"Frame2"_s : u"MarcoDetalle"_s);
     ListView2 = new ui::ListView(Frame2);
-    ListView2->setObjectName(u"ListView2"_s);
+    ListView2->setObjectName(forma.detalles ? u"ListView2"_s : u"ListaDetalle"_s);
     ListView2->setColumns(forma.columnasDetalle);
-    Command7 = ui::button(Frame2, u"Salir"_s, u"Command7"_s);
+    Command7 = ui::button(Frame2, u"Salir"_s, forma.detalles ? u"Command7"_s : u"SalirDetalle"_s);
     auto* v2 = new QVBoxLayout(Frame2);
     v2->addWidget(ListView2, 1);
     auto* h2 = new QHBoxLayout;
@@ -158,8 +160,13 @@ void VentanaCampeonato::colocar(const listas::ControlesLista& c) {
     v->addLayout(botones_);
 }
 
-QPushButton* VentanaCampeonato::agregarBoton(const QString& caption, const QString& nombre) {
+QPushButton* VentanaCampeonato::agregarBoton(const QString& caption, const QString& nombre,
+                                             bool soloConFilas) {
     QPushButton* b = ui::button(this, caption, nombre);
+    if (!soloConFilas) {
+        botones_->insertWidget(botones_->indexOf(Command2) - 1, b); // before the stretch
+        return b;
+    }
     // After the shared actions, before the stretch that keeps "&Salir" apart.
     botones_->insertWidget(static_cast<int>(acciones_.size()), b);
     acciones_.append(b);

@@ -58,8 +58,9 @@ struct FormaCampeonato {
     // not open), reads no national ticks, and keeps the zone filter and the
     // licence tick off until rows are listed.
     bool regional = false;
-    // The detail frame at all (no button, no key opens it), and an empty
-    // botonDetalle: no button, the keys alone open it.
+    // The detail frame at all (no button, no key opens it; its frame then
+    // goes under other names, so the window's own controls may take theirs),
+    // and an empty botonDetalle: no button, the keys alone open it.
     bool detalles = true;
     // What a key in the standings does: Enter opens the detail; Enter moves
     // on and a typed character opens it; both open it (and, the last, close
@@ -113,8 +114,9 @@ protected:
     virtual Miembros miembros();
 
     // A button of the window's own beside the shared ones, enabled only
-    // while rows are listed.
-    QPushButton* agregarBoton(const QString& caption, const QString& nombre);
+    // while rows are listed (or always, when not `soloConFilas`).
+    QPushButton* agregarBoton(const QString& caption, const QString& nombre,
+                              bool soloConFilas = true);
     QProgressBar* progreso() const { return ProgressBar1; }
     // A computation's progress on the bar, shown at its first row.
     std::function<void(qint64 hecho, qint64 total)> avanceBarra();

@@ -1,7 +1,7 @@
 #include "championships/nacionales/VentanaEspana.h"
 
 #include "championships/comun/Contexto.h"
-#include "championships/comun/GrabarListado.h"
+#include "championships/comun/PanelListado.h"
 #include "championships/nacionales/CampeonatoEspana.h"
 #include "common/impresion/PresentadorVentana.h"
 #include "core/ProgramState.h"
@@ -63,25 +63,15 @@ CEspana::CEspana(ProgramState& state, QWidget* parent)
     : VentanaCampeonato(state, formaEspana(), parent) {
     Command6 = agregarBoton(u"&Documento"_s, u"Command6"_s);
     Command3 = agregarBoton(u"&Imprimir"_s, u"Command3"_s);
-    Frame1 = ui::groupBox(this, u"Deseas Guardar en :"_s, u"Frame1"_s);
-    auto* h = new QHBoxLayout(Frame1);
-    h->addWidget(ui::label(Frame1, u"Ruta :"_s, u"Label2"_s));
-    Text1 = ui::lineEdit(Frame1, u"Text1"_s);
-    h->addWidget(Text1, 1);
-    Command4 = ui::button(Frame1, u"&Si"_s, u"Command4"_s);
-    Command5 = ui::button(Frame1, u"&No"_s, u"Command5"_s);
-    h->addWidget(Command4);
-    h->addWidget(Command5);
-    Frame1->hide();
+    Frame1 = new PanelListado(s, this, u"Deseas Guardar en :"_s, u"Command4"_s, u"Command5"_s);
     // Under the ranking and its races, above the buttons.
     auto* v = static_cast<QVBoxLayout*>(layout());
     v->insertWidget(v->count() - 1, Frame1);
-    Text1->installEventFilter(this);
 
     ui::onClicked(Command6, s.services.dialogs, [this] { abrirGuardar(); });
     ui::onClicked(Command3, s.services.dialogs, [this] { ImprimirCampeonato(); });
-    ui::onClicked(Command4, s.services.dialogs, [this] { GrabarDocumento(); });
-    ui::onClicked(Command5, s.services.dialogs, [this] { cerrarGuardar(); });
+    ui::onClicked(Frame1->si(), s.services.dialogs, [this] { GrabarDocumento(); });
+    ui::onClicked(Frame1->no(), s.services.dialogs, [this] { cerrarGuardar(); });
     calcular();
 }
 
@@ -152,8 +142,7 @@ void CEspana::ImprimirCampeonato() {
 }
 
 void CEspana::abrirGuardar() {
-    Frame1->show();
-    Text1->setFocus();
+    Frame1->abrir();
 }
 
 void CEspana::cerrarGuardar() {
@@ -165,10 +154,9 @@ void CEspana::GrabarDocumento() {
     const QString ano = db::textOrEmpty(s.rsConfig, u"confano"_s);
     const QStringList lineas = lineasEspana(db::textOrEmpty(s.rsConfig, u"confnosist"_s),
                                             forma.titulo, ano, lista()->rowTexts());
-    if (!grabarListado(s, this, Text1->text(), nombreListadoEspana(ano), lineas)) {
-        return; // the panel keeps the folder typed
+    if (!Frame1->grabar(nombreListadoEspana(ano), lineas)) {
+        return;
     }
-    Frame1->hide();
     ui::ListView* l = lista();
     if (l->rowCount() > 0) {
         l->selectRow(l->row(0));
@@ -177,20 +165,6 @@ void CEspana::GrabarDocumento() {
 }
 
 bool CEspana::filtrar(QObject* o, QEvent* e) {
-    const bool foco = e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut;
-    if (o == Text1 && foco && ui::isOwnFocusChange(e)) {
-        if (e->type() == QEvent::FocusIn) {
-            const QString carpeta = db::textOrEmpty(s.rsConfig, u"confmsdos"_s);
-            Text1->setText(carpeta.isEmpty() ? u"A:"_s : carpeta);
-            Text1->selectAll();
-        } else if (e->type() == QEvent::FocusOut) {
-#ifdef Q_OS_WIN
-            // Capitals, as drive letters are written; where names keep their
-            // letter case that would be another folder.
-            Text1->setText(Text1->text().toUpper());
-#endif
-        }
-    }
     if (o == lista() && e->type() == QEvent::KeyPress) {
         const auto* k = static_cast<QKeyEvent*>(e);
         // A character typed opens the races, as the button does.

@@ -7,11 +7,11 @@
 
 #include <optional>
 
-class QGroupBox;
-class QLineEdit;
 class QPushButton;
 
 namespace campeonatos {
+
+class PanelListado;
 
 // The Championship of Spain of the seasons before 2009: computed while it
 // opens, every competition licence ranked by points and then by the smaller
@@ -42,10 +42,7 @@ private:
 
     QPushButton* Command6 = nullptr;
     QPushButton* Command3 = nullptr;
-    QGroupBox* Frame1 = nullptr;
-    QLineEdit* Text1 = nullptr;
-    QPushButton* Command4 = nullptr;
-    QPushButton* Command5 = nullptr;
+    PanelListado* Frame1 = nullptr;
 };
 
 } // namespace campeonatos

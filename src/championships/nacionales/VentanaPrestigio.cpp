@@ -2,8 +2,8 @@
 
 #include "championships/comun/ClaveGrupo.h"
 #include "championships/comun/Contexto.h"
-#include "championships/comun/GrabarListado.h"
 #include "championships/comun/ListadoTexto.h"
+#include "championships/comun/PanelListado.h"
 #include "championships/comun/ValoresInforme.h"
 #include "common/impresion/PresentadorVentana.h"
 #include "core/ProgramState.h"
@@ -162,27 +162,14 @@ VentanaPrestigio::VentanaPrestigio(ProgramState& state, GeneracionPrestigio g, i
 
     if (!desde2014()) {
         Command4 = agregarBoton(u"&Documento"_s, u"Command4"_s);
-        Frame1 = ui::groupBox(this,
-                              temporadas == 3 ? u"\u00bf Deseas Guardar en ?"_s
-                                              : u"\u00bf Desea Guardar en ?"_s,
-                              u"Frame1"_s);
-        auto* h1 = new QHBoxLayout(Frame1);
-        h1->addWidget(ui::label(Frame1, u"Ruta :"_s, u"Label2"_s));
-        Text1 = ui::lineEdit(Frame1, u"Text1"_s, 50);
-        Text1->installEventFilter(this);
-        h1->addWidget(Text1, 1);
-        Command5 = ui::button(Frame1, u"&Si"_s, u"Command5"_s);
-        Command6 = ui::button(Frame1, u"&No"_s, u"Command6"_s);
-        h1->addWidget(Command5);
-        h1->addWidget(Command6);
-        Frame1->hide();
+        Frame1 = new PanelListado(s, this,
+                                  temporadas == 3 ? u"\u00bf Deseas Guardar en ?"_s
+                                                  : u"\u00bf Desea Guardar en ?"_s,
+                                  u"Command5"_s, u"Command6"_s);
         v->insertWidget(v->count() - 1, Frame1);
-        ui::onClicked(Command4, s.services.dialogs, [this] {
-            Frame1->show();
-            Text1->setFocus();
-        });
-        ui::onClicked(Command5, s.services.dialogs, [this] { GrabarDocumento(); });
-        ui::onClicked(Command6, s.services.dialogs, [this] {
+        ui::onClicked(Command4, s.services.dialogs, [this] { Frame1->abrir(); });
+        ui::onClicked(Frame1->si(), s.services.dialogs, [this] { GrabarDocumento(); });
+        ui::onClicked(Frame1->no(), s.services.dialogs, [this] {
             Frame1->hide();
             lista()->setFocus();
         });
@@ -213,22 +200,13 @@ void VentanaPrestigio::rellenarAno(int i) {
 
 bool VentanaPrestigio::filtrar(QObject* o, QEvent* e) {
     const int i = anos_.indexOf(qobject_cast<QLineEdit*>(o));
-    if (i >= 0 || (Text1 && o == Text1)) {
+    if (i >= 0) {
         if (esEnter(e)) {
             focusNextChild();
             return true;
         }
         if (e->type() == QEvent::FocusIn && ui::isOwnFocusChange(e)) {
-            if (i >= 0) {
-                rellenarAno(i);
-            } else {
-                const QString ruta = db::textOrEmpty(s.rsConfig, u"confmsdos"_s);
-                Text1->setText(ruta.isEmpty() ? u"A:"_s : ruta);
-                QTimer::singleShot(0, Text1, [this] { Text1->selectAll(); });
-            }
-        } else if (o == Text1 && e->type() == QEvent::FocusOut && ui::isOwnFocusChange(e)) {
-            const QString t = Text1->text().toUpper();
-            Text1->setText(t.isEmpty() ? u"A:"_s : t);
+            rellenarAno(i);
         }
         return false;
     }
@@ -553,9 +531,10 @@ void VentanaPrestigio::GrabarDocumento() {
     const QString yy = db::textOrEmpty(s.rsConfig, u"confano"_s).mid(2, 2);
     const QString n = QString::number(temporadas);
     const QStringList lineas = lineasDocumento();
-    Frame1->hide();
-    grabarListado(s, this, Text1->text(), u"cnprest"_s + n + yy + u".txt"_s, lineas,
-                  u"CnPrest"_s + n + yy + u".pdf"_s);
+    if (!Frame1->grabar(u"cnprest"_s + n + yy + u".txt"_s, lineas,
+                        u"CnPrest"_s + n + yy + u".pdf"_s)) {
+        return;
+    }
     ui::ListView* l = lista();
     if (l->rowCount() > 0) {
         l->selectRow(l->row(0));

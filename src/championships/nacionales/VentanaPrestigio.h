@@ -13,6 +13,8 @@ class QPushButton;
 
 namespace campeonatos {
 
+class PanelListado;
+
 // The national prestige championship over two or three seasons: the user
 // confirms or types the seasons and accepts; the prizes of every season are
 // collected and added up per ring, and the ranking is listed by zone on the
@@ -68,10 +70,7 @@ private:
     QPushButton* Command3 = nullptr;
     QPushButton* Command12 = nullptr;
     QPushButton* Command4 = nullptr;
-    QGroupBox* Frame1 = nullptr;
-    QLineEdit* Text1 = nullptr;
-    QPushButton* Command5 = nullptr;
-    QPushButton* Command6 = nullptr;
+    PanelListado* Frame1 = nullptr;
 };
 
 // Two seasons from 2014: speed points, opened by the Fondo (Command8) or
