@@ -14,6 +14,7 @@
 #include "championships/nacionales/VentanaAsPaloma.h"
 #include "championships/nacionales/VentanaCopa.h"
 #include "championships/nacionales/VentanaEspana.h"
+#include "championships/nacionales/VentanaJovenes.h"
 #include "championships/nacionales/VentanaLargaDistancia.h"
 #include "championships/nacionales/VentanaPrestigio.h"
 #include "championships/nacionales/VentanaSeguridadNacional.h"
@@ -133,6 +134,8 @@ void registrarVentanas(app::CatalogoVentanas& catalogo) {
     catalogo.registrar<campeonatos::Cnaspalf14>();
     catalogo.registrar<campeonatos::Cnaspalf>();
     catalogo.registrar<campeonatos::Cnlargad>();
+    catalogo.registrar<campeonatos::Cnjovenes14>();
+    catalogo.registrar<campeonatos::Cnjovenes>();
     catalogo.registrar<campeonatos::CAvelmf>();
     catalogo.registrar<campeonatos::CAFondGF>();
     catalogo.registrar<campeonatos::CRClub18>();

@@ -62,8 +62,11 @@ VentanaCampeonato::VentanaCampeonato(ProgramState& state, FormaCampeonato f, QWi
     Label3 = ui::label(this, u"Zona - Todas"_s,
                        forma.zonas ? forma.nombreEtiquetaZona : u"EtiquetaZona"_s);
     Check2 = ui::checkBox(this, u"Ocultar Licencias"_s, forma.nombreOcultarLicencias);
-    Check3 = ui::checkBox(this, forma.marcasNacionales ? u"Ocultar Anillas"_s : u"Ocultar Anilla"_s,
-                          u"Check3"_s);
+    Check3 = ui::checkBox(this,
+                          !forma.textoOcultarAnillas.isEmpty() ? forma.textoOcultarAnillas
+                          : forma.marcasNacionales             ? u"Ocultar Anillas"_s
+                                                               : u"Ocultar Anilla"_s,
+                          forma.nombreOcultarAnillas);
     if (!forma.marcaLicencias) {
         Check2->hide();
     }

@@ -43,6 +43,10 @@ struct FormaCampeonato {
     QString nombreEtiquetaZona = QStringLiteral("Label3");
     QString prefijoZona = QStringLiteral("Zona ");
     QString nombreOcultarLicencias = QStringLiteral("Check2");
+    QString nombreOcultarAnillas = QStringLiteral("Check3");
+    // The rings tick's caption; empty: "Ocultar Anillas" ("Ocultar Anilla"
+    // without the national ticks).
+    QString textoOcultarAnillas{};
     // The zone filter; a championship without zones lists every row and
     // shows no filter.
     bool zonas = true;

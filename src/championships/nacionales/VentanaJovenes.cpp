@@ -1,0 +1,314 @@
+#include "championships/nacionales/VentanaJovenes.h"
+
+#include "championships/comun/Contexto.h"
+#include "championships/comun/ValoresInforme.h"
+#include "core/ProgramState.h"
+#include "platform/db/Error.h"
+#include "platform/db/FieldReader.h"
+#include "platform/db/Reader.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/Widgets.h"
+#include "platform/vb/Format.h"
+#include "platform/vb/Numbers.h"
+
+#include <QHBoxLayout>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+namespace campeonatos {
+
+namespace {
+
+// Columns of the standings from 2014, after the position; up to 2013 there
+// are no speed points nor zone, and the coefficient comes after the points.
+enum Columna14 { LCon = 1, LNac, Socio, Club, Puntos, PVeloc, T, LN2, Coef, Z };
+enum ColumnaAnterior { APuntos = 5, ACoef, AT, ALN2 };
+
+FormaCampeonato formaJovenes(const ProgramState& s, GeneracionJovenes g, const QString& nombre) {
+    const bool desde2014 = g == GeneracionJovenes::Desde2014;
+    FormaCampeonato f;
+    f.nombre = nombre;
+    f.titulo = desde2014 ? tituloJovenes(s.BotonPulsado) : u"Nacional de Palomas Jovenes"_s;
+    if (desde2014) {
+        f.columnas = {{u"Orden"_s, 799},
+                      {u"LCon"_s, 1100, Qt::AlignRight},
+                      {u"LNac"_s, 1100, Qt::AlignRight},
+                      {u"Socio"_s, 2761},
+                      {u"Club"_s, 1440},
+                      {u"Puntos"_s, 721, Qt::AlignRight},
+                      {u"PVeloc"_s, 1051, Qt::AlignRight},
+                      {u"T"_s, 500, Qt::AlignCenter},
+                      {u"LN2"_s, 1100, Qt::AlignRight},
+                      {u"Coef"_s, 850, Qt::AlignRight},
+                      {u"Z"_s, 500, Qt::AlignCenter}};
+        f.consulta = {u"npichon1"_s, u"puntostv desc,coef"_s};
+        f.anchoTwips = 12500;
+        f.altoTwips = 9500;
+        f.nombreOcultarLicencias = u"Check1"_s;
+        f.nombreOcultarAnillas = u"Check2"_s;
+        f.textoOcultarAnillas = u"Ocultar Anilla"_s;
+    } else {
+        f.columnas = {{u"Orden"_s, 799},
+                      {u"LCon"_s, 700, Qt::AlignRight},
+                      {u"LNac"_s, 700, Qt::AlignRight},
+                      {u"Socio"_s, 2761},
+                      {u"Club"_s, 1440},
+                      {u"Puntos"_s, 740, Qt::AlignRight},
+                      {u"Coeficiente"_s, 1040, Qt::AlignRight},
+                      {u"T"_s, 500, Qt::AlignCenter},
+                      {u"LN2"_s, 700, Qt::AlignRight}};
+        f.consulta = {u"npichon1"_s, u"puntos desc,coef"_s};
+        f.anchoTwips = 10200;
+        f.altoTwips = 8500;
+        f.marcaLicencias = false;
+        f.marcaAnillas = false;
+    }
+    f.detalles = false;
+    // Enter moves on everywhere, the standings included.
+    f.teclas = FormaCampeonato::Teclas::Ninguna;
+    f.enterSiguiente = true;
+    return f;
+}
+
+double numero(const QString& texto) {
+    return vb::parseSpanishNumber(texto);
+}
+
+qint64 entero(double v) {
+    return static_cast<qint64>(vb::Round(v));
+}
+
+QString fecha(const QDate& d) {
+    return d.isValid() ? vb::Format(d, u"dd/mm/yy"_s) : QString();
+}
+
+} // namespace
+
+VentanaJovenes::VentanaJovenes(ProgramState& state, GeneracionJovenes g, const QString& nombre,
+                               QWidget* parent)
+    : VentanaCampeonato(state, formaJovenes(state, g, nombre), parent), generacion(g) {
+    Command3 = agregarBoton(u"&Campeonato"_s, u"Command3"_s);
+    Command9 = agregarBoton(u"Revision"_s, u"Command9"_s);
+    ui::onClicked(Command3, s.services.dialogs, [this] { ImprimirCampeonato(); });
+    ui::onClicked(Command9, s.services.dialogs, [this] { RevisionCampeonato(); });
+    // The season beside the zone.
+    QHBoxLayout* filtros = filaFiltros();
+    filtros->insertWidget(filtros->indexOf(etiquetaZona()) + 1,
+                          ui::label(this, db::textOrEmpty(s.rsConfig, u"confano"_s), u"Label2"_s));
+}
+
+void VentanaJovenes::RecalcularCampeonato() {
+    calculado_ = true;
+    // Opened without the menu's work database there is nothing to compute into.
+    if (!s.campeonato.dbCampna.isOpen()) {
+        return;
+    }
+    QProgressBar* barra = progreso();
+    const ReglasNacional r = reglasJovenes(generacion, anoCampeonato(s), s.BotonPulsado);
+    ResultadoNacional res;
+    try {
+        ProgresoNacional avance;
+        if (desde2014()) {
+            avance = avanceBarra();
+        }
+        res = calcularNacional(s.dbPal, s.campeonato.dbCampna, r, avance);
+    } catch (const db::Error& e) {
+        barra->hide();
+        mostrarError(e.description());
+        return;
+    }
+    if (desde2014()) {
+        s.campeonato.NSectorCampeonato = res.ultimoSector;
+    }
+    MostrarClasificacion();
+}
+
+QStringList VentanaJovenes::columnasFila(const db::Reader& r, const Titular& t) {
+    const QString licencia = r.text(u"licencia"_s).trimmed();
+    clubSocio_.insert(licencia, t.codigoClub);
+    const QString coef = vb::Format(r.number(u"Coef"_s), u"0.0000"_s);
+    if (desde2014()) {
+        return {licencia,
+                t.lnac,
+                t.nombre,
+                t.club,
+                vb::CStr(r.number(u"puntos"_s)),
+                vb::Format(r.number(u"puntostv"_s), u"0.00"_s),
+                r.text(u"tanden"_s),
+                t.ln2,
+                coef,
+                r.text(u"zona"_s)};
+    }
+    return {licencia, t.lnac.trimmed(),    t.nombre, t.club, vb::CStr(r.number(u"puntos"_s)),
+            coef,     r.text(u"tanden"_s), t.ln2};
+}
+
+QHash<QString, QList<QVariantList>> VentanaJovenes::resultados() {
+    QHash<QString, QList<QVariantList>> carreras;
+    db::Reader r = s.campeonato.dbCampna.read(
+        u"select licencia, codigo, modalidad, coef, anilla, puesto, puntosv, sumavelo, zinf, "
+        u"velo1 from napichon order by licencia, codigo, puesto"_s);
+    while (r.next()) {
+        QVariantList v;
+        for (int i = 1; i < r.fieldCount(); ++i) {
+            v << r.value(i);
+        }
+        carreras[r.text(0).trimmed().toUpper()].append(v);
+    }
+    return carreras;
+}
+
+QList<FilaInforme> VentanaJovenes::filasPorResultado(bool revision) {
+    // Up to 2013 the window has no ticks: nothing is hidden.
+    const bool ocultar = desde2014() && ocultarLicencias();
+    const bool anillas = desde2014() && ocultarAnillas();
+    const QString titulo = forma.titulo.trimmed();
+    const QString ano = db::textOrEmpty(s.rsConfig, u"confano"_s);
+    const QString fede = db::textOrEmpty(s.rsConfig, u"confnosist"_s);
+    const QString zona = zonaMostrada();
+    const int cPuntos = desde2014() ? int{Puntos} : int{APuntos};
+    const int cCoef = desde2014() ? int{Coef} : int{ACoef};
+    const int cLN2 = desde2014() ? int{LN2} : int{ALN2};
+    const DatosTemporada& d = datos();
+    const QHash<QString, QList<QVariantList>> carreras = resultados();
+    QList<FilaInforme> filas;
+    for (const FilaClasificacion& f : this->filas()) {
+        const QStringList& c = f.columnas;
+        const QString codigoClub = clubSocio_.value(f.licencia);
+        for (const QVariantList& v : carreras.value(f.licencia.toUpper())) {
+            const QString codigo = v[0].toString();
+            s.CodigoActual = codigo;
+            const ConcursoTemporada* k = d.concurso(codigo);
+            const double palc = k ? k->copalomas : 0;
+            const double cociento = k ? k->cociento : 0;
+            FilaInforme fila = {
+                {u"orden"_s, f.clave.toInt()},
+                {u"socio"_s, c[Socio]},
+                {u"puntos"_s, 1},
+                {u"Coef"_s, vb::Format(v[2].toDouble(), u"0.0000"_s)},
+                {u"titulo"_s, titulo},
+                {u"a\u00f1o"_s, ano},
+                {u"fede"_s, fede},
+                {u"anilla"_s, revision ? mascaraAnilla(v[3].toString(), anillas) : v[3]},
+                {u"puesto"_s, v[4]},
+                {u"zona"_s, d.zona(codigoClub).trimmed()},
+                {u"codigo"_s, codigo},
+                {u"modalidad"_s, v[1]},
+                {u"30cien"_s, treintaCien(palc, desde2014() ? cociento : 30.0)},
+                {u"palc"_s, entero(palc)},
+                {u"ncodigo"_s, k ? k->conombre : QString()},
+                {u"fecconc"_s, k ? fecha(k->cofecha) : QString()}};
+            if (revision) {
+                fila.append({u"lsocio"_s, mascaraLicencia(c[desde2014() ? LCon : LNac], ocultar)});
+                fila.append({u"club"_s, codigoClub});
+                fila.append({u"nclub"_s, c[Club].trimmed()});
+                fila.append({u"puntost"_s, entero(numero(c[cPuntos]))});
+                fila.append({u"coeft"_s, numero(c[cCoef])});
+                fila.append({u"tzona"_s, zona});
+                fila.append({u"lsociot"_s, mascaraLicenciaTandem(c[cLN2], ocultar)});
+                if (desde2014()) {
+                    fila.append({u"puntosti"_s, numero(c[PVeloc])});
+                    fila.append({u"puntosi"_s, v[5]});
+                    fila.append({u"porcentaje"_s, vb::Round(cociento)});
+                    fila.append({u"velocidad"_s, v[6]});
+                    fila.append({u"zinf"_s, v[7]});
+                    fila.append({u"velo1"_s, v[8]});
+                }
+            } else {
+                // The listing stages the national licence and the totals' points.
+                fila.append({u"lsocio"_s, c[LNac]});
+                fila.append({u"club"_s, c[Club]});
+                fila.append({u"nclub"_s, c[Club].trimmed()});
+                fila.append({u"puntost"_s, entero(numero(c[cPuntos]))});
+                fila.append({u"coeft"_s, 0.0});
+            }
+            filas.append(fila);
+        }
+    }
+    return filas;
+}
+
+QList<FilaInforme> VentanaJovenes::filasListado() {
+    return filasPorResultado(false);
+}
+
+QList<FilaInforme> VentanaJovenes::filasRevision() {
+    return filasPorResultado(true);
+}
+
+QList<FilaInforme> VentanaJovenes::filasCampeonato() {
+    const bool ocultar = desde2014() && ocultarLicencias();
+    const QString titulo = forma.titulo.trimmed();
+    const QString ano = db::textOrEmpty(s.rsConfig, u"confano"_s);
+    const QString fede = db::textOrEmpty(s.rsConfig, u"confnosist"_s);
+    const QString zona = zonaMostrada();
+    QList<FilaInforme> filas;
+    for (const FilaClasificacion& f : this->filas()) {
+        const QStringList& c = f.columnas;
+        FilaInforme fila = {{u"orden"_s, f.clave.toInt()},
+                            {u"socio"_s, c[Socio]},
+                            {u"club"_s, c[Club]},
+                            {u"nclub"_s, c[Club]},
+                            {u"titulo"_s, titulo},
+                            {u"a\u00f1o"_s, ano},
+                            {u"fede"_s, fede},
+                            {u"tzona"_s, zona}};
+        if (desde2014()) {
+            fila.append({u"lsocio"_s, mascaraLicencia(c[LCon], ocultar)});
+            fila.append({u"puntos"_s, entero(numero(c[Puntos]))});
+            fila.append({u"Coef"_s, numero(c[Coef])});
+            fila.append({u"puntosti"_s, numero(c[PVeloc])});
+            fila.append({u"lsociot"_s, mascaraLicenciaTandem(c[LN2], ocultar)});
+        } else {
+            fila.append({u"lsocio"_s, c[LNac]});
+            fila.append({u"puntos"_s, entero(numero(c[APuntos]))});
+            fila.append({u"Coef"_s, numero(c[ACoef])});
+            fila.append({u"lsociot"_s, c[ALN2]});
+        }
+        filas.append(fila);
+    }
+    return filas;
+}
+
+void VentanaJovenes::listado(bool) {
+    if (!s.campeonato.dbCampna.isOpen()) {
+        return;
+    }
+    // Every listing stages the listed members' counted results; none, none.
+    try {
+        escribirCamptonac(s.campeonato.dbCampna, filasListado());
+    } catch (const db::Error& e) {
+        mostrarError(e.description());
+    }
+}
+
+void VentanaJovenes::ImprimirCampeonato() {
+    imprimirLista(u"cnjovenes.rpt"_s, [this] { return filasCampeonato(); });
+}
+
+void VentanaJovenes::RevisionCampeonato() {
+    imprimirLista(u"cnjovenesr.rpt"_s, [this] { return filasRevision(); });
+}
+
+Cnjovenes14::Cnjovenes14(ProgramState& state, QWidget* parent)
+    : VentanaJovenes(state, GeneracionJovenes::Desde2014, Nombre, parent) {}
+
+void Cnjovenes14::showEvent(QShowEvent* e) {
+    VentanaJovenes::showEvent(e);
+    if (!arrancado_) {
+        arrancado_ = true;
+        QTimer::singleShot(10, this, [this] { RecalcularCampeonato(); });
+    }
+}
+
+Cnjovenes::Cnjovenes(ProgramState& state, QWidget* parent)
+    : VentanaJovenes(state, GeneracionJovenes::Anterior, Nombre, parent) {
+    RecalcularCampeonato();
+}
+
+} // namespace campeonatos

@@ -1,0 +1,175 @@
+#include "championships/nacionales/VentanaJovenes.h"
+#include "platform/db/Reader.h"
+#include "tests/support/Campeonato.h"
+#include "tests/support/Controls.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using namespace campeonatos;
+using campeonato_test::campo;
+using testenv::findControl;
+
+namespace {
+
+class VentanaJovenesTest : public testenv::ProgramTest {
+protected:
+    void SetUp() override {
+        campeonato_test::prepararCampeonato(state(), datos());
+        state().services.dialogs = &dialogs();
+        state().services.windows = &windows();
+        state().services.reports = &grabadora;
+        state().dbConfig = db::Database::create(datos() + u"Config.mdb"_s);
+        state().dbConfig.execute(u"create table config (confano text(4), confnosist text(50))"_s);
+        state().dbComuzona = db::Database::create(datos() + u"comuzona.mdb"_s);
+        state().dbComuzona.execute(u"create table zona (codigo text(1), nombre text(30))"_s);
+        state().dbComuzona.execute(
+            u"insert into zona values ('1', 'Zona Norte'), ('2', 'Zona Sur')"_s);
+        state().rsZona = state().dbComuzona.openRecordset(u"select * from zona order by codigo"_s);
+        state().dbPal.execute(u"insert into camptos (csega, Qlic, Qani) values ('1', 's', 'S')"_s);
+        state().rsCamptos = state().dbPal.openRecordset(u"select * from camptos"_s);
+        state().AnoTrabajo = u"26"_s;
+        // N01's results are young birds, marked; 1001's are not.
+        state().dbPal.execute(u"update coldeta set adujov = 'J', desip = 'P' where codigo = "
+                              u"'N01' and socio <> '1001'"_s);
+        state().dbPal.execute(u"update coldeta set anilla = '14-987' where provi = 4"_s);
+        state().dbPal.execute(u"update coldeta set anilla = '14-98' where provi = 5"_s);
+        state().dbPal.execute(u"update concurso set cofecha = #2016-06-05# where cocodigo = "
+                              u"'N01'"_s);
+    }
+    void temporada(const QString& ano) {
+        state().dbConfig.execute(u"delete from config"_s);
+        state().dbConfig.execute(u"insert into config values (?, 'Federación de Prueba')"_s, {ano});
+        state().rsConfig = state().dbConfig.openRecordset(u"select * from config"_s);
+    }
+    template <class W> std::unique_ptr<W> abrir(const QString& boton) {
+        state().BotonPulsado = boton;
+        auto w = std::make_unique<W>(state());
+        w->setWindowTitle(u"Campeonatos Nacionales A\u00f1o : 20"_s + state().AnoTrabajo);
+        w->show();
+        return w;
+    }
+    std::unique_ptr<Cnjovenes14> abrir14(const QString& boton = u"Command2"_s) {
+        auto w = abrir<Cnjovenes14>(boton);
+        EXPECT_FALSE(w->calculado()); // the timer computes once the window is up
+        [&] { QTRY_VERIFY(w->calculado()); }();
+        return w;
+    }
+    static QStringList campos(const QList<FilaInforme>& filas, const QString& nombre) {
+        QStringList r;
+        for (const FilaInforme& f : filas) {
+            r << campo(f, nombre).toString();
+        }
+        return r;
+    }
+    QStringList staged(const QString& columna) {
+        QStringList r;
+        db::Reader rd = state().campeonato.dbCampna.read(u"select "_s + columna +
+                                                         u" from camptonac order by rowid"_s);
+        while (rd.next()) {
+            r << rd.text(0);
+        }
+        return r;
+    }
+    void plantillas(const QString& carpeta) {
+        const QString destino = programFolder() + u"/reportes/Comun/"_s + carpeta;
+        QDir().mkpath(destino);
+        for (const QString& n : {u"cnjovenes.rpt"_s, u"cnjovenesr.rpt"_s}) {
+            ASSERT_TRUE(QFile::copy(testenv::sourceDir() + u"/resources/reportes/Comun/"_s +
+                                        carpeta + u'/' + n,
+                                    destino + u'/' + n));
+        }
+    }
+    campeonato_test::Grabadora grabadora;
+};
+
+TEST_F(VentanaJovenesTest, FromTwentyFourteenTheTimerComputesListsAndStagesEveryResult) {
+    temporada(u"2016"_s);
+    auto w = abrir14();
+    EXPECT_EQ(findControl<QLabel>(w.get(), u"Label1"_s)->text(), u"C Nacional Palomas Jovenes"_s);
+    // "s" is not "S": licences shown; rings hidden.
+    EXPECT_FALSE(findControl<QCheckBox>(w.get(), u"Check1"_s)->isChecked());
+    EXPECT_TRUE(findControl<QCheckBox>(w.get(), u"Check2"_s)->isChecked());
+    EXPECT_EQ(findControl<QCheckBox>(w.get(), u"Check2"_s)->text(), u"Ocultar Anilla"_s);
+    EXPECT_EQ(w->findChild<QPushButton*>(u"Command10"_s), nullptr);
+    // 1004 and 1005 have no national licence; 1001 nothing marked.
+    const QList<QStringList> filas = w->lista()->rowTexts();
+    ASSERT_EQ(filas.size(), 2);
+    EXPECT_EQ(filas[0], (QStringList{u"1"_s, u"1002"_s, u"N1002"_s, u"Benito Dos"_s, u"SUR"_s,
+                                     u"2"_s, u"1840,40"_s, u"NO"_s, u" "_s, u"0,4583"_s, u"2"_s}));
+    EXPECT_EQ(filas[1][3], u"PAREJA TRES"_s);
+
+    // The listing staged a row per counted result of the listed members.
+    EXPECT_EQ(staged(u"lsocio"_s), (QStringList{u"N1002"_s, u"N1002"_s, u"N1003"_s}));
+    EXPECT_EQ(staged(u"puntost"_s), (QStringList{u"2"_s, u"2"_s, u"1"_s}));
+    EXPECT_EQ(staged(u"coeft"_s), (QStringList{u"0"_s, u"0"_s, u"0"_s}));
+    EXPECT_EQ(staged(u"fecconc"_s).value(0), u"05/06/16"_s);
+
+    // The revision: rings masked, the race's prizes at its own percentage.
+    const QList<FilaInforme> revision = w->filasRevision();
+    ASSERT_EQ(revision.size(), 3);
+    EXPECT_EQ(campos(revision, u"anilla"_s),
+              (QStringList{u"14-***"_s, u"14-98"_s, u"26-0000***"_s}));
+    EXPECT_EQ(campo(revision[0], u"club"_s), u"0002"_s);
+    EXPECT_EQ(campo(revision[0], u"coeft"_s), 0.4583);
+    EXPECT_EQ(campo(revision[0], u"puntosi"_s), 960.0);
+    EXPECT_EQ(campo(revision[2], u"orden"_s), 2);
+    const struct { int palomas, ciento, premios; } casos[] = {{75, 30, 22}, {85, 30, 26}};
+    for (const auto& c : casos) {
+        state().dbPal.execute(u"update concurso set copalomas = ?, cociento = ? "
+                              u"where cocodigo = 'N01'"_s,
+                              {c.palomas, c.ciento});
+        auto w2 = abrir14();
+        EXPECT_EQ(campo(w2->filasRevision()[0], u"30cien"_s), c.premios) << c.palomas;
+    }
+
+    // Printing twice leaves the second print's rows.
+    plantillas(u"Nacionales14"_s);
+    state().campeonato.RutaInformesNacionales = report::Folder::Nacionales14;
+    findControl<QPushButton>(w.get(), u"Command9"_s)->click();
+    findControl<QPushButton>(w.get(), u"Command3"_s)->click();
+    EXPECT_EQ(staged(u"lsocio"_s), (QStringList{u"1002"_s, u"1003"_s}));
+    ASSERT_EQ(grabadora.docs.size(), 2u);
+
+    // The birds of the year read age "P" only: none here.
+    auto w3 = abrir14(u"Command27"_s);
+    EXPECT_EQ(findControl<QLabel>(w3.get(), u"Label1"_s)->text(),
+              u"C Nacional Palomas del A\u00f1o"_s);
+    EXPECT_EQ(w3->lista()->rowCount(), 0);
+    EXPECT_FALSE(findControl<QPushButton>(w3.get(), u"Command3"_s)->isEnabled());
+    EXPECT_TRUE(staged(u"lsocio"_s).isEmpty());
+}
+
+TEST_F(VentanaJovenesTest, UpToTwentyThirteenTheOpeningComputesAndListsByPoints) {
+    temporada(u"2012"_s);
+    auto w = abrir<Cnjovenes>(u""_s);
+    EXPECT_TRUE(w->calculado());
+    EXPECT_EQ(w->findChild<QCheckBox*>(u"Check1"_s), nullptr);
+    const QList<QStringList> filas = w->lista()->rowTexts();
+    ASSERT_EQ(filas.size(), 2);
+    EXPECT_EQ(filas[0], (QStringList{u"1"_s, u"1002"_s, u"N1002"_s, u"Benito Dos"_s, u"SUR"_s,
+                                     u"2"_s, u"0,4583"_s, u"NO"_s, u" "_s}));
+    // The revision counts 30 per cent of each race's pigeons; rings whole.
+    const struct { int palomas, premios; } casos[] = {{25, 8}, {35, 10}, {45, 14}};
+    for (const auto& c : casos) {
+        state().dbPal.execute(u"update concurso set copalomas = ? where cocodigo = 'N01'"_s,
+                              {c.palomas});
+        auto w2 = abrir<Cnjovenes>(u""_s);
+        const QList<FilaInforme> revision = w2->filasRevision();
+        ASSERT_EQ(revision.size(), 3);
+        EXPECT_EQ(campo(revision[0], u"30cien"_s), c.premios) << c.palomas;
+        EXPECT_EQ(campo(revision[0], u"anilla"_s), u"14-987"_s);
+        EXPECT_EQ(campo(revision[0], u"puntosi"_s), u"(sin campo)"_s);
+    }
+    // The standings stage the national licence.
+    EXPECT_EQ(campo(w->filasCampeonato()[0], u"lsocio"_s), u"N1002"_s);
+    EXPECT_EQ(campo(w->filasCampeonato()[0], u"Coef"_s), 0.4583);
+}
+
+} // namespace
