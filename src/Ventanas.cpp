@@ -19,6 +19,7 @@
 #include "championships/nacionales/VentanaPrestigio.h"
 #include "championships/nacionales/VentanaSeguridadNacional.h"
 #include "championships/nacionales/VentanaTerritorial.h"
+#include "championships/provinciales/Cnprov.h"
 #include "championships/regionales/CRClub18.h"
 #include "championships/regionales/Cajovenes.h"
 #include "championships/regionales/Epterrit.h"
@@ -160,4 +161,5 @@ void registrarVentanas(app::CatalogoVentanas& catalogo) {
     catalogo.registrar<campeonatos::CRsegFGF>();
     catalogo.registrar<campeonatos::Crpres2>();
     catalogo.registrar<campeonatos::Crpres3>();
+    catalogo.registrar<campeonatos::Cnprov>();
 }

@@ -123,6 +123,8 @@ inline constexpr QLatin1String Csmrey14{"Csmrey14"};
 inline constexpr QLatin1String Csmrey{"Csmrey"};
 inline constexpr QLatin1String CAvelmf{"CAvelmf"};
 inline constexpr QLatin1String CAFondGF{"CAFondGF"};
+// Opened by no menu.
+inline constexpr QLatin1String Cnprov{"Cnprov"};
 inline constexpr QLatin1String Craspalv{"Craspalv"};
 inline constexpr QLatin1String Crpres2{"Crpres2"};
 inline constexpr QLatin1String Crpres3{"Crpres3"};

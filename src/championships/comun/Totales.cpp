@@ -110,7 +110,7 @@ void hacerTotales(db::Database& campre, const Totales& t, const DatosTemporada& 
     int filas = 0;
     int contadas = 0; // Mejores: how many of the key's first rows count
     const auto escribir = [&] {
-        if (filas == 0) {
+        if (filas == 0 || (t.soloConZona && zona.isEmpty())) {
             return;
         }
         if (t.todasLasCuentas && std::find(cuentas.begin(), cuentas.end(), 0) != cuentas.end()) {

@@ -69,6 +69,7 @@ struct Totales {
     QList<double> valoresCuenta{};
     QStringList destinosCuenta{};
     bool todasLasCuentas = false;
+    bool soloConZona = false; // a key whose zone is empty gets no totals row
 };
 
 // A value through "0.00" (2) or "0.0000" (4): halves away from zero; -1 as it is.

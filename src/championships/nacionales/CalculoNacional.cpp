@@ -36,18 +36,31 @@ struct Club {
 
 // Clubs by code: their zone and their name as the season shows it.
 QHash<QString, Club> leerClubes(db::Database& pal, int ano) {
+    const QHash<QString, QString> nombres = nombresClub(pal, ano);
     QHash<QString, Club> clubes;
-    db::Reader c = pal.read(u"select ccodigo, czona, cnombre, cnombrea from club"_s);
+    db::Reader c = pal.read(u"select ccodigo, czona from club"_s);
     while (c.next()) {
         const QString k = clave(c.text(0));
         if (!clubes.contains(k)) {
-            clubes.insert(k, {c.text(1), ano >= 2004 ? c.text(3).trimmed() : c.text(2).mid(17)});
+            clubes.insert(k, {c.text(1), nombres.value(k)});
         }
     }
     return clubes;
 }
 
 } // namespace
+
+QHash<QString, QString> nombresClub(db::Database& pal, int ano) {
+    QHash<QString, QString> nombres;
+    db::Reader c = pal.read(u"select ccodigo, cnombre, cnombrea from club"_s);
+    while (c.next()) {
+        const QString k = clave(c.text(0));
+        if (!nombres.contains(k)) {
+            nombres.insert(k, ano >= 2004 ? c.text(2).trimmed() : c.text(1).mid(17));
+        }
+    }
+    return nombres;
+}
 
 QString nombreTotales(const QString& standen, const QString& snombre, const QString& snotanden) {
     if (standen.trimmed().toUpper() == u"SI"_s && !snotanden.trimmed().isEmpty()) {
@@ -156,8 +169,9 @@ ResultadoNacional hacerDetalle(db::Database& pal, db::Database& campna, const Re
             claveGrupoSocio = claveResultado(*r.velocidad, e, claveGrupoSocio);
         }
         const QString edad = concurso ? concurso->coadujov.trimmed().left(1) : QString();
-        bool cuenta = r.todasLasClases || r.clases.contains(clase) ||
-                      (!edad.isEmpty() && r.edadesConcurso.contains(edad));
+        bool cuenta = (concurso || !r.concursoRequerido) &&
+                      (r.todasLasClases || r.clases.contains(clase) ||
+                       (!edad.isEmpty() && r.edadesConcurso.contains(edad)));
         if (cuenta && !r.claseUnaVez.isEmpty() && clase == r.claseUnaVez) {
             cuenta = codigo == carreraUnaVez;
         }
@@ -248,17 +262,22 @@ qint64 hacerTotales(db::Database& pal, db::Database& campna, const ReglasNaciona
         valoresAlta += u", ?"_s;
     }
     alta += u") values ("_s + valoresAlta + u')';
+    qint64 escritas = 0;
     for (const auto& [lic, s] : sumas) {
         const SocioTemporada* socio = d.socio(lic);
         const auto club = clubes.constFind(clave(s.club));
         const bool hayClub = club != clubes.constEnd();
+        if (r.soloConZona && (!hayClub || club->zona.trimmed().isEmpty())) {
+            continue;
+        }
         db::Params p{s.licencia,
                      s.club,
                      hayClub ? club->zona : QString(),
                      s.puntos,
                      s.ano,
-                     r.coefCuatroDecimales || r.totalesRedondeados ? redondeado(s.coef, u"0.0000"_s)
-                                                                   : s.coef,
+                     r.coefCuatroDecimales || r.totalesRedondeados || r.coefTotalesCuatroDecimales
+                         ? redondeado(s.coef, u"0.0000"_s)
+                         : s.coef,
                      s.tanden,
                      socio ? nombreTotales(socio->standen, socio->snombre, socio->snotanden)
                            : QString(),
@@ -270,8 +289,9 @@ qint64 hacerTotales(db::Database& pal, db::Database& campna, const ReglasNaciona
             p << (r.totalesRedondeados ? redondeado(s.puntosv, u"0.00"_s) : s.puntosv);
         }
         campna.execute(alta, p);
+        ++escritas;
     }
-    return static_cast<qint64>(sumas.size());
+    return escritas;
 }
 
 ResultadoNacional calcularNacional(db::Database& pal, db::Database& campna, const ReglasNacional& r,

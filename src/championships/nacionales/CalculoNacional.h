@@ -10,6 +10,7 @@
 
 #include "championships/comun/ClaveGrupo.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -66,6 +67,14 @@ struct ReglasNacional {
     // The totals' coefficient and speed points are the sums rounded to
     // "0.0000" and "0.00".
     bool totalesRedondeados = false;
+    // The totals' coefficient sum through "0.0000" while the detail keeps
+    // each coefficient as it is.
+    bool coefTotalesCuatroDecimales = false;
+    // A result whose race the season does not hold counts nowhere (every
+    // class counting, it would count without one).
+    bool concursoRequerido = false;
+    // Only members whose club has a zone get a totals row.
+    bool soloConZona = false;
 };
 
 struct ResultadoNacional {
@@ -97,5 +106,10 @@ ResultadoNacional calcularNacional(db::Database& pal, db::Database& campna, cons
 // The name a totals row shows: the tandem's name when the member races as
 // one (standen "SI" in any case) and has it, else his own; in capitals.
 QString nombreTotales(const QString& standen, const QString& snombre, const QString& snotanden);
+
+// Clubs' names as a season shows them, by code trimmed and in capitals: the
+// trimmed short name from 2004, before it the full name from its 18th
+// character.
+QHash<QString, QString> nombresClub(db::Database& pal, int ano);
 
 } // namespace campeonatos

@@ -1,0 +1,222 @@
+#include "championships/provinciales/Cnprov.h"
+
+#include "championships/comun/Contexto.h"
+#include "core/ProgramState.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/FormBehaviour.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/ListView.h"
+#include "platform/ui/Widgets.h"
+#include "platform/vb/Clock.h"
+
+#include <QFrame>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+
+using namespace Qt::StringLiterals;
+
+namespace campeonatos {
+
+namespace {
+
+using C = ui::ListColumn;
+
+void colocar(QWidget* w, int left, int top, int width, int height) {
+    w->setGeometry(ui::twipsToPixels(left), ui::twipsToPixels(top), ui::twipsToPixels(width),
+                   ui::twipsToPixels(height));
+}
+
+QFrame* raya(QWidget* parent, int top) {
+    auto* l = new QFrame(parent);
+    l->setFrameShape(QFrame::HLine);
+    l->setFrameShadow(QFrame::Sunken);
+    colocar(l, 0, top - 15, 9480, 30);
+    return l;
+}
+
+// The champions' columns of each entry: licence, name, club, zone and the
+// entry's figures.
+QList<C> columnas(Provincial c) {
+    QList<C> l = {
+        {u"Licen"_s, 700.1576}, {u"Nombre"_s, 3000.1893}, {u"Club"_s, 1940.0317, Qt::AlignCenter}};
+    const EntradaProvincial& e = entradaProvincial(c);
+    switch (e.vista) {
+    case VistaProvincial::Puntos:
+        l << C{u"Zona"_s, 500.0316, Qt::AlignCenter} << C{u"Puntos"_s, 500.0316, Qt::AlignRight}
+          << C{u"Coef"_s, 950.1733, Qt::AlignRight};
+        break;
+    case VistaProvincial::Seguridad:
+        l << C{u"Zona"_s, 300.0316, Qt::AlignCenter} << C{u"Clasif"_s, 400.0316, Qt::AlignRight}
+          << C{u"%"_s, 950.1733, Qt::AlignCenter} << C{u"Vuelos"_s, 300.0316, Qt::AlignCenter}
+          << C{u"Coef"_s, 1000.0631, Qt::AlignRight} << C{u"Env"_s, 500.0631, Qt::AlignRight};
+        break;
+    case VistaProvincial::Anilla:
+        // The ace pigeons centre their points, the prestige ones align them right.
+        l << C{u"Zona"_s, 500.0316, Qt::AlignCenter} << C{u"Anilla"_s, 1000.0316, Qt::AlignRight}
+          << C{u"Puntos"_s, 500.0316,
+               c == Provincial::AsFondo || c == Provincial::AsGranFondo ? Qt::AlignCenter
+                                                                        : Qt::AlignRight}
+          << C{u"Coef"_s, 950.1733, Qt::AlignRight};
+        break;
+    }
+    return l;
+}
+
+bool esPrestigio(Provincial c) {
+    return c >= Provincial::Prestigio2Fondo && c <= Provincial::Prestigio3GFondo;
+}
+
+} // namespace
+
+Cnprov::Cnprov(ProgramState& state, QWidget* parent) : QDialog(parent), s(state) {
+    setObjectName(Nombre);
+    setWindowTitle(u"Campeones ProvincialesNacional"_s);
+
+    auto* Label1 = ui::label(this, u"CAMPEONES PROVINCIALES PARA LOS NACIONALES"_s, u"Label1"_s);
+    QFont negrita = Label1->font();
+    negrita.setBold(true);
+    Label1->setFont(negrita);
+    Label1->setAlignment(Qt::AlignCenter);
+    colocar(Label1, 45, 120, 9165, 300);
+    raya(this, 480)->setObjectName(u"Line2"_s);
+    raya(this, 5760)->setObjectName(u"Line1"_s);
+
+    List1 = new QListWidget(this);
+    List1->setObjectName(u"List1"_s);
+    for (const EntradaProvincial& e : entradasProvinciales()) {
+        List1->addItem(e.texto);
+    }
+    colocar(List1, 2520, 600, 3015, 2400);
+
+    auto* Frame2 = ui::groupBox(this, u"A\u00f1os para los Prestigios"_s, u"Frame2"_s);
+    colocar(Frame2, 5760, 1440, 3375, 975);
+    auto* Label2 = ui::label(
+        Frame2, u"       1\u00ba                 2\u00ba                  3\u00ba"_s, u"Label2"_s);
+    colocar(Label2, 360, 360, 3015, 255);
+    Text2 = ui::lineEdit(Frame2, u"Text2"_s, 4);
+    Text3 = ui::lineEdit(Frame2, u"Text3"_s, 4);
+    Text4 = ui::lineEdit(Frame2, u"Text4"_s, 4);
+    colocar(Text2, 360, 600, 855, 285);
+    colocar(Text3, 1320, 600, 855, 285);
+    colocar(Text4, 2280, 600, 855, 285);
+
+    ListView1 = new ui::ListView(this);
+    ListView1->setObjectName(u"ListView1"_s);
+    ListView1->setColumns(columnas(Provincial::Fondo));
+    colocar(ListView1, 720, 3000, 7695, 2175);
+
+    ProgressBar1 = new QProgressBar(this);
+    ProgressBar1->setObjectName(u"ProgressBar1"_s);
+    colocar(ProgressBar1, 840, 4440, 7335, 255);
+    ProgressBar1->hide();
+
+    Command2 = ui::button(this, u"&Salir"_s, u"Command2"_s);
+    Command1 = ui::button(this, u"&Imprimir"_s, u"Command1"_s);
+    colocar(Command2, 1320, 6000, 1335, 495);
+    colocar(Command1, 4920, 6000, 1335, 495);
+
+    setTabOrder(Text2, Text3);
+    setTabOrder(Text3, Text4);
+    setTabOrder(Text4, List1);
+    setTabOrder(List1, Command2);
+    setTabOrder(Command2, ListView1);
+    setTabOrder(ListView1, Command1);
+
+    const int ano =
+        s.services.clock ? s.services.clock->today().year() : QDate::currentDate().year();
+    Text2->setText(QString::number(ano));
+    Text3->setText(QString::number(ano - 1));
+    Text4->setText(QString::number(ano - 2));
+
+    connect(List1, &QListWidget::itemDoubleClicked, this,
+            [this] { ui::guard(s.services.dialogs, [this] { ejecutar(List1->currentRow()); }); });
+    List1->installEventFilter(this);
+    ui::onClicked(Command1, s.services.dialogs, [this] { imprimir(); });
+    ui::onClicked(Command2, s.services.dialogs, [this] { close(); });
+
+    move(ui::twipsToPixels(500), ui::twipsToPixels(100));
+    setFixedSize(ui::twipsToPixels(9500), ui::twipsToPixels(7000));
+    ui::FormBehaviour::install(this);
+    Text2->setFocus();
+}
+
+QLineEdit* Cnprov::ano(int i) const {
+    return i == 0 ? Text2 : i == 1 ? Text3 : Text4;
+}
+
+bool Cnprov::eventFilter(QObject* o, QEvent* e) {
+    // Enter on the list runs the entry as a double click does.
+    if (o == List1 && e->type() == QEvent::KeyPress) {
+        const int k = static_cast<QKeyEvent*>(e)->key();
+        if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+            return ui::guardEvent(s.services.dialogs, e, [this] {
+                ejecutar(List1->currentRow());
+                return true;
+            });
+        }
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+void Cnprov::ejecutar(int indice) {
+    if (indice < 0 || indice >= entradasProvinciales().size()) {
+        return;
+    }
+    const auto c = static_cast<Provincial>(indice);
+    // Opened without a championship menu, the window opens the work database
+    // itself; without it nothing is computed.
+    if (!s.campeonato.dbCampna.isOpen() && !abrirCampna(s)) {
+        s.services.dialogs->aviso(u"La Base de Datos Campna.mdb,No Existe"_s);
+        return;
+    }
+    nlist_ = indice;
+    // Nothing listed stays from an earlier entry, whatever happens below.
+    ListView1->clearRows();
+    Command1->setEnabled(false);
+    if (esPrestigio(c)) {
+        return;
+    }
+    calcularProvincial(s.dbPal, s.campeonato.dbCampna, c, anoCampeonato(s));
+    listar(c);
+}
+
+void Cnprov::listar(Provincial c) {
+    ListView1->setVisible(true);
+    ListView1->setColumns(columnas(c));
+    const EntradaProvincial& e = entradaProvincial(c);
+    // The speed and middle distance keep the list where it stands.
+    if (c != Provincial::VelocidadMFondo) {
+        switch (e.vista) {
+        case VistaProvincial::Puntos:
+            colocar(ListView1, 720, 3000, 7695, 2175);
+            break;
+        case VistaProvincial::Seguridad:
+            colocar(ListView1, 120, 3000, 9200, 2175);
+            break;
+        case VistaProvincial::Anilla:
+            colocar(ListView1, 320, 3000, 8700, 2175);
+            break;
+        }
+    }
+    QList<ui::ListView::NewRow> filas;
+    for (const CampeonZona& f :
+         campeonesZona(s.dbPal, s.campeonato.dbCampna, c, anoCampeonato(s))) {
+        filas.append({f.licencia, QStringList{f.licencia, f.nombre, f.club, f.zona} + f.valores});
+    }
+    ListView1->addRows(filas);
+    Command1->setEnabled(ListView1->rowCount() > 0);
+    ListView1->setFocus();
+}
+
+void Cnprov::imprimir() {
+    if (ListView1->rowCount() == 0) {
+        return;
+    }
+}
+
+} // namespace campeonatos

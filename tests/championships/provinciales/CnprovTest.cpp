@@ -1,0 +1,115 @@
+#include "championships/provinciales/Cnprov.h"
+
+#include "platform/db/Reader.h"
+#include "platform/ui/ListView.h"
+#include "tests/support/Campeonato.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using namespace campeonatos;
+
+namespace {
+
+// The championship season (two clubs in zones 1 and 2, national races of
+// classes F and V) with the configuration's season 2026.
+class CnprovTest : public testenv::ProgramTest {
+protected:
+    void SetUp() override {
+        campeonato_test::prepararCampeonato(state(), datos());
+        campeonato_test::configurar(state(), datos(), campeonato_test::kOtras);
+        state().services.dialogs = &dialogs();
+    }
+    std::unique_ptr<Cnprov> abrir() {
+        auto w = std::make_unique<Cnprov>(state());
+        w->show();
+        return w;
+    }
+    static QStringList texto(const ui::ListView* l) {
+        QStringList r;
+        for (const QStringList& f : l->rowTexts()) {
+            r << f.join(u'|');
+        }
+        return r;
+    }
+    static QList<int> lugar(const QWidget* w) {
+        const QRect g = w->geometry();
+        return {g.x(), g.width()};
+    }
+};
+
+TEST_F(CnprovTest, OpensWithTheYearsTheListAndNothingToPrint) {
+    clock().set(QDateTime(QDate(2027, 1, 3), QTime(9, 0)));
+    auto w = abrir();
+    EXPECT_EQ(w->windowTitle(), u"Campeones ProvincialesNacional"_s);
+    EXPECT_EQ(w->ano(0)->text(), u"2027"_s);
+    EXPECT_EQ(w->ano(1)->text(), u"2026"_s);
+    EXPECT_EQ(w->ano(2)->text(), u"2025"_s);
+    ASSERT_EQ(w->lista()->count(), 12);
+    EXPECT_EQ(w->lista()->item(11)->text(), u"Campto Velocidad/MFondo"_s);
+    EXPECT_EQ(w->campeones()->columnCount(), 6);
+    EXPECT_TRUE(w->botonImprimir()->isEnabled());
+    // "&Imprimir" with nothing listed does nothing; a run without a
+    // selection neither.
+    QTest::mouseClick(w->botonImprimir(), Qt::LeftButton);
+    w->ejecutar(-1);
+    EXPECT_EQ(w->nlist(), 0);
+    EXPECT_TRUE(dialogs().shownTexts().isEmpty());
+}
+
+TEST_F(CnprovTest, EnterOnTheListComputesAndListsEachZonesChampion) {
+    auto w = abrir();
+    w->lista()->setCurrentRow(0);
+    w->lista()->setFocus();
+    QTest::keyClick(w->lista(), Qt::Key_Return);
+    EXPECT_EQ(w->nlist(), 0);
+    // The Fondo race: 1001 and 1005 alike in zone 1, the first listed wins;
+    // 1002 with two prizes in zone 2.
+    EXPECT_EQ(texto(w->campeones()), (QStringList{u"1001|Ana Uno|NORTE|1|1|0,1000"_s,
+                                                  u"1002|Benito Dos|SUR|2|2|0,4583"_s}));
+    EXPECT_TRUE(w->botonImprimir()->isEnabled());
+    db::Reader r = state().campeonato.dbCampna.read(u"select count(*) from nadultas"_s);
+    ASSERT_TRUE(r.next());
+    EXPECT_EQ(r.number(0), 6);
+}
+
+TEST_F(CnprovTest, EachEntryPlacesItsListAndTheSpeedKeepsThePlace) {
+    auto w = abrir();
+    const int x120 = ui::twipsToPixels(120), w9200 = ui::twipsToPixels(9200);
+    w->ejecutar(3);
+    EXPECT_EQ(w->campeones()->columnCount(), 9);
+    EXPECT_EQ(lugar(w->campeones()), (QList<int>{x120, w9200}));
+    w->ejecutar(11);
+    EXPECT_EQ(w->campeones()->columnCount(), 6);
+    EXPECT_EQ(lugar(w->campeones()), (QList<int>{x120, w9200}));
+    w->ejecutar(4);
+    EXPECT_EQ(w->campeones()->columnCount(), 7);
+    EXPECT_EQ(lugar(w->campeones()), (QList<int>{ui::twipsToPixels(320), ui::twipsToPixels(8700)}));
+    w->ejecutar(0);
+    EXPECT_EQ(lugar(w->campeones()), (QList<int>{ui::twipsToPixels(720), ui::twipsToPixels(7695)}));
+}
+
+TEST_F(CnprovTest, AListingWithoutRowsEmptiesTheListAndPrintsNothing) {
+    auto w = abrir();
+    w->ejecutar(0);
+    ASSERT_GT(w->campeones()->rowCount(), 0);
+    // No Gran Fondo race in the season.
+    w->ejecutar(1);
+    EXPECT_EQ(w->campeones()->rowCount(), 0);
+    EXPECT_FALSE(w->botonImprimir()->isEnabled());
+}
+
+TEST_F(CnprovTest, WithoutTheWorkDatabaseNothingIsComputed) {
+    state().campeonato.dbCampna.close();
+    QFile::remove(datos() + u"Campna.mdb"_s);
+    auto w = abrir();
+    dialogs().expectMessage(u"La Base de Datos Campna.mdb,No Existe"_s);
+    w->ejecutar(0);
+    EXPECT_EQ(w->campeones()->rowCount(), 0);
+}
+
+} // namespace

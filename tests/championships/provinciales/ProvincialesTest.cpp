@@ -1,0 +1,318 @@
+#include "championships/provinciales/Provinciales.h"
+
+#include "platform/db/Reader.h"
+#include "tests/support/Campeonato.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using namespace campeonatos;
+
+namespace {
+
+// Clubs 0001 (zone 1), 0002 (zone 2) and 0003 (no zone); members 1001 and
+// 1002 of 0001, 1003 a tandem of 0002, 1004 of 0003; races of classes F, G,
+// V and M. Each test gives its results.
+class Provinciales : public testenv::ProgramTest {
+protected:
+    void SetUp() override {
+        abrirTemporada(state(), datos());
+        campna() = campeonato_test::crearCampna(datos() + u"Campna.mdb"_s);
+        pal().execute(u"insert into club (ccodigo, cnombre, cnombrea, czona) values "
+                      u"('0001', 'Club Colombofilo Norte', 'NORTE', '1'), "
+                      u"('0002', 'Club Colombofilo Sur', 'SUR', '2'), "
+                      u"('0003', 'Club Colombofilo Oeste', 'OESTE', '')"_s);
+        pal().execute(u"insert into socios (slicencia, sclub, snombre, standen, snotanden) values "
+                      u"('1001', '0001', 'Ana Uno', 'NO', ''), "
+                      u"('1002', '0001', 'Benito Dos', 'si', ''), "
+                      u"('1003', '0002', 'Carmen Tres', 'Si', 'Pareja Tres'), "
+                      u"('1004', '0003', 'Diego Cuatro', 'NO', '')"_s);
+        pal().execute(u"insert into concurso (cocodigo, conombre, cofecha, mcampto) values "
+                      u"('F1', 'Fondo', #2026-06-06#, 'F'), ('F2', 'Fondo 2', #2026-06-13#, 'F'), "
+                      u"('G1', 'Gran Fondo', #2026-07-04#, 'G'), "
+                      u"('G2', 'Gran Fondo 2', #2026-07-11#, 'G'), "
+                      u"('V1', 'Velocidad', #2026-05-02#, 'V'), "
+                      u"('M1', 'Medio Fondo', #2026-05-09#, 'M')"_s);
+    }
+    db::Database& pal() { return state().dbPal; }
+    db::Database& campna() { return state().campeonato.dbCampna; }
+
+    struct Resultado {
+        QString codigo = {}, socio = {}, club = u"0001"_s;
+        double coef = 1;
+        QString anilla = u"26-0001234"_s;
+        QString adujov = u"A"_s, desid = u"D"_s, desip = u""_s, desir = u""_s, nasofe = u"N"_s,
+                veinte = u"S"_s, pais = u"E"_s;
+        int provi = 1;
+        double palreg = 10, velocidad = 1000, distancia = 498765.8;
+    };
+    void resultado(const Resultado& r) {
+        pal().execute(u"insert into coldeta (codigo, socio, club, coeficiente, anilla, adujov, "
+                      u"desid, desip, desir, nasofe, veinte, pais, provi, palreg, velocidad, "
+                      u"distancia) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
+                      {r.codigo, r.socio, r.club, r.coef, r.anilla, r.adujov, r.desid, r.desip,
+                       r.desir, r.nasofe, r.veinte, r.pais, r.provi, r.palreg, r.velocidad,
+                       r.distancia});
+    }
+    // Rows as "a|b|c", numbers with four decimals.
+    QStringList filas(const QString& sql) {
+        QStringList r;
+        db::Reader rd = campna().read(sql);
+        while (rd.next()) {
+            QStringList c;
+            for (int i = 0; i < rd.fieldCount(); ++i) {
+                const QVariant v = rd.value(i);
+                c << (v.typeId() == QMetaType::Double ? QString::number(v.toDouble(), 'f', 4)
+                                                      : rd.text(i));
+            }
+            r << c.join(u'|');
+        }
+        return r;
+    }
+    void correr(Provincial c, int ano = 2026) { calcularProvincial(pal(), campna(), c, ano); }
+};
+
+TEST(EntradasProvinciales, TheListsTwelveEntriesInOrderWithTheirTables) {
+    const QList<EntradaProvincial>& e = entradasProvinciales();
+    ASSERT_EQ(e.size(), 12);
+    for (qsizetype i = 0; i < e.size(); ++i) {
+        EXPECT_EQ(static_cast<qsizetype>(e[i].campeonato), i);
+    }
+    EXPECT_EQ(e[10].texto, u"Campto Copa S.M.Rey/P de  Asturia"_s);
+    // The speed and middle distance share the Fondo tables.
+    EXPECT_EQ(e[11].totales, e[0].totales);
+    EXPECT_EQ(e[6].puntos, u"Punto"_s);
+    EXPECT_EQ(e[3].coef, u"coefs"_s);
+}
+
+TEST_F(Provinciales, AdultsCountDesignatedPrizedNationalResultsOfTheirClass) {
+    resultado({.codigo = u"F1"_s, .socio = u"1001"_s, .coef = 12.5});
+    // The first result's club serves all the member's rows.
+    resultado({.codigo = u"F1"_s, .socio = u"1001 "_s, .club = u"0003"_s, .coef = 30.25});
+    resultado({.codigo = u"F2"_s, .socio = u"1001"_s, .club = u"0003"_s, .coef = 7.3333});
+    resultado({.codigo = u"G1"_s, .socio = u"1001"_s, .coef = 4});
+    resultado({.codigo = u"V1"_s, .socio = u"1001"_s});
+    resultado({.codigo = u"M1"_s, .socio = u"1001"_s, .coef = 2});
+    // Never counted: not designated, not national, not prized, young birds.
+    resultado({.codigo = u"F1"_s, .socio = u"1002"_s, .desid = u""_s});
+    resultado({.codigo = u"F1"_s, .socio = u"1002"_s, .nasofe = u"A"_s});
+    resultado({.codigo = u"F1"_s, .socio = u"1002"_s, .veinte = u""_s});
+    resultado({.codigo = u"F1"_s, .socio = u"1002"_s, .adujov = u"J"_s});
+    // A club without a zone: its rows, no totals.
+    resultado({.codigo = u"F1"_s, .socio = u"1004"_s, .club = u"0003"_s});
+    resultado({.codigo = u"F1"_s, .socio = u"1003"_s, .club = u"0002"_s, .coef = 2});
+    for (int vez = 0; vez < 2; ++vez) {
+        correr(Provincial::Fondo);
+    }
+    EXPECT_EQ(filas(u"select licencia, club, codigo, modalidad, puntos, coef, ano, distancia "
+                    u"from nadultas order by rowid"_s),
+              (QStringList{u"1001|0001|F1|F|1|12.5000|2026|498765.8000"_s,
+                           u"1001|0001|F1|F|1|30.2500|2026|498765.8000"_s,
+                           u"1001|0001|F2|F|1|7.3333|2026|498765.8000"_s,
+                           u"1003|0002|F1|F|1|2.0000|2026|498765.8000"_s,
+                           u"1004|0003|F1|F|1|1.0000|2026|498765.8000"_s}));
+    EXPECT_EQ(
+        filas(u"select licencia, club, puntos, coef, ano, zona from nadulta1 order by licencia"_s),
+        (QStringList{u"1001|0001|3|50.0833|2026|1"_s, u"1003|0002|1|2.0000|2026|2"_s}));
+    correr(Provincial::GranFondo);
+    EXPECT_EQ(filas(u"select licencia, codigo, modalidad from nadultasgf"_s),
+              QStringList{u"1001|G1|G"_s});
+    EXPECT_EQ(filas(u"select licencia, puntos, coef, zona from nadulta1gf"_s),
+              QStringList{u"1001|1|4.0000|1"_s});
+    // The speed and middle distance replace the Fondo tables.
+    correr(Provincial::VelocidadMFondo);
+    EXPECT_EQ(filas(u"select codigo, modalidad from nadultas order by codigo"_s),
+              (QStringList{u"M1|M"_s, u"V1|V"_s}));
+    EXPECT_EQ(filas(u"select licencia, puntos, coef from nadulta1"_s),
+              QStringList{u"1001|2|3.0000"_s});
+}
+
+TEST_F(Provinciales, YoungBirdsCountTheDesignatedOfAnyClass) {
+    const Resultado joven{.adujov = u"J"_s, .desid = u""_s, .desip = u"P"_s};
+    auto r = joven;
+    r.codigo = u"V1"_s, r.socio = u"1001"_s, r.coef = 0.123456, r.provi = 3;
+    resultado(r);
+    r.codigo = u"G1"_s, r.coef = 1, r.provi = 1;
+    resultado(r);
+    // Not a designated young bird; an adult; a race the season lacks.
+    r.desip = u""_s, r.coef = 9;
+    resultado(r);
+    r = joven, r.codigo = u"G1"_s, r.socio = u"1002"_s, r.adujov = u"A"_s;
+    resultado(r);
+    r = joven, r.codigo = u"X9"_s, r.socio = u"1002"_s;
+    resultado(r);
+    correr(Provincial::Jovenes);
+    EXPECT_EQ(filas(u"select licencia, codigo, modalidad, puntos, coef, veinte, puesto, anilla "
+                    u"from napichon order by rowid"_s),
+              (QStringList{u"1001|G1|G|1|1.0000|1|1|26-0001234"_s,
+                           u"1001|V1|V|1|0.1235|1|3|26-0001234"_s}));
+    EXPECT_EQ(filas(u"select licencia, puntos, Coef, zona from npichon1"_s),
+              QStringList{u"1001|2|1.1235|1"_s});
+}
+
+TEST_F(Provinciales, AcePigeonsAreTheirRingsAsWritten) {
+    // One pigeon with a leading blank once; its results with two members.
+    resultado({.codigo = u"F1"_s, .socio = u"1001"_s, .coef = 2.5, .anilla = u" 26-0000077"_s});
+    resultado({.codigo = u"F2"_s,
+               .socio = u"1002"_s,
+               .coef = 1.25,
+               .anilla = u"26-0000077"_s,
+               .pais = u"P"_s});
+    resultado({.codigo = u"G1"_s,
+               .socio = u"1001"_s,
+               .coef = 3.3333,
+               .anilla = u"26-0000077"_s,
+               .desid = u""_s});
+    resultado({.codigo = u"G2"_s, .socio = u"1001"_s, .coef = 3.3333, .anilla = u"26-0000077"_s});
+    resultado({.codigo = u"V1"_s, .socio = u"1001"_s, .anilla = u"26-0000077"_s});
+    // The same ring without its zeros is another pigeon; a club with no zone.
+    resultado({.codigo = u"F1"_s, .socio = u"1001"_s, .anilla = u"26-77"_s, .provi = 40000});
+    resultado({.codigo = u"F1"_s, .socio = u"1004"_s, .club = u"0003"_s, .anilla = u"26-9"_s});
+    resultado({.codigo = u"F1"_s, .socio = u"1001"_s, .anilla = u"26-8"_s, .adujov = u"J"_s});
+    for (int vez = 0; vez < 2; ++vez) {
+        correr(Provincial::AsFondo);
+    }
+    EXPECT_EQ(filas(u"select anilla, pais, licencia, club, codigo, modalidad, coef, puesto "
+                    u"from aspalfon order by rowid"_s),
+              (QStringList{u"26-0000077|E|1001|0001|F1|F|2.5000|1"_s,
+                           u"26-0000077|E|1002|0001|F2|F|1.2500|1"_s,
+                           u"26-77|E|1001|0001|F1|F|1.0000|40000"_s,
+                           u"26-9|E|1004|0003|F1|F|1.0000|1"_s}));
+    EXPECT_EQ(
+        filas(u"select anilla, pais, licencia, club, puntos, coef, zona from aspalfo1 "
+              u"order by anilla"_s),
+        (QStringList{u"26-0000077|E|1001|0001|2|3.7500|1"_s, u"26-77|E|1001|0001|1|1.0000|1"_s}));
+    correr(Provincial::AsGranFondo);
+    EXPECT_EQ(filas(u"select anilla, pais, codigo from aspalfongf order by rowid"_s),
+              (QStringList{u"26-0000077||G1"_s, u"26-0000077||G2"_s}));
+    EXPECT_EQ(filas(u"select anilla, pais, puntos, coef, zona from aspalfo1gf"_s),
+              QStringList{u"26-0000077||2|6.6666|1"_s});
+}
+
+TEST_F(Provinciales, AcePigeonCoefficientsAddToFourDecimals) {
+    for (const auto& [codigo, coef] :
+         {std::pair{u"F1"_s, 2.5}, std::pair{u"F2"_s, 1.25}, std::pair{u"F1"_s, 3.3333}}) {
+        resultado({.codigo = codigo, .socio = u"1001"_s, .coef = coef});
+    }
+    correr(Provincial::AsFondo);
+    EXPECT_EQ(filas(u"select puntos, coef from aspalfo1"_s), QStringList{u"3|7.0833"_s});
+}
+
+TEST_F(Provinciales, RegularityCountsTenSentARaceAndFiveInGranFondo) {
+    // 1001: three in a V race, one in a G race. 1002: twelve in one V race.
+    // 1004: no zone, still listed with its totals.
+    for (int i = 0; i < 3; ++i) {
+        resultado({.codigo = u"V1"_s,
+                   .socio = u"1001"_s,
+                   .coef = 0.25,
+                   .adujov = u"J"_s,
+                   .desid = u""_s});
+    }
+    resultado({.codigo = u"G1"_s, .socio = u"1001"_s, .coef = 0.3333});
+    for (int i = 0; i < 12; ++i) {
+        resultado({.codigo = u"V1"_s, .socio = u"1002"_s});
+    }
+    resultado({.codigo = u"V1"_s, .socio = u"1004"_s, .club = u"0003"_s});
+    resultado({.codigo = u"V1"_s, .socio = u"1003"_s, .nasofe = u"A"_s});
+    resultado({.codigo = u"V1"_s, .socio = u"1003"_s, .veinte = u"N"_s});
+    for (int vez = 0; vez < 2; ++vez) {
+        correr(Provincial::Seguridad);
+    }
+    EXPECT_EQ(filas(u"select codigo, modalidad, porcentaje, enviada, puntos, seguridad, zona "
+                    u"from naseguridad where licencia = '1001' order by codigo"_s),
+              (QStringList{u"G1|G|20.0000|5|1|0|1"_s, u"V1|V|10.0000|10|1|0|1"_s,
+                           u"V1|V|10.0000|10|1|0|1"_s, u"V1|V|10.0000|10|1|0|1"_s}));
+    EXPECT_EQ(filas(u"select licencia, club, clasif, enviada, vuelo, porcentaje, Coefs, "
+                    u"seguridad, zona, socio, nclub from nseguridad1 order by licencia"_s),
+              (QStringList{u"1001|0001|4|15|2|26.6700|1.0833|0|1|ANA UNO|NORTE"_s,
+                           u"1002|0001|12|10|1|120.0000|12.0000|0|1|BENITO DOS|NORTE"_s,
+                           u"1004|0003|1|10|1|10.0000|1.0000|0||DIEGO CUATRO|OESTE"_s}));
+    // Before 2004 the club's name is its full name from the 18th character.
+    correr(Provincial::Seguridad, 2003);
+    EXPECT_EQ(filas(u"select nclub from nseguridad1 where licencia = '1001'"_s),
+              QStringList{u"Norte"_s});
+}
+
+TEST_F(Provinciales, RegularityByTheEnteredPigeonsAddsEachPrizedPigeonsCount) {
+    for (int i = 0; i < 3; ++i) {
+        resultado(
+            {.codigo = u"G1"_s, .socio = u"1001"_s, .coef = 1.25, .palreg = i < 2 ? 10.0 : 8.0});
+    }
+    resultado({.codigo = u"F1"_s, .socio = u"1001"_s, .coef = 2.5, .palreg = 0});
+    resultado({.codigo = u"F1"_s, .socio = u"1001"_s, .coef = 0.3333, .palreg = 0});
+    resultado({.codigo = u"F1"_s, .socio = u"1004"_s, .club = u"0003"_s});
+    for (int vez = 0; vez < 2; ++vez) {
+        calcularSeguridadPalreg(pal(), campna());
+    }
+    EXPECT_EQ(filas(u"select codigo, Porcentaje, Clasif, seguridad, CoefE, puntos, distancia "
+                    u"from naseguridad where licencia = '1001' order by rowid"_s),
+              (QStringList{u"F1|10.0000|1|0|0.0000|0|498765.0000"_s,
+                           u"F1|10.0000|1|0|0.0000|0|498765.0000"_s,
+                           u"G1|20.0000|1|10|0.0000|0|498765.0000"_s,
+                           u"G1|20.0000|1|10|0.0000|0|498765.0000"_s,
+                           u"G1|20.0000|1|8|0.0000|0|498765.0000"_s}));
+    EXPECT_EQ(filas(u"select licencia, clasif, vuelo, porcentaje, coefs, seguridad, zona "
+                    u"from nseguridad1"_s),
+              QStringList{u"1001|5|5|80.0000|6.5833|28|1"_s});
+}
+
+TEST_F(Provinciales, KingsCupCountsFondoAndTheFirstGranFondoRace) {
+    for (int i = 1; i <= 3; ++i) {
+        resultado({.codigo = u"F1"_s,
+                   .socio = u"1003"_s,
+                   .club = u"0002"_s,
+                   .coef = 0.5 * i,
+                   .anilla = u"26-%1"_s.arg(i),
+                   .desid = i == 2 ? u""_s : u"D"_s,
+                   .desir = u"R"_s,
+                   .provi = i,
+                   .velocidad = 1000.0 + i});
+    }
+    resultado({.codigo = u"G2"_s, .socio = u"1003"_s, .club = u"0002"_s, .desir = u"R"_s});
+    resultado({.codigo = u"G1"_s, .socio = u"1003"_s, .club = u"0002"_s, .desir = u"R"_s});
+    // Not designated for the cup; a V race; a club with no zone still listed.
+    resultado({.codigo = u"F1"_s, .socio = u"1001"_s});
+    resultado({.codigo = u"V1"_s, .socio = u"1001"_s, .desir = u"R"_s});
+    resultado({.codigo = u"F1"_s, .socio = u"1004"_s, .club = u"0003"_s, .desir = u"R"_s});
+    for (int vez = 0; vez < 2; ++vez) {
+        correr(Provincial::CopaRey);
+    }
+    EXPECT_EQ(filas(u"select licencia, codigo, modalidad, punto, coef, veinte, sumaveloc, "
+                    u"anilla, puesto from narey where licencia = '1003' order by rowid"_s),
+              (QStringList{u"1003|F1|F|1|0.5000|1|1001.0000|26-1|1"_s,
+                           u"1003|F1|F|1|1.0000|2|1001.0000|26-2|2"_s,
+                           u"1003|F1|F|1|1.5000|3|2004.0000|26-3|3"_s,
+                           u"1003|G1|G|1|1.0000|1|1000.0000|26-0001234|1"_s}));
+    EXPECT_EQ(filas(u"select licencia, puntos, Coef, socio, nclub, zona from nrey1 "
+                    u"order by licencia"_s),
+              (QStringList{u"1003|4|4.0000|PAREJA TRES|SUR|2"_s,
+                           u"1004|1|1.0000|DIEGO CUATRO|OESTE|"_s}));
+    // Before 2010 the classes are the words, which no race here holds.
+    correr(Provincial::CopaRey, 2009);
+    EXPECT_EQ(filas(u"select count(*) from narey"_s), QStringList{u"0"_s});
+}
+
+TEST_F(Provinciales, EachZoneListsItsFirstMemberByPointsThenCoefficient) {
+    campna().execute(u"insert into nadulta1 (licencia, zona, puntos, coef) values "
+                     u"('1001', '1', 3, 2.5), ('1002 ', '1', 3, 1.25), ('1004', '1', 1, 0.1), "
+                     u"('1003', '', 1, 9), ('9999', '2', 9, 0), ('1003', '2', 8, 0), "
+                     u"('1004', '3', 1, 1)"_s);
+    const QList<CampeonZona> c = campeonesZona(pal(), campna(), Provincial::VelocidadMFondo, 2026);
+    QStringList vistas;
+    for (const CampeonZona& f : c) {
+        vistas << (QStringList{f.licencia, f.nombre, f.club, f.zona} + f.valores).join(u'|');
+    }
+    // The empty zone first; zone 2's best is no member, so it has no row;
+    // a tandem without its name shows the member's own.
+    EXPECT_EQ(vistas, (QStringList{u"1003|Pareja Tres|SUR||1|9,0000"_s,
+                                   u"1002|Benito Dos|NORTE|1|3|1,2500"_s,
+                                   u"1004|Diego Cuatro|OESTE|3|1|1,0000"_s}));
+    campna().execute(u"insert into nseguridad1 (licencia, zona, clasif, porcentaje, vuelo, Coefs, "
+                     u"enviada) values ('1001', '1', 4, 26.67, 2, 1.0833, 15)"_s);
+    const QList<CampeonZona> s = campeonesZona(pal(), campna(), Provincial::Seguridad, 2003);
+    ASSERT_EQ(s.size(), 1);
+    EXPECT_EQ(s[0].club, u"Norte"_s);
+    EXPECT_EQ(s[0].valores, (QStringList{u"4"_s, u"26,67"_s, u"2"_s, u"1,0833"_s, u"15"_s}));
+}
+
+} // namespace
