@@ -36,31 +36,18 @@ struct Club {
 
 // Clubs by code: their zone and their name as the season shows it.
 QHash<QString, Club> leerClubes(db::Database& pal, int ano) {
-    const QHash<QString, QString> nombres = nombresClub(pal, ano);
     QHash<QString, Club> clubes;
-    db::Reader c = pal.read(u"select ccodigo, czona from club"_s);
+    db::Reader c = pal.read(u"select ccodigo, czona, cnombre, cnombrea from club"_s);
     while (c.next()) {
         const QString k = clave(c.text(0));
         if (!clubes.contains(k)) {
-            clubes.insert(k, {c.text(1), nombres.value(k)});
+            clubes.insert(k, {c.text(1), ano >= 2004 ? c.text(3).trimmed() : c.text(2).mid(17)});
         }
     }
     return clubes;
 }
 
 } // namespace
-
-QHash<QString, QString> nombresClub(db::Database& pal, int ano) {
-    QHash<QString, QString> nombres;
-    db::Reader c = pal.read(u"select ccodigo, cnombre, cnombrea from club"_s);
-    while (c.next()) {
-        const QString k = clave(c.text(0));
-        if (!nombres.contains(k)) {
-            nombres.insert(k, ano >= 2004 ? c.text(2).trimmed() : c.text(1).mid(17));
-        }
-    }
-    return nombres;
-}
 
 QString nombreTotales(const QString& standen, const QString& snombre, const QString& snotanden) {
     if (standen.trimmed().toUpper() == u"SI"_s && !snotanden.trimmed().isEmpty()) {

@@ -10,7 +10,6 @@
 
 #include "championships/comun/ClaveGrupo.h"
 
-#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -106,10 +105,5 @@ ResultadoNacional calcularNacional(db::Database& pal, db::Database& campna, cons
 // The name a totals row shows: the tandem's name when the member races as
 // one (standen "SI" in any case) and has it, else his own; in capitals.
 QString nombreTotales(const QString& standen, const QString& snombre, const QString& snotanden);
-
-// Clubs' names as a season shows them, by code trimmed and in capitals: the
-// trimmed short name from 2004, before it the full name from its 18th
-// character.
-QHash<QString, QString> nombresClub(db::Database& pal, int ano);
 
 } // namespace campeonatos

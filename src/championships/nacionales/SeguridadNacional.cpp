@@ -43,12 +43,16 @@ ResultadoNacional detalle(db::Database& pal, db::Database& campna, const ReglasN
     }
     QString alta = u"insert into naseguridad (licencia, club, codigo, modalidad, distancia, "
                    u"puntos, coefe, puesto, anilla, ano, porcentaje, enviada, tanden"_s;
+    QString valores = u"?, ?, ?, ?, ?, 1, ?, ?, ?, ?, ?, ?, ?"_s;
     if (velocidad) {
-        alta += u", puntosv, velocidad, velo1) values (?, ?, ?, ?, ?, 1, ?, ?, ?, ?, ?, ?, ?, "
-                u"?, ?, ?)"_s;
-    } else {
-        alta += u") values (?, ?, ?, ?, ?, 1, ?, ?, ?, ?, ?, ?, ?)"_s;
+        alta += u", puntosv, velocidad, velo1"_s;
+        valores += u", ?, ?, ?"_s;
     }
+    if (r.provincial) {
+        alta += u", Zona, Seguridad"_s;
+        valores += u", ?, 0"_s;
+    }
+    alta += u") values ("_s + valores + u')';
 
     bool primero = true;
     QString licencia, club, tanden, zona, clave;
@@ -95,6 +99,9 @@ ResultadoNacional detalle(db::Database& pal, db::Database& campna, const ReglasN
             const PuntosVelocidad pv = refs->puntos(codigo, clave, sel.number(5));
             p << pv.puntos << sel.value(5) << pv.velo1;
         }
+        if (r.provincial) {
+            p << zona;
+        }
         campna.execute(alta, p);
         ++res.seleccionados;
         ++res.detalle;
@@ -117,8 +124,16 @@ qint64 totales(db::Database& pal, db::Database& campna, const ReglasNseguridad& 
         u"order by val(licencia), licencia, codigo, rowid"_s);
     QString alta = u"insert into nseguridad1 (licencia, club, clasif, ano, Coefs, porcentaje, "
                    u"vuelo, enviada, zona, tanden, socio, nclub"_s;
-    alta += velocidad ? u", puntostv) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s
-                      : u") values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s;
+    QString valores = u"?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?"_s;
+    if (velocidad) {
+        alta += u", puntostv"_s;
+        valores += u", ?"_s;
+    }
+    if (r.provincial) {
+        alta += u", seguridad"_s;
+        valores += u", 0"_s;
+    }
+    alta += u") values ("_s + valores + u')';
     struct Suma {
         QString licencia, club, tanden, codigo;
         QVariant ano;

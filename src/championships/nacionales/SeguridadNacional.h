@@ -21,6 +21,10 @@ enum class GeneracionSeguridad {
 struct ReglasNseguridad {
     GeneracionSeguridad generacion = GeneracionSeguridad::Desde2014;
     int ano = 0; // the working season (confano): group fields, club names
+    // The provincial champions' run: each detail row also carries the zone
+    // of its member's club and a Seguridad of 0, and each totals row a
+    // seguridad of 0.
+    bool provincial = false;
 };
 
 // Empties and refills naseguridad from the season's prized national results

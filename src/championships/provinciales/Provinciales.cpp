@@ -1,8 +1,10 @@
 #include "championships/provinciales/Provinciales.h"
 
+#include "championships/comun/Clasificacion.h"
 #include "championships/comun/DatosTemporada.h"
 #include "championships/comun/Totales.h"
 #include "championships/nacionales/CalculoNacional.h"
+#include "championships/nacionales/SeguridadNacional.h"
 #include "platform/db/Database.h"
 #include "platform/db/Reader.h"
 #include "platform/db/Transaction.h"
@@ -145,88 +147,11 @@ void asPaloma(db::Database& pal, db::Database& campna, const DatosTemporada& d,
     hacerTotales(campna, t, d);
 }
 
-// A member's name and his club's name and zone, as the totals that carry
-// them write them.
-struct Nombres {
-    const DatosTemporada& d;
-    QHash<QString, QString> clubes;
-    QString socio(const QString& licencia) const {
-        const SocioTemporada* s = d.socio(licencia);
-        return s ? nombreTotales(s->standen, s->snombre, s->snotanden) : QString();
-    }
-    QString club(const QString& codigo) const { return clubes.value(codigo.trimmed().toUpper()); }
-};
-
-// The regularity against a fixed number sent per race: 10 pigeons, 5 in a
-// Gran Fondo race. Every prized result of a national race counts, of any age
-// and designation. Every member gets a totals row, zoned or not.
-void seguridad(db::Database& pal, db::Database& campna, const DatosTemporada& d, const Nombres& n) {
-    campna.execute(u"delete from naseguridad"_s);
-    {
-        const QString alta =
-            u"insert into naseguridad (licencia, club, codigo, modalidad, distancia, puntos, "
-            u"coefe, puesto, anilla, ano, porcentaje, enviada, Zona, Seguridad) "
-            u"values (?, ?, ?, ?, ?, 1, ?, ?, ?, ?, ?, ?, ?, 0)"_s;
-        db::Reader r = pal.read(
-            u"select socio, Club, codigo, coeficiente, provi, anilla, distancia from coldeta "
-            u"where veinte = 'S' and nasofe = 'N' order by socio, codigo, rowid"_s);
-        QString licencia, zona;
-        QVariant club;
-        bool primero = true;
-        while (r.next()) {
-            const QString lic = r.text(0).trimmed();
-            if (primero || lic != licencia) {
-                primero = false;
-                licencia = lic;
-                club = r.value(1);
-                zona = d.zona(r.text(1));
-            }
-            const ConcursoTemporada* k = d.concurso(r.text(2));
-            if (!k) {
-                continue;
-            }
-            const QString clase = k->mcampto.trimmed();
-            const int enviada = clase == u"G"_s ? 5 : 10;
-            campna.execute(alta, {licencia, club, r.text(2).trimmed(), clase, r.number(6),
-                                  r.number(3), vb::CLng(r.number(4)), r.value(5), anoDe(*k),
-                                  100.0 / enviada, enviada, zona});
-        }
-    }
-    campna.execute(u"delete from nseguridad1"_s);
-    const QString alta =
-        u"insert into nseguridad1 (licencia, club, clasif, ano, Coefs, porcentaje, seguridad, "
-        u"vuelo, zona, enviada, socio, nclub) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s;
-    db::Reader r = campna.read(u"select licencia, club, ano, codigo, enviada, coefe, seguridad "
-                               u"from naseguridad order by licencia, codigo, rowid"_s);
-    bool hay = r.next();
-    while (hay) {
-        const QString licencia = r.text(0);
-        const QVariant club = r.value(1);
-        const QVariant ano = r.value(2);
-        qint32 clasif = 0, enviada = 0, vuelos = 0;
-        double coef = 0, seguro = 0;
-        while (hay && r.text(0) == licencia) {
-            const QString codigo = r.text(3);
-            enviada += static_cast<qint32>(r.number(4));
-            for (; hay && r.text(0) == licencia && r.text(3) == codigo; hay = r.next()) {
-                coef += r.number(5);
-                seguro += r.number(6);
-                ++clasif;
-            }
-            ++vuelos;
-        }
-        const double porcentaje = enviada > 0 ? 100.0 * clasif / enviada : 0.0;
-        campna.execute(alta, {licencia, club, clasif, ano, redondeado(coef, 4),
-                              redondeado(porcentaje, 2), seguro, vuelos, d.zona(club.toString()),
-                              enviada, n.socio(licencia), n.club(club.toString())});
-    }
-}
-
 // The King's cup: the results designated for it ("R") of the national adult
 // races, every one of a Fondo race and those of the member's first Gran
 // Fondo race only (by race code). Before 2010 the classes are the words.
-void copaRey(db::Database& pal, db::Database& campna, const DatosTemporada& d, const Nombres& n,
-             int ano) {
+void copaRey(db::Database& pal, db::Database& campna, const DatosTemporada& d, int ano) {
+    const Miembros m = leerMiembros(pal, ano);
     const QString fondo = ano >= 2010 ? u"F"_s : u"Fondo"_s;
     const QString granFondo = ano >= 2010 ? u"G"_s : u"Gran Fondo"_s;
     campna.execute(u"delete from narey"_s);
@@ -284,8 +209,10 @@ void copaRey(db::Database& pal, db::Database& campna, const DatosTemporada& d, c
             puntos += r.number(3);
             coef += r.number(4);
         }
-        campna.execute(alta, {licencia, club, puntos, ano, redondeado(coef, 4), n.socio(licencia),
-                              n.club(club.toString()), d.zona(club.toString()).trimmed()});
+        const SocioCampeonato* s = m.socio(licencia);
+        campna.execute(alta, {licencia, club, puntos, ano, redondeado(coef, 4),
+                              s ? nombreTotales(s->standen, s->snombre, s->snotanden) : QString(),
+                              m.club(club.toString()), d.zona(club.toString()).trimmed()});
     }
 }
 
@@ -316,11 +243,12 @@ void calcularProvincial(db::Database& pal, db::Database& campna, Provincial c, i
         break;
     }
     const DatosTemporada d = leerDatosTemporada(pal);
-    const Nombres n{d, nombresClub(pal, ano)};
     db::Transaction t(campna);
     switch (c) {
     case P::Seguridad:
-        seguridad(pal, campna, d, n);
+        calcularNseguridad(pal, campna,
+                           {.generacion = GeneracionSeguridad::Anterior, .ano = ano,
+                            .provincial = true});
         break;
     case P::AsFondo:
         asPaloma(pal, campna, d, entradaProvincial(c), u"F"_s);
@@ -329,7 +257,7 @@ void calcularProvincial(db::Database& pal, db::Database& campna, Provincial c, i
         asPaloma(pal, campna, d, entradaProvincial(c), u"G"_s);
         break;
     default: // the King's cup
-        copaRey(pal, campna, d, n, ano);
+        copaRey(pal, campna, d, ano);
         break;
     }
     t.commit();
@@ -395,8 +323,7 @@ QList<CampeonZona> campeonesZona(db::Database& pal, db::Database& campna, Provin
         columnas << u"anilla"_s << e.puntos << e.coef;
         break;
     }
-    const DatosTemporada d = leerDatosTemporada(pal);
-    const QHash<QString, QString> clubes = nombresClub(pal, ano);
+    const Miembros m = leerMiembros(pal, ano);
     QList<CampeonZona> filas;
     db::Reader r =
         campna.read(u"select "_s + columnas.join(u", "_s) + u" from "_s + e.totales +
@@ -405,13 +332,13 @@ QList<CampeonZona> campeonesZona(db::Database& pal, db::Database& campna, Provin
     while (hay) {
         const QString zona = r.text(1);
         const QString licencia = r.text(0).trimmed();
-        if (const SocioTemporada* s = d.socio(licencia)) {
+        if (const SocioCampeonato* s = m.socio(licencia)) {
             CampeonZona f;
             f.licencia = licencia;
             f.nombre = s->standen.trimmed().toUpper() == u"SI"_s && !s->snotanden.isEmpty()
                            ? s->snotanden
                            : s->snombre;
-            f.club = clubes.value(s->grupos.sclub.trimmed().toUpper());
+            f.club = m.club(s->sclub);
             f.zona = zona;
             const auto cuatro = [&](int i) { return vb::Format(r.number(i), u"0.0000"_s); };
             switch (e.vista) {
