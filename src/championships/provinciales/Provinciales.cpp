@@ -246,9 +246,9 @@ void calcularProvincial(db::Database& pal, db::Database& campna, Provincial c, i
     db::Transaction t(campna);
     switch (c) {
     case P::Seguridad:
-        calcularNseguridad(pal, campna,
-                           {.generacion = GeneracionSeguridad::Anterior, .ano = ano,
-                            .provincial = true});
+        calcularNseguridad(
+            pal, campna,
+            {.generacion = GeneracionSeguridad::Anterior, .ano = ano, .provincial = true});
         break;
     case P::AsFondo:
         asPaloma(pal, campna, d, entradaProvincial(c), u"F"_s);
