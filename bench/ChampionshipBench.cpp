@@ -11,6 +11,7 @@
 #include "championships/comun/ClaveGrupo.h"
 #include "championships/comun/DatosTemporada.h"
 #include "championships/nacionales/Prestigio.h"
+#include "championships/nacionales/SeguridadNacional.h"
 #include "championships/regionales/AsPaloma.h"
 #include "championships/regionales/ClubRegional.h"
 #include "championships/regionales/Seguridad.h"
@@ -690,6 +691,140 @@ benchkit::Pair prestigio() {
     return {{}, [c] { capaPrestigio(*c); }, [c] { sueloPrestigio(*c); }};
 }
 
+// The national regularity championship from 2014: every arrival of the
+// national races stamped as a prized national result with its stored group
+// key (club zone + grupon), the races of class V or M. The floor: the
+// members, clubs and races read once, one select of the prized national
+// rows by member and race, per race one grouped maximum by grupon, one
+// insert per result and the totals per licence in SQL, in one transaction.
+struct CopiaSeguridadNacional {
+    db::Database pal, campna;
+    std::unique_ptr<Plain> plano, planoCampna;
+};
+
+const char* const kSeleccionSeguridadNacional =
+    "SELECT socio, club, codigo, provi, coeficiente, velocidad, distancia, anilla FROM coldeta "
+    "WHERE veinte = 'S' AND nasofe = 'N' ORDER BY socio, codigo";
+
+std::shared_ptr<CopiaSeguridadNacional> copiaSeguridadNacional() {
+    static std::shared_ptr<CopiaSeguridadNacional> c = [] {
+        const QString folder = benchkit::copyInstallation(u"seguridadnacional"_s);
+        const QString file =
+            folder + u"/Datos/"_s + QFileInfo(benchkit::installation().seasonFile).fileName();
+        auto k = std::make_shared<CopiaSeguridadNacional>();
+        k->plano = std::make_unique<Plain>(file);
+        k->plano->exec(
+            "UPDATE coldeta SET veinte = 'S', nasofe = 'N', grupon = coalesce((SELECT "
+            "trim(czona) FROM club WHERE ccodigo = coldeta.club), '') || coalesce((SELECT "
+            "trim(grupon) FROM socios WHERE slicencia = coldeta.socio), '') WHERE codigo IN "
+            "(SELECT cocodigo FROM concurso WHERE conasofe = 'N') AND comprobacion IS NOT NULL "
+            "AND trim(comprobacion) NOT IN ('', '00:00:00', ':  :')");
+        k->plano->exec("UPDATE concurso SET mcampto = CASE abs(random()) % 2 WHEN 0 THEN 'V' "
+                       "ELSE 'M' END WHERE conasofe = 'N'");
+        k->pal = db::Database::open(file);
+        k->pal.ensureIndex(u"coldeta"_s, QStringList{u"codigo"_s, u"grupon"_s});
+        k->pal.ensureIndex(u"coldeta"_s, QStringList{u"nasofe"_s, u"veinte"_s});
+        const QString campna = folder + u"/Datos/Campna.mdb"_s;
+        k->planoCampna = std::make_unique<Plain>(campna);
+        k->campna = db::Database::open(campna);
+        return k;
+    }();
+    return c;
+}
+
+void capaSeguridadNacional(CopiaSeguridadNacional& c) {
+    benchmark::DoNotOptimize(campeonatos::calcularNseguridad(
+        c.pal, c.campna, {campeonatos::GeneracionSeguridad::Desde2014, 2021}));
+}
+
+void sueloSeguridadNacional(CopiaSeguridadNacional& c) {
+    Plain& p = *c.plano;
+    QHash<QString, QString> zonas, grupos, clases;
+    sqlite3_stmt* q = p.prepare("SELECT ccodigo, czona FROM club");
+    while (sqlite3_step(q) == SQLITE_ROW) {
+        zonas.insert(benchkit::columnText(q, 0).trimmed(), benchkit::columnText(q, 1).trimmed());
+    }
+    sqlite3_finalize(q);
+    q = p.prepare("SELECT slicencia, grupon, standen, snombre FROM socios");
+    while (sqlite3_step(q) == SQLITE_ROW) {
+        grupos.insert(benchkit::columnText(q, 0).trimmed(), benchkit::columnText(q, 1).trimmed());
+        benchmark::DoNotOptimize(benchkit::columnText(q, 3));
+    }
+    sqlite3_finalize(q);
+    q = p.prepare("SELECT cocodigo, mcampto, nsector, cofecha FROM concurso");
+    while (sqlite3_step(q) == SQLITE_ROW) {
+        clases.insert(benchkit::columnText(q, 0).trimmed(), benchkit::columnText(q, 1).trimmed());
+        benchmark::DoNotOptimize(benchkit::columnText(q, 3));
+    }
+    sqlite3_finalize(q);
+    Plain& w = *c.planoCampna;
+    w.exec("BEGIN");
+    w.exec("DELETE FROM naseguridad");
+    sqlite3_stmt* ins = w.prepare(
+        "INSERT INTO naseguridad (licencia, club, codigo, modalidad, distancia, puntos, coefe, "
+        "puesto, anilla, ano, porcentaje, enviada, tanden, puntosv, velocidad, velo1) VALUES "
+        "(?, ?, ?, ?, ?, 1, ?, ?, ?, 2021, ?, ?, '', ?, ?, ?)");
+    sqlite3_stmt* max = p.prepare(
+        "SELECT grupon, max(velocidad) FROM coldeta WHERE codigo = ? AND comprobacion IS NOT "
+        "NULL AND comprobacion NOT IN ('', ' ', '00:00:00', '  :  :  ') GROUP BY grupon");
+    QHash<QString, QHash<QString, double>> mejores;
+    QString socio, club;
+    sqlite3_stmt* sel = p.prepare(kSeleccionSeguridadNacional);
+    while (sqlite3_step(sel) == SQLITE_ROW) {
+        const QString s = benchkit::columnText(sel, 0).trimmed();
+        if (s != socio) {
+            socio = s;
+            club = benchkit::columnText(sel, 1);
+        }
+        const QString codigo = benchkit::columnText(sel, 2).trimmed();
+        auto it = mejores.find(codigo);
+        if (it == mejores.end()) {
+            it = mejores.insert(codigo, {});
+            benchkit::bindText(max, 1, codigo);
+            while (sqlite3_step(max) == SQLITE_ROW) {
+                it->insert(benchkit::columnText(max, 0), sqlite3_column_double(max, 1));
+            }
+            sqlite3_reset(max);
+        }
+        const double mejor = it->value(zonas.value(club.trimmed()) + grupos.value(socio));
+        const double v = sqlite3_column_double(sel, 5);
+        const QString clase = clases.value(codigo);
+        const int enviada = clase == u"G"_s ? 5 : 10;
+        benchkit::bindText(ins, 1, socio);
+        benchkit::bindText(ins, 2, club);
+        benchkit::bindText(ins, 3, codigo);
+        benchkit::bindText(ins, 4, clase);
+        sqlite3_bind_double(ins, 5, sqlite3_column_double(sel, 6));
+        sqlite3_bind_double(ins, 6, sqlite3_column_double(sel, 4));
+        sqlite3_bind_int64(ins, 7, sqlite3_column_int64(sel, 3));
+        benchkit::bindText(ins, 8, benchkit::columnText(sel, 7));
+        sqlite3_bind_double(ins, 9, 100.0 / enviada);
+        sqlite3_bind_int64(ins, 10, enviada);
+        sqlite3_bind_double(ins, 11, mejor > 0 ? std::round(v * 100000.0 / mejor) / 100.0 : 0.0);
+        sqlite3_bind_double(ins, 12, v);
+        sqlite3_bind_double(ins, 13, mejor);
+        sqlite3_step(ins);
+        sqlite3_reset(ins);
+    }
+    sqlite3_finalize(sel);
+    sqlite3_finalize(max);
+    sqlite3_finalize(ins);
+    w.exec("DELETE FROM nseguridad1");
+    w.exec("INSERT INTO nseguridad1 (licencia, club, clasif, ano, Coefs, porcentaje, vuelo, "
+           "enviada, zona, tanden, puntostv, socio, nclub) SELECT licencia, min(club), sum(n), "
+           "min(ano), round(sum(c), 4), round(100.0 * sum(n) / sum(e), 2), count(*), sum(e), '', "
+           "min(tanden), round(sum(p), 2), '', '' FROM (SELECT licencia, codigo, min(club) AS "
+           "club, count(*) AS n, min(ano) AS ano, sum(coefe) AS c, min(enviada) AS e, "
+           "min(tanden) AS tanden, sum(puntosv) AS p FROM naseguridad GROUP BY licencia, codigo) "
+           "GROUP BY licencia");
+    w.exec("COMMIT");
+}
+
+benchkit::Pair seguridadNacional() {
+    auto c = copiaSeguridadNacional();
+    return {{}, [c] { capaSeguridadNacional(*c); }, [c] { sueloSeguridadNacional(*c); }};
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -697,6 +832,8 @@ int main(int argc, char** argv) {
     benchkit::addPass("regional ace pigeon of every prized result (Command19)", {2, 0}, asPaloma);
     benchkit::addPass("regional club championship of the season", {2, 0}, club);
     benchkit::addPass("regional regularity championship of the season", {2, 0}, seguridad);
+    benchkit::addPass("national regularity championship of the season (2014 rules)", {2, 0},
+                      seguridadNacional);
     benchkit::addPass("regional three-season prestige over three seasons (Crpres3)", {2, 0},
                       prestigio);
     return benchkit::runMain(argc, argv);
