@@ -96,6 +96,12 @@ FileCheck::FileCheck(QString path) : path_(std::move(path)) {
 
 FileCheck::~FileCheck() {
     stop_ = true;
+    {
+        const std::lock_guard lock(connectionMutex_);
+        if (connection_) {
+            sqlite3_interrupt(connection_);
+        }
+    }
     if (thread_.joinable()) {
         thread_.join();
     }
@@ -107,6 +113,13 @@ void FileCheck::run() {
     QStringList found;
     Outcome outcome = Outcome::Whole;
     int rc = sqlite3_open_v2(path_.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    if (rc == SQLITE_OK) {
+        const std::lock_guard lock(connectionMutex_);
+        connection_ = db;
+        if (stop_) {
+            sqlite3_interrupt(db);
+        }
+    }
     if (rc == SQLITE_OK) {
         sqlite3_extended_result_codes(db, 1);
         sqlite3_busy_timeout(db, 5000);
@@ -140,7 +153,10 @@ void FileCheck::run() {
         }
         rc = rc == SQLITE_DONE ? SQLITE_OK : rc;
     }
-    if (!found.isEmpty()) {
+    if (stop_) {
+        // Stopped: what the check said so far is no verdict.
+        outcome = Outcome::Failed;
+    } else if (!found.isEmpty()) {
         outcome = Outcome::Damaged;
         problems_ = found.join(u"; "_s);
     } else if (rc != SQLITE_OK) {
@@ -150,6 +166,10 @@ void FileCheck::run() {
         problems_ = db ? errorOf(db) : QString::fromUtf8(sqlite3_errstr(rc));
     }
     sqlite3_finalize(s);
+    {
+        const std::lock_guard lock(connectionMutex_);
+        connection_ = nullptr;
+    }
     sqlite3_close_v2(db);
     progress_ = 1000;
     outcome_ = outcome;

@@ -4,7 +4,10 @@
 
 #include <QString>
 #include <atomic>
+#include <mutex>
 #include <thread>
+
+struct sqlite3;
 
 namespace db {
 
@@ -71,6 +74,11 @@ private:
     std::atomic<Outcome> outcome_{Outcome::Running};
     std::atomic<int> progress_{0};
     std::atomic<bool> stop_{false};
+    // The check's connection while it is open, for stopping it from another
+    // thread: the whole-file check is one step of the engine, which stops
+    // on an interruption but between steps only hears the progress handler.
+    std::mutex connectionMutex_;
+    sqlite3* connection_ = nullptr;
     QString problems_;
     std::thread thread_;
 };
