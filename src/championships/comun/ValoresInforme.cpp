@@ -1,6 +1,7 @@
 #include "championships/comun/ValoresInforme.h"
 
 #include "common/anillas/Anillas.h"
+#include "platform/vb/Format.h"
 #include "platform/vb/Numbers.h"
 
 #include <algorithm>
@@ -59,6 +60,18 @@ qint32 treintaCien(double palc, double porcentaje) {
 
 QString anillaCampeonato(const QString& anilla) {
     return anillas::QuitarCerosAnilla(anilla.trimmed());
+}
+
+double numero(const QString& texto) {
+    return vb::parseSpanishNumber(texto);
+}
+
+qint64 entero(double v) {
+    return static_cast<qint64>(vb::Round(v));
+}
+
+QString fecha(const QDate& d) {
+    return d.isValid() ? vb::Format(d, u"dd/mm/yy"_s) : QString();
 }
 
 } // namespace campeonatos

@@ -3,6 +3,7 @@
 // Values the national championship prints stage: hidden licences and rings,
 // a race's prize count, and the one form of a ring a championship counts.
 
+#include <QDate>
 #include <QString>
 
 namespace campeonatos {
@@ -47,5 +48,12 @@ qint32 treintaCien(double palc, double porcentaje);
 // A ring as the championships count it: trimmed, and a number written with
 // leading zeros after the year (14-076) without them (14-76).
 QString anillaCampeonato(const QString& anilla);
+
+// A number as a list shows it (Spanish decimal comma), read back.
+double numero(const QString& texto);
+// A count a print stages as a whole number (never cut to 16 bits).
+qint64 entero(double v);
+// A race date as the prints show it ("dd/mm/yy"); empty without one.
+QString fecha(const QDate& d);
 
 } // namespace campeonatos

@@ -21,10 +21,6 @@ double dosDecimales(double v) {
     return vb::parseSpanishNumber(vb::Format(v, u"0.00"_s));
 }
 
-QString fecha(const QDate& d) {
-    return d.isValid() ? vb::Format(d, u"dd/mm/yy"_s) : QString();
-}
-
 } // namespace
 
 EquipoNacional leerEquipoNacional(db::Database& pal, GeneracionTerritorial g) {

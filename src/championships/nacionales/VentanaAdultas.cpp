@@ -75,20 +75,6 @@ FormaCampeonato formaAdultas(const ProgramState& s, GeneracionAdultas g, const Q
     return f;
 }
 
-// A list text read back as the number it shows.
-double numero(const QString& texto) {
-    return vb::parseSpanishNumber(texto);
-}
-
-// A count a print stages as a whole number (never cut to 16 bits).
-qint64 entero(double v) {
-    return static_cast<qint64>(vb::Round(v));
-}
-
-QString fecha(const QDate& d) {
-    return d.isValid() ? vb::Format(d, u"dd/mm/yy"_s) : QString();
-}
-
 } // namespace
 
 VentanaAdultas::VentanaAdultas(ProgramState& state, GeneracionAdultas g, const QString& nombre,

@@ -75,18 +75,6 @@ FormaCampeonato formaJovenes(const ProgramState& s, GeneracionJovenes g, const Q
     return f;
 }
 
-double numero(const QString& texto) {
-    return vb::parseSpanishNumber(texto);
-}
-
-qint64 entero(double v) {
-    return static_cast<qint64>(vb::Round(v));
-}
-
-QString fecha(const QDate& d) {
-    return d.isValid() ? vb::Format(d, u"dd/mm/yy"_s) : QString();
-}
-
 } // namespace
 
 VentanaJovenes::VentanaJovenes(ProgramState& state, GeneracionJovenes g, const QString& nombre,

@@ -78,14 +78,6 @@ FormaCampeonato formaPrestigio(const ProgramState& s, GeneracionPrestigio g, int
     return f;
 }
 
-double numero(const QString& texto) {
-    return vb::parseSpanishNumber(texto);
-}
-
-qint64 entero(double v) {
-    return static_cast<qint64>(vb::Round(v));
-}
-
 QString fecha(const QVariant& v) {
     return v.isNull() ? QString() : vb::Format(v.toDate(), u"dd/mm/yy"_s);
 }

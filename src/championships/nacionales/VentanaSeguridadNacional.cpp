@@ -83,20 +83,6 @@ FormaCampeonato formaSeguridad(GeneracionSeguridad g, const QString& nombre) {
     return f;
 }
 
-// A list text read back as the number it shows.
-double numero(const QString& texto) {
-    return vb::parseSpanishNumber(texto);
-}
-
-// A count a print stages as a whole number (never cut to 16 bits).
-qint64 entero(double v) {
-    return static_cast<qint64>(vb::Round(v));
-}
-
-QString fecha(const QDate& d) {
-    return d.isValid() ? vb::Format(d, u"dd/mm/yy"_s) : QString();
-}
-
 } // namespace
 
 VentanaSeguridadNacional::VentanaSeguridadNacional(ProgramState& state, GeneracionSeguridad g,

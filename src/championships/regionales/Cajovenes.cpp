@@ -62,10 +62,6 @@ FormaCampeonato formaJovenes(const ProgramState& s) {
     return f;
 }
 
-QString fecha(const QDate& d) {
-    return d.isValid() ? vb::Format(d, u"dd/mm/yy"_s) : QString();
-}
-
 } // namespace
 
 Cajovenes::Cajovenes(ProgramState& state, QWidget* parent)

@@ -4,6 +4,7 @@
 #include "championships/comun/DatosTemporada.h"
 #include "championships/comun/PeorVuelo.h"
 #include "championships/comun/Totales.h"
+#include "championships/comun/ValoresInforme.h"
 #include "platform/db/Database.h"
 #include "platform/db/Reader.h"
 #include "platform/db/Transaction.h"
@@ -251,10 +252,6 @@ QHash<QString, QString> nombresClubes(db::Database& pal) {
 namespace {
 
 const QString kTitulo = u"Campto Regional por Club"_s;
-
-double numero(const QString& texto) {
-    return vb::parseSpanishNumber(texto);
-}
 
 } // namespace
 

@@ -80,10 +80,6 @@ FormaCampeonato formaAsPaloma(const ProgramState& s) {
     return f;
 }
 
-QString fecha(const QDate& d) {
-    return d.isValid() ? vb::Format(d, u"dd/mm/yy"_s) : QString();
-}
-
 QRadioButton* opcion(QWidget* marco, const QString& texto, const QString& nombre) {
     auto* o = new QRadioButton(texto, marco);
     o->setObjectName(nombre);
@@ -101,11 +97,6 @@ void enFila(QWidget* marco, std::initializer_list<QWidget*> izquierda,
     for (QWidget* w : derecha) {
         h->addWidget(w);
     }
-}
-
-// A count staged as a whole number, never cut to 16 bits.
-qint64 entero(double v) {
-    return static_cast<qint64>(vb::Round(v));
 }
 
 } // namespace

@@ -140,11 +140,6 @@ bool esKordia(const ProgramState& s) {
     return db::fieldOrEmpty(s.rsConfig, u"comunidad"_s).toString() == u"Kordia"_s;
 }
 
-// A figure as listed (Spanish separators), as a number; empty is 0.
-double numero(const QString& texto) {
-    return vb::parseSpanishNumber(texto);
-}
-
 // A number for a text column of camptos: a whole value without decimals.
 QVariant cifra(double v) {
     if (v == std::floor(v) && std::abs(v) < 1e15) {
@@ -153,12 +148,9 @@ QVariant cifra(double v) {
     return v;
 }
 
-qint32 entero(double v) {
+// A whole number as a Long column holds it (a print field of 32 bits).
+qint32 entero32(double v) {
     return static_cast<qint32>(std::clamp(vb::Round(v), -2147483648.0, 2147483647.0));
-}
-
-QString fecha(const QDate& d) {
-    return d.isValid() ? vb::Format(d, u"dd/mm/yy"_s) : QString();
 }
 
 } // namespace
@@ -485,7 +477,7 @@ QList<FilaInforme> CAvelmf::filasImpresion() {
                          {u"lsocio"_s, mascaraLicencia(c.value(1 + d), ocultar)},
                          {u"socio"_s, c.value(2 + d)},
                          {u"club"_s, c.value(3 + d)},
-                         {u"puntos"_s, entero(numero(c.value(4 + d)))},
+                         {u"puntos"_s, entero32(numero(c.value(4 + d)))},
                          {u"puntosv"_s, cifra(numero(c.value(5 + d)))},
                          {u"Coef"_s, cifra(numero(c.value(9 + d)))},
                          {u"titulo"_s, titulo},
@@ -590,7 +582,7 @@ QList<FilaInforme> CAvelmf::filasRevision() {
                  {u"club"_s, club},
                  {u"nclub"_s, m.club(club)},
                  {u"coeft"_s, numero(c.value(9 + d))},
-                 {u"puntost"_s, entero(numero(c.value(4 + d)))},
+                 {u"puntost"_s, entero32(numero(c.value(4 + d)))},
                  {u"puntos"_s, k.puntos.isNull() ? QVariant() : cifra(k.puntos.toDouble())},
                  {u"Coef"_s, vb::Format(k.coef, u"0.0000"_s)},
                  {u"puntosv"_s, numero(c.value(5 + d))},
@@ -606,7 +598,7 @@ QList<FilaInforme> CAvelmf::filasRevision() {
                  {u"quitado"_s, marca},
                  {u"modalidad"_s, k.modalidad == u"C"_s ? u"GF3"_s : k.modalidad},
                  {u"30cien"_s, 0},
-                 {u"palc"_s, entero(con != nullptr ? con->copalomas : 0)},
+                 {u"palc"_s, entero32(con != nullptr ? con->copalomas : 0)},
                  {u"ncodigo"_s, con != nullptr ? con->conombre : QString()},
                  {u"fecconc"_s, con != nullptr ? fecha(con->cofecha) : QString()},
                  {u"orden"_s, numerarRecorridas ? recorridas : f.clave.toInt()},

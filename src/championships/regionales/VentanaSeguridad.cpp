@@ -29,10 +29,6 @@ namespace campeonatos {
 
 namespace {
 
-QString fecha(const QDate& d) {
-    return d.isValid() ? vb::Format(d, u"dd/mm/yy"_s) : QString();
-}
-
 // A setting of the season's championship row read as a number; 0 when it
 // is none or does not read.
 double numeroAjuste(const ProgramState& s, const QString& campo) {
