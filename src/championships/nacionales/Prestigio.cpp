@@ -114,8 +114,9 @@ QString captionPrestigio(const QStringList& anos) {
 ResultadoPrestigio hacerDetallePrestigio(const QList<TemporadaPrestigio>& temporadas,
                                          db::Database& campna, const ReglasPrestigio& r,
                                          const ProgresoPrestigio& progreso) {
-    const TablasPrestigio t =
-        r.regional ? tablasPrestigioRegional(r.temporadas) : tablasPrestigio(r.temporadas);
+    const TablasPrestigio t = r.tablas                ? *r.tablas
+                              : r.regional            ? tablasPrestigioRegional(r.temporadas)
+                                                      : tablasPrestigio(r.temporadas);
     ResultadoPrestigio res;
     campna.execute(u"delete from "_s + t.detalle);
     const QString alta = u"insert into "_s + t.detalle +
@@ -140,18 +141,23 @@ ResultadoPrestigio hacerDetallePrestigio(const QList<TemporadaPrestigio>& tempor
         }
         QList<Resultado> sel;
         {
-            // National: the national results; regional: the adults of the
-            // regional race kind.
+            // National: the national results (of one age when `edad` says);
+            // regional: the adults of the regional race kind.
+            const QString edad = r.regional ? u"A"_s : r.edad;
+            db::Params p{r.regional ? r.clase : u"N"_s};
+            if (!edad.isEmpty()) {
+                p << edad;
+            }
             db::Reader c = pal.read(
                 u"select anilla, pais, socio, club, codigo, velocidad, distancia, coeficiente, "
                 u"provi, mcampto from coldeta where veinte = 'S' and nasofe = ?"_s +
-                    (r.regional ? u" and adujov = 'A'"_s : QString()) +
+                    (edad.isEmpty() ? QString() : u" and adujov = ?"_s) +
                     u" order by trim(anilla), codigo"_s,
-                {r.regional ? r.clase : u"N"_s});
+                p);
             while (c.next()) {
                 Resultado x{c.text(0), c.text(1),   c.text(2),   c.text(3),   c.text(4),
                             c.text(9), c.number(5), c.number(6), c.number(7), c.number(8)};
-                if (r.seleccion.contains(x.mcampto.left(1))) {
+                if (r.seleccion.isEmpty() || r.seleccion.contains(x.mcampto.left(1))) {
                     sel.append(x);
                 }
             }
@@ -175,7 +181,7 @@ ResultadoPrestigio hacerDetallePrestigio(const QList<TemporadaPrestigio>& tempor
             if (!hayRun || recortada != anillaRun) {
                 hayRun = true;
                 run.pais = x.pais.trimmed();
-                run.anilla = anillaCampeonato(x.anilla);
+                run.anilla = r.anillaNormal ? anillaCampeonato(x.anilla) : recortada;
                 run.licencia = x.socio.trimmed();
                 run.club = x.club;
                 anillaRun = run.anilla;
@@ -244,7 +250,7 @@ ResultadoPrestigio hacerDetallePrestigio(const QList<TemporadaPrestigio>& tempor
             } else if (f.concurso->cofecha.isValid()) {
                 ano = f.concurso->cofecha.year();
             }
-            db::Params p{f.pais,
+            db::Params p{r.pais ? QVariant(f.pais) : QVariant(),
                          f.anilla,
                          f.codigo,
                          f.club,
@@ -276,7 +282,7 @@ ResultadoPrestigio hacerDetallePrestigio(const QList<TemporadaPrestigio>& tempor
 
 qint64 hacerTotalesPrestigio(const QList<TemporadaPrestigio>& temporadas, db::Database& campna,
                              const ReglasPrestigio& r, const QString& caption) {
-    const TablasPrestigio t = tablasPrestigio(r.temporadas);
+    const TablasPrestigio t = r.tablas.value_or(tablasPrestigio(r.temporadas));
     campna.execute(u"delete from "_s + t.totales);
     struct Anilla {
         QString pais, anilla, licencia, club;
@@ -328,7 +334,7 @@ qint64 hacerTotalesPrestigio(const QList<TemporadaPrestigio>& temporadas, db::Da
         return 0;
     }
     // The first season's members and clubs name the rings' holders.
-    db::Database& primera = *temporadas.first().pal;
+    db::Database& primera = r.clubes ? *r.clubes : *temporadas.first().pal;
     const DatosTemporada d = leerDatosTemporada(primera);
     QHash<QString, QString> nombresClub;
     {
@@ -371,8 +377,11 @@ qint64 hacerTotalesPrestigio(const QList<TemporadaPrestigio>& temporadas, db::Da
                 continue;
             }
         }
+        if (r.soloConZona && d.zona(a.club).trimmed().isEmpty()) {
+            continue;
+        }
         const SocioTemporada* socio = d.socio(a.licencia);
-        db::Params p{a.pais,
+        db::Params p{r.pais ? QVariant(a.pais) : QVariant(),
                      a.anilla,
                      a.licencia,
                      a.club,

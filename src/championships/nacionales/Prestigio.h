@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <functional>
+#include <optional>
 
 namespace db {
 class Database;
@@ -41,7 +42,7 @@ struct ReglasPrestigio {
     int temporadas = 2;
     bool velocidad = false; // speed points and season counts (from 2014)
     int ano = 0;            // the working season (confano)
-    // First character of a result's own class that selects it.
+    // First character of a result's own class that selects it; none: any.
     QStringList seleccion;
     // The race's class counted, trimmed and compared whole: either the first
     // letter of the race's class or its whole class, as `claseLetra` says.
@@ -59,6 +60,16 @@ struct ReglasPrestigio {
     bool regional = false;
     QString clase;
     QVariant zczs; // configuration: "N" or Null the club's zone, else the member's own
+    // The provincial champions' runs: tables of their own (the Gran Fondo
+    // ones), the results of one age, the ring as written (trimmed, never
+    // brought to a common form), and only rings whose club has a zone in the
+    // season `clubes` names (none: the first season).
+    std::optional<TablasPrestigio> tablas; // none: by the number of seasons
+    QString edad;                          // adujov of the results read; empty: any
+    bool anillaNormal = true;
+    bool pais = true; // the ring's country written
+    bool soloConZona = false;
+    db::Database* clubes = nullptr;
 };
 
 // The rules of a championship: generation, seasons, working season and the

@@ -1,7 +1,10 @@
 #include "championships/provinciales/Cnprov.h"
 
 #include "championships/comun/Contexto.h"
+#include "common/impresion/PresentadorVentana.h"
 #include "core/ProgramState.h"
+#include "platform/db/Database.h"
+#include "platform/db/FieldReader.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FormBehaviour.h"
 #include "platform/ui/Guard.h"
@@ -17,6 +20,7 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -174,14 +178,33 @@ void Cnprov::ejecutar(int indice) {
         s.services.dialogs->aviso(u"La Base de Datos Campna.mdb,No Existe"_s);
         return;
     }
+    QStringList anos;
+    if (esPrestigio(c)) {
+        anos = anosPrestigio(c);
+        if (anos.isEmpty()) {
+            return;
+        }
+    }
     nlist_ = indice;
     // Nothing listed stays from an earlier entry, whatever happens below.
     ListView1->clearRows();
     Command1->setEnabled(false);
     if (esPrestigio(c)) {
-        return;
+        // Each season read-only from its own database, the working one kept.
+        std::vector<db::Database> bases;
+        bases.reserve(static_cast<size_t>(anos.size()));
+        QList<TemporadaPrestigio> temporadas;
+        for (const QString& a : anos) {
+            bases.push_back(abrirTemporada(s, a.toInt()));
+        }
+        for (qsizetype i = 0; i < anos.size(); ++i) {
+            temporadas.append({anos[i], &bases[static_cast<size_t>(i)]});
+        }
+        calcularPrestigioProvincial(temporadas, s.dbPal, s.campeonato.dbCampna, c,
+                                    anoCampeonato(s));
+    } else {
+        calcularProvincial(s.dbPal, s.campeonato.dbCampna, c, anoCampeonato(s));
     }
-    calcularProvincial(s.dbPal, s.campeonato.dbCampna, c, anoCampeonato(s));
     listar(c);
 }
 
@@ -213,10 +236,52 @@ void Cnprov::listar(Provincial c) {
     ListView1->setFocus();
 }
 
+QStringList Cnprov::anosPrestigio(Provincial c) {
+    const int n = c == Provincial::Prestigio3Fondo || c == Provincial::Prestigio3GFondo ? 3 : 2;
+    QStringList anos;
+    for (int i = 0; i < n; ++i) {
+        const QString a = ano(i)->text().trimmed();
+        bool cifras = a.size() == 4;
+        for (const QChar ch : a) {
+            cifras = cifras && ch.isDigit();
+        }
+        QString aviso;
+        if (!cifras) {
+            aviso = u"El a\u00f1o \""_s + a + u"\" no es un a\u00f1o de cuatro cifras"_s;
+        } else if (anos.contains(a)) {
+            // One season twice would count its prizes twice.
+            aviso = u"El a\u00f1o "_s + a + u" est\u00e1 escrito dos veces"_s;
+        } else if (rutaTemporada(s, a.toInt()).isEmpty()) {
+            aviso = u"La Base de Datos Pal"_s + a.right(2) + u".mdb,No Existe"_s;
+        }
+        if (!aviso.isEmpty()) {
+            s.services.dialogs->aviso(aviso);
+            ano(i)->setFocus();
+            return {};
+        }
+        anos << a;
+    }
+    return anos;
+}
+
 void Cnprov::imprimir() {
     if (ListView1->rowCount() == 0) {
         return;
     }
+    const auto c = static_cast<Provincial>(nlist_);
+    const DatosImpresion datos{db::textOrEmpty(s.rsConfig, u"confano"_s),
+                               db::textOrEmpty(s.rsConfig, u"confnosist"_s),
+                               {Text2->text(), Text3->text(), Text4->text()}};
+    ProgressBar1->setMaximum(ListView1->rowCount() + 1);
+    ProgressBar1->setValue(0);
+    ProgressBar1->show();
+    const QList<FilaInforme> filas =
+        filasImpresionProvincial(s.dbPal, s.campeonato.dbCampna, c, ListView1->rowTexts(), datos);
+    ProgressBar1->setValue(ListView1->rowCount());
+    ListView1->selectRow(ListView1->row(0));
+    ProgressBar1->hide();
+    imprimirNacional(s, impresionProvincial(c).plantilla, report::Folder::Root, filas,
+                     *impresion::PresentadorVentana(s, this));
 }
 
 } // namespace campeonatos

@@ -31,8 +31,9 @@ public:
     // Computes the list's entry at `indice` and lists its champions; with no
     // entry chosen nothing happens. A failure is shown once, nothing listed.
     void ejecutar(int indice);
-    // "&Imprimir": the champions' detail of the entry listed last; nothing
-    // while the list is empty.
+    // "&Imprimir": the champions' detail of the entry listed last, one row
+    // per counted race, then the first champion selected; nothing while the
+    // list is empty.
     void imprimir();
 
     int nlist() const { return nlist_; }
@@ -48,6 +49,10 @@ protected:
 private:
     // Fills the list of champions for `c` with its columns and place.
     void listar(Provincial c);
+    // The prestige entry's years, each a four-digit year of a season with
+    // its database and none twice; the first that is not is said and
+    // refused (empty).
+    QStringList anosPrestigio(Provincial c);
 
     ProgramState& s;
     int nlist_ = 0;

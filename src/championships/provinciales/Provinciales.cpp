@@ -3,6 +3,7 @@
 #include "championships/comun/Clasificacion.h"
 #include "championships/comun/DatosTemporada.h"
 #include "championships/comun/Totales.h"
+#include "championships/comun/ValoresInforme.h"
 #include "championships/nacionales/CalculoNacional.h"
 #include "championships/nacionales/SeguridadNacional.h"
 #include "platform/db/Database.h"
@@ -263,6 +264,31 @@ void calcularProvincial(db::Database& pal, db::Database& campna, Provincial c, i
     t.commit();
 }
 
+void calcularPrestigioProvincial(const QList<TemporadaPrestigio>& temporadas, db::Database& pal,
+                                 db::Database& campna, Provincial c, int ano) {
+    const bool tres = c == P::Prestigio3Fondo || c == P::Prestigio3GFondo;
+    const bool fondo = c == P::Prestigio2Fondo || c == P::Prestigio3Fondo;
+    const EntradaProvincial& e = entradaProvincial(c);
+    ReglasPrestigio r;
+    r.temporadas = tres ? 3 : 2;
+    r.ano = ano;
+    r.clases = {fondo ? u"F"_s : u"G"_s};
+    r.modalidadComoEsta = true;
+    r.anoTecleado = true;
+    r.tablas = TablasPrestigio{e.detalle, e.totales, tres ? u"modalida"_s : u"modalidad"_s,
+                               tres ? u"puntos"_s : u"punto"_s};
+    r.edad = u"A"_s;
+    r.anillaNormal = false;
+    r.pais = fondo;
+    r.soloConZona = true;
+    r.clubes = &pal;
+    QStringList anos;
+    for (const TemporadaPrestigio& t : temporadas) {
+        anos << t.ano;
+    }
+    calcularPrestigio(temporadas, campna, r, captionPrestigio(anos));
+}
+
 void calcularSeguridadPalreg(db::Database& pal, db::Database& campna) {
     const DatosTemporada d = leerDatosTemporada(pal);
     db::Transaction t(campna);
@@ -357,6 +383,146 @@ QList<CampeonZona> campeonesZona(db::Database& pal, db::Database& campna, Provin
         }
         while (hay && r.text(1) == zona) {
             hay = r.next();
+        }
+    }
+    return filas;
+}
+
+ImpresionProvincial impresionProvincial(Provincial c) {
+    switch (c) {
+    case P::Fondo:
+        return {u"adultasr.rpt"_s, u" Campto Nacional de Fondo"_s};
+    case P::GranFondo:
+        return {u"adultasr.rpt"_s, u" Campto Nacional de Gran Fondo"_s};
+    case P::Jovenes:
+        return {u"cnjovenesr.rpt"_s, u" Campto Nacional de Palomas Jovenes"_s};
+    case P::VelocidadMFondo:
+        return {u"adultasr.rpt"_s, u" Campto Nacional de Velocidad/MFondo"_s};
+    case P::Seguridad:
+        return {u"cnseguridadr.rpt"_s, u"Campto Nac. de Seguridad"_s};
+    case P::AsFondo:
+        return {u"cnaspalfor.rpt"_s, u"Campto Nac. As Paloma de Fondo"_s};
+    case P::AsGranFondo:
+        return {u"cnaspalfor.rpt"_s, u"Campto Nac. As Paloma de Gran Fondo"_s};
+    case P::Prestigio2Fondo:
+        return {u"cnprestr.rpt"_s, u"Prestigio Nac Fondo de 2 A\u00f1os"_s};
+    case P::Prestigio2GFondo:
+        return {u"cnprestr.rpt"_s, u"Prestigio Nac Gran Fondo de 2 A\u00f1os"_s};
+    case P::Prestigio3Fondo:
+        return {u"cnprestr.rpt"_s, u"Prestigio Nac Fondo de 3 A\u00f1os"_s};
+    case P::Prestigio3GFondo:
+        return {u"cnprestr.rpt"_s, u"Prestigio Nac Gran Fondo de 3 A\u00f1os"_s};
+    case P::CopaRey:
+        break;
+    }
+    return {u"cnreyr.rpt"_s, u"Campto Nacional de S.M.R/P.de Asturia"_s};
+}
+
+QList<FilaInforme> filasImpresionProvincial(db::Database& pal, db::Database& campna, Provincial c,
+                                            const QList<QStringList>& listado,
+                                            const DatosImpresion& datos) {
+    const EntradaProvincial& e = entradaProvincial(c);
+    const ImpresionProvincial imp = impresionProvincial(c);
+    const bool prestigio = c >= P::Prestigio2Fondo && c <= P::Prestigio3GFondo;
+    const bool tres = c == P::Prestigio3Fondo || c == P::Prestigio3GFondo;
+    const bool paloma = e.vista == V::Anilla;
+    const bool seguridad = c == P::Seguridad;
+    const bool copa = c == P::CopaRey;
+    const bool socios = !paloma && !seguridad && !copa; // adults and young birds
+    const DatosTemporada d = leerDatosTemporada(pal);
+    const Miembros m = leerMiembros(pal, static_cast<int>(vb::Val(datos.ano)));
+    // The clubs' short names and zones, as the prints show them.
+    QHash<QString, QString> cortos;
+    {
+        db::Reader r = pal.read(u"select ccodigo, cnombrea from club"_s);
+        while (r.next()) {
+            const QString k = r.text(0).trimmed().toUpper();
+            if (!cortos.contains(k)) {
+                cortos.insert(k, r.text(1).trimmed());
+            }
+        }
+    }
+    const QString modalidad = tres ? u"modalida"_s : u"modalidad"_s;
+    const QString columnas =
+        prestigio
+            ? u"codigo, puesto, coef, "_s + modalidad + u", anilla, ano, cnombre, fecha, palc"_s
+            : u"codigo, puesto, "_s + (seguridad ? u"coefe"_s : u"coef"_s) +
+                  u", modalidad, anilla"_s;
+    const QString donde = paloma ? u" where trim(anilla) = ?"_s : u" where licencia = ?"_s;
+    const QString sql =
+        u"select "_s + columnas + u" from "_s + e.detalle + donde + u" order by codigo, rowid"_s;
+    const auto numero = [](const QString& t) { return vb::parseSpanishNumber(t); };
+    const auto entero = [](double v) { return static_cast<qint32>(v); };
+    QList<FilaInforme> filas;
+    qint32 orden = 0;
+    for (const QStringList& fila : listado) {
+        ++orden;
+        const QString clave = fila.value(0).trimmed();
+        const SocioCampeonato* socio = m.socio(clave);
+        const QString sclub = socio ? socio->sclub : QString();
+        const QString zonaClub = d.zona(sclub).trimmed();
+        const QString corto = cortos.value(sclub.trimmed().toUpper());
+        // The listed figures: points and coefficient sum, or the regularity's.
+        const int colPuntos = paloma ? 5 : 4;
+        const int colCoef = paloma ? 6 : seguridad ? 7 : 5;
+        db::Reader r = campna.read(sql, {paloma ? fila.value(4).trimmed() : clave});
+        while (r.next()) {
+            const QString codigo = r.text(0);
+            const ConcursoTemporada* k = prestigio ? nullptr : d.concurso(codigo);
+            const double palc = prestigio ? r.number(8) : (k ? k->copalomas : 0);
+            FilaInforme f;
+            if (!paloma) {
+                f.append({u"lsocio"_s, clave});
+            }
+            f.append({u"socio"_s, fila.value(1)});
+            f.append({u"club"_s, prestigio || paloma ? fila.value(2) : sclub});
+            if (!paloma) {
+                f.append({u"puntos"_s, 1});
+            }
+            f.append({u"Coef"_s, vb::Format(r.number(2), u"0.0000"_s)});
+            f.append({u"titulo"_s, copa ? imp.titulo.trimmed() : imp.titulo});
+            f.append({u"a\u00f1o"_s, datos.ano});
+            f.append({u"fede"_s, datos.fede});
+            f.append({u"anilla"_s, prestigio || paloma ? fila.value(4) : r.text(4)});
+            f.append({u"puesto"_s, r.value(1)});
+            f.append({u"zona"_s, socios || copa ? fila.value(3) : zonaClub});
+            if (socios) {
+                f.append({u"nclub"_s, fila.value(2)});
+            } else if (copa) {
+                f.append({u"nclub"_s, m.club(sclub)});
+            } else if (!(prestigio && !tres)) {
+                f.append({u"nclub"_s, corto});
+            }
+            f.append({u"codigo"_s, codigo});
+            f.append({u"modalidad"_s, r.value(3)});
+            f.append({u"30cien"_s, treintaCien(palc, 30.0)});
+            f.append({u"palc"_s, entero(palc)});
+            if (prestigio) {
+                const QVariant fecha = r.value(7);
+                f.append({u"ncodigo"_s, r.text(6)});
+                f.append({u"fecconc"_s,
+                          fecha.isNull() ? QString() : vb::Format(fecha.toDate(), u"dd/mm/yy"_s)});
+                f.append({u"a\u00f1op"_s, r.value(5)});
+                f.append({u"prestigio"_s,
+                          QString(u"A\u00f1os : "_s + datos.anos.mid(0, tres ? 3 : 2).join(u'-'))});
+            } else {
+                f.append({u"ncodigo"_s, k ? k->conombre : QString()});
+                f.append({u"fecconc"_s, k && k->cofecha.isValid()
+                                            ? vb::Format(k->cofecha, u"dd/mm/yy"_s)
+                                            : QString()});
+            }
+            f.append({u"puntost"_s, entero(numero(fila.value(colPuntos)))});
+            f.append({u"coeft"_s, numero(fila.value(colCoef))});
+            f.append({u"orden"_s, orden});
+            if (socios) {
+                f.append({u"nsocio"_s, k ? entero(k->consocios) : 0});
+            }
+            if (seguridad) {
+                f.append({u"ciento"_s, fila.value(5)});
+                f.append({u"vuelo"_s, entero(numero(fila.value(6)))});
+                f.append({u"enviada"_s, entero(numero(fila.value(8)))});
+            }
+            filas.append(f);
         }
     }
     return filas;

@@ -7,6 +7,9 @@
 // totals tables, its key (licence or ring) and the order its zones are
 // listed in. A pair is whole or not at all.
 
+#include "championships/comun/ImpresionNacional.h"
+#include "championships/nacionales/Prestigio.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -60,6 +63,14 @@ const EntradaProvincial& entradaProvincial(Provincial c);
 // entries over several seasons are not computed here.
 void calcularProvincial(db::Database& pal, db::Database& campna, Provincial c, int ano);
 
+// The prestige entries: the prizes of every adult pigeon in the national
+// races of the entry's class over the seasons of the window's boxes, each
+// season read from its own database (`temporadas`, in the boxes' order);
+// the rings' zones and names from the working season (`pal`). Whole or not
+// at all.
+void calcularPrestigioProvincial(const QList<TemporadaPrestigio>& temporadas, db::Database& pal,
+                                 db::Database& campna, Provincial c, int ano);
+
 // The regularity counted against the pigeons each member entered for it
 // (palreg) instead of a fixed number sent per race: one naseguridad row per
 // prized result in a national race, then nseguridad1 per member of a zoned
@@ -76,5 +87,27 @@ struct CampeonZona {
 // member's name (the tandem's when he races as one) and his club's name by
 // season. A zone whose first licence no member holds gets no row.
 QList<CampeonZona> campeonesZona(db::Database& pal, db::Database& campna, Provincial c, int ano);
+
+// The detailed print of an entry: its template (in the reportes folder
+// itself) and title.
+struct ImpresionProvincial {
+    QString plantilla, titulo;
+};
+ImpresionProvincial impresionProvincial(Provincial c);
+
+// What the detailed print reads besides the list: the season's caption and
+// owner (confano, confnosist) and the prestige boxes as typed.
+struct DatosImpresion {
+    QString ano, fede;
+    QStringList anos;
+};
+
+// The rows staged for the detailed print: for each listed champion (the
+// list's rows, the key first) one row per counted race of the entry's
+// detail table in race-code order, `orden` the list row's place (a
+// champion without races leaves its number unused).
+QList<FilaInforme> filasImpresionProvincial(db::Database& pal, db::Database& campna, Provincial c,
+                                            const QList<QStringList>& listado,
+                                            const DatosImpresion& datos);
 
 } // namespace campeonatos

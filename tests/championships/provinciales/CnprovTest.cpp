@@ -6,6 +6,7 @@
 
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -110,6 +111,54 @@ TEST_F(CnprovTest, WithoutTheWorkDatabaseNothingIsComputed) {
     dialogs().expectMessage(u"La Base de Datos Campna.mdb,No Existe"_s);
     w->ejecutar(0);
     EXPECT_EQ(w->campeones()->rowCount(), 0);
+}
+
+TEST_F(CnprovTest, APrestigeYearThatCannotBeReadIsRefusedNamingItAndNothingEmptied) {
+    auto w = abrir();
+    db::Database& campna = state().campeonato.dbCampna;
+    campna.execute(u"insert into nprest12 (licencia, zona, anilla, punto, coef) values "
+                   u"('1001', '1', '26-1', 1, 1)"_s);
+    const struct {
+        QString primero, segundo, aviso;
+    } casos[] = {
+        {u"2026"_s, u"20x5"_s, u"El a\u00f1o \"20x5\" no es un a\u00f1o de cuatro cifras"_s},
+        {u"2026"_s, u"2026"_s, u"El a\u00f1o 2026 est\u00e1 escrito dos veces"_s},
+        {u"2026"_s, u"2019"_s, u"La Base de Datos Pal19.mdb,No Existe"_s},
+    };
+    for (const auto& c : casos) {
+        w->ano(0)->setText(c.primero);
+        w->ano(1)->setText(c.segundo);
+        dialogs().expectMessage(c.aviso);
+        w->ejecutar(6);
+    }
+    db::Reader r = campna.read(u"select count(*) from nprest12"_s);
+    ASSERT_TRUE(r.next());
+    EXPECT_EQ(r.number(0), 1);
+    EXPECT_EQ(w->nlist(), 0);
+}
+
+TEST_F(CnprovTest, PrintStagesTheChampionsRacesAndSelectsTheFirstAgain) {
+    auto w = abrir();
+    w->ejecutar(0);
+    ASSERT_EQ(w->campeones()->rowCount(), 2);
+    w->campeones()->selectRow(w->campeones()->row(1));
+    // The template of the reportes folder itself is not shipped here; the
+    // rows are staged all the same, the same each time.
+    for (int vez = 0; vez < 2; ++vez) {
+        dialogs().expectMessage(u"Actualice los Reportes "_s);
+        QTest::mouseClick(w->botonImprimir(), Qt::LeftButton);
+    }
+    db::Reader r = state().campeonato.dbCampna.read(
+        u"select lsocio, codigo, orden, titulo from camptonac order by orden, codigo"_s);
+    QStringList filas;
+    while (r.next()) {
+        filas << r.text(0) + u'|' + r.text(1) + u'|' + r.text(2) + u'|' + r.text(3);
+    }
+    EXPECT_EQ(filas, (QStringList{u"1001|N01|1| Campto Nacional de Fondo"_s,
+                                  u"1002|N01|2| Campto Nacional de Fondo"_s,
+                                  u"1002|N01|2| Campto Nacional de Fondo"_s}));
+    EXPECT_EQ(w->campeones()->selectedRow(), w->campeones()->row(0));
+    EXPECT_FALSE(w->progreso()->isVisible());
 }
 
 } // namespace

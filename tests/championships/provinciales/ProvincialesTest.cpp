@@ -315,4 +315,114 @@ TEST_F(Provinciales, EachZoneListsItsFirstMemberByPointsThenCoefficient) {
     EXPECT_EQ(s[0].valores, (QStringList{u"4"_s, u"26,67"_s, u"2"_s, u"1,0833"_s, u"15"_s}));
 }
 
+TEST_F(Provinciales, PrestigeReadsEachSeasonFromItsOwnDatabase) {
+    using campeonato_test::premioPrestigio;
+    db::Database t24 = campeonato_test::crearTemporadaPrestigio(datos(), 2024);
+    db::Database t23 = campeonato_test::crearTemporadaPrestigio(datos(), 2023);
+    // The ring's licence and club are those of its lowest race code.
+    premioPrestigio(t24, u"F2"_s, u"1001"_s, u"24-0000011"_s, 1000, u"1"_s, 20.25);
+    premioPrestigio(t24, u"F1"_s, u"1002"_s, u"24-0000011"_s, 1000, u"1"_s, 10.5);
+    premioPrestigio(t24, u"G1"_s, u"1001"_s, u"24-0000011"_s, 1000, u"1"_s, 5);
+    // The same ring without its zeros is another pigeon; a young bird never counts.
+    premioPrestigio(t24, u"F1"_s, u"1001"_s, u"24-11"_s, 1000, u"1"_s, 1);
+    premioPrestigio(t24, u"F1"_s, u"1003"_s, u"24-0000099"_s, 1000, u"1"_s, 1);
+    premioPrestigio(t23, u"F1"_s, u"1001"_s, u"24-0000011"_s, 1000, u"1"_s, 30);
+    // Prized only in the second season; a club with no zone.
+    premioPrestigio(t23, u"F2"_s, u"1003"_s, u"23-0000005"_s, 1000, u"1"_s, 2);
+    premioPrestigio(t23, u"F1"_s, u"1004"_s, u"23-0000077"_s, 1000, u"1"_s, 1);
+    for (db::Database* t : {&t24, &t23}) {
+        t->execute(u"update coldeta set adujov = 'A'"_s);
+    }
+    t24.execute(u"update coldeta set adujov = 'J' where anilla = '24-0000099'"_s);
+    t23.execute(u"update coldeta set club = '0003' where anilla = '23-0000077'"_s);
+    const QList<TemporadaPrestigio> ts{{u"2024"_s, &t24}, {u"2023"_s, &t23}};
+    for (int vez = 0; vez < 2; ++vez) {
+        calcularPrestigioProvincial(ts, pal(), campna(), Provincial::Prestigio2Fondo, 2026);
+    }
+    EXPECT_EQ(filas(u"select anilla, pais, codigo, licencia, club, ano, modalidad, palc, coef, "
+                    u"cnombre from naprest2 order by rowid"_s),
+              (QStringList{u"24-0000011|ES|F1|1002|0001|2024|F|42|10.5000|Fondo Uno"_s,
+                           u"24-0000011|ES|F2|1002|0001|2024|F|0|20.2500|Fondo Dos"_s,
+                           u"24-11|ES|F1|1001|0001|2024|F|42|1.0000|Fondo Uno"_s,
+                           u"23-0000005|ES|F2|1003|0002|2023|F|0|2.0000|Fondo Dos"_s,
+                           u"23-0000077|ES|F1|1004|0003|2023|F|42|1.0000|Fondo Uno"_s,
+                           u"24-0000011|ES|F1|1001|0001|2023|F|42|30.0000|Fondo Uno"_s}));
+    EXPECT_EQ(filas(u"select anilla, pais, punto, coef, zona from nprest12 order by anilla"_s),
+              (QStringList{u"23-0000005|ES|1|2.0000|2"_s, u"24-0000011|ES|3|60.7500|1"_s,
+                           u"24-11|ES|1|1.0000|1"_s}));
+    calcularPrestigioProvincial(ts, pal(), campna(), Provincial::Prestigio2GFondo, 2026);
+    EXPECT_EQ(filas(u"select anilla, pais, codigo, ano from naprestgf2"_s),
+              QStringList{u"24-0000011||G1|2024"_s});
+    EXPECT_EQ(filas(u"select anilla, pais, punto, coef, zona from nprestgf12"_s),
+              QStringList{u"24-0000011||1|5.0000|1"_s});
+}
+
+TEST_F(Provinciales, ThreeSeasonPrestigeGoesOnPastASeasonWithoutPrizes) {
+    using campeonato_test::premioPrestigio;
+    db::Database t25 = campeonato_test::crearTemporadaPrestigio(datos(), 2025);
+    db::Database t21 = campeonato_test::crearTemporadaPrestigio(datos(), 2021);
+    db::Database t20 = campeonato_test::crearTemporadaPrestigio(datos(), 2020);
+    premioPrestigio(t25, u"F1"_s, u"1001"_s, u"25-1"_s, 1000, u"1"_s, 1.5);
+    premioPrestigio(t20, u"F2"_s, u"1003"_s, u"20-7"_s, 1000, u"1"_s, 2.5);
+    premioPrestigio(t20, u"F1"_s, u"1003"_s, u"25-1"_s, 1000, u"1"_s, 3);
+    for (db::Database* t : {&t25, &t20}) {
+        t->execute(u"update coldeta set adujov = 'A'"_s);
+    }
+    calcularPrestigioProvincial({{u"2025"_s, &t25}, {u"2021"_s, &t21}, {u"2020"_s, &t20}}, pal(),
+                                campna(), Provincial::Prestigio3Fondo, 2026);
+    EXPECT_EQ(filas(u"select anilla, codigo, ano, modalida from naprest3 order by rowid"_s),
+              (QStringList{u"25-1|F1|2025|F"_s, u"20-7|F2|2020|F"_s, u"25-1|F1|2020|F"_s}));
+    // Licence and zone from the ring's earliest season by ano.
+    EXPECT_EQ(filas(u"select anilla, licencia, puntos, coef, zona from nprest13 order by anilla"_s),
+              (QStringList{u"20-7|1003|1|2.5000|2"_s, u"25-1|1003|2|4.5000|2"_s}));
+}
+
+TEST_F(Provinciales, TheDetailedPrintStagesEachChampionsRacesInOrder) {
+    pal().execute(u"update concurso set copalomas = 25, consocios = 6 where cocodigo = 'F1'"_s);
+    pal().execute(u"update concurso set copalomas = 15 where cocodigo = 'F2'"_s);
+    resultado({.codigo = u"F2"_s, .socio = u"1001"_s, .coef = 2, .anilla = u"26-2"_s});
+    resultado({.codigo = u"F1"_s, .socio = u"1001"_s, .coef = 1, .anilla = u"26-1"_s, .provi = 4});
+    resultado({.codigo = u"F1"_s, .socio = u"1003"_s, .club = u"0002"_s});
+    correr(Provincial::Fondo);
+    const QList<QStringList> listado = {
+        {u"1001"_s, u"Ana Uno"_s, u"NORTE"_s, u"1"_s, u"2"_s, u"3,0000"_s},
+        {u"1002"_s, u"Benito Dos"_s, u"NORTE"_s, u"1"_s, u"0"_s, u"0,0000"_s},
+        {u"1003"_s, u"Pareja Tres"_s, u"SUR"_s, u"2"_s, u"1"_s, u"1,0000"_s}};
+    const DatosImpresion datos{u"2026"_s, u"Federacion"_s, {u"2026"_s, u"2025"_s, u"2024"_s}};
+    const QList<FilaInforme> f =
+        filasImpresionProvincial(pal(), campna(), Provincial::Fondo, listado, datos);
+    QStringList vistas;
+    for (const FilaInforme& r : f) {
+        QStringList c;
+        for (const char16_t* n :
+             {u"orden", u"lsocio", u"codigo", u"anilla", u"puesto", u"Coef", u"30cien", u"palc",
+              u"nsocio", u"club", u"nclub", u"zona", u"puntost", u"coeft", u"titulo"}) {
+            c << campeonato_test::campo(r, QString::fromUtf16(n)).toString();
+        }
+        vistas << c.join(u'|');
+    }
+    // 1002 has no races: the third champion keeps its place.
+    EXPECT_EQ(
+        vistas,
+        (QStringList{
+            u"1|1001|F1|26-1|4|1,0000|8|25|6|0001|NORTE|1|2|3| Campto Nacional de Fondo"_s,
+            u"1|1001|F2|26-2|1|2,0000|4|15|0|0001|NORTE|1|2|3| Campto Nacional de Fondo"_s,
+            u"3|1003|F1|26-0001234|1|1,0000|8|25|6|0002|SUR|2|1|1| Campto Nacional de Fondo"_s}));
+    // The prestige rows name their seasons, the cup's title has no leading blank.
+    const QList<QStringList> anillas = {
+        {u"1001"_s, u"Ana Uno"_s, u"NORTE"_s, u"1"_s, u"26-1"_s, u"1"_s, u"1,0000"_s}};
+    campna().execute(u"insert into naprest3 (anilla, codigo, puesto, ano, cnombre, palc, coef, "
+                     u"modalida) values ('26-1', 'F1', 2, 2025, 'Fondo', 5, 1, 'F')"_s);
+    const QList<FilaInforme> p =
+        filasImpresionProvincial(pal(), campna(), Provincial::Prestigio3Fondo, anillas, datos);
+    ASSERT_EQ(p.size(), 1);
+    EXPECT_EQ(campeonato_test::campo(p[0], u"prestigio"_s).toString(),
+              u"A\u00f1os : 2026-2025-2024"_s);
+    EXPECT_EQ(campeonato_test::campo(p[0], u"30cien"_s).toInt(), 2);
+    EXPECT_EQ(campeonato_test::campo(p[0], u"nclub"_s).toString(), u"NORTE"_s);
+    EXPECT_EQ(campeonato_test::campo(p[0], u"a\u00f1op"_s).toInt(), 2025);
+    EXPECT_EQ(impresionProvincial(Provincial::CopaRey).titulo,
+              u"Campto Nacional de S.M.R/P.de Asturia"_s);
+}
+
 } // namespace
