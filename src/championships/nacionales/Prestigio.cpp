@@ -114,9 +114,9 @@ QString captionPrestigio(const QStringList& anos) {
 ResultadoPrestigio hacerDetallePrestigio(const QList<TemporadaPrestigio>& temporadas,
                                          db::Database& campna, const ReglasPrestigio& r,
                                          const ProgresoPrestigio& progreso) {
-    const TablasPrestigio t = r.tablas                ? *r.tablas
-                              : r.regional            ? tablasPrestigioRegional(r.temporadas)
-                                                      : tablasPrestigio(r.temporadas);
+    const TablasPrestigio t = r.tablas     ? *r.tablas
+                              : r.regional ? tablasPrestigioRegional(r.temporadas)
+                                           : tablasPrestigio(r.temporadas);
     ResultadoPrestigio res;
     campna.execute(u"delete from "_s + t.detalle);
     const QString alta = u"insert into "_s + t.detalle +

@@ -137,6 +137,57 @@ TEST_F(CnprovTest, APrestigeYearThatCannotBeReadIsRefusedNamingItAndNothingEmpti
     EXPECT_EQ(w->nlist(), 0);
 }
 
+TEST_F(CnprovTest, EachPrestigeYearIsReadFromItsOwnSeasonsDatabase) {
+    // One ring prized once in each season, with the season's own coefficient.
+    const QList<QPair<int, double>> temporadas{{2024, 10.5}, {2023, 20.25}, {2022, 30}};
+    for (const auto& [ano, coef] : temporadas) {
+        db::Database t = campeonato_test::crearTemporadaPrestigio(datos(), ano);
+        campeonato_test::premioPrestigio(t, u"F1"_s, u"1001"_s, u"24-7"_s, 1000, u"1"_s, coef);
+        t.execute(u"update coldeta set adujov = 'A'"_s);
+    }
+    const struct {
+        int indice;
+        QString detalle, totales, cuenta;
+        QStringList anos, filas;
+        QString total;
+    } casos[] = {
+        {6,
+         u"naprest2"_s,
+         u"nprest12"_s,
+         u"punto"_s,
+         {u"2024"_s, u"2023"_s},
+         {u"2024|10.5"_s, u"2023|20.25"_s},
+         u"24-7|2|30.75"_s},
+        {7,
+         u"naprest3"_s,
+         u"nprest13"_s,
+         u"puntos"_s,
+         {u"2024"_s, u"2023"_s, u"2022"_s},
+         {u"2024|10.5"_s, u"2023|20.25"_s, u"2022|30"_s},
+         u"24-7|3|60.75"_s},
+    };
+    auto w = abrir();
+    db::Database& campna = state().campeonato.dbCampna;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.indice);
+        for (int i = 0; i < c.anos.size(); ++i) {
+            w->ano(i)->setText(c.anos[i]);
+        }
+        w->ejecutar(c.indice);
+        QStringList filas;
+        db::Reader r =
+            campna.read(u"select ano, coef from "_s + c.detalle + u" order by ano desc"_s);
+        while (r.next()) {
+            filas << r.text(0) + u'|' + QString::number(r.number(1));
+        }
+        EXPECT_EQ(filas, c.filas);
+        db::Reader t = campna.read(u"select anilla, "_s + c.cuenta + u", coef from "_s + c.totales);
+        ASSERT_TRUE(t.next());
+        EXPECT_EQ(t.text(0) + u'|' + t.text(1) + u'|' + QString::number(t.number(2)), c.total);
+        EXPECT_EQ(w->campeones()->rowCount(), 1);
+    }
+}
+
 TEST_F(CnprovTest, PrintStagesTheChampionsRacesAndSelectsTheFirstAgain) {
     auto w = abrir();
     w->ejecutar(0);
