@@ -451,8 +451,6 @@ QList<FilaInforme> filasImpresionProvincial(db::Database& pal, db::Database& cam
     const QString donde = paloma ? u" where trim(anilla) = ?"_s : u" where licencia = ?"_s;
     const QString sql =
         u"select "_s + columnas + u" from "_s + e.detalle + donde + u" order by codigo, rowid"_s;
-    const auto numero = [](const QString& t) { return vb::parseSpanishNumber(t); };
-    const auto entero = [](double v) { return static_cast<qint32>(v); };
     QList<FilaInforme> filas;
     qint32 orden = 0;
     for (const QStringList& fila : listado) {
@@ -498,18 +496,14 @@ QList<FilaInforme> filasImpresionProvincial(db::Database& pal, db::Database& cam
             f.append({u"30cien"_s, treintaCien(palc, 30.0)});
             f.append({u"palc"_s, entero(palc)});
             if (prestigio) {
-                const QVariant fecha = r.value(7);
                 f.append({u"ncodigo"_s, r.text(6)});
-                f.append({u"fecconc"_s,
-                          fecha.isNull() ? QString() : vb::Format(fecha.toDate(), u"dd/mm/yy"_s)});
+                f.append({u"fecconc"_s, fecha(r.value(7).toDate())});
                 f.append({u"a\u00f1op"_s, r.value(5)});
                 f.append({u"prestigio"_s,
                           QString(u"A\u00f1os : "_s + datos.anos.mid(0, tres ? 3 : 2).join(u'-'))});
             } else {
                 f.append({u"ncodigo"_s, k ? k->conombre : QString()});
-                f.append({u"fecconc"_s, k && k->cofecha.isValid()
-                                            ? vb::Format(k->cofecha, u"dd/mm/yy"_s)
-                                            : QString()});
+                f.append({u"fecconc"_s, k ? fecha(k->cofecha) : QString()});
             }
             f.append({u"puntost"_s, entero(numero(fila.value(colPuntos)))});
             f.append({u"coeft"_s, numero(fila.value(colCoef))});

@@ -1,9 +1,13 @@
 #include "championships/provinciales/Cnprov.h"
 
+#include "championships/provinciales/Provinciales.h"
 #include "platform/db/Reader.h"
+#include "platform/report/Presenter.h"
 #include "platform/ui/ListView.h"
 #include "tests/support/Campeonato.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProgressBar>
@@ -15,6 +19,12 @@ using namespace Qt::StringLiterals;
 using namespace campeonatos;
 
 namespace {
+
+struct Grabadora : report::Presenter {
+    void preview(const report::Document& d) override { docs.push_back(d); }
+    void print(const report::Document& d) override { docs.push_back(d); }
+    std::vector<report::Document> docs;
+};
 
 // The championship season (two clubs in zones 1 and 2, national races of
 // classes F and V) with the configuration's season 2026.
@@ -210,6 +220,47 @@ TEST_F(CnprovTest, PrintStagesTheChampionsRacesAndSelectsTheFirstAgain) {
                                   u"1002|N01|2| Campto Nacional de Fondo"_s}));
     EXPECT_EQ(w->campeones()->selectedRow(), w->campeones()->row(0));
     EXPECT_FALSE(w->progreso()->isVisible());
+}
+
+TEST_F(CnprovTest, EveryEntryPrintsItsTemplateOfTheReportesFolder) {
+    Grabadora grabadora;
+    state().services.reports = &grabadora;
+    QDir().mkpath(programFolder() + u"/reportes"_s);
+    for (const EntradaProvincial& e : entradasProvinciales()) {
+        const QString plantilla = impresionProvincial(e.campeonato).plantilla;
+        QFile::copy(testenv::sourceDir() + u"/resources/reportes/"_s + plantilla,
+                    programFolder() + u"/reportes/"_s + plantilla);
+    }
+    // One counted race of one listed champion in every entry's detail.
+    const QList<QStringList> listado{{u"1001"_s, u"Ana Uno"_s, u"NORTE"_s, u"1"_s, u"26-1"_s,
+                                      u"1"_s, u"1,0000"_s, u"1"_s, u"1"_s}};
+    const DatosImpresion datos{u"2026"_s, u"Federacion"_s, {u"2026"_s, u"2025"_s, u"2024"_s}};
+    db::Database& campna = state().campeonato.dbCampna;
+    for (const EntradaProvincial& e : entradasProvinciales()) {
+        SCOPED_TRACE(e.texto.toStdString());
+        campna.execute(u"delete from "_s + e.detalle);
+        campna.execute(u"insert into "_s + e.detalle +
+                       u" (licencia, anilla, codigo, puesto) values ('1001', '26-1', 'N01', 7)"_s);
+        const ImpresionProvincial imp = impresionProvincial(e.campeonato);
+        const QList<FilaInforme> filas =
+            filasImpresionProvincial(state().dbPal, campna, e.campeonato, listado, datos);
+        ASSERT_EQ(filas.size(), 1);
+        grabadora.docs.clear();
+        ASSERT_TRUE(
+            imprimirNacional(state(), imp.plantilla, report::Folder::Root, filas, grabadora));
+        ASSERT_EQ(grabadora.docs.size(), 1u);
+        const report::Page& p = grabadora.docs[0].pages.value(0);
+        EXPECT_GE(p.rowContaining(imp.titulo.trimmed()), 0);
+        EXPECT_GE(p.rowContaining(u"N01"_s), 0);
+    }
+    EXPECT_TRUE(dialogs().shownTexts().isEmpty());
+    // The window's button prints through the same template.
+    auto w = abrir();
+    w->ejecutar(0);
+    grabadora.docs.clear();
+    QTest::mouseClick(w->botonImprimir(), Qt::LeftButton);
+    ASSERT_EQ(grabadora.docs.size(), 1u);
+    EXPECT_GE(grabadora.docs[0].pages.value(0).rowContaining(u"Ana Uno"_s), 0);
 }
 
 } // namespace
