@@ -12,21 +12,28 @@
 #include "championships/comun/DatosTemporada.h"
 #include "championships/nacionales/Prestigio.h"
 #include "championships/nacionales/SeguridadNacional.h"
+#include "championships/provinciales/Provinciales.h"
 #include "championships/regionales/AsPaloma.h"
 #include "championships/regionales/ClubRegional.h"
+#include "championships/regionales/Distancias.h"
 #include "championships/regionales/Seguridad.h"
 #include "platform/db/Database.h"
 #include "platform/db/Reader.h"
 
+#include <QDate>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <memory>
 #include <sqlite3.h>
+#include <string>
 #include <vector>
 
 using namespace Qt::StringLiterals;
+using namespace std::string_literals;
 
 namespace {
 
@@ -144,85 +151,117 @@ void suelo(Copia& c) {
     sqlite3_finalize(max);
 }
 
-benchkit::Pair puntos() {
-    auto c = copia();
-    return {{}, [c] { capa(*c); }, [c] { suelo(*c); }};
-}
-
 // The regional ace pigeon of every prized result ("Command19"): every arrival
 // of the season stamped as a prized regional result with its stored regional
 // key (club zone + grupor). The floor: the members, clubs and races read once,
 // one select ordered by ring, per race one grouped maximum by grupor, one
 // insert per result and the rings' totals, in one transaction.
-struct CopiaAsPaloma {
-    db::Database pal, campre;
-    std::unique_ptr<Plain> plano, planoCampre;
+// A copy of the season and of one work database (Campre.mdb or Campna.mdb)
+// for a pass that fills work tables: `sellar` stamps the season's results
+// the pass reads, then the indexes the layer keeps on coldeta are made,
+// there for both sides.
+struct CopiaTrabajo {
+    db::Database pal, trabajo;
+    std::unique_ptr<Plain> plano, planoTrabajo;
+};
+
+std::shared_ptr<CopiaTrabajo> copiaTrabajo(const QString& nombre, const QString& base,
+                                           std::initializer_list<const char*> sellar,
+                                           std::initializer_list<QStringList> indices) {
+    const QString folder = benchkit::copyInstallation(nombre);
+    const QString file =
+        folder + u"/Datos/"_s + QFileInfo(benchkit::installation().seasonFile).fileName();
+    auto k = std::make_shared<CopiaTrabajo>();
+    k->plano = std::make_unique<Plain>(file);
+    for (const char* sql : sellar) {
+        k->plano->exec(sql);
+    }
+    k->pal = db::Database::open(file);
+    for (const QStringList& columnas : indices) {
+        k->pal.ensureIndex(u"coldeta"_s, columnas);
+    }
+    const QString trabajo = folder + u"/Datos/"_s + base;
+    k->planoTrabajo = std::make_unique<Plain>(trabajo);
+    k->trabajo = db::Database::open(trabajo);
+    return k;
+}
+
+const QStringList kPorGrupor{u"codigo"_s, u"grupor"_s};
+
+// The floors' reference map: per race, the first time it comes up, one
+// grouped maximum of its arrivals by the stored group `columna`.
+class Maximos {
+public:
+    Maximos(Plain& p, const char* columna)
+        : max_(p.prepare(("SELECT "s + columna +
+                          ", max(velocidad) FROM coldeta WHERE codigo = ? AND comprobacion IS "
+                          "NOT NULL AND comprobacion NOT IN ('', ' ', '00:00:00', '  :  :  ') "
+                          "GROUP BY " +
+                          columna)
+                             .c_str())) {}
+    ~Maximos() { sqlite3_finalize(max_); }
+    Maximos(const Maximos&) = delete;
+    Maximos& operator=(const Maximos&) = delete;
+
+    double mejor(const QString& codigo, const QString& grupo) {
+        auto it = mejores_.find(codigo);
+        if (it == mejores_.end()) {
+            it = mejores_.insert(codigo, {});
+            benchkit::bindText(max_, 1, codigo);
+            while (sqlite3_step(max_) == SQLITE_ROW) {
+                it->insert(benchkit::columnText(max_, 0), sqlite3_column_double(max_, 1));
+            }
+            sqlite3_reset(max_);
+        }
+        return it->value(grupo);
+    }
+
+private:
+    sqlite3_stmt* max_;
+    QHash<QString, QHash<QString, double>> mejores_;
 };
 
 const char* const kSeleccionAnillas =
     "SELECT anilla, pais, socio, codigo, coeficiente, provi, velocidad, grupor FROM coldeta "
     "WHERE veinte = 'S' AND trim(nasofe) = 'A' ORDER BY trim(anilla), codigo";
 
-std::shared_ptr<CopiaAsPaloma> copiaAsPaloma() {
-    static std::shared_ptr<CopiaAsPaloma> c = [] {
-        const QString folder = benchkit::copyInstallation(u"aspaloma"_s);
-        const QString file =
-            folder + u"/Datos/"_s + QFileInfo(benchkit::installation().seasonFile).fileName();
-        auto k = std::make_shared<CopiaAsPaloma>();
-        k->plano = std::make_unique<Plain>(file);
-        k->plano->exec(
-            "UPDATE coldeta SET veinte = 'S', nasofe = 'A', grupor = coalesce((SELECT "
-            "trim(czona) FROM club WHERE ccodigo = coldeta.club), '') || coalesce((SELECT "
-            "trim(grupor) FROM socios WHERE slicencia = coldeta.socio), '') WHERE comprobacion "
-            "IS NOT NULL AND trim(comprobacion) NOT IN ('', '00:00:00', ':  :')");
-        k->pal = db::Database::open(file);
-        k->pal.ensureIndex(u"coldeta"_s, QStringList{u"codigo"_s, u"grupor"_s});
-        const QString campre = folder + u"/Datos/Campre.mdb"_s;
-        k->planoCampre = std::make_unique<Plain>(campre);
-        k->campre = db::Database::open(campre);
-        return k;
-    }();
+std::shared_ptr<CopiaTrabajo> copiaAsPaloma() {
+    static std::shared_ptr<CopiaTrabajo> c = copiaTrabajo(
+        u"aspaloma"_s, u"Campre.mdb"_s,
+        {"UPDATE coldeta SET veinte = 'S', nasofe = 'A', grupor = coalesce((SELECT "
+         "trim(czona) FROM club WHERE ccodigo = coldeta.club), '') || coalesce((SELECT "
+         "trim(grupor) FROM socios WHERE slicencia = coldeta.socio), '') WHERE comprobacion "
+         "IS NOT NULL AND trim(comprobacion) NOT IN ('', '00:00:00', ':  :')"},
+        {kPorGrupor});
     return c;
 }
 
-void capaAsPaloma(CopiaAsPaloma& c) {
+void capaAsPaloma(CopiaTrabajo& c) {
     const campeonatos::DatosTemporada d = campeonatos::leerDatosTemporada(c.pal);
     const campeonatos::AsPalomaRegional k = campeonatos::asPalomaRegional(
         u"Command19"_s, campeonatos::ReglaRegion::Otras, campeonatos::OpcionesAsPaloma{});
     benchmark::DoNotOptimize(campeonatos::calcularAsPalomaRegional(
-        c.pal, c.campre, k, campeonatos::EntradaRegional{u"A"_s, u"V"_s, 2021, u"N"_s}, d));
+        c.pal, c.trabajo, k, campeonatos::EntradaRegional{u"A"_s, u"V"_s, 2021, u"N"_s}, d));
 }
 
-void sueloAsPaloma(CopiaAsPaloma& c) {
+void sueloAsPaloma(CopiaTrabajo& c) {
     Plain& p = *c.plano;
     benchmark::DoNotOptimize(leer(p.prepare(
         "SELECT slicencia, sclub, zonas, grupor, gruporF, gruporGF, grupors4, grupors5 FROM "
         "socios")));
     benchmark::DoNotOptimize(leer(p.prepare("SELECT ccodigo, czona FROM club")));
     benchmark::DoNotOptimize(leer(p.prepare("SELECT cocodigo, mcampto, nsector FROM concurso")));
-    Plain& w = *c.planoCampre;
+    Plain& w = *c.planoTrabajo;
     w.exec("BEGIN");
     w.exec("DELETE FROM craspalfondo");
     sqlite3_stmt* ins = w.prepare(
         "INSERT INTO craspalfondo (pais, anilla, licencia, club, codigo, modalidad, coef, "
         "puntosv, puesto, quitado) VALUES (?, ?, ?, '', ?, '', ?, ?, ?, '')");
-    sqlite3_stmt* max = p.prepare(
-        "SELECT grupor, max(velocidad) FROM coldeta WHERE codigo = ? AND comprobacion IS NOT "
-        "NULL AND comprobacion NOT IN ('', ' ', '00:00:00', '  :  :  ') GROUP BY grupor");
-    QHash<QString, QHash<QString, double>> mejores;
+    Maximos mejores(p, "grupor");
     sqlite3_stmt* sel = p.prepare(kSeleccionAnillas);
     while (sqlite3_step(sel) == SQLITE_ROW) {
         const QString codigo = benchkit::columnText(sel, 3);
-        auto it = mejores.find(codigo);
-        if (it == mejores.end()) {
-            it = mejores.insert(codigo, {});
-            benchkit::bindText(max, 1, codigo);
-            while (sqlite3_step(max) == SQLITE_ROW) {
-                it->insert(benchkit::columnText(max, 0), sqlite3_column_double(max, 1));
-            }
-            sqlite3_reset(max);
-        }
-        const double mejor = it->value(benchkit::columnText(sel, 7));
+        const double mejor = mejores.mejor(codigo, benchkit::columnText(sel, 7));
         const double v = sqlite3_column_double(sel, 6);
         benchkit::bindText(ins, 1, benchkit::columnText(sel, 1).trimmed());
         benchkit::bindText(ins, 2, benchkit::columnText(sel, 0).trimmed());
@@ -235,18 +274,12 @@ void sueloAsPaloma(CopiaAsPaloma& c) {
         sqlite3_reset(ins);
     }
     sqlite3_finalize(sel);
-    sqlite3_finalize(max);
     sqlite3_finalize(ins);
     w.exec("DELETE FROM craspalfondo1");
     w.exec("INSERT INTO craspalfondo1 (pais, anilla, licencia, club, puntos, coef, puntosv, zona) "
            "SELECT min(pais), anilla, min(licencia), min(club), count(*), round(sum(coef), 4), "
            "round(sum(puntosv), 2), '' FROM craspalfondo GROUP BY anilla");
     w.exec("COMMIT");
-}
-
-benchkit::Pair asPaloma() {
-    auto c = copiaAsPaloma();
-    return {{}, [c] { capaAsPaloma(*c); }, [c] { sueloAsPaloma(*c); }};
 }
 
 // The regional club championship: every regional race row of the season
@@ -261,37 +294,26 @@ const char* const kSeleccionClub =
     "SELECT socio, club, codigo, desid, desip, coeficiente, velocidad, distancia FROM coldeta "
     "WHERE trim(nasofe) = 'A' ORDER BY socio, codigo, velocidad";
 
-std::shared_ptr<CopiaAsPaloma> copiaClub() {
-    static std::shared_ptr<CopiaAsPaloma> c = [] {
-        const QString folder = benchkit::copyInstallation(u"club"_s);
-        const QString file =
-            folder + u"/Datos/"_s + QFileInfo(benchkit::installation().seasonFile).fileName();
-        auto k = std::make_shared<CopiaAsPaloma>();
-        k->plano = std::make_unique<Plain>(file);
-        k->plano->exec(
-            "UPDATE coldeta SET nasofe = 'A', desid = CASE WHEN rowid % 3 = 0 THEN 'D' ELSE '' "
-            "END, desip = CASE WHEN rowid % 3 = 0 THEN 'P' ELSE '' END, grupor = "
-            "coalesce((SELECT trim(czona) FROM club WHERE ccodigo = coldeta.club), '') || "
-            "coalesce((SELECT trim(grupor) FROM socios WHERE slicencia = coldeta.socio), '') "
-            "WHERE comprobacion IS NOT NULL AND trim(comprobacion) NOT IN ('', '00:00:00', ':  "
-            ":')");
-        k->pal = db::Database::open(file);
-        k->pal.ensureIndex(u"coldeta"_s, QStringList{u"codigo"_s, u"grupor"_s});
-        const QString campre = folder + u"/Datos/Campre.mdb"_s;
-        k->planoCampre = std::make_unique<Plain>(campre);
-        k->campre = db::Database::open(campre);
-        return k;
-    }();
+std::shared_ptr<CopiaTrabajo> copiaClub() {
+    static std::shared_ptr<CopiaTrabajo> c = copiaTrabajo(
+        u"club"_s, u"Campre.mdb"_s,
+        {"UPDATE coldeta SET nasofe = 'A', desid = CASE WHEN rowid % 3 = 0 THEN 'D' ELSE '' "
+         "END, desip = CASE WHEN rowid % 3 = 0 THEN 'P' ELSE '' END, grupor = "
+         "coalesce((SELECT trim(czona) FROM club WHERE ccodigo = coldeta.club), '') || "
+         "coalesce((SELECT trim(grupor) FROM socios WHERE slicencia = coldeta.socio), '') "
+         "WHERE comprobacion IS NOT NULL AND trim(comprobacion) NOT IN ('', '00:00:00', ':  "
+         ":')"},
+        {kPorGrupor});
     return c;
 }
 
-void capaClub(CopiaAsPaloma& c) {
+void capaClub(CopiaTrabajo& c) {
     const campeonatos::DatosTemporada d = campeonatos::leerDatosTemporada(c.pal);
-    campeonatos::calcularClub(c.pal, c.campre,
+    campeonatos::calcularClub(c.pal, c.trabajo,
                               campeonatos::EntradaClub{u"A"_s, 2021, u"N"_s, u"3"_s}, d);
 }
 
-void sueloClub(CopiaAsPaloma& c) {
+void sueloClub(CopiaTrabajo& c) {
     Plain& p = *c.plano;
     QHash<QString, QString> zonas, grupos, edades;
     sqlite3_stmt* q = p.prepare("SELECT ccodigo, czona FROM club");
@@ -311,16 +333,13 @@ void sueloClub(CopiaAsPaloma& c) {
         benchmark::DoNotOptimize(benchkit::columnText(q, 4));
     }
     sqlite3_finalize(q);
-    Plain& w = *c.planoCampre;
+    Plain& w = *c.planoTrabajo;
     w.exec("BEGIN");
     w.exec("DELETE FROM crvelor");
     sqlite3_stmt* ins = w.prepare(
         "INSERT INTO crvelor (licencia, club, codigo, modalidad, distancia, puntos, coef, ano, "
         "puntosv) VALUES (?, ?, ?, 'V', ?, ?, ?, 2021, ?)");
-    sqlite3_stmt* max = p.prepare(
-        "SELECT grupor, max(velocidad) FROM coldeta WHERE codigo = ? AND comprobacion IS NOT "
-        "NULL AND comprobacion NOT IN ('', ' ', '00:00:00', '  :  :  ') GROUP BY grupor");
-    QHash<QString, QHash<QString, double>> mejores;
+    Maximos mejores(p, "grupor");
     QString socio, club, codigo;
     double mejor = 0, distancia = 0, coef = 0, puntosv = 0;
     qint64 puntos = 0;
@@ -350,16 +369,7 @@ void sueloClub(CopiaAsPaloma& c) {
             }
             socio = s;
             codigo = k;
-            auto it = mejores.find(codigo);
-            if (it == mejores.end()) {
-                it = mejores.insert(codigo, {});
-                benchkit::bindText(max, 1, codigo);
-                while (sqlite3_step(max) == SQLITE_ROW) {
-                    it->insert(benchkit::columnText(max, 0), sqlite3_column_double(max, 1));
-                }
-                sqlite3_reset(max);
-            }
-            mejor = it->value(zonas.value(club.trimmed()) + grupos.value(socio));
+            mejor = mejores.mejor(codigo, zonas.value(club.trimmed()) + grupos.value(socio));
             edad = edades.value(codigo);
             puntos = 0;
             coef = puntosv = 0;
@@ -376,7 +386,6 @@ void sueloClub(CopiaAsPaloma& c) {
     }
     escribir();
     sqlite3_finalize(sel);
-    sqlite3_finalize(max);
     sqlite3_finalize(ins);
     w.exec("DELETE FROM crvelo1");
     w.exec("INSERT INTO crvelo1 (licencia, club, codigo, Puntos, Coef, puntosv, ano, vuelos) "
@@ -388,11 +397,6 @@ void sueloClub(CopiaAsPaloma& c) {
            "SELECT club, sum(Puntos), sum(Coef), sum(puntosv), count(DISTINCT codigo), min(ano), "
            "max(licencia), max(codigo) FROM crvelo1 GROUP BY club");
     w.exec("COMMIT");
-}
-
-benchkit::Pair club() {
-    auto c = copiaClub();
-    return {{}, [c] { capaClub(*c); }, [c] { sueloClub(*c); }};
 }
 
 // The regional regularity championship (the standard form): every arrival of
@@ -407,38 +411,27 @@ const char* const kSeleccionSeguridad =
     "SELECT socio, codigo, club, velocidad, distancia, palenv FROM coldeta WHERE veinte = 'S' "
     "AND trim(nasofe) = 'A' ORDER BY socio, codigo, rowid";
 
-std::shared_ptr<CopiaAsPaloma> copiaSeguridad() {
-    static std::shared_ptr<CopiaAsPaloma> c = [] {
-        const QString folder = benchkit::copyInstallation(u"seguridad"_s);
-        const QString file =
-            folder + u"/Datos/"_s + QFileInfo(benchkit::installation().seasonFile).fileName();
-        auto k = std::make_shared<CopiaAsPaloma>();
-        k->plano = std::make_unique<Plain>(file);
-        k->plano->exec(
-            "UPDATE coldeta SET veinte = 'S', nasofe = 'A', grupor = coalesce((SELECT "
-            "trim(czona) FROM club WHERE ccodigo = coldeta.club), '') || coalesce((SELECT "
-            "trim(grupor) FROM socios WHERE slicencia = coldeta.socio), '') WHERE comprobacion "
-            "IS NOT NULL AND trim(comprobacion) NOT IN ('', '00:00:00', ':  :')");
-        k->plano->exec("UPDATE concurso SET conasofe = 'A'");
-        k->pal = db::Database::open(file);
-        k->pal.ensureIndex(u"coldeta"_s, QStringList{u"codigo"_s, u"grupor"_s});
-        const QString campre = folder + u"/Datos/Campre.mdb"_s;
-        k->planoCampre = std::make_unique<Plain>(campre);
-        k->campre = db::Database::open(campre);
-        return k;
-    }();
+std::shared_ptr<CopiaTrabajo> copiaSeguridad() {
+    static std::shared_ptr<CopiaTrabajo> c = copiaTrabajo(
+        u"seguridad"_s, u"Campre.mdb"_s,
+        {"UPDATE coldeta SET veinte = 'S', nasofe = 'A', grupor = coalesce((SELECT "
+         "trim(czona) FROM club WHERE ccodigo = coldeta.club), '') || coalesce((SELECT "
+         "trim(grupor) FROM socios WHERE slicencia = coldeta.socio), '') WHERE comprobacion "
+         "IS NOT NULL AND trim(comprobacion) NOT IN ('', '00:00:00', ':  :')",
+         "UPDATE concurso SET conasofe = 'A'"},
+        {kPorGrupor});
     return c;
 }
 
-void capaSeguridad(CopiaAsPaloma& c) {
+void capaSeguridad(CopiaTrabajo& c) {
     const campeonatos::DatosTemporada d = campeonatos::leerDatosTemporada(c.pal);
     campeonatos::AjustesSeguridad a;
     a.ano = 2021;
     a.zczs = u"N"_s;
-    benchmark::DoNotOptimize(campeonatos::calcularSeguridad(c.pal, c.campre, a, d));
+    benchmark::DoNotOptimize(campeonatos::calcularSeguridad(c.pal, c.trabajo, a, d));
 }
 
-void sueloSeguridad(CopiaAsPaloma& c) {
+void sueloSeguridad(CopiaTrabajo& c) {
     Plain& p = *c.plano;
     QHash<QString, QString> zonas, grupos;
     sqlite3_stmt* q = p.prepare("SELECT ccodigo, czona FROM club");
@@ -468,17 +461,14 @@ void sueloSeguridad(CopiaAsPaloma& c) {
                         sqlite3_column_int64(q, 2));
     }
     sqlite3_finalize(q);
-    Plain& w = *c.planoCampre;
+    Plain& w = *c.planoTrabajo;
     w.exec("BEGIN");
     w.exec("DELETE FROM crseguridad");
     sqlite3_stmt* ins = w.prepare(
         "INSERT INTO crseguridad (licencia, club, codigo, modalidad, distancia, Clasif, "
         "Porcentaje, enviadas, CoefS, puntos, ano, puntosv) VALUES (?, ?, ?, 'V', ?, ?, ?, ?, ?, "
         "?, 2021, ?)");
-    sqlite3_stmt* max = p.prepare(
-        "SELECT grupor, max(velocidad) FROM coldeta WHERE codigo = ? AND comprobacion IS NOT "
-        "NULL AND comprobacion NOT IN ('', ' ', '00:00:00', '  :  :  ') GROUP BY grupor");
-    QHash<QString, QHash<QString, double>> mejores;
+    Maximos mejores(p, "grupor");
     QString socio, club, codigo;
     double mejor = 0, distancia = 0, coef = 0, puntosv = 0, env = 0;
     qint64 clasif = 0;
@@ -514,16 +504,7 @@ void sueloSeguridad(CopiaAsPaloma& c) {
             }
             socio = s;
             codigo = k;
-            auto it = mejores.find(codigo);
-            if (it == mejores.end()) {
-                it = mejores.insert(codigo, {});
-                benchkit::bindText(max, 1, codigo);
-                while (sqlite3_step(max) == SQLITE_ROW) {
-                    it->insert(benchkit::columnText(max, 0), sqlite3_column_double(max, 1));
-                }
-                sqlite3_reset(max);
-            }
-            mejor = it->value(zonas.value(club.trimmed()) + grupos.value(socio));
+            mejor = mejores.mejor(codigo, zonas.value(club.trimmed()) + grupos.value(socio));
             clasif = 0;
             coef = puntosv = env = 0;
         }
@@ -537,7 +518,6 @@ void sueloSeguridad(CopiaAsPaloma& c) {
     }
     escribir();
     sqlite3_finalize(sel);
-    sqlite3_finalize(max);
     sqlite3_finalize(ins);
     w.exec("DELETE FROM crseguridad1");
     sqlite3_stmt* tot = w.prepare(
@@ -548,11 +528,6 @@ void sueloSeguridad(CopiaAsPaloma& c) {
     sqlite3_step(tot);
     sqlite3_finalize(tot);
     w.exec("COMMIT");
-}
-
-benchkit::Pair seguridad() {
-    auto c = copiaSeguridad();
-    return {{}, [c] { capaSeguridad(*c); }, [c] { sueloSeguridad(*c); }};
 }
 
 // The regional three-season prestige (Crpres3) over three copies of the
@@ -642,23 +617,11 @@ void sueloPrestigio(CopiaPrestigio& c) {
         benchmark::DoNotOptimize(leer(p.prepare("SELECT ccodigo, czona FROM club")));
         benchmark::DoNotOptimize(
             leer(p.prepare("SELECT cocodigo, mcampto, nsector, cofecha, conombre FROM concurso")));
-        sqlite3_stmt* max = p.prepare(
-            "SELECT grupor, max(velocidad) FROM coldeta WHERE codigo = ? AND comprobacion IS NOT "
-            "NULL AND comprobacion NOT IN ('', ' ', '00:00:00', '  :  :  ') GROUP BY grupor");
-        QHash<QString, QHash<QString, double>> mejores;
+        Maximos mejores(p, "grupor");
         sqlite3_stmt* sel = p.prepare(kSeleccionPrestigio);
         while (sqlite3_step(sel) == SQLITE_ROW) {
             const QString codigo = benchkit::columnText(sel, 4);
-            auto it = mejores.find(codigo);
-            if (it == mejores.end()) {
-                it = mejores.insert(codigo, {});
-                benchkit::bindText(max, 1, codigo);
-                while (sqlite3_step(max) == SQLITE_ROW) {
-                    it->insert(benchkit::columnText(max, 0), sqlite3_column_double(max, 1));
-                }
-                sqlite3_reset(max);
-            }
-            const double mejor = it->value(benchkit::columnText(sel, 9));
+            const double mejor = mejores.mejor(codigo, benchkit::columnText(sel, 9));
             const double v = sqlite3_column_double(sel, 5);
             benchkit::bindText(ins, 1, benchkit::columnText(sel, 1).trimmed());
             benchkit::bindText(ins, 2, benchkit::columnText(sel, 0).trimmed());
@@ -675,7 +638,6 @@ void sueloPrestigio(CopiaPrestigio& c) {
             sqlite3_reset(ins);
         }
         sqlite3_finalize(sel);
-        sqlite3_finalize(max);
     }
     sqlite3_finalize(ins);
     w.exec("DELETE FROM crprest31");
@@ -686,58 +648,36 @@ void sueloPrestigio(CopiaPrestigio& c) {
     w.exec("COMMIT");
 }
 
-benchkit::Pair prestigio() {
-    auto c = copiaPrestigio();
-    return {{}, [c] { capaPrestigio(*c); }, [c] { sueloPrestigio(*c); }};
-}
-
 // The national regularity championship from 2014: every arrival of the
 // national races stamped as a prized national result with its stored group
 // key (club zone + grupon), the races of class V or M. The floor: the
 // members, clubs and races read once, one select of the prized national
 // rows by member and race, per race one grouped maximum by grupon, one
 // insert per result and the totals per licence in SQL, in one transaction.
-struct CopiaSeguridadNacional {
-    db::Database pal, campna;
-    std::unique_ptr<Plain> plano, planoCampna;
-};
-
 const char* const kSeleccionSeguridadNacional =
     "SELECT socio, club, codigo, provi, coeficiente, velocidad, distancia, anilla FROM coldeta "
     "WHERE veinte = 'S' AND nasofe = 'N' ORDER BY socio, codigo";
 
-std::shared_ptr<CopiaSeguridadNacional> copiaSeguridadNacional() {
-    static std::shared_ptr<CopiaSeguridadNacional> c = [] {
-        const QString folder = benchkit::copyInstallation(u"seguridadnacional"_s);
-        const QString file =
-            folder + u"/Datos/"_s + QFileInfo(benchkit::installation().seasonFile).fileName();
-        auto k = std::make_shared<CopiaSeguridadNacional>();
-        k->plano = std::make_unique<Plain>(file);
-        k->plano->exec(
-            "UPDATE coldeta SET veinte = 'S', nasofe = 'N', grupon = coalesce((SELECT "
-            "trim(czona) FROM club WHERE ccodigo = coldeta.club), '') || coalesce((SELECT "
-            "trim(grupon) FROM socios WHERE slicencia = coldeta.socio), '') WHERE codigo IN "
-            "(SELECT cocodigo FROM concurso WHERE conasofe = 'N') AND comprobacion IS NOT NULL "
-            "AND trim(comprobacion) NOT IN ('', '00:00:00', ':  :')");
-        k->plano->exec("UPDATE concurso SET mcampto = CASE abs(random()) % 2 WHEN 0 THEN 'V' "
-                       "ELSE 'M' END WHERE conasofe = 'N'");
-        k->pal = db::Database::open(file);
-        k->pal.ensureIndex(u"coldeta"_s, QStringList{u"codigo"_s, u"grupon"_s});
-        k->pal.ensureIndex(u"coldeta"_s, QStringList{u"nasofe"_s, u"veinte"_s});
-        const QString campna = folder + u"/Datos/Campna.mdb"_s;
-        k->planoCampna = std::make_unique<Plain>(campna);
-        k->campna = db::Database::open(campna);
-        return k;
-    }();
+std::shared_ptr<CopiaTrabajo> copiaSeguridadNacional() {
+    static std::shared_ptr<CopiaTrabajo> c = copiaTrabajo(
+        u"seguridadnacional"_s, u"Campna.mdb"_s,
+        {"UPDATE coldeta SET veinte = 'S', nasofe = 'N', grupon = coalesce((SELECT "
+         "trim(czona) FROM club WHERE ccodigo = coldeta.club), '') || coalesce((SELECT "
+         "trim(grupon) FROM socios WHERE slicencia = coldeta.socio), '') WHERE codigo IN "
+         "(SELECT cocodigo FROM concurso WHERE conasofe = 'N') AND comprobacion IS NOT NULL "
+         "AND trim(comprobacion) NOT IN ('', '00:00:00', ':  :')",
+         "UPDATE concurso SET mcampto = CASE abs(random()) % 2 WHEN 0 THEN 'V' "
+         "ELSE 'M' END WHERE conasofe = 'N'"},
+        {QStringList{u"codigo"_s, u"grupon"_s}, QStringList{u"nasofe"_s, u"veinte"_s}});
     return c;
 }
 
-void capaSeguridadNacional(CopiaSeguridadNacional& c) {
+void capaSeguridadNacional(CopiaTrabajo& c) {
     benchmark::DoNotOptimize(campeonatos::calcularNseguridad(
-        c.pal, c.campna, {campeonatos::GeneracionSeguridad::Desde2014, 2021}));
+        c.pal, c.trabajo, {campeonatos::GeneracionSeguridad::Desde2014, 2021}));
 }
 
-void sueloSeguridadNacional(CopiaSeguridadNacional& c) {
+void sueloSeguridadNacional(CopiaTrabajo& c) {
     Plain& p = *c.plano;
     QHash<QString, QString> zonas, grupos, clases;
     sqlite3_stmt* q = p.prepare("SELECT ccodigo, czona FROM club");
@@ -757,17 +697,14 @@ void sueloSeguridadNacional(CopiaSeguridadNacional& c) {
         benchmark::DoNotOptimize(benchkit::columnText(q, 3));
     }
     sqlite3_finalize(q);
-    Plain& w = *c.planoCampna;
+    Plain& w = *c.planoTrabajo;
     w.exec("BEGIN");
     w.exec("DELETE FROM naseguridad");
     sqlite3_stmt* ins = w.prepare(
         "INSERT INTO naseguridad (licencia, club, codigo, modalidad, distancia, puntos, coefe, "
         "puesto, anilla, ano, porcentaje, enviada, tanden, puntosv, velocidad, velo1) VALUES "
         "(?, ?, ?, ?, ?, 1, ?, ?, ?, 2021, ?, ?, '', ?, ?, ?)");
-    sqlite3_stmt* max = p.prepare(
-        "SELECT grupon, max(velocidad) FROM coldeta WHERE codigo = ? AND comprobacion IS NOT "
-        "NULL AND comprobacion NOT IN ('', ' ', '00:00:00', '  :  :  ') GROUP BY grupon");
-    QHash<QString, QHash<QString, double>> mejores;
+    Maximos mejores(p, "grupon");
     QString socio, club;
     sqlite3_stmt* sel = p.prepare(kSeleccionSeguridadNacional);
     while (sqlite3_step(sel) == SQLITE_ROW) {
@@ -777,16 +714,8 @@ void sueloSeguridadNacional(CopiaSeguridadNacional& c) {
             club = benchkit::columnText(sel, 1);
         }
         const QString codigo = benchkit::columnText(sel, 2).trimmed();
-        auto it = mejores.find(codigo);
-        if (it == mejores.end()) {
-            it = mejores.insert(codigo, {});
-            benchkit::bindText(max, 1, codigo);
-            while (sqlite3_step(max) == SQLITE_ROW) {
-                it->insert(benchkit::columnText(max, 0), sqlite3_column_double(max, 1));
-            }
-            sqlite3_reset(max);
-        }
-        const double mejor = it->value(zonas.value(club.trimmed()) + grupos.value(socio));
+        const double mejor =
+            mejores.mejor(codigo, zonas.value(club.trimmed()) + grupos.value(socio));
         const double v = sqlite3_column_double(sel, 5);
         const QString clase = clases.value(codigo);
         const int enviada = clase == u"G"_s ? 5 : 10;
@@ -807,7 +736,6 @@ void sueloSeguridadNacional(CopiaSeguridadNacional& c) {
         sqlite3_reset(ins);
     }
     sqlite3_finalize(sel);
-    sqlite3_finalize(max);
     sqlite3_finalize(ins);
     w.exec("DELETE FROM nseguridad1");
     w.exec("INSERT INTO nseguridad1 (licencia, club, clasif, ano, Coefs, porcentaje, vuelo, "
@@ -820,21 +748,400 @@ void sueloSeguridadNacional(CopiaSeguridadNacional& c) {
     w.exec("COMMIT");
 }
 
-benchkit::Pair seguridadNacional() {
-    auto c = copiaSeguridadNacional();
-    return {{}, [c] { capaSeguridadNacional(*c); }, [c] { sueloSeguridadNacional(*c); }};
+// The regional absolute championship of the Kordia region ("Command30"):
+// every arrival of the season stamped as a prized regional result, a third
+// of them designated, with the regional key the engine works out for it
+// (club zone + the member's group field of the race's class). The layer is
+// the window's run: the per-race rows and the totals with their positions,
+// in one transaction. The floor: members, clubs and races read once, one
+// select of the prized rows of the scope in member and race order, per race
+// one grouped maximum by grupor, one insert per member and race, one totals
+// row per member added up as the rows go by and one statement numbering the
+// positions, in one transaction.
+std::shared_ptr<CopiaTrabajo> copiaAbsoluto() {
+    static std::shared_ptr<CopiaTrabajo> c = copiaTrabajo(
+        u"absoluto"_s, u"Campre.mdb"_s,
+        {"UPDATE coldeta SET veinte = 'S', nasofe = 'A', desid = CASE WHEN rowid % 3 = 0 "
+         "THEN 'D' ELSE '' END, grupor = coalesce((SELECT trim(czona) FROM club WHERE "
+         "ccodigo = (SELECT sclub FROM socios WHERE slicencia = coldeta.socio)), '') || "
+         "coalesce((SELECT trim(CASE substr(ltrim((SELECT mcampto FROM concurso WHERE "
+         "cocodigo = coldeta.codigo)), 1, 1) WHEN 'F' THEN s.gruporF WHEN 'G' THEN "
+         "s.gruporGF WHEN 'C' THEN s.gruporGF ELSE s.grupor END) FROM socios s WHERE "
+         "s.slicencia = coldeta.socio), '') WHERE comprobacion IS NOT NULL AND "
+         "trim(comprobacion) NOT IN ('', '00:00:00', ':  :')",
+         "UPDATE concurso SET conasofe = 'A'"},
+        {kPorGrupor});
+    return c;
+}
+
+void capaAbsoluto(CopiaTrabajo& c) {
+    const campeonatos::DatosTemporada d = campeonatos::leerDatosTemporada(c.pal);
+    const campeonatos::AjustesRegionales a;
+    campeonatos::calcularRegional(
+        c.pal, c.trabajo,
+        campeonatos::campeonatoRegional(u"Command30"_s, campeonatos::ReglaRegion::Kor, a),
+        campeonatos::EntradaRegional{u"A"_s, u"V"_s, 2021, u"N"_s}, a, d);
+}
+
+// A race's year from its stored date (days from 30 December 1899).
+int anoCarrera(sqlite3_stmt* s, int columna) {
+    return sqlite3_column_type(s, columna) == SQLITE_NULL
+               ? 0
+               : QDate(1899, 12, 30).addDays(sqlite3_column_int64(s, columna)).year();
+}
+
+void sueloAbsoluto(CopiaTrabajo& c) {
+    Plain& p = *c.plano;
+    QHash<QString, QString> zonas;
+    sqlite3_stmt* q = p.prepare("SELECT ccodigo, czona FROM club");
+    while (sqlite3_step(q) == SQLITE_ROW) {
+        zonas.insert(benchkit::columnText(q, 0).trimmed(), benchkit::columnText(q, 1).trimmed());
+    }
+    sqlite3_finalize(q);
+    struct Socio {
+        QString club, zona, zonaClub, sexo = u"H"_s, tanden, categ, lic2;
+        QString grupos[3]; // grupor, gruporF, gruporGF; none when grupor is Null
+    };
+    QHash<QString, Socio> socios;
+    q = p.prepare("SELECT slicencia, sclub, zonas, sexo, standen, scategoria, liccon2, grupor, "
+                  "gruporF, gruporGF FROM socios");
+    while (sqlite3_step(q) == SQLITE_ROW) {
+        Socio m;
+        m.club = benchkit::columnText(q, 1);
+        m.zona = benchkit::columnText(q, 2).trimmed();
+        m.zonaClub = zonas.value(m.club.trimmed());
+        const QString sexo = benchkit::columnText(q, 3).trimmed().left(1);
+        if (!sexo.isEmpty()) {
+            m.sexo = sexo;
+        }
+        m.tanden = benchkit::columnText(q, 4).trimmed().left(1);
+        m.categ = benchkit::columnText(q, 5).trimmed().left(1);
+        m.lic2 = m.tanden == u"N"_s ? QString() : benchkit::columnText(q, 6).trimmed();
+        if (sqlite3_column_type(q, 7) != SQLITE_NULL) {
+            for (int i = 0; i < 3; ++i) {
+                m.grupos[i] = benchkit::columnText(q, 7 + i).trimmed();
+            }
+        }
+        socios.insert(benchkit::columnText(q, 0).trimmed().toUpper(), m);
+    }
+    sqlite3_finalize(q);
+    struct Carrera {
+        QString clase = u" "_s;
+        int grupo = 0, ano = 0;
+    };
+    QHash<QString, Carrera> carreras;
+    q = p.prepare("SELECT cocodigo, mcampto, cofecha FROM concurso");
+    while (sqlite3_step(q) == SQLITE_ROW) {
+        Carrera k;
+        const QString clase = benchkit::columnText(q, 1).trimmed();
+        if (!clase.isEmpty()) {
+            k.clase = clase;
+        }
+        const QChar letra = clase.isEmpty() ? QChar() : clase[0];
+        k.grupo = letra == u'F' ? 1 : letra == u'G' || letra == u'C' ? 2 : 0;
+        k.ano = anoCarrera(q, 2);
+        carreras.insert(benchkit::columnText(q, 0).trimmed(), k);
+    }
+    sqlite3_finalize(q);
+
+    Plain& w = *c.planoTrabajo;
+    w.exec("BEGIN");
+    w.exec("DELETE FROM crabsoluto");
+    w.exec("DELETE FROM crabsoluto1");
+    sqlite3_stmt* ins = w.prepare(
+        "INSERT INTO crabsoluto (licencia, club, codigo, modalidad, distancia, puntosv, puntos, "
+        "coef, sexo, tanden, categ, ano, lic2, velo1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+        "?, ?, ?)");
+    sqlite3_stmt* tot = w.prepare(
+        "INSERT INTO crabsoluto1 (licencia, club, ano, sexo, categ, tanden, lic2, Puntos, "
+        "puntosv, Coef, vuelos, zona) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    Maximos mejores(p, "grupor");
+    const Socio nadie;
+    const Socio* m = &nadie;
+    Carrera carrera;
+    QString licencia, codigo;
+    double puntos = 0, puntosv = 0, coef = 0, distancia = 0, velo1 = 0;
+    double tPuntos = 0, tPuntosv = 0, tCoef = 0;
+    int vuelos = 0, tAno = 0;
+    const auto fila = [&] {
+        if (codigo.isEmpty() || velo1 <= 0) {
+            return;
+        }
+        benchkit::bindText(ins, 1, licencia);
+        benchkit::bindText(ins, 2, m->club);
+        benchkit::bindText(ins, 3, codigo);
+        benchkit::bindText(ins, 4, carrera.clase);
+        sqlite3_bind_double(ins, 5, distancia);
+        sqlite3_bind_double(ins, 6, puntosv);
+        sqlite3_bind_double(ins, 7, puntos);
+        sqlite3_bind_double(ins, 8, coef);
+        benchkit::bindText(ins, 9, m->sexo);
+        benchkit::bindText(ins, 10, m->tanden);
+        benchkit::bindText(ins, 11, m->categ);
+        sqlite3_bind_int(ins, 12, carrera.ano);
+        benchkit::bindText(ins, 13, m->lic2);
+        sqlite3_bind_double(ins, 14, velo1);
+        sqlite3_step(ins);
+        sqlite3_reset(ins);
+        if (vuelos++ == 0) {
+            tAno = carrera.ano;
+        }
+        tPuntos += puntos;
+        tPuntosv += puntosv;
+        tCoef += coef;
+    };
+    const auto totales = [&] {
+        if (vuelos == 0) {
+            return;
+        }
+        benchkit::bindText(tot, 1, licencia);
+        benchkit::bindText(tot, 2, m->club);
+        sqlite3_bind_int(tot, 3, tAno);
+        benchkit::bindText(tot, 4, m->sexo);
+        benchkit::bindText(tot, 5, m->categ);
+        benchkit::bindText(tot, 6, m->tanden);
+        benchkit::bindText(tot, 7, m->lic2);
+        sqlite3_bind_double(tot, 8, tPuntos);
+        sqlite3_bind_double(tot, 9, tPuntosv);
+        sqlite3_bind_double(tot, 10, tCoef);
+        sqlite3_bind_int(tot, 11, vuelos);
+        benchkit::bindText(tot, 12, m->zona);
+        sqlite3_step(tot);
+        sqlite3_reset(tot);
+    };
+    sqlite3_stmt* sel = p.prepare(
+        "SELECT socio, codigo, desid, coeficiente, velocidad, distancia FROM coldeta WHERE "
+        "veinte = 'S' AND trim(nasofe) = 'A' ORDER BY socio, codigo, provi, rowid");
+    while (sqlite3_step(sel) == SQLITE_ROW) {
+        const QString s = benchkit::columnText(sel, 0).trimmed();
+        const QString k = benchkit::columnText(sel, 1).trimmed();
+        if (s != licencia || k != codigo) {
+            fila();
+            if (s != licencia) {
+                totales();
+                licencia = s;
+                const auto it = socios.constFind(s.toUpper());
+                m = it == socios.constEnd() ? &nadie : &it.value();
+                tPuntos = tPuntosv = tCoef = 0;
+                vuelos = 0;
+            }
+            codigo = k;
+            carrera = carreras.value(k);
+            velo1 = mejores.mejor(k, m->zonaClub + m->grupos[carrera.grupo]);
+            puntos = puntosv = coef = 0;
+        }
+        distancia = sqlite3_column_double(sel, 5);
+        if (velo1 > 0 && benchkit::columnText(sel, 2).trimmed() == u"D"_s) {
+            puntosv += std::round(sqlite3_column_double(sel, 4) * 100000.0 / velo1) / 100.0;
+            coef += sqlite3_column_double(sel, 3);
+            puntos += 1;
+        }
+    }
+    fila();
+    totales();
+    sqlite3_finalize(sel);
+    sqlite3_finalize(ins);
+    sqlite3_finalize(tot);
+    w.exec("UPDATE crabsoluto1 SET orden = n.o, ozona = n.z FROM (SELECT rowid AS id, "
+           "row_number() OVER (ORDER BY puntosv DESC, vuelos, rowid) AS o, row_number() OVER "
+           "(PARTITION BY zona ORDER BY puntosv DESC, vuelos, rowid) AS z FROM crabsoluto1) AS n "
+           "WHERE crabsoluto1.rowid = n.id");
+    w.exec("COMMIT");
+}
+
+// The category refresh run before the female and infantile-juvenile rows:
+// every result's sexo and categ from its member. The floor: one UPDATE ...
+// FROM socios joining each result to its member, in one transaction.
+benchkit::Pair categorias() {
+    auto c = copiaAbsoluto();
+    return {{},
+            [c] { benchmark::DoNotOptimize(campeonatos::actualizarCategorias(c->pal)); },
+            [c] {
+                c->plano->exec("BEGIN");
+                c->plano->exec("UPDATE coldeta SET sexo = substr(ltrim(s.sexo), 1, 1), categ = "
+                               "coalesce(substr(ltrim(s.scategoria), 1, 1), '') FROM socios AS s "
+                               "WHERE s.slicencia = coldeta.socio");
+                c->plano->exec("COMMIT");
+            }};
+}
+
+// The provincial regularity of the champions' list (Cnprov): the national
+// regularity before 2014 rules over the prized national results of the
+// season (the national regularity's copy), each detail row with its club's
+// zone, then one totals row per licence with the member's name and the
+// club's. The floor: members, clubs and races read once, one select of the
+// prized national rows by member and race, one insert per result, and the
+// totals added up as the rows go by and written per licence in the layer's
+// order (the licence's number first), in one transaction.
+void capaProvincial(CopiaTrabajo& c) {
+    campeonatos::calcularProvincial(c.pal, c.trabajo, campeonatos::Provincial::Seguridad, 2021);
+}
+
+void sueloProvincial(CopiaTrabajo& c) {
+    Plain& p = *c.plano;
+    struct Club {
+        QString zona, nombre;
+    };
+    QHash<QString, Club> clubes;
+    sqlite3_stmt* q = p.prepare("SELECT ccodigo, czona, cnombrea FROM club");
+    while (sqlite3_step(q) == SQLITE_ROW) {
+        clubes.insert(benchkit::columnText(q, 0).trimmed().toUpper(),
+                      {benchkit::columnText(q, 1).trimmed(), benchkit::columnText(q, 2).trimmed()});
+    }
+    sqlite3_finalize(q);
+    struct Socio {
+        QString tanden, nombre;
+    };
+    QHash<QString, Socio> socios;
+    q = p.prepare("SELECT slicencia, standen, snombre, snotanden FROM socios");
+    while (sqlite3_step(q) == SQLITE_ROW) {
+        const QString tanden = benchkit::columnText(q, 1);
+        const QString notanden = benchkit::columnText(q, 3);
+        socios.insert(
+            benchkit::columnText(q, 0).trimmed().toUpper(),
+            {tanden, tanden.trimmed().toUpper() == u"SI"_s && !notanden.trimmed().isEmpty()
+                         ? notanden.toUpper()
+                         : benchkit::columnText(q, 2).toUpper()});
+    }
+    sqlite3_finalize(q);
+    struct Carrera {
+        QString clase;
+        int enviada = 10, ano = 0;
+    };
+    QHash<QString, Carrera> carreras;
+    q = p.prepare("SELECT cocodigo, mcampto, cofecha FROM concurso");
+    while (sqlite3_step(q) == SQLITE_ROW) {
+        Carrera k;
+        k.clase = benchkit::columnText(q, 1).trimmed();
+        k.enviada = k.clase == u"G"_s ? 5 : 10;
+        k.ano = anoCarrera(q, 2);
+        carreras.insert(benchkit::columnText(q, 0).trimmed(), k);
+    }
+    sqlite3_finalize(q);
+
+    struct Total {
+        QString licencia, club, tanden, codigo;
+        int ano = 0;
+        qint64 clasif = 0, vuelo = 0, enviada = 0;
+        double coef = 0;
+    };
+    std::vector<Total> totales;
+    Plain& w = *c.planoTrabajo;
+    w.exec("BEGIN");
+    w.exec("DELETE FROM naseguridad");
+    sqlite3_stmt* ins = w.prepare(
+        "INSERT INTO naseguridad (licencia, club, codigo, modalidad, distancia, puntos, coefe, "
+        "puesto, anilla, ano, porcentaje, enviada, tanden, Zona, Seguridad) VALUES (?, ?, ?, ?, "
+        "?, 1, ?, ?, ?, ?, ?, ?, ?, ?, 0)");
+    const Socio nadie;
+    const Socio* m = &nadie;
+    QString zona;
+    sqlite3_stmt* sel = p.prepare(
+        "SELECT socio, club, codigo, provi, coeficiente, distancia, anilla FROM coldeta WHERE "
+        "veinte = 'S' AND nasofe = 'N' ORDER BY socio, codigo, rowid");
+    while (sqlite3_step(sel) == SQLITE_ROW) {
+        const QString s = benchkit::columnText(sel, 0).trimmed();
+        if (totales.empty() || s != totales.back().licencia) {
+            Total t;
+            t.licencia = s;
+            t.club = benchkit::columnText(sel, 1);
+            const auto it = socios.constFind(s.toUpper());
+            m = it == socios.constEnd() ? &nadie : &it.value();
+            t.tanden = m->tanden;
+            zona = clubes.value(t.club.trimmed().toUpper()).zona;
+            totales.push_back(t);
+        }
+        Total& t = totales.back();
+        const QString codigo = benchkit::columnText(sel, 2).trimmed();
+        const Carrera k = carreras.value(codigo);
+        if (t.vuelo == 0 || codigo != t.codigo) {
+            t.codigo = codigo;
+            ++t.vuelo;
+            t.enviada += k.enviada;
+            if (t.vuelo == 1) {
+                t.ano = k.ano;
+            }
+        }
+        ++t.clasif;
+        t.coef += sqlite3_column_double(sel, 4);
+        benchkit::bindText(ins, 1, t.licencia);
+        benchkit::bindText(ins, 2, t.club);
+        benchkit::bindText(ins, 3, codigo);
+        benchkit::bindText(ins, 4, k.clase);
+        sqlite3_bind_double(ins, 5, sqlite3_column_double(sel, 5));
+        sqlite3_bind_double(ins, 6, sqlite3_column_double(sel, 4));
+        sqlite3_bind_int64(ins, 7, std::llround(sqlite3_column_double(sel, 3)));
+        benchkit::bindText(ins, 8, benchkit::columnText(sel, 6));
+        sqlite3_bind_int(ins, 9, k.ano);
+        sqlite3_bind_double(ins, 10, 100.0 / k.enviada);
+        sqlite3_bind_int(ins, 11, k.enviada);
+        benchkit::bindText(ins, 12, t.tanden);
+        benchkit::bindText(ins, 13, zona);
+        sqlite3_step(ins);
+        sqlite3_reset(ins);
+    }
+    sqlite3_finalize(sel);
+    sqlite3_finalize(ins);
+    // The layer lists the licences by their number first.
+    std::stable_sort(totales.begin(), totales.end(), [](const Total& a, const Total& b) {
+        const double na = a.licencia.toDouble(), nb = b.licencia.toDouble();
+        return na != nb ? na < nb : a.licencia < b.licencia;
+    });
+    w.exec("DELETE FROM nseguridad1");
+    sqlite3_stmt* tot = w.prepare(
+        "INSERT INTO nseguridad1 (licencia, club, clasif, ano, Coefs, porcentaje, vuelo, "
+        "enviada, zona, tanden, socio, nclub, seguridad) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+        "?, 0)");
+    for (const Total& t : totales) {
+        const Club club = clubes.value(t.club.trimmed().toUpper());
+        benchkit::bindText(tot, 1, t.licencia);
+        benchkit::bindText(tot, 2, t.club);
+        sqlite3_bind_int64(tot, 3, t.clasif);
+        sqlite3_bind_int(tot, 4, t.ano);
+        sqlite3_bind_double(tot, 5, std::round(t.coef * 10000.0) / 10000.0);
+        sqlite3_bind_double(
+            tot, 6,
+            std::round(10000.0 * static_cast<double>(t.clasif) / static_cast<double>(t.enviada)) /
+                100.0);
+        sqlite3_bind_int64(tot, 7, t.vuelo);
+        sqlite3_bind_int64(tot, 8, t.enviada);
+        benchkit::bindText(tot, 9, club.zona);
+        benchkit::bindText(tot, 10, t.tanden);
+        benchkit::bindText(tot, 11, socios.value(t.licencia.toUpper()).nombre);
+        benchkit::bindText(tot, 12, club.nombre);
+        sqlite3_step(tot);
+        sqlite3_reset(tot);
+    }
+    sqlite3_finalize(tot);
+    w.exec("COMMIT");
+}
+
+// A pass whose input is a copy made once (`copia`), timed as the layer's
+// work (`capa`) beside its floor (`suelo`).
+template <auto copia, auto capa, auto suelo> benchkit::Pair par() {
+    auto c = copia();
+    return {{}, [c] { capa(*c); }, [c] { suelo(*c); }};
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    benchkit::addPass("championship speed points, national adults of the season", {2, 0}, puntos);
-    benchkit::addPass("regional ace pigeon of every prized result (Command19)", {2, 0}, asPaloma);
-    benchkit::addPass("regional club championship of the season", {2, 0}, club);
-    benchkit::addPass("regional regularity championship of the season", {2, 0}, seguridad);
+    benchkit::addPass("championship speed points, national adults of the season", {2, 0},
+                      par<copia, capa, suelo>);
+    benchkit::addPass("regional ace pigeon of every prized result (Command19)", {2, 0},
+                      par<copiaAsPaloma, capaAsPaloma, sueloAsPaloma>);
+    benchkit::addPass("regional club championship of the season", {2, 0},
+                      par<copiaClub, capaClub, sueloClub>);
+    benchkit::addPass("regional regularity championship of the season", {2, 0},
+                      par<copiaSeguridad, capaSeguridad, sueloSeguridad>);
     benchkit::addPass("national regularity championship of the season (2014 rules)", {2, 0},
-                      seguridadNacional);
+                      par<copiaSeguridadNacional, capaSeguridadNacional, sueloSeguridadNacional>);
     benchkit::addPass("regional three-season prestige over three seasons (Crpres3)", {2, 0},
-                      prestigio);
+                      par<copiaPrestigio, capaPrestigio, sueloPrestigio>);
+    benchkit::addPass("regional absolute championship rows and totals (Command30)", {2, 0},
+                      par<copiaAbsoluto, capaAbsoluto, sueloAbsoluto>, 5);
+    benchkit::addPass("regional championship category refresh", {2, 0}, categorias, 5);
+    benchkit::addPass("provincial regularity championship of the season (Cnprov)", {2, 0},
+                      par<copiaSeguridadNacional, capaProvincial, sueloProvincial>, 5);
     return benchkit::runMain(argc, argv);
 }
