@@ -20,6 +20,8 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
+#include <algorithm>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -96,12 +98,22 @@ Cnprov::Cnprov(ProgramState& state, QWidget* parent) : QDialog(parent), s(state)
         List1->addItem(e.texto);
     }
     colocar(List1, 2520, 600, 3015, 2400);
+    {
+        // Every entry whole and in view whatever the font: the list grows
+        // leftwards and down to its texts, the champions' list below it.
+        const QRect r = List1->geometry();
+        const int marco = 2 * List1->frameWidth();
+        const int ancho = std::max(r.width(), List1->sizeHintForColumn(0) + marco + 4);
+        const int alto = std::max(r.height(), List1->sizeHintForRow(0) * List1->count() + marco);
+        List1->setGeometry(r.x() + r.width() - ancho, r.y(), ancho, alto);
+        arribaCampeones_ = std::max(ui::twipsToPixels(3000), r.y() + alto + ui::twipsToPixels(60));
+    }
 
     auto* Frame2 = ui::groupBox(this, u"A\u00f1os para los Prestigios"_s, u"Frame2"_s);
-    colocar(Frame2, 5760, 1440, 3375, 975);
+    colocar(Frame2, 5760, 1440, 3540, 975);
     auto* Label2 = ui::label(
         Frame2, u"       1\u00ba                 2\u00ba                  3\u00ba"_s, u"Label2"_s);
-    colocar(Label2, 360, 360, 3015, 255);
+    colocar(Label2, 360, 360, 3180, 255);
     Text2 = ui::lineEdit(Frame2, u"Text2"_s, 4);
     Text3 = ui::lineEdit(Frame2, u"Text3"_s, 4);
     Text4 = ui::lineEdit(Frame2, u"Text4"_s, 4);
@@ -112,7 +124,8 @@ Cnprov::Cnprov(ProgramState& state, QWidget* parent) : QDialog(parent), s(state)
     ListView1 = new ui::ListView(this);
     ListView1->setObjectName(u"ListView1"_s);
     ListView1->setColumns(columnas(Provincial::Fondo));
-    colocar(ListView1, 720, 3000, 7695, 2175);
+    colocarCampeones(720, 7695);
+    ajustarNombres();
 
     ProgressBar1 = new QProgressBar(this);
     ProgressBar1->setObjectName(u"ProgressBar1"_s);
@@ -216,16 +229,17 @@ void Cnprov::listar(Provincial c) {
     if (c != Provincial::VelocidadMFondo) {
         switch (e.vista) {
         case VistaProvincial::Puntos:
-            colocar(ListView1, 720, 3000, 7695, 2175);
+            colocarCampeones(720, 7695);
             break;
         case VistaProvincial::Seguridad:
-            colocar(ListView1, 120, 3000, 9200, 2175);
+            colocarCampeones(120, 9200);
             break;
         case VistaProvincial::Anilla:
-            colocar(ListView1, 320, 3000, 8700, 2175);
+            colocarCampeones(320, 8700);
             break;
         }
     }
+    ajustarNombres();
     QList<ui::ListView::NewRow> filas;
     for (const CampeonZona& f :
          campeonesZona(s.dbPal, s.campeonato.dbCampna, c, anoCampeonato(s))) {
@@ -234,6 +248,25 @@ void Cnprov::listar(Provincial c) {
     ListView1->addRows(filas);
     Command1->setEnabled(ListView1->rowCount() > 0);
     ListView1->setFocus();
+}
+
+void Cnprov::colocarCampeones(int left, int width) {
+    // Down to the line over the buttons at the most.
+    const int alto = std::min(ui::twipsToPixels(2175), ui::twipsToPixels(5700) - arribaCampeones_);
+    ListView1->setGeometry(ui::twipsToPixels(left), arribaCampeones_, ui::twipsToPixels(width),
+                           alto);
+}
+
+void Cnprov::ajustarNombres() {
+    int sobra = ListView1->width() - 2 * ListView1->frameWidth() -
+                ListView1->verticalScrollBar()->sizeHint().width();
+    for (int i = 0; i < ListView1->columnCount(); ++i) {
+        sobra -= ListView1->columnWidth(i);
+    }
+    if (sobra < 0) {
+        ListView1->setColumnWidth(
+            1, std::max(ui::twipsToPixels(1500), ListView1->columnWidth(1) + sobra));
+    }
 }
 
 QStringList Cnprov::anosPrestigio(Provincial c) {

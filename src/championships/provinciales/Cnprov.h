@@ -49,6 +49,11 @@ protected:
 private:
     // Fills the list of champions for `c` with its columns and place.
     void listar(Provincial c);
+    // The champions' list at `left` twips, `width` wide, under the entries.
+    void colocarCampeones(int left, int width);
+    // The members' names give up the room wide headings take from the
+    // figures, so the last column stays in view.
+    void ajustarNombres();
     // The prestige entry's years, each a four-digit year of a season with
     // its database and none twice; the first that is not is said and
     // refused (empty).
@@ -56,6 +61,7 @@ private:
 
     ProgramState& s;
     int nlist_ = 0;
+    int arribaCampeones_ = 0; // pixels: below the list of entries
     QListWidget* List1 = nullptr;
     QLineEdit* Text2 = nullptr;
     QLineEdit* Text3 = nullptr;

@@ -6,12 +6,14 @@
 #include "platform/ui/ListView.h"
 #include "tests/support/Campeonato.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -102,6 +104,27 @@ TEST_F(CnprovTest, EachEntryPlacesItsListAndTheSpeedKeepsThePlace) {
     EXPECT_EQ(lugar(w->campeones()), (QList<int>{ui::twipsToPixels(320), ui::twipsToPixels(8700)}));
     w->ejecutar(0);
     EXPECT_EQ(lugar(w->campeones()), (QList<int>{ui::twipsToPixels(720), ui::twipsToPixels(7695)}));
+}
+
+// Every entry in view without scrolling, and each view's last figure inside
+// the champions' list: the names give up what wide headings take.
+TEST_F(CnprovTest, TheEntriesAndEveryChampionsColumnAreInView) {
+    auto w = abrir();
+    QApplication::processEvents();
+    EXPECT_EQ(w->lista()->verticalScrollBar()->maximum(), 0);
+    EXPECT_EQ(w->lista()->horizontalScrollBar()->maximum(), 0);
+    for (int indice : {0, 3, 4}) {
+        SCOPED_TRACE(indice);
+        w->ejecutar(indice);
+        QApplication::processEvents();
+        ui::ListView* l = w->campeones();
+        int ancho = 0;
+        for (int c = 0; c < l->columnCount(); ++c) {
+            ancho += l->columnWidth(c);
+        }
+        EXPECT_LE(ancho, l->viewport()->width());
+        EXPECT_GE(l->geometry().top(), w->lista()->geometry().bottom());
+    }
 }
 
 TEST_F(CnprovTest, AListingWithoutRowsEmptiesTheListAndPrintsNothing) {
