@@ -47,6 +47,22 @@ inline QVariant campo(const campeonatos::FilaInforme& f, const QString& nombre) 
     return QStringLiteral("(sin campo)");
 }
 
+// A query's rows as "a|b|c", doubles with four decimals.
+inline QStringList filas(db::Database& base, const QString& sql) {
+    QStringList r;
+    db::Reader rd = base.read(sql);
+    while (rd.next()) {
+        QStringList c;
+        for (int i = 0; i < rd.fieldCount(); ++i) {
+            const QVariant v = rd.value(i);
+            c << (v.typeId() == QMetaType::Double ? QString::number(v.toDouble(), 'f', 4)
+                                                  : rd.text(i));
+        }
+        r << c.join(u'|');
+    }
+    return r;
+}
+
 // A database with every table of a catalogue (Campna.json, ...), empty.
 inline db::Database crearBase(const QString& catalogo, const QString& archivo) {
     schema::Catalogue cat;

@@ -40,7 +40,10 @@ QHash<QString, Carrera> leerCarreras(db::Database& pal) {
     return c;
 }
 
-void hacerDetalleEspana(db::Database& pal, db::Database& campna, ResultadoEspana& res) {
+} // namespace
+
+qint64 detalleEspana(db::Database& pal, db::Database& campna, const QVariant& anoSinFecha) {
+    qint64 escritas = 0;
     campna.execute(u"delete from [naespa\u00f1a]"_s);
     const QHash<QString, Carrera> carreras = leerCarreras(pal);
     db::Reader sel = pal.read(u"select socio, club, codigo, desid, coeficiente, velocidad, "
@@ -59,8 +62,8 @@ void hacerDetalleEspana(db::Database& pal, db::Database& campna, ResultadoEspana
         }
         const Carrera c = carreras.value(clave(codigo));
         campna.execute(alta, {licencia, club, codigo, c.modalidad, distancia, puntos, coef, premios,
-                              velocidad, c.ano});
-        ++res.detalle;
+                              velocidad, c.ano.isNull() ? anoSinFecha : c.ano});
+        ++escritas;
     };
     while (sel.next()) {
         const QString lic = sel.text(0).trimmed();
@@ -86,7 +89,10 @@ void hacerDetalleEspana(db::Database& pal, db::Database& campna, ResultadoEspana
         distancia = sel.number(6);
     }
     cerrar();
+    return escritas;
 }
+
+namespace {
 
 void hacerTotalesEspana(db::Database& pal, db::Database& campna, int ano, ResultadoEspana& res) {
     campna.execute(u"delete from [nespa\u00f1a1]"_s);
@@ -128,7 +134,7 @@ void hacerTotalesEspana(db::Database& pal, db::Database& campna, int ano, Result
 ResultadoEspana calcularEspana(db::Database& pal, db::Database& campna, int ano) {
     ResultadoEspana res;
     db::Transaction t(campna);
-    hacerDetalleEspana(pal, campna, res);
+    res.detalle = detalleEspana(pal, campna);
     hacerTotalesEspana(pal, campna, ano, res);
     t.commit();
     return res;

@@ -9,6 +9,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 namespace db {
 class Database;
@@ -26,6 +27,12 @@ struct ResultadoEspana {
 // Empties and refills naespaña and nespaña1 in one transaction: whole or
 // not at all. `ano` is the season (the club name rule).
 ResultadoEspana calcularEspana(db::Database& pal, db::Database& campna, int ano);
+
+// The detail alone, inside the caller's transaction: naespaña emptied and
+// refilled with a row per member and national race in which a prized
+// pigeon of his is designated. `anoSinFecha` is the year written for a race
+// the season lacks or that has no date. Returns the rows written.
+qint64 detalleEspana(db::Database& pal, db::Database& campna, const QVariant& anoSinFecha = {});
 
 // "cespaña" and the season's two digits (characters 3 and 4 of confano).
 QString nombreListadoEspana(const QString& confano);

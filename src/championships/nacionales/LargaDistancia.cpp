@@ -2,6 +2,7 @@
 
 #include "championships/comun/Clasificacion.h"
 #include "championships/comun/ListadoTexto.h"
+#include "championships/comun/Totales.h"
 #include "championships/comun/ValoresInforme.h"
 #include "championships/nacionales/CalculoNacional.h"
 #include "platform/db/Database.h"
@@ -71,6 +72,32 @@ bool borrarVuelo(db::Database& campna, const QString& codigo) {
     return true;
 }
 
+QList<GanadorLargo> ganadoresLargos(db::Database& pal) {
+    QList<GanadorLargo> ganadores;
+    db::Reader sel = pal.read(
+        u"select codigo, socio, coeficiente, provi, club, distancia, anilla, velocidad, pais "
+        u"from coldeta where veinte = 'S' and nasofe = 'N' and adujov = 'A' "
+        u"order by codigo, velocidad desc"_s);
+    QString anterior;
+    bool primero = true;
+    while (sel.next()) {
+        const QString codigo = clave(sel.text(0));
+        if (!primero && codigo == anterior) {
+            continue; // only the race's fastest result is looked at
+        }
+        primero = false;
+        anterior = codigo;
+        const double distancia = sel.number(5);
+        if (!(distancia > 665000)) {
+            continue;
+        }
+        ganadores.append({sel.text(0).trimmed(), sel.text(1).trimmed(), sel.text(4),
+                          sel.text(8).trimmed(), sel.text(6), redondearDecimales(sel.number(2), 4),
+                          distancia, sel.number(7), vb::CLng(sel.number(3))});
+    }
+    return ganadores;
+}
+
 qint64 calcularLargaDistancia(db::Database& pal, db::Database& campna, int ano) {
     // The races of the list, each once however often it stands there.
     QSet<QString> lista;
@@ -99,31 +126,16 @@ qint64 calcularLargaDistancia(db::Database& pal, db::Database& campna, int ano) 
     db::Transaction t(campna);
     campna.execute(u"delete from nalagdist"_s);
     campna.execute(u"delete from nlargdist1"_s);
-    db::Reader sel =
-        pal.read(u"select codigo, socio, coeficiente, provi, club, distancia, anilla, velocidad "
-                 u"from coldeta where veinte = 'S' and nasofe = 'N' and adujov = 'A' "
-                 u"order by codigo, velocidad desc"_s);
-    QString anterior;
-    bool primero = true;
-    while (sel.next()) {
-        const QString codigo = clave(sel.text(0));
-        if (!primero && codigo == anterior) {
-            continue; // only the race's fastest result is looked at
-        }
-        primero = false;
-        anterior = codigo;
-        const double distancia = sel.number(5);
-        if (!lista.contains(codigo) || !(distancia > 665000)) {
+    for (const GanadorLargo& g : ganadoresLargos(pal)) {
+        if (!lista.contains(clave(g.codigo))) {
             continue;
         }
-        const Concurso k = concursos.value(codigo);
+        const Concurso k = concursos.value(clave(g.codigo));
         campna.execute(u"insert into nalagdist (licencia, club, codigo, modalidad, distancia, "
                        u"puesto, coef, anilla, velocidad, ano) "
                        u"values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
-                       {sel.text(1).trimmed(), sel.text(4), sel.text(0).trimmed(), k.modalidad,
-                        distancia, vb::CLng(sel.number(3)),
-                        vb::parseSpanishNumber(vb::Format(sel.number(2), u"0.0000"_s)),
-                        anillaCampeonato(sel.text(6)), sel.number(7), k.ano});
+                       {g.licencia, g.club, g.codigo, k.modalidad, g.distancia, g.puesto, g.coef,
+                        anillaCampeonato(g.anilla), g.velocidad, k.ano});
     }
     const Miembros m = leerMiembros(pal, ano);
     db::Reader det =

@@ -4,6 +4,7 @@
 // the race's fastest prized national adult result counts when it flew more
 // than 665000 metres; the counted results rank by their coefficient.
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -24,6 +25,24 @@ void agregarVuelo(db::Database& campna, const QString& codigo, const QString& no
 
 // Removes one row of the list with that code (the first); false when none.
 bool borrarVuelo(db::Database& campna, const QString& codigo);
+
+// A race's fastest prized national adult result, when it flew more than
+// 665000 metres: the one result a race can give the long-distance standings.
+struct GanadorLargo {
+    QString codigo;   // the race code, trimmed
+    QString licencia; // trimmed
+    QString club;     // as stored
+    QString pais;     // the ring's country, trimmed
+    QString anilla;   // as stored
+    double coef = 0;  // through "0.0000"
+    double distancia = 0;
+    double velocidad = 0;
+    qint32 puesto = 0;
+};
+
+// The season's long-race winners in race code order; only a race's fastest
+// result is looked at, however far a slower one flew.
+QList<GanadorLargo> ganadoresLargos(db::Database& pal);
 
 // Empties and refills nalagdist and nlargdist1 from the season and the
 // race list, in one transaction. Returns the rows counted.

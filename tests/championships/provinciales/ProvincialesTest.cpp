@@ -55,20 +55,7 @@ protected:
                        r.distancia});
     }
     // Rows as "a|b|c", numbers with four decimals.
-    QStringList filas(const QString& sql) {
-        QStringList r;
-        db::Reader rd = campna().read(sql);
-        while (rd.next()) {
-            QStringList c;
-            for (int i = 0; i < rd.fieldCount(); ++i) {
-                const QVariant v = rd.value(i);
-                c << (v.typeId() == QMetaType::Double ? QString::number(v.toDouble(), 'f', 4)
-                                                      : rd.text(i));
-            }
-            r << c.join(u'|');
-        }
-        return r;
-    }
+    QStringList filas(const QString& sql) { return campeonato_test::filas(campna(), sql); }
     void correr(Provincial c, int ano = 2026) { calcularProvincial(pal(), campna(), c, ano); }
 };
 

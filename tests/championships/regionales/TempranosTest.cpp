@@ -52,20 +52,7 @@ protected:
              r.adujov, r.veinte, r.desip, r.desigc, r.grupor, r.grupos, r.provi});
     }
 
-    QStringList filas(const QString& sql) {
-        QStringList r;
-        db::Reader rd = campre().read(sql);
-        while (rd.next()) {
-            QStringList c;
-            for (int i = 0; i < rd.fieldCount(); ++i) {
-                const QVariant v = rd.value(i);
-                c << (v.typeId() == QMetaType::Double ? QString::number(v.toDouble(), 'f', 4)
-                                                      : rd.text(i));
-            }
-            r << c.join(u'|');
-        }
-        return r;
-    }
+    QStringList filas(const QString& sql) { return campeonato_test::filas(campre(), sql); }
 
     void temprano(CampeonatoTemprano c) {
         calcularTemprano(pal(), campre(), c, leerDatosTemporada(pal()));
