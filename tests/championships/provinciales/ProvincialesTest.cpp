@@ -412,4 +412,65 @@ TEST_F(Provinciales, TheDetailedPrintStagesEachChampionsRacesInOrder) {
               u"Campto Nacional de S.M.R/P.de Asturia"_s);
 }
 
+// What each kind of entry stages besides the shared columns, from one
+// counted race of one listed champion.
+TEST_F(Provinciales, EachEntrysPrintStagesItsOwnColumns) {
+    const struct {
+        Provincial c;
+        QString ano;
+        QStringList listado;
+        QList<QPair<QString, QString>> campos;
+    } casos[] = {
+        // The regularity: its coefficient from coefe, the percentage as listed.
+        {Provincial::Seguridad,
+         u"2026"_s,
+         {u"1001"_s, u"Ana Uno"_s, u"NORTE"_s, u"1"_s, u"2"_s, u"10,00"_s, u"3"_s, u"0,5083"_s,
+          u"20"_s},
+         {{u"lsocio"_s, u"1001"_s},
+          {u"Coef"_s, u"0,2500"_s},
+          {u"ciento"_s, u"10,00"_s},
+          {u"vuelo"_s, u"3"_s},
+          {u"enviada"_s, u"20"_s},
+          {u"puntost"_s, u"2"_s},
+          {u"nclub"_s, u"NORTE"_s},
+          {u"zona"_s, u"1"_s}}},
+        // A pigeon: no licence nor points of its own.
+        {Provincial::AsFondo,
+         u"2026"_s,
+         {u"1001"_s, u"Ana Uno"_s, u"NORTE"_s, u"1"_s, u"26-1"_s, u"3"_s, u"1,5000"_s},
+         {{u"lsocio"_s, u"(sin campo)"_s},
+          {u"puntos"_s, u"(sin campo)"_s},
+          {u"anilla"_s, u"26-1"_s},
+          {u"puntost"_s, u"3"_s}}},
+        // Two seasons: their years, no club name; a race without pigeons has no prizes.
+        {Provincial::Prestigio2Fondo,
+         u"2026"_s,
+         {u"1001"_s, u"Ana Uno"_s, u"NORTE"_s, u"1"_s, u"26-1"_s, u"1"_s, u"0,2500"_s},
+         {{u"prestigio"_s, u"A\u00f1os : 2024-2023"_s},
+          {u"nclub"_s, u"(sin campo)"_s},
+          {u"30cien"_s, u"0"_s}}},
+        // Before 2004 the cup names the club by its long name's tail.
+        {Provincial::CopaRey,
+         u"2003"_s,
+         {u"1001"_s, u"Ana Uno"_s, u"NORTE"_s, u"1"_s, u"1"_s, u"0,2500"_s},
+         {{u"nclub"_s, u"Norte"_s}, {u"titulo"_s, u"Campto Nacional de S.M.R/P.de Asturia"_s}}},
+    };
+    for (const auto& c : casos) {
+        const EntradaProvincial& e = entradaProvincial(c.c);
+        SCOPED_TRACE(e.texto.toStdString());
+        campna().execute(u"delete from "_s + e.detalle);
+        const QString coef = c.c == Provincial::Seguridad ? u"coefe"_s : u"coef"_s;
+        campna().execute(u"insert into "_s + e.detalle + u" (licencia, anilla, codigo, puesto, "_s +
+                         coef + u") values ('1001', '26-1', 'F1', 2, 0.25)"_s);
+        const DatosImpresion datos{c.ano, u"Federacion"_s, {u"2024"_s, u"2023"_s, u"2022"_s}};
+        const QList<FilaInforme> f =
+            filasImpresionProvincial(pal(), campna(), c.c, {c.listado}, datos);
+        ASSERT_EQ(f.size(), 1);
+        for (const auto& [nombre, valor] : c.campos) {
+            EXPECT_EQ(campeonato_test::campo(f[0], nombre).toString(), valor)
+                << nombre.toStdString();
+        }
+    }
+}
+
 } // namespace
