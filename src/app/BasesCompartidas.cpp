@@ -50,6 +50,7 @@ bool abrirCompartida(ProgramState& state, const QString& file, db::Database& slo
             return;
         }
         slot = opened;
+        const db::SharedRead lectura(slot);
         recordsets(slot);
     });
     return true;
@@ -133,6 +134,7 @@ void abrirRecordsets(ProgramState& state, int ano) {
     // Reopened after every window: the big tables' keys are read when a
     // window first walks or searches them, not each time.
     const db::DeferredKeys diferidas;
+    const db::SharedRead lectura(db);
     state.rsClub = db.openRecordset(u"select * from club order by ccodigo"_s);
     state.rsSocios = db.openRecordset(u"select * from socios order by slicencia"_s);
     state.rsConcurso = db.openRecordset(u"select * from concurso order by cocodigo"_s);

@@ -14,6 +14,10 @@
 #include <QSaveFile>
 #include <algorithm>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 using namespace Qt::StringLiterals;
 
 namespace dbadmin {
@@ -49,23 +53,34 @@ namespace {
 // counter (the file's times alone can miss two commits a few milliseconds
 // apart that leave its size as it was).
 QByteArray firmaArchivo(const QString& path) {
+    // The change counter and the schema cookie of the database header.
+    const QByteArray header = db::fileHeader(path, 100);
+    if (header.size() < 100) {
+        return {};
+    }
+    const QByteArray contador = header.mid(24, 4).toHex() + header.mid(40, 4).toHex();
+#ifdef Q_OS_UNIX
+    // One status call: every pass asks at every activation. The device and
+    // inode tell another file put at this path, through a link turned
+    // elsewhere too.
+    struct stat st;
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode)) {
+        return {};
+    }
+    auto ns = [](const timespec& t) { return qint64(t.tv_sec) * 1000000000 + t.tv_nsec; };
+    return QFileInfo(path).absoluteFilePath().toUtf8() + '/' + contador + '/' +
+           QByteArray::number(qint64(st.st_size)) + '/' + QByteArray::number(ns(st.st_mtim)) +
+           '/' + QByteArray::number(ns(st.st_ctim)) + '.' +
+           QByteArray::number(quint64(st.st_dev)) + '.' + QByteArray::number(quint64(st.st_ino));
+#else
     const QFileInfo f(path);
     if (!f.isFile()) {
         return {};
     }
-    QFile file(path);
-    QByteArray header;
-    if (file.open(QIODevice::ReadOnly)) {
-        header = file.read(100);
-    }
-    if (header.size() < 100) {
-        return {};
-    }
-    // The change counter and the schema cookie of the database header.
-    return f.canonicalFilePath().toUtf8() + '/' + header.mid(24, 4).toHex() +
-           header.mid(40, 4).toHex() + '/' + QByteArray::number(f.size()) + '/' +
-           QByteArray::number(f.lastModified().toMSecsSinceEpoch()) + '/' +
+    return f.canonicalFilePath().toUtf8() + '/' + contador + '/' + QByteArray::number(f.size()) +
+           '/' + QByteArray::number(f.lastModified().toMSecsSinceEpoch()) + '/' +
            QByteArray::number(f.metadataChangeTime().toMSecsSinceEpoch());
+#endif
 }
 
 constexpr QStringView kPrefijoFirma = u"archivo|";

@@ -31,6 +31,13 @@ QHash<QString, std::weak_ptr<Connection>>& registry() {
     return r;
 }
 
+// The connections by the paths they were last asked for by, so that asking
+// again needs no walk of the path's folders to its canonical form.
+QHash<QString, std::weak_ptr<Connection>>& byAskedPath() {
+    static QHash<QString, std::weak_ptr<Connection>> r;
+    return r;
+}
+
 // Which file a path names now: a file deleted and made again under the same
 // name (a template put in place of a database) is another file. Windows never
 // lets an open file be deleted, so the path alone tells it there.
@@ -97,6 +104,15 @@ namespace {
 } // namespace
 
 std::shared_ptr<Connection> Connection::acquire(const QString& path, bool writeWanted) {
+    if (auto seen = seenAt(path)) {
+        if (writeWanted && !seen->writable_ && seen->kind_ != Kind::Access) {
+            throw Error(
+                Error::AlreadyInUse,
+                u"No se puede abrir el archivo '%1' para escribir: es de sólo lectura."_s.arg(
+                    path));
+        }
+        return seen;
+    }
     const QFileInfo info(path);
     if (!info.exists()) {
         notFound(path);
@@ -115,6 +131,7 @@ std::shared_ptr<Connection> Connection::acquire(const QString& path, bool writeW
                 u"No se puede abrir el archivo '%1' para escribir: es de sólo lectura."_s.arg(
                     path));
         }
+        byAskedPath().insert(path, existing);
         return existing;
     }
     // A handle still open on a file that has since been replaced keeps its
@@ -146,7 +163,22 @@ std::shared_ptr<Connection> Connection::acquire(const QString& path, bool writeW
         unrecognized(path);
     }
     registry().insert(key, c);
+    byAskedPath().insert(path, c);
     return c;
+}
+
+std::shared_ptr<Connection> Connection::seenAt(const QString& path) {
+    const auto it = byAskedPath().constFind(path);
+    if (it == byAskedPath().constEnd()) {
+        return nullptr;
+    }
+    auto seen = it->lock();
+    // Still the file that path names: the same device and inode (a file made
+    // again under that name is another one). Without them, the long way.
+    if (!seen || seen->fileId_.isEmpty() || fileIdentity(path) != seen->fileId_) {
+        return nullptr;
+    }
+    return seen;
 }
 
 namespace {
@@ -157,6 +189,9 @@ constexpr int kApplicationId = 1414091347;
 } // namespace
 
 std::shared_ptr<Connection> Connection::findOpen(const QString& path) {
+    if (auto seen = seenAt(path)) {
+        return seen;
+    }
     const QFileInfo info(path);
     if (!info.isFile()) {
         return nullptr;

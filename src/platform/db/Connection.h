@@ -194,6 +194,8 @@ private:
     Connection() = default;
     void openSqlite(const QString& path, int flags);
     void configure();
+    // The connection last asked for by `path`, while that path still names its file.
+    static std::shared_ptr<Connection> seenAt(const QString& path);
     void loadSchema();
     void rebuildTable(const QString& table, const QList<Field>& fields);
     sqlite3_stmt* prepareRaw(const QString& sql);

@@ -290,6 +290,9 @@ void Database::commit() {
 void Database::rollback() {
     conn().rollback();
 }
+bool Database::inTransaction() const {
+    return conn().transactionDepth() > 0;
+}
 
 qint64 Database::keysReused() const {
     return conn().keysReused();

@@ -111,6 +111,7 @@ public:
     void begin();
     void commit();
     void rollback();
+    bool inTransaction() const;
 
     // How many recordset opens took the keys an earlier open of the same
     // statement with the same values gave, nothing having changed since.

@@ -6,6 +6,8 @@
 
 #include <QDir>
 #include <QStringList>
+#include <cstring>
+#include <memory>
 #include <sqlite3.h>
 
 using namespace Qt::StringLiterals;
@@ -54,6 +56,37 @@ Connection& connectionOf(const Database& d) {
 }
 
 } // namespace
+
+QByteArray fileHeader(const QString& path, int bytes) {
+    prepararSqlite(); // before the library starts: finding the file layer starts it
+    sqlite3_vfs* vfs = sqlite3_vfs_find(nullptr);
+    if (!vfs || bytes <= 0) {
+        return {};
+    }
+    std::unique_ptr<char, decltype(&sqlite3_free_filename)> name(
+        const_cast<char*>(
+            sqlite3_create_filename(path.toUtf8().constData(), "", "", 0, nullptr)),
+        &sqlite3_free_filename);
+    std::unique_ptr<sqlite3_file, decltype(&sqlite3_free)> file(
+        static_cast<sqlite3_file*>(sqlite3_malloc(vfs->szOsFile)), &sqlite3_free);
+    if (!name || !file) {
+        return {};
+    }
+    std::memset(file.get(), 0, size_t(vfs->szOsFile));
+    int flags = 0;
+    if (vfs->xOpen(vfs, name.get(), file.get(), SQLITE_OPEN_READONLY | SQLITE_OPEN_MAIN_DB,
+                   &flags) != SQLITE_OK) {
+        // A failed open may still have set its methods; closing them is safe.
+        if (file->pMethods) {
+            file->pMethods->xClose(file.get());
+        }
+        return {};
+    }
+    QByteArray header(bytes, Qt::Uninitialized);
+    const bool read = file->pMethods->xRead(file.get(), header.data(), bytes, 0) == SQLITE_OK;
+    file->pMethods->xClose(file.get());
+    return read ? header : QByteArray();
+}
 
 Error damagedFile(const QString& path) {
     return Error(

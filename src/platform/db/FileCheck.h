@@ -2,6 +2,7 @@
 
 #include "platform/db/Error.h"
 
+#include <QByteArray>
 #include <QString>
 #include <atomic>
 #include <mutex>
@@ -23,6 +24,12 @@ Error damagedFile(const QString& path);
 // marks the files it makes), not one of another program: an Access file, or
 // an SQLite file some other program made.
 bool isOwnFile(const Database& d);
+
+// The first `bytes` bytes of the database file at `path`, read without
+// opening it as a database; empty when it cannot be read or is shorter. Read
+// through the engine's own file layer, so that a file this program holds
+// open keeps its locks (closing any other handle on it would drop them).
+QByteArray fileHeader(const QString& path, int bytes);
 
 // While `reason` is not empty, every change to the file through any handle on
 // it is refused with error 3051 and that text (a check of the whole file still

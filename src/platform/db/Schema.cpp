@@ -1,5 +1,6 @@
 #include "platform/db/Schema.h"
 
+#include <QHash>
 #include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
@@ -68,9 +69,10 @@ bool fieldFromJetType(const QString& typeName, int size, bool hasSize, Field& ou
     return false;
 }
 
-Field fieldFromDeclaredType(const QString& name, const QString& declared) {
+namespace {
+
+Field fieldOfType(const QString& declared) {
     Field f;
-    f.name = name;
     static const QRegularExpression re(u"^\\s*([A-Za-z_][A-Za-z_0-9]*)(?:\\s*\\(\\s*(\\d+))?"_s);
     const QRegularExpressionMatch m = re.match(declared);
     if (!m.hasMatch()) {
@@ -92,6 +94,21 @@ Field fieldFromDeclaredType(const QString& name, const QString& declared) {
         f.type = FieldType::Value;
     }
     f.size = f.type == FieldType::Text ? m.captured(2).toInt() : defaultSize(f.type);
+    return f;
+}
+
+} // namespace
+
+Field fieldFromDeclaredType(const QString& name, const QString& declared) {
+    // Every recordset that opens reads its columns' declared types again; the
+    // few texts a database uses are read once per thread.
+    thread_local QHash<QString, Field> known;
+    auto it = known.constFind(declared);
+    if (it == known.constEnd()) {
+        it = known.insert(declared, fieldOfType(declared));
+    }
+    Field f = *it;
+    f.name = name;
     return f;
 }
 

@@ -24,4 +24,31 @@ void Transaction::commit() {
     open_ = false;
 }
 
+SharedRead::SharedRead(Database& db) : db_(db) {
+    if (!db_.isOpen() || db_.inTransaction()) {
+        return;
+    }
+    db_.begin();
+    begun_ = true;
+}
+
+SharedRead::~SharedRead() {
+    if (!begun_) {
+        return;
+    }
+    // Nothing was written: ending it gives the lock back, whatever way the
+    // reads ended. A rollback would make the connection forget its rows and
+    // schema for nothing.
+    try {
+        db_.commit();
+    } catch (...) {
+        try {
+            db_.rollback();
+        } catch (...) {
+            // The connection is broken already; its next use says so.
+        }
+    }
+}
+
 } // namespace db
+

@@ -26,4 +26,22 @@ private:
     bool open_ = true;
 };
 
+// Reads under one lock of the file for the life of the guard: a run of
+// statements that only read (opening the recordsets a start keeps open)
+// takes the file's shared lock and checks it for changes once, not once per
+// statement, and sees one state of it. Nothing may be written meanwhile; an
+// error leaving the guard ends the read as a commit does. Inside a
+// transaction already it does nothing.
+class SharedRead {
+public:
+    explicit SharedRead(Database& db);
+    ~SharedRead();
+    SharedRead(const SharedRead&) = delete;
+    SharedRead& operator=(const SharedRead&) = delete;
+
+private:
+    Database& db_;
+    bool begun_ = false;
+};
+
 } // namespace db

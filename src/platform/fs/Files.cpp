@@ -190,14 +190,21 @@ QStringList Files::list(const QString& folder, const QString& pattern) const {
     if (p.isEmpty()) {
         return {};
     }
-    // "*.*" means every file, with or without an extension.
+    // "*.*" means every file, with or without an extension. A name without
+    // wildcards (most lookups: one database of Datos) is compared as it is,
+    // without building a pattern for it.
     const QString wildcard = pattern == u"*.*"_s ? u"*"_s : pattern;
-    const QRegularExpression match(QRegularExpression::wildcardToRegularExpression(wildcard),
+    const bool literal = !wildcard.contains(u'*') && !wildcard.contains(u'?') &&
+                         !wildcard.contains(u'[');
+    QRegularExpression match;
+    if (!literal) {
+        match = QRegularExpression(QRegularExpression::wildcardToRegularExpression(wildcard),
                                    QRegularExpression::CaseInsensitiveOption);
+    }
     QStringList names;
-    const QStringList entries = QDir(p).entryList(QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString& name : entries) {
-        if (match.match(name).hasMatch()) {
+    for (const QString& name : entryNames(p, false)) {
+        if (literal ? name.compare(wildcard, Qt::CaseInsensitive) == 0
+                    : match.match(name).hasMatch()) {
             names << name;
         }
     }

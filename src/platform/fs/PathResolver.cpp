@@ -1,7 +1,14 @@
 #include "platform/fs/PathResolver.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#ifdef Q_OS_UNIX
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#endif
 
 using namespace Qt::StringLiterals;
 
@@ -66,14 +73,50 @@ QString findEntry(const QString& folder, const QString& name) {
     if (QFileInfo::exists(dir.filePath(name))) {
         return name;
     }
-    const QStringList entries = dir.entryList(
-        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-    for (const QString& entry : entries) {
-        if (entry.compare(name, Qt::CaseInsensitive) == 0) {
-            return entry;
+    // Of several spellings, the first in name order.
+    QString found;
+    for (const QString& entry : entryNames(folder, true)) {
+        if (entry.compare(name, Qt::CaseInsensitive) == 0 && (found.isEmpty() || entry < found)) {
+            found = entry;
         }
     }
-    return {};
+    return found;
+}
+
+QStringList entryNames(const QString& folder, bool folders) {
+    QStringList names;
+#ifdef Q_OS_UNIX
+    // Read straight from the system: the type the listing gives spares a
+    // status call per entry, and this runs for every database the program
+    // looks for.
+    DIR* d = ::opendir(QFile::encodeName(folder).constData());
+    if (!d) {
+        return names;
+    }
+    while (const dirent* e = ::readdir(d)) {
+        const char* n = e->d_name;
+        if (n[0] == '.' && (n[1] == 0 || (n[1] == '.' && n[2] == 0))) {
+            continue;
+        }
+        if (!folders) {
+            bool folder = e->d_type == DT_DIR;
+            if (e->d_type == DT_LNK || e->d_type == DT_UNKNOWN) {
+                struct stat st;
+                folder = ::fstatat(::dirfd(d), n, &st, 0) == 0 && S_ISDIR(st.st_mode);
+            }
+            if (folder) {
+                continue;
+            }
+        }
+        names << QFile::decodeName(n);
+    }
+    ::closedir(d);
+#else
+    const QDir::Filters kinds = folders ? QDir::AllEntries : QDir::Files;
+    names = QDir(folder).entryList(kinds | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                   QDir::NoSort);
+#endif
+    return names;
 }
 
 PathResolver::PathResolver(QString baseFolder, DriveFolders drives)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 namespace fs {
@@ -33,5 +34,10 @@ private:
 // The existing entry of `folder` named `name` letter case aside (the exact
 // spelling first), or empty text.
 QString findEntry(const QString& folder, const QString& name);
+
+// The names of `folder`'s entries but "." and "..", in no order; without
+// `folders` those that are folders are left out (a link counts as what it
+// points to). Empty when the folder cannot be read.
+QStringList entryNames(const QString& folder, bool folders);
 
 } // namespace fs

@@ -70,6 +70,10 @@ TEST_F(FilesTest, ListsAFolderByPatternLetterCaseAsideInNameOrder) {
          {u"Config.mdb"_s, u"LEEME"_s, u"Pal24.mdb"_s, u"pal25.mdb"_s, u"Pal26.ldb"_s,
           u"Pal26.MDB"_s}},
         {u"Socios*.txt"_s, {}},
+        // A plain name: itself in any letter case, never a folder or a longer name.
+        {u"PAL26.mdb"_s, {u"Pal26.MDB"_s}},
+        {u"Pal99.mdb"_s, {}},
+        {u"Pal2.mdb"_s, {}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(files.list(u"datos"_s, c.pattern), c.names) << c.pattern.toStdString();
