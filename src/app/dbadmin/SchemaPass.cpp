@@ -69,9 +69,9 @@ QByteArray firmaArchivo(const QString& path) {
     }
     auto ns = [](const timespec& t) { return qint64(t.tv_sec) * 1000000000 + t.tv_nsec; };
     return QFileInfo(path).absoluteFilePath().toUtf8() + '/' + contador + '/' +
-           QByteArray::number(qint64(st.st_size)) + '/' + QByteArray::number(ns(st.st_mtim)) +
-           '/' + QByteArray::number(ns(st.st_ctim)) + '.' +
-           QByteArray::number(quint64(st.st_dev)) + '.' + QByteArray::number(quint64(st.st_ino));
+           QByteArray::number(qint64(st.st_size)) + '/' + QByteArray::number(ns(st.st_mtim)) + '/' +
+           QByteArray::number(ns(st.st_ctim)) + '.' + QByteArray::number(quint64(st.st_dev)) + '.' +
+           QByteArray::number(quint64(st.st_ino));
 #else
     const QFileInfo f(path);
     if (!f.isFile()) {

@@ -64,8 +64,7 @@ QByteArray fileHeader(const QString& path, int bytes) {
         return {};
     }
     std::unique_ptr<char, decltype(&sqlite3_free_filename)> name(
-        const_cast<char*>(
-            sqlite3_create_filename(path.toUtf8().constData(), "", "", 0, nullptr)),
+        const_cast<char*>(sqlite3_create_filename(path.toUtf8().constData(), "", "", 0, nullptr)),
         &sqlite3_free_filename);
     std::unique_ptr<sqlite3_file, decltype(&sqlite3_free)> file(
         static_cast<sqlite3_file*>(sqlite3_malloc(vfs->szOsFile)), &sqlite3_free);

@@ -51,4 +51,3 @@ SharedRead::~SharedRead() {
 }
 
 } // namespace db
-

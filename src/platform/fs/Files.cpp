@@ -194,8 +194,8 @@ QStringList Files::list(const QString& folder, const QString& pattern) const {
     // wildcards (most lookups: one database of Datos) is compared as it is,
     // without building a pattern for it.
     const QString wildcard = pattern == u"*.*"_s ? u"*"_s : pattern;
-    const bool literal = !wildcard.contains(u'*') && !wildcard.contains(u'?') &&
-                         !wildcard.contains(u'[');
+    const bool literal =
+        !wildcard.contains(u'*') && !wildcard.contains(u'?') && !wildcard.contains(u'[');
     QRegularExpression match;
     if (!literal) {
         match = QRegularExpression(QRegularExpression::wildcardToRegularExpression(wildcard),

@@ -1,11 +1,19 @@
 // Dropping a whole-file check stops it: closing the program or leaving the
 // season while a large file is being checked does not wait for the check.
 #include "platform/db/FileCheck.h"
+#include "platform/db/Transaction.h"
 #include "tests/platform/db/DbTestSupport.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QThread>
 #include <sqlite3.h>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
 
 using namespace Qt::StringLiterals;
 
@@ -47,6 +55,62 @@ TEST_F(FileCheckTest, DroppingACheckStopsItWithoutWaitingForItsEnd) {
         clock.restart();
     }
     EXPECT_LT(clock.elapsed(), wholeMs / 2) << "the whole check took " << wholeMs << " ms";
+}
+
+#ifdef Q_OS_UNIX
+// Whether another process finds the file read-locked by this one (the
+// engine's readers lock a range of bytes from 1 GiB + 2).
+bool anotherProcessSeesAReader(const QString& file) {
+    const QByteArray name = QFile::encodeName(file);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const int fd = ::open(name.constData(), O_RDWR);
+        struct flock l {};
+        l.l_type = F_WRLCK;
+        l.l_whence = SEEK_SET;
+        l.l_start = 0x40000000 + 2;
+        l.l_len = 510;
+        const bool seen = fd >= 0 && ::fcntl(fd, F_GETLK, &l) == 0 && l.l_type != F_UNLCK;
+        ::_exit(seen ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// The system drops every lock a process holds on a file when the process
+// closes any handle on it: reading a file's header with a handle of our own
+// would let another copy of the program write while this one reads.
+TEST_F(FileCheckTest, ReadingTheHeaderOfAnOpenFileKeepsItsLocks) {
+    db.execute(u"create table t (a long)"_s);
+    const QString file = path(u"test.mdb");
+    {
+        const db::SharedRead lectura(db);
+        EXPECT_EQ(db.openRecordset(u"select count(*) from t"_s).value(0).toInt(), 0);
+        ASSERT_TRUE(anotherProcessSeesAReader(file));
+        EXPECT_EQ(db::fileHeader(file, 16), QByteArray("SQLite format 3\0", 16));
+        EXPECT_TRUE(anotherProcessSeesAReader(file)) << "reading the header dropped the lock";
+    }
+    EXPECT_FALSE(anotherProcessSeesAReader(file)) << "the read outlived its guard";
+    EXPECT_TRUE(db::fileHeader(path(u"nohay.mdb"), 16).isEmpty());
+}
+#endif
+
+// A shared read inside a transaction leaves it to its owner; outside, it
+// ends with its guard.
+TEST_F(FileCheckTest, ASharedReadEndsWithItsGuardAndLeavesATransactionAsItWas) {
+    db.execute(u"create table t (a long)"_s);
+    {
+        const db::SharedRead lectura(db);
+        EXPECT_TRUE(db.inTransaction());
+    }
+    EXPECT_FALSE(db.inTransaction());
+    db.begin();
+    db.execute(u"insert into t (a) values (1)"_s);
+    { const db::SharedRead lectura(db); }
+    EXPECT_TRUE(db.inTransaction());
+    db.rollback();
+    EXPECT_EQ(db.openRecordset(u"select count(*) from t"_s).value(0).toInt(), 0);
 }
 
 } // namespace
