@@ -538,8 +538,15 @@ bool Connection::ownFile() {
     if (kind_ != Kind::Sqlite) {
         return false;
     }
+    // Only create() marks a file, so a file once found marked stays so for
+    // this connection (another file put at its path gets a connection of its
+    // own); every window that opens it asks again.
+    if (ownFile_) {
+        return true;
+    }
     Query q = prepare(u"PRAGMA application_id"_s);
-    return q.step() && sqlite3_column_int(q.stmt(), 0) == kApplicationId;
+    ownFile_ = q.step() && sqlite3_column_int(q.stmt(), 0) == kApplicationId;
+    return ownFile_;
 }
 
 namespace {

@@ -209,6 +209,7 @@ private:
     bool writable_ = false;
     QString writesHeld_; // why changes are refused meanwhile; empty when they are not
     int depth_ = 0;
+    bool ownFile_ = false; // found marked as this program's
     qint64 transactions_ = 0;
     const vb::Clock* clock_ = nullptr;
     int tempCounter_ = 0;

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <algorithm>
@@ -198,8 +199,19 @@ QStringList Files::list(const QString& folder, const QString& pattern) const {
         !wildcard.contains(u'*') && !wildcard.contains(u'?') && !wildcard.contains(u'[');
     QRegularExpression match;
     if (!literal) {
-        match = QRegularExpression(QRegularExpression::wildcardToRegularExpression(wildcard),
-                                   QRegularExpression::CaseInsensitiveOption);
+        // The same few patterns come back at every activation.
+        thread_local QHash<QString, QRegularExpression> made;
+        auto it = made.constFind(wildcard);
+        if (it == made.constEnd()) {
+            if (made.size() >= 64) {
+                made.clear();
+            }
+            it = made.insert(
+                wildcard,
+                QRegularExpression(QRegularExpression::wildcardToRegularExpression(wildcard),
+                                   QRegularExpression::CaseInsensitiveOption));
+        }
+        match = *it;
     }
     QStringList names;
     for (const QString& name : entryNames(p, false)) {
