@@ -28,6 +28,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <sqlite3.h>
 #include <string>
 #include <vector>
@@ -404,9 +405,10 @@ void sueloClub(CopiaTrabajo& c) {
 // (club zone + grupor), counted per member and race against the sent count,
 // with speed points against the group's fastest, and one mean percentage per
 // member. The floor: the members, clubs and races read once, one select of the
-// prized rows ordered by member and race, the sent counts in one grouped
-// select, per race one grouped maximum by grupor, one insert per member and
-// race, then the totals in SQL, in one transaction.
+// prized rows ordered by member and race, the rows per member and race in one
+// grouped select only if a race's rows lack a sent count, per race one grouped
+// maximum by grupor, one insert per member and race, then the totals in SQL,
+// in one transaction.
 const char* const kSeleccionSeguridad =
     "SELECT socio, codigo, club, velocidad, distancia, palenv FROM coldeta WHERE veinte = 'S' "
     "AND trim(nasofe) = 'A' ORDER BY socio, codigo, rowid";
@@ -453,14 +455,23 @@ void sueloSeguridad(CopiaTrabajo& c) {
         carreras = sqlite3_column_double(q, 0);
     }
     sqlite3_finalize(q);
-    QHash<QString, qint64> enviadas;
-    q = p.prepare("SELECT codigo, socio, count(*) FROM coldeta GROUP BY codigo, socio");
-    while (sqlite3_step(q) == SQLITE_ROW) {
-        enviadas.insert(benchkit::columnText(q, 0).trimmed() + u'\x1f' +
-                            benchkit::columnText(q, 1).trimmed(),
-                        sqlite3_column_int64(q, 2));
-    }
-    sqlite3_finalize(q);
+    // The rows per member and race stand in for a missing sent count: read at
+    // the first race that lacks one.
+    std::optional<QHash<QString, qint64>> enviadas;
+    const auto filasEnviadas = [&](const QString& codigo, const QString& socio) {
+        if (!enviadas) {
+            enviadas.emplace();
+            sqlite3_stmt* g =
+                p.prepare("SELECT codigo, socio, count(*) FROM coldeta GROUP BY codigo, socio");
+            while (sqlite3_step(g) == SQLITE_ROW) {
+                enviadas->insert(benchkit::columnText(g, 0).trimmed() + u'\x1f' +
+                                     benchkit::columnText(g, 1).trimmed(),
+                                 sqlite3_column_int64(g, 2));
+            }
+            sqlite3_finalize(g);
+        }
+        return enviadas->value(codigo + u'\x1f' + socio);
+    };
     Plain& w = *c.planoTrabajo;
     w.exec("BEGIN");
     w.exec("DELETE FROM crseguridad");
@@ -477,7 +488,7 @@ void sueloSeguridad(CopiaTrabajo& c) {
             return;
         }
         const double enviadasCarrera =
-            env > 0 ? env : static_cast<double>(enviadas.value(codigo + u'\x1f' + socio));
+            env > 0 ? env : static_cast<double>(filasEnviadas(codigo, socio));
         benchkit::bindText(ins, 1, socio);
         benchkit::bindText(ins, 2, club);
         benchkit::bindText(ins, 3, codigo);

@@ -10,7 +10,7 @@
 
 #include <QHash>
 #include <limits>
-#include <vector>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -67,25 +67,16 @@ double enviadasFila(const QVariant& palenv) {
     return t.isEmpty() ? 0.0 : palenv.toDouble();
 }
 
-struct FilaPremiada {
-    QString socio, codigo, club, desid, desigc, adujov;
-    double coeficiente = 0, velocidad = 0, distancia = 0, provi = 0;
-    QVariant palreg, palenv;
-};
-
-// The selection of a form, fastest first within a member's race where the
-// form says so.
-QString seleccion(const AjustesSeguridad& a) {
-    const QString campos = u"select socio, codigo, club, desid, desigc, adujov, coeficiente, "
-                           u"velocidad, distancia, provi, palreg, palenv from coldeta "
-                           u"where veinte = 'S' and "_s;
+// The prized rows of a form (the race's class bound as the one parameter,
+// but in the long-distance form).
+QString condicion(const AjustesSeguridad& a) {
+    const QString premiadas = u"veinte = 'S' and "_s;
     const QString mcampto = u"trim(mcampto)"_s;
     switch (a.forma) {
     case FormaSeguridad::Estandar:
-        return campos + u"trim(nasofe) = ? order by socio, codigo, rowid"_s;
+        return premiadas + u"trim(nasofe) = ?"_s;
     case FormaSeguridad::Fondo:
-        return campos +
-               u"nasofe = 'R' order by socio, codigo, velocidad desc, comprobacion, rowid"_s;
+        return premiadas + u"nasofe = 'R'"_s;
     case FormaSeguridad::Categoria:
         break;
     }
@@ -110,8 +101,24 @@ QString seleccion(const AjustesSeguridad& a) {
         c = u"1 = 0"_s;
         break;
     }
-    return campos + u"trim(nasofe) = ? and "_s + c +
-           u" order by socio, codigo, velocidad desc, rowid"_s;
+    return premiadas + u"trim(nasofe) = ? and "_s + c;
+}
+
+// The selection of a form, a member's races together, fastest first within
+// a race where the form says so.
+QString seleccion(const AjustesSeguridad& a) {
+    const QString campos = u"select socio, codigo, club, desid, desigc, adujov, coeficiente, "
+                           u"velocidad, distancia, provi, palreg, palenv from coldeta where "_s;
+    switch (a.forma) {
+    case FormaSeguridad::Estandar:
+        return campos + condicion(a) + u" order by socio, codigo, rowid"_s;
+    case FormaSeguridad::Fondo:
+        return campos + condicion(a) +
+               u" order by socio, codigo, velocidad desc, comprobacion, rowid"_s;
+    case FormaSeguridad::Categoria:
+        break;
+    }
+    return campos + condicion(a) + u" order by socio, codigo, velocidad desc, rowid"_s;
 }
 
 // Rows per member and race (trimmed, in capitals), read in one grouped pass.
@@ -140,31 +147,11 @@ ResultadoSeguridad calcularSeguridad(db::Database& pal, db::Database& campre,
                                      const ProgresoSeguridad& progreso) {
     ResultadoSeguridad res;
     const QString ambito = a.clase.trimmed();
-    std::vector<FilaPremiada> filas;
-    {
-        db::Reader r = a.forma == FormaSeguridad::Fondo ? pal.read(seleccion(a))
-                                                        : pal.read(seleccion(a), {ambito});
-        while (r.next()) {
-            FilaPremiada f;
-            f.socio = r.text(0).trimmed();
-            f.codigo = r.text(1);
-            f.club = r.text(2);
-            f.desid = r.text(3);
-            f.desigc = r.text(4);
-            f.adujov = r.text(5);
-            f.coeficiente = r.number(6);
-            f.velocidad = r.number(7);
-            f.distancia = r.number(8);
-            f.provi = r.number(9);
-            f.palreg = r.value(10);
-            f.palenv = r.value(11);
-            filas.push_back(std::move(f));
-        }
-    }
+    const bool fondo = a.forma == FormaSeguridad::Fondo;
     // The mean percentage divides by the races of the regional kind (a race
     // without a row counting 0), in Kordia by its flights; no race: 0.
     double divisor = a.kor ? a.nvuelos : 0.0;
-    if (a.forma != FormaSeguridad::Fondo && !a.kor) {
+    if (!fondo && !a.kor) {
         db::Reader r =
             pal.read(u"select count(*) from concurso where trim(conasofe) = ?"_s, {ambito});
         divisor = r.next() ? r.number(0) : 0.0;
@@ -172,16 +159,34 @@ ResultadoSeguridad calcularSeguridad(db::Database& pal, db::Database& campre,
     if (!(divisor > 0)) {
         divisor = std::numeric_limits<double>::infinity();
     }
-
-    // The sent count when a row has none: the member's rows in the race
-    // (standard), or his designated ones (categories).
-    QHash<QString, qint64> enviadasCarrera;
-    if (a.forma == FormaSeguridad::Estandar && !filas.empty()) {
-        enviadasCarrera = filasPorCarrera(pal, u"1 = 1"_s);
-    } else if (a.forma == FormaSeguridad::Categoria && !filas.empty()) {
-        enviadasCarrera = filasPorCarrera(pal, u"desigc = 'D'"_s);
-    }
     VelocidadesReferencia referencias(pal, columnaClaveRegional(ambito));
+
+    // The prized rows are walked as they are read; only the progress needs
+    // their number beforehand.
+    const db::Params parametros = fondo ? db::Params{} : db::Params{ambito};
+    qint64 total = 0;
+    if (progreso) {
+        db::Reader r =
+            pal.read(u"select count(*) from coldeta where "_s + condicion(a), parametros);
+        total = r.next() ? static_cast<qint64>(r.number(0)) : 0;
+    }
+
+    // The sent count when a race's last row has none: the member's rows in
+    // the race (standard), or his designated ones (categories). Read whole at
+    // the first race that needs it; a season whose rows all carry it never
+    // reads it.
+    std::optional<QHash<QString, qint64>> enviadasCarrera;
+    const auto filasEnviadas = [&](const QString& codigo, const QString& licencia) -> qint64 {
+        if (!enviadasCarrera) {
+            enviadasCarrera.emplace();
+            if (a.forma == FormaSeguridad::Estandar) {
+                enviadasCarrera = filasPorCarrera(pal, u"1 = 1"_s);
+            } else if (a.forma == FormaSeguridad::Categoria) {
+                enviadasCarrera = filasPorCarrera(pal, u"desigc = 'D'"_s);
+            }
+        }
+        return enviadasCarrera->value(claveTexto(codigo) + u'\x1f' + claveTexto(licencia));
+    };
 
     db::Transaction tr(campre);
     campre.execute(u"delete from crseguridad"_s);
@@ -193,7 +198,6 @@ ResultadoSeguridad calcularSeguridad(db::Database& pal, db::Database& campre,
         const auto opcional = [](bool escrito, const QVariant& v) {
             return escrito ? v : QVariant();
         };
-        const bool fondo = a.forma == FormaSeguridad::Fondo;
         campre.execute(insertar, {f.licencia, f.club, f.codigo, f.modalidad, f.distancia, f.clasif,
                                   f.seguridad, f.porcentaje, opcional(!fondo, f.enviadas),
                                   opcional(fondo, f.coefE), f.coefS, f.puntos, f.ano,
@@ -201,153 +205,178 @@ ResultadoSeguridad calcularSeguridad(db::Database& pal, db::Database& campre,
                                   opcional(!fondo, f.puntosv)});
         ++res.filas;
         if (progreso) {
-            progreso(res.filas, static_cast<qint64>(filas.size()));
+            progreso(res.filas, total);
         }
     };
-    if (progreso && !filas.empty()) {
-        progreso(0, static_cast<qint64>(filas.size()));
+    if (progreso && total > 0) {
+        progreso(0, total);
     }
 
+    const bool velocidadCategoria = a.categoria == CategoriaSeguridad::Velocidad ||
+                                    a.categoria == CategoriaSeguridad::VelocidadMedio ||
+                                    a.categoria == CategoriaSeguridad::MedioFondo;
+    const int limiteVelocidad = a.categoria == CategoriaSeguridad::MedioFondo ? a.rm : a.rv;
+
     QString anterior; // the previous race's group: a class that picks none keeps it
-    size_t i = 0;
-    while (i < filas.size()) {
-        const QString licencia = filas[i].socio;
-        const SocioTemporada* socio = temporada.socio(licencia);
-        FilaSeguridad m;
+    // The member and race being walked, and what their rows add up to.
+    QString licencia, codigo;
+    const SocioTemporada* socio = nullptr;
+    FilaSeguridad m, f;
+    bool enCarrera = false;
+    QString claseRaza;
+    double referencia = 0, coefCarrera = 1.0;
+    qint32 premiados = 0;
+    qint64 contadas = 0;
+    int r = 1;
+    QVariant palenv; // the race's last row's
+
+    const auto empezarSocio = [&](const QString& s, const db::Reader& fila) {
+        licencia = s;
+        socio = temporada.socio(licencia);
+        m = FilaSeguridad();
         m.licencia = licencia;
         m.club = u""_s; // a licence of no member: empty texts
         m.tanden = u""_s;
-        if (a.forma == FormaSeguridad::Fondo) {
-            m.club = filas[i].club; // the first row's, for every race
+        if (fondo) {
+            m.club = fila.text(2); // the first row's, for every race
         } else if (socio != nullptr) {
             m.club = socio->grupos.sclub;
             m.tanden = socio->standen.left(1);
         }
         m.lic2 = m.tanden == u"S"_s ? socio->liccon2 : u" "_s;
-        while (i < filas.size() && filas[i].socio == licencia) {
-            const QString codigo = filas[i].codigo;
-            const ConcursoTemporada* concurso = temporada.concurso(codigo);
-            FilaSeguridad f = m;
-            f.codigo = codigo;
-            f.ano =
-                concurso != nullptr && concurso->cofecha.isValid() ? concurso->cofecha.year() : 0;
-            const QString claseCarrera = concurso == nullptr ? QString() : concurso->mcampto;
-            f.modalidad = a.forma == FormaSeguridad::Estandar
-                              ? primeraLetra(claseCarrera)
-                              : (concurso == nullptr ? QString() : concurso->comodalidad);
-
-            double referencia = 0;
-            if (a.forma == FormaSeguridad::Estandar) {
-                const EntradaClave ec = entradaRegional(
-                    temporada, socio, claseCarrera,
-                    concurso == nullptr ? QString() : concurso->nsector, a.ano, a.zczs, ambito);
-                const QString clave = claveResultado(TablaGrupos::Regional, ec, anterior);
-                anterior = clave;
-                referencia = referencias.referencia(codigo, clave);
-            }
-            const QString claseRaza = claseCarrera.trimmed();
-            const QString edad = filas[i].adujov.trimmed();
-            const qint32 premiados =
-                concurso == nullptr ? 0 : puestosPremiados(concurso->copalomas, concurso->cociento);
-            const double coefCarrera =
-                concurso == nullptr ? 1.0 : coeficienteConcurso(concurso->coef);
-            const qint64 sinPalenv =
-                enviadasCarrera.value(claveTexto(codigo) + u'\x1f' + claveTexto(licencia));
-            qint64 contadas = 0;
-            int r = 1;
-            double enviadas = 0;
-            while (i < filas.size() && filas[i].socio == licencia && filas[i].codigo == codigo) {
-                const FilaPremiada& p = filas[i];
-                f.coefS += p.coeficiente;
-                switch (a.forma) {
-                case FormaSeguridad::Estandar: {
-                    ++contadas;
-                    if (!a.kor || static_cast<double>(contadas) <= a.csega) {
-                        f.puntos += 1;
-                        const PuntosVelocidad pv = puntosVelocidad(p.velocidad, referencia);
-                        if (pv.sinReferencia) {
-                            ++res.sinReferencia;
-                        }
-                        f.puntosv += pv.puntos;
-                    } else {
-                        // Beyond csega the race's speed points go back to 0.
-                        f.puntosv = 0;
-                    }
-                    break;
-                }
-                case FormaSeguridad::Fondo:
-                    ++contadas;
-                    if (p.desid == u"D"_s) {
-                        f.puntos += 1;
-                        f.coefE += p.coeficiente;
-                    }
-                    break;
-                case FormaSeguridad::Categoria: {
-                    f.puntos += 1;
-                    const bool velocidad = a.categoria == CategoriaSeguridad::Velocidad ||
-                                           a.categoria == CategoriaSeguridad::VelocidadMedio ||
-                                           a.categoria == CategoriaSeguridad::MedioFondo;
-                    bool cuenta = false;
-                    switch (a.categoria) {
-                    case CategoriaSeguridad::Velocidad:
-                        cuenta = claseRaza == u"V"_s || edad == u"J"_s;
-                        break;
-                    case CategoriaSeguridad::VelocidadMedio:
-                        cuenta = claseRaza == u"V"_s || claseRaza == u"M"_s || edad == u"J"_s;
-                        break;
-                    case CategoriaSeguridad::MedioFondo:
-                        cuenta = claseRaza == u"M"_s;
-                        break;
-                    case CategoriaSeguridad::Fondo:
-                    case CategoriaSeguridad::FondoDesignadas:
-                        cuenta = claseRaza == u"F"_s || claseRaza == u"G"_s;
-                        break;
-                    case CategoriaSeguridad::Ninguna:
-                        break;
-                    }
-                    if (!cuenta) {
-                        break;
-                    }
-                    ++contadas;
-                    if (velocidad) {
-                        const int limite =
-                            a.categoria == CategoriaSeguridad::MedioFondo ? a.rm : a.rv;
-                        if (r <= limite) {
-                            f.puntosv += dosDecimales(p.velocidad);
-                            ++r;
-                        }
-                    } else if (r <= a.rf &&
-                               (a.categoria == CategoriaSeguridad::Fondo || p.desigc == u"D"_s)) {
-                        f.puntosv += puntosPuesto(coefCarrera, premiados, p.provi);
-                        f.puntos += 1;
-                        ++r;
-                    }
-                    break;
-                }
-                }
-                f.distancia = p.distancia;
-                f.seguridad = p.palreg;
-                const double propia = enviadasFila(p.palenv);
-                enviadas = propia > 0 ? propia : static_cast<double>(sinPalenv);
-                ++i;
-            }
-            f.clasif = contadas;
-            f.enviadas = static_cast<qint64>(enviadas);
-            if (a.forma == FormaSeguridad::Fondo) {
-                f.porcentaje = static_cast<double>(contadas) * 100.0 / 10.0;
-            } else if (a.forma == FormaSeguridad::Estandar && a.kor) {
-                f.porcentaje = 100.0 * static_cast<double>(contadas) / a.csega;
-            } else {
-                // Nothing sent (no palenv, no row to count): 0.
-                f.porcentaje = enviadas > 0
-                                   ? dosDecimales(100.0 * static_cast<double>(contadas) / enviadas)
-                                   : 0.0;
-            }
-            if (contadas > 0) {
-                escribir(f);
-            }
+    };
+    const auto empezarCarrera = [&](const QString& k) {
+        codigo = k;
+        const ConcursoTemporada* concurso = temporada.concurso(codigo);
+        f = m;
+        f.codigo = codigo;
+        f.ano = concurso != nullptr && concurso->cofecha.isValid() ? concurso->cofecha.year() : 0;
+        const QString claseCarrera = concurso == nullptr ? QString() : concurso->mcampto;
+        f.modalidad = a.forma == FormaSeguridad::Estandar
+                          ? primeraLetra(claseCarrera)
+                          : (concurso == nullptr ? QString() : concurso->comodalidad);
+        referencia = 0;
+        if (a.forma == FormaSeguridad::Estandar) {
+            const EntradaClave ec = entradaRegional(
+                temporada, socio, claseCarrera, concurso == nullptr ? QString() : concurso->nsector,
+                a.ano, a.zczs, ambito);
+            const QString clave = claveResultado(TablaGrupos::Regional, ec, anterior);
+            anterior = clave;
+            referencia = referencias.referencia(codigo, clave);
         }
+        claseRaza = claseCarrera.trimmed();
+        premiados =
+            concurso == nullptr ? 0 : puestosPremiados(concurso->copalomas, concurso->cociento);
+        coefCarrera = concurso == nullptr ? 1.0 : coeficienteConcurso(concurso->coef);
+        contadas = 0;
+        r = 1;
+        enCarrera = true;
+    };
+    const auto cerrarCarrera = [&] {
+        if (!enCarrera) {
+            return;
+        }
+        enCarrera = false;
+        const double propia = enviadasFila(palenv);
+        const double enviadas =
+            propia > 0 ? propia : static_cast<double>(filasEnviadas(codigo, licencia));
+        f.clasif = contadas;
+        f.enviadas = static_cast<qint64>(enviadas);
+        if (fondo) {
+            f.porcentaje = static_cast<double>(contadas) * 100.0 / 10.0;
+        } else if (a.forma == FormaSeguridad::Estandar && a.kor) {
+            f.porcentaje = 100.0 * static_cast<double>(contadas) / a.csega;
+        } else {
+            // Nothing sent (no palenv, no row to count): 0.
+            f.porcentaje =
+                enviadas > 0 ? dosDecimales(100.0 * static_cast<double>(contadas) / enviadas) : 0.0;
+        }
+        if (contadas > 0) {
+            escribir(f);
+        }
+    };
+
+    db::Reader p = pal.read(seleccion(a), parametros);
+    while (p.next()) {
+        const QString s = p.text(0).trimmed();
+        const QString k = p.text(1);
+        if (!enCarrera || s != licencia) {
+            cerrarCarrera();
+            empezarSocio(s, p);
+            empezarCarrera(k);
+        } else if (k != codigo) {
+            cerrarCarrera();
+            empezarCarrera(k);
+        }
+        const double coeficiente = p.number(6);
+        f.coefS += coeficiente;
+        switch (a.forma) {
+        case FormaSeguridad::Estandar: {
+            ++contadas;
+            if (!a.kor || static_cast<double>(contadas) <= a.csega) {
+                f.puntos += 1;
+                const PuntosVelocidad pv = puntosVelocidad(p.number(7), referencia);
+                if (pv.sinReferencia) {
+                    ++res.sinReferencia;
+                }
+                f.puntosv += pv.puntos;
+            } else {
+                // Beyond csega the race's speed points go back to 0.
+                f.puntosv = 0;
+            }
+            break;
+        }
+        case FormaSeguridad::Fondo:
+            ++contadas;
+            if (p.text(3) == u"D"_s) {
+                f.puntos += 1;
+                f.coefE += coeficiente;
+            }
+            break;
+        case FormaSeguridad::Categoria: {
+            f.puntos += 1;
+            const QString edad = p.text(5).trimmed();
+            bool cuenta = false;
+            switch (a.categoria) {
+            case CategoriaSeguridad::Velocidad:
+                cuenta = claseRaza == u"V"_s || edad == u"J"_s;
+                break;
+            case CategoriaSeguridad::VelocidadMedio:
+                cuenta = claseRaza == u"V"_s || claseRaza == u"M"_s || edad == u"J"_s;
+                break;
+            case CategoriaSeguridad::MedioFondo:
+                cuenta = claseRaza == u"M"_s;
+                break;
+            case CategoriaSeguridad::Fondo:
+            case CategoriaSeguridad::FondoDesignadas:
+                cuenta = claseRaza == u"F"_s || claseRaza == u"G"_s;
+                break;
+            case CategoriaSeguridad::Ninguna:
+                break;
+            }
+            if (!cuenta) {
+                break;
+            }
+            ++contadas;
+            if (velocidadCategoria) {
+                if (r <= limiteVelocidad) {
+                    f.puntosv += dosDecimales(p.number(7));
+                    ++r;
+                }
+            } else if (r <= a.rf &&
+                       (a.categoria == CategoriaSeguridad::Fondo || p.text(4) == u"D"_s)) {
+                f.puntosv += puntosPuesto(coefCarrera, premiados, p.number(9));
+                f.puntos += 1;
+                ++r;
+            }
+            break;
+        }
+        }
+        f.distancia = p.number(8);
+        f.seguridad = p.value(10);
+        palenv = p.value(11);
     }
+    cerrarCarrera();
 
     Totales t;
     t.detalle = u"crseguridad"_s;
