@@ -12,6 +12,7 @@
 #include "platform/vb/Numbers.h"
 
 #include <optional>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -31,12 +32,6 @@ double redondeado(double v, const QString& patron) {
 bool fondo(int temporadas, const QString& boton) {
     return boton == (temporadas == 2 ? u"Command8"_s : u"Command9"_s);
 }
-
-// A result of the selection, read whole before the season is scored.
-struct Resultado {
-    QString anilla, pais, socio, club, codigo, mcampto;
-    double velocidad = 0, distancia = 0, coeficiente = 0, provi = 0;
-};
 
 } // namespace
 
@@ -139,79 +134,85 @@ ResultadoPrestigio hacerDetallePrestigio(const QList<TemporadaPrestigio>& tempor
                 palc[clave(p.text(0))] += static_cast<qint64>(p.number(1));
             }
         }
-        QList<Resultado> sel;
+        // The run's values: a ring in normal form keeps its first result's
+        // country, licence and club for all its results; a ring written
+        // otherwise reads them from each result. Each row is kept as it is
+        // read: the later seasons' keys are stamped before any is measured.
+        struct Fila {
+            QString pais, anilla, licencia, club, codigo, claveGrupo;
+            const ConcursoTemporada* concurso = nullptr;
+            const SocioTemporada* socio = nullptr;
+            double velocidad = 0, distancia = 0, coeficiente = 0, provi = 0;
+        };
+        std::vector<Fila> filas;
         {
             // National: the national results (of one age when `edad` says);
-            // regional: the adults of the regional race kind.
+            // regional: the adults of the regional race kind. The results'
+            // own class is chosen by its first character, letter case
+            // counting, in the select so that only those rows are sorted.
             const QString edad = r.regional ? u"A"_s : r.edad;
             db::Params p{r.regional ? r.clase : u"N"_s};
             if (!edad.isEmpty()) {
                 p << edad;
             }
+            QString seleccion;
+            if (!r.seleccion.isEmpty()) {
+                QStringList marcas;
+                for (const QString& s : r.seleccion) {
+                    marcas << u"?"_s;
+                    p << s;
+                }
+                seleccion = u" and substr(mcampto, 1, 1) in ("_s + marcas.join(u", "_s) + u')';
+            }
             db::Reader c = pal.read(
                 u"select anilla, pais, socio, club, codigo, velocidad, distancia, coeficiente, "
-                u"provi, mcampto from coldeta where veinte = 'S' and nasofe = ?"_s +
-                    (edad.isEmpty() ? QString() : u" and adujov = ?"_s) +
+                u"provi from coldeta where veinte = 'S' and nasofe = ?"_s +
+                    (edad.isEmpty() ? QString() : u" and adujov = ?"_s) + seleccion +
                     u" order by trim(anilla), codigo"_s,
                 p);
+            QString anillaRun;
+            bool hayRun = false;
+            Fila run;
             while (c.next()) {
-                Resultado x{c.text(0), c.text(1),   c.text(2),   c.text(3),   c.text(4),
-                            c.text(9), c.number(5), c.number(6), c.number(7), c.number(8)};
-                if (r.seleccion.isEmpty() || r.seleccion.contains(x.mcampto.left(1))) {
-                    sel.append(x);
+                const QString anilla = c.text(0);
+                const QString recortada = anilla.trimmed();
+                if (!hayRun || recortada != anillaRun) {
+                    hayRun = true;
+                    run.pais = c.text(1).trimmed();
+                    run.anilla = r.anillaNormal ? anillaCampeonato(anilla) : recortada;
+                    run.licencia = c.text(2).trimmed();
+                    run.club = c.text(3);
+                    run.socio = d.socio(run.licencia);
+                    anillaRun = run.anilla;
+                }
+                Fila& f = filas.emplace_back(run);
+                f.codigo = c.text(4).trimmed();
+                f.velocidad = c.number(5);
+                f.distancia = c.number(6);
+                f.coeficiente = c.number(7);
+                f.provi = c.number(8);
+                f.concurso = d.concurso(f.codigo);
+                if (r.regional) {
+                    // The zone of the result's club, or the member's own.
+                    EntradaClave e = entradaRegional(
+                        d, f.socio, f.concurso ? f.concurso->mcampto : QString(),
+                        f.concurso ? f.concurso->nsector : QString(), r.ano, r.zczs, r.clase);
+                    e.czona = d.zona(f.club);
+                    f.claveGrupo = claveResultado(TablaGrupos::Regional, e, QString());
+                } else if (r.velocidad) {
+                    const SocioTemporada* socio = f.socio;
+                    EntradaClave e;
+                    e.ano = r.ano;
+                    e.mcampto = f.concurso ? f.concurso->mcampto : QString();
+                    e.nsector = f.concurso ? f.concurso->nsector : QString();
+                    e.socio = socio ? &socio->grupos : nullptr;
+                    e.czona = d.zona(f.club); // the zone of the result's club
+                    if (r.ano >= 2022 && f.concurso) {
+                        res.ultimoSector = sectorCampeonato(e.nsector);
+                    }
+                    f.claveGrupo = claveResultado(TablaGrupos::Estandar, e, QString());
                 }
             }
-        }
-        // The run's values: a ring in normal form keeps its first result's
-        // country, licence and club for all its results; a ring written
-        // otherwise reads them from each result.
-        struct Fila {
-            QString pais, anilla, licencia, club, codigo, claveGrupo;
-            const ConcursoTemporada* concurso = nullptr;
-            const SocioTemporada* socio = nullptr;
-            const Resultado* x = nullptr;
-        };
-        QList<Fila> filas;
-        filas.reserve(sel.size());
-        QString anillaRun;
-        bool hayRun = false;
-        Fila run;
-        for (const Resultado& x : sel) {
-            const QString recortada = x.anilla.trimmed();
-            if (!hayRun || recortada != anillaRun) {
-                hayRun = true;
-                run.pais = x.pais.trimmed();
-                run.anilla = r.anillaNormal ? anillaCampeonato(x.anilla) : recortada;
-                run.licencia = x.socio.trimmed();
-                run.club = x.club;
-                anillaRun = run.anilla;
-            }
-            Fila f = run;
-            f.x = &x;
-            f.codigo = x.codigo.trimmed();
-            f.concurso = d.concurso(f.codigo);
-            f.socio = d.socio(f.licencia);
-            if (r.regional) {
-                // The zone of the result's club, or the member's own.
-                EntradaClave e = entradaRegional(
-                    d, f.socio, f.concurso ? f.concurso->mcampto : QString(),
-                    f.concurso ? f.concurso->nsector : QString(), r.ano, r.zczs, r.clase);
-                e.czona = d.zona(f.club);
-                f.claveGrupo = claveResultado(TablaGrupos::Regional, e, QString());
-            } else if (r.velocidad) {
-                const SocioTemporada* socio = f.socio;
-                EntradaClave e;
-                e.ano = r.ano;
-                e.mcampto = f.concurso ? f.concurso->mcampto : QString();
-                e.nsector = f.concurso ? f.concurso->nsector : QString();
-                e.socio = socio ? &socio->grupos : nullptr;
-                e.czona = d.zona(f.club); // the zone of the result's club
-                if (r.ano >= 2022 && f.concurso) {
-                    res.ultimoSector = sectorCampeonato(e.nsector);
-                }
-                f.claveGrupo = claveResultado(TablaGrupos::Estandar, e, QString());
-            }
-            filas.append(f);
         }
         std::optional<VelocidadesReferencia> refs;
         if (r.regional) {
@@ -224,12 +225,16 @@ ResultadoPrestigio hacerDetallePrestigio(const QList<TemporadaPrestigio>& tempor
                 }
             }
         }
+        const qint64 total = static_cast<qint64>(filas.size());
+        // The regional season as its two-digit number, the same for each row.
+        const QVariant anoRegional =
+            r.regional ? QVariant(static_cast<int>(vb::Val(temporadas[n].ano.mid(2, 2))))
+                       : QVariant();
         qint64 hecho = 0;
         for (const Fila& f : filas) {
-            const Resultado& x = *f.x;
             ++hecho;
             if (progreso) {
-                progreso(n, hecho, filas.size());
+                progreso(n, hecho, total);
             }
             if (!f.concurso) {
                 continue; // a race the season does not hold counts nowhere
@@ -244,7 +249,7 @@ ResultadoPrestigio hacerDetallePrestigio(const QList<TemporadaPrestigio>& tempor
             }
             QVariant ano;
             if (r.regional) {
-                ano = static_cast<int>(vb::Val(temporadas[n].ano.mid(2, 2)));
+                ano = anoRegional;
             } else if (r.anoTecleado) {
                 ano = temporadas[n].ano;
             } else if (f.concurso->cofecha.isValid()) {
@@ -255,12 +260,12 @@ ResultadoPrestigio hacerDetallePrestigio(const QList<TemporadaPrestigio>& tempor
                          f.codigo,
                          f.club,
                          f.licencia,
-                         x.distancia,
-                         redondeado(x.coeficiente, u"0.0000"_s),
+                         f.distancia,
+                         redondeado(f.coeficiente, u"0.0000"_s),
                          ano,
                          r.modalidadComoEsta ? comoEsta : clase,
                          f.concurso->cofecha.isValid() ? QVariant(f.concurso->cofecha) : QVariant(),
-                         vb::CLng(x.provi),
+                         vb::CLng(f.provi),
                          f.concurso->conombre};
             if (r.regional) {
                 p << (f.socio ? f.socio->snombre.trimmed() : QString());
@@ -268,7 +273,7 @@ ResultadoPrestigio hacerDetallePrestigio(const QList<TemporadaPrestigio>& tempor
                 p << palc.value(clave(f.codigo));
             }
             if (refs) {
-                p << refs->puntos(f.codigo, f.claveGrupo, x.velocidad).puntos;
+                p << refs->puntos(f.codigo, f.claveGrupo, f.velocidad).puntos;
             }
             campna.execute(alta, p);
             ++res.detalle;

@@ -129,9 +129,12 @@ TEST_F(PrestigioRegional, PointsCoefficientRingsAndRaceClass) {
     temporada(2021).execute(u"update concurso set mcampto = 'V' where cocodigo = 'F2'"_s);
     resultado(2021, u"G1"_s, u"1003"_s, u"07-5"_s, 1000, u"29"_s, 0.1, u"G"_s);
     resultado(2021, u"F2"_s, u"1003"_s, u"07-6"_s, 1000, u"28"_s);
-    // Neither a young bird nor a speed result is selected.
+    // Neither a young bird, nor a speed result, nor a class in small letters
+    // is selected.
     resultado(2021, u"F1"_s, u"1003"_s, u"07-7"_s, 1000, u"28"_s, 0.1, u"F"_s, {}, u"J"_s);
     resultado(2021, u"F1"_s, u"1003"_s, u"07-9"_s, 1000, u"28"_s, 0.1, u"V"_s);
+    resultado(2021, u"F1"_s, u"1003"_s, u"07-10"_s, 1000, u"28"_s, 0.1, u"f"_s);
+    resultado(2021, u"F1"_s, u"1003"_s, u"07-11"_s, 1000, u"28"_s, 0.1, u"g"_s);
     calcular(2019, {2021, 2020});
     EXPECT_EQ(filas(u"select anilla, codigo, modalidad, puntosv, coef, ano, pais, licencia, club, "
                     u"snombre, punto from crprest2 order by anilla"_s),
