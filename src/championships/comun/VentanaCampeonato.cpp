@@ -1,5 +1,6 @@
 #include "championships/comun/VentanaCampeonato.h"
 
+#include "championships/comun/ClaveGrupo.h"
 #include "championships/comun/Contexto.h"
 #include "common/impresion/PresentadorVentana.h"
 #include "common/lookups/Protocolo.h"
@@ -7,6 +8,7 @@
 #include "platform/db/Error.h"
 #include "platform/db/FieldReader.h"
 #include "platform/db/Reader.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Widgets.h"
 
@@ -20,6 +22,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -186,6 +189,33 @@ std::function<void(qint64, qint64)> VentanaCampeonato::avanceBarra() {
         }
         barra->setValue(static_cast<int>(std::min<qint64>(hecho, INT_MAX)));
     };
+}
+
+void VentanaCampeonato::calcularAlMostrar(std::function<void()> calculo) {
+    alMostrar_ = std::move(calculo);
+}
+
+bool VentanaCampeonato::calcularEnBase(
+    bool conBarra, const std::function<void(const std::function<void(qint64, qint64)>&)>& calculo) {
+    // Opened without the menu's work database there is nothing to compute into.
+    if (!(forma.regional ? s.campeonato.dbCampre : s.campeonato.dbCampna).isOpen()) {
+        return false;
+    }
+    try {
+        calculo(conBarra ? avanceBarra() : std::function<void(qint64, qint64)>{});
+    } catch (const db::Error& e) {
+        ProgressBar1->hide();
+        mostrarError(e.description());
+        return false;
+    }
+    return true;
+}
+
+void VentanaCampeonato::avisarSinReferencia(qint64 resultados) {
+    if (resultados > 0) {
+        s.services.dialogs->message(avisoSinReferencia(resultados), ui::Buttons::Ok,
+                                    ui::Icon::Information, u"Aviso"_s);
+    }
 }
 
 void VentanaCampeonato::imprimirLista(const QString& plantilla,
@@ -376,6 +406,9 @@ void VentanaCampeonato::showEvent(QShowEvent* e) {
         for (QWidget* w : findChildren<QWidget*>()) {
             w->installEventFilter(this);
         }
+    }
+    if (alMostrar_) {
+        QTimer::singleShot(10, this, std::exchange(alMostrar_, {}));
     }
 }
 

@@ -6,6 +6,7 @@
 #include "common/listas/VentanaListaBase.h"
 #include "common/lookups/Busqueda.h"
 
+#include <functional>
 #include <optional>
 
 class QCheckBox;
@@ -124,6 +125,20 @@ protected:
     QProgressBar* progreso() const { return ProgressBar1; }
     // A computation's progress on the bar, shown at its first row.
     std::function<void(qint64 hecho, qint64 total)> avanceBarra();
+    // Runs a window's computation once, 10 ms after the window is first
+    // shown, so that the window is up, with its progress bar, meanwhile.
+    void calcularAlMostrar(std::function<void()> calculo);
+    // Runs a computation into the window's work database (Campre.mdb for a
+    // regional window, Campna.mdb otherwise): nothing while it is not open.
+    // With `conBarra` the computation gets the bar's progress, an empty
+    // callback otherwise. A database failure hides the bar and is shown
+    // once. True when it computed.
+    bool
+    calcularEnBase(bool conBarra,
+                   const std::function<void(const std::function<void(qint64, qint64)>&)>& calculo);
+    // "Aviso" with how many results scored nothing for want of a
+    // reference; none, nothing is shown.
+    void avisarSinReferencia(qint64 resultados);
     // Stages the rows a print reads and prints the template from the menu's
     // national folder; the selection ends on the last row, as the print walks
     // the list. A database failure is shown once.
@@ -168,6 +183,7 @@ private:
 
     QList<FilaClasificacion> filas_;
     std::optional<DatosTemporada> datos_;
+    std::function<void()> alMostrar_;
     QList<QPushButton*> acciones_;
     QHBoxLayout* botones_ = nullptr;
     QHBoxLayout* filtros_ = nullptr;

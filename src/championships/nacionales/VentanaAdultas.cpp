@@ -11,10 +11,7 @@
 #include "platform/vb/Format.h"
 #include "platform/vb/Numbers.h"
 
-#include <QProgressBar>
 #include <QPushButton>
-#include <QShowEvent>
-#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -88,33 +85,19 @@ VentanaAdultas::VentanaAdultas(ProgramState& state, GeneracionAdultas g, const Q
 
 void VentanaAdultas::calcular() {
     calculado_ = true;
-    // Opened without the menu's work database there is nothing to compute into.
-    if (!s.campeonato.dbCampna.isOpen()) {
-        return;
-    }
-    QProgressBar* barra = progreso();
-    const ReglasNacional r =
-        reglasAdultas(generacion, anoDe(s), s.campeonato.TipoCampeonato, s.BotonPulsado);
     ResultadoNacional res;
-    try {
-        ProgresoNacional avance;
-        if (desde2014()) {
-            avance = avanceBarra();
-        }
-        res = calcularNacional(s.dbPal, s.campeonato.dbCampna, r, avance);
-    } catch (const db::Error& e) {
-        barra->hide();
-        mostrarError(e.description());
+    if (!calcularEnBase(desde2014(), [&](const ProgresoNacional& avance) {
+            const ReglasNacional r =
+                reglasAdultas(generacion, anoDe(s), s.campeonato.TipoCampeonato, s.BotonPulsado);
+            res = calcularNacional(s.dbPal, s.campeonato.dbCampna, r, avance);
+        })) {
         return;
     }
     if (desde2014()) {
         s.campeonato.NSectorCampeonato = res.ultimoSector;
     }
     MostrarClasificacion();
-    if (res.sinReferencia > 0) {
-        s.services.dialogs->message(avisoSinReferencia(res.sinReferencia), ui::Buttons::Ok,
-                                    ui::Icon::Information, u"Aviso"_s);
-    }
+    avisarSinReferencia(res.sinReferencia);
 }
 
 QStringList VentanaAdultas::columnasFila(const db::Reader& r, const Titular& t) {
@@ -266,14 +249,8 @@ void VentanaAdultas::RevisionCampeonato() {
 }
 
 CADULTAS14::CADULTAS14(ProgramState& state, QWidget* parent)
-    : VentanaAdultas(state, GeneracionAdultas::Desde2014, Nombre, parent) {}
-
-void CADULTAS14::showEvent(QShowEvent* e) {
-    VentanaAdultas::showEvent(e);
-    if (!arrancado_) {
-        arrancado_ = true;
-        QTimer::singleShot(10, this, [this] { calcular(); });
-    }
+    : VentanaAdultas(state, GeneracionAdultas::Desde2014, Nombre, parent) {
+    calcularAlMostrar([this] { calcular(); });
 }
 
 CADULTAS::CADULTAS(ProgramState& state, QWidget* parent)

@@ -55,12 +55,6 @@ class CADULTAS14 : public VentanaAdultas {
 public:
     static constexpr QLatin1String Nombre = core::ventanas::CADULTAS14;
     explicit CADULTAS14(ProgramState& state, QWidget* parent = nullptr);
-
-protected:
-    void showEvent(QShowEvent* e) override;
-
-private:
-    bool arrancado_ = false;
 };
 
 // The seasons before 2014: computed while it opens; ranked by points.

@@ -12,10 +12,7 @@
 #include "platform/vb/Format.h"
 #include "platform/vb/Numbers.h"
 
-#include <QProgressBar>
 #include <QPushButton>
-#include <QShowEvent>
-#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -86,33 +83,19 @@ VentanaAsPaloma::VentanaAsPaloma(ProgramState& state, GeneracionAsPaloma g, cons
 
 void VentanaAsPaloma::calcular() {
     calculado_ = true;
-    // Opened without the menu's work database there is nothing to compute into.
-    if (!s.campeonato.dbCampna.isOpen()) {
-        return;
-    }
-    QProgressBar* barra = progreso();
     const ReglasAsPaloma r =
         reglasAsPaloma(generacion, anoCampeonato(s), s.campeonato.TipoCampeonato, s.BotonPulsado);
     ResultadoNacional res;
-    try {
-        ProgresoNacional avance;
-        if (desde2014()) {
-            avance = avanceBarra();
-        }
-        res = calcularAsPaloma(s.dbPal, s.campeonato.dbCampna, r, avance);
-    } catch (const db::Error& e) {
-        barra->hide();
-        mostrarError(e.description());
+    if (!calcularEnBase(desde2014(), [&](const ProgresoNacional& avance) {
+            res = calcularAsPaloma(s.dbPal, s.campeonato.dbCampna, r, avance);
+        })) {
         return;
     }
     if (desde2014() && r.ano >= 2022) {
         s.campeonato.NSectorCampeonato = res.ultimoSector;
     }
     MostrarClasificacion();
-    if (res.sinReferencia > 0) {
-        s.services.dialogs->message(avisoSinReferencia(res.sinReferencia), ui::Buttons::Ok,
-                                    ui::Icon::Information, u"Aviso"_s);
-    }
+    avisarSinReferencia(res.sinReferencia);
 }
 
 QStringList VentanaAsPaloma::columnasFila(const db::Reader& r, const Titular& t) {
@@ -256,14 +239,8 @@ void VentanaAsPaloma::RevisionCampeonato() {
 }
 
 Cnaspalf14::Cnaspalf14(ProgramState& state, QWidget* parent)
-    : VentanaAsPaloma(state, GeneracionAsPaloma::Desde2014, Nombre, parent) {}
-
-void Cnaspalf14::showEvent(QShowEvent* e) {
-    VentanaAsPaloma::showEvent(e);
-    if (!arrancado_) {
-        arrancado_ = true;
-        QTimer::singleShot(10, this, [this] { calcular(); });
-    }
+    : VentanaAsPaloma(state, GeneracionAsPaloma::Desde2014, Nombre, parent) {
+    calcularAlMostrar([this] { calcular(); });
 }
 
 Cnaspalf::Cnaspalf(ProgramState& state, QWidget* parent)

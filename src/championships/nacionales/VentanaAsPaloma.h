@@ -57,12 +57,6 @@ class Cnaspalf14 : public VentanaAsPaloma {
 public:
     static constexpr QLatin1String Nombre = core::ventanas::Cnaspalf14;
     explicit Cnaspalf14(ProgramState& state, QWidget* parent = nullptr);
-
-protected:
-    void showEvent(QShowEvent* e) override;
-
-private:
-    bool arrancado_ = false;
 };
 
 // The seasons up to 2013: computed while it opens; ranked by counted results.

@@ -11,10 +11,7 @@
 #include "platform/vb/Format.h"
 #include "platform/vb/Numbers.h"
 
-#include <QProgressBar>
 #include <QPushButton>
-#include <QShowEvent>
-#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -82,33 +79,18 @@ VentanaCopa::VentanaCopa(ProgramState& state, GeneracionCopa g, const QString& n
 
 void VentanaCopa::calcular() {
     calculado_ = true;
-    // Opened without the menu's work database there is nothing to compute into.
-    if (!s.campeonato.dbCampna.isOpen()) {
-        return;
-    }
-    QProgressBar* barra = progreso();
-    const ReglasNacional r = reglasCopa(generacion, anoCampeonato(s));
     ResultadoNacional res;
-    try {
-        ProgresoNacional avance;
-        if (desde2014()) {
-            avance = avanceBarra();
-        }
-        res = calcularNacional(s.dbPal, s.campeonato.dbCampna, r, avance);
-    } catch (const db::Error& e) {
-        barra->hide();
-        mostrarError(e.description());
+    if (!calcularEnBase(desde2014(), [&](const ProgresoNacional& avance) {
+            res = calcularNacional(s.dbPal, s.campeonato.dbCampna,
+                                   reglasCopa(generacion, anoCampeonato(s)), avance);
+        })) {
         return;
     }
     if (desde2014() && anoCampeonato(s) >= 2022) {
         s.campeonato.NSectorCampeonato = res.ultimoSector;
     }
     MostrarClasificacion();
-    barra->hide();
-    if (res.sinReferencia > 0) {
-        s.services.dialogs->message(avisoSinReferencia(res.sinReferencia), ui::Buttons::Ok,
-                                    ui::Icon::Information, u"Aviso"_s);
-    }
+    avisarSinReferencia(res.sinReferencia);
 }
 
 QStringList VentanaCopa::columnasFila(const db::Reader& r, const Titular& t) {
@@ -237,14 +219,8 @@ void VentanaCopa::RevisionCampeonato() {
 }
 
 Csmrey14::Csmrey14(ProgramState& state, QWidget* parent)
-    : VentanaCopa(state, GeneracionCopa::Desde2014, Nombre, parent) {}
-
-void Csmrey14::showEvent(QShowEvent* e) {
-    VentanaCopa::showEvent(e);
-    if (!arrancado_) {
-        arrancado_ = true;
-        QTimer::singleShot(10, this, [this] { calcular(); });
-    }
+    : VentanaCopa(state, GeneracionCopa::Desde2014, Nombre, parent) {
+    calcularAlMostrar([this] { calcular(); });
 }
 
 Csmrey::Csmrey(ProgramState& state, QWidget* parent)

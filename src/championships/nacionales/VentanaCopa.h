@@ -53,12 +53,6 @@ class Csmrey14 : public VentanaCopa {
 public:
     static constexpr QLatin1String Nombre = core::ventanas::Csmrey14;
     explicit Csmrey14(ProgramState& state, QWidget* parent = nullptr);
-
-protected:
-    void showEvent(QShowEvent* e) override;
-
-private:
-    bool arrancado_ = false;
 };
 
 // The seasons before 2014: computed while it opens; ranked by points.

@@ -76,14 +76,9 @@ CEspana::CEspana(ProgramState& state, QWidget* parent)
 }
 
 void CEspana::calcular() {
-    // Opened without the menu's work database there is nothing to compute into.
-    if (!s.campeonato.dbCampna.isOpen()) {
-        return;
-    }
-    try {
-        calcularEspana(s.dbPal, s.campeonato.dbCampna, anoCampeonato(s));
-    } catch (const db::Error& e) {
-        mostrarError(e.description());
+    if (!calcularEnBase(false, [this](const auto&) {
+            calcularEspana(s.dbPal, s.campeonato.dbCampna, anoCampeonato(s));
+        })) {
         return;
     }
     MostrarClasificacion();

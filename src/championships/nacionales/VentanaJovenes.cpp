@@ -13,10 +13,7 @@
 #include "platform/vb/Numbers.h"
 
 #include <QHBoxLayout>
-#include <QProgressBar>
 #include <QPushButton>
-#include <QShowEvent>
-#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -92,22 +89,12 @@ VentanaJovenes::VentanaJovenes(ProgramState& state, GeneracionJovenes g, const Q
 
 void VentanaJovenes::RecalcularCampeonato() {
     calculado_ = true;
-    // Opened without the menu's work database there is nothing to compute into.
-    if (!s.campeonato.dbCampna.isOpen()) {
-        return;
-    }
-    QProgressBar* barra = progreso();
-    const ReglasNacional r = reglasJovenes(generacion, anoCampeonato(s), s.BotonPulsado);
     ResultadoNacional res;
-    try {
-        ProgresoNacional avance;
-        if (desde2014()) {
-            avance = avanceBarra();
-        }
-        res = calcularNacional(s.dbPal, s.campeonato.dbCampna, r, avance);
-    } catch (const db::Error& e) {
-        barra->hide();
-        mostrarError(e.description());
+    if (!calcularEnBase(desde2014(), [&](const ProgresoNacional& avance) {
+            res = calcularNacional(s.dbPal, s.campeonato.dbCampna,
+                                   reglasJovenes(generacion, anoCampeonato(s), s.BotonPulsado),
+                                   avance);
+        })) {
         return;
     }
     if (desde2014()) {
@@ -284,14 +271,8 @@ void VentanaJovenes::RevisionCampeonato() {
 }
 
 Cnjovenes14::Cnjovenes14(ProgramState& state, QWidget* parent)
-    : VentanaJovenes(state, GeneracionJovenes::Desde2014, Nombre, parent) {}
-
-void Cnjovenes14::showEvent(QShowEvent* e) {
-    VentanaJovenes::showEvent(e);
-    if (!arrancado_) {
-        arrancado_ = true;
-        QTimer::singleShot(10, this, [this] { RecalcularCampeonato(); });
-    }
+    : VentanaJovenes(state, GeneracionJovenes::Desde2014, Nombre, parent) {
+    calcularAlMostrar([this] { RecalcularCampeonato(); });
 }
 
 Cnjovenes::Cnjovenes(ProgramState& state, QWidget* parent)

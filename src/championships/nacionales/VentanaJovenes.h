@@ -60,12 +60,6 @@ class Cnjovenes14 : public VentanaJovenes {
 public:
     static constexpr QLatin1String Nombre = core::ventanas::Cnjovenes14;
     explicit Cnjovenes14(ProgramState& state, QWidget* parent = nullptr);
-
-protected:
-    void showEvent(QShowEvent* e) override;
-
-private:
-    bool arrancado_ = false;
 };
 
 // The seasons up to 2013: computed while it opens; ranked by points.

@@ -15,10 +15,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
-#include <QProgressBar>
 #include <QPushButton>
-#include <QShowEvent>
-#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -106,27 +103,18 @@ VentanaSeguridadNacional::VentanaSeguridadNacional(ProgramState& state, Generaci
 
 void VentanaSeguridadNacional::calcular() {
     calculado_ = true;
-    // Opened without the menu's work database there is nothing to compute into.
-    if (!s.campeonato.dbCampna.isOpen()) {
-        return;
-    }
     ResultadoNacional res;
-    try {
-        res = calcularNseguridad(s.dbPal, s.campeonato.dbCampna, {generacion, anoCampeonato(s)},
-                                 desde2014() ? avanceBarra() : ProgresoNacional{});
-    } catch (const db::Error& e) {
-        progreso()->hide();
-        mostrarError(e.description());
+    if (!calcularEnBase(desde2014(), [&](const ProgresoNacional& avance) {
+            res = calcularNseguridad(s.dbPal, s.campeonato.dbCampna, {generacion, anoCampeonato(s)},
+                                     avance);
+        })) {
         return;
     }
     if (desde2014()) {
         s.campeonato.NSectorCampeonato = res.ultimoSector;
     }
     MostrarClasificacion();
-    if (res.sinReferencia > 0) {
-        s.services.dialogs->message(avisoSinReferencia(res.sinReferencia), ui::Buttons::Ok,
-                                    ui::Icon::Information, u"Aviso"_s);
-    }
+    avisarSinReferencia(res.sinReferencia);
 }
 
 void VentanaSeguridadNacional::listado(bool) {
@@ -310,14 +298,8 @@ bool VentanaSeguridadNacional::filtrar(QObject* o, QEvent* e) {
 }
 
 Cnseguridad14::Cnseguridad14(ProgramState& state, QWidget* parent)
-    : VentanaSeguridadNacional(state, GeneracionSeguridad::Desde2014, Nombre, parent) {}
-
-void Cnseguridad14::showEvent(QShowEvent* e) {
-    VentanaSeguridadNacional::showEvent(e);
-    if (!arrancado_) {
-        arrancado_ = true;
-        QTimer::singleShot(10, this, [this] { calcular(); });
-    }
+    : VentanaSeguridadNacional(state, GeneracionSeguridad::Desde2014, Nombre, parent) {
+    calcularAlMostrar([this] { calcular(); });
 }
 
 Cnseguridad::Cnseguridad(ProgramState& state, QWidget* parent)

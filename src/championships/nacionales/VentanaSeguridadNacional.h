@@ -57,12 +57,6 @@ class Cnseguridad14 : public VentanaSeguridadNacional {
 public:
     static constexpr QLatin1String Nombre = core::ventanas::Cnseguridad14;
     explicit Cnseguridad14(ProgramState& state, QWidget* parent = nullptr);
-
-protected:
-    void showEvent(QShowEvent* e) override;
-
-private:
-    bool arrancado_ = false;
 };
 
 // The seasons before 2014: computed while it opens; prized pigeons and

@@ -12,10 +12,7 @@
 #include "platform/vb/Format.h"
 #include "platform/vb/Numbers.h"
 
-#include <QProgressBar>
 #include <QPushButton>
-#include <QShowEvent>
-#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -70,29 +67,16 @@ Cajovenes::Cajovenes(ProgramState& state, QWidget* parent)
     Command4 = agregarBoton(u"Revision"_s, u"Command4"_s);
     ui::onClicked(Command3, s.services.dialogs, [this] { ImprimirCampeonato(); });
     ui::onClicked(Command4, s.services.dialogs, [this] { RevisionCampeonato(); });
-}
-
-void Cajovenes::showEvent(QShowEvent* e) {
-    VentanaCampeonato::showEvent(e);
-    if (!arrancado_) {
-        arrancado_ = true;
-        QTimer::singleShot(10, this, [this] { calcular(); });
-    }
+    calcularAlMostrar([this] { calcular(); });
 }
 
 void Cajovenes::calcular() {
     calculado_ = true;
-    // Opened without the menu's work database there is nothing to compute into.
-    if (!s.campeonato.dbCampre.isOpen()) {
-        return;
-    }
-    const EntradaJovenes e{s.campeonato.ClaseConcursoRegional, s.campeonato.TipoPuntuacion,
-                           db::textOrEmpty(s.rsConfig, u"comunidad"_s) == u"Brezalia"_s};
-    try {
-        calcularJovenes(s.dbPal, s.campeonato.dbCampre, e, datos(), avanceBarra());
-    } catch (const db::Error& err) {
-        progreso()->hide();
-        mostrarError(err.description());
+    if (!calcularEnBase(true, [this](const std::function<void(qint64, qint64)>& avance) {
+            const EntradaJovenes e{s.campeonato.ClaseConcursoRegional, s.campeonato.TipoPuntuacion,
+                                   db::textOrEmpty(s.rsConfig, u"comunidad"_s) == u"Brezalia"_s};
+            calcularJovenes(s.dbPal, s.campeonato.dbCampre, e, datos(), avance);
+        })) {
         return;
     }
     MostrarClasificacion();

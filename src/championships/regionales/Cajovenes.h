@@ -31,13 +31,11 @@ public:
 protected:
     QStringList columnasFila(const db::Reader& fila, const Titular& t) override;
     QList<QStringList> filasDetalle(const FilaClasificacion&) override { return {}; }
-    void showEvent(QShowEvent* e) override;
 
 private:
     void imprimir(const QString& plantilla, const QList<FilaInforme>& filas);
 
     QHash<QString, QString> clubSocio_; // the member's club code by listed licence
-    bool arrancado_ = false;
     bool calculado_ = false;
     QPushButton* Command3 = nullptr;
     QPushButton* Command4 = nullptr;

@@ -237,10 +237,7 @@ void Craspalv::calcular() {
         return;
     }
     MostrarClasificacion();
-    if (res.sinReferencia > 0) {
-        s.services.dialogs->message(avisoSinReferencia(res.sinReferencia), ui::Buttons::Ok,
-                                    ui::Icon::Information, u"Aviso"_s);
-    }
+    avisarSinReferencia(res.sinReferencia);
 }
 
 QList<FilaClasificacion> Craspalv::listar(const QString& zona) {

@@ -168,18 +168,12 @@ VentanaTemprana::VentanaTemprana(ProgramState& state, CampeonatoTemprano c, cons
 }
 
 void VentanaTemprana::calcular() {
-    // Opened without the menu's work database there is nothing to compute
-    // into, nor to list.
-    if (!s.campeonato.dbCampre.isOpen()) {
-        return;
+    // Without the menu's work database there is nothing to list either.
+    if (calcularEnBase(false, [this](const auto&) {
+            calcularTemprano(s.dbPal, s.campeonato.dbCampre, campeonato, datos());
+        })) {
+        MostrarClasificacion();
     }
-    try {
-        calcularTemprano(s.dbPal, s.campeonato.dbCampre, campeonato, datos());
-    } catch (const db::Error& e) {
-        mostrarError(e.description());
-        return;
-    }
-    MostrarClasificacion();
 }
 
 QStringList VentanaTemprana::columnasFila(const db::Reader& r, const Titular& t) {
