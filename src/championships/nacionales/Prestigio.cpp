@@ -138,12 +138,18 @@ ResultadoPrestigio hacerDetallePrestigio(const QList<TemporadaPrestigio>& tempor
         // country, licence and club for all its results; a ring written
         // otherwise reads them from each result. Each row is kept as it is
         // read: the later seasons' keys are stamped before any is measured.
-        struct Fila {
-            QString pais, anilla, licencia, club, codigo, claveGrupo;
-            const ConcursoTemporada* concurso = nullptr;
+        // A run's values are kept once, each row names its run.
+        struct Run {
+            QString pais, anilla, licencia, club, zona, nombre;
             const SocioTemporada* socio = nullptr;
+        };
+        struct Fila {
+            size_t run = 0;
+            QString codigo, claveGrupo;
+            const ConcursoTemporada* concurso = nullptr;
             double velocidad = 0, distancia = 0, coeficiente = 0, provi = 0;
         };
+        std::vector<Run> runs;
         std::vector<Fila> filas;
         {
             // National: the national results (of one age when `edad` says);
@@ -170,22 +176,24 @@ ResultadoPrestigio hacerDetallePrestigio(const QList<TemporadaPrestigio>& tempor
                     (edad.isEmpty() ? QString() : u" and adujov = ?"_s) + seleccion +
                     u" order by trim(anilla), codigo"_s,
                 p);
-            QString anillaRun;
-            bool hayRun = false;
-            Fila run;
             while (c.next()) {
                 const QString anilla = c.text(0);
                 const QString recortada = anilla.trimmed();
-                if (!hayRun || recortada != anillaRun) {
-                    hayRun = true;
+                if (runs.empty() || recortada != runs.back().anilla) {
+                    Run& run = runs.emplace_back();
                     run.pais = c.text(1).trimmed();
                     run.anilla = r.anillaNormal ? anillaCampeonato(anilla) : recortada;
                     run.licencia = c.text(2).trimmed();
                     run.club = c.text(3);
+                    run.zona = d.zona(run.club);
                     run.socio = d.socio(run.licencia);
-                    anillaRun = run.anilla;
+                    if (r.regional && run.socio) {
+                        run.nombre = run.socio->snombre.trimmed();
+                    }
                 }
-                Fila& f = filas.emplace_back(run);
+                const Run& run = runs.back();
+                Fila& f = filas.emplace_back();
+                f.run = runs.size() - 1;
                 f.codigo = c.text(4).trimmed();
                 f.velocidad = c.number(5);
                 f.distancia = c.number(6);
@@ -195,18 +203,18 @@ ResultadoPrestigio hacerDetallePrestigio(const QList<TemporadaPrestigio>& tempor
                 if (r.regional) {
                     // The zone of the result's club, or the member's own.
                     EntradaClave e = entradaRegional(
-                        d, f.socio, f.concurso ? f.concurso->mcampto : QString(),
+                        d, run.socio, f.concurso ? f.concurso->mcampto : QString(),
                         f.concurso ? f.concurso->nsector : QString(), r.ano, r.zczs, r.clase);
-                    e.czona = d.zona(f.club);
+                    e.czona = run.zona;
                     f.claveGrupo = claveResultado(TablaGrupos::Regional, e, QString());
                 } else if (r.velocidad) {
-                    const SocioTemporada* socio = f.socio;
+                    const SocioTemporada* socio = run.socio;
                     EntradaClave e;
                     e.ano = r.ano;
                     e.mcampto = f.concurso ? f.concurso->mcampto : QString();
                     e.nsector = f.concurso ? f.concurso->nsector : QString();
                     e.socio = socio ? &socio->grupos : nullptr;
-                    e.czona = d.zona(f.club); // the zone of the result's club
+                    e.czona = run.zona; // the zone of the result's club
                     if (r.ano >= 2022 && f.concurso) {
                         res.ultimoSector = sectorCampeonato(e.nsector);
                     }
@@ -221,7 +229,7 @@ ResultadoPrestigio hacerDetallePrestigio(const QList<TemporadaPrestigio>& tempor
             refs.emplace(pal);
             if (n > 0) {
                 for (const Fila& f : filas) {
-                    refs->sellar(f.codigo, f.licencia, f.claveGrupo);
+                    refs->sellar(f.codigo, runs[f.run].licencia, f.claveGrupo);
                 }
             }
         }
@@ -232,6 +240,7 @@ ResultadoPrestigio hacerDetallePrestigio(const QList<TemporadaPrestigio>& tempor
                        : QVariant();
         qint64 hecho = 0;
         for (const Fila& f : filas) {
+            const Run& run = runs[f.run];
             ++hecho;
             if (progreso) {
                 progreso(n, hecho, total);
@@ -239,7 +248,7 @@ ResultadoPrestigio hacerDetallePrestigio(const QList<TemporadaPrestigio>& tempor
             if (!f.concurso) {
                 continue; // a race the season does not hold counts nowhere
             }
-            if (r.regional && n > 0 && !f.socio) {
+            if (r.regional && n > 0 && !run.socio) {
                 continue; // a later season counts its own members only
             }
             const QString comoEsta = f.concurso->mcampto;
@@ -255,11 +264,11 @@ ResultadoPrestigio hacerDetallePrestigio(const QList<TemporadaPrestigio>& tempor
             } else if (f.concurso->cofecha.isValid()) {
                 ano = f.concurso->cofecha.year();
             }
-            db::Params p{r.pais ? QVariant(f.pais) : QVariant(),
-                         f.anilla,
+            db::Params p{r.pais ? QVariant(run.pais) : QVariant(),
+                         run.anilla,
                          f.codigo,
-                         f.club,
-                         f.licencia,
+                         run.club,
+                         run.licencia,
                          f.distancia,
                          redondeado(f.coeficiente, u"0.0000"_s),
                          ano,
@@ -268,7 +277,7 @@ ResultadoPrestigio hacerDetallePrestigio(const QList<TemporadaPrestigio>& tempor
                          vb::CLng(f.provi),
                          f.concurso->conombre};
             if (r.regional) {
-                p << (f.socio ? f.socio->snombre.trimmed() : QString());
+                p << run.nombre;
             } else {
                 p << palc.value(clave(f.codigo));
             }
