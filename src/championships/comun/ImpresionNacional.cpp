@@ -3,6 +3,7 @@
 #include "common/impresion/ImprimirInforme.h"
 #include "core/ProgramState.h"
 #include "platform/db/Error.h"
+#include "platform/db/Reader.h"
 #include "platform/db/Transaction.h"
 
 #include <QHash>
@@ -55,6 +56,21 @@ bool imprimirNacional(ProgramState& s, const QString& plantilla, report::Folder 
     informe.errorImprimir = u"No se ha podido imprimir el campeonato: "_s;
     return impresion::imprimirInforme(
         s, informe, [&](db::Database& campna) { escribirCamptonac(campna, filas); }, presentador);
+}
+
+QHash<QString, QList<QVariantList>> filasPorClave(db::Database& base, const QString& sql,
+                                                  bool mayusculas) {
+    QHash<QString, QList<QVariantList>> filas;
+    db::Reader r = base.read(sql);
+    while (r.next()) {
+        QVariantList v;
+        for (int i = 1; i < r.fieldCount(); ++i) {
+            v << r.value(i);
+        }
+        const QString clave = r.text(0).trimmed();
+        filas[mayusculas ? clave.toUpper() : clave].append(v);
+    }
+    return filas;
 }
 
 } // namespace campeonatos

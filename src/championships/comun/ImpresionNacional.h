@@ -6,6 +6,7 @@
 
 #include "platform/report/Request.h"
 
+#include <QHash>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -33,6 +34,12 @@ void escribirPreparacion(db::Database& base, const QString& nombreBase, const QS
 
 // camptonac of Campna.mdb.
 void escribirCamptonac(db::Database& campna, const QList<FilaInforme>& filas);
+
+// A query's rows by their first column, trimmed (and in capitals when
+// `mayusculas`), each row as its other columns, in the query's order: the
+// counted races of every listed licence or ring, read at once for a print.
+QHash<QString, QList<QVariantList>> filasPorClave(db::Database& base, const QString& sql,
+                                                  bool mayusculas = true);
 
 // Stages the rows in the open Campna.mdb (dbCampna) and prints `plantilla`
 // from `carpeta`. A missing template says "Actualice los Reportes " with

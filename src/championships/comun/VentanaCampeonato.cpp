@@ -191,6 +191,12 @@ std::function<void(qint64, qint64)> VentanaCampeonato::avanceBarra() {
     };
 }
 
+VentanaCampeonato::CabeceraInforme VentanaCampeonato::cabeceraInforme(bool zonaRecortada) const {
+    const QString zona = zonaMostrada();
+    return {forma.titulo.trimmed(), db::textOrEmpty(s.rsConfig, u"confano"_s),
+            db::textOrEmpty(s.rsConfig, u"confnosist"_s), zonaRecortada ? zona.trimmed() : zona};
+}
+
 void VentanaCampeonato::calcularAlMostrar(std::function<void()> calculo) {
     alMostrar_ = std::move(calculo);
 }

@@ -125,6 +125,13 @@ protected:
     QProgressBar* progreso() const { return ProgressBar1; }
     // A computation's progress on the bar, shown at its first row.
     std::function<void(qint64 hecho, qint64 total)> avanceBarra();
+    // What every staged print row repeats: the title (trimmed), the season's
+    // year and the federation's name of the configuration, and the zone
+    // shown (trimmed when asked).
+    struct CabeceraInforme {
+        QString titulo, ano, fede, zona;
+    };
+    CabeceraInforme cabeceraInforme(bool zonaRecortada = false) const;
     // Runs a window's computation once, 10 ms after the window is first
     // shown, so that the window is up, with its progress bar, meanwhile.
     void calcularAlMostrar(std::function<void()> calculo);

@@ -146,10 +146,7 @@ QList<QStringList> VentanaAdultas::filasDetalle(const FilaClasificacion& fila) {
 
 QList<FilaInforme> VentanaAdultas::filasCampeonato() {
     const bool ocultar = ocultarLicencias();
-    const QString titulo = forma.titulo.trimmed();
-    const QString ano = db::textOrEmpty(s.rsConfig, u"confano"_s);
-    const QString fede = db::textOrEmpty(s.rsConfig, u"confnosist"_s);
-    const QString zona = zonaMostrada().trimmed();
+    const auto [titulo, ano, fede, zona] = cabeceraInforme(true);
     QList<FilaInforme> filas;
     for (const FilaClasificacion& f : this->filas()) {
         const QStringList& c = f.columnas;
@@ -176,23 +173,13 @@ QList<FilaInforme> VentanaAdultas::filasCampeonato() {
 QList<FilaInforme> VentanaAdultas::filasRevision() {
     const bool ocultar = ocultarLicencias();
     const bool anillas = ocultarAnillas();
-    const QString titulo = forma.titulo.trimmed();
-    const QString ano = db::textOrEmpty(s.rsConfig, u"confano"_s);
-    const QString fede = db::textOrEmpty(s.rsConfig, u"confnosist"_s);
-    const QString zona = zonaMostrada().trimmed();
+    const auto [titulo, ano, fede, zona] = cabeceraInforme(true);
     const DatosTemporada& d = datos();
     // Every counted race at once, by licence in race-code order.
-    QHash<QString, QList<QVariantList>> carreras;
-    db::Reader r = s.campeonato.dbCampna.read(
+    const QHash<QString, QList<QVariantList>> carreras = filasPorClave(
+        s.campeonato.dbCampna,
         u"select licencia, codigo, modalidad, coef, puntosv, anilla, puesto, sumaveloc, zinf, "
         u"velo1 from nadultas order by licencia, codigo, puesto"_s);
-    while (r.next()) {
-        QVariantList v;
-        for (int i = 1; i < r.fieldCount(); ++i) {
-            v << r.value(i);
-        }
-        carreras[r.text(0).trimmed().toUpper()].append(v);
-    }
     QList<FilaInforme> filas;
     for (const FilaClasificacion& f : this->filas()) {
         const QStringList& c = f.columnas;

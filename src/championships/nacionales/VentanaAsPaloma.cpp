@@ -134,10 +134,7 @@ QList<QStringList> VentanaAsPaloma::filasDetalle(const FilaClasificacion& fila) 
 
 QList<FilaInforme> VentanaAsPaloma::filasCampeonato() {
     const bool ocultar = desde2014() && ocultarAnillas();
-    const QString titulo = forma.titulo.trimmed();
-    const QString ano = db::textOrEmpty(s.rsConfig, u"confano"_s);
-    const QString fede = db::textOrEmpty(s.rsConfig, u"confnosist"_s);
-    const QString zona = zonaMostrada();
+    const auto [titulo, ano, fede, zona] = cabeceraInforme();
     QList<FilaInforme> filas;
     for (const FilaClasificacion& f : this->filas()) {
         const QStringList& c = f.columnas;
@@ -161,10 +158,7 @@ QList<FilaInforme> VentanaAsPaloma::filasCampeonato() {
 }
 
 QList<FilaInforme> VentanaAsPaloma::filasRevision() {
-    const QString titulo = forma.titulo.trimmed();
-    const QString ano = db::textOrEmpty(s.rsConfig, u"confano"_s);
-    const QString fede = db::textOrEmpty(s.rsConfig, u"confnosist"_s);
-    const QString zona = zonaMostrada();
+    const auto [titulo, ano, fede, zona] = cabeceraInforme();
     const DatosTemporada& d = datos();
     // The short names of the clubs, by code.
     QHash<QString, QString> nombres;
@@ -176,17 +170,11 @@ QList<FilaInforme> VentanaAsPaloma::filasRevision() {
         }
     }
     // Every counted race at once, by ring in race-code order.
-    QHash<QString, QList<QVariantList>> carreras;
-    db::Reader r = s.campeonato.dbCampna.read(
+    const QHash<QString, QList<QVariantList>> carreras = filasPorClave(
+        s.campeonato.dbCampna,
         u"select anilla, codigo, puesto, distancia, coef, modalidad, puntosv from aspalfon "
-        u"order by anilla, codigo, rowid"_s);
-    while (r.next()) {
-        QVariantList v;
-        for (int i = 1; i < r.fieldCount(); ++i) {
-            v << r.value(i);
-        }
-        carreras[r.text(0).trimmed()].append(v);
-    }
+        u"order by anilla, codigo, rowid"_s,
+        false);
     QList<FilaInforme> filas;
     for (const FilaClasificacion& f : this->filas()) {
         const QStringList& col = f.columnas;

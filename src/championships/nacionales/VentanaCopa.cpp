@@ -113,10 +113,7 @@ QStringList VentanaCopa::columnasFila(const db::Reader& r, const Titular& t) {
 
 QList<FilaInforme> VentanaCopa::filasCampeonato() {
     const bool ocultar = desde2014() && ocultarLicencias();
-    const QString titulo = forma.titulo.trimmed();
-    const QString ano = db::textOrEmpty(s.rsConfig, u"confano"_s);
-    const QString fede = db::textOrEmpty(s.rsConfig, u"confnosist"_s);
-    const QString zona = zonaMostrada();
+    const auto [titulo, ano, fede, zona] = cabeceraInforme();
     QList<FilaInforme> filas;
     for (const FilaClasificacion& f : this->filas()) {
         const QStringList& c = f.columnas;
@@ -146,23 +143,13 @@ QList<FilaInforme> VentanaCopa::filasCampeonato() {
 QList<FilaInforme> VentanaCopa::filasRevision() {
     const bool ocultar = desde2014() && ocultarLicencias();
     const bool anillas = desde2014() && ocultarAnillas();
-    const QString titulo = forma.titulo.trimmed();
-    const QString ano = db::textOrEmpty(s.rsConfig, u"confano"_s);
-    const QString fede = db::textOrEmpty(s.rsConfig, u"confnosist"_s);
-    const QString zona = zonaMostrada();
+    const auto [titulo, ano, fede, zona] = cabeceraInforme();
     const DatosTemporada& d = datos();
     // Every counted pigeon at once, by licence in race-code order.
-    QHash<QString, QList<QVariantList>> carreras;
-    db::Reader r = s.campeonato.dbCampna.read(
+    const QHash<QString, QList<QVariantList>> carreras = filasPorClave(
+        s.campeonato.dbCampna,
         u"select licencia, codigo, modalidad, coef, puntosv, anilla, puesto, sumaveloc, zinf, "
         u"velo1 from narey order by licencia, codigo, veinte"_s);
-    while (r.next()) {
-        QVariantList v;
-        for (int i = 1; i < r.fieldCount(); ++i) {
-            v << r.value(i);
-        }
-        carreras[r.text(0).trimmed().toUpper()].append(v);
-    }
     QList<FilaInforme> filas;
     for (const FilaClasificacion& f : this->filas()) {
         const QStringList& c = f.columnas;

@@ -124,28 +124,17 @@ QStringList VentanaJovenes::columnasFila(const db::Reader& r, const Titular& t) 
 }
 
 QHash<QString, QList<QVariantList>> VentanaJovenes::resultados() {
-    QHash<QString, QList<QVariantList>> carreras;
-    db::Reader r = s.campeonato.dbCampna.read(
+    return filasPorClave(
+        s.campeonato.dbCampna,
         u"select licencia, codigo, modalidad, coef, anilla, puesto, puntosv, sumavelo, zinf, "
         u"velo1 from napichon order by licencia, codigo, puesto"_s);
-    while (r.next()) {
-        QVariantList v;
-        for (int i = 1; i < r.fieldCount(); ++i) {
-            v << r.value(i);
-        }
-        carreras[r.text(0).trimmed().toUpper()].append(v);
-    }
-    return carreras;
 }
 
 QList<FilaInforme> VentanaJovenes::filasPorResultado(bool revision) {
     // Up to 2013 the window has no ticks: nothing is hidden.
     const bool ocultar = desde2014() && ocultarLicencias();
     const bool anillas = desde2014() && ocultarAnillas();
-    const QString titulo = forma.titulo.trimmed();
-    const QString ano = db::textOrEmpty(s.rsConfig, u"confano"_s);
-    const QString fede = db::textOrEmpty(s.rsConfig, u"confnosist"_s);
-    const QString zona = zonaMostrada();
+    const auto [titulo, ano, fede, zona] = cabeceraInforme();
     const int cPuntos = desde2014() ? int{Puntos} : int{APuntos};
     const int cCoef = desde2014() ? int{Coef} : int{ACoef};
     const int cLN2 = desde2014() ? int{LN2} : int{ALN2};
@@ -218,10 +207,7 @@ QList<FilaInforme> VentanaJovenes::filasRevision() {
 
 QList<FilaInforme> VentanaJovenes::filasCampeonato() {
     const bool ocultar = desde2014() && ocultarLicencias();
-    const QString titulo = forma.titulo.trimmed();
-    const QString ano = db::textOrEmpty(s.rsConfig, u"confano"_s);
-    const QString fede = db::textOrEmpty(s.rsConfig, u"confnosist"_s);
-    const QString zona = zonaMostrada();
+    const auto [titulo, ano, fede, zona] = cabeceraInforme();
     QList<FilaInforme> filas;
     for (const FilaClasificacion& f : this->filas()) {
         const QStringList& c = f.columnas;

@@ -376,10 +376,7 @@ QString VentanaPrestigio::textoDetalle(const QStringList& c) const {
 }
 
 QList<FilaInforme> VentanaPrestigio::filasCampeonato() {
-    const QString titulo = forma.titulo.trimmed();
-    const QString ano = db::textOrEmpty(s.rsConfig, u"confano"_s);
-    const QString fede = db::textOrEmpty(s.rsConfig, u"confnosist"_s);
-    const QString zona = zonaMostrada();
+    const auto [titulo, ano, fede, zona] = cabeceraInforme();
     const bool ocultar = desde2014() && ocultarAnillas();
     QList<FilaInforme> filas;
     for (const FilaClasificacion& f : this->filas()) {
@@ -405,10 +402,7 @@ QList<FilaInforme> VentanaPrestigio::filasCampeonato() {
 
 QList<FilaInforme> VentanaPrestigio::filasRevision() {
     const TablasPrestigio t = tablasPrestigio(temporadas);
-    const QString titulo = forma.titulo.trimmed();
-    const QString ano = db::textOrEmpty(s.rsConfig, u"confano"_s);
-    const QString fede = db::textOrEmpty(s.rsConfig, u"confnosist"_s);
-    const QString zona = zonaMostrada();
+    const auto [titulo, ano, fede, zona] = cabeceraInforme();
     // The working season's clubs by short name, as the list shows them.
     QHash<QString, QString> zonas;
     {
@@ -420,17 +414,11 @@ QList<FilaInforme> VentanaPrestigio::filasRevision() {
             }
         }
     }
-    QHash<QString, QList<QVariantList>> premios;
-    db::Reader r = s.campeonato.dbCampna.read(
+    const QHash<QString, QList<QVariantList>> premios = filasPorClave(
+        s.campeonato.dbCampna,
         u"select anilla, codigo, puesto, ano, cnombre, fecha, palc, coef, "_s + t.modalidad +
-        u", puntosv from "_s + t.detalle + u" order by trim(anilla), codigo"_s);
-    while (r.next()) {
-        QVariantList v;
-        for (int i = 1; i < r.fieldCount(); ++i) {
-            v << r.value(i);
-        }
-        premios[r.text(0).trimmed()].append(v);
-    }
+            u", puntosv from "_s + t.detalle + u" order by trim(anilla), codigo"_s,
+        false);
     QList<FilaInforme> filas;
     for (const FilaClasificacion& f : this->filas()) {
         const QStringList& c = f.columnas;

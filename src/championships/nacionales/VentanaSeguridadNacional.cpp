@@ -170,10 +170,7 @@ QList<QStringList> VentanaSeguridadNacional::filasDetalle(const FilaClasificacio
 
 QList<FilaInforme> VentanaSeguridadNacional::filasCampeonato() {
     const bool ocultar = desde2014() && ocultarLicencias();
-    const QString titulo = forma.titulo.trimmed();
-    const QString ano = db::textOrEmpty(s.rsConfig, u"confano"_s);
-    const QString fede = db::textOrEmpty(s.rsConfig, u"confnosist"_s);
-    const QString zona = zonaMostrada().trimmed();
+    const auto [titulo, ano, fede, zona] = cabeceraInforme(true);
     QList<FilaInforme> filas;
     for (const FilaClasificacion& f : this->filas()) {
         const QStringList& c = f.columnas;
@@ -203,23 +200,13 @@ QList<FilaInforme> VentanaSeguridadNacional::filasCampeonato() {
 QList<FilaInforme> VentanaSeguridadNacional::filasRevision() {
     const bool ocultar = desde2014() && ocultarLicencias();
     const bool anillas = desde2014() && ocultarAnillas();
-    const QString titulo = forma.titulo.trimmed();
-    const QString ano = db::textOrEmpty(s.rsConfig, u"confano"_s);
-    const QString fede = db::textOrEmpty(s.rsConfig, u"confnosist"_s);
-    const QString zona = zonaMostrada().trimmed();
+    const auto [titulo, ano, fede, zona] = cabeceraInforme(true);
     const DatosTemporada& d = datos();
     // Every prized pigeon at once, by licence in race-code order.
-    QHash<QString, QList<QVariantList>> carreras;
-    db::Reader r = s.campeonato.dbCampna.read(
+    const QHash<QString, QList<QVariantList>> carreras = filasPorClave(
+        s.campeonato.dbCampna,
         u"select licencia, codigo, modalidad, coefe, anilla, puesto, puntosv, velocidad, zinf, "
         u"velo1 from naseguridad order by licencia, codigo, rowid"_s);
-    while (r.next()) {
-        QVariantList v;
-        for (int i = 1; i < r.fieldCount(); ++i) {
-            v << r.value(i);
-        }
-        carreras[r.text(0).trimmed().toUpper()].append(v);
-    }
     QList<FilaInforme> filas;
     for (const FilaClasificacion& f : this->filas()) {
         const QStringList& c = f.columnas;

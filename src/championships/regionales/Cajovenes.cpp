@@ -125,17 +125,10 @@ QList<FilaInforme> Cajovenes::filasRevision() {
     const QString titulo = forma.titulo.trimmed();
     const DatosTemporada& d = datos();
     // Every counted race at once, by licence in race-code order.
-    QHash<QString, QList<QVariantList>> carreras;
-    db::Reader r = s.campeonato.dbCampre.read(
-        u"select licencia, codigo, modalidad, puntos, coef, puntosv from cajovenes "
-        u"order by licencia, codigo, rowid"_s);
-    while (r.next()) {
-        QVariantList v;
-        for (int i = 1; i < r.fieldCount(); ++i) {
-            v << r.value(i);
-        }
-        carreras[r.text(0).trimmed().toUpper()].append(v);
-    }
+    const QHash<QString, QList<QVariantList>> carreras =
+        filasPorClave(s.campeonato.dbCampre,
+                      u"select licencia, codigo, modalidad, puntos, coef, puntosv from cajovenes "
+                      u"order by licencia, codigo, rowid"_s);
     QList<FilaInforme> filas;
     for (const FilaClasificacion& f : this->filas()) {
         const QStringList& c = f.columnas;
