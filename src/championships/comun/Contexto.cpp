@@ -45,6 +45,14 @@ QString rutaTemporada(ProgramState& s, int ano) {
     return enDatos(s, u"Pal%1.mdb"_s.arg(yy, 2, 10, QChar(u'0')));
 }
 
+bool hayTemporada(ProgramState& s, const QString& ano) {
+    bool cifras = ano.size() == 4;
+    for (const QChar c : ano) {
+        cifras = cifras && c.isDigit();
+    }
+    return cifras && !rutaTemporada(s, ano.toInt()).isEmpty();
+}
+
 db::Database abrirTemporada(ProgramState& s, int ano) {
     const QString ruta = rutaTemporada(s, ano);
     if (ruta.isEmpty()) {

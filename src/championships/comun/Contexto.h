@@ -27,6 +27,9 @@ bool abrirCampre(ProgramState& s);
 // (any letter case); empty when there is none.
 QString rutaTemporada(ProgramState& s, int ano);
 
+// A year of four figures whose season has a database.
+bool hayTemporada(ProgramState& s, const QString& ano);
+
 // A season's database opened on its own handle for a run over several
 // seasons; closed when the season has no database. Throws db::Error for a
 // file that cannot be opened.

@@ -19,6 +19,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QShowEvent>
@@ -189,6 +190,23 @@ std::function<void(qint64, qint64)> VentanaCampeonato::avanceBarra() {
         }
         barra->setValue(static_cast<int>(std::min<qint64>(hecho, INT_MAX)));
     };
+}
+
+std::optional<QStringList> VentanaCampeonato::anosEscritos(const QList<QLineEdit*>& cajas) {
+    QStringList anos;
+    for (QLineEdit* t : cajas) {
+        anos << t->text().trimmed();
+    }
+    for (int i = 1; i < anos.size(); ++i) {
+        if (!anos[i].isEmpty() && anos.indexOf(anos[i]) < i) {
+            s.services.dialogs->message(u"El a\u00f1o "_s + anos[i] +
+                                            u" est\u00e1 escrito dos veces"_s,
+                                        ui::Buttons::Ok, ui::Icon::Exclamation, u"Aviso"_s);
+            cajas[i]->setFocus();
+            return std::nullopt;
+        }
+    }
+    return anos;
 }
 
 VentanaCampeonato::CabeceraInforme VentanaCampeonato::cabeceraInforme(bool zonaRecortada) const {

@@ -14,6 +14,7 @@ class QComboBox;
 class QGroupBox;
 class QHBoxLayout;
 class QLabel;
+class QLineEdit;
 class QProgressBar;
 class QVBoxLayout;
 class QPushButton;
@@ -125,6 +126,10 @@ protected:
     QProgressBar* progreso() const { return ProgressBar1; }
     // A computation's progress on the bar, shown at its first row.
     std::function<void(qint64 hecho, qint64 total)> avanceBarra();
+    // The years typed in the boxes, trimmed. One season typed twice would
+    // count its prizes twice: it is refused once, its second box takes the
+    // focus and nothing is given.
+    std::optional<QStringList> anosEscritos(const QList<QLineEdit*>& cajas);
     // What every staged print row repeats: the title (trimmed), the season's
     // year and the federation's name of the configuration, and the zone
     // shown (trimmed when asked).

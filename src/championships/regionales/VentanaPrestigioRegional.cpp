@@ -215,20 +215,11 @@ void VentanaPrestigioRegional::faltaAno() {
 }
 
 bool VentanaPrestigioRegional::aceptar() {
-    QStringList anos;
-    for (QLineEdit* t : anos_) {
-        anos << t->text().trimmed();
+    const std::optional<QStringList> escritos = anosEscritos(anos_);
+    if (!escritos) {
+        return false;
     }
-    // One season twice would count its prizes twice.
-    for (int i = 1; i < anos.size(); ++i) {
-        if (!anos[i].isEmpty() && anos.indexOf(anos[i]) < i) {
-            s.services.dialogs->message(u"El a\u00f1o "_s + anos[i] +
-                                            u" est\u00e1 escrito dos veces"_s,
-                                        ui::Buttons::Ok, ui::Icon::Exclamation, u"Aviso"_s);
-            anos_[i]->setFocus();
-            return false;
-        }
-    }
+    const QStringList& anos = *escritos;
     LabelAnos->setText(captionPrestigio(anos));
     LabelAnos->show();
     if (temporadas == 3) {
@@ -237,11 +228,7 @@ bool VentanaPrestigioRegional::aceptar() {
     repaint();
     bool faltan = !s.campeonato.dbCampre.isOpen();
     for (const QString& a : anos) {
-        bool cifras = a.size() == 4;
-        for (const QChar c : a) {
-            cifras = cifras && c.isDigit();
-        }
-        faltan = faltan || !cifras || rutaTemporada(s, a.toInt()).isEmpty();
+        faltan = faltan || !hayTemporada(s, a);
     }
     if (faltan) {
         faltaAno();
@@ -286,10 +273,7 @@ bool VentanaPrestigioRegional::aceptar() {
     }
     marcoAvance_->hide();
     MostrarClasificacion();
-    if (res.sinReferencia > 0) {
-        s.services.dialogs->message(avisoSinReferencia(res.sinReferencia), ui::Buttons::Ok,
-                                    ui::Icon::Information, u"Aviso"_s);
-    }
+    avisarSinReferencia(res.sinReferencia);
     return true;
 }
 
