@@ -123,6 +123,24 @@ ResultadoPrestigio hacerDetallePrestigio(const QList<TemporadaPrestigio>& tempor
                                           u"(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s
                                         : u", fecha, puesto, cnombre, palc) values "
                                           u"(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s);
+    // The run's values: a ring in normal form keeps its first result's
+    // country, licence and club for all its results; a ring written
+    // otherwise reads them from each result. Each row is kept as it is
+    // read: the later seasons' keys are stamped before any is measured.
+    // A run's values are kept once, each row names its run; both lists keep
+    // their room from one season to the next.
+    struct Run {
+        QString pais, anilla, licencia, club, zona, nombre;
+        const SocioTemporada* socio = nullptr;
+    };
+    struct Fila {
+        size_t run = 0;
+        QString codigo, claveGrupo;
+        const ConcursoTemporada* concurso = nullptr;
+        double velocidad = 0, distancia = 0, coeficiente = 0, provi = 0;
+    };
+    std::vector<Run> runs;
+    std::vector<Fila> filas;
     for (int n = 0; n < temporadas.size(); ++n) {
         db::Database& pal = *temporadas[n].pal;
         const DatosTemporada d = leerDatosTemporada(pal);
@@ -134,23 +152,8 @@ ResultadoPrestigio hacerDetallePrestigio(const QList<TemporadaPrestigio>& tempor
                 palc[clave(p.text(0))] += static_cast<qint64>(p.number(1));
             }
         }
-        // The run's values: a ring in normal form keeps its first result's
-        // country, licence and club for all its results; a ring written
-        // otherwise reads them from each result. Each row is kept as it is
-        // read: the later seasons' keys are stamped before any is measured.
-        // A run's values are kept once, each row names its run.
-        struct Run {
-            QString pais, anilla, licencia, club, zona, nombre;
-            const SocioTemporada* socio = nullptr;
-        };
-        struct Fila {
-            size_t run = 0;
-            QString codigo, claveGrupo;
-            const ConcursoTemporada* concurso = nullptr;
-            double velocidad = 0, distancia = 0, coeficiente = 0, provi = 0;
-        };
-        std::vector<Run> runs;
-        std::vector<Fila> filas;
+        runs.clear();
+        filas.clear();
         {
             // National: the national results (of one age when `edad` says);
             // regional: the adults of the regional race kind. The results'
@@ -238,6 +241,12 @@ ResultadoPrestigio hacerDetallePrestigio(const QList<TemporadaPrestigio>& tempor
         const QVariant anoRegional =
             r.regional ? QVariant(static_cast<int>(vb::Val(temporadas[n].ano.mid(2, 2))))
                        : QVariant();
+        // What a race gives each of its rows, worked out at its first.
+        struct Carrera {
+            bool cuenta = false;
+            QVariant ano, modalidad, fecha, nombre;
+        };
+        QHash<const ConcursoTemporada*, Carrera> carreras;
         qint64 hecho = 0;
         for (const Fila& f : filas) {
             const Run& run = runs[f.run];
@@ -251,18 +260,29 @@ ResultadoPrestigio hacerDetallePrestigio(const QList<TemporadaPrestigio>& tempor
             if (r.regional && n > 0 && !run.socio) {
                 continue; // a later season counts its own members only
             }
-            const QString comoEsta = f.concurso->mcampto;
-            const QString clase = r.claseLetra ? comoEsta.trimmed().left(1) : comoEsta.trimmed();
-            if (!r.clases.contains(clase)) {
-                continue;
+            auto carrera = carreras.constFind(f.concurso);
+            if (carrera == carreras.cend()) {
+                const QString comoEsta = f.concurso->mcampto;
+                const QString clase =
+                    r.claseLetra ? comoEsta.trimmed().left(1) : comoEsta.trimmed();
+                Carrera k;
+                k.cuenta = r.clases.contains(clase);
+                if (r.regional) {
+                    k.ano = anoRegional;
+                } else if (r.anoTecleado) {
+                    k.ano = temporadas[n].ano;
+                } else if (f.concurso->cofecha.isValid()) {
+                    k.ano = f.concurso->cofecha.year();
+                }
+                k.modalidad = r.modalidadComoEsta ? comoEsta : clase;
+                if (f.concurso->cofecha.isValid()) {
+                    k.fecha = f.concurso->cofecha;
+                }
+                k.nombre = f.concurso->conombre;
+                carrera = carreras.insert(f.concurso, k);
             }
-            QVariant ano;
-            if (r.regional) {
-                ano = anoRegional;
-            } else if (r.anoTecleado) {
-                ano = temporadas[n].ano;
-            } else if (f.concurso->cofecha.isValid()) {
-                ano = f.concurso->cofecha.year();
+            if (!carrera->cuenta) {
+                continue;
             }
             db::Params p{r.pais ? QVariant(run.pais) : QVariant(),
                          run.anilla,
@@ -271,11 +291,11 @@ ResultadoPrestigio hacerDetallePrestigio(const QList<TemporadaPrestigio>& tempor
                          run.licencia,
                          f.distancia,
                          redondeado(f.coeficiente, u"0.0000"_s),
-                         ano,
-                         r.modalidadComoEsta ? comoEsta : clase,
-                         f.concurso->cofecha.isValid() ? QVariant(f.concurso->cofecha) : QVariant(),
+                         carrera->ano,
+                         carrera->modalidad,
+                         carrera->fecha,
                          vb::CLng(f.provi),
-                         f.concurso->conombre};
+                         carrera->nombre};
             if (r.regional) {
                 p << run.nombre;
             } else {
