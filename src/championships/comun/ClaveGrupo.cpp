@@ -1,9 +1,9 @@
 #include "championships/comun/ClaveGrupo.h"
 
 #include "championships/comun/DatosTemporada.h"
+#include "championships/comun/Totales.h"
 
 #include "platform/db/Database.h"
-#include "platform/vb/Format.h"
 #include "platform/vb/Numbers.h"
 #include "races/flight/TiempoVuelo.h"
 
@@ -169,7 +169,7 @@ PuntosVelocidad puntosVelocidad(double velocidad, double referencia) {
         return p;
     }
     p.velo1 = referencia;
-    p.puntos = vb::parseSpanishNumber(vb::Format(velocidad * 1000.0 / referencia, u"0.00"_s));
+    p.puntos = redondearDecimales(velocidad * 1000.0 / referencia, 2);
     return p;
 }
 

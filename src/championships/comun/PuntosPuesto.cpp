@@ -1,7 +1,7 @@
 #include "championships/comun/PuntosPuesto.h"
 
+#include "championships/comun/Totales.h"
 #include "championships/comun/ValoresInforme.h"
-#include "platform/vb/Format.h"
 #include "platform/vb/Numbers.h"
 
 using namespace Qt::StringLiterals;
@@ -25,7 +25,7 @@ qint32 puestosPremiados(double copalomas, double cociento) {
 
 double puntosPuesto(double coeficiente, qint32 premiados, double provi) {
     const double puntos = coeficiente * (static_cast<double>(premiados) - (provi - 1.0));
-    return vb::parseSpanishNumber(vb::Format(puntos, u"0.00"_s));
+    return redondearDecimales(puntos, 2);
 }
 
 } // namespace campeonatos

@@ -4,11 +4,13 @@
 #include "platform/db/Database.h"
 #include "platform/db/Reader.h"
 #include "platform/db/Transaction.h"
+#include "platform/vb/Decimal.h"
 #include "platform/vb/Format.h"
 #include "platform/vb/Numbers.h"
 
 #include <QVariant>
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -31,8 +33,15 @@ double redondearDecimales(double v, int decimales) {
     if (decimales < 0) {
         return v;
     }
-    return vb::parseSpanishNumber(
-        vb::Format(v, decimales == 0 ? u"0"_s : u"0."_s + QString(decimales, u'0')));
+    if (!std::isfinite(v)) {
+        return vb::parseSpanishNumber(
+            vb::Format(v, decimales == 0 ? u"0"_s : u"0."_s + QString(decimales, u'0')));
+    }
+    // The digits the pattern lays out, read back without a text in between:
+    // a row of a season's results is rounded several times.
+    const double r =
+        vb::detail::fromDigits(vb::detail::fixedDigits(std::abs(v), decimales, false), -decimales);
+    return v < 0 && r > 0 ? -r : r; // a value that rounds to zero has no sign
 }
 
 void hacerTotales(db::Database& campre, const Totales& t, const DatosTemporada& temporada) {

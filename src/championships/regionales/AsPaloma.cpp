@@ -7,7 +7,6 @@
 #include "championships/comun/ValoresInforme.h"
 #include "platform/db/Database.h"
 #include "platform/db/Transaction.h"
-#include "platform/vb/Format.h"
 #include "platform/vb/Numbers.h"
 
 #include <algorithm>
@@ -20,10 +19,6 @@ namespace campeonatos {
 namespace {
 
 const QString kAdultas = u" and adujov = 'A'"_s;
-
-double redondeo(double v, const QString& formato) {
-    return vb::parseSpanishNumber(vb::Format(v, formato));
-}
 
 } // namespace
 
@@ -181,7 +176,7 @@ ResultadoAsPaloma hacerDetalleAsPaloma(db::Database& pal, db::Database& campre,
         double puntos = 0;
         if (c.brezalia) {
             if (claseCarrera == u"V"_s || claseCarrera == u"M"_s) {
-                puntos = redondeo(velocidad, u"0.00"_s);
+                puntos = redondearDecimales(velocidad, 2);
             } else if (concurso != nullptr && (claseCarrera == u"F"_s || claseCarrera == u"G"_s)) {
                 puntos =
                     puntosPuesto(coeficienteConcurso(concurso->coef),
@@ -203,7 +198,7 @@ ResultadoAsPaloma hacerDetalleAsPaloma(db::Database& pal, db::Database& campre,
         campre.execute(insertar,
                        {r.text(1).trimmed(), anilla, licencia,
                         socio == nullptr ? QString() : socio->grupos.sclub, codigo, modalidad,
-                        redondeo(r.value(4).toDouble(), u"0.0000"_s), puntos, puesto});
+                        redondearDecimales(r.value(4).toDouble(), 4), puntos, puesto});
         ++res.filas;
     }
     tr.commit();

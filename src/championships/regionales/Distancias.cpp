@@ -9,7 +9,6 @@
 #include "platform/db/Database.h"
 #include "platform/db/Reader.h"
 #include "platform/db/Transaction.h"
-#include "platform/vb/Format.h"
 #include "platform/vb/Numbers.h"
 
 #include <optional>
@@ -194,7 +193,7 @@ QString primera(const QString& t) {
 }
 
 double dosDecimales(double v) {
-    return vb::parseSpanishNumber(vb::Format(v, u"0.00"_s));
+    return redondearDecimales(v, 2);
 }
 
 struct Fila {

@@ -8,7 +8,6 @@
 #include "platform/db/Database.h"
 #include "platform/db/Reader.h"
 #include "platform/db/Transaction.h"
-#include "platform/vb/Format.h"
 #include "platform/vb/Numbers.h"
 
 #include <QVariant>
@@ -270,10 +269,10 @@ void calcularJovenes(db::Database& pal, db::Database& campre, const EntradaJoven
                     const QString modalidad = concurso ? concurso->comodalidad : QString();
                     const int ano =
                         concurso && concurso->cofecha.isValid() ? concurso->cofecha.year() : 0;
-                    campre.execute(insertar, {licencia, club, codigo, modalidad, distancia,
-                                              modoP ? QVariant() : QVariant(puntosv), puntos,
-                                              vb::parseSpanishNumber(vb::Format(coef, u"0.0000"_s)),
-                                              veinte, tanden, lic2, ano});
+                    campre.execute(insertar,
+                                   {licencia, club, codigo, modalidad, distancia,
+                                    modoP ? QVariant() : QVariant(puntosv), puntos,
+                                    redondearDecimales(coef, 4), veinte, tanden, lic2, ano});
                 }
             }
         }
