@@ -1,8 +1,8 @@
 #include "championships/nacionales/VentanaAdultas.h"
 #include "platform/db/Reader.h"
 #include "platform/report/Presenter.h"
-#include "tests/support/Campeonato.h"
 #include "tests/support/Controls.h"
+#include "tests/support/VentanaNacional.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,29 +20,14 @@ using testenv::findControl;
 
 namespace {
 
-class VentanaAdultasTest : public testenv::ProgramTest {
+class VentanaAdultasTest : public campeonato_test::VentanaNacionalTest {
 protected:
     void SetUp() override {
-        campeonato_test::prepararCampeonato(state(), datos());
-        state().services.dialogs = &dialogs();
-        state().services.windows = &windows();
-        state().services.reports = &grabadora;
-        state().dbConfig = db::Database::create(datos() + u"Config.mdb"_s);
-        state().dbConfig.execute(u"create table config (confano text(4), confnosist text(50))"_s);
-        state().dbComuzona = db::Database::create(datos() + u"comuzona.mdb"_s);
-        state().dbComuzona.execute(u"create table zona (codigo text(1), nombre text(30))"_s);
-        state().dbComuzona.execute(
-            u"insert into zona values ('1', 'Zona Norte'), ('2', 'Zona Sur')"_s);
-        state().rsZona = state().dbComuzona.openRecordset(u"select * from zona order by codigo"_s);
-        state().dbPal.execute(u"insert into camptos (csega, Qlic, Qani) values ('1', 'N', 'N')"_s);
-        state().rsCamptos = state().dbPal.openRecordset(u"select * from camptos"_s);
+        prepararVentana();
+        zonas(u"('1', 'Zona Norte'), ('2', 'Zona Sur')"_s);
+        marcas(u"N"_s, u"N"_s);
         state().CodRegion = u"Zir"_s;
         state().AnoTrabajo = u"26"_s;
-    }
-    void temporada(const QString& ano) {
-        state().dbConfig.execute(u"delete from config"_s);
-        state().dbConfig.execute(u"insert into config values (?, 'Federación de Prueba')"_s, {ano});
-        state().rsConfig = state().dbConfig.openRecordset(u"select * from config"_s);
     }
     // The menu's steps: the button, the type and the caption, then the window.
     template <class W> std::unique_ptr<W> abrir(const QString& boton, const QString& tipo) {
@@ -60,32 +45,9 @@ protected:
         [&] { QTRY_VERIFY(w->calculado()); }();
         return w;
     }
-    static QStringList columna(VentanaCampeonato& w, int c) {
-        QStringList r;
-        for (const QStringList& f : w.lista()->rowTexts()) {
-            r << f.value(c);
-        }
-        return r;
-    }
     void plantillas(const QString& carpeta) {
-        const QString destino = programFolder() + u"/reportes/Comun/"_s + carpeta;
-        QDir().mkpath(destino);
-        for (const QString& n : {u"adultas.rpt"_s, u"adultasr.rpt"_s}) {
-            ASSERT_TRUE(QFile::copy(testenv::sourceDir() + u"/resources/reportes/Comun/"_s +
-                                        carpeta + u'/' + n,
-                                    destino + u'/' + n));
-        }
+        copiarPlantillas(carpeta, {u"adultas.rpt"_s, u"adultasr.rpt"_s});
     }
-    QStringList staged(const QString& columna) {
-        QStringList r;
-        db::Reader rd =
-            state().campeonato.dbCampna.read(u"select "_s + columna + u" from camptonac"_s);
-        while (rd.next()) {
-            r << rd.text(0);
-        }
-        return r;
-    }
-    Grabadora grabadora;
 };
 
 TEST_F(VentanaAdultasTest, FromTwentyFourteenTheTimerComputesAndListsBySpeedPoints) {

@@ -1,8 +1,8 @@
 #include "championships/nacionales/VentanaAsPaloma.h"
 #include "platform/db/Reader.h"
 #include "platform/report/Presenter.h"
-#include "tests/support/Campeonato.h"
 #include "tests/support/Controls.h"
+#include "tests/support/VentanaNacional.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,42 +16,24 @@
 
 using namespace Qt::StringLiterals;
 using namespace campeonatos;
+using campeonato_test::campo;
+using campeonato_test::Grabadora;
 using testenv::findControl;
 
 namespace {
 
-struct Grabadora : report::Presenter {
-    void preview(const report::Document& d) override { docs.push_back(d); }
-    void print(const report::Document& d) override { docs.push_back(d); }
-    std::vector<report::Document> docs;
-};
-
-class VentanaAsPalomaTest : public testenv::ProgramTest {
+class VentanaAsPalomaTest : public campeonato_test::VentanaNacionalTest {
 protected:
     void SetUp() override {
-        campeonato_test::prepararCampeonato(state(), datos());
-        state().services.dialogs = &dialogs();
-        state().services.windows = &windows();
-        state().services.reports = &grabadora;
-        state().dbConfig = db::Database::create(datos() + u"Config.mdb"_s);
-        state().dbConfig.execute(u"create table config (confano text(4), confnosist text(50))"_s);
-        state().dbComuzona = db::Database::create(datos() + u"comuzona.mdb"_s);
-        state().dbComuzona.execute(u"create table zona (codigo text(1), nombre text(30))"_s);
-        state().dbComuzona.execute(u"insert into zona values ('1', 'Zona Norte'), "
-                                   u"('2', 'Zona Sur'), ('3', 'Zona Este')"_s);
-        state().rsZona = state().dbComuzona.openRecordset(u"select * from zona order by codigo"_s);
-        state().dbPal.execute(u"insert into camptos (csega, Qlic, Qani) values ('1', 'N', 'S')"_s);
-        state().rsCamptos = state().dbPal.openRecordset(u"select * from camptos"_s);
+        prepararVentana();
+        zonas(u"('1', 'Zona Norte'), "
+              u"('2', 'Zona Sur'), ('3', 'Zona Este')"_s);
+        marcas(u"N"_s, u"S"_s);
         state().AnoTrabajo = u"26"_s;
         // Totals of 522.5 and 523.5 km; the race of 26-000 at 523.5 too.
         state().dbPal.execute(
             u"update coldeta set distancia = 522500 where anilla = '26-0000077'"_s);
         state().dbPal.execute(u"update coldeta set distancia = 523500 where anilla = '26-000'"_s);
-    }
-    void temporada(const QString& ano) {
-        state().dbConfig.execute(u"delete from config"_s);
-        state().dbConfig.execute(u"insert into config values (?, 'Federación de Prueba')"_s, {ano});
-        state().rsConfig = state().dbConfig.openRecordset(u"select * from config"_s);
     }
     template <class W> std::unique_ptr<W> abrir(const QString& boton, const QString& tipo) {
         state().BotonPulsado = boton;
@@ -68,21 +50,6 @@ protected:
         [&] { QTRY_VERIFY(w->calculado()); }();
         return w;
     }
-    static QStringList columna(VentanaCampeonato& w, int c) {
-        QStringList r;
-        for (const QStringList& f : w.lista()->rowTexts()) {
-            r << f.value(c);
-        }
-        return r;
-    }
-    static QVariant campo(const FilaInforme& f, const QString& nombre) {
-        for (const auto& [k, v] : f) {
-            if (k == nombre) {
-                return v;
-            }
-        }
-        return u"(sin campo)"_s;
-    }
     static bool activos(QWidget* w) {
         for (const char16_t* b : {u"Command1", u"Command3", u"Command11"}) {
             if (!findControl<QPushButton>(w, QString::fromUtf16(b))->isEnabled()) {
@@ -91,16 +58,6 @@ protected:
         }
         return true;
     }
-    QStringList staged(const QString& columna) {
-        QStringList r;
-        db::Reader rd =
-            state().campeonato.dbCampna.read(u"select "_s + columna + u" from camptonac"_s);
-        while (rd.next()) {
-            r << rd.text(0);
-        }
-        return r;
-    }
-    Grabadora grabadora;
 };
 
 TEST_F(VentanaAsPalomaTest, FromTwentyFourteenTheTimerComputesAndListsRingsBySpeedPoints) {

@@ -1,7 +1,7 @@
 #include "championships/nacionales/VentanaCopa.h"
 #include "platform/db/Reader.h"
-#include "tests/support/Campeonato.h"
 #include "tests/support/Controls.h"
+#include "tests/support/VentanaNacional.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,28 +18,13 @@ using testenv::findControl;
 
 namespace {
 
-class VentanaCopaTest : public testenv::ProgramTest {
+class VentanaCopaTest : public campeonato_test::VentanaNacionalTest {
 protected:
     void SetUp() override {
-        campeonato_test::prepararCampeonato(state(), datos());
-        state().services.dialogs = &dialogs();
-        state().services.windows = &windows();
-        state().services.reports = &grabadora;
-        state().dbConfig = db::Database::create(datos() + u"Config.mdb"_s);
-        state().dbConfig.execute(u"create table config (confano text(4), confnosist text(50))"_s);
-        state().dbComuzona = db::Database::create(datos() + u"comuzona.mdb"_s);
-        state().dbComuzona.execute(u"create table zona (codigo text(1), nombre text(30))"_s);
-        state().dbComuzona.execute(
-            u"insert into zona values ('1', 'Zona Norte'), ('2', 'Zona Sur')"_s);
-        state().rsZona = state().dbComuzona.openRecordset(u"select * from zona order by codigo"_s);
-        state().dbPal.execute(u"insert into camptos (csega, Qlic, Qani) values ('1', 'S', 'S')"_s);
-        state().rsCamptos = state().dbPal.openRecordset(u"select * from camptos"_s);
+        prepararVentana();
+        zonas(u"('1', 'Zona Norte'), ('2', 'Zona Sur')"_s);
+        marcas(u"S"_s, u"S"_s);
         state().AnoTrabajo = u"26"_s;
-    }
-    void temporada(const QString& ano) {
-        state().dbConfig.execute(u"delete from config"_s);
-        state().dbConfig.execute(u"insert into config values (?, 'Federación de Prueba')"_s, {ano});
-        state().rsConfig = state().dbConfig.openRecordset(u"select * from config"_s);
     }
     template <class W> std::unique_ptr<W> abrir(const QString& boton) {
         state().BotonPulsado = boton;
@@ -48,15 +33,7 @@ protected:
         [&] { QTRY_VERIFY(w->calculado()); }();
         return w;
     }
-    static QStringList columna(VentanaCampeonato& w, int c) {
-        QStringList r;
-        for (const QStringList& f : w.lista()->rowTexts()) {
-            r << f.value(c);
-        }
-        return r;
-    }
     static QString titulo(QWidget* w) { return findControl<QLabel>(w, u"Label1"_s)->text(); }
-    Grabadora grabadora;
 };
 
 TEST_F(VentanaCopaTest, FromTwentyFourteenTheCupIsRankedBySpeedPointsUnderTheButtonsTitle) {

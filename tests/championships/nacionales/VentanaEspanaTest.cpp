@@ -1,8 +1,8 @@
 #include "championships/nacionales/VentanaEspana.h"
 #include "platform/db/Reader.h"
 #include "platform/report/Presenter.h"
-#include "tests/support/Campeonato.h"
 #include "tests/support/Controls.h"
+#include "tests/support/VentanaNacional.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -16,26 +16,15 @@
 
 using namespace Qt::StringLiterals;
 using namespace campeonatos;
+using campeonato_test::Grabadora;
 using testenv::findControl;
 
 namespace {
 
-struct Grabadora : report::Presenter {
-    void preview(const report::Document& d) override { docs.push_back(d); }
-    void print(const report::Document& d) override { docs.push_back(d); }
-    std::vector<report::Document> docs;
-};
-
-class VentanaEspanaTest : public testenv::ProgramTest {
+class VentanaEspanaTest : public campeonato_test::VentanaNacionalTest {
 protected:
     void SetUp() override {
-        campeonato_test::prepararCampeonato(state(), datos());
-        state().services.dialogs = &dialogs();
-        state().services.windows = &windows();
-        state().services.reports = &grabadora;
-        state().dbConfig = db::Database::create(datos() + u"Config.mdb"_s);
-        state().dbConfig.execute(
-            u"create table config (confano text(4), confnosist text(50), confmsdos text(50))"_s);
+        prepararVentana(u"confmsdos text(50)"_s);
         state().dbConfig.execute(u"insert into config values ('2008', 'FEDERACION12', ?)"_s,
                                  {QString(programFolder() + u"/listados/"_s)});
         state().rsConfig = state().dbConfig.openRecordset(u"select * from config"_s);
@@ -54,16 +43,6 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowActive(w.get()));
         return w;
     }
-    QStringList staged(const QString& columna) {
-        QStringList r;
-        db::Reader rd = state().campeonato.dbCampna.read(u"select "_s + columna +
-                                                         u" from camptonac order by rowid"_s);
-        while (rd.next()) {
-            r << rd.text(0);
-        }
-        return r;
-    }
-    Grabadora grabadora;
 };
 
 TEST_F(VentanaEspanaTest, TheOpeningRanksEveryLicenceAndStagesTheRanking) {

@@ -1,7 +1,7 @@
 #include "championships/nacionales/VentanaJovenes.h"
 #include "platform/db/Reader.h"
-#include "tests/support/Campeonato.h"
 #include "tests/support/Controls.h"
+#include "tests/support/VentanaNacional.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -18,22 +18,12 @@ using testenv::findControl;
 
 namespace {
 
-class VentanaJovenesTest : public testenv::ProgramTest {
+class VentanaJovenesTest : public campeonato_test::VentanaNacionalTest {
 protected:
     void SetUp() override {
-        campeonato_test::prepararCampeonato(state(), datos());
-        state().services.dialogs = &dialogs();
-        state().services.windows = &windows();
-        state().services.reports = &grabadora;
-        state().dbConfig = db::Database::create(datos() + u"Config.mdb"_s);
-        state().dbConfig.execute(u"create table config (confano text(4), confnosist text(50))"_s);
-        state().dbComuzona = db::Database::create(datos() + u"comuzona.mdb"_s);
-        state().dbComuzona.execute(u"create table zona (codigo text(1), nombre text(30))"_s);
-        state().dbComuzona.execute(
-            u"insert into zona values ('1', 'Zona Norte'), ('2', 'Zona Sur')"_s);
-        state().rsZona = state().dbComuzona.openRecordset(u"select * from zona order by codigo"_s);
-        state().dbPal.execute(u"insert into camptos (csega, Qlic, Qani) values ('1', 's', 'S')"_s);
-        state().rsCamptos = state().dbPal.openRecordset(u"select * from camptos"_s);
+        prepararVentana();
+        zonas(u"('1', 'Zona Norte'), ('2', 'Zona Sur')"_s);
+        marcas(u"s"_s, u"S"_s);
         state().AnoTrabajo = u"26"_s;
         // N01's results are young birds, marked; 1001's are not.
         state().dbPal.execute(u"update coldeta set adujov = 'J', desip = 'P' where codigo = "
@@ -42,11 +32,6 @@ protected:
         state().dbPal.execute(u"update coldeta set anilla = '14-98' where provi = 5"_s);
         state().dbPal.execute(u"update concurso set cofecha = #2016-06-05# where cocodigo = "
                               u"'N01'"_s);
-    }
-    void temporada(const QString& ano) {
-        state().dbConfig.execute(u"delete from config"_s);
-        state().dbConfig.execute(u"insert into config values (?, 'Federación de Prueba')"_s, {ano});
-        state().rsConfig = state().dbConfig.openRecordset(u"select * from config"_s);
     }
     template <class W> std::unique_ptr<W> abrir(const QString& boton) {
         state().BotonPulsado = boton;
@@ -68,25 +53,9 @@ protected:
         }
         return r;
     }
-    QStringList staged(const QString& columna) {
-        QStringList r;
-        db::Reader rd = state().campeonato.dbCampna.read(u"select "_s + columna +
-                                                         u" from camptonac order by rowid"_s);
-        while (rd.next()) {
-            r << rd.text(0);
-        }
-        return r;
-    }
     void plantillas(const QString& carpeta) {
-        const QString destino = programFolder() + u"/reportes/Comun/"_s + carpeta;
-        QDir().mkpath(destino);
-        for (const QString& n : {u"cnjovenes.rpt"_s, u"cnjovenesr.rpt"_s}) {
-            ASSERT_TRUE(QFile::copy(testenv::sourceDir() + u"/resources/reportes/Comun/"_s +
-                                        carpeta + u'/' + n,
-                                    destino + u'/' + n));
-        }
+        copiarPlantillas(carpeta, {u"cnjovenes.rpt"_s, u"cnjovenesr.rpt"_s});
     }
-    campeonato_test::Grabadora grabadora;
 };
 
 TEST_F(VentanaJovenesTest, FromTwentyFourteenTheTimerComputesListsAndStagesEveryResult) {

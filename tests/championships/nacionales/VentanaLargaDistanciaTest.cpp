@@ -1,7 +1,7 @@
 #include "championships/nacionales/VentanaLargaDistancia.h"
 #include "platform/db/Reader.h"
-#include "tests/support/Campeonato.h"
 #include "tests/support/Controls.h"
+#include "tests/support/VentanaNacional.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,16 +18,10 @@ using testenv::findControl;
 
 namespace {
 
-class VentanaLargaDistanciaTest : public testenv::ProgramTest {
+class VentanaLargaDistanciaTest : public campeonato_test::VentanaNacionalTest {
 protected:
     void SetUp() override {
-        campeonato_test::prepararCampeonato(state(), datos());
-        state().services.dialogs = &dialogs();
-        state().services.windows = &windows();
-        state().services.reports = &grabadora;
-        state().dbConfig = db::Database::create(datos() + u"Config.mdb"_s);
-        state().dbConfig.execute(
-            u"create table config (confano text(4), confnosist text(50), confmsdos text(50))"_s);
+        prepararVentana(u"confmsdos text(50)"_s);
         state().dbConfig.execute(u"insert into config values ('2008', 'FEDERACION12', ?)"_s,
                                  {QString(programFolder() + u"/listados/"_s)});
         state().rsConfig = state().dbConfig.openRecordset(u"select * from config"_s);
@@ -76,7 +70,6 @@ protected:
         }
         return ok;
     }
-    campeonato_test::Grabadora grabadora;
 };
 
 TEST_F(VentanaLargaDistanciaTest, TheOpeningRanksEachListedRacesFastestByCoefficientAndStagesIt) {

@@ -4,7 +4,7 @@
 #include "platform/fs/Files.h"
 #include "platform/report/Presenter.h"
 #include "platform/text/TextFile.h"
-#include "tests/support/Campeonato.h"
+#include "tests/support/VentanaNacional.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -17,32 +17,17 @@
 
 using namespace Qt::StringLiterals;
 using namespace campeonatos;
+using campeonato_test::campo;
+using campeonato_test::Grabadora;
 
 namespace {
 
-struct Grabadora : report::Presenter {
-    void preview(const report::Document& d) override { docs.push_back(d); }
-    void print(const report::Document& d) override { docs.push_back(d); }
-    std::vector<report::Document> docs;
-};
-
-class VentanaPrestigioTest : public testenv::ProgramTest {
+class VentanaPrestigioTest : public campeonato_test::VentanaNacionalTest {
 protected:
     void SetUp() override {
-        campeonato_test::prepararCampeonato(state(), datos());
-        state().services.dialogs = &dialogs();
-        state().services.windows = &windows();
-        state().services.reports = &grabadora;
-        state().dbConfig = db::Database::create(datos() + u"Config.mdb"_s);
-        state().dbConfig.execute(
-            u"create table config (confano text(4), confnosist text(50), confmsdos text(255))"_s);
-        state().dbComuzona = db::Database::create(datos() + u"comuzona.mdb"_s);
-        state().dbComuzona.execute(u"create table zona (codigo text(1), nombre text(30))"_s);
-        state().dbComuzona.execute(
-            u"insert into zona values ('1', 'Zona Norte'), ('2', 'Zona Sur')"_s);
-        state().rsZona = state().dbComuzona.openRecordset(u"select * from zona order by codigo"_s);
-        state().dbPal.execute(u"insert into camptos (csega, Qlic, Qani) values ('1', 'S', 'S')"_s);
-        state().rsCamptos = state().dbPal.openRecordset(u"select * from camptos"_s);
+        prepararVentana(u"confmsdos text(255)"_s);
+        zonas(u"('1', 'Zona Norte'), ('2', 'Zona Sur')"_s);
+        marcas(u"S"_s, u"S"_s);
         state().CodRegion = u"Zir"_s;
     }
     void temporada(const QString& ano, const QString& msdos = {}) {
@@ -71,26 +56,10 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowActive(w.get()));
         return w;
     }
-    static QStringList columna(VentanaCampeonato& w, int c) {
-        QStringList r;
-        for (const QStringList& f : w.lista()->rowTexts()) {
-            r << f.value(c);
-        }
-        return r;
-    }
-    static QVariant campo(const FilaInforme& f, const QString& nombre) {
-        for (const auto& [k, v] : f) {
-            if (k == nombre) {
-                return v;
-            }
-        }
-        return u"(sin campo)"_s;
-    }
     template <class T> static T* control(QWidget& w, const QString& nombre) {
         return w.findChild<T*>(nombre);
     }
 
-    Grabadora grabadora;
     std::map<int, db::Database> pals_;
 };
 

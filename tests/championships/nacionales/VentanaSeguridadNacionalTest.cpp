@@ -1,7 +1,7 @@
 #include "championships/nacionales/VentanaSeguridadNacional.h"
 #include "platform/db/Reader.h"
-#include "tests/support/Campeonato.h"
 #include "tests/support/Controls.h"
+#include "tests/support/VentanaNacional.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -22,29 +22,14 @@ using testenv::findControl;
 
 namespace {
 
-class VentanaSeguridadNacionalTest : public testenv::ProgramTest {
+class VentanaSeguridadNacionalTest : public campeonato_test::VentanaNacionalTest {
 protected:
     void SetUp() override {
-        campeonato_test::prepararCampeonato(state(), datos());
-        state().services.dialogs = &dialogs();
-        state().services.windows = &windows();
-        state().services.reports = &grabadora;
-        state().dbConfig = db::Database::create(datos() + u"Config.mdb"_s);
-        state().dbConfig.execute(u"create table config (confano text(4), confnosist text(50))"_s);
-        state().dbComuzona = db::Database::create(datos() + u"comuzona.mdb"_s);
-        state().dbComuzona.execute(u"create table zona (codigo text(3), nombre text(30))"_s);
-        state().dbComuzona.execute(
-            u"insert into zona values ('1', 'Zona Norte'), ('2XY', 'Zona Sur')"_s);
-        state().rsZona = state().dbComuzona.openRecordset(u"select * from zona order by codigo"_s);
-        state().dbPal.execute(u"insert into camptos (csega, Qlic, Qani) values ('1', 'S', 'S')"_s);
-        state().rsCamptos = state().dbPal.openRecordset(u"select * from camptos"_s);
+        prepararVentana();
+        zonas(u"('1', 'Zona Norte'), ('2XY', 'Zona Sur')"_s, 3);
+        marcas(u"S"_s, u"S"_s);
         state().AnoTrabajo = u"26"_s;
         temporada(u"2016"_s);
-    }
-    void temporada(const QString& ano) {
-        state().dbConfig.execute(u"delete from config"_s);
-        state().dbConfig.execute(u"insert into config values (?, 'Federación de Prueba')"_s, {ano});
-        state().rsConfig = state().dbConfig.openRecordset(u"select * from config"_s);
     }
     std::unique_ptr<Cnseguridad14> abrir14() {
         auto w = std::make_unique<Cnseguridad14>(state());
@@ -53,37 +38,14 @@ protected:
         [&] { QTRY_VERIFY(w->calculado()); }();
         return w;
     }
-    static QStringList columna(VentanaCampeonato& w, int c) {
-        QStringList r;
-        for (const QStringList& f : w.lista()->rowTexts()) {
-            r << f.value(c);
-        }
-        return r;
-    }
     void plantillas(const QString& carpeta) {
-        const QString destino = programFolder() + u"/reportes/Comun/"_s + carpeta;
-        QDir().mkpath(destino);
-        for (const QString& n : {u"cnseguridad.rpt"_s, u"cnseguridadr.rpt"_s}) {
-            ASSERT_TRUE(QFile::copy(testenv::sourceDir() + u"/resources/reportes/Comun/"_s +
-                                        carpeta + u'/' + n,
-                                    destino + u'/' + n));
-        }
-    }
-    QStringList staged(const QString& columna) {
-        QStringList r;
-        db::Reader rd =
-            state().campeonato.dbCampna.read(u"select "_s + columna + u" from camptonac"_s);
-        while (rd.next()) {
-            r << rd.text(0);
-        }
-        return r;
+        copiarPlantillas(carpeta, {u"cnseguridad.rpt"_s, u"cnseguridadr.rpt"_s});
     }
     void elegirZona(VentanaCampeonato& w, int i) {
         auto* combo = findControl<QComboBox>(&w, u"Combo1"_s);
         combo->setCurrentIndex(i);
         emit combo->activated(i);
     }
-    Grabadora grabadora;
 };
 
 TEST_F(VentanaSeguridadNacionalTest,

@@ -1,7 +1,7 @@
 #include "championships/nacionales/VentanaTerritorial.h"
 #include "platform/db/Reader.h"
-#include "tests/support/Campeonato.h"
 #include "tests/support/Controls.h"
+#include "tests/support/VentanaNacional.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,15 +19,10 @@ using testenv::findControl;
 
 namespace {
 
-class VentanaTerritorialTest : public testenv::ProgramTest {
+class VentanaTerritorialTest : public campeonato_test::VentanaNacionalTest {
 protected:
     void SetUp() override {
-        campeonato_test::prepararCampeonato(state(), datos());
-        state().services.dialogs = &dialogs();
-        state().services.windows = &windows();
-        state().services.reports = &grabadora;
-        state().dbConfig = db::Database::create(datos() + u"Config.mdb"_s);
-        state().dbConfig.execute(u"create table config (confano text(4), confnosist text(50))"_s);
+        prepararVentana();
         state().dbConfig.execute(u"insert into config values ('2016', 'Federación')"_s);
         state().rsConfig = state().dbConfig.openRecordset(u"select * from config"_s);
         state().CodRegion = u"Zir"_s;
@@ -53,22 +48,12 @@ protected:
                                                         ? report::Folder::Nacionales14
                                                         : report::Folder::Nacionales;
     }
-    QStringList staged(const QString& columna) {
-        QStringList r;
-        db::Reader rd =
-            state().campeonato.dbCampna.read(u"select "_s + columna + u" from camptonac"_s);
-        while (rd.next()) {
-            r << rd.text(0);
-        }
-        return r;
-    }
     static QString texto(QWidget* w, const QString& nombre) {
         return findControl<QLineEdit>(w, nombre)->text();
     }
     static QPushButton* boton(QWidget* w, const QString& nombre) {
         return findControl<QPushButton>(w, nombre);
     }
-    Grabadora grabadora;
 };
 
 TEST_F(VentanaTerritorialTest, FromTwentyFourteenTheTeamIsComputedOnceTheWindowIsUp) {

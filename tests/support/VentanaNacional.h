@@ -1,0 +1,85 @@
+#pragma once
+
+// The setting the national standings windows open in, and what their tests
+// read back: the listed columns, the staged print rows, the shipped
+// templates copied where the menu's folder points.
+
+#include "championships/comun/VentanaCampeonato.h"
+#include "platform/db/Reader.h"
+#include "tests/support/Campeonato.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+#include <initializer_list>
+
+namespace campeonato_test {
+
+class VentanaNacionalTest : public testenv::ProgramTest {
+protected:
+    // The championship season with the test's dialogs, windows and print
+    // recorder, and Config.mdb's config table (confano, confnosist and the
+    // columns given, "confmsdos text(50)"), empty.
+    void prepararVentana(const QString& masColumnas = {}) {
+        prepararCampeonato(state(), datos());
+        state().services.dialogs = &dialogs();
+        state().services.windows = &windows();
+        state().services.reports = &grabadora;
+        state().dbConfig = db::Database::create(datos() + u"Config.mdb"_s);
+        state().dbConfig.execute(u"create table config (confano text(4), confnosist text(50)"_s +
+                                 (masColumnas.isEmpty() ? QString() : u", "_s + masColumnas) +
+                                 u")"_s);
+    }
+    // comuzona.mdb's zones ("('1', 'Zona Norte'), ...") as the state's rsZona.
+    void zonas(const QString& filas, int ancho = 1) {
+        state().dbComuzona = db::Database::create(datos() + u"comuzona.mdb"_s);
+        state().dbComuzona.execute(
+            u"create table zona (codigo text(%1), nombre text(30))"_s.arg(ancho));
+        state().dbComuzona.execute(u"insert into zona values "_s + filas);
+        state().rsZona = state().dbComuzona.openRecordset(u"select * from zona order by codigo"_s);
+    }
+    // The season's settings row with its licence and ring ticks (Qlic, Qani).
+    void marcas(const QString& licencias, const QString& anillas) {
+        state().dbPal.execute(u"insert into camptos (csega, Qlic, Qani) values ('1', ?, ?)"_s,
+                              {licencias, anillas});
+        state().rsCamptos = state().dbPal.openRecordset(u"select * from camptos"_s);
+    }
+    // The configuration's only row: the season's year and a federation.
+    void temporada(const QString& ano) {
+        state().dbConfig.execute(u"delete from config"_s);
+        state().dbConfig.execute(u"insert into config values (?, 'Federación de Prueba')"_s, {ano});
+        state().rsConfig = state().dbConfig.openRecordset(u"select * from config"_s);
+    }
+    static QStringList columna(campeonatos::VentanaCampeonato& w, int c) {
+        QStringList r;
+        for (const QStringList& f : w.lista()->rowTexts()) {
+            r << f.value(c);
+        }
+        return r;
+    }
+    // A column of the staged print rows, in the order they were staged.
+    QStringList staged(const QString& columna) {
+        QStringList r;
+        db::Reader rd = state().campeonato.dbCampna.read(u"select "_s + columna +
+                                                         u" from camptonac order by rowid"_s);
+        while (rd.next()) {
+            r << rd.text(0);
+        }
+        return r;
+    }
+    // The shipped templates of reportes/Comun/<carpeta> copied into the
+    // program's folder.
+    void copiarPlantillas(const QString& carpeta, std::initializer_list<QString> nombres) {
+        const QString destino = programFolder() + u"/reportes/Comun/"_s + carpeta;
+        QDir().mkpath(destino);
+        for (const QString& n : nombres) {
+            ASSERT_TRUE(QFile::copy(testenv::sourceDir() + u"/resources/reportes/Comun/"_s +
+                                        carpeta + u'/' + n,
+                                    destino + u'/' + n));
+        }
+    }
+
+    Grabadora grabadora;
+};
+
+} // namespace campeonato_test
