@@ -8,7 +8,6 @@
 #include "platform/db/Database.h"
 #include "platform/db/Reader.h"
 #include "platform/db/Transaction.h"
-#include "platform/vb/Format.h"
 #include "platform/vb/Numbers.h"
 
 #include <optional>
@@ -22,11 +21,6 @@ namespace {
 
 QString clave(const QString& t) {
     return t.trimmed().toUpper();
-}
-
-// A number through a pattern and back, as the work tables keep it.
-double redondeado(double v, const QString& patron) {
-    return vb::parseSpanishNumber(vb::Format(v, patron));
 }
 
 bool fondo(int temporadas, const QString& boton) {
@@ -290,7 +284,7 @@ ResultadoPrestigio hacerDetallePrestigio(const QList<TemporadaPrestigio>& tempor
                          run.club,
                          run.licencia,
                          f.distancia,
-                         redondeado(f.coeficiente, u"0.0000"_s),
+                         redondearDecimales(f.coeficiente, 4),
                          carrera->ano,
                          carrera->modalidad,
                          carrera->fecha,
@@ -421,10 +415,10 @@ qint64 hacerTotalesPrestigio(const QList<TemporadaPrestigio>& temporadas, db::Da
                      a.club,
                      a.cuenta,
                      d.zona(a.club),
-                     redondeado(a.coef, u"0.0000"_s),
+                     redondearDecimales(a.coef, 4),
                      caption.trimmed()};
         if (r.velocidad) {
-            p << redondeado(a.puntosv, u"0.00"_s);
+            p << redondearDecimales(a.puntosv, 2);
             for (int i = 0; i < r.temporadas; ++i) {
                 p << (todas ? a.porTemporada.value(i) : 0);
             }
