@@ -2,7 +2,7 @@
 #include "platform/db/Reader.h"
 #include "platform/report/Presenter.h"
 #include "tests/support/Controls.h"
-#include "tests/support/VentanaNacional.h"
+#include "tests/support/VentanaCampeonato.h"
 
 #include <QDir>
 #include <QFile>

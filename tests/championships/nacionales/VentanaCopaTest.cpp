@@ -1,7 +1,7 @@
 #include "championships/nacionales/VentanaCopa.h"
 #include "platform/db/Reader.h"
 #include "tests/support/Controls.h"
-#include "tests/support/VentanaNacional.h"
+#include "tests/support/VentanaCampeonato.h"
 
 #include <QCheckBox>
 #include <QComboBox>

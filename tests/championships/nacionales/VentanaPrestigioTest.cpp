@@ -4,7 +4,7 @@
 #include "platform/fs/Files.h"
 #include "platform/report/Presenter.h"
 #include "platform/text/TextFile.h"
-#include "tests/support/VentanaNacional.h"
+#include "tests/support/VentanaCampeonato.h"
 
 #include <QCheckBox>
 #include <QDir>

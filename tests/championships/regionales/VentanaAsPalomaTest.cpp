@@ -1,8 +1,8 @@
 #include "championships/regionales/VentanaAsPaloma.h"
 #include "platform/db/Reader.h"
 #include "platform/report/Presenter.h"
-#include "tests/support/Campeonato.h"
 #include "tests/support/Controls.h"
+#include "tests/support/VentanaCampeonato.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -23,17 +23,12 @@ using testenv::findControl;
 
 namespace {
 
-class VentanaAsPalomaRegionalTest : public testenv::ProgramTest {
+class VentanaAsPalomaRegionalTest : public campeonato_test::VentanaCampeonatoTest {
 protected:
     void SetUp() override {
         campeonato_test::prepararRegional(state(), datos(), campeonato_test::kOtras);
-        state().services.dialogs = &dialogs();
-        state().services.windows = &windows();
-        state().services.reports = &grabadora;
-        state().dbComuzona = db::Database::create(datos() + u"comuzona.mdb"_s);
-        state().dbComuzona.execute(u"create table zona (codigo text(1), nombre text(30))"_s);
-        state().dbComuzona.execute(u"insert into zona values ('A', 'Norte'), ('B', 'Sur')"_s);
-        state().rsZona = state().dbComuzona.openRecordset(u"select * from zona order by codigo"_s);
+        conectarServicios();
+        zonas(u"('A', 'Norte'), ('B', 'Sur')"_s);
         state().rsCamptos = state().dbPal.openRecordset(u"select * from camptos"_s);
         state().campeonato.ClaseConcursoRegional = u"A"_s;
         state().campeonato.AmbitoCampeonato = u"REGIONAL"_s;
@@ -78,13 +73,6 @@ protected:
         }
         return w;
     }
-    static QStringList columna(VentanaCampeonato& w, int c) {
-        QStringList r;
-        for (const QStringList& f : w.lista()->rowTexts()) {
-            r << f.value(c);
-        }
-        return r;
-    }
     QStringList staged(const QString& col) {
         QStringList r;
         db::Reader rd = campre().read(u"select "_s + col + u" from camptos order by rowid"_s);
@@ -102,7 +90,6 @@ protected:
                             destino + u'/' + n));
         }
     }
-    Grabadora grabadora;
 };
 
 TEST_F(VentanaAsPalomaRegionalTest, TheTimerComputesListsBySpeedAndStagesTheList) {

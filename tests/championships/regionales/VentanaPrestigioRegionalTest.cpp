@@ -1,7 +1,7 @@
 #include "championships/regionales/VentanaPrestigioRegional.h"
 #include "platform/db/Reader.h"
 #include "platform/report/Presenter.h"
-#include "tests/support/Campeonato.h"
+#include "tests/support/VentanaCampeonato.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -13,30 +13,19 @@
 
 using namespace Qt::StringLiterals;
 using namespace campeonatos;
+using campeonato_test::Grabadora;
 
 namespace {
-
-struct Grabadora : report::Presenter {
-    void preview(const report::Document& d) override { docs.push_back(d); }
-    void print(const report::Document& d) override { docs.push_back(d); }
-    std::vector<report::Document> docs;
-};
 
 // The regional season of Kordia as the working one (Pal26: Ana in zone 1,
 // Benito, Carmen and Diego in zone 2) and prestige seasons beside it whose
 // members race in the regional groups of their national ones.
-class VentanaPrestigioRegionalTest : public testenv::ProgramTest {
+class VentanaPrestigioRegionalTest : public campeonato_test::VentanaCampeonatoTest {
 protected:
     void SetUp() override {
         campeonato_test::prepararRegional(state(), datos(), campeonato_test::kKordia);
-        state().services.dialogs = &dialogs();
-        state().services.windows = &windows();
-        state().services.reports = &grabadora;
-        state().dbComuzona = db::Database::create(datos() + u"comuzona.mdb"_s);
-        state().dbComuzona.execute(u"create table zona (codigo text(1), nombre text(30))"_s);
-        state().dbComuzona.execute(
-            u"insert into zona values ('1', 'Zona Norte'), ('2', 'Zona Sur')"_s);
-        state().rsZona = state().dbComuzona.openRecordset(u"select * from zona order by codigo"_s);
+        conectarServicios();
+        zonas(u"('1', 'Zona Norte'), ('2', 'Zona Sur')"_s);
         state().rsCamptos = state().dbPal.openRecordset(u"select * from camptos"_s);
         state().campeonato.ClaseConcursoRegional = u"A"_s;
         state().campeonato.TipoPuntuacion = u"V"_s;
@@ -85,13 +74,6 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowActive(w.get()));
         return w;
     }
-    static QStringList columna(VentanaCampeonato& w, int c) {
-        QStringList r;
-        for (const QStringList& f : w.lista()->rowTexts()) {
-            r << f.value(c);
-        }
-        return r;
-    }
     QStringList camptos(const QString& campo) {
         QStringList r;
         db::Reader c = state().campeonato.dbCampre.read(u"select "_s + campo +
@@ -105,7 +87,6 @@ protected:
         return w.findChild<T*>(nombre);
     }
 
-    Grabadora grabadora;
     std::map<int, db::Database> pals_;
 };
 

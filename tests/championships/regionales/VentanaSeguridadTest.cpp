@@ -2,9 +2,9 @@
 
 #include "platform/db/Reader.h"
 #include "platform/report/Presenter.h"
-#include "tests/support/Campeonato.h"
 #include "tests/support/Controls.h"
 #include "tests/support/Informe.h"
+#include "tests/support/VentanaCampeonato.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -17,32 +17,21 @@
 
 using namespace Qt::StringLiterals;
 using namespace campeonatos;
+using campeonato_test::Grabadora;
 using testenv::findControl;
 
 namespace {
 
-struct Grabadora : report::Presenter {
-    void preview(const report::Document& d) override { docs.push_back(d); }
-    void print(const report::Document& d) override { docs.push_back(d); }
-    std::vector<report::Document> docs;
-};
-
 // The regional season of the championship fixture: regional races A01 and
 // A02 (1001 prized in both, 1002 and 1003 in A02), R01 of kind R, the
 // settings row (csega 8, nvuelos 10, uvmf "S", rf 3), zones 1 and 2.
-class VentanaSeguridadTest : public testenv::ProgramTest {
+class VentanaSeguridadTest : public campeonato_test::VentanaCampeonatoTest {
 protected:
     void abrirRegion(const QVariant& comunidad, const QString& tipo = QString()) {
         campeonato_test::prepararRegional(state(), datos(), comunidad);
-        state().services.dialogs = &dialogs();
-        state().services.windows = &windows();
-        state().services.reports = &grabadora;
+        conectarServicios();
         state().rsCamptos = state().dbPal.openRecordset(u"select * from camptos"_s);
-        state().dbComuzona = db::Database::create(datos() + u"comuzona.mdb"_s);
-        state().dbComuzona.execute(u"create table zona (codigo text(1), nombre text(30))"_s);
-        state().dbComuzona.execute(
-            u"insert into zona values ('1', 'Zona Norte'), ('2', 'Zona Sur')"_s);
-        state().rsZona = state().dbComuzona.openRecordset(u"select * from zona order by codigo"_s);
+        zonas(u"('1', 'Zona Norte'), ('2', 'Zona Sur')"_s);
         state().campeonato.ClaseConcursoRegional = u"A"_s;
         state().campeonato.AmbitoCampeonato = u"REGIONAL"_s;
         state().campeonato.TipoPuntuacion = tipo;
@@ -58,13 +47,6 @@ protected:
         auto w = abrirSeguridad();
         [&] { QTRY_VERIFY(w->lista()->rowCount() > 0); }();
         return w;
-    }
-    static QStringList columna(VentanaCampeonato& w, int c) {
-        QStringList r;
-        for (const QStringList& f : w.lista()->rowTexts()) {
-            r << f.value(c);
-        }
-        return r;
     }
     static QStringList cabeceras(VentanaCampeonato& w) {
         QStringList r;
@@ -82,7 +64,6 @@ protected:
         }
         return r;
     }
-    Grabadora grabadora;
 };
 
 TEST_F(VentanaSeguridadTest, KordiaComputesOnItsTimerAndListsByProvince) {

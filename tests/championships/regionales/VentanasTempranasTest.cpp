@@ -2,9 +2,9 @@
 #include "championships/regionales/VentanaTemprana.h"
 #include "platform/db/Reader.h"
 #include "platform/report/Presenter.h"
-#include "tests/support/Campeonato.h"
 #include "tests/support/Controls.h"
 #include "tests/support/Informe.h"
+#include "tests/support/VentanaCampeonato.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -23,26 +23,19 @@
 
 using namespace Qt::StringLiterals;
 using namespace campeonatos;
+using campeonato_test::Grabadora;
 using testenv::findControl;
 
 namespace {
 
-struct Grabadora : report::Presenter {
-    void preview(const report::Document& d) override { docs.push_back(d); }
-    void print(const report::Document& d) override { docs.push_back(d); }
-    std::vector<report::Document> docs;
-};
-
 // Members 1001 (club 0001, zone 1), 1002 and 1003 (club 0002, zone 2; 1003
 // a tandem without a tandem name, partner 1004567890), two zones, and the
 // results each test gives.
-class VentanasTempranas : public testenv::ProgramTest {
+class VentanasTempranas : public campeonato_test::VentanaCampeonatoTest {
 protected:
     void SetUp() override {
         abrirTemporada(state(), datos());
-        state().services.dialogs = &dialogs();
-        state().services.windows = &windows();
-        state().services.reports = &grabadora;
+        conectarServicios();
         campre() = campeonato_test::crearCampre(datos() + u"Campre.mdb"_s);
         pal().execute(u"insert into club (ccodigo, cnombre, cnombrea, czona) values "
                       u"('0001', 'Sociedad Colombofila Norte', 'NORTE', '1'), "
@@ -58,10 +51,7 @@ protected:
                           u"'A', 7, 30)"_s,
                           {QString::fromUtf16(c), QString(u"Carrera "_s + QString::fromUtf16(c))});
         }
-        state().dbComuzona = db::Database::create(datos() + u"comuzona.mdb"_s);
-        state().dbComuzona.execute(u"create table zona (codigo text(1), nombre text(30))"_s);
-        state().dbComuzona.execute(u"insert into zona values ('1', 'Norte'), ('2', 'Sur')"_s);
-        state().rsZona = state().dbComuzona.openRecordset(u"select * from zona order by codigo"_s);
+        zonas(u"('1', 'Norte'), ('2', 'Sur')"_s);
         configuracion(u"2008"_s, u"Kordia"_s);
     }
     db::Database& pal() { return state().dbPal; }
@@ -86,13 +76,6 @@ protected:
                       u"(?, ?, '0001', 'D', ?, ?, ?, 500000, 'A', ?, 'S', '1A', '10:00:00')"_s,
                       {codigo, socio, desip, coef, velocidad, adujov});
     }
-    static QStringList columna(VentanaCampeonato& w, int c) {
-        QStringList r;
-        for (const QStringList& f : w.lista()->rowTexts()) {
-            r << f.value(c);
-        }
-        return r;
-    }
     static QVariant campo(const FilaInforme& f, const QString& nombre) {
         for (const auto& [k, v] : f) {
             if (k == nombre) {
@@ -105,7 +88,6 @@ protected:
         QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier, texto);
         QApplication::sendEvent(w, &e);
     }
-    Grabadora grabadora;
 };
 
 TEST_F(VentanasTempranas, FondoListsByPointsThenCoefficientAndShowsAMembersRaces) {

@@ -1,8 +1,8 @@
 #pragma once
 
-// The setting the national standings windows open in, and what their tests
-// read back: the listed columns, the staged print rows, the shipped
-// templates copied where the menu's folder points.
+// The setting the standings windows open in, and what their tests read
+// back: the listed columns, the staged print rows, the shipped templates
+// copied where the menu's folder points.
 
 #include "championships/comun/VentanaCampeonato.h"
 #include "platform/db/Reader.h"
@@ -15,20 +15,14 @@
 
 namespace campeonato_test {
 
-class VentanaNacionalTest : public testenv::ProgramTest {
+// What every standings window's test needs, national or regional.
+class VentanaCampeonatoTest : public testenv::ProgramTest {
 protected:
-    // The championship season with the test's dialogs, windows and print
-    // recorder, and Config.mdb's config table (confano, confnosist and the
-    // columns given, "confmsdos text(50)"), empty.
-    void prepararVentana(const QString& masColumnas = {}) {
-        prepararCampeonato(state(), datos());
+    // The test's dialogs, windows and print recorder.
+    void conectarServicios() {
         state().services.dialogs = &dialogs();
         state().services.windows = &windows();
         state().services.reports = &grabadora;
-        state().dbConfig = db::Database::create(datos() + u"Config.mdb"_s);
-        state().dbConfig.execute(u"create table config (confano text(4), confnosist text(50)"_s +
-                                 (masColumnas.isEmpty() ? QString() : u", "_s + masColumnas) +
-                                 u")"_s);
     }
     // comuzona.mdb's zones ("('1', 'Zona Norte'), ...") as the state's rsZona.
     void zonas(const QString& filas, int ancho = 1) {
@@ -37,6 +31,30 @@ protected:
             u"create table zona (codigo text(%1), nombre text(30))"_s.arg(ancho));
         state().dbComuzona.execute(u"insert into zona values "_s + filas);
         state().rsZona = state().dbComuzona.openRecordset(u"select * from zona order by codigo"_s);
+    }
+    static QStringList columna(campeonatos::VentanaCampeonato& w, int c) {
+        QStringList r;
+        for (const QStringList& f : w.lista()->rowTexts()) {
+            r << f.value(c);
+        }
+        return r;
+    }
+
+    Grabadora grabadora;
+};
+
+class VentanaNacionalTest : public VentanaCampeonatoTest {
+protected:
+    // The championship season with the test's services, and Config.mdb's
+    // config table (confano, confnosist and the columns given, "confmsdos
+    // text(50)"), empty.
+    void prepararVentana(const QString& masColumnas = {}) {
+        prepararCampeonato(state(), datos());
+        conectarServicios();
+        state().dbConfig = db::Database::create(datos() + u"Config.mdb"_s);
+        state().dbConfig.execute(u"create table config (confano text(4), confnosist text(50)"_s +
+                                 (masColumnas.isEmpty() ? QString() : u", "_s + masColumnas) +
+                                 u")"_s);
     }
     // The season's settings row with its licence and ring ticks (Qlic, Qani).
     void marcas(const QString& licencias, const QString& anillas) {
@@ -49,13 +67,6 @@ protected:
         state().dbConfig.execute(u"delete from config"_s);
         state().dbConfig.execute(u"insert into config values (?, 'Federación de Prueba')"_s, {ano});
         state().rsConfig = state().dbConfig.openRecordset(u"select * from config"_s);
-    }
-    static QStringList columna(campeonatos::VentanaCampeonato& w, int c) {
-        QStringList r;
-        for (const QStringList& f : w.lista()->rowTexts()) {
-            r << f.value(c);
-        }
-        return r;
     }
     // A column of the staged print rows, in the order they were staged.
     QStringList staged(const QString& columna) {
@@ -78,8 +89,6 @@ protected:
                                     destino + u'/' + n));
         }
     }
-
-    Grabadora grabadora;
 };
 
 } // namespace campeonato_test
