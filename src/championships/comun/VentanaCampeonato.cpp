@@ -181,6 +181,13 @@ QPushButton* VentanaCampeonato::agregarBoton(const QString& caption, const QStri
     return b;
 }
 
+QPushButton* VentanaCampeonato::agregarBoton(const QString& caption, const QString& nombre,
+                                             std::function<void()> accion, bool soloConFilas) {
+    QPushButton* b = agregarBoton(caption, nombre, soloConFilas);
+    ui::onClicked(b, s.services.dialogs, std::move(accion));
+    return b;
+}
+
 std::function<void(qint64, qint64)> VentanaCampeonato::avanceBarra() {
     QProgressBar* barra = ProgressBar1;
     return [barra](qint64 hecho, qint64 total) {

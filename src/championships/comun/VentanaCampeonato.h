@@ -123,6 +123,9 @@ protected:
     // while rows are listed (or always, when not `soloConFilas`).
     QPushButton* agregarBoton(const QString& caption, const QString& nombre,
                               bool soloConFilas = true);
+    // The same, running `accion` when clicked (an error it throws is shown).
+    QPushButton* agregarBoton(const QString& caption, const QString& nombre,
+                              std::function<void()> accion, bool soloConFilas = true);
     QProgressBar* progreso() const { return ProgressBar1; }
     // A computation's progress on the bar, shown at its first row.
     std::function<void(qint64 hecho, qint64 total)> avanceBarra();

@@ -77,10 +77,8 @@ FormaCampeonato formaAdultas(const ProgramState& s, GeneracionAdultas g, const Q
 VentanaAdultas::VentanaAdultas(ProgramState& state, GeneracionAdultas g, const QString& nombre,
                                QWidget* parent)
     : VentanaCampeonato(state, formaAdultas(state, g, nombre), parent), generacion(g) {
-    Command3 = agregarBoton(u"&Campeonato"_s, u"Command3"_s);
-    Command11 = agregarBoton(u"&Revision"_s, u"Command11"_s);
-    ui::onClicked(Command3, s.services.dialogs, [this] { ImprimirCampeonato(); });
-    ui::onClicked(Command11, s.services.dialogs, [this] { RevisionCampeonato(); });
+    Command3 = agregarBoton(u"&Campeonato"_s, u"Command3"_s, [this] { ImprimirCampeonato(); });
+    Command11 = agregarBoton(u"&Revision"_s, u"Command11"_s, [this] { RevisionCampeonato(); });
 }
 
 void VentanaAdultas::calcular() {

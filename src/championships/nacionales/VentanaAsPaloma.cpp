@@ -75,10 +75,8 @@ QString clave(const QString& t) {
 VentanaAsPaloma::VentanaAsPaloma(ProgramState& state, GeneracionAsPaloma g, const QString& nombre,
                                  QWidget* parent)
     : VentanaCampeonato(state, formaAsPaloma(state, g, nombre), parent), generacion(g) {
-    Command3 = agregarBoton(u"&Campeonato"_s, u"Command3"_s);
-    Command11 = agregarBoton(u"Revision"_s, u"Command11"_s);
-    ui::onClicked(Command3, s.services.dialogs, [this] { ImprimirCampeonato(); });
-    ui::onClicked(Command11, s.services.dialogs, [this] { RevisionCampeonato(); });
+    Command3 = agregarBoton(u"&Campeonato"_s, u"Command3"_s, [this] { ImprimirCampeonato(); });
+    Command11 = agregarBoton(u"Revision"_s, u"Command11"_s, [this] { RevisionCampeonato(); });
 }
 
 void VentanaAsPaloma::calcular() {

@@ -71,10 +71,8 @@ FormaCampeonato formaCopa(const ProgramState& s, GeneracionCopa g, const QString
 VentanaCopa::VentanaCopa(ProgramState& state, GeneracionCopa g, const QString& nombre,
                          QWidget* parent)
     : VentanaCampeonato(state, formaCopa(state, g, nombre), parent), generacion(g) {
-    Command3 = agregarBoton(u"&Campeonato"_s, u"Command3"_s);
-    Command9 = agregarBoton(u"Revision"_s, u"Command9"_s);
-    ui::onClicked(Command3, s.services.dialogs, [this] { ImprimirCampeonato(); });
-    ui::onClicked(Command9, s.services.dialogs, [this] { RevisionCampeonato(); });
+    Command3 = agregarBoton(u"&Campeonato"_s, u"Command3"_s, [this] { ImprimirCampeonato(); });
+    Command9 = agregarBoton(u"Revision"_s, u"Command9"_s, [this] { RevisionCampeonato(); });
 }
 
 void VentanaCopa::calcular() {

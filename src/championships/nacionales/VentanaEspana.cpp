@@ -61,15 +61,13 @@ FormaCampeonato formaEspana() {
 
 CEspana::CEspana(ProgramState& state, QWidget* parent)
     : VentanaCampeonato(state, formaEspana(), parent) {
-    Command6 = agregarBoton(u"&Documento"_s, u"Command6"_s);
-    Command3 = agregarBoton(u"&Imprimir"_s, u"Command3"_s);
+    Command6 = agregarBoton(u"&Documento"_s, u"Command6"_s, [this] { abrirGuardar(); });
+    Command3 = agregarBoton(u"&Imprimir"_s, u"Command3"_s, [this] { ImprimirCampeonato(); });
     Frame1 = new PanelListado(s, this, u"Deseas Guardar en :"_s, u"Command4"_s, u"Command5"_s);
     // Under the ranking and its races, above the buttons.
     auto* v = static_cast<QVBoxLayout*>(layout());
     v->insertWidget(v->count() - 1, Frame1);
 
-    ui::onClicked(Command6, s.services.dialogs, [this] { abrirGuardar(); });
-    ui::onClicked(Command3, s.services.dialogs, [this] { ImprimirCampeonato(); });
     ui::onClicked(Frame1->si(), s.services.dialogs, [this] { GrabarDocumento(); });
     ui::onClicked(Frame1->no(), s.services.dialogs, [this] { cerrarGuardar(); });
     calcular();

@@ -77,10 +77,8 @@ FormaCampeonato formaJovenes(const ProgramState& s, GeneracionJovenes g, const Q
 VentanaJovenes::VentanaJovenes(ProgramState& state, GeneracionJovenes g, const QString& nombre,
                                QWidget* parent)
     : VentanaCampeonato(state, formaJovenes(state, g, nombre), parent), generacion(g) {
-    Command3 = agregarBoton(u"&Campeonato"_s, u"Command3"_s);
-    Command9 = agregarBoton(u"Revision"_s, u"Command9"_s);
-    ui::onClicked(Command3, s.services.dialogs, [this] { ImprimirCampeonato(); });
-    ui::onClicked(Command9, s.services.dialogs, [this] { RevisionCampeonato(); });
+    Command3 = agregarBoton(u"&Campeonato"_s, u"Command3"_s, [this] { ImprimirCampeonato(); });
+    Command9 = agregarBoton(u"Revision"_s, u"Command9"_s, [this] { RevisionCampeonato(); });
     // The season beside the zone.
     QHBoxLayout* filtros = filaFiltros();
     filtros->insertWidget(filtros->indexOf(etiquetaZona()) + 1,

@@ -47,10 +47,12 @@ FormaCampeonato formaLargaDistancia() {
 
 Cnlargad::Cnlargad(ProgramState& state, QWidget* parent)
     : VentanaCampeonato(state, formaLargaDistancia(), parent) {
-    Command11 = agregarBoton(u"Actualizar"_s, u"Command11"_s, false);
-    Command3 = agregarBoton(u"&Imprimir"_s, u"Command3"_s);
-    Command4 = agregarBoton(u"&Documento"_s, u"Command4"_s);
-    Command7 = agregarBoton(u"&Vuelos"_s, u"Command7"_s, false);
+    Command11 = agregarBoton(
+        u"Actualizar"_s, u"Command11"_s, [this] { calcular(); }, false);
+    Command3 = agregarBoton(u"&Imprimir"_s, u"Command3"_s, [this] { ImprimirCampeonato(); });
+    Command4 = agregarBoton(u"&Documento"_s, u"Command4"_s, [this] { Frame1->abrir(); });
+    Command7 = agregarBoton(
+        u"&Vuelos"_s, u"Command7"_s, [this] { abrirVuelos(); }, false);
 
     Frame1 =
         new PanelListado(s, this, u"\u00bf Deseas Grabarlo en ?"_s, u"Command5"_s, u"Command6"_s);
@@ -89,15 +91,11 @@ Cnlargad::Cnlargad(ProgramState& state, QWidget* parent)
         w->installEventFilter(this);
     }
 
-    ui::onClicked(Command11, s.services.dialogs, [this] { calcular(); });
-    ui::onClicked(Command3, s.services.dialogs, [this] { ImprimirCampeonato(); });
-    ui::onClicked(Command4, s.services.dialogs, [this] { Frame1->abrir(); });
     ui::onClicked(Frame1->si(), s.services.dialogs, [this] { GrabarDocumento(); });
     ui::onClicked(Frame1->no(), s.services.dialogs, [this] {
         Frame1->hide();
         lista()->setFocus();
     });
-    ui::onClicked(Command7, s.services.dialogs, [this] { abrirVuelos(); });
     ui::onClicked(Command9, s.services.dialogs, [this] {
         Frame3->show();
         Text2->setFocus();

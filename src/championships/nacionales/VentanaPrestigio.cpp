@@ -97,10 +97,8 @@ VentanaPrestigio::VentanaPrestigio(ProgramState& state, GeneracionPrestigio g, i
     : VentanaCampeonato(state, formaPrestigio(state, g, n, nombre), parent), generacion(g),
       temporadas(n) {
     primera_ = anoCampeonato(s);
-    Command3 = agregarBoton(u"&Campeonato"_s, u"Command3"_s);
-    Command12 = agregarBoton(u"Revision"_s, u"Command12"_s);
-    ui::onClicked(Command3, s.services.dialogs, [this] { ImprimirCampeonato(); });
-    ui::onClicked(Command12, s.services.dialogs, [this] { RevisionCampeonato(); });
+    Command3 = agregarBoton(u"&Campeonato"_s, u"Command3"_s, [this] { ImprimirCampeonato(); });
+    Command12 = agregarBoton(u"Revision"_s, u"Command12"_s, [this] { RevisionCampeonato(); });
 
     // The seasons.
     Frame4 = ui::groupBox(this, u"A\u00f1os"_s, u"Frame4"_s);
@@ -153,13 +151,12 @@ VentanaPrestigio::VentanaPrestigio(ProgramState& state, GeneracionPrestigio g, i
     }
 
     if (!desde2014()) {
-        Command4 = agregarBoton(u"&Documento"_s, u"Command4"_s);
+        Command4 = agregarBoton(u"&Documento"_s, u"Command4"_s, [this] { Frame1->abrir(); });
         Frame1 = new PanelListado(s, this,
                                   temporadas == 3 ? u"\u00bf Deseas Guardar en ?"_s
                                                   : u"\u00bf Desea Guardar en ?"_s,
                                   u"Command5"_s, u"Command6"_s);
         v->insertWidget(v->count() - 1, Frame1);
-        ui::onClicked(Command4, s.services.dialogs, [this] { Frame1->abrir(); });
         ui::onClicked(Frame1->si(), s.services.dialogs, [this] { GrabarDocumento(); });
         ui::onClicked(Frame1->no(), s.services.dialogs, [this] {
             Frame1->hide();

@@ -85,10 +85,8 @@ FormaCampeonato formaSeguridad(GeneracionSeguridad g, const QString& nombre) {
 VentanaSeguridadNacional::VentanaSeguridadNacional(ProgramState& state, GeneracionSeguridad g,
                                                    const QString& nombre, QWidget* parent)
     : VentanaCampeonato(state, formaSeguridad(g, nombre), parent), generacion(g) {
-    Command3 = agregarBoton(u"&Campeonato"_s, u"Command3"_s);
-    Command11 = agregarBoton(u"Revision"_s, u"Command11"_s);
-    ui::onClicked(Command3, s.services.dialogs, [this] { ImprimirCampeonato(); });
-    ui::onClicked(Command11, s.services.dialogs, [this] { RevisionCampeonato(); });
+    Command3 = agregarBoton(u"&Campeonato"_s, u"Command3"_s, [this] { ImprimirCampeonato(); });
+    Command11 = agregarBoton(u"Revision"_s, u"Command11"_s, [this] { RevisionCampeonato(); });
     // Enter acts on the control that has it: on the zone filter and the
     // ticks it does nothing, never moves the focus nor presses a button.
     QList<QWidget*> campos = {filtroZona()};

@@ -63,10 +63,8 @@ FormaCampeonato formaJovenes(const ProgramState& s) {
 
 Cajovenes::Cajovenes(ProgramState& state, QWidget* parent)
     : VentanaCampeonato(state, formaJovenes(state), parent) {
-    Command3 = agregarBoton(u"&Imprimir"_s, u"Command3"_s);
-    Command4 = agregarBoton(u"Revision"_s, u"Command4"_s);
-    ui::onClicked(Command3, s.services.dialogs, [this] { ImprimirCampeonato(); });
-    ui::onClicked(Command4, s.services.dialogs, [this] { RevisionCampeonato(); });
+    Command3 = agregarBoton(u"&Imprimir"_s, u"Command3"_s, [this] { ImprimirCampeonato(); });
+    Command4 = agregarBoton(u"Revision"_s, u"Command4"_s, [this] { RevisionCampeonato(); });
     calcularAlMostrar([this] { calcular(); });
 }
 

@@ -128,8 +128,8 @@ Craspalv::Craspalv(ProgramState& state, QWidget* parent)
     Frame1->hide();
     Frame4->hide();
 
-    Command3 = agregarBoton(u"&Imprimir"_s, u"Command3"_s);
-    Command4 = agregarBoton(u"Imprimir Detalle"_s, u"Command4"_s);
+    Command3 = agregarBoton(u"&Imprimir"_s, u"Command3"_s, [this] { ImprimirCampeonato(); });
+    Command4 = agregarBoton(u"Imprimir Detalle"_s, u"Command4"_s, [this] { RevisionCampeonato(); });
     Command8 = agregarBotonDetalle(u"Imprimir"_s, u"Command8"_s);
     Command8->setEnabled(false);
     // The revisions are printed from the venue's reading window only.
@@ -151,8 +151,6 @@ Craspalv::Craspalv(ProgramState& state, QWidget* parent)
         aceptar(Option3, Option4, regla_ == ReglaRegion::Brezalia);
     });
     ui::onClicked(Command9, s.services.dialogs, [this] { Frame4->hide(); });
-    ui::onClicked(Command3, s.services.dialogs, [this] { ImprimirCampeonato(); });
-    ui::onClicked(Command4, s.services.dialogs, [this] { RevisionCampeonato(); });
     ui::onClicked(Command8, s.services.dialogs, [this] { ImprimirDetalleAnilla(); });
 
     // How the computation starts.

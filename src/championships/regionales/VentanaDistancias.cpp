@@ -243,10 +243,8 @@ CAvelmf::CAvelmf(ProgramState& state, bool fondo, QWidget* parent)
     for (QRadioButton* o : {Option1, Option2}) {
         connect(o, &QRadioButton::clicked, this, [this] { proteger([this] { elegirOpcion(); }); });
     }
-    Command3 = agregarBoton(u"&Imprimir"_s, u"Command3"_s);
-    Command6 = agregarBoton(u"Revison"_s, u"Command6"_s);
-    ui::onClicked(Command3, s.services.dialogs, [this] { ImprimirCampeonato(); });
-    ui::onClicked(Command6, s.services.dialogs, [this] { RevisionCampeonato(); });
+    Command3 = agregarBoton(u"&Imprimir"_s, u"Command3"_s, [this] { ImprimirCampeonato(); });
+    Command6 = agregarBoton(u"Revison"_s, u"Command6"_s, [this] { RevisionCampeonato(); });
     // Dropping the worst flight waits for the count; else the timer computes.
     // The Fondo window computes at once and keeps "Filtrar vuelos" shown.
     if (fondo_) {

@@ -123,8 +123,7 @@ bool esEnter(QEvent* e) {
 VentanaPrestigioRegional::VentanaPrestigioRegional(ProgramState& state, int n,
                                                    const QString& nombre, QWidget* parent)
     : VentanaCampeonato(state, formaPrestigio(state, n, nombre), parent), temporadas(n) {
-    Command3 = agregarBoton(u"&Imprimir"_s, u"Command3"_s);
-    ui::onClicked(Command3, s.services.dialogs, [this] { ImprimirCampeonato(); });
+    Command3 = agregarBoton(u"&Imprimir"_s, u"Command3"_s, [this] { ImprimirCampeonato(); });
     if (auto* ocultar = findChild<QCheckBox*>(u"Check3"_s)) {
         ocultar->setObjectName(u"Check1"_s);
     }

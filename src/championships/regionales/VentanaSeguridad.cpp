@@ -205,8 +205,7 @@ CRseguridad::CRseguridad(ProgramState& state, QWidget* parent)
     kor_ = reglaRegion(comunidad) == ReglaRegion::Kor;
     brezalia_ = reglaRegion(comunidad) == ReglaRegion::Brezalia;
     velocidad_ = s.campeonato.TipoPuntuacion == u"V"_s;
-    Imprimir = agregarBoton(u"&Imprimir"_s, u"Imprimir"_s);
-    ui::onClicked(Imprimir, s.services.dialogs, [this] { rpt(); });
+    Imprimir = agregarBoton(u"&Imprimir"_s, u"Imprimir"_s, [this] { rpt(); });
 
     Frame1 = ui::groupBox(this, u"Tipo"_s, u"Frame1Tipo"_s);
     Frame4 = ui::groupBox(Frame1, {}, u"Frame4"_s);
@@ -407,8 +406,7 @@ void CRseguridad::rpt() {
 
 CRsegFGF::CRsegFGF(ProgramState& state, QWidget* parent)
     : VentanaSeguridad(state, formaFondo(state), FormaSeguridad::Fondo, parent) {
-    Imprimir = agregarBoton(u"&Imprimir"_s, u"Imprimir"_s);
-    ui::onClicked(Imprimir, s.services.dialogs, [this] { rpt(); });
+    Imprimir = agregarBoton(u"&Imprimir"_s, u"Imprimir"_s, [this] { rpt(); });
     mostrarFiltro(false);
     AjustesSeguridad a;
     a.forma = FormaSeguridad::Fondo;

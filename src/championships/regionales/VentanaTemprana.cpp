@@ -138,7 +138,7 @@ VentanaTemprana::VentanaTemprana(ProgramState& state, CampeonatoTemprano c, cons
                                  QWidget* parent)
     : VentanaCampeonato(state, formaTemprana(state, c, nombre), parent), campeonato(c),
       reglas_(reglasTemprano(c)) {
-    Command3 = agregarBoton(u"&Imprimir"_s, u"Command3"_s);
+    Command3 = agregarBoton(u"&Imprimir"_s, u"Command3"_s, [this] { rpt(); });
     Command6 = agregarBoton(u"&Documento"_s, u"Command6"_s);
 
     Frame1 = ui::groupBox(this, u"Deseas Guardar en :"_s, u"Frame1"_s);
@@ -154,7 +154,6 @@ VentanaTemprana::VentanaTemprana(ProgramState& state, CampeonatoTemprano c, cons
     agregarMarco(Frame1, true);
     Text1->installEventFilter(this);
 
-    ui::onClicked(Command3, s.services.dialogs, [this] { rpt(); });
     ui::onClicked(Command6, s.services.dialogs, [this] {
         Frame1->show();
         Text1->setFocus();
