@@ -1,6 +1,6 @@
 #include "championships/actualizacion/Figuras.h"
 
-#include "platform/vb/Format.h"
+#include "championships/comun/Totales.h"
 #include "platform/vb/Numbers.h"
 #include "races/classification/ClasificarConcurso.h"
 
@@ -33,7 +33,7 @@ double coeficiente(int puesto, double palomas, double cercano, double distancia,
         n = 500;
     }
     const double c = puesto * 1000.0 / (n * distancia / 1000.0);
-    return vb::parseSpanishNumber(vb::Format(c, u"0.0000"_s));
+    return redondearDecimales(c, 4);
 }
 
 QString veinte(int puesto, double clasificadas) {

@@ -1,11 +1,11 @@
 #include "championships/nacionales/AsPaloma.h"
 
 #include "championships/comun/DatosTemporada.h"
+#include "championships/comun/Totales.h"
 #include "championships/comun/ValoresInforme.h"
 #include "platform/db/Database.h"
 #include "platform/db/Reader.h"
 #include "platform/db/Transaction.h"
-#include "platform/vb/Format.h"
 #include "platform/vb/Numbers.h"
 
 using namespace Qt::StringLiterals;
@@ -21,11 +21,6 @@ const QString kGranFondo = u"Nacional.As Paloma de Gran Fondo"_s;
 
 CampeonatoAsPaloma ninguna(const QString& titulo) {
     return {QStringList{}, titulo};
-}
-
-// A number through a pattern and back, as the work tables keep it.
-double redondeado(double v, const QString& patron) {
-    return vb::parseSpanishNumber(vb::Format(v, patron));
 }
 
 bool desde2014(const ReglasAsPaloma& r) {
@@ -90,7 +85,7 @@ ResultadoNacional hacerDetalle(db::Database& pal, db::Database& campna, const Re
                          club,
                          codigo,
                          desde2014(r) ? clase : mcampto,
-                         redondeado(sel.number(5), u"0.0000"_s),
+                         redondearDecimales(sel.number(5), 4),
                          vb::CLng(sel.number(6)),
                          vb::Round(sel.number(7)),
                          socio ? socio->standen : QString()};
@@ -147,7 +142,7 @@ qint64 hacerTotales(db::Database& campna, const ReglasAsPaloma& r, const DatosTe
                      a.licencia,
                      a.club,
                      a.puntos,
-                     redondeado(a.coef, u"0.0000"_s),
+                     redondearDecimales(a.coef, 4),
                      vb::Round(a.distancia),
                      d.zona(a.club),
                      a.tanden};

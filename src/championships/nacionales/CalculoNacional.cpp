@@ -1,10 +1,10 @@
 #include "championships/nacionales/CalculoNacional.h"
 
 #include "championships/comun/DatosTemporada.h"
+#include "championships/comun/Totales.h"
 #include "platform/db/Database.h"
 #include "platform/db/Reader.h"
 #include "platform/db/Transaction.h"
-#include "platform/vb/Format.h"
 #include "platform/vb/Numbers.h"
 
 #include <map>
@@ -17,12 +17,6 @@ namespace {
 
 QString clave(const QString& t) {
     return t.trimmed().toUpper();
-}
-
-// A number through a pattern and back, as the work tables keep it (halves
-// away from zero).
-double redondeado(double v, const QString& patron) {
-    return vb::parseSpanishNumber(vb::Format(v, patron));
 }
 
 QString claseDe(const ConcursoTemporada* c, bool letra) {
@@ -174,7 +168,7 @@ ResultadoNacional hacerDetalle(db::Database& pal, db::Database& campna, const Re
                          codigo,
                          clase,
                          sel.number(6),
-                         r.coefCuatroDecimales ? redondeado(sel.number(4), u"0.0000"_s)
+                         r.coefCuatroDecimales ? redondearDecimales(sel.number(4), 4)
                                                : sel.number(4),
                          vb::CLng(sel.number(3)),
                          sel.text(7),
@@ -184,7 +178,7 @@ ResultadoNacional hacerDetalle(db::Database& pal, db::Database& campna, const Re
                 p << ordinal;
             }
             const double columnaVelocidad =
-                r.velocidadDesignadas ? designadas : redondeado(velocidad, u"0.0000"_s);
+                r.velocidadDesignadas ? designadas : redondearDecimales(velocidad, 4);
             if (r.velocidad) {
                 p << pv.puntos << columnaVelocidad << claveGrupoSocio << pv.velo1;
             } else if (r.velocidadDesignadas) {
@@ -263,7 +257,7 @@ qint64 hacerTotales(db::Database& pal, db::Database& campna, const ReglasNaciona
                      s.puntos,
                      s.ano,
                      r.coefCuatroDecimales || r.totalesRedondeados || r.coefTotalesCuatroDecimales
-                         ? redondeado(s.coef, u"0.0000"_s)
+                         ? redondearDecimales(s.coef, 4)
                          : s.coef,
                      s.tanden,
                      socio ? nombreTotales(socio->standen, socio->snombre, socio->snotanden)
@@ -273,7 +267,7 @@ qint64 hacerTotales(db::Database& pal, db::Database& campna, const ReglasNaciona
             p << s.distancia;
         }
         if (r.velocidad) {
-            p << (r.totalesRedondeados ? redondeado(s.puntosv, u"0.00"_s) : s.puntosv);
+            p << (r.totalesRedondeados ? redondearDecimales(s.puntosv, 2) : s.puntosv);
         }
         campna.execute(alta, p);
         ++escritas;

@@ -2,6 +2,7 @@
 
 #include "championships/comun/ClaveGrupo.h"
 #include "championships/comun/DatosTemporada.h"
+#include "championships/comun/Totales.h"
 #include "championships/comun/ValoresInforme.h"
 #include "platform/db/Database.h"
 #include "platform/db/Reader.h"
@@ -18,7 +19,7 @@ namespace {
 constexpr double kDistanciaMinima = 200000;
 
 double dosDecimales(double v) {
-    return vb::parseSpanishNumber(vb::Format(v, u"0.00"_s));
+    return redondearDecimales(v, 2);
 }
 
 } // namespace
