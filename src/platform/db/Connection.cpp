@@ -57,13 +57,14 @@ QByteArray fileIdentity(const QString& path) {
 enum class FileKind { Sqlite, Access, Empty, Other };
 
 FileKind fileKind(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
-        return FileKind::Other;
-    }
-    const QByteArray head = f.read(32);
-    if (head.isEmpty()) {
+    if (QFileInfo(path).size() == 0) {
         return FileKind::Empty;
+    }
+    // Through the engine's file layer: closing a handle of our own would drop
+    // the locks another connection of the program (a check of the file) holds.
+    const QByteArray head = fileHeader(path, 32);
+    if (head.isEmpty()) {
+        return FileKind::Other; // unreadable, or too short for either kind
     }
     if (head.startsWith(QByteArrayView("SQLite format 3\0", 16))) {
         return FileKind::Sqlite;
