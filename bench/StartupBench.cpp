@@ -16,6 +16,7 @@
 #include "app/dbadmin/SchemaPass.h"
 #include "bench/harness/Harness.h"
 #include "bench/harness/Program.h"
+#include "core/BasesDeTrabajo.h"
 #include "masterdata/pigeons/Palomas1.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/Translations.h"
@@ -30,6 +31,7 @@
 #include <QMenuBar>
 #include <QProcess>
 #include <QStatusBar>
+#include <QThread>
 #include <QTimer>
 #include <cstdio>
 #include <memory>
@@ -107,6 +109,14 @@ benchkit::Pair activation() {
     const QString folder = benchkit::copyInstallation(u"activation"_s);
     auto a = std::make_shared<Activation>(folder);
     a->activacion.ejecutar(); // the first one at start: schema work, indexes
+    // The first opening checks the whole season in the background; a window
+    // closes long after that, so the activations timed are those of a checked
+    // season, with no check reading the file beside them.
+    while (core::comprobacionEnCurso(a->program.state())) {
+        QCoreApplication::processEvents();
+        QThread::msleep(2);
+    }
+    QCoreApplication::processEvents();
     QHash<QString, benchkit::Plain*> byFile;
     for (const Opened& o : kOpened) {
         const QString file = QString::fromUtf16(o.file);

@@ -211,6 +211,8 @@ void abrirTemporada(ProgramState& state, int ano, bool federacionesCompartidas) 
     if (sana) {
         // Present already in a season this program made or closed; an older
         // season gets them at its first opening, before its rows are read.
+        // Looked for under one lock of the file.
+        const db::SharedRead lectura(state.dbPal);
         core::indicesDeOrden(state.dbPal);
     }
     paso(state, file, [&] {

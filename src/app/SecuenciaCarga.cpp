@@ -62,6 +62,9 @@ void ejecutarSecuenciaCarga(ProgramState& state, MarcoPrincipal& marco) {
     state.RutaProgramaBarra = state.RutaPrograma + u'/';
     state.RutaDatos = state.RutaPrograma + u"/Datos/"_s;
 
+    // Every pass and every shared database looks for its file in Datos: the
+    // folder is read once unless something changes in it meanwhile.
+    const fs::SameListings mismaCarpeta;
     dbadmin::runStartupUpgrades(state);
 
     InstallSettings& settings = state.settings();

@@ -1,12 +1,14 @@
 #include "platform/db/Connection.h"
 
 #include "platform/fs/MoveToNew.h"
+#include "platform/fs/PathResolver.h"
 
 #include "platform/db/AccessSource.h"
 #include "platform/db/Error.h"
 #include "platform/db/FileCheck.h"
 #include "platform/db/FileErrors.h"
 #include "platform/db/JetFunctions.h"
+#include "platform/db/RecordsetData.h"
 #include "platform/db/Schema.h"
 
 #include <QCoreApplication>
@@ -216,6 +218,7 @@ std::shared_ptr<Connection> Connection::create(const QString& path) {
     // The new file is made beside its place with its header written, and only
     // then put there: another copy of the program opening that path meanwhile
     // finds either no file or a database, never an empty file.
+    fs::forgetListings(); // a folder read a moment ago gains this file
     const QString partial =
         path + u".nueva"_s + QString::number(QCoreApplication::applicationPid());
     QFile::remove(partial);
@@ -734,6 +737,12 @@ void Connection::loadSchema() {
         if (version == schemaVersion_) {
             return;
         }
+        if (seenSchemaVersion_ >= 0 && version != seenSchemaVersion_) {
+            // Changed by another copy of the program: statements prepared
+            // before would give the columns as they were until they run.
+            ++generation_;
+        }
+        seenSchemaVersion_ = version;
         schemaVersion_ = version;
         tables_.clear();
         QStringList names;
@@ -787,6 +796,31 @@ QStringList Connection::tableNames() {
     }
     out.sort(Qt::CaseInsensitive);
     return out;
+}
+
+std::shared_ptr<const RecordsetShape> Connection::knownShape(const QString& key) {
+    if (kind_ != Kind::Sqlite) {
+        return nullptr;
+    }
+    loadSchema();
+    if (shapesAtSchema_ != schemaVersion_) {
+        shapes_.clear();
+        shapesAtSchema_ = schemaVersion_;
+        return nullptr;
+    }
+    return shapes_.value(key);
+}
+
+void Connection::keepShape(const QString& key, std::shared_ptr<const RecordsetShape> shape) {
+    if (kind_ != Kind::Sqlite) {
+        return;
+    }
+    loadSchema();
+    if (shapesAtSchema_ != schemaVersion_ || shapes_.size() >= 256) {
+        shapes_.clear();
+        shapesAtSchema_ = schemaVersion_;
+    }
+    shapes_.insert(key, std::move(shape));
 }
 
 QString Connection::storedTableName(const QString& name) {
@@ -1035,6 +1069,18 @@ bool Connection::ensureLookupIndex(const QString& table, const QStringList& colu
     if (!writable_ && kind_ == Kind::Sqlite) {
         return false;
     }
+    // Asked again at every activation: what served at this schema serves still.
+    const QString asked = (table + u'|' + columns.join(u'|')).toLower();
+    if (kind_ == Kind::Sqlite) {
+        loadSchema();
+        if (indexesAtSchema_ != schemaVersion_) {
+            servingIndexes_.clear();
+            indexesAtSchema_ = schemaVersion_;
+        }
+        if (servingIndexes_.contains(asked)) {
+            return true;
+        }
+    }
     // An index whose leading columns are these, in this order, serves already.
     {
         Query q = prepare(u"SELECT il.name, ii.seqno, ii.name FROM pragma_index_list(?1) il, "
@@ -1060,6 +1106,7 @@ bool Connection::ensureLookupIndex(const QString& table, const QStringList& colu
             }
             if (texto(2).compare(columns[pos], Qt::CaseInsensitive) == 0) {
                 if (++coinciden == columns.size()) {
+                    servingIndexes_.insert(asked);
                     return true;
                 }
             } else {

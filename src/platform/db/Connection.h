@@ -6,6 +6,7 @@
 #include "platform/db/Value.h"
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -23,6 +24,7 @@ class Clock;
 namespace db {
 
 class AccessSource;
+struct RecordsetShape;
 
 // Sets up the SQLite library for this program once, before its first
 // connection: without the library's memory statistics, whose one lock every
@@ -150,6 +152,11 @@ public:
     TableDef tableDef(const QString& name); // 3265 when absent
     void schemaChanged();
     // Stored form of a table or column name that holds non-ASCII letters.
+    // The shape a single-table recordset of `key` (its statement) had when
+    // it last opened, while the schema is still the one it was worked out
+    // on; none otherwise.
+    std::shared_ptr<const RecordsetShape> knownShape(const QString& key);
+    void keepShape(const QString& key, std::shared_ptr<const RecordsetShape> shape);
     QString resolveName(const QString& name);
 
     void runDdl(const jet::DdlStatement& st);
@@ -210,6 +217,11 @@ private:
     QString writesHeld_; // why changes are refused meanwhile; empty when they are not
     int depth_ = 0;
     bool ownFile_ = false; // found marked as this program's
+    // The lookup indexes found serving, at the schema version they were seen.
+    QSet<QString> servingIndexes_;
+    int indexesAtSchema_ = -1;
+    QHash<QString, std::shared_ptr<const RecordsetShape>> shapes_;
+    int shapesAtSchema_ = -1;
     qint64 transactions_ = 0;
     const vb::Clock* clock_ = nullptr;
     int tempCounter_ = 0;
@@ -237,6 +249,7 @@ private:
     qint64 keysReused_ = 0;
     // Schema, reloaded when SQLite's schema version moves.
     int schemaVersion_ = -1;
+    int seenSchemaVersion_ = -1;       // the last read, whoever changed it
     QHash<QString, TableDef> tables_;  // key: lower-case name
     QHash<QString, QString> nonAscii_; // lower-case -> stored
 };

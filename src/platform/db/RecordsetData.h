@@ -50,6 +50,23 @@ private:
     Connection::Keys v_;
 };
 
+// What opening a statement on one table works out from its text and the
+// file's schema: the connection keeps it for the next open of that text
+// while the schema stays as it was (windows reopen the same recordsets).
+struct RecordsetShape {
+    QString table;
+    QString tableSql;
+    QString aliasSql;
+    QString fromSql;
+    QString listSql;
+    QString keysetSql;
+    QString fetchSql;
+    bool updatable = false;
+    QList<RecordsetColumn> columns;
+    QHash<QString, int> byName;
+    QHash<QString, int> byExactName;
+};
+
 struct RecordsetData {
     std::shared_ptr<Connection> conn;
     bool handleReadOnly = false;
@@ -127,6 +144,8 @@ struct RecordsetData {
     // Deferred keys: only the first read at open, the rest when needed.
     bool keysPending = false;
     void loadFirstKey();
+    // The keys at open: the first alone under DeferredKeys, else all.
+    void openKeys();
     void ensureKeys() {
         if (keysPending) {
             loadPendingKeys();

@@ -146,6 +146,24 @@ constexpr qint64 kFirstWindow = 8;
 
 void RecordsetData::open() {
     Connection& c = *conn;
+    const QString shapeKey = (handleReadOnly ? u"r|"_s : u"w|"_s) + source;
+    if (const auto shape = c.knownShape(shapeKey)) {
+        table = shape->table;
+        tableSql = shape->tableSql;
+        aliasSql = shape->aliasSql;
+        fromSql = shape->fromSql;
+        listSql = shape->listSql;
+        keysetSql = shape->keysetSql;
+        fetchSql = shape->fetchSql;
+        updatable = shape->updatable;
+        columns = shape->columns;
+        byName = shape->byName;
+        byExactName = shape->byExactName;
+        changes = c.changeCounter(table);
+        ownChanges = c.tableChanges(table);
+        openKeys();
+        return;
+    }
     const auto resolver = [&c](const QString& n) { return c.resolveName(n); };
     QString sql = source.trimmed();
     while (sql.endsWith(u';')) {
@@ -245,7 +263,30 @@ void RecordsetData::open() {
             columns.append(col);
         }
     }
-    if (tDeferKeys && !temporary && shape.limit.isEmpty()) {
+    if (!temporary && shape.single && shape.limit.isEmpty()) {
+        auto kept = std::make_shared<RecordsetShape>();
+        kept->table = table;
+        kept->tableSql = tableSql;
+        kept->aliasSql = aliasSql;
+        kept->fromSql = fromSql;
+        kept->listSql = listSql;
+        kept->keysetSql = keysetSql;
+        kept->fetchSql = fetchSql;
+        kept->updatable = updatable;
+        kept->columns = columns;
+        kept->byName = byName;
+        kept->byExactName = byExactName;
+        c.keepShape(shapeKey, std::move(kept));
+    }
+    if (!temporary && shape.limit.isEmpty()) {
+        openKeys();
+    } else {
+        loadKeys();
+    }
+}
+
+void RecordsetData::openKeys() {
+    if (tDeferKeys) {
         loadFirstKey();
     } else {
         loadKeys();

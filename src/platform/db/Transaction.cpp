@@ -36,9 +36,9 @@ SharedRead::~SharedRead() {
     if (!begun_) {
         return;
     }
-    // Nothing was written: ending it gives the lock back, whatever way the
-    // reads ended. A rollback would make the connection forget its rows and
-    // schema for nothing.
+    // Ending it gives the lock back whatever way the reads ended (a statement
+    // that failed has undone itself). A rollback would make the connection
+    // forget its rows and schema for nothing.
     try {
         db_.commit();
     } catch (...) {

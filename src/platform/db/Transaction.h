@@ -29,9 +29,11 @@ private:
 // Reads under one lock of the file for the life of the guard: a run of
 // statements that only read (opening the recordsets a start keeps open)
 // takes the file's shared lock and checks it for changes once, not once per
-// statement, and sees one state of it. Nothing may be written meanwhile; an
-// error leaving the guard ends the read as a commit does. Inside a
-// transaction already it does nothing.
+// statement, and sees one state of it. It is meant for reads: a write made
+// in it (an index a first opening adds) is committed at its end, as in any
+// transaction, but may be refused at once while another copy writes. An
+// error leaving the guard ends it as a commit does. Inside a transaction
+// already it does nothing.
 class SharedRead {
 public:
     explicit SharedRead(Database& db);

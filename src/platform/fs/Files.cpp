@@ -56,6 +56,7 @@ bool Files::folderExists(const QString& path) const {
 }
 
 bool Files::createFolder(const QString& path, QString* error) const {
+    forgetListings();
     const QString p = resolve(path);
     if (p.isEmpty()) {
         return failWith(error, u"Ruta no válida: "_s + path);
@@ -67,6 +68,7 @@ bool Files::createFolder(const QString& path, QString* error) const {
 }
 
 bool Files::copyFile(const QString& from, const QString& to, QString* error) const {
+    forgetListings();
     const QString source = resolve(from);
     const QString target = resolve(to);
     if (source.isEmpty() || target.isEmpty()) {
@@ -108,6 +110,7 @@ bool Files::copyFile(const QString& from, const QString& to, QString* error) con
 }
 
 bool Files::copyToNew(const QString& from, const QString& to, QString* error) const {
+    forgetListings();
     const QString target = resolve(to);
     if (target.isEmpty()) {
         return failWith(error, u"Ruta no válida: "_s + to);
@@ -145,6 +148,7 @@ bool Files::syncFile(const QString& path) const {
 }
 
 bool Files::renameToNew(const QString& from, const QString& to, QString* error) const {
+    forgetListings();
     const QString source = resolve(from);
     const QString target = resolve(to);
     if (source.isEmpty() || target.isEmpty() || QFileInfo::exists(target)) {
@@ -165,6 +169,7 @@ bool Files::renameToNew(const QString& from, const QString& to, QString* error) 
 }
 
 bool Files::removeFile(const QString& path, QString* error) const {
+    forgetListings();
     const QString p = resolve(path);
     if (p.isEmpty() || !QFileInfo(p).isFile()) {
         return failWith(error, u"No existe el archivo "_s + path);

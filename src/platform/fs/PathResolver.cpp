@@ -1,8 +1,10 @@
 #include "platform/fs/PathResolver.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <vector>
 
 #ifdef Q_OS_UNIX
 #include <dirent.h>
@@ -83,7 +85,41 @@ QString findEntry(const QString& folder, const QString& name) {
     return found;
 }
 
-QStringList entryNames(const QString& folder, bool folders) {
+namespace {
+
+struct Listing {
+    QString folder;
+    bool folders;
+    QByteArray stamp;
+    QStringList names;
+};
+thread_local int tScopes = 0;
+thread_local std::vector<Listing> tListings;
+
+// What a folder's status says of its entries: any entry made, removed or
+// renamed in it changes its times.
+QByteArray folderStamp(const QString& folder) {
+#ifdef Q_OS_UNIX
+    struct stat st;
+    if (::stat(QFile::encodeName(folder).constData(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+        return {};
+    }
+    return QByteArray::number(quint64(st.st_dev)) + '.' + QByteArray::number(quint64(st.st_ino)) +
+           '.' + QByteArray::number(qint64(st.st_mtim.tv_sec)) + '.' +
+           QByteArray::number(qint64(st.st_mtim.tv_nsec)) + '.' +
+           QByteArray::number(qint64(st.st_ctim.tv_sec)) + '.' +
+           QByteArray::number(qint64(st.st_ctim.tv_nsec));
+#else
+    const QFileInfo info(folder);
+    if (!info.isDir()) {
+        return {};
+    }
+    return QByteArray::number(info.lastModified().toMSecsSinceEpoch()) + '.' +
+           QByteArray::number(info.metadataChangeTime().toMSecsSinceEpoch());
+#endif
+}
+
+QStringList readNames(const QString& folder, bool folders) {
     QStringList names;
 #ifdef Q_OS_UNIX
     // Read straight from the system: the type the listing gives spares a
@@ -117,6 +153,41 @@ QStringList entryNames(const QString& folder, bool folders) {
                                    QDir::NoSort);
 #endif
     return names;
+}
+
+} // namespace
+
+QStringList entryNames(const QString& folder, bool folders) {
+    if (tScopes == 0) {
+        return readNames(folder, folders);
+    }
+    const QByteArray stamp = folderStamp(folder);
+    for (const Listing& l : tListings) {
+        if (l.folder == folder && l.folders == folders && !stamp.isEmpty() && l.stamp == stamp) {
+            return l.names;
+        }
+    }
+    QStringList names = readNames(folder, folders);
+    if (!stamp.isEmpty()) {
+        std::erase_if(tListings,
+                      [&](const Listing& l) { return l.folder == folder && l.folders == folders; });
+        tListings.push_back({folder, folders, stamp, names});
+    }
+    return names;
+}
+
+SameListings::SameListings() {
+    ++tScopes;
+}
+
+SameListings::~SameListings() {
+    if (--tScopes == 0) {
+        tListings.clear();
+    }
+}
+
+void forgetListings() {
+    tListings.clear();
 }
 
 PathResolver::PathResolver(QString baseFolder, DriveFolders drives)

@@ -40,4 +40,17 @@ QString findEntry(const QString& folder, const QString& name);
 // points to). Empty when the folder cannot be read.
 QStringList entryNames(const QString& folder, bool folders);
 
+// While one of these lives on a thread, a folder read there is read again only
+// when its status has changed since (a run of steps that each look for their
+// file in the same folder, as the start-up's passes do). What this program
+// removes, renames or makes there is forgotten at once (forgetListings).
+class SameListings {
+public:
+    SameListings();
+    ~SameListings();
+    SameListings(const SameListings&) = delete;
+    SameListings& operator=(const SameListings&) = delete;
+};
+void forgetListings();
+
 } // namespace fs

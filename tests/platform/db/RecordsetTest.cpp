@@ -843,4 +843,33 @@ TEST_F(RecordsetTest, ExistsComparesAsTheEngineAndSeesRowsAnotherProgramCommitte
     EXPECT_DB_ERROR(db::Database().exists(sql), Error::ObjectClosed);
 }
 
+// A statement opened again is not worked out again, but a table changed in
+// between (here or by another copy of the program) shows as it is now.
+TEST_F(RecordsetTest, AStatementOpenedAgainShowsTheTableAsItIsNow) {
+    const QString sql = u"select * from socios order by slicencia"_s;
+    EXPECT_EQ(db.openRecordset(sql).fieldCount(), 4);
+    db.execute(u"alter table socios add column stelefono text(15)"_s);
+    Recordset ours = db.openRecordset(sql);
+    EXPECT_TRUE(ours.hasField(u"stelefono"_s));
+    EXPECT_EQ(ours.text(u"slicencia"_s), u"L1"_s);
+
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(db.path().toUtf8().constData(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other,
+                           "CREATE TABLE nueva (a TEXT(4)); DROP TABLE socios; "
+                           "CREATE TABLE socios (slicencia TEXT(10), sclub TEXT(4)); "
+                           "INSERT INTO socios VALUES ('X9', 'C7')",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(other);
+    Recordset theirs = db.openRecordset(sql);
+    EXPECT_EQ(theirs.fieldCount(), 2);
+    EXPECT_FALSE(theirs.hasField(u"snombre"_s));
+    EXPECT_EQ(theirs.text(u"sclub"_s), u"C7"_s);
+    theirs.edit();
+    theirs.setValue(u"sclub"_s, u"C8"_s);
+    theirs.update();
+    EXPECT_EQ(db.openRecordset(sql).text(u"sclub"_s), u"C8"_s);
+}
+
 } // namespace
