@@ -61,6 +61,15 @@ db::Database abrirTemporada(ProgramState& s, int ano) {
     return core::abrirBaseDeTrabajo(s, ruta, false);
 }
 
+std::vector<db::Database> abrirTemporadas(ProgramState& s, const QStringList& anos) {
+    std::vector<db::Database> bases;
+    bases.reserve(static_cast<size_t>(anos.size()));
+    for (const QString& a : anos) {
+        bases.push_back(abrirTemporada(s, a.toInt()));
+    }
+    return bases;
+}
+
 int anoCampeonato(const ProgramState& s) {
     return static_cast<int>(vb::Val(db::textOrEmpty(s.rsConfig, u"confano"_s)));
 }

@@ -10,8 +10,10 @@
 #include "platform/report/Request.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <optional>
+#include <vector>
 
 class ProgramState;
 
@@ -34,6 +36,10 @@ bool hayTemporada(ProgramState& s, const QString& ano);
 // seasons; closed when the season has no database. Throws db::Error for a
 // file that cannot be opened.
 db::Database abrirTemporada(ProgramState& s, int ano);
+
+// Each year's season database opened as abrirTemporada does, in the years'
+// order.
+std::vector<db::Database> abrirTemporadas(ProgramState& s, const QStringList& anos);
 
 // The working season (confano) as a number.
 int anoCampeonato(const ProgramState& s);

@@ -188,6 +188,19 @@ QPushButton* VentanaCampeonato::agregarBoton(const QString& caption, const QStri
     return b;
 }
 
+std::function<void(int, qint64, qint64)>
+VentanaCampeonato::avanceTemporadas(QProgressBar* barra, std::function<void(int)> nuevaTemporada) {
+    return [barra, nuevaTemporada = std::move(nuevaTemporada),
+            actual = -1](int temporada, qint64 hecho, qint64 total) mutable {
+        if (temporada != actual) {
+            actual = temporada;
+            nuevaTemporada(temporada);
+            barra->setMaximum(static_cast<int>(std::min<qint64>(total + 1, INT_MAX)));
+        }
+        barra->setValue(static_cast<int>(std::min<qint64>(hecho, INT_MAX)));
+    };
+}
+
 std::function<void(qint64, qint64)> VentanaCampeonato::avanceBarra() {
     QProgressBar* barra = ProgressBar1;
     return [barra](qint64 hecho, qint64 total) {

@@ -127,6 +127,10 @@ protected:
     QPushButton* agregarBoton(const QString& caption, const QString& nombre,
                               std::function<void()> accion, bool soloConFilas = true);
     QProgressBar* progreso() const { return ProgressBar1; }
+    // A run over several seasons' progress on `barra`: each new season (its
+    // index) goes first to `nuevaTemporada` and sets the bar's range anew.
+    static std::function<void(int temporada, qint64 hecho, qint64 total)>
+    avanceTemporadas(QProgressBar* barra, std::function<void(int temporada)> nuevaTemporada);
     // A computation's progress on the bar, shown at its first row.
     std::function<void(qint64 hecho, qint64 total)> avanceBarra();
     // The years typed in the boxes, trimmed. One season typed twice would

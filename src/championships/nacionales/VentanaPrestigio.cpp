@@ -262,26 +262,16 @@ bool VentanaPrestigio::aceptar() {
     const ReglasPrestigio r = reglasPrestigio(generacion, temporadas, trabajo, s.BotonPulsado);
     ResultadoPrestigio res;
     try {
-        std::vector<db::Database> bases;
-        bases.reserve(anos.size());
+        std::vector<db::Database> bases = abrirTemporadas(s, anos);
         QList<TemporadaPrestigio> ts;
-        for (const QString& a : anos) {
-            bases.push_back(abrirTemporada(s, a.toInt()));
-        }
         for (int i = 0; i < anos.size(); ++i) {
             ts.append({anos[i], &bases[static_cast<size_t>(i)]});
         }
-        int actual = -1;
-        ProgresoPrestigio avance = [&](int temporada, qint64 hecho, qint64 total) {
-            if (temporada != actual) {
-                actual = temporada;
-                if (desde2014()) {
-                    Frame5->setTitle(u"A\u00f1o : "_s + anos.value(temporada));
-                }
-                barra_->setMaximum(static_cast<int>(std::min<qint64>(total + 1, INT_MAX)));
+        const ProgresoPrestigio avance = avanceTemporadas(barra_, [&](int temporada) {
+            if (desde2014()) {
+                Frame5->setTitle(u"A\u00f1o : "_s + anos.value(temporada));
             }
-            barra_->setValue(static_cast<int>(std::min<qint64>(hecho, INT_MAX)));
-        };
+        });
         res = calcularPrestigio(ts, s.campeonato.dbCampna, r, caption(), avance);
     } catch (const db::Error& e) {
         Frame5->hide();

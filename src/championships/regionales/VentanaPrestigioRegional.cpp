@@ -245,24 +245,14 @@ bool VentanaPrestigioRegional::aceptar() {
     const bool kor = reglaRegion(db::fieldOrEmpty(s.rsConfig, u"comunidad"_s)) == ReglaRegion::Kor;
     ResultadoPrestigio res;
     try {
-        std::vector<db::Database> bases;
-        bases.reserve(static_cast<size_t>(anos.size()));
-        for (const QString& a : anos) {
-            bases.push_back(abrirTemporada(s, a.toInt()));
-        }
+        std::vector<db::Database> bases = abrirTemporadas(s, anos);
         QList<TemporadaPrestigio> ts;
         for (int i = 0; i < anos.size(); ++i) {
             ts.append({anos[i], &bases[static_cast<size_t>(i)]});
         }
-        int actual = -1;
-        ProgresoPrestigio avance = [&](int temporada, qint64 hecho, qint64 total) {
-            if (temporada != actual) {
-                actual = temporada;
-                marcoAvance_->setTitle(u"A\u00f1o : "_s + anos.value(temporada));
-                barra_->setMaximum(static_cast<int>(std::min<qint64>(total + 1, INT_MAX)));
-            }
-            barra_->setValue(static_cast<int>(std::min<qint64>(hecho, INT_MAX)));
-        };
+        const ProgresoPrestigio avance = avanceTemporadas(barra_, [&](int temporada) {
+            marcoAvance_->setTitle(u"A\u00f1o : "_s + anos.value(temporada));
+        });
         res = calcularPrestigioRegional(ts, s.campeonato.dbCampre, r, datos(), kor, avance);
     } catch (const db::Error& e) {
         marcoAvance_->hide();
