@@ -99,6 +99,12 @@ namespace {
     throw Error(Error::FileNotFound, u"No se encontró el archivo '%1'."_s.arg(path));
 }
 
+[[noreturn]] void readOnly(const QString& path) {
+    throw Error(
+        Error::AlreadyInUse,
+        u"No se puede abrir el archivo '%1' para escribir: es de sólo lectura."_s.arg(path));
+}
+
 [[noreturn]] void unrecognized(const QString& path) {
     throw Error(Error::UnrecognizedFormat,
                 u"Formato de base de datos no reconocido '%1'."_s.arg(path));
@@ -109,10 +115,7 @@ namespace {
 std::shared_ptr<Connection> Connection::acquire(const QString& path, bool writeWanted) {
     if (auto seen = seenAt(path)) {
         if (writeWanted && !seen->writable_ && seen->kind_ != Kind::Access) {
-            throw Error(
-                Error::AlreadyInUse,
-                u"No se puede abrir el archivo '%1' para escribir: es de sólo lectura."_s.arg(
-                    path));
+            readOnly(path);
         }
         return seen;
     }
@@ -129,10 +132,7 @@ std::shared_ptr<Connection> Connection::acquire(const QString& path, bool writeW
         // An Access file opens read-only however it is asked for, on the
         // first handle as on the next ones; writing to it is refused.
         if (writeWanted && !existing->writable_ && existing->kind_ != Kind::Access) {
-            throw Error(
-                Error::AlreadyInUse,
-                u"No se puede abrir el archivo '%1' para escribir: es de sólo lectura."_s.arg(
-                    path));
+            readOnly(path);
         }
         byAskedPath().insert(path, existing);
         return existing;
@@ -147,10 +147,7 @@ std::shared_ptr<Connection> Connection::acquire(const QString& path, bool writeW
     case FileKind::Sqlite: {
         c->writable_ = info.isWritable();
         if (writeWanted && !c->writable_) {
-            throw Error(
-                Error::AlreadyInUse,
-                u"No se puede abrir el archivo '%1' para escribir: es de sólo lectura."_s.arg(
-                    path));
+            readOnly(path);
         }
         c->openSqlite(path, c->writable_ ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY);
         break;
@@ -812,10 +809,10 @@ std::shared_ptr<const RecordsetShape> Connection::knownShape(const QString& key)
 }
 
 void Connection::keepShape(const QString& key, std::shared_ptr<const RecordsetShape> shape) {
-    if (kind_ != Kind::Sqlite) {
+    // The open that worked it out has just read the schema.
+    if (kind_ != Kind::Sqlite || schemaVersion_ < 0) {
         return;
     }
-    loadSchema();
     if (shapesAtSchema_ != schemaVersion_ || shapes_.size() >= 256) {
         shapes_.clear();
         shapesAtSchema_ = schemaVersion_;

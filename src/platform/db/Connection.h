@@ -151,12 +151,12 @@ public:
     QString storedTableName(const QString& name);
     TableDef tableDef(const QString& name); // 3265 when absent
     void schemaChanged();
-    // Stored form of a table or column name that holds non-ASCII letters.
     // The shape a single-table recordset of `key` (its statement) had when
     // it last opened, while the schema is still the one it was worked out
     // on; none otherwise.
     std::shared_ptr<const RecordsetShape> knownShape(const QString& key);
     void keepShape(const QString& key, std::shared_ptr<const RecordsetShape> shape);
+    // Stored form of a table or column name that holds non-ASCII letters.
     QString resolveName(const QString& name);
 
     void runDdl(const jet::DdlStatement& st);

@@ -50,31 +50,11 @@ private:
     Connection::Keys v_;
 };
 
-// What opening a statement on one table works out from its text and the
-// file's schema: the connection keeps it for the next open of that text
-// while the schema stays as it was (windows reopen the same recordsets).
+// What opening a statement works out from its text and the file's schema.
+// For a statement on one table the connection keeps it for the next open of
+// that text while the schema stays as it was (windows reopen the same
+// recordsets).
 struct RecordsetShape {
-    QString table;
-    QString tableSql;
-    QString aliasSql;
-    QString fromSql;
-    QString listSql;
-    QString keysetSql;
-    QString fetchSql;
-    bool updatable = false;
-    QList<RecordsetColumn> columns;
-    QHash<QString, int> byName;
-    QHash<QString, int> byExactName;
-};
-
-struct RecordsetData {
-    std::shared_ptr<Connection> conn;
-    bool handleReadOnly = false;
-    bool updatable = false;
-
-    // The statement as given, and what it became.
-    QString source;
-    Params params;
     QString table;    // stored name (or the temporary copy's)
     QString tableSql; // quoted, "temp"."rs1" for a copy
     QString aliasSql; // how statements name the table's rowid
@@ -82,12 +62,22 @@ struct RecordsetData {
     QString listSql;  // select list
     QString keysetSql;
     QString fetchSql;
-    QString snapshotSql; // for a copy: the SELECT that fills it
-    bool temporary = false;
-
+    bool updatable = false;
     QList<RecordsetColumn> columns;
     QHash<QString, int> byName; // lower-case
     QHash<QString, int> byExactName;
+};
+
+// The statement as given, and (its shape) what it became.
+struct RecordsetData : RecordsetShape {
+    std::shared_ptr<Connection> conn;
+    bool handleReadOnly = false;
+
+    QString source;
+    Params params;
+    QString snapshotSql; // for a copy: the SELECT that fills it
+    bool temporary = false;
+
     int indexOf(const QString& name) const;
 
     KeyList keys;

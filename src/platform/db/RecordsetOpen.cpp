@@ -148,17 +148,7 @@ void RecordsetData::open() {
     Connection& c = *conn;
     const QString shapeKey = (handleReadOnly ? u"r|"_s : u"w|"_s) + source;
     if (const auto shape = c.knownShape(shapeKey)) {
-        table = shape->table;
-        tableSql = shape->tableSql;
-        aliasSql = shape->aliasSql;
-        fromSql = shape->fromSql;
-        listSql = shape->listSql;
-        keysetSql = shape->keysetSql;
-        fetchSql = shape->fetchSql;
-        updatable = shape->updatable;
-        columns = shape->columns;
-        byName = shape->byName;
-        byExactName = shape->byExactName;
+        static_cast<RecordsetShape&>(*this) = *shape;
         changes = c.changeCounter(table);
         ownChanges = c.tableChanges(table);
         openKeys();
@@ -264,19 +254,8 @@ void RecordsetData::open() {
         }
     }
     if (!temporary && shape.single && shape.limit.isEmpty()) {
-        auto kept = std::make_shared<RecordsetShape>();
-        kept->table = table;
-        kept->tableSql = tableSql;
-        kept->aliasSql = aliasSql;
-        kept->fromSql = fromSql;
-        kept->listSql = listSql;
-        kept->keysetSql = keysetSql;
-        kept->fetchSql = fetchSql;
-        kept->updatable = updatable;
-        kept->columns = columns;
-        kept->byName = byName;
-        kept->byExactName = byExactName;
-        c.keepShape(shapeKey, std::move(kept));
+        c.keepShape(shapeKey,
+                    std::make_shared<RecordsetShape>(static_cast<const RecordsetShape&>(*this)));
     }
     if (!temporary && shape.limit.isEmpty()) {
         openKeys();
