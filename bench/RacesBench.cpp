@@ -11,6 +11,7 @@
 #include "races/classification/ClasifgAutomatica.h"
 #include "races/classification/ClasificarConcurso.h"
 #include "races/flight/ActualizarConcurso.h"
+#include "races/flight/TiempoVuelo.h"
 #include "races/racelist/BorradoConcurso.h"
 #include "races/racelist/FilasConcurso.h"
 #include "races/racelist/TotalesConcurso.h"
@@ -82,6 +83,11 @@ flight::ParametrosRecalculo recalculo(const QString& carrera) {
 
 void recomputeFloor(Plain& p, const QByteArray& codigo) {
     p.exec("BEGIN");
+    sqlite3_stmt* rc0 = p.prepare("SELECT cosuelta, coamanecer, coatardecer, codias, mcampto, "
+                                  "nsector, conasofe, coadujov, coordenada, coabcisa "
+                                  "FROM concurso WHERE cocodigo = ?");
+    sqlite3_bind_text(rc0, 1, codigo.constData(), int(codigo.size()), SQLITE_TRANSIENT);
+    benchmark::DoNotOptimize(leerTodo(rc0));
     benchmark::DoNotOptimize(leerTodo(p.prepare("SELECT ccodigo, ntipo, czona FROM club")));
     benchmark::DoNotOptimize(
         leerTodo(p.prepare("SELECT " SOCIO_GRUPOS ", sordenada, sabcisa FROM socios")));
@@ -103,28 +109,45 @@ void recomputeFloor(Plain& p, const QByteArray& codigo) {
         sqlite3_reset(upc);
     }
     sqlite3_finalize(upc);
-    sqlite3_stmt* up =
-        p.prepare("UPDATE coldeta SET palenv = ?, club = ?, anilla = ?, comprobacion = ?, dia = ?, "
-                  "cesta = ?, grupon = ?, grupor = ?, grupos = ?, distancia = ?, velocidad = ?, "
-                  "tireal = ?, nasofe = ?, adujov = ?, mcampto = ? WHERE rowid = ?");
+    // Every row is written once: its arrival, figures, keys and designation
+    // mark; a row without an arrival also loses the designation its last
+    // classification gave it.
+#define COLUMNAS_RECALCULO                                                                         \
+    "UPDATE coldeta SET palenv = ?, club = ?, desigc = ?, anilla = ?, comprobacion = ?, dia = ?, " \
+    "cesta = ?, grupon = ?, grupor = ?, grupos = ?, distancia = ?, velocidad = ?, tireal = ?, "    \
+    "nasofe = ?, adujov = ?, mcampto = ?"
+    sqlite3_stmt* up = p.prepare(COLUMNAS_RECALCULO " WHERE rowid = ?");
+    sqlite3_stmt* vac = p.prepare(COLUMNAS_RECALCULO ", veinte = '', coeficiente = 0, provi = 0, "
+                                                     "desid = '', desip = '', desir = '' "
+                                                     "WHERE rowid = ?");
+#undef COLUMNAS_RECALCULO
     int i = 0;
     for (const auto& f : filas) {
-        sqlite3_bind_int(up, 1, 3);
-        for (int c = 2; c <= 9; ++c) {
-            bindText(up, c, f[static_cast<size_t>(c)]);
-        }
-        sqlite3_bind_double(up, 10, 1000.0 + i);
-        sqlite3_bind_double(up, 11, 1200.0 + i % 100);
-        sqlite3_bind_double(up, 12, 600.0 + i % 50);
-        bindText(up, 13, u"N"_s);
-        bindText(up, 14, u"A"_s);
-        bindText(up, 15, u"V"_s);
-        sqlite3_bind_int64(up, 16, f[0].toLongLong());
-        sqlite3_step(up);
-        sqlite3_reset(up);
+        const bool llego = !flight::sinLlegada(f[4]);
+        sqlite3_stmt* st = llego ? up : vac;
+        sqlite3_bind_int(st, 1, 3);
+        bindText(st, 2, f[2]);
+        bindText(st, 3, f[8]);
+        bindText(st, 4, f[3]);
+        bindText(st, 5, llego ? f[4] : QString());
+        bindText(st, 6, llego ? f[5] : QString());
+        bindText(st, 7, f[6]);
+        bindText(st, 8, u"3A"_s);
+        bindText(st, 9, u"3B"_s);
+        bindText(st, 10, u"3C"_s);
+        sqlite3_bind_double(st, 11, 1000.0 + i);
+        sqlite3_bind_double(st, 12, llego ? 1200.0 + i % 100 : 0.0);
+        sqlite3_bind_double(st, 13, llego ? 600.0 + i % 50 : 0.0);
+        bindText(st, 14, u"N"_s);
+        bindText(st, 15, u"A"_s);
+        bindText(st, 16, u"V"_s);
+        sqlite3_bind_int64(st, 17, f[0].toLongLong());
+        sqlite3_step(st);
+        sqlite3_reset(st);
         ++i;
     }
     sqlite3_finalize(up);
+    sqlite3_finalize(vac);
     sqlite3_stmt* rc = p.prepare("UPDATE concurso SET copalreales = ? WHERE cocodigo = ?");
     sqlite3_bind_int(rc, 1, i);
     sqlite3_bind_text(rc, 2, codigo.constData(), int(codigo.size()), SQLITE_TRANSIENT);
