@@ -58,6 +58,7 @@ struct Condiciones {
 struct Fila {
     qint64 rid = 0;
     QString socio, club, anilla, comprobacion, dia, cesta, nreloj;
+    QString claveSocio; // claveTexto(socio)
     QVariant desigc;
     double desviacion1 = 0, desviacion2 = 0, distancia = 0;
 };
@@ -109,58 +110,70 @@ ResultadoRecalculo ActualizarConcurso(db::Database& pal, const ParametrosRecalcu
         const Carrera carrera = leerCarrera(pal, p.codigo);
 
         QHash<QString, Club> clubes;
-        for (db::Recordset rs = pal.openRecordset(u"select ccodigo, ntipo, czona from club"_s);
-             !rs.eof(); rs.moveNext()) {
-            const QString k = claveTexto(rs.text(u"ccodigo"_s));
+        for (db::Reader rs = pal.read(u"select ccodigo, ntipo, czona from club"_s); rs.next();) {
+            const QString k = claveTexto(rs.text(0));
             if (!clubes.contains(k)) {
-                clubes.insert(k, {rs.text(u"ntipo"_s), rs.text(u"czona"_s)});
+                clubes.insert(k, {rs.text(1), rs.text(2)});
             }
         }
         QHash<QString, Socio> socios;
-        for (db::Recordset rs = pal.openRecordset(u"select * from socios"_s); !rs.eof();
-             rs.moveNext()) {
-            const QString k = claveTexto(vb::Trim(rs.text(u"slicencia"_s)));
+        for (db::Reader rs = pal.read(u"select slicencia, sordenada, sabcisa, "_s +
+                                      columnasSocioGrupos() + u" from socios"_s);
+             rs.next();) {
+            const QString k = claveTexto(vb::Trim(rs.text(0)));
             if (!socios.contains(k)) {
-                socios.insert(k, {rs.text(u"sclub"_s), rs.number(u"sordenada"_s),
-                                  rs.number(u"sabcisa"_s), leerSocioGrupos(rs)});
+                socios.insert(
+                    k, {rs.text(u"sclub"_s), rs.number(1), rs.number(2), leerSocioGrupos(rs)});
             }
         }
 
-        db::Recordset filas = pal.openRecordset(
-            u"select rowid as rid, socio, club, anilla, comprobacion, dia, cesta, nreloj, desigc, "
-            u"desviacion1, desviacion2, distancia from coldeta where codigo = ? "
-            u"order by club, socio"_s,
-            {p.codigo});
+        // Members and basket counts: each row's member gives it its club.
+        // The rows come member by member, so a member is looked up once for
+        // its run of rows.
         std::vector<Fila> leidas;
         QHash<QString, int> porSocio;
-        for (; !filas.eof(); filas.moveNext()) {
-            Fila f;
-            f.rid = filas.value(u"rid"_s).toLongLong();
-            f.socio = filas.text(u"socio"_s);
-            f.club = filas.text(u"club"_s);
-            f.anilla = filas.text(u"anilla"_s);
-            f.comprobacion = filas.text(u"comprobacion"_s);
-            f.dia = filas.text(u"dia"_s);
-            f.cesta = filas.text(u"cesta"_s);
-            f.nreloj = filas.text(u"nreloj"_s);
-            f.desigc = filas.value(u"desigc"_s);
-            f.desviacion1 = filas.number(u"desviacion1"_s);
-            f.desviacion2 = filas.number(u"desviacion2"_s);
-            f.distancia = filas.number(u"distancia"_s);
-            ++porSocio[claveTexto(f.socio)];
-            leidas.push_back(std::move(f));
+        {
+            db::Reader filas = pal.read(
+                u"select rowid as rid, socio, club, anilla, comprobacion, dia, cesta, nreloj, "
+                u"desigc, desviacion1, desviacion2, distancia from coldeta where codigo = ? "
+                u"order by club, socio"_s,
+                {p.codigo});
+            QString socioAnterior;
+            const Socio* socioFila = nullptr;
+            QString clave;
+            bool primera = true;
+            while (filas.next()) {
+                Fila f;
+                f.rid = filas.value(0).toLongLong();
+                f.socio = filas.text(1);
+                f.club = filas.text(2);
+                f.anilla = filas.text(3);
+                f.comprobacion = filas.text(4);
+                f.dia = filas.text(5);
+                f.cesta = filas.text(6);
+                f.nreloj = filas.text(7);
+                f.desigc = filas.value(8);
+                f.desviacion1 = filas.number(9);
+                f.desviacion2 = filas.number(10);
+                f.distancia = filas.number(11);
+                if (primera || f.socio != socioAnterior) {
+                    primera = false;
+                    socioAnterior = f.socio;
+                    clave = claveTexto(f.socio);
+                    const auto s = socios.constFind(claveTexto(vb::Trim(f.socio)));
+                    socioFila = s != socios.cend() ? &*s : nullptr;
+                }
+                f.claveSocio = clave;
+                if (socioFila != nullptr) {
+                    f.club = socioFila->sclub;
+                }
+                ++porSocio[clave];
+                leidas.push_back(std::move(f));
+            }
         }
         const int total = static_cast<int>(leidas.size());
         r.filas = total;
-
-        // Members and basket counts: each row's member gives it its club.
         const bool vaciarDesigc = p.ano > 2017 && p.comunidad != u"Brezalia";
-        for (Fila& f : leidas) {
-            const auto s = socios.constFind(claveTexto(vb::Trim(f.socio)));
-            if (s != socios.cend()) {
-                f.club = s->sclub;
-            }
-        }
 
         // Club tallies into the race's conditions; a club without any gets a new row.
         struct Tally {
@@ -170,16 +183,24 @@ ResultadoRecalculo ActualizarConcurso(db::Database& pal, const ParametrosRecalcu
         };
         QList<QString> ordenClubes;
         QHash<QString, Tally> tallies;
-        for (const Fila& f : leidas) {
-            const QString club = vb::Trim(f.club);
-            const QString k = claveTexto(club);
-            auto it = tallies.find(k);
-            if (it == tallies.end()) {
-                it = tallies.insert(k, {club, {}, 0});
-                ordenClubes.append(k);
+        {
+            QString clubAnterior;
+            Tally* t = nullptr;
+            for (const Fila& f : leidas) {
+                if (t == nullptr || f.club != clubAnterior) {
+                    clubAnterior = f.club;
+                    const QString club = vb::Trim(f.club);
+                    const QString k = claveTexto(club);
+                    auto it = tallies.find(k);
+                    if (it == tallies.end()) {
+                        it = tallies.insert(k, {club, {}, 0});
+                        ordenClubes.append(k);
+                    }
+                    t = &*it;
+                }
+                t->socios.insert(f.claveSocio);
+                ++t->palomas;
             }
-            it->socios.insert(claveTexto(f.socio));
-            ++it->palomas;
         }
         QHash<QString, Condiciones> condiciones;
         {
@@ -227,6 +248,14 @@ ResultadoRecalculo ActualizarConcurso(db::Database& pal, const ParametrosRecalcu
             u"dia = ?, cesta = ?, grupon = ?, grupor = ?, grupos = ?, distancia = ?, "
             u"velocidad = ?, tireal = ?, nasofe = ?, adujov = ?, mcampto = ?, veinte = '', "
             u"coeficiente = 0, provi = 0, desid = '', desip = '', desir = '' where rowid = ?"_s;
+        struct Miembro {
+            QString socioFila, clubFila;
+            const Socio* socio = nullptr;
+            Grupos grupos;
+            MinutosConcurso horas;
+            int palenv = 0;
+        } miembro;
+        bool hayMiembro = false;
         Avance avance(progreso, total + 1);
         for (int i = 0; i < total; ++i) {
             Fila& f = leidas[static_cast<size_t>(i)];
@@ -245,36 +274,47 @@ ResultadoRecalculo ActualizarConcurso(db::Database& pal, const ParametrosRecalcu
             }
             const QString cesta = vb::Trim(f.cesta).isEmpty() ? u"0"_s : f.cesta;
 
-            const QString clubFila = vb::Trim(f.club);
-            const auto club = clubes.constFind(claveTexto(clubFila));
-            const Club* c = club != clubes.cend() ? &*club : nullptr;
-            const auto s =
-                socios.constFind(claveTexto(vb::Trim(claveLicencia(f.socio, p.federacion, c))));
-            const Socio* socio = s != socios.cend() ? &*s : nullptr;
+            // What follows from the row's member and club alone is worked
+            // out once for each run of rows of the same member.
+            if (!hayMiembro || f.socio != miembro.socioFila || f.club != miembro.clubFila) {
+                hayMiembro = true;
+                miembro.socioFila = f.socio;
+                miembro.clubFila = f.club;
+                const QString clubFila = vb::Trim(f.club);
+                const auto club = clubes.constFind(claveTexto(clubFila));
+                const Club* c = club != clubes.cend() ? &*club : nullptr;
+                const auto s =
+                    socios.constFind(claveTexto(vb::Trim(claveLicencia(f.socio, p.federacion, c))));
+                miembro.socio = s != socios.cend() ? &*s : nullptr;
 
-            EntradaGrupos e;
-            e.ano = p.ano;
-            e.mcampto = carrera.mcampto;
-            e.nsector = carrera.nsector;
-            e.zczs = p.zczs;
-            if (socio != nullptr) {
-                e.socio = &socio->grupos;
-                if (const auto zc = clubes.constFind(claveTexto(socio->sclub));
-                    zc != clubes.cend()) {
-                    e.zonaClub = zc->czona;
+                EntradaGrupos e;
+                e.ano = p.ano;
+                e.mcampto = carrera.mcampto;
+                e.nsector = carrera.nsector;
+                e.zczs = p.zczs;
+                if (miembro.socio != nullptr) {
+                    e.socio = &miembro.socio->grupos;
+                    if (const auto zc = clubes.constFind(claveTexto(miembro.socio->sclub));
+                        zc != clubes.cend()) {
+                        e.zonaClub = zc->czona;
+                    }
                 }
-            }
-            const Grupos g = CalcularGruposSocio(ReglaGrupos::Recalculo, e);
+                miembro.grupos = CalcularGruposSocio(ReglaGrupos::Recalculo, e);
 
-            HorarioConcurso h = carrera.horario;
-            if (const auto cond = condiciones.constFind(claveTexto(clubFila));
-                cond != condiciones.cend()) {
-                h.cesta = cond->cesta;
-                h.remar = cond->remar;
-            } else {
-                h.cesta = u"12:00"_s;
-                h.remar = u"48:00"_s;
+                HorarioConcurso h = carrera.horario;
+                if (const auto cond = condiciones.constFind(claveTexto(clubFila));
+                    cond != condiciones.cend()) {
+                    h.cesta = cond->cesta;
+                    h.remar = cond->remar;
+                } else {
+                    h.cesta = u"12:00"_s;
+                    h.remar = u"48:00"_s;
+                }
+                miembro.horas = prepararHorasConcurso(h);
+                miembro.palenv = porSocio.value(f.claveSocio);
             }
+            const Socio* socio = miembro.socio;
+            const Grupos& g = miembro.grupos;
 
             double distancia = f.distancia;
             if (socio != nullptr && socio->sordenada > 0 && socio->sabcisa > 0) {
@@ -294,7 +334,7 @@ ResultadoRecalculo ActualizarConcurso(db::Database& pal, const ParametrosRecalcu
                                         f.comprobacion, vb::Trim(f.anilla)));
                 }
                 const Vuelo v = calcularVuelo(
-                    prepararHorasConcurso(h), minutos, f.dia,
+                    miembro.horas, minutos, f.dia,
                     desviacionDelReloj(f.nreloj, f.desviacion1, f.desviacion2), distancia);
                 tireal = v.tiempoGuardado;
                 velocidad = v.velocidadGuardada;
@@ -303,9 +343,9 @@ ResultadoRecalculo ActualizarConcurso(db::Database& pal, const ParametrosRecalcu
                 }
             }
             pal.execute(llego ? llegada : sinLlegada,
-                        {porSocio.value(claveTexto(f.socio)), f.club, desigc, anilla,
-                         f.comprobacion, dia, cesta, g.n, g.r, g.s, distancia, velocidad, tireal,
-                         carrera.conasofe, carrera.coadujov, carrera.mcampto, f.rid});
+                        {miembro.palenv, f.club, desigc, anilla, f.comprobacion, dia, cesta, g.n,
+                         g.r, g.s, distancia, velocidad, tireal, carrera.conasofe, carrera.coadujov,
+                         carrera.mcampto, f.rid});
             avance.paso(i + 1);
         }
 
