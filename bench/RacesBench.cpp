@@ -18,6 +18,7 @@
 
 #include <QFileInfo>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <sqlite3.h>
 #include <vector>
@@ -365,8 +366,9 @@ benchkit::Pair seasonReclassification() {
 }
 
 // The automatic classification of one race as plain SQLite calls: the race
-// row, members, clubs and the race's rows read; clasifg emptied and one row of
-// 35 columns written per arrival, in one transaction.
+// row, members, clubs and the race's rows read (fastest first, the order the
+// rows are written in); clasifg emptied and one row of 33 columns written per
+// arrival, in one transaction.
 void clasifgPlano(Plain& pal, Plain& informe, const QByteArray& codigo) {
     sqlite3_stmt* rc = pal.prepare("SELECT * FROM concurso WHERE cocodigo = ?");
     sqlite3_bind_text(rc, 1, codigo.constData(), int(codigo.size()), SQLITE_TRANSIENT);
@@ -374,9 +376,10 @@ void clasifgPlano(Plain& pal, Plain& informe, const QByteArray& codigo) {
     benchmark::DoNotOptimize(leerTodo(pal.prepare("SELECT " SOCIO_GRUPOS " FROM socios")));
     benchmark::DoNotOptimize(
         leerTodo(pal.prepare("SELECT ccodigo, czona, cnombre, cnombrea FROM club")));
-    sqlite3_stmt* sel = pal.prepare(
-        "SELECT codigo, socio, club, pais, anilla, comprobacion, veinte, grupon, "
-        "grupor, dia, orsoc, desid, velocidad, distancia FROM coldeta WHERE codigo = ?");
+    sqlite3_stmt* sel =
+        pal.prepare("SELECT codigo, socio, club, pais, anilla, comprobacion, veinte, grupon, "
+                    "grupor, dia, orsoc, desid, velocidad, distancia FROM coldeta WHERE codigo = ? "
+                    "ORDER BY velocidad IS NULL, velocidad DESC, rowid");
     sqlite3_bind_text(sel, 1, codigo.constData(), int(codigo.size()), SQLITE_TRANSIENT);
     const auto filas = leerTodo(sel);
     informe.exec("BEGIN");
@@ -387,12 +390,19 @@ void clasifgPlano(Plain& pal, Plain& informe, const QByteArray& codigo) {
         "d, socio, club, comprob, dia, distancia, velocidad, puntosv, coef, nasofe, nclub, "
         "pcoef, puntos) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
         "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    // The race header every row carries, as texts of the sizes the program
+    // writes for a national race (each fits its column).
+    const QStringList cabecera =
+        u"FEDERACION|SUELTA TORREMOLINA||17/07/2026|Fondo       |792841|19|30000|1503|100|105|"
+        u"08:30|3688297,01|171967,17|30|100|SUELTA TORREMOLINA   105   17/07/2026"_s.split(u'|');
     for (const auto& f : filas) {
-        if (f[5].trimmed().isEmpty() || f[5] == u"00:00:00") {
+        // Not clocked, or clocked without an arrival day: no row.
+        if (f[5].trimmed().isEmpty() || f[5] == u"00:00:00" || f[5] == u"  :  :  " ||
+            f[9].isEmpty()) {
             continue;
         }
         for (int c = 1; c <= 17; ++c) {
-            bindText(ins, c, u"cabecera"_s);
+            bindText(ins, c, cabecera[c - 1]);
         }
         bindText(ins, 18, f[4]);
         bindText(ins, 19, f[3]);
@@ -400,7 +410,7 @@ void clasifgPlano(Plain& pal, Plain& informe, const QByteArray& codigo) {
         bindText(ins, 21, f[11]);
         bindText(ins, 22, f[1]);
         bindText(ins, 23, f[2]);
-        bindText(ins, 24, f[5]);
+        bindText(ins, 24, f[5].rightJustified(11));
         bindText(ins, 25, f[9]);
         bindText(ins, 26, f[13]);
         bindText(ins, 27, f[12]);
@@ -410,7 +420,11 @@ void clasifgPlano(Plain& pal, Plain& informe, const QByteArray& codigo) {
         bindText(ins, 31, QString());
         bindText(ins, 32, u"P"_s);
         bindText(ins, 33, u"958,75"_s);
-        sqlite3_step(ins);
+        // A refused row would leave the floor writing nothing: say so loudly.
+        if (sqlite3_step(ins) != SQLITE_DONE) {
+            std::fprintf(stderr, "clasifg floor: %s\n", sqlite3_errmsg(informe.handle()));
+            std::exit(1);
+        }
         sqlite3_reset(ins);
     }
     sqlite3_finalize(ins);
