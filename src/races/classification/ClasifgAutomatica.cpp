@@ -47,20 +47,22 @@ struct Club {
 class Maestros {
 public:
     explicit Maestros(db::Database& pal) {
-        db::Recordset rs = pal.openRecordset(u"select * from socios order by slicencia"_s);
-        for (; !rs.eof(); rs.moveNext()) {
+        // Read once, forward only: only the columns the groups and the rows need.
+        db::Reader rs = pal.read(u"select slicencia, "_s + flight::columnasSocioGrupos() +
+                                 u" from socios order by slicencia"_s);
+        while (rs.next()) {
             // The first in code order, as a find takes it.
-            const QString k = clave(vb::Trim(rs.text(u"slicencia"_s)));
+            const QString k = clave(vb::Trim(rs.text(0)));
             if (!socios_.contains(k)) {
                 socios_.insert(k, flight::leerSocioGrupos(rs));
             }
         }
-        db::Recordset rc = pal.openRecordset(u"select * from club order by ccodigo"_s);
-        for (; !rc.eof(); rc.moveNext()) {
-            const QString k = clave(vb::Trim(rc.text(u"ccodigo"_s)));
+        db::Reader rc =
+            pal.read(u"select ccodigo, czona, cnombre, cnombrea from club order by ccodigo"_s);
+        while (rc.next()) {
+            const QString k = clave(vb::Trim(rc.text(0)));
             if (!clubes_.contains(k)) {
-                clubes_.insert(
-                    k, Club{rc.text(u"czona"_s), rc.text(u"cnombre"_s), rc.text(u"cnombrea"_s)});
+                clubes_.insert(k, Club{rc.text(1), rc.text(2), rc.text(3)});
             }
         }
     }
@@ -95,30 +97,30 @@ public:
         for (const QString& g : guardados) {
             valores.append(g);
         }
-        db::Recordset rs = pal.openRecordset(
+        // A race's rows are read once, in stored order: a forward-only pass.
+        db::Reader rs = pal.read(
             u"select codigo, socio, club, pais, anilla, comprobacion, veinte, grupon, grupor, dia, "
             u"orsoc, desid, velocidad, distancia from coldeta where codigo in ("_s +
                 marcas.join(u", "_s) + u") order by rowid"_s,
             valores);
-        filas.reserve(static_cast<size_t>(rs.recordCount()));
-        for (; !rs.eof(); rs.moveNext()) {
+        while (rs.next()) {
             FilaCarrera f;
-            f.codigo = rs.text(u"codigo"_s);
-            f.socio = rs.text(u"socio"_s);
-            f.club = rs.text(u"club"_s);
-            f.pais = rs.text(u"pais"_s);
-            f.anilla = rs.text(u"anilla"_s);
-            const QVariant comp = rs.value(u"comprobacion"_s);
+            f.codigo = rs.text(0);
+            f.socio = rs.text(1);
+            f.club = rs.text(2);
+            f.pais = rs.text(3);
+            f.anilla = rs.text(4);
+            const QVariant comp = rs.value(5);
             f.comprobacion = comp.toString();
             f.llegada = flight::hayLlegada(comp);
-            f.veinte = rs.text(u"veinte"_s);
-            f.grupon = rs.value(u"grupon"_s);
-            f.grupor = rs.value(u"grupor"_s);
-            f.dia = rs.value(u"dia"_s);
-            f.orsoc = rs.value(u"orsoc"_s);
-            f.desid = rs.value(u"desid"_s);
-            f.velocidad = rs.value(u"velocidad"_s);
-            f.distancia = rs.number(u"distancia"_s);
+            f.veinte = rs.text(6);
+            f.grupon = rs.value(7);
+            f.grupor = rs.value(8);
+            f.dia = rs.value(9);
+            f.orsoc = rs.value(10);
+            f.desid = rs.value(11);
+            f.velocidad = rs.value(12);
+            f.distancia = rs.number(13);
             filas.push_back(std::move(f));
         }
         return filas;
@@ -288,11 +290,11 @@ void filasCarrera(EscritorClasifg& w, const Maestros& m, const AjustesClasifg& a
         const double entera = vb::Round(f->distancia);
         ++r;
         const FilaClasifg v = valoresFila(m, a, sector, d, *f, c, r, entera);
-        const ColumnasClasifg cols = columnasFila(cabecera, c, v, a.ano, entera);
-        if (cols.isEmpty()) {
+        const ColumnasClasifg propias = columnasPropias(c, v, a.ano, entera);
+        if (propias.isEmpty()) {
             ++sinDia;
         } else {
-            w.escribir(cols);
+            w.escribir(cabecera, propias);
             ++res.filas;
         }
         if (avance && (r % cada == 0 || r == total)) {

@@ -131,15 +131,13 @@ ColumnasClasifg columnasCabecera(const CabeceraCarrera& c, const QString& fede) 
     };
 }
 
-ColumnasClasifg columnasFila(const ColumnasClasifg& cabecera, const CabeceraCarrera& c,
-                             const FilaClasifg& f, int ano, double distanciaEntera) {
+ColumnasClasifg columnasPropias(const CabeceraCarrera& c, const FilaClasifg& f, int ano,
+                                double distanciaEntera) {
     const bool primera = primeraForma(c.wnasofe, ano);
     if (primera && f.dia.isEmpty()) {
         return {};
     }
-    ColumnasClasifg cols = cabecera;
-    cols.reserve(cabecera.size() + 16);
-    cols.append({
+    ColumnasClasifg cols{
         {u"anilla"_s, textoAnilla(f.anilla, c.Asterisco)},
         {u"pais"_s, f.pais},
         {u"orsoc"_s, f.orsoc},
@@ -152,7 +150,7 @@ ColumnasClasifg columnasFila(const ColumnasClasifg& cabecera, const CabeceraCarr
         {u"velocidad"_s, primera && f.velocidad.startsWith(u'-') ? u" "_s : f.velocidad},
         {u"coef"_s, f.coef},
         {u"nclub"_s, c.nombclub},
-    });
+    };
     if (primera) {
         cols.append({u"puntos"_s, vb::CStr(f.puntos)});
     } else {
@@ -160,6 +158,15 @@ ColumnasClasifg columnasFila(const ColumnasClasifg& cabecera, const CabeceraCarr
         cols.append({u"s1"_s, u" "_s});
     }
     return cols;
+}
+
+ColumnasClasifg columnasFila(const ColumnasClasifg& cabecera, const CabeceraCarrera& c,
+                             const FilaClasifg& f, int ano, double distanciaEntera) {
+    const ColumnasClasifg propias = columnasPropias(c, f, ano, distanciaEntera);
+    if (propias.isEmpty()) {
+        return {};
+    }
+    return cabecera + propias;
 }
 
 ColumnasClasifg columnasClasifg(const CabeceraCarrera& c, const FilaClasifg& f, int ano,
@@ -190,25 +197,45 @@ EscritorClasifg::EscritorClasifg(db::Database& informe, bool vaciar)
 }
 
 void EscritorClasifg::escribir(const ColumnasClasifg& fila) {
-    if (fila.isEmpty()) {
+    escribir({}, fila);
+}
+
+void EscritorClasifg::escribir(const ColumnasClasifg& cabecera, const ColumnasClasifg& propias) {
+    if (propias.isEmpty()) {
         return;
     }
-    const bool misma = fila.size() == nombres_.size() &&
-                       std::equal(fila.begin(), fila.end(), nombres_.begin(),
-                                  [](const auto& c, const QString& n) { return c.first == n; });
-    if (!misma) {
+    auto mismosNombres = [this](const ColumnasClasifg& cols, qsizetype desde) {
+        return std::equal(cols.begin(), cols.end(), nombres_.begin() + desde,
+                          [](const auto& c, const QString& n) { return c.first == n; });
+    };
+    const qsizetype n = cabecera.size();
+    // The header held is shared with the caller's, so the same data means the same values.
+    const bool mismaCabecera =
+        cabecera.constData() == cabecera_.constData() && n == cabecera_.size();
+    const bool mismaForma = n + propias.size() == nombres_.size() &&
+                            (mismaCabecera || mismosNombres(cabecera, 0)) &&
+                            mismosNombres(propias, n);
+    if (!mismaForma) {
         nombres_.clear();
         QStringList marcas;
-        for (const auto& c : fila) {
-            nombres_ << c.first;
-            marcas << u"?"_s;
+        for (const ColumnasClasifg* cols : {&cabecera, &propias}) {
+            for (const auto& c : *cols) {
+                nombres_ << c.first;
+                marcas << u"?"_s;
+            }
         }
         sql_ = u"insert into clasifg ("_s + nombres_.join(u", "_s) + u") values ("_s +
                marcas.join(u", "_s) + u")"_s;
+        valores_.resize(nombres_.size());
     }
-    valores_.clear();
-    for (const auto& c : fila) {
-        valores_.append(c.second);
+    if (!mismaForma || !mismaCabecera) {
+        cabecera_ = cabecera;
+        for (qsizetype i = 0; i < n; ++i) {
+            valores_[i] = cabecera[i].second;
+        }
+    }
+    for (qsizetype i = 0; i < propias.size(); ++i) {
+        valores_[n + i] = propias[i].second;
     }
     try {
         informe_.execute(sql_, valores_);

@@ -114,6 +114,10 @@ ColumnasClasifg columnasClasifg(const CabeceraCarrera& c, const FilaClasifg& f, 
 ColumnasClasifg columnasCabecera(const CabeceraCarrera& c, const QString& fede);
 ColumnasClasifg columnasFila(const ColumnasClasifg& cabecera, const CabeceraCarrera& c,
                              const FilaClasifg& f, int ano, double distanciaEntera);
+// A row's own columns alone (empty when the row is not saved): columnasFila
+// is the header's followed by these.
+ColumnasClasifg columnasPropias(const CabeceraCarrera& c, const FilaClasifg& f, int ano,
+                                double distanciaEntera);
 
 // Rows written into clasifg in one transaction, begun on construction (after
 // emptying the table when `vaciar` is set) and rolled back unless terminar()
@@ -122,6 +126,10 @@ class EscritorClasifg {
 public:
     EscritorClasifg(db::Database& informe, bool vaciar);
     void escribir(const ColumnasClasifg& fila);
+    // The same for a row given as its race's header columns followed by its
+    // own (nothing is written when these are empty): the rows of one race
+    // pass the same header, whose values are then set once, not per row.
+    void escribir(const ColumnasClasifg& cabecera, const ColumnasClasifg& propias);
     void terminar();
 
 private:
@@ -129,6 +137,7 @@ private:
     db::Transaction t_;
     QStringList nombres_;
     QString sql_;
+    ColumnasClasifg cabecera_; // the last header given, whose values valores_ holds
     QList<QVariant> valores_;
 };
 

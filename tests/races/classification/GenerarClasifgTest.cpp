@@ -186,3 +186,39 @@ TEST_F(ClasifgFilas, AppendsOrReplacesWholeOrNotAtAll) {
     EXPECT_FALSE(escribirClasifg(informe, {fila, mala}, true).isEmpty());
     EXPECT_EQ(filas(), 3); // a failed run leaves the table as it was
 }
+
+TEST_F(ClasifgFilas, EachRowCarriesItsOwnRacesHeader) {
+    // One writer over several races: a race's header values are set once for
+    // its rows, so a row must never keep those of the race before it.
+    c.wnasofe = u"S"_s;
+    valoresLlegada(f, c, 2, 500000, 1200, 1, 500000);
+    const ColumnasClasifg propias = columnasPropias(c, f, 2020, 500000);
+    ColumnasClasifg primera = columnasCabecera(c, u"FED"_s);
+    c.wnombrec = u"OTRA"_s;
+    const ColumnasClasifg segunda = columnasCabecera(c, u"FED"_s);
+    ColumnasClasifg cambiada = primera;
+    cambiada[1].second = u"CAMBIADA"_s; // the same list changed in place
+    ColumnasClasifg completa = columnasFila(segunda, c, f, 2020, 500000);
+    completa[1].second = u"COMPLETA"_s;
+    try {
+        EscritorClasifg w(informe, true);
+        w.escribir(primera, propias);
+        w.escribir(primera, propias);
+        w.escribir(segunda, propias);
+        w.escribir(completa);
+        w.escribir(segunda, propias);
+        primera = cambiada;
+        w.escribir(primera, propias);
+        w.terminar();
+    } catch (const db::Error& e) {
+        FAIL() << qPrintable(e.description());
+    }
+    QStringList carreras;
+    for (db::Reader r = informe.read(u"select conc, anilla from clasifg order by rowid"_s);
+         r.next();) {
+        carreras << r.text(0);
+        EXPECT_EQ(r.text(1), u"123456***"_s);
+    }
+    EXPECT_EQ(carreras, (QStringList{u"VUELTA A"_s, u"VUELTA A"_s, u"OTRA"_s, u"COMPLETA"_s,
+                                     u"OTRA"_s, u"CAMBIADA"_s}));
+}
