@@ -32,6 +32,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 #include <span>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -177,7 +178,7 @@ Concurso1::Concurso1(ProgramState& state, const Contexto& c, QWidget* parent)
     // A past season is shown as it stands: its totals are not rewritten.
     // A failed recount is shown; the list shows the totals as stored.
     if (hayConcursos() && contexto_.guardar) {
-        recontarConcursos(s);
+        recuentoFallido_ = !recontarConcursos(s);
     }
     s.rsConcurso =
         s.dbPal.openRecordset(ordenPorCodigo() ? u"select * from concurso order by val(cocodigo)"_s
@@ -239,7 +240,10 @@ void Concurso1::clistn() {
 void Concurso1::llenar(Orden orden) {
     QList<FilaConcurso> filas;
     try {
-        filas = llenarConcursos(s, orden, contexto_);
+        // The fill right after a failed recount (shown already) stores nothing.
+        Contexto c = contexto_;
+        c.guardar = c.guardar && !std::exchange(recuentoFallido_, false);
+        filas = llenarConcursos(s, orden, c);
     } catch (const db::Error& e) {
         if (s.services.dialogs) {
             s.services.dialogs->aviso(e.description());

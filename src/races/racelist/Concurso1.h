@@ -104,6 +104,7 @@ private:
     void devolverMenus();
 
     Contexto contexto_;
+    bool recuentoFallido_ = false;
     Disposicion disposicion_;
     int confano_ = 0;
     bool menusDevueltos_ = false;

@@ -74,11 +74,6 @@ QString entero(const QVariant& v) {
     return nulo(v) ? QString() : QString::number(v.toLongLong());
 }
 
-// The recount as the list opens and the fill that follows it store the same
-// totals: after a failed recount (shown already) that fill stores nothing,
-// rather than meet the same failure and show it again.
-const ProgramState* recuentoFallido = nullptr;
-
 void avisarTotales(const ProgramState& s, const QString& descripcion) {
     if (s.services.dialogs) {
         s.services.dialogs->message(u"No se han podido guardar los totales de los Concursos: "_s +
@@ -126,7 +121,6 @@ Contexto contexto(const ProgramState& s) {
 }
 
 QList<FilaConcurso> llenarConcursos(ProgramState& s, Orden orden, const Contexto& c) {
-    const bool trasFallo = std::exchange(recuentoFallido, nullptr) == &s;
     s.rsConcurso = s.dbPal.openRecordset(orden == Orden::Codigo
                                              ? u"select * from concurso order by cocodigo"_s
                                              : u"select * from concurso order by cofecha"_s);
@@ -141,7 +135,7 @@ QList<FilaConcurso> llenarConcursos(ProgramState& s, Orden orden, const Contexto
     db::Recordset& rs = s.rsConcurso;
     // A past season stores nothing: no transaction is opened for it.
     std::optional<db::Transaction> t;
-    if (c.guardar && !trasFallo) {
+    if (c.guardar) {
         t.emplace(s.dbPal);
     }
     QString fallo;
@@ -193,13 +187,11 @@ QList<FilaConcurso> llenarConcursos(ProgramState& s, Orden orden, const Contexto
 }
 
 bool recontarConcursos(ProgramState& s) {
-    recuentoFallido = nullptr;
     try {
         recontarConcursos(s.dbPal);
         return true;
     } catch (const db::Error& e) {
         avisarTotales(s, e.description());
-        recuentoFallido = &s;
         return false;
     }
 }

@@ -53,12 +53,12 @@ enum class Orden { Codigo, Fecha };
 // from its palclub rows in one transaction (unless the season is past). An
 // empty season gives no rows and writes nothing. rsConcurso is left on every
 // race in that order. When a race cannot be stored, none is: the failure is
-// shown once and the rows are built all the same. The fill right after a
-// failed recount stores nothing.
+// shown once and the rows are built all the same.
 QList<FilaConcurso> llenarConcursos(ProgramState& s, Orden orden, const Contexto& c);
 
 // The season's recount (recontarConcursos on dbPal); a failure stores nothing
-// and is shown once. False then.
+// and is shown once. False then: the fill that follows is given guardar false,
+// rather than meet the same failure and show it again.
 bool recontarConcursos(ProgramState& s);
 
 // The search text of a date pattern: day/month/two-digit year from the four
