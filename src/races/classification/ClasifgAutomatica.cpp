@@ -33,7 +33,9 @@ QString clave(const QString& s) {
 // One row of a race, with what the header and the report rows read of it.
 struct FilaCarrera {
     QString codigo, socio, club, pais, anilla, comprobacion, veinte;
-    QVariant grupon, grupor, dia, orsoc, desid, velocidad;
+    QVariant grupon, grupor, dia, orsoc, desid;
+    double velocidad = 0; // as a number once, for the sort and the points
+    bool conVelocidad = false;
     double distancia = 0;
     bool llegada = false;
 };
@@ -119,7 +121,9 @@ public:
             f.dia = rs.value(9);
             f.orsoc = rs.value(10);
             f.desid = rs.value(11);
-            f.velocidad = rs.value(12);
+            const QVariant velocidad = rs.value(12);
+            f.conVelocidad = !velocidad.isNull();
+            f.velocidad = velocidad.toDouble();
             f.distancia = rs.number(13);
             filas.push_back(std::move(f));
         }
@@ -215,8 +219,8 @@ DatosCarrera datosCarrera(const CabeceraCarrera& c, const std::vector<FilaCarrer
         }
         d.llegadas.push_back(&f);
         const QVariant& grupo = nacional ? f.grupon : f.grupor;
-        if (!f.velocidad.isNull() && !grupo.isNull()) {
-            const double v = f.velocidad.toDouble();
+        if (f.conVelocidad && !grupo.isNull()) {
+            const double v = f.velocidad;
             const QString k = clave(grupo.toString());
             auto it = d.lideres.find(k);
             if (it == d.lideres.end()) {
@@ -229,25 +233,32 @@ DatosCarrera datosCarrera(const CabeceraCarrera& c, const std::vector<FilaCarrer
     // Equal speeds keep the stored order; a row without speed goes last.
     std::stable_sort(d.llegadas.begin(), d.llegadas.end(),
                      [](const FilaCarrera* x, const FilaCarrera* y) {
-                         if (x->velocidad.isNull() || y->velocidad.isNull()) {
-                             return !x->velocidad.isNull() && y->velocidad.isNull();
+                         if (!x->conVelocidad || !y->conVelocidad) {
+                             return x->conVelocidad && !y->conVelocidad;
                          }
-                         return x->velocidad.toDouble() > y->velocidad.toDouble();
+                         return x->velocidad > y->velocidad;
                      });
     return d;
 }
 
-// The values of one arrival's row; `c.nombclub` takes the row's club in
-// races other than national and regional.
-FilaClasifg valoresFila(const Maestros& m, const AjustesClasifg& a, qint32 sector,
-                        const DatosCarrera& d, const FilaCarrera& f, CabeceraCarrera& c, qint32 r,
-                        double distanciaEntera) {
-    FilaClasifg v;
-    v.pais = vb::Trim(f.pais);
-    v.anilla = f.anilla;
-    v.socio = f.socio;
+// What a row takes from its member and its club: worked out once per race
+// for each member and club spelling its rows carry, not once per row.
+struct DelSocio {
+    QString club;     // the club's name in the row
+    double lider = 0; // the fastest arrival of the member's group (national and regional)
+    qint32 premios = 0;
+};
+using SociosCarrera = QHash<std::pair<QString, QString>, DelSocio>;
+
+DelSocio delSocio(SociosCarrera& vistos, const Maestros& m, const AjustesClasifg& a, qint32 sector,
+                  const DatosCarrera& d, const FilaCarrera& f, const CabeceraCarrera& c) {
+    std::pair<QString, QString> k{f.socio, f.club};
+    if (auto it = vistos.constFind(k); it != vistos.cend()) {
+        return it.value();
+    }
+    DelSocio s;
     const Club* club = m.club(f.club);
-    v.club = club ? nombreClubClasifg(a.ano, club->cnombre, club->cnombrea) : QString();
+    s.club = club ? nombreClubClasifg(a.ano, club->cnombre, club->cnombrea) : QString();
     const QString kind = c.wnasofe.left(1);
     if (kind == u"N" || kind == u"A") {
         flight::EntradaGrupos e;
@@ -255,22 +266,41 @@ FilaClasifg valoresFila(const Maestros& m, const AjustesClasifg& a, qint32 secto
         e.conasofe = c.wnasofe;
         e.nsector = QString::number(sector);
         e.zczs = a.zczs;
-        e.socio = m.socio(v.socio);
+        e.socio = m.socio(f.socio);
         if (club) {
             e.zonaClub = club->czona;
         }
         const flight::Grupos g =
             flight::CalcularGruposSocio(flight::ReglaGrupos::GenerarClasifg, e);
-        const double lider = d.lideres.value(clave(kind == u"N" ? g.n : g.r), 0);
-        v.puntos = puntosGrupo(f.velocidad.toDouble(), lider);
+        s.lider = d.lideres.value(clave(kind == u"N" ? g.n : g.r), 0);
+    }
+    s.premios = d.premios.de(f.socio);
+    vistos.insert(std::move(k), s);
+    return s;
+}
+
+// The values of one arrival's row; `c.nombclub` takes the row's club in
+// races other than national and regional.
+FilaClasifg valoresFila(SociosCarrera& vistos, const Maestros& m, const AjustesClasifg& a,
+                        qint32 sector, const DatosCarrera& d, const FilaCarrera& f,
+                        CabeceraCarrera& c, qint32 r, double distanciaEntera) {
+    FilaClasifg v;
+    v.pais = vb::Trim(f.pais);
+    v.anilla = f.anilla;
+    v.socio = f.socio;
+    const DelSocio s = delSocio(vistos, m, a, sector, d, f, c);
+    v.club = s.club;
+    const QString kind = c.wnasofe.left(1);
+    if (kind == u"N" || kind == u"A") {
+        v.puntos = puntosGrupo(f.velocidad, s.lider);
         v.d = marcaDesignado(f.desid, a.comunidad, c.wnasofe);
     } else {
         c.nombclub = v.club;
     }
-    v.orsoc = textoOrsoc(f.orsoc, d.premios.de(f.socio));
+    v.orsoc = textoOrsoc(f.orsoc, s.premios);
     v.comprob = textoComprobacion(f.comprobacion);
-    valoresLlegada(v, c, f.dia, f.distancia, f.velocidad.toDouble(), r, distanciaEntera);
-    if (f.velocidad.isNull()) {
+    valoresLlegada(v, c, f.dia, f.distancia, f.velocidad, r, distanciaEntera);
+    if (!f.conVelocidad) {
         v.velocidad.clear();
     }
     return v;
@@ -285,11 +315,12 @@ void filasCarrera(EscritorClasifg& w, const Maestros& m, const AjustesClasifg& a
     const qint32 clasificadas = clasificadasCarrera(c.wciento, c.wpalomas);
     const ColumnasClasifg cabecera = columnasCabecera(c, a.fede);
     const int cada = std::max(1, total / 100);
+    SociosCarrera vistos;
     qint32 r = 0, sinDia = 0;
     for (const FilaCarrera* f : d.llegadas) {
         const double entera = vb::Round(f->distancia);
         ++r;
-        const FilaClasifg v = valoresFila(m, a, sector, d, *f, c, r, entera);
+        const FilaClasifg v = valoresFila(vistos, m, a, sector, d, *f, c, r, entera);
         const ColumnasClasifg propias = columnasPropias(c, v, a.ano, entera);
         if (propias.isEmpty()) {
             ++sinDia;
