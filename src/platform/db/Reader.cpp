@@ -142,25 +142,6 @@ QVariant Reader::value(int index) const {
     return readColumn(d_->stmt, index, type);
 }
 
-namespace {
-
-// Whether the UTF-8 bytes are all ASCII and spell the text.
-bool sameAscii(const QString& text, const char* bytes, int size) {
-    if (text.size() != size) {
-        return false;
-    }
-    const QChar* t = text.constData();
-    for (int i = 0; i < size; ++i) {
-        const auto b = static_cast<unsigned char>(bytes[i]);
-        if (b >= 0x80 || t[i].unicode() != b) {
-            return false;
-        }
-    }
-    return true;
-}
-
-} // namespace
-
 QString Reader::text(int index) const {
     requireColumn(index);
     // A stored text reads as itself and Null as empty, whatever the column's
@@ -168,15 +149,8 @@ QString Reader::text(int index) const {
     switch (sqlite3_column_type(d_->stmt, index)) {
     case SQLITE_NULL:
         return QString();
-    case SQLITE_TEXT: {
-        const char* bytes = reinterpret_cast<const char*>(sqlite3_column_text(d_->stmt, index));
-        const int size = sqlite3_column_bytes(d_->stmt, index);
-        QString& last = d_->lastText[static_cast<size_t>(index)];
-        if (!sameAscii(last, bytes, size)) {
-            last = QString::fromUtf8(bytes, size);
-        }
-        return last;
-    }
+    case SQLITE_TEXT:
+        return readText(d_->stmt, index, d_->lastText[static_cast<size_t>(index)]);
     default:
         return textOf(value(index));
     }

@@ -283,10 +283,17 @@ QVariant Recordset::value(int index) const {
         throw Error(Error::ItemNotFound, u"Elemento no encontrado en esta colección."_s);
     }
     if (r.mode != EditMode::None) {
-        return r.buffer[index];
+        if (r.dirty[size_t(index)]) {
+            return r.buffer.at(index);
+        }
+        return r.mode == EditMode::Edit
+                   ? present(r.editRow.at(index), r.columns.at(index).field.type)
+                   : QVariant();
     }
     r.requireCurrent();
-    return present(r.row[index], r.columns[index].field.type);
+    // Read through the constant list: the row is shared with the rows read
+    // ahead, and a writable access would copy it.
+    return present(std::as_const(r.row).at(index), r.columns.at(index).field.type);
 }
 
 QVariant Recordset::value(const QString& name) const {
@@ -334,11 +341,20 @@ void Recordset::setValue(const QString& name, const QVariant& value) {
     // A text too long for its field is refused as it is assigned, and the
     // field keeps what it held.
     if (col.field.type == FieldType::Text && col.field.size > 0 &&
-        converted.toString().size() > col.field.size) {
+        (converted.typeId() == QMetaType::QString
+             ? static_cast<const QString*>(converted.constData())->size()
+             : converted.toString().size()) > col.field.size) {
         throw fieldTooSmall(col.field.name);
     }
     r.buffer[i] = std::move(converted);
-    r.dirty[i] = true;
+    r.dirty[size_t(i)] = 1;
+}
+
+void RecordsetData::clearBuffer() {
+    // The room of the last edit is kept; what it held is never read again
+    // (nothing is dirty).
+    buffer.resize(columns.size());
+    dirty.assign(size_t(columns.size()), 0);
 }
 
 void Recordset::addNew() {
@@ -348,8 +364,8 @@ void Recordset::addNew() {
         readOnly(r);
     }
     r.mode = EditMode::AddNew;
-    r.buffer = QList<QVariant>(r.columns.size());
-    r.dirty = QList<bool>(r.columns.size(), false);
+    r.clearBuffer();
+    r.editRow = {};
 }
 
 void Recordset::edit() {
@@ -360,11 +376,8 @@ void Recordset::edit() {
     }
     r.mode = EditMode::None;
     r.requireCurrent();
-    r.buffer.resize(r.columns.size());
-    for (int i = 0; i < r.columns.size(); ++i) {
-        r.buffer[i] = present(r.row[i], r.columns[i].field.type);
-    }
-    r.dirty = QList<bool>(r.columns.size(), false);
+    r.clearBuffer();
+    r.editRow = r.row;
     r.original = r.saveBase(&r.originalTransaction);
     r.mode = EditMode::Edit;
 }
@@ -381,6 +394,22 @@ Recordset::EditMode Recordset::editMode() const {
     return d().mode;
 }
 
+namespace {
+
+// Runs a save's statement with the values bound in place.
+template <typename Bind> bool runSave(Connection& c, const QString& sql, Bind bind) {
+    Connection::Query q = c.prepare(sql);
+    bind(q.stmt());
+    const Connection::ChangeMark mark = c.changeMark();
+    while (q.step()) {
+    }
+    const bool written = sqlite3_changes64(c.handle()) > 0;
+    c.noteStatementChanges(mark);
+    return written;
+}
+
+} // namespace
+
 void Recordset::update() {
     RecordsetData& r = d();
     r.ensureKeys();
@@ -389,26 +418,26 @@ void Recordset::update() {
     }
     Connection& c = *r.conn;
     const bool adding = r.mode == EditMode::AddNew;
-    // The statement for this set of changed columns is built once.
-    QByteArray mask(r.columns.size() + 1, '0');
+    const qsizetype n = r.columns.size();
     // A row read in the transaction still open is the file's: no other copy
     // can have written it since, so the save need not compare.
     const bool unchanged =
         !adding && r.originalTransaction >= 0 && r.originalTransaction == c.transactionSerial();
+    // The statement for this set of changed columns is built once.
+    QByteArray& mask = r.updateMask;
+    mask.fill('0', n + 1);
     mask[0] = adding ? 'I' : unchanged ? 'u' : 'U';
-    Params values;
-    values.reserve(2 * r.columns.size() + 1);
-    for (int i = 0; i < r.columns.size(); ++i) {
-        if (r.dirty[i]) {
+    for (qsizetype i = 0; i < n; ++i) {
+        if (r.dirty[size_t(i)]) {
             mask[i + 1] = '1';
-            values << r.buffer[i];
         }
     }
-    QString& sql = r.updateSql[mask];
-    if (sql.isEmpty()) {
+    auto known = r.updateSql.constFind(mask);
+    if (known == r.updateSql.cend()) {
+        QString sql;
         QStringList names;
-        for (int i = 0; i < r.columns.size(); ++i) {
-            if (r.dirty[i]) {
+        for (qsizetype i = 0; i < n; ++i) {
+            if (r.dirty[size_t(i)]) {
                 names << quoteIdentifier(r.columns[i].origin);
             }
         }
@@ -431,10 +460,23 @@ void Recordset::update() {
             sql = u"UPDATE %1 SET %2 = ? WHERE rowid = ?%3"_s.arg(r.tableSql,
                                                                   names.join(u" = ?, "_s), same);
         }
+        // A copy of its own as the key: the kept mask is filled again by the
+        // next save.
+        known = r.updateSql.insert(QByteArray(mask.constData(), mask.size()), sql);
     }
+    const QString& sql = *known;
+    const auto bindChanged = [&r, n](sqlite3_stmt* s) {
+        int k = 0;
+        for (qsizetype i = 0; i < n; ++i) {
+            if (r.dirty[size_t(i)]) {
+                bindValue(s, ++k, r.buffer.at(i));
+            }
+        }
+        return k;
+    };
     const RecordsetData::Before before = r.before();
     if (adding) {
-        c.run(sql, values);
+        runSave(c, sql, bindChanged);
         const qint64 rowid = sqlite3_last_insert_rowid(c.handle());
         // Added rows go to the end of the dynaset, whatever its order.
         r.keys.push_back(rowid);
@@ -445,22 +487,15 @@ void Recordset::update() {
         r.lastModified = r.size() - 1;
     } else {
         if (!sql.isEmpty()) {
-            values << r.keys[size_t(r.pos)];
-            for (int i = 0; i < r.columns.size() && !unchanged; ++i) {
-                if (!r.columns[i].origin.isEmpty()) {
-                    values << r.original[i];
+            const bool written = runSave(c, sql, [&](sqlite3_stmt* s) {
+                int k = bindChanged(s);
+                sqlite3_bind_int64(s, ++k, r.keys[size_t(r.pos)]);
+                for (qsizetype i = 0; i < n && !unchanged; ++i) {
+                    if (!r.columns[i].origin.isEmpty()) {
+                        bindValue(s, ++k, r.original.at(i));
+                    }
                 }
-            }
-            bool written = false;
-            {
-                Connection::Query q = c.prepare(sql);
-                q.bind(values);
-                const Connection::ChangeMark mark = c.changeMark();
-                while (q.step()) {
-                }
-                written = sqlite3_changes64(c.handle()) > 0;
-                c.noteStatementChanges(mark);
-            }
+            });
             if (written) {
                 // What the next save compares with: the row as it was with
                 // the values written. A value the column stores in another
@@ -468,9 +503,9 @@ void Recordset::update() {
                 // form as the check above compares it, so the row is not
                 // read back.
                 QList<QVariant> now = r.original;
-                for (int i = 0; i < r.columns.size(); ++i) {
-                    if (r.dirty[i]) {
-                        now[i] = r.buffer[i];
+                for (qsizetype i = 0; i < n; ++i) {
+                    if (r.dirty[size_t(i)]) {
+                        now[i] = r.buffer.at(i);
                     }
                 }
                 r.loaded = std::move(now);

@@ -106,8 +106,13 @@ struct RecordsetData : RecordsetShape {
     const QList<QVariant>& saveBase(qint64* transaction) const;
 
     Recordset::EditMode mode = Recordset::EditMode::None;
+    // While editing, a field reads what was set (dirty) or else the row as it
+    // was when the edit began (editRow; Null for a new row): a field's value
+    // is made only when it is read.
     QList<QVariant> buffer;
-    QList<bool> dirty;
+    std::vector<char> dirty;
+    QList<QVariant> editRow;
+    void clearBuffer();
     QList<QVariant> original; // the row as stored when the edit began
     qint64 originalTransaction = -1;
     qint64 lastModified = -1;
@@ -118,6 +123,7 @@ struct RecordsetData : RecordsetShape {
     QHash<QString, QString> criteriaSql;
     // UPDATE statements by the set of changed columns.
     QHash<QByteArray, QString> updateSql;
+    QByteArray updateMask; // the set of this save, kept to spare its room
 
     // Rows changed in the recordset's table: what was read of them stays
     // valid while this does not move.
@@ -157,6 +163,9 @@ struct RecordsetData : RecordsetShape {
     } window;
     QString windowSql;
     QString rangeSql; // the same rows read as one run of rowids
+    // Each column's text in the row read before, shared by the next row
+    // when it holds the same (a race's code, a member's licence).
+    std::vector<QString> lastText;
     void readAhead(qint64 position, bool forward);
     void ownChangeInWindow(qint64 before, qint64 position);
     void markDeleted(qint64 position);

@@ -9,6 +9,7 @@
 #include "platform/db/RecordsetData.h"
 #include "platform/db/Schema.h"
 
+#include <algorithm>
 #include <limits>
 #include <optional>
 #include <sqlite3.h>
@@ -386,9 +387,10 @@ void RecordsetData::readAhead(qint64 p, bool forward) {
                             QStringList(kWindow, u"?"_s).join(u',') + u')');
     }
     // Where each wanted rowid goes in the window: by its offset from the
-    // lowest for a run, through a hash otherwise.
+    // lowest for a run, by a search among the wanted rowids in order
+    // otherwise.
     std::vector<int> slotOfOffset;
-    QHash<qint64, qint64> wanted;
+    std::vector<std::pair<qint64, int>> wanted;
     Connection::Query q = conn->prepare(sql);
     if (run) {
         slotOfOffset.assign(size_t(high - low + 1), -1);
@@ -398,29 +400,38 @@ void RecordsetData::readAhead(qint64 p, bool forward) {
         sqlite3_bind_int64(q.stmt(), 1, low);
         sqlite3_bind_int64(q.stmt(), 2, high);
     } else {
-        wanted.reserve(end - start);
+        wanted.reserve(size_t(end - start));
         int bound = 0;
         for (qint64 i = start; i < end; ++i) {
             sqlite3_bind_int64(q.stmt(), ++bound, keys[size_t(i)]);
-            wanted.insert(keys[size_t(i)], i - start);
+            wanted.emplace_back(keys[size_t(i)], int(i - start));
         }
+        std::sort(wanted.begin(), wanted.end());
     }
     window.start = start;
-    window.rows.assign(size_t(end - start), {});
+    // The rows keep their room from the last read (one the current row
+    // still shares is copied when it is written).
+    window.rows.resize(size_t(end - start));
     window.state.assign(size_t(end - start), 0);
     const int n = int(columns.size());
+    lastText.resize(size_t(n));
     while (q.step()) {
         const qint64 rowid = sqlite3_column_int64(q.stmt(), 0);
-        const qint64 at =
-            run ? (rowid >= low && rowid <= high ? slotOfOffset[size_t(rowid - low)] : -1)
-                : wanted.value(rowid, -1);
+        qint64 at = -1;
+        if (run) {
+            at = rowid >= low && rowid <= high ? slotOfOffset[size_t(rowid - low)] : -1;
+        } else {
+            const auto it =
+                std::lower_bound(wanted.begin(), wanted.end(), std::pair<qint64, int>(rowid, -1));
+            at = it != wanted.end() && it->first == rowid ? it->second : -1;
+        }
         if (at < 0) {
             continue;
         }
         QList<QVariant>& row = window.rows[size_t(at)];
         row.resize(n);
         for (int i = 0; i < n; ++i) {
-            row[i] = readStored(q.stmt(), i + 1);
+            row[i] = readStored(q.stmt(), i + 1, lastText[size_t(i)]);
         }
         window.state[size_t(at)] = 1;
     }
@@ -476,8 +487,9 @@ bool RecordsetData::fetch(qint64 p) {
         loadedPos = -2;
     }
     row.resize(columns.size());
+    lastText.resize(size_t(columns.size()));
     for (int i = 0; i < columns.size(); ++i) {
-        row[i] = readStored(q.stmt(), i);
+        row[i] = readStored(q.stmt(), i, lastText[size_t(i)]);
     }
     rowPos = p;
     rowStamp = now;

@@ -14,6 +14,29 @@ using namespace Qt::StringLiterals;
 
 namespace db {
 
+namespace {
+
+void bindText(sqlite3_stmt* stmt, int index, QStringView text) {
+    // Short texts of plain letters and digits (codes, rings, licences: most of
+    // what rows hold) are bound without a converted copy of their own.
+    constexpr qsizetype kShort = 128;
+    if (text.size() <= kShort) {
+        char bytes[kShort];
+        qsizetype i = 0;
+        for (; i < text.size() && text[i].unicode() < 0x80; ++i) {
+            bytes[i] = char(text[i].unicode());
+        }
+        if (i == text.size()) {
+            sqlite3_bind_text(stmt, index, bytes, int(i), SQLITE_TRANSIENT);
+            return;
+        }
+    }
+    const QByteArray u = text.toUtf8();
+    sqlite3_bind_text(stmt, index, u.constData(), int(u.size()), SQLITE_TRANSIENT);
+}
+
+} // namespace
+
 void bindValue(sqlite3_stmt* stmt, int index, const QVariant& v) {
     if (!v.isValid() || v.isNull()) {
         sqlite3_bind_null(stmt, index);
@@ -68,11 +91,12 @@ void bindValue(sqlite3_stmt* stmt, int index, const QVariant& v) {
         sqlite3_bind_blob(stmt, index, b.constData(), int(b.size()), SQLITE_TRANSIENT);
         return;
     }
-    default: {
-        const QByteArray u = v.toString().toUtf8();
-        sqlite3_bind_text(stmt, index, u.constData(), int(u.size()), SQLITE_TRANSIENT);
+    case QMetaType::QString:
+        bindText(stmt, index, *static_cast<const QString*>(v.constData()));
         return;
-    }
+    default:
+        bindText(stmt, index, v.toString());
+        return;
     }
 }
 
@@ -117,6 +141,41 @@ QVariant readStored(sqlite3_stmt* s, int c) {
         return QVariant(QByteArray(reinterpret_cast<const char*>(sqlite3_column_blob(s, c)),
                                    sqlite3_column_bytes(s, c)));
     }
+}
+
+namespace {
+
+// Whether the UTF-8 bytes are all ASCII and spell the text.
+bool sameAscii(const QString& text, const char* bytes, int size) {
+    if (text.size() != size) {
+        return false;
+    }
+    const QChar* t = text.constData();
+    for (int i = 0; i < size; ++i) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        if (b >= 0x80 || t[i].unicode() != b) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+const QString& readText(sqlite3_stmt* s, int c, QString& last) {
+    const char* bytes = reinterpret_cast<const char*>(sqlite3_column_text(s, c));
+    const int size = sqlite3_column_bytes(s, c);
+    if (!sameAscii(last, bytes, size)) {
+        last = QString::fromUtf8(bytes, size);
+    }
+    return last;
+}
+
+QVariant readStored(sqlite3_stmt* s, int c, QString& last) {
+    if (sqlite3_column_type(s, c) == SQLITE_TEXT && sqlite3_column_bytes(s, c) > 0) {
+        return QVariant(readText(s, c, last));
+    }
+    return readStored(s, c);
 }
 
 QVariant present(const QVariant& v, FieldType type) {
@@ -236,6 +295,8 @@ QVariant convertForField(const Field& f, const QVariant& v) {
             return QVariant(dateText(QDateTime(v.toDate(), QTime(0, 0))));
         case QMetaType::QDateTime:
             return QVariant(dateText(v.toDateTime()));
+        case QMetaType::QString:
+            return v;
         default:
             return QVariant(v.toString());
         }

@@ -136,8 +136,15 @@ TEST_F(RecordsetTest, AddEditAndDeleteThroughTheRecordset) {
 
     rs.edit();
     rs.setValue(u"snombre"_s, u"cancelled"_s);
+    EXPECT_EQ(rs.text(u"sclub"_s), u"C1"_s); // a field not set reads the row
+    EXPECT_EQ(rs[u"sedad"_s].toInt(), 20);
     rs.cancelUpdate();
     EXPECT_EQ(rs.text(u"snombre"_s), u"Ana María"_s);
+    // A new row holds nothing of the edit before it, nor of the current row.
+    rs.addNew();
+    EXPECT_EQ(rs[u"snombre"_s], QVariant());
+    EXPECT_EQ(rs[u"sclub"_s], QVariant());
+    rs.cancelUpdate();
     EXPECT_DB_ERROR(rs.update(), Error::UpdateWithoutEdit);
     EXPECT_DB_ERROR(rs.setValue(u"snombre"_s, u"x"_s), Error::UpdateWithoutEdit);
 
@@ -436,9 +443,12 @@ TEST_F(RecordsetTest, ASaveNeverOverwritesARowChangedOrReplacedByAnotherCopy) {
         SCOPED_TRACE(c.other);
         EXPECT_DB_ERROR(rs.update(), c.error);
         if (c.error == Error::DataChanged) {
-            // The typing stands, and nothing of it reached the file.
+            // The typing stands, and nothing of it reached the file; the
+            // fields not typed still show the row as the edit found it.
             EXPECT_EQ(rs.editMode(), Recordset::EditMode::Edit);
             EXPECT_EQ(rs.text(u"sclub"_s), u"C9"_s);
+            EXPECT_EQ(rs.text(u"snombre"_s), u"Carlos"_s);
+            EXPECT_EQ(rs[u"sedad"_s].toInt(), 22);
             rs.cancelUpdate();
         }
         EXPECT_EQ(db.openRecordset(u"select * from socios where sclub = 'C9'"_s).recordCount(), 0);
