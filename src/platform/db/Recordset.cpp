@@ -287,13 +287,12 @@ QVariant Recordset::value(int index) const {
             return r.buffer.at(index);
         }
         return r.mode == EditMode::Edit
-                   ? present(r.editRow.at(index), r.columns.at(index).field.type)
+                   ? present(r.editRow.value(index), r.columns.at(index).field.type)
                    : QVariant();
     }
     r.requireCurrent();
-    // Read through the constant list: the row is shared with the rows read
-    // ahead, and a writable access would copy it.
-    return present(std::as_const(r.row).at(index), r.columns.at(index).field.type);
+    r.lastText.resize(size_t(r.columns.size()));
+    return present(r.row.value(index, &r.lastText[size_t(index)]), r.columns.at(index).field.type);
 }
 
 QVariant Recordset::value(const QString& name) const {
@@ -492,7 +491,7 @@ void Recordset::update() {
                 sqlite3_bind_int64(s, ++k, r.keys[size_t(r.pos)]);
                 for (qsizetype i = 0; i < n && !unchanged; ++i) {
                     if (!r.columns[i].origin.isEmpty()) {
-                        bindValue(s, ++k, r.original.at(i));
+                        r.original.bind(s, ++k, int(i));
                     }
                 }
             });
@@ -502,13 +501,7 @@ void Recordset::update() {
                 // form (a number given as text) compares equal to its stored
                 // form as the check above compares it, so the row is not
                 // read back.
-                QList<QVariant> now = r.original;
-                for (qsizetype i = 0; i < n; ++i) {
-                    if (r.dirty[size_t(i)]) {
-                        now[i] = r.buffer.at(i);
-                    }
-                }
-                r.loaded = std::move(now);
+                r.loaded = r.original.overwritten(r.dirty, r.buffer);
                 r.loadedPos = r.pos;
                 r.loadedCount = r.ownChanges->count;
                 r.loadedTransaction = r.originalTransaction;

@@ -6,6 +6,7 @@
 #include "platform/db/Recordset.h"
 
 #include <QHash>
+#include <optional>
 #include <vector>
 
 namespace db {
@@ -22,6 +23,46 @@ struct FindCache {
     Params params;
     qint64 stamp = 0;
     std::vector<qint64> positions; // sorted
+};
+
+// Rows as the engine stored them, read in one go (the rows read ahead, or
+// one row): a field's value is made only when it is read, and a save's check
+// binds the stored values as they are.
+struct StoredRows {
+    struct Cell {
+        int type = 0; // SQLITE_INTEGER, SQLITE_FLOAT, SQLITE_TEXT, SQLITE_BLOB or SQLITE_NULL
+        int size = 0; // bytes of a text or blob
+        union {
+            qint64 integer = 0;
+            double real;
+            size_t offset; // in bytes
+        };
+    };
+    int columns = 0;
+    std::vector<Cell> cells; // row after row
+    std::string bytes;       // the texts and blobs
+    void clear(int columnCount);
+    // Keeps the row the statement stands on, its columns from `first`.
+    void append(sqlite3_stmt* stmt, int first);
+};
+
+// One row of some StoredRows (shared, never copied), with the values a save
+// wrote over it.
+class StoredRow {
+public:
+    StoredRow() = default;
+    StoredRow(std::shared_ptr<const StoredRows> rows, size_t index)
+        : rows_(std::move(rows)), index_(index) {}
+    // As readStored gives it; a text the same as `lastText` is given as that one.
+    QVariant value(int column, QString* lastText = nullptr) const;
+    void bind(sqlite3_stmt* stmt, int index, int column) const;
+    // This row with `values` in the columns `changed` marks.
+    StoredRow overwritten(const std::vector<char>& changed, const QList<QVariant>& values) const;
+
+private:
+    std::shared_ptr<const StoredRows> rows_;
+    size_t index_ = 0;
+    std::shared_ptr<const std::vector<std::optional<QVariant>>> written_;
 };
 
 // The keys of a dynaset. A large table's keys are shared with the
@@ -87,7 +128,8 @@ struct RecordsetData : RecordsetShape {
     QHash<qint64, qint64> positionOf; // rowid -> position, built on first find
     qint64 pos = -1;
 
-    QList<QVariant> row; // as stored; shown in the field's type when read
+    StoredRow row;                      // as stored; shown in the field's type when read
+    std::shared_ptr<StoredRows> single; // room for a row read alone
     qint64 rowPos = -2;
     qint64 rowStamp = -1;
     qint64 rowTransaction = -1; // Connection::transactionSerial() when it was read
@@ -95,7 +137,7 @@ struct RecordsetData : RecordsetShape {
     // The current row as it was read when the recordset came onto it. A save
     // writes only over that row: a change another copy of the program made
     // since is refused, whatever this copy wrote elsewhere meanwhile.
-    QList<QVariant> loaded;
+    StoredRow loaded;
     qint64 loadedPos = -2;
     qint64 loadedCount = 0; // the table's own changes when it was read
     qint64 loadedTransaction = -1;
@@ -103,7 +145,7 @@ struct RecordsetData : RecordsetShape {
     // What a save compares the stored row with: the row as loaded, or the row
     // as it is now when this connection itself changed it since; with the
     // transaction it was read in.
-    const QList<QVariant>& saveBase(qint64* transaction) const;
+    const StoredRow& saveBase(qint64* transaction) const;
 
     Recordset::EditMode mode = Recordset::EditMode::None;
     // While editing, a field reads what was set (dirty) or else the row as it
@@ -111,9 +153,9 @@ struct RecordsetData : RecordsetShape {
     // is made only when it is read.
     QList<QVariant> buffer;
     std::vector<char> dirty;
-    QList<QVariant> editRow;
+    StoredRow editRow;
     void clearBuffer();
-    QList<QVariant> original; // the row as stored when the edit began
+    StoredRow original; // the row as stored when the edit began
     qint64 originalTransaction = -1;
     qint64 lastModified = -1;
 
@@ -156,15 +198,16 @@ struct RecordsetData : RecordsetShape {
     struct Window {
         qint64 start = -1;
         qint64 stamp = -1;
-        qint64 length = 8; // rows the next read takes
-        std::vector<QList<QVariant>> rows;
-        std::vector<char> state; // 0 missing, 1 read, 2 changed since (read it again)
+        qint64 length = 8;                // rows the next read takes
+        std::shared_ptr<StoredRows> rows; // in the order the engine gave them
+        std::vector<size_t> at;           // each place's row in `rows`
+        std::vector<char> state;          // 0 missing, 1 read, 2 changed since (read it again)
         qint64 transaction = -1;
     } window;
     QString windowSql;
     QString rangeSql; // the same rows read as one run of rowids
-    // Each column's text in the row read before, shared by the next row
-    // when it holds the same (a race's code, a member's licence).
+    // Each column's text read last, shared by the next row's read when it
+    // holds the same (a race's code, a member's licence).
     std::vector<QString> lastText;
     void readAhead(qint64 position, bool forward);
     void ownChangeInWindow(qint64 before, qint64 position);

@@ -8,6 +8,7 @@
 #include "platform/db/JetTranslator.h"
 #include "platform/db/RecordsetData.h"
 #include "platform/db/Schema.h"
+#include "platform/db/StoredValue.h"
 
 #include <algorithm>
 #include <limits>
@@ -409,12 +410,15 @@ void RecordsetData::readAhead(qint64 p, bool forward) {
         std::sort(wanted.begin(), wanted.end());
     }
     window.start = start;
-    // The rows keep their room from the last read (one the current row
-    // still shares is copied when it is written).
-    window.rows.resize(size_t(end - start));
+    // The rows keep their room from the last read unless the current row
+    // still stands on them.
+    if (!window.rows || window.rows.use_count() > 1) {
+        window.rows = std::make_shared<StoredRows>();
+    }
+    window.rows->clear(int(columns.size()));
+    window.at.assign(size_t(end - start), 0);
     window.state.assign(size_t(end - start), 0);
-    const int n = int(columns.size());
-    lastText.resize(size_t(n));
+    size_t kept = 0;
     while (q.step()) {
         const qint64 rowid = sqlite3_column_int64(q.stmt(), 0);
         qint64 at = -1;
@@ -428,11 +432,8 @@ void RecordsetData::readAhead(qint64 p, bool forward) {
         if (at < 0) {
             continue;
         }
-        QList<QVariant>& row = window.rows[size_t(at)];
-        row.resize(n);
-        for (int i = 0; i < n; ++i) {
-            row[i] = readStored(q.stmt(), i + 1, lastText[size_t(i)]);
-        }
+        window.rows->append(q.stmt(), 1);
+        window.at[size_t(at)] = kept++;
         window.state[size_t(at)] = 1;
     }
     window.stamp = stamp();
@@ -467,7 +468,7 @@ bool RecordsetData::fetch(qint64 p) {
             return false;
         }
         if (state == 1) {
-            row = window.rows[size_t(p - window.start)];
+            row = StoredRow(window.rows, window.at[size_t(p - window.start)]);
             rowPos = p;
             rowStamp = now;
             rowTransaction = window.transaction;
@@ -486,11 +487,13 @@ bool RecordsetData::fetch(qint64 p) {
         loaded = {};
         loadedPos = -2;
     }
-    row.resize(columns.size());
-    lastText.resize(size_t(columns.size()));
-    for (int i = 0; i < columns.size(); ++i) {
-        row[i] = readStored(q.stmt(), i, lastText[size_t(i)]);
+    row = {};
+    if (!single || single.use_count() > 1) {
+        single = std::make_shared<StoredRows>();
     }
+    single->clear(int(columns.size()));
+    single->append(q.stmt(), 0);
+    row = StoredRow(single, 0);
     rowPos = p;
     rowStamp = now;
     rowTransaction = conn->transactionSerial();
@@ -508,7 +511,7 @@ void RecordsetData::keepLoaded(qint64 p) {
     }
 }
 
-const QList<QVariant>& RecordsetData::saveBase(qint64* transaction) const {
+const StoredRow& RecordsetData::saveBase(qint64* transaction) const {
     using Touched = Connection::TableChanges::Touched;
     // This copy wrote to the table since: its own change to this very row
     // stands, anything else found changed is another copy's.
@@ -517,6 +520,106 @@ const QList<QVariant>& RecordsetData::saveBase(qint64* transaction) const {
                              ownChanges->touched(loadedCount, keys[size_t(pos)]) == Touched::Yes);
     *transaction = current ? rowTransaction : loadedTransaction;
     return current ? row : loaded;
+}
+
+void StoredRows::clear(int columnCount) {
+    columns = columnCount;
+    cells.clear();
+    bytes.clear();
+}
+
+void StoredRows::append(sqlite3_stmt* s, int first) {
+    for (int c = first; c < first + columns; ++c) {
+        Cell& cell = cells.emplace_back();
+        cell.type = sqlite3_column_type(s, c);
+        switch (cell.type) {
+        case SQLITE_INTEGER:
+            cell.integer = sqlite3_column_int64(s, c);
+            break;
+        case SQLITE_FLOAT:
+            cell.real = sqlite3_column_double(s, c);
+            break;
+        case SQLITE_TEXT:
+        case SQLITE_BLOB: {
+            const char* data = cell.type == SQLITE_TEXT
+                                   ? reinterpret_cast<const char*>(sqlite3_column_text(s, c))
+                                   : static_cast<const char*>(sqlite3_column_blob(s, c));
+            cell.size = sqlite3_column_bytes(s, c);
+            cell.offset = bytes.size();
+            bytes.append(data ? data : "", size_t(cell.size));
+            break;
+        }
+        default:
+            break;
+        }
+    }
+}
+
+QVariant StoredRow::value(int column, QString* lastText) const {
+    if (written_ && (*written_)[size_t(column)]) {
+        return *(*written_)[size_t(column)];
+    }
+    if (!rows_) {
+        return {};
+    }
+    const StoredRows::Cell& cell = rows_->cells[index_ * size_t(rows_->columns) + size_t(column)];
+    const char* data = rows_->bytes.data() + (cell.size > 0 ? cell.offset : 0);
+    switch (cell.type) {
+    case SQLITE_INTEGER:
+        return storedNumber(cell.integer);
+    case SQLITE_FLOAT:
+        return QVariant(cell.real);
+    case SQLITE_TEXT:
+        if (lastText && cell.size > 0) {
+            return QVariant(sharedText(data, cell.size, *lastText));
+        }
+        return QVariant(QString::fromUtf8(data, cell.size));
+    case SQLITE_BLOB:
+        // An empty blob reads as the engine gives it: no bytes at all.
+        return QVariant(cell.size > 0 ? QByteArray(data, cell.size) : QByteArray());
+    default:
+        return QVariant();
+    }
+}
+
+void StoredRow::bind(sqlite3_stmt* s, int index, int column) const {
+    if ((written_ && (*written_)[size_t(column)]) || !rows_) {
+        bindValue(s, index, value(column));
+        return;
+    }
+    const StoredRows::Cell& cell = rows_->cells[index_ * size_t(rows_->columns) + size_t(column)];
+    const char* data = rows_->bytes.data() + (cell.size > 0 ? cell.offset : 0);
+    switch (cell.type) {
+    case SQLITE_INTEGER:
+        sqlite3_bind_int64(s, index, cell.integer);
+        return;
+    case SQLITE_FLOAT:
+        sqlite3_bind_double(s, index, cell.real);
+        return;
+    case SQLITE_TEXT:
+        sqlite3_bind_text(s, index, data, cell.size, SQLITE_TRANSIENT);
+        return;
+    case SQLITE_BLOB:
+        sqlite3_bind_blob(s, index, data, cell.size, SQLITE_TRANSIENT);
+        return;
+    default:
+        sqlite3_bind_null(s, index);
+        return;
+    }
+}
+
+StoredRow StoredRow::overwritten(const std::vector<char>& changed,
+                                 const QList<QVariant>& values) const {
+    auto written = std::make_shared<std::vector<std::optional<QVariant>>>(
+        written_ ? *written_ : std::vector<std::optional<QVariant>>(changed.size()));
+    for (size_t i = 0; i < changed.size(); ++i) {
+        if (changed[i]) {
+            (*written)[i] = values.at(qsizetype(i));
+        }
+    }
+    StoredRow out = *this;
+    out.written_ = std::move(written);
+    return out;
 }
 
 void RecordsetData::markDeleted(qint64 p) {

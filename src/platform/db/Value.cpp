@@ -1,6 +1,7 @@
 #include "platform/db/Value.h"
 
 #include "platform/db/Error.h"
+#include "platform/db/StoredValue.h"
 #include "platform/vb/Dates.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/Numbers.h"
@@ -118,21 +119,21 @@ QString text(sqlite3_stmt* s, int c) {
                              sqlite3_column_bytes(s, c));
 }
 
-QVariant number(qint64 n) {
+} // namespace
+
+QVariant storedNumber(qint64 n) {
     if (n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max()) {
         return QVariant(int(n));
     }
     return QVariant(qlonglong(n));
 }
 
-} // namespace
-
 QVariant readStored(sqlite3_stmt* s, int c) {
     switch (sqlite3_column_type(s, c)) {
     case SQLITE_NULL:
         return QVariant();
     case SQLITE_INTEGER:
-        return number(sqlite3_column_int64(s, c));
+        return storedNumber(sqlite3_column_int64(s, c));
     case SQLITE_FLOAT:
         return QVariant(sqlite3_column_double(s, c));
     case SQLITE_TEXT:
@@ -162,13 +163,16 @@ bool sameAscii(const QString& text, const char* bytes, int size) {
 
 } // namespace
 
-const QString& readText(sqlite3_stmt* s, int c, QString& last) {
-    const char* bytes = reinterpret_cast<const char*>(sqlite3_column_text(s, c));
-    const int size = sqlite3_column_bytes(s, c);
+const QString& sharedText(const char* bytes, int size, QString& last) {
     if (!sameAscii(last, bytes, size)) {
         last = QString::fromUtf8(bytes, size);
     }
     return last;
+}
+
+const QString& readText(sqlite3_stmt* s, int c, QString& last) {
+    const char* bytes = reinterpret_cast<const char*>(sqlite3_column_text(s, c));
+    return sharedText(bytes, sqlite3_column_bytes(s, c), last);
 }
 
 QVariant readStored(sqlite3_stmt* s, int c, QString& last) {
@@ -221,7 +225,7 @@ QVariant readValue(sqlite3_value* v) {
     case SQLITE_NULL:
         return QVariant();
     case SQLITE_INTEGER:
-        return number(sqlite3_value_int64(v));
+        return storedNumber(sqlite3_value_int64(v));
     case SQLITE_FLOAT:
         return QVariant(sqlite3_value_double(v));
     case SQLITE_TEXT:

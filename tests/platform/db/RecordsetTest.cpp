@@ -508,6 +508,23 @@ TEST_F(RecordsetTest, ASaveComparesWithTheRowAsLoadedWhateverThisCopyWroteMeanwh
     }
 }
 
+// A save compares with the stored bytes themselves: a text stored in another
+// encoding (not UTF-8, as an older program may have left it) is no change by
+// another copy, and stays as stored.
+TEST_F(RecordsetTest, ASaveOfARowWithATextNotInUtf8GoesThroughAndKeepsItsBytes) {
+    OtherCopy(db.path()).run(
+        "update socios set snombre = cast(x'4de96e646f7a61' as text) where rowid = 3");
+    Recordset rs = db.openRecordset(u"select * from socios order by slicencia"_s);
+    ASSERT_TRUE(rs.findFirst(u"slicencia = 'L3'"_s));
+    rs.edit();
+    rs.setValue(u"sclub"_s, u"C9"_s);
+    rs.update();
+    Recordset check =
+        db.openRecordset(u"select hex(snombre) as h, sclub from socios where rowid = 3"_s);
+    EXPECT_EQ(check.text(u"h"_s), u"4DE96E646F7A61"_s);
+    EXPECT_EQ(check.text(u"sclub"_s), u"C9"_s);
+}
+
 TEST_F(RecordsetTest, ThisCopysOwnChangesToTheLoadedRowAreNoConflict) {
     Recordset rs = db.openRecordset(u"select * from socios where rowid = 3"_s);
     // Changed here by a statement, then saved through the row: the change
