@@ -265,8 +265,13 @@ int indexOf(const RecordsetData& r, const QString& name) {
 } // namespace
 
 int RecordsetData::indexOf(const QString& name) const {
+    NameHit& hit = nameHits[(quintptr(name.constData()) >> 4) % nameHits.size()];
+    if (hit.text == name.constData() && columns.at(hit.index).field.name == name) {
+        return hit.index;
+    }
     auto it = byExactName.constFind(name);
     if (it != byExactName.constEnd()) {
+        hit = {name.constData(), it.value()};
         return it.value();
     }
     it = byName.constFind(name.toLower());

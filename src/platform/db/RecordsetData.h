@@ -6,6 +6,7 @@
 #include "platform/db/Recordset.h"
 
 #include <QHash>
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -120,6 +121,13 @@ struct RecordsetData : RecordsetShape {
     bool temporary = false;
 
     int indexOf(const QString& name) const;
+    // The names last found, by where their text lies (a name in the code
+    // given again row after row), each checked against its column's name.
+    struct NameHit {
+        const QChar* text = nullptr;
+        int index = -1;
+    };
+    mutable std::array<NameHit, 16> nameHits;
 
     KeyList keys;
     size_t lastKeyCount = 0; // at the last read of the keys

@@ -251,6 +251,12 @@ double toDouble(const Field& f, const QVariant& v) {
         return vb::toSerial(v.toDate());
     case QMetaType::QDateTime:
         return vb::toSerial(v.toDateTime());
+    case QMetaType::Int:
+        return *static_cast<const int*>(v.constData());
+    case QMetaType::LongLong:
+        return double(*static_cast<const qlonglong*>(v.constData()));
+    case QMetaType::Double:
+        return *static_cast<const double*>(v.constData());
     case QMetaType::QString: {
         bool ok = false;
         const double d = vb::parseSpanishNumber(v.toString(), &ok);

@@ -347,6 +347,20 @@ TEST_F(RecordsetTest, JoinsAndAggregatesAreReadOnly) {
     computed.cancelUpdate();
 }
 
+// Fields are found again by the text of their name; a text changed in place
+// (the same characters' room holding another name) finds its own field.
+TEST_F(RecordsetTest, ANameWhoseTextChangedInPlaceFindsItsOwnField) {
+    Recordset rs = db.openRecordset(u"select * from socios order by slicencia"_s);
+    QString name = QString::fromLatin1("sclub");
+    EXPECT_EQ(rs.text(name), u"C1"_s);
+    const QChar* where = name.constData();
+    name.replace(0, 5, u"sedad"_s);
+    ASSERT_EQ(name.constData(), where);
+    EXPECT_EQ(rs.text(name), u"24"_s);
+    name.replace(0, 5, u"SCLUB"_s); // letter case aside
+    EXPECT_EQ(rs.text(name), u"C1"_s);
+}
+
 TEST_F(RecordsetTest, ClosedRecordsetRefusesWork) {
     Recordset rs = db.openRecordset(u"socios"_s);
     Recordset alias = rs;
