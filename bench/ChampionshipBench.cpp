@@ -69,7 +69,7 @@ std::shared_ptr<Copia> copia() {
         k->pal.ensureIndex(u"coldeta"_s, QStringList{u"codigo"_s, u"grupon"_s});
         sqlite3_stmt* n = k->plano->prepare(
             "SELECT count(*) FROM coldeta WHERE veinte = 'S' AND desid = 'D' AND nasofe = 'N'");
-        if (sqlite3_step(n) == SQLITE_ROW) {
+        if (benchkit::step(n) == SQLITE_ROW) {
             k->contados = sqlite3_column_int64(n, 0);
         }
         sqlite3_finalize(n);
@@ -81,7 +81,7 @@ std::shared_ptr<Copia> copia() {
 // Every cell of a statement's rows as text, the statement finalized.
 std::vector<QString> leer(sqlite3_stmt* s) {
     std::vector<QString> v;
-    while (sqlite3_step(s) == SQLITE_ROW) {
+    while (benchkit::step(s) == SQLITE_ROW) {
         for (int i = 0; i < sqlite3_column_count(s); ++i) {
             v.push_back(benchkit::columnText(s, i));
         }
@@ -127,7 +127,7 @@ void suelo(Copia& c) {
     benchmark::DoNotOptimize(leer(p.prepare("SELECT cocodigo, mcampto, nsector FROM concurso")));
     std::vector<QString> carreras;
     sqlite3_stmt* sel = p.prepare(kSeleccion);
-    while (sqlite3_step(sel) == SQLITE_ROW) {
+    while (benchkit::step(sel) == SQLITE_ROW) {
         const QString codigo = benchkit::columnText(sel, 1);
         benchmark::DoNotOptimize(benchkit::columnText(sel, 0));
         benchmark::DoNotOptimize(sqlite3_column_double(sel, 2));
@@ -143,7 +143,7 @@ void suelo(Copia& c) {
         "NULL AND comprobacion NOT IN ('', ' ', '00:00:00', '  :  :  ') GROUP BY grupon");
     for (const QString& codigo : carreras) {
         benchkit::bindText(max, 1, codigo);
-        while (sqlite3_step(max) == SQLITE_ROW) {
+        while (benchkit::step(max) == SQLITE_ROW) {
             benchmark::DoNotOptimize(benchkit::columnText(max, 0));
             benchmark::DoNotOptimize(sqlite3_column_double(max, 1));
         }
@@ -209,7 +209,7 @@ public:
         if (it == mejores_.end()) {
             it = mejores_.insert(codigo, {});
             benchkit::bindText(max_, 1, codigo);
-            while (sqlite3_step(max_) == SQLITE_ROW) {
+            while (benchkit::step(max_) == SQLITE_ROW) {
                 it->insert(benchkit::columnText(max_, 0), sqlite3_column_double(max_, 1));
             }
             sqlite3_reset(max_);
@@ -260,7 +260,7 @@ void sueloAsPaloma(CopiaTrabajo& c) {
         "puntosv, puesto, quitado) VALUES (?, ?, ?, '', ?, '', ?, ?, ?, '')");
     Maximos mejores(p, "grupor");
     sqlite3_stmt* sel = p.prepare(kSeleccionAnillas);
-    while (sqlite3_step(sel) == SQLITE_ROW) {
+    while (benchkit::step(sel) == SQLITE_ROW) {
         const QString codigo = benchkit::columnText(sel, 3);
         const double mejor = mejores.mejor(codigo, benchkit::columnText(sel, 7));
         const double v = sqlite3_column_double(sel, 6);
@@ -271,7 +271,7 @@ void sueloAsPaloma(CopiaTrabajo& c) {
         sqlite3_bind_double(ins, 5, sqlite3_column_double(sel, 4));
         sqlite3_bind_double(ins, 6, mejor > 0 ? v * 1000.0 / mejor : 0.0);
         sqlite3_bind_int64(ins, 7, sqlite3_column_int64(sel, 5));
-        sqlite3_step(ins);
+        benchkit::step(ins);
         sqlite3_reset(ins);
     }
     sqlite3_finalize(sel);
@@ -318,18 +318,18 @@ void sueloClub(CopiaTrabajo& c) {
     Plain& p = *c.plano;
     QHash<QString, QString> zonas, grupos, edades;
     sqlite3_stmt* q = p.prepare("SELECT ccodigo, czona FROM club");
-    while (sqlite3_step(q) == SQLITE_ROW) {
+    while (benchkit::step(q) == SQLITE_ROW) {
         zonas.insert(benchkit::columnText(q, 0).trimmed(), benchkit::columnText(q, 1).trimmed());
     }
     sqlite3_finalize(q);
     q = p.prepare("SELECT slicencia, grupor, ecrclub FROM socios");
-    while (sqlite3_step(q) == SQLITE_ROW) {
+    while (benchkit::step(q) == SQLITE_ROW) {
         grupos.insert(benchkit::columnText(q, 0).trimmed(), benchkit::columnText(q, 1).trimmed());
         benchmark::DoNotOptimize(benchkit::columnText(q, 2));
     }
     sqlite3_finalize(q);
     q = p.prepare("SELECT cocodigo, coadujov, mcampto, nsector, cofecha FROM concurso");
-    while (sqlite3_step(q) == SQLITE_ROW) {
+    while (benchkit::step(q) == SQLITE_ROW) {
         edades.insert(benchkit::columnText(q, 0).trimmed(), benchkit::columnText(q, 1).trimmed());
         benchmark::DoNotOptimize(benchkit::columnText(q, 4));
     }
@@ -356,11 +356,11 @@ void sueloClub(CopiaTrabajo& c) {
         sqlite3_bind_int64(ins, 5, puntos);
         sqlite3_bind_double(ins, 6, coef);
         sqlite3_bind_double(ins, 7, puntosv);
-        sqlite3_step(ins);
+        benchkit::step(ins);
         sqlite3_reset(ins);
     };
     sqlite3_stmt* sel = p.prepare(kSeleccionClub);
-    while (sqlite3_step(sel) == SQLITE_ROW) {
+    while (benchkit::step(sel) == SQLITE_ROW) {
         const QString s = benchkit::columnText(sel, 0).trimmed();
         const QString k = benchkit::columnText(sel, 2).trimmed();
         if (s != socio || k != codigo) {
@@ -437,12 +437,12 @@ void sueloSeguridad(CopiaTrabajo& c) {
     Plain& p = *c.plano;
     QHash<QString, QString> zonas, grupos;
     sqlite3_stmt* q = p.prepare("SELECT ccodigo, czona FROM club");
-    while (sqlite3_step(q) == SQLITE_ROW) {
+    while (benchkit::step(q) == SQLITE_ROW) {
         zonas.insert(benchkit::columnText(q, 0).trimmed(), benchkit::columnText(q, 1).trimmed());
     }
     sqlite3_finalize(q);
     q = p.prepare("SELECT slicencia, grupor, standen, liccon2 FROM socios");
-    while (sqlite3_step(q) == SQLITE_ROW) {
+    while (benchkit::step(q) == SQLITE_ROW) {
         grupos.insert(benchkit::columnText(q, 0).trimmed(), benchkit::columnText(q, 1).trimmed());
         benchmark::DoNotOptimize(benchkit::columnText(q, 3));
     }
@@ -451,7 +451,7 @@ void sueloSeguridad(CopiaTrabajo& c) {
         leer(p.prepare("SELECT cocodigo, mcampto, nsector, cofecha FROM concurso")));
     double carreras = 0;
     q = p.prepare("SELECT count(*) FROM concurso WHERE trim(conasofe) = 'A'");
-    if (sqlite3_step(q) == SQLITE_ROW) {
+    if (benchkit::step(q) == SQLITE_ROW) {
         carreras = sqlite3_column_double(q, 0);
     }
     sqlite3_finalize(q);
@@ -463,7 +463,7 @@ void sueloSeguridad(CopiaTrabajo& c) {
             enviadas.emplace();
             sqlite3_stmt* g =
                 p.prepare("SELECT codigo, socio, count(*) FROM coldeta GROUP BY codigo, socio");
-            while (sqlite3_step(g) == SQLITE_ROW) {
+            while (benchkit::step(g) == SQLITE_ROW) {
                 enviadas->insert(benchkit::columnText(g, 0).trimmed() + u'\x1f' +
                                      benchkit::columnText(g, 1).trimmed(),
                                  sqlite3_column_int64(g, 2));
@@ -501,11 +501,11 @@ void sueloSeguridad(CopiaTrabajo& c) {
         sqlite3_bind_double(ins, 8, coef);
         sqlite3_bind_int64(ins, 9, clasif);
         sqlite3_bind_double(ins, 10, puntosv);
-        sqlite3_step(ins);
+        benchkit::step(ins);
         sqlite3_reset(ins);
     };
     sqlite3_stmt* sel = p.prepare(kSeleccionSeguridad);
-    while (sqlite3_step(sel) == SQLITE_ROW) {
+    while (benchkit::step(sel) == SQLITE_ROW) {
         const QString s = benchkit::columnText(sel, 0).trimmed();
         const QString k = benchkit::columnText(sel, 1).trimmed();
         if (s != socio || k != codigo) {
@@ -536,7 +536,7 @@ void sueloSeguridad(CopiaTrabajo& c) {
         "ano) SELECT licencia, min(club), sum(Clasif), round(sum(Porcentaje) / ?, 2), "
         "sum(CoefS), sum(puntos), sum(puntosv), 2021 FROM crseguridad GROUP BY licencia");
     sqlite3_bind_double(tot, 1, carreras > 0 ? carreras : 1e308);
-    sqlite3_step(tot);
+    benchkit::step(tot);
     sqlite3_finalize(tot);
     w.exec("COMMIT");
 }
@@ -630,7 +630,7 @@ void sueloPrestigio(CopiaPrestigio& c) {
             leer(p.prepare("SELECT cocodigo, mcampto, nsector, cofecha, conombre FROM concurso")));
         Maximos mejores(p, "grupor");
         sqlite3_stmt* sel = p.prepare(kSeleccionPrestigio);
-        while (sqlite3_step(sel) == SQLITE_ROW) {
+        while (benchkit::step(sel) == SQLITE_ROW) {
             const QString codigo = benchkit::columnText(sel, 4);
             const double mejor = mejores.mejor(codigo, benchkit::columnText(sel, 9));
             const double v = sqlite3_column_double(sel, 5);
@@ -645,7 +645,7 @@ void sueloPrestigio(CopiaPrestigio& c) {
             benchkit::bindText(ins, 9, u"F"_s);
             sqlite3_bind_int64(ins, 10, sqlite3_column_int64(sel, 8));
             sqlite3_bind_double(ins, 11, mejor > 0 ? v * 1000.0 / mejor : 0.0);
-            sqlite3_step(ins);
+            benchkit::step(ins);
             sqlite3_reset(ins);
         }
         sqlite3_finalize(sel);
@@ -692,18 +692,18 @@ void sueloSeguridadNacional(CopiaTrabajo& c) {
     Plain& p = *c.plano;
     QHash<QString, QString> zonas, grupos, clases;
     sqlite3_stmt* q = p.prepare("SELECT ccodigo, czona FROM club");
-    while (sqlite3_step(q) == SQLITE_ROW) {
+    while (benchkit::step(q) == SQLITE_ROW) {
         zonas.insert(benchkit::columnText(q, 0).trimmed(), benchkit::columnText(q, 1).trimmed());
     }
     sqlite3_finalize(q);
     q = p.prepare("SELECT slicencia, grupon, standen, snombre FROM socios");
-    while (sqlite3_step(q) == SQLITE_ROW) {
+    while (benchkit::step(q) == SQLITE_ROW) {
         grupos.insert(benchkit::columnText(q, 0).trimmed(), benchkit::columnText(q, 1).trimmed());
         benchmark::DoNotOptimize(benchkit::columnText(q, 3));
     }
     sqlite3_finalize(q);
     q = p.prepare("SELECT cocodigo, mcampto, nsector, cofecha FROM concurso");
-    while (sqlite3_step(q) == SQLITE_ROW) {
+    while (benchkit::step(q) == SQLITE_ROW) {
         clases.insert(benchkit::columnText(q, 0).trimmed(), benchkit::columnText(q, 1).trimmed());
         benchmark::DoNotOptimize(benchkit::columnText(q, 3));
     }
@@ -718,7 +718,7 @@ void sueloSeguridadNacional(CopiaTrabajo& c) {
     Maximos mejores(p, "grupon");
     QString socio, club;
     sqlite3_stmt* sel = p.prepare(kSeleccionSeguridadNacional);
-    while (sqlite3_step(sel) == SQLITE_ROW) {
+    while (benchkit::step(sel) == SQLITE_ROW) {
         const QString s = benchkit::columnText(sel, 0).trimmed();
         if (s != socio) {
             socio = s;
@@ -743,7 +743,7 @@ void sueloSeguridadNacional(CopiaTrabajo& c) {
         sqlite3_bind_double(ins, 11, mejor > 0 ? std::round(v * 100000.0 / mejor) / 100.0 : 0.0);
         sqlite3_bind_double(ins, 12, v);
         sqlite3_bind_double(ins, 13, mejor);
-        sqlite3_step(ins);
+        benchkit::step(ins);
         sqlite3_reset(ins);
     }
     sqlite3_finalize(sel);
@@ -805,7 +805,7 @@ void sueloAbsoluto(CopiaTrabajo& c) {
     Plain& p = *c.plano;
     QHash<QString, QString> zonas;
     sqlite3_stmt* q = p.prepare("SELECT ccodigo, czona FROM club");
-    while (sqlite3_step(q) == SQLITE_ROW) {
+    while (benchkit::step(q) == SQLITE_ROW) {
         zonas.insert(benchkit::columnText(q, 0).trimmed(), benchkit::columnText(q, 1).trimmed());
     }
     sqlite3_finalize(q);
@@ -816,7 +816,7 @@ void sueloAbsoluto(CopiaTrabajo& c) {
     QHash<QString, Socio> socios;
     q = p.prepare("SELECT slicencia, sclub, zonas, sexo, standen, scategoria, liccon2, grupor, "
                   "gruporF, gruporGF FROM socios");
-    while (sqlite3_step(q) == SQLITE_ROW) {
+    while (benchkit::step(q) == SQLITE_ROW) {
         Socio m;
         m.club = benchkit::columnText(q, 1);
         m.zona = benchkit::columnText(q, 2).trimmed();
@@ -842,7 +842,7 @@ void sueloAbsoluto(CopiaTrabajo& c) {
     };
     QHash<QString, Carrera> carreras;
     q = p.prepare("SELECT cocodigo, mcampto, cofecha FROM concurso");
-    while (sqlite3_step(q) == SQLITE_ROW) {
+    while (benchkit::step(q) == SQLITE_ROW) {
         Carrera k;
         const QString clase = benchkit::columnText(q, 1).trimmed();
         if (!clase.isEmpty()) {
@@ -892,7 +892,7 @@ void sueloAbsoluto(CopiaTrabajo& c) {
         sqlite3_bind_int(ins, 12, carrera.ano);
         benchkit::bindText(ins, 13, m->lic2);
         sqlite3_bind_double(ins, 14, velo1);
-        sqlite3_step(ins);
+        benchkit::step(ins);
         sqlite3_reset(ins);
         if (vuelos++ == 0) {
             tAno = carrera.ano;
@@ -917,13 +917,13 @@ void sueloAbsoluto(CopiaTrabajo& c) {
         sqlite3_bind_double(tot, 10, tCoef);
         sqlite3_bind_int(tot, 11, vuelos);
         benchkit::bindText(tot, 12, m->zona);
-        sqlite3_step(tot);
+        benchkit::step(tot);
         sqlite3_reset(tot);
     };
     sqlite3_stmt* sel = p.prepare(
         "SELECT socio, codigo, desid, coeficiente, velocidad, distancia FROM coldeta WHERE "
         "veinte = 'S' AND trim(nasofe) = 'A' ORDER BY socio, codigo, provi, rowid");
-    while (sqlite3_step(sel) == SQLITE_ROW) {
+    while (benchkit::step(sel) == SQLITE_ROW) {
         const QString s = benchkit::columnText(sel, 0).trimmed();
         const QString k = benchkit::columnText(sel, 1).trimmed();
         if (s != licencia || k != codigo) {
@@ -995,7 +995,7 @@ void sueloProvincial(CopiaTrabajo& c) {
     };
     QHash<QString, Club> clubes;
     sqlite3_stmt* q = p.prepare("SELECT ccodigo, czona, cnombrea FROM club");
-    while (sqlite3_step(q) == SQLITE_ROW) {
+    while (benchkit::step(q) == SQLITE_ROW) {
         clubes.insert(benchkit::columnText(q, 0).trimmed().toUpper(),
                       {benchkit::columnText(q, 1).trimmed(), benchkit::columnText(q, 2).trimmed()});
     }
@@ -1005,7 +1005,7 @@ void sueloProvincial(CopiaTrabajo& c) {
     };
     QHash<QString, Socio> socios;
     q = p.prepare("SELECT slicencia, standen, snombre, snotanden FROM socios");
-    while (sqlite3_step(q) == SQLITE_ROW) {
+    while (benchkit::step(q) == SQLITE_ROW) {
         const QString tanden = benchkit::columnText(q, 1);
         const QString notanden = benchkit::columnText(q, 3);
         socios.insert(
@@ -1021,7 +1021,7 @@ void sueloProvincial(CopiaTrabajo& c) {
     };
     QHash<QString, Carrera> carreras;
     q = p.prepare("SELECT cocodigo, mcampto, cofecha FROM concurso");
-    while (sqlite3_step(q) == SQLITE_ROW) {
+    while (benchkit::step(q) == SQLITE_ROW) {
         Carrera k;
         k.clase = benchkit::columnText(q, 1).trimmed();
         k.enviada = k.clase == u"G"_s ? 5 : 10;
@@ -1050,7 +1050,7 @@ void sueloProvincial(CopiaTrabajo& c) {
     sqlite3_stmt* sel = p.prepare(
         "SELECT socio, club, codigo, provi, coeficiente, distancia, anilla FROM coldeta WHERE "
         "veinte = 'S' AND nasofe = 'N' ORDER BY socio, codigo, rowid");
-    while (sqlite3_step(sel) == SQLITE_ROW) {
+    while (benchkit::step(sel) == SQLITE_ROW) {
         const QString s = benchkit::columnText(sel, 0).trimmed();
         if (totales.empty() || s != totales.back().licencia) {
             Total t;
@@ -1088,7 +1088,7 @@ void sueloProvincial(CopiaTrabajo& c) {
         sqlite3_bind_int(ins, 11, k.enviada);
         benchkit::bindText(ins, 12, t.tanden);
         benchkit::bindText(ins, 13, zona);
-        sqlite3_step(ins);
+        benchkit::step(ins);
         sqlite3_reset(ins);
     }
     sqlite3_finalize(sel);
@@ -1120,7 +1120,7 @@ void sueloProvincial(CopiaTrabajo& c) {
         benchkit::bindText(tot, 10, t.tanden);
         benchkit::bindText(tot, 11, socios.value(t.licencia.toUpper()).nombre);
         benchkit::bindText(tot, 12, club.nombre);
-        sqlite3_step(tot);
+        benchkit::step(tot);
         sqlite3_reset(tot);
     }
     sqlite3_finalize(tot);

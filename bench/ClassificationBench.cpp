@@ -32,7 +32,7 @@ using benchkit::Plain;
 std::vector<std::vector<QString>> leerTodo(sqlite3_stmt* s) {
     std::vector<std::vector<QString>> filas;
     const int n = sqlite3_column_count(s);
-    while (sqlite3_step(s) == SQLITE_ROW) {
+    while (benchkit::step(s) == SQLITE_ROW) {
         std::vector<QString> f(static_cast<size_t>(n));
         for (int c = 0; c < n; ++c) {
             f[static_cast<size_t>(c)] = benchkit::columnText(s, c);
@@ -77,12 +77,12 @@ std::shared_ptr<Copia> copia() {
             "WHERE codigo = ? AND (comprobacion IS NULL OR trim(comprobacion) = '' OR "
             "comprobacion IN ('00:00:00', '  :  :  '))");
         sqlite3_bind_text(up, 1, codigo.constData(), int(codigo.size()), SQLITE_TRANSIENT);
-        sqlite3_step(up);
+        benchkit::step(up);
         sqlite3_finalize(up);
         sqlite3_stmt* rc = k->plano->prepare(
             "UPDATE concurso SET conasofe = 'N' WHERE cocodigo = ? RETURNING copalomas");
         sqlite3_bind_text(rc, 1, codigo.constData(), int(codigo.size()), SQLITE_TRANSIENT);
-        if (sqlite3_step(rc) == SQLITE_ROW) {
+        if (benchkit::step(rc) == SQLITE_ROW) {
             k->palomas = sqlite3_column_double(rc, 0);
         }
         sqlite3_finalize(rc);
@@ -221,7 +221,7 @@ void impresionPlana(Plain& informe, const clasifgeneral::ValoresImpresion& v) {
         bindText(ins, i++, v.Label16.left(1));
         bindText(ins, i++, v.nombclub);
         bindText(ins, i++, u"P"_s);
-        sqlite3_step(ins);
+        benchkit::step(ins);
         sqlite3_reset(ins);
     }
     sqlite3_finalize(ins);

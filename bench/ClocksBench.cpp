@@ -118,7 +118,7 @@ void preparar(Copia& c) {
     for (const QString& anilla : c.nuevas) {
         benchkit::bindText(d, 1, c.carrera.codigo);
         benchkit::bindText(d, 2, anilla);
-        sqlite3_step(d);
+        benchkit::step(d);
         sqlite3_reset(d);
     }
     c.plano->exec("COMMIT");
@@ -147,7 +147,7 @@ void suelo(Copia& c) {
                                      .toUtf8();
     sqlite3_stmt* s = c.planoInforme->prepare(escenario.constData());
     benchkit::bindText(s, 1, c.carrera.codigo);
-    while (sqlite3_step(s) == SQLITE_ROW) {
+    while (benchkit::step(s) == SQLITE_ROW) {
         Fila f;
         for (int i = 0; i < sqlite3_column_count(s); ++i) {
             f.v.push_back(benchkit::columnText(s, i));
@@ -177,7 +177,7 @@ void suelo(Copia& c) {
         for (int j = 0; j < tanda.size(); ++j) {
             benchkit::bindText(m, j + 1, tanda[j]);
         }
-        while (sqlite3_step(m) == SQLITE_ROW) {
+        while (benchkit::step(m) == SQLITE_ROW) {
             for (int j = 0; j < sqlite3_column_count(m); ++j) {
                 benchmark::DoNotOptimize(benchkit::columnText(m, j));
             }
@@ -185,7 +185,7 @@ void suelo(Copia& c) {
         sqlite3_finalize(m);
     }
     sqlite3_stmt* z = p.prepare("SELECT ccodigo, czona FROM club");
-    while (sqlite3_step(z) == SQLITE_ROW) {
+    while (benchkit::step(z) == SQLITE_ROW) {
         benchmark::DoNotOptimize(benchkit::columnText(z, 1));
     }
     sqlite3_finalize(z);
@@ -222,7 +222,7 @@ void suelo(Copia& c) {
         benchkit::bindText(existe, 1, c.carrera.codigo);
         benchkit::bindText(existe, 2, f.socio);
         benchkit::bindText(existe, 3, f.anilla);
-        const bool hay = sqlite3_step(existe) == SQLITE_ROW;
+        const bool hay = benchkit::step(existe) == SQLITE_ROW;
         sqlite3_reset(existe);
         sqlite3_stmt* w = hay ? upd : ins;
         // The row's values: the staged ones where the store takes them, the
@@ -240,7 +240,7 @@ void suelo(Copia& c) {
             benchkit::bindText(w, ++n, QString());
             benchkit::bindText(w, ++n, u"0"_s);
         }
-        if (sqlite3_step(w) != SQLITE_DONE) {
+        if (benchkit::step(w) != SQLITE_DONE) {
             qFatal("floor: %s", sqlite3_errmsg(p.handle()));
         }
         sqlite3_reset(w);

@@ -68,7 +68,7 @@ void plainFill(Plain& p) {
         bindText(s, 5, i % 2 ? u"M"_s : u"H"_s);
         sqlite3_bind_int(s, 6, 20 + i % 7);
         sqlite3_bind_double(s, 7, 46000.0 + i % 365);
-        sqlite3_step(s);
+        benchkit::step(s);
         sqlite3_reset(s);
     }
     sqlite3_finalize(s);
@@ -102,7 +102,7 @@ void plainRace(Plain& p) {
             bindText(s, 2, ring(i));
             bindText(s, 3, QString::number(100000 + i / 40));
             sqlite3_bind_int(s, 4, i);
-            sqlite3_step(s);
+            benchkit::step(s);
             sqlite3_reset(s);
         }
     }
@@ -146,7 +146,7 @@ benchkit::Pair openFirstRecordset() {
                     p.keys("SELECT rowid FROM paloma ORDER BY panilla");
                 sqlite3_stmt* s = p.prepare("SELECT * FROM paloma WHERE rowid = ?");
                 sqlite3_bind_int64(s, 1, keys.empty() ? 0 : keys.front());
-                sqlite3_step(s);
+                benchkit::step(s);
                 benchmark::DoNotOptimize(benchkit::columnText(s, 0));
                 sqlite3_finalize(s);
             }};
@@ -182,7 +182,7 @@ benchkit::Pair walkByRing() {
             [plain] {
                 sqlite3_stmt* s = plain->prepare("SELECT * FROM paloma ORDER BY panilla");
                 qint64 n = 0;
-                while (sqlite3_step(s) == SQLITE_ROW) {
+                while (benchkit::step(s) == SQLITE_ROW) {
                     n += benchkit::columnText(s, 0).size() + benchkit::columnText(s, 1).size();
                 }
                 sqlite3_finalize(s);
@@ -218,9 +218,9 @@ benchkit::Pair findByRing() {
                 sqlite3_stmt* read = plain->prepare("SELECT * FROM paloma WHERE rowid = ?");
                 for (const QString& r : wanted) {
                     bindText(find, 1, r);
-                    sqlite3_step(find);
+                    benchkit::step(find);
                     sqlite3_bind_int64(read, 1, sqlite3_column_int64(find, 0));
-                    sqlite3_step(read);
+                    benchkit::step(read);
                     benchmark::DoNotOptimize(benchkit::columnText(read, 1));
                     sqlite3_reset(read);
                     sqlite3_reset(find);

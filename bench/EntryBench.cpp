@@ -70,14 +70,14 @@ benchkit::Pair apertura() {
                         "SELECT il.name, ii.seqno, ii.name FROM pragma_index_list('coldeta') il, "
                         "pragma_index_info(il.name) ii ORDER BY il.name, ii.seqno");
                     int n = 0;
-                    while (sqlite3_step(s) == SQLITE_ROW) {
+                    while (benchkit::step(s) == SQLITE_ROW) {
                         ++n;
                     }
                     benchmark::DoNotOptimize(n);
                     sqlite3_finalize(s);
                 }
                 sqlite3_stmt* s = c->plano->prepare("SELECT cocodigo FROM concurso LIMIT 1");
-                sqlite3_step(s);
+                benchkit::step(s);
                 benchmark::DoNotOptimize(sqlite3_column_type(s, 0));
                 sqlite3_finalize(s);
             }};
@@ -103,7 +103,7 @@ benchkit::Pair listaSocio() {
                 bindText(s, 2, c->socio);
                 const int n = sqlite3_column_count(s);
                 QStringList celdas;
-                while (sqlite3_step(s) == SQLITE_ROW) {
+                while (benchkit::step(s) == SQLITE_ROW) {
                     for (int i = 0; i < n; ++i) {
                         celdas << benchkit::columnText(s, i);
                     }
@@ -130,7 +130,7 @@ benchkit::Pair anillaDuplicada() {
                 for (const QString& a : std::as_const(c->anillas)) {
                     bindText(s, 1, c->carrera);
                     bindText(s, 2, a);
-                    n += sqlite3_step(s) == SQLITE_ROW ? 1 : 0;
+                    n += benchkit::step(s) == SQLITE_ROW ? 1 : 0;
                     sqlite3_reset(s);
                 }
                 benchmark::DoNotOptimize(n);

@@ -42,7 +42,7 @@ void guardar(Plain& p, const QStringList& tenidas) {
                                 "pcolor, psnombre, pais, chip FROM paloma WHERE panilla = ?");
     for (const QString& a : tenidas) {
         benchkit::bindText(s, 1, a);
-        sqlite3_step(s);
+        benchkit::step(s);
         sqlite3_reset(s);
     }
     sqlite3_finalize(s);
@@ -71,7 +71,7 @@ void suelo(Existencias& e) {
     for (const QString& a : anillas) {
         benchkit::bindText(ajena, 1, a);
         benchkit::bindText(ajena, 2, socio);
-        ajenas += sqlite3_step(ajena) == SQLITE_ROW;
+        ajenas += benchkit::step(ajena) == SQLITE_ROW;
         sqlite3_reset(ajena);
     }
     sqlite3_finalize(ajena);
@@ -87,7 +87,7 @@ void suelo(Existencias& e) {
     for (qsizetype i = 0; i < e.filas.size(); ++i) {
         const FilaExistencia& f = e.filas[i];
         benchkit::bindText(existe, 1, anillas[i]);
-        const bool hay = sqlite3_step(existe) == SQLITE_ROW;
+        const bool hay = benchkit::step(existe) == SQLITE_ROW;
         sqlite3_reset(existe);
         const QString club = e.contexto.socio.club, nombre = e.contexto.socio.nombreDueno;
         if (hay) {
@@ -96,7 +96,7 @@ void suelo(Existencias& e) {
             for (int c = 0; c < vals.size(); ++c) {
                 benchkit::bindText(cambia, c + 1, vals[c]);
             }
-            sqlite3_step(cambia);
+            benchkit::step(cambia);
             sqlite3_reset(cambia);
         } else {
             const QStringList vals{socio,      club,   f.sexo, f.color,
@@ -104,7 +104,7 @@ void suelo(Existencias& e) {
             for (int c = 0; c < vals.size(); ++c) {
                 benchkit::bindText(nueva, c + 1, vals[c]);
             }
-            sqlite3_step(nueva);
+            benchkit::step(nueva);
             sqlite3_reset(nueva);
         }
     }

@@ -70,7 +70,7 @@ std::shared_ptr<Copia> copia(const QString& nombre) {
 
 void leerTodo(sqlite3_stmt* s) {
     const int n = sqlite3_column_count(s);
-    while (sqlite3_step(s) == SQLITE_ROW) {
+    while (benchkit::step(s) == SQLITE_ROW) {
         for (int c = 0; c < n; ++c) {
             benchmark::DoNotOptimize(benchkit::columnText(s, c));
         }
@@ -83,7 +83,7 @@ void suelo(Plain& p) {
     std::map<QString, QString> tipos; // club code -> kind
     {
         sqlite3_stmt* s = p.prepare("SELECT ccodigo, ntipo, czona FROM club ORDER BY ccodigo");
-        while (sqlite3_step(s) == SQLITE_ROW) {
+        while (benchkit::step(s) == SQLITE_ROW) {
             tipos.emplace(benchkit::columnText(s, 0).trimmed().toUpper(),
                           benchkit::columnText(s, 1));
             benchmark::DoNotOptimize(benchkit::columnText(s, 2));
@@ -93,7 +93,7 @@ void suelo(Plain& p) {
     std::set<QString> tenidas;
     {
         sqlite3_stmt* s = p.prepare("SELECT slicencia FROM socios");
-        while (sqlite3_step(s) == SQLITE_ROW) {
+        while (benchkit::step(s) == SQLITE_ROW) {
             tenidas.insert(benchkit::columnText(s, 0).trimmed().toUpper());
         }
         sqlite3_finalize(s);
@@ -124,7 +124,7 @@ void suelo(Plain& p) {
             }
         }
     }
-    while (sqlite3_step(sel) == SQLITE_ROW) {
+    while (benchkit::step(sel) == SQLITE_ROW) {
         const qint64 rowid = sqlite3_column_int64(sel, 0);
         std::vector<QString> fila(static_cast<size_t>(n));
         for (int c = 1; c < n; ++c) {
@@ -143,7 +143,7 @@ void suelo(Plain& p) {
                 benchkit::bindText(mover, 4, fila[size_t(cReg)].trimmed());
                 benchkit::bindText(mover, 5, fila[size_t(cNac)].trimmed());
                 benchkit::bindText(mover, 6, fila[size_t(cCon)].trimmed());
-                sqlite3_step(mover);
+                benchkit::step(mover);
                 sqlite3_reset(mover);
                 fila[size_t(cLic)] = nueva;
             }
@@ -152,7 +152,7 @@ void suelo(Plain& p) {
             benchkit::bindText(up, i, fila[static_cast<size_t>(qMin(i, n - 1))]);
         }
         sqlite3_bind_int64(up, 29, rowid);
-        sqlite3_step(up);
+        benchkit::step(up);
         sqlite3_reset(up);
     }
     sqlite3_finalize(sel);

@@ -71,7 +71,7 @@ void sueloLista(Plain& p) {
             p.prepare("SELECT slicencia, snombre, sclub FROM socios ORDER BY slicencia");
         const size_t lic = size_t(columna(s, "slicencia")), nombre = size_t(columna(s, "snombre")),
                      club = size_t(columna(s, "sclub"));
-        while (sqlite3_step(s) == SQLITE_ROW) {
+        while (benchkit::step(s) == SQLITE_ROW) {
             const auto f = fila(s);
             socios.insert(f[lic].trimmed().toUpper(), {f[nombre], f[club]});
         }
@@ -84,7 +84,7 @@ void sueloLista(Plain& p) {
                  color = size_t(columna(s, "pcolor")), chip = size_t(columna(s, "chip"));
     std::vector<pigeons::FilaPaloma> filas;
     filas.reserve(200000);
-    while (sqlite3_step(s) == SQLITE_ROW) {
+    while (benchkit::step(s) == SQLITE_ROW) {
         const auto f = fila(s);
         const auto dueno = socios.constFind(f[socio].trimmed().toUpper());
         const bool hay = dueno != socios.cend();
@@ -140,7 +140,7 @@ void reponerCeros(Plain& p) {
 QStringList distintos(Plain& p, const char* sql) {
     QStringList r;
     sqlite3_stmt* s = p.prepare(sql);
-    while (sqlite3_step(s) == SQLITE_ROW) {
+    while (benchkit::step(s) == SQLITE_ROW) {
         r << benchkit::columnText(s, 0);
     }
     sqlite3_finalize(s);
@@ -151,7 +151,7 @@ qint64 paso(sqlite3_stmt* s, const QStringList& valores) {
     for (int i = 0; i < valores.size(); ++i) {
         benchkit::bindText(s, i + 1, valores[i]);
     }
-    sqlite3_step(s);
+    benchkit::step(s);
     sqlite3_reset(s);
     return sqlite3_changes64(sqlite3_db_handle(s));
 }
@@ -215,7 +215,7 @@ void sueloCeros(Plain& p) {
         paso(carrera, {nueva, viejo});
         if (clave(nueva) != clave(viejo)) {
             benchkit::bindText(queda, 1, viejo);
-            benchmark::DoNotOptimize(sqlite3_step(queda));
+            benchmark::DoNotOptimize(benchkit::step(queda));
             sqlite3_reset(queda);
         }
     }

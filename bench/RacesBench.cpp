@@ -38,7 +38,7 @@ QString texto(sqlite3_stmt* s, int c) {
 std::vector<std::vector<QString>> leerTodo(sqlite3_stmt* s) {
     std::vector<std::vector<QString>> filas;
     const int n = sqlite3_column_count(s);
-    while (sqlite3_step(s) == SQLITE_ROW) {
+    while (benchkit::step(s) == SQLITE_ROW) {
         std::vector<QString> f(static_cast<size_t>(n));
         for (int c = 0; c < n; ++c) {
             f[static_cast<size_t>(c)] = texto(s, c);
@@ -106,7 +106,7 @@ void recomputeFloor(Plain& p, const QByteArray& codigo) {
         sqlite3_bind_int(upc, 1, 10);
         sqlite3_bind_int(upc, 2, 100);
         sqlite3_bind_int64(upc, 3, c[0].toLongLong());
-        sqlite3_step(upc);
+        benchkit::step(upc);
         sqlite3_reset(upc);
     }
     sqlite3_finalize(upc);
@@ -143,7 +143,7 @@ void recomputeFloor(Plain& p, const QByteArray& codigo) {
         bindText(st, 15, u"A"_s);
         bindText(st, 16, u"V"_s);
         sqlite3_bind_int64(st, 17, f[0].toLongLong());
-        sqlite3_step(st);
+        benchkit::step(st);
         sqlite3_reset(st);
         ++i;
     }
@@ -152,7 +152,7 @@ void recomputeFloor(Plain& p, const QByteArray& codigo) {
     sqlite3_stmt* rc = p.prepare("UPDATE concurso SET copalreales = ? WHERE cocodigo = ?");
     sqlite3_bind_int(rc, 1, i);
     sqlite3_bind_text(rc, 2, codigo.constData(), int(codigo.size()), SQLITE_TRANSIENT);
-    sqlite3_step(rc);
+    benchkit::step(rc);
     sqlite3_finalize(rc);
     p.exec("COMMIT");
 }
@@ -198,14 +198,14 @@ void afterEditFloor(Plain& p, const QByteArray& codigo) {
         bindText(up, 5, u"V"_s);
         sqlite3_bind_double(up, 6, 1000.0 + i);
         sqlite3_bind_int64(up, 7, f[0].toLongLong());
-        sqlite3_step(up);
+        benchkit::step(up);
         sqlite3_reset(up);
     }
     sqlite3_finalize(up);
     sqlite3_stmt* rc = p.prepare("UPDATE concurso SET copalreales = ? WHERE cocodigo = ?");
     sqlite3_bind_int(rc, 1, i);
     sqlite3_bind_text(rc, 2, codigo.constData(), int(codigo.size()), SQLITE_TRANSIENT);
-    sqlite3_step(rc);
+    benchkit::step(rc);
     sqlite3_finalize(rc);
     p.exec("COMMIT");
 }
@@ -255,7 +255,7 @@ void clasificarPlano(Plain& p, const QByteArray& codigo, bool conSocios) {
     sqlite3_bind_int(ur, 4, int(filas.size()));
     sqlite3_bind_int(ur, 5, 10);
     sqlite3_bind_text(ur, 6, codigo.constData(), int(codigo.size()), SQLITE_TRANSIENT);
-    sqlite3_step(ur);
+    benchkit::step(ur);
     sqlite3_finalize(ur);
     sqlite3_stmt* up = p.prepare(
         "UPDATE coldeta SET provi = ?, coeficiente = ?, veinte = ?, nasofe = ?, adujov = ?, "
@@ -268,7 +268,7 @@ void clasificarPlano(Plain& p, const QByteArray& codigo, bool conSocios) {
         ++i;
         if (f[3].trimmed().isEmpty() || f[3] == u"00:00:00") {
             sqlite3_bind_int64(vac, 1, f[0].toLongLong());
-            sqlite3_step(vac);
+            benchkit::step(vac);
             sqlite3_reset(vac);
             continue;
         }
@@ -287,7 +287,7 @@ void clasificarPlano(Plain& p, const QByteArray& codigo, bool conSocios) {
         bindText(up, 13, QString());
         sqlite3_bind_int(up, 14, 1 + i % 5);
         sqlite3_bind_int64(up, 15, f[0].toLongLong());
-        sqlite3_step(up);
+        benchkit::step(up);
         sqlite3_reset(up);
     }
     sqlite3_finalize(up);
@@ -322,7 +322,7 @@ benchkit::Pair classificationGrowth() {
         "ORDER BY abs(filas * 10 - (SELECT filas FROM n WHERE codigo = ?1)), codigo LIMIT 1");
     bindText(q, 1, c->carrera);
     QString pequena;
-    if (sqlite3_step(q) == SQLITE_ROW) {
+    if (benchkit::step(q) == SQLITE_ROW) {
         pequena = texto(q, 0);
         std::fprintf(stderr, "growth: race %s of %d rows against race %s of %d\n",
                      qPrintable(pequena), sqlite3_column_int(q, 1), qPrintable(c->carrera),
@@ -421,7 +421,7 @@ void clasifgPlano(Plain& pal, Plain& informe, const QByteArray& codigo) {
         bindText(ins, 32, u"P"_s);
         bindText(ins, 33, u"958,75"_s);
         // A refused row would leave the floor writing nothing: say so loudly.
-        if (sqlite3_step(ins) != SQLITE_DONE) {
+        if (benchkit::step(ins) != SQLITE_DONE) {
             std::fprintf(stderr, "clasifg floor: %s\n", sqlite3_errmsg(informe.handle()));
             std::exit(1);
         }
@@ -473,7 +473,7 @@ void recuentoPlano(Plain& p) {
             sqlite3_bind_int(up, i, 10 * i);
         }
         sqlite3_bind_int64(up, 5, c[0].toLongLong());
-        sqlite3_step(up);
+        benchkit::step(up);
         sqlite3_reset(up);
     }
     sqlite3_finalize(up);
@@ -504,7 +504,7 @@ void llenadoPlano(Plain& p) {
             sqlite3_bind_int(up, i, 10 * i);
         }
         sqlite3_bind_int64(up, 4, c[0].toLongLong());
-        sqlite3_step(up);
+        benchkit::step(up);
         sqlite3_reset(up);
     }
     sqlite3_finalize(up);
@@ -564,7 +564,7 @@ benchkit::Pair raceDeletion() {
                                         "DELETE FROM concurso WHERE cocodigo = ?"}) {
                     sqlite3_stmt* st = p.prepare(sql);
                     sqlite3_bind_text(st, 1, k.constData(), int(k.size()), SQLITE_TRANSIENT);
-                    sqlite3_step(st);
+                    benchkit::step(st);
                     sqlite3_finalize(st);
                 }
                 p.exec("COMMIT");

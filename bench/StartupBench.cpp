@@ -97,7 +97,7 @@ constexpr Opened kOpened[] = {
 // Steps a statement's one row, reading each column as the program would.
 void readRow(benchkit::Plain& plain, const char* sql) {
     sqlite3_stmt* s = plain.prepare(sql);
-    if (sqlite3_step(s) == SQLITE_ROW) {
+    if (benchkit::step(s) == SQLITE_ROW) {
         for (int c = 0; c < sqlite3_column_count(s); ++c) {
             benchmark::DoNotOptimize(benchkit::columnText(s, c));
         }

@@ -39,7 +39,7 @@ std::shared_ptr<Copia> copia(const QString& nombre) {
 }
 
 void leerTodo(sqlite3_stmt* s) {
-    while (sqlite3_step(s) == SQLITE_ROW) {
+    while (benchkit::step(s) == SQLITE_ROW) {
         for (int i = 0; i < sqlite3_column_count(s); ++i) {
             benchmark::DoNotOptimize(benchkit::columnText(s, i));
         }
@@ -70,7 +70,7 @@ void suelo(Plain& p, bool claves, bool coeficienten) {
     sqlite3_stmt* rc = p.prepare(
         "SELECT rowid, cocodigo, nsector, copalomas, cociento, conasofe, coadujov, mcampto "
         "FROM concurso ORDER BY cocodigo");
-    while (sqlite3_step(rc) == SQLITE_ROW) {
+    while (benchkit::step(rc) == SQLITE_ROW) {
         carreras.push_back({sqlite3_column_int64(rc, 0), benchkit::columnText(rc, 1)});
     }
     sqlite3_finalize(rc);
@@ -95,7 +95,7 @@ void suelo(Plain& p, bool claves, bool coeficienten) {
         p.exec("BEGIN");
         bindText(sel, 1, c.codigo);
         std::vector<qint64> filas;
-        while (sqlite3_step(sel) == SQLITE_ROW) {
+        while (benchkit::step(sel) == SQLITE_ROW) {
             benchmark::DoNotOptimize(benchkit::columnText(sel, 1));
             benchmark::DoNotOptimize(sqlite3_column_double(sel, 3));
             benchmark::DoNotOptimize(sqlite3_column_double(sel, 4));
@@ -105,7 +105,7 @@ void suelo(Plain& p, bool claves, bool coeficienten) {
             } else if (sqlite3_column_double(sel, 5) != 0 || sqlite3_column_double(sel, 6) != 0 ||
                        !benchkit::columnText(sel, 7).isEmpty()) {
                 sqlite3_bind_int64(limpiar, 1, sqlite3_column_int64(sel, 0));
-                sqlite3_step(limpiar);
+                benchkit::step(limpiar);
                 sqlite3_reset(limpiar);
             }
         }
@@ -116,7 +116,7 @@ void suelo(Plain& p, bool claves, bool coeficienten) {
         sqlite3_bind_int(ur, 4, int(filas.size()));
         sqlite3_bind_int(ur, 5, 10);
         sqlite3_bind_int64(ur, 6, c.rid);
-        sqlite3_step(ur);
+        benchkit::step(ur);
         sqlite3_reset(ur);
         int i = 0;
         for (qint64 rid : filas) {
@@ -141,7 +141,7 @@ void suelo(Plain& p, bool claves, bool coeficienten) {
                 sqlite3_bind_double(up, ++k, 961.5);
             }
             sqlite3_bind_int64(up, ++k, rid);
-            sqlite3_step(up);
+            benchkit::step(up);
             sqlite3_reset(up);
         }
         p.exec("COMMIT");

@@ -150,11 +150,22 @@ sqlite3_stmt* Plain::prepare(const char* sql) {
 std::vector<qint64> Plain::keys(const char* sql) {
     std::vector<qint64> out;
     sqlite3_stmt* s = prepare(sql);
-    while (sqlite3_step(s) == SQLITE_ROW) {
+    while (step(s) == SQLITE_ROW) {
         out.push_back(sqlite3_column_int64(s, 0));
     }
     sqlite3_finalize(s);
     return out;
+}
+
+int step(sqlite3_stmt* stmt) {
+    const int rc = sqlite3_step(stmt);
+    if (rc == SQLITE_ROW || rc == SQLITE_DONE) {
+        return rc;
+    }
+    sqlite3* db = sqlite3_db_handle(stmt);
+    std::fprintf(stderr, "floor statement refused (%s): %s\n  %s\n", sqlite3_errstr(rc),
+                 sqlite3_errmsg(db), sqlite3_sql(stmt));
+    std::abort();
 }
 
 void bindText(sqlite3_stmt* stmt, int index, const QString& value) {

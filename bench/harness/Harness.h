@@ -65,6 +65,11 @@ public:
 private:
     sqlite3* db_ = nullptr;
 };
+// Steps a floor's statement: SQLITE_ROW or SQLITE_DONE; any other result
+// (a value its column refuses, a constraint) prints the error with the
+// statement's SQL and ends the program, so a refused write never makes a
+// floor cheaper than the work it stands for.
+int step(sqlite3_stmt* stmt);
 void bindText(sqlite3_stmt* stmt, int index, const QString& value);
 QString columnText(sqlite3_stmt* stmt, int column);
 
