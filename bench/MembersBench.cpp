@@ -1,15 +1,18 @@
 // The members area on the generated federation season: the bulk member
 // update of the whole season (5,000 members, 200,000 pigeons) beside its
 // floor: the same reads (clubs, licences, one grouped count of the pigeons,
-// every member row), each member row written once and the licences that lose
+// every member row), each member row written once with the values the update
+// gives it (the rows come out as the program's) and the licences that lose
 // their letter carried to pigeons, race rows, ring ranges and pairs by one
 // statement per table over a temporary table of the moves, in one
 // transaction with plain SQLite.
 
 #include "bench/harness/Harness.h"
 #include "masterdata/members/ActualizarSocios.h"
+#include "masterdata/members/CalculosSocio.h"
 #include "platform/db/Database.h"
 #include "platform/vb/Clock.h"
+#include "platform/vb/Vb.h"
 
 #include <QFileInfo>
 #include <cstring>
@@ -17,6 +20,7 @@
 #include <memory>
 #include <set>
 #include <sqlite3.h>
+#include <string>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -68,25 +72,31 @@ std::shared_ptr<Copia> copia(const QString& nombre) {
     return c;
 }
 
-void leerTodo(sqlite3_stmt* s) {
-    const int n = sqlite3_column_count(s);
-    while (benchkit::step(s) == SQLITE_ROW) {
-        for (int c = 0; c < n; ++c) {
-            benchmark::DoNotOptimize(benchkit::columnText(s, c));
-        }
+// A member's sector field as the update leaves it: `base` when it has no
+// value or is "0" (or, where `vacioFalta`, empty), else the number it begins
+// with.
+QString sector(sqlite3_stmt* s, int c, const QString& base, bool vacioFalta) {
+    if (c < 0 || sqlite3_column_type(s, c) == SQLITE_NULL) {
+        return base;
     }
-    sqlite3_finalize(s);
+    const QString t = benchkit::columnText(s, c);
+    if (t == u"0"_s || (vacioFalta && t.isEmpty())) {
+        return base;
+    }
+    return vb::CStr(vb::Val(t));
 }
 
 void suelo(Plain& p) {
     p.exec("BEGIN");
-    std::map<QString, QString> tipos; // club code -> kind
+    struct Club {
+        QString tipo, zona;
+    };
+    std::map<QString, Club> clubes; // club code -> kind and zone
     {
         sqlite3_stmt* s = p.prepare("SELECT ccodigo, ntipo, czona FROM club ORDER BY ccodigo");
         while (benchkit::step(s) == SQLITE_ROW) {
-            tipos.emplace(benchkit::columnText(s, 0).trimmed().toUpper(),
-                          benchkit::columnText(s, 1));
-            benchmark::DoNotOptimize(benchkit::columnText(s, 2));
+            clubes.emplace(benchkit::columnText(s, 0).trimmed().toUpper(),
+                           Club{benchkit::columnText(s, 1), benchkit::columnText(s, 2).trimmed()});
         }
         sqlite3_finalize(s);
     }
@@ -98,7 +108,15 @@ void suelo(Plain& p) {
         }
         sqlite3_finalize(s);
     }
-    leerTodo(p.prepare("SELECT trim(psocio), count(*) FROM paloma GROUP BY trim(psocio)"));
+    std::map<QString, qint64> palomas; // owner -> pigeons
+    {
+        sqlite3_stmt* s =
+            p.prepare("SELECT trim(psocio), count(*) FROM paloma GROUP BY trim(psocio)");
+        while (benchkit::step(s) == SQLITE_ROW) {
+            palomas[benchkit::columnText(s, 0).toUpper()] += sqlite3_column_int64(s, 1);
+        }
+        sqlite3_finalize(s);
+    }
     p.exec("DROP TABLE IF EXISTS temp.movidas");
     p.exec("CREATE TEMP TABLE movidas (anterior TEXT COLLATE JET, nueva TEXT COLLATE JET, nombre "
            "TEXT COLLATE JET, licreg TEXT COLLATE JET, licnac TEXT COLLATE JET, pareja TEXT "
@@ -106,52 +124,138 @@ void suelo(Plain& p) {
     p.exec("CREATE INDEX temp.movidas_1 ON movidas (anterior)");
     sqlite3_stmt* mover = p.prepare("INSERT INTO movidas VALUES (?, ?, ?, ?, ?, ?)");
     sqlite3_stmt* sel = p.prepare("SELECT rowid, * FROM socios");
-    sqlite3_stmt* up = p.prepare(
-        "UPDATE socios SET slicencia = ?, grupon = ?, gruponF = ?, gruponGF = ?, grupor = ?, "
-        "gruporF = ?, gruporGF = ?, grupos = ?, gruposF = ?, gruposGF = ?, sclub = ?, ZonaS = ?, "
-        "callep = ?, poblap = ?, codpostp = ?, provinp = ?, liccon2 = ?, snombre = ?, "
-        "santiguedad = ?, fnac = ?, scategoria = ?, standen = ?, stipo1 = ?, stipo2 = ?, "
-        "stipo3 = ?, stipo4 = ?, scenso = ?, spaloma = ? WHERE rowid = ?");
-    const int n = sqlite3_column_count(sel);
-    int cLic = 0, cClub = 0, cNombre = 0, cReg = 0, cNac = 0, cCon = 0;
-    const std::pair<const char*, int*> columnas[] = {{"slicencia", &cLic},  {"sclub", &cClub},
-                                                     {"snombre", &cNombre}, {"licreg", &cReg},
-                                                     {"licnac", &cNac},     {"liccon2", &cCon}};
-    for (int c = 1; c < n; ++c) {
-        for (const auto& [nombre, donde] : columnas) {
-            if (std::strcmp(sqlite3_column_name(sel, c), nombre) == 0) {
-                *donde = c;
-            }
-        }
+    // Each member row written once with every column the update sets, the
+    // values it gives them.
+    const char* const escritas[] = {"slicencia", "slitanden",  "grupon",   "gruponF", "gruponGF",
+                                    "grupor",    "gruporF",    "gruporGF", "grupos",  "gruposF",
+                                    "gruposGF",  "sclub",      "ZonaS",    "callep",  "poblap",
+                                    "codpostp",  "provinp",    "liccon2",  "snombre", "santiguedad",
+                                    "fnac",      "scategoria", "standen",  "stipo1",  "stipo2",
+                                    "stipo3",    "stipo4",     "scenso",   "spaloma"};
+    const int nEscritas = int(std::size(escritas));
+    std::string sql = "UPDATE socios SET ";
+    for (int i = 0; i < nEscritas; ++i) {
+        sql += std::string(i ? ", " : "") + escritas[i] + " = ?" + std::to_string(i + 1);
     }
+    sql += " WHERE rowid = ?" + std::to_string(nEscritas + 1);
+    sqlite3_stmt* up = p.prepare(sql.c_str());
+    std::map<std::string, int> col;
+    for (int c = 1; c < sqlite3_column_count(sel); ++c) {
+        col[sqlite3_column_name(sel, c)] = c;
+    }
+    const auto at = [&col](const char* nombre) {
+        const auto it = col.find(nombre);
+        return it == col.end() ? -1 : it->second;
+    };
+    const auto texto = [sel](int c) { return c < 0 ? QString() : benchkit::columnText(sel, c); };
+    const auto nulo = [sel](int c) { return c < 0 || sqlite3_column_type(sel, c) == SQLITE_NULL; };
+    const QString mascara = socios::mascaraVacia();
+    const vb::FixedClock reloj(QDateTime(QDate(2026, 5, 10), QTime(10, 0)));
+    std::map<QString, QString> movidas; // moved licence -> new one
     while (benchkit::step(sel) == SQLITE_ROW) {
         const qint64 rowid = sqlite3_column_int64(sel, 0);
-        std::vector<QString> fila(static_cast<size_t>(n));
-        for (int c = 1; c < n; ++c) {
-            fila[static_cast<size_t>(c)] = benchkit::columnText(sel, c);
+        const QString lic = texto(at("slicencia")).trimmed();
+        const QString codigo = texto(at("sclub")).trimmed();
+        const auto hallado = clubes.find(codigo.toUpper());
+        const Club club = hallado == clubes.end() ? Club{} : hallado->second;
+        QString nueva = lic;
+        if (club.tipo.startsWith(u'N') && !vb::IsNumeric(lic)) {
+            nueva = lic.mid(lic.size() > 1 && lic.at(1) == u'-' ? 2 : 1);
         }
-        const QString lic = fila[size_t(cLic)].trimmed();
-        const auto club = tipos.find(fila[size_t(cClub)].trimmed().toUpper());
-        if (!lic.isEmpty() && !lic.at(0).isDigit() && club != tipos.end() &&
-            club->second.startsWith(u'N')) {
-            const QString nueva = lic.mid(lic.size() > 1 && lic.at(1) == u'-' ? 2 : 1);
-            if (tenidas.insert(nueva.toUpper()).second) {
-                tenidas.erase(lic.toUpper());
+        QString recorded = texto(at("slitanden"));
+        if (const auto m = movidas.find(recorded.trimmed().toUpper()); m != movidas.end()) {
+            recorded = m->second;
+        }
+        if (nueva != lic) {
+            if (nueva.trimmed().isEmpty() || tenidas.count(nueva.toUpper())) {
+                nueva = lic;
+            } else {
+                const bool tanden = texto(at("standen")) == u"Si"_s;
                 benchkit::bindText(mover, 1, lic);
                 benchkit::bindText(mover, 2, nueva);
-                benchkit::bindText(mover, 3, fila[size_t(cNombre)].trimmed());
-                benchkit::bindText(mover, 4, fila[size_t(cReg)].trimmed());
-                benchkit::bindText(mover, 5, fila[size_t(cNac)].trimmed());
-                benchkit::bindText(mover, 6, fila[size_t(cCon)].trimmed());
+                benchkit::bindText(mover, 3, texto(at("snombre")).trimmed());
+                benchkit::bindText(mover, 4, texto(at("licreg")).trimmed());
+                benchkit::bindText(mover, 5, texto(at("licnac")).trimmed());
+                benchkit::bindText(mover, 6, tanden ? texto(at("liccon2")).trimmed() : QString());
                 benchkit::step(mover);
                 sqlite3_reset(mover);
-                fila[size_t(cLic)] = nueva;
+                movidas[lic.toUpper()] = nueva;
+                tenidas.erase(lic.toUpper());
+                tenidas.insert(nueva.toUpper());
+                const auto tenia = palomas.find(lic.toUpper());
+                if (tenia != palomas.end()) {
+                    const qint64 n = tenia->second;
+                    palomas.erase(tenia);
+                    palomas[nueva.toUpper()] += n;
+                }
+                if (recorded.trimmed() == lic) {
+                    recorded = nueva;
+                }
             }
         }
-        for (int i = 1; i <= 28; ++i) {
-            benchkit::bindText(up, i, fila[static_cast<size_t>(qMin(i, n - 1))]);
+        std::vector<QString> v;
+        v.push_back(nueva);
+        // A licence that stays keeps its partner's column as read.
+        v.push_back(nueva != lic ? recorded : texto(at("slitanden")));
+        for (const char* nivel : {"n", "r", "s"}) {
+            const std::string base = std::string("grupo") + nivel;
+            const bool social = *nivel == 's';
+            v.push_back(u"1"_s);
+            v.push_back(sector(sel, at((base + "F").c_str()), u"1"_s, false));
+            v.push_back(sector(sel, at((base + "GF").c_str()), u"1"_s, social));
         }
-        sqlite3_bind_int64(up, 29, rowid);
+        v.push_back(codigo);
+        const int zona = at("ZonaS");
+        v.push_back(nulo(zona) || texto(zona).trimmed().isEmpty() ? club.zona : texto(zona));
+        for (const auto& [l, d] : {std::pair{"callep", "sdomicilio"},
+                                   {"poblap", "spoblacion"},
+                                   {"codpostp", "scodpostal"},
+                                   {"provinp", "sprovincia"}}) {
+            const int c = at(l);
+            v.push_back(nulo(c) || texto(c).isEmpty() ? texto(at(d)) : texto(c));
+        }
+        v.push_back(texto(at("liccon2")));
+        const QString nombre = texto(at("nombre"));
+        const QString apellidos = texto(at("apellidos"));
+        v.push_back(nombre.isEmpty() && apellidos.isEmpty()
+                        ? texto(at("snombre"))
+                        : QString(nombre.trimmed() + u' ' + apellidos.trimmed() + u' ' +
+                                  texto(at("apellidos2")).trimmed())
+                              .left(50));
+        const int alta = at("santiguedad");
+        v.push_back(nulo(alta) || texto(alta).trimmed().isEmpty() ? mascara : texto(alta));
+        const int cFnac = at("fnac");
+        QString fnac = texto(cFnac);
+        if (!nulo(cFnac) && fnac.mid(2, 1) == u"."_s) {
+            fnac.replace(u'.', u'/');
+        }
+        QString categoria = texto(at("scategoria"));
+        if (nulo(cFnac) || fnac.trimmed().isEmpty() || fnac == mascara) {
+            fnac = mascara;
+            categoria = u"Adulto"_s;
+        } else if (const auto cat =
+                       socios::categoriaPorEdad(socios::Calcular_Edad(fnac, reloj, true),
+                                                socios::ReglaCategoria::Actualizacion)) {
+            categoria = *cat;
+        }
+        v.push_back(fnac);
+        v.push_back(categoria);
+        const int cTanden = at("standen");
+        const QString tanden =
+            nulo(cTanden) || texto(cTanden) == u"  "_s ? u"No"_s : texto(cTanden);
+        v.push_back(tanden);
+        for (const char* t : {"stipo1", "stipo2", "stipo3", "stipo4"}) {
+            v.push_back(texto(at(t)));
+        }
+        const QString censo = tanden == u"Si"_s ? recorded.trimmed() : nueva;
+        const auto tiene = palomas.find(censo.trimmed().toUpper());
+        const qint64 n = tiene == palomas.end() ? 0 : tiene->second;
+        v.push_back(n > 0 ? u"Si"_s : u"No"_s);
+        for (int i = 0; i < int(v.size()); ++i) {
+            benchkit::bindText(up, i + 1, v[size_t(i)]);
+        }
+        sqlite3_bind_int64(up, nEscritas, n);
+        sqlite3_bind_int64(up, nEscritas + 1, rowid);
         benchkit::step(up);
         sqlite3_reset(up);
     }
