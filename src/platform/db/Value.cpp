@@ -175,13 +175,6 @@ const QString& readText(sqlite3_stmt* s, int c, QString& last) {
     return sharedText(bytes, sqlite3_column_bytes(s, c), last);
 }
 
-QVariant readStored(sqlite3_stmt* s, int c, QString& last) {
-    if (sqlite3_column_type(s, c) == SQLITE_TEXT && sqlite3_column_bytes(s, c) > 0) {
-        return QVariant(readText(s, c, last));
-    }
-    return readStored(s, c);
-}
-
 QVariant present(const QVariant& v, FieldType type) {
     if (!v.isValid()) {
         return v;

@@ -24,11 +24,9 @@ QVariant readColumn(sqlite3_stmt* stmt, int column, FieldType type);
 // The same in two steps: the stored value as SQLite holds it, and its form
 // for the field's type (recordsets convert only what is read).
 QVariant readStored(sqlite3_stmt* stmt, int column);
-// The same, with a text equal to `last` (the column's text in the row read
-// before) given as that one shared text instead of a new copy; `last` becomes
-// the text read.
-QVariant readStored(sqlite3_stmt* stmt, int column, QString& last);
-// A stored text column as QString, shared with `last` as above.
+// A stored text column as QString: a text equal to `last` (the column's text
+// in the row read before) is given as that one shared text instead of a new
+// copy; `last` becomes the text read.
 const QString& readText(sqlite3_stmt* stmt, int column, QString& last);
 QVariant present(const QVariant& stored, FieldType type);
 QVariant readValue(sqlite3_value* value);
