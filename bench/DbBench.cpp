@@ -256,12 +256,12 @@ benchkit::Pair updateRace() {
                 sqlite3_stmt* upd = plain->prepare(
                     "UPDATE coldeta SET velocidad = ?, puesto = ?, premio = ? WHERE rowid = ?");
                 int place = 0;
-                while (sqlite3_step(sel) == SQLITE_ROW) {
+                while (benchkit::step(sel) == SQLITE_ROW) {
                     sqlite3_bind_double(upd, 1, 1200.0 + place % 100);
                     sqlite3_bind_int(upd, 2, ++place);
                     sqlite3_bind_int(upd, 3, place < 1000 ? -1 : 0);
                     sqlite3_bind_int64(upd, 4, sqlite3_column_int64(sel, 0));
-                    sqlite3_step(upd);
+                    benchkit::step(upd);
                     sqlite3_reset(upd);
                 }
                 sqlite3_finalize(sel);
@@ -302,14 +302,14 @@ benchkit::Pair walkAndStage() {
                 sqlite3_stmt* ins = plain->prepare(
                     "INSERT INTO informe (codigo, anilla, socio, puesto) VALUES (?, ?, ?, ?)");
                 int place = 0;
-                while (sqlite3_step(sel) == SQLITE_ROW) {
+                while (benchkit::step(sel) == SQLITE_ROW) {
                     for (int c = 0; c < 3; ++c) {
                         sqlite3_bind_text(
                             ins, c + 1, reinterpret_cast<const char*>(sqlite3_column_text(sel, c)),
                             sqlite3_column_bytes(sel, c), SQLITE_TRANSIENT);
                     }
                     sqlite3_bind_int(ins, 4, ++place);
-                    sqlite3_step(ins);
+                    benchkit::step(ins);
                     sqlite3_reset(ins);
                 }
                 sqlite3_finalize(sel);
