@@ -11,7 +11,6 @@
 #include "races/racelist/TotalesConcurso.h"
 
 #include <optional>
-#include <utility>
 
 using namespace Qt::StringLiterals;
 
