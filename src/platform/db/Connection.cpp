@@ -742,6 +742,7 @@ void Connection::loadSchema() {
         seenSchemaVersion_ = version;
         schemaVersion_ = version;
         tables_.clear();
+        forgetSchemaTranslations();
         QStringList names;
         {
             Query q = prepare(u"SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT "
@@ -776,6 +777,12 @@ void Connection::loadSchema() {
         for (const Field& f : t.fields()) {
             note(f.name);
         }
+    }
+}
+
+void Connection::forgetSchemaTranslations() {
+    for (auto it = translations_.begin(); it != translations_.end();) {
+        it = it->readsSchema ? translations_.erase(it) : std::next(it);
     }
 }
 
@@ -1181,22 +1188,38 @@ void Connection::rollback() {
     schemaChanged();
 }
 
-const jet::Translation* Connection::knownTranslation(const QString& sql) const {
-    const auto it = translations_.constFind(sql);
-    return it == translations_.constEnd() ? nullptr : &it.value();
+const jet::Translation* Connection::knownTranslation(const QString& sql) {
+    auto it = translations_.find(sql);
+    if (it == translations_.end()) {
+        return nullptr;
+    }
+    if (it->readsSchema) {
+        // A change of the schema drops every translation that read it.
+        loadSchema();
+        it = translations_.find(sql);
+        if (it == translations_.end()) {
+            return nullptr;
+        }
+    }
+    return &it->translation;
 }
 
 void Connection::rememberTranslation(const QString& sql, const jet::Translation& translation) {
+    bool readsSchema = false;
     for (QChar ch : sql) {
         if (ch.unicode() >= 0x80) {
-            return;
+            readsSchema = true;
+            break;
         }
     }
     // Statements with their values written in are each used once.
     if (translations_.size() >= 500) {
         translations_.clear();
     }
-    translations_.insert(sql, translation);
+    if (readsSchema) {
+        loadSchema(); // the schema it was translated on, kept until it changes
+    }
+    translations_.insert(sql, {translation, readsSchema});
 }
 
 QString Connection::selectSql(const QString& select) {

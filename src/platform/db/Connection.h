@@ -183,10 +183,10 @@ public:
 
     QString newTempTableName();
 
-    // Translations of action statements already read, by their text. Only a
-    // text of ASCII letters is kept: its translation does not depend on the
-    // schema (names beyond ASCII are looked up in it).
-    const jet::Translation* knownTranslation(const QString& sql) const;
+    // Translations of statements already read, by their text. A text with
+    // letters beyond ASCII names columns as the schema stores them: its
+    // translation is kept while the schema stays the one it was read on.
+    const jet::Translation* knownTranslation(const QString& sql);
     void rememberTranslation(const QString& sql, const jet::Translation& translation);
     // The SQLite text of a query that only reads (remembered like the others);
     // raises error 3219 for a SELECT ... INTO, which writes.
@@ -204,6 +204,7 @@ private:
     // The connection last asked for by `path`, while that path still names its file.
     static std::shared_ptr<Connection> seenAt(const QString& path);
     void loadSchema();
+    void forgetSchemaTranslations();
     void rebuildTable(const QString& table, const QList<Field>& fields);
     sqlite3_stmt* prepareRaw(const QString& sql);
     static void rowChanged(void* self, int op, const char* db, const char* table, qint64 rowid);
@@ -225,7 +226,11 @@ private:
     qint64 transactions_ = 0;
     const vb::Clock* clock_ = nullptr;
     int tempCounter_ = 0;
-    QHash<QString, jet::Translation> translations_;
+    struct KnownTranslation {
+        jet::Translation translation;
+        bool readsSchema; // names looked up in the schema
+    };
+    QHash<QString, KnownTranslation> translations_;
     std::unique_ptr<AccessSource> access_;
 
     // Rows changed per table (node-based: the counters stay where they are).

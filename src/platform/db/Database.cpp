@@ -15,6 +15,22 @@ using namespace Qt::StringLiterals;
 
 namespace db {
 
+namespace {
+
+// CREATE, DROP or ALTER: a statement that may change the schema.
+bool changesSchema(const QString& sql) {
+    const QStringView s = QStringView(sql).trimmed();
+    for (const QStringView k : {u"CREATE", u"DROP", u"ALTER"}) {
+        if (s.startsWith(k, Qt::CaseInsensitive) &&
+            (s.size() == k.size() || !s[k.size()].isLetterOrNumber())) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
 Database::Database() = default;
 Database::~Database() = default;
 Database::Database(const Database&) = default;
@@ -154,7 +170,8 @@ qint64 Database::execute(const QString& sql, const Params& params) {
     Connection& c = conn();
     // A statement run again and again with other values is read once.
     if (const jet::Translation* known = c.knownTranslation(sql)) {
-        return run(*known, params);
+        // A copy: a change of the schema while it runs drops the one kept.
+        return run(jet::Translation(*known), params);
     }
     const jet::DdlStatement ddl = jet::parseDdl(sql);
     if (ddl.kind != jet::DdlStatement::Kind::None) {
@@ -194,7 +211,9 @@ qint64 Database::run(const jet::Translation& t, const Params& params) {
     while (q.step()) {
     }
     c.noteStatementChanges(mark);
-    c.schemaChanged(); // cheap: the next look reads schema_version only
+    if (changesSchema(t.sql)) {
+        c.schemaChanged();
+    }
     return sqlite3_changes64(c.handle());
 }
 

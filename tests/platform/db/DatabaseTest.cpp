@@ -1,10 +1,12 @@
 #include "DbTestSupport.h"
 
+#include "platform/db/Connection.h"
 #include "platform/db/Error.h"
 
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <cstring>
 #include <sqlite3.h>
 
 using namespace Qt::StringLiterals;
@@ -304,6 +306,42 @@ TEST_F(DatabaseTest, NamesWithEnyeInAnyLetterCase) {
     ASSERT_EQ(rs.recordCount(), 1);
     EXPECT_EQ(rs[u"año"_s].toString(), u"2025"_s);
     EXPECT_DOUBLE_EQ(rs.number(u"coef"_s), 1.5);
+}
+
+// A statement naming a column beyond ASCII, run row after row, is read once
+// and never makes the layer read the schema again; a change of the schema
+// makes it read again, under the names the schema then holds.
+TEST_F(DatabaseTest, StatementsWithEnyeAreReadOnceUntilTheSchemaChanges) {
+    db.execute(u"create table camptos (AÑO text(4), Coef double)"_s);
+    const auto c = db::Connection::acquire(db.path(), true);
+    int schemaReads = 0;
+    sqlite3_trace_v2(
+        c->handle(), SQLITE_TRACE_STMT,
+        [](unsigned, void* n, void* stmt, void*) {
+            const char* sql = sqlite3_sql(static_cast<sqlite3_stmt*>(stmt));
+            if (sql && std::strstr(sql, "pragma_table_info")) {
+                ++*static_cast<int*>(n);
+            }
+            return 0;
+        },
+        &schemaReads);
+    const QString insert = u"insert into camptos (año, coef) values (?, ?)"_s;
+    db.execute(insert, {u"2024"_s, 1.0});
+    const int first = schemaReads;
+    for (int i = 0; i < 50; ++i) {
+        db.execute(insert, {u"2025"_s, 2.0});
+        db.execute(u"update socios set sedad = 1"_s);
+    }
+    EXPECT_EQ(schemaReads, first);
+
+    db.execute(u"drop table camptos"_s);
+    db.execute(u"create table camptos (año text(4), coef double)"_s);
+    db.execute(insert, {u"2026"_s, 3.0});
+    EXPECT_GT(schemaReads, first);
+    sqlite3_trace_v2(c->handle(), 0, nullptr, nullptr);
+    db::Recordset rs = db.openRecordset(u"select año from camptos"_s);
+    ASSERT_EQ(rs.recordCount(), 1);
+    EXPECT_EQ(rs[u"año"_s].toString(), u"2026"_s);
 }
 
 TEST_F(DatabaseTest, TransactionsAreAllOrNothing) {
