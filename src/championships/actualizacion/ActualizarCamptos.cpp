@@ -4,6 +4,7 @@
 #include "championships/actualizacion/Figuras.h"
 #include "core/ProgramState.h"
 #include "platform/db/Database.h"
+#include "platform/db/Error.h"
 #include "platform/db/Reader.h"
 #include "platform/db/Transaction.h"
 #include "platform/vb/Numbers.h"
@@ -11,6 +12,8 @@
 #include "races/flight/GruposSocio.h"
 #include "races/flight/TiempoVuelo.h"
 
+#include <QCollator>
+#include <QFileInfo>
 #include <QHash>
 #include <QLocale>
 #include <algorithm>
@@ -56,13 +59,44 @@ OpcionesGeneracion opcionesGeneracion(Generacion g) {
     return o;
 }
 
+QString textoFallidas(const Resultado& r) {
+    if (r.fallidas.isEmpty()) {
+        return {};
+    }
+    // Each cause once, in the order first met, with its races in number order.
+    QStringList causas;
+    QHash<QString, QStringList> carreras;
+    for (qsizetype i = 0; i < r.fallidas.size(); ++i) {
+        const QString causa = r.errores.value(i);
+        if (!carreras.contains(causa)) {
+            causas << causa;
+        }
+        carreras[causa] << r.fallidas[i].trimmed();
+    }
+    const qsizetype n = r.fallidas.size();
+    QStringList lineas;
+    lineas << u"No se han podido actualizar los Campeonatos de %1: %2 como %3."_s.arg(
+        r.archivo, n == 1 ? u"1 concurso se ha dejado"_s : u"%1 concursos se han dejado"_s.arg(n),
+        n == 1 ? u"estaba"_s : u"estaban"_s);
+    if (causas.size() == 1 && n == r.carreras) {
+        lineas << causas[0];
+        return lineas.join(u'\n');
+    }
+    QCollator orden;
+    orden.setNumericMode(true);
+    for (const QString& causa : std::as_const(causas)) {
+        QStringList codigos = carreras.value(causa);
+        std::sort(codigos.begin(), codigos.end(), orden);
+        lineas << (codigos.size() == 1 ? u"Concurso "_s : u"Concursos "_s) + codigos.join(u", "_s) +
+                      u": "_s + causa;
+    }
+    return lineas.join(u'\n');
+}
+
 QString textoAviso(const Resultado& r) {
     QStringList lineas;
     if (!r.fallidas.isEmpty()) {
-        lineas << u"No se han podido actualizar los concursos:"_s;
-        for (qsizetype i = 0; i < r.fallidas.size(); ++i) {
-            lineas << r.fallidas[i] + u": "_s + r.errores.value(i);
-        }
+        lineas << textoFallidas(r);
     }
     if (!r.avisos.isEmpty()) {
         lineas << u"Concursos con datos que no se han podido leer:"_s;
@@ -382,6 +416,13 @@ void Pase::carrera(const Carrera& c, Resultado& r) {
     }
 }
 
+// A refusal of the whole file (held by another program, read-only), not of one race.
+bool deArchivo(const std::exception& ex) {
+    const auto* e = dynamic_cast<const db::Error*>(&ex);
+    return e && (e->number() == 3218 || e->number() == db::Error::ReadOnly ||
+                 e->number() == db::Error::LockedFile);
+}
+
 std::vector<Carrera> leerCarreras(db::Database& pal) {
     std::vector<Carrera> carreras;
     db::Reader rs =
@@ -406,25 +447,35 @@ std::vector<Carrera> leerCarreras(db::Database& pal) {
 
 Resultado ActualizarCamptos(db::Database& pal, const Entrada& e, const flight::Progreso& progreso) {
     Resultado r;
+    r.archivo = QFileInfo(pal.path()).fileName();
     const std::vector<Carrera> carreras = leerCarreras(pal);
     if (carreras.empty()) {
         return r;
     }
     Pase pase(pal, e);
-    flight::Avance avance(progreso, static_cast<int>(carreras.size()) + 1);
-    for (const Carrera& c : carreras) {
+    r.carreras = static_cast<int>(carreras.size());
+    flight::Avance avance(progreso, r.carreras + 1);
+    int hechas = 0;
+    for (auto c = carreras.begin(); c != carreras.end(); ++c) {
         const qsizetype avisos = r.avisos.size();
         try {
             db::Transaction t(pal);
-            pase.carrera(c, r);
+            pase.carrera(*c, r);
             t.commit();
         } catch (const std::exception& ex) {
             r.avisos.resize(avisos);
-            r.fallidas << c.codigo;
+            r.fallidas << c->codigo;
             r.errores << flight::textoDeError(ex);
+            if (deArchivo(ex)) {
+                // The next races would meet the same file: they are left as they are.
+                for (auto resto = std::next(c); resto != carreras.end(); ++resto) {
+                    r.fallidas << resto->codigo;
+                    r.errores << r.errores.last();
+                }
+                break;
+            }
         }
-        ++r.carreras;
-        avance.paso(r.carreras);
+        avance.paso(++hechas);
     }
     avance.paso(r.carreras + 1);
     return r;

@@ -38,7 +38,8 @@ struct OpcionesGeneracion {
 OpcionesGeneracion opcionesGeneracion(Generacion g);
 
 struct Resultado {
-    int carreras = 0;     // races walked
+    QString archivo;      // the season's file name
+    int carreras = 0;     // races of the season
     QStringList fallidas; // codes of the races left as they were
     QStringList errores;  // why each of them failed, in the same order
     // Races passed with a value that could not be read (no percentage, a
@@ -46,7 +47,12 @@ struct Resultado {
     QStringList avisos;
 };
 
-// The one notice the menu shows after a pass; empty when there is nothing to say.
+// The races left as they were, as the menu says it after a pass: how many
+// and in which file, each cause once with its races (none named when every
+// race was left for one cause); empty when every race was passed.
+QString textoFallidas(const Resultado& r);
+// That and the races passed with values that could not be read; empty when
+// there is nothing to say.
 QString textoAviso(const Resultado& r);
 
 // The pass's inputs besides the season database.

@@ -52,15 +52,8 @@ actualizacion::Generacion generacionDelPase(Generacion g) {
 
 Pase paseDelPrograma() {
     return [](ProgramState& s, Generacion g, const std::function<void(int, int)>& progreso) {
-        const actualizacion::Resultado r =
-            actualizacion::ActualizarCamptos(s, generacionDelPase(g), progreso);
-        // Each race left as it was, with why.
-        QStringList fallidas;
-        for (qsizetype i = 0; i < r.fallidas.size(); ++i) {
-            fallidas << (i < r.errores.size() ? r.fallidas[i] + u": "_s + r.errores[i]
-                                              : r.fallidas[i]);
-        }
-        return fallidas;
+        return actualizacion::textoFallidas(
+            actualizacion::ActualizarCamptos(s, generacionDelPase(g), progreso));
     };
 }
 
@@ -319,7 +312,7 @@ void VentanaMenu::showEvent(QShowEvent* e) {
 void VentanaMenu::actualizar() {
     paseAlMostrar_ = false;
     TabStrip1->setEnabled(false);
-    QStringList fallidas;
+    QString fallidas;
     const Generacion g = generacion(menu_, leerAjustes(s).ano);
     ui::guard(s.services.dialogs, [&] {
         fallidas = pase_(s, g, [this](int valor, int maximo) {
@@ -333,9 +326,7 @@ void VentanaMenu::actualizar() {
     }
     TabStrip1->setEnabled(true);
     if (!fallidas.isEmpty()) {
-        s.services.dialogs->aviso(u"No se han podido actualizar los Campeonatos de estos "
-                                  u"concursos:\n"_s +
-                                  fallidas.join(u'\n'));
+        s.services.dialogs->aviso(fallidas);
     }
 }
 

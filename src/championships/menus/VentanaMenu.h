@@ -25,10 +25,10 @@ class QTabBar;
 
 namespace campeonatos::menus {
 
-// The update pass as the menu calls it: the races whose pass failed, each
-// named for the notice.
-using Pase = std::function<QStringList(ProgramState&, Generacion,
-                                       const std::function<void(int, int)>& progreso)>;
+// The update pass as the menu calls it: the notice of the races it left as
+// they were; empty when it passed them all.
+using Pase = std::function<QString(ProgramState&, Generacion,
+                                   const std::function<void(int, int)>& progreso)>;
 // The program's update pass.
 Pase paseDelPrograma();
 

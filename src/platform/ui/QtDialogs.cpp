@@ -8,9 +8,14 @@
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpacerItem>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -32,6 +37,41 @@ QMessageBox::Icon qtIcon(Icon icon) {
         break;
     }
     return QMessageBox::NoIcon;
+}
+
+// A text taller than the screen has room for scrolls inside the box, so the
+// box and its buttons stay on the screen.
+void fitToScreen(QMessageBox& box) {
+    auto* label = box.findChild<QLabel*>(u"qt_msgbox_label"_s);
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    QScreen* screen = box.parentWidget() ? box.parentWidget()->screen() : box.screen();
+    if (!label || !grid || !screen) {
+        return;
+    }
+    const QRect room = screen->availableGeometry();
+    // The title bar, the buttons and the box's margins take the rest.
+    const int tallest = std::max(120, room.height() - 220);
+    const int widest = std::max(240, std::min(640, room.width() - 200));
+    label->setWordWrap(true);
+    const int width = std::min(widest, label->sizeHint().width());
+    const int height = label->heightForWidth(width);
+    if (height <= tallest) {
+        return;
+    }
+    const int at = grid->indexOf(label);
+    int row = 0, column = 0, rows = 1, columns = 1;
+    grid->getItemPosition(at, &row, &column, &rows, &columns);
+    grid->removeWidget(label);
+    auto* scroll = new QScrollArea(&box);
+    scroll->setObjectName(u"Desplazamiento"_s);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidgetResizable(true);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    scroll->setWidget(label);
+    scroll->setMinimumSize(widest + scroll->verticalScrollBar()->sizeHint().width(), tallest);
+    scroll->setMaximumHeight(tallest);
+    grid->addWidget(scroll, row, column, rows, columns);
 }
 
 } // namespace
@@ -85,6 +125,7 @@ Answer QtDialogs::show(const QString& text, Buttons buttons, Icon icon, const QS
         }
     }
     box.setDefaultButton(byDefault);
+    fitToScreen(box);
     // The box sizes itself to its text; a short text would cut the title.
     if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
         grid->addItem(new QSpacerItem(titleBarWidth(title), 0, QSizePolicy::Fixed),

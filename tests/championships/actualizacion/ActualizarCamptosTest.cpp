@@ -2,6 +2,7 @@
 
 #include "core/ProgramState.h"
 #include "platform/db/Database.h"
+#include "tests/support/ArchivoOcupado.h"
 #include "tests/support/Temporada.h"
 #include "tests/support/TestEnv.h"
 
@@ -203,12 +204,52 @@ TEST_F(Pase, AFailingRaceIsLeftWholeAndThePassGoesOn) {
     EXPECT_EQ(r.fallidas, QStringList{u"C1"_s});
     ASSERT_EQ(r.errores.size(), 1);
     EXPECT_TRUE(r.errores[0].contains(u"fila bloqueada"_s));
-    EXPECT_TRUE(textoAviso(r).contains(u"C1: "_s));
+    EXPECT_EQ(textoFallidas(r).toStdString(),
+              QString(u"No se han podido actualizar los Campeonatos de Pal26.mdb: 1 "
+                      u"concurso se ha dejado como estaba.\nConcurso C1: "_s +
+                      QString(r.errores[0]))
+                  .toStdString());
     EXPECT_EQ(concurso(u"C1"_s, u"copalreales"_s).toInt(), 9);
     EXPECT_TRUE(fila(u"a1"_s, u"provi"_s).isNull());
     EXPECT_EQ(concurso(u"C2"_s, u"copalreales"_s).toInt(), 1);
     ASSERT_FALSE(avance.empty());
     EXPECT_EQ(avance.back(), std::make_pair(3, 3));
+}
+
+// The season held by another program: the first race meets the lock, the
+// others are left as they are, and the notice says the cause once, naming
+// the file and how many races stayed as they were.
+TEST_F(Pase, ASeasonHeldElsewhereIsSaidOnce) {
+    for (const QString& c : {u"1"_s, u"10"_s, u"100"_s, u"2"_s}) {
+        carrera(c, u"A"_s, 10, 100);
+        llegadas(c, {{u"a"_s + c, u"1"_s, u"10:00:00"_s, 1500, 250000}});
+    }
+    Resultado r;
+    {
+        testenv::ArchivoOcupado otra(datos() + u"Pal26.mdb"_s);
+        r = pasar();
+    }
+    EXPECT_EQ(r.fallidas, (QStringList{u"1"_s, u"10"_s, u"100"_s, u"2"_s}));
+    ASSERT_EQ(r.errores.size(), 4);
+    const QString causa = r.errores[0];
+    EXPECT_TRUE(causa.contains(u"Pal26.mdb"_s) && causa.contains(u"bloqueado"_s))
+        << causa.toStdString();
+    EXPECT_EQ(textoFallidas(r).toStdString(),
+              QString(u"No se han podido actualizar los Campeonatos de Pal26.mdb: 4 "
+                      u"concursos se han dejado como estaban.\n"_s +
+                      QString(causa))
+                  .toStdString());
+    EXPECT_TRUE(fila(u"a1"_s, u"provi"_s).isNull());
+
+    // Two causes: each once, with its races in number order.
+    r.fallidas = QStringList{u"1"_s, u"10"_s, u"2"_s};
+    r.errores = QStringList{u"Bloqueado."_s, u"Otro."_s, u"Bloqueado."_s};
+    EXPECT_EQ(textoFallidas(r).toStdString(),
+              QString(u"No se han podido actualizar los Campeonatos de Pal26.mdb: 3 "
+                      u"concursos se han dejado como estaban.\nConcursos 1, 2: "
+                      u"Bloqueado.\nConcurso 10: Otro."_s)
+                  .toStdString());
+    EXPECT_TRUE(textoFallidas(pasar()).isEmpty());
 }
 
 TEST_F(Pase, GroupKeysTakeTheZoneAndTheSetOfTheRace) {

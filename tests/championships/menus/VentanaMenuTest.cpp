@@ -25,7 +25,7 @@ namespace {
 
 struct Pases {
     QList<Generacion> hechas;
-    QStringList fallidas;
+    QString fallidas;
 };
 
 class Menus : public testenv::ProgramTest {
@@ -285,9 +285,9 @@ TEST_F(Menus, WorkDatabasesAreClosedHoweverTheMenuCloses) {
 
 TEST_F(Menus, FailedRacesAreNamedOnceAfterTheEndSteps) {
     state().TipoInstalacion = core::Instalacion::Federacion;
-    pases_.fallidas = QStringList{u"N01 Nacional Uno"_s, u"A01 Regional Uno"_s};
-    dialogs().expectMessage(u"No se han podido actualizar los Campeonatos de estos concursos:\n"
-                            u"N01 Nacional Uno\nA01 Regional Uno"_s);
+    pases_.fallidas = u"No se han podido actualizar los Campeonatos de Pal21.mdb: 2 concursos "
+                      u"se han dejado como estaban.\nEl archivo está bloqueado."_s;
+    dialogs().expectMessage(pases_.fallidas);
     abrir<Camptos14>();
     mostrarYEsperar();
     EXPECT_FALSE(visto(u"Frame2"_s));

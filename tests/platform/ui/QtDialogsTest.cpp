@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -118,6 +120,34 @@ TEST(QtDialogs, AShortMessageLeavesRoomForItsWholeTitle) {
     });
     dialogs.input(u"Clave"_s, u"Introduzca la Clave del Programa"_s);
     EXPECT_GE(width, ui::titleBarWidth(u"Introduzca la Clave del Programa"_s));
+}
+
+// A message of many paragraphs scrolls inside a box that lies on the screen,
+// its buttons too; a short one stays a plain box.
+TEST(QtDialogs, ALongMessageScrollsInsideTheScreen) {
+    ui::QtDialogs dialogs;
+    QStringList parrafos;
+    for (int i = 1; i <= 300; ++i) {
+        parrafos << u"Concurso %1: el archivo está bloqueado por otro programa."_s.arg(i);
+    }
+    for (const QString& texto : {parrafos.join(u'\n'), u"Corto"_s}) {
+        QRect caja, boton, pantalla;
+        bool desplaza = false;
+        whenShown([&](QWidget* w) {
+            caja = w->frameGeometry();
+            QPushButton* b = w->findChild<QPushButton*>();
+            boton = QRect(b->mapToGlobal(QPoint(0, 0)), b->size());
+            pantalla = w->screen()->availableGeometry();
+            desplaza = w->findChild<QScrollArea*>() != nullptr;
+            b->click();
+        });
+        EXPECT_EQ(dialogs.message(texto, Buttons::Ok, ui::Icon::Exclamation, u"Aviso"_s),
+                  Answer::Ok);
+        EXPECT_EQ(desplaza, texto.size() > 100);
+        EXPECT_LE(caja.height(), pantalla.height());
+        EXPECT_LE(caja.width(), pantalla.width());
+        EXPECT_TRUE(pantalla.contains(boton)) << boton.y() << " " << pantalla.height();
+    }
 }
 
 // Enter presses the default button: Yes, or No where the question asks so.
