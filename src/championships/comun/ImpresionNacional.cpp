@@ -4,9 +4,12 @@
 #include "core/ProgramState.h"
 #include "platform/db/Error.h"
 #include "platform/db/Reader.h"
+#include "platform/db/TableDef.h"
 #include "platform/db/Transaction.h"
+#include "platform/vb/Numbers.h"
 
 #include <QHash>
+#include <QSet>
 
 using namespace Qt::StringLiterals;
 
@@ -18,25 +21,49 @@ void escribirPreparacion(db::Database& base, const QString& nombreBase, const QS
         throw db::Error(db::Error::ObjectClosed,
                         u"La base de datos %1 no está abierta."_s.arg(nombreBase));
     }
+    // A number staged in a text column reads as the screens write it.
+    QSet<QString> textos;
+    for (const db::Field& f : base.tableDef(tabla).fields()) {
+        if (f.type == db::FieldType::Text || f.type == db::FieldType::Memo) {
+            textos.insert(f.name.toLower());
+        }
+    }
     db::Transaction t(base);
     base.execute(u"delete from "_s + tabla);
-    // One statement per set of columns: the rows of a print share theirs.
-    QHash<QString, QString> sentencias;
+    // One statement for the rows that share their columns (a print's rows
+    // all do): worked out again only when the columns change.
+    QStringList nombres;
+    QList<bool> enTexto;
+    QString sentencia;
+    db::Params valores;
     for (const FilaInforme& fila : filas) {
-        QStringList columnas;
-        db::Params valores;
-        for (const auto& [columna, valor] : fila) {
-            columnas << u'[' + columna + u']';
-            valores.append(valor);
+        bool mismas = fila.size() == nombres.size();
+        for (qsizetype i = 0; mismas && i < fila.size(); ++i) {
+            mismas = fila[i].first == nombres[i];
         }
-        const QString clave = columnas.join(u',');
-        auto it = sentencias.find(clave);
-        if (it == sentencias.end()) {
-            it = sentencias.insert(clave,
-                                   u"insert into "_s + tabla + u" ("_s + clave + u") values ("_s +
-                                       QStringList(columnas.size(), u"?"_s).join(u',') + u')');
+        if (!mismas) {
+            nombres.clear();
+            enTexto.clear();
+            QStringList columnas;
+            for (const auto& par : fila) {
+                nombres << par.first;
+                enTexto << textos.contains(par.first.toLower());
+                columnas << u'[' + par.first + u']';
+            }
+            sentencia = u"insert into "_s + tabla + u" ("_s + columnas.join(u',') +
+                        u") values ("_s + QStringList(columnas.size(), u"?"_s).join(u',') + u')';
         }
-        base.execute(*it, valores);
+        valores.clear();
+        for (qsizetype i = 0; i < fila.size(); ++i) {
+            const QVariant& v = fila[i].second;
+            const int tipo = v.typeId();
+            if (enTexto[i] && (tipo == QMetaType::Double || tipo == QMetaType::Float)) {
+                valores.append(vb::CStr(v.toDouble()));
+            } else {
+                valores.append(v);
+            }
+        }
+        base.execute(sentencia, valores);
     }
     t.commit();
 }

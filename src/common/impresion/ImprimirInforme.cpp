@@ -9,6 +9,8 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/vb/Clock.h"
 
+#include <QFileInfo>
+
 using namespace Qt::StringLiterals;
 
 namespace impresion {
@@ -34,7 +36,8 @@ bool imprimirInforme(ProgramState& s, const Informe& informe, const Llenado& lle
     r.folder = informe.carpeta;
     r.reportFile = informe.plantilla;
     r.dataFile = datos;
-    r.windowTitle = u"Informe generado: - "_s;
+    // The preview names the report after the dash.
+    r.windowTitle = u"Informe generado: - "_s + QFileInfo(informe.plantilla).completeBaseName();
     r.formulas = informe.formulas;
     if (s.services.clock) {
         r.generatedAt = s.services.clock->now();

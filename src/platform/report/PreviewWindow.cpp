@@ -10,6 +10,7 @@
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -98,6 +99,12 @@ void PreviewWindow::printPages() {
 }
 
 void PreviewWindow::saveAsPdf() {
+    // The file dialog and the notice hand the focus back to the window under
+    // the preview: the preview comes back in front whatever was chosen.
+    const auto front = qScopeGuard([this] {
+        raise();
+        activateWindow();
+    });
     // Offered among the user's own documents, never in the program's folder.
     const QString path =
         dialogs_.saveFile(u"Guardar informe"_s, u"PDF (*.pdf)|*.pdf"_s,

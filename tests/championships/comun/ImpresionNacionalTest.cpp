@@ -1,5 +1,6 @@
 #include "championships/comun/ImpresionNacional.h"
 #include "platform/db/Error.h"
+#include "platform/db/Reader.h"
 #include "platform/report/Presenter.h"
 #include "platform/report/ReportError.h"
 #include "tests/support/Campeonato.h"
@@ -108,6 +109,41 @@ TEST_F(ImpresionNacional, ARowThatCannotBeStagedLeavesTheTableAsItWas) {
     EXPECT_FALSE(imprimirNacional(state(), u"adultas.rpt"_s, report::Folder::Nacionales14, mal, g));
     EXPECT_TRUE(g.docs.empty());
     EXPECT_EQ(socios(), QStringList{u"ANA"_s});
+}
+
+// A number staged in a text column reads with the decimal comma the list
+// shows, and the print shows it so, under the users' locale as under C.
+TEST_F(ImpresionNacional, NumbersAreStagedAndPrintedWithTheDecimalComma) {
+    QDir().mkpath(programFolder() + u"/reportes/Comun/Nacionales14"_s);
+    QFile f(programFolder() + u"/reportes/Comun/Nacionales14/cifras.rpt"_s);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(R"({"page": {"size": "A4", "orientation": "portrait", "margins": [10, 10, 10, 10]},
+                "font": {"family": "Arial", "size": 8}, "table": "camptonac",
+                "columns": [{"field": "socio", "heading": "Socio", "width": 40},
+                            {"field": "puntos", "heading": "Puntos", "width": 20},
+                            {"field": "Coef", "heading": "Coef", "width": 20},
+                            {"field": "coeft", "heading": "Total", "width": 20}]})");
+    f.close();
+    Grabadora g;
+    EXPECT_TRUE(imprimirNacional(state(), u"cifras.rpt"_s, report::Folder::Nacionales14,
+                                 {{{u"socio"_s, u"ANA"_s},
+                                   {u"puntos"_s, 2995.25},
+                                   {u"Coef"_s, 0.145},
+                                   {u"coeft"_s, 110.7842}}},
+                                 g));
+    db::Reader r = state().campeonato.dbCampna.read(u"select puntos, Coef, coeft from camptonac"_s);
+    ASSERT_TRUE(r.next());
+    EXPECT_EQ(r.text(0), u"2995,25"_s);
+    EXPECT_EQ(r.text(1), u"0,145"_s);
+    EXPECT_DOUBLE_EQ(r.number(2), 110.7842);
+    ASSERT_EQ(g.docs.size(), 1u);
+    const QStringList filas = g.docs[0].pages.value(0).textRows();
+    const qsizetype ana = g.docs[0].pages.value(0).rowContaining(u"ANA"_s);
+    ASSERT_GE(ana, 0);
+    EXPECT_TRUE(filas.value(ana).contains(u"2995,25"_s)) << filas.value(ana).toStdString();
+    EXPECT_TRUE(filas.value(ana).contains(u"0,145"_s)) << filas.value(ana).toStdString();
+    EXPECT_TRUE(filas.value(ana).contains(u"110,7842"_s)) << filas.value(ana).toStdString();
+    EXPECT_FALSE(filas.value(ana).contains(u'.')) << filas.value(ana).toStdString();
 }
 
 } // namespace

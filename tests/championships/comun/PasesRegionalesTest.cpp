@@ -214,7 +214,7 @@ TEST_F(PasesRegionales, TheRegionalPrintRefillsCamptosAndReadsTheRegionalFolder)
     EXPECT_TRUE(imprimirRegional(state(), u"crvmf.rpt"_s, filas(u"BENITO"_s), g));
     ASSERT_EQ(g.docs.size(), 2u);
     EXPECT_GE(g.docs[1].pages.value(0).rowContaining(u"BENITO"_s), 0);
-    EXPECT_EQ(g.docs[1].windowTitle, u"Informe generado: - "_s);
+    EXPECT_EQ(g.docs[1].windowTitle, u"Informe generado: - crvmf"_s);
     EXPECT_EQ(columna(u"camptos"_s, u"socio"_s), QStringList{u"BENITO"_s});
 }
 

@@ -252,7 +252,7 @@ TEST_F(Designacion, EachPrintRefillsTheStagingTableAndPrintsTheListing) {
 
     const report::Document& d = impresos_.vistos[1];
     EXPECT_EQ(d.templateName, u"Listadodesig.rpt"_s);
-    EXPECT_EQ(d.windowTitle, u"Informe generado: - "_s);
+    EXPECT_EQ(d.windowTitle, u"Informe generado: - Listadodesig"_s);
     const QStringList p = d.pages[0].textRows();
     EXPECT_EQ(p.at(1), u"CLASIFICACIÓN POR DESIGNACIÓN"_s);
     EXPECT_GE(d.pages[0].rowContaining(u"1 | 1 | Ana Ruiz | 2 | 1 | 2 | 3 | 7 | 42,86"_s), 0);

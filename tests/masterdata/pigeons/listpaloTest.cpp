@@ -151,7 +151,7 @@ TEST_F(ListpaloTest, EachPrintRefillsTheCensusWithTheChosenLicencesAndTemplate) 
     imprimir(u"Option4"_s);
     ASSERT_EQ(impresos_.vistos.size(), 1);
     EXPECT_EQ(impresos_.vistos[0].templateName, u"RfcensoRu.rpt"_s);
-    EXPECT_EQ(impresos_.vistos[0].windowTitle, u"Informe generado: - "_s);
+    EXPECT_EQ(impresos_.vistos[0].windowTitle, u"Informe generado: - RfcensoRu"_s);
     EXPECT_GE(impresos_.vistos[0].pages[0].rowContaining(u"Licencias regionales"_s), 0);
     EXPECT_EQ(censo(u"lsocio1"_s), QStringList(3, u"R1"_s));
     EXPECT_EQ(censo(u"lsocio2"_s), QStringList(3, u"R2"_s));

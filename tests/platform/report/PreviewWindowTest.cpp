@@ -34,9 +34,14 @@ public:
         filters << filter;
         folders << folder;
         names << defaultName;
+        if (behind) {
+            // The chooser closing hands the focus to the window under the preview.
+            behind->activateWindow();
+        }
         return savePath;
     }
     QString savePath;
+    QWidget* behind = nullptr;
     QStringList messages, filters, folders, names;
 };
 
@@ -116,6 +121,22 @@ TEST_F(PreviewWindowTest, CancelledSaveWritesNothing) {
     report::PreviewWindow window(threePages(), dialogs_);
     window.saveAsPdf();
     EXPECT_TRUE(dialogs_.messages.isEmpty());
+}
+
+// Saved or not, the preview is in front of the window it was printed from.
+TEST_F(PreviewWindowTest, ThePreviewStaysInFrontAfterSaving) {
+    QWidget owner;
+    owner.show();
+    report::PreviewWindow window(threePages(), dialogs_, &owner);
+    window.show();
+    window.activateWindow();
+    dialogs_.behind = &owner;
+    for (const QString& path : QStringList{QString(), programFolder() + u"/copia.pdf"_s}) {
+        dialogs_.savePath = path;
+        window.saveAsPdf();
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::activeWindow(), &window) << path.toStdString();
+    }
 }
 
 TEST_F(PreviewWindowTest, PresenterOpensTheWindowMaximisedAndLeavesItOpen) {
