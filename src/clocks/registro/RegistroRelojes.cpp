@@ -112,10 +112,13 @@ int anchoCarpeta(db::Database& reloj, Registro r) {
 }
 
 QString carpetaGuardada(Registro r, const QString& carpeta) {
-    if (!tablaRegistro(r).barraFinal || carpeta.isEmpty() || carpeta.endsWith(u'\\')) {
+    if (!tablaRegistro(r).barraFinal || carpeta.isEmpty() || carpeta.endsWith(u'\\') ||
+        carpeta.endsWith(u'/')) {
         return carpeta;
     }
-    return carpeta + u'\\';
+    // The separator the folder is written with: a path of forward slashes
+    // ends with one of them.
+    return carpeta + (carpeta.contains(u'/') && !carpeta.contains(u'\\') ? u'/' : u'\\');
 }
 
 Rechazo guardarEntrada(db::Database& reloj, Registro r, const QString& anterior, const Entrada& e) {

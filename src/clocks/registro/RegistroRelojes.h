@@ -52,8 +52,9 @@ QString nombreClub(db::Database& pal, Registro r, const QString& codigo);
 
 // The characters the folder or path field holds (0 when not known).
 int anchoCarpeta(db::Database& reloj, Registro r);
-// The folder as it is stored: with a trailing backslash where the table
-// wants one (an empty folder stays empty).
+// The folder as it is stored: ending with a separator where the table wants
+// one, a backslash or, on a path written with forward slashes only, a slash
+// (an empty folder stays empty).
 QString carpetaGuardada(Registro r, const QString& carpeta);
 
 // What an entry holds: the code and the values of `campos`, as typed.

@@ -176,4 +176,19 @@ TEST_F(Registros, ADeletionTakesTheFirstRowOfItsBoundCodeOnly) {
     EXPECT_FALSE(hayFilas(reloj(), Registro::Mega));
 }
 
+// The separator a folder ends with is the one it is written with.
+TEST(CarpetaGuardada, EndsWithTheFoldersOwnSeparator) {
+    const std::pair<QString, QString> casos[] = {{u"C:\\t"_s, u"C:\\t\\"_s},
+                                                 {u"C:\\t\\"_s, u"C:\\t\\"_s},
+                                                 {u"/srv/tipes"_s, u"/srv/tipes/"_s},
+                                                 {u"/srv/tipes/"_s, u"/srv/tipes/"_s},
+                                                 {u"C:/tipes"_s, u"C:/tipes/"_s},
+                                                 {u"D:\\a/b"_s, u"D:\\a/b\\"_s},
+                                                 {QString(), QString()}};
+    for (const auto& [tecleada, guardada] : casos) {
+        EXPECT_EQ(carpetaGuardada(Registro::Tipes, tecleada), guardada) << tecleada.toStdString();
+    }
+    EXPECT_EQ(carpetaGuardada(Registro::Deroru, u"/datos/p.mdb"_s), u"/datos/p.mdb"_s);
+}
+
 } // namespace
