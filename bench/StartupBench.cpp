@@ -20,6 +20,7 @@
 #include "masterdata/pigeons/Palomas1.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/Translations.h"
+#include "races/flight/TiempoVuelo.h"
 #include "races/generalclass/Clasifg14.h"
 
 #include <QApplication>
@@ -198,6 +199,22 @@ benchkit::Pair startUp() {
 
 double busiestWindowsOpen() {
     const QString folder = benchkit::copyInstallation(u"memory"_s);
+    {
+        // Every row of the largest race clocked, so its list holds all 30,000:
+        // a row without an arrival takes that of the race's fastest.
+        benchkit::Plain plain(folder + u"/Datos/"_s +
+                              QFileInfo(benchkit::installation().seasonFile).fileName());
+        const QByteArray llegada = flight::condicionLlegada(u"comprobacion"_s).toUtf8();
+        const QByteArray sql =
+            QByteArray("UPDATE coldeta SET (comprobacion, dia, tireal, velocidad) = (SELECT "
+                       "comprobacion, dia, tireal, velocidad FROM coldeta AS f WHERE f.codigo = "
+                       "coldeta.codigo AND ") +
+            llegada +
+            " ORDER BY velocidad DESC LIMIT 1) WHERE codigo = (SELECT codigo FROM coldeta GROUP "
+            "BY codigo ORDER BY count(*) DESC, codigo LIMIT 1) AND NOT " +
+            llegada;
+        plain.exec(sql.constData());
+    }
     auto a = std::make_unique<Activation>(folder);
     a->activacion.ejecutar();
     ProgramState& s = a->program.state();
