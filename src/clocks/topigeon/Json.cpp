@@ -13,6 +13,9 @@ namespace {
 const ValorJson kVacio;
 const QString kClaveRepetida = u"Esta clave ya está asociada a un elemento de esta colección"_s;
 const QString kFinLinea = u"\r\n"_s;
+// Objects and arrays inside one another, at most. Each level is a nested
+// call; a reply of the service needs three or four.
+constexpr int kProfundidadMaxima = 64;
 
 } // namespace
 
@@ -125,6 +128,7 @@ public:
     LecturaJson leer() {
         LecturaJson r;
         pos_ = 1;
+        profundidad_ = 1; // the top container
         pendiente_.reset();
         saltarBlancos();
         if (car() == u'{') {
@@ -183,11 +187,20 @@ private:
     std::optional<ValorJson> leerValor() {
         saltarBlancos();
         const QChar c = car();
-        if (c == u'{') {
-            return ValorJson(leerObjeto());
-        }
-        if (c == u'[') {
-            return ValorJson(leerLista());
+        if (c == u'{' || c == u'[') {
+            // Past the limit the whole reading stops here: one line, this
+            // container is not stored, and every open one returns what it
+            // holds without a line of its own.
+            if (profundidad_ == kProfundidadMaxima) {
+                errores_ += u"Nesting deeper than "_s + QString::number(kProfundidadMaxima) +
+                            u" levels at position "_s + QString::number(pos_) + kFinLinea;
+                detenida_ = true;
+                return std::nullopt;
+            }
+            ++profundidad_;
+            ValorJson v = c == u'{' ? ValorJson(leerObjeto()) : ValorJson(leerLista());
+            --profundidad_;
+            return v;
         }
         if (c == u'"' || c == u'\'') {
             return ValorJson(leerTexto());
@@ -225,6 +238,9 @@ private:
                     pendiente_ = kClaveRepetida;
                 }
             }
+            if (detenida_) {
+                return d;
+            }
             if (pendiente_) {
                 errores_ += *pendiente_ + u": "_s + clave + kFinLinea;
                 return d;
@@ -254,6 +270,9 @@ private:
             const int antes = pos_;
             if (std::optional<ValorJson> v = leerValor()) {
                 l->Add(std::move(*v));
+            }
+            if (detenida_) {
+                return l;
             }
             if (pendiente_) {
                 errores_ += *pendiente_ + u": "_s + t_.mid(pos_ - 1, 20) + kFinLinea;
@@ -406,6 +425,8 @@ private:
     int pos_ = 1;
     QString errores_;
     std::optional<QString> pendiente_;
+    int profundidad_ = 0; // containers open at the cursor
+    bool detenida_ = false;
 };
 
 } // namespace

@@ -95,6 +95,7 @@ struct LecturaJson {
 
 // Never fails: what cannot be read is told in `errores` and the containers
 // come back as far as they were read. Nothing after the top value is looked at.
+// Objects and arrays nested deeper than 64 levels end the reading there.
 LecturaJson LeerJson(const QString& texto);
 
 } // namespace topigeon

@@ -87,6 +87,12 @@ void PeticionTopigeon(LReloja1& w) {
     const topigeon::RespuestaServicio r = topigeon::pedir(d);
     w.Text30->setText(topigeon::resumenPeticion(d));
     if (!hayDatos(w, r)) {
+        // A failed reply lists nothing: no count of an earlier reading stays
+        // beside the empty list, and there is nothing to store.
+        if (r.fin == topigeon::RespuestaServicio::Fin::Fallo) {
+            w.Label87->clear();
+            w.Command16->setEnabled(false);
+        }
         return;
     }
     w.ListView7->clearRows();

@@ -15,14 +15,6 @@ QString codificado(const QString& valor) {
     return QString::fromLatin1(QUrl::toPercentEncoding(valor.trimmed()));
 }
 
-QString raiz(const QString& direccion) {
-    QString d = direccion.trimmed();
-    while (d.endsWith(u'/')) {
-        d.chop(1);
-    }
-    return d + u"/api/"_s;
-}
-
 QString acto(Acto a) {
     switch (a) {
     case Acto::Carreras:
@@ -56,8 +48,20 @@ QString fechaLlegada(const QString& backtime) {
 
 } // namespace
 
+QString baseServicio(const QString& direccion) {
+    QString d = direccion.trimmed();
+    while (d.endsWith(u'/')) {
+        d.chop(1);
+    }
+    // The setting may name the host alone or the whole base with its path.
+    if (!d.endsWith(u"/api"_s, Qt::CaseInsensitive)) {
+        d += u"/api"_s;
+    }
+    return d + u'/';
+}
+
 QString direccionPeticion(const DatosPeticion& d) {
-    return raiz(d.direccion) + u"?act="_s + acto(d.acto) + u"&raceno="_s +
+    return baseServicio(d.direccion) + u"?act="_s + acto(d.acto) + u"&raceno="_s +
            (d.acto == Acto::Carreras ? QString() : codificado(d.carrera)) +
            (d.acto == Acto::Enceste ? u"&markedyear="_s : u"&raceyear="_s) + codificado(d.ano) +
            u"&uname="_s + codificado(d.usuario) + u"&ukey="_s + codificado(d.clave) +
@@ -65,7 +69,7 @@ QString direccionPeticion(const DatosPeticion& d) {
 }
 
 QString resumenPeticion(const DatosPeticion& d) {
-    return u"URL: "_s + raiz(d.direccion) + u", Race: "_s +
+    return u"URL: "_s + baseServicio(d.direccion) + u", Race: "_s +
            (d.acto == Acto::Carreras ? QString() : d.carrera.trimmed()) + u", Year: "_s +
            d.ano.trimmed() + u", Name: "_s + d.usuario.trimmed() + u", Key: "_s +
            QString(d.clave.trimmed().size(), u'*') + u", Club: "_s + d.club.trimmed();
@@ -100,9 +104,19 @@ RespuestaServicio pedir(const DatosPeticion& d, int segundos) {
         return fallo(c.problema);
     }
     const LecturaJson j = LeerJson(c.cuerpo);
+    const QString sinForma = u"no es un objeto con \"Status\" y una lista \"Data\""_s;
+    if (!j.raiz.objeto()) {
+        return fallo(sinForma);
+    }
+    // A reply read only in part (cut short, a number out of range, nested
+    // past the limit) lists nothing: its rows would be halves. What the
+    // reader wrote is not shown, since it quotes the reply.
+    if (!j.errores.isEmpty()) {
+        return fallo(u"la respuesta está incompleta o dañada"_s);
+    }
     const ValorJson& estado = j.raiz[u"Status"_s];
-    if (!j.raiz.objeto() || estado.esVacio()) {
-        return fallo(u"no es un objeto con \"Status\" y una lista \"Data\""_s);
+    if (estado.esVacio()) {
+        return fallo(sinForma);
     }
     if (estado.texto() == u"No Data"_s) {
         r.fin = RespuestaServicio::Fin::SinDatos;
@@ -110,7 +124,7 @@ RespuestaServicio pedir(const DatosPeticion& d, int segundos) {
         return r;
     }
     if (!j.raiz[u"Data"_s].lista()) {
-        return fallo(u"no es un objeto con \"Status\" y una lista \"Data\""_s);
+        return fallo(sinForma);
     }
     r.fin = RespuestaServicio::Fin::Datos;
     r.datos = j.raiz[u"Data"_s];

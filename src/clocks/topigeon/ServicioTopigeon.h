@@ -15,12 +15,16 @@ namespace topigeon {
 enum class Acto { Carreras, Enceste, Llegadas };
 
 struct DatosPeticion {
-    QString direccion; // the service's address (scheme and host), as set up
+    QString direccion; // the service's address as set up (see baseServicio)
     Acto acto = Acto::Carreras;
     QString carrera; // race number; the race list sends none
     QString ano;     // the year box for the race list, the working season otherwise
     QString usuario, clave, club;
 };
+
+// The service's base address ending in "/api/": the setting as it stands
+// when it already ends so, else its scheme and host followed by "/api/".
+QString baseServicio(const QString& direccion);
 
 // The address asked: the service's "/api/" and the six query keys in their
 // order, each value trimmed and percent-encoded. It holds the key: never
@@ -53,9 +57,10 @@ struct CuerpoHttp {
 };
 CuerpoHttp PeticionHttp(const QString& direccion, int segundos);
 
-// Asks and reads the reply: an HTTP error, a time-out, no connection, or a
-// body that is no object with "Status" and an array "Data" is a failure named
-// in `mensaje`, which shows the address without its query.
+// Asks and reads the reply: an HTTP error, a time-out, no connection, a body
+// that is no object with "Status" and an array "Data", or one that does not
+// read whole is a failure named in `mensaje`, which shows the address without
+// its query.
 RespuestaServicio pedir(const DatosPeticion& d, int segundos = 30);
 
 // The race choice's entry of one race: its number in 8 characters, two

@@ -1,5 +1,7 @@
 #include "clocks/window/LecturaReloj.h"
 
+#include "clocks/topigeon/ServicioTopigeon.h"
+
 #include "platform/db/Database.h"
 #include "platform/db/FieldReader.h"
 #include "platform/db/Recordset.h"
@@ -128,8 +130,8 @@ QString claveOculta(const QString& clave) {
 }
 
 QString textoPeticion(const CajasPeticionTopigeon& p) {
-    return p.direccion +
-           (p.enceste ? u"/api/?act=get_marked&raceno="_s : u"/api/?act=get_race&raceno="_s) +
+    return topigeon::baseServicio(p.direccion) +
+           (p.enceste ? u"?act=get_marked&raceno="_s : u"?act=get_race&raceno="_s) +
            p.concurso.trimmed() + (p.enceste ? u"&markedyear="_s : u"&raceyear="_s) +
            p.ano.trimmed() + u"&uname="_s + p.usuario.trimmed() + u"&ukey="_s +
            claveOculta(p.clave) + u"&clubno="_s + p.club.trimmed();

@@ -41,6 +41,19 @@ QString arbol(const ValorJson& v) {
     return {};
 }
 
+// `apertura` repeated n times, then closed.
+QString anidado(const QString& apertura, int n) {
+    QString t = apertura.repeated(n);
+    for (qsizetype i = t.size() - 1; i >= 0; --i) {
+        if (t[i] == u'[') {
+            t += u']';
+        } else if (t[i] == u'{') {
+            t += u'}';
+        }
+    }
+    return t;
+}
+
 const QString kRepetida = u"Esta clave ya está asociada a un elemento de esta colección"_s;
 
 struct Caso {
@@ -99,6 +112,11 @@ TEST(LeerJson, ReadsLenientTextsAndTellsWhatWentWrong) {
          {}},
         {u"a number past 96 bits", u"[79228162514264337593543950336]"_s, u"[]"_s,
          u"Desbordamiento: ]\r\n"_s},
+        {u"64 levels are read", anidado(u"["_s, 64), anidado(u"["_s, 64), {}},
+        {u"the 65th level ends the reading", anidado(u"["_s, 65), anidado(u"["_s, 64),
+         u"Nesting deeper than 64 levels at position 65\r\n"_s},
+        {u"a hundred thousand levels end it the same", u"{\"a\":["_s.repeated(100'000),
+         anidado(u"{\"a\":["_s, 32), u"Nesting deeper than 64 levels at position 193\r\n"_s},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(QString::fromUtf16(c.nombre).toStdString());

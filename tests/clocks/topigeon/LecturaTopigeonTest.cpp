@@ -118,6 +118,48 @@ TEST_F(ServicioTopigeon, ArrivalsAndBasketingOfTheRaceTypedInTheWorkingSeason) {
     EXPECT_EQ(servidor.peticiones().size(), 4);
 }
 
+// A reply read only in part lists nothing and leaves nothing to store, also
+// after a reading that listed rows.
+TEST_F(ServicioTopigeon, AReplyReadOnlyInPartIsAFailedReply) {
+    relojes::LReloja1& w = abrir();
+    servidor.responder(200, R"({"Status":"OK","Data":[]})");
+    elegirApi(w);
+    w.Text31->setText(u"12"_s);
+    const QByteArray llegada = R"({"pring_no":"ESP21-0123456","ringno":"E1",)"
+                               R"("backtime":"2021-10-14 12:12:12.583","raceno":"12"})";
+    const struct {
+        const char* nombre;
+        QByteArray cuerpo;
+    } casos[] = {
+        {"cut inside its second element",
+         R"({"Status":"OK","Data":[)" + llegada +
+             R"(,{"pring_no":"ESP21-0123457","backtime":"2021-10-14 00:00:0)"},
+        {"a ring number of 30 digits",
+         R"({"Status":"OK","Data":[{"pring_no":"ESP21-0123456","ringno":)"
+         R"(123456789012345678901234567890,"backtime":"2021-10-14 12:12:12.583"}]})"},
+        {"nested a thousand deep", R"({"Status":"OK","Data":[)" + llegada + "," +
+                                       QByteArray(1000, '[') + QByteArray(1000, ']') + "]}"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        servidor.responder(200, R"({"Status":"OK","Data":[)" + llegada + "]}");
+        w.Command15->click();
+        ASSERT_EQ(lista().size(), 1);
+        ASSERT_TRUE(w.Command16->isEnabled());
+
+        servidor.responder(200, c.cuerpo);
+        dialogs()
+            .expectMessage(u"No se ha podido leer la respuesta del servicio web ("_s +
+                           servidor.direccion() +
+                           u"/api/): la respuesta está incompleta o dañada."_s)
+            .title(u"Aviso"_s);
+        w.Command15->click();
+        EXPECT_TRUE(lista().isEmpty());
+        EXPECT_FALSE(w.Command16->isEnabled());
+        EXPECT_TRUE(w.Label87->text().isEmpty());
+    }
+}
+
 // The vendor's workbooks through "M Peticion al Servidor" with "Archivo" and
 // "Xls", and the store of what they list.
 class LibroEnPestana : public PestanaTopigeon {

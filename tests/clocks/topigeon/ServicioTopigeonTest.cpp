@@ -28,6 +28,11 @@ TEST(PeticionTopigeon, AsksTheSixKeysInTheirOrder) {
     DatosPeticion raro = datos(Acto::Llegadas);
     raro.usuario = u"ana & luis"_s;
     raro.club = u"7/7ñ"_s;
+    // The setting naming the whole base already.
+    DatosPeticion conApi = datos(Acto::Llegadas);
+    conApi.direccion = u" https://servicio.example/api/ "_s;
+    DatosPeticion conApi2 = datos(Acto::Llegadas);
+    conApi2.direccion = u"https://servicio.example/API"_s;
     const struct {
         DatosPeticion d;
         QString direccion;
@@ -43,6 +48,10 @@ TEST(PeticionTopigeon, AsksTheSixKeysInTheirOrder) {
          u"&ukey=0123456789abcdef&clubno=77"_s},
         {raro, u"https://servicio.example/api/?act=get_race&raceno=12&raceyear=2024"
                u"&uname=ana%20%26%20luis&ukey=0123456789abcdef&clubno=7%2F7%C3%B1"_s},
+        {conApi, u"https://servicio.example/api/?act=get_race&raceno=12&raceyear=2024&uname=pepe"
+                 u"&ukey=0123456789abcdef&clubno=77"_s},
+        {conApi2, u"https://servicio.example/API/?act=get_race&raceno=12&raceyear=2024&uname=pepe"
+                  u"&ukey=0123456789abcdef&clubno=77"_s},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.direccion.toStdString());
@@ -126,6 +135,12 @@ TEST_F(ServicioLocal, ReadsTheDataArray) {
               u"No hay datos en la dirección indicada.\nRevise los datos de conexión."_s);
 }
 
+// The arrivals reply cut after the time of its second pigeon began.
+const QByteArray kCortada = R"({"Status":"OK","Data":[{"pring_no":"ESP21-1","ringno":"E1",)"
+                            R"("backtime":"2021-10-14 12:12:12"},{"pring_no":"ESP21-2",)"
+                            R"("ringno":"E2","backtime":"2021-10-14 00:00:0)";
+const QString kDanada = u"la respuesta está incompleta o dañada."_s;
+
 TEST_F(ServicioLocal, NamesWhatFailedAndNeverTheKey) {
     QStringList registro;
     static QStringList* destino = nullptr;
@@ -157,6 +172,19 @@ TEST_F(ServicioLocal, NamesWhatFailedAndNeverTheKey) {
         {u"an array",
          {200, R"([{"Status":"OK"}])", "application/json", false},
          base + u"no es un objeto con \"Status\" y una lista \"Data\"."_s},
+        {u"a reply cut inside its second element",
+         {200, kCortada, "application/json", false},
+         base + kDanada},
+        {u"a ring number of 30 digits",
+         {200,
+          R"({"Status":"OK","Data":[{"pring_no":"ESP21-1","ringno":)"
+          R"(123456789012345678901234567890,"backtime":"2021-10-14 12:00:00"}]})",
+          "application/json", false},
+         base + kDanada},
+        {u"a thousand nested arrays",
+         {200, R"({"Status":"OK","Data":)" + QByteArray(1000, '[') + QByteArray(1000, ']') + "}",
+          "application/json", false},
+         base + kDanada},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(QString::fromUtf16(c.nombre).toStdString());
