@@ -25,11 +25,24 @@ using Perfil = PerfilReloj;
 struct Fila {
     QString anilla;
     bool nueva = true;
+    bool tiempoNoPositivo = false;
     QStringList columnas;
     db::Params valores;
     void set(const QString& c, const QVariant& v) {
         columnas << c;
         valores << v;
+    }
+    // A later row of the same ring over this one: its values win, the
+    // columns it does not write keep this one's.
+    void sobre(const Fila& luego) {
+        for (qsizetype i = 0; i < luego.columnas.size(); ++i) {
+            if (const qsizetype j = columnas.indexOf(luego.columnas[i]); j >= 0) {
+                valores[j] = luego.valores[i];
+            } else {
+                set(luego.columnas[i], luego.valores[i]);
+            }
+        }
+        tiempoNoPositivo = luego.tiempoNoPositivo;
     }
 };
 
@@ -73,6 +86,11 @@ QString ResultadoGrabacion::aviso() const {
         partes << u"Palomas con hora o fecha que no se lee, no grabadas: "_s +
                       ilegibles.join(u", "_s);
     }
+    if (!repetidas.isEmpty()) {
+        partes
+            << u"Anillas leídas más de una vez, grabadas una sola vez con su última lectura: "_s +
+                   repetidas.join(u", "_s);
+    }
     if (!tiemposNoPositivos.isEmpty()) {
         partes << u"Palomas con tiempo de vuelo cero o negativo (velocidad 0): "_s +
                       tiemposNoPositivos.join(u", "_s);
@@ -100,6 +118,8 @@ ResultadoGrabacion GrabarLlegadasReloj(db::Database& pal, const QList<LlegadaRel
         r.mensaje = kNoCabe.arg(anilla, campo, valor);
         r.grabadas = 0;
         r.sinNumero.clear();
+        r.ilegibles.clear();
+        r.repetidas.clear();
         r.tiemposNoPositivos.clear();
         return r;
     };
@@ -135,126 +155,151 @@ ResultadoGrabacion GrabarLlegadasReloj(db::Database& pal, const QList<LlegadaRel
                               : QString();
     const int n = static_cast<int>(filas.size());
 
-    entrada::prepararIndices(pal);
     QList<Fila> escribir;
-    QHash<QString, bool> vistas; // rings of this list already placed: their row exists then
-    for (const LlegadaReloj& l : filas) {
-        if (p.filtrarCarreras) {
-            const double carrera = numeroCarrera(l.carrera);
-            if (carrera == 0 || !p.carreras.contains(carrera)) {
+    QString enCurso = primera; // the ring the message of a failure names
+    // Every step that reads or writes the file is inside: a busy or damaged
+    // file ends the store with its message, never past it.
+    try {
+        entrada::prepararIndices(pal);
+        QHash<QString, qsizetype> vistas; // rings of this list already placed, by their row
+        for (const LlegadaReloj& l : filas) {
+            if (p.filtrarCarreras) {
+                const double carrera = numeroCarrera(l.carrera);
+                if (carrera == 0 || !p.carreras.contains(carrera)) {
+                    continue;
+                }
+            }
+            const anillas::AnillaReloj a = anillas::AnillaDeReloj(l.anilla, p.anilla, m.comunidad);
+            if (!a.conNumero) {
+                r.sinNumero << l.anilla.trimmed();
                 continue;
             }
-        }
-        const anillas::AnillaReloj a = anillas::AnillaDeReloj(l.anilla, p.anilla, m.comunidad);
-        if (!a.conNumero) {
-            r.sinNumero << l.anilla.trimmed();
-            continue;
-        }
-        Fila f;
-        f.anilla = a.anilla;
-        const QString clave = a.anilla.trimmed().toCaseFolded();
-        f.nueva = !vistas.contains(clave) && !existe(pal, codigo, socio, a.anilla);
-        vistas.insert(clave, true);
+            const bool llega = !flight::sinLlegada(l.hora);
+            // A time that is no arrival and no time either: the ring's row keeps
+            // what it held.
+            if (llega && !flight::horaLlegadaValida(l.hora)) {
+                r.ilegibles << l.anilla.trimmed();
+                continue;
+            }
+            Fila f;
+            f.anilla = a.anilla;
+            enCurso = a.anilla;
+            const QString clave = a.anilla.trimmed().toCaseFolded();
+            const auto vista = vistas.constFind(clave);
+            f.nueva = vista == vistas.cend() && !existe(pal, codigo, socio, a.anilla);
 
-        const bool llega = !flight::sinLlegada(l.hora);
-        double tireal = 0, velocidad = 0;
-        if (llega && !encestar &&
-            flight::minutosLlegada(l.hora, flight::LecturaLlegada::SegundosDosCifras) > 0) {
-            const flight::Vuelo v = flight::calcularTiempoVuelo(
-                minutos, l.hora, flight::LecturaLlegada::SegundosDosCifras, l.dia, 0, m.distancia);
-            if (v.tiempoNoPositivo) {
-                r.tiemposNoPositivos << a.anilla;
+            double tireal = 0, velocidad = 0;
+            if (llega && !encestar) {
+                const flight::Vuelo v = flight::calcularTiempoVuelo(
+                    minutos, l.hora, flight::LecturaLlegada::SegundosDosCifras, l.dia, 0,
+                    m.distancia);
+                if (v.tiempoNoPositivo) {
+                    f.tiempoNoPositivo = true;
+                } else {
+                    tireal = v.tiempoGuardado;
+                    velocidad = v.velocidadGuardada;
+                }
+            }
+
+            f.set(u"pais"_s, p.paisDeAnilla ? (p.importarPais ? a.pais : QString()) : l.pais);
+            f.set(u"anilla"_s, a.anilla);
+            f.set(u"comprobacion"_s, llega ? l.hora : QString());
+            f.set(u"dia"_s, l.dia);
+            f.set(u"codigo"_s, codigo);
+            f.set(u"socio"_s, socio);
+            if (p.licreg) {
+                f.set(u"licreg"_s, m.licreg.trimmed());
+            }
+            f.set(u"fecha"_s, m.fsuelta.trimmed());
+            if (grupos) {
+                f.set(u"grupon"_s, QString(m.zona.trimmed() + m.gn.trimmed()));
+                f.set(u"grupor"_s, QString(m.zona.trimmed() + m.gr.trimmed()));
+                f.set(u"grupos"_s, QString(m.zona.trimmed() + m.gs.trimmed()));
+                if (f.nueva) {
+                    f.set(u"cesta"_s, u"0"_s);
+                }
+            }
+            f.set(u"club"_s, m.club.trimmed());
+            f.set(u"distancia"_s, vb::Fix(m.distancia));
+            f.set(u"nreloj"_s, u"1"_s);
+            f.set(u"desviacion1"_s, desv1);
+            f.set(u"desviacion2"_s, desv2);
+            if (p.rosor == Perfil::Rosor::Siempre || f.nueva || encestar) {
+                f.set(u"rosor"_s, l.chip);
+            }
+            switch (p.palenv) {
+            case Perfil::Palenv::Filas:
+                f.set(u"palenv"_s, n);
+                break;
+            case Perfil::Palenv::Cesto:
+                f.set(u"palenv"_s, p.cesto);
+                break;
+            case Perfil::Palenv::Caja:
+                f.set(u"palenv"_s, palenv);
+                break;
+            }
+            f.set(u"palreg"_s, palreg);
+            f.set(u"ordenadas"_s, ordenadas);
+            f.set(u"abcisas"_s, abcisas);
+            f.set(u"huso"_s, m.huso);
+            f.set(u"mcampto"_s, c.mcampto);
+            f.set(u"lectura"_s, u"E"_s);
+            switch (p.carrera) {
+            case Perfil::Carrera::Columna:
+                f.set(u"carrera"_s, l.carrera);
+                break;
+            case Perfil::Carrera::TerceraYCuarta:
+                f.set(u"carrera"_s, l.carrera.trimmed().mid(2, 2));
+                break;
+            case Perfil::Carrera::NoSeEscribe:
+                break;
+            case Perfil::Carrera::Valor:
+                f.set(u"carrera"_s, textoNumero(numeroCarrera(l.carrera)));
+                break;
+            }
+            QString apertura = encestar ? QString() : u"Si"_s;
+            if (p.apertura == Perfil::Apertura::NuevasConNo && encestar && f.nueva) {
+                apertura = u"No"_s;
+            }
+            f.set(u"apertura"_s, apertura);
+            if (p.designacion) {
+                f.set(u"desigc"_s, desig);
+            }
+            f.set(u"velocidad"_s, velocidad);
+            f.set(u"tireal"_s, tireal);
+            // A ring listed again is one pigeon: one row, written once, counted once.
+            if (vista != vistas.cend()) {
+                escribir[*vista].sobre(f);
+                if (!r.repetidas.contains(a.anilla)) {
+                    r.repetidas << a.anilla;
+                }
             } else {
-                tireal = v.tiempoGuardado;
-                velocidad = v.velocidadGuardada;
+                vistas.insert(clave, escribir.size());
+                escribir << f;
+            }
+        }
+        for (const Fila& f : escribir) {
+            if (f.tiempoNoPositivo) {
+                r.tiemposNoPositivos << f.anilla;
             }
         }
 
-        f.set(u"pais"_s, p.paisDeAnilla ? (p.importarPais ? a.pais : QString()) : l.pais);
-        f.set(u"anilla"_s, a.anilla);
-        f.set(u"comprobacion"_s, llega ? l.hora : QString());
-        f.set(u"dia"_s, l.dia);
-        f.set(u"codigo"_s, codigo);
-        f.set(u"socio"_s, socio);
-        if (p.licreg) {
-            f.set(u"licreg"_s, m.licreg.trimmed());
-        }
-        f.set(u"fecha"_s, m.fsuelta.trimmed());
-        if (grupos) {
-            f.set(u"grupon"_s, QString(m.zona.trimmed() + m.gn.trimmed()));
-            f.set(u"grupor"_s, QString(m.zona.trimmed() + m.gr.trimmed()));
-            f.set(u"grupos"_s, QString(m.zona.trimmed() + m.gs.trimmed()));
-            if (f.nueva) {
-                f.set(u"cesta"_s, u"0"_s);
+        // A value its column cannot take stops the store before anything is written.
+        const db::TableDef coldeta = pal.tableDef(u"coldeta"_s);
+        for (const Fila& f : escribir) {
+            for (qsizetype i = 0; i < f.columnas.size(); ++i) {
+                const db::Field& campo = coldeta.field(f.columnas[i]);
+                const QVariant& v = f.valores[i];
+                if (campo.type == db::FieldType::Text && v.typeId() == QMetaType::QString &&
+                    v.toString().size() > campo.size) {
+                    return rechazo(f.anilla, campo.name, v.toString());
+                }
             }
         }
-        f.set(u"club"_s, m.club.trimmed());
-        f.set(u"distancia"_s, vb::Fix(m.distancia));
-        f.set(u"nreloj"_s, u"1"_s);
-        f.set(u"desviacion1"_s, desv1);
-        f.set(u"desviacion2"_s, desv2);
-        if (p.rosor == Perfil::Rosor::Siempre || f.nueva || encestar) {
-            f.set(u"rosor"_s, l.chip);
-        }
-        switch (p.palenv) {
-        case Perfil::Palenv::Filas:
-            f.set(u"palenv"_s, n);
-            break;
-        case Perfil::Palenv::Cesto:
-            f.set(u"palenv"_s, p.cesto);
-            break;
-        case Perfil::Palenv::Caja:
-            f.set(u"palenv"_s, palenv);
-            break;
-        }
-        f.set(u"palreg"_s, palreg);
-        f.set(u"ordenadas"_s, ordenadas);
-        f.set(u"abcisas"_s, abcisas);
-        f.set(u"huso"_s, m.huso);
-        f.set(u"mcampto"_s, c.mcampto);
-        f.set(u"lectura"_s, u"E"_s);
-        switch (p.carrera) {
-        case Perfil::Carrera::Columna:
-            f.set(u"carrera"_s, l.carrera);
-            break;
-        case Perfil::Carrera::TerceraYCuarta:
-            f.set(u"carrera"_s, l.carrera.trimmed().mid(2, 2));
-            break;
-        case Perfil::Carrera::NoSeEscribe:
-            break;
-        case Perfil::Carrera::Valor:
-            f.set(u"carrera"_s, textoNumero(numeroCarrera(l.carrera)));
-            break;
-        }
-        QString apertura = encestar ? QString() : u"Si"_s;
-        if (p.apertura == Perfil::Apertura::NuevasConNo && encestar && f.nueva) {
-            apertura = u"No"_s;
-        }
-        f.set(u"apertura"_s, apertura);
-        if (p.designacion) {
-            f.set(u"desigc"_s, desig);
-        }
-        f.set(u"velocidad"_s, velocidad);
-        f.set(u"tireal"_s, tireal);
-        escribir << f;
-    }
 
-    // A value its column cannot take stops the store before anything is written.
-    const db::TableDef coldeta = pal.tableDef(u"coldeta"_s);
-    for (const Fila& f : escribir) {
-        for (qsizetype i = 0; i < f.columnas.size(); ++i) {
-            const db::Field& campo = coldeta.field(f.columnas[i]);
-            const QVariant& v = f.valores[i];
-            if (campo.type == db::FieldType::Text && v.typeId() == QMetaType::QString &&
-                v.toString().size() > campo.size) {
-                return rechazo(f.anilla, campo.name, v.toString());
-            }
-        }
-    }
-
-    try {
         db::Transaction t(pal);
         for (const Fila& f : escribir) {
+            enCurso = f.anilla;
             if (f.nueva) {
                 const QStringList marcas(f.columnas.size(), u"?"_s);
                 pal.execute(u"insert into coldeta ("_s + f.columnas.join(u',') + u") values ("_s +
@@ -275,11 +320,10 @@ ResultadoGrabacion GrabarLlegadasReloj(db::Database& pal, const QList<LlegadaRel
         }
         t.commit();
     } catch (const std::exception& e) {
-        const QString anilla = r.grabadas < escribir.size() ? escribir[r.grabadas].anilla : primera;
         r = {};
         r.fin = ResultadoGrabacion::Fin::Error;
         r.mensaje =
-            u"No se ha grabado ninguna paloma. Anilla %1: %2"_s.arg(anilla, db::errorText(e));
+            u"No se ha grabado ninguna paloma. Anilla %1: %2"_s.arg(enCurso, db::errorText(e));
     }
     return r;
 }

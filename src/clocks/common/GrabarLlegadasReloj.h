@@ -104,11 +104,12 @@ struct ResultadoGrabacion {
         Error,        // the database refused: nothing stored
     };
     Fin fin = Fin::Grabada;
-    int grabadas = 0;               // list rows stored, new or rewritten
+    int grabadas = 0;               // rings stored, new or rewritten, each once
     QString mensaje;                // why nothing was stored
     QStringList sinNumero;          // rings left out as listed: their number has no digit
     QStringList tiemposNoPositivos; // rings stored with flight time and speed 0
     QStringList ilegibles;          // rings left out: their time or date does not read
+    QStringList repetidas;          // rings listed more than once: one row, the last listed
     // The closing notice of what was left out or zeroed; empty when nothing.
     QString aviso() const;
 };

@@ -100,7 +100,7 @@ relojes::ResultadoGrabacion grabarListaTopigeon(db::Database& pal, const QList<F
     relojes::ResultadoGrabacion r = relojes::GrabarLlegadasReloj(
         pal, l.filas, c, perfilTopigeon(servicio, static_cast<int>(lista.size())));
     if (r.fin == relojes::ResultadoGrabacion::Fin::Grabada) {
-        r.ilegibles = l.ilegibles;
+        r.ilegibles = l.ilegibles + r.ilegibles;
     }
     return r;
 }

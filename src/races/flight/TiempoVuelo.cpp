@@ -54,6 +54,29 @@ bool sinLlegada(const QString& c) {
     return v.isEmpty() || v == u"00:00:00" || v == u"  :  :";
 }
 
+bool horaLlegadaValida(const QString& c) {
+    const auto cifra = [&](qsizetype i) { return i < c.size() && c[i] >= u'0' && c[i] <= u'9'; };
+    const auto cifras = [&](qsizetype i, int tope) {
+        return cifra(i) && cifra(i + 1) &&
+               (c[i].unicode() - u'0') * 10 + (c[i + 1].unicode() - u'0') < tope;
+    };
+    if (!cifras(0, 24) || c.mid(2, 1) != u":"_s || !cifras(3, 60) || c.mid(5, 1) != u":"_s ||
+        !cifras(6, 60)) {
+        return false;
+    }
+    qsizetype i = 8;
+    if (i < c.size() && (c[i] == u'.' || c[i] == u',')) {
+        for (++i; cifra(i); ++i) {
+        }
+    }
+    for (; i < c.size(); ++i) {
+        if (c[i] != u' ') {
+            return false;
+        }
+    }
+    return true;
+}
+
 bool hayLlegada(const QVariant& comprobacion) {
     return !comprobacion.isNull() && !sinLlegada(comprobacion.toString());
 }

@@ -65,6 +65,13 @@ double minutosLlegada(const QString& llegada, LecturaLlegada lectura);
 // trailing blanks aside as the database compares texts.
 bool sinLlegada(const QString& comprobacion);
 
+// The other half of the arrival rule: a check time that is an arrival is a
+// clock time "hh:mm:ss", two digits each, below 24, 60 and 60, as the clock
+// readings give it; a fraction of the second after "." or "," and trailing
+// blanks aside. A time that is neither this nor sinLlegada() ("??:??:??",
+// "25:61:00", "1:2") does not read: no flight can be worked out from it.
+bool horaLlegadaValida(const QString& comprobacion);
+
 // The same for a stored check time: Null has not arrived either. Every reader
 // of a race's arrivals goes through this or its twin in a query below.
 bool hayLlegada(const QVariant& comprobacion);

@@ -104,6 +104,43 @@ TEST_F(GrabarBenzing, TheReadingIsStoredByTheRegionsRules) {
     }
 }
 
+// A stamp or a file time that is no time is no arrival: the ring's row
+// keeps what it held and the notice names it; a stamp before the release is
+// stored with zeros and named.
+TEST_F(GrabarBenzing, TimesThatDoNotReadAreLeftOutAndNamed) {
+    const QString ruta = programFolder() + u"/reloj.txt"_s;
+    escribirReloj(ruta, 1, sistema("GARCIA", "100"),
+                  {{0, evaluacion("<", "19", "0084210", "01", "2605161A0530", "CHIPA")},
+                   {0, evaluacion("<", "19", "0004711", "01", "260516256100", "CHIPB")},
+                   {0, evaluacion("<", "19", "0000005", "01", "260516065900", "CHIPC")}});
+    vendor::SimuladorBenzing reloj;
+    ASSERT_TRUE(reloj.cargar(ruta));
+    QList<relojes::FilaBenzing> filas =
+        relojes::leerEvaluacion(reloj, pal(), {1, {u"01"_s}, u"16/05/26"_s, u"Social"_s}).filas;
+    relojes::FilaBenzing archivo; // as the Benzing file lists it
+    archivo.pais = u"Esp"_s;
+    archivo.anilla = u"19-0000006"_s;
+    archivo.comprobacion = u"??:??:??"_s;
+    archivo.dia = u"1"_s;
+    archivo.carrera = u"01"_s;
+    filas << archivo;
+    fila(
+        {{u"socio"_s, u"100"_s}, {u"anilla"_s, u"19-84210"_s}, {u"comprobacion"_s, u"08:00:00"_s}});
+
+    const relojes::ResultadoGrabacion r =
+        relojes::grabarListaBenzing(pal(), filas, contexto(u"Dalmacia"_s, u"Regional"_s), false);
+    ASSERT_EQ(r.fin, relojes::ResultadoGrabacion::Fin::Grabada) << r.mensaje.toStdString();
+    EXPECT_EQ(relojes::textoGrabadas(r.grabadas), u"Palomas Grabadas: 1"_s);
+    EXPECT_EQ(pal().openRecordset(u"select * from coldeta where socio = '100'"_s).recordCount(), 2);
+    EXPECT_EQ(col(u"19-84210"_s, u"comprobacion"_s).toString(), u"08:00:00"_s);
+    EXPECT_EQ(col(u"19-5"_s, u"comprobacion"_s).toString(), u"06:59:00"_s);
+    EXPECT_DOUBLE_EQ(col(u"19-5"_s, u"velocidad"_s).toDouble(), 0);
+    EXPECT_EQ(r.aviso(),
+              u"Palomas con hora o fecha que no se lee, no grabadas: 19-0084210, 19-0004711, "
+              u"19-0000006\n"
+              u"Palomas con tiempo de vuelo cero o negativo (velocidad 0): 19-5"_s);
+}
+
 TEST_F(GrabarBenzing, AnEmptyListStoresNothing) {
     const auto r =
         relojes::grabarListaBenzing(pal(), {}, contexto(u"Brezalia"_s, u"Regional"_s), true);

@@ -145,6 +145,20 @@ TEST_F(GrabarBricon, StoresTheListIntoTheMembersRows) {
     }
 }
 
+// A ring whose number holds no digit names no pigeon: it is left out and
+// named, never stored as 21-0, where two such pigeons would become one.
+TEST_F(GrabarBricon, RingsWithoutNumberAreLeftOutAndNamed) {
+    const auto r = relojes::grabarListaBricon(pal(),
+                                              {llegada(u"21-ABCDEFG"_s, u"14:05:30"_s, u"1"_s),
+                                               llegada(u"21/ XY"_s, u"14:06:00"_s, u"1"_s),
+                                               llegada(u"21-0000007"_s, u"14:05:30"_s, u"1"_s)},
+                                              contexto(), {u"1"_s, u""_s, u""_s});
+    ASSERT_EQ(r.fin, Fin::Grabada) << r.mensaje.toStdString();
+    EXPECT_EQ(r.grabadas, 1);
+    EXPECT_EQ(col(u"21-0"_s, u"comprobacion"_s), u"<no row>"_s);
+    EXPECT_EQ(r.aviso(), u"Anillas sin número, no grabadas: 21-ABCDEFG, 21/ XY"_s);
+}
+
 TEST_F(GrabarBricon, WhileBasketingNoFlightIsComputed) {
     const auto r =
         relojes::grabarListaBricon(pal(), {llegada(u"21-0000007"_s, u"14:05:30"_s, u"1"_s)},

@@ -1,6 +1,8 @@
 #include "clocks/common/GrabarLlegadasReloj.h"
 
+#include "clocks/topigeon/GrabarTopigeon.h"
 #include "tests/races/flight/CarreraFixture.h"
+#include "tests/support/ArchivoOcupado.h"
 
 using namespace Qt::StringLiterals;
 using entrada::Modo;
@@ -300,16 +302,63 @@ TEST_F(GrabarReloj, EachMakesProfileOnNewAndExistingRows) {
     EXPECT_EQ(filas(u"200"_s), 1);
 }
 
-TEST_F(GrabarReloj, ARingListedTwiceEndsAsOneRowAndBothCount) {
-    const QList<LlegadaReloj> lista{{{}, u"19-0000007"_s, u"10:00:00"_s, u"1"_s, u"01"_s, {}},
+// A ring listed twice is one pigeon: one row with the later listing's
+// values, counted once and named. Its first listing's flight of 0 is not
+// named, since the later one replaced it.
+TEST_F(GrabarReloj, ARingListedTwiceIsStoredOnceWithItsLastListingAndNamed) {
+    const QList<LlegadaReloj> lista{{{}, u"19-0000007"_s, u"06:59:00"_s, u"1"_s, u"01"_s, {}},
+                                    {{}, u"19-8"_s, u"10:30:00"_s, u"1"_s, u"01"_s, {}},
                                     {{}, u"19-7"_s, u"11:00:00"_s, u"1"_s, u"01"_s, {}}};
     for (int vez = 0; vez < 2; ++vez) { // storing again leaves the same rows
         const auto r =
             relojes::GrabarLlegadasReloj(pal(), lista, contexto(), relojes::perfilDeroru());
         EXPECT_EQ(r.grabadas, 2);
-        EXPECT_EQ(filas(), 1);
+        EXPECT_EQ(filas(), 2);
         EXPECT_EQ(col(u"19-7"_s, u"comprobacion"_s).toString(), u"11:00:00"_s);
+        EXPECT_DOUBLE_EQ(col(u"19-7"_s, u"tireal"_s).toDouble(), 240);
         EXPECT_EQ(col(u"19-7"_s, u"cesta"_s).toString(), u"0"_s);
+        EXPECT_EQ(r.aviso(), u"Anillas leídas más de una vez, grabadas una sola vez con su última "
+                             u"lectura: 19-7"_s);
+    }
+}
+
+// A listed time that is neither "no arrival" nor a clock time is no arrival
+// either, in every make's store: the ring's row keeps what it held, no row
+// is added, and the notice names the ring as listed.
+TEST_F(GrabarReloj, TimesThatDoNotReadAreNotStoredAndAreNamed) {
+    struct Caso {
+        const char* nombre;
+        PerfilReloj perfil;
+        QString prefijo; // before the ring as the make lists it
+    } const casos[] = {
+        {"Deroru", relojes::perfilDeroru(), {}},
+        {"Tipes", relojes::perfilTipes(false), {}},
+        {"Benzing", relojes::perfilBenzing(false), {}},
+        {"Mega", relojes::perfilMega(4, u"10/05/26"_s), {}},
+        {"Bricon", relojes::perfilBricon({1}), {}},
+        {"Topigeon", topigeon::perfilTopigeon(true, 4), u"ESP"_s},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        pal().execute(u"delete from coldeta where socio = '100'"_s);
+        existente(u"19-84210"_s);
+        relojes::ContextoGrabacion ctx = contexto();
+        ctx.marco.comunidad = u"Dalmacia"_s; // the Benzing rings in the short form
+        const QList<LlegadaReloj> lista{
+            {{}, c.prefijo + u"19-0084210"_s, u"??:??:??"_s, u"1"_s, u"01"_s, {}},
+            {{}, c.prefijo + u"19-0000005"_s, u"25:61:00"_s, u"1"_s, u"01"_s, {}},
+            {{}, c.prefijo + u"19-0000006"_s, u"1:2"_s, u"1"_s, u"01"_s, {}},
+            {{}, c.prefijo + u"19-0000007"_s, u"10:00:00"_s, u"1"_s, u"01"_s, {}}};
+        const auto r = relojes::GrabarLlegadasReloj(pal(), lista, ctx, c.perfil);
+        ASSERT_EQ(r.fin, Fin::Grabada) << r.mensaje.toStdString();
+        EXPECT_EQ(r.grabadas, 1);
+        EXPECT_EQ(filas(), 2);
+        EXPECT_EQ(col(u"19-84210"_s, u"comprobacion"_s).toString(), u"08:00:00"_s);
+        EXPECT_DOUBLE_EQ(col(u"19-84210"_s, u"tireal"_s).toDouble(), 1.5);
+        EXPECT_EQ(col(u"19-7"_s, u"comprobacion"_s).toString(), u"10:00:00"_s);
+        EXPECT_EQ(r.aviso(), u"Palomas con hora o fecha que no se lee, no grabadas: "_s +
+                                 c.prefijo + u"19-0084210, "_s + c.prefijo + u"19-0000005, "_s +
+                                 c.prefijo + u"19-0000006"_s);
     }
 }
 
@@ -384,6 +433,31 @@ TEST_F(GrabarReloj, AValueItsColumnCannotTakeStopsTheStoreBeforeAnyWrite) {
         EXPECT_EQ(filas(), 1);
         EXPECT_EQ(col(u"19-84210"_s, u"comprobacion"_s).toString(), u"08:00:00"_s);
     }
+}
+
+// Another copy writing to the season, or holding it whole: the store ends
+// with its own message naming the file, however early the file is needed.
+TEST_F(GrabarReloj, ABusySeasonEndsTheStoreWithItsMessage) {
+    const QList<LlegadaReloj> lista{{{}, u"19-0084210"_s, u"10:00:00"_s, u"1"_s, u"01"_s, {}}};
+    for (const bool lectura : {false, true}) {
+        SCOPED_TRACE(lectura ? "held whole" : "being written");
+        relojes::ResultadoGrabacion r;
+        {
+            const testenv::ArchivoOcupado ocupado(pal().path(), lectura);
+            EXPECT_NO_THROW(r = relojes::GrabarLlegadasReloj(pal(), lista, contexto(),
+                                                             relojes::perfilDeroru()));
+        }
+        EXPECT_EQ(r.fin, Fin::Error);
+        EXPECT_EQ(r.grabadas, 0);
+        EXPECT_TRUE(r.mensaje.startsWith(u"No se ha grabado ninguna paloma. Anilla 19-0084210: "_s))
+            << r.mensaje.toStdString();
+        EXPECT_TRUE(r.mensaje.contains(pal().path())) << r.mensaje.toStdString();
+        EXPECT_EQ(filas(), 0);
+    }
+    // Once the file is free the same reading is stored.
+    EXPECT_EQ(
+        relojes::GrabarLlegadasReloj(pal(), lista, contexto(), relojes::perfilDeroru()).grabadas,
+        1);
 }
 
 TEST_F(GrabarReloj, ADatabaseFailureStoresNothingAndNamesTheRing) {

@@ -411,7 +411,7 @@ TEST_F(GrabarDeroru, TwiceListedRingsNoEmptyListsFailuresAndBasketing) {
           {u""_s, u"19-7"_s, u"11:00:00"_s, u"1"_s, u"02"_s, u""_s, u"B"_s}},
          ui::Answer::Yes,
          {},
-         {},
+         u"Anillas leídas más de una vez, grabadas una sola vez con su última lectura: 19-7"_s,
          2,
          true},
         {"answered No",

@@ -196,12 +196,13 @@ TEST_F(GrabarTipesTest, APlaceTheRaceNumberCannotHoldStoresNothing) {
     EXPECT_TRUE(col(u"19-84210"_s, u"comprobacion"_s).isNull());
 }
 
-TEST_F(GrabarTipesTest, ARingListedTwiceEndsAsOneRow) {
+TEST_F(GrabarTipesTest, ARingListedTwiceEndsAsOneRowCountedOnce) {
     const auto r = grabar(Tab::Tipes,
                           {lista(u"19-0004711"_s, u" "_s, u" "_s, u"0003"_s),
                            lista(u"19/4711"_s, u"14:05:30"_s, u"1"_s, u"0003"_s)},
                           false, contexto());
-    EXPECT_EQ(r.grabadas, 2);
+    EXPECT_EQ(r.grabadas, 1);
+    EXPECT_EQ(r.repetidas, QStringList{u"19-4711"_s});
     EXPECT_EQ(filas(), 2); // the basketed 19-84210 and one 19-4711
     EXPECT_EQ(col(u"19-4711"_s, u"comprobacion"_s).toString(), u"14:05:30"_s);
 }

@@ -147,6 +147,19 @@ TEST(TiempoVuelo, ArrivalReaders) {
     EXPECT_THROW(flight::minutosLlegada(u"1x:15:30"_s, LecturaLlegada::Estricta), vb::Error);
 }
 
+TEST(TiempoVuelo, AnArrivalTimeReadsAsAClockTimeOrNotAtAll) {
+    for (const QString& t : {u"00:00:01"_s, u"23:59:59"_s, u"09:00:00.0"_s, u"12:12:12,583"_s,
+                             u"12:12:12 "_s, u"12:12:12."_s}) {
+        EXPECT_TRUE(flight::horaLlegadaValida(t)) << t.toStdString();
+    }
+    for (const QString& t :
+         {u"??:??:??"_s, u"25:61:00"_s, u"1:2"_s, u"24:00:00"_s, u"12:60:00"_s, u"12:00:60"_s,
+          u"12:00"_s, u"12.00.00"_s, u" 12:00:00"_s, u"1A:05:30"_s, u"12:00:00x"_s,
+          u"12:00:00.5x"_s, u"١٢:٠٠:٠٠"_s, u""_s}) {
+        EXPECT_FALSE(flight::horaLlegadaValida(t)) << t.toStdString();
+    }
+}
+
 // The clock stores: seconds from characters 7-8, no deviation, whole metres.
 TEST(TiempoVuelo, ClockStoresCountTheWindowsWorkedExample) {
     // Release 07:30, sunrise 06:45, sunset 21:15, two days: night 510.
