@@ -59,7 +59,7 @@ std::optional<MensajeReloj> mensajeErrorReloj(int codigo) {
         if (e.codigo == codigo) {
             QString texto = QString::fromUtf16(e.linea1);
             if (e.linea2) {
-                texto += u'\n' + QString::fromUtf16(e.linea2);
+                texto += u"\r\n"_s + QString::fromUtf16(e.linea2);
             }
             return MensajeReloj{texto, e.icono, QString::fromUtf16(e.titulo)};
         }

@@ -10,10 +10,14 @@
 namespace relojes {
 
 struct MensajeReloj {
-    QString texto; // two lines are joined by a line break
+    QString texto; // two lines are joined by CR LF
     ui::Icon icono = ui::Icon::None;
     QString titulo;
 };
+
+// The code of a clock that does not answer; its message also serves the
+// clocks read without the library.
+constexpr int kSinRespuestaReloj = 151;
 
 // The message of a status code; none for a code the library does not name.
 std::optional<MensajeReloj> mensajeErrorReloj(int codigo);

@@ -1,5 +1,6 @@
 #include "clocks/deroru/LecturaDeroru.h"
 
+#include "clocks/benzing/MensajeErrorReloj.h"
 #include "clocks/common/GrabarLlegadasReloj.h"
 #include "clocks/deroru/ListadoDeroru.h"
 #include "clocks/deroru/ProtocoloDeroru.h"
@@ -54,8 +55,7 @@ void mostrarRecibido(LReloja1& w, const QByteArray& trozo) {
 
 void sinRespuesta(LReloja1& w) {
     w.Frame5->hide();
-    dialogos(w).message(u"Sin respuesta del reloj!\nPor favor mire la conexion"_s, ui::Buttons::Ok,
-                        ui::Icon::Critical, u"Error"_s);
+    MensajeErrorReloj(dialogos(w), kSinRespuestaReloj);
 }
 
 // The window's clock line, made on the first reading.

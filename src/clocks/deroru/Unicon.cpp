@@ -1,6 +1,7 @@
 #include "clocks/deroru/Unicon.h"
 
 #include "app/config/FilaPuertos.h"
+#include "clocks/benzing/MensajeErrorReloj.h"
 #include "clocks/deroru/ArchivoDeroru.h"
 #include "clocks/deroru/ProtocoloDeroru.h"
 #include "clocks/deroru/SerieDeroru.h"
@@ -164,8 +165,7 @@ bool Unicon::ConfigurarPuerto(int numero) {
         connect(d, &deroru::SerieDeroru::sinRespuesta, this, [this, dl] {
             ui::guard(dl, [&] {
                 Command1->setEnabled(true);
-                dl->message(u"Sin respuesta del reloj!\nPor favor mire la conexion"_s,
-                            ui::Buttons::Ok, ui::Icon::Critical, u"Error"_s);
+                relojes::MensajeErrorReloj(*dl, relojes::kSinRespuestaReloj);
             });
         });
         serie_ = d;

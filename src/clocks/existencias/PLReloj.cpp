@@ -1,6 +1,7 @@
 #include "clocks/existencias/PLReloj.h"
 
 #include "app/config/FilaPuertos.h"
+#include "clocks/benzing/MensajeErrorReloj.h"
 #include "clocks/bricon/LanzadorBricon.h"
 #include "clocks/deroru/SerieDeroru.h"
 #include "core/Iconos.h"
@@ -824,8 +825,7 @@ void PLReloj::AbrirPuertoDeroru() {
         ui::guard(dl, [&] {
             cerrarPuertoDeroru();
             Frame5->hide();
-            s.services.dialogs->message(u"Sin respuesta del reloj!\nPor favor mire la conexion"_s,
-                                        ui::Buttons::Ok, ui::Icon::Critical, u"Error"_s);
+            relojes::MensajeErrorReloj(*s.services.dialogs, relojes::kSinRespuestaReloj);
         });
     });
     d->empezar();

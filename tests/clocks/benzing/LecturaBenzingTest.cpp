@@ -223,7 +223,7 @@ TEST_F(PestanaBenzing, AReadingEndedAtOnceShowsItsRecordAndItsMessage) {
     LReloja1& w = abrir("98765", {{151, evaluacion("7", "19", "0000009", "05", "")}});
     teclear(w.Text2, u"1"_s);
     dialogs()
-        .expectMessage(u"Sin respuesta del reloj!\nPor favor mire la conexion"_s)
+        .expectMessage(u"Sin respuesta del reloj!\r\nPor favor mire la conexion"_s)
         .icon(ui::Icon::Critical)
         .title(u"Error"_s);
     pulsar(w.Command2);

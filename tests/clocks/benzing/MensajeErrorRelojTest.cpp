@@ -17,16 +17,16 @@ TEST(MensajeErrorReloj, TheLibrarysCodesAsTheUserReadsThem) {
         QString titulo;
     } casos[] = {
         {149,
-         u" El puerto no esta habilitado, seleccione el puerto correcto\n"
+         u" El puerto no esta habilitado, seleccione el puerto correcto\r\n"
          u"Por favor mire la conexion"_s,
          Icon::Critical, u"Error"_s},
-        {151, u"Sin respuesta del reloj!\nPor favor mire la conexion"_s, Icon::Critical,
+        {151, u"Sin respuesta del reloj!\r\nPor favor mire la conexion"_s, Icon::Critical,
          u"Error"_s},
         {99, u"Palomas Tranferidas"_s, Icon::Information, u"Information"_s},
         {97, u"Taube doppelt!"_s, Icon::None, u"error"_s},
         {104, u"Ring ID doppelt!"_s, Icon::None, u"error"_s},
         {148, u"No Ring found!"_s, Icon::Exclamation, u"Error"_s},
-        {32, u"General comunication Error!\nVer la Coneccion!"_s, Icon::Critical, u"Error"_s},
+        {32, u"General comunication Error!\r\nVer la Coneccion!"_s, Icon::Critical, u"Error"_s},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.codigo);
@@ -51,7 +51,7 @@ TEST(MensajeErrorReloj, TheLibrarysCodesAsTheUserReadsThem) {
 
 TEST(MensajeErrorReloj, ShowsOneOkBoxOrNothing) {
     ui::ScriptedDialogs d([](const QString& p) { ADD_FAILURE() << p.toStdString(); });
-    d.expectMessage(u"Sin respuesta del reloj!\nPor favor mire la conexion"_s)
+    d.expectMessage(u"Sin respuesta del reloj!\r\nPor favor mire la conexion"_s)
         .buttons(ui::Buttons::Ok)
         .icon(Icon::Critical)
         .title(u"Error"_s);

@@ -285,7 +285,7 @@ TEST_F(PestanaDeroru, ASilentClockEndsTheReadingWithAMessage) {
     EXPECT_TRUE(w.Frame5->isVisible());
     EXPECT_TRUE(w.Timer1->isActive());
     dialogs()
-        .expectMessage(u"Sin respuesta del reloj!\nPor favor mire la conexion"_s)
+        .expectMessage(u"Sin respuesta del reloj!\r\nPor favor mire la conexion"_s)
         .title(u"Error"_s);
     clock().advanceSeconds(10);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !w.Timer1->isActive(); }, 3000));

@@ -186,7 +186,7 @@ TEST_F(LectorDeroru, APortThatDoesNotOpenOrAnEmptyAnswerLeavesLeerRelojAtHand) {
     ASSERT_TRUE(reloj.esperarRecibido(int(reloj.recibido().size()) + 2 * kPideW.size(), 3000));
     EXPECT_FALSE(w.Command1->isEnabled());
     dialogs()
-        .expectMessage(u"Sin respuesta del reloj!\nPor favor mire la conexion"_s)
+        .expectMessage(u"Sin respuesta del reloj!\r\nPor favor mire la conexion"_s)
         .title(u"Error"_s);
     clock().advanceSeconds(10);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !w.Timer1->isActive(); }, 3000));
