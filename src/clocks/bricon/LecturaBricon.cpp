@@ -268,10 +268,14 @@ void GrabarLlegadasBricon(LReloja1& w) {
         w.ProgressBar10->hide();
         switch (r.fin) {
         case ResultadoGrabacion::Fin::FechaEnceste:
-        case ResultadoGrabacion::Fin::Rechazada:
-        case ResultadoGrabacion::Fin::Error:
             dialogos.aviso(r.mensaje);
             break;
+        case ResultadoGrabacion::Fin::Rechazada:
+        case ResultadoGrabacion::Fin::Error:
+            // Nothing is stored: the reading stays listed to be stored again.
+            dialogos.aviso(r.mensaje);
+            w.ListView5->setFocus();
+            return;
         case ResultadoGrabacion::Fin::Grabada:
             w.Label49->setText(u"Palomas Grabadas: "_s + QString::number(r.grabadas));
             w.Label49->show();

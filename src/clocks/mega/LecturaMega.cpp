@@ -1,5 +1,6 @@
 #include "clocks/mega/LecturaMega.h"
 
+#include "clocks/common/ArchivoNoValido.h"
 #include "clocks/common/DiaCarrera.h"
 #include "clocks/mega/ArchivoMega.h"
 #include "clocks/mega/GrabarMega.h"
@@ -110,7 +111,7 @@ void LeerArchivoMega(LReloja1& w, const QString& ruta, bool comprobacion, const 
     const QString local = s.files().resolve(ruta);
     QStringList lineas;
     try {
-        lineas = text::readLines(local);
+        lineas = relojes::leerLineasDeTexto(local);
     } catch (const text::FileError& e) {
         dialogos(w).aviso(e.problem() + u": "_s + QDir::toNativeSeparators(local));
         return;
@@ -272,8 +273,9 @@ void GrabarLlegadasMega(LReloja1& w) {
             break;
         case ResultadoGrabacion::Fin::Rechazada:
         case ResultadoGrabacion::Fin::Error:
+            // Nothing is stored: the reading stays listed to be stored again.
             dialogos(w).aviso(r.mensaje);
-            break;
+            return;
         case ResultadoGrabacion::Fin::Grabada:
             if (w.datos()) {
                 w.datos()->ponerPalenv(QString::number(cesto));

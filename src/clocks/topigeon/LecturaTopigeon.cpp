@@ -187,10 +187,14 @@ void GrabarLlegadasTopigeon(LReloja1& w) {
             topigeon::grabarListaTopigeon(s.dbPal, filas, c, w.Option22->isChecked());
         switch (r.fin) {
         case ResultadoGrabacion::Fin::FechaEnceste:
-        case ResultadoGrabacion::Fin::Rechazada:
-        case ResultadoGrabacion::Fin::Error:
             dialogos(w).aviso(r.mensaje);
             break;
+        case ResultadoGrabacion::Fin::Rechazada:
+        case ResultadoGrabacion::Fin::Error:
+            // Nothing is stored: the reading stays listed to be stored again.
+            dialogos(w).aviso(r.mensaje);
+            w.ListView7->setFocus();
+            return;
         case ResultadoGrabacion::Fin::Grabada:
             // The pigeons read, whatever the mode, once the rows are stored.
             if (w.datos()) {

@@ -9,6 +9,7 @@
 #include "platform/ui/ListView.h"
 #include "races/entry/EnlaceReloj.h"
 #include "tests/clocks/bricon/ArchivosBricon.h"
+#include "tests/support/ArchivoOcupado.h"
 #include "tests/support/Temporada.h"
 
 #include <QApplication>
@@ -218,6 +219,40 @@ TEST_F(PestanaBricon, AnsweringNoStoresNothingAndStillClosesTheWindow) {
     dialogs().expectMessage(kPregunta, ui::Answer::No).title(u"Aviso"_s);
     pulsar(w.Command11);
     EXPECT_EQ(col(u"21-520"_s, u"anilla"_s), u"<no row>"_s);
+    EXPECT_EQ(datos_.palsocs, 1);
+    EXPECT_FALSE(w.isVisible());
+}
+
+// The season held by another copy of the program as the reading is stored:
+// nothing is stored, the window stays with the reading, and "Grabar" stores
+// it once the file is free.
+TEST_F(PestanaBricon, AReadingRefusedByABusySeasonIsStoredOnceTheFileIsFree) {
+    LReloja1& w = abrir();
+    escribirEn(w.Text22, u"3"_s);
+    listar(w, {{u"1"_s, u"Esp"_s, u"21-0000520 "_s, u"A1B2"_s, u"14:30:12"_s, u"1"_s, u"00000003"_s,
+                u"H,1"_s}});
+    const QList<QStringList> leidas = filas();
+    {
+        testenv::ArchivoOcupado otra(datos() + u"Pal26.mdb"_s);
+        // The refusal names the season's file, whichever box shows it.
+        const qsizetype antes = dialogs().records().size();
+        dialogs().setFailureHook([](const QString&) {});
+        dialogs().expectMessage(kPregunta, ui::Answer::Yes);
+        pulsar(w.Command11);
+        dialogs().setFailureHook(testenv::failTest);
+        EXPECT_EQ(dialogs().pending(), 0);
+        ASSERT_EQ(dialogs().records().size(), antes + 2);
+        EXPECT_TRUE(dialogs().records().last().text.contains(u"Pal26.mdb"_s))
+            << dialogs().records().last().text.toStdString();
+    }
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(filas(), leidas);
+    EXPECT_TRUE(w.Command11->isEnabled());
+    EXPECT_EQ(col(u"21-520"_s, u"anilla"_s), u"<no row>"_s);
+    EXPECT_EQ(datos_.palsocs, 0);
+    dialogs().expectMessage(kPregunta, ui::Answer::Yes);
+    pulsar(w.Command11);
+    EXPECT_EQ(col(u"21-520"_s, u"comprobacion"_s), u"14:30:12"_s);
     EXPECT_EQ(datos_.palsocs, 1);
     EXPECT_FALSE(w.isVisible());
 }

@@ -6,6 +6,7 @@
 #include "platform/ui/ListView.h"
 #include "races/entry/EnlaceReloj.h"
 #include "tests/clocks/mega/ArchivosMega.h"
+#include "tests/support/ArchivoOcupado.h"
 #include "tests/support/Temporada.h"
 
 #include <QApplication>
@@ -420,3 +421,36 @@ TEST_F(PestanaMega, TheBasketingDatesMustBeTheSameDate) {
 }
 
 } // namespace
+
+// The season held by another copy of the program as the reading is stored:
+// nothing is stored, the window stays with the reading, and "Grabar" stores
+// it once the file is free.
+TEST_F(PestanaMega, AReadingRefusedByABusySeasonIsStoredOnceTheFileIsFree) {
+    LReloja1& w = abrir(Modo::Comprobar);
+    carrera(w, u"7"_s);
+    dialogs().expectMessage(kPonerReloj);
+    pulsar(w.Command6);
+    ASSERT_EQ(w.ListView4->rowCount(), 2);
+    const QList<QStringList> leidas = filas();
+    {
+        testenv::ArchivoOcupado otra(datos() + u"Pal26.mdb"_s);
+        // The refusal names the season's file, whichever box shows it.
+        const qsizetype antes = dialogs().records().size();
+        dialogs().setFailureHook([](const QString&) {});
+        grabar(w);
+        dialogs().setFailureHook(testenv::failTest);
+        EXPECT_EQ(dialogs().pending(), 0);
+        ASSERT_EQ(dialogs().records().size(), antes + 2);
+        EXPECT_TRUE(dialogs().records().last().text.contains(u"Pal26.mdb"_s))
+            << dialogs().records().last().text.toStdString();
+    }
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(filas(), leidas);
+    EXPECT_TRUE(w.Command7->isEnabled());
+    EXPECT_EQ(col(u"09-12"_s, u"comprobacion"_s), QVariant());
+    EXPECT_EQ(datos_.palsocs, 0);
+    grabar(w);
+    EXPECT_EQ(col(u"09-12"_s, u"comprobacion"_s).toString(), u"14:05:30"_s);
+    EXPECT_EQ(w.Label36->text(), u"Palomas Grabadas: 2"_s);
+    EXPECT_FALSE(w.isVisible());
+}

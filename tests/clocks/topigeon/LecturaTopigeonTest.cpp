@@ -2,6 +2,7 @@
 
 #include "tests/clocks/topigeon/LibrosTopigeon.h"
 #include "tests/clocks/topigeon/PestanaTopigeon.h"
+#include "tests/support/ArchivoOcupado.h"
 #include "tests/support/ServidorHttp.h"
 
 #include <QComboBox>
@@ -208,6 +209,41 @@ TEST_F(LibroEnPestana, ReadsTheFinalWorkbookAndStoresIt) {
     EXPECT_EQ(col(u"21-88"_s, u"rosor"_s), QVariant(u"CHIP10  "_s));
     EXPECT_EQ(col(u"21-88"_s, u"apertura"_s), QVariant(u"Si"_s));
     EXPECT_EQ(datos_.palsocs, 2);
+}
+
+// The season held by another copy of the program as the reading is stored:
+// nothing is stored, the window stays with the reading, and "Grabar" stores
+// it once the file is free.
+TEST_F(LibroEnPestana, AReadingRefusedByABusySeasonIsStoredOnceTheFileIsFree) {
+    relojes::LReloja1& w = abrir();
+    dialogs().expectOpenFile(u"Abrir"_s, libro(u"Final_AB.xls"_s, pruebas_topigeon::finalAB()));
+    w.Command15->click();
+    const QList<QStringList> leidas = lista();
+    ASSERT_EQ(leidas.size(), 2);
+    {
+        testenv::ArchivoOcupado otra(datos() + u"Pal26.mdb"_s);
+        // The refusal names the season's file, whichever box shows it.
+        const qsizetype antes = dialogs().records().size();
+        dialogs().setFailureHook([](const QString&) {});
+        dialogs().expectMessage(u"¿Deseas Grabar las Paloma?"_s, ui::Answer::Yes);
+        w.Command16->click();
+        dialogs().setFailureHook(testenv::failTest);
+        EXPECT_EQ(dialogs().pending(), 0);
+        ASSERT_EQ(dialogs().records().size(), antes + 2);
+        EXPECT_TRUE(dialogs().records().last().text.contains(u"Pal26.mdb"_s))
+            << dialogs().records().last().text.toStdString();
+    }
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(lista(), leidas);
+    EXPECT_TRUE(w.Command16->isEnabled());
+    EXPECT_EQ(col(u"21-88"_s, u"anilla"_s), QVariant(u"<no row>"_s));
+    EXPECT_EQ(datos_.palenv, u"sin tocar"_s);
+    EXPECT_EQ(datos_.palsocs, 0);
+    dialogs().expectMessage(u"¿Deseas Grabar las Paloma?"_s, ui::Answer::Yes);
+    w.Command16->click();
+    EXPECT_EQ(col(u"21-88"_s, u"dia"_s), QVariant(u"3"_s));
+    EXPECT_EQ(datos_.palsocs, 1);
+    EXPECT_FALSE(w.isVisible());
 }
 
 TEST_F(LibroEnPestana, AWorkbookOfTheOtherKindIsRefused) {
