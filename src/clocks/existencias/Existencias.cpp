@@ -183,20 +183,58 @@ ResultadoGrabacion grabarPalomasReloj(db::Database& pal, const QList<FilaExisten
     const Anchos w = anchosPaloma(pal);
     ResultadoGrabacion r;
 
+    // Every value must fit its column: a value cut short could name another
+    // member, club or pigeon, so the store is refused before any write.
+    const auto cabe = [&r](const QString& campo, const QString& valor, int ancho,
+                           const QString& anilla = {}) {
+        if (!r.rechazo.isEmpty() || valor.size() <= ancho) {
+            return;
+        }
+        r.rechazo = u"No se ha grabado ninguna paloma: "_s + campo + u" \""_s + valor + u"\""_s +
+                    (anilla.isEmpty() ? QString() : u" de la anilla "_s + anilla) +
+                    u" tiene más de "_s + QString::number(ancho) + u" caracteres."_s;
+    };
+    const QString socio = c.socio.licencia;
+    const QString club = c.socio.club.trimmed();
+    const QString nombre = c.socio.nombreDueno;
+    cabe(u"la licencia"_s, socio, w.psocio);
+    cabe(u"el club"_s, club, w.pclub);
+    cabe(u"el nombre"_s, nombre, w.psnombre);
+
+    struct Valores {
+        QString anilla, color, chip, sexo, pais;
+    };
+    QList<Valores> valores;
     QStringList anillas;
-    anillas.reserve(filas.size());
     for (const FilaExistencia& f : filas) {
-        QString a = anillaGrabada(f, v);
-        if (a.size() > w.panilla) {
-            a.clear();
+        Valores x;
+        x.anilla = anillaGrabada(f, v);
+        if (x.anilla.size() > w.panilla) {
+            x.anilla.clear();
         }
-        if (a.isEmpty()) {
+        if (x.anilla.isEmpty()) {
             r.ilegibles << f.anilla.trimmed();
+            continue;
         }
-        anillas << a;
+        x.color = v.conColor ? f.color.trimmed() : QString();
+        if (v.colorCeroVacio && x.color == u"0"_s) {
+            x.color.clear();
+        }
+        x.chip = v.conChip ? f.chip.trimmed() : QString();
+        x.sexo = sexoGrabado(f.sexo, v);
+        x.pais = f.pais.trimmed();
+        cabe(u"el color"_s, x.color, w.pcolor, x.anilla);
+        cabe(u"el chip"_s, x.chip, w.chip, x.anilla);
+        cabe(u"el sexo"_s, x.sexo, w.psexo, x.anilla);
+        cabe(u"el país"_s, x.pais, w.pais, x.anilla);
+        anillas << x.anilla;
+        valores << x;
+    }
+    if (!r.rechazo.isEmpty()) {
+        r.ilegibles.clear();
+        return r;
     }
 
-    const QString socio = c.socio.licencia.left(w.psocio);
     r.ajenas = anillasAjenas(pal, anillas, socio);
     QSet<QString> omitidas;
     if (!r.ajenas.isEmpty() && !(moverAjenas && moverAjenas(r.ajenas))) {
@@ -204,35 +242,25 @@ ResultadoGrabacion grabarPalomasReloj(db::Database& pal, const QList<FilaExisten
         omitidas = QSet<QString>(r.ajenas.begin(), r.ajenas.end());
     }
 
-    const QString club = c.socio.club.trimmed().left(w.pclub);
-    const QString nombre = c.socio.nombreDueno.left(w.psnombre);
     db::Transaction t(pal);
-    for (qsizetype i = 0; i < filas.size(); ++i) {
-        const QString& anilla = anillas[i];
-        if (anilla.isEmpty() || omitidas.contains(anilla)) {
+    for (const Valores& x : valores) {
+        if (omitidas.contains(x.anilla)) {
             continue;
         }
-        const FilaExistencia& f = filas[i];
-        QString color = v.conColor ? f.color.trimmed() : QString();
-        if (v.colorCeroVacio && color == u"0"_s) {
-            color.clear();
-        }
-        color = color.left(w.pcolor);
-        const QString chip = v.conChip ? f.chip.trimmed().left(w.chip) : QString();
-        const QString sexo = sexoGrabado(f.sexo, v).left(w.psexo);
-        const QString pais = f.pais.trimmed().left(w.pais);
-        const bool existe = pal.exists(u"select panilla from paloma where panilla = ?"_s, {anilla});
+        const bool existe =
+            pal.exists(u"select panilla from paloma where panilla = ?"_s, {x.anilla});
         if (existe) {
             // The pigeon keeps what the clock does not know of it.
-            pal.execute(u"update paloma set psocio = ?, pclub = ?, psexo = ?, psnombre = ?, "
-                        "pais = ?, pcolor = iif(? = '', pcolor, ?), chip = iif(? = '', chip, ?) "
-                        "where panilla = ?"_s,
-                        {socio, club, sexo, nombre, pais, color, color, chip, chip, anilla});
+            pal.execute(
+                u"update paloma set psocio = ?, pclub = ?, psexo = ?, psnombre = ?, "
+                "pais = ?, pcolor = iif(? = '', pcolor, ?), chip = iif(? = '', chip, ?) "
+                "where panilla = ?"_s,
+                {socio, club, x.sexo, nombre, x.pais, x.color, x.color, x.chip, x.chip, x.anilla});
         } else {
             pal.execute(u"insert into paloma (psocio, pclub, psexo, pcolor, ppadre, pmadre, "
                         "pobserv, panilla, psnombre, pfechanac, pais, chip) "
                         "values (?, ?, ?, ?, '', '', '', ?, ?, '', ?, ?)"_s,
-                        {socio, club, sexo, color, anilla, nombre, pais, chip});
+                        {socio, club, x.sexo, x.color, x.anilla, nombre, x.pais, x.chip});
         }
         if (!v.cuentaSoloNuevas || !existe) {
             ++r.contadas;

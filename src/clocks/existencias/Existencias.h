@@ -91,6 +91,7 @@ struct ResultadoGrabacion {
     QStringList ilegibles;      // rings the ring rule cannot read: left out
     QStringList ajenas;         // rings another member holds
     QStringList ajenasOmitidas; // ... left out, on the answer No
+    QString rechazo;            // a value too long for its column: nothing written
 };
 
 // The rings of rows that another member holds, in list order, once each.
@@ -104,7 +105,9 @@ QString anillaGrabada(const FilaExistencia& f, const Variante& v);
 // season does not hold becomes a new pigeon, one it holds passes to the
 // member with the listed values (parents, remarks and birth date stay, and
 // the colour and chip when the row brings none). Rings another member holds
-// are named to `moverAjenas` first; on false they are left out. Raises
+// are named to `moverAjenas` first; on false they are left out. A value
+// longer than its column (licence, club, owner name, or a row's colour,
+// chip, sex or country) refuses the whole store, named in `rechazo`. Raises
 // db::Error when the season cannot be written: nothing is then stored.
 ResultadoGrabacion grabarPalomasReloj(db::Database& pal, const QList<FilaExistencia>& filas,
                                       Origen origen, const ContextoGrabacion& c,

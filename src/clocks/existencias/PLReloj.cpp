@@ -956,6 +956,12 @@ void PLReloj::GrabarPalomasReloj(Pestana p) {
         l->setFocus();
         return;
     }
+    if (!r.rechazo.isEmpty()) {
+        // Nothing is stored: the reading stays listed.
+        aviso(r.rechazo);
+        l->setFocus();
+        return;
+    }
     if (!r.ilegibles.isEmpty()) {
         aviso(u"Anillas que no se pueden leer, no grabadas: "_s + r.ilegibles.join(u", "_s));
     }

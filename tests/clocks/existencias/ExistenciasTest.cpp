@@ -209,6 +209,88 @@ TEST_F(GrabarPalomasRelojTest, UnreadableRingsAreNamedAndLeftOut) {
     EXPECT_EQ(largo.ilegibles, QStringList{u"21-12345678901234"_s});
 }
 
+// A value longer than its column refuses the whole store before anything is
+// written or asked, naming the field and the value: cut short, a licence or
+// club could name another member.
+TEST_F(GrabarPalomasRelojTest, AValueLongerThanItsColumnStoresNothing) {
+    const QString largo25 = QString(26, u'C');
+    const struct {
+        QString campo;
+        FilaExistencia fila;
+        QString licencia, club, nombre;
+        QString mensaje;
+    } casos[] = {
+        {u"color"_s,
+         {u"ESP"_s, u"22-0000001"_s, u"Macho"_s, largo25, u""_s},
+         {},
+         {},
+         {},
+         u"el color \""_s + largo25 + u"\" de la anilla 22-1 tiene más de 25 caracteres."_s},
+        {u"chip"_s,
+         {u"ESP"_s, u"22-0000001"_s, u"Macho"_s, u""_s, largo25},
+         {},
+         {},
+         {},
+         u"el chip \""_s + largo25 + u"\" de la anilla 22-1 tiene más de 25 caracteres."_s},
+        {u"sexo"_s,
+         {u"ESP"_s, u"22-0000001"_s, u"Macho grande"_s, u""_s, u""_s},
+         {},
+         {},
+         {},
+         u"el sexo \"Macho grande\" de la anilla 22-1 tiene más de 10 caracteres."_s},
+        {u"pais"_s,
+         {u"ESPA"_s, u"22-0000001"_s, u"Macho"_s, u""_s, u""_s},
+         {},
+         {},
+         {},
+         u"el país \"ESPA\" de la anilla 22-1 tiene más de 3 caracteres."_s},
+        {u"licencia"_s,
+         {u"ESP"_s, u"22-0000001"_s, u"Macho"_s, u""_s, u""_s},
+         u"12345678901"_s,
+         {},
+         {},
+         u"la licencia \"12345678901\" tiene más de 10 caracteres."_s},
+        {u"club"_s,
+         {u"ESP"_s, u"22-0000001"_s, u"Macho"_s, u""_s, u""_s},
+         {},
+         u"00150"_s,
+         {},
+         u"el club \"00150\" tiene más de 4 caracteres."_s},
+        {u"nombre"_s,
+         {u"ESP"_s, u"22-0000001"_s, u"Macho"_s, u""_s, u""_s},
+         {},
+         {},
+         QString(51, u'N'),
+         u"el nombre \""_s + QString(51, u'N') + u"\" tiene más de 50 caracteres."_s},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.campo.toStdString());
+        ContextoGrabacion ck = c;
+        if (!k.licencia.isEmpty()) {
+            ck.socio.licencia = k.licencia;
+        }
+        if (!k.club.isEmpty()) {
+            ck.socio.club = k.club;
+        }
+        if (!k.nombre.isEmpty()) {
+            ck.socio.nombreDueno = k.nombre;
+        }
+        // The other member's ring would be asked about: the refusal comes first.
+        int preguntas = 0;
+        const auto r = existencias::grabarPalomasReloj(
+            state().dbPal, {{u"ESP"_s, u"11-0047815"_s, u"Macho"_s, u""_s, u""_s}, k.fila},
+            Origen::Bricon, ck, [&preguntas](const QStringList&) {
+                ++preguntas;
+                return true;
+            });
+        EXPECT_FALSE(r.grabado);
+        EXPECT_EQ(r.rechazo, u"No se ha grabado ninguna paloma: "_s + k.mensaje);
+        EXPECT_EQ(preguntas, 0);
+        EXPECT_EQ(total(), 1);
+        EXPECT_EQ(palomas(u"11-47815"_s)[0].psocio, u"99"_s);
+    }
+}
+
 // A failure midway stores nothing.
 TEST_F(GrabarPalomasRelojTest, AFailureStoresNothing) {
     testenv::otraCopia(state().dbPal.path(),
