@@ -11,10 +11,6 @@ namespace relojes {
 
 namespace {
 
-QString sinSeparadores(QString t) {
-    return t.remove(u'\\').remove(u'/');
-}
-
 EscrituraBricon escribir(const fs::Files& files, const QString& carpeta, const QString& archivo,
                          const QStringList& lineas) {
     EscrituraBricon e;
@@ -47,8 +43,8 @@ EscrituraBricon escribir(const fs::Files& files, const QString& carpeta, const Q
 } // namespace
 
 QString rutaRegistroBricon(const QString& concurso, const QString& licencia) {
-    return u"C:\\Bricon\\"_s + sinSeparadores(concurso.trimmed()) + u'\\' +
-           sinSeparadores(licencia);
+    return u"C:\\Bricon\\"_s + fs::nombreDentro(concurso.trimmed()) + u'\\' +
+           fs::nombreDentro(licencia);
 }
 
 QStringList lineasRegistro(const QString& registro) {
@@ -68,7 +64,7 @@ EscrituraBricon formarArchivoBricon(const fs::Files& files, const QString& concu
 EscrituraBricon escribirArchivoBri(const fs::Files& files, const QString& licencia,
                                    const QStringList& lineas) {
     // A relative path is the program folder's.
-    return escribir(files, u"Bricon"_s, u"Bricon\\"_s + sinSeparadores(licencia) + u".Bri"_s,
+    return escribir(files, u"Bricon"_s, u"Bricon\\"_s + fs::nombreDentro(licencia) + u".Bri"_s,
                     lineas);
 }
 

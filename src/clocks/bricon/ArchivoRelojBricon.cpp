@@ -2,6 +2,7 @@
 
 #include "clocks/common/DiaCarrera.h"
 #include "common/anillas/Anillas.h"
+#include "platform/fs/Files.h"
 #include "platform/text/Cp1252.h"
 
 #include <optional>
@@ -153,7 +154,7 @@ ListaArchivoBricon filasArchivoBricon(const ArchivoRelojBricon& a, const QDate& 
 }
 
 QString rutaArchivoBri(const QString& concurso, const QString& licencia) {
-    const auto limpio = [](QString t) { return t.trimmed().remove(u'\\').remove(u'/'); };
+    const auto limpio = [](const QString& t) { return fs::nombreDentro(t.trimmed()); };
     return u"Bricon\\"_s + limpio(concurso) + u'\\' + limpio(licencia) + u".Bri"_s;
 }
 

@@ -1,6 +1,7 @@
 #include "clocks/mega/ArchivoMega.h"
 
 #include "clocks/common/DiaCarrera.h"
+#include "platform/fs/Files.h"
 #include "platform/text/TextFile.h"
 #include "platform/vb/Numbers.h"
 #include "races/entry/LineaEntrada.h"
@@ -89,7 +90,7 @@ int diaMega(const QString& dlleg, const QString& fsuel) {
 }
 
 QString nombreCarreraMega(const QString& text1, const QString& text20, const QString& text6) {
-    return text1 + text20 + text6 + u".txt"_s;
+    return fs::nombreDentro(text1 + text20 + text6) + u".txt"_s;
 }
 
 QString CarreraMega::mensaje() const {
@@ -194,7 +195,8 @@ CarreraMega leerArchivoCarreraMega(const QString& rutaLocal, db::Database& pal,
 
 QString nombreArchivoMega(bool comprobacion, const QString& concurso, const QString& wlicreloj,
                           const QString& text6) {
-    return (comprobacion ? u"C"_s : u"E"_s) + concurso + wlicreloj + text6 + u".Txt"_s;
+    return fs::nombreDentro((comprobacion ? u"C"_s : u"E"_s) + concurso + wlicreloj + text6) +
+           u".Txt"_s;
 }
 
 QString rutaArchivoMega(const std::optional<QString>& rutam, const QString& concurso,
@@ -202,7 +204,7 @@ QString rutaArchivoMega(const std::optional<QString>& rutam, const QString& conc
     if (!rutam) {
         return nombre;
     }
-    return *rutam + concurso + u"\\"_s + nombre;
+    return *rutam + fs::nombreDentro(concurso) + u"\\"_s + nombre;
 }
 
 std::optional<QString> carreraDeNombre(const QString& sfichero) {

@@ -60,7 +60,8 @@ int diaMega(const QString& dlleg, const QString& fsuel);
 // ---- The race file the library writes.
 
 // Its name: the race code as shown, the clock licence as shown, the race
-// number and ".txt", nothing between them.
+// number and ".txt", nothing between them; made a name inside its folder
+// (fs::nombreDentro).
 QString nombreCarreraMega(const QString& text1, const QString& text20, const QString& text6);
 
 struct CarreraMega {

@@ -30,7 +30,7 @@ LecturaRelojMega leerRelojMega(vendor::MegaLibrary& mega, const fs::Files& files
     const QString nombre = nombreCarreraMega(p.text1, p.text20, p.text6);
     const QString enPrograma = p.rutaPrograma + u"\\"_s + nombre;
     const QString carpetaMega = p.rutaPrograma + u"\\Mega\\"_s;
-    const QString carpetaCarrera = carpetaMega + p.text1.trimmed() + u"\\"_s;
+    const QString carpetaCarrera = carpetaMega + fs::nombreDentro(p.text1.trimmed()) + u"\\"_s;
 
     // Leaves the program folder without the clock's file, unless a failure
     // part way wants it kept for a look.

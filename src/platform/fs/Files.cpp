@@ -31,6 +31,15 @@ bool failWith(QString* error, const QString& why) {
 
 } // namespace
 
+QString nombreDentro(const QString& texto) {
+    QString n = texto;
+    n.remove(u'\\').remove(u'/').remove(u':');
+    while (!n.isEmpty() && (n.back() == u'.' || n.back() == u' ')) {
+        n.chop(1);
+    }
+    return n.isEmpty() && !texto.isEmpty() ? u"_"_s : n;
+}
+
 void restrictToOwner(const QString& localPath) {
     if (!QFileInfo::exists(localPath)) {
         return;

@@ -10,6 +10,12 @@ namespace fs {
 // allows it (files holding a password hash or an account).
 void restrictToOwner(const QString& localPath);
 
+// A text from outside (a race code, a licence) made into one name inside a
+// folder: without "\", "/" and ":", and without the dots and blanks a name
+// may not end with, so that it never names the folder itself, the one above
+// it or a drive. A text that leaves nothing gives "_"; an empty one stays empty.
+QString nombreDentro(const QString& texto);
+
 // File operations on paths as the program writes them (see PathResolver).
 // Each returns false on failure and, when `error` is given, says why.
 class Files {

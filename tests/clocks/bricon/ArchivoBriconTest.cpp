@@ -38,6 +38,10 @@ TEST_F(ArchivoBriconTest, TheLogFileHoldsEveryLineEndedByCrLfAndASecondReplacesI
     EXPECT_EQ(contenido(ruta), "*OTRO,V1,100\r\n\r\n");
     EXPECT_EQ(QDir(c + u"/Bricon"_s).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
               QStringList{u"R1"_s});
+    // Dots and a drive's colon do not leave the clock's folder either.
+    e = formarArchivoBricon(state().files(), u".."_s, u"..\\C:"_s, u"*X\r\n"_s);
+    ASSERT_TRUE(e.escrito) << e.error.toStdString();
+    EXPECT_EQ(QDir::fromNativeSeparators(e.ruta), c + u"/Bricon/_/..C"_s);
     // An empty log writes nothing.
     EXPECT_FALSE(formarArchivoBricon(state().files(), u"R2"_s, u"100"_s, QString()).escrito);
     EXPECT_FALSE(QFile::exists(c + u"/Bricon/R2/100"_s));

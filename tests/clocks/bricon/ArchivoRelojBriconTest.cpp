@@ -189,6 +189,7 @@ TEST(ArchivoRelojBricon, BothFormsOfTheReadingFileAreRead) {
         EXPECT_EQ(columnas(a.filas), k.filas);
     }
     EXPECT_EQ(rutaArchivoBri(u" R/1 "_s, u" 100 "_s), u"Bricon\\R1\\100.Bri"_s);
+    EXPECT_EQ(rutaArchivoBri(u".."_s, u"..\\C:"_s), u"Bricon\\_\\..C.Bri"_s);
 }
 
 } // namespace

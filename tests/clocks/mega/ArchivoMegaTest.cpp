@@ -55,6 +55,11 @@ TEST(FechasMega, ArrivalDateAndRaceDayFromTheDayOfMonth) {
 
 TEST(NombresMega, FileNamesFoldersAndTheRaceNumberOfAName) {
     EXPECT_EQ(relojes::nombreCarreraMega(u"R1  "_s, u"123"_s, u"07"_s), u"R1  12307.txt"_s);
+    // A race code from outside stays a name inside the clock's folder.
+    EXPECT_EQ(relojes::nombreCarreraMega(u"..\\..\\R"_s, u"123"_s, u"07"_s), u"....R12307.txt"_s);
+    EXPECT_EQ(relojes::nombreArchivoMega(false, u"/x:"_s, u"00123"_s, u"07"_s), u"Ex0012307.Txt"_s);
+    EXPECT_EQ(relojes::rutaArchivoMega(u"C:\\MEGA\\"_s, u".."_s, u"E.Txt"_s),
+              u"C:\\MEGA\\_\\E.Txt"_s);
     EXPECT_EQ(relojes::nombreArchivoMega(false, u"R1"_s, u"00123"_s, u"07"_s), u"ER10012307.Txt"_s);
     EXPECT_EQ(relojes::nombreArchivoMega(true, u"R1"_s, u"00123"_s, u"07"_s), u"CR10012307.Txt"_s);
     EXPECT_EQ(relojes::rutaArchivoMega(u"C:\\MEGA\\"_s, u"R1"_s, u"E.Txt"_s),

@@ -105,3 +105,25 @@ TEST_F(FilesTest, AReadOnlyFileIsRemovedToo) {
 }
 
 } // namespace
+
+// A race code or licence from outside never leaves the folder it is put in.
+TEST(NombreDentro, ATextFromOutsideStaysOneNameInsideItsFolder) {
+    const struct {
+        QString texto, nombre;
+    } casos[] = {
+        {u"R1"_s, u"R1"_s},
+        {u"R/1"_s, u"R1"_s},
+        {u"..\\..\\x"_s, u"....x"_s},
+        {u".."_s, u"_"_s},
+        {u"."_s, u"_"_s},
+        {u"C:"_s, u"C"_s},
+        {u"a. . "_s, u"a"_s},
+        {u"\\/:"_s, u"_"_s},
+        {u".hidden"_s, u".hidden"_s},
+        {u"R1  123"_s, u"R1  123"_s},
+        {u""_s, u""_s},
+    };
+    for (const auto& c : casos) {
+        EXPECT_EQ(fs::nombreDentro(c.texto), c.nombre) << c.texto.toStdString();
+    }
+}
