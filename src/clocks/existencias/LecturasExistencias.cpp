@@ -2,7 +2,6 @@
 
 #include "clocks/bricon/ArchivoRelojBricon.h"
 
-#include "clocks/deroru/ProtocoloDeroru.h"
 #include "clocks/tipes/ArchivoTipes.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
@@ -16,6 +15,7 @@
 
 #include <QDate>
 #include <QFile>
+#include <algorithm>
 #include <limits>
 
 using namespace Qt::StringLiterals;
@@ -273,32 +273,32 @@ LecturaMega leerMega(vendor::MegaLibrary& lib, const QString& puerto,
 // ---- Deroru.
 
 StockDeroru leerStockDeroru(const QByteArray& respuesta) {
+    // The reply is read as one text, framing bytes and all: the club and the
+    // licence stand in the sections that begin at the first "S2" and "S3",
+    // each ending five characters (checksum, ETX, STX and the byte after it)
+    // before the next section, and a record begins at every "Z" from the first.
     StockDeroru r;
-    bool s2 = false, s3 = false;
-    for (const QByteArray& trama : relojes::deroru::cortarRegistros(respuesta)) {
-        const QString t = QString::fromLatin1(trama);
-        if (t.startsWith(u"S2"_s) && !s2) {
-            s2 = true;
-            r.club = u"0"_s + t.mid(2, 3);
-        } else if (t.startsWith(u"S3"_s) && !s3) {
-            s3 = true;
-            r.licencia = t.mid(9, 3);
-        } else if (t.startsWith(u'Z')) {
-            // A frame may carry several records back to back.
-            for (qsizetype p = 0; p < t.size() && t[p] == u'Z'; p += 25) {
-                const QString z = t.mid(p, 25);
-                FilaExistencia f;
-                f.pais = z.mid(1, 1) == u"B"_s ? u"Esp"_s : QString();
-                f.anilla = z.mid(2, 2) + u'-' + z.mid(6, 7).trimmed();
-                f.sexo = z.mid(13, 1) == u"W"_s ? u"Macho"_s : u"Hembra"_s;
-                f.color = u" "_s;
-                r.filas << f;
-            }
-        }
-    }
-    r.valido = s2 && s3;
+    const QString t = QString::fromLatin1(respuesta);
+    const qsizetype s2 = t.indexOf(u"S2"_s);
+    const qsizetype s3 = t.indexOf(u"S3"_s);
+    const qsizetype z = t.indexOf(u'Z');
+    r.valido = s2 >= 0 && s3 > s2 && (z < 0 || z > s3);
     if (!r.valido) {
-        r.filas.clear();
+        return r;
+    }
+    const auto seccion = [&t](qsizetype desde, qsizetype siguiente) {
+        return t.mid(desde, std::max<qsizetype>(0, siguiente - desde - 5));
+    };
+    r.club = u"0"_s + seccion(s2, s3).mid(2, 3);
+    r.licencia = seccion(s3, z < 0 ? t.size() + 5 : z).mid(9, 3);
+    for (qsizetype p = z; p >= 0; p = t.indexOf(u'Z', p + 2)) {
+        const QString registro = t.mid(p, 25);
+        FilaExistencia f;
+        f.pais = registro.mid(1, 1) == u"B"_s ? u"Esp"_s : QString();
+        f.anilla = registro.mid(2, 2) + u'-' + registro.mid(6, 7).trimmed();
+        f.sexo = registro.mid(13, 1) == u"W"_s ? u"Macho"_s : u"Hembra"_s;
+        f.color = u" "_s;
+        r.filas << f;
     }
     return r;
 }

@@ -130,7 +130,7 @@ inline const QString kNoCoincideSocio = QStringLiteral("No coincide el socio");
 // ---- Deroru clock over the serial line.
 
 struct StockDeroru {
-    bool valido = false; // the reply held its S2 and S3 sections
+    bool valido = false; // the reply held its S2 and S3 sections, in that order, before any record
     QString club;        // "0" and the clock's club number
     QString licencia;    // the clock licence
     QList<FilaExistencia> filas;

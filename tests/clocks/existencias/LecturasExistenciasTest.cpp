@@ -282,16 +282,28 @@ QByteArray respuestaDeroru(const QByteArray& s3) {
 }
 
 TEST(LeerStockDeroru, ParsesClubLicenceAndRecords) {
-    const auto st = existencias::leerStockDeroru(respuestaDeroru("S3XXXXXXX008ZZZ"));
-    EXPECT_TRUE(st.valido);
-    EXPECT_EQ(st.club, u"0015"_s);
-    EXPECT_EQ(st.licencia, u"008"_s);
     const QList<FilaExistencia> esperadas{
         {u"Esp"_s, u"15-417"_s, u"Macho"_s, u" "_s, u""_s},
         {u""_s, u"16-12345"_s, u"Hembra"_s, u" "_s, u""_s},
         {u"Esp"_s, u"17-1"_s, u"Macho"_s, u" "_s, u""_s},
     };
+    const auto st = existencias::leerStockDeroru(respuestaDeroru("S3XXXXXXX008YYY"));
+    EXPECT_TRUE(st.valido);
+    EXPECT_EQ(st.club, u"0015"_s);
+    EXPECT_EQ(st.licencia, u"008"_s);
     EXPECT_EQ(st.filas, esperadas);
+
+    // The sections are found anywhere in the text, not only where a frame
+    // begins: here S2 follows S1 in one frame and the records do not open theirs.
+    const QByteArray r = trama("S1XXXXXXXXXXS2015YYYY") + trama("S3XXXXXXX008") +
+                         trama("  " + registroDeroru('B', "15", "417", 'W') +
+                               registroDeroru('X', "16", "12345", 'X')) +
+                         trama(registroDeroru('B', "17", "1", 'W')) + "\x04";
+    const auto junto = existencias::leerStockDeroru(r);
+    EXPECT_TRUE(junto.valido);
+    EXPECT_EQ(junto.club, u"0015"_s);
+    EXPECT_EQ(junto.licencia, u"008"_s);
+    EXPECT_EQ(junto.filas, esperadas);
 }
 
 TEST(LeerStockDeroru, AReplyWithoutItsSectionsListsNothing) {
@@ -300,6 +312,11 @@ TEST(LeerStockDeroru, AReplyWithoutItsSectionsListsNothing) {
     EXPECT_FALSE(st.valido);
     EXPECT_TRUE(st.filas.isEmpty());
     EXPECT_FALSE(existencias::leerStockDeroru(QByteArray()).valido);
+    // S3 before S2: no club or licence can be taken.
+    const QByteArray alReves = trama("S3XXXXXXX008") + trama("S2015YYYY") +
+                               trama(registroDeroru('B', "15", "417", 'W')) + "\x04";
+    EXPECT_FALSE(existencias::leerStockDeroru(alReves).valido);
+    EXPECT_TRUE(existencias::leerStockDeroru(alReves).filas.isEmpty());
 }
 
 // ---- Bricon
