@@ -1,5 +1,6 @@
 #include "clocks/benzing/ArchivoBenzing.h"
 
+#include "clocks/common/ArchivoNoValido.h"
 #include "clocks/common/DiaCarrera.h"
 #include "platform/text/TextFile.h"
 #include "races/entry/LineaEntrada.h"
@@ -15,6 +16,51 @@ QString columnas(const QString& linea, int desde, int hasta) {
     return linea.mid(desde - 1, hasta - desde + 1);
 }
 
+// The ring form of the file: year, "-", number, digits each.
+bool anillaBenzing(const QString& anilla) {
+    const qsizetype guion = anilla.indexOf(u'-');
+    return guion > 0 && soloCifras(anilla.left(guion)) && soloCifras(anilla.mid(guion + 1));
+}
+
+// The header must give the holder's licence, a pigeon line its ring, its
+// time (or none) and its race at their columns.
+void comprobarLineas(const QStringList& lineas) {
+    if (lineas.isEmpty()) {
+        throw LineaNoValida{1, u"el archivo está vacío"_s};
+    }
+    comprobarTexto(lineas);
+    if (!soloCifras(columnas(lineas.first(), 1, 10).trimmed())) {
+        throw LineaNoValida{1, u"la cabecera no empieza por la licencia del titular"_s};
+    }
+    for (qsizetype i = 1; i < lineas.size(); ++i) {
+        const QString& linea = lineas[i];
+        const int n = static_cast<int>(i) + 1;
+        if (linea.isEmpty()) {
+            // The pigeons end here: nothing but blank lines may follow.
+            for (qsizetype j = i + 1; j < lineas.size(); ++j) {
+                if (!lineas[j].trimmed().isEmpty() && lineas[j] != u"\x1a"_s) {
+                    throw LineaNoValida{n, u"línea vacía entre las palomas"_s};
+                }
+            }
+            return;
+        }
+        if (linea.size() < 51) {
+            throw LineaNoValida{n, motivoCorta(51)};
+        }
+        if (!anillaBenzing(columnas(linea, 8, 17).trimmed())) {
+            throw LineaNoValida{n, motivoAnilla(columnas(linea, 8, 17))};
+        }
+        const QString hora = columnas(linea, 30, 37).trimmed();
+        if (!hora.isEmpty() && !horaConPuntos(hora)) {
+            throw LineaNoValida{n, motivoHora(columnas(linea, 30, 37))};
+        }
+        if (!soloCifras(columnas(linea, 50, 51))) {
+            throw LineaNoValida{
+                n, u"número de carrera no válido (\"%1\")"_s.arg(columnas(linea, 50, 51))};
+        }
+    }
+}
+
 } // namespace
 
 QString rutaArchivoBenzing(const QString& rutaPrograma, const QString& fechaConcurso,
@@ -28,10 +74,8 @@ QString rutaArchivoBenzing(const QString& rutaPrograma, const QString& fechaConc
 LecturaArchivoBenzing leerLineasBenzing(const QStringList& lineas, db::Database& pal,
                                         const QStringList& carreras, const QString& fechaConcurso,
                                         const std::function<void(int)>& avance) {
+    comprobarLineas(lineas);
     LecturaArchivoBenzing l;
-    if (lineas.isEmpty()) {
-        return l;
-    }
     const QString& cabecera = lineas.first();
     l.licencia = columnas(cabecera, 1, 10);
     l.nombre = columnas(cabecera, 11, 40).trimmed();

@@ -32,7 +32,10 @@ struct LecturaArchivoBenzing {
 // The lines of a reading file: the header, then the pigeons of the races in
 // `carreras` (the boxes as they stand; an empty box names none) up to the
 // first empty line. `fechaConcurso` is the race date "dd/mm/YY". `avance`
-// gets the progress bar's value after each listed row.
+// gets the progress bar's value after each listed row. A file of another
+// layout lists nothing: LineaNoValida names its first line that is no text,
+// a header without the holder's licence, or a pigeon line cut short or whose
+// ring, time or race is of another form.
 LecturaArchivoBenzing leerLineasBenzing(const QStringList& lineas, db::Database& pal,
                                         const QStringList& carreras, const QString& fechaConcurso,
                                         const std::function<void(int)>& avance = {});

@@ -2,6 +2,7 @@
 
 #include "clocks/benzing/CsvLive.h"
 #include "clocks/benzing/FijoLive.h"
+#include "clocks/common/ArchivoNoValido.h"
 #include "clocks/common/DiaCarrera.h"
 #include "platform/db/Database.h"
 #include "platform/db/FieldReader.h"
@@ -104,9 +105,6 @@ QString LecturaLive::aviso() const {
         lineas << QString::number(sinFecha) +
                       u" palomas no se han listado: su fecha de llegada no es válida."_s;
     }
-    if (incompleto) {
-        lineas << u"El último registro del archivo está incompleto y no se ha listado."_s;
-    }
     return lineas.join(u'\n');
 }
 
@@ -139,16 +137,23 @@ ResultadoLive leerArchivoLive(db::Database& pal, ui::Dialogs& dialogos, const Pe
     }
     const QDate concurso = fechaConcurso(p.fechaConcurso);
     ResultadoLive r;
-    switch (tipo) {
-    case TipoLive::Csv:
-        r.lectura = leerCsvLive(contenido, concurso, avance);
-        break;
-    case TipoLive::D00:
-        r.lectura = leerD00Live(contenido, *parte, coincide, concurso, p.caja, avance);
-        break;
-    default:
-        r.lectura = leerD61Live(contenido, concurso, avance);
-        break;
+    try {
+        switch (tipo) {
+        case TipoLive::Csv:
+            r.lectura = leerCsvLive(contenido, concurso, avance);
+            break;
+        case TipoLive::D00:
+            r.lectura = leerD00Live(contenido, *parte, coincide, concurso, p.caja, avance);
+            break;
+        default:
+            r.lectura = leerD61Live(contenido, concurso, avance);
+            break;
+        }
+    } catch (const LineaNoValida& e) {
+        r.fin = ResultadoLive::Fin::Mensaje;
+        r.lectura = {};
+        r.lectura.error = textoArchivoNoValido(QDir::toNativeSeparators(p.ruta), e.linea, e.motivo);
+        return r;
     }
     if (!r.lectura.error.isEmpty()) {
         return mensaje(r.lectura.error, p.ruta);

@@ -69,9 +69,8 @@ struct LecturaLive {
     std::optional<QString> carrera; // Label80 (D00)
     std::optional<QString> enceste; // Label82 (D00)
     std::optional<CajaCarrera> caja;
-    int sinFecha = 0;        // pigeons left out: their arrival date is no date
-    bool incompleto = false; // the CSV export's last record is cut short
-    QString error;           // why the file cannot be read as its kind; nothing listed
+    int sinFecha = 0; // pigeons left out: their arrival date is no date
+    QString error;    // why the file cannot be read as its kind; nothing listed
 
     // The notice after a reading that left pigeons out; empty when none.
     QString aviso() const;

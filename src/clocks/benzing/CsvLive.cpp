@@ -1,5 +1,6 @@
 #include "clocks/benzing/CsvLive.h"
 
+#include "clocks/common/ArchivoNoValido.h"
 #include "clocks/common/DiaCarrera.h"
 #include "platform/text/Cp1252.h"
 #include "platform/text/TextFile.h"
@@ -20,11 +21,15 @@ void valoresLinea(const QString& linea, QStringList& valores) {
     const qsizetype n = linea.size();
     qsizetype i = 0;
     while (true) {
-        while (i < n && blanco(linea[i])) {
-            ++i;
+        // Blanks before a quoted value are no part of it; an unquoted value
+        // keeps them, as its columns count from its first character.
+        qsizetype inicio = i;
+        while (inicio < n && blanco(linea[inicio])) {
+            ++inicio;
         }
         QString valor;
-        if (i < n && linea[i] == u'"') {
+        if (inicio < n && linea[inicio] == u'"') {
+            i = inicio;
             const qsizetype cierre = linea.indexOf(u'"', i + 1);
             const qsizetype fin = cierre < 0 ? n : cierre;
             valor = linea.mid(i + 1, fin - i - 1);
@@ -46,13 +51,43 @@ void valoresLinea(const QString& linea, QStringList& valores) {
     }
 }
 
+// A pigeon record read where its values should stand: an order number, a
+// ring of digits, and an arrival that is none ("Not..." or no time) or a
+// date "dd.mm.yyyy" and a time "hh:mm:ss" at their characters.
+void comprobarRegistro(const QStringList& v, int n) {
+    if (!soloCifras(v[0].trimmed())) {
+        throw LineaNoValida{n, u"número de orden no válido (\"%1\")"_s.arg(v[0])};
+    }
+    if (!soloCifras(v[2].trimmed()) || !soloCifras(v[4].trimmed())) {
+        throw LineaNoValida{n, motivoAnilla(v[2] + u',' + v[3] + u',' + v[4])};
+    }
+    const QString& llegada = v[9];
+    if (llegada.startsWith(u"Not"_s) || flight::sinLlegada(llegada.mid(12, 10))) {
+        return;
+    }
+    const QString fecha = llegada.mid(1, 10);
+    const bool formaFecha = fecha.size() == 10 && fecha[2] == u'.' && fecha[5] == u'.' &&
+                            soloCifras(fecha.left(2)) && soloCifras(fecha.mid(3, 2)) &&
+                            soloCifras(fecha.mid(6));
+    if (!formaFecha || !horaConPuntos(llegada.mid(12, 8))) {
+        throw LineaNoValida{n, motivoHora(llegada)};
+    }
+}
+
 } // namespace
 
-QStringList valoresCsv(const QString& texto) {
+QStringList valoresCsv(const QString& texto, QList<int>* lineas) {
     QStringList valores;
+    int n = 0;
     for (const QString& linea : text::splitLines(texto)) {
+        ++n;
         if (!linea.trimmed().isEmpty()) {
             valoresLinea(linea, valores);
+        }
+        if (lineas) {
+            while (lineas->size() < valores.size()) {
+                lineas->append(n);
+            }
         }
     }
     return valores;
@@ -75,21 +110,28 @@ RegistrosCsv registrosCsv(const QStringList& valores, int cabecera, int porRegis
 LecturaLive leerCsvLive(const QByteArray& contenido, const QDate& concurso,
                         const std::function<void(int)>& avance) {
     LecturaLive l;
-    const RegistrosCsv r = registrosCsv(valoresCsv(text::decodeCp1252(contenido)));
+    const QString texto = text::decodeCp1252(contenido);
+    comprobarTexto(text::splitLines(texto));
+    QList<int> lineas; // the line each value stands on
+    const RegistrosCsv r = registrosCsv(valoresCsv(texto, &lineas));
     if (!r.cabecera || r.registros.isEmpty()) {
         l.error = u"El archivo es más corto que su cabecera y una paloma"_s;
         return l;
     }
-    l.incompleto = r.incompleto;
     int contador = 1;
+    qsizetype primero = kValoresCabeceraCsv; // the record's first value
+    bool fin = false;
     for (const QStringList& v : r.registros) {
+        const int n = lineas.value(primero);
+        primero += kValoresRegistroCsv;
         l.titular = v[10].trimmed() + u" "_s + v[11].trimmed();
         const QString& orden = v[0];
         if (orden.isEmpty()) {
             // The export ends here; what follows is no part of it.
-            l.incompleto = false;
+            fin = true;
             break;
         }
+        comprobarRegistro(v, n);
         if (orden == u"0"_s) {
             continue;
         }
@@ -119,6 +161,9 @@ LecturaLive leerCsvLive(const QByteArray& contenido, const QDate& concurso,
             avance(progresoBenzing(contador));
         }
         ++contador;
+    }
+    if (r.incompleto && !fin) {
+        throw LineaNoValida{lineas.value(primero), u"el último registro está incompleto"_s};
     }
     return l;
 }

@@ -17,11 +17,13 @@ inline constexpr int kValoresCabeceraCsv = 20;
 inline constexpr int kValoresRegistroCsv = 22;
 
 // The values of a CSV text, in order. A comma or a line end ends a value; an
-// empty line gives none. Blanks before a value are not part of it; a value
+// empty line gives none. Blanks before a quoted value are not part of it (an
+// unquoted value keeps them, its columns counting from there); a value
 // in double quotes is what stands between them (commas included), up to the
 // line's end when the closing quote is missing, and what follows the closing
 // quote up to the comma is passed over.
-QStringList valoresCsv(const QString& texto);
+// `lineas`, when given, gets the line (from 1) each value stands on.
+QStringList valoresCsv(const QString& texto, QList<int>* lineas = nullptr);
 
 struct RegistrosCsv {
     QList<QStringList> registros; // the records after the heading, each whole
@@ -36,7 +38,10 @@ RegistrosCsv registrosCsv(const QStringList& valores, int cabecera = kValoresCab
 
 // The export's pigeons into list rows, up to the first record without an
 // order number; a record numbered "0" is not listed. The holder label is
-// that of the last record read. `concurso` is the race date.
+// that of the last record read. `concurso` is the race date. Throws
+// LineaNoValida for a file that is no text, for the first record (up to the
+// one without an order number) whose order, ring or arrival is of another
+// form, and for a last record cut short.
 LecturaLive leerCsvLive(const QByteArray& contenido, const QDate& concurso,
                         const std::function<void(int)>& avance = {});
 

@@ -1,5 +1,6 @@
 #include "clocks/benzing/FijoLive.h"
 
+#include "clocks/common/ArchivoNoValido.h"
 #include "clocks/common/DiaCarrera.h"
 #include "platform/text/Cp1252.h"
 #include "platform/text/TextFile.h"
@@ -59,6 +60,50 @@ std::optional<QDate> llegadaD61(const QDate& concurso, const QString& texto) {
     return fechaDeDia(concurso, dia);
 }
 
+// The ring fields of a pigeon line: a year and a number of digits.
+void comprobarAnilla(const QString& linea, int n, int ano, int numero, int hasta) {
+    if (!soloCifras(columnas(linea, ano, ano + 1).trimmed()) ||
+        !soloCifras(columnas(linea, numero, hasta).trimmed())) {
+        throw LineaNoValida{n, motivoAnilla(columnas(linea, ano, hasta))};
+    }
+}
+
+// A D00 pigeon line: long enough for its time, a ring, and a time of six
+// digits or its filler "------".
+void comprobarD00(const QString& linea, int n) {
+    if (linea.size() < 30) {
+        throw LineaNoValida{n, motivoCorta(30)};
+    }
+    comprobarAnilla(linea, n, 5, 11, 17);
+    const QString hora = columnas(linea, 25, 30);
+    if (hora != u"------"_s &&
+        !(soloCifras(hora) &&
+          horaDelDia(hora.left(2).toInt(), hora.mid(2, 2).toInt(), hora.mid(4, 2).toInt()))) {
+        throw LineaNoValida{n, motivoHora(hora)};
+    }
+}
+
+// The time of a d61 pigeon line as a number HHMMSS (0: no arrival); it must
+// be up to six digits that make a time of the day.
+int horaD61(const QString& linea, int n) {
+    if (linea.size() < 30) {
+        throw LineaNoValida{n, motivoCorta(30)};
+    }
+    comprobarAnilla(linea, n, 9, 14, 19);
+    const QString hora = columnas(linea, 25, 30).trimmed();
+    if (hora.isEmpty()) {
+        return 0;
+    }
+    if (!soloCifras(hora)) {
+        throw LineaNoValida{n, motivoHora(columnas(linea, 25, 30))};
+    }
+    const int valor = static_cast<int>(vb::Val(hora));
+    if (!horaDelDia(valor / 10000, valor / 100 % 100, valor % 100)) {
+        throw LineaNoValida{n, motivoHora(columnas(linea, 25, 30))};
+    }
+    return valor;
+}
+
 } // namespace
 
 LecturaLive leerD00Live(const QByteArray& contenido, const QString& serie, bool coincide,
@@ -66,6 +111,7 @@ LecturaLive leerD00Live(const QByteArray& contenido, const QString& serie, bool 
                         const std::function<void(int)>& avance) {
     LecturaLive l;
     const QStringList lineas = text::splitLines(text::decodeCp1252(contenido));
+    comprobarTexto(lineas);
     if (lineas.size() < 3) {
         l.error = u"El archivo tiene menos de tres líneas"_s;
         return l;
@@ -90,7 +136,16 @@ LecturaLive leerD00Live(const QByteArray& contenido, const QString& serie, bool 
         l.enceste = u"F Enceste : "_s + fechaEnceste;
     };
     // False when the pigeon is left out: its arrival date is no date.
-    auto paloma = [&](const QString& linea) {
+    const qsizetype ultima = lineas.size() - 1;
+    auto paloma = [&](const QString& linea, qsizetype i) {
+        try {
+            comprobarD00(linea, static_cast<int>(i) + 1);
+        } catch (const LineaNoValida&) {
+            if (i == ultima) {
+                return false; // a closing line of another form is no pigeon
+            }
+            throw;
+        }
         FilaBenzing f;
         f.orden = QString::number(l.filas.size() + 1);
         f.pais = columnas(linea, 3, 4);
@@ -123,20 +178,19 @@ LecturaLive leerD00Live(const QByteArray& contenido, const QString& serie, bool 
         return true;
     };
 
-    const qsizetype ultima = lineas.size() - 1;
     if (coincide) {
         // From line 2 on; the last line is read but not looked at.
         for (qsizetype i = 1; i < ultima; ++i) {
             if (lineaCarrera(lineas[i])) {
                 carrera(lineas[i]);
             } else if (lineaPaloma(lineas[i])) {
-                paloma(lineas[i]);
+                paloma(lineas[i], i);
             }
         }
     } else {
         // Line 2 is only looked at as a race line, the last only as a pigeon.
         for (qsizetype i = 1; i <= ultima; ++i) {
-            if (i >= 2 && lineaPaloma(lineas[i]) && paloma(lineas[i])) {
+            if (i >= 2 && lineaPaloma(lineas[i]) && paloma(lineas[i], i)) {
                 l.titular = u"Socio : "_s + nombre;
             }
             if (i < ultima && lineaCarrera(lineas[i])) {
@@ -151,6 +205,7 @@ LecturaLive leerD61Live(const QByteArray& contenido, const QDate& concurso,
                         const std::function<void(int)>& avance) {
     LecturaLive l;
     const QStringList lineas = text::splitLines(text::decodeCp1252(contenido));
+    comprobarTexto(lineas);
     if (lineas.size() < 5) {
         l.error = u"El archivo tiene menos de cinco líneas"_s;
         return l;
@@ -168,7 +223,7 @@ LecturaLive leerD61Live(const QByteArray& contenido, const QDate& concurso,
         f.pais = columnas(linea, 7, 8);
         f.anilla = anillaLive(f.pais, ConjuntoPaises::Segundo, columnas(linea, 9, 10).trimmed(),
                               columnas(linea, 11, 14).trimmed(), columnas(linea, 14, 19).trimmed());
-        const double hora = vb::Val(columnas(linea, 25, 30).trimmed());
+        const double hora = horaD61(linea, static_cast<int>(i) + 1);
         if (hora <= 0) {
             sinLlegada(f);
         } else if (!concurso.isValid()) {

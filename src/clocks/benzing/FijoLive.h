@@ -16,13 +16,16 @@ namespace relojes {
 // whether it is the member's (otherwise the user accepted it): the two
 // readings walk the lines differently, the matching one leaving the last
 // line aside, the other line 2 as a pigeon. `caja` is the race box as it
-// stands; a race line of a number above 0 puts its number there.
+// stands; a race line of a number above 0 puts its number there. Throws
+// LineaNoValida for a file that is no text and for the first pigeon line
+// cut short or whose ring or time is of another form.
 LecturaLive leerD00Live(const QByteArray& contenido, const QString& serie, bool coincide,
                         const QDate& concurso, const QString& caja,
                         const std::function<void(int)>& avance = {});
 
 // A d61 file: lines 4 to the last but one are pigeons, whose arrival is
-// given by its day of the month and its time.
+// given by its day of the month and its time. Throws LineaNoValida as the
+// D00 reading does; a time is up to six digits making a time of the day.
 LecturaLive leerD61Live(const QByteArray& contenido, const QDate& concurso,
                         const std::function<void(int)>& avance = {});
 

@@ -5,6 +5,7 @@
 #include "clocks/benzing/GrabarBenzing.h"
 #include "clocks/benzing/MensajeErrorReloj.h"
 #include "clocks/benzing/RelojBenzing.h"
+#include "clocks/common/ArchivoNoValido.h"
 #include "clocks/window/LReloja1.h"
 #include "core/ProgramState.h"
 #include "platform/db/Error.h"
@@ -138,6 +139,10 @@ void LeerArchivoBenzing(LReloja1& w) {
     } catch (const text::FileError& e) {
         terminar(w, 0);
         dialogos(w).aviso(e.problem() + u": "_s + QDir::toNativeSeparators(local));
+        return;
+    } catch (const LineaNoValida& e) {
+        terminar(w, 0);
+        dialogos(w).aviso(textoArchivoNoValido(QDir::toNativeSeparators(local), e.linea, e.motivo));
         return;
     }
     w.nbsocio = l.nombre;

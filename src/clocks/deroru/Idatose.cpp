@@ -1,5 +1,6 @@
 #include "clocks/deroru/Idatose.h"
 
+#include "clocks/common/ArchivoNoValido.h"
 #include "common/lookups/Protocolo.h"
 #include "core/ProgramState.h"
 #include "core/Temporada.h"
@@ -285,7 +286,7 @@ void Idatose::ImportarListaDeroru() {
     {
         QApplication::setOverrideCursor(Qt::BusyCursor);
         try {
-            lineas = text::readLines(archivo_);
+            lineas = relojes::leerLineasDeTexto(archivo_);
         } catch (const text::FileError& e) {
             QApplication::restoreOverrideCursor();
             s.services.dialogs->aviso(e.problem() + u": "_s + QDir::toNativeSeparators(archivo_));

@@ -1,6 +1,7 @@
 #include "clocks/deroru/LecturaDeroru.h"
 
 #include "clocks/benzing/MensajeErrorReloj.h"
+#include "clocks/common/ArchivoNoValido.h"
 #include "clocks/common/GrabarLlegadasReloj.h"
 #include "clocks/deroru/ListadoDeroru.h"
 #include "clocks/deroru/ProtocoloDeroru.h"
@@ -154,7 +155,7 @@ void LeerArchivoDeroru(LReloja1& w) {
     const QString ruta = QDir(carpeta).filePath(hallado);
     QStringList lineas;
     try {
-        lineas = text::readLines(ruta);
+        lineas = relojes::leerLineasDeTexto(ruta);
     } catch (const text::FileError& e) {
         dialogos(w).aviso(e.problem() + u": "_s + QDir::toNativeSeparators(ruta));
         return;

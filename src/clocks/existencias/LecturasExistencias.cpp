@@ -1,6 +1,7 @@
 #include "clocks/existencias/LecturasExistencias.h"
 
 #include "clocks/bricon/ArchivoRelojBricon.h"
+#include "clocks/common/ArchivoNoValido.h"
 
 #include "clocks/tipes/ArchivoTipes.h"
 #include "platform/db/Database.h"
@@ -91,7 +92,7 @@ LecturaTipes leerArchivoTipes(const fs::Files& files, const RegistroTipes& reg, 
     }
     QStringList lineas;
     try {
-        lineas = text::readLines(local);
+        lineas = relojes::leerLineasDeTexto(local);
     } catch (const text::FileError& e) {
         r.fin = LecturaTipes::Fin::NoSeLee;
         r.mensaje = u"No se puede leer el archivo '%1': %2"_s.arg(r.ruta, e.problem());

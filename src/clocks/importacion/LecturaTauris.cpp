@@ -1,6 +1,7 @@
 #include "clocks/importacion/LecturaTauris.h"
 
 #include "clocks/arrivals/VueloImportacion.h"
+#include "clocks/common/ArchivoNoValido.h"
 #include "clocks/common/DiaCarrera.h"
 #include "clocks/importacion/LecturaTipesDos.h"
 #include "clocks/tipes/ArchivoTipes.h"
@@ -25,18 +26,6 @@ using namespace Qt::StringLiterals;
 namespace importacion {
 
 namespace {
-
-bool soloCifras(const QString& t) {
-    if (t.isEmpty()) {
-        return false;
-    }
-    for (const QChar ch : t) {
-        if (ch < u'0' || ch > u'9') {
-            return false;
-        }
-    }
-    return true;
-}
 
 struct Bloque {
     QString clave;                   // the member's licence, or the clock number as the file has it
@@ -77,7 +66,20 @@ Bloque leerSocio(db::Database& pal, const QString& numero, const QString& club,
 }
 
 [[noreturn]] void fallo(int n, const QString& que) {
-    throw FalloTauris{u"linea %1: %2"_s.arg(n).arg(que)};
+    throw relojes::LineaNoValida{n, que};
+}
+
+// The ring of a pigeon line: its year and number fields, digits only.
+QString anillaTauris(const QString& t, int n) {
+    const QString ano = vb::Mid(t, 16, 2).trimmed();
+    const QString numero = vb::Mid(t, 18, 12).trimmed();
+    if (t.size() < 29) {
+        fallo(n, relojes::motivoCorta(29));
+    }
+    if (!relojes::soloCifras(ano) || !relojes::soloCifras(numero)) {
+        fallo(n, relojes::motivoAnilla(vb::Mid(t, 16, 14)));
+    }
+    return ano + u'-' + numero;
 }
 
 } // namespace
@@ -88,9 +90,17 @@ LecturaTauris leerTauris(const QStringList& lineas, const QString& titulo, db::D
     const bool deLlegadas = titulo.startsWith(u'A');
     const flight::MinutosConcurso horas = llegadas::PrepararHorasImportacion(c);
     QHash<QString, qsizetype> vistas; // member and ring: its row
+    // The file is refused unless it is text and begins with a member block.
+    if (lineas.isEmpty()) {
+        fallo(1, u"el archivo está vacío"_s);
+    }
+    relojes::comprobarTexto(lineas);
     qsizetype i = 0;
     if (i < lineas.size() && lineas[i].startsWith(u'0')) {
         ++i;
+    }
+    if (i >= lineas.size() || !lineas[i].startsWith(u'1')) {
+        fallo(static_cast<int>(i) + 1, u"no es la cabecera de un bloque de socio"_s);
     }
     while (i < lineas.size() && lineas[i].startsWith(u'1')) {
         const int palenv = static_cast<int>(vb::Val(vb::Mid(lineas[i], 8, 3)));
@@ -107,7 +117,7 @@ LecturaTauris leerTauris(const QStringList& lineas, const QString& titulo, db::D
             llegadas::FilaImportacion f;
             f.codigo = c.codigo;
             f.socio = b.clave;
-            f.anilla = vb::Mid(t, 16, 2).trimmed() + u'-' + vb::Mid(t, 18, 12).trimmed();
+            f.anilla = anillaTauris(t, n);
             f.club = club;
             f.palenv = palenv;
             f.palreg = 10;
@@ -120,19 +130,19 @@ LecturaTauris leerTauris(const QStringList& lineas, const QString& titulo, db::D
             flight::Vuelo v;
             if (deLlegadas && vb::Mid(t, 33, 1) == u"1") {
                 f.comprobacion = relojes::horaTipes(vb::Mid(t, 38, 6));
-                if (f.comprobacion.isEmpty()) {
-                    fallo(n, u"hora de llegada no valida (\"%1\")"_s.arg(vb::Mid(t, 38, 6)));
+                if (!relojes::horaConPuntos(f.comprobacion)) {
+                    fallo(n, relojes::motivoHora(vb::Mid(t, 38, 6)));
                 }
                 const QString d = vb::Mid(t, 34, 2), m = vb::Mid(t, 36, 2);
                 if (!c.suelta.isValid()) {
                     fallo(n, u"el concurso no tiene fecha de suelta"_s);
                 }
-                const QDate fecha = soloCifras(d) && soloCifras(m)
+                const QDate fecha = relojes::soloCifras(d) && relojes::soloCifras(m)
                                         ? relojes::fechaDeDiaMes(c.suelta, d.toInt(), m.toInt())
                                         : QDate();
                 const int dia = relojes::diaCarrera(c.suelta, fecha);
                 if (dia < 1) {
-                    fallo(n, u"fecha de llegada no valida (\"%1\")"_s.arg(d + m));
+                    fallo(n, u"fecha de llegada no válida (\"%1\")"_s.arg(d + m));
                 }
                 f.dia = QString::number(dia);
                 if (b.distancia) {
@@ -176,9 +186,9 @@ ResultadoTauris ComenzarTauris(ProgramState& s, const llegadas::ContextoCarrera&
         }
         t.commit();
         r.lineas = l.lineas;
-    } catch (const FalloTauris& f) {
+    } catch (const relojes::LineaNoValida& f) {
         r.detenida = true;
-        r.mensaje = u"No se ha leído el archivo %1: %2"_s.arg(titulo, f.motivo);
+        r.mensaje = relojes::textoArchivoNoValido(titulo, f.linea, f.motivo);
     } catch (const text::FileError& e) {
         r.detenida = true;
         r.mensaje = u"No se ha leído el archivo %1: %2"_s.arg(titulo, e.problem());

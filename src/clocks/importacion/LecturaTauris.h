@@ -27,13 +27,11 @@ struct LecturaTauris {
 };
 
 // Reads the lines of the file titled `titulo` (its name without folder) for
-// the race `c` and the club box `club`. Throws FalloTauris.
+// the race `c` and the club box `club`. Throws relojes::LineaNoValida for an
+// empty or binary file, one that does not begin with a member block, and the
+// first pigeon line whose ring, arrival time or date cannot be read.
 LecturaTauris leerTauris(const QStringList& lineas, const QString& titulo, db::Database& pal,
                          const llegadas::ContextoCarrera& c, const QString& club, bool confutm);
-
-struct FalloTauris {
-    QString motivo;
-};
 
 struct ResultadoTauris {
     bool detenida = false; // nothing staged; mensaje says why

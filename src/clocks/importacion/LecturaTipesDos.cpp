@@ -2,6 +2,7 @@
 
 #include "clocks/arrivals/TablaImportacion.h"
 #include "clocks/arrivals/VueloImportacion.h"
+#include "clocks/common/ArchivoNoValido.h"
 #include "clocks/common/DiaCarrera.h"
 #include "clocks/importacion/TablaVacia.h"
 #include "common/anillas/Anillas.h"
@@ -272,7 +273,7 @@ QList<ArchivoTipesDos> LeerTipesDos(const fs::Files& files, db::Database& pal,
         // over; one of the season stops the run (the caller rolls it back).
         Lectura l;
         try {
-            l = leerArchivo(text::readLines(carpeta + u'/' + nombre), pal, c, o, a);
+            l = leerArchivo(relojes::leerLineasDeTexto(carpeta + u'/' + nombre), pal, c, o, a);
         } catch (const Fallo& f) {
             archivo.leido = false;
             archivo.motivo = f.motivo;

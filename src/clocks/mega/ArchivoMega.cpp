@@ -1,5 +1,6 @@
 #include "clocks/mega/ArchivoMega.h"
 
+#include "clocks/common/ArchivoNoValido.h"
 #include "clocks/common/DiaCarrera.h"
 #include "platform/fs/Files.h"
 #include "platform/text/TextFile.h"
@@ -184,7 +185,7 @@ CarreraMega leerArchivoCarreraMega(const QString& rutaLocal, db::Database& pal,
                                    const std::function<void(int, int)>& avance) {
     QStringList lineas;
     try {
-        lineas = text::readLines(rutaLocal);
+        lineas = relojes::leerLineasDeTexto(rutaLocal);
     } catch (const text::FileError& e) {
         CarreraMega r;
         r.fallo = falloLectura(rutaLocal, e.problem());

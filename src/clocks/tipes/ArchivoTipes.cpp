@@ -1,5 +1,6 @@
 #include "clocks/tipes/ArchivoTipes.h"
 
+#include "clocks/common/ArchivoNoValido.h"
 #include "clocks/common/DiaCarrera.h"
 #include "clocks/window/LecturaReloj.h"
 #include "platform/fs/Files.h"
@@ -17,18 +18,6 @@ QString sinBlancosDelante(const QString& s) {
         ++i;
     }
     return s.mid(i);
-}
-
-bool soloCifras(const QString& s) {
-    if (s.isEmpty()) {
-        return false;
-    }
-    for (const QChar c : s) {
-        if (c < u'0' || c > u'9') {
-            return false;
-        }
-    }
-    return true;
 }
 
 // Columns `desde` (1-based) to `desde + n - 1` of a line; short lines give
@@ -148,7 +137,7 @@ ArchivoTipes leerArchivoTipes(const fs::Files& files, const ParametrosArchivoTip
     }
     QStringList lineas;
     try {
-        lineas = text::readLines(local);
+        lineas = relojes::leerLineasDeTexto(local);
     } catch (const text::FileError& e) {
         r.fin = ArchivoTipes::Fin::NoSeLee;
         r.mensaje = u"No se puede leer el archivo '%1': %2"_s.arg(r.ruta, e.problem());

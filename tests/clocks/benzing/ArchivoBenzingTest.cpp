@@ -1,5 +1,6 @@
 #include "clocks/benzing/ArchivoBenzing.h"
 
+#include "clocks/common/ArchivoNoValido.h"
 #include "platform/fs/Files.h"
 #include "platform/text/TextFile.h"
 #include "tests/support/Temporada.h"
@@ -91,17 +92,70 @@ TEST_F(ArchivoBenzing, PigeonLinesOfTheTypedRacesBecomeRows) {
     }
 }
 
+// An empty line ends the pigeons: blank lines may follow, pigeon lines may
+// not (they would be lost without a word).
 TEST_F(ArchivoBenzing, AnEmptyLineEndsTheReading) {
     const QString p1 =
         paloma(u"Esp"_s, u"10-84210"_s, u"A"_s, u"14:30:05"_s, u"16/05/2010"_s, u"01"_s);
     const QString p2 = paloma(u"Esp"_s, u"10-9"_s, u"B"_s, u"14:30:05"_s, u"16/05/2010"_s, u"01"_s);
-    EXPECT_TRUE(leer({kCabecera, u""_s, p1, p2}).filas.isEmpty());
-    EXPECT_EQ(leer({kCabecera, p1, u""_s, p2}).filas.size(), 1);
     EXPECT_EQ(leer({kCabecera, p1, p2, u""_s}).filas.size(), 2);
+    EXPECT_EQ(leer({kCabecera, p1, p2, u""_s, u"  "_s, u"\x1a"_s}).filas.size(), 2);
     const auto soloCabecera = leer({kCabecera});
     EXPECT_TRUE(soloCabecera.filas.isEmpty());
     EXPECT_EQ(soloCabecera.nombre, u"GARCIA PEREZ"_s);
-    EXPECT_TRUE(leer({}).filas.isEmpty());
+}
+
+// A file of another layout lists nothing and names its first bad line.
+TEST_F(ArchivoBenzing, AFileOfAnotherLayoutIsRefusedAtItsFirstBadLine) {
+    const QString p1 =
+        paloma(u"Esp"_s, u"10-84210"_s, u"A"_s, u"14:30:05"_s, u"16/05/2010"_s, u"01"_s);
+    const auto con = [&](const QString& mala) { return QStringList{kCabecera, p1, mala, p1}; };
+    const struct {
+        const char* nombre;
+        QStringList lineas;
+        int linea;
+        QString motivo;
+    } casos[] = {
+        {"empty", {}, 1, u"el archivo está vacío"_s},
+        {"binary", {u"\x01\x02\x03"_s}, 1, u"no es un archivo de texto de un solo byte"_s},
+        {"no licence",
+         {u"GARCIA PEREZ"_s},
+         1,
+         u"la cabecera no empieza por la licencia del titular"_s},
+        {"an empty line before pigeons",
+         {kCabecera, u""_s, p1},
+         2,
+         u"línea vacía entre las palomas"_s},
+        {"an empty line between pigeons",
+         {kCabecera, p1, u""_s, p1},
+         3,
+         u"línea vacía entre las palomas"_s},
+        {"cut short", con(p1.left(40)), 3, u"la línea no llega a la columna 51"_s},
+        {"a NUL inside", con(p1.left(20) + QChar(0) + p1.mid(21)), 3,
+         u"no es un archivo de texto de un solo byte"_s},
+        {"a ring of letters",
+         con(paloma(u"Esp"_s, u"10-ABC"_s, u"A"_s, u"14:30:05"_s, u"16/05/2010"_s, u"01"_s)), 3,
+         u"anilla no válida (\"10-ABC    \")"_s},
+        {"a time of no form",
+         con(paloma(u"Esp"_s, u"10-9"_s, u"A"_s, u"??:??:??"_s, u"16/05/2010"_s, u"01"_s)), 3,
+         u"hora de llegada no válida (\"??:??:??\")"_s},
+        {"a time of no day",
+         con(paloma(u"Esp"_s, u"10-9"_s, u"A"_s, u"25:61:00"_s, u"16/05/2010"_s, u"01"_s)), 3,
+         u"hora de llegada no válida (\"25:61:00\")"_s},
+        {"a race of letters",
+         con(paloma(u"Esp"_s, u"10-9"_s, u"A"_s, u"14:30:05"_s, u"16/05/2010"_s, u"0A"_s)), 3,
+         u"número de carrera no válido (\"0A\")"_s},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        try {
+            leer(c.lineas);
+            ADD_FAILURE() << "read";
+        } catch (const relojes::LineaNoValida& e) {
+            EXPECT_EQ(e.linea, c.linea);
+            EXPECT_EQ(e.motivo, c.motivo);
+        }
+    }
 }
 
 } // namespace

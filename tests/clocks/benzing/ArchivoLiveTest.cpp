@@ -2,11 +2,14 @@
 
 #include "clocks/benzing/CsvLive.h"
 #include "clocks/benzing/FijoLive.h"
+#include "clocks/common/ArchivoNoValido.h"
 #include "platform/text/Cp1252.h"
 #include "platform/text/TextFile.h"
 #include "platform/ui/ScriptedDialogs.h"
 #include "tests/clocks/benzing/LiveFixtures.h"
 #include "tests/support/Temporada.h"
+
+#include <QDir>
 
 using namespace Qt::StringLiterals;
 using namespace pruebas_live;
@@ -101,7 +104,9 @@ TEST(CsvLive, ValuesAreSplitByCommasAndLineEndsAlike) {
     } casos[] = {
         {u"a,b\r\nc"_s, {u"a"_s, u"b"_s, u"c"_s}},
         {u"\"a,b\",c\n\n\"d\""_s, {u"a,b"_s, u"c"_s, u"d"_s}},
-        {u"  a ,\" b\" x,\"\","_s, {u"a "_s, u" b"_s, u""_s, u""_s}},
+        // An unquoted value keeps its blanks; blanks before a quote are dropped.
+        {u"  a ,\" b\" x,  \"\","_s, {u"  a "_s, u" b"_s, u""_s, u""_s}},
+        {u"1, 11.06.2022 09:00:00.0"_s, {u"1"_s, u" 11.06.2022 09:00:00.0"_s}},
         {u"\"sin cierre,x\r\ny"_s, {u"sin cierre,x"_s, u"y"_s}},
         {u""_s, {}},
     };
@@ -155,7 +160,6 @@ TEST(CsvLive, RecordsBecomeRowsUpToTheFirstWithoutOrder) {
     EXPECT_EQ(l.titular, u"Ana Gil"_s);
     EXPECT_EQ(ultimo, 5);
     EXPECT_EQ(l.sinFecha, 0);
-    EXPECT_FALSE(l.incompleto);
     EXPECT_TRUE(l.aviso().isEmpty());
 }
 
@@ -167,10 +171,9 @@ TEST(CsvLive, ARecordWhoseDateIsNoDateIsLeftOutAndCounted) {
         registroCsv(
             {u"2"_s, u"ES"_s, u"22"_s, u""_s, u"2"_s, u"R2"_s, u"M"_s, u" 32.06.2022 10:00:00"_s}),
         registroCsv(
-            {u"3"_s, u"ES"_s, u"22"_s, u""_s, u"3"_s, u"R3"_s, u"M"_s, u" ab.cd.efgh 10:00:00"_s}),
+            {u"3"_s, u"ES"_s, u"22"_s, u""_s, u"3"_s, u"R3"_s, u"M"_s, u" 29.02.2022 10:00:00"_s}),
         registroCsv(
             {u"4"_s, u"ES"_s, u"22"_s, u""_s, u"4"_s, u"R4"_s, u"M"_s, u" 11.06.2022 11:00:00"_s}),
-        u"\"5\",\"ES\",\"22\""_s, // cut short by the end of the file
     });
     const LecturaLive l = relojes::leerCsvLive(f, k11Junio);
     ASSERT_EQ(l.filas.size(), 2);
@@ -178,9 +181,19 @@ TEST(CsvLive, ARecordWhoseDateIsNoDateIsLeftOutAndCounted) {
     EXPECT_EQ(l.filas[1].columnas(), (QStringList{u"4"_s, u"ES"_s, u"22-4"_s, u"11:00:00"_s, u"1"_s,
                                                   u"01"_s, u"M"_s, u"ok"_s, u"R4"_s}));
     EXPECT_EQ(l.sinFecha, 2);
-    EXPECT_TRUE(l.incompleto);
-    EXPECT_EQ(l.aviso(), u"2 palomas no se han listado: su fecha de llegada no es válida.\n"
-                         u"El último registro del archivo está incompleto y no se ha listado."_s);
+    EXPECT_EQ(l.aviso(), u"2 palomas no se han listado: su fecha de llegada no es válida."_s);
+}
+
+// An unquoted value keeps its leading blanks: the arrival's date and time
+// stand at their characters.
+TEST(CsvLive, AnUnquotedArrivalKeepsItsLeadingBlank) {
+    QString registro =
+        registroCsv({u"1"_s, u"ES"_s, u"22"_s, u""_s, u"1"_s, u"R1"_s, u"H"_s, u"LLEGADA"_s});
+    registro.replace(u"\"LLEGADA\""_s, u" 11.06.2022 09:00:00.0"_s);
+    const LecturaLive l = relojes::leerCsvLive(archivo({cabeceraCsv(), registro}), k11Junio);
+    ASSERT_EQ(l.filas.size(), 1);
+    EXPECT_EQ(l.filas[0].comprobacion, u"09:00:00.0"_s);
+    EXPECT_EQ(l.filas[0].dia, u"1"_s);
 }
 
 TEST(CsvLive, AFileShorterThanItsHeadingAndOnePigeonIsNoExport) {
@@ -406,7 +419,18 @@ TEST_F(EntradaLive, TheFileIsListedWhenItIsTheMembersOrTheUserSaysSo) {
     EXPECT_EQ(leer(u"A_999_B.csv"_s, {cabeceraCsv()}).fin, Fin::Nada);
     // The CSV export by licence, the d61 file by serial number.
     EXPECT_EQ(leer(u"A_1234_B.csv"_s, {cabeceraCsv()}).fin, Fin::Mensaje);
-    EXPECT_EQ(leer(u"A_5678_B.d61"_s, {u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s}).fin, Fin::Leido);
+    EXPECT_EQ(leer(u"A_5678_B.d61"_s,
+                   {u"1"_s, titularD61(u"321"_s, u"GARCIA"_s), u"3"_s,
+                    palomaD61({u"ES"_s, u"22"_s, u""_s, u"7"_s, u"12"_s, u"93015"_s}), u"5"_s})
+                  .fin,
+              Fin::Leido);
+    // A file of another layout names itself and its first bad line.
+    r = leer(u"A_5678_B.d61"_s, {u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s});
+    EXPECT_EQ(r.fin, Fin::Mensaje);
+    EXPECT_EQ(r.lectura.error, u"No se ha leído el archivo "_s +
+                                   QDir::toNativeSeparators(programFolder() + u"/A_5678_B.d61"_s) +
+                                   u": línea 4: la línea no llega a la columna 30"_s);
+    EXPECT_TRUE(r.lectura.filas.isEmpty());
     dialogs().verifyDrained();
 }
 
@@ -422,6 +446,96 @@ TEST_F(EntradaLive, NoKindReadsNothingAndABadNameSaysSo) {
     // A file too short names itself.
     const auto c = leer(u"A_1234_B.csv"_s, {cabeceraCsv()});
     EXPECT_TRUE(c.lectura.error.endsWith(u"A_1234_B.csv"_s));
+}
+
+// A file that is not the export it claims to be lists nothing and names its
+// first bad line, whatever its kind.
+TEST(ExportacionLive, AFileOfAnotherLayoutIsRefusedAtItsFirstBadLine) {
+    const auto csv = [](const QStringList& extra) {
+        QStringList l{cabeceraCsv(), registroCsv({u"1"_s, u"ES"_s, u"22"_s, u""_s, u"1"_s, u"R1"_s,
+                                                  u"H"_s, u" 12.06.2022 10:00:00"_s})};
+        return archivo(l + extra);
+    };
+    const auto reg = [](const QString& orden, const QString& ano, const QString& numero,
+                        const QString& llegada) {
+        return registroCsv({orden, u"ES"_s, ano, u""_s, numero, u"R"_s, u"H"_s, llegada});
+    };
+    const auto d61 = [](const QStringList& palomas) {
+        return archivo(
+            QStringList{u"BENZING LIVE"_s, titularD61(u"321"_s, u"GARCIA"_s), u"RING"_s} + palomas +
+            QStringList{u"TOTAL"_s});
+    };
+    const QString p61 = palomaD61({u"ES"_s, u"22"_s, u""_s, u"7"_s, u"12"_s, u"93015"_s});
+    const QString p00 =
+        palomaD00({u"ES"_s, u"22"_s, u""_s, u"7"_s, u"H"_s, u"220612"_s, u"061500"_s});
+    const QString utf16Texto = cabeceraCsv();
+    const QByteArray utf16 =
+        QByteArray("\xff\xfe") +
+        QByteArray(reinterpret_cast<const char*>(utf16Texto.utf16()), utf16Texto.size() * 2);
+    enum class Tipo { Csv, D00, D61 };
+    const struct {
+        const char* nombre;
+        Tipo tipo;
+        QByteArray contenido;
+        int linea;
+        QString motivo;
+    } casos[] = {
+        {"CSV in UTF-16", Tipo::Csv, utf16, 1, u"no es un archivo de texto de un solo byte"_s},
+        {"CSV order of letters", Tipo::Csv, csv({reg(u"x"_s, u"22"_s, u"2"_s, {})}), 3,
+         u"número de orden no válido (\"x\")"_s},
+        {"CSV ring of letters", Tipo::Csv, csv({reg(u"2"_s, u"22"_s, u"A2"_s, {})}), 3,
+         u"anilla no válida (\"22,,A2\")"_s},
+        {"CSV arrival without its blank", Tipo::Csv,
+         csv({reg(u"2"_s, u"22"_s, u"2"_s, u"12.06.2022 10:00:00"_s)}), 3,
+         u"hora de llegada no válida (\"12.06.2022 10:00:00\")"_s},
+        {"CSV time of no day", Tipo::Csv,
+         csv({reg(u"2"_s, u"22"_s, u"2"_s, u" 12.06.2022 25:61:00"_s)}), 3,
+         u"hora de llegada no válida (\" 12.06.2022 25:61:00\")"_s},
+        {"CSV last record cut short", Tipo::Csv, csv({u"\"5\",\"ES\",\"22\""_s}), 3,
+         u"el último registro está incompleto"_s},
+        {"d61 random bytes", Tipo::D61, QByteArray("\x13\x88\x01\nxx\n\x02\n\n\n"), 1,
+         u"no es un archivo de texto de un solo byte"_s},
+        {"d61 time 1E999", Tipo::D61,
+         d61({p61, palomaD61({u"ES"_s, u"22"_s, u""_s, u"8"_s, u"12"_s, u"1E999"_s})}), 5,
+         u"hora de llegada no válida (\" 1E999\")"_s},
+        {"d61 time of no day", Tipo::D61,
+         d61({palomaD61({u"ES"_s, u"22"_s, u""_s, u"8"_s, u"12"_s, u"256100"_s})}), 4,
+         u"hora de llegada no válida (\"256100\")"_s},
+        {"d61 ring of letters", Tipo::D61,
+         d61({p61, palomaD61({u"ES"_s, u"2A"_s, u""_s, u"8"_s, u"12"_s, u"93015"_s})}), 5,
+         u"anilla no válida (\"2A        8\")"_s},
+        {"d61 line cut short", Tipo::D61, d61({p61.left(20), p61}), 4,
+         u"la línea no llega a la columna 30"_s},
+        {"D00 time of letters", Tipo::D00,
+         archivo({kCabD00, carreraD00(u"1"_s),
+                  palomaD00({u"ES"_s, u"22"_s, u""_s, u"7"_s, u"H"_s, u"220612"_s, u"1E9999"_s}),
+                  p00, u"END"_s}),
+         3, u"hora de llegada no válida (\"1E9999\")"_s},
+        {"D00 line cut short", Tipo::D00,
+         archivo({kCabD00, carreraD00(u"1"_s), p00.left(25), p00, u"END"_s}), 3,
+         u"la línea no llega a la columna 30"_s},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        try {
+            LecturaLive l;
+            switch (c.tipo) {
+            case Tipo::Csv:
+                l = relojes::leerCsvLive(c.contenido, k11Junio);
+                break;
+            case Tipo::D00:
+                l = relojes::leerD00Live(c.contenido, u"5678"_s, true, k11Junio, u"01"_s);
+                break;
+            case Tipo::D61:
+                l = relojes::leerD61Live(c.contenido, k11Junio);
+                break;
+            }
+            ADD_FAILURE() << "read " << l.filas.size() << " rows";
+        } catch (const relojes::LineaNoValida& e) {
+            EXPECT_EQ(e.linea, c.linea);
+            EXPECT_EQ(e.motivo, c.motivo);
+        }
+    }
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -277,6 +278,24 @@ TEST_F(PestanaBenzing, TheReadingFileOfTheRaceDateOrOneChosen) {
         EXPECT_EQ(w.ListView2->rowCount(), a == ui::Answer::Yes ? 1 : 0);
         EXPECT_EQ(w.Command4->isEnabled(), a == ui::Answer::Yes);
     }
+
+    // The same file saved in UTF-16 lists nothing and says why.
+    const QString utf16 = programFolder() + u"/utf16.txt"_s;
+    {
+        QFile u(utf16);
+        ASSERT_TRUE(u.open(QIODevice::WriteOnly));
+        const QString t = u"0000555   LOPEZ\r\n"_s + linea + u"\r\n"_s;
+        u.write(QByteArray("\xff\xfe") +
+                QByteArray(reinterpret_cast<const char*>(t.utf16()), t.size() * 2));
+    }
+    dialogs().expectOpenFile(u"Abrir"_s, utf16);
+    dialogs()
+        .expectMessage(u"No se ha leído el archivo "_s + QDir::toNativeSeparators(utf16) +
+                       u": línea 1: no es un archivo de texto de un solo byte"_s)
+        .title(u"Aviso"_s);
+    pulsar(w.Command2);
+    EXPECT_EQ(w.ListView2->rowCount(), 0);
+    EXPECT_FALSE(w.Command4->isEnabled());
 }
 
 TEST_F(PestanaBenzing, LiveExportsAreListedAndStored) {
@@ -324,6 +343,23 @@ TEST_F(PestanaBenzing, LiveExportsAreListedAndStored) {
 
     // A cancelled chooser reads nothing, not the file chosen before.
     dialogs().expectOpenFile(u"Abrir"_s, QString());
+    pulsar(w.Command2);
+    EXPECT_EQ(w.ListView2->rowCount(), 0);
+    EXPECT_FALSE(w.Command4->isEnabled());
+
+    // A d61 file whose time column holds a number of no time lists nothing
+    // and names the file and the line.
+    const QString d61 = programFolder() + u"/A_5678_B.d61"_s;
+    text::writeLines(d61, {u"BENZING LIVE"_s, titularD61(u"321"_s, u"GARCIA"_s), u"RING"_s,
+                           palomaD61({u"ES"_s, u"26"_s, u""_s, u"7"_s, u"16"_s, u"61500"_s}),
+                           palomaD61({u"ES"_s, u"26"_s, u""_s, u"8"_s, u"16"_s, u"1E999"_s}),
+                           u"TOTAL"_s});
+    elegir(w.Option17);
+    dialogs().expectOpenFile(u"Abrir"_s, d61);
+    dialogs()
+        .expectMessage(u"No se ha leído el archivo "_s + QDir::toNativeSeparators(d61) +
+                       u": línea 5: hora de llegada no válida (\" 1E999\")"_s)
+        .title(u"Aviso"_s);
     pulsar(w.Command2);
     EXPECT_EQ(w.ListView2->rowCount(), 0);
     EXPECT_FALSE(w.Command4->isEnabled());

@@ -129,36 +129,62 @@ TEST_F(LecturaTauris, BlocksAndMembers) {
                                   u"Licencia 009  1 Palomas Leidas"_s}));
 }
 
-// A line that cannot be read refuses the file, naming the line; the staging
-// table keeps the earlier reading.
-TEST_F(LecturaTauris, ABadLineStagesNothing) {
+// A file that is not what it claims (empty, binary, in UTF-16, not
+// beginning with a member block) or a line that cannot be read refuses the
+// file, naming the file and the line; the staging table keeps the earlier
+// reading.
+TEST_F(LecturaTauris, ABadFileOrLineStagesNothing) {
     staged({{u"codigo"_s, u"N1"_s}, {u"socio"_s, u"1"_s}, {u"anilla"_s, u"24-1"_s}});
     const QString ruta = datos() + u"ALL.TXT"_s;
-    const auto escribir = [&](const QStringList& lineas) {
+    const auto escribir = [&](const QByteArray& bytes) {
         QFile f(ruta);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(lineas.join(u"\r\n"_s).toLatin1() + "\r\n");
+        f.write(bytes);
     };
+    const auto texto = [](const QStringList& lineas) -> QByteArray {
+        return lineas.join(u"\r\n"_s).toLatin1() + "\r\n";
+    };
+    const QStringList buenas{cabecera(u"2"_s), socioLinea(u"007"_s),
+                             paloma(u"16"_s, u"1"_s, u"1"_s, u"3005"_s, u"091530"_s)};
+    const auto con = [&](const QString& mala) -> QByteArray {
+        return texto(buenas + QStringList{mala});
+    };
+    QByteArray binario(600, '\0');
+    for (int i = 0; i < binario.size(); ++i) {
+        binario[i] = static_cast<char>((i * 37 + 11) % 256);
+    }
+    const QString utf16Texto = buenas.join(u"\r\n"_s);
+    const QByteArray utf16 =
+        QByteArray("\xff\xfe") +
+        QByteArray(reinterpret_cast<const char*>(utf16Texto.utf16()), utf16Texto.size() * 2);
     struct {
         const char* nombre;
-        QString mala, motivo;
+        QByteArray contenido;
+        QString motivo;
     } const casos[] = {
-        {"a day of no month", paloma(u"16"_s, u"2"_s, u"1"_s, u"3202"_s, u"091530"_s),
-         u"linea 4: fecha de llegada no valida (\"3202\")"_s},
-        {"a time of no digits", paloma(u"16"_s, u"2"_s, u"1"_s, u"3005"_s, u"09h15m"_s),
-         u"linea 4: hora de llegada no valida"_s},
+        {"an empty file", QByteArray(), u"línea 1: el archivo está vacío"_s},
+        {"random bytes", binario, u"línea 1: no es un archivo de texto de un solo byte"_s},
+        {"a text in UTF-16", utf16, u"línea 1: no es un archivo de texto de un solo byte"_s},
+        {"no member block", texto({u"0CABECERA"_s, u"LISTADO DE PALOMAS"_s}),
+         u"línea 2: no es la cabecera de un bloque de socio"_s},
+        {"a day of no month", con(paloma(u"16"_s, u"2"_s, u"1"_s, u"3202"_s, u"091530"_s)),
+         u"línea 4: fecha de llegada no válida (\"3202\")"_s},
+        {"a time of no digits", con(paloma(u"16"_s, u"2"_s, u"1"_s, u"3005"_s, u"09h15m"_s)),
+         u"línea 4: hora de llegada no válida (\"09h15m\")"_s},
+        {"a time of no day", con(paloma(u"16"_s, u"2"_s, u"1"_s, u"3005"_s, u"256100"_s)),
+         u"línea 4: hora de llegada no válida (\"256100\")"_s},
+        {"a ring of letters", con(paloma(u"16"_s, u"ABC"_s, u"0"_s)),
+         u"línea 4: anilla no válida (\"16         ABC\")"_s},
+        {"a line cut short", con(u"3......"_s), u"línea 4: la línea no llega a la columna 29"_s},
     };
     for (const auto& c : casos) {
-        escribir({cabecera(u"2"_s), socioLinea(u"007"_s),
-                  paloma(u"16"_s, u"1"_s, u"1"_s, u"3005"_s, u"091530"_s), c.mala});
+        escribir(c.contenido);
         const auto r = importacion::ComenzarTauris(state(), contexto(u"N1"_s), u"0001"_s, ruta);
         EXPECT_TRUE(r.detenida) << c.nombre;
-        EXPECT_TRUE(r.mensaje.contains(u"ALL.TXT"_s)) << r.mensaje.toStdString();
-        EXPECT_TRUE(r.mensaje.contains(c.motivo)) << r.mensaje.toStdString();
+        EXPECT_EQ(r.mensaje, u"No se ha leído el archivo ALL.TXT: "_s + c.motivo) << c.nombre;
         EXPECT_EQ(filas(u"anilla"_s), QStringList{u"24-1"_s}) << c.nombre;
     }
-    escribir({cabecera(u"2"_s), socioLinea(u"007"_s),
-              paloma(u"16"_s, u"1"_s, u"1"_s, u"3005"_s, u"091530"_s)});
+    escribir(texto(buenas));
     const auto r = importacion::ComenzarTauris(state(), contexto(u"N1"_s), u"0001"_s, ruta);
     ASSERT_FALSE(r.detenida) << r.mensaje.toStdString();
     EXPECT_EQ(filas(u"socio, anilla, comprobacion, club, rosor, nreloj, palreg"_s),

@@ -1,0 +1,48 @@
+#pragma once
+
+// What every reader of a clock's file or a clock program's export checks
+// before it lists or stages anything: a file whose layout is not the one its
+// reader expects (a binary file, a text in UTF-16, a line cut short, a time
+// or a ring of another form) is refused whole, naming the file and the first
+// line that does not match.
+
+#include <QString>
+#include <QStringList>
+
+namespace relojes {
+
+// The first line that does not match its file's layout; readers throw it.
+struct LineaNoValida {
+    int linea = 0; // counted from 1
+    QString motivo;
+};
+
+// "No se ha leído el archivo <archivo>: línea <linea>: <motivo>".
+QString textoArchivoNoValido(const QString& archivo, int linea, const QString& motivo);
+
+// Throws LineaNoValida for the first line holding a character no line of
+// these text files holds: a NUL or another control character, tab aside (and
+// the end-of-file mark some old programs leave at the very end).
+// A binary file, or a text written in UTF-16, shows one in its first line.
+void comprobarTexto(const QStringList& lineas);
+
+// The lines of the CP1252 text file at `rutaLocal`, refused as
+// text::FileError when it cannot be read or is no text (comprobarTexto):
+// "No es un archivo de texto de un solo byte (línea 1)".
+QStringList leerLineasDeTexto(const QString& rutaLocal);
+
+// One or more of the digits 0-9 and nothing else.
+bool soloCifras(const QString& texto);
+
+// Hours 0-23, minutes and seconds 0-59.
+bool horaDelDia(int horas, int minutos, int segundos);
+
+// "hh:mm:ss", two digits each, a time of the day.
+bool horaConPuntos(const QString& texto);
+
+// The motives the readers share.
+QString motivoCorta(int columnas);          // the line ends before column `columnas`
+QString motivoHora(const QString& valor);   // the arrival time is of no form the file uses
+QString motivoAnilla(const QString& valor); // the ring is of no form the file uses
+
+} // namespace relojes
