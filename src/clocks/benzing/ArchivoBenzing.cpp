@@ -114,7 +114,7 @@ LecturaArchivoBenzing leerLineasBenzing(const QStringList& lineas, db::Database&
         f.rosor = columnas(linea, 18, 29).trimmed();
         l.filas << f;
         if (avance) {
-            avance(progresoBenzing(static_cast<int>(l.filas.size())));
+            avance(progresoBenzing(static_cast<int>(l.filas.size()), i + 1, lineas.size()));
         }
     }
     return l;

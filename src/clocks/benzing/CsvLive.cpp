@@ -158,7 +158,7 @@ LecturaLive leerCsvLive(const QByteArray& contenido, const QDate& concurso,
         f.rosor = v[5].trimmed();
         l.filas << f;
         if (avance) {
-            avance(progresoBenzing(contador));
+            avance(progresoBenzing(contador, n, lineas.isEmpty() ? 0 : lineas.last()));
         }
         ++contador;
     }

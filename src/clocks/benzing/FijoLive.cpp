@@ -33,9 +33,10 @@ void sinLlegada(FilaBenzing& f) {
     f.dia = u" "_s;
 }
 
-void avanzar(const std::function<void(int)>& avance, qsizetype filas) {
+void avanzar(const std::function<void(int)>& avance, qsizetype filas, qsizetype linea,
+             qsizetype lineas) {
     if (avance) {
-        avance(progresoBenzing(static_cast<int>(filas)));
+        avance(progresoBenzing(static_cast<int>(filas), linea, lineas));
     }
 }
 
@@ -174,7 +175,7 @@ LecturaLive leerD00Live(const QByteArray& contenido, const QString& serie, bool 
         f.observ = columnas(linea, 43, 46);
         f.rosor = columnas(linea, 35, 42).trimmed();
         l.filas << f;
-        avanzar(avance, l.filas.size());
+        avanzar(avance, l.filas.size(), i + 1, lineas.size());
         return true;
     };
 
@@ -244,7 +245,7 @@ LecturaLive leerD61Live(const QByteArray& contenido, const QDate& concurso,
         f.observ = u" "_s;
         f.rosor = columnas(linea, 81, 88).trimmed();
         l.filas << f;
-        avanzar(avance, l.filas.size());
+        avanzar(avance, l.filas.size(), i + 1, lineas.size());
     }
     return l;
 }

@@ -51,6 +51,10 @@ void empezar(LReloja1& w) {
 }
 
 void avanzar(LReloja1& w, int valor) {
+    // Painted only when the bar moves: a long file is not slowed by it.
+    if (w.ProgressBar5->value() == valor) {
+        return;
+    }
     w.ProgressBar5->setValue(valor);
     w.repaint();
 }

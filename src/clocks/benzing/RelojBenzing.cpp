@@ -69,6 +69,13 @@ int progresoBenzing(int n) {
     return std::clamp(n, 0, kMaximoProgresoBenzing);
 }
 
+int progresoBenzing(int n, qsizetype linea, qsizetype lineas) {
+    if (lineas <= kMaximoProgresoBenzing) {
+        return progresoBenzing(n);
+    }
+    return progresoBenzing(static_cast<int>(linea * kMaximoProgresoBenzing / lineas));
+}
+
 qint64 valorLicencia(const QString& texto) {
     qint64 v = 0;
     for (const QChar c : texto) {

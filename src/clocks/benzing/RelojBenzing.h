@@ -41,6 +41,10 @@ struct FilaBenzing {
 constexpr int kMaximoProgresoBenzing = 300;
 // The value a progress bar shows for `n` (n capped at the maximum).
 int progresoBenzing(int n);
+// The same while a file is read, at line `linea` of `lineas`: the row count
+// `n` for a file that fits the bar, the share of lines read for a longer one,
+// so that a large file shows how far it has gone.
+int progresoBenzing(int n, qsizetype linea, qsizetype lineas);
 
 // The numeric value of a licence: its leading digits, blanks ignored; 0 when
 // it has none.

@@ -85,7 +85,13 @@ QString anillaTauris(const QString& t, int n) {
 } // namespace
 
 LecturaTauris leerTauris(const QStringList& lineas, const QString& titulo, db::Database& pal,
-                         const llegadas::ContextoCarrera& c, const QString& club, bool confutm) {
+                         const llegadas::ContextoCarrera& c, const QString& club, bool confutm,
+                         const std::function<void(const QString&)>& avance) {
+    const auto leida = [&avance](const QString& linea) {
+        if (avance) {
+            avance(linea);
+        }
+    };
     LecturaTauris l;
     const bool deLlegadas = titulo.startsWith(u'A');
     const flight::MinutosConcurso horas = llegadas::PrepararHorasImportacion(c);
@@ -103,6 +109,7 @@ LecturaTauris leerTauris(const QStringList& lineas, const QString& titulo, db::D
         fallo(static_cast<int>(i) + 1, u"no es la cabecera de un bloque de socio"_s);
     }
     while (i < lineas.size() && lineas[i].startsWith(u'1')) {
+        leida(lineas[i]);
         const int palenv = static_cast<int>(vb::Val(vb::Mid(lineas[i], 8, 3)));
         ++i;
         if (i >= lineas.size()) {
@@ -113,6 +120,7 @@ LecturaTauris leerTauris(const QStringList& lineas, const QString& titulo, db::D
         int palomas = 0;
         for (; i < lineas.size() && lineas[i].startsWith(u'3'); ++i) {
             const QString& t = lineas[i];
+            leida(t);
             const int n = static_cast<int>(i) + 1;
             llegadas::FilaImportacion f;
             f.codigo = c.codigo;
@@ -171,12 +179,13 @@ LecturaTauris leerTauris(const QStringList& lineas, const QString& titulo, db::D
 }
 
 ResultadoTauris ComenzarTauris(ProgramState& s, const llegadas::ContextoCarrera& c,
-                               const QString& club, const QString& ruta) {
+                               const QString& club, const QString& ruta,
+                               const std::function<void(const QString&)>& avance) {
     ResultadoTauris r;
     const QString titulo = QFileInfo(ruta).fileName();
     try {
-        const LecturaTauris l =
-            leerTauris(text::readLines(ruta), titulo, s.dbPal, c, club, leerAjustes(s).confutm);
+        const LecturaTauris l = leerTauris(text::readLines(ruta), titulo, s.dbPal, c, club,
+                                           leerAjustes(s).confutm, avance);
         db::Database& informe = core::abrirInforme(s);
         db::Transaction t(informe);
         llegadas::TablaImportacion tabla(informe);

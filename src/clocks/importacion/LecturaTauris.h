@@ -13,6 +13,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class ProgramState;
 namespace db {
@@ -30,8 +31,10 @@ struct LecturaTauris {
 // the race `c` and the club box `club`. Throws relojes::LineaNoValida for an
 // empty or binary file, one that does not begin with a member block, and the
 // first pigeon line whose ring, arrival time or date cannot be read.
+// `avance` gets each block header and pigeon line as it is read.
 LecturaTauris leerTauris(const QStringList& lineas, const QString& titulo, db::Database& pal,
-                         const llegadas::ContextoCarrera& c, const QString& club, bool confutm);
+                         const llegadas::ContextoCarrera& c, const QString& club, bool confutm,
+                         const std::function<void(const QString&)>& avance = {});
 
 struct ResultadoTauris {
     bool detenida = false; // nothing staged; mensaje says why
@@ -42,6 +45,7 @@ struct ResultadoTauris {
 // "Co&menzar" without its window, once the file is chosen: read whole, then
 // Informe.mdb's staging table emptied and filled in one transaction.
 ResultadoTauris ComenzarTauris(ProgramState& s, const llegadas::ContextoCarrera& c,
-                               const QString& club, const QString& ruta);
+                               const QString& club, const QString& ruta,
+                               const std::function<void(const QString&)>& avance = {});
 
 } // namespace importacion

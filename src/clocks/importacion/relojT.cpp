@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -671,7 +672,17 @@ void relojT::comenzarTauris() {
         QApplication::restoreOverrideCursor();
         Command2->setEnabled(true);
     });
-    const ResultadoTauris r = importacion::ComenzarTauris(s, ctx_, club_, ruta);
+    // The line being read, a few times a second: a long file shows how far it has gone.
+    QElapsedTimer pintado;
+    pintado.start();
+    const ResultadoTauris r =
+        importacion::ComenzarTauris(s, ctx_, club_, ruta, [this, &pintado](const QString& linea) {
+            if (pintado.elapsed() >= 100) {
+                Text9->setText(linea);
+                Text9->repaint();
+                pintado.restart();
+            }
+        });
     fin.dismiss();
     QApplication::restoreOverrideCursor();
     Command2->setEnabled(true);

@@ -6,6 +6,7 @@
 #include "tests/support/Temporada.h"
 
 #include <QDir>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -90,6 +91,28 @@ TEST_F(ArchivoBenzing, PigeonLinesOfTheTypedRacesBecomeRows) {
         }
         EXPECT_EQ(filas, c.filas);
     }
+}
+
+// A file longer than the progress bar moves it by the share of lines read;
+// a short one by the rows listed.
+TEST_F(ArchivoBenzing, ALongFileMovesTheBarByTheLinesRead) {
+    EXPECT_EQ(relojes::progresoBenzing(5, 9, 10), 5);
+    EXPECT_EQ(relojes::progresoBenzing(400, 301, 301), 300);
+    EXPECT_EQ(relojes::progresoBenzing(2, 1500, 3000), 150);
+    QStringList lineas{kCabecera};
+    for (int i = 1; i <= 3000; ++i) {
+        lineas << paloma(u"Esp"_s, u"10-"_s + QString::number(i), u"A"_s, u"14:30:05"_s,
+                         u"16/05/2010"_s, i % 2 ? u"01"_s : u"02"_s);
+    }
+    QList<int> valores;
+    const auto l = relojes::leerLineasBenzing(lineas, state().dbPal, {u"01"_s, {}, {}},
+                                              u"16/05/10"_s, [&](int v) { valores << v; });
+    EXPECT_EQ(l.filas.size(), 1500);
+    ASSERT_EQ(valores.size(), 1500);
+    EXPECT_EQ(valores.first(), 0);
+    EXPECT_EQ(valores[749], 149);
+    EXPECT_EQ(valores.last(), 299);
+    EXPECT_TRUE(std::is_sorted(valores.begin(), valores.end()));
 }
 
 // An empty line ends the pigeons: blank lines may follow, pigeon lines may

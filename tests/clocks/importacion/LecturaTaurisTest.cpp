@@ -127,6 +127,15 @@ TEST_F(LecturaTauris, BlocksAndMembers) {
     EXPECT_EQ(tireales, (QStringList{u"120,00"_s, u"0,00"_s}));
     EXPECT_EQ(lista, (QStringList{u"Licencia 100  2 Palomas Leidas"_s,
                                   u"Licencia 009  1 Palomas Leidas"_s}));
+
+    // Each block header and pigeon line is told as it is read, for the window
+    // to show how far a long file has gone.
+    QStringList leidas;
+    const QStringList bloque{cabecera(u"1"_s), socioLinea(u"007"_s),
+                             paloma(u"16"_s, u"1"_s, u"1"_s, u"3005"_s, u"091530"_s)};
+    importacion::leerTauris(bloque, u"ALL.TXT"_s, pal(), contexto(u"N1"_s), u"0001"_s, true,
+                            [&](const QString& l) { leidas << l; });
+    EXPECT_EQ(leidas, (QStringList{bloque[0], bloque[2]}));
 }
 
 // A file that is not what it claims (empty, binary, in UTF-16, not
