@@ -1,6 +1,8 @@
 #include "tests/support/ArchivoOcupado.h"
 
 #include "platform/db/Connection.h"
+#include "platform/ui/ScriptedDialogs.h"
+#include "tests/support/TestEnv.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -33,6 +35,20 @@ ArchivoOcupado::~ArchivoOcupado() {
     sqlite3_exec(otra_, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(otra_);
     esperaDelPrograma(archivo_, 5000);
+}
+
+void rechazoPorOcupado(ui::ScriptedDialogs& dialogos, const QString& archivo,
+                       const std::function<void()>& accion) {
+    ArchivoOcupado otra(archivo);
+    const qsizetype esperadas = dialogos.records().size() + dialogos.pending() + 1;
+    dialogos.setFailureHook([](const QString&) {});
+    accion();
+    dialogos.setFailureHook(failTest);
+    EXPECT_EQ(dialogos.pending(), 0);
+    ASSERT_EQ(dialogos.records().size(), esperadas);
+    const QString nombre = archivo.section(u'/', -1);
+    EXPECT_TRUE(dialogos.records().last().text.contains(nombre))
+        << dialogos.records().last().text.toStdString();
 }
 
 } // namespace testenv

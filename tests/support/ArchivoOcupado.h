@@ -1,8 +1,12 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 struct sqlite3;
+namespace ui {
+class ScriptedDialogs;
+}
 
 namespace testenv {
 
@@ -22,5 +26,12 @@ private:
     QString archivo_;
     sqlite3* otra_ = nullptr;
 };
+
+// Does `accion` while another copy holds `archivo` busy. The dialogs the
+// test queued are answered as queued; the one more box that shows the
+// refusal must name the file, whichever box (the window's or the program's)
+// shows it.
+void rechazoPorOcupado(ui::ScriptedDialogs& dialogos, const QString& archivo,
+                       const std::function<void()>& accion);
 
 } // namespace testenv

@@ -138,6 +138,18 @@ protected:
         b->setFocus(Qt::TabFocusReason);
         QTest::keyClick(b, Qt::Key_Space);
     }
+    // The chosen file is refused, naming itself and its first bad line: the
+    // list stays empty and "Grabar" disabled.
+    void leerRechazado(LReloja1& w, const QString& ruta, const QString& motivo) {
+        dialogs().expectOpenFile(u"Abrir"_s, ruta);
+        dialogs()
+            .expectMessage(u"No se ha leído el archivo "_s + QDir::toNativeSeparators(ruta) +
+                           u": "_s + motivo)
+            .title(u"Aviso"_s);
+        pulsar(w.Command2);
+        EXPECT_EQ(w.ListView2->rowCount(), 0);
+        EXPECT_FALSE(w.Command4->isEnabled());
+    }
     QList<QStringList> filas() const {
         QList<QStringList> r;
         for (int i = 0; i < ventana_->ListView2->rowCount(); ++i) {
@@ -288,14 +300,7 @@ TEST_F(PestanaBenzing, TheReadingFileOfTheRaceDateOrOneChosen) {
         u.write(QByteArray("\xff\xfe") +
                 QByteArray(reinterpret_cast<const char*>(t.utf16()), t.size() * 2));
     }
-    dialogs().expectOpenFile(u"Abrir"_s, utf16);
-    dialogs()
-        .expectMessage(u"No se ha leído el archivo "_s + QDir::toNativeSeparators(utf16) +
-                       u": línea 1: no es un archivo de texto de un solo byte"_s)
-        .title(u"Aviso"_s);
-    pulsar(w.Command2);
-    EXPECT_EQ(w.ListView2->rowCount(), 0);
-    EXPECT_FALSE(w.Command4->isEnabled());
+    leerRechazado(w, utf16, u"línea 1: no es un archivo de texto de un solo byte"_s);
 }
 
 TEST_F(PestanaBenzing, LiveExportsAreListedAndStored) {
@@ -355,14 +360,7 @@ TEST_F(PestanaBenzing, LiveExportsAreListedAndStored) {
                            palomaD61({u"ES"_s, u"26"_s, u""_s, u"8"_s, u"16"_s, u"1E999"_s}),
                            u"TOTAL"_s});
     elegir(w.Option17);
-    dialogs().expectOpenFile(u"Abrir"_s, d61);
-    dialogs()
-        .expectMessage(u"No se ha leído el archivo "_s + QDir::toNativeSeparators(d61) +
-                       u": línea 5: hora de llegada no válida (\" 1E999\")"_s)
-        .title(u"Aviso"_s);
-    pulsar(w.Command2);
-    EXPECT_EQ(w.ListView2->rowCount(), 0);
-    EXPECT_FALSE(w.Command4->isEnabled());
+    leerRechazado(w, d61, u"línea 5: hora de llegada no válida (\" 1E999\")"_s);
 
     // The member's D00 file: its race goes to the race box.
     const QString d00 = programFolder() + u"/A_B_5678.D00"_s;

@@ -232,19 +232,8 @@ TEST_F(PestanaBricon, AReadingRefusedByABusySeasonIsStoredOnceTheFileIsFree) {
     listar(w, {{u"1"_s, u"Esp"_s, u"21-0000520 "_s, u"A1B2"_s, u"14:30:12"_s, u"1"_s, u"00000003"_s,
                 u"H,1"_s}});
     const QList<QStringList> leidas = filas();
-    {
-        testenv::ArchivoOcupado otra(datos() + u"Pal26.mdb"_s);
-        // The refusal names the season's file, whichever box shows it.
-        const qsizetype antes = dialogs().records().size();
-        dialogs().setFailureHook([](const QString&) {});
-        dialogs().expectMessage(kPregunta, ui::Answer::Yes);
-        pulsar(w.Command11);
-        dialogs().setFailureHook(testenv::failTest);
-        EXPECT_EQ(dialogs().pending(), 0);
-        ASSERT_EQ(dialogs().records().size(), antes + 2);
-        EXPECT_TRUE(dialogs().records().last().text.contains(u"Pal26.mdb"_s))
-            << dialogs().records().last().text.toStdString();
-    }
+    dialogs().expectMessage(kPregunta, ui::Answer::Yes);
+    testenv::rechazoPorOcupado(dialogs(), datos() + u"Pal26.mdb"_s, [&] { pulsar(w.Command11); });
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(filas(), leidas);
     EXPECT_TRUE(w.Command11->isEnabled());

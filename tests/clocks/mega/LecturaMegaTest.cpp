@@ -432,18 +432,8 @@ TEST_F(PestanaMega, AReadingRefusedByABusySeasonIsStoredOnceTheFileIsFree) {
     pulsar(w.Command6);
     ASSERT_EQ(w.ListView4->rowCount(), 2);
     const QList<QStringList> leidas = filas();
-    {
-        testenv::ArchivoOcupado otra(datos() + u"Pal26.mdb"_s);
-        // The refusal names the season's file, whichever box shows it.
-        const qsizetype antes = dialogs().records().size();
-        dialogs().setFailureHook([](const QString&) {});
-        grabar(w);
-        dialogs().setFailureHook(testenv::failTest);
-        EXPECT_EQ(dialogs().pending(), 0);
-        ASSERT_EQ(dialogs().records().size(), antes + 2);
-        EXPECT_TRUE(dialogs().records().last().text.contains(u"Pal26.mdb"_s))
-            << dialogs().records().last().text.toStdString();
-    }
+    dialogs().expectMessage(kPregunta, ui::Answer::Yes);
+    testenv::rechazoPorOcupado(dialogs(), datos() + u"Pal26.mdb"_s, [&] { pulsar(w.Command7); });
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(filas(), leidas);
     EXPECT_TRUE(w.Command7->isEnabled());

@@ -220,19 +220,8 @@ TEST_F(LibroEnPestana, AReadingRefusedByABusySeasonIsStoredOnceTheFileIsFree) {
     w.Command15->click();
     const QList<QStringList> leidas = lista();
     ASSERT_EQ(leidas.size(), 2);
-    {
-        testenv::ArchivoOcupado otra(datos() + u"Pal26.mdb"_s);
-        // The refusal names the season's file, whichever box shows it.
-        const qsizetype antes = dialogs().records().size();
-        dialogs().setFailureHook([](const QString&) {});
-        dialogs().expectMessage(u"¿Deseas Grabar las Paloma?"_s, ui::Answer::Yes);
-        w.Command16->click();
-        dialogs().setFailureHook(testenv::failTest);
-        EXPECT_EQ(dialogs().pending(), 0);
-        ASSERT_EQ(dialogs().records().size(), antes + 2);
-        EXPECT_TRUE(dialogs().records().last().text.contains(u"Pal26.mdb"_s))
-            << dialogs().records().last().text.toStdString();
-    }
+    dialogs().expectMessage(u"¿Deseas Grabar las Paloma?"_s, ui::Answer::Yes);
+    testenv::rechazoPorOcupado(dialogs(), datos() + u"Pal26.mdb"_s, [&] { w.Command16->click(); });
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(lista(), leidas);
     EXPECT_TRUE(w.Command16->isEnabled());
