@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+using namespace Qt::StringLiterals;
+
 namespace testenv {
 
 namespace {
@@ -46,9 +48,11 @@ void rechazoPorOcupado(ui::ScriptedDialogs& dialogos, const QString& archivo,
     dialogos.setFailureHook(failTest);
     EXPECT_EQ(dialogos.pending(), 0);
     ASSERT_EQ(dialogos.records().size(), esperadas);
-    const QString nombre = archivo.section(u'/', -1);
-    EXPECT_TRUE(dialogos.records().last().text.contains(nombre))
-        << dialogos.records().last().text.toStdString();
+    const ui::DialogRecord& rechazo = dialogos.records().last();
+    EXPECT_TRUE(rechazo.text.contains(archivo.section(u'/', -1))) << rechazo.text.toStdString();
+    // The window's own notice, not the program's box for an error nobody handled.
+    EXPECT_EQ(rechazo.title, u"Aviso"_s);
+    EXPECT_NE(rechazo.icon, ui::Icon::Critical) << rechazo.text.toStdString();
 }
 
 } // namespace testenv

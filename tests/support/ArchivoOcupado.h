@@ -28,9 +28,8 @@ private:
 };
 
 // Does `accion` while another copy holds `archivo` busy. The dialogs the
-// test queued are answered as queued; the one more box that shows the
-// refusal must name the file, whichever box (the window's or the program's)
-// shows it.
+// test queued are answered as queued; the one more box, the window's notice
+// of the refusal, must name the file.
 void rechazoPorOcupado(ui::ScriptedDialogs& dialogos, const QString& archivo,
                        const std::function<void()>& accion);
 

@@ -4,6 +4,7 @@
 #include "clocks/common/DiaCarrera.h"
 #include "platform/text/TextFile.h"
 #include "races/entry/LineaEntrada.h"
+#include "races/flight/TiempoVuelo.h"
 
 using namespace Qt::StringLiterals;
 
@@ -51,7 +52,7 @@ void comprobarLineas(const QStringList& lineas) {
             throw LineaNoValida{n, motivoAnilla(columnas(linea, 8, 17))};
         }
         const QString hora = columnas(linea, 30, 37).trimmed();
-        if (!hora.isEmpty() && !horaConPuntos(hora)) {
+        if (!hora.isEmpty() && !flight::horaLlegadaValida(hora)) {
             throw LineaNoValida{n, motivoHora(columnas(linea, 30, 37))};
         }
         if (!soloCifras(columnas(linea, 50, 51))) {

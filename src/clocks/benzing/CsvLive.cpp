@@ -69,7 +69,7 @@ void comprobarRegistro(const QStringList& v, int n) {
     const bool formaFecha = fecha.size() == 10 && fecha[2] == u'.' && fecha[5] == u'.' &&
                             soloCifras(fecha.left(2)) && soloCifras(fecha.mid(3, 2)) &&
                             soloCifras(fecha.mid(6));
-    if (!formaFecha || !horaConPuntos(llegada.mid(12, 8))) {
+    if (!formaFecha || !flight::horaLlegadaValida(llegada.mid(12, 10))) {
         throw LineaNoValida{n, motivoHora(llegada)};
     }
 }

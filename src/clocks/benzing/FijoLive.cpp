@@ -78,8 +78,8 @@ void comprobarD00(const QString& linea, int n) {
     comprobarAnilla(linea, n, 5, 11, 17);
     const QString hora = columnas(linea, 25, 30);
     if (hora != u"------"_s &&
-        !(soloCifras(hora) &&
-          horaDelDia(hora.left(2).toInt(), hora.mid(2, 2).toInt(), hora.mid(4, 2).toInt()))) {
+        !(soloCifras(hora) && flight::horaLlegadaValida(hora.left(2) + u':' + hora.mid(2, 2) +
+                                                        u':' + hora.mid(4, 2)))) {
         throw LineaNoValida{n, motivoHora(hora)};
     }
 }
@@ -99,7 +99,7 @@ int horaD61(const QString& linea, int n) {
         throw LineaNoValida{n, motivoHora(columnas(linea, 25, 30))};
     }
     const int valor = static_cast<int>(vb::Val(hora));
-    if (!horaDelDia(valor / 10000, valor / 100 % 100, valor % 100)) {
+    if (!flight::horaLlegadaValida(vb::Format(static_cast<double>(valor), u"00:00:00"_s))) {
         throw LineaNoValida{n, motivoHora(columnas(linea, 25, 30))};
     }
     return valor;

@@ -1,9 +1,11 @@
 #include "clocks/bricon/ProtocoloBricon.h"
 
+#include "clocks/common/ArchivoNoValido.h"
 #include "clocks/common/DiaCarrera.h"
 #include "common/anillas/Anillas.h"
 #include "platform/db/Database.h"
 #include "platform/db/Reader.h"
+#include "races/flight/TiempoVuelo.h"
 
 using namespace Qt::StringLiterals;
 
@@ -43,25 +45,13 @@ QString mid(const QString& t, int desde, int n = -1) {
     return t.mid(desde - 1, n);
 }
 
-bool cifras(const QString& t) {
-    if (t.isEmpty()) {
-        return false;
-    }
-    for (const QChar c : t) {
-        if (c < u'0' || c > u'9') {
-            return false;
-        }
-    }
-    return true;
-}
-
 // "hhmmss" as "hh:mm:ss", when it is a time of the day.
 std::optional<QString> hora(const QString& t) {
-    if (t.size() != 6 || !cifras(t) || t.left(2).toInt() > 23 || t.mid(2, 2).toInt() > 59 ||
-        t.mid(4, 2).toInt() > 59) {
+    if (t.size() != 6 || !soloCifras(t)) {
         return std::nullopt;
     }
-    return t.left(2) + u':' + t.mid(2, 2) + u':' + t.mid(4, 2);
+    const QString h = t.left(2) + u':' + t.mid(2, 2) + u':' + t.mid(4, 2);
+    return flight::horaLlegadaValida(h) ? std::optional(h) : std::nullopt;
 }
 
 } // namespace
@@ -186,8 +176,8 @@ ListaBricon filasBricon(const QString& registro, const QString& fechaConcurso,
         if (estado == u"1"_s) {
             const QString fecha = mid(l, 42, 6);
             const QDate llegada = relojes::fechaConcurso(
-                cifras(fecha) ? fecha.left(2) + u'/' + fecha.mid(2, 2) + u'/' + fecha.mid(4, 2)
-                              : QString());
+                soloCifras(fecha) ? fecha.left(2) + u'/' + fecha.mid(2, 2) + u'/' + fecha.mid(4, 2)
+                                  : QString());
             const std::optional<QString> h = hora(mid(l, 48, 6));
             if (!concurso.isValid() || !llegada.isValid() || !h) {
                 ++lista.ilegibles;

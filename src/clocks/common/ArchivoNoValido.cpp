@@ -48,20 +48,6 @@ bool soloCifras(const QString& texto) {
     return true;
 }
 
-bool horaDelDia(int horas, int minutos, int segundos) {
-    return horas >= 0 && horas < 24 && minutos >= 0 && minutos < 60 && segundos >= 0 &&
-           segundos < 60;
-}
-
-bool horaConPuntos(const QString& texto) {
-    if (texto.size() != 8 || texto[2] != u':' || texto[5] != u':') {
-        return false;
-    }
-    const QString h = texto.mid(0, 2), m = texto.mid(3, 2), s = texto.mid(6, 2);
-    return soloCifras(h) && soloCifras(m) && soloCifras(s) &&
-           horaDelDia(h.toInt(), m.toInt(), s.toInt());
-}
-
 QString motivoCorta(int columnas) {
     return u"la línea no llega a la columna %1"_s.arg(columnas);
 }

@@ -34,12 +34,6 @@ QStringList leerLineasDeTexto(const QString& rutaLocal);
 // One or more of the digits 0-9 and nothing else.
 bool soloCifras(const QString& texto);
 
-// Hours 0-23, minutes and seconds 0-59.
-bool horaDelDia(int horas, int minutos, int segundos);
-
-// "hh:mm:ss", two digits each, a time of the day.
-bool horaConPuntos(const QString& texto);
-
 // The motives the readers share.
 QString motivoCorta(int columnas);          // the line ends before column `columnas`
 QString motivoHora(const QString& valor);   // the arrival time is of no form the file uses

@@ -15,6 +15,7 @@
 #include "platform/vb/Format.h"
 #include "platform/vb/Numbers.h"
 #include "platform/vb/Strings.h"
+#include "races/flight/TiempoVuelo.h"
 
 #include <QFileInfo>
 #include <QHash>
@@ -138,7 +139,7 @@ LecturaTauris leerTauris(const QStringList& lineas, const QString& titulo, db::D
             flight::Vuelo v;
             if (deLlegadas && vb::Mid(t, 33, 1) == u"1") {
                 f.comprobacion = relojes::horaTipes(vb::Mid(t, 38, 6));
-                if (!relojes::horaConPuntos(f.comprobacion)) {
+                if (!flight::horaLlegadaValida(f.comprobacion)) {
                     fallo(n, relojes::motivoHora(vb::Mid(t, 38, 6)));
                 }
                 const QString d = vb::Mid(t, 34, 2), m = vb::Mid(t, 36, 2);

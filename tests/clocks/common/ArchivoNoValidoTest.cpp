@@ -6,21 +6,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-TEST(ArchivoNoValido, TimesOfTheDayInTheirForm) {
-    const struct {
-        QString texto;
-        bool valida;
-    } casos[] = {
-        {u"00:00:00"_s, true},  {u"23:59:59"_s, true},  {u"24:00:00"_s, false},
-        {u"25:61:00"_s, false}, {u"12:60:00"_s, false}, {u"??:??:??"_s, false},
-        {u"1:2"_s, false},      {u"1:02:03 "_s, false}, {u"12-30-00"_s, false},
-        {u""_s, false},
-    };
-    for (const auto& c : casos) {
-        EXPECT_EQ(relojes::horaConPuntos(c.texto), c.valida) << c.texto.toStdString();
-    }
-}
-
 TEST(ArchivoNoValido, AControlCharacterMarksTheFirstLineThatIsNoText) {
     EXPECT_NO_THROW(relojes::comprobarTexto({u"a\tb"_s, u"c\x1a"_s}));
     const struct {
