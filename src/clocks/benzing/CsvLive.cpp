@@ -51,10 +51,12 @@ void valoresLinea(const QString& linea, QStringList& valores) {
     }
 }
 
+} // namespace
+
 // A pigeon record read where its values should stand: an order number, a
 // ring of digits, and an arrival that is none ("Not..." or no time) or a
 // date "dd.mm.yyyy" and a time "hh:mm:ss" at their characters.
-void comprobarRegistro(const QStringList& v, int n) {
+void comprobarRegistroCsv(const QStringList& v, int n) {
     if (!soloCifras(v[0].trimmed())) {
         throw LineaNoValida{n, u"número de orden no válido (\"%1\")"_s.arg(v[0])};
     }
@@ -73,8 +75,6 @@ void comprobarRegistro(const QStringList& v, int n) {
         throw LineaNoValida{n, motivoHora(llegada)};
     }
 }
-
-} // namespace
 
 QStringList valoresCsv(const QString& texto, QList<int>* lineas) {
     QStringList valores;
@@ -131,7 +131,7 @@ LecturaLive leerCsvLive(const QByteArray& contenido, const QDate& concurso,
             fin = true;
             break;
         }
-        comprobarRegistro(v, n);
+        comprobarRegistroCsv(v, n);
         if (orden == u"0"_s) {
             continue;
         }

@@ -31,6 +31,12 @@ struct RegistrosCsv {
     bool incompleto = false;      // values were left over: the last record is cut short
 };
 
+// Throws LineaNoValida (`linea`: where the record begins) for a pigeon
+// record whose order number, ring or arrival is of no form the export uses:
+// an order of digits, a ring year and number of digits, an arrival that is
+// none ("Not..." or no time) or " dd.mm.yyyy hh:mm:ss" at its characters.
+void comprobarRegistroCsv(const QStringList& registro, int linea);
+
 // The values counted into a heading of `cabecera` values, passed over, and
 // records of `porRegistro` values each.
 RegistrosCsv registrosCsv(const QStringList& valores, int cabecera = kValoresCabeceraCsv,

@@ -3,6 +3,7 @@
 #include "clocks/arrivals/VueloImportacion.h"
 #include "clocks/benzing/ArchivoLive.h"
 #include "clocks/benzing/CsvLive.h"
+#include "clocks/common/ArchivoNoValido.h"
 #include "clocks/common/DiaCarrera.h"
 #include "clocks/importacion/TablaVacia.h"
 #include "core/BasesDeTrabajo.h"
@@ -13,6 +14,7 @@
 #include "platform/db/Transaction.h"
 #include "platform/fs/Files.h"
 #include "platform/text/Cp1252.h"
+#include "platform/text/TextFile.h"
 #include "platform/vb/Format.h"
 #include "platform/vb/Numbers.h"
 #include "races/entry/PalomasSocio.h"
@@ -81,13 +83,27 @@ QStringList ListarArchivosBenzingLive(const fs::Files& files, const QString& pre
 
 ExportacionLive CargarArchivoBenzingLive(const QByteArray& contenido, db::Database& pal,
                                          const llegadas::ContextoCarrera& c, const QString& club) {
-    const relojes::RegistrosCsv rs =
-        relojes::registrosCsv(relojes::valoresCsv(text::decodeCp1252(contenido)));
+    const QString texto = text::decodeCp1252(contenido);
+    QList<int> lineas; // the line each value stands on
+    const relojes::RegistrosCsv rs = relojes::registrosCsv(relojes::valoresCsv(texto, &lineas));
     if (!rs.cabecera || rs.registros.isEmpty()) {
         throw FalloLive{u"es más corto que su cabecera y una paloma"_s};
     }
     if (rs.incompleto) {
         throw FalloLive{u"su último registro está incompleto"_s};
+    }
+    // The whole export is checked before anything of it is staged.
+    try {
+        relojes::comprobarTexto(text::splitLines(texto));
+        for (qsizetype i = 0; i < rs.registros.size(); ++i) {
+            const QStringList& v = rs.registros[i];
+            if (!v[0].isEmpty()) {
+                relojes::comprobarRegistroCsv(v, lineas.value(relojes::kValoresCabeceraCsv +
+                                                              i * relojes::kValoresRegistroCsv));
+            }
+        }
+    } catch (const relojes::LineaNoValida& e) {
+        throw FalloLive{u"línea %1: %2"_s.arg(e.linea).arg(e.motivo)};
     }
     entrada::prepararIndices(pal);
     const flight::MinutosConcurso horas = llegadas::PrepararHorasImportacion(c);

@@ -161,12 +161,20 @@ TEST_F(LecturaBenzingLive, AFileThatFailsStagesNoneOfItsRowsAndIsNamed) {
                 {registro(u"1"_s, u"ESP"_s, u"19"_s, {}, u"2"_s, bien),
                  registro(u"2"_s, u"ESP"_s, u"19"_s, {}, u"2"_s, u" 31.13.2026 09:15:30"_s)});
     exportacion(u"e_3_bien.csv"_s, {registro(u"1"_s, u"ESP"_s, u"19"_s, {}, u"3"_s, bien)});
+    // A ring or a time of another form refuses its file, naming the line.
+    exportacion(u"e_4_anilla.csv"_s, {registro(u"1"_s, u"ESP"_s, u"19"_s, {}, u"1"_s, bien),
+                                      registro(u"2"_s, u"ESP"_s, u"19"_s, {}, u"A2"_s, bien)});
+    exportacion(u"e_5_hora.csv"_s,
+                {registro(u"1"_s, u"ESP"_s, u"19"_s, {}, u"2"_s, u" 30.05.2026 25:61:00"_s)});
     const ResultadoBenzingLive r = comenzar();
     EXPECT_EQ(filas(u"anilla"_s), (QStringList{u"19-3"_s}));
     EXPECT_EQ(r.aviso(), u"No se ha leído ninguna paloma de estos archivos:\n"
                          "e_1_cortado.csv: su último registro está incompleto\n"
                          "e_2_fecha.csv: el registro 2 tiene una fecha de llegada no válida "
-                         "( 31.13.2026 09:15:30)"_s);
+                         "( 31.13.2026 09:15:30)\n"
+                         "e_4_anilla.csv: línea 3: anilla no válida (\"19,,A2\")\n"
+                         "e_5_hora.csv: línea 2: hora de llegada no válida "
+                         "(\" 30.05.2026 25:61:00\")"_s);
 }
 
 // The store of the Live rows: a pigeon without arrival stores none.
