@@ -121,4 +121,34 @@ TEST_F(RelojTauri, ComenzarReadsTheFileAndGrabarStoresIt) {
     EXPECT_FALSE(c<QPushButton>(u"Command3"_s)->isEnabled());
 }
 
+// A file that is not a Tauris export (a picture) is refused, naming the
+// file and the line; the staging keeps the earlier reading and "Grabar" stays
+// off. Rendered at 1024x768 for a look when TIRSEL_PNG names a folder.
+TEST_F(RelojTauri, AFileThatIsNoExportIsRefusedAndTheStagingKept) {
+    staged({{u"codigo"_s, u"N1"_s}, {u"socio"_s, u"1"_s}, {u"anilla"_s, u"24-1"_s}});
+    const QString ruta = datos() + u"ALL.TXT"_s;
+    {
+        QFile f(ruta);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray("\x89PNG\r\n\x1a\n\x00\x00\x00\rIHDR", 16));
+    }
+    abrir();
+    teclear(u"Text2"_s, u"0001"_s);
+    teclear(u"Text3"_s, u"N1"_s);
+    dialogs().expectOpenFile(u"Abrir"_s, ruta);
+    dialogs()
+        .expectMessage(u"No se ha leído el archivo ALL.TXT: línea 2: no es un archivo de texto "
+                       u"de un solo byte"_s)
+        .title(u"Aviso"_s);
+    pulsar(u"Command1"_s);
+    EXPECT_EQ(filas(u"anilla"_s), QStringList{u"24-1"_s});
+    EXPECT_EQ(c<QListWidget>(u"List1"_s)->count(), 0);
+    EXPECT_FALSE(c<QPushButton>(u"Command3"_s)->isEnabled());
+    if (const QString carpeta = qEnvironmentVariable("TIRSEL_PNG"); !carpeta.isEmpty()) {
+        w_->resize(1024, 768);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(w_->grab().save(carpeta + u"/relojTauri-rechazo.png"_s));
+    }
+}
+
 } // namespace
