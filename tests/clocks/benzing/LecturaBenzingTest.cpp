@@ -9,6 +9,7 @@
 #include "races/entry/EnlaceReloj.h"
 #include "tests/clocks/benzing/LiveFixtures.h"
 #include "tests/clocks/benzing/RegistrosBenzing.h"
+#include "tests/support/ArchivoOcupado.h"
 #include "tests/support/Controls.h"
 #include "tests/support/Temporada.h"
 
@@ -204,6 +205,29 @@ TEST_F(PestanaBenzing, TheClockIsReadAndStoredFromTheKeyboard) {
     EXPECT_DOUBLE_EQ(col(u"19-0004712"_s, u"velocidad"_s).toDouble(), 0);
     EXPECT_EQ(col(u"19-0004712"_s, u"licreg"_s).toString(), u"R77"_s);
     EXPECT_EQ(w.Label34->text(), u"Palomas Grabadas: 2"_s);
+    EXPECT_EQ(datos_.palsocs, 1);
+    EXPECT_FALSE(w.isVisible());
+}
+
+// The season held by another copy of the program as the reading is stored:
+// nothing is stored, the window stays with the reading, and "Grabar" stores
+// it once the file is free.
+TEST_F(PestanaBenzing, AReadingRefusedByABusySeasonIsStoredOnceTheFileIsFree) {
+    LReloja1& w = abrir("098765", kReloj);
+    teclear(w.Text2, u"1"_s);
+    pulsar(w.Command2);
+    const QList<QStringList> leidas = filas();
+    ASSERT_EQ(leidas.size(), 2);
+    dialogs().expectMessage(u"¿Deseas Grabar las Paloma?"_s, ui::Answer::Yes);
+    testenv::rechazoPorOcupado(dialogs(), datos() + u"Pal26.mdb"_s, [&] { pulsar(w.Command4); });
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(filas(), leidas);
+    EXPECT_TRUE(w.Command4->isEnabled());
+    EXPECT_EQ(col(u"19-0084210"_s, u"comprobacion"_s).toString(), u"<no row>"_s);
+    EXPECT_EQ(datos_.palsocs, 0);
+    dialogs().expectMessage(u"¿Deseas Grabar las Paloma?"_s, ui::Answer::Yes);
+    pulsar(w.Command4);
+    EXPECT_EQ(col(u"19-0084210"_s, u"comprobacion"_s).toString(), u"14:05:30"_s);
     EXPECT_EQ(datos_.palsocs, 1);
     EXPECT_FALSE(w.isVisible());
 }

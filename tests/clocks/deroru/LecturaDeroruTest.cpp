@@ -8,6 +8,7 @@
 #include "platform/text/TextFile.h"
 #include "platform/ui/ListView.h"
 #include "races/entry/EnlaceReloj.h"
+#include "tests/support/ArchivoOcupado.h"
 #include "tests/support/Serie.h"
 #include "tests/support/Temporada.h"
 
@@ -390,6 +391,27 @@ TEST_F(GrabarDeroru, TheListIsStoredIntoTheRaceAndTheWindowCloses) {
               u""_s);
     EXPECT_EQ(w.Label11->text(), u"Palomas Grabadas: 3"_s);
     EXPECT_FALSE(w.Command9->isEnabled());
+    EXPECT_EQ(datos_.palsocs, 1);
+    EXPECT_FALSE(w.isVisible());
+}
+
+// The season held by another copy of the program as the reading is stored:
+// nothing is stored, the window stays with the reading, and "Grabar" stores
+// it once the file is free.
+TEST_F(GrabarDeroru, AReadingRefusedByABusySeasonIsStoredOnceTheFileIsFree) {
+    LReloja1& w = abrir();
+    listar(w, kTres);
+    const QList<QStringList> leidas = filas();
+    dialogs().expectMessage(u"¿Deseas Grabar las Paloma?"_s, ui::Answer::Yes);
+    testenv::rechazoPorOcupado(dialogs(), datos() + u"Pal26.mdb"_s, [&] { pulsar(w.Command9); });
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(filas(), leidas);
+    EXPECT_TRUE(w.Command9->isEnabled());
+    EXPECT_EQ(col(u"19-84210"_s, u"comprobacion"_s).toString(), u""_s);
+    EXPECT_EQ(datos_.palsocs, 0);
+    dialogs().expectMessage(u"¿Deseas Grabar las Paloma?"_s, ui::Answer::Yes);
+    pulsar(w.Command9);
+    EXPECT_EQ(col(u"19-84210"_s, u"comprobacion"_s).toString(), u"14:05:30"_s);
     EXPECT_EQ(datos_.palsocs, 1);
     EXPECT_FALSE(w.isVisible());
 }
