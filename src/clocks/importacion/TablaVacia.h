@@ -4,13 +4,15 @@
 // Informe.mdb opened, one transaction begun and the staging table emptied,
 // the reading run over it and the whole committed when it returns. A table
 // that cannot be prepared stops the reading with its message and stages
-// nothing; a reading that throws leaves the table as it was.
+// nothing; a reading that throws, or that reads no file whole, leaves the
+// table as it was.
 
 #include "clocks/arrivals/TablaImportacion.h"
 #include "core/BasesDeTrabajo.h"
 #include "platform/db/Error.h"
 #include "platform/db/Transaction.h"
 
+#include <algorithm>
 #include <optional>
 
 class ProgramState;
@@ -18,7 +20,8 @@ class ProgramState;
 namespace importacion {
 
 // `leer(tabla, resultado)` fills the emptied table and the result; the result
-// has `detenida` and `mensaje` for a table that could not be prepared.
+// has `detenida` and `mensaje` for a table that could not be prepared, and
+// `archivos`, each with `leido`.
 template <class Resultado, class Leer> Resultado leerEnTablaVacia(ProgramState& s, Leer&& leer) {
     using namespace Qt::StringLiterals;
     Resultado r;
@@ -35,6 +38,10 @@ template <class Resultado, class Leer> Resultado leerEnTablaVacia(ProgramState& 
         return r;
     }
     leer(*tabla, r);
+    if (std::none_of(r.archivos.cbegin(), r.archivos.cend(),
+                     [](const auto& a) { return a.leido; })) {
+        return r; // rolled back: the earlier reading stays staged
+    }
     t->commit();
     return r;
 }

@@ -169,6 +169,23 @@ TEST_F(LecturaTipesDos, AFileThatFailsStagesNothing) {
     EXPECT_TRUE(r.aviso().contains(u"0102003.047: no tiene la linea del socio"_s));
 }
 
+// A run in which no file reads whole, or that finds none, names what failed
+// and keeps the earlier reading staged instead of emptying it.
+TEST_F(LecturaTipesDos, ARunThatReadsNoFileKeepsTheEarlierReading) {
+    staged({{u"codigo"_s, u"N1"_s}, {u"socio"_s, u"100"_s}, {u"anilla"_s, u"14-1"_s}});
+    ResultadoTipesDos r = importacion::ComenzarTipesDos(state(), contexto(u"N1"_s),
+                                                        opciones({u"05"_s, {}, {}}, true));
+    EXPECT_TRUE(r.archivos.isEmpty());
+    EXPECT_EQ(filas(u"socio, anilla"_s), QStringList{u"100|14-1"_s});
+
+    archivo(u"0102003.045"_s, u"045"_s,
+            {lineaPaloma(u" 15-2"_s, u"R2"_s, u"091530"_s, u"3x"_s, u"0005"_s, {}, u'!')});
+    r = importacion::ComenzarTipesDos(state(), contexto(u"N1"_s),
+                                      opciones({u"05"_s, {}, {}}, true));
+    EXPECT_TRUE(r.aviso().contains(u"0102003.045"_s)) << r.aviso().toStdString();
+    EXPECT_EQ(filas(u"socio, anilla"_s), QStringList{u"100|14-1"_s});
+}
+
 // A staging database that cannot be opened stops the run before anything.
 TEST_F(LecturaTipesDos, AStagingTableThatCannotBeOpenedStopsTheRun) {
     archivosDelClub();
