@@ -39,7 +39,11 @@ RutaListado rutaListado(const QString& carpetaTecleada, const QString& nombre,
            !carpeta.endsWith(u":\\"_s)) {
         carpeta.chop(1);
     }
-    const QString sep = carpeta.endsWith(u'\\') || carpeta.endsWith(u'/') ? QString() : u"\\"_s;
+    // One separator between folder and name, unless the folder ends in one
+    // or is a bare drive ("A:").
+    const bool unidad = carpeta.size() == 2 && carpeta[0].isLetter() && carpeta[1] == u':';
+    const QString sep =
+        unidad || carpeta.endsWith(u'\\') || carpeta.endsWith(u'/') ? QString() : u"\\"_s;
     RutaListado r;
     r.carpeta = carpeta;
     r.nombre = nombre;

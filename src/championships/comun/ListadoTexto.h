@@ -30,7 +30,7 @@ QString columnaNumero(const QString& texto, int ancho, Alineacion a = Alineacion
 // file inside it and its PDF beside it, as the program writes paths.
 struct RutaListado {
     QString carpeta;
-    QString archivo; // carpeta, a separator, the name
+    QString archivo; // carpeta, a separator (none after one or a bare drive), the name
     QString pdf;     // the same with ".pdf" for its extension
     QString nombre;  // the name alone
 };

@@ -34,12 +34,15 @@ TEST(ListadoTexto, TextsAreCutToTheirColumnNumbersNever) {
     EXPECT_EQ(columnaNumero(u"0,2083"_s, 7, Alineacion::Izquierda), u"0,2083 "_s);
 }
 
-TEST(ListadoTexto, TheFileGoesInsideTheTypedFolder) {
+TEST(ListadoTexto, TheFileGoesInsideTheTypedFolderOrRightAfterABareDrive) {
     const struct {
         QString tecleada, archivo, pdf;
     } casos[] = {
-        {u""_s, u"A:\\cespa\u00f108.txt"_s, u"A:\\cespa\u00f108.pdf"_s},
-        {u"A:\\"_s, u"A:\\cespa\u00f108.txt"_s, u"A:\\cespa\u00f108.pdf"_s},
+        {u""_s, u"A:cespa\u00f108.txt"_s, u"A:cespa\u00f108.pdf"_s},
+        {u"A:\\"_s, u"A:cespa\u00f108.txt"_s, u"A:cespa\u00f108.pdf"_s},
+        {u"A:"_s, u"A:cespa\u00f108.txt"_s, u"A:cespa\u00f108.pdf"_s},
+        {u"C:"_s, u"C:cespa\u00f108.txt"_s, u"C:cespa\u00f108.pdf"_s},
+        {u"C:\\"_s, u"C:\\cespa\u00f108.txt"_s, u"C:\\cespa\u00f108.pdf"_s},
         {u"C:\\LISTADOS"_s, u"C:\\LISTADOS\\cespa\u00f108.txt"_s,
          u"C:\\LISTADOS\\cespa\u00f108.pdf"_s},
         {u"C:\\LISTADOS\\"_s, u"C:\\LISTADOS\\cespa\u00f108.txt"_s,

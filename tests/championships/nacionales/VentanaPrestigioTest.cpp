@@ -237,7 +237,7 @@ TEST_F(VentanaPrestigioTest, TwoSeasonListingHeadAndAnEmptyFolder) {
     EXPECT_EQ(l[6], QString(91, u' '));
     EXPECT_EQ(l[8].mid(2, 3), u"Ord"_s);
     EXPECT_EQ(rutaListado(QString(), u"cnprest212.txt"_s, u"CnPrest212.pdf"_s).pdf,
-              u"A:\\CnPrest212.pdf"_s);
+              u"A:CnPrest212.pdf"_s);
 }
 
 } // namespace
