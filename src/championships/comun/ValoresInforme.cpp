@@ -59,7 +59,15 @@ qint32 treintaCien(double palc, double porcentaje) {
 }
 
 QString anillaCampeonato(const QString& anilla) {
-    return anillas::QuitarCerosAnilla(anilla.trimmed());
+    const QString t = anilla.trimmed();
+    if (t.size() > 10) {
+        // The key reads the number from characters 4 to 10 only: a longer
+        // ring with leading zeros loses the rest.
+        const QString corta = t.left(10);
+        const QString clave = anillas::QuitarCerosAnilla(corta);
+        return clave == corta ? t : clave;
+    }
+    return anillas::QuitarCerosAnilla(t);
 }
 
 double numero(const QString& texto) {

@@ -46,7 +46,8 @@ QString mascara(Mascara m, const QString& valor, bool ocultar);
 qint32 treintaCien(double palc, double porcentaje);
 
 // A ring as the championships count it: trimmed, and a number written with
-// leading zeros after the year (14-076) without them (14-76).
+// leading zeros after the year (14-076) without them (14-76), taken from the
+// seven characters after the dash (14-00012345 gives 14-1234).
 QString anillaCampeonato(const QString& anilla);
 
 // A number as a list shows it (Spanish decimal comma), read back.

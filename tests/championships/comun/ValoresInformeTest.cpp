@@ -42,10 +42,18 @@ TEST(ValoresInforme, PrizeCountRoundsHalvesToEvenOverWideNumbers) {
 TEST(ValoresInforme, RingsCountWithoutTheLeadingZerosOfTheirNumber) {
     const struct {
         QString anilla, forma;
-    } casos[] = {{u"14-076"_s, u"14-76"_s},      {u"14-76"_s, u"14-76"_s},
-                 {u"14-000"_s, u"14-0"_s},       {u"23-045"_s, u"23-45"_s},
-                 {u" 14-076  "_s, u"14-76"_s},   {u"14-1076"_s, u"14-1076"_s},
-                 {u"26-0001234"_s, u"26-1234"_s}};
+    } casos[] = {{u"14-076"_s, u"14-76"_s},
+                 {u"14-76"_s, u"14-76"_s},
+                 {u"14-000"_s, u"14-0"_s},
+                 {u"23-045"_s, u"23-45"_s},
+                 {u" 14-076  "_s, u"14-76"_s},
+                 {u"14-1076"_s, u"14-1076"_s},
+                 {u"26-0001234"_s, u"26-1234"_s},
+                 // Past ten characters: the number is its first seven after the dash.
+                 {u"14-00012345"_s, u"14-1234"_s},
+                 {u" 14-0001234567 "_s, u"14-1234"_s},
+                 {u"14-12345678"_s, u"14-12345678"_s},
+                 {u"14-0001X34567"_s, u"14-0001X34567"_s}};
     for (const auto& c : casos) {
         EXPECT_EQ(anillaCampeonato(c.anilla), c.forma) << c.anilla.toStdString();
     }
