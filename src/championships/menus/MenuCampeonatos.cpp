@@ -492,7 +492,11 @@ Vista finPase(Menu m, const Ajustes& a) {
     v.pestanas = true;
     v.frente = a.club() ? Pagina::Regional : Pagina::Nacional;
     if (m == Menu::Camptos14) {
-        v.controles.mostrar({u"Frame5"_s}, a.club() && esKorOZir(core::codigoRegion(a.comunidad)));
+        // From 2014 a club of Kor or Zir chooses its scoring type on the regional
+        // page; every other installation opens on the national one.
+        const bool porTipo = a.club() && esKorOZir(core::codigoRegion(a.comunidad));
+        v.controles.mostrar({u"Frame5"_s}, porTipo);
+        v.frente = porTipo ? Pagina::Regional : Pagina::Nacional;
     }
     return v;
 }

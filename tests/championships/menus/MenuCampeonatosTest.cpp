@@ -328,7 +328,7 @@ TEST(MenuCampeonatos, TheEndOfThePassBringsTheInstallationsPage) {
     } casos[] = {
         {Menu::Camptos14, Club, u"Kordia", Pagina::Regional, u"1"},
         {Menu::Camptos14, Club, u"Otras", Pagina::Regional, u"1"},
-        {Menu::Camptos14, Club, u"Ustiria", Pagina::Regional, u"0"},
+        {Menu::Camptos14, Club, u"Ustiria", Pagina::Nacional, u"0"},
         {Menu::Camptos14, Fed, u"Kordia", Pagina::Nacional, u"0"},
         {Menu::Camptos10, Club, u"Kordia", Pagina::Regional, u"-"},
         {Menu::Camptos10, Fed, u"Kordia", Pagina::Nacional, u"-"},
