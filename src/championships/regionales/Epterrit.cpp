@@ -157,14 +157,16 @@ void Epterrit::guardar() {
     const bool modificar = s.ModoEdicion;
     try {
         if (modificar && filaModificada_ == 0) {
-            // The row chosen for modification is gone: nothing to rewrite.
-        } else {
-            guardarMiembroTerritorial(s.dbPal, modificar ? filaModificada_ : 0,
-                                      {Text1->text(), Text2->text(), Text3->text()});
+            throw db::recordDeleted(); // no row was found to modify
         }
+        guardarMiembroTerritorial(s.dbPal, modificar ? filaModificada_ : 0,
+                                  {Text1->text(), Text2->text(), Text3->text()});
     } catch (const db::Error& e) {
         avisoError(e.description());
-        return;
+        if (e.number() != db::Error::RecordDeleted) {
+            return;
+        }
+        // The row is gone: the list shows the table as it now stands.
     }
     llenar();
     if (!modificar) {

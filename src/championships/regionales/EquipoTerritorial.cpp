@@ -1,6 +1,7 @@
 #include "championships/regionales/EquipoTerritorial.h"
 
 #include "platform/db/Database.h"
+#include "platform/db/Error.h"
 #include "platform/db/Reader.h"
 #include "platform/vb/Numbers.h"
 
@@ -56,9 +57,10 @@ void guardarMiembroTerritorial(db::Database& pal, qint64 fila, const MiembroTerr
     if (fila == 0) {
         pal.execute(u"insert into eterritorial (licencia, socio, club) values (?, ?, ?)"_s,
                     {m.licencia, m.socio, m.club});
-    } else {
-        pal.execute(u"update eterritorial set licencia = ?, socio = ?, club = ? where rowid = ?"_s,
-                    {m.licencia, m.socio, m.club, fila});
+    } else if (pal.execute(
+                   u"update eterritorial set licencia = ?, socio = ?, club = ? where rowid = ?"_s,
+                   {m.licencia, m.socio, m.club, fila}) == 0) {
+        throw db::recordDeleted();
     }
 }
 

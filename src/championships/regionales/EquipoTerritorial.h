@@ -38,7 +38,8 @@ struct SocioTerritorial {
 };
 SocioTerritorial socioTerritorial(db::Database& pal, const QString& licencia);
 
-// A new row, or the row `fila` rewritten (nothing when it is gone).
+// A new row (`fila` 0), or the row `fila` rewritten; db::Error RecordDeleted
+// when that row is gone.
 void guardarMiembroTerritorial(db::Database& pal, qint64 fila, const MiembroTerritorial& m);
 
 // Deletes the row `fila`.

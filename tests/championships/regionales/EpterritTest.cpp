@@ -183,6 +183,21 @@ TEST_F(EpterritTest, ModifyingRewritesTheRowAndRefusesAnotherRowsLicence) {
     EXPECT_EQ(ui::ListView::key(w->lista()->selectedRow()), u"1002"_s);
 }
 
+TEST_F(EpterritTest, AModificationWhoseRowIsGoneSaysSoAndListsTheTableAsItIs) {
+    fila(u"1001"_s);
+    fila(u"1002"_s, u"Benito Dos"_s);
+    auto w = abrir();
+    w->lista()->selectRow(w->lista()->row(0));
+    w->boton(4)->trigger();
+    // Another copy of the program deletes the row meanwhile.
+    pal().execute(u"delete from eterritorial where licencia = '1001'"_s);
+    dialogs().expectMessage(u"El registro se ha eliminado."_s).title(u"Aviso"_s);
+    QTest::keyClick(caja(*w, u"Text1"_s), Qt::Key_Return);
+    EXPECT_EQ(tabla(), QStringList{u"1002|Benito Dos|X"_s});
+    EXPECT_EQ(w->lista()->rowCount(), 1);
+    EXPECT_FALSE(marco(*w));
+}
+
 TEST_F(EpterritTest, APastSeasonOnlyBrowsesAndSearches) {
     fila(u"9"_s);
     fila(u"10"_s);
