@@ -283,17 +283,18 @@ void sueloAsPaloma(CopiaTrabajo& c) {
     w.exec("COMMIT");
 }
 
-// The regional club championship: every regional race row of the season
+// The regional club championship: every regional arrival of the season
 // (a third of them designated, adult or young), scored per member and race
 // against his group's fastest (club zone + grupor), the first three members
 // of each club and race counted and one total per club. The floor: the
-// members, clubs and races read once, one select ordered by member, race and
-// speed, per race one grouped maximum by grupor, one insert per member and
-// race, then the counted members and the club totals in SQL, in one
-// transaction.
+// members, clubs and races read once, one select of the arrivals ordered by
+// member, race and speed, per race one grouped maximum by grupor, one insert
+// per member and race, then the counted members and the club totals in SQL,
+// in one transaction.
 const char* const kSeleccionClub =
     "SELECT socio, club, codigo, desid, desip, coeficiente, velocidad, distancia FROM coldeta "
-    "WHERE trim(nasofe) = 'A' ORDER BY socio, codigo, velocidad";
+    "WHERE trim(nasofe) = 'A' AND comprobacion IS NOT NULL AND comprobacion NOT IN ('', ' ', "
+    "'00:00:00', '  :  :  ') ORDER BY socio, codigo, velocidad";
 
 std::shared_ptr<CopiaTrabajo> copiaClub() {
     static std::shared_ptr<CopiaTrabajo> c = copiaTrabajo(
@@ -685,7 +686,8 @@ std::shared_ptr<CopiaTrabajo> copiaSeguridadNacional() {
 
 void capaSeguridadNacional(CopiaTrabajo& c) {
     benchmark::DoNotOptimize(campeonatos::calcularNseguridad(
-        c.pal, c.trabajo, {campeonatos::GeneracionSeguridad::Desde2014, 2021}));
+        c.pal, c.trabajo,
+        {.generacion = campeonatos::GeneracionSeguridad::Desde2014, .ano = 2021}));
 }
 
 void sueloSeguridadNacional(CopiaTrabajo& c) {

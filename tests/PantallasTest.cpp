@@ -209,6 +209,9 @@ TEST_F(Pantallas, EveryWindowOpensInsideTheScreen) {
             << w->frameGeometry().height();
     };
     state().ClaveSeleccionada = u"12"_s;
+    // Kordia's regularity championship computes with its season's counts set.
+    state().dbPal.execute(u"update camptos set csega = '3', nvuelos = '10'"_s);
+    state().rsCamptos = state().dbPal.openRecordset(u"select * from camptos"_s);
     for (const QString& nombre : catalogo_.nombres()) {
         SCOPED_TRACE(nombre.toStdString());
         state().FormOrigen = u"Club"_s; // the lookups need a caller

@@ -152,6 +152,31 @@ inline void sembrar(db::Database& pal) {
     }
 }
 
+// A member whose own zone (3) is not his club's (0001, zone 1), every group
+// field "7", and two results of his, each the only one of its group in its
+// race, keyed as the update pass stamps them under the zone setting `zczs`
+// (17 with the club's zone: "N" or Null; 37 with his own): in N01 (class F,
+// 500 km) an adult designated for the adults, in N02 (class V) a young bird
+// designated for the young birds.
+inline void socioZonaPropia(db::Database& pal, const QVariant& zczs) {
+    pal.execute(QStringLiteral(
+        "insert into socios (slicencia, sclub, licnac, snombre, standen, ZonaS, grupon, gruponF, "
+        "gruponGF, grupons4, grupons5, grupor, gruporF, gruporGF, grupors4, grupors5) values "
+        "('1006', '0001', 'N1006', 'Fausto Seis', 'NO', '3', '7', '7', '7', '7', '7', '7', '7', "
+        "'7', '7', '7')"));
+    const QString clave =
+        zczs.isNull() || zczs.toString() == QStringLiteral("N") ? u"17"_s : u"37"_s;
+    const QString alta = QStringLiteral(
+        "insert into coldeta (codigo, socio, club, anilla, comprobacion, velocidad, grupon, "
+        "grupor, "
+        "provi, coeficiente, distancia, veinte, nasofe, adujov, desid, desip, mcampto) values "
+        "(?, '1006', '0001', ?, ?, ?, ?, ?, 3, 0.15, ?, 'S', 'N', ?, ?, ?, ?)");
+    pal.execute(alta, {u"N01"_s, u"26-0001006"_s, u"10:04:00"_s, 1190.0, clave, clave, 500000.0,
+                       u"A"_s, u"D"_s, u""_s, u"F"_s});
+    pal.execute(alta, {u"N02"_s, u"26-0002006"_s, u"11:03:00"_s, 1300.0, clave, clave, 280000.0,
+                       u"J"_s, u""_s, u"P"_s, u"V"_s});
+}
+
 // The working season (dbPal, season 2026) sown, Campna.mdb open as dbCampna.
 inline void prepararCampeonato(ProgramState& s, const QString& datos) {
     abrirTemporada(s, datos);

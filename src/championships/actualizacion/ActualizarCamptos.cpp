@@ -2,6 +2,7 @@
 
 #include "championships/actualizacion/Designacion.h"
 #include "championships/actualizacion/Figuras.h"
+#include "championships/comun/ClaveGrupo.h"
 #include "core/ProgramState.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
@@ -200,7 +201,8 @@ public:
         : pal_(pal), e_(e), o_(opcionesGeneracion(e.generacion)), tabla_(tablaDe(e)) {
         // Older season databases may lack the column: then it is not written.
         o_.coeficienten = o_.coeficienten && pal.tableDef(u"coldeta"_s).hasField(u"coeficienten"_s);
-        zczs_ = e.zczs.isNull() ? u"N"_s : e.zczs.toString();
+        // The keys' zone by the one reading of the setting the championships measure them by.
+        zczs_ = zonaDelClub(e.zczs) ? u"N"_s : u"S"_s;
         if (o_.claves) {
             maestros_ = leerMaestros(pal);
         }
@@ -477,7 +479,7 @@ Resultado ActualizarCamptos(db::Database& pal, const Entrada& e, const flight::P
         }
         avance.paso(++hechas);
     }
-    avance.paso(r.carreras + 1);
+    avance.fin(r.carreras);
     return r;
 }
 

@@ -60,7 +60,7 @@ struct Entrada {
     Generacion generacion = Generacion::Desde2022;
     QString tcampto;
     QString confdesE;
-    QVariant zczs; // Null: as "N"
+    QVariant zczs; // as campeonatos::zonaDelClub reads it
     QString claseConcursoRegional;
     clasificacion::Cupos cupos;
 };

@@ -80,9 +80,8 @@ QString campoBase(TablaGrupos tabla, const EntradaClave& e) {
 
 } // namespace
 
-qint32 sectorCampeonato(const QString& nsector) {
-    const double v = vb::Val(nsector.trimmed());
-    return v >= 1 && v <= 1e6 ? static_cast<qint32>(v) : 0;
+bool zonaDelClub(const QVariant& zczs) {
+    return zczs.isNull() || zczs.toString() == u"N"_s;
 }
 
 int familiaGrupo(TablaGrupos tabla, const EntradaClave& e) {
@@ -96,15 +95,8 @@ std::optional<int> conjuntoGrupo(TablaGrupos tabla, const EntradaClave& e) {
     if (tabla == TablaGrupos::Brezalia) {
         return 0;
     }
-    if (tabla == TablaGrupos::Regional && e.ano >= 2022) {
-        const int sector = flight::numeroSector(e.nsector);
-        if (sector >= 1 && sector <= 5) {
-            return sector - 1;
-        }
-        return std::nullopt;
-    }
     if (tabla != TablaGrupos::Equipo && e.ano >= 2022) {
-        const qint32 sector = sectorCampeonato(e.nsector);
+        const int sector = flight::numeroSector(e.nsector);
         if (sector >= 1 && sector <= 5) {
             return sector - 1;
         }
@@ -118,8 +110,7 @@ std::optional<int> conjuntoGrupo(TablaGrupos tabla, const EntradaClave& e) {
 }
 
 QString zonaClave(const EntradaClave& e) {
-    const bool delClub = e.zczs.isNull() || e.zczs.toString().trimmed() == u"N"_s;
-    if (delClub) {
+    if (zonaDelClub(e.zczs)) {
         return e.czona;
     }
     return e.socio ? e.socio->zonas : QString();
@@ -160,6 +151,30 @@ QString claveResultado(TablaGrupos tabla, const EntradaClave& e, const QString& 
         return anterior;
     }
     return zonaClave(tabla, e) + campoBase(tabla, e);
+}
+
+ClavesNacionales::ClavesNacionales(TablaGrupos tabla, int ano, const QVariant& zczs)
+    : tabla_(tabla) {
+    e_.ano = ano;
+    e_.zczs = zczs;
+}
+
+void ClavesNacionales::socio(const SocioTemporada* socio, const QString& zonaClub) {
+    e_.socio = socio ? &socio->grupos : nullptr;
+    e_.czona = zonaClub;
+    e_.mcampto.clear();
+    e_.nsector.clear();
+    clave_ = zonaClave(tabla_, e_) + campoBase(tabla_, e_);
+}
+
+const QString& ClavesNacionales::clave(const ConcursoTemporada* concurso) {
+    e_.mcampto = concurso ? concurso->mcampto : QString();
+    e_.nsector = concurso ? concurso->nsector : QString();
+    if (e_.ano >= 2022 && concurso) {
+        ultimoSector_ = flight::numeroSector(e_.nsector);
+    }
+    clave_ = claveResultado(tabla_, e_, clave_);
+    return clave_;
 }
 
 PuntosVelocidad puntosVelocidad(double velocidad, double referencia) {

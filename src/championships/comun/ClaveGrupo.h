@@ -41,11 +41,16 @@ namespace campeonatos {
 //   Brezalia  one key per member: the club's zone + the first field.
 enum class TablaGrupos { Adultas, Pichones, Estandar, Regional, Equipo, Brezalia };
 
+// The zone setting zczs: Null or exactly "N" puts the zone of the member's
+// club in front of his keys, any other value his own zone. The update pass
+// stamps the keys by it and every championship measures them by it.
+bool zonaDelClub(const QVariant& zczs);
+
 struct EntradaClave {
     int ano = 0;     // the working season (confano)
     QString mcampto; // the race's class; its first letter after trimming counts
-    QString nsector; // the race's sector, read from 2022
-    QVariant zczs;   // configuration: "N" or Null the club's zone, else the member's own
+    QString nsector; // the race's sector, read from 2022 (empty: sector 1)
+    QVariant zczs;   // configuration, as zonaDelClub reads it
     const flight::SocioGrupos* socio = nullptr; // nullptr: not a member (no groups)
     QString czona;                              // zone of the member's club; empty when none
     // Regional tables: the race kind of the regional championships, "A" the
@@ -68,9 +73,6 @@ EntradaClave entradaRegional(const DatosTemporada& temporada, const SocioTempora
 // The member family a table reads: 0 national, 1 regional, 2 social.
 int familiaGrupo(TablaGrupos tabla, const EntradaClave& e);
 
-// The sector of a race as a whole number; 0 for an empty or unreadable one.
-qint32 sectorCampeonato(const QString& nsector);
-
 // The member set (0..4) the race picks, or none.
 std::optional<int> conjuntoGrupo(TablaGrupos tabla, const EntradaClave& e);
 
@@ -87,6 +89,32 @@ std::optional<QString> claveGrupo(TablaGrupos tabla, const EntradaClave& e);
 // race picks no field (`anterior`: the member's previous key, for Adultas;
 // every other table zone + the family's first field).
 QString claveResultado(TablaGrupos tabla, const EntradaClave& e, const QString& anterior);
+
+struct SocioTemporada;
+struct ConcursoTemporada;
+
+// The keys of a national run's results, one run of rows at a time (a
+// member's, or a ring's): the member's groups behind the zone zczs picks, his
+// club's or his own, as the update pass stamps them.
+class ClavesNacionales {
+public:
+    ClavesNacionales(TablaGrupos tabla, int ano, const QVariant& zczs);
+    // A new run: its member (nullptr: none) and the zone of the club it
+    // counts for. Until a race picks a set, the key a race that picks none
+    // keeps (Adultas) is the zone and the member's first field.
+    void socio(const SocioTemporada* socio, const QString& zonaClub);
+    // The key the run's result in that race is scored in (nullptr: a race
+    // the season does not hold).
+    const QString& clave(const ConcursoTemporada* concurso);
+    // The sector of the race keyed last, from 2022 (0 before).
+    qint32 ultimoSector() const { return ultimoSector_; }
+
+private:
+    TablaGrupos tabla_;
+    EntradaClave e_;
+    QString clave_;
+    qint32 ultimoSector_ = 0;
+};
 
 // Speed points: 1000 x velocidad / referencia through "0.00" (halves away
 // from zero). Without a reference (none found, or 0) the points and the

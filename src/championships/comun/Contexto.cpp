@@ -74,6 +74,10 @@ int anoCampeonato(const ProgramState& s) {
     return static_cast<int>(vb::Val(db::textOrEmpty(s.rsConfig, u"confano"_s)));
 }
 
+QVariant zczsCampeonato(const ProgramState& s) {
+    return db::fieldOrEmpty(s.rsConfig, u"zczs"_s);
+}
+
 ReglaRegion reglaRegion(const QVariant& comunidad) {
     const QString c = comunidad.isNull() ? QString() : comunidad.toString();
     if (c.left(3) == u"Kor"_s) {

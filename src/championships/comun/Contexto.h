@@ -44,6 +44,9 @@ std::vector<db::Database> abrirTemporadas(ProgramState& s, const QStringList& an
 // The working season (confano) as a number.
 int anoCampeonato(const ProgramState& s);
 
+// The configuration's zone setting (zczs): Null when the row has none.
+QVariant zczsCampeonato(const ProgramState& s);
+
 // Whose rules a regional championship follows, from the configuration's
 // comunidad: the Kordia region by its first three letters ("Kor": a work
 // table pair per championship and stored positions), the Brezalia region by

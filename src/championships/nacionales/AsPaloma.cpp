@@ -7,6 +7,7 @@
 #include "platform/db/Reader.h"
 #include "platform/db/Transaction.h"
 #include "platform/vb/Numbers.h"
+#include "races/flight/TiempoVuelo.h"
 
 using namespace Qt::StringLiterals;
 
@@ -31,7 +32,9 @@ ResultadoNacional hacerDetalle(db::Database& pal, db::Database& campna, const Re
                                const DatosTemporada& d, const ProgresoNacional& progreso) {
     ResultadoNacional res;
     campna.execute(u"delete from aspalfon"_s);
-    const QString marcas = u" from coldeta where veinte = 'S' and nasofe = 'N' and adujov = 'A'"_s;
+    const QString marcas =
+        u" from coldeta where veinte = 'S' and nasofe = 'N' and adujov = 'A' and "_s +
+        flight::condicionLlegada();
     qint64 total = 0;
     if (progreso) {
         db::Reader n = pal.read(u"select count(*)"_s + marcas);
@@ -51,7 +54,7 @@ ResultadoNacional hacerDetalle(db::Database& pal, db::Database& campna, const Re
                              : u"insert into aspalfon (pais, anilla, licencia, club, codigo, "
                                u"modalidad, coef, puesto, distancia, tanden) "
                                u"values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s;
-    QString clave; // the group key of the result before
+    ClavesNacionales claves(TablaGrupos::Estandar, r.ano, r.zczs);
     while (sel.next()) {
         ++res.seleccionados;
         const bool sinAnilla = sel.value(0).isNull();
@@ -63,17 +66,10 @@ ResultadoNacional hacerDetalle(db::Database& pal, db::Database& campna, const Re
         const ConcursoTemporada* concurso = d.concurso(codigo);
         const QString mcampto = concurso ? concurso->mcampto : QString();
         const QString clase = desde2014(r) ? mcampto.trimmed().left(1) : mcampto.trimmed();
+        QString clave;
         if (desde2014(r)) {
-            EntradaClave e;
-            e.ano = r.ano;
-            e.mcampto = mcampto;
-            e.nsector = concurso ? concurso->nsector : QString();
-            e.socio = socio ? &socio->grupos : nullptr;
-            e.czona = d.zona(club); // the zone of the result's club
-            if (r.ano >= 2022) {
-                res.ultimoSector = sectorCampeonato(e.nsector);
-            }
-            clave = claveResultado(TablaGrupos::Estandar, e, clave);
+            claves.socio(socio, d.zona(club)); // the zone of the result's club
+            clave = claves.clave(concurso);
         }
         // A ring that is none never counts; before 2014 an empty one does.
         const bool hayAnilla = desde2014(r) ? !anilla.isEmpty() : !sinAnilla;
@@ -102,6 +98,7 @@ ResultadoNacional hacerDetalle(db::Database& pal, db::Database& campna, const Re
     if (refs) {
         res.sinReferencia = refs->sinReferencia();
     }
+    res.ultimoSector = claves.ultimoSector();
     return res;
 }
 
@@ -206,7 +203,7 @@ CampeonatoAsPaloma campeonatoAsPaloma(GeneracionAsPaloma g, int ano, const QStri
 
 ReglasAsPaloma reglasAsPaloma(GeneracionAsPaloma g, int ano, const QString& tipo,
                               const QString& boton) {
-    return {g, ano, campeonatoAsPaloma(g, ano, tipo, boton).clases};
+    return {g, ano, campeonatoAsPaloma(g, ano, tipo, boton).clases, QVariant()};
 }
 
 ResultadoNacional calcularAsPaloma(db::Database& pal, db::Database& campna, const ReglasAsPaloma& r,

@@ -10,6 +10,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <optional>
 
 namespace campeonatos {
@@ -41,6 +42,7 @@ struct ReglasAsPaloma {
     GeneracionAsPaloma generacion = GeneracionAsPaloma::Desde2014;
     int ano = 0; // the working season (confano)
     std::optional<QStringList> clases;
+    QVariant zczs = {}; // the zone setting of the speed points' keys
 };
 ReglasAsPaloma reglasAsPaloma(GeneracionAsPaloma g, int ano, const QString& tipo,
                               const QString& boton);

@@ -6,6 +6,7 @@
 #include "platform/db/Reader.h"
 #include "platform/db/Transaction.h"
 #include "platform/vb/Numbers.h"
+#include "races/flight/TiempoVuelo.h"
 
 #include <map>
 
@@ -57,7 +58,7 @@ ResultadoNacional hacerDetalle(db::Database& pal, db::Database& campna, const Re
     // The mark's column is the championship's own, never a user's value.
     const QString marcas =
         u" from coldeta where veinte = 'S' and adujov = ? and nasofe = 'N' and "_s + r.marca +
-        u" = ?"_s;
+        u" = ? and "_s + flight::condicionLlegada();
     const db::Params valores{r.edad, r.valorMarca};
     qint64 total = 0;
     if (progreso) {
@@ -91,12 +92,13 @@ ResultadoNacional hacerDetalle(db::Database& pal, db::Database& campna, const Re
     alta += u") values ("_s + valoresAlta + u')';
 
     bool primero = true;
-    QString licencia, club, tanden, zona, claveGrupoSocio;
+    QString licencia, club, tanden, claveGrupoSocio;
     QString carrera;       // the race of the member being read
     QString carreraUnaVez; // the member's first race of r.claseUnaVez
     qint32 ordinal = 0;    // results of the member in the race so far
     double designadas = 0; // their speeds with desid "D"
     const SocioTemporada* socio = nullptr;
+    ClavesNacionales claves(r.velocidad.value_or(TablaGrupos::Estandar), r.ano, r.zczs);
     while (sel.next()) {
         ++res.seleccionados;
         const QString lic = sel.text(0).trimmed();
@@ -108,17 +110,14 @@ ResultadoNacional hacerDetalle(db::Database& pal, db::Database& campna, const Re
             club = sel.text(1);
             socio = d.socio(licencia);
             tanden.clear();
-            zona.clear();
-            claveGrupoSocio.clear();
             if (socio) {
                 if (r.clubDelSocio) {
                     club = socio->grupos.sclub;
                 }
                 tanden = socio->standen;
-                // The zone of the club the detail rows carry.
-                zona = d.zona(r.clubDelSocio ? socio->grupos.sclub : club);
-                claveGrupoSocio = zona + socio->grupos.sets[0][0].trimmed();
             }
+            // The zone of the club the detail rows carry.
+            claves.socio(socio, socio ? d.zona(club) : QString());
         }
         const QString codigo = sel.text(2).trimmed();
         const ConcursoTemporada* concurso = d.concurso(codigo);
@@ -138,16 +137,7 @@ ResultadoNacional hacerDetalle(db::Database& pal, db::Database& campna, const Re
         }
         PuntosVelocidad pv;
         if (r.velocidad) {
-            EntradaClave e;
-            e.ano = r.ano;
-            e.mcampto = concurso ? concurso->mcampto : QString();
-            e.nsector = concurso ? concurso->nsector : QString();
-            e.socio = socio ? &socio->grupos : nullptr;
-            e.czona = zona; // the zone of the member's club
-            if (r.ano >= 2022) {
-                res.ultimoSector = sectorCampeonato(e.nsector);
-            }
-            claveGrupoSocio = claveResultado(*r.velocidad, e, claveGrupoSocio);
+            claveGrupoSocio = claves.clave(concurso);
         }
         const QString edad = concurso ? concurso->coadujov.trimmed().left(1) : QString();
         bool cuenta = (concurso || !r.concursoRequerido) &&
@@ -160,9 +150,10 @@ ResultadoNacional hacerDetalle(db::Database& pal, db::Database& campna, const Re
             if (refs) {
                 pv = refs->puntos(codigo, claveGrupoSocio, velocidad);
             }
-            const QVariant ano = concurso && concurso->cofecha.isValid()
-                                     ? QVariant(concurso->cofecha.year())
-                                     : QVariant();
+            // A race the season does not hold gives year 0.
+            const QVariant ano = !concurso                     ? QVariant(0)
+                                 : concurso->cofecha.isValid() ? QVariant(concurso->cofecha.year())
+                                                               : QVariant();
             db::Params p{licencia,
                          club,
                          codigo,
@@ -194,6 +185,7 @@ ResultadoNacional hacerDetalle(db::Database& pal, db::Database& campna, const Re
     if (refs) {
         res.sinReferencia = refs->sinReferencia();
     }
+    res.ultimoSector = claves.ultimoSector();
     return res;
 }
 

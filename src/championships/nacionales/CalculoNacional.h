@@ -12,6 +12,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <functional>
 #include <optional>
 
@@ -26,6 +27,7 @@ struct ReglasNacional {
     QString totales = QStringLiteral("nadulta1");
     QString edad = QStringLiteral("A"); // adujov of the results counted
     int ano = 0;                        // the working season (confano)
+    QVariant zczs = {};                 // the zone setting of the speed points' keys
     // The designation mark a counted result carries: desid "D" for the
     // adults, desip "P" for the young birds.
     QString marca = QStringLiteral("desid");

@@ -6,6 +6,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Reader.h"
 #include "platform/db/Transaction.h"
+#include "races/flight/TiempoVuelo.h"
 
 #include <QDate>
 #include <QHash>
@@ -47,8 +48,8 @@ qint64 detalleEspana(db::Database& pal, db::Database& campna, const QVariant& an
     campna.execute(u"delete from [naespa\u00f1a]"_s);
     const QHash<QString, Carrera> carreras = leerCarreras(pal);
     db::Reader sel = pal.read(u"select socio, club, codigo, desid, coeficiente, velocidad, "
-                              u"distancia from coldeta where veinte = 'S' and nasofe = 'N' "
-                              u"order by socio, codigo"_s);
+                              u"distancia from coldeta where veinte = 'S' and nasofe = 'N' and "_s +
+                              flight::condicionLlegada() + u" order by socio, codigo"_s);
     const QString alta = u"insert into [naespa\u00f1a] (licencia, club, codigo, modalidad, "
                          u"distancia, punto, coef, veinte, sumavelo, ano) "
                          u"values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s;

@@ -10,6 +10,7 @@
 #include "platform/db/Transaction.h"
 #include "platform/vb/Format.h"
 #include "platform/vb/Numbers.h"
+#include "races/flight/TiempoVuelo.h"
 
 #include <QDate>
 #include <QHash>
@@ -76,8 +77,8 @@ QList<GanadorLargo> ganadoresLargos(db::Database& pal) {
     QList<GanadorLargo> ganadores;
     db::Reader sel = pal.read(
         u"select codigo, socio, coeficiente, provi, club, distancia, anilla, velocidad, pais "
-        u"from coldeta where veinte = 'S' and nasofe = 'N' and adujov = 'A' "
-        u"order by codigo, velocidad desc"_s);
+        u"from coldeta where veinte = 'S' and nasofe = 'N' and adujov = 'A' and "_s +
+        flight::condicionLlegada() + u" order by codigo, velocidad desc"_s);
     QString anterior;
     bool primero = true;
     while (sel.next()) {

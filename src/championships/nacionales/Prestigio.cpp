@@ -9,6 +9,7 @@
 #include "platform/db/Reader.h"
 #include "platform/db/Transaction.h"
 #include "platform/vb/Numbers.h"
+#include "races/flight/TiempoVuelo.h"
 
 #include <optional>
 #include <vector>
@@ -135,6 +136,7 @@ ResultadoPrestigio hacerDetallePrestigio(const QList<TemporadaPrestigio>& tempor
     };
     std::vector<Run> runs;
     std::vector<Fila> filas;
+    ClavesNacionales claves(TablaGrupos::Estandar, r.ano, r.zczs);
     for (int n = 0; n < temporadas.size(); ++n) {
         db::Database& pal = *temporadas[n].pal;
         const DatosTemporada d = leerDatosTemporada(pal);
@@ -169,7 +171,8 @@ ResultadoPrestigio hacerDetallePrestigio(const QList<TemporadaPrestigio>& tempor
             }
             db::Reader c = pal.read(
                 u"select anilla, pais, socio, club, codigo, velocidad, distancia, coeficiente, "
-                u"provi from coldeta where veinte = 'S' and nasofe = ?"_s +
+                u"provi from coldeta where veinte = 'S' and nasofe = ? and "_s +
+                    flight::condicionLlegada() +
                     (edad.isEmpty() ? QString() : u" and adujov = ?"_s) + seleccion +
                     u" order by trim(anilla), codigo"_s,
                 p);
@@ -187,6 +190,7 @@ ResultadoPrestigio hacerDetallePrestigio(const QList<TemporadaPrestigio>& tempor
                     if (r.regional && run.socio) {
                         run.nombre = run.socio->snombre.trimmed();
                     }
+                    claves.socio(run.socio, run.zona); // the zone of the result's club
                 }
                 const Run& run = runs.back();
                 Fila& f = filas.emplace_back();
@@ -205,17 +209,7 @@ ResultadoPrestigio hacerDetallePrestigio(const QList<TemporadaPrestigio>& tempor
                     e.czona = run.zona;
                     f.claveGrupo = claveResultado(TablaGrupos::Regional, e, QString());
                 } else if (r.velocidad) {
-                    const SocioTemporada* socio = run.socio;
-                    EntradaClave e;
-                    e.ano = r.ano;
-                    e.mcampto = f.concurso ? f.concurso->mcampto : QString();
-                    e.nsector = f.concurso ? f.concurso->nsector : QString();
-                    e.socio = socio ? &socio->grupos : nullptr;
-                    e.czona = run.zona; // the zone of the result's club
-                    if (r.ano >= 2022 && f.concurso) {
-                        res.ultimoSector = sectorCampeonato(e.nsector);
-                    }
-                    f.claveGrupo = claveResultado(TablaGrupos::Estandar, e, QString());
+                    f.claveGrupo = claves.clave(f.concurso);
                 }
             }
         }
@@ -305,6 +299,7 @@ ResultadoPrestigio hacerDetallePrestigio(const QList<TemporadaPrestigio>& tempor
             res.sinReferencia += refs->sinReferencia();
         }
     }
+    res.ultimoSector = claves.ultimoSector();
     return res;
 }
 

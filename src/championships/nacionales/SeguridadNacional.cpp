@@ -8,6 +8,7 @@
 #include "platform/db/Reader.h"
 #include "platform/db/Transaction.h"
 #include "platform/vb/Numbers.h"
+#include "races/flight/TiempoVuelo.h"
 
 #include <optional>
 
@@ -28,7 +29,8 @@ ResultadoNacional detalle(db::Database& pal, db::Database& campna, const ReglasN
     const bool velocidad = r.generacion == GeneracionSeguridad::Desde2014;
     campna.execute(u"delete from naseguridad"_s);
     pal.ensureIndex(u"coldeta"_s, QStringList{u"nasofe"_s, u"veinte"_s});
-    const QString premiadas = u" from coldeta where veinte = 'S' and nasofe = 'N'"_s;
+    const QString premiadas =
+        u" from coldeta where veinte = 'S' and nasofe = 'N' and "_s + flight::condicionLlegada();
     qint64 total = 0;
     if (progreso) {
         db::Reader n = pal.read(u"select count(*)"_s + premiadas);
@@ -55,8 +57,9 @@ ResultadoNacional detalle(db::Database& pal, db::Database& campna, const ReglasN
     alta += u") values ("_s + valores + u')';
 
     bool primero = true;
-    QString licencia, club, tanden, zona, clave;
+    QString licencia, club, tanden, zona;
     const SocioTemporada* socio = nullptr;
+    ClavesNacionales claves(TablaGrupos::Estandar, r.ano, r.zczs);
     while (sel.next()) {
         const QString lic = sel.text(0).trimmed();
         if (primero || lic != licencia) {
@@ -67,6 +70,7 @@ ResultadoNacional detalle(db::Database& pal, db::Database& campna, const ReglasN
             socio = d.socio(licencia);
             tanden = socio ? socio->standen : QString();
             zona = d.zona(club);
+            claves.socio(socio, zona);
         }
         // The whole code: two races sharing their first characters stay apart.
         const QString codigo = sel.text(2).trimmed();
@@ -86,17 +90,7 @@ ResultadoNacional detalle(db::Database& pal, db::Database& campna, const ReglasN
                      enviada,
                      tanden};
         if (velocidad) {
-            EntradaClave e;
-            e.ano = r.ano;
-            e.mcampto = concurso ? concurso->mcampto : QString();
-            e.nsector = concurso ? concurso->nsector : QString();
-            e.socio = socio ? &socio->grupos : nullptr;
-            e.czona = zona;
-            if (r.ano >= 2022) {
-                res.ultimoSector = sectorCampeonato(e.nsector);
-            }
-            clave = claveResultado(TablaGrupos::Estandar, e, clave);
-            const PuntosVelocidad pv = refs->puntos(codigo, clave, sel.number(5));
+            const PuntosVelocidad pv = refs->puntos(codigo, claves.clave(concurso), sel.number(5));
             p << pv.puntos << sel.value(5) << pv.velo1;
         }
         if (r.provincial) {
@@ -112,6 +106,7 @@ ResultadoNacional detalle(db::Database& pal, db::Database& campna, const ReglasN
     if (refs) {
         res.sinReferencia = refs->sinReferencia();
     }
+    res.ultimoSector = claves.ultimoSector();
     return res;
 }
 

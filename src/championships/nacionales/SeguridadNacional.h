@@ -20,7 +20,8 @@ enum class GeneracionSeguridad {
 
 struct ReglasNseguridad {
     GeneracionSeguridad generacion = GeneracionSeguridad::Desde2014;
-    int ano = 0; // the working season (confano): group fields, club names
+    int ano = 0;        // the working season (confano): group fields, club names
+    QVariant zczs = {}; // the zone setting of the speed points' keys
     // The provincial champions' run: each detail row also carries the zone
     // of its member's club and a Seguridad of 0, and each totals row a
     // seguridad of 0.

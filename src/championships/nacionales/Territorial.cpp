@@ -8,6 +8,7 @@
 #include "platform/db/Reader.h"
 #include "platform/vb/Format.h"
 #include "platform/vb/Numbers.h"
+#include "races/flight/TiempoVuelo.h"
 
 using namespace Qt::StringLiterals;
 
@@ -55,7 +56,7 @@ EquipoNacional leerEquipoNacional(db::Database& pal, GeneracionTerritorial g) {
 
 void calcularSocioTerritorial(db::Database& pal, const DatosTemporada& d,
                               VelocidadesReferencia& refs, GeneracionTerritorial g, int ano,
-                              PuestoEquipo& p) {
+                              const QVariant& zczs, PuestoEquipo& p) {
     p.punt = 0;
     p.punti = 0;
     p.coeft = 0;
@@ -65,12 +66,13 @@ void calcularSocioTerritorial(db::Database& pal, const DatosTemporada& d,
     }
     const bool desde2014 = g == GeneracionTerritorial::Desde2014;
     const SocioTemporada* socio = d.socio(licencia);
-    const QString zona = socio ? d.zona(socio->grupos.sclub).trimmed() : QString();
+    ClavesNacionales claves(TablaGrupos::Estandar, ano, zczs);
+    claves.socio(socio, socio ? d.zona(socio->grupos.sclub).trimmed() : QString());
     db::Reader r = pal.read(u"select codigo, velocidad, distancia, desid, coeficiente from "
                             u"coldeta where veinte = 'S' and nasofe = 'N' and trim(socio) = ? "
-                            u"order by socio, codigo"_s,
+                            u"and "_s +
+                                flight::condicionLlegada() + u" order by socio, codigo"_s,
                             {licencia});
-    QString clave;
     while (r.next()) {
         if (!(r.number(2) > kDistanciaMinima) || r.text(3) != u"D"_s) {
             continue;
@@ -79,21 +81,14 @@ void calcularSocioTerritorial(db::Database& pal, const DatosTemporada& d,
         p.coeft += r.number(4);
         if (desde2014) {
             const QString codigo = r.text(0).trimmed();
-            const ConcursoTemporada* k = d.concurso(codigo);
-            EntradaClave e;
-            e.ano = ano;
-            e.mcampto = k ? k->mcampto : QString();
-            e.nsector = k ? k->nsector : QString();
-            e.socio = socio ? &socio->grupos : nullptr;
-            e.czona = zona;
-            clave = claveResultado(TablaGrupos::Estandar, e, clave);
-            p.punti += refs.puntos(codigo, clave, r.number(1)).puntos;
+            p.punti += refs.puntos(codigo, claves.clave(d.concurso(codigo)), r.number(1)).puntos;
         }
     }
 }
 
 void calcularEquipoTerritorial(db::Database& pal, GeneracionTerritorial g, int ano,
-                               EquipoNacional& e, const std::function<void(int)>& antes) {
+                               const QVariant& zczs, EquipoNacional& e,
+                               const std::function<void(int)>& antes) {
     const DatosTemporada d = leerDatosTemporada(pal);
     VelocidadesReferencia refs(pal);
     e.puntt = 0;
@@ -104,7 +99,7 @@ void calcularEquipoTerritorial(db::Database& pal, GeneracionTerritorial g, int a
             antes(i);
         }
         PuestoEquipo& p = e.puestos[i];
-        calcularSocioTerritorial(pal, d, refs, g, ano, p);
+        calcularSocioTerritorial(pal, d, refs, g, ano, zczs, p);
         e.puntt += p.punt;
         e.puntti += p.punti;
         e.coeftt += p.coeft;
@@ -176,7 +171,8 @@ QList<FilaInforme> filasRevisionTerritorial(db::Database& pal, const EquipoNacio
         }
         db::Reader r = pal.read(u"select codigo, coeficiente, anilla, provi, velocidad, desid "
                                 u"from coldeta where veinte = 'S' and nasofe = 'N' and "
-                                u"desid = 'D' and trim(socio) = ? order by socio, codigo"_s,
+                                u"desid = 'D' and trim(socio) = ? and "_s +
+                                    flight::condicionLlegada() + u" order by socio, codigo"_s,
                                 {licencia});
         while (r.next()) {
             const QString codigo = r.text(0);
@@ -206,9 +202,11 @@ QList<FilaInforme> filasRevisionTerritorial(db::Database& pal, const EquipoNacio
             if (desde2014) {
                 double puntos = 0;
                 if (r.text(5) == u"D"_s) {
-                    db::Reader w = pal.read(u"select velocidad from coldeta where veinte = 'S' "
-                                            u"and nasofe = 'N' and codigo = ? and provi = 1"_s,
-                                            {codigo});
+                    db::Reader w =
+                        pal.read(u"select velocidad from coldeta where veinte = 'S' "
+                                 u"and nasofe = 'N' and codigo = ? and provi = 1 and "_s +
+                                     flight::condicionLlegada(),
+                                 {codigo});
                     if (w.next()) {
                         puntos = puntosVelocidad(r.number(4), w.number(0)).puntos;
                     }

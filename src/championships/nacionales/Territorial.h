@@ -12,6 +12,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <functional>
 
 namespace db {
@@ -53,16 +54,17 @@ EquipoNacional leerEquipoNacional(db::Database& pal, GeneracionTerritorial g);
 // both sides) with desid "D" and a distance over 200000 m each count and add
 // their coefficient; from 2014 also their speed points against the best
 // arrival of his group in the race (the key of the races' class or sector
-// after his club's zone; a result without a reference scores 0 and still
+// after the zone zczs picks; a result without a reference scores 0 and still
 // counts). An empty licence counts nothing.
 void calcularSocioTerritorial(db::Database& pal, const DatosTemporada& d,
                               VelocidadesReferencia& refs, GeneracionTerritorial g, int ano,
-                              PuestoEquipo& p);
+                              const QVariant& zczs, PuestoEquipo& p);
 
 // Every member in turn, adding up the team's totals; `antes` is told each
 // member's position before he is computed.
 void calcularEquipoTerritorial(db::Database& pal, GeneracionTerritorial g, int ano,
-                               EquipoNacional& e, const std::function<void(int)>& antes = {});
+                               const QVariant& zczs, EquipoNacional& e,
+                               const std::function<void(int)>& antes = {});
 
 // The coefficient as its box shows it: the number's text, padded on the left
 // to six characters.

@@ -85,8 +85,9 @@ void VentanaAdultas::calcular() {
     calculado_ = true;
     ResultadoNacional res;
     if (!calcularEnBase(desde2014(), [&](const ProgresoNacional& avance) {
-            const ReglasNacional r =
+            ReglasNacional r =
                 reglasAdultas(generacion, anoDe(s), s.campeonato.TipoCampeonato, s.BotonPulsado);
+            r.zczs = zczsCampeonato(s);
             res = calcularNacional(s.dbPal, s.campeonato.dbCampna, r, avance);
         })) {
         return;

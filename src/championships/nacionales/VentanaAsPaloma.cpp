@@ -81,8 +81,9 @@ VentanaAsPaloma::VentanaAsPaloma(ProgramState& state, GeneracionAsPaloma g, cons
 
 void VentanaAsPaloma::calcular() {
     calculado_ = true;
-    const ReglasAsPaloma r =
+    ReglasAsPaloma r =
         reglasAsPaloma(generacion, anoCampeonato(s), s.campeonato.TipoCampeonato, s.BotonPulsado);
+    r.zczs = zczsCampeonato(s);
     ResultadoNacional res;
     if (!calcularEnBase(desde2014(), [&](const ProgresoNacional& avance) {
             res = calcularAsPaloma(s.dbPal, s.campeonato.dbCampna, r, avance);

@@ -79,8 +79,9 @@ void VentanaCopa::calcular() {
     calculado_ = true;
     ResultadoNacional res;
     if (!calcularEnBase(desde2014(), [&](const ProgresoNacional& avance) {
-            res = calcularNacional(s.dbPal, s.campeonato.dbCampna,
-                                   reglasCopa(generacion, anoCampeonato(s)), avance);
+            ReglasNacional r = reglasCopa(generacion, anoCampeonato(s));
+            r.zczs = zczsCampeonato(s);
+            res = calcularNacional(s.dbPal, s.campeonato.dbCampna, r, avance);
         })) {
         return;
     }

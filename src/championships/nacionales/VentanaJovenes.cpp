@@ -89,9 +89,9 @@ void VentanaJovenes::RecalcularCampeonato() {
     calculado_ = true;
     ResultadoNacional res;
     if (!calcularEnBase(desde2014(), [&](const ProgresoNacional& avance) {
-            res = calcularNacional(s.dbPal, s.campeonato.dbCampna,
-                                   reglasJovenes(generacion, anoCampeonato(s), s.BotonPulsado),
-                                   avance);
+            ReglasNacional r = reglasJovenes(generacion, anoCampeonato(s), s.BotonPulsado);
+            r.zczs = zczsCampeonato(s);
+            res = calcularNacional(s.dbPal, s.campeonato.dbCampna, r, avance);
         })) {
         return;
     }

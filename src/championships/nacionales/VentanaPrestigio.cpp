@@ -259,7 +259,8 @@ bool VentanaPrestigio::aceptar() {
     repaint();
 
     const int trabajo = anoCampeonato(s);
-    const ReglasPrestigio r = reglasPrestigio(generacion, temporadas, trabajo, s.BotonPulsado);
+    ReglasPrestigio r = reglasPrestigio(generacion, temporadas, trabajo, s.BotonPulsado);
+    r.zczs = zczsCampeonato(s);
     ResultadoPrestigio res;
     try {
         std::vector<db::Database> bases = abrirTemporadas(s, anos);

@@ -103,8 +103,11 @@ void VentanaSeguridadNacional::calcular() {
     calculado_ = true;
     ResultadoNacional res;
     if (!calcularEnBase(desde2014(), [&](const ProgresoNacional& avance) {
-            res = calcularNseguridad(s.dbPal, s.campeonato.dbCampna, {generacion, anoCampeonato(s)},
-                                     avance);
+            ReglasNseguridad r;
+            r.generacion = generacion;
+            r.ano = anoCampeonato(s);
+            r.zczs = zczsCampeonato(s);
+            res = calcularNseguridad(s.dbPal, s.campeonato.dbCampna, r, avance);
         })) {
         return;
     }

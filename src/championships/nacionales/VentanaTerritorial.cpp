@@ -220,15 +220,16 @@ void VentanaTerritorial::calcular() {
             ProgressBar1->setRange(0, static_cast<int>(equipo_.puestos.size()));
             ProgressBar1->setValue(0);
         }
-        calcularEquipoTerritorial(s.dbPal, generacion, anoCampeonato(s), equipo_, [this](int i) {
-            if (!desde2014()) {
-                return;
-            }
-            const PuestoEquipo& p = equipo_.puestos[i];
-            Frame2->setTitle(u"Licencia : "_s + p.licencia + u"   "_s + p.nombre);
-            ProgressBar1->setValue(i);
-            repaint();
-        });
+        calcularEquipoTerritorial(
+            s.dbPal, generacion, anoCampeonato(s), zczsCampeonato(s), equipo_, [this](int i) {
+                if (!desde2014()) {
+                    return;
+                }
+                const PuestoEquipo& p = equipo_.puestos[i];
+                Frame2->setTitle(u"Licencia : "_s + p.licencia + u"   "_s + p.nombre);
+                ProgressBar1->setValue(i);
+                repaint();
+            });
         if (s.campeonato.dbCampna.isOpen()) {
             escribirCamptonac(s.campeonato.dbCampna, filasResumen());
         }

@@ -11,6 +11,7 @@
 #include "platform/db/Transaction.h"
 #include "platform/vb/Format.h"
 #include "platform/vb/Numbers.h"
+#include "races/flight/TiempoVuelo.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -111,8 +112,8 @@ void asPaloma(db::Database& pal, db::Database& campna, const DatosTemporada& d,
     {
         db::Reader r =
             pal.read(u"select anilla, pais, socio, Club, coeficiente, codigo, provi from coldeta "
-                     u"where veinte = 'S' and nasofe = 'N' and adujov = 'A' "
-                     u"order by trim(anilla), codigo, rowid"_s);
+                     u"where veinte = 'S' and nasofe = 'N' and adujov = 'A' and "_s +
+                     flight::condicionLlegada() + u" order by trim(anilla), codigo, rowid"_s);
         QString anilla, pais;
         bool primero = true;
         while (r.next()) {
@@ -163,7 +164,8 @@ void copaRey(db::Database& pal, db::Database& campna, const DatosTemporada& d, i
         db::Reader r =
             pal.read(u"select socio, Club, codigo, coeficiente, provi, anilla, distancia, "
                      u"velocidad, desid from coldeta where veinte = 'S' and nasofe = 'N' and "
-                     u"adujov = 'A' and desir = 'R' order by socio, codigo, rowid"_s);
+                     u"adujov = 'A' and desir = 'R' and "_s +
+                     flight::condicionLlegada() + u" order by socio, codigo, rowid"_s);
         bool hay = r.next();
         while (hay) {
             const QString licencia = r.text(0).trimmed();
@@ -298,9 +300,10 @@ void calcularSeguridadPalreg(db::Database& pal, db::Database& campna) {
             u"insert into naseguridad (licencia, club, codigo, modalidad, distancia, Clasif, "
             u"seguridad, Porcentaje, CoefE, CoefS, puntos, ano, puesto, anilla) "
             u"values (?, ?, ?, ?, ?, 1, ?, ?, 0, ?, 0, ?, ?, ?)"_s;
-        db::Reader r = pal.read(
-            u"select socio, Club, codigo, coeficiente, provi, anilla, distancia, palreg "
-            u"from coldeta where veinte = 'S' and nasofe = 'N' order by socio, codigo, rowid"_s);
+        db::Reader r =
+            pal.read(u"select socio, Club, codigo, coeficiente, provi, anilla, distancia, palreg "
+                     u"from coldeta where veinte = 'S' and nasofe = 'N' and "_s +
+                     flight::condicionLlegada() + u" order by socio, codigo, rowid"_s);
         QString licencia;
         QVariant club;
         bool primero = true;

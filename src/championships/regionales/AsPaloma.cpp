@@ -8,6 +8,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Transaction.h"
 #include "platform/vb/Numbers.h"
+#include "races/flight/TiempoVuelo.h"
 
 #include <algorithm>
 #include <limits>
@@ -147,7 +148,8 @@ ResultadoAsPaloma hacerDetalleAsPaloma(db::Database& pal, db::Database& campre,
     }
     const QString ambito = e.clase.trimmed();
     QString sql = u"select anilla, pais, socio, codigo, coeficiente, provi, velocidad from coldeta "
-                  u"where veinte = 'S' and trim(nasofe) = ?"_s;
+                  u"where veinte = 'S' and trim(nasofe) = ? and "_s +
+                  flight::condicionLlegada();
     if (!c.condicion.isEmpty()) {
         sql += u" and "_s + c.condicion;
     }

@@ -10,6 +10,7 @@
 #include "platform/db/Transaction.h"
 #include "platform/vb/Format.h"
 #include "platform/vb/Numbers.h"
+#include "races/flight/TiempoVuelo.h"
 
 #include <cmath>
 #include <optional>
@@ -43,14 +44,17 @@ void hacerDetalleClub(db::Database& pal, db::Database& campre, const EntradaClub
     db::Transaction tr(campre);
     campre.execute(u"delete from crvelor"_s);
     const QString ambito = e.clase.trimmed();
+    // The arrivals of the kind, prized or not.
+    const QString desde =
+        u" from coldeta where trim(nasofe) = ? and "_s + flight::condicionLlegada();
     qint64 total = 0;
     if (progreso) {
-        db::Reader n = pal.read(u"select count(*) from coldeta where trim(nasofe) = ?"_s, {ambito});
+        db::Reader n = pal.read(u"select count(*)"_s + desde, {ambito});
         total = n.next() ? n.value(0).toLongLong() : 0;
     }
     db::Reader r = pal.read(u"select socio, club, codigo, desid, desip, coeficiente, velocidad, "
-                            u"distancia from coldeta where trim(nasofe) = ? "
-                            u"order by socio, codigo, velocidad"_s,
+                            u"distancia"_s +
+                                desde + u" order by socio, codigo, velocidad"_s,
                             {ambito});
     VelocidadesReferencia referencias(pal, columnaClaveRegional(ambito));
     const QString insertar =

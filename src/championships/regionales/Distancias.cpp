@@ -10,6 +10,7 @@
 #include "platform/db/Reader.h"
 #include "platform/db/Transaction.h"
 #include "platform/vb/Numbers.h"
+#include "races/flight/TiempoVuelo.h"
 
 #include <optional>
 
@@ -259,7 +260,8 @@ Totales totalesRegionales(const QString& detalle, const QString& totales) {
 // The results a run reads: the prized results of the scope (bound first)
 // that meet the championship's further condition.
 QString seleccionDetalle(const QString& condicion) {
-    QString sql = u" from coldeta where veinte = 'S' and trim(nasofe) = ?"_s;
+    QString sql = u" from coldeta where veinte = 'S' and trim(nasofe) = ? and "_s +
+                  flight::condicionLlegada();
     if (!condicion.isEmpty()) {
         sql += u" and "_s + condicion;
     }
@@ -528,7 +530,8 @@ void hacerDetalleBrezalia(db::Database& pal, db::Database& campre, const Brezali
     db::Reader r = pal.read(
         u"select socio, codigo, velocidad, distancia, desigc, provi, coeficiente from coldeta "
         u"where veinte = 'S' and trim(nasofe) = ? and "_s +
-            sel->condicion + u" order by socio, codigo, velocidad desc"_s,
+            flight::condicionLlegada() + u" and "_s + sel->condicion +
+            u" order by socio, codigo, velocidad desc"_s,
         {ambito});
     VelocidadesReferencia referencias(pal, columnaClaveRegional(e.clase));
     const bool puntua = e.tipoPuntuacion == u"V"_s && b.regla == ReglaRegion::Brezalia;
@@ -685,7 +688,8 @@ void prepararRevision(db::Database& pal, db::Database& campre, const RevisionReg
     QString sql;
     db::Params p;
     if (r.designadas) {
-        sql = u" from coldeta where veinte = 'S' and nasofe = 'A' and desid = 'D'"_s;
+        sql = u" from coldeta where veinte = 'S' and nasofe = 'A' and desid = 'D' and "_s +
+              flight::condicionLlegada();
     } else {
         sql = seleccionDetalle(r.seleccion);
         p = {e.clase.trimmed()};

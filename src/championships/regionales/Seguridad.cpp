@@ -7,6 +7,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Reader.h"
 #include "platform/db/Transaction.h"
+#include "races/flight/TiempoVuelo.h"
 
 #include <QHash>
 #include <limits>
@@ -70,7 +71,7 @@ double enviadasFila(const QVariant& palenv) {
 // The prized rows of a form (the race's class bound as the one parameter,
 // but in the long-distance form).
 QString condicion(const AjustesSeguridad& a) {
-    const QString premiadas = u"veinte = 'S' and "_s;
+    const QString premiadas = u"veinte = 'S' and "_s + flight::condicionLlegada() + u" and "_s;
     const QString mcampto = u"trim(mcampto)"_s;
     switch (a.forma) {
     case FormaSeguridad::Estandar:

@@ -9,6 +9,7 @@
 #include "platform/db/Reader.h"
 #include "platform/db/Transaction.h"
 #include "platform/vb/Numbers.h"
+#include "races/flight/TiempoVuelo.h"
 
 #include <QVariant>
 
@@ -50,7 +51,8 @@ void detalleTemprano(db::Database& pal, db::Database& campre, CampeonatoTemprano
                      const ReglasTemprano& r, const DatosTemporada& temporada) {
     campre.execute(u"delete from "_s + r.detalle);
     QString sql = u"select socio, club, codigo, desid, coeficiente, velocidad, distancia "
-                  u"from coldeta where veinte = 'S' and nasofe = ?"_s;
+                  u"from coldeta where veinte = 'S' and nasofe = ? and "_s +
+                  flight::condicionLlegada();
     if (r.adultas) {
         sql += u" and adujov = 'A'"_s;
     }
@@ -201,7 +203,8 @@ void calcularJovenes(db::Database& pal, db::Database& campre, const EntradaJoven
     const QString columnaGrupo = clase == u"A"_s ? u"grupor"_s : u"grupos"_s;
 
     qint64 total = 0;
-    QString donde = u" from coldeta where veinte = 'S' and nasofe = ? and adujov = 'J'"_s;
+    QString donde = u" from coldeta where veinte = 'S' and nasofe = ? and adujov = 'J' and "_s +
+                    flight::condicionLlegada();
     if (e.brezalia) {
         donde += u" and desigc = 'D'"_s;
     }

@@ -150,14 +150,29 @@ bool VentanaSeguridad::hayCampre() {
     return s.campeonato.dbCampre.isOpen();
 }
 
+bool VentanaSeguridad::abrirCampreQueFalta() {
+    if (hayCampre()) {
+        return true;
+    }
+    try {
+        if (abrirCampre(s)) {
+            return true;
+        }
+    } catch (const db::Error& e) {
+        mostrarError(e.description());
+        return false;
+    }
+    s.services.dialogs->aviso(u"La Base de Datos Campre.mdb,No Existe"_s);
+    return false;
+}
+
 void VentanaSeguridad::calcular(const AjustesSeguridad& a) {
     if (!hayCampre()) {
         return;
     }
     const QString refusal = comprobarAjustes(a);
     if (!refusal.isEmpty()) {
-        // Said in the heading, where the standings would stand.
-        titulo()->setText(refusal);
+        s.services.dialogs->aviso(refusal);
         return;
     }
     QProgressBar* barra = progreso();
@@ -410,6 +425,9 @@ CRsegFGF::CRsegFGF(ProgramState& state, QWidget* parent)
     mostrarFiltro(false);
     AjustesSeguridad a;
     a.forma = FormaSeguridad::Fondo;
+    // Opened without the menu's work database, it opens it, or says it is
+    // missing, rather than opening empty.
+    abrirCampreQueFalta();
     calcular(a);
     MostrarClasificacion();
     if (!filas().isEmpty()) {

@@ -26,6 +26,9 @@ protected:
 
     QList<QStringList> filasDetalle(const FilaClasificacion& fila) override;
     bool hayCampre();
+    // Campre.mdb opened when the menu has not: false, said once, when the
+    // file is not there or cannot be opened.
+    bool abrirCampreQueFalta();
 
     const FormaSeguridad calculo;
 };

@@ -41,4 +41,10 @@ void Avance::paso(int hecho) {
     }
 }
 
+void Avance::fin(int hecho) {
+    if (progreso_) {
+        progreso_(hecho, total_);
+    }
+}
+
 } // namespace flight

@@ -43,6 +43,8 @@ class Avance {
 public:
     Avance(const Progreso& progreso, int total);
     void paso(int hecho);
+    // The last step, told whatever it is (a run may end short of the total).
+    void fin(int hecho);
 
 private:
     const Progreso& progreso_;

@@ -1,4 +1,6 @@
 #include "championships/actualizacion/ActualizarCamptos.h"
+#include "championships/comun/ClaveGrupo.h"
+#include "championships/comun/DatosTemporada.h"
 
 #include "core/ProgramState.h"
 #include "platform/db/Database.h"
@@ -212,8 +214,9 @@ TEST_F(Pase, AFailingRaceIsLeftWholeAndThePassGoesOn) {
     EXPECT_EQ(concurso(u"C1"_s, u"copalreales"_s).toInt(), 9);
     EXPECT_TRUE(fila(u"a1"_s, u"provi"_s).isNull());
     EXPECT_EQ(concurso(u"C2"_s, u"copalreales"_s).toInt(), 1);
+    // The bar's maximum is the races plus one; it stands at k after race k.
     ASSERT_FALSE(avance.empty());
-    EXPECT_EQ(avance.back(), std::make_pair(3, 3));
+    EXPECT_EQ(avance.back(), std::make_pair(2, 3));
 }
 
 // The season held by another program: the first race meets the lock, the
@@ -303,6 +306,33 @@ TEST_F(Pase, GroupKeysTakeTheZoneAndTheSetOfTheRace) {
                   c.n + u'|' + c.r + u'|' + c.s)
             << c.mcampto.toStdString() << " sector " << c.nsector.toString().toStdString()
             << " zczs " << c.zczs.toString().toStdString() << " member " << c.socio.toStdString();
+    }
+}
+
+// The championships measure a result in the key of its member, its club's
+// zone and its race, with the same reading of the zone setting and of the
+// sector as the pass that stamps it.
+TEST_F(Pase, TheChampionshipsKeyEachResultAsThePassStampsIt) {
+    pal().execute(u"insert into club (ccodigo, czona) values ('07', '7')"_s);
+    pal().execute(u"insert into socios (slicencia, sclub, zonas, grupon, gruponF, gruponGF) "
+                  u"values ('1', '07', '3', 'A', 'F', 'G')"_s);
+    carrera(u"C1"_s, u"N"_s, 10, 100);
+    llegadas(u"C1"_s, {{u"a1"_s, u"1"_s, u"10:00:00"_s, 1500, 250000}});
+    e_.generacion = Generacion::Desde2022;
+    for (const QVariant& zczs : {QVariant(u"N"_s), kNulo, QVariant(u"S"_s), QVariant(u"n"_s),
+                                 QVariant(u""_s), QVariant(u" N"_s)}) {
+        for (const QVariant& nsector :
+             {QVariant(u"1"_s), QVariant(u""_s), kNulo, QVariant(u"3"_s), QVariant(u" "_s)}) {
+            pal().execute(u"update concurso set nsector = ?"_s, {nsector});
+            e_.zczs = zczs;
+            pasar();
+            const campeonatos::DatosTemporada d = campeonatos::leerDatosTemporada(pal());
+            campeonatos::ClavesNacionales claves(campeonatos::TablaGrupos::Adultas, 2026, zczs);
+            claves.socio(d.socio(u"1"_s), d.zona(u"07"_s));
+            EXPECT_EQ(claves.clave(d.concurso(u"C1"_s)), fila(u"a1"_s, u"grupon"_s).toString())
+                << "zczs '" << zczs.toString().toStdString() << "' sector '"
+                << nsector.toString().toStdString() << "'";
+        }
     }
 }
 

@@ -105,22 +105,23 @@ TEST_F(CalculoAsPaloma, RingsAddUpUnderOneKeyWithSpeedPointsInTheirGroup) {
     for (const QVariantList& f : t) {
         anillas << f[0].toString();
     }
-    EXPECT_EQ(anillas, (QStringList{u"26-0"_s, u"26-1001"_s, u"26-1005"_s, u"26-1234"_s, u"26-76"_s,
-                                    u"26-77"_s}));
+    // 1004's prized pigeon that never arrived (26-0001234) counts nowhere.
+    EXPECT_EQ(anillas,
+              (QStringList{u"26-0"_s, u"26-1001"_s, u"26-1005"_s, u"26-76"_s, u"26-77"_s}));
     // 26-0000076 in N02 and 26-76 in N01 are one pigeon.
-    EXPECT_EQ(t[4], (QVariantList{u"26-76"_s, u"1002"_s, u"0002"_s, u"2"_s, u"NO"_s, 2, 0.2583,
+    EXPECT_EQ(t[3], (QVariantList{u"26-76"_s, u"1002"_s, u"0002"_s, u"2"_s, u"NO"_s, 2, 0.2583,
                                   812340.0, 1960.0}));
     const QList<QVariantList> d = detalle();
-    ASSERT_EQ(d.size(), 8);
+    ASSERT_EQ(d.size(), 7);
     EXPECT_EQ(d[0], (QVariantList{u"26-0"_s, u"N01"_s, u"F"_s, u"1002"_s, u"0002"_s, u"NO"_s, 0.25,
                                   5, 512340.0, 900.0}));
     // The fastest arrival of the group (23) scores 1000 whoever owns it.
     EXPECT_EQ(d.last()[1], u"N01"_s);
     EXPECT_EQ(d.last()[5], u"si"_s);
     EXPECT_EQ(d.last()[9], 1000.0);
-    EXPECT_EQ(res.seleccionados, 8);
-    EXPECT_EQ(res.detalle, 8);
-    EXPECT_EQ(res.totales, 6);
+    EXPECT_EQ(res.seleccionados, 7);
+    EXPECT_EQ(res.detalle, 7);
+    EXPECT_EQ(res.totales, 5);
 }
 
 TEST_F(CalculoAsPaloma, ARingOfTwoMembersTakesItsFirstRowAndMissingLookupsGiveEmptyValues) {
@@ -134,10 +135,10 @@ TEST_F(CalculoAsPaloma, ARingOfTwoMembersTakesItsFirstRowAndMissingLookupsGiveEm
     resultado(u"X99"_s, u"1001"_s, u"0001"_s, u"26-8"_s, 1000, u"12"_s);
     const ResultadoNacional res = calcular(G::Desde2014, 2016, u"I"_s, u"Command37"_s);
     const QList<QVariantList> t = totales();
-    ASSERT_EQ(t.size(), 7);
-    EXPECT_EQ(t[4].mid(0, 6), (QVariantList{u"26-76"_s, u"1001"_s, u"0001"_s, u"1"_s, u"NO"_s, 2}));
-    EXPECT_EQ(t[6].mid(0, 6), (QVariantList{u"26-9"_s, u"9999"_s, u"0099"_s, u""_s, u""_s, 1}));
-    EXPECT_EQ(t[6][8], 0.0);
+    ASSERT_EQ(t.size(), 6);
+    EXPECT_EQ(t[3].mid(0, 6), (QVariantList{u"26-76"_s, u"1001"_s, u"0001"_s, u"1"_s, u"NO"_s, 2}));
+    EXPECT_EQ(t[5].mid(0, 6), (QVariantList{u"26-9"_s, u"9999"_s, u"0099"_s, u""_s, u""_s, 1}));
+    EXPECT_EQ(t[5][8], 0.0);
     EXPECT_EQ(res.sinReferencia, 1);
     EXPECT_TRUE(leer(u"select * from aspalfon where codigo = 'X99'"_s).isEmpty());
 }
@@ -150,7 +151,7 @@ TEST_F(CalculoAsPaloma, FromTwentyTwentyTwoTheSectorPicksTheGroupField) {
     pal().execute(u"update coldeta set grupon = '14' where codigo = 'N01' and club = '0001'"_s);
     const ResultadoNacional res = calcular(G::Desde2014, 2026, u"P"_s, u"Command6"_s);
     const QList<QVariantList> d = detalle();
-    ASSERT_EQ(d.size(), 6);
+    ASSERT_EQ(d.size(), 5);
     EXPECT_EQ(d[0][0], u"26-0"_s);
     EXPECT_EQ(d[0][9], 880.4);
     EXPECT_EQ(d.last()[0], u"26-77"_s);
@@ -171,7 +172,7 @@ TEST_F(CalculoAsPaloma, BeforeTwentyFourteenTheWholeClassCountsAndNoSpeedPointsA
     calcular(G::Anterior, 2008, u"P"_s, u"Command7"_s);
     EXPECT_TRUE(leer(u"select * from aspalfon where codigo <> 'N01'"_s).isEmpty());
     QList<QVariantList> d = detalle();
-    ASSERT_EQ(d.size(), 6);
+    ASSERT_EQ(d.size(), 5);
     // The class as stored, blanks included; a Null ring never counts.
     EXPECT_EQ(d[0][2], u"Gran Fondo  "_s);
     for (const QVariantList& f : d) {
@@ -185,7 +186,7 @@ TEST_F(CalculoAsPaloma, BeforeTwentyFourteenTheWholeClassCountsAndNoSpeedPointsA
     pal().execute(u"update concurso set mcampto = 'Fondo' where cocodigo = 'N02'"_s);
     calcular(G::Anterior, 2003, {}, {});
     d = detalle();
-    ASSERT_EQ(d.size(), 9);
+    ASSERT_EQ(d.size(), 8);
     EXPECT_EQ(d[0].mid(0, 3), (QVariantList{u""_s, u"N02"_s, u"Fondo"_s}));
     // From 2014 it never does.
     pal().execute(u"update concurso set mcampto = 'V' where cocodigo = 'N02'"_s);

@@ -92,7 +92,7 @@ TEST_F(CalculoNacional, FromTwentyFourteenEachResultScoresAgainstTheBestOfItsGro
     const ResultadoNacional res =
         calcular(reglasAdultas(GeneracionAdultas::Desde2014, 2016, u"P"_s, u"Command1"_s));
     const QList<QVariantList> d = detalle();
-    ASSERT_EQ(d.size(), 6);
+    ASSERT_EQ(d.size(), 5);
     // The member of zone 2, gruponF 3: key 23, best arrival 1250 (the
     // unarrived 1300 does not count); two F results, two rows.
     EXPECT_EQ(d[1], (QVariantList{u"1002"_s, u"N01"_s, u"F"_s, u"0002"_s, u"NO"_s, 1, 960.0, 1250.0,
@@ -103,9 +103,8 @@ TEST_F(CalculoNacional, FromTwentyFourteenEachResultScoresAgainstTheBestOfItsGro
     EXPECT_EQ(d[3][0], u"1003"_s);
     EXPECT_EQ(d[3][4], u"si"_s);
     EXPECT_EQ(d[3][6], 1000.0);
-    // A result faster than the best arrival of its key's group scores more.
-    EXPECT_EQ(d[4][0], u"1004"_s);
-    EXPECT_EQ(d[4][6], 1040.0);
+    // 1004's prized pigeon never arrived: it counts nowhere.
+    EXPECT_EQ(d[4][0], u"1005"_s);
     EXPECT_EQ(d[0][8], u"12"_s);
     EXPECT_EQ(d[0][6], 1000.0);
 
@@ -117,9 +116,9 @@ TEST_F(CalculoNacional, FromTwentyFourteenEachResultScoresAgainstTheBestOfItsGro
     EXPECT_EQ(t.mid(4, 5), (QVariantList{u"2"_s, u"0002"_s, u"BENITO DOS"_s, u"SUR"_s, u"NO"_s}));
     // The tandem is named by its tandem name, in capitals.
     EXPECT_EQ(totales(u"1003"_s)[6], u"PAREJA TRES"_s);
-    EXPECT_EQ(res.seleccionados, 8);
-    EXPECT_EQ(res.detalle, 6);
-    EXPECT_EQ(res.totales, 5);
+    EXPECT_EQ(res.seleccionados, 7);
+    EXPECT_EQ(res.detalle, 5);
+    EXPECT_EQ(res.totales, 4);
     EXPECT_EQ(res.sinReferencia, 0);
 }
 
@@ -130,12 +129,12 @@ TEST_F(CalculoNacional,
     const ResultadoNacional res =
         calcular(reglasAdultas(GeneracionAdultas::Desde2014, 2026, u"P"_s, u"Command1"_s));
     const QList<QVariantList> d = detalle();
-    ASSERT_EQ(d.size(), 6);
+    ASSERT_EQ(d.size(), 5);
     EXPECT_EQ(d[1][8], u"22"_s);
     EXPECT_EQ(d[1][5], 1);
     EXPECT_EQ(d[1][6], 0.0);
     EXPECT_EQ(d[1][7], 0.0);
-    EXPECT_EQ(res.sinReferencia, 6);
+    EXPECT_EQ(res.sinReferencia, 5);
     EXPECT_EQ(res.ultimoSector, 3);
 }
 
@@ -172,7 +171,7 @@ TEST_F(CalculoNacional, BeforeTwentyFourteenTheWholeClassCountsForPointsOnly) {
     calcular(reglasAdultas(GeneracionAdultas::Anterior, 2003, {}, {}));
     const QList<QVariantList> d = detalle();
     // F and G races count together, whatever the button.
-    ASSERT_EQ(d.size(), 8);
+    ASSERT_EQ(d.size(), 7);
     EXPECT_EQ(d[1].mid(0, 3), (QVariantList{u"1001"_s, u"N02"_s, u"G"_s}));
     for (const QVariantList& f : d) {
         EXPECT_EQ(f[5], 1);

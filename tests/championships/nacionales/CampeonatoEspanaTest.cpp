@@ -17,9 +17,9 @@ protected:
     db::Database& campna() { return state().campeonato.dbCampna; }
     void llegada(const QString& socio, const QString& desid, double coef, double velocidad,
                  const QString& veinte = u"S"_s, const QString& nasofe = u"N"_s) {
-        pal().execute(u"insert into coldeta (codigo, socio, club, anilla, velocidad, "
-                      u"coeficiente, distancia, veinte, nasofe, adujov, desid) values "
-                      u"('N02', ?, '0002', '26-5', ?, ?, 300500, ?, ?, 'A', ?)"_s,
+        pal().execute(u"insert into coldeta (codigo, socio, club, anilla, comprobacion, "
+                      u"velocidad, coeficiente, distancia, veinte, nasofe, adujov, desid) values "
+                      u"('N02', ?, '0002', '26-5', '11:30:00', ?, ?, 300500, ?, ?, 'A', ?)"_s,
                       {socio, velocidad, coef, veinte, nasofe, desid});
     }
     qint64 filasDetalle() {
@@ -56,8 +56,9 @@ TEST_F(CampeonatoEspanaTest, DesignatedPigeonsWithinThePrizesScoreAPointEachPerR
     // 1001's races without a designated pigeon give no row.
     pal().execute(u"update coldeta set desid = '' where socio = '1001'"_s);
     const ResultadoEspana res = calcularEspana(pal(), campna(), 2008);
-    EXPECT_EQ(res.detalle, 6); // 1002 twice, 1003, 1004, 1005 and 9999
-    EXPECT_EQ(res.totales, 5);
+    // 1002 twice, 1003, 1005 and 9999; 1004's pigeon never arrived.
+    EXPECT_EQ(res.detalle, 5);
+    EXPECT_EQ(res.totales, 4);
 
     db::Reader r = campna().read(u"select punto, coef, veinte, sumavelo, club, ano, distancia "
                                  u"from [naespa\u00f1a] where licencia = '1002' and "
@@ -75,15 +76,15 @@ TEST_F(CampeonatoEspanaTest, DesignatedPigeonsWithinThePrizesScoreAPointEachPerR
     // Per licence the sums; names in capitals (the tandem's), clubs by the
     // season's rule, none for a licence of no member.
     const QList<QVariantList> t = totales();
-    ASSERT_EQ(t.size(), 5);
+    ASSERT_EQ(t.size(), 4);
     EXPECT_EQ(t[0][0], u"1002"_s);
     EXPECT_EQ(t[0][1], 5);
     EXPECT_NEAR(t[0][2].toDouble(), 0.2083 + 0.25 + 0.75, 1e-9);
     EXPECT_EQ(t[0][3], u"BENITO DOS"_s);
     EXPECT_EQ(t[0][4], u"SUR"_s);
     EXPECT_EQ(t[1][3], u"PAREJA TRES"_s);
-    EXPECT_EQ(t[4][0], u"9999"_s);
-    EXPECT_EQ(t[4][3], u""_s);
+    EXPECT_EQ(t[3][0], u"9999"_s);
+    EXPECT_EQ(t[3][3], u""_s);
 
     // Before 2004 the club is the full name from its 18th character.
     calcularEspana(pal(), campna(), 2003);

@@ -115,14 +115,16 @@ TEST_F(Copa, FromTwentyFourteenEveryDesignatedPigeonOfACountedRaceScoresInItsGro
     // 1002 of zone 2 in N01: gruponF 3, best arrival 1250.
     EXPECT_EQ(detalle(u"1002"_s)[0].mid(5, 3), (QVariantList{960.0, 1250.0, u"23"_s}));
 
+    // 1004's designated pigeon that never arrived counts nowhere.
+    EXPECT_TRUE(detalle(u"1004"_s).isEmpty());
     const QList<QVariantList> t = totales();
-    ASSERT_EQ(t.size(), 5);
+    ASSERT_EQ(t.size(), 4);
     EXPECT_EQ(t[0].mid(0, 2), (QVariantList{u"1001"_s, 5}));
     EXPECT_EQ(t[0][2], 4300.0);
     EXPECT_EQ(t[0].mid(4), (QVariantList{u"1"_s, u"0001"_s, u"ANA UNO"_s, u"NORTE"_s}));
     // The rounded points add up: 3 x 333.33 is 999.99; the coefficient sum
     // is kept at four decimals.
-    EXPECT_EQ(t[4].mid(0, 4), (QVariantList{u"1005"_s, 3, 999.99, 0.6}));
+    EXPECT_EQ(t[3].mid(0, 4), (QVariantList{u"1005"_s, 3, 999.99, 0.6}));
     EXPECT_EQ(t[2][6], u"PAREJA TRES"_s);
 }
 

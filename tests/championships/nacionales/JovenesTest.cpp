@@ -58,9 +58,10 @@ TEST(JovenesReglas, TheButtonChoosesAgeAndTitle) {
 TEST_F(Jovenes, FromTwentyFourteenMarkedYoungBirdsScoreSpeedPointsInTheirGroup) {
     const ResultadoNacional res = calcularNacional(
         pal(), campna(), reglasJovenes(GeneracionJovenes::Desde2014, 2021, u"Command2"_s));
-    EXPECT_EQ(res.detalle, 5);
+    // 1004's marked pigeon never arrived: it counts nowhere.
+    EXPECT_EQ(res.detalle, 4);
     const QList<QVariantList> d = detalle();
-    ASSERT_EQ(d.size(), 5);
+    ASSERT_EQ(d.size(), 4);
     // Class F of 2021 keys gruponF after the club's zone: 1200 against the
     // group's best arrival 1250.
     EXPECT_EQ(d[0], (QVariantList{u"1002"_s, u"N01"_s, u"F"_s, u"0002"_s, u"NO"_s, 1, 1, 960.0,
@@ -69,11 +70,11 @@ TEST_F(Jovenes, FromTwentyFourteenMarkedYoungBirdsScoreSpeedPointsInTheirGroup) 
     EXPECT_EQ(d[2][0], u"1003"_s);
     EXPECT_EQ(d[2][7], 1000.0); // the group's first
     EXPECT_EQ(d[2][8], 1250.0);
-    EXPECT_EQ(d[4][9], u"12"_s);
+    EXPECT_EQ(d[3][9], u"12"_s);
 
     // 1001 has no marked result: in neither table.
     const QList<QVariantList> t = totales();
-    ASSERT_EQ(t.size(), 4);
+    ASSERT_EQ(t.size(), 3);
     EXPECT_EQ(t[0][1], 2);
     EXPECT_DOUBLE_EQ(t[0][2].toDouble(), 1840.4);
     EXPECT_EQ(t[0].mid(3), (QVariantList{0.4583, u"2"_s, u"0002"_s, u"BENITO DOS"_s, u"SUR"_s}));
@@ -93,6 +94,19 @@ TEST_F(Jovenes, FromTwentyFourteenMarkedYoungBirdsScoreSpeedPointsInTheirGroup) 
     EXPECT_EQ(detalle()[0][2], u"V"_s);
 }
 
+TEST_F(Jovenes, AResultWhoseRaceIsMissingCountsWithNoClassAndYearNaught) {
+    pal().execute(u"insert into coldeta (codigo, socio, club, anilla, comprobacion, velocidad, "
+                  u"provi, coeficiente, distancia, veinte, nasofe, adujov, desip) values ('X99', "
+                  u"'1001', '0001', '26-5', '10:00:00', 900, 1, 0.1, 100000, 'S', 'N', 'J', "
+                  u"'P')"_s);
+    calcularNacional(pal(), campna(),
+                     reglasJovenes(GeneracionJovenes::Anterior, 2012, u"Command2"_s));
+    const QList<QVariantList> d = detalle();
+    ASSERT_FALSE(d.isEmpty());
+    EXPECT_EQ(d[0].mid(0, 3), (QVariantList{u"1001"_s, u"X99"_s, u""_s}));
+    EXPECT_EQ(d[0][13], 0);
+}
+
 TEST_F(Jovenes, UpToTwentyThirteenACountWithCoefficientsAtFourDecimals) {
     // 1002 with three marked results; 1005's club is no club.
     pal().execute(u"update coldeta set adujov = 'J', desip = 'P' where socio = '1002' and "
@@ -106,21 +120,21 @@ TEST_F(Jovenes, UpToTwentyThirteenACountWithCoefficientsAtFourDecimals) {
     calcularNacional(pal(), campna(),
                      reglasJovenes(GeneracionJovenes::Anterior, 2003, u"Command27"_s));
     const QList<QVariantList> d = detalle();
-    ASSERT_EQ(d.size(), 6);
+    ASSERT_EQ(d.size(), 5);
     EXPECT_EQ(d[2][1], u"N02"_s);
     EXPECT_EQ(d[2][2], u"G"_s);
     EXPECT_EQ(d[2][7], QVariant()); // no speed points
     const QList<QVariantList> t = totales();
-    ASSERT_EQ(t.size(), 4);
+    ASSERT_EQ(t.size(), 3);
     EXPECT_EQ(t[0][1], 3);
     EXPECT_EQ(t[0][3], 2.0);
     EXPECT_EQ(t[0][2], QVariant());
     EXPECT_EQ(t[0][7], u"ila Sur"_s); // before 2004 the full name from its 18th character
     // A club that is none leaves zone and club name empty, the name kept.
-    EXPECT_EQ(t[3][0], u"1005"_s);
-    EXPECT_EQ(t[3][4].toString(), u""_s);
-    EXPECT_EQ(t[3][6], u"ELENA CINCO"_s);
-    EXPECT_EQ(t[3][7].toString(), u""_s);
+    EXPECT_EQ(t[2][0], u"1005"_s);
+    EXPECT_EQ(t[2][4].toString(), u""_s);
+    EXPECT_EQ(t[2][6], u"ELENA CINCO"_s);
+    EXPECT_EQ(t[2][7].toString(), u""_s);
 }
 
 } // namespace

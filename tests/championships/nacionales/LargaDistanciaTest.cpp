@@ -28,11 +28,11 @@ protected:
         return r;
     }
     QStringList lista() { return columna(u"select codigo from largad order by codigo, rowid"_s); }
-    // The fastest prized result of N01 (1300, unarrived) flies `metros`.
+    // The fastest prized result of N01 (1300, its arrival given) flies `metros`.
     void fastestN01(double metros) {
-        pal().execute(
-            u"update coldeta set distancia = ? where codigo = 'N01' and velocidad = 1300"_s,
-            {metros});
+        pal().execute(u"update coldeta set distancia = ?, comprobacion = '09:59:00' where "
+                      u"codigo = 'N01' and velocidad = 1300"_s,
+                      {metros});
     }
 };
 

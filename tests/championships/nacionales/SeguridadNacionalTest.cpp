@@ -17,7 +17,7 @@ protected:
     db::Database& campna() { return state().campeonato.dbCampna; }
     ResultadoNacional calcular(GeneracionSeguridad g, int ano,
                                const ProgresoNacional& progreso = {}) {
-        return calcularNseguridad(pal(), campna(), {g, ano}, progreso);
+        return calcularNseguridad(pal(), campna(), {.generacion = g, .ano = ano}, progreso);
     }
     void carrera(const QString& codigo, const QString& clase, const QString& sector = u"1"_s) {
         pal().execute(u"insert into concurso (cocodigo, conombre, cofecha, conasofe, mcampto, "
@@ -106,11 +106,12 @@ TEST_F(SeguridadNacional, FromTwentyFourteenEachResultScoresAgainstTheBestOfItsG
         calcular(GeneracionSeguridad::Desde2014, 2016, [&](qint64 hecho, qint64 total) {
             ++llamadas;
             EXPECT_EQ(hecho, llamadas);
-            EXPECT_EQ(total, 8);
+            EXPECT_EQ(total, 7);
         });
-    EXPECT_EQ(llamadas, 8);
-    EXPECT_EQ(res.detalle, 8);
-    EXPECT_EQ(res.totales, 5);
+    // 1004's prized pigeon never arrived: it is no result.
+    EXPECT_EQ(llamadas, 7);
+    EXPECT_EQ(res.detalle, 7);
+    EXPECT_EQ(res.totales, 4);
     // 1002 (club of zone 2): N01 class F picks gruponF 3, key 23, whose best
     // arrival is 1250 (the unarrived 1300 is no reference); N02 class V key 21.
     EXPECT_EQ(fila(u"select puntosv, velocidad, velo1, puesto, anilla, coefe, distancia, ano, "
@@ -147,8 +148,8 @@ TEST_F(SeguridadNacional, FromTwentyTwentyTwoTheSectorPicksTheGroupWhateverTheCl
     // arrival under it: 0 points); its club's name and zone all the same.
     EXPECT_EQ(totales(u"2009"_s).mid(5, 5),
               (QVariantList{0.0, u"1"_s, u"0001"_s, u""_s, u"NORTE"_s}));
-    // N01's six (sector 3 keys no arrival carries) and the non-member's.
-    EXPECT_EQ(res.sinReferencia, 7);
+    // N01's five (sector 3 keys no arrival carries) and the non-member's.
+    EXPECT_EQ(res.sinReferencia, 6);
 }
 
 TEST_F(SeguridadNacional, BeforeTwentyFourteenTheSpeedColumnsStayEmpty) {
@@ -156,11 +157,11 @@ TEST_F(SeguridadNacional, BeforeTwentyFourteenTheSpeedColumnsStayEmpty) {
     pal().execute(u"update club set cnombre = 'ABCDEFGHIJKLMNOPQ' where ccodigo = '0001'"_s);
     calcular(GeneracionSeguridad::Desde2014, 2016);
     calcular(GeneracionSeguridad::Anterior, 2003);
-    EXPECT_EQ(filas(u"naseguridad"_s), 8);
+    EXPECT_EQ(filas(u"naseguridad"_s), 7);
     EXPECT_EQ(fila(u"select count(*) from naseguridad where puntosv is null and velocidad is "
                    u"null and velo1 is null"_s)[0],
-              8);
-    EXPECT_EQ(fila(u"select count(*) from nseguridad1 where puntostv is null"_s)[0], 5);
+              7);
+    EXPECT_EQ(fila(u"select count(*) from nseguridad1 where puntostv is null"_s)[0], 4);
     // Before 2004 the club's full name from its 18th character.
     EXPECT_EQ(totales(u"1002"_s)[9], u"RST"_s);
     EXPECT_EQ(totales(u"1001"_s)[9], u""_s);

@@ -30,7 +30,7 @@ protected:
     }
     EquipoNacional calcular(GeneracionTerritorial g, int ano = 2019) {
         EquipoNacional e = leerEquipoNacional(pal(), g);
-        calcularEquipoTerritorial(pal(), g, ano, e);
+        calcularEquipoTerritorial(pal(), g, ano, QVariant(), e);
         return e;
     }
 };

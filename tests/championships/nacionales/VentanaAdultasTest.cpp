@@ -75,6 +75,25 @@ TEST_F(VentanaAdultasTest, FromTwentyFourteenTheTimerComputesAndListsBySpeedPoin
                                        u"0,2083"_s, u"512,340"_s, u"4"_s, u"960,00"_s}));
 }
 
+TEST_F(VentanaAdultasTest, UnderTheMembersOwnZoneTheyScoreInTheGroupThePassStamped) {
+    // The configuration's zczs "S": 1006's keys take his own zone (3), not
+    // his club's (1), as the update pass stamped them; alone in his group,
+    // he scores 1000.
+    state().dbConfig.execute(u"alter table config add column zczs text(1)"_s);
+    state().dbConfig.execute(u"insert into config values ('2016', 'Federaci\u00f3n', 'S')"_s);
+    state().rsConfig = state().dbConfig.openRecordset(u"select * from config"_s);
+    campeonato_test::socioZonaPropia(state().dbPal, u"S"_s);
+    auto w = abrir14();
+    QStringList fila;
+    for (const QStringList& f : w->lista()->rowTexts()) {
+        if (f.value(2) == u"N1006"_s) {
+            fila = f;
+        }
+    }
+    ASSERT_FALSE(fila.isEmpty());
+    EXPECT_EQ(fila.value(11), u"1000,00"_s);
+}
+
 TEST_F(VentanaAdultasTest,
        TheInsularButtonsCountTheirOwnClassAndANoticeNamesResultsWithoutReference) {
     temporada(u"2016"_s);
@@ -88,7 +107,7 @@ TEST_F(VentanaAdultasTest,
     // gruponGF, whose keys no arrival carries; the counted results score 0
     // and the closing notice says how many.
     temporada(u"2026"_s);
-    dialogs().expectMessage(avisoSinReferencia(6)).icon(ui::Icon::Information);
+    dialogs().expectMessage(avisoSinReferencia(5)).icon(ui::Icon::Information);
     auto w2 = abrir14();
     EXPECT_EQ(columna(*w2, 11), (QStringList{u"0,00"_s, u"0,00"_s, u"0,00"_s}));
     EXPECT_EQ(state().campeonato.NSectorCampeonato, 3);

@@ -68,18 +68,16 @@ TEST_F(VentanaAsPalomaTest, FromTwentyFourteenTheTimerComputesAndListsRingsBySpe
     EXPECT_TRUE(findControl<QCheckBox>(w.get(), u"Check2"_s)->isHidden());
     // Every ring is listed, a member's without a national licence too; equal
     // speed points rank by the smaller coefficient, then as stored; "Km"
-    // rounds halves to even.
+    // rounds halves to even. Diego's prized pigeon never arrived: no ring.
     const QList<QStringList> filas = w->lista()->rowTexts();
-    ASSERT_EQ(filas.size(), 6);
-    EXPECT_EQ(filas[0], (QStringList{u"1"_s, u"26-1234"_s, u""_s, u"Diego Cuatro"_s, u"SUR"_s,
-                                     u"1"_s, u"0,0000"_s, u"512"_s, u"1040,00"_s, u"2"_s}));
-    EXPECT_EQ(columna(*w, 1), (QStringList{u"26-1234"_s, u"26-77"_s, u"26-1001"_s, u"26-1005"_s,
-                                           u"26-76"_s, u"26-0"_s}));
-    EXPECT_EQ(columna(*w, 3).value(1), u"PAREJA TRES"_s);
-    EXPECT_EQ(columna(*w, 7),
-              (QStringList{u"512"_s, u"522"_s, u"498"_s, u"498"_s, u"512"_s, u"524"_s}));
+    ASSERT_EQ(filas.size(), 5);
+    EXPECT_EQ(filas[0], (QStringList{u"1"_s, u"26-77"_s, u""_s, u"PAREJA TRES"_s, u"SUR"_s, u"1"_s,
+                                     u"0,0417"_s, u"522"_s, u"1000,00"_s, u"2"_s}));
+    EXPECT_EQ(columna(*w, 1),
+              (QStringList{u"26-77"_s, u"26-1001"_s, u"26-1005"_s, u"26-76"_s, u"26-0"_s}));
+    EXPECT_EQ(columna(*w, 7), (QStringList{u"522"_s, u"498"_s, u"498"_s, u"512"_s, u"524"_s}));
 
-    w->lista()->selectRow(w->lista()->row(1));
+    w->lista()->selectRow(w->lista()->row(0));
     w->abrirDetalle();
     EXPECT_EQ(findControl<QGroupBox>(w.get(), u"Frame2"_s)->title(),
               u"Anilla N\u00ba :  26-77   PAREJA TRES"_s);
@@ -99,7 +97,7 @@ TEST_F(VentanaAsPalomaTest, FromTwentyFourteenTheTimerComputesAndListsRingsBySpe
     EXPECT_EQ(columna(*w, 1), (QStringList{u"26-1001"_s, u"26-1005"_s}));
     combo->setCurrentIndex(0);
     emit combo->activated(0);
-    EXPECT_EQ(w->lista()->rowCount(), 6);
+    EXPECT_EQ(w->lista()->rowCount(), 5);
     EXPECT_TRUE(activos(w.get()));
 }
 
@@ -116,37 +114,37 @@ TEST_F(VentanaAsPalomaTest, ThePrintsStageTheListHidingRingsInTheChampionshipRep
     auto w = abrir14();
 
     const QList<FilaInforme> campeonato = w->filasCampeonato();
-    ASSERT_EQ(campeonato.size(), 6);
-    EXPECT_EQ(campo(campeonato[0], u"anilla"_s), u"26-1***"_s);
-    EXPECT_EQ(campo(campeonato[4], u"anilla"_s), u"26-76"_s);
+    ASSERT_EQ(campeonato.size(), 5);
+    EXPECT_EQ(campo(campeonato[1], u"anilla"_s), u"26-1***"_s);
+    EXPECT_EQ(campo(campeonato[3], u"anilla"_s), u"26-76"_s);
     EXPECT_EQ(campo(campeonato[0], u"clasif"_s), 1);
-    EXPECT_EQ(campo(campeonato[1], u"coef"_s), 0.0417);
-    EXPECT_EQ(campo(campeonato[1], u"km"_s), u"522"_s);
-    EXPECT_EQ(campo(campeonato[0], u"puntosti"_s), 1040.0);
+    EXPECT_EQ(campo(campeonato[0], u"coef"_s), 0.0417);
+    EXPECT_EQ(campo(campeonato[0], u"km"_s), u"522"_s);
+    EXPECT_EQ(campo(campeonato[0], u"puntosti"_s), 1000.0);
     EXPECT_EQ(campo(campeonato[0], u"titulo"_s), u"Nacional.As Paloma de Fondo"_s);
     EXPECT_EQ(campo(campeonato[0], u"tzona"_s), u"Zona - Todas"_s);
     EXPECT_EQ(campo(campeonato[0], u"lsocio"_s), u"(sin campo)"_s);
 
     const QList<FilaInforme> revision = w->filasRevision();
-    ASSERT_EQ(revision.size(), 6);
-    EXPECT_EQ(campo(revision[0], u"anilla"_s), u"26-1234"_s);
+    ASSERT_EQ(revision.size(), 5);
+    EXPECT_EQ(campo(revision[0], u"anilla"_s), u"26-77"_s);
     EXPECT_EQ(campo(revision[0], u"club"_s), u"SUR"_s);
     EXPECT_EQ(campo(revision[0], u"nclub"_s), u"SUR"_s);
     EXPECT_EQ(campo(revision[0], u"zona"_s), u"2"_s);
-    EXPECT_EQ(campo(revision[0], u"coef"_s), u"0,0000"_s);
+    EXPECT_EQ(campo(revision[0], u"coef"_s), u"0,0417"_s);
     EXPECT_EQ(campo(revision[0], u"30cien"_s), 10); // 35 pigeons at 30 %: 10.5 to even
     EXPECT_EQ(campo(revision[0], u"porcentaje"_s), 30);
-    EXPECT_EQ(campo(revision[0], u"puntosi"_s), 1040.0);
-    EXPECT_EQ(campo(revision[1], u"distanciat"_s), 522.0);
-    EXPECT_EQ(campo(revision[5], u"distanciat"_s), 524.0);
-    EXPECT_EQ(campo(revision[5], u"orden"_s), 6);
-    EXPECT_EQ(campo(revision[5], u"fecconc"_s), u"02/05/26"_s);
+    EXPECT_EQ(campo(revision[0], u"puntosi"_s), 1000.0);
+    EXPECT_EQ(campo(revision[0], u"distanciat"_s), 522.0);
+    EXPECT_EQ(campo(revision[4], u"distanciat"_s), 524.0);
+    EXPECT_EQ(campo(revision[4], u"orden"_s), 5);
+    EXPECT_EQ(campo(revision[4], u"fecconc"_s), u"02/05/26"_s);
 
     // Printing twice leaves the second print's rows.
     findControl<QPushButton>(w.get(), u"Command3"_s)->click();
-    EXPECT_EQ(staged(u"anilla"_s).size(), 6);
+    EXPECT_EQ(staged(u"anilla"_s).size(), 5);
     findControl<QPushButton>(w.get(), u"Command11"_s)->click();
-    EXPECT_EQ(staged(u"codigo"_s), QStringList(6, u"N01"_s));
+    EXPECT_EQ(staged(u"codigo"_s), QStringList(5, u"N01"_s));
     ASSERT_EQ(grabadora.docs.size(), 2u);
     EXPECT_GE(grabadora.docs[1].pages.value(0).rowContaining(u"PAREJA TRES"_s), 0);
 }
@@ -158,14 +156,14 @@ TEST_F(VentanaAsPalomaTest, UpToTwentyThirteenTheOpeningComputesAndRanksByCounte
     EXPECT_TRUE(w->calculado());
     EXPECT_TRUE(findControl<QCheckBox>(w.get(), u"Check3"_s)->isHidden());
     // Two counted races rank above one, whatever the coefficient.
-    EXPECT_EQ(columna(*w, 1), (QStringList{u"26-1001"_s, u"26-76"_s, u"26-1234"_s, u"26-77"_s,
-                                           u"26-1005"_s, u"26-0"_s}));
+    EXPECT_EQ(columna(*w, 1),
+              (QStringList{u"26-1001"_s, u"26-76"_s, u"26-77"_s, u"26-1005"_s, u"26-0"_s}));
     EXPECT_EQ(w->lista()->rowTexts()[0].size(), 8);
     const QList<FilaInforme> campeonato = w->filasCampeonato();
-    EXPECT_EQ(campo(campeonato[2], u"anilla"_s), u"26-1234"_s);
+    EXPECT_EQ(campo(campeonato[2], u"anilla"_s), u"26-77"_s);
     EXPECT_EQ(campo(campeonato[0], u"puntosti"_s), u"(sin campo)"_s);
     const QList<FilaInforme> revision = w->filasRevision();
-    ASSERT_EQ(revision.size(), 8);
+    ASSERT_EQ(revision.size(), 7);
     // A ring's columns repeat on each of its races.
     EXPECT_EQ(campo(revision[0], u"codigo"_s), u"N01"_s);
     EXPECT_EQ(campo(revision[1], u"codigo"_s), u"N02"_s);

@@ -41,13 +41,13 @@ TEST_F(VentanaCopaTest, FromTwentyFourteenTheCupIsRankedBySpeedPointsUnderTheBut
     auto w = abrir<Csmrey14>(u"Command5"_s);
     EXPECT_EQ(titulo(w.get()), u"Nacional Copa de S.M.El Rey"_s);
     // Every licence of the totals, with a national licence or not; equal
-    // speed points go by the lower coefficient.
+    // speed points go by the lower coefficient. 1004's pigeon never arrived.
     const QList<QStringList> filas = w->lista()->rowTexts();
-    ASSERT_EQ(filas.size(), 5);
+    ASSERT_EQ(filas.size(), 4);
     EXPECT_EQ(filas[0], (QStringList{u"1"_s, u"1002"_s, u"N1002"_s, u"Benito Dos"_s, u"SUR"_s,
                                      u"3"_s, u"2840,40"_s, u"NO"_s, u" "_s, u"0,5083"_s, u"2"_s}));
-    EXPECT_EQ(columna(*w, 1), (QStringList{u"1002"_s, u"1001"_s, u"1004"_s, u"1003"_s, u"1005"_s}));
-    EXPECT_EQ(columna(*w, 3)[3], u"PAREJA TRES"_s);
+    EXPECT_EQ(columna(*w, 1), (QStringList{u"1002"_s, u"1001"_s, u"1003"_s, u"1005"_s}));
+    EXPECT_EQ(columna(*w, 3)[2], u"PAREJA TRES"_s);
     EXPECT_EQ(w->findChild<QPushButton*>(u"Command10"_s), nullptr); // no detail
     EXPECT_TRUE(findControl<QPushButton>(w.get(), u"Command9"_s)->isEnabled());
 
@@ -55,12 +55,12 @@ TEST_F(VentanaCopaTest, FromTwentyFourteenTheCupIsRankedBySpeedPointsUnderTheBut
     auto* zonas = findControl<QComboBox>(w.get(), u"Combo1"_s);
     zonas->setCurrentIndex(2);
     emit zonas->activated(2);
-    EXPECT_EQ(columna(*w, 1), (QStringList{u"1002"_s, u"1004"_s, u"1003"_s}));
-    EXPECT_EQ(columna(*w, 0), (QStringList{u"1"_s, u"2"_s, u"3"_s}));
+    EXPECT_EQ(columna(*w, 1), (QStringList{u"1002"_s, u"1003"_s}));
+    EXPECT_EQ(columna(*w, 0), (QStringList{u"1"_s, u"2"_s}));
 
     // Licences and rings hidden as the settings tick them.
     const QList<FilaInforme> c = w->filasCampeonato();
-    ASSERT_EQ(c.size(), 3);
+    ASSERT_EQ(c.size(), 2);
     EXPECT_EQ(campo(c[0], u"lsocio"_s), u"*******"_s);
     EXPECT_EQ(campo(c[0], u"puntosti"_s), 2840.4);
     EXPECT_EQ(campo(c[0], u"coef"_s), 0.5083);
@@ -68,7 +68,7 @@ TEST_F(VentanaCopaTest, FromTwentyFourteenTheCupIsRankedBySpeedPointsUnderTheBut
     EXPECT_EQ(campo(c[0], u"tzona"_s), u"Zona 2 Zona Sur"_s);
     EXPECT_EQ(campo(c[0], u"titulo"_s), u"Nacional Copa de S.M.El Rey"_s);
     const QList<FilaInforme> r = w->filasRevision();
-    ASSERT_EQ(r.size(), 5);
+    ASSERT_EQ(r.size(), 4);
     EXPECT_EQ(campo(r[0], u"anilla"_s), u"26-76"_s);
     EXPECT_EQ(campo(r[1], u"anilla"_s), u"26-***"_s);
     EXPECT_EQ(campo(r[2], u"anilla"_s), u"26-0000***"_s);
@@ -91,13 +91,13 @@ TEST_F(VentanaCopaTest, BeforeTwentyFourteenTheOpeningComputesAndRanksByPoints) 
     EXPECT_EQ(titulo(w.get()), u"Nacional Copa de S.M.El Rey"_s);
     EXPECT_FALSE(findControl<QCheckBox>(w.get(), u"Check2"_s)->isVisible());
     const QList<QStringList> filas = w->lista()->rowTexts();
-    ASSERT_EQ(filas.size(), 5);
+    ASSERT_EQ(filas.size(), 4);
     EXPECT_EQ(filas[0].size(), 9);
     EXPECT_EQ(filas[0].mid(1, 2), (QStringList{u"1002"_s, u"N1002"_s}));
     EXPECT_EQ(filas[0][5], u"2"_s);
-    EXPECT_EQ(columna(*w, 1).mid(1, 2), (QStringList{u"1004"_s, u"1003"_s}));
+    EXPECT_EQ(columna(*w, 1).mid(1, 1), (QStringList{u"1003"_s}));
     const QList<FilaInforme> r = w->filasRevision();
-    ASSERT_EQ(r.size(), 6);
+    ASSERT_EQ(r.size(), 5);
     // 30 % of 2,000 pigeons, not cut to 16 bits; the ring as stored.
     EXPECT_EQ(campo(r[0], u"30cien"_s), 600);
     EXPECT_EQ(campo(r[0], u"palc"_s), 2000);

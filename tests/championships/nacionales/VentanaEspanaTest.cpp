@@ -30,10 +30,10 @@ protected:
         state().rsConfig = state().dbConfig.openRecordset(u"select * from config"_s);
         state().AnoTrabajo = u"08"_s;
         // A licence of no member scores in N02.
-        state().dbPal.execute(u"insert into coldeta (codigo, socio, club, anilla, velocidad, "
-                              u"coeficiente, distancia, veinte, nasofe, adujov, desid) values "
-                              u"('N02', '9999', '0002', '26-9', 1000, 0.3, 300000, 'S', 'N', "
-                              u"'A', 'D')"_s);
+        state().dbPal.execute(u"insert into coldeta (codigo, socio, club, anilla, comprobacion, "
+                              u"velocidad, coeficiente, distancia, veinte, nasofe, adujov, desid) "
+                              u"values ('N02', '9999', '0002', '26-9', '11:30:00', 1000, 0.3, "
+                              u"300000, 'S', 'N', 'A', 'D')"_s);
     }
     std::unique_ptr<CEspana> abrir() {
         auto w = std::make_unique<CEspana>(state());
@@ -52,10 +52,10 @@ TEST_F(VentanaEspanaTest, TheOpeningRanksEveryLicenceAndStagesTheRanking) {
     EXPECT_EQ(w->findChild<QComboBox*>(u"Combo1"_s), nullptr);
     EXPECT_FALSE(findControl<QGroupBox>(w.get(), u"Frame1"_s)->isVisible());
     // Three points for 1002, two for 1001; on one point the smaller
-    // coefficient first: 1004 (no national licence, listed all the same),
-    // the tandem 1003 under its own name as stored, 1005 and 9999.
+    // coefficient first: the tandem 1003 under its own name as stored, 1005
+    // and 9999 (no member, listed all the same). 1004's pigeon never arrived.
     const QList<QStringList> filas = w->lista()->rowTexts();
-    ASSERT_EQ(filas.size(), 6);
+    ASSERT_EQ(filas.size(), 5);
     EXPECT_EQ(filas[0],
               (QStringList{u"1"_s, u"1002"_s, u"Benito Dos"_s, u"SUR"_s, u"3"_s, u"0,5083"_s}));
     QStringList orden, nombres;
@@ -63,10 +63,9 @@ TEST_F(VentanaEspanaTest, TheOpeningRanksEveryLicenceAndStagesTheRanking) {
         orden << f[1];
         nombres << f[2];
     }
-    EXPECT_EQ(orden,
-              (QStringList{u"1002"_s, u"1001"_s, u"1004"_s, u"1003"_s, u"1005"_s, u"9999"_s}));
-    EXPECT_EQ(nombres[3], u"PAREJA TRES"_s);
-    EXPECT_EQ(filas[5], (QStringList{u"6"_s, u"9999"_s, u""_s, u""_s, u"1"_s, u"0,3"_s}));
+    EXPECT_EQ(orden, (QStringList{u"1002"_s, u"1001"_s, u"1003"_s, u"1005"_s, u"9999"_s}));
+    EXPECT_EQ(nombres[2], u"PAREJA TRES"_s);
+    EXPECT_EQ(filas[4], (QStringList{u"5"_s, u"9999"_s, u""_s, u""_s, u"1"_s, u"0,3"_s}));
     for (const QString& b : {u"Command1"_s, u"Command10"_s, u"Command6"_s, u"Command3"_s}) {
         EXPECT_TRUE(findControl<QPushButton>(w.get(), b)->isEnabled()) << b.toStdString();
     }
@@ -127,13 +126,13 @@ TEST_F(VentanaEspanaTest, TheDocumentGoesIntoTheFolderTypedWithItsHeadAndRows) {
     QFile f(programFolder() + u"/listados/cespa\u00f1a08.txt"_s);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QList<QByteArray> lineas = f.readAll().split('\n');
-    ASSERT_EQ(lineas.size(), 17); // ten of head, six rows, nothing after the last end
+    ASSERT_EQ(lineas.size(), 16); // ten of head, five rows, nothing after the last end
     EXPECT_EQ(lineas[0], QByteArray(40, ' ') + "FEDERACION12\r");
     EXPECT_EQ(lineas[4], QByteArray(32, ' ') + "CAMPEONATO  DE ESPA\xd1"
                                                "A 2008\r");
     EXPECT_EQ(lineas[10].mid(70, 2), " 3");
     EXPECT_EQ(lineas[10].mid(14, 10), "Benito Dos");
-    EXPECT_EQ(lineas[15].mid(7, 5), "9999 ");
+    EXPECT_EQ(lineas[14].mid(7, 5), "9999 ");
 
     // "&No" closes the panel and writes nothing.
     QFile::remove(f.fileName());

@@ -30,9 +30,10 @@ protected:
         db::Database& pal = state().dbPal;
         pal.execute(u"update concurso set comodalidad = 'Gran Fondo  ' where cocodigo = 'N01'"_s);
         pal.execute(u"update concurso set comodalidad = 'Gran Fondo' where cocodigo = 'N02'"_s);
-        // Each national race's fastest flew far enough; N02's is the smaller coefficient.
-        pal.execute(u"update coldeta set distancia = 700000.7, coeficiente = 0.3 "
-                    u"where codigo = 'N01' and velocidad = 1300"_s);
+        // Each national race's fastest flew far enough (N01's 1300 given its
+        // arrival); N02's is the smaller coefficient.
+        pal.execute(u"update coldeta set distancia = 700000.7, coeficiente = 0.3, "
+                    u"comprobacion = '09:59:00' where codigo = 'N01' and velocidad = 1300"_s);
         pal.execute(u"update coldeta set distancia = 680000 where codigo = 'N02' and "
                     u"velocidad = 1400"_s);
         // What an earlier computation left.

@@ -85,9 +85,10 @@ TEST_F(CnprovTest, EnterOnTheListComputesAndListsEachZonesChampion) {
     EXPECT_EQ(texto(w->campeones()), (QStringList{u"1001|Ana Uno|NORTE|1|1|0,1000"_s,
                                                   u"1002|Benito Dos|SUR|2|2|0,4583"_s}));
     EXPECT_TRUE(w->botonImprimir()->isEnabled());
+    // Every prized arrival of the class (1004's pigeon never arrived).
     db::Reader r = state().campeonato.dbCampna.read(u"select count(*) from nadultas"_s);
     ASSERT_TRUE(r.next());
-    EXPECT_EQ(r.number(0), 6);
+    EXPECT_EQ(r.number(0), 5);
 }
 
 TEST_F(CnprovTest, EachEntryPlacesItsListAndTheSpeedKeepsThePlace) {

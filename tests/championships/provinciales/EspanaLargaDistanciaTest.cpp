@@ -40,8 +40,8 @@ protected:
     };
     void resultado(const Resultado& r) {
         pal().execute(u"insert into coldeta (codigo, socio, club, coeficiente, velocidad, "
-                      u"distancia, desid, veinte, nasofe, adujov, anilla, pais, provi) "
-                      u"values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
+                      u"distancia, desid, veinte, nasofe, adujov, anilla, pais, provi, "
+                      u"comprobacion) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '10:00:00')"_s,
                       {r.codigo, r.socio, r.club, r.coef, r.velocidad, r.distancia, r.desid,
                        r.veinte, r.nasofe, r.adujov, r.anilla, r.pais, r.provi});
     }

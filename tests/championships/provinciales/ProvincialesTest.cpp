@@ -47,12 +47,13 @@ protected:
         double palreg = 10, velocidad = 1000, distancia = 498765.8;
     };
     void resultado(const Resultado& r) {
-        pal().execute(u"insert into coldeta (codigo, socio, club, coeficiente, anilla, adujov, "
-                      u"desid, desip, desir, nasofe, veinte, pais, provi, palreg, velocidad, "
-                      u"distancia) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
-                      {r.codigo, r.socio, r.club, r.coef, r.anilla, r.adujov, r.desid, r.desip,
-                       r.desir, r.nasofe, r.veinte, r.pais, r.provi, r.palreg, r.velocidad,
-                       r.distancia});
+        pal().execute(
+            u"insert into coldeta (codigo, socio, club, coeficiente, anilla, adujov, "
+            u"desid, desip, desir, nasofe, veinte, pais, provi, palreg, velocidad, "
+            u"distancia, comprobacion) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+            u"?, '10:00:00')"_s,
+            {r.codigo, r.socio, r.club, r.coef, r.anilla, r.adujov, r.desid, r.desip, r.desir,
+             r.nasofe, r.veinte, r.pais, r.provi, r.palreg, r.velocidad, r.distancia});
     }
     // Rows as "a|b|c", numbers with four decimals.
     QStringList filas(const QString& sql) { return campeonato_test::filas(campna(), sql); }

@@ -117,14 +117,17 @@ TEST_F(ClubRegionalTest, SpeedPointsAgainstTheFastestOfTheGroupWhoeverFlewIt) {
     llegada({.socio = u"2003"_s, .velocidad = 500, .coeficiente = 0.5});
     llegada({.codigo = u"C02"_s, .socio = u"2002"_s, .velocidad = 1200, .desid = u""_s});
     llegada({.codigo = u"C02"_s, .socio = u"2001"_s, .velocidad = 600, .coeficiente = 0.1});
-    // Another group's faster pigeon and an unarrived one do not count.
+    // Another group's faster pigeon does not count, nor a pigeon that never
+    // arrived: neither 2005's, nor 2003's designated one with a stale speed.
     llegada({.socio = u"2004"_s, .velocidad = 2000, .grupor = u"1B"_s, .desid = u""_s});
     llegada({.socio = u"2005"_s, .velocidad = 3000, .desid = u""_s, .comprobacion = u""_s});
+    llegada(
+        {.socio = u"2003"_s, .velocidad = 1700, .coeficiente = 0.5, .comprobacion = u"00:00:00"_s});
     calcular();
     EXPECT_EQ(filas(u"crvelor where club = '0001'"_s),
               (QStringList{u"2001 0001 C01 1 1000.00 0.25"_s, u"2001 0001 C02 1 500.00 0.10"_s,
                            u"2002 0001 C02 0 0.00 0.00"_s, u"2003 0001 C01 1 500.00 0.50"_s,
-                           u"2004 0001 C01 0 0.00 0.00"_s, u"2005 0001 C01 0 0.00 0.00"_s}));
+                           u"2004 0001 C01 0 0.00 0.00"_s}));
     // The left-out member has no row; his pigeon is 1004's reference.
     EXPECT_EQ(filas(u"crvelor where club = '0002'"_s),
               (QStringList{u"1004 0002 C01 1 500.00 0.00"_s}));
@@ -348,10 +351,9 @@ TEST_F(ClubRegionalTest, OneEngineScoresTheClubsAndTheClubTeamsEachByItsRules) {
              llegada({.socio = u"2001"_s, .velocidad = 500, .coeficiente = 0.5});
              llegada({.codigo = u"C02"_s,
                       .socio = u"2001"_s,
-                      .velocidad = 800,
+                      .velocidad = 0,
                       .grupor = u"1Z"_s,
-                      .coeficiente = 0.3,
-                      .comprobacion = u""_s});
+                      .coeficiente = 0.3});
          },
          u"1=1"_s,
          {u"2001 0001 C01 2 1500.00 0.75"_s, u"2001 0001 C02 1 0.00 0.30"_s},

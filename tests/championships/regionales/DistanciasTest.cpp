@@ -172,7 +172,6 @@ TEST_F(Distancias, InfantileJuvenileTakesOnlyThoseCategoriesAfterTheRefresh) {
     correr(u"Command35"_s, u"P"_s, ReglaRegion::Kor);
     EXPECT_EQ(filas(u"crjuvenil"_s, u"1 = 1"_s),
               (QStringList{u"1001 A02 0.00 1 0.02 1150.00 M [] [-]"_s,
-                           u"1003 A02 0.00 0 0.00 1180.00 H [1004] [-]"_s,
                            u"1003 X01 0.00 1 0.00 1250.00 H [1004] [-]"_s}));
 }
 

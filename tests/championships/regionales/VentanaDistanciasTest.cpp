@@ -121,10 +121,9 @@ TEST_F(VentanaDistancias, ComputesOnceShownAndListsWithTheDetailOfALicence) {
     EXPECT_FALSE(visto(u"Frame1"_s));
     EXPECT_EQ(w.lista()->rowCount(), 0); // not before the window shows
     mostrarYEsperar();
-    // 1001's designated pigeon is its group's fastest; 1003 (a tandem)
-    // designated none; 1002's Null group finds no reference and has no row.
-    ASSERT_EQ(filas().size(), 2);
-    EXPECT_EQ(filas()[1].join(u'|'), u"2|1|1003|PAREJA TRES|SUR|0|0,00|1|s|1004|0,0000|2"_s);
+    // 1001's designated pigeon is its group's fastest; 1003's prized pigeon
+    // never arrived; 1002's Null group finds no reference and has no row.
+    ASSERT_EQ(filas().size(), 1);
     const QStringList f = filas().first();
     EXPECT_EQ(f.mid(0, 6), (QStringList{u"1"_s, u"1"_s, u"1001"_s, u"Ana Uno"_s, f[4], u"1"_s}));
     EXPECT_EQ(f[6], u"1000,00"_s);
@@ -145,9 +144,6 @@ TEST_F(VentanaDistancias, ComputesOnceShownAndListsWithTheDetailOfALicence) {
     combo->setCurrentIndex(2);
     emit combo->activated(2);
     EXPECT_EQ(c<QLabel>(u"Label2"_s)->text(), u"Provincia 2 Zona Sur"_s);
-    EXPECT_EQ(w.lista()->rowCount(), 1);
-    combo->setCurrentIndex(3);
-    emit combo->activated(3);
     EXPECT_EQ(w.lista()->rowCount(), 0);
     EXPECT_FALSE(visto(u"Frame3"_s));
     EXPECT_FALSE(c(u"Command10"_s)->isEnabled());
@@ -273,7 +269,7 @@ TEST_F(VentanaFondo, OpensWithItsOwnFormAndComputesAtOnce) {
 TEST_F(VentanaFondo, ListsByDistanceClassWithTheDetailAndItsPoints) {
     auto& w = abrirFondo();
     mostrarYEsperar();
-    ASSERT_EQ(filas().size(), 2);
+    ASSERT_EQ(filas().size(), 1); // 1003's prized pigeon never arrived
     EXPECT_EQ(filas()[0].mid(0, 7), (QStringList{u"1"_s, u"1"_s, u"1001"_s, u"Ana Uno"_s,
                                                  filas()[0][4], u"1"_s, u"1000,00"_s}));
     // "D&etalles" names the points; a double click does not.
@@ -290,6 +286,9 @@ TEST_F(VentanaFondo, ListsByDistanceClassWithTheDetailAndItsPoints) {
 }
 
 TEST_F(VentanaFondo, ThePrintStagesTheListedRowsWithLicencesHidden) {
+    // The tandem 1003's prized pigeon arrived after all.
+    state().dbPal.execute(u"update coldeta set comprobacion = '12:59:00' where codigo = 'A02' "
+                          u"and socio = '1003'"_s);
     auto& w = abrir(u"Command12"_s);
     mostrarYEsperar();
     c<QCheckBox>(u"Check1"_s)->setChecked(true);

@@ -78,20 +78,20 @@ TEST_F(VentanaSeguridadTest, KordiaComputesOnItsTimerAndListsByProvince) {
     EXPECT_TRUE(findControl<QGroupBox>(w.get(), u"Frame1"_s)->isVisible());
     EXPECT_FALSE(findControl<QGroupBox>(w.get(), u"Frame1Tipo"_s)->isVisible());
     EXPECT_FALSE(findControl<QCheckBox>(w.get(), u"Check3"_s)->isVisible()); // no rings
-    // 1001 has three prized pigeons; 1003 scored speed points in its group
-    // 2B, 1002 (Null grupor, the zone alone) none.
-    EXPECT_EQ(columna(*w, 2), (QStringList{u"1001"_s, u"1003"_s, u"1002"_s}));
-    EXPECT_EQ(columna(*w, 1), (QStringList{u"1"_s, u"1"_s, u"2"_s}));
-    EXPECT_EQ(columna(*w, 3), (QStringList{u"Ana Uno"_s, u"PAREJA TRES"_s, u"Benito Dos"_s}));
-    EXPECT_EQ(columna(*w, 9), (QStringList{u" "_s, u" "_s, u" "_s}));
-    EXPECT_EQ(columna(*w, 10), (QStringList{u"1"_s, u"2"_s, u"2"_s}));
+    // 1001 has three prized pigeons, 1002 one; 1003's prized pigeon never
+    // arrived and counts nowhere.
+    EXPECT_EQ(columna(*w, 2), (QStringList{u"1001"_s, u"1002"_s}));
+    EXPECT_EQ(columna(*w, 1), (QStringList{u"1"_s, u"1"_s}));
+    EXPECT_EQ(columna(*w, 3), (QStringList{u"Ana Uno"_s, u"Benito Dos"_s}));
+    EXPECT_EQ(columna(*w, 9), (QStringList{u" "_s, u" "_s}));
+    EXPECT_EQ(columna(*w, 10), (QStringList{u"1"_s, u"2"_s}));
 
     // The south province alone, numbered from 1 again.
     auto* combo = findControl<QComboBox>(w.get(), u"Combo1"_s);
     combo->setCurrentIndex(2);
     emit combo->activated(2);
-    EXPECT_EQ(columna(*w, 0), (QStringList{u"1"_s, u"2"_s}));
-    EXPECT_EQ(columna(*w, 2), (QStringList{u"1003"_s, u"1002"_s}));
+    EXPECT_EQ(columna(*w, 0), (QStringList{u"1"_s}));
+    EXPECT_EQ(columna(*w, 2), (QStringList{u"1002"_s}));
     EXPECT_EQ(findControl<QLabel>(w.get(), u"Label3"_s)->text(), u"Provincia  2 Zona Sur"_s);
 }
 
@@ -121,8 +121,8 @@ TEST_F(VentanaSeguridadTest, OtherRegionsListTenColumnsAndSpeedPointsUnderV) {
     EXPECT_FALSE(findControl<QGroupBox>(w.get(), u"Frame1"_s)->isVisible());
     EXPECT_EQ(findControl<QLabel>(w.get(), u"Label1"_s)->text(),
               u"CAMPEONATO DE SEGURIDAD  2026"_s);
-    EXPECT_EQ(columna(*w, 1), (QStringList{u"1001"_s, u"1003"_s, u"1002"_s}));
-    EXPECT_EQ(columna(*w, 6).value(2), u"0,00"_s);
+    EXPECT_EQ(columna(*w, 1), (QStringList{u"1001"_s, u"1002"_s}));
+    EXPECT_EQ(columna(*w, 6).value(1), u"0,00"_s);
 }
 
 TEST_F(VentanaSeguridadTest, ThePrintStagesTheListWithHiddenLicences) {
@@ -131,16 +131,16 @@ TEST_F(VentanaSeguridadTest, ThePrintStagesTheListWithHiddenLicences) {
     findControl<QCheckBox>(w.get(), u"Check2"_s)->setChecked(true);
     dialogs().expectMessage(u"Actualice los Reportes "_s);
     w->rpt();
-    EXPECT_EQ(staged(u"lsocio"_s), (QStringList{u"*******"_s, u"*******"_s, u"*******"_s}));
-    EXPECT_EQ(staged(u"zona"_s), (QStringList{u"1"_s, u"2"_s, u"2"_s}));
-    EXPECT_EQ(staged(u"lsocio2"_s), (QStringList{u" "_s, u" "_s, u" "_s}));
+    EXPECT_EQ(staged(u"lsocio"_s), (QStringList{u"*******"_s, u"*******"_s}));
+    EXPECT_EQ(staged(u"zona"_s), (QStringList{u"1"_s, u"2"_s}));
+    EXPECT_EQ(staged(u"lsocio2"_s), (QStringList{u" "_s, u" "_s}));
     EXPECT_EQ(staged(u"socio"_s).value(0), u"Ana Uno"_s);
     EXPECT_EQ(staged(u"nconc"_s).value(0), u"Provincias : - Todas"_s);
     EXPECT_EQ(staged(u"titulo"_s).value(0), u"CAMPEONATO REGIONAL DE SEGURIDAD  2026"_s);
 
     // Shown whole, the licence comes from its own column, not from "Ozona".
     findControl<QCheckBox>(w.get(), u"Check2"_s)->setChecked(false);
-    EXPECT_EQ(w->filasInforme().value(1).value(0).second.toString(), u"1003"_s);
+    EXPECT_EQ(w->filasInforme().value(1).value(0).second.toString(), u"1002"_s);
 }
 
 // The shipped templates print the standings as listed: the province named,
@@ -158,7 +158,7 @@ TEST_F(VentanaSeguridadTest, TheShippedTemplatesPrintTheStandings) {
     const report::Page& seguridad = grabadora.docs[0].pages.value(0);
     EXPECT_GE(seguridad.rowContaining(u"Provincias : - Todas"_s), 0);
     EXPECT_GE(seguridad.rowContaining(u"1 | 1001 | Ana Uno | NORTE"_s), 0);
-    EXPECT_GE(seguridad.rowContaining(u"3 socios clasificados"_s), 0);
+    EXPECT_GE(seguridad.rowContaining(u"2 socios clasificados"_s), 0);
     const report::Page& fgf = grabadora.docs[1].pages.value(0);
     EXPECT_GE(fgf.rowContaining(u"Campto de Fondo-GFondo de Kordia"_s), 0);
     EXPECT_GE(fgf.rowContaining(u"1 | 1001 | Ana Uno | NORTE | 1 | 0,5000"_s), 0);
@@ -169,12 +169,14 @@ TEST_F(VentanaSeguridadTest, KordiaWithoutCsegaIsRefusedNamingIt) {
     abrirRegion(campeonato_test::kKordia);
     state().dbPal.execute(u"update camptos set csega = '0'"_s);
     state().rsCamptos = state().dbPal.openRecordset(u"select * from camptos"_s);
+    dialogs()
+        .expectMessage(u"El ajuste csega del campeonato debe ser un n\u00famero mayor que 0"_s)
+        .title(u"Aviso"_s);
     auto w = abrirSeguridad();
-    auto* titulo = findControl<QLabel>(w.get(), u"Label1"_s);
-    [&] {
-        QTRY_COMPARE(titulo->text(),
-                     u"El ajuste csega del campeonato debe ser un n\u00famero mayor que 0"_s);
-    }();
+    [&] { QTRY_COMPARE(dialogs().pending(), 0); }();
+    // Said in a message: the heading keeps the championship's title.
+    EXPECT_EQ(findControl<QLabel>(w.get(), u"Label1"_s)->text(),
+              u"CAMPEONATO REGIONAL DE SEGURIDAD  2026"_s);
     EXPECT_EQ(w->lista()->rowCount(), 0);
 }
 
@@ -194,9 +196,9 @@ TEST_F(VentanaSeguridadTest, BrezaliaComputesTheCategoryItsOptionsChoose) {
               u"Campto Regional Regularidad Fondo/GFondo"_s);
     findControl<QCheckBox>(w.get(), u"Check2"_s)->setChecked(true);
     findControl<QPushButton>(w.get(), u"Command4"_s)->click();
-    // A02's four prized long-distance pigeons: 1003 at place 0 scores most.
-    EXPECT_EQ(columna(*w, 1), (QStringList{u"1001"_s, u"1003"_s, u"1002"_s}));
-    EXPECT_EQ(staged(u"lsocio"_s), (QStringList{u"****"_s, u"****"_s, u"****"_s}));
+    // A02's three prized long-distance arrivals (1003's pigeon never arrived).
+    EXPECT_EQ(columna(*w, 1), (QStringList{u"1001"_s, u"1002"_s}));
+    EXPECT_EQ(staged(u"lsocio"_s), (QStringList{u"****"_s, u"****"_s}));
     EXPECT_EQ(staged(u"titulo"_s).value(0), u"Campto Regional Regularidad Fondo/GFondo"_s);
     EXPECT_TRUE(findControl<QPushButton>(w.get(), u"Imprimir"_s)->isEnabled());
 
@@ -220,10 +222,18 @@ TEST_F(VentanaSeguridadTest, LongDistanceComputesWhileItOpensAndStagesAtOnce) {
     EXPECT_EQ(staged(u"clasif"_s), QStringList{u"1"_s});
 }
 
-TEST_F(VentanaSeguridadTest, WithoutCampreTheWindowsComputeNothing) {
+TEST_F(VentanaSeguridadTest, WithoutCampreTheLongDistanceWindowOpensItOrSaysItIsMissing) {
     abrirRegion(campeonato_test::kKordia);
     state().campeonato.dbCampre.close();
+    {
+        CRsegFGF w(state());
+        EXPECT_EQ(w.lista()->rowCount(), 1);
+    }
+    state().campeonato.dbCampre.close();
+    ASSERT_TRUE(QFile::remove(datos() + u"Campre.mdb"_s));
+    dialogs().expectMessage(u"La Base de Datos Campre.mdb,No Existe"_s).title(u"Aviso"_s);
     CRsegFGF w(state());
+    dialogs().verifyDrained();
     EXPECT_EQ(w.lista()->rowCount(), 0);
 }
 
