@@ -1,11 +1,30 @@
 #include "platform/db/Transaction.h"
 
+#include "platform/db/Connection.h"
 #include "platform/db/Database.h"
 
 namespace db {
 
 Transaction::Transaction(Database& db) : db_(db) {
-    db_.begin();
+    // A transaction that will write takes the file's write lock at once, on
+    // a file this handle may write: behind another copy's write it waits its
+    // turn as a single statement does. Begun to read first, its first write
+    // would be refused at once while another copy writes.
+    // Inside a transaction already it is a savepoint of that one.
+    const std::shared_ptr<Connection> c = db_.isOpen() && !db_.isReadOnly() && !db_.inTransaction()
+                                              ? Connection::findOpen(db_.path())
+                                              : nullptr;
+    if (!c) {
+        db_.begin();
+        return;
+    }
+    c->begin(true);
+    if (!db_.inTransaction()) {
+        // The path now names another file than the handle's (replaced
+        // meanwhile): the handle's own connection begins, as before.
+        c->rollback();
+        db_.begin();
+    }
 }
 
 Transaction::~Transaction() {

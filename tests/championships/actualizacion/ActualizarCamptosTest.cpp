@@ -8,7 +8,10 @@
 #include "tests/support/Temporada.h"
 #include "tests/support/TestEnv.h"
 
+#include <atomic>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <thread>
 
 using namespace Qt::StringLiterals;
 using namespace campeonatos::actualizacion;
@@ -498,6 +501,46 @@ TEST_F(Pase, TheCapOfFiveHundredByGeneration) {
         EXPECT_EQ(fila(u"a1"_s, u"coeficiente"_s).toDouble(), c.coeficiente)
             << c.conasofe.toStdString() << " " << c.tcampto.toStdString();
     }
+}
+
+// Another copy of the program making short writes to the season all through
+// the pass: each race waits its turn and every one is stored.
+TEST_F(Pase, AnotherCopysShortWritesMakeThePassWaitNotGiveUp) {
+    for (int i = 1; i <= 30; ++i) {
+        const QString c = u"C%1"_s.arg(i);
+        carrera(c, u"A"_s, 10, 100);
+        llegadas(c, {{c + u"a"_s, u"1"_s, u"10:00:00"_s, 1500, 250000},
+                     {c + u"b"_s, u"2"_s, u"10:01:00"_s, 1400, 250000}});
+    }
+    sqlite3* otra = nullptr;
+    ASSERT_EQ(sqlite3_open(pal().path().toUtf8().constData(), &otra), SQLITE_OK);
+    sqlite3_busy_timeout(otra, 5000);
+    std::atomic<int> escritas = 0;
+    std::atomic<int> fallos = 0;
+    std::thread copia([&] {
+        for (int i = 0; i < 150; ++i) {
+            const QByteArray sql =
+                u"insert into socios (slicencia) values ('%1')"_s.arg(i).toUtf8();
+            if (sqlite3_exec(otra, sql.constData(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+                ++fallos;
+            }
+            ++escritas;
+            std::this_thread::sleep_for(std::chrono::microseconds(500));
+        }
+    });
+    while (escritas < 5) {
+        std::this_thread::yield();
+    }
+    const Resultado r = pasar();
+    copia.join();
+    sqlite3_close(otra);
+
+    EXPECT_EQ(r.carreras, 30);
+    EXPECT_TRUE(r.fallidas.isEmpty()) << textoAviso(r).toStdString();
+    EXPECT_EQ(fallos, 0);
+    db::Reader n = pal().read(u"select count(*) from coldeta where veinte = 'S'"_s);
+    ASSERT_TRUE(n.next());
+    EXPECT_EQ(n.number(0), 60);
 }
 
 } // namespace

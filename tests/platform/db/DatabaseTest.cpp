@@ -2,12 +2,14 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
+#include "platform/db/Transaction.h"
 
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <cstring>
 #include <sqlite3.h>
+#include <thread>
 
 using namespace Qt::StringLiterals;
 using db::Database;
@@ -360,6 +362,55 @@ TEST_F(DatabaseTest, TransactionsAreAllOrNothing) {
     db.commit();
     EXPECT_EQ(count(), 1);
     EXPECT_DB_ERROR(db.commit(), 3034);
+}
+
+// A transaction that reads before it writes, begun while another copy is in
+// the middle of a write, waits its turn instead of being refused at its
+// first write; when the other copy holds the file longer than the wait, the
+// refusal names the file. A transaction on a read-only handle takes no lock.
+TEST_F(DatabaseTest, ATransactionWaitsItsTurnBehindAnotherCopysWrite) {
+    db.execute(u"insert into socios (slicencia, sedad) values ('1', 0)"_s);
+    sqlite3* otra = nullptr;
+    ASSERT_EQ(sqlite3_open(db.path().toUtf8().constData(), &otra), SQLITE_OK);
+    const auto escribiendo = [&] {
+        ASSERT_EQ(sqlite3_exec(otra, "BEGIN IMMEDIATE; UPDATE socios SET snombre = 'OTRA'", nullptr,
+                               nullptr, nullptr),
+                  SQLITE_OK);
+    };
+
+    escribiendo();
+    std::thread termina([otra] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        sqlite3_exec(otra, "COMMIT", nullptr, nullptr, nullptr);
+    });
+    EXPECT_NO_THROW({
+        db::Transaction t(db);
+        db::Reader r = db.read(u"select sedad from socios"_s);
+        EXPECT_TRUE(r.next());
+        db.execute(u"update socios set sedad = ?"_s, {r.number(0) + 1});
+        t.commit();
+    });
+    termina.join();
+    db::Reader r = db.read(u"select snombre, sedad from socios"_s);
+    ASSERT_TRUE(r.next());
+    EXPECT_EQ(r.text(0), u"OTRA"_s);
+    EXPECT_EQ(r.number(1), 1);
+
+    // Held longer than the program waits: refused, naming the file.
+    escribiendo();
+    sqlite3_busy_timeout(db::Connection::findOpen(db.path())->handle(), 50);
+    const QString texto = EXPECT_DB_ERROR(db::Transaction{db}, 3218);
+    EXPECT_TRUE(texto.contains(u"test.mdb"_s)) << texto.toStdString();
+    EXPECT_FALSE(db.inTransaction());
+    // Reads on a read-only handle of the file are not held up.
+    Database lectura = Database::open(path(u"test.mdb"), Database::Mode::ReadOnly);
+    {
+        db::Transaction t(lectura);
+        EXPECT_EQ(count(), 1);
+        t.commit();
+    }
+    sqlite3_exec(otra, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(otra);
 }
 
 // A backup of a file the program holds open takes what is committed, never
