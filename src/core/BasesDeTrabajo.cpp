@@ -88,10 +88,11 @@ db::Error archivoAjeno(const QString& path) {
                          QDir::toNativeSeparators(path)));
 }
 
-db::Database abrirBaseDeTrabajo(ProgramState& state, const QString& path, bool comprobar) {
+db::Database abrirBaseDeTrabajo(ProgramState& state, const QString& path, bool comprobar,
+                                db::Database::Mode modo) {
     db::Database d;
     try {
-        d = db::Database::open(path);
+        d = db::Database::open(path, modo);
     } catch (const db::Error& e) {
         if (e.number() == db::Error::UnrecognizedFormat) {
             throw archivoAjeno(path);

@@ -24,7 +24,8 @@ db::Error archivoAjeno(const QString& path);
 // one raises db::damagedFile. With `comprobar` the whole file is checked
 // first (SQLite's quick_check), once per file and schema in a run of the
 // program, so damage is said before anything is written into it.
-db::Database abrirBaseDeTrabajo(ProgramState& state, const QString& path, bool comprobar);
+db::Database abrirBaseDeTrabajo(ProgramState& state, const QString& path, bool comprobar,
+                                db::Database::Mode modo = db::Database::Mode::ReadWrite);
 
 // Informe.mdb, where every print is staged, open and checked in
 // state.dbInforme (opened by the first print of the run).

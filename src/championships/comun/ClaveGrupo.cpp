@@ -204,12 +204,23 @@ VelocidadesReferencia::VelocidadesReferencia(db::Database& pal, ColumnaClave col
         columna_ = u"grupos"_s;
         break;
     }
-    pal_.ensureIndex(u"coldeta"_s, QStringList{u"codigo"_s, columna_});
+    sinIndice_ = !pal_.ensureIndex(u"coldeta"_s, QStringList{u"codigo"_s, columna_});
 }
 
 void VelocidadesReferencia::sellar(const QString& codigo, const QString& socio,
                                    const QString& clave) {
     sellos_[normal(codigo.trimmed())].insert(normal(socio.trimmed()), clave);
+}
+
+void VelocidadesReferencia::leerTodas() {
+    QHash<QString, QList<Mejor>> todas;
+    db::Reader r = pal_.read(
+        u"select codigo, socio, "_s + columna_ + u", max(velocidad) from coldeta where "_s +
+        flight::condicionLlegada() + u" group by codigo, socio, "_s + columna_);
+    while (r.next()) {
+        todas[normal(r.text(0).trimmed())].append({r.text(1), r.text(2), r.number(3)});
+    }
+    todas_ = std::move(todas);
 }
 
 double VelocidadesReferencia::referencia(const QString& codigo, const QString& clave) {
@@ -218,30 +229,41 @@ double VelocidadesReferencia::referencia(const QString& codigo, const QString& c
     if (it == porConcurso_.end()) {
         QHash<QString, double> grupos;
         const auto sellos = sellos_.constFind(c);
-        if (sellos == sellos_.constEnd()) {
+        // Each member's arrivals under his stamped key, the others' under theirs.
+        const auto anotar = [&](const QString& socio, const QString& guardada, double v) {
+            QString g = normal(guardada);
+            if (sellos != sellos_.constEnd()) {
+                const auto sello = sellos->constFind(normal(socio.trimmed()));
+                if (sello != sellos->constEnd()) {
+                    g = normal(sello.value());
+                }
+            }
+            auto& mejor = grupos[g];
+            mejor = std::max(mejor, v);
+        };
+        if (sinIndice_) {
+            if (!todas_) {
+                leerTodas();
+            }
+            for (const Mejor& m : todas_->value(c)) {
+                anotar(m.socio, m.clave, m.velocidad);
+            }
+        } else if (sellos == sellos_.constEnd()) {
             db::Reader r = pal_.read(u"select "_s + columna_ +
                                          u", max(velocidad) from coldeta where codigo = ? and "_s +
                                          flight::condicionLlegada() + u" group by "_s + columna_,
                                      {codigo.trimmed()});
             while (r.next()) {
-                const QString g = normal(r.text(0));
-                const double v = r.number(1);
-                auto& mejor = grupos[g];
-                mejor = std::max(mejor, v);
+                anotar({}, r.text(0), r.number(1));
             }
         } else {
-            // Each member's arrivals under his stamped key, the others' under theirs.
             db::Reader r =
                 pal_.read(u"select socio, "_s + columna_ +
                               u", max(velocidad) from coldeta where codigo = ? and "_s +
                               flight::condicionLlegada() + u" group by socio, "_s + columna_,
                           {codigo.trimmed()});
             while (r.next()) {
-                const auto sello = sellos->constFind(normal(r.text(0).trimmed()));
-                const QString g = normal(sello == sellos->constEnd() ? r.text(1) : sello.value());
-                const double v = r.number(2);
-                auto& mejor = grupos[g];
-                mejor = std::max(mejor, v);
+                anotar(r.text(0), r.text(1), r.number(2));
             }
         }
         it = porConcurso_.insert(c, grupos);

@@ -153,8 +153,19 @@ public:
     qint64 sinReferencia() const { return sinReferencia_; }
 
 private:
+    // A member's best speed in a race under one stored key.
+    struct Mejor {
+        QString socio, clave;
+        double velocidad = 0;
+    };
+    void leerTodas();
+
     db::Database& pal_;
     QString columna_;
+    // A file the run may not index (a past season, opened read-only) is read
+    // once for every race instead of once a race.
+    bool sinIndice_ = false;
+    std::optional<QHash<QString, QList<Mejor>>> todas_; // race -> its bests
     QHash<QString, QHash<QString, double>> porConcurso_;
     QHash<QString, QHash<QString, QString>> sellos_; // race -> member -> key
     qint64 sinReferencia_ = 0;

@@ -58,7 +58,8 @@ db::Database abrirTemporada(ProgramState& s, int ano) {
     if (ruta.isEmpty()) {
         return {};
     }
-    return core::abrirBaseDeTrabajo(s, ruta, false);
+    // Read, never written: a past season stays as its year left it.
+    return core::abrirBaseDeTrabajo(s, ruta, false, db::Database::Mode::ReadOnly);
 }
 
 std::vector<db::Database> abrirTemporadas(ProgramState& s, const QStringList& anos) {

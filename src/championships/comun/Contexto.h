@@ -32,9 +32,9 @@ QString rutaTemporada(ProgramState& s, int ano);
 // A year of four figures whose season has a database.
 bool hayTemporada(ProgramState& s, const QString& ano);
 
-// A season's database opened on its own handle for a run over several
-// seasons; closed when the season has no database. Throws db::Error for a
-// file that cannot be opened.
+// A season's database opened read-only on its own handle for a run over
+// several seasons; closed when the season has no database. Throws db::Error
+// for a file that cannot be opened.
 db::Database abrirTemporada(ProgramState& s, int ano);
 
 // Each year's season database opened as abrirTemporada does, in the years'

@@ -257,11 +257,12 @@ TableDef Database::tableDef(const QString& name) const {
 }
 
 bool Database::ensureIndex(const QString& table, const QString& column) {
-    return conn().ensureLookupIndex(table, column);
+    return ensureIndex(table, QStringList{column});
 }
 
 bool Database::ensureIndex(const QString& table, const QStringList& columns) {
-    return conn().ensureLookupIndex(table, columns);
+    // A handle opened to read changes nothing in the file, its indexes neither.
+    return !readOnly_ && conn().ensureLookupIndex(table, columns);
 }
 
 void Database::appendTableDef(const TableDef& def) {

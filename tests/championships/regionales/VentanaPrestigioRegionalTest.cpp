@@ -4,6 +4,7 @@
 #include "tests/support/VentanaCampeonato.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -175,8 +176,20 @@ TEST_F(VentanaPrestigioRegionalTest, HeadingFromScopeAndThreeSeasonsSetItFromThe
 TEST_F(VentanaPrestigioRegionalTest, ThreeSeasonsComputedListedStagedAndDetailed) {
     tresTemporadas();
     const QString trabajo = state().dbPal.path();
+    // The past seasons are read, never written, not even an index.
+    const auto bytes = [this] {
+        QList<QByteArray> r;
+        for (int ano : {2020, 2019}) {
+            QFile f(pal(ano).path());
+            EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+            r << f.readAll();
+        }
+        return r;
+    };
+    const QList<QByteArray> antes = bytes();
     auto w = abrir<Crpres3>();
     ASSERT_TRUE(w->aceptar());
+    EXPECT_TRUE(bytes() == antes);
     EXPECT_EQ(w->caption(), u"A\u00f1os : 2021 - 2020 - 2019"_s);
     EXPECT_FALSE(control<QGroupBox>(*w, u"Frame4"_s)->isVisible());
     // From 2020 only the ring of every season; Kor's stored positions.
