@@ -17,7 +17,7 @@ void escribirCamptosRegional(db::Database& campre, const QList<FilaInforme>& fil
 // `plantilla` from the regional folder (RutaInformesRegionales). A missing
 // template says "Actualice los Reportes " with the rows staged; a table that
 // cannot be filled is said and nothing prints. False when the rows could not
-// be staged.
+// be staged or the report failed.
 bool imprimirRegional(ProgramState& s, const QString& plantilla, const QList<FilaInforme>& filas,
                       report::Presenter& presentador,
                       const QString& tabla = QStringLiteral("camptos"));

@@ -52,6 +52,7 @@ bool imprimirInforme(ProgramState& s, const Informe& informe, const Llenado& lle
             s.services.dialogs->message(informe.errorImprimir + e.message(), ui::Buttons::Ok,
                                         ui::Icon::Critical);
         }
+        return false;
     }
     return true;
 }

@@ -40,7 +40,8 @@ struct Informe {
 
 // Opens Informe.mdb when it is not open yet (unless the print names its own
 // staging database), fills the staging table and runs
-// the template to the presenter. False when the table could not be filled.
+// the template to the presenter. False when the table could not be filled
+// or the report failed (a missing template included).
 bool imprimirInforme(ProgramState& s, const Informe& informe, const Llenado& llenar,
                      report::Presenter& presenter);
 

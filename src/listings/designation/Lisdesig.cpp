@@ -187,17 +187,15 @@ void Lisdesig::ImprimirDesignacion() {
     informe.errorPreparar = u"No se ha podido preparar el listado para imprimir: "_s;
     informe.errorImprimir = u"No se ha podido imprimir el listado: "_s;
     const impresion::PresentadorVentana presentador(s, this);
-    const bool preparado = impresion::imprimirInforme(
+    impresion::imprimirInforme(
         s, informe,
         [&](db::Database& dbInforme) {
             c.fede = db::textOrEmpty(s.rsConfig, u"confnosist"_s);
             escribirDesig(dbInforme, c, filas_);
+            // The walk over the list leaves its last row selected, whatever the report does.
+            ListView1->selectLastRow();
         },
         *presentador);
-    // The walk over the list leaves its last row selected.
-    if (preparado) {
-        ListView1->selectLastRow();
-    }
 }
 
 } // namespace designacion

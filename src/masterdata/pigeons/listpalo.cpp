@@ -206,7 +206,7 @@ void listpalo::ImprimirCenso() {
     informe.errorPreparar = u"No se ha podido preparar el censo: "_s;
     informe.errorImprimir = u"No se ha podido imprimir el censo: "_s;
     const impresion::PresentadorVentana presentador(s, this);
-    const bool preparado = impresion::imprimirInforme(
+    impresion::imprimirInforme(
         s, informe,
         [&](db::Database& dbInforme) {
             int ano = 0;
@@ -216,12 +216,10 @@ void listpalo::ImprimirCenso() {
             llenarCenso(dbInforme, s.dbPal,
                         {Label3->text(), Label4->text(), Label6->text(), Label7->text()},
                         clubPrimera_, filas_, nacional, ano);
+            // The walk over the list leaves its last row selected, whatever the report does.
+            ListView1->selectLastRow();
         },
         *presentador);
-    // The walk over the list leaves its last row selected.
-    if (preparado) {
-        ListView1->selectLastRow();
-    }
 }
 
 void listpalo::keyPressEvent(QKeyEvent* e) {

@@ -80,11 +80,11 @@ TEST_F(ImpresionNacional, EachPrintReplacesTheStagedRowsAndFindsItsTemplateFolde
     EXPECT_EQ(socios(), QStringList{u"CARMEN"_s});
 }
 
-TEST_F(ImpresionNacional, AMissingTemplateIsSaidWithTheRowsStaged) {
+TEST_F(ImpresionNacional, AMissingTemplateIsSaidWithTheRowsStagedAndNothingPrinted) {
     dialogs().expectMessage(report::missingTemplateMessage()).title(u"Aviso"_s);
     Grabadora g;
-    EXPECT_TRUE(imprimirNacional(state(), u"adultasr.rpt"_s, report::Folder::Nacionales14,
-                                 filas({u"ANA"_s}), g));
+    EXPECT_FALSE(imprimirNacional(state(), u"adultasr.rpt"_s, report::Folder::Nacionales14,
+                                  filas({u"ANA"_s}), g));
     EXPECT_TRUE(g.docs.empty());
     EXPECT_EQ(socios(), QStringList{u"ANA"_s});
 }
