@@ -16,7 +16,7 @@ using namespace Qt::StringLiterals;
 namespace campeonatos {
 
 void escribirPreparacion(db::Database& base, const QString& nombreBase, const QString& tabla,
-                         const QList<FilaInforme>& filas) {
+                         const QList<FilaInforme>& filas, const AvanceFilas& avance) {
     if (!base.isOpen()) {
         throw db::Error(db::Error::ObjectClosed,
                         u"La base de datos %1 no está abierta."_s.arg(nombreBase));
@@ -36,6 +36,7 @@ void escribirPreparacion(db::Database& base, const QString& nombreBase, const QS
     QList<bool> enTexto;
     QString sentencia;
     db::Params valores;
+    qint64 hechas = 0;
     for (const FilaInforme& fila : filas) {
         bool mismas = fila.size() == nombres.size();
         for (qsizetype i = 0; mismas && i < fila.size(); ++i) {
@@ -64,16 +65,21 @@ void escribirPreparacion(db::Database& base, const QString& nombreBase, const QS
             }
         }
         base.execute(sentencia, valores);
+        if (avance) {
+            avance(++hechas, filas.size());
+        }
     }
     t.commit();
 }
 
-void escribirCamptonac(db::Database& campna, const QList<FilaInforme>& filas) {
-    escribirPreparacion(campna, u"Campna.mdb"_s, u"camptonac"_s, filas);
+void escribirCamptonac(db::Database& campna, const QList<FilaInforme>& filas,
+                       const AvanceFilas& avance) {
+    escribirPreparacion(campna, u"Campna.mdb"_s, u"camptonac"_s, filas, avance);
 }
 
 bool imprimirNacional(ProgramState& s, const QString& plantilla, report::Folder carpeta,
-                      const QList<FilaInforme>& filas, report::Presenter& presentador) {
+                      const QList<FilaInforme>& filas, report::Presenter& presentador,
+                      const AvanceFilas& avance) {
     impresion::Informe informe;
     informe.region = s.CodRegion;
     informe.plantilla = plantilla;
@@ -82,7 +88,8 @@ bool imprimirNacional(ProgramState& s, const QString& plantilla, report::Folder 
     informe.errorPreparar = u"No se ha podido preparar el campeonato para imprimir: "_s;
     informe.errorImprimir = u"No se ha podido imprimir el campeonato: "_s;
     return impresion::imprimirInforme(
-        s, informe, [&](db::Database& campna) { escribirCamptonac(campna, filas); }, presentador);
+        s, informe, [&](db::Database& campna) { escribirCamptonac(campna, filas, avance); },
+        presentador);
 }
 
 QHash<QString, QList<QVariantList>> filasPorClave(db::Database& base, const QString& sql,

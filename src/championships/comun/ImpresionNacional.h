@@ -11,6 +11,7 @@
 #include <QPair>
 #include <QString>
 #include <QVariant>
+#include <functional>
 
 class ProgramState;
 namespace db {
@@ -29,11 +30,14 @@ using FilaInforme = QList<QPair<QString, QVariant>>;
 // Empties a staging table of a championship work database and adds the rows,
 // in their order, in one transaction: a failure leaves the table as it was
 // and throws. `base` names the file in the message of a closed database.
+// `avance` hears each row written, with the rows written and to write.
+using AvanceFilas = std::function<void(qint64 hecho, qint64 total)>;
 void escribirPreparacion(db::Database& base, const QString& nombreBase, const QString& tabla,
-                         const QList<FilaInforme>& filas);
+                         const QList<FilaInforme>& filas, const AvanceFilas& avance = {});
 
 // camptonac of Campna.mdb.
-void escribirCamptonac(db::Database& campna, const QList<FilaInforme>& filas);
+void escribirCamptonac(db::Database& campna, const QList<FilaInforme>& filas,
+                       const AvanceFilas& avance = {});
 
 // A query's rows by their first column, trimmed (and in capitals when
 // `mayusculas`), each row as its other columns, in the query's order: the
@@ -44,8 +48,9 @@ QHash<QString, QList<QVariantList>> filasPorClave(db::Database& base, const QStr
 // Stages the rows in the open Campna.mdb (dbCampna) and prints `plantilla`
 // from `carpeta`. A missing template says "Actualice los Reportes " with
 // the rows staged; a table that cannot be filled is said and nothing
-// prints. False when the rows could not be staged.
+// prints. False when the rows could not be staged or the report failed.
 bool imprimirNacional(ProgramState& s, const QString& plantilla, report::Folder carpeta,
-                      const QList<FilaInforme>& filas, report::Presenter& presentador);
+                      const QList<FilaInforme>& filas, report::Presenter& presentador,
+                      const AvanceFilas& avance = {});
 
 } // namespace campeonatos

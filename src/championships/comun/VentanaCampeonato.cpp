@@ -4,6 +4,7 @@
 #include "championships/comun/Contexto.h"
 #include "common/impresion/PresentadorVentana.h"
 #include "common/lookups/Protocolo.h"
+#include "core/NombresVentanas.h"
 #include "core/ProgramState.h"
 #include "platform/db/Error.h"
 #include "platform/db/FieldReader.h"
@@ -53,6 +54,20 @@ listas::DisposicionLista disposicion(const FormaCampeonato& f) {
 }
 
 } // namespace
+
+void devolverColorAdultas() {
+    for (QWidget* menu : QApplication::topLevelWidgets()) {
+        if (menu->objectName() != core::ventanas::Camptos || !menu->isVisible()) {
+            continue;
+        }
+        // The menu's own button, not one of a window opened over it.
+        for (QPushButton* b : menu->findChildren<QPushButton*>(u"Command1"_s)) {
+            if (b->window() == menu) {
+                b->setStyleSheet({});
+            }
+        }
+    }
+}
 
 VentanaCampeonato::VentanaCampeonato(ProgramState& state, FormaCampeonato f, QWidget* parent)
     : listas::VentanaListaBase(state, disposicion(f), parent), forma(std::move(f)) {
@@ -137,7 +152,12 @@ VentanaCampeonato::VentanaCampeonato(ProgramState& state, FormaCampeonato f, QWi
         ui::onClicked(Command10, s.services.dialogs, [this] { abrirDetalle(); });
     }
     ui::onClicked(Command7, s.services.dialogs, [this] { cerrarDetalle(); });
-    ui::onClicked(Command2, s.services.dialogs, [this] { close(); });
+    ui::onClicked(Command2, s.services.dialogs, [this] {
+        if (devuelveColor_) {
+            devolverColorAdultas();
+        }
+        close();
+    });
 }
 
 void VentanaCampeonato::colocar(const listas::ControlesLista& c) {
@@ -239,20 +259,29 @@ void VentanaCampeonato::calcularAlMostrar(std::function<void()> calculo) {
     alMostrar_ = std::move(calculo);
 }
 
-bool VentanaCampeonato::calcularEnBase(
-    bool conBarra, const std::function<void(const std::function<void(qint64, qint64)>&)>& calculo) {
-    // Opened without the menu's work database there is nothing to compute into.
-    if (!(forma.regional ? s.campeonato.dbCampre : s.campeonato.dbCampna).isOpen()) {
-        return false;
-    }
+bool VentanaCampeonato::calcularYListar(const std::function<bool()>& calculo) {
+    bool hecho = false;
     try {
-        calculo(conBarra ? avanceBarra() : std::function<void(qint64, qint64)>{});
+        hecho = calculo();
     } catch (const db::Error& e) {
         ProgressBar1->hide();
         mostrarError(e.description());
-        return false;
     }
-    return true;
+    fallido_ = !hecho;
+    MostrarClasificacion();
+    return hecho;
+}
+
+bool VentanaCampeonato::calcularEnBase(
+    bool conBarra, const std::function<void(const std::function<void(qint64, qint64)>&)>& calculo) {
+    return calcularYListar([&] {
+        // Opened without the menu's work database there is nothing to compute into.
+        if (!(forma.regional ? s.campeonato.dbCampre : s.campeonato.dbCampna).isOpen()) {
+            return false;
+        }
+        calculo(conBarra ? avanceBarra() : std::function<void(qint64, qint64)>{});
+        return true;
+    });
 }
 
 void VentanaCampeonato::avisarSinReferencia(qint64 resultados) {
@@ -331,7 +360,21 @@ void VentanaCampeonato::habilitar(bool hay) {
     }
 }
 
+void VentanaCampeonato::vaciar() {
+    filas_.clear();
+    lista()->clearRows();
+    habilitar(false);
+    if (forma.regional) {
+        Frame1->setEnabled(false);
+    }
+    ProgressBar1->hide();
+}
+
 void VentanaCampeonato::MostrarClasificacion() {
+    if (fallido_) {
+        vaciar();
+        return;
+    }
     QList<FilaClasificacion> filas;
     try {
         filas = listar(zonaFiltro(Combo1->currentText()));

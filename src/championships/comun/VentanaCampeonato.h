@@ -78,6 +78,11 @@ struct FormaCampeonato {
     bool escapeDetalle = true; // Escape in the detail closes it
 };
 
+// The menu for the seasons before 2009 marks its "Campto de &Adultas" button
+// in colour when pressed; some windows give it its usual colour back as they
+// close. Nothing happens while that menu is not open, which is never opened.
+void devolverColorAdultas();
+
 // The standings frame every national championship window shares: the zone
 // filter ("- Todas" and the zones), the standings without gaps, the search
 // by whole word, the detail of one row, the ticks that hide licences and
@@ -86,7 +91,8 @@ struct FormaCampeonato {
 class VentanaCampeonato : public listas::VentanaListaBase {
     Q_OBJECT
 public:
-    // Lists the totals of the zone chosen; the action buttons follow.
+    // Lists the totals of the zone chosen; the action buttons follow. After
+    // a refused or failed run it lists nothing.
     void MostrarClasificacion();
     // "&Buscar": the search dialog, then the first row showing the text.
     void BuscarEnLista();
@@ -147,11 +153,18 @@ protected:
     // Runs a window's computation once, 10 ms after the window is first
     // shown, so that the window is up, with its progress bar, meanwhile.
     void calcularAlMostrar(std::function<void()> calculo);
-    // Runs a computation into the window's work database (Campre.mdb for a
-    // regional window, Campna.mdb otherwise): nothing while it is not open.
+    // Computes, then lists the standings of the zone chosen. `calculo` runs
+    // the window's computation and says whether it ran (false: refused,
+    // having said why); a database error is shown once. The work tables are
+    // shared by every championship of the menu and a refused or failed run
+    // leaves another one's rows there: it lists nothing, the list is emptied,
+    // nothing is staged for print and the zone filter lists nothing either
+    // until a run computes. True when it computed.
+    bool calcularYListar(const std::function<bool()>& calculo);
+    // calcularYListar over the window's work database (Campre.mdb for a
+    // regional window, Campna.mdb otherwise), refused while it is not open.
     // With `conBarra` the computation gets the bar's progress, an empty
-    // callback otherwise. A database failure hides the bar and is shown
-    // once. True when it computed.
+    // callback otherwise.
     bool
     calcularEnBase(bool conBarra,
                    const std::function<void(const std::function<void(qint64, qint64)>&)>& calculo);
@@ -176,6 +189,8 @@ protected:
     QPushButton* agregarBotonDetalle(const QString& caption, const QString& nombre);
     // The zone filter and its label shown or hidden.
     void mostrarFiltro(bool visible);
+    // "&Salir" (not the close box) gives the menu's adults button its colour back.
+    void salirDevuelveColor() { devuelveColor_ = true; }
     QComboBox* filtroZona() const { return Combo1; }
 
     // The season's races and members, read once when first asked for.
@@ -199,8 +214,11 @@ protected:
 private:
     void llenarZonas();
     void habilitar(bool hay);
+    void vaciar();
 
     QList<FilaClasificacion> filas_;
+    bool fallido_ = false; // the last run was refused or failed
+    bool devuelveColor_ = false;
     std::optional<DatosTemporada> datos_;
     std::function<void()> alMostrar_;
     QList<QPushButton*> acciones_;

@@ -99,7 +99,8 @@ QList<GanadorLargo> ganadoresLargos(db::Database& pal) {
     return ganadores;
 }
 
-qint64 calcularLargaDistancia(db::Database& pal, db::Database& campna, int ano) {
+qint64 calcularLargaDistancia(db::Database& pal, db::Database& campna, int ano,
+                              const std::function<void(qint64, qint64)>& avance) {
     // The races of the list, each once however often it stands there.
     QSet<QString> lista;
     {
@@ -127,10 +128,12 @@ qint64 calcularLargaDistancia(db::Database& pal, db::Database& campna, int ano) 
     db::Transaction t(campna);
     campna.execute(u"delete from nalagdist"_s);
     campna.execute(u"delete from nlargdist1"_s);
+    qint64 total = 0;
     for (const GanadorLargo& g : ganadoresLargos(pal)) {
         if (!lista.contains(clave(g.codigo))) {
             continue;
         }
+        ++total;
         const Concurso k = concursos.value(clave(g.codigo));
         campna.execute(u"insert into nalagdist (licencia, club, codigo, modalidad, distancia, "
                        u"puesto, coef, anilla, velocidad, ano) "
@@ -153,6 +156,9 @@ qint64 calcularLargaDistancia(db::Database& pal, db::Database& campna, int ano) 
                         det.value(5), det.value(6), det.value(7), det.value(8),
                         s ? nombreSocio(*s).toUpper() : QString(), m.club(det.text(1))});
         ++n;
+        if (avance) {
+            avance(n, total);
+        }
     }
     t.commit();
     return n;

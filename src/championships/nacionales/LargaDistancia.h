@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace db {
 class Database;
@@ -45,8 +46,10 @@ struct GanadorLargo {
 QList<GanadorLargo> ganadoresLargos(db::Database& pal);
 
 // Empties and refills nalagdist and nlargdist1 from the season and the
-// race list, in one transaction. Returns the rows counted.
-qint64 calcularLargaDistancia(db::Database& pal, db::Database& campna, int ano);
+// race list, in one transaction. Returns the rows counted; `avance` hears
+// the totals pass, row by row, with the rows done and to do.
+qint64 calcularLargaDistancia(db::Database& pal, db::Database& campna, int ano,
+                              const std::function<void(qint64 hecho, qint64 total)>& avance = {});
 
 // One row of the standings as listed, printed and written.
 struct FilaLargaDistancia {

@@ -8,9 +8,12 @@
 #include "platform/db/Reader.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
+#include "platform/ui/Widgets.h"
 #include "platform/vb/Format.h"
 #include "platform/vb/Numbers.h"
 
+#include <QCheckBox>
+#include <QHBoxLayout>
 #include <QPushButton>
 
 using namespace Qt::StringLiterals;
@@ -89,13 +92,12 @@ void VentanaAdultas::calcular() {
                 reglasAdultas(generacion, anoDe(s), s.campeonato.TipoCampeonato, s.BotonPulsado);
             r.zczs = zczsCampeonato(s);
             res = calcularNacional(s.dbPal, s.campeonato.dbCampna, r, avance);
+            if (desde2014()) {
+                s.campeonato.NSectorCampeonato = res.ultimoSector;
+            }
         })) {
         return;
     }
-    if (desde2014()) {
-        s.campeonato.NSectorCampeonato = res.ultimoSector;
-    }
-    MostrarClasificacion();
     avisarSinReferencia(res.sinReferencia);
 }
 
@@ -241,6 +243,8 @@ CADULTAS14::CADULTAS14(ProgramState& state, QWidget* parent)
 
 CADULTAS::CADULTAS(ProgramState& state, QWidget* parent)
     : VentanaAdultas(state, GeneracionAdultas::Anterior, Nombre, parent) {
+    Check1 = ui::checkBox(this, u"Poner Km en Documentos"_s, u"Check1"_s);
+    filaFiltros()->addWidget(Check1);
     calcular();
 }
 

@@ -57,12 +57,16 @@ public:
     explicit CADULTAS14(ProgramState& state, QWidget* parent = nullptr);
 };
 
-// The seasons before 2014: computed while it opens; ranked by points.
+// The seasons before 2014: computed while it opens; ranked by points. Its
+// "Poner Km en Documentos" tick is there unticked and changes nothing.
 class CADULTAS : public VentanaAdultas {
     Q_OBJECT
 public:
     static constexpr QLatin1String Nombre = core::ventanas::CADULTAS;
     explicit CADULTAS(ProgramState& state, QWidget* parent = nullptr);
+
+private:
+    QCheckBox* Check1 = nullptr;
 };
 
 } // namespace campeonatos

@@ -87,13 +87,12 @@ void VentanaAsPaloma::calcular() {
     ResultadoNacional res;
     if (!calcularEnBase(desde2014(), [&](const ProgresoNacional& avance) {
             res = calcularAsPaloma(s.dbPal, s.campeonato.dbCampna, r, avance);
+            if (desde2014() && r.ano >= 2022) {
+                s.campeonato.NSectorCampeonato = res.ultimoSector;
+            }
         })) {
         return;
     }
-    if (desde2014() && r.ano >= 2022) {
-        s.campeonato.NSectorCampeonato = res.ultimoSector;
-    }
-    MostrarClasificacion();
     avisarSinReferencia(res.sinReferencia);
 }
 
@@ -232,6 +231,7 @@ Cnaspalf14::Cnaspalf14(ProgramState& state, QWidget* parent)
 
 Cnaspalf::Cnaspalf(ProgramState& state, QWidget* parent)
     : VentanaAsPaloma(state, GeneracionAsPaloma::Anterior, Nombre, parent) {
+    salirDevuelveColor();
     calcular();
 }
 

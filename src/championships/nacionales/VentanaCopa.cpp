@@ -82,13 +82,12 @@ void VentanaCopa::calcular() {
             ReglasNacional r = reglasCopa(generacion, anoCampeonato(s));
             r.zczs = zczsCampeonato(s);
             res = calcularNacional(s.dbPal, s.campeonato.dbCampna, r, avance);
+            if (desde2014() && anoCampeonato(s) >= 2022) {
+                s.campeonato.NSectorCampeonato = res.ultimoSector;
+            }
         })) {
         return;
     }
-    if (desde2014() && anoCampeonato(s) >= 2022) {
-        s.campeonato.NSectorCampeonato = res.ultimoSector;
-    }
-    MostrarClasificacion();
     avisarSinReferencia(res.sinReferencia);
 }
 

@@ -79,7 +79,6 @@ void CEspana::calcular() {
         })) {
         return;
     }
-    MostrarClasificacion();
     try {
         // The print's rows are staged as soon as the ranking is listed.
         escribirCamptonac(s.campeonato.dbCampna, filasInforme());

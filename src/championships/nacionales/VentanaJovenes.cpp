@@ -88,17 +88,14 @@ VentanaJovenes::VentanaJovenes(ProgramState& state, GeneracionJovenes g, const Q
 void VentanaJovenes::RecalcularCampeonato() {
     calculado_ = true;
     ResultadoNacional res;
-    if (!calcularEnBase(desde2014(), [&](const ProgresoNacional& avance) {
-            ReglasNacional r = reglasJovenes(generacion, anoCampeonato(s), s.BotonPulsado);
-            r.zczs = zczsCampeonato(s);
-            res = calcularNacional(s.dbPal, s.campeonato.dbCampna, r, avance);
-        })) {
-        return;
-    }
-    if (desde2014()) {
-        s.campeonato.NSectorCampeonato = res.ultimoSector;
-    }
-    MostrarClasificacion();
+    calcularEnBase(desde2014(), [&](const ProgresoNacional& avance) {
+        ReglasNacional r = reglasJovenes(generacion, anoCampeonato(s), s.BotonPulsado);
+        r.zczs = zczsCampeonato(s);
+        res = calcularNacional(s.dbPal, s.campeonato.dbCampna, r, avance);
+        if (desde2014()) {
+            s.campeonato.NSectorCampeonato = res.ultimoSector;
+        }
+    });
 }
 
 QStringList VentanaJovenes::columnasFila(const db::Reader& r, const Titular& t) {

@@ -47,8 +47,9 @@ FormaCampeonato formaLargaDistancia() {
 
 Cnlargad::Cnlargad(ProgramState& state, QWidget* parent)
     : VentanaCampeonato(state, formaLargaDistancia(), parent) {
+    salirDevuelveColor();
     Command11 = agregarBoton(
-        u"Actualizar"_s, u"Command11"_s, [this] { calcular(); }, false);
+        u"Actualizar"_s, u"Command11"_s, [this] { calcular(false); }, false);
     Command3 = agregarBoton(u"&Imprimir"_s, u"Command3"_s, [this] { ImprimirCampeonato(); });
     Command4 = agregarBoton(u"&Documento"_s, u"Command4"_s, [this] { Frame1->abrir(); });
     Command7 = agregarBoton(
@@ -106,11 +107,15 @@ Cnlargad::Cnlargad(ProgramState& state, QWidget* parent)
         lista()->setFocus();
     });
 
-    // Opened without the menu's work database there is nothing to compute into.
-    if (s.campeonato.dbCampna.isOpen()) {
-        prepararVuelos();
-        calcular();
-    }
+    // Opened without the menu's work database there is nothing to compute
+    // into. The opening's computation runs once the window is up, with its
+    // progress on the bar.
+    calcularAlMostrar([this] {
+        if (s.campeonato.dbCampna.isOpen()) {
+            prepararVuelos();
+            calcular(true);
+        }
+    });
 }
 
 void Cnlargad::prepararVuelos() {
@@ -121,13 +126,11 @@ void Cnlargad::prepararVuelos() {
     }
 }
 
-void Cnlargad::calcular() {
-    try {
-        calcularLargaDistancia(s.dbPal, s.campeonato.dbCampna, anoCampeonato(s));
-    } catch (const db::Error& e) {
-        mostrarError(e.description());
-    }
-    MostrarClasificacion();
+void Cnlargad::calcular(bool conBarra) {
+    calculado_ = true;
+    calcularEnBase(conBarra, [this](const std::function<void(qint64, qint64)>& avance) {
+        calcularLargaDistancia(s.dbPal, s.campeonato.dbCampna, anoCampeonato(s), avance);
+    });
 }
 
 QList<FilaClasificacion> Cnlargad::listar(const QString&) {

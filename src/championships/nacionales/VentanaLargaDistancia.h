@@ -25,8 +25,10 @@ public:
     static constexpr QLatin1String Nombre = core::ventanas::Cnlargad;
     explicit Cnlargad(ProgramState& state, QWidget* parent = nullptr);
 
-    // "Actualizar": the standings again over the race list as it stands.
-    void calcular();
+    // "Actualizar": the standings again over the race list as it stands
+    // (the opening's run shows its progress on the bar).
+    void calcular(bool conBarra = false);
+    bool calculado() const { return calculado_; }
     // "&Vuelos": the race list rebuilt from the season and shown.
     void abrirVuelos();
     void ListarVuelos();
@@ -52,6 +54,7 @@ private:
     void guardarVuelo();
 
     QList<FilaLargaDistancia> largas_;
+    bool calculado_ = false;
     bool enNombre_ = false; // Text3 has had the focus since it last stored
     QPushButton* Command11 = nullptr;
     QPushButton* Command3 = nullptr;

@@ -247,46 +247,50 @@ bool VentanaPrestigio::aceptar() {
     for (const QString& a : anos) {
         faltan = faltan || !hayTemporada(s, a);
     }
-    if (faltan) {
-        faltaAno();
-        return false;
-    }
-    if (temporadas == 3) {
-        Frame4->hide();
-    }
-    Frame5->setTitle(desde2014() ? u"A\u00f1o : "_s + anos[0] : QString());
-    Frame5->show();
-    repaint();
-
-    const int trabajo = anoCampeonato(s);
-    ReglasPrestigio r = reglasPrestigio(generacion, temporadas, trabajo, s.BotonPulsado);
-    r.zczs = zczsCampeonato(s);
     ResultadoPrestigio res;
-    try {
-        std::vector<db::Database> bases = abrirTemporadas(s, anos);
-        QList<TemporadaPrestigio> ts;
-        for (int i = 0; i < anos.size(); ++i) {
-            ts.append({anos[i], &bases[static_cast<size_t>(i)]});
+    const bool hecho = calcularYListar([&] {
+        if (faltan) {
+            faltaAno();
+            return false;
         }
-        const ProgresoPrestigio avance = avanceTemporadas(barra_, [&](int temporada) {
-            if (desde2014()) {
-                Frame5->setTitle(u"A\u00f1o : "_s + anos.value(temporada));
+        if (temporadas == 3) {
+            Frame4->hide();
+        }
+        Frame5->setTitle(desde2014() ? u"A\u00f1o : "_s + anos[0] : QString());
+        Frame5->show();
+        repaint();
+
+        const int trabajo = anoCampeonato(s);
+        ReglasPrestigio r = reglasPrestigio(generacion, temporadas, trabajo, s.BotonPulsado);
+        r.zczs = zczsCampeonato(s);
+        try {
+            std::vector<db::Database> bases = abrirTemporadas(s, anos);
+            QList<TemporadaPrestigio> ts;
+            for (int i = 0; i < anos.size(); ++i) {
+                ts.append({anos[i], &bases[static_cast<size_t>(i)]});
             }
-        });
-        res = calcularPrestigio(ts, s.campeonato.dbCampna, r, caption(), avance);
-    } catch (const db::Error& e) {
+            const ProgresoPrestigio avance = avanceTemporadas(barra_, [&](int temporada) {
+                if (desde2014()) {
+                    Frame5->setTitle(u"A\u00f1o : "_s + anos.value(temporada));
+                }
+            });
+            res = calcularPrestigio(ts, s.campeonato.dbCampna, r, caption(), avance);
+        } catch (const db::Error&) {
+            Frame5->hide();
+            Frame4->show();
+            throw;
+        }
+        if (desde2014() && trabajo >= 2022) {
+            s.campeonato.NSectorCampeonato = res.ultimoSector;
+        }
+        Frame4->hide();
         Frame5->hide();
-        Frame4->show();
-        mostrarError(e.description());
+        primera_ = anos[0].toInt();
+        return true;
+    });
+    if (!hecho) {
         return false;
     }
-    if (desde2014() && trabajo >= 2022) {
-        s.campeonato.NSectorCampeonato = res.ultimoSector;
-    }
-    Frame4->hide();
-    Frame5->hide();
-    primera_ = anos[0].toInt();
-    MostrarClasificacion();
     avisarSinReferencia(res.sinReferencia);
     return true;
 }
@@ -431,14 +435,15 @@ QList<FilaInforme> VentanaPrestigio::filasRevision() {
     return filas;
 }
 
-void VentanaPrestigio::imprimir(const QString& plantilla, const QList<FilaInforme>& filas) {
+void VentanaPrestigio::imprimir(const QString& plantilla, const QList<FilaInforme>& filas,
+                                const AvanceFilas& avance) {
     ui::ListView* l = lista();
     if (l->rowCount() > 0) {
         l->selectRow(l->row(l->rowCount() - 1)); // the print walks the list down
     }
     imprimirNacional(s, plantilla,
                      desde2014() ? s.campeonato.RutaInformesNacionales : report::Folder::Nacionales,
-                     filas, *impresion::PresentadorVentana(s, this));
+                     filas, *impresion::PresentadorVentana(s, this), avance);
 }
 
 void VentanaPrestigio::ImprimirCampeonato() {
@@ -450,11 +455,21 @@ void VentanaPrestigio::ImprimirCampeonato() {
 }
 
 void VentanaPrestigio::RevisionCampeonato() {
+    // Every counted prize of every listed ring is staged: the bar follows
+    // them and is gone before the report shows.
+    QProgressBar* barra = progreso();
+    const auto avance = avanceBarra();
     try {
-        imprimir(u"cnprestr.rpt"_s, filasRevision());
+        imprimir(u"cnprestr.rpt"_s, filasRevision(), [&](qint64 hecho, qint64 total) {
+            avance(hecho, total);
+            if (hecho == total) {
+                barra->hide();
+            }
+        });
     } catch (const db::Error& e) {
         mostrarError(e.description());
     }
+    barra->hide();
 }
 
 QStringList VentanaPrestigio::lineasDocumento() {
@@ -498,12 +513,16 @@ Cnpres142::Cnpres142(ProgramState& state, QWidget* parent)
     : VentanaPrestigio(state, GeneracionPrestigio::Desde2014, 2, Nombre, parent) {}
 
 Cnpres2::Cnpres2(ProgramState& state, QWidget* parent)
-    : VentanaPrestigio(state, GeneracionPrestigio::Anterior, 2, Nombre, parent) {}
+    : VentanaPrestigio(state, GeneracionPrestigio::Anterior, 2, Nombre, parent) {
+    salirDevuelveColor();
+}
 
 Cnpres143::Cnpres143(ProgramState& state, QWidget* parent)
     : VentanaPrestigio(state, GeneracionPrestigio::Desde2014, 3, Nombre, parent) {}
 
 Cnpres3::Cnpres3(ProgramState& state, QWidget* parent)
-    : VentanaPrestigio(state, GeneracionPrestigio::Anterior, 3, Nombre, parent) {}
+    : VentanaPrestigio(state, GeneracionPrestigio::Anterior, 3, Nombre, parent) {
+    salirDevuelveColor();
+}
 
 } // namespace campeonatos

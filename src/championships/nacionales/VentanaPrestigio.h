@@ -56,7 +56,8 @@ protected:
 private:
     bool desde2014() const { return generacion == GeneracionPrestigio::Desde2014; }
     void faltaAno();
-    void imprimir(const QString& plantilla, const QList<FilaInforme>& filas);
+    void imprimir(const QString& plantilla, const QList<FilaInforme>& filas,
+                  const AvanceFilas& avance = {});
     void rellenarAno(int i);
 
     QList<QLineEdit*> anos_;

@@ -108,13 +108,12 @@ void VentanaSeguridadNacional::calcular() {
             r.ano = anoCampeonato(s);
             r.zczs = zczsCampeonato(s);
             res = calcularNseguridad(s.dbPal, s.campeonato.dbCampna, r, avance);
+            if (desde2014()) {
+                s.campeonato.NSectorCampeonato = res.ultimoSector;
+            }
         })) {
         return;
     }
-    if (desde2014()) {
-        s.campeonato.NSectorCampeonato = res.ultimoSector;
-    }
-    MostrarClasificacion();
     avisarSinReferencia(res.sinReferencia);
 }
 

@@ -152,6 +152,11 @@ void CRClub18::calcular() {
     } catch (const db::Error& err) {
         ProgressBar1->hide();
         mostrarError(err.description());
+        // The work tables hold what an earlier run left there, maybe another
+        // championship's: nothing is listed nor staged.
+        ListView1->clearRows();
+        habilitar();
+        return;
     }
     MostrarClasificacion();
 }

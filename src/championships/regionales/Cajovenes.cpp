@@ -70,14 +70,11 @@ Cajovenes::Cajovenes(ProgramState& state, QWidget* parent)
 
 void Cajovenes::calcular() {
     calculado_ = true;
-    if (!calcularEnBase(true, [this](const std::function<void(qint64, qint64)>& avance) {
-            const EntradaJovenes e{s.campeonato.ClaseConcursoRegional, s.campeonato.TipoPuntuacion,
-                                   db::textOrEmpty(s.rsConfig, u"comunidad"_s) == u"Brezalia"_s};
-            calcularJovenes(s.dbPal, s.campeonato.dbCampre, e, datos(), avance);
-        })) {
-        return;
-    }
-    MostrarClasificacion();
+    calcularEnBase(true, [this](const std::function<void(qint64, qint64)>& avance) {
+        const EntradaJovenes e{s.campeonato.ClaseConcursoRegional, s.campeonato.TipoPuntuacion,
+                               db::textOrEmpty(s.rsConfig, u"comunidad"_s) == u"Brezalia"_s};
+        calcularJovenes(s.dbPal, s.campeonato.dbCampre, e, datos(), avance);
+    });
 }
 
 QStringList Cajovenes::columnasFila(const db::Reader& r, const Titular& t) {

@@ -222,20 +222,17 @@ void Craspalv::calcular() {
             titulo()->setText(t);
         }
     }
-    QProgressBar* barra = progreso();
-    barra->show();
+    progreso()->show();
     ResultadoAsPaloma res;
-    try {
+    const bool hecho = calcularYListar([&] {
         const EntradaRegional e{s.campeonato.ClaseConcursoRegional, s.campeonato.TipoPuntuacion,
                                 anoCampeonato(s), db::fieldOrEmpty(s.rsConfig, u"zczs"_s)};
         res = calcularAsPalomaRegional(s.dbPal, s.campeonato.dbCampre, c, e, datos());
-    } catch (const db::Error& e) {
-        barra->hide();
-        mostrarError(e.description());
-        return;
+        return true;
+    });
+    if (hecho) {
+        avisarSinReferencia(res.sinReferencia);
     }
-    MostrarClasificacion();
-    avisarSinReferencia(res.sinReferencia);
 }
 
 QList<FilaClasificacion> Craspalv::listar(const QString& zona) {

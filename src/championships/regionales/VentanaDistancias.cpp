@@ -305,30 +305,26 @@ CampeonatoRegional CAvelmf::campeonato() const {
 }
 
 bool CAvelmf::computar(bool categorias) {
-    // Opened without the menu's work database there is nothing to compute into.
-    if (!s.campeonato.dbCampre.isOpen()) {
-        return false;
-    }
-    try {
+    return calcularYListar([&] {
+        // Opened without the menu's work database there is nothing to compute into.
+        if (!s.campeonato.dbCampre.isOpen()) {
+            return false;
+        }
         if (categorias) {
             actualizarCategorias(s.dbPal);
         }
         EntradaRegional e = entrada();
         e.avance = avanceBarra();
         calcularRegional(s.dbPal, s.campeonato.dbCampre, campeonato(), e, ajustes(), datos());
-    } catch (const db::Error& e) {
-        progreso()->hide();
-        mostrarError(e.description());
-        return false;
-    }
-    return true;
+        return true;
+    });
 }
 
 bool CAvelmf::computarBrezalia() {
-    if (!s.campeonato.dbCampre.isOpen()) {
-        return false;
-    }
-    try {
+    return calcularYListar([&] {
+        if (!s.campeonato.dbCampre.isOpen()) {
+            return false;
+        }
         Brezalia b;
         b.boton = boton;
         b.regla = regla;
@@ -337,11 +333,8 @@ bool CAvelmf::computarBrezalia() {
         b.cuenta =
             campo.isEmpty() ? 0 : static_cast<int>(vb::Val(db::textOrEmpty(s.rsCamptos, campo)));
         calcularBrezalia(s.dbPal, s.campeonato.dbCampre, b, entrada(), ajustes(), datos());
-    } catch (const db::Error& e) {
-        mostrarError(e.description());
-        return false;
-    }
-    return true;
+        return true;
+    });
 }
 
 void CAvelmf::calcular() {
@@ -351,12 +344,10 @@ void CAvelmf::calcular() {
     } else {
         computar(!fondo_ && (boton == u"Command19"_s || boton == u"Command35"_s));
     }
-    MostrarClasificacion();
 }
 
 void CAvelmf::aceptar() {
     computarBrezalia();
-    MostrarClasificacion();
 }
 
 void CAvelmf::elegirOpcion() {
@@ -368,7 +359,6 @@ void CAvelmf::elegirOpcion() {
 
 void CAvelmf::empezar() {
     computar(false);
-    MostrarClasificacion();
 }
 
 QList<FilaClasificacion> CAvelmf::listar(const QString& zona) {

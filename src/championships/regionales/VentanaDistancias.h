@@ -69,7 +69,8 @@ private:
     CampeonatoRegional campeonato() const;
     AjustesRegionales ajustes() const;
     EntradaRegional entrada() const;
-    // The rows and totals; false after a failure, shown once.
+    // The rows and totals, then the listing; false after a failure, shown
+    // once, which lists nothing.
     bool computar(bool categorias);
     bool computarBrezalia();
     void elegirOpcion();

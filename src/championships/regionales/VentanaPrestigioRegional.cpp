@@ -229,39 +229,44 @@ bool VentanaPrestigioRegional::aceptar() {
     for (const QString& a : anos) {
         faltan = faltan || !hayTemporada(s, a);
     }
-    if (faltan) {
-        faltaAno();
-        return false;
-    }
-    Frame4->hide();
-    marcoAvance_->setTitle(u"A\u00f1o : "_s + anos[0]);
-    marcoAvance_->show();
-    repaint();
-
-    const QString clase = s.campeonato.ClaseConcursoRegional.trimmed();
-    const ReglasPrestigio r =
-        reglasPrestigioRegional(temporadas, anoCampeonato(s), clase.isEmpty() ? u"A"_s : clase,
-                                db::fieldOrEmpty(s.rsConfig, u"zczs"_s));
-    const bool kor = reglaRegion(db::fieldOrEmpty(s.rsConfig, u"comunidad"_s)) == ReglaRegion::Kor;
     ResultadoPrestigio res;
-    try {
-        std::vector<db::Database> bases = abrirTemporadas(s, anos);
-        QList<TemporadaPrestigio> ts;
-        for (int i = 0; i < anos.size(); ++i) {
-            ts.append({anos[i], &bases[static_cast<size_t>(i)]});
+    const bool hecho = calcularYListar([&] {
+        if (faltan) {
+            faltaAno();
+            return false;
         }
-        const ProgresoPrestigio avance = avanceTemporadas(barra_, [&](int temporada) {
-            marcoAvance_->setTitle(u"A\u00f1o : "_s + anos.value(temporada));
-        });
-        res = calcularPrestigioRegional(ts, s.campeonato.dbCampre, r, datos(), kor, avance);
-    } catch (const db::Error& e) {
+        Frame4->hide();
+        marcoAvance_->setTitle(u"A\u00f1o : "_s + anos[0]);
+        marcoAvance_->show();
+        repaint();
+
+        const QString clase = s.campeonato.ClaseConcursoRegional.trimmed();
+        const ReglasPrestigio r =
+            reglasPrestigioRegional(temporadas, anoCampeonato(s), clase.isEmpty() ? u"A"_s : clase,
+                                    db::fieldOrEmpty(s.rsConfig, u"zczs"_s));
+        const bool kor =
+            reglaRegion(db::fieldOrEmpty(s.rsConfig, u"comunidad"_s)) == ReglaRegion::Kor;
+        try {
+            std::vector<db::Database> bases = abrirTemporadas(s, anos);
+            QList<TemporadaPrestigio> ts;
+            for (int i = 0; i < anos.size(); ++i) {
+                ts.append({anos[i], &bases[static_cast<size_t>(i)]});
+            }
+            const ProgresoPrestigio avance = avanceTemporadas(barra_, [&](int temporada) {
+                marcoAvance_->setTitle(u"A\u00f1o : "_s + anos.value(temporada));
+            });
+            res = calcularPrestigioRegional(ts, s.campeonato.dbCampre, r, datos(), kor, avance);
+        } catch (const db::Error&) {
+            marcoAvance_->hide();
+            Frame4->show();
+            throw;
+        }
         marcoAvance_->hide();
-        Frame4->show();
-        mostrarError(e.description());
+        return true;
+    });
+    if (!hecho) {
         return false;
     }
-    marcoAvance_->hide();
-    MostrarClasificacion();
     avisarSinReferencia(res.sinReferencia);
     return true;
 }

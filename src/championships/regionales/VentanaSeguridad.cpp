@@ -166,25 +166,20 @@ bool VentanaSeguridad::abrirCampreQueFalta() {
     return false;
 }
 
-void VentanaSeguridad::calcular(const AjustesSeguridad& a) {
-    if (!hayCampre()) {
-        return;
-    }
-    const QString refusal = comprobarAjustes(a);
-    if (!refusal.isEmpty()) {
-        s.services.dialogs->aviso(refusal);
-        return;
-    }
-    QProgressBar* barra = progreso();
-    try {
+bool VentanaSeguridad::calcular(const AjustesSeguridad& a) {
+    return calcularYListar([&] {
+        if (!hayCampre()) {
+            return false;
+        }
+        const QString refusal = comprobarAjustes(a);
+        if (!refusal.isEmpty()) {
+            s.services.dialogs->aviso(refusal);
+            return false;
+        }
         calcularSeguridad(s.dbPal, s.campeonato.dbCampre, a, datos(),
                           calculo != FormaSeguridad::Fondo ? avanceBarra() : ProgresoSeguridad{});
-    } catch (const db::Error& e) {
-        barra->hide();
-        mostrarError(e.description());
-        return;
-    }
-    barra->hide();
+        return true;
+    });
 }
 
 QList<QStringList> VentanaSeguridad::filasDetalle(const FilaClasificacion& fila) {
@@ -281,12 +276,11 @@ void CRseguridad::showEvent(QShowEvent* e) {
         QTimer::singleShot(10, this, [this] {
             proteger([this] {
                 // Kordia's computation needs the season's settings row; without
-                // one (no menu ran) the window opens empty.
+                // one (no menu ran) the window opens empty, listing nothing.
                 db::Recordset& c = s.rsCamptos;
                 if (!kor_ || (c.isOpen() && !(c.bof() && c.eof()))) {
                     calcular(ajustes());
                 }
-                MostrarClasificacion();
             });
         });
     }
@@ -318,9 +312,7 @@ void CRseguridad::aceptar() {
         Command5->setFocus();
         return;
     }
-    calcular(a);
-    MostrarClasificacion();
-    if (filas().isEmpty() || !s.campeonato.dbCampre.isOpen()) {
+    if (!calcular(a) || filas().isEmpty()) {
         return;
     }
     try {
@@ -428,9 +420,7 @@ CRsegFGF::CRsegFGF(ProgramState& state, QWidget* parent)
     // Opened without the menu's work database, it opens it, or says it is
     // missing, rather than opening empty.
     abrirCampreQueFalta();
-    calcular(a);
-    MostrarClasificacion();
-    if (!filas().isEmpty()) {
+    if (calcular(a) && !filas().isEmpty()) {
         try {
             escribirCamptosRegional(s.campeonato.dbCampre, filasInforme());
         } catch (const db::Error& e) {

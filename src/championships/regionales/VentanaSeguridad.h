@@ -17,8 +17,9 @@ namespace campeonatos {
 class VentanaSeguridad : public VentanaCampeonato {
     Q_OBJECT
 public:
-    // Computes (a refusal or a failure is shown once and lists nothing).
-    void calcular(const AjustesSeguridad& a);
+    // Computes and lists; a refusal or a failure is shown once and lists
+    // nothing. True when it computed.
+    bool calcular(const AjustesSeguridad& a);
 
 protected:
     VentanaSeguridad(ProgramState& state, FormaCampeonato forma, FormaSeguridad calculo,

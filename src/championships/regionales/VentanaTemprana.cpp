@@ -168,11 +168,9 @@ VentanaTemprana::VentanaTemprana(ProgramState& state, CampeonatoTemprano c, cons
 
 void VentanaTemprana::calcular() {
     // Without the menu's work database there is nothing to list either.
-    if (calcularEnBase(false, [this](const auto&) {
-            calcularTemprano(s.dbPal, s.campeonato.dbCampre, campeonato, datos());
-        })) {
-        MostrarClasificacion();
-    }
+    calcularEnBase(false, [this](const auto&) {
+        calcularTemprano(s.dbPal, s.campeonato.dbCampre, campeonato, datos());
+    });
 }
 
 QStringList VentanaTemprana::columnasFila(const db::Reader& r, const Titular& t) {
@@ -276,5 +274,11 @@ CRKordiano::CRKordiano(ProgramState& state, QWidget* parent)
 
 CABSKOR::CABSKOR(ProgramState& state, QWidget* parent)
     : VentanaTemprana(state, CampeonatoTemprano::Absoluto, Nombre, parent) {}
+
+void CABSKOR::done(int r) {
+    // However it closes.
+    devolverColorAdultas();
+    VentanaTemprana::done(r);
+}
 
 } // namespace campeonatos

@@ -68,6 +68,9 @@ class CABSKOR : public VentanaTemprana {
 public:
     static constexpr QLatin1String Nombre = core::ventanas::CABSKOR;
     explicit CABSKOR(ProgramState& state, QWidget* parent = nullptr);
+
+    // Gives the menu's adults button its colour back, however it closes.
+    void done(int r) override;
 };
 
 } // namespace campeonatos

@@ -1,4 +1,9 @@
 #include "championships/comun/VentanaCampeonato.h"
+#include "championships/nacionales/VentanaAsPaloma.h"
+#include "championships/nacionales/VentanaLargaDistancia.h"
+#include "championships/nacionales/VentanaPrestigio.h"
+#include "championships/regionales/VentanaTemprana.h"
+#include "platform/db/Error.h"
 #include "platform/db/Reader.h"
 #include "platform/vb/Format.h"
 #include "tests/support/Campeonato.h"
@@ -6,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -37,9 +43,12 @@ public:
                             nullptr) {
         Command3 = agregarBoton(u"&Campeonato"_s, u"Command3"_s);
     }
+    using VentanaCampeonato::calcularYListar;
     QPushButton* Command3 = nullptr;
+    int listados = 0; // listings, each of which stages its print rows
 
 protected:
+    void listado(bool) override { ++listados; }
     QStringList columnasFila(const db::Reader& r, const Titular& t) override {
         return {r.text(u"licencia"_s).trimmed(),
                 t.lnac,
@@ -162,6 +171,89 @@ TEST_F(VentanaCampeonatoTest, DetailsShowTheRowsOfTheSelectedLicenceAndEscapeClo
     QTest::keyClick(ventana->detalle(), Qt::Key_Escape);
     EXPECT_FALSE(marco->isVisible());
     EXPECT_TRUE(ventana->isVisible());
+}
+
+// The work tables are shared by the menu's championships: after a refused or
+// failed run they may hold another one's rows, so nothing is listed nor
+// staged, the zone filter lists nothing, until a run computes again.
+TEST_F(VentanaCampeonatoTest, ARefusedOrFailedRunListsAndStagesNothing) {
+    auto* buscar = findControl<QPushButton>(ventana.get(), u"Command1"_s);
+    const struct {
+        const char* caso;
+        std::function<bool()> calculo;
+    } casos[] = {
+        {"refused", [] { return false; }},
+        {"failed",
+         [this]() -> bool {
+             dialogs().expectMessage(u"No se pudo"_s);
+             throw db::Error(3218, u"No se pudo"_s);
+         }},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        EXPECT_TRUE(ventana->calcularYListar([] { return true; }));
+        ASSERT_EQ(ventana->lista()->rowCount(), 3);
+        const int listados = ventana->listados;
+
+        EXPECT_FALSE(ventana->calcularYListar(c.calculo));
+        EXPECT_EQ(ventana->lista()->rowCount(), 0);
+        EXPECT_TRUE(ventana->filas().isEmpty());
+        EXPECT_FALSE(buscar->isEnabled() || ventana->Command3->isEnabled());
+        zona(2);
+        EXPECT_EQ(ventana->lista()->rowCount(), 0);
+        zona(0);
+        EXPECT_EQ(ventana->lista()->rowCount(), 0);
+        EXPECT_EQ(ventana->listados, listados);
+    }
+    EXPECT_TRUE(ventana->calcularYListar([] { return true; }));
+    EXPECT_EQ(columna(1), (QStringList{u"1002"_s, u"1001"_s, u"1003"_s}));
+    EXPECT_TRUE(ventana->Command3->isEnabled());
+}
+
+// The menu before 2009 colours its adults button when pressed; these windows
+// give it its colour back as they close ("&Salir", or any close for
+// CABSKOR), and only while that menu is open.
+TEST_F(VentanaCampeonatoTest, TheMenusAdultsButtonGetsItsColourBack) {
+    QDialog menu;
+    menu.setObjectName(u"Camptos"_s);
+    auto* adultas = new QPushButton(u"Campto de &Adultas"_s, &menu);
+    adultas->setObjectName(u"Command1"_s);
+    const QString color = u"background-color: rgb(128, 64, 0)"_s;
+    const struct {
+        const char* nombre;
+        std::function<QDialog*()> crear;
+        bool cualquierCierre;
+    } casos[] = {
+        {"Cnaspalf", [this] { return new Cnaspalf(state()); }, false},
+        {"Cnlargad", [this] { return new Cnlargad(state()); }, false},
+        {"Cnpres2", [this] { return new Cnpres2(state()); }, false},
+        {"Cnpres3", [this] { return new Cnpres3(state()); }, false},
+        {"CABSKOR", [this] { return new CABSKOR(state()); }, true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        menu.show();
+        // The close box.
+        adultas->setStyleSheet(color);
+        std::unique_ptr<QDialog> w(c.crear());
+        w->show();
+        w->close();
+        EXPECT_EQ(adultas->styleSheet().isEmpty(), c.cualquierCierre);
+        // "&Salir".
+        adultas->setStyleSheet(color);
+        w.reset(c.crear());
+        w->show();
+        findControl<QPushButton>(w.get(), u"Command2"_s)->click();
+        EXPECT_TRUE(adultas->styleSheet().isEmpty());
+        EXPECT_FALSE(w->isVisible());
+        // The menu closed: nothing to give back.
+        menu.hide();
+        adultas->setStyleSheet(color);
+        w.reset(c.crear());
+        w->show();
+        findControl<QPushButton>(w.get(), u"Command2"_s)->click();
+        EXPECT_EQ(adultas->styleSheet(), color);
+    }
 }
 
 } // namespace

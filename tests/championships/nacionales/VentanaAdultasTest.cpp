@@ -4,6 +4,7 @@
 #include "tests/support/Controls.h"
 #include "tests/support/VentanaCampeonato.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -180,6 +181,14 @@ TEST_F(VentanaAdultasTest, BeforeTwentyFourteenTheOpeningComputesAndListsByPoint
     EXPECT_EQ(filas[0].size(), 11);
     EXPECT_EQ(columna(*w, 1), (QStringList{u"1002"_s, u"1003"_s, u"1001"_s}));
     EXPECT_EQ(columna(*w, 5), (QStringList{u"2"_s, u"1"_s, u"1"_s}));
+    // "Poner Km en Documentos" is there, unticked, and changes nothing.
+    auto* km = findControl<QCheckBox>(w.get(), u"Check1"_s);
+    EXPECT_EQ(km->text(), u"Poner Km en Documentos"_s);
+    EXPECT_TRUE(km->isVisible() && !km->isChecked());
+    const QList<FilaInforme> antes = w->filasCampeonato();
+    km->click();
+    EXPECT_EQ(w->lista()->rowTexts(), filas);
+    EXPECT_EQ(w->filasCampeonato(), antes);
 
     // The revision counts 30 per cent of each race's pigeons.
     const struct { int palomas, premios; } casos[] = {{5, 2}, {15, 4}, {25, 8}};
@@ -201,6 +210,29 @@ TEST_F(VentanaAdultasTest, BeforeTwentyFourteenTheOpeningComputesAndListsByPoint
     EXPECT_EQ(findControl<QLabel>(w3.get(), u"Label1"_s)->text(), u"Nacional de Gran Fondo"_s);
     EXPECT_EQ(w3->lista()->rowCount(), 0);
     EXPECT_FALSE(findControl<QPushButton>(w3.get(), u"Command3"_s)->isEnabled());
+}
+
+// A run that fails leaves the shared work tables as an earlier run left
+// them, maybe another championship's: the window lists none of them.
+TEST_F(VentanaAdultasTest, AFailedRunListsNothingOfWhatTheTablesHeld) {
+    temporada(u"2008"_s);
+    auto w = abrir<CADULTAS>(u"Command34"_s, u"P"_s);
+    ASSERT_EQ(w->lista()->rowCount(), 3);
+    const auto totales = [this] {
+        db::Reader r = state().campeonato.dbCampna.read(u"select count(*) from nadulta1"_s);
+        return r.next() ? r.number(0) : -1.0;
+    };
+    const double antes = totales();
+    const QString campna = state().campeonato.dbCampna.path();
+    state().campeonato.dbCampna.close();
+    testenv::otraCopia(campna, "create trigger bloqueo before insert on nadulta1 "
+                               "begin select raise(abort, 'tabla bloqueada'); end");
+    state().campeonato.dbCampna = db::Database::open(campna);
+    dialogs().expectMessage(u"tabla bloqueada"_s).title(u"Aviso"_s);
+    w->calcular();
+    EXPECT_EQ(w->lista()->rowCount(), 0);
+    EXPECT_FALSE(findControl<QPushButton>(w.get(), u"Command3"_s)->isEnabled());
+    EXPECT_EQ(totales(), antes); // the earlier run's, kept whole
 }
 
 } // namespace

@@ -46,6 +46,7 @@ protected:
         w->show();
         w->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(w.get()));
+        EXPECT_TRUE(QTest::qWaitFor([&w] { return w->calculado(); }, 5000));
         return w;
     }
     QStringList staged(const QString& columna) {

@@ -11,6 +11,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -121,6 +122,25 @@ TEST_F(VentanaPrestigioTest, TwoSeasonsFrom2014ProposeCollectAndList) {
     EXPECT_EQ(campo(r[0], u"30cien"_s), 13);
     EXPECT_EQ(campo(r[0], u"a\u00f1op"_s).toInt(), 2021);
     EXPECT_EQ(campo(r[0], u"zona"_s), u"1"_s);
+
+    // The revision's staging shows its progress, gone before the report.
+    QProgressBar* barra = nullptr;
+    for (QProgressBar* b : w->findChildren<QProgressBar*>()) {
+        if (b->parentWidget() == w.get()) {
+            barra = b;
+        }
+    }
+    ASSERT_NE(barra, nullptr);
+    QList<int> pasos;
+    QObject::connect(barra, &QProgressBar::valueChanged, [&](int v) {
+        EXPECT_TRUE(barra->isVisible());
+        EXPECT_EQ(barra->maximum(), 6);
+        pasos << v;
+    });
+    dialogs().expectMessage(u"Actualice los Reportes "_s);
+    w->RevisionCampeonato();
+    EXPECT_EQ(pasos, (QList<int>{1, 2, 3, 4, 5}));
+    EXPECT_FALSE(barra->isVisible());
 }
 
 TEST_F(VentanaPrestigioTest, SeasonsRefusedLeaveTheWindowAsItWas) {

@@ -214,4 +214,23 @@ TEST_F(CRClub18Test, TheShippedTemplatesPrintTheStandingsAndTheRevision) {
     dialogs().verifyDrained();
 }
 
+// A failing run leaves the shared tables as an earlier run left them: the
+// window lists none of those rows and stages nothing over the print's.
+TEST_F(CRClub18Test, AFailedRunListsNothingOfWhatTheTablesHeld) {
+    sembrar();
+    ASSERT_EQ(abrir()->lista()->rowCount(), 2);
+    const QStringList staged = tabla(u"select club from camptos order by rowid"_s);
+    const QString archivo = campre().path();
+    campre().close();
+    testenv::otraCopia(archivo, "create trigger bloqueo before insert on crvelo "
+                                "begin select raise(abort, 'tabla bloqueada'); end");
+    state().campeonato.dbCampre = db::Database::open(archivo);
+    dialogs().expectMessage(u"tabla bloqueada"_s).title(u"Aviso"_s);
+    auto w = abrir();
+    EXPECT_EQ(w->lista()->rowCount(), 0);
+    EXPECT_FALSE(findControl<QPushButton>(w.get(), u"Command4"_s)->isEnabled());
+    EXPECT_EQ(tabla(u"select club from camptos order by rowid"_s), staged);
+    EXPECT_EQ(tabla(u"select count(*) from crvelo"_s), QStringList{u"2"_s});
+}
+
 } // namespace

@@ -167,6 +167,8 @@ TEST_F(VentanaSeguridadTest, TheShippedTemplatesPrintTheStandings) {
 
 TEST_F(VentanaSeguridadTest, KordiaWithoutCsegaIsRefusedNamingIt) {
     abrirRegion(campeonato_test::kKordia);
+    // The long-distance standings leave their rows in the shared tables.
+    ASSERT_EQ(CRsegFGF(state()).lista()->rowCount(), 1);
     state().dbPal.execute(u"update camptos set csega = '0'"_s);
     state().rsCamptos = state().dbPal.openRecordset(u"select * from camptos"_s);
     dialogs()
@@ -177,6 +179,10 @@ TEST_F(VentanaSeguridadTest, KordiaWithoutCsegaIsRefusedNamingIt) {
     // Said in a message: the heading keeps the championship's title.
     EXPECT_EQ(findControl<QLabel>(w.get(), u"Label1"_s)->text(),
               u"CAMPEONATO REGIONAL DE SEGURIDAD  2026"_s);
+    // Nothing of the other championship is listed under this heading nor staged anew.
+    EXPECT_EQ(w->lista()->rowCount(), 0);
+    EXPECT_EQ(staged(u"titulo"_s), QStringList{u"Campto de Fondo-GFondo de Kordia"_s});
+    emit findControl<QComboBox>(w.get(), u"Combo1"_s)->activated(0);
     EXPECT_EQ(w->lista()->rowCount(), 0);
 }
 
