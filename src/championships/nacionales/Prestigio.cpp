@@ -101,6 +101,15 @@ QString captionPrestigio(const QStringList& anos) {
     return u"A\u00f1os : "_s + anos.join(anos.size() == 2 ? u"-"_s : u" - "_s);
 }
 
+QList<TemporadaPrestigio> temporadasPrestigio(const QStringList& anos,
+                                              std::vector<db::Database>& bases) {
+    QList<TemporadaPrestigio> ts;
+    for (qsizetype i = 0; i < anos.size(); ++i) {
+        ts.append({anos[i], &bases[static_cast<size_t>(i)]});
+    }
+    return ts;
+}
+
 ResultadoPrestigio hacerDetallePrestigio(const QList<TemporadaPrestigio>& temporadas,
                                          db::Database& campna, const ReglasPrestigio& r,
                                          const ProgresoPrestigio& progreso) {

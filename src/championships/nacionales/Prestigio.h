@@ -12,6 +12,7 @@
 #include <QVariant>
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace db {
 class Database;
@@ -96,6 +97,11 @@ struct TemporadaPrestigio {
     QString ano;
     db::Database* pal = nullptr;
 };
+
+// Each year typed with its season's database, in the years' order; `bases`
+// holds the databases (one a year) and outlives the list.
+QList<TemporadaPrestigio> temporadasPrestigio(const QStringList& anos,
+                                              std::vector<db::Database>& bases);
 
 struct ResultadoPrestigio {
     qint64 detalle = 0;       // prizes counted

@@ -265,10 +265,7 @@ bool VentanaPrestigio::aceptar() {
         r.zczs = zczsCampeonato(s);
         try {
             std::vector<db::Database> bases = abrirTemporadas(s, anos);
-            QList<TemporadaPrestigio> ts;
-            for (int i = 0; i < anos.size(); ++i) {
-                ts.append({anos[i], &bases[static_cast<size_t>(i)]});
-            }
+            const QList<TemporadaPrestigio> ts = temporadasPrestigio(anos, bases);
             const ProgresoPrestigio avance = avanceTemporadas(barra_, [&](int temporada) {
                 if (desde2014()) {
                     Frame5->setTitle(u"A\u00f1o : "_s + anos.value(temporada));

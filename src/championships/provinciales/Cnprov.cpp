@@ -204,17 +204,9 @@ void Cnprov::ejecutar(int indice) {
     Command1->setEnabled(false);
     if (esPrestigio(c)) {
         // Each season read-only from its own database, the working one kept.
-        std::vector<db::Database> bases;
-        bases.reserve(static_cast<size_t>(anos.size()));
-        QList<TemporadaPrestigio> temporadas;
-        for (const QString& a : anos) {
-            bases.push_back(abrirTemporada(s, a.toInt()));
-        }
-        for (qsizetype i = 0; i < anos.size(); ++i) {
-            temporadas.append({anos[i], &bases[static_cast<size_t>(i)]});
-        }
-        calcularPrestigioProvincial(temporadas, s.dbPal, s.campeonato.dbCampna, c,
-                                    anoCampeonato(s));
+        std::vector<db::Database> bases = abrirTemporadas(s, anos);
+        calcularPrestigioProvincial(temporadasPrestigio(anos, bases), s.dbPal,
+                                    s.campeonato.dbCampna, c, anoCampeonato(s));
     } else {
         calcularProvincial(s.dbPal, s.campeonato.dbCampna, c, anoCampeonato(s));
     }

@@ -248,10 +248,7 @@ bool VentanaPrestigioRegional::aceptar() {
             reglaRegion(db::fieldOrEmpty(s.rsConfig, u"comunidad"_s)) == ReglaRegion::Kor;
         try {
             std::vector<db::Database> bases = abrirTemporadas(s, anos);
-            QList<TemporadaPrestigio> ts;
-            for (int i = 0; i < anos.size(); ++i) {
-                ts.append({anos[i], &bases[static_cast<size_t>(i)]});
-            }
+            const QList<TemporadaPrestigio> ts = temporadasPrestigio(anos, bases);
             const ProgresoPrestigio avance = avanceTemporadas(barra_, [&](int temporada) {
                 marcoAvance_->setTitle(u"A\u00f1o : "_s + anos.value(temporada));
             });
