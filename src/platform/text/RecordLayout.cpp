@@ -2,6 +2,8 @@
 
 #include <QDate>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace text {
@@ -25,6 +27,12 @@ QString RecordError::message() const {
     return errorText(lineNumber_, fieldName_, problem_);
 }
 
+QString RecordError::message(const QString& fileName) const {
+    QString s = errorText(lineNumber_, fieldName_, problem_);
+    s[0] = s[0].toLower();
+    return u"Fichero "_s + fileName + u", "_s + s;
+}
+
 RecordLayout::RecordLayout(std::initializer_list<Field> fields) {
     for (const Field& f : fields)
         add(f);
@@ -37,6 +45,8 @@ RecordLayout& RecordLayout::add(Field field) {
     auto index = std::make_shared<QHash<QString, qsizetype>>(*index_);
     index->insert(field.name, fields_.size());
     index_ = std::move(index);
+    const int after = fields_.isEmpty() ? 1 : starts_.last() + fields_.last().width;
+    starts_ << (field.start > 0 ? field.start : after);
     fields_ << std::move(field);
     return *this;
 }
@@ -47,17 +57,20 @@ qsizetype RecordLayout::indexOf(const QString& name) const {
 
 int RecordLayout::recordWidth() const {
     int w = 0;
-    for (const Field& f : fields_)
-        w += f.width;
+    for (qsizetype i = 0; i < fields_.size(); ++i)
+        w = std::max(w, starts_[i] - 1 + fields_[i].width);
     return w;
 }
 
 QString Field::captionText() const {
-    const QString text = caption.isEmpty() ? name : caption;
-    return text.size() < width ? text + QString(width - text.size(), u'-') : text;
+    if (captionGiven)
+        return caption;
+    return name.size() < width ? name + QString(width - name.size(), u'-') : name;
 }
 
 QString RecordLayout::captionLine() const {
+    if (!captionLine_.isEmpty())
+        return captionLine_;
     QString line;
     for (const Field& f : fields_)
         line += f.captionText();
@@ -71,8 +84,12 @@ RecordLayout RecordLayout::withWidthsFrom(const QString& captionLine) const {
                           u"la línea de títulos muestra "_s + QString::number(widths.size()) +
                               u" columnas y el formato tiene "_s + QString::number(fields_.size()));
     RecordLayout out = *this;
-    for (qsizetype i = 0; i < widths.size(); ++i)
+    int start = 1;
+    for (qsizetype i = 0; i < widths.size(); ++i) {
         out.fields_[i].width = widths[i];
+        out.starts_[i] = start;
+        start += widths[i];
+    }
     return out;
 }
 

@@ -13,11 +13,47 @@
 namespace text {
 
 enum class Align { Left, Right };
-enum class FieldKind { Text, Integer, Decimal, Date };
+// How a value is written: text; a whole number; a decimal number (through
+// "0.00" with withDecimals(2), in its plain text form with no decimals set);
+// whole metres (the fraction dropped); a date.
+enum class FieldKind { Text, Integer, Decimal, WholeMetres, Date };
+// What the reader makes of a field's characters. Numbers and dates are always
+// read without their blanks.
+enum class ReadRule { AsRead, Trimmed, Upper };
 
 struct Field {
     Field(QString name, int width, Align align = Align::Left, FieldKind kind = FieldKind::Text)
         : name(std::move(name)), width(width), align(align), kind(kind) {}
+
+    // Width 0: a field as wide as its value (the last of a CSV line).
+    static constexpr int kAsWide = 0;
+
+    // The 1-based column the field starts at; without it, the column after
+    // the previous field.
+    Field& from(int column) {
+        start = column;
+        return *this;
+    }
+    Field& read(ReadRule rule) {
+        readRule = rule;
+        return *this;
+    }
+    // The width of the column the value is stored in: a longer value read
+    // (its trailing blanks aside) is refused rather than cut.
+    Field& storedIn(int columnWidth) {
+        this->columnWidth = columnWidth;
+        return *this;
+    }
+    // Written when the record holds no value (null or blank text).
+    Field& withDefault(QVariant value) {
+        defaultValue = std::move(value);
+        return *this;
+    }
+    // A date written with "/" where the date separator is ".".
+    Field& withSlashForPointDates() {
+        slashForPointDates = true;
+        return *this;
+    }
 
     // Decimal: places written; -1 as many as the value needs.
     Field& withDecimals(int places) {
@@ -29,13 +65,17 @@ struct Field {
         datePattern = std::move(pattern);
         return *this;
     }
-    // The caption word when it is not the name.
+    // The caption as the format writes it, whatever its width (captions of
+    // some formats do not line up with their columns); an empty one writes
+    // nothing (a field under the caption of the field before it).
     Field& withCaption(QString text) {
         caption = std::move(text);
+        captionGiven = true;
         return *this;
     }
 
-    // The caption made up with "-" to the width (whole when it is longer).
+    // The caption given, else the name made up with "-" to the width (whole
+    // when it is longer).
     QString captionText() const;
 
     QString name;
@@ -45,6 +85,12 @@ struct Field {
     int decimals = -1;
     QString datePattern = QStringLiteral("dd/mm/yyyy");
     QString caption;
+    bool captionGiven = false;
+    int start = 0;
+    ReadRule readRule = ReadRule::Trimmed;
+    int columnWidth = 0;
+    QVariant defaultValue;
+    bool slashForPointDates = false;
 };
 
 // Where the file's records went wrong: the line number and the field.
@@ -56,6 +102,8 @@ public:
     const QString& problem() const { return problem_; }
     // "Línea 12, campo Nombre: ..."
     QString message() const;
+    // "Fichero X, línea 12, campo Nombre: ..."
+    QString message(const QString& fileName) const;
 
 private:
     qsizetype lineNumber_;
@@ -74,12 +122,24 @@ public:
     const Field& field(qsizetype i) const { return fields_[i]; }
     // -1 when the layout has no such field.
     qsizetype indexOf(const QString& name) const;
-    // The sum of the widths.
+    // The 1-based column field i starts at.
+    int start(qsizetype i) const { return starts_[i]; }
+    // The columns the fields cover, up to the end of the last.
     int recordWidth() const;
 
-    // The captions one after the other, each made up with "-" to its width (a
-    // caption longer than its column is written whole).
+    // Data lines filled with blanks to this length (0: not filled).
+    RecordLayout& withRecordLength(int length) {
+        recordLength_ = length;
+        return *this;
+    }
+    int recordLength() const { return recordLength_; }
+
+    // The captions one after the other (Field::captionText), or the line given.
     QString captionLine() const;
+    RecordLayout& withCaptionLine(QString line) {
+        captionLine_ = std::move(line);
+        return *this;
+    }
 
     // The same fields with the widths that a caption line shows; RecordError
     // (line 1) when it shows another number of columns.
@@ -87,6 +147,9 @@ public:
 
 private:
     QList<Field> fields_;
+    QList<int> starts_;
+    int recordLength_ = 0;
+    QString captionLine_;
     std::shared_ptr<QHash<QString, qsizetype>> index_ =
         std::make_shared<QHash<QString, qsizetype>>();
 

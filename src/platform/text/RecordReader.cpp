@@ -4,6 +4,8 @@
 
 #include <QDate>
 
+#include <cmath>
+
 using namespace Qt::StringLiterals;
 
 namespace text {
@@ -18,21 +20,36 @@ bool isDateSeparator(QChar c) {
     return c == u'/' || c == u'-' || c == u'.';
 }
 
-bool isIntegerText(const QString& s) {
-    qsizetype i = (s.startsWith(u'-') || s.startsWith(u'+')) ? 1 : 0;
-    if (i == s.size())
-        return false;
-    for (; i < s.size(); ++i)
-        if (!isDigit(s[i]))
-            return false;
-    return true;
-}
-
 QString quoted(const QString& s) {
     return u'"' + s + u'"';
 }
 
 } // namespace
+
+std::optional<double> leerNumero(const QString& texto, bool* ok) {
+    const QString s = texto.trimmed();
+    if (ok)
+        *ok = s.isEmpty();
+    if (s.isEmpty())
+        return std::nullopt;
+    qsizetype marks = 0;
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        const QChar c = s[i];
+        if (c == u'.' || c == u',')
+            ++marks;
+        else if (!isDigit(c) && !(i == 0 && (c == u'-' || c == u'+')))
+            return std::nullopt;
+    }
+    if (marks > 1)
+        return std::nullopt;
+    bool read = false;
+    const double v = vb::parseFileNumber(QString(s).replace(u',', u'.'), &read);
+    if (!read)
+        return std::nullopt;
+    if (ok)
+        *ok = true;
+    return v;
+}
 
 RecordReader::RecordReader(RecordLayout layout, ReadOptions options)
     : layout_(std::move(layout)), options_(options) {}
@@ -43,21 +60,18 @@ Record RecordReader::read(const QString& line, qsizetype lineNumber) const {
     const auto& fields = layout_.fields();
     if (options_.style == RecordStyle::Csv) {
         const QStringList parts = line.split(u';');
-        for (qsizetype i = 0; i < fields.size(); ++i) {
-            if (i >= parts.size())
-                throw RecordError(lineNumber, fields[i].name,
-                                  u"la línea es más corta que su formato"_s);
-            record.set(i, convert(fields[i], parts[i], lineNumber));
-        }
+        for (qsizetype i = 0; i < fields.size(); ++i)
+            record.set(i, convert(fields[i], parts.value(i), lineNumber));
         return record;
     }
-    qsizetype pos = 0;
     for (qsizetype i = 0; i < fields.size(); ++i) {
         const Field& f = fields[i];
-        if (pos + f.width > line.size())
-            throw RecordError(lineNumber, f.name, u"la línea es más corta que su formato"_s);
-        record.set(i, convert(f, line.mid(pos, f.width), lineNumber));
-        pos += f.width;
+        const qsizetype from = layout_.start(i) - 1;
+        const QString raw =
+            from < line.size()
+                ? (f.width == Field::kAsWide ? line.mid(from) : line.mid(from, f.width))
+                : QString();
+        record.set(i, convert(f, raw, lineNumber));
     }
     return record;
 }
@@ -73,26 +87,35 @@ QList<Record> RecordReader::readAll(const QStringList& lines, qsizetype first) c
 QVariant RecordReader::convert(const Field& field, const QString& raw, qsizetype lineNumber) const {
     const QString s = raw.trimmed();
     switch (field.kind) {
-    case FieldKind::Text:
-        return s;
-    case FieldKind::Integer: {
-        if (s.isEmpty())
-            return QVariant();
-        bool ok = false;
-        const qlonglong v = isIntegerText(s) ? s.toLongLong(&ok) : 0;
-        if (!ok)
-            throw RecordError(lineNumber, field.name, quoted(s) + u" no es un número entero"_s);
-        return v;
+    case FieldKind::Text: {
+        QString t = field.readRule == ReadRule::AsRead  ? raw
+                    : field.readRule == ReadRule::Upper ? s.toUpper()
+                                                        : s;
+        qsizetype used = t.size();
+        while (used > 0 && t[used - 1] == u' ')
+            --used;
+        if (field.columnWidth > 0 && used > field.columnWidth)
+            throw RecordError(lineNumber, field.name,
+                              quoted(t.left(used)) + u" no cabe en su columna de "_s +
+                                  QString::number(field.columnWidth) + u" caracteres"_s);
+        return t;
     }
-    case FieldKind::Decimal: {
-        if (s.isEmpty())
-            return QVariant();
+    case FieldKind::Integer: {
         bool ok = false;
-        const QString t = options_.commaDecimals ? QString(s).replace(u',', u'.') : s;
-        const double v = vb::parseFileNumber(t, &ok);
+        const std::optional<double> v = leerNumero(s, &ok);
+        if (ok && !v)
+            return QVariant();
+        if (!ok || *v != std::trunc(*v) || std::abs(*v) > 9.0e15)
+            throw RecordError(lineNumber, field.name, quoted(s) + u" no es un número entero"_s);
+        return static_cast<qlonglong>(*v);
+    }
+    case FieldKind::Decimal:
+    case FieldKind::WholeMetres: {
+        bool ok = false;
+        const std::optional<double> v = leerNumero(s, &ok);
         if (!ok)
             throw RecordError(lineNumber, field.name, quoted(s) + u" no es un número"_s);
-        return v;
+        return v ? QVariant(*v) : QVariant();
     }
     case FieldKind::Date: {
         if (s.isEmpty())

@@ -5,19 +5,25 @@
 
 #include <QStringList>
 
+#include <optional>
+
 namespace text {
+
+// The one reading of a number in an exchange file: a sign, digits and one
+// decimal mark, "." or ",", with blanks around it left aside; no grouping, no
+// exponent, no "&H". A blank text is no value (*ok true); anything else that
+// is not such a number is no value with *ok false ("1.234,5", "1E3").
+std::optional<double> leerNumero(const QString& texto, bool* ok = nullptr);
 
 struct ReadOptions {
     RecordStyle style = RecordStyle::Fixed;
-    // Files written with the system's decimal comma: read "," as well as "."
-    // as the decimal separator of Decimal fields.
-    bool commaDecimals = false;
 };
 
-// Reads lines into records: text fields trimmed of blanks, numbers with "."
-// decimals, dates by the field's pattern; an empty number or date is null.
-// A line shorter than the layout, or a field that does not convert, is a
-// RecordError naming the line and the field.
+// Reads lines into records: text fields by their read rule, numbers by
+// leerNumero, dates by the field's pattern; an empty number or date is null.
+// Past the end of a short line a field holds what is left of it, or nothing.
+// A field that does not convert, or a text longer than the column it is
+// stored in, is a RecordError naming the line and the field.
 class RecordReader {
 public:
     explicit RecordReader(RecordLayout layout, ReadOptions options = {});

@@ -1,5 +1,7 @@
 #include "platform/text/RecordWriter.h"
 
+#include "platform/text/Cp1252.h"
+#include "platform/text/RecordReader.h"
 #include "platform/vb/Dates.h"
 #include "platform/vb/Format.h"
 #include "platform/vb/Numbers.h"
@@ -16,24 +18,51 @@ namespace {
     throw RecordError(0, field.name, u'"' + value.toString() + u"\" no es "_s + what);
 }
 
-double decimalOf(const Field& field, const QVariant& value) {
+double numberOf(const Field& field, const QVariant& value) {
     if (vb::holdsNumber(value))
         return value.toDouble();
-    bool ok = false;
-    const QString s = value.toString().trimmed();
-    double v = vb::parseFileNumber(s, &ok);
-    if (!ok)
-        v = vb::parseSpanishNumber(s, &ok);
-    if (!ok)
+    const std::optional<double> v = leerNumero(value.toString());
+    if (!v)
         unsuitable(field, value, u"un número"_s);
-    return v;
+    return *v;
 }
 
-QString pointDecimals(QString s) {
-    return s.replace(u',', u'.');
+QString withMark(QString s, QChar decimal) {
+    return s.replace(u',', decimal);
+}
+
+bool isEntryMask(const QString& s) {
+    if (!s.contains(u'_'))
+        return false;
+    for (QChar c : s)
+        if (c != u'_' && c != u'/' && c != u'-' && c != u'.')
+            return false;
+    return true;
+}
+
+bool isEmpty(const QVariant& value) {
+    return !value.isValid() || value.isNull() ||
+           (value.typeId() == QMetaType::QString && value.toString().trimmed().isEmpty());
 }
 
 } // namespace
+
+QString fitCp1252(const QString& value) {
+    QString s = value.normalized(QString::NormalizationForm_C);
+    QString out;
+    out.reserve(s.size());
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        const QChar c = s[i];
+        if (fitsCp1252(c)) {
+            out += c;
+            continue;
+        }
+        out += u'?';
+        if (c.isHighSurrogate() && i + 1 < s.size() && s[i + 1].isLowSurrogate())
+            ++i;
+    }
+    return out;
+}
 
 RecordWriter::RecordWriter(RecordLayout layout, WriteOptions options)
     : layout_(std::move(layout)), options_(options) {}
@@ -51,7 +80,8 @@ QString RecordWriter::captionLine() const {
     return line;
 }
 
-QString RecordWriter::valueText(const Field& field, const QVariant& value) {
+QString RecordWriter::valueText(const Field& field, const QVariant& value,
+                                const Regional& regional) {
     if (!value.isValid() || value.isNull())
         return QString();
     // A blank text stands for no value in a number or date column too.
@@ -62,36 +92,38 @@ QString RecordWriter::valueText(const Field& field, const QVariant& value) {
     case FieldKind::Text:
         return value.toString();
     case FieldKind::Integer: {
-        if (vb::holdsNumber(value)) {
-            const double d = value.toDouble();
-            if (d != std::trunc(d) || !std::isfinite(d))
-                unsuitable(field, value, u"un número entero"_s);
-            return QString::number(value.toLongLong());
-        }
-        const QString s = value.toString().trimmed();
-        bool ok = false;
-        const qlonglong v = s.toLongLong(&ok);
-        if (!ok)
+        const double d = numberOf(field, value);
+        if (d != std::trunc(d) || !std::isfinite(d) || std::abs(d) > 9.0e15)
             unsuitable(field, value, u"un número entero"_s);
-        return QString::number(v);
+        return QString::number(static_cast<qlonglong>(d));
+    }
+    case FieldKind::WholeMetres: {
+        const double d = vb::Fix(numberOf(field, value));
+        if (!std::isfinite(d) || std::abs(d) > 9.0e15)
+            unsuitable(field, value, u"un número"_s);
+        return QString::number(static_cast<qlonglong>(d));
     }
     case FieldKind::Decimal: {
-        const double v = decimalOf(field, value);
+        const double v = numberOf(field, value);
         if (field.decimals < 0)
-            return pointDecimals(vb::CStr(v));
+            return withMark(vb::CStr(v), regional.decimal);
         const QString pattern =
             field.decimals == 0 ? u"0"_s : u"0."_s + QString(field.decimals, u'0');
-        return pointDecimals(vb::Format(v, pattern));
+        return withMark(vb::Format(v, pattern), regional.decimal);
     }
     case FieldKind::Date: {
+        const QChar sep =
+            field.slashForPointDates && regional.date == u'.' ? QChar(u'/') : regional.date;
         if (value.typeId() == QMetaType::QDate)
-            return vb::Format(value.toDate(), field.datePattern);
+            return vb::Format(value.toDate(), field.datePattern, sep);
         if (value.typeId() == QMetaType::QDateTime)
-            return vb::Format(value.toDateTime(), field.datePattern);
-        const QString s = value.toString();
+            return vb::Format(value.toDateTime(), field.datePattern, sep);
+        const QString s = value.toString().trimmed();
+        if (isEntryMask(s))
+            return s;
         if (!vb::IsDate(s))
             unsuitable(field, value, u"una fecha"_s);
-        return vb::Format(vb::CDate(s), field.datePattern);
+        return vb::Format(vb::CDate(s), field.datePattern, sep);
     }
     }
     return QString();
@@ -100,21 +132,40 @@ QString RecordWriter::valueText(const Field& field, const QVariant& value) {
 QString RecordWriter::line(const Record& record) const {
     QString out;
     const auto& fields = layout_.fields();
-    out.reserve(layout_.recordWidth() + (options_.style == RecordStyle::Csv ? fields.size() : 0));
+    const bool csv = options_.style == RecordStyle::Csv;
+    out.reserve(
+        std::max(layout_.recordWidth() + (csv ? int(fields.size()) : 0), layout_.recordLength()));
     for (qsizetype i = 0; i < fields.size(); ++i) {
         const Field& f = fields[i];
-        QString t = valueText(f, record.value(i));
+        const QVariant& v = record.value(i);
+        QString t = fitCp1252(valueText(
+            f, isEmpty(v) && f.defaultValue.isValid() ? f.defaultValue : v, options_.regional));
         t.replace(u'\r', u' ').replace(u'\n', u' ');
-        if (options_.style == RecordStyle::Csv)
+        if (csv)
             t.replace(u';', u',');
-        if (t.size() > f.width)
+        if (f.width != Field::kAsWide && t.size() > f.width) {
+            const bool cut = f.kind == FieldKind::Text || f.kind == FieldKind::Date ||
+                             (f.kind == FieldKind::Decimal && f.decimals < 0);
+            if (!cut)
+                throw RecordError(0, f.name,
+                                  u'"' + t + u"\" no cabe en "_s + QString::number(f.width) +
+                                      u" caracteres"_s);
             t.truncate(f.width);
-        const QString pad(f.width - t.size(), u' ');
+        }
+        const QString pad(f.width == Field::kAsWide ? 0 : f.width - t.size(), u' ');
+        if (!csv) {
+            const qsizetype at = layout_.start(i) - 1;
+            if (out.size() < at)
+                out += QString(at - out.size(), u' ');
+            else
+                out.truncate(at);
+        }
         out += f.align == Align::Left ? t + pad : pad + t;
-        if (options_.style == RecordStyle::Csv &&
-            (options_.separatorAfterLast || i + 1 < fields.size()))
+        if (csv && (options_.separatorAfterLast || i + 1 < fields.size()))
             out += u';';
     }
+    if (out.size() < layout_.recordLength())
+        out += QString(layout_.recordLength() - out.size(), u' ');
     return out;
 }
 

@@ -5,33 +5,53 @@
 
 namespace text {
 
+// The marks the user's regional settings give numbers and dates in the files
+// we write; never the process locale.
+struct Regional {
+    QChar decimal = u'.';
+    QChar date = u'/';
+};
+
 struct WriteOptions {
     RecordStyle style = RecordStyle::Fixed;
     // CSV: whether the last field is followed by ";" too.
     bool separatorAfterLast = true;
+    Regional regional;
 };
 
-// Writes records as lines: each value padded to its width on the side its
-// alignment says and cut to its width, numbers with "." decimals, dates by the
-// field's pattern, null values as blanks. Line ends and, in CSV records, ";"
-// inside values would break the file's structure and are written as blank and ",".
+// Writes records as lines. Each value is put in the form a CP1252 file holds
+// (composed, a character the code page lacks as one "?"), then padded to its
+// width on the side its alignment says and, when it is text, cut to it; a
+// number too wide for its field is refused, save one in its plain text form,
+// which is cut. Numbers carry the regional decimal mark, dates are day, month
+// and year joined by the regional separator (a text of "_" and separators,
+// the unfilled entry mask, is written as it is), null values are blanks. Line
+// ends and, in CSV records, ";" inside values would break the file's
+// structure and are written as blank and ",". Data lines are filled with
+// blanks to the layout's record length.
 class RecordWriter {
 public:
     explicit RecordWriter(RecordLayout layout, WriteOptions options = {});
 
     const RecordLayout& layout() const { return layout_; }
 
-    // The caption line; in CSV each caption followed by ";".
+    // The caption line, never filled; in CSV each caption followed by ";".
     QString captionLine() const;
-    // RecordError (line 0) when a value does not suit its field's kind.
+    // RecordError (line 0) when a value does not suit its field's kind or a
+    // number does not fit its field.
     QString line(const Record& record) const;
 
     // The text of one value before padding.
-    static QString valueText(const Field& field, const QVariant& value);
+    static QString valueText(const Field& field, const QVariant& value,
+                             const Regional& regional = {});
 
 private:
     RecordLayout layout_;
     WriteOptions options_;
 };
+
+// A value in the characters a CP1252 file can hold, one for one: composed
+// first, each character the code page lacks (an emoji: one) as "?".
+QString fitCp1252(const QString& value);
 
 } // namespace text

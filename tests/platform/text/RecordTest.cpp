@@ -1,3 +1,4 @@
+#include "platform/text/Cp1252.h"
 #include "platform/text/RecordReader.h"
 #include "platform/text/RecordWriter.h"
 #include "platform/text/TextFile.h"
@@ -8,6 +9,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 using text::Align;
@@ -21,7 +23,7 @@ text::RecordLayout memberLayout() {
     return {
         {u"Licencia"_s, 10},
         {u"Nombre"_s, 20},
-        text::Field(u"Club"_s, 4).withCaption(u"Cl"_s),
+        text::Field(u"Club"_s, 4).withCaption(u"Cl--"_s),
         text::Field(u"Peso"_s, 8, Align::Right, FieldKind::Decimal).withDecimals(2),
         {u"Alta"_s, 10, Align::Left, FieldKind::Date},
         text::Field(u"Palomas"_s, 5, Align::Right, FieldKind::Integer).withCaption(u"Palom"_s),
@@ -104,7 +106,7 @@ TEST(RecordWriter, PadsCutsAndWritesNumbersWithAPoint) {
     } cases[] = {
         {{u"ab"_s, u"cd"_s, 1.005, 1.5, 7, QDate(2019, 5, 12)},
          u"ab      cd   1.011.5       7190512"},
-        {{u"abcdef"_s, u"1234567"_s, -2.5, 1.0 / 3, 1234, QDate(1900, 1, 1)},
+        {{u"abcdef"_s, u"1234567"_s, -2.5, 1.0 / 3, 123, QDate(1900, 1, 1)},
          u"abcd123456  -2.500.333333123000101"},
         {{QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant()},
          u"                                  "},
@@ -123,12 +125,31 @@ TEST(RecordWriter, PadsCutsAndWritesNumbersWithAPoint) {
 TEST(RecordWriter, AValueThatDoesNotSuitItsFieldIsRefusedNamingTheField) {
     const auto layout = memberLayout();
     const text::RecordWriter writer(layout);
-    for (const auto& [field, value] : std::initializer_list<std::pair<QString, QVariant>>{
-             {u"Peso"_s, u"mucho"_s}, {u"Palomas"_s, 2.5}, {u"Alta"_s, u"ayer"_s}}) {
+    for (const auto& [field, value] :
+         std::initializer_list<std::pair<QString, QVariant>>{{u"Peso"_s, u"mucho"_s},
+                                                             {u"Palomas"_s, 2.5},
+                                                             {u"Alta"_s, u"ayer"_s},
+                                                             {u"Palomas"_s, 123456},
+                                                             {u"Peso"_s, 123456.5}}) {
         text::Record r = memberRecords(layout)[0];
         r.set(field, value);
         EXPECT_EQ(errorOf([&] { writer.line(r); }), u"0/"_s + field);
     }
+}
+
+TEST(RecordWriter, ValuesAreFittedToCp1252BeforeTheirWidthsAreCounted) {
+    const text::RecordLayout layout =
+        text::RecordLayout{{u"N"_s, 6}, {u"C"_s, 4}, text::Field(u"D"_s, 2).from(13)}
+            .withRecordLength(16);
+    const text::RecordWriter writer(layout);
+    text::Record r(layout);
+    // An emoji is one "?", a decomposed "ñ" one character: the club stays at 7.
+    r.set(u"N"_s, u"A\U0001F600n\u0303o\u20ac"_s);
+    r.set(u"C"_s, u"0101"_s);
+    r.set(u"D"_s, u"\u4e2d"_s);
+    const QString line = writer.line(r);
+    EXPECT_EQ(line, u"A?ño€ 0101  ?   "_s);
+    EXPECT_EQ(text::encodeCp1252(line), QByteArray("A?\xf1o\x80 0101  ?   "));
 }
 
 TEST(RecordReader, ConvertsFieldsByKind) {
@@ -147,18 +168,16 @@ TEST(RecordReader, ConvertsFieldsByKind) {
     EXPECT_EQ(e.value(u"Palomas"_s), QVariant(0));
 }
 
-TEST(RecordReader, ShortLinesAndFieldsThatDoNotConvertNameLineAndField) {
+TEST(RecordReader, FieldsThatDoNotConvertNameLineAndField) {
     const text::RecordReader reader(memberLayout());
     const QString good = u"0012345678Peña                0101  300.5012/05/2019   42"_s;
     const struct {
         QString line;
         const char16_t* error;
     } cases[] = {
-        {good.left(56), u"7/Palomas"},
-        {good.left(30), u"7/Club"},
-        {u""_s, u"7/Licencia"},
-        {QString(good).replace(u"300.50"_s, u"300,50"_s), u"7/Peso"},
+        {QString(good).replace(u"300.50"_s, u"3.0,50"_s), u"7/Peso"},
         {QString(good).replace(u"300.50"_s, u"  3x.5"_s), u"7/Peso"},
+        {QString(good).replace(u"300.50"_s, u" 1.5E3"_s), u"7/Peso"},
         {QString(good).replace(u"12/05/2019"_s, u"31/02/2019"_s), u"7/Alta"},
         {QString(good).replace(u"   42"_s, u"  4.2"_s), u"7/Palomas"},
     };
@@ -166,21 +185,73 @@ TEST(RecordReader, ShortLinesAndFieldsThatDoNotConvertNameLineAndField) {
         EXPECT_EQ(errorOf([&] { reader.read(c.line, 7); }), QString::fromUtf16(c.error))
             << c.line.toStdString();
     try {
-        reader.read(good.left(20), 7);
+        reader.read(QString(good).replace(u"   42"_s, u"  4.2"_s), 7);
     } catch (const text::RecordError& e) {
-        EXPECT_EQ(e.message(), u"Línea 7, campo Nombre: la línea es más corta que su formato"_s);
+        EXPECT_EQ(e.message(), u"Línea 7, campo Palomas: \"4.2\" no es un número entero"_s);
+        EXPECT_EQ(e.message(u"SOCIOS25T.TIR"_s),
+                  u"Fichero SOCIOS25T.TIR, línea 7, campo Palomas: \"4.2\" no es un número "
+                  u"entero"_s);
     }
 }
 
-TEST(RecordReader, CommaDecimalsAreReadWhenAsked) {
-    text::ReadOptions options;
-    options.commaDecimals = true;
-    const text::RecordReader reader({{u"A"_s, 6, Align::Right, FieldKind::Decimal},
-                                     {u"B"_s, 6, Align::Right, FieldKind::Decimal}},
-                                    options);
-    const auto r = reader.read(u"300,50  1.25"_s, 1);
-    EXPECT_EQ(r.number(u"A"_s), 300.5);
-    EXPECT_EQ(r.number(u"B"_s), 1.25);
+TEST(RecordReader, PastTheEndOfAShortLineAFieldHoldsWhatIsLeftOrNothing) {
+    const text::RecordLayout layout{
+        {u"A"_s, 2}, text::Field(u"B"_s, 3).from(9), {u"N"_s, 4, Align::Right, FieldKind::Integer}};
+    const text::RecordReader reader(layout);
+    const auto corta = reader.read(u"abc"_s, 1);
+    EXPECT_EQ(corta.text(u"A"_s), u"ab"_s);
+    EXPECT_EQ(corta.text(u"B"_s), u""_s);
+    EXPECT_TRUE(corta.value(u"N"_s).isNull());
+    const auto media = reader.read(u"ab      xyz 1"_s, 2);
+    EXPECT_EQ(media.text(u"B"_s), u"xyz"_s);
+    EXPECT_EQ(media.integer(u"N"_s), 1);
+}
+
+TEST(RecordReader, TextsFollowTheirReadRule) {
+    const text::RecordLayout layout{
+        text::Field(u"A"_s, 5).read(text::ReadRule::AsRead),
+        {u"T"_s, 5},
+        text::Field(u"U"_s, 5).read(text::ReadRule::Upper),
+        text::Field(u"C"_s, 4).storedIn(2),
+    };
+    const text::RecordReader reader(layout);
+    const auto r = reader.read(u" ab   cd   ef  12  "_s, 1);
+    EXPECT_EQ(r.text(u"A"_s), u" ab  "_s);
+    EXPECT_EQ(r.text(u"T"_s), u"cd"_s);
+    EXPECT_EQ(r.text(u"U"_s), u"EF"_s);
+    EXPECT_EQ(r.text(u"C"_s), u"12"_s);
+    EXPECT_EQ(errorOf([&] { reader.read(u" ab   cd   ef  123 "_s, 3); }), u"3/C"_s);
+}
+
+TEST(LeerNumero, OneDecimalMarkEitherWayNoGroupingNoExponent) {
+    const struct {
+        const char16_t* text;
+        std::optional<double> value;
+        bool ok;
+    } cases[] = {
+        {u"4312345.67", 4312345.67, true},
+        {u"4312345,67", 4312345.67, true},
+        {u"  -12,5 ", -12.5, true},
+        {u"+3", 3.0, true},
+        {u"7.", 7.0, true},
+        {u",5", 0.5, true},
+        {u"", std::nullopt, true},
+        {u"   ", std::nullopt, true},
+        {u"1.234,5", std::nullopt, false},
+        {u"1,234.5", std::nullopt, false},
+        {u"1E3", std::nullopt, false},
+        {u"&H1F", std::nullopt, false},
+        {u"1 000", std::nullopt, false},
+        {u"-", std::nullopt, false},
+        {u"12a", std::nullopt, false},
+        {u"1-2", std::nullopt, false},
+    };
+    for (const auto& c : cases) {
+        bool ok = !c.ok;
+        EXPECT_EQ(text::leerNumero(QString::fromUtf16(c.text), &ok), c.value)
+            << QString::fromUtf16(c.text).toStdString();
+        EXPECT_EQ(ok, c.ok) << QString::fromUtf16(c.text).toStdString();
+    }
 }
 
 TEST(RecordReader, DatesFollowTheFieldPattern) {
@@ -226,7 +297,7 @@ TEST(RecordFiles, TheCsvVariantGoesThroughWriterAndReaderUnchanged) {
     const auto records = memberRecords(layout);
     QTemporaryDir dir;
     const QString path = dir.filePath(u"socios.csv"_s);
-    writeFile(path, text::RecordWriter(layout, {text::RecordStyle::Csv}), records);
+    writeFile(path, text::RecordWriter(layout, {text::RecordStyle::Csv, true, {}}), records);
     EXPECT_EQ(bytesOf(path), bytesOf(testenv::fixture(u"text/socios.csv"_s)));
 
     const QStringList lines = text::readLines(path);
@@ -238,14 +309,14 @@ TEST(RecordFiles, TheCsvVariantGoesThroughWriterAndReaderUnchanged) {
 
 TEST(RecordFiles, CsvValuesCannotBreakTheFieldStructure) {
     const text::RecordLayout layout{{u"A"_s, 6}, {u"B"_s, 2, Align::Right, FieldKind::Integer}};
-    const text::RecordWriter writer(layout, {text::RecordStyle::Csv, false});
+    const text::RecordWriter writer(layout, {text::RecordStyle::Csv, false, {}});
     text::Record r(layout);
     r.set(u"A"_s, u"x;y"_s);
     r.set(u"B"_s, 5);
     EXPECT_EQ(writer.line(r), u"x,y   ; 5"_s);
     EXPECT_EQ(writer.captionLine(), u"A-----;B-"_s);
     const text::RecordReader reader(layout, {text::RecordStyle::Csv});
-    EXPECT_EQ(errorOf([&] { reader.read(u"x,y   "_s, 4); }), u"4/B"_s);
+    EXPECT_TRUE(reader.read(u"x,y   "_s, 4).value(u"B"_s).isNull());
 }
 
 } // namespace
