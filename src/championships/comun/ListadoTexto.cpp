@@ -1,6 +1,7 @@
 #include "championships/comun/ListadoTexto.h"
 
 #include "core/ProgramState.h"
+#include "platform/fs/Destino.h"
 #include "platform/fs/Files.h"
 #include "platform/text/TextFile.h"
 #include "platform/vb/Numbers.h"
@@ -39,19 +40,14 @@ RutaListado rutaListado(const QString& carpetaTecleada, const QString& nombre,
            !carpeta.endsWith(u":\\"_s)) {
         carpeta.chop(1);
     }
-    // One separator between folder and name, unless the folder ends in one
-    // or is a bare drive ("A:").
-    const bool unidad = carpeta.size() == 2 && carpeta[0].isLetter() && carpeta[1] == u':';
-    const QString sep =
-        unidad || carpeta.endsWith(u'\\') || carpeta.endsWith(u'/') ? QString() : u"\\"_s;
     RutaListado r;
     r.carpeta = carpeta;
     r.nombre = nombre;
-    r.archivo = carpeta + sep + nombre;
+    r.archivo = fs::destino(carpeta, nombre);
     const qsizetype punto = nombre.lastIndexOf(u'.');
-    r.pdf =
-        carpeta + sep +
-        (nombrePdf.isEmpty() ? (punto > 0 ? nombre.left(punto) : nombre) + u".pdf"_s : nombrePdf);
+    r.pdf = fs::destino(carpeta, nombrePdf.isEmpty()
+                                     ? (punto > 0 ? nombre.left(punto) : nombre) + u".pdf"_s
+                                     : nombrePdf);
     return r;
 }
 

@@ -26,8 +26,9 @@ QString columnaTexto(const QString& texto, int ancho, Alineacion a = Alineacion:
 // A number in its column: padded with blanks, never cut (the line widens).
 QString columnaNumero(const QString& texto, int ancho, Alineacion a = Alineacion::Derecha);
 
-// Where a listing goes: the folder as typed (empty or "A:\" is "A:"), the
-// file inside it and its PDF beside it, as the program writes paths.
+// Where a listing goes: the folder as typed (empty or "A:\" is "A:", final
+// separators off but a drive's root), the file inside it (fs::destino) and
+// its PDF beside it, as the program writes paths.
 struct RutaListado {
     QString carpeta;
     QString archivo; // carpeta, a separator (none after one or a bare drive), the name
