@@ -79,6 +79,12 @@ void ejecutarSecuenciaCarga(ProgramState& state, MarcoPrincipal& marco) {
     }
 
     state.VersionPrograma = core::versionPrograma();
+    const QString decimal = settings.text(Setting::SeparadorDecimal).trimmed();
+    state.SeparadorDecimal = decimal == u"."_s ? decimal : u","_s;
+    if (decimal != state.SeparadorDecimal) {
+        state.services.dialogs->aviso(u"El separador decimal \""_s + decimal +
+                                      u"\" de tirsel.ini no es \",\" ni \".\": se usa \",\"."_s);
+    }
 
     if (screen.width() != 800) {
         const QString picture = state.RutaPrograma + u"/Pal1024.bmp"_s;

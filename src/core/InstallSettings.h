@@ -22,6 +22,7 @@ enum class Setting {
     CorreoSoporte,     // support contact shown by the about box
     TelefonoSoporte,
     NombreColombodromo, // the one-loft venue's name the championship menu shows
+    SeparadorDecimal,   // the decimal mark of the numbers in the files we write: "," or "."
     UnidadA,            // folders that stand for the drive letters the program names
     UnidadC,
     UnidadE,

@@ -122,15 +122,16 @@ public:
     QString RelojDeroruActivo;                                   // "Si" or "No"
     QString RelojMegaActivo;                                     // "Si" or "No"
     QString CodComunidad;                                        // first three letters of comunidad
-    QString CodRegion;       // "Kor", "Dal", "Ust", "Ves" or "Zir"
-    QString ModoCoordenadas; // "UTM" or "GEOGRAFICAS"
-    QString NombreSistema;   // owner's name (confnosist)
-    QString ClaveAcceso;     // the stored start-up password, as stored (a salted hash)
-    QString ClaveTecleada;   // kept empty once the typed password has been checked
-    QString UsuarioWeb;      // web clock service's default account
-    QString ClaveWeb;        // its key: never shown in clear, never logged
-    QString VersionPrograma; // "major.minor.revision"
-    QString SeparadorFecha;  // date separator of the short date form
+    QString CodRegion;        // "Kor", "Dal", "Ust", "Ves" or "Zir"
+    QString ModoCoordenadas;  // "UTM" or "GEOGRAFICAS"
+    QString NombreSistema;    // owner's name (confnosist)
+    QString ClaveAcceso;      // the stored start-up password, as stored (a salted hash)
+    QString ClaveTecleada;    // kept empty once the typed password has been checked
+    QString UsuarioWeb;       // web clock service's default account
+    QString ClaveWeb;         // its key: never shown in clear, never logged
+    QString VersionPrograma;  // "major.minor.revision"
+    QString SeparadorFecha;   // date separator of the short date form
+    QString SeparadorDecimal; // decimal mark of the files we write: "," or "."
 
     // ---- Values windows hand each other.
     QString FormOrigen;

@@ -1,4 +1,5 @@
 #include "app/SecuenciaCarga.h"
+#include "core/InstallSettings.h"
 #include "core/ProgramState.h"
 #include "platform/db/Error.h"
 #include "tests/app/startup/StartupFixture.h"
@@ -25,6 +26,7 @@ TEST_F(SecuenciaCarga, SetsPathsSeasonsVersionAndResolution) {
     EXPECT_EQ(state().RutaProgramaBarra, state().RutaPrograma + u'/');
     EXPECT_EQ(state().RutaDatos, state().RutaPrograma + u"/Datos/"_s);
     EXPECT_EQ(state().SeparadorFecha, u"/"_s);
+    EXPECT_EQ(state().SeparadorDecimal, u","_s);
     EXPECT_EQ(marco.resolucion, u"800 X 600"_s);
     EXPECT_TRUE(marco.fondo.isEmpty());
     EXPECT_EQ(state().VersionPrograma.count(u'.'), 2);
@@ -35,6 +37,20 @@ TEST_F(SecuenciaCarga, SetsPathsSeasonsVersionAndResolution) {
     EXPECT_TRUE(state().dbPal.path().endsWith(u"Pal25.mdb"_s));
     EXPECT_TRUE(state().rsClub.isOpen());
     EXPECT_TRUE(state().rsColdeta.isOpen());
+}
+
+TEST_F(SecuenciaCarga, TheDecimalMarkComesFromTheSettingsAndAnyOtherIsSaid) {
+    instalar(u"2025"_s, {u"25"_s});
+    for (const auto& [puesto, tomado] :
+         {std::pair{u"."_s, u"."_s}, std::pair{u","_s, u","_s}, std::pair{u";"_s, u","_s}}) {
+        state().settings().setText(Setting::SeparadorDecimal, puesto);
+        if (puesto == u";"_s) {
+            dialogs().expectMessage(
+                u"El separador decimal \";\" de tirsel.ini no es \",\" ni \".\": se usa \",\"."_s);
+        }
+        cargar();
+        EXPECT_EQ(state().SeparadorDecimal, tomado);
+    }
 }
 
 struct ConfanoCase {
