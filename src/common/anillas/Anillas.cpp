@@ -109,6 +109,32 @@ QString QuitarCerosAnilla(const QString& r) {
     return r.left(2) + u'-' + ValorNumerico(numero);
 }
 
+QString AnillaDeFichero(const QString& leida, FormaAnillaFichero forma) {
+    const QString r = leida.trimmed();
+    if (forma == FormaAnillaFichero::ComoLeida || r.size() < 4 || r[3] != u'0') {
+        return r;
+    }
+    const QString numero = r.mid(3);
+    if (numero.size() > (forma == FormaAnillaFichero::Cifras7 ? 7 : 8)) {
+        return r;
+    }
+    for (const QChar c : numero) {
+        if (c < u'0' || c > u'9') {
+            return r;
+        }
+    }
+    return r.left(2) + u'-' + ValorNumerico(numero);
+}
+
+bool PaisConservaAnilla(const QString& pais) {
+    for (const auto* p : {u"SK", u"Ck", u"TR", u"DE", u"PL", u"S"}) {
+        if (pais.startsWith(QStringView(p))) {
+            return true;
+        }
+    }
+    return false;
+}
+
 QString SiguienteAnilla(const QString& r) {
     return r.left(2) + u'-' + masUno(ValorNumerico(r.mid(3, 7)));
 }

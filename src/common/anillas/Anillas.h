@@ -27,6 +27,22 @@ QString NormalizarAnillaEntrada(const QString& t);
 // unchanged, so no character of a ring is ever lost.
 QString QuitarCerosAnilla(const QString& r);
 
+// How an exchange-file reader stores the ring a file carries.
+enum class FormaAnillaFichero {
+    ComoLeida, // blanks around it aside
+    // A fourth character "0": the first two characters, "-" and the number the
+    // characters from the fourth on form without leading zeros, when they are
+    // all digits and no more than seven (eight) of them; any other ring as read.
+    Cifras7,
+    Cifras8,
+};
+QString AnillaDeFichero(const QString& leida, FormaAnillaFichero forma);
+
+// Rings of these countries stay as read in the newer pigeon rows of the race
+// files: a country beginning "SK", "Ck", "TR", "DE", "PL" or "S", letter case
+// as written.
+bool PaisConservaAnilla(const QString& pais);
+
 // The ring that follows r in the same year (24-307 gives 24-308).
 QString SiguienteAnilla(const QString& r);
 

@@ -142,3 +142,44 @@ TEST(AnillaDeReloj, EachStoreFormsItsRing) {
 }
 
 } // namespace
+
+namespace {
+
+using anillas::FormaAnillaFichero;
+
+TEST(AnillaDeFichero, ALeadingZeroNumberLosesItsZerosUnlessItIsLongerThanTheForm) {
+    const struct {
+        const char16_t* leida;
+        FormaAnillaFichero forma;
+        const char16_t* guardada;
+    } casos[] = {
+        {u"22-0000735", FormaAnillaFichero::Cifras7, u"22-735"},
+        {u"23/0045108", FormaAnillaFichero::Cifras7, u"23-45108"},
+        {u" 23-0045108  ", FormaAnillaFichero::Cifras7, u"23-45108"},
+        {u"23-0000000", FormaAnillaFichero::Cifras7, u"23-0"},
+        {u"22-00007351", FormaAnillaFichero::Cifras7, u"22-00007351"},
+        {u"22-00007351", FormaAnillaFichero::Cifras8, u"22-7351"},
+        {u"22-0000735", FormaAnillaFichero::Cifras8, u"22-735"},
+        {u"22-000073512", FormaAnillaFichero::Cifras8, u"22-000073512"},
+        {u"22-00A735", FormaAnillaFichero::Cifras7, u"22-00A735"},
+        {u"22-0 735", FormaAnillaFichero::Cifras7, u"22-0 735"},
+        {u"23-45108", FormaAnillaFichero::Cifras7, u"23-45108"},
+        {u"23-0045108", FormaAnillaFichero::ComoLeida, u"23-0045108"},
+        {u"", FormaAnillaFichero::Cifras7, u""},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(anillas::AnillaDeFichero(QString::fromUtf16(c.leida), c.forma),
+                  QString::fromUtf16(c.guardada))
+            << QString::fromUtf16(c.leida).toStdString();
+}
+
+TEST(AnillaDeFichero, SomeCountriesKeepTheirRingAsRead) {
+    for (const auto* p : {u"SK", u"SKA", u"Ck", u"TR", u"DE", u"PL", u"PLN", u"S", u"SUI"})
+        EXPECT_TRUE(anillas::PaisConservaAnilla(QString::fromUtf16(p)))
+            << QString::fromUtf16(p).toStdString();
+    for (const auto* p : {u"ESP", u"CK", u"sk", u"pl", u"", u"BEL", u" PL"})
+        EXPECT_FALSE(anillas::PaisConservaAnilla(QString::fromUtf16(p)))
+            << QString::fromUtf16(p).toStdString();
+}
+
+} // namespace
