@@ -1,0 +1,245 @@
+#include "exchange/formatos/FicheroConcurso.h"
+
+#include "platform/vb/Format.h"
+
+using namespace Qt::StringLiterals;
+using text::Field;
+using text::FieldKind;
+using text::ReadRule;
+using text::RecordLayout;
+
+namespace formatos {
+
+namespace {
+
+Field marca(char16_t seccion) {
+    return Field(u"marca"_s, 2)
+        .withCaption(u"*"_s + QChar(seccion))
+        .withDefault(QString(u" "_s + QChar(seccion)))
+        .read(ReadRule::AsRead);
+}
+
+Field texto(const char16_t* nombre, int ancho, const char16_t* titulo) {
+    return Field(QString::fromUtf16(nombre), ancho).withCaption(QString::fromUtf16(titulo));
+}
+
+Field de(const char16_t* nombre, int ancho, const char16_t* titulo, FieldKind clase) {
+    return Field(QString::fromUtf16(nombre), ancho, text::Align::Left, clase)
+        .withCaption(QString::fromUtf16(titulo));
+}
+
+// "0.00"
+Field dosDecimales(const char16_t* nombre, int ancho, const char16_t* titulo) {
+    return de(nombre, ancho, titulo, FieldKind::Decimal).withDecimals(2);
+}
+
+// The number in its plain text form, cut to its slot.
+Field comoTexto(const char16_t* nombre, int ancho, const char16_t* titulo) {
+    return de(nombre, ancho, titulo, FieldKind::Decimal);
+}
+
+Field entero(const char16_t* nombre, int ancho, const char16_t* titulo) {
+    return de(nombre, ancho, titulo, FieldKind::Integer);
+}
+
+Field fecha(const char16_t* nombre, const char16_t* titulo) {
+    return de(nombre, 10, titulo, FieldKind::Date);
+}
+
+// The race line: the current one, or the short-code one with five-character
+// codes and no coefficient, sector or region.
+RecordLayout concursos(bool corto) {
+    RecordLayout l{
+        marca(u'C'),
+        texto(u"cocodigo", corto ? 5 : 6, corto ? u"Codig" : u"Codigo"),
+        texto(u"conombre", 30, u"Nombre------------------------"),
+        texto(u"coprovincia", 25, u"Provincia----------------"),
+        fecha(u"coenceste", u"Fenceste--").withSlashForPointDates(),
+        fecha(u"cofecha", u"Fecha-----"),
+        dosDecimales(u"coordenada", 10, u"Ordenada--"),
+        dosDecimales(u"coabcisa", 10, u"Abcisa----"),
+        texto(u"cohuso", 2, u"Hu"),
+        comoTexto(u"codias", 2, u"D-"),
+        texto(u"coamanecer", 5, u"Amane"),
+        texto(u"coatardecer", 5, u"Atard"),
+        texto(u"cosuelta", 5, u"Suelt"),
+        texto(u"coconcens", 2, u"Ce"),
+        entero(u"cociento", 3, u"T%-"),
+        texto(u"conasofe", 1, u"C"),
+        texto(u"coadujov", 1, u"M"),
+        texto(u"mcampto", 1, u"M"),
+        texto(u"version", 6, u"Versio"),
+        texto(u"ano", 4, u"A\u00f1oc"),
+    };
+    if (corto)
+        return l.withRecordLength(151);
+    l.add(comoTexto(u"coef", 3, u"CoeS").withDefault(u"1"_s));
+    l.add(texto(u"nsector", 1, u""));
+    l.add(texto(u"comunidad", 3, u"Com"));
+    return l.withRecordLength(154);
+}
+
+RecordLayout palclub(bool corto) {
+    return RecordLayout{
+        marca(u'P'),
+        texto(u"pcccodigo", corto ? 5 : 6, corto ? u"Concu" : u"Concur"),
+        texto(u"pcclub", 4, u"Club"),
+        entero(u"pcnsocio", 3, u"Soc"),
+        entero(u"pcpaloma", 4, u"Palo"),
+        texto(u"pctice", 5, u"Tices"),
+        texto(u"pcrema", 5, u"Hrema"),
+    }
+        .withRecordLength(corto ? 28 : 30);
+}
+
+// The fields of every pigeon row from the arrival day to the member's name.
+void delDiaAlNombre(RecordLayout& l) {
+    for (Field f : {
+             texto(u"dia", 2, u"D-"),
+             texto(u"nreloj", 1, u"R"),
+             comoTexto(u"desviacion1", 4, u"De1-"),
+             comoTexto(u"desviacion2", 4, u"Dv2-"),
+             de(u"distancia", 7, u"Distanc", FieldKind::WholeMetres),
+             dosDecimales(u"tireal", 8, u"Tire----"),
+             comoTexto(u"velocidad", 9, u"Velocidad"),
+             entero(u"palenv", 3, u"Pen"),
+             entero(u"palreg", 3, u"Pre"),
+             texto(u"macom", 1, u"M"),
+             texto(u"Norva", 1, u"I"),
+             texto(u"nasofe", 1, u"N"),
+             texto(u"adujov", 1, u"A"),
+             texto(u"pais", 3, u"Pai"),
+             dosDecimales(u"sordenada", 10, u"Ordenada--"),
+             dosDecimales(u"sabcisa", 10, u"Abcisa----"),
+             texto(u"sHuso", 2, u"Hu"),
+             texto(u"rosor", 10, u"Rosor-----"),
+             texto(u"snombre", 40, u"NombreSocio-----------------------------"),
+         })
+        l.add(f);
+}
+
+// The fields of every pigeon row from the championship class to the reading
+// flag.
+void delCampeonatoALaLectura(RecordLayout& l) {
+    for (Field f : {
+             texto(u"mcampto", 1, u"M"),
+             texto(u"Reloj", 15, u"Reloj----------"),
+             texto(u"snreloj", 15, u"Numero---------"),
+             texto(u"fllegada", 8, u"FLLegada").withDefault(u"__/__/__"_s),
+             texto(u"apertura", 2, u"AR"),
+             texto(u"lectura", 1, u"L"),
+         })
+        l.add(f);
+}
+
+// The pigeon rows of the six-character sets: the ring and the check field of
+// the set, the career only in the current one.
+RecordLayout datos(int anchoAnilla, int anchoComprobacion, bool actual) {
+    const bool anillaDiez = anchoAnilla == 10;
+    RecordLayout l{
+        marca(u'D'),
+        texto(u"codigo", 6, u"CodCon"),
+        texto(u"socio", 10, u"Socio-----"),
+        texto(u"club", 4, u"Club"),
+        texto(u"anilla", anchoAnilla, anillaDiez ? u"Anilla----" : u"Anilla------"),
+        texto(u"comprobacion", anchoComprobacion, actual ? u"Comprobacio" : u"Comproba"),
+    };
+    delDiaAlNombre(l);
+    l.add(texto(u"licreg", 10, u"Lireg-----"));
+    l.add(texto(u"licnac", 10, u"LiNac-----"));
+    delCampeonatoALaLectura(l);
+    for (Field f : {
+             texto(u"grupon", 3, u"Gn-"),
+             texto(u"grupor", 3, u"Gr-"),
+             texto(u"grupos", 2, u"Gs"),
+             texto(u"cesta", 3, u"Cta").storedIn(2),
+             texto(u"sdni", 10, u"DNI-------"),
+             texto(u"letral", 1, u"LZ"),
+             texto(u"zonas", 1, u""),
+             texto(u"desigc", 1, u"D"),
+         })
+        l.add(f);
+    if (actual)
+        l.add(texto(u"carrera", 1, u"C"));
+    if (anillaDiez)
+        l.withCaptionLine(
+            u"*DCodigoSocio-----ClubAnilla----ComprobaD-RDe1-Dv2-DistancTire----VelocidadPenPreMINA"
+            u"PaiOrdenada--Abcisa----HuRosor-----NombreSocio-----------------------------Lireg-----"
+            u"Linac-----MReloj----------Numero---------FllegadaARLGn-Gr-GsCtaDNI-------LZD"_s);
+    return l.withRecordLength(l.recordWidth());
+}
+
+RecordLayout datosCortos() {
+    RecordLayout l{
+        marca(u'D'),
+        texto(u"codigo", 5, u"Codig"),
+        texto(u"socio", 5, u"Socio"),
+        texto(u"club", 4, u"Club"),
+        texto(u"anilla", 12, u"Anilla------"),
+        texto(u"comprobacion", 8, u"Comprobacio"),
+    };
+    delDiaAlNombre(l);
+    l.add(texto(u"licreg", 5, u"Lireg"));
+    l.add(texto(u"licnac", 5, u"LiNac"));
+    delCampeonatoALaLectura(l);
+    return l.withRecordLength(218);
+}
+
+RecordLayout cestas() {
+    return RecordLayout{
+        marca(u'T'),
+        texto(u"codigo", 6, u"codigo"),
+        texto(u"club", 4, u"Club"),
+        texto(u"ncesta", 3, u"Cta"),
+        texto(u"p1", 15, u"prescinto1-----"),
+        texto(u"p2", 15, u"prescinto2-----"),
+        texto(u"p3", 15, u"prescinto3-----"),
+        texto(u"p4", 15, u"prescinto4-----"),
+    }
+        .withRecordLength(82);
+}
+
+FicheroConcurso conDatos(RecordLayout pigeonRows) {
+    return {concursos(false), palclub(false), std::move(pigeonRows), cestas(), 82};
+}
+
+} // namespace
+
+const FicheroConcurso& ficheroConcurso(JuegoColumnas juego) {
+    static const FicheroConcurso actual = conDatos(datos(12, 11, true));
+    static const FicheroConcurso corto{concursos(true), palclub(true), datosCortos(), {}, 218};
+    static const FicheroConcurso antigua = conDatos(datos(12, 8, false));
+    static const FicheroConcurso anillaDiez = conDatos(datos(10, 8, false));
+    switch (juego) {
+    case JuegoColumnas::Actual:
+        return actual;
+    case JuegoColumnas::CodigoCorto:
+        return corto;
+    case JuegoColumnas::FilaAntigua:
+        return antigua;
+    case JuegoColumnas::AnillaDiez:
+        return anillaDiez;
+    }
+    return actual;
+}
+
+JuegoColumnas juegoColumnas(const QStringList& lineas, bool anillaDiez) {
+    const QString primera = lineas.value(0);
+    if (primera.size() < 8 || primera[7].toUpper() != u'O')
+        return JuegoColumnas::CodigoCorto;
+    if (anillaDiez)
+        return JuegoColumnas::AnillaDiez;
+    for (const QString& l : lineas) {
+        if (l.startsWith(u"*D"_s))
+            return l.mid(34, 11).trimmed() == u"Comprobacio"_s ? JuegoColumnas::Actual
+                                                               : JuegoColumnas::FilaAntigua;
+    }
+    return JuegoColumnas::FilaAntigua;
+}
+
+QString lineaFin(const FicheroConcurso& fichero, const QDate& hoy, const text::Regional& regional) {
+    return QString(u"*"_s + vb::Format(hoy, u"dd/mm/yyyy"_s, regional.date))
+        .leftJustified(fichero.anchoFin);
+}
+
+} // namespace formatos

@@ -1,0 +1,46 @@
+#pragma once
+
+// The race file (".Tir"): races "*C", club conditions "*P", pigeon rows "*D"
+// and baskets "*T", each section a caption line and its data lines, then an
+// end line. Every column set a reader may meet is here as record layouts
+// whose field names are the columns of the season's tables; the fields that
+// are not a table's column are "marca" (" C", " P", " D", " T"), "version",
+// "ano", "comunidad" and "fllegada". Readers and writers take a set's
+// layouts and never place a column themselves.
+
+#include "platform/text/RecordLayout.h"
+#include "platform/text/RecordWriter.h"
+
+#include <QDate>
+#include <QStringList>
+
+namespace formatos {
+
+enum class JuegoColumnas {
+    Actual,      // seasons after 2013
+    CodigoCorto, // seasons up to 2013: five-character codes, no baskets
+    FilaAntigua, // pigeon rows with an eight-character check field
+    AnillaDiez,  // pigeon rows with a ten-character ring
+};
+
+struct FicheroConcurso {
+    text::RecordLayout concursos;
+    text::RecordLayout palclub;
+    text::RecordLayout datos;
+    text::RecordLayout cestas; // no fields: the set has no basket section
+    int anchoFin = 0;          // the end line's length
+};
+
+const FicheroConcurso& ficheroConcurso(JuegoColumnas juego);
+
+// The column set of a file's lines: the eighth character of the first line,
+// upper-cased, other than "O" is the short-code set; else the ten-character
+// ring when the caller asks for it; else the current set when the "*D"
+// caption line reads "Comprobacio" in its columns 35 to 45, the old
+// pigeon-row layout when not.
+JuegoColumnas juegoColumnas(const QStringList& lineas, bool anillaDiez = false);
+
+// "*" and the day the file is written, filled to the set's end line length.
+QString lineaFin(const FicheroConcurso& fichero, const QDate& hoy, const text::Regional& regional);
+
+} // namespace formatos
