@@ -62,7 +62,8 @@ protected:
         principal_->cargar();
         principal_->show();
         principal_->activar();
-        carpeta_ = QDir::temp().filePath(u"tirsel-pantallas"_s);
+        carpeta_ =
+            QDir::temp().filePath(escritorio() ? u"tirsel-pantallas-x11"_s : u"tirsel-pantallas"_s);
         QDir().mkpath(carpeta_);
     }
 
@@ -76,8 +77,7 @@ protected:
         SCOPED_TRACE(archivo.toStdString());
         w->show();
         QApplication::processEvents();
-        EXPECT_LE(w->width(), 1024);
-        EXPECT_LE(w->height(), 768);
+        EXPECT_TRUE(sitio().contains(w->frameGeometry())) << fuera(w);
         EXPECT_TRUE(w->grab().save(carpeta_ + u'/' + archivo));
         for (QLabel* l : w->findChildren<QLabel*>()) {
             if (!l->isVisible() || l->text().isEmpty() || l->wordWrap()) {
@@ -114,6 +114,17 @@ protected:
     void TearDown() override {
         ventanas_.clear();
         principal_.reset();
+    }
+
+    // The room the windows have: the whole screen offscreen; on the virtual
+    // X server what the task bar leaves of it.
+    static QRect sitio() { return escritorio() ? QRect(0, 0, 1024, 728) : QRect(0, 0, 1024, 768); }
+    static bool escritorio() { return qEnvironmentVariableIsSet("TIRSEL_ESCRITORIO"); }
+    static std::string fuera(QWidget* w) {
+        const QRect f = w->frameGeometry();
+        return w->objectName().toStdString() + " at " + std::to_string(f.x()) + "," +
+               std::to_string(f.y()) + " " + std::to_string(f.width()) + "x" +
+               std::to_string(f.height());
     }
 
     app::CatalogoVentanas catalogo_;
@@ -201,12 +212,12 @@ void revisarLineas(const listas::BarraNumerada& barra) {
 // Socios.png, DOREdodavi.png).
 TEST_F(Pantallas, EveryWindowOpensInsideTheScreen) {
     const QRect pantalla = principal_->screen()->availableGeometry();
-    ASSERT_EQ(pantalla.size(), QSize(1024, 768));
-    auto dentro = [&pantalla](QWidget* w) {
-        EXPECT_TRUE(pantalla.contains(w->frameGeometry()))
-            << w->objectName().toStdString() << " at " << w->frameGeometry().x() << ","
-            << w->frameGeometry().y() << " " << w->frameGeometry().width() << "x"
-            << w->frameGeometry().height();
+    ASSERT_EQ(pantalla, sitio());
+    auto dentro = [&pantalla, this](QWidget* w) {
+        EXPECT_TRUE(pantalla.contains(w->frameGeometry())) << fuera(w);
+        if (escritorio()) {
+            EXPECT_TRUE(w->grab().save(carpeta_ + u'/' + w->objectName() + u".png"_s));
+        }
     };
     state().ClaveSeleccionada = u"12"_s;
     // Kordia's regularity championship computes with its season's counts set.

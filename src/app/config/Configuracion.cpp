@@ -101,6 +101,8 @@ void Configuracion::construir() {
     auto* izquierda = new QVBoxLayout;
     principal->addLayout(izquierda, 1, 0);
     auto* nombre = new QFormLayout;
+    // On a narrow screen the boxes go under their labels.
+    nombre->setRowWrapPolicy(QFormLayout::WrapLongRows);
     Text1 = ui::lineEdit(this, u"Text1"_s);
     auto* lNombre = new QLabel(u" *Nombre   S&istema"_s, this);
     lNombre->setBuddy(Text1);
@@ -213,14 +215,6 @@ void Configuracion::construir() {
         u"Fecha Sta."_s, u"Option8"_s);
     centro->addWidget(fOrden);
 
-    auto* fNombre = ui::groupBox(this, u"Nombre, Apellidos"_s, u"FrameNombre"_s);
-    auto* lNom = new QHBoxLayout(fNombre);
-    Option1 = ui::radioButton(fNombre, u"Apellidos,Nombre"_s, u"Option1"_s);
-    Option9 = ui::radioButton(fNombre, u"Nombre,Apellidos "_s, u"Option9"_s);
-    lNom->addWidget(Option1);
-    lNom->addWidget(Option9);
-    centro->addWidget(fNombre);
-
     Check3 = ui::checkBox(this, u"Cambiar el Punto por Coma"_s, u"Check3"_s);
     Check4 = ui::checkBox(this, u"Pedir Copia de Seg "_s, u"Check4"_s);
     Check5 = ui::checkBox(this, u"P. Degig Sociales en Tipes"_s, u"Check5"_s);
@@ -231,11 +225,6 @@ void Configuracion::construir() {
     for (QCheckBox* c : {Check3, Check4, Check5, Check6, Check7, Check8, Check10}) {
         centro->addWidget(c);
     }
-    auto* fColombo = ui::groupBox(this, u"Imp LicConc de Colombodromo"_s, u"FrameColombodromo"_s);
-    auto* lColombo = new QVBoxLayout(fColombo);
-    Check9 = ui::checkBox(fColombo, u"Imp LicReg con Letra"_s, u"Check9"_s);
-    lColombo->addWidget(Check9);
-    centro->addWidget(fColombo);
     centro->addStretch();
 
     // Right column: the Tipes program, the mail folder, the buttons.
@@ -274,6 +263,21 @@ void Configuracion::construir() {
     derecha->addWidget(FrameTipes);
     // Choosing TipesCom shows the path frame in room kept for it.
     ui::keepRoom(FrameStamm);
+
+    // The name order and the venue's print under the Tipes frame, where the
+    // right column has room: the window keeps inside a screen of 768 lines.
+    auto* fNombre = ui::groupBox(this, u"Nombre, Apellidos"_s, u"FrameNombre"_s);
+    auto* lNom = new QVBoxLayout(fNombre);
+    Option1 = ui::radioButton(fNombre, u"Apellidos,Nombre"_s, u"Option1"_s);
+    Option9 = ui::radioButton(fNombre, u"Nombre,Apellidos "_s, u"Option9"_s);
+    lNom->addWidget(Option1);
+    lNom->addWidget(Option9);
+    derecha->addWidget(fNombre);
+    auto* fColombo = ui::groupBox(this, u"Imp LicConc de Colombodromo"_s, u"FrameColombodromo"_s);
+    auto* lColombo = new QVBoxLayout(fColombo);
+    Check9 = ui::checkBox(fColombo, u"Imp LicReg con Letra"_s, u"Check9"_s);
+    lColombo->addWidget(Check9);
+    derecha->addWidget(fColombo);
 
     // The caption is long: it wraps inside the frame instead of widening the window.
     FrameCorreo = ui::groupBox(this, {}, u"FrameCorreo"_s);

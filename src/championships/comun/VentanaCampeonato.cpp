@@ -118,6 +118,8 @@ VentanaCampeonato::VentanaCampeonato(ProgramState& state, FormaCampeonato f, QWi
     ProgressBar1->hide();
 
     construir(true);
+    // The standings show every column, points included, inside the window.
+    lista()->setColumnsFitWidth(true);
     setWindowTitle(forma.caption.isEmpty()
                        ? u"Campeonatos Nacionales A\u00f1o : 20"_s + s.AnoTrabajo
                        : forma.caption);

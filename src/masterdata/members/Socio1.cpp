@@ -244,9 +244,16 @@ void Socio1::construirPanel() {
                         {QString(), u"Label49"_s},
                         {u"Label51|Lic Nac"_s, u"Label52"_s}}),
                  0, 3, 4, 1);
-    g->addWidget(marco(u"Frame14"_s, u"Fecha de Nacimiento ,Fecha de Alta"_s,
-                       {{QString(), u"Label50"_s}, {QString(), u"Label53"_s}}),
-                 0, 4, 2, 1);
+    // Its caption is long: it wraps inside the frame instead of widening the window.
+    auto* fechas = ui::groupBox(Frame7, {}, u"Frame14"_s);
+    auto* gFechas = new QVBoxLayout(fechas);
+    auto* tituloFechas =
+        ui::label(fechas, u"Fecha de Nacimiento ,Fecha de Alta"_s, u"TituloFrame14"_s);
+    tituloFechas->setWordWrap(true);
+    gFechas->addWidget(tituloFechas);
+    gFechas->addWidget(valor(fechas, u"Label50"_s, etiquetas_));
+    gFechas->addWidget(valor(fechas, u"Label53"_s, etiquetas_));
+    g->addWidget(fechas, 0, 4, 2, 1);
     const std::pair<const char16_t*, const char16_t*> sueltas[] = {
         {u"Label33", u"Lic Reg."},
         {u"Label34", u""},

@@ -116,6 +116,35 @@ void ListView::setColumns(const QList<ListColumn>& columns) {
         setColumnWidth(
             c, std::max(twipsToPixels(columns[c].widthTwips), header()->sectionSizeHint(c)));
     }
+    fitColumnsToWidth();
+}
+
+void ListView::setColumnsFitWidth(bool fit) {
+    fitWidth_ = fit;
+    fitColumnsToWidth();
+}
+
+void ListView::resizeEvent(QResizeEvent* event) {
+    QTreeWidget::resizeEvent(event);
+    fitColumnsToWidth();
+}
+
+void ListView::fitColumnsToWidth() {
+    if (!fitWidth_ || columns_.isEmpty()) {
+        return;
+    }
+    double designed = 0;
+    for (int c = 0; c < columns_.size(); ++c) {
+        if (!header()->isSectionHidden(c)) {
+            designed += twipsToPixels(columns_[c].widthTwips);
+        }
+    }
+    const int room = viewport()->width();
+    const double scale = designed > room && designed > 0 ? room / designed : 1.0;
+    for (int c = 0; c < columns_.size(); ++c) {
+        const int width = static_cast<int>(twipsToPixels(columns_[c].widthTwips) * scale);
+        setColumnWidth(c, std::max(width, header()->sectionSizeHint(c)));
+    }
 }
 
 void ListView::fitColumnsToContents(int rows) {

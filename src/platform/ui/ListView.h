@@ -33,6 +33,9 @@ public:
     // Widens each column that cuts its caption or a text of its first `rows`
     // rows; never narrows one.
     void fitColumnsToContents(int rows = 200);
+    // Keeps every column inside the list's width: when their widths add up
+    // to more, each is narrowed in proportion, never below its caption.
+    void setColumnsFitWidth(bool fit);
     Qt::Alignment columnAlignment(int column) const;
 
     // Adds a row with the texts of its columns, from the first.
@@ -75,11 +78,16 @@ public:
     QTreeWidgetItem* selectedRow() const;
     void ensureSelectedVisible();
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     QTreeWidgetItem* newRow(const QString& key, const QStringList& texts) const;
     void forgetRows(int first, int last);
+    void fitColumnsToWidth();
 
     QList<ListColumn> columns_;
+    bool fitWidth_ = false;
     QMultiHash<QString, QTreeWidgetItem*> byKey_;
     bool checkBoxes_ = false;
 };

@@ -1,5 +1,6 @@
 #include "platform/ui/ListView.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -40,6 +41,37 @@ TEST(ListViewColumns, NoColumnCutsItsCaptionOrItsFirstRows) {
     EXPECT_GE(l.columnWidth(1),
               l.fontMetrics().horizontalAdvance(u"UN NOMBRE BASTANTE LARGO DE SOCIO"_s));
     EXPECT_EQ(l.columnWidth(2), 400);
+}
+
+// A list that keeps its columns inside its width narrows them in proportion
+// when they add up to more, never below a caption, and gives them back their
+// widths when there is room again.
+TEST(ListViewColumns, ColumnsFitTheListsWidthWhenAsked) {
+    ListView list;
+    list.setColumns({{u"Orden"_s, 1200},
+                     {u"Socio"_s, 6000},
+                     {u"Club"_s, 3000},
+                     {u"Puntos"_s, 1500, Qt::AlignRight},
+                     {u"Coef"_s, 1500, Qt::AlignRight}});
+    list.setColumnsFitWidth(true);
+    const auto total = [&list] {
+        int t = 0;
+        for (int c = 0; c < list.columnCount(); ++c) {
+            t += list.columnWidth(c);
+        }
+        return t;
+    };
+    list.resize(500, 300);
+    list.show();
+    QApplication::processEvents();
+    EXPECT_LE(total(), list.viewport()->width());
+    for (int c = 0; c < list.columnCount(); ++c) {
+        EXPECT_GE(list.columnWidth(c), list.header()->sectionSizeHint(c));
+    }
+    EXPECT_GT(list.columnWidth(1), list.columnWidth(2)); // in proportion
+    list.resize(1400, 300);
+    QApplication::processEvents();
+    EXPECT_EQ(list.columnWidth(1), 400);
 }
 
 TEST_F(ListViewTest, FindsARowByTheWholeTextOfItsItemOrSubItemsLetterCaseAside) {
