@@ -81,6 +81,25 @@ TEST_F(RealTemplatesTest, GeneralClassificationShowsRaceDataThenNumberedPigeonRo
     }
 }
 
+// A championship print shows its points and coefficients with the decimals
+// the standings show them with, staged as numbers or as the list's texts.
+TEST_F(RealTemplatesTest, ChampionshipNumbersShowTheDecimalsOfTheirScreenColumns) {
+    data_.addRecord(u"camptos"_s, {{u"anilla"_s, u"25-1000037"_s},
+                                   {u"socio"_s, u"ANA"_s},
+                                   {u"puntos"_s, u"3"_s},
+                                   {u"puntosv"_s, u"2993,3"_s},
+                                   {u"Coef"_s, 0.145},
+                                   {u"titulo"_s, u"As Paloma"_s}});
+    report::Request r = reporttest::request(programFolder(), u"craspalf.rpt"_s);
+    r.folder = report::Folder::Regionales;
+    const Document doc = ReportEngine::prepare(r, data_);
+    ASSERT_FALSE(doc.pages.isEmpty());
+    const qsizetype fila = doc.pages[0].rowContaining(u"ANA"_s);
+    ASSERT_GE(fila, 0);
+    const QString texto = doc.pages[0].textRows().value(fila);
+    EXPECT_TRUE(texto.contains(u"| 2993,30 | 0,1450"_s)) << texto.toStdString();
+}
+
 // A classification whose rows name no club leaves the column out: its width
 // goes to the members' names. One club named anywhere keeps it.
 TEST_F(RealTemplatesTest, AnEmptyClubColumnGivesItsWidthToTheNames) {
