@@ -21,10 +21,12 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStandardPaths>
+#include <QTabBar>
 #include <QTest>
 #include <QToolBar>
 #include <QWidget>
@@ -107,6 +109,32 @@ protected:
             // A box for a long text keeps room for a good part of it.
             if (e->isVisible() && e->maxLength() >= 30 && e->maxLength() < 32767) {
                 EXPECT_GE(e->width(), 200) << "box squeezed: " << e->objectName().toStdString();
+            }
+        }
+    }
+
+    // A caption that is its control's own name ("Label8", "Frame4") or a tab
+    // without one is a design name left for the user to see.
+    static void sinNombresDeDiseno(QWidget* w) {
+        static const QRegularExpression diseno(u"^[A-Za-z]+[0-9]+$"_s);
+        const auto revisarTexto = [](QWidget* c, QString texto) {
+            texto.remove(u'&');
+            EXPECT_FALSE(texto == c->objectName() && diseno.match(texto).hasMatch())
+                << "design name shown: " << c->objectName().toStdString();
+        };
+        for (QLabel* l : w->findChildren<QLabel*>()) {
+            revisarTexto(l, l->text());
+        }
+        for (QAbstractButton* b : w->findChildren<QAbstractButton*>()) {
+            revisarTexto(b, b->text());
+        }
+        for (QGroupBox* g : w->findChildren<QGroupBox*>()) {
+            revisarTexto(g, g->title());
+        }
+        for (QTabBar* t : w->findChildren<QTabBar*>()) {
+            for (int i = 0; i < t->count(); ++i) {
+                EXPECT_FALSE(t->tabText(i).isEmpty())
+                    << "tab without caption: " << t->objectName().toStdString() << " " << i;
             }
         }
     }
@@ -230,6 +258,7 @@ TEST_F(Pantallas, EveryWindowOpensInsideTheScreen) {
         w->show();
         QApplication::processEvents();
         dentro(w);
+        sinNombresDeDiseno(w);
         w->close();
     }
 
@@ -242,6 +271,7 @@ TEST_F(Pantallas, EveryWindowOpensInsideTheScreen) {
     QApplication::setActiveWindow(socio);
     QApplication::processEvents();
     dentro(socio);
+    sinNombresDeDiseno(socio);
     auto* ficha = socio->findChild<QScrollArea*>(u"Ficha"_s);
     ASSERT_NE(ficha, nullptr);
     EXPECT_TRUE(ficha->verticalScrollBar()->isVisible()); // the boxes need more than the screen

@@ -59,7 +59,7 @@ Cnlargad::Cnlargad(ProgramState& state, QWidget* parent)
         new PanelListado(s, this, u"\u00bf Deseas Grabarlo en ?"_s, u"Command5"_s, u"Command6"_s);
 
     // The race list: its rows, and a race added or taken out by hand.
-    Frame2 = ui::groupBox(this, u"Frame2"_s, u"Frame2"_s);
+    Frame2 = ui::groupBox(this, {}, u"Frame2"_s);
     ListView2 = new ui::ListView(Frame2);
     ListView2->setObjectName(u"ListView2"_s);
     ListView2->setColumns({{u"Codigo"_s, 1000}, {u"Vuelo"_s, 3000}, {u"Modalidad"_s, 1500}});

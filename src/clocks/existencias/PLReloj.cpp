@@ -152,12 +152,10 @@ void PLReloj::construir() {
     TabStrip1 = new QTabBar(this);
     TabStrip1->setObjectName(u"TabStrip1"_s);
     TabStrip1->setExpanding(false);
-    for (const QString& t : {u""_s, u"&Tipes"_s, u"&Benzing"_s, u"&Deroru"_s, u"&Mega"_s,
+    for (const QString& t : {u"Inicio"_s, u"&Tipes"_s, u"&Benzing"_s, u"&Deroru"_s, u"&Mega"_s,
                              u"B&ricon"_s, u"Tipes&Com"_s}) {
         TabStrip1->addTab(t);
     }
-    // The introduction's tab has no caption; it keeps a tab's width.
-    TabStrip1->setStyleSheet(u"QTabBar::tab { min-width: 40px; }"_s);
     v->addWidget(TabStrip1);
 
     marcos_ = new QStackedWidget(this);

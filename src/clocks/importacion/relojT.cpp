@@ -65,9 +65,9 @@ void relojT::construir() {
     raiz->addLayout(arriba);
     QGridLayout* cajas = cajasClubConcurso(3);
     arriba->addLayout(cajas, 1);
-    Label8 = ui::label(this, u"Label8"_s, u"Label8"_s);
-    Label9 = ui::label(this, u"Label9"_s, u"Label9"_s);
-    Label11 = ui::label(this, u"Label11"_s, u"Label11"_s);
+    Label8 = ui::label(this, {}, u"Label8"_s);
+    Label9 = ui::label(this, {}, u"Label9"_s);
+    Label11 = ui::label(this, {}, u"Label11"_s);
     cajas->addWidget(Label8, 2, 2);
     cajas->addWidget(Label9, 2, 3);
     cajas->addWidget(Label11, 2, 4);

@@ -156,12 +156,10 @@ void LReloja1::construir() {
     TabStrip1 = new QTabBar(this);
     TabStrip1->setObjectName(u"TabStrip1"_s);
     TabStrip1->setExpanding(false);
-    for (const QString& t : {u""_s, u"&Tipes"_s, u"&Benzing"_s, u"&Deroru"_s, u"&Mega "_s,
+    for (const QString& t : {u"Inicio"_s, u"&Tipes"_s, u"&Benzing"_s, u"&Deroru"_s, u"&Mega "_s,
                              u"Bricon"_s, u"Tipes&Con"_s, u"T&opigeon"_s}) {
         TabStrip1->addTab(t);
     }
-    // The introduction's tab has no caption; it keeps a tab's width.
-    TabStrip1->setStyleSheet(u"QTabBar::tab { min-width: 40px; }"_s);
     v->addWidget(TabStrip1);
 
     marcos_ = new QStackedWidget(this);
@@ -315,7 +313,7 @@ QWidget* LReloja1::construirBenzing() {
     Option9 = ui::radioButton(f, u"Reloj"_s, u"Option9"_s);
     Option10 = ui::radioButton(f, u"Archivo Benz"_s, u"Option10"_s);
     Option15 = ui::radioButton(f, u"Arc Live"_s, u"Option15"_s);
-    Option4 = ui::radioButton(f, u"Option4"_s, u"Option4"_s);
+    Option4 = ui::radioButton(f, {}, u"Option4"_s);
     Option4->hide(); // no action of its own
     Frame6 =
         grupo(f, u"Origen de los Datos"_s, u"Frame6"_s, {Option9, Option10, Option15, Option4});

@@ -157,7 +157,7 @@ void Socios::construir() {
         fila0->addWidget(caja(Frame1, nom));
     }
     g->addLayout(fila0, 0, 0, 1, 4);
-    auto* Frame4 = ui::groupBox(Frame1, u"Frame4"_s, u"Frame4"_s);
+    auto* Frame4 = ui::groupBox(Frame1, {}, u"Frame4"_s);
     auto* h4 = new QHBoxLayout(Frame4);
     for (const auto& [cap, nom] :
          {std::pair{u"Nombre"_s, u"Text16"_s}, std::pair{u"1º Apellidos"_s, u"Text17"_s},

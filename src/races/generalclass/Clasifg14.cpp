@@ -248,8 +248,8 @@ void VentanaClasificacion::construir() {
     Label13 = ui::label(this, {}, u"Label13"_s);
     Text11 = ui::shownBox(this, u"Text11"_s);
     Text11->setMaximumWidth(ui::twipsToPixels(900));
-    Label16 = ui::label(this, u"Label16"_s, u"Label16"_s);
-    Label18 = ui::label(this, u"Label18"_s, u"Label18"_s);
+    Label16 = ui::label(this, {}, u"Label16"_s);
+    Label18 = ui::label(this, {}, u"Label18"_s);
     porcentaje->addWidget(Label13);
     porcentaje->addWidget(new QLabel(u"%  = "_s, this));
     porcentaje->addWidget(Text11);

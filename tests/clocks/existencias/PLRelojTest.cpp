@@ -154,7 +154,7 @@ TEST_F(VentanaExistencias, OpensOnTheIntroductionWithTheStoredPort) {
     PLReloj& w = abrir();
     EXPECT_EQ(w.windowTitle(), u"Importar Palomas  de los Relojes Automaticos"_s);
     EXPECT_EQ(w.TabStrip1->currentIndex(), 0);
-    EXPECT_EQ(w.TabStrip1->tabText(0), u""_s);
+    EXPECT_EQ(w.TabStrip1->tabText(0), u"Inicio"_s);
     EXPECT_EQ(w.marcos_->currentIndex(), 0);
     EXPECT_FALSE(w.Image1->isVisible());
     EXPECT_EQ(w.Combo2->count(), 2);
