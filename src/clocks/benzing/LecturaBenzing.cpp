@@ -7,6 +7,7 @@
 #include "clocks/benzing/RelojBenzing.h"
 #include "clocks/common/ArchivoNoValido.h"
 #include "clocks/window/LReloja1.h"
+#include "clocks/window/LecturaReloj.h"
 #include "core/ProgramState.h"
 #include "platform/db/Error.h"
 #include "platform/fs/Files.h"
@@ -132,7 +133,7 @@ void LeerArchivoBenzing(LReloja1& w) {
     w.sfichero = ruta;
     if (ruta.isEmpty() || !s.files().fileExists(ruta)) {
         w.ProgressBar5->hide();
-        dialogos(w).aviso(u"Archivo no encontrado "_s);
+        dialogos(w).aviso(archivoNoEncontrado(ruta.isEmpty() ? ruta : s.files().resolve(ruta)));
         return;
     }
     LecturaArchivoBenzing l;
@@ -176,7 +177,7 @@ void LeerArchivoBenzingLive(LReloja1& w) {
         return;
     }
     if (!s.files().fileExists(w.dfichero)) {
-        dialogos(w).aviso(u"Archivo no encontrado "_s);
+        dialogos(w).aviso(archivoNoEncontrado(s.files().resolve(w.dfichero)));
         terminarLive();
         return;
     }

@@ -7,6 +7,7 @@
 #include "clocks/deroru/ProtocoloDeroru.h"
 #include "clocks/deroru/SerieDeroru.h"
 #include "clocks/window/LReloja1.h"
+#include "clocks/window/LecturaReloj.h"
 #include "core/ProgramState.h"
 #include "platform/db/FieldReader.h"
 #include "platform/fs/Files.h"
@@ -149,7 +150,7 @@ void LeerArchivoDeroru(LReloja1& w) {
     w.ListView3->clearRows();
     const QString hallado = fs::findEntry(carpeta, nombre);
     if (hallado.isEmpty()) {
-        dialogos(w).aviso(u"Archivo no encontrado"_s);
+        dialogos(w).aviso(archivoNoEncontrado(QDir(carpeta).filePath(nombre)));
         return;
     }
     const QString ruta = QDir(carpeta).filePath(hallado);

@@ -2,7 +2,7 @@
 
 #include "clocks/bricon/ArchivoRelojBricon.h"
 #include "clocks/common/ArchivoNoValido.h"
-
+#include "clocks/mega/RelojMega.h"
 #include "clocks/tipes/ArchivoTipes.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
@@ -149,8 +149,15 @@ LecturaTipesCom leerTipesCom(db::Database& stamm, const QString& licenciaReloj) 
 LecturaTipesCom leerTipesCom(const fs::Files& files, const QString& rutat,
                              const QString& licenciaReloj) {
     const QString archivo = rutat.trimmed();
+    if (archivo.isEmpty()) {
+        LecturaTipesCom r;
+        r.fin = LecturaTipesCom::Fin::NoSeLee;
+        r.mensaje = u"No est\u00e1 configurada la ruta de la base de TipesCom: "
+                    u"Configuraci\u00f3n, \u00abRuta Stamm\u00bb"_s;
+        return r;
+    }
     try {
-        const QString local = archivo.isEmpty() ? QString() : files.resolve(archivo);
+        const QString local = files.resolve(archivo);
         if (local.isEmpty() || !files.fileExists(archivo)) {
             throw db::Error(db::Error::FileNotFound,
                             u"No se encuentra el archivo '%1'."_s.arg(archivo));
@@ -250,7 +257,14 @@ FilaExistencia filaMega(const QByteArray& registro) {
 LecturaMega leerMega(vendor::MegaLibrary& lib, const QString& puerto,
                      const QString& licenciaReloj) {
     LecturaMega l;
-    lib.openMega(puerto.toLatin1(), 1, QByteArray());
+    if (lib.openMega(puerto.toLatin1(), 1, QByteArray()) == 0) {
+        l.error =
+            relojes::kSinComunicacionMega + (puerto.isEmpty() ? u": no se ha elegido puerto COM"_s
+                                                              : u" en el puerto COM"_s + puerto);
+        return l;
+    }
+    // In stock mode the race number asks for the whole stock; its answer
+    // says nothing of the clock.
     lib.readMega(999, 1);
     const QByteArray dueno = lib.getMegaStockOwnerData().leftJustified(49, '\0', true);
     l.licencia = textoMega(dueno.left(9));

@@ -119,6 +119,8 @@ struct LecturaMega {
     QString licencia;       // the owner's licence as the clock gives it
     QString nombre;
     QList<FilaExistencia> filas;
+    // The clock did not open or answer on the port: why, naming the port.
+    QString error;
 };
 
 // Opens the clock on `puerto` (the port box's text), checks its owner's

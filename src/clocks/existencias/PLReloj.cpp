@@ -186,6 +186,7 @@ void PLReloj::construir() {
     StatusBar1->setSizeGripEnabled(false);
     StatusBar1->showMessage(u"Relojes Automaticos"_s);
     v->addWidget(StatusBar1);
+    ui::statusPerTab(TabStrip1, StatusBar1);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(u"Timer1"_s);
@@ -783,6 +784,12 @@ void PLReloj::LeerMega() {
     const LecturaMega l = leerMega(*mega_, Combo2->currentText().trimmed(), Label10->text());
     Caja1->setText(l.licencia + u" nameM: "_s + l.nombre);
     QApplication::restoreOverrideCursor();
+    if (!l.error.isEmpty()) {
+        Caja1->clear();
+        Caja1->hide();
+        aviso(l.error);
+        return;
+    }
     if (l.otroSocio) {
         aviso(kNoCoincideSocio);
     }

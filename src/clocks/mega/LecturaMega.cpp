@@ -6,6 +6,7 @@
 #include "clocks/mega/GrabarMega.h"
 #include "clocks/mega/RelojMega.h"
 #include "clocks/window/LReloja1.h"
+#include "clocks/window/LecturaReloj.h"
 #include "core/ProgramState.h"
 #include "platform/fs/Files.h"
 #include "platform/text/TextFile.h"
@@ -34,7 +35,6 @@ const QString kPreguntaElegido =
     u"La Fecha de Enceste del Archivo es distinta al Concurso que quiere Leer,¿Desea Leerlo?"_s;
 const QString kPreguntaEnceste =
     u"La Fecha de Enceste del Archivo es distinta al Concurso que quiere leer,¿Desea Leerlo?"_s;
-const QString kNoEncontrado = u"Archivo no encontrado"_s;
 
 ui::Dialogs& dialogos(LReloja1& w) {
     return *w.estado().services.dialogs;
@@ -152,7 +152,7 @@ void leerArchivoElegido(LReloja1& w) {
     if (!ArchivoAbrirM(w)) {
         // Cancelled: nothing is read, not even a file chosen before.
         if (w.dfichero.isEmpty()) {
-            dialogos(w).aviso(kNoEncontrado);
+            dialogos(w).aviso(archivoNoEncontrado(QString()));
             volverAlConcurso(w);
         }
         return;
@@ -177,7 +177,7 @@ void leerArchivoEnceste(LReloja1& w) {
     const QString ruta =
         rutaArchivoMega(leerRutaMega(s.dbReloj, s.reloj.ClubReloj), s.reloj.ConcursoReloj, nombre);
     if (!s.files().fileExists(ruta)) {
-        dialogos(w).aviso(kNoEncontrado);
+        dialogos(w).aviso(archivoNoEncontrado(s.files().resolve(ruta)));
         volverAlConcurso(w);
         return;
     }

@@ -10,8 +10,6 @@ namespace relojes {
 
 namespace {
 
-const QString kSinComunicacion = u"Error al abrir la comunicación con el reloj"_s;
-
 // The race number as the library takes it: a whole number of 16 bits.
 std::optional<qint16> carreraReloj(const QString& text6) {
     bool ok = false;
@@ -49,13 +47,13 @@ LecturaRelojMega leerRelojMega(vendor::MegaLibrary& mega, const fs::Files& files
             return r;
         }
         if (mega.openMega(p.puerto.toLatin1(), 0, nombre.toLatin1()) == 0) {
-            r.mensajes << kSinComunicacion;
+            r.mensajes << kSinComunicacionMega;
             return terminar();
         }
         if (mega.readMega(*carrera, 1) == 0) {
             // The port is let go all the same.
             mega.closeMega();
-            r.mensajes << kSinComunicacion;
+            r.mensajes << kSinComunicacionMega;
             return terminar();
         }
         mega.closeMega();

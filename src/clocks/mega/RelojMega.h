@@ -24,6 +24,10 @@ class MegaLibrary;
 
 namespace relojes {
 
+// What a Mega clock that does not open or answer on its port gives.
+inline const QString kSinComunicacionMega =
+    QStringLiteral("Error al abrir la comunicaci\u00f3n con el reloj");
+
 // What the user has said to the clock reading window.
 struct PeticionMega {
     QString rutaPrograma; // the program folder

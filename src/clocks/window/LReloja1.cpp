@@ -205,6 +205,7 @@ void LReloja1::construir() {
     StatusBar1->setObjectName(u"StatusBar1"_s);
     StatusBar1->setSizeGripEnabled(false);
     v->addWidget(StatusBar1);
+    ui::statusPerTab(TabStrip1, StatusBar1);
 }
 
 QWidget* LReloja1::construirIntroduccion() {
@@ -1015,28 +1016,29 @@ void LReloja1::Command10_Click() {
 }
 
 void LReloja1::Command14_Click() {
+    const bool mega = pestana_ == Pestana::Mega;
     QString programa;
-    if (pestana_ == Pestana::Mega) {
+    if (mega) {
         programa = u"C:\\MegaPPT\\MegaPPT.exe"_s;
     } else {
-        const std::optional<QString> ruta = leerRutaTipesCom(s.dbReloj, cajas().Text5);
-        if (!ruta) {
+        const QString club = cajas().Text5;
+        programa = leerRutaTipesCom(s.dbReloj, club).value_or(QString()).trimmed();
+        if (programa.isEmpty()) {
+            s.services.dialogs->aviso(u"No hay ruta del programa TipesCom grabada para el club "_s +
+                                      club.trimmed() + u" (tabla rtipec de Reloj.mdb)"_s);
             return;
         }
-        programa = *ruta;
     }
+    const QString nombre = mega ? u"MegaPPT"_s : u"TipesCom"_s;
     switch (vendor::iniciarPrograma(*s.services.processes, s.files().paths(), programa)) {
     case vendor::Arranque::Iniciado:
         break;
     case vendor::Arranque::NoEncontrado:
-        if (pestana_ == Pestana::Mega) {
-            s.services.dialogs->message(u"Error"_s, ui::Buttons::Ok);
-        } else {
-            s.services.dialogs->aviso(u"No se enuentra el archivo"_s);
-        }
+        s.services.dialogs->aviso(u"No se encuentra el programa "_s + nombre + u": "_s + programa);
         break;
     case vendor::Arranque::Fallido:
-        s.services.dialogs->message(u"Error"_s, ui::Buttons::Ok);
+        s.services.dialogs->aviso(u"No se ha podido iniciar el programa "_s + nombre + u": "_s +
+                                  programa);
         break;
     }
 }

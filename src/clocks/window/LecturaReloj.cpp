@@ -9,6 +9,8 @@
 #include "platform/vb/Format.h"
 #include "platform/vb/Numbers.h"
 
+#include <QDir>
+
 using namespace Qt::StringLiterals;
 
 namespace relojes {
@@ -170,6 +172,12 @@ QString filtroLive(TipoArchivoLive tipo) {
         break;
     }
     return {};
+}
+
+QString archivoNoEncontrado(const QString& ruta) {
+    return ruta.trimmed().isEmpty()
+               ? u"Archivo no encontrado: no se ha elegido ning\u00fan archivo"_s
+               : u"Archivo no encontrado: "_s + QDir::toNativeSeparators(ruta);
 }
 
 QString filtroTopigeon(bool xlsx, bool xls) {

@@ -123,6 +123,9 @@ QString filtroLive(TipoArchivoLive tipo);
 // The Topigeon workbook chooser's filter by the kind chosen; empty for none.
 QString filtroTopigeon(bool xlsx, bool xls);
 inline const QString filtroTodos = QStringLiteral("Todos los archivos (*.*)|*.*");
+// The notice of a reading file that is not there, naming where it was looked
+// for (`ruta` as the machine writes it), or that none was chosen.
+QString archivoNoEncontrado(const QString& ruta);
 
 // ---- Flight time and speed of a stored arrival.
 

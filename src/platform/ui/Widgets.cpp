@@ -5,13 +5,17 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QStyle>
+#include <QTabBar>
+#include <memory>
 
 namespace ui {
 
@@ -148,6 +152,26 @@ void lockBox(QLineEdit* box) {
     QPalette p = box->palette();
     p.setColor(QPalette::Base, p.color(QPalette::Window));
     box->setPalette(p);
+}
+
+void statusPerTab(QTabBar* tabs, QStatusBar* status) {
+    struct Messages {
+        QHash<int, QString> byTab;
+        QString initial;
+        bool showing = false;
+    };
+    auto m = std::make_shared<Messages>();
+    m->initial = status->currentMessage();
+    QObject::connect(status, &QStatusBar::messageChanged, status, [m, tabs](const QString& t) {
+        if (!m->showing) {
+            m->byTab.insert(tabs->currentIndex(), t);
+        }
+    });
+    QObject::connect(tabs, &QTabBar::currentChanged, status, [m, status](int i) {
+        m->showing = true;
+        status->showMessage(m->byTab.value(i, m->initial));
+        m->showing = false;
+    });
 }
 
 } // namespace ui

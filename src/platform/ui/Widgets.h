@@ -10,6 +10,8 @@ class QGroupBox;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QStatusBar;
+class QTabBar;
 class QWidget;
 
 // Controls made with their objectName, which is also their name in tests and
@@ -79,5 +81,10 @@ void limitTo(QComboBox* box, int characters);
 // A read-only box looks locked: the window's background instead of the
 // white of a box that takes typing.
 void lockBox(QLineEdit* box);
+
+// The status bar keeps one message per tab: choosing a tab shows the last
+// message written while it was the current one (a tab not used yet, the
+// message the bar showed when this was called).
+void statusPerTab(QTabBar* tabs, QStatusBar* status);
 
 } // namespace ui

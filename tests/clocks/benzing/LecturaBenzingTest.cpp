@@ -278,7 +278,10 @@ TEST_F(PestanaBenzing, TheReadingFileOfTheRaceDateOrOneChosen) {
     QTest::keyClick(w.Option10, Qt::Key_Space);
     ASSERT_TRUE(w.Option10->isChecked());
     teclear(w.Text2, u"1"_s);
-    dialogs().expectMessage(u"Archivo no encontrado "_s).title(u"Aviso"_s);
+    dialogs()
+        .expectMessage(u"Archivo no encontrado: "_s + programFolder() +
+                       u"/Bencing/16052026/0000198765.txt"_s)
+        .title(u"Aviso"_s);
     pulsar(w.Command2);
     EXPECT_EQ(w.ListView2->rowCount(), 0);
 
@@ -296,7 +299,7 @@ TEST_F(PestanaBenzing, TheReadingFileOfTheRaceDateOrOneChosen) {
     // Another unit: the file chosen; a cancelled chooser reads nothing.
     w.Combo3->setEditText(u"E:"_s);
     dialogs().expectOpenFile(u"Abrir"_s, QString());
-    dialogs().expectMessage(u"Archivo no encontrado "_s);
+    dialogs().expectMessage(u"Archivo no encontrado: no se ha elegido ningún archivo"_s);
     pulsar(w.Command2);
     EXPECT_EQ(w.ListView2->rowCount(), 0);
 

@@ -306,7 +306,9 @@ TEST_F(PestanaDeroru, AReadingFileOfTheProgramFolderIsListed) {
     ASSERT_TRUE(w.Option12->isChecked());
     teclear(w.Text5, u"ABC"_s);
     teclear(w.Text3, u"02"_s);
-    dialogs().expectMessage(u"Archivo no encontrado"_s).title(u"Aviso"_s);
+    dialogs()
+        .expectMessage(u"Archivo no encontrado: "_s + programFolder() + u"/Deroru/ABC123.txt"_s)
+        .title(u"Aviso"_s);
     pulsar(w.Command8);
     EXPECT_EQ(w.ListView3->rowCount(), 0);
 

@@ -132,6 +132,11 @@ TEST(TipesComArchivo, AMissingDatabaseIsNamed) {
     const auto l = existencias::leerTipesCom(files, u"C:\\TIPES\\Stamm.mdb"_s, u"7"_s);
     EXPECT_EQ(l.fin, existencias::LecturaTipesCom::Fin::NoSeLee);
     EXPECT_TRUE(l.mensaje.contains(u"C:\\TIPES\\Stamm.mdb"_s));
+    // No path set: the setting is named, not an empty file.
+    const auto sinRuta = existencias::leerTipesCom(files, u"  "_s, u"7"_s);
+    EXPECT_EQ(sinRuta.fin, existencias::LecturaTipesCom::Fin::NoSeLee);
+    EXPECT_EQ(sinRuta.mensaje,
+              u"No está configurada la ruta de la base de TipesCom: Configuración, «Ruta Stamm»"_s);
 }
 
 // ---- Benzing
@@ -257,9 +262,14 @@ TEST(LeerMega, AnotherOwnerOrNoClockListsNothing) {
     EXPECT_TRUE(otro.otroSocio);
     EXPECT_TRUE(otro.filas.isEmpty());
     EXPECT_EQ(mega.llamadas().last(), u"closeMega"_s);
-    // No clock on the port: an empty owner is licence 0.
+    // No clock on the port: the port is named and nothing is listed.
     const auto nadie = existencias::leerMega(mega, u"4"_s, u"57"_s);
-    EXPECT_TRUE(nadie.otroSocio);
+    EXPECT_FALSE(nadie.otroSocio);
+    EXPECT_TRUE(nadie.filas.isEmpty());
+    EXPECT_EQ(nadie.error, u"Error al abrir la comunicación con el reloj en el puerto COM4"_s);
+    vendor::MegaSinReloj ninguno;
+    EXPECT_EQ(existencias::leerMega(ninguno, QString(), u"57"_s).error,
+              u"Error al abrir la comunicación con el reloj: no se ha elegido puerto COM"_s);
 }
 
 // ---- Deroru

@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
@@ -236,9 +237,13 @@ TEST_F(VentanaExistencias, TipesFileIsListedStoredAndTheTabKeepsItsRows) {
     EXPECT_EQ(w.Label26->text(), u"Palomas Grabadas : 2"_s);
     EXPECT_FALSE(w.Command5->isEnabled());
     EXPECT_TRUE(w.isVisible());
+    // The status line is each tab's own.
+    EXPECT_EQ(w.StatusBar1->currentMessage(), u"Palomas leidas : 2"_s);
     w.elegirPestana(PLReloj::Benzing);
+    EXPECT_EQ(w.StatusBar1->currentMessage(), u"Relojes Automaticos"_s);
     w.elegirPestana(PLReloj::Tipes);
     EXPECT_EQ(w.ListView1->rowCount(), 2);
+    EXPECT_EQ(w.StatusBar1->currentMessage(), u"Palomas leidas : 2"_s);
     // Salir: the pigeon list lists again.
     pulsar(w.Command3);
     EXPECT_EQ(listados_, 1);
@@ -284,6 +289,17 @@ TEST_F(VentanaExistencias, AnsweringNoStoresNothing) {
     EXPECT_TRUE(palomas().isEmpty());
     EXPECT_TRUE(w.Command4->isEnabled());
     EXPECT_FALSE(w.Label34->isVisible());
+}
+
+TEST_F(VentanaExistencias, AMegaClockThatDoesNotAnswerNamesItsPort) {
+    PLReloj& w = abrir();
+    w.elegirPestana(PLReloj::Mega);
+    w.Combo2->setEditText(u"4"_s);
+    dialogs().expectMessage(u"Ponga el Reloj en Cominicacion PC"_s);
+    dialogs().expectMessage(u"Error al abrir la comunicación con el reloj en el puerto COM4"_s);
+    pulsar(w.Command6);
+    EXPECT_EQ(w.ListView4->rowCount(), 0);
+    EXPECT_FALSE(w.Command7->isEnabled());
 }
 
 TEST_F(VentanaExistencias, MegaStoreClosesTheWindow) {

@@ -75,7 +75,10 @@ TEST_F(RelojT, OpeningForTipesComAndTheCodeBoxes) {
     EXPECT_TRUE(c<QCheckBox>(u"Check1"_s)->isChecked());
     EXPECT_TRUE(c<QRadioButton>(u"Option2"_s)->isChecked());
     EXPECT_TRUE(c<QRadioButton>(u"Option3"_s)->isChecked());
-    EXPECT_EQ(c<QLabel>(u"Label11"_s)->text(), u"Label11"_s);
+    // Nothing chosen yet: the race's labels are empty.
+    for (const QString& n : {u"Label8"_s, u"Label9"_s, u"Label11"_s}) {
+        EXPECT_EQ(c<QLabel>(n)->text(), QString()) << n.toStdString();
+    }
     EXPECT_FALSE(c<QPushButton>(u"Command1"_s)->isEnabled());
     EXPECT_FALSE(c<QPushButton>(u"Command3"_s)->isEnabled());
     for (const char16_t* caja : {u"Text5", u"Text6", u"Text14"}) {

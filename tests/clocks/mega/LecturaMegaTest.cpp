@@ -316,7 +316,9 @@ TEST_F(PestanaMega, TheBasketingFileOfTheClubsFolderWhileBasketing) {
 TEST_F(PestanaMega, WithoutTheClubsFolderTheBareNameInTheProgramFolder) {
     LReloja1& w = abrir(Modo::Encestar);
     carrera(w, u"7"_s);
-    dialogs().expectMessage(u"Archivo no encontrado"_s).title(u"Aviso"_s);
+    dialogs()
+        .expectMessage(u"Archivo no encontrado: "_s + programFolder() + u"/ER10012307.Txt"_s)
+        .title(u"Aviso"_s);
     pulsar(w.Command6);
     EXPECT_TRUE(w.Text6->text().isEmpty());
     EXPECT_FALSE(w.Command7->isEnabled());
@@ -336,7 +338,7 @@ TEST_F(PestanaMega, ChosenFiles) {
     carrera(w, u"7"_s);
     // Cancelled before any file: nothing to read.
     dialogs().expectOpenFile(u"Abrir"_s, QString());
-    dialogs().expectMessage(u"Archivo no encontrado"_s);
+    dialogs().expectMessage(u"Archivo no encontrado: no se ha elegido ningún archivo"_s);
     pulsar(w.Command6);
     EXPECT_TRUE(w.Text6->text().isEmpty());
 

@@ -434,14 +434,22 @@ TEST_F(VentanaReloj, ChoosersFiltersAndACancel) {
 
 TEST_F(VentanaReloj, TheLauncherStartsTheVendorsProgramWithoutWaiting) {
     LReloja1& w = abrir();
-    // TipesCom: a club without a row starts nothing and says nothing.
+    // TipesCom: a club without a path, or with an empty one, starts nothing
+    // and says which setting is missing.
     w.elegirPestana(Pestana::TipesCom);
     EXPECT_EQ(w.Command14->text(), u"Acceso Directo a Tipescom"_s);
+    const QString sinRuta =
+        u"No hay ruta del programa TipesCom grabada para el club 0001 (tabla rtipec de Reloj.mdb)"_s;
+    dialogs().expectMessage(sinRuta).title(u"Aviso"_s);
+    w.Command14->click();
+    state().dbReloj.execute(u"insert into rtipec (club, rutatc) values ('0001', ' ')"_s);
+    dialogs().expectMessage(sinRuta);
     w.Command14->click();
     EXPECT_TRUE(processes().calls().isEmpty());
-    state().dbReloj.execute(
-        u"insert into rtipec (club, rutatc) values ('0001', 'C:\\TipesCom\\Tipes.exe')"_s);
-    dialogs().expectMessage(u"No se enuentra el archivo"_s).title(u"Aviso"_s);
+    state().dbReloj.execute(u"update rtipec set rutatc = 'C:\\TipesCom\\Tipes.exe'"_s);
+    dialogs()
+        .expectMessage(u"No se encuentra el programa TipesCom: C:\\TipesCom\\Tipes.exe"_s)
+        .title(u"Aviso"_s);
     w.Command14->click();
     const QString tipes = programFolder() + u"/unidades/C/TipesCom/Tipes.exe"_s;
     processes().install(tipes);
@@ -451,13 +459,17 @@ TEST_F(VentanaReloj, TheLauncherStartsTheVendorsProgramWithoutWaiting) {
     EXPECT_FALSE(processes().calls()[0].waited);
     // Mega: the program's fixed place, with no race number typed.
     w.elegirPestana(Pestana::Mega);
+    dialogs().expectMessage(u"No se encuentra el programa MegaPPT: C:\\MegaPPT\\MegaPPT.exe"_s);
+    w.Command14->click();
     processes().install(programFolder() + u"/unidades/C/MegaPPT/MegaPPT.exe"_s);
     w.Command14->click();
     ASSERT_EQ(processes().calls().size(), 2);
     // A program that does not start.
     ArranqueFallido fallido;
     state().services.processes = &fallido;
-    dialogs().expectMessage(u"Error"_s).icon(ui::Icon::None);
+    dialogs()
+        .expectMessage(u"No se ha podido iniciar el programa MegaPPT: C:\\MegaPPT\\MegaPPT.exe"_s)
+        .title(u"Aviso"_s);
     w.Command14->click();
 }
 
