@@ -237,6 +237,19 @@ JuegoColumnas juegoColumnas(const QStringList& lineas, bool anillaDiez) {
     return JuegoColumnas::FilaAntigua;
 }
 
+double coeficienteConcurso(const text::Record& concurso) {
+    const QString coef = u"coef"_s;
+    if (!concurso.has(coef) || concurso.value(coef).isNull())
+        return 1.0;
+    return concurso.number(coef);
+}
+
+QString sectorConcurso(const text::Record& concurso) {
+    const QString nsector = u"nsector"_s;
+    const QString s = concurso.has(nsector) ? concurso.text(nsector).trimmed() : QString();
+    return s.isEmpty() ? u"1"_s : s;
+}
+
 QString lineaFin(const FicheroConcurso& fichero, const QDate& hoy, const text::Regional& regional) {
     return QString(u"*"_s + vb::Format(hoy, u"dd/mm/yyyy"_s, regional.date))
         .leftJustified(fichero.anchoFin);

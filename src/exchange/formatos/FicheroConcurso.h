@@ -40,6 +40,13 @@ const FicheroConcurso& ficheroConcurso(JuegoColumnas juego);
 // pigeon-row layout when not.
 JuegoColumnas juegoColumnas(const QStringList& lineas, bool anillaDiez = false);
 
+// What a race that an import adds takes from its race line: the coefficient
+// of columns 141 to 143, 1 when they are blank (and in the short-code set,
+// which has none), and the sector of column 144, "1" when it is blank. A
+// coefficient of 0 would give every pigeon of the race 0 points.
+double coeficienteConcurso(const text::Record& concurso);
+QString sectorConcurso(const text::Record& concurso);
+
 // "*" and the day the file is written, filled to the set's end line length.
 QString lineaFin(const FicheroConcurso& fichero, const QDate& hoy, const text::Regional& regional);
 

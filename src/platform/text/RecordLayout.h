@@ -167,6 +167,8 @@ public:
 
     QVariant value(const QString& name) const;
     QVariant value(qsizetype i) const { return values_[i]; }
+    // Whether the record's layout has a field of that name.
+    bool has(const QString& name) const { return index_->contains(name); }
     void set(const QString& name, const QVariant& value);
     void set(qsizetype i, const QVariant& value) { values_[i] = value; }
     qsizetype size() const { return values_.size(); }

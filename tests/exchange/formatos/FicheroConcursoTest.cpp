@@ -351,3 +351,33 @@ TEST(FicheroConcurso, AWholeNumberTooWideForItsSlotIsRefusedNotCut) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(FicheroConcurso, ARaceAnImportAddsTakesItsCoefficientAndSectorFromTheLine) {
+    const auto& f = juego(JuegoColumnas::Actual);
+    const QString linea = fixture(u"actual.Tir")[1];
+    const struct {
+        const char16_t* columnas; // 141 to 144
+        double coef;
+        const char16_t* sector;
+    } casos[] = {
+        {u"    ", 1.0, u"1"}, {u"1.23", 1.2, u"3"}, {u"0,7 ", 0.7, u"1"},
+        {u"0  2", 0.0, u"2"}, {u"2   ", 2.0, u"1"},
+    };
+    for (const auto& c : casos) {
+        const text::Record r =
+            leer(f.concursos, QString(linea).replace(140, 4, QString::fromUtf16(c.columnas)));
+        EXPECT_DOUBLE_EQ(formatos::coeficienteConcurso(r), c.coef)
+            << QString::fromUtf16(c.columnas).toStdString();
+        EXPECT_EQ(formatos::sectorConcurso(r), QString::fromUtf16(c.sector))
+            << QString::fromUtf16(c.columnas).toStdString();
+    }
+    // The short-code race line has neither.
+    const text::Record corta =
+        leer(juego(JuegoColumnas::CodigoCorto).concursos, fixture(u"corto.Tir")[1]);
+    EXPECT_DOUBLE_EQ(formatos::coeficienteConcurso(corta), 1.0);
+    EXPECT_EQ(formatos::sectorConcurso(corta), u"1"_s);
+}
+
+} // namespace
