@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -353,6 +354,228 @@ TEST(FicheroConcurso, AWholeNumberTooWideForItsSlotIsRefusedNotCut) {
 } // namespace
 
 namespace {
+
+using text::FieldKind;
+
+// The start column of every field of every section, as the column sets lay
+// them out (0: the set has no such field).
+struct Columna {
+    const char16_t* campo;
+    int actual, antigua, diez, corto;
+};
+
+void expectColumnas(const text::RecordLayout& l, const char16_t* campo, int columna,
+                    const char* seccion, const char* juego) {
+    SCOPED_TRACE(std::string(seccion) + " " + juego + " " +
+                 QString::fromUtf16(campo).toStdString());
+    const qsizetype i = l.indexOf(QString::fromUtf16(campo));
+    if (columna == 0) {
+        EXPECT_EQ(i, -1);
+        return;
+    }
+    ASSERT_GE(i, 0);
+    EXPECT_EQ(l.start(i), columna);
+}
+
+TEST(FicheroConcurso, EveryFieldStartsAtItsColumnInEverySet) {
+    const auto& actual = juego(JuegoColumnas::Actual);
+    const auto& antigua = juego(JuegoColumnas::FilaAntigua);
+    const auto& diez = juego(JuegoColumnas::AnillaDiez);
+    const auto& corto = juego(JuegoColumnas::CodigoCorto);
+    const Columna concursos[] = {
+        {u"marca", 1, 1, 1, 1},
+        {u"cocodigo", 3, 3, 3, 3},
+        {u"conombre", 9, 9, 9, 8},
+        {u"coprovincia", 39, 39, 39, 38},
+        {u"coenceste", 64, 64, 64, 63},
+        {u"cofecha", 74, 74, 74, 73},
+        {u"coordenada", 84, 84, 84, 83},
+        {u"coabcisa", 94, 94, 94, 93},
+        {u"cohuso", 104, 104, 104, 103},
+        {u"codias", 106, 106, 106, 105},
+        {u"coamanecer", 108, 108, 108, 107},
+        {u"coatardecer", 113, 113, 113, 112},
+        {u"cosuelta", 118, 118, 118, 117},
+        {u"coconcens", 123, 123, 123, 122},
+        {u"cociento", 125, 125, 125, 124},
+        {u"conasofe", 128, 128, 128, 127},
+        {u"coadujov", 129, 129, 129, 128},
+        {u"mcampto", 130, 130, 130, 129},
+        {u"version", 131, 131, 131, 130},
+        {u"ano", 137, 137, 137, 136},
+        {u"coef", 141, 141, 141, 0},
+        {u"nsector", 144, 144, 144, 0},
+        {u"comunidad", 145, 145, 145, 0},
+    };
+    const Columna palclub[] = {
+        {u"marca", 1, 1, 1, 1},        {u"pcccodigo", 3, 3, 3, 3},    {u"pcclub", 9, 9, 9, 8},
+        {u"pcnsocio", 13, 13, 13, 12}, {u"pcpaloma", 16, 16, 16, 15}, {u"pctice", 20, 20, 20, 19},
+        {u"pcrema", 25, 25, 25, 24},
+    };
+    const Columna datos[] = {
+        {u"marca", 1, 1, 1, 1},
+        {u"codigo", 3, 3, 3, 3},
+        {u"socio", 9, 9, 9, 8},
+        {u"club", 19, 19, 19, 13},
+        {u"anilla", 23, 23, 23, 17},
+        {u"comprobacion", 35, 35, 33, 29},
+        {u"dia", 46, 43, 41, 37},
+        {u"nreloj", 48, 45, 43, 39},
+        {u"desviacion1", 49, 46, 44, 40},
+        {u"desviacion2", 53, 50, 48, 44},
+        {u"distancia", 57, 54, 52, 48},
+        {u"tireal", 64, 61, 59, 55},
+        {u"velocidad", 72, 69, 67, 63},
+        {u"palenv", 81, 78, 76, 72},
+        {u"palreg", 84, 81, 79, 75},
+        {u"macom", 87, 84, 82, 78},
+        {u"Norva", 88, 85, 83, 79},
+        {u"nasofe", 89, 86, 84, 80},
+        {u"adujov", 90, 87, 85, 81},
+        {u"pais", 91, 88, 86, 82},
+        {u"sordenada", 94, 91, 89, 85},
+        {u"sabcisa", 104, 101, 99, 95},
+        {u"sHuso", 114, 111, 109, 105},
+        {u"rosor", 116, 113, 111, 107},
+        {u"snombre", 126, 123, 121, 117},
+        {u"licreg", 166, 163, 161, 157},
+        {u"licnac", 176, 173, 171, 162},
+        {u"mcampto", 186, 183, 181, 167},
+        {u"Reloj", 187, 184, 182, 168},
+        {u"snreloj", 202, 199, 197, 183},
+        {u"fllegada", 217, 214, 212, 198},
+        {u"apertura", 225, 222, 220, 206},
+        {u"lectura", 227, 224, 222, 208},
+        {u"grupon", 228, 225, 223, 0},
+        {u"grupor", 231, 228, 226, 0},
+        {u"grupos", 234, 231, 229, 0},
+        {u"cesta", 236, 233, 231, 0},
+        {u"sdni", 239, 236, 234, 0},
+        {u"letral", 249, 246, 244, 0},
+        {u"zonas", 250, 247, 245, 0},
+        {u"desigc", 251, 248, 246, 0},
+        {u"carrera", 252, 0, 0, 0},
+    };
+    const Columna cestas[] = {
+        {u"marca", 1, 1, 1, 0},     {u"codigo", 3, 3, 3, 0}, {u"club", 9, 9, 9, 0},
+        {u"ncesta", 13, 13, 13, 0}, {u"p1", 16, 16, 16, 0},  {u"p2", 31, 31, 31, 0},
+        {u"p3", 46, 46, 46, 0},     {u"p4", 61, 61, 61, 0},
+    };
+    const struct {
+        const char* nombre;
+        const Columna* columnas;
+        size_t n;
+        const text::RecordLayout formatos::FicheroConcurso::*seccion;
+    } secciones[] = {
+        {"*C", concursos, std::size(concursos), &formatos::FicheroConcurso::concursos},
+        {"*P", palclub, std::size(palclub), &formatos::FicheroConcurso::palclub},
+        {"*D", datos, std::size(datos), &formatos::FicheroConcurso::datos},
+        {"*T", cestas, std::size(cestas), &formatos::FicheroConcurso::cestas},
+    };
+    for (const auto& s : secciones) {
+        qsizetype enActual = 0, enAntigua = 0, enDiez = 0, enCorto = 0;
+        for (size_t k = 0; k < s.n; ++k) {
+            const Columna& c = s.columnas[k];
+            expectColumnas(actual.*s.seccion, c.campo, c.actual, s.nombre, "actual");
+            expectColumnas(antigua.*s.seccion, c.campo, c.antigua, s.nombre, "antigua");
+            expectColumnas(diez.*s.seccion, c.campo, c.diez, s.nombre, "diez");
+            expectColumnas(corto.*s.seccion, c.campo, c.corto, s.nombre, "corto");
+            enActual += c.actual > 0;
+            enAntigua += c.antigua > 0;
+            enDiez += c.diez > 0;
+            enCorto += c.corto > 0;
+        }
+        // No field of a section is missing from the table.
+        EXPECT_EQ((actual.*s.seccion).size(), enActual) << s.nombre;
+        EXPECT_EQ((antigua.*s.seccion).size(), enAntigua) << s.nombre;
+        EXPECT_EQ((diez.*s.seccion).size(), enDiez) << s.nombre;
+        EXPECT_EQ((corto.*s.seccion).size(), enCorto) << s.nombre;
+    }
+}
+
+// A value that fills a field, different from its neighbours' values.
+QVariant valorDe(const text::Field& f, qsizetype i) {
+    const int ancho = f.columnWidth > 0 ? std::min(f.width, f.columnWidth) : f.width;
+    switch (f.kind) {
+    case FieldKind::Text: {
+        const QString s = QString::number(i, 36).toUpper() +
+                          u"ÑABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"
+                          u"abcdefghijklmnopqrstuvwxyz"_s;
+        return s.left(ancho);
+    }
+    case FieldKind::Integer:
+        return qlonglong(ancho > 1 ? std::pow(10, ancho - 1) : 0) + i % 10;
+    case FieldKind::Decimal:
+        if (f.decimals == 2)
+            return 1234.25 + i % 10;
+        return ancho >= 3 ? 1.5 + i % 5 : double(i % 10);
+    case FieldKind::WholeMetres:
+        return double(std::pow(10, ancho - 1) + i % 10);
+    case FieldKind::Date:
+        return QDate(2024, 6, 1 + int(i % 28));
+    }
+    return QVariant();
+}
+
+TEST(FicheroConcurso, EverySectionOfEverySetReadsBackWhatWasWritten) {
+    const struct {
+        JuegoColumnas juego;
+        int c, p, d, t, fin;
+    } casos[] = {
+        {JuegoColumnas::Actual, 154, 30, 252, 82, 82},
+        {JuegoColumnas::CodigoCorto, 151, 28, 218, 0, 218},
+        {JuegoColumnas::FilaAntigua, 154, 30, 248, 82, 82},
+        {JuegoColumnas::AnillaDiez, 154, 30, 246, 82, 82},
+    };
+    const text::Regional marcas[] = {{u',', u'/'}, {u'.', u'-'}, {u',', u'.'}};
+    for (const auto& caso : casos) {
+        const auto& f = juego(caso.juego);
+        for (const text::Regional& regional : marcas) {
+            SCOPED_TRACE(int(caso.juego) * 100 + regional.decimal.unicode());
+            const text::WriteOptions opciones{text::RecordStyle::Fixed, true, regional};
+            QStringList fichero;
+            const std::pair<const text::RecordLayout*, int> secciones[] = {{&f.concursos, caso.c},
+                                                                           {&f.palclub, caso.p},
+                                                                           {&f.datos, caso.d},
+                                                                           {&f.cestas, caso.t}};
+            for (const auto& [layout, largo] : secciones) {
+                if (layout->size() == 0)
+                    continue;
+                text::Record r(*layout);
+                for (qsizetype i = 0; i < layout->size(); ++i)
+                    if (layout->field(i).name != u"marca"_s &&
+                        layout->field(i).name != u"fllegada"_s)
+                        r.set(i, valorDe(layout->field(i), i));
+                const text::RecordWriter w(*layout, opciones);
+                fichero << w.captionLine() << w.line(r);
+                EXPECT_EQ(fichero.last().size(), largo);
+                const text::Record leido = leer(*layout, fichero.last());
+                for (qsizetype i = 0; i < layout->size(); ++i) {
+                    const text::Field& campo = layout->field(i);
+                    SCOPED_TRACE(campo.name.toStdString());
+                    if (campo.name == u"marca"_s || campo.name == u"fllegada"_s)
+                        EXPECT_EQ(leido.value(i), campo.defaultValue);
+                    else if (campo.kind == FieldKind::Text)
+                        EXPECT_EQ(leido.value(i).toString(), r.value(i).toString());
+                    else if (campo.kind == FieldKind::Date)
+                        EXPECT_EQ(leido.value(i).toDate(), r.value(i).toDate());
+                    else
+                        EXPECT_DOUBLE_EQ(leido.value(i).toDouble(), r.value(i).toDouble());
+                }
+            }
+            fichero << formatos::lineaFin(f, QDate(2024, 6, 7), regional);
+            EXPECT_EQ(fichero.last().size(), caso.fin);
+            // A file written in a set is told as that set (the ten-character
+            // ring only when the reader asks for it).
+            EXPECT_EQ(formatos::juegoColumnas(fichero), caso.juego == JuegoColumnas::AnillaDiez
+                                                            ? JuegoColumnas::FilaAntigua
+                                                            : caso.juego);
+            EXPECT_EQ(formatos::juegoColumnas(fichero, true),
+                      caso.juego == JuegoColumnas::CodigoCorto ? JuegoColumnas::CodigoCorto
+                                                               : JuegoColumnas::AnillaDiez);
+        }
+    }
+}
 
 TEST(FicheroConcurso, ARaceAnImportAddsTakesItsCoefficientAndSectorFromTheLine) {
     const auto& f = juego(JuegoColumnas::Actual);
