@@ -243,6 +243,10 @@ TEST(LeerNumero, OneDecimalMarkEitherWayNoGroupingNoExponent) {
         {u"&H1F", std::nullopt, false},
         {u"1 000", std::nullopt, false},
         {u"-", std::nullopt, false},
+        {u".", std::nullopt, false},
+        {u"+-1", std::nullopt, false},
+        {u"1e3", std::nullopt, false},
+        {u"0x1F", std::nullopt, false},
         {u"12a", std::nullopt, false},
         {u"1-2", std::nullopt, false},
     };
