@@ -6,10 +6,12 @@
 #include "tests/app/startup/StartupFixture.h"
 #include "tests/support/Controls.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QDirIterator>
 #include <QFile>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -48,12 +50,24 @@ QChar mnemonico(const QString& texto) {
     return {};
 }
 
+// The letter Alt presses a button with: its shortcut, which Qt takes from
+// the caption's first single "&" unless the window gives it another.
+QChar teclaAlt(const QAbstractButton& b) {
+    const QKeySequence k = b.shortcut();
+    if (k.count() != 1 || k[0].keyboardModifiers() != Qt::AltModifier) {
+        return {};
+    }
+    const int tecla = k[0].key();
+    return tecla >= Qt::Key_A && tecla <= Qt::Key_Z   ? QChar(u'a' + (tecla - Qt::Key_A))
+           : tecla >= Qt::Key_0 && tecla <= Qt::Key_9 ? QChar(u'0' + (tecla - Qt::Key_0))
+                                                      : mnemonico(b.text());
+}
+
 // Alt and a letter reach one control of the window: the mnemonics of the
 // buttons, captions and frames shown, and of each menu's entries, differ.
 void expectUniqueMnemonics(QWidget* w) {
     QHash<QChar, QString> vistos;
-    auto anotar = [&vistos](const QString& texto, const QString& donde) {
-        const QChar m = mnemonico(texto);
+    auto anotar = [&vistos](QChar m, const QString& donde) {
         if (m.isNull()) {
             return;
         }
@@ -67,11 +81,11 @@ void expectUniqueMnemonics(QWidget* w) {
             continue;
         }
         if (auto* b = qobject_cast<QAbstractButton*>(c)) {
-            anotar(b->text(), b->text());
+            anotar(teclaAlt(*b), b->text());
         } else if (auto* l = qobject_cast<QLabel*>(c); l && l->buddy()) {
-            anotar(l->text(), l->text());
+            anotar(mnemonico(l->text()), l->text());
         } else if (auto* g = qobject_cast<QGroupBox*>(c)) {
-            anotar(g->title(), g->title());
+            anotar(mnemonico(g->title()), g->title());
         }
     }
     QList<QMenu*> menus = w->findChildren<QMenu*>();

@@ -19,6 +19,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -218,7 +219,10 @@ void VentanaMenu::construir() {
         abajo->addWidget(Frame5);
     }
     abajo->addStretch(1);
-    Command10 = ui::button(this, u"Sal&ir"_s, u"Command10"_s);
+    // The caption as the menus have always shown it; Alt+I presses it, so
+    // that Alt+S stays with the national page's "&Seguridad".
+    Command10 = ui::button(this, u"&Sal&ir"_s, u"Command10"_s);
+    Command10->setShortcut(QKeySequence(Qt::ALT | Qt::Key_I));
     Command10->setAutoDefault(false);
     abajo->addWidget(Command10, 0, Qt::AlignBottom);
     v->addLayout(abajo);

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -248,6 +249,10 @@ TEST_F(Menus, WorkDatabasesAreClosedHoweverTheMenuCloses) {
         EXPECT_TRUE(state().campeonato.dbCampre.isOpen());
         if (porSalir) {
             w.show();
+            // Its caption as ever; Alt+I, since Alt+S is the national "&Seguridad"'s.
+            EXPECT_EQ(c<QPushButton>(u"Command10"_s)->text(), u"&Sal&ir"_s);
+            EXPECT_EQ(c<QPushButton>(u"Command10"_s)->shortcut(),
+                      QKeySequence(Qt::ALT | Qt::Key_I));
             c<QPushButton>(u"Command10"_s)->click();
         } else {
             w_.reset();

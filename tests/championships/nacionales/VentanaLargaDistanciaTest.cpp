@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -116,6 +117,30 @@ TEST_F(VentanaLargaDistanciaTest, TheOpeningRanksEachListedRacesFastestByCoeffic
         EXPECT_GE(d.pages.value(0).rowContaining(u"Diego Cuatro"_s), 0);
     }
     EXPECT_EQ(staged(u"anilla"_s).size(), 2);
+}
+
+// The opening's totals pass shows its progress, row by row, and the bar is
+// gone once the standings are listed; "Actualizar" computes without it.
+TEST_F(VentanaLargaDistanciaTest, TheOpeningShowsItsProgressAndActualizarDoesNot) {
+    auto w = std::make_unique<Cnlargad>(state());
+    auto* barra = findControl<QProgressBar>(w.get(), u"ProgressBar1"_s);
+    QList<int> pasos;
+    QObject::connect(barra, &QProgressBar::valueChanged, [&](int v) {
+        EXPECT_TRUE(barra->isVisible());
+        EXPECT_GE(barra->maximum(), 2);
+        pasos << v;
+    });
+    w->show();
+    ASSERT_TRUE(QTest::qWaitFor([&w] { return w->calculado(); }, 5000));
+    EXPECT_EQ(pasos, (QList<int>{1, 2}));
+    EXPECT_FALSE(barra->isVisible());
+    EXPECT_EQ(w->lista()->rowCount(), 2);
+
+    pasos.clear();
+    findControl<QPushButton>(w.get(), u"Command11"_s)->click();
+    EXPECT_TRUE(pasos.isEmpty());
+    EXPECT_FALSE(barra->isVisible());
+    EXPECT_EQ(w->lista()->rowCount(), 2);
 }
 
 TEST_F(VentanaLargaDistanciaTest, TheRaceListIsEditedByHandAndCountedAgainByActualizar) {
