@@ -1,5 +1,7 @@
 #include "exchange/formatos/FicheroConcurso.h"
 
+#include "app/schema/Catalogue.h"
+
 #include "platform/text/RecordReader.h"
 #include "platform/text/TextFile.h"
 #include "tests/support/TestEnv.h"
@@ -601,6 +603,45 @@ TEST(FicheroConcurso, ARaceAnImportAddsTakesItsCoefficientAndSectorFromTheLine) 
         leer(juego(JuegoColumnas::CodigoCorto).concursos, fixture(u"corto.Tir")[1]);
     EXPECT_DOUBLE_EQ(formatos::coeficienteConcurso(corta), 1.0);
     EXPECT_EQ(formatos::sectorConcurso(corta), u"1"_s);
+}
+
+// No value of a race file is stored in a column too narrow for it: a text
+// field wider than its season column carries that column's width, so that a
+// longer value refuses the file instead of being cut or widening the column.
+TEST(FicheroConcurso, NoTextFieldReadsWiderThanTheSeasonColumnItGoesInto) {
+    schema::Catalogue pal;
+    QString error;
+    ASSERT_TRUE(schema::loadCatalogue(
+        schema::catalogueFolder(testenv::sourceDir()) + u"/Pal.json"_s, pal, error))
+        << error.toStdString();
+    const struct {
+        const char* tabla;
+        const text::RecordLayout formatos::FicheroConcurso::*seccion;
+    } secciones[] = {
+        {"concurso", &formatos::FicheroConcurso::concursos},
+        {"palclub", &formatos::FicheroConcurso::palclub},
+        {"coldeta", &formatos::FicheroConcurso::datos},
+        {"cesta", &formatos::FicheroConcurso::cestas},
+    };
+    for (const JuegoColumnas j : {JuegoColumnas::Actual, JuegoColumnas::CodigoCorto,
+                                  JuegoColumnas::FilaAntigua, JuegoColumnas::AnillaDiez}) {
+        for (const auto& s : secciones) {
+            const schema::Table* tabla = pal.table(QString::fromLatin1(s.tabla));
+            ASSERT_NE(tabla, nullptr) << s.tabla;
+            for (const text::Field& f : (juego(j).*s.seccion).fields()) {
+                // The member's clock make and number stand in a pigeon row
+                // only to be shown; no import stores them from it.
+                if (f.name == u"Reloj"_s || f.name == u"snreloj"_s)
+                    continue;
+                const schema::Column* columna = tabla->column(f.name);
+                if (f.kind != FieldKind::Text || !columna || columna->size == 0)
+                    continue;
+                const int leido = f.columnWidth > 0 ? std::min(f.width, f.columnWidth) : f.width;
+                EXPECT_LE(leido, columna->size)
+                    << s.tabla << "." << f.name.toStdString() << " in set " << int(j);
+            }
+        }
+    }
 }
 
 } // namespace
