@@ -45,6 +45,7 @@
 #include "common/lookups/Ayudas.h"
 #include "common/lookups/DialogoBusqueda.h"
 #include "common/textopdf/formConvertToPDF.h"
+#include "exchange/export/MclasF.h"
 #include "listings/designation/Lisdesig.h"
 #include "listings/hub/Listado.h"
 #include "masterdata/clubs/Club1.h"
@@ -162,4 +163,5 @@ void registrarVentanas(app::CatalogoVentanas& catalogo) {
     catalogo.registrar<campeonatos::Crpres2>();
     catalogo.registrar<campeonatos::Crpres3>();
     catalogo.registrar<campeonatos::Cnprov>();
+    catalogo.registrar<exportar::MclasF>();
 }

@@ -1,0 +1,401 @@
+#include "exchange/export/MclasF.h"
+
+#include "core/ProgramState.h"
+#include "platform/db/Database.h"
+#include "platform/text/TextFile.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/FormBehaviour.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/ListView.h"
+#include "platform/ui/Widgets.h"
+#include "platform/vb/Numbers.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace exportar {
+
+namespace {
+
+QLabel* etiqueta(QWidget* padre, const QString& texto, QWidget* caja) {
+    QLabel* l = ui::label(padre, texto);
+    l->setBuddy(caja);
+    return l;
+}
+
+bool esTodo(const QString& club) {
+    return club.trimmed().compare(u"Todo"_s, Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+MclasF::MclasF(ProgramState& state, QWidget* parent) : QDialog(parent), s(state) {
+    setObjectName(Nombre);
+    setWindowTitle(u"Mandar Clasificaciones a la Federaci\u00f3n/Club/Otro Ordenador"_s);
+    entorno_ = entorno(s);
+
+    auto* raiz = new QVBoxLayout(this);
+    auto* cajas = new QGridLayout;
+    raiz->addLayout(cajas);
+    Text1 = ui::lineEdit(this, u"Text1"_s, 8);
+    Text1->setFixedWidth(Text1->fontMetrics().horizontalAdvance(u'W') * 8 + 12);
+    Text2 = ui::shownBox(this, u"Text2"_s);
+    Combo2 = ui::comboBox(this, u"Combo2"_s, true);
+    ui::limitTo(Combo2, 4);
+    Combo2->setFixedWidth(Combo2->fontMetrics().horizontalAdvance(u'W') * 4 + 40);
+    Text5 = ui::shownBox(this, u"Text5"_s);
+    cajas->addWidget(etiqueta(this, u"C&oncurso"_s, Text1), 0, 0);
+    cajas->addWidget(Text1, 0, 1);
+    cajas->addWidget(Text2, 0, 2);
+    cajas->addWidget(etiqueta(this, u"C&lub"_s, Combo2), 0, 3);
+    cajas->addWidget(Combo2, 0, 4);
+    cajas->addWidget(Text5, 0, 5);
+    cajas->setColumnStretch(2, 1);
+    cajas->setColumnStretch(5, 1);
+
+    auto* opciones = new QGridLayout;
+    raiz->addLayout(opciones);
+    Check1 =
+        ui::checkBox(this, u"Poner Licconc = LicReg  con letra del Colombodromo"_s, u"Check1"_s);
+    Check2 = ui::checkBox(this, u"Filtrar Club"_s, u"Check2"_s);
+    Check4 = ui::checkBox(this, u"Filtrar Designada"_s, u"Check4"_s);
+    Check5 = ui::checkBox(this, u"Manddar a ORM(csv)"_s, u"Check5"_s);
+    Option1 = ui::radioButton(this, u"Filtrar Adulta"_s, u"Option1"_s);
+    Option2 = ui::radioButton(this, u"Filtrar Jovenes"_s, u"Option2"_s);
+    Check3 = ui::checkBox(this, u"Grabar Deig "_s, u"Check3"_s);
+    Combo1 = ui::comboBox(this, u"Combo1"_s, true);
+    Combo1->addItem(u"C:\\"_s);
+    Combo1->setCurrentText(u"C:\\"_s);
+    Combo1->setMinimumWidth(Combo1->fontMetrics().horizontalAdvance(u'W') * 16);
+    opciones->addWidget(Check1, 0, 0, 1, 2);
+    opciones->addWidget(Check2, 0, 2);
+    opciones->addWidget(Check4, 0, 3);
+    opciones->addWidget(Check5, 0, 4);
+    opciones->addWidget(Option1, 1, 0);
+    opciones->addWidget(Option2, 1, 1);
+    opciones->addWidget(Check3, 1, 2);
+    auto* destino = new QHBoxLayout;
+    destino->addWidget(etiqueta(this, u"Grabar &en"_s, Combo1));
+    destino->addWidget(Combo1, 1);
+    opciones->addLayout(destino, 1, 3, 1, 2);
+    opciones->setColumnStretch(4, 1);
+    for (QWidget* w : {static_cast<QWidget*>(Check1), static_cast<QWidget*>(Check4),
+                       static_cast<QWidget*>(Check5)})
+        ui::keepRoom(w);
+    Check1->hide();
+    Check4->setVisible(entorno_.comunidad == u"Brezalia"_s);
+    Check5->setVisible(entorno_.comunidad == u"Kordia"_s);
+    Check5->setChecked(false);
+
+    auto* botones = new QHBoxLayout;
+    Command3 = ui::button(this, u"Aceptar"_s, u"Command3"_s);
+    Command1 = ui::button(this, u"&Grabar"_s, u"Command1"_s);
+    Command2 = ui::button(this, u"&Salir"_s, u"Command2"_s);
+
+    ListView2 = new ui::ListView(this);
+    ListView2->setObjectName(u"ListView2"_s);
+    ListView2->setColumns({{u"Codigo"_s, 700.8},
+                           {u"Nombre"_s, 2950.01},
+                           {u"FEnc"_s, 1050.1, Qt::AlignHCenter},
+                           {u"FSuel"_s, 1050.15, Qt::AlignHCenter},
+                           {u"Ord"_s, 1200.15, Qt::AlignRight},
+                           {u"Absc"_s, 1000.8, Qt::AlignRight},
+                           {u"Hu"_s, 500.8, Qt::AlignHCenter},
+                           {u"Dia"_s, 400.8, Qt::AlignHCenter},
+                           {u"Orto"_s, 700.01, Qt::AlignHCenter},
+                           {u"Ocaso"_s, 700.8, Qt::AlignHCenter},
+                           {u"HSuelta"_s, 700.8, Qt::AlignHCenter},
+                           {u"CNS"_s, 1000.01, Qt::AlignHCenter},
+                           {u"NS"_s, 700.8, Qt::AlignRight},
+                           {u"NP"_s, 700.01, Qt::AlignRight}});
+    ListView2->setColumnsFitWidth(true);
+    ListView2->setFixedHeight(ListView2->fontMetrics().height() * 4);
+    ListView1 = new ui::ListView(this);
+    ListView1->setObjectName(u"ListView1"_s);
+    ListView1->setColumns({{u"LicConc"_s, 1100.8},
+                           {u"Socio"_s, 3350.01},
+                           {u"Club"_s, 550.1, Qt::AlignRight},
+                           {u"Pais"_s, 700.15, Qt::AlignHCenter},
+                           {u"Anilla"_s, 1100.15},
+                           {u"Rossor"_s, 1150.8},
+                           {u"Hora"_s, 1100.8, Qt::AlignHCenter},
+                           {u"D"_s, 400.15, Qt::AlignHCenter},
+                           {u"Ordenada"_s, 1050.8, Qt::AlignRight},
+                           {u"Abscisa"_s, 1000.8, Qt::AlignRight},
+                           {u"Huso"_s, 500.01, Qt::AlignHCenter},
+                           {u"Distancia"_s, 900.8, Qt::AlignRight},
+                           {u"ZI"_s, 300.8, Qt::AlignRight},
+                           {u"D"_s, 300.8, Qt::AlignRight}});
+    ListView1->setColumnsFitWidth(true);
+    raiz->addWidget(ListView2);
+    raiz->addWidget(ListView1, 1);
+
+    auto* pie = new QHBoxLayout;
+    raiz->addLayout(pie);
+    List1 = new QListWidget(this);
+    List1->setObjectName(u"List1"_s);
+    List1->setFixedHeight(List1->fontMetrics().height() * 5);
+    pie->addWidget(List1, 1);
+    auto* derecha = new QVBoxLayout;
+    pie->addLayout(derecha, 1);
+    Label3 = ui::label(this, QString(), u"Label3"_s);
+    Text3 = ui::shownBox(this, u"Text3"_s);
+    ProgressBar1 = new QProgressBar(this);
+    ProgressBar1->setObjectName(u"ProgressBar1"_s);
+    for (QWidget* w : {static_cast<QWidget*>(Label3), static_cast<QWidget*>(Text3),
+                       static_cast<QWidget*>(ProgressBar1)}) {
+        derecha->addWidget(w);
+        ui::keepRoom(w);
+    }
+    Text3->hide();
+    ProgressBar1->hide();
+    derecha->addLayout(botones);
+    botones->addStretch(1);
+    for (QPushButton* b : {Command3, Command1, Command2}) {
+        b->setAutoDefault(false);
+        botones->addWidget(b);
+    }
+    Command1->setEnabled(false);
+    Command3->setEnabled(false);
+    const QList<QWidget*> orden{Text1,    Combo2,    Check1,    Check2, Check4,   Check5,
+                                Option1,  Option2,   Check3,    Combo1, Command3, Command1,
+                                Command2, ListView2, ListView1, List1};
+    for (qsizetype i = 1; i < orden.size(); ++i)
+        setTabOrder(orden[i - 1], orden[i]);
+
+    ui::Dialogs* d = s.services.dialogs;
+    ui::onClicked(Command1, d, [this] { Command1_Click(); });
+    ui::onClicked(Command3, d, [this] { Command3_Click(); });
+    ui::onClicked(Check4, d, [this] { Command3_Click(); });
+    connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
+    ui::FormBehaviour::install(this);
+    for (QWidget* w : {static_cast<QWidget*>(Text1), static_cast<QWidget*>(Combo2)})
+        w->installEventFilter(this);
+    resize(ui::twipsToPixels(14400), ui::twipsToPixels(9000));
+}
+
+Valores MclasF::valores() const {
+    Valores v;
+    v.codigo = Text1->text();
+    v.club = Combo2->currentText();
+    v.destino = Combo1->currentText();
+    v.letra = Check1->isChecked();
+    v.porClub = Check2->isChecked();
+    v.designadas = Check4->isChecked();
+    return v;
+}
+
+Progreso MclasF::progreso() {
+    Progreso p;
+    p.estado = [this](const QString& t) {
+        Label3->setText(t);
+        repaint();
+    };
+    // The bar moves by hundredths: a race of many thousand rows is not
+    // slowed by its painting.
+    p.paso = [this](int valor, int maximo) {
+        if (ProgressBar1->maximum() != maximo)
+            ProgressBar1->setRange(0, std::max(maximo, 1));
+        const int paso = std::max(1, maximo / 100);
+        if (valor % paso == 0 || valor >= maximo) {
+            ProgressBar1->setValue(std::min(valor, ProgressBar1->maximum()));
+            ProgressBar1->repaint();
+        }
+    };
+    return p;
+}
+
+// ---- Boxes
+
+bool MclasF::eventFilter(QObject* o, QEvent* e) {
+    return ui::guardEvent(s.services.dialogs, e, [&] { return filtrar(o, e); });
+}
+
+bool MclasF::filtrar(QObject* o, QEvent* e) {
+    if (e->type() != QEvent::FocusIn && e->type() != QEvent::FocusOut)
+        return false;
+    if (retener_ || !ui::isOwnFocusChange(e))
+        return false;
+    if (e->type() == QEvent::FocusIn) {
+        if (o == Text1)
+            Text1_GotFocus();
+        return false;
+    }
+    QWidget* volver = nullptr;
+    if (o == Text1)
+        volver = Text1_LostFocus();
+    else if (o == Combo2)
+        volver = Combo2_LostFocus();
+    volverA(volver);
+    return false;
+}
+
+void MclasF::volverA(QWidget* caja) {
+    if (!caja)
+        return;
+    retener_ = caja;
+    QTimer::singleShot(0, this, [this] {
+        if (QWidget* r = retener_)
+            r->setFocus();
+        retener_ = nullptr;
+    });
+}
+
+void MclasF::Text1_GotFocus() {
+    Text2->clear();
+    List1->clear();
+    Text3->hide();
+    ProgressBar1->hide();
+    Command1->setEnabled(false);
+}
+
+QWidget* MclasF::Text1_LostFocus() {
+    Text1->setText(Text1->text().toUpper());
+    const QString codigo = Text1->text().trimmed();
+    if (codigo.isEmpty())
+        return nullptr;
+    if (codigo == u"T"_s) {
+        Combo2->clear();
+        Combo2->setCurrentText(u"Todo"_s);
+        Text2->setText(u"Todos los Concursos"_s);
+        Command1->setEnabled(true);
+        return nullptr;
+    }
+    const std::optional<DatosCarrera> c = datosCarrera(s.dbPal, codigo);
+    if (!c) {
+        s.services.dialogs->aviso(u" Concurso Inexistente "_s);
+        Text1->clear();
+        Command1->setEnabled(false);
+        return Text1;
+    }
+    Text2->setText(c->nombre);
+    Command3->setEnabled(true);
+    Combo2->clear();
+    if (c->clubes.isEmpty()) {
+        Combo2->setCurrentText(u"Todo"_s);
+        Command1->setEnabled(false);
+    } else {
+        Combo2->addItems(c->clubes);
+        Combo2->setCurrentIndex(0);
+    }
+    return nullptr;
+}
+
+QWidget* MclasF::Combo2_LostFocus() {
+    const QString club = Combo2->currentText().trimmed();
+    if (club.isEmpty() || esTodo(club)) {
+        Text5->clear();
+        return nullptr;
+    }
+    const std::optional<DatosClub> c = datosClub(s.dbPal, club);
+    if (!c) {
+        s.services.dialogs->aviso(u" Club Inexistente "_s);
+        Text5->clear();
+        return Combo2;
+    }
+    Text5->setText(c->nombre);
+    Command1->setEnabled(true);
+    Check1->setVisible(c->ntipo.startsWith(u'C'));
+    return nullptr;
+}
+
+// ---- Preview
+
+void MclasF::Command3_Click() {
+    ListView1->clearRows();
+    ListView2->clearRows();
+    VerDatosConcurso();
+}
+
+void MclasF::VerDatosConcurso() {
+    ProgressBar1->show();
+    vista_ = verDatosConcurso(s.dbPal, entorno_, valores(), progreso());
+    hayVista_ = true;
+    if (!vista_.horac.isEmpty())
+        horac = vista_.horac;
+    mostrarVista();
+}
+
+void MclasF::mostrarVista() {
+    ListView1->clearRows();
+    ListView2->clearRows();
+    for (const FilaVista& f : vista_.concurso)
+        ListView2->addRow(f.tag, f.columnas);
+    QList<ui::ListView::NewRow> filas;
+    filas.reserve(static_cast<qsizetype>(vista_.palomas.size()));
+    for (const FilaVista& f : vista_.palomas)
+        filas.append({f.tag, f.columnas});
+    ListView1->addRows(filas);
+    if (vista_.palomas.empty()) {
+        List1->addItem(u"No Hay Fichero"_s);
+        Command3->setEnabled(false);
+        Command1->setEnabled(false);
+        return;
+    }
+    Command3->setEnabled(true);
+    Command1->setEnabled(true);
+    ListView1->setFocus();
+}
+
+// ---- Writing
+
+void MclasF::Command1_Click() {
+    ui::Dialogs* d = s.services.dialogs;
+    const Valores v = valores();
+    if (v.destino == u"A:"_s)
+        d->aviso(u"Ponga un Disco en la Unidad A"_s);
+    List1->clear();
+    ProgressBar1->show();
+    if (d->message(u"\u00bfDesea Comenzar Ahora?"_s, ui::Buttons::YesNo, ui::Icon::Question,
+                   u"Aviso"_s) != ui::Answer::Yes)
+        return;
+    escritos = 0;
+    Exportacion x;
+    if (vb::Val(entorno_.confano) > 2013) {
+        if (Check5->isChecked()) {
+            // The file holds the rows of the race and club in the boxes.
+            if (v.codigo.trimmed().toUpper() != u"T"_s && (!hayVista_ || !vistaDe(vista_, v)))
+                VerDatosConcurso();
+            x = exportarConcursoCsv(s.dbPal, entorno_, v, vista_, progreso());
+            ProgressBar1->hide();
+        } else {
+            x = exportarConcursoTir(s.dbPal, entorno_, v, progreso());
+        }
+    } else {
+        x = exportarConcursoCorto(s.dbPal, entorno_, v, progreso());
+    }
+    if (x.sinConcurso) {
+        d->aviso(u" Concurso Inexistente "_s);
+        return;
+    }
+    try {
+        escribir(s, x);
+    } catch (const text::FileError& e) {
+        d->message(u"No se ha podido grabar el archivo %1: %2"_s.arg(
+                       QDir::toNativeSeparators(e.path()), e.problem()),
+                   ui::Buttons::Ok, ui::Icon::Critical, u"Aviso"_s);
+        return;
+    }
+    List1->addItems(x.mensajes);
+    escritos += x.escritos;
+    Text3->setText(u"Proceso Terminado"_s);
+    Text3->show();
+    Command1->setEnabled(false);
+}
+
+} // namespace exportar

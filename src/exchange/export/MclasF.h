@@ -1,0 +1,77 @@
+#pragma once
+
+// The race export window: one race, or every race ("T"), of the season
+// written for the federation, a club or another computer, as the race file
+// of its season's column set or as the regional federation's CSV file, with
+// the preview of the race's pigeons.
+
+#include "core/NombresVentanas.h"
+#include "exchange/export/ExportarConcurso.h"
+
+#include <QDialog>
+#include <QPointer>
+
+class ProgramState;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+
+namespace ui {
+class ListView;
+}
+
+namespace exportar {
+
+class MclasF : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr QLatin1String Nombre = core::ventanas::MclasF;
+    explicit MclasF(ProgramState& state, QWidget* parent = nullptr);
+
+    // "&Grabar".
+    void Command1_Click();
+    // "Aceptar" and "Filtrar Designada": the lists emptied, then the preview.
+    void Command3_Click();
+    void VerDatosConcurso();
+
+    // "Si" after a preview that listed an arrival, "No" after one that
+    // listed none, empty before.
+    QString horac;
+    // Race files whose pigeon section had rows since "&Grabar".
+    int escritos = 0;
+
+private:
+    Valores valores() const;
+    Progreso progreso();
+    bool eventFilter(QObject* o, QEvent* e) override;
+    bool filtrar(QObject* o, QEvent* e);
+    void Text1_GotFocus();
+    QWidget* Text1_LostFocus();
+    QWidget* Combo2_LostFocus();
+    void mostrarVista();
+    void volverA(QWidget* caja);
+
+    ProgramState& s;
+    Entorno entorno_;
+    Vista vista_;
+    bool hayVista_ = false;
+    QPointer<QWidget> retener_;
+
+    QLineEdit *Text1 = nullptr, *Text2 = nullptr, *Text3 = nullptr, *Text5 = nullptr;
+    QComboBox *Combo1 = nullptr, *Combo2 = nullptr;
+    QCheckBox *Check1 = nullptr, *Check2 = nullptr, *Check3 = nullptr, *Check4 = nullptr,
+              *Check5 = nullptr;
+    QRadioButton *Option1 = nullptr, *Option2 = nullptr;
+    ui::ListView *ListView1 = nullptr, *ListView2 = nullptr;
+    QListWidget* List1 = nullptr;
+    QLabel* Label3 = nullptr;
+    QProgressBar* ProgressBar1 = nullptr;
+    QPushButton *Command1 = nullptr, *Command2 = nullptr, *Command3 = nullptr;
+};
+
+} // namespace exportar
