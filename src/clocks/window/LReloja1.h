@@ -6,18 +6,21 @@
 // context of the program state, the race data window's boxes through
 // entrada::EnlaceReloj, and its own lookups of the club and clock registry.
 //
-// Each make's read and store buttons call that make's entries (the headers
+// The frame is the clock windows' (relojes::VentanaRelojes) and each tab is
+// made as relojes::PestanaReloj; each make's tab has its file here
+// (Pestana<Make>.cpp: its boxes, set-up and options). Each make's read and
+// store buttons call that make's entries (the headers
 // clocks/<make>/Lectura<Make>.h); they work on this window's controls, which
 // are public under their given names, and on its fields (dfichero, sfichero,
 // wcontrol, wlicreloj...). The file choosers and the flight-time pair are here.
 
 #include "clocks/window/LecturaReloj.h"
+#include "clocks/window/VentanaRelojes.h"
 #include "core/NombresVentanas.h"
 #include "platform/vendor/Benzing.h"
 #include "platform/vendor/Mega.h"
 
 #include <QByteArray>
-#include <QDialog>
 #include <memory>
 
 class ProgramState;
@@ -29,9 +32,6 @@ class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
-class QStackedWidget;
-class QStatusBar;
-class QTabBar;
 class QTextEdit;
 class QTimer;
 class QListWidget;
@@ -52,7 +52,7 @@ namespace deroru {
 class SerieDeroru;
 }
 
-class LReloja1 : public QDialog {
+class LReloja1 : public VentanaRelojes {
     Q_OBJECT
 public:
     static constexpr QLatin1String Nombre = core::ventanas::LReloja1;
@@ -112,17 +112,12 @@ public:
     // of the window, so the port closes with it.
     deroru::SerieDeroru* serieDeroru = nullptr;
 
-    // ---- Controls outside the tabs.
-    QTabBar* TabStrip1 = nullptr;
-    QStackedWidget* marcos_ = nullptr;
+    // ---- Controls outside the tabs (and the frame's).
     QList<QWidget*> Frame1;
-    QPushButton *Command3 = nullptr, *Command14 = nullptr;
-    QComboBox* Combo2 = nullptr;
+    QPushButton* Command14 = nullptr;
     QLabel* Label77 = nullptr;
     QGroupBox* Frame10 = nullptr;
     QComboBox* Combo3 = nullptr;
-    QLabel* Image1 = nullptr;
-    QStatusBar* StatusBar1 = nullptr;
 
     // ---- Tipes.
     QLabel *Label13 = nullptr, *Label14 = nullptr, *Label25 = nullptr, *Label26 = nullptr;
@@ -219,53 +214,62 @@ protected:
 
 private:
     void construir();
-    QWidget* construirIntroduccion();
-    QWidget* construirTipes();
-    QWidget* construirBenzing();
-    QWidget* construirDeroru();
-    QWidget* construirMega();
-    QWidget* construirBricon();
-    QWidget* construirTipesCom();
-    QWidget* construirTopigeon();
     void conectar();
     void cargar();
     bool filtrar(QObject* o, QEvent* e);
     void entra(QObject* o);
     void sale(QObject* o);
-
-    // Tab strip and set-ups.
     void TabStrip1_Click(int indice);
-    void PrepararLecturaTipes();
-    void PrepararLecturaBenzing();
-    void PrepararLecturaDeroru();
-    void PrepararLecturaMega();
-    void PrepararLecturaBricon();
-    void PrepararLecturaTopigeon();
-
-    // Buttons and options.
-    void Command2_Click();
-    void Command10_Click();
     void Command14_Click();
-    void Command15_Click();
     void Command3_Click();
-    void Option1_Click();
+
+    // Each make's tab (Pestana<Make>.cpp): its frame, its buttons and
+    // options, and its set-up each time it is chosen.
+    QWidget* construirTipes();
+    void conectarTipes();
+    void PrepararLecturaTipes();
     void Option6_Click();
+    void salirClub();
+    QWidget* construirTipesCom();
+    void conectarTipesCom();
+    void PrepararPestanaTipesCom();
+
+    QWidget* construirBenzing();
+    void conectarBenzing();
+    void PrepararLecturaBenzing();
+    void Command2_Click();
     void Option9_Click();
     void Option10_Click();
     void Option15_Click();
+    void devolverFocoBenzing();
+
+    QWidget* construirDeroru();
+    void conectarDeroru();
+    void PrepararLecturaDeroru();
     void Option11_Click();
     void Option12_Click();
+    void devolverFocoDeroru();
+
+    QWidget* construirMega();
+    void conectarMega();
+    void PrepararLecturaMega();
+    void Option1_Click();
+    void salirText6();
+
+    QWidget* construirBricon();
+    void conectarBricon();
+    void PrepararLecturaBricon();
+    void Command10_Click();
     void Option19_Click();
     void Option20_Click();
+
+    QWidget* construirTopigeon();
+    void conectarTopigeon();
+    void PrepararLecturaTopigeon();
+    void Command15_Click();
     void Option21_Click();
     void Option22_Click();
     void peticionTopigeon();
-    void devolverFocoBenzing();
-    void devolverFocoDeroru();
-    void salirClub();
-    void salirText6();
-    void ListarPuertos();
-    void Combo2_Click(const QString& texto);
 
     // Window-wide values.
     QString comunidad() const;
@@ -274,9 +278,7 @@ private:
     entrada::CajasReloj cajas() const;
     bool abrirArchivo(const QString& filtro);
 
-    ProgramState& s;
     entrada::EnlaceReloj* datos_ = nullptr;
-    std::unique_ptr<serial::PortProbe> sonda_;
     std::unique_ptr<vendor::BenzingLibrary> benzing_;
     std::unique_ptr<vendor::MegaLibrary> mega_ = std::make_unique<vendor::MegaSinReloj>();
     Pestana pestana_ = Pestana::Introduccion;
