@@ -5,6 +5,7 @@
 #include "common/listas/VentanaRegistro.h"
 #include "common/lookups/Ayudas.h"
 #include "core/ProgramState.h"
+#include "exchange/export/MclasF.h"
 #include "masterdata/clubs/Club.h"
 #include "masterdata/federations/Feder.h"
 #include "platform/ui/FormBehaviour.h"
@@ -195,6 +196,36 @@ TEST_F(Pantallas, FirstWindowsFitTheScreenWithNothingCut) {
     revisar(config, u"Configuracion.png"_s);
     // "&Opciones" shows its mnemonic, not the "&".
     EXPECT_NE(config->findChild<QLabel*>(u"Opciones"_s)->buddy(), nullptr);
+}
+
+// The race export window with a race previewed: its boxes, options and
+// both lists inside the screen (MclasF.png).
+TEST_F(Pantallas, TheRaceExportWindowShowsAPreviewInsideTheScreen) {
+    state().dbPal.execute(u"insert into concurso (cocodigo, conombre, cofecha, cosuelta) "
+                          u"values ('R1', ?, '2026-05-03', '07:00')"_s,
+                          db::Params{QVariant(QString(30, u'V'))});
+    state().dbPal.execute(u"insert into palclub (pcccodigo, pcclub) values ('R1', '12')"_s);
+    for (int i = 0; i < 30; ++i) {
+        state().dbPal.execute(u"insert into coldeta (codigo, socio, club, anilla, pais, "
+                              u"comprobacion, dia, distancia) values ('R1', '77', '12', ?, "
+                              u"'E', '10:11:12', '1', 250000)"_s,
+                              db::Params{QVariant(u"26-"_s + QString::number(1000000 + i))});
+    }
+    QWidget* w = crear(exportar::MclasF::Nombre);
+    w->show();
+    QApplication::setActiveWindow(w);
+    QApplication::processEvents();
+    auto* codigo = w->findChild<QLineEdit*>(u"Text1"_s);
+    codigo->setFocus();
+    QTest::keyClicks(codigo, u"R1"_s);
+    QTest::keyClick(codigo, Qt::Key_Return);
+    QApplication::processEvents();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QApplication::processEvents();
+    qobject_cast<QAbstractButton*>(w->findChild<QWidget*>(u"Command3"_s))->click();
+    QApplication::processEvents();
+    revisar(w, u"MclasF.png"_s);
+    sinNombresDeDiseno(w);
 }
 
 // Every button of a numbered toolbar shows its picture, its number and its

@@ -123,7 +123,6 @@ MclasF::MclasF(ProgramState& state, QWidget* parent) : QDialog(parent), s(state)
                            {u"CNS"_s, 1000.01, Qt::AlignHCenter},
                            {u"NS"_s, 700.8, Qt::AlignRight},
                            {u"NP"_s, 700.01, Qt::AlignRight}});
-    ListView2->setColumnsFitWidth(true);
     ListView2->setFixedHeight(ListView2->fontMetrics().height() * 4);
     ListView1 = new ui::ListView(this);
     ListView1->setObjectName(u"ListView1"_s);
@@ -141,7 +140,6 @@ MclasF::MclasF(ProgramState& state, QWidget* parent) : QDialog(parent), s(state)
                            {u"Distancia"_s, 900.8, Qt::AlignRight},
                            {u"ZI"_s, 300.8, Qt::AlignRight},
                            {u"D"_s, 300.8, Qt::AlignRight}});
-    ListView1->setColumnsFitWidth(true);
     raiz->addWidget(ListView2);
     raiz->addWidget(ListView1, 1);
 
@@ -186,7 +184,7 @@ MclasF::MclasF(ProgramState& state, QWidget* parent) : QDialog(parent), s(state)
     ui::FormBehaviour::install(this);
     for (QWidget* w : {static_cast<QWidget*>(Text1), static_cast<QWidget*>(Combo2)})
         w->installEventFilter(this);
-    resize(ui::twipsToPixels(14400), ui::twipsToPixels(9000));
+    resize(ui::twipsToPixels(15000), ui::twipsToPixels(9000));
 }
 
 Valores MclasF::valores() const {
@@ -284,6 +282,7 @@ QWidget* MclasF::Text1_LostFocus() {
         return Text1;
     }
     Text2->setText(c->nombre);
+    Text2->setCursorPosition(0);
     Command3->setEnabled(true);
     Combo2->clear();
     if (c->clubes.isEmpty()) {
@@ -309,6 +308,7 @@ QWidget* MclasF::Combo2_LostFocus() {
         return Combo2;
     }
     Text5->setText(c->nombre);
+    Text5->setCursorPosition(0);
     Command1->setEnabled(true);
     Check1->setVisible(c->ntipo.startsWith(u'C'));
     return nullptr;
@@ -341,6 +341,9 @@ void MclasF::mostrarVista() {
     for (const FilaVista& f : vista_.palomas)
         filas.append({f.tag, f.columnas});
     ListView1->addRows(filas);
+    // A column is as wide as the texts it shows, the list scrolling sideways.
+    ListView2->fitColumnsToContents();
+    ListView1->fitColumnsToContents(50);
     if (vista_.palomas.empty()) {
         List1->addItem(u"No Hay Fichero"_s);
         Command3->setEnabled(false);

@@ -1,0 +1,253 @@
+#include "exchange/export/MclasF.h"
+
+#include "platform/text/TextFile.h"
+#include "platform/ui/ListView.h"
+#include "tests/exchange/export/ExportarFixture.h"
+#include "tests/support/Controls.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using exportar::MclasF;
+using testenv::findControl;
+
+namespace {
+
+class MclasFTest : public ExportarTest {
+protected:
+    void SetUp() override {
+        ExportarTest::SetUp();
+        configurar(u"Dalmia"_s, u"2024"_s);
+        state().TipoInstalacion = core::Instalacion::Federacion;
+        state().CodRegion = u"Dal"_s;
+        state().VersionPrograma = u"3.1.7"_s;
+        state().SeparadorDecimal = u","_s;
+        state().SeparadorFecha = u"/"_s;
+    }
+    void TearDown() override {
+        w_.reset();
+        dialogs().verifyDrained();
+        windows().verifyDrained();
+    }
+    void configurar(const QString& comunidad, const QString& ano) {
+        if (!pal().hasTable(u"config"_s))
+            pal().execute(u"create table config (comunidad text(50), confano text(4))"_s);
+        pal().execute(u"delete from config"_s);
+        pal().execute(u"insert into config (comunidad, confano) values (?, ?)"_s, {comunidad, ano});
+        state().rsConfig = pal().openRecordset(u"select * from config"_s);
+    }
+    void abrir() {
+        w_ = std::make_unique<MclasF>(state());
+        w_->show();
+        QApplication::setActiveWindow(w_.get());
+        QCoreApplication::processEvents();
+    }
+    template <class T = QLineEdit> T* c(const QString& nombre) {
+        return findControl<T>(w_.get(), nombre);
+    }
+    // Types into a box and leaves it by Enter.
+    void teclear(QWidget* caja, const QString& texto) {
+        caja->setFocus();
+        QCoreApplication::processEvents();
+        if (auto* e = qobject_cast<QLineEdit*>(caja))
+            e->selectAll();
+        if (auto* cb = qobject_cast<QComboBox*>(caja))
+            cb->lineEdit()->selectAll();
+        QTest::keyClicks(QApplication::focusWidget(), texto);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    }
+    void carrera(const QString& codigo, const QString& club = u"12"_s) {
+        teclear(c(u"Text1"_s), codigo);
+        teclear(c<QComboBox>(u"Combo2"_s), club);
+    }
+    void grabar(ui::Answer respuesta = ui::Answer::Yes) {
+        dialogs().expectMessage(u"\u00bfDesea Comenzar Ahora?"_s, respuesta).title(u"Aviso"_s);
+        c<QPushButton>(u"Command1"_s)->click();
+        QCoreApplication::processEvents();
+    }
+    QStringList mensajes() {
+        QStringList r;
+        auto* l = c<QListWidget>(u"List1"_s);
+        for (int i = 0; i < l->count(); ++i)
+            r << l->item(i)->text();
+        return r;
+    }
+    std::unique_ptr<MclasF> w_;
+};
+
+TEST_F(MclasFTest, OpensWithItsBoxesAndTheRegionsOptions) {
+    for (const auto& [comunidad, designada, csv] : {std::tuple{u"Dalmia"_s, false, false},
+                                                    {u"Brezalia"_s, true, false},
+                                                    {u"Kordia"_s, false, true}}) {
+        SCOPED_TRACE(comunidad.toStdString());
+        configurar(comunidad, u"2024"_s);
+        abrir();
+        EXPECT_EQ(w_->windowTitle(),
+                  u"Mandar Clasificaciones a la Federaci\u00f3n/Club/Otro Ordenador"_s);
+        EXPECT_EQ(c<QComboBox>(u"Combo1"_s)->currentText(), u"C:\\"_s);
+        EXPECT_EQ(c<QCheckBox>(u"Check1"_s)->text(),
+                  u"Poner Licconc = LicReg  con letra del Colombodromo"_s);
+        EXPECT_FALSE(c<QCheckBox>(u"Check1"_s)->isVisible());
+        EXPECT_EQ(c<QCheckBox>(u"Check4"_s)->isVisible(), designada);
+        EXPECT_EQ(c<QCheckBox>(u"Check5"_s)->isVisible(), csv);
+        EXPECT_FALSE(c<QCheckBox>(u"Check5"_s)->isChecked());
+        EXPECT_EQ(c<QCheckBox>(u"Check5"_s)->text(), u"Manddar a ORM(csv)"_s);
+        EXPECT_EQ(c<QCheckBox>(u"Check3"_s)->text(), u"Grabar Deig "_s);
+        EXPECT_FALSE(c<QPushButton>(u"Command1"_s)->isEnabled());
+        EXPECT_FALSE(c<QPushButton>(u"Command3"_s)->isEnabled());
+        EXPECT_EQ(w_->horac, QString());
+    }
+}
+
+TEST_F(MclasFTest, TheRaceAndClubBoxesSayWhatTheyName) {
+    abrir();
+    auto* grabarB = c<QPushButton>(u"Command1"_s);
+    dialogs().expectMessage(u" Concurso Inexistente "_s).title(u"Aviso"_s);
+    teclear(c(u"Text1"_s), u"zz"_s);
+    EXPECT_EQ(c(u"Text1"_s)->text(), QString());
+    EXPECT_EQ(QApplication::focusWidget(), c(u"Text1"_s));
+
+    teclear(c(u"Text1"_s), u"r1"_s);
+    EXPECT_EQ(c(u"Text1"_s)->text(), u"R1"_s);
+    EXPECT_EQ(c(u"Text2"_s)->text(), u"VUELTA"_s);
+    auto* club = c<QComboBox>(u"Combo2"_s);
+    EXPECT_EQ(club->count(), 2);
+    EXPECT_EQ(club->currentText(), u"12"_s);
+    EXPECT_TRUE(c<QPushButton>(u"Command3"_s)->isEnabled());
+    // Enter moved on to the club box; leaving it names the club.
+    EXPECT_EQ(QApplication::focusWidget(), club);
+    QTest::keyClick(club, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(c(u"Text5"_s)->text(), u"CLUB DOCE"_s);
+    EXPECT_TRUE(c<QCheckBox>(u"Check1"_s)->isVisible()); // a venue's club
+    EXPECT_TRUE(grabarB->isEnabled());
+
+    dialogs().expectMessage(u" Club Inexistente "_s).title(u"Aviso"_s);
+    teclear(club, u"99"_s);
+    teclear(club, u"0034"_s);
+    EXPECT_FALSE(c<QCheckBox>(u"Check1"_s)->isVisible());
+
+    // Every race: "Todo" and "&Grabar" with no preview.
+    teclear(c(u"Text1"_s), u"t"_s);
+    EXPECT_EQ(club->currentText(), u"Todo"_s);
+    EXPECT_EQ(c(u"Text2"_s)->text(), u"Todos los Concursos"_s);
+    EXPECT_TRUE(grabarB->isEnabled());
+    // Coming back into the race box takes "&Grabar" away.
+    c(u"Text1"_s)->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(grabarB->isEnabled());
+}
+
+TEST_F(MclasFTest, AcceptListsTheRaceAndItsPigeons) {
+    abrir();
+    carrera(u"R1"_s);
+    c<QPushButton>(u"Command3"_s)->click();
+    QCoreApplication::processEvents();
+    auto* palomas = c<ui::ListView>(u"ListView1"_s);
+    auto* concurso = c<ui::ListView>(u"ListView2"_s);
+    ASSERT_EQ(palomas->rowCount(), 3);
+    ASSERT_EQ(concurso->rowCount(), 1);
+    EXPECT_EQ(ui::ListView::key(concurso->row(0)), u"R1    "_s);
+    EXPECT_EQ(concurso->row(0)->text(13), u"3"_s);
+    EXPECT_EQ(palomas->row(0)->text(6), u"09:10:11"_s);
+    EXPECT_EQ(w_->horac, u"Si"_s);
+    EXPECT_EQ(QApplication::focusWidget(), palomas);
+    EXPECT_TRUE(c<QPushButton>(u"Command1"_s)->isEnabled());
+
+    // The club filter of a club with no entries: nothing listed, horac kept.
+    c<QCheckBox>(u"Check2"_s)->setChecked(true);
+    pal().execute(u"delete from coldeta where club = '0034'"_s);
+    teclear(c<QComboBox>(u"Combo2"_s), u"0034"_s);
+    c<QPushButton>(u"Command3"_s)->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(palomas->rowCount(), 0);
+    EXPECT_EQ(mensajes().last(), u"No Hay Fichero"_s);
+    EXPECT_FALSE(c<QPushButton>(u"Command1"_s)->isEnabled());
+    EXPECT_FALSE(c<QPushButton>(u"Command3"_s)->isEnabled());
+    EXPECT_EQ(w_->horac, u"Si"_s);
+}
+
+TEST_F(MclasFTest, GrabarWritesTheFileOnceAsked) {
+    abrir();
+    c<QComboBox>(u"Combo1"_s)->setCurrentText(datos());
+    carrera(u"R1"_s);
+    const QString archivo = datos() + u"AConcR1    12  .Tir"_s;
+    grabar(ui::Answer::No);
+    EXPECT_FALSE(QFile::exists(archivo));
+    grabar();
+    ASSERT_TRUE(QFile::exists(archivo));
+    EXPECT_EQ(text::readLines(archivo).size(), 13);
+    EXPECT_EQ(mensajes(), (QStringList{u"Cuncurso Grabado"_s, u"AConcR1    12  .Tir"_s}));
+    EXPECT_EQ(w_->escritos, 1);
+    EXPECT_EQ(c(u"Text3"_s)->text(), u"Proceso Terminado"_s);
+    EXPECT_TRUE(c(u"Text3"_s)->isVisible());
+    EXPECT_FALSE(c<QPushButton>(u"Command1"_s)->isEnabled());
+
+    // A season up to 2013: the short-code file, whatever the options.
+    configurar(u"Dalmia"_s, u"2013"_s);
+    abrir();
+    c<QComboBox>(u"Combo1"_s)->setCurrentText(datos());
+    carrera(u"R1"_s);
+    grabar();
+    EXPECT_EQ(text::readLines(datos() + u"AConcR1   12  .Tir"_s).value(0).size(), 139);
+
+    // Drive A: is announced first.
+    c<QPushButton>(u"Command1"_s)->setEnabled(true);
+    c<QComboBox>(u"Combo1"_s)->setCurrentText(u"A:"_s);
+    dialogs().expectMessage(u"Ponga un Disco en la Unidad A"_s).title(u"Aviso"_s);
+    grabar(ui::Answer::No);
+}
+
+TEST_F(MclasFTest, AFileThatCannotBeWrittenIsSaidAndLeavesNothing) {
+    abrir();
+    const QString carpeta = datos() + u"no/existe/"_s;
+    c<QComboBox>(u"Combo1"_s)->setCurrentText(carpeta);
+    carrera(u"R1"_s);
+    dialogs().expectMessage(u"\u00bfDesea Comenzar Ahora?"_s, ui::Answer::Yes);
+    dialogs()
+        .expectMessage(u"No se ha podido grabar el archivo "_s +
+                       QDir::toNativeSeparators(carpeta + u"AConcR1    12  .Tir"_s) +
+                       u": No se puede crear el archivo"_s)
+        .title(u"Aviso"_s);
+    c<QPushButton>(u"Command1"_s)->click();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(QFile::exists(carpeta + u"AConcR1    12  .Tir"_s));
+    EXPECT_NE(c(u"Text3"_s)->text(), u"Proceso Terminado"_s);
+    EXPECT_EQ(c(u"Text1"_s)->text(), u"R1"_s); // the typing stays
+    EXPECT_TRUE(c<QPushButton>(u"Command1"_s)->isEnabled());
+}
+
+TEST_F(MclasFTest, TheCsvFileHoldsTheRaceInTheBoxes) {
+    configurar(u"Kordia"_s, u"2024"_s);
+    insertar(u"concurso"_s, {{u"cocodigo"_s, u"R2"_s}, {u"conombre"_s, u"OTRA"_s}});
+    insertar(u"palclub"_s, {{u"pcccodigo"_s, u"R2"_s}, {u"pcclub"_s, u"12"_s}});
+    entrada(u"B20"_s, u"12"_s, u"24-R2"_s, {{u"codigo"_s, u"R2"_s}});
+    abrir();
+    c<QComboBox>(u"Combo1"_s)->setCurrentText(datos());
+    c<QCheckBox>(u"Check5"_s)->setChecked(true);
+    carrera(u"R1"_s);
+    c<QPushButton>(u"Command3"_s)->click();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(c<ui::ListView>(u"ListView1"_s)->rowCount(), 3);
+    // Race B in the box after previewing race A: B's rows, under B's name.
+    carrera(u"R2"_s);
+    grabar();
+    const QStringList lineas = text::readLines(datos() + u"AConcR2    12  .csv"_s);
+    ASSERT_EQ(lineas.size(), 3);
+    EXPECT_TRUE(lineas[1].startsWith(u"24-R2     ;R2    ;B20"_s));
+    EXPECT_EQ(mensajes(), QStringList());
+    EXPECT_EQ(w_->escritos, 0);
+    EXPECT_EQ(c(u"Text3"_s)->text(), u"Proceso Terminado"_s);
+}
+
+} // namespace
