@@ -5,6 +5,7 @@
 #include "platform/serial/PortProbe.h"
 #include "platform/text/TextFile.h"
 #include "platform/ui/ListView.h"
+#include "tests/support/ArchivoOcupado.h"
 #include "tests/support/Temporada.h"
 
 #include <QApplication>
@@ -199,6 +200,14 @@ TEST_F(VentanaTipes, TheTipesTabReadsTheMemberFileAndStoresItStayingOpen) {
     dialogs().expectMessage(u"¿Deseas Grabar las Paloma?"_s, ui::Answer::No).title(u"Aviso"_s);
     pulsar(w.Command5);
     EXPECT_EQ(filas(), 0);
+    EXPECT_TRUE(w.Command5->isEnabled());
+
+    // The season held by another copy: nothing is stored, the reading stays
+    // listed and "Grabar" stores it once the file is free.
+    dialogs().expectMessage(u"¿Deseas Grabar las Paloma?"_s, ui::Answer::Yes);
+    testenv::rechazoPorOcupado(dialogs(), state().dbPal.path(), [&] { pulsar(w.Command5); });
+    EXPECT_EQ(filas(), 0);
+    EXPECT_EQ(w.ListView1->rowCount(), 2);
     EXPECT_TRUE(w.Command5->isEnabled());
 
     w.Check1->setChecked(true);
