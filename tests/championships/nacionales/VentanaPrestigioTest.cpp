@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -89,8 +90,16 @@ TEST_F(VentanaPrestigioTest, TwoSeasonsFrom2014ProposeCollectAndList) {
     }
     // A staged print of another window is emptied by every listing.
     state().campeonato.dbCampna.execute(u"insert into camptonac (socio) values ('x')"_s);
+    // The past season is read, never written, not even an index.
+    const auto pasada = [this] {
+        QFile f(pal(2020).path());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray antes = pasada();
+    ASSERT_FALSE(antes.isEmpty());
 
     ASSERT_TRUE(w->aceptar());
+    EXPECT_TRUE(pasada() == antes);
     EXPECT_FALSE(control<QGroupBox>(*w, u"Frame4"_s)->isVisible());
     EXPECT_EQ(w->caption(), u"A\u00f1os : 2021-2020"_s);
     EXPECT_EQ(w->lista()->rowTexts(),
