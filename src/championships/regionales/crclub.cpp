@@ -154,7 +154,9 @@ void crclub::HacerCampto() {
     } catch (const db::Error& err) {
         ProgressBar1->hide();
         mostrarError(err.description());
-        return;
+        // The work tables hold what an earlier run left there: no standings
+        // stay up, nothing to see or print until a run computes.
+        filas.clear();
     }
     ProgressBar1->hide();
     // An empty computation empties the list: no earlier standings stay up.

@@ -309,4 +309,29 @@ TEST_F(EquiposClubTest, HacerCamptoListsTheTeamsAndTheirRaces) {
     findControl<QPushButton>(w.get(), u"Command6"_s)->click();
 }
 
+// A failing run leaves the shared work tables as an earlier run left them:
+// the earlier standings leave the list, and there is nothing to see or print
+// until a run computes again.
+TEST_F(EquiposClubTest, AFailedRunListsNothingAndPrintsNothing) {
+    equipo(u"0002"_s, u"1002"_s);
+    auto w = abrir<crclub>();
+    auto* calcular = findControl<QPushButton>(w.get(), u"Command3"_s);
+    auto* ver = findControl<QPushButton>(w.get(), u"Command4"_s);
+    auto* imprimir = findControl<QPushButton>(w.get(), u"Command2"_s);
+    calcular->click();
+    ASSERT_EQ(w->lista()->rowCount(), 1);
+    ASSERT_TRUE(imprimir->isEnabled());
+
+    const QString archivo = campre().path();
+    campre().close();
+    testenv::otraCopia(archivo, "create trigger bloqueo before insert on crclub1 "
+                                "begin select raise(abort, 'tabla bloqueada'); end");
+    state().campeonato.dbCampre = db::Database::open(archivo);
+    dialogs().expectMessage(u"tabla bloqueada"_s).title(u"Aviso"_s);
+    calcular->click();
+    EXPECT_EQ(w->lista()->rowCount(), 0);
+    EXPECT_FALSE(ver->isEnabled());
+    EXPECT_FALSE(imprimir->isEnabled());
+}
+
 } // namespace
