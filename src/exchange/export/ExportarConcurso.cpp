@@ -50,21 +50,39 @@ QString recortado(const QVariant& v) {
     return nulo(v) ? QString() : texto(v).trimmed();
 }
 
-// The columns of a selection by name, taken once: -1 for a column the
-// season's table lacks.
+// The columns of a selection by name, each looked up once (by the name's
+// text, remembered by its literal): -1 for a column the season's table
+// lacks. The fields of a line are found the same way in its layout.
 class Columnas {
 public:
-    explicit Columnas(const db::Reader& r) : r_(r) {}
-    QVariant operator()(const QString& nombre) {
+    explicit Columnas(const db::Reader& r, const text::RecordLayout* layout = nullptr)
+        : r_(r), layout_(layout) {}
+    QVariant operator()(const char16_t* nombre) {
         auto it = indices_.constFind(nombre);
-        if (it == indices_.cend())
-            it = indices_.insert(nombre, r_.hasField(nombre) ? r_.fieldIndex(nombre) : -1);
+        if (it == indices_.cend()) {
+            const QString n = QString::fromUtf16(nombre);
+            it = indices_.insert(nombre, r_.hasField(n) ? r_.fieldIndex(n) : -1);
+        }
         return *it < 0 ? QVariant() : r_.value(*it);
+    }
+    // Sets the field `campo` of a line of the layout.
+    void poner(text::Record& r, const char16_t* campo, const QVariant& valor) {
+        auto it = campos_.constFind(campo);
+        if (it == campos_.cend())
+            it = campos_.insert(campo, layout_->indexOf(QString::fromUtf16(campo)));
+        r.set(*it, valor);
+    }
+    // Copies the fields `nombres` from the row as stored.
+    void copiar(text::Record& r, std::initializer_list<const char16_t*> nombres) {
+        for (const char16_t* n : nombres)
+            poner(r, n, (*this)(n));
     }
 
 private:
     const db::Reader& r_;
-    QHash<QString, int> indices_;
+    const text::RecordLayout* layout_;
+    QHash<const char16_t*, int> indices_;
+    QHash<const char16_t*, qsizetype> campos_;
 };
 
 struct Socio {
@@ -78,7 +96,7 @@ struct Club {
     QVariant letral, cnombre, ntipo;
 };
 
-const QString kGrupos[3] = {u"grupon"_s, u"grupor"_s, u"grupos"_s};
+const char16_t* const kGrupos[3] = {u"grupon", u"grupor", u"grupos"};
 
 // Every member of the season by licence, the first one of a licence kept.
 QHash<QString, Socio> leerSocios(db::Database& pal) {
@@ -86,25 +104,25 @@ QHash<QString, Socio> leerSocios(db::Database& pal) {
     db::Reader r = pal.read(u"select * from socios"_s);
     Columnas c(r);
     while (r.next()) {
-        const QString k = clave(texto(c(u"slicencia"_s)));
+        const QString k = clave(texto(c(u"slicencia")));
         if (socios.contains(k))
             continue;
         Socio m;
-        m.licencia = texto(c(u"slicencia"_s));
-        m.snombre = c(u"snombre"_s);
-        m.sdni = c(u"sdni"_s);
-        m.zonas = c(u"ZonaS"_s);
-        m.sordenada = c(u"sordenada"_s);
-        m.sabcisa = c(u"sabcisa"_s);
-        m.shuso = c(u"shuso"_s);
-        m.reloj = c(u"reloj"_s);
-        m.snreloj = c(u"snreloj"_s);
-        m.licreg = c(u"licreg"_s);
-        m.licnac = c(u"licnac"_s);
+        m.licencia = texto(c(u"slicencia"));
+        m.snombre = c(u"snombre");
+        m.sdni = c(u"sdni");
+        m.zonas = c(u"ZonaS");
+        m.sordenada = c(u"sordenada");
+        m.sabcisa = c(u"sabcisa");
+        m.shuso = c(u"shuso");
+        m.reloj = c(u"reloj");
+        m.snreloj = c(u"snreloj");
+        m.licreg = c(u"licreg");
+        m.licnac = c(u"licnac");
         for (int g = 0; g < 3; ++g)
             m.grupos[g] = c(kGrupos[g]);
-        m.standen = texto(c(u"standen"_s)).trimmed();
-        m.snotanden = texto(c(u"snotanden"_s));
+        m.standen = texto(c(u"standen")).trimmed();
+        m.snotanden = texto(c(u"snotanden"));
         socios.insert(k, m);
     }
     return socios;
@@ -116,9 +134,9 @@ QHash<QString, Club> leerClubes(db::Database& pal) {
     db::Reader r = pal.read(u"select * from club"_s);
     Columnas c(r);
     while (r.next()) {
-        const QString k = clave(texto(c(u"ccodigo"_s)));
+        const QString k = clave(texto(c(u"ccodigo")));
         if (!clubes.contains(k))
-            clubes.insert(k, Club{c(u"letral"_s), c(u"cnombre"_s), c(u"ntipo"_s)});
+            clubes.insert(k, Club{c(u"letral"), c(u"cnombre"), c(u"ntipo")});
     }
     return clubes;
 }
@@ -184,14 +202,6 @@ Seccion seccion(db::Database& pal, const QString& tabla, const QString& columna,
     return s;
 }
 
-// Copies into `r` the fields of `layout` named `nombres` from the current row.
-void copiar(text::Record& r, Columnas& c, std::initializer_list<const char16_t*> nombres) {
-    for (const char16_t* n : nombres) {
-        const QString nombre = QString::fromUtf16(n);
-        r.set(nombre, c(nombre));
-    }
-}
-
 QString sinBlancos(const QVariant& v) {
     return nulo(v) ? QString() : texto(v).trimmed();
 }
@@ -199,18 +209,17 @@ QString sinBlancos(const QVariant& v) {
 // The race line of the current row of `concurso`, current or short-code set.
 QString lineaConcurso(const text::RecordWriter& w, Columnas& c, const Entorno& e) {
     text::Record r(w.layout());
-    copiar(r, c,
-           {u"conombre", u"coenceste", u"cofecha", u"coordenada", u"coabcisa", u"cohuso", u"codias",
-            u"coamanecer", u"coatardecer", u"cosuelta", u"coconcens", u"cociento", u"conasofe",
-            u"coadujov", u"mcampto"});
-    r.set(u"cocodigo"_s, sinBlancos(c(u"cocodigo"_s)));
-    r.set(u"coprovincia"_s, sinBlancos(c(u"coprovincia"_s)));
-    r.set(u"version"_s, e.version);
-    r.set(u"ano"_s, e.confano);
+    c.copiar(r, {u"conombre", u"coenceste", u"cofecha", u"coordenada", u"coabcisa", u"cohuso",
+                 u"codias", u"coamanecer", u"coatardecer", u"cosuelta", u"coconcens", u"cociento",
+                 u"conasofe", u"coadujov", u"mcampto"});
+    c.poner(r, u"cocodigo", sinBlancos(c(u"cocodigo")));
+    c.poner(r, u"coprovincia", sinBlancos(c(u"coprovincia")));
+    c.poner(r, u"version", e.version);
+    c.poner(r, u"ano", e.confano);
     if (w.layout().indexOf(u"coef"_s) >= 0) {
-        r.set(u"coef"_s, c(u"coef"_s));
-        r.set(u"nsector"_s, c(u"nsector"_s));
-        r.set(u"comunidad"_s, e.comunidad.left(3));
+        c.poner(r, u"coef", c(u"coef"));
+        c.poner(r, u"nsector", c(u"nsector"));
+        c.poner(r, u"comunidad", e.comunidad.left(3));
     }
     return w.line(r);
 }
@@ -219,9 +228,9 @@ QString lineaConcurso(const text::RecordWriter& w, Columnas& c, const Entorno& e
 // the club as stored.
 QString lineaPalclub(const text::RecordWriter& w, Columnas& c, bool corto) {
     text::Record r(w.layout());
-    copiar(r, c, {u"pcnsocio", u"pcpaloma", u"pctice", u"pcrema"});
-    r.set(u"pcccodigo"_s, sinBlancos(c(u"pcccodigo"_s)));
-    r.set(u"pcclub"_s, corto ? c(u"pcclub"_s) : QVariant(sinBlancos(c(u"pcclub"_s))));
+    c.copiar(r, {u"pcnsocio", u"pcpaloma", u"pctice", u"pcrema"});
+    c.poner(r, u"pcccodigo", sinBlancos(c(u"pcccodigo")));
+    c.poner(r, u"pcclub", corto ? c(u"pcclub") : QVariant(sinBlancos(c(u"pcclub"))));
     return w.line(r);
 }
 
@@ -235,7 +244,7 @@ void concursosYCondiciones(db::Database& pal, const FicheroConcurso& f, const te
         const text::RecordWriter w(f.concursos, o);
         Seccion sc = seccion(pal, u"concurso"_s, u"cocodigo"_s, v, u"cocodigo"_s);
         lineas << w.captionLine();
-        Columnas c(sc.lector);
+        Columnas c(sc.lector, &w.layout());
         int n = 0;
         while (sc.filas > 0 && sc.lector.next()) {
             lineas << lineaConcurso(w, c, e);
@@ -249,34 +258,34 @@ void concursosYCondiciones(db::Database& pal, const FicheroConcurso& f, const te
     lineas << w.captionLine();
     if (sp.filas == 0)
         mensajes << u"No Hay PalClub"_s;
-    Columnas c(sp.lector);
+    Columnas c(sp.lector, &w.layout());
     int n = 0;
     while (sp.filas > 0 && sp.lector.next()) {
         paso(p, ++n, static_cast<int>(sp.filas));
-        if (!fueraDelClub(v, c(u"pcclub"_s)))
+        if (!fueraDelClub(v, c(u"pcclub")))
             lineas << lineaPalclub(w, c, corto);
     }
 }
 
 // The fields every pigeon row takes from its entry as stored.
 void camposEntrada(text::Record& r, Columnas& c) {
-    copiar(r, c,
-           {u"club",        u"anilla",    u"comprobacion", u"dia",       u"nreloj", u"desviacion1",
-            u"desviacion2", u"distancia", u"tireal",       u"velocidad", u"palenv", u"palreg",
-            u"macom",       u"Norva",     u"nasofe",       u"adujov",    u"pais",   u"rosor",
-            u"mcampto",     u"apertura",  u"lectura"});
-    r.set(u"codigo"_s, sinBlancos(c(u"codigo"_s)));
+    c.copiar(r, {u"club",        u"anilla",      u"comprobacion", u"dia",     u"nreloj",
+                 u"desviacion1", u"desviacion2", u"distancia",    u"tireal",  u"velocidad",
+                 u"palenv",      u"palreg",      u"macom",        u"Norva",   u"nasofe",
+                 u"adujov",      u"pais",        u"rosor",        u"mcampto", u"apertura",
+                 u"lectura"});
+    c.poner(r, u"codigo", sinBlancos(c(u"codigo")));
 }
 
 // The member's fields of a pigeon row, or nothing when there is none.
-void camposSocio(text::Record& r, const Socio* m) {
+void camposSocio(text::Record& r, Columnas& c, const Socio* m) {
     if (!m)
         return;
-    r.set(u"sordenada"_s, m->sordenada);
-    r.set(u"sabcisa"_s, m->sabcisa);
-    r.set(u"sHuso"_s, m->shuso);
-    r.set(u"Reloj"_s, m->reloj);
-    r.set(u"snreloj"_s, m->snreloj);
+    c.poner(r, u"sordenada", m->sordenada);
+    c.poner(r, u"sabcisa", m->sabcisa);
+    c.poner(r, u"sHuso", m->shuso);
+    c.poner(r, u"Reloj", m->reloj);
+    c.poner(r, u"snreloj", m->snreloj);
 }
 
 template <class Mapa>
@@ -376,34 +385,33 @@ Vista verDatosConcurso(db::Database& pal, const Entorno& e, const Valores& v, co
         while (r.next()) {
             ++n;
             paso(p, n, n);
-            const QString codigo = ranura(texto(c(u"cocodigo"_s)), 6);
-            const QVariant mcampto = c(u"mcampto"_s);
+            const QString codigo = ranura(texto(c(u"cocodigo")), 6);
+            const QVariant mcampto = c(u"mcampto");
             concurso = {
                 codigo,
-                ranura(texto(c(u"conombre"_s)), 30),
-                ranura(valor(lc, u"coenceste"_s, c(u"coenceste"_s)), 10),
-                ranura(valor(lc, u"cofecha"_s, c(u"cofecha"_s)), 10),
-                nulo(c(u"coordenada"_s))
-                    ? QString()
-                    : ranura(valor(lc, u"coordenada"_s, c(u"coordenada"_s)), 10),
-                nulo(c(u"coabcisa"_s)) ? QString()
-                                       : ranura(valor(lc, u"coabcisa"_s, c(u"coabcisa"_s)), 10),
-                nulo(c(u"cohuso"_s)) ? QString() : ranura(texto(c(u"cohuso"_s)), 2),
-                ranura(texto(c(u"codias"_s)), 2),
-                nulo(c(u"coamanecer"_s)) ? QString() : ranura(texto(c(u"coamanecer"_s)), 5),
-                nulo(c(u"coatardecer"_s)) ? QString() : ranura(texto(c(u"coatardecer"_s)), 5),
-                ranura(texto(c(u"cosuelta"_s)), 5),
-                ranura(texto(c(u"conasofe"_s)), 1) + u',' + ranura(texto(c(u"coadujov"_s)), 1) +
-                    u',' + ranura(texto(mcampto).trimmed(), 1),
-                ranura(texto(c(u"consocios"_s)), 4),
-                ranura(texto(c(u"copalomas"_s)), 4),
+                ranura(texto(c(u"conombre")), 30),
+                ranura(valor(lc, u"coenceste"_s, c(u"coenceste")), 10),
+                ranura(valor(lc, u"cofecha"_s, c(u"cofecha")), 10),
+                nulo(c(u"coordenada")) ? QString()
+                                       : ranura(valor(lc, u"coordenada"_s, c(u"coordenada")), 10),
+                nulo(c(u"coabcisa")) ? QString()
+                                     : ranura(valor(lc, u"coabcisa"_s, c(u"coabcisa")), 10),
+                nulo(c(u"cohuso")) ? QString() : ranura(texto(c(u"cohuso")), 2),
+                ranura(texto(c(u"codias")), 2),
+                nulo(c(u"coamanecer")) ? QString() : ranura(texto(c(u"coamanecer")), 5),
+                nulo(c(u"coatardecer")) ? QString() : ranura(texto(c(u"coatardecer")), 5),
+                ranura(texto(c(u"cosuelta")), 5),
+                ranura(texto(c(u"conasofe")), 1) + u',' + ranura(texto(c(u"coadujov")), 1) + u',' +
+                    ranura(texto(mcampto).trimmed(), 1),
+                ranura(texto(c(u"consocios")), 4),
+                ranura(texto(c(u"copalomas")), 4),
             };
             vista.concurso = {{codigo, concurso}};
         }
     }
 
     const QHash<QString, Socio> socios = leerSocios(pal);
-    QString sql = u"select * from coldeta where codigo = ?"_s;
+    QString sql = u" from coldeta where codigo = ?"_s;
     db::Params params{vista.codigo};
     if (v.porClub) {
         sql += u" and trim(club) = ?"_s;
@@ -413,17 +421,24 @@ Vista verDatosConcurso(db::Database& pal, const Entorno& e, const Valores& v, co
         sql += u" and desigc = 'D'"_s;
     estado(p, u"Datos Concursos"_s);
     const bool brezalia = e.comunidad == u"Brezalia"_s;
-    db::Reader r = pal.read(sql + u" order by codigo, socio"_s, params);
+    int total = 0;
+    {
+        db::Reader n = pal.read(u"select count(*)"_s + sql, params);
+        total = n.next() ? static_cast<int>(n.number(0)) : 0;
+    }
+    db::Reader r = pal.read(u"select *"_s + sql + u" order by codigo, socio"_s, params);
     Columnas c(r);
     bool llegadas = false;
+    int leidas = 0;
     while (r.next()) {
-        const QVariant desigc = c(u"desigc"_s);
+        paso(p, ++leidas, total);
+        const QVariant desigc = c(u"desigc");
         // The database takes a lower-case "d" for a designated pigeon.
         if (v.designadas && texto(desigc) != u"D"_s)
             continue;
-        const QString licencia = texto(c(u"socio"_s)).left(10).trimmed();
-        const Socio* m = buscar(socios, c(u"socio"_s));
-        const QVariant comprobacion = c(u"comprobacion"_s);
+        const QString licencia = texto(c(u"socio")).left(10).trimmed();
+        const Socio* m = buscar(socios, c(u"socio"));
+        const QVariant comprobacion = c(u"comprobacion");
         if (flight::hayLlegada(comprobacion))
             llegadas = true;
         QString nombre;
@@ -437,16 +452,15 @@ Vista verDatosConcurso(db::Database& pal, const Entorno& e, const Valores& v, co
         };
         vista.palomas.push_back(
             {licencia,
-             {licencia, nombre, texto(c(u"club"_s)).left(4).trimmed(),
-              texto(c(u"pais"_s)).left(3).trimmed(), texto(c(u"anilla"_s)).left(12).trimmed(),
-              recortado(c(u"rosor"_s)).left(10).trimmed(), texto(comprobacion).left(11).trimmed(),
-              texto(c(u"dia"_s)).left(2).trimmed(), numero(m ? m->sordenada : QVariant()),
+             {licencia, nombre, texto(c(u"club")).left(4).trimmed(),
+              texto(c(u"pais")).left(3).trimmed(), texto(c(u"anilla")).left(12).trimmed(),
+              recortado(c(u"rosor")).left(10).trimmed(), texto(comprobacion).left(11).trimmed(),
+              texto(c(u"dia")).left(2).trimmed(), numero(m ? m->sordenada : QVariant()),
               numero(m ? m->sabcisa : QVariant()),
               m ? recortado(m->shuso).left(2).trimmed() : QString(),
-              valor(ld, u"distancia"_s, c(u"distancia"_s)).left(7).trimmed(),
+              valor(ld, u"distancia"_s, c(u"distancia")).left(7).trimmed(),
               m ? recortado(m->zonas) : QString(),
               brezalia && !nulo(desigc) ? texto(desigc).trimmed() : u" "_s}});
-        paso(p, static_cast<int>(vista.palomas.size()), static_cast<int>(vista.palomas.size()));
     }
     if (!vista.palomas.empty()) {
         vista.horac = llegadas ? u"Si"_s : u"No"_s;
@@ -491,48 +505,48 @@ Exportacion exportarConcursoTir(db::Database& pal, const Entorno& e, const Valor
         conPalomas = sd.filas > 0;
         if (!conPalomas)
             mensajes << u"No Hay Palomas"_s;
-        Columnas c(sd.lector);
+        Columnas c(sd.lector, &w.layout());
         int n = 0;
         while (conPalomas && sd.lector.next()) {
             paso(p, ++n, static_cast<int>(sd.filas));
-            const QVariant desigc = brezalia ? c(u"desigc"_s) : QVariant();
+            const QVariant desigc = brezalia ? c(u"desigc") : QVariant();
             const QString designacion = nulo(desigc) ? u" "_s : texto(desigc);
             if (v.designadas && designacion != u"D"_s)
                 continue;
-            const QVariant club = c(u"club"_s);
+            const QVariant club = c(u"club");
             if (fueraDelClub(v, club))
                 continue;
-            const Socio* m = buscar(socios, c(u"socio"_s));
+            const Socio* m = buscar(socios, c(u"socio"));
             const Club* cl = buscar(clubes, club);
             const QString letral = cl ? sinBlancos(cl->letral) : QString();
             text::Record r(w.layout());
             camposEntrada(r, c);
-            camposSocio(r, m);
-            r.set(u"cesta"_s, sinBlancos(c(u"cesta"_s)));
-            r.set(u"carrera"_s, texto(c(u"carrera"_s)).left(1));
-            r.set(u"desigc"_s, designacion);
-            r.set(u"letral"_s, letral);
+            camposSocio(r, c, m);
+            c.poner(r, u"cesta", sinBlancos(c(u"cesta")));
+            c.poner(r, u"carrera", texto(c(u"carrera")).left(1));
+            c.poner(r, u"desigc", designacion);
+            c.poner(r, u"letral", letral);
             QString licencia, licreg;
             if (m) {
-                licencia = texto(c(u"socio"_s)).trimmed().toUpper().left(10);
+                licencia = texto(c(u"socio")).trimmed().toUpper().left(10);
                 licreg = texto(m->licreg).toUpper();
-                r.set(u"snombre"_s, sinBlancos(m->snombre));
-                r.set(u"licnac"_s, texto(m->licnac).toUpper());
-                r.set(u"sdni"_s, sinBlancos(m->sdni));
-                r.set(u"zonas"_s, sinBlancos(m->zonas));
+                c.poner(r, u"snombre", sinBlancos(m->snombre));
+                c.poner(r, u"licnac", texto(m->licnac).toUpper());
+                c.poner(r, u"sdni", sinBlancos(m->sdni));
+                c.poner(r, u"zonas", sinBlancos(m->zonas));
                 for (int g = 0; g < 3; ++g) {
                     const QVariant entrada = c(kGrupos[g]);
                     if (!nulo(m->grupos[g]) && !nulo(entrada))
-                        r.set(kGrupos[g], sinBlancos(entrada));
+                        c.poner(r, kGrupos[g], sinBlancos(entrada));
                 }
             }
             if (v.letra) {
                 licencia = QString(letral + licreg).left(10);
                 licreg = licencia;
             }
-            r.set(u"socio"_s, licencia);
-            r.set(u"licreg"_s, licreg);
-            if (flight::hayLlegada(c(u"comprobacion"_s)))
+            c.poner(r, u"socio", licencia);
+            c.poner(r, u"licreg", licreg);
+            if (flight::hayLlegada(c(u"comprobacion")))
                 llegadas = true;
             lineas << w.line(r);
         }
@@ -551,16 +565,16 @@ Exportacion exportarConcursoTir(db::Database& pal, const Entorno& e, const Valor
         lineas << w.captionLine();
         if (st.filas == 0)
             mensajes << u"No Hay Prescintos"_s;
-        Columnas c(st.lector);
+        Columnas c(st.lector, &w.layout());
         int n = 0;
         while (st.filas > 0 && st.lector.next()) {
             paso(p, ++n, static_cast<int>(st.filas) + 1);
-            const QVariant club = c(u"club"_s);
+            const QVariant club = c(u"club");
             if (fueraDelClub(v, club))
                 continue;
             text::Record r(w.layout());
-            copiar(r, c, {u"club", u"ncesta", u"p1", u"p2", u"p3", u"p4"});
-            r.set(u"codigo"_s, sinBlancos(c(u"codigo"_s)));
+            c.copiar(r, {u"club", u"ncesta", u"p1", u"p2", u"p3", u"p4"});
+            c.poner(r, u"codigo", sinBlancos(c(u"codigo")));
             lineas << w.line(r);
         }
     }
@@ -600,20 +614,20 @@ Exportacion exportarConcursoCorto(db::Database& pal, const Entorno& e, const Val
         x.lineas << w.captionLine();
         if (sd.filas == 0)
             x.mensajes << u"No Hay Palomas"_s;
-        Columnas c(sd.lector);
+        Columnas c(sd.lector, &w.layout());
         int n = 0;
         while (sd.filas > 0 && sd.lector.next()) {
             paso(p, ++n, static_cast<int>(sd.filas));
-            const Socio* m = buscar(socios, c(u"socio"_s));
+            const Socio* m = buscar(socios, c(u"socio"));
             text::Record r(w.layout());
             camposEntrada(r, c);
-            camposSocio(r, m);
-            r.set(u"club"_s, c(u"club"_s));
-            r.set(u"socio"_s, texto(c(u"socio"_s)).trimmed());
+            camposSocio(r, c, m);
+            c.poner(r, u"club", c(u"club"));
+            c.poner(r, u"socio", texto(c(u"socio")).trimmed());
             if (m) {
-                r.set(u"snombre"_s, m->snombre);
-                r.set(u"licreg"_s, m->licreg);
-                r.set(u"licnac"_s, m->licnac);
+                c.poner(r, u"snombre", m->snombre);
+                c.poner(r, u"licreg", m->licreg);
+                c.poner(r, u"licnac", m->licnac);
             }
             x.lineas << w.line(r);
         }

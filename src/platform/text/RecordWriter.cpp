@@ -6,6 +6,7 @@
 #include "platform/vb/Format.h"
 #include "platform/vb/Numbers.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -48,6 +49,9 @@ bool isEmpty(const QVariant& value) {
 } // namespace
 
 QString fitCp1252(const QString& value) {
+    // Plain ASCII is composed and in the code page as it stands.
+    if (std::all_of(value.cbegin(), value.cend(), [](QChar c) { return c.unicode() < 0x80; }))
+        return value;
     QString s = value.normalized(QString::NormalizationForm_C);
     QString out;
     out.reserve(s.size());

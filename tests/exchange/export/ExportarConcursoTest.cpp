@@ -359,6 +359,15 @@ TEST_F(ExportarTest, ThePreviewListsTheRaceAndItsPigeons) {
     EXPECT_TRUE(w.palomas.empty());
     EXPECT_EQ(w.horac, QString());
     EXPECT_EQ(w.concurso[0].columnas.last(), u"40  "_s);
+    // A race code longer than 6 is listed, and tagged, cut to 6.
+    insertar(u"concurso"_s, {{u"cocodigo"_s, u"ABCDEFGH"_s}});
+    entrada(u"A75"_s, u"12"_s, u"24-7"_s, {{u"codigo"_s, u"ABCDEFGH"_s}});
+    v = {};
+    v.codigo = u"abcdefgh"_s;
+    w = vista();
+    EXPECT_EQ(w.concurso[0].tag, u"ABCDEF"_s);
+    EXPECT_EQ(w.concurso[0].columnas.first(), u"ABCDEF"_s);
+    EXPECT_EQ(w.palomas.size(), 1u);
 }
 
 TEST_F(ExportarTest, NpCountsEveryRow) {
