@@ -376,6 +376,9 @@ void MclasF::Command1_Click() {
                 VerDatosConcurso();
             x = exportarConcursoCsv(s.dbPal, entorno_, v, vista_, progreso());
             ProgressBar1->hide();
+            // The list shows the last row written.
+            if (!x.sinConcurso && ListView1->rowCount() > 0)
+                ListView1->selectLastRow();
         } else {
             x = exportarConcursoTir(s.dbPal, entorno_, v, progreso());
         }

@@ -250,4 +250,28 @@ TEST_F(MclasFTest, TheCsvFileHoldsTheRaceInTheBoxes) {
     EXPECT_EQ(c(u"Text3"_s)->text(), u"Proceso Terminado"_s);
 }
 
+TEST_F(MclasFTest, KeyboardAloneAndEscape) {
+    abrir();
+    c<QComboBox>(u"Combo1"_s)->setCurrentText(datos());
+    // Enter from box to box: the race, the club, then the options.
+    teclear(c(u"Text1"_s), u"r1"_s);
+    teclear(c<QComboBox>(u"Combo2"_s), u"0034"_s);
+    EXPECT_EQ(QApplication::focusWidget(), c<QCheckBox>(u"Check2"_s));
+    // Space ticks an option, Enter goes on to the next.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_TRUE(c<QCheckBox>(u"Check2"_s)->isChecked());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_NE(QApplication::focusWidget(), c<QCheckBox>(u"Check2"_s));
+    // "Aceptar" by its focus and Enter.
+    c<QPushButton>(u"Command3"_s)->setFocus();
+    QTest::keyClick(c<QPushButton>(u"Command3"_s), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(c<ui::ListView>(u"ListView1"_s)->rowCount(), 1);
+    // Escape leaves the window: it stores nothing, so it asks nothing.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(w_->isVisible());
+    EXPECT_TRUE(QDir(datos()).entryList({u"*.Tir"_s}).isEmpty());
+}
+
 } // namespace
