@@ -4,16 +4,20 @@
 // from the clock or from a clock maker's program on one tab per source, and
 // stored as the member's pigeons. Opened modally by the member's pigeon list,
 // which hands it the member (pigeons::VentanaDeSocio); "&Salir" closes it and
-// the pigeon list then lists its pigeons again.
+// the pigeon list then lists its pigeons again. The frame is the clock
+// windows' (relojes::VentanaRelojes) and each tab is made as
+// relojes::PestanaReloj; the Tipes, Deroru and Bricon tabs have their files
+// (PLReloj<Make>.cpp).
 
 #include "clocks/existencias/Existencias.h"
 #include "clocks/existencias/LecturasExistencias.h"
+#include "clocks/window/PestanaReloj.h"
+#include "clocks/window/VentanaRelojes.h"
 #include "core/NombresVentanas.h"
 #include "masterdata/pigeons/VentanaDeSocio.h"
 #include "platform/vendor/Benzing.h"
 #include "platform/vendor/Mega.h"
 
-#include <QDialog>
 #include <array>
 #include <memory>
 
@@ -25,9 +29,6 @@ class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
-class QStackedWidget;
-class QStatusBar;
-class QTabBar;
 class QTextEdit;
 class QTimer;
 
@@ -43,7 +44,7 @@ class ListView;
 
 namespace existencias {
 
-class PLReloj : public QDialog, public pigeons::VentanaDeSocio {
+class PLReloj : public relojes::VentanaRelojes, public pigeons::VentanaDeSocio {
     Q_OBJECT
 public:
     static constexpr QLatin1String Nombre = core::ventanas::PLReloj;
@@ -67,14 +68,8 @@ public:
     // The rows each tab lists, as its store takes them.
     const QList<FilaExistencia>& filas(Pestana p) const { return filas_[p]; }
 
-    // ---- Outside the tabs.
-    QTabBar* TabStrip1 = nullptr;
-    QStackedWidget* marcos_ = nullptr;
+    // ---- Outside the tabs (and the frame's).
     QLabel* Label1 = nullptr; // "Puertos COM"
-    QComboBox* Combo2 = nullptr;
-    QLabel* Image1 = nullptr;
-    QPushButton* Command3 = nullptr;
-    QStatusBar* StatusBar1 = nullptr;
     QTimer* Timer1 = nullptr;
 
     // ---- Tipes.
@@ -132,8 +127,17 @@ public:
     QString bsocio, nbsocio;
 
 private:
+    // Every tab of this window shows its bars one under the other, and only
+    // while they run.
+    static relojes::FormaPestana forma(relojes::FormaPestana f);
+    static inline const QString kLeidas = QStringLiteral("Palomas Leidas : ");
+    static inline const QString kGrabadas = QStringLiteral("Palomas Grabadas : ");
+
     void construir();
-    QWidget* construirIntroduccion();
+    // The parts every tab has, after its own boxes: the list (its first
+    // column `primera`, beside it what `junto` makes) and the foot.
+    void terminar(relojes::PestanaReloj& p, Pestana n, const QString& primera,
+                  const relojes::PestanaReloj::Crear& junto = {});
     QWidget* construirTipes();
     QWidget* construirBenzing();
     QWidget* construirDeroru();
@@ -153,9 +157,6 @@ private:
     void ponerRegistroTipes(bool mostrarRuta);
     void Text10_LostFocus();
 
-    void ListarPuertos();
-    void Combo2_Click(const QString& texto);
-
     void LeerArchivoTipes();
     void LeerTipesCom();
     void LeerBenzing();
@@ -169,20 +170,17 @@ private:
     void GrabarPalomasReloj(Pestana p);
     void listar(Pestana p, const QList<FilaExistencia>& filas, bool anadir,
                 const QList<int>& ordenes = {});
-    ui::ListView* lista(Pestana p) const;
-    QPushButton* botonGrabar(Pestana p) const;
     void aviso(const QString& texto) const;
     void estado(const QString& texto) const;
     void salir();
 
-    ProgramState& s;
-    std::unique_ptr<serial::PortProbe> sonda_;
     std::unique_ptr<vendor::BenzingLibrary> benzing_;
     std::unique_ptr<vendor::MegaLibrary> mega_;
     QString nombreSocio_;
     std::function<void()> listp_; // the member's pigeon list lists again
     std::array<QList<FilaExistencia>, 7> filas_;
-    QObject* serieDeroru_ = nullptr; // the Deroru line while a reading runs
+    std::array<relojes::PartesPestana, 7> partes_; // each tab's list, store button and count
+    QObject* serieDeroru_ = nullptr;               // the Deroru line while a reading runs
 };
 
 } // namespace existencias

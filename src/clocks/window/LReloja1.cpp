@@ -1,6 +1,12 @@
 #include "clocks/window/LReloja1.h"
 
 #include "app/config/FilaPuertos.h"
+#include "clocks/benzing/LecturaBenzing.h"
+#include "clocks/bricon/LecturaBricon.h"
+#include "clocks/deroru/LecturaDeroru.h"
+#include "clocks/mega/LecturaMega.h"
+#include "clocks/tipes/LecturaTipes.h"
+#include "clocks/topigeon/LecturaTopigeon.h"
 #include "clocks/window/PestanaReloj.h"
 #include "core/ProgramState.h"
 #include "platform/db/FieldReader.h"
@@ -112,13 +118,53 @@ void LReloja1::conectar() {
     });
     ui::onClicked(Command3, dl, [this] { Command3_Click(); });
     ui::onClicked(Command14, dl, [this] { Command14_Click(); });
-    conectarTipes();
-    conectarBenzing();
-    conectarDeroru();
-    conectarMega();
-    conectarBricon();
-    conectarTipesCom();
-    conectarTopigeon();
+    // Tipes.
+    ui::onClicked(Command1, dl, [this] {
+        Label26->hide();
+        LeerArchivoTipes(*this);
+    });
+    ui::onClicked(Command5, dl, [this] { GrabarLlegadasTipes(*this); });
+    ui::onClicked(Option5, dl, [this] { Text19->setText(u"A:"_s); });
+    ui::onClicked(Option6, dl, [this] { Option6_Click(); });
+    // Benzing.
+    ui::onClicked(Command2, dl, [this] { Command2_Click(); });
+    ui::onClicked(Command4, dl, [this] { GrabarLlegadasBenzing(*this); });
+    ui::onClicked(Option9, dl, [this] { Option9_Click(); });
+    ui::onClicked(Option10, dl, [this] { Option10_Click(); });
+    ui::onClicked(Option15, dl, [this] { Option15_Click(); });
+    // Deroru.
+    connect(Combo_Porto, &QComboBox::activated, this,
+            [this](int i) { CommPort = Combo_Porto->itemText(i).toInt(); });
+    ui::onClicked(Command8, dl, [this] {
+        if (Option11->isChecked()) {
+            AbrirPuertoDeroru(*this);
+        } else if (!Text5->text().isEmpty()) {
+            LeerArchivoDeroru(*this);
+        }
+    });
+    ui::onClicked(Command9, dl, [this] { GrabarLlegadasDeroru(*this); });
+    ui::onClicked(Option11, dl, [this] { Option11_Click(); });
+    ui::onClicked(Option12, dl, [this] { Option12_Click(); });
+    // Mega.
+    ui::onClicked(Command6, dl, [this] { LeerRelojMega(*this); });
+    ui::onClicked(Command7, dl, [this] { GrabarLlegadasMega(*this); });
+    ui::onClicked(Option1, dl, [this] { Option1_Click(); });
+    // Bricon.
+    ui::onClicked(Command10, dl, [this] { Command10_Click(); });
+    ui::onClicked(Command11, dl, [this] { GrabarLlegadasBricon(*this); });
+    ui::onClicked(Option18, dl, [this] { Command10->setText(u"Leer Archivo Excel"_s); });
+    ui::onClicked(Option19, dl, [this] { Option19_Click(); });
+    ui::onClicked(Option20, dl, [this] { Option20_Click(); });
+    // TipesCom.
+    ui::onClicked(Command12, dl, [this] { LeerBaseTipesCom(*this); });
+    ui::onClicked(Command13, dl, [this] { GrabarLlegadasTipesCom(*this); });
+    // Topigeon.
+    ui::onClicked(Command15, dl, [this] { Command15_Click(); });
+    ui::onClicked(Command16, dl, [this] { GrabarLlegadasTopigeon(*this); });
+    ui::onClicked(Option21, dl, [this] { Option21_Click(); });
+    ui::onClicked(Option22, dl, [this] { Option22_Click(); });
+    ui::onClicked(Option25, dl, [this] { peticionTopigeon(); });
+    ui::onClicked(Option26, dl, [this] { peticionTopigeon(); });
 
     for (QWidget* w : std::initializer_list<QWidget*>{
              Text1, Text2, Text20, Text3, Text4, Text5, Text6, Text22, Text23, Text26, Text27,

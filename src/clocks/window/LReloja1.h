@@ -223,19 +223,16 @@ private:
     void Command14_Click();
     void Command3_Click();
 
-    // Each make's tab (Pestana<Make>.cpp): its frame, its buttons and
-    // options, and its set-up each time it is chosen.
+    // Each make's tab (Pestana<Make>.cpp): its frame, its buttons' and
+    // options' own code, and its set-up each time it is chosen.
     QWidget* construirTipes();
-    void conectarTipes();
     void PrepararLecturaTipes();
     void Option6_Click();
     void salirClub();
     QWidget* construirTipesCom();
-    void conectarTipesCom();
     void PrepararPestanaTipesCom();
 
     QWidget* construirBenzing();
-    void conectarBenzing();
     void PrepararLecturaBenzing();
     void Command2_Click();
     void Option9_Click();
@@ -244,27 +241,23 @@ private:
     void devolverFocoBenzing();
 
     QWidget* construirDeroru();
-    void conectarDeroru();
     void PrepararLecturaDeroru();
     void Option11_Click();
     void Option12_Click();
     void devolverFocoDeroru();
 
     QWidget* construirMega();
-    void conectarMega();
     void PrepararLecturaMega();
     void Option1_Click();
     void salirText6();
 
     QWidget* construirBricon();
-    void conectarBricon();
     void PrepararLecturaBricon();
     void Command10_Click();
     void Option19_Click();
     void Option20_Click();
 
     QWidget* construirTopigeon();
-    void conectarTopigeon();
     void PrepararLecturaTopigeon();
     void Command15_Click();
     void Option21_Click();

@@ -82,15 +82,6 @@ QWidget* LReloja1::construirBenzing() {
     return f;
 }
 
-void LReloja1::conectarBenzing() {
-    ui::Dialogs* dl = s.services.dialogs;
-    ui::onClicked(Command2, dl, [this] { Command2_Click(); });
-    ui::onClicked(Command4, dl, [this] { GrabarLlegadasBenzing(*this); });
-    ui::onClicked(Option9, dl, [this] { Option9_Click(); });
-    ui::onClicked(Option10, dl, [this] { Option10_Click(); });
-    ui::onClicked(Option15, dl, [this] { Option15_Click(); });
-}
-
 void LReloja1::PrepararLecturaBenzing() {
     Text2->clear();
     Text1->clear();

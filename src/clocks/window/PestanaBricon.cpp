@@ -69,15 +69,6 @@ QWidget* LReloja1::construirBricon() {
     return f;
 }
 
-void LReloja1::conectarBricon() {
-    ui::Dialogs* dl = s.services.dialogs;
-    ui::onClicked(Command10, dl, [this] { Command10_Click(); });
-    ui::onClicked(Command11, dl, [this] { GrabarLlegadasBricon(*this); });
-    ui::onClicked(Option18, dl, [this] { Command10->setText(u"Leer Archivo Excel"_s); });
-    ui::onClicked(Option19, dl, [this] { Option19_Click(); });
-    ui::onClicked(Option20, dl, [this] { Option20_Click(); });
-}
-
 void LReloja1::PrepararLecturaBricon() {
     Label42->clear();
     Label54->setText(lineaSocio(s.reloj.NombreSocioReloj));

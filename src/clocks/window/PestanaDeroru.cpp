@@ -89,22 +89,6 @@ QWidget* LReloja1::construirDeroru() {
     return f;
 }
 
-void LReloja1::conectarDeroru() {
-    ui::Dialogs* dl = s.services.dialogs;
-    connect(Combo_Porto, &QComboBox::activated, this,
-            [this](int i) { CommPort = Combo_Porto->itemText(i).toInt(); });
-    ui::onClicked(Command8, dl, [this] {
-        if (Option11->isChecked()) {
-            AbrirPuertoDeroru(*this);
-        } else if (!Text5->text().isEmpty()) {
-            LeerArchivoDeroru(*this);
-        }
-    });
-    ui::onClicked(Command9, dl, [this] { GrabarLlegadasDeroru(*this); });
-    ui::onClicked(Option11, dl, [this] { Option11_Click(); });
-    ui::onClicked(Option12, dl, [this] { Option12_Click(); });
-}
-
 void LReloja1::PrepararLecturaDeroru() {
     Text3->clear();
     Text4->clear();

@@ -75,13 +75,6 @@ QWidget* LReloja1::construirMega() {
     return f;
 }
 
-void LReloja1::conectarMega() {
-    ui::Dialogs* dl = s.services.dialogs;
-    ui::onClicked(Command6, dl, [this] { LeerRelojMega(*this); });
-    ui::onClicked(Command7, dl, [this] { GrabarLlegadasMega(*this); });
-    ui::onClicked(Option1, dl, [this] { Option1_Click(); });
-}
-
 void LReloja1::PrepararLecturaMega() {
     Command14->setText(u"Leer Reloj con MegaPPT"_s);
     Command14->show();

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -71,6 +72,19 @@ QHBoxLayout* fila(std::initializer_list<QWidget*> ws, bool estirar) {
         h->addStretch(1);
     }
     return h;
+}
+
+QGridLayout* bajoTitulos(QWidget* padre,
+                         std::initializer_list<std::pair<QString, QWidget*>> cajas) {
+    auto* g = new QGridLayout;
+    int columna = 0;
+    for (const auto& [titulo, caja] : cajas) {
+        g->addWidget(ui::label(padre, titulo), 0, columna);
+        g->addWidget(caja, 1, columna);
+        ++columna;
+    }
+    g->setColumnStretch(columna - 1, 1);
+    return g;
 }
 
 QGroupBox* grupo(QWidget* padre, const QString& titulo, const QString& nombre,

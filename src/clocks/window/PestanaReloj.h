@@ -14,8 +14,10 @@
 
 #include <functional>
 #include <initializer_list>
+#include <utility>
 
 class QBoxLayout;
+class QGridLayout;
 class QGroupBox;
 class QHBoxLayout;
 class QLabel;
@@ -48,6 +50,9 @@ QLineEdit* caja(QWidget* padre, const QString& nombre, int largo, int anchoTwips
 QLineEdit* mostrada(QWidget* padre, const QString& nombre, int anchoTwips = 0);
 // The widgets side by side, then the rest of the row empty when `estirar`.
 QHBoxLayout* fila(std::initializer_list<QWidget*> ws, bool estirar = true);
+// The widgets side by side, each under its caption; the last one takes the
+// rest of the row.
+QGridLayout* bajoTitulos(QWidget* padre, std::initializer_list<std::pair<QString, QWidget*>> cajas);
 // A frame holding the widgets side by side (or one under the other).
 QGroupBox* grupo(QWidget* padre, const QString& titulo, const QString& nombre,
                  std::initializer_list<QWidget*> ws, bool vertical = false);

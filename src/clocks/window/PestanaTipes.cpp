@@ -63,21 +63,12 @@ QWidget* LReloja1::construirTipes() {
     QGroupBox* cuales = grupo(f, QString(), u"Frame11"_s, {Option7, Option8});
     v->addLayout(fila({unidad, nconc, codigos, cuales}));
 
-    auto* g2 = new QGridLayout;
     Text16 = mostrada(f, u"Text16"_s, 500);
     Text17 = mostrada(f, u"Text17"_s, 400);
     Text18 = mostrada(f, u"Text18"_s, 400);
     Text19 = mostrada(f, u"Text19"_s);
-    g2->addWidget(ui::label(f, u"REGION"_s), 0, 0);
-    g2->addWidget(ui::label(f, u"TA"_s), 0, 1);
-    g2->addWidget(ui::label(f, u"CLUB"_s), 0, 2);
-    g2->addWidget(ui::label(f, u"RUTA"_s), 0, 3);
-    g2->addWidget(Text16, 1, 0);
-    g2->addWidget(Text17, 1, 1);
-    g2->addWidget(Text18, 1, 2);
-    g2->addWidget(Text19, 1, 3);
-    g2->setColumnStretch(3, 1);
-    v->addLayout(g2);
+    v->addLayout(bajoTitulos(
+        f, {{u"REGION"_s, Text16}, {u"TA"_s, Text17}, {u"CLUB"_s, Text18}, {u"RUTA"_s, Text19}}));
     Check1 = ui::checkBox(f, u"Importar Pais de la Anilla"_s, u"Check1"_s);
     Check3 = ui::checkBox(f, u"Coger Desig"_s, u"Check3"_s);
     v->addLayout(fila({Check1, Check3}));
@@ -91,17 +82,6 @@ QWidget* LReloja1::construirTipes() {
                 {u"Observaciones"_s, 1280},
                 {u"Rosor"_s, 1400}});
     return f;
-}
-
-void LReloja1::conectarTipes() {
-    ui::Dialogs* dl = s.services.dialogs;
-    ui::onClicked(Command1, dl, [this] {
-        Label26->hide();
-        LeerArchivoTipes(*this);
-    });
-    ui::onClicked(Command5, dl, [this] { GrabarLlegadasTipes(*this); });
-    ui::onClicked(Option5, dl, [this] { Text19->setText(u"A:"_s); });
-    ui::onClicked(Option6, dl, [this] { Option6_Click(); });
 }
 
 void LReloja1::PrepararLecturaTipes() {
@@ -218,12 +198,6 @@ QWidget* LReloja1::construirTipesCom() {
                 {u"Chip"_s, 1490},
                 {u"Observ"_s, 1400}});
     return f;
-}
-
-void LReloja1::conectarTipesCom() {
-    ui::Dialogs* dl = s.services.dialogs;
-    ui::onClicked(Command12, dl, [this] { LeerBaseTipesCom(*this); });
-    ui::onClicked(Command13, dl, [this] { GrabarLlegadasTipesCom(*this); });
 }
 
 void LReloja1::PrepararPestanaTipesCom() {

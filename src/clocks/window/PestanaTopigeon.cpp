@@ -79,16 +79,6 @@ QWidget* LReloja1::construirTopigeon() {
     return f;
 }
 
-void LReloja1::conectarTopigeon() {
-    ui::Dialogs* dl = s.services.dialogs;
-    ui::onClicked(Command15, dl, [this] { Command15_Click(); });
-    ui::onClicked(Command16, dl, [this] { GrabarLlegadasTopigeon(*this); });
-    ui::onClicked(Option21, dl, [this] { Option21_Click(); });
-    ui::onClicked(Option22, dl, [this] { Option22_Click(); });
-    ui::onClicked(Option25, dl, [this] { peticionTopigeon(); });
-    ui::onClicked(Option26, dl, [this] { peticionTopigeon(); });
-}
-
 void LReloja1::PrepararLecturaTopigeon() {
     Text29->setText(confano());
     if (cajas().modo == entrada::Modo::Encestar) {
