@@ -14,6 +14,7 @@
 #include "races/flight/TiempoVuelo.h"
 
 #include <QCollator>
+#include <QCryptographicHash>
 #include <QFileInfo>
 #include <QHash>
 #include <QLocale>
@@ -136,19 +137,49 @@ struct Maestros {
     QHash<QString, QString> zonas;
 };
 
-Maestros leerMaestros(db::Database& pal) {
+// What a pass's results depend on, written into its hash one value at a time.
+class Huella {
+public:
+    Huella() : h_(QCryptographicHash::Sha256) {}
+    Huella& operator<<(const QString& t) {
+        const QByteArray b = t.toUtf8();
+        const qint64 n = b.size();
+        h_.addData(QByteArrayView(reinterpret_cast<const char*>(&n), sizeof n));
+        h_.addData(b);
+        return *this;
+    }
+    Huella& operator<<(const QVariant& v) {
+        return *this << (v.isNull() ? u"N"_s : u"T"_s + db::textOf(v));
+    }
+    Huella& operator<<(int v) { return *this << QString::number(v); }
+    QString texto() const { return QString::fromLatin1(h_.result().toHex()); }
+
+private:
+    QCryptographicHash h_;
+};
+
+// The members' and clubs' values the keys are made of, each row as read.
+Maestros leerMaestros(db::Database& pal, Huella& huella) {
     Maestros m;
     db::Reader s =
         pal.read(u"select slicencia, "_s + flight::columnasSocioGrupos() + u" from socios"_s);
     const int licencia = s.fieldIndex(u"slicencia"_s);
     while (s.next()) {
+        const flight::SocioGrupos g = flight::leerSocioGrupos(s);
+        huella << s.value(licencia) << g.sclub << g.zonas;
+        for (const auto& set : g.sets) {
+            for (const QString& letras : set) {
+                huella << letras;
+            }
+        }
         const QString k = flight::claveTexto(s.text(licencia));
         if (!m.socios.contains(k)) {
-            m.socios.insert(k, flight::leerSocioGrupos(s));
+            m.socios.insert(k, g);
         }
     }
     db::Reader c = pal.read(u"select ccodigo, czona from club"_s);
     while (c.next()) {
+        huella << c.value(0) << c.value(1);
         const QString k = flight::claveTexto(c.text(0));
         if (!m.zonas.contains(k)) {
             m.zonas.insert(k, c.text(1));
@@ -195,6 +226,10 @@ TablaDesignacion tablaDe(const Entrada& e) {
     return tablaDesignacion(e.tcampto, e.claseConcursoRegional);
 }
 
+// Bumped whenever the pass comes to write other values from the same rows,
+// so that races stamped by the rules before are passed again.
+constexpr int kReglas = 1;
+
 class Pase {
 public:
     Pase(db::Database& pal, const Entrada& e)
@@ -203,12 +238,26 @@ public:
         o_.coeficienten = o_.coeficienten && pal.tableDef(u"coldeta"_s).hasField(u"coeficienten"_s);
         // The keys' zone by the one reading of the setting the championships measure them by.
         zczs_ = zonaDelClub(e.zczs) ? u"N"_s : u"S"_s;
-        if (o_.claves) {
-            maestros_ = leerMaestros(pal);
+        Huella h;
+        h << kReglas << static_cast<int>(e.generacion) << e.tcampto << e.confdesE << e.zczs
+          << e.claseConcursoRegional << int{o_.coeficienten};
+        const clasificacion::Cupos& k = e.cupos;
+        for (int n : {k.nv, k.npa, k.nm, k.nf, k.ngf, k.rv, k.rpa, k.rm, k.rf, k.rgf, k.rpe, k.np,
+                      k.rp, k.nr}) {
+            h << n;
         }
+        if (o_.claves) {
+            maestros_ = leerMaestros(pal, h);
+        }
+        huella_ = h.texto();
     }
 
-    void carrera(const Carrera& c, Resultado& r);
+    // Passes the race; false when the marks it wrote change what its next
+    // pass would write (the national speed coefficient follows the
+    // designation a row held before the pass).
+    bool carrera(const Carrera& c, Resultado& r);
+    // What the pass's results depend on besides the race and its rows.
+    const QString& huella() const { return huella_; }
 
 private:
     const QString& sentencia(int opcionales);
@@ -219,6 +268,7 @@ private:
     TablaDesignacion tabla_;
     QString zczs_;
     Maestros maestros_;
+    QString huella_;
     std::array<QString, 64> sentencias_;
 };
 
@@ -245,7 +295,7 @@ const QString& Pase::sentencia(int opcionales) {
     return sql;
 }
 
-void Pase::carrera(const Carrera& c, Resultado& r) {
+bool Pase::carrera(const Carrera& c, Resultado& r) {
     const QString conasofe = db::textOf(c.conasofe);
     const CarreraDesignada designada{conasofe, db::textOf(c.coadujov), c.mcampto};
 
@@ -302,7 +352,7 @@ void Pase::carrera(const Carrera& c, Resultado& r) {
         u"copalclasf = ? where rowid = ?"_s;
     if (n == 0) {
         pal_.execute(actualizarCarrera, {0, 0, QString(), 0, 0, c.rid});
-        return;
+        return true;
     }
 
     // The race's figures; an arrival without distance stays out of them.
@@ -375,6 +425,7 @@ void Pase::carrera(const Carrera& c, Resultado& r) {
     const bool tope = o_.topeTodas || (conasofe == u"N" && e_.tcampto.startsWith(u'P'));
     Puestos puestos;
     db::Params v;
+    bool estable = true;
     for (size_t i = 0; i < filas.size(); ++i) {
         const Fila& f = filas[i];
         const int puesto = puestos.siguiente(f.velocidad);
@@ -405,6 +456,10 @@ void Pase::carrera(const Carrera& c, Resultado& r) {
             v << g.n << g.r << g.s;
         }
         const Marcas& m = *marcas[i];
+        if (o_.coeficienten && conasofe == u"N" && m.desid &&
+            (*m.desid == u"D") != (f.desid == u"D")) {
+            estable = false;
+        }
         for (const auto& [bit, valor] :
              {std::pair{kDesid, &m.desid}, std::pair{kDesip, &m.desip}, std::pair{kDesir, &m.desir},
               std::pair{kMacom, &m.macom}, std::pair{kNorva, &m.norva}}) {
@@ -416,6 +471,7 @@ void Pase::carrera(const Carrera& c, Resultado& r) {
         v << f.rid;
         pal_.execute(sentencia(opcionales), v);
     }
+    return estable;
 }
 
 // A refusal of the whole file (held by another program, read-only), not of one race.
@@ -445,6 +501,23 @@ std::vector<Carrera> leerCarreras(db::Database& pal) {
     return carreras;
 }
 
+// The stamps of the pass: a race and its rows as the pass left them, under
+// the settings and members it read then.
+const QString kSellos = u"actualizacion"_s;
+
+QList<db::Database::StampWatch> vigilancias() {
+    return {
+        {u"concurso"_s,
+         u"cocodigo"_s,
+         {u"nsector"_s, u"copalomas"_s, u"cociento"_s, u"conasofe"_s, u"coadujov"_s, u"mcampto"_s,
+          u"cocercano"_s, u"colejano"_s, u"comodalidad"_s, u"copalreales"_s, u"copalclasf"_s}},
+        {u"coldeta"_s,
+         u"codigo"_s,
+         {u"socio"_s, u"comprobacion"_s, u"velocidad"_s, u"distancia"_s, u"provi"_s,
+          u"coeficiente"_s, u"coeficienten"_s, u"veinte"_s, u"nasofe"_s, u"adujov"_s, u"grupon"_s,
+          u"grupor"_s, u"grupos"_s, u"desid"_s, u"desip"_s, u"desir"_s, u"macom"_s, u"Norva"_s}}};
+}
+
 } // namespace
 
 Resultado ActualizarCamptos(db::Database& pal, const Entrada& e, const flight::Progreso& progreso) {
@@ -457,12 +530,54 @@ Resultado ActualizarCamptos(db::Database& pal, const Entrada& e, const flight::P
     Pase pase(pal, e);
     r.carreras = static_cast<int>(carreras.size());
     flight::Avance avance(progreso, r.carreras + 1);
+    auto dejarDesde = [&](std::vector<Carrera>::const_iterator desde, const QString& causa) {
+        for (auto resto = desde; resto != carreras.end(); ++resto) {
+            r.fallidas << resto->codigo;
+            r.errores << causa;
+        }
+    };
+
+    // A race passed before, its rows and settings unchanged since, is passed
+    // again only when the stamps cannot be read.
+    std::optional<db::Database::Stamps> sellos;
+    try {
+        sellos = pal.passStamps(kSellos, vigilancias());
+    } catch (const std::exception& ex) {
+        if (deArchivo(ex)) {
+            dejarDesde(carreras.begin(), flight::textoDeError(ex));
+            avance.fin(0);
+            return r;
+        }
+    }
+    // A code that two races share is passed every time: each race's notices
+    // would go under one stamp.
+    std::map<QString, int, db::Database::CollatedLess> veces;
+    for (const Carrera& c : carreras) {
+        ++veces[c.codigo];
+    }
+
     int hechas = 0;
     for (auto c = carreras.begin(); c != carreras.end(); ++c) {
+        const bool sellable = sellos && veces[c->codigo] == 1;
+        if (sellable) {
+            const auto it = sellos->find(c->codigo);
+            if (it != sellos->end()) {
+                QStringList lineas = it->second.split(u'\n');
+                if (lineas.takeFirst() == pase.huella()) {
+                    r.avisos << lineas;
+                    avance.paso(++hechas);
+                    continue;
+                }
+            }
+        }
         const qsizetype avisos = r.avisos.size();
         try {
             db::Transaction t(pal);
-            pase.carrera(*c, r);
+            const bool estable = pase.carrera(*c, r);
+            if (sellable && estable) {
+                pal.stampPass(kSellos, c->codigo,
+                              (QStringList{pase.huella()} + r.avisos.mid(avisos)).join(u'\n'));
+            }
             t.commit();
         } catch (const std::exception& ex) {
             r.avisos.resize(avisos);
@@ -470,10 +585,7 @@ Resultado ActualizarCamptos(db::Database& pal, const Entrada& e, const flight::P
             r.errores << flight::textoDeError(ex);
             if (deArchivo(ex)) {
                 // The next races would meet the same file: they are left as they are.
-                for (auto resto = std::next(c); resto != carreras.end(); ++resto) {
-                    r.fallidas << resto->codigo;
-                    r.errores << r.errores.last();
-                }
+                dejarDesde(std::next(c), r.errores.last());
                 break;
             }
         }

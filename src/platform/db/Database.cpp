@@ -1,11 +1,13 @@
 #include "platform/db/Database.h"
 
+#include "platform/db/Collation.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
 #include "platform/db/FileErrors.h"
 #include "platform/db/JetDdl.h"
 #include "platform/db/JetTranslator.h"
 #include "platform/db/Schema.h"
+#include "platform/db/Transaction.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -320,6 +322,104 @@ qint64 Database::keysReused() const {
 
 void Database::setClock(const vb::Clock* clock) {
     conn().setClock(clock);
+}
+
+bool Database::CollatedLess::operator()(const QString& a, const QString& b) const {
+    return collation::compare(a, b) < 0;
+}
+
+namespace {
+
+const QString kStampsTable = u"tirsel_stamps"_s;
+const QString kStampsSql = u"CREATE TABLE tirsel_stamps (pass TEXT NOT NULL, item TEXT COLLATE "
+                           u"JET NOT NULL, stamp TEXT, PRIMARY KEY (pass, item))"_s;
+
+QString textColumn(sqlite3_stmt* s, int i) {
+    const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(s, i));
+    return t ? QString::fromUtf8(t, sqlite3_column_bytes(s, i)) : QString();
+}
+
+} // namespace
+
+Database::Stamps Database::passStamps(const QString& pass, const QList<StampWatch>& watches) {
+    for (QChar ch : pass) {
+        if (!(ch.isDigit() || (ch >= u'a' && ch <= u'z') || ch == u'_')) {
+            throw Error(Error::InvalidArgument, u"Nombre de pase no válido: "_s + pass);
+        }
+    }
+    Connection& c = conn();
+    // The triggers the watches ask for, by name, as the file keeps their text.
+    const QString prefix = u"tirsel_stamps_"_s + pass + u'_';
+    std::map<QString, QString> wanted;
+    for (const StampWatch& w : watches) {
+        const TableDef def = tableDef(w.table);
+        const QString table = quoteIdentifier(def.name());
+        const QString item = quoteIdentifier(def.field(w.itemColumn).name);
+        QStringList columns{item};
+        for (const QString& col : w.columns) {
+            if (def.hasField(col)) {
+                columns << quoteIdentifier(def.field(col).name);
+            }
+        }
+        const QString drop =
+            u"BEGIN DELETE FROM tirsel_stamps WHERE pass = '%1' AND item "_s.arg(pass);
+        const QString name = prefix + def.name().toLower();
+        wanted[name + u"_insert"_s] = u"CREATE TRIGGER %1 AFTER INSERT ON %2 %3= new.%4; END"_s.arg(
+            quoteIdentifier(name + u"_insert"_s), table, drop, item);
+        wanted[name + u"_delete"_s] = u"CREATE TRIGGER %1 AFTER DELETE ON %2 %3= old.%4; END"_s.arg(
+            quoteIdentifier(name + u"_delete"_s), table, drop, item);
+        wanted[name + u"_update"_s] =
+            u"CREATE TRIGGER %1 AFTER UPDATE OF %2 ON %3 %4IN (old.%5, new.%5); END"_s.arg(
+                quoteIdentifier(name + u"_update"_s), columns.join(u", "_s), table, drop, item);
+    }
+    auto present = [&] {
+        std::map<QString, QString> found;
+        QString table;
+        Connection::Query q =
+            c.prepare(u"SELECT type, name, sql FROM sqlite_schema WHERE (type = 'table' AND name = "
+                      u"'tirsel_stamps') OR (type = 'trigger' AND substr(name, 1, ?) = ?)"_s);
+        q.bind({static_cast<int>(prefix.size()), prefix});
+        while (q.step()) {
+            if (textColumn(q.stmt(), 0) == u"table"_s) {
+                table = textColumn(q.stmt(), 2);
+            } else {
+                found[textColumn(q.stmt(), 1)] = textColumn(q.stmt(), 2);
+            }
+        }
+        return std::pair{table, found};
+    };
+    auto [table, found] = present();
+    if (table != kStampsSql || found != wanted) {
+        Transaction t(*this);
+        checkWritable();
+        std::tie(table, found) = present(); // as it stands under the write lock
+        if (table != kStampsSql) {
+            c.run(u"DROP TABLE IF EXISTS tirsel_stamps"_s);
+            c.run(kStampsSql);
+        }
+        for (const auto& [name, sql] : found) {
+            c.run(u"DROP TRIGGER "_s + quoteIdentifier(name));
+        }
+        c.run(u"DELETE FROM tirsel_stamps WHERE pass = ?"_s, {pass});
+        for (const auto& [name, sql] : wanted) {
+            c.run(sql);
+        }
+        c.schemaChanged();
+        t.commit();
+    }
+    Stamps stamps;
+    Connection::Query q = c.prepare(u"SELECT item, stamp FROM tirsel_stamps WHERE pass = ?"_s);
+    q.bind({pass});
+    while (q.step()) {
+        stamps.emplace(textColumn(q.stmt(), 0), textColumn(q.stmt(), 1));
+    }
+    return stamps;
+}
+
+void Database::stampPass(const QString& pass, const QString& item, const QString& stamp) {
+    checkWritable();
+    conn().run(u"INSERT OR REPLACE INTO tirsel_stamps (pass, item, stamp) VALUES (?, ?, ?)"_s,
+               {pass, item, stamp});
 }
 
 } // namespace db

@@ -7,7 +7,9 @@
 
 #include <QString>
 #include <QStringList>
+#include <map>
 #include <memory>
+#include <optional>
 
 namespace vb {
 class Clock;
@@ -106,6 +108,32 @@ public:
     // of another program.
     void attach(const QString& path, const QString& alias);
     void detach(const QString& alias);
+
+    // Stamps a pass keeps in the file, one per item it left up to date (a
+    // race, by its code), with a text of the pass's own (what it was run
+    // with). The pass writes an item's stamp together with its results, in
+    // their transaction. Any later change to that item's rows in a watched
+    // table -- a row added or deleted, or one of the watched columns
+    // written -- drops the stamp in the same transaction, through triggers
+    // of the file: by this program, another copy of it or any other that
+    // writes the file. Items compare as the engine compares texts.
+    struct StampWatch {
+        QString table;
+        QString itemColumn;  // the item a row belongs to
+        QStringList columns; // those the table lacks are left out
+    };
+    struct CollatedLess {
+        bool operator()(const QString& a, const QString& b) const;
+    };
+    using Stamps = std::map<QString, QString, CollatedLess>;
+    // The pass's stamps (`pass`: lower-case letters, digits and '_'). When
+    // the file's triggers for the pass are missing or other than `watches`
+    // asks (columns added to a table since, a file copied table by table),
+    // they are made again and every stamp of the pass is dropped, in one
+    // transaction: what changed meanwhile went unseen. Raises db::Error.
+    Stamps passStamps(const QString& pass, const QList<StampWatch>& watches);
+    // Inside the transaction that stores the item's results.
+    void stampPass(const QString& pass, const QString& item, const QString& stamp);
 
     // Transactions nest; a rollback undoes everything since the matching begin.
     void begin();
