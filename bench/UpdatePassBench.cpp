@@ -3,12 +3,16 @@
 // its floor: plain SQLite reading, when the generation writes group keys, the
 // members' group columns and the clubs' zones once and, per race in its own
 // transaction, the race's rows in one ordered select, the race row written
-// once and each arrival written once by one prepared update.
+// once and each arrival written once by one prepared update. Then the pass
+// as the championship menu runs it on a season it passed before: unchanged,
+// and with one race changed.
 
 #include "bench/harness/Harness.h"
+#include "bench/harness/Program.h"
 #include "championships/actualizacion/ActualizarCamptos.h"
 #include "platform/db/Database.h"
 
+#include <QCryptographicHash>
 #include <QFileInfo>
 #include <cstdio>
 #include <memory>
@@ -52,15 +56,64 @@ bool llegada(const QString& comprobacion) {
     return !t.isEmpty() && t != u"00:00:00" && t != u":  :";
 }
 
+// The stamps of an earlier pass forgotten, so that the pass goes over every race.
+void olvidarSellos(Plain& p) {
+    sqlite3_stmt* s =
+        p.prepare("SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = 'tirsel_stamps'");
+    const bool hay = benchkit::step(s) == SQLITE_ROW;
+    sqlite3_finalize(s);
+    if (hay) {
+        p.exec("DELETE FROM tirsel_stamps");
+    }
+}
+
+// The members' group columns and the clubs' zones read once, their values
+// hashed (what tells that the group keys would come out as they are).
+void leerMaestros(Plain& p, QCryptographicHash* huella) {
+    for (const char* sql :
+         {"SELECT slicencia, sclub, zonas, grupon, grupor, grupos, gruponF, gruporF, gruposF, "
+          "gruponGF, gruporGF, gruposGF, grupons4, grupors4, gruposs4, grupons5, grupors5, "
+          "gruposs5 FROM socios",
+          "SELECT ccodigo, czona FROM club"}) {
+        sqlite3_stmt* s = p.prepare(sql);
+        while (benchkit::step(s) == SQLITE_ROW) {
+            for (int i = 0; i < sqlite3_column_count(s); ++i) {
+                const QString t = benchkit::columnText(s, i);
+                if (huella) {
+                    huella->addData(t.toUtf8());
+                }
+                benchmark::DoNotOptimize(t);
+            }
+        }
+        sqlite3_finalize(s);
+    }
+}
+
+// What the pass compares before it passes any race: the file's triggers
+// for its stamps, the stamps, the configuration row and the season's
+// counts, the members and clubs hashed, and the races.
+void leerSellos(Plain& p, Plain& config) {
+    leerTodo(p.prepare("SELECT type, name, sql FROM sqlite_schema WHERE (type = 'table' AND "
+                       "name = 'tirsel_stamps') OR (type = 'trigger' AND substr(name, 1, 28) = "
+                       "'tirsel_stamps_actualizacion_')"));
+    leerTodo(p.prepare("SELECT item, stamp FROM tirsel_stamps WHERE pass = 'actualizacion'"));
+    leerTodo(config.prepare("SELECT tcampto, confdesE, zczs FROM config"));
+    leerTodo(p.prepare("SELECT * FROM camptos"));
+    QCryptographicHash huella(QCryptographicHash::Sha256);
+    leerMaestros(p, &huella);
+    benchmark::DoNotOptimize(huella.result());
+    leerTodo(p.prepare("SELECT rowid, cocodigo, nsector, copalomas, cociento, conasofe, "
+                       "coadujov, mcampto FROM concurso ORDER BY cocodigo"));
+}
+
 // The floor of a generation: `claves` reads the members' group columns and
 // the clubs' zones and writes three keys per arrival; `coeficienten` writes
-// the national speed coefficient too.
-void suelo(Plain& p, bool claves, bool coeficienten) {
-    if (claves) {
-        leerTodo(p.prepare("SELECT slicencia, sclub, zonas, grupon, grupor, grupos, gruponF, "
-                           "gruporF, gruposF, gruponGF, gruporGF, gruposGF, grupons4, grupors4, "
-                           "gruposs4, grupons5, grupors5, gruposs5 FROM socios"));
-        leerTodo(p.prepare("SELECT ccodigo, czona FROM club"));
+// the national speed coefficient too. With `solo`, only that race is
+// passed, its stamp written with its rows (the members were read by
+// leerSellos).
+void suelo(Plain& p, bool claves, bool coeficienten, const QString& solo = {}) {
+    if (claves && solo.isEmpty()) {
+        leerMaestros(p, nullptr);
     }
     struct Carrera {
         qint64 rid;
@@ -74,6 +127,9 @@ void suelo(Plain& p, bool claves, bool coeficienten) {
         carreras.push_back({sqlite3_column_int64(rc, 0), benchkit::columnText(rc, 1)});
     }
     sqlite3_finalize(rc);
+    if (!solo.isEmpty()) {
+        std::erase_if(carreras, [&](const Carrera& c) { return c.codigo != solo; });
+    }
     // The columns the pass needs: the arrival, its figures, and the marks a
     // row that is no arrival may still carry.
     sqlite3_stmt* sel = p.prepare(
@@ -144,6 +200,14 @@ void suelo(Plain& p, bool claves, bool coeficienten) {
             benchkit::step(up);
             sqlite3_reset(up);
         }
+        if (!solo.isEmpty()) {
+            sqlite3_stmt* sello = p.prepare("INSERT OR REPLACE INTO tirsel_stamps (pass, item, "
+                                            "stamp) VALUES ('actualizacion', ?, ?)");
+            bindText(sello, 1, c.codigo);
+            bindText(sello, 2, QString(64, u'0'));
+            benchkit::step(sello);
+            sqlite3_finalize(sello);
+        }
         p.exec("COMMIT");
     }
     sqlite3_finalize(sel);
@@ -161,7 +225,7 @@ benchkit::Pair pase(campeonatos::actualizacion::Generacion g, const char* nombre
     e.zczs = u"N"_s;
     e.claseConcursoRegional = u"S"_s;
     e.cupos = clasificacion::leerCupos(c->pal);
-    return {{},
+    return {[c] { olvidarSellos(*c->plano); },
             [c, e] {
                 const auto r = campeonatos::actualizacion::ActualizarCamptos(c->pal, e);
                 if (!r.fallidas.isEmpty()) {
@@ -173,6 +237,59 @@ benchkit::Pair pase(campeonatos::actualizacion::Generacion g, const char* nombre
             [c, g] {
                 const auto o = campeonatos::actualizacion::opcionesGeneracion(g);
                 suelo(*c->plano, o.claves, o.coeficienten);
+            }};
+}
+
+// The menu's pass on a season it passed before, through the program's state
+// as the menu calls it (the configuration of Config.mdb, the counts of the
+// season). With `cambiada`, one arrival of the largest race is written
+// before each side (the same value again: its stamp goes, its rows stay).
+benchkit::Pair menu(const char* nombre, bool cambiada) {
+    const QString folder = benchkit::copyInstallation(QString::fromLatin1(nombre));
+    struct Menu {
+        std::unique_ptr<benchkit::Program> programa;
+        std::unique_ptr<Plain> plano, config;
+        QString carrera;
+    };
+    auto m = std::make_shared<Menu>();
+    m->programa = std::make_unique<benchkit::Program>(folder);
+    ProgramState& s = m->programa->state();
+    const QString file =
+        folder + u"/Datos/"_s + QFileInfo(benchkit::installation().seasonFile).fileName();
+    s.dbPal = db::Database::open(file);
+    s.dbConfig = db::Database::open(folder + u"/Datos/Config.mdb"_s);
+    using campeonatos::actualizacion::Generacion;
+    // The season as the menu's first opening leaves it.
+    campeonatos::actualizacion::ActualizarCamptos(s, Generacion::Desde2022);
+    m->plano = std::make_unique<Plain>(file);
+    m->config = std::make_unique<Plain>(folder + u"/Datos/Config.mdb"_s);
+    m->carrera = benchkit::largestRace(s.dbPal);
+    std::function<void()> preparar;
+    if (cambiada) {
+        preparar = [m] {
+            sqlite3_stmt* u = m->plano->prepare(
+                "UPDATE coldeta SET velocidad = velocidad WHERE rowid = (SELECT min(rowid) "
+                "FROM coldeta WHERE codigo = ?)");
+            bindText(u, 1, m->carrera);
+            benchkit::step(u);
+            sqlite3_finalize(u);
+        };
+    }
+    return {preparar,
+            [m] {
+                const auto r = campeonatos::actualizacion::ActualizarCamptos(m->programa->state(),
+                                                                             Generacion::Desde2022);
+                if (!r.fallidas.isEmpty()) {
+                    std::fprintf(stderr, "update pass: %s\n",
+                                 qPrintable(campeonatos::actualizacion::textoAviso(r)));
+                }
+                benchmark::DoNotOptimize(r.carreras);
+            },
+            [m, cambiada] {
+                leerSellos(*m->plano, *m->config);
+                if (cambiada) {
+                    suelo(*m->plano, true, false, m->carrera);
+                }
             }};
 }
 
@@ -189,5 +306,9 @@ int main(int argc, char** argv) {
     benchkit::addPass(
         "championship update pass of the season, before 2009", {2, 0},
         [] { return pase(Generacion::Antes2009, "actualizacion09"); }, 3);
+    benchkit::addPass("championship menu, unchanged season", {2, 1},
+                      [] { return menu("menu-sin-cambios", false); });
+    benchkit::addPass("championship menu, one race changed", {2, 0},
+                      [] { return menu("menu-una-carrera", true); });
     return benchkit::runMain(argc, argv);
 }

@@ -130,63 +130,83 @@ struct Fila {
     QString desid; // as the row stands before the pass
 };
 
-// Members and clubs, read once per pass by the licence and code as the
-// engine compares them; the first row of each wins.
-struct Maestros {
-    QHash<QString, flight::SocioGrupos> socios;
-    QHash<QString, QString> zonas;
-};
-
-// What a pass's results depend on, written into its hash one value at a time.
+// What a pass's results depend on, each value written into its hash.
 class Huella {
 public:
-    Huella() : h_(QCryptographicHash::Sha256) {}
     Huella& operator<<(const QString& t) {
-        const QByteArray b = t.toUtf8();
-        const qint64 n = b.size();
-        h_.addData(QByteArrayView(reinterpret_cast<const char*>(&n), sizeof n));
-        h_.addData(b);
+        const qint64 n = t.size();
+        datos_.append(reinterpret_cast<const char*>(&n), sizeof n);
+        datos_.append(reinterpret_cast<const char*>(t.constData()), n * qsizetype(sizeof(QChar)));
         return *this;
     }
     Huella& operator<<(const QVariant& v) {
         return *this << (v.isNull() ? u"N"_s : u"T"_s + db::textOf(v));
     }
     Huella& operator<<(int v) { return *this << QString::number(v); }
-    QString texto() const { return QString::fromLatin1(h_.result().toHex()); }
+    QString texto() const {
+        return QString::fromLatin1(
+            QCryptographicHash::hash(datos_, QCryptographicHash::Sha256).toHex());
+    }
 
 private:
-    QCryptographicHash h_;
+    QByteArray datos_;
 };
 
-// The members' and clubs' values the keys are made of, each row as read.
-Maestros leerMaestros(db::Database& pal, Huella& huella) {
-    Maestros m;
-    db::Reader s =
-        pal.read(u"select slicencia, "_s + flight::columnasSocioGrupos() + u" from socios"_s);
-    const int licencia = s.fieldIndex(u"slicencia"_s);
-    while (s.next()) {
-        const flight::SocioGrupos g = flight::leerSocioGrupos(s);
-        huella << s.value(licencia) << g.sclub << g.zonas;
-        for (const auto& set : g.sets) {
-            for (const QString& letras : set) {
-                huella << letras;
+// Members and clubs: the values the keys are made of go into the pass's
+// hash, each row as read; the lookups, by the licence and code as the engine
+// compares them (the first row of each wins), are read when a race is passed.
+class Maestros {
+public:
+    void leerHuella(db::Database& pal, Huella& huella) {
+        for (const QString& sql :
+             {QString(u"select slicencia, "_s + flight::columnasSocioGrupos() + u" from socios"_s),
+              u"select ccodigo, czona from club"_s}) {
+            db::Reader r = pal.read(sql);
+            const int n = r.fieldCount();
+            while (r.next()) {
+                for (int i = 0; i < n; ++i) {
+                    huella << r.text(i);
+                }
             }
         }
-        const QString k = flight::claveTexto(s.text(licencia));
-        if (!m.socios.contains(k)) {
-            m.socios.insert(k, g);
+    }
+    const QHash<QString, flight::SocioGrupos>& socios(db::Database& pal) {
+        leer(pal);
+        return socios_;
+    }
+    const QHash<QString, QString>& zonas(db::Database& pal) {
+        leer(pal);
+        return zonas_;
+    }
+
+private:
+    void leer(db::Database& pal) {
+        if (leidos_) {
+            return;
+        }
+        leidos_ = true;
+        db::Reader s =
+            pal.read(u"select slicencia, "_s + flight::columnasSocioGrupos() + u" from socios"_s);
+        const int licencia = s.fieldIndex(u"slicencia"_s);
+        while (s.next()) {
+            const QString k = flight::claveTexto(s.text(licencia));
+            if (!socios_.contains(k)) {
+                socios_.insert(k, flight::leerSocioGrupos(s));
+            }
+        }
+        db::Reader c = pal.read(u"select ccodigo, czona from club"_s);
+        while (c.next()) {
+            const QString k = flight::claveTexto(c.text(0));
+            if (!zonas_.contains(k)) {
+                zonas_.insert(k, c.text(1));
+            }
         }
     }
-    db::Reader c = pal.read(u"select ccodigo, czona from club"_s);
-    while (c.next()) {
-        huella << c.value(0) << c.value(1);
-        const QString k = flight::claveTexto(c.text(0));
-        if (!m.zonas.contains(k)) {
-            m.zonas.insert(k, c.text(1));
-        }
-    }
-    return m;
-}
+
+    QHash<QString, flight::SocioGrupos> socios_;
+    QHash<QString, QString> zonas_;
+    bool leidos_ = false;
+};
 
 std::optional<double> numero(const QVariant& v) {
     if (v.isNull()) {
@@ -247,7 +267,7 @@ public:
             h << n;
         }
         if (o_.claves) {
-            maestros_ = leerMaestros(pal, h);
+            maestros_.leerHuella(pal, h);
         }
         huella_ = h.texto();
     }
@@ -441,13 +461,13 @@ bool Pase::carrera(const Carrera& c, Resultado& r) {
         int opcionales = 0;
         if (o_.claves) {
             opcionales |= kClaves;
-            const auto s = f.socio.isNull() ? maestros_.socios.cend()
-                                            : maestros_.socios.constFind(f.claveSocio);
-            eg.socio = s == maestros_.socios.cend() ? nullptr : &*s;
+            const QHash<QString, flight::SocioGrupos>& socios = maestros_.socios(pal_);
+            const auto s = f.socio.isNull() ? socios.cend() : socios.constFind(f.claveSocio);
+            eg.socio = s == socios.cend() ? nullptr : &*s;
             eg.zonaClub.reset();
             if (eg.socio != nullptr) {
-                const auto z = maestros_.zonas.constFind(flight::claveTexto(eg.socio->sclub));
-                if (z != maestros_.zonas.cend()) {
+                const auto z = maestros_.zonas(pal_).constFind(flight::claveTexto(eg.socio->sclub));
+                if (z != maestros_.zonas(pal_).cend()) {
                     eg.zonaClub = *z;
                 }
             }
