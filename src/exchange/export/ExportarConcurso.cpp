@@ -206,6 +206,16 @@ QString sinBlancos(const QVariant& v) {
     return nulo(v) ? QString() : texto(v).trimmed();
 }
 
+// Adds the line `hacer` builds; a value that does not suit its field is
+// refused with the number the line would have had in the file.
+template <class Hacer> void anadir(QStringList& lineas, Hacer&& hacer) {
+    try {
+        lineas << hacer();
+    } catch (const text::RecordError& e) {
+        throw text::RecordError(lineas.size() + 1, e.fieldName(), e.problem());
+    }
+}
+
 // The race line of the current row of `concurso`, current or short-code set.
 QString lineaConcurso(const text::RecordWriter& w, Columnas& c, const Entorno& e) {
     text::Record r(w.layout());
@@ -247,7 +257,7 @@ void concursosYCondiciones(db::Database& pal, const FicheroConcurso& f, const te
         Columnas c(sc.lector, &w.layout());
         int n = 0;
         while (sc.filas > 0 && sc.lector.next()) {
-            lineas << lineaConcurso(w, c, e);
+            anadir(lineas, [&] { return lineaConcurso(w, c, e); });
             paso(p, ++n, static_cast<int>(sc.filas));
         }
         mensajes << u"Cuncurso Grabado"_s;
@@ -263,7 +273,7 @@ void concursosYCondiciones(db::Database& pal, const FicheroConcurso& f, const te
     while (sp.filas > 0 && sp.lector.next()) {
         paso(p, ++n, static_cast<int>(sp.filas));
         if (!fueraDelClub(v, c(u"pcclub")))
-            lineas << lineaPalclub(w, c, corto);
+            anadir(lineas, [&] { return lineaPalclub(w, c, corto); });
     }
 }
 
@@ -548,7 +558,7 @@ Exportacion exportarConcursoTir(db::Database& pal, const Entorno& e, const Valor
             c.poner(r, u"licreg", licreg);
             if (flight::hayLlegada(c(u"comprobacion")))
                 llegadas = true;
-            lineas << w.line(r);
+            anadir(lineas, [&] { return w.line(r); });
         }
     }
     const QString nombre = prefijo(e, llegadas) + fs::nombreSeguro(claveNombre(v)) + u".Tir"_s;
@@ -575,7 +585,7 @@ Exportacion exportarConcursoTir(db::Database& pal, const Entorno& e, const Valor
             text::Record r(w.layout());
             c.copiar(r, {u"club", u"ncesta", u"p1", u"p2", u"p3", u"p4"});
             c.poner(r, u"codigo", sinBlancos(c(u"codigo")));
-            lineas << w.line(r);
+            anadir(lineas, [&] { return w.line(r); });
         }
     }
     lineas << formatos::lineaFin(f, e.hoy, e.regional);
@@ -629,7 +639,7 @@ Exportacion exportarConcursoCorto(db::Database& pal, const Entorno& e, const Val
                 c.poner(r, u"licreg", m->licreg);
                 c.poner(r, u"licnac", m->licnac);
             }
-            x.lineas << w.line(r);
+            anadir(x.lineas, [&] { return w.line(r); });
         }
         if (sd.filas > 0) {
             x.mensajes << nombre;
@@ -680,7 +690,7 @@ Exportacion exportarConcursoCsv(db::Database& pal, const Entorno& e, const Valor
             const Club* cl = buscar(clubes, col.value(2));
             r.set(u"cnombre"_s, cl ? texto(cl->cnombre) : QString());
             r.set(u"linea"_s, ++n);
-            x.lineas << w.line(r);
+            anadir(x.lineas, [&] { return w.line(r); });
             paso(p, n, maximo);
         }
     }

@@ -2,6 +2,7 @@
 
 #include "core/ProgramState.h"
 #include "platform/db/Database.h"
+#include "platform/fs/Files.h"
 #include "platform/text/TextFile.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FormBehaviour.h"
@@ -357,17 +358,7 @@ void MclasF::mostrarVista() {
 
 // ---- Writing
 
-void MclasF::Command1_Click() {
-    ui::Dialogs* d = s.services.dialogs;
-    const Valores v = valores();
-    if (v.destino == u"A:"_s)
-        d->aviso(u"Ponga un Disco en la Unidad A"_s);
-    List1->clear();
-    ProgressBar1->show();
-    if (d->message(u"\u00bfDesea Comenzar Ahora?"_s, ui::Buttons::YesNo, ui::Icon::Question,
-                   u"Aviso"_s) != ui::Answer::Yes)
-        return;
-    escritos = 0;
+Exportacion MclasF::generar(const Valores& v) {
     Exportacion x;
     if (vb::Val(entorno_.confano) > 2013) {
         if (Check5->isChecked()) {
@@ -384,6 +375,31 @@ void MclasF::Command1_Click() {
         }
     } else {
         x = exportarConcursoCorto(s.dbPal, entorno_, v, progreso());
+    }
+    return x;
+}
+
+void MclasF::Command1_Click() {
+    ui::Dialogs* d = s.services.dialogs;
+    const Valores v = valores();
+    if (v.destino == u"A:"_s)
+        d->aviso(u"Ponga un Disco en la Unidad A"_s);
+    List1->clear();
+    ProgressBar1->show();
+    if (d->message(u"\u00bfDesea Comenzar Ahora?"_s, ui::Buttons::YesNo, ui::Icon::Question,
+                   u"Aviso"_s) != ui::Answer::Yes)
+        return;
+    escritos = 0;
+    Exportacion x;
+    try {
+        x = generar(v);
+    } catch (const text::RecordError& e) {
+        d->message(u"No se ha podido grabar el archivo en %1: %2"_s.arg(
+                       QDir::toNativeSeparators(s.files().resolve(
+                           rutaDestino(v.destino, entorno_.rutaPrograma, QString()))),
+                       e.message()),
+                   ui::Buttons::Ok, ui::Icon::Critical, u"Aviso"_s);
+        return;
     }
     if (x.sinConcurso) {
         d->aviso(u" Concurso Inexistente "_s);

@@ -192,6 +192,17 @@ TEST_F(ExportarTest, TheFileIsCp1252WithCrLfAndReplacesItsNamesake) {
     EXPECT_FALSE(QFile::exists(datos() + u"no/existe/"_s + x.nombre));
 }
 
+TEST_F(ExportarTest, ANumberTooWideForItsColumnIsRefusedWithItsLine) {
+    pal().execute(u"update palclub set pcnsocio = 1234 where pcclub = '12'"_s);
+    try {
+        tir();
+        ADD_FAILURE() << "written";
+    } catch (const text::RecordError& err) {
+        EXPECT_EQ(err.lineNumber(), 4); // after the races and the club caption
+        EXPECT_EQ(err.fieldName(), u"pcnsocio"_s);
+    }
+}
+
 TEST_F(ExportarTest, OptionsLeaveRowsOutButNeverChangeALine) {
     // The venue letter with the regional licence, in both licence columns.
     v.letra = true;
