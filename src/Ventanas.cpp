@@ -45,6 +45,7 @@
 #include "common/lookups/Ayudas.h"
 #include "common/lookups/DialogoBusqueda.h"
 #include "common/textopdf/formConvertToPDF.h"
+#include "exchange/export/McenF.h"
 #include "exchange/export/MclasF.h"
 #include "listings/designation/Lisdesig.h"
 #include "listings/hub/Listado.h"
@@ -115,6 +116,7 @@ void registrarVentanas(app::CatalogoVentanas& catalogo) {
     catalogo.registrar<clasifgeneral::Clasifg>();
     catalogo.registrar<listados::Listado>();
     catalogo.registrar<designacion::Lisdesig>();
+    catalogo.registrar<exportar::McenF>();
     catalogo.registrar<dbadmin::Copseg>();
     catalogo.registrar<importacion::relojT>();
     catalogo.registrar<importacion::relojTauri>();

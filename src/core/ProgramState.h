@@ -132,6 +132,7 @@ public:
     QString VersionPrograma;  // "major.minor.revision"
     QString SeparadorFecha;   // date separator of the short date form
     QString SeparadorDecimal; // decimal mark of the files we write: "," or "."
+    QString OpcionElegida;    // the export chosen in the utilities hub, blanks trimmed
 
     // ---- Values windows hand each other.
     QString FormOrigen;

@@ -1,0 +1,84 @@
+#pragma once
+
+// The census export's member files and the choice of writer behind
+// "&Exportar". The writers take the window's values and return the file's
+// path and lines; the window writes them (whole or not at all).
+
+#include "exchange/export/CensoListas.h"
+#include "platform/text/RecordWriter.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace db {
+class Database;
+}
+
+namespace exportar {
+
+// What "&Exportar" runs, first row of the table that matches.
+enum class Escritor {
+    Ninguno,
+    CensoPalomasCsv,
+    SociosCsv,
+    CensoExcel,
+    LicenciasExcel,
+    SociosExcel,
+    CensoRfce,
+    CensoPalomas,
+    SociosRfce,
+    Socios,
+    Tanden,
+};
+
+struct OpcionesExportar {
+    ModoCenso modo = ModoCenso::Socios;
+    bool csv = false;   // "Exportar a ORM (CSV)"
+    bool excel = false; // "Exportar a Excel"
+    bool rfce = false;  // "Exportar a la RFCE"
+    bool conCodigo = false;
+};
+Escritor escritorCenso(const OpcionesExportar& o);
+// The writers after which the window says "Fin del Proceso" once the file is
+// written (the CSV and workbook writers get no closing text).
+bool cierraConFin(Escritor e);
+
+struct EntornoCenso {
+    QString confano;
+    QString version;         // VersionPrograma
+    bool megaActivo = false; // RelojMegaActivo "Si"
+    text::Regional regional;
+};
+
+// "SOCIOS" + season digits + the code as typed + ".TIR", in the destination
+// typed.
+QString rutaCenso(const QString& destino, const QString& prefijo, const QString& confano,
+                  const QString& codigo, const QString& sufijo);
+
+struct PeticionFichero {
+    QString codigo;         // the code box as typed
+    QString destino;        // the destination box
+    bool porZona = false;   // "Exportar Provincia": the code is a zone
+    bool letraSede = false; // "Poner Licconc = Licreg con Letra del Colombodromo"
+    QStringList marcadas;   // the tags of the ticked rows, in list order
+};
+
+struct Exportacion {
+    QString ruta; // as typed (fs::destino); empty when nothing is written
+    QStringList lineas;
+    QString rechazo; // why nothing is written ("No Hay Socios que mandar", ...)
+    qsizetype registros = 0;
+};
+
+inline constexpr char16_t kSinSocios[] = u"No Hay Socios que mandar";
+
+// The member census file (csv false) or its CSV form: the selection's members
+// whose tags are ticked, in list order.
+Exportacion exportarSocios(db::Database& pal, const EntornoCenso& e, const PeticionFichero& p,
+                           bool csv);
+// The tandem file: every member of the club ("T" every club) by licence.
+Exportacion exportarTanden(db::Database& pal, const EntornoCenso& e, const PeticionFichero& p);
+// The national federation's member file: every member by licence.
+Exportacion exportarSociosRfce(db::Database& pal, const EntornoCenso& e, const PeticionFichero& p);
+
+} // namespace exportar

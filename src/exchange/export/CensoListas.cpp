@@ -1,0 +1,269 @@
+#include "exchange/export/CensoListas.h"
+
+#include "platform/db/Database.h"
+#include "platform/db/Reader.h"
+#include "platform/vb/Dates.h"
+#include "platform/vb/Numbers.h"
+#include "platform/vb/Strings.h"
+
+#include <QHash>
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace exportar {
+
+namespace {
+
+const QString kOrdenLicencia = u" order by val(slicencia), slicencia"_s;
+
+// A group column shows a blank when it has no value.
+QString oBlanco(const QString& v) {
+    return v.isEmpty() ? u" "_s : v;
+}
+
+struct Dueno {
+    QString snombre, sclub, standen, snotanden, liccon2;
+};
+
+// Every member by licence, the first of each licence kept.
+QHash<QString, Dueno> duenos(db::Database& pal) {
+    QHash<QString, Dueno> r;
+    db::Reader rd =
+        pal.read(u"select slicencia, snombre, sclub, standen, snotanden, liccon2 from socios "
+                 u"order by slicencia"_s);
+    while (rd.next()) {
+        const QString lic = rd.text(0);
+        if (!r.contains(lic))
+            r.insert(lic, {rd.text(1), rd.text(2), rd.text(3), rd.text(4), rd.text(5)});
+    }
+    return r;
+}
+
+bool esTanden(const Dueno& d) {
+    return d.standen.compare(u"SI"_s, Qt::CaseInsensitive) == 0;
+}
+
+bool deLaEdad(const QString& anilla, Edad edad, int ano) {
+    const int a = anoAnilla(anilla);
+    switch (edad) {
+    case Edad::Todas:
+        return true;
+    case Edad::Adultas:
+        return a < ano;
+    case Edad::Pichones:
+        return a == ano;
+    }
+    return true;
+}
+
+std::vector<FilaCenso> palomas(db::Database& pal, const QString& where, const db::Params& valores,
+                               Edad edad, int ano, bool marcar) {
+    const QHash<QString, Dueno> socios = duenos(pal);
+    std::vector<FilaCenso> filas;
+    db::Reader rd = pal.read(u"select pais, panilla, psocio, chip, psexo, pcolor from paloma"_s +
+                                 where + u" order by panilla"_s,
+                             valores);
+    while (rd.next()) {
+        const QString anilla = rd.text(1);
+        if (!deLaEdad(anilla, edad, ano))
+            continue;
+        FilaCenso f;
+        f.clave = rd.text(0);
+        f.marcada = marcar;
+        QString nombre, club, pareja = u" "_s;
+        if (auto d = socios.constFind(rd.text(2)); d != socios.cend()) {
+            const bool tanden = esTanden(*d);
+            nombre =
+                vb::UCase(tanden && !vb::Trim(d->snotanden).isEmpty() ? d->snotanden : d->snombre);
+            club = d->sclub;
+            if (tanden) {
+                if (auto p = socios.constFind(d->liccon2); p != socios.cend())
+                    pareja = p->snombre;
+            }
+        }
+        const QString sexo = rd.text(4).startsWith(u'H') ? u"H"_s : u"M"_s;
+        f.columnas = {
+            f.clave, vb::UCase(vb::Trim(anilla)), nombre, club, rd.text(3), sexo, rd.text(5),
+            pareja};
+        filas.push_back(std::move(f));
+    }
+    return filas;
+}
+
+QStringList columnasSocio(const db::Reader& rd) {
+    return {vb::Trim(rd.text(u"slicencia"_s)),
+            vb::UCase(vb::Trim(rd.text(u"licreg"_s))),
+            vb::Trim(rd.text(u"licnac"_s)),
+            rd.text(u"snombre"_s),
+            vb::Trim(rd.text(u"sclub"_s)),
+            rd.text(u"fnac"_s),
+            vb::Left(rd.text(u"scategoria"_s), 1),
+            rd.text(u"sordenada"_s),
+            rd.text(u"sabcisa"_s),
+            rd.text(u"shuso"_s),
+            oBlanco(rd.text(u"grupon"_s)),
+            oBlanco(rd.text(u"grupor"_s)),
+            oBlanco(rd.text(u"grupos"_s)),
+            rd.text(u"santiguedad"_s)};
+}
+
+const QString kCamposSocio =
+    u"select slicencia, licreg, licnac, snombre, sclub, fnac, scategoria, sordenada, sabcisa, "
+    u"shuso, grupon, grupor, grupos, santiguedad from socios"_s;
+
+// Newest registration first; a text that is no date after every date, in
+// the order it came.
+void porAntiguedad(std::vector<FilaCenso>& filas) {
+    auto fecha = [](const FilaCenso& f) {
+        const QString t = vb::Trim(f.columnas.value(13));
+        return vb::IsDate(t) ? vb::CDate(t).date() : QDate();
+    };
+    std::vector<std::pair<QDate, FilaCenso>> conFecha;
+    conFecha.reserve(filas.size());
+    for (FilaCenso& f : filas)
+        conFecha.emplace_back(fecha(f), std::move(f));
+    std::stable_sort(conFecha.begin(), conFecha.end(), [](const auto& a, const auto& b) {
+        if (a.first.isValid() != b.first.isValid())
+            return a.first.isValid();
+        return a.first > b.first;
+    });
+    filas.clear();
+    for (auto& [d, f] : conFecha)
+        filas.push_back(std::move(f));
+}
+
+} // namespace
+
+ModoCenso modoCenso(const QString& opcionElegida) {
+    if (opcionElegida == u"Exportar Censo")
+        return ModoCenso::Palomas;
+    if (opcionElegida == u"Exportar Tanden")
+        return ModoCenso::Tanden;
+    return ModoCenso::Socios;
+}
+
+bool esTodos(const QString& codigo) {
+    return vb::UCase(vb::Trim(codigo)) == u"T";
+}
+
+int anoAnilla(const QString& anilla) {
+    const QString dos = vb::Left(anilla, 2);
+    if (dos.isEmpty() || !dos[0].isDigit())
+        return 0;
+    return static_cast<int>(vb::Val(dos));
+}
+
+int anoTemporada(const QString& confano) {
+    return static_cast<int>(vb::Val(vb::Mid(confano, 3, 2)));
+}
+
+std::vector<FilaCenso> filasPalomas(db::Database& pal, const PeticionPalomas& p) {
+    if (vb::Trim(p.codigo) == u"T")
+        return palomas(pal, QString(), {}, Edad::Todas, p.ano, p.marcar);
+    return palomas(pal, u" where pclub = ?"_s, {vb::Trim(p.codigo)}, p.edad, p.ano, p.marcar);
+}
+
+std::vector<FilaCenso> filasPalomasFederacion(db::Database& pal, const PeticionPalomas& p) {
+    const Edad edad = vb::Trim(p.codigo) == u"T" ? Edad::Todas : p.edad;
+    return palomas(pal, QString(), {}, edad, p.ano, true);
+}
+
+ListaCenso filasSocios(db::Database& pal, const PeticionSocios& p) {
+    ListaCenso r;
+    const QString codigo = vb::Trim(p.codigo);
+    QString sql = kCamposSocio;
+    db::Params valores;
+    bool antiguedad = false;
+    if (p.grupos <= 1) {
+        r.vaciar = true;
+        sql += p.porZona ? u" order by zonas, val(slicencia), slicencia"_s : kOrdenLicencia;
+    } else if (codigo == u"T") {
+        sql += p.porLicencia ? kOrdenLicencia : u" order by snombre"_s;
+    } else {
+        // With the seniority order refused the same members come by licence,
+        // whatever another window left in the shared member set.
+        antiguedad = p.antiguedad && p.altasCompletas == u"S";
+        sql += p.porZona ? u" where zonas = ?"_s : u" where sclub = ?"_s;
+        valores = {codigo};
+        sql += p.porZona && !antiguedad ? u" order by sclub, val(slicencia), slicencia"_s
+                                        : kOrdenLicencia;
+    }
+    r.altasCompletas = u"S"_s;
+    db::Reader rd = pal.read(sql, valores);
+    while (rd.next()) {
+        FilaCenso f;
+        f.columnas = columnasSocio(rd);
+        f.clave = f.columnas.first();
+        f.marcada = p.marcar;
+        if (f.columnas.last() == QStringView(kMascaraAlta))
+            r.altasCompletas = u"N"_s;
+        r.filas.push_back(std::move(f));
+    }
+    if (antiguedad)
+        porAntiguedad(r.filas);
+    return r;
+}
+
+std::vector<FilaCenso> filasSociosFederacion(db::Database& pal, const PeticionSocios& p) {
+    struct Club {
+        QString ccodfed, cnombre;
+    };
+    QHash<QString, Club> clubes;
+    {
+        db::Reader rd = pal.read(u"select ccodigo, ccodfed, cnombre from club"_s);
+        while (rd.next())
+            if (!clubes.contains(rd.text(0)))
+                clubes.insert(rd.text(0), {rd.text(1), rd.text(2)});
+    }
+    QString sql = kCamposSocio;
+    if (p.grupos <= 1 || (vb::Trim(p.codigo) == u"T" && p.porLicencia))
+        sql += kOrdenLicencia;
+    else if (vb::Trim(p.codigo) == u"T")
+        sql += u" order by snombre"_s;
+    else
+        sql += u" order by sclub, val(slicencia), slicencia"_s;
+    std::vector<FilaCenso> filas;
+    db::Reader rd = pal.read(sql);
+    bool primero = true;
+    QString club;
+    while (rd.next()) {
+        const QString sclub = rd.text(u"sclub"_s);
+        if (primero || sclub != club) {
+            primero = false;
+            club = sclub;
+            const auto c = clubes.constFind(sclub);
+            const QString blanco = u" "_s;
+            FilaCenso h;
+            h.clave = QString::fromUtf16(kCabeceraClub);
+            h.columnas = {h.clave,
+                          u"Club"_s,
+                          c != clubes.cend() ? c->ccodfed : blanco,
+                          c != clubes.cend() ? c->cnombre : blanco,
+                          QString(),
+                          QString(),
+                          QString(),
+                          blanco,
+                          blanco,
+                          blanco,
+                          blanco,
+                          blanco,
+                          blanco,
+                          QString()};
+            filas.push_back(std::move(h));
+        }
+        if (!vb::IsNumeric(vb::Trim(rd.text(u"slicencia"_s))))
+            continue;
+        FilaCenso f;
+        f.columnas = columnasSocio(rd);
+        f.clave = f.columnas.first();
+        f.columnas[1] = vb::UCase(vb::Trim(rd.text(u"licnac"_s)));
+        f.columnas[11] = u" "_s;
+        f.columnas[12] = u" "_s;
+        f.marcada = true;
+        filas.push_back(std::move(f));
+    }
+    return filas;
+}
+
+} // namespace exportar

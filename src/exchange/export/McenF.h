@@ -1,0 +1,89 @@
+#pragma once
+
+// The census export window: the members, the tandem data or the pigeon
+// census of a club, a zone or every club, listed for a look and a tick, then
+// written as the exchange file, the national federation's file or the
+// regional federation's CSV. Opened from the utilities hub with its choice
+// in OpcionElegida, which sets the mode.
+
+#include "core/NombresVentanas.h"
+#include "exchange/export/CensoFicheros.h"
+
+#include <QDialog>
+#include <functional>
+
+class ProgramState;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+
+namespace ui {
+class ListView;
+}
+
+namespace exportar {
+
+class McenF : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr QLatin1String Nombre = core::ventanas::McenF;
+    explicit McenF(ProgramState& state, QWidget* parent = nullptr);
+
+    ModoCenso modo() const { return modo_; }
+    // "S", "N", or empty before the first member fill.
+    const QString& AltasCompletas() const { return altasCompletas_; }
+    ui::ListView* lista() const { return ListView1; }
+
+    // The writers of the pigeon files and the workbooks, not in this
+    // program yet: by default the user is told so.
+    std::function<void(Escritor)> escritorPendiente;
+
+    void Text1_LostFocus();
+    void Check2_Click();
+    void Check4_Click();
+    void Check5_Click();
+    void Command3_Click(); // "Aceptar"
+    void Command1_Click(); // "&Exportar"
+    void Command2_Click(); // "&Salir"
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void construir();
+    void abrirModo();
+    void listp();
+    void listpf();
+    void lists();
+    void listsf();
+    void ponerFilas(const std::vector<FilaCenso>& filas);
+    PeticionPalomas peticionPalomas() const;
+    PeticionSocios peticionSocios() const;
+    PeticionFichero peticionFichero() const;
+    EntornoCenso entorno() const;
+    qsizetype clubes() const;
+    bool escribir(const Exportacion& x);
+    bool exportar(Escritor e);
+
+    ProgramState& s;
+    ModoCenso modo_ = ModoCenso::Socios;
+    QString altasCompletas_;
+
+    QGroupBox *Frame1 = nullptr, *Frame2 = nullptr, *Frame3 = nullptr, *Frame4 = nullptr;
+    QLineEdit *Text1 = nullptr, *Text2 = nullptr, *Text3 = nullptr;
+    QLabel* Label1 = nullptr;
+    QComboBox* Combo1 = nullptr;
+    QRadioButton *Option1 = nullptr, *Option2 = nullptr, *Option3 = nullptr, *Option4 = nullptr;
+    QCheckBox *Check1 = nullptr, *Check2 = nullptr, *Check3 = nullptr, *Check4 = nullptr,
+              *Check5 = nullptr, *Check6 = nullptr;
+    ui::ListView* ListView1 = nullptr;
+    QProgressBar* ProgressBar1 = nullptr;
+    QPushButton *Command1 = nullptr, *Command2 = nullptr, *Command3 = nullptr;
+};
+
+} // namespace exportar

@@ -1,0 +1,203 @@
+#include "exchange/formatos/Censo.h"
+
+using namespace Qt::StringLiterals;
+using text::Field;
+using text::FieldKind;
+using text::RecordLayout;
+
+namespace formatos {
+
+namespace {
+
+// The caption word made up with "-" to the field's width.
+Field texto(const char16_t* nombre, int ancho, const char16_t* titulo) {
+    QString t = QString::fromUtf16(titulo);
+    if (t.size() < ancho)
+        t += QString(ancho - t.size(), u'-');
+    return Field(QString::fromUtf16(nombre), ancho).withCaption(t);
+}
+
+// A caption of its own width over a narrower value (the CSV's one-character
+// fields under two-character words).
+Field estrecho(const char16_t* nombre, int ancho, const char16_t* titulo) {
+    return Field(QString::fromUtf16(nombre), ancho).withCaption(QString::fromUtf16(titulo));
+}
+
+// "0.00" with the regional decimal mark.
+Field dosDecimales(const char16_t* nombre, int ancho, const char16_t* titulo) {
+    Field f = texto(nombre, ancho, titulo);
+    f.kind = FieldKind::Decimal;
+    return f.withDecimals(2);
+}
+
+// "DD/MM/YYYY" with the regional date separator.
+Field fecha(const char16_t* nombre, const char16_t* titulo) {
+    Field f = texto(nombre, 10, titulo);
+    f.kind = FieldKind::Date;
+    return f;
+}
+
+RecordLayout socios() {
+    RecordLayout l{
+        texto(u"slicencia", 10, u"Licen"),
+        texto(u"snombre", 30, u"Nombre"),
+        texto(u"sclub", 4, u"Club"),
+        texto(u"sdni", 10, u"Dni"),
+        texto(u"santiguedad", 10, u"Antiguedad"),
+        texto(u"sdomicilio", 30, u"Domicilio"),
+        texto(u"spoblacion", 30, u"Poblacion"),
+        texto(u"sprovincia", 15, u"Provincia"),
+        texto(u"scodpostal", 5, u"Cpost"),
+        dosDecimales(u"sordenada", 10, u"Ordenada"),
+        dosDecimales(u"sabcisa", 10, u"Abcisa"),
+        texto(u"shuso", 2, u"Hu"),
+        texto(u"stelefono", 9, u"Telefono"),
+        texto(u"stelefon1", 9, u"Telefono1"),
+        texto(u"stelefon2", 9, u"Telefono2"),
+        texto(u"sfax", 9, u"Fax"),
+        texto(u"scoelect", 20, u"Correoelect"),
+        texto(u"slicenreloj", 3, u"LRT"),
+        texto(u"snotanden", 30, u"Ntanden"),
+        texto(u"scenso", 2, u"Ce"),
+        texto(u"slitanden", 10, u"Litan"),
+        texto(u"standen", 2, u"Ta"),
+        texto(u"scategoria", 8, u"Categori"),
+        texto(u"snreloj", 8, u"N\u00barelojt"),
+        texto(u"licreg", 10, u"Lireg"),
+        texto(u"licnac", 10, u"LiNac"),
+        texto(u"reloj", 15, u"Reloj"),
+        texto(u"modelo", 1, u"M"),
+        texto(u"stipo1", 1, u"1"),
+        texto(u"stipo2", 1, u"2"),
+        texto(u"stipo3", 1, u"3"),
+        texto(u"stipo4", 1, u"4"),
+        texto(u"sexo", 6, u"Sexo"),
+        texto(u"minusvalia", 2, u"Mi"),
+        texto(u"version", 6, u"Versio"),
+        fecha(u"fnac", u"Fnac"),
+        texto(u"liccon2", 10, u"Licc2"),
+        texto(u"nombre", 10, u"Nombre"),
+        texto(u"apellidos", 20, u"Apellido1"),
+        texto(u"apellidos2", 20, u"Apellido2"),
+        texto(u"correo", 1, u"C"),
+        texto(u"cosms", 1, u"S"),
+        texto(u"grupon", 2, u"Gn"),
+        texto(u"grupor", 2, u"Gr"),
+        texto(u"grupos", 2, u"Gs"),
+        texto(u"letral", 1, u"L"),
+        texto(u"zonas", 1, u"Z"),
+        texto(u"gruponF", 2, u"NF"),
+        texto(u"gruponGF", 2, u"NG"),
+        texto(u"gruporF", 2, u"RF"),
+        texto(u"gruporGF", 2, u"RG"),
+        texto(u"gruposF", 2, u"SF"),
+        texto(u"gruposGF", 2, u"SG"),
+        texto(u"registro", 15, u"Registro"),
+    };
+    l.withCaptionLine(l.captionLine() + u' ');
+    return l.withRecordLength(475);
+}
+
+RecordLayout sociosCsv() {
+    RecordLayout l{
+        texto(u"slicencia", 10, u"Licen"),
+        texto(u"nombre", 20, u"Nombre"),
+        texto(u"apellidos", 20, u"Apellido1"),
+        texto(u"apellidos2", 20, u"Apellido2"),
+        texto(u"sclub", 4, u"Club"),
+        texto(u"sdni", 10, u"Dni"),
+        texto(u"santiguedad", 10, u"FAlta"),
+        texto(u"sdomicilio", 30, u"Domicilio"),
+        texto(u"spoblacion", 30, u"Poblacion"),
+        texto(u"sprovincia", 15, u"Provincia"),
+        texto(u"scodpostal", 5, u"Cpost"),
+        dosDecimales(u"sordenada", 10, u"Ordenada"),
+        dosDecimales(u"sabcisa", 10, u"Abcisa"),
+        texto(u"shuso", 2, u"Hu"),
+        texto(u"stelefono", 9, u"Telefono"),
+        texto(u"slicenreloj", 3, u"LRT"),
+        texto(u"snotanden", 30, u"Ntanden"),
+        texto(u"slitanden", 10, u"Litan"),
+        estrecho(u"standen", 1, u"Ta"),
+        texto(u"scategoria", 8, u"Categori"),
+        texto(u"snreloj", 8, u"N\u00barelojt"),
+        texto(u"licreg", 10, u"Lireg"),
+        texto(u"licnac", 10, u"LiNac"),
+        texto(u"reloj", 15, u"Reloj"),
+        texto(u"sexo", 6, u"Sexo"),
+        estrecho(u"minusvalia", 1, u"Mi"),
+        fecha(u"fnac", u"Fnac"),
+        texto(u"liccon2", 10, u"Licc2"),
+        texto(u"letral", 1, u"L"),
+        estrecho(u"grupon", 1, u"N1"),
+        estrecho(u"gruponF", 1, u"N2"),
+        estrecho(u"gruponGF", 1, u"N3"),
+        estrecho(u"grupons4", 1, u"N4"),
+        estrecho(u"grupons5", 1, u"N5"),
+        estrecho(u"grupor", 1, u"R1"),
+        estrecho(u"gruporF", 1, u"R2"),
+        estrecho(u"gruporGF", 1, u"R3"),
+        estrecho(u"grupors4", 1, u"R4"),
+        estrecho(u"grupors5", 1, u"R5"),
+        texto(u"zonas", 1, u"Z"),
+        texto(u"registro", 15, u"Registro"),
+    };
+    return l.withRecordLength(450);
+}
+
+RecordLayout tanden() {
+    RecordLayout l{
+        texto(u"slicencia", 5, u"Lconc"),     texto(u"licreg", 5, u"Lireg"),
+        texto(u"licnac", 5, u"Linac"),        texto(u"snombre", 30, u"Nombre"),
+        texto(u"sclub", 4, u"Club"),          texto(u"standen", 2, u"Ta"),
+        texto(u"snotanden", 30, u"Notanden"), texto(u"slitanden", 5, u"LGrab"),
+        texto(u"liccon2", 5, u"Lcon2"),       texto(u"version", 6, u"Versio"),
+    };
+    return l.withRecordLength(110);
+}
+
+RecordLayout sociosRfce() {
+    RecordLayout l{
+        texto(u"fed", 3, u"Fed"),
+        texto(u"licnac", 10, u"Licen"),
+        texto(u"snombre", 30, u"Nombre"),
+        texto(u"ccodfed", 4, u"Club"),
+        texto(u"sdni", 10, u"Dni"),
+        texto(u"sexo", 6, u"Sexo"),
+        fecha(u"fnac", u"FechaNac"),
+        texto(u"scategoria", 8, u"Categori"),
+        dosDecimales(u"sordenada", 10, u"Ordenada"),
+        dosDecimales(u"sabcisa", 10, u"Abscisa"),
+        texto(u"shuso", 2, u"Hu"),
+        texto(u"sdomicilio", 30, u"Domicilio"),
+        texto(u"spoblacion", 30, u"Poblacion"),
+        texto(u"sprovincia", 15, u"Provincia"),
+        texto(u"scodpostal", 5, u"Cpost"),
+        texto(u"grupon", 2, u"ZI"),
+    };
+    return l.withRecordLength(450);
+}
+
+} // namespace
+
+const RecordLayout& ficheroSocios() {
+    static const RecordLayout l = socios();
+    return l;
+}
+
+const RecordLayout& ficheroSociosCsv() {
+    static const RecordLayout l = sociosCsv();
+    return l;
+}
+
+const RecordLayout& ficheroTanden() {
+    static const RecordLayout l = tanden();
+    return l;
+}
+
+const RecordLayout& ficheroSociosRfce() {
+    static const RecordLayout l = sociosRfce();
+    return l;
+}
+
+} // namespace formatos

@@ -1,0 +1,287 @@
+#include "exchange/export/McenF.h"
+
+#include "platform/text/TextFile.h"
+#include "platform/ui/ListView.h"
+#include "tests/exchange/export/CensoFixture.h"
+#include "tests/support/Controls.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using exportar::McenF;
+using testenv::findControl;
+
+namespace {
+
+class VentanaCenso : public CensoTest {
+protected:
+    void SetUp() override {
+        CensoTest::SetUp();
+        state().services.dialogs = &dialogs();
+        state().services.windows = &windows();
+        state().services.status = &status();
+        state().dbConfig = db::Database::create(datos() + u"Config.mdb"_s);
+        state().dbConfig.execute(u"create table config (confano text(4), comunidad text(20), "
+                                 u"codfed text(4), federacion text(50))"_s);
+        state().dbConfig.execute(
+            u"insert into config values ('2026', 'Kordia', '0123', 'Federación Kordiana')"_s);
+        state().rsConfig = state().dbConfig.openRecordset(u"select * from config"_s);
+        state().TipoInstalacion = core::Instalacion::Federacion;
+        state().VersionPrograma = u"1.2"_s;
+        state().RelojMegaActivo = u"Si"_s;
+        state().SeparadorDecimal = u","_s;
+        state().SeparadorFecha = u"/"_s;
+        state().dbComuzona = db::Database::create(datos() + u"comuzona.mdb"_s);
+        state().dbComuzona.execute(u"create table zona (codigo text(1), nombre text(30))"_s);
+        state().dbComuzona.execute(u"insert into zona values ('N', 'Norte'), ('S', 'Sur')"_s);
+        state().rsZona = state().dbComuzona.openRecordset(u"select * from zona order by codigo"_s);
+        QDir().mkpath(salida());
+    }
+    QString salida() const { return programFolder() + u"/salida/"_s; }
+
+    std::unique_ptr<McenF> abrir(const QString& opcion) {
+        state().OpcionElegida = opcion;
+        auto w = std::make_unique<McenF>(state());
+        w->show();
+        QApplication::setActiveWindow(w.get());
+        windows().track(w.get());
+        caja(*w, u"Text1"_s)->setFocus();
+        return w;
+    }
+    static QLineEdit* caja(McenF& w, const QString& n) { return findControl<QLineEdit>(&w, n); }
+    static QCheckBox* casilla(McenF& w, const QString& n) { return findControl<QCheckBox>(&w, n); }
+    static QPushButton* boton(McenF& w, const QString& n) {
+        return findControl<QPushButton>(&w, n);
+    }
+    // Typed into the code box and left by Enter, as a secretary does.
+    static void teclear(McenF& w, const QString& codigo) {
+        QLineEdit* t = caja(w, u"Text1"_s);
+        t->setFocus();
+        t->selectAll();
+        QTest::keyClicks(t, codigo);
+        QTest::keyClick(t, Qt::Key_Return);
+    }
+    static void destino(McenF& w, const QString& d) {
+        findControl<QComboBox>(&w, u"Combo1"_s)->setEditText(d);
+    }
+    static QStringList claves(McenF& w) {
+        QStringList r;
+        for (int i = 0; i < w.lista()->rowCount(); ++i)
+            r << ui::ListView::key(w.lista()->row(i));
+        return r;
+    }
+};
+
+TEST_F(VentanaCenso, AMemberExportWritesTheTickedRowsAndSaysItEnded) {
+    socio(u"10"_s, u"0001"_s, {{u"snombre"_s, u"Peña Ruiz"_s}});
+    socio(u"9"_s, u"0001"_s);
+    socio(u"5"_s, u"0002"_s);
+    auto w = abrir(u"Exportar Socios"_s);
+    EXPECT_EQ(w->windowTitle(), u"Exportar Socios"_s);
+    EXPECT_EQ(w->modo(), exportar::ModoCenso::Socios);
+    EXPECT_FALSE(boton(*w, u"Command1"_s)->isEnabled());
+    EXPECT_TRUE(findControl<QRadioButton>(w.get(), u"Option4"_s)->isVisible());
+    teclear(*w, u"0001"_s);
+    EXPECT_EQ(caja(*w, u"Text2"_s)->text(), u"Los Arcos"_s);
+    EXPECT_TRUE(boton(*w, u"Command1"_s)->isEnabled());
+    // A venue club offers its letter option.
+    EXPECT_TRUE(casilla(*w, u"Check1"_s)->isVisible());
+    destino(*w, salida());
+    boton(*w, u"Command3"_s)->click();
+    ASSERT_EQ(claves(*w), (QStringList{u"9"_s, u"10"_s}));
+    EXPECT_TRUE(ui::ListView::isChecked(w->lista()->row(0)));
+    EXPECT_EQ(w->AltasCompletas(), u"S"_s);
+    ui::ListView::setChecked(w->lista()->row(0), false);
+
+    dialogs().expectMessage(u"¿Deseas Empezar?"_s, ui::Answer::Yes).title(u"Pregunta"_s);
+    boton(*w, u"Command1"_s)->click();
+    const QStringList lineas = text::readLines(salida() + u"SOCIOS260001.TIR"_s);
+    ASSERT_EQ(lineas.size(), 2);
+    EXPECT_EQ(lineas[1].left(40), u"10        Peña Ruiz                     "_s);
+    EXPECT_EQ(caja(*w, u"Text3"_s)->text(), u"Fin del Proceso"_s);
+    EXPECT_TRUE(caja(*w, u"Text3"_s)->isVisible());
+
+    // Answered No: nothing is written, nothing said to have ended.
+    QFile::remove(salida() + u"SOCIOS260001.TIR"_s);
+    caja(*w, u"Text1"_s)->setFocus();
+    EXPECT_FALSE(caja(*w, u"Text3"_s)->isVisible());
+    dialogs().expectMessage(u"¿Deseas Empezar?"_s, ui::Answer::No);
+    boton(*w, u"Command1"_s)->click();
+    EXPECT_FALSE(QFile::exists(salida() + u"SOCIOS260001.TIR"_s));
+    EXPECT_FALSE(caja(*w, u"Text3"_s)->isVisible());
+}
+
+TEST_F(VentanaCenso, CodesThatNameNoClubOrZoneAreRefused) {
+    auto w = abrir(u"Exportar Socios"_s);
+    dialogs().expectMessage(u" Club Inexistente "_s).title(u"Aviso"_s);
+    teclear(*w, u"0009"_s);
+    EXPECT_EQ(caja(*w, u"Text1"_s)->text(), QString());
+    EXPECT_TRUE(caja(*w, u"Text1"_s)->hasFocus());
+    findControl<QRadioButton>(w.get(), u"Option4"_s)->setChecked(true);
+    dialogs().expectMessage(u" Zona  Inexistente "_s);
+    teclear(*w, u"Q"_s);
+    EXPECT_EQ(caja(*w, u"Text1"_s)->text(), QString());
+    teclear(*w, u"N"_s);
+    EXPECT_EQ(caja(*w, u"Text2"_s)->text(), u"Provincia de Norte"_s);
+    EXPECT_TRUE(boton(*w, u"Command1"_s)->isEnabled());
+}
+
+TEST_F(VentanaCenso, F1InTheCodeBoxOpensTheClubLookupForThisWindow) {
+    auto w = abrir(u"Exportar Socios"_s);
+    windows().expectWindow(QString(core::ventanas::AyuClub1));
+    QTest::keyClick(caja(*w, u"Text1"_s), Qt::Key_F1);
+    EXPECT_EQ(state().FormOrigen, QString(McenF::Nombre));
+}
+
+TEST_F(VentanaCenso, TheSeniorityOrderWaitsForEveryRegistrationDate) {
+    socio(u"1"_s, u"0001"_s, {{u"santiguedad"_s, u"__/__/____"_s}});
+    socio(u"2"_s, u"0001"_s, {{u"santiguedad"_s, u"15/06/2021"_s}});
+    auto w = abrir(u"Exportar Socios"_s);
+    teclear(*w, u"0001"_s);
+    boton(*w, u"Command3"_s)->click();
+    EXPECT_EQ(w->AltasCompletas(), u"N"_s);
+    dialogs().expectMessage(u"Revisa las Altas "_s).title(u"Aviso"_s);
+    casilla(*w, u"Check5"_s)->click();
+    EXPECT_EQ(claves(*w), (QStringList{u"1"_s, u"2"_s}));
+    // Once every member has a date the newest comes first.
+    pal().execute(u"update socios set santiguedad = '01/01/2000' where slicencia = '1'"_s);
+    dialogs().expectMessage(u"Revisa las Altas "_s);
+    casilla(*w, u"Check5"_s)->click();
+    EXPECT_EQ(w->AltasCompletas(), u"S"_s);
+    casilla(*w, u"Check5"_s)->click();
+    EXPECT_EQ(claves(*w), (QStringList{u"2"_s, u"1"_s}));
+    // Unticking the select-all box refills the same rows unticked.
+    casilla(*w, u"Check4"_s)->click();
+    EXPECT_FALSE(ui::ListView::isChecked(w->lista()->row(0)));
+}
+
+TEST_F(VentanaCenso, NothingToSendIsSaidAndNoFileMade) {
+    auto w = abrir(u"Exportar Socios"_s);
+    teclear(*w, u"0002"_s);
+    destino(*w, salida());
+    dialogs().expectMessage(u"¿Deseas Empezar?"_s, ui::Answer::Yes);
+    dialogs().expectMessage(u"No Hay Socios que mandar"_s).title(u"Aviso"_s);
+    boton(*w, u"Command1"_s)->click();
+    EXPECT_FALSE(boton(*w, u"Command1"_s)->isEnabled());
+    EXPECT_TRUE(QDir(salida()).isEmpty());
+    EXPECT_FALSE(caja(*w, u"Text3"_s)->isVisible());
+}
+
+TEST_F(VentanaCenso, TheTandemModeTakesEveryClubAndRefusesAnUnwritableDestination) {
+    socio(u"1"_s, u"0001"_s);
+    socio(u"2"_s, u"0002"_s);
+    auto w = abrir(u"Exportar Tanden"_s);
+    EXPECT_EQ(w->windowTitle(), u"Exportar Tanden "_s);
+    EXPECT_FALSE(casilla(*w, u"Check4"_s)->isVisible());
+    EXPECT_FALSE(casilla(*w, u"Check5"_s)->isVisible());
+    EXPECT_EQ(w->lista()->columnCount(), 5);
+    teclear(*w, u"T"_s);
+    EXPECT_EQ(caja(*w, u"Text2"_s)->text(), u"Todos los Socios"_s);
+    EXPECT_TRUE(boton(*w, u"Command1"_s)->isEnabled());
+
+    // A folder that does not exist: one message naming the file.
+    destino(*w, salida() + u"no/hay/"_s);
+    const QString ruta = QDir::toNativeSeparators(salida() + u"no/hay/Tanden26T.TIR"_s);
+    dialogs().expectMessage(u"¿Deseas Empezar?"_s, ui::Answer::Yes);
+    dialogs().expectMessage(u"No se ha podido grabar el archivo "_s + ruta +
+                            u": No se puede crear el archivo"_s);
+    boton(*w, u"Command1"_s)->click();
+    EXPECT_FALSE(caja(*w, u"Text3"_s)->isVisible());
+
+    // Drive A: warns first, then says there is no disk when it cannot be written.
+    destino(*w, u"A:"_s);
+    dialogs().expectMessage(u"¿Deseas Empezar?"_s, ui::Answer::Yes);
+    dialogs().expectMessage(u"Introducca Un Disco en La Unidad A"_s);
+    dialogs().expectMessage(u"No Hay Disco en la Unidad A"_s);
+    boton(*w, u"Command1"_s)->click();
+    EXPECT_FALSE(caja(*w, u"Text3"_s)->isVisible());
+
+    destino(*w, salida());
+    dialogs().expectMessage(u"¿Deseas Empezar?"_s, ui::Answer::Yes);
+    boton(*w, u"Command1"_s)->click();
+    EXPECT_EQ(text::readLines(salida() + u"Tanden26T.TIR"_s).size(), 3);
+    EXPECT_EQ(caja(*w, u"Text3"_s)->text(), u"Fin del Proceso"_s);
+}
+
+TEST_F(VentanaCenso, TheFederationFileTakesTheFederationsCode) {
+    socio(u"1"_s, u"0001"_s);
+    socio(u"12B"_s, u"0002"_s);
+    auto w = abrir(u"Exportar Socios"_s);
+    casilla(*w, u"Check2"_s)->click();
+    EXPECT_EQ(caja(*w, u"Text1"_s)->text(), u"0123"_s);
+    EXPECT_EQ(caja(*w, u"Text2"_s)->text(), u"Federación Kordiana"_s);
+    EXPECT_FALSE(w->lista()->hasCheckBoxes());
+    boton(*w, u"Command3"_s)->click();
+    EXPECT_EQ(claves(*w), (QStringList{u"Socios del Club"_s, u"1"_s, u"Socios del Club"_s}));
+    EXPECT_TRUE(boton(*w, u"Command1"_s)->isEnabled());
+    destino(*w, salida());
+    dialogs().expectMessage(u"¿Deseas Empezar la Exportacion ?"_s, ui::Answer::Yes);
+    boton(*w, u"Command1"_s)->click();
+    const QStringList l = text::readLines(salida() + u"SOCIOS260123.TIR"_s);
+    ASSERT_EQ(l.size(), 3);
+    EXPECT_EQ(l[1].left(3), u"012"_s);
+    EXPECT_EQ(caja(*w, u"Text3"_s)->text(), u"Fin del Proceso"_s);
+}
+
+TEST_F(VentanaCenso, PigeonModeListsPigeonsAndLeavesItsFilesToTheirWriters) {
+    socio(u"1"_s, u"0001"_s);
+    paloma(u"26-1"_s, u"1"_s, u"0001"_s);
+    paloma(u"25-2"_s, u"1"_s, u"0001"_s);
+    auto w = abrir(u"Exportar Censo"_s);
+    QList<exportar::Escritor> pedidos;
+    w->escritorPendiente = [&](exportar::Escritor e) { pedidos << e; };
+    EXPECT_EQ(w->windowTitle(), u"Exportar Censo "_s);
+    EXPECT_FALSE(casilla(*w, u"Check5"_s)->isVisible());
+    EXPECT_FALSE(casilla(*w, u"Check4"_s)->isVisible());
+    EXPECT_TRUE(casilla(*w, u"Check6"_s)->isVisible());
+    teclear(*w, u"0001"_s);
+    boton(*w, u"Command3"_s)->click();
+    EXPECT_EQ(w->lista()->rowCount(), 2);
+    // A club without pigeons leaves the rows listed.
+    teclear(*w, u"0002"_s);
+    boton(*w, u"Command3"_s)->click();
+    EXPECT_EQ(w->lista()->rowCount(), 2);
+    findControl<QRadioButton>(w.get(), u"Option3"_s)->setChecked(true);
+    teclear(*w, u"0001"_s);
+    boton(*w, u"Command3"_s)->click();
+    EXPECT_EQ(w->lista()->rowCount(), 1);
+
+    boton(*w, u"Command1"_s)->click();
+    casilla(*w, u"Check3"_s)->setChecked(true);
+    boton(*w, u"Command1"_s)->click();
+    casilla(*w, u"Check6"_s)->setChecked(true);
+    boton(*w, u"Command1"_s)->click();
+    EXPECT_EQ(pedidos, (QList<exportar::Escritor>{exportar::Escritor::CensoPalomas,
+                                                  exportar::Escritor::CensoExcel,
+                                                  exportar::Escritor::CensoPalomasCsv}));
+    EXPECT_FALSE(caja(*w, u"Text3"_s)->isVisible());
+}
+
+TEST_F(VentanaCenso, AClubInstallationSeesNeitherTheFederationNorTheSelectionBoxes) {
+    state().TipoInstalacion = core::Instalacion::Club;
+    state().dbConfig.execute(u"update config set comunidad = 'Kordia '"_s);
+    state().rsConfig = state().dbConfig.openRecordset(u"select * from config"_s);
+    socio(u"1"_s, u"0001"_s);
+    auto w = abrir(u"Exportar Socios"_s);
+    for (const QString& n : {u"Check2"_s, u"Check4"_s, u"Check5"_s, u"Check6"_s})
+        EXPECT_FALSE(casilla(*w, n)->isVisible()) << n.toStdString();
+    EXPECT_TRUE(casilla(*w, u"Check3"_s)->isVisible());
+    teclear(*w, u"0001"_s);
+    boton(*w, u"Command3"_s)->click();
+    EXPECT_EQ(w->lista()->rowCount(), 1);
+    EXPECT_FALSE(casilla(*w, u"Check4"_s)->isVisible());
+    // Salir empties the code box and leaves its text in the status bar.
+    boton(*w, u"Command2"_s)->click();
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(status().text(), u"Exportar Socios a la unidad A"_s);
+}
+
+} // namespace
