@@ -154,9 +154,9 @@ QString rutaCenso(const QString& destino, const QString& prefijo, const QString&
     return fs::destino(destino, prefijo + vb::Mid(confano, 3) + fs::nombreSeguro(codigo) + sufijo);
 }
 
-Exportacion exportarSocios(db::Database& pal, const EntornoCenso& e, const PeticionFichero& p,
-                           bool csv) {
-    Exportacion x;
+FicheroCenso exportarSocios(db::Database& pal, const EntornoCenso& e, const PeticionFichero& p,
+                            bool csv) {
+    FicheroCenso x;
     const text::RecordLayout& l = csv ? formatos::ficheroSociosCsv() : formatos::ficheroSocios();
     db::Params valores;
     QHash<QString, text::Record> elegidos;
@@ -225,8 +225,8 @@ Exportacion exportarSocios(db::Database& pal, const EntornoCenso& e, const Petic
     return x;
 }
 
-Exportacion exportarTanden(db::Database& pal, const EntornoCenso& e, const PeticionFichero& p) {
-    Exportacion x;
+FicheroCenso exportarTanden(db::Database& pal, const EntornoCenso& e, const PeticionFichero& p) {
+    FicheroCenso x;
     const text::RecordLayout& l = formatos::ficheroTanden();
     const text::RecordWriter w(l, opciones(e, false));
     db::Params valores;
@@ -259,8 +259,9 @@ Exportacion exportarTanden(db::Database& pal, const EntornoCenso& e, const Petic
     return x;
 }
 
-Exportacion exportarSociosRfce(db::Database& pal, const EntornoCenso& e, const PeticionFichero& p) {
-    Exportacion x;
+FicheroCenso exportarSociosRfce(db::Database& pal, const EntornoCenso& e,
+                                const PeticionFichero& p) {
+    FicheroCenso x;
     const text::RecordLayout& l = formatos::ficheroSociosRfce();
     const text::RecordWriter w(l, opciones(e, false));
     const QHash<QString, Club> club = clubes(pal);

@@ -63,7 +63,7 @@ struct PeticionFichero {
     QStringList marcadas;   // the tags of the ticked rows, in list order
 };
 
-struct Exportacion {
+struct FicheroCenso {
     QString ruta; // as typed (fs::destino); empty when nothing is written
     QStringList lineas;
     QString rechazo; // why nothing is written ("No Hay Socios que mandar", ...)
@@ -74,11 +74,11 @@ inline constexpr char16_t kSinSocios[] = u"No Hay Socios que mandar";
 
 // The member census file (csv false) or its CSV form: the selection's members
 // whose tags are ticked, in list order.
-Exportacion exportarSocios(db::Database& pal, const EntornoCenso& e, const PeticionFichero& p,
-                           bool csv);
+FicheroCenso exportarSocios(db::Database& pal, const EntornoCenso& e, const PeticionFichero& p,
+                            bool csv);
 // The tandem file: every member of the club ("T" every club) by licence.
-Exportacion exportarTanden(db::Database& pal, const EntornoCenso& e, const PeticionFichero& p);
+FicheroCenso exportarTanden(db::Database& pal, const EntornoCenso& e, const PeticionFichero& p);
 // The national federation's member file: every member by licence.
-Exportacion exportarSociosRfce(db::Database& pal, const EntornoCenso& e, const PeticionFichero& p);
+FicheroCenso exportarSociosRfce(db::Database& pal, const EntornoCenso& e, const PeticionFichero& p);
 
 } // namespace exportar

@@ -700,11 +700,15 @@ Exportacion exportarConcursoCsv(db::Database& pal, const Entorno& e, const Valor
 }
 
 void escribir(ProgramState& s, const Exportacion& x) {
-    const QString ruta = s.files().resolve(x.ruta);
-    if (ruta.isEmpty())
-        throw text::FileError(x.ruta, u"La unidad no tiene carpeta en este equipo"_s);
-    text::TextFileWriter f(ruta);
-    for (const QString& l : x.lineas)
+    escribir(s, x.ruta, x.lineas);
+}
+
+void escribir(ProgramState& s, const QString& ruta, const QStringList& lineas) {
+    const QString aqui = s.files().resolve(ruta);
+    if (aqui.isEmpty())
+        throw text::FileError(ruta, u"La unidad no tiene carpeta en este equipo"_s);
+    text::TextFileWriter f(aqui);
+    for (const QString& l : lineas)
         f.writeLine(l);
     f.close();
 }

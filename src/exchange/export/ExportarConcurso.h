@@ -121,5 +121,6 @@ QString rutaDestino(const QString& destino, const QString& rutaPrograma, const Q
 // The file written at once, in place of any of its name, or nothing at all;
 // text::FileError names the path when it cannot be.
 void escribir(ProgramState& s, const Exportacion& x);
+void escribir(ProgramState& s, const QString& ruta, const QStringList& lineas);
 
 } // namespace exportar

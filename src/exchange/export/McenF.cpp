@@ -3,10 +3,10 @@
 #include "common/lookups/Protocolo.h"
 #include "core/ProgramState.h"
 #include "exchange/common/Regional.h"
+#include "exchange/export/ExportarConcurso.h"
 #include "platform/db/Error.h"
 #include "platform/db/FieldReader.h"
 #include "platform/db/Reader.h"
-#include "platform/fs/Files.h"
 #include "platform/text/TextFile.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FormBehaviour.h"
@@ -517,10 +517,10 @@ void McenF::Command1_Click() {
 bool McenF::exportar(Escritor e) {
     ui::Dialogs* d = s.services.dialogs;
     const QString pregunta =
-        e == Escritor::SociosRfce ? u"¿Deseas Empezar la Exportacion ?"_s : u"¿Deseas Empezar?"_s;
+        e == Escritor::SociosRfce ? u"¿Deseas Empezar la FicheroCenso ?"_s : u"¿Deseas Empezar?"_s;
     if (d->message(pregunta, ui::Buttons::YesNo, ui::Icon::Question, kPregunta) != ui::Answer::Yes)
         return false;
-    Exportacion x;
+    FicheroCenso x;
     const PeticionFichero p = peticionFichero();
     QString fallo;
     if (!ui::guard(d, [&] {
@@ -571,29 +571,19 @@ bool McenF::exportar(Escritor e) {
     return true;
 }
 
-bool McenF::escribir(const Exportacion& x) {
-    ui::Dialogs* d = s.services.dialogs;
-    const bool disquete = Combo1->currentText() == u"A:";
-    const QString ruta = s.files().resolve(x.ruta);
-    QString problema = u"la unidad no tiene carpeta en este equipo"_s;
-    if (!ruta.isEmpty()) {
-        try {
-            text::TextFileWriter f(ruta);
-            for (const QString& l : x.lineas)
-                f.writeLine(l);
-            f.close();
-            return true;
-        } catch (const text::FileError& e) {
-            problema = e.problem();
-        }
+bool McenF::escribir(const FicheroCenso& x) {
+    try {
+        exportar::escribir(s, x.ruta, x.lineas);
+        return true;
+    } catch (const text::FileError& e) {
+        if (Combo1->currentText() == u"A:")
+            s.services.dialogs->aviso(u"No Hay Disco en la Unidad A"_s);
+        else
+            s.services.dialogs->message(u"No se ha podido grabar el archivo %1: %2"_s.arg(
+                                            QDir::toNativeSeparators(e.path()), e.problem()),
+                                        ui::Buttons::Ok, ui::Icon::Critical, u"Aviso"_s);
+        return false;
     }
-    if (disquete)
-        d->aviso(u"No Hay Disco en la Unidad A"_s);
-    else
-        d->message(u"No se ha podido grabar el archivo %1: %2"_s.arg(
-                       QDir::toNativeSeparators(ruta.isEmpty() ? x.ruta : ruta), problema),
-                   ui::Buttons::Ok, ui::Icon::Critical, u"Aviso"_s);
-    return false;
 }
 
 void McenF::Command2_Click() {

@@ -67,7 +67,7 @@ private:
     PeticionFichero peticionFichero() const;
     EntornoCenso entorno() const;
     qsizetype clubes() const;
-    bool escribir(const Exportacion& x);
+    bool escribir(const FicheroCenso& x);
     bool exportar(Escritor e);
 
     ProgramState& s;

@@ -150,7 +150,7 @@ TEST_F(CensoFicheros, TheMemberCensusWritesTheTickedMembersColumnByColumn) {
     socio(u"20"_s, u"0002"_s, {{u"licreg"_s, u"0123456789"_s}});
 
     // Rows of another club, of no member, and unticked ones write nothing.
-    Exportacion x = exportarSocios(
+    FicheroCenso x = exportarSocios(
         pal(), entorno, peticion(u"0001"_s, {u"11"_s, u"20"_s, u" 10 "_s, u"77"_s}), false);
     EXPECT_EQ(x.ruta, datos() + u"SOCIOS240001.TIR"_s);
     ASSERT_EQ(x.lineas.size(), 3);
@@ -202,7 +202,7 @@ TEST_F(CensoFicheros, TheVenueLetterGoesBeforeTheRegionalLicences) {
     socio(u"5"_s, u"0002"_s, {{u"licreg"_s, u"0123456789"_s}});
     PeticionFichero p = peticion(u"T"_s, {u"1"_s, u"3"_s, u"4"_s, u"5"_s});
     p.letraSede = true;
-    const Exportacion x = exportarSocios(pal(), entorno, p, false);
+    const FicheroCenso x = exportarSocios(pal(), entorno, p, false);
     ASSERT_EQ(x.lineas.size(), 5);
     const struct {
         int linea;
@@ -225,7 +225,7 @@ TEST_F(CensoFicheros, TheVenueLetterGoesBeforeTheRegionalLicences) {
     // The member's own licences stay.
     EXPECT_EQ(col(x.lineas[1], 286, 10), u"R1        "_s);
     // The CSV gives fields 1, 18, 28 the same and field 29 the letter.
-    const Exportacion csv = exportarSocios(pal(), entorno, p, true);
+    const FicheroCenso csv = exportarSocios(pal(), entorno, p, true);
     const QStringList f = csv.lineas[3].split(u';');
     EXPECT_EQ(f[0], u"X         "_s);
     EXPECT_EQ(f[17], u"          "_s);
@@ -242,7 +242,7 @@ TEST_F(CensoFicheros, TheMemberCsvCutsFlagsAndGroupsAndKeepsItsSeparators) {
            {u"nombre"_s, u"Ana"_s},
            {u"minusvalia"_s, u"No"_s},
            {u"fnac"_s, u"__/__/____"_s}});
-    const Exportacion x = exportarSocios(pal(), entorno, peticion(u"0001"_s, {u"1"_s}), true);
+    const FicheroCenso x = exportarSocios(pal(), entorno, peticion(u"0001"_s, {u"1"_s}), true);
     EXPECT_EQ(x.ruta, datos() + u"SOCIOS240001.csv"_s);
     ASSERT_EQ(x.lineas.size(), 2);
     EXPECT_EQ(x.lineas[0], kCabeceraCsv);
@@ -268,7 +268,7 @@ TEST_F(CensoFicheros, TheTandemFileWritesValuesAsStoredInFiveCharacterLicences) 
            {u"liccon2"_s, u"9"_s}});
     socio(u"9"_s, u"0001"_s);
     socio(u"8"_s, u"0002"_s);
-    Exportacion x = exportarTanden(pal(), entorno, peticion(u"0001"_s));
+    FicheroCenso x = exportarTanden(pal(), entorno, peticion(u"0001"_s));
     EXPECT_EQ(x.ruta, datos() + u"Tanden240001.TIR"_s);
     ASSERT_EQ(x.lineas.size(), 3);
     EXPECT_EQ(x.lineas[0].size(), 97);
@@ -305,7 +305,7 @@ TEST_F(CensoFicheros, TheFederationMemberFileLeadsEveryLineWithTheFederationsCod
            {u"sordenada"_s, 10.0},
            {u"grupon"_s, u"12"_s}});
     socio(u"1"_s, u"0009"_s);
-    const Exportacion x = exportarSociosRfce(pal(), entorno, peticion(u"0123"_s));
+    const FicheroCenso x = exportarSociosRfce(pal(), entorno, peticion(u"0123"_s));
     EXPECT_EQ(x.ruta, datos() + u"SOCIOS240123.TIR"_s);
     ASSERT_EQ(x.lineas.size(), 3);
     EXPECT_EQ(x.lineas[0].size(), 185);
@@ -324,7 +324,7 @@ TEST_F(CensoFicheros, TheFederationMemberFileLeadsEveryLineWithTheFederationsCod
 
 TEST_F(CensoFicheros, TheFileHoldsTheLinesInCp1252WithCrLf) {
     socio(u"1"_s, u"0001"_s, {{u"snombre"_s, u"Peña"_s}});
-    const Exportacion x = exportarSocios(pal(), entorno, peticion(u"0001"_s, {u"1"_s}), false);
+    const FicheroCenso x = exportarSocios(pal(), entorno, peticion(u"0001"_s, {u"1"_s}), false);
     text::TextFileWriter f(x.ruta);
     for (const QString& l : x.lineas)
         f.writeLine(l);

@@ -223,7 +223,7 @@ TEST_F(VentanaCenso, TheFederationFileTakesTheFederationsCode) {
     EXPECT_EQ(claves(*w), (QStringList{u"Socios del Club"_s, u"1"_s, u"Socios del Club"_s}));
     EXPECT_TRUE(boton(*w, u"Command1"_s)->isEnabled());
     destino(*w, salida());
-    dialogs().expectMessage(u"¿Deseas Empezar la Exportacion ?"_s, ui::Answer::Yes);
+    dialogs().expectMessage(u"¿Deseas Empezar la FicheroCenso ?"_s, ui::Answer::Yes);
     boton(*w, u"Command1"_s)->click();
     const QStringList l = text::readLines(salida() + u"SOCIOS260123.TIR"_s);
     ASSERT_EQ(l.size(), 3);
