@@ -11,6 +11,7 @@
 #include "platform/db/Reader.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
+#include "platform/ui/TrabajoLargo.h"
 #include "platform/ui/Widgets.h"
 
 #include <QApplication>
@@ -23,6 +24,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QShowEvent>
 #include <QTimer>
 #include <QToolBar>
@@ -225,13 +227,28 @@ VentanaCampeonato::avanceTemporadas(QProgressBar* barra, std::function<void(int)
 
 std::function<void(qint64, qint64)> VentanaCampeonato::avanceBarra() {
     QProgressBar* barra = ProgressBar1;
-    return [barra](qint64 hecho, qint64 total) {
+    return [this, barra](qint64 hecho, qint64 total) {
         if (hecho == 1) {
             barra->setMaximum(static_cast<int>(std::min<qint64>(total + 1, INT_MAX)));
             barra->show();
         }
         barra->setValue(static_cast<int>(std::min<qint64>(hecho, INT_MAX)));
+        if (trabajo_) {
+            trabajo_->pintar();
+        }
     };
+}
+
+void VentanaCampeonato::pintarDurante(const std::function<void()>& trabajo) {
+    if (trabajo_) {
+        trabajo();
+        return;
+    }
+    ui::TrabajoLargo t;
+    trabajo_ = &t;
+    const auto fin = qScopeGuard([this] { trabajo_ = nullptr; });
+    t.pintar();
+    trabajo();
 }
 
 std::optional<QStringList> VentanaCampeonato::anosEscritos(const QList<QLineEdit*>& cajas) {
@@ -263,14 +280,16 @@ void VentanaCampeonato::calcularAlMostrar(std::function<void()> calculo) {
 
 bool VentanaCampeonato::calcularYListar(const std::function<bool()>& calculo) {
     bool hecho = false;
-    try {
-        hecho = calculo();
-    } catch (const db::Error& e) {
-        ProgressBar1->hide();
-        mostrarError(e.description());
-    }
-    fallido_ = !hecho;
-    MostrarClasificacion();
+    pintarDurante([&] {
+        try {
+            hecho = calculo();
+        } catch (const db::Error& e) {
+            ProgressBar1->hide();
+            mostrarError(e.description());
+        }
+        fallido_ = !hecho;
+        MostrarClasificacion();
+    });
     return hecho;
 }
 
@@ -280,6 +299,12 @@ bool VentanaCampeonato::calcularEnBase(
         // Opened without the menu's work database there is nothing to compute into.
         if (!(forma.regional ? s.campeonato.dbCampre : s.campeonato.dbCampna).isOpen()) {
             return false;
+        }
+        if (conBarra) {
+            // Shown with the window, before the computation reads anything.
+            ProgressBar1->reset();
+            ProgressBar1->show();
+            trabajo_->pintar();
         }
         calculo(conBarra ? avanceBarra() : std::function<void(qint64, qint64)>{});
         return true;
@@ -377,6 +402,10 @@ void VentanaCampeonato::MostrarClasificacion() {
         vaciar();
         return;
     }
+    pintarDurante([this] { listarZona(); });
+}
+
+void VentanaCampeonato::listarZona() {
     QList<FilaClasificacion> filas;
     try {
         filas = listar(zonaFiltro(Combo1->currentText()));
@@ -399,8 +428,8 @@ void VentanaCampeonato::MostrarClasificacion() {
         l->selectRow(l->row(0));
     }
     habilitar(!filas_.isEmpty());
-    ProgressBar1->hide();
     listado(!filas_.isEmpty());
+    ProgressBar1->hide();
 }
 
 QList<FilaClasificacion> VentanaCampeonato::listar(const QString& zona) {

@@ -20,6 +20,10 @@ class QVBoxLayout;
 class QPushButton;
 class QVBoxLayout;
 
+namespace ui {
+class TrabajoLargo;
+}
+
 namespace campeonatos {
 
 // What a national championship window is beside its computation: its
@@ -137,7 +141,9 @@ protected:
     // index) goes first to `nuevaTemporada` and sets the bar's range anew.
     static std::function<void(int temporada, qint64 hecho, qint64 total)>
     avanceTemporadas(QProgressBar* barra, std::function<void(int temporada)> nuevaTemporada);
-    // A computation's progress on the bar, shown at its first row.
+    // A computation's progress on the bar, shown at its first row (a
+    // listing's staging too, after the computation); while the window
+    // computes or lists, each step keeps the program's windows painted.
     std::function<void(qint64 hecho, qint64 total)> avanceBarra();
     // The years typed in the boxes, trimmed. One season typed twice would
     // count its prizes twice: it is refused once, its second box takes the
@@ -212,12 +218,17 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    // Runs a computation or a listing with the program's windows kept
+    // painted and their input held (ui::TrabajoLargo); nests.
+    void pintarDurante(const std::function<void()>& trabajo);
+    void listarZona();
     void llenarZonas();
     void habilitar(bool hay);
     void vaciar();
 
     QList<FilaClasificacion> filas_;
     bool fallido_ = false; // the last run was refused or failed
+    ui::TrabajoLargo* trabajo_ = nullptr;
     bool devuelveColor_ = false;
     std::optional<DatosTemporada> datos_;
     std::function<void()> alMostrar_;

@@ -13,6 +13,7 @@
 #include "platform/ui/Guard.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/StatusText.h"
+#include "platform/ui/TrabajoLargo.h"
 #include "platform/ui/Widgets.h"
 #include "platform/ui/WindowOpener.h"
 
@@ -319,10 +320,13 @@ void VentanaMenu::actualizar() {
     QString fallidas;
     const Generacion g = generacion(menu_, leerAjustes(s).ano);
     ui::guard(s.services.dialogs, [&] {
-        fallidas = pase_(s, g, [this](int valor, int maximo) {
+        // The program's windows painted all through, nothing else started meanwhile.
+        ui::TrabajoLargo trabajo;
+        trabajo.pintar();
+        fallidas = pase_(s, g, [this, &trabajo](int valor, int maximo) {
             ProgressBar1->setMaximum(maximo);
             ProgressBar1->setValue(std::min(valor, maximo));
-            ProgressBar1->repaint();
+            trabajo.pintar();
         });
     });
     if (menu_ != Menu::Camptos) {

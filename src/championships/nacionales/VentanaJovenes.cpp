@@ -237,7 +237,7 @@ void VentanaJovenes::listado(bool) {
     }
     // Every listing stages the listed members' counted results; none, none.
     try {
-        escribirCamptonac(s.campeonato.dbCampna, filasListado());
+        escribirCamptonac(s.campeonato.dbCampna, filasListado(), avanceBarra());
     } catch (const db::Error& e) {
         mostrarError(e.description());
     }

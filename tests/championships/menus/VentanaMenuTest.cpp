@@ -17,6 +17,7 @@
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTest>
+#include <QThread>
 
 using namespace Qt::StringLiterals;
 using namespace campeonatos::menus;
@@ -138,6 +139,45 @@ TEST_F(Menus, AClubOfKorWithRacesButNoResultsRunsThePassAndEndsOnTheRegionalPage
     QTest::qWait(50);
     EXPECT_EQ(pases_.hechas.size(), 2);
     EXPECT_FALSE(visto(u"Frame2"_s));
+}
+
+// The pass keeps the menu painted, its bar moving with the races passed,
+// and the menu takes no click, key or closing until it ends.
+TEST_F(Menus, ThePassKeepsTheMenuPaintedAndTakesNothingMeanwhile) {
+    state().TipoInstalacion = core::Instalacion::Club;
+    state().dbPal.execute(u"delete from coldeta"_s);
+    struct : QObject {
+        int n = 0;
+        bool eventFilter(QObject*, QEvent* e) override {
+            n += e->type() == QEvent::Paint;
+            return false;
+        }
+    } pintadas;
+    QList<std::pair<int, int>> vistas; // the bar's value and paints after each race
+    w_ = std::make_unique<Camptos14>(
+        state(), nullptr, [&](ProgramState&, Generacion, const std::function<void(int, int)>& p) {
+            auto* barra = c<QProgressBar>(u"ProgressBar1"_s);
+            barra->installEventFilter(&pintadas);
+            for (int i = 1; i <= 3; ++i) {
+                QThread::msleep(60); // a race's work
+                p(i, 4);
+                vistas.append({barra->value(), pintadas.n});
+            }
+            QTest::mouseClick(c<QPushButton>(u"Command10"_s), Qt::LeftButton); // Salir
+            QTest::keyClick(w_.get(), Qt::Key_Escape);
+            w_->close();
+            EXPECT_TRUE(w_->isVisible());
+            pases_.hechas << Generacion::De2014a2021;
+            return QString();
+        });
+    mostrarYEsperar();
+    ASSERT_EQ(vistas.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(vistas[i].first, i + 1);
+        EXPECT_EQ(vistas[i].second, i + 1) << "painted after race " << i + 1;
+    }
+    EXPECT_TRUE(w_->isVisible());
+    EXPECT_TRUE(c<QTabBar>(u"TabStrip1"_s)->isEnabled());
 }
 
 TEST_F(Menus, ButtonsOpenTheirWindowsWithTheirNamesAndTheNationalCaption) {

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -113,6 +114,47 @@ TEST_F(VentanaJovenesTest, FromTwentyFourteenTheTimerComputesListsAndStagesEvery
     EXPECT_EQ(w3->lista()->rowCount(), 0);
     EXPECT_FALSE(findControl<QPushButton>(w3.get(), u"Command3"_s)->isEnabled());
     EXPECT_TRUE(staged(u"lsocio"_s).isEmpty());
+}
+
+// The window is drawn, with its bar, before the computation reads a row;
+// the bar then goes with the rows computed and again with the rows staged
+// for the prints, and is gone when the standings are listed.
+TEST_F(VentanaJovenesTest, TheWindowShowsAtOnceAndItsBarGoesWithTheWorkToTheEnd) {
+    temporada(u"2016"_s);
+    state().BotonPulsado = u"Command2"_s;
+    Cnjovenes14 w(state());
+    struct : QObject {
+        int n = 0;
+        bool eventFilter(QObject*, QEvent* e) override {
+            n += e->type() == QEvent::Paint;
+            return false;
+        }
+    } pintadas;
+    w.installEventFilter(&pintadas);
+    auto* barra = findControl<QProgressBar>(&w, u"ProgressBar1"_s);
+    struct Paso {
+        int valor, maximo, pintadas;
+        bool visible;
+    };
+    QList<Paso> pasos;
+    QObject::connect(barra, &QProgressBar::valueChanged, [&](int v) {
+        pasos.append({v, barra->maximum(), pintadas.n, barra->isVisible()});
+    });
+    w.show();
+    QTRY_VERIFY(w.calculado());
+    ASSERT_FALSE(pasos.isEmpty());
+    EXPECT_GT(pasos.first().pintadas, 0) << "drawn before the first row";
+    for (const Paso& p : pasos) {
+        EXPECT_TRUE(p.visible) << p.valor << " of " << p.maximo;
+    }
+    // Two runs of the bar: the rows computed, then the rows staged (three).
+    EXPECT_EQ(pasos.last().valor, 3);
+    EXPECT_EQ(pasos.last().maximo, 4);
+    const auto staging = std::find_if(pasos.begin(), pasos.end(), [&](const Paso& p) {
+        return p.valor == 1 && &p != &pasos.first();
+    });
+    EXPECT_NE(staging, pasos.end()) << "the staging moves the bar again";
+    EXPECT_FALSE(barra->isVisible());
 }
 
 TEST_F(VentanaJovenesTest, UpToTwentyThirteenTheOpeningComputesAndListsByPoints) {
