@@ -1,0 +1,112 @@
+// The census export on the generated federation season: the pigeon list of
+// every club ("T", every pigeon with its owner and tandem partner) and the
+// member census file of every member ticked, beside their floor: the same
+// rows read with plain SQLite, in the same orders, each value taken as text.
+
+#include "bench/harness/Harness.h"
+#include "exchange/export/CensoFicheros.h"
+#include "exchange/export/CensoListas.h"
+#include "platform/db/Database.h"
+#include "platform/db/Reader.h"
+
+#include <QFileInfo>
+#include <QStringList>
+#include <memory>
+#include <sqlite3.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using benchkit::Plain;
+
+struct Copia {
+    db::Database pal;
+    std::unique_ptr<Plain> plano;
+    QStringList licencias;
+};
+
+std::shared_ptr<Copia> copia(const QString& nombre) {
+    const QString folder = benchkit::copyInstallation(nombre);
+    const QString file =
+        folder + u"/Datos/"_s + QFileInfo(benchkit::installation().seasonFile).fileName();
+    auto c = std::make_shared<Copia>();
+    c->pal = db::Database::open(file);
+    c->plano = std::make_unique<Plain>(file);
+    db::Reader rd = c->pal.read(u"select slicencia from socios"_s);
+    while (rd.next())
+        c->licencias << rd.text(0).trimmed();
+    return c;
+}
+
+// Every row of a selection, its columns as text.
+qsizetype filas(Plain& p, const char* sql, QList<QStringList>& salida) {
+    sqlite3_stmt* s = p.prepare(sql);
+    const int n = sqlite3_column_count(s);
+    qsizetype r = 0;
+    while (benchkit::step(s) == SQLITE_ROW) {
+        QStringList f;
+        f.reserve(n);
+        for (int i = 0; i < n; ++i)
+            f << benchkit::columnText(s, i);
+        salida << f;
+        ++r;
+    }
+    sqlite3_finalize(s);
+    return r;
+}
+
+benchkit::Pair listaPalomas() {
+    auto c = copia(u"census-pigeons"_s);
+    return {{},
+            [c] {
+                exportar::PeticionPalomas p;
+                p.codigo = u"T"_s;
+                p.ano = 26;
+                p.marcar = true;
+                benchmark::DoNotOptimize(exportar::filasPalomas(c->pal, p).size());
+            },
+            [c] {
+                QList<QStringList> socios, palomas;
+                filas(*c->plano,
+                      "SELECT slicencia, snombre, sclub, standen, snotanden, liccon2 FROM socios "
+                      "ORDER BY slicencia COLLATE JET",
+                      socios);
+                filas(*c->plano,
+                      "SELECT pais, panilla, psocio, chip, psexo, pcolor FROM paloma "
+                      "ORDER BY panilla COLLATE JET",
+                      palomas);
+                benchmark::DoNotOptimize(socios.size() + palomas.size());
+            }};
+}
+
+benchkit::Pair ficheroSocios() {
+    auto c = copia(u"census-members"_s);
+    return {{},
+            [c] {
+                exportar::EntornoCenso e;
+                e.confano = u"2026"_s;
+                e.version = u"3.1.7"_s;
+                e.regional = {u',', u'/'};
+                exportar::PeticionFichero p;
+                p.codigo = u"T"_s;
+                p.marcadas = c->licencias;
+                benchmark::DoNotOptimize(
+                    exportar::exportarSocios(c->pal, e, p, false).lineas.size());
+            },
+            [c] {
+                QList<QStringList> socios, clubes;
+                filas(*c->plano, "SELECT * FROM socios ORDER BY slicencia COLLATE JET", socios);
+                filas(*c->plano, "SELECT ccodigo, letral, ccodfed FROM club", clubes);
+                benchmark::DoNotOptimize(socios.size() + clubes.size());
+            }};
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    benchkit::addPass("census export: every pigeon listed", {3, 0}, [] { return listaPalomas(); });
+    benchkit::addPass("census export: every member's census file", {3, 0},
+                      [] { return ficheroSocios(); });
+    return benchkit::runMain(argc, argv);
+}
