@@ -8,6 +8,7 @@
 #include "clocks/common/ArchivoNoValido.h"
 #include "clocks/window/LReloja1.h"
 #include "clocks/window/LecturaReloj.h"
+#include "clocks/window/PestanaReloj.h"
 #include "core/ProgramState.h"
 #include "platform/db/Error.h"
 #include "platform/fs/Files.h"
@@ -228,12 +229,9 @@ void GrabarLlegadasBenzing(LReloja1& w) {
                                  r->text(5), r->text(6), r->text(7), r->text(8)};
         }
         const int n = static_cast<int>(filas.size());
-        w.ProgressBar6->setMaximum(n + 1);
-        w.ProgressBar6->setValue(0);
-        w.ProgressBar6->show();
-        const ResultadoGrabacion r =
-            grabarListaBenzing(s.dbPal, filas, w.contextoGrabacion(), w.Check2->isChecked());
-        w.ProgressBar6->hide();
+        const ResultadoGrabacion r = grabarConBarra(w.ProgressBar6, n, [&] {
+            return grabarListaBenzing(s.dbPal, filas, w.contextoGrabacion(), w.Check2->isChecked());
+        });
         if (r.fin != ResultadoGrabacion::Fin::Grabada) {
             // Nothing is stored: the reading stays listed to be stored again.
             dialogos(w).aviso(r.mensaje);

@@ -6,6 +6,7 @@
 #include "clocks/bricon/LibroBricon.h"
 #include "clocks/common/DiaCarrera.h"
 #include "clocks/window/LReloja1.h"
+#include "clocks/window/PestanaReloj.h"
 #include "core/ProgramState.h"
 #include "platform/db/Error.h"
 #include "platform/fs/Files.h"
@@ -16,7 +17,6 @@
 #include "platform/vb/Clock.h"
 #include "races/entry/EnlaceReloj.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -145,13 +145,14 @@ void LeerExcelBricon(LReloja1& w, bool ustrava) {
     const QString ruta = s.files().resolve(w.dfichero);
     LibroBricon l;
     QString error;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    try {
-        l = leerLibroBricon(sheet::Workbook::open(ruta), ustrava, c.Text2_8);
-    } catch (const sheet::SheetError& e) {
-        error = e.message();
+    {
+        const PunteroOcupado ocupado(Qt::WaitCursor);
+        try {
+            l = leerLibroBricon(sheet::Workbook::open(ruta), ustrava, c.Text2_8);
+        } catch (const sheet::SheetError& e) {
+            error = e.message();
+        }
     }
-    QApplication::restoreOverrideCursor();
     if (!error.isEmpty()) {
         dialogos(w).aviso(error);
         return;
@@ -260,12 +261,10 @@ void GrabarLlegadasBricon(LReloja1& w) {
         if (w.datos()) {
             c.marco.socio = w.datos()->cajasReloj().Text3;
         }
-        w.ProgressBar10->setMaximum(static_cast<int>(filas.size()) + 1);
-        w.ProgressBar10->setValue(0);
-        w.ProgressBar10->show();
-        const ResultadoGrabacion r = grabarListaBricon(
-            w.estado().dbPal, filas, c, {w.Text22->text(), w.Text24->text(), w.Text25->text()});
-        w.ProgressBar10->hide();
+        const ResultadoGrabacion r = grabarConBarra(w.ProgressBar10, filas.size(), [&] {
+            return grabarListaBricon(w.estado().dbPal, filas, c,
+                                     {w.Text22->text(), w.Text24->text(), w.Text25->text()});
+        });
         switch (r.fin) {
         case ResultadoGrabacion::Fin::FechaEnceste:
             dialogos.aviso(r.mensaje);

@@ -8,6 +8,7 @@
 #include "clocks/deroru/SerieDeroru.h"
 #include "clocks/window/LReloja1.h"
 #include "clocks/window/LecturaReloj.h"
+#include "clocks/window/PestanaReloj.h"
 #include "core/ProgramState.h"
 #include "platform/db/FieldReader.h"
 #include "platform/fs/Files.h"
@@ -210,12 +211,9 @@ void GrabarLlegadasDeroru(LReloja1& w) {
                                   t.value(4), t.value(5), t.value(7)};
         }
         const int n = static_cast<int>(filas.size());
-        w.ProgressBar4->setMaximum(n + 1);
-        w.ProgressBar4->setValue(0);
-        w.ProgressBar4->show();
-        const ResultadoGrabacion r =
-            GrabarLlegadasReloj(s.dbPal, filas, w.contextoGrabacion(), perfilDeroru());
-        w.ProgressBar4->hide();
+        const ResultadoGrabacion r = grabarConBarra(w.ProgressBar4, n, [&] {
+            return GrabarLlegadasReloj(s.dbPal, filas, w.contextoGrabacion(), perfilDeroru());
+        });
         if (r.fin != ResultadoGrabacion::Fin::Grabada) {
             // Nothing is stored: the reading stays listed to be stored again.
             dialogos(w).aviso(r.mensaje);

@@ -7,6 +7,7 @@
 #include "clocks/mega/RelojMega.h"
 #include "clocks/window/LReloja1.h"
 #include "clocks/window/LecturaReloj.h"
+#include "clocks/window/PestanaReloj.h"
 #include "core/ProgramState.h"
 #include "platform/fs/Files.h"
 #include "platform/text/TextFile.h"
@@ -261,12 +262,9 @@ void GrabarLlegadasMega(LReloja1& w) {
         // The member is the race data window's, whatever the clock context holds.
         c.marco.socio = cajas(w).Text3;
         const int cesto = cestoMega(etiquetaCesto(w.Label60->text(), w.Label66->text()));
-        w.ProgressBar9->setMaximum(static_cast<int>(filas.size()) + 1);
-        w.ProgressBar9->setValue(0);
-        w.ProgressBar9->show();
-        const ResultadoGrabacion r =
-            grabarListaMega(s.dbPal, filas, c, cesto, encesteMega(w.Label59->text()));
-        w.ProgressBar9->hide();
+        const ResultadoGrabacion r = grabarConBarra(w.ProgressBar9, filas.size(), [&] {
+            return grabarListaMega(s.dbPal, filas, c, cesto, encesteMega(w.Label59->text()));
+        });
         switch (r.fin) {
         case ResultadoGrabacion::Fin::FechaEnceste:
             dialogos(w).message(r.mensaje, ui::Buttons::Ok, ui::Icon::Information, u"Aviso"_s);

@@ -4,6 +4,7 @@
 #include "clocks/topigeon/LibroTopigeon.h"
 #include "clocks/topigeon/ServicioTopigeon.h"
 #include "clocks/window/LReloja1.h"
+#include "clocks/window/PestanaReloj.h"
 #include "core/InstallSettings.h"
 #include "core/ProgramState.h"
 #include "platform/db/FieldReader.h"
@@ -12,7 +13,6 @@
 #include "platform/ui/ListView.h"
 #include "races/entry/EnlaceReloj.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
@@ -20,7 +20,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScopeGuard>
 
 using namespace Qt::StringLiterals;
 
@@ -120,8 +119,7 @@ void LeerExcelTopigeon(LReloja1& w) {
     const QString licencia = w.datos() ? w.datos()->cajasReloj().Text20 : QString();
     topigeon::LecturaLibro l;
     {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        const auto restaurar = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+        const PunteroOcupado ocupado(Qt::WaitCursor);
         l = topigeon::leerLibroTopigeon(w.dfichero, w.sfichero, enceste, licencia);
     }
     if (!l.error.isEmpty()) {

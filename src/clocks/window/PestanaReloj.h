@@ -8,6 +8,8 @@
 // list columns and lays its own boxes in `capa` between the head and the list.
 
 #include <QList>
+#include <QProgressBar>
+#include <QScopeGuard>
 #include <QString>
 #include <QStringList>
 #include <Qt>
@@ -22,7 +24,6 @@ class QGroupBox;
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
-class QProgressBar;
 class QPushButton;
 class QVBoxLayout;
 class QWidget;
@@ -113,6 +114,22 @@ private:
 };
 
 // ---- What the tabs do alike.
+
+// A tab's store: its bar (when there is one) from 0 to `filas` and one,
+// shown while `grabar` runs and hidden however it ends.
+template <class Grabar> auto grabarConBarra(QProgressBar* barra, qsizetype filas, Grabar&& grabar) {
+    if (barra) {
+        barra->setMaximum(static_cast<int>(filas) + 1);
+        barra->setValue(0);
+        barra->show();
+    }
+    const auto ocultar = qScopeGuard([barra] {
+        if (barra) {
+            barra->hide();
+        }
+    });
+    return grabar();
+}
 
 // The busy pointer (`forma`) for the time of a reading, whatever ends it.
 class PunteroOcupado {
