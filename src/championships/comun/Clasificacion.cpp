@@ -49,6 +49,17 @@ Miembros leerMiembros(db::Database& pal, int ano) {
     return m;
 }
 
+QString nombreTotales(const QString& standen, const QString& snombre, const QString& snotanden) {
+    if (standen.trimmed().toUpper() == u"SI"_s && !snotanden.trimmed().isEmpty()) {
+        return snotanden.toUpper();
+    }
+    return snombre.toUpper();
+}
+
+QString nombreTitular(const SocioCampeonato& s) {
+    return nombreTotales(s.standen, s.snombre, s.snotanden);
+}
+
 Titular titular(const Miembros& m, const QString& licencia, const QString& clubFila) {
     Titular t;
     const SocioCampeonato* s = m.socio(licencia);

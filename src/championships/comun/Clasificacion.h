@@ -34,6 +34,11 @@ struct Miembros {
 // name from its 18th character before.
 Miembros leerMiembros(db::Database& pal, int ano);
 
+// The name a totals row shows: the tandem's name when the member races as
+// one (standen "SI" in any case) and has it, else his own; in capitals.
+QString nombreTotales(const QString& standen, const QString& snombre, const QString& snotanden);
+QString nombreTitular(const SocioCampeonato& s);
+
 // The holder of a totals row as the list shows it.
 struct Titular {
     bool socio = false; // the licence is a member's

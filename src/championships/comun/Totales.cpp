@@ -1,5 +1,6 @@
 #include "championships/comun/Totales.h"
 
+#include "championships/comun/Clasificacion.h"
 #include "championships/comun/DatosTemporada.h"
 #include "platform/db/Database.h"
 #include "platform/db/Reader.h"
@@ -11,6 +12,7 @@
 #include <QVariant>
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -44,7 +46,23 @@ double redondearDecimales(double v, int decimales) {
     return v < 0 && r > 0 ? -r : r; // a value that rounds to zero has no sign
 }
 
-void hacerTotales(db::Database& campre, const Totales& t, const DatosTemporada& temporada) {
+namespace {
+
+// One key's figures while its rows are read.
+struct Grupo {
+    db::Params primera;
+    QString clave, zona, carrera;
+    std::vector<double> sumas;
+    QVariantList copias;
+    std::vector<qint64> cuentas;
+    int filas = 0;
+    int contadas = 4; // Mejores: how many of the key's first rows count
+    qint64 carreras = 0;
+};
+
+} // namespace
+
+qint64 hacerTotales(db::Database& campre, const Totales& t, const DatosTemporada& temporada) {
     db::Transaction tr(campre);
     campre.execute(u"delete from "_s + t.totales);
 
@@ -71,6 +89,10 @@ void hacerTotales(db::Database& campre, const Totales& t, const DatosTemporada& 
     if (!t.columnaCuenta.isEmpty()) {
         leidas << t.columnaCuenta;
     }
+    const int posCarrera = static_cast<int>(leidas.size());
+    if (!t.carrera.isEmpty()) {
+        leidas << t.carrera;
+    }
     QStringList lectura;
     for (const QString& c : leidas) {
         lectura << u'[' + c + u']';
@@ -80,8 +102,10 @@ void hacerTotales(db::Database& campre, const Totales& t, const DatosTemporada& 
         sql += u" where "_s + t.filtro;
     }
     const QString orden = t.ordenFilas.isEmpty() ? u"rowid"_s : t.ordenFilas + u", rowid"_s;
+    const bool porClave = t.porClave && t.agrupar != AgruparTotales::PorTexto &&
+                          t.agrupar != AgruparTotales::CadaFila;
     sql +=
-        t.porClave ? QString(u" order by "_s + t.clave + u", "_s + orden) : u" order by "_s + orden;
+        porClave ? QString(u" order by "_s + t.clave + u", "_s + orden) : u" order by "_s + orden;
 
     QStringList escritas;
     for (int i = 0; i < nPrimeras; ++i) {
@@ -102,110 +126,199 @@ void hacerTotales(db::Database& campre, const Totales& t, const DatosTemporada& 
     for (const QString& d : t.destinosCuenta) {
         escritas << u'[' + d + u']';
     }
+    if (!t.carreras.isEmpty()) {
+        escritas << u'[' + t.carreras + u']';
+    }
+    QList<qsizetype> sumaPorcentaje;
+    for (const Totales::Porcentaje& p : t.porcentajes) {
+        escritas << u'[' + p.destino + u']';
+        qsizetype i = 0;
+        while (i < t.sumas.size() && t.sumas[i].destino != p.suma) {
+            ++i;
+        }
+        sumaPorcentaje << i;
+    }
+    for (const auto& [columna, valor] : t.fijas) {
+        escritas << u'[' + columna + u']';
+    }
+    if (t.miembros) {
+        escritas << u'[' + t.columnaNombre + u']' << u'[' + t.columnaClub + u']';
+    }
     const QString insertar = u"insert into "_s + t.totales + u" ("_s + escritas.join(u',') +
                              u") values ("_s + QStringList(escritas.size(), u"?"_s).join(u',') +
                              u')';
     const int posClave = static_cast<int>(leidas.indexOf(t.clave));
     const int posLicencia = static_cast<int>(leidas.indexOf(u"licencia"_s));
     const int posClub = static_cast<int>(leidas.indexOf(u"club"_s));
+    const auto nombre = t.nombre ? t.nombre : nombreTitular;
+    const qsizetype nCuentas = t.destinosCuenta.size();
 
-    // The key's first row, its sums and its count, written when the key ends.
-    db::Params primera;
-    QString clave;
-    QString zona;
-    std::vector<double> sumas(static_cast<size_t>(t.sumas.size()), 0.0);
-    QVariantList copias;
-    std::vector<qint64> cuentas(static_cast<size_t>(t.valoresCuenta.size()), 0);
-    int filas = 0;
-    int contadas = 0; // Mejores: how many of the key's first rows count
-    const auto escribir = [&] {
-        if (filas == 0 || (t.soloConZona && zona.isEmpty())) {
+    qint64 hechas = 0;
+    const auto escribir = [&](const Grupo& g) {
+        if (g.filas == 0 || (t.soloConZona && g.zona.trimmed().isEmpty())) {
             return;
         }
-        if (t.todasLasCuentas && std::find(cuentas.begin(), cuentas.end(), 0) != cuentas.end()) {
+        if (t.todasLasCuentas &&
+            std::find(g.cuentas.begin(), g.cuentas.end(), 0) != g.cuentas.end()) {
             return;
         }
-        db::Params valores = primera;
+        db::Params valores = g.primera;
         for (qsizetype i = 0; i < t.sumas.size(); ++i) {
             const Suma& s = t.sumas[i];
-            valores.append(s.cadaPaso ? sumas[static_cast<size_t>(i)]
-                                      : redondear(sumas[static_cast<size_t>(i)], s.decimales));
+            valores.append(s.cadaPaso ? g.sumas[static_cast<size_t>(i)]
+                                      : redondear(g.sumas[static_cast<size_t>(i)], s.decimales));
         }
         if (!t.vuelos.isEmpty()) {
-            valores.append(filas);
+            valores.append(g.filas);
         }
         if (!t.columnaZona.isEmpty()) {
-            valores.append(zona);
+            valores.append(g.zona);
         }
-        valores.append(copias);
-        for (qsizetype i = 0; i < t.destinosCuenta.size(); ++i) {
-            valores.append(cuentas.at(static_cast<size_t>(i)));
+        valores.append(g.copias);
+        for (const qint64 n : g.cuentas) {
+            valores.append(n);
+        }
+        if (!t.carreras.isEmpty()) {
+            valores.append(g.carreras);
+        }
+        for (const qsizetype i : sumaPorcentaje) {
+            const double base = i < t.sumas.size() ? g.sumas[static_cast<size_t>(i)] : 0.0;
+            valores.append(redondear(100.0 * g.filas / base, 2));
+        }
+        for (const auto& [columna, valor] : t.fijas) {
+            valores.append(valor);
+        }
+        if (t.miembros) {
+            const SocioCampeonato* s =
+                posLicencia >= 0 ? t.miembros->socio(g.primera[posLicencia].toString()) : nullptr;
+            valores.append(s ? nombre(*s) : QString());
+            valores.append(posClub >= 0 ? t.miembros->club(g.primera[posClub].toString())
+                                        : QString());
         }
         campre.execute(insertar, valores);
+        ++hechas;
+        if (t.avance) {
+            t.avance(hechas);
+        }
     };
-
-    {
-        db::Reader r = campre.read(sql);
-        while (r.next()) {
-            const QString k = r.text(posClave).trimmed();
-            if (filas == 0 || k.toUpper() != clave.toUpper()) {
-                escribir();
-                clave = k;
-                filas = 0;
-                std::fill(sumas.begin(), sumas.end(), 0.0);
-                std::fill(cuentas.begin(), cuentas.end(), 0);
-                copias.clear();
-                for (qsizetype i = 0; i < t.copias.size(); ++i) {
-                    copias.append(r.value(posCopias + static_cast<int>(i)));
-                }
-                primera.clear();
-                for (int i = 0; i < nPrimeras; ++i) {
-                    primera.append(i == posClave ? QVariant(k) : r.value(i));
-                }
-                contadas = 4;
-                if (t.contadas == FilasContadas::Mejores && r.text(quitado).trimmed() == u"Q"_s &&
-                    r.number(quitado + 1) == 700) {
-                    contadas = 5;
-                }
-                zona.clear();
-                if (t.zona == ZonaTotales::Socio && posLicencia >= 0) {
-                    if (const SocioTemporada* s = temporada.socio(r.text(posLicencia))) {
-                        zona = s->grupos.zonas.trimmed();
-                    }
-                } else if (t.zona == ZonaTotales::Club && posClub >= 0) {
-                    zona = temporada.zona(r.text(posClub)).trimmed();
-                }
+    // A key's first row: its fields, its zone, and its figures from nothing.
+    const auto empezar = [&](Grupo& g, const db::Reader& r, const QString& k) {
+        g.clave = k;
+        g.filas = 0;
+        g.carreras = 0;
+        g.carrera.clear();
+        g.sumas.assign(static_cast<size_t>(t.sumas.size()), 0.0);
+        g.cuentas.assign(static_cast<size_t>(nCuentas), 0);
+        g.copias.clear();
+        for (qsizetype i = 0; i < t.copias.size(); ++i) {
+            g.copias.append(r.value(posCopias + static_cast<int>(i)));
+        }
+        g.primera.clear();
+        for (int i = 0; i < nPrimeras; ++i) {
+            g.primera.append(i == posClave ? QVariant(k) : r.value(i));
+        }
+        g.contadas = 4;
+        if (t.contadas == FilasContadas::Mejores && r.text(quitado).trimmed() == u"Q"_s &&
+            r.number(quitado + 1) == 700) {
+            g.contadas = 5;
+        }
+        g.zona.clear();
+        if (t.zona == ZonaTotales::Socio && posLicencia >= 0) {
+            if (const SocioTemporada* s = temporada.socio(r.text(posLicencia))) {
+                g.zona = s->grupos.zonas.trimmed();
             }
-            ++filas;
-            for (qsizetype i = 0; i < t.copias.size(); ++i) {
-                if (t.copias[i].ultima) {
-                    copias[i] = r.value(posCopias + static_cast<int>(i));
-                }
-            }
-            if (!t.columnaCuenta.isEmpty()) {
-                const double v = r.number(posCuenta);
-                for (qsizetype i = 0; i < t.valoresCuenta.size(); ++i) {
-                    if (t.valoresCuenta[i] == v) {
-                        ++cuentas[static_cast<size_t>(i)];
-                    }
-                }
-            }
-            if (t.contadas == FilasContadas::SinQuitar && !contada(r, quitado)) {
-                continue;
-            }
-            if (t.contadas == FilasContadas::Mejores && filas > contadas) {
-                continue;
-            }
-            for (qsizetype i = 0; i < t.sumas.size(); ++i) {
-                const Suma& s = t.sumas[i];
-                double& suma = sumas[static_cast<size_t>(i)];
-                const double termino = r.number(nPrimeras + static_cast<int>(i)) / s.divisor;
-                suma = s.cadaPaso ? redondear(suma + termino, s.decimales) : suma + termino;
+        } else if (t.zona == ZonaTotales::Club && posClub >= 0) {
+            g.zona = temporada.zona(r.text(posClub)).trimmed();
+        } else if (t.zona == ZonaTotales::ClubComoEsta && posClub >= 0) {
+            g.zona = temporada.zona(r.text(posClub));
+        }
+    };
+    // A row added to its key.
+    const auto sumar = [&](Grupo& g, const db::Reader& r) {
+        ++g.filas;
+        for (qsizetype i = 0; i < t.copias.size(); ++i) {
+            if (t.copias[i].ultima) {
+                g.copias[i] = r.value(posCopias + static_cast<int>(i));
             }
         }
+        if (!t.columnaCuenta.isEmpty()) {
+            const double v = r.number(posCuenta);
+            const qsizetype nValores = std::min(t.valoresCuenta.size(), nCuentas);
+            bool yaContada = false;
+            for (qsizetype i = 0; i < nValores; ++i) {
+                if (t.valoresCuenta[i] == v && !(t.cuentaResto && yaContada)) {
+                    ++g.cuentas[static_cast<size_t>(i)];
+                    yaContada = true;
+                }
+            }
+            if (t.cuentaResto && !yaContada && nCuentas > 1) {
+                ++g.cuentas[static_cast<size_t>(nCuentas - 1)];
+            }
+        }
+        bool otraCarrera = false;
+        if (!t.carrera.isEmpty()) {
+            const QString c = r.text(posCarrera);
+            if (g.carreras == 0 || c != g.carrera) {
+                g.carrera = c;
+                ++g.carreras;
+                otraCarrera = true;
+            }
+        }
+        if (t.contadas == FilasContadas::SinQuitar && !contada(r, quitado)) {
+            return;
+        }
+        if (t.contadas == FilasContadas::Mejores && g.filas > g.contadas) {
+            return;
+        }
+        for (qsizetype i = 0; i < t.sumas.size(); ++i) {
+            const Suma& s = t.sumas[i];
+            if (s.porCarrera && !otraCarrera) {
+                continue;
+            }
+            double& suma = g.sumas[static_cast<size_t>(i)];
+            const double termino = r.number(nPrimeras + static_cast<int>(i)) / s.divisor;
+            suma = s.cadaPaso ? redondear(suma + termino, s.decimales) : suma + termino;
+        }
+    };
+
+    if (t.agrupar == AgruparTotales::PorTexto) {
+        std::map<QString, Grupo> grupos;
+        {
+            db::Reader r = campre.read(sql);
+            while (r.next()) {
+                const QString k = r.text(posClave).trimmed();
+                auto it = grupos.find(k);
+                if (it == grupos.end()) {
+                    it = grupos.try_emplace(k).first;
+                    empezar(it->second, r, k);
+                }
+                sumar(it->second, r);
+            }
+        }
+        for (const auto& [k, g] : grupos) {
+            escribir(g);
+        }
+    } else {
+        Grupo g;
+        {
+            db::Reader r = campre.read(sql);
+            while (r.next()) {
+                const QString k = r.text(posClave).trimmed();
+                const bool otra = g.filas == 0 || t.agrupar == AgruparTotales::CadaFila ||
+                                  (t.agrupar == AgruparTotales::SeguidasExacta
+                                       ? k != g.clave
+                                       : k.toUpper() != g.clave.toUpper());
+                if (otra) {
+                    escribir(g);
+                    empezar(g, r, k);
+                }
+                sumar(g, r);
+            }
+        }
+        escribir(g);
     }
-    escribir();
     tr.commit();
+    return hechas;
 }
 
 void numerarPuestos(db::Database& campre, const QString& totales, const QString& criterio) {

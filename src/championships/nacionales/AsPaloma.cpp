@@ -106,49 +106,19 @@ ResultadoNacional hacerDetalle(db::Database& pal, db::Database& campna, const Re
 // (the first written) gives its country, licence, club, tandem mark and,
 // by the club, its zone.
 qint64 hacerTotales(db::Database& campna, const ReglasAsPaloma& r, const DatosTemporada& d) {
-    campna.execute(u"delete from aspalfo1"_s);
-    struct Anilla {
-        QString pais, anilla, licencia, club, tanden;
-        qint64 puntos = 0;
-        double coef = 0, distancia = 0, puntosv = 0;
-    };
-    QList<Anilla> anillas;
-    db::Reader det = campna.read(u"select pais, anilla, licencia, club, tanden, coef, distancia, "
-                                 u"puntosv from aspalfon order by anilla, rowid"_s);
-    while (det.next()) {
-        const QString anilla = det.text(1).trimmed();
-        if (anillas.isEmpty() || anillas.last().anilla != anilla) {
-            anillas.append(
-                {det.text(0).trimmed(), anilla, det.text(2).trimmed(), det.text(3), det.text(4)});
-        }
-        Anilla& a = anillas.last();
-        ++a.puntos;
-        a.coef += det.number(5);
-        a.distancia += det.number(6);
-        a.puntosv += det.number(7);
+    Totales t;
+    t.detalle = u"aspalfon"_s;
+    t.totales = u"aspalfo1"_s;
+    t.clave = u"anilla"_s;
+    t.agrupar = AgruparTotales::SeguidasExacta;
+    t.primeras = {u"pais"_s, u"anilla"_s, u"licencia"_s, u"club"_s, u"tanden"_s};
+    t.vuelos = u"puntos"_s;
+    t.sumas = {Suma{u"coef"_s, u"coef"_s, 4}, Suma{u"distancia"_s, u"distancia"_s, 0}};
+    if (desde2014(r)) {
+        t.sumas << Suma{u"puntosv"_s, u"puntostv"_s};
     }
-    const QString alta = desde2014(r)
-                             ? u"insert into aspalfo1 (pais, anilla, licencia, club, puntos, coef, "
-                               u"distancia, zona, tanden, puntostv) "
-                               u"values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s
-                             : u"insert into aspalfo1 (pais, anilla, licencia, club, puntos, coef, "
-                               u"distancia, zona, tanden) values (?, ?, ?, ?, ?, ?, ?, ?, ?)"_s;
-    for (const Anilla& a : anillas) {
-        db::Params p{a.pais,
-                     a.anilla,
-                     a.licencia,
-                     a.club,
-                     a.puntos,
-                     redondearDecimales(a.coef, 4),
-                     vb::Round(a.distancia),
-                     d.zona(a.club),
-                     a.tanden};
-        if (desde2014(r)) {
-            p << a.puntosv;
-        }
-        campna.execute(alta, p);
-    }
-    return anillas.size();
+    t.zona = ZonaTotales::ClubComoEsta;
+    return campeonatos::hacerTotales(campna, t, d);
 }
 
 } // namespace

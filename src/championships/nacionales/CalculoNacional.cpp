@@ -1,5 +1,6 @@
 #include "championships/nacionales/CalculoNacional.h"
 
+#include "championships/comun/Clasificacion.h"
 #include "championships/comun/DatosTemporada.h"
 #include "championships/comun/Totales.h"
 #include "platform/db/Database.h"
@@ -8,48 +9,18 @@
 #include "platform/vb/Numbers.h"
 #include "races/flight/TiempoVuelo.h"
 
-#include <map>
-
 using namespace Qt::StringLiterals;
 
 namespace campeonatos {
 
 namespace {
 
-QString clave(const QString& t) {
-    return t.trimmed().toUpper();
-}
-
 QString claseDe(const ConcursoTemporada* c, bool letra) {
     const QString t = c ? c->mcampto.trimmed() : QString();
     return letra ? t.left(1) : t;
 }
 
-struct Club {
-    QString zona, nombre;
-};
-
-// Clubs by code: their zone and their name as the season shows it.
-QHash<QString, Club> leerClubes(db::Database& pal, int ano) {
-    QHash<QString, Club> clubes;
-    db::Reader c = pal.read(u"select ccodigo, czona, cnombre, cnombrea from club"_s);
-    while (c.next()) {
-        const QString k = clave(c.text(0));
-        if (!clubes.contains(k)) {
-            clubes.insert(k, {c.text(1), ano >= 2004 ? c.text(3).trimmed() : c.text(2).mid(17)});
-        }
-    }
-    return clubes;
-}
-
 } // namespace
-
-QString nombreTotales(const QString& standen, const QString& snombre, const QString& snotanden) {
-    if (standen.trimmed().toUpper() == u"SI"_s && !snotanden.trimmed().isEmpty()) {
-        return snotanden.toUpper();
-    }
-    return snombre.toUpper();
-}
 
 ResultadoNacional hacerDetalle(db::Database& pal, db::Database& campna, const ReglasNacional& r,
                                const ProgresoNacional& progreso) {
@@ -190,81 +161,26 @@ ResultadoNacional hacerDetalle(db::Database& pal, db::Database& campna, const Re
 }
 
 qint64 hacerTotales(db::Database& pal, db::Database& campna, const ReglasNacional& r) {
-    campna.execute(u"delete from "_s + r.totales);
-    struct Suma {
-        QString licencia, club, tanden;
-        QVariant ano;
-        double puntos = 0, coef = 0, distancia = 0, puntosv = 0;
-    };
-    // By licence; a licence's first row is its first in the table.
-    std::map<QString, Suma> sumas;
-    db::Reader det =
-        campna.read(u"select licencia, club, ano, tanden, "_s + r.columnaPuntos + u", coef, "_s +
-                    (r.distanciaTotales ? u"distancia"_s : u"0"_s) + u", "_s +
-                    (r.velocidad ? u"puntosv"_s : u"0"_s) + u" from "_s + r.detalle);
-    while (det.next()) {
-        const QString lic = det.text(0);
-        auto it = sumas.find(lic);
-        if (it == sumas.end()) {
-            Suma s;
-            s.licencia = lic;
-            s.club = det.text(1);
-            s.ano = det.value(2);
-            s.tanden = det.text(3);
-            it = sumas.emplace(lic, s).first;
-        }
-        it->second.puntos += det.number(4);
-        it->second.coef += det.number(5);
-        it->second.distancia += det.number(6);
-        it->second.puntosv += det.number(7);
-    }
-    if (sumas.empty()) {
-        return 0;
-    }
     const DatosTemporada d = leerDatosTemporada(pal);
-    const QHash<QString, Club> clubes = leerClubes(pal, r.ano);
-    QString alta = u"insert into "_s + r.totales +
-                   u" (licencia, club, zona, puntos, ano, coef, tanden, socio, nclub"_s;
-    QString valoresAlta = u"?, ?, ?, ?, ?, ?, ?, ?, ?"_s;
+    const Miembros m = leerMiembros(pal, r.ano);
+    Totales t;
+    t.detalle = r.detalle;
+    t.totales = r.totales;
+    t.agrupar = AgruparTotales::PorTexto;
+    t.primeras = {u"licencia"_s, u"club"_s, u"ano"_s, u"tanden"_s};
+    const bool coef4 =
+        r.coefCuatroDecimales || r.totalesRedondeados || r.coefTotalesCuatroDecimales;
+    t.sumas = {Suma{r.columnaPuntos, u"puntos"_s}, Suma{u"coef"_s, u"coef"_s, coef4 ? 4 : -1}};
     if (r.distanciaTotales) {
-        alta += u", distancia"_s;
-        valoresAlta += u", ?"_s;
+        t.sumas << Suma{u"distancia"_s, u"distancia"_s};
     }
     if (r.velocidad) {
-        alta += u", puntostv"_s;
-        valoresAlta += u", ?"_s;
+        t.sumas << Suma{u"puntosv"_s, u"puntostv"_s, r.totalesRedondeados ? 2 : -1};
     }
-    alta += u") values ("_s + valoresAlta + u')';
-    qint64 escritas = 0;
-    for (const auto& [lic, s] : sumas) {
-        const SocioTemporada* socio = d.socio(lic);
-        const auto club = clubes.constFind(clave(s.club));
-        const bool hayClub = club != clubes.constEnd();
-        if (r.soloConZona && (!hayClub || club->zona.trimmed().isEmpty())) {
-            continue;
-        }
-        db::Params p{s.licencia,
-                     s.club,
-                     hayClub ? club->zona : QString(),
-                     s.puntos,
-                     s.ano,
-                     r.coefCuatroDecimales || r.totalesRedondeados || r.coefTotalesCuatroDecimales
-                         ? redondearDecimales(s.coef, 4)
-                         : s.coef,
-                     s.tanden,
-                     socio ? nombreTotales(socio->standen, socio->snombre, socio->snotanden)
-                           : QString(),
-                     hayClub ? club->nombre : QString()};
-        if (r.distanciaTotales) {
-            p << s.distancia;
-        }
-        if (r.velocidad) {
-            p << (r.totalesRedondeados ? redondearDecimales(s.puntosv, 2) : s.puntosv);
-        }
-        campna.execute(alta, p);
-        ++escritas;
-    }
-    return escritas;
+    t.zona = ZonaTotales::ClubComoEsta;
+    t.soloConZona = r.soloConZona;
+    t.miembros = &m;
+    return campeonatos::hacerTotales(campna, t, d);
 }
 
 ResultadoNacional calcularNacional(db::Database& pal, db::Database& campna, const ReglasNacional& r,

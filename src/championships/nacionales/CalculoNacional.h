@@ -104,8 +104,4 @@ qint64 hacerTotales(db::Database& pal, db::Database& campna, const ReglasNaciona
 ResultadoNacional calcularNacional(db::Database& pal, db::Database& campna, const ReglasNacional& r,
                                    const ProgresoNacional& progreso = {});
 
-// The name a totals row shows: the tandem's name when the member races as
-// one (standen "SI" in any case) and has it, else his own; in capitals.
-QString nombreTotales(const QString& standen, const QString& snombre, const QString& snotanden);
-
 } // namespace campeonatos

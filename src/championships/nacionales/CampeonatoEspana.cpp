@@ -1,7 +1,9 @@
 #include "championships/nacionales/CampeonatoEspana.h"
 
 #include "championships/comun/Clasificacion.h"
+#include "championships/comun/DatosTemporada.h"
 #include "championships/comun/ListadoTexto.h"
+#include "championships/comun/Totales.h"
 #include "championships/nacionales/CalculoNacional.h"
 #include "platform/db/Database.h"
 #include "platform/db/Reader.h"
@@ -10,7 +12,6 @@
 
 #include <QDate>
 #include <QHash>
-#include <map>
 
 using namespace Qt::StringLiterals;
 
@@ -95,39 +96,18 @@ qint64 detalleEspana(db::Database& pal, db::Database& campna, const QVariant& an
 
 namespace {
 
-void hacerTotalesEspana(db::Database& pal, db::Database& campna, int ano, ResultadoEspana& res) {
-    campna.execute(u"delete from [nespa\u00f1a1]"_s);
-    struct Suma {
-        QString club;
-        QVariant ano;
-        double puntos = 0, coef = 0;
-    };
-    std::map<QString, Suma> sumas;
-    db::Reader det = campna.read(
-        u"select licencia, club, ano, punto, coef from [naespa\u00f1a] order by licencia"_s);
-    while (det.next()) {
-        auto it = sumas.find(det.text(0));
-        if (it == sumas.end()) {
-            it = sumas.emplace(det.text(0), Suma{det.text(1), det.value(2)}).first;
-        }
-        it->second.puntos += det.number(3);
-        it->second.coef += det.number(4);
-    }
-    if (sumas.empty()) {
-        return;
-    }
+qint64 hacerTotalesEspana(db::Database& pal, db::Database& campna, int ano) {
     const Miembros m = leerMiembros(pal, ano);
-    const QString alta = u"insert into [nespa\u00f1a1] (licencia, club, puntos, ano, Coef, "
-                         u"socio, nclub) values (?, ?, ?, ?, ?, ?, ?)"_s;
-    for (const auto& [lic, s] : sumas) {
-        const SocioCampeonato* socio = m.socio(lic);
-        campna.execute(
-            alta,
-            {lic, s.club, s.puntos, s.ano, s.coef,
-             socio ? nombreTotales(socio->standen, socio->snombre, socio->snotanden) : QString(),
-             m.club(s.club)});
-        ++res.totales;
-    }
+    Totales t;
+    t.detalle = u"[naespa\u00f1a]"_s;
+    t.totales = u"[nespa\u00f1a1]"_s;
+    t.agrupar = AgruparTotales::PorTexto;
+    t.primeras = {u"licencia"_s, u"club"_s, u"ano"_s};
+    t.sumas = {Suma{u"punto"_s, u"puntos"_s}, Suma{u"coef"_s, u"Coef"_s}};
+    t.columnaZona.clear();
+    t.zona = ZonaTotales::Ninguna;
+    t.miembros = &m;
+    return hacerTotales(campna, t, DatosTemporada{});
 }
 
 } // namespace
@@ -136,7 +116,7 @@ ResultadoEspana calcularEspana(db::Database& pal, db::Database& campna, int ano)
     ResultadoEspana res;
     db::Transaction t(campna);
     res.detalle = detalleEspana(pal, campna);
-    hacerTotalesEspana(pal, campna, ano, res);
+    res.totales = hacerTotalesEspana(pal, campna, ano);
     t.commit();
     return res;
 }

@@ -1,6 +1,7 @@
 #include "championships/nacionales/LargaDistancia.h"
 
 #include "championships/comun/Clasificacion.h"
+#include "championships/comun/DatosTemporada.h"
 #include "championships/comun/ListadoTexto.h"
 #include "championships/comun/Totales.h"
 #include "championships/comun/ValoresInforme.h"
@@ -34,6 +35,10 @@ QString nombreSocio(const SocioCampeonato& s) {
         return s.snotanden;
     }
     return s.snombre;
+}
+
+QString nombreLargo(const SocioCampeonato& s) {
+    return nombreSocio(s).toUpper();
 }
 
 } // namespace
@@ -141,25 +146,24 @@ qint64 calcularLargaDistancia(db::Database& pal, db::Database& campna, int ano,
                        {g.licencia, g.club, g.codigo, k.modalidad, g.distancia, g.puesto, g.coef,
                         anillaCampeonato(g.anilla), g.velocidad, k.ano});
     }
+    // The standings in ranking order, each row with the member's and the club's names.
     const Miembros m = leerMiembros(pal, ano);
-    db::Reader det =
-        campna.read(u"select licencia, club, puesto, ano, coef, velocidad, anilla, distancia, "
-                    u"codigo from nalagdist order by coef, rowid"_s);
-    qint64 n = 0;
-    while (det.next()) {
-        const SocioCampeonato* s = m.socio(det.text(0));
-        campna.execute(u"insert into nlargdist1 (licencia, club, puesto, ano, Coef, velocidad, "
-                       u"anilla, distancia, codigo, socio, nclub) "
-                       u"values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
-                       {det.value(0), det.value(1), det.value(2), det.value(3),
-                        vb::parseSpanishNumber(vb::Format(det.number(4), u"0.0000"_s)),
-                        det.value(5), det.value(6), det.value(7), det.value(8),
-                        s ? nombreSocio(*s).toUpper() : QString(), m.club(det.text(1))});
-        ++n;
-        if (avance) {
-            avance(n, total);
-        }
+    Totales tot;
+    tot.detalle = u"nalagdist"_s;
+    tot.totales = u"nlargdist1"_s;
+    tot.agrupar = AgruparTotales::CadaFila;
+    tot.ordenFilas = u"coef"_s;
+    tot.primeras = {u"licencia"_s,  u"club"_s,   u"puesto"_s,    u"ano"_s,
+                    u"velocidad"_s, u"anilla"_s, u"distancia"_s, u"codigo"_s};
+    tot.sumas = {Suma{u"coef"_s, u"Coef"_s, 4}};
+    tot.columnaZona.clear();
+    tot.zona = ZonaTotales::Ninguna;
+    tot.miembros = &m;
+    tot.nombre = nombreLargo;
+    if (avance) {
+        tot.avance = [&](qint64 n) { avance(n, total); };
     }
+    const qint64 n = hacerTotales(campna, tot, DatosTemporada{});
     t.commit();
     return n;
 }

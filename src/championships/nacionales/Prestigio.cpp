@@ -1,5 +1,6 @@
 #include "championships/nacionales/Prestigio.h"
 
+#include "championships/comun/Clasificacion.h"
 #include "championships/comun/ClaveGrupo.h"
 #include "championships/comun/DatosTemporada.h"
 #include "championships/comun/Totales.h"
@@ -314,125 +315,54 @@ ResultadoPrestigio hacerDetallePrestigio(const QList<TemporadaPrestigio>& tempor
 
 qint64 hacerTotalesPrestigio(const QList<TemporadaPrestigio>& temporadas, db::Database& campna,
                              const ReglasPrestigio& r, const QString& caption) {
-    const TablasPrestigio t = r.tablas.value_or(tablasPrestigio(r.temporadas));
-    campna.execute(u"delete from "_s + t.totales);
-    struct Anilla {
-        QString pais, anilla, licencia, club;
-        qint64 cuenta = 0;
-        double coef = 0, puntosv = 0;
-        QList<qint64> porTemporada;
-    };
-    QList<double> anos;
-    for (const TemporadaPrestigio& tp : temporadas) {
-        anos << vb::Val(tp.ano);
-    }
-    QList<Anilla> anillas;
-    // Within a ring its earliest row first (three seasons: by season).
-    db::Reader det =
-        campna.read(u"select pais, anilla, licencia, club, coef, puntosv, ano from "_s + t.detalle +
-                    u" order by trim(anilla)"_s + (r.temporadas == 3 ? u", ano"_s : QString()));
-    while (det.next()) {
-        const QString anilla = det.text(1).trimmed();
-        if (anillas.isEmpty() || anillas.last().anilla != anilla) {
-            Anilla a;
-            a.pais = det.text(0);
-            a.anilla = anilla;
-            a.licencia = det.text(2);
-            a.club = det.text(3);
-            a.porTemporada.fill(0, anos.size());
-            anillas.append(a);
-        }
-        Anilla& a = anillas.last();
-        ++a.cuenta;
-        a.coef += det.number(4);
-        a.puntosv += det.number(5);
-        const double ano = det.number(6);
-        bool alguna = false;
-        for (int i = 0; i < anos.size(); ++i) {
-            if (ano == anos[i]) {
-                ++a.porTemporada[i];
-                alguna = true;
-                if (r.temporadas == 2) {
-                    break;
-                }
-            }
-        }
-        // Two seasons: every row not of the first belongs to the other.
-        if (r.temporadas == 2 && !alguna && anos.size() == 2) {
-            ++a.porTemporada[1];
-        }
-    }
-    if (anillas.isEmpty() || temporadas.isEmpty()) {
+    const TablasPrestigio tp = r.tablas.value_or(tablasPrestigio(r.temporadas));
+    if (temporadas.isEmpty()) {
+        campna.execute(u"delete from "_s + tp.totales);
         return 0;
     }
     // The first season's members and clubs name the rings' holders.
     db::Database& primera = r.clubes ? *r.clubes : *temporadas.first().pal;
     const DatosTemporada d = leerDatosTemporada(primera);
-    QHash<QString, QString> nombresClub;
-    {
-        db::Reader c = primera.read(u"select ccodigo, cnombre, cnombrea from club"_s);
-        while (c.next()) {
-            const QString k = clave(c.text(0));
-            if (!nombresClub.contains(k)) {
-                nombresClub.insert(k, r.ano >= 2004 ? c.text(2).trimmed() : c.text(1).mid(17));
-            }
-        }
+    const Miembros m = leerMiembros(primera, r.ano);
+    Totales t;
+    t.detalle = tp.detalle;
+    t.totales = tp.totales;
+    t.clave = u"anilla"_s;
+    t.agrupar = AgruparTotales::SeguidasExacta;
+    // Within a ring its earliest row first (three seasons: by season).
+    if (r.temporadas == 3) {
+        t.ordenFilas = u"ano"_s;
     }
-    const bool todas = r.velocidad && r.ano > 2019;
-    QString columnas =
-        u"pais, anilla, licencia, club, "_s + t.cuenta + u", zona, coef, [a\u00f1o1]"_s;
-    int valores = 8;
+    t.primeras = {u"pais"_s, u"anilla"_s, u"licencia"_s, u"club"_s};
+    t.vuelos = tp.cuenta;
+    t.sumas = {Suma{u"coef"_s, u"coef"_s, 4}};
+    t.fijas = {{u"a\u00f1o1"_s, caption.trimmed()}};
     if (r.velocidad) {
-        columnas += u", puntostv"_s;
-        ++valores;
+        t.sumas << Suma{u"puntosv"_s, u"puntostv"_s, 2};
+        // After 2019 only rings with prizes in every season, each season's
+        // count written; before, the counts are 0. Two seasons: a row not of
+        // the first season is of the other.
+        if (r.ano > 2019) {
+            t.columnaCuenta = u"ano"_s;
+            for (const TemporadaPrestigio& s : temporadas) {
+                t.valoresCuenta << vb::Val(s.ano);
+            }
+            t.todasLasCuentas = true;
+            t.cuentaResto = r.temporadas == 2 && temporadas.size() == 2;
+        }
         for (int i = 0; i < r.temporadas; ++i) {
-            columnas += u", a"_s + QString::number(i + 1);
-            ++valores;
-        }
-    }
-    columnas += u", socio, nclub"_s;
-    valores += 2;
-    QStringList marcas;
-    for (int i = 0; i < valores; ++i) {
-        marcas << u"?"_s;
-    }
-    const QString alta = u"insert into "_s + t.totales + u" ("_s + columnas + u") values ("_s +
-                         marcas.join(u", "_s) + u')';
-    qint64 escritas = 0;
-    for (const Anilla& a : anillas) {
-        if (todas) {
-            bool cada = a.cuenta > 0;
-            for (int i = 0; i < r.temporadas; ++i) {
-                cada = cada && a.porTemporada.value(i) > 0;
-            }
-            if (!cada) {
-                continue;
+            const QString columna = u"a"_s + QString::number(i + 1);
+            if (r.ano > 2019) {
+                t.destinosCuenta << columna;
+            } else {
+                t.fijas.append({columna, 0});
             }
         }
-        if (r.soloConZona && d.zona(a.club).trimmed().isEmpty()) {
-            continue;
-        }
-        const SocioTemporada* socio = d.socio(a.licencia);
-        db::Params p{r.pais ? QVariant(a.pais) : QVariant(),
-                     a.anilla,
-                     a.licencia,
-                     a.club,
-                     a.cuenta,
-                     d.zona(a.club),
-                     redondearDecimales(a.coef, 4),
-                     caption.trimmed()};
-        if (r.velocidad) {
-            p << redondearDecimales(a.puntosv, 2);
-            for (int i = 0; i < r.temporadas; ++i) {
-                p << (todas ? a.porTemporada.value(i) : 0);
-            }
-        }
-        p << (socio ? nombreTotales(socio->standen, socio->snombre, socio->snotanden) : QString())
-          << nombresClub.value(clave(a.club));
-        campna.execute(alta, p);
-        ++escritas;
     }
-    return escritas;
+    t.zona = ZonaTotales::ClubComoEsta;
+    t.soloConZona = r.soloConZona;
+    t.miembros = &m;
+    return hacerTotales(campna, t, d);
 }
 
 qint64 hacerTotalesPrestigioRegional(const QList<TemporadaPrestigio>& temporadas,

@@ -112,86 +112,31 @@ ResultadoNacional detalle(db::Database& pal, db::Database& campna, const ReglasN
 
 qint64 totales(db::Database& pal, db::Database& campna, const ReglasNseguridad& r,
                const DatosTemporada& d) {
-    const bool velocidad = r.generacion == GeneracionSeguridad::Desde2014;
-    campna.execute(u"delete from nseguridad1"_s);
-    db::Reader det = campna.read(
-        u"select licencia, codigo, club, ano, tanden, enviada, coefe, puntosv from naseguridad "
-        u"order by val(licencia), licencia, codigo, rowid"_s);
-    QString alta = u"insert into nseguridad1 (licencia, club, clasif, ano, Coefs, porcentaje, "
-                   u"vuelo, enviada, zona, tanden, socio, nclub"_s;
-    QString valores = u"?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?"_s;
-    if (velocidad) {
-        alta += u", puntostv"_s;
-        valores += u", ?"_s;
+    const Miembros m = leerMiembros(pal, r.ano);
+    Totales t;
+    t.detalle = u"naseguridad"_s;
+    t.totales = u"nseguridad1"_s;
+    t.agrupar = AgruparTotales::SeguidasExacta;
+    t.porClave = false;
+    t.ordenFilas = u"val(licencia), licencia, codigo"_s;
+    t.primeras = {u"licencia"_s, u"club"_s, u"ano"_s, u"tanden"_s};
+    t.vuelos = u"clasif"_s;
+    t.carrera = u"codigo"_s;
+    t.carreras = u"vuelo"_s;
+    // A race's sent pigeons once, at its first row.
+    t.sumas = {Suma{.origen = u"enviada"_s, .destino = u"enviada"_s, .porCarrera = true},
+               Suma{u"coefe"_s, u"Coefs"_s, 4}};
+    if (r.generacion == GeneracionSeguridad::Desde2014) {
+        t.sumas << Suma{
+            .origen = u"puntosv"_s, .destino = u"puntostv"_s, .decimales = 2, .cadaPaso = true};
     }
+    t.porcentajes = {{u"porcentaje"_s, u"enviada"_s}};
     if (r.provincial) {
-        alta += u", seguridad"_s;
-        valores += u", 0"_s;
+        t.fijas = {{u"seguridad"_s, 0}};
     }
-    alta += u") values ("_s + valores + u')';
-    struct Suma {
-        QString licencia, club, tanden, codigo;
-        QVariant ano;
-        qint64 clasif = 0, vuelo = 0, enviada = 0;
-        double coef = 0, puntosv = 0;
-    };
-    std::optional<Miembros> miembros;
-    qint64 escritas = 0;
-    const auto escribir = [&](const Suma& s) {
-        if (!miembros) {
-            miembros = leerMiembros(pal, r.ano);
-        }
-        const SocioCampeonato* socio = miembros->socio(s.licencia);
-        db::Params p{s.licencia,
-                     s.club,
-                     s.clasif,
-                     s.ano,
-                     redondearDecimales(s.coef, 4),
-                     redondearDecimales(
-                         100.0 * static_cast<double>(s.clasif) / static_cast<double>(s.enviada), 2),
-                     s.vuelo,
-                     s.enviada,
-                     d.zona(s.club),
-                     s.tanden,
-                     socio ? nombreTotales(socio->standen, socio->snombre, socio->snotanden)
-                           : QString(),
-                     miembros->club(s.club)};
-        if (velocidad) {
-            p << s.puntosv;
-        }
-        campna.execute(alta, p);
-        ++escritas;
-    };
-    std::optional<Suma> s;
-    while (det.next()) {
-        const QString lic = det.text(0);
-        const QString codigo = det.text(1);
-        if (!s || lic != s->licencia) {
-            if (s) {
-                escribir(*s);
-            }
-            s.emplace();
-            s->licencia = lic;
-            s->club = det.text(2);
-            s->ano = det.value(3);
-            s->tanden = det.text(4);
-        }
-        if (s->vuelo == 0 || codigo != s->codigo) {
-            // A race's first row: one race flown, its sent pigeons once.
-            s->codigo = codigo;
-            ++s->vuelo;
-            s->enviada += static_cast<qint64>(det.number(5));
-        }
-        ++s->clasif;
-        s->coef += det.number(6);
-        if (velocidad) {
-            s->puntosv = redondearDecimales(s->puntosv + det.number(7), 2);
-        }
-    }
-    if (s) {
-        escribir(*s);
-    }
-    return escritas;
+    t.zona = ZonaTotales::ClubComoEsta;
+    t.miembros = &m;
+    return hacerTotales(campna, t, d);
 }
 
 } // namespace
