@@ -47,6 +47,7 @@
 #include "common/textopdf/formConvertToPDF.h"
 #include "exchange/export/McenF.h"
 #include "exchange/export/MclasF.h"
+#include "exchange/hub/ImpExp.h"
 #include "listings/designation/Lisdesig.h"
 #include "listings/hub/Listado.h"
 #include "masterdata/clubs/Club1.h"
@@ -115,6 +116,7 @@ void registrarVentanas(app::CatalogoVentanas& catalogo) {
     catalogo.registrar<clasifgeneral::Clasifg14>();
     catalogo.registrar<clasifgeneral::Clasifg>();
     catalogo.registrar<listados::Listado>();
+    catalogo.registrar<impexp::ImpExp>();
     catalogo.registrar<designacion::Lisdesig>();
     catalogo.registrar<exportar::McenF>();
     catalogo.registrar<dbadmin::Copseg>();

@@ -28,6 +28,7 @@
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QToolBar>
 #include <QWidget>
@@ -196,6 +197,14 @@ TEST_F(Pantallas, FirstWindowsFitTheScreenWithNothingCut) {
     revisar(config, u"Configuracion.png"_s);
     // "&Opciones" shows its mnemonic, not the "&".
     EXPECT_NE(config->findChild<QLabel*>(u"Opciones"_s)->buddy(), nullptr);
+
+    // The utilities hub, each of its pages.
+    auto* hub = qobject_cast<QTabWidget*>(crear(u"ImpExp"_s)->findChild<QTabWidget*>());
+    ASSERT_NE(hub, nullptr);
+    for (int i = 0; i < hub->count(); ++i) {
+        hub->setCurrentIndex(i);
+        revisar(hub->window(), u"ImpExp-%1.png"_s.arg(i));
+    }
 }
 
 // The race export window with a race previewed: its boxes, options and

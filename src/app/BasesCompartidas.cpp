@@ -135,12 +135,7 @@ void abrirRecordsets(ProgramState& state, int ano) {
     // window first walks or searches them, not each time.
     const db::DeferredKeys diferidas;
     const db::SharedRead lectura(db);
-    state.rsClub = db.openRecordset(u"select * from club order by ccodigo"_s);
-    state.rsSocios = db.openRecordset(u"select * from socios order by slicencia"_s);
-    state.rsConcurso = db.openRecordset(u"select * from concurso order by cocodigo"_s);
-    state.rsPalclub = db.openRecordset(u"select * from Palclub order by pcccodigo,pcclub"_s);
-    state.rsPaloma = db.openRecordset(u"select * from Paloma order by panilla"_s);
-    state.rsColdeta = db.openRecordset(u"select * from coldeta order by codigo"_s);
+    core::reabrirRecordsets(state);
     state.rsEtiquetas = db.openRecordset(u"select * from etiquetas"_s);
     state.rsCamptos = db.openRecordset(u"select * from camptos"_s);
     if (ano > 2017) {

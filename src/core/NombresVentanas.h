@@ -143,6 +143,20 @@ inline constexpr QLatin1String MclasF{"MclasF"};
 inline constexpr QLatin1String MclasFE{"MclasFE"};
 inline constexpr QLatin1String Mconsoc{"Mconsoc"};
 inline constexpr QLatin1String Idatosex{"Idatosex"};
+inline constexpr QLatin1String Idatosexc{"Idatosexc"};
+// The utilities hub's imports, exports and race tools.
+inline constexpr QLatin1String AnadirT{"A\xf1"
+                                       "adirT"};
+inline constexpr QLatin1String IdatosTir{"IdatosTir"};
+inline constexpr QLatin1String IdatosTirF{"IdatosTirF"};
+inline constexpr QLatin1String IdatosTirFKor{"IdatosTirFKor"};
+inline constexpr QLatin1String IdatosTormel{"IdatosTormel"};
+inline constexpr QLatin1String Iregexcel{"Iregexcel"};
+inline constexpr QLatin1String Idatosocio{"Idatosocio"};
+inline constexpr QLatin1String CcConA{"CcConA"};
+inline constexpr QLatin1String MCcclub{"MCcclub"};
+inline constexpr QLatin1String IdatosColT{"IdatosColT"};
+inline constexpr QLatin1String IdatosColB{"IdatosColB"};
 inline constexpr QLatin1String Listado{"Listado"};
 inline constexpr QLatin1String ListGener{"ListGener"};
 inline constexpr QLatin1String ListDist{"ListDist"};
@@ -164,10 +178,12 @@ inline constexpr QLatin1String LiParcol{"LiParcol"};
 // Windows not built yet: the catalogue opens a stand-in that names them. A
 // name leaves this list when its window is registered.
 inline constexpr QLatin1String pendientes[] = {
-    Soclub,  Informe,  pcesta,    Lidaconf, Listenc,  Lidacon,  Ccncs,     QuitaPR,  csocvuelo,
-    relojTC, Ipaltipe, Ipalbenc,  IpalUnik, Ppaltipe, ImpExp,   McenD,     Mclub,    MclasFE,
-    Mconsoc, Idatosex, ListGener, ListDist, Lisconc,  Etiqclub, Etiqsocio, Lisconcd, Svuelan,
-    cvuelan, Lpvuelan, CvuelanC,  CvuelanZ, RColUni,  RColmega, LiParcol,
+    Soclub,     Informe,   pcesta,   Lidaconf,   Listenc,    Lidacon,       Ccncs,        QuitaPR,
+    csocvuelo,  relojTC,   Ipaltipe, Ipalbenc,   IpalUnik,   Ppaltipe,      McenD,        Mclub,
+    MclasFE,    Mconsoc,   Idatosex, ListGener,  ListDist,   Lisconc,       Etiqclub,     Etiqsocio,
+    Lisconcd,   Svuelan,   cvuelan,  Lpvuelan,   CvuelanC,   CvuelanZ,      RColUni,      RColmega,
+    LiParcol,   Idatosexc, AnadirT,  IdatosTir,  IdatosTirF, IdatosTirFKor, IdatosTormel, Iregexcel,
+    Idatosocio, CcConA,    MCcclub,  IdatosColT, IdatosColB,
 };
 
 } // namespace core::ventanas

@@ -2,8 +2,10 @@
 
 #include "core/ProgramState.h"
 #include "platform/db/Database.h"
+#include "platform/db/DeferredKeys.h"
 #include "platform/db/Error.h"
 #include "platform/db/FieldReader.h"
+#include "platform/db/Transaction.h"
 #include "platform/fs/Files.h"
 
 using namespace Qt::StringLiterals;
@@ -44,6 +46,19 @@ QString anoTrabajoDe(const QVariant& confano, const QDate& today) {
 
 bool temporadaAbierta(const ProgramState& state) {
     return state.AnoTrabajo == state.AnoActual;
+}
+
+void reabrirRecordsets(ProgramState& state) {
+    db::Database& pal = state.dbPal;
+    // As after every window: the big tables' keys are read when first walked.
+    const db::DeferredKeys diferidas;
+    const db::SharedRead lectura(pal);
+    state.rsClub = pal.openRecordset(u"select * from club order by ccodigo"_s);
+    state.rsSocios = pal.openRecordset(u"select * from socios order by slicencia"_s);
+    state.rsConcurso = pal.openRecordset(u"select * from concurso order by cocodigo"_s);
+    state.rsPalclub = pal.openRecordset(u"select * from Palclub order by pcccodigo,pcclub"_s);
+    state.rsPaloma = pal.openRecordset(u"select * from Paloma order by panilla"_s);
+    state.rsColdeta = pal.openRecordset(u"select * from coldeta order by codigo"_s);
 }
 
 QVariant confanoActual(const ProgramState& state) {

@@ -29,6 +29,12 @@ QString anoTrabajoDe(const QVariant& confano, const QDate& today);
 // added, changed or deleted.
 bool temporadaAbierta(const ProgramState& state);
 
+// The working season's recordsets on club, socios, concurso, Palclub, Paloma
+// and coldeta opened with their start-up queries, each replacing what its
+// slot held: the start-up opens them so, and the hubs give them back so as
+// they open.
+void reabrirRecordsets(ProgramState& state);
+
 // confano of the configuration row rsConfig stands on (no value when it has none).
 QVariant confanoActual(const ProgramState& state);
 

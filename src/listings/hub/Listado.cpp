@@ -1,6 +1,7 @@
 #include "listings/hub/Listado.h"
 
 #include "core/ProgramState.h"
+#include "core/Temporada.h"
 #include "core/VentanaPendiente.h"
 #include "platform/db/Error.h"
 #include "platform/ui/Dialogs.h"
@@ -207,13 +208,7 @@ void Listado::construir() {
 
 void Listado::cargar() {
     // A season that cannot be read: the window says so and does not open.
-    db::Database& pal = s.dbPal;
-    s.rsClub = pal.openRecordset(u"select * from club order by ccodigo"_s);
-    s.rsSocios = pal.openRecordset(u"select * from socios order by slicencia"_s);
-    s.rsConcurso = pal.openRecordset(u"select * from concurso order by cocodigo"_s);
-    s.rsPalclub = pal.openRecordset(u"select * from Palclub order by pcccodigo,pcclub"_s);
-    s.rsPaloma = pal.openRecordset(u"select * from Paloma order by panilla"_s);
-    s.rsColdeta = pal.openRecordset(u"select * from coldeta"_s);
+    core::reabrirRecordsets(s);
     generales_ = entradasGenerales();
     concursos_ = entradasConcursos(s.RelojDeroruActivo == u"Si");
     for (const Entrada& e : generales_) {

@@ -14,7 +14,10 @@
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QStyle>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QTabBar>
+#include <algorithm>
 #include <memory>
 
 namespace ui {
@@ -127,6 +130,75 @@ void ElidedLabel::paintEvent(QPaintEvent*) {
 
 ElidedLabel* elidedLabel(QWidget* parent, const QString& name) {
     return named(new ElidedLabel(parent), name);
+}
+
+namespace {
+constexpr int WrapFlags = Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic;
+}
+
+WrappingButton::WrappingButton(const QString& caption, QWidget* parent)
+    : QPushButton(caption, parent) {
+    QSizePolicy p(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    p.setHeightForWidth(true);
+    setSizePolicy(p);
+}
+
+QString WrappingButton::shown() const {
+    QString s = text();
+    // "&&" stands for one "&"; a single one marks the mnemonic and takes no room.
+    s.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    s.remove(u'&');
+    s.replace(u'\x01', u'&');
+    return s;
+}
+
+QSize WrappingButton::around(int textWidth) const {
+    const QRect r = fontMetrics().boundingRect(QRect(0, 0, textWidth, 10000), WrapFlags, text());
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    return style()->sizeFromContents(QStyle::CT_PushButton, &opt, QSize(textWidth, r.height()),
+                                     this);
+}
+
+int WrappingButton::longestWord() const {
+    int longest = 0;
+    for (const QString& word : shown().split(u' ', Qt::SkipEmptyParts)) {
+        longest = std::max(longest, fontMetrics().horizontalAdvance(word));
+    }
+    return longest + 1;
+}
+
+QSize WrappingButton::minimumSizeHint() const {
+    return around(longestWord());
+}
+
+QSize WrappingButton::sizeHint() const {
+    // One line while the caption is short; a long one asks for about two lines' width.
+    const int whole = fontMetrics().horizontalAdvance(shown()) + 1;
+    const int corto = fontMetrics().averageCharWidth() * 20;
+    return around(whole <= corto ? whole : std::max(longestWord(), whole / 2 + corto / 8));
+}
+
+int WrappingButton::heightForWidth(int width) const {
+    // The style's frame and margins around the text, measured on a wide caption.
+    constexpr int ancho = 1000;
+    const int margins = around(ancho).width() - ancho;
+    return around(std::max(1, width - margins)).height();
+}
+
+void WrappingButton::paintEvent(QPaintEvent*) {
+    QStylePainter p(this);
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    const QString caption = opt.text;
+    opt.text.clear();
+    p.drawControl(QStyle::CE_PushButton, opt);
+    const QRect r = style()->subElementRect(QStyle::SE_PushButtonContents, &opt, this);
+    p.drawItemText(r, WrapFlags, opt.palette, isEnabled(), caption, QPalette::ButtonText);
+}
+
+WrappingButton* wrappingButton(QWidget* parent, const QString& caption, const QString& name) {
+    return named(new WrappingButton(caption, parent), name);
 }
 
 void keepRoom(QWidget* part) {

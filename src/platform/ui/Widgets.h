@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLabel>
+#include <QPushButton>
 #include <QString>
 
 class QCheckBox;
@@ -67,6 +68,30 @@ private:
     QRect textRect() const;
 };
 ElidedLabel* elidedLabel(QWidget* parent, const QString& name = {});
+
+// A push button whose caption runs onto more lines when the layout gives it
+// less room than one line needs: never narrower than its longest word, its
+// height following its width. text() is the caption as given; its mnemonic
+// works as on any button.
+class WrappingButton : public QPushButton {
+    Q_OBJECT
+public:
+    explicit WrappingButton(const QString& caption, QWidget* parent = nullptr);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    // The button's size around a caption laid out `textWidth` wide.
+    QSize around(int textWidth) const;
+    QString shown() const;
+    int longestWord() const;
+};
+WrappingButton* wrappingButton(QWidget* parent, const QString& caption, const QString& name);
 
 // `part` keeps its room in the window's layout while hidden, so showing or
 // hiding it never resizes the window nor leaves blank bands behind.
