@@ -1,11 +1,14 @@
 #include "championships/comun/ImpresionNacional.h"
 
+#include "championships/comun/DatosTemporada.h"
+#include "championships/comun/ValoresInforme.h"
 #include "common/impresion/ImprimirInforme.h"
 #include "core/ProgramState.h"
 #include "platform/db/Error.h"
 #include "platform/db/Reader.h"
 #include "platform/db/TableDef.h"
 #include "platform/db/Transaction.h"
+#include "platform/vb/Format.h"
 #include "platform/vb/Numbers.h"
 
 #include <QHash>
@@ -14,6 +17,34 @@
 using namespace Qt::StringLiterals;
 
 namespace campeonatos {
+
+void carreraRevision(ResultadoRevision& r, const ConcursoTemporada* k, bool cociento) {
+    r.palc = k ? k->copalomas : 0;
+    r.porcentaje = !cociento ? 30.0 : k ? k->cociento : 0;
+    r.ncodigo = k ? k->conombre : QString();
+    r.fecconc = k ? fecha(k->cofecha) : QString();
+}
+
+FilaInforme filaRevision(const CabeceraInforme& cab, const ResultadoRevision& r) {
+    FilaInforme f = {
+        {u"titulo"_s, cab.titulo},     {u"a\u00f1o"_s, cab.ano},
+        {u"fede"_s, cab.fede},         {u"socio"_s, r.socio},
+        {u"club"_s, r.club},           {u"nclub"_s, r.nclub},
+        {u"orden"_s, r.orden},         {u"puntost"_s, r.puntost},
+        {u"coeft"_s, r.coeft},         {r.columnaCoef, vb::Format(r.coef, u"0.0000"_s)},
+        {u"anilla"_s, r.anilla},       {u"puesto"_s, r.puesto},
+        {u"zona"_s, r.zona},           {u"codigo"_s, r.codigo},
+        {u"modalidad"_s, r.modalidad}, {u"30cien"_s, treintaCien(r.palc, r.porcentaje)},
+        {u"palc"_s, entero(r.palc)},   {u"ncodigo"_s, r.ncodigo},
+        {u"fecconc"_s, r.fecconc}};
+    if (r.punto) {
+        f.append({u"puntos"_s, 1});
+    }
+    if (r.conZonaMostrada) {
+        f.append({u"tzona"_s, cab.zona});
+    }
+    return f;
+}
 
 void escribirPreparacion(db::Database& base, const QString& nombreBase, const QString& tabla,
                          const QList<FilaInforme>& filas, const AvanceFilas& avance) {

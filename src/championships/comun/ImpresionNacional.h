@@ -23,9 +23,46 @@ class Presenter;
 
 namespace campeonatos {
 
+struct ConcursoTemporada;
+
 // One staged row: each column the print writes with its value; the others
 // stay empty.
 using FilaInforme = QList<QPair<QString, QVariant>>;
+
+// What every staged print row repeats: the title (trimmed), the season's
+// year and the federation's name of the configuration, and the zone shown.
+struct CabeceraInforme {
+    QString titulo, ano, fede, zona;
+};
+
+// One row of a revision listing: a standings row with one of its counted
+// results and that result's race.
+struct ResultadoRevision {
+    // The standings row: its holder, his club's code and name, its place
+    // and totals.
+    QVariant socio{}, club{}, nclub{};
+    int orden = 0;
+    QVariant puntost{}, coeft{};
+    // The result: its coefficient (staged through "0.0000" under
+    // `columnaCoef`), ring, place, the club's zone, the race and its class.
+    QString columnaCoef = QStringLiteral("coef");
+    double coef = 0;
+    QVariant anilla{}, puesto{}, zona{}, codigo{}, modalidad{};
+    bool punto = true; // puntos 1: the result scores its point
+    // The race: its pigeons, the percentage that wins a prize (30cien),
+    // its name and date.
+    double palc = 0, porcentaje = 30.0;
+    QVariant ncodigo{}, fecconc{};
+    bool conZonaMostrada = true; // tzona staged
+};
+
+// The race's part of a revision row from the season's race (a race no
+// longer there reads as empty texts and 0): the prize percentage its own
+// (`cociento`) or 30.
+void carreraRevision(ResultadoRevision& r, const ConcursoTemporada* k, bool cociento);
+
+// The staged fields of a revision row; a window appends its own.
+FilaInforme filaRevision(const CabeceraInforme& cab, const ResultadoRevision& r);
 
 // Empties a staging table of a championship work database and adds the rows,
 // in their order, in one transaction: a failure leaves the table as it was

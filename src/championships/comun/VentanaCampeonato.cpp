@@ -268,7 +268,7 @@ std::optional<QStringList> VentanaCampeonato::anosEscritos(const QList<QLineEdit
     return anos;
 }
 
-VentanaCampeonato::CabeceraInforme VentanaCampeonato::cabeceraInforme(bool zonaRecortada) const {
+CabeceraInforme VentanaCampeonato::cabeceraInforme(bool zonaRecortada) const {
     const QString zona = zonaMostrada();
     return {forma.titulo.trimmed(), db::textOrEmpty(s.rsConfig, u"confano"_s),
             db::textOrEmpty(s.rsConfig, u"confnosist"_s), zonaRecortada ? zona.trimmed() : zona};

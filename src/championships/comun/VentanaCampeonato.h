@@ -152,9 +152,6 @@ protected:
     // What every staged print row repeats: the title (trimmed), the season's
     // year and the federation's name of the configuration, and the zone
     // shown (trimmed when asked).
-    struct CabeceraInforme {
-        QString titulo, ano, fede, zona;
-    };
     CabeceraInforme cabeceraInforme(bool zonaRecortada = false) const;
     // Runs a window's computation once, 10 ms after the window is first
     // shown, so that the window is up, with its progress bar, meanwhile.

@@ -174,7 +174,7 @@ QList<FilaInforme> VentanaAdultas::filasCampeonato() {
 QList<FilaInforme> VentanaAdultas::filasRevision() {
     const bool ocultar = ocultarLicencias();
     const bool anillas = ocultarAnillas();
-    const auto [titulo, ano, fede, zona] = cabeceraInforme(true);
+    const CabeceraInforme cab = cabeceraInforme(true);
     const DatosTemporada& d = datos();
     // Every counted race at once, by licence in race-code order.
     const QHash<QString, QList<QVariantList>> carreras = filasPorClave(
@@ -188,32 +188,24 @@ QList<FilaInforme> VentanaAdultas::filasRevision() {
         for (const QVariantList& v : carreras.value(f.licencia.toUpper())) {
             const QString codigo = v[0].toString();
             const ConcursoTemporada* k = d.concurso(codigo);
-            const double palc = k ? k->copalomas : 0;
             const double cociento = k ? k->cociento : 0;
-            FilaInforme fila = {{u"lsocio"_s, mascaraLicencia(c[LNac], ocultar)},
-                                {u"lsociot"_s, mascaraLicenciaTandem(c[LN2], ocultar)},
-                                {u"socio"_s, c[Socio]},
-                                {u"club"_s, codigoClub},
-                                {u"titulo"_s, titulo},
-                                {u"a\u00f1o"_s, ano},
-                                {u"fede"_s, fede},
-                                {u"nclub"_s, c[Club]},
-                                {u"puntos"_s, 1},
-                                {u"coef"_s, vb::Format(v[2].toDouble(), u"0.0000"_s)},
-                                {u"anilla"_s, mascaraAnilla(v[4].toString(), anillas)},
-                                {u"puesto"_s, v[5]},
-                                {u"zona"_s, d.zona(codigoClub).trimmed()},
-                                {u"codigo"_s, codigo},
-                                {u"modalidad"_s, v[1]},
-                                {u"30cien"_s, treintaCien(palc, desde2014() ? cociento : 30.0)},
-                                {u"palc"_s, entero(palc)},
-                                {u"ncodigo"_s, k ? k->conombre : QString()},
-                                {u"fecconc"_s, k ? fecha(k->cofecha) : QString()},
-                                {u"puntost"_s, entero(numero(c[Puntos]))},
-                                {u"coeft"_s, numero(c[Coef])},
-                                {u"orden"_s, f.clave.toInt()},
-                                {u"nsocio"_s, k ? entero(k->consocios) : 0},
-                                {u"tzona"_s, zona}};
+            ResultadoRevision r{.socio = c[Socio],
+                                .club = codigoClub,
+                                .nclub = c[Club],
+                                .orden = f.clave.toInt(),
+                                .puntost = entero(numero(c[Puntos])),
+                                .coeft = numero(c[Coef]),
+                                .coef = v[2].toDouble(),
+                                .anilla = mascaraAnilla(v[4].toString(), anillas),
+                                .puesto = v[5],
+                                .zona = d.zona(codigoClub).trimmed(),
+                                .codigo = codigo,
+                                .modalidad = v[1]};
+            carreraRevision(r, k, desde2014());
+            FilaInforme fila = filaRevision(cab, r);
+            fila.append({{u"lsocio"_s, mascaraLicencia(c[LNac], ocultar)},
+                         {u"lsociot"_s, mascaraLicenciaTandem(c[LN2], ocultar)},
+                         {u"nsocio"_s, k ? entero(k->consocios) : 0}});
             if (desde2014()) {
                 fila.append({u"puntosi"_s, numero(vb::Format(v[3].toDouble(), u"0.00"_s))});
                 fila.append({u"puntosti"_s, numero(c[PVeloc])});

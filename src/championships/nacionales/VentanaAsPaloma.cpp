@@ -156,7 +156,7 @@ QList<FilaInforme> VentanaAsPaloma::filasCampeonato() {
 }
 
 QList<FilaInforme> VentanaAsPaloma::filasRevision() {
-    const auto [titulo, ano, fede, zona] = cabeceraInforme();
+    const CabeceraInforme cab = cabeceraInforme();
     const DatosTemporada& d = datos();
     // The short names of the clubs, by code.
     QHash<QString, QString> nombres;
@@ -181,31 +181,24 @@ QList<FilaInforme> VentanaAsPaloma::filasRevision() {
         for (const QVariantList& v : carreras.value(anilla)) {
             const QString codigo = v[0].toString();
             const ConcursoTemporada* k = d.concurso(codigo);
-            const double palc = k ? k->copalomas : 0;
-            const double cociento = k ? k->cociento : 0;
-            FilaInforme fila = {{u"socio"_s, col[Socio]},
-                                {u"club"_s, col[Club]},
-                                {u"coef"_s, vb::Format(v[3].toDouble(), u"0.0000"_s)},
-                                {u"titulo"_s, titulo},
-                                {u"a\u00f1o"_s, ano},
-                                {u"fede"_s, fede},
-                                {u"puesto"_s, v[1]},
-                                {u"zona"_s, d.zona(club).trimmed()},
-                                {u"nclub"_s, nombres.value(clave(club))},
-                                {u"codigo"_s, codigo},
-                                {u"modalidad"_s, v[4]},
-                                {u"30cien"_s, treintaCien(palc, cociento)},
-                                {u"palc"_s, entero(palc)},
-                                {u"ncodigo"_s, k ? k->conombre : QString()},
-                                {u"fecconc"_s, k ? fecha(k->cofecha) : QString()},
-                                {u"puntost"_s, entero(numero(col[Clasif]))},
-                                {u"coeft"_s, numero(col[Coef])},
-                                {u"orden"_s, f.clave.toInt()},
-                                {u"anilla"_s, anilla},
-                                {u"km"_s, entero(numero(col[Km]))},
-                                {u"distanciat"_s, vb::Round(v[2].toDouble() / 1000.0)},
-                                {u"tzona"_s, zona},
-                                {u"porcentaje"_s, entero(cociento)}};
+            ResultadoRevision r{.socio = col[Socio],
+                                .club = col[Club],
+                                .nclub = nombres.value(clave(club)),
+                                .orden = f.clave.toInt(),
+                                .puntost = entero(numero(col[Clasif])),
+                                .coeft = numero(col[Coef]),
+                                .coef = v[3].toDouble(),
+                                .anilla = anilla,
+                                .puesto = v[1],
+                                .zona = d.zona(club).trimmed(),
+                                .codigo = codigo,
+                                .modalidad = v[4],
+                                .punto = false};
+            carreraRevision(r, k, true);
+            FilaInforme fila = filaRevision(cab, r);
+            fila.append({{u"km"_s, entero(numero(col[Km]))},
+                         {u"distanciat"_s, vb::Round(v[2].toDouble() / 1000.0)},
+                         {u"porcentaje"_s, entero(r.porcentaje)}});
             if (desde2014()) {
                 fila.append({u"puntosti"_s, numero(col[Puntos])});
                 fila.append({u"puntosi"_s, v[5]});

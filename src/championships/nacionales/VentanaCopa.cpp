@@ -141,7 +141,7 @@ QList<FilaInforme> VentanaCopa::filasCampeonato() {
 QList<FilaInforme> VentanaCopa::filasRevision() {
     const bool ocultar = desde2014() && ocultarLicencias();
     const bool anillas = desde2014() && ocultarAnillas();
-    const auto [titulo, ano, fede, zona] = cabeceraInforme();
+    const CabeceraInforme cab = cabeceraInforme();
     const DatosTemporada& d = datos();
     // Every counted pigeon at once, by licence in race-code order.
     const QHash<QString, QList<QVariantList>> carreras = filasPorClave(
@@ -155,32 +155,25 @@ QList<FilaInforme> VentanaCopa::filasRevision() {
         for (const QVariantList& v : carreras.value(f.licencia.toUpper())) {
             const QString codigo = v[0].toString();
             const ConcursoTemporada* k = d.concurso(codigo);
-            const double palc = k ? k->copalomas : 0;
             const double cociento = k ? k->cociento : 0;
-            FilaInforme fila = {
-                {u"lsocio"_s, desde2014() ? mascaraLicencia(c[Licencia], ocultar) : c[LNac]},
-                {u"lsociot"_s, mascaraLicenciaTandem(c[LN2], ocultar)},
-                {u"socio"_s, c[Socio]},
-                {u"club"_s, codigoClub},
-                {u"nclub"_s, c[Club].trimmed()},
-                {u"titulo"_s, titulo},
-                {u"a\u00f1o"_s, ano},
-                {u"fede"_s, fede},
-                {u"orden"_s, f.clave.toInt()},
-                {u"tzona"_s, zona},
-                {u"puntos"_s, 1},
-                {u"coef"_s, vb::Format(v[2].toDouble(), u"0.0000"_s)},
-                {u"puntost"_s, entero(numero(c[Puntos]))},
-                {u"coeft"_s, numero(c[desde2014() ? Coef : Sexta])},
-                {u"anilla"_s, desde2014() ? mascaraAnilla(v[4].toString(), anillas) : v[4]},
-                {u"puesto"_s, v[5]},
-                {u"zona"_s, desde2014() ? c[Z] : d.zona(codigoClub).trimmed()},
-                {u"codigo"_s, codigo},
-                {u"modalidad"_s, v[1]},
-                {u"30cien"_s, treintaCien(palc, desde2014() ? cociento : 30.0)},
-                {u"palc"_s, entero(palc)},
-                {u"ncodigo"_s, k ? k->conombre : QString()},
-                {u"fecconc"_s, k ? fecha(k->cofecha) : QString()}};
+            ResultadoRevision r{
+                .socio = c[Socio],
+                .club = codigoClub,
+                .nclub = c[Club].trimmed(),
+                .orden = f.clave.toInt(),
+                .puntost = entero(numero(c[Puntos])),
+                .coeft = numero(c[desde2014() ? Coef : Sexta]),
+                .coef = v[2].toDouble(),
+                .anilla = desde2014() ? QVariant(mascaraAnilla(v[4].toString(), anillas)) : v[4],
+                .puesto = v[5],
+                .zona = desde2014() ? c[Z] : d.zona(codigoClub).trimmed(),
+                .codigo = codigo,
+                .modalidad = v[1]};
+            carreraRevision(r, k, desde2014());
+            FilaInforme fila = filaRevision(cab, r);
+            fila.append(
+                {{u"lsocio"_s, desde2014() ? mascaraLicencia(c[Licencia], ocultar) : c[LNac]},
+                 {u"lsociot"_s, mascaraLicenciaTandem(c[LN2], ocultar)}});
             if (desde2014()) {
                 fila.append({u"puntosti"_s, numero(c[Sexta])});
                 fila.append({u"puntosi"_s, v[3]});

@@ -129,7 +129,7 @@ QList<FilaInforme> VentanaJovenes::filasPorResultado(bool revision) {
     // Up to 2013 the window has no ticks: nothing is hidden.
     const bool ocultar = desde2014() && ocultarLicencias();
     const bool anillas = desde2014() && ocultarAnillas();
-    const auto [titulo, ano, fede, zona] = cabeceraInforme();
+    const CabeceraInforme cab = cabeceraInforme();
     const int cPuntos = desde2014() ? int{Puntos} : int{APuntos};
     const int cCoef = desde2014() ? int{Coef} : int{ACoef};
     const int cLN2 = desde2014() ? int{LN2} : int{ALN2};
@@ -143,32 +143,28 @@ QList<FilaInforme> VentanaJovenes::filasPorResultado(bool revision) {
             const QString codigo = v[0].toString();
             s.CodigoActual = codigo;
             const ConcursoTemporada* k = d.concurso(codigo);
-            const double palc = k ? k->copalomas : 0;
             const double cociento = k ? k->cociento : 0;
-            FilaInforme fila = {
-                {u"orden"_s, f.clave.toInt()},
-                {u"socio"_s, c[Socio]},
-                {u"puntos"_s, 1},
-                {u"Coef"_s, vb::Format(v[2].toDouble(), u"0.0000"_s)},
-                {u"titulo"_s, titulo},
-                {u"a\u00f1o"_s, ano},
-                {u"fede"_s, fede},
-                {u"anilla"_s, revision ? mascaraAnilla(v[3].toString(), anillas) : v[3]},
-                {u"puesto"_s, v[4]},
-                {u"zona"_s, d.zona(codigoClub).trimmed()},
-                {u"codigo"_s, codigo},
-                {u"modalidad"_s, v[1]},
-                {u"30cien"_s, treintaCien(palc, desde2014() ? cociento : 30.0)},
-                {u"palc"_s, entero(palc)},
-                {u"ncodigo"_s, k ? k->conombre : QString()},
-                {u"fecconc"_s, k ? fecha(k->cofecha) : QString()}};
+            // The listing stages the national licence, the totals' points and
+            // no zone shown.
+            ResultadoRevision r{
+                .socio = c[Socio],
+                .club = revision ? codigoClub : c[Club],
+                .nclub = c[Club].trimmed(),
+                .orden = f.clave.toInt(),
+                .puntost = entero(numero(c[cPuntos])),
+                .coeft = revision ? numero(c[cCoef]) : 0.0,
+                .columnaCoef = u"Coef"_s,
+                .coef = v[2].toDouble(),
+                .anilla = revision ? QVariant(mascaraAnilla(v[3].toString(), anillas)) : v[3],
+                .puesto = v[4],
+                .zona = d.zona(codigoClub).trimmed(),
+                .codigo = codigo,
+                .modalidad = v[1],
+                .conZonaMostrada = revision};
+            carreraRevision(r, k, desde2014());
+            FilaInforme fila = filaRevision(cab, r);
             if (revision) {
                 fila.append({u"lsocio"_s, mascaraLicencia(c[desde2014() ? LCon : LNac], ocultar)});
-                fila.append({u"club"_s, codigoClub});
-                fila.append({u"nclub"_s, c[Club].trimmed()});
-                fila.append({u"puntost"_s, entero(numero(c[cPuntos]))});
-                fila.append({u"coeft"_s, numero(c[cCoef])});
-                fila.append({u"tzona"_s, zona});
                 fila.append({u"lsociot"_s, mascaraLicenciaTandem(c[cLN2], ocultar)});
                 if (desde2014()) {
                     fila.append({u"puntosti"_s, numero(c[PVeloc])});
@@ -179,12 +175,7 @@ QList<FilaInforme> VentanaJovenes::filasPorResultado(bool revision) {
                     fila.append({u"velo1"_s, v[8]});
                 }
             } else {
-                // The listing stages the national licence and the totals' points.
                 fila.append({u"lsocio"_s, c[LNac]});
-                fila.append({u"club"_s, c[Club]});
-                fila.append({u"nclub"_s, c[Club].trimmed()});
-                fila.append({u"puntost"_s, entero(numero(c[cPuntos]))});
-                fila.append({u"coeft"_s, 0.0});
             }
             filas.append(fila);
         }

@@ -78,64 +78,32 @@ FormaCampeonato formaPrestigio(const ProgramState& s, GeneracionPrestigio g, int
     return f;
 }
 
-QString fecha(const QVariant& v) {
-    return v.isNull() ? QString() : vb::Format(v.toDate(), u"dd/mm/yy"_s);
-}
-
-bool esEnter(QEvent* e) {
-    if (e->type() != QEvent::KeyPress) {
-        return false;
-    }
-    const int k = static_cast<QKeyEvent*>(e)->key();
-    return k == Qt::Key_Return || k == Qt::Key_Enter;
+FormaTemporadas temporadasPrestigio(GeneracionPrestigio g, int temporadas) {
+    const bool desde2014 = g == GeneracionPrestigio::Desde2014;
+    FormaTemporadas t;
+    t.temporadas = temporadas;
+    t.nombreAvance = u"Frame5"_s;
+    t.tituloAvance = desde2014 ? u"A\u00f1o"_s : QString();
+    t.nombraTemporada = desde2014;
+    t.espera = temporadas == 3 ? u"Espere por Favor.........."_s : u"Espere por Favor ....."_s;
+    t.nombreEspera = temporadas == 3 ? u"Label9"_s : u"Label8"_s;
+    t.proponerTodas = desde2014 || temporadas == 2;
+    t.teclaSinNombre = true;
+    return t;
 }
 
 } // namespace
 
 VentanaPrestigio::VentanaPrestigio(ProgramState& state, GeneracionPrestigio g, int n,
                                    const QString& nombre, QWidget* parent)
-    : VentanaCampeonato(state, formaPrestigio(state, g, n, nombre), parent), generacion(g),
-      temporadas(n) {
+    : VentanaTemporadas(state, formaPrestigio(state, g, n, nombre), temporadasPrestigio(g, n),
+                        parent),
+      generacion(g) {
     primera_ = anoCampeonato(s);
     Command3 = agregarBoton(u"&Campeonato"_s, u"Command3"_s, [this] { ImprimirCampeonato(); });
     Command12 = agregarBoton(u"Revision"_s, u"Command12"_s, [this] { RevisionCampeonato(); });
-
-    // The seasons.
-    Frame4 = ui::groupBox(this, u"A\u00f1os"_s, u"Frame4"_s);
-    auto* h4 = new QHBoxLayout(Frame4);
-    const QStringList ordinales = {u"1\u00ba"_s, u"2\u00ba"_s, u"3\u00ba"_s};
-    for (int i = 0; i < temporadas; ++i) {
-        h4->addWidget(ui::label(Frame4, ordinales[i] + (temporadas == 3 ? u":"_s : QString()),
-                                u"Label%1"_s.arg(5 + i)));
-        QLineEdit* t = ui::lineEdit(Frame4, u"Text%1"_s.arg(3 + i), 4);
-        ui::limitTo(t, 4);
-        t->installEventFilter(this);
-        h4->addWidget(t);
-        anos_.append(t);
-    }
-    Command11 = ui::button(Frame4, u"Aceptar"_s, u"Command11"_s);
-    h4->addWidget(Command11);
-    ui::onClicked(Command11, s.services.dialogs, [this] { aceptar(); });
-    LabelAnos = ui::label(this, temporadas == 3 ? u"A\u00f1os :"_s : QString(),
-                          temporadas == 3 ? u"Label8"_s : u"Label7"_s);
-    LabelAnos->setVisible(temporadas == 3);
-    Frame5 = ui::groupBox(this, desde2014() ? u"A\u00f1o"_s : QString(), u"Frame5"_s);
-    auto* h5 = new QHBoxLayout(Frame5);
-    barra_ = new QProgressBar(Frame5);
-    barra_->setObjectName(u"ProgressBar1"_s);
-    barra_->setVisible(desde2014());
-    h5->addWidget(barra_);
-    h5->addWidget(ui::label(
-        Frame5, temporadas == 3 ? u"Espere por Favor.........."_s : u"Espere por Favor ....."_s,
-        temporadas == 3 ? u"Label9"_s : u"Label8"_s));
-    Frame5->hide();
-    auto* anos = new QHBoxLayout;
-    anos->addWidget(Frame4);
-    anos->addWidget(LabelAnos);
-    anos->addWidget(Frame5, 1);
-    anos->addStretch();
+    ponerTemporadas();
     auto* v = qobject_cast<QVBoxLayout*>(layout());
-    v->insertLayout(1, anos);
 
     // The prints of each generation hide only rings, and only from 2014.
     auto* licencias = findChild<QCheckBox*>(u"Check2"_s);
@@ -144,11 +112,6 @@ VentanaPrestigio::VentanaPrestigio(ProgramState& state, GeneracionPrestigio g, i
     licencias->setVisible(soloLicencias);
     licencias->setChecked(false);
     anillas->setVisible(!soloLicencias);
-
-    // "D&etalles" titles the frame with the member's name as well.
-    if (auto* detalles = findChild<QPushButton*>(u"Command10"_s)) {
-        connect(detalles, &QPushButton::pressed, this, [this] { conNombre_ = true; });
-    }
 
     if (!desde2014()) {
         Command4 = agregarBoton(u"&Documento"_s, u"Command4"_s, [this] { Frame1->abrir(); });
@@ -163,133 +126,36 @@ VentanaPrestigio::VentanaPrestigio(ProgramState& state, GeneracionPrestigio g, i
             lista()->setFocus();
         });
     }
-
-    // The seasons proposed: the working one and those before it (before
-    // 2014 the three-season window proposes them as the boxes get the focus).
-    const QString confano = db::textOrEmpty(s.rsConfig, u"confano"_s);
-    anos_[0]->setText(confano);
-    if (desde2014() || temporadas == 2) {
-        for (int i = 1; i < temporadas; ++i) {
-            anos_[i]->setText(QString::number(anoCampeonato(s) - i));
-        }
-    }
-    setTabOrder(anos_.last(), Command11);
 }
 
-QString VentanaPrestigio::caption() const {
-    return LabelAnos->text();
-}
-
-void VentanaPrestigio::rellenarAno(int i) {
+void VentanaPrestigio::anoEnfocado(int i) {
+    // Before 2014 the three-season window proposes each year as its box gets the focus.
     if (i > 0 && !desde2014() && temporadas == 3) {
         anos_[i]->setText(QString::number(vb::Val(anos_[i - 1]->text()) - 1));
     }
-    QTimer::singleShot(0, anos_[i], [b = anos_[i]] { b->selectAll(); });
-}
-
-bool VentanaPrestigio::filtrar(QObject* o, QEvent* e) {
-    const int i = anos_.indexOf(qobject_cast<QLineEdit*>(o));
-    if (i >= 0) {
-        if (esEnter(e)) {
-            focusNextChild();
-            return true;
-        }
-        if (e->type() == QEvent::FocusIn && ui::isOwnFocusChange(e)) {
-            rellenarAno(i);
-        }
-        return false;
-    }
-    if (o == lista() && e->type() == QEvent::KeyPress) {
-        auto* k = static_cast<QKeyEvent*>(e);
-        if (esEnter(e)) {
-            focusNextChild(); // Enter moves on; the details open by a typed character
-            return true;
-        }
-        const QString t = k->text();
-        if (!t.isEmpty() && t[0].isPrint() && !(k->modifiers() & Qt::ControlModifier)) {
-            conNombre_ = temporadas == 3;
-            abrirDetalle();
-            return true;
-        }
-    }
-    return VentanaCampeonato::filtrar(o, e);
+    VentanaTemporadas::anoEnfocado(i);
 }
 
 void VentanaPrestigio::faltaAno() {
-    s.services.dialogs->message(temporadas == 3 ? u"FALTA ALGUN A\u00d1O ANTERIOR"_s
-                                                : u"FALTA El A\u00d1O ANTERIOR"_s,
-                                ui::Buttons::Ok, ui::Icon::Information, u"Aviso"_s);
-    if (temporadas == 3) {
-        Frame4->show();
-        LabelAnos->setText(u"A\u00f1os : "_s);
-        anos_[1]->setFocus();
-    } else {
-        for (QLineEdit* t : anos_) {
-            t->clear();
-        }
-        anos_[0]->setFocus();
-    }
+    VentanaTemporadas::faltaAno();
     if (auto* buscar = findChild<QPushButton*>(u"Command1"_s)) {
         buscar->setEnabled(false);
     }
     Command3->setEnabled(false);
 }
 
-bool VentanaPrestigio::aceptar() {
-    const std::optional<QStringList> escritos = anosEscritos(anos_);
-    if (!escritos) {
-        return false;
-    }
-    const QStringList& anos = *escritos;
-    LabelAnos->setText(captionPrestigio(anos));
-    LabelAnos->show();
-    bool faltan = false;
-    for (const QString& a : anos) {
-        faltan = faltan || !hayTemporada(s, a);
-    }
-    ResultadoPrestigio res;
-    const bool hecho = calcularYListar([&] {
-        if (faltan) {
-            faltaAno();
-            return false;
-        }
-        if (temporadas == 3) {
-            Frame4->hide();
-        }
-        Frame5->setTitle(desde2014() ? u"A\u00f1o : "_s + anos[0] : QString());
-        Frame5->show();
-        repaint();
+ResultadoPrestigio VentanaPrestigio::calcularTemporadas(const QList<TemporadaPrestigio>& ts,
+                                                        const ProgresoPrestigio& avance) {
+    ReglasPrestigio r = reglasPrestigio(generacion, temporadas, anoCampeonato(s), s.BotonPulsado);
+    r.zczs = zczsCampeonato(s);
+    return calcularPrestigio(ts, s.campeonato.dbCampna, r, caption(), avance);
+}
 
-        const int trabajo = anoCampeonato(s);
-        ReglasPrestigio r = reglasPrestigio(generacion, temporadas, trabajo, s.BotonPulsado);
-        r.zczs = zczsCampeonato(s);
-        try {
-            std::vector<db::Database> bases = abrirTemporadas(s, anos);
-            const QList<TemporadaPrestigio> ts = temporadasPrestigio(anos, bases);
-            const ProgresoPrestigio avance = avanceTemporadas(barra_, [&](int temporada) {
-                if (desde2014()) {
-                    Frame5->setTitle(u"A\u00f1o : "_s + anos.value(temporada));
-                }
-            });
-            res = calcularPrestigio(ts, s.campeonato.dbCampna, r, caption(), avance);
-        } catch (const db::Error&) {
-            Frame5->hide();
-            Frame4->show();
-            throw;
-        }
-        if (desde2014() && trabajo >= 2022) {
-            s.campeonato.NSectorCampeonato = res.ultimoSector;
-        }
-        Frame4->hide();
-        Frame5->hide();
-        primera_ = anos[0].toInt();
-        return true;
-    });
-    if (!hecho) {
-        return false;
+void VentanaPrestigio::calculado(const QStringList& anos, const ResultadoPrestigio& res) {
+    if (desde2014() && anoCampeonato(s) >= 2022) {
+        s.campeonato.NSectorCampeonato = res.ultimoSector;
     }
-    avisarSinReferencia(res.sinReferencia);
-    return true;
+    primera_ = anos[0].toInt();
 }
 
 Miembros VentanaPrestigio::miembros() {
@@ -328,24 +194,15 @@ QList<QStringList> VentanaPrestigio::filasDetalle(const FilaClasificacion& fila)
                                                   (desde2014() ? u", puntosv desc"_s : QString()),
                                               {fila.columnas.value(Anilla).trimmed()});
     while (r.next()) {
-        QStringList f = {r.text(0).trimmed(),   r.text(1).trimmed(),
-                         fecha(r.value(2)),     r.text(3),
-                         vb::CStr(r.number(4)), vb::Format(r.number(5), u"0.0000"_s)};
+        QStringList f = {r.text(0).trimmed(),      r.text(1).trimmed(),
+                         fechaDetalle(r.value(2)), r.text(3),
+                         vb::CStr(r.number(4)),    vb::Format(r.number(5), u"0.0000"_s)};
         if (desde2014()) {
             f << vb::Format(r.number(6), u"0.00"_s);
         }
         filas.append(f);
     }
     return filas;
-}
-
-QString VentanaPrestigio::textoDetalle(const QStringList& c) const {
-    const bool nombre = conNombre_ || temporadas == 3;
-    const_cast<VentanaPrestigio*>(this)->conNombre_ = false;
-    if (nombre) {
-        return c.value(Pais) + u' ' + c.value(Anilla) + u"   "_s + c.value(Socio);
-    }
-    return c.value(Pais) + u"   "_s + c.value(Anilla);
 }
 
 QList<FilaInforme> VentanaPrestigio::filasCampeonato() {
@@ -375,7 +232,7 @@ QList<FilaInforme> VentanaPrestigio::filasCampeonato() {
 
 QList<FilaInforme> VentanaPrestigio::filasRevision() {
     const TablasPrestigio t = tablasPrestigio(temporadas);
-    const auto [titulo, ano, fede, zona] = cabeceraInforme();
+    const CabeceraInforme cab = cabeceraInforme();
     // The working season's clubs by short name, as the list shows them.
     QHash<QString, QString> zonas;
     {
@@ -398,30 +255,23 @@ QList<FilaInforme> VentanaPrestigio::filasRevision() {
         const QString club = c[Club].trimmed();
         const bool hayClub = zonas.contains(club);
         for (const QVariantList& v : premios.value(c[Anilla].trimmed())) {
-            const double palc = v[5].toDouble();
-            FilaInforme fila = {{u"socio"_s, c[Socio]},
-                                {u"club"_s, c[Club]},
-                                {u"puntos"_s, 1},
-                                {u"coef"_s, vb::Format(v[6].toDouble(), u"0.0000"_s)},
-                                {u"titulo"_s, titulo},
-                                {u"a\u00f1o"_s, ano},
-                                {u"fede"_s, fede},
-                                {u"anilla"_s, c[Anilla]},
-                                {u"puesto"_s, v[1]},
-                                {u"zona"_s, zonas.value(club)},
-                                {u"nclub"_s, hayClub ? club : QString()},
-                                {u"codigo"_s, v[0].toString()},
-                                {u"modalidad"_s, v[7]},
-                                {u"30cien"_s, treintaCien(palc, 30.0)},
-                                {u"palc"_s, entero(palc)},
-                                {u"ncodigo"_s, v[3]},
-                                {u"fecconc"_s, fecha(v[4])},
-                                {u"puntost"_s, entero(numero(c[Clasif]))},
-                                {u"coeft"_s, numero(c[Coef])},
-                                {u"orden"_s, f.clave.toInt()},
-                                {u"a\u00f1op"_s, v[2]},
-                                {u"prestigio"_s, caption().trimmed()},
-                                {u"tzona"_s, zona}};
+            const ResultadoRevision r{.socio = c[Socio],
+                                      .club = c[Club],
+                                      .nclub = hayClub ? club : QString(),
+                                      .orden = f.clave.toInt(),
+                                      .puntost = entero(numero(c[Clasif])),
+                                      .coeft = numero(c[Coef]),
+                                      .coef = v[6].toDouble(),
+                                      .anilla = c[Anilla],
+                                      .puesto = v[1],
+                                      .zona = zonas.value(club),
+                                      .codigo = v[0].toString(),
+                                      .modalidad = v[7],
+                                      .palc = v[5].toDouble(),
+                                      .ncodigo = v[3],
+                                      .fecconc = fechaDetalle(v[4])};
+            FilaInforme fila = filaRevision(cab, r);
+            fila.append({{u"a\u00f1op"_s, v[2]}, {u"prestigio"_s, caption().trimmed()}});
             if (desde2014()) {
                 fila.append({u"puntosti"_s, numero(c[Puntosv])});
                 fila.append({u"puntosi"_s, v[8]});

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "championships/comun/ImpresionNacional.h"
-#include "championships/comun/VentanaCampeonato.h"
-#include "championships/nacionales/Prestigio.h"
+#include "championships/nacionales/VentanaTemporadas.h"
 #include "core/NombresVentanas.h"
 
 class QGroupBox;
@@ -21,13 +20,9 @@ class PanelListado;
 // standings frame, printed as standings ("&Campeonato") or as every counted
 // prize ("Revision"), and before 2014 also written as a text listing
 // ("&Documento").
-class VentanaPrestigio : public VentanaCampeonato {
+class VentanaPrestigio : public VentanaTemporadas {
     Q_OBJECT
 public:
-    // "Aceptar": the seasons checked, collected, added up and listed. False
-    // when refused or failed (the list keeps what it showed).
-    bool aceptar();
-
     QList<FilaInforme> filasCampeonato();
     QList<FilaInforme> filasRevision();
     void ImprimirCampeonato();
@@ -37,37 +32,27 @@ public:
     QStringList lineasDocumento();
     void GrabarDocumento();
 
-    QLineEdit* ano(int i) const { return anos_.value(i); }
-    QString caption() const; // the seasons caption as shown
-
 protected:
     VentanaPrestigio(ProgramState& state, GeneracionPrestigio g, int temporadas,
                      const QString& nombre, QWidget* parent);
 
     QStringList columnasFila(const db::Reader& fila, const Titular& t) override;
     QList<QStringList> filasDetalle(const FilaClasificacion& fila) override;
-    QString textoDetalle(const QStringList& columnas) const override;
     Miembros miembros() override;
-    bool filtrar(QObject* o, QEvent* e) override;
+    ResultadoPrestigio calcularTemporadas(const QList<TemporadaPrestigio>& temporadas,
+                                          const ProgresoPrestigio& avance) override;
+    void calculado(const QStringList& anos, const ResultadoPrestigio& res) override;
+    void faltaAno() override;
+    void anoEnfocado(int i) override;
 
     const GeneracionPrestigio generacion;
-    const int temporadas;
 
 private:
     bool desde2014() const { return generacion == GeneracionPrestigio::Desde2014; }
-    void faltaAno();
     void imprimir(const QString& plantilla, const QList<FilaInforme>& filas,
                   const AvanceFilas& avance = {});
-    void rellenarAno(int i);
 
-    QList<QLineEdit*> anos_;
     int primera_ = 0; // the first season of the last run: its members name the holders
-    bool conNombre_ = false;
-    QGroupBox* Frame4 = nullptr;
-    QPushButton* Command11 = nullptr;
-    QLabel* LabelAnos = nullptr;
-    QGroupBox* Frame5 = nullptr;
-    QProgressBar* barra_ = nullptr;
     QPushButton* Command3 = nullptr;
     QPushButton* Command12 = nullptr;
     QPushButton* Command4 = nullptr;

@@ -200,7 +200,7 @@ QList<FilaInforme> VentanaSeguridadNacional::filasCampeonato() {
 QList<FilaInforme> VentanaSeguridadNacional::filasRevision() {
     const bool ocultar = desde2014() && ocultarLicencias();
     const bool anillas = desde2014() && ocultarAnillas();
-    const auto [titulo, ano, fede, zona] = cabeceraInforme(true);
+    const CabeceraInforme cab = cabeceraInforme(true);
     const DatosTemporada& d = datos();
     // Every prized pigeon at once, by licence in race-code order.
     const QHash<QString, QList<QVariantList>> carreras = filasPorClave(
@@ -216,36 +216,28 @@ QList<FilaInforme> VentanaSeguridadNacional::filasRevision() {
             s.CodigoActual = codigo;
             // A race no longer in the season reads as empty texts and 0.
             const ConcursoTemporada* k = d.concurso(codigo);
-            const double palc = k ? k->copalomas : 0;
             const double cociento = k ? k->cociento : 0;
             const QString anilla = v[3].toString();
-            FilaInforme fila = {
-                {u"titulo"_s, titulo},
-                {u"a\u00f1o"_s, ano},
-                {u"fede"_s, fede},
-                {u"lsocio"_s, mascaraLicencia(c[desde2014() ? LCon : LNac], ocultar)},
-                {u"socio"_s, c[Socio]},
-                {u"club"_s, codigoClub},
-                {u"nclub"_s, c[Club]},
-                {u"puntos"_s, 1},
-                {u"Coef"_s, vb::Format(v[2].toDouble(), u"0.0000"_s)},
-                {u"orden"_s, f.clave.toInt()},
-                {u"vuelo"_s, entero(numero(c[Vuel]))},
-                {u"ciento"_s, numero(c[Ciento])},
-                {u"enviada"_s, entero(numero(c[Env]))},
-                {u"lsociot"_s, mascaraLicenciaTandem(c[LN2], ocultar)},
-                {u"tzona"_s, zona},
-                {u"anilla"_s, desde2014() ? mascaraAnilla(anilla, anillas) : anilla},
-                {u"puesto"_s, v[4]},
-                {u"zona"_s, d.zona(codigoClub).trimmed()},
-                {u"codigo"_s, codigo},
-                {u"modalidad"_s, v[1]},
-                {u"30cien"_s, treintaCien(palc, desde2014() ? cociento : 30.0)},
-                {u"palc"_s, entero(palc)},
-                {u"ncodigo"_s, k ? k->conombre : QString()},
-                {u"fecconc"_s, k ? fecha(k->cofecha) : QString()},
-                {u"puntost"_s, entero(numero(c[Clasif]))},
-                {u"coeft"_s, numero(c[Coef])}};
+            ResultadoRevision r{.socio = c[Socio],
+                                .club = codigoClub,
+                                .nclub = c[Club],
+                                .orden = f.clave.toInt(),
+                                .puntost = entero(numero(c[Clasif])),
+                                .coeft = numero(c[Coef]),
+                                .columnaCoef = u"Coef"_s,
+                                .coef = v[2].toDouble(),
+                                .anilla = desde2014() ? mascaraAnilla(anilla, anillas) : anilla,
+                                .puesto = v[4],
+                                .zona = d.zona(codigoClub).trimmed(),
+                                .codigo = codigo,
+                                .modalidad = v[1]};
+            carreraRevision(r, k, desde2014());
+            FilaInforme fila = filaRevision(cab, r);
+            fila.append({{u"lsocio"_s, mascaraLicencia(c[desde2014() ? LCon : LNac], ocultar)},
+                         {u"lsociot"_s, mascaraLicenciaTandem(c[LN2], ocultar)},
+                         {u"vuelo"_s, entero(numero(c[Vuel]))},
+                         {u"ciento"_s, numero(c[Ciento])},
+                         {u"enviada"_s, entero(numero(c[Env]))}});
             if (desde2014()) {
                 fila.append({u"puntosti"_s, numero(c[Puntos])});
                 fila.append({u"puntosi"_s, v[5]});

@@ -33,86 +33,37 @@ namespace {
 // Standings columns.
 enum Columna { COrden, CClub, CNombre, CPt, CPuntosv, CCoef, CVuelos };
 
-QString confano(const ProgramState& s) {
-    return db::textOrEmpty(s.rsConfig, u"confano"_s);
+FormaClub formaClub18() {
+    return {true,
+            {{u"Vuelo"_s, 800},
+             {u"Nombre"_s, 2200},
+             {u"P1"_s, 400, Qt::AlignRight},
+             {u"Puntos"_s, 1000, Qt::AlignRight},
+             {u"Coef1"_s, 900, Qt::AlignRight},
+             {u"Lisc1"_s, 1100},
+             {u"P2"_s, 400, Qt::AlignRight},
+             {u"Puntos"_s, 1000, Qt::AlignRight},
+             {u"Coef2"_s, 900, Qt::AlignRight},
+             {u"Lic2"_s, 1100},
+             {u"P3"_s, 400, Qt::AlignRight},
+             {u"Puntos"_s, 1000, Qt::AlignRight},
+             {u"Coef3"_s, 900, Qt::AlignRight},
+             {u"Lic3"_s, 1100}},
+            u"Label1"_s};
 }
 
 } // namespace
 
-CRClub18::CRClub18(ProgramState& state, QWidget* parent) : QDialog(parent), s(state) {
-    setObjectName(Nombre);
-    setWindowTitle(u"A\u00f1o : "_s + confano(s));
-    Label9 = tituloClub(this, confano(s));
-
-    ListView1 = new ui::ListView(this);
-    ListView1->setObjectName(u"ListView1"_s);
-    columnasClasificacionClub(ListView1, true);
-
-    Frame1 = ui::groupBox(this, {}, u"Frame1"_s);
-    auto* socios = ui::label(Frame1, u"Socios :"_s, u"Label1"_s);
-    ListView2 = new ui::ListView(Frame1);
-    ListView2->setObjectName(u"ListView2"_s);
-    ListView2->setColumns({{u"Vuelo"_s, 800},
-                           {u"Nombre"_s, 2200},
-                           {u"P1"_s, 400, Qt::AlignRight},
-                           {u"Puntos"_s, 1000, Qt::AlignRight},
-                           {u"Coef1"_s, 900, Qt::AlignRight},
-                           {u"Lisc1"_s, 1100},
-                           {u"P2"_s, 400, Qt::AlignRight},
-                           {u"Puntos"_s, 1000, Qt::AlignRight},
-                           {u"Coef2"_s, 900, Qt::AlignRight},
-                           {u"Lic2"_s, 1100},
-                           {u"P3"_s, 400, Qt::AlignRight},
-                           {u"Puntos"_s, 1000, Qt::AlignRight},
-                           {u"Coef3"_s, 900, Qt::AlignRight},
-                           {u"Lic3"_s, 1100}});
-    Command5 = ui::button(Frame1, u"Salir"_s, u"Command5"_s);
-    auto* v1 = new QVBoxLayout(Frame1);
-    v1->addWidget(socios);
-    v1->addWidget(ListView2, 1);
-    auto* h1 = new QHBoxLayout;
-    h1->addStretch();
-    h1->addWidget(Command5);
-    v1->addLayout(h1);
-    Frame1->hide();
-
+CRClub18::CRClub18(ProgramState& state, QWidget* parent)
+    : VentanaClubRegional(state, Nombre, formaClub18(), parent) {
     Command4 = ui::button(this, u"&Ver"_s, u"Command4"_s);
     Command2 = ui::button(this, u"&Imprimir"_s, u"Command2"_s);
     Command7 = ui::button(this, u"Revision"_s, u"Command7"_s);
-    Command1 = ui::button(this, u"&Salir"_s, u"Command1"_s);
-    ProgressBar1 = new QProgressBar(this);
-    ProgressBar1->setObjectName(u"ProgressBar1"_s);
-    ProgressBar1->hide();
-
-    auto* v = new QVBoxLayout(this);
-    v->addWidget(Label9);
-    v->addWidget(ListView1, 3);
-    v->addWidget(Frame1, 2);
-    v->addWidget(ProgressBar1);
-    auto* h = new QHBoxLayout;
-    h->addWidget(Command4);
-    h->addWidget(Command2);
-    h->addWidget(Command7);
-    h->addStretch();
-    h->addWidget(Command1);
-    v->addLayout(h);
-    resize(ui::twipsToPixels(11000), ui::twipsToPixels(8000));
+    ponerBotones({Command4, Command2, Command7});
     habilitar();
-
     ui::onClicked(Command4, s.services.dialogs, [this] { verDetalle(); });
     ui::onClicked(Command2, s.services.dialogs, [this] { ImprimirCampeonato(); });
     ui::onClicked(Command7, s.services.dialogs, [this] { RevisionCampeonato(); });
-    ui::onClicked(Command5, s.services.dialogs, [this] { Frame1->hide(); });
-    ui::onClicked(Command1, s.services.dialogs, [this] { close(); });
-    connect(ListView1->header(), &QHeaderView::sectionClicked, this,
-            [this] { ui::guard(s.services.dialogs, [this] { verDetalle(); }); });
-    ListView2->viewport()->installEventFilter(this);
-    // Enter moves to the next control everywhere, the lists and buttons too.
-    for (QWidget* w : std::initializer_list<QWidget*>{ListView1, ListView2, Command5, Command4,
-                                                      Command2, Command7, Command1}) {
-        w->installEventFilter(this);
-    }
-    ui::FormBehaviour::install(this);
 }
 
 void CRClub18::showEvent(QShowEvent* e) {
@@ -124,17 +75,6 @@ void CRClub18::showEvent(QShowEvent* e) {
     }
 }
 
-const DatosTemporada& CRClub18::datos() {
-    if (!datos_) {
-        datos_ = leerDatosTemporada(s.dbPal);
-    }
-    return *datos_;
-}
-
-void CRClub18::mostrarError(const QString& texto) {
-    s.services.dialogs->message(texto, ui::Buttons::Ok, ui::Icon::Critical, u"Aviso"_s);
-}
-
 void CRClub18::calcular() {
     calculado_ = true;
     // Opened without the menu's work database there is nothing to compute into.
@@ -144,7 +84,7 @@ void CRClub18::calcular() {
     }
     EntradaClub e;
     e.clase = s.campeonato.ClaseConcursoRegional;
-    e.ano = static_cast<int>(vb::Val(confano(s)));
+    e.ano = static_cast<int>(vb::Val(confano()));
     e.zczs = db::fieldOrEmpty(s.rsConfig, u"zczs"_s);
     e.csp = db::fieldOrEmpty(s.rsCamptos, u"csp"_s);
     try {
@@ -177,7 +117,7 @@ void CRClub18::MostrarClasificacion() {
             }
         }
         escribirCamptosRegional(s.campeonato.dbCampre,
-                                filasCampeonatoClub(clubesListados(), confano(s),
+                                filasCampeonatoClub(clubesListados(), confano(),
                                                     db::textOrEmpty(s.rsConfig, u"confnosist"_s)));
     } catch (const db::Error& e) {
         mostrarError(e.description());
@@ -208,12 +148,10 @@ QList<ClubListado> CRClub18::clubesListados() const {
 }
 
 void CRClub18::verDetalle() {
-    QTreeWidgetItem* fila = ListView1->selectedRow();
-    if (ListView1->rowCount() == 0 || !fila) {
+    QTreeWidgetItem* fila = abrirDetalleClub(CClub, CNombre);
+    if (!fila) {
         return;
     }
-    Frame1->setTitle(u"Club N\u00ba : "_s + fila->text(CClub) + u"   "_s + fila->text(CNombre));
-    Frame1->show();
     ListView2->setFocus();
     QList<CarreraClub> carreras;
     try {
@@ -244,7 +182,7 @@ void CRClub18::verDetalle() {
 
 void CRClub18::ImprimirCampeonato() {
     imprimirRegional(s, u"crclub.rpt"_s,
-                     filasCampeonatoClub(clubesListados(), confano(s),
+                     filasCampeonatoClub(clubesListados(), confano(),
                                          db::textOrEmpty(s.rsConfig, u"confnosist"_s)),
                      *impresion::PresentadorVentana(s, this));
 }
@@ -252,7 +190,7 @@ void CRClub18::ImprimirCampeonato() {
 void CRClub18::RevisionCampeonato() {
     QList<FilaInforme> filas;
     try {
-        filas = filasRevisionClub(s.campeonato.dbCampre, clubesListados(), datos(), confano(s),
+        filas = filasRevisionClub(s.campeonato.dbCampre, clubesListados(), datos(), confano(),
                                   db::textOrEmpty(s.rsConfig, u"confnosist"_s));
     } catch (const db::Error& e) {
         mostrarError(e.description());
@@ -262,21 +200,6 @@ void CRClub18::RevisionCampeonato() {
     ListView1->selectLastRow();
     imprimirRegional(s, u"crclubr.rpt"_s, filas, *impresion::PresentadorVentana(s, this),
                      u"crclub"_s);
-}
-
-bool CRClub18::eventFilter(QObject* o, QEvent* e) {
-    if (o == ListView2->viewport() && e->type() == QEvent::MouseButtonRelease) {
-        ui::guard(s.services.dialogs, [this] { verDetalle(); });
-        return false;
-    }
-    if (e->type() == QEvent::KeyPress) {
-        const int k = static_cast<QKeyEvent*>(e)->key();
-        if (k == Qt::Key_Return || k == Qt::Key_Enter) {
-            focusNextChild();
-            return true;
-        }
-    }
-    return QDialog::eventFilter(o, e);
 }
 
 } // namespace campeonatos

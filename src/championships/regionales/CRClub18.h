@@ -1,21 +1,9 @@
 #pragma once
 
-#include "championships/comun/DatosTemporada.h"
-#include "championships/regionales/ClubRegional.h"
+#include "championships/regionales/VentanaClub.h"
 #include "core/NombresVentanas.h"
 
-#include <QDialog>
-#include <optional>
-
-class ProgramState;
-class QGroupBox;
-class QLabel;
-class QProgressBar;
 class QPushButton;
-
-namespace ui {
-class ListView;
-}
 
 namespace campeonatos {
 
@@ -23,7 +11,7 @@ namespace campeonatos {
 // timer), the clubs listed by speed points, a club's counted members race by
 // race ("&Ver", a header click, a click in the details), and the standings
 // ("&Imprimir", crclub.rpt) and revision ("Revision", crclubr.rpt) prints.
-class CRClub18 : public QDialog {
+class CRClub18 : public VentanaClubRegional {
     Q_OBJECT
 public:
     static constexpr QLatin1String Nombre = core::ventanas::CRClub18;
@@ -34,37 +22,22 @@ public:
     void calcular();
     bool calculado() const { return calculado_; }
     void MostrarClasificacion();
-    void verDetalle();
+    void verDetalle() override;
     void ImprimirCampeonato();
     void RevisionCampeonato();
-
-    ui::ListView* lista() const { return ListView1; }
-    ui::ListView* detalle() const { return ListView2; }
     QList<ClubListado> clubesListados() const;
 
 protected:
     void showEvent(QShowEvent* e) override;
-    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
-    const DatosTemporada& datos();
     void habilitar();
-    void mostrarError(const QString& texto);
 
-    ProgramState& s;
-    std::optional<DatosTemporada> datos_;
     bool arrancado_ = false;
     bool calculado_ = false;
-    QLabel* Label9 = nullptr;
-    ui::ListView* ListView1 = nullptr;
-    QGroupBox* Frame1 = nullptr;
-    ui::ListView* ListView2 = nullptr;
-    QPushButton* Command5 = nullptr;
     QPushButton* Command4 = nullptr;
     QPushButton* Command2 = nullptr;
     QPushButton* Command7 = nullptr;
-    QPushButton* Command1 = nullptr;
-    QProgressBar* ProgressBar1 = nullptr;
 };
 
 } // namespace campeonatos

@@ -101,8 +101,15 @@ FormaCampeonato formaPrestigio(ProgramState& s, int temporadas, const QString& n
     return f;
 }
 
-QString fecha(const QVariant& v) {
-    return v.isNull() ? QString() : vb::Format(v.toDate(), u"dd/mm/yy"_s);
+FormaTemporadas temporadasPrestigio(int temporadas) {
+    FormaTemporadas t;
+    t.temporadas = temporadas;
+    t.nombreAvance = temporadas == 3 ? u"Frame1"_s : u"Frame3"_s;
+    t.tituloAvance = temporadas == 3 ? u"A\u00f1os"_s : u"A\u00f1o"_s;
+    t.ocultarAlLeer = true;
+    t.conRetroceso = true;
+    t.columnaPais = Pais;
+    return t;
 }
 
 // A stored whole number as the list shows it; empty when never set.
@@ -110,102 +117,38 @@ QString entero(const QVariant& v) {
     return v.isNull() ? QString() : vb::CStr(v.toDouble());
 }
 
-bool esEnter(QEvent* e) {
-    if (e->type() != QEvent::KeyPress) {
-        return false;
-    }
-    const int k = static_cast<QKeyEvent*>(e)->key();
-    return k == Qt::Key_Return || k == Qt::Key_Enter;
-}
-
 } // namespace
 
 VentanaPrestigioRegional::VentanaPrestigioRegional(ProgramState& state, int n,
                                                    const QString& nombre, QWidget* parent)
-    : VentanaCampeonato(state, formaPrestigio(state, n, nombre), parent), temporadas(n) {
+    : VentanaTemporadas(state, formaPrestigio(state, n, nombre), temporadasPrestigio(n), parent) {
     Command3 = agregarBoton(u"&Imprimir"_s, u"Command3"_s, [this] { ImprimirCampeonato(); });
     if (auto* ocultar = findChild<QCheckBox*>(u"Check3"_s)) {
         ocultar->setObjectName(u"Check1"_s);
     }
-
-    // The seasons.
-    Frame4 = ui::groupBox(this, u"A\u00f1os"_s, u"Frame4"_s);
-    auto* h4 = new QHBoxLayout(Frame4);
-    const QStringList ordinales = {u"1\u00ba"_s, u"2\u00ba"_s, u"3\u00ba"_s};
-    for (int i = 0; i < temporadas; ++i) {
-        h4->addWidget(ui::label(Frame4, ordinales[i] + (temporadas == 3 ? u":"_s : QString()),
-                                u"Label%1"_s.arg(5 + i)));
-        QLineEdit* t = ui::lineEdit(Frame4, u"Text%1"_s.arg(3 + i), 4);
-        ui::limitTo(t, 4);
-        t->installEventFilter(this);
-        h4->addWidget(t);
-        anos_.append(t);
-    }
-    Command11 = ui::button(Frame4, u"Aceptar"_s, u"Command11"_s);
-    h4->addWidget(Command11);
-    ui::onClicked(Command11, s.services.dialogs, [this] { aceptar(); });
-    LabelAnos = ui::label(this, temporadas == 3 ? u"A\u00f1os :"_s : QString(),
-                          temporadas == 3 ? u"Label8"_s : u"Label7"_s);
-    LabelAnos->setVisible(temporadas == 3);
-    marcoAvance_ = ui::groupBox(this, temporadas == 3 ? u"A\u00f1os"_s : u"A\u00f1o"_s,
-                                temporadas == 3 ? u"Frame1"_s : u"Frame3"_s);
-    barra_ = new QProgressBar(marcoAvance_);
-    barra_->setObjectName(u"ProgressBar1"_s);
-    (new QHBoxLayout(marcoAvance_))->addWidget(barra_);
-    marcoAvance_->hide();
-    auto* anos = new QHBoxLayout;
-    anos->addWidget(Frame4);
-    anos->addWidget(LabelAnos);
-    anos->addWidget(marcoAvance_, 1);
-    anos->addStretch();
-    qobject_cast<QVBoxLayout*>(layout())->insertLayout(1, anos);
-
-    // "D&etalles" titles the frame with the member's name as well.
-    if (auto* detalles = findChild<QPushButton*>(u"Command10"_s)) {
-        connect(detalles, &QPushButton::pressed, this, [this] { conNombre_ = true; });
-        if (temporadas == 3) {
-            detalles->setToolTip(u"Comprobaci\u00f3n de los Puntos"_s);
-        }
+    ponerTemporadas();
+    if (auto* detalles = findChild<QPushButton*>(u"Command10"_s); detalles && temporadas == 3) {
+        detalles->setToolTip(u"Comprobaci\u00f3n de los Puntos"_s);
     }
     marcoZona()->setEnabled(false);
-
-    // The seasons proposed: the working one and those before it.
-    anos_[0]->setText(db::textOrEmpty(s.rsConfig, u"confano"_s));
-    for (int i = 1; i < temporadas; ++i) {
-        anos_[i]->setText(QString::number(anoCampeonato(s) - i));
-    }
-    for (int i = 1; i < temporadas; ++i) {
-        setTabOrder(anos_[i - 1], anos_[i]);
-    }
-    setTabOrder(anos_.last(), Command11);
     setTabOrder(Command11, lista());
     anos_[0]->setFocus();
-}
-
-QString VentanaPrestigioRegional::caption() const {
-    return LabelAnos->text();
 }
 
 bool VentanaPrestigioRegional::velocidad() const {
     return s.campeonato.TipoPuntuacion == u"V"_s;
 }
 
+bool VentanaPrestigioRegional::puedeCalcular() const {
+    return s.campeonato.dbCampre.isOpen();
+}
+
 void VentanaPrestigioRegional::faltaAno() {
-    s.services.dialogs->message(temporadas == 3 ? u"FALTA ALGUN A\u00d1O ANTERIOR"_s
-                                                : u"FALTA El A\u00d1O ANTERIOR"_s,
-                                ui::Buttons::Ok, ui::Icon::Information, u"Aviso"_s);
+    VentanaTemporadas::faltaAno();
     if (temporadas == 3) {
-        Frame4->show();
-        LabelAnos->setText(u"A\u00f1os : "_s);
-        anos_[1]->setFocus();
         if (auto* detalles = findChild<QPushButton*>(u"Command10"_s)) {
             detalles->setEnabled(false);
         }
-    } else {
-        for (QLineEdit* t : anos_) {
-            t->clear();
-        }
-        anos_[0]->setFocus();
     }
     if (auto* buscar = findChild<QPushButton*>(u"Command1"_s)) {
         buscar->setEnabled(false);
@@ -213,59 +156,14 @@ void VentanaPrestigioRegional::faltaAno() {
     Command3->setEnabled(false);
 }
 
-bool VentanaPrestigioRegional::aceptar() {
-    const std::optional<QStringList> escritos = anosEscritos(anos_);
-    if (!escritos) {
-        return false;
-    }
-    const QStringList& anos = *escritos;
-    LabelAnos->setText(captionPrestigio(anos));
-    LabelAnos->show();
-    if (temporadas == 3) {
-        Frame4->hide();
-    }
-    repaint();
-    bool faltan = !s.campeonato.dbCampre.isOpen();
-    for (const QString& a : anos) {
-        faltan = faltan || !hayTemporada(s, a);
-    }
-    ResultadoPrestigio res;
-    const bool hecho = calcularYListar([&] {
-        if (faltan) {
-            faltaAno();
-            return false;
-        }
-        Frame4->hide();
-        marcoAvance_->setTitle(u"A\u00f1o : "_s + anos[0]);
-        marcoAvance_->show();
-        repaint();
-
-        const QString clase = s.campeonato.ClaseConcursoRegional.trimmed();
-        const ReglasPrestigio r =
-            reglasPrestigioRegional(temporadas, anoCampeonato(s), clase.isEmpty() ? u"A"_s : clase,
-                                    db::fieldOrEmpty(s.rsConfig, u"zczs"_s));
-        const bool kor =
-            reglaRegion(db::fieldOrEmpty(s.rsConfig, u"comunidad"_s)) == ReglaRegion::Kor;
-        try {
-            std::vector<db::Database> bases = abrirTemporadas(s, anos);
-            const QList<TemporadaPrestigio> ts = temporadasPrestigio(anos, bases);
-            const ProgresoPrestigio avance = avanceTemporadas(barra_, [&](int temporada) {
-                marcoAvance_->setTitle(u"A\u00f1o : "_s + anos.value(temporada));
-            });
-            res = calcularPrestigioRegional(ts, s.campeonato.dbCampre, r, datos(), kor, avance);
-        } catch (const db::Error&) {
-            marcoAvance_->hide();
-            Frame4->show();
-            throw;
-        }
-        marcoAvance_->hide();
-        return true;
-    });
-    if (!hecho) {
-        return false;
-    }
-    avisarSinReferencia(res.sinReferencia);
-    return true;
+ResultadoPrestigio VentanaPrestigioRegional::calcularTemporadas(const QList<TemporadaPrestigio>& ts,
+                                                                const ProgresoPrestigio& avance) {
+    const QString clase = s.campeonato.ClaseConcursoRegional.trimmed();
+    const ReglasPrestigio r =
+        reglasPrestigioRegional(temporadas, anoCampeonato(s), clase.isEmpty() ? u"A"_s : clase,
+                                db::fieldOrEmpty(s.rsConfig, u"zczs"_s));
+    const bool kor = reglaRegion(db::fieldOrEmpty(s.rsConfig, u"comunidad"_s)) == ReglaRegion::Kor;
+    return calcularPrestigioRegional(ts, s.campeonato.dbCampre, r, datos(), kor, avance);
 }
 
 QList<FilaClasificacion> VentanaPrestigioRegional::listar(const QString& zona) {
@@ -356,7 +254,7 @@ QList<QStringList> VentanaPrestigioRegional::filasDetalle(const FilaClasificacio
         while (r.next()) {
             const QString codigo = r.text(0).trimmed();
             s.CodigoActual = codigo;
-            filas.append({codigo, r.text(1).trimmed(), fecha(r.value(2)), r.text(3),
+            filas.append({codigo, r.text(1).trimmed(), fechaDetalle(r.value(2)), r.text(3),
                           entero(r.value(4)),
                           velocidad() ? vb::Format(r.number(5), u"0.00"_s)
                                       : vb::Format(r.number(6), u"0.0000"_s)});
@@ -366,15 +264,6 @@ QList<QStringList> VentanaPrestigioRegional::filasDetalle(const FilaClasificacio
         filas.clear();
     }
     return filas;
-}
-
-QString VentanaPrestigioRegional::textoDetalle(const QStringList& c) const {
-    const bool nombre = conNombre_ || temporadas == 3;
-    const_cast<VentanaPrestigioRegional*>(this)->conNombre_ = false;
-    if (nombre) {
-        return c.value(Pais) + u' ' + c.value(Anilla) + u"   "_s + c.value(Socio);
-    }
-    return c.value(Pais) + u"   "_s + c.value(Anilla);
 }
 
 QList<FilaInforme> VentanaPrestigioRegional::filasCampeonato() {
@@ -389,34 +278,6 @@ void VentanaPrestigioRegional::ImprimirCampeonato() {
     } catch (const db::Error& e) {
         mostrarError(e.description());
     }
-}
-
-bool VentanaPrestigioRegional::filtrar(QObject* o, QEvent* e) {
-    const int i = anos_.indexOf(qobject_cast<QLineEdit*>(o));
-    if (i >= 0) {
-        if (esEnter(e)) {
-            focusNextChild();
-            return true;
-        }
-        if (e->type() == QEvent::FocusIn && ui::isOwnFocusChange(e)) {
-            QTimer::singleShot(0, anos_[i], [b = anos_[i]] { b->selectAll(); });
-        }
-        return false;
-    }
-    if (o == lista() && e->type() == QEvent::KeyPress) {
-        auto* k = static_cast<QKeyEvent*>(e);
-        if (esEnter(e)) {
-            focusNextChild(); // Enter moves on; a typed character opens the detail
-            return true;
-        }
-        const QString t = k->text();
-        if (!t.isEmpty() && !(k->modifiers() & Qt::ControlModifier) &&
-            (t[0].isPrint() || k->key() == Qt::Key_Backspace)) {
-            abrirDetalle();
-            return true;
-        }
-    }
-    return VentanaCampeonato::filtrar(o, e);
 }
 
 void VentanaPrestigioRegional::keyPressEvent(QKeyEvent* e) {

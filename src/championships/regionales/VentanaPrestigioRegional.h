@@ -1,8 +1,7 @@
 #pragma once
 
 #include "championships/comun/ImpresionNacional.h"
-#include "championships/comun/VentanaCampeonato.h"
-#include "championships/nacionales/Prestigio.h"
+#include "championships/nacionales/VentanaTemporadas.h"
 #include "core/NombresVentanas.h"
 
 class QGroupBox;
@@ -19,18 +18,11 @@ namespace campeonatos {
 // ring into Campre.mdb, and the ranking is listed by province on the
 // standings frame, with each ring's races and the print of the ranking.
 // The working season stays the program's season throughout.
-class VentanaPrestigioRegional : public VentanaCampeonato {
+class VentanaPrestigioRegional : public VentanaTemporadas {
     Q_OBJECT
 public:
-    // "Aceptar": the seasons checked, computed and listed. False when
-    // refused or failed (the list keeps what it showed).
-    bool aceptar();
-
     QList<FilaInforme> filasCampeonato();
     void ImprimirCampeonato();
-
-    QLineEdit* ano(int i) const { return anos_.value(i); }
-    QString caption() const; // the seasons label as shown
 
 protected:
     VentanaPrestigioRegional(ProgramState& state, int temporadas, const QString& nombre,
@@ -38,25 +30,17 @@ protected:
 
     QList<FilaClasificacion> listar(const QString& zona) override;
     QList<QStringList> filasDetalle(const FilaClasificacion& fila) override;
-    QString textoDetalle(const QStringList& columnas) const override;
-    bool filtrar(QObject* o, QEvent* e) override;
+    ResultadoPrestigio calcularTemporadas(const QList<TemporadaPrestigio>& temporadas,
+                                          const ProgresoPrestigio& avance) override;
+    bool puedeCalcular() const override;
+    void faltaAno() override;
     void keyPressEvent(QKeyEvent* e) override;
-
-    const int temporadas;
 
 private:
     bool velocidad() const; // the speed layout (TipoPuntuacion "V")
-    void faltaAno();
     QList<FilaInforme> informeDe(const QList<FilaClasificacion>& filas);
 
-    QList<QLineEdit*> anos_;
     QList<FilaInforme> informe_; // the staged rows of the list as it stands
-    bool conNombre_ = false;
-    QGroupBox* Frame4 = nullptr;
-    QPushButton* Command11 = nullptr;
-    QLabel* LabelAnos = nullptr;
-    QGroupBox* marcoAvance_ = nullptr;
-    QProgressBar* barra_ = nullptr;
     QPushButton* Command3 = nullptr;
 };
 
