@@ -6,6 +6,7 @@
 #include "platform/db/Reader.h"
 #include "platform/fs/Destino.h"
 #include "platform/vb/Dates.h"
+#include "platform/vb/Numbers.h"
 #include "platform/vb/Strings.h"
 
 #include <QHash>
@@ -126,7 +127,242 @@ text::WriteOptions opciones(const EntornoCenso& e, bool csv) {
     return o;
 }
 
+// A pigeon's owner, from the member whose trimmed licence is its psocio.
+struct Dueno {
+    QString slicencia, sclub, nombre, snombre, licreg, licnac, sdni, liccon2;
+    QVariant sabcisa, sordenada;
+    bool tanden = false;
+};
+
+QHash<QString, Dueno> duenos(db::Database& pal) {
+    QHash<QString, Dueno> r;
+    db::Reader rd =
+        pal.read(u"select slicencia, sclub, snombre, standen, snotanden, liccon2, "
+                 u"licreg, licnac, sdni, sabcisa, sordenada from socios order by slicencia"_s);
+    while (rd.next()) {
+        const QString lic = vb::Trim(rd.text(0));
+        if (r.contains(lic))
+            continue;
+        Dueno d;
+        d.slicencia = rd.text(0);
+        d.sclub = rd.text(1);
+        d.snombre = d.nombre = vb::Trim(rd.text(2));
+        d.liccon2 = vb::Trim(rd.text(5));
+        d.licreg = rd.text(6);
+        d.licnac = vb::Trim(rd.text(7));
+        d.sdni = vb::Trim(rd.text(8));
+        d.sabcisa = rd.value(9);
+        d.sordenada = rd.value(10);
+        d.tanden = rd.text(3) == u"Si";
+        if (d.tanden && !vb::Trim(rd.text(4)).isEmpty())
+            d.nombre = vb::Trim(rd.text(4));
+        r.insert(lic, d);
+    }
+    return r;
+}
+
+// The sex as the pigeon file writes it: a number 1 a hen, any other number a
+// cock, a word as stored.
+QString sexo(const QString& psexo) {
+    if (psexo.isEmpty() || !psexo.front().isDigit())
+        return psexo;
+    return vb::Val(psexo) == 1 ? u"Hembra"_s : u"Macho"_s;
+}
+
+// The pigeons of the club (an empty one every club) and selection, ordered by
+// owner.
+db::Reader palomasElegidas(db::Database& pal, const EntornoCenso& e, SeleccionPalomas s,
+                           const QString& club, bool descendente) {
+    QString sql = u"select * from paloma"_s;
+    QStringList donde;
+    db::Params valores;
+    if (!club.isEmpty()) {
+        donde << u"pclub = ?"_s;
+        valores.append(club);
+    }
+    // The ring's two-digit year; 0 for a ring that does not begin with one.
+    const QString ano = u"(case when substr(panilla, 1, 1) between '0' and '9' then "
+                        u"cast(substr(panilla, 1, 2) as integer) else 0 end)"_s;
+    if (s != SeleccionPalomas::Todas) {
+        donde << ano + (s == SeleccionPalomas::Adultas ? u" < ?"_s : u" = ?"_s);
+        valores.append(static_cast<int>(vb::Val(vb::Mid(e.confano, 3))));
+    }
+    if (!donde.isEmpty())
+        sql += u" where "_s + donde.join(u" and "_s);
+    sql += descendente ? u" order by psocio desc"_s : u" order by psocio"_s;
+    return pal.read(sql, valores);
+}
+
+// A coordinate as the national file writes it: its integer digits in seven
+// places, a comma whatever the regional mark, two decimals.
+QString comaFija(const QVariant& v) {
+    if (v.isNull() || vb::Trim(v.toString()).isEmpty())
+        return u"       ,  "_s;
+    const QString t = QString::number(v.toDouble(), 'f', 2);
+    const qsizetype punto = t.indexOf(u'.');
+    return t.left(punto).leftJustified(7, u' ') + u',' + t.mid(punto + 1);
+}
+
+QString sufijoPalomas(SeleccionPalomas s) {
+    switch (s) {
+    case SeleccionPalomas::Adultas:
+        return u"A"_s;
+    case SeleccionPalomas::Pichones:
+        return u"P"_s;
+    default:
+        return QString();
+    }
+}
+
 } // namespace
+
+QString preguntaPalomas(SeleccionPalomas s, bool csv) {
+    QString que;
+    switch (s) {
+    case SeleccionPalomas::Todas:
+        que = u"Todas las Palomas"_s;
+        break;
+    case SeleccionPalomas::Adultas:
+        que = csv ? u"Solo las Palomas Adultas"_s : u"Solo laks Palomas Adultas"_s;
+        break;
+    case SeleccionPalomas::Pichones:
+        que = u"Solo los Pichones del A\u00f1o"_s;
+        break;
+    }
+    return u"\u00bfDeseas Empezar a Exportar : "_s + que + u" ?"_s;
+}
+
+FicheroCenso exportarCensoPalomas(db::Database& pal, const EntornoCenso& e,
+                                  const PeticionFichero& p, bool csv) {
+    FicheroCenso x;
+    const text::RecordLayout& l = csv ? formatos::ficheroPalomasCsv() : formatos::ficheroPalomas();
+    const text::RecordWriter w(l, opciones(e, csv));
+    const QHash<QString, Dueno> socios = duenos(pal);
+    const QHash<QString, Club> club = csv ? QHash<QString, Club>() : clubes(pal);
+    const QString sello = vb::Left(e.version, 6);
+    const Dueno nadie;
+    QStringList lineas{w.captionLine()};
+    const QString codigo = vb::UCase(p.codigo);
+    db::Reader rd = palomasElegidas(pal, e, p.palomas,
+                                    csv                        ? codigo
+                                    : vb::Trim(codigo) == u"T" ? QString()
+                                                               : vb::Trim(codigo),
+                                    csv && p.palomas == SeleccionPalomas::Todas);
+    while (rd.next()) {
+        const auto it = socios.constFind(vb::Trim(rd.text(u"psocio"_s)));
+        const Dueno& d = it == socios.cend() ? nadie : *it;
+        text::Record r(l);
+        r.set(u"panilla"_s, rd.text(u"panilla"_s));
+        r.set(u"pais"_s, rd.text(u"pais"_s));
+        r.set(u"pcolor"_s, rd.text(u"pcolor"_s));
+        const QString sx = sexo(rd.text(u"psexo"_s));
+        if (csv) {
+            r.set(u"slicencia"_s, d.slicencia);
+            r.set(u"sclub"_s, d.sclub);
+            r.set(u"psexo"_s, sx.left(1));
+            r.set(u"snombre"_s, d.snombre);
+            r.set(u"ano"_s, vb::Left(e.confano, 4));
+            lineas << linea(w, r, lineas.size() + 1);
+            continue;
+        }
+        const QString psnombre = rd.text(u"psnombre"_s);
+        r.set(u"psocio"_s, vb::Trim(rd.text(u"psocio"_s)));
+        r.set(u"nombre"_s, vb::Trim(psnombre).isEmpty() ? d.nombre : psnombre);
+        r.set(u"pclub"_s, rd.text(u"pclub"_s));
+        r.set(u"psexo"_s, sx);
+        r.set(u"ppadre"_s, rd.text(u"ppadre"_s));
+        r.set(u"pmadre"_s, rd.text(u"pmadre"_s));
+        r.set(u"pfechanac"_s, rd.text(u"pfechanac"_s));
+        r.set(u"chip"_s, rd.text(u"chip"_s));
+        r.set(u"version"_s, sello);
+        QString licreg = rd.text(u"plicreg"_s);
+        if (licreg.isEmpty())
+            licreg = d.licreg;
+        const QString licnac = vb::Trim(rd.text(u"plicnac"_s));
+        r.set(u"plicnac"_s, licnac.isEmpty() ? d.licnac : licnac);
+        QString socio2 = vb::Trim(rd.text(u"psocio2"_s));
+        if (socio2.isEmpty() && d.tanden)
+            socio2 = d.liccon2;
+        r.set(u"sdni"_s, d.sdni);
+        QString letra = u" "_s;
+        if (auto c = club.constFind(vb::Trim(rd.text(u"pclub"_s))); c != club.cend()) {
+            const QString t = vb::Trim(c->letral);
+            if (!t.isEmpty())
+                letra = t.left(1);
+        }
+        if (p.letraSede) {
+            licreg = vb::Trim(licreg);
+            r.set(u"psocio"_s, QString(letra + licreg).left(10));
+            // A second member not found blanks its own column only: the
+            // club's letter stays, the importer reads it.
+            const auto otro = socios.constFind(socio2);
+            socio2 = socio2.isEmpty() || otro == socios.cend()
+                         ? QString()
+                         : QString(letra + vb::Trim(otro->licreg)).left(10);
+        }
+        r.set(u"plicreg"_s, licreg);
+        r.set(u"psocio2"_s, socio2);
+        r.set(u"letral"_s, letra);
+        lineas << linea(w, r, lineas.size() + 1);
+    }
+    if (lineas.size() == 1) {
+        x.rechazo = QString::fromUtf16(kSinPalomas);
+        return x;
+    }
+    x.registros = lineas.size() - 1;
+    if (csv)
+        lineas << u"*****"_s;
+    x.lineas = std::move(lineas);
+    x.ruta = csv ? rutaCenso(p.destino, u"CENSOS"_s, e.confano, vb::UCase(p.codigo),
+                             sufijoPalomas(p.palomas) + u".csv"_s)
+                 : rutaCenso(p.destino, u"PALOMAS"_s, e.confano, vb::UCase(p.codigo),
+                             sufijoPalomas(p.palomas) + u".TIR"_s);
+    return x;
+}
+
+FicheroCenso exportarCensoRfce(db::Database& pal, const EntornoCenso& e, const PeticionFichero& p) {
+    FicheroCenso x;
+    const text::RecordLayout& l = formatos::ficheroCensoRfce();
+    const text::RecordWriter w(l, opciones(e, false));
+    const QHash<QString, Dueno> socios = duenos(pal);
+    const QHash<QString, Club> club = clubes(pal);
+    const QString fed = vb::UCase(p.codigo).left(3).leftJustified(3, u' ');
+    QStringList lineas{w.captionLine()};
+    db::Reader rd = palomasElegidas(pal, e, p.palomas, QString(), false);
+    while (rd.next()) {
+        const auto it = socios.constFind(vb::Trim(rd.text(u"psocio"_s)));
+        text::Record r(l);
+        r.set(u"fed"_s, fed);
+        r.set(u"pais"_s, rd.text(u"pais"_s));
+        const QString anilla = rd.text(u"panilla"_s);
+        r.set(u"panilla"_s, anilla);
+        r.set(u"ano"_s, anilla.left(2));
+        r.set(u"pcolor"_s, rd.text(u"pcolor"_s));
+        r.set(u"psexo"_s, sexo(rd.text(u"psexo"_s)).left(1));
+        if (it == socios.cend()) {
+            r.set(u"sabcisa"_s, comaFija(QVariant()));
+            r.set(u"sordenada"_s, comaFija(QVariant()));
+        } else {
+            r.set(u"licnac"_s, it->licnac);
+            r.set(u"snombre"_s, it->nombre);
+            const auto c = club.constFind(vb::Trim(it->sclub));
+            r.set(u"ccodfed"_s, c == club.cend() ? QString() : c->ccodfed);
+            r.set(u"sabcisa"_s, comaFija(it->sabcisa));
+            r.set(u"sordenada"_s, comaFija(it->sordenada));
+        }
+        lineas << linea(w, r, lineas.size() + 1);
+    }
+    if (lineas.size() == 1) {
+        x.rechazo = QString::fromUtf16(kSinPalomas);
+        return x;
+    }
+    x.registros = lineas.size() - 1;
+    lineas << u"*****"_s;
+    x.lineas = std::move(lineas);
+    x.ruta =
+        rutaCenso(p.destino, u"CENSOS"_s, e.confano, fed, sufijoPalomas(p.palomas) + u".TXT"_s);
+    return x;
+}
 
 Escritor escritorCenso(const OpcionesExportar& o) {
     for (const Despacho& d : kDespacho)

@@ -55,12 +55,17 @@ struct EntornoCenso {
 QString rutaCenso(const QString& destino, const QString& prefijo, const QString& confano,
                   const QString& codigo, const QString& sufijo);
 
+// The pigeons a pigeon file takes: every one, the adults (ring year below the
+// season's) or the season's young birds (ring year the season's).
+enum class SeleccionPalomas { Todas, Adultas, Pichones };
+
 struct PeticionFichero {
     QString codigo;         // the code box as typed
     QString destino;        // the destination box
     bool porZona = false;   // "Exportar Provincia": the code is a zone
     bool letraSede = false; // "Poner Licconc = Licreg con Letra del Colombodromo"
     QStringList marcadas;   // the tags of the ticked rows, in list order
+    SeleccionPalomas palomas = SeleccionPalomas::Todas;
 };
 
 struct FicheroCenso {
@@ -71,6 +76,11 @@ struct FicheroCenso {
 };
 
 inline constexpr char16_t kSinSocios[] = u"No Hay Socios que mandar";
+inline constexpr char16_t kSinPalomas[] = u"No Hay Palomas que mandar";
+
+// "¿Deseas Empezar a Exportar : " and the selection's words, as the pigeon
+// file (csv false) or its CSV form asks.
+QString preguntaPalomas(SeleccionPalomas s, bool csv);
 
 // The member census file (csv false) or its CSV form: the selection's members
 // whose tags are ticked, in list order.
@@ -80,5 +90,14 @@ FicheroCenso exportarSocios(db::Database& pal, const EntornoCenso& e, const Peti
 FicheroCenso exportarTanden(db::Database& pal, const EntornoCenso& e, const PeticionFichero& p);
 // The national federation's member file: every member by licence.
 FicheroCenso exportarSociosRfce(db::Database& pal, const EntornoCenso& e, const PeticionFichero& p);
+
+// The pigeon census file (csv false: the code box upper-cased, "T" every
+// club) or its CSV form (an empty box every club, "T" a club code), selected
+// by their own query, whatever the list shows.
+FicheroCenso exportarCensoPalomas(db::Database& pal, const EntornoCenso& e,
+                                  const PeticionFichero& p, bool csv);
+// The national federation's pigeon census: every club's pigeons of the
+// selection, the code box (the federation's code) in three characters.
+FicheroCenso exportarCensoRfce(db::Database& pal, const EntornoCenso& e, const PeticionFichero& p);
 
 } // namespace exportar

@@ -477,6 +477,9 @@ PeticionFichero McenF::peticionFichero() const {
     p.destino = Combo1->currentText();
     p.porZona = Option4->isChecked();
     p.letraSede = Check1->isChecked();
+    p.palomas = Option2->isChecked()   ? SeleccionPalomas::Adultas
+                : Option3->isChecked() ? SeleccionPalomas::Pichones
+                                       : SeleccionPalomas::Todas;
     for (int i = 0; i < ListView1->rowCount(); ++i) {
         QTreeWidgetItem* r = ListView1->row(i);
         if (!ListView1->hasCheckBoxes() || ui::ListView::isChecked(r))
@@ -497,8 +500,11 @@ void McenF::Command1_Click() {
     case Escritor::Ninguno:
         return;
     case Escritor::SociosCsv:
+    case Escritor::CensoPalomasCsv:
         exportar(e);
         return;
+    case Escritor::CensoPalomas:
+    case Escritor::CensoRfce:
     case Escritor::Socios:
     case Escritor::SociosRfce:
     case Escritor::Tanden:
@@ -516,12 +522,15 @@ void McenF::Command1_Click() {
 
 bool McenF::exportar(Escritor e) {
     ui::Dialogs* d = s.services.dialogs;
-    const QString pregunta =
-        e == Escritor::SociosRfce ? u"¿Deseas Empezar la FicheroCenso ?"_s : u"¿Deseas Empezar?"_s;
+    const bool palomas =
+        e == Escritor::CensoPalomas || e == Escritor::CensoPalomasCsv || e == Escritor::CensoRfce;
+    const PeticionFichero p = peticionFichero();
+    const QString pregunta = palomas ? preguntaPalomas(p.palomas, e != Escritor::CensoPalomas)
+                             : e == Escritor::SociosRfce ? u"¿Deseas Empezar la FicheroCenso ?"_s
+                                                         : u"¿Deseas Empezar?"_s;
     if (d->message(pregunta, ui::Buttons::YesNo, ui::Icon::Question, kPregunta) != ui::Answer::Yes)
         return false;
     FicheroCenso x;
-    const PeticionFichero p = peticionFichero();
     QString fallo;
     if (!ui::guard(d, [&] {
             try {
@@ -531,6 +540,13 @@ bool McenF::exportar(Escritor e) {
                     break;
                 case Escritor::SociosRfce:
                     x = exportarSociosRfce(s.dbPal, entorno(), p);
+                    break;
+                case Escritor::CensoPalomas:
+                case Escritor::CensoPalomasCsv:
+                    x = exportarCensoPalomas(s.dbPal, entorno(), p, e == Escritor::CensoPalomasCsv);
+                    break;
+                case Escritor::CensoRfce:
+                    x = exportarCensoRfce(s.dbPal, entorno(), p);
                     break;
                 default:
                     x = exportarSocios(s.dbPal, entorno(), p, e == Escritor::SociosCsv);
@@ -547,10 +563,11 @@ bool McenF::exportar(Escritor e) {
         return false;
     }
     if (!x.rechazo.isEmpty()) {
-        if (x.rechazo == QStringView(kSinSocios)) {
+        if (x.rechazo == QStringView(kSinSocios) || x.rechazo == QStringView(kSinPalomas)) {
             d->aviso(x.rechazo);
             Text1->setFocus();
             Command1->setEnabled(false);
+            ProgressBar1->hide();
         } else {
             d->message(x.rechazo, ui::Buttons::Ok, ui::Icon::Exclamation, u"Aviso"_s);
         }
@@ -568,6 +585,8 @@ bool McenF::exportar(Escritor e) {
     }
     ProgressBar1->setValue(static_cast<int>(x.registros));
     ProgressBar1->hide();
+    if (palomas)
+        Command1->setEnabled(false);
     return true;
 }
 

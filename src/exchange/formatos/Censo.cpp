@@ -178,6 +178,47 @@ RecordLayout sociosRfce() {
     return l.withRecordLength(450);
 }
 
+RecordLayout palomas() {
+    RecordLayout l{
+        texto(u"panilla", 12, u"Anilla"),    texto(u"psocio", 10, u"Socio"),
+        texto(u"nombre", 30, u"Nombre"),     texto(u"pclub", 4, u"Club"),
+        texto(u"psexo", 6, u"Sexo"),         texto(u"pcolor", 15, u"Color"),
+        texto(u"ppadre", 12, u"Padre"),      texto(u"pmadre", 12, u"Madre"),
+        texto(u"pfechanac", 8, u"FechaNac"), texto(u"pais", 3, u"Pai"),
+        texto(u"chip", 15, u"Chip"),         texto(u"version", 6, u"Versio"),
+        texto(u"plicreg", 10, u"Lireg"),     texto(u"plicnac", 10, u"linac"),
+        texto(u"psocio2", 10, u"Soci2"),     texto(u"sdni", 10, u"Dni"),
+        texto(u"letral", 1, u"L"),
+    };
+    return l.withRecordLength(176);
+}
+
+RecordLayout palomasCsv() {
+    RecordLayout l{
+        texto(u"panilla", 12, u"Anilla"),
+        texto(u"pais", 3, u"Pai"),
+        texto(u"slicencia", 10, u"Licencia"),
+        estrecho(u"sclub", Field::kAsWide, u"Club"),
+        texto(u"psexo", 1, u"S"),
+        texto(u"pcolor", 15, u"Color"),
+        texto(u"snombre", 30, u"NSocio"),
+        texto(u"ano", 4, u"A\u00f1o"),
+    };
+    return l.withRecordLength(120);
+}
+
+RecordLayout censoRfce() {
+    RecordLayout l{
+        Field(u"fed"_s, 3),      Field(u"licnac"_s, 8),     Field(u"snombre"_s, 40),
+        Field(u"pais"_s, 4),     Field(u"panilla"_s, 12),   Field(u"ano"_s, 2),
+        Field(u"ccodfed"_s, 4),  Field(u"pcolor"_s, 10),    Field(u"psexo"_s, 1),
+        Field(u"sabcisa"_s, 10), Field(u"sordenada"_s, 10),
+    };
+    l.withCaptionLine(u"XNrLicenciaNombreSocio-----------------------------InicNr-Anilla-----"
+                      u"AoClb-Colorp----XCoordx-,--Coordy-,--"_s);
+    return l.withRecordLength(170);
+}
+
 } // namespace
 
 const RecordLayout& ficheroSocios() {
@@ -197,6 +238,21 @@ const RecordLayout& ficheroTanden() {
 
 const RecordLayout& ficheroSociosRfce() {
     static const RecordLayout l = sociosRfce();
+    return l;
+}
+
+const RecordLayout& ficheroPalomas() {
+    static const RecordLayout l = palomas();
+    return l;
+}
+
+const RecordLayout& ficheroPalomasCsv() {
+    static const RecordLayout l = palomasCsv();
+    return l;
+}
+
+const RecordLayout& ficheroCensoRfce() {
+    static const RecordLayout l = censoRfce();
     return l;
 }
 

@@ -19,5 +19,15 @@ const text::RecordLayout& ficheroSociosCsv();
 const text::RecordLayout& ficheroTanden();
 // Caption line 185, records 450.
 const text::RecordLayout& ficheroSociosRfce();
+// The pigeon census file: caption line 174, records 176 (17 columns and two
+// blanks). "nombre" is the pigeon's or its owner's name, "letral" the venue
+// letter of the pigeon's club.
+const text::RecordLayout& ficheroPalomas();
+// Its CSV form for the regional federation: caption line 86, records padded to
+// 120; the owner's club as stored, "ano" the season year.
+const text::RecordLayout& ficheroPalomasCsv();
+// The national federation's pigeon census: caption line 106 (its captions from
+// the ring year on two places right of their fields), records 170.
+const text::RecordLayout& ficheroCensoRfce();
 
 } // namespace formatos

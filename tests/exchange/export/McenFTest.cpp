@@ -231,7 +231,7 @@ TEST_F(VentanaCenso, TheFederationFileTakesTheFederationsCode) {
     EXPECT_EQ(caja(*w, u"Text3"_s)->text(), u"Fin del Proceso"_s);
 }
 
-TEST_F(VentanaCenso, PigeonModeListsPigeonsAndLeavesItsFilesToTheirWriters) {
+TEST_F(VentanaCenso, PigeonModeListsPigeonsAndWritesThePigeonFiles) {
     socio(u"1"_s, u"0001"_s);
     paloma(u"26-1"_s, u"1"_s, u"0001"_s);
     paloma(u"25-2"_s, u"1"_s, u"0001"_s);
@@ -254,15 +254,40 @@ TEST_F(VentanaCenso, PigeonModeListsPigeonsAndLeavesItsFilesToTheirWriters) {
     boton(*w, u"Command3"_s)->click();
     EXPECT_EQ(w->lista()->rowCount(), 1);
 
+    destino(*w, salida());
+    dialogs().expectMessage(u"\u00bfDeseas Empezar a Exportar : Solo los Pichones del A\u00f1o ?"_s,
+                            ui::Answer::No);
     boton(*w, u"Command1"_s)->click();
+    EXPECT_FALSE(QFile::exists(salida() + u"PALOMAS260001P.TIR"_s));
+    dialogs().expectMessage(u"\u00bfDeseas Empezar a Exportar : Solo los Pichones del A\u00f1o ?"_s,
+                            ui::Answer::Yes);
+    boton(*w, u"Command1"_s)->click();
+    // The writer selects its own pigeons, whatever the list shows.
+    EXPECT_EQ(text::readLines(salida() + u"PALOMAS260001P.TIR"_s).size(), 2);
+    EXPECT_EQ(caja(*w, u"Text3"_s)->text(), u"Fin del Proceso"_s);
+    EXPECT_FALSE(boton(*w, u"Command1"_s)->isEnabled());
+
+    // The club typed again opens the way to the next file.
+    teclear(*w, u"0001"_s);
     casilla(*w, u"Check3"_s)->setChecked(true);
     boton(*w, u"Command1"_s)->click();
+    EXPECT_EQ(pedidos, QList<exportar::Escritor>{exportar::Escritor::CensoExcel});
     casilla(*w, u"Check6"_s)->setChecked(true);
+    findControl<QRadioButton>(w.get(), u"Option1"_s)->setChecked(true);
+    dialogs().expectMessage(u"\u00bfDeseas Empezar a Exportar : Todas las Palomas ?"_s,
+                            ui::Answer::Yes);
     boton(*w, u"Command1"_s)->click();
-    EXPECT_EQ(pedidos, (QList<exportar::Escritor>{exportar::Escritor::CensoPalomas,
-                                                  exportar::Escritor::CensoExcel,
-                                                  exportar::Escritor::CensoPalomasCsv}));
-    EXPECT_FALSE(caja(*w, u"Text3"_s)->isVisible());
+    const QStringList csv = text::readLines(salida() + u"CENSOS260001.csv"_s);
+    ASSERT_EQ(csv.size(), 4);
+    EXPECT_EQ(csv.last(), u"*****"_s);
+    // A club of no pigeon writes nothing.
+    teclear(*w, u"0002"_s);
+    dialogs().expectMessage(u"\u00bfDeseas Empezar a Exportar : Todas las Palomas ?"_s,
+                            ui::Answer::Yes);
+    dialogs().expectMessage(u"No Hay Palomas que mandar"_s);
+    boton(*w, u"Command1"_s)->click();
+    EXPECT_FALSE(QFile::exists(salida() + u"CENSOS260002.csv"_s));
+    EXPECT_FALSE(boton(*w, u"Command1"_s)->isEnabled());
 }
 
 TEST_F(VentanaCenso, AClubInstallationSeesNeitherTheFederationNorTheSelectionBoxes) {
