@@ -290,6 +290,28 @@ TEST_F(VentanaCenso, PigeonModeListsPigeonsAndWritesThePigeonFiles) {
     EXPECT_FALSE(boton(*w, u"Command1"_s)->isEnabled());
 }
 
+TEST_F(VentanaCenso, TheNationalCensusTakesTheFederationsCodeAndEndsTheProcess) {
+    socio(u"1"_s, u"0001"_s);
+    paloma(u"26-1"_s, u"1"_s, u"0001"_s);
+    paloma(u"25-2"_s, u"1"_s, u"0002"_s);
+    auto w = abrir(u"Exportar Censo"_s);
+    casilla(*w, u"Check2"_s)->click();
+    EXPECT_EQ(caja(*w, u"Text1"_s)->text(), u"0123"_s);
+    // The federation's pigeon list opens the way to the file.
+    boton(*w, u"Command3"_s)->click();
+    EXPECT_TRUE(boton(*w, u"Command1"_s)->isEnabled());
+    destino(*w, salida());
+    dialogs().expectMessage(u"\u00bfDeseas Empezar a Exportar : Todas las Palomas ?"_s,
+                            ui::Answer::Yes);
+    boton(*w, u"Command1"_s)->click();
+    const QStringList l = text::readLines(salida() + u"CENSOS26012.TXT"_s);
+    ASSERT_EQ(l.size(), 4);
+    EXPECT_EQ(l[1].left(3), u"012"_s);
+    EXPECT_EQ(l.last(), u"*****"_s);
+    EXPECT_EQ(caja(*w, u"Text3"_s)->text(), u"Fin del Proceso"_s);
+    EXPECT_FALSE(boton(*w, u"Command1"_s)->isEnabled());
+}
+
 TEST_F(VentanaCenso, AClubInstallationSeesNeitherTheFederationNorTheSelectionBoxes) {
     state().TipoInstalacion = core::Instalacion::Club;
     state().dbConfig.execute(u"update config set comunidad = 'Kordia '"_s);
