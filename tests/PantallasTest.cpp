@@ -26,6 +26,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTabBar>
 #include <QTabWidget>
@@ -291,12 +292,19 @@ TEST_F(Pantallas, EveryWindowOpensInsideTheScreen) {
     // Kordia's regularity championship computes with its season's counts set.
     state().dbPal.execute(u"update camptos set csega = '3', nvuelos = '10'"_s);
     state().rsCamptos = state().dbPal.openRecordset(u"select * from camptos"_s);
+    // The regional standings that compute once up find no regional race here
+    // and say so.
+    const QSet<QString> sinConcursos{u"CRsegFGF"_s, u"CRseguridad"_s, u"Cajovenes"_s};
     for (const QString& nombre : catalogo_.nombres()) {
         SCOPED_TRACE(nombre.toStdString());
         state().FormOrigen = u"Club"_s; // the lookups need a caller
+        if (sinConcursos.contains(nombre)) {
+            dialogs().expectMessage(
+                u"No hay nada que listar: la temporada no tiene concursos regionales."_s);
+        }
         QWidget* w = crear(nombre);
         w->show();
-        QApplication::processEvents();
+        QTest::qWait(30); // a window that computes once up does so now
         dentro(w);
         sinNombresDeDiseno(w);
         w->close();

@@ -139,6 +139,10 @@ TEST_F(Ventanas, EveryRegisteredWindowOpensWithItsControlsNamedOnce) {
     for (const QString& nombre : nombres) {
         SCOPED_TRACE(nombre.toStdString());
         state().FormOrigen = u"Club"_s; // the lookups need a caller
+        if (nombre == u"CRsegFGF"_s) {  // computes as it shows: no regional race here
+            dialogs().expectMessage(
+                u"No hay nada que listar: la temporada no tiene concursos regionales."_s);
+        }
         QPointer<QWidget> w = catalogo.crear(nombre, state(), &principal);
         ASSERT_TRUE(w);
         w->show();

@@ -2,6 +2,7 @@
 
 #include "championships/comun/ClaveGrupo.h"
 #include "championships/comun/Contexto.h"
+#include "championships/comun/SinFilas.h"
 #include "common/impresion/PresentadorVentana.h"
 #include "common/lookups/Protocolo.h"
 #include "core/NombresVentanas.h"
@@ -69,6 +70,10 @@ void devolverColorAdultas() {
             }
         }
     }
+}
+
+void avisarSinFilas(ui::Dialogs& dialogos, const QString& motivo) {
+    dialogos.message(textoSinFilas(motivo), ui::Buttons::Ok, ui::Icon::Information, u"Aviso"_s);
 }
 
 VentanaCampeonato::VentanaCampeonato(ProgramState& state, FormaCampeonato f, QWidget* parent)
@@ -280,6 +285,7 @@ void VentanaCampeonato::calcularAlMostrar(std::function<void()> calculo) {
 
 bool VentanaCampeonato::calcularYListar(const std::function<bool()>& calculo) {
     bool hecho = false;
+    motivoRun_.clear();
     pintarDurante([&] {
         try {
             hecho = calculo();
@@ -290,7 +296,30 @@ bool VentanaCampeonato::calcularYListar(const std::function<bool()>& calculo) {
         fallido_ = !hecho;
         MostrarClasificacion();
     });
+    if (hecho && filas_.isEmpty()) {
+        try {
+            avisarSinFilas(*s.services.dialogs,
+                           motivoRun_.isEmpty() ? motivoSinFilas() : motivoRun_);
+        } catch (const db::Error& e) {
+            mostrarError(e.description());
+        }
+    }
     return hecho;
+}
+
+QString VentanaCampeonato::motivoSinFilas() {
+    return campeonatos::motivoSinFilas(s.dbPal, datos(), claseCarreras(),
+                                       Combo1->currentIndex() > 0 ? zonaMostrada() : QString());
+}
+
+QString VentanaCampeonato::claseCarreras() const {
+    return forma.regional ? claseRegional() : u"N"_s;
+}
+
+QString VentanaCampeonato::claseRegional() const {
+    // Opened without a menu that set it, the regional races.
+    const QString c = s.campeonato.ClaseConcursoRegional.trimmed();
+    return c.isEmpty() ? u"A"_s : c;
 }
 
 bool VentanaCampeonato::calcularEnBase(

@@ -22,7 +22,8 @@ class QVBoxLayout;
 
 namespace ui {
 class TrabajoLargo;
-}
+class Dialogs;
+} // namespace ui
 
 namespace campeonatos {
 
@@ -86,6 +87,10 @@ struct FormaCampeonato {
 // in colour when pressed; some windows give it its usual colour back as they
 // close. Nothing happens while that menu is not open, which is never opened.
 void devolverColorAdultas();
+
+// "Aviso" of a run that computed and lists nothing, saying why (textoSinFilas):
+// every standings window shows it the same way.
+void avisarSinFilas(ui::Dialogs& dialogos, const QString& motivo);
 
 // The standings frame every national championship window shares: the zone
 // filter ("- Todas" and the zones), the standings without gaps, the search
@@ -162,8 +167,20 @@ protected:
     // shared by every championship of the menu and a refused or failed run
     // leaves another one's rows there: it lists nothing, the list is emptied,
     // nothing is staged for print and the zone filter lists nothing either
-    // until a run computes. True when it computed.
+    // until a run computes. A run that computed and lists nothing says why
+    // (motivoSinFilas). True when it computed.
     bool calcularYListar(const std::function<bool()>& calculo);
+    // Why the run under way lists nothing, when the computation knows better
+    // than motivoSinFilas; each run starts without one.
+    void sinFilasPorque(const QString& motivo) { motivoRun_ = motivo; }
+    // Why a run that computed lists nothing: the season has no race of the
+    // kind the window reads (claseCarreras), or nothing scored (in the zone
+    // chosen).
+    virtual QString motivoSinFilas();
+    // The race kind (conasofe) the window's results come from: the menu's
+    // regional class for a regional window, national ("N") otherwise.
+    virtual QString claseCarreras() const;
+    QString claseRegional() const; // the menu's ClaseConcursoRegional ("A" when unset)
     // calcularYListar over the window's work database (Campre.mdb for a
     // regional window, Campna.mdb otherwise), refused while it is not open.
     // With `conBarra` the computation gets the bar's progress, an empty
@@ -226,6 +243,7 @@ private:
     QList<FilaClasificacion> filas_;
     bool fallido_ = false; // the last run was refused or failed
     ui::TrabajoLargo* trabajo_ = nullptr;
+    QString motivoRun_;
     bool devuelveColor_ = false;
     std::optional<DatosTemporada> datos_;
     std::function<void()> alMostrar_;

@@ -3,6 +3,7 @@
 #include "championships/comun/Clasificacion.h"
 #include "championships/comun/ClaveGrupo.h"
 #include "championships/comun/DatosTemporada.h"
+#include "championships/comun/SinFilas.h"
 #include "championships/comun/Totales.h"
 #include "championships/comun/ValoresInforme.h"
 #include "championships/nacionales/CalculoNacional.h"
@@ -422,6 +423,16 @@ ResultadoPrestigio calcularPrestigio(const QList<TemporadaPrestigio>& temporadas
     res.totales = hacerTotalesPrestigio(temporadas, campna, r, caption);
     tr.commit();
     return res;
+}
+
+QString motivoSinAnillas(const ResultadoPrestigio& r, const QStringList& anos) {
+    if (r.detalle == 0) {
+        return u"ningún resultado de los años "_s + listaAnos(anos) + u" ha puntuado"_s;
+    }
+    if (r.totales == 0) {
+        return u"ninguna anilla tiene premios en cada uno de los años "_s + listaAnos(anos);
+    }
+    return {};
 }
 
 } // namespace campeonatos

@@ -153,6 +153,10 @@ ResultadoPrestigio calcularPrestigioRegional(const QList<TemporadaPrestigio>& te
                                              const DatosTemporada& trabajo, bool numerar,
                                              const ProgresoPrestigio& progreso = {});
 
+// Why a run over the seasons of `anos` wrote no ring: none of their results
+// scored, or no ring has prizes in each of them; empty when rings were written.
+QString motivoSinAnillas(const ResultadoPrestigio& r, const QStringList& anos);
+
 // The seasons caption: "Años : 2021-2020" (two), "Años : 2021 - 2020 - 2019"
 // (three).
 QString captionPrestigio(const QStringList& anos);

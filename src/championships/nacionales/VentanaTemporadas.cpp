@@ -164,6 +164,7 @@ bool VentanaTemporadas::aceptar() {
             std::vector<db::Database> bases = abrirTemporadas(s, anos);
             res = calcularTemporadas(temporadasPrestigio(anos, bases),
                                      avanceTemporadas(barra_, titulo));
+            sinFilasPorque(motivoSinAnillas(res, anos));
         } catch (const db::Error&) {
             marcoAvance_->hide();
             Frame4->show();

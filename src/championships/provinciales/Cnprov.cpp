@@ -1,6 +1,9 @@
 #include "championships/provinciales/Cnprov.h"
 
 #include "championships/comun/Contexto.h"
+#include "championships/comun/DatosTemporada.h"
+#include "championships/comun/SinFilas.h"
+#include "championships/comun/VentanaCampeonato.h"
 #include "common/impresion/PresentadorVentana.h"
 #include "core/ProgramState.h"
 #include "platform/db/Database.h"
@@ -211,6 +214,12 @@ void Cnprov::ejecutar(int indice) {
         calcularProvincial(s.dbPal, s.campeonato.dbCampna, c, anoCampeonato(s));
     }
     listar(c);
+    if (ListView1->rowCount() == 0) {
+        avisarSinFilas(*s.services.dialogs,
+                       esPrestigio(c)
+                           ? u"ninguna anilla ha puntuado en los años "_s + listaAnos(anos)
+                           : motivoSinFilas(s.dbPal, leerDatosTemporada(s.dbPal), u"N"_s));
+    }
 }
 
 void Cnprov::listar(Provincial c) {

@@ -1,6 +1,7 @@
 #include "championships/regionales/CRClub18.h"
 
 #include "championships/comun/ImpresionRegional.h"
+#include "championships/comun/VentanaCampeonato.h"
 #include "championships/regionales/VentanaClub.h"
 #include "common/impresion/PresentadorVentana.h"
 #include "core/ProgramState.h"
@@ -99,6 +100,9 @@ void CRClub18::calcular() {
         return;
     }
     MostrarClasificacion();
+    if (ListView1->rowCount() == 0) {
+        avisarSinFilas(*s.services.dialogs, motivoSinClubes(s.dbPal, datos(), e));
+    }
 }
 
 void CRClub18::MostrarClasificacion() {

@@ -3,6 +3,7 @@
 #include "championships/comun/ClaveGrupo.h"
 #include "championships/comun/DatosTemporada.h"
 #include "championships/comun/PeorVuelo.h"
+#include "championships/comun/SinFilas.h"
 #include "championships/comun/Totales.h"
 #include "championships/comun/ValoresInforme.h"
 #include "platform/db/Database.h"
@@ -122,6 +123,13 @@ void hacerDetalleClub(db::Database& pal, db::Database& campre, const EntradaClub
                                   .apagado = SinQuitar::TodoEnBlanco});
     }
     tr.commit();
+}
+
+QString motivoSinClubes(db::Database& pal, const DatosTemporada& temporada, const EntradaClub& e) {
+    if (hayConcursos(pal, temporada, e.clase) && !e.equipos && sociosQuePuntuan(e.csp) == 0) {
+        return u"no se ha indicado el Nº de Socios que Puntua del Campto de Club"_s;
+    }
+    return motivoSinFilas(pal, temporada, e.clase);
 }
 
 void hacerTotalesClub(db::Database& campre, const QVariant& csp) {

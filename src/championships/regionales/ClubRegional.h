@@ -63,6 +63,10 @@ void hacerTotalesSocios(db::Database& campre, const DatosTemporada& temporada);
 void calcularClub(db::Database& pal, db::Database& campre, const EntradaClub& e,
                   const DatosTemporada& temporada, const ProgresoClub& progreso = {});
 
+// Why a run listed no club: the season has no race of the class, no member
+// of a club counts (csp, outside the club teams) or nothing scored.
+QString motivoSinClubes(db::Database& pal, const DatosTemporada& temporada, const EntradaClub& e);
+
 // One club of the standings, in crvelo's order by speed points (equal ones
 // as they were added).
 struct TotalClub {

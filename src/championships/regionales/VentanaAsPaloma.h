@@ -41,6 +41,7 @@ public:
 
 protected:
     QList<FilaClasificacion> listar(const QString& zona) override;
+    QString claseCarreras() const override { return claseRegional(); }
     QStringList columnasFila(const db::Reader&, const Titular&) override { return {}; }
     QList<QStringList> filasDetalle(const FilaClasificacion& fila) override;
     QString textoDetalle(const QStringList& columnas) const override;

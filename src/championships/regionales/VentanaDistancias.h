@@ -57,6 +57,7 @@ protected:
     void showEvent(QShowEvent* e) override;
     void abrirRegistro(Modo m) override;
     QList<FilaClasificacion> listar(const QString& zona) override;
+    QString claseCarreras() const override { return claseRegional(); }
     void listado(bool hay) override;
     QList<QStringList> filasDetalle(const FilaClasificacion& fila) override;
     QString textoDetalle(const QStringList& columnas) const override;

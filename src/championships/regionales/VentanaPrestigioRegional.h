@@ -29,6 +29,7 @@ protected:
                              QWidget* parent);
 
     QList<FilaClasificacion> listar(const QString& zona) override;
+    QString claseCarreras() const override { return claseRegional(); }
     QList<QStringList> filasDetalle(const FilaClasificacion& fila) override;
     ResultadoPrestigio calcularTemporadas(const QList<TemporadaPrestigio>& temporadas,
                                           const ProgresoPrestigio& avance) override;

@@ -34,6 +34,7 @@ protected:
     QStringList columnasFila(const db::Reader& fila, const Titular& t) override;
     QList<QStringList> filasDetalle(const FilaClasificacion& fila) override;
     bool filtrar(QObject* o, QEvent* e) override;
+    QString claseCarreras() const override { return reglas_.nasofe; }
 
     const CampeonatoTemprano campeonato;
 

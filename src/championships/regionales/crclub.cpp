@@ -1,6 +1,7 @@
 #include "championships/regionales/crclub.h"
 
 #include "championships/comun/ImpresionRegional.h"
+#include "championships/comun/VentanaCampeonato.h"
 #include "championships/regionales/VentanaClub.h"
 #include "common/impresion/PresentadorVentana.h"
 #include "core/ProgramState.h"
@@ -83,10 +84,12 @@ void crclub::HacerCampto() {
     e.zczs = db::fieldOrEmpty(s.rsConfig, u"zczs"_s);
     e.quitar = db::fieldOrEmpty(s.rsCamptos, u"quitar"_s).toBool();
     QList<ClubListado> filas;
+    bool calculado = false;
     try {
         filas = calcularEquipos(s.dbPal, s.campeonato.dbCampre, e, datos(), confano(),
                                 db::textOrEmpty(s.rsConfig, u"confnosist"_s),
                                 progresoClub(ProgressBar1));
+        calculado = true;
     } catch (const db::Error& err) {
         ProgressBar1->hide();
         mostrarError(err.description());
@@ -108,6 +111,9 @@ void crclub::HacerCampto() {
     if (hay) {
         ListView1->selectRow(ListView1->row(0));
         ListView1->setFocus();
+    } else if (calculado) {
+        e.equipos = true;
+        avisarSinFilas(*s.services.dialogs, motivoSinClubes(s.dbPal, datos(), e));
     }
 }
 

@@ -223,15 +223,20 @@ TEST_F(VentanaCampeonatoTest, TheMenusAdultsButtonGetsItsColourBack) {
         const char* nombre;
         std::function<QDialog*()> crear;
         bool cualquierCierre;
+        bool calculaAlAbrir; // and finds nothing to list, which it says
     } casos[] = {
-        {"Cnaspalf", [this] { return new Cnaspalf(state()); }, false},
-        {"Cnlargad", [this] { return new Cnlargad(state()); }, false},
-        {"Cnpres2", [this] { return new Cnpres2(state()); }, false},
-        {"Cnpres3", [this] { return new Cnpres3(state()); }, false},
-        {"CABSKOR", [this] { return new CABSKOR(state()); }, true},
+        {"Cnaspalf", [this] { return new Cnaspalf(state()); }, false, true},
+        {"Cnlargad", [this] { return new Cnlargad(state()); }, false, false},
+        {"Cnpres2", [this] { return new Cnpres2(state()); }, false, false},
+        {"Cnpres3", [this] { return new Cnpres3(state()); }, false, false},
+        {"CABSKOR", [this] { return new CABSKOR(state()); }, true, false},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);
+        for (int i = 0; c.calculaAlAbrir && i < 3; ++i) {
+            dialogs().expectMessage(
+                u"No hay nada que listar: ningún resultado de los concursos nacionales ha puntuado."_s);
+        }
         menu.show();
         // The close box.
         adultas->setStyleSheet(color);

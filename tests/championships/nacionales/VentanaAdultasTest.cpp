@@ -206,6 +206,11 @@ TEST_F(VentanaAdultasTest, BeforeTwentyFourteenTheOpeningComputesAndListsByPoint
 
     // 2010: any button but Command1 is the Gran Fondo, which no race here is.
     temporada(u"2010"_s);
+    dialogs()
+        .expectMessage(u"No hay nada que listar: ningún resultado de los concursos nacionales ha "
+                       u"puntuado."_s)
+        .title(u"Aviso"_s)
+        .icon(ui::Icon::Information);
     auto w3 = abrir<CADULTAS>(u"Command34"_s, u"P"_s);
     EXPECT_EQ(findControl<QLabel>(w3.get(), u"Label1"_s)->text(), u"Nacional de Gran Fondo"_s);
     EXPECT_EQ(w3->lista()->rowCount(), 0);

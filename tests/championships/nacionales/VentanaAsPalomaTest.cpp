@@ -173,6 +173,8 @@ TEST_F(VentanaAsPalomaTest, UpToTwentyThirteenTheOpeningComputesAndRanksByCounte
 
     // Up to 2009 the title stays whatever the button.
     temporada(u"2008"_s);
+    dialogs().expectMessage(
+        u"No hay nada que listar: ningún resultado de los concursos nacionales ha puntuado."_s);
     auto w2 = abrir<Cnaspalf>(u"Command7"_s, u"I"_s);
     EXPECT_EQ(findControl<QLabel>(w2.get(), u"Label1"_s)->text(), u"AS PALOMA DE FONDO"_s);
     EXPECT_EQ(w2->lista()->rowCount(), 0);

@@ -142,8 +142,10 @@ TEST_F(VentanaEspanaTest, TheDocumentGoesIntoTheFolderTypedWithItsHeadAndRows) {
     EXPECT_FALSE(QFile::exists(f.fileName()));
 }
 
-TEST_F(VentanaEspanaTest, ASeasonWithoutDesignatedPrizesListsNothingAndSaysNothing) {
+TEST_F(VentanaEspanaTest, ASeasonWithoutDesignatedPrizesListsNothingAndSaysWhy) {
     state().dbPal.execute(u"update coldeta set desid = ''"_s);
+    dialogs().expectMessage(
+        u"No hay nada que listar: ningún resultado de los concursos nacionales ha puntuado."_s);
     auto w = abrir();
     EXPECT_EQ(w->lista()->rowCount(), 0);
     for (const QString& b : {u"Command1"_s, u"Command10"_s, u"Command6"_s, u"Command3"_s}) {

@@ -108,6 +108,8 @@ TEST_F(VentanaJovenesTest, FromTwentyFourteenTheTimerComputesListsAndStagesEvery
     ASSERT_EQ(grabadora.docs.size(), 2u);
 
     // The birds of the year read age "P" only: none here.
+    dialogs().expectMessage(
+        u"No hay nada que listar: ningún resultado de los concursos nacionales ha puntuado."_s);
     auto w3 = abrir14(u"Command27"_s);
     EXPECT_EQ(findControl<QLabel>(w3.get(), u"Label1"_s)->text(),
               u"C Nacional Palomas del A\u00f1o"_s);

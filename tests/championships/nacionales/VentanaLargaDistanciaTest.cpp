@@ -235,8 +235,10 @@ TEST_F(VentanaLargaDistanciaTest, TheDocumentGoesIntoTheFolderTypedWithItsHeadAn
     EXPECT_FALSE(QFile::exists(f.fileName()));
 }
 
-TEST_F(VentanaLargaDistanciaTest, NothingCountedEmptiesTheListAndTheStagingAndSaysNothing) {
+TEST_F(VentanaLargaDistanciaTest, NothingCountedEmptiesTheListAndTheStagingAndSaysWhy) {
     state().dbPal.execute(u"update coldeta set distancia = 665000"_s);
+    dialogs().expectMessage(
+        u"No hay nada que listar: ningún resultado de los concursos nacionales ha puntuado."_s);
     auto w = abrir();
     EXPECT_EQ(w->lista()->rowCount(), 0);
     EXPECT_TRUE(salidas(w.get(), false));

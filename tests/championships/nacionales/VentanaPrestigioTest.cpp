@@ -152,6 +152,36 @@ TEST_F(VentanaPrestigioTest, TwoSeasonsFrom2014ProposeCollectAndList) {
     EXPECT_FALSE(barra->isVisible());
 }
 
+// Both seasons there and nothing to list: the window says why, once, and
+// its actions stay off.
+TEST_F(VentanaPrestigioTest, TwoSeasonsThatListNothingSayWhy) {
+    temporada(u"2021"_s);
+    pal(2020);
+    pal(2021);
+    auto w = abrir<Cnpres142>(u"Command8"_s);
+    dialogs()
+        .expectMessage(u"No hay nada que listar: ningún resultado de los años 2021 y 2020 ha "
+                       u"puntuado."_s)
+        .title(u"Aviso"_s)
+        .icon(ui::Icon::Information);
+    ASSERT_TRUE(w->aceptar());
+    EXPECT_EQ(w->lista()->rowCount(), 0);
+    EXPECT_FALSE(control<QPushButton>(*w, u"Command3"_s)->isEnabled());
+
+    // After 2019 a ring counts only with prizes in each season: here 2021's alone.
+    premio(2021, u"F1"_s, u"1001"_s, u"20-1"_s, 1000, u"12"_s);
+    dialogs().expectMessage(u"No hay nada que listar: ninguna anilla tiene premios en cada uno "
+                            u"de los años 2021 y 2020."_s);
+    ASSERT_TRUE(w->aceptar());
+    EXPECT_EQ(w->lista()->rowCount(), 0);
+
+    // With one in each, it lists and says nothing.
+    premio(2020, u"F1"_s, u"1001"_s, u"20-1"_s, 1000, u"12"_s);
+    ASSERT_TRUE(w->aceptar());
+    EXPECT_EQ(w->lista()->rowCount(), 1);
+    EXPECT_TRUE(control<QPushButton>(*w, u"Command3"_s)->isEnabled());
+}
+
 TEST_F(VentanaPrestigioTest, SeasonsRefusedLeaveTheWindowAsItWas) {
     temporada(u"2021"_s);
     pal(2021);

@@ -133,6 +133,8 @@ TEST_F(CnprovTest, AListingWithoutRowsEmptiesTheListAndPrintsNothing) {
     w->ejecutar(0);
     ASSERT_GT(w->campeones()->rowCount(), 0);
     // No Gran Fondo race in the season.
+    dialogs().expectMessage(
+        u"No hay nada que listar: ningún resultado de los concursos nacionales ha puntuado."_s);
     w->ejecutar(1);
     EXPECT_EQ(w->campeones()->rowCount(), 0);
     EXPECT_FALSE(w->botonImprimir()->isEnabled());

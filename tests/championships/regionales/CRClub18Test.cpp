@@ -143,7 +143,12 @@ TEST_F(CRClub18Test, TheTimerComputesAndListsTheClubsBySpeedPoints) {
     EXPECT_FALSE(panel->isVisible());
 }
 
-TEST_F(CRClub18Test, ASeasonWithoutRowsListsNothingAndLeavesOnlySalir) {
+TEST_F(CRClub18Test, ASeasonWithoutRowsListsNothingSaysWhyAndLeavesOnlySalir) {
+    dialogs()
+        .expectMessage(u"No hay nada que listar: ningún resultado de los concursos regionales ha "
+                       u"puntuado."_s)
+        .title(u"Aviso"_s)
+        .icon(ui::Icon::Information);
     auto w = abrir();
     EXPECT_EQ(w->lista()->rowCount(), 0);
     for (const char16_t* b : {u"Command4", u"Command2", u"Command7"}) {
@@ -152,6 +157,47 @@ TEST_F(CRClub18Test, ASeasonWithoutRowsListsNothingAndLeavesOnlySalir) {
     EXPECT_TRUE(findControl<QPushButton>(w.get(), u"Command1"_s)->isEnabled());
     w->lista()->header()->sectionClicked(0);
     EXPECT_FALSE(findControl<QGroupBox>(w.get(), u"Frame1"_s)->isVisible());
+}
+
+// An empty standings says why once: the season's arrivals are there, but the
+// settings count no member per club, or the races are of another class.
+TEST_F(CRClub18Test, AnEmptyStandingsNamesItsCause) {
+    sembrar();
+    const struct {
+        const char* caso;
+        const char16_t* sql;
+        QString aviso;
+    } casos[] = {
+        {"no member counted per club", u"update camptos set csp = null",
+         u"No hay nada que listar: no se ha indicado el Nº de Socios que Puntua del Campto "
+         u"de Club."_s},
+        {"zero members", u"update camptos set csp = '0'",
+         u"No hay nada que listar: no se ha indicado el Nº de Socios que Puntua del Campto "
+         u"de Club."_s},
+        {"no regional race", u"update concurso set conasofe = 'N'",
+         u"No hay nada que listar: la temporada no tiene concursos regionales."_s},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        pal().execute(u"update camptos set csp = '3'"_s);
+        pal().execute(u"update concurso set conasofe = 'A'"_s);
+        pal().execute(u"update coldeta set nasofe = 'A'"_s);
+        pal().execute(QString::fromUtf16(c.sql));
+        // The pass stamps each arrival with its race's kind.
+        pal().execute(u"update coldeta set nasofe = (select conasofe from concurso "
+                      u"where cocodigo = coldeta.codigo)"_s);
+        state().rsCamptos = state().dbPal.openRecordset(u"select * from camptos"_s);
+        dialogs().expectMessage(c.aviso);
+        auto w = abrir();
+        EXPECT_EQ(w->lista()->rowCount(), 0);
+        EXPECT_FALSE(findControl<QPushButton>(w.get(), u"Command2"_s)->isEnabled());
+    }
+    // Counted again, the clubs are listed and nothing is said.
+    pal().execute(u"update camptos set csp = '3'"_s);
+    pal().execute(u"update concurso set conasofe = 'A'"_s);
+    pal().execute(u"update coldeta set nasofe = 'A'"_s);
+    state().rsCamptos = state().dbPal.openRecordset(u"select * from camptos"_s);
+    EXPECT_EQ(abrir()->lista()->rowCount(), 2);
 }
 
 TEST_F(CRClub18Test, PrintsAndRevisionsStageTheSameRowsEveryTime) {

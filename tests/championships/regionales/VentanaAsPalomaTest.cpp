@@ -156,6 +156,8 @@ TEST_F(VentanaAsPalomaRegionalTest, LongDistanceWaitsForItsChoice) {
     EXPECT_EQ(columna(*w, 1), QStringList{u"21-1234567"_s});
     // Gran Fondo: none; the list empties and its buttons go off.
     findControl<QRadioButton>(w.get(), u"Option2"_s)->click();
+    dialogs().expectMessage(
+        u"No hay nada que listar: ningún resultado de los concursos regionales ha puntuado."_s);
     findControl<QPushButton>(w.get(), u"Command5"_s)->click();
     EXPECT_EQ(w->lista()->rowCount(), 0);
     EXPECT_FALSE(findControl<QPushButton>(w.get(), u"Command3"_s)->isEnabled());

@@ -261,6 +261,8 @@ TEST_F(VentanaFondo, OpensWithItsOwnFormAndComputesAtOnce) {
     EXPECT_EQ(w.lista()->headerItem()->text(1), u"OZona"_s);
     EXPECT_EQ(w.objectName(), u"CAFondGF"_s);
     // Outside Kordia the rows stay empty; with quitar on it computes at once.
+    dialogs().expectMessage(
+        u"No hay nada que listar: ningún resultado de los concursos regionales ha puntuado."_s);
     w.show();
     QTRY_VERIFY(w.calculado());
     EXPECT_EQ(w.lista()->rowCount(), 0);

@@ -172,6 +172,8 @@ TEST_F(VentanasTempranas, KordianoHasNoDetailsButtonAndWritesItsDocumentWithoutA
 }
 
 TEST_F(VentanasTempranas, AnEmptyRankingLeavesTheActionsOff) {
+    dialogs().expectMessage(
+        u"No hay nada que listar: la temporada no tiene concursos regionales."_s);
     CRfondo w(state());
     EXPECT_EQ(w.lista()->rowCount(), 0);
     for (const char16_t* b : {u"Command1", u"Command3", u"Command6", u"Command10"}) {
@@ -323,6 +325,8 @@ TEST_F(JovenesRegionales, OnlyTheWholeBrezaliaNameReadsTheFanciersDesignations) 
     auto w = abrir(u"P"_s);
     EXPECT_EQ(w->lista()->rowCount(), 2); // no desigc "D" needed
     configuracion(u"2008"_s, u"Brezalia"_s);
+    dialogs().expectMessage(
+        u"No hay nada que listar: ningún resultado de los concursos regionales ha puntuado."_s);
     auto b = abrir(u"P"_s);
     EXPECT_EQ(b->lista()->rowCount(), 0);
     EXPECT_FALSE(findControl<QPushButton>(b.get(), u"Command4"_s)->isEnabled());
