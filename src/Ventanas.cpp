@@ -47,6 +47,7 @@
 #include "common/textopdf/formConvertToPDF.h"
 #include "exchange/export/McenF.h"
 #include "exchange/export/MclasF.h"
+#include "exchange/fedimport/IdatosTirF.h"
 #include "exchange/hub/ImpExp.h"
 #include "listings/designation/Lisdesig.h"
 #include "listings/hub/Listado.h"
@@ -168,4 +169,5 @@ void registrarVentanas(app::CatalogoVentanas& catalogo) {
     catalogo.registrar<campeonatos::Crpres3>();
     catalogo.registrar<campeonatos::Cnprov>();
     catalogo.registrar<exportar::MclasF>();
+    catalogo.registrar<fedimport::IdatosTirF>();
 }

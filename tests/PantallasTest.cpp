@@ -6,12 +6,14 @@
 #include "common/lookups/Ayudas.h"
 #include "core/ProgramState.h"
 #include "exchange/export/MclasF.h"
+#include "exchange/fedimport/IdatosTirF.h"
 #include "masterdata/clubs/Club.h"
 #include "masterdata/federations/Feder.h"
 #include "platform/ui/FormBehaviour.h"
 #include "platform/ui/Widgets.h"
 #include "src/masterdata/members/Socios.h" // not the tests fixture of that name
 #include "tests/app/startup/StartupFixture.h"
+#include "tests/exchange/fedimport/FicherosPrueba.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -22,6 +24,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
@@ -235,6 +238,34 @@ TEST_F(Pantallas, TheRaceExportWindowShowsAPreviewInsideTheScreen) {
     qobject_cast<QAbstractButton*>(w->findChild<QWidget*>(u"Command3"_s))->click();
     QApplication::processEvents();
     revisar(w, u"MclasF.png"_s);
+    sinNombresDeDiseno(w);
+}
+
+// The federation import window in each of its states: loaded, a race file
+// previewed with its import kind and second race, then a pigeon file beside
+// it, then a member file's options (IdatosTirF*.png).
+TEST_F(Pantallas, TheFederationImportWindowShowsEveryStateInsideTheScreen) {
+    ficherosprueba::escribir(datos() + u"AConc000804T.TIR"_s, ficherosprueba::lineasCarrera({}));
+    auto* w = static_cast<fedimport::IdatosTirF*>(crear(fedimport::IdatosTirF::Nombre));
+    revisar(w, u"IdatosTirF.png"_s);
+    sinNombresDeDiseno(w);
+    const auto elegir = [&](const QString& nombre) {
+        dialogs().expectOpenFile(u"Abrir"_s, datos() + nombre);
+        qobject_cast<QAbstractButton*>(w->findChild<QWidget*>(u"Command7"_s))->click();
+        QApplication::processEvents();
+    };
+    elegir(u"AConc000804T.TIR"_s);
+    w->List1_DblClick();
+    w->findChild<QRadioButton*>(u"Option5"_s)->setChecked(true);
+    revisar(w, u"IdatosTirF-concurso.png"_s);
+    EXPECT_TRUE(w->findChild<QWidget*>(u"Frame7"_s)->isVisible());
+    elegir(u"PALOMAS260001A.TIR"_s);
+    w->findChild<QWidget*>(u"Frame2"_s)->show();
+    w->List1_DblClick();
+    revisar(w, u"IdatosTirF-palomas.png"_s);
+    elegir(u"SOCIOS26T.TIR"_s);
+    w->List1_DblClick();
+    revisar(w, u"IdatosTirF-socios.png"_s);
     sinNombresDeDiseno(w);
 }
 

@@ -238,6 +238,20 @@ public:
     QString RutaFichero;
     QString NombreFichero;
 
+    // ---- The exchange file an import window chose last, kept for the run:
+    // its full path, which every importer opens.
+    QString FicheroImportar;
+    // The federation import window's choice and preview, kept for the run
+    // across its openings: the file's title, the entry previewed, the
+    // caption of its pigeon rows, and the chosen path and title.
+    struct ImportarFederacion {
+        QString TituloImportar;
+        QString wfich;
+        QString dcomp;
+        QString dfichero;
+        QString sfichero;
+    } importarFederacion;
+
     // Scratch count of the window that last stored one.
     QVariant Contador;
 

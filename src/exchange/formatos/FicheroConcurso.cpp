@@ -229,12 +229,16 @@ JuegoColumnas juegoColumnas(const QStringList& lineas, bool anillaDiez) {
         return JuegoColumnas::CodigoCorto;
     if (anillaDiez)
         return JuegoColumnas::AnillaDiez;
+    return marcaFilas(lineas) == u"Comprobacio"_s ? JuegoColumnas::Actual
+                                                  : JuegoColumnas::FilaAntigua;
+}
+
+QString marcaFilas(const QStringList& lineas) {
     for (const QString& l : lineas) {
         if (l.startsWith(u"*D"_s))
-            return l.mid(34, 11).trimmed() == u"Comprobacio"_s ? JuegoColumnas::Actual
-                                                               : JuegoColumnas::FilaAntigua;
+            return l.mid(34, 11).trimmed();
     }
-    return JuegoColumnas::FilaAntigua;
+    return {};
 }
 
 double coeficienteConcurso(const text::Record& concurso) {

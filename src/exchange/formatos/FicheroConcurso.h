@@ -39,6 +39,9 @@ const FicheroConcurso& ficheroConcurso(JuegoColumnas juego);
 // caption line reads "Comprobacio" in its columns 35 to 45, the old
 // pigeon-row layout when not.
 JuegoColumnas juegoColumnas(const QStringList& lineas, bool anillaDiez = false);
+// The "*D" caption line's columns 35 to 45, trimmed: "Comprobacio" in the
+// current pigeon-row layout; empty when the lines have no "*D" line.
+QString marcaFilas(const QStringList& lineas);
 
 // What a race that an import adds takes from its race line: the coefficient
 // of columns 141 to 143, 1 when they are blank (and in the short-code set,

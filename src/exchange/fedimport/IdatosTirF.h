@@ -1,0 +1,144 @@
+#pragma once
+
+// The federation's import window: one file a club sent, chosen with "Buscar
+// Ficheros", previewed by a double-click or Enter on its entry as the kind
+// its name tells, then imported by the option frame's "Aceptar" or stored
+// from the list by "Grabar". The choice and the preview's findings outlast
+// the window (ProgramState::importarFederacion); every opening starts its
+// controls afresh.
+
+#include "core/NombresVentanas.h"
+#include "exchange/fedimport/ImportarDatos.h"
+
+#include <QDialog>
+
+#include <functional>
+#include <initializer_list>
+
+class ProgramState;
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+
+namespace ui {
+class ListView;
+struct ListColumn;
+} // namespace ui
+
+namespace fedimport {
+
+class IdatosTirF : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr QLatin1String Nombre = core::ventanas::IdatosTirF;
+    explicit IdatosTirF(ProgramState& state, QWidget* parent = nullptr);
+
+    // The number as text with the decimal mark "Sustituir Punto por Coma" asks for.
+    QString coma(const QString& numero) const;
+    // The open dialog: a choice sets the path and title; a cancel keeps the earlier one.
+    void ArchivoAbrir();
+
+    // The double-click on the file's entry, and Enter on it.
+    void List1_DblClick();
+    void List1_Enter();
+
+    // The procedures the window starts, each under the busy pointer with the
+    // progress bar. The member CSV listing is the window's own; the others
+    // are the importers' and listings' of the files.
+    void ComprobarFicheroSocio();
+    virtual void VerCoordenadasSocios() {}
+    virtual void ImportarSocios() {}
+    virtual void ActualizarClubFNacSexo() {}
+    virtual void ActualizarRelojNumero() {}
+    virtual void VerTanden() {}
+    virtual void ActualizarZonas() {}
+    virtual void VerPalomasCambioClub() {}
+    virtual void VerPalomasLicReg() {}
+    virtual void ImportarClubes() {}
+    virtual void VerFicheroRegistros() {}
+    virtual void VerFicheroConcurso() {}
+    virtual void ImportarConcursoAnilla12() {}
+    virtual void ImportarConcursoAnilla10() {}
+    virtual void ImportarEncesteAnilla12() {}
+    virtual void ImportarEncesteAnilla10() {}
+    virtual void ImportarDatosGeneralesConcurso() {}
+    virtual void ImportarCoordenadasConcurso() {}
+    virtual void ImportarLlegadasAnilla12() {}
+    virtual void ImportarLlegadasAnilla10() {}
+    virtual void LeerCoordenadasSociosConcurso() {}
+    virtual void GrabarCoordenadasSocios() {}
+    virtual void GrabarTanden() {}
+    virtual void GrabarPalomas() {}
+    virtual void GrabarRegistros() {}
+
+    // The listing whose rows the list holds: "Grabar" stores by it.
+    enum class Listado { Ninguno, Coordenadas, CoordenadasConcurso, Tanden };
+    Listado listado() const { return listado_; }
+
+protected:
+    void reject() override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void construirCabecera(QGroupBox* marco);
+    void construirMarcos();
+    void Command7_Click();
+    void Command1_Click();
+    void Command3_Click();
+    void Command5_Click();
+    void Command6_Click();
+    void Command4_Click();
+    void Combo2_Click();
+    void correr(void (IdatosTirF::*procedimiento)());
+    void listar(Listado listado, void (IdatosTirF::*procedimiento)());
+    void columnas(const QList<ui::ListColumn>& cols);
+    void vistaSocios();
+    void vistaPalomas(bool estrecha);
+    void vistaConcurso();
+    void ponerCabecera(const CabeceraConcurso& c, bool entera);
+    void seleccionarConcursoT(std::initializer_list<QRadioButton*> opciones);
+    void empezarEnSeguida(Clase clase);
+    void esperarOpciones();
+    void mostrarError(const ErrorLectura& e);
+    QString zcZs() const;
+    QString entrada() const;
+
+    ProgramState& s;
+    Listado listado_ = Listado::Ninguno;
+    // The path chosen last in this opening: the dialog starts there.
+    QString ultimaEleccion_;
+
+    QListWidget* List1 = nullptr;
+    QPushButton *Command1 = nullptr, *Command2 = nullptr, *Command3 = nullptr, *Command4 = nullptr,
+                *Command5 = nullptr, *Command6 = nullptr, *Command7 = nullptr, *Command8 = nullptr,
+                *Command9 = nullptr, *Command10 = nullptr;
+    QCheckBox *Check1 = nullptr, *Check2 = nullptr, *Check3 = nullptr, *Check4 = nullptr;
+    QLineEdit *Text1 = nullptr, *Text2 = nullptr, *Text3 = nullptr, *Text4 = nullptr,
+              *Text5 = nullptr, *Text6 = nullptr, *Text7 = nullptr, *Text8 = nullptr,
+              *Text9 = nullptr, *Text10 = nullptr, *Text11 = nullptr, *Text12 = nullptr,
+              *Text13 = nullptr, *Text14 = nullptr, *Text15 = nullptr, *Text16 = nullptr;
+    QComboBox* Combo2 = nullptr;
+    QLabel *Label3 = nullptr, *Label7 = nullptr, *Label9 = nullptr, *Label10 = nullptr,
+           *Label11 = nullptr;
+    QGroupBox *Frame1 = nullptr, *Frame2 = nullptr, *Frame3 = nullptr, *Frame4 = nullptr,
+              *Frame5 = nullptr, *Frame6 = nullptr, *Frame7 = nullptr, *Frame8 = nullptr;
+    QRadioButton *Option1 = nullptr, *Option2 = nullptr, *Option3 = nullptr, *Option4 = nullptr,
+                 *Option5 = nullptr, *Option6 = nullptr, *Option7 = nullptr, *Option8 = nullptr,
+                 *Option9 = nullptr, *Option10 = nullptr, *Option11 = nullptr, *Option12 = nullptr,
+                 *Option13 = nullptr, *Option14 = nullptr, *Option15 = nullptr, *Option16 = nullptr,
+                 *Option17 = nullptr, *Option18 = nullptr, *Option19 = nullptr, *Option20 = nullptr,
+                 *Option21 = nullptr, *Option22 = nullptr, *Option23 = nullptr, *Option24 = nullptr;
+    QButtonGroup* GrupoConcurso = nullptr;
+    QButtonGroup* GrupoArchivo = nullptr;
+    ui::ListView* ListView1 = nullptr;
+    QProgressBar* ProgressBar1 = nullptr;
+};
+
+} // namespace fedimport

@@ -1,0 +1,133 @@
+#include "exchange/fedimport/ImportarDatos.h"
+
+#include "exchange/formatos/FicheroConcurso.h"
+#include "platform/text/TextFile.h"
+
+#include <QDir>
+
+using namespace Qt::StringLiterals;
+
+namespace fedimport {
+
+namespace {
+
+bool empieza(const QString& nombre, QStringView inicio) {
+    return nombre.left(inicio.size()).toUpper() == inicio;
+}
+
+QString nativo(const QString& ruta) {
+    return QDir::toNativeSeparators(ruta);
+}
+
+// The file's lines, or the message that names it.
+std::optional<ErrorLectura> leer(const QString& ruta, QStringList& lineas) {
+    try {
+        lineas = text::readLines(ruta);
+    } catch (const text::FileError& e) {
+        return ErrorLectura{u"No se puede leer el fichero %1: %2"_s.arg(nativo(ruta), e.problem())};
+    }
+    if (lineas.isEmpty())
+        return ErrorLectura{u"El fichero %1 est\u00e1 vac\u00edo"_s.arg(nativo(ruta))};
+    return std::nullopt;
+}
+
+} // namespace
+
+NombreFichero nombreFichero(const QString& nombre) {
+    NombreFichero n;
+    n.nombre = nombre;
+    const qsizetype punto = nombre.indexOf(u'.');
+    if (punto >= 0)
+        n.extension = nombre.mid(punto, 4).toUpper();
+    if (empieza(nombre, u"SOCIOS"))
+        n.clase = Clase::Socios;
+    else if (empieza(nombre, u"PALOMAS") || empieza(nombre, u"CENSO"))
+        n.clase = Clase::Palomas;
+    else if (empieza(nombre, u"ACONC") || empieza(nombre, u"ECONC") || empieza(nombre, u"RCONC"))
+        n.clase = Clase::Concurso;
+    else if (empieza(nombre, u"ACLUB") && n.tir())
+        n.clase = Clase::Club;
+    else if (empieza(nombre, u"REGIS") && n.tir())
+        n.clase = Clase::Registro;
+    return n;
+}
+
+bool NombreFichero::aconc() const {
+    return empieza(nombre, u"ACONC");
+}
+
+QString clubDeSocios(const QString& nombre) {
+    return nombre.mid(8, 4).trimmed();
+}
+
+LecturaCabecera leerCabecera(const QString& ruta, const QString& nombre, const QString& marca) {
+    LecturaCabecera r;
+    QStringList lineas;
+    if ((r.error = leer(ruta, lineas)))
+        return r;
+    if (!lineas.first().startsWith(marca))
+        return r;
+    if (lineas.size() < 2) {
+        r.error = ErrorLectura{
+            u"El fichero %1 termina antes de la l\u00ednea del concurso"_s.arg(nativo(ruta))};
+        return r;
+    }
+    const QString& linea = lineas[1];
+    const text::RecordLayout& l =
+        formatos::ficheroConcurso(formatos::JuegoColumnas::Actual).concursos;
+    const auto campo = [&](const QString& nombreCampo) {
+        const qsizetype i = l.indexOf(nombreCampo);
+        return linea.mid(l.start(i) - 1, l.field(i).width).trimmed();
+    };
+    CabeceraConcurso& c = r.cabecera.emplace();
+    c.codigo = campo(u"cocodigo"_s);
+    c.nombre = campo(u"conombre"_s);
+    c.enceste = campo(u"coenceste"_s);
+    c.fecha = campo(u"cofecha"_s);
+    c.ordenada = campo(u"coordenada"_s);
+    c.abcisa = campo(u"coabcisa"_s);
+    c.huso = campo(u"cohuso"_s);
+    c.dias = campo(u"codias"_s);
+    c.suelta = campo(u"cosuelta"_s);
+    c.concens = campo(u"coconcens"_s);
+    c.nasofe = campo(u"conasofe"_s);
+    c.adujov = campo(u"coadujov"_s);
+    c.version = campo(u"version"_s);
+    c.club = nombre.mid(11, 4);
+    return r;
+}
+
+LecturaFilas leerMarcaFilas(const QString& ruta) {
+    LecturaFilas r;
+    QStringList lineas;
+    if ((r.error = leer(ruta, lineas)))
+        return r;
+    r.marca = formatos::marcaFilas(lineas);
+    return r;
+}
+
+LecturaCsv leerSociosCsv(const QString& ruta) {
+    LecturaCsv r;
+    QStringList lineas;
+    if ((r.error = leer(ruta, lineas)))
+        return r;
+    for (qsizetype n = 1; n < lineas.size(); ++n) {
+        QStringList campos = lineas[n].split(u';');
+        for (QString& c : campos)
+            c = c.trimmed();
+        const QString licencia = campos.value(0);
+        if (licencia.isEmpty())
+            break;
+        const QString sexo = campos.value(24);
+        r.filas.append({licencia,
+                        {licencia, campos.value(1), campos.value(2), campos.value(3),
+                         campos.value(14), sexo, sexo}});
+    }
+    return r;
+}
+
+QString noEsDeColumnas(const QString& nombre) {
+    return u"El fichero %1 no es un fichero de socios de columnas fijas"_s.arg(nombre);
+}
+
+} // namespace fedimport

@@ -1,0 +1,94 @@
+#pragma once
+
+// The federation's import of the files that clubs send: the kind a file's
+// name tells, the race header of a race file, and the records of a member
+// CSV file, read for the import window before anything is written.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace fedimport {
+
+// The kinds a file's name tells by its leading characters, letter case aside.
+enum class Clase {
+    Ninguna,
+    Socios,   // "SOCIOS": the member census file, or its CSV form
+    Palomas,  // "PALOMAS" or "CENSO": the pigeon census file
+    Concurso, // "ACONC", "ECONC" or "RCONC": a race file
+    Club,     // "ACLUB" with ".TIR": the club file
+    Registro, // "REGIS" with ".TIR": the loft registry file
+};
+
+struct NombreFichero {
+    QString nombre;
+    Clase clase = Clase::Ninguna;
+    // The four characters from the first "." in capitals; empty without one.
+    QString extension;
+    bool csv() const { return extension.mid(1, 3) == u"CSV"; }
+    bool hoja() const { return extension == u".XLS"; }
+    bool tir() const { return extension == u".TIR"; }
+    bool txt() const { return extension == u".TXT"; }
+    // A race file named "ACONC", the only kind Enter previews.
+    bool aconc() const;
+};
+
+// The one reading of a chosen name: the double-click, Enter and "Grabar"
+// all go by it.
+NombreFichero nombreFichero(const QString& nombre);
+
+// The club code of a member file's name: its characters 9 to 12, trimmed
+// ("T.TI" for SOCIOS26T.TIR, which names no club).
+QString clubDeSocios(const QString& nombre);
+
+// What a preview could not read: the message names the file.
+struct ErrorLectura {
+    QString mensaje;
+};
+
+// The race header of a race file's second line, each value trimmed, read by
+// the race line's columns; `club` is the name's characters 12 to 15 as they
+// stand.
+struct CabeceraConcurso {
+    QString codigo, nombre, enceste, fecha, ordenada, abcisa, huso, dias, suelta, concens, nasofe,
+        adujov, version, club;
+};
+
+struct LecturaCabecera {
+    std::optional<ErrorLectura> error;
+    // Empty when the first line is not the header `marca` ("*C", "*F").
+    std::optional<CabeceraConcurso> cabecera;
+};
+
+// Reads the file at `ruta` (named `nombre`): a file that cannot be read, is
+// empty, or has its header line and no race line gives the error.
+LecturaCabecera leerCabecera(const QString& ruta, const QString& nombre, const QString& marca);
+
+// The caption of a race file's pigeon rows from its column 35, as the
+// race line readers tell the column set by it ("Comprobacio": rings twelve
+// wide); empty when the file has none. The error when it cannot be read.
+struct LecturaFilas {
+    std::optional<ErrorLectura> error;
+    QString marca;
+};
+LecturaFilas leerMarcaFilas(const QString& ruta);
+
+// The member CSV file's records after its caption line, up to the first
+// with an empty licence, each split on ";" and trimmed: the licence, then
+// fields 2, 3, 4, 15, 25 and 25 again.
+struct FilaCsv {
+    QString clave;
+    QStringList columnas;
+};
+struct LecturaCsv {
+    std::optional<ErrorLectura> error;
+    QList<FilaCsv> filas;
+};
+LecturaCsv leerSociosCsv(const QString& ruta);
+
+// The refusal of a member import given a member CSV file.
+QString noEsDeColumnas(const QString& nombre);
+
+} // namespace fedimport
