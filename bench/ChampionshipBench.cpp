@@ -8,15 +8,20 @@
 // on the same index.
 
 #include "bench/harness/Harness.h"
+#include "bench/harness/Program.h"
 #include "championships/comun/ClaveGrupo.h"
 #include "championships/comun/DatosTemporada.h"
 #include "championships/nacionales/Prestigio.h"
 #include "championships/nacionales/SeguridadNacional.h"
+#include "championships/nacionales/VentanaAdultas.h"
 #include "championships/provinciales/Provinciales.h"
 #include "championships/regionales/AsPaloma.h"
+#include "championships/regionales/CRClub18.h"
 #include "championships/regionales/ClubRegional.h"
 #include "championships/regionales/Distancias.h"
 #include "championships/regionales/Seguridad.h"
+#include "championships/regionales/VentanaAsPaloma.h"
+#include "core/ProgramState.h"
 #include "platform/db/Database.h"
 #include "platform/db/Reader.h"
 
@@ -45,8 +50,9 @@ const char* const kSeleccion =
     "nasofe = 'N' AND desid = 'D' ORDER BY socio, codigo";
 
 struct Copia {
-    db::Database pal;
-    std::unique_ptr<Plain> plano;
+    QString carpeta;
+    db::Database pal, campna;
+    std::unique_ptr<Plain> plano, planoCampna;
     qint64 contados = 0;
 };
 
@@ -56,6 +62,7 @@ std::shared_ptr<Copia> copia() {
         const QString file =
             folder + u"/Datos/"_s + QFileInfo(benchkit::installation().seasonFile).fileName();
         auto k = std::make_shared<Copia>();
+        k->carpeta = folder;
         k->plano = std::make_unique<Plain>(file);
         k->plano->exec(
             "UPDATE coldeta SET veinte = 'S', nasofe = 'N', adujov = 'A', desid = "
@@ -67,6 +74,8 @@ std::shared_ptr<Copia> copia() {
         k->pal = db::Database::open(file);
         // The index the layer keeps for its grouped maximum, there for both sides.
         k->pal.ensureIndex(u"coldeta"_s, QStringList{u"codigo"_s, u"grupon"_s});
+        k->planoCampna = std::make_unique<Plain>(folder + u"/Datos/Campna.mdb"_s);
+        k->campna = db::Database::open(folder + u"/Datos/Campna.mdb"_s);
         sqlite3_stmt* n = k->plano->prepare(
             "SELECT count(*) FROM coldeta WHERE veinte = 'S' AND desid = 'D' AND nasofe = 'N'");
         if (benchkit::step(n) == SQLITE_ROW) {
@@ -162,6 +171,7 @@ void suelo(Copia& c) {
 // the pass reads, then the indexes the layer keeps on coldeta are made,
 // there for both sides.
 struct CopiaTrabajo {
+    QString carpeta;
     db::Database pal, trabajo;
     std::unique_ptr<Plain> plano, planoTrabajo;
 };
@@ -173,6 +183,7 @@ std::shared_ptr<CopiaTrabajo> copiaTrabajo(const QString& nombre, const QString&
     const QString file =
         folder + u"/Datos/"_s + QFileInfo(benchkit::installation().seasonFile).fileName();
     auto k = std::make_shared<CopiaTrabajo>();
+    k->carpeta = folder;
     k->plano = std::make_unique<Plain>(file);
     for (const char* sql : sellar) {
         k->plano->exec(sql);
@@ -299,7 +310,8 @@ const char* const kSeleccionClub =
 std::shared_ptr<CopiaTrabajo> copiaClub() {
     static std::shared_ptr<CopiaTrabajo> c = copiaTrabajo(
         u"club"_s, u"Campre.mdb"_s,
-        {"UPDATE coldeta SET nasofe = 'A', desid = CASE WHEN rowid % 3 = 0 THEN 'D' ELSE '' "
+        {"UPDATE camptos SET csp = '3'",
+         "UPDATE coldeta SET nasofe = 'A', desid = CASE WHEN rowid % 3 = 0 THEN 'D' ELSE '' "
          "END, desip = CASE WHEN rowid % 3 = 0 THEN 'P' ELSE '' END, grupor = "
          "coalesce((SELECT trim(czona) FROM club WHERE ccodigo = coldeta.club), '') || "
          "coalesce((SELECT trim(grupor) FROM socios WHERE slicencia = coldeta.socio), '') "
@@ -1129,6 +1141,276 @@ void sueloProvincial(CopiaTrabajo& c) {
     w.exec("COMMIT");
 }
 
+// ---- The standings windows as the user waits for them: the window made
+// over the copy with what the championship menu from 2014 leaves in the
+// state (its work database, the configuration, the season's settings and
+// zones), then its own computation as its timer runs it: compute, list into
+// the window and stage what it stages. Each floor adds to the work of its
+// pass what the listing reads and writes with plain SQLite: the totals in
+// the list's order, the names once, and one staging row per listed row.
+
+std::unique_ptr<benchkit::Program> programaCampeonatos(const QString& carpeta, db::Database pal,
+                                                       db::Database trabajo, bool regional,
+                                                       const QString& boton) {
+    auto p = std::make_unique<benchkit::Program>(carpeta);
+    ProgramState& s = p->state();
+    const QString datos = carpeta + u"/Datos/"_s;
+    s.dbPal = std::move(pal);
+    s.dbConfig = db::Database::open(datos + u"Config.mdb"_s);
+    s.rsConfig = s.dbConfig.openRecordset(u"select * from config"_s);
+    s.rsCamptos = s.dbPal.openRecordset(u"select * from camptos"_s);
+    s.dbComuzona = db::Database::open(datos + u"comuzona.mdb"_s);
+    s.rsZona = s.dbComuzona.openRecordset(u"select * from zona order by codigo"_s);
+    s.AnoTrabajo = u"26"_s;
+    s.FormOrigen = u"Camptos14"_s;
+    s.BotonPulsado = boton;
+    s.campeonato.TipoCampeonato = u"P"_s;
+    s.campeonato.TipoPuntuacion = u"V"_s;
+    s.campeonato.ClaseConcursoRegional = u"A"_s;
+    (regional ? s.campeonato.dbCampre : s.campeonato.dbCampna) = std::move(trabajo);
+    return p;
+}
+
+// A window opened and computed as its timer does, then closed.
+template <class W> void abrirYCalcular(benchkit::Program& p) {
+    W w(p.state());
+    w.calcular();
+    benchmark::DoNotOptimize(w.lista()->rowCount());
+}
+
+// The names a listing shows: each member's name and club, each club's name.
+struct Nombres {
+    QHash<QString, QString> socios, clubes;
+};
+Nombres leerNombres(Plain& p) {
+    Nombres n;
+    sqlite3_stmt* q = p.prepare("SELECT slicencia, snombre, sclub, standen, snotanden FROM socios");
+    while (benchkit::step(q) == SQLITE_ROW) {
+        n.socios.insert(benchkit::columnText(q, 0).trimmed().toUpper(), benchkit::columnText(q, 1));
+        benchmark::DoNotOptimize(benchkit::columnText(q, 2));
+        benchmark::DoNotOptimize(benchkit::columnText(q, 4));
+    }
+    sqlite3_finalize(q);
+    q = p.prepare("SELECT ccodigo, cnombre, czona FROM club");
+    while (benchkit::step(q) == SQLITE_ROW) {
+        n.clubes.insert(benchkit::columnText(q, 0).trimmed(), benchkit::columnText(q, 1));
+    }
+    sqlite3_finalize(q);
+    return n;
+}
+
+// National adults ("Command1", the Fondo races): every designated adult
+// prize of the national races read by member and race, the Fondo ones
+// written with their speed points, one total per member as the rows go by,
+// then the totals read in the list's order with their names.
+const char* const kSeleccionAdultas =
+    "SELECT socio, club, codigo, provi, coeficiente, velocidad, distancia, anilla, desid FROM "
+    "coldeta WHERE veinte = 'S' AND adujov = 'A' AND nasofe = 'N' AND desid = 'D' AND "
+    "comprobacion IS NOT NULL AND comprobacion NOT IN ('', ' ', '00:00:00', '  :  :  ') ORDER "
+    "BY socio, codigo";
+
+void ventanaAdultas(Copia& c) {
+    auto p = programaCampeonatos(c.carpeta, c.pal, c.campna, false, u"Command1"_s);
+    abrirYCalcular<campeonatos::CADULTAS14>(*p);
+}
+
+void sueloVentanaAdultas(Copia& c) {
+    Plain& p = *c.plano;
+    const Nombres nombres = leerNombres(p);
+    QHash<QString, QString> zonas, grupos, clases;
+    sqlite3_stmt* q = p.prepare("SELECT ccodigo, czona FROM club");
+    while (benchkit::step(q) == SQLITE_ROW) {
+        zonas.insert(benchkit::columnText(q, 0).trimmed(), benchkit::columnText(q, 1).trimmed());
+    }
+    sqlite3_finalize(q);
+    q = p.prepare("SELECT slicencia, gruponF FROM socios");
+    while (benchkit::step(q) == SQLITE_ROW) {
+        grupos.insert(benchkit::columnText(q, 0).trimmed(), benchkit::columnText(q, 1).trimmed());
+    }
+    sqlite3_finalize(q);
+    q = p.prepare("SELECT cocodigo, mcampto, nsector, cofecha, coadujov FROM concurso");
+    while (benchkit::step(q) == SQLITE_ROW) {
+        clases.insert(benchkit::columnText(q, 0).trimmed(),
+                      benchkit::columnText(q, 1).trimmed().left(1));
+    }
+    sqlite3_finalize(q);
+    Plain& w = *c.planoCampna;
+    w.exec("BEGIN");
+    w.exec("DELETE FROM nadultas");
+    w.exec("DELETE FROM nadulta1");
+    sqlite3_stmt* ins = w.prepare(
+        "INSERT INTO nadultas (licencia, club, codigo, modalidad, distancia, puntos, coef, "
+        "puesto, anilla, tanden, ano, puntosv, sumaveloc, zinf, velo1) VALUES (?, ?, ?, 'F', ?, "
+        "1, ?, ?, ?, '', 2026, ?, ?, ?, ?)");
+    sqlite3_stmt* tot = w.prepare(
+        "INSERT INTO nadulta1 (licencia, club, zona, puntos, ano, coef, tanden, socio, nclub, "
+        "distancia, puntostv) VALUES (?, ?, ?, ?, 2026, ?, '', ?, ?, ?, ?)");
+    Maximos mejores(p, "grupon");
+    QString socio, club;
+    double puntos = 0, coef = 0, distancia = 0, puntosv = 0;
+    const auto total = [&] {
+        if (puntos == 0) {
+            return;
+        }
+        benchkit::bindText(tot, 1, socio);
+        benchkit::bindText(tot, 2, club);
+        benchkit::bindText(tot, 3, zonas.value(club.trimmed()));
+        sqlite3_bind_double(tot, 4, puntos);
+        sqlite3_bind_double(tot, 5, coef);
+        benchkit::bindText(tot, 6, nombres.socios.value(socio.toUpper()).toUpper());
+        benchkit::bindText(tot, 7, nombres.clubes.value(club.trimmed()));
+        sqlite3_bind_double(tot, 8, distancia);
+        sqlite3_bind_double(tot, 9, puntosv);
+        benchkit::step(tot);
+        sqlite3_reset(tot);
+    };
+    sqlite3_stmt* sel = p.prepare(kSeleccionAdultas);
+    while (benchkit::step(sel) == SQLITE_ROW) {
+        const QString s = benchkit::columnText(sel, 0).trimmed();
+        if (s != socio) {
+            total();
+            socio = s;
+            club = benchkit::columnText(sel, 1);
+            puntos = coef = distancia = puntosv = 0;
+        }
+        const QString codigo = benchkit::columnText(sel, 2).trimmed();
+        if (clases.value(codigo) != u"F"_s) {
+            continue;
+        }
+        const QString grupo = zonas.value(club.trimmed()) + grupos.value(socio);
+        const double mejor = mejores.mejor(codigo, grupo);
+        const double v = sqlite3_column_double(sel, 5);
+        const double pv = mejor > 0 ? std::round(v * 100000.0 / mejor) / 100.0 : 0.0;
+        benchkit::bindText(ins, 1, socio);
+        benchkit::bindText(ins, 2, club);
+        benchkit::bindText(ins, 3, codigo);
+        sqlite3_bind_double(ins, 4, sqlite3_column_double(sel, 6));
+        sqlite3_bind_double(ins, 5, sqlite3_column_double(sel, 4));
+        sqlite3_bind_int64(ins, 6, sqlite3_column_int64(sel, 3));
+        benchkit::bindText(ins, 7, benchkit::columnText(sel, 7));
+        sqlite3_bind_double(ins, 8, pv);
+        sqlite3_bind_double(ins, 9, v);
+        benchkit::bindText(ins, 10, grupo);
+        sqlite3_bind_double(ins, 11, mejor);
+        benchkit::step(ins);
+        sqlite3_reset(ins);
+        puntos += 1;
+        coef += sqlite3_column_double(sel, 4);
+        distancia += sqlite3_column_double(sel, 6);
+        puntosv += pv;
+    }
+    total();
+    sqlite3_finalize(sel);
+    sqlite3_finalize(ins);
+    sqlite3_finalize(tot);
+    w.exec("COMMIT");
+    benchmark::DoNotOptimize(leer(w.prepare(
+        "SELECT licencia, club, puntos, coef, distancia, tanden, puntostv, zona FROM nadulta1 "
+        "ORDER BY puntostv DESC, coef")));
+}
+
+// The listing of a regional totals table in its order with the names, and
+// its staging table refilled with one row per listed row.
+void listarYPreparar(Plain& p, Plain& w, const char* totales, const char* staging) {
+    const Nombres nombres = leerNombres(p);
+    std::vector<std::vector<QString>> filas;
+    sqlite3_stmt* q = w.prepare(totales);
+    while (benchkit::step(q) == SQLITE_ROW) {
+        std::vector<QString> f;
+        for (int i = 0; i < sqlite3_column_count(q); ++i) {
+            f.push_back(benchkit::columnText(q, i));
+        }
+        filas.push_back(std::move(f));
+    }
+    sqlite3_finalize(q);
+    w.exec("BEGIN");
+    w.exec("DELETE FROM camptos");
+    sqlite3_stmt* ins = w.prepare(staging);
+    for (const std::vector<QString>& f : filas) {
+        for (size_t i = 0; i < f.size(); ++i) {
+            benchkit::bindText(ins, int(i) + 1, f[i]);
+        }
+        benchkit::bindText(ins, int(f.size()) + 1,
+                           nombres.socios.value(f[0].trimmed().toUpper()) +
+                               nombres.clubes.value(f[0].trimmed()));
+        benchkit::step(ins);
+        sqlite3_reset(ins);
+    }
+    sqlite3_finalize(ins);
+    w.exec("COMMIT");
+}
+
+// The regional ace pigeon window ("Command19", the federation's Kordia
+// rules: its own pair of tables, the positions numbered overall and per
+// zone), then its list and staging.
+void ventanaAsPaloma(CopiaTrabajo& c) {
+    auto p = programaCampeonatos(c.carpeta, c.pal, c.trabajo, true, u"Command19"_s);
+    abrirYCalcular<campeonatos::Craspalv>(*p);
+}
+
+void sueloVentanaAsPaloma(CopiaTrabajo& c) {
+    Plain& p = *c.plano;
+    benchmark::DoNotOptimize(leer(p.prepare(
+        "SELECT slicencia, sclub, zonas, grupor, gruporF, gruporGF, grupors4, grupors5 FROM "
+        "socios")));
+    benchmark::DoNotOptimize(leer(p.prepare("SELECT ccodigo, czona FROM club")));
+    benchmark::DoNotOptimize(leer(p.prepare("SELECT cocodigo, mcampto, nsector FROM concurso")));
+    Plain& w = *c.planoTrabajo;
+    w.exec("BEGIN");
+    w.exec("DELETE FROM craspalotros");
+    sqlite3_stmt* ins = w.prepare(
+        "INSERT INTO craspalotros (pais, anilla, licencia, club, codigo, modalidad, coef, "
+        "puntosv, puesto, quitado) VALUES (?, ?, ?, '', ?, '', ?, ?, ?, '')");
+    Maximos mejores(p, "grupor");
+    sqlite3_stmt* sel = p.prepare(kSeleccionAnillas);
+    while (benchkit::step(sel) == SQLITE_ROW) {
+        const QString codigo = benchkit::columnText(sel, 3);
+        const double mejor = mejores.mejor(codigo, benchkit::columnText(sel, 7));
+        const double v = sqlite3_column_double(sel, 6);
+        benchkit::bindText(ins, 1, benchkit::columnText(sel, 1).trimmed());
+        benchkit::bindText(ins, 2, benchkit::columnText(sel, 0).trimmed());
+        benchkit::bindText(ins, 3, benchkit::columnText(sel, 2).trimmed());
+        benchkit::bindText(ins, 4, codigo.trimmed());
+        sqlite3_bind_double(ins, 5, sqlite3_column_double(sel, 4));
+        sqlite3_bind_double(ins, 6, mejor > 0 ? v * 1000.0 / mejor : 0.0);
+        sqlite3_bind_int64(ins, 7, sqlite3_column_int64(sel, 5));
+        benchkit::step(ins);
+        sqlite3_reset(ins);
+    }
+    sqlite3_finalize(sel);
+    sqlite3_finalize(ins);
+    w.exec("DELETE FROM craspalotros1");
+    w.exec("INSERT INTO craspalotros1 (pais, anilla, licencia, club, puntos, coef, puntosv, "
+           "zona) SELECT min(pais), anilla, min(licencia), min(club), count(*), "
+           "round(sum(coef), 4), round(sum(puntosv), 2), '' FROM craspalotros GROUP BY anilla");
+    w.exec("UPDATE craspalotros1 SET orden = n.o, ozona = n.z FROM (SELECT rowid AS r, "
+           "row_number() OVER (ORDER BY puntos DESC, puntosv DESC, rowid) AS o, row_number() "
+           "OVER (PARTITION BY zona ORDER BY puntos DESC, puntosv DESC, rowid) AS z FROM "
+           "craspalotros1) AS n WHERE craspalotros1.rowid = n.r");
+    w.exec("COMMIT");
+    listarYPreparar(p, w,
+                    "SELECT licencia, anilla, pais, club, puntos, puntosv, coef, zona, ozona "
+                    "FROM craspalotros1 ORDER BY puntos DESC, puntosv DESC, rowid",
+                    "INSERT INTO camptos (lsocio, anilla, pais, club, puntos, puntosv, Coef, "
+                    "zona, orden, socio, titulo, año, fede) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                    "?, 'As Paloma', '2026', 'FEDERACION')");
+}
+
+// The regional club championship window, then its list and staging.
+void ventanaClub(CopiaTrabajo& c) {
+    auto p = programaCampeonatos(c.carpeta, c.pal, c.trabajo, true, u"Command16"_s);
+    abrirYCalcular<campeonatos::CRClub18>(*p);
+}
+
+void sueloVentanaClub(CopiaTrabajo& c) {
+    sueloClub(c);
+    listarYPreparar(*c.plano, *c.planoTrabajo,
+                    "SELECT club, puntos, puntosv, coef, puesto FROM crvelo ORDER BY puntosv DESC",
+                    "INSERT INTO camptos (club, puntos, puntosv, Coef, puesto, nclub, titulo, "
+                    "año, fede) VALUES (?, ?, ?, ?, ?, ?, 'Campto Regional por Club', '2026', "
+                    "'FEDERACION')");
+}
+
 // A pass whose input is a copy made once (`copia`), timed as the layer's
 // work (`capa`) beside its floor (`suelo`).
 template <auto copia, auto capa, auto suelo> benchkit::Pair par() {
@@ -1141,6 +1423,12 @@ template <auto copia, auto capa, auto suelo> benchkit::Pair par() {
 int main(int argc, char** argv) {
     benchkit::addPass("championship speed points, national adults of the season", {2, 0},
                       par<copia, capa, suelo>);
+    benchkit::addPass("standings window: national adults, Fondo (CADULTAS14)", {2, 0},
+                      par<copia, ventanaAdultas, sueloVentanaAdultas>, 5);
+    benchkit::addPass("standings window: regional ace pigeon (Command19)", {2, 0},
+                      par<copiaAsPaloma, ventanaAsPaloma, sueloVentanaAsPaloma>, 5);
+    benchkit::addPass("standings window: regional club championship (CRClub18)", {2, 0},
+                      par<copiaClub, ventanaClub, sueloVentanaClub>, 5);
     benchkit::addPass("regional ace pigeon of every prized result (Command19)", {2, 0},
                       par<copiaAsPaloma, capaAsPaloma, sueloAsPaloma>);
     benchkit::addPass("regional club championship of the season", {2, 0},
