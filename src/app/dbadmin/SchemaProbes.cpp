@@ -64,6 +64,13 @@ bool placeTemplate(ProgramState& state, const QString& templateName, const QStri
         why = e.description();
     }
     if (!why.isEmpty()) {
+        // Another copy of the program, starting too, may have put its copy in
+        // place and spent the template while this one was reading it: that
+        // is no damage.
+        if (state.files().fileExists(target) ||
+            !state.files().fileExists(state.RutaPrograma + u'/' + templateName)) {
+            return false;
+        }
         const QString text = u"La plantilla "_s + templateName +
                              u" está dañada y no se ha usado ("_s + why + u")."_s;
         reportOnce(state, text, text, ui::Icon::Exclamation, u"Aviso"_s);
