@@ -63,6 +63,8 @@
 #include "masterdata/pigeons/palsocio.h"
 #include "masterdata/zones/AZona.h"
 #include "masterdata/zones/czona.h"
+#include "races/baskets/Lidaconf.h"
+#include "races/baskets/pcesta.h"
 #include "races/clubconditions/palclub.h"
 #include "races/entry/DatosConcur.h"
 #include "races/generalclass/Clasifg14.h"
@@ -108,6 +110,8 @@ void registrarVentanas(app::CatalogoVentanas& catalogo) {
     catalogo.registrar<listaconcursos::Concurso1>();
     catalogo.registrar<fichaconcurso::Concursos>();
     catalogo.registrar<condicionesclub::palclub>();
+    catalogo.registrar<cestas::pcesta>();
+    catalogo.registrar<cestas::Lidaconf>();
     catalogo.registrar<entrada::DatosConcur>();
     catalogo.registrar<relojes::LReloja1>();
     catalogo.registrar<relojes::Bricon>();

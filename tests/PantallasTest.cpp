@@ -403,6 +403,7 @@ TEST_F(Pantallas, HoldingCtrlShowsTheKeyLegendWithoutResizingTheWindow) {
          }},
         {u"czona"_s, [this] { return crear(u"czona"_s); }},
         {u"palclub"_s, [this] { return crear(u"palclub"_s); }},
+        {u"pcesta"_s, [this] { return crear(u"pcesta"_s); }},
         {u"AnillaC"_s, [this] { return crear(u"AnillaC"_s); }},
         {u"DatosConcur"_s, [this] { return crear(u"DatosConcur"_s); }},
     };

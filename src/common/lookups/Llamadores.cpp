@@ -108,6 +108,8 @@ std::optional<Destino> destinoConcurso(const QString& formOrigen, const QString&
             {Ccncs, {"Text1"}, false},
             {LiParcol, {"Text1"}},
             {QuitaPR, {"Text1", "Text3"}},
+            // The basket list opened from the listings hub takes its race here.
+            {Lidaconf, {"Text1"}},
         },
         formOrigen, cajaActiva);
 }

@@ -65,8 +65,12 @@ std::vector<Entrada> entradasOtros(bool federacion) {
         nada(u"Conf Equipo Territorial "_s, {}),
         ventana(u"Palomas Env a Federativos por Club"_s, core::ventanas::cvuelan),
         ventana(u"Palomas que Concursan por Club"_s, core::ventanas::Lpvuelan),
-        // The basket list needs a race chosen in the race list; here none is.
-        nada(u"Palomas que envia cada Socio"_s, {}),
+        // Enter opens the basket list on a race typed there; a double-click nothing.
+        {u"Palomas que envia cada Socio"_s,
+         {},
+         Accion::Nada,
+         Accion::Ventana,
+         QString(core::ventanas::Lidaconf)},
         ventana(u"Palomas que envia cada socio (nuevo)"_s, core::ventanas::CvuelanC),
         ventana(u"Distancia al Palomar"_s, core::ventanas::ListDist),
         ventana(u"Resumen Zona Influencia/Concurso"_s, core::ventanas::CvuelanZ),

@@ -12,18 +12,22 @@ using namespace Qt::StringLiterals;
 
 namespace condicionesclub {
 
-QList<FilaPalclub> filasPalclub(ProgramState& s, const QString& codigo) {
-    s.rsPalclub = s.dbPal.openRecordset(
-        u"select * from palclub where pcccodigo = ? order by pcclub"_s, {codigo});
-    // The clubs' names in one read, by trimmed code; the first of a repeated code.
+QHash<QString, QString> nombresClubes(db::Database& pal) {
     QHash<QString, QString> nombres;
-    for (auto c = s.dbPal.openRecordset(u"select ccodigo, cnombre from club"_s); !c.eof();
+    for (auto c = pal.openRecordset(u"select ccodigo, cnombre from club"_s); !c.eof();
          c.moveNext()) {
         const QString k = vb::Trim(c.text(u"ccodigo"_s));
         if (!nombres.contains(k)) {
             nombres.insert(k, c.text(u"cnombre"_s));
         }
     }
+    return nombres;
+}
+
+QList<FilaPalclub> filasPalclub(ProgramState& s, const QString& codigo) {
+    s.rsPalclub = s.dbPal.openRecordset(
+        u"select * from palclub where pcccodigo = ? order by pcclub"_s, {codigo});
+    const QHash<QString, QString> nombres = nombresClubes(s.dbPal);
     QList<FilaPalclub> filas;
     for (db::Recordset& rs = s.rsPalclub; !rs.eof(); rs.moveNext()) {
         const QString club = rs.text(u"pcclub"_s);

@@ -2,6 +2,7 @@
 
 #include "platform/db/Recordset.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -20,6 +21,9 @@ struct FilaPalclub {
     QString club;         // pcclub, the row's key
     QStringList columnas; // club, name, members, pigeons, T-Cesta, T.R.Mar
 };
+
+// The clubs' names in one read, by trimmed code; the first of a repeated code.
+QHash<QString, QString> nombresClubes(db::Database& pal);
 
 // Reopens rsPalclub on the race's rows in club order and builds the rows; a
 // club without a club row gets an empty name.

@@ -107,31 +107,52 @@ bool tienePalomas(db::Database& pal, const QString& codigo) {
                 .eof();
 }
 
-bool copiarDatosEnceste(ProgramState& s, const QString& codigo) {
-    s.rsConcursoEnceste =
-        s.dbPal.openRecordset(u"select * from concurso where cocodigo = ?"_s, {codigo});
-    const db::Recordset& rs = s.rsConcursoEnceste;
+std::optional<DatosEnceste> datosEnceste(db::Database& pal, const QString& codigo) {
+    db::Recordset rs = pal.openRecordset(u"select * from concurso where cocodigo = ?"_s, {codigo});
     if (rs.eof()) {
-        return false;
+        return std::nullopt;
     }
     auto t = [&rs](const char16_t* campo) { return rs.text(QString::fromUtf16(campo)); };
-    s.ConcEnceste = t(u"coenceste");
-    s.ConcFecha = t(u"cofecha");
-    s.ConcSocios = t(u"consocios");
-    s.ConcPalomas = t(u"copalomas");
-    s.ConcClase = t(u"conasofe");
-    s.ConcNombre = t(u"conombre");
-    s.ConcProvincia = t(u"coprovincia");
-    s.ConcEdad = t(u"coadujov");
-    s.ConcClubes = t(u"coclubreales");
-    s.ConcSuelta = t(u"cosuelta");
-    s.ConcDias = t(u"codias");
-    s.ConcAmanecer = t(u"coamanecer");
-    s.ConcAtardecer = t(u"coatardecer");
-    s.ConcOrdenada = t(u"coordenada");
-    s.ConcAbcisa = t(u"coabcisa");
-    s.ConcHuso = t(u"cohuso");
-    s.ConcClaseLista = t(u"conasofe");
+    return DatosEnceste{.enceste = t(u"coenceste"),
+                        .fecha = t(u"cofecha"),
+                        .socios = t(u"consocios"),
+                        .palomas = t(u"copalomas"),
+                        .clase = t(u"conasofe"),
+                        .nombre = t(u"conombre"),
+                        .provincia = t(u"coprovincia"),
+                        .edad = t(u"coadujov"),
+                        .clubes = t(u"coclubreales"),
+                        .suelta = t(u"cosuelta"),
+                        .dias = t(u"codias"),
+                        .amanecer = t(u"coamanecer"),
+                        .atardecer = t(u"coatardecer"),
+                        .ordenada = t(u"coordenada"),
+                        .abcisa = t(u"coabcisa"),
+                        .huso = t(u"cohuso")};
+}
+
+bool copiarDatosEnceste(ProgramState& s, const QString& codigo) {
+    const auto d = datosEnceste(s.dbPal, codigo);
+    if (!d) {
+        return false;
+    }
+    s.ConcEnceste = d->enceste;
+    s.ConcFecha = d->fecha;
+    s.ConcSocios = d->socios;
+    s.ConcPalomas = d->palomas;
+    s.ConcClase = d->clase;
+    s.ConcNombre = d->nombre;
+    s.ConcProvincia = d->provincia;
+    s.ConcEdad = d->edad;
+    s.ConcClubes = d->clubes;
+    s.ConcSuelta = d->suelta;
+    s.ConcDias = d->dias;
+    s.ConcAmanecer = d->amanecer;
+    s.ConcAtardecer = d->atardecer;
+    s.ConcOrdenada = d->ordenada;
+    s.ConcAbcisa = d->abcisa;
+    s.ConcHuso = d->huso;
+    s.ConcClaseLista = d->clase;
     return true;
 }
 

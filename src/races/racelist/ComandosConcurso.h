@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 class ProgramState;
 namespace db {
@@ -44,8 +45,30 @@ int borrarPalomas(db::Database& pal, const QString& codigo, BorrarPor por, const
 // The race's pigeon rows, found by its code through the index on coldeta.
 bool tienePalomas(db::Database& pal, const QString& codigo);
 
-// Copies the race's values the basketing documents show into the program
-// state (ConcEnceste, ConcFecha, ...); false when the race is not there.
+// The race's values the basketing documents show, as texts.
+struct DatosEnceste {
+    QString enceste = {};
+    QString fecha = {};
+    QString socios = {};
+    QString palomas = {};
+    QString clase = {};
+    QString nombre = {};
+    QString provincia = {};
+    QString edad = {};
+    QString clubes = {};
+    QString suelta = {};
+    QString dias = {};
+    QString amanecer = {};
+    QString atardecer = {};
+    QString ordenada = {};
+    QString abcisa = {};
+    QString huso = {};
+};
+// Nothing when the race is not there.
+std::optional<DatosEnceste> datosEnceste(db::Database& pal, const QString& codigo);
+
+// Copies those values into the program state (ConcEnceste, ConcFecha, ...);
+// false when the race is not there.
 bool copiarDatosEnceste(ProgramState& s, const QString& codigo);
 
 } // namespace listaconcursos

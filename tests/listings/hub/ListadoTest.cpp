@@ -114,6 +114,18 @@ TEST_F(Hub, TabsEntriesAndTheMainWindowsExit) {
               (QStringList{u"Nº de Palomas Volada por Socio"_s, u"Distancia al Palomar"_s}));
 }
 
+TEST_F(Hub, TheBasketListOpensOnEnterOnly) {
+    auto& w = abrir();
+    c<QTabWidget>(u"TabStrip1"_s)->setCurrentIndex(2);
+    auto* lista = c<QListWidget>(u"List3"_s);
+    lista->setCurrentRow(5);
+    ASSERT_EQ(lista->currentItem()->text(), u"Palomas que envia cada Socio"_s);
+    w.actuar(lista, true);
+    windows().verifyDrained();
+    windows().expectWindow(QString(core::ventanas::Lidaconf), [](QWidget*) {});
+    intro(lista);
+}
+
 TEST_F(Hub, CriteriaPanelLooksUpRaceAndClubAndOpensTheClubList) {
     auto& w = abrir();
     c<QTabWidget>(u"TabStrip1"_s)->setCurrentIndex(1);

@@ -1,0 +1,431 @@
+#include "races/baskets/pcesta.h"
+
+#include "common/listas/BarraNumerada.h"
+#include "core/ProgramState.h"
+#include "core/Temporada.h"
+#include "platform/db/Error.h"
+#include "platform/ui/ChangeWatch.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/FormBehaviour.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/ListView.h"
+#include "platform/ui/StatusText.h"
+#include "platform/ui/Widgets.h"
+#include "platform/ui/WindowOpener.h"
+#include "races/baskets/CestasDatos.h"
+#include "races/clubconditions/PalclubDatos.h"
+#include "races/racelist/Concurso1.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace cestas {
+
+pcesta::pcesta(ProgramState& state, QWidget* parent) : QDialog(parent), s(state) {
+    setObjectName(QString(Nombre));
+    setWindowTitle(u"Prescinto Cesta"_s);
+    ui::showStatusWhenActive(this, s.services.status,
+                             [] { return u"Mantenimiento de Prescinto ,Cesta"_s; });
+    s.ModoEdicion = false;
+    codigo_ = s.ClaveSeleccionada.toString();
+    s.CodigoActual = codigo_;
+
+    auto* h = new QHBoxLayout(this);
+    QList<listas::AccionLista> acciones;
+    const char16_t* textos[] = {u"Aceptar",   u"Grabar", u"Anular",
+                                u"Modificar", u"Buscar", u"Salir"};
+    for (int i = 0; i < 6; ++i) {
+        const QString t = QString::fromUtf16(textos[i]);
+        acciones << listas::AccionLista{.clave = u"b"_s + QString::number(i + 1),
+                                        .tooltip = t,
+                                        .leyenda = (i == 5 ? u" "_s : QString()) +
+                                                   QString::number(i + 1) + u' ' + t,
+                                        .conTecla = false,
+                                        .texto = t};
+    }
+    barra_ = new listas::BarraNumerada(this, s.services.dialogs, acciones,
+                                       [this](int d, bool tecla) { ejecutar(d, tecla); },
+                                       {.nombreLeyenda = u"Frame1"_s, .vertical = true});
+    h->addWidget(barra_->barra());
+    auto* v = new QVBoxLayout;
+    h->addLayout(v, 1);
+
+    auto* titulo = ui::label(this, u"Mantenimiento de Cestas y Prescintos"_s, u"Label7"_s);
+    QFont f = titulo->font();
+    f.setBold(true);
+    f.setPointSizeF(f.pointSizeF() * 1.3);
+    titulo->setFont(f);
+    titulo->setAlignment(Qt::AlignCenter);
+    v->addWidget(titulo);
+
+    ListView1 = new ui::ListView(this);
+    ListView1->setObjectName(u"ListView1"_s);
+    ListView1->setColumns({{u"Club"_s, 700, Qt::AlignLeft},
+                           {u"Nombre"_s, 2800, Qt::AlignLeft},
+                           {u"Cesta"_s, 700, Qt::AlignRight},
+                           {u"P1"_s, 1300, Qt::AlignLeft},
+                           {u"P2."_s, 1300, Qt::AlignLeft},
+                           {u"P3"_s, 1300, Qt::AlignLeft},
+                           {u"P4"_s, 1300, Qt::AlignLeft}});
+    v->addWidget(ListView1, 1);
+
+    Frame2 = ui::groupBox(this, {}, u"Frame2"_s);
+    auto* g = new QGridLayout(Frame2);
+    Text1 = ui::lineEdit(Frame2, u"Text1"_s, 4);
+    Text2 = ui::lineEdit(Frame2, u"Text2"_s, 50);
+    Text2->setReadOnly(true);
+    Text2->setFocusPolicy(Qt::NoFocus);
+    Text3 = ui::lineEdit(Frame2, u"Text3"_s, 3);
+    Text4 = ui::lineEdit(Frame2, u"Text4"_s, 15);
+    Text5 = ui::lineEdit(Frame2, u"Text5"_s, 15);
+    Text7 = ui::lineEdit(Frame2, u"Text7"_s, 15);
+    Text6 = ui::lineEdit(Frame2, u"Text6"_s, 15);
+    const std::pair<const char16_t*, QLineEdit*> sitios[] = {
+        {u"Club", Text1}, {u"Nombre", Text2}, {u"Cesta", Text3}, {u"P1", Text4},
+        {u"P2", Text5},   {u"P3", Text7},     {u"P4", Text6}};
+    int col = 0;
+    for (const auto& [t, e] : sitios) {
+        g->addWidget(new QLabel(QString::fromUtf16(t), Frame2), 0, col);
+        g->addWidget(e, 1, col++);
+    }
+    g->setColumnStretch(1, 3);
+    for (int c : {3, 4, 5, 6}) {
+        g->setColumnStretch(c, 2);
+    }
+    Frame2->hide();
+    v->addWidget(Frame2);
+    setTabOrder(ListView1, Text1);
+    for (auto [a, b] : {std::pair{Text1, Text3},
+                        {Text3, Text4},
+                        {Text4, Text5},
+                        {Text5, Text7},
+                        {Text7, Text6}}) {
+        setTabOrder(a, b);
+    }
+    ui::FormBehaviour::install(this)->setLookup(Text1, [this] {
+        if (!abierta() || !s.services.windows) {
+            return;
+        }
+        s.FormOrigen = QString(Nombre);
+        s.AyudaClub = true;
+        s.services.windows->showModal(
+            s.services.windows->create(QString(core::ventanas::AyuClub1), this));
+    });
+    tecleado_ = new ui::ChangeWatch(this);
+    qApp->installEventFilter(this);
+    resize(ui::twipsToPixels(10900), ui::twipsToPixels(9900));
+
+    const bool hay = hayCestas(s.dbPal);
+    if (!hay) {
+        for (int d : {1, 3, 4, 5}) {
+            barra_->accion(d)->setEnabled(false);
+        }
+    } else if (!abierta()) {
+        botones(1, 4, false);
+    }
+    ListarCestasConcurso();
+    ListView1->setFocus();
+}
+
+QLineEdit* pcesta::caja(int n) const {
+    const QLineEdit* c[] = {Text1, Text2, Text3, Text4, Text5, Text6, Text7};
+    return n >= 1 && n <= 7 ? const_cast<QLineEdit*>(c[n - 1]) : nullptr;
+}
+
+bool pcesta::abierta() const {
+    return core::temporadaAbierta(s);
+}
+
+void pcesta::botones(int desde, int hasta, bool on) {
+    for (int d = desde; d <= hasta; ++d) {
+        barra_->accion(d)->setEnabled(on);
+    }
+}
+
+// May throw db::Error: at opening the window then does not open, after a
+// store the action's guard says so.
+void pcesta::ListarCestasConcurso() {
+    const QList<FilaCesta> filas = filasCestasConcurso(s.dbPal, codigo_);
+    if (filas.isEmpty()) {
+        for (int d : {3, 4, 5}) {
+            barra_->accion(d)->setEnabled(false);
+        }
+        ListView1->clearRows();
+        return;
+    }
+    ListView1->clearRows();
+    for (const FilaCesta& f : filas) {
+        ListView1->addRow(f.club, f.columnas);
+    }
+    if (s.ModoEdicion && posicion_ >= 1 && posicion_ <= ListView1->rowCount()) {
+        ListView1->selectRow(ListView1->row(posicion_ - 1));
+    }
+}
+
+void pcesta::ejecutar(int digito, bool porTecla) {
+    const bool actual = abierta();
+    const bool filas = ListView1->rowCount() > 0;
+    switch (digito) {
+    case 1:
+        if (actual && dejarEntrada()) {
+            botones(2, 6, true);
+            Frame2->hide();
+            ListView1->setFocus();
+        }
+        break;
+    case 2:
+        if (actual) {
+            s.ModoEdicion = false;
+            anterior_.reset();
+            botones(2, 6, false);
+            tecleado_->reset();
+            Frame2->show();
+            vaciarEntrada();
+            Text1->setFocus();
+        }
+        break;
+    case 3:
+        if (actual && filas) {
+            anular();
+        }
+        break;
+    case 4:
+        if (actual && filas) {
+            if (!porTecla) {
+                botones(2, 6, false);
+            }
+            PrepararModificacion();
+        }
+        break;
+    case 5:
+        if (filas) {
+            barra_->habilitarTodas(false);
+            BuscarEnLista();
+            if (actual) {
+                barra_->habilitarTodas(true);
+            }
+            botones(5, 6, true);
+        }
+        break;
+    case 6:
+        reject();
+        break;
+    default:
+        break;
+    }
+}
+
+void pcesta::anular() {
+    QTreeWidgetItem* fila = ListView1->selectedRow();
+    if (!fila) {
+        return;
+    }
+    if (s.services.dialogs->destructive(u"Deseas Borrar la Cesta "_s, ui::Icon::None, u"Aviso"_s) !=
+        ui::Answer::Yes) {
+        return;
+    }
+    borrarCesta(s.dbPal, codigo_, ui::ListView::key(fila), fila->text(2));
+    const int i = ListView1->indexOfTopLevelItem(fila);
+    ListView1->removeRow(fila);
+    if (!ListView1->selectedRow() && i < ListView1->rowCount()) {
+        ListView1->selectRow(ListView1->row(i));
+    }
+    ListView1->setFocus();
+}
+
+void pcesta::PrepararModificacion() {
+    QTreeWidgetItem* fila = ListView1->selectedRow();
+    if (!fila) {
+        return;
+    }
+    s.ModoEdicion = true;
+    posicion_ = ListView1->indexOfTopLevelItem(fila) + 1;
+    anterior_ = std::pair{ui::ListView::key(fila), fila->text(2)};
+    Frame2->show();
+    QLineEdit* c[] = {Text1, Text2, Text3, Text4, Text5, Text7, Text6};
+    for (int i = 0; i < 7; ++i) {
+        c[i]->setText(fila->text(i));
+    }
+    tecleado_->reset();
+    Text1->setFocus();
+    Text1->selectAll();
+}
+
+void pcesta::BuscarEnLista() {
+    s.ModoEdicion = false;
+    anterior_.reset();
+    s.BusquedaAceptada = false;
+    if (s.services.windows) {
+        s.services.windows->showModal(
+            s.services.windows->create(QString(core::ventanas::BuscaC), this));
+    }
+    if (s.BusquedaAceptada) {
+        QTreeWidgetItem* antes = ListView1->selectedRow();
+        QTreeWidgetItem* hallada = nullptr;
+        for (int i = 0; i < ListView1->rowCount() && !hallada; ++i) {
+            if (ui::ListView::key(ListView1->row(i)) == s.TextoBuscado) {
+                hallada = ListView1->row(i);
+            }
+        }
+        if (hallada) {
+            ListView1->clearSelection();
+            ListView1->selectRow(hallada);
+        } else {
+            s.services.dialogs->message(u"Club no Encontrada"_s, ui::Buttons::Ok,
+                                        ui::Icon::Information);
+            if (antes) {
+                ListView1->selectRow(antes);
+            }
+        }
+    }
+    ListView1->setFocus();
+}
+
+void pcesta::vaciarEntrada() {
+    for (QLineEdit* c : {Text1, Text2, Text3, Text4, Text5, Text7, Text6}) {
+        c->clear();
+    }
+}
+
+bool pcesta::grabar() {
+    for (QLineEdit* c : {Text4, Text5}) {
+        if (c->text().trimmed().isEmpty()) {
+            c->setText(u"0"_s);
+        }
+    }
+    const Cesta c{
+        Text1->text(), Text3->text(), {Text4->text(), Text5->text(), Text7->text(), Text6->text()}};
+    QString r;
+    try {
+        r = guardarCesta(s.dbPal, codigo_, c, s.ModoEdicion ? anterior_ : std::nullopt);
+    } catch (const db::Error& e) {
+        s.services.dialogs->aviso(e.description());
+        return false;
+    }
+    if (!r.isEmpty()) {
+        s.services.dialogs->aviso(r);
+        volverA(r == u"Club Existente " ? Text3 : Text1);
+        return false;
+    }
+    tecleado_->reset();
+    ListarCestasConcurso();
+    if (s.ModoEdicion) {
+        Frame2->hide();
+        botones(2, 6, true);
+        ListView1->setFocus();
+    } else {
+        barra_->accion(1)->setEnabled(true);
+        vaciarEntrada();
+        Text1->setFocus();
+    }
+    return true;
+}
+
+void pcesta::volverA(QWidget* caja) {
+    // Back into the box once the focus has settled where it was going.
+    retener_ = caja;
+    QTimer::singleShot(0, this, [this] {
+        if (QWidget* r = retener_) {
+            r->setFocus();
+        }
+        retener_ = nullptr;
+    });
+}
+
+bool pcesta::eventFilter(QObject* o, QEvent* e) {
+    auto* w = qobject_cast<QWidget*>(o);
+    if (!w || w->window() != this) {
+        return false;
+    }
+    return ui::guardEvent(s.services.dialogs, e, [&] { return filtrar(o, e); });
+}
+
+bool pcesta::filtrar(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->modifiers() == Qt::ControlModifier && k->key() >= Qt::Key_1 &&
+            k->key() <= Qt::Key_6) {
+            ejecutar(k->key() - Qt::Key_0, true);
+            return true;
+        }
+        if (o == Text1 && k->key() == Qt::Key_Escape && abierta()) {
+            ejecutar(1, true);
+            return true;
+        }
+        // The entry is stored when its last box is left by Enter or Tab.
+        const bool confirma = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter ||
+                              (k->key() == Qt::Key_Tab && k->modifiers() == Qt::NoModifier);
+        if (o == Text6 && confirma && Frame2->isVisible()) {
+            grabar();
+            return true;
+        }
+        return false;
+    }
+    const bool foco = e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut;
+    if (foco && retener_) {
+        return false;
+    }
+    if (e->type() == QEvent::FocusIn && ui::isOwnFocusChange(e)) {
+        if (o == Text1) {
+            s.AyudaClub = false;
+            Text1->selectAll();
+        } else if (o == Text3 || o == Text4 || o == Text5 || o == Text6) {
+            static_cast<QLineEdit*>(o)->selectAll();
+        }
+    } else if (e->type() == QEvent::FocusOut && ui::isOwnFocusChange(e) && Frame2->isVisible()) {
+        if (o == Text1) {
+            const QString club = Text1->text().trimmed();
+            if (s.AyudaClub || club.isEmpty()) {
+                return false;
+            }
+            const auto nombre = condicionesclub::nombreClub(s.dbPal, club);
+            if (!nombre) {
+                s.services.dialogs->aviso(u"No Existe el Club"_s);
+                volverA(Text1);
+                return false;
+            }
+            Text2->setText(*nombre);
+        } else if ((o == Text4 || o == Text5) &&
+                   static_cast<QLineEdit*>(o)->text().trimmed().isEmpty()) {
+            static_cast<QLineEdit*>(o)->setText(u"0"_s);
+        }
+    }
+    return false;
+}
+
+bool pcesta::dejarEntrada() {
+    return !Frame2->isVisibleTo(this) || !s.services.dialogs ||
+           tecleado_->mayDiscard(*s.services.dialogs);
+}
+
+void pcesta::done(int r) {
+    // Esc, "Salir" and the close box ask before a typed basket is lost.
+    if (!cerrado_ && !dejarEntrada()) {
+        return;
+    }
+    if (!cerrado_) {
+        cerrado_ = true;
+        ui::guard(s.services.dialogs, [this] {
+            if (auto* lista = qobject_cast<listaconcursos::Concurso1*>(parentWidget())) {
+                lista->rellenar();
+            }
+        });
+        if (s.services.status) {
+            s.services.status->show(u"Mantenimiento de Concursos"_s);
+        }
+    }
+    QDialog::done(r);
+}
+
+} // namespace cestas
