@@ -269,6 +269,15 @@ void Lidaconf::ListarClubesConcurso() {
     }
 }
 
+void Lidaconf::refrescar() {
+    ListarClubesConcurso();
+    ListView1->clearRows();
+    ListView2->clearRows();
+    ListarCestasClub();
+    ListarPalomasCesta();
+    Todo->setEnabled(ListView3->rowCount() > 0);
+}
+
 void Lidaconf::ListarCestasClub() {
     if (QTreeWidgetItem* it = ListView3->selectedRow()) {
         const QString club = ui::ListView::key(it);
@@ -425,12 +434,7 @@ bool Lidaconf::filtrar(QObject* o, QEvent* e) {
             Text1->setFocus();
             return false;
         }
-        ListarClubesConcurso();
-        ListView1->clearRows();
-        ListView2->clearRows();
-        ListarCestasClub();
-        ListarPalomasCesta();
-        Todo->setEnabled(ListView3->rowCount() > 0);
+        refrescar();
         return false;
     }
     if (e->type() != QEvent::KeyPress) {
@@ -494,6 +498,7 @@ bool Lidaconf::filtrar(QObject* o, QEvent* e) {
         }
     } else if (o == Text1 && intro && !cargado_) {
         if (cargarConcurso()) {
+            refrescar();
             ListView3->setFocus();
         }
         return true;

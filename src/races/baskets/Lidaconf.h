@@ -52,6 +52,8 @@ private:
     void ListarClubesConcurso();
     void ListarCestasClub();
     void ListarPalomasCesta();
+    // The three lists from the database again, the first club selected.
+    void refrescar();
     // The baskets of the club of that row, then the pigeons of its first basket.
     void cestasDeClub(QTreeWidgetItem* club);
     void palomasDe(QTreeWidgetItem* cesta);

@@ -313,9 +313,11 @@ TEST_F(ListaCestas, ClubsBasketsAndPigeonsOfTheTypedRace) {
     windows().expectWindow(QString(core::ventanas::AConcurso1), [](QWidget*) {});
     QTest::keyClick(w.caja(1), Qt::Key_F1);
     QApplication::setActiveWindow(&w);
+    QCoreApplication::processEvents();
     w.caja(1)->setFocus();
-    teclas(u"C1"_s);
-    tecla(Qt::Key_Return);
+    QTest::keyClicks(w.caja(1), u"C1"_s);
+    QTest::keyClick(w.caja(1), Qt::Key_Return);
+    QCoreApplication::processEvents();
     EXPECT_TRUE(w.caja(1)->isReadOnly());
     EXPECT_EQ(w.caja(2)->text(), u"Vuelta"_s);
     EXPECT_EQ(w.caja(12)->text(), u"Nacional"_s);
