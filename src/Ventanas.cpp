@@ -49,6 +49,7 @@
 #include "exchange/export/MclasF.h"
 #include "exchange/fedimport/IdatosTirF.h"
 #include "exchange/hub/ImpExp.h"
+#include "exchange/timeshift/AnadirT.h"
 #include "listings/designation/Lisdesig.h"
 #include "listings/hub/Listado.h"
 #include "masterdata/clubs/Club1.h"
@@ -174,4 +175,5 @@ void registrarVentanas(app::CatalogoVentanas& catalogo) {
     catalogo.registrar<campeonatos::Cnprov>();
     catalogo.registrar<exportar::MclasF>();
     catalogo.registrar<fedimport::IdatosTirF>();
+    catalogo.registrar<timeshift::AnadirT>();
 }

@@ -7,6 +7,7 @@
 #include "core/ProgramState.h"
 #include "exchange/export/MclasF.h"
 #include "exchange/fedimport/IdatosTirF.h"
+#include "exchange/timeshift/AnadirT.h"
 #include "masterdata/clubs/Club.h"
 #include "masterdata/federations/Feder.h"
 #include "platform/ui/FormBehaviour.h"
@@ -266,6 +267,45 @@ TEST_F(Pantallas, TheFederationImportWindowShowsEveryStateInsideTheScreen) {
     elegir(u"SOCIOS26T.TIR"_s);
     w->List1_DblClick();
     revisar(w, u"IdatosTirF-socios.png"_s);
+    sinNombresDeDiseno(w);
+}
+
+// The flight-time adjustment window with a club's rows listed an hour later,
+// by the member's licence typed in lower case (AnadirT.png).
+TEST_F(Pantallas, TheFlightTimeAdjustmentWindowListsTheNewTimesInsideTheScreen) {
+    state().dbPal.execute(u"insert into concurso (cocodigo, conombre, cosuelta, coamanecer, "
+                          u"coatardecer, codias) values ('R1', ?, '07:00', '07:30', '21:00', 2)"_s,
+                          db::Params{QVariant(QString(30, u'V'))});
+    state().dbPal.execute(u"insert into club (ccodigo, cnombre) values ('0012', ?)"_s,
+                          db::Params{QVariant(QString(30, u'C'))});
+    state().dbPal.execute(u"insert into socios (slicencia, snombre, sclub) values "
+                          u"('A77', ?, '0012')"_s,
+                          db::Params{QVariant(QString(30, u'S'))});
+    for (int i = 0; i < 30; ++i) {
+        state().dbPal.execute(u"insert into coldeta (codigo, socio, club, anilla, comprobacion, "
+                              u"dia, distancia, nreloj) values ('R1', 'A77', '0012', ?, "
+                              u"'10:11:12', '1', 250000.5, '1')"_s,
+                              db::Params{QVariant(u"26-"_s + QString::number(1000000 + i))});
+    }
+    QWidget* w = crear(timeshift::AnadirT::Nombre);
+    w->show();
+    QApplication::setActiveWindow(w);
+    QApplication::processEvents();
+    qobject_cast<QAbstractButton*>(w->findChild<QWidget*>(u"Option2"_s))->click();
+    for (const auto& [caja, texto] :
+         {std::pair{u"Text5"_s, u"r1"_s}, std::pair{u"Text1"_s, u"a77"_s},
+          std::pair{u"Text7"_s, u"010000"_s}}) {
+        auto* box = w->findChild<QLineEdit*>(caja);
+        box->setFocus();
+        QApplication::processEvents();
+        QTest::keyClicks(box, texto);
+        QTest::keyClick(box, Qt::Key_Return);
+        QApplication::processEvents();
+        QApplication::processEvents();
+    }
+    qobject_cast<QAbstractButton*>(w->findChild<QWidget*>(u"Command1"_s))->click();
+    QApplication::processEvents();
+    revisar(w, u"AnadirT.png"_s);
     sinNombresDeDiseno(w);
 }
 
