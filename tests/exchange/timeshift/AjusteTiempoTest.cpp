@@ -301,6 +301,13 @@ protected:
         c<QPushButton>(u"Command3"_s)->click();
         QCoreApplication::processEvents();
     }
+    // Race C1, a club and an amount typed, then "Ver".
+    void listarClub(const QString& club, const QString& cantidad) {
+        teclear(u"Text5"_s, u"C1"_s);
+        teclear(u"Text3"_s, club);
+        teclear(u"Text7"_s, cantidad);
+        ver();
+    }
     ui::ListView* lista() { return c<ui::ListView>(u"ListView1"_s); }
     std::unique_ptr<timeshift::AnadirT> w_;
 };
@@ -388,10 +395,7 @@ TEST_F(AnadirTTest, VerListaYGrabarGuardaUnaVezLoListado) {
 
 TEST_F(AnadirTTest, CambiarElConcursoTrasVerVaciaLaLista) {
     abrir();
-    teclear(u"Text5"_s, u"C1"_s);
-    teclear(u"Text3"_s, u"0001"_s);
-    teclear(u"Text7"_s, u"010000"_s);
-    ver();
+    listarClub(u"0001"_s, u"010000"_s);
     ASSERT_EQ(lista()->rowCount(), 2);
     teclear(u"Text5"_s, u"C2"_s);
     EXPECT_EQ(lista()->rowCount(), 0);
@@ -403,18 +407,13 @@ TEST_F(AnadirTTest, CambiarElConcursoTrasVerVaciaLaLista) {
 TEST_F(AnadirTTest, UnClubSinCondicionesSeAvisaYUnaHoraFueraDelDiaNoGraba) {
     fila(u"24-3"_s, u"10:30:00"_s, u"1"_s, {{u"club"_s, u"0002"_s}});
     abrir();
-    teclear(u"Text5"_s, u"C1"_s);
-    teclear(u"Text3"_s, u"0002"_s);
-    teclear(u"Text7"_s, u"000000"_s);
-    ver();
+    listarClub(u"0002"_s, u"000000"_s);
     ASSERT_EQ(lista()->rowCount(), 1);
     dialogs().expectMessage(u"Falta las condiciones del Club 0002"_s);
     grabar();
     EXPECT_EQ(c(u"Text8"_s)->text(), u"Proceso Terminado"_s);
 
-    teclear(u"Text3"_s, u"0001"_s);
-    teclear(u"Text7"_s, u"140000"_s);
-    ver();
+    listarClub(u"0001"_s, u"140000"_s);
     dialogs().expectMessage(
         u"La hora nueva de la anilla 24-1 sale del d\u00eda; no se ha grabado nada"_s);
     grabar();
@@ -424,10 +423,7 @@ TEST_F(AnadirTTest, UnClubSinCondicionesSeAvisaYUnaHoraFueraDelDiaNoGraba) {
 
 TEST_F(AnadirTTest, SalirConUnaListaSinGrabarPreguntaYNoEsLaRespuestaPorDefecto) {
     abrir();
-    teclear(u"Text5"_s, u"C1"_s);
-    teclear(u"Text3"_s, u"0001"_s);
-    teclear(u"Text7"_s, u"010000"_s);
-    ver();
+    listarClub(u"0001"_s, u"010000"_s);
     dialogs().expectMessage(u"\u00bfDesea salir sin guardar los cambios?"_s, ui::Answer::No);
     QTest::keyClick(w_.get(), Qt::Key_Escape);
     EXPECT_TRUE(w_->isVisible());
