@@ -305,6 +305,7 @@ void AnadirT::ListarHorasNuevas() {
                        numero(f.desviacion1), numero(f.desviacion2)}});
     }
     ListView1->addRows(filas);
+    ListView1->fitColumnsToContents();
     filas_ = l.filas;
     concursoListado_ = sel.concurso;
     ListView1->setFocus();
