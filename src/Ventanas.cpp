@@ -47,6 +47,7 @@
 #include "common/textopdf/formConvertToPDF.h"
 #include "exchange/export/McenF.h"
 #include "exchange/export/MclasF.h"
+#include "exchange/export/Mclub.h"
 #include "exchange/fedimport/IdatosTirF.h"
 #include "exchange/hub/ImpExp.h"
 #include "exchange/timeshift/AnadirT.h"
@@ -125,6 +126,7 @@ void registrarVentanas(app::CatalogoVentanas& catalogo) {
     catalogo.registrar<impexp::ImpExp>();
     catalogo.registrar<designacion::Lisdesig>();
     catalogo.registrar<exportar::McenF>();
+    catalogo.registrar<exportar::Mclub>();
     catalogo.registrar<dbadmin::Copseg>();
     catalogo.registrar<importacion::relojT>();
     catalogo.registrar<importacion::relojTauri>();

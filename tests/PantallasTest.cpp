@@ -6,6 +6,7 @@
 #include "common/lookups/Ayudas.h"
 #include "core/ProgramState.h"
 #include "exchange/export/MclasF.h"
+#include "exchange/export/Mclub.h"
 #include "exchange/fedimport/IdatosTirF.h"
 #include "exchange/timeshift/AnadirT.h"
 #include "masterdata/clubs/Club.h"
@@ -350,6 +351,23 @@ void revisarLineas(const listas::BarraNumerada& barra) {
 // reached by the keyboard scrolls into view; the main window keeps inside
 // the screen with a caption longer than the screen is wide (pictures
 // Socios.png, DOREdodavi.png).
+// The club export window with a code typed and its name shown (Mclub.png).
+TEST_F(Pantallas, TheClubExportWindowShowsTheChosenClub) {
+    state().dbPal.execute(u"insert into club (ccodigo, cnombre) values ('0012', ?)"_s,
+                          db::Params{QVariant(QString(50, u'N'))});
+    QWidget* w = crear(exportar::Mclub::Nombre);
+    w->show();
+    QApplication::setActiveWindow(w);
+    QApplication::processEvents();
+    auto* codigo = w->findChild<QLineEdit*>(u"Text1"_s);
+    codigo->setFocus();
+    QTest::keyClicks(codigo, u"0012"_s);
+    QTest::keyClick(codigo, Qt::Key_Return);
+    QApplication::processEvents();
+    revisar(w, u"Mclub.png"_s);
+    sinNombresDeDiseno(w);
+}
+
 TEST_F(Pantallas, EveryWindowOpensInsideTheScreen) {
     const QRect pantalla = principal_->screen()->availableGeometry();
     ASSERT_EQ(pantalla, sitio());

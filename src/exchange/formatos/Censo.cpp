@@ -219,6 +219,42 @@ RecordLayout censoRfce() {
     return l.withRecordLength(170);
 }
 
+// A number in its plain text form with the regional decimal mark, cut.
+Field numero(const char16_t* nombre, int ancho, const char16_t* titulo) {
+    Field f = texto(nombre, ancho, titulo);
+    f.kind = FieldKind::Decimal;
+    return f;
+}
+
+RecordLayout clubes() {
+    RecordLayout l{
+        texto(u"codigo", 4, u"Codi"),
+        texto(u"cnombre", 50, u"Nombre"),
+        texto(u"ccodfed", 3, u"Fed"),
+        texto(u"ctelefono", 9, u"Telefono"),
+        texto(u"ccalle", 50, u"Calle"),
+        texto(u"cpoblacion", 50, u"Poblacion"),
+        texto(u"cprovincia", 50, u"Provincia"),
+        texto(u"ccodpostal", 5, u"cPost"),
+        texto(u"cobser", 50, u"Observaciones"),
+        texto(u"cdni", 10, u"DNI"),
+        texto(u"czona", 1, u"Z"),
+        texto(u"cfax", 9, u"Fax"),
+        texto(u"ccorreo", 50, u"Correo"),
+        texto(u"cnombrea", 15, u"NombreL"),
+        texto(u"nreloj", 15, u"N\u00baReloj"),
+        texto(u"reloj", 15, u"Reloj"),
+        numero(u"cordenada", 10, u"Coordenada"),
+        numero(u"abcisa", 10, u"Abcisa"),
+        texto(u"huso", 2, u"Hu"),
+        // One caption over the club type and the registry number.
+        Field(QStringLiteral("ntipo"), 12)
+            .withCaption(QStringLiteral("ClaseClu----Registro-------")),
+        Field(QStringLiteral("cregistro"), 15).withCaption(QString()),
+    };
+    return l.withRecordLength(435);
+}
+
 } // namespace
 
 const RecordLayout& ficheroSocios() {
@@ -253,6 +289,11 @@ const RecordLayout& ficheroPalomasCsv() {
 
 const RecordLayout& ficheroCensoRfce() {
     static const RecordLayout l = censoRfce();
+    return l;
+}
+
+const RecordLayout& ficheroClubes() {
+    static const RecordLayout l = clubes();
     return l;
 }
 

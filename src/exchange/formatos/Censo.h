@@ -30,4 +30,9 @@ const text::RecordLayout& ficheroPalomasCsv();
 // the ring year on two places right of their fields), records 170.
 const text::RecordLayout& ficheroCensoRfce();
 
+// The club file ("AClub....Tir"): field names are the columns of club;
+// "codigo" is the first column (the club's code, or its federation code for
+// the national federation). Header and lines 435 characters, "Fed" at 55.
+const text::RecordLayout& ficheroClubes();
+
 } // namespace formatos
