@@ -176,16 +176,19 @@ IdatosTirF::IdatosTirF(ProgramState& state, QWidget* parent) : QDialog(parent), 
     izquierda->addStretch(1);
 
     construirMarcos();
-    auto* marcos = new QGridLayout;
-    arriba->addLayout(marcos, 1);
-    marcos->addWidget(Frame2, 0, 0, 3, 1);
-    marcos->addWidget(Frame1, 0, 1);
-    marcos->addWidget(Frame3, 1, 1);
-    auto* pequenos = new QHBoxLayout;
-    pequenos->addWidget(Frame7);
+    // The race header beside the switches; the option frames in a row under
+    // them, so that the whole fits a 1024 x 768 screen.
+    arriba->addWidget(Frame2, 1);
+    auto* marcos = new QHBoxLayout;
+    raiz->addLayout(marcos);
+    marcos->addWidget(Frame1);
+    marcos->addWidget(Frame3);
+    marcos->addWidget(Frame7);
+    auto* pequenos = new QVBoxLayout;
     pequenos->addWidget(Frame6);
     pequenos->addWidget(Frame8);
-    marcos->addLayout(pequenos, 2, 1);
+    marcos->addLayout(pequenos);
+    marcos->addStretch(1);
     for (QWidget* w :
          std::initializer_list<QWidget*>{Frame1, Frame2, Frame3, Frame6, Frame7, Frame8}) {
         ui::keepRoom(w);
