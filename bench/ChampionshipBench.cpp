@@ -59,8 +59,7 @@ struct Copia {
 std::shared_ptr<Copia> copia() {
     static std::shared_ptr<Copia> c = [] {
         const QString folder = benchkit::copyInstallation(u"campeonatos"_s);
-        const QString file =
-            folder + u"/Datos/"_s + QFileInfo(benchkit::installation().seasonFile).fileName();
+        const QString file = benchkit::seasonIn(folder);
         auto k = std::make_shared<Copia>();
         k->carpeta = folder;
         k->plano = std::make_unique<Plain>(file);
@@ -180,8 +179,7 @@ std::shared_ptr<CopiaTrabajo> copiaTrabajo(const QString& nombre, const QString&
                                            std::initializer_list<const char*> sellar,
                                            std::initializer_list<QStringList> indices) {
     const QString folder = benchkit::copyInstallation(nombre);
-    const QString file =
-        folder + u"/Datos/"_s + QFileInfo(benchkit::installation().seasonFile).fileName();
+    const QString file = benchkit::seasonIn(folder);
     auto k = std::make_shared<CopiaTrabajo>();
     k->carpeta = folder;
     k->plano = std::make_unique<Plain>(file);
@@ -576,8 +574,7 @@ const char* const kSeleccionPrestigio =
 std::shared_ptr<CopiaPrestigio> copiaPrestigio() {
     static std::shared_ptr<CopiaPrestigio> c = [] {
         const QString folder = benchkit::copyInstallation(u"prestigio"_s);
-        const QString file =
-            folder + u"/Datos/"_s + QFileInfo(benchkit::installation().seasonFile).fileName();
+        const QString file = benchkit::seasonIn(folder);
         {
             Plain p(file);
             p.exec("UPDATE concurso SET mcampto = CASE rowid % 6 WHEN 0 THEN 'F' WHEN 3 THEN 'G' "

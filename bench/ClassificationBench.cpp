@@ -60,7 +60,7 @@ std::shared_ptr<Copia> copia() {
         const QString folder = benchkit::copyInstallation(u"clasificaciones"_s);
         const QString datos = folder + u"/Datos/"_s;
         auto k = std::make_shared<Copia>();
-        const QString file = datos + QFileInfo(benchkit::installation().seasonFile).fileName();
+        const QString file = benchkit::seasonIn(folder);
         k->plano = std::make_unique<Plain>(file);
         k->informePlano = std::make_unique<Plain>(datos + u"Informe.mdb"_s);
         k->carrera = benchkit::installation().summary.largestRaceCode;

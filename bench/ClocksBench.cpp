@@ -55,7 +55,7 @@ std::shared_ptr<Copia> copia() {
     static std::shared_ptr<Copia> c = [] {
         const QString folder = benchkit::copyInstallation(u"llegadas"_s);
         const QString datos = folder + u"/Datos/"_s;
-        const QString file = datos + QFileInfo(benchkit::installation().seasonFile).fileName();
+        const QString file = benchkit::seasonIn(folder);
         auto k = std::make_shared<Copia>();
         k->pal = db::Database::open(file);
         k->informe = db::Database::open(datos + u"Informe.mdb"_s);

@@ -22,7 +22,7 @@ using benchkit::Plain;
 using existencias::FilaExistencia;
 
 QString temporadaDe(const QString& folder) {
-    return folder + u"/Datos/"_s + QFileInfo(benchkit::installation().seasonFile).fileName();
+    return benchkit::seasonIn(folder);
 }
 
 struct Existencias {

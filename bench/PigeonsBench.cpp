@@ -32,7 +32,7 @@ namespace {
 using benchkit::Plain;
 
 QString temporadaDe(const QString& folder) {
-    return folder + u"/Datos/"_s + QFileInfo(benchkit::installation().seasonFile).fileName();
+    return benchkit::seasonIn(folder);
 }
 
 // ---- The list fill.

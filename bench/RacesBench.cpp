@@ -57,8 +57,7 @@ struct Copia {
 };
 std::shared_ptr<Copia> copia(const QString& nombre) {
     const QString folder = benchkit::copyInstallation(nombre);
-    const QString file =
-        folder + u"/Datos/"_s + QFileInfo(benchkit::installation().seasonFile).fileName();
+    const QString file = benchkit::seasonIn(folder);
     auto c = std::make_shared<Copia>();
     c->pal = db::Database::open(file);
     c->plano = std::make_unique<Plain>(file);

@@ -202,8 +202,7 @@ double busiestWindowsOpen() {
     {
         // Every row of the largest race clocked, so its list holds all 30,000:
         // a row without an arrival takes that of the race's fastest.
-        benchkit::Plain plain(folder + u"/Datos/"_s +
-                              QFileInfo(benchkit::installation().seasonFile).fileName());
+        benchkit::Plain plain(benchkit::seasonIn(folder));
         const QByteArray llegada = flight::condicionLlegada(u"comprobacion"_s).toUtf8();
         const QByteArray sql =
             QByteArray("UPDATE coldeta SET (comprobacion, dia, tireal, velocidad) = (SELECT "

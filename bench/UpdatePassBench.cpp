@@ -34,8 +34,7 @@ struct Copia {
 
 std::shared_ptr<Copia> copia(const QString& nombre) {
     const QString folder = benchkit::copyInstallation(nombre);
-    const QString file =
-        folder + u"/Datos/"_s + QFileInfo(benchkit::installation().seasonFile).fileName();
+    const QString file = benchkit::seasonIn(folder);
     auto c = std::make_shared<Copia>();
     c->pal = db::Database::open(file);
     c->plano = std::make_unique<Plain>(file);
@@ -254,8 +253,7 @@ benchkit::Pair menu(const char* nombre, bool cambiada) {
     auto m = std::make_shared<Menu>();
     m->programa = std::make_unique<benchkit::Program>(folder);
     ProgramState& s = m->programa->state();
-    const QString file =
-        folder + u"/Datos/"_s + QFileInfo(benchkit::installation().seasonFile).fileName();
+    const QString file = benchkit::seasonIn(folder);
     s.dbPal = db::Database::open(file);
     s.dbConfig = db::Database::open(folder + u"/Datos/Config.mdb"_s);
     using campeonatos::actualizacion::Generacion;

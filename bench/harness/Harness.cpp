@@ -101,6 +101,10 @@ QString copyInstallation(const QString& name) {
     return target;
 }
 
+QString seasonIn(const QString& folder) {
+    return folder + u"/Datos/"_s + QFileInfo(installation().seasonFile).fileName();
+}
+
 QString largestRace(db::Database& pal) {
     const QString race = installation().summary.largestRaceCode;
     if (!race.isEmpty()) {

@@ -36,6 +36,8 @@ const Installation& installation();
 // A fresh copy of the installation's Datos folder in a program folder of its
 // own, for passes that change rows; returns the program folder.
 QString copyInstallation(const QString& name);
+// The season database inside a program folder made by copyInstallation.
+QString seasonIn(const QString& folder);
 
 // The source tree (the schema catalogue is read from it).
 QString sourceDir();
