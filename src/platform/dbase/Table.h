@@ -1,0 +1,70 @@
+#pragma once
+
+// dBASE tables (.dbf) read whole through shapelib: the fields of the header
+// and the rows that are not deleted, in file order, as values.
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+#include <stdexcept>
+
+namespace dbase {
+
+// The single-byte code pages a table's texts come in.
+enum class CodePage { Cp437, Cp850, Cp1252 };
+
+// What went wrong with a table; the message names the file (and the row and
+// field when one value is at fault), to be shown as it is.
+class Error : public std::runtime_error {
+public:
+    explicit Error(const QString& message);
+    const QString& message() const { return message_; }
+
+private:
+    QString message_;
+};
+
+struct Field {
+    QString name;  // as the header writes it
+    char type = 0; // 'C', 'N', 'F', 'D', 'L', or another letter (kept as text)
+    int width = 0;
+    int decimals = 0;
+};
+
+class Table {
+public:
+    // Reads the file whole. Texts are decoded by the code page the header
+    // marks (CP437, CP850 or CP1252); a table that marks none, or another,
+    // is read in `unmarked`. Throws Error naming the file when it cannot be
+    // opened or a value of it does not read.
+    static Table open(const QString& path, CodePage unmarked = CodePage::Cp1252);
+
+    const QString& path() const { return path_; }
+    CodePage codePage() const { return codePage_; }
+    const QList<Field>& fields() const { return fields_; }
+    // The field's place, letter case aside; -1 when the table has none.
+    int fieldIndex(const QString& name) const;
+    bool hasField(const QString& name) const { return fieldIndex(name) >= 0; }
+
+    // The records of the file less the deleted ones.
+    int rowCount() const { return static_cast<int>(rows_.size()); }
+    // A value of row `row` (from 0, in file order, deleted rows left out):
+    // C a text without its right padding; N and F a double (read as the
+    // exchange files' numbers are); D a QDate ("YYYYMMDD"); L a bool. A
+    // blank number, date or logical, and a field the table lacks, are Null.
+    QVariant value(int row, const QString& field) const;
+    QVariant value(int row, int field) const { return rows_.at(row).at(field); }
+
+private:
+    QString path_;
+    CodePage codePage_ = CodePage::Cp1252;
+    QList<Field> fields_;
+    QList<QList<QVariant>> rows_;
+};
+
+// Bytes of a code page as text.
+QString decode(const QByteArray& bytes, CodePage page);
+
+} // namespace dbase
