@@ -95,7 +95,8 @@ private:
 bool stageProgramFolder(const QString& from, const QString& to) {
     bool ok = QDir().mkpath(to);
     Staging staging(to);
-    for (const auto& name : {u"Datos"_s, u"reportes"_s, u"tirsel.ini"_s, u"Pal1024.bmp"_s}) {
+    for (const auto& name :
+         {u"Datos"_s, u"reportes"_s, u"Plantillas"_s, u"tirsel.ini"_s, u"Pal1024.bmp"_s}) {
         ok = staging.copyMissing(from, name) && ok;
     }
     for (const auto& name : QDir(from).entryList({u"*xxx.mdb"_s}, QDir::Files)) {

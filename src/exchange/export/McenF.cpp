@@ -7,6 +7,7 @@
 #include "platform/db/Error.h"
 #include "platform/db/FieldReader.h"
 #include "platform/db/Reader.h"
+#include "platform/sheet/WorkbookWriter.h"
 #include "platform/text/TextFile.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FormBehaviour.h"
@@ -14,6 +15,7 @@
 #include "platform/ui/ListView.h"
 #include "platform/ui/StatusText.h"
 #include "platform/ui/Widgets.h"
+#include "platform/vb/Clock.h"
 #include "platform/vb/Strings.h"
 
 #include <QCheckBox>
@@ -67,9 +69,6 @@ QList<ui::ListColumn> columnas(ModoCenso m) {
 McenF::McenF(ProgramState& state, QWidget* parent) : QDialog(parent), s(state) {
     setObjectName(QString(Nombre));
     setWindowTitle(u"Exportar Censo a la Federación"_s);
-    escritorPendiente = [this](Escritor) {
-        s.services.dialogs->aviso(u"Esta exportación todavía no está disponible en el programa."_s);
-    };
     construir();
     abrirModo();
 }
@@ -514,10 +513,80 @@ void McenF::Command1_Click() {
             Text3->show();
         }
         return;
-    default:
-        escritorPendiente(e);
+    case Escritor::CensoExcel:
+        ExportarPalomasExcel();
+        return;
+    case Escritor::SociosExcel:
+        ExportarSociosExcel();
+        return;
+    case Escritor::LicenciasExcel:
+        ExportarLicenciasExcel();
         return;
     }
+}
+
+std::vector<FilaCenso> McenF::filasLista() const {
+    std::vector<FilaCenso> filas;
+    filas.reserve(static_cast<size_t>(ListView1->rowCount()));
+    for (int i = 0; i < ListView1->rowCount(); ++i) {
+        QTreeWidgetItem* r = ListView1->row(i);
+        FilaCenso f;
+        f.clave = ui::ListView::key(r);
+        for (int c = 0; c < r->columnCount(); ++c)
+            f.columnas << r->text(c);
+        f.marcada = !ListView1->hasCheckBoxes() || ui::ListView::isChecked(r);
+        filas.push_back(std::move(f));
+    }
+    return filas;
+}
+
+DatosLibro McenF::datosLibro() const {
+    DatosLibro d;
+    d.federacion = db::textOrEmpty(s.rsConfig, u"federacion"_s);
+    d.confano = db::textOrEmpty(s.rsConfig, u"confano"_s);
+    d.codigo = Text1->text();
+    d.nombre = Text2->text();
+    d.provincia = Option4->isChecked();
+    if (s.services.clock)
+        d.hoy = s.services.clock->today();
+    return d;
+}
+
+void McenF::ExportarPalomasExcel() {
+    const std::vector<FilaCenso> filas = filasLista();
+    const DatosLibro d = datosLibro();
+    // An empty list leaves the layout as it is, for the user to see.
+    escribirLibro(s, QString::fromUtf16(kLibroPalomas), [&](sheet::SheetWriter& h) {
+        llenarLibroPalomas(s.dbPal, h, d, filas);
+        return true;
+    });
+}
+
+void McenF::ExportarSociosExcel() {
+    const std::vector<FilaCenso> filas = filasLista();
+    const DatosLibro d = datosLibro();
+    const ResultadoLibro r =
+        escribirLibro(s, QString::fromUtf16(kLibroSocios), [&](sheet::SheetWriter& h) {
+            llenarLibroSocios(s.dbPal, h, d, filas);
+            return !filas.empty();
+        });
+    // An error already told, or the user's no to a place, ends here.
+    if (r == ResultadoLibro::Fallo || r == ResultadoLibro::Cancelado)
+        return;
+    Text3->setText(u"Proceso Terminado"_s);
+    ListView1->setFocus();
+}
+
+void McenF::ExportarLicenciasExcel() {
+    // The marks as they were, before the boxes go.
+    const std::vector<FilaCenso> filas = filasLista();
+    Check4->hide();
+    ListView1->setCheckBoxes(false);
+    const DatosLibro d = datosLibro();
+    escribirLibro(s, QString::fromUtf16(kLibroLicencias), [&](sheet::SheetWriter& h) {
+        llenarLibroLicencias(s.dbPal, h, d, filas);
+        return !filas.empty();
+    });
 }
 
 bool McenF::exportar(Escritor e) {
@@ -526,7 +595,7 @@ bool McenF::exportar(Escritor e) {
         e == Escritor::CensoPalomas || e == Escritor::CensoPalomasCsv || e == Escritor::CensoRfce;
     const PeticionFichero p = peticionFichero();
     const QString pregunta = palomas ? preguntaPalomas(p.palomas, e != Escritor::CensoPalomas)
-                             : e == Escritor::SociosRfce ? u"¿Deseas Empezar la FicheroCenso ?"_s
+                             : e == Escritor::SociosRfce ? u"¿Deseas Empezar la Exportacion ?"_s
                                                          : u"¿Deseas Empezar?"_s;
     if (d->message(pregunta, ui::Buttons::YesNo, ui::Icon::Question, kPregunta) != ui::Answer::Yes)
         return false;

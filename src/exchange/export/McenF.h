@@ -8,9 +8,9 @@
 
 #include "core/NombresVentanas.h"
 #include "exchange/export/CensoFicheros.h"
+#include "exchange/export/CensoLibros.h"
 
 #include <QDialog>
-#include <functional>
 
 class ProgramState;
 class QCheckBox;
@@ -39,10 +39,6 @@ public:
     const QString& AltasCompletas() const { return altasCompletas_; }
     ui::ListView* lista() const { return ListView1; }
 
-    // The writers of the pigeon files and the workbooks, not in this
-    // program yet: by default the user is told so.
-    std::function<void(Escritor)> escritorPendiente;
-
     void Text1_LostFocus();
     void Check2_Click();
     void Check4_Click();
@@ -50,6 +46,9 @@ public:
     void Command3_Click(); // "Aceptar"
     void Command1_Click(); // "&Exportar"
     void Command2_Click(); // "&Salir"
+    void ExportarPalomasExcel();
+    void ExportarSociosExcel();
+    void ExportarLicenciasExcel();
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -69,6 +68,9 @@ private:
     qsizetype clubes() const;
     bool escribir(const FicheroCenso& x);
     bool exportar(Escritor e);
+    // The list's rows with their marks (every row marked without check boxes).
+    std::vector<FilaCenso> filasLista() const;
+    DatosLibro datosLibro() const;
 
     ProgramState& s;
     ModoCenso modo_ = ModoCenso::Socios;

@@ -1,5 +1,6 @@
 #include "exchange/export/McenF.h"
 
+#include "platform/sheet/Workbook.h"
 #include "platform/text/TextFile.h"
 #include "platform/ui/ListView.h"
 #include "tests/exchange/export/CensoFixture.h"
@@ -71,6 +72,20 @@ protected:
     }
     static void destino(McenF& w, const QString& d) {
         findControl<QComboBox>(&w, u"Combo1"_s)->setEditText(d);
+    }
+    // The workbook layouts of the program folder.
+    void plantillas() {
+        QDir().mkpath(programFolder() + u"/Plantillas"_s);
+        for (const QString& n :
+             QDir(testenv::sourceDir() + u"/resources/plantillas"_s).entryList(QDir::Files))
+            QFile::copy(testenv::sourceDir() + u"/resources/plantillas/"_s + n,
+                        programFolder() + u"/Plantillas/"_s + n);
+    }
+    // The save dialog answered with `nombre` in the output folder.
+    QString guardarComo(const QString& nombre) {
+        dialogs().expectSaveFile(u"Exportar a Excel"_s, salida() + nombre);
+        processes().installDocumentHandler();
+        return salida() + nombre;
     }
     static QStringList claves(McenF& w) {
         QStringList r;
@@ -223,7 +238,7 @@ TEST_F(VentanaCenso, TheFederationFileTakesTheFederationsCode) {
     EXPECT_EQ(claves(*w), (QStringList{u"Socios del Club"_s, u"1"_s, u"Socios del Club"_s}));
     EXPECT_TRUE(boton(*w, u"Command1"_s)->isEnabled());
     destino(*w, salida());
-    dialogs().expectMessage(u"¿Deseas Empezar la FicheroCenso ?"_s, ui::Answer::Yes);
+    dialogs().expectMessage(u"¿Deseas Empezar la Exportacion ?"_s, ui::Answer::Yes);
     boton(*w, u"Command1"_s)->click();
     const QStringList l = text::readLines(salida() + u"SOCIOS260123.TIR"_s);
     ASSERT_EQ(l.size(), 3);
@@ -236,8 +251,6 @@ TEST_F(VentanaCenso, PigeonModeListsPigeonsAndWritesThePigeonFiles) {
     paloma(u"26-1"_s, u"1"_s, u"0001"_s);
     paloma(u"25-2"_s, u"1"_s, u"0001"_s);
     auto w = abrir(u"Exportar Censo"_s);
-    QList<exportar::Escritor> pedidos;
-    w->escritorPendiente = [&](exportar::Escritor e) { pedidos << e; };
     EXPECT_EQ(w->windowTitle(), u"Exportar Censo "_s);
     EXPECT_FALSE(casilla(*w, u"Check5"_s)->isVisible());
     EXPECT_FALSE(casilla(*w, u"Check4"_s)->isVisible());
@@ -267,11 +280,14 @@ TEST_F(VentanaCenso, PigeonModeListsPigeonsAndWritesThePigeonFiles) {
     EXPECT_EQ(caja(*w, u"Text3"_s)->text(), u"Fin del Proceso"_s);
     EXPECT_FALSE(boton(*w, u"Command1"_s)->isEnabled());
 
-    // The club typed again opens the way to the next file.
+    // The club typed again opens the way to the next file; the workbook's
+    // layout missing, it says so and writes nothing.
     teclear(*w, u"0001"_s);
     casilla(*w, u"Check3"_s)->setChecked(true);
+    dialogs().expectMessage(u"Hoja de Calculo no encontrada"_s).title(u"Aviso"_s);
     boton(*w, u"Command1"_s)->click();
-    EXPECT_EQ(pedidos, QList<exportar::Escritor>{exportar::Escritor::CensoExcel});
+    EXPECT_TRUE(processes().calls().isEmpty());
+    // The CSV box ticked as well: the CSV file, and no workbook.
     casilla(*w, u"Check6"_s)->setChecked(true);
     findControl<QRadioButton>(w.get(), u"Option1"_s)->setChecked(true);
     dialogs().expectMessage(u"\u00bfDeseas Empezar a Exportar : Todas las Palomas ?"_s,
@@ -329,6 +345,53 @@ TEST_F(VentanaCenso, AClubInstallationSeesNeitherTheFederationNorTheSelectionBox
     boton(*w, u"Command2"_s)->click();
     EXPECT_FALSE(w->isVisible());
     EXPECT_EQ(status().text(), u"Exportar Socios a la unidad A"_s);
+}
+
+// The member workbook of the ticked rows, saved where the user says and
+// opened for him; the process said ended. The licence workbook of the
+// national federation's list takes every row.
+TEST_F(VentanaCenso, TheMemberAndLicenceWorkbooksTakeTheListsRowsIntoANewWorkbook) {
+    plantillas();
+    socio(
+        u"1"_s, u"0001"_s,
+        {{u"apellidos"_s, u"Peña"_s}, {u"sordenada"_s, 4398761.25}, {u"fnac"_s, u"05/03/1970"_s}});
+    socio(u"2"_s, u"0001"_s);
+    socio(u"5"_s, u"0002"_s);
+    auto w = abrir(u"Exportar Socios"_s);
+    teclear(*w, u"0001"_s);
+    boton(*w, u"Command3"_s)->click();
+    ASSERT_EQ(claves(*w), (QStringList{u"1"_s, u"2"_s}));
+    ui::ListView::setChecked(w->lista()->row(1), false);
+    casilla(*w, u"Check3"_s)->setChecked(true);
+    const QString ruta = guardarComo(u"socios.xlsx"_s);
+    boton(*w, u"Command1"_s)->click();
+    const sheet::Workbook socios = sheet::Workbook::open(ruta);
+    const sheet::Sheet& h = socios.sheet(u"Hoja1"_s);
+    EXPECT_EQ(h.value(u"A1"_s).toText(), u"Socios del Club : Los Arcos"_s);
+    EXPECT_EQ(h.value(u"A4"_s).toText(), u"Licencia"_s);
+    EXPECT_EQ(h.value(u"A5"_s).toText(), u"1"_s);
+    EXPECT_EQ(h.value(u"B5"_s).toText(), u"Peña"_s);
+    EXPECT_EQ(h.value(u"G5"_s).toText(), u"05/03/1970"_s);
+    EXPECT_EQ(h.value(u"J5"_s).toText(), u"4398761,25"_s);
+    EXPECT_EQ(h.value(u"A6"_s).toText(), u"*"_s);
+    EXPECT_EQ(h.value(u"B6"_s).toText(), u"10/05/2026"_s);
+    ASSERT_EQ(processes().calls().size(), 1);
+    EXPECT_EQ(processes().calls().first().program, ruta);
+    EXPECT_EQ(caja(*w, u"Text3"_s)->text(), u"Proceso Terminado"_s);
+    EXPECT_TRUE(w->lista()->hasFocus());
+
+    casilla(*w, u"Check2"_s)->click();
+    boton(*w, u"Command3"_s)->click();
+    const QString licencias = guardarComo(u"licencias.xlsx"_s);
+    boton(*w, u"Command1"_s)->click();
+    const sheet::Workbook libro = sheet::Workbook::open(licencias);
+    const sheet::Sheet& l = libro.sheet(u"Hoja1"_s);
+    EXPECT_EQ(l.value(u"A1"_s).toText(), u"Socios de la : Federación Kordiana"_s);
+    const QStringList columnaA{u"Club :"_s, u"1"_s, u"2"_s, u"Club :"_s, u"5"_s, u"*"_s};
+    for (int i = 0; i < columnaA.size(); ++i)
+        EXPECT_EQ(l.value(i + 5, 1).toText(), columnaA[i]) << i;
+    EXPECT_EQ(l.value(u"G6"_s).toText(), u"05/03/70"_s);
+    EXPECT_FALSE(casilla(*w, u"Check4"_s)->isVisible());
 }
 
 } // namespace

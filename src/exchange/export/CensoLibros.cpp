@@ -1,0 +1,285 @@
+#include "exchange/export/CensoLibros.h"
+
+#include "core/ProgramState.h"
+#include "platform/db/Database.h"
+#include "platform/db/Error.h"
+#include "platform/db/Reader.h"
+#include "platform/sheet/SheetError.h"
+#include "platform/sheet/SheetLayout.h"
+#include "platform/sheet/WorkbookFiles.h"
+#include "platform/sheet/WorkbookWriter.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/vb/Format.h"
+#include "platform/vb/Strings.h"
+
+#include <QFileInfo>
+#include <QHash>
+#include <QStandardPaths>
+
+using namespace Qt::StringLiterals;
+
+namespace exportar {
+
+namespace {
+
+// The named fields of a row, in the order asked; a field the season's table
+// lacks is null.
+using Campos = QList<QVariant>;
+
+// The rows of `sql` by the text of `clave` (trimmed when asked), the first
+// row of each key kept.
+QHash<QString, Campos> porClave(db::Database& pal, const QString& sql, const QString& clave,
+                                const QStringList& campos, bool recortar) {
+    QHash<QString, Campos> r;
+    db::Reader rd = pal.read(sql);
+    while (rd.next()) {
+        QString k = rd.text(clave);
+        if (recortar)
+            k = vb::Trim(k);
+        if (r.contains(k))
+            continue;
+        Campos c;
+        c.reserve(campos.size());
+        for (const QString& n : campos)
+            c.append(rd.hasField(n) ? rd.value(n) : QVariant());
+        r.insert(k, std::move(c));
+    }
+    return r;
+}
+
+QString recortado(const QVariant& v) {
+    return vb::Trim(db::textOf(v));
+}
+
+// A value as the spreadsheet takes it typed, trimmed; nothing for an empty one.
+void poner(sheet::SheetWriter& h, int fila, int columna, const QString& v) {
+    const QString t = vb::Trim(v);
+    if (!t.isEmpty())
+        h.enter({fila, columna}, t);
+}
+
+void poner(sheet::SheetWriter& h, int fila, int columna, const QVariant& v) {
+    poner(h, fila, columna, db::textOf(v));
+}
+
+// A coordinate with two decimals, kept a number that shows so.
+void ponerDosDecimales(sheet::SheetWriter& h, int fila, int columna, const QVariant& v) {
+    if (v.isNull() || recortado(v).isEmpty())
+        return;
+    h.enterAsShown({fila, columna}, vb::Format(v.toDouble(), u"0.00"_s));
+}
+
+// A birth date as text in `mascara`; `vacia` when there is none.
+QString fechaNacimiento(const QVariant& v, const QString& mascara) {
+    const QString t = recortado(v);
+    if (t.isEmpty() || t == QStringView(kMascaraAlta))
+        return QString();
+    return vb::Format(t, mascara);
+}
+
+QString columna(const FilaCenso& f, int i) {
+    return f.columnas.value(i);
+}
+
+// Title and season in rows 1 and 2.
+void cabecera(sheet::SheetWriter& h, const QString& titulo, const DatosLibro& d) {
+    h.setText({1, 1}, titulo);
+    h.setText({2, 1}, u"A\u00f1o : "_s + vb::Trim(d.confano));
+}
+
+void fin(sheet::SheetWriter& h, int fila, const DatosLibro& d) {
+    h.setText({fila, 1}, u"*"_s);
+    h.setDate({fila, 2}, d.hoy);
+}
+
+const QString kSociosPorClub = u"select * from socios order by sclub, slicencia"_s;
+
+} // namespace
+
+QString rutaPlantilla(const QString& rutaPrograma, const QString& libro) {
+    return rutaPrograma + u"/Plantillas/"_s + libro + u".json"_s;
+}
+
+void llenarLibroPalomas(db::Database& pal, sheet::SheetWriter& hoja, const DatosLibro& d,
+                        const std::vector<FilaCenso>& filas) {
+    if (filas.empty())
+        return;
+    const QHash<QString, Campos> palomas =
+        porClave(pal, u"select * from paloma order by pclub, panilla"_s, u"panilla"_s,
+                 {u"panilla"_s, u"psocio"_s, u"pclub"_s, u"psexo"_s, u"pcolor"_s}, false);
+    cabecera(hoja, u"Palomas de la : "_s + vb::Trim(d.federacion), d);
+    int n = 5;
+    for (const FilaCenso& f : filas) {
+        if (!f.marcada)
+            continue;
+        const auto p = palomas.constFind(vb::Trim(columna(f, 1)));
+        if (p == palomas.cend())
+            continue;
+        poner(hoja, n, 1, f.clave);
+        for (int c = 0; c < 5; ++c)
+            poner(hoja, n, c + 2, p->at(c));
+        ++n;
+    }
+    fin(hoja, n, d);
+}
+
+void llenarLibroSocios(db::Database& pal, sheet::SheetWriter& hoja, const DatosLibro& d,
+                       const std::vector<FilaCenso>& filas) {
+    if (filas.empty())
+        return;
+    // Columns 1 to 17 of the sheet, in order; 7 is the birth date, 10 and 11
+    // the coordinates.
+    const QStringList campos{u"slicencia"_s,  u"apellidos"_s,  u"apellidos2"_s, u"nombre"_s,
+                             u"sdni"_s,       u"sclub"_s,      u"fnac"_s,       u"scategoria"_s,
+                             u"sexo"_s,       u"sordenada"_s,  u"sabcisa"_s,    u"shuso"_s,
+                             u"sdomicilio"_s, u"spoblacion"_s, u"scodpostal"_s, u"sprovincia"_s,
+                             u"registro"_s};
+    const QHash<QString, Campos> socios =
+        porClave(pal, kSociosPorClub, u"slicencia"_s, campos, false);
+    const QString titulo = d.provincia        ? u"Socios de la : "_s + vb::Trim(d.nombre)
+                           : d.codigo != u"T" ? u"Socios del Club : "_s + vb::Trim(d.nombre)
+                                              : u"Socios de la : "_s + vb::Trim(d.federacion);
+    cabecera(hoja, titulo, d);
+    int n = 5;
+    for (const FilaCenso& f : filas) {
+        if (!f.marcada)
+            continue;
+        const auto s = socios.constFind(vb::Trim(f.clave));
+        if (s == socios.cend())
+            continue;
+        for (int c = 0; c < campos.size(); ++c) {
+            const int col = c + 1;
+            if (col == 7) {
+                const QString fecha = fechaNacimiento(s->at(c), u"DD/MM/YYYY"_s);
+                if (!fecha.isEmpty())
+                    hoja.setText({n, col}, fecha);
+            } else if (col == 10 || col == 11) {
+                ponerDosDecimales(hoja, n, col, s->at(c));
+            } else {
+                poner(hoja, n, col, s->at(c));
+            }
+        }
+        poner(hoja, n, 18, columna(f, 13));
+        ++n;
+    }
+    fin(hoja, n, d);
+}
+
+void llenarLibroLicencias(db::Database& pal, sheet::SheetWriter& hoja, const DatosLibro& d,
+                          const std::vector<FilaCenso>& filas) {
+    if (filas.empty())
+        return;
+    const QStringList campos{u"slicencia"_s,  u"snombre"_s,   u"sdni"_s,       u"fnac"_s,
+                             u"scategoria"_s, u"sexo"_s,      u"sdomicilio"_s, u"spoblacion"_s,
+                             u"scodpostal"_s, u"sprovincia"_s};
+    // The sheet's column of each field above.
+    constexpr int kColumna[] = {1, 2, 3, 7, 8, 9, 10, 11, 12, 13};
+    const QHash<QString, Campos> socios =
+        porClave(pal, kSociosPorClub, u"slicencia"_s, campos, false);
+    cabecera(hoja, u"Socios de la : "_s + vb::Trim(d.federacion), d);
+    int n = 5;
+    for (const FilaCenso& f : filas) {
+        const QString clave = vb::Trim(f.clave);
+        if (clave.startsWith(u'S')) {
+            hoja.setText({n, 1}, u"Club :"_s);
+            poner(hoja, n, 2, columna(f, 2));
+            poner(hoja, n, 5, columna(f, 3));
+            ++n;
+            continue;
+        }
+        if (!f.marcada)
+            continue;
+        const auto s = socios.constFind(clave);
+        if (s == socios.cend())
+            continue;
+        for (int c = 0; c < campos.size(); ++c) {
+            const int col = kColumna[c];
+            if (col == 7) {
+                const QString fecha = fechaNacimiento(s->at(c), u"DD/MM/YY"_s);
+                hoja.setText({n, col}, fecha.isEmpty() ? u" "_s : fecha);
+            } else {
+                poner(hoja, n, col, s->at(c));
+            }
+        }
+        // Emptied over whatever the layout put there.
+        hoja.clear({n, 6});
+        poner(hoja, n, 14, columna(f, 13));
+        ++n;
+    }
+    fin(hoja, n, d);
+}
+
+void llenarLibroRegistro(db::Database& pal, sheet::SheetWriter& hoja, const DatosLibro& d,
+                         const std::vector<FilaCenso>& filas) {
+    if (filas.empty())
+        return;
+    const QHash<QString, Campos> socios = porClave(
+        pal, kSociosPorClub, u"slicencia"_s,
+        {u"snombre"_s, u"registro"_s, u"spoblacion"_s, u"sordenada"_s, u"sabcisa"_s, u"shuso"_s},
+        true);
+    poner(hoja, 1, 1, d.federacion);
+    hoja.setText({2, 1},
+                 u"Registros de Palomares y Coordenadas , A\u00f1o : "_s + vb::Trim(d.confano));
+    if (!d.codigo.isEmpty())
+        hoja.setText({4, 1}, d.codigo);
+    poner(hoja, 4, 2, d.nombre);
+    poner(hoja, 4, 3, d.registroClub);
+    int n = 6;
+    for (const FilaCenso& f : filas) {
+        const QString clave = vb::Trim(f.clave);
+        poner(hoja, n, 1, clave);
+        // A member's values from its row, whatever layout the list has; a
+        // heading or blank row as the list shows it.
+        if (const auto s = socios.constFind(clave); !clave.isEmpty() && s != socios.cend()) {
+            poner(hoja, n, 2, s->at(0));
+            poner(hoja, n, 3, s->at(1));
+            poner(hoja, n, 4, s->at(2));
+            for (int c = 0; c < 3; ++c) {
+                const QString v = recortado(s->at(c + 3));
+                if (!v.isEmpty())
+                    hoja.enterAsShown({n, c + 5}, v);
+            }
+        } else {
+            poner(hoja, n, 2, columna(f, 1));
+            poner(hoja, n, 3, columna(f, 7));
+            poner(hoja, n, 5, columna(f, 4));
+            poner(hoja, n, 6, columna(f, 5));
+            poner(hoja, n, 7, columna(f, 6));
+        }
+        ++n;
+    }
+    hoja.setText({n, 1}, u"*"_s);
+    hoja.setText({n, 2}, d.hoyTexto);
+}
+
+ResultadoLibro escribirLibro(ProgramState& s, const QString& libro,
+                             const std::function<bool(sheet::SheetWriter&)>& llenar) {
+    ui::Dialogs* d = s.services.dialogs;
+    const QString plantilla = rutaPlantilla(s.RutaPrograma, libro);
+    if (!QFileInfo(plantilla).isFile()) {
+        d->aviso(QString::fromUtf16(kSinPlantilla));
+        return ResultadoLibro::SinPlantilla;
+    }
+    try {
+        const sheet::SheetLayout forma = sheet::SheetLayout::load(plantilla);
+        sheet::WorkbookWriter nuevo;
+        if (!llenar(forma.addTo(nuevo)))
+            return ResultadoLibro::Vacio;
+        const QString ruta = sheet::chooseWorkbookPath(
+            *d, u"Exportar a Excel"_s, sheet::workbookFileName(libro),
+            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+        if (ruta.isEmpty())
+            return ResultadoLibro::Cancelado;
+        nuevo.save(ruta);
+        if (s.services.processes)
+            sheet::openForUser(*s.services.processes, *d, ruta);
+        return ResultadoLibro::Escrito;
+    } catch (const sheet::SheetError& e) {
+        d->message(e.message(), ui::Buttons::Ok, ui::Icon::Critical, u"Aviso"_s);
+    } catch (const db::Error& e) {
+        d->message(db::errorText(e), ui::Buttons::Ok, ui::Icon::Critical, u"Aviso"_s);
+    }
+    return ResultadoLibro::Fallo;
+}
+
+} // namespace exportar

@@ -1,0 +1,75 @@
+#pragma once
+
+// The census workbooks: the pigeon census, the members and the licences of
+// the census window's list, and the loft registry of the loft-register
+// window. Each starts from a sheet layout of ours in the program folder's
+// "Plantillas" (its rows 1 to 4 and widths), takes the list's marked rows by
+// their tags and is saved as a new workbook where the user says, then left
+// open for the user.
+
+#include "exchange/export/CensoListas.h"
+
+#include <QDate>
+#include <QString>
+#include <functional>
+#include <vector>
+
+class ProgramState;
+
+namespace db {
+class Database;
+}
+namespace sheet {
+class SheetWriter;
+}
+
+namespace exportar {
+
+// The layouts, by the name of the workbook each stands for.
+inline constexpr char16_t kLibroPalomas[] = u"Palomas Federacion";
+inline constexpr char16_t kLibroSocios[] = u"ExcSocios";
+inline constexpr char16_t kLibroLicencias[] = u"Licencias Federacion";
+inline constexpr char16_t kLibroRegistro[] = u"REGISTRO DE PALOMAR";
+inline constexpr char16_t kSinPlantilla[] = u"Hoja de Calculo no encontrada";
+
+// "Plantillas/<name>.json" in the program folder.
+QString rutaPlantilla(const QString& rutaPrograma, const QString& libro);
+
+// What the workbooks take from the window and the configuration.
+struct DatosLibro {
+    QString federacion;     // configuration's federacion
+    QString confano;        // configuration's confano
+    QString codigo;         // the code box as typed
+    QString nombre;         // the name box beside it
+    QString registroClub;   // the club's loft registration shown (loft registry)
+    bool provincia = false; // "Exportar Provincia" chosen (member workbook)
+    QDate hoy;
+    QString hoyTexto; // today in the user's short date form (loft registry)
+};
+
+// Rows 1 and 2, then from row 5 one row per marked list row found (tags as
+// each workbook reads them), then "*" and today's date. The sheet is the
+// layout's; cells not named keep what the layout put there.
+void llenarLibroPalomas(db::Database& pal, sheet::SheetWriter& hoja, const DatosLibro& d,
+                        const std::vector<FilaCenso>& filas);
+void llenarLibroSocios(db::Database& pal, sheet::SheetWriter& hoja, const DatosLibro& d,
+                       const std::vector<FilaCenso>& filas);
+// Club header rows (a tag beginning with "S") are written marked or not.
+void llenarLibroLicencias(db::Database& pal, sheet::SheetWriter& hoja, const DatosLibro& d,
+                          const std::vector<FilaCenso>& filas);
+// A1 to C4, then from row 6 one row per list row (headings and blank rows as
+// well), member values from the member's row by the row's key.
+void llenarLibroRegistro(db::Database& pal, sheet::SheetWriter& hoja, const DatosLibro& d,
+                         const std::vector<FilaCenso>& filas);
+
+enum class ResultadoLibro { SinPlantilla, Vacio, Cancelado, Fallo, Escrito };
+
+// The layout is looked for first ("Hoja de Calculo no encontrada" without
+// it), then `llenar` fills its sheet (false: nothing worth keeping, no
+// workbook), the user chooses where the workbook goes (the layout's name
+// proposed) and it is saved whole and opened for the user. A database or
+// spreadsheet error is shown once, naming its file.
+ResultadoLibro escribirLibro(ProgramState& s, const QString& libro,
+                             const std::function<bool(sheet::SheetWriter&)>& llenar);
+
+} // namespace exportar
