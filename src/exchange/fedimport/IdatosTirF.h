@@ -64,8 +64,8 @@ public:
     virtual void ImportarClubes() {}
     virtual void VerFicheroRegistros() {}
     virtual void VerFicheroConcurso() {}
-    virtual void ImportarConcursoAnilla12() {}
-    virtual void ImportarConcursoAnilla10() {}
+    virtual void ImportarConcursoAnilla12();
+    virtual void ImportarConcursoAnilla10();
     virtual void ImportarEncesteAnilla12() {}
     virtual void ImportarEncesteAnilla10() {}
     virtual void ImportarDatosGeneralesConcurso() {}
@@ -97,6 +97,7 @@ private:
     void Command4_Click();
     void Combo2_Click();
     void correr(void (IdatosTirF::*procedimiento)());
+    void importarConcurso(bool filasNuevas);
     void listar(Listado listado, void (IdatosTirF::*procedimiento)());
     void columnas(const QList<ui::ListColumn>& cols);
     void vistaSocios();

@@ -19,8 +19,9 @@ QString nativo(const QString& ruta) {
     return QDir::toNativeSeparators(ruta);
 }
 
-// The file's lines, or the message that names it.
-std::optional<ErrorLectura> leer(const QString& ruta, QStringList& lineas) {
+} // namespace
+
+std::optional<ErrorLectura> leerLineas(const QString& ruta, QStringList& lineas) {
     try {
         lineas = text::readLines(ruta);
     } catch (const text::FileError& e) {
@@ -30,8 +31,6 @@ std::optional<ErrorLectura> leer(const QString& ruta, QStringList& lineas) {
         return ErrorLectura{u"El fichero %1 est\u00e1 vac\u00edo"_s.arg(nativo(ruta))};
     return std::nullopt;
 }
-
-} // namespace
 
 NombreFichero nombreFichero(const QString& nombre) {
     NombreFichero n;
@@ -63,7 +62,7 @@ QString clubDeSocios(const QString& nombre) {
 LecturaCabecera leerCabecera(const QString& ruta, const QString& nombre, const QString& marca) {
     LecturaCabecera r;
     QStringList lineas;
-    if ((r.error = leer(ruta, lineas)))
+    if ((r.error = leerLineas(ruta, lineas)))
         return r;
     if (!lineas.first().startsWith(marca))
         return r;
@@ -100,7 +99,7 @@ LecturaCabecera leerCabecera(const QString& ruta, const QString& nombre, const Q
 LecturaFilas leerMarcaFilas(const QString& ruta) {
     LecturaFilas r;
     QStringList lineas;
-    if ((r.error = leer(ruta, lineas)))
+    if ((r.error = leerLineas(ruta, lineas)))
         return r;
     r.marca = formatos::marcaFilas(lineas);
     return r;
@@ -109,7 +108,7 @@ LecturaFilas leerMarcaFilas(const QString& ruta) {
 LecturaCsv leerSociosCsv(const QString& ruta) {
     LecturaCsv r;
     QStringList lineas;
-    if ((r.error = leer(ruta, lineas)))
+    if ((r.error = leerLineas(ruta, lineas)))
         return r;
     for (qsizetype n = 1; n < lineas.size(); ++n) {
         QStringList campos = lineas[n].split(u';');

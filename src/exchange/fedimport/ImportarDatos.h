@@ -62,6 +62,10 @@ struct LecturaCabecera {
     std::optional<CabeceraConcurso> cabecera;
 };
 
+// The lines of the file at `ruta`: the error names it when it cannot be
+// read or is empty.
+std::optional<ErrorLectura> leerLineas(const QString& ruta, QStringList& lineas);
+
 // Reads the file at `ruta` (named `nombre`): a file that cannot be read, is
 // empty, or has its header line and no race line gives the error.
 LecturaCabecera leerCabecera(const QString& ruta, const QString& nombre, const QString& marca);

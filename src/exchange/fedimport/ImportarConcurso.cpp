@@ -1,0 +1,395 @@
+#include "exchange/fedimport/ImportarConcurso.h"
+
+#include "exchange/fedimport/ImportarConcursoDatos.h"
+#include "exchange/fedimport/ImportarDatos.h"
+#include "exchange/formatos/FicheroConcurso.h"
+#include "platform/db/Collation.h"
+#include "platform/db/Transaction.h"
+#include "platform/text/RecordReader.h"
+#include "platform/vb/Numbers.h"
+#include "races/racerecord/GuardadoConcurso.h"
+
+#include <QDir>
+
+#include <set>
+#include <tuple>
+
+using namespace Qt::StringLiterals;
+
+namespace fedimport {
+
+namespace {
+
+using formatos::JuegoColumnas;
+
+// A field of a platform layout where that layout places it.
+text::Field campo(const text::RecordLayout& l, const char16_t* nombre) {
+    const qsizetype i = l.indexOf(QString::fromUtf16(nombre));
+    text::Field f = l.field(i);
+    f.from(l.start(i));
+    return f;
+}
+
+text::RecordLayout columnas(const text::RecordLayout& l,
+                            std::initializer_list<const char16_t*> nombres) {
+    text::RecordLayout r;
+    for (const char16_t* n : nombres)
+        r.add(campo(l, n));
+    return r;
+}
+
+const formatos::FicheroConcurso& actual() {
+    return formatos::ficheroConcurso(JuegoColumnas::Actual);
+}
+
+// The columns of the race line the import takes; the dates come from the
+// window's boxes.
+text::RecordLayout lineaConcurso() {
+    return columnas(actual().concursos,
+                    {u"cocodigo", u"conombre", u"coordenada", u"coabcisa", u"cohuso", u"coamanecer",
+                     u"coatardecer", u"coconcens", u"cociento", u"mcampto", u"coef", u"nsector"});
+}
+
+text::RecordLayout lineaPalclub() {
+    return columnas(actual().palclub, {u"pcclub", u"pcnsocio", u"pcpaloma", u"pctice", u"pcrema"});
+}
+
+text::RecordLayout lineaCesta() {
+    return columnas(actual().cestas, {u"codigo", u"club", u"ncesta", u"p1", u"p2", u"p3", u"p4"});
+}
+
+// The pigeon row's columns in either layout: the licence in capitals, the
+// clock time (a blank one "  :  :  " tells no arrival) and the opening flags
+// as they stand.
+text::RecordLayout filaPaloma(bool nuevas) {
+    const text::RecordLayout& l =
+        formatos::ficheroConcurso(nuevas ? JuegoColumnas::Actual : JuegoColumnas::FilaAntigua)
+            .datos;
+    text::RecordLayout r;
+    for (const char16_t* n :
+         {u"socio",       u"club",        u"anilla",    u"comprobacion", u"dia",       u"nreloj",
+          u"desviacion1", u"desviacion2", u"distancia", u"tireal",       u"velocidad", u"palenv",
+          u"palreg",      u"macom",       u"Norva",     u"pais",         u"sordenada", u"sabcisa",
+          u"rosor",       u"apertura",    u"desigc"}) {
+        text::Field f = campo(l, n);
+        if (f.name == u"socio"_s)
+            f.read(text::ReadRule::Upper);
+        else if (f.name == u"apertura"_s || f.name == u"comprobacion"_s)
+            f.read(text::ReadRule::AsRead);
+        r.add(f);
+    }
+    return r;
+}
+
+QString nativo(const QString& ruta) {
+    return QDir::toNativeSeparators(ruta);
+}
+
+// A date box's text with "/", "-" and "." made the separator.
+QString conSeparador(const QString& caja, QChar sep) {
+    QString t = caja.trimmed();
+    for (QChar& c : t) {
+        if (c == u'/' || c == u'-' || c == u'.')
+            c = sep;
+    }
+    return t;
+}
+
+// The release date: every occurrence of its third character is the separator.
+QString textoSuelta(const QString& caja, QChar sep) {
+    QString t = conSeparador(caja, sep);
+    if (t.size() >= 3) {
+        const QChar tercero = t[2];
+        t.replace(tercero, sep);
+    }
+    return t;
+}
+
+// The basketing date: the separator goes after its fifth character when its
+// sixth is not one (12/052024).
+QString textoEnceste(const QString& caja, QChar sep) {
+    QString t = conSeparador(caja, sep);
+    if (!t.isEmpty() && (t.size() < 6 || t[5] != sep))
+        t = t.left(5) + sep + t.mid(5);
+    return t;
+}
+
+QString primera(const QString& caja) {
+    return caja.trimmed().left(1);
+}
+
+} // namespace
+
+void RaceFileImport::Datos::avanzar(qint64 n) {
+    hechas = std::min(hechas + n, lineas);
+    if (avance)
+        avance(hechas, lineas);
+}
+
+RaceFileImport::RaceFileImport(db::Database& pal, OpcionesConcurso opciones)
+    : d(std::make_unique<Datos>(pal, std::move(opciones))) {}
+
+RaceFileImport::~RaceFileImport() = default;
+
+CaminoFilas RaceFileImport::camino() const {
+    return d->camino;
+}
+
+bool RaceFileImport::nacional() const {
+    return d->clase == u"N"_s;
+}
+
+qint64 RaceFileImport::encestadas() const {
+    return d->encestadas;
+}
+
+QString RaceFileImport::pregunta() {
+    return u"\u00bfConcurso sin Enceste Importado,Desea Importarlo?"_s;
+}
+
+QString RaceFileImport::tituloPregunta() {
+    return u"Atenci\u00f3n"_s;
+}
+
+QString RaceFileImport::textoEncestadas(qint64 n) {
+    return u"Palomas Encestada : "_s + QString::number(n);
+}
+
+QString RaceFileImport::leer() {
+    Datos& x = *d;
+    const OpcionesConcurso& o = x.o;
+    QStringList lineas;
+    if (const auto error = leerLineas(o.ruta, lineas))
+        return error->mensaje;
+    const QString rechazo = u"No se ha importado nada del fichero %1: "_s.arg(nativo(o.ruta));
+    // Its race and club lines would be read one column off.
+    if (formatos::juegoColumnas(lineas) == JuegoColumnas::CodigoCorto)
+        return rechazo + u"es del formato antiguo, con c\u00f3digos de concurso de cinco "
+                         u"caracteres"_s;
+    x.lineas = lineas.size();
+    x.codigo = o.codigo.trimmed();
+    x.clase = primera(o.nasofe);
+    x.edad = primera(o.adujov);
+
+    const qsizetype n = lineas.size();
+    qsizetype i = 0;
+    const auto empieza = [&](QStringView marca) { return i < n && lineas[i].startsWith(marca); };
+    // The lines that follow with the section's marker, from the current one.
+    const auto seccion = [&](QStringView marca, const text::RecordReader& r,
+                             QList<text::Record>& destino) {
+        do {
+            if (empieza(marca))
+                destino << r.read(lineas[i], i + 1);
+            ++i;
+        } while (empieza(marca));
+    };
+    QList<text::Record> cestasSinFilas;
+    try {
+        seccion(u" C", text::RecordReader(lineaConcurso()), x.concursos);
+        // The club conditions follow their caption line.
+        ++i;
+        const text::RecordReader palclub(lineaPalclub());
+        while (empieza(u" P"))
+            x.palclub << palclub.read(lineas[i], i + 1), ++i;
+        // Declined pigeon rows leave the walk on their caption line.
+        const qsizetype captionFilas = i;
+        ++i;
+        const text::RecordReader filas(filaPaloma(o.filasNuevas));
+        while (empieza(u" D"))
+            x.filas << filas.read(lineas[i], i + 1), ++i;
+        const text::RecordReader cestas(lineaCesta());
+        seccion(u" T", cestas, x.cestas);
+        i = captionFilas;
+        seccion(u" T", cestas, cestasSinFilas);
+    } catch (const text::RecordError& e) {
+        QString m = e.message();
+        m[0] = m[0].toLower();
+        return rechazo + m;
+    }
+
+    // Every race line goes under the one code of the window.
+    for (const text::Record& c : x.concursos) {
+        const QString otro = c.text(u"cocodigo"_s);
+        const QString primero = x.concursos.first().text(u"cocodigo"_s);
+        if (!db::collation::equal(otro, primero))
+            return rechazo + u"trae m\u00e1s de un concurso (%1 y %2)"_s.arg(primero, otro);
+    }
+
+    const QChar sep = o.separadorFecha.isEmpty() ? u'/' : o.separadorFecha[0];
+    bool diasLeidos = false;
+    const std::optional<double> dias = text::leerNumero(o.dias, &diasLeidos);
+    if (!diasLeidos)
+        return rechazo +
+               u"\"%1\" de la caja \"Dia C\" no es un n\u00famero"_s.arg(o.dias.trimmed());
+    x.dias = dias.value_or(0);
+    if (!x.concursos.isEmpty()) {
+        const QString suelta = textoSuelta(o.suelta, sep);
+        const auto fecha = fichaconcurso::fechaDeCaja(suelta, sep);
+        if (!fecha)
+            return rechazo + u"\"%1\" de la caja \"Suelta\" no es una fecha"_s.arg(suelta);
+        x.fecha = *fecha;
+        const QString enceste = textoEnceste(o.enceste, sep);
+        if (!enceste.isEmpty() && !fichaconcurso::fechaDeCaja(enceste, sep))
+            return rechazo + u"\"%1\" de la caja \"Enceste\" no es una fecha"_s.arg(enceste);
+        x.enceste = enceste.isEmpty() ? suelta : enceste;
+        const text::Record& ultima = x.concursos.last();
+        x.ordenadaSuelta = ultima.number(u"coordenada"_s);
+        x.abcisaSuelta = ultima.number(u"coabcisa"_s);
+    }
+
+    // The declined rows store no basket: the walk met none after their caption.
+    x.cestasSinFilas = std::move(cestasSinFilas);
+
+    x.pal.ensureIndex(u"coldeta"_s, QStringList{u"codigo"_s, u"anilla"_s});
+    x.pal.ensureIndex(u"cesta"_s, QStringList{u"codigo"_s, u"club"_s, u"ncesta"_s});
+    if (nacional()) {
+        db::Reader r = x.pal.read(u"select count(*) from coldeta where codigo = ? and club = ?"_s,
+                                  {x.codigo, o.club.trimmed()});
+        x.encestadas = r.next() ? static_cast<qint64>(r.number(0)) : 0;
+        x.camino = x.encestadas > 0 ? CaminoFilas::ConEnceste : CaminoFilas::SinEnceste;
+    } else {
+        x.camino = CaminoFilas::Otras;
+    }
+    return {};
+}
+
+namespace {
+
+void grabarConcursos(RaceFileImport::Datos& x) {
+    const OpcionesConcurso& o = x.o;
+    for (const text::Record& c : x.concursos) {
+        x.avanzar();
+        if (x.codigo.isEmpty())
+            continue;
+        db::Reader r =
+            x.pal.read(u"select rowid from concurso where Trim(cocodigo) = ?"_s, {x.codigo});
+        const QVariant coef = formatos::coeficienteConcurso(c);
+        if (!r.next()) {
+            x.pal.execute(
+                u"insert into concurso (cocodigo, conombre, cofecha, codias, coordenada, coabcisa, "
+                u"cosuelta, cohuso, coordenadl, coabcisl, coamanecer, coatardecer, coconcens, "
+                u"cociento, conasofe, coadujov, coenceste, mcampto, coef, nsector) "
+                u"values (?, ?, ?, ?, ?, ?, ?, ?, 0, 0, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
+                {x.codigo, c.text(u"conombre"_s), x.fecha, x.dias, c.number(u"coordenada"_s),
+                 c.number(u"coabcisa"_s), o.hsuelta.trimmed(), c.text(u"cohuso"_s),
+                 c.text(u"coamanecer"_s), c.text(u"coatardecer"_s), c.text(u"coconcens"_s),
+                 c.number(u"cociento"_s), x.clase, x.edad, x.enceste, c.text(u"mcampto"_s), coef,
+                 formatos::sectorConcurso(c)});
+        } else if (o.cambiarCoord) {
+            x.pal.execute(u"update concurso set cofecha = ?, coordenada = ?, coabcisa = ?, "
+                          u"cosuelta = ?, cohuso = ?, coef = ? where rowid = ?"_s,
+                          {x.fecha, c.number(u"coordenada"_s), c.number(u"coabcisa"_s),
+                           o.hsuelta.trimmed(), c.text(u"cohuso"_s), coef, r.value(0)});
+        }
+    }
+}
+
+void grabarPalclub(RaceFileImport::Datos& x) {
+    std::map<QString, QVariant, db::Database::CollatedLess> filas;
+    if (!x.palclub.isEmpty()) {
+        db::Reader r = x.pal.read(
+            u"select rowid, pcclub from palclub where pcccodigo = ? order by rowid"_s, {x.codigo});
+        while (r.next())
+            filas.emplace(r.text(1), r.value(0));
+    }
+    for (const text::Record& p : x.palclub) {
+        x.avanzar();
+        const QString club = p.text(u"pcclub"_s);
+        const db::Params valores{x.codigo,
+                                 club,
+                                 p.number(u"pcnsocio"_s),
+                                 p.number(u"pcpaloma"_s),
+                                 p.text(u"pctice"_s),
+                                 p.text(u"pcrema"_s)};
+        const auto f = filas.find(club);
+        if (f == filas.end()) {
+            x.pal.execute(u"insert into palclub (pcccodigo, pcclub, pcnsocio, pcpaloma, pctice, "
+                          u"pcrema) values (?, ?, ?, ?, ?, ?)"_s,
+                          valores);
+            db::Reader r = x.pal.read(u"select max(rowid) from palclub"_s);
+            r.next();
+            filas.emplace(club, r.value(0));
+        } else {
+            db::Params v = valores;
+            v << f->second;
+            x.pal.execute(u"update palclub set pcccodigo = ?, pcclub = ?, pcnsocio = ?, "
+                          u"pcpaloma = ?, pctice = ?, pcrema = ? where rowid = ?"_s,
+                          v);
+        }
+    }
+}
+
+// A basket is its club, race code and number together.
+struct MenorCesta {
+    bool operator()(const std::tuple<QString, QString, QString>& a,
+                    const std::tuple<QString, QString, QString>& b) const {
+        for (int c : {db::collation::compare(std::get<0>(a), std::get<0>(b)),
+                      db::collation::compare(std::get<1>(a), std::get<1>(b)),
+                      db::collation::compare(std::get<2>(a), std::get<2>(b))}) {
+            if (c != 0)
+                return c < 0;
+        }
+        return false;
+    }
+};
+
+// Each basket under its own line's race code; a stored one keeps its seals.
+void grabarCestas(RaceFileImport::Datos& x, const QList<text::Record>& cestas) {
+    std::set<std::tuple<QString, QString, QString>, MenorCesta> hay;
+    std::set<QString, db::Database::CollatedLess> leidos;
+    for (const text::Record& c : cestas) {
+        x.avanzar();
+        const QString codigo = c.text(u"codigo"_s), club = c.text(u"club"_s),
+                      ncesta = c.text(u"ncesta"_s);
+        if (leidos.insert(codigo).second) {
+            db::Reader r =
+                x.pal.read(u"select club, ncesta from cesta where codigo = ?"_s, {codigo});
+            while (r.next())
+                hay.emplace(r.text(0), codigo, r.text(1));
+        }
+        if (!hay.emplace(club, codigo, ncesta).second)
+            continue;
+        x.pal.execute(u"insert into cesta (codigo, club, ncesta, p1, p2, p3, p4) "
+                      u"values (?, ?, ?, ?, ?, ?, ?)"_s,
+                      {codigo, club, ncesta, c.text(u"p1"_s), c.text(u"p2"_s), c.text(u"p3"_s),
+                       c.text(u"p4"_s)});
+    }
+}
+
+} // namespace
+
+void RaceFileImport::grabar(bool importarFilas, const AvanceImportacion& avance) {
+    Datos& x = *d;
+    x.avance = avance;
+    x.hechas = 0;
+    db::Transaction t(x.pal);
+    grabarConcursos(x);
+    grabarPalclub(x);
+    const bool filas = x.camino != CaminoFilas::SinEnceste || importarFilas;
+    if (filas) {
+        switch (x.camino) {
+        case CaminoFilas::Otras:
+            grabarFilasOtras(x);
+            break;
+        case CaminoFilas::ConEnceste:
+        case CaminoFilas::SinEnceste:
+            // The national races' rows have rules of their own, not built yet.
+            x.avanzar(x.filas.size());
+            break;
+        }
+    }
+    grabarCestas(x, filas ? x.cestas : x.cestasSinFilas);
+    t.commit();
+    x.avanzar(x.lineas);
+}
+
+QString RaceFileImport::run(db::Database& pal, const OpcionesConcurso& opciones,
+                            bool importarFilas) {
+    RaceFileImport importacion(pal, opciones);
+    QString rechazo = importacion.leer();
+    if (rechazo.isEmpty())
+        importacion.grabar(importarFilas);
+    return rechazo;
+}
+
+} // namespace fedimport

@@ -1,0 +1,51 @@
+#pragma once
+
+// What the race file import read and checked, handed from its reading to
+// its store: only ImportarConcurso*.cpp include this.
+
+#include "exchange/fedimport/ImportarConcurso.h"
+#include "platform/db/Database.h"
+#include "platform/text/RecordLayout.h"
+
+#include <QDate>
+
+#include <optional>
+
+namespace fedimport {
+
+struct RaceFileImport::Datos {
+    db::Database& pal;
+    OpcionesConcurso o;
+
+    qint64 lineas = 0; // of the file, for the progress
+
+    // The race line's values (the last race line's, where the file has several).
+    QList<text::Record> concursos;
+    QString codigo;  // the race code of the window, trimmed
+    QString clase;   // the race kind: first character of the trimmed box
+    QString edad;    // the age class: first character of the trimmed box
+    double dias = 0; // the days box as a number; blank 0
+    QDate fecha;     // the release date
+    QString enceste; // the basketing date as stored
+    double ordenadaSuelta = 0, abcisaSuelta = 0;
+
+    QList<text::Record> palclub;
+    QList<text::Record> filas;
+    QList<text::Record> cestas;
+    QList<text::Record> cestasSinFilas; // where the walk stands when the rows are declined
+
+    CaminoFilas camino = CaminoFilas::Otras;
+    qint64 encestadas = 0;
+
+    // The store's progress: every line of the file counts once.
+    AvanceImportacion avance;
+    qint64 hechas = 0;
+    void avanzar(qint64 n = 1);
+
+    explicit Datos(db::Database& p, OpcionesConcurso op) : pal(p), o(std::move(op)) {}
+};
+
+// The pigeon rows of a race that is not national, stored into `coldeta`.
+void grabarFilasOtras(RaceFileImport::Datos& d);
+
+} // namespace fedimport

@@ -1,0 +1,643 @@
+#include <QString>
+
+#include <ostream>
+
+// Failed comparisons of texts show the texts.
+inline void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}
+
+#include "exchange/fedimport/ImportarConcurso.h"
+
+#include "platform/db/Database.h"
+#include "platform/db/Error.h"
+#include "tests/exchange/fedimport/FicheroCarreraPrueba.h"
+#include "tests/support/Temporada.h"
+
+#include <QDateTime>
+#include <QDir>
+
+using namespace Qt::StringLiterals;
+using fedimport::CaminoFilas;
+using fedimport::OpcionesConcurso;
+using fedimport::RaceFileImport;
+using namespace ficherosprueba;
+
+namespace {
+
+class ImportarConcursoTest : public testenv::ProgramTest {
+protected:
+    void SetUp() override {
+        abrirTemporada(state(), datos());
+        auto& pal = state().dbPal;
+        pal.execute(u"insert into club (ccodigo, cnombre, ntipo) values ('0034', 'NORTE', "
+                    u"'Normal')"_s);
+        pal.execute(u"insert into club (ccodigo, cnombre, ntipo) values ('0012', 'PISTA', "
+                    u"'Colombodromo')"_s);
+        socio(u"735"_s, u"0034"_s, u"3"_s);
+        socio(u"B735"_s, u"0012"_s, QString());
+        socio(u"A-735"_s, u"0012"_s, QString());
+        socio(u"  77"_s, u"0099"_s, QString());
+        o.ruta = datos() + u"AConc000804T.TIR"_s;
+        o.codigo = u"A12"_s;
+        o.enceste = u"11/05/2024"_s;
+        o.suelta = u"12/05/2024"_s;
+        o.nasofe = u"A"_s;
+        o.adujov = u"A"_s;
+        o.hsuelta = u"07:15"_s;
+        o.dias = u"1"_s;
+        o.club = u"0034"_s;
+        o.comunidad = u"Zir"_s;
+        o.temporada = u"24"_s;
+    }
+    db::Database& pal() { return state().dbPal; }
+    void socio(const QString& licencia, const QString& club, const QString& zona) {
+        pal().execute(u"insert into socios (slicencia, sclub, zonas) values (?, ?, ?)"_s,
+                      {licencia, club, zona});
+    }
+    void paloma(const QString& anilla) {
+        pal().execute(u"insert into paloma (panilla) values (?)"_s, {anilla});
+    }
+    void guardada(const QString& codigo, const QString& anilla, const QVariant& rosor = u"X"_s,
+                  const QString& club = u"0777"_s) {
+        pal().execute(u"insert into coldeta (codigo, socio, club, anilla, rosor, desigc, "
+                      u"comprobacion, tireal) values (?, '1', ?, ?, ?, 'Z', '09:00:00', 99)"_s,
+                      {codigo, club, anilla, rosor});
+    }
+    QString importar(const FicheroCarrera& f, bool filas = true) {
+        escribir(o.ruta, lineasFichero(f));
+        o.filasNuevas = f.nuevas;
+        return RaceFileImport::run(pal(), o, filas);
+    }
+    // One row's fields, by a query that finds at most one.
+    QVariantMap fila(const QString& select, const db::Params& p = {}) {
+        QVariantMap r;
+        db::Reader rd = pal().read(select, p);
+        if (rd.next()) {
+            for (int i = 0; i < rd.fieldCount(); ++i)
+                r.insert(QString::number(i), rd.value(i));
+        }
+        return r;
+    }
+    QVariant valor(const QString& select, const db::Params& p = {}) {
+        return fila(select, p).value(u"0"_s);
+    }
+    qint64 cuenta(const QString& tabla) {
+        return valor(u"select count(*) from "_s + tabla).toLongLong();
+    }
+    QVariantMap coldeta(const QString& codigo, const QString& anilla) {
+        return fila(u"select socio, club, comprobacion, dia, tireal, velocidad, distancia, rosor, "
+                    u"desigc, licnac, licreg, anilla, nasofe, adujov, apertura, pais, palenv, "
+                    u"desviacion1 from coldeta where codigo = ? and anilla = ?"_s,
+                    {codigo, anilla});
+    }
+    // The four tables the import writes, row by row.
+    QStringList volcado() {
+        QStringList r;
+        for (const QString& t : {u"concurso"_s, u"palclub"_s, u"coldeta"_s, u"cesta"_s}) {
+            db::Reader rd = pal().read(u"select * from "_s + t + u" order by rowid"_s);
+            while (rd.next()) {
+                QStringList v;
+                for (int i = 0; i < rd.fieldCount(); ++i)
+                    v << db::textOf(rd.value(i));
+                r << t + u": "_s + v.join(u'|');
+            }
+        }
+        return r;
+    }
+    OpcionesConcurso o;
+};
+
+QDate fecha(const QVariant& v) {
+    return v.toDateTime().date();
+}
+
+TEST_F(ImportarConcursoTest, ANewRaceTakesTheRaceLineAndTheBoxesInBothLayouts) {
+    struct Caso {
+        bool nuevas;
+        QString sector, coef, enceste;
+        QString nsector;
+        double coefGuardado;
+        QString encesteGuardado;
+    };
+    const Caso casos[] = {
+        {true, u"3"_s, u"  2"_s, u"11/05/2024"_s, u"3"_s, 2, u"11/05/2024"_s},
+        {false, u"3"_s, u"  2"_s, u"11/05/2024"_s, u"3"_s, 2, u"11/05/2024"_s},
+        {true, u" "_s, u"   "_s, QString(), u"1"_s, 1, u"12/05/2024"_s},
+        {false, u" "_s, u"   "_s, QString(), u"1"_s, 1, u"12/05/2024"_s},
+    };
+    for (const Caso& k : casos) {
+        pal().execute(u"delete from concurso"_s);
+        o.enceste = k.enceste;
+        FicheroCarrera f;
+        f.nuevas = k.nuevas;
+        f.concursos = {lineaC({.coef = k.coef, .sector = k.sector})};
+        ASSERT_EQ(importar(f), QString());
+        const QVariantMap c =
+            fila(u"select cocodigo, conombre, cofecha, codias, coordenada, coabcisa, cosuelta, "
+                 u"cohuso, coordenadl, coabcisl, coamanecer, coatardecer, coconcens, cociento, "
+                 u"conasofe, coadujov, coenceste, mcampto, coef, nsector from concurso"_s);
+        const QVariantList esperado{u"A12"_s,
+                                    u"GRAN PREMIO"_s,
+                                    QVariant(),
+                                    1.0,
+                                    100.0,
+                                    200.0,
+                                    u"07:15"_s,
+                                    u"30"_s,
+                                    0.0,
+                                    0.0,
+                                    u"06:30"_s,
+                                    u"21:45"_s,
+                                    u"S"_s,
+                                    25.0,
+                                    u"A"_s,
+                                    u"A"_s,
+                                    k.encesteGuardado,
+                                    u"V"_s,
+                                    k.coefGuardado,
+                                    k.nsector};
+        for (int i = 0; i < esperado.size(); ++i) {
+            if (i == 2)
+                EXPECT_EQ(fecha(c.value(u"2"_s)), QDate(2024, 5, 12));
+            else
+                EXPECT_EQ(db::textOf(c.value(QString::number(i))), db::textOf(esperado[i]))
+                    << "campo " << i << " nuevas " << k.nuevas;
+        }
+        EXPECT_EQ(cuenta(u"concurso"_s), 1);
+    }
+}
+
+TEST_F(ImportarConcursoTest, AStoredRaceChangesItsReleaseOnlyWithSi) {
+    const auto guardar = [this] {
+        pal().execute(u"delete from concurso"_s);
+        pal().execute(u"insert into concurso (cocodigo, conombre, cofecha, codias, coordenada, "
+                      u"coabcisa, cosuelta, cohuso, coamanecer, coatardecer, coconcens, "
+                      u"cociento, conasofe, coadujov, coenceste, mcampto, coef, nsector) values "
+                      u"('A12', 'VIEJO', #01/01/2024#, 3, 1, 2, '10:00', '29', '05:00', '20:00', "
+                      u"'N', 10, 'S', 'J', '31/12/2023', 'F', 5, '2')"_s);
+    };
+    const QString campos =
+        u"select conombre, cofecha, codias, coordenada, coabcisa, cosuelta, cohuso, coamanecer, "
+        u"coatardecer, coconcens, cociento, conasofe, coadujov, coenceste, mcampto, coef, nsector "
+        u"from concurso"_s;
+    guardar();
+    const QVariantMap antes = fila(campos);
+    o.cambiarCoord = false;
+    ASSERT_EQ(importar({}), QString());
+    EXPECT_EQ(fila(campos), antes);
+    EXPECT_EQ(cuenta(u"concurso"_s), 1);
+
+    guardar();
+    o.cambiarCoord = true;
+    ASSERT_EQ(importar({}), QString());
+    QVariantMap despues = fila(campos);
+    EXPECT_EQ(fecha(despues.take(u"1"_s)), QDate(2024, 5, 12));
+    EXPECT_EQ(despues.take(u"3"_s).toDouble(), 100.0);
+    EXPECT_EQ(despues.take(u"4"_s).toDouble(), 200.0);
+    EXPECT_EQ(despues.take(u"5"_s).toString(), u"07:15"_s);
+    EXPECT_EQ(despues.take(u"6"_s).toString(), u"30"_s);
+    EXPECT_EQ(despues.take(u"15"_s).toDouble(), 2.0);
+    QVariantMap resto = antes;
+    for (const QString& k : {u"1"_s, u"3"_s, u"4"_s, u"5"_s, u"6"_s, u"15"_s})
+        resto.remove(k);
+    EXPECT_EQ(despues, resto);
+}
+
+TEST_F(ImportarConcursoTest, TheRaceTakesTheCodeTypedInItsBox) {
+    o.codigo = u" B77 "_s;
+    ASSERT_EQ(importar({.palclub = {lineaP(u"0034"_s, u" 12"_s, u"  80"_s)}}), QString());
+    EXPECT_EQ(valor(u"select cocodigo from concurso"_s).toString(), u"B77"_s);
+    EXPECT_EQ(valor(u"select pcccodigo from palclub"_s).toString(), u"B77"_s);
+    EXPECT_EQ(cuenta(u"concurso"_s), 1);
+}
+
+TEST_F(ImportarConcursoTest, DateBoxesTakeTheSeparatorAndMustBeDates) {
+    struct Caso {
+        QString enceste, suelta;
+        QString encesteGuardado; // empty: refused
+        QString rechazo;
+    };
+    const QString fichero = QDir::toNativeSeparators(o.ruta);
+    const QString nada = u"No se ha importado nada del fichero "_s + fichero + u": "_s;
+    const Caso casos[] = {
+        {u"12/052024"_s, u"12/05/2024"_s, u"12/05/2024"_s, {}},
+        {u"12-05-2024"_s, u"12/05/2024"_s, u"12/05/2024"_s, {}},
+        {u"12.05.2024"_s, u"12/05/2024"_s, u"12/05/2024"_s, {}},
+        {u"11/05/2024"_s, u"12-05-2024"_s, u"11/05/2024"_s, {}},
+        {u"11/05/2024"_s,
+         u"32/05/2024"_s,
+         {},
+         nada + u"\"32/05/2024\" de la caja \"Suelta\" no es una fecha"_s},
+        {u"31/02/2024"_s,
+         u"12/05/2024"_s,
+         {},
+         nada + u"\"31/02/2024\" de la caja \"Enceste\" no es una fecha"_s},
+    };
+    for (const Caso& k : casos) {
+        pal().execute(u"delete from concurso"_s);
+        o.enceste = k.enceste;
+        o.suelta = k.suelta;
+        EXPECT_EQ(importar({.palclub = {lineaP(u"0034"_s, u"1"_s, u"2"_s)}}), k.rechazo);
+        if (k.rechazo.isEmpty()) {
+            EXPECT_EQ(valor(u"select coenceste from concurso"_s).toString(), k.encesteGuardado);
+            EXPECT_EQ(fecha(valor(u"select cofecha from concurso"_s)), QDate(2024, 5, 12));
+        } else {
+            EXPECT_EQ(cuenta(u"concurso"_s), 0);
+        }
+    }
+    // A separator of the user's other than "/".
+    pal().execute(u"delete from concurso"_s);
+    o.separadorFecha = u"-"_s;
+    o.enceste = u"12/05/2024"_s;
+    o.suelta = u"12.05.2024"_s;
+    ASSERT_EQ(importar({}), QString());
+    EXPECT_EQ(valor(u"select coenceste from concurso"_s).toString(), u"12-05-2024"_s);
+}
+
+TEST_F(ImportarConcursoTest, AFileRefusedStoresNothing) {
+    const QString nada =
+        u"No se ha importado nada del fichero "_s + QDir::toNativeSeparators(o.ruta) + u": "_s;
+    struct Caso {
+        QStringList lineas;
+        QString rechazo;
+    };
+    FicheroCarrera dos;
+    dos.concursos = {lineaC({}), lineaC({.codigo = u"A13"_s})};
+    dos.filas = {lineaD({})};
+    FicheroCarrera numero;
+    numero.filas = {lineaD({}), lineaD({.anilla = u"22-736"_s, .tireal = u"12x"_s})};
+    FicheroCarrera cuentas;
+    cuentas.palclub = {lineaP(u"0034"_s, u"1,5"_s, u"2"_s)};
+    QStringList corto = lineasFichero({});
+    corto[0] = u"*CCodigNombre"_s;
+    const Caso casos[] = {
+        {lineasFichero(dos), nada + u"trae m\u00e1s de un concurso (A12 y A13)"_s},
+        {lineasFichero(numero),
+         nada + u"l\u00ednea 6, campo tireal: \"12x\" no es un n\u00famero"_s},
+        {lineasFichero(cuentas),
+         nada + u"l\u00ednea 4, campo pcnsocio: \"1,5\" no es un n\u00famero entero"_s},
+        {corto, nada + u"es del formato antiguo, con c\u00f3digos de concurso de cinco "
+                       u"caracteres"_s},
+    };
+    for (const Caso& k : casos) {
+        escribir(o.ruta, k.lineas);
+        EXPECT_EQ(RaceFileImport::run(pal(), o).toStdString(), k.rechazo.toStdString());
+        EXPECT_EQ(volcado(), QStringList());
+    }
+    o.dias = u"2a"_s;
+    EXPECT_EQ(importar({}), nada + u"\"2a\" de la caja \"Dia C\" no es un n\u00famero"_s);
+    o.ruta = datos() + u"falta.tir"_s;
+    EXPECT_TRUE(RaceFileImport::run(pal(), o).startsWith(u"No se puede leer el fichero "_s));
+    EXPECT_EQ(volcado(), QStringList());
+}
+
+TEST_F(ImportarConcursoTest, ClubConditionsAreOverwrittenUnderTheWindowsCode) {
+    pal().execute(u"insert into palclub (pcccodigo, pcclub, pcnsocio, pcpaloma, pctice, pcrema) "
+                  u"values ('A12', '0034', 99, 999, 'x', 'y')"_s);
+    pal().execute(u"insert into palclub (pcccodigo, pcclub, pcnsocio, pcpaloma) "
+                  u"values ('A11', '0012', 7, 7)"_s);
+    FicheroCarrera f;
+    f.palclub = {lineaP(u"0034"_s, u" 12"_s, u"  80"_s), lineaP(u"0012"_s, u"   "_s, u"    "_s),
+                 lineaP(u"0055"_s, u"  3"_s, u"   4"_s, 15), lineaP(u"0012"_s, u"  1"_s, u"2"_s)};
+    ASSERT_EQ(importar(f), QString());
+    const auto de = [this](const QString& codigo, const QString& club) {
+        return fila(u"select pcnsocio, pcpaloma, pctice, pcrema from palclub where pcccodigo = ? "
+                    u"and pcclub = ?"_s,
+                    {codigo, club});
+    };
+    const auto valores = [](const QVariantMap& m) {
+        QStringList r;
+        for (const QVariant& v : m)
+            r << db::textOf(v);
+        return r;
+    };
+    EXPECT_EQ(valores(de(u"A12"_s, u"0034"_s)),
+              (QStringList{u"12"_s, u"80"_s, u"01:00"_s, u"00:30"_s}));
+    // The later line of a club wins; blank counts and a line cut short are 0.
+    EXPECT_EQ(valores(de(u"A12"_s, u"0012"_s)),
+              (QStringList{u"1"_s, u"2"_s, u"01:00"_s, u"00:30"_s}));
+    EXPECT_EQ(valores(de(u"A12"_s, u"0055"_s)),
+              (QStringList{u"3"_s, u"0"_s, QString(), QString()}));
+    EXPECT_EQ(valores(de(u"A11"_s, u"0012"_s)),
+              (QStringList{u"7"_s, u"7"_s, QString(), QString()}));
+    EXPECT_EQ(cuenta(u"palclub"_s), 4);
+
+    // A line of blank counts alone.
+    pal().execute(u"delete from palclub"_s);
+    ASSERT_EQ(importar({.palclub = {lineaP(u"0034"_s, u"   "_s, u"    "_s)}}), QString());
+    EXPECT_EQ(valores(de(u"A12"_s, u"0034"_s)),
+              (QStringList{u"0"_s, u"0"_s, u"01:00"_s, u"00:30"_s}));
+
+    // An empty section writes nothing and the first pigeon row is still read.
+    pal().execute(u"delete from palclub"_s);
+    ASSERT_EQ(importar({.filas = {lineaD({})}}), QString());
+    EXPECT_EQ(cuenta(u"palclub"_s), 0);
+    EXPECT_EQ(cuenta(u"coldeta"_s), 1);
+}
+
+TEST_F(ImportarConcursoTest, TheRaceKindAndTheClubsBasketingChooseThePath) {
+    guardada(u"A12"_s, u"24-1"_s, u"X"_s, u"0012"_s);
+    struct Caso {
+        QString nasofe, club;
+        CaminoFilas camino;
+        qint64 encestadas;
+    };
+    const Caso casos[] = {
+        {u"N"_s, u"0012"_s, CaminoFilas::ConEnceste, 1},
+        {u" N "_s, u"0012"_s, CaminoFilas::ConEnceste, 1},
+        // Basketing of other clubs does not count.
+        {u"N"_s, u"0034"_s, CaminoFilas::SinEnceste, 0},
+        {u"A"_s, u"0012"_s, CaminoFilas::Otras, 0},
+        {u"n"_s, u"0012"_s, CaminoFilas::Otras, 0},
+        {QString(), u"0012"_s, CaminoFilas::Otras, 0},
+    };
+    escribir(o.ruta, lineasFichero({}));
+    for (const Caso& k : casos) {
+        o.nasofe = k.nasofe;
+        o.club = k.club;
+        RaceFileImport i(pal(), o);
+        ASSERT_EQ(i.leer(), QString());
+        EXPECT_EQ(i.camino(), k.camino) << k.nasofe.toStdString();
+        EXPECT_EQ(i.encestadas(), k.encestadas);
+        EXPECT_EQ(i.nacional(), k.nasofe.trimmed() == u"N"_s);
+        EXPECT_EQ(i.preguntar(), k.camino == CaminoFilas::SinEnceste);
+    }
+    EXPECT_EQ(RaceFileImport::textoEncestadas(3), u"Palomas Encestada : 3"_s);
+}
+
+TEST_F(ImportarConcursoTest, ANationalRaceDeclinedStoresTheRaceAndItsClubsOnly) {
+    o.nasofe = u"N"_s;
+    FicheroCarrera f;
+    f.palclub = {lineaP(u"0034"_s, u"  1"_s, u"   2"_s)};
+    f.filas = {lineaD({})};
+    f.cestas = {lineaT(u"A12"_s, u"0034"_s, u"1"_s, u"S1"_s)};
+    ASSERT_EQ(importar(f, false), QString());
+    EXPECT_EQ(cuenta(u"concurso"_s), 1);
+    EXPECT_EQ(cuenta(u"palclub"_s), 1);
+    EXPECT_EQ(cuenta(u"coldeta"_s), 0);
+    EXPECT_EQ(cuenta(u"cesta"_s), 0);
+}
+
+TEST_F(ImportarConcursoTest, OtherRacesFindTheMemberByTheLicenceAlone) {
+    guardada(u"A12"_s, u"24-9"_s);
+    FicheroCarrera f;
+    f.filas = {
+        // A member of another club: stored under the file's club.
+        lineaD({.licencia = u"735"_s, .club = u"0012"_s, .anilla = u"24-1"_s}),
+        // An unknown licence stores nothing, nor changes the stored row.
+        lineaD({.licencia = u"999"_s, .anilla = u"24-9"_s}),
+        // A ring stored under another member and club is taken over.
+        lineaD({.licencia = u"735"_s, .club = u"0034"_s, .anilla = u"24-0000009"_s}),
+    };
+    ASSERT_EQ(importar(f), QString());
+    EXPECT_EQ(coldeta(u"A12"_s, u"24-1"_s).value(u"1"_s).toString(), u"0012"_s);
+    const QVariantMap tomada = coldeta(u"A12"_s, u"24-9"_s);
+    EXPECT_EQ(tomada.value(u"0"_s).toString(), u"735"_s);
+    EXPECT_EQ(tomada.value(u"1"_s).toString(), u"0034"_s);
+    EXPECT_EQ(tomada.value(u"8"_s).toString(), u"Z"_s); // its designation kept
+    EXPECT_EQ(cuenta(u"coldeta"_s), 2);
+}
+
+TEST_F(ImportarConcursoTest, LicencesAreLookedUpInTheFormOfTheClub) {
+    struct Caso {
+        QString licencia, club;
+        core::Instalacion instalacion;
+        QString guardada; // empty: not found
+    };
+    const Caso casos[] = {
+        {u"A-735"_s, u"0034"_s, core::Instalacion::Federacion, u"735"_s},
+        {u"A735"_s, u"0034"_s, core::Instalacion::Federacion, u"735"_s},
+        {u"0735"_s, u"0034"_s, core::Instalacion::Federacion, u"735"_s},
+        {u"b735"_s, u"0012"_s, core::Instalacion::Federacion, u"B735"_s},
+        {u"A-735"_s, u"0012"_s, core::Instalacion::Federacion, u"A-735"_s},
+        // An unknown club has no kind: as read.
+        {u"A735"_s, u"0999"_s, core::Instalacion::Federacion, {}},
+        {u"A-735"_s, u"0999"_s, core::Instalacion::Federacion, u"A-735"_s},
+        {u"A735"_s, u"0034"_s, core::Instalacion::Club, {}},
+        {u"77"_s, u"0034"_s, core::Instalacion::Federacion, u"77"_s},
+    };
+    for (const Caso& k : casos) {
+        pal().execute(u"delete from coldeta"_s);
+        o.instalacion = k.instalacion;
+        ASSERT_EQ(importar({.filas = {lineaD({.licencia = k.licencia, .club = k.club})}}),
+                  QString());
+        const QVariantMap r = coldeta(u"A12"_s, u"22-735"_s);
+        EXPECT_EQ(r.value(u"0"_s).toString(), k.guardada) << k.licencia.toStdString();
+        EXPECT_EQ(r.value(u"9"_s).toString(), k.guardada);
+        EXPECT_EQ(r.value(u"10"_s).toString(), k.guardada);
+    }
+}
+
+TEST_F(ImportarConcursoTest, RingsTakeTheirFormAndTheCountryException) {
+    struct Caso {
+        bool nuevas;
+        QString anilla, pais, guardada;
+    };
+    const Caso casos[] = {
+        {true, u"22-0000735"_s, u"ESP"_s, u"22-735"_s},
+        {true, u"22-0000736"_s, u"PL"_s, u"22-0000736"_s},
+        {true, u"22-0000737"_s, u"SK1"_s, u"22-0000737"_s},
+        {true, u"22-0000738"_s, u"ESP"_s, u"22-738"_s}, // after a country kept as read
+        {true, u"22-00007351"_s, u"ESP"_s, u"22-00007351"_s},
+        {true, u"22-735"_s, u"ESP"_s, u"22-735"_s},
+        {false, u"22-0000739"_s, u"PL"_s, u"22-739"_s},
+    };
+    for (const Caso& k : casos) {
+        FicheroCarrera f;
+        f.nuevas = k.nuevas;
+        f.filas = {lineaD({.anilla = k.anilla, .pais = k.pais}, k.nuevas)};
+        ASSERT_EQ(importar(f), QString());
+        EXPECT_EQ(coldeta(u"A12"_s, k.guardada).value(u"11"_s).toString(), k.guardada)
+            << k.anilla.toStdString() << " " << k.pais.toStdString();
+    }
+}
+
+TEST_F(ImportarConcursoTest, TheCensusControlDropsNewRingsOfTheNewerLayoutOnly) {
+    paloma(u"24-1"_s);
+    guardada(u"A12"_s, u"24-3"_s);
+    o.controlCenso = true;
+    for (bool nuevas : {true, false}) {
+        pal().execute(u"delete from coldeta where anilla <> '24-3'"_s);
+        FicheroCarrera f;
+        f.nuevas = nuevas;
+        f.filas = {lineaD({.anilla = u"24-1"_s}, nuevas), lineaD({.anilla = u"24-2"_s}, nuevas),
+                   lineaD({.anilla = u"24-3"_s, .rosor = u"NUEVO"_s}, nuevas)};
+        ASSERT_EQ(importar(f), QString());
+        EXPECT_FALSE(coldeta(u"A12"_s, u"24-1"_s).isEmpty());
+        EXPECT_EQ(coldeta(u"A12"_s, u"24-2"_s).isEmpty(), nuevas);
+        // A stored ring changes though the census lacks it.
+        EXPECT_EQ(coldeta(u"A12"_s, u"24-3"_s).value(u"0"_s).toString(), u"735"_s);
+    }
+}
+
+TEST_F(ImportarConcursoTest, AStoredRowChangesByTheAgeClassAndTheSeasonsYear) {
+    struct Caso {
+        QString edad;
+        QStringList cambian; // of 22-735, 23-735, 24-735 and the Polish ring
+    };
+    const Caso casos[] = {
+        {u"J"_s, {u"23-735"_s, u"PL-1"_s}},
+        {u"A"_s, {u"22-735"_s, u"23-735"_s, u"24-735"_s, u"PL-1"_s}},
+        {u"P"_s, {u"24-735"_s, u"PL-1"_s}},
+        {u"S"_s, {}},
+        {QString(), {}},
+    };
+    for (const Caso& k : casos) {
+        pal().execute(u"delete from coldeta"_s);
+        for (const QString& a : {u"22-735"_s, u"23-735"_s, u"24-735"_s, u"PL-1"_s})
+            guardada(u"A12"_s, a);
+        o.adujov = k.edad;
+        FicheroCarrera f;
+        for (const QString& a : {u"22-735"_s, u"23-735"_s, u"24-735"_s})
+            f.filas << lineaD({.anilla = a});
+        f.filas << lineaD({.anilla = u"PL-1"_s, .pais = u"PL"_s});
+        // New rows are stored whatever their year.
+        f.filas << lineaD({.anilla = u"21-0000001"_s});
+        ASSERT_EQ(importar(f), QString());
+        QStringList cambiadas;
+        db::Reader r = pal().read(u"select anilla from coldeta where socio = '735' and "
+                                  u"anilla <> '21-1' order by anilla"_s);
+        while (r.next())
+            cambiadas << r.text(0);
+        EXPECT_EQ(cambiadas, k.cambian) << k.edad.toStdString();
+        EXPECT_FALSE(coldeta(u"A12"_s, u"21-1"_s).isEmpty());
+    }
+}
+
+TEST_F(ImportarConcursoTest, OneArrivalRuleForEveryRow) {
+    struct Caso {
+        QString dias, hora, dia, tireal, velocidad;
+        QString comprobacion, diaGuardado;
+        double tiempo, vel;
+    };
+    const Caso casos[] = {
+        {u"2"_s, u"10:00:00"_s, u"2"_s, u"   180.5"_s, u"1200.1234"_s, u"10:00:00"_s, u"2"_s, 180.5,
+         1200.1234},
+        {u"2"_s, u"10:00:00"_s, u"3"_s, u"   180.5"_s, u"1200.1234"_s, {}, {}, 0, 0},
+        {QString(), u"10:00:00"_s, u"1"_s, u"    60,5"_s, u"     900"_s, u"10:00:00"_s, u"1"_s,
+         60.5, 900},
+        {u"0"_s, u"10:00:00"_s, u"2"_s, u"    60"_s, u"     900"_s, {}, {}, 0, 0},
+        {u"1"_s, u"10:00:00"_s, QString(), u"    60"_s, u"     900"_s, u"10:00:00"_s, u"1"_s, 60,
+         900},
+        {u"1"_s, u"00:00:00"_s, u"1"_s, u"    60"_s, u"     900"_s, {}, {}, 0, 0},
+        {u"1"_s, u"  :  :  "_s, u"1"_s, u"    60"_s, u"     900"_s, {}, {}, 0, 0},
+        {u"1"_s, QString(), u"1"_s, u"    60"_s, u"     900"_s, {}, {}, 0, 0},
+    };
+    int n = 0;
+    for (const Caso& k : casos) {
+        o.dias = k.dias;
+        const QString anilla = u"24-"_s + QString::number(++n);
+        FicheroCarrera f;
+        f.filas = {lineaD({.anilla = anilla,
+                           .hora = k.hora,
+                           .dia = k.dia,
+                           .tireal = k.tireal,
+                           .velocidad = k.velocidad})};
+        // As a new row, then as a change of the stored one.
+        for (int vez = 0; vez < 2; ++vez) {
+            ASSERT_EQ(importar(f), QString());
+            const QVariantMap r = coldeta(u"A12"_s, anilla);
+            EXPECT_EQ(r.value(u"2"_s).toString(), k.comprobacion) << n;
+            EXPECT_EQ(r.value(u"3"_s).toString(), k.diaGuardado) << n;
+            EXPECT_DOUBLE_EQ(r.value(u"4"_s).toDouble(), k.tiempo) << n;
+            EXPECT_DOUBLE_EQ(r.value(u"5"_s).toDouble(), k.vel) << n;
+        }
+    }
+}
+
+TEST_F(ImportarConcursoTest, RowFieldsDistanceRosorDesignationAndZone) {
+    guardada(u"A12"_s, u"24-2"_s, u"LLENO"_s);
+    guardada(u"A12"_s, u"24-3"_s, QString(u""_s));
+    guardada(u"A12"_s, u"24-4"_s, QVariant());
+    FicheroCarrera f;
+    f.filas = {lineaD({.anilla = u"24-1"_s, .distancia = u"      0"_s}),
+               lineaD({.anilla = u"24-2"_s, .rosor = u"FICHERO"_s}),
+               lineaD({.anilla = u"24-3"_s, .rosor = u"FICHERO"_s}),
+               lineaD({.anilla = u"24-4"_s, .rosor = u"FICHERO"_s})};
+    o.comunidad = u"Brezalia"_s;
+    ASSERT_EQ(importar(f), QString());
+    const QVariantMap nueva = coldeta(u"A12"_s, u"24-1"_s);
+    // Release at (100, 200), loft at (400, 600).
+    EXPECT_EQ(nueva.value(u"6"_s).toDouble(), 500.0);
+    EXPECT_EQ(nueva.value(u"7"_s).toString(), u"R1"_s);
+    EXPECT_EQ(nueva.value(u"8"_s).toString(), u"D"_s);
+    EXPECT_EQ(nueva.value(u"12"_s).toString(), u"A"_s);
+    EXPECT_EQ(nueva.value(u"13"_s).toString(), u"A"_s);
+    EXPECT_EQ(nueva.value(u"14"_s).toString(), u"AR"_s);
+    EXPECT_EQ(nueva.value(u"15"_s).toString(), u"ESP"_s);
+    EXPECT_EQ(nueva.value(u"16"_s).toDouble(), 5.0);
+    EXPECT_EQ(nueva.value(u"17"_s).toDouble(), -2.0);
+    EXPECT_EQ(coldeta(u"A12"_s, u"24-2"_s).value(u"6"_s).toDouble(), 1000.0);
+    EXPECT_EQ(coldeta(u"A12"_s, u"24-2"_s).value(u"7"_s).toString(), u"LLENO"_s);
+    EXPECT_EQ(coldeta(u"A12"_s, u"24-3"_s).value(u"7"_s).toString(), u"FICHERO"_s);
+    EXPECT_TRUE(coldeta(u"A12"_s, u"24-4"_s).value(u"7"_s).isNull());
+    EXPECT_EQ(coldeta(u"A12"_s, u"24-4"_s).value(u"8"_s).toString(), u"Z"_s);
+
+    // Elsewhere no designation; by the member's zone a code of its own.
+    pal().execute(u"delete from coldeta"_s);
+    o.comunidad = u"Brezalia del Norte"_s;
+    o.segunZona = true;
+    f.filas = {lineaD({.anilla = u"24-1"_s}),
+               lineaD({.licencia = u"B735"_s, .club = u"0012"_s, .anilla = u"24-2"_s})};
+    ASSERT_EQ(importar(f), QString());
+    EXPECT_EQ(coldeta(u"312"_s, u"24-1"_s).value(u"8"_s).toString(), QString());
+    EXPECT_EQ(cuenta(u"coldeta"_s), 2);
+    EXPECT_FALSE(coldeta(u"A12"_s, u"24-2"_s).isEmpty()); // no zone: the race's code
+    EXPECT_EQ(valor(u"select count(*) from concurso where cocodigo = '312'"_s).toInt(), 0);
+}
+
+TEST_F(ImportarConcursoTest, BasketsAreAddedUnderTheirOwnCodesAndNeverChanged) {
+    pal().execute(u"insert into cesta (codigo, club, ncesta, p1) values ('A12', '0034', '1', "
+                  u"'VIEJO')"_s);
+    FicheroCarrera f;
+    f.cestas = {lineaT(u"A12"_s, u"0034"_s, u"1"_s, u"NUEVO"_s),
+                lineaT(u"A12"_s, u"0034"_s, u"2"_s, u"S2"_s),
+                lineaT(u"A12"_s, u"0034"_s, u"2"_s, u"OTRO"_s),
+                lineaT(u"B9"_s, u"0034"_s, u"1"_s, u"S9"_s)};
+    ASSERT_EQ(importar(f), QString());
+    const auto precinto = [this](const QString& codigo, const QString& cesta) {
+        return valor(u"select p1 from cesta where codigo = ? and ncesta = ?"_s, {codigo, cesta})
+            .toString();
+    };
+    EXPECT_EQ(precinto(u"A12"_s, u"1"_s), u"VIEJO"_s);
+    EXPECT_EQ(precinto(u"A12"_s, u"2"_s), u"S2"_s);
+    EXPECT_EQ(precinto(u"B9"_s, u"1"_s), u"S9"_s);
+    EXPECT_EQ(valor(u"select p4 from cesta where codigo = 'B9'"_s).toString(), u"P4"_s);
+    EXPECT_EQ(cuenta(u"cesta"_s), 3);
+
+    // A caption with no basket after it, and a file without the section.
+    pal().execute(u"delete from cesta"_s);
+    ASSERT_EQ(importar({.filas = {lineaD({})}}), QString());
+    ASSERT_EQ(importar({.filas = {lineaD({})}, .conCestas = false}), QString());
+    EXPECT_EQ(cuenta(u"cesta"_s), 0);
+}
+
+TEST_F(ImportarConcursoTest, TheLastLineIsImportedWithoutAClosingLine) {
+    ASSERT_EQ(
+        importar({.filas = {lineaD({.anilla = u"24-1"_s})}, .conCestas = false, .cierre = false}),
+        QString());
+    EXPECT_FALSE(coldeta(u"A12"_s, u"24-1"_s).isEmpty());
+    ASSERT_EQ(importar({.cestas = {lineaT(u"A12"_s, u"0034"_s, u"1"_s, u"S"_s)}, .cierre = false}),
+              QString());
+    EXPECT_EQ(cuenta(u"cesta"_s), 1);
+}
+
+TEST_F(ImportarConcursoTest, AFailureWhileStoringLeavesTheFourTablesAsTheyWere) {
+    guardada(u"A12"_s, u"24-9"_s);
+    pal().execute(u"insert into cesta (codigo, club, ncesta) values ('A12', '0034', '1')"_s);
+    const QStringList antes = volcado();
+    // An age class longer than the pigeon rows' column: refused at the
+    // first pigeon row, after the race and its clubs were written.
+    o.adujov = u"AB"_s;
+    FicheroCarrera f;
+    f.palclub = {lineaP(u"0034"_s, u"1"_s, u"2"_s)};
+    f.filas = {lineaD({.anilla = u"24-1"_s}), lineaD({.anilla = u"24-9"_s})};
+    f.cestas = {lineaT(u"A12"_s, u"0034"_s, u"2"_s, u"S"_s)};
+    escribir(o.ruta, lineasFichero(f));
+    EXPECT_THROW(RaceFileImport::run(pal(), o), db::Error);
+    EXPECT_EQ(volcado(), antes);
+    EXPECT_FALSE(pal().inTransaction());
+}
+
+} // namespace
