@@ -261,6 +261,13 @@ TEST_F(Pantallas, TheFederationImportWindowShowsEveryStateInsideTheScreen) {
     w->findChild<QRadioButton*>(u"Option5"_s)->setChecked(true);
     revisar(w, u"IdatosTirF-concurso.png"_s);
     EXPECT_TRUE(w->findChild<QWidget*>(u"Frame7"_s)->isVisible());
+    // The race imported: its basketing counted, the closing status.
+    w->findChild<QRadioButton*>(u"Option7"_s)->setChecked(true);
+    dialogs().expectMessage(u"\u00bfConcurso sin Enceste Importado,Desea Importarlo?"_s,
+                            ui::Answer::No);
+    qobject_cast<QAbstractButton*>(w->findChild<QWidget*>(u"Command5"_s))->click();
+    EXPECT_EQ(w->findChild<QLineEdit*>(u"Text1"_s)->text(), u"Proceso Terminado"_s);
+    revisar(w, u"IdatosTirF-importado.png"_s);
     elegir(u"PALOMAS260001A.TIR"_s);
     w->findChild<QWidget*>(u"Frame2"_s)->show();
     w->List1_DblClick();

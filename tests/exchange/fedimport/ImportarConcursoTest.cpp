@@ -585,6 +585,13 @@ TEST_F(ImportarConcursoTest, RowFieldsDistanceRosorDesignationAndZone) {
     EXPECT_EQ(cuenta(u"coldeta"_s), 2);
     EXPECT_FALSE(coldeta(u"A12"_s, u"24-2"_s).isEmpty()); // no zone: the race's code
     EXPECT_EQ(valor(u"select count(*) from concurso where cocodigo = '312'"_s).toInt(), 0);
+    // A race of that code held changes nothing of it.
+    pal().execute(u"delete from coldeta"_s);
+    pal().execute(u"insert into concurso (cocodigo, conombre) values ('312', 'ZONA')"_s);
+    ASSERT_EQ(importar(f), QString());
+    EXPECT_FALSE(coldeta(u"312"_s, u"24-1"_s).isEmpty());
+    EXPECT_EQ(valor(u"select conombre from concurso where cocodigo = '312'"_s).toString(),
+              u"ZONA"_s);
 }
 
 TEST_F(ImportarConcursoTest, BasketsAreAddedUnderTheirOwnCodesAndNeverChanged) {
