@@ -186,9 +186,8 @@ void grabarFilasOtras(RaceFileImport::Datos& x) {
         if (!existe) {
             v << rosor << (brezalia ? f.text(u"desigc"_s) : QString());
             x.pal.execute(sql.alta, v);
-            db::Reader r = x.pal.read(u"select max(rowid) from coldeta"_s);
-            r.next();
-            filas.emplace(anilla, Guardada{r.value(0), rosor});
+            // Its rowid is asked only if the file names the ring again.
+            filas.emplace(anilla, Guardada{QVariant(), rosor});
             continue;
         }
         // A stored row keeps its designation, and its rosor unless empty
@@ -198,6 +197,13 @@ void grabarFilasOtras(RaceFileImport::Datos& x) {
         if (conRosor) {
             v << rosor;
             guardada->second.rosor = rosor;
+        }
+        if (guardada->second.rowid.isNull()) {
+            db::Reader r = x.pal.read(
+                u"select rowid from coldeta where codigo = ? and anilla = ? order by rowid"_s,
+                {codigo, anilla});
+            if (r.next())
+                guardada->second.rowid = r.value(0);
         }
         v << guardada->second.rowid;
         x.pal.execute(conRosor ? sql.cambioConRosor : sql.cambio, v);

@@ -389,6 +389,9 @@ TEST_F(ImportarConcursoTest, OtherRacesFindTheMemberByTheLicenceAlone) {
         lineaD({.licencia = u"999"_s, .anilla = u"24-9"_s}),
         // A ring stored under another member and club is taken over.
         lineaD({.licencia = u"735"_s, .club = u"0034"_s, .anilla = u"24-0000009"_s}),
+        // A ring named twice: the later row changes the one just added.
+        lineaD({.licencia = u"735"_s, .club = u"0034"_s, .anilla = u"24-5"_s}),
+        lineaD({.licencia = u"735"_s, .club = u"0055"_s, .anilla = u"24-5"_s}),
     };
     ASSERT_EQ(importar(f), QString());
     EXPECT_EQ(coldeta(u"A12"_s, u"24-1"_s).value(u"1"_s).toString(), u"0012"_s);
@@ -396,7 +399,8 @@ TEST_F(ImportarConcursoTest, OtherRacesFindTheMemberByTheLicenceAlone) {
     EXPECT_EQ(tomada.value(u"0"_s).toString(), u"735"_s);
     EXPECT_EQ(tomada.value(u"1"_s).toString(), u"0034"_s);
     EXPECT_EQ(tomada.value(u"8"_s).toString(), u"Z"_s); // its designation kept
-    EXPECT_EQ(cuenta(u"coldeta"_s), 2);
+    EXPECT_EQ(coldeta(u"A12"_s, u"24-5"_s).value(u"1"_s).toString(), u"0055"_s);
+    EXPECT_EQ(cuenta(u"coldeta"_s), 3);
 }
 
 TEST_F(ImportarConcursoTest, LicencesAreLookedUpInTheFormOfTheClub) {
@@ -426,6 +430,8 @@ TEST_F(ImportarConcursoTest, LicencesAreLookedUpInTheFormOfTheClub) {
         EXPECT_EQ(r.value(u"0"_s).toString(), k.guardada) << k.licencia.toStdString();
         EXPECT_EQ(r.value(u"9"_s).toString(), k.guardada);
         EXPECT_EQ(r.value(u"10"_s).toString(), k.guardada);
+        // The first row into an empty table is stored once, as any other.
+        EXPECT_EQ(cuenta(u"coldeta"_s), k.guardada.isEmpty() ? 0 : 1);
     }
 }
 

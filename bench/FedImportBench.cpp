@@ -1,0 +1,229 @@
+// The federation's one-pass import of a club's race file on the generated
+// federation season, its pigeon rows table cut to 300,000 rows: a regional
+// race of 5,000 pigeon rows, 20 club lines and 50 baskets, read, checked and
+// stored beside its floor: the same file's lines cut at their columns, the
+// same lookups and the same rows written with plain SQLite in one
+// transaction.
+
+#include "bench/harness/Harness.h"
+#include "exchange/fedimport/ImportarConcurso.h"
+#include "platform/db/Database.h"
+#include "platform/text/TextFile.h"
+#include "tests/exchange/fedimport/FicheroCarreraPrueba.h"
+
+#include <QHash>
+#include <QSet>
+#include <memory>
+#include <sqlite3.h>
+
+using namespace Qt::StringLiterals;
+using namespace ficherosprueba;
+
+namespace {
+
+using benchkit::Plain;
+
+constexpr const char* Codigo = "Z99";
+
+struct Copia {
+    db::Database pal;
+    std::unique_ptr<Plain> plano;
+    fedimport::OpcionesConcurso o;
+};
+
+// The race's lines: its members' licences and clubs as the season holds
+// them, five rings each.
+QStringList fichero(db::Database& pal) {
+    FicheroCarrera f;
+    f.concursos = {lineaC({.codigo = u"Z99"_s})};
+    db::Reader r = pal.read(u"select slicencia, sclub from socios order by slicencia"_s);
+    QSet<QString> clubes;
+    int n = 0;
+    while (f.filas.size() < 5000 && r.next()) {
+        const QString licencia = r.text(0).trimmed(), club = r.text(1).trimmed();
+        clubes.insert(club);
+        for (int i = 0; i < 5; ++i) {
+            f.filas << lineaD({.licencia = licencia,
+                               .club = club,
+                               .anilla = u"26-"_s + QString::number(++n).rightJustified(7, u'0'),
+                               .hora = u"10:15:30"_s,
+                               .dia = u"1"_s,
+                               .tireal = u"  180.25"_s,
+                               .velocidad = u"1250.3333"_s});
+        }
+    }
+    for (const QString& c : clubes) {
+        if (f.palclub.size() < 20)
+            f.palclub << lineaP(c, u" 12"_s, u"  80"_s);
+    }
+    for (int i = 0; i < 50; ++i)
+        f.cestas << lineaT(u"Z99"_s, u"1101"_s, QString::number(i + 1), u"S"_s);
+    return lineasFichero(f);
+}
+
+std::shared_ptr<Copia> copia() {
+    const QString folder = benchkit::copyInstallation(u"fedimport-race"_s);
+    const QString file = benchkit::seasonIn(folder);
+    auto c = std::make_shared<Copia>();
+    c->plano = std::make_unique<Plain>(file);
+    c->plano->exec("DELETE FROM coldeta WHERE rowid > (SELECT rowid FROM coldeta ORDER BY rowid "
+                   "LIMIT 1 OFFSET 299999)");
+    c->pal = db::Database::open(file);
+    // The lookups' indexes are made once per season, by the first import.
+    c->pal.ensureIndex(u"coldeta"_s, QStringList{u"codigo"_s, u"anilla"_s});
+    c->pal.ensureIndex(u"cesta"_s, QStringList{u"codigo"_s, u"club"_s, u"ncesta"_s});
+    auto& o = c->o;
+    o.ruta = folder + u"/AConc0008041101.TIR"_s;
+    text::writeLines(o.ruta, fichero(c->pal));
+    o.codigo = QString::fromLatin1(Codigo);
+    o.enceste = u"11/05/2026"_s;
+    o.suelta = u"12/05/2026"_s;
+    o.nasofe = u"A"_s;
+    o.adujov = u"A"_s;
+    o.hsuelta = u"07:15"_s;
+    o.dias = u"1"_s;
+    o.club = u"1101"_s;
+    o.comunidad = u"Dalmia"_s;
+    o.temporada = u"26"_s;
+    return c;
+}
+
+void borrar(Plain& p) {
+    p.exec("DELETE FROM coldeta WHERE codigo = 'Z99'");
+    p.exec("DELETE FROM concurso WHERE cocodigo = 'Z99'");
+    p.exec("DELETE FROM palclub WHERE pcccodigo = 'Z99'");
+    p.exec("DELETE FROM cesta WHERE codigo = 'Z99'");
+}
+
+QString corte(const QString& l, int desde, int ancho) {
+    return l.mid(desde - 1, ancho).trimmed();
+}
+
+void bindNumero(sqlite3_stmt* s, int i, const QString& t) {
+    sqlite3_bind_double(s, i, t.trimmed().toDouble());
+}
+
+// The same reads and writes with plain SQLite.
+void suelo(Copia& c) {
+    Plain& p = *c.plano;
+    const QStringList lineas = text::readLines(c.o.ruta);
+    QHash<QString, QString> tipos, zonas;
+    sqlite3_stmt* s = p.prepare("SELECT ccodigo, ntipo FROM club");
+    while (benchkit::step(s) == SQLITE_ROW)
+        tipos.insert(benchkit::columnText(s, 0), benchkit::columnText(s, 1).left(1));
+    sqlite3_finalize(s);
+    s = p.prepare("SELECT slicencia, zonas FROM socios");
+    while (benchkit::step(s) == SQLITE_ROW)
+        zonas.insert(benchkit::columnText(s, 0).trimmed(), benchkit::columnText(s, 1));
+    sqlite3_finalize(s);
+    QHash<QString, qint64> hay;
+    s = p.prepare("SELECT rowid, anilla, rosor FROM coldeta WHERE codigo = 'Z99'");
+    while (benchkit::step(s) == SQLITE_ROW)
+        hay.insert(benchkit::columnText(s, 1), sqlite3_column_int64(s, 0));
+    sqlite3_finalize(s);
+
+    p.exec("BEGIN");
+    s = p.prepare("INSERT INTO concurso (cocodigo, conombre, cofecha, codias, coordenada, "
+                  "coabcisa, cosuelta, cohuso, coordenadl, coabcisl, coamanecer, coatardecer, "
+                  "coconcens, cociento, conasofe, coadujov, coenceste, mcampto, coef, nsector) "
+                  "VALUES ('Z99', ?, 46519, 1, ?, ?, '07:15', ?, 0, 0, ?, ?, ?, ?, 'A', 'A', "
+                  "'11/05/2026', ?, ?, ?)");
+    const QString& lc = lineas[1];
+    benchkit::bindText(s, 1, corte(lc, 9, 30));
+    bindNumero(s, 2, corte(lc, 84, 10));
+    bindNumero(s, 3, corte(lc, 94, 10));
+    benchkit::bindText(s, 4, corte(lc, 104, 2));
+    benchkit::bindText(s, 5, corte(lc, 108, 5));
+    benchkit::bindText(s, 6, corte(lc, 113, 5));
+    benchkit::bindText(s, 7, corte(lc, 123, 2));
+    bindNumero(s, 8, corte(lc, 125, 3));
+    benchkit::bindText(s, 9, corte(lc, 130, 1));
+    bindNumero(s, 10, corte(lc, 141, 3));
+    benchkit::bindText(s, 11, corte(lc, 144, 1));
+    benchkit::step(s);
+    sqlite3_finalize(s);
+    sqlite3_stmt* pc = p.prepare("INSERT INTO palclub (pcccodigo, pcclub, pcnsocio, pcpaloma, "
+                                 "pctice, pcrema) VALUES ('Z99', ?, ?, ?, ?, ?)");
+    sqlite3_stmt* fila = p.prepare(
+        "INSERT INTO coldeta (codigo, socio, club, anilla, comprobacion, dia, tireal, velocidad, "
+        "nreloj, desviacion1, desviacion2, distancia, palenv, palreg, macom, Norva, nasofe, "
+        "adujov, pais, ordenadas, abcisas, apertura, licnac, licreg, rosor, desigc) VALUES "
+        "('Z99', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'A', 'A', ?, ?, ?, ?, ?, ?, ?, '')");
+    sqlite3_stmt* cesta = p.prepare("INSERT INTO cesta (codigo, club, ncesta, p1, p2, p3, p4) "
+                                    "VALUES (?, ?, ?, ?, ?, ?, ?)");
+    QSet<QString> cestas;
+    for (const QString& l : lineas) {
+        if (l.startsWith(u" P")) {
+            benchkit::bindText(pc, 1, corte(l, 9, 4));
+            bindNumero(pc, 2, corte(l, 13, 3));
+            bindNumero(pc, 3, corte(l, 16, 4));
+            benchkit::bindText(pc, 4, corte(l, 20, 5));
+            benchkit::bindText(pc, 5, corte(l, 25, 5));
+            benchkit::step(pc);
+            sqlite3_reset(pc);
+        } else if (l.startsWith(u" D")) {
+            const QString licencia = corte(l, 9, 10).toUpper();
+            benchmark::DoNotOptimize(tipos.value(corte(l, 19, 4)));
+            if (!zonas.contains(licencia) || hay.contains(corte(l, 23, 12)))
+                continue;
+            const QString texto[] = {licencia, corte(l, 19, 4), corte(l, 23, 12), corte(l, 35, 11),
+                                     corte(l, 46, 2)};
+            for (int i = 0; i < 5; ++i)
+                benchkit::bindText(fila, i + 1, texto[i]);
+            bindNumero(fila, 6, corte(l, 64, 8));
+            bindNumero(fila, 7, corte(l, 72, 9));
+            benchkit::bindText(fila, 8, corte(l, 48, 1));
+            bindNumero(fila, 9, corte(l, 49, 4));
+            bindNumero(fila, 10, corte(l, 53, 4));
+            bindNumero(fila, 11, corte(l, 57, 7));
+            bindNumero(fila, 12, corte(l, 81, 3));
+            bindNumero(fila, 13, corte(l, 84, 3));
+            benchkit::bindText(fila, 14, corte(l, 87, 1));
+            benchkit::bindText(fila, 15, corte(l, 88, 1));
+            benchkit::bindText(fila, 16, corte(l, 91, 3));
+            bindNumero(fila, 17, corte(l, 94, 10));
+            bindNumero(fila, 18, corte(l, 104, 10));
+            benchkit::bindText(fila, 19, l.mid(224, 2));
+            benchkit::bindText(fila, 20, licencia);
+            benchkit::bindText(fila, 21, licencia);
+            benchkit::bindText(fila, 22, corte(l, 116, 10));
+            benchkit::step(fila);
+            sqlite3_reset(fila);
+        } else if (l.startsWith(u" T")) {
+            const QString clave = corte(l, 3, 6) + u'|' + corte(l, 9, 4) + u'|' + corte(l, 13, 3);
+            if (cestas.contains(clave))
+                continue;
+            cestas.insert(clave);
+            const QString v[] = {corte(l, 3, 6),   corte(l, 9, 4),   corte(l, 13, 3),
+                                 corte(l, 16, 15), corte(l, 31, 15), corte(l, 46, 15),
+                                 corte(l, 61, 15)};
+            for (int i = 0; i < 7; ++i)
+                benchkit::bindText(cesta, i + 1, v[i]);
+            benchkit::step(cesta);
+            sqlite3_reset(cesta);
+        }
+    }
+    sqlite3_finalize(pc);
+    sqlite3_finalize(fila);
+    sqlite3_finalize(cesta);
+    p.exec("COMMIT");
+}
+
+benchkit::Pair importacion() {
+    auto c = copia();
+    return {[c] { borrar(*c->plano); },
+            [c] {
+                const QString rechazo = fedimport::RaceFileImport::run(c->pal, c->o);
+                if (!rechazo.isEmpty())
+                    qFatal("%s", qUtf8Printable(rechazo));
+            },
+            [c] { suelo(*c); }};
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    benchkit::addPass("federation race import: 5,000 rows on a 300,000-row coldeta", {2, 0},
+                      importacion);
+    return benchkit::runMain(argc, argv);
+}
