@@ -65,12 +65,13 @@ public:
         }
         return *it < 0 ? QVariant() : r_.value(*it);
     }
-    // Sets the field `campo` of a line of the layout.
+    // Sets the field `campo` of a line of the layout, when it has one.
     void poner(text::Record& r, const char16_t* campo, const QVariant& valor) {
         auto it = campos_.constFind(campo);
         if (it == campos_.cend())
             it = campos_.insert(campo, layout_->indexOf(QString::fromUtf16(campo)));
-        r.set(*it, valor);
+        if (*it >= 0)
+            r.set(*it, valor);
     }
     // Copies the fields `nombres` from the row as stored.
     void copiar(text::Record& r, std::initializer_list<const char16_t*> nombres) {
@@ -226,11 +227,9 @@ QString lineaConcurso(const text::RecordWriter& w, Columnas& c, const Entorno& e
     c.poner(r, u"coprovincia", sinBlancos(c(u"coprovincia")));
     c.poner(r, u"version", e.version);
     c.poner(r, u"ano", e.confano);
-    if (w.layout().indexOf(u"coef"_s) >= 0) {
-        c.poner(r, u"coef", c(u"coef"));
-        c.poner(r, u"nsector", c(u"nsector"));
-        c.poner(r, u"comunidad", e.comunidad.left(3));
-    }
+    c.poner(r, u"coef", c(u"coef"));
+    c.poner(r, u"nsector", c(u"nsector"));
+    c.poner(r, u"comunidad", e.comunidad.left(3));
     return w.line(r);
 }
 
@@ -328,6 +327,11 @@ bool hayConcurso(db::Database& pal, const Valores& v) {
 }
 
 } // namespace
+
+QString lineaConcurso(const text::RecordWriter& w, const db::Reader& r, const Entorno& e) {
+    Columnas c(r, &w.layout());
+    return lineaConcurso(w, c, e);
+}
 
 Entorno entorno(const ProgramState& s) {
     Entorno e;

@@ -20,7 +20,8 @@ class ProgramState;
 
 namespace db {
 class Database;
-}
+class Reader;
+} // namespace db
 
 namespace exportar {
 
@@ -113,6 +114,10 @@ Exportacion exportarConcursoCorto(db::Database& pal, const Entorno& e, const Val
 // The regional federation's CSV file of a preview's rows (ExportarConcursoCsv).
 Exportacion exportarConcursoCsv(db::Database& pal, const Entorno& e, const Valores& v,
                                 const Vista& vista, const Progreso& p = {});
+
+// The race line of the reader's current row of concurso in a layout of race
+// lines (a race file's set, the flight plan): the fields the layout has.
+QString lineaConcurso(const text::RecordWriter& w, const db::Reader& r, const Entorno& e);
 
 // The destination path of a file: "C:" is the program folder, any other text
 // the folder as typed (fs::destino).

@@ -46,10 +46,9 @@ Field fecha(const char16_t* nombre, const char16_t* titulo) {
     return de(nombre, 10, titulo, FieldKind::Date);
 }
 
-// The race line: the current one, or the short-code one with five-character
-// codes and no coefficient, sector or region.
-RecordLayout concursos(bool corto) {
-    RecordLayout l{
+// The race line's fields up to the season year.
+RecordLayout camposConcurso(bool corto) {
+    return RecordLayout{
         marca(u'C'),
         texto(u"cocodigo", corto ? 5 : 6, corto ? u"Codig" : u"Codigo"),
         texto(u"conombre", 30, u"Nombre------------------------"),
@@ -71,6 +70,12 @@ RecordLayout concursos(bool corto) {
         texto(u"version", 6, u"Versio"),
         texto(u"ano", 4, u"A\u00f1oc"),
     };
+}
+
+// The race line: the current one, or the short-code one with five-character
+// codes and no coefficient, sector or region.
+RecordLayout concursos(bool corto) {
+    RecordLayout l = camposConcurso(corto);
     if (corto)
         return l.withRecordLength(151);
     l.add(comoTexto(u"coef", 3, u"CoeS").withDefault(u"1"_s));
@@ -255,8 +260,55 @@ QString sectorConcurso(const text::Record& concurso) {
 }
 
 QString lineaFin(const FicheroConcurso& fichero, const QDate& hoy, const text::Regional& regional) {
-    return QString(u"*"_s + vb::Format(hoy, u"dd/mm/yyyy"_s, regional.date))
-        .leftJustified(fichero.anchoFin);
+    return lineaFin(fichero.anchoFin, hoy, regional);
+}
+
+QString lineaFin(int ancho, const QDate& hoy, const text::Regional& regional) {
+    return QString(u"*"_s + vb::Format(hoy, u"dd/mm/yyyy"_s, regional.date)).leftJustified(ancho);
+}
+
+const RecordLayout& planVuelo() {
+    static const RecordLayout l = [] {
+        RecordLayout r = camposConcurso(false);
+        r.add(comoTexto(u"coef", 3, u"Coef").withDefault(u"1"_s));
+        return r.withRecordLength(kLargoPlanVuelo);
+    }();
+    return l;
+}
+
+const RecordLayout& planVueloCsv() {
+    static const RecordLayout l =
+        RecordLayout{
+            texto(u"clave", Field::kAsWide, u"Codigo"),
+            texto(u"conombre", 30, u"Nombre------------------------"),
+            texto(u"coprovincia", 25, u"Provincia----------------"),
+            fecha(u"coenceste", u"Enceste---").withSlashForPointDates(),
+            fecha(u"cofecha", u"Fecha-----"),
+            texto(u"nsector", 1, u"S").withDefault(u"1"_s),
+            dosDecimales(u"coordenada", 10, u"Ordenada--"),
+            dosDecimales(u"coabcisa", 10, u"Abcisa----"),
+            texto(u"cohuso", 2, u"Hu"),
+            texto(u"conasofe", 1, u"N"),
+            texto(u"coadujov", 1, u"A"),
+            texto(u"mcampto", 1, u"C"),
+            comoTexto(u"codias", 2, u"D-"),
+            texto(u"coamanecer", 5, u"Amane"),
+            texto(u"coatardecer", 5, u"Atard"),
+            texto(u"cotipo", Field::kAsWide, u"Tipo"),
+            texto(u"cosuelta", 5, u"Suelt"),
+            entero(u"cociento", 3, u"T%-"),
+            texto(u"coconcens", Field::kAsWide, u"Ce"),
+            entero(u"consocios", Field::kAsWide, u"S--"),
+            entero(u"copalomas", Field::kAsWide, u"P---"),
+            texto(u"comodalidad", 1, u"M"),
+            texto(u"e", 2, u"E").withDefault(u"No"_s),
+            texto(u"r", 2, u"R").withDefault(u"No"_s),
+            texto(u"c", Field::kAsWide, u"C"),
+            // The caption line ends in ";", the data lines do not.
+            texto(u"ano", 4, u"Ano;"),
+        }
+            .withRecordLength(kLargoPlanVueloCsv);
+    return l;
 }
 
 } // namespace formatos

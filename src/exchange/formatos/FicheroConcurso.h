@@ -2,11 +2,11 @@
 
 // The race file (".Tir"): races "*C", club conditions "*P", pigeon rows "*D"
 // and baskets "*T", each section a caption line and its data lines, then an
-// end line. Every column set a reader may meet is here as record layouts
-// whose field names are the columns of the season's tables; the fields that
-// are not a table's column are "marca" (" C", " P", " D", " T"), "version",
-// "ano", "comunidad" and "fllegada". Readers and writers take a set's
-// layouts and never place a column themselves.
+// end line; and the flight plan, whose race lines are the race file's. Every column set a reader
+// may meet is here as record layouts whose field names are the columns of the season's tables; the
+// fields that are not a table's column are "marca" (" C", " P", " D", " T"), "version", "ano",
+// "comunidad" and "fllegada". Readers and writers take a set's layouts and never place a column
+// themselves.
 
 #include "platform/text/RecordLayout.h"
 #include "platform/text/RecordWriter.h"
@@ -50,7 +50,23 @@ QString marcaFilas(const QStringList& lineas);
 double coeficienteConcurso(const text::Record& concurso);
 QString sectorConcurso(const text::Record& concurso);
 
-// "*" and the day the file is written, filled to the set's end line length.
+// "*" and the day the file is written, filled to the set's end line length
+// (or to `ancho`).
 QString lineaFin(const FicheroConcurso& fichero, const QDate& hoy, const text::Regional& regional);
+QString lineaFin(int ancho, const QDate& hoy, const text::Regional& regional);
+
+// The flight plan ("VCONC....Tir"): a caption line of 144 characters ("*C"
+// and the race line's captions), one race line per race at the race file's
+// columns up to the season year (140), its coefficient at 141 to 143 ("1"
+// without one), filled to 151, and the end line of 151.
+inline constexpr int kLargoPlanVuelo = 151;
+const text::RecordLayout& planVuelo();
+// Its CSV form ("VCONC....csv"): 26 fields joined by ";", the line filled
+// (or cut) to 200 characters, no end line. Fields beyond the race's columns:
+// "clave" (the list's key of the race), "e", "r" ("No"), "c" (empty) and
+// "ano" (the year the file is written). Written with the race CSV's options
+// (opcionesConcursoCsv: no ";" after the last field).
+inline constexpr int kLargoPlanVueloCsv = 200;
+const text::RecordLayout& planVueloCsv();
 
 } // namespace formatos

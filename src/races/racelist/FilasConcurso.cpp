@@ -31,14 +31,6 @@ QString textoONulo(const QVariant& v, const QString& siVacio, int ancho) {
     return nulo(v) || v.toString().isEmpty() ? siVacio : arroba(v, ancho);
 }
 
-QString utm(const db::Recordset& rs, const QString& campo, Orden orden) {
-    const QVariant v = rs.value(campo);
-    if (nulo(v)) {
-        return u"0"_s;
-    }
-    return orden == Orden::Codigo ? vb::Format(v, u"0.00"_s) : arroba(vb::CStr(v.toDouble()), 9);
-}
-
 // Degrees, minutes and seconds of the release point; false when a part is Null.
 bool partes(const db::Recordset& rs, std::initializer_list<QString> campos, double (&r)[3]) {
     int i = 0;
@@ -50,23 +42,6 @@ bool partes(const db::Recordset& rs, std::initializer_list<QString> campos, doub
         r[i++] = vb::Val(v.toString());
     }
     return true;
-}
-
-QString latitud(const db::Recordset& rs, Orden orden) {
-    double p[3];
-    if (!partes(rs, {u"latcg"_s, u"latcm"_s, u"latcs"_s}, p)) {
-        return orden == Orden::Codigo ? u"0"_s : QString();
-    }
-    const QString t = coords::DmsADecimal(p[0], p[1], p[2], rs.text(u"latcns"_s));
-    return orden == Orden::Codigo ? t : t + u' ';
-}
-
-QString longitud(const db::Recordset& rs, Orden orden) {
-    double p[3];
-    if (!partes(rs, {u"longcg"_s, u"loncm"_s, u"loncs"_s}, p)) {
-        return orden == Orden::Codigo ? u"0"_s : QString();
-    }
-    return vb::CStr(coords::DmsADecimalE(p[0], p[1], p[2], rs.text(u"loncew"_s)));
 }
 
 QString entero(const QVariant& v) {
@@ -82,6 +57,35 @@ void avisarTotales(const ProgramState& s, const QString& descripcion) {
 }
 
 } // namespace
+
+QString celdaUtm(const db::Recordset& rs, const QString& campo, Orden orden) {
+    const QVariant v = rs.value(campo);
+    if (nulo(v)) {
+        return u"0"_s;
+    }
+    return orden == Orden::Codigo ? vb::Format(v, u"0.00"_s) : arroba(vb::CStr(v.toDouble()), 9);
+}
+
+QString celdaLatitud(const db::Recordset& rs, Orden orden) {
+    double p[3];
+    if (!partes(rs, {u"latcg"_s, u"latcm"_s, u"latcs"_s}, p)) {
+        return orden == Orden::Codigo ? u"0"_s : QString();
+    }
+    const QString t = coords::DmsADecimal(p[0], p[1], p[2], rs.text(u"latcns"_s));
+    return orden == Orden::Codigo ? t : t + u' ';
+}
+
+QString celdaLongitud(const db::Recordset& rs, Orden orden) {
+    double p[3];
+    if (!partes(rs, {u"longcg"_s, u"loncm"_s, u"loncs"_s}, p)) {
+        return orden == Orden::Codigo ? u"0"_s : QString();
+    }
+    return vb::CStr(coords::DmsADecimalE(p[0], p[1], p[2], rs.text(u"loncew"_s)));
+}
+
+QString celdaHuso(const db::Recordset& rs) {
+    return textoONulo(rs.value(u"cohuso"_s), u"00"_s, 2);
+}
 
 Disposicion disposicion(bool federacion, const QString& comunidad) {
     QList<Columna> c{
@@ -149,10 +153,10 @@ QList<FilaConcurso> llenarConcursos(ProgramState& s, Orden orden, const Contexto
                        << (nulo(fecha) ? QString() : vb::Format(fecha, u"dd/mm/yy"_s))
                        << rs.text(u"conasofe"_s) << arroba(rs.value(u"coadujov"_s), 1);
             if (c.utm) {
-                f.columnas << utm(rs, u"coordenada"_s, orden) << utm(rs, u"coabcisa"_s, orden)
-                           << textoONulo(rs.value(u"cohuso"_s), u"00"_s, 2);
+                f.columnas << celdaUtm(rs, u"coordenada"_s, orden)
+                           << celdaUtm(rs, u"coabcisa"_s, orden) << celdaHuso(rs);
             } else {
-                f.columnas << latitud(rs, orden) << longitud(rs, orden) << QString();
+                f.columnas << celdaLatitud(rs, orden) << celdaLongitud(rs, orden) << QString();
             }
             f.columnas << entero(totales.palomas);
             if (t) {
@@ -185,9 +189,9 @@ QList<FilaConcurso> llenarConcursos(ProgramState& s, Orden orden, const Contexto
     return filas;
 }
 
-bool recontarConcursos(ProgramState& s) {
+bool recontarConcursos(ProgramState& s, bool conGrabadas) {
     try {
-        recontarConcursos(s.dbPal);
+        recontarConcursos(s.dbPal, conGrabadas);
         return true;
     } catch (const db::Error& e) {
         avisarTotales(s, e.description());

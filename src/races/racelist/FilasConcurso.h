@@ -5,6 +5,9 @@
 #include <QStringList>
 
 class ProgramState;
+namespace db {
+class Recordset;
+}
 
 // The rows of the race list and what decides their columns.
 namespace listaconcursos {
@@ -56,10 +59,22 @@ enum class Orden { Codigo, Fecha };
 // shown once and the rows are built all the same.
 QList<FilaConcurso> llenarConcursos(ProgramState& s, Orden orden, const Contexto& c);
 
+// The cells of a race's release point, the current row of rs, as the race
+// lists show them. UTM: the northing or easting with two decimals in code
+// order, its text in nine places in date order, "0" without a value; the
+// zone in two places, "00" when it is empty. Geographic: the latitude and
+// longitude in decimal degrees (the longitude positive in both
+// hemispheres), "0" in code order and empty in date order when a degree,
+// minute or second has no value.
+QString celdaUtm(const db::Recordset& rs, const QString& campo, Orden orden);
+QString celdaHuso(const db::Recordset& rs);
+QString celdaLatitud(const db::Recordset& rs, Orden orden);
+QString celdaLongitud(const db::Recordset& rs, Orden orden);
+
 // The season's recount (recontarConcursos on dbPal); a failure stores nothing
 // and is shown once. False then: the fill that follows is given guardar false,
 // rather than meet the same failure and show it again.
-bool recontarConcursos(ProgramState& s);
+bool recontarConcursos(ProgramState& s, bool conGrabadas = true);
 
 // The search text of a date pattern: day/month/two-digit year from the four
 // patterns (dd/mm/yyyy, dd/mm/yy, ddmmyyyy, ddmmyy); empty for any other form.

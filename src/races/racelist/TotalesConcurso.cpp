@@ -72,15 +72,15 @@ void guardarTotales(db::Recordset& rs, const Totales& t, bool conGrabadas) {
     rs.update();
 }
 
-int recontarConcursos(db::Database& pal) {
+int recontarConcursos(db::Database& pal, bool conGrabadas) {
     indicesTotales(pal);
-    const TotalesTemporada totales(pal, true);
+    const TotalesTemporada totales(pal, conGrabadas);
     auto rs = pal.openRecordset(u"select * from concurso order by cocodigo"_s);
     int escritas = 0;
     db::Transaction tr(pal);
     for (; !rs.eof(); rs.moveNext()) {
         try {
-            guardarTotales(rs, totales.de(rs.value(u"cocodigo"_s)), true);
+            guardarTotales(rs, totales.de(rs.value(u"cocodigo"_s)), conGrabadas);
         } catch (const db::Error&) {
             // One row that cannot be written undoes the others: the season
             // keeps the totals it had.

@@ -42,9 +42,10 @@ private:
 void guardarTotales(db::Recordset& rs, const Totales& t, bool conGrabadas);
 
 // The totals of every race of the season stored in one transaction:
-// consocios, copalomas, coclubreales and copalreales. Returns the races
-// written. Raises db::Error with nothing stored when any race cannot be.
-int recontarConcursos(db::Database& pal);
+// consocios, copalomas, coclubreales and, when `conGrabadas`, copalreales.
+// Returns the races written. Raises db::Error with nothing stored when any
+// race cannot be.
+int recontarConcursos(db::Database& pal, bool conGrabadas = true);
 
 // Stores consocios, copalomas and coclubreales of the race `codigo` from its
 // palclub rows, and copalreales from its coldeta rows when `conGrabadas`.
