@@ -1,6 +1,7 @@
 #include "core/ProgramState.h"
 #include "exchange/fedimport/IdatosTirF.h"
 #include "exchange/fedimport/ImportarConcurso.h"
+#include "platform/db/Error.h"
 #include "platform/db/FieldReader.h"
 #include "platform/ui/Dialogs.h"
 
@@ -49,26 +50,36 @@ void IdatosTirF::importarConcurso(bool filasNuevas) {
         o.separadorFecha = s.SeparadorFecha;
     o.temporada = s.AnoTrabajo;
 
-    RaceFileImport importacion(s.dbPal, o);
-    const QString rechazo = importacion.leer();
     ui::Dialogs* d = s.services.dialogs;
-    if (!rechazo.isEmpty()) {
-        d->message(rechazo, ui::Buttons::Ok, ui::Icon::Exclamation, u"Aviso"_s);
+    // A season another copy holds busy, or one refusing a value, is said
+    // once; the transaction has stored nothing and the boxes keep their text.
+    const auto aviso = [d](const QString& texto) {
+        d->message(texto, ui::Buttons::Ok, ui::Icon::Exclamation, u"Aviso"_s);
+    };
+    try {
+        RaceFileImport importacion(s.dbPal, o);
+        const QString rechazo = importacion.leer();
+        if (!rechazo.isEmpty()) {
+            aviso(rechazo);
+            return;
+        }
+        if (importacion.nacional()) {
+            Label10->setText(RaceFileImport::textoEncestadas(importacion.encestadas()));
+            repaint();
+        }
+        bool filas = true;
+        if (importacion.preguntar())
+            filas = d->message(RaceFileImport::pregunta(), ui::Buttons::YesNo, ui::Icon::Question,
+                               RaceFileImport::tituloPregunta()) == ui::Answer::Yes;
+        importacion.grabar(filas, [this](qint64 valor, qint64 maximo) {
+            const int m = static_cast<int>(std::min<qint64>(maximo, INT_MAX));
+            ProgressBar1->setMaximum(m);
+            ProgressBar1->setValue(static_cast<int>(std::min<qint64>(valor, m)));
+        });
+    } catch (const db::Error& e) {
+        aviso(db::errorText(e));
         return;
     }
-    if (importacion.nacional()) {
-        Label10->setText(RaceFileImport::textoEncestadas(importacion.encestadas()));
-        repaint();
-    }
-    bool filas = true;
-    if (importacion.preguntar())
-        filas = d->message(RaceFileImport::pregunta(), ui::Buttons::YesNo, ui::Icon::Question,
-                           RaceFileImport::tituloPregunta()) == ui::Answer::Yes;
-    importacion.grabar(filas, [this](qint64 valor, qint64 maximo) {
-        const int m = static_cast<int>(std::min<qint64>(maximo, INT_MAX));
-        ProgressBar1->setMaximum(m);
-        ProgressBar1->setValue(static_cast<int>(std::min<qint64>(valor, m)));
-    });
     ProgressBar1->hide();
     Text1->show();
     Text1->setText(u"Proceso Terminado"_s);

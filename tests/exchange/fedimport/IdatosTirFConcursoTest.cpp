@@ -2,6 +2,7 @@
 
 #include "platform/db/Database.h"
 #include "tests/exchange/fedimport/FicheroCarreraPrueba.h"
+#include "tests/support/ArchivoOcupado.h"
 #include "tests/support/Controls.h"
 #include "tests/support/Temporada.h"
 
@@ -144,6 +145,20 @@ TEST_F(IdatosTirFConcursoTest, ARefusedFileSaysWhyAndStoresNothing) {
     c(u"Text4"_s)->setText(u"12/05/2024"_s);
     aceptar();
     EXPECT_EQ(cuenta(u"coldeta"_s), 1);
+}
+
+TEST_F(IdatosTirFConcursoTest, ASeasonHeldBusyStoresNothingAndTheSamePressStoresItLater) {
+    ver({.palclub = {lineaP(u"0034"_s, u"  1"_s, u"   2"_s)}, .filas = {lineaD({})}});
+    c(u"Text3"_s)->setText(u"TECLEADO"_s);
+    w_->previsualizaciones = 0;
+    testenv::rechazoPorOcupado(dialogs(), state().dbPal.path(), [this] { aceptar(); });
+    EXPECT_EQ(cuenta(u"concurso"_s) + cuenta(u"palclub"_s) + cuenta(u"coldeta"_s), 0);
+    EXPECT_EQ(w_->previsualizaciones, 0);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(c(u"Text3"_s)->text(), u"TECLEADO"_s);
+    aceptar();
+    EXPECT_EQ(cuenta(u"coldeta"_s), 1);
+    EXPECT_EQ(w_->previsualizaciones, 1);
 }
 
 } // namespace
