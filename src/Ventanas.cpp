@@ -45,6 +45,7 @@
 #include "common/lookups/Ayudas.h"
 #include "common/lookups/DialogoBusqueda.h"
 #include "common/textopdf/formConvertToPDF.h"
+#include "exchange/export/McenD.h"
 #include "exchange/export/McenF.h"
 #include "exchange/export/MclasF.h"
 #include "exchange/export/Mclub.h"
@@ -125,6 +126,7 @@ void registrarVentanas(app::CatalogoVentanas& catalogo) {
     catalogo.registrar<listados::Listado>();
     catalogo.registrar<impexp::ImpExp>();
     catalogo.registrar<designacion::Lisdesig>();
+    catalogo.registrar<exportar::McenD>();
     catalogo.registrar<exportar::McenF>();
     catalogo.registrar<exportar::Mclub>();
     catalogo.registrar<dbadmin::Copseg>();

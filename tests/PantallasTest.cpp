@@ -5,6 +5,7 @@
 #include "common/listas/VentanaRegistro.h"
 #include "common/lookups/Ayudas.h"
 #include "core/ProgramState.h"
+#include "exchange/export/McenD.h"
 #include "exchange/export/MclasF.h"
 #include "exchange/export/Mclub.h"
 #include "exchange/fedimport/IdatosTirF.h"
@@ -373,6 +374,35 @@ TEST_F(Pantallas, TheClubExportWindowShowsTheChosenClub) {
     QApplication::processEvents();
     revisar(w, u"Mclub.png"_s);
     sinNombresDeDiseno(w);
+}
+
+// The loft-register window with every club's grouped list, then its
+// tandem list, each scrolling inside the screen (McenD*.png).
+TEST_F(Pantallas, TheLoftRegisterWindowListsInsideTheScreen) {
+    for (int i = 0; i < 40; ++i)
+        state().dbPal.execute(u"insert into socios (slicencia, snombre, sclub, standen, liccon2, "
+                              u"sordenada, sabcisa, shuso, registro) values (?, ?, '12', 'Si', "
+                              u"'77', 4398761.25, 345678.5, '30', 'R-0012-000123')"_s,
+                              {QString::number(100 + i), QString(50, u'S')});
+    for (const auto& [opcion, archivo] :
+         {std::pair{u"Exportar N\u00ba de Registro"_s, u"McenD.png"_s},
+          std::pair{u"Exportar Tanden y Z.Infl."_s, u"McenD-tanden.png"_s}}) {
+        state().OpcionElegida = opcion;
+        QWidget* w = crear(exportar::McenD::Nombre);
+        w->show();
+        QApplication::setActiveWindow(w);
+        QApplication::processEvents();
+        if (archivo == u"McenD-tanden.png")
+            w->findChild<QRadioButton*>(u"Option3"_s)->click();
+        auto* codigo = w->findChild<QLineEdit*>(u"Text1"_s);
+        codigo->setFocus();
+        QTest::keyClicks(codigo, u"T"_s);
+        QTest::keyClick(codigo, Qt::Key_Return);
+        QApplication::processEvents();
+        revisar(w, archivo);
+        sinNombresDeDiseno(w);
+        w->close();
+    }
 }
 
 TEST_F(Pantallas, EveryWindowOpensInsideTheScreen) {

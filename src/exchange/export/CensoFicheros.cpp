@@ -1,14 +1,20 @@
 #include "exchange/export/CensoFicheros.h"
 
+#include "core/ProgramState.h"
 #include "exchange/common/Sellos.h"
+#include "exchange/export/ExportarConcurso.h"
+#include "exchange/export/RegistroPalomar.h"
 #include "exchange/formatos/Censo.h"
 #include "platform/db/Database.h"
 #include "platform/db/Reader.h"
 #include "platform/fs/Destino.h"
+#include "platform/text/TextFile.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/vb/Dates.h"
 #include "platform/vb/Numbers.h"
 #include "platform/vb/Strings.h"
 
+#include <QDir>
 #include <QHash>
 #include <array>
 
@@ -519,6 +525,61 @@ FicheroCenso exportarSociosRfce(db::Database& pal, const EntornoCenso& e,
     x.lineas = std::move(lineas);
     x.ruta = rutaCenso(p.destino, u"SOCIOS"_s, e.confano, p.codigo, u".TIR"_s);
     return x;
+}
+
+FicheroCenso exportarRegistro(db::Database& pal, const EntornoCenso& e, const PeticionRegistro& p) {
+    FicheroCenso x;
+    const text::RecordLayout& l = formatos::ficheroRegistro();
+    QHash<QString, text::Record> socios;
+    {
+        const bool todos = todosLosClubes(p.codigo);
+        db::Reader rd = todos
+                            ? pal.read(u"select * from socios order by slicencia"_s)
+                            : pal.read(u"select * from socios where sclub = ? order by slicencia"_s,
+                                       {vb::UCase(p.codigo)});
+        while (rd.next()) {
+            const QString lic = vb::Trim(rd.text(u"slicencia"_s));
+            if (!socios.contains(lic))
+                socios.insert(lic, registro(l, rd, true));
+        }
+    }
+    if (socios.isEmpty()) {
+        x.rechazo = QString::fromUtf16(kSinSocios);
+        return x;
+    }
+    const text::RecordWriter w(l, opciones(e, false));
+    x.lineas << w.captionLine();
+    const QString club = vb::Trim(p.registroClub);
+    for (const QString& clave : p.claves) {
+        const auto it = socios.constFind(vb::Trim(clave));
+        if (it == socios.cend() || vb::Trim(clave).isEmpty())
+            continue;
+        text::Record r = *it;
+        r.set(u"cregistro"_s, club);
+        x.lineas << linea(w, r, x.lineas.size() + 1);
+    }
+    x.registros = p.claves.size();
+    x.ruta = rutaCenso(p.destino, u"Registro"_s, e.confano, p.codigo, u".TIR"_s);
+    return x;
+}
+
+bool escribirCenso(ProgramState& s, const QString& destino, const FicheroCenso& x) {
+    try {
+        escribir(s, x.ruta, x.lineas);
+        return true;
+    } catch (const text::FileError& e) {
+        if (destino == u"A:")
+            s.services.dialogs->aviso(u"No Hay Disco en la Unidad A"_s);
+        else
+            s.services.dialogs->message(u"No se ha podido grabar el archivo %1: %2"_s.arg(
+                                            QDir::toNativeSeparators(e.path()), e.problem()),
+                                        ui::Buttons::Ok, ui::Icon::Critical, u"Aviso"_s);
+        return false;
+    }
+}
+
+QString registrosPasados(qsizetype filas) {
+    return QString::number(filas) + u" Registros Pasados "_s;
 }
 
 } // namespace exportar

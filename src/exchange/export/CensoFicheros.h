@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+class ProgramState;
+
 namespace db {
 class Database;
 }
@@ -99,5 +101,24 @@ FicheroCenso exportarCensoPalomas(db::Database& pal, const EntornoCenso& e,
 // The national federation's pigeon census: every club's pigeons of the
 // selection, the code box (the federation's code) in three characters.
 FicheroCenso exportarCensoRfce(db::Database& pal, const EntornoCenso& e, const PeticionFichero& p);
+
+// Writes the file whole. When it cannot: "No Hay Disco en la Unidad A" for
+// drive A:, one message naming the file elsewhere, and false.
+bool escribirCenso(ProgramState& s, const QString& destino, const FicheroCenso& x);
+
+struct PeticionRegistro {
+    QString codigo;       // the club box as typed
+    QString destino;      // the folder box
+    QString registroClub; // the club's registration shown
+    QStringList claves;   // the tags of the list's rows, in list order
+};
+
+// The loft registry file: "Registro" + season digits + the code as typed +
+// ".TIR", a line for each list row whose key is a licence of the selection
+// (the club's members; every member for an empty box, "T" or "t"), in list
+// order. `registros` is the number of rows walked.
+FicheroCenso exportarRegistro(db::Database& pal, const EntornoCenso& e, const PeticionRegistro& p);
+// What the window says after the file: the rows walked + " Registros Pasados ".
+QString registrosPasados(qsizetype filas);
 
 } // namespace exportar

@@ -66,6 +66,35 @@ QList<ui::ListColumn> columnas(ModoCenso m) {
 
 } // namespace
 
+void ponerFilas(ui::ListView& lista, const std::vector<FilaCenso>& filas) {
+    lista.setUpdatesEnabled(false);
+    lista.clearRows();
+    QList<ui::ListView::NewRow> nuevas;
+    nuevas.reserve(static_cast<qsizetype>(filas.size()));
+    for (const FilaCenso& f : filas)
+        nuevas.append({f.clave, f.columnas});
+    lista.addRows(nuevas);
+    if (lista.hasCheckBoxes())
+        for (int i = 0; i < lista.rowCount(); ++i)
+            ui::ListView::setChecked(lista.row(i), filas[static_cast<size_t>(i)].marcada);
+    lista.setUpdatesEnabled(true);
+}
+
+std::vector<FilaCenso> filasDeLista(const ui::ListView& lista) {
+    std::vector<FilaCenso> filas;
+    filas.reserve(static_cast<size_t>(lista.rowCount()));
+    for (int i = 0; i < lista.rowCount(); ++i) {
+        QTreeWidgetItem* r = lista.row(i);
+        FilaCenso f;
+        f.clave = ui::ListView::key(r);
+        for (int c = 0; c < r->columnCount(); ++c)
+            f.columnas << r->text(c);
+        f.marcada = !lista.hasCheckBoxes() || ui::ListView::isChecked(r);
+        filas.push_back(std::move(f));
+    }
+    return filas;
+}
+
 McenF::McenF(ProgramState& state, QWidget* parent) : QDialog(parent), s(state) {
     setObjectName(QString(Nombre));
     setWindowTitle(u"Exportar Censo a la Federación"_s);
@@ -398,27 +427,13 @@ PeticionSocios McenF::peticionSocios() const {
     return p;
 }
 
-void McenF::ponerFilas(const std::vector<FilaCenso>& filas) {
-    ListView1->setUpdatesEnabled(false);
-    ListView1->clearRows();
-    QList<ui::ListView::NewRow> nuevas;
-    nuevas.reserve(static_cast<qsizetype>(filas.size()));
-    for (const FilaCenso& f : filas)
-        nuevas.append({f.clave, f.columnas});
-    ListView1->addRows(nuevas);
-    if (ListView1->hasCheckBoxes())
-        for (int i = 0; i < ListView1->rowCount(); ++i)
-            ui::ListView::setChecked(ListView1->row(i), filas[static_cast<size_t>(i)].marcada);
-    ListView1->setUpdatesEnabled(true);
-}
-
 void McenF::listp() {
     std::vector<FilaCenso> filas;
     if (!ui::guard(s.services.dialogs, [&] { filas = filasPalomas(s.dbPal, peticionPalomas()); }))
         return;
     if (filas.empty())
         return;
-    ponerFilas(filas);
+    ponerFilas(*ListView1, filas);
     ListView1->setFocus();
 }
 
@@ -427,7 +442,7 @@ void McenF::listpf() {
     if (!ui::guard(s.services.dialogs,
                    [&] { filas = filasPalomasFederacion(s.dbPal, peticionPalomas()); }))
         return;
-    ponerFilas(filas);
+    ponerFilas(*ListView1, filas);
     if (!filas.empty())
         ListView1->setFocus();
     Command1->setEnabled(!filas.empty());
@@ -440,7 +455,7 @@ void McenF::lists() {
     altasCompletas_ = r.altasCompletas;
     if (r.filas.empty() && !r.vaciar)
         return;
-    ponerFilas(r.filas);
+    ponerFilas(*ListView1, r.filas);
     if (!r.filas.empty() && s.TipoInstalacion == core::Instalacion::Federacion) {
         Check4->show();
         Check5->show();
@@ -456,7 +471,7 @@ void McenF::listsf() {
         return;
     Check4->hide();
     Check5->hide();
-    ponerFilas(filas);
+    ponerFilas(*ListView1, filas);
     ListView1->setFocus();
     Command1->setEnabled(true);
 }
@@ -525,21 +540,6 @@ void McenF::Command1_Click() {
     }
 }
 
-std::vector<FilaCenso> McenF::filasLista() const {
-    std::vector<FilaCenso> filas;
-    filas.reserve(static_cast<size_t>(ListView1->rowCount()));
-    for (int i = 0; i < ListView1->rowCount(); ++i) {
-        QTreeWidgetItem* r = ListView1->row(i);
-        FilaCenso f;
-        f.clave = ui::ListView::key(r);
-        for (int c = 0; c < r->columnCount(); ++c)
-            f.columnas << r->text(c);
-        f.marcada = !ListView1->hasCheckBoxes() || ui::ListView::isChecked(r);
-        filas.push_back(std::move(f));
-    }
-    return filas;
-}
-
 DatosLibro McenF::datosLibro() const {
     DatosLibro d;
     d.federacion = db::textOrEmpty(s.rsConfig, u"federacion"_s);
@@ -553,7 +553,7 @@ DatosLibro McenF::datosLibro() const {
 }
 
 void McenF::ExportarPalomasExcel() {
-    const std::vector<FilaCenso> filas = filasLista();
+    const std::vector<FilaCenso> filas = filasDeLista(*ListView1);
     const DatosLibro d = datosLibro();
     // An empty list leaves the layout as it is, for the user to see.
     escribirLibro(s, QString::fromUtf16(kLibroPalomas), [&](sheet::SheetWriter& h) {
@@ -563,7 +563,7 @@ void McenF::ExportarPalomasExcel() {
 }
 
 void McenF::ExportarSociosExcel() {
-    const std::vector<FilaCenso> filas = filasLista();
+    const std::vector<FilaCenso> filas = filasDeLista(*ListView1);
     const DatosLibro d = datosLibro();
     const ResultadoLibro r =
         escribirLibro(s, QString::fromUtf16(kLibroSocios), [&](sheet::SheetWriter& h) {
@@ -579,7 +579,7 @@ void McenF::ExportarSociosExcel() {
 
 void McenF::ExportarLicenciasExcel() {
     // The marks as they were, before the boxes go.
-    const std::vector<FilaCenso> filas = filasLista();
+    const std::vector<FilaCenso> filas = filasDeLista(*ListView1);
     Check4->hide();
     ListView1->setCheckBoxes(false);
     const DatosLibro d = datosLibro();
@@ -660,18 +660,7 @@ bool McenF::exportar(Escritor e) {
 }
 
 bool McenF::escribir(const FicheroCenso& x) {
-    try {
-        exportar::escribir(s, x.ruta, x.lineas);
-        return true;
-    } catch (const text::FileError& e) {
-        if (Combo1->currentText() == u"A:")
-            s.services.dialogs->aviso(u"No Hay Disco en la Unidad A"_s);
-        else
-            s.services.dialogs->message(u"No se ha podido grabar el archivo %1: %2"_s.arg(
-                                            QDir::toNativeSeparators(e.path()), e.problem()),
-                                        ui::Buttons::Ok, ui::Icon::Critical, u"Aviso"_s);
-        return false;
-    }
+    return escribirCenso(s, Combo1->currentText(), x);
 }
 
 void McenF::Command2_Click() {

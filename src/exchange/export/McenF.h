@@ -28,6 +28,12 @@ class ListView;
 
 namespace exportar {
 
+// The list's rows with their texts and marks (every row marked when the list
+// shows no check boxes).
+std::vector<FilaCenso> filasDeLista(const ui::ListView& lista);
+// Replaces the list's rows, ticked as the rows say when it has check boxes.
+void ponerFilas(ui::ListView& lista, const std::vector<FilaCenso>& filas);
+
 class McenF : public QDialog {
     Q_OBJECT
 public:
@@ -60,7 +66,6 @@ private:
     void listpf();
     void lists();
     void listsf();
-    void ponerFilas(const std::vector<FilaCenso>& filas);
     PeticionPalomas peticionPalomas() const;
     PeticionSocios peticionSocios() const;
     PeticionFichero peticionFichero() const;
@@ -68,8 +73,6 @@ private:
     qsizetype clubes() const;
     bool escribir(const FicheroCenso& x);
     bool exportar(Escritor e);
-    // The list's rows with their marks (every row marked without check boxes).
-    std::vector<FilaCenso> filasLista() const;
     DatosLibro datosLibro() const;
 
     ProgramState& s;

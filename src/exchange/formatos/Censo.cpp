@@ -226,6 +226,23 @@ Field numero(const char16_t* nombre, int ancho, const char16_t* titulo) {
     return f;
 }
 
+RecordLayout registro() {
+    RecordLayout l{
+        texto(u"slicencia", 10, u"Licen"),
+        texto(u"snombre", 30, u"Nombre"),
+        texto(u"sclub", 4, u"Club"),
+        texto(u"cregistro", 15, u"RegistroClub"),
+        texto(u"scategoria", 8, u"Categori"),
+        texto(u"sexo", 6, u"Sexo"),
+        texto(u"spoblacion", 30, u"Poblacion"),
+        dosDecimales(u"sordenada", 10, u"Ordenada"),
+        dosDecimales(u"sabcisa", 10, u"Abcisa"),
+        texto(u"shuso", 2, u"Hu"),
+        texto(u"registro", 15, u"Registro"),
+    };
+    return l.withRecordLength(190);
+}
+
 RecordLayout clubes() {
     RecordLayout l{
         texto(u"codigo", 4, u"Codi"),
@@ -289,6 +306,11 @@ const RecordLayout& ficheroPalomasCsv() {
 
 const RecordLayout& ficheroCensoRfce() {
     static const RecordLayout l = censoRfce();
+    return l;
+}
+
+const RecordLayout& ficheroRegistro() {
+    static const RecordLayout l = registro();
     return l;
 }
 

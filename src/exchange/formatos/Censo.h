@@ -30,6 +30,10 @@ const text::RecordLayout& ficheroPalomasCsv();
 // the ring year on two places right of their fields), records 170.
 const text::RecordLayout& ficheroCensoRfce();
 
+// The loft registry file ("Registro....TIR"): caption line 140, records 190
+// (the eleven fields and 50 blanks); "cregistro" is the club's registration.
+const text::RecordLayout& ficheroRegistro();
+
 // The club file ("AClub....Tir"): field names are the columns of club;
 // "codigo" is the first column (the club's code, or its federation code for
 // the national federation). Header and lines 435 characters, "Fed" at 55.
