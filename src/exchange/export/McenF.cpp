@@ -87,7 +87,7 @@ std::vector<FilaCenso> filasDeLista(const ui::ListView& lista) {
         QTreeWidgetItem* r = lista.row(i);
         FilaCenso f;
         f.clave = ui::ListView::key(r);
-        for (int c = 0; c < r->columnCount(); ++c)
+        for (int c = 0; c < lista.columnCount(); ++c)
             f.columnas << r->text(c);
         f.marcada = !lista.hasCheckBoxes() || ui::ListView::isChecked(r);
         filas.push_back(std::move(f));

@@ -221,6 +221,20 @@ TEST_F(VentanaCensoRegistro, ExportarWritesTheRegistryFileOrTheWorkbook) {
     EXPECT_EQ(h.value(u"A8"_s).toText(), u"*"_s);
     EXPECT_EQ(h.value(u"B8"_s).toText(), u"10/05/2026"_s);
     EXPECT_EQ(processes().calls().size(), 1);
+
+    // Every club's list: the heading and blank rows take sheet rows too.
+    teclear(*w, QString());
+    dialogs().expectSaveFile(u"Exportar a Excel"_s, salida() + u"todos.xlsx"_s);
+    boton(*w, u"Command3"_s)->click();
+    const sheet::Workbook todos = sheet::Workbook::open(salida() + u"todos.xlsx"_s);
+    const sheet::Sheet& t = todos.sheet(u"Hoja1"_s);
+    EXPECT_EQ(t.value(u"B4"_s).toText(), u"Todo los Club"_s);
+    const QStringList a{u"0001"_s, u"10"_s, u"11"_s,   QString(),
+                        u"0002"_s, u"20"_s, QString(), u"*"_s};
+    for (int i = 0; i < a.size(); ++i)
+        EXPECT_EQ(t.value(i + 6, 1).toText(), a[i]) << i;
+    EXPECT_EQ(t.value(u"B6"_s).toText(), u"Los Arcos"_s);
+    EXPECT_EQ(t.value(u"B10"_s).toText(), u"El Pinar"_s);
 }
 
 TEST_F(VentanaCensoRegistro, AClubWithNoMembersWritesNoFile) {

@@ -352,9 +352,11 @@ TEST_F(VentanaCenso, AClubInstallationSeesNeitherTheFederationNorTheSelectionBox
 // national federation's list takes every row.
 TEST_F(VentanaCenso, TheMemberAndLicenceWorkbooksTakeTheListsRowsIntoANewWorkbook) {
     plantillas();
-    socio(
-        u"1"_s, u"0001"_s,
-        {{u"apellidos"_s, u"Peña"_s}, {u"sordenada"_s, 4398761.25}, {u"fnac"_s, u"05/03/1970"_s}});
+    socio(u"1"_s, u"0001"_s,
+          {{u"apellidos"_s, u"Peña"_s},
+           {u"sordenada"_s, 4398761.25},
+           {u"fnac"_s, u"05/03/1970"_s},
+           {u"santiguedad"_s, u"15/06/2021"_s}});
     socio(u"2"_s, u"0001"_s);
     socio(u"5"_s, u"0002"_s);
     auto w = abrir(u"Exportar Socios"_s);
@@ -373,6 +375,8 @@ TEST_F(VentanaCenso, TheMemberAndLicenceWorkbooksTakeTheListsRowsIntoANewWorkboo
     EXPECT_EQ(h.value(u"B5"_s).toText(), u"Peña"_s);
     EXPECT_EQ(h.value(u"G5"_s).toText(), u"05/03/1970"_s);
     EXPECT_EQ(h.value(u"J5"_s).toText(), u"4398761,25"_s);
+    // The seniority date as the list shows it.
+    EXPECT_EQ(h.value(u"R5"_s).toText(), u"15/06/2021"_s);
     EXPECT_EQ(h.value(u"A6"_s).toText(), u"*"_s);
     EXPECT_EQ(h.value(u"B6"_s).toText(), u"10/05/2026"_s);
     ASSERT_EQ(processes().calls().size(), 1);
@@ -391,7 +395,40 @@ TEST_F(VentanaCenso, TheMemberAndLicenceWorkbooksTakeTheListsRowsIntoANewWorkboo
     for (int i = 0; i < columnaA.size(); ++i)
         EXPECT_EQ(l.value(i + 5, 1).toText(), columnaA[i]) << i;
     EXPECT_EQ(l.value(u"G6"_s).toText(), u"05/03/70"_s);
+    // Each club's header row: its federation code and its name.
+    EXPECT_EQ(l.value(u"B5"_s).toText(), u"01"_s);
+    EXPECT_EQ(l.value(u"E5"_s).toText(), u"Los Arcos"_s);
+    EXPECT_EQ(l.value(u"E8"_s).toText(), u"El Pinar"_s);
     EXPECT_FALSE(casilla(*w, u"Check4"_s)->isVisible());
+}
+
+// "Exportar a Excel" in pigeon mode: the ticked pigeons of the list into
+// the pigeon census workbook.
+TEST_F(VentanaCenso, ThePigeonWorkbookTakesTheTickedPigeonsOfTheList) {
+    plantillas();
+    socio(u"1"_s, u"0001"_s);
+    paloma(u"26-1"_s, u"1"_s, u"0001"_s, {{u"pcolor"_s, u"Azul"_s}, {u"psexo"_s, u"H"_s}});
+    paloma(u"25-2"_s, u"1"_s, u"0001"_s);
+    auto w = abrir(u"Exportar Censo"_s);
+    teclear(*w, u"0001"_s);
+    boton(*w, u"Command3"_s)->click();
+    ASSERT_EQ(w->lista()->rowCount(), 2);
+    ui::ListView::setChecked(w->lista()->row(0), false);
+    casilla(*w, u"Check3"_s)->setChecked(true);
+    const QString ruta = guardarComo(u"palomas.xlsx"_s);
+    boton(*w, u"Command1"_s)->click();
+    const sheet::Workbook libro = sheet::Workbook::open(ruta);
+    const sheet::Sheet& h = libro.sheet(u"Hoja1"_s);
+    EXPECT_EQ(h.value(u"A1"_s).toText(), u"Palomas de la : Federación Kordiana"_s);
+    EXPECT_EQ(h.value(u"A2"_s).toText(), u"Año : 2026"_s);
+    EXPECT_EQ(h.value(u"B4"_s).toText(), u"Anilla"_s);
+    EXPECT_EQ(h.value(u"A5"_s).toText(), u"E"_s);
+    EXPECT_EQ(h.value(u"B5"_s).toText(), u"26-1"_s);
+    EXPECT_EQ(h.value(u"F5"_s).toText(), u"Azul"_s);
+    EXPECT_EQ(h.value(u"A6"_s).toText(), u"*"_s);
+    EXPECT_EQ(processes().calls().size(), 1);
+    // No closing text after the pigeon workbook.
+    EXPECT_FALSE(caja(*w, u"Text3"_s)->isVisible());
 }
 
 } // namespace
