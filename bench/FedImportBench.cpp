@@ -1,6 +1,7 @@
 // The federation's one-pass import of a club's race file on the generated
 // federation season, its pigeon rows table cut to 300,000 rows: a regional
-// race of 5,000 pigeon rows, 20 club lines and 50 baskets, read, checked and
+// race of 5,000 pigeon rows of the census (checked against it, as the
+// window asks for a regional race), 20 club lines and 50 baskets, read, checked and
 // stored beside its floor: the same file's lines cut at their columns, the
 // same lookups and the same rows written with plain SQLite in one
 // transaction.
@@ -13,6 +14,7 @@
 
 #include <QHash>
 #include <QSet>
+#include <algorithm>
 #include <memory>
 #include <sqlite3.h>
 
@@ -31,26 +33,36 @@ struct Copia {
     fedimport::OpcionesConcurso o;
 };
 
-// The race's lines: its members' licences and clubs as the season holds
-// them, five rings each.
+// The race's lines: pigeons of the census under their owners' licences and
+// clubs as the season holds them.
 QStringList fichero(db::Database& pal) {
     FicheroCarrera f;
     f.concursos = {lineaC({.codigo = u"Z99"_s})};
-    db::Reader r = pal.read(u"select slicencia, sclub from socios order by slicencia"_s);
-    QSet<QString> clubes;
-    int n = 0;
+    db::Reader r = pal.read(u"select p.panilla, s.slicencia, s.sclub from paloma as p inner join "
+                            u"socios as s on s.slicencia = p.psocio"_s);
+    QSet<QString> clubes, anillas;
     while (f.filas.size() < 5000 && r.next()) {
-        const QString licencia = r.text(0).trimmed(), club = r.text(1).trimmed();
+        // A normal club's licence is looked up as its number: take those
+        // that are one, so that every row finds its member.
+        const QString licencia = r.text(1).trimmed();
+        if (licencia.isEmpty() || licencia.front() == u'0' ||
+            !std::all_of(licencia.begin(), licencia.end(), [](QChar ch) { return ch.isDigit(); }))
+            continue;
+        const QString anilla = r.text(0).trimmed();
+        // A ring of the census in the program's form (the file's form of
+        // one with leading zeros would be another).
+        if (anillas.contains(anilla) || anilla.mid(3, 1) == u"0"_s)
+            continue;
+        anillas.insert(anilla);
+        const QString club = r.text(2).trimmed();
         clubes.insert(club);
-        for (int i = 0; i < 5; ++i) {
-            f.filas << lineaD({.licencia = licencia,
-                               .club = club,
-                               .anilla = u"26-"_s + QString::number(++n).rightJustified(7, u'0'),
-                               .hora = u"10:15:30"_s,
-                               .dia = u"1"_s,
-                               .tireal = u"  180.25"_s,
-                               .velocidad = u"1250.3333"_s});
-        }
+        f.filas << lineaD({.licencia = licencia,
+                           .club = club,
+                           .anilla = anilla,
+                           .hora = u"10:15:30"_s,
+                           .dia = u"1"_s,
+                           .tireal = u"  180.25"_s,
+                           .velocidad = u"1250.3333"_s});
     }
     for (const QString& c : clubes) {
         if (f.palclub.size() < 20)
@@ -72,6 +84,7 @@ std::shared_ptr<Copia> copia() {
     // The lookups' indexes are made once per season, by the first import.
     c->pal.ensureIndex(u"coldeta"_s, QStringList{u"codigo"_s, u"anilla"_s});
     c->pal.ensureIndex(u"cesta"_s, QStringList{u"codigo"_s, u"club"_s, u"ncesta"_s});
+    c->pal.ensureIndex(u"paloma"_s, u"panilla"_s);
     auto& o = c->o;
     o.ruta = folder + u"/AConc0008041101.TIR"_s;
     text::writeLines(o.ruta, fichero(c->pal));
@@ -83,6 +96,8 @@ std::shared_ptr<Copia> copia() {
     o.hsuelta = u"07:15"_s;
     o.dias = u"1"_s;
     o.club = u"1101"_s;
+    // The preview ticks "Control Censo" for a regional race.
+    o.controlCenso = true;
     o.comunidad = u"Dalmia"_s;
     o.temporada = u"26"_s;
     return c;
@@ -116,6 +131,7 @@ void suelo(Copia& c) {
     while (benchkit::step(s) == SQLITE_ROW)
         zonas.insert(benchkit::columnText(s, 0).trimmed(), benchkit::columnText(s, 1));
     sqlite3_finalize(s);
+    sqlite3_stmt* censo = p.prepare("SELECT 1 FROM paloma WHERE panilla = ?");
     QHash<QString, qint64> hay;
     s = p.prepare("SELECT rowid, anilla, rosor FROM coldeta WHERE codigo = 'Z99'");
     while (benchkit::step(s) == SQLITE_ROW)
@@ -166,6 +182,11 @@ void suelo(Copia& c) {
             benchmark::DoNotOptimize(tipos.value(corte(l, 19, 4)));
             if (!zonas.contains(licencia) || hay.contains(corte(l, 23, 12)))
                 continue;
+            benchkit::bindText(censo, 1, corte(l, 23, 12));
+            const bool enCenso = benchkit::step(censo) == SQLITE_ROW;
+            sqlite3_reset(censo);
+            if (!enCenso)
+                continue;
             const QString texto[] = {licencia, corte(l, 19, 4), corte(l, 23, 12), corte(l, 35, 11),
                                      corte(l, 46, 2)};
             for (int i = 0; i < 5; ++i)
@@ -203,6 +224,7 @@ void suelo(Copia& c) {
             sqlite3_reset(cesta);
         }
     }
+    sqlite3_finalize(censo);
     sqlite3_finalize(pc);
     sqlite3_finalize(fila);
     sqlite3_finalize(cesta);
@@ -216,6 +238,10 @@ benchkit::Pair importacion() {
                 const QString rechazo = fedimport::RaceFileImport::run(c->pal, c->o);
                 if (!rechazo.isEmpty())
                     qFatal("%s", qUtf8Printable(rechazo));
+                // Every row stored, as the floor stores them.
+                db::Reader n = c->pal.read(u"select count(*) from coldeta where codigo = 'Z99'"_s);
+                if (!n.next() || n.number(0) != 5000)
+                    qFatal("the import stored %g rows", n.number(0));
             },
             [c] { suelo(*c); }};
 }

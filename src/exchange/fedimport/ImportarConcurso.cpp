@@ -242,6 +242,8 @@ QString RaceFileImport::leer() {
 
     x.pal.ensureIndex(u"coldeta"_s, QStringList{u"codigo"_s, u"anilla"_s});
     x.pal.ensureIndex(u"cesta"_s, QStringList{u"codigo"_s, u"club"_s, u"ncesta"_s});
+    if (o.filasNuevas && o.controlCenso)
+        x.pal.ensureIndex(u"paloma"_s, u"panilla"_s);
     if (nacional()) {
         db::Reader r = x.pal.read(u"select count(*) from coldeta where codigo = ? and club = ?"_s,
                                   {x.codigo, o.club.trimmed()});

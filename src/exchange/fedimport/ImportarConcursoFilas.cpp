@@ -6,7 +6,6 @@
 
 #include <cmath>
 #include <map>
-#include <set>
 
 using namespace Qt::StringLiterals;
 
@@ -25,23 +24,23 @@ struct Guardada {
 // What the pigeon rows look up, each table read once.
 struct Consultas {
     db::Database& pal;
-    PorTexto<QString> tipoClub; // club code: kind of club
-    PorTexto<QString> zonas;    // trimmed licence: the member's zone
-    std::set<QString, db::Database::CollatedLess> censo;
+    PorTexto<QString> tipoClub;             // club code: kind of club
+    PorTexto<QString> zonas;                // trimmed licence: the member's zone
     PorTexto<PorTexto<Guardada>> guardadas; // race code: ring: its row
 
-    Consultas(db::Database& p, bool conCenso) : pal(p) {
+    explicit Consultas(db::Database& p) : pal(p) {
         db::Reader c = pal.read(u"select ccodigo, ntipo from club order by ccodigo"_s);
         while (c.next())
             tipoClub.emplace(c.text(0), c.text(1).left(1));
         db::Reader s = pal.read(u"select slicencia, zonas from socios order by slicencia"_s);
         while (s.next())
             zonas.emplace(s.text(0).trimmed(), s.text(1).trimmed());
-        if (conCenso) {
-            db::Reader p = pal.read(u"select panilla from paloma"_s);
-            while (p.next())
-                censo.insert(p.text(0));
-        }
+    }
+
+    // The census is looked up ring by ring: a race's rows are a few of its
+    // pigeons.
+    bool enCenso(const QString& anilla) {
+        return pal.exists(u"select panilla from paloma where panilla = ?"_s, {anilla});
     }
 
     PorTexto<Guardada>& delConcurso(const QString& codigo) {
@@ -96,7 +95,7 @@ struct Sentencias {
 void grabarFilasOtras(RaceFileImport::Datos& x) {
     const OpcionesConcurso& o = x.o;
     const bool conCenso = o.filasNuevas && o.controlCenso;
-    Consultas q(x.pal, conCenso);
+    Consultas q(x.pal);
     const int temporada = o.temporada.toInt();
     const QString nasofe = o.nasofe.left(1).toUpper();
     const QString adujov = o.adujov.trimmed();
@@ -131,7 +130,7 @@ void grabarFilasOtras(RaceFileImport::Datos& x) {
         PorTexto<Guardada>& filas = q.delConcurso(codigo);
         const auto guardada = filas.find(anilla);
         const bool existe = guardada != filas.end();
-        if (conCenso && !(existe && !codigo.isEmpty()) && !q.censo.contains(anilla))
+        if (conCenso && !(existe && !codigo.isEmpty()) && !q.enCenso(anilla))
             continue;
         if (existe && !pasaEdad(x.edad, anoAnilla, temporada))
             continue;
