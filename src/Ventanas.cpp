@@ -52,6 +52,11 @@
 #include "exchange/fedimport/IdatosTirF.h"
 #include "exchange/hub/ImpExp.h"
 #include "exchange/timeshift/AnadirT.h"
+#include "exchange/utilities/CSPalA.h"
+#include "exchange/utilities/CcConA.h"
+#include "exchange/utilities/Ccncs.h"
+#include "exchange/utilities/QuitaPR.h"
+#include "exchange/utilities/csocvuelo.h"
 #include "listings/designation/Lisdesig.h"
 #include "listings/hub/Listado.h"
 #include "masterdata/clubs/Club1.h"
@@ -180,4 +185,9 @@ void registrarVentanas(app::CatalogoVentanas& catalogo) {
     catalogo.registrar<exportar::MclasF>();
     catalogo.registrar<fedimport::IdatosTirF>();
     catalogo.registrar<timeshift::AnadirT>();
+    catalogo.registrar<utilities::Ccncs>();
+    catalogo.registrar<utilities::CcConA>();
+    catalogo.registrar<utilities::csocvuelo>();
+    catalogo.registrar<utilities::QuitaPR>();
+    catalogo.registrar<utilities::CSPalA>();
 }

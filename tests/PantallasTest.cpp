@@ -10,6 +10,7 @@
 #include "exchange/export/Mclub.h"
 #include "exchange/fedimport/IdatosTirF.h"
 #include "exchange/timeshift/AnadirT.h"
+#include "exchange/utilities/CcConA.h"
 #include "masterdata/clubs/Club.h"
 #include "masterdata/federations/Feder.h"
 #include "platform/ui/FormBehaviour.h"
@@ -27,6 +28,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScreen>
@@ -318,6 +320,98 @@ TEST_F(Pantallas, TheFlightTimeAdjustmentWindowListsTheNewTimesInsideTheScreen) 
     sinNombresDeDiseno(w);
 }
 
+// The race maintenance windows with a race, a race file and two members in
+// them, keyboard typed (Ccncs.png, CcConA.png, csocvuelo.png, QuitaPR.png,
+// CSPalA.png).
+TEST_F(Pantallas, TheRaceMaintenanceWindowsShowWhatWasTypedInsideTheScreen) {
+    db::Database& pal = state().dbPal;
+    pal.execute(u"insert into concurso (cocodigo, conombre, conasofe) values ('R1', ?, 'S'), "
+                u"('R2', ?, 'A')"_s,
+                {QString(30, u'V'), QString(30, u'W')});
+    pal.execute(u"insert into socios (slicencia, snombre, sclub) values ('A77', ?, '12')"_s,
+                {QString(50, u'T')});
+    for (int i = 0; i < 30; ++i) {
+        const QString anilla = u"26-"_s + QString::number(1000000 + i);
+        pal.execute(u"insert into coldeta (codigo, socio, club, anilla) values ('R1', '77', "
+                    u"'12', ?), ('R2', 'A77', '12', ?)"_s,
+                    {anilla, i % 3 ? anilla : u"26-9"_s + anilla});
+    }
+    const auto teclear = [](QWidget* w, const QString& caja, const QString& texto) {
+        auto* box = w->findChild<QWidget*>(caja);
+        box->setFocus();
+        QApplication::processEvents();
+        QTest::keyClicks(QApplication::focusWidget(), texto);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QApplication::processEvents();
+        QApplication::processEvents();
+    };
+    const auto mostrar = [](QWidget* w) {
+        w->show();
+        QApplication::setActiveWindow(w);
+        QApplication::processEvents();
+    };
+    const auto pulsar = [](QWidget* w, const QString& boton) {
+        qobject_cast<QAbstractButton*>(w->findChild<QWidget*>(boton))->click();
+        QApplication::processEvents();
+    };
+
+    QWidget* w = crear(u"Ccncs"_s);
+    mostrar(w);
+    teclear(w, u"Text1"_s, u"r1"_s);
+    teclear(w, u"Text3"_s, u"r9"_s);
+    teclear(w, u"Combo1"_s, {});
+    revisar(w, u"Ccncs.png"_s);
+    sinNombresDeDiseno(w);
+    w->close();
+
+    const QString fichero = datos() + u"AConc000034C001.Tir"_s;
+    ASSERT_TRUE(QFile::copy(
+        testenv::sourceDir() + u"/tests/fixtures/exchange/codigo/AConc000034C001.Tir"_s, fichero));
+    dialogs().expectOpenFile(u"Abrir"_s, fichero);
+    w = crear(utilities::CcConA::Nombre);
+    mostrar(w);
+    QApplication::processEvents();
+    auto* lista = w->findChild<QListWidget*>(u"List1"_s);
+    lista->setFocus();
+    QTest::keyClick(lista, Qt::Key_Return);
+    QApplication::processEvents();
+    teclear(w, u"Text3"_s, u"12"_s);
+    teclear(w, u"Combo1"_s, u"R"_s);
+    revisar(w, u"CcConA.png"_s);
+    sinNombresDeDiseno(w);
+    w->close();
+
+    state().BotonPulsado = u"Command21"_s;
+    w = crear(u"csocvuelo"_s);
+    mostrar(w);
+    teclear(w, u"Text1"_s, u"77"_s);
+    teclear(w, u"Text3"_s, u"a77"_s);
+    pulsar(w, u"Command1"_s);
+    revisar(w, u"csocvuelo.png"_s);
+    sinNombresDeDiseno(w);
+    w->close();
+
+    w = crear(u"QuitaPR"_s);
+    mostrar(w);
+    teclear(w, u"Text1"_s, u"r1"_s);
+    teclear(w, u"Text3"_s, u"r2"_s);
+    pulsar(w, u"Command1"_s);
+    revisar(w, u"QuitaPR.png"_s);
+    sinNombresDeDiseno(w);
+    w->close();
+
+    w = crear(u"CSPalA"_s);
+    mostrar(w);
+    for (const auto& [caja, texto] :
+         {std::pair{u"Text1"_s, u"A77"_s}, std::pair{u"Text6"_s, u"12"_s},
+          std::pair{u"Text3"_s, u"77"_s}, std::pair{u"Text7"_s, u"12"_s}}) {
+        teclear(w, caja, texto);
+    }
+    pulsar(w, u"Command1"_s);
+    revisar(w, u"CSPalA.png"_s);
+    sinNombresDeDiseno(w);
+}
+
 // Every button of a numbered toolbar shows its picture, its number and its
 // caption; each line of the legend shown stands level with its button, beside
 // a toolbar down the window's side, under one along its top.
@@ -424,6 +518,9 @@ TEST_F(Pantallas, EveryWindowOpensInsideTheScreen) {
     for (const QString& nombre : catalogo_.nombres()) {
         SCOPED_TRACE(nombre.toStdString());
         state().FormOrigen = u"Club"_s; // the lookups need a caller
+        if (nombre == QLatin1String(utilities::CcConA::Nombre)) {
+            dialogs().expectOpenFile(u"Abrir"_s, {}); // its chooser comes as it opens
+        }
         if (sinConcursos.contains(nombre)) {
             dialogs().expectMessage(
                 u"No hay nada que listar: la temporada no tiene concursos regionales."_s);

@@ -154,6 +154,7 @@ inline constexpr QLatin1String IdatosTormel{"IdatosTormel"};
 inline constexpr QLatin1String Iregexcel{"Iregexcel"};
 inline constexpr QLatin1String Idatosocio{"Idatosocio"};
 inline constexpr QLatin1String CcConA{"CcConA"};
+inline constexpr QLatin1String CSPalA{"CSPalA"};
 inline constexpr QLatin1String MCcclub{"MCcclub"};
 inline constexpr QLatin1String IdatosColT{"IdatosColT"};
 inline constexpr QLatin1String IdatosColB{"IdatosColB"};
@@ -178,11 +179,11 @@ inline constexpr QLatin1String LiParcol{"LiParcol"};
 // Windows not built yet: the catalogue opens a stand-in that names them. A
 // name leaves this list when its window is registered.
 inline constexpr QLatin1String pendientes[] = {
-    Soclub,       Informe,   Listenc,    Lidacon,   Ccncs,    QuitaPR,    csocvuelo,  relojTC,
-    Ipaltipe,     Ipalbenc,  IpalUnik,   Ppaltipe,  MclasFE,  Mconsoc,    Idatosex,   ListGener,
-    ListDist,     Lisconc,   Etiqclub,   Etiqsocio, Lisconcd, Svuelan,    cvuelan,    Lpvuelan,
-    CvuelanC,     CvuelanZ,  RColUni,    RColmega,  LiParcol, Idatosexc,  IdatosTir,  IdatosTirFKor,
-    IdatosTormel, Iregexcel, Idatosocio, CcConA,    MCcclub,  IdatosColT, IdatosColB,
+    Soclub,        Informe,      Listenc,   Lidacon,    relojTC,  Ipaltipe,   Ipalbenc,
+    IpalUnik,      Ppaltipe,     MclasFE,   Mconsoc,    Idatosex, ListGener,  ListDist,
+    Lisconc,       Etiqclub,     Etiqsocio, Lisconcd,   Svuelan,  cvuelan,    Lpvuelan,
+    CvuelanC,      CvuelanZ,     RColUni,   RColmega,   LiParcol, Idatosexc,  IdatosTir,
+    IdatosTirFKor, IdatosTormel, Iregexcel, Idatosocio, MCcclub,  IdatosColT, IdatosColB,
 };
 
 } // namespace core::ventanas

@@ -1,0 +1,65 @@
+#pragma once
+
+// A race file (".Tir") written again under another race code and, when one
+// is chosen, another race kind: every race line, club condition, pigeon row
+// and basket row takes the new code, the headers of the last three groups
+// their fixed captions, the end line today's date. The new file lies beside
+// the chosen one, named by the new code; the chosen one goes once the new
+// one is in place. No widgets: the window CcConA is a thin face over this.
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+namespace fs {
+class Files;
+}
+
+namespace utilities {
+
+// The kind box left holding one capital letter of a kind: its name ("N"
+// "Nacional", "P" "Pichones"); any other text stays as typed.
+QString nombreClaseEscrita(const QString& texto);
+
+// The kind letter the new file takes from the kind box in the season `ano`;
+// empty (each line keeps its own) for an empty box. Letter case counts.
+QString letraClaseFichero(const QString& clase, int ano);
+
+// The race a file shows, read from its second line by the columns of its
+// kind (the first letter of its name: "C" the club program's file).
+struct ConcursoFichero {
+    QString codigo, nombre, fecha, clase;
+};
+ConcursoFichero concursoFichero(const QStringList& lineas, QChar letraNombre);
+
+// The new file's name: the chosen name's first letter, "conc", the code in 6
+// characters, the 4 characters before the first "." trimmed in 4, ".Tir".
+// Empty when the name has fewer than 4 characters before its first ".".
+QString nombreFicheroNuevo(const QString& nombre, const QString& codigo);
+
+// The file's lines under the new code. `error` names the file when its
+// groups are not a race file's (a header or the end line missing) or it holds
+// more than one race code; the lines are then empty.
+struct Reescritura {
+    QString error;
+    QStringList lineas;
+};
+Reescritura reescribirLineas(const QStringList& lineas, const QString& nombre,
+                             const QString& codigo, const QString& letra, const QDate& hoy,
+                             QChar separador);
+
+// The rewrite of the file at `ruta` (a path as the program writes it): read
+// whole, checked, written to its new name, and the chosen file deleted only
+// then (a new name that is the chosen one, letter case aside, replaces it).
+// `error` says why nothing was written, naming the file; `ruta` is then
+// untouched.
+struct CambioFichero {
+    QString error;
+    QString nuevo;       // path of the file written
+    QString nombreNuevo; // its name
+};
+CambioFichero cambiarCodigoFichero(const fs::Files& files, const QString& ruta,
+                                   const QString& codigo, const QString& letra, const QDate& hoy,
+                                   QChar separador);
+
+} // namespace utilities

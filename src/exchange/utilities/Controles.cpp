@@ -1,0 +1,53 @@
+#include "exchange/utilities/Controles.h"
+
+#include "core/ProgramState.h"
+#include "platform/ui/StatusText.h"
+#include "platform/ui/Widgets.h"
+
+#include <QBoxLayout>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+
+using namespace Qt::StringLiterals;
+
+namespace utilities {
+
+QLineEdit* cajaCodigo(QWidget* padre, const QString& nombre, int ancho) {
+    QLineEdit* e = ui::lineEdit(padre, nombre, ancho);
+    e->setFixedWidth(e->fontMetrics().horizontalAdvance(u'W') * ancho + 12);
+    return e;
+}
+
+QProgressBar* barraOculta(QWidget* padre, QBoxLayout* capa) {
+    auto* b = new QProgressBar(padre);
+    b->setObjectName(u"ProgressBar1"_s);
+    ui::keepRoom(b);
+    b->hide();
+    capa->addWidget(b);
+    return b;
+}
+
+void pieBotones(QBoxLayout* capa, const QList<QPushButton*>& botones) {
+    auto* fila = new QHBoxLayout;
+    fila->addStretch(1);
+    for (QPushButton* b : botones) {
+        b->setAutoDefault(false);
+        fila->addWidget(b);
+    }
+    capa->addLayout(fila);
+}
+
+void ordenTabulacion(const QList<QWidget*>& orden) {
+    for (qsizetype i = 1; i < orden.size(); ++i) {
+        QWidget::setTabOrder(orden[i - 1], orden[i]);
+    }
+}
+
+void pista(ProgramState& s, const QString& texto) {
+    if (s.services.status) {
+        s.services.status->show(texto);
+    }
+}
+
+} // namespace utilities

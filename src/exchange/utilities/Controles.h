@@ -1,0 +1,38 @@
+#pragma once
+
+// What the race maintenance windows lay out alike: a code box as wide as its
+// characters, the hidden progress bar, the row of buttons at the foot, the
+// tab order, the hint in the main window's status panel.
+
+#include <QList>
+#include <QString>
+
+class ProgramState;
+class QBoxLayout;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QWidget;
+
+namespace utilities {
+
+// Race codes hold 8 characters.
+inline constexpr int anchoConcurso = 8;
+
+// A box taking `ancho` characters, as wide as they need.
+QLineEdit* cajaCodigo(QWidget* padre, const QString& nombre, int ancho);
+
+// A progress bar that keeps its room while hidden, added to `capa`.
+QProgressBar* barraOculta(QWidget* padre, QBoxLayout* capa);
+
+// The buttons at the right of a row added to `capa`, Enter pressing only the
+// one with the focus.
+void pieBotones(QBoxLayout* capa, const QList<QPushButton*>& botones);
+
+// Tab passes the controls in this order.
+void ordenTabulacion(const QList<QWidget*>& orden);
+
+// The hint of the main window's status panel.
+void pista(ProgramState& s, const QString& texto);
+
+} // namespace utilities

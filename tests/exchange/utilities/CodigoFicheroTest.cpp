@@ -1,0 +1,269 @@
+#include "exchange/utilities/CodigoFichero.h"
+#include "exchange/formatos/FicheroConcurso.h"
+#include "exchange/utilities/CcConA.h"
+#include "platform/text/TextFile.h"
+#include "tests/exchange/utilities/Utilidades.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QListWidget>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString original = u"AConc000034C001.Tir"_s;
+const QString cambiado = u"Aconc12    C001.Tir"_s;
+
+QString fijo(const QString& nombre) {
+    return testenv::sourceDir() + u"/tests/fixtures/exchange/codigo/"_s + nombre;
+}
+
+QByteArray bytes(const QString& ruta) {
+    QFile f(ruta);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<no existe>");
+}
+
+// The golden file (two pigeon rows of race 000034, one basket, a social race
+// of coefficient 1.2) copied into a folder of its own.
+class CodigoFichero : public utilidades_test::Utilidades {
+protected:
+    void SetUp() override {
+        Utilidades::SetUp();
+        carpeta_ = programFolder() + u"/A"_s;
+        QDir().mkpath(carpeta_);
+        ASSERT_TRUE(QFile::copy(fijo(original), ruta(original)));
+    }
+    QString ruta(const QString& nombre) const { return carpeta_ + u'/' + nombre; }
+    QStringList lineas(const QString& nombre) { return text::readLines(ruta(nombre)); }
+    void escribir(const QString& nombre, const QStringList& l) {
+        text::writeLines(ruta(nombre), l);
+    }
+    utilities::CambioFichero cambiar(const QString& nombre, const QString& codigo,
+                                     const QString& letra) {
+        return utilities::cambiarCodigoFichero(state().files(), ruta(nombre), codigo, letra,
+                                               QDate(2026, 5, 10), u'/');
+    }
+    QStringList ficheros() const { return QDir(carpeta_).entryList(QDir::Files, QDir::Name); }
+    QString carpeta_;
+};
+
+TEST_F(CodigoFichero, ElFicheroDeOroSaleConSuNombreYSusBytes) {
+    const utilities::CambioFichero c = cambiar(original, u"12"_s, u"N"_s);
+    ASSERT_EQ(c.error, u""_s);
+    EXPECT_EQ(c.nombreNuevo, cambiado);
+    EXPECT_EQ(ficheros(), QStringList{cambiado}); // the chosen file is gone
+    // Every row under the new code, the kind N in the race line and the
+    // pigeon rows, the coefficient 1.2 of the race kept, the three fixed
+    // captions and today's date at the end, CP1252 and CRLF.
+    EXPECT_EQ(bytes(ruta(cambiado)), bytes(fijo(u"Aconc12-N.Tir"_s)));
+}
+
+TEST(LetraClaseFichero, LaClaseDaSuLetraPorLaTemporada) {
+    struct Caso {
+        const char16_t* clase;
+        int ano;
+        const char16_t* letra;
+    };
+    const Caso casos[] = {
+        {u"Regional", 2013, u"A"},
+        {u"Regional", 2012, u"R"},
+        {u"Rayon", 2013, u"R"},
+        {u"Rayon", 2012, u"R"},
+        {u"InterNacional", 2026, u"M"},
+        {u"InterClub", 2026, u"I"},
+        {u"InterNacional", 2012, u"I"},
+        {u"Nacional", 2026, u"N"},
+        {u"Pichones", 2026, u"P"},
+        {u"Exposicion", 2026, u"E"},
+        {u"n", 2026, u"n"},
+        {u"", 2026, u""},
+    };
+    for (const Caso& k : casos) {
+        EXPECT_EQ(utilities::letraClaseFichero(QString::fromUtf16(k.clase), k.ano),
+                  QString::fromUtf16(k.letra))
+            << QString::fromUtf16(k.clase).toStdString() << " " << k.ano;
+    }
+    EXPECT_EQ(utilities::nombreClaseEscrita(u"P"_s), u"Pichones"_s);
+    EXPECT_EQ(utilities::nombreClaseEscrita(u"n"_s), u"n"_s);
+}
+
+TEST_F(CodigoFichero, SinClaseCadaLineaGuardaLaSuyaYElMismoNombreSeReemplaza) {
+    // A file already under code 12: the new name is the chosen one, letter
+    // case aside, and the file is rewritten in place.
+    ASSERT_EQ(cambiar(original, u"12"_s, u"N"_s).error, u""_s);
+    const QString mismo = u"AConc12    C001.Tir"_s;
+    ASSERT_TRUE(QFile::rename(ruta(cambiado), ruta(mismo)));
+    const utilities::CambioFichero c = cambiar(mismo, u"12"_s, {});
+    ASSERT_EQ(c.error, u""_s);
+    EXPECT_EQ(ficheros(), QStringList{mismo});
+    const QStringList l = lineas(mismo);
+    EXPECT_EQ(l[1].mid(127, 1), u"N"_s);
+    EXPECT_EQ(l[5].mid(88, 1), u"N"_s);
+
+    // Under another code with no kind: the file's own letters.
+    const utilities::CambioFichero otro = cambiar(mismo, u"abcdefgh"_s, {});
+    ASSERT_EQ(otro.error, u""_s);
+    EXPECT_EQ(otro.nombreNuevo, u"AconcabcdefC001.Tir"_s); // cut to 6
+    const QStringList m = lineas(otro.nombreNuevo);
+    EXPECT_EQ(m[1].left(8), u" Cabcdef"_s);
+    EXPECT_EQ(m[1].mid(127, 1), u"N"_s);
+    EXPECT_EQ(m[5].left(8), u" Dabcdef"_s);
+}
+
+TEST_F(CodigoFichero, UnFicheroQueNoEsDeUnConcursoSeRechazaSinEscribirNada) {
+    const QStringList l = lineas(original);
+    struct Caso {
+        QString nombre;
+        QStringList lineas;
+        QString mensaje;
+    };
+    QStringList dos = l;
+    dos.insert(2, l[1].left(2) + u"000035"_s + l[1].mid(8));
+    QStringList sinCestas = l;
+    sinCestas.removeAt(7);
+    QStringList sinFin = l;
+    sinFin.removeLast();
+    const QString incompleto = u" no es un fichero de concursos completo; no se ha escrito nada"_s;
+    const QList<Caso> casos{
+        {u"AConc000034C002.Tir"_s, dos,
+         u"El fichero AConc000034C002.Tir lleva m\u00e1s de un concurso; no se ha escrito nada"_s},
+        {u"AConc000034C003.Tir"_s, sinCestas, u"El fichero AConc000034C003.Tir"_s + incompleto},
+        {u"AConc000034C004.Tir"_s, sinFin, u"El fichero AConc000034C004.Tir"_s + incompleto},
+        {u"AC1.Tir"_s, l,
+         u"El nombre del fichero AC1.Tir no lleva cuatro caracteres antes del primer punto; no "
+         u"se ha escrito nada"_s},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nombre.toStdString());
+        escribir(k.nombre, k.lineas);
+        const QByteArray antes = bytes(ruta(k.nombre));
+        const QStringList estaban = ficheros();
+        EXPECT_EQ(cambiar(k.nombre, u"12"_s, u"N"_s).error, k.mensaje);
+        EXPECT_EQ(ficheros(), estaban);
+        EXPECT_EQ(bytes(ruta(k.nombre)), antes);
+    }
+}
+
+TEST_F(CodigoFichero, LasFilasDePalomasAntiguasGuardanSuCabeceraYSuColumnaDeClase) {
+    const QStringList l = lineas(original);
+    const QString diez =
+        formatos::ficheroConcurso(formatos::JuegoColumnas::AnillaDiez).datos.captionLine();
+    const QString antigua = l[4].left(34) + u"Comproba"_s + l[4].mid(45);
+    struct Caso {
+        QString nombre;
+        QString cabecera;
+        int columna;
+    };
+    const Caso casos[] = {{u"AConc000034C010.Tir"_s, diez, 84},
+                          {u"AConc000034C011.Tir"_s, antigua, 86}};
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nombre.toStdString());
+        QStringList viejo = l;
+        viejo[4] = k.cabecera;
+        escribir(k.nombre, viejo);
+        const utilities::CambioFichero c = cambiar(k.nombre, u"12"_s, u"N"_s);
+        ASSERT_EQ(c.error, u""_s);
+        const QStringList m = lineas(c.nombreNuevo);
+        EXPECT_EQ(m[4], k.cabecera);
+        for (int i : {5, 6}) {
+            QString esperado = l[i].left(2) + u"12    "_s + l[i].mid(8);
+            esperado[k.columna - 1] = u'N';
+            EXPECT_EQ(m[i], esperado);
+        }
+    }
+}
+
+// The window: its chooser as it opens, the race shown by a double-click,
+// the rewrite by "&Aceptar".
+class VentanaCcConA : public CodigoFichero {
+protected:
+    QListWidget* lista() { return c<QListWidget>(u"List1"_s); }
+    void abrirCon(const QString& elegido) {
+        dialogs().expectOpenFile(u"Abrir"_s, elegido);
+        abrir<utilities::CcConA>();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(dialogs().records().last().filter, u"Todos los archivos (*.*)|*.*"_s);
+    }
+};
+
+TEST_F(VentanaCcConA, ElFicheroElegidoSeMuestraYSeEscribeConElCodigoNuevo) {
+    abrirCon(ruta(original));
+    ASSERT_EQ(lista()->count(), 1);
+    EXPECT_EQ(lista()->item(0)->text(), original);
+    EXPECT_FALSE(c<QPushButton>(u"Command1"_s)->isEnabled());
+    // Enter on the list shows the race, as a double-click does.
+    lista()->setFocus();
+    QTest::keyClick(lista(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(c(u"Text1"_s)->text(), u"000034"_s);
+    EXPECT_EQ(c(u"Text2"_s)->text(), u"GRAN PREMIO PE\u00d1AFIEL"_s);
+    EXPECT_EQ(c(u"Text6"_s)->text(), u"06/06/2026"_s);
+    EXPECT_EQ(c(u"Text7"_s)->text(), u"S"_s);
+    EXPECT_EQ(QApplication::focusWidget(), c(u"Text3"_s));
+    EXPECT_EQ(status().text(), u"Escribir el Codigo del Concurso a Cambiar en A"_s);
+    EXPECT_EQ(c(u"Text3"_s)->maxLength(), 6);
+
+    teclear(u"Text3"_s, u"12"_s);
+    teclear(u"Combo1"_s, u"N"_s);
+    EXPECT_EQ(c<QComboBox>(u"Combo1"_s)->currentText(), u"Nacional"_s);
+    EXPECT_TRUE(c<QPushButton>(u"Command1"_s)->isEnabled());
+    pulsar(u"Command1"_s);
+    EXPECT_EQ(c(u"Text5"_s)->text(), u"Proceso Termimado"_s);
+    EXPECT_FALSE(c<QPushButton>(u"Command1"_s)->isEnabled());
+    EXPECT_EQ(ficheros(), QStringList{cambiado});
+    EXPECT_EQ(lista()->item(0)->text(), cambiado);
+    EXPECT_EQ(bytes(ruta(cambiado)), bytes(fijo(u"Aconc12-N.Tir"_s)));
+}
+
+TEST_F(VentanaCcConA, UnaLetraPequenaSeEscribeTalCualYUnFicheroDeClubNoSeReescribe) {
+    abrirCon(ruta(original));
+    teclear(u"Text3"_s, u"12"_s);
+    teclear(u"Combo1"_s, u"n"_s);
+    EXPECT_EQ(c<QComboBox>(u"Combo1"_s)->currentText(), u"n"_s);
+    pulsar(u"Command1"_s);
+    const QStringList m = lineas(cambiado);
+    EXPECT_EQ(m[1].mid(127, 1), u"n"_s);
+    EXPECT_EQ(m[6].mid(88, 1), u"n"_s);
+    ventana_.reset();
+
+    // The club program's file is shown but never rewritten.
+    const QString club = u"CConc000034C001.Tir"_s;
+    ASSERT_TRUE(QFile::copy(fijo(original), ruta(club)));
+    abrirCon(ruta(club));
+    teclear(u"Text3"_s, u"99"_s);
+    teclear(u"Combo1"_s, u""_s);
+    pulsar(u"Command1"_s);
+    EXPECT_EQ(c(u"Text5"_s)->text(), u""_s);
+    EXPECT_FALSE(c<QPushButton>(u"Command1"_s)->isEnabled());
+    EXPECT_EQ(ficheros(), (QStringList{cambiado, club}));
+}
+
+TEST_F(VentanaCcConA, UnElegidorCanceladoNoReescribeElUltimoFicheroDeOtraVentana) {
+    state().RutaFichero = ruta(original);
+    state().NombreFichero = original;
+    abrirCon({});
+    EXPECT_EQ(lista()->count(), 0);
+    teclear(u"Text3"_s, u"12"_s);
+    teclear(u"Combo1"_s, u""_s);
+    pulsar(u"Command1"_s);
+    EXPECT_EQ(ficheros(), QStringList{original});
+}
+
+TEST_F(VentanaCcConA, UnFicheroRechazadoSeNombraYQuedaComoEstaba) {
+    QStringList l = lineas(original);
+    l.removeLast();
+    const QString cortado = u"AConc000034C005.Tir"_s;
+    escribir(cortado, l);
+    abrirCon(ruta(cortado));
+    teclear(u"Text3"_s, u"12"_s);
+    teclear(u"Combo1"_s, u""_s);
+    dialogs().expectMessage(u"El fichero AConc000034C005.Tir no es un fichero de concursos "
+                            u"completo; no se ha escrito nada"_s);
+    pulsar(u"Command1"_s);
+    EXPECT_EQ(c(u"Text5"_s)->text(), u""_s);
+    EXPECT_EQ(ficheros(), (QStringList{original, cortado}));
+    EXPECT_EQ(c(u"Text3"_s)->text(), u"12"_s);
+}
+
+} // namespace
