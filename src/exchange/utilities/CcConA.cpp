@@ -129,7 +129,6 @@ void CcConA::showEvent(QShowEvent* e) {
 }
 
 void CcConA::ArchivoAbrir() {
-    Ocupado ocupado;
     List1->clear();
     const QString ruta =
         s.services.dialogs->openFile(u"Abrir"_s, u"Todos los archivos (*.*)|*.*"_s);

@@ -151,14 +151,17 @@ struct Fila {
             poner(n, valor(rs.value(n), c.regla));
         }
     }
-    void insertar(db::Database& pal, const QString& tabla) const {
+    // The insert of the row into `tabla`; the rows of one pass share it.
+    QString sentencia(const QString& tabla) const {
         QStringList marcas;
         for (qsizetype i = 0; i < columnas.size(); ++i) {
             marcas.append(u"?"_s);
         }
-        pal.execute(u"insert into "_s + tabla + u" ("_s + columnas.join(u", "_s) + u") values ("_s +
-                        marcas.join(u", "_s) + u')',
-                    valores);
+        return u"insert into "_s + tabla + u" ("_s + columnas.join(u", "_s) + u") values ("_s +
+               marcas.join(u", "_s) + u')';
+    }
+    void insertar(db::Database& pal, const QString& tabla) const {
+        pal.execute(sentencia(tabla), valores);
     }
 };
 
@@ -239,6 +242,7 @@ qint64 copiarColdeta(db::Database& pal, const QString& origen, const QString& de
     }
     qint64 n = 0;
     const qint64 total = filas.size();
+    QString insercion;
     for (qsizetype i = 0; i < filas.size(); ++i) {
         if (avance && i % 250 == 0) {
             avance(i, total);
@@ -247,7 +251,10 @@ qint64 copiarColdeta(db::Database& pal, const QString& origen, const QString& de
                        {destino, anillas[i]})) {
             continue;
         }
-        filas[i].insertar(pal, u"coldeta"_s);
+        if (insercion.isEmpty()) {
+            insercion = filas[i].sentencia(u"coldeta"_s);
+        }
+        pal.execute(insercion, filas[i].valores);
         ++n;
     }
     if (avance) {
