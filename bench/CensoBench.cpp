@@ -1,13 +1,18 @@
 // The census export on the generated federation season: the pigeon list of
-// every club ("T", every pigeon with its owner and tandem partner) and the
-// member census file of every member ticked, beside their floor: the same
-// rows read with plain SQLite, in the same orders, each value taken as text.
+// every club ("T", every pigeon with its owner and tandem partner), the
+// member census file of every member ticked, the pigeon census workbook of
+// every pigeon listed and the loft-register list of every club, beside their
+// floor: the same rows read with plain SQLite, in the same orders, each value
+// taken as text.
 
 #include "bench/harness/Harness.h"
 #include "exchange/export/CensoFicheros.h"
+#include "exchange/export/CensoLibros.h"
 #include "exchange/export/CensoListas.h"
+#include "exchange/export/RegistroPalomar.h"
 #include "platform/db/Database.h"
 #include "platform/db/Reader.h"
+#include "platform/sheet/WorkbookWriter.h"
 
 #include <QFileInfo>
 #include <QStringList>
@@ -101,11 +106,63 @@ benchkit::Pair ficheroSocios() {
             }};
 }
 
+// Every pigeon of the list (as listed for "T", all ticked) into the workbook's
+// sheet, without saving it.
+benchkit::Pair libroPalomas() {
+    auto c = copia(u"census-workbook"_s);
+    auto lista = std::make_shared<std::vector<exportar::FilaCenso>>();
+    return {[c, lista] {
+                exportar::PeticionPalomas p;
+                p.codigo = u"T"_s;
+                p.marcar = true;
+                *lista = exportar::filasPalomas(c->pal, p);
+            },
+            [c, lista] {
+                sheet::WorkbookWriter libro;
+                exportar::DatosLibro d;
+                d.confano = u"2026"_s;
+                d.hoy = QDate(2026, 5, 10);
+                exportar::llenarLibroPalomas(c->pal, libro.addSheet(u"Hoja1"_s), d, *lista);
+                benchmark::DoNotOptimize(libro.sheetCount());
+            },
+            [c] {
+                QList<QStringList> palomas;
+                filas(*c->plano,
+                      "SELECT panilla, psocio, pclub, psexo, pcolor FROM paloma "
+                      "ORDER BY pclub COLLATE JET, panilla COLLATE JET",
+                      palomas);
+                benchmark::DoNotOptimize(palomas.size());
+            }};
+}
+
+benchkit::Pair registroTodos() {
+    auto c = copia(u"census-register"_s);
+    return {{},
+            [c] {
+                benchmark::DoNotOptimize(
+                    exportar::filasRegistroAgrupadas(c->pal, QString()).size());
+            },
+            [c] {
+                QList<QStringList> socios, clubes;
+                filas(*c->plano,
+                      "SELECT slicencia, snombre, scategoria, sexo, sordenada, sabcisa, shuso, "
+                      "registro, sclub FROM socios ORDER BY sclub COLLATE JET, slicencia COLLATE "
+                      "JET",
+                      socios);
+                filas(*c->plano, "SELECT ccodigo, cnombre FROM club", clubes);
+                benchmark::DoNotOptimize(socios.size() + clubes.size());
+            }};
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     benchkit::addPass("census export: every pigeon listed", {3, 0}, [] { return listaPalomas(); });
     benchkit::addPass("census export: every member's census file", {3, 0},
                       [] { return ficheroSocios(); });
+    benchkit::addPass("census export: the pigeon workbook of every pigeon listed", {0, 5},
+                      [] { return libroPalomas(); });
+    benchkit::addPass("loft register: every club's members listed", {3, 0},
+                      [] { return registroTodos(); });
     return benchkit::runMain(argc, argv);
 }
