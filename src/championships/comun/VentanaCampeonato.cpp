@@ -81,29 +81,30 @@ VentanaCampeonato::VentanaCampeonato(ProgramState& state, FormaCampeonato f, QWi
     setObjectName(forma.nombre);
     // Without zones the filter is there but hidden and under other names, so
     // the window's own controls may take its names.
-    Frame1 =
-        ui::groupBox(this, forma.marcoZona, forma.zonas ? forma.nombreMarcoZona : u"MarcoZona"_s);
-    Combo1 = ui::comboBox(Frame1, forma.zonas ? u"Combo1"_s : u"ComboZona"_s);
+    Frame1 = ui::groupBox(this, forma.zona.marco,
+                          forma.zona.filtro ? forma.zona.nombreMarco : u"MarcoZona"_s);
+    Combo1 = ui::comboBox(Frame1, forma.zona.filtro ? u"Combo1"_s : u"ComboZona"_s);
     (new QHBoxLayout(Frame1))->addWidget(Combo1);
     Label3 = ui::label(this, u"Zona - Todas"_s,
-                       forma.zonas ? forma.nombreEtiquetaZona : u"EtiquetaZona"_s);
-    Check2 = ui::checkBox(this, u"Ocultar Licencias"_s, forma.nombreOcultarLicencias);
+                       forma.zona.filtro ? forma.zona.nombreEtiqueta : u"EtiquetaZona"_s);
+    Check2 = ui::checkBox(this, u"Ocultar Licencias"_s, forma.marcas.nombreLicencias);
     Check3 = ui::checkBox(this,
-                          !forma.textoOcultarAnillas.isEmpty() ? forma.textoOcultarAnillas
-                          : forma.marcasNacionales             ? u"Ocultar Anillas"_s
+                          !forma.marcas.textoAnillas.isEmpty() ? forma.marcas.textoAnillas
+                          : forma.marcas.nacionales            ? u"Ocultar Anillas"_s
                                                                : u"Ocultar Anilla"_s,
-                          forma.nombreOcultarAnillas);
-    if (!forma.marcaLicencias) {
+                          forma.marcas.nombreAnillas);
+    if (!forma.marcas.licencias) {
         Check2->hide();
     }
-    if (!forma.marcaAnillas) {
+    if (!forma.marcas.anillas) {
         Check3->hide();
     }
-    Frame2 = ui::groupBox(this, {}, forma.detalles ? u"Frame2"_s : u"MarcoDetalle"_s);
+    Frame2 = ui::groupBox(this, {}, forma.detalle.hay ? u"Frame2"_s : u"MarcoDetalle"_s);
     ListView2 = new ui::ListView(Frame2);
-    ListView2->setObjectName(forma.detalles ? u"ListView2"_s : u"ListaDetalle"_s);
-    ListView2->setColumns(forma.columnasDetalle);
-    Command7 = ui::button(Frame2, u"Salir"_s, forma.detalles ? u"Command7"_s : u"SalirDetalle"_s);
+    ListView2->setObjectName(forma.detalle.hay ? u"ListView2"_s : u"ListaDetalle"_s);
+    ListView2->setColumns(forma.detalle.columnas);
+    Command7 =
+        ui::button(Frame2, u"Salir"_s, forma.detalle.hay ? u"Command7"_s : u"SalirDetalle"_s);
     auto* v2 = new QVBoxLayout(Frame2);
     v2->addWidget(ListView2, 1);
     auto* h2 = new QHBoxLayout;
@@ -115,8 +116,8 @@ VentanaCampeonato::VentanaCampeonato(ProgramState& state, FormaCampeonato f, QWi
     ListView2->installEventFilter(this);
     Command1 = ui::button(this, u"&Buscar"_s, u"Command1"_s);
     acciones_ = {Command1};
-    if (forma.detalles && !forma.botonDetalle.isEmpty()) {
-        Command10 = ui::button(this, forma.botonDetalle, u"Command10"_s);
+    if (forma.detalle.hay && !forma.detalle.boton.isEmpty()) {
+        Command10 = ui::button(this, forma.detalle.boton, u"Command10"_s);
         acciones_.append(Command10);
     }
     Command2 = ui::button(this, u"&Salir"_s, u"Command2"_s);
@@ -134,23 +135,24 @@ VentanaCampeonato::VentanaCampeonato(ProgramState& state, FormaCampeonato f, QWi
     if (forma.regional) {
         // The zones wait for the first standings.
         Frame1->setEnabled(false);
-    } else if (forma.marcasNacionales) {
+    } else if (forma.marcas.nacionales) {
         Check2->setChecked(db::textOrEmpty(s.rsCamptos, u"Qlic"_s) == u"S"_s);
         Check3->setChecked(db::textOrEmpty(s.rsCamptos, u"QAni"_s) == u"S"_s);
     }
-    if (!forma.marcasNacionales) {
+    if (!forma.marcas.nacionales) {
         Check2->hide();
         ui::onClicked(Check3, s.services.dialogs, [this] { MostrarClasificacion(); });
     }
-    Label3->setText(forma.etiquetaInicial.isEmpty() ? forma.prefijoZona + Combo1->currentText()
-                                                    : forma.etiquetaInicial);
+    Label3->setText(forma.zona.etiquetaInicial.isEmpty()
+                        ? forma.zona.prefijo + Combo1->currentText()
+                        : forma.zona.etiquetaInicial);
     connect(Combo1, &QComboBox::activated, this, [this] {
         proteger([this] {
-            Label3->setText(forma.prefijoZona + Combo1->currentText());
+            Label3->setText(forma.zona.prefijo + Combo1->currentText());
             MostrarClasificacion();
         });
     });
-    if (!forma.zonas) {
+    if (!forma.zona.filtro) {
         Frame1->hide();
         Label3->hide();
     }
@@ -393,7 +395,7 @@ void VentanaCampeonato::llenarZonas() {
 }
 
 QString VentanaCampeonato::zonaMostrada() const {
-    return forma.zonas ? Label3->text() : QString();
+    return forma.zona.filtro ? Label3->text() : QString();
 }
 
 bool VentanaCampeonato::ocultarLicencias() const {
@@ -478,7 +480,7 @@ QStringList VentanaCampeonato::columnasFila(const db::Reader&, const Titular&) {
 
 void VentanaCampeonato::BuscarEnLista() {
     ui::ListView* l = lista();
-    if (lookups::pedirBusqueda(s, forma.busqueda, this)) {
+    if (lookups::pedirBusqueda(s, forma.clave.busqueda, this)) {
         QTreeWidgetItem* antes = l->selectedRow();
         const int i = buscarPalabra(l->rowTexts(), s.TextoBuscado);
         if (i < 0) {
@@ -514,7 +516,7 @@ QString VentanaCampeonato::textoDetalle(const QStringList& columnas) const {
 }
 
 void VentanaCampeonato::abrirDetalle() {
-    if (!forma.detalles) {
+    if (!forma.detalle.hay) {
         return;
     }
     ui::ListView* l = lista();
@@ -526,7 +528,7 @@ void VentanaCampeonato::abrirDetalle() {
     if (i < 0 || i >= filas_.size()) {
         return;
     }
-    Frame2->setTitle(forma.prefijoDetalle + textoDetalle(filas_[i].columnas));
+    Frame2->setTitle(forma.clave.prefijoDetalle + textoDetalle(filas_[i].columnas));
     Frame2->show();
     ListView2->setFocus();
     const QList<QStringList> filas = filasDetalle(filas_[i]);
@@ -548,7 +550,7 @@ void VentanaCampeonato::cerrarDetalle() {
 
 void VentanaCampeonato::showEvent(QShowEvent* e) {
     listas::VentanaListaBase::showEvent(e);
-    if (forma.enterSiguiente) {
+    if (forma.teclado.enterSiguiente) {
         // Every control, those a window added too, hands Enter to the window.
         for (QWidget* w : findChildren<QWidget*>()) {
             w->installEventFilter(this);
@@ -567,18 +569,18 @@ bool VentanaCampeonato::filtrar(QObject* o, QEvent* e) {
     const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
     const bool caracter = !k->text().isEmpty() && k->text()[0].isPrint();
     using Teclas = FormaCampeonato::Teclas;
-    const bool todo =
-        forma.teclas == Teclas::TodoDetalle || forma.teclas == Teclas::TodoAbreYCierra;
-    if (o == ListView2 && (k->key() == Qt::Key_Escape ||
-                           (forma.teclas == Teclas::TodoAbreYCierra && (enter || caracter)))) {
-        if (forma.escapeDetalle) {
+    const Teclas modo = forma.teclado.modo;
+    const bool todo = modo == Teclas::TodoDetalle || modo == Teclas::TodoAbreYCierra;
+    if (o == ListView2 &&
+        (k->key() == Qt::Key_Escape || (modo == Teclas::TodoAbreYCierra && (enter || caracter)))) {
+        if (forma.teclado.escapeDetalle) {
             cerrarDetalle();
         }
         return true;
     }
-    if (o == lista() && forma.teclas != Teclas::EnterDetalle) {
+    if (o == lista() && modo != Teclas::EnterDetalle) {
         const bool abre =
-            (todo && (enter || caracter)) || (forma.teclas == Teclas::CaracterDetalle && caracter);
+            (todo && (enter || caracter)) || (modo == Teclas::CaracterDetalle && caracter);
         if (abre) {
             abrirDetalle();
             return true;
@@ -588,8 +590,8 @@ bool VentanaCampeonato::filtrar(QObject* o, QEvent* e) {
             return true;
         }
     }
-    const bool enLista = o == lista() || (o == ListView2 && forma.teclas == Teclas::EnterDetalle);
-    if (enter && forma.enterSiguiente && !enLista && qobject_cast<QWidget*>(o) &&
+    const bool enLista = o == lista() || (o == ListView2 && modo == Teclas::EnterDetalle);
+    if (enter && forma.teclado.enterSiguiente && !enLista && qobject_cast<QWidget*>(o) &&
         static_cast<QWidget*>(o)->window() == this) {
         focusNextChild();
         return true;

@@ -27,60 +27,89 @@ class Dialogs;
 
 namespace campeonatos {
 
-// What a national championship window is beside its computation: its
-// title, its standings' columns (the position first), the totals it lists
-// and their order, and the columns of one row's detail.
+// What a standings window is beside its computation, a table of values in
+// groups by what they decide. A window gives its name, title and columns
+// and changes only the values that differ from the national default.
 struct FormaCampeonato {
-    QString nombre; // the window's name
-    QString titulo; // Label1
-    QList<ui::ListColumn> columnas;
-    ConsultaClasificacion consulta;
-    QList<ui::ListColumn> columnasDetalle;
-    QString prefijoDetalle = QStringLiteral("Licencia N\u00ba : ");
-    lookups::TipoBusqueda busqueda = lookups::TipoBusqueda::Licencia;
-    double anchoTwips = 13900, altoTwips = 9500;
-    // The ticks a window's prints read: "Ocultar Licencias", "Ocultar Anillas".
-    bool marcaLicencias = true, marcaAnillas = true;
-    // The caption; empty: "Campeonatos Nacionales Año : 20" and the season.
-    QString caption{};
-    // How the zone filter is named and shown: the regional windows filter
-    // by province under other control names.
-    QString marcoZona = QStringLiteral("Filtrar Zona");
-    QString nombreMarcoZona = QStringLiteral("Frame1");
-    QString nombreEtiquetaZona = QStringLiteral("Label3");
-    QString prefijoZona = QStringLiteral("Zona ");
-    QString nombreOcultarLicencias = QStringLiteral("Check2");
-    QString nombreOcultarAnillas = QStringLiteral("Check3");
-    // The rings tick's caption; empty: "Ocultar Anillas" ("Ocultar Anilla"
-    // without the national ticks).
-    QString textoOcultarAnillas{};
-    // The zone filter; a championship without zones lists every row and
-    // shows no filter.
-    bool zonas = true;
-    // The label's text on opening, when it says otherwise than the prefix
-    // and the entry chosen, and the detail button's caption.
-    QString etiquetaInicial = {};
-    QString botonDetalle = QStringLiteral("D&etalles");
-    // The national ticks read from the season's settings (licences, rings);
-    // false: a single "Ocultar Anilla" tick that lists again when clicked.
-    bool marcasNacionales = true;
-
-    // A regional window lists its totals of Campre.mdb (nothing while it is
-    // not open), reads no national ticks, and keeps the zone filter and the
-    // licence tick off until rows are listed.
-    bool regional = false;
-    // The detail frame at all (no button, no key opens it; its frame then
-    // goes under other names, so the window's own controls may take theirs),
-    // and an empty botonDetalle: no button, the keys alone open it.
-    bool detalles = true;
     // What a key in the standings does: Enter opens the detail; Enter moves
     // on and a typed character opens it; both open it (and, the last, close
     // it from the detail too); Enter moves on and nothing opens.
     enum class Teclas { EnterDetalle, CaracterDetalle, TodoDetalle, TodoAbreYCierra, Ninguna };
-    Teclas teclas = Teclas::EnterDetalle;
-    // Enter in the window's other controls moves the focus on.
-    bool enterSiguiente = false;
-    bool escapeDetalle = true; // Escape in the detail closes it
+
+    // What the rows are keyed by: the licence or the ring "&Buscar" asks
+    // for, and the detail's caption naming it before the row's texts.
+    struct Clave {
+        lookups::TipoBusqueda busqueda = lookups::TipoBusqueda::Licencia;
+        QString prefijoDetalle = QStringLiteral("Licencia N\u00ba : ");
+    };
+    static Clave porAnilla() {
+        return {lookups::TipoBusqueda::Anilla, QStringLiteral("Anilla N\u00ba : ")};
+    }
+
+    // The zone filter ("- Todas" and the zones) and its label: the regional
+    // windows filter by province under other control names.
+    struct Zona {
+        // False: a championship without zones lists every row and shows no
+        // filter.
+        bool filtro = true;
+        QString marco = QStringLiteral("Filtrar Zona"); // the frame's caption
+        QString prefijo = QStringLiteral("Zona ");      // the label: this and the entry chosen
+        QString etiquetaInicial = {}; // the label on opening, when it says otherwise
+        QString nombreMarco = QStringLiteral("Frame1");
+        QString nombreEtiqueta = QStringLiteral("Label3");
+    };
+
+    // The detail of one row: its columns, and whether there is one at all
+    // (no button, no key opens it; its frame then goes under other names, so
+    // the window's own controls may take theirs). An empty button caption:
+    // no button, the keys alone open it.
+    struct Detalle {
+        bool hay = true;
+        QList<ui::ListColumn> columnas = {};
+        QString boton = QStringLiteral("D&etalles");
+    };
+
+    // The keys: what they do in the standings (Teclas), whether Enter in the
+    // window's other controls moves the focus on, whether Escape in the
+    // detail closes it.
+    struct Teclado {
+        Teclas modo = Teclas::EnterDetalle;
+        bool enterSiguiente = false;
+        bool escapeDetalle = true;
+    };
+
+    // The ticks a window's prints read: "Ocultar Licencias", "Ocultar
+    // Anillas", each shown or not. The national ones are read from the
+    // season's settings (licences, rings); without them a single "Ocultar
+    // Anilla" tick lists again when clicked.
+    struct Marcas {
+        bool licencias = true, anillas = true;
+        bool nacionales = true;
+        QString nombreLicencias = QStringLiteral("Check2");
+        QString nombreAnillas = QStringLiteral("Check3");
+        // The rings tick's caption; empty: "Ocultar Anillas" ("Ocultar
+        // Anilla" without the national ticks).
+        QString textoAnillas = {};
+    };
+
+    // The window: its name, title (Label1), caption and size. An empty
+    // caption: "Campeonatos Nacionales Año : 20" and the season.
+    QString nombre = {};
+    QString titulo = {};
+    QString caption = {};
+    double anchoTwips = 13900, altoTwips = 9500;
+    // The standings' columns (the position first) and the totals they list.
+    QList<ui::ListColumn> columnas = {};
+    ConsultaClasificacion consulta = {};
+    // A regional window lists its totals of Campre.mdb (nothing while it is
+    // not open), reads no national ticks, and keeps the zone filter and the
+    // licence tick off until rows are listed.
+    bool regional = false;
+    Clave clave = {};
+    Zona zona = {};
+    Detalle detalle = {};
+    Teclado teclado = {};
+    Marcas marcas = {};
 };
 
 // The menu for the seasons before 2009 marks its "Campto de &Adultas" button

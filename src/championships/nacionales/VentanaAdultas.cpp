@@ -65,14 +65,14 @@ int anoDe(const ProgramState& s) {
 
 FormaCampeonato formaAdultas(const ProgramState& s, GeneracionAdultas g, const QString& nombre) {
     const bool desde2014 = g == GeneracionAdultas::Desde2014;
-    FormaCampeonato f;
-    f.nombre = nombre;
-    f.titulo = tituloAdultas(anoDe(s), s.campeonato.TipoCampeonato, s.BotonPulsado);
-    f.columnas = columnas(desde2014);
-    f.consulta = {u"nadulta1"_s, desde2014 ? u"Puntostv desc,coef"_s : u"Puntos desc,coef"_s};
-    f.columnasDetalle = columnasDetalle(desde2014);
-    f.anchoTwips = desde2014 ? 13900 : 11500;
-    return f;
+    return {
+        .nombre = nombre,
+        .titulo = tituloAdultas(anoDe(s), s.campeonato.TipoCampeonato, s.BotonPulsado),
+        .anchoTwips = desde2014 ? 13900.0 : 11500.0,
+        .columnas = columnas(desde2014),
+        .consulta = {u"nadulta1"_s, desde2014 ? u"Puntostv desc,coef"_s : u"Puntos desc,coef"_s},
+        .detalle = {.columnas = columnasDetalle(desde2014)},
+    };
 }
 
 } // namespace

@@ -48,22 +48,22 @@ const QList<ui::ListColumn> kColumnasDetalle = {{u"Codigo"_s, 700},
 
 FormaCampeonato formaAsPaloma(const ProgramState& s, GeneracionAsPaloma g, const QString& nombre) {
     const bool desde2014 = g == GeneracionAsPaloma::Desde2014;
-    FormaCampeonato f;
-    f.nombre = nombre;
-    f.titulo =
-        campeonatoAsPaloma(g, anoCampeonato(s), s.campeonato.TipoCampeonato, s.BotonPulsado).titulo;
-    f.columnas = columnas(desde2014);
-    f.consulta = {u"aspalfo1"_s, desde2014 ? u"puntostv desc,coef"_s : u"puntos desc,coef"_s};
-    f.consulta.soloConLicencia = false;
-    f.columnasDetalle = kColumnasDetalle;
-    f.prefijoDetalle = u"Anilla N\u00ba : "_s;
-    f.busqueda = lookups::TipoBusqueda::Anilla;
-    f.anchoTwips = desde2014 ? 11400 : 9700;
-    f.altoTwips = desde2014 ? 9000 : 8500;
-    f.marcaLicencias = false;
-    // Only the newer championship report hides rings.
-    f.marcaAnillas = desde2014;
-    return f;
+    return {
+        .nombre = nombre,
+        .titulo =
+            campeonatoAsPaloma(g, anoCampeonato(s), s.campeonato.TipoCampeonato, s.BotonPulsado)
+                .titulo,
+        .anchoTwips = desde2014 ? 11400.0 : 9700.0,
+        .altoTwips = desde2014 ? 9000.0 : 8500.0,
+        .columnas = columnas(desde2014),
+        .consulta = {.tabla = u"aspalfo1"_s,
+                     .orden = desde2014 ? u"puntostv desc,coef"_s : u"puntos desc,coef"_s,
+                     .soloConLicencia = false},
+        .clave = FormaCampeonato::porAnilla(),
+        .detalle = {.columnas = kColumnasDetalle},
+        // Only the newer championship report hides rings.
+        .marcas = {.licencias = false, .anillas = desde2014},
+    };
 }
 
 QString clave(const QString& t) {

@@ -51,19 +51,19 @@ QList<ui::ListColumn> columnas(bool desde2014) {
 
 FormaCampeonato formaCopa(const ProgramState& s, GeneracionCopa g, const QString& nombre) {
     const bool desde2014 = g == GeneracionCopa::Desde2014;
-    FormaCampeonato f;
-    f.nombre = nombre;
-    f.titulo = tituloCopa(anoCampeonato(s), s.BotonPulsado);
-    f.columnas = columnas(desde2014);
-    f.consulta = {u"nrey1"_s, desde2014 ? u"puntostv desc,coef"_s : u"puntos desc,coef"_s};
-    // Every licence of the totals is listed, with a national licence or not.
-    f.consulta.soloConLicencia = false;
-    f.detalles = false;
-    f.marcaLicencias = desde2014;
-    f.marcaAnillas = desde2014;
-    f.anchoTwips = desde2014 ? 13200 : 10300;
-    f.altoTwips = desde2014 ? 8700 : 8000;
-    return f;
+    return {
+        .nombre = nombre,
+        .titulo = tituloCopa(anoCampeonato(s), s.BotonPulsado),
+        .anchoTwips = desde2014 ? 13200.0 : 10300.0,
+        .altoTwips = desde2014 ? 8700.0 : 8000.0,
+        .columnas = columnas(desde2014),
+        // Every licence of the totals is listed, with a national licence or not.
+        .consulta = {.tabla = u"nrey1"_s,
+                     .orden = desde2014 ? u"puntostv desc,coef"_s : u"puntos desc,coef"_s,
+                     .soloConLicencia = false},
+        .detalle = {.hay = false},
+        .marcas = {.licencias = desde2014, .anillas = desde2014},
+    };
 }
 
 } // namespace

@@ -32,29 +32,29 @@ namespace {
 enum Columna { Licencia = 1, Socio, Club, Puntos, Coef };
 
 FormaCampeonato formaEspana() {
-    FormaCampeonato f;
-    f.nombre = CEspana::Nombre;
-    f.titulo = QString::fromUtf16(kTituloEspana);
-    f.columnas = {{u"Orden"_s, 700},
-                  {u"Licencia"_s, 1200, Qt::AlignRight},
-                  {u"Socio"_s, 2700},
-                  {u"Club"_s, 1700},
-                  {u"Puntos"_s, 700, Qt::AlignRight},
-                  {u"Coeficiente"_s, 1000, Qt::AlignRight}};
-    f.consulta = {u"[nespa\u00f1a1]"_s, u"puntos desc,coef"_s};
-    f.consulta.soloConLicencia = false;
-    f.columnasDetalle = {{u"Codigo"_s, 1000},
-                         {u"Nombre"_s, 2700},
-                         {u"Fecha"_s, 1000},
-                         {u"Modal"_s, 1300},
-                         {u"Puntos"_s, 700, Qt::AlignRight},
-                         {u"Coef"_s, 1000, Qt::AlignRight}};
-    f.anchoTwips = 8300;
-    f.altoTwips = 7500;
-    f.zonas = false;
-    f.marcaLicencias = false;
-    f.marcaAnillas = false;
-    return f;
+    return {
+        .nombre = CEspana::Nombre,
+        .titulo = QString::fromUtf16(kTituloEspana),
+        .anchoTwips = 8300,
+        .altoTwips = 7500,
+        .columnas = {{u"Orden"_s, 700},
+                     {u"Licencia"_s, 1200, Qt::AlignRight},
+                     {u"Socio"_s, 2700},
+                     {u"Club"_s, 1700},
+                     {u"Puntos"_s, 700, Qt::AlignRight},
+                     {u"Coeficiente"_s, 1000, Qt::AlignRight}},
+        .consulta = {.tabla = u"[nespa\u00f1a1]"_s,
+                     .orden = u"puntos desc,coef"_s,
+                     .soloConLicencia = false},
+        .zona = {.filtro = false},
+        .detalle = {.columnas = {{u"Codigo"_s, 1000},
+                                 {u"Nombre"_s, 2700},
+                                 {u"Fecha"_s, 1000},
+                                 {u"Modal"_s, 1300},
+                                 {u"Puntos"_s, 700, Qt::AlignRight},
+                                 {u"Coef"_s, 1000, Qt::AlignRight}}},
+        .marcas = {.licencias = false, .anillas = false},
+    };
 }
 
 } // namespace

@@ -28,9 +28,13 @@ enum ColumnaAnterior { APuntos = 5, ACoef, AT, ALN2 };
 
 FormaCampeonato formaJovenes(const ProgramState& s, GeneracionJovenes g, const QString& nombre) {
     const bool desde2014 = g == GeneracionJovenes::Desde2014;
-    FormaCampeonato f;
-    f.nombre = nombre;
-    f.titulo = desde2014 ? tituloJovenes(s.BotonPulsado) : u"Nacional de Palomas Jovenes"_s;
+    FormaCampeonato f{
+        .nombre = nombre,
+        .titulo = desde2014 ? tituloJovenes(s.BotonPulsado) : u"Nacional de Palomas Jovenes"_s,
+        .detalle = {.hay = false},
+        // Enter moves on everywhere, the standings included.
+        .teclado = {.modo = FormaCampeonato::Teclas::Ninguna, .enterSiguiente = true},
+    };
     if (desde2014) {
         f.columnas = {{u"Orden"_s, 799},
                       {u"LCon"_s, 1100, Qt::AlignRight},
@@ -46,9 +50,9 @@ FormaCampeonato formaJovenes(const ProgramState& s, GeneracionJovenes g, const Q
         f.consulta = {u"npichon1"_s, u"puntostv desc,coef"_s};
         f.anchoTwips = 12500;
         f.altoTwips = 9500;
-        f.nombreOcultarLicencias = u"Check1"_s;
-        f.nombreOcultarAnillas = u"Check2"_s;
-        f.textoOcultarAnillas = u"Ocultar Anilla"_s;
+        f.marcas.nombreLicencias = u"Check1"_s;
+        f.marcas.nombreAnillas = u"Check2"_s;
+        f.marcas.textoAnillas = u"Ocultar Anilla"_s;
     } else {
         f.columnas = {{u"Orden"_s, 799},
                       {u"LCon"_s, 700, Qt::AlignRight},
@@ -62,13 +66,9 @@ FormaCampeonato formaJovenes(const ProgramState& s, GeneracionJovenes g, const Q
         f.consulta = {u"npichon1"_s, u"puntos desc,coef"_s};
         f.anchoTwips = 10200;
         f.altoTwips = 8500;
-        f.marcaLicencias = false;
-        f.marcaAnillas = false;
+        f.marcas.licencias = false;
+        f.marcas.anillas = false;
     }
-    f.detalles = false;
-    // Enter moves on everywhere, the standings included.
-    f.teclas = FormaCampeonato::Teclas::Ninguna;
-    f.enterSiguiente = true;
     return f;
 }
 

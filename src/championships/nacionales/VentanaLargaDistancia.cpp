@@ -24,23 +24,22 @@ namespace campeonatos {
 namespace {
 
 FormaCampeonato formaLargaDistancia() {
-    FormaCampeonato f;
-    f.nombre = Cnlargad::Nombre;
-    f.titulo = kTituloLargaDistancia.toString();
-    f.columnas = {{u"Orden"_s, 700},
-                  {u"Anilla"_s, 1500},
-                  {u"Colomb\u00f3filo"_s, 2600},
-                  {u"Distancia"_s, 1000, Qt::AlignRight},
-                  {u"Coeficiente"_s, 1100, Qt::AlignRight},
-                  {u"Codigo"_s, 900}};
-    f.busqueda = lookups::TipoBusqueda::Anilla;
-    f.anchoTwips = 8500;
-    f.altoTwips = 7500;
-    f.zonas = false;
-    f.marcaLicencias = false;
-    f.marcaAnillas = false;
-    f.detalles = false;
-    return f;
+    return {
+        .nombre = Cnlargad::Nombre,
+        .titulo = kTituloLargaDistancia.toString(),
+        .anchoTwips = 8500,
+        .altoTwips = 7500,
+        .columnas = {{u"Orden"_s, 700},
+                     {u"Anilla"_s, 1500},
+                     {u"Colomb\u00f3filo"_s, 2600},
+                     {u"Distancia"_s, 1000, Qt::AlignRight},
+                     {u"Coeficiente"_s, 1100, Qt::AlignRight},
+                     {u"Codigo"_s, 900}},
+        .clave = {.busqueda = lookups::TipoBusqueda::Anilla},
+        .zona = {.filtro = false},
+        .detalle = {.hay = false},
+        .marcas = {.licencias = false, .anillas = false},
+    };
 }
 
 } // namespace

@@ -47,34 +47,35 @@ FormaCampeonato formaPrestigio(const ProgramState& s, GeneracionPrestigio g, int
     const bool desde2014 = g == GeneracionPrestigio::Desde2014;
     const TablasPrestigio t = tablasPrestigio(temporadas);
     const QString puntosv = temporadas == 3 ? u"puntosv"_s : u"Puntosv"_s;
-    FormaCampeonato f;
-    f.nombre = nombre;
-    f.titulo = tituloPrestigio(temporadas, anoCampeonato(s), s.BotonPulsado);
-    f.columnas = {{u"Orden"_s, 700},
-                  {u"Pais"_s, 600},
-                  {u"Anilla"_s, 1300},
-                  {u"Socio"_s, 2900},
-                  {u"Club"_s, 1500},
-                  {u"Clasif"_s, 700, Qt::AlignCenter},
-                  {u"Coef"_s, 1000, Qt::AlignRight}};
-    f.columnasDetalle = {{u"Codigo"_s, 1000},
-                         {u"Nombre"_s, 3000},
-                         {u"Fecha"_s, 1000},
-                         {u"Modalidad"_s, 1000},
-                         {temporadas == 3 ? u"Puesto"_s : u"Orden"_s, 800, Qt::AlignRight},
-                         {u"Coef"_s, 1000, Qt::AlignRight}};
+    FormaCampeonato f{
+        .nombre = nombre,
+        .titulo = tituloPrestigio(temporadas, anoCampeonato(s), s.BotonPulsado),
+        .anchoTwips =
+            desde2014 ? (temporadas == 3 ? 10500.0 : 10000.0) : (temporadas == 3 ? 8500.0 : 8300.0),
+        .altoTwips = temporadas == 3 ? 9000.0 : 8500.0,
+        .columnas = {{u"Orden"_s, 700},
+                     {u"Pais"_s, 600},
+                     {u"Anilla"_s, 1300},
+                     {u"Socio"_s, 2900},
+                     {u"Club"_s, 1500},
+                     {u"Clasif"_s, 700, Qt::AlignCenter},
+                     {u"Coef"_s, 1000, Qt::AlignRight}},
+        .consulta = {.tabla = t.totales,
+                     .orden = desde2014 ? u"puntostv desc,coef"_s : t.cuenta + u" desc,coef"_s,
+                     .huecos = temporadas == 3},
+        .clave = FormaCampeonato::porAnilla(),
+        .detalle = {.columnas = {{u"Codigo"_s, 1000},
+                                 {u"Nombre"_s, 3000},
+                                 {u"Fecha"_s, 1000},
+                                 {u"Modalidad"_s, 1000},
+                                 {temporadas == 3 ? u"Puesto"_s : u"Orden"_s, 800, Qt::AlignRight},
+                                 {u"Coef"_s, 1000, Qt::AlignRight}}},
+    };
     if (desde2014) {
         f.columnas << ui::ListColumn{puntosv, 1000, Qt::AlignRight}
                    << ui::ListColumn{u"Z"_s, 400, Qt::AlignCenter};
-        f.columnasDetalle << ui::ListColumn{puntosv, 1000, Qt::AlignRight};
+        f.detalle.columnas << ui::ListColumn{puntosv, 1000, Qt::AlignRight};
     }
-    f.consulta.tabla = t.totales;
-    f.consulta.orden = desde2014 ? u"puntostv desc,coef"_s : t.cuenta + u" desc,coef"_s;
-    f.consulta.huecos = temporadas == 3;
-    f.prefijoDetalle = u"Anilla N\u00ba : "_s;
-    f.busqueda = lookups::TipoBusqueda::Anilla;
-    f.anchoTwips = desde2014 ? (temporadas == 3 ? 10500 : 10000) : (temporadas == 3 ? 8500 : 8300);
-    f.altoTwips = temporadas == 3 ? 9000 : 8500;
     return f;
 }
 

@@ -62,22 +62,21 @@ QList<ui::ListColumn> columnasDetalle(bool desde2014) {
 
 FormaCampeonato formaSeguridad(GeneracionSeguridad g, const QString& nombre) {
     const bool desde2014 = g == GeneracionSeguridad::Desde2014;
-    FormaCampeonato f;
-    f.nombre = nombre;
-    f.titulo = u"Nacional de Seguridad"_s;
-    f.columnas = columnas(desde2014);
-    // Rows alike on every key keep the order they were written in.
-    f.consulta = {u"nseguridad1"_s, desde2014
-                                        ? u"vuelo desc, clasif desc, puntostv desc, coefs, rowid"_s
-                                        : u"clasif desc, coefs, rowid"_s};
-    f.columnasDetalle = columnasDetalle(desde2014);
-    f.anchoTwips = desde2014 ? 14500 : 12000;
-    f.altoTwips = desde2014 ? 9000 : 8500;
-    f.marcaLicencias = desde2014;
-    f.marcaAnillas = desde2014;
-    // Enter or a character opens a member's races, and closes them again.
-    f.teclas = FormaCampeonato::Teclas::TodoAbreYCierra;
-    return f;
+    return {
+        .nombre = nombre,
+        .titulo = u"Nacional de Seguridad"_s,
+        .anchoTwips = desde2014 ? 14500.0 : 12000.0,
+        .altoTwips = desde2014 ? 9000.0 : 8500.0,
+        .columnas = columnas(desde2014),
+        // Rows alike on every key keep the order they were written in.
+        .consulta = {u"nseguridad1"_s,
+                     desde2014 ? u"vuelo desc, clasif desc, puntostv desc, coefs, rowid"_s
+                               : u"clasif desc, coefs, rowid"_s},
+        .detalle = {.columnas = columnasDetalle(desde2014)},
+        // Enter or a character opens a member's races, and closes them again.
+        .teclado = {.modo = FormaCampeonato::Teclas::TodoAbreYCierra},
+        .marcas = {.licencias = desde2014, .anillas = desde2014},
+    };
 }
 
 } // namespace

@@ -28,35 +28,34 @@ bool porPuntos(const ProgramState& s) {
 
 FormaCampeonato formaJovenes(const ProgramState& s) {
     const bool v = s.campeonato.TipoPuntuacion == u"V"_s;
-    FormaCampeonato f;
-    f.nombre = Cajovenes::Nombre;
-    f.titulo = u"campeonato regional de palomas jovenes "_s.toUpper() +
-               db::textOrEmpty(s.rsConfig, u"confano"_s);
-    f.caption = u"Campeonatos Regionales"_s;
-    f.regional = true;
-    f.marcoZona = u"Selecionar Provincia"_s;
-    f.nombreOcultarLicencias = u"Check1"_s;
-    f.marcaAnillas = false;
-    f.detalles = false;
-    f.teclas = FormaCampeonato::Teclas::Ninguna;
-    f.enterSiguiente = true;
-    f.columnas = {{u"Orden"_s, 600.378},
-                  {u"Licencia"_s, 1100.9371, Qt::AlignRight},
-                  {u"Socio"_s, 3640.2522},
-                  {u"Club"_s, 1440.0002},
-                  v ? ui::ListColumn{u"PVeloc"_s, 1040.3151, Qt::AlignRight}
-                    : ui::ListColumn{u"Puntos"_s, 540.2836, Qt::AlignCenter},
-                  {u"Coef."_s, 1040.3151, Qt::AlignRight},
-                  {u"Vuelos"_s, 500.0316, Qt::AlignCenter},
-                  {u"T"_s, 450.1418, Qt::AlignCenter},
-                  {u"Lic2"_s, 1500, Qt::AlignRight}};
-    // An empty mode reads as speed points, in speed order, under "Puntos".
-    f.consulta = {u"cajovenes1"_s, porPuntos(s) ? u"puntos desc,coef"_s : u"puntosv desc"_s};
-    f.consulta.zona = u"zonap"_s;
-    f.consulta.soloConLicencia = false;
-    f.anchoTwips = 12200;
-    f.altoTwips = 8500;
-    return f;
+    return {
+        .nombre = Cajovenes::Nombre,
+        .titulo = u"campeonato regional de palomas jovenes "_s.toUpper() +
+                  db::textOrEmpty(s.rsConfig, u"confano"_s),
+        .caption = u"Campeonatos Regionales"_s,
+        .anchoTwips = 12200,
+        .altoTwips = 8500,
+        .columnas = {{u"Orden"_s, 600.378},
+                     {u"Licencia"_s, 1100.9371, Qt::AlignRight},
+                     {u"Socio"_s, 3640.2522},
+                     {u"Club"_s, 1440.0002},
+                     v ? ui::ListColumn{u"PVeloc"_s, 1040.3151, Qt::AlignRight}
+                       : ui::ListColumn{u"Puntos"_s, 540.2836, Qt::AlignCenter},
+                     {u"Coef."_s, 1040.3151, Qt::AlignRight},
+                     {u"Vuelos"_s, 500.0316, Qt::AlignCenter},
+                     {u"T"_s, 450.1418, Qt::AlignCenter},
+                     {u"Lic2"_s, 1500, Qt::AlignRight}},
+        // An empty mode reads as speed points, in speed order, under "Puntos".
+        .consulta = {.tabla = u"cajovenes1"_s,
+                     .orden = porPuntos(s) ? u"puntos desc,coef"_s : u"puntosv desc"_s,
+                     .zona = u"zonap"_s,
+                     .soloConLicencia = false},
+        .regional = true,
+        .zona = {.marco = u"Selecionar Provincia"_s},
+        .detalle = {.hay = false},
+        .teclado = {.modo = FormaCampeonato::Teclas::Ninguna, .enterSiguiente = true},
+        .marcas = {.anillas = false, .nombreLicencias = u"Check1"_s},
+    };
 }
 
 } // namespace

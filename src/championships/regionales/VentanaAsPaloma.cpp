@@ -56,28 +56,27 @@ QList<ui::ListColumn> columnas(bool kor, bool velocidad) {
 
 FormaCampeonato formaAsPaloma(const ProgramState& s) {
     const bool velocidad = s.campeonato.TipoPuntuacion == u"V"_s;
-    FormaCampeonato f;
-    f.nombre = Craspalv::Nombre;
-    f.titulo = tituloAsPaloma(s.FormOrigen, s.BotonPulsado, s.campeonato.AmbitoCampeonato);
-    f.columnas = columnas(kor(s), velocidad);
-    f.columnasDetalle = {{u"Codigo"_s, 1000},
-                         {u"Nombre"_s, 3000},
-                         {u"Fecha"_s, 1000},
-                         {u"Modalidad"_s, 1000},
-                         {u"Puesto"_s, 800, Qt::AlignRight},
-                         {u"PuntosV"_s, 1100, Qt::AlignRight},
-                         {u"Coef"_s, 1100, Qt::AlignRight},
-                         {u"Q"_s, 400, Qt::AlignCenter}};
-    f.prefijoDetalle.clear();
-    f.busqueda = lookups::TipoBusqueda::Anilla;
-    f.anchoTwips = 12300;
-    f.altoTwips = 9500;
-    f.marcoZona = u"Filtrar Provincia"_s;
-    f.prefijoZona = u"Provincia  "_s;
-    f.etiquetaInicial = u"Provincias - Todas"_s;
-    f.botonDetalle = u"&Detalle"_s;
-    f.marcasNacionales = false;
-    return f;
+    return {
+        .nombre = Craspalv::Nombre,
+        .titulo = tituloAsPaloma(s.FormOrigen, s.BotonPulsado, s.campeonato.AmbitoCampeonato),
+        .anchoTwips = 12300,
+        .altoTwips = 9500,
+        .columnas = columnas(kor(s), velocidad),
+        .clave = {.busqueda = lookups::TipoBusqueda::Anilla, .prefijoDetalle = {}},
+        .zona = {.marco = u"Filtrar Provincia"_s,
+                 .prefijo = u"Provincia  "_s,
+                 .etiquetaInicial = u"Provincias - Todas"_s},
+        .detalle = {.columnas = {{u"Codigo"_s, 1000},
+                                 {u"Nombre"_s, 3000},
+                                 {u"Fecha"_s, 1000},
+                                 {u"Modalidad"_s, 1000},
+                                 {u"Puesto"_s, 800, Qt::AlignRight},
+                                 {u"PuntosV"_s, 1100, Qt::AlignRight},
+                                 {u"Coef"_s, 1100, Qt::AlignRight},
+                                 {u"Q"_s, 400, Qt::AlignCenter}},
+                    .boton = u"&Detalle"_s},
+        .marcas = {.nacionales = false},
+    };
 }
 
 QRadioButton* opcion(QWidget* marco, const QString& texto, const QString& nombre) {

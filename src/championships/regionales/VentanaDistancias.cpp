@@ -105,26 +105,23 @@ QList<ui::ListColumn> columnasDetalle(bool porPuntos) {
 FormaCampeonato formaRegional(const ProgramState& s, bool fondo) {
     const QString boton = s.BotonPulsado;
     const ReglaRegion regla = reglaDe(s);
-    FormaCampeonato f;
-    f.nombre = fondo ? CAFondGF::Nombre : CAvelmf::Nombre;
-    f.titulo = fondo ? u"CAMPEONATO REGIONAL DE FONDO-G.FONDO"_s
-                     : tituloRegional(boton, regla, s.campeonato.AmbitoCampeonato,
-                                      ajustesApertura(s, boton));
-    f.columnas = fondo ? columnas(true, 520) : columnas(regla == ReglaRegion::Kor);
-    f.columnasDetalle = columnasDetalle(puntos(s));
-    f.anchoTwips = 13300;
-    f.altoTwips = 8500;
-    f.caption = fondo ? u"Campeonato Regional Kordia"_s : caption(s);
-    if (fondo) {
-        f.etiquetaInicial = u"Provincias Todas"_s;
-    }
-    f.marcoZona = u"Filtrar Provincia"_s;
-    f.nombreMarcoZona = u"Frame3"_s;
-    f.nombreEtiquetaZona = u"Label2"_s;
-    f.prefijoZona = u"Provincia "_s;
-    f.nombreOcultarLicencias = u"Check1"_s;
-    f.marcaAnillas = false;
-    return f;
+    return {
+        .nombre = fondo ? CAFondGF::Nombre : CAvelmf::Nombre,
+        .titulo = fondo ? u"CAMPEONATO REGIONAL DE FONDO-G.FONDO"_s
+                        : tituloRegional(boton, regla, s.campeonato.AmbitoCampeonato,
+                                         ajustesApertura(s, boton)),
+        .caption = fondo ? u"Campeonato Regional Kordia"_s : caption(s),
+        .anchoTwips = 13300,
+        .altoTwips = 8500,
+        .columnas = fondo ? columnas(true, 520) : columnas(regla == ReglaRegion::Kor),
+        .zona = {.marco = u"Filtrar Provincia"_s,
+                 .prefijo = u"Provincia "_s,
+                 .etiquetaInicial = fondo ? u"Provincias Todas"_s : QString(),
+                 .nombreMarco = u"Frame3"_s,
+                 .nombreEtiqueta = u"Label2"_s},
+        .detalle = {.columnas = columnasDetalle(puntos(s))},
+        .marcas = {.anillas = false, .nombreLicencias = u"Check1"_s},
+    };
 }
 
 // The race class as the detail names it.

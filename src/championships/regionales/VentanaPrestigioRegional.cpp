@@ -76,29 +76,30 @@ FormaCampeonato formaPrestigio(ProgramState& s, int temporadas, const QString& n
             vb::Val(db::textOrEmpty(s.rsCamptos, u"Regsoc"_s)) == 1 ? u"SOCIAL"_s : u"REGIONAL"_s;
     }
     const bool velocidad = s.campeonato.TipoPuntuacion == u"V"_s;
-    FormaCampeonato f;
-    f.nombre = nombre;
-    f.titulo = u"CAMPEONATO "_s + s.campeonato.AmbitoCampeonato + u" PRESTIGIO DE "_s +
-               QString::number(temporadas) + u" A\u00d1OS"_s;
-    f.caption = u"Campeonato Regional"_s;
-    f.columnas = columnasPrestigio(temporadas, velocidad);
-    f.columnasDetalle = {{u"Codigo"_s, 700.1576},
-                         {u"Nombre"_s, 2640.1893},
-                         {u"Fecha"_s, 1000.0631},
-                         {u"Modalidad"_s, 1299.9687},
-                         {u"Orden"_s, 700.1576, Qt::AlignRight},
-                         {velocidad ? u"PuntosV"_s : u"Coef"_s, 1000.0631, Qt::AlignRight}};
-    f.prefijoDetalle = u"Anilla N\u00ba : "_s;
-    f.busqueda = lookups::TipoBusqueda::Anilla;
-    f.anchoTwips = 12800;
-    f.altoTwips = temporadas == 3 ? 9500 : 9600;
-    f.marcoZona = u"Filtrar Provincia"_s;
-    f.nombreMarcoZona = temporadas == 3 ? u"Frame3"_s : u"Frame5"_s;
-    f.nombreEtiquetaZona = temporadas == 3 ? u"Label2"_s : u"Label3"_s;
-    f.prefijoZona = u"Provincia  "_s;
-    f.etiquetaInicial = temporadas == 3 ? u"Prrovincia : - Todas"_s : u"Provincias :- Todas"_s;
-    f.marcasNacionales = false;
-    return f;
+    const bool tres = temporadas == 3;
+    return {
+        .nombre = nombre,
+        .titulo = u"CAMPEONATO "_s + s.campeonato.AmbitoCampeonato + u" PRESTIGIO DE "_s +
+                  QString::number(temporadas) + u" A\u00d1OS"_s,
+        .caption = u"Campeonato Regional"_s,
+        .anchoTwips = 12800,
+        .altoTwips = tres ? 9500.0 : 9600.0,
+        .columnas = columnasPrestigio(temporadas, velocidad),
+        .clave = FormaCampeonato::porAnilla(),
+        .zona = {.marco = u"Filtrar Provincia"_s,
+                 .prefijo = u"Provincia  "_s,
+                 .etiquetaInicial = tres ? u"Prrovincia : - Todas"_s : u"Provincias :- Todas"_s,
+                 .nombreMarco = tres ? u"Frame3"_s : u"Frame5"_s,
+                 .nombreEtiqueta = tres ? u"Label2"_s : u"Label3"_s},
+        .detalle = {.columnas = {{u"Codigo"_s, 700.1576},
+                                 {u"Nombre"_s, 2640.1893},
+                                 {u"Fecha"_s, 1000.0631},
+                                 {u"Modalidad"_s, 1299.9687},
+                                 {u"Orden"_s, 700.1576, Qt::AlignRight},
+                                 {velocidad ? u"PuntosV"_s : u"Coef"_s, 1000.0631,
+                                  Qt::AlignRight}}},
+        .marcas = {.nacionales = false},
+    };
 }
 
 FormaTemporadas temporadasPrestigio(int temporadas) {

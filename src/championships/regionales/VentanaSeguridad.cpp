@@ -55,85 +55,93 @@ FormaCampeonato formaSeguridad(const ProgramState& s) {
         reglaRegion(s.rsConfig.isOpen() ? s.rsConfig.value(u"comunidad"_s) : QVariant());
     const bool kor = regla == ReglaRegion::Kor;
     const bool velocidad = s.campeonato.TipoPuntuacion == u"V"_s;
-    FormaCampeonato f;
-    f.nombre = CRseguridad::Nombre;
-    f.caption = u"Camptos Regionales"_s;
-    f.regional = true;
-    f.marcaAnillas = false; // no rings in these standings
-    f.teclas = FormaCampeonato::Teclas::TodoAbreYCierra;
-    f.marcoZona = u"Filtrar Provincia"_s;
-    f.etiquetaInicial = u"Provincias : - Todas"_s;
-    f.prefijoZona = u"Provincia  "_s;
-    f.anchoTwips = 12000;
-    f.altoTwips = 10000;
+    QString titulo;
     if (regla == ReglaRegion::Brezalia) {
-        f.titulo = u"Campeonato Regional de Regularidad  "_s.toUpper() + confano(s);
+        titulo = u"Campeonato Regional de Regularidad  "_s.toUpper() + confano(s);
     } else if (kor) {
-        f.titulo =
+        titulo =
             (u"Campeonato "_s + s.campeonato.AmbitoCampeonato + u" de Seguridad  "_s).toUpper() +
             confano(s);
     } else {
-        f.titulo = u"Campeonato de Seguridad  "_s.toUpper() + confano(s);
+        titulo = u"Campeonato de Seguridad  "_s.toUpper() + confano(s);
     }
-    f.columnas = {{u"Orden"_s, 700.7245}};
+    QList<ui::ListColumn> columnas = {{u"Orden"_s, 700.7245}};
     if (kor) {
-        f.columnas << ui::ListColumn{u"Ozona"_s, 700.7245};
+        columnas << ui::ListColumn{u"Ozona"_s, 700.7245};
     }
-    f.columnas << ui::ListColumn{u"Licencia"_s, 1100.2363, Qt::AlignRight}
-               << ui::ListColumn{u"Socio"_s, 2801.1971} << ui::ListColumn{u"Club"_s, 1440.0002}
-               << ui::ListColumn{u"%"_s, 700.7245, Qt::AlignRight}
-               << ui::ListColumn{u"Clasif"_s, 700.7245, Qt::AlignRight}
-               << (velocidad ? ui::ListColumn{u"PuntosV"_s, 1100.1812, Qt::AlignRight}
-                             : ui::ListColumn{u"Coef"_s, 1039.1812, Qt::AlignRight})
-               << ui::ListColumn{u"T"_s, 450.1418, Qt::AlignCenter}
-               << ui::ListColumn{u"Lic2"_s, 1100.0474, Qt::AlignRight}
-               << ui::ListColumn{u"Z"_s, 700.0474, Qt::AlignCenter};
-    f.consulta.tabla = u"crseguridad1"_s;
-    f.consulta.soloConLicencia = false;
+    columnas << ui::ListColumn{u"Licencia"_s, 1100.2363, Qt::AlignRight}
+             << ui::ListColumn{u"Socio"_s, 2801.1971} << ui::ListColumn{u"Club"_s, 1440.0002}
+             << ui::ListColumn{u"%"_s, 700.7245, Qt::AlignRight}
+             << ui::ListColumn{u"Clasif"_s, 700.7245, Qt::AlignRight}
+             << (velocidad ? ui::ListColumn{u"PuntosV"_s, 1100.1812, Qt::AlignRight}
+                           : ui::ListColumn{u"Coef"_s, 1039.1812, Qt::AlignRight})
+             << ui::ListColumn{u"T"_s, 450.1418, Qt::AlignCenter}
+             << ui::ListColumn{u"Lic2"_s, 1100.0474, Qt::AlignRight}
+             << ui::ListColumn{u"Z"_s, 700.0474, Qt::AlignCenter};
+    ConsultaClasificacion consulta;
+    consulta.tabla = u"crseguridad1"_s;
+    consulta.soloConLicencia = false;
     if (regla == ReglaRegion::Brezalia) {
         // The category listing: no province, its own order.
-        f.consulta.orden =
+        consulta.orden =
             velocidad ? u"clasif desc, puntosv desc, rowid"_s : u"clasif desc, Coefs, rowid"_s;
     } else {
-        f.consulta.orden = s.campeonato.TipoPuntuacion == u"P"_s
-                               ? u"clasif desc, Coefs, rowid"_s
-                               : u"clasif desc, puntosv desc, Coefs, rowid"_s;
-        f.consulta.ordenZona = u"clasif desc, puntosv desc, Coefs, rowid"_s;
+        consulta.orden = s.campeonato.TipoPuntuacion == u"P"_s
+                             ? u"clasif desc, Coefs, rowid"_s
+                             : u"clasif desc, puntosv desc, Coefs, rowid"_s;
+        consulta.ordenZona = u"clasif desc, puntosv desc, Coefs, rowid"_s;
     }
-    f.columnasDetalle = {{u"codigo"_s, 700},
-                         {u"Nombre"_s, 2640},
-                         {u"Fecha"_s, 1340},
-                         {u"Modal"_s, 1200},
-                         {u"Clas"_s, 500, Qt::AlignRight},
-                         {u"Env"_s, 600, Qt::AlignRight},
-                         {u"Coef"_s, 1000, Qt::AlignRight},
-                         {u"%"_s, 1000}};
-    return f;
+    return {
+        .nombre = CRseguridad::Nombre,
+        .titulo = titulo,
+        .caption = u"Camptos Regionales"_s,
+        .anchoTwips = 12000,
+        .altoTwips = 10000,
+        .columnas = columnas,
+        .consulta = consulta,
+        .regional = true,
+        .zona = {.marco = u"Filtrar Provincia"_s,
+                 .prefijo = u"Provincia  "_s,
+                 .etiquetaInicial = u"Provincias : - Todas"_s},
+        .detalle = {.columnas = {{u"codigo"_s, 700},
+                                 {u"Nombre"_s, 2640},
+                                 {u"Fecha"_s, 1340},
+                                 {u"Modal"_s, 1200},
+                                 {u"Clas"_s, 500, Qt::AlignRight},
+                                 {u"Env"_s, 600, Qt::AlignRight},
+                                 {u"Coef"_s, 1000, Qt::AlignRight},
+                                 {u"%"_s, 1000}}},
+        .teclado = {.modo = FormaCampeonato::Teclas::TodoAbreYCierra},
+        .marcas = {.anillas = false}, // no rings in these standings
+    };
 }
 
 FormaCampeonato formaFondo(const ProgramState& s) {
-    FormaCampeonato f;
-    f.nombre = CRsegFGF::Nombre;
-    f.caption = u"Camptos Nacionales"_s;
-    f.regional = true;
-    f.marcaAnillas = false; // no rings in these standings
-    f.teclas = FormaCampeonato::Teclas::TodoAbreYCierra;
-    f.anchoTwips = 9000;
-    f.altoTwips = 7500;
-    f.titulo = u"Campto de Fondo-GFondo de Kordia "_s.toUpper() + confano(s);
-    f.columnas = {
-        {u"Orden"_s, 799}, {u"Licencia"_s, 700, Qt::AlignRight}, {u"Socio"_s, 3501},
-        {u"Club"_s, 1440}, {u"Puntos"_s, 701, Qt::AlignRight},   {u"Coef"_s, 1039, Qt::AlignRight}};
-    f.consulta.tabla = u"crseguridad1"_s;
-    f.consulta.orden = u"puntos desc, Coefs, rowid"_s;
-    f.consulta.soloConLicencia = false;
-    f.columnasDetalle = {{u"codigo"_s, 700},
-                         {u"Nombre"_s, 2640},
-                         {u"Fecha"_s, 1340},
-                         {u"Modal"_s, 1200},
-                         {u"Clas"_s, 500, Qt::AlignRight},
-                         {u"Coef"_s, 1000, Qt::AlignRight}};
-    return f;
+    return {
+        .nombre = CRsegFGF::Nombre,
+        .titulo = u"Campto de Fondo-GFondo de Kordia "_s.toUpper() + confano(s),
+        .caption = u"Camptos Nacionales"_s,
+        .anchoTwips = 9000,
+        .altoTwips = 7500,
+        .columnas = {{u"Orden"_s, 799},
+                     {u"Licencia"_s, 700, Qt::AlignRight},
+                     {u"Socio"_s, 3501},
+                     {u"Club"_s, 1440},
+                     {u"Puntos"_s, 701, Qt::AlignRight},
+                     {u"Coef"_s, 1039, Qt::AlignRight}},
+        .consulta = {.tabla = u"crseguridad1"_s,
+                     .orden = u"puntos desc, Coefs, rowid"_s,
+                     .soloConLicencia = false},
+        .regional = true,
+        .detalle = {.columnas = {{u"codigo"_s, 700},
+                                 {u"Nombre"_s, 2640},
+                                 {u"Fecha"_s, 1340},
+                                 {u"Modal"_s, 1200},
+                                 {u"Clas"_s, 500, Qt::AlignRight},
+                                 {u"Coef"_s, 1000, Qt::AlignRight}}},
+        .teclado = {.modo = FormaCampeonato::Teclas::TodoAbreYCierra},
+        .marcas = {.anillas = false}, // no rings in these standings
+    };
 }
 
 } // namespace

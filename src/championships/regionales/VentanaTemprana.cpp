@@ -88,35 +88,35 @@ Diferencias diferencias(CampeonatoTemprano c) {
 FormaCampeonato formaTemprana(const ProgramState& s, CampeonatoTemprano c, const QString& nombre) {
     const Diferencias d = diferencias(c);
     const ReglasTemprano r = reglasTemprano(c);
-    FormaCampeonato f;
-    f.nombre = nombre;
-    f.titulo = d.cabeza + db::textOrEmpty(s.rsConfig, u"confano"_s);
-    f.caption = d.caption;
-    f.regional = true;
-    f.zonas = false;
-    f.marcaLicencias = false;
-    f.marcaAnillas = false;
-    f.columnas = {
-        {u"Orden"_s, 650}, {u"Licencia"_s, 1100, Qt::AlignRight}, {u"Socio"_s, 2500},
-        {u"Club"_s, 1400}, {u"Puntos"_s, 700, Qt::AlignRight},    {d.ultima, 1250, Qt::AlignRight}};
-    f.consulta = {r.totales, r.orden};
-    f.consulta.soloConLicencia = false;
-    f.columnasDetalle = d.detalle;
-    f.anchoTwips = d.ancho;
-    f.altoTwips = d.alto;
+    using Teclas = FormaCampeonato::Teclas;
+    FormaCampeonato f{
+        .nombre = nombre,
+        .titulo = d.cabeza + db::textOrEmpty(s.rsConfig, u"confano"_s),
+        .caption = d.caption,
+        .anchoTwips = d.ancho,
+        .altoTwips = d.alto,
+        .columnas = {{u"Orden"_s, 650},
+                     {u"Licencia"_s, 1100, Qt::AlignRight},
+                     {u"Socio"_s, 2500},
+                     {u"Club"_s, 1400},
+                     {u"Puntos"_s, 700, Qt::AlignRight},
+                     {d.ultima, 1250, Qt::AlignRight}},
+        .consulta = {.tabla = r.totales, .orden = r.orden, .soloConLicencia = false},
+        .regional = true,
+        .zona = {.filtro = false},
+        .detalle = {.columnas = d.detalle},
+        .marcas = {.licencias = false, .anillas = false},
+    };
     switch (c) {
     case CampeonatoTemprano::Fondo:
-        f.teclas = FormaCampeonato::Teclas::CaracterDetalle;
-        f.enterSiguiente = true;
+        f.teclado = {.modo = Teclas::CaracterDetalle, .enterSiguiente = true};
         break;
     case CampeonatoTemprano::Kordiano:
-        f.teclas = FormaCampeonato::Teclas::TodoDetalle;
-        f.botonDetalle.clear();
-        f.escapeDetalle = false;
+        f.teclado = {.modo = Teclas::TodoDetalle, .escapeDetalle = false};
+        f.detalle.boton.clear();
         break;
     case CampeonatoTemprano::Absoluto:
-        f.teclas = FormaCampeonato::Teclas::EnterDetalle;
-        f.enterSiguiente = true;
+        f.teclado = {.modo = Teclas::EnterDetalle, .enterSiguiente = true};
         break;
     }
     return f;

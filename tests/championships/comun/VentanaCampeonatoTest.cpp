@@ -39,7 +39,7 @@ public:
                                           {u"PVeloc"_s},
                                           {u"LN2"_s}},
                              .consulta = {u"nadulta1"_s, u"Puntostv desc,coef"_s},
-                             .columnasDetalle = {{u"codigo"_s}, {u"PVeloc"_s}}},
+                             .detalle = {.columnas = {{u"codigo"_s}, {u"PVeloc"_s}}}},
                             nullptr) {
         Command3 = agregarBoton(u"&Campeonato"_s, u"Command3"_s);
     }
