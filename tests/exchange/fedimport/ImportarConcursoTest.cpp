@@ -17,6 +17,8 @@ inline void PrintTo(const QString& text, std::ostream* os) {
 #include <QDateTime>
 #include <QDir>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 using fedimport::CaminoFilas;
 using fedimport::OpcionesConcurso;
@@ -598,6 +600,40 @@ TEST_F(ImportarConcursoTest, RowFieldsDistanceRosorDesignationAndZone) {
     EXPECT_FALSE(coldeta(u"312"_s, u"24-1"_s).isEmpty());
     EXPECT_EQ(valor(u"select conombre from concurso where cocodigo = '312'"_s).toString(),
               u"ZONA"_s);
+}
+
+TEST_F(ImportarConcursoTest, NumbersReadWithEitherDecimalMarkAndTheBarStopsAtItsEnd) {
+    FicheroCarrera f;
+    f.concursos = {lineaC({.ordenada = u"100,00"_s, .abcisa = u"200.00"_s})};
+    f.filas = {lineaD({.anilla = u"24-1"_s,
+                       .hora = u"10:00:00"_s,
+                       .dia = u"1"_s,
+                       .distancia = u"      0"_s,
+                       .tireal = u"   180,5"_s,
+                       .velocidad = u"1200.25"_s,
+                       .ordenada = u"400,00"_s})};
+    f.cestas = {lineaT(u"A12"_s, u"0034"_s, u"1"_s, u"S"_s)};
+    escribir(o.ruta, lineasFichero(f));
+    o.filasNuevas = true;
+    RaceFileImport i(pal(), o);
+    ASSERT_EQ(i.leer(), QString());
+    QList<qint64> valores;
+    qint64 maximo = 0;
+    i.grabar(true, [&](qint64 v, qint64 m) {
+        valores << v;
+        maximo = m;
+    });
+    const QVariantMap r = coldeta(u"A12"_s, u"24-1"_s);
+    EXPECT_EQ(r.value(u"6"_s).toDouble(), 500.0);
+    EXPECT_EQ(r.value(u"4"_s).toDouble(), 180.5);
+    EXPECT_EQ(r.value(u"5"_s).toDouble(), 1200.25);
+    EXPECT_EQ(valor(u"select coordenada from concurso"_s).toDouble(), 100.0);
+    // One step a line stored, never past the file's lines, ending there.
+    EXPECT_EQ(maximo, lineasFichero(f).size());
+    ASSERT_FALSE(valores.isEmpty());
+    EXPECT_EQ(valores.last(), maximo);
+    EXPECT_TRUE(std::is_sorted(valores.begin(), valores.end()));
+    EXPECT_LE(*std::max_element(valores.begin(), valores.end()), maximo);
 }
 
 TEST_F(ImportarConcursoTest, BasketsAreAddedUnderTheirOwnCodesAndNeverChanged) {
