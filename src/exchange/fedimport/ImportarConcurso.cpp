@@ -208,9 +208,10 @@ QString RaceFileImport::leer() {
     }
 
     // Every race line goes under the one code of the window.
+    const QString primero =
+        x.concursos.isEmpty() ? QString() : x.concursos.first().text(u"cocodigo"_s);
     for (const text::Record& c : x.concursos) {
         const QString otro = c.text(u"cocodigo"_s);
-        const QString primero = x.concursos.first().text(u"cocodigo"_s);
         if (!db::collation::equal(otro, primero))
             return rechazo + u"trae m\u00e1s de un concurso (%1 y %2)"_s.arg(primero, otro);
     }
