@@ -25,11 +25,14 @@ TEST(ProgramFolder, StagingCopiesWhatIsMissingAndNeverOverwrites) {
     QTemporaryDir from, to;
     writeFile(from.path() + u"/Datos/Config.mdb"_s, "new");
     writeFile(from.path() + u"/reportes/ReportesZir/a.rpt"_s, "tpl");
+    writeFile(from.path() + u"/Plantillas/ExcSocios.json"_s, "{}");
     writeFile(to.path() + u"/Datos/Config.mdb"_s, "user data");
 
     EXPECT_TRUE(app::stageProgramFolder(from.path(), to.path()));
     EXPECT_EQ(readFile(to.path() + u"/Datos/Config.mdb"_s), "user data");
     EXPECT_EQ(readFile(to.path() + u"/reportes/ReportesZir/a.rpt"_s), "tpl");
+    // The workbook layouts go with the program.
+    EXPECT_EQ(readFile(to.path() + u"/Plantillas/ExcSocios.json"_s), "{}");
 }
 
 TEST(ProgramFolder, AStagedFileThatWasUsedUpIsNotStagedAgain) {
