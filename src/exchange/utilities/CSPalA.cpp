@@ -3,6 +3,7 @@
 #include "core/ProgramState.h"
 #include "exchange/utilities/Controles.h"
 #include "exchange/utilities/PasoPalomas.h"
+#include "platform/db/Error.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FormBehaviour.h"
 #include "platform/ui/Guard.h"
@@ -96,7 +97,12 @@ void CSPalA::Command1_Click() {
         s.services.dialogs->aviso(u"Rellenar el Socio y el Club de Origen y los Nuevos"_s);
         return;
     }
-    pasarSocioClub(s.dbPal, origen, clubOrigen, destino, clubDestino);
+    try {
+        pasarSocioClub(s.dbPal, origen, clubOrigen, destino, clubDestino);
+    } catch (const db::Error& e) {
+        s.services.dialogs->aviso(e.description());
+        return;
+    }
     Text5->setText(u"Proceso Termimado"_s);
     Command1->setEnabled(false);
     Command2->setFocus();

@@ -4,6 +4,7 @@
 #include "core/Temporada.h"
 #include "exchange/utilities/Controles.h"
 #include "exchange/utilities/CopiaConcurso.h"
+#include "platform/db/Error.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FormBehaviour.h"
 #include "platform/ui/Guard.h"
@@ -238,16 +239,21 @@ void Ccncs::Command1_Click() {
         QProgressBar* b;
         ~Barra() { b->hide(); }
     } barra{ProgressBar1};
-    copiarConcurso(s.dbPal, codi, destino, wnaso, core::valorAno(core::confanoActual(s)),
-                   [this, &trabajo](qint64 hechas, qint64 total) {
-                       if (total < 1000) {
-                           return;
-                       }
-                       ProgressBar1->setMaximum(static_cast<int>(total));
-                       ProgressBar1->setValue(static_cast<int>(hechas));
-                       ProgressBar1->show();
-                       trabajo.pintar();
-                   });
+    try {
+        copiarConcurso(s.dbPal, codi, destino, wnaso, core::valorAno(core::confanoActual(s)),
+                       [this, &trabajo](qint64 hechas, qint64 total) {
+                           if (total < 1000) {
+                               return;
+                           }
+                           ProgressBar1->setMaximum(static_cast<int>(total));
+                           ProgressBar1->setValue(static_cast<int>(hechas));
+                           ProgressBar1->show();
+                           trabajo.pintar();
+                       });
+    } catch (const db::Error& e) {
+        d->aviso(e.description());
+        return;
+    }
     Text5->setText(u"Proceso Termimado"_s);
     Command2->setFocus();
 }

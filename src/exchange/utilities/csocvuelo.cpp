@@ -3,6 +3,7 @@
 #include "core/ProgramState.h"
 #include "core/Temporada.h"
 #include "exchange/utilities/Controles.h"
+#include "platform/db/Error.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FormBehaviour.h"
 #include "platform/ui/Guard.h"
@@ -142,8 +143,13 @@ void csocvuelo::Command1_Click() {
         d->aviso(u"No Existe Socios"_s);
         return;
     }
-    const qint64 n =
-        pasarPalomas(s.dbPal, paso_, wcodi1, destino->licencia, Text6->text().trimmed());
+    qint64 n = 0;
+    try {
+        n = pasarPalomas(s.dbPal, paso_, wcodi1, destino->licencia, Text6->text().trimmed());
+    } catch (const db::Error& e) {
+        d->aviso(e.description());
+        return;
+    }
     if (n > 0) {
         const int filas = static_cast<int>(std::min<qint64>(n, INT_MAX));
         ProgressBar1->setMaximum(filas);

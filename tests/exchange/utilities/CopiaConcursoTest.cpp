@@ -2,6 +2,7 @@
 #include "exchange/utilities/Ccncs.h"
 #include "platform/db/Error.h"
 #include "tests/exchange/utilities/Utilidades.h"
+#include "tests/support/ArchivoOcupado.h"
 
 #include <QComboBox>
 
@@ -254,6 +255,24 @@ TEST_F(VentanaCcncs, AceptarPideUnOrigenUnDestinoYUnaClaseDeLaLista) {
     pulsar(u"Command1"_s);
     EXPECT_EQ(cuenta(u"select count(*) from concurso"_s), 1);
     EXPECT_EQ(cuenta(u"select count(*) from coldeta where codigo <> 'R6'"_s), 0);
+}
+
+TEST_F(VentanaCcncs, UnaTemporadaOcupadaSeDiceUnaVezYNoGuardaNada) {
+    abrir<utilities::Ccncs>();
+    teclear(u"Text1"_s, u"R6"_s);
+    teclear(u"Text3"_s, u"R7"_s);
+    teclear(u"Combo1"_s, u"Social"_s);
+    testenv::rechazoPorOcupado(dialogs(), datos() + u"Pal26.mdb"_s,
+                               [this] { pulsar(u"Command1"_s); });
+    EXPECT_EQ(cuenta(u"select count(*) from concurso where cocodigo = 'R7'"_s), 0);
+    EXPECT_EQ(cuenta(u"select count(*) from coldeta where codigo = 'R7'"_s), 0);
+    EXPECT_EQ(c(u"Text5"_s)->text(), u""_s);
+    EXPECT_EQ(c(u"Text3"_s)->text(), u"R7"_s);
+    EXPECT_TRUE(ventana_->isVisible());
+    // Once the file is free the same press copies.
+    pulsar(u"Command1"_s);
+    EXPECT_EQ(c(u"Text5"_s)->text(), u"Proceso Termimado"_s);
+    EXPECT_EQ(cuenta(u"select count(*) from coldeta where codigo = 'R7'"_s), 2);
 }
 
 TEST_F(VentanaCcncs, SinConcursosCadaTeclaLoDice) {

@@ -2,6 +2,7 @@
 #include "exchange/utilities/CSPalA.h"
 #include "exchange/utilities/csocvuelo.h"
 #include "tests/exchange/utilities/Utilidades.h"
+#include "tests/support/ArchivoOcupado.h"
 
 #include <QProgressBar>
 
@@ -105,6 +106,30 @@ TEST_F(PasoPalomas, UnOrigenSinFilasNoCambiaNadaYLosBoxesMalosSeRechazan) {
     pulsar(u"Command1"_s);
     EXPECT_EQ(filas(u"coldeta"_s), vuelos);
     EXPECT_EQ(filas(u"paloma"_s), censo);
+}
+
+TEST_F(PasoPalomas, UnaTemporadaOcupadaSeDiceUnaVezYNoCambiaNada) {
+    const QStringList vuelos = filas(u"coldeta"_s);
+    abrirCon(u"Command21"_s);
+    teclear(u"Text1"_s, u"A1"_s);
+    teclear(u"Text3"_s, u"B2"_s);
+    testenv::rechazoPorOcupado(dialogs(), datos() + u"Pal26.mdb"_s,
+                               [this] { pulsar(u"Command1"_s); });
+    EXPECT_EQ(filas(u"coldeta"_s), vuelos);
+    EXPECT_FALSE(c(u"Text5"_s)->isVisible());
+    EXPECT_TRUE(c<QPushButton>(u"Command1"_s)->isEnabled());
+    ventana_.reset();
+
+    abrir<utilities::CSPalA>();
+    for (const auto& [caja, texto] :
+         {std::pair{u"Text1"_s, u"A1"_s}, std::pair{u"Text6"_s, u"0001"_s},
+          std::pair{u"Text3"_s, u"B2"_s}, std::pair{u"Text7"_s, u"0002"_s}}) {
+        teclear(caja, texto);
+    }
+    testenv::rechazoPorOcupado(dialogs(), datos() + u"Pal26.mdb"_s,
+                               [this] { pulsar(u"Command1"_s); });
+    EXPECT_EQ(filas(u"coldeta"_s), vuelos);
+    EXPECT_TRUE(c<QPushButton>(u"Command1"_s)->isEnabled());
 }
 
 TEST_F(PasoPalomas, ElOrigenComoDestinoSoloCambiaElClub) {
