@@ -45,6 +45,7 @@
 #include "common/lookups/Ayudas.h"
 #include "common/lookups/DialogoBusqueda.h"
 #include "common/textopdf/formConvertToPDF.h"
+#include "exchange/export/MCcclub.h"
 #include "exchange/export/McenD.h"
 #include "exchange/export/McenF.h"
 #include "exchange/export/MclasF.h"
@@ -134,6 +135,7 @@ void registrarVentanas(app::CatalogoVentanas& catalogo) {
     catalogo.registrar<exportar::McenD>();
     catalogo.registrar<exportar::McenF>();
     catalogo.registrar<exportar::Mclub>();
+    catalogo.registrar<exportar::MCcclub>();
     catalogo.registrar<dbadmin::Copseg>();
     catalogo.registrar<importacion::relojT>();
     catalogo.registrar<importacion::relojTauri>();

@@ -5,6 +5,7 @@
 #include "common/listas/VentanaRegistro.h"
 #include "common/lookups/Ayudas.h"
 #include "core/ProgramState.h"
+#include "exchange/export/MCcclub.h"
 #include "exchange/export/McenD.h"
 #include "exchange/export/MclasF.h"
 #include "exchange/export/Mclub.h"
@@ -22,6 +23,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -40,6 +42,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QToolBar>
+#include <QTreeWidget>
 #include <QWidget>
 #include <cstdlib>
 #include <functional>
@@ -497,6 +500,39 @@ TEST_F(Pantallas, TheLoftRegisterWindowListsInsideTheScreen) {
         sinNombresDeDiseno(w);
         w->close();
     }
+}
+
+// The flight-plan window of Kordia's federation with its zones and a
+// season's races, listed by code for a zone and ticked (MCcclub.png).
+TEST_F(Pantallas, TheFlightPlanWindowListsAZonesRaces) {
+    state().TipoInstalacion = core::Instalacion::Federacion;
+    state().dbConfig.execute(u"update config set comunidad = 'Kordia', confutm = true"_s);
+    state().rsConfig = state().dbConfig.openRecordset(u"select * from config"_s);
+    state().dbComuzona.execute(u"delete from zona"_s);
+    state().dbComuzona.execute(u"insert into zona (codigo, nombre) values ('3', ?)"_s,
+                               db::Params{QVariant(QString(30, u'Z'))});
+    state().rsZona = state().dbComuzona.openRecordset(u"select * from zona order by codigo"_s);
+    for (const char16_t* codigo : {u"3A", u"N3LARGOS", u"T1", u"N4"}) {
+        state().dbPal.execute(
+            u"insert into concurso (cocodigo, conombre, coenceste, cofecha, conasofe, coadujov, "
+            u"mcampto, coordenada, coabcisa, cohuso, codias, coamanecer, coatardecer, cociento) "
+            u"values (?, ?, '04/06/2026', ?, 'N', 'A', 'F', 4612345.5, 512345.25, '30', 2, "
+            u"'06:30', '21:45', 25)"_s,
+            {QString::fromUtf16(codigo), QString(50, u'V'), QDate(2026, 6, 5)});
+    }
+    QWidget* w = crear(exportar::MCcclub::Nombre);
+    w->show();
+    QApplication::setActiveWindow(w);
+    QApplication::processEvents();
+    w->findChild<QAbstractButton*>(u"Check4"_s)->click();
+    auto* zonas = w->findChild<QComboBox*>(u"Combo1"_s);
+    zonas->setFocus();
+    QTest::keyClick(zonas, Qt::Key_Down);
+    QTest::keyClick(zonas, Qt::Key_Down);
+    QApplication::processEvents();
+    EXPECT_EQ(w->findChild<QTreeWidget*>(u"ListView1"_s)->topLevelItemCount(), 3);
+    revisar(w, u"MCcclub.png"_s);
+    sinNombresDeDiseno(w);
 }
 
 TEST_F(Pantallas, EveryWindowOpensInsideTheScreen) {

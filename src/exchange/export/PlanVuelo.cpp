@@ -40,6 +40,15 @@ QString celda(const db::Recordset& rs, const QString& campo, const QString& patr
     return vb::Format(rs.value(campo), patron, separador);
 }
 
+// A time of day in its "@@:@@" places; a time stored with its ":" (as the
+// race's boxes store it) as it stands, not "06::30".
+QString hora(const db::Recordset& rs, const QString& campo) {
+    const QVariant v = rs.value(campo);
+    if (v.typeId() == QMetaType::QString && v.toString().contains(u':'))
+        return v.toString();
+    return vb::Format(v, u"@@:@@"_s);
+}
+
 // The CSV line of the reader's race under the row's key.
 QString lineaCsv(const text::RecordWriter& w, const db::Reader& rd, const Entorno& e,
                  const QString& k) {
@@ -96,8 +105,8 @@ QList<FilaPlan> filasPlan(db::Database& pal, const Relleno& r, const VistaPlan& 
             f.celdas << listaconcursos::celdaLatitud(rs, Orden::Codigo)
                      << listaconcursos::celdaLongitud(rs, Orden::Codigo) << QString();
         }
-        f.celdas << celda(rs, u"codias"_s, u"@@"_s) << celda(rs, u"coamanecer"_s, u"@@:@@"_s)
-                 << celda(rs, u"coatardecer"_s, u"@@:@@"_s) << celda(rs, u"cociento"_s, u"@@"_s);
+        f.celdas << celda(rs, u"codias"_s, u"@@"_s) << hora(rs, u"coamanecer"_s)
+                 << hora(rs, u"coatardecer"_s) << celda(rs, u"cociento"_s, u"@@"_s);
         filas << f;
     }
     return filas;

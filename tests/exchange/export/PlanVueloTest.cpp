@@ -2,7 +2,6 @@
 
 #include "exchange/formatos/FicheroConcurso.h"
 #include "platform/text/RecordReader.h"
-#include "platform/vb/Format.h"
 #include "tests/exchange/export/ExportarFixture.h"
 
 using namespace Qt::StringLiterals;
@@ -84,19 +83,24 @@ TEST_F(PlanVuelo, TheDateOrderFollowsTheReleaseDates) {
 TEST_F(PlanVuelo, CellsShowTheRaceThroughTheListPatterns) {
     pal().execute(u"update concurso set mcampto = 'F', conombre = ' vuelta larga '"_s);
     concurso(u"v2"_s, {{u"cohuso"_s, u""_s}, {u"coenceste"_s, u"__/__/____"_s}});
-    concurso(u"V3"_s, {{u"cohuso"_s, u"3"_s}, {u"coordenada"_s, 12.5}});
+    concurso(u"V3"_s, {{u"cohuso"_s, u"3"_s},
+                       {u"coordenada"_s, 12.5},
+                       {u"coamanecer"_s, u"630"_s},
+                       {u"coatardecer"_s, u"2145"_s}});
     const QList<FilaPlan> c = filas(true);
     ASSERT_EQ(claves(c), (QStringList{u"R1"_s, u"V2"_s, u"V3"_s}));
     EXPECT_EQ(c[0].celdas, (QStringList{u"VUELTA LARGA"_s, u"05/06/24"_s, u"05/06/24"_s, u"N"_s,
                                         u"A"_s, u"F"_s, u"4612345,50"_s, u"512345,25"_s, u"30"_s,
-                                        u" 2"_s, vb::Format(u"06:30"_s, u"@@:@@"_s),
-                                        vb::Format(u"21:45"_s, u"@@:@@"_s), u"25"_s}));
+                                        u" 2"_s, u"06:30"_s, u"21:45"_s, u"25"_s}));
     // UTM: no value "0", an empty zone "00", a one-character zone " 3".
     EXPECT_EQ(celda(c, u"V2"_s, 7), u"0"_s);
     EXPECT_EQ(celda(c, u"V2"_s, 9), u"00"_s);
     EXPECT_EQ(celda(c, u"V3"_s, 9), u" 3"_s);
     EXPECT_EQ(celda(c, u"V3"_s, 7), u"12,50"_s);
     EXPECT_EQ(celda(c, u"V2"_s, 2), u"__/__/____"_s);
+    // A time kept without its ":" takes it from the places.
+    EXPECT_EQ(celda(c, u"V3"_s, 11), u" 6:30"_s);
+    EXPECT_EQ(celda(c, u"V3"_s, 12), u"21:45"_s);
     EXPECT_EQ(celda(c, u"V2"_s, 6), QString());
     // By date the coordinates are their text in nine places.
     const QList<FilaPlan> n = filas(false);
