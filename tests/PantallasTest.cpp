@@ -1,6 +1,7 @@
 #include "Ventanas.h"
 #include "app/CatalogoVentanas.h"
 #include "app/DOREdodavi.h"
+#include "clocks/tipes/Ppaltipe.h"
 #include "common/listas/BarraNumerada.h"
 #include "common/listas/VentanaRegistro.h"
 #include "common/lookups/Ayudas.h"
@@ -532,6 +533,32 @@ TEST_F(Pantallas, TheFlightPlanWindowListsAZonesRaces) {
     QApplication::processEvents();
     EXPECT_EQ(w->findChild<QTreeWidget*>(u"ListView1"_s)->topLevelItemCount(), 3);
     revisar(w, u"MCcclub.png"_s);
+    sinNombresDeDiseno(w);
+}
+
+// The pigeon transfer window with a club and a member of long texts shown
+// (Ppaltipe.png).
+TEST_F(Pantallas, ThePigeonTransferWindowShowsTheMember) {
+    state().dbReloj.execute(u"insert into reltipe (tclub, Region, Ta, Club, rutat) "
+                            u"values ('12', '301', '07', '12', 'C:\\Tipes\\')"_s);
+    state().dbPal.execute(u"update socios set slicenreloj = '055', scodpostal = '28001', "
+                          u"spoblacion = ?, sprovincia = ? where slicencia = '77'"_s,
+                          {QString(50, u'P'), QString(25, u'V')});
+    state().dbConfig.execute(u"update config set tipedos = 'S', tipecom = 'N'"_s);
+    state().rsConfig = state().dbConfig.openRecordset(u"select * from config"_s);
+    QWidget* w = crear(relojes::Ppaltipe::Nombre);
+    w->show();
+    QApplication::setActiveWindow(w);
+    QApplication::processEvents();
+    for (const auto& [caja, texto] : {std::pair{u"Text3"_s, u"12"_s}, {u"Text1"_s, u"77"_s}}) {
+        auto* c = w->findChild<QLineEdit*>(caja);
+        c->setFocus();
+        QTest::keyClicks(c, texto);
+        QTest::keyClick(c, Qt::Key_Return);
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(w->findChild<QLabel*>(u"Label2"_s)->text(), u"C:\\Tipes\\03010712.055"_s);
+    revisar(w, u"Ppaltipe.png"_s);
     sinNombresDeDiseno(w);
 }
 
