@@ -311,7 +311,10 @@ TEST_F(VentanaTipesCom, AddsThePigeonsTheFancierLacksOnce) {
     EXPECT_FALSE(c(u"Text12"_s)->isEnabled());
     EXPECT_FALSE(c<QCheckBox>(u"Chip"_s)->isVisible());
     EXPECT_FALSE(c<QCheckBox>(u"pais"_s)->isVisible());
-    socioDe(u"0001"_s, u"700"_s);
+    teclear(u"Text3"_s, u"0001"_s);
+    teclear(u"Text1"_s, u"300"_s);
+    EXPECT_FALSE(comenzar()->isEnabled()) << "no town";
+    teclear(u"Text1"_s, u"700"_s);
     EXPECT_EQ(t(u"Text12"_s), u"A:"_s);
     EXPECT_EQ(c<QLabel>(u"Label2"_s)->text(), u"A:"_s) << "no file name in TipesCom";
     ASSERT_TRUE(comenzar()->isEnabled());
