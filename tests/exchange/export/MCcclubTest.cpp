@@ -1,8 +1,10 @@
 #include "exchange/export/MCcclub.h"
 
+#include "platform/db/FileErrors.h"
 #include "platform/text/TextFile.h"
 #include "platform/ui/ListView.h"
 #include "tests/exchange/export/ExportarFixture.h"
+#include "tests/support/ArchivoOcupado.h"
 #include "tests/support/Controls.h"
 
 #include <QApplication>
@@ -188,6 +190,21 @@ TEST_F(VentanaPlan, TheDateOrderStoresEachRacesTotalsInTheOpenSeasonOnly) {
     pal().execute(u"delete from palclub where pcccodigo = '3A' and pcclub = '2'"_s);
     clic(*w, u"Option2"_s);
     EXPECT_EQ(campo(u"3A"_s, u"copalomas"_s).toInt(), 20);
+
+    // A season file another copy holds busy: said once, nothing stored, the
+    // races listed all the same.
+    pal().execute(u"delete from palclub where pcccodigo = '3A'"_s);
+    {
+        const QString temporada = datos() + u"Pal26.mdb"_s;
+        testenv::ArchivoOcupado otra(temporada);
+        dialogs()
+            .expectMessage(u"No se han podido guardar los totales de los Concursos: "_s +
+                           db::lockedText(temporada, {}, false))
+            .title(u"Aviso"_s);
+        clic(*w, u"Option2"_s);
+    }
+    EXPECT_EQ(campo(u"3A"_s, u"copalomas"_s).toInt(), 20);
+    EXPECT_EQ(claves(*w), (QStringList{u"R1"_s, u"3A"_s, u"N3B"_s}));
 }
 
 // Answers the scripted dialogs and reads the file when the closing message
@@ -222,8 +239,14 @@ TEST_F(VentanaPlan, GrabarArchivoWritesTheTickedRacesBeforeSayingSo) {
     DialogosQueLeen leer(dialogs(), ruta);
     state().services.dialogs = &leer;
     auto w = abrir();
-    ui::ListView::setChecked(lista(*w)->row(0), true);
-    ui::ListView::setChecked(lista(*w)->row(2), true);
+    // Ticked from the keyboard: the first row, then the third.
+    ui::ListView* l = lista(*w);
+    l->setFocus();
+    QTest::keyClick(l, Qt::Key_Space);
+    QTest::keyClick(l, Qt::Key_Down);
+    QTest::keyClick(l, Qt::Key_Down);
+    QTest::keyClick(l, Qt::Key_Space);
+    ASSERT_EQ(marcas(*w), (QList<bool>{true, false, true}));
     QLineEdit* estado = findControl<QLineEdit>(w.get(), u"Text1"_s);
 
     dialogs()
