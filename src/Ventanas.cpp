@@ -76,6 +76,7 @@
 #include "races/baskets/Lidaconf.h"
 #include "races/baskets/pcesta.h"
 #include "races/clubconditions/palclub.h"
+#include "races/documents/Listenc.h"
 #include "races/entry/DatosConcur.h"
 #include "races/generalclass/Clasifg14.h"
 #include "races/racelist/Concurso1.h"
@@ -122,6 +123,7 @@ void registrarVentanas(app::CatalogoVentanas& catalogo) {
     catalogo.registrar<condicionesclub::palclub>();
     catalogo.registrar<cestas::pcesta>();
     catalogo.registrar<cestas::Lidaconf>();
+    catalogo.registrar<documentos::Listenc>();
     catalogo.registrar<entrada::DatosConcur>();
     catalogo.registrar<relojes::LReloja1>();
     catalogo.registrar<relojes::Bricon>();

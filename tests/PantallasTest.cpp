@@ -588,6 +588,9 @@ TEST_F(Pantallas, EveryWindowOpensInsideTheScreen) {
             dialogs().expectMessage(
                 u"No hay nada que listar: la temporada no tiene concursos regionales."_s);
         }
+        if (nombre == u"Listenc"_s) { // no race chosen, so no basketing date
+            dialogs().expectMessage(u"La Fecha de enceste esta vacia, debes corregirla"_s);
+        }
         QWidget* w = crear(nombre);
         w->show();
         QTest::qWait(30); // a window that computes once up does so now
@@ -635,6 +638,45 @@ TEST_F(Pantallas, EveryWindowOpensInsideTheScreen) {
     EXPECT_TRUE(principal_->grab().save(carpeta_ + u"/DOREdodavi.png"_s));
 }
 
+// The CN1 window over a race with a member of long name and texts: its
+// boxes, options and lists fit, nothing cut (Listenc.png, in both modes).
+TEST_F(Pantallas, TheCn1WindowFitsWithItsRaceMembersAndPigeons) {
+    state().dbPal.execute(u"insert into concurso (cocodigo, conombre, coprovincia, coenceste, "
+                          u"conasofe, coadujov, mcampto) values ('C1', ?, ?, '02/05/2026', 'F', "
+                          u"'A', 'E')"_s,
+                          {QString(50, u'N'), QString(25, u'P')});
+    for (int i = 1; i <= 12; ++i) {
+        state().dbPal.execute(
+            u"insert into coldeta (codigo, socio, club, anilla, rosor, pais, "
+            u"comprobacion, dia, distancia) values ('C1', '77', '12', ?, ?, "
+            u"'E', '14:05:33', '1', 123456.7)"_s,
+            {QString(u"26-"_s + QString::number(1000000 + i)), QString(20, u'R')});
+    }
+    state().ClaveSeleccionada = u"C1"_s;
+    state().rsConcursoEnceste =
+        state().dbPal.openRecordset(u"select * from concurso where cocodigo = 'C1'"_s);
+    state().ConcNombre = QString(50, u'N');
+    state().ConcProvincia = QString(25, u'P');
+    state().ConcEnceste = u"02/05/2026"_s;
+    state().ConcSocios = u"1"_s;
+    state().ConcPalomas = u"12"_s;
+    state().ConcClubes = u"1"_s;
+    state().ConcClase = u"F"_s;
+    state().ConcEdad = u"A"_s;
+    for (const QString& modo : {u"Si"_s, u"No"_s}) {
+        state().ListaDesdeConcurso = modo;
+        QWidget* w = crear(u"Listenc"_s);
+        w->findChild<QWidget*>(u"Frame5"_s)->show();
+        w->findChild<QWidget*>(u"Frame3"_s)->show();
+        revisar(w, u"Listenc"_s + modo + u".png"_s);
+        sinNombresDeDiseno(w);
+        w->resize(1024, 768);
+        QApplication::processEvents();
+        EXPECT_TRUE(w->grab().save(carpeta_ + u"/Listenc"_s + modo + u"-1024.png"_s));
+        w->close();
+    }
+}
+
 // Every window with a numbered toolbar shows its key legend while Ctrl is
 // held, over the window and within it: the window keeps its size and its
 // controls their places, at its opening size and on a 1024x768 screen
@@ -661,6 +703,11 @@ TEST_F(Pantallas, HoldingCtrlShowsTheKeyLegendWithoutResizingTheWindow) {
         {u"pcesta"_s, [this] { return crear(u"pcesta"_s); }},
         {u"AnillaC"_s, [this] { return crear(u"AnillaC"_s); }},
         {u"DatosConcur"_s, [this] { return crear(u"DatosConcur"_s); }},
+        {u"Listenc"_s,
+         [this] {
+             state().ConcEnceste = u"02/05/2026"_s;
+             return crear(u"Listenc"_s);
+         }},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre.toStdString());

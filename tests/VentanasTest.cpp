@@ -143,6 +143,9 @@ TEST_F(Ventanas, EveryRegisteredWindowOpensWithItsControlsNamedOnce) {
             dialogs().expectMessage(
                 u"No hay nada que listar: la temporada no tiene concursos regionales."_s);
         }
+        if (nombre == u"Listenc"_s) { // no race chosen, so no basketing date
+            dialogs().expectMessage(u"La Fecha de enceste esta vacia, debes corregirla"_s);
+        }
         QPointer<QWidget> w = catalogo.crear(nombre, state(), &principal);
         ASSERT_TRUE(w);
         w->show();

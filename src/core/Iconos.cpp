@@ -58,6 +58,8 @@ const QHash<QString, QString>& tabla() {
         {u"Presinto Cesta"_s, u"changes-prevent"_s},
         {u"Clasif Automat."_s, u"system-run"_s},
         {u"Genealogia"_s, u"x-office-address-book"_s},
+        {u"Impreso CN1"_s, u"document-print"_s},
+        {u"Relacion de Relojes CN3"_s, u"document-print"_s},
     };
     return t;
 }

@@ -191,6 +191,7 @@ public:
         ConcOrdenada, ConcAbcisa, ConcHuso, ConcDias, ConcAmanecer, ConcAtardecer;
     QString ConcPalomas, ConcSocios, ConcClase;
     QString ConcClaseLista;
+    bool SalirCn1 = false; // the CN1 window closed by its "Salir": the race list hides its frame
 
     // ---- Championship context: what a championship menu sets when it opens,
     // read by every championship window it opens.

@@ -2,6 +2,8 @@
 
 #include "app/schema/Catalogue.h"
 #include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "platform/report/Presenter.h"
 #include "tests/support/TestEnv.h"
 
 #include <QDir>
@@ -51,4 +53,23 @@ inline void copiarPlantillas(const QString& programa, const QStringList& plantil
 inline void prepararInforme(const QString& programa, const QString& datos) {
     crearInforme(datos + QStringLiteral("Informe.mdb"));
     copiarPlantillas(programa);
+}
+
+// A presenter that keeps each report sent to the preview, for a test to read.
+class InformesVistos final : public report::Presenter {
+public:
+    void preview(const report::Document& d) override { vistos.append(d); }
+    void print(const report::Document&) override {}
+    QList<report::Document> vistos;
+};
+
+// One column of a staging table in stored order, "<null>" for a Null.
+inline QStringList columnaInforme(db::Database& informe, const QString& tabla,
+                                  const QString& columna) {
+    QStringList r;
+    for (db::Recordset rs = informe.openRecordset(QStringLiteral("select * from ") + tabla);
+         !rs.eof(); rs.moveNext()) {
+        r << (rs.value(columna).isNull() ? QStringLiteral("<null>") : rs.value(columna).toString());
+    }
+    return r;
 }

@@ -136,6 +136,8 @@ bool copiarDatosEnceste(ProgramState& s, const QString& codigo) {
     if (!d) {
         return false;
     }
+    s.rsConcursoEnceste =
+        s.dbPal.openRecordset(u"select * from concurso where cocodigo = ?"_s, {codigo});
     s.ConcEnceste = d->enceste;
     s.ConcFecha = d->fecha;
     s.ConcSocios = d->socios;

@@ -67,8 +67,9 @@ struct DatosEnceste {
 // Nothing when the race is not there.
 std::optional<DatosEnceste> datosEnceste(db::Database& pal, const QString& codigo);
 
-// Copies those values into the program state (ConcEnceste, ConcFecha, ...);
-// false when the race is not there.
+// Copies those values into the program state (ConcEnceste, ConcFecha, ...)
+// and opens rsConcursoEnceste on the race's row; false when the race is not
+// there.
 bool copiarDatosEnceste(ProgramState& s, const QString& codigo);
 
 } // namespace listaconcursos

@@ -422,10 +422,14 @@ void Concurso1::aceptarCn1() {
         return;
     }
     s.ListaDesdeConcurso = Option4->isChecked() ? u"No"_s : u"Si"_s;
+    s.SalirCn1 = false;
     if (s.services.windows) {
         const QString ventana =
             QString(Option5->isChecked() ? core::ventanas::Lidaconf : core::ventanas::Listenc);
         s.services.windows->showModal(s.services.windows->create(ventana, this));
+    }
+    if (s.SalirCn1) {
+        Frame10->hide();
     }
 }
 

@@ -72,12 +72,7 @@ protected:
         return v;
     }
     QStringList enceste(const QString& columna) {
-        QStringList r;
-        for (auto rs = informe_.openRecordset(u"select * from enceste"_s); !rs.eof();
-             rs.moveNext()) {
-            r << (rs.value(columna).isNull() ? u"<null>"_s : rs.value(columna).toString());
-        }
-        return r;
+        return columnaInforme(informe_, u"enceste"_s, columna);
     }
     db::Database informe_;
 };

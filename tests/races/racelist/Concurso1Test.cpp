@@ -599,6 +599,11 @@ TEST_F(ListaConcursos, BasketingDocumentsFromTwoThousandTen) {
     EXPECT_EQ(state().ConcSuelta, u"10:30"_s);
     EXPECT_TRUE(lista_->isVisible());
     EXPECT_FALSE(frame->isHidden()); // it stays open
+    // Closed by its "Salir", the CN1 window takes the frame away with it.
+    windows().expectWindow(u"Listenc"_s, [this](QWidget*) { state().SalirCn1 = true; });
+    findControl<QRadioButton>(lista_.get(), u"Option3"_s)->click();
+    findControl<QPushButton>(lista_.get(), u"Command10"_s)->click();
+    EXPECT_TRUE(frame->isHidden());
     findControl<QPushButton>(lista_.get(), u"Command11"_s)->click();
     EXPECT_FALSE(frame->isVisible());
 }

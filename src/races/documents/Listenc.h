@@ -1,0 +1,86 @@
+#pragma once
+
+#include "core/NombresVentanas.h"
+#include "races/documents/EncesteDatos.h"
+
+#include <QDialog>
+#include <QPointer>
+#include <optional>
+
+class ProgramState;
+class QCheckBox;
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTreeWidgetItem;
+
+namespace listas {
+class BarraNumerada;
+}
+namespace ui {
+class ListView;
+}
+
+namespace documentos {
+
+// The race chosen in the race list, member by member with their pigeons:
+// the members to print are ticked here, and the CN1 basketing form (with the
+// clock-check times when opened for them) or the CN3 clock list printed,
+// national or regional. It changes nothing in the season.
+class Listenc : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr QLatin1String Nombre = core::ventanas::Listenc;
+    explicit Listenc(ProgramState& state, QWidget* parent = nullptr);
+
+    ui::ListView* socios() const { return ListView1; }
+    ui::ListView* palomas() const { return ListView2; }
+    // Text1 to Text13 by their number, nullptr for a number the window has not.
+    QLineEdit* caja(int n) const;
+
+    void ImprimirCN1();
+    void ImprimirModeloCN3();
+    // The selected member's basketing list and the basket list: offered by no
+    // control.
+    void ImprimirEncestesMio();
+    void ImprimirListaCestasCN1();
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void ListarSociosEnceste();
+    void ListarPalomasEnceste();
+    // The member list from the database when its club filter changed since
+    // it was built (or it never was), with the pigeons of its first member.
+    void alEntrarEnSocios();
+    std::optional<QString> filtroClub() const;
+    // False after a refusal, the club boxes emptied.
+    bool comprobarClub();
+    void elegirImpreso(const QString& tipo);
+    void aceptar();
+    void cancelar();
+    void marcarTodos();
+    void ejecutar(int numero);
+    ImpresoCn1 impreso() const;
+    bool filtrar(QObject* o, QEvent* e);
+
+    ProgramState& s;
+    QString TipoImpreso;
+    bool comprobacion_ = false; // opened for the form with the clock-check times
+    // The club filter of the list as built; nothing before the first build.
+    std::optional<std::optional<QString>> filtroListado_;
+    bool llenando_ = false;     // the member list is being filled: no pigeon list yet
+    QPointer<QWidget> retener_; // the box the focus goes back to after a refusal
+    listas::BarraNumerada* barra_ = nullptr;
+    QLineEdit* cajas_[14] = {};
+    QLineEdit *Text1 = nullptr, *Text5 = nullptr, *Text10 = nullptr;
+    ui::ListView *ListView1 = nullptr, *ListView2 = nullptr;
+    QCheckBox *Club = nullptr, *Todo = nullptr;
+    QRadioButton *Option1 = nullptr, *Option2 = nullptr, *Option3 = nullptr, *Option4 = nullptr;
+    QPushButton *Command1 = nullptr, *Command2 = nullptr;
+    QGroupBox *Frame3 = nullptr, *Frame5 = nullptr;
+};
+
+} // namespace documentos
