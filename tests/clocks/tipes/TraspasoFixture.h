@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/schema/Catalogue.h"
 #include "core/InstallSettings.h"
+#include "tests/clocks/registro/Reloj.h"
 #include "tests/support/Temporada.h"
 
 #include <QDir>
@@ -17,13 +17,7 @@ protected:
         disco_ = programFolder() + QStringLiteral("/disquete/");
         QDir().mkpath(disco_);
         state().settings().setText(Setting::UnidadA, disco_);
-        schema::Catalogue cat;
-        QString error;
-        ASSERT_TRUE(schema::loadCatalogue(schema::catalogueFolder(testenv::sourceDir()) +
-                                              QStringLiteral("/Reloj.json"),
-                                          cat, error));
-        state().dbReloj = db::Database::create(datos() + QStringLiteral("Reloj.mdb"));
-        ASSERT_TRUE(schema::createTables(state().dbReloj, cat, error));
+        abrirReloj(state(), datos());
         club(QStringLiteral("0001"), QStringLiteral("Club Uno"));
         club(QStringLiteral("0002"), QStringLiteral("Club Dos"));
         registro(QStringLiteral("0001"), QStringLiteral("301"), QStringLiteral("07"),
