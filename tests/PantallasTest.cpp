@@ -19,7 +19,7 @@
 #include "platform/ui/Widgets.h"
 #include "src/masterdata/members/Socios.h" // not the tests fixture of that name
 #include "tests/app/startup/StartupFixture.h"
-#include "tests/exchange/fedimport/FicherosPrueba.h"
+#include "tests/exchange/fedimport/FicheroCarreraPrueba.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -254,7 +254,15 @@ TEST_F(Pantallas, TheRaceExportWindowShowsAPreviewInsideTheScreen) {
 // previewed with its import kind and second race, then a pigeon file beside
 // it, then a member file's options (IdatosTirF*.png).
 TEST_F(Pantallas, TheFederationImportWindowShowsEveryStateInsideTheScreen) {
-    ficherosprueba::escribir(datos() + u"AConc000804T.TIR"_s, ficherosprueba::lineasCarrera({}));
+    // A race file with arrivals: the preview lists its rows and chooses "LLegadas".
+    QStringList carrera = ficherosprueba::lineasCarrera({});
+    for (int i = 0; i < 3; ++i)
+        carrera.insert(carrera.size() - 1,
+                       ficherosprueba::lineaD({.licencia = QString::number(735 + i / 2),
+                                               .anilla = u"26-000073"_s + QString::number(i),
+                                               .hora = u"09:10:1"_s + QString::number(i),
+                                               .dia = u"1"_s}));
+    ficherosprueba::escribir(datos() + u"AConc000804T.TIR"_s, carrera);
     auto* w = static_cast<fedimport::IdatosTirF*>(crear(fedimport::IdatosTirF::Nombre));
     revisar(w, u"IdatosTirF.png"_s);
     sinNombresDeDiseno(w);
@@ -264,6 +272,7 @@ TEST_F(Pantallas, TheFederationImportWindowShowsEveryStateInsideTheScreen) {
         QApplication::processEvents();
     };
     elegir(u"AConc000804T.TIR"_s);
+    dialogs().expectMessage(u"Palomas maximas por Socio  2  Palomas "_s).title(u"Aviso"_s);
     w->List1_DblClick();
     w->findChild<QRadioButton*>(u"Option5"_s)->setChecked(true);
     revisar(w, u"IdatosTirF-concurso.png"_s);
@@ -272,6 +281,7 @@ TEST_F(Pantallas, TheFederationImportWindowShowsEveryStateInsideTheScreen) {
     w->findChild<QRadioButton*>(u"Option7"_s)->setChecked(true);
     dialogs().expectMessage(u"\u00bfConcurso sin Enceste Importado,Desea Importarlo?"_s,
                             ui::Answer::No);
+    dialogs().expectMessage(u"Palomas maximas por Socio  2  Palomas "_s);
     qobject_cast<QAbstractButton*>(w->findChild<QWidget*>(u"Command5"_s))->click();
     EXPECT_EQ(w->findChild<QLineEdit*>(u"Text1"_s)->text(), u"Proceso Terminado"_s);
     revisar(w, u"IdatosTirF-importado.png"_s);

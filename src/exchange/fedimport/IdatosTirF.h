@@ -8,6 +8,7 @@
 // controls afresh.
 
 #include "core/NombresVentanas.h"
+#include "exchange/fedimport/ImportarConcurso.h"
 #include "exchange/fedimport/ImportarDatos.h"
 
 #include <QDialog>
@@ -63,12 +64,12 @@ public:
     virtual void VerPalomasLicReg() {}
     virtual void ImportarClubes() {}
     virtual void VerFicheroRegistros() {}
-    virtual void VerFicheroConcurso() {}
+    virtual void VerFicheroConcurso();
     virtual void ImportarConcursoAnilla12();
     virtual void ImportarConcursoAnilla10();
-    virtual void ImportarEncesteAnilla12() {}
-    virtual void ImportarEncesteAnilla10() {}
-    virtual void ImportarDatosGeneralesConcurso() {}
+    virtual void ImportarEncesteAnilla12();
+    virtual void ImportarEncesteAnilla10();
+    virtual void ImportarDatosGeneralesConcurso();
     virtual void ImportarCoordenadasConcurso() {}
     virtual void ImportarLlegadasAnilla12() {}
     virtual void ImportarLlegadasAnilla10() {}
@@ -98,6 +99,15 @@ private:
     void Combo2_Click();
     void correr(void (IdatosTirF::*procedimiento)());
     void importarConcurso(bool filasNuevas);
+    // The race boxes and switches as they stand, for the race imports.
+    OpcionesConcurso opcionesConcurso(bool filasNuevas) const;
+    // The progress bar following a store.
+    AvanceImportacion avanceBarra();
+    // A race import that reads, checks and stores in one call: a refusal or
+    // a database error is said once and the boxes keep their typing; else
+    // "Proceso Terminado", and the file is listed again when `ver`.
+    void importarCarrera(const std::function<QString(const AvanceImportacion&)>& importar,
+                         bool ver);
     void listar(Listado listado, void (IdatosTirF::*procedimiento)());
     void columnas(const QList<ui::ListColumn>& cols);
     void vistaSocios();

@@ -26,10 +26,7 @@ void IdatosTirF::ImportarConcursoAnilla10() {
     importarConcurso(false);
 }
 
-// The race file in one pass: read and checked whole, the one question, then
-// stored at once; the file is listed again against what was stored.
-void IdatosTirF::importarConcurso(bool filasNuevas) {
-    Text16->clear();
+OpcionesConcurso IdatosTirF::opcionesConcurso(bool filasNuevas) const {
     OpcionesConcurso o;
     o.ruta = s.FicheroImportar;
     o.filasNuevas = filasNuevas;
@@ -49,41 +46,42 @@ void IdatosTirF::importarConcurso(bool filasNuevas) {
     if (!s.SeparadorFecha.isEmpty())
         o.separadorFecha = s.SeparadorFecha;
     o.temporada = s.AnoTrabajo;
+    return o;
+}
 
-    ui::Dialogs* d = s.services.dialogs;
-    // A season another copy holds busy, or one refusing a value, is said
-    // once; the transaction has stored nothing and the boxes keep their text.
-    const auto aviso = [d](const QString& texto) {
-        d->message(texto, ui::Buttons::Ok, ui::Icon::Exclamation, u"Aviso"_s);
+AvanceImportacion IdatosTirF::avanceBarra() {
+    return [this](qint64 valor, qint64 maximo) {
+        const int m = static_cast<int>(std::min<qint64>(maximo, INT_MAX));
+        ProgressBar1->setMaximum(m);
+        ProgressBar1->setValue(static_cast<int>(std::min<qint64>(valor, m)));
     };
-    try {
-        RaceFileImport importacion(s.dbPal, o);
-        const QString rechazo = importacion.leer();
-        if (!rechazo.isEmpty()) {
-            aviso(rechazo);
-            return;
-        }
-        if (importacion.nacional()) {
-            Label10->setText(RaceFileImport::textoEncestadas(importacion.encestadas()));
-            repaint();
-        }
-        bool filas = true;
-        if (importacion.preguntar())
-            filas = d->message(RaceFileImport::pregunta(), ui::Buttons::YesNo, ui::Icon::Question,
+}
+
+// The race file in one pass: read and checked whole, the one question, then
+// stored at once; the file is listed again against what was stored.
+void IdatosTirF::importarConcurso(bool filasNuevas) {
+    Text16->clear();
+    const OpcionesConcurso o = opcionesConcurso(filasNuevas);
+    ui::Dialogs* d = s.services.dialogs;
+    importarCarrera(
+        [&](const AvanceImportacion& avance) {
+            RaceFileImport importacion(s.dbPal, o);
+            const QString rechazo = importacion.leer();
+            if (!rechazo.isEmpty())
+                return rechazo;
+            if (importacion.nacional()) {
+                Label10->setText(RaceFileImport::textoEncestadas(importacion.encestadas()));
+                repaint();
+            }
+            bool filas = true;
+            if (importacion.preguntar())
+                filas =
+                    d->message(RaceFileImport::pregunta(), ui::Buttons::YesNo, ui::Icon::Question,
                                RaceFileImport::tituloPregunta()) == ui::Answer::Yes;
-        importacion.grabar(filas, [this](qint64 valor, qint64 maximo) {
-            const int m = static_cast<int>(std::min<qint64>(maximo, INT_MAX));
-            ProgressBar1->setMaximum(m);
-            ProgressBar1->setValue(static_cast<int>(std::min<qint64>(valor, m)));
-        });
-    } catch (const db::Error& e) {
-        aviso(db::errorText(e));
-        return;
-    }
-    ProgressBar1->hide();
-    Text1->show();
-    Text1->setText(u"Proceso Terminado"_s);
-    VerFicheroConcurso();
+            importacion.grabar(filas, avance);
+            return QString();
+        },
+        true);
 }
 
 } // namespace fedimport

@@ -2,6 +2,7 @@
 
 #include "exchange/fedimport/ImportarConcursoDatos.h"
 #include "exchange/fedimport/ImportarDatos.h"
+#include "exchange/fedimport/ReglasConcurso.h"
 #include "exchange/formatos/FicheroConcurso.h"
 #include "platform/db/Collation.h"
 #include "platform/db/Transaction.h"
@@ -22,40 +23,9 @@ namespace {
 
 using formatos::JuegoColumnas;
 
-// A field of a platform layout where that layout places it.
-text::Field campo(const text::RecordLayout& l, const char16_t* nombre) {
-    const qsizetype i = l.indexOf(QString::fromUtf16(nombre));
-    text::Field f = l.field(i);
-    f.from(l.start(i));
-    return f;
-}
-
-text::RecordLayout columnas(const text::RecordLayout& l,
-                            std::initializer_list<const char16_t*> nombres) {
-    text::RecordLayout r;
-    for (const char16_t* n : nombres)
-        r.add(campo(l, n));
-    return r;
-}
-
-const formatos::FicheroConcurso& actual() {
-    return formatos::ficheroConcurso(JuegoColumnas::Actual);
-}
-
-// The columns of the race line the import takes; the dates come from the
-// window's boxes.
-text::RecordLayout lineaConcurso() {
-    return columnas(actual().concursos,
-                    {u"cocodigo", u"conombre", u"coordenada", u"coabcisa", u"cohuso", u"coamanecer",
-                     u"coatardecer", u"coconcens", u"cociento", u"mcampto", u"coef", u"nsector"});
-}
-
-text::RecordLayout lineaPalclub() {
-    return columnas(actual().palclub, {u"pcclub", u"pcnsocio", u"pcpaloma", u"pctice", u"pcrema"});
-}
-
 text::RecordLayout lineaCesta() {
-    return columnas(actual().cestas, {u"codigo", u"club", u"ncesta", u"p1", u"p2", u"p3", u"p4"});
+    return columnasDe(formatos::ficheroConcurso(JuegoColumnas::Actual).cestas,
+                      {u"codigo", u"club", u"ncesta", u"p1", u"p2", u"p3", u"p4"});
 }
 
 // The pigeon row's columns in either layout: the licence in capitals, the
@@ -71,7 +41,7 @@ text::RecordLayout filaPaloma(bool nuevas) {
           u"desviacion1", u"desviacion2", u"distancia", u"tireal",       u"velocidad", u"palenv",
           u"palreg",      u"macom",       u"Norva",     u"pais",         u"sordenada", u"sabcisa",
           u"rosor",       u"apertura",    u"desigc"}) {
-        text::Field f = campo(l, n);
+        text::Field f = campoDe(l, n);
         if (f.name == u"socio"_s)
             f.read(text::ReadRule::Upper);
         else if (f.name == u"apertura"_s || f.name == u"comprobacion"_s)
@@ -79,43 +49,6 @@ text::RecordLayout filaPaloma(bool nuevas) {
         r.add(f);
     }
     return r;
-}
-
-QString nativo(const QString& ruta) {
-    return QDir::toNativeSeparators(ruta);
-}
-
-// A date box's text with "/", "-" and "." made the separator.
-QString conSeparador(const QString& caja, QChar sep) {
-    QString t = caja.trimmed();
-    for (QChar& c : t) {
-        if (c == u'/' || c == u'-' || c == u'.')
-            c = sep;
-    }
-    return t;
-}
-
-// The release date: every occurrence of its third character is the separator.
-QString textoSuelta(const QString& caja, QChar sep) {
-    QString t = conSeparador(caja, sep);
-    if (t.size() >= 3) {
-        const QChar tercero = t[2];
-        t.replace(tercero, sep);
-    }
-    return t;
-}
-
-// The basketing date: the separator goes after its fifth character when its
-// sixth is not one (12/052024).
-QString textoEnceste(const QString& caja, QChar sep) {
-    QString t = conSeparador(caja, sep);
-    if (!t.isEmpty() && (t.size() < 6 || t[5] != sep))
-        t = t.left(5) + sep + t.mid(5);
-    return t;
-}
-
-QString primera(const QString& caja) {
-    return caja.trimmed().left(1);
 }
 
 } // namespace
@@ -161,7 +94,7 @@ QString RaceFileImport::leer() {
     QStringList lineas;
     if (const auto error = leerLineas(o.ruta, lineas))
         return error->mensaje;
-    const QString rechazo = u"No se ha importado nada del fichero %1: "_s.arg(nativo(o.ruta));
+    const QString rechazo = rechazoFichero(o.ruta);
     // Its race and club lines would be read one column off.
     if (formatos::juegoColumnas(lineas) == JuegoColumnas::CodigoCorto)
         return rechazo + u"es del formato antiguo, con c\u00f3digos de concurso de cinco "
@@ -224,15 +157,9 @@ QString RaceFileImport::leer() {
                u"\"%1\" de la caja \"Dia C\" no es un n\u00famero"_s.arg(o.dias.trimmed());
     x.dias = dias.value_or(0);
     if (!x.concursos.isEmpty()) {
-        const QString suelta = textoSuelta(o.suelta, sep);
-        const auto fecha = fichaconcurso::fechaDeCaja(suelta, sep);
-        if (!fecha)
-            return rechazo + u"\"%1\" de la caja \"Suelta\" no es una fecha"_s.arg(suelta);
-        x.fecha = *fecha;
-        const QString enceste = textoEnceste(o.enceste, sep);
-        if (!enceste.isEmpty() && !fichaconcurso::fechaDeCaja(enceste, sep))
-            return rechazo + u"\"%1\" de la caja \"Enceste\" no es una fecha"_s.arg(enceste);
-        x.enceste = enceste.isEmpty() ? suelta : enceste;
+        const QString fechas = leerFechas(o.suelta, o.enceste, sep, x.fecha, x.enceste);
+        if (!fechas.isEmpty())
+            return rechazo + fechas;
         const text::Record& ultima = x.concursos.last();
         x.ordenadaSuelta = ultima.number(u"coordenada"_s);
         x.abcisaSuelta = ultima.number(u"coabcisa"_s);

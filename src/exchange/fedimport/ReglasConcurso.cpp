@@ -1,0 +1,128 @@
+#include "exchange/fedimport/ReglasConcurso.h"
+
+#include "common/anillas/Anillas.h"
+#include "exchange/common/Licencias.h"
+#include "exchange/formatos/FicheroConcurso.h"
+#include "platform/text/RecordReader.h"
+#include "races/racerecord/GuardadoConcurso.h"
+
+#include <QDir>
+
+using namespace Qt::StringLiterals;
+
+namespace fedimport {
+
+text::Field campoDe(const text::RecordLayout& l, const char16_t* nombre) {
+    const qsizetype i = l.indexOf(QString::fromUtf16(nombre));
+    text::Field f = l.field(i);
+    f.from(l.start(i));
+    return f;
+}
+
+text::RecordLayout columnasDe(const text::RecordLayout& l,
+                              std::initializer_list<const char16_t*> nombres) {
+    text::RecordLayout r;
+    for (const char16_t* n : nombres)
+        r.add(campoDe(l, n));
+    return r;
+}
+
+namespace {
+
+const formatos::FicheroConcurso& actual() {
+    return formatos::ficheroConcurso(formatos::JuegoColumnas::Actual);
+}
+
+// A date box's text with "/", "-" and "." made the separator.
+QString conSeparador(const QString& caja, QChar sep) {
+    QString t = caja.trimmed();
+    for (QChar& c : t) {
+        if (c == u'/' || c == u'-' || c == u'.')
+            c = sep;
+    }
+    return t;
+}
+
+} // namespace
+
+text::RecordLayout lineaConcurso() {
+    return columnasDe(actual().concursos, {u"cocodigo", u"conombre", u"coordenada", u"coabcisa",
+                                           u"cohuso", u"coamanecer", u"coatardecer", u"coconcens",
+                                           u"cociento", u"mcampto", u"coef", u"nsector"});
+}
+
+text::RecordLayout lineaPalclub() {
+    return columnasDe(actual().palclub,
+                      {u"pcclub", u"pcnsocio", u"pcpaloma", u"pctice", u"pcrema"});
+}
+
+QString nativo(const QString& ruta) {
+    return QDir::toNativeSeparators(ruta);
+}
+
+QString rechazoFichero(const QString& ruta) {
+    return u"No se ha importado nada del fichero %1: "_s.arg(nativo(ruta));
+}
+
+QString textoSuelta(const QString& caja, QChar sep) {
+    QString t = conSeparador(caja, sep);
+    if (t.size() >= 3) {
+        const QChar tercero = t[2];
+        t.replace(tercero, sep);
+    }
+    return t;
+}
+
+QString textoEnceste(const QString& caja, QChar sep) {
+    QString t = conSeparador(caja, sep);
+    if (!t.isEmpty() && (t.size() < 6 || t[5] != sep))
+        t = t.left(5) + sep + t.mid(5);
+    return t;
+}
+
+QString leerFechas(const QString& suelta, const QString& enceste, QChar sep, QDate& fecha,
+                   QString& textoEncesteLeido) {
+    const QString s = textoSuelta(suelta, sep);
+    const auto f = fichaconcurso::fechaDeCaja(s, sep);
+    if (!f)
+        return u"\"%1\" de la caja \"Suelta\" no es una fecha"_s.arg(s);
+    fecha = *f;
+    const QString e = textoEnceste(enceste, sep);
+    if (!e.isEmpty() && !fichaconcurso::fechaDeCaja(e, sep))
+        return u"\"%1\" de la caja \"Enceste\" no es una fecha"_s.arg(e);
+    textoEncesteLeido = e.isEmpty() ? s : e;
+    return {};
+}
+
+QString primera(const QString& caja) {
+    return caja.trimmed().left(1);
+}
+
+QString licenciaDeFila(const QString& leida, core::Instalacion instalacion,
+                       const QString& tipoClub) {
+    const QString l = leida.trimmed().toUpper();
+    const QString numerica =
+        intercambio::formaLicencia(l, intercambio::FormaLicencia::Numerica, instalacion, tipoClub);
+    if (numerica != l)
+        return numerica;
+    bool ok = false;
+    if (!l.isEmpty() && text::leerNumero(l, &ok) && ok)
+        return anillas::ValorNumerico(l);
+    return l;
+}
+
+QString anillaDeFila(const QString& leida, bool filasNuevas) {
+    return filasNuevas ? leida.trimmed()
+                       : anillas::AnillaDeFichero(leida, anillas::FormaAnillaFichero::Cifras7);
+}
+
+QString codigoSegunZona(const QString& codigo, const QString& clase, const QString& zona) {
+    const QString z = zona.trimmed();
+    if (z.isEmpty())
+        return codigo;
+    if (clase == u"N"_s)
+        return u"N"_s + z + codigo.mid(2);
+    return z + codigo.mid(1);
+}
+
+} // namespace fedimport

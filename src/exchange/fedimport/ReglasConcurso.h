@@ -1,0 +1,66 @@
+#pragma once
+
+// What the imports of a race file share: the race line's and the club
+// conditions' columns, the window's date boxes, the licence and ring a
+// pigeon row is sought and stored by, and the race code a member's zone
+// gives.
+
+#include "core/Instalacion.h"
+#include "platform/text/RecordLayout.h"
+
+#include <QDate>
+#include <QString>
+
+#include <initializer_list>
+
+namespace fedimport {
+
+// A field of a platform layout where that layout places it.
+text::Field campoDe(const text::RecordLayout& l, const char16_t* nombre);
+// The named fields of a platform layout, each where that layout places it.
+text::RecordLayout columnasDe(const text::RecordLayout& l,
+                              std::initializer_list<const char16_t*> nombres);
+
+// The columns of the race line the imports take; the dates come from the
+// window's boxes.
+text::RecordLayout lineaConcurso();
+text::RecordLayout lineaPalclub();
+
+// The file's path as the user's system writes it.
+QString nativo(const QString& ruta);
+// "No se ha importado nada del fichero " and the file: the head of a refusal.
+QString rechazoFichero(const QString& ruta);
+
+// The release date: "/", "-" and "." made the separator, then every
+// occurrence of its third character.
+QString textoSuelta(const QString& caja, QChar sep);
+// The basketing date: the same separators, then the separator after its
+// fifth character when its sixth is not one (12/052024).
+QString textoEnceste(const QString& caja, QChar sep);
+// The release and basketing date boxes read by those rules: the release
+// date and the basketing date as stored (the release's when empty), or why
+// a box is no date ("\"32/05/2024\" de la caja \"Suelta\" no es una fecha").
+QString leerFechas(const QString& suelta, const QString& enceste, QChar sep, QDate& fecha,
+                   QString& textoEnceste);
+// A box's first character, blanks around it aside.
+QString primera(const QString& caja);
+
+// The licence a pigeon row is sought and stored by: at a federation a
+// lettered licence of a normal club gives its number (A-00987 and A00987
+// give 987); a licence that is a number gives its value in every club
+// (0004711 gives 4711); any other licence stays as text, trimmed and in
+// capitals. "0" is no member.
+QString licenciaDeFila(const QString& leida, core::Instalacion instalacion,
+                       const QString& tipoClub);
+
+// The ring a pigeon row is stored by: the older rows' by its seven-digit
+// form (10-0004711 gives 10-4711), the newer rows' as read.
+QString anillaDeFila(const QString& leida, bool filasNuevas);
+
+// The race code a member's zone gives with "Importar segun Zona del Socio":
+// for a national race "N", the zone and the code from its third character
+// (NA0012, zone C: NC0012); for any other the zone and the code from its
+// second (F0012, zone 2: 20012). An empty zone keeps the code.
+QString codigoSegunZona(const QString& codigo, const QString& clase, const QString& zona);
+
+} // namespace fedimport

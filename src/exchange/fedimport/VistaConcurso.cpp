@@ -1,0 +1,188 @@
+#include "exchange/fedimport/VistaConcurso.h"
+
+#include "exchange/fedimport/ReglasConcurso.h"
+#include "exchange/formatos/FicheroConcurso.h"
+#include "platform/db/Database.h"
+#include "platform/db/Reader.h"
+#include "platform/text/TextFile.h"
+#include "races/flight/TiempoVuelo.h"
+
+#include <map>
+
+using namespace Qt::StringLiterals;
+
+namespace fedimport {
+
+namespace {
+
+using formatos::JuegoColumnas;
+
+// The characters of a named field of the row's set, as they stand.
+class Columnas {
+public:
+    explicit Columnas(const text::RecordLayout& l) : l_(l) {}
+    QString operator()(const QString& linea, const char16_t* nombre) const {
+        const text::Field f = campoDe(l_, nombre);
+        return linea.mid(f.start - 1, f.width);
+    }
+
+private:
+    const text::RecordLayout& l_;
+};
+
+// A member's value as the list shows it: " " for none, empty or Null.
+QString oBlanco(const QString& v) {
+    const QString t = v.trimmed();
+    return t.isEmpty() ? u" "_s : t;
+}
+
+struct Socio {
+    QString club, licreg, licnac, zonas;
+    bool zonasNulas = false;
+};
+
+} // namespace
+
+QString textoMaximo(qint64 maximo) {
+    return u"Palomas maximas por Socio  "_s + QString::number(maximo) + u"  Palomas "_s;
+}
+
+VistaConcurso verFicheroConcurso(db::Database& pal, const OpcionesVista& o,
+                                 const AvanceImportacion& avance) {
+    VistaConcurso v;
+    const auto noEs = [&] {
+        v.error = ErrorLectura{
+            u"El fichero %1 no es un fichero de intercambio de concursos"_s.arg(nativo(o.ruta))};
+        return v;
+    };
+    QStringList lineas;
+    try {
+        lineas = text::readLines(o.ruta);
+    } catch (const text::FileError& e) {
+        v.error =
+            ErrorLectura{u"No se puede leer el fichero %1: %2"_s.arg(nativo(o.ruta), e.problem())};
+        return v;
+    }
+    qsizetype d = 0;
+    while (d < lineas.size() && !lineas[d].startsWith(u"*D"))
+        ++d;
+    if (d == lineas.size())
+        return noEs();
+    // Its pigeon rows would be read some columns off.
+    if (lineas[0].startsWith(u"*C") &&
+        formatos::juegoColumnas(lineas) == JuegoColumnas::CodigoCorto) {
+        v.error = ErrorLectura{
+            u"El fichero %1 es del formato antiguo, con c\u00f3digos de concurso de cinco "
+            u"caracteres"_s.arg(nativo(o.ruta))};
+        return v;
+    }
+    v.marca = lineas[d].mid(34, 11).trimmed();
+    const bool nuevas = v.marca == u"Comprobacio"_s;
+    const text::RecordLayout& set =
+        formatos::ficheroConcurso(nuevas ? JuegoColumnas::Actual : JuegoColumnas::FilaAntigua)
+            .datos;
+    const Columnas col(set);
+
+    pal.ensureIndex(u"socios"_s, u"slicencia"_s);
+    pal.ensureIndex(u"coldeta"_s, QStringList{u"codigo"_s, u"anilla"_s});
+    if (o.controlCenso)
+        pal.ensureIndex(u"paloma"_s, u"panilla"_s);
+    const QString codigo = o.codigo.trimmed();
+    const QString clase = primera(o.nasofe);
+    const char16_t* grupo = clase == u"N"_s ? u"grupon" : clase == u"A"_s ? u"grupor" : u"grupos";
+    std::map<QString, QString> tipos;
+    const auto tipoClub = [&](const QString& club) {
+        auto f = tipos.find(club);
+        if (f == tipos.end()) {
+            db::Reader r = pal.read(u"select ntipo from club where ccodigo = ?"_s, {club});
+            f = tipos.emplace(club, r.next() ? r.text(0) : QString()).first;
+        }
+        return f->second;
+    };
+
+    const qint64 total = lineas.size();
+    QString licenciaRacha;
+    qint64 racha = 0;
+    for (qsizetype i = d + 1; i < lineas.size() && !lineas[i].startsWith(u'*'); ++i) {
+        const QString& linea = lineas[i];
+        if (linea.isEmpty())
+            continue;
+        const QString escrita = col(linea, u"socio").trimmed();
+        if (racha == 0 || escrita != licenciaRacha) {
+            licenciaRacha = escrita;
+            racha = 0;
+        }
+        ++racha;
+        v.maximo = std::max(v.maximo, racha);
+
+        const QString club = col(linea, u"club").trimmed();
+        const QString licencia = licenciaDeFila(escrita, o.instalacion, tipoClub(club));
+        QList<Socio> socios;
+        if (licencia != u"0"_s) {
+            db::Reader r =
+                pal.read(u"select sclub, licreg, licnac, zonas from socios where slicencia = ?"_s,
+                         {licencia});
+            while (r.next())
+                socios << Socio{r.text(0).trimmed(), r.text(1), r.text(2), r.text(3).trimmed(),
+                                r.value(3).isNull()};
+        }
+        const Socio* propio = nullptr;
+        bool otro = false;
+        for (const Socio& s : socios) {
+            if (s.club == club)
+                propio = propio ? propio : &s;
+            else
+                otro = true;
+        }
+        const QString anilla = col(linea, u"anilla").trimmed();
+        const QString guardada = anillaDeFila(anilla, nuevas);
+        const QString codigoFila = o.segunZona && !socios.isEmpty()
+                                       ? codigoSegunZona(codigo, clase, socios.first().zonas)
+                                       : codigo;
+        const bool enCarrera =
+            pal.exists(u"select 1 from coldeta where codigo = ? and anilla = ? and socio = ?"_s,
+                       {codigoFila, guardada, licencia});
+        QString censo = u" "_s;
+        if (o.controlCenso)
+            censo = pal.exists(u"select 1 from paloma where panilla = ? and psocio = ?"_s,
+                               {guardada, licencia})
+                        ? u"Si"_s
+                        : u"No"_s;
+        const QString hora = col(linea, u"comprobacion");
+        const QString dia = col(linea, u"dia").trimmed();
+        if (!flight::sinLlegada(hora) || !dia.isEmpty())
+            v.llegadas = true;
+        QString zona;
+        if (!nuevas)
+            zona = col(linea, u"zonas").trimmed();
+        else if (propio)
+            zona = propio->zonasNulas ? u" "_s : propio->zonas;
+
+        v.filas.append({escrita,
+                        {escrita,
+                         propio ? oBlanco(propio->licreg) : u" "_s,
+                         col(linea, u"snombre").trimmed(),
+                         club,
+                         anilla,
+                         hora.trimmed(),
+                         dia,
+                         col(linea, u"rosor").trimmed(),
+                         col(linea, u"desviacion1"),
+                         col(linea, u"distancia"),
+                         col(linea, u"tireal").trimmed(),
+                         col(linea, grupo).trimmed(),
+                         col(linea, u"apertura"),
+                         col(linea, u"lectura").trimmed(),
+                         censo,
+                         enCarrera ? u"Si"_s : u"No"_s,
+                         otro ? u"*"_s : u" "_s,
+                         propio ? u" "_s : u"No"_s,
+                         propio ? oBlanco(propio->licnac) : u" "_s,
+                         zona}});
+        if (avance)
+            avance(v.filas.size(), total);
+    }
+    return v;
+}
+
+} // namespace fedimport
