@@ -10,6 +10,7 @@
 #include "platform/db/Database.h"
 #include "races/classification/ClasifgAutomatica.h"
 #include "races/classification/ClasificarConcurso.h"
+#include "races/documents/EncesteDatos.h"
 #include "races/flight/ActualizarConcurso.h"
 #include "races/flight/TiempoVuelo.h"
 #include "races/racelist/BorradoConcurso.h"
@@ -570,6 +571,62 @@ benchkit::Pair raceDeletion() {
             }};
 }
 
+// The CN1 form of the largest race with every member ticked, as plain
+// SQLite calls: the race's pigeon rows, the members and the clubs read once,
+// enceste emptied and one row of 25 values written per pigeon, in one
+// transaction.
+void cn1Plano(Plain& pal, Plain& informe, const QByteArray& codigo) {
+    sqlite3_stmt* sel = pal.prepare("SELECT socio, club, anilla, rosor, macom, Norva, "
+                                    "comprobacion, dia, cesta, adujov FROM coldeta "
+                                    "WHERE codigo = ?");
+    sqlite3_bind_text(sel, 1, codigo.constData(), int(codigo.size()), SQLITE_TRANSIENT);
+    const auto palomas = leerTodo(sel);
+    benchmark::DoNotOptimize(leerTodo(pal.prepare(
+        "SELECT slicencia, snombre, licnac, reloj, snreloj, standen, snotanden FROM socios")));
+    benchmark::DoNotOptimize(leerTodo(pal.prepare("SELECT ccodigo, cnombre FROM club")));
+    informe.exec("BEGIN");
+    informe.exec("DELETE FROM enceste");
+    sqlite3_stmt* ins = informe.prepare(
+        "INSERT INTO enceste (modalidad, nasofe, cconcurso, concurso, federacion, licconc, "
+        "lsocio, socio, reloj, nreloj, provincia, enceste, club, Anilla, \"a\u00f1o\", rosor, "
+        "orden, hora, min, seg, dia, desigs, desigsN, distancia, cesta) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    int orden = 0;
+    for (const auto& f : palomas) {
+        for (int i = 1; i <= 25; ++i) {
+            if (i == 17 || i == 25) {
+                sqlite3_bind_int(ins, i, ++orden % 50);
+            } else {
+                bindText(ins, i, f[static_cast<size_t>(i % 10)].left(1));
+            }
+        }
+        benchkit::step(ins);
+        sqlite3_reset(ins);
+    }
+    sqlite3_finalize(ins);
+    informe.exec("COMMIT");
+}
+
+benchkit::Pair cn1Form() {
+    auto c = copia(u"cn1"_s);
+    const QString datos = QFileInfo(c->pal.path()).absolutePath();
+    auto informe = std::make_shared<db::Database>(db::Database::open(datos + u"/Informe.mdb"_s));
+    auto plano = std::make_shared<Plain>(datos + u"/Informe.mdb"_s);
+    documentos::ImpresoCn1 v{.codigo = c->carrera,
+                             .nombre = u"CARRERA"_s,
+                             .provincia = u"SORIA"_s,
+                             .enceste = u"02/05/2026"_s,
+                             .modalidad = u"Velocidad"_s,
+                             .clase = u"Social"_s,
+                             .comprobacion = true};
+    for (const auto& m : documentos::sociosEnceste(c->pal, c->carrera).socios) {
+        v.socios << documentos::SocioImpreso{m.licencia, m.nombre, m.club, m.distancia, true};
+    }
+    return {{},
+            [c, informe, v] { documentos::escribirCn1(*informe, c->pal, v, u"FEDERACION"_s); },
+            [c, plano] { cn1Plano(*c->plano, *plano, c->carrera.toUtf8()); }};
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -584,5 +641,6 @@ int main(int argc, char** argv) {
     benchkit::addPass("race list recount, whole season", {3, 0}, raceListRecount);
     benchkit::addPass("race list fill in code order", {3, 0}, raceListFill);
     benchkit::addPass("deletion of the largest race", {2, 0}, raceDeletion);
+    benchkit::addPass("CN1 form of the largest race, every member ticked", {3, 0}, cn1Form);
     return benchkit::runMain(argc, argv);
 }
