@@ -2,10 +2,16 @@
 // largest race and of every race of the season ("T", about 975,000 pigeon
 // rows), its lines built in memory, beside its floor: the same rows read with
 // plain SQLite, in the same orders, each value taken as text into its line.
+// And the flight plan's list by date: every race's totals from its club
+// conditions stored in one transaction and the races listed, beside the
+// grouped sums, one update a race and the list's columns read with plain
+// SQLite.
 
 #include "bench/harness/Harness.h"
 #include "exchange/export/ExportarConcurso.h"
+#include "exchange/export/PlanVuelo.h"
 #include "platform/db/Database.h"
+#include "races/racelist/TotalesConcurso.h"
 
 #include <QFileInfo>
 #include <QStringList>
@@ -110,6 +116,51 @@ benchkit::Pair exportacion(bool todas) {
             [c, todas] { suelo(*c->plano, todas ? QString() : c->carrera); }};
 }
 
+void sueloPlan(Plain& p) {
+    p.exec("BEGIN");
+    sqlite3_stmt* sumas =
+        p.prepare("SELECT c.cocodigo, count(pc.pcccodigo), sum(pc.pcnsocio), count(pc.pcnsocio), "
+                  "sum(pc.pcpaloma), count(pc.pcpaloma) FROM concurso c LEFT JOIN palclub pc "
+                  "ON pc.pcccodigo = c.cocodigo COLLATE JET GROUP BY c.rowid");
+    sqlite3_stmt* poner = p.prepare(
+        "UPDATE concurso SET copalomas = ?, consocios = ?, coclubreales = ? WHERE cocodigo = ?");
+    while (benchkit::step(sumas) == SQLITE_ROW) {
+        const qint64 clubes = sqlite3_column_int64(sumas, 1);
+        for (int i : {0, 1}) {
+            const int suma = i == 0 ? 4 : 2;
+            if (sqlite3_column_int64(sumas, suma + 1) == clubes)
+                sqlite3_bind_int64(poner, i + 1, sqlite3_column_int64(sumas, suma));
+            else
+                sqlite3_bind_null(poner, i + 1);
+        }
+        sqlite3_bind_int64(poner, 3, clubes);
+        benchkit::bindText(poner, 4, benchkit::columnText(sumas, 0));
+        benchkit::step(poner);
+        sqlite3_reset(poner);
+    }
+    sqlite3_finalize(poner);
+    sqlite3_finalize(sumas);
+    p.exec("COMMIT");
+    QStringList salida;
+    lineas(p,
+           "SELECT cocodigo, conombre, coenceste, cofecha, conasofe, coadujov, mcampto, "
+           "coordenada, coabcisa, cohuso, codias, coamanecer, coatardecer, cociento FROM concurso "
+           "ORDER BY cofecha",
+           {}, salida);
+    benchmark::DoNotOptimize(salida.size());
+}
+
+benchkit::Pair planPorFecha() {
+    auto c = copia(u"flight-plan"_s);
+    return {{},
+            [c] {
+                listaconcursos::recontarConcursos(c->pal, false);
+                benchmark::DoNotOptimize(
+                    exportar::filasPlan(c->pal, exportar::Relleno{}, {}).size());
+            },
+            [c] { sueloPlan(*c->plano); }};
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -117,6 +168,8 @@ int main(int argc, char** argv) {
                       [] { return exportacion(false); });
     benchkit::addPass(
         "race export: every race of the season", {3, 0}, [] { return exportacion(true); }, 3);
+    benchkit::addPass("flight plan: every race by date with its totals", {3, 0},
+                      [] { return planPorFecha(); });
     benchkit::addMeasure("race export: peak memory", "MB", 2000, benchkit::peakMemoryMb);
     return benchkit::runMain(argc, argv);
 }
