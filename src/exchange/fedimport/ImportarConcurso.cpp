@@ -10,8 +10,6 @@
 #include "platform/vb/Numbers.h"
 #include "races/racerecord/GuardadoConcurso.h"
 
-#include <QDir>
-
 #include <set>
 #include <tuple>
 

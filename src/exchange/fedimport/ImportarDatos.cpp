@@ -1,9 +1,8 @@
 #include "exchange/fedimport/ImportarDatos.h"
 
+#include "exchange/fedimport/ReglasConcurso.h"
 #include "exchange/formatos/FicheroConcurso.h"
 #include "platform/text/TextFile.h"
-
-#include <QDir>
 
 using namespace Qt::StringLiterals;
 
@@ -13,10 +12,6 @@ namespace {
 
 bool empieza(const QString& nombre, QStringView inicio) {
     return nombre.left(inicio.size()).toUpper() == inicio;
-}
-
-QString nativo(const QString& ruta) {
-    return QDir::toNativeSeparators(ruta);
 }
 
 } // namespace

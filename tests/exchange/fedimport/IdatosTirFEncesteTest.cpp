@@ -1,0 +1,157 @@
+#include "exchange/fedimport/IdatosTirF.h"
+
+#include "core/ProgramState.h"
+#include "platform/db/Database.h"
+#include "platform/ui/ListView.h"
+#include "tests/exchange/fedimport/FicheroCarreraPrueba.h"
+#include "tests/support/Controls.h"
+#include "tests/support/Temporada.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using fedimport::IdatosTirF;
+using testenv::findControl;
+using namespace ficherosprueba;
+
+namespace {
+
+// The basketing and the race header as the secretary takes them: the file
+// chosen and opened, its preview said, an option and "Aceptar".
+class IdatosTirFEncesteTest : public testenv::ProgramTest {
+protected:
+    void SetUp() override {
+        abrirTemporada(state(), datos());
+        auto& pal = state().dbPal;
+        pal.execute(u"create table configimp (confcoma bit, ZcZs text(1), letral text(1), "
+                    u"comunidad text(50))"_s);
+        pal.execute(u"insert into configimp values (0, 'N', 'N', 'Zir')"_s);
+        state().rsConfig = pal.openRecordset(u"select * from configimp"_s);
+        state().TipoInstalacion = core::Instalacion::Federacion;
+        state().SeparadorFecha = u"/"_s;
+        state().AnoTrabajo = u"24"_s;
+        pal.execute(u"insert into club (ccodigo, ntipo) values ('0034', 'Normal')"_s);
+        pal.execute(u"insert into socios (slicencia, sclub) values ('735', '0034')"_s);
+        // The window ticks "Control Censo" for a regional race.
+        pal.execute(u"insert into paloma (panilla, psocio) values ('22-0000735', '735'), "
+                    u"('22-0000736', '735')"_s);
+        w_ = std::make_unique<IdatosTirF>(state());
+        w_->show();
+        QApplication::setActiveWindow(w_.get());
+        QCoreApplication::processEvents();
+    }
+    void TearDown() override {
+        w_.reset();
+        dialogs().verifyDrained();
+    }
+    template <class T = QLineEdit> T* c(const QString& nombre) {
+        return findControl<T>(w_.get(), nombre);
+    }
+    QString ruta() const { return datos() + u"EConc0008040034.TIR"_s; }
+    // Chosen with "Buscar Ficheros" and opened by a double-click: the
+    // preview says the most pigeons of one member.
+    void ver(const FicheroCarrera& f, qint64 maximo) {
+        escribir(ruta(), lineasFichero(f));
+        dialogs().expectOpenFile(u"Abrir"_s, ruta());
+        c<QPushButton>(u"Command7"_s)->click();
+        dialogs()
+            .expectMessage(u"Palomas maximas por Socio  "_s + QString::number(maximo) +
+                           u"  Palomas "_s)
+            .title(u"Aviso"_s);
+        auto* l = c<QListWidget>(u"List1"_s);
+        const QRect r = l->visualItemRect(l->item(0));
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, r.center());
+        QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, r.center());
+        QCoreApplication::processEvents();
+    }
+    void aceptar() {
+        c<QPushButton>(u"Command5"_s)->click();
+        QCoreApplication::processEvents();
+    }
+    QStringList columna(int n) {
+        auto* v = c<ui::ListView>(u"ListView1"_s);
+        QStringList r;
+        for (int i = 0; i < v->topLevelItemCount(); ++i)
+            r << v->topLevelItem(i)->text(n);
+        return r;
+    }
+    qint64 cuenta(const QString& tabla) {
+        db::Reader r = state().dbPal.read(u"select count(*) from "_s + tabla);
+        r.next();
+        return static_cast<qint64>(r.number(0));
+    }
+    std::unique_ptr<IdatosTirF> w_;
+};
+
+TEST_F(IdatosTirFEncesteTest, ABasketingFileIsListedThenImportedAndListedAgain) {
+    ver({.palclub = {lineaP(u"0034"_s, u"  1"_s, u"   2"_s)},
+         .filas = {lineaD({}), lineaD({.anilla = u"22-0000736"_s}),
+                   lineaD({.licencia = u"555"_s, .anilla = u"22-0000737"_s})}},
+        2);
+    EXPECT_EQ(state().importarFederacion.dcomp, u"Comprobacio"_s);
+    EXPECT_EQ(columna(0), (QStringList{u"555"_s, u"735"_s, u"735"_s}));
+    EXPECT_EQ(columna(14), (QStringList{u"No"_s, u"Si"_s, u"Si"_s}));
+    EXPECT_EQ(columna(15), QStringList(3, u"No"_s));
+    EXPECT_TRUE(c<QRadioButton>(u"Option12"_s)->isChecked());
+    EXPECT_TRUE(c<QRadioButton>(u"Option6"_s)->isChecked());
+    EXPECT_FALSE(c<QWidget>(u"Frame7"_s)->isVisible());
+    EXPECT_FALSE(c<QPushButton>(u"Command4"_s)->isEnabled());
+
+    dialogs().expectMessage(u"Palomas maximas por Socio  2  Palomas "_s);
+    aceptar();
+    EXPECT_EQ(cuenta(u"concurso"_s), 1);
+    EXPECT_EQ(cuenta(u"palclub"_s), 1);
+    EXPECT_EQ(cuenta(u"coldeta"_s), 2);
+    EXPECT_EQ(c(u"Text1"_s)->text(), u"Proceso Terminado"_s);
+    EXPECT_TRUE(c(u"Text1"_s)->isVisible());
+    EXPECT_FALSE(c<QProgressBar>(u"ProgressBar1"_s)->isVisible());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(columna(15), (QStringList{u"No"_s, u"Si"_s, u"Si"_s}));
+}
+
+TEST_F(IdatosTirFEncesteTest, AFileWithArrivalsChoosesLLegadas) {
+    ver({.filas = {lineaD({}), lineaD({.licencia = u"736"_s, .hora = u"09:10:11"_s})},
+         .conCestas = false},
+        1);
+    EXPECT_TRUE(c<QRadioButton>(u"Option13"_s)->isChecked());
+    EXPECT_TRUE(c<QWidget>(u"Frame7"_s)->isVisible());
+    EXPECT_EQ(columna(5), (QStringList{QString(), u"09:10:11"_s}));
+}
+
+TEST_F(IdatosTirFEncesteTest, ARefusedBasketingSaysWhyAndKeepsTheBoxes) {
+    ver({.filas = {lineaD({})}}, 1);
+    c(u"Text2"_s)->clear();
+    c(u"Text3"_s)->setText(u"TECLEADO"_s);
+    dialogs()
+        .expectMessage(u"No se ha importado nada del fichero "_s +
+                       QDir::toNativeSeparators(ruta()) +
+                       u": la caja \"Codigo Conc\" est\u00e1 vac\u00eda"_s)
+        .title(u"Aviso"_s);
+    aceptar();
+    EXPECT_EQ(cuenta(u"concurso"_s) + cuenta(u"coldeta"_s), 0);
+    EXPECT_TRUE(c(u"Text1"_s)->text().isEmpty());
+    EXPECT_EQ(c(u"Text3"_s)->text(), u"TECLEADO"_s);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(IdatosTirFEncesteTest, TheRaceHeaderAloneIsTaken) {
+    ver({.palclub = {lineaP(u"0034"_s, u"  1"_s, u"   2"_s)}, .filas = {lineaD({})}}, 1);
+    c(u"Text6"_s)->setText(u"08:05"_s);
+    c<QRadioButton>(u"Option9"_s)->setChecked(true);
+    aceptar();
+    db::Reader r = state().dbPal.read(u"select cocodigo, cosuelta from concurso"_s);
+    ASSERT_TRUE(r.next());
+    EXPECT_EQ(r.text(0), u"A12"_s);
+    EXPECT_EQ(r.text(1), u"08:05"_s);
+    EXPECT_EQ(cuenta(u"palclub"_s) + cuenta(u"coldeta"_s), 0);
+    EXPECT_EQ(c(u"Text1"_s)->text(), u"Proceso Terminado"_s);
+}
+
+} // namespace
