@@ -34,7 +34,7 @@ QList<db::Field> facturaFields() {
     return f;
 }
 
-struct RingWidening {
+struct Widening {
     QStringView table;
     QStringView column;   // as the probe asks
     QStringView expected; // stored name the widening acts on
@@ -42,7 +42,9 @@ struct RingWidening {
     QStringView statement;
 };
 
-constexpr RingWidening kRings[] = {
+// The staging tables' ring columns, and the basketing forms' modality word
+// ("ENTRENAMIENTO") and a race row's whole chip code.
+constexpr Widening kWidenings[] = {
     {u"clasifg", u"anilla", u"anilla", 10, u"ALTER TABLE clasifg alter COLUMN anilla text(15) "},
     {u"aspalob", u"anilla", u"anilla", 10, u"ALTER TABLE aspalob alter COLUMN anilla text(15) "},
     {u"coldeta", u"anilla", u"anilla", 10, u"ALTER TABLE coldeta alter COLUMN anilla text(15) "},
@@ -54,6 +56,9 @@ constexpr RingWidening kRings[] = {
     {u"clasifg", u"Anilla", u"Anilla", 10, u"ALTER TABLE clasifg alter COLUMN Anilla text(15) "},
     {u"pclasif1", u"Anilla", u"anilla", 10, u"ALTER TABLE pclasif1 alter COLUMN Anilla text(15) "},
     {u"pedigri", u"Anilla", u"Anilla", 12, u"ALTER TABLE pedigri alter COLUMN Anilla text(15) "},
+    {u"enceste", u"modalidad", u"modalidad", 12,
+     u"ALTER TABLE enceste alter COLUMN modalidad text(15) "},
+    {u"enceste", u"rosor", u"rosor", 15, u"ALTER TABLE enceste alter COLUMN rosor text(20) "},
 };
 
 } // namespace
@@ -92,7 +97,7 @@ void ActualizarInforme(ProgramState& state) {
     if (pass.unchangedSinceLastRun(u"informe"_s)) {
         return;
     }
-    for (const RingWidening& w : kRings) {
+    for (const Widening& w : kWidenings) {
         if (pass.tableGuard(w.table.toString())) {
             pass.widenWhenAtOldWidth(w.table.toString(), w.column.toString(), w.expected.toString(),
                                      w.oldWidth, w.statement.toString(), NameTest::Exact);

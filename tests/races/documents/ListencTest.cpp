@@ -238,6 +238,10 @@ TEST_F(VentanaCn1, TicksSetByHandStayUntilTodoIsClicked) {
     EXPECT_EQ(QApplication::focusWidget(), l);
     todo->click();
     EXPECT_EQ(l->checkedRows().size(), 0);
+    // From the keyboard: the blank ticks the selected member.
+    tecla(Qt::Key_Down);
+    tecla(Qt::Key_Space);
+    EXPECT_EQ(l->checkedRows(), QList<QTreeWidgetItem*>{l->row(1)});
 }
 
 TEST_F(VentanaCn1, TheClubFilterAndItsTwoMessages) {
