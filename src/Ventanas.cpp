@@ -53,6 +53,9 @@
 #include "exchange/export/Mclub.h"
 #include "exchange/fedimport/IdatosTirF.h"
 #include "exchange/hub/ImpExp.h"
+#include "exchange/otherimport/IdatosTormel.h"
+#include "exchange/otherimport/Idatosocio.h"
+#include "exchange/otherimport/Iregexcel.h"
 #include "exchange/timeshift/AnadirT.h"
 #include "exchange/utilities/CSPalA.h"
 #include "exchange/utilities/CcConA.h"
@@ -190,6 +193,9 @@ void registrarVentanas(app::CatalogoVentanas& catalogo) {
     catalogo.registrar<campeonatos::Cnprov>();
     catalogo.registrar<exportar::MclasF>();
     catalogo.registrar<fedimport::IdatosTirF>();
+    catalogo.registrar<otherimport::IdatosTormel>();
+    catalogo.registrar<otherimport::Iregexcel>();
+    catalogo.registrar<otherimport::Idatosocio>();
     catalogo.registrar<timeshift::AnadirT>();
     catalogo.registrar<utilities::Ccncs>();
     catalogo.registrar<utilities::CcConA>();

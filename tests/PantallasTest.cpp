@@ -11,6 +11,9 @@
 #include "exchange/export/MclasF.h"
 #include "exchange/export/Mclub.h"
 #include "exchange/fedimport/IdatosTirF.h"
+#include "exchange/otherimport/IdatosTormel.h"
+#include "exchange/otherimport/Idatosocio.h"
+#include "exchange/otherimport/Iregexcel.h"
 #include "exchange/timeshift/AnadirT.h"
 #include "exchange/utilities/CcConA.h"
 #include "masterdata/clubs/Club.h"
@@ -20,11 +23,13 @@
 #include "src/masterdata/members/Socios.h" // not the tests fixture of that name
 #include "tests/app/startup/StartupFixture.h"
 #include "tests/exchange/fedimport/FicheroCarreraPrueba.h"
+#include "tests/exchange/otherimport/Libros.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -293,6 +298,102 @@ TEST_F(Pantallas, TheFederationImportWindowShowsEveryStateInsideTheScreen) {
     w->List1_DblClick();
     revisar(w, u"IdatosTirF-socios.png"_s);
     sinNombresDeDiseno(w);
+}
+
+// The other race program's import with a joint workbook read: the race
+// header, the four clubs and the pigeons (IdatosTormel.png).
+TEST_F(Pantallas, TheOtherProgramsRaceImportShowsAJointWorkbookInsideTheScreen) {
+    libros::Celdas celdas{{u"U3"_s, u"R12"_s},
+                          {u"C5"_s, u"CUENCA DEL RIO JUCAR"_s},
+                          {u"C6"_s, QDate(2024, 5, 4)},
+                          {u"M6"_s, 8.0},
+                          {u"N6"_s, 30.0},
+                          {u"U7"_s, 512345.5},
+                          {u"U8"_s, 4412345.25},
+                          {u"C8"_s, 340.0},
+                          {u"C9"_s, 32.5}};
+    for (int r = 3; r <= 6; ++r)
+        celdas += libros::Celdas{{u"X%1"_s.arg(r), u"00%1"_s.arg(r * 11)},
+                                 {u"W%1"_s.arg(r), u"CLUB COLOMBOFILO NUMERO %1"_s.arg(r)},
+                                 {u"Y%1"_s.arg(r), 40.0 + r},
+                                 {u"Z%1"_s.arg(r), 7.0 + r}};
+    for (int r = 11; r < 41; ++r)
+        celdas += libros::Celdas{{u"B%1"_s.arg(r), u"SOCIO DE NOMBRE LARGO %1"_s.arg(r)},
+                                 {u"C%1"_s.arg(r), 54300.0 + r},
+                                 {u"D%1"_s.arg(r), 24.0},
+                                 {u"E%1"_s.arg(r), 1.0},
+                                 {u"F%1"_s.arg(r), 11.0},
+                                 {u"G%1"_s.arg(r), double(r)},
+                                 {u"H%1"_s.arg(r), 5.0},
+                                 {u"I%1"_s.arg(r), 3.0},
+                                 {u"N%1"_s.arg(r), 150.0 + r},
+                                 {u"O%1"_s.arg(r), 250123.0},
+                                 {u"P%1"_s.arg(r), 1666.6667},
+                                 {u"S%1"_s.arg(r), u"0033"_s},
+                                 {u"T%1"_s.arg(r), u"%1/2019"_s.arg(7300 + r)},
+                                 {u"U%1"_s.arg(r), 512000.5},
+                                 {u"V%1"_s.arg(r), 4412000.25}};
+    libros::escribirLibro(datos() + u"conjunto.xlsx"_s, celdas);
+    auto* w = static_cast<otherimport::IdatosTormel*>(crear(otherimport::IdatosTormel::Nombre));
+    revisar(w, u"IdatosTormel-vacia.png"_s);
+    w->findChild<QRadioButton*>(u"Option3"_s)->setChecked(true);
+    dialogs().expectOpenFile(u"Abrir"_s, datos() + u"conjunto.xlsx"_s);
+    qobject_cast<QAbstractButton*>(w->findChild<QWidget*>(u"Command1"_s))->click();
+    w->List1_DblClick();
+    qobject_cast<QAbstractButton*>(w->findChild<QWidget*>(u"Command3"_s))->click();
+    QApplication::processEvents();
+    revisar(w, u"IdatosTormel.png"_s);
+    sinNombresDeDiseno(w);
+}
+
+// The loft registry import with a club's workbook listed, and the licence
+// import with a club's licences (Iregexcel.png, Idatosocio.png).
+TEST_F(Pantallas, TheRegistryAndLicenceImportsShowTheirListsInsideTheScreen) {
+    libros::Celdas registro{{u"A4"_s, u"0012"_s},
+                            {u"B4"_s, u"CLUB COLOMBOFILO DE LAS TIERRAS ALTAS"_s},
+                            {u"C4"_s, u"ES-45-0012"_s}};
+    libros::Celdas licencias;
+    for (int r = 6; r < 36; ++r) {
+        registro += libros::Celdas{{u"A%1"_s.arg(r), 4700.0 + r},
+                                   {u"B%1"_s.arg(r), u"Socio de nombre largo numero %1"_s.arg(r)},
+                                   {u"C%1"_s.arg(r), u"ES-45-%1"_s.arg(r)},
+                                   {u"D%1"_s.arg(r), u"Villanueva de la Jara"_s},
+                                   {u"E%1"_s.arg(r), 4412345.5},
+                                   {u"F%1"_s.arg(r), 512345.25},
+                                   {u"G%1"_s.arg(r), u"30"_s}};
+        licencias += libros::Celdas{{u"A%1"_s.arg(r - 4), u"H"_s},
+                                    {u"B%1"_s.arg(r - 4), u"7"_s},
+                                    {u"C%1"_s.arg(r - 4), u"C.D. COLOMBOFILO TIERRAS ALTAS"_s},
+                                    {u"D%1"_s.arg(r - 4), u"SOCIO DE NOMBRE LARGO %1"_s.arg(r)},
+                                    {u"H%1"_s.arg(r - 4), QDate(1970, 4, 5)},
+                                    {u"I%1"_s.arg(r - 4), 7300.0 + r}};
+    }
+    registro.append({u"A36"_s, u"*"_s});
+    libros::escribirLibro(datos() + u"registro.xlsx"_s, registro);
+    libros::escribirLibro(datos() + u"licencias.xlsx"_s, licencias);
+    db::Database pal = db::Database::open(datos() + u"Pal26.mdb"_s);
+    pal.execute(u"update club set ccodfed = '7' where ccodigo = '12'"_s);
+    pal.close();
+
+    auto* r = static_cast<otherimport::Iregexcel*>(crear(otherimport::Iregexcel::Nombre));
+    dialogs().expectOpenFile(u"Abrir"_s, datos() + u"registro.xlsx"_s);
+    qobject_cast<QAbstractButton*>(r->findChild<QWidget*>(u"Command4"_s))->click();
+    r->LeerRegistroExcel();
+    revisar(r, u"Iregexcel.png"_s);
+    sinNombresDeDiseno(r);
+
+    auto* l = static_cast<otherimport::Idatosocio*>(crear(otherimport::Idatosocio::Nombre));
+    l->show();
+    QApplication::setActiveWindow(l);
+    QApplication::processEvents();
+    auto* club = l->findChild<QLineEdit*>(u"Text1"_s);
+    club->setFocus();
+    QTest::keyClicks(club, u"12"_s);
+    QTest::keyClick(club, Qt::Key_Tab);
+    dialogs().expectOpenFile(u"Abrir"_s, datos() + u"licencias.xlsx"_s);
+    qobject_cast<QAbstractButton*>(l->findChild<QWidget*>(u"Command4"_s))->click();
+    revisar(l, u"Idatosocio.png"_s);
+    sinNombresDeDiseno(l);
 }
 
 // The flight-time adjustment window with a club's rows listed an hour later,

@@ -48,6 +48,12 @@ inline void escribirDbf(const QString& ruta, const QList<CampoDbf>& campos,
             DBFMarkRecordDeleted(h, r, 1);
     }
     DBFClose(h);
+    // shapelib always names the file ".dbf"; a table from the other
+    // platform may well be ".DBF".
+    const QString hecha = ruta.left(ruta.lastIndexOf(u'.')) + QStringLiteral(".dbf");
+    if (hecha != ruta) {
+        ASSERT_TRUE(QFile::rename(hecha, ruta)) << ruta.toStdString();
+    }
 }
 
 } // namespace testenv

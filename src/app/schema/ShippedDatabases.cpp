@@ -31,6 +31,7 @@ constexpr Shipped kShared[] = {
     {u"Informe", u"Datos/Informe.mdb"},
     {u"Campna", u"Datos/Campna.mdb"},
     {u"Campre", u"Datos/Campre.mdb"},
+    {u"LicFed", u"Datos/LicFed.mdb"},
 };
 
 // The one-shot templates the start-up applies and then deletes. They are only
