@@ -1,5 +1,7 @@
 #include "exchange/otherimport/Registro.h"
 
+#include "exchange/export/CensoLibros.h"
+
 #include "exchange/otherimport/Valores.h"
 #include "platform/db/Database.h"
 #include "platform/sheet/Workbook.h"
@@ -84,6 +86,38 @@ TEST_F(RegistroTest, ReadsTheExportsLayoutFromAnOldFormatWorkbook) {
     EXPECT_EQ(l.filas[2].licencia, u"503"_s);
     otherimport::GrabarRegistro(pal(), l.filas, l.club);
     EXPECT_EQ(socio(u"502"_s, u"snombre"_s), u"LUIS PEÑA"_s);
+}
+
+// What the loft-register export writes reads back as "Hoja Nueva": its
+// club, its members to the "*" row, their registry numbers and towns.
+TEST_F(RegistroTest, ReadsBackWhatTheLoftRegisterExportWrites) {
+    pal().execute(u"insert into socios (slicencia, snombre, sclub, registro, spoblacion, "
+                  "sordenada, sabcisa, shuso) values ('10', 'Peña', '0001', 'R-10', 'Soria', "
+                  "4398761.25, 345678.5, '30'), ('11', 'Gil', '0001', 'R-11', 'Ágreda', "
+                  "null, null, null)"_s);
+    exportar::DatosLibro d;
+    d.federacion = u"Federación Kordiana"_s;
+    d.confano = u"2026"_s;
+    d.codigo = u"0001"_s;
+    d.nombre = u"Los Arcos"_s;
+    d.registroClub = u"REG-1"_s;
+    d.hoyTexto = u"10/05/2026"_s;
+    sheet::WorkbookWriter w;
+    sheet::SheetWriter& h = w.addSheet(u"Hoja1"_s);
+    exportar::llenarLibroRegistro(
+        pal(), h, d, {{u"10"_s, QStringList(8, QString())}, {u"11"_s, QStringList(8, QString())}});
+    w.save(datos() + u"exportado.xlsx"_s);
+
+    const LecturaRegistro l = otherimport::LeerRegistroExcel(
+        sheet::Workbook::open(datos() + u"exportado.xlsx"_s), true, 6);
+    EXPECT_EQ(l.club, u"0001"_s);
+    EXPECT_EQ(l.nombreClub, u"Los Arcos"_s);
+    EXPECT_EQ(l.registroClub, u"REG-1"_s);
+    ASSERT_EQ(l.filas.size(), 2);
+    EXPECT_EQ(l.filas[0].columnas(),
+              (QStringList{u"1"_s, u"10"_s, u"PEÑA "_s, u"R-10 "_s, u"Soria "_s, u"4398761,25 "_s,
+                           u"345678,5 "_s, u"30 "_s}));
+    EXPECT_EQ(l.filas[1].poblacion, u"Ágreda "_s);
 }
 
 // The store: a member found by value (leading zeros aside) gets only its
