@@ -168,7 +168,7 @@ QString RaceFileImport::leer() {
 
     x.pal.ensureIndex(u"coldeta"_s, QStringList{u"codigo"_s, u"anilla"_s});
     x.pal.ensureIndex(u"cesta"_s, QStringList{u"codigo"_s, u"club"_s, u"ncesta"_s});
-    if (o.filasNuevas && o.controlCenso)
+    if (o.controlCenso)
         x.pal.ensureIndex(u"paloma"_s, u"panilla"_s);
     if (nacional()) {
         db::Reader r = x.pal.read(u"select count(*) from coldeta where codigo = ? and club = ?"_s,
@@ -294,18 +294,8 @@ void RaceFileImport::grabar(bool importarFilas, const AvanceImportacion& avance)
     grabarConcursos(x);
     grabarPalclub(x);
     const bool filas = x.camino != CaminoFilas::SinEnceste || importarFilas;
-    if (filas) {
-        switch (x.camino) {
-        case CaminoFilas::Otras:
-            grabarFilasOtras(x);
-            break;
-        case CaminoFilas::ConEnceste:
-        case CaminoFilas::SinEnceste:
-            // The national races' rows have rules of their own, not built yet.
-            x.avanzar(x.filas.size());
-            break;
-        }
-    }
+    if (filas)
+        grabarFilas(x);
     grabarCestas(x, filas ? x.cestas : x.cestasSinFilas);
     t.commit();
     x.avanzar(x.lineas);

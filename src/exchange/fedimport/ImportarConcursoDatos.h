@@ -45,7 +45,7 @@ struct RaceFileImport::Datos {
     explicit Datos(db::Database& p, OpcionesConcurso op) : pal(p), o(std::move(op)) {}
 };
 
-// The pigeon rows of a race that is not national, stored into `coldeta`.
-void grabarFilasOtras(RaceFileImport::Datos& d);
+// The pigeon rows into `coldeta` by the path leer() chose.
+void grabarFilas(RaceFileImport::Datos& d);
 
 } // namespace fedimport

@@ -1,11 +1,13 @@
 #include "common/anillas/Anillas.h"
 #include "exchange/common/Licencias.h"
 #include "exchange/fedimport/ImportarConcursoDatos.h"
+#include "platform/db/Collation.h"
 #include "platform/vb/Numbers.h"
 #include "races/flight/TiempoVuelo.h"
 
 #include <cmath>
 #include <map>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -21,20 +23,38 @@ struct Guardada {
     QVariant rosor;
 };
 
+// A member as the rows find it: its club and zone.
+struct Socio {
+    QString club;
+    QString zona;
+};
+
 // What the pigeon rows look up, each table read once.
 struct Consultas {
     db::Database& pal;
     PorTexto<QString> tipoClub;             // club code: kind of club
-    PorTexto<QString> zonas;                // trimmed licence: the member's zone
+    PorTexto<std::vector<Socio>> socios;    // trimmed licence: its members in order
     PorTexto<PorTexto<Guardada>> guardadas; // race code: ring: its row
 
     explicit Consultas(db::Database& p) : pal(p) {
         db::Reader c = pal.read(u"select ccodigo, ntipo from club order by ccodigo"_s);
         while (c.next())
             tipoClub.emplace(c.text(0), c.text(1).left(1));
-        db::Reader s = pal.read(u"select slicencia, zonas from socios order by slicencia"_s);
+        db::Reader s = pal.read(u"select slicencia, sclub, zonas from socios order by slicencia"_s);
         while (s.next())
-            zonas.emplace(s.text(0).trimmed(), s.text(1).trimmed());
+            socios[s.text(0).trimmed()].push_back(Socio{s.text(1), s.text(2).trimmed()});
+    }
+
+    // The first member of the licence; with `club`, the first of that club.
+    const Socio* socio(const QString& licencia, const QString* club) const {
+        const auto f = socios.find(licencia);
+        if (f == socios.end())
+            return nullptr;
+        for (const Socio& s : f->second) {
+            if (!club || db::collation::equal(s.club, *club))
+                return &s;
+        }
+        return nullptr;
     }
 
     // The census is looked up ring by ring: a race's rows are a few of its
@@ -56,9 +76,9 @@ struct Consultas {
     }
 };
 
-// The age test of a stored row taking the file's: "A" any ring, "J" the
-// rings of the year before the season, "P" the season's; a ring kept as
-// read has no year and passes.
+// The age test of a row taking the file's: "A" any ring, "J" the rings of
+// the year before the season, "P" the season's, any other class none; a
+// ring kept as read has no year and passes.
 bool pasaEdad(const QString& edad, const std::optional<int>& anoAnilla, int temporada) {
     if (edad == u"A"_s)
         return true;
@@ -70,52 +90,106 @@ bool pasaEdad(const QString& edad, const std::optional<int>& anoAnilla, int temp
     return *anoAnilla == buscado;
 }
 
-// The statements of a row: every field the file gives, and for a stored row
-// the same but its designation, with or without its rosor.
+// The statements of a row: every field the file gives; a new row also its
+// rosor, designation and, where the path asks, empty groups; a stored row
+// its rosor and designation only where the path writes them.
 struct Sentencias {
-    QString alta, cambio, cambioConRosor;
-    Sentencias() {
-        const QStringList campos{
-            u"codigo"_s,      u"socio"_s,     u"club"_s,      u"anilla"_s, u"comprobacion"_s,
-            u"dia"_s,         u"tireal"_s,    u"velocidad"_s, u"nreloj"_s, u"desviacion1"_s,
-            u"desviacion2"_s, u"distancia"_s, u"palenv"_s,    u"palreg"_s, u"macom"_s,
-            u"Norva"_s,       u"nasofe"_s,    u"adujov"_s,    u"pais"_s,   u"ordenadas"_s,
-            u"abcisas"_s,     u"apertura"_s,  u"licnac"_s,    u"licreg"_s};
-        const QStringList altas = campos + QStringList{u"rosor"_s, u"desigc"_s};
+    QStringList campos{u"codigo"_s,       u"socio"_s,       u"club"_s,        u"anilla"_s,
+                       u"comprobacion"_s, u"dia"_s,         u"tireal"_s,      u"velocidad"_s,
+                       u"nreloj"_s,       u"desviacion1"_s, u"desviacion2"_s, u"distancia"_s,
+                       u"palenv"_s,       u"palreg"_s,      u"macom"_s,       u"Norva"_s,
+                       u"nasofe"_s,       u"adujov"_s,      u"pais"_s,        u"ordenadas"_s,
+                       u"abcisas"_s,      u"apertura"_s,    u"licnac"_s,      u"licreg"_s};
+    QString alta;
+    QString cambio[2][2]; // [with rosor][with designation]
+    explicit Sentencias(bool gruposVacios) {
+        QStringList altas = campos + QStringList{u"rosor"_s, u"desigc"_s};
+        if (gruposVacios)
+            altas << u"grupon"_s << u"grupor"_s << u"grupos"_s;
         alta = u"insert into coldeta ("_s + altas.join(u", "_s) + u") values ("_s +
                QStringList(altas.size(), u"?"_s).join(u", "_s) + u')';
-        const QString sets = campos.join(u" = ?, "_s) + u" = ?"_s;
-        cambio = u"update coldeta set "_s + sets + u" where rowid = ?"_s;
-        cambioConRosor = u"update coldeta set "_s + sets + u", rosor = ? where rowid = ?"_s;
+        for (int r = 0; r < 2; ++r) {
+            for (int g = 0; g < 2; ++g) {
+                QStringList sets = campos;
+                if (r)
+                    sets << u"rosor"_s;
+                if (g)
+                    sets << u"desigc"_s;
+                cambio[r][g] =
+                    u"update coldeta set "_s + sets.join(u" = ?, "_s) + u" = ? where rowid = ?"_s;
+            }
+        }
     }
 };
 
+// The rows the age class sorts: none, the added ones, the stored ones.
+enum class Edad { Ninguna, Altas, Guardadas };
+
+// How each path treats a row, beside what they share.
+struct Reglas {
+    bool clubDelSocio; // the member is found at the row's club
+    bool alta;         // a ring the race lacks is added
+    Edad edad;         // which rows the age test is for
+    bool censoTodas;   // the census is asked of every row (else of added rows, newer layout)
+    bool gruposVacios; // an added row's groups are written empty
+    int prefijoZona;   // by the member's zone: the race code's characters it replaces
+    bool zonaNacional; // ... after an "N"
+    anillas::FormaAnillaFichero forma;
+};
+
+Reglas reglas(CaminoFilas camino, bool nuevas) {
+    using anillas::FormaAnillaFichero;
+    switch (camino) {
+    case CaminoFilas::ConEnceste:
+        return {true,          false,
+                Edad::Ninguna, true,
+                false,         0,
+                false,         nuevas ? FormaAnillaFichero::Cifras8 : FormaAnillaFichero::Cifras7};
+    case CaminoFilas::SinEnceste:
+        return {true, true, Edad::Altas, true, true, 2, true, FormaAnillaFichero::Cifras7};
+    case CaminoFilas::Otras:
+        break;
+    }
+    return {false, true, Edad::Guardadas, false, false, 1, false, FormaAnillaFichero::Cifras7};
+}
+
 } // namespace
 
-void grabarFilasOtras(RaceFileImport::Datos& x) {
+void grabarFilas(RaceFileImport::Datos& x) {
     const OpcionesConcurso& o = x.o;
-    const bool conCenso = o.filasNuevas && o.controlCenso;
+    const Reglas regla = reglas(x.camino, o.filasNuevas);
+    const bool conCenso = o.controlCenso && (regla.censoTodas || o.filasNuevas);
     Consultas q(x.pal);
     const int temporada = o.temporada.toInt();
     const QString nasofe = o.nasofe.left(1).toUpper();
     const QString adujov = o.adujov.trimmed();
     const bool brezalia = o.comunidad == u"Brezalia"_s;
+    // The designation of the row: at the national races without basketing
+    // only for a kind other than "N"; with basketing never.
+    const bool conDesignacion = brezalia && x.camino != CaminoFilas::ConEnceste &&
+                                (x.camino != CaminoFilas::SinEnceste || nasofe != u"N"_s);
     // An empty or zero days box is a race of one day.
     const double dias = x.dias > 0 ? x.dias : 1;
-    const Sentencias sql;
+    const Sentencias sql(regla.gruposVacios);
 
     for (const text::Record& f : x.filas) {
         x.avanzar();
-        const QString club = f.text(u"club"_s);
+        QString club = f.text(u"club"_s);
         const auto tipo = q.tipoClub.find(club);
         const QString licencia = intercambio::formaLicencia(
             f.text(u"socio"_s), intercambio::FormaLicencia::Numerica, o.instalacion,
             tipo == q.tipoClub.end() ? QString() : tipo->second);
-        const auto socio = q.zonas.find(licencia);
-        if (socio == q.zonas.end())
+        const Socio* socio = q.socio(licencia, regla.clubDelSocio ? &club : nullptr);
+        if (!socio)
             continue;
-        const QString codigo =
-            o.segunZona && !socio->second.isEmpty() ? socio->second + x.codigo.mid(1) : x.codigo;
+        // The older rows of a national race without basketing go under the
+        // member's club as the members hold it.
+        if (x.camino == CaminoFilas::SinEnceste && !o.filasNuevas)
+            club = socio->club;
+        QString codigo = x.codigo;
+        if (o.segunZona && regla.prefijoZona > 0 && !socio->zona.isEmpty())
+            codigo = (regla.zonaNacional ? u"N"_s : QString()) + socio->zona +
+                     x.codigo.mid(regla.prefijoZona);
 
         const QString leida = f.text(u"anilla"_s), pais = f.text(u"pais"_s);
         QString anilla;
@@ -123,16 +197,19 @@ void grabarFilasOtras(RaceFileImport::Datos& x) {
         if (o.filasNuevas && anillas::PaisConservaAnilla(pais)) {
             anilla = leida;
         } else {
-            anilla = anillas::AnillaDeFichero(leida, anillas::FormaAnillaFichero::Cifras7);
+            anilla = anillas::AnillaDeFichero(leida, regla.forma);
             anoAnilla = static_cast<int>(vb::Val(leida.left(2)));
         }
 
         PorTexto<Guardada>& filas = q.delConcurso(codigo);
         const auto guardada = filas.find(anilla);
         const bool existe = guardada != filas.end();
-        if (conCenso && !(existe && !codigo.isEmpty()) && !q.enCenso(anilla))
+        if (!existe && !regla.alta)
             continue;
-        if (existe && !pasaEdad(x.edad, anoAnilla, temporada))
+        if (conCenso && (regla.censoTodas || !(existe && !codigo.isEmpty())) && !q.enCenso(anilla))
+            continue;
+        const Edad edad = existe ? Edad::Guardadas : Edad::Altas;
+        if (regla.edad == edad && !pasaEdad(x.edad, anoAnilla, temporada))
             continue;
 
         // The one arrival rule: no clock time, or a day past the race's,
@@ -158,6 +235,7 @@ void grabarFilasOtras(RaceFileImport::Datos& x) {
                 std::floor(std::hypot(x.abcisaSuelta - abcisas, x.ordenadaSuelta - ordenadas));
 
         const QString rosor = f.text(u"rosor"_s);
+        const QString desigc = conDesignacion ? f.text(u"desigc"_s) : QString();
         db::Params v{codigo,
                      licencia,
                      club,
@@ -183,20 +261,25 @@ void grabarFilasOtras(RaceFileImport::Datos& x) {
                      licencia,
                      licencia};
         if (!existe) {
-            v << rosor << (brezalia ? f.text(u"desigc"_s) : QString());
+            v << rosor << desigc;
+            if (regla.gruposVacios)
+                v << QString() << QString() << QString();
             x.pal.execute(sql.alta, v);
             // Its rowid is asked only if the file names the ring again.
             filas.emplace(anilla, Guardada{QVariant(), rosor});
             continue;
         }
-        // A stored row keeps its designation, and its rosor unless empty
-        // (a Null one stays).
+        // A stored row keeps its rosor unless empty (a Null one stays); its
+        // designation is kept by the other races, written by the national ones.
         const QVariant& antes = guardada->second.rosor;
         const bool conRosor = !antes.isNull() && antes.toString().trimmed().isEmpty();
         if (conRosor) {
             v << rosor;
             guardada->second.rosor = rosor;
         }
+        const bool escribeDesigc = x.camino != CaminoFilas::Otras;
+        if (escribeDesigc)
+            v << desigc;
         if (guardada->second.rowid.isNull()) {
             db::Reader r = x.pal.read(
                 u"select rowid from coldeta where codigo = ? and anilla = ? order by rowid"_s,
@@ -205,7 +288,7 @@ void grabarFilasOtras(RaceFileImport::Datos& x) {
                 guardada->second.rowid = r.value(0);
         }
         v << guardada->second.rowid;
-        x.pal.execute(conRosor ? sql.cambioConRosor : sql.cambio, v);
+        x.pal.execute(sql.cambio[conRosor][escribeDesigc], v);
     }
 }
 

@@ -126,6 +126,34 @@ TEST_F(IdatosTirFConcursoTest, ANationalRaceWithoutBasketingAsksFirst) {
     EXPECT_EQ(c(u"Text1"_s)->text(), u"Proceso Terminado"_s);
 }
 
+// Both national paths store the file's rows: over the club's basketing, or
+// after Yes to the question.
+TEST_F(IdatosTirFConcursoTest, ANationalRaceStoresItsRowsWithOrWithoutBasketing) {
+    auto& pal = state().dbPal;
+    for (bool conEnceste : {true, false}) {
+        pal.execute(u"delete from coldeta"_s);
+        if (conEnceste)
+            pal.execute(u"insert into coldeta (codigo, socio, club, anilla) values ('A12', '1', "
+                        u"'0034', '24-1')"_s);
+        ver({.concursos = {lineaC({.nasofe = u"N"_s})},
+             .filas = {lineaD({.anilla = u"24-0000001"_s, .hora = u"10:00:00"_s, .dia = u"1"_s})}});
+        if (!conEnceste)
+            dialogs()
+                .expectMessage(u"\u00bfConcurso sin Enceste Importado,Desea Importarlo?"_s,
+                               ui::Answer::Yes)
+                .title(u"Atenci\u00f3n"_s);
+        aceptar();
+        EXPECT_EQ(c<QLabel>(u"Label10"_s)->text(),
+                  conEnceste ? u"Palomas Encestada : 1"_s : u"Palomas Encestada : 0"_s);
+        db::Reader r = pal.read(u"select socio, comprobacion from coldeta where anilla = '24-1'"_s);
+        ASSERT_TRUE(r.next());
+        EXPECT_EQ(r.text(0), u"735"_s);
+        EXPECT_EQ(r.text(1), u"10:00:00"_s);
+        EXPECT_EQ(cuenta(u"coldeta"_s), 1);
+        EXPECT_EQ(c(u"Text1"_s)->text(), u"Proceso Terminado"_s);
+    }
+}
+
 TEST_F(IdatosTirFConcursoTest, ARefusedFileSaysWhyAndStoresNothing) {
     ver({.filas = {lineaD({})}});
     c(u"Text4"_s)->setText(u"32/05/2024"_s);

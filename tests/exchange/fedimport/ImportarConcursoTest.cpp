@@ -71,6 +71,18 @@ protected:
         o.filasNuevas = f.nuevas;
         return RaceFileImport::run(pal(), o, filas);
     }
+    // The same, checking the path the rows take.
+    QString importarPor(const FicheroCarrera& f, CaminoFilas camino) {
+        escribir(o.ruta, lineasFichero(f));
+        o.filasNuevas = f.nuevas;
+        RaceFileImport i(pal(), o);
+        const QString r = i.leer();
+        if (!r.isEmpty())
+            return r;
+        EXPECT_EQ(i.camino(), camino);
+        i.grabar();
+        return {};
+    }
     // One row's fields, by a query that finds at most one.
     QVariantMap fila(const QString& select, const db::Params& p = {}) {
         QVariantMap r;
@@ -687,6 +699,321 @@ TEST_F(ImportarConcursoTest, AFailureWhileStoringLeavesTheFourTablesAsTheyWere) 
     EXPECT_THROW(RaceFileImport::run(pal(), o), db::Error);
     EXPECT_EQ(volcado(), antes);
     EXPECT_FALSE(pal().inTransaction());
+}
+
+// A national race whose basketing the club sent: the rows of the race are
+// the pigeons basketed, found by ring whatever club basketed them.
+class ConEncesteTest : public ImportarConcursoTest {
+protected:
+    void SetUp() override {
+        ImportarConcursoTest::SetUp();
+        o.nasofe = u"N"_s;
+        // The club's basketing that chooses the path.
+        guardada(u"A12"_s, u"24-99"_s, u"X"_s, u"0034"_s);
+    }
+    QString importarNacional(const FicheroCarrera& f) {
+        return importarPor(f, CaminoFilas::ConEnceste);
+    }
+};
+
+TEST_F(ConEncesteTest, OnlyStoredRowsChangeWhenTheMemberOfThatClubAndTheCensusAgree) {
+    socio(u"735"_s, u"0055"_s, QString());
+    paloma(u"24-1"_s);
+    struct Caso {
+        const char* que;
+        LineaD d;
+        bool censo;
+        bool cambia;
+        QString club; // the club the changed row takes
+    };
+    const Caso casos[] = {
+        {"basketed under another club", {.anilla = u"24-1"_s}, false, true, u"0034"_s},
+        {"a second member of the licence",
+         {.club = u"0055"_s, .anilla = u"24-1"_s},
+         false,
+         true,
+         u"0055"_s},
+        {"in the census", {.anilla = u"24-1"_s}, true, true, u"0034"_s},
+        {"not in the census", {.anilla = u"24-2"_s}, true, false, {}},
+        {"census off", {.anilla = u"24-2"_s}, false, true, u"0034"_s},
+        {"no member at that club", {.club = u"0012"_s, .anilla = u"24-1"_s}, false, false, {}},
+        {"no such licence", {.licencia = u"999"_s, .anilla = u"24-1"_s}, false, false, {}},
+    };
+    for (bool nuevas : {true, false}) {
+        for (const Caso& k : casos) {
+            pal().execute(u"delete from coldeta where anilla <> '24-99'"_s);
+            guardada(u"A12"_s, u"24-1"_s);
+            guardada(u"A12"_s, u"24-2"_s);
+            const QVariantMap antes = coldeta(u"A12"_s, k.d.anilla);
+            o.controlCenso = k.censo;
+            FicheroCarrera f;
+            f.nuevas = nuevas;
+            // A ring the race lacks is never added.
+            f.filas = {lineaD(k.d, nuevas), lineaD({.anilla = u"24-3"_s}, nuevas)};
+            ASSERT_EQ(importarNacional(f), QString());
+            const QVariantMap r = coldeta(u"A12"_s, k.d.anilla);
+            if (k.cambia) {
+                EXPECT_EQ(r.value(u"0"_s).toString(), u"735"_s) << k.que;
+                EXPECT_EQ(r.value(u"1"_s).toString(), k.club) << k.que;
+                EXPECT_EQ(r.value(u"9"_s).toString(), u"735"_s);
+                EXPECT_EQ(r.value(u"10"_s).toString(), u"735"_s);
+                EXPECT_EQ(r.value(u"8"_s).toString(), QString()); // designation emptied
+                EXPECT_EQ(r.value(u"12"_s).toString(), u"N"_s);
+            } else {
+                EXPECT_EQ(r, antes) << k.que << " nuevas " << nuevas;
+            }
+            EXPECT_TRUE(coldeta(u"A12"_s, u"24-3"_s).isEmpty()) << k.que;
+            EXPECT_EQ(cuenta(u"coldeta"_s), 3);
+        }
+    }
+}
+
+TEST_F(ConEncesteTest, RingsLicencesRosorDistanceAndTheGroupsOfTheStoredRow) {
+    socio(u"47"_s, u"0034"_s, QString());
+    socio(u"X47"_s, u"0012"_s, QString());
+    socio(u"X-47"_s, u"0999"_s, QString());
+    struct Caso {
+        bool nuevas;
+        LineaD d;
+        QString anilla, socio; // the stored row changed, and its member
+    };
+    const Caso casos[] = {
+        {true, {.anilla = u"22-0000735"_s, .pais = u"ESP"_s}, u"22-735"_s, u"735"_s},
+        {true, {.anilla = u"22-0000736"_s, .pais = u"SK1"_s}, u"22-0000736"_s, u"735"_s},
+        {true, {.anilla = u"22-00007351"_s}, u"22-7351"_s, u"735"_s},
+        {false, {.anilla = u"22-00007352"_s}, u"22-00007352"_s, u"735"_s},
+        {false, {.anilla = u"22-0000737"_s, .pais = u"SK1"_s}, u"22-737"_s, u"735"_s},
+        {true, {.licencia = u"X47"_s, .anilla = u"24-1"_s}, u"24-1"_s, u"47"_s},
+        {true, {.licencia = u"X-47"_s, .anilla = u"24-1"_s}, u"24-1"_s, u"47"_s},
+        {true, {.licencia = u"047"_s, .anilla = u"24-1"_s}, u"24-1"_s, u"47"_s},
+        {true, {.licencia = u"x47"_s, .club = u"0012"_s, .anilla = u"24-1"_s}, u"24-1"_s, u"X47"_s},
+        {true,
+         {.licencia = u"X-47"_s, .club = u"0999"_s, .anilla = u"24-1"_s},
+         u"24-1"_s,
+         u"X-47"_s},
+    };
+    for (const Caso& k : casos) {
+        pal().execute(u"delete from coldeta where anilla <> '24-99'"_s);
+        guardada(u"A12"_s, k.anilla);
+        FicheroCarrera f;
+        f.nuevas = k.nuevas;
+        f.filas = {lineaD(k.d, k.nuevas)};
+        ASSERT_EQ(importarNacional(f), QString());
+        const QVariantMap r = coldeta(u"A12"_s, k.anilla);
+        EXPECT_EQ(r.value(u"0"_s).toString(), k.socio)
+            << k.d.anilla.toStdString() << " " << k.d.licencia.toStdString();
+        EXPECT_EQ(r.value(u"9"_s).toString(), k.socio);
+        EXPECT_EQ(cuenta(u"coldeta"_s), 2);
+    }
+
+    pal().execute(u"delete from coldeta where anilla <> '24-99'"_s);
+    guardada(u"A12"_s, u"24-1"_s, u"LLENO"_s);
+    guardada(u"A12"_s, u"24-2"_s, QString(u""_s));
+    guardada(u"A12"_s, u"24-3"_s, QVariant());
+    pal().execute(u"update coldeta set grupon = 'G1', grupos = 'G3', coeficiente = 7"_s);
+    o.comunidad = u"Brezalia"_s;
+    FicheroCarrera f;
+    for (const QString& a : {u"24-1"_s, u"24-2"_s, u"24-3"_s})
+        f.filas << lineaD({.anilla = a, .distancia = u"      0"_s, .rosor = u"FICHERO"_s});
+    ASSERT_EQ(importarNacional(f), QString());
+    EXPECT_EQ(coldeta(u"A12"_s, u"24-1"_s).value(u"7"_s).toString(), u"LLENO"_s);
+    EXPECT_EQ(coldeta(u"A12"_s, u"24-2"_s).value(u"7"_s).toString(), u"FICHERO"_s);
+    EXPECT_TRUE(coldeta(u"A12"_s, u"24-3"_s).value(u"7"_s).isNull());
+    const QVariantMap r = coldeta(u"A12"_s, u"24-1"_s);
+    EXPECT_EQ(r.value(u"6"_s).toDouble(), 500.0);
+    EXPECT_EQ(r.value(u"8"_s).toString(), QString());
+    EXPECT_EQ(r.value(u"14"_s).toString(), u"AR"_s);
+    EXPECT_EQ(fila(u"select grupon, grupos, coeficiente from coldeta where anilla = '24-1'"_s),
+              (QVariantMap{{u"0"_s, u"G1"_s}, {u"1"_s, u"G3"_s}, {u"2"_s, 7}}));
+}
+
+TEST_F(ConEncesteTest, AnEmptySectionStoresItsFirstBasket) {
+    ASSERT_EQ(importarNacional({.cestas = {lineaT(u"A12"_s, u"0034"_s, u"1"_s, u"S1"_s)}}),
+              QString());
+    EXPECT_EQ(cuenta(u"cesta"_s), 1);
+    EXPECT_EQ(cuenta(u"coldeta"_s), 1);
+}
+
+// Both national paths keep the one arrival rule, on a stored row as on an
+// added one.
+TEST_F(ImportarConcursoTest, NationalRowsKeepTheOneArrivalRule) {
+    struct Caso {
+        QString dias, hora, dia;
+        bool llega;
+        QString diaGuardado;
+    };
+    const Caso casos[] = {
+        {u"1"_s, u"10:00:00"_s, u"1"_s, true, u"1"_s},
+        {u"1"_s, u"10:00:00"_s, u"2"_s, false, {}},
+        {QString(), u"10:00:00"_s, u"1"_s, true, u"1"_s},
+        {u"2"_s, u"10:00:00"_s, u"2"_s, true, u"2"_s},
+        {u"2"_s, u"10:00:00"_s, u"3"_s, false, {}},
+        {u"1"_s, QString(), u"1"_s, false, {}},
+        {u"1"_s, u"00:00:00"_s, u"1"_s, false, {}},
+        {u"1"_s, u"  :  :  "_s, u"1"_s, false, {}},
+    };
+    o.nasofe = u"N"_s;
+    for (bool conEnceste : {true, false}) {
+        for (const Caso& k : casos) {
+            pal().execute(u"delete from coldeta"_s);
+            if (conEnceste)
+                guardada(u"A12"_s, u"24-1"_s, u"X"_s, u"0034"_s);
+            o.dias = k.dias;
+            ASSERT_EQ(importar({.filas = {lineaD({.anilla = u"24-1"_s,
+                                                  .hora = k.hora,
+                                                  .dia = k.dia,
+                                                  .tireal = u"   180.5"_s,
+                                                  .velocidad = u"1200.25"_s})}}),
+                      QString());
+            const QVariantMap r = coldeta(u"A12"_s, u"24-1"_s);
+            EXPECT_EQ(r.value(u"2"_s).toString(), k.llega ? k.hora : QString())
+                << k.dias.toStdString() << " " << k.hora.toStdString() << " " << conEnceste;
+            EXPECT_EQ(r.value(u"3"_s).toString(), k.diaGuardado);
+            EXPECT_EQ(r.value(u"4"_s).toDouble(), k.llega ? 180.5 : 0.0);
+            EXPECT_EQ(r.value(u"5"_s).toDouble(), k.llega ? 1200.25 : 0.0);
+        }
+    }
+}
+
+// A national race the club sent without its basketing: every row of a
+// member of its club that the census passes is added or changed.
+class SinEncesteTest : public ImportarConcursoTest {
+protected:
+    void SetUp() override {
+        ImportarConcursoTest::SetUp();
+        o.nasofe = u"N"_s;
+    }
+    QString importarNacional(const FicheroCarrera& f) {
+        return importarPor(f, CaminoFilas::SinEnceste);
+    }
+};
+
+TEST_F(SinEncesteTest, MembersOfTheRowsClubAndTheCensusDecide) {
+    paloma(u"24-1"_s);
+    guardada(u"A12"_s, u"24-1"_s, u"X"_s, u"0012"_s);
+    guardada(u"A12"_s, u"24-2"_s, u"X"_s, u"0012"_s);
+    struct Caso {
+        const char* que;
+        LineaD d;
+        bool censo;
+        bool guardada;
+    };
+    const Caso casos[] = {
+        {"a ring taken over", {.anilla = u"24-1"_s}, false, true},
+        {"no member", {.licencia = u"999"_s, .anilla = u"24-1"_s}, false, false},
+        {"a member of another club", {.club = u"0012"_s, .anilla = u"24-1"_s}, false, false},
+        {"a new ring", {.anilla = u"24-3"_s}, false, true},
+        {"census: in it", {.anilla = u"24-1"_s}, true, true},
+        {"census: a stored ring not in it", {.anilla = u"24-2"_s}, true, false},
+        {"census: a new ring not in it", {.anilla = u"24-3"_s}, true, false},
+        {"licence A-735", {.licencia = u"A-735"_s, .anilla = u"24-1"_s}, false, true},
+        {"licence A735", {.licencia = u"A735"_s, .anilla = u"24-1"_s}, false, true},
+        {"licence 0735", {.licencia = u"0735"_s, .anilla = u"24-1"_s}, false, true},
+    };
+    for (const Caso& k : casos) {
+        pal().execute(u"delete from coldeta where anilla = '24-3'"_s);
+        pal().execute(u"update coldeta set socio = '1', club = '0012'"_s);
+        o.controlCenso = k.censo;
+        ASSERT_EQ(importarNacional({.filas = {lineaD(k.d)}}), QString());
+        const QVariantMap r = coldeta(u"A12"_s, k.d.anilla);
+        EXPECT_EQ(r.value(u"0"_s).toString(),
+                  k.guardada ? u"735"_s : (r.isEmpty() ? QString() : u"1"_s))
+            << k.que;
+        if (k.guardada) {
+            EXPECT_EQ(r.value(u"1"_s).toString(), u"0034"_s) << k.que;
+            EXPECT_EQ(r.value(u"9"_s).toString(), u"735"_s);
+            EXPECT_EQ(r.value(u"10"_s).toString(), u"735"_s);
+        }
+    }
+}
+
+TEST_F(SinEncesteTest, NewRowsPassTheAgeClassAndStoredOnesChange) {
+    struct Caso {
+        QString edad;
+        QStringList guardadas; // of the new 22-735, 23-735, 24-735 and PL-1
+    };
+    const Caso casos[] = {
+        {u"J"_s, {u"23-735"_s, u"PL-1"_s}},
+        {u"A"_s, {u"22-735"_s, u"23-735"_s, u"24-735"_s, u"PL-1"_s}},
+        {u"P"_s, {u"24-735"_s, u"PL-1"_s}},
+        {u"S"_s, {}},
+    };
+    for (const Caso& k : casos) {
+        pal().execute(u"delete from coldeta"_s);
+        // A stored row changes whatever its year.
+        guardada(u"A12"_s, u"21-735"_s);
+        o.adujov = k.edad;
+        FicheroCarrera f;
+        for (const QString& a : {u"22-0000735"_s, u"23-0000735"_s, u"24-0000735"_s})
+            f.filas << lineaD({.anilla = a});
+        f.filas << lineaD({.anilla = u"PL-1"_s, .pais = u"PL"_s});
+        f.filas << lineaD({.anilla = u"21-0000735"_s});
+        ASSERT_EQ(importarNacional(f), QString());
+        QStringList nuevas;
+        db::Reader r =
+            pal().read(u"select anilla from coldeta where anilla <> '21-735' order by anilla"_s);
+        while (r.next())
+            nuevas << r.text(0);
+        EXPECT_EQ(nuevas, k.guardadas) << k.edad.toStdString();
+        EXPECT_EQ(coldeta(u"A12"_s, u"21-735"_s).value(u"0"_s).toString(), u"735"_s);
+    }
+}
+
+TEST_F(SinEncesteTest, GroupsRosorDesignationZoneAndTheOlderLayoutsClub) {
+    guardada(u"A12"_s, u"24-1"_s, u"LLENO"_s);
+    guardada(u"A12"_s, u"24-2"_s, QString(u""_s));
+    pal().execute(u"update coldeta set grupon = 'G1', grupor = 'G2', grupos = 'G3'"_s);
+    o.comunidad = u"Brezalia"_s;
+    FicheroCarrera f;
+    for (const QString& a : {u"24-1"_s, u"24-2"_s, u"24-3"_s})
+        f.filas << lineaD({.anilla = a, .distancia = u"      0"_s, .rosor = u"FICHERO"_s});
+    ASSERT_EQ(importarNacional(f), QString());
+    const auto grupos = [this](const QString& anilla) {
+        return fila(u"select grupon, grupor, grupos from coldeta where anilla = ?"_s, {anilla});
+    };
+    EXPECT_EQ(grupos(u"24-1"_s),
+              (QVariantMap{{u"0"_s, u"G1"_s}, {u"1"_s, u"G2"_s}, {u"2"_s, u"G3"_s}}));
+    EXPECT_EQ(grupos(u"24-3"_s), (QVariantMap{{u"0"_s, u""_s}, {u"1"_s, u""_s}, {u"2"_s, u""_s}}));
+    EXPECT_EQ(coldeta(u"A12"_s, u"24-1"_s).value(u"7"_s).toString(), u"LLENO"_s);
+    EXPECT_EQ(coldeta(u"A12"_s, u"24-2"_s).value(u"7"_s).toString(), u"FICHERO"_s);
+    EXPECT_EQ(coldeta(u"A12"_s, u"24-3"_s).value(u"7"_s).toString(), u"FICHERO"_s);
+    EXPECT_EQ(coldeta(u"A12"_s, u"24-3"_s).value(u"6"_s).toDouble(), 500.0);
+    // The kind "N" writes no designation, on a stored row either.
+    EXPECT_EQ(coldeta(u"A12"_s, u"24-1"_s).value(u"8"_s).toString(), QString());
+    EXPECT_EQ(coldeta(u"A12"_s, u"24-3"_s).value(u"8"_s).toString(), QString());
+    // A kind box beginning with a blank: a kind of " ", and the designation.
+    pal().execute(u"delete from coldeta"_s);
+    o.nasofe = u" N"_s;
+    ASSERT_EQ(importarNacional({.filas = {lineaD({.anilla = u"24-1"_s})}}), QString());
+    EXPECT_EQ(coldeta(u"A12"_s, u"24-1"_s).value(u"8"_s).toString(), u"D"_s);
+    EXPECT_EQ(coldeta(u"A12"_s, u"24-1"_s).value(u"12"_s).toString(), u" "_s);
+    o.nasofe = u"N"_s;
+
+    // By the member's zone: "N", the zone and the code from its third
+    // character; a race of that code held stays as it is.
+    pal().execute(u"delete from coldeta"_s);
+    pal().execute(u"update socios set zonas = 'B' where slicencia = '735'"_s);
+    pal().execute(u"insert into concurso (cocodigo, conombre) values ('NB0012', 'ZONA')"_s);
+    o.codigo = u"NA0012"_s;
+    o.segunZona = true;
+    ASSERT_EQ(importarNacional({.filas = {lineaD({.anilla = u"24-1"_s})}}), QString());
+    EXPECT_FALSE(coldeta(u"NB0012"_s, u"24-1"_s).isEmpty());
+    EXPECT_EQ(cuenta(u"coldeta"_s), 1);
+    EXPECT_EQ(valor(u"select conombre from concurso where cocodigo = 'NB0012'"_s).toString(),
+              u"ZONA"_s);
+
+    // The older layout stores the member's club as the members hold it.
+    pal().execute(u"delete from coldeta"_s);
+    o.segunZona = false;
+    socio(u"5050"_s, u"ab12"_s, QString());
+    for (bool nuevas : {true, false}) {
+        FicheroCarrera g;
+        g.nuevas = nuevas;
+        g.filas = {lineaD({.licencia = u"5050"_s, .club = u"AB12"_s, .anilla = u"24-9"_s}, nuevas)};
+        ASSERT_EQ(importarNacional(g), QString());
+        EXPECT_EQ(coldeta(u"NA0012"_s, u"24-9"_s).value(u"1"_s).toString(),
+                  nuevas ? u"AB12"_s : u"ab12"_s);
+    }
 }
 
 } // namespace
