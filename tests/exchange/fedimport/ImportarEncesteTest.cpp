@@ -314,15 +314,19 @@ TEST_F(ImportarEncesteTest, TheMembersZoneGivesTheRowsRace) {
 
 TEST_F(ImportarEncesteTest, TheCensusTheChipAndTheAgeClassChooseThePigeons) {
     pal().execute(u"insert into paloma (panilla) values ('24-1'), ('22-0000735')"_s);
-    const QStringList filas{lineaD({.anilla = u"24-1"_s}), lineaD({.anilla = u"23-2"_s}),
-                            lineaD({.anilla = u"24-3"_s, .rosor = {}})};
+    const QList<LineaD> filas{{.anilla = u"24-1"_s}, {.anilla = u"23-2"_s},
+                              {.anilla = u"24-3"_s, .rosor = {}}};
     const auto anillas = [&](bool nuevas) {
         pal().execute(u"delete from coldeta"_s);
-        EXPECT_EQ(enceste({.filas = filas, .nuevas = nuevas}), QString());
+        QStringList escritas;
+        for (const auto& f : filas)
+            escritas << lineaD(f, nuevas);
+        EXPECT_EQ(enceste({.filas = escritas, .nuevas = nuevas}), QString());
         return lista(u"select anilla from coldeta order by rowid"_s);
     };
-    // The newer rows want a chip.
+    // The newer rows want a chip; the older ones do not.
     EXPECT_EQ(anillas(true), (QStringList{u"24-1"_s, u"23-2"_s}));
+    EXPECT_EQ(anillas(false), (QStringList{u"24-1"_s, u"23-2"_s, u"24-3"_s}));
     o.controlCenso = true;
     EXPECT_EQ(anillas(true), QStringList{u"24-1"_s});
     o.controlCenso = false;
