@@ -314,8 +314,8 @@ TEST_F(ImportarEncesteTest, TheMembersZoneGivesTheRowsRace) {
 
 TEST_F(ImportarEncesteTest, TheCensusTheChipAndTheAgeClassChooseThePigeons) {
     pal().execute(u"insert into paloma (panilla) values ('24-1'), ('22-0000735')"_s);
-    const QList<LineaD> filas{{.anilla = u"24-1"_s}, {.anilla = u"23-2"_s},
-                              {.anilla = u"24-3"_s, .rosor = {}}};
+    const QList<LineaD> filas{
+        {.anilla = u"24-1"_s}, {.anilla = u"23-2"_s}, {.anilla = u"24-3"_s, .rosor = {}}};
     const auto anillas = [&](bool nuevas) {
         pal().execute(u"delete from coldeta"_s);
         QStringList escritas;
