@@ -197,7 +197,9 @@ IdatosTormel::IdatosTormel(ProgramState& state, QWidget* parent) : QDialog(paren
     ui::FormBehaviour::install(this);
     ui::FormBehaviour::keepEnter(List1);
     List1->installEventFilter(this);
-    tecleado_ = new ui::ChangeWatch(this);
+    // Only the race boxes are stored: the file's kind, the tick and the
+    // sheet's name are no typing to lose.
+    tecleado_ = new ui::ChangeWatch(Frame2);
 
     // The load.
     Check1->setChecked(db::fieldOrEmpty(s.rsConfig, u"confcoma"_s).toBool());

@@ -77,17 +77,20 @@ Iregexcel::Iregexcel(ProgramState& state, QWidget* parent) : QDialog(parent), s(
     arriba->addLayout(botones);
 
     // The club of the sheet's header row.
-    auto* club = new QGridLayout;
-    raiz->addLayout(club);
-    Label3 = ui::label(this, u"Club"_s, u"Label3"_s);
+    // In a part of its own: the club box is the only typing the store keeps.
+    auto* parteClub = new QWidget(this);
+    auto* club = new QGridLayout(parteClub);
+    club->setContentsMargins(0, 0, 0, 0);
+    raiz->addWidget(parteClub);
+    Label3 = ui::label(parteClub, u"Club"_s, u"Label3"_s);
     club->addWidget(Label3, 0, 0);
-    club->addWidget(ui::label(this, u"Nombre del Club"_s), 0, 1);
-    club->addWidget(ui::label(this, u"N\u00ba Registro"_s), 0, 2);
-    Text2 = ui::lineEdit(this, u"Text2"_s, 4);
+    club->addWidget(ui::label(parteClub, u"Nombre del Club"_s), 0, 1);
+    club->addWidget(ui::label(parteClub, u"N\u00ba Registro"_s), 0, 2);
+    Text2 = ui::lineEdit(parteClub, u"Text2"_s, 4);
     Text2->setFixedWidth(Text2->fontMetrics().horizontalAdvance(u'0') * 6 + 14);
     Label3->setBuddy(Text2);
-    Label4 = ui::elidedLabel(this, u"Label4"_s);
-    Label5 = ui::elidedLabel(this, u"Label5"_s);
+    Label4 = ui::elidedLabel(parteClub, u"Label4"_s);
+    Label5 = ui::elidedLabel(parteClub, u"Label5"_s);
     for (QLabel* l : {Label4, Label5})
         l->setFrameShape(QFrame::StyledPanel);
     club->addWidget(Text2, 1, 0);
@@ -148,7 +151,7 @@ Iregexcel::Iregexcel(ProgramState& state, QWidget* parent) : QDialog(parent), s(
     Text3->setText(u"6"_s);
     if (s.services.status)
         s.services.status->show(u"Importa Censo desde Hoja de Calculo de la Federaci\u00f3n    "_s);
-    tecleado_ = new ui::ChangeWatch(this);
+    tecleado_ = new ui::ChangeWatch(Text2->parentWidget());
     resize(ui::twipsToPixels(15000), ui::twipsToPixels(10000));
 }
 

@@ -94,6 +94,12 @@ TEST_F(IdatosTormelTest, OpensOnTheTormelWorkbookWithItsFramesHidden) {
     EXPECT_EQ(w_->coma(u"12.5"_s), u"12,5"_s);
     EXPECT_EQ(c<QListWidget>(u"List1"_s)->count(), 0);
     EXPECT_TRUE(testenv::controlNameProblems(w_.get()).isEmpty());
+
+    // Choosing the file's kind and the tick is no typing to lose: Esc leaves.
+    c<QRadioButton>(u"Option3"_s)->click();
+    c<QCheckBox>(u"Check1"_s)->click();
+    QTest::keyClick(w_.get(), Qt::Key_Escape);
+    EXPECT_FALSE(w_->isVisible());
 }
 
 // A Tormel workbook read and stored: the list, then the race and its

@@ -104,6 +104,13 @@ TEST_F(VentanaImportacion, RegistryWindowListsTheWorkbookAndStoresAfterAsking) {
     EXPECT_EQ(r.text(u"sclub"_s), u"R012"_s);
     EXPECT_EQ(r.text(u"snombre"_s), u"ANA RUIZ"_s);
 
+    // A club code typed and not stored is asked about on leaving.
+    c(u"Text2"_s)->clear();
+    QTest::keyClicks(c(u"Text2"_s), u"9"_s);
+    dialogs().expectMessage(u"¿Desea salir sin guardar los cambios?"_s, ui::Answer::No);
+    QTest::keyClick(w_.get(), Qt::Key_Escape);
+    EXPECT_TRUE(w_->isVisible());
+    dialogs().expectMessage(u"¿Desea salir sin guardar los cambios?"_s, ui::Answer::Yes);
     pulsar(u"Command2"_s);
     EXPECT_EQ(status().text(), u"Eliga la Opción de Importar"_s);
     EXPECT_FALSE(w_->isVisible());
