@@ -1,8 +1,11 @@
 #include "listings/hub/Listado.h"
 
+#include "common/impresion/ImprimirInforme.h"
+#include "common/impresion/PresentadorVentana.h"
 #include "core/ProgramState.h"
 #include "core/Temporada.h"
 #include "core/VentanaPendiente.h"
+#include "listings/census/CensoSocio.h"
 #include "platform/db/Error.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FormBehaviour.h"
@@ -21,6 +24,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -76,6 +80,21 @@ void Listado::construir() {
     g5->addWidget(Command3, 2, 1);
     Frame5->hide();
     d1->addWidget(Frame5);
+    // The census forms' choice, shown when the licence has pigeons.
+    // No caption: the design name is no word for the user.
+    Frame6 = ui::groupBox(p1, QString(), u"Frame6"_s);
+    auto* g6 = new QGridLayout(Frame6);
+    Option1 = ui::radioButton(Frame6, u"Nacional"_s, u"Option1"_s);
+    Option2 = ui::radioButton(Frame6, u"Regional"_s, u"Option2"_s);
+    Option1->setChecked(true);
+    Command4 = ui::button(Frame6, u"Aceptar"_s, u"Command4"_s);
+    Command5 = ui::button(Frame6, u"Cancelar"_s, u"Command5"_s);
+    g6->addWidget(Option1, 0, 0);
+    g6->addWidget(Option2, 1, 0);
+    g6->addWidget(Command4, 0, 1);
+    g6->addWidget(Command5, 1, 1);
+    Frame6->hide();
+    d1->addWidget(Frame6);
     d1->addStretch(1);
     h1->addLayout(d1, 1);
     TabStrip1->addTab(p1, u"&Generales"_s);
@@ -145,7 +164,7 @@ void Listado::construir() {
     abajo->addStretch(1);
     abajo->addWidget(Command7);
     v->addLayout(abajo);
-    for (QPushButton* b : {Command1, Command2, Command3, Command7}) {
+    for (QPushButton* b : {Command1, Command2, Command3, Command4, Command5, Command7}) {
         b->setAutoDefault(false);
     }
     setTabOrder(Text1, Text3);
@@ -203,6 +222,8 @@ void Listado::construir() {
     ui::onClicked(Command1, s.services.dialogs, [this] { Command1_Click(); });
     ui::onClicked(Command2, s.services.dialogs, [this] { cerrarCriterios(); });
     ui::onClicked(Command3, s.services.dialogs, [this] { Command3_Click(); });
+    ui::onClicked(Command4, s.services.dialogs, [this] { ImprimirCenso(); });
+    ui::onClicked(Command5, s.services.dialogs, [this] { Frame6->hide(); });
     connect(Command7, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -358,14 +379,15 @@ void Listado::dejarText5() {
     if (Text5->text().isEmpty()) {
         return;
     }
+    // A code not found empties the name, so no other's name goes on with it.
     if (EntradaElegida == u"Listados de Socios") {
-        if (s.rsClub.isOpen() && s.rsClub.findFirst(u"ccodigo = ?"_s, {Text5->text()})) {
-            Text6->setText(s.rsClub.text(u"cnombre"_s));
-        }
+        const bool hallado =
+            s.rsClub.isOpen() && s.rsClub.findFirst(u"ccodigo = ?"_s, {Text5->text()});
+        Text6->setText(hallado ? s.rsClub.text(u"cnombre"_s) : QString());
     } else if (EntradaElegida == u"Listados de Palomas") {
-        if (s.rsSocios.isOpen() && s.rsSocios.findFirst(u"slicencia = ?"_s, {Text5->text()})) {
-            Text6->setText(s.rsSocios.text(u"snombre"_s));
-        }
+        const bool hallado =
+            s.rsSocios.isOpen() && s.rsSocios.findFirst(u"slicencia = ?"_s, {Text5->text()});
+        Text6->setText(hallado ? s.rsSocios.text(u"snombre"_s) : QString());
     } else {
         return;
     }
@@ -390,7 +412,40 @@ void Listado::Command3_Click() {
     if (EntradaElegida == u"Listados de Socios") {
         s.FormOrigen = QString(Nombre);
         abrir(QString(core::ventanas::Soclub));
+    } else if (EntradaElegida == u"Listados de Palomas") {
+        SeleccionCenso();
     }
+}
+
+void Listado::SeleccionCenso() {
+    const QString licencia = Text5->text().trimmed();
+    s.ClaveSeleccionada = licencia;
+    if (tienePalomas(s.dbPal, licencia)) {
+        Frame6->show();
+    }
+}
+
+void Listado::ImprimirCenso() {
+    // A licence of blanks names nobody: no census of the whole season.
+    const QString licencia = Text5->text().trimmed();
+    if (licencia.isEmpty()) {
+        return;
+    }
+    const bool nacional = Option1->isChecked();
+    impresion::Informe informe;
+    informe.region = s.CodRegion;
+    informe.plantilla = nacional ? u"Rfcensou.rpt"_s : u"RfcensoRu.rpt"_s;
+    informe.errorPreparar = u"No se ha podido preparar el censo: "_s;
+    informe.errorImprimir = u"No se ha podido imprimir el censo: "_s;
+    const QString confano =
+        s.rsConfig.isOpen() && !s.rsConfig.eof() ? s.rsConfig.text(u"confano"_s) : QString();
+    const impresion::PresentadorVentana presentador(s, this);
+    impresion::imprimirInforme(
+        s, informe,
+        [&](db::Database& dbInforme) {
+            llenarCensoSocio(dbInforme, s.dbPal, licencia, nacional, confano);
+        },
+        *presentador);
 }
 
 bool Listado::eventFilter(QObject* o, QEvent* e) {

@@ -16,6 +16,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class QRadioButton;
 class QTabWidget;
 
 namespace listados {
@@ -48,6 +49,9 @@ private:
     void dejarText5();
     void Command1_Click();
     void Command3_Click();
+    // The census forms: the member's pigeons, then their forms printed.
+    void SeleccionCenso();
+    void ImprimirCenso();
     const std::vector<Entrada>& entradas(QListWidget* lista) const;
 
     ProgramState& s;
@@ -57,10 +61,12 @@ private:
     QTabWidget* TabStrip1 = nullptr;
     QListWidget *List1 = nullptr, *List2 = nullptr, *List3 = nullptr;
     QLabel *Label1 = nullptr, *Label2 = nullptr, *Label5 = nullptr, *Label7 = nullptr;
-    QGroupBox *Frame4 = nullptr, *Frame5 = nullptr;
+    QGroupBox *Frame4 = nullptr, *Frame5 = nullptr, *Frame6 = nullptr;
+    QRadioButton *Option1 = nullptr, *Option2 = nullptr;
     QLineEdit *Text1 = nullptr, *Text2 = nullptr, *Text3 = nullptr, *Text4 = nullptr,
               *Text5 = nullptr, *Text6 = nullptr;
-    QPushButton *Command1 = nullptr, *Command2 = nullptr, *Command3 = nullptr, *Command7 = nullptr;
+    QPushButton *Command1 = nullptr, *Command2 = nullptr, *Command3 = nullptr, *Command4 = nullptr,
+                *Command5 = nullptr, *Command7 = nullptr;
 };
 
 } // namespace listados

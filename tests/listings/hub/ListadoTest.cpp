@@ -2,7 +2,9 @@
 
 #include "core/ProgramState.h"
 #include "core/VentanaPendiente.h"
+#include "platform/report/Presenter.h"
 #include "tests/support/Controls.h"
+#include "tests/support/Informe.h"
 #include "tests/support/Temporada.h"
 
 #include <QApplication>
@@ -11,6 +13,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
 
@@ -193,6 +196,58 @@ TEST_F(Hub, NoRacesAnyKeyInTheRaceBoxTells) {
     w.actuar(lista, true);
     dialogs().expectMessage(u"No Hay Concursos "_s).title(u"Aviso"_s);
     QTest::keyClick(c<QLineEdit>(u"Text1"_s), Qt::Key_F1);
+}
+
+class Impresos final : public report::Presenter {
+public:
+    void preview(const report::Document& d) override { vistos.append(d.windowTitle); }
+    void print(const report::Document& d) override { vistos.append(d.windowTitle); }
+    QStringList vistos;
+};
+
+TEST_F(Hub, CensusFormsOfAMembersPigeons) {
+    Impresos impresos;
+    state().services.reports = &impresos;
+    crearInforme(datos() + u"Informe.mdb"_s);
+    copiarPlantillas(programFolder(), {u"Comun/Rfcensou.rpt"_s, u"Comun/RfcensoRu.rpt"_s});
+    state().dbPal.execute(
+        u"insert into socios (slicencia, snombre) values ('77', 'ANA'), ('88', 'EVA')"_s);
+    state().dbPal.execute(
+        u"insert into paloma (panilla, psocio, pclub) values ('19-1', '77', '0001')"_s);
+    auto& w = abrir();
+    auto* lista = c<QListWidget>(u"List1"_s);
+    lista->setCurrentRow(2);
+    w.actuar(lista, true);
+    auto* t5 = c<QLineEdit>(u"Text5"_s);
+    auto* marco = c<QGroupBox>(u"Frame6"_s);
+    auto* aceptar = c<QPushButton>(u"Command3"_s);
+    // Blanks name nobody; a member without pigeons shows nothing either.
+    for (const QString& licencia : {u"   "_s, u"88"_s}) {
+        t5->setText(licencia);
+        aceptar->click();
+        EXPECT_FALSE(marco->isVisible()) << licencia.toStdString();
+    }
+    // A licence not found empties the name box: nobody else's name goes on.
+    EXPECT_EQ(c<QLineEdit>(u"Text6"_s)->text(), u"EVA"_s);
+    t5->setText(u"99"_s);
+    aceptar->click();
+    EXPECT_EQ(c<QLineEdit>(u"Text6"_s)->text(), QString());
+    EXPECT_EQ(state().NombreElegido, QString());
+
+    t5->setText(u"77"_s);
+    aceptar->click();
+    EXPECT_EQ(state().ClaveSeleccionada, u"77"_s);
+    ASSERT_TRUE(marco->isVisible());
+    EXPECT_TRUE(c<QRadioButton>(u"Option1"_s)->isChecked());
+    c<QPushButton>(u"Command4"_s)->click();
+    c<QRadioButton>(u"Option2"_s)->setChecked(true);
+    c<QPushButton>(u"Command4"_s)->click();
+    EXPECT_EQ(impresos.vistos,
+              (QStringList{u"Informe generado: - Rfcensou"_s, u"Informe generado: - RfcensoRu"_s}));
+    EXPECT_TRUE(marco->isVisible()); // stays for another print
+    c<QPushButton>(u"Command5"_s)->click();
+    EXPECT_FALSE(marco->isVisible());
+    state().services.reports = nullptr;
 }
 
 } // namespace
