@@ -64,6 +64,7 @@
 #include "exchange/utilities/csocvuelo.h"
 #include "listings/designation/Lisdesig.h"
 #include "listings/hub/Listado.h"
+#include "listings/races/Lisconc.h"
 #include "masterdata/clubs/Club1.h"
 #include "masterdata/federations/Feder1.h"
 #include "masterdata/members/Socio1.h"
@@ -138,6 +139,7 @@ void registrarVentanas(app::CatalogoVentanas& catalogo) {
     catalogo.registrar<listados::Listado>();
     catalogo.registrar<impexp::ImpExp>();
     catalogo.registrar<designacion::Lisdesig>();
+    catalogo.registrar<listados::Lisconc>();
     catalogo.registrar<exportar::McenD>();
     catalogo.registrar<exportar::McenF>();
     catalogo.registrar<exportar::Mclub>();
