@@ -1,6 +1,6 @@
 #include "listings/census/CensoSocio.h"
 
-#include "masterdata/pigeons/Propietarios.h"
+#include "masterdata/pigeons/PalomasSocio.h"
 #include "platform/db/Database.h"
 #include "platform/db/Transaction.h"
 #include "platform/vb/Vb.h"
@@ -27,14 +27,7 @@ void llenarCensoSocio(db::Database& informe, db::Database& pal, const QString& l
     if (socio && socio->standen == u"Si"_s) {
         pareja = pigeons::leerSocio(pal, socio->liccon2.trimmed());
     }
-    auto licenciaDe = [nacional](const std::optional<pigeons::Socio>& so) {
-        return so ? (nacional ? so->licnac : so->licreg) : QString();
-    };
-    QString calle;
-    if (socio) {
-        const qsizetype barra = socio->sdomicilio.indexOf(u'/');
-        calle = barra < 0 ? socio->sdomicilio : socio->sdomicilio.mid(barra + 1);
-    }
+    const QString calle = socio ? pigeons::calleCenso(socio->sdomicilio) : QString();
     const QString poblacion = socio ? socio->spoblacion : QString();
 
     auto palomas =
@@ -63,9 +56,9 @@ void llenarCensoSocio(db::Database& informe, db::Database& pal, const QString& l
         const Fila& f = filas[i];
         rs.addNew();
         rs.setValue(u"club"_s, club);
-        rs.setValue(u"lsocio1"_s, licenciaDe(socio));
+        rs.setValue(u"lsocio1"_s, pigeons::licenciaCenso(socio, nacional));
         rs.setValue(u"nsocio1"_s, socio ? socio->snombre : QString());
-        rs.setValue(u"lsocio2"_s, licenciaDe(pareja));
+        rs.setValue(u"lsocio2"_s, pigeons::licenciaCenso(pareja, nacional));
         rs.setValue(u"nsocio2"_s, pareja ? pareja->snombre : QString());
         rs.setValue(u"DNI1"_s, socio ? socio->sdni : QString());
         rs.setValue(u"DNI2"_s, pareja ? pareja->sdni : QString());

@@ -168,6 +168,15 @@ QString letraSexo(const QString& psexo) {
     return psexo.left(1);
 }
 
+QString calleCenso(const QString& sdomicilio) {
+    const qsizetype barra = sdomicilio.indexOf(u'/');
+    return barra < 0 ? sdomicilio : sdomicilio.mid(barra + 1);
+}
+
+QString licenciaCenso(const std::optional<Socio>& socio, bool nacional) {
+    return socio ? (nacional ? socio->licnac : socio->licreg) : QString();
+}
+
 int paginaCenso(int n) {
     return (n - 1) / 64 + 1;
 }
@@ -184,14 +193,7 @@ void llenarCenso(db::Database& informe, db::Database& pal, const CabeceraCenso& 
             club = rs.text(u"cnombre"_s);
         }
     }
-    auto licencia = [nacional](const std::optional<Socio>& so) {
-        return so ? (nacional ? so->licnac : so->licreg) : QString();
-    };
-    QString calle;
-    if (s1) {
-        const qsizetype barra = s1->sdomicilio.indexOf(u'/');
-        calle = barra < 0 ? s1->sdomicilio : s1->sdomicilio.mid(barra + 1);
-    }
+    const QString calle = s1 ? calleCenso(s1->sdomicilio) : QString();
     const QString poblacion = s1 ? s1->spoblacion : QString();
     const QString ano = QString::number(confano - 1);
     db::Transaction tx(informe);
@@ -201,9 +203,9 @@ void llenarCenso(db::Database& informe, db::Database& pal, const CabeceraCenso& 
         const FilaCenso& f = filas[i];
         rs.addNew();
         rs.setValue(u"club"_s, club);
-        rs.setValue(u"lsocio1"_s, licencia(s1));
+        rs.setValue(u"lsocio1"_s, licenciaCenso(s1, nacional));
         rs.setValue(u"nsocio1"_s, cab.nombre1.trimmed());
-        rs.setValue(u"lsocio2"_s, licencia(s2));
+        rs.setValue(u"lsocio2"_s, licenciaCenso(s2, nacional));
         rs.setValue(u"nsocio2"_s, cab.nombre2.trimmed());
         rs.setValue(u"provincia"_s, s1 ? s1->sprovincia : QString());
         rs.setValue(u"DNI1"_s, s1 ? s1->sdni : QString());

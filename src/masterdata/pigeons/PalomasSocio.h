@@ -58,6 +58,13 @@ struct CabeceraCenso {
     QString licencia1, nombre1, licencia2, nombre2;
 };
 
+// A census form's street: the address after its first "/" (a farm's name
+// before it), else the whole address.
+QString calleCenso(const QString& sdomicilio);
+// A holder's licence on the national form (licnac) or the regional one
+// (licreg); empty without a holder.
+QString licenciaCenso(const std::optional<Socio>& socio, bool nacional);
+
 // The page of the n-th row (1-based): pages of 64 rows.
 int paginaCenso(int n);
 
