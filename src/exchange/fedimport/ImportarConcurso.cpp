@@ -26,27 +26,15 @@ text::RecordLayout lineaCesta() {
                       {u"codigo", u"club", u"ncesta", u"p1", u"p2", u"p3", u"p4"});
 }
 
-// The pigeon row's columns in either layout: the licence in capitals, the
-// clock time (a blank one "  :  :  " tells no arrival) and the opening flags
-// as they stand.
+// The pigeon row's columns in either layout.
 text::RecordLayout filaPaloma(bool nuevas) {
-    const text::RecordLayout& l =
+    return columnasFila(
         formatos::ficheroConcurso(nuevas ? JuegoColumnas::Actual : JuegoColumnas::FilaAntigua)
-            .datos;
-    text::RecordLayout r;
-    for (const char16_t* n :
-         {u"socio",       u"club",        u"anilla",    u"comprobacion", u"dia",       u"nreloj",
-          u"desviacion1", u"desviacion2", u"distancia", u"tireal",       u"velocidad", u"palenv",
-          u"palreg",      u"macom",       u"Norva",     u"pais",         u"sordenada", u"sabcisa",
-          u"rosor",       u"apertura",    u"desigc"}) {
-        text::Field f = campoDe(l, n);
-        if (f.name == u"socio"_s)
-            f.read(text::ReadRule::Upper);
-        else if (f.name == u"apertura"_s || f.name == u"comprobacion"_s)
-            f.read(text::ReadRule::AsRead);
-        r.add(f);
-    }
-    return r;
+            .datos,
+        {u"socio",       u"club",        u"anilla",    u"comprobacion", u"dia",       u"nreloj",
+         u"desviacion1", u"desviacion2", u"distancia", u"tireal",       u"velocidad", u"palenv",
+         u"palreg",      u"macom",       u"Norva",     u"pais",         u"sordenada", u"sabcisa",
+         u"rosor",       u"apertura",    u"desigc"});
 }
 
 } // namespace
@@ -133,9 +121,7 @@ QString RaceFileImport::leer() {
         i = captionFilas;
         seccion(u" T", cestas, cestasSinFilas);
     } catch (const text::RecordError& e) {
-        QString m = e.message();
-        m[0] = m[0].toLower();
-        return rechazo + m;
+        return rechazo + faltaDeLectura(e);
     }
 
     // Every race line goes under the one code of the window.

@@ -1,6 +1,7 @@
 #include "common/anillas/Anillas.h"
 #include "exchange/common/Licencias.h"
 #include "exchange/fedimport/ImportarConcursoDatos.h"
+#include "exchange/fedimport/ReglasConcurso.h"
 #include "platform/db/Collation.h"
 #include "platform/vb/Numbers.h"
 #include "races/flight/TiempoVuelo.h"
@@ -212,21 +213,9 @@ void grabarFilas(RaceFileImport::Datos& x) {
         if (regla.edad == edad && !pasaEdad(x.edad, anoAnilla, temporada))
             continue;
 
-        // The one arrival rule: no clock time, or a day past the race's,
-        // is no arrival; a time without its day is on the first.
-        const QString hora = f.text(u"comprobacion"_s);
-        QString comprobacion = hora.trimmed();
-        QString dia = comprobacion.isEmpty() ? QString() : f.text(u"dia"_s);
-        double tireal = f.number(u"tireal"_s), velocidad = f.number(u"velocidad"_s);
-        const bool sinLlegada = flight::sinLlegada(hora);
-        if (!sinLlegada && dia.isEmpty())
-            dia = u"1"_s;
-        if (sinLlegada || vb::Val(dia) >= dias + 1) {
-            comprobacion.clear();
-            dia.clear();
-            tireal = 0;
-            velocidad = 0;
-        }
+        const LlegadaFichero llegada =
+            llegadaFichero(f.text(u"comprobacion"_s), f.text(u"dia"_s), f.number(u"tireal"_s),
+                           f.number(u"velocidad"_s), dias);
 
         const double ordenadas = f.number(u"sordenada"_s), abcisas = f.number(u"sabcisa"_s);
         double distancia = f.number(u"distancia"_s);
@@ -240,10 +229,10 @@ void grabarFilas(RaceFileImport::Datos& x) {
                      licencia,
                      club,
                      anilla,
-                     comprobacion,
-                     dia,
-                     tireal,
-                     velocidad,
+                     llegada.comprobacion,
+                     llegada.dia,
+                     llegada.tireal,
+                     llegada.velocidad,
                      f.text(u"nreloj"_s),
                      f.number(u"desviacion1"_s),
                      f.number(u"desviacion2"_s),

@@ -88,9 +88,7 @@ QString leer(const OpcionesConcurso& o, const text::RecordLayout& carrera, bool 
                 x.filas << filas.read(lineas[i], i + 1), ++i;
         }
     } catch (const text::RecordError& e) {
-        QString m = e.message();
-        m[0] = m[0].toLower();
-        return rechazo + m;
+        return rechazo + faltaDeLectura(e);
     }
     if (!x.concurso)
         return {};

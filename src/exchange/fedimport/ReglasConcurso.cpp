@@ -4,6 +4,8 @@
 #include "exchange/common/Licencias.h"
 #include "exchange/formatos/FicheroConcurso.h"
 #include "platform/text/RecordReader.h"
+#include "platform/vb/Numbers.h"
+#include "races/flight/TiempoVuelo.h"
 #include "races/racerecord/GuardadoConcurso.h"
 
 #include <QDir>
@@ -58,6 +60,27 @@ text::RecordLayout lineaPalclub() {
 
 QString nativo(const QString& ruta) {
     return QDir::toNativeSeparators(ruta);
+}
+
+text::RecordLayout columnasFila(const text::RecordLayout& l,
+                                std::initializer_list<const char16_t*> nombres) {
+    text::RecordLayout r;
+    for (const char16_t* n : nombres) {
+        text::Field f = campoDe(l, n);
+        if (f.name == u"socio"_s)
+            f.read(text::ReadRule::Upper);
+        else if (f.name == u"apertura"_s || f.name == u"comprobacion"_s)
+            f.read(text::ReadRule::AsRead);
+        r.add(f);
+    }
+    return r;
+}
+
+QString faltaDeLectura(const text::RecordError& e) {
+    QString m = e.message();
+    if (!m.isEmpty())
+        m[0] = m[0].toLower();
+    return m;
 }
 
 QString rechazoFichero(const QString& ruta) {
@@ -123,6 +146,20 @@ QString codigoSegunZona(const QString& codigo, const QString& clase, const QStri
     if (clase == u"N"_s)
         return u"N"_s + z + codigo.mid(2);
     return z + codigo.mid(1);
+}
+
+LlegadaFichero llegadaFichero(const QString& hora, const QString& dia, double tireal,
+                              double velocidad, double dias) {
+    LlegadaFichero r;
+    if (flight::sinLlegada(hora))
+        return r;
+    r.comprobacion = hora.trimmed();
+    r.dia = dia.trimmed().isEmpty() ? u"1"_s : dia.trimmed();
+    if (dias > 0 && vb::Val(r.dia) >= dias + 1)
+        return {};
+    r.tireal = tireal;
+    r.velocidad = velocidad;
+    return r;
 }
 
 } // namespace fedimport

@@ -21,6 +21,14 @@ text::Field campoDe(const text::RecordLayout& l, const char16_t* nombre);
 text::RecordLayout columnasDe(const text::RecordLayout& l,
                               std::initializer_list<const char16_t*> nombres);
 
+// The named fields of a layout's pigeon rows as the race imports read them:
+// the licence in capitals, the clock time (a blank one "  :  :  " tells no
+// arrival) and the opening flags as they stand.
+text::RecordLayout columnasFila(const text::RecordLayout& l,
+                                std::initializer_list<const char16_t*> nombres);
+// The line and field a file's value failed at, as the tail of a refusal.
+QString faltaDeLectura(const text::RecordError& e);
+
 // The columns of the race line the imports take; the dates come from the
 // window's boxes.
 text::RecordLayout lineaConcurso();
@@ -56,6 +64,17 @@ QString licenciaDeFila(const QString& leida, core::Instalacion instalacion,
 // The ring a pigeon row is stored by: the older rows' by its seven-digit
 // form (10-0004711 gives 10-4711), the newer rows' as read.
 QString anillaDeFila(const QString& leida, bool filasNuevas);
+
+// The arrival a race file's row gives, by the one arrival rule: no clock
+// time is no arrival, nor a day past the race's `dias` (0: no limit); a time
+// without its day is on the first. No arrival empties the time and the day
+// and gives 0 flight time and speed.
+struct LlegadaFichero {
+    QString comprobacion, dia;
+    double tireal = 0, velocidad = 0;
+};
+LlegadaFichero llegadaFichero(const QString& hora, const QString& dia, double tireal,
+                              double velocidad, double dias);
 
 // The race code a member's zone gives with "Importar segun Zona del Socio":
 // for a national race "N", the zone and the code from its third character

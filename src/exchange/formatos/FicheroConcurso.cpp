@@ -228,6 +228,28 @@ const FicheroConcurso& ficheroConcurso(JuegoColumnas juego) {
     return actual;
 }
 
+const RecordLayout& concursoCincoCaracteres() {
+    static const RecordLayout l{
+        marca(u'C'),
+        texto(u"cocodigo", 5, u"Codig"),
+        texto(u"conombre", 30, u"Nombre"),
+        texto(u"cofecha", 10, u"Fecha"),
+        comoTexto(u"codias", 2, u"D-"),
+        dosDecimales(u"coordenada", 10, u"Ordenada--"),
+        dosDecimales(u"coabcisa", 10, u"Abcisa----"),
+        texto(u"cosuelta", 5, u"Suelt"),
+        texto(u"cohuso", 2, u"Hu"),
+        texto(u"coamanecer", 5, u"Amane"),
+        texto(u"coatardecer", 5, u"Atard"),
+        texto(u"coconcens", 2, u"Ce"),
+        entero(u"cociento", 2, u"T%"),
+        texto(u"coadujov", 1, u"M"),
+        texto(u"conasofe", 1, u"C"),
+        texto(u"coenceste", 10, u"Fenceste--"),
+    };
+    return l;
+}
+
 JuegoColumnas juegoColumnas(const QStringList& lineas, bool anillaDiez) {
     const QString primera = lineas.value(0);
     if (primera.size() < 8 || primera[7].toUpper() != u'O')

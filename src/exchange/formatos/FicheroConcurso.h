@@ -43,6 +43,13 @@ JuegoColumnas juegoColumnas(const QStringList& lineas, bool anillaDiez = false);
 // current pigeon-row layout; empty when the lines have no "*D" line.
 QString marcaFilas(const QStringList& lineas);
 
+// The race line of the five-character race file, which no part of the
+// program writes: code 3/5, name, release date, days, release northing and
+// easting, release time, zone, sunrise, sunset, census code, percentage,
+// age class (91) and the basketing date at 93/10, no province. Its club and
+// pigeon lines are those of the short-code set.
+const text::RecordLayout& concursoCincoCaracteres();
+
 // What a race that an import adds takes from its race line: the coefficient
 // of columns 141 to 143, 1 when they are blank (and in the short-code set,
 // which has none), and the sector of column 144, "1" when it is blank. A

@@ -1,0 +1,196 @@
+#include "exchange/fedimport/ImportarSinCesta.h"
+
+#include "common/anillas/Anillas.h"
+#include "exchange/fedimport/ImportarDatos.h"
+#include "exchange/fedimport/ReglasConcurso.h"
+#include "exchange/formatos/FicheroConcurso.h"
+#include "platform/db/Collation.h"
+#include "platform/db/Database.h"
+#include "platform/db/Transaction.h"
+#include "platform/text/RecordReader.h"
+#include "races/racerecord/GuardadoConcurso.h"
+
+#include <map>
+
+using namespace Qt::StringLiterals;
+
+namespace fedimport {
+
+namespace {
+
+using formatos::JuegoColumnas;
+
+template <class V> using PorTexto = std::map<QString, V, db::Database::CollatedLess>;
+
+text::RecordLayout filaPaloma() {
+    return columnasFila(formatos::ficheroConcurso(JuegoColumnas::CodigoCorto).datos,
+                        {u"codigo", u"socio",     u"club",        u"anilla",      u"comprobacion",
+                         u"dia",    u"nreloj",    u"desviacion1", u"desviacion2", u"distancia",
+                         u"tireal", u"velocidad", u"palenv",      u"palreg",      u"macom",
+                         u"Norva",  u"adujov",    u"pais",        u"sordenada",   u"sabcisa",
+                         u"rosor",  u"apertura"});
+}
+
+text::RecordLayout lineaPalclubCorta() {
+    return columnasDe(formatos::ficheroConcurso(JuegoColumnas::CodigoCorto).palclub,
+                      {u"pcccodigo", u"pcclub", u"pcnsocio", u"pcpaloma", u"pctice", u"pcrema"});
+}
+
+struct Leido {
+    QList<text::Record> concursos, palclub, filas;
+    QList<QDate> fechas;  // each race line's release date
+    QStringList encestes; // and its basketing date as stored
+};
+
+} // namespace
+
+QString ImportarConcursoSinCesta::run(db::Database& pal, const QString& ruta,
+                                      const OpcionesSinCesta& o) {
+    QStringList lineas;
+    if (const auto error = leerLineas(ruta, lineas))
+        return error->mensaje;
+    const QString rechazo = rechazoFichero(ruta);
+    const QChar sep = o.separadorFecha.isEmpty() ? u'/' : o.separadorFecha[0];
+
+    Leido x;
+    const qsizetype n = lineas.size();
+    qsizetype i = 0;
+    const auto empieza = [&](QStringView marca) { return i < n && lineas[i].startsWith(marca); };
+    // A section's caption line, which the file must have.
+    const auto cabecera = [&](QStringView marca) -> QString {
+        if (empieza(marca)) {
+            ++i;
+            return {};
+        }
+        return rechazo + u"le falta la l\u00ednea \"%1\""_s.arg(marca);
+    };
+    try {
+        const text::RecordReader concurso(formatos::concursoCincoCaracteres());
+        if (!empieza(u" C"))
+            ++i; // the race section's caption
+        while (empieza(u" C"))
+            x.concursos << concurso.read(lineas[i], i + 1), ++i;
+        if (QString e = cabecera(u"*P"); !e.isEmpty())
+            return e;
+        const text::RecordReader palclub(lineaPalclubCorta());
+        while (empieza(u" P"))
+            x.palclub << palclub.read(lineas[i], i + 1), ++i;
+        if (QString e = cabecera(u"*D"); !e.isEmpty())
+            return e;
+        const text::RecordReader filas(filaPaloma());
+        while (empieza(u" D"))
+            x.filas << filas.read(lineas[i], i + 1), ++i;
+    } catch (const text::RecordError& e) {
+        return rechazo + faltaDeLectura(e);
+    }
+    // The race lines' dates, as the one-pass import checks its boxes.
+    for (const text::Record& c : x.concursos) {
+        const QString linea = u"l\u00ednea %1, campo %2: "_s.arg(c.lineNumber());
+        const QString suelta = textoSuelta(c.text(u"cofecha"_s), sep);
+        const auto fecha = fichaconcurso::fechaDeCaja(suelta, sep);
+        if (!fecha)
+            return rechazo + linea.arg(u"cofecha"_s) + u"\"%1\" no es una fecha"_s.arg(suelta);
+        const QString enceste = textoEnceste(c.text(u"coenceste"_s), sep);
+        if (!enceste.isEmpty() && !fichaconcurso::fechaDeCaja(enceste, sep))
+            return rechazo + linea.arg(u"coenceste"_s) + u"\"%1\" no es una fecha"_s.arg(enceste);
+        x.fechas << *fecha;
+        x.encestes << (enceste.isEmpty() ? suelta : enceste);
+    }
+
+    const QString nasofe = o.nasofe.left(1).toUpper();
+    pal.ensureIndex(u"coldeta"_s, QStringList{u"codigo"_s, u"anilla"_s});
+    db::Transaction t(pal);
+    for (qsizetype k = 0; k < x.concursos.size(); ++k) {
+        const text::Record& c = x.concursos[k];
+        const QString codigo = c.text(u"cocodigo"_s);
+        if (codigo.isEmpty() ||
+            pal.exists(u"select cocodigo from concurso where Trim(cocodigo) = ?"_s, {codigo}))
+            continue;
+        pal.execute(u"insert into concurso (cocodigo, conombre, cofecha, codias, coordenada, "
+                    u"coabcisa, cosuelta, cohuso, coordenadl, coabcisl, coamanecer, coatardecer, "
+                    u"coconcens, cociento, conasofe, coadujov, coenceste, coef, nsector) "
+                    u"values (?, ?, ?, ?, ?, ?, ?, ?, 0, 0, ?, ?, ?, ?, ?, ?, ?, 1, '1')"_s,
+                    {codigo, c.text(u"conombre"_s), x.fechas[k], c.value(u"codias"_s),
+                     c.value(u"coordenada"_s), c.value(u"coabcisa"_s), c.text(u"cosuelta"_s),
+                     c.text(u"cohuso"_s), c.text(u"coamanecer"_s), c.text(u"coatardecer"_s),
+                     c.text(u"coconcens"_s), c.value(u"cociento"_s), nasofe, c.text(u"coadujov"_s),
+                     x.encestes[k]});
+    }
+    for (const text::Record& p : x.palclub) {
+        const QString codigo = p.text(u"pcccodigo"_s), club = p.text(u"pcclub"_s);
+        if (pal.exists(u"select pcclub from palclub where pcclub = ? and pcccodigo = ?"_s,
+                       {club, codigo}))
+            continue;
+        // A count blank or past the line's end is 0.
+        pal.execute(u"insert into palclub (pcccodigo, pcclub, pcnsocio, pcpaloma, pctice, pcrema) "
+                    u"values (?, ?, ?, ?, ?, ?)"_s,
+                    {codigo, club, p.number(u"pcnsocio"_s), p.number(u"pcpaloma"_s),
+                     p.text(u"pctice"_s), p.text(u"pcrema"_s)});
+    }
+
+    // The members' licences, read once.
+    struct Licencias {
+        QVariant nac, reg;
+    };
+    PorTexto<Licencias> socios;
+    if (!x.filas.isEmpty()) {
+        db::Reader s =
+            pal.read(u"select slicencia, licnac, licreg from socios order by slicencia"_s);
+        while (s.next())
+            socios.emplace(s.text(0).trimmed(), Licencias{s.text(1), s.text(2)});
+    }
+    for (const text::Record& f : x.filas) {
+        const QString codigo = f.text(u"codigo"_s);
+        const QString anilla =
+            anillas::AnillaDeFichero(f.text(u"anilla"_s), anillas::FormaAnillaFichero::Cifras7);
+        const QString rosor = f.text(u"rosor"_s);
+        db::Reader r = pal.read(
+            u"select rowid, rosor from coldeta where codigo = ? and anilla = ? order by rowid"_s,
+            {codigo, anilla});
+        if (r.next()) {
+            // A stored row takes only the rosor it lacks (a Null one stays).
+            const QVariant antes = r.value(1);
+            if (!antes.isNull() && antes.toString().trimmed().isEmpty())
+                pal.execute(u"update coldeta set rosor = ? where rowid = ?"_s, {rosor, r.value(0)});
+            continue;
+        }
+        const auto socio = socios.find(f.text(u"socio"_s));
+        const LlegadaFichero llegada =
+            llegadaFichero(f.text(u"comprobacion"_s), f.text(u"dia"_s), f.number(u"tireal"_s),
+                           f.number(u"velocidad"_s), 0);
+        pal.execute(
+            u"insert into coldeta (codigo, socio, club, anilla, comprobacion, dia, nreloj, "
+            u"desviacion1, desviacion2, distancia, tireal, velocidad, palenv, palreg, macom, "
+            u"Norva, nasofe, adujov, pais, ordenadas, abcisas, rosor, apertura, licnac, licreg) "
+            u"values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
+            {codigo,
+             f.text(u"socio"_s),
+             f.text(u"club"_s),
+             anilla,
+             llegada.comprobacion,
+             llegada.dia,
+             f.text(u"nreloj"_s),
+             f.value(u"desviacion1"_s),
+             f.value(u"desviacion2"_s),
+             f.value(u"distancia"_s),
+             llegada.tireal,
+             llegada.velocidad,
+             f.value(u"palenv"_s),
+             f.value(u"palreg"_s),
+             f.text(u"macom"_s),
+             f.text(u"Norva"_s),
+             nasofe,
+             f.text(u"adujov"_s),
+             f.text(u"pais"_s),
+             f.value(u"sordenada"_s),
+             f.value(u"sabcisa"_s),
+             rosor,
+             f.text(u"apertura"_s),
+             socio == socios.end() ? QString() : socio->second.nac.toString(),
+             socio == socios.end() ? QString() : socio->second.reg.toString()});
+    }
+    t.commit();
+    return {};
+}
+
+} // namespace fedimport
