@@ -529,10 +529,13 @@ void IdatosTirF::Command1_Click() {
                                         ui::Icon::Exclamation, u"Aviso"_s);
             return;
         }
+        rehusado_ = false;
         if (o.listado != Listado::Ninguno)
             listar(o.listado, o.procedimiento);
         else
             correr(o.procedimiento);
+        if (rehusado_)
+            return;
         Text1->setText(u"Proceso Terminado"_s);
         Text1->show();
         Command2->setEnabled(true);

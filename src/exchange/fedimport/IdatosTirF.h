@@ -10,6 +10,7 @@
 #include "core/NombresVentanas.h"
 #include "exchange/fedimport/ImportarConcurso.h"
 #include "exchange/fedimport/ImportarDatos.h"
+#include "exchange/fedimport/ImportarSocios.h"
 
 #include <QDialog>
 
@@ -55,14 +56,14 @@ public:
     // are the importers' and listings' of the files.
     void ComprobarFicheroSocio();
     virtual void VerCoordenadasSocios() {}
-    virtual void ImportarSocios() {}
-    virtual void ActualizarClubFNacSexo() {}
-    virtual void ActualizarRelojNumero() {}
+    virtual void ImportarSocios();
+    virtual void ActualizarClubFNacSexo();
+    virtual void ActualizarRelojNumero();
     virtual void VerTanden() {}
-    virtual void ActualizarZonas() {}
+    virtual void ActualizarZonas();
     virtual void VerPalomasCambioClub() {}
     virtual void VerPalomasLicReg() {}
-    virtual void ImportarClubes() {}
+    virtual void ImportarClubes();
     virtual void VerFicheroRegistros() {}
     virtual void VerFicheroConcurso();
     virtual void ImportarConcursoAnilla12();
@@ -108,6 +109,13 @@ private:
     // "Proceso Terminado", and the file is listed again when `ver`.
     void importarCarrera(const std::function<QString(const AvanceImportacion&)>& importar,
                          bool ver);
+    // A member update: a refusal or a database error is said once and the
+    // options stay; else "Proceso Terminado" and the notice of what was
+    // passed over.
+    void actualizarSocios(
+        const std::function<ResultadoSocios(const OpcionesSocios&, const AvanceImportacion&)>&
+            actualizar,
+        bool foco = true);
     void listar(Listado listado, void (IdatosTirF::*procedimiento)());
     void columnas(const QList<ui::ListColumn>& cols);
     void vistaSocios();
@@ -123,6 +131,8 @@ private:
 
     ProgramState& s;
     Listado listado_ = Listado::Ninguno;
+    // Set by a member update that stored nothing: the options stay.
+    bool rehusado_ = false;
     // The path chosen last in this opening: the dialog starts there.
     QString ultimaEleccion_;
 

@@ -1,0 +1,358 @@
+#include "exchange/fedimport/ImportarSocios.h"
+
+#include "common/anillas/Anillas.h"
+#include "exchange/common/Licencias.h"
+#include "exchange/fedimport/ImportarDatos.h"
+#include "platform/db/Database.h"
+#include "platform/db/Error.h"
+#include "platform/db/Transaction.h"
+#include "platform/text/RecordReader.h"
+#include "platform/vb/Numbers.h"
+
+#include <QDir>
+
+#include <functional>
+#include <map>
+#include <optional>
+
+using namespace Qt::StringLiterals;
+using intercambio::FormaLicencia;
+using intercambio::formaLicencia;
+
+namespace fedimport {
+
+namespace {
+
+template <class V> using PorTexto = std::map<QString, V, db::Database::CollatedLess>;
+
+// The characters of a 1-based column as they stand; what is left of a short line.
+QString columna(const QString& linea, int inicio, int ancho) {
+    return linea.mid(inicio - 1, ancho);
+}
+
+// The kind of every club, read once; a club not there has none.
+PorTexto<QString> tiposClub(db::Database& pal) {
+    PorTexto<QString> tipos;
+    db::Reader c = pal.read(u"select ccodigo, ntipo from club"_s);
+    while (c.next())
+        tipos.emplace(c.text(0), c.text(1));
+    return tipos;
+}
+
+QString tipoDe(const PorTexto<QString>& tipos, const QString& club) {
+    const auto f = tipos.find(club);
+    return f == tipos.end() ? QString() : f->second;
+}
+
+// The first stored member of every licence, by row.
+PorTexto<qint64> sociosGuardados(db::Database& pal) {
+    pal.ensureIndex(u"socios"_s, u"slicencia"_s);
+    PorTexto<qint64> filas;
+    db::Reader r = pal.read(u"select rowid, slicencia from socios order by rowid"_s);
+    while (r.next())
+        filas.emplace(r.text(1), r.value(0).toLongLong());
+    return filas;
+}
+
+QString nombreDe(const QString& ruta) {
+    return QDir::toNativeSeparators(ruta);
+}
+
+// The file's member lines, after its caption line; the refusal when it cannot
+// be read or holds none.
+std::optional<QString> lineasSocio(const QString& ruta, QStringList& lineas) {
+    if (const auto e = leerLineas(ruta, lineas))
+        return e->mensaje;
+    if (lineas.size() < 2)
+        return u"El fichero %1 no tiene ning\u00fan socio"_s.arg(nombreDe(ruta));
+    return std::nullopt;
+}
+
+// One row to write: its columns and values, and the line they came from.
+struct Fila {
+    qsizetype linea = 0;
+    QString clave;
+    QStringList campos;
+    QVariantList valores;
+    void poner(const QString& campo, const QVariant& valor) {
+        campos.append(campo);
+        valores.append(valor);
+    }
+};
+
+// Writes the row: a too long text refuses the file, naming the line.
+void escribir(db::Database& pal, const Fila& f, std::optional<qint64> rowid) {
+    try {
+        if (rowid) {
+            QStringList asignar;
+            for (const QString& c : f.campos)
+                asignar.append(c + u" = ?"_s);
+            db::Params p(f.valores.begin(), f.valores.end());
+            p.append(*rowid);
+            pal.execute(u"update socios set %1 where rowid = ?"_s.arg(asignar.join(u", "_s)), p);
+        } else {
+            pal.execute(
+                u"insert into socios (%1) values (%2)"_s.arg(
+                    f.campos.join(u", "_s), QStringList(f.campos.size(), u"?"_s).join(u", "_s)),
+                db::Params(f.valores.begin(), f.valores.end()));
+        }
+    } catch (const db::Error& e) {
+        if (e.number() != db::Error::FieldTooSmall)
+            throw;
+        throw text::RecordError(f.linea, QString(), e.description());
+    }
+}
+
+// A coordinate as a number: a blank one is not written, one that is no
+// number is named and leaves the field as it was.
+void coordenada(Fila& f, const QString& linea, int inicio, const QString& campo,
+                QStringList& avisos) {
+    bool ok = true;
+    const std::optional<double> v = text::leerNumero(columna(linea, inicio, 10), &ok);
+    if (v)
+        f.poner(campo, *v);
+    else if (!ok)
+        avisos.append(u"L\u00ednea %1, campo %2: no es un n\u00famero"_s.arg(f.linea).arg(campo));
+}
+
+QString grupo(const QString& linea, int inicio) {
+    return QString::number(static_cast<qint64>(vb::Val(columna(linea, inicio, 2))));
+}
+
+// Reads every member line of the import into its row.
+Fila filaSocio(const QString& linea, qsizetype n, const PorTexto<QString>& tipos,
+               const OpcionesSocios& o, QStringList& avisos) {
+    Fila f;
+    f.linea = n;
+    const QString club = columna(linea, 41, 4);
+    const QString tipo = tipoDe(tipos, club);
+    const bool normal = o.instalacion == core::Instalacion::Federacion && tipo.startsWith(u'N');
+    const auto numerica = [&](const QString& t) {
+        return formaLicencia(t.toUpper(), FormaLicencia::Numerica, o.instalacion, tipo);
+    };
+    const QString licencia = columna(linea, 1, 10).trimmed();
+    if (licencia.isEmpty())
+        return f;
+    f.clave = numerica(licencia);
+    const auto comoLeido = [&](const char16_t* campo, int inicio, int ancho) {
+        f.poner(QString::fromUtf16(campo), columna(linea, inicio, ancho));
+    };
+    f.poner(u"slicencia"_s, f.clave);
+    comoLeido(u"snombre", 11, 30);
+    f.poner(u"sclub"_s, club);
+    comoLeido(u"sdni", 45, 10);
+    const QString antiguedad = columna(linea, 55, 10);
+    f.poner(u"santiguedad"_s,
+            antiguedad.size() > 2 && antiguedad[2] == u'.' ? u"__/__/____"_s : antiguedad);
+    comoLeido(u"sdomicilio", 65, 30);
+    comoLeido(u"spoblacion", 95, 30);
+    comoLeido(u"sprovincia", 125, 15);
+    comoLeido(u"scodpostal", 140, 5);
+    coordenada(f, linea, 145, u"sordenada"_s, avisos);
+    coordenada(f, linea, 155, u"sabcisa"_s, avisos);
+    comoLeido(u"shuso", 165, 2);
+    comoLeido(u"stelefono", 167, 9);
+    comoLeido(u"stelefon1", 176, 9);
+    comoLeido(u"stelefon2", 185, 9);
+    comoLeido(u"sfax", 194, 9);
+    comoLeido(u"scoelect", 203, 20);
+    comoLeido(u"slicenreloj", 223, 3);
+    comoLeido(u"snotanden", 226, 30);
+    comoLeido(u"scenso", 256, 2);
+    const QString tanden = columna(linea, 258, 10).toUpper();
+    f.poner(u"slitanden"_s,
+            normal ? formaLicencia(tanden, FormaLicencia::SinPrefijo, o.instalacion, tipo)
+                   : tanden);
+    comoLeido(u"standen", 268, 2);
+    comoLeido(u"scategoria", 270, 8);
+    comoLeido(u"snreloj", 278, 8);
+    f.poner(u"licreg"_s, normal ? f.clave : columna(linea, 286, 10).trimmed().toUpper());
+    f.poner(u"licnac"_s, normal ? f.clave : columna(linea, 296, 10).trimmed().toUpper());
+    f.poner(u"reloj"_s, columna(linea, 306, 15).trimmed());
+    comoLeido(u"sexo", 326, 6);
+    comoLeido(u"minusvalia", 332, 2);
+    f.poner(u"fnac"_s, linea.size() < 340 ? u"__/__/____"_s : columna(linea, 340, 10));
+    const QString segunda = columna(linea, 350, 10).trimmed();
+    f.poner(u"liccon2"_s, segunda.isEmpty() ? QString() : numerica(segunda));
+    comoLeido(u"nombre", 360, 10);
+    comoLeido(u"apellidos", 370, 20);
+    comoLeido(u"apellidos2", 390, 20);
+    f.poner(u"grupon"_s, grupo(linea, 412));
+    f.poner(u"grupor"_s, grupo(linea, 414));
+    f.poner(u"grupos"_s, grupo(linea, 416));
+    comoLeido(u"zonas", 419, 1);
+    f.poner(u"gruponF"_s, grupo(linea, 420));
+    f.poner(u"gruponGF"_s, grupo(linea, 422));
+    f.poner(u"gruporF"_s, grupo(linea, 424));
+    f.poner(u"gruporGF"_s, grupo(linea, 426));
+    f.poner(u"gruposF"_s, grupo(linea, 428));
+    f.poner(u"gruposGF"_s, grupo(linea, 430));
+    comoLeido(u"registro", 432, 15);
+    for (const char16_t* vacio : {u"modelo", u"stipo1", u"stipo2", u"stipo3", u"stipo4"})
+        f.poner(QString::fromUtf16(vacio), QString());
+    f.poner(u"sordenadl"_s, 0.0);
+    f.poner(u"sabcisl"_s, 0.0);
+    return f;
+}
+
+void avanzar(const AvanceImportacion& avance, qint64 valor, qint64 maximo) {
+    if (avance)
+        avance(valor, maximo);
+}
+
+} // namespace
+
+ResultadoSocios ImportarSocios::run(db::Database& pal, const QString& ruta, const OpcionesSocios& o,
+                                    const AvanceImportacion& avance) {
+    ResultadoSocios r;
+    QStringList lineas;
+    if (const auto e = lineasSocio(ruta, lineas)) {
+        r.rechazo = *e;
+        return r;
+    }
+    const PorTexto<QString> tipos = tiposClub(pal);
+    std::vector<Fila> filas;
+    filas.reserve(lineas.size());
+    for (qsizetype i = 1; i < lineas.size(); ++i) {
+        Fila f = filaSocio(lineas[i], i + 1, tipos, o, r.avisos);
+        if (f.clave.isEmpty()) {
+            r.avisos.append(u"L\u00ednea %1: sin licencia, no se guarda"_s.arg(i + 1));
+            continue;
+        }
+        filas.push_back(std::move(f));
+    }
+    try {
+        db::Transaction t(pal);
+        PorTexto<qint64> guardados = sociosGuardados(pal);
+        const qint64 maximo = static_cast<qint64>(filas.size());
+        for (const Fila& f : filas) {
+            const auto g = guardados.find(f.clave);
+            if (g != guardados.end()) {
+                escribir(pal, f, g->second);
+            } else {
+                Fila nuevo = f;
+                nuevo.poner(u"snombclu"_s, QVariant());
+                escribir(pal, nuevo, std::nullopt);
+                db::Reader id = pal.read(u"select max(rowid) from socios"_s);
+                id.next();
+                guardados.emplace(f.clave, id.value(0).toLongLong());
+            }
+            ++r.grabados;
+            avanzar(avance, r.grabados, maximo);
+        }
+        t.commit();
+    } catch (const text::RecordError& e) {
+        r.rechazo = u"Fichero %1, l\u00ednea %2: %3"_s.arg(nombreDe(ruta))
+                        .arg(e.lineNumber())
+                        .arg(e.problem());
+        r.grabados = 0;
+        r.avisos.clear();
+    }
+    return r;
+}
+
+namespace {
+
+// An update of the members already stored: each line's key finds the first
+// member of that licence, whose fields `campos` puts are written; a line whose
+// member is not stored changes nothing.
+ResultadoSocios actualizarGuardados(
+    db::Database& pal, const QString& ruta, const AvanceImportacion& avance,
+    const std::function<QString(const QString& linea, const PorTexto<QString>& tipos)>& clave,
+    const std::function<void(const QString& linea, Fila& f)>& campos) {
+    ResultadoSocios r;
+    QStringList lineas;
+    if (const auto e = lineasSocio(ruta, lineas)) {
+        r.rechazo = *e;
+        return r;
+    }
+    const PorTexto<QString> tipos = tiposClub(pal);
+    try {
+        db::Transaction t(pal);
+        const PorTexto<qint64> guardados = sociosGuardados(pal);
+        const qint64 maximo = lineas.size() - 1;
+        for (qsizetype i = 1; i < lineas.size(); ++i) {
+            const QString& linea = lineas[i];
+            const QString k = clave(linea, tipos);
+            const auto g = guardados.find(k);
+            if (k.isEmpty() || g == guardados.end())
+                continue;
+            Fila f;
+            f.linea = i + 1;
+            campos(linea, f);
+            if (!f.campos.isEmpty())
+                escribir(pal, f, g->second);
+            ++r.grabados;
+            avanzar(avance, r.grabados, maximo);
+        }
+        t.commit();
+    } catch (const text::RecordError& e) {
+        r.rechazo = u"Fichero %1, l\u00ednea %2: %3"_s.arg(nombreDe(ruta))
+                        .arg(e.lineNumber())
+                        .arg(e.problem());
+        r.grabados = 0;
+    }
+    return r;
+}
+
+// The licence without its prefix for a member of a normal club.
+auto sinPrefijo(const OpcionesSocios& o) {
+    return [o](const QString& linea, const PorTexto<QString>& tipos) {
+        return formaLicencia(columna(linea, 1, 10), FormaLicencia::SinPrefijo, o.instalacion,
+                             tipoDe(tipos, columna(linea, 41, 4)));
+    };
+}
+
+} // namespace
+
+ResultadoSocios ActualizarRelojNumero::run(db::Database& pal, const QString& ruta,
+                                           const OpcionesSocios& o,
+                                           const AvanceImportacion& avance) {
+    return actualizarGuardados(pal, ruta, avance, sinPrefijo(o), [](const QString& l, Fila& f) {
+        f.poner(u"reloj"_s, columna(l, 306, 15).trimmed());
+        f.poner(u"snreloj"_s, columna(l, 278, 8).trimmed());
+    });
+}
+
+ResultadoSocios ActualizarClubFNacSexo::run(db::Database& pal, const QString& ruta,
+                                            const OpcionesSocios& o,
+                                            const AvanceImportacion& avance) {
+    return actualizarGuardados(pal, ruta, avance, sinPrefijo(o), [](const QString& l, Fila& f) {
+        f.poner(u"sclub"_s, columna(l, 41, 4));
+        // A birth date that is no date keeps the stored one.
+        const QString fnac = columna(l, 340, 10);
+        if (text::RecordReader::parseDate(fnac, u"dd/mm/yyyy"_s).isValid() && fnac.size() == 10 &&
+            fnac[2] == u'/' && fnac[5] == u'/')
+            f.poner(u"fnac"_s, fnac);
+        f.poner(u"sexo"_s, columna(l, 326, 6));
+        f.poner(u"minusvalia"_s, columna(l, 332, 2));
+    });
+}
+
+ResultadoSocios ActualizarZonas::run(db::Database& pal, const QString& ruta, const OpcionesSocios&,
+                                     const AvanceImportacion& avance) {
+    const auto clave = [](const QString& l, const PorTexto<QString>&) {
+        return columna(l, 1, 10).trimmed();
+    };
+    return actualizarGuardados(pal, ruta, avance, clave, [](const QString& l, Fila& f) {
+        for (const auto& [campo, inicio] : {std::pair{u"grupon", 412},
+                                            {u"grupor", 414},
+                                            {u"grupos", 416},
+                                            {u"gruponF", 420},
+                                            {u"gruponGF", 422},
+                                            {u"gruporF", 424},
+                                            {u"gruporGF", 426},
+                                            {u"gruposF", 428},
+                                            {u"gruposGF", 430}})
+            f.poner(QString::fromUtf16(campo), grupo(l, inicio));
+        f.poner(u"zonas"_s, columna(l, 419, 1));
+    });
+}
+
+QString textoAvisos(const QStringList& avisos) {
+    if (avisos.isEmpty())
+        return {};
+    return u"No se ha guardado:\n"_s + avisos.join(u'\n');
+}
+
+} // namespace fedimport
