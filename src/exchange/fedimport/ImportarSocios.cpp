@@ -3,6 +3,7 @@
 #include "common/anillas/Anillas.h"
 #include "exchange/common/Licencias.h"
 #include "exchange/fedimport/ImportarDatos.h"
+#include "exchange/formatos/Censo.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
 #include "platform/db/Transaction.h"
@@ -80,6 +81,13 @@ struct Fila {
     }
 };
 
+// The refusal of a file by the line a write failed at.
+QString rechazoDe(const QString& ruta, const text::RecordError& e) {
+    return u"Fichero %1, l\u00ednea %2: %3"_s.arg(nombreDe(ruta))
+        .arg(e.lineNumber())
+        .arg(e.problem());
+}
+
 // Writes the row: a too long text refuses the file, naming the line.
 void escribir(db::Database& pal, const Fila& f, std::optional<qint64> rowid) {
     try {
@@ -105,10 +113,10 @@ void escribir(db::Database& pal, const Fila& f, std::optional<qint64> rowid) {
 
 // A coordinate as a number: a blank one is not written, one that is no
 // number is named and leaves the field as it was.
-void coordenada(Fila& f, const QString& linea, int inicio, const QString& campo,
+void coordenada(Fila& f, const QString& linea, int inicio, int ancho, const QString& campo,
                 QStringList& avisos) {
     bool ok = true;
-    const std::optional<double> v = text::leerNumero(columna(linea, inicio, 10), &ok);
+    const std::optional<double> v = text::leerNumero(columna(linea, inicio, ancho), &ok);
     if (v)
         f.poner(campo, *v);
     else if (!ok)
@@ -148,8 +156,8 @@ Fila filaSocio(const QString& linea, qsizetype n, const PorTexto<QString>& tipos
     comoLeido(u"spoblacion", 95, 30);
     comoLeido(u"sprovincia", 125, 15);
     comoLeido(u"scodpostal", 140, 5);
-    coordenada(f, linea, 145, u"sordenada"_s, avisos);
-    coordenada(f, linea, 155, u"sabcisa"_s, avisos);
+    coordenada(f, linea, 145, 10, u"sordenada"_s, avisos);
+    coordenada(f, linea, 155, 10, u"sabcisa"_s, avisos);
     comoLeido(u"shuso", 165, 2);
     comoLeido(u"stelefono", 167, 9);
     comoLeido(u"stelefon1", 176, 9);
@@ -242,9 +250,69 @@ ResultadoSocios ImportarSocios::run(db::Database& pal, const QString& ruta, cons
         }
         t.commit();
     } catch (const text::RecordError& e) {
-        r.rechazo = u"Fichero %1, l\u00ednea %2: %3"_s.arg(nombreDe(ruta))
-                        .arg(e.lineNumber())
-                        .arg(e.problem());
+        r.rechazo = rechazoDe(ruta, e);
+        r.grabados = 0;
+        r.avisos.clear();
+    }
+    return r;
+}
+
+ResultadoSocios ImportarSociosClub::run(db::Database& pal, const QString& ruta,
+                                        const QString& titulo, const AvanceImportacion& avance) {
+    ResultadoSocios r;
+    QStringList lineas;
+    if (const auto e = lineasSocio(ruta, lineas)) {
+        r.rechazo = *e;
+        return r;
+    }
+    const QString club = titulo.mid(6, 4);
+    const text::RecordReader lector(formatos::ficheroSociosAntiguo());
+    const QList<text::Field>& campos = lector.layout().fields();
+    const QStringList numeros{u"sordenada"_s, u"sabcisa"_s, u"sordenadl"_s, u"sabcisl"_s};
+    std::vector<Fila> filas;
+    PorTexto<bool> leidas;
+    for (qsizetype i = 1; i < lineas.size(); ++i) {
+        const text::Record d = lector.read(lineas[i], i + 1);
+        Fila f;
+        f.linea = i + 1;
+        f.clave = d.text(u"slicencia"_s);
+        if (f.clave.trimmed().isEmpty()) {
+            r.avisos.append(u"L\u00ednea %1: sin licencia, no se guarda"_s.arg(i + 1));
+            continue;
+        }
+        // A licence read twice keeps its first line.
+        if (!leidas.emplace(f.clave, true).second)
+            continue;
+        for (qsizetype c = 0; c < campos.size(); ++c) {
+            const QString& nombre = campos[c].name;
+            if (numeros.contains(nombre))
+                coordenada(f, lineas[i], lector.layout().start(c), campos[c].width, nombre,
+                           r.avisos);
+            else
+                f.poner(nombre, d.text(nombre));
+        }
+        f.poner(u"snombclu"_s, QVariant());
+        filas.push_back(std::move(f));
+    }
+    if (filas.empty()) {
+        r.rechazo = u"El fichero %1 no tiene ning\u00fan socio"_s.arg(nombreDe(ruta));
+        return r;
+    }
+    try {
+        db::Transaction t(pal);
+        if (club.startsWith(u'0'))
+            pal.execute(u"delete from socios where sclub = ?"_s, {club});
+        else
+            pal.execute(u"delete from socios"_s);
+        const qint64 maximo = static_cast<qint64>(filas.size());
+        for (const Fila& f : filas) {
+            escribir(pal, f, std::nullopt);
+            ++r.grabados;
+            avanzar(avance, r.grabados, maximo);
+        }
+        t.commit();
+    } catch (const text::RecordError& e) {
+        r.rechazo = rechazoDe(ruta, e);
         r.grabados = 0;
         r.avisos.clear();
     }
@@ -287,9 +355,7 @@ ResultadoSocios actualizarGuardados(
         }
         t.commit();
     } catch (const text::RecordError& e) {
-        r.rechazo = u"Fichero %1, l\u00ednea %2: %3"_s.arg(nombreDe(ruta))
-                        .arg(e.lineNumber())
-                        .arg(e.problem());
+        r.rechazo = rechazoDe(ruta, e);
         r.grabados = 0;
     }
     return r;

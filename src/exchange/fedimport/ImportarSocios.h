@@ -45,6 +45,16 @@ struct ActualizarRelojNumero {
                                const AvanceImportacion& avance = {});
 };
 
+// The members of an older member census file (licences five wide) in place
+// of those of its club, or of every club: the club is the four characters
+// from the 7th of the file's title, one beginning with "0" naming a club.
+// A licence read twice keeps its first line; a file without members
+// deletes nothing.
+struct ImportarSociosClub {
+    static ResultadoSocios run(db::Database& pal, const QString& ruta, const QString& titulo,
+                               const AvanceImportacion& avance = {});
+};
+
 // The club, birth date, sex and disability of the members already stored; a
 // birth date that is no date "dd/mm/yyyy" keeps the stored one.
 struct ActualizarClubFNacSexo {

@@ -1,5 +1,7 @@
 #include "exchange/formatos/Censo.h"
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 using text::Field;
 using text::FieldKind;
@@ -96,6 +98,20 @@ RecordLayout socios() {
     };
     l.withCaptionLine(l.captionLine() + u' ');
     return l.withRecordLength(475);
+}
+
+RecordLayout sociosAntiguo() {
+    RecordLayout l;
+    for (const auto& [nombre, ancho] :
+         {std::pair{u"slicencia", 5}, {u"snombre", 30},    {u"sclub", 4},       {u"sdni", 10},
+          {u"santiguedad", 10},       {u"sdomicilio", 30}, {u"spoblacion", 30}, {u"sprovincia", 15},
+          {u"scodpostal", 5},         {u"sordenada", 10},  {u"sabcisa", 10},    {u"shuso", 2},
+          {u"sordenadl", 7},          {u"sabcisl", 7},     {u"stelefono", 9},   {u"stelefon1", 9},
+          {u"stelefon2", 9},          {u"sfax", 9},        {u"scoelect", 20},   {u"slicenreloj", 3},
+          {u"snotanden", 30},         {u"scenso", 2},      {u"slitanden", 5},   {u"standen", 2},
+          {u"scategoria", 8},         {u"snreloj", 8}})
+        l.add(Field(QString::fromUtf16(nombre), ancho).read(text::ReadRule::AsRead));
+    return l;
 }
 
 RecordLayout sociosCsv() {
@@ -311,6 +327,11 @@ const RecordLayout& ficheroCensoRfce() {
 
 const RecordLayout& ficheroRegistro() {
     static const RecordLayout l = registro();
+    return l;
+}
+
+const RecordLayout& ficheroSociosAntiguo() {
+    static const RecordLayout l = sociosAntiguo();
     return l;
 }
 

@@ -15,6 +15,10 @@ namespace formatos {
 const text::RecordLayout& ficheroSocios();
 // CSV: each field followed by ";" but the last; caption line 406, records 450.
 const text::RecordLayout& ficheroSociosCsv();
+// The older member census file: licences five characters wide, the
+// coordinates of the loft's second location at 162 and 169; every field
+// read as it stands.
+const text::RecordLayout& ficheroSociosAntiguo();
 // Caption line 97, records 110; licences five characters wide.
 const text::RecordLayout& ficheroTanden();
 // Caption line 185, records 450.

@@ -19,6 +19,7 @@ using fedimport::ActualizarClubFNacSexo;
 using fedimport::ActualizarRelojNumero;
 using fedimport::ActualizarZonas;
 using fedimport::ImportarSocios;
+using fedimport::ImportarSociosClub;
 using fedimport::OpcionesSocios;
 using fedimport::ResultadoSocios;
 using ficherosprueba::enColumnas;
@@ -268,6 +269,43 @@ TEST_F(ImportarSociosTest, ZonasYGruposPorLaLicenciaComoLeida) {
         EXPECT_EQ(campo(u"A75"_s, u"zonas"_s), u" "_s);
         EXPECT_EQ(campo(u"75"_s, u"zonas"_s), u"Y"_s);
     }
+}
+
+TEST_F(ImportarSociosTest, UnClubAntiguoSustituyeSoloSusSocios) {
+    pal().execute(u"insert into socios (slicencia, sclub) values ('1', '0012')"_s);
+    pal().execute(u"insert into socios (slicencia, sclub) values ('2', '0034')"_s);
+    pal().execute(u"insert into socios (slicencia, sclub) values ('3', '0099')"_s);
+    const QString antiguo = datos() + u"SOCIO00012.TIR"_s;
+    const auto linea5 = [](const QString& licencia, const QString& nombre,
+                           const QString& ordenadl) {
+        return enColumnas({{1, licencia}, {6, nombre}, {36, u"0012"_s}, {162, ordenadl}}, 290);
+    };
+    ficherosprueba::escribir(antiguo, {QString(290, u'-'), linea5(u"3"_s, u"PRIMERO"_s, u"12.5"_s),
+                                       linea5(u"3"_s, u"SEGUNDO"_s, QString()),
+                                       linea5(u"A7"_s, u"OTRO"_s, u"1x"_s)});
+    ResultadoSocios r = ImportarSociosClub::run(pal(), antiguo, u"SOCIO00012.TIR"_s);
+    ASSERT_TRUE(r.ok()) << r.rechazo.toStdString();
+    EXPECT_EQ(r.grabados, 2);
+    ASSERT_EQ(r.avisos.size(), 1);
+    EXPECT_TRUE(r.avisos[0].contains(u"sordenadl"_s));
+    EXPECT_EQ(cuantos(), 4); // 0034's 2 and 0099's 3 stay, 0012's 1 is gone
+    EXPECT_EQ(campo(u"1"_s, u"sclub"_s), u"<none>"_s);
+    db::Reader d = pal().read(
+        u"select snombre, sordenadl, snombclu from socios where sclub = '0012' and slicencia = '3'"_s);
+    ASSERT_TRUE(d.next());
+    EXPECT_EQ(d.text(0), u"PRIMERO" + QString(23, u' '));
+    EXPECT_EQ(d.value(1).toDouble(), 12.5);
+    EXPECT_TRUE(d.value(2).isNull());
+    EXPECT_FALSE(d.next());
+
+    // A caption alone deletes nothing.
+    ficherosprueba::escribir(antiguo, {QString(290, u'-')});
+    EXPECT_FALSE(ImportarSociosClub::run(pal(), antiguo, u"SOCIO00012.TIR"_s).ok());
+    EXPECT_EQ(cuantos(), 4);
+    // A file of every club replaces every member.
+    ficherosprueba::escribir(antiguo, {QString(290, u'-'), linea5(u"9"_s, u"UNO"_s, QString())});
+    ASSERT_TRUE(ImportarSociosClub::run(pal(), antiguo, u"SOCIO0T.TIR"_s).ok());
+    EXPECT_EQ(cuantos(), 1);
 }
 
 // The club file: a caption with "Fed" at 55, then one club a line.
