@@ -116,17 +116,8 @@ QString ImportarConcursoSinCesta::run(db::Database& pal, const QString& ruta,
                      c.text(u"coconcens"_s), c.value(u"cociento"_s), nasofe, c.text(u"coadujov"_s),
                      x.encestes[k]});
     }
-    for (const text::Record& p : x.palclub) {
-        const QString codigo = p.text(u"pcccodigo"_s), club = p.text(u"pcclub"_s);
-        if (pal.exists(u"select pcclub from palclub where pcclub = ? and pcccodigo = ?"_s,
-                       {club, codigo}))
-            continue;
-        // A count blank or past the line's end is 0.
-        pal.execute(u"insert into palclub (pcccodigo, pcclub, pcnsocio, pcpaloma, pctice, pcrema) "
-                    u"values (?, ?, ?, ?, ?, ?)"_s,
-                    {codigo, club, p.number(u"pcnsocio"_s), p.number(u"pcpaloma"_s),
-                     p.text(u"pctice"_s), p.text(u"pcrema"_s)});
-    }
+    for (const text::Record& p : x.palclub)
+        anadirPalclub(pal, p);
 
     // The members' licences, read once.
     struct Licencias {
@@ -158,36 +149,16 @@ QString ImportarConcursoSinCesta::run(db::Database& pal, const QString& ruta,
         const LlegadaFichero llegada =
             llegadaFichero(f.text(u"comprobacion"_s), f.text(u"dia"_s), f.number(u"tireal"_s),
                            f.number(u"velocidad"_s), 0);
-        pal.execute(
-            u"insert into coldeta (codigo, socio, club, anilla, comprobacion, dia, nreloj, "
-            u"desviacion1, desviacion2, distancia, tireal, velocidad, palenv, palreg, macom, "
-            u"Norva, nasofe, adujov, pais, ordenadas, abcisas, rosor, apertura, licnac, licreg) "
-            u"values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
-            {codigo,
-             f.text(u"socio"_s),
-             f.text(u"club"_s),
-             anilla,
-             llegada.comprobacion,
-             llegada.dia,
-             f.text(u"nreloj"_s),
-             f.value(u"desviacion1"_s),
-             f.value(u"desviacion2"_s),
-             f.value(u"distancia"_s),
-             llegada.tireal,
-             llegada.velocidad,
-             f.value(u"palenv"_s),
-             f.value(u"palreg"_s),
-             f.text(u"macom"_s),
-             f.text(u"Norva"_s),
-             nasofe,
-             f.text(u"adujov"_s),
-             f.text(u"pais"_s),
-             f.value(u"sordenada"_s),
-             f.value(u"sabcisa"_s),
-             rosor,
-             f.text(u"apertura"_s),
-             socio == socios.end() ? QString() : socio->second.nac.toString(),
-             socio == socios.end() ? QString() : socio->second.reg.toString()});
+        db::Params v = valoresFilaAnadida(f, codigo, anilla, llegada);
+        v << nasofe << f.text(u"adujov"_s) << f.text(u"pais"_s) << f.value(u"sordenada"_s)
+          << f.value(u"sabcisa"_s) << rosor << f.text(u"apertura"_s)
+          << (socio == socios.end() ? QString() : socio->second.nac.toString())
+          << (socio == socios.end() ? QString() : socio->second.reg.toString());
+        pal.execute(u"insert into coldeta ("_s + columnasFilaAnadida() +
+                        u", nasofe, adujov, pais, ordenadas, abcisas, rosor, apertura, licnac, "
+                        u"licreg) values ("_s +
+                        QStringList(v.size(), u"?"_s).join(u", "_s) + u')',
+                    v);
     }
     t.commit();
     return {};

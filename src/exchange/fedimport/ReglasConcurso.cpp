@@ -162,4 +162,40 @@ LlegadaFichero llegadaFichero(const QString& hora, const QString& dia, double ti
     return r;
 }
 
+void anadirPalclub(db::Database& pal, const text::Record& p) {
+    const QString codigo = p.text(u"pcccodigo"_s), club = p.text(u"pcclub"_s);
+    if (pal.exists(u"select pcclub from palclub where pcclub = ? and pcccodigo = ?"_s,
+                   {club, codigo}))
+        return;
+    pal.execute(u"insert into palclub (pcccodigo, pcclub, pcnsocio, pcpaloma, pctice, pcrema) "
+                u"values (?, ?, ?, ?, ?, ?)"_s,
+                {codigo, club, p.number(u"pcnsocio"_s), p.number(u"pcpaloma"_s),
+                 p.text(u"pctice"_s), p.text(u"pcrema"_s)});
+}
+
+QString columnasFilaAnadida() {
+    return u"codigo, socio, club, anilla, comprobacion, dia, nreloj, desviacion1, desviacion2, "
+           u"distancia, tireal, velocidad, palenv, palreg, macom, Norva"_s;
+}
+
+db::Params valoresFilaAnadida(const text::Record& f, const QString& codigo, const QString& anilla,
+                              const LlegadaFichero& llegada) {
+    return {codigo,
+            f.text(u"socio"_s),
+            f.text(u"club"_s),
+            anilla,
+            llegada.comprobacion,
+            llegada.dia,
+            f.text(u"nreloj"_s),
+            f.value(u"desviacion1"_s),
+            f.value(u"desviacion2"_s),
+            f.value(u"distancia"_s),
+            llegada.tireal,
+            llegada.velocidad,
+            f.value(u"palenv"_s),
+            f.value(u"palreg"_s),
+            f.text(u"macom"_s),
+            f.text(u"Norva"_s)};
+}
+
 } // namespace fedimport

@@ -6,6 +6,7 @@
 // gives.
 
 #include "core/Instalacion.h"
+#include "platform/db/Database.h"
 #include "platform/text/RecordLayout.h"
 
 #include <QDate>
@@ -75,6 +76,17 @@ struct LlegadaFichero {
 };
 LlegadaFichero llegadaFichero(const QString& hora, const QString& dia, double tireal,
                               double velocidad, double dias);
+
+// A club condition the older race files give, added unless its race and
+// club are stored; a count blank or past the line's end is 0.
+void anadirPalclub(db::Database& pal, const text::Record& p);
+
+// The columns a race file's pigeon row gives every import that adds it, up
+// to `Norva`, and their values: the race code and ring as the import forms
+// them, the arrival by the rule above, the rest as the row reads.
+QString columnasFilaAnadida();
+db::Params valoresFilaAnadida(const text::Record& f, const QString& codigo, const QString& anilla,
+                              const LlegadaFichero& llegada);
 
 // The race code a member's zone gives with "Importar segun Zona del Socio":
 // for a national race "N", the zone and the code from its third character

@@ -97,8 +97,8 @@ RecordLayout palclub(bool corto) {
         .withRecordLength(corto ? 28 : 30);
 }
 
-// The fields of every pigeon row from the arrival day to the member's name.
-void delDiaAlNombre(RecordLayout& l) {
+// The fields of every pigeon row from the arrival day to the ring's country.
+void delDiaAlPais(RecordLayout& l) {
     for (Field f : {
              texto(u"dia", 2, u"D-"),
              texto(u"nreloj", 1, u"R"),
@@ -114,6 +114,14 @@ void delDiaAlNombre(RecordLayout& l) {
              texto(u"nasofe", 1, u"N"),
              texto(u"adujov", 1, u"A"),
              texto(u"pais", 3, u"Pai"),
+         })
+        l.add(f);
+}
+
+// The fields of every pigeon row from the arrival day to the member's name.
+void delDiaAlNombre(RecordLayout& l) {
+    delDiaAlPais(l);
+    for (Field f : {
              dosDecimales(u"sordenada", 10, u"Ordenada--"),
              dosDecimales(u"sabcisa", 10, u"Abcisa----"),
              texto(u"sHuso", 2, u"Hu"),
@@ -248,6 +256,75 @@ const RecordLayout& concursoCincoCaracteres() {
         texto(u"coenceste", 10, u"Fenceste--"),
     };
     return l;
+}
+
+namespace {
+
+RecordLayout tablaUnicaDe(TablaUnica tabla, bool cinco) {
+    const int codigo = cinco ? 5 : 4;
+    switch (tabla) {
+    case TablaUnica::Concurso:
+        return RecordLayout{
+            texto(u"cocodigo", codigo, u"Codi"),
+            texto(u"conombre", 30, u"Nombre"),
+            fecha(u"cofecha", u"Fecha"),
+            comoTexto(u"codias", 2, u"D-"),
+            dosDecimales(u"coordenada", 10, u"Ordenada--"),
+            dosDecimales(u"coabcisa", 10, u"Abcisa----"),
+            texto(u"cosuelta", 5, u"Suelt"),
+            texto(u"cohuso", 2, u"Hu"),
+            comoTexto(u"coordenadl", 7, u"Ordenl-"),
+            comoTexto(u"coabcisl", 7, u"Abcisl-"),
+            texto(u"coamanecer", 5, u"Amane"),
+            texto(u"coatardecer", 5, u"Atard"),
+            texto(u"coconcens", 2, u"Ce"),
+            entero(u"cociento", 2, u"T%"),
+            texto(u"coadujov", 1, u"M"),
+            texto(u"conasofe", 1, u"C"),
+        };
+    case TablaUnica::Palclub:
+        return RecordLayout{
+            texto(u"pcccodigo", codigo, u"Conc"), texto(u"pcclub", 4, u"Club"),
+            entero(u"pcnsocio", 3, u"Soc"),       entero(u"pcpaloma", 4, u"Palo"),
+            texto(u"pctice", 5, u"Tices"),        texto(u"pcrema", 5, u"Hrema"),
+        };
+    case TablaUnica::DatConc:
+        break;
+    }
+    RecordLayout l{
+        texto(u"codigo", codigo, u"Codi"),
+        texto(u"socio", 5, u"Socio"),
+        texto(u"club", 4, u"Club"),
+        texto(u"anilla", 12, u"Anilla------"),
+        texto(u"comprobacion", 8, u"Comproba").read(ReadRule::AsRead),
+    };
+    delDiaAlPais(l);
+    for (Field f : {
+             dosDecimales(u"ordenadas", 10, u"Ordenada--"),
+             dosDecimales(u"abcisas", 10, u"Abcisa----"),
+             texto(u"huso", 2, u"Hu"),
+         })
+        l.add(f);
+    if (cinco)
+        l.add(texto(u"rosor", 10, u"Rosor-----"));
+    return l;
+}
+
+} // namespace
+
+bool codigoCincoTablaUnica(TablaUnica tabla, const QString& cabecera) {
+    if (cabecera.size() < 5)
+        return false;
+    return cabecera[4].toUpper() == (tabla == TablaUnica::Palclub ? u'U' : u'G');
+}
+
+const RecordLayout& tablaUnica(TablaUnica tabla, bool codigoCinco) {
+    static const RecordLayout l[3][2] = {
+        {tablaUnicaDe(TablaUnica::Concurso, false), tablaUnicaDe(TablaUnica::Concurso, true)},
+        {tablaUnicaDe(TablaUnica::Palclub, false), tablaUnicaDe(TablaUnica::Palclub, true)},
+        {tablaUnicaDe(TablaUnica::DatConc, false), tablaUnicaDe(TablaUnica::DatConc, true)},
+    };
+    return l[static_cast<int>(tabla)][codigoCinco ? 1 : 0];
 }
 
 JuegoColumnas juegoColumnas(const QStringList& lineas, bool anillaDiez) {

@@ -50,6 +50,16 @@ QString marcaFilas(const QStringList& lineas);
 // pigeon lines are those of the short-code set.
 const text::RecordLayout& concursoCincoCaracteres();
 
+// The single-table race files no part of the program writes, one record a
+// line under a caption line: "Concurso.Tir" (races), "Palclub.Tir" (club
+// conditions) and "DatConc.Tir" (pigeon rows). Their race code is four
+// characters wide, or five when the caption's fifth character is "G" ("U"
+// in "Palclub.Tir"), in any case, every later column one place further
+// right. Only the five-character pigeon rows carry a rosor (105/10).
+enum class TablaUnica { Concurso, Palclub, DatConc };
+bool codigoCincoTablaUnica(TablaUnica tabla, const QString& cabecera);
+const text::RecordLayout& tablaUnica(TablaUnica tabla, bool codigoCinco);
+
 // What a race that an import adds takes from its race line: the coefficient
 // of columns 141 to 143, 1 when they are blank (and in the short-code set,
 // which has none), and the sector of column 144, "1" when it is blank. A

@@ -1,0 +1,134 @@
+#include "exchange/fedimport/ImportarTablaUnica.h"
+
+#include "common/anillas/Anillas.h"
+#include "exchange/fedimport/ImportarDatos.h"
+#include "exchange/fedimport/ReglasConcurso.h"
+#include "exchange/formatos/FicheroConcurso.h"
+#include "platform/db/Database.h"
+#include "platform/db/Error.h"
+#include "platform/db/Transaction.h"
+#include "platform/text/RecordReader.h"
+
+using namespace Qt::StringLiterals;
+
+namespace fedimport {
+
+namespace {
+
+using formatos::TablaUnica;
+
+struct Leido {
+    QList<text::Record> registros;
+    QStringList pasadas; // lines that do not read, each with why
+};
+
+// Every line after the caption, the last one included. A line that does not
+// read refuses the whole file, or is only passed over where `seguir`.
+std::optional<Leido> leer(TablaUnica tabla, const QString& ruta, bool seguir,
+                          ResultadoTablaUnica& r) {
+    QStringList lineas;
+    if (const auto error = leerLineas(ruta, lineas)) {
+        r.rechazo = error->mensaje;
+        return std::nullopt;
+    }
+    Leido x;
+    if (lineas.isEmpty())
+        return x;
+    const text::RecordReader lector(
+        formatos::tablaUnica(tabla, formatos::codigoCincoTablaUnica(tabla, lineas.first())));
+    for (qsizetype i = 1; i < lineas.size(); ++i) {
+        try {
+            x.registros << lector.read(lineas[i], i + 1);
+        } catch (const text::RecordError& e) {
+            if (!seguir) {
+                r.rechazo = rechazoFichero(ruta) + faltaDeLectura(e);
+                return std::nullopt;
+            }
+            x.pasadas << e.message();
+        }
+    }
+    return x;
+}
+
+} // namespace
+
+ResultadoTablaUnica ImportarConcursoTir::run(db::Database& pal, const QString& ruta) {
+    ResultadoTablaUnica r;
+    const auto x = leer(TablaUnica::Concurso, ruta, false, r);
+    if (!x)
+        return r;
+    db::Transaction t(pal);
+    for (const text::Record& c : x->registros) {
+        const QString codigo = c.text(u"cocodigo"_s);
+        if (codigo.isEmpty() ||
+            pal.exists(u"select cocodigo from concurso where cocodigo = ?"_s, {codigo}))
+            continue;
+        pal.execute(u"insert into concurso (cocodigo, conombre, cofecha, codias, coordenada, "
+                    u"coabcisa, cosuelta, cohuso, coordenadl, coabcisl, coamanecer, coatardecer, "
+                    u"coconcens, cociento, coadujov, conasofe, coef, nsector) "
+                    u"values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1, '1')"_s,
+                    {codigo, c.text(u"conombre"_s), c.value(u"cofecha"_s), c.value(u"codias"_s),
+                     c.value(u"coordenada"_s), c.value(u"coabcisa"_s), c.text(u"cosuelta"_s),
+                     c.text(u"cohuso"_s), c.value(u"coordenadl"_s), c.value(u"coabcisl"_s),
+                     c.text(u"coamanecer"_s), c.text(u"coatardecer"_s), c.text(u"coconcens"_s),
+                     c.value(u"cociento"_s), c.text(u"coadujov"_s), c.text(u"conasofe"_s)});
+    }
+    t.commit();
+    return r;
+}
+
+ResultadoTablaUnica ImportarPalclubTir::run(db::Database& pal, const QString& ruta) {
+    ResultadoTablaUnica r;
+    const auto x = leer(TablaUnica::Palclub, ruta, false, r);
+    if (!x)
+        return r;
+    db::Transaction t(pal);
+    for (const text::Record& p : x->registros)
+        anadirPalclub(pal, p);
+    t.commit();
+    return r;
+}
+
+ResultadoTablaUnica ImportarDatConcTir::run(db::Database& pal, const QString& ruta) {
+    ResultadoTablaUnica r;
+    auto x = leer(TablaUnica::DatConc, ruta, true, r);
+    if (!x)
+        return r;
+    pal.ensureIndex(u"coldeta"_s, QStringList{u"codigo"_s, u"anilla"_s});
+    db::Transaction t(pal);
+    for (const text::Record& f : x->registros) {
+        const QString codigo = f.text(u"codigo"_s);
+        const QString anilla =
+            anillas::AnillaDeFichero(f.text(u"anilla"_s), anillas::FormaAnillaFichero::Cifras7);
+        if (pal.exists(u"select anilla from coldeta where codigo = ? and anilla = ?"_s,
+                       {codigo, anilla}))
+            continue;
+        const LlegadaFichero llegada =
+            llegadaFichero(f.text(u"comprobacion"_s), f.text(u"dia"_s), f.number(u"tireal"_s),
+                           f.number(u"velocidad"_s), 0);
+        // The four-character rows have no rosor: nine blanks.
+        const QString rosor = f.has(u"rosor"_s) ? f.text(u"rosor"_s) : QString(9, u' ');
+        try {
+            db::Params v = valoresFilaAnadida(f, codigo, anilla, llegada);
+            v << f.text(u"nasofe"_s) << f.text(u"adujov"_s) << f.text(u"pais"_s)
+              << f.value(u"ordenadas"_s) << f.value(u"abcisas"_s) << f.text(u"huso"_s) << rosor;
+            pal.execute(u"insert into coldeta ("_s + columnasFilaAnadida() +
+                            u", nasofe, adujov, pais, ordenadas, abcisas, huso, rosor) values ("_s +
+                            QStringList(v.size(), u"?"_s).join(u", "_s) + u')',
+                        v);
+        } catch (const db::Error& e) {
+            // A value the season's column refuses passes the line over.
+            if (e.number() != db::Error::FieldTooSmall && e.number() != db::Error::TypeMismatch &&
+                e.number() != db::Error::NumericOverflow)
+                throw;
+            x->pasadas << u"L\u00ednea %1: %2"_s.arg(f.lineNumber()).arg(e.description());
+        }
+    }
+    t.commit();
+    if (!x->pasadas.isEmpty())
+        r.aviso = u"No se han grabado estas l\u00edneas del fichero %1:\n"_s.arg(nativo(ruta)) +
+                  x->pasadas.join(u'\n');
+    return r;
+}
+
+} // namespace fedimport
