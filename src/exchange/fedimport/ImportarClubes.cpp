@@ -1,11 +1,9 @@
 #include "exchange/fedimport/ImportarClubes.h"
 
+#include "exchange/fedimport/FilasImportadas.h"
 #include "exchange/fedimport/ImportarDatos.h"
 #include "platform/db/Database.h"
-#include "platform/db/Error.h"
-#include "platform/db/Transaction.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 #include <map>
@@ -54,8 +52,7 @@ ResultadoSocios ImportarClubes::run(db::Database& pal, const QString& ruta, cons
         return r;
     }
     const bool registro = o.ano > 2020;
-    {
-        db::Transaction t(pal);
+    enTransaccion(pal, ruta, r, [&] {
         pal.ensureIndex(u"club"_s, u"ccodigo"_s);
         std::map<QString, qint64, db::Database::CollatedLess> guardados;
         {
@@ -68,52 +65,23 @@ ResultadoSocios ImportarClubes::run(db::Database& pal, const QString& ruta, cons
             const QString& linea = lineas[i];
             const QString codigo = valor(linea, kCampos[0]);
             if (!codigo.isEmpty()) {
-                QStringList campos;
-                db::Params valores;
-                for (const Campo& c : kCampos) {
-                    campos.append(QString::fromUtf16(c.nombre));
-                    valores.append(valor(linea, c));
-                }
-                if (registro) {
-                    campos.append(QString::fromUtf16(kRegistro.nombre));
-                    valores.append(valor(linea, kRegistro));
-                }
-                try {
-                    const auto g = guardados.find(codigo);
-                    if (g != guardados.end()) {
-                        QStringList asignar;
-                        for (const QString& c : campos)
-                            asignar.append(c + u" = ?"_s);
-                        valores.append(g->second);
-                        pal.execute(
-                            u"update club set %1 where rowid = ?"_s.arg(asignar.join(u", "_s)),
-                            valores);
-                    } else {
-                        pal.execute(u"insert into club (%1) values (%2)"_s.arg(
-                                        campos.join(u", "_s),
-                                        QStringList(campos.size(), u"?"_s).join(u", "_s)),
-                                    valores);
-                        db::Reader id = pal.read(u"select max(rowid) from club"_s);
-                        id.next();
-                        guardados.emplace(codigo, id.value(0).toLongLong());
-                    }
-                } catch (const db::Error& e) {
-                    if (e.number() != db::Error::FieldTooSmall)
-                        throw;
-                    r.rechazo =
-                        u"Fichero %1, l\u00ednea %2: %3"_s.arg(QDir::toNativeSeparators(ruta))
-                            .arg(i + 1)
-                            .arg(e.description());
-                    r.grabados = 0;
-                    return r; // the transaction rolls back
-                }
+                Fila f;
+                f.linea = i + 1;
+                for (const Campo& c : kCampos)
+                    f.poner(QString::fromUtf16(c.nombre), valor(linea, c));
+                if (registro)
+                    f.poner(QString::fromUtf16(kRegistro.nombre), valor(linea, kRegistro));
+                const auto g = guardados.find(codigo);
+                if (g != guardados.end())
+                    escribirFila(pal, u"club"_s, f, g->second);
+                else
+                    guardados.emplace(codigo, escribirFila(pal, u"club"_s, f, std::nullopt));
                 ++r.grabados;
             }
             if (avance)
                 avance(i, maximo);
         }
-        t.commit();
-    }
+    });
     return r;
 }
 

@@ -1,12 +1,11 @@
 #include "exchange/fedimport/ImportarSocios.h"
+#include "exchange/fedimport/FilasImportadas.h"
 
 #include "common/anillas/Anillas.h"
 #include "exchange/common/Licencias.h"
 #include "exchange/fedimport/ImportarDatos.h"
 #include "exchange/formatos/Censo.h"
 #include "platform/db/Database.h"
-#include "platform/db/Error.h"
-#include "platform/db/Transaction.h"
 #include "platform/text/RecordReader.h"
 #include "platform/vb/Numbers.h"
 
@@ -67,48 +66,6 @@ std::optional<QString> lineasSocio(const QString& ruta, QStringList& lineas) {
     if (lineas.size() < 2)
         return u"El fichero %1 no tiene ning\u00fan socio"_s.arg(nombreDe(ruta));
     return std::nullopt;
-}
-
-// One row to write: its columns and values, and the line they came from.
-struct Fila {
-    qsizetype linea = 0;
-    QString clave;
-    QStringList campos;
-    QVariantList valores;
-    void poner(const QString& campo, const QVariant& valor) {
-        campos.append(campo);
-        valores.append(valor);
-    }
-};
-
-// The refusal of a file by the line a write failed at.
-QString rechazoDe(const QString& ruta, const text::RecordError& e) {
-    return u"Fichero %1, l\u00ednea %2: %3"_s.arg(nombreDe(ruta))
-        .arg(e.lineNumber())
-        .arg(e.problem());
-}
-
-// Writes the row: a too long text refuses the file, naming the line.
-void escribir(db::Database& pal, const Fila& f, std::optional<qint64> rowid) {
-    try {
-        if (rowid) {
-            QStringList asignar;
-            for (const QString& c : f.campos)
-                asignar.append(c + u" = ?"_s);
-            db::Params p(f.valores.begin(), f.valores.end());
-            p.append(*rowid);
-            pal.execute(u"update socios set %1 where rowid = ?"_s.arg(asignar.join(u", "_s)), p);
-        } else {
-            pal.execute(
-                u"insert into socios (%1) values (%2)"_s.arg(
-                    f.campos.join(u", "_s), QStringList(f.campos.size(), u"?"_s).join(u", "_s)),
-                db::Params(f.valores.begin(), f.valores.end()));
-        }
-    } catch (const db::Error& e) {
-        if (e.number() != db::Error::FieldTooSmall)
-            throw;
-        throw text::RecordError(f.linea, QString(), e.description());
-    }
 }
 
 // A coordinate as a number: a blank one is not written, one that is no
@@ -229,31 +186,22 @@ ResultadoSocios ImportarSocios::run(db::Database& pal, const QString& ruta, cons
         }
         filas.push_back(std::move(f));
     }
-    try {
-        db::Transaction t(pal);
+    enTransaccion(pal, ruta, r, [&] {
         PorTexto<qint64> guardados = sociosGuardados(pal);
         const qint64 maximo = static_cast<qint64>(filas.size());
         for (const Fila& f : filas) {
             const auto g = guardados.find(f.clave);
             if (g != guardados.end()) {
-                escribir(pal, f, g->second);
+                escribirFila(pal, u"socios"_s, f, g->second);
             } else {
                 Fila nuevo = f;
                 nuevo.poner(u"snombclu"_s, QVariant());
-                escribir(pal, nuevo, std::nullopt);
-                db::Reader id = pal.read(u"select max(rowid) from socios"_s);
-                id.next();
-                guardados.emplace(f.clave, id.value(0).toLongLong());
+                guardados.emplace(f.clave, escribirFila(pal, u"socios"_s, nuevo, std::nullopt));
             }
             ++r.grabados;
             avanzar(avance, r.grabados, maximo);
         }
-        t.commit();
-    } catch (const text::RecordError& e) {
-        r.rechazo = rechazoDe(ruta, e);
-        r.grabados = 0;
-        r.avisos.clear();
-    }
+    });
     return r;
 }
 
@@ -298,24 +246,18 @@ ResultadoSocios ImportarSociosClub::run(db::Database& pal, const QString& ruta,
         r.rechazo = u"El fichero %1 no tiene ning\u00fan socio"_s.arg(nombreDe(ruta));
         return r;
     }
-    try {
-        db::Transaction t(pal);
+    enTransaccion(pal, ruta, r, [&] {
         if (club.startsWith(u'0'))
             pal.execute(u"delete from socios where sclub = ?"_s, {club});
         else
             pal.execute(u"delete from socios"_s);
         const qint64 maximo = static_cast<qint64>(filas.size());
         for (const Fila& f : filas) {
-            escribir(pal, f, std::nullopt);
+            escribirFila(pal, u"socios"_s, f, std::nullopt);
             ++r.grabados;
             avanzar(avance, r.grabados, maximo);
         }
-        t.commit();
-    } catch (const text::RecordError& e) {
-        r.rechazo = rechazoDe(ruta, e);
-        r.grabados = 0;
-        r.avisos.clear();
-    }
+    });
     return r;
 }
 
@@ -335,8 +277,7 @@ ResultadoSocios actualizarGuardados(
         return r;
     }
     const PorTexto<QString> tipos = tiposClub(pal);
-    try {
-        db::Transaction t(pal);
+    enTransaccion(pal, ruta, r, [&] {
         const PorTexto<qint64> guardados = sociosGuardados(pal);
         const qint64 maximo = lineas.size() - 1;
         for (qsizetype i = 1; i < lineas.size(); ++i) {
@@ -349,15 +290,11 @@ ResultadoSocios actualizarGuardados(
             f.linea = i + 1;
             campos(linea, f);
             if (!f.campos.isEmpty())
-                escribir(pal, f, g->second);
+                escribirFila(pal, u"socios"_s, f, g->second);
             ++r.grabados;
             avanzar(avance, r.grabados, maximo);
         }
-        t.commit();
-    } catch (const text::RecordError& e) {
-        r.rechazo = rechazoDe(ruta, e);
-        r.grabados = 0;
-    }
+    });
     return r;
 }
 
