@@ -64,6 +64,7 @@
 #include "exchange/utilities/csocvuelo.h"
 #include "listings/designation/Lisdesig.h"
 #include "listings/hub/Listado.h"
+#include "listings/labels/VentanaEtiquetas.h"
 #include "listings/races/Lisconc.h"
 #include "masterdata/clubs/Club1.h"
 #include "masterdata/federations/Feder1.h"
@@ -140,6 +141,8 @@ void registrarVentanas(app::CatalogoVentanas& catalogo) {
     catalogo.registrar<impexp::ImpExp>();
     catalogo.registrar<designacion::Lisdesig>();
     catalogo.registrar<listados::Lisconc>();
+    catalogo.registrar<listados::Etiqclub>();
+    catalogo.registrar<listados::Etiqsocio>();
     catalogo.registrar<exportar::McenD>();
     catalogo.registrar<exportar::McenF>();
     catalogo.registrar<exportar::Mclub>();

@@ -32,6 +32,7 @@ constexpr Shipped kShared[] = {
     {u"Campna", u"Datos/Campna.mdb"},
     {u"Campre", u"Datos/Campre.mdb"},
     {u"LicFed", u"Datos/LicFed.mdb"},
+    {u"Etiquetas", u"Datos/Etiquetas.mdb"},
 };
 
 // The one-shot templates the start-up applies and then deletes. They are only

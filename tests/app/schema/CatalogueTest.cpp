@@ -14,9 +14,9 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Every database the program ships.
-const QStringList kDatabases = {u"Pal"_s,      u"Config"_s,       u"Reloj"_s,   u"Puertos"_s,
-                                u"comuzona"_s, u"Federaciones"_s, u"Informe"_s, u"Campna"_s,
-                                u"Campre"_s,   u"LicFed"_s};
+const QStringList kDatabases = {u"Pal"_s,      u"Config"_s,       u"Reloj"_s,    u"Puertos"_s,
+                                u"comuzona"_s, u"Federaciones"_s, u"Informe"_s,  u"Campna"_s,
+                                u"Campre"_s,   u"LicFed"_s,       u"Etiquetas"_s};
 
 db::FieldType fieldType(schema::ColumnType t) {
     switch (t) {

@@ -41,6 +41,7 @@ void StartupTest::crearCompartidas() {
     crear(u"Campna"_s, u"Campna.mdb"_s);
     crear(u"Campre"_s, u"Campre.mdb"_s);
     crear(u"LicFed"_s, u"LicFed.mdb"_s);
+    crear(u"Etiquetas"_s, u"Etiquetas.mdb"_s);
 }
 
 db::Database StartupTest::crearTemporada(const QString& yy) {
