@@ -71,9 +71,9 @@ public:
     virtual void ImportarEncesteAnilla12();
     virtual void ImportarEncesteAnilla10();
     virtual void ImportarDatosGeneralesConcurso();
-    virtual void ImportarCoordenadasConcurso() {}
-    virtual void ImportarLlegadasAnilla12() {}
-    virtual void ImportarLlegadasAnilla10() {}
+    virtual void ImportarCoordenadasConcurso();
+    virtual void ImportarLlegadasAnilla12();
+    virtual void ImportarLlegadasAnilla10();
     virtual void LeerCoordenadasSociosConcurso() {}
     virtual void GrabarCoordenadasSocios() {}
     virtual void GrabarTanden() {}
@@ -116,6 +116,10 @@ private:
         const std::function<ResultadoSocios(const OpcionesSocios&, const AvanceImportacion&)>&
             actualizar,
         bool foco = true);
+    // The same store and its refusal alone: true when stored.
+    bool intentarCarrera(const std::function<QString(const AvanceImportacion&)>& importar);
+    void terminarCarrera(bool ver, const QString& estado);
+    void importarLlegadas(bool filasNuevas);
     void listar(Listado listado, void (IdatosTirF::*procedimiento)());
     void columnas(const QList<ui::ListColumn>& cols);
     void vistaSocios();

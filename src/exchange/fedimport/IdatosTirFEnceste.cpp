@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -59,8 +60,7 @@ void IdatosTirF::VerFicheroConcurso() {
     Command4->setEnabled(false);
 }
 
-void IdatosTirF::importarCarrera(const std::function<QString(const AvanceImportacion&)>& importar,
-                                 bool ver) {
+bool IdatosTirF::intentarCarrera(const std::function<QString(const AvanceImportacion&)>& importar) {
     ui::Dialogs* d = s.services.dialogs;
     // A season another copy holds busy, or one refusing a value, is said
     // once; the transaction has stored nothing and the boxes keep their text.
@@ -71,17 +71,69 @@ void IdatosTirF::importarCarrera(const std::function<QString(const AvanceImporta
         const QString rechazo = importar(avanceBarra());
         if (!rechazo.isEmpty()) {
             aviso(rechazo);
-            return;
+            return false;
         }
     } catch (const db::Error& e) {
         aviso(db::errorText(e));
-        return;
+        return false;
     }
+    return true;
+}
+
+void IdatosTirF::terminarCarrera(bool ver, const QString& estado) {
     ProgressBar1->hide();
     Text1->show();
-    Text1->setText(u"Proceso Terminado"_s);
+    Text1->setText(estado);
     if (ver)
         VerFicheroConcurso();
+}
+
+void IdatosTirF::importarCarrera(const std::function<QString(const AvanceImportacion&)>& importar,
+                                 bool ver) {
+    if (intentarCarrera(importar))
+        terminarCarrera(ver, u"Proceso Terminado"_s);
+}
+
+void IdatosTirF::importarLlegadas(bool filasNuevas) {
+    Text16->clear();
+    const OpcionesConcurso o = opcionesConcurso(filasNuevas);
+    ResultadoLlegadas r;
+    const bool grabado = intentarCarrera([&](const AvanceImportacion& a) {
+        r = fedimport::importarLlegadas(s.dbPal, o, a);
+        return r.rechazo;
+    });
+    if (!grabado)
+        return;
+    const auto pasadas = [this](int n) {
+        Label10->show();
+        Label10->setText(QString::number(n) + u" Palomas Pasadas"_s);
+    };
+    if (r.sinEnceste) {
+        ProgressBar1->hide();
+        s.services.dialogs->message(u"El enceste no esta grabado"_s, ui::Buttons::Ok,
+                                    ui::Icon::Information, u"Avio"_s);
+        pasadas(0);
+        return;
+    }
+    pasadas(r.pasadas);
+    terminarCarrera(true, r.sinConcurso ? u"Proceso Terminado: el concurso no est\u00e1 en la "
+                                          u"temporada y no se ha cambiado su cabecera"_s
+                                        : u"Proceso Terminado"_s);
+}
+
+void IdatosTirF::ImportarCoordenadasConcurso() {
+    const CoordenadasConcurso c{s.FicheroImportar, Text2->text(), Text9->text(), Text10->text(),
+                                Text11->text()};
+    importarCarrera(
+        [&](const AvanceImportacion&) { return importarCoordenadasConcurso(s.dbPal, c); }, false);
+}
+
+void IdatosTirF::ImportarLlegadasAnilla10() {
+    importarLlegadas(false);
+}
+
+void IdatosTirF::ImportarLlegadasAnilla12() {
+    importarLlegadas(true);
 }
 
 void IdatosTirF::ImportarEncesteAnilla10() {

@@ -17,27 +17,7 @@ using namespace Qt::StringLiterals;
 
 namespace fedimport {
 
-namespace {
-
 using formatos::JuegoColumnas;
-
-text::RecordLayout lineaCesta() {
-    return columnasDe(formatos::ficheroConcurso(JuegoColumnas::Actual).cestas,
-                      {u"codigo", u"club", u"ncesta", u"p1", u"p2", u"p3", u"p4"});
-}
-
-// The pigeon row's columns in either layout.
-text::RecordLayout filaPaloma(bool nuevas) {
-    return columnasFila(
-        formatos::ficheroConcurso(nuevas ? JuegoColumnas::Actual : JuegoColumnas::FilaAntigua)
-            .datos,
-        {u"socio",       u"club",        u"anilla",    u"comprobacion", u"dia",       u"nreloj",
-         u"desviacion1", u"desviacion2", u"distancia", u"tireal",       u"velocidad", u"palenv",
-         u"palreg",      u"macom",       u"Norva",     u"pais",         u"sordenada", u"sabcisa",
-         u"rosor",       u"apertura",    u"desigc"});
-}
-
-} // namespace
 
 void RaceFileImport::Datos::avanzar(qint64 n) {
     hechas = std::min(hechas + n, lineas);

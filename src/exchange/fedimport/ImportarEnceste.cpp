@@ -8,10 +8,13 @@
 #include "platform/db/Transaction.h"
 #include "platform/text/RecordReader.h"
 #include "platform/vb/Numbers.h"
+#include "races/flight/TiempoVuelo.h"
 #include "races/racerecord/GuardadoConcurso.h"
 
+#include <cmath>
 #include <map>
 #include <optional>
+#include <set>
 
 using namespace Qt::StringLiterals;
 
@@ -40,7 +43,7 @@ text::RecordLayout filaEnceste(bool nuevas) {
 struct Lectura {
     qint64 lineas = 0;
     std::optional<text::Record> concurso; // the first race line
-    QList<text::Record> palclub, filas;
+    QList<text::Record> palclub, filas, cestas;
     QString codigo; // the window's, trimmed
     QDate fecha;    // the release date
     QString enceste;
@@ -57,7 +60,10 @@ struct Lectura {
 // Reads the file's sections in order (the race lines from its first line,
 // the club conditions after their caption, the pigeon rows after theirs)
 // and checks the date boxes: the refusal, or empty.
-QString leer(const OpcionesConcurso& o, const text::RecordLayout& carrera, bool todo, Lectura& x) {
+// Without `filas` only the race lines are read; the basket lines follow the
+// pigeon rows.
+QString leer(const OpcionesConcurso& o, const text::RecordLayout& carrera,
+             const text::RecordLayout* filas, Lectura& x) {
     const QString rechazo = rechazoFichero(o.ruta);
     QStringList lineas;
     if (const auto error = leerLineas(o.ruta, lineas))
@@ -77,15 +83,19 @@ QString leer(const OpcionesConcurso& o, const text::RecordLayout& carrera, bool 
                 x.concurso = concursos.read(lineas[i], i + 1);
             ++i;
         } while (empieza(u" C"));
-        if (todo) {
+        if (filas) {
             ++i;
             const text::RecordReader palclub(lineaPalclub());
             while (empieza(u" P"))
                 x.palclub << palclub.read(lineas[i], i + 1), ++i;
             ++i;
-            const text::RecordReader filas(filaEnceste(o.filasNuevas));
+            const text::RecordReader pichones(*filas);
             while (empieza(u" D"))
-                x.filas << filas.read(lineas[i], i + 1), ++i;
+                x.filas << pichones.read(lineas[i], i + 1), ++i;
+            ++i;
+            const text::RecordReader cestas(lineaCesta());
+            while (empieza(u" T"))
+                x.cestas << cestas.read(lineas[i], i + 1), ++i;
         }
     } catch (const text::RecordError& e) {
         return rechazo + faltaDeLectura(e);
@@ -199,6 +209,243 @@ void indices(db::Database& pal, const OpcionesConcurso& o) {
         pal.ensureIndex(u"paloma"_s, u"panilla"_s);
 }
 
+// ---- The arrivals
+
+// The ring as the older rows were basketed or, with `segunPais`, as the
+// ring country of the race kind asks: the national rows of "ESP", the
+// others of every country but "SK", lose the zeros after the year's dash.
+QString anillaSegunPais(const QString& anilla, const QString& pais, bool nacional) {
+    const bool reescribe = nacional ? pais == u"ESP"_s : pais != u"SK"_s;
+    if (!reescribe || anilla.size() < 4 || anilla[3] != u'0')
+        return anilla;
+    return anilla.left(2) + u'-' + QString::number(static_cast<qint64>(vb::Val(anilla.mid(3, 7))));
+}
+
+// The release point of the race line, for the distances the file leaves 0.
+struct Suelta {
+    double norte = 0, este = 0;
+};
+
+// The codes and rings a row of the file may have been basketed under, in
+// the order they are sought: the zone's code first (the ring as its
+// layout's basketing stored it), then the window's code and the ring by
+// the ring country.
+QList<std::pair<QString, QString>> clavesFila(const OpcionesConcurso& o, const QString& codigo,
+                                              const QString& zonal, const QString& leida,
+                                              const QString& pais, bool nacional) {
+    const QString basketed = anillaDeFila(leida, o.filasNuevas);
+    const QString porPais =
+        o.filasNuevas ? leida.trimmed() : anillaSegunPais(leida.trimmed(), pais, nacional);
+    QList<std::pair<QString, QString>> r;
+    for (const auto& k :
+         {std::pair{zonal, basketed}, std::pair{codigo, basketed}, std::pair{codigo, porPais}}) {
+        if (!r.contains(k))
+            r << k;
+    }
+    return r;
+}
+
+struct Miembro {
+    bool encontrado = false;
+    QString zona;
+};
+
+Miembro buscarSocio(db::Database& pal, const QString& licencia, const QString& club,
+                    bool nacional) {
+    db::Reader r =
+        nacional ? pal.read(u"select zonas from socios where Trim(slicencia) = ? "
+                            u"and sclub = ?"_s,
+                            {licencia, club})
+                 : pal.read(u"select zonas from socios where Trim(slicencia) = ?"_s, {licencia});
+    if (!r.next())
+        return {};
+    return {true, r.text(0)};
+}
+
+void grabarCabeceraLlegadas(db::Database& pal, const OpcionesConcurso& o, const Lectura& x,
+                            ResultadoLlegadas& res) {
+    if (!o.cambiarCoord)
+        return;
+    db::Reader r =
+        pal.read(u"select rowid, coef from concurso where Trim(cocodigo) = ?"_s, {x.codigo});
+    if (!r.next()) {
+        res.sinConcurso = true;
+        return;
+    }
+    const QVariant fila = r.value(0);
+    const text::Record& c = *x.concurso;
+    const QVariant coef =
+        r.value(1).isNull() ? QVariant(1) : QVariant(formatos::coeficienteConcurso(c));
+    bool leidos = false;
+    const std::optional<double> dias = text::leerNumero(o.dias, &leidos);
+    pal.execute(u"update concurso set cocodigo = ?, conombre = ?, cofecha = ?, codias = ?, "
+                u"coordenada = ?, coabcisa = ?, cosuelta = ?, cohuso = ?, coordenadl = 0, "
+                u"coabcisl = 0, coamanecer = ?, coatardecer = ?, coconcens = ?, cociento = ?, "
+                u"conasofe = ?, coadujov = ?, coenceste = ?, mcampto = ?, coef = ? "
+                u"where rowid = ?"_s,
+                {x.codigo, c.text(u"conombre"_s), x.fecha, dias.value_or(0),
+                 c.number(u"coordenada"_s), c.number(u"coabcisa"_s), o.hsuelta.trimmed(),
+                 c.text(u"cohuso"_s), c.text(u"coamanecer"_s), c.text(u"coatardecer"_s),
+                 c.text(u"coconcens"_s), c.number(u"cociento"_s), primera(o.nasofe),
+                 primera(o.adujov), x.enceste, c.text(u"mcampto"_s), coef, fila});
+}
+
+void grabarPalclubLlegadas(db::Database& pal, Lectura& x) {
+    for (const text::Record& p : x.palclub) {
+        x.avanzar();
+        const QString club = p.text(u"pcclub"_s);
+        const db::Params v{p.integer(u"pcnsocio"_s),
+                           p.integer(u"pcpaloma"_s),
+                           p.text(u"pctice"_s),
+                           p.text(u"pcrema"_s),
+                           x.codigo,
+                           club};
+        if (pal.exists(u"select 1 from palclub where pcclub = ? and pcccodigo = ?"_s,
+                       {club, x.codigo}))
+            pal.execute(u"update palclub set pcnsocio = ?, pcpaloma = ?, pctice = ?, "
+                        u"pcrema = ? where pcccodigo = ? and pcclub = ?"_s,
+                        v);
+        else
+            pal.execute(u"insert into palclub (pcnsocio, pcpaloma, pctice, pcrema, pcccodigo, "
+                        u"pcclub) values (?, ?, ?, ?, ?, ?)"_s,
+                        v);
+    }
+}
+
+// The race days as the flight-time rule counts them: none said is one.
+int diasCarrera(const QString& caja) {
+    const int d = static_cast<int>(vb::Val(caja.trimmed()));
+    return d < 1 ? 1 : d;
+}
+
+void grabarFilasLlegadas(db::Database& pal, const OpcionesConcurso& o, Lectura& x,
+                         const Suelta& suelta, ResultadoLlegadas& res) {
+    const QString clase = primera(o.nasofe);
+    const bool nacional = clase == u"N"_s;
+    const QString edad = primera(o.adujov);
+    const QString nasofe = o.nasofe.left(1).toUpper();
+    const int temporada = o.temporada.toInt();
+    const int dias = diasCarrera(o.dias);
+    const bool conDesigc = !o.filasNuevas || o.comunidad == u"Brezalia"_s;
+    std::map<QString, QString> tipos;
+    for (const text::Record& f : x.filas) {
+        x.avanzar();
+        const QString clubFila = f.text(u"club"_s);
+        auto tipo = tipos.find(clubFila);
+        if (tipo == tipos.end()) {
+            db::Reader r = pal.read(u"select ntipo from club where ccodigo = ?"_s, {clubFila});
+            tipo = tipos.emplace(clubFila, r.next() ? r.text(0) : QString()).first;
+        }
+        const QString licencia = licenciaDeFila(f.text(u"socio"_s), o.instalacion, tipo->second);
+        const Miembro socio = buscarSocio(pal, licencia, clubFila, nacional);
+        const QString zonal = o.segunZona ? codigoSegunZona(x.codigo, clase, socio.zona) : x.codigo;
+        QVariant fila;
+        QString anilla, guardado;
+        for (const auto& [codigo, a] :
+             clavesFila(o, x.codigo, zonal, f.text(u"anilla"_s), f.text(u"pais"_s), nacional)) {
+            db::Reader r = pal.read(u"select rowid from coldeta where codigo = ? and anilla = ?"_s,
+                                    {codigo, a});
+            if (r.next()) {
+                fila = r.value(0);
+                anilla = a;
+                guardado = codigo;
+                break;
+            }
+        }
+        if (fila.isNull() || !socio.encontrado)
+            continue;
+        if (o.controlCenso && !pal.exists(u"select 1 from paloma where panilla = ?"_s, {anilla}))
+            continue;
+        if (!nacional && !admiteEdad(edad, anilla, temporada))
+            continue;
+        // One arrival rule: a time that is no arrival, and an arrival past
+        // the race's last day, store no arrival.
+        const QString leida = f.text(u"comprobacion"_s);
+        QString hora = leida.trimmed();
+        QString dia = hora.isEmpty() ? QString() : f.text(u"dia"_s);
+        double tireal = f.number(u"tireal"_s), velocidad = f.number(u"velocidad"_s);
+        if (flight::sinLlegada(leida) || vb::Val(dia) >= dias + 1) {
+            hora.clear();
+            dia.clear();
+            tireal = 0;
+            velocidad = 0;
+        }
+        double distancia = f.number(u"distancia"_s);
+        const double norte = f.number(u"sordenada"_s), este = f.number(u"sabcisa"_s);
+        if (distancia == 0)
+            distancia = std::trunc(
+                std::sqrt(std::pow(este - suelta.este, 2) + std::pow(norte - suelta.norte, 2)));
+        // A national row moves to its zone's race; any other keeps its code.
+        const QString codigo = nacional && o.segunZona ? zonal : guardado;
+        pal.execute(
+            u"update coldeta set codigo = ?, socio = ?, club = ?, comprobacion = ?, dia = ?, "
+            u"tireal = ?, velocidad = ?, nreloj = ?, desviacion1 = ?, desviacion2 = ?, "
+            u"distancia = ?, palenv = ?, palreg = ?, macom = ?, Norva = ?, nasofe = ?, "
+            u"adujov = ?, pais = ?, ordenadas = ?, abcisas = ?, apertura = ?, licnac = ?, "
+            u"licreg = ?, desigc = ?, rosor = case when rosor = '' then ? else rosor end "
+            u"where rowid = ?"_s,
+            {codigo,
+             licencia,
+             clubFila,
+             hora,
+             dia,
+             tireal,
+             velocidad,
+             f.text(u"nreloj"_s),
+             f.number(u"desviacion1"_s),
+             f.number(u"desviacion2"_s),
+             distancia,
+             f.integer(u"palenv"_s),
+             f.integer(u"palreg"_s),
+             f.text(u"macom"_s),
+             f.text(u"Norva"_s),
+             nasofe,
+             o.adujov.trimmed(),
+             f.text(u"pais"_s),
+             norte,
+             este,
+             f.text(u"apertura"_s),
+             licencia,
+             licencia,
+             conDesigc ? f.text(u"desigc"_s) : QString(),
+             f.text(u"rosor"_s),
+             fila});
+        ++res.pasadas;
+    }
+}
+
+void grabarCestas(db::Database& pal, Lectura& x) {
+    for (const text::Record& c : x.cestas) {
+        x.avanzar();
+        const db::Params clave{c.text(u"codigo"_s), c.text(u"club"_s), c.text(u"ncesta"_s)};
+        if (pal.exists(u"select 1 from cesta where codigo = ? and club = ? and ncesta = ?"_s,
+                       clave))
+            continue;
+        pal.execute(u"insert into cesta (codigo, club, ncesta, p1, p2, p3, p4) "
+                    u"values (?, ?, ?, ?, ?, ?, ?)"_s,
+                    {c.text(u"codigo"_s), c.text(u"club"_s), c.text(u"ncesta"_s), c.text(u"p1"_s),
+                     c.text(u"p2"_s), c.text(u"p3"_s), c.text(u"p4"_s)});
+    }
+}
+
+// A national race whose basketing is not stored under any of the codes
+// its rows may carry.
+bool sinEncesteNacional(db::Database& pal, const OpcionesConcurso& o, const Lectura& x) {
+    if (primera(o.nasofe) != u"N"_s)
+        return false;
+    std::set<QString> codigos{x.codigo};
+    if (o.segunZona) {
+        db::Reader r = pal.read(u"select distinct zonas from socios where zonas is not null"_s);
+        while (r.next())
+            codigos.insert(codigoSegunZona(x.codigo, u"N"_s, r.text(0)));
+    }
+    for (const QString& c : codigos) {
+        if (pal.exists(u"select 1 from coldeta where codigo = ?"_s, {c}))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 QString importarEnceste(db::Database& pal, const OpcionesConcurso& o,
@@ -207,12 +454,13 @@ QString importarEnceste(db::Database& pal, const OpcionesConcurso& o,
     if (o.codigo.trimmed().isEmpty())
         return rechazoFichero(o.ruta) + u"la caja \"Codigo Conc\" est\u00e1 vac\u00eda"_s;
     Lectura x;
+    const text::RecordLayout filas = filaEnceste(o.filasNuevas);
     const QString rechazo =
         leer(o,
              columnasDe(actual().concursos,
                         {u"conombre", u"cohuso", u"codias", u"coamanecer", u"coatardecer",
                          u"coconcens", u"cociento", u"coef", u"nsector"}),
-             true, x);
+             &filas, x);
     if (!rechazo.isEmpty())
         return rechazo;
     // A file without a race line gives no race to file the pigeons under.
@@ -238,7 +486,7 @@ QString importarCabecera(db::Database& pal, const OpcionesConcurso& o,
              columnasDe(actual().concursos, {u"conombre", u"coordenada", u"coabcisa", u"cohuso",
                                              u"coamanecer", u"coatardecer", u"coconcens",
                                              u"cociento", u"mcampto", u"coef", u"nsector"}),
-             false, x);
+             nullptr, x);
     if (!rechazo.isEmpty())
         return rechazo;
     bool diasLeidos = false;
@@ -271,6 +519,70 @@ QString importarCabecera(db::Database& pal, const OpcionesConcurso& o,
     }
     t.commit();
     x.avanzar(x.lineas);
+    return {};
+}
+
+ResultadoLlegadas importarLlegadas(db::Database& pal, const OpcionesConcurso& o,
+                                   const AvanceImportacion& avance) {
+    ResultadoLlegadas res;
+    if (o.codigo.trimmed().isEmpty()) {
+        res.rechazo = rechazoFichero(o.ruta) + u"la caja \"Codigo Conc\" est\u00e1 vac\u00eda"_s;
+        return res;
+    }
+    Lectura x;
+    const text::RecordLayout filas = filaPaloma(o.filasNuevas);
+    res.rechazo =
+        leer(o,
+             columnasDe(actual().concursos, {u"conombre", u"coordenada", u"coabcisa", u"cohuso",
+                                             u"coamanecer", u"coatardecer", u"coconcens",
+                                             u"cociento", u"mcampto", u"coef", u"nsector"}),
+             &filas, x);
+    if (!res.rechazo.isEmpty() || !x.concurso)
+        return res;
+    indices(pal, o);
+    if (sinEncesteNacional(pal, o, x)) {
+        res.sinEnceste = true;
+        return res;
+    }
+    const Suelta suelta{x.concurso->number(u"coordenada"_s), x.concurso->number(u"coabcisa"_s)};
+    x.avance = avance;
+    db::Transaction t(pal);
+    grabarCabeceraLlegadas(pal, o, x, res);
+    x.avanzar();
+    grabarPalclubLlegadas(pal, x);
+    grabarFilasLlegadas(pal, o, x, suelta, res);
+    grabarCestas(pal, x);
+    t.commit();
+    x.avanzar(x.lineas);
+    return res;
+}
+
+QString importarCoordenadasConcurso(db::Database& pal, const CoordenadasConcurso& c) {
+    QStringList lineas;
+    if (const auto error = leerLineas(c.ruta, lineas))
+        return error->mensaje;
+    const auto carrera = [&](qsizetype i) { return lineas.value(i).startsWith(u" C"_s); };
+    const QString codigo = c.codigo.trimmed();
+    if (codigo.isEmpty() || !(carrera(0) || carrera(1)))
+        return {};
+    const auto numero = [&](const QString& caja, const QString& nombre,
+                            QVariant& valor) -> QString {
+        bool ok = false;
+        const std::optional<double> v = text::leerNumero(caja, &ok);
+        if (!ok)
+            return rechazoFichero(c.ruta) +
+                   u"\"%1\" de la caja \"%2\" no es un n\u00famero"_s.arg(caja.trimmed(), nombre);
+        valor = v ? QVariant(*v) : QVariant(0);
+        return QString();
+    };
+    QVariant ordenada, abcisa;
+    if (QString r = numero(c.ordenada, u"Ordenada"_s, ordenada); !r.isEmpty())
+        return r;
+    if (QString r = numero(c.abcisa, u"Abcisa"_s, abcisa); !r.isEmpty())
+        return r;
+    pal.execute(u"update concurso set coordenada = ?, coabcisa = ?, cohuso = ? "
+                u"where rowid = (select min(rowid) from concurso where Trim(cocodigo) = ?)"_s,
+                {ordenada, abcisa, c.huso.trimmed(), codigo});
     return {};
 }
 

@@ -29,4 +29,33 @@ QString importarEnceste(db::Database& pal, const OpcionesConcurso& o,
 QString importarCabecera(db::Database& pal, const OpcionesConcurso& o,
                          const AvanceImportacion& avance = {});
 
+// What the arrivals import did: the refusal naming the file, or the
+// pigeons stored; a national race with no basketing stored under any of
+// its codes stores nothing; "Cambiar Coord" "Si" with no race of the code
+// rewrites no header.
+struct ResultadoLlegadas {
+    QString rechazo;
+    bool sinEnceste = false;
+    bool sinConcurso = false;
+    int pasadas = 0;
+};
+
+// The arrivals of a club's race file, in either layout, over the rows its
+// basketing stored: the race header with "Cambiar Coord" "Si", the club
+// conditions added or rewritten, each basketed pigeon's arrival, distance
+// and clock data when its member and census pass, and the baskets the race
+// lacks. Read and checked whole first, then one transaction. Raises
+// db::Error; nothing is stored then.
+ResultadoLlegadas importarLlegadas(db::Database& pal, const OpcionesConcurso& o,
+                                   const AvanceImportacion& avance = {});
+
+// The release point typed in the window's boxes for a race the season
+// holds, when the file has its race line: northing, easting and zone of
+// the race of the code, nothing else and no race added. The refusal naming
+// the file (or the box that holds no number), or empty.
+struct CoordenadasConcurso {
+    QString ruta, codigo, ordenada, abcisa, huso;
+};
+QString importarCoordenadasConcurso(db::Database& pal, const CoordenadasConcurso& c);
+
 } // namespace fedimport

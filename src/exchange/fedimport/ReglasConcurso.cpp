@@ -53,6 +53,21 @@ text::RecordLayout lineaConcurso() {
                                            u"cociento", u"mcampto", u"coef", u"nsector"});
 }
 
+text::RecordLayout filaPaloma(bool nuevas) {
+    return columnasFila(
+        formatos::ficheroConcurso(nuevas ? formatos::JuegoColumnas::Actual
+                                         : formatos::JuegoColumnas::FilaAntigua)
+            .datos,
+        {u"socio",       u"club",        u"anilla",    u"comprobacion", u"dia",       u"nreloj",
+         u"desviacion1", u"desviacion2", u"distancia", u"tireal",       u"velocidad", u"palenv",
+         u"palreg",      u"macom",       u"Norva",     u"pais",         u"sordenada", u"sabcisa",
+         u"rosor",       u"apertura",    u"desigc"});
+}
+
+text::RecordLayout lineaCesta() {
+    return columnasDe(actual().cestas, {u"codigo", u"club", u"ncesta", u"p1", u"p2", u"p3", u"p4"});
+}
+
 text::RecordLayout lineaPalclub() {
     return columnasDe(actual().palclub,
                       {u"pcclub", u"pcnsocio", u"pcpaloma", u"pctice", u"pcrema"});

@@ -34,6 +34,9 @@ QString faltaDeLectura(const text::RecordError& e);
 // window's boxes.
 text::RecordLayout lineaConcurso();
 text::RecordLayout lineaPalclub();
+text::RecordLayout lineaCesta();
+// The pigeon row's columns the race imports store, in either layout.
+text::RecordLayout filaPaloma(bool nuevas);
 
 // The file's path as the user's system writes it.
 QString nativo(const QString& ruta);

@@ -1,0 +1,280 @@
+#include <QString>
+
+#include <ostream>
+
+// Failed comparisons of texts show the texts.
+inline void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}
+
+#include "exchange/fedimport/ImportarEnceste.h"
+
+#include "platform/db/Database.h"
+#include "tests/exchange/fedimport/FicheroCarreraPrueba.h"
+#include "tests/support/Temporada.h"
+
+using namespace Qt::StringLiterals;
+using fedimport::OpcionesConcurso;
+using namespace ficherosprueba;
+
+namespace {
+
+// A season with a normal club 0034 and a club 0035, members of each; the
+// pigeon rows are put in as the basketing stored them.
+class ImportarLlegadasTest : public testenv::ProgramTest {
+protected:
+    void SetUp() override {
+        abrirTemporada(state(), datos());
+        pal().execute(u"insert into club (ccodigo, ntipo) values ('0034', 'Normal')"_s);
+        pal().execute(u"insert into club (ccodigo, ntipo) values ('0035', 'Normal')"_s);
+        socio(u"735"_s, u"0034"_s, u"3"_s);
+        socio(u"61834"_s, u"0034"_s, u"3"_s);
+        socio(u"900"_s, u"0035"_s, QString());
+        pal().execute(u"insert into concurso (cocodigo, conombre, coef, cofecha) "
+                      u"values ('A12', 'VIEJO', null, '2024-05-01')"_s);
+        o.ruta = datos() + u"LConc000804T.TIR"_s;
+        o.codigo = u"A12"_s;
+        o.enceste = u"11/05/2024"_s;
+        o.suelta = u"12/05/2024"_s;
+        o.nasofe = u"A"_s;
+        o.adujov = u"A"_s;
+        o.hsuelta = u"07:15"_s;
+        o.dias = u"1"_s;
+        o.comunidad = u"Zir"_s;
+        o.temporada = u"24"_s;
+    }
+    db::Database& pal() { return state().dbPal; }
+    void socio(const QString& licencia, const QString& club, const QString& zona) {
+        pal().execute(u"insert into socios (slicencia, sclub, zonas) values (?, ?, ?)"_s,
+                      db::Params{licencia, club, zona.isEmpty() ? QVariant() : QVariant(zona)});
+    }
+    // A row with no arrival, as the basketing stores it.
+    void encestada(const QString& codigo, const QString& anilla, const QString& rosor = u""_s,
+                   const QString& socio = u"735"_s) {
+        pal().execute(u"insert into coldeta (codigo, socio, club, anilla, comprobacion, dia, "
+                      u"distancia, tireal, velocidad, rosor, desigc) "
+                      u"values (?, ?, '0034', ?, '', '', 0, 0, 0, ?, 'X')"_s,
+                      {codigo, socio, anilla, rosor});
+    }
+    fedimport::ResultadoLlegadas llegadas(const FicheroCarrera& f) {
+        escribir(o.ruta, lineasFichero(f));
+        o.filasNuevas = f.nuevas;
+        return fedimport::importarLlegadas(pal(), o);
+    }
+    QStringList lista(const QString& select) {
+        QStringList r;
+        db::Reader rd = pal().read(select);
+        while (rd.next()) {
+            QStringList v;
+            for (int i = 0; i < rd.fieldCount(); ++i)
+                v << db::textOf(rd.value(i));
+            r << v.join(u'|');
+        }
+        return r;
+    }
+    QStringList volcado() {
+        QStringList r;
+        for (const QString& t : {u"concurso"_s, u"palclub"_s, u"coldeta"_s, u"cesta"_s})
+            r << lista(u"select * from "_s + t + u" order by rowid"_s);
+        return r;
+    }
+    QString llegada(const QString& anilla) {
+        return lista(
+                   u"select comprobacion, dia, cast(tireal as text), cast(velocidad as text) from coldeta where anilla = '"_s +
+                   anilla + u"'"_s)
+            .value(0);
+    }
+    LineaD d(const QString& anilla, const QString& licencia = u"735"_s) {
+        return {.licencia = licencia,
+                .anilla = anilla,
+                .hora = u"09:10:11"_s,
+                .dia = u"1"_s,
+                .tireal = u"  115.00"_s,
+                .velocidad = u"  1234.56"_s};
+    }
+    OpcionesConcurso o;
+};
+
+TEST_F(ImportarLlegadasTest, ANationalRaceStoresTheMembersOfTheRowsClubOnly) {
+    o.nasofe = u"N"_s;
+    encestada(u"A12"_s, u"24-735"_s);
+    encestada(u"A12"_s, u"24-900"_s, {}, u"900"_s);
+    LineaD otro = d(u"24-900"_s, u"900"_s);
+    for (bool nuevas : {true, false}) {
+        SCOPED_TRACE(nuevas);
+        const auto r = llegadas(
+            {.filas = {lineaD(d(u"24-735"_s), nuevas), lineaD(otro, nuevas)}, .nuevas = nuevas});
+        EXPECT_TRUE(r.rechazo.isEmpty()) << r.rechazo.toStdString();
+        // 900 is a member of 0035, the row's club is 0034.
+        EXPECT_EQ(r.pasadas, 1);
+        EXPECT_EQ(llegada(u"24-735"_s), u"09:10:11|1|115.0|1234.56"_s);
+        EXPECT_EQ(llegada(u"24-900"_s), u"||0.0|0.0"_s);
+    }
+}
+
+TEST_F(ImportarLlegadasTest, ANationalRaceWithoutBasketingWritesNothing) {
+    o.nasofe = u"N"_s;
+    o.cambiarCoord = true;
+    encestada(u"B99"_s, u"24-735"_s);
+    const QStringList antes = volcado();
+    const auto r = llegadas({.palclub = {lineaP(u"0034"_s, u"  3"_s, u"  12"_s)},
+                             .filas = {lineaD(d(u"24-735"_s))},
+                             .cestas = {lineaT(u"A12"_s, u"0034"_s, u"  1"_s, u"S1"_s)}});
+    EXPECT_TRUE(r.sinEnceste);
+    EXPECT_EQ(r.pasadas, 0);
+    EXPECT_EQ(volcado(), antes);
+}
+
+TEST_F(ImportarLlegadasTest, OtherKindsStoreByTheAgeClass) {
+    encestada(u"A12"_s, u"23-100"_s);
+    encestada(u"A12"_s, u"24-200"_s);
+    encestada(u"A12"_s, u"23-300"_s);
+    encestada(u"A12"_s, u"24-400"_s, {}, u"555"_s);
+    LineaD sk = d(u"23-300"_s);
+    sk.pais = u"SK"_s;
+    const QStringList filas{lineaD(d(u"23-100"_s)), lineaD(d(u"24-200"_s)), lineaD(sk),
+                            lineaD(d(u"24-400"_s, u"555"_s))};
+    const struct {
+        QString edad;
+        int pasadas;
+        QStringList llegados;
+    } casos[] = {
+        {u"A"_s, 3, {u"23-100"_s, u"23-300"_s, u"24-200"_s}},
+        {u"J"_s, 2, {u"23-100"_s, u"23-300"_s}},
+        {u"P"_s, 1, {u"24-200"_s}},
+        {u"X"_s, 0, {}},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.edad.toStdString());
+        pal().execute(u"update coldeta set comprobacion = ''"_s);
+        o.adujov = k.edad;
+        const auto r = llegadas({.filas = filas});
+        EXPECT_EQ(r.pasadas, k.pasadas);
+        EXPECT_EQ(lista(u"select anilla from coldeta where comprobacion <> '' order by anilla"_s),
+                  k.llegados);
+    }
+}
+
+TEST_F(ImportarLlegadasTest, ArrivalsFollowTheArrivalRuleAndTheRaceDays) {
+    const auto con = [&](const QString& hora, const QString& dia) {
+        LineaD x = d(u"24-735"_s);
+        x.hora = hora;
+        x.dia = dia;
+        return x;
+    };
+    const struct {
+        QString dias, hora, dia, guardado;
+    } casos[] = {
+        {u"2"_s, u"09:10:11"_s, u"3"_s, u"||0.0|0.0"_s},
+        {u"2"_s, u"09:10:11"_s, u"2"_s, u"09:10:11|2|115.0|1234.56"_s},
+        {u""_s, u"09:10:11"_s, u"1"_s, u"09:10:11|1|115.0|1234.56"_s},
+        {u"0"_s, u"09:10:11"_s, u"1"_s, u"09:10:11|1|115.0|1234.56"_s},
+        {u"1"_s, u"00:00:00"_s, u"1"_s, u"||0.0|0.0"_s},
+        {u"1"_s, u"  :  :  "_s, u"1"_s, u"||0.0|0.0"_s},
+    };
+    encestada(u"A12"_s, u"24-735"_s);
+    for (bool nuevas : {true, false}) {
+        for (const auto& k : casos) {
+            SCOPED_TRACE(QString(k.dias + u'/' + k.hora + u'/' + k.dia).toStdString());
+            o.dias = k.dias;
+            const auto r =
+                llegadas({.filas = {lineaD(con(k.hora, k.dia), nuevas)}, .nuevas = nuevas});
+            EXPECT_TRUE(r.rechazo.isEmpty()) << r.rechazo.toStdString();
+            EXPECT_EQ(llegada(u"24-735"_s), k.guardado);
+        }
+    }
+}
+
+TEST_F(ImportarLlegadasTest, ADistanceOfNoneIsWorkedOutFromTheLoft) {
+    const struct {
+        QString distancia, ordenada, abcisa, guardada;
+    } casos[] = {
+        {u"      0"_s, u"400.00"_s, u"600.00"_s, u"500"_s},
+        {u"      0"_s, u"400.90"_s, u"600.90"_s, u"501"_s},
+        {u"       "_s, u"400,00"_s, u"600,00"_s, u"500"_s},
+        {u"  86420"_s, u"400.00"_s, u"600.00"_s, u"86420"_s},
+    };
+    encestada(u"A12"_s, u"24-735"_s);
+    for (bool nuevas : {true, false}) {
+        for (const auto& k : casos) {
+            LineaD x = d(u"24-735"_s);
+            x.distancia = k.distancia;
+            x.ordenada = k.ordenada;
+            x.abcisa = k.abcisa;
+            llegadas({.filas = {lineaD(x, nuevas)}, .nuevas = nuevas});
+            EXPECT_EQ(lista(u"select distancia from coldeta"_s), QStringList{k.guardada});
+        }
+    }
+    LineaD x = d(u"24-735"_s);
+    x.distancia = u"  12a"_s;
+    EXPECT_FALSE(llegadas({.filas = {lineaD(x)}}).rechazo.isEmpty());
+}
+
+TEST_F(ImportarLlegadasTest, RowsAreSoughtUnderTheKeysTheBasketingStored) {
+    o.nasofe = u"N"_s;
+    o.codigo = u"NA0012"_s;
+    LineaD x = d(u"13-0061834"_s, u"B-61834"_s);
+    // The older rows were basketed under their seven-digit form.
+    encestada(u"NA0012"_s, u"13-61834"_s, {}, u"61834"_s);
+    for (const QString& pais : {u"ESP"_s, u"POR"_s}) {
+        pal().execute(u"update coldeta set comprobacion = ''"_s);
+        x.pais = pais;
+        EXPECT_EQ(llegadas({.filas = {lineaD(x, false)}, .nuevas = false}).pasadas, 1);
+    }
+    // The newer rows keep their zeros; a member's zone moves the row.
+    pal().execute(u"delete from coldeta"_s);
+    o.segunZona = true;
+    for (const QString& codigo : {u"N30012"_s, u"NA0012"_s}) {
+        SCOPED_TRACE(codigo.toStdString());
+        pal().execute(u"delete from coldeta"_s);
+        encestada(codigo, u"13-0061834"_s, {}, u"61834"_s);
+        EXPECT_EQ(llegadas({.filas = {lineaD(x)}}).pasadas, 1);
+        EXPECT_EQ(lista(u"select codigo, anilla, socio, licnac from coldeta"_s),
+                  QStringList{u"N30012|13-0061834|61834|61834"_s});
+    }
+}
+
+TEST_F(ImportarLlegadasTest, TheHeaderClubsAndBasketsAreTakenAsTheFileSays) {
+    encestada(u"A12"_s, u"24-735"_s, u"CHIP9"_s);
+    encestada(u"A12"_s, u"24-736"_s);
+    pal().execute(u"insert into cesta (codigo, club, ncesta, p1) values ('A12', '0034', '1', "
+                  u"'VIEJO')"_s);
+    LineaD sin = d(u"24-736"_s);
+    sin.rosor = u"R2"_s;
+    const FicheroCarrera f{.concursos = {lineaC({.ordenada = u"100.50"_s})},
+                           .palclub = {lineaP(u"0034"_s, u"  3"_s, u"  12"_s)},
+                           .filas = {lineaD(d(u"24-735"_s)), lineaD(sin)},
+                           .cestas = {lineaT(u"A12"_s, u"0034"_s, u"  1"_s, u"S1"_s),
+                                      lineaT(u"A12"_s, u"0034"_s, u"  2"_s, u"S2"_s)}};
+    const QString cabecera = u"select conombre, cast(coordenada as text), coef from concurso"_s;
+    // "No": the race stays as it was.
+    EXPECT_EQ(llegadas(f).pasadas, 2);
+    EXPECT_EQ(lista(cabecera), QStringList{u"VIEJO||"_s});
+    EXPECT_EQ(lista(u"select pcclub, pcnsocio, pcpaloma from palclub"_s),
+              QStringList{u"0034|3|12"_s});
+    EXPECT_EQ(lista(u"select ncesta, p1 from cesta order by ncesta"_s),
+              (QStringList{u"1|VIEJO"_s, u"2|S2"_s}));
+    EXPECT_EQ(lista(u"select rosor, desigc from coldeta order by anilla"_s),
+              (QStringList{u"CHIP9|"_s, u"R2|"_s}));
+    // "Si": the file's header, a null coefficient made 1; the clubs rewritten.
+    o.cambiarCoord = true;
+    FicheroCarrera g = f;
+    g.palclub = {lineaP(u"0034"_s, u"  4"_s, u"  15"_s)};
+    const auto r = llegadas(g);
+    EXPECT_FALSE(r.sinConcurso);
+    EXPECT_EQ(lista(cabecera), QStringList{u"GRAN PREMIO|100.5|1"_s});
+    EXPECT_EQ(lista(u"select pcclub, pcnsocio, pcpaloma from palclub"_s),
+              QStringList{u"0034|4|15"_s});
+    EXPECT_EQ(lista(u"select count(*) from cesta"_s), QStringList{u"2"_s});
+    // "Brezalia" takes the designation of the newer rows.
+    o.comunidad = u"Brezalia"_s;
+    llegadas(f);
+    EXPECT_EQ(lista(u"select desigc from coldeta order by anilla"_s),
+              (QStringList{u"D"_s, u"D"_s}));
+    // No race of the code: no header is written.
+    o.codigo = u"A13"_s;
+    encestada(u"A13"_s, u"24-735"_s);
+    EXPECT_TRUE(llegadas(f).sinConcurso);
+}
+
+} // namespace
