@@ -8,7 +8,9 @@
 #include "tests/support/Temporada.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProgressBar>
@@ -152,6 +154,67 @@ TEST_F(IdatosTirFEncesteTest, TheRaceHeaderAloneIsTaken) {
     EXPECT_EQ(r.text(1), u"08:05"_s);
     EXPECT_EQ(cuenta(u"palclub"_s) + cuenta(u"coldeta"_s), 0);
     EXPECT_EQ(c(u"Text1"_s)->text(), u"Proceso Terminado"_s);
+}
+
+TEST_F(IdatosTirFEncesteTest, ArrivalsAreTakenOverTheBasketingAndCounted) {
+    const FicheroCarrera enceste{.filas = {lineaD({}), lineaD({.anilla = u"22-0000736"_s})}};
+    ver(enceste, 2);
+    dialogs().expectMessage(u"Palomas maximas por Socio  2  Palomas "_s);
+    aceptar();
+    ASSERT_EQ(cuenta(u"coldeta"_s), 2);
+    c(u"Text16"_s)->setText(u"X"_s);
+    ver({.filas = {lineaD({.hora = u"09:10:11"_s, .dia = u"1"_s})},
+         .cestas = {lineaT(u"A12"_s, u"0034"_s, u"  1"_s, u"S1"_s)}},
+        1);
+    ASSERT_TRUE(c<QRadioButton>(u"Option13"_s)->isChecked());
+    c<QRadioButton>(u"Option19"_s)->setChecked(true);
+    dialogs().expectMessage(u"Palomas maximas por Socio  1  Palomas "_s);
+    aceptar();
+    db::Reader r = state().dbPal.read(u"select comprobacion from coldeta where anilla = "
+                                      u"'22-0000735'"_s);
+    ASSERT_TRUE(r.next());
+    EXPECT_EQ(r.text(0), u"09:10:11"_s);
+    EXPECT_EQ(cuenta(u"cesta"_s), 1);
+    EXPECT_EQ(c<QLabel>(u"Label10"_s)->text(), u"1 Palomas Pasadas"_s);
+    EXPECT_TRUE(c(u"Text16"_s)->text().isEmpty());
+    EXPECT_EQ(c(u"Text1"_s)->text(), u"Proceso Terminado"_s);
+}
+
+TEST_F(IdatosTirFEncesteTest, ANationalRaceWithoutBasketingSaysSoAndStoresNothing) {
+    ver({.filas = {lineaD({.hora = u"09:10:11"_s, .dia = u"1"_s})},
+         .cestas = {lineaT(u"A12"_s, u"0034"_s, u"  1"_s, u"S1"_s)}},
+        1);
+    c<QComboBox>(u"Combo2"_s)->setCurrentText(u"N"_s);
+    c<QRadioButton>(u"Option19"_s)->setChecked(true);
+    dialogs().expectMessage(u"El enceste no esta grabado"_s).title(u"Avio"_s);
+    aceptar();
+    EXPECT_EQ(cuenta(u"coldeta"_s) + cuenta(u"cesta"_s) + cuenta(u"palclub"_s), 0);
+    EXPECT_EQ(c<QLabel>(u"Label10"_s)->text(), u"0 Palomas Pasadas"_s);
+    EXPECT_NE(c(u"Text1"_s)->text(), u"Proceso Terminado"_s);
+}
+
+TEST_F(IdatosTirFEncesteTest, TheReleasePointOfTheBoxesGoesToTheRace) {
+    state().dbPal.execute(u"insert into concurso (cocodigo, conombre, coordenada, coabcisa, "
+                          u"cohuso) values ('A12', 'GUARDADO', 1, 2, '29')"_s);
+    ver({.filas = {lineaD({})}}, 1);
+    c(u"Text9"_s)->setText(u"4500123.50"_s);
+    c(u"Text10"_s)->setText(u"512345,25"_s);
+    c(u"Text11"_s)->setText(u"30"_s);
+    c<QRadioButton>(u"Option11"_s)->setChecked(true);
+    aceptar();
+    db::Reader r = state().dbPal.read(u"select conombre, cast(coordenada as text), "
+                                      u"cast(coabcisa as text), cohuso from concurso"_s);
+    ASSERT_TRUE(r.next());
+    EXPECT_EQ(r.text(0), u"GUARDADO"_s);
+    EXPECT_EQ(r.text(1), u"4500123.5"_s);
+    EXPECT_EQ(r.text(2), u"512345.25"_s);
+    EXPECT_EQ(r.text(3), u"30"_s);
+    EXPECT_FALSE(r.next());
+    EXPECT_EQ(c(u"Text1"_s)->text(), u"Proceso Terminado"_s);
+    // A race the season lacks is not added.
+    c(u"Text2"_s)->setText(u"B77"_s);
+    aceptar();
+    EXPECT_EQ(cuenta(u"concurso"_s), 1);
 }
 
 } // namespace
