@@ -74,8 +74,8 @@ public:
     virtual void ImportarCoordenadasConcurso();
     virtual void ImportarLlegadasAnilla12();
     virtual void ImportarLlegadasAnilla10();
-    virtual void LeerCoordenadasSociosConcurso() {}
-    virtual void GrabarCoordenadasSocios() {}
+    virtual void LeerCoordenadasSociosConcurso();
+    virtual void GrabarCoordenadasSocios();
     virtual void GrabarTanden() {}
     virtual void GrabarPalomas() {}
     virtual void GrabarRegistros() {}

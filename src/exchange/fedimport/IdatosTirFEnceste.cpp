@@ -128,6 +128,52 @@ void IdatosTirF::ImportarCoordenadasConcurso() {
         [&](const AvanceImportacion&) { return importarCoordenadasConcurso(s.dbPal, c); }, false);
 }
 
+// The members of the race file once each beside their stored loft; "Grabar"
+// stores the ticked ones.
+void IdatosTirF::LeerCoordenadasSociosConcurso() {
+    Text16->clear();
+    Label10->clear();
+    ListView1->setCheckBoxes(true);
+    const CoordenadasSocios v =
+        leerCoordenadasSocios(s.dbPal, s.FicheroImportar,
+                              s.importarFederacion.dcomp == u"Comprobacio"_s, s.TipoInstalacion);
+    if (v.error) {
+        mostrarError(*v.error);
+        return;
+    }
+    QList<ui::ListView::NewRow> filas;
+    for (const FilaCoordenadas& f : v.filas)
+        filas.append({f.clave, f.columnas});
+    ListView1->addRows(filas);
+    for (qsizetype i = 0; i < v.filas.size(); ++i)
+        ui::ListView::setChecked(ListView1->row(static_cast<int>(i)), v.filas[i].marcada);
+    Label10->show();
+    Label10->setText(QString::number(v.filas.size()) + u" Coordenadas Leidas"_s);
+    ProgressBar1->hide();
+    Text1->show();
+    Text1->setText(u"Proceso Terminado"_s);
+    Command4->setEnabled(v.marcadas > 0);
+    if (!v.filas.isEmpty())
+        ListView1->setFocus();
+}
+
+void IdatosTirF::GrabarCoordenadasSocios() {
+    if (listado_ != Listado::CoordenadasConcurso)
+        return;
+    QList<CoordenadaSocio> socios;
+    for (const QTreeWidgetItem* f : ListView1->checkedRows())
+        socios.append({f->text(1), f->text(5), f->text(10), f->text(11), f->text(12)});
+    try {
+        grabarCoordenadasSocios(s.dbPal, socios);
+    } catch (const db::Error& e) {
+        s.services.dialogs->message(db::errorText(e), ui::Buttons::Ok, ui::Icon::Exclamation,
+                                    u"Aviso"_s);
+        return;
+    }
+    Text1->show();
+    Text1->setText(u"Proceso Terminado"_s);
+}
+
 void IdatosTirF::ImportarLlegadasAnilla10() {
     importarLlegadas(false);
 }

@@ -4,7 +4,10 @@
 #include "exchange/formatos/FicheroConcurso.h"
 #include "platform/db/Database.h"
 #include "platform/db/Reader.h"
+#include "platform/db/Transaction.h"
+#include "platform/text/RecordReader.h"
 #include "platform/text/TextFile.h"
+#include "platform/vb/Format.h"
 #include "races/flight/TiempoVuelo.h"
 
 #include <map>
@@ -42,6 +45,82 @@ struct Socio {
 };
 
 } // namespace
+
+CoordenadasSocios leerCoordenadasSocios(db::Database& pal, const QString& ruta, bool filasNuevas,
+                                        core::Instalacion instalacion) {
+    CoordenadasSocios v;
+    QStringList lineas;
+    try {
+        lineas = text::readLines(ruta);
+    } catch (const text::FileError& e) {
+        v.error =
+            ErrorLectura{u"No se puede leer el fichero %1: %2"_s.arg(nativo(ruta), e.problem())};
+        return v;
+    }
+    const Columnas col(
+        formatos::ficheroConcurso(filasNuevas ? JuegoColumnas::Actual : JuegoColumnas::FilaAntigua)
+            .datos);
+    pal.ensureIndex(u"socios"_s, u"slicencia"_s);
+    qsizetype i = 0;
+    while (i < lineas.size() && !lineas[i].startsWith(u"*D"))
+        ++i;
+    std::map<QString, QString> tipos;
+    // A coordinate the file gives, or none when blank or no number.
+    const auto coordenada = [](const QString& texto) -> std::optional<double> {
+        bool ok = false;
+        const std::optional<double> n = text::leerNumero(texto.trimmed(), &ok);
+        return ok ? n : std::nullopt;
+    };
+    const auto mostrar = [](const std::optional<double>& n) {
+        return n ? vb::Format(*n, u"0.00"_s) : u" "_s;
+    };
+    QString racha;
+    for (++i; i < lineas.size() && lineas[i].startsWith(u" D"); ++i) {
+        const QString& linea = lineas[i];
+        const QString escrita = col(linea, u"socio").trimmed().toUpper();
+        const QString club = col(linea, u"club").trimmed();
+        auto tipo = tipos.find(club);
+        if (tipo == tipos.end()) {
+            db::Reader r = pal.read(u"select ntipo from club where ccodigo = ?"_s, {club});
+            tipo = tipos.emplace(club, r.next() ? r.text(0) : QString()).first;
+        }
+        const QString licencia = licenciaDeFila(escrita, instalacion, tipo->second);
+        db::Reader socio = pal.read(u"select snombre, sclub, standen, slitanden, sordenada "
+                                    u"from socios where Trim(slicencia) = ? and sclub = ?"_s,
+                                    {licencia, club});
+        const bool encontrado = socio.next();
+        const std::optional<double> norte = coordenada(col(linea, u"sordenada")),
+                                    este = coordenada(col(linea, u"sabcisa"));
+        const bool marcada = encontrado && norte && socio.number(4) != *norte;
+        if (marcada)
+            ++v.marcadas;
+        if (!v.filas.isEmpty() && escrita == racha)
+            continue;
+        racha = escrita;
+        const QString n = QString::number(v.filas.size() + 1);
+        const QString tanden = encontrado ? socio.text(2) : QString();
+        v.filas.append({n,
+                        {n, licencia, licencia, licencia, encontrado ? socio.text(0) : QString(),
+                         encontrado ? socio.text(1) : club, u" "_s, u" "_s, u" "_s, u" "_s,
+                         mostrar(norte), mostrar(este), col(linea, u"sHuso").trimmed(), tanden,
+                         tanden == u"No"_s ? u" "_s : (encontrado ? socio.text(3) : QString()),
+                         marcada ? u"*"_s : u" "_s},
+                        marcada});
+    }
+    return v;
+}
+
+void grabarCoordenadasSocios(db::Database& pal, const QList<CoordenadaSocio>& socios) {
+    db::Transaction t(pal);
+    for (const CoordenadaSocio& c : socios) {
+        pal.execute(u"update socios set sordenada = ?, sabcisa = ?, sHuso = ? "
+                    u"where Trim(slicencia) = ? and sclub = ?"_s,
+                    {text::leerNumero(c.ordenada).value_or(0),
+                     text::leerNumero(c.abcisa).value_or(0), c.huso.trimmed(), c.licencia.trimmed(),
+                     c.club.trimmed()});
+    }
+    t.commit();
+}
 
 QString textoMaximo(qint64 maximo) {
     return u"Palomas maximas por Socio  "_s + QString::number(maximo) + u"  Palomas "_s;

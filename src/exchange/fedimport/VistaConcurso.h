@@ -49,6 +49,35 @@ struct VistaConcurso {
 VistaConcurso verFicheroConcurso(db::Database& pal, const OpcionesVista& o,
                                  const AvanceImportacion& avance = {});
 
+// The members of a race file's pigeon rows, each once from the first row of
+// its run of lines, with the loft the file gives ("Ord" and "Abscisa" with
+// two decimals) beside the member the season holds under the licence in the
+// row's club; a member whose stored northing differs from the file's is
+// marked "*" and ticked. A licence with no member in the club shows no
+// member and is never marked, nor is a coordinate that is no number.
+struct FilaCoordenadas {
+    QString clave;
+    QStringList columnas; // the sixteen columns, the member's number first
+    bool marcada = false;
+};
+
+struct CoordenadasSocios {
+    std::optional<ErrorLectura> error; // nothing is listed then
+    QList<FilaCoordenadas> filas;
+    qint64 marcadas = 0; // the pigeon rows whose member's northing differs
+};
+
+CoordenadasSocios leerCoordenadasSocios(db::Database& pal, const QString& ruta, bool filasNuevas,
+                                        core::Instalacion instalacion);
+
+// The ticked members' lofts: "licconc", "Club", "Ord", "Abscisa" and "Huso"
+// of each row stored into the member of that licence and club, in one
+// transaction. Raises db::Error; nothing is stored then.
+struct CoordenadaSocio {
+    QString licencia, club, ordenada, abcisa, huso;
+};
+void grabarCoordenadasSocios(db::Database& pal, const QList<CoordenadaSocio>& socios);
+
 // "Palomas maximas por Socio  ", the count and "  Palomas ".
 QString textoMaximo(qint64 maximo);
 

@@ -217,4 +217,21 @@ TEST_F(IdatosTirFEncesteTest, TheReleasePointOfTheBoxesGoesToTheRace) {
     EXPECT_EQ(cuenta(u"concurso"_s), 1);
 }
 
+TEST_F(IdatosTirFEncesteTest, TheMembersLoftsAreListedAndTheTickedOnesStored) {
+    state().dbPal.execute(u"update socios set snombre = 'PEREZ', sordenada = 1"_s);
+    ver({.filas = {lineaD({}), lineaD({.anilla = u"22-0000736"_s})}}, 2);
+    c<QRadioButton>(u"Option22"_s)->setChecked(true);
+    aceptar();
+    EXPECT_EQ(columna(4), QStringList{u"PEREZ"_s});
+    EXPECT_EQ(columna(15), QStringList{u"*"_s});
+    EXPECT_EQ(c<QLabel>(u"Label10"_s)->text(), u"1 Coordenadas Leidas"_s);
+    ASSERT_TRUE(c<QPushButton>(u"Command4"_s)->isEnabled());
+    c<QPushButton>(u"Command4"_s)->click();
+    QCoreApplication::processEvents();
+    db::Reader r = state().dbPal.read(u"select cast(sordenada as text) from socios"_s);
+    ASSERT_TRUE(r.next());
+    EXPECT_EQ(r.text(0), u"400.0"_s);
+    EXPECT_EQ(c(u"Text1"_s)->text(), u"Proceso Terminado"_s);
+}
+
 } // namespace

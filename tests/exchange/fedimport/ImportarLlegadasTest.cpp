@@ -8,8 +8,10 @@ inline void PrintTo(const QString& text, std::ostream* os) {
 }
 
 #include "exchange/fedimport/ImportarEnceste.h"
+#include "exchange/fedimport/VistaConcurso.h"
 
 #include "platform/db/Database.h"
+#include "platform/vb/Format.h"
 #include "tests/exchange/fedimport/FicheroCarreraPrueba.h"
 #include "tests/support/Temporada.h"
 
@@ -275,6 +277,69 @@ TEST_F(ImportarLlegadasTest, TheHeaderClubsAndBasketsAreTakenAsTheFileSays) {
     o.codigo = u"A13"_s;
     encestada(u"A13"_s, u"24-735"_s);
     EXPECT_TRUE(llegadas(f).sinConcurso);
+}
+
+// ---- Members' coordinates from a race file
+
+TEST_F(ImportarLlegadasTest, MembersAreListedOnceWithTheirFileLoftAndMarkedWhenTheNorthingDiffers) {
+    pal().execute(u"update socios set snombre = 'PEREZ', sordenada = 400, sabcisa = 1, "
+                  u"shuso = '29', standen = 'No', slitanden = 'X' where slicencia = '735'"_s);
+    pal().execute(u"update socios set snombre = 'GOMEZ', sordenada = 1, standen = 'Si', "
+                  u"slitanden = '77' where slicencia = '61834'"_s);
+    const QString sinMarca = u" "_s;
+    for (bool nuevas : {true, false}) {
+        SCOPED_TRACE(nuevas);
+        QStringList filas;
+        // Five rows of one member: only the easting differs from the season.
+        for (int k = 0; k < 5; ++k)
+            filas << lineaD({.anilla = u"24-"_s + QString::number(k)}, nuevas);
+        filas << lineaD({.licencia = u"A-61834"_s}, nuevas)
+              << lineaD({.licencia = u"A-61834"_s, .ordenada = u"  12x"_s}, nuevas)
+              << lineaD({.licencia = u"900"_s}, nuevas)
+              << lineaD({.licencia = u"61834"_s, .club = u"0035"_s}, nuevas);
+        escribir(o.ruta, lineasFichero({.filas = filas, .nuevas = nuevas}));
+        const auto v =
+            fedimport::leerCoordenadasSocios(pal(), o.ruta, nuevas, core::Instalacion::Federacion);
+        ASSERT_FALSE(v.error);
+        ASSERT_EQ(v.filas.size(), 4);
+        EXPECT_EQ(
+            v.filas[0].columnas,
+            (QStringList{u"1"_s, u"735"_s, u"735"_s, u"735"_s, u"PEREZ"_s, u"0034"_s, u" "_s,
+                         u" "_s, u" "_s, u" "_s, vb::Format(400.0, u"0.00"_s),
+                         vb::Format(600.0, u"0.00"_s), QString(), u"No"_s, u" "_s, sinMarca}));
+        EXPECT_FALSE(v.filas[0].marcada);
+        // A-61834 at a normal club is member 61834, whose northing differs.
+        EXPECT_EQ(v.filas[1].columnas.mid(1, 5),
+                  (QStringList{u"61834"_s, u"61834"_s, u"61834"_s, u"GOMEZ"_s, u"0034"_s}));
+        EXPECT_EQ(v.filas[1].columnas.mid(13), (QStringList{u"Si"_s, u"77"_s, u"*"_s}));
+        EXPECT_TRUE(v.filas[1].marcada);
+        // 900 is a member of another club; 61834 of none in 0035: no member.
+        for (int k : {2, 3}) {
+            EXPECT_EQ(v.filas[k].columnas.value(4), QString());
+            EXPECT_EQ(v.filas[k].columnas.value(15), sinMarca);
+            EXPECT_FALSE(v.filas[k].marcada);
+        }
+        EXPECT_EQ(v.filas[3].columnas.value(5), u"0035"_s);
+        // The second row of A-61834 joins its run; its northing is no number.
+        EXPECT_EQ(v.marcadas, 1);
+    }
+    // None marked, and a file without pigeon rows.
+    escribir(o.ruta, lineasFichero({.filas = {lineaD({})}}));
+    EXPECT_EQ(fedimport::leerCoordenadasSocios(pal(), o.ruta, true, core::Instalacion::Federacion)
+                  .marcadas,
+              0);
+    escribir(o.ruta, lineasFichero({}));
+    EXPECT_TRUE(fedimport::leerCoordenadasSocios(pal(), o.ruta, true, core::Instalacion::Federacion)
+                    .filas.isEmpty());
+}
+
+TEST_F(ImportarLlegadasTest, TheTickedMembersTakeTheFileLoftWhole) {
+    fedimport::grabarCoordenadasSocios(
+        pal(), {{u"735"_s, u"0034"_s, u"4500123,50"_s, u"512345.25"_s, u"30"_s},
+                {u"900"_s, u"0034"_s, u"1"_s, u"2"_s, u"31"_s}});
+    EXPECT_EQ(lista(u"select slicencia, cast(sordenada as text), cast(sabcisa as text), shuso "
+                    u"from socios where sordenada is not null order by slicencia"_s),
+              QStringList{u"735|4500123.5|512345.25|30"_s});
 }
 
 } // namespace
