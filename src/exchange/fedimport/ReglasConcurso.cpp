@@ -54,14 +54,14 @@ text::RecordLayout lineaConcurso() {
 }
 
 text::RecordLayout filaPaloma(bool nuevas) {
-    return columnasFila(
-        formatos::ficheroConcurso(nuevas ? formatos::JuegoColumnas::Actual
-                                         : formatos::JuegoColumnas::FilaAntigua)
-            .datos,
-        {u"socio",       u"club",        u"anilla",    u"comprobacion", u"dia",       u"nreloj",
-         u"desviacion1", u"desviacion2", u"distancia", u"tireal",       u"velocidad", u"palenv",
-         u"palreg",      u"macom",       u"Norva",     u"pais",         u"sordenada", u"sabcisa",
-         u"rosor",       u"apertura",    u"desigc"});
+    return columnasFila(formatos::ficheroConcurso(nuevas ? formatos::JuegoColumnas::Actual
+                                                         : formatos::JuegoColumnas::FilaAntigua)
+                            .datos,
+                        {u"socio",     u"club",        u"anilla",      u"comprobacion", u"dia",
+                         u"nreloj",    u"desviacion1", u"desviacion2", u"distancia",    u"tireal",
+                         u"velocidad", u"palenv",      u"palreg",      u"macom",        u"Norva",
+                         u"pais",      u"sordenada",   u"sabcisa",     u"rosor",        u"apertura",
+                         u"desigc"});
 }
 
 text::RecordLayout lineaCesta() {
