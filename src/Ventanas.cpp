@@ -39,6 +39,7 @@
 #include "clocks/registro/MTopigeon.h"
 #include "clocks/registro/Relojelect.h"
 #include "clocks/registro/VentanaReloj.h"
+#include "clocks/tipes/Ipaltipe.h"
 #include "clocks/tipes/Ppaltipe.h"
 #include "clocks/window/LReloja1.h"
 #include "common/coordinates/GeoLamb.h"
@@ -152,6 +153,9 @@ void registrarVentanas(app::CatalogoVentanas& catalogo) {
     catalogo.registrar<importacion::relojTauri>();
     catalogo.registrar<importacion::reloBL>();
     catalogo.registrar<relojes::Ppaltipe>();
+    catalogo.registrar<relojes::Ipaltipe>();
+    catalogo.registrar<relojes::IpalUnik>();
+    catalogo.registrar<relojes::Ipalbenc>();
     catalogo.registrar<dbadmin::CierreAno>();
     catalogo.registrar<registro::Relojelect>();
     catalogo.registrar<registro::RTipe>();

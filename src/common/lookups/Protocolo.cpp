@@ -45,8 +45,8 @@ void abrirAyuda(ProgramState& s, Ayuda ayuda, QWidget* caja) {
     switch (ayuda) {
     case Ayuda::Club:
         s.AyudaClub = true;
-        // The Tipes pigeon import and the venue arrivals keep working beside it.
-        modal = nombre != core::ventanas::Ipaltipe && nombre != core::ventanas::relojTC;
+        // The venue arrivals keep working beside it.
+        modal = nombre != core::ventanas::relojTC;
         lookup = new AyuClub1(s, modal ? ventana : nullptr);
         break;
     case Ayuda::ClubSimple:
