@@ -1,6 +1,7 @@
 #include "Ventanas.h"
 #include "app/CatalogoVentanas.h"
 #include "app/DOREdodavi.h"
+#include "clocks/tipes/Ipaltipe.h"
 #include "clocks/tipes/Ppaltipe.h"
 #include "common/listas/BarraNumerada.h"
 #include "common/listas/VentanaRegistro.h"
@@ -671,6 +672,31 @@ TEST_F(Pantallas, ThePigeonTransferWindowShowsTheMember) {
     EXPECT_EQ(w->findChild<QLabel*>(u"Label2"_s)->text(), u"C:\\Tipes\\03010712.055"_s);
     revisar(w, u"Ppaltipe.png"_s);
     sinNombresDeDiseno(w);
+}
+
+// The Tipes pigeon import after a club check, and its Deroru copy
+// (Ipaltipe.png, IpalUnik.png).
+TEST_F(Pantallas, ThePigeonImportShowsTheClubsConditions) {
+    state().dbReloj.execute(u"insert into reltipe (tclub, Region, Ta, Club, rutat) "
+                            u"values ('12', '301', '07', '12', ?)"_s,
+                            {QString(u"C:\\Tipes\\"_s + QString(40, u'T'))});
+    QWidget* w = crear(relojes::Ipaltipe::Nombre);
+    w->show();
+    QApplication::setActiveWindow(w);
+    QApplication::processEvents();
+    auto* c = w->findChild<QLineEdit*>(u"Text2"_s);
+    c->setFocus();
+    QTest::keyClicks(c, u"12"_s);
+    QTest::keyClick(c, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_TRUE(w->findChild<QPushButton*>(u"Command1"_s)->isVisible());
+    revisar(w, u"Ipaltipe.png"_s);
+    sinNombresDeDiseno(w);
+    QWidget* copia = crear(relojes::IpalUnik::Nombre);
+    copia->show();
+    QApplication::processEvents();
+    revisar(copia, u"IpalUnik.png"_s);
+    sinNombresDeDiseno(copia);
 }
 
 TEST_F(Pantallas, EveryWindowOpensInsideTheScreen) {
