@@ -47,6 +47,7 @@
 #include "common/lookups/Ayudas.h"
 #include "common/lookups/DialogoBusqueda.h"
 #include "common/textopdf/formConvertToPDF.h"
+#include "exchange/clubimport/IdatosTir.h"
 #include "exchange/export/MCcclub.h"
 #include "exchange/export/McenD.h"
 #include "exchange/export/McenF.h"
@@ -205,6 +206,7 @@ void registrarVentanas(app::CatalogoVentanas& catalogo) {
     catalogo.registrar<otherimport::IdatosTormel>();
     catalogo.registrar<otherimport::Iregexcel>();
     catalogo.registrar<otherimport::Idatosocio>();
+    catalogo.registrar<clubimport::IdatosTir>();
     catalogo.registrar<timeshift::AnadirT>();
     catalogo.registrar<utilities::Ccncs>();
     catalogo.registrar<utilities::CcConA>();

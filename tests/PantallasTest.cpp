@@ -725,6 +725,9 @@ TEST_F(Pantallas, EveryWindowOpensInsideTheScreen) {
             dialogs().expectMessage(
                 u"No hay nada que listar: la temporada no tiene concursos regionales."_s);
         }
+        if (nombre == u"IdatosTir"_s) { // drive A: has no folder here
+            dialogs().expectMessage(u"No existen Ficheros"_s);
+        }
         if (nombre == u"Listenc"_s) { // no race chosen, so no basketing date
             dialogs().expectMessage(u"La Fecha de enceste esta vacia, debes corregirla"_s);
         }

@@ -242,6 +242,8 @@ public:
     // ---- The exchange file an import window chose last, kept for the run:
     // its full path, which every importer opens.
     QString FicheroImportar;
+    // The name without folder of the file the club import window's dialog chose last.
+    QString TituloFichero;
     // The federation import window's choice and preview, kept for the run
     // across its openings: the file's title, the entry previewed, the
     // caption of its pigeon rows, and the chosen path and title.

@@ -1,0 +1,114 @@
+#pragma once
+
+// The club installation's import window: the exchange files of a source,
+// each chosen by a double-click or Enter, recognised by its name, previewed
+// with its kind's checks, then handed by "Grabar" (or at once) to the import
+// of its kind. The loft registry file's register numbers are saved here.
+
+#include "core/NombresVentanas.h"
+#include "exchange/clubimport/ImportarClub.h"
+
+#include <QDialog>
+
+class ProgramState;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+
+namespace ui {
+class ListView;
+struct ListColumn;
+} // namespace ui
+
+namespace clubimport {
+
+// What an import is handed: the file and the window's switches as they stand.
+struct Peticion {
+    QString ruta;           // as the program writes it ("A:/SOCIOS23T.TIR"), or the dialog's
+    QString entrada;        // the list entry
+    QString origen;         // Combo1's text
+    bool coma = false;      // "Sustituir Punto por Coma"
+    bool prescinto = false; // "Importar Prescinto"
+    bool letra = false;     // "Cambiar LicConc por Licreg con Letra", shown and ticked
+    QString dcomp;          // the layout word of the race file's pigeon rows
+};
+
+class IdatosTir : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr QLatin1String Nombre = core::ventanas::IdatosTir;
+    explicit IdatosTir(ProgramState& state, QWidget* parent = nullptr);
+
+    // The number as text with the decimal mark "Sustituir Punto por Coma" asks for.
+    QString coma(const QString& numero) const;
+    // The open dialog: a choice sets RutaFichero, TituloFichero and
+    // FicheroImportar; a cancel changes none.
+    void ArchivoAbrir();
+
+    void List1_DblClick();
+    void List1_Enter();
+
+    // The imports of the members, pigeons and races, each given the file.
+    virtual void ImportarSocios(const Peticion&) {}
+    virtual void ImportarTanden(const Peticion&) {}
+    virtual void ImportarCoordenadas(const Peticion&) {}
+    virtual void ImportarPalomas(const Peticion&) {}
+    virtual void ImportarClubes(const Peticion&) {}
+    virtual void ImportarConcursoAnilla10(const Peticion&) {}
+    virtual void ImportarConcursoAnilla12(const Peticion&) {}
+    virtual void ImportarPlanVuelo(const Peticion&) {}
+    virtual void ImportarPalClub(const Peticion&) {}
+    virtual void ImportarDatConc(const Peticion&) {}
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void listarOrigen();
+    void Combo1_Click();
+    void Command4_Click();
+    void Command5_Click();
+    void GrabarRegistros();
+    void elegirEntrada(bool dobleClic);
+    void mostrarClub(const QString& codigo);
+    void columnas(const QList<ui::ListColumn>& cols);
+    void mostrar(const Vista& v, bool ordenar);
+    void VerFicheroConcurso();
+    void avisar(const QStringList& avisos);
+    Peticion peticion() const;
+    Progreso progreso();
+    QString entrada() const;
+
+    ProgramState& s;
+    QString dcomp;
+    // The file last previewed: "Grabar" acts on it.
+    struct Previa {
+        Clase clase = Clase::Ninguna;
+        QString entrada, ruta, dcomp;
+        bool antigua = false;
+    } previa_;
+
+    QListWidget* List1 = nullptr;
+    QLabel *Label1 = nullptr, *Label11 = nullptr;
+    QComboBox* Combo1 = nullptr;
+    QCheckBox *Check1 = nullptr, *Check2 = nullptr, *Check3 = nullptr;
+    QGroupBox *Frame1 = nullptr, *Frame4 = nullptr, *Frame5 = nullptr, *Frame6 = nullptr;
+    QRadioButton *Option1 = nullptr, *Option2 = nullptr, *Option3 = nullptr;
+    ui::ListView* ListView1 = nullptr;
+    QLineEdit* Text1 = nullptr;
+    QLineEdit* Text10 = nullptr;
+    QLineEdit *Text11 = nullptr, *Text12 = nullptr, *Text13 = nullptr, *Text14 = nullptr,
+              *Text15 = nullptr, *Text16 = nullptr, *Text17 = nullptr, *Text18 = nullptr,
+              *Text19 = nullptr, *Text20 = nullptr, *Text21 = nullptr, *Text22 = nullptr,
+              *Text23 = nullptr, *Text24 = nullptr;
+    QProgressBar* ProgressBar1 = nullptr;
+    QPushButton *Command4 = nullptr, *Command2 = nullptr, *Command5 = nullptr, *Command6 = nullptr;
+};
+
+} // namespace clubimport

@@ -1,0 +1,417 @@
+#include "exchange/clubimport/ImportarClub.h"
+
+#include "exchange/common/Sellos.h"
+#include "exchange/fedimport/ImportarDatos.h"
+#include "exchange/formatos/FicheroConcurso.h"
+#include "platform/db/Database.h"
+#include "platform/db/Error.h"
+#include "platform/db/Transaction.h"
+#include "platform/text/TextFile.h"
+
+#include <QDir>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace clubimport {
+
+namespace {
+
+bool empieza(const QString& nombre, QStringView inicio) {
+    return nombre.startsWith(inicio, Qt::CaseInsensitive);
+}
+
+// The text after the name's first ".", as written.
+QString extension(const QString& nombre) {
+    const qsizetype punto = nombre.indexOf(u'.');
+    return punto < 0 ? QString() : nombre.mid(punto + 1);
+}
+
+// The name's first "." and the three characters after it read ".TIR".
+bool tir(const QString& nombre) {
+    const qsizetype punto = nombre.indexOf(u'.');
+    return punto >= 0 && nombre.mid(punto, 4).compare(u".TIR"_s, Qt::CaseInsensitive) == 0;
+}
+
+// The characters `desde` (1-based) to `hasta` of a line; short lines give
+// what they hold.
+QString col(const QString& linea, int desde, int hasta) {
+    return linea.mid(desde - 1, hasta - desde + 1);
+}
+QString rec(const QString& linea, int desde, int hasta) {
+    return col(linea, desde, hasta).trimmed();
+}
+QString oBlanco(const QString& v) {
+    return v.isEmpty() ? u" "_s : v;
+}
+
+// One row of the kinds' table: the prefixes, the name's club code and the
+// preview frame's caption.
+struct Tipo {
+    Clase clase;
+    QList<QStringView> prefijos;
+    int clubDesde = 0, clubHasta = 0;
+    const char16_t* marco = u"";
+};
+
+const QList<Tipo>& tipos() {
+    static const QList<Tipo> t{
+        {Clase::Socios, {u"Socios"}, 9, 12, u"Fichero de Socios"},
+        {Clase::Tanden, {u"Tanden"}, 9, 12, u"Fichero de Socios"},
+        {Clase::PalomasCsv, {}, 10, 13, u"Fichero de Palomas"},
+        {Clase::Palomas, {u"PALOMAS", u"CENSO"}, 10, 13, u"Fichero de Palomas"},
+        {Clase::Concurso, {u"ACONC", u"ECONC", u"RCONC"}, 12, 15, u"Datos de Concursos"},
+        {Clase::PlanVuelo, {u"VCONC"}},
+        {Clase::Club, {u"ACLUB"}},
+        {Clase::Registro, {u"Regis"}},
+        {Clase::PalClub, {u"Palclub.Tir"}},
+        {Clase::DatConc, {u"DatConc.Tir"}},
+    };
+    return t;
+}
+
+bool tienePrefijo(const Tipo& t, const QString& nombre) {
+    return std::any_of(t.prefijos.begin(), t.prefijos.end(),
+                       [&](QStringView p) { return empieza(nombre, p); });
+}
+
+// Whether the kind takes the entry, past its prefix.
+bool admite(Clase c, const QString& nombre, bool dobleClic) {
+    switch (c) {
+    case Clase::PalomasCsv:
+        return dobleClic && extension(nombre) == u"csv"_s;
+    case Clase::Club:
+    case Clase::Registro:
+        return tir(nombre);
+    case Clase::PalClub:
+    case Clase::DatConc:
+        return nombre.size() == 11;
+    default:
+        return true;
+    }
+}
+
+std::optional<fedimport::ErrorLectura> leer(const QString& ruta, QStringList& lineas) {
+    try {
+        lineas = text::readLines(ruta);
+    } catch (const text::FileError& e) {
+        return fedimport::ErrorLectura{u"No se puede leer el fichero %1: %2"_s.arg(
+            QDir::toNativeSeparators(ruta), e.problem())};
+    }
+    if (lineas.isEmpty())
+        return fedimport::ErrorLectura{
+            u"%1: %2"_s.arg(QString::fromUtf16(kVacio), QDir::toNativeSeparators(ruta))};
+    return std::nullopt;
+}
+
+// Reads the file's lines into the view; false (with the message) when it
+// cannot be read or is empty.
+bool abrir(const QString& ruta, QStringList& lineas, Vista& v) {
+    if (auto e = leer(ruta, lineas)) {
+        v.avisos << e->mensaje;
+        return false;
+    }
+    v.lineas = lineas.size();
+    return true;
+}
+
+void avanzar(const Progreso& p, qsizetype hecho, qsizetype total) {
+    if (p)
+        p(hecho, total);
+}
+
+QString pais(const QString& v) {
+    const QString p = v.trimmed().toUpper();
+    return p == u"ES"_s || p == u"SP"_s || p == u"E"_s ? u"ESP"_s : p;
+}
+
+// The last record's stamp decides "Grabar"; the rows stay either way.
+void comprobarSello(Vista& v, const QString& version, const char16_t* incompatible) {
+    v.grabar = !v.filas.isEmpty() && intercambio::sellosCoinciden(v.sello, version);
+    if (!v.grabar)
+        v.avisos << QString::fromUtf16(incompatible);
+}
+
+} // namespace
+
+Eleccion elegir(const QString& nombre, bool dobleClic) {
+    Eleccion e;
+    for (const Tipo& t : tipos()) {
+        if (t.clase != Clase::PalomasCsv && !tienePrefijo(t, nombre))
+            continue;
+        if (t.clase == Clase::Palomas && e.clase == Clase::PalomasCsv)
+            break; // a CENSOS....csv meets both rows: the CSV one has acted
+        if (!admite(t.clase, nombre, dobleClic))
+            continue;
+        if (t.clase == Clase::Palomas && dobleClic && extension(nombre) != u"TIR"_s) {
+            e.noValido = true;
+            return e;
+        }
+        e.clase = t.clase;
+        if (t.clubDesde)
+            e.club = rec(nombre, t.clubDesde, t.clubHasta);
+        e.marco = QString::fromUtf16(t.marco);
+        e.enSeguida = t.clase == Clase::Club ||
+                      (dobleClic && (t.clase == Clase::Palomas || t.clase == Clase::PalomasCsv));
+        if (t.clase != Clase::PalomasCsv)
+            break;
+    }
+    // Enter lists a pigeon CSV file by its fields, without importing it.
+    if (!dobleClic && e.clase == Clase::Palomas && extension(nombre) == u"csv"_s)
+        e.clase = Clase::PalomasCsv;
+    return e;
+}
+
+Clase claseGrabar(const QString& nombre) {
+    for (const Tipo& t : tipos()) {
+        if (t.clase == Clase::PalomasCsv || !tienePrefijo(t, nombre))
+            continue;
+        if (t.clase == Clase::Club)
+            return Clase::Ninguna; // imported when chosen
+        if ((t.clase == Clase::PalClub || t.clase == Clase::DatConc) && nombre.size() != 11)
+            continue;
+        return t.clase;
+    }
+    return Clase::Ninguna;
+}
+
+QString rutaElegida(const QString& origen, const QString& entrada, const QString& rutaDialogo) {
+    return origen == u"C:"_s ? rutaDialogo : origen + u'/' + entrada;
+}
+
+Vista verPalomas(const QString& ruta, const QString& version, const Progreso& p) {
+    Vista v;
+    QStringList l;
+    if (!abrir(ruta, l, v))
+        return v;
+    v.filas.reserve(l.size());
+    for (qsizetype i = 1; i < l.size(); ++i) {
+        const QString& x = l[i];
+        v.sello = rec(x, 128, 133);
+        const QString licen = rec(x, 13, 22);
+        const QString licreg = rec(x, 134, 143);
+        const QString n = QString::number(i);
+        v.filas.append({n,
+                        {n, rec(x, 1, 12), licen, rec(x, 23, 52), rec(x, 53, 56), rec(x, 57, 62),
+                         rec(x, 63, 77), pais(col(x, 110, 112)), rec(x, 113, 127),
+                         licreg.isEmpty() ? licen : licreg, oBlanco(rec(x, 144, 153)),
+                         oBlanco(rec(x, 154, 163)), oBlanco(rec(x, 164, 173))}});
+        avanzar(p, i + 1, l.size());
+    }
+    comprobarSello(v, version, kPalomasIncompatible);
+    return v;
+}
+
+Vista verPalomasCsv(const QString& ruta, const Progreso& p) {
+    Vista v;
+    QStringList l;
+    if (!abrir(ruta, l, v))
+        return v;
+    // ring; country; licence; club; sex; colour; owner; year
+    for (qsizetype i = 1; i < l.size(); ++i) {
+        QStringList c = l[i].split(u';');
+        for (QString& x : c)
+            x = x.trimmed();
+        if (c.value(0).isEmpty())
+            continue;
+        const QString n = QString::number(v.filas.size() + 1);
+        v.filas.append({n,
+                        {n, c.value(2), c.value(0), c.value(6), c.value(3), c.value(4), c.value(5),
+                         pais(c.value(1)), QString()}});
+        avanzar(p, i + 1, l.size());
+    }
+    v.grabar = !v.filas.isEmpty();
+    return v;
+}
+
+Vista verSocios(const QString& ruta, const QString& version, const Progreso& p) {
+    Vista v;
+    QStringList l;
+    if (!abrir(ruta, l, v)) {
+        v.avisos << QString::fromUtf16(kSociosIncompatible);
+        return v;
+    }
+    if (l.size() < 2)
+        v.avisos << QString::fromUtf16(kVacio);
+    QString antiguo;
+    for (qsizetype i = 1; i < l.size(); ++i) {
+        const QString& x = l[i];
+        v.sello = rec(x, 334, 339).toUpper();
+        antiguo = rec(x, 314, 319);
+        const QString n = QString::number(i);
+        v.filas.append({n,
+                        {n, rec(x, 1, 10), rec(x, 286, 295), rec(x, 296, 305), rec(x, 11, 40),
+                         rec(x, 41, 44), rec(x, 45, 54), col(x, 340, 349), col(x, 326, 326),
+                         col(x, 270, 270), col(x, 145, 154), col(x, 155, 164), rec(x, 165, 166),
+                         rec(x, 268, 269), rec(x, 258, 267)}});
+        avanzar(p, i + 1, l.size());
+    }
+    // The older layout carries its stamp twenty columns earlier.
+    if (!v.filas.isEmpty() && !intercambio::sellosCoinciden(v.sello, version) &&
+        intercambio::sellosCoinciden(antiguo, version)) {
+        v.antigua = true;
+        v.grabar = true;
+        return v;
+    }
+    comprobarSello(v, version, kSociosIncompatible);
+    return v;
+}
+
+Vista verTanden(const QString& ruta, const QString& version, const Progreso& p) {
+    Vista v;
+    QStringList l;
+    if (!abrir(ruta, l, v)) {
+        v.avisos << QString::fromUtf16(kSociosIncompatible);
+        return v;
+    }
+    if (l.size() < 2)
+        v.avisos << QString::fromUtf16(kVacio);
+    for (qsizetype i = 1; i < l.size(); ++i) {
+        const QString& x = l[i];
+        v.sello = rec(x, 92, 97).toUpper();
+        const QString n = QString::number(i);
+        v.filas.append({n,
+                        {n, rec(x, 1, 5), rec(x, 16, 45), rec(x, 46, 49), rec(x, 50, 51),
+                         rec(x, 52, 81), rec(x, 82, 86), rec(x, 87, 91)}});
+        avanzar(p, i + 1, l.size());
+    }
+    comprobarSello(v, version, kSociosIncompatible);
+    return v;
+}
+
+VistaConcurso verConcurso(const QString& ruta, const QString& nombre, const Progreso& p) {
+    VistaConcurso v;
+    QStringList l;
+    if (!abrir(ruta, l, v))
+        return v;
+    const QChar letra = nombre.isEmpty() ? QChar() : nombre.front();
+    if (l.size() >= 2 && l.first().startsWith(u"*C"_s) &&
+        (letra == u'A' || letra == u'E' || letra == u'R')) {
+        const QString& x = l[1];
+        Cabecera& c = v.cabecera.emplace();
+        c.codigo = rec(x, 3, 8);
+        c.nombre = rec(x, 9, 38);
+        c.enceste = rec(x, 64, 73);
+        c.fecha = rec(x, 74, 83);
+        c.nasofe = col(x, 128, 128);
+        c.adujov = rec(x, 129, 129);
+        c.club = col(nombre, 12, 15);
+        c.suelta = rec(x, 118, 122);
+        c.concens = col(x, 123, 124);
+        c.ordenada = rec(x, 84, 93);
+        c.abcisa = rec(x, 94, 103);
+        c.huso = rec(x, 104, 105);
+        c.dias = col(x, 106, 107);
+        c.version = rec(x, 131, 136);
+    }
+    qsizetype d = 0;
+    while (d < l.size() && !l[d].startsWith(u"*D"_s))
+        ++d;
+    if (d == l.size()) {
+        v.avisos << u"El fichero %1 no tiene la l\u00ednea *D de las palomas"_s.arg(
+            QDir::toNativeSeparators(ruta));
+        return v;
+    }
+    v.dcomp = rec(l[d], 35, 45);
+    // The earlier layout's fields stand three columns left from the day on.
+    const int k = v.dcomp == u"Comprobacio"_s ? 0 : 3;
+    const int hora = k ? 42 : 45;
+    for (qsizetype i = d + 1; i < l.size() && !l[i].startsWith(u'*'); ++i) {
+        const QString& x = l[i];
+        const QString anilla = col(x, 23, 34);
+        v.filas.append({anilla,
+                        {anilla, rec(x, 9, 18).toUpper(), rec(x, 126 - k, 155 - k), rec(x, 19, 22),
+                         rec(x, 35, hora), rec(x, 46 - k, 47 - k), rec(x, 116 - k, 125 - k),
+                         col(x, 49 - k, 52 - k), col(x, 57 - k, 63 - k), rec(x, 64 - k, 71 - k),
+                         rec(x, 72 - k, 80 - k), rec(x, 166 - k, 175 - k), rec(x, 176 - k, 185 - k),
+                         rec(x, 239 - k, 248 - k)}});
+        avanzar(p, i + 1, l.size());
+    }
+    std::stable_sort(v.filas.begin(), v.filas.end(),
+                     [](const Fila& a, const Fila& b) { return a.clave < b.clave; });
+    v.grabar = v.cabecera && !v.cabecera->codigo.isEmpty();
+    return v;
+}
+
+Vista verPlanVuelo(const QString& ruta, const QString& separador,
+                   const std::function<QString(const QString&)>& coma, const Progreso& p) {
+    Vista v;
+    QStringList l;
+    if (!abrir(ruta, l, v))
+        return v;
+    if (l.size() >= 2 && l.first().startsWith(u"*C"_s))
+        v.sello = rec(l[1], 137, 140);
+    for (qsizetype i = 1; i < l.size() && !l[i].startsWith(u'*'); ++i) {
+        const QString& x = l[i];
+        QString suelta = rec(x, 74, 83);
+        if (suelta.size() >= 3)
+            suelta.replace(suelta.at(2), separador);
+        QString ord = col(x, 84, 93), abs = col(x, 94, 103);
+        if (coma) {
+            ord = coma(ord);
+            abs = coma(abs);
+        }
+        const QString codigo = rec(x, 3, 8);
+        v.filas.append(
+            {codigo,
+             {codigo, rec(x, 9, 38), rec(x, 39, 63), rec(x, 64, 73), suelta, rec(x, 128, 128),
+              rec(x, 129, 129), rec(x, 130, 130), ord, abs, rec(x, 104, 105), rec(x, 106, 107),
+              rec(x, 108, 112), rec(x, 113, 117), rec(x, 125, 127)}});
+        avanzar(p, i + 1, l.size());
+    }
+    v.grabar = !v.filas.isEmpty();
+    return v;
+}
+
+Vista verRegistros(const QString& ruta, const Progreso& p) {
+    Vista v;
+    QStringList l;
+    if (!abrir(ruta, l, v))
+        return v;
+    for (qsizetype i = 1; i < l.size(); ++i) {
+        const QString& x = l[i];
+        const QString n = QString::number(i);
+        v.filas.append({n,
+                        {n, rec(x, 1, 10), col(x, 11, 40), col(x, 41, 44), col(x, 45, 59),
+                         col(x, 60, 67), col(x, 68, 73), col(x, 74, 103), col(x, 104, 113),
+                         col(x, 114, 123), col(x, 124, 125), col(x, 126, 140)}});
+        avanzar(p, i + 1, l.size());
+    }
+    v.grabar = !v.filas.isEmpty();
+    return v;
+}
+
+QList<Registro> registrosDeFilas(const QList<QStringList>& filas) {
+    QList<Registro> r;
+    r.reserve(filas.size());
+    for (const QStringList& f : filas)
+        r.append({f.value(1).trimmed(), f.value(11).trimmed()});
+    return r;
+}
+
+Grabacion grabarRegistros(db::Database& pal, const QList<Registro>& registros) {
+    Grabacion g;
+    QString licencia;
+    try {
+        db::Transaction t(pal);
+        for (const Registro& r : registros) {
+            licencia = r.licencia;
+            if (r.licencia.isEmpty())
+                continue;
+            if (pal.execute(
+                    u"update socios set registro = ? where slicencia = ?"_s,
+                    {r.registro.isEmpty() ? QVariant() : QVariant(r.registro), r.licencia}) == 0)
+                continue;
+            ++g.socios;
+        }
+        t.commit();
+    } catch (const db::Error& e) {
+        g.socios = 0;
+        g.error =
+            u"No se pueden grabar los registros (socio %1): %2"_s.arg(licencia, e.description());
+    }
+    return g;
+}
+
+} // namespace clubimport

@@ -1,0 +1,331 @@
+#include "exchange/clubimport/IdatosTir.h"
+
+#include "core/ProgramState.h"
+#include "platform/db/Reader.h"
+#include "platform/ui/ListView.h"
+#include "tests/exchange/fedimport/FicherosPrueba.h"
+#include "tests/support/Controls.h"
+#include "tests/support/Temporada.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using clubimport::IdatosTir;
+using clubimport::Peticion;
+using testenv::findControl;
+using namespace ficherosprueba;
+
+namespace {
+
+const QString kVersion = u"3.1.7"_s;
+
+// The window with its imports noted as they are handed a file.
+class Ventana : public IdatosTir {
+public:
+    using IdatosTir::IdatosTir;
+    QStringList corridos;
+    QList<Peticion> peticiones;
+
+    void nota(const char* que, const Peticion& p) {
+        corridos << QString::fromLatin1(que);
+        peticiones << p;
+    }
+    void ImportarSocios(const Peticion& p) override { nota("ImportarSocios", p); }
+    void ImportarTanden(const Peticion& p) override { nota("ImportarTanden", p); }
+    void ImportarCoordenadas(const Peticion& p) override { nota("ImportarCoordenadas", p); }
+    void ImportarPalomas(const Peticion& p) override { nota("ImportarPalomas", p); }
+    void ImportarClubes(const Peticion& p) override { nota("ImportarClubes", p); }
+    void ImportarConcursoAnilla10(const Peticion& p) override {
+        nota("ImportarConcursoAnilla10", p);
+    }
+    void ImportarConcursoAnilla12(const Peticion& p) override {
+        nota("ImportarConcursoAnilla12", p);
+    }
+    void ImportarPlanVuelo(const Peticion& p) override { nota("ImportarPlanVuelo", p); }
+    void ImportarPalClub(const Peticion& p) override { nota("ImportarPalClub", p); }
+    void ImportarDatConc(const Peticion& p) override { nota("ImportarDatConc", p); }
+};
+
+class IdatosTirTest : public testenv::ProgramTest {
+protected:
+    void SetUp() override {
+        abrirTemporada(state(), datos());
+        state().VersionPrograma = kVersion;
+        state().SeparadorFecha = u"/"_s;
+        configurar(2023, u"S"_s);
+        state().dbPal.execute(
+            u"insert into club (ccodigo, cnombre, ntipo) values ('0015', 'PISTA', 'Colombodromo')"_s);
+        state().dbPal.execute(
+            u"insert into club (ccodigo, cnombre, ntipo) values ('0034', 'NORTE', 'Normal ')"_s);
+        QDir().mkpath(unidadA());
+    }
+    void TearDown() override {
+        w_.reset();
+        dialogs().verifyDrained();
+    }
+    QString unidadA() { return programFolder() + u"/unidades/A"_s; }
+    void configurar(int ano, const QString& letral) {
+        auto& pal = state().dbPal;
+        if (!pal.hasTable(u"configimp"_s))
+            pal.execute(
+                u"create table configimp (confcoma bit, confano text(4), letral text(1))"_s);
+        pal.execute(u"delete from configimp"_s);
+        pal.execute(u"insert into configimp values (0, ?, ?)"_s, {QString::number(ano), letral});
+        state().rsConfig = pal.openRecordset(u"select * from configimp"_s);
+    }
+    void abrir() {
+        w_.reset();
+        w_ = std::make_unique<Ventana>(state());
+        w_->show();
+        QApplication::setActiveWindow(w_.get());
+        QCoreApplication::processEvents();
+    }
+    template <class T = QLineEdit> T* c(const QString& nombre) {
+        return findControl<T>(w_.get(), nombre);
+    }
+    void pulsar(const QString& nombre) {
+        c<QPushButton>(nombre)->click();
+        QCoreApplication::processEvents();
+    }
+    // The file in drive A:, the window opened on it and its entry chosen.
+    void enA(const QString& nombre, const QStringList& lineas) {
+        escribir(unidadA() + u'/' + nombre, lineas);
+    }
+    void seleccionar(const QString& nombre) {
+        auto* l = c<QListWidget>(u"List1"_s);
+        const auto items = l->findItems(nombre, Qt::MatchExactly);
+        ASSERT_EQ(items.size(), 1) << nombre.toStdString();
+        l->setCurrentItem(items.first());
+    }
+    void dobleClic(const QString& nombre) {
+        seleccionar(nombre);
+        w_->List1_DblClick();
+        QCoreApplication::processEvents();
+    }
+    void enter(const QString& nombre) {
+        seleccionar(nombre);
+        auto* l = c<QListWidget>(u"List1"_s);
+        l->setFocus();
+        QTest::keyClick(l, Qt::Key_Return);
+        QCoreApplication::processEvents();
+    }
+    ui::ListView* lista() { return c<ui::ListView>(u"ListView1"_s); }
+    int columnas() { return lista()->columnCount(); }
+    int filas() { return lista()->topLevelItemCount(); }
+    bool grabar() { return c<QPushButton>(u"Command4"_s)->isEnabled(); }
+    std::unique_ptr<Ventana> w_;
+};
+
+QString paloma(const QString& anilla, const QString& sello = kVersion) {
+    return enColumnas({{1, anilla}, {13, u"1234"_s}, {110, u"ES"_s}, {128, sello}}, 176);
+}
+QString socio(const QString& licencia, int columna = 334) {
+    return enColumnas({{1, licencia}, {11, u"GARCIA"_s}, {columna, kVersion}}, 475);
+}
+
+TEST_F(IdatosTirTest, SinCarpetaParaLaUnidadNoHayFicheros) {
+    QDir(unidadA()).removeRecursively();
+    dialogs().expectMessage(u"No existen Ficheros"_s).title(u"Aviso"_s);
+    abrir();
+    EXPECT_EQ(c<QListWidget>(u"List1"_s)->count(), 0);
+    EXPECT_EQ(c<QLabel>(u"Label1"_s)->text(), u"Ficheros en A"_s);
+    EXPECT_FALSE(grabar());
+}
+
+TEST_F(IdatosTirTest, AbreConLosTirDeLaUnidadYCadaClaseVaASuImportacion) {
+    enA(u"PALOMAS23T.TIR"_s, {u"Anilla"_s, paloma(u"A1"_s), paloma(u"A2"_s)});
+    enA(u"SOCIOS230034.TIR"_s, {u"licconc"_s, socio(u"77"_s)});
+    enA(u"Tanden23T.TIR"_s, {u"Lconc"_s, enColumnas({{1, u"1"_s}, {92, kVersion}}, 110)});
+    enA(u"AClubT.TIR"_s, {u"x"_s});
+    enA(u"Palclub.Tir"_s, {u"x"_s});
+    enA(u"notas.txt"_s, {u"x"_s});
+    abrir();
+    auto* l = c<QListWidget>(u"List1"_s);
+    EXPECT_EQ(l->count(), 5); // *.TIR letter case aside
+    EXPECT_EQ(l->currentRow(), 0);
+
+    // Double-click previews and imports a pigeon census at once; Enter only previews.
+    dobleClic(u"PALOMAS23T.TIR"_s);
+    EXPECT_EQ(w_->corridos, QStringList{u"ImportarPalomas"_s});
+    EXPECT_EQ(w_->peticiones.last().ruta, u"A:/PALOMAS23T.TIR"_s);
+    EXPECT_EQ(state().FicheroImportar, u"A:/PALOMAS23T.TIR"_s);
+    EXPECT_EQ(filas(), 2);
+    EXPECT_EQ(columnas(), 13);
+    EXPECT_EQ(c<QGroupBox>(u"Frame4"_s)->title(), u"Fichero de Palomas"_s);
+    w_->corridos.clear();
+    enter(u"PALOMAS23T.TIR"_s);
+    EXPECT_TRUE(w_->corridos.isEmpty());
+    EXPECT_TRUE(grabar());
+    pulsar(u"Command4"_s);
+    EXPECT_EQ(w_->corridos, QStringList{u"ImportarPalomas"_s});
+
+    // A member file: its 15 columns, its club "Normal" hides Check3.
+    w_->corridos.clear();
+    dobleClic(u"SOCIOS230034.TIR"_s);
+    EXPECT_EQ(columnas(), 15);
+    EXPECT_EQ(c<QLabel>(u"Label11"_s)->text(), u"Normal"_s);
+    EXPECT_TRUE(c<QCheckBox>(u"Check3"_s)->isHidden());
+    EXPECT_EQ(c<QLineEdit>(u"Text10"_s)->text(), kVersion);
+    // A click on another entry does not change what "Grabar" stores.
+    seleccionar(u"Tanden23T.TIR"_s);
+    pulsar(u"Command4"_s);
+    EXPECT_EQ(w_->corridos, QStringList{u"ImportarSocios"_s});
+    EXPECT_EQ(w_->peticiones.last().entrada, u"SOCIOS230034.TIR"_s);
+
+    w_->corridos.clear();
+    dobleClic(u"Tanden23T.TIR"_s);
+    EXPECT_TRUE(grabar());
+    pulsar(u"Command4"_s);
+    EXPECT_EQ(w_->corridos, QStringList{u"ImportarTanden"_s});
+
+    w_->corridos.clear();
+    enter(u"AClubT.TIR"_s);
+    EXPECT_EQ(w_->corridos, QStringList{u"ImportarClubes"_s});
+
+    w_->corridos.clear();
+    dobleClic(u"Palclub.Tir"_s);
+    EXPECT_TRUE(grabar());
+    pulsar(u"Command4"_s);
+    EXPECT_EQ(w_->corridos, QStringList{u"ImportarPalClub"_s});
+}
+
+TEST_F(IdatosTirTest, OtraExtensionOLaCopiaDelClubNoHacenNada) {
+    abrir();
+    auto* l = c<QListWidget>(u"List1"_s);
+    l->addItems({u"PALOMAS23T.TXT"_s, u"AClubT.BAK"_s});
+    enA(u"PALOMAS23T.TXT"_s, {u"Anilla"_s, paloma(u"A1"_s)});
+    dialogs().expectMessage(u"Archivo no Valido , use archivos Tir"_s).title(u"Aviso"_s);
+    dobleClic(u"PALOMAS23T.TXT"_s);
+    EXPECT_EQ(filas(), 0);
+    dobleClic(u"AClubT.BAK"_s);
+    EXPECT_TRUE(w_->corridos.isEmpty());
+    enter(u"PALOMAS23T.TXT"_s);
+    EXPECT_EQ(filas(), 1);
+    EXPECT_TRUE(w_->corridos.isEmpty());
+}
+
+TEST_F(IdatosTirTest, SociosDespuesDeUnConcursoYLaOpcionDelFormatoAnterior) {
+    Carrera carrera;
+    QStringList l = lineasCarrera(carrera);
+    l.insert(l.size() - 1, enColumnas({{23, u"E1"_s}}, 260));
+    enA(u"ACONC2600150015.TIR"_s, l);
+    enA(u"SOCIOS23T.TIR"_s, {u"licconc"_s, socio(u"77"_s, 314)});
+    abrir();
+    dobleClic(u"ACONC2600150015.TIR"_s);
+    EXPECT_EQ(columnas(), 14);
+    EXPECT_EQ(filas(), 1);
+    EXPECT_EQ(c<QLineEdit>(u"Text18"_s)->text(), u"0015"_s);
+    EXPECT_EQ(c<QLineEdit>(u"Text11"_s)->text(), u"T26001"_s);
+    EXPECT_EQ(c<QLabel>(u"Label11"_s)->text(), u"Colombodromo"_s);
+    EXPECT_FALSE(c<QCheckBox>(u"Check3"_s)->isHidden());
+    EXPECT_TRUE(c<QCheckBox>(u"Check3"_s)->isChecked());
+    EXPECT_TRUE(grabar());
+    pulsar(u"Command4"_s);
+    EXPECT_EQ(w_->corridos, QStringList{u"ImportarConcursoAnilla12"_s});
+    EXPECT_EQ(w_->peticiones.last().dcomp, u"Comprobacio"_s);
+    EXPECT_TRUE(w_->peticiones.last().letra);
+
+    w_->corridos.clear();
+    dobleClic(u"SOCIOS23T.TIR"_s);
+    EXPECT_EQ(columnas(), 15);
+    EXPECT_TRUE(grabar());
+    pulsar(u"Command4"_s);
+    EXPECT_TRUE(w_->corridos.isEmpty());
+    EXPECT_FALSE(c<QGroupBox>(u"Frame1"_s)->isHidden());
+    c<QRadioButton>(u"Option1"_s)->setChecked(true);
+    pulsar(u"Command5"_s);
+    EXPECT_EQ(w_->corridos, QStringList{u"ImportarCoordenadas"_s});
+    EXPECT_TRUE(c<QGroupBox>(u"Frame1"_s)->isHidden());
+}
+
+TEST_F(IdatosTirTest, LaTemporadaDecideLaImportacionDeSocios) {
+    enA(u"SOCIOS23T.TIR"_s, {u"licconc"_s, socio(u"77"_s)});
+    for (const int ano : {2014, 2015}) {
+        SCOPED_TRACE(ano);
+        configurar(ano, u"N"_s);
+        abrir();
+        dobleClic(u"SOCIOS23T.TIR"_s);
+        pulsar(u"Command4"_s);
+        EXPECT_EQ(w_->corridos.size(), ano == 2015 ? 1 : 0);
+        EXPECT_EQ(c<QGroupBox>(u"Frame1"_s)->isHidden(), ano == 2015);
+    }
+}
+
+TEST_F(IdatosTirTest, UnidadCAbreElDialogoYUnaCancelacionDejaElTituloAnterior) {
+    abrir();
+    const QString ruta = datos() + u"SOCIOS23T.TIR"_s;
+    escribir(ruta, {u"licconc"_s, socio(u"77"_s)});
+    auto* combo = c<QComboBox>(u"Combo1"_s);
+    dialogs().expectOpenFile(u"Abrir"_s, ruta);
+    combo->setCurrentText(u"C:"_s);
+    emit combo->activated(combo->currentIndex());
+    QCoreApplication::processEvents();
+    auto* l = c<QListWidget>(u"List1"_s);
+    ASSERT_EQ(l->count(), 1);
+    EXPECT_EQ(l->item(0)->text(), u"SOCIOS23T.TIR"_s);
+    EXPECT_EQ(state().FicheroImportar, ruta);
+    dobleClic(u"SOCIOS23T.TIR"_s);
+    EXPECT_EQ(filas(), 1);
+    pulsar(u"Command4"_s);
+    EXPECT_EQ(w_->peticiones.last().ruta, ruta);
+
+    dialogs().expectOpenFile(u"Abrir"_s, QString());
+    emit combo->activated(combo->currentIndex());
+    QCoreApplication::processEvents();
+    ASSERT_EQ(l->count(), 1);
+    EXPECT_EQ(l->item(0)->text(), u"SOCIOS23T.TIR"_s);
+    EXPECT_EQ(state().FicheroImportar, ruta);
+}
+
+TEST_F(IdatosTirTest, PlanDeVueloCambiaElMarcoVersionAAno) {
+    enA(u"VCONCTodo2025.Tir"_s,
+        {u"*Cabecera"_s,
+         enColumnas({{1, u" C"_s}, {3, u"V1"_s}, {74, u"12.05.2025"_s}, {137, u"2025"_s}}, 151),
+         u"*19/12/2025"_s});
+    abrir();
+    dobleClic(u"VCONCTodo2025.Tir"_s);
+    EXPECT_EQ(c<QGroupBox>(u"Frame5"_s)->title(), u"A\u00f1o"_s);
+    EXPECT_EQ(c<QLineEdit>(u"Text10"_s)->text(), u"2025"_s);
+    ASSERT_EQ(filas(), 1);
+    EXPECT_EQ(lista()->topLevelItem(0)->text(4), u"12/05/2025"_s);
+    EXPECT_EQ(c<QLineEdit>(u"Text1"_s)->text(), u"Proceso Terminado"_s);
+    pulsar(u"Command4"_s);
+    EXPECT_EQ(w_->corridos, QStringList{u"ImportarPlanVuelo"_s});
+}
+
+TEST_F(IdatosTirTest, RegistroGrabaLosSociosTrasPreguntar) {
+    state().dbPal.execute(u"insert into socios (slicencia, snombre) values ('123', 'X')"_s);
+    enA(u"REGISTRO23T.TIR"_s, {u"Licen"_s, enColumnas({{1, u"123"_s}, {126, u"R-1"_s}}, 190),
+                               enColumnas({{1, u"999"_s}, {126, u"R-9"_s}}, 190)});
+    abrir();
+    dobleClic(u"REGISTRO23T.TIR"_s);
+    EXPECT_EQ(columnas(), 12);
+    EXPECT_EQ(filas(), 2);
+    EXPECT_TRUE(grabar());
+    dialogs().expectMessage(u"\u00bfDeseas Grabar los Registros a los Socios?"_s, ui::Answer::No);
+    pulsar(u"Command4"_s);
+    EXPECT_TRUE(grabar());
+    db::Reader r = state().dbPal.read(u"select registro from socios where slicencia = '123'"_s);
+    ASSERT_TRUE(r.next());
+    EXPECT_EQ(r.text(u"registro"_s), QString());
+
+    dialogs().expectMessage(u"\u00bfDeseas Grabar los Registros a los Socios?"_s, ui::Answer::Yes);
+    pulsar(u"Command4"_s);
+    EXPECT_FALSE(grabar());
+    EXPECT_EQ(c<QLineEdit>(u"Text1"_s)->text(), u"1 Socios"_s);
+    db::Reader g = state().dbPal.read(u"select registro from socios where slicencia = '123'"_s);
+    ASSERT_TRUE(g.next());
+    EXPECT_EQ(g.text(u"registro"_s), u"R-1"_s);
+}
+
+} // namespace
