@@ -159,16 +159,12 @@ void grabarFilas(db::Database& pal, const OpcionesConcurso& o, Lectura& x) {
     const QString clase = primera(o.nasofe), edad = primera(o.adujov);
     const QString nasofe = o.nasofe.left(1).toUpper();
     const int temporada = o.temporada.toInt();
-    std::map<QString, QString> tipos;
+    TiposClub tipos(pal);
     for (const text::Record& f : x.filas) {
         x.avanzar();
         const QString clubFila = f.text(u"club"_s);
-        auto tipo = tipos.find(clubFila);
-        if (tipo == tipos.end()) {
-            db::Reader r = pal.read(u"select ntipo from club where ccodigo = ?"_s, {clubFila});
-            tipo = tipos.emplace(clubFila, r.next() ? r.text(0) : QString()).first;
-        }
-        const QString licencia = licenciaDeFila(f.text(u"socio"_s), o.instalacion, tipo->second);
+        const QString& tipo = tipos(clubFila);
+        const QString licencia = licenciaDeFila(f.text(u"socio"_s), o.instalacion, tipo);
         if (licencia == u"0"_s)
             continue;
         db::Reader socio =
@@ -327,16 +323,12 @@ void grabarFilasLlegadas(db::Database& pal, const OpcionesConcurso& o, Lectura& 
     const int temporada = o.temporada.toInt();
     const int dias = diasCarrera(o.dias);
     const bool conDesigc = !o.filasNuevas || o.comunidad == u"Brezalia"_s;
-    std::map<QString, QString> tipos;
+    TiposClub tipos(pal);
     for (const text::Record& f : x.filas) {
         x.avanzar();
         const QString clubFila = f.text(u"club"_s);
-        auto tipo = tipos.find(clubFila);
-        if (tipo == tipos.end()) {
-            db::Reader r = pal.read(u"select ntipo from club where ccodigo = ?"_s, {clubFila});
-            tipo = tipos.emplace(clubFila, r.next() ? r.text(0) : QString()).first;
-        }
-        const QString licencia = licenciaDeFila(f.text(u"socio"_s), o.instalacion, tipo->second);
+        const QString& tipo = tipos(clubFila);
+        const QString licencia = licenciaDeFila(f.text(u"socio"_s), o.instalacion, tipo);
         const Miembro socio = buscarSocio(pal, licencia, clubFila, nacional);
         const QString zonal = o.segunZona ? codigoSegunZona(x.codigo, clase, socio.zona) : x.codigo;
         QVariant fila;

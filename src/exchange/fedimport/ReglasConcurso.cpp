@@ -136,6 +136,15 @@ QString primera(const QString& caja) {
     return caja.trimmed().left(1);
 }
 
+const QString& TiposClub::operator()(const QString& club) {
+    auto f = tipos_.find(club);
+    if (f == tipos_.end()) {
+        db::Reader r = pal_.read(u"select ntipo from club where ccodigo = ?"_s, {club});
+        f = tipos_.emplace(club, r.next() ? r.text(0) : QString()).first;
+    }
+    return f->second;
+}
+
 QString licenciaDeFila(const QString& leida, core::Instalacion instalacion,
                        const QString& tipoClub) {
     const QString l = leida.trimmed().toUpper();

@@ -13,6 +13,7 @@
 #include <QString>
 
 #include <initializer_list>
+#include <map>
 
 namespace fedimport {
 
@@ -64,6 +65,18 @@ QString primera(const QString& caja);
 // capitals. "0" is no member.
 QString licenciaDeFila(const QString& leida, core::Instalacion instalacion,
                        const QString& tipoClub);
+
+// The kind of the clubs a file's rows name, each looked up once: a club not
+// in `club` has none.
+class TiposClub {
+public:
+    explicit TiposClub(db::Database& pal) : pal_(pal) {}
+    const QString& operator()(const QString& club);
+
+private:
+    db::Database& pal_;
+    std::map<QString, QString> tipos_;
+};
 
 // The ring a pigeon row is stored by: the older rows' by its seven-digit
 // form (10-0004711 gives 10-4711), the newer rows' as read.

@@ -64,7 +64,7 @@ CoordenadasSocios leerCoordenadasSocios(db::Database& pal, const QString& ruta, 
     qsizetype i = 0;
     while (i < lineas.size() && !lineas[i].startsWith(u"*D"))
         ++i;
-    std::map<QString, QString> tipos;
+    TiposClub tipos(pal);
     // A coordinate the file gives, or none when blank or no number.
     const auto coordenada = [](const QString& texto) -> std::optional<double> {
         bool ok = false;
@@ -79,12 +79,8 @@ CoordenadasSocios leerCoordenadasSocios(db::Database& pal, const QString& ruta, 
         const QString& linea = lineas[i];
         const QString escrita = col(linea, u"socio").trimmed().toUpper();
         const QString club = col(linea, u"club").trimmed();
-        auto tipo = tipos.find(club);
-        if (tipo == tipos.end()) {
-            db::Reader r = pal.read(u"select ntipo from club where ccodigo = ?"_s, {club});
-            tipo = tipos.emplace(club, r.next() ? r.text(0) : QString()).first;
-        }
-        const QString licencia = licenciaDeFila(escrita, instalacion, tipo->second);
+        const QString& tipo = tipos(club);
+        const QString licencia = licenciaDeFila(escrita, instalacion, tipo);
         db::Reader socio = pal.read(u"select snombre, sclub, standen, slitanden, sordenada "
                                     u"from socios where Trim(slicencia) = ? and sclub = ?"_s,
                                     {licencia, club});
@@ -169,15 +165,7 @@ VistaConcurso verFicheroConcurso(db::Database& pal, const OpcionesVista& o,
     const QString codigo = o.codigo.trimmed();
     const QString clase = primera(o.nasofe);
     const char16_t* grupo = clase == u"N"_s ? u"grupon" : clase == u"A"_s ? u"grupor" : u"grupos";
-    std::map<QString, QString> tipos;
-    const auto tipoClub = [&](const QString& club) {
-        auto f = tipos.find(club);
-        if (f == tipos.end()) {
-            db::Reader r = pal.read(u"select ntipo from club where ccodigo = ?"_s, {club});
-            f = tipos.emplace(club, r.next() ? r.text(0) : QString()).first;
-        }
-        return f->second;
-    };
+    TiposClub tipoClub(pal);
 
     const qint64 total = lineas.size();
     QString licenciaRacha;
