@@ -83,6 +83,7 @@
 #include "races/baskets/Lidaconf.h"
 #include "races/baskets/pcesta.h"
 #include "races/clubconditions/palclub.h"
+#include "races/documents/Lidacon.h"
 #include "races/documents/Listenc.h"
 #include "races/entry/DatosConcur.h"
 #include "races/generalclass/Clasifg14.h"
@@ -131,6 +132,7 @@ void registrarVentanas(app::CatalogoVentanas& catalogo) {
     catalogo.registrar<cestas::pcesta>();
     catalogo.registrar<cestas::Lidaconf>();
     catalogo.registrar<documentos::Listenc>();
+    catalogo.registrar<documentos::Lidacon>();
     catalogo.registrar<entrada::DatosConcur>();
     catalogo.registrar<relojes::LReloja1>();
     catalogo.registrar<relojes::Bricon>();

@@ -1,7 +1,5 @@
 #include "races/documents/Listenc.h"
 
-#include "common/impresion/ImprimirInforme.h"
-#include "common/impresion/PresentadorVentana.h"
 #include "common/listas/BarraNumerada.h"
 #include "core/ProgramState.h"
 #include "platform/db/FieldReader.h"
@@ -12,6 +10,7 @@
 #include "platform/ui/Widgets.h"
 #include "platform/vb/Strings.h"
 #include "races/clubconditions/PalclubDatos.h"
+#include "races/documents/ImprimirDocumento.h"
 
 #include <QAction>
 #include <QApplication>
@@ -387,32 +386,16 @@ ImpresoCn1 Listenc::impreso() const {
     return v;
 }
 
-namespace {
-
-// Prints through Informe.mdb into the region's template folder.
-template <typename Escribir>
-void imprimir(ProgramState& s, QWidget* ventana, const QString& plantilla, Escribir escribir) {
-    impresion::Informe informe;
-    informe.region = regionImpresos(db::textOrEmpty(s.rsConfig, u"comunidad"_s));
-    informe.plantilla = plantilla;
-    informe.errorPreparar = u"No se ha podido preparar el listado para imprimir: "_s;
-    informe.errorImprimir = u"No se ha podido imprimir el listado: "_s;
-    const impresion::PresentadorVentana presentador(s, ventana);
-    impresion::imprimirInforme(s, informe, escribir, *presentador);
-}
-
-} // namespace
-
 void Listenc::ImprimirCN1() {
     const ImpresoCn1 v = impreso();
-    imprimir(s, this, plantillaCn1(v), [&](db::Database& informe) {
+    imprimirDocumento(s, this, plantillaCn1(v), [&](db::Database& informe) {
         escribirCn1(informe, s.dbPal, v, db::textOrEmpty(s.rsConfig, u"federacion"_s));
     });
 }
 
 void Listenc::ImprimirModeloCN3() {
     const ImpresoCn1 v = impreso();
-    imprimir(s, this, plantillaCn3(v), [&](db::Database& informe) {
+    imprimirDocumento(s, this, plantillaCn3(v), [&](db::Database& informe) {
         escribirCn3(informe, s.dbPal, v, db::textOrEmpty(s.rsConfig, u"federacion"_s));
     });
 }
@@ -421,7 +404,7 @@ void Listenc::ImprimirEncestesMio() {
     const ImpresoCn1 v = impreso();
     const QTreeWidgetItem* f = ListView1->selectedRow();
     const QString licencia = f ? ui::ListView::key(f).trimmed() : QString();
-    imprimir(s, this, QString::fromUtf16(kPlantillaMio), [&](db::Database& informe) {
+    imprimirDocumento(s, this, QString::fromUtf16(kPlantillaMio), [&](db::Database& informe) {
         escribirEncestesMio(informe, s.dbPal, v, licencia,
                             db::textOrEmpty(s.rsConfig, u"confnosist"_s));
     });
@@ -429,7 +412,7 @@ void Listenc::ImprimirEncestesMio() {
 
 void Listenc::ImprimirListaCestasCN1() {
     const ImpresoCn1 v = impreso();
-    imprimir(s, this, QString::fromUtf16(kPlantillaCestas), [&](db::Database& informe) {
+    imprimirDocumento(s, this, QString::fromUtf16(kPlantillaCestas), [&](db::Database& informe) {
         escribirListaCestasCn1(informe, s.dbPal, v, db::textOrEmpty(s.rsConfig, u"federacion"_s));
     });
 }

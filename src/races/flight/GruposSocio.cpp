@@ -256,6 +256,26 @@ Grupos CalcularGruposSocio(ReglaGrupos regla, const EntradaGrupos& e) {
 }
 
 std::optional<CampoGrupo> campoGrupoListado(ReglaListado regla, const EntradaCampoGrupo& e) {
+    if (regla == ReglaListado::DatosConcurso) {
+        const int familia = e.letra == u"N" ? 0 : e.letra == u"R" ? 1 : 2;
+        if (e.ano >= 2022 && familia < 2) {
+            if (e.sector < 1 || e.sector > 5) {
+                return std::nullopt;
+            }
+            return CampoGrupo{familia, e.sector - 1};
+        }
+        const QString& c = e.mcampto;
+        if (c == u"V" || c == u"M" || c == u"P" || c == u"J") {
+            return CampoGrupo{familia, 0};
+        }
+        if (c == u"F") {
+            return CampoGrupo{familia, 1};
+        }
+        if (c == u"G") {
+            return CampoGrupo{familia, 2};
+        }
+        return std::nullopt;
+    }
     if (regla == ReglaListado::Club) {
         if (e.ano <= 2013) {
             return std::nullopt;
@@ -291,6 +311,7 @@ std::optional<CampoGrupo> campoGrupoListado(ReglaListado regla, const EntradaCam
         return antes ? std::optional<CampoGrupo>(CampoGrupo{familia, 0}) : porSector();
     case ReglaListado::PorClase:
     case ReglaListado::Club:
+    case ReglaListado::DatosConcurso:
         break;
     }
     if (antes) {

@@ -110,6 +110,10 @@ enum class ReglaListado {
     // The club classification list: after 2013 the plain field of the race's
     // kind (grupon "N", grupor "A", grupos any other), none before.
     Club,
+    // The race data window's member list: from 2022 the race's sector picks
+    // the set in a race of kind "N" or "R", else the class ("P" and "J" as
+    // "V", "M" with it, "F", "G"); a class or sector outside that, none.
+    DatosConcurso,
 };
 
 struct EntradaCampoGrupo {

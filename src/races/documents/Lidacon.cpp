@@ -1,0 +1,503 @@
+#include "races/documents/Lidacon.h"
+
+#include "common/listas/BarraNumerada.h"
+#include "common/lookups/Protocolo.h"
+#include "core/ProgramState.h"
+#include "platform/db/FieldReader.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/FormBehaviour.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/ListView.h"
+#include "platform/ui/Widgets.h"
+#include "platform/vb/Numbers.h"
+#include "platform/vb/Strings.h"
+#include "races/documents/ImprimirDocumento.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScopedValueRollback>
+#include <QTimer>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace documentos {
+
+namespace {
+
+enum Accion { kDatos = 1, kLectura = 2, kSalir = 3 };
+
+} // namespace
+
+Lidacon::Lidacon(ProgramState& state, QWidget* parent) : QDialog(parent), s(state) {
+    setObjectName(QString(Nombre));
+    setWindowTitle(u"Datos de Caoncurso"_s);
+
+    auto* h = new QHBoxLayout(this);
+    const QList<listas::AccionLista> acciones{{.clave = u"mb4"_s,
+                                               .tooltip = u"Imprimir Todos los Datos Juntos"_s,
+                                               .leyenda = u"I Imprimir"_s,
+                                               .conTecla = false,
+                                               .texto = u"Imprimir Datos"_s},
+                                              {.clave = u"mb2"_s,
+                                               .tooltip = u"Hoja de Lectura de los Socio "_s,
+                                               .leyenda = u"Hoja de LLegadas"_s,
+                                               .conTecla = false,
+                                               .texto = u"Hoja de Lectura"_s},
+                                              {.clave = u"mb5"_s,
+                                               .tooltip = u"Salir"_s,
+                                               .leyenda = u"S Salir"_s,
+                                               .conTecla = false,
+                                               .texto = u"Salir"_s}};
+    barra_ = new listas::BarraNumerada(this, s.services.dialogs, acciones,
+                                       [this](int n, bool) { ejecutar(n); },
+                                       {.nombreLeyenda = u"Frame2"_s, .vertical = true});
+    h->addWidget(barra_->barra());
+    auto* v = new QVBoxLayout;
+    h->addLayout(v, 1);
+
+    // The race: its code, name and province, then each value under its caption.
+    auto* Frame4 = ui::groupBox(this, u"&Concurso"_s, u"Frame4"_s);
+    auto* g = new QGridLayout(Frame4);
+    for (int n : {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 16, 17}) {
+        cajas_[n] = ui::shownBox(Frame4, u"Text"_s + QString::number(n));
+    }
+    Text1 = ui::lineEdit(Frame4, u"Text1"_s, 8);
+    cajas_[1] = Text1;
+    g->addWidget(Text1, 0, 0);
+    g->addWidget(cajas_[2], 0, 1, 1, 4);
+    g->addWidget(cajas_[3], 0, 5, 1, 2);
+    const struct {
+        const char16_t* rotulo;
+        int n, letras;
+    } filas[2][7] = {{{u"Fech.Suelta", 4, 10},
+                      {u"H Suelta", 5, 5},
+                      {u"Fech.Enceste", 17, 10},
+                      {u"Ordenada ( Y )", 6, 10},
+                      {u"Abscisa ( X )", 7, 10},
+                      {u"Huso", 8, 2},
+                      {u"Dias", 9, 3}},
+                     {{u"Amanecer", 10, 5},
+                      {u"Atardecer", 11, 5},
+                      {u"Na/So/Fed", 12, 12},
+                      {u"Adu/Jov", 13, 7},
+                      {u"Modalidad", 16, 11},
+                      {nullptr, 0, 0},
+                      {nullptr, 0, 0}}};
+    for (int f = 0; f < 2; ++f) {
+        int c = 0;
+        for (const auto& r : filas[f]) {
+            if (!r.rotulo) {
+                break;
+            }
+            g->addWidget(new QLabel(QString::fromUtf16(r.rotulo), Frame4), 1 + 2 * f, c);
+            QLineEdit* caja = cajas_[r.n];
+            caja->setMinimumWidth(
+                caja->fontMetrics().horizontalAdvance(QString(r.letras, u'M')) * 3 / 4 + 12);
+            g->addWidget(caja, 2 + 2 * f, c++);
+        }
+    }
+    g->setColumnStretch(1, 1);
+    v->addWidget(Frame4);
+
+    auto* opciones = new QHBoxLayout;
+    auto* Frame3 = ui::groupBox(this, {}, u"Frame3"_s);
+    auto* v3 = new QVBoxLayout(Frame3);
+    Option1 = ui::radioButton(Frame3, u"Todos"_s, u"Option1"_s);
+    Option2 = ui::radioButton(Frame3, u"Club"_s, u"Option2"_s);
+    Option1->setChecked(true);
+    v3->addWidget(Option1);
+    v3->addWidget(Option2);
+    opciones->addWidget(Frame3);
+    Frame5 = ui::groupBox(this, {}, u"Frame5"_s);
+    auto* g5 = new QGridLayout(Frame5);
+    g5->addWidget(ui::label(Frame5, u"Club"_s, u"Label13"_s), 0, 0);
+    Text14 = ui::lineEdit(Frame5, u"Text14"_s, 4);
+    Text14->setMaximumWidth(ui::twipsToPixels(900));
+    cajas_[14] = Text14;
+    g5->addWidget(Text14, 0, 1);
+    Command1 = ui::button(Frame5, u"Aceptar"_s, u"Command1"_s);
+    Command2 = ui::button(Frame5, u"Cancelar"_s, u"Command2"_s);
+    g5->addWidget(Command1, 1, 0);
+    g5->addWidget(Command2, 1, 1);
+    Frame5->hide();
+    opciones->addWidget(Frame5);
+    todo = ui::checkBox(this, u"Selecionar Todos los Socios"_s, u"todo"_s);
+    todo->setEnabled(false);
+    opciones->addWidget(todo);
+    auto* Frame6 = ui::groupBox(this, u"Ordenar por"_s, u"Frame6"_s);
+    auto* v6 = new QVBoxLayout(Frame6);
+    Option4 = ui::radioButton(Frame6, u"Introducion"_s, u"Option4"_s);
+    Option5 = ui::radioButton(Frame6, u"Orden de LLegada"_s, u"Option5"_s);
+    Option5->setChecked(true);
+    v6->addWidget(Option4);
+    v6->addWidget(Option5);
+    opciones->addWidget(Frame6);
+    opciones->addStretch();
+    v->addLayout(opciones);
+
+    auto* Frame1 = ui::groupBox(this, u"Socios"_s, u"Frame1"_s);
+    auto* v1 = new QVBoxLayout(Frame1);
+    ListView1 = new ui::ListView(Frame1);
+    ListView1->setObjectName(u"ListView1"_s);
+    ListView1->setCheckBoxes(true);
+    ListView1->setColumns({{u"Licencia"_s, 1100, Qt::AlignLeft},
+                           {u"Nombre"_s, 2600, Qt::AlignLeft},
+                           {u"Desv"_s, 600, Qt::AlignRight},
+                           {u"Palenv"_s, 700, Qt::AlignRight},
+                           {u"PalReg"_s, 700, Qt::AlignRight},
+                           {u"Dista"_s, 900, Qt::AlignRight},
+                           {u"TCesca"_s, 700, Qt::AlignLeft},
+                           {u"HRM"_s, 600, Qt::AlignLeft},
+                           {u"Club"_s, 600, Qt::AlignCenter},
+                           {u"*"_s, 300, Qt::AlignCenter},
+                           {u"P"_s, 400, Qt::AlignRight},
+                           {u"AR"_s, 400, Qt::AlignCenter},
+                           {u"Reloj"_s, 900, Qt::AlignLeft},
+                           {u"N\u00ba"_s, 900, Qt::AlignLeft},
+                           {u"ZI"_s, 500, Qt::AlignCenter}});
+    v1->addWidget(ListView1);
+    v->addWidget(Frame1, 1);
+    ListView2 = new ui::ListView(this);
+    ListView2->setObjectName(u"ListView2"_s);
+    ListView2->setColumns({{u"N\u00ba"_s, 400, Qt::AlignLeft},
+                           {u"Pais"_s, 450, Qt::AlignLeft},
+                           {u"Anilla"_s, 1200, Qt::AlignLeft},
+                           {u"Hora"_s, 900, Qt::AlignCenter},
+                           {u"Dia"_s, 400, Qt::AlignRight},
+                           {u"N"_s, 300, Qt::AlignCenter},
+                           {u"S"_s, 300, Qt::AlignCenter},
+                           {u"S"_s, 300, Qt::AlignCenter},
+                           {u"T.Real"_s, 800, Qt::AlignRight},
+                           {u"Veloc"_s, 1000, Qt::AlignRight},
+                           {u"Cof/Ptos"_s, 900, Qt::AlignRight},
+                           {u"Cla"_s, 400, Qt::AlignCenter},
+                           {u"*"_s, 300, Qt::AlignCenter},
+                           {u"A"_s, 300, Qt::AlignLeft},
+                           {u"Chip/Rosor"_s, 1300, Qt::AlignLeft},
+                           {u"Cesta"_s, 500, Qt::AlignLeft}});
+    v->addWidget(ListView2, 1);
+    // The out-of-control count, kept for the pigeon list; its panel is never shown.
+    Label18 = new QLabel(u"0"_s, this);
+    Label18->setObjectName(u"Label18"_s);
+    Label18->hide();
+
+    QWidget* orden[] = {Text1,    ListView1, ListView2, Option1, Option2, Text14,
+                        Command1, Command2,  todo,      Option4, Option5};
+    for (size_t i = 1; i < std::size(orden); ++i) {
+        setTabOrder(orden[i - 1], orden[i]);
+    }
+    ui::FormBehaviour::install(this);
+
+    connect(Option1, &QRadioButton::clicked, this, [this] { todos(); });
+    connect(Option2, &QRadioButton::clicked, this, [this] {
+        Frame5->show();
+        Text14->setFocus();
+    });
+    connect(Command1, &QPushButton::clicked, this, [this] {
+        Frame5->hide();
+        Text1->setFocus();
+    });
+    connect(Command2, &QPushButton::clicked, this, [this] {
+        Option1->setChecked(true);
+        Frame5->hide();
+        todos();
+    });
+    connect(todo, &QCheckBox::clicked, this, [this] {
+        listado_.reset(); // every tick takes the box's state
+        ListView1->setFocus();
+    });
+    for (QRadioButton* o : {Option4, Option5}) {
+        connect(o, &QRadioButton::clicked, this,
+                [this] { ui::guard(s.services.dialogs, [this] { ListarPalomasSocio(); }); });
+    }
+    // The pigeons follow the selected member however the selection moved.
+    connect(ListView1, &QTreeWidget::itemSelectionChanged, this, [this] {
+        if (!llenando_) {
+            ui::guard(s.services.dialogs, [this] { ListarPalomasSocio(); });
+        }
+    });
+    connect(ListView1, &QTreeWidget::itemDoubleClicked, this, [this] { ListView2->setFocus(); });
+    qApp->installEventFilter(this);
+    resize(1000, 700);
+
+    barra_->accion(kDatos)->setEnabled(false);
+    barra_->accion(kLectura)->setEnabled(false);
+    Text1->setFocus();
+}
+
+QLineEdit* Lidacon::caja(int n) const {
+    return n >= 1 && n <= 17 ? cajas_[n] : nullptr;
+}
+
+int Lidacon::fueraDeControl() const {
+    return Label18->text().toInt();
+}
+
+bool Lidacon::cargarConcurso() {
+    if (Text1->text().trimmed().isEmpty()) {
+        return true;
+    }
+    const auto c = concursoDatos(s.dbPal, Text1->text());
+    if (!c) {
+        s.services.dialogs->aviso(u"Concurso Inexistente"_s);
+        Text1->clear();
+        return false;
+    }
+    const std::pair<int, QString> valores[] = {
+        {2, c->nombre},     {3, c->provincia}, {4, c->fecha}, {5, c->suelta},    {17, c->enceste},
+        {6, c->ordenada},   {7, c->abscisa},   {8, c->huso},  {9, c->dias},      {10, c->amanecer},
+        {11, c->atardecer}, {12, c->clase},    {13, c->edad}, {16, c->modalidad}};
+    for (const auto& [n, t] : valores) {
+        cajas_[n]->setText(t);
+        cajas_[n]->setCursorPosition(0);
+    }
+    sector_ = c->sector;
+    return true;
+}
+
+std::optional<QString> Lidacon::filtroClub() const {
+    if (Option2->isChecked()) {
+        return Text14->text();
+    }
+    return std::nullopt;
+}
+
+void Lidacon::ListarSociosConcurso() {
+    const EntradaSociosDatos e{
+        .codigo = Text1->text(),
+        .clase = cajas_[12]->text(),
+        .sector = sector_,
+        .club = filtroClub(),
+        .ano = static_cast<int>(vb::Val(db::textOrEmpty(s.rsConfig, u"confano"_s))),
+        .zczs = db::textOrEmpty(s.rsConfig, u"zczs"_s)};
+    const QList<FilaDatos> lista = sociosConcurso(s.dbPal, e);
+    const QScopedValueRollback<bool> llenando(llenando_, true);
+    ListView1->clearRows();
+    QList<ui::ListView::NewRow> filas;
+    for (const FilaDatos& f : lista) {
+        filas.append({f.clave, f.columnas});
+    }
+    ListView1->addRows(filas);
+    for (int i = 0; i < ListView1->rowCount(); ++i) {
+        ui::ListView::setChecked(ListView1->row(i), todo->isChecked());
+    }
+    if (ListView1->rowCount() > 0) {
+        ListView1->selectRow(ListView1->row(0));
+    }
+    listado_ = std::pair{Text1->text().trimmed().toUpper(), filtroClub()};
+}
+
+void Lidacon::ListarPalomasSocio() {
+    if (Text1->text().trimmed().isEmpty()) {
+        Label18->setText(u"0"_s);
+        return;
+    }
+    ListView2->clearRows();
+    Label18->setText(u"0"_s);
+    QTreeWidgetItem* socio = ListView1->selectedRow();
+    if (ListView1->rowCount() == 0) {
+        return;
+    }
+    if (!socio) {
+        socio = ListView1->row(0);
+    }
+    const PalomasDatos p = palomasConcurso(
+        s.dbPal, {.codigo = Text1->text(),
+                  .licencia = ui::ListView::key(socio).trimmed(),
+                  .clase = cajas_[12]->text(),
+                  .dias = cajas_[9]->text(),
+                  .orden = Option4->isChecked() ? Orden::Introduccion : Orden::Llegada,
+                  .ano = static_cast<int>(vb::Val(db::textOrEmpty(s.rsConfig, u"confano"_s))),
+                  .brezalia = db::textOrEmpty(s.rsConfig, u"comunidad"_s) == u"Brezalia"_s});
+    QList<ui::ListView::NewRow> filas;
+    for (const FilaDatos& f : p.filas) {
+        filas.append({f.clave, f.columnas});
+    }
+    ListView2->addRows(filas);
+    Label18->setText(QString::number(p.fuera));
+}
+
+void Lidacon::alEntrarEnSocios() {
+    // Ticks set by hand stay until the race, the club filter or the select-all
+    // box changes.
+    if (!listado_ || *listado_ != std::pair{Text1->text().trimmed().toUpper(), filtroClub()}) {
+        ListarSociosConcurso();
+        ListarPalomasSocio();
+    }
+    barra_->accion(kDatos)->setEnabled(true);
+    barra_->accion(kLectura)->setEnabled(true);
+    todo->setEnabled(ListView1->rowCount() > 0);
+}
+
+void Lidacon::todos() {
+    Text14->clear();
+    if (Text1->text().trimmed().isEmpty()) {
+        Text1->setFocus();
+        return;
+    }
+    ListView1->setFocus();
+}
+
+void Lidacon::ejecutar(int numero) {
+    switch (numero) {
+    case kDatos:
+        ImprimirDatosConcurso();
+        break;
+    case kLectura:
+        ImprimirEncestes();
+        break;
+    case kSalir:
+        reject();
+        break;
+    default:
+        break;
+    }
+}
+
+ImpresoDatos Lidacon::impreso() const {
+    ImpresoDatos v{.codigo = Text1->text(),
+                   .nombre = cajas_[2]->text(),
+                   .provincia = cajas_[3]->text(),
+                   .fecha = cajas_[4]->text(),
+                   .ordenada = cajas_[6]->text(),
+                   .abscisa = cajas_[7]->text(),
+                   .huso = cajas_[8]->text(),
+                   .dias = cajas_[9]->text(),
+                   .amanecer = cajas_[10]->text(),
+                   .atardecer = cajas_[11]->text(),
+                   .clase = cajas_[12]->text(),
+                   .edad = cajas_[13]->text(),
+                   .modalidad = cajas_[16]->text(),
+                   .enceste = cajas_[17]->text(),
+                   .orden = Option4->isChecked() ? Orden::Introduccion : Orden::Llegada};
+    for (int i = 0; i < ListView1->rowCount(); ++i) {
+        const QTreeWidgetItem* f = ListView1->row(i);
+        v.socios << SocioDatos{.licencia = ui::ListView::key(f),
+                               .nombre = f->text(1),
+                               .desv = f->text(2),
+                               .dista = f->text(5),
+                               .tcesta = f->text(6),
+                               .hrm = f->text(7),
+                               .club = f->text(8),
+                               .p = f->text(10),
+                               .reloj = f->text(12),
+                               .nreloj = f->text(13),
+                               .marcado = ui::ListView::isChecked(f)};
+    }
+    return v;
+}
+
+void Lidacon::ImprimirDatosConcurso() {
+    const ImpresoDatos v = impreso();
+    imprimirDocumento(s, this, QString::fromUtf16(kPlantillaDatosConc),
+                      [&](db::Database& informe) { escribirDatosConcurso(informe, s.dbPal, v); });
+}
+
+void Lidacon::ImprimirEncestes() {
+    const ImpresoDatos v = impreso();
+    imprimirDocumento(s, this, QString::fromUtf16(kPlantillaLectura),
+                      [&](db::Database& informe) { escribirEncestesLectura(informe, s.dbPal, v); });
+}
+
+bool Lidacon::eventFilter(QObject* o, QEvent* e) {
+    auto* w = qobject_cast<QWidget*>(o);
+    if (!w || w->window() != this) {
+        return false;
+    }
+    return ui::guardEvent(s.services.dialogs, e, [&] { return filtrar(o, e); });
+}
+
+bool Lidacon::filtrar(QObject* o, QEvent* e) {
+    const bool foco = e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut;
+    if (foco && retener_) {
+        return false;
+    }
+    if (e->type() == QEvent::FocusIn && o == ListView1 && ui::isOwnFocusChange(e)) {
+        alEntrarEnSocios();
+        return false;
+    }
+    if (e->type() == QEvent::FocusOut && o == Text1 && ui::isOwnFocusChange(e)) {
+        if (!cargarConcurso()) {
+            // Back into the race box once the focus has settled.
+            retener_ = Text1;
+            QTimer::singleShot(0, this, [this] {
+                if (QWidget* r = retener_) {
+                    r->setFocus();
+                }
+                retener_ = nullptr;
+            });
+        }
+        return false;
+    }
+    if (e->type() != QEvent::KeyPress) {
+        return false;
+    }
+    auto* k = static_cast<QKeyEvent*>(e);
+    const int tecla = k->key();
+    const bool intro = tecla == Qt::Key_Return || tecla == Qt::Key_Enter;
+    if (k->modifiers() == Qt::ControlModifier) {
+        if (tecla == Qt::Key_S) {
+            reject();
+            return true;
+        }
+        if (tecla == Qt::Key_I) {
+            if (QAction* a = barra_->accion(kDatos); a->isEnabled()) {
+                a->trigger();
+            }
+            return true;
+        }
+    }
+    if (o == Text1) {
+        if (tecla == Qt::Key_Control || tecla == Qt::Key_Shift || tecla == Qt::Key_Alt) {
+            return false;
+        }
+        if (!hayConcursosDatos(s.dbPal)) {
+            s.services.dialogs->aviso(u"No Hay Concursos "_s);
+            return true;
+        }
+        if (tecla == Qt::Key_F1) {
+            if (k->modifiers() == Qt::NoModifier) {
+                lookups::abrirAyuda(s, lookups::Ayuda::Concurso, Text1);
+            }
+            return true;
+        }
+        if (tecla == Qt::Key_Escape) {
+            reject();
+            return true;
+        }
+        if (intro) {
+            ListView1->setFocus();
+            return true;
+        }
+        return false;
+    }
+    if (o == ListView2 && tecla == Qt::Key_Escape) {
+        ListView1->setFocus();
+        return true;
+    }
+    if (o == ListView1 || o == ListView2) {
+        if (intro) {
+            (o == ListView1 ? static_cast<QWidget*>(ListView2) : Option1)->setFocus();
+            return true;
+        }
+        // No search by typing; the blank still ticks.
+        if (o == ListView1 && !k->text().isEmpty() && k->text().at(0).isPrint() &&
+            tecla != Qt::Key_Space) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace documentos

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "core/NombresVentanas.h"
+#include "races/documents/DatosConcurso.h"
+
+#include <QDialog>
+#include <QPointer>
+#include <optional>
+
+class ProgramState;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTreeWidgetItem;
+
+namespace listas {
+class BarraNumerada;
+}
+namespace ui {
+class ListView;
+}
+
+namespace documentos {
+
+// One race of the season, typed or looked up: its data, its members (all or
+// one club's) and the selected member's pigeons with arrival, flight time,
+// speed and marks; from here the race data sheet and the members' reading
+// sheet are printed. It changes nothing in the season.
+class Lidacon : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr QLatin1String Nombre = core::ventanas::Lidacon;
+    explicit Lidacon(ProgramState& state, QWidget* parent = nullptr);
+
+    ui::ListView* socios() const { return ListView1; }
+    ui::ListView* palomas() const { return ListView2; }
+    // Text1 to Text17 by their number, nullptr for a number the window has not.
+    QLineEdit* caja(int n) const;
+    int sector() const { return sector_; }
+    int fueraDeControl() const;
+
+    void ImprimirDatosConcurso();
+    void ImprimirEncestes();
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    // False when the race was not found: the box emptied.
+    bool cargarConcurso();
+    void ListarSociosConcurso();
+    void ListarPalomasSocio();
+    void alEntrarEnSocios();
+    std::optional<QString> filtroClub() const;
+    void todos();
+    void ejecutar(int numero);
+    ImpresoDatos impreso() const;
+    bool filtrar(QObject* o, QEvent* e);
+
+    ProgramState& s;
+    int sector_ = 1;
+    // The race and club filter of the list as built; nothing before the first build.
+    std::optional<std::pair<QString, std::optional<QString>>> listado_;
+    bool llenando_ = false;
+    QPointer<QWidget> retener_;
+    listas::BarraNumerada* barra_ = nullptr;
+    QLineEdit* cajas_[18] = {};
+    QLineEdit *Text1 = nullptr, *Text14 = nullptr;
+    ui::ListView *ListView1 = nullptr, *ListView2 = nullptr;
+    QCheckBox* todo = nullptr;
+    QRadioButton *Option1 = nullptr, *Option2 = nullptr, *Option4 = nullptr, *Option5 = nullptr;
+    QPushButton *Command1 = nullptr, *Command2 = nullptr;
+    QGroupBox* Frame5 = nullptr;
+    QLabel* Label18 = nullptr;
+};
+
+} // namespace documentos
