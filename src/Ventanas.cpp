@@ -47,6 +47,7 @@
 #include "common/lookups/Ayudas.h"
 #include "common/lookups/DialogoBusqueda.h"
 #include "common/textopdf/formConvertToPDF.h"
+#include "exchange/census/Idatosexc.h"
 #include "exchange/clubimport/IdatosTir.h"
 #include "exchange/export/MCcclub.h"
 #include "exchange/export/McenD.h"
@@ -207,6 +208,7 @@ void registrarVentanas(app::CatalogoVentanas& catalogo) {
     catalogo.registrar<fedimport::IdatosTirF>();
     catalogo.registrar<otherimport::IdatosTormel>();
     catalogo.registrar<otherimport::Iregexcel>();
+    catalogo.registrar<census::Idatosexc>();
     catalogo.registrar<otherimport::Idatosocio>();
     catalogo.registrar<clubimport::IdatosTir>();
     catalogo.registrar<timeshift::AnadirT>();

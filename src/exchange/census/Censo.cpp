@@ -1,0 +1,351 @@
+#include "exchange/census/Censo.h"
+
+#include "exchange/otherimport/Celdas.h"
+#include "exchange/otherimport/Registro.h"
+#include "exchange/otherimport/Valores.h"
+#include "platform/db/Database.h"
+#include "platform/db/Transaction.h"
+#include "platform/sheet/Workbook.h"
+#include "platform/text/RecordReader.h"
+#include "platform/text/TextFile.h"
+
+#include <QFileInfo>
+#include <QSet>
+
+#include <cmath>
+#include <limits>
+
+using namespace Qt::StringLiterals;
+using otherimport::FilaValores;
+using otherimport::Rechazo;
+
+namespace census {
+
+QStringList FilaCenso::columnas() const {
+    return {pais + u' ', ano + u' ', anilla + u' ', sexo + u' ', color + u' '};
+}
+
+FilaCenso FilaCenso::deColumnas(int orden, const QStringList& c) {
+    const auto at = [&](int i) { return i < c.size() ? c[i].trimmed() : QString(); };
+    return {orden, at(0), at(1), at(2), at(3), at(4)};
+}
+
+namespace {
+
+// The line number of column B: empty is 0; nullopt for a value that is no
+// whole number of 32 bits (the reading ends there).
+std::optional<int> numeroLinea(const sheet::Value& v) {
+    if (v.isEmpty())
+        return 0;
+    if (v.kind() != sheet::Value::Kind::Number && v.kind() != sheet::Value::Kind::Text)
+        return std::nullopt;
+    const std::optional<double> n = v.toNumber();
+    if (!n || std::floor(*n) != *n || *n < std::numeric_limits<int>::min() ||
+        *n > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return static_cast<int>(*n);
+}
+
+QString sexo(const QString& letra) {
+    return letra == u"M"_s ? u"MACHO"_s : u"HEMBRA"_s;
+}
+
+enum class Forma { Excel, Libro };
+
+Censo leerHoja(const sheet::Workbook& libro, const QString& nombreHoja, Forma forma, bool anoAnilla,
+               const Avance& avance) {
+    const sheet::Sheet& h = libro.sheet(nombreHoja);
+    const auto t = [&](const QString& celda) { return h.value(celda).toText().trimmed(); };
+    Censo c;
+    c.ano = t(u"J16"_s);
+    c.titular1 = t(u"D17"_s);
+    c.dni1 = t(u"I17"_s);
+    c.licencia1 = t(u"K17"_s);
+    c.titular2 = t(u"D18"_s);
+    c.dni2 = t(u"I18"_s);
+    c.licencia2 = t(u"K18"_s);
+    c.calle = t(u"E21"_s) + u"  N\u00ba "_s + t(u"K21"_s);
+    c.localidad = t(u"D22"_s);
+    c.codigoPostal = h.value(u"F23"_s).toText().left(5).trimmed();
+    c.fecha = t(u"K23"_s);
+    const sheet::Value f24 = h.value(u"F24"_s);
+    double n = 0;
+    if (!f24.isEmpty()) {
+        const std::optional<double> v =
+            f24.kind() == sheet::Value::Kind::Error ? std::nullopt : f24.toNumber();
+        if (!v || *v < 0)
+            throw Rechazo(
+                u"La celda F24 de la hoja \"%1\" de %2 no tiene el n\u00famero de palomas: \"%3\"."_s
+                    .arg(nombreHoja, QFileInfo(libro.path()).fileName(), f24.toText()));
+        n = *v;
+    }
+    c.palomas =
+        std::floor(n) == n && n < 1e15 ? QString::number(static_cast<qint64>(n)) : f24.toText();
+    // A count above the lines: the reading stops at the sheet's last row.
+    const int ultima = std::max(otherimport::ultimaFila(h), 26);
+    const int maximo = static_cast<int>(std::min(n + 1, 1e9));
+    int cuenta = 1;
+    for (int r = 26; r <= ultima; ++r) {
+        bool error = false;
+        for (int col = 2; col <= 7; ++col)
+            error = error || h.value(r, col).kind() == sheet::Value::Kind::Error;
+        const std::optional<int> orden = numeroLinea(h.value(r, 2));
+        if (error || !orden)
+            break;
+        FilaCenso f;
+        f.orden = *orden;
+        const QString d = h.value(r, 4).toText(), e = h.value(r, 5).toText();
+        if (forma == Forma::Excel) {
+            f.pais = h.value(r, 3).toText().left(3).toUpper();
+            f.anilla = anoAnilla ? d : e;
+            f.ano = anoAnilla ? e : d;
+        } else {
+            f.pais = h.value(r, 3).toText();
+            f.ano = d;
+            f.anilla = e;
+        }
+        f.sexo = sexo(h.value(r, 6).toText());
+        f.color = h.value(r, 7).toText();
+        c.filas.append(f);
+        if (avance)
+            avance(std::min(cuenta, maximo), maximo);
+        if (!(forma == Forma::Excel ? f.anilla : f.ano).isEmpty())
+            ++cuenta;
+        if (cuenta >= n + 1)
+            break;
+    }
+    return c;
+}
+
+struct Socio {
+    QString licencia, nombre, club;
+};
+
+std::optional<Socio> socio(db::Database& pal, const QString& licencia) {
+    db::Reader r = pal.read(
+        u"select slicencia, snombre, sclub from socios where trim(slicencia) = ? order by slicencia"_s,
+        {licencia});
+    if (!r.next())
+        return std::nullopt;
+    return Socio{r.text(0), r.text(1), r.text(2)};
+}
+
+// The owner of a stored ring; nullopt when it is not stored.
+std::optional<QString> dueno(db::Database& pal, const QString& anilla) {
+    db::Reader r = pal.read(u"select psocio from paloma where panilla = ?"_s, {anilla});
+    if (!r.next())
+        return std::nullopt;
+    return r.text(0).trimmed();
+}
+
+void grabarFila(db::Database& pal, const QString& tabla, const QString& clave,
+                const QString& valorClave, const FilaValores& v) {
+    db::Recordset rs =
+        pal.openRecordset(u"select * from %1 where %2 = ?"_s.arg(tabla, clave), {valorClave});
+    if (rs.eof())
+        rs.addNew();
+    else
+        rs.edit();
+    v.poner(rs);
+    rs.update();
+}
+
+} // namespace
+
+Censo LeerCensoExcel(const sheet::Workbook& libro, bool anoAnilla, const Avance& avance) {
+    return leerHoja(libro, u"censo"_s, Forma::Excel, anoAnilla, avance);
+}
+
+Censo LeerCensoLibro(const sheet::Workbook& libro, const Avance& avance) {
+    return leerHoja(libro, u"Censo"_s, Forma::Libro, false, avance);
+}
+
+Censo LeerCensoTexto(const QString& ruta, CuentaTexto cuenta) {
+    const QStringList lineas = text::readLines(ruta);
+    const QString nombre = QFileInfo(ruta).fileName();
+    const auto campo = [&](int linea, int desde, int ancho) {
+        return linea <= lineas.size() ? lineas[linea - 1].mid(desde - 1, ancho) : QString();
+    };
+    if (lineas.size() < 16)
+        throw Rechazo(
+            u"El fichero %1 termina antes de la l\u00ednea 16: no es un censo."_s.arg(nombre));
+    Censo c;
+    c.titular1 = campo(8, 15, 40).trimmed();
+    c.dni1 = campo(8, 120, 12).trimmed();
+    c.licencia1 = campo(8, 157, 12).trimmed();
+    c.titular2 = campo(9, 15, 40).trimmed();
+    c.dni2 = campo(9, 120, 12).trimmed();
+    c.licencia2 = campo(9, 157, 12).trimmed();
+    c.calle = campo(12, 20, 50).trimmed();
+    c.localidad = campo(13, 30, 50).trimmed();
+    c.codigoPostal = campo(14, 35, 50).trimmed();
+    c.fecha = campo(14, 180, 50).trimmed();
+    const QString textoCuenta =
+        (cuenta == CuentaTexto::ImportarCenso ? campo(15, 35, 50) : campo(15, 59, 4)).trimmed();
+    bool ok = false;
+    const std::optional<double> n = text::leerNumero(textoCuenta, &ok);
+    if (!ok || !n || std::floor(*n) != *n || *n < 0 || *n > 32767)
+        throw Rechazo(
+            u"La l\u00ednea 15 del fichero %1 no tiene el n\u00famero de palomas: \"%2\"."_s.arg(
+                nombre, textoCuenta));
+    const int palomas = static_cast<int>(*n);
+    if (lineas.size() < 16 + palomas)
+        throw Rechazo(u"El fichero %1 termina antes de sus %2 palomas."_s.arg(nombre).arg(palomas));
+    c.palomas = QString::number(palomas);
+    for (int i = 1; i <= palomas; ++i) {
+        const int l = 16 + i;
+        FilaCenso f;
+        f.orden = i;
+        f.pais = campo(l, 23, 3);
+        f.anilla = campo(l, 40, 7).trimmed();
+        f.ano = campo(l, 58, 2);
+        const QString letra = campo(l, 79, 1);
+        f.sexo = cuenta == CuentaTexto::ImportarCenso ? sexo(letra) : letra;
+        f.color = campo(l, 93, 17).trimmed();
+        c.filas.append(f);
+    }
+    return c;
+}
+
+QString anillaCenso(const FilaCenso& f) {
+    QString ano = f.ano.trimmed();
+    for (const QChar ch : ano) {
+        if (ch < u'0' || ch > u'9')
+            return {};
+    }
+    if (ano.size() == 4)
+        ano = ano.mid(2, 2);
+    else if (ano.size() != 2)
+        return {};
+    return ano + u'-' + f.anilla.trimmed();
+}
+
+QStringList anillasDeOtros(db::Database& pal, const QList<FilaCenso>& filas,
+                           const QString& licencia1) {
+    QStringList ajenas;
+    for (const FilaCenso& f : filas) {
+        const QString anilla = anillaCenso(f);
+        if (f.anilla.trimmed().isEmpty() || anilla.isEmpty() || ajenas.contains(anilla))
+            continue;
+        if (const std::optional<QString> d = dueno(pal, anilla);
+            d && !d->isEmpty() && *d != licencia1.trimmed())
+            ajenas.append(anilla);
+    }
+    return ajenas;
+}
+
+int GrabarCenso(db::Database& pal, const QList<FilaCenso>& filas, const QString& licencia1,
+                const QString& licencia2, const QString& separadorFecha, bool tomarAjenas) {
+    const QString lic1 = licencia1.trimmed(), lic2 = licencia2.trimmed();
+    const std::optional<Socio> primero = socio(pal, lic1);
+    if (!primero)
+        throw Rechazo(u"No existe este socio darlo primero de Alta"_s);
+    const std::optional<Socio> segundo = lic2.isEmpty() ? std::nullopt : socio(pal, lic2);
+    const QString tanden = lic2.isEmpty() ? u"No"_s : u"Si"_s;
+
+    const db::TableDef socios = pal.tableDef(u"socios"_s);
+    const auto marca = [&](const QString& otra, const QString& donde) {
+        FilaValores v(socios, donde);
+        v.texto(u"slitanden"_s, lic1, u"L.Conc"_s);
+        v.texto(u"standen"_s, tanden);
+        v.texto(u"scenso"_s, u"Si"_s);
+        v.texto(u"liccon2"_s, otra, u"L.Conc"_s);
+        return v;
+    };
+    const FilaValores socio1 = marca(lic2, u"el primer titular"_s);
+    const std::optional<FilaValores> socio2 =
+        segundo ? std::optional(marca(lic1, u"el segundo titular"_s)) : std::nullopt;
+
+    const db::TableDef paloma = pal.tableDef(u"paloma"_s);
+    const QString mascara = u"__"_s + separadorFecha + u"__"_s + separadorFecha + u"__"_s;
+    struct Paso {
+        QString anilla;
+        FilaValores valores;
+    };
+    QList<Paso> pasos;
+    QSet<QString> vistas;
+    for (const FilaCenso& f : filas) {
+        if (f.anilla.trimmed().isEmpty())
+            continue;
+        const QString donde = u"el Orden %1"_s.arg(f.orden);
+        const QString anilla = anillaCenso(f);
+        if (anilla.isEmpty())
+            throw Rechazo(
+                u"No se puede formar la anilla de %1: el A\u00f1o \"%2\" no tiene dos ni cuatro cifras."_s
+                    .arg(donde, f.ano.trimmed()));
+        const std::optional<QString> d =
+            vistas.contains(anilla) ? std::optional(lic1) : dueno(pal, anilla);
+        if (d && !d->isEmpty() && *d != lic1 && !tomarAjenas)
+            continue;
+        FilaValores v(paloma, donde);
+        v.texto(u"panilla"_s, anilla, u"Anilla"_s);
+        const QString pais = f.pais.trimmed();
+        v.texto(u"pais"_s, pais.size() > 3 ? pais.left(3) : pais, u"Pais"_s);
+        v.texto(u"psocio"_s, lic1, u"L.Conc"_s);
+        v.texto(u"psnombre"_s, primero->nombre, u"Titular 1\u00ba"_s);
+        v.texto(u"pclub"_s, primero->club, u"Club"_s);
+        v.texto(u"psexo"_s, f.sexo.trimmed(), u"Sexo"_s);
+        v.texto(u"pcolor"_s, f.color.trimmed(), u"Color"_s);
+        v.texto(u"psocio2"_s, lic2, u"L.Conc"_s);
+        if (!d) {
+            v.texto(u"chip"_s, QString());
+            v.texto(u"pfechanac"_s, mascara);
+            v.texto(u"ppadre"_s, QString());
+            v.texto(u"pmadre"_s, QString());
+        }
+        vistas.insert(anilla);
+        pasos.append({anilla, v});
+    }
+
+    db::Transaction t(pal);
+    grabarFila(pal, u"socios"_s, u"slicencia"_s, primero->licencia, socio1);
+    if (socio2)
+        grabarFila(pal, u"socios"_s, u"slicencia"_s, segundo->licencia, *socio2);
+    for (const Paso& p : pasos)
+        grabarFila(pal, u"paloma"_s, u"panilla"_s, p.anilla, p.valores);
+    t.commit();
+    return static_cast<int>(pasos.size());
+}
+
+int GrabarCensoLicencias(db::Database& pal, const sheet::Workbook& libro) {
+    const Censo c = leerHoja(libro, u"Hoja2"_s, Forma::Libro, false, {});
+    const std::optional<qint64> valor = otherimport::licenciaEntera(c.licencia1);
+    if (!valor)
+        return 0;
+    std::optional<Socio> miembro;
+    {
+        db::Reader r =
+            pal.read(u"select slicencia, snombre, sclub from socios order by slicencia"_s);
+        while (!miembro && r.next()) {
+            if (otherimport::licenciaEntera(r.text(0)) == valor)
+                miembro = Socio{r.text(0), r.text(1), r.text(2)};
+        }
+    }
+    if (!miembro)
+        return 0;
+    const db::TableDef paloma = pal.tableDef(u"paloma"_s);
+    QList<QPair<QString, FilaValores>> pasos;
+    QSet<QString> vistas;
+    for (const FilaCenso& f : c.filas) {
+        const QString anilla = anillaCenso(f);
+        if (f.anilla.trimmed().isEmpty() || anilla.isEmpty() || vistas.contains(anilla) ||
+            dueno(pal, anilla))
+            continue;
+        FilaValores v(paloma, u"el Orden %1"_s.arg(f.orden));
+        v.texto(u"panilla"_s, anilla, u"Anilla"_s);
+        v.texto(u"psocio"_s, c.licencia1, u"K17"_s);
+        v.texto(u"psnombre"_s, miembro->nombre);
+        v.texto(u"pclub"_s, miembro->club);
+        v.texto(u"psexo"_s, f.sexo, u"Sexo"_s);
+        v.texto(u"pcolor"_s, f.color.trimmed(), u"Color"_s);
+        vistas.insert(anilla);
+        pasos.append({anilla, v});
+    }
+    db::Transaction t(pal);
+    for (const auto& [anilla, v] : pasos)
+        grabarFila(pal, u"paloma"_s, u"panilla"_s, anilla, v);
+    t.commit();
+    return static_cast<int>(pasos.size());
+}
+
+} // namespace census

@@ -1,0 +1,94 @@
+#pragma once
+
+// One loft's census as the national federation issues it: the header
+// (year, holders, loft address, number censused, date of issue) and its
+// pigeon lines, read from the federation's workbook or its text printout,
+// and stored into the season's members and pigeons.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace db {
+class Database;
+}
+namespace sheet {
+class Workbook;
+}
+
+namespace census {
+
+// One pigeon line, as listed: "Orden", "Pais", "Año", "Anilla", "Sexo",
+// "Color". The list's readers trim each value.
+struct FilaCenso {
+    int orden = 0;
+    QString pais, ano, anilla, sexo, color;
+
+    // The five values after "Orden", each followed by one blank.
+    QStringList columnas() const;
+    static FilaCenso deColumnas(int orden, const QStringList& columnas);
+};
+
+struct Censo {
+    QString ano;                            // Text2
+    QString titular1, dni1, licencia1;      // Text3, Text4, Text5
+    QString titular2, dni2, licencia2;      // Text6, Text7, Text8
+    QString calle, localidad, codigoPostal; // Text9, Text10, Text11
+    QString palomas;                        // Text12
+    QString fecha;                          // Text13
+    QList<FilaCenso> filas;
+};
+
+// Progress of a reading: the line reached and the bar's top.
+using Avance = std::function<void(int valor, int maximo)>;
+
+// The sheet "censo" (letter case aside). `anoAnilla`: the ring number in D
+// and the year in E ("Año-Anilla"), otherwise the other way round. Lines
+// from row 26 until F24 lines with a ring number are listed (row 26 always;
+// lines without number listed, not counted); a B that is no whole number
+// ends the reading with the lines before it. An F24 above the lines stops
+// at the sheet's last used row. Throws sheet::SheetError for a file that
+// does not read or lacks the sheet, otherimport::Rechazo for an F24 that
+// is no number or negative.
+Censo LeerCensoExcel(const sheet::Workbook& libro, bool anoAnilla, const Avance& avance = {});
+
+// The same sheet read as its second layout does: year in D, number in E
+// whatever the order, the country whole, a line counted by D.
+Censo LeerCensoLibro(const sheet::Workbook& libro, const Avance& avance = {});
+
+// Which column of line 15 holds the printout's count.
+enum class CuentaTexto { ImportarCenso, CensoPRN };
+
+// The census printout (CP1252 text, CRLF): holders on lines 8 and 9,
+// address on 12 to 14, the count on 15, pigeons from 17. `ano` stays empty.
+// Throws otherimport::Rechazo naming the file when it ends before line 16
+// or before its count, or when the count is no whole number; the file not
+// read: text::Error.
+Censo LeerCensoTexto(const QString& ruta, CuentaTexto cuenta = CuentaTexto::ImportarCenso);
+
+// The ring stored for a line: the year's last two when it has four, "-",
+// the number as listed. Empty when the year is not two or four digits.
+QString anillaCenso(const FilaCenso& f);
+
+// Rings of the list already stored for a member other than `licencia1`.
+QStringList anillasDeOtros(db::Database& pal, const QList<FilaCenso>& filas,
+                           const QString& licencia1);
+
+// Stores the census whole, in one transaction: the holders' members marked
+// censused (tandem with two), every line with a ring number a pigeon of the
+// first holder; an existing ring keeps its chip, birth date and parents.
+// `tomarAjenas` false leaves the rings of other members as they are.
+// Returns the pigeons stored. Throws otherimport::Rechazo (first holder no
+// member, a ring that cannot be formed, a value longer than its field;
+// nothing stored) and db::Error.
+int GrabarCenso(db::Database& pal, const QList<FilaCenso>& filas, const QString& licencia1,
+                const QString& licencia2, const QString& separadorFecha, bool tomarAjenas);
+
+// The second layout's store: sheet "Hoja2", the member whose licence has
+// K17's value; only rings not yet stored are added. Returns the pigeons
+// added (0 without the member).
+int GrabarCensoLicencias(db::Database& pal, const sheet::Workbook& libro);
+
+} // namespace census
