@@ -164,12 +164,4 @@ PartesPestana PestanaReloj::terminar(const QList<ui::ListColumn>& columnas, cons
     return p;
 }
 
-PunteroOcupado::PunteroOcupado(Qt::CursorShape forma) {
-    QApplication::setOverrideCursor(forma);
-}
-
-PunteroOcupado::~PunteroOcupado() {
-    QApplication::restoreOverrideCursor();
-}
-
 } // namespace relojes

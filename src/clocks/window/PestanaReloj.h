@@ -7,6 +7,8 @@
 // store buttons with their counts. A make's tab gives its names, captions and
 // list columns and lays its own boxes in `capa` between the head and the list.
 
+#include "platform/ui/Widgets.h"
+
 #include <QList>
 #include <QProgressBar>
 #include <QScopeGuard>
@@ -131,13 +133,7 @@ template <class Grabar> auto grabarConBarra(QProgressBar* barra, qsizetype filas
     return grabar();
 }
 
-// The busy pointer (`forma`) for the time of a reading, whatever ends it.
-class PunteroOcupado {
-public:
-    explicit PunteroOcupado(Qt::CursorShape forma);
-    ~PunteroOcupado();
-    PunteroOcupado(const PunteroOcupado&) = delete;
-    PunteroOcupado& operator=(const PunteroOcupado&) = delete;
-};
+// The busy pointer for the time of a reading, whatever ends it.
+using PunteroOcupado = ui::Ocupado;
 
 } // namespace relojes

@@ -101,25 +101,6 @@ QList<ui::ListColumn> columnasDe(Clase c) {
     }
 }
 
-// The busy pointer while a preview or an import runs.
-class Ocupado {
-public:
-    explicit Ocupado(QProgressBar* barra) : barra_(barra) {
-        QApplication::setOverrideCursor(Qt::BusyCursor);
-        barra_->setValue(barra_->minimum());
-        barra_->show();
-    }
-    ~Ocupado() {
-        barra_->hide();
-        QApplication::restoreOverrideCursor();
-    }
-    Ocupado(const Ocupado&) = delete;
-    Ocupado& operator=(const Ocupado&) = delete;
-
-private:
-    QProgressBar* barra_;
-};
-
 } // namespace
 
 IdatosTir::IdatosTir(ProgramState& state, QWidget* parent) : QDialog(parent), s(state) {
@@ -468,7 +449,7 @@ void IdatosTir::elegirEntrada(bool dobleClic) {
         Frame4->setTitle(e.marco);
     const QString fichero = s.files().resolve(ruta);
     const QString version = s.VersionPrograma;
-    Ocupado ocupado(ProgressBar1);
+    ui::Ocupado ocupado(Qt::BusyCursor, ProgressBar1);
     switch (e.clase) {
     case Clase::Socios:
     case Clase::Tanden: {
@@ -603,7 +584,7 @@ void IdatosTir::GrabarRegistros() {
     const QList<QStringList> filas = ListView1->rowTexts();
     Grabacion g;
     {
-        Ocupado ocupado(ProgressBar1);
+        ui::Ocupado ocupado(Qt::BusyCursor, ProgressBar1);
         g = grabarRegistros(s.dbPal, registrosDeFilas(filas));
     }
     if (!g.error.isEmpty()) {

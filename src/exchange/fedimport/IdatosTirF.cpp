@@ -119,25 +119,6 @@ QButtonGroup* grupo(QObject* padre, std::initializer_list<QRadioButton*> opcione
     return g;
 }
 
-// The busy pointer while a procedure runs.
-class Ocupado {
-public:
-    explicit Ocupado(QProgressBar* barra) : barra_(barra) {
-        QApplication::setOverrideCursor(Qt::BusyCursor);
-        barra_->setValue(barra_->minimum());
-        barra_->show();
-    }
-    ~Ocupado() {
-        barra_->hide();
-        QApplication::restoreOverrideCursor();
-    }
-    Ocupado(const Ocupado&) = delete;
-    Ocupado& operator=(const Ocupado&) = delete;
-
-private:
-    QProgressBar* barra_;
-};
-
 } // namespace
 
 IdatosTirF::IdatosTirF(ProgramState& state, QWidget* parent) : QDialog(parent), s(state) {
@@ -461,7 +442,7 @@ void IdatosTirF::ArchivoAbrir() {
 }
 
 void IdatosTirF::correr(void (IdatosTirF::*procedimiento)()) {
-    Ocupado ocupado(ProgressBar1);
+    ui::Ocupado ocupado(Qt::BusyCursor, ProgressBar1);
     (this->*procedimiento)();
 }
 
@@ -840,7 +821,7 @@ void IdatosTirF::ComprobarFicheroSocio() {
                                     ui::Buttons::YesNo, ui::Icon::Question,
                                     u"Atencion"_s) != ui::Answer::Yes)
         return;
-    Ocupado ocupado(ProgressBar1);
+    ui::Ocupado ocupado(Qt::BusyCursor, ProgressBar1);
     const LecturaCsv l = leerSociosCsv(s.importarFederacion.dfichero);
     if (l.error) {
         mostrarError(*l.error);

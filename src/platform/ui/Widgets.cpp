@@ -1,5 +1,6 @@
 #include "platform/ui/Widgets.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -10,6 +11,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPalette>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
@@ -244,6 +246,20 @@ void statusPerTab(QTabBar* tabs, QStatusBar* status) {
         status->showMessage(m->byTab.value(i, m->initial));
         m->showing = false;
     });
+}
+
+Ocupado::Ocupado(Qt::CursorShape forma, QProgressBar* barra) : barra_(barra) {
+    QApplication::setOverrideCursor(forma);
+    if (barra_) {
+        barra_->setValue(barra_->minimum());
+        barra_->show();
+    }
+}
+
+Ocupado::~Ocupado() {
+    if (barra_)
+        barra_->hide();
+    QApplication::restoreOverrideCursor();
 }
 
 } // namespace ui

@@ -3,12 +3,14 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QString>
+#include <Qt>
 
 class QCheckBox;
 class QComboBox;
 class QGridLayout;
 class QGroupBox;
 class QLineEdit;
+class QProgressBar;
 class QPushButton;
 class QRadioButton;
 class QStatusBar;
@@ -111,5 +113,18 @@ void lockBox(QLineEdit* box);
 // message written while it was the current one (a tab not used yet, the
 // message the bar showed when this was called).
 void statusPerTab(QTabBar* tabs, QStatusBar* status);
+
+// The busy pointer (`forma`) for the time of a pass, whatever ends it; with
+// `barra`, that bar too, shown from its start and hidden after.
+class Ocupado {
+public:
+    explicit Ocupado(Qt::CursorShape forma = Qt::BusyCursor, QProgressBar* barra = nullptr);
+    ~Ocupado();
+    Ocupado(const Ocupado&) = delete;
+    Ocupado& operator=(const Ocupado&) = delete;
+
+private:
+    QProgressBar* barra_;
+};
 
 } // namespace ui
