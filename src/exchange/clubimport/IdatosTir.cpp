@@ -15,12 +15,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QEvent>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -250,8 +248,9 @@ IdatosTir::IdatosTir(ProgramState& state, QWidget* parent) : QDialog(parent), s(
     connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
     connect(Combo1, &QComboBox::activated, this,
             [this, d] { ui::guard(d, [this] { Combo1_Click(); }); });
-    connect(List1, &QListWidget::itemDoubleClicked, this,
-            [this, d] { ui::guard(d, [this] { List1_DblClick(); }); });
+    ui::onChosen(
+        List1, d, [this](bool dobleClic) { dobleClic ? List1_DblClick() : List1_Enter(); },
+        [this] { Text1->hide(); });
     connect(List1, &QListWidget::itemClicked, this, [this] {
         Text1->clear();
         Text1->hide();
@@ -263,8 +262,6 @@ IdatosTir::IdatosTir(ProgramState& state, QWidget* parent) : QDialog(parent), s(
         setTabOrder(orden[i - 1], orden[i]);
 
     ui::FormBehaviour::install(this);
-    ui::FormBehaviour::keepEnter(List1);
-    List1->installEventFilter(this);
 
     // The load.
     ProgressBar1->hide();
@@ -303,12 +300,7 @@ Peticion IdatosTir::peticion() const {
 }
 
 Progreso IdatosTir::progreso() {
-    return [this](qsizetype hecho, qsizetype total) {
-        if (hecho % 256 != 0 && hecho != total)
-            return;
-        ProgressBar1->setMaximum(int(total));
-        ProgressBar1->setValue(int(hecho));
-    };
+    return [this](qsizetype hecho, qsizetype total) { ui::advance(ProgressBar1, hecho, total); };
 }
 
 QString IdatosTir::entrada() const {
@@ -352,18 +344,6 @@ void IdatosTir::Combo1_Click() {
 }
 
 // ---- The choice of a file
-
-bool IdatosTir::eventFilter(QObject* o, QEvent* e) {
-    if (o == List1 && e->type() == QEvent::KeyPress) {
-        Text1->hide();
-        const auto* k = static_cast<QKeyEvent*>(e);
-        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-            ui::guard(s.services.dialogs, [this] { List1_Enter(); });
-            return true;
-        }
-    }
-    return QDialog::eventFilter(o, e);
-}
 
 void IdatosTir::List1_DblClick() {
     elegirEntrada(true);

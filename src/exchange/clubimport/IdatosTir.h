@@ -66,9 +66,6 @@ public:
     virtual void ImportarPalClub(const Peticion&) {}
     virtual void ImportarDatConc(const Peticion&) {}
 
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override;
-
 private:
     void listarOrigen();
     void Combo1_Click();

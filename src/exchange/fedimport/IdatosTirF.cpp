@@ -15,12 +15,10 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QEvent>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -226,8 +224,9 @@ IdatosTirF::IdatosTirF(ProgramState& state, QWidget* parent) : QDialog(parent), 
     });
     connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
     connect(Combo2, &QComboBox::activated, this, [this] { Combo2_Click(); });
-    connect(List1, &QListWidget::itemDoubleClicked, this,
-            [this, d] { ui::guard(d, [this] { List1_DblClick(); }); });
+    ui::onChosen(
+        List1, d, [this](bool dobleClic) { dobleClic ? List1_DblClick() : List1_Enter(); },
+        [this] { Text1->hide(); });
 
     // Selecting an option, by a click or from code, has its effect.
     const auto alElegir = [this](QButtonGroup* g, QRadioButton* o, std::function<void()> f) {
@@ -256,8 +255,6 @@ IdatosTirF::IdatosTirF(ProgramState& state, QWidget* parent) : QDialog(parent), 
         setTabOrder(orden[i - 1], orden[i]);
 
     ui::FormBehaviour::install(this);
-    ui::FormBehaviour::keepEnter(List1);
-    List1->installEventFilter(this);
 
     // The load.
     Combo2->setCurrentText(QString());
@@ -604,18 +601,6 @@ void IdatosTirF::reject() {
 }
 
 // ---- The file's entry
-
-bool IdatosTirF::eventFilter(QObject* o, QEvent* e) {
-    if (o == List1 && e->type() == QEvent::KeyPress) {
-        Text1->hide();
-        const auto* k = static_cast<QKeyEvent*>(e);
-        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-            ui::guard(s.services.dialogs, [this] { List1_Enter(); });
-            return true;
-        }
-    }
-    return QDialog::eventFilter(o, e);
-}
 
 void IdatosTirF::vistaSocios() {
     auto& f = s.importarFederacion;

@@ -86,7 +86,6 @@ public:
 
 protected:
     void reject() override;
-    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void construirCabecera(QGroupBox* marco);

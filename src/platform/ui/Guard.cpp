@@ -3,14 +3,46 @@
 #include "platform/db/Error.h"
 #include "platform/db/OpenTransactions.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/FormBehaviour.h"
 
 #include <QAbstractButton>
 #include <QDebug>
 #include <QEvent>
+#include <QKeyEvent>
+#include <QListWidget>
 
 using namespace Qt::StringLiterals;
 
 namespace ui {
+
+namespace {
+
+class TeclasLista : public QObject {
+public:
+    TeclasLista(QListWidget* lista, Dialogs* d, std::function<void(bool)> elegir,
+                std::function<void()> tecla)
+        : QObject(lista), d_(d), elegir_(std::move(elegir)), tecla_(std::move(tecla)) {}
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() != QEvent::KeyPress)
+            return QObject::eventFilter(o, e);
+        if (tecla_)
+            tecla_();
+        const int k = static_cast<QKeyEvent*>(e)->key();
+        if (k != Qt::Key_Return && k != Qt::Key_Enter)
+            return false;
+        guard(d_, [this] { elegir_(false); });
+        return true;
+    }
+
+private:
+    Dialogs* d_;
+    std::function<void(bool)> elegir_;
+    std::function<void()> tecla_;
+};
+
+} // namespace
 
 void showError(Dialogs* dialogs, const QString& text) {
     if (dialogs) {
@@ -43,6 +75,14 @@ bool guardEvent(Dialogs* dialogs, const QEvent* event, const std::function<bool(
 void onClicked(QAbstractButton* button, Dialogs* dialogs, std::function<void()> action) {
     QObject::connect(button, &QAbstractButton::clicked, button,
                      [dialogs, action = std::move(action)] { guard(dialogs, action); });
+}
+
+void onChosen(QListWidget* list, Dialogs* dialogs, std::function<void(bool byDoubleClick)> choose,
+              std::function<void()> onKey) {
+    QObject::connect(list, &QListWidget::itemDoubleClicked, list,
+                     [dialogs, choose] { guard(dialogs, [&] { choose(true); }); });
+    FormBehaviour::keepEnter(list);
+    list->installEventFilter(new TeclasLista(list, dialogs, std::move(choose), std::move(onKey)));
 }
 
 } // namespace ui

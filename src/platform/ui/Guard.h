@@ -5,6 +5,7 @@
 
 class QAbstractButton;
 class QEvent;
+class QListWidget;
 
 namespace ui {
 
@@ -26,6 +27,12 @@ bool guardEvent(Dialogs* dialogs, const QEvent* event, const std::function<bool(
 
 // A button's click runs `action` under the guard.
 void onClicked(QAbstractButton* button, Dialogs* dialogs, std::function<void()> action);
+
+// A list whose entry is chosen by a double-click or by Enter: each runs
+// `choose` under the guard (`byDoubleClick` tells them apart; Enter stays the
+// list's, never moving the focus). Any key in the list first runs `onKey`.
+void onChosen(QListWidget* list, Dialogs* dialogs, std::function<void(bool byDoubleClick)> choose,
+              std::function<void()> onKey = {});
 
 // The message the guards and the application's last net show for an error.
 void showError(Dialogs* dialogs, const QString& text);

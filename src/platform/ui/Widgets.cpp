@@ -262,4 +262,14 @@ Ocupado::~Ocupado() {
     QApplication::restoreOverrideCursor();
 }
 
+void advance(QProgressBar* bar, qint64 done, qint64 total) {
+    if (bar->minimum() != 0 || bar->maximum() != 100)
+        bar->setRange(0, 100);
+    const int share = total > 0 ? int(std::clamp<qint64>(done * 100 / total, 0, 100)) : 100;
+    if (share == bar->value())
+        return;
+    bar->setValue(share);
+    bar->repaint();
+}
+
 } // namespace ui

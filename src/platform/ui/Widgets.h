@@ -127,4 +127,8 @@ private:
     QProgressBar* barra_;
 };
 
+// Moves `bar` to `done` of `total` in hundredths, painting it only when that
+// share changes: a pass over many thousand lines is not slowed by its bar.
+void advance(QProgressBar* bar, qint64 done, qint64 total);
+
 } // namespace ui

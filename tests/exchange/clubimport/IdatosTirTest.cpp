@@ -109,7 +109,10 @@ protected:
     }
     void dobleClic(const QString& nombre) {
         seleccionar(nombre);
-        w_->List1_DblClick();
+        auto* l = c<QListWidget>(u"List1"_s);
+        const QRect r = l->visualItemRect(l->currentItem());
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, r.center());
+        QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, r.center());
         QCoreApplication::processEvents();
     }
     void enter(const QString& nombre) {

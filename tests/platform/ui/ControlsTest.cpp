@@ -1,9 +1,11 @@
 #include "tests/support/Controls.h"
+#include "platform/ui/Widgets.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QToolBar>
@@ -78,3 +80,30 @@ TEST(ControlNames, FindControlGivesTheNamedControlOrFailsNamingIt) {
 }
 
 } // namespace
+
+// A pass's bar follows its lines in hundredths from the first line on, and is
+// painted only when the share it shows changes.
+TEST(ProgressBar, FollowsTheLinesPaintingOncePerHundredth) {
+    QProgressBar barra;
+    barra.show();
+    struct Pintadas : QObject {
+        int n = 0;
+        bool eventFilter(QObject*, QEvent* e) override {
+            n += e->type() == QEvent::Paint;
+            return false;
+        }
+    } pintadas;
+    barra.installEventFilter(&pintadas);
+    const qint64 total = 20000;
+    QList<int> vistos;
+    for (qint64 linea = 1; linea <= total; ++linea) {
+        ui::advance(&barra, linea, total);
+        if (linea == 200 || linea == 10000 || linea == total)
+            vistos << barra.value();
+    }
+    EXPECT_EQ(vistos, (QList<int>{1, 50, 100}));
+    EXPECT_EQ(barra.maximum(), 100);
+    EXPECT_LE(pintadas.n, 101);
+    ui::advance(&barra, 0, 0); // an empty pass ends full
+    EXPECT_EQ(barra.value(), 100);
+}

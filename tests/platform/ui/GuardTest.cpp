@@ -5,11 +5,14 @@
 #include "platform/db/FileErrors.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/FormBehaviour.h"
 #include "tests/support/ArchivoOcupado.h"
 #include "tests/support/TestEnv.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -176,6 +179,55 @@ TEST_F(Guardia, TheLastNetShowsTheErrorLogsTheActionAndTheProgramGoesOn) {
     EXPECT_TRUE(lineas[0].endsWith(u"\tPrueba/Text1/KeyPress\tNo se pudo actualizar 'Pal26.mdb'"_s))
         << lineas[0].toStdString();
     EXPECT_TRUE(lineas[1].endsWith(u"\tsin disco"_s)) << lineas[1].toStdString();
+}
+
+// A list's entry is chosen by a double-click or by Enter, told apart; every
+// key first runs the key's action; an error of the choice is shown once and
+// the list goes on taking keys and clicks.
+TEST_F(Guardia, AListEntryIsChosenByADoubleClickOrEnter) {
+    QWidget ventana;
+    auto* lista = new QListWidget(&ventana);
+    lista->addItems({u"SOCIOS23T.TIR"_s, u"PALOMAS23T.TIR"_s});
+    auto* caja = new QLineEdit(&ventana);
+    auto* capas = new QVBoxLayout(&ventana);
+    capas->addWidget(lista);
+    capas->addWidget(caja);
+    ui::FormBehaviour::install(&ventana);
+    QStringList hechos;
+    bool fallar = false;
+    ui::onChosen(
+        lista, &dialogs(),
+        [&](bool dobleClic) {
+            hechos << (dobleClic ? u"doble "_s : u"enter "_s) + lista->currentItem()->text();
+            if (fallar)
+                throw db::Error(3218, u"bloqueado"_s);
+        },
+        [&] { hechos << u"tecla"_s; });
+    ventana.show();
+    QApplication::setActiveWindow(&ventana);
+    lista->setFocus();
+    lista->setCurrentRow(1);
+    const auto dobleClic = [lista] {
+        const QRect r = lista->visualItemRect(lista->item(0));
+        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, r.center());
+        QTest::mouseDClick(lista->viewport(), Qt::LeftButton, {}, r.center());
+    };
+
+    QTest::keyClick(lista, Qt::Key_Return);
+    QTest::keyClick(lista, Qt::Key_Up);
+    EXPECT_TRUE(lista->hasFocus()); // Enter chose without moving on
+    dobleClic();
+    EXPECT_EQ(hechos, (QStringList{u"tecla"_s, u"enter PALOMAS23T.TIR"_s, u"tecla"_s,
+                                   u"doble SOCIOS23T.TIR"_s}));
+
+    fallar = true;
+    hechos.clear();
+    esperarMensaje(u"bloqueado"_s);
+    QTest::keyClick(lista, Qt::Key_Enter);
+    esperarMensaje(u"bloqueado"_s);
+    dobleClic();
+    EXPECT_EQ(hechos,
+              (QStringList{u"tecla"_s, u"enter SOCIOS23T.TIR"_s, u"doble SOCIOS23T.TIR"_s}));
 }
 
 } // namespace
