@@ -208,8 +208,9 @@ Vista verPalomasCsv(const QString& ruta, const Progreso& p) {
     QStringList l;
     if (!abrir(ruta, l, v))
         return v;
-    // ring; country; licence; club; sex; colour; owner; year
-    for (qsizetype i = 1; i < l.size(); ++i) {
+    // ring; country; licence; club; sex; colour; owner; year. The writer's
+    // "*****" closes the rows.
+    for (qsizetype i = 1; i < l.size() && !l[i].startsWith(u"*****"_s); ++i) {
         QStringList c = l[i].split(u';');
         for (QString& x : c)
             x = x.trimmed();
