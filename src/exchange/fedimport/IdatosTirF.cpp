@@ -60,25 +60,6 @@ const QList<ui::ListColumn>& columnasCoordSocio() {
     return c;
 }
 
-// Enter lists the pigeons in narrower licence columns.
-QList<ui::ListColumn> columnasPalomas(bool estrecha) {
-    const int lic = estrecha ? 700 : 1200;
-    return {{u"N\u00ba"_s, 501, Izq},
-            {u"Anilla"_s, 1000, Izq},
-            {u"Licen"_s, double(lic), Izq},
-            {u"Socio"_s, 3440, Izq},
-            {u"Club"_s, 600, Izq},
-            {u"Sexo"_s, 1000, Der},
-            {u"Color\u00ba"_s, 2400, Izq},
-            {u"Pais"_s, 700, Izq},
-            {u"Chip"_s, 1500, Izq},
-            {u"Licreg"_s, double(lic), Der},
-            {u"Licnac"_s, double(lic), Der},
-            {u"Socio2"_s, double(lic), Der},
-            {u"P"_s, 300, Cen},
-            {u"SoRe"_s, 1000, Izq}};
-}
-
 const QList<ui::ListColumn>& columnasConcurso() {
     static const QList<ui::ListColumn> c{
         {u"licConc"_s, 1101, Izq},  {u"LicReg"_s, 1100, Der}, {u"Socio"_s, 3350, Izq},
@@ -419,6 +400,24 @@ void IdatosTirF::construirCabecera(QGroupBox* marco) {
     lado->addLayout(botones);
 }
 
+QList<ui::ListColumn> IdatosTirF::columnasPalomas(bool estrecha) {
+    const int lic = estrecha ? 700 : 1200;
+    return {{u"N\u00ba"_s, 501, Izq},
+            {u"Anilla"_s, 1000, Izq},
+            {u"Licen"_s, double(lic), Izq},
+            {u"Socio"_s, 3440, Izq},
+            {u"Club"_s, 600, Izq},
+            {u"Sexo"_s, 1000, Der},
+            {u"Color\u00ba"_s, 2400, Izq},
+            {u"Pais"_s, 700, Izq},
+            {u"Chip"_s, 1500, Izq},
+            {u"Licreg"_s, double(lic), Der},
+            {u"Licnac"_s, double(lic), Der},
+            {u"Socio2"_s, double(lic), Der},
+            {u"P"_s, 300, Cen},
+            {u"SoRe"_s, 1000, Izq}};
+}
+
 // ---- Services of the procedures
 
 QString IdatosTirF::coma(const QString& numero) const {
@@ -451,6 +450,7 @@ void IdatosTirF::listar(Listado listado, void (IdatosTirF::*procedimiento)()) {
 void IdatosTirF::columnas(const QList<ui::ListColumn>& cols) {
     ListView1->clearRows();
     ListView1->setColumns(cols);
+    ListView1->setMaximumWidth(QWIDGETSIZE_MAX);
     listado_ = Listado::Ninguno;
 }
 
@@ -582,9 +582,10 @@ void IdatosTirF::Command4_Click() {
         correr(&IdatosTirF::GrabarCoordenadasSocios);
     if (listado == Listado::Tanden)
         correr(&IdatosTirF::GrabarTanden);
-    if (n.clase == Clase::Palomas)
+    // A pigeon listing of a member file's entry is stored too.
+    if (listado == Listado::Palomas || n.clase == Clase::Palomas)
         correr(&IdatosTirF::GrabarPalomas);
-    if (n.clase == Clase::Registro)
+    if (listado == Listado::Registros || n.clase == Clase::Registro)
         correr(&IdatosTirF::GrabarRegistros);
 }
 

@@ -11,6 +11,8 @@
 #include "exchange/fedimport/ImportarConcurso.h"
 #include "exchange/fedimport/ImportarDatos.h"
 #include "exchange/fedimport/ImportarSocios.h"
+#include "exchange/fedimport/ListadoPalomas.h"
+#include "exchange/fedimport/ListadosSocios.h"
 
 #include <QDialog>
 
@@ -55,16 +57,16 @@ public:
     // progress bar. The member CSV listing is the window's own; the others
     // are the importers' and listings' of the files.
     void ComprobarFicheroSocio();
-    virtual void VerCoordenadasSocios() {}
+    virtual void VerCoordenadasSocios();
     virtual void ImportarSocios();
     virtual void ActualizarClubFNacSexo();
     virtual void ActualizarRelojNumero();
-    virtual void VerTanden() {}
+    virtual void VerTanden();
     virtual void ActualizarZonas();
-    virtual void VerPalomasCambioClub() {}
-    virtual void VerPalomasLicReg() {}
+    virtual void VerPalomasCambioClub();
+    virtual void VerPalomasLicReg();
     virtual void ImportarClubes();
-    virtual void VerFicheroRegistros() {}
+    virtual void VerFicheroRegistros();
     virtual void VerFicheroConcurso();
     virtual void ImportarConcursoAnilla12();
     virtual void ImportarConcursoAnilla10();
@@ -76,12 +78,12 @@ public:
     virtual void ImportarLlegadasAnilla10();
     virtual void LeerCoordenadasSociosConcurso();
     virtual void GrabarCoordenadasSocios();
-    virtual void GrabarTanden() {}
-    virtual void GrabarPalomas() {}
-    virtual void GrabarRegistros() {}
+    virtual void GrabarTanden();
+    virtual void GrabarPalomas();
+    virtual void GrabarRegistros();
 
     // The listing whose rows the list holds: "Grabar" stores by it.
-    enum class Listado { Ninguno, Coordenadas, CoordenadasConcurso, Tanden };
+    enum class Listado { Ninguno, Coordenadas, CoordenadasConcurso, Tanden, Registros, Palomas };
     Listado listado() const { return listado_; }
 
 protected:
@@ -121,6 +123,19 @@ private:
     void importarLlegadas(bool filasNuevas);
     void listar(Listado listado, void (IdatosTirF::*procedimiento)());
     void columnas(const QList<ui::ListColumn>& cols);
+    // A member listing's columns, the list no wider than the listing's own width.
+    void columnasListado(const QList<ui::ListColumn>& cols, double anchoTwips);
+    // The end of a member listing: "Proceso Terminado", the options gone,
+    // "Grabar" for a list with rows; a file that cannot be read is said once.
+    bool terminarListado(const std::optional<ErrorLectura>& error, qsizetype filas);
+    void vaciarListado();
+    void ponerPalomas(const ListadoPalomas& l);
+    // The pigeon columns; Enter lists them with narrower licences.
+    static QList<ui::ListColumn> columnasPalomas(bool estrecha);
+    // A store of the listed rows: asked first, the count and `unidad` after,
+    // what was passed over in one notice, an error said once with nothing stored.
+    void grabarListado(const QString& pregunta, const QString& unidad, qsizetype filas,
+                       const std::function<ResultadoGrabar(const AvanceImportacion&)>& grabar);
     void vistaSocios();
     void vistaPalomas(bool estrecha);
     void vistaConcurso();
@@ -134,6 +149,11 @@ private:
 
     ProgramState& s;
     Listado listado_ = Listado::Ninguno;
+    // The rows of the listing that filled the list, as its store takes them.
+    QList<FilaCoordenadasSocio> coordenadas_;
+    QList<FilaTanden> tanden_;
+    QList<FilaRegistro> registros_;
+    QList<FilaPaloma> palomas_;
     // Set by a member update that stored nothing: the options stay.
     bool rehusado_ = false;
     // The path chosen last in this opening: the dialog starts there.

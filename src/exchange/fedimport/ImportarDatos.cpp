@@ -16,13 +16,13 @@ bool empieza(const QString& nombre, QStringView inicio) {
 
 } // namespace
 
-std::optional<ErrorLectura> leerLineas(const QString& ruta, QStringList& lineas) {
+std::optional<ErrorLectura> leerLineas(const QString& ruta, QStringList& lineas, bool vacio) {
     try {
         lineas = text::readLines(ruta);
     } catch (const text::FileError& e) {
         return ErrorLectura{u"No se puede leer el fichero %1: %2"_s.arg(nativo(ruta), e.problem())};
     }
-    if (lineas.isEmpty())
+    if (lineas.isEmpty() && !vacio)
         return ErrorLectura{u"El fichero %1 est\u00e1 vac\u00edo"_s.arg(nativo(ruta))};
     return std::nullopt;
 }

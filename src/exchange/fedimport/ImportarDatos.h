@@ -63,8 +63,9 @@ struct LecturaCabecera {
 };
 
 // The lines of the file at `ruta`: the error names it when it cannot be
-// read or is empty.
-std::optional<ErrorLectura> leerLineas(const QString& ruta, QStringList& lineas);
+// read, or is empty unless `vacio` lets it be.
+std::optional<ErrorLectura> leerLineas(const QString& ruta, QStringList& lineas,
+                                       bool vacio = false);
 
 // Reads the file at `ruta` (named `nombre`): a file that cannot be read, is
 // empty, or has its header line and no race line gives the error.

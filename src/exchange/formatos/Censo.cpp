@@ -1,5 +1,6 @@
 #include "exchange/formatos/Censo.h"
 
+#include <tuple>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -209,6 +210,23 @@ RecordLayout palomas() {
     return l.withRecordLength(176);
 }
 
+RecordLayout palomasAntiguo() {
+    RecordLayout l;
+    for (const auto& [nombre, inicio, ancho] : {std::tuple{u"panilla", 1, 12},
+                                                {u"psocio", 13, 5},
+                                                {u"nombre", 18, 30},
+                                                {u"pclub", 48, 4},
+                                                {u"psexo", 52, 6},
+                                                {u"pcolor", 59, 15},
+                                                {u"pais", 105, 3},
+                                                {u"chip", 118, 15},
+                                                {u"plicreg", 129, 5},
+                                                {u"plicnac", 134, 5},
+                                                {u"psocio2", 139, 5}})
+        l.add(Field(QString::fromUtf16(nombre), ancho).from(inicio));
+    return l;
+}
+
 RecordLayout palomasCsv() {
     RecordLayout l{
         texto(u"panilla", 12, u"Anilla"),
@@ -317,6 +335,11 @@ const RecordLayout& ficheroPalomas() {
 
 const RecordLayout& ficheroPalomasCsv() {
     static const RecordLayout l = palomasCsv();
+    return l;
+}
+
+const RecordLayout& ficheroPalomasAntiguo() {
+    static const RecordLayout l = palomasAntiguo();
     return l;
 }
 

@@ -30,6 +30,11 @@ const text::RecordLayout& ficheroPalomas();
 // Its CSV form for the regional federation: caption line 86, records padded to
 // 120; the owner's club as stored, "ano" the season year.
 const text::RecordLayout& ficheroPalomasCsv();
+// The older pigeon census file that the federation lists under the owners'
+// regional licences: licences five characters wide; the chip (118, 15)
+// runs over the first four characters of the regional licence (129). Every
+// field read trimmed.
+const text::RecordLayout& ficheroPalomasAntiguo();
 // The national federation's pigeon census: caption line 106 (its captions from
 // the ring year on two places right of their fields), records 170.
 const text::RecordLayout& ficheroCensoRfce();

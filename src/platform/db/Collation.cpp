@@ -1,5 +1,7 @@
 #include "platform/db/Collation.h"
 
+#include <QHash>
+
 #include <QChar>
 #include <QList>
 #include <QString>
@@ -276,6 +278,45 @@ int compareUtf8(const char* a, int na, const char* b, int nb) {
         return -1;
     }
     return marks;
+}
+
+QByteArray key(QStringView text) {
+    while (text.endsWith(u' ')) {
+        text.chop(1);
+    }
+    // Digits and small letters stand for every character of their weight
+    // with no accent: one byte each.
+    static const QHash<quint32, char> simples = [] {
+        QHash<quint32, char> h;
+        for (char c = '0'; c <= '9'; ++c) {
+            h.insert(weight(static_cast<char32_t>(c)), c);
+        }
+        for (char c = 'a'; c <= 'z'; ++c) {
+            h.insert(weight(static_cast<char32_t>(c)), c);
+        }
+        return h;
+    }();
+    QByteArray k;
+    k.reserve(text.size() * 2);
+    for (const uint c : text.toUcs4()) {
+        if ((c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z')) {
+            k.append(static_cast<char>(c));
+            continue;
+        }
+        const quint32 w = weight(c);
+        const quint32 m = accent(c);
+        if (m == 0) {
+            const auto s = simples.constFind(w);
+            if (s != simples.constEnd()) {
+                k.append(*s);
+                continue;
+            }
+        }
+        k.append('\x80');
+        k.append(reinterpret_cast<const char*>(&w), sizeof w);
+        k.append(reinterpret_cast<const char*>(&m), sizeof m);
+    }
+    return k;
 }
 
 int compare(QStringView a, QStringView b) {

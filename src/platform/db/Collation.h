@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringView>
 
@@ -21,6 +22,10 @@ int compare(QStringView a, QStringView b);
 inline bool equal(QStringView a, QStringView b) {
     return compare(a, b) == 0;
 }
+
+// A key for hashing: two texts have the same key exactly when they compare
+// equal (the same weights and accents, trailing blanks aside).
+QByteArray key(QStringView text);
 
 // The engine's LIKE: "*" any run, "?" one character, "#" one digit, "[a-c]"
 // a class, "[!x]" a negated class, "[*]" a literal; compared as above.

@@ -37,6 +37,10 @@ TEST(Collation, ComparesWithoutCaseOrTrailingBlanksButWithAccents) {
         const int raw =
             collation::compareUtf8(ua.constData(), int(ua.size()), ub.constData(), int(ub.size()));
         EXPECT_EQ((raw > 0) - (raw < 0), c.expected) << "utf-8 " << ua.constData();
+        // Texts that compare equal, and only they, hash alike.
+        EXPECT_EQ(collation::key(QStringView(c.a)) == collation::key(QStringView(c.b)),
+                  c.expected == 0)
+            << "key " << ua.constData() << " vs " << ub.constData();
     }
 }
 

@@ -1,0 +1,241 @@
+#include "core/ProgramState.h"
+#include "exchange/fedimport/IdatosTirF.h"
+#include "platform/db/Error.h"
+#include "platform/db/FieldReader.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/ListView.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace Qt::StringLiterals;
+
+namespace fedimport {
+
+namespace {
+
+constexpr Qt::Alignment Izq = Qt::AlignLeft;
+constexpr Qt::Alignment Der = Qt::AlignRight;
+constexpr Qt::Alignment Cen = Qt::AlignHCenter;
+
+// The listings' columns and the list's width, in twips.
+const QList<ui::ListColumn>& columnasCoordenadas() {
+    static const QList<ui::ListColumn> c{
+        {u"N\u00ba"_s, 500.1576, Izq},   {u"Licen"_s, 700.1576, Der},
+        {u"Nombre"_s, 4000.1893, Izq},   {u"Club"_s, 2500.0317, Izq},
+        {u"Ordenada"_s, 1500.0316, Der}, {u"Abscisa"_s, 1500.0316, Der},
+        {u"Huso"_s, 500.1733, Cen},      {u"2\u00baSocio"_s, 2620.1733, Izq}};
+    return c;
+}
+constexpr double AnchoCoordenadas = 13935;
+
+const QList<ui::ListColumn>& columnasTanden() {
+    static const QList<ui::ListColumn> c{
+        {u"N\u00ba"_s, 500.1576, Izq},       {u"Licen"_s, 1100.1576, Der},
+        {u"Nombre"_s, 4000.1893, Izq},       {u"Club"_s, 700.0317, Cen},
+        {u"NClub"_s, 2500.0317, Izq},        {u"Ta"_s, 500.0316, Cen},
+        {u"2\u00baSocio"_s, 1100.0316, Der}, {u"LGraba"_s, 1100.1733, Der},
+        {u"NTanden"_s, 4000.1733, Izq}};
+    return c;
+}
+
+const QList<ui::ListColumn>& columnasRegistros() {
+    static const QList<ui::ListColumn> c{
+        {u"N\u00ba"_s, 500.1576, Izq},       {u"Licen"_s, 1100.1576, Der},
+        {u"Nombre"_s, 3400.1893, Izq},       {u"Club"_s, 700.0317, Cen},
+        {u"RegistroClub"_s, 1700.0317, Izq}, {u"Categ"_s, 800.0316, Cen},
+        {u"Sexo"_s, 800.0316, Cen},          {u"Poblacion"_s, 2200.0316, Izq},
+        {u"Ordenada"_s, 1200.1733, Der},     {u"Abscisa"_s, 1100.1733, Izq},
+        {u"Huso"_s, 400.1733, Cen},          {u"RegistroSocio"_s, 1700.1733, Izq}};
+    return c;
+}
+constexpr double AnchoTandenRegistros = 15935;
+
+// The rows as the list shows them, keyed by their number.
+template <class Fila, class Columnas>
+QList<ui::ListView::NewRow> filasLista(const QList<Fila>& filas, Columnas columnas) {
+    QList<ui::ListView::NewRow> r;
+    r.reserve(filas.size());
+    for (const Fila& f : filas)
+        r.append({QString::number(f.numero), columnas(f)});
+    return r;
+}
+
+} // namespace
+
+void IdatosTirF::columnasListado(const QList<ui::ListColumn>& cols, double anchoTwips) {
+    vaciarListado();
+    ListView1->setColumns(cols);
+    ListView1->setMaximumWidth(ui::twipsToPixels(anchoTwips));
+}
+
+void IdatosTirF::vaciarListado() {
+    ListView1->setSortingEnabled(false);
+    ListView1->setCheckBoxes(false);
+    ListView1->clearRows();
+    coordenadas_.clear();
+    tanden_.clear();
+    registros_.clear();
+    palomas_.clear();
+}
+
+bool IdatosTirF::terminarListado(const std::optional<ErrorLectura>& error, qsizetype filas) {
+    ProgressBar1->hide();
+    if (error) {
+        rehusado_ = true;
+        listado_ = Listado::Ninguno;
+        Command4->setEnabled(false);
+        mostrarError(*error);
+        return false;
+    }
+    Text1->show();
+    Text1->setText(u"Proceso Terminado"_s);
+    Command2->setEnabled(true);
+    Frame1->hide();
+    List1->setFocus();
+    Command4->setEnabled(filas > 0);
+    if (filas > 0)
+        ListView1->setFocus();
+    return true;
+}
+
+void IdatosTirF::VerCoordenadasSocios() {
+    columnasListado(columnasCoordenadas(), AnchoCoordenadas);
+    listado_ = Listado::Coordenadas;
+    ListadoCoordenadas l =
+        verCoordenadasSocios(s.dbPal, s.FicheroImportar, s.TipoInstalacion, avanceBarra());
+    if (!l.error) {
+        const bool conComa = Check1->isChecked();
+        ListView1->addRows(filasLista(
+            l.filas, [conComa](const FilaCoordenadasSocio& f) { return f.columnas(conComa); }));
+        coordenadas_ = std::move(l.filas);
+    }
+    terminarListado(l.error, coordenadas_.size());
+}
+
+void IdatosTirF::VerTanden() {
+    columnasListado(columnasTanden(), AnchoTandenRegistros);
+    listado_ = Listado::Tanden;
+    ListadoTanden l = verTanden(s.dbPal, s.FicheroImportar, avanceBarra());
+    if (!l.error) {
+        ListView1->addRows(filasLista(l.filas, [](const FilaTanden& f) { return f.columnas(); }));
+        tanden_ = std::move(l.filas);
+    }
+    terminarListado(l.error, tanden_.size());
+}
+
+void IdatosTirF::VerFicheroRegistros() {
+    columnasListado(columnasRegistros(), AnchoTandenRegistros);
+    listado_ = Listado::Registros;
+    ListadoRegistros l = verFicheroRegistros(s.FicheroImportar, avanceBarra());
+    if (!l.error) {
+        ListView1->addRows(filasLista(l.filas, [](const FilaRegistro& f) { return f.columnas(); }));
+        registros_ = std::move(l.filas);
+    }
+    terminarListado(l.error, registros_.size());
+}
+
+void IdatosTirF::ponerPalomas(const ListadoPalomas& l) {
+    ListView1->addRows(filasLista(l.filas, [](const FilaPaloma& f) { return f.columnas(); }));
+    palomas_ = l.filas;
+    listado_ = l.error ? Listado::Ninguno : Listado::Palomas;
+    ProgressBar1->hide();
+    if (l.error)
+        mostrarError(*l.error);
+    Label3->show();
+    if (palomas_.isEmpty()) {
+        Command4->setEnabled(false);
+        Label3->setText(u"Palomas : 0"_s);
+        Label7->hide();
+        return;
+    }
+    ListView1->setFocus();
+    Command4->setEnabled(true);
+    Label3->setText(u"Palomas : "_s + QString::number(palomas_.size()));
+    Label7->show();
+    Label7->setText(u"Palomas Rep  : "_s + QString::number(l.repetidas));
+}
+
+void IdatosTirF::VerPalomasCambioClub() {
+    vaciarListado();
+    ponerPalomas(verPalomasCambioClub(s.dbPal, {s.FicheroImportar, Text7->text()},
+                                      Option18->isChecked(),
+                                      db::textOrEmpty(s.rsConfig, u"confano"_s), avanceBarra()));
+}
+
+void IdatosTirF::VerPalomasLicReg() {
+    vaciarListado();
+    // After a member file's preview the rows stand under the pigeon columns too.
+    if (ListView1->columnCount() != 14) {
+        ListView1->setColumns(columnasPalomas(false));
+        ListView1->setMaximumWidth(QWIDGETSIZE_MAX);
+    }
+    ponerPalomas(verPalomasLicReg(s.dbPal, {s.FicheroImportar, Text7->text()}, avanceBarra()));
+}
+
+void IdatosTirF::grabarListado(
+    const QString& pregunta, const QString& unidad, qsizetype filas,
+    const std::function<ResultadoGrabar(const AvanceImportacion&)>& grabar) {
+    ui::Dialogs* d = s.services.dialogs;
+    Text1->clear();
+    if (filas == 0)
+        return;
+    if (d->message(pregunta, ui::Buttons::YesNo, ui::Icon::Question, u"Aviso"_s) != ui::Answer::Yes)
+        return;
+    ProgressBar1->show();
+    ResultadoGrabar r;
+    try {
+        r = grabar(avanceBarra());
+    } catch (const db::Error& e) {
+        r.error = db::errorText(e);
+    }
+    ProgressBar1->hide();
+    if (!r.ok()) {
+        d->message(r.error, ui::Buttons::Ok, ui::Icon::Exclamation, u"Aviso"_s);
+        return;
+    }
+    Text1->show();
+    Text1->setText(QString::number(r.grabados) + unidad);
+    Command4->setEnabled(false);
+    ListView1->setFocus();
+    if (!r.avisos.isEmpty())
+        d->aviso(textoAvisos(r.avisos));
+}
+
+void IdatosTirF::GrabarTanden() {
+    if (listado_ != Listado::Tanden)
+        return;
+    grabarListado(u"\u00bfDeseas Grabar los Tanden?"_s, u" Socios"_s, tanden_.size(),
+                  [this](const AvanceImportacion& a) {
+                      return grabarTanden(s.dbPal, tanden_, s.TipoInstalacion, a);
+                  });
+}
+
+void IdatosTirF::GrabarRegistros() {
+    if (listado_ != Listado::Registros)
+        return;
+    grabarListado(
+        u"\u00bfDeseas Grabar los Registros a los Socios?"_s, u" Socios"_s, registros_.size(),
+        [this](const AvanceImportacion& a) { return grabarRegistros(s.dbPal, registros_, a); });
+}
+
+void IdatosTirF::GrabarPalomas() {
+    if (listado_ != Listado::Palomas)
+        return;
+    OpcionesGrabarPalomas o;
+    o.forma = Option24->isChecked() ? FormaAnilla::AnillaAno : FormaAnilla::AnoAnilla;
+    o.instalacion = s.TipoInstalacion;
+    if (!s.SeparadorFecha.isEmpty())
+        o.separadorFecha = s.SeparadorFecha;
+    grabarListado(
+        u"\u00bfDeseas Grabar las Palomas?"_s, u" Palomas"_s, palomas_.size(),
+        [this, o](const AvanceImportacion& a) { return grabarPalomas(s.dbPal, palomas_, o, a); });
+}
+
+} // namespace fedimport

@@ -1,0 +1,251 @@
+#include "exchange/fedimport/ListadosSocios.h"
+
+#include "common/anillas/Anillas.h"
+#include "exchange/common/Licencias.h"
+#include "exchange/common/Regional.h"
+#include "exchange/fedimport/Listados.h"
+#include "platform/db/Database.h"
+#include "platform/db/Error.h"
+#include "platform/db/Transaction.h"
+#include "platform/text/RecordReader.h"
+
+using namespace Qt::StringLiterals;
+using intercambio::FormaLicencia;
+using intercambio::formaLicencia;
+
+namespace fedimport {
+
+namespace listados {
+
+QString columna(const QString& linea, int inicio, int ancho) {
+    return linea.mid(inicio - 1, ancho);
+}
+
+PorTexto<ClubGuardado> clubesGuardados(db::Database& pal) {
+    PorTexto<ClubGuardado> clubes;
+    db::Reader c = pal.read(u"select ccodigo, ntipo, cnombrea from club order by rowid"_s);
+    while (c.next())
+        clubes.poner(c.text(0), {c.text(1), c.text(2)});
+    return clubes;
+}
+
+PorTexto<qint64> primerSocio(db::Database& pal) {
+    PorTexto<qint64> filas;
+    db::Reader n = pal.read(u"select count(*) from socios"_s);
+    if (n.next())
+        filas.reservar(static_cast<qsizetype>(n.number(0)));
+    // A member without a licence is found by no line.
+    db::Reader r = pal.read(u"select rowid, slicencia from socios order by rowid"_s);
+    while (r.next()) {
+        const QString licencia = r.text(1);
+        if (!licencia.trimmed().isEmpty())
+            filas.poner(licencia, r.value(0).toLongLong());
+    }
+    return filas;
+}
+
+void grabarFilas(db::Database& pal, qsizetype filas, const std::function<qint64(qsizetype)>& numero,
+                 ResultadoGrabar& r, const AvanceImportacion& avance,
+                 const std::function<void(qsizetype)>& grabar) {
+    qsizetype i = -1;
+    try {
+        db::Transaction t(pal);
+        for (i = 0; i < filas; ++i) {
+            grabar(i);
+            if (i % 1024 == 1023)
+                avanzar(avance, i + 1, filas);
+        }
+        i = -1;
+        avanzar(avance, filas, filas);
+        t.commit();
+    } catch (const db::Error& e) {
+        r.error = i >= 0 ? u"Fila %1: %2"_s.arg(numero(i)).arg(db::errorText(e)) : db::errorText(e);
+        r.grabados = 0;
+        r.avisos.clear();
+    }
+}
+
+void avanzar(const AvanceImportacion& avance, qint64 valor, qint64 maximo) {
+    if (avance)
+        avance(valor, maximo);
+}
+
+} // namespace listados
+
+using namespace listados;
+
+namespace {
+
+// The file's lines after its caption line, each with its row number.
+template <class Listado, class Leer>
+Listado listar(const QString& ruta, const AvanceImportacion& avance, Leer leer) {
+    Listado l;
+    QStringList lineas;
+    if ((l.error = leerLineas(ruta, lineas, true)))
+        return l;
+    const qint64 maximo = lineas.size();
+    l.filas.reserve(std::max<qsizetype>(lineas.size() - 1, 0));
+    for (qsizetype i = 1; i < lineas.size(); ++i) {
+        l.filas.append(leer(lineas[i], static_cast<qint64>(i)));
+        if (i % 1024 == 0)
+            avanzar(avance, i, maximo);
+    }
+    avanzar(avance, maximo, maximo);
+    return l;
+}
+
+} // namespace
+
+// ---- Coordinates
+
+QString licenciaCoordenadas(const QString& licencia, core::Instalacion instalacion,
+                            const QString& tipoClub) {
+    const QString l = formaLicencia(licencia.trimmed().toUpper(), FormaLicencia::SinPrefijo,
+                                    instalacion, tipoClub);
+    return !l.isEmpty() && l[0].isDigit() ? anillas::ValorNumerico(l) : l;
+}
+
+QStringList FilaCoordenadasSocio::columnas(bool conComa) const {
+    const auto mostrar = [conComa](const QString& t) {
+        return conComa ? intercambio::coma(t, true) : t;
+    };
+    return {QString::number(numero), licencia,        nombre, club,
+            mostrar(ordenada),       mostrar(abcisa), huso,   QString()};
+}
+
+ListadoCoordenadas verCoordenadasSocios(db::Database& pal, const QString& ruta,
+                                        core::Instalacion instalacion,
+                                        const AvanceImportacion& avance) {
+    const PorTexto<ClubGuardado> clubes = clubesGuardados(pal);
+    return listar<ListadoCoordenadas>(ruta, avance, [&](const QString& linea, qint64 n) {
+        FilaCoordenadasSocio f;
+        f.numero = n;
+        const ClubGuardado* c = clubes.buscar(columna(linea, 41, 4));
+        f.licencia =
+            licenciaCoordenadas(columna(linea, 1, 10), instalacion, c ? c->tipo : QString());
+        f.nombre = columna(linea, 11, 30);
+        f.club = c ? c->nombre : u" "_s;
+        f.ordenada = columna(linea, 145, 10);
+        f.abcisa = columna(linea, 155, 10);
+        f.huso = columna(linea, 165, 2);
+        f.valorOrdenada = text::leerNumero(f.ordenada);
+        f.valorAbcisa = text::leerNumero(f.abcisa);
+        return f;
+    });
+}
+
+ResultadoGrabar grabarCoordenadasSocios(db::Database& pal, const QList<FilaCoordenadasSocio>& filas,
+                                        const AvanceImportacion& avance) {
+    ResultadoGrabar r;
+    const PorTexto<qint64> socios = primerSocio(pal);
+    grabarFilas(
+        pal, filas.size(), [&](qsizetype i) { return filas[i].numero; }, r, avance,
+        [&](qsizetype i) {
+            const FilaCoordenadasSocio& f = filas[i];
+            if (!f.valorOrdenada || !f.valorAbcisa) {
+                r.avisos.append(u"Fila %1, licencia %2: la ordenada o la abscisa no es un "
+                                u"n\u00famero"_s.arg(f.numero)
+                                    .arg(f.licencia));
+                return;
+            }
+            const qint64* socio = socios.buscar(f.licencia);
+            if (!socio)
+                return;
+            pal.execute(
+                u"update socios set sordenada = ?, sabcisa = ?, shuso = ? where rowid = ?"_s,
+                {*f.valorOrdenada, *f.valorAbcisa, f.huso.trimmed(), *socio});
+            ++r.grabados;
+        });
+    return r;
+}
+
+// ---- Loft registry numbers
+
+QStringList FilaRegistro::columnas() const {
+    return QStringList{QString::number(numero)} + celdas;
+}
+
+ListadoRegistros verFicheroRegistros(const QString& ruta, const AvanceImportacion& avance) {
+    return listar<ListadoRegistros>(ruta, avance, [](const QString& linea, qint64 n) {
+        static constexpr std::pair<int, int> Celdas[] = {{11, 30}, {41, 4},  {45, 15},  {60, 8},
+                                                         {68, 6},  {74, 30}, {104, 10}, {114, 10},
+                                                         {124, 2}, {126, 15}};
+        FilaRegistro f;
+        f.numero = n;
+        f.celdas.reserve(11);
+        f.celdas.append(columna(linea, 1, 10).trimmed());
+        for (const auto& [inicio, ancho] : Celdas)
+            f.celdas.append(columna(linea, inicio, ancho));
+        return f;
+    });
+}
+
+ResultadoGrabar grabarRegistros(db::Database& pal, const QList<FilaRegistro>& filas,
+                                const AvanceImportacion& avance) {
+    ResultadoGrabar r;
+    const PorTexto<qint64> socios = primerSocio(pal);
+    grabarFilas(
+        pal, filas.size(), [&](qsizetype i) { return filas[i].numero; }, r, avance,
+        [&](qsizetype i) {
+            const qint64* socio = socios.buscar(filas[i].licencia());
+            if (!socio)
+                return;
+            pal.execute(u"update socios set registro = ? where rowid = ?"_s,
+                        {filas[i].registro(), *socio});
+            ++r.grabados;
+        });
+    return r;
+}
+
+// ---- Tandems
+
+QStringList FilaTanden::columnas() const {
+    return {QString::number(numero), licencia,    nombre, club, nombreClub, ta, segunda,
+            licenciaTanden,          nombreTanden};
+}
+
+ListadoTanden verTanden(db::Database& pal, const QString& ruta, const AvanceImportacion& avance) {
+    const PorTexto<ClubGuardado> clubes = clubesGuardados(pal);
+    return listar<ListadoTanden>(ruta, avance, [&](const QString& linea, qint64 n) {
+        FilaTanden f;
+        f.numero = n;
+        f.licencia = columna(linea, 1, 10).trimmed();
+        f.nombre = columna(linea, 11, 30);
+        f.club = columna(linea, 41, 4);
+        f.nombreTanden = columna(linea, 226, 30);
+        f.licenciaTanden = columna(linea, 258, 10);
+        f.ta = columna(linea, 268, 2);
+        f.segunda = columna(linea, 350, 10);
+        const ClubGuardado* c = clubes.buscar(f.club);
+        f.nombreClub = c && !c->nombre.isEmpty() ? c->nombre : u" "_s;
+        return f;
+    });
+}
+
+ResultadoGrabar grabarTanden(db::Database& pal, const QList<FilaTanden>& filas,
+                             core::Instalacion instalacion, const AvanceImportacion& avance) {
+    ResultadoGrabar r;
+    const PorTexto<ClubGuardado> clubes = clubesGuardados(pal);
+    const PorTexto<qint64> socios = primerSocio(pal);
+    grabarFilas(
+        pal, filas.size(), [&](qsizetype i) { return filas[i].numero; }, r, avance,
+        [&](qsizetype i) {
+            const FilaTanden& f = filas[i];
+            const ClubGuardado* c = clubes.buscar(f.club);
+            const QString tipo = c ? c->tipo : QString();
+            const auto sinPrefijo = [&](const QString& l) {
+                return formaLicencia(l, FormaLicencia::SinPrefijo, instalacion, tipo);
+            };
+            const qint64* socio = socios.buscar(sinPrefijo(f.licencia));
+            if (!socio)
+                return;
+            pal.execute(u"update socios set standen = ?, liccon2 = ?, slitanden = ?, snotanden = ? "
+                        u"where rowid = ?"_s,
+                        {f.ta.trimmed(), sinPrefijo(f.segunda), sinPrefijo(f.licenciaTanden),
+                         f.nombreTanden.trimmed(), *socio});
+            ++r.grabados;
+        });
+    return r;
+}
+
+} // namespace fedimport
