@@ -47,6 +47,7 @@
 #include "common/lookups/Ayudas.h"
 #include "common/lookups/DialogoBusqueda.h"
 #include "common/textopdf/formConvertToPDF.h"
+#include "exchange/census/Idatosex.h"
 #include "exchange/census/Idatosexc.h"
 #include "exchange/clubimport/IdatosTir.h"
 #include "exchange/export/MCcclub.h"
@@ -209,6 +210,7 @@ void registrarVentanas(app::CatalogoVentanas& catalogo) {
     catalogo.registrar<otherimport::IdatosTormel>();
     catalogo.registrar<otherimport::Iregexcel>();
     catalogo.registrar<census::Idatosexc>();
+    catalogo.registrar<census::Idatosex>();
     catalogo.registrar<otherimport::Idatosocio>();
     catalogo.registrar<clubimport::IdatosTir>();
     catalogo.registrar<timeshift::AnadirT>();

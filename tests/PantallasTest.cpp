@@ -7,6 +7,7 @@
 #include "common/listas/VentanaRegistro.h"
 #include "common/lookups/Ayudas.h"
 #include "core/ProgramState.h"
+#include "exchange/census/Idatosex.h"
 #include "exchange/export/MCcclub.h"
 #include "exchange/export/McenD.h"
 #include "exchange/export/MclasF.h"
@@ -23,6 +24,7 @@
 #include "platform/ui/Widgets.h"
 #include "src/masterdata/members/Socios.h" // not the tests fixture of that name
 #include "tests/app/startup/StartupFixture.h"
+#include "tests/exchange/census/ImpresoCenso.h"
 #include "tests/exchange/fedimport/FicheroCarreraPrueba.h"
 #include "tests/exchange/otherimport/Libros.h"
 
@@ -395,6 +397,29 @@ TEST_F(Pantallas, TheRegistryAndLicenceImportsShowTheirListsInsideTheScreen) {
     qobject_cast<QAbstractButton*>(l->findChild<QWidget*>(u"Command4"_s))->click();
     revisar(l, u"Idatosocio.png"_s);
     sinNombresDeDiseno(l);
+}
+
+// The census printout import with a member's thirty pigeons read
+// (Idatosex.png).
+TEST_F(Pantallas, TheCensusPrintoutImportShowsThePrintoutsPigeons) {
+    QList<impreso::Paloma> palomas;
+    for (int i = 0; i < 30; ++i)
+        palomas.append(
+            {u"ESP"_s, u"%1"_s.arg(1234500 + i), u"24"_s, u"M"_s, u"PIZARRA INTENSO MUY"_s});
+    impreso::escribir(datos() + u"censo.prn"_s, palomas, u"77"_s, u"78"_s);
+    auto* w = crear(census::Idatosex::Nombre);
+    w->show();
+    QApplication::setActiveWindow(w);
+    QApplication::processEvents();
+    auto* licencia = w->findChild<QLineEdit*>(u"Text2"_s);
+    licencia->setFocus();
+    QTest::keyClicks(licencia, u"77"_s);
+    QTest::keyClick(licencia, Qt::Key_Return);
+    dialogs().expectOpenFile(u"Abrir"_s, datos() + u"censo.prn"_s);
+    qobject_cast<QAbstractButton*>(w->findChild<QWidget*>(u"Command1"_s))->click();
+    QApplication::processEvents();
+    revisar(w, u"Idatosex.png"_s);
+    sinNombresDeDiseno(w);
 }
 
 // The flight-time adjustment window with a club's rows listed an hour later,

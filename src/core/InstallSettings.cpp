@@ -34,6 +34,7 @@ constexpr std::array kKeys{
     KeyDef{Setting::TelefonoSoporte, u"Soporte/Telefono", u""},
     KeyDef{Setting::NombreColombodromo, u"Colombodromo/Nombre", u""},
     KeyDef{Setting::SeparadorDecimal, u"Regional/SeparadorDecimal", u","},
+    KeyDef{Setting::ClaveBaseFerlan, u"Ferlan/ClaveBaseFerlan", u"wumzed"},
     KeyDef{Setting::UnidadA, u"Unidades/A", u"%P/unidades/A"},
     KeyDef{Setting::UnidadC, u"Unidades/C", u"%P/unidades/C"},
     KeyDef{Setting::UnidadE, u"Unidades/E", u"%P/unidades/E"},

@@ -23,7 +23,8 @@ enum class Setting {
     TelefonoSoporte,
     NombreColombodromo, // the one-loft venue's name the championship menu shows
     SeparadorDecimal,   // the decimal mark of the numbers in the files we write: "," or "."
-    UnidadA,            // folders that stand for the drive letters the program names
+    ClaveBaseFerlan, // the password of the Ferlan program's pigeon database (never shown or logged)
+    UnidadA,         // folders that stand for the drive letters the program names
     UnidadC,
     UnidadE,
     UnidadF,

@@ -117,19 +117,6 @@ Censo leerHoja(const sheet::Workbook& libro, const QString& nombreHoja, Forma fo
     return c;
 }
 
-struct Socio {
-    QString licencia, nombre, club;
-};
-
-std::optional<Socio> socio(db::Database& pal, const QString& licencia) {
-    db::Reader r = pal.read(
-        u"select slicencia, snombre, sclub from socios where trim(slicencia) = ? order by slicencia"_s,
-        {licencia});
-    if (!r.next())
-        return std::nullopt;
-    return Socio{r.text(0), r.text(1), r.text(2)};
-}
-
 // The owner of a stored ring; nullopt when it is not stored.
 std::optional<QString> dueno(db::Database& pal, const QString& anilla) {
     db::Reader r = pal.read(u"select psocio from paloma where panilla = ?"_s, {anilla});
@@ -151,6 +138,18 @@ void grabarFila(db::Database& pal, const QString& tabla, const QString& clave,
 }
 
 } // namespace
+
+std::optional<SocioCenso> socioCenso(db::Database& pal, const QString& licencia) {
+    db::Reader r = pal.read(u"select * from socios where trim(slicencia) = ? order by slicencia"_s,
+                            {licencia.trimmed()});
+    if (!r.next())
+        return std::nullopt;
+    const auto texto = [&](const QString& campo) {
+        return r.hasField(campo) ? r.text(campo) : QString();
+    };
+    return SocioCenso{r.text(u"slicencia"_s), r.text(u"snombre"_s), r.text(u"sclub"_s),
+                      texto(u"reloj"_s), texto(u"slicenreloj"_s)};
+}
 
 Censo LeerCensoExcel(const sheet::Workbook& libro, bool anoAnilla, const Avance& avance) {
     return leerHoja(libro, u"censo"_s, Forma::Excel, anoAnilla, avance);
@@ -237,10 +236,10 @@ QStringList anillasDeOtros(db::Database& pal, const QList<FilaCenso>& filas,
 int GrabarCenso(db::Database& pal, const QList<FilaCenso>& filas, const QString& licencia1,
                 const QString& licencia2, const QString& separadorFecha, bool tomarAjenas) {
     const QString lic1 = licencia1.trimmed(), lic2 = licencia2.trimmed();
-    const std::optional<Socio> primero = socio(pal, lic1);
+    const std::optional<SocioCenso> primero = socioCenso(pal, lic1);
     if (!primero)
         throw Rechazo(u"No existe este socio darlo primero de Alta"_s);
-    const std::optional<Socio> segundo = lic2.isEmpty() ? std::nullopt : socio(pal, lic2);
+    const std::optional<SocioCenso> segundo = lic2.isEmpty() ? std::nullopt : socioCenso(pal, lic2);
     const QString tanden = lic2.isEmpty() ? u"No"_s : u"Si"_s;
 
     const db::TableDef socios = pal.tableDef(u"socios"_s);
@@ -307,18 +306,53 @@ int GrabarCenso(db::Database& pal, const QList<FilaCenso>& filas, const QString&
     return static_cast<int>(pasos.size());
 }
 
+int GrabarCensoPRN(db::Database& pal, const QList<FilaCenso>& filas, const QString& licencia,
+                   const QString& nombre, const QString& club) {
+    const db::TableDef paloma = pal.tableDef(u"paloma"_s);
+    QList<QPair<QString, FilaValores>> pasos;
+    for (const FilaCenso& f : filas) {
+        if (f.anilla.trimmed().isEmpty())
+            continue;
+        const QString anilla = f.ano + u'-' + f.anilla.trimmed();
+        FilaValores v(paloma, u"la paloma %1 de la lista"_s.arg(f.orden));
+        v.texto(u"pais"_s, f.pais.trimmed(), u"pais"_s);
+        v.texto(u"panilla"_s, anilla, u"anilla"_s);
+        v.texto(u"psexo"_s, f.sexo == u"M"_s ? u"Macho"_s : u"Hembra"_s);
+        v.texto(u"pcolor"_s, f.color.trimmed(), u"color"_s);
+        v.texto(u"psocio"_s, licencia.trimmed(), u"Licencia"_s);
+        v.texto(u"pclub"_s, club);
+        v.texto(u"psnombre"_s, nombre.trimmed(), u"Socio"_s);
+        v.texto(u"pfechanac"_s, u"__/__/__"_s);
+        v.texto(u"ppadre"_s, QString());
+        v.texto(u"pmadre"_s, QString());
+        v.texto(u"pobserv"_s, QString());
+        pasos.append({anilla, v});
+    }
+    int anadidas = 0;
+    db::Transaction t(pal);
+    for (const auto& [anilla, v] : pasos) {
+        // A row added here is found by the lines after it.
+        if (dueno(pal, anilla))
+            continue;
+        grabarFila(pal, u"paloma"_s, u"panilla"_s, anilla, v);
+        ++anadidas;
+    }
+    t.commit();
+    return anadidas;
+}
+
 int GrabarCensoLicencias(db::Database& pal, const sheet::Workbook& libro) {
     const Censo c = leerHoja(libro, u"Hoja2"_s, Forma::Libro, false, {});
     const std::optional<qint64> valor = otherimport::licenciaEntera(c.licencia1);
     if (!valor)
         return 0;
-    std::optional<Socio> miembro;
+    std::optional<SocioCenso> miembro;
     {
         db::Reader r =
             pal.read(u"select slicencia, snombre, sclub from socios order by slicencia"_s);
         while (!miembro && r.next()) {
             if (otherimport::licenciaEntera(r.text(0)) == valor)
-                miembro = Socio{r.text(0), r.text(1), r.text(2)};
+                miembro = SocioCenso{r.text(0), r.text(1), r.text(2), {}, {}};
         }
     }
     if (!miembro)

@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 namespace db {
 class Database;
@@ -72,6 +73,14 @@ Censo LeerCensoTexto(const QString& ruta, CuentaTexto cuenta = CuentaTexto::Impo
 // the number as listed. Empty when the year is not two or four digits.
 QString anillaCenso(const FilaCenso& f);
 
+// A member found by his competition licence (blanks at the ends aside),
+// among all the season's members.
+struct SocioCenso {
+    QString licencia, nombre, club;
+    QString reloj, licenciaReloj; // the clock make and his code in it
+};
+std::optional<SocioCenso> socioCenso(db::Database& pal, const QString& licencia);
+
 // Rings of the list already stored for a member other than `licencia1`.
 QStringList anillasDeOtros(db::Database& pal, const QList<FilaCenso>& filas,
                            const QString& licencia1);
@@ -85,6 +94,15 @@ QStringList anillasDeOtros(db::Database& pal, const QList<FilaCenso>& filas,
 // nothing stored) and db::Error.
 int GrabarCenso(db::Database& pal, const QList<FilaCenso>& filas, const QString& licencia1,
                 const QString& licencia2, const QString& separadorFecha, bool tomarAjenas);
+
+// The printout's store for one member, in one transaction: each line with
+// a ring number whose ring (year, "-", number) the season lacks becomes his
+// pigeon; a stored ring, whoever keeps it, stays as it is, and a ring twice
+// in the file is added once. Returns the pigeons added. Throws
+// otherimport::Rechazo for a value longer than its field (nothing stored)
+// and db::Error.
+int GrabarCensoPRN(db::Database& pal, const QList<FilaCenso>& filas, const QString& licencia,
+                   const QString& nombre, const QString& club);
 
 // The second layout's store: sheet "Hoja2", the member whose licence has
 // K17's value; only rings not yet stored are added. Returns the pigeons

@@ -1,6 +1,7 @@
 #include "exchange/census/Idatosexc.h"
 
 #include "core/ProgramState.h"
+#include "exchange/census/Idatosex.h"
 #include "exchange/otherimport/Valores.h"
 #include "platform/db/Database.h"
 #include "platform/db/FieldReader.h"
@@ -317,17 +318,7 @@ void Idatosexc::LeerCensoExcel() {
 }
 
 void Idatosexc::LeerCensoTexto() {
-    std::optional<Censo> c;
-    {
-        Ocupado ocupado;
-        try {
-            c = census::LeerCensoTexto(fichero_.ruta);
-        } catch (const otherimport::Rechazo& e) {
-            avisar(s, e.mensaje());
-        } catch (const text::FileError& e) {
-            avisar(s, u"No se puede leer el fichero %1: %2"_s.arg(e.path(), e.problem()));
-        }
-    }
+    const std::optional<Censo> c = leerImpreso(s, fichero_.ruta, CuentaTexto::ImportarCenso);
     if (!c)
         return;
     libroLeido_ = false;
