@@ -26,6 +26,7 @@
 #include "tests/app/startup/StartupFixture.h"
 #include "tests/exchange/census/ImpresoCenso.h"
 #include "tests/exchange/fedimport/FicheroCarreraPrueba.h"
+#include "tests/exchange/fedimport/FicherosPrueba.h"
 #include "tests/exchange/otherimport/Libros.h"
 
 #include <QAbstractButton>
@@ -297,9 +298,60 @@ TEST_F(Pantallas, TheFederationImportWindowShowsEveryStateInsideTheScreen) {
     w->findChild<QWidget*>(u"Frame2"_s)->show();
     w->List1_DblClick();
     revisar(w, u"IdatosTirF-palomas.png"_s);
+    // The pigeons listed with the rings the season holds.
+    ficherosprueba::escribir(
+        datos() + u"PALOMAS260001A.TIR"_s,
+        {QString(176, u'-'), ficherosprueba::enColumnas({{1, u"26-1234"_s},
+                                                         {13, u"735"_s},
+                                                         {23, u"PEREZ LOPEZ"_s},
+                                                         {53, u"0001"_s},
+                                                         {57, u"Macho"_s},
+                                                         {63, u"ROJO"_s},
+                                                         {110, u"es"_s}},
+                                                        176)});
+    qobject_cast<QAbstractButton*>(w->findChild<QWidget*>(u"Command8"_s))->click();
+    revisar(w, u"IdatosTirF-listapalomas.png"_s);
+    // A member file's options, then its lofts and tandems listed.
+    QStringList socios{QString(447, u'-')};
+    for (int i = 0; i < 3; ++i)
+        socios << ficherosprueba::enColumnas({{1, QString::number(735 + i)},
+                                              {11, u"PEREZ LOPEZ, JUAN"_s},
+                                              {41, u"0001"_s},
+                                              {145, u"4398761.25"_s},
+                                              {155, u"512345.50"_s},
+                                              {165, u"30"_s},
+                                              {226, u"LOS DOS"_s},
+                                              {258, u"A12"_s},
+                                              {268, u"S"_s},
+                                              {350, u"B-13"_s}},
+                                             475);
+    ficherosprueba::escribir(datos() + u"SOCIOS26T.TIR"_s, socios);
     elegir(u"SOCIOS26T.TIR"_s);
     w->List1_DblClick();
     revisar(w, u"IdatosTirF-socios.png"_s);
+    for (const auto& [opcion, png] : {std::pair{u"Option1"_s, u"IdatosTirF-coordenadas.png"_s},
+                                      {u"Option8"_s, u"IdatosTirF-tanden.png"_s}}) {
+        w->List1_DblClick();
+        w->findChild<QRadioButton*>(opcion)->setChecked(true);
+        qobject_cast<QAbstractButton*>(w->findChild<QWidget*>(u"Command1"_s))->click();
+        EXPECT_EQ(w->findChild<QLineEdit*>(u"Text1"_s)->text(), u"Proceso Terminado"_s);
+        revisar(w, png);
+    }
+    // A loft registry file is listed as soon as previewed.
+    ficherosprueba::escribir(
+        datos() + u"Registro26T.TIR"_s,
+        {QString(140, u'-'), ficherosprueba::enColumnas({{1, u"735"_s},
+                                                         {11, u"PEREZ LOPEZ, JUAN"_s},
+                                                         {41, u"0001"_s},
+                                                         {45, u"CR-0001"_s},
+                                                         {60, u"A"_s},
+                                                         {68, u"Macho"_s},
+                                                         {74, u"SORIA"_s},
+                                                         {126, u"RS-735"_s}},
+                                                        190)});
+    elegir(u"Registro26T.TIR"_s);
+    w->List1_DblClick();
+    revisar(w, u"IdatosTirF-registros.png"_s);
     sinNombresDeDiseno(w);
 }
 

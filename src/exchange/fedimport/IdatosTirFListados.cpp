@@ -79,6 +79,7 @@ void IdatosTirF::vaciarListado() {
     ListView1->setSortingEnabled(false);
     ListView1->setCheckBoxes(false);
     ListView1->clearRows();
+    Label7->hide();
     coordenadas_.clear();
     tanden_.clear();
     registros_.clear();
