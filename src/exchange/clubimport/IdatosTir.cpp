@@ -235,6 +235,7 @@ IdatosTir::IdatosTir(ProgramState& state, QWidget* parent) : QDialog(parent), s(
     pie->addWidget(Command4);
     pie->addWidget(Command2);
     Command4->setEnabled(false);
+    construirFrame3();
 
     ui::Dialogs* d = s.services.dialogs;
     for (QPushButton* b : findChildren<QPushButton*>())

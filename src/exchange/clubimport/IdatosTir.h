@@ -60,8 +60,9 @@ public:
     virtual void ImportarCoordenadas(const Peticion&) {}
     virtual void ImportarPalomas(const Peticion&) {}
     virtual void ImportarClubes(const Peticion&) {}
-    virtual void ImportarConcursoAnilla10(const Peticion&) {}
-    virtual void ImportarConcursoAnilla12(const Peticion&) {}
+    // Both read the race file by the column set it tells (IdatosTirConcurso.cpp).
+    virtual void ImportarConcursoAnilla10(const Peticion& p);
+    virtual void ImportarConcursoAnilla12(const Peticion& p);
     virtual void ImportarPlanVuelo(const Peticion&) {}
     virtual void ImportarPalClub(const Peticion&) {}
     virtual void ImportarDatConc(const Peticion&) {}
@@ -82,8 +83,13 @@ private:
     Progreso progreso();
     QString entrada() const;
 
+    // The race import's counters, never on view (IdatosTirConcurso.cpp).
+    void construirFrame3();
+    void importarConcurso(const Peticion& p);
+
     ProgramState& s;
     QString dcomp;
+    QString iversion; // the stamp of the race file last imported
     // The file last previewed: "Grabar" acts on it.
     struct Previa {
         Clase clase = Clase::Ninguna;
@@ -105,6 +111,11 @@ private:
               *Text19 = nullptr, *Text20 = nullptr, *Text21 = nullptr, *Text22 = nullptr,
               *Text23 = nullptr, *Text24 = nullptr;
     QProgressBar* ProgressBar1 = nullptr;
+    QGroupBox* Frame3 = nullptr;
+    QLabel* Label8 = nullptr;
+    QLineEdit *Text4 = nullptr, *Text5 = nullptr, *Text6 = nullptr, *Text7 = nullptr,
+              *Text8 = nullptr, *Text9 = nullptr;
+    QProgressBar* caja1 = nullptr;
     QPushButton *Command4 = nullptr, *Command2 = nullptr, *Command5 = nullptr, *Command6 = nullptr;
 };
 

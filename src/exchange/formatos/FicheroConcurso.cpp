@@ -84,17 +84,18 @@ RecordLayout concursos(bool corto) {
     return l.withRecordLength(154);
 }
 
-RecordLayout palclub(bool corto) {
+// The club lines of the race codes `ancho` wide.
+RecordLayout palclub(int ancho) {
     return RecordLayout{
         marca(u'P'),
-        texto(u"pcccodigo", corto ? 5 : 6, corto ? u"Concu" : u"Concur"),
+        Field(u"pcccodigo"_s, ancho).withCaption(u"Concur"_s.left(ancho)),
         texto(u"pcclub", 4, u"Club"),
         entero(u"pcnsocio", 3, u"Soc"),
         entero(u"pcpaloma", 4, u"Palo"),
         texto(u"pctice", 5, u"Tices"),
         texto(u"pcrema", 5, u"Hrema"),
     }
-        .withRecordLength(corto ? 28 : 30);
+        .withRecordLength(ancho == 6 ? 30 : 23 + ancho);
 }
 
 // The fields of every pigeon row from the arrival day to the ring's country.
@@ -182,15 +183,22 @@ RecordLayout datos(int anchoAnilla, int anchoComprobacion, bool actual) {
     return l.withRecordLength(l.recordWidth());
 }
 
-RecordLayout datosCortos() {
-    RecordLayout l{
+// The pigeon rows of the short codes up to their check field: race code,
+// five-character licence, club, ring.
+RecordLayout filaCorta(int anchoCodigo, const char16_t* tituloCodigo,
+                       const char16_t* tituloComprobacion) {
+    return RecordLayout{
         marca(u'D'),
-        texto(u"codigo", 5, u"Codig"),
+        texto(u"codigo", anchoCodigo, tituloCodigo),
         texto(u"socio", 5, u"Socio"),
         texto(u"club", 4, u"Club"),
         texto(u"anilla", 12, u"Anilla------"),
-        texto(u"comprobacion", 8, u"Comprobacio"),
+        texto(u"comprobacion", 8, tituloComprobacion),
     };
+}
+
+RecordLayout datosCortos() {
+    RecordLayout l = filaCorta(5, u"Codig", u"Comprobacio");
     delDiaAlNombre(l);
     l.add(texto(u"licreg", 5, u"Lireg"));
     l.add(texto(u"licnac", 5, u"LiNac"));
@@ -213,14 +221,14 @@ RecordLayout cestas() {
 }
 
 FicheroConcurso conDatos(RecordLayout pigeonRows) {
-    return {concursos(false), palclub(false), std::move(pigeonRows), cestas(), 82};
+    return {concursos(false), palclub(6), std::move(pigeonRows), cestas(), 82};
 }
 
 } // namespace
 
 const FicheroConcurso& ficheroConcurso(JuegoColumnas juego) {
     static const FicheroConcurso actual = conDatos(datos(12, 11, true));
-    static const FicheroConcurso corto{concursos(true), palclub(true), datosCortos(), {}, 218};
+    static const FicheroConcurso corto{concursos(true), palclub(5), datosCortos(), {}, 218};
     static const FicheroConcurso antigua = conDatos(datos(12, 8, false));
     static const FicheroConcurso anillaDiez = conDatos(datos(10, 8, false));
     switch (juego) {
@@ -236,10 +244,15 @@ const FicheroConcurso& ficheroConcurso(JuegoColumnas juego) {
     return actual;
 }
 
-const RecordLayout& concursoCincoCaracteres() {
-    static const RecordLayout l{
+namespace {
+
+// The race line of the files with short codes that no part of the program
+// writes: code, name, release date, days, release point, release time, zone,
+// sunrise, sunset, census code, percentage, age class and race kind.
+RecordLayout concursoSinProvincia(int anchoCodigo, const char16_t* titulo) {
+    return RecordLayout{
         marca(u'C'),
-        texto(u"cocodigo", 5, u"Codig"),
+        texto(u"cocodigo", anchoCodigo, titulo),
         texto(u"conombre", 30, u"Nombre"),
         texto(u"cofecha", 10, u"Fecha"),
         comoTexto(u"codias", 2, u"D-"),
@@ -253,9 +266,33 @@ const RecordLayout& concursoCincoCaracteres() {
         entero(u"cociento", 2, u"T%"),
         texto(u"coadujov", 1, u"M"),
         texto(u"conasofe", 1, u"C"),
-        texto(u"coenceste", 10, u"Fenceste--"),
     };
+}
+
+} // namespace
+
+const RecordLayout& concursoCincoCaracteres() {
+    static const RecordLayout l =
+        concursoSinProvincia(5, u"Codig").add(texto(u"coenceste", 10, u"Fenceste--"));
     return l;
+}
+
+const FicheroConcurso& ficheroCodigoCuatro() {
+    static const FicheroConcurso f = [] {
+        RecordLayout concurso = concursoSinProvincia(4, u"Codi");
+        concurso.add(texto(u"version", 6, u"Versio").from(130));
+        concurso.add(texto(u"ano", 4, u"A\u00f1oc"));
+        RecordLayout datos = filaCorta(4, u"Codi", u"Comproba");
+        delDiaAlPais(datos);
+        for (Field c : {
+                 dosDecimales(u"sordenada", 10, u"Ordenada--"),
+                 dosDecimales(u"sabcisa", 10, u"Abcisa----"),
+                 texto(u"sHuso", 2, u"Hu"),
+             })
+            datos.add(c);
+        return FicheroConcurso{std::move(concurso), palclub(4), std::move(datos), {}, 105};
+    }();
+    return f;
 }
 
 namespace {

@@ -50,6 +50,14 @@ QString marcaFilas(const QStringList& lineas);
 // pigeon lines are those of the short-code set.
 const text::RecordLayout& concursoCincoCaracteres();
 
+// The combined race file of four-character codes, which no part of the
+// program writes: the race line of concursoCincoCaracteres one column to the
+// left (code 3/4, up to the race kind at 91), its stamp at 130/6 and season
+// year at 136/4; club lines and pigeon rows as "DatConc.Tir" and
+// "Palclub.Tir" of four characters behind " P" and " D" (the pigeon rows up
+// to the loft's zone at 104/2). No basket section.
+const FicheroConcurso& ficheroCodigoCuatro();
+
 // The single-table race files no part of the program writes, one record a
 // line under a caption line: "Concurso.Tir" (races), "Palclub.Tir" (club
 // conditions) and "DatConc.Tir" (pigeon rows). Their race code is four

@@ -1,0 +1,105 @@
+// The race file import of the club's import window: the file "Grabar" was
+// given, read by the column set it tells, its counters in the frame the
+// window keeps hidden.
+
+#include "exchange/clubimport/IdatosTir.h"
+
+#include "core/ProgramState.h"
+#include "exchange/clubimport/ImportarConcurso.h"
+#include "platform/db/FieldReader.h"
+#include "platform/fs/Files.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Widgets.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace clubimport {
+
+void IdatosTir::construirFrame3() {
+    Frame3 = ui::groupBox(this, u"Importando Concurso,Palc,Datos"_s, u"Frame3"_s);
+    auto* g = new QGridLayout(Frame3);
+    Label8 = ui::label(Frame3, u"Concepto"_s, u"Label8"_s);
+    g->addWidget(Label8, 0, 0, 1, 3);
+    g->addWidget(ui::label(Frame3, u"Concursos     Pal/Club          Datos"_s, u"Label5"_s), 1, 0,
+                 1, 3);
+    QLineEdit** cajas[] = {&Text4, &Text5, &Text6, &Text7, &Text8, &Text9};
+    const char16_t* nombres[] = {u"Text4", u"Text5", u"Text6", u"Text7", u"Text8", u"Text9"};
+    for (int i = 0; i < 6; ++i) {
+        *cajas[i] = ui::shownBox(Frame3, QString::fromUtf16(nombres[i]));
+        (*cajas[i])->setText(u"0"_s);
+        g->addWidget(*cajas[i], i < 3 ? 2 : 4, i % 3);
+    }
+    g->addWidget(ui::label(Frame3, u"Archivos Importados"_s, u"Label6"_s), 3, 0, 1, 3);
+    caja1 = new QProgressBar(Frame3);
+    caja1->setObjectName(u"caja1"_s);
+    g->addWidget(caja1, 5, 0, 1, 3);
+    static_cast<QVBoxLayout*>(layout())->addWidget(Frame3);
+    Frame3->hide();
+}
+
+void IdatosTir::ImportarConcursoAnilla10(const Peticion& p) {
+    importarConcurso(p);
+}
+
+void IdatosTir::ImportarConcursoAnilla12(const Peticion& p) {
+    importarConcurso(p);
+}
+
+void IdatosTir::importarConcurso(const Peticion& p) {
+    ui::Dialogs* d = s.services.dialogs;
+    if (p.origen == u"A:"_s)
+        d->message(u"Introduzca el Diskett en la Unidad A"_s, ui::Buttons::Ok,
+                   ui::Icon::Information, u"Aviso"_s);
+    OpcionesConcurso o;
+    o.coma = p.coma;
+    o.prescinto = p.prescinto;
+    o.letra = p.letra;
+    o.tipoClub = Label11->text();
+    o.confano = db::textOrEmpty(s.rsConfig, u"confano"_s);
+    o.comunidad = db::textOrEmpty(s.rsConfig, u"comunidad"_s);
+    o.version = s.VersionPrograma;
+    o.separadorFecha = s.SeparadorFecha;
+
+    QLineEdit* const hechos[] = {Text7, Text8, Text9};
+    const auto avance = [&](const QString& concepto, qint64 valor, qint64 maximo) {
+        if (valor == 0) {
+            Label8->setText(concepto);
+            caja1->setMaximum(int(maximo + 2));
+        }
+        caja1->setValue(int(valor + 1));
+        static const QStringList conceptos{u"Importando Concurso"_s, u"Importando Pal/Club"_s,
+                                           u"Importando Datos"_s};
+        if (const qsizetype i = conceptos.indexOf(concepto); i >= 0)
+            hechos[i]->setText(QString::number(valor));
+    };
+    ResultadoConcurso r;
+    {
+        ui::Ocupado ocupado(Qt::BusyCursor);
+        r = ImportarConcurso::run(s.dbPal, s.files().resolve(p.ruta), o, avance);
+    }
+    if (r.leido) {
+        iversion = r.sello;
+        Text4->setText(QString::number(r.concursos));
+        Text5->setText(QString::number(r.palclub));
+        Text6->setText(QString::number(r.datos));
+    }
+    if (!r.aviso.isEmpty()) {
+        d->message(r.aviso, ui::Buttons::Ok, ui::Icon::Information, u"Aviso"_s);
+        return;
+    }
+    ProgressBar1->hide();
+    Text1->setText(u"Proceso Terminado"_s);
+    Text1->show();
+    Command4->setEnabled(false);
+}
+
+} // namespace clubimport

@@ -1,0 +1,552 @@
+#include "exchange/clubimport/ImportarConcurso.h"
+
+#include "common/anillas/Anillas.h"
+#include "exchange/common/Regional.h"
+#include "exchange/common/Sellos.h"
+#include "exchange/fedimport/ImportarDatos.h"
+#include "exchange/fedimport/ReglasConcurso.h"
+#include "exchange/formatos/FicheroConcurso.h"
+#include "platform/db/Collation.h"
+#include "platform/db/Database.h"
+#include "platform/db/Transaction.h"
+#include "platform/text/RecordReader.h"
+#include "races/flight/TiempoVuelo.h"
+#include "races/racerecord/GuardadoConcurso.h"
+
+#include <array>
+#include <map>
+#include <set>
+
+using namespace Qt::StringLiterals;
+
+namespace clubimport {
+
+namespace {
+
+using formatos::FicheroConcurso;
+using formatos::JuegoColumnas;
+using text::Record;
+using text::RecordError;
+
+// The column sets a race file comes in.
+enum class Juego {
+    Actual,       // six-character codes, the pigeon rows' check field eleven wide
+    FilaAntigua,  // six-character codes, the check field eight wide
+    CodigoCinco,  // the short-code file: five-character codes, no baskets
+    CodigoCuatro, // its older form: four-character codes
+};
+
+Juego juegoDe(const QStringList& lineas) {
+    switch (formatos::juegoColumnas(lineas)) {
+    case JuegoColumnas::Actual:
+        return Juego::Actual;
+    case JuegoColumnas::CodigoCorto: {
+        const QString& primera = lineas.first();
+        return primera.size() >= 7 && primera[6].toUpper() == u'G' ? Juego::CodigoCinco
+                                                                   : Juego::CodigoCuatro;
+    }
+    case JuegoColumnas::FilaAntigua:
+    case JuegoColumnas::AnillaDiez:
+        break;
+    }
+    return Juego::FilaAntigua;
+}
+
+const FicheroConcurso& ficheroDe(Juego j) {
+    switch (j) {
+    case Juego::Actual:
+        return formatos::ficheroConcurso(JuegoColumnas::Actual);
+    case Juego::FilaAntigua:
+        return formatos::ficheroConcurso(JuegoColumnas::FilaAntigua);
+    case Juego::CodigoCinco:
+        return formatos::ficheroConcurso(JuegoColumnas::CodigoCorto);
+    case Juego::CodigoCuatro:
+        break;
+    }
+    return formatos::ficheroCodigoCuatro();
+}
+
+bool seisCaracteres(Juego j) {
+    return j == Juego::Actual || j == Juego::FilaAntigua;
+}
+
+// The value of a field of line `linea` where the race line's layout puts it.
+QString campoLinea(const QString& linea, const text::RecordLayout& l, const QString& nombre) {
+    const qsizetype i = l.indexOf(nombre);
+    return linea.mid(l.start(i) - 1, l.field(i).width).trimmed();
+}
+
+// The fields of a section that the import reads, where the layout places
+// them: the numbers the window's decimal mark applies to, and the dates,
+// are taken as text and read by their own rules below.
+text::RecordLayout lectura(const text::RecordLayout& l) {
+    static const QStringList fuera{u"marca"_s,   u"version"_s, u"ano"_s,     u"comunidad"_s,
+                                   u"snombre"_s, u"Reloj"_s,   u"snreloj"_s, u"fllegada"_s,
+                                   u"sdni"_s,    u"zonas"_s};
+    static const QStringList comoLeidos{u"coordenada"_s, u"coabcisa"_s, u"tireal"_s, u"velocidad"_s,
+                                        u"comprobacion"_s};
+    text::RecordLayout r;
+    for (qsizetype i = 0; i < l.size(); ++i) {
+        text::Field f = l.field(i);
+        if (fuera.contains(f.name))
+            continue;
+        f.from(l.start(i));
+        if (comoLeidos.contains(f.name)) {
+            f.kind = text::FieldKind::Text;
+            f.read(text::ReadRule::AsRead);
+        } else if (f.name == u"cofecha"_s || f.name == u"coenceste"_s) {
+            f.kind = text::FieldKind::Text;
+        }
+        r.add(f);
+    }
+    return r;
+}
+
+// A number as the file writes it, through the window's decimal mark when it
+// asks for the comma; blank is no value.
+QVariant numero(const Record& r, const QString& campo, bool coma) {
+    QString t = r.text(campo);
+    if (coma)
+        t = intercambio::coma(t, true);
+    bool ok = false;
+    const std::optional<double> v = text::leerNumero(t, &ok);
+    if (!ok)
+        throw RecordError(r.lineNumber(), campo, u"\"%1\" no es un n\u00famero"_s.arg(t.trimmed()));
+    return v ? QVariant(*v) : QVariant();
+}
+
+QVariant oCero(const QVariant& v) {
+    return v.isNull() ? QVariant(0) : v;
+}
+
+template <std::size_t N> struct MenorClave {
+    bool operator()(const std::array<QString, N>& a, const std::array<QString, N>& b) const {
+        for (std::size_t k = 0; k < N; ++k) {
+            if (const int c = db::collation::compare(a[k], b[k]))
+                return c < 0;
+        }
+        return false;
+    }
+};
+template <std::size_t N> using Claves = std::set<std::array<QString, N>, MenorClave<N>>;
+
+// A row to write: its key and its values in the order of its section's
+// columns.
+struct Fila {
+    std::array<QString, 3> clave;
+    db::Params valores;
+};
+
+struct Leido {
+    QList<Record> concursos, palclub, datos, cestas;
+};
+
+QString lineaFuera(qsizetype numero, const QString& linea) {
+    if (linea.trimmed().isEmpty())
+        return u"la l\u00ednea %1 est\u00e1 en blanco"_s.arg(numero);
+    return u"la l\u00ednea %1 no es de la secci\u00f3n en que est\u00e1"_s.arg(numero);
+}
+
+// The closing line: "*" and the day the file was written, no section's caption.
+bool cierre(const QString& l) {
+    return l.startsWith(u'*') && !(l.size() >= 2 && QStringView(u"CPDT").contains(l[1]));
+}
+
+// The sections in their order, each its caption line and its data lines,
+// up to the closing line or the end of the file: the tail of the refusal
+// when a line stands out of place. Raises text::RecordError.
+QString recorrer(const QStringList& lineas, const FicheroConcurso& f, bool conCestas, Leido& x) {
+    const QString letras = conCestas ? u"CPDT"_s : u"CPD"_s;
+    const text::RecordLayout* disposiciones[] = {&f.concursos, &f.palclub, &f.datos, &f.cestas};
+    QList<Record>* destinos[] = {&x.concursos, &x.palclub, &x.datos, &x.cestas};
+    // Blank lines at the very end are no lines of the file.
+    qsizetype fin = lineas.size();
+    while (fin > 0 && lineas[fin - 1].trimmed().isEmpty())
+        --fin;
+    if (!lineas.first().startsWith(u"*C"_s))
+        return lineaFuera(1, lineas.first());
+    qsizetype i = 1;
+    bool cerrado = false;
+    for (qsizetype k = 0; k < letras.size() && !cerrado; ++k) {
+        const QChar letra = letras[k];
+        if (k > 0) {
+            if (i >= fin)
+                break;
+            if (lineas[i].startsWith(QString(u'*') + letra)) {
+                ++i;
+            } else if (cierre(lineas[i])) {
+                cerrado = true;
+                break;
+            } else {
+                return lineaFuera(i + 1, lineas[i]);
+            }
+        }
+        const QString marca = QString(u' ') + letra;
+        const text::RecordReader lector(lectura(*disposiciones[k]));
+        while (i < fin && lineas[i].startsWith(marca)) {
+            *destinos[k] << lector.read(lineas[i], i + 1);
+            ++i;
+        }
+    }
+    if (!cerrado && i < fin && !cierre(lineas[i]))
+        return lineaFuera(i + 1, lineas[i]);
+    return {};
+}
+
+// What the file's records become: each section's columns and rows, read and
+// checked before anything is written.
+struct Preparado {
+    QStringList colConcurso, colPalclub, colDatos, colCestas;
+    QList<Fila> concursos, palclub, datos, cestas;
+};
+
+void prepararConcursos(const QList<Record>& concursos, bool coma, QChar sep, Preparado& p) {
+    p.colConcurso = {u"cocodigo"_s,   u"conombre"_s,    u"coprovincia"_s, u"cofecha"_s,
+                     u"coordenada"_s, u"coabcisa"_s,    u"cohuso"_s,      u"codias"_s,
+                     u"coamanecer"_s, u"coatardecer"_s, u"cosuelta"_s,    u"coconcens"_s,
+                     u"cociento"_s,   u"conasofe"_s,    u"coadujov"_s,    u"coordenadl"_s,
+                     u"coabcisl"_s,   u"coef"_s,        u"nsector"_s};
+    const bool largo = !concursos.isEmpty() && concursos.first().has(u"coenceste"_s);
+    if (largo)
+        p.colConcurso << u"coenceste"_s << u"mcampto"_s;
+    for (const Record& c : concursos) {
+        const QString suelta = fedimport::textoSuelta(c.text(u"cofecha"_s), sep);
+        QVariant fecha;
+        if (!suelta.isEmpty()) {
+            const std::optional<QDate> f = fichaconcurso::fechaDeCaja(suelta, sep);
+            if (!f)
+                throw RecordError(c.lineNumber(), u"cofecha"_s,
+                                  u"\"%1\" no es una fecha"_s.arg(suelta));
+            fecha = *f;
+        }
+        Fila fila;
+        fila.clave[0] = c.text(u"cocodigo"_s);
+        fila.valores = {fila.clave[0],
+                        c.text(u"conombre"_s),
+                        c.has(u"coprovincia"_s) ? c.text(u"coprovincia"_s) : QString(),
+                        fecha,
+                        numero(c, u"coordenada"_s, coma),
+                        numero(c, u"coabcisa"_s, coma),
+                        c.text(u"cohuso"_s),
+                        c.value(u"codias"_s),
+                        c.text(u"coamanecer"_s),
+                        c.text(u"coatardecer"_s),
+                        c.text(u"cosuelta"_s),
+                        c.text(u"coconcens"_s),
+                        c.value(u"cociento"_s),
+                        c.text(u"conasofe"_s),
+                        c.text(u"coadujov"_s),
+                        0,
+                        0,
+                        formatos::coeficienteConcurso(c),
+                        formatos::sectorConcurso(c)};
+        if (largo) {
+            const QString enceste = c.text(u"coenceste"_s);
+            fila.valores << (enceste.isEmpty() ? suelta : enceste)
+                         << c.text(u"mcampto"_s).toUpper();
+        }
+        p.concursos << fila;
+    }
+}
+
+void prepararPalclub(const QList<Record>& palclub, Preparado& p) {
+    p.colPalclub = {u"pcccodigo"_s, u"pcclub"_s, u"pcnsocio"_s,
+                    u"pcpaloma"_s,  u"pctice"_s, u"pcrema"_s};
+    for (const Record& r : palclub) {
+        Fila f;
+        f.clave = {r.text(u"pcclub"_s), r.text(u"pcccodigo"_s), QString()};
+        f.valores = {f.clave[1],
+                     f.clave[0],
+                     oCero(r.value(u"pcnsocio"_s)),
+                     oCero(r.value(u"pcpaloma"_s)),
+                     r.text(u"pctice"_s),
+                     r.text(u"pcrema"_s)};
+        p.palclub << f;
+    }
+}
+
+struct ReglasFila {
+    Juego juego;
+    bool coma = false;
+    bool letra = false;  // the licence letter goes before the licence
+    bool desigc = false; // the region takes the designation
+};
+
+void prepararDatos(const QList<Record>& datos, const ReglasFila& g, Preparado& p) {
+    const bool seis = seisCaracteres(g.juego);
+    p.colDatos = {u"codigo"_s,       u"socio"_s,     u"club"_s,   u"anilla"_s,
+                  u"comprobacion"_s, u"dia"_s,       u"nreloj"_s, u"desviacion1"_s,
+                  u"desviacion2"_s,  u"distancia"_s, u"tireal"_s, u"velocidad"_s,
+                  u"palenv"_s,       u"palreg"_s,    u"macom"_s,  u"Norva"_s,
+                  u"nasofe"_s,       u"adujov"_s,    u"pais"_s,   u"ordenadas"_s,
+                  u"abcisas"_s,      u"huso"_s,      u"licreg"_s, u"licnac"_s,
+                  u"licloc"_s,       u"rosor"_s,     u"mcampto"_s};
+    if (g.juego != Juego::CodigoCuatro)
+        p.colDatos << u"apertura"_s << u"lectura"_s << u"orsoc"_s;
+    if (seis)
+        p.colDatos << u"grupon"_s << u"grupor"_s << u"grupos"_s << u"cesta"_s;
+    if (g.juego == Juego::Actual)
+        p.colDatos << u"carrera"_s;
+    if (seis && g.desigc)
+        p.colDatos << u"desigc"_s;
+    const bool cuatro = g.juego == Juego::CodigoCuatro;
+    for (const Record& r : datos) {
+        QString socio = r.text(u"socio"_s);
+        if (seis && g.letra) {
+            socio = r.text(u"letral"_s).toUpper() + socio;
+            if (socio.size() > 10)
+                throw RecordError(r.lineNumber(), u"socio"_s,
+                                  u"\"%1\" no cabe en su columna de 10 caracteres"_s.arg(socio));
+        }
+        const QString anilla =
+            anillas::AnillaDeFichero(r.text(u"anilla"_s), anillas::FormaAnillaFichero::Cifras7);
+        // The one arrival rule: no arrival, no time of it.
+        const QString hora = r.text(u"comprobacion"_s);
+        const bool llegada = !flight::sinLlegada(hora);
+        const QString comprobacion = hora.trimmed();
+        const QVariant tireal = numero(r, u"tireal"_s, g.coma);
+        const QVariant velocidad = numero(r, u"velocidad"_s, g.coma);
+        const QString huso = r.text(u"sHuso"_s);
+        Fila f;
+        f.clave = {r.text(u"codigo"_s), anilla, QString()};
+        f.valores = {f.clave[0],
+                     socio,
+                     r.text(u"club"_s),
+                     anilla,
+                     llegada ? comprobacion : QString(),
+                     llegada ? r.text(u"dia"_s) : QString(),
+                     r.text(u"nreloj"_s),
+                     r.value(u"desviacion1"_s),
+                     r.value(u"desviacion2"_s),
+                     r.value(u"distancia"_s),
+                     llegada ? tireal : QVariant(0),
+                     llegada ? velocidad : QVariant(0),
+                     r.value(u"palenv"_s),
+                     r.value(u"palreg"_s),
+                     r.text(u"macom"_s),
+                     r.text(u"Norva"_s),
+                     r.text(u"nasofe"_s),
+                     r.text(u"adujov"_s),
+                     r.text(u"pais"_s),
+                     oCero(r.value(u"sordenada"_s)),
+                     oCero(r.value(u"sabcisa"_s)),
+                     huso.isEmpty() ? u"30"_s : huso,
+                     cuatro ? QString() : r.text(u"licreg"_s),
+                     cuatro ? QString() : r.text(u"licnac"_s),
+                     QString(),
+                     cuatro ? QString() : r.text(u"rosor"_s),
+                     cuatro ? QString() : r.text(u"mcampto"_s)};
+        if (!cuatro)
+            f.valores << r.text(u"apertura"_s) << r.text(u"lectura"_s) << QVariant();
+        if (seis)
+            f.valores << r.text(u"grupon"_s) << r.text(u"grupor"_s) << r.text(u"grupos"_s)
+                      << r.text(u"cesta"_s);
+        if (g.juego == Juego::Actual)
+            f.valores << r.text(u"carrera"_s);
+        if (seis && g.desigc)
+            f.valores << r.text(u"desigc"_s).toUpper();
+        p.datos << f;
+    }
+}
+
+void prepararCestas(const QList<Record>& cestas, Preparado& p) {
+    p.colCestas = {u"codigo"_s, u"club"_s, u"ncesta"_s, u"p1"_s, u"p2"_s, u"p3"_s, u"p4"_s};
+    for (const Record& r : cestas) {
+        Fila f;
+        f.clave = {r.text(u"club"_s), r.text(u"codigo"_s), r.text(u"ncesta"_s)};
+        f.valores = {f.clave[1],      f.clave[0],      f.clave[2],     r.text(u"p1"_s),
+                     r.text(u"p2"_s), r.text(u"p3"_s), r.text(u"p4"_s)};
+        p.cestas << f;
+    }
+}
+
+QString insercion(const QString& tabla, const QStringList& columnas) {
+    return u"insert into "_s + tabla + u" ("_s + columnas.join(u", "_s) + u") values ("_s +
+           QStringList(columnas.size(), u"?"_s).join(u", "_s) + u')';
+}
+
+// The progress of one section: at its start, every few rows and at its end.
+class Seccion {
+public:
+    Seccion(const AvanceConcurso& avance, const QString& concepto, qint64 total)
+        : avance_(avance), concepto_(concepto), total_(total) {
+        if (avance_)
+            avance_(concepto_, 0, total_);
+    }
+    void paso() {
+        ++hecho_;
+        if (avance_ && (hecho_ % 256 == 0 || hecho_ == total_))
+            avance_(concepto_, hecho_, total_);
+    }
+
+private:
+    const AvanceConcurso& avance_;
+    QString concepto_;
+    qint64 total_;
+    qint64 hecho_ = 0;
+};
+
+void grabar(db::Database& pal, const Preparado& p, const AvanceConcurso& avance) {
+    // The keys the file's rows are sought by, read once.
+    std::set<QString, db::Database::CollatedLess> codigos;
+    {
+        db::Reader r = pal.read(u"select cocodigo from concurso"_s);
+        while (r.next())
+            codigos.insert(r.text(0).trimmed());
+    }
+    Claves<3> pares;
+    if (!p.palclub.isEmpty()) {
+        db::Reader r = pal.read(u"select pcclub, pcccodigo from palclub"_s);
+        while (r.next())
+            pares.insert({r.text(0), r.text(1), QString()});
+    }
+    std::map<std::array<QString, 3>, qint64, MenorClave<3>> filas;
+    std::set<QString, db::Database::CollatedLess> carreras;
+    for (const Fila& f : p.datos)
+        carreras.insert(f.clave[0]);
+    for (const QString& c : carreras) {
+        db::Reader r =
+            pal.read(u"select rowid, anilla from coldeta where codigo = ? order by rowid"_s, {c});
+        while (r.next())
+            filas.emplace(std::array<QString, 3>{c, r.text(1), QString()}, r.value(0).toLongLong());
+    }
+    Claves<3> cestas;
+    if (!p.cestas.isEmpty()) {
+        db::Reader r = pal.read(u"select club, codigo, ncesta from cesta"_s);
+        while (r.next())
+            cestas.insert({r.text(0), r.text(1), r.text(2)});
+    }
+
+    db::Transaction t(pal);
+    {
+        Seccion s(avance, u"Importando Concurso"_s, p.concursos.size());
+        const QString sql = insercion(u"concurso"_s, p.colConcurso);
+        for (const Fila& f : p.concursos) {
+            s.paso();
+            if (!f.clave[0].isEmpty() && codigos.insert(f.clave[0]).second)
+                pal.execute(sql, f.valores);
+        }
+    }
+    {
+        Seccion s(avance, u"Importando Pal/Club"_s, p.palclub.size());
+        const QString sql = insercion(u"palclub"_s, p.colPalclub);
+        for (const Fila& f : p.palclub) {
+            s.paso();
+            if (pares.insert(f.clave).second)
+                pal.execute(sql, f.valores);
+        }
+    }
+    {
+        Seccion s(avance, u"Importando Datos"_s, p.datos.size());
+        const QString alta = insercion(u"coldeta"_s, p.colDatos);
+        const QString cambio =
+            u"update coldeta set "_s + p.colDatos.join(u" = ?, "_s) + u" = ? where rowid = ?"_s;
+        // A ring twice in a race's rows: the last line wins, and both write
+        // the same columns, so only the last is written.
+        std::map<std::array<QString, 3>, qsizetype, MenorClave<3>> ultima;
+        for (qsizetype i = 0; i < p.datos.size(); ++i)
+            ultima[p.datos[i].clave] = i;
+        for (qsizetype i = 0; i < p.datos.size(); ++i) {
+            s.paso();
+            const Fila& f = p.datos[i];
+            if (ultima[f.clave] != i)
+                continue;
+            const auto hay = filas.find(f.clave);
+            if (hay == filas.end()) {
+                pal.execute(alta, f.valores);
+                continue;
+            }
+            db::Params v = f.valores;
+            v << hay->second;
+            pal.execute(cambio, v);
+        }
+    }
+    if (!p.colCestas.isEmpty()) {
+        Seccion s(avance, u"Importando Prescinto"_s, p.cestas.size());
+        const QString sql = insercion(u"cesta"_s, p.colCestas);
+        for (const Fila& f : p.cestas) {
+            s.paso();
+            if (cestas.insert(f.clave).second)
+                pal.execute(sql, f.valores);
+        }
+    }
+    t.commit();
+}
+
+} // namespace
+
+ResultadoConcurso ImportarConcurso::run(db::Database& pal, const QString& ruta,
+                                        const OpcionesConcurso& o, const AvanceConcurso& avance) {
+    ResultadoConcurso r;
+    QStringList lineas;
+    if (const auto error = fedimport::leerLineas(ruta, lineas)) {
+        r.aviso = error->mensaje;
+        return r;
+    }
+    if (lineas.size() < 2) {
+        r.aviso = u"El fichero %1 termina antes de la l\u00ednea del concurso"_s.arg(
+            fedimport::nativo(ruta));
+        return r;
+    }
+    for (const QString& l : lineas) {
+        if (l.size() < 2 || l[0] == u'*')
+            continue;
+        switch (l[1].unicode()) {
+        case u'C':
+            ++r.concursos;
+            break;
+        case u'P':
+            ++r.palclub;
+            break;
+        case u'D':
+            ++r.datos;
+            break;
+        case u'T':
+            ++r.cestas;
+            break;
+        default:
+            break;
+        }
+    }
+    r.leido = true;
+
+    const Juego juego = juegoDe(lineas);
+    const FicheroConcurso& f = ficheroDe(juego);
+    r.sello = campoLinea(lineas[1], f.concursos, u"version"_s);
+    if (campoLinea(lineas[1], f.concursos, u"ano"_s) != o.confano.trimmed()) {
+        r.aviso = QString::fromUtf16(kOtroAno);
+        return r;
+    }
+    if (!intercambio::sellosCoinciden(r.sello, o.version)) {
+        r.aviso = QString::fromUtf16(kOtraVersion);
+        return r;
+    }
+
+    const QString rechazo = fedimport::rechazoFichero(ruta);
+    const bool cestas = seisCaracteres(juego);
+    Leido x;
+    Preparado p;
+    try {
+        if (const QString fuera = recorrer(lineas, f, cestas, x); !fuera.isEmpty()) {
+            r.aviso = rechazo + fuera;
+            return r;
+        }
+        const QChar sep = o.separadorFecha.isEmpty() ? u'/' : o.separadorFecha[0];
+        prepararConcursos(x.concursos, o.coma, sep, p);
+        prepararPalclub(x.palclub, p);
+        ReglasFila g{juego, o.coma, o.letra && o.tipoClub.startsWith(u'C'),
+                     o.comunidad == u"Brezalia"_s};
+        prepararDatos(x.datos, g, p);
+        if (cestas && o.prescinto)
+            prepararCestas(x.cestas, p);
+    } catch (const RecordError& e) {
+        r.aviso = rechazo + fedimport::faltaDeLectura(e);
+        return r;
+    }
+
+    pal.ensureIndex(u"coldeta"_s, QStringList{u"codigo"_s, u"anilla"_s});
+    grabar(pal, p, avance);
+    return r;
+}
+
+} // namespace clubimport
