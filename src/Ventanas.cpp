@@ -69,6 +69,7 @@
 #include "listings/designation/Lisdesig.h"
 #include "listings/hub/Listado.h"
 #include "listings/labels/VentanaEtiquetas.h"
+#include "listings/members/Soclub.h"
 #include "listings/races/Lisconc.h"
 #include "masterdata/clubs/Club1.h"
 #include "masterdata/federations/Feder1.h"
@@ -146,6 +147,7 @@ void registrarVentanas(app::CatalogoVentanas& catalogo) {
     catalogo.registrar<listados::Listado>();
     catalogo.registrar<impexp::ImpExp>();
     catalogo.registrar<designacion::Lisdesig>();
+    catalogo.registrar<listados::Soclub>();
     catalogo.registrar<listados::Lisconc>();
     catalogo.registrar<listados::Etiqclub>();
     catalogo.registrar<listados::Etiqsocio>();

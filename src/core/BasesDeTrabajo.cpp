@@ -120,9 +120,15 @@ db::Database abrirBaseDeTrabajo(ProgramState& state, const QString& path, bool c
 }
 
 db::Database& abrirInforme(ProgramState& state) {
+    const QString informe = state.files().resolve(state.RutaPrograma + u"/Datos/Informe.mdb"_s);
+    // The slot may hold another file that a window put there: prints are
+    // staged in Informe.mdb of the data folder, never in that one.
+    if (state.dbInforme.isOpen() && QFileInfo(state.dbInforme.path()).absoluteFilePath() !=
+                                        QFileInfo(informe).absoluteFilePath()) {
+        state.dbInforme.close();
+    }
     if (!state.dbInforme.isOpen()) {
-        state.dbInforme = abrirBaseDeTrabajo(
-            state, state.files().resolve(state.RutaPrograma + u"/Datos/Informe.mdb"_s), true);
+        state.dbInforme = abrirBaseDeTrabajo(state, informe, true);
     }
     return state.dbInforme;
 }

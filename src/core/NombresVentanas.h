@@ -179,7 +179,7 @@ inline constexpr QLatin1String LiParcol{"LiParcol"};
 // Windows not built yet: the catalogue opens a stand-in that names them. A
 // name leaves this list when its window is registered.
 inline constexpr QLatin1String pendientes[] = {
-    Soclub,   Informe,  relojTC,       MclasFE,    Mconsoc,    ListGener, ListDist,
+    Informe,  relojTC,       MclasFE,    Mconsoc,    ListGener, ListDist,
     Lisconcd, Svuelan,  cvuelan,       Lpvuelan,   CvuelanC,   CvuelanZ,  RColUni,
     RColmega, LiParcol, IdatosTirFKor, IdatosColT, IdatosColB,
 };

@@ -106,8 +106,11 @@ void ActualizarInforme(ProgramState& state) {
     if (pass.tableGuard(u"socio"_s)) {
         pass.addWhenMissing(u"socio"_s, u"Registro"_s,
                             u"ALTER TABLE Socio ADD COLUMN Registro text(25) "_s);
-        pass.addWhenMissing(u"socio"_s, u"ZS4"_s, u"ALTER TABLE Socio ADD COLUMN ZS4 text(1) "_s);
-        pass.addWhenMissing(u"socio"_s, u"ZS5"_s, u"ALTER TABLE Socio ADD COLUMN ZS5 text(1) "_s);
+        // The member's fourth and fifth groups hold two characters.
+        pass.addOrWiden(u"socio"_s, u"ZS4"_s, 1, u"ALTER TABLE socio alter COLUMN ZS4 text(2) "_s,
+                        u"ALTER TABLE Socio ADD COLUMN ZS4 text(2) "_s);
+        pass.addOrWiden(u"socio"_s, u"ZS5"_s, 1, u"ALTER TABLE socio alter COLUMN ZS5 text(2) "_s,
+                        u"ALTER TABLE Socio ADD COLUMN ZS5 text(2) "_s);
     }
 }
 

@@ -12,7 +12,8 @@ void CrearTablasReloj(ProgramState& state);
 void CrearTablaFactura(ProgramState& state);
 
 // Informe.mdb: ring columns of the staging tables widened to 15 characters,
-// the member listing's new columns added; missing tables are passed over.
+// the member listing's new columns added (the groups two characters wide);
+// missing tables are passed over.
 void ActualizarInforme(ProgramState& state);
 
 } // namespace dbadmin

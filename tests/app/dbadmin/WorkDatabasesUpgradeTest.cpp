@@ -88,11 +88,18 @@ TEST_F(WorkDatabases, KordiaAcePigeonPairIsCreatedAsTheCatalogueLaysItOut) {
 TEST_F(WorkDatabases, StagingRingColumnsAreWidenedFromTheirOldWidths) {
     OldLayout old;
     old.droppedTables = {u"desig"_s, u"svuelan"_s}; // missing staging tables are passed over
-    old.widths = {{u"clasifg"_s, u"anilla"_s, 10},    {u"aspalob"_s, u"anilla"_s, 10},
-                  {u"coldeta"_s, u"anilla"_s, 10},    {u"datosconc"_s, u"Anilla"_s, 12},
-                  {u"enceste"_s, u"Anilla"_s, 12},    {u"informe"_s, u"Anilla"_s, 10},
-                  {u"pclasif1"_s, u"anilla"_s, 10},   {u"pedigri"_s, u"Anilla"_s, 12},
-                  {u"enceste"_s, u"modalidad"_s, 12}, {u"enceste"_s, u"rosor"_s, 15}};
+    old.widths = {{u"clasifg"_s, u"anilla"_s, 10},
+                  {u"aspalob"_s, u"anilla"_s, 10},
+                  {u"coldeta"_s, u"anilla"_s, 10},
+                  {u"datosconc"_s, u"Anilla"_s, 12},
+                  {u"enceste"_s, u"Anilla"_s, 12},
+                  {u"informe"_s, u"Anilla"_s, 10},
+                  {u"pclasif1"_s, u"anilla"_s, 10},
+                  {u"pedigri"_s, u"Anilla"_s, 12},
+                  {u"enceste"_s, u"modalidad"_s, 12},
+                  {u"enceste"_s, u"rosor"_s, 15},
+                  // The member listing's fourth group, one character wide in older files.
+                  {u"socio"_s, u"ZS4"_s, 1}};
     // An older clasifg named its ring column with a capital A.
     old.renamed = {{u"clasifg"_s, u"anilla"_s, u"Anilla"_s}};
     old.droppedColumns = {{u"socio"_s, u"ZS5"_s}};
@@ -106,8 +113,10 @@ TEST_F(WorkDatabases, StagingRingColumnsAreWidenedFromTheirOldWidths) {
     }
     EXPECT_EQ(stored(dato(u"Informe.mdb"_s), u"enceste"_s, u"modalidad"_s).size, 15);
     EXPECT_EQ(stored(dato(u"Informe.mdb"_s), u"enceste"_s, u"rosor"_s).size, 20);
-    EXPECT_EQ(stored(dato(u"Informe.mdb"_s), u"socio"_s, u"ZS5"_s).size, 1);
-    EXPECT_EQ(takeStatements().size(), 11);
+    // The groups hold two characters: widened, or added that wide.
+    EXPECT_EQ(stored(dato(u"Informe.mdb"_s), u"socio"_s, u"ZS4"_s).size, 2);
+    EXPECT_EQ(stored(dato(u"Informe.mdb"_s), u"socio"_s, u"ZS5"_s).size, 2);
+    EXPECT_EQ(takeStatements().size(), 12);
     runStartupUpgrades(state());
     EXPECT_EQ(takeStatements(), QStringList());
 }

@@ -1,0 +1,435 @@
+#include "listings/members/Soclub.h"
+
+#include "common/impresion/ImprimirInforme.h"
+#include "common/impresion/PresentadorVentana.h"
+#include "common/lookups/Busqueda.h"
+#include "core/BasesDeTrabajo.h"
+#include "core/ProgramState.h"
+#include "core/ReglasConfiguracion.h"
+#include "platform/db/FieldReader.h"
+#include "platform/ui/FormBehaviour.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/ListView.h"
+#include "platform/ui/Widgets.h"
+#include "platform/vb/Clock.h"
+#include "platform/vb/Strings.h"
+#include "races/generalclass/Clasifg14.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace listados {
+
+namespace {
+
+const QList<ui::ListColumn>& columnasSocios() {
+    static const QList<ui::ListColumn> c = {{u"Licenc"_s, 1200.378, Qt::AlignLeft},
+                                            {u"L.Reg"_s, 1150.378, Qt::AlignRight},
+                                            {u"L.Nac"_s, 1150, Qt::AlignRight},
+                                            {u"Nombre"_s, 4400, Qt::AlignLeft},
+                                            {u"Catg"_s, 900, Qt::AlignLeft},
+                                            {u"DNI"_s, 1250, Qt::AlignLeft},
+                                            {u"Abscisa"_s, 1100, Qt::AlignRight},
+                                            {u"Ordenada"_s, 1189, Qt::AlignRight},
+                                            {u"Huso"_s, 400, Qt::AlignHCenter},
+                                            {u"Sexo"_s, 400, Qt::AlignHCenter},
+                                            {u"FNac"_s, 1150, Qt::AlignLeft},
+                                            {u"Antg"_s, 400, Qt::AlignRight},
+                                            {u"Pal"_s, 550, Qt::AlignRight},
+                                            {u"S1"_s, 300, Qt::AlignHCenter},
+                                            {u"S2"_s, 300, Qt::AlignHCenter},
+                                            {u"S3"_s, 300, Qt::AlignHCenter},
+                                            {u"S4"_s, 300, Qt::AlignHCenter},
+                                            {u"S5"_s, 300, Qt::AlignHCenter},
+                                            {u"N\u00baRegistro"_s, 1500, Qt::AlignRight}};
+    return c;
+}
+
+const QList<ui::ListColumn>& columnasClubes() {
+    static const QList<ui::ListColumn> c = {{u"Codigo"_s, 1150.378, Qt::AlignLeft},
+                                            {u"CFed"_s, 1150.378, Qt::AlignRight},
+                                            {u"Nombre"_s, 8780, Qt::AlignLeft},
+                                            {u"Lic Adultas"_s, 1100, Qt::AlignHCenter},
+                                            {u"Lic Juvenil"_s, 1100, Qt::AlignHCenter},
+                                            {u"Lic Infantil"_s, 1100, Qt::AlignHCenter},
+                                            {u"Total Licencia"_s, 1100, Qt::AlignHCenter},
+                                            {u"Anillas"_s, 950, Qt::AlignRight},
+                                            {u"N\u00ba Registro"_s, 1870, Qt::AlignRight}};
+    return c;
+}
+
+} // namespace
+
+Soclub::Soclub(ProgramState& state, QWidget* parent) : QDialog(parent), s(state) {
+    setObjectName(QString(Nombre));
+    setWindowTitle(u"Socios del Club"_s);
+    construir();
+    ui::FormBehaviour::install(this);
+    cargar();
+}
+
+void Soclub::construir() {
+    auto* v = new QVBoxLayout(this);
+    Label1 = ui::label(this, u"Listado de Socios "_s, u"Label1"_s);
+    QFont negrita = Label1->font();
+    negrita.setBold(true);
+    Label1->setFont(negrita);
+    v->addWidget(Label1);
+
+    ListView1 = new ui::ListView(this);
+    ListView1->setObjectName(u"ListView1"_s);
+    ListView1->setCheckBoxes(true);
+    ListView1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    v->addWidget(ListView1, 1);
+
+    // The "Nac-Reg" captions stand under the four licence columns and
+    // follow them when the list scrolls sideways.
+    bajoLista_ = new QWidget(this);
+    bajoLista_->setObjectName(u"bajoLista"_s);
+    Label25 = ui::label(bajoLista_, u"Nac-Reg"_s, u"Label25"_s);
+    Label26 = ui::label(bajoLista_, u"Nac-Reg"_s, u"Label26"_s);
+    Label27 = ui::label(bajoLista_, u"Nac-Reg "_s, u"Label27"_s);
+    Label28 = ui::label(bajoLista_, u"Nac-Reg"_s, u"Label28"_s);
+    bajoLista_->setFixedHeight(Label25->sizeHint().height());
+    v->addWidget(bajoLista_);
+    connect(ListView1->header(), &QHeaderView::sectionResized, this,
+            [this] { colocarEtiquetasNacReg(); });
+    connect(ListView1->header(), &QHeaderView::geometriesChanged, this,
+            [this] { colocarEtiquetasNacReg(); });
+    connect(ListView1->horizontalScrollBar(), &QScrollBar::valueChanged, this,
+            [this] { colocarEtiquetasNacReg(); });
+
+    auto* abajo = new QHBoxLayout;
+    Frame2 = ui::groupBox(this, u"Ordenar por :"_s, u"Frame2"_s);
+    auto* h2 = new QHBoxLayout(Frame2);
+    Option1 = ui::radioButton(Frame2, u"Licencia"_s, u"Option1"_s);
+    Option2 = ui::radioButton(Frame2, u"Nombre"_s, u"Option2"_s);
+    Option1->setChecked(true);
+    h2->addWidget(Option1);
+    h2->addWidget(Option2);
+    abajo->addWidget(Frame2);
+
+    auto* marcas = new QVBoxLayout;
+    todo = ui::checkBox(this, u"Selecionar Todos los Socios"_s, u"todo"_s);
+    Check3 = ui::checkBox(this, u"Poner Firma"_s, u"Check3"_s);
+    marcas->addWidget(todo);
+    marcas->addWidget(Check3);
+    abajo->addLayout(marcas);
+
+    Frame1 = ui::groupBox(this, u"Modelo del Impreso"_s, u"Frame1"_s);
+    auto* g1 = new QGridLayout(Frame1);
+    Option3 = ui::radioButton(Frame1, u"Nacional"_s, u"Option3"_s);
+    Option4 = ui::radioButton(Frame1, u"Regional"_s, u"Option4"_s);
+    Option3->setChecked(true);
+    Command5 = ui::button(Frame1, u"Aceptar"_s, u"Command5"_s);
+    Command6 = ui::button(Frame1, u"Cancelar"_s, u"Command6"_s);
+    g1->addWidget(Option3, 0, 0);
+    g1->addWidget(Option4, 1, 0);
+    g1->addWidget(Command5, 0, 1);
+    g1->addWidget(Command6, 1, 1);
+    Frame1->hide();
+    abajo->addWidget(Frame1);
+
+    Frame4 = ui::groupBox(this, u"Tipo de Censos"_s, u"Frame4"_s);
+    auto* g4 = new QGridLayout(Frame4);
+    Option5 = ui::radioButton(Frame4, u"Normal"_s, u"Option5"_s);
+    Option6 = ui::radioButton(Frame4, u"Pichones"_s, u"Option6"_s);
+    Option5->setChecked(true);
+    Command10 = ui::button(Frame4, u"Aceptar"_s, u"Command10"_s);
+    Command11 = ui::button(Frame4, u"Cancelar"_s, u"Command11"_s);
+    g4->addWidget(Option5, 0, 0);
+    g4->addWidget(Option6, 1, 0);
+    g4->addWidget(Command10, 0, 1);
+    g4->addWidget(Command11, 1, 1);
+    Frame4->hide();
+    abajo->addWidget(Frame4);
+    abajo->addStretch(1);
+
+    auto* botones = new QGridLayout;
+    Command1 = ui::button(this, u"&Buscar"_s, u"Command1"_s);
+    Command3 = ui::button(this, u"&Imprimir"_s, u"Command3"_s);
+    Command4 = ui::button(this, u"Resumen Censo"_s, u"Command4"_s);
+    Command9 = ui::button(this, u"Censos Todos los Socios"_s, u"Command9"_s);
+    Command14 = ui::button(this, u"Resumen Registro"_s, u"Command14"_s);
+    Command12 = ui::button(this, u"Presupuesto Licencia"_s, u"Command12"_s);
+    Command2 = ui::button(this, u"&Salir"_s, u"Command2"_s);
+    botones->addWidget(Command1, 0, 0);
+    botones->addWidget(Command3, 0, 1);
+    botones->addWidget(Command12, 0, 2);
+    botones->addWidget(Command2, 0, 3);
+    botones->addWidget(Command4, 1, 0);
+    botones->addWidget(Command9, 1, 1);
+    botones->addWidget(Command14, 1, 2);
+    for (QPushButton* b : {Command1, Command2, Command3, Command4, Command9, Command14, Command12,
+                           Command5, Command6, Command10, Command11}) {
+        b->setAutoDefault(false);
+    }
+    abajo->addLayout(botones);
+    v->addLayout(abajo);
+
+    ListView1->installEventFilter(this);
+    ui::onClicked(Command1, s.services.dialogs, [this] { BuscarEnLista(); });
+    ui::onClicked(Command3, s.services.dialogs, [this] {
+        // The federation's club listing prints from the club rows.
+        if (modo_ == Modo::Socios) {
+            ImprimirListadoSocios();
+        }
+    });
+    connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
+    connect(Command4, &QPushButton::clicked, this, [this] {
+        s.BotonPulsado = u"Command4"_s;
+        Frame1->show();
+    });
+    connect(Command9, &QPushButton::clicked, this, [this] {
+        s.BotonPulsado = u"Command9"_s;
+        Frame4->show();
+    });
+    connect(Command14, &QPushButton::clicked, this, [this] { s.BotonPulsado = u"Command14"_s; });
+    connect(Command10, &QPushButton::clicked, this, [this] {
+        Frame1->show();
+        Frame4->hide();
+    });
+    const auto cerrarMarco = [this](QGroupBox* marco) {
+        marco->hide();
+        if (ListView1->rowCount() > 0) {
+            ListView1->setFocus();
+        }
+    };
+    connect(Command6, &QPushButton::clicked, this, [this, cerrarMarco] { cerrarMarco(Frame1); });
+    connect(Command11, &QPushButton::clicked, this, [this, cerrarMarco] { cerrarMarco(Frame4); });
+    ui::onClicked(todo, s.services.dialogs, [this] { llenar(); });
+    ui::onClicked(Option1, s.services.dialogs, [this] { cambiarOrden(OrdenSocios::Licencia); });
+    ui::onClicked(Option2, s.services.dialogs, [this] {
+        cambiarOrden(conClave() ? OrdenSocios::Nombre : OrdenSocios::ClubNombre);
+    });
+    connect(ListView1, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* fila) {
+        if (modo_ == Modo::Federacion) {
+            presupuestoPorFila(ListView1->indexOfTopLevelItem(fila), false);
+        }
+    });
+
+    setGeometry(ui::twipsToPixels(600), ui::twipsToPixels(1500), ui::twipsToPixels(18700),
+                ui::twipsToPixels(7800));
+}
+
+bool Soclub::conClave() const {
+    return !vb::Trim(clave_).isEmpty();
+}
+
+void Soclub::cargar() {
+    // The mode is the opener's, kept: the search dialog writes its own name
+    // into FormOrigen when it opens the member lookup.
+    modo_ = s.FormOrigen == core::ventanas::Feder1 ? Modo::Federacion : Modo::Socios;
+    // The rows are those of the opener's key; the arrows of the club list
+    // move ClaveSeleccionada to a club, not the federation listed.
+    clave_ = s.ClaveSeleccionada.toString();
+    const bool federacion = esInstalacionFederacion(s);
+    const bool socios = modo_ == Modo::Socios;
+    const QString nombre = s.NombreElegido.toString();
+    Check3->setVisible(socios && federacion && s.CodRegion == u"Kor");
+    Command14->setVisible(socios && federacion && s.FormOrigen == core::ventanas::Club1);
+    Command4->setVisible(socios);
+    Command9->setVisible(socios);
+    Command12->setVisible(!socios);
+    for (QLabel* l : {Label25, Label26, Label27, Label28}) {
+        l->setVisible(!socios);
+    }
+    bajoLista_->setVisible(!socios);
+    // Clubs have one order: the order frame is for members.
+    Frame2->setEnabled(socios);
+    if (socios) {
+        todo->setText(u"Selecionar Todos los Socios"_s);
+        ListView1->setColumns(columnasSocios());
+        if (conClave()) {
+            orden_ = OrdenSocios::Licencia;
+            setWindowTitle(u"Socios del Club : "_s + nombre);
+            Label1->setText(u"Socios del Club : "_s + nombre);
+        } else {
+            orden_ = OrdenSocios::ClubNombre;
+            setWindowTitle(u"Socios del Club : Todos los Club"_s);
+        }
+    } else {
+        todo->setText(u"Selecionar Todos los Club"_s);
+        ListView1->setColumns(columnasClubes());
+        if (conClave()) {
+            setWindowTitle(u"Socios del Club : "_s + nombre);
+            Label1->setText(u"Federacion : "_s + nombre);
+        } else {
+            setWindowTitle(u"Federaciones : Todos los Club"_s);
+        }
+    }
+    llenar();
+}
+
+void Soclub::llenar() {
+    if (modo_ == Modo::Socios) {
+        ListarSocios();
+    } else {
+        ListarClubesFederacion();
+    }
+}
+
+void Soclub::ListarSocios() {
+    std::vector<FilaSocios> filas;
+    const int ano =
+        s.services.clock ? s.services.clock->today().year() : QDate::currentDate().year();
+    if (ui::guard(s.services.dialogs, [&] { filas = filasSocios(s.dbPal, clave_, orden_, ano); })) {
+        ponerFilas(filas);
+    }
+    habilitarPorFilas();
+}
+
+void Soclub::ListarClubesFederacion() {
+    std::vector<FilaSocios> filas;
+    if (ui::guard(s.services.dialogs, [&] { filas = filasClubes(s.dbPal, clave_); })) {
+        ponerFilas(filas);
+    }
+    habilitarPorFilas();
+    // The budget is for a club with members: after a fill, the last one listed.
+    Command12->setEnabled(!filas.empty() && filas.back().socios > 0);
+}
+
+void Soclub::ponerFilas(const std::vector<FilaSocios>& filas) {
+    // Every fill empties the member listing's staging table; a report
+    // database that cannot be written is said, and the rows still listed.
+    ui::guard(s.services.dialogs, [&] { vaciarSocio(core::abrirInforme(s)); });
+    ListView1->setUpdatesEnabled(false);
+    ListView1->clearRows();
+    QList<ui::ListView::NewRow> nuevas;
+    nuevas.reserve(static_cast<qsizetype>(filas.size()));
+    for (const FilaSocios& f : filas) {
+        nuevas.append({f.clave, f.columnas});
+    }
+    ListView1->addRows(nuevas);
+    const bool marcar = todo->isChecked();
+    for (int i = 0; i < ListView1->rowCount(); ++i) {
+        ui::ListView::setChecked(ListView1->row(i), marcar);
+    }
+    ListView1->setUpdatesEnabled(true);
+    if (ListView1->rowCount() > 0) {
+        ListView1->selectRow(ListView1->row(0));
+    }
+}
+
+void Soclub::habilitarPorFilas() {
+    const bool hay = ListView1->rowCount() > 0;
+    for (QPushButton* b : {Command1, Command3, Command4, Command9, Command14}) {
+        b->setEnabled(hay);
+    }
+    if (!hay) {
+        Command12->setEnabled(false);
+    }
+}
+
+void Soclub::presupuestoPorFila(int fila, bool moverClave) {
+    QTreeWidgetItem* r = ListView1->row(fila);
+    if (!r) {
+        return;
+    }
+    if (moverClave) {
+        s.ClaveSeleccionada = vb::Trim(ui::ListView::key(r));
+    }
+    Command12->setEnabled(totalNacional(r->text(cTotal)) != 0);
+}
+
+void Soclub::cambiarOrden(OrdenSocios orden) {
+    orden_ = orden;
+    if (conClave()) {
+        setWindowTitle(u"Socios del Club : "_s + s.NombreElegido.toString());
+    }
+    llenar();
+    ListView1->setFocus();
+}
+
+void Soclub::colocarEtiquetasNacReg() {
+    if (modo_ != Modo::Federacion) {
+        return;
+    }
+    const QHeaderView* h = ListView1->header();
+    const int x0 = ListView1->viewport()->mapTo(this, QPoint(0, 0)).x() - bajoLista_->x();
+    QLabel* etiquetas[] = {Label25, Label26, Label27, Label28};
+    for (int i = 0; i < 4; ++i) {
+        const int col = cAdultas + i;
+        QLabel* l = etiquetas[i];
+        l->setAlignment(Qt::AlignHCenter);
+        l->setGeometry(x0 + h->sectionViewportPosition(col), 0, h->sectionSize(col),
+                       bajoLista_->height());
+    }
+}
+
+bool Soclub::eventFilter(QObject* o, QEvent* e) {
+    if (o != ListView1 || e->type() != QEvent::KeyPress) {
+        return QDialog::eventFilter(o, e);
+    }
+    const int tecla = static_cast<QKeyEvent*>(e)->key();
+    if (tecla == Qt::Key_Escape) {
+        reject();
+        return true;
+    }
+    if (modo_ == Modo::Federacion && (tecla == Qt::Key_Down || tecla == Qt::Key_Up) &&
+        ListView1->rowCount() > 0) {
+        // The row the selection moves to (the same at either end) is the
+        // club the budget is for.
+        const int actual = ListView1->indexOfTopLevelItem(ListView1->selectedRow());
+        const int destino = tecla == Qt::Key_Down ? std::min(actual + 1, ListView1->rowCount() - 1)
+                                                  : std::max(actual - 1, 0);
+        presupuestoPorFila(destino, true);
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+void Soclub::BuscarEnLista() {
+    // The whole first cell: the licence, or the club's code.
+    clasifgeneral::buscarEnLista(s, lookups::TipoBusqueda::Licencia, ListView1, this, 0);
+}
+
+void Soclub::ImprimirListadoSocios() {
+    // Only the ticked rows, in the list's order.
+    std::vector<FilaSocios> marcadas;
+    for (int i = 0; i < ListView1->rowCount(); ++i) {
+        QTreeWidgetItem* r = ListView1->row(i);
+        if (!ui::ListView::isChecked(r)) {
+            continue;
+        }
+        FilaSocios f;
+        f.clave = ui::ListView::key(r);
+        for (int k = 0; k < kColumnasSocio; ++k) {
+            f.columnas << r->text(k);
+        }
+        marcadas.push_back(std::move(f));
+    }
+    impresion::Informe informe;
+    // The template folder of the region's code ("Otras" prints from "Zir").
+    informe.region = core::codigoComunidad(db::textOrEmpty(s.rsConfig, u"comunidad"_s));
+    informe.plantilla = u"socioclub.rpt"_s;
+    informe.errorPreparar = u"No se ha podido preparar el listado para imprimir: "_s;
+    informe.errorImprimir = u"No se ha podido imprimir el listado: "_s;
+    const impresion::PresentadorVentana presentador(s, this);
+    impresion::imprimirInforme(
+        s, informe,
+        [&](db::Database& dbInforme) {
+            CabeceraListadoSocios c;
+            c.fede = db::textOrEmpty(s.rsConfig, u"confnosist"_s);
+            c.club = s.NombreElegido.toString();
+            if (conClave()) {
+                c.nclub = registroClub(s.dbPal, s.ClaveSeleccionada.toString());
+            }
+            escribirListadoSocios(dbInforme, c, marcadas);
+            // The walk over the list leaves its last row selected.
+            ListView1->selectLastRow();
+        },
+        *presentador);
+}
+
+} // namespace listados

@@ -1,0 +1,83 @@
+#pragma once
+
+// The member list window: the members of a club (opened from the club list
+// or the listings hub) or the clubs of a federation (from the federation
+// list), with the search, the order, the ticks and the prints of the rows.
+// The mode comes from the opener's name in FormOrigen once, at load.
+
+#include "core/NombresVentanas.h"
+#include "listings/members/ListaSocios.h"
+
+#include <QDialog>
+
+class ProgramState;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+namespace ui {
+class ListView;
+}
+
+namespace listados {
+
+class Soclub : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr QLatin1String Nombre = core::ventanas::Soclub;
+    enum class Modo { Socios, Federacion };
+
+    explicit Soclub(ProgramState& state, QWidget* parent = nullptr);
+
+    Modo modo() const { return modo_; }
+    ui::ListView* lista() const { return ListView1; }
+
+    // The list filled again from the rows read in the current order, ticked
+    // as `todo` says.
+    void ListarSocios();
+    void ListarClubesFederacion();
+    void BuscarEnLista();
+    void ImprimirListadoSocios();
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void construir();
+    void cargar();
+    // Reads the rows of the mode (members in `orden_`) and lists them.
+    void llenar();
+    void ponerFilas(const std::vector<FilaSocios>& filas);
+    void habilitarPorFilas();
+    // The budget button by the national total of `fila`; the club's code as the key.
+    void presupuestoPorFila(int fila, bool moverClave);
+    void cambiarOrden(OrdenSocios orden);
+    void colocarEtiquetasNacReg();
+    bool conClave() const;
+
+    ProgramState& s;
+    Modo modo_ = Modo::Socios;
+    OrdenSocios orden_ = OrdenSocios::Licencia;
+    QString clave_; // the opener's key, the rows' club or federation
+
+    QLabel* Label1 = nullptr;
+    ui::ListView* ListView1 = nullptr;
+    QWidget* bajoLista_ = nullptr;
+    QLabel *Label25 = nullptr, *Label26 = nullptr, *Label27 = nullptr, *Label28 = nullptr;
+    QGroupBox* Frame2 = nullptr;
+    QRadioButton *Option1 = nullptr, *Option2 = nullptr;
+    QCheckBox* todo = nullptr;
+    QCheckBox* Check3 = nullptr;
+    QPushButton *Command1 = nullptr, *Command2 = nullptr, *Command3 = nullptr, *Command4 = nullptr,
+                *Command9 = nullptr, *Command14 = nullptr, *Command12 = nullptr;
+    QGroupBox* Frame1 = nullptr;
+    QRadioButton *Option3 = nullptr, *Option4 = nullptr;
+    QPushButton *Command5 = nullptr, *Command6 = nullptr;
+    QGroupBox* Frame4 = nullptr;
+    QRadioButton *Option5 = nullptr, *Option6 = nullptr;
+    QPushButton *Command10 = nullptr, *Command11 = nullptr;
+};
+
+} // namespace listados
