@@ -127,33 +127,30 @@ void Soclub::construir() {
     marcas->addWidget(Check3);
     abajo->addLayout(marcas);
 
-    Frame1 = ui::groupBox(this, u"Modelo del Impreso"_s, u"Frame1"_s);
-    auto* g1 = new QGridLayout(Frame1);
-    Option3 = ui::radioButton(Frame1, u"Nacional"_s, u"Option3"_s);
-    Option4 = ui::radioButton(Frame1, u"Regional"_s, u"Option4"_s);
-    Option3->setChecked(true);
-    Command5 = ui::button(Frame1, u"Aceptar"_s, u"Command5"_s);
-    Command6 = ui::button(Frame1, u"Cancelar"_s, u"Command6"_s);
-    g1->addWidget(Option3, 0, 0);
-    g1->addWidget(Option4, 1, 0);
-    g1->addWidget(Command5, 0, 1);
-    g1->addWidget(Command6, 1, 1);
-    Frame1->hide();
-    abajo->addWidget(Frame1);
-
-    Frame4 = ui::groupBox(this, u"Tipo de Censos"_s, u"Frame4"_s);
-    auto* g4 = new QGridLayout(Frame4);
-    Option5 = ui::radioButton(Frame4, u"Normal"_s, u"Option5"_s);
-    Option6 = ui::radioButton(Frame4, u"Pichones"_s, u"Option6"_s);
-    Option5->setChecked(true);
-    Command10 = ui::button(Frame4, u"Aceptar"_s, u"Command10"_s);
-    Command11 = ui::button(Frame4, u"Cancelar"_s, u"Command11"_s);
-    g4->addWidget(Option5, 0, 0);
-    g4->addWidget(Option6, 1, 0);
-    g4->addWidget(Command10, 0, 1);
-    g4->addWidget(Command11, 1, 1);
-    Frame4->hide();
-    abajo->addWidget(Frame4);
+    // The census frames: two options, "Aceptar" and "Cancelar", hidden until asked for.
+    const auto marco = [&](QGroupBox*& frame, const QString& titulo, const QString& nombre,
+                           QRadioButton*& a, const QString& textoA, const QString& nombreA,
+                           QRadioButton*& b, const QString& textoB, const QString& nombreB,
+                           QPushButton*& aceptar, const QString& nombreAceptar,
+                           QPushButton*& cancelar, const QString& nombreCancelar) {
+        frame = ui::groupBox(this, titulo, nombre);
+        auto* g = new QGridLayout(frame);
+        a = ui::radioButton(frame, textoA, nombreA);
+        b = ui::radioButton(frame, textoB, nombreB);
+        a->setChecked(true);
+        aceptar = ui::button(frame, u"Aceptar"_s, nombreAceptar);
+        cancelar = ui::button(frame, u"Cancelar"_s, nombreCancelar);
+        g->addWidget(a, 0, 0);
+        g->addWidget(b, 1, 0);
+        g->addWidget(aceptar, 0, 1);
+        g->addWidget(cancelar, 1, 1);
+        frame->hide();
+        abajo->addWidget(frame);
+    };
+    marco(Frame1, u"Modelo del Impreso"_s, u"Frame1"_s, Option3, u"Nacional"_s, u"Option3"_s,
+          Option4, u"Regional"_s, u"Option4"_s, Command5, u"Command5"_s, Command6, u"Command6"_s);
+    marco(Frame4, u"Tipo de Censos"_s, u"Frame4"_s, Option5, u"Normal"_s, u"Option5"_s, Option6,
+          u"Pichones"_s, u"Option6"_s, Command10, u"Command10"_s, Command11, u"Command11"_s);
     abajo->addStretch(1);
 
     auto* botones = new QGridLayout;
