@@ -18,6 +18,7 @@
 #include "exchange/otherimport/Iregexcel.h"
 #include "exchange/timeshift/AnadirT.h"
 #include "exchange/utilities/CcConA.h"
+#include "listings/members/Soclub.h"
 #include "masterdata/clubs/Club.h"
 #include "masterdata/federations/Feder.h"
 #include "platform/ui/FormBehaviour.h"
@@ -41,6 +42,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScreen>
@@ -57,6 +59,7 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 
@@ -723,6 +726,43 @@ TEST_F(Pantallas, TheFlightPlanWindowListsAZonesRaces) {
     EXPECT_EQ(w->findChild<QTreeWidget*>(u"ListView1"_s)->topLevelItemCount(), 3);
     revisar(w, u"MCcclub.png"_s);
     sinNombresDeDiseno(w);
+}
+
+// The member list of a club and the club list of a federation: the list
+// wider than the screen scrolls sideways, the buttons stay in sight
+// (Soclub.png, Soclub-federacion.png).
+TEST_F(Pantallas, TheMemberListScrollsSidewaysWithItsButtonsInSight) {
+    state().TipoInstalacion = core::Instalacion::Federacion;
+    for (int i = 0; i < 30; ++i) {
+        state().dbPal.execute(
+            u"insert into socios (slicencia, snombre, sclub, scategoria, licreg, licnac, "
+            u"sordenada, sabcisa, shuso, sexo, fnac, santiguedad, grupon, registro) values "
+            u"(?, ?, '12', 'A', '0012', '4567', 4387654.329, 512345.678, '30', 'M', "
+            u"'03/05/1980', '01/01/2001', '1', 'R-0012-000123')"_s,
+            {QString::number(100 + i), QString(50, u'S')});
+    }
+    for (const auto& [origen, clave, archivo] :
+         {std::tuple{core::ventanas::Club1, u"12"_s, u"Soclub.png"_s},
+          std::tuple{core::ventanas::Feder1, u"7"_s, u"Soclub-federacion.png"_s}}) {
+        state().FormOrigen = QString(origen);
+        state().ClaveSeleccionada = clave;
+        state().NombreElegido = QString(50, u'N');
+        QWidget* w = crear(listados::Soclub::Nombre);
+        w->show();
+        QApplication::setActiveWindow(w);
+        QApplication::processEvents();
+        auto* lista = w->findChild<QTreeWidget*>(u"ListView1"_s);
+        EXPECT_GT(lista->topLevelItemCount(), 0);
+        revisar(w, archivo);
+        sinNombresDeDiseno(w);
+        for (QPushButton* b : w->findChildren<QPushButton*>()) {
+            if (b->isVisible()) {
+                EXPECT_TRUE(w->rect().contains(QRect(b->mapTo(w, QPoint(0, 0)), b->size())))
+                    << b->objectName().toStdString();
+            }
+        }
+        w->close();
+    }
 }
 
 // The pigeon transfer window with a club and a member of long texts shown

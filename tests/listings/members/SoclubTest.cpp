@@ -2,7 +2,9 @@
 
 #include "core/ProgramState.h"
 #include "listings/members/ListaSocios.h"
+#include "platform/db/FileErrors.h"
 #include "platform/ui/ListView.h"
+#include "tests/support/ArchivoOcupado.h"
 #include "tests/support/Campeonato.h"
 #include "tests/support/Controls.h"
 #include "tests/support/Informe.h"
@@ -449,6 +451,40 @@ TEST_F(Socios, TheListingOfEveryMemberHasNoClubRegistryAndFindsTheRegionsTemplat
     ASSERT_EQ(impresos_.vistos.size(), 1);
     EXPECT_EQ(socio(u"nclub"_s), QStringList{QString()});
     EXPECT_EQ(state().CodRegion, u"Ote"_s);
+}
+
+// A season another copy of the program holds: one message naming the file,
+// and the list keeps the rows it showed; the refill lists once the file is free.
+TEST_F(Socios, ABusySeasonIsSaidOnceAndTheListKept) {
+    const QString temporada = datos() + u"Pal26.mdb"_s;
+    auto& w = clubA();
+    c<QCheckBox>(u"todo"_s)->click();
+    {
+        testenv::ArchivoOcupado otra(temporada, true);
+        dialogs()
+            .expectMessage(db::lockedText(temporada, {}, false))
+            .title(u"Aviso"_s)
+            .icon(ui::Icon::Critical);
+        c<QCheckBox>(u"todo"_s)->click();
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(w.lista()->rowCount(), 7);
+        EXPECT_TRUE(boton(u"Command3"_s)->isEnabled());
+    }
+    c<QCheckBox>(u"todo"_s)->click();
+    EXPECT_EQ(w.lista()->checkedRows().size(), 7);
+}
+
+// Without Informe.mdb the rows are listed and the missing file said once.
+TEST_F(Socios, AMissingReportDatabaseIsSaidAndTheRowsListed) {
+    state().dbInforme.close();
+    QFile::remove(datos() + u"Informe.mdb"_s);
+    dialogs().setFailureHook([](const QString&) {});
+    clubA();
+    dialogs().setFailureHook(testenv::failTest);
+    ASSERT_EQ(dialogs().records().size(), 1);
+    EXPECT_TRUE(dialogs().records()[0].text.contains(u"Informe.mdb"_s, Qt::CaseInsensitive))
+        << dialogs().records()[0].text.toStdString();
+    EXPECT_EQ(w_->lista()->rowCount(), 7);
 }
 
 } // namespace
