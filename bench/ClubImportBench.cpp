@@ -179,7 +179,7 @@ void suelo(Copia& c) {
         } else if (l.startsWith(u" D")) {
             if (filas.contains(corte(l, 23, 12)))
                 continue;
-            const QString texto[] = {corte(l, 9, 10), corte(l, 19, 4), corte(l, 23, 12),
+            const QString texto[] = {corte(l, 9, 10),  corte(l, 19, 4), corte(l, 23, 12),
                                      corte(l, 35, 11), corte(l, 46, 2), corte(l, 48, 1)};
             for (int i = 0; i < 6; ++i)
                 benchkit::bindText(fila, i + 1, texto[i]);
@@ -190,10 +190,10 @@ void suelo(Copia& c) {
             bindNumero(fila, 11, corte(l, 72, 9));
             bindNumero(fila, 12, corte(l, 81, 3));
             bindNumero(fila, 13, corte(l, 84, 3));
-            const int textos[][3] = {{14, 87, 1},  {15, 88, 1},  {16, 89, 1},  {17, 90, 1},
-                                     {18, 91, 3},  {21, 114, 2}, {22, 166, 10}, {23, 176, 10},
-                                     {24, 116, 10}, {25, 186, 1}, {26, 225, 2}, {27, 227, 1},
-                                     {28, 228, 3}, {29, 231, 3}, {30, 234, 2}, {31, 236, 3},
+            const int textos[][3] = {{14, 87, 1},   {15, 88, 1},  {16, 89, 1},   {17, 90, 1},
+                                     {18, 91, 3},   {21, 114, 2}, {22, 166, 10}, {23, 176, 10},
+                                     {24, 116, 10}, {25, 186, 1}, {26, 225, 2},  {27, 227, 1},
+                                     {28, 228, 3},  {29, 231, 3}, {30, 234, 2},  {31, 236, 3},
                                      {32, 252, 1}};
             for (const auto& [i, desde, ancho] : textos)
                 benchkit::bindText(fila, i, corte(l, desde, ancho));
