@@ -8,6 +8,7 @@
 #include "common/lookups/Ayudas.h"
 #include "core/ProgramState.h"
 #include "exchange/census/Idatosex.h"
+#include "exchange/census/Idatosexc.h"
 #include "exchange/export/MCcclub.h"
 #include "exchange/export/McenD.h"
 #include "exchange/export/MclasF.h"
@@ -474,6 +475,50 @@ TEST_F(Pantallas, TheCensusPrintoutImportShowsThePrintoutsPigeons) {
     qobject_cast<QAbstractButton*>(w->findChild<QWidget*>(u"Command1"_s))->click();
     QApplication::processEvents();
     revisar(w, u"Idatosex.png"_s);
+    sinNombresDeDiseno(w);
+}
+
+// The census import with a workbook's census read, its holder found and
+// the Ferlan review listed (IdatosexcFerlan.png).
+TEST_F(Pantallas, TheCensusImportShowsTheFerlanReview) {
+    libros::Celdas censo{
+        {u"J16"_s, 2024.0}, {u"D17"_s, QString(40, u'T')}, {u"K17"_s, u"77"_s}, {u"F24"_s, 25.0}};
+    for (int i = 0; i < 25; ++i) {
+        const QString r = QString::number(26 + i);
+        censo += libros::Celdas{{u"B"_s + r, double(i + 1)}, {u"C"_s + r, u"ESP"_s},
+                                {u"D"_s + r, 8150700.0 + i}, {u"E"_s + r, 2024.0},
+                                {u"F"_s + r, u"M"_s},        {u"G"_s + r, u"PIZARRA"_s}};
+    }
+    libros::escribirLibro(datos() + u"censo.xlsx"_s, censo, u"censo"_s);
+    const QString ferlan = datos() + u"Palomas.mdb"_s;
+    {
+        db::Database b = db::Database::create(ferlan);
+        b.execute(u"create table Palomas (anilla text(20), socio text(3), club text(4), "
+                  u"sexo text(1), color integer, chipElectronico text(10), [a\u00f1o] text(4))"_s);
+        b.execute(u"create table [Maestro de Socios] (codigo text(3), club text(4), "
+                  u"Nombre text(30), Apellidos text(30))"_s);
+        b.execute(u"insert into [Maestro de Socios] values ('007', 'C12', ?, ?)"_s,
+                  {QString(30, u'N'), QString(30, u'A')});
+        db::Database pal = db::Database::open(datos() + u"Pal26.mdb"_s);
+        pal.execute(u"update socios set reloj = 'Unikon', slicenreloj = '007'"_s);
+    }
+    state().dbReloj.execute(u"insert into rderoru (club, rutau) values ('12', ?)"_s, {ferlan});
+    auto* w = crear(census::Idatosexc::Nombre);
+    w->show();
+    QApplication::setActiveWindow(w);
+    QApplication::processEvents();
+    const auto pulsar = [w](const QString& n) {
+        qobject_cast<QAbstractButton*>(w->findChild<QWidget*>(n))->click();
+        QApplication::processEvents();
+    };
+    dialogs().expectOpenFile(u"Abrir"_s, datos() + u"censo.xlsx"_s);
+    pulsar(u"Command4"_s);
+    w->findChild<QWidget*>(u"Command1"_s)->show();
+    pulsar(u"Command1"_s);
+    pulsar(u"Option1"_s);
+    pulsar(u"Command5"_s);
+    pulsar(u"Command6"_s);
+    revisar(w, u"IdatosexcFerlan.png"_s);
     sinNombresDeDiseno(w);
 }
 

@@ -1,10 +1,14 @@
 #include "exchange/census/Idatosexc.h"
 
+#include "core/InstallSettings.h"
 #include "core/ProgramState.h"
+#include "exchange/census/Ferlan.h"
 #include "exchange/census/Idatosex.h"
 #include "exchange/otherimport/Valores.h"
 #include "platform/db/Database.h"
+#include "platform/db/Error.h"
 #include "platform/db/FieldReader.h"
+#include "platform/fs/Files.h"
 #include "platform/sheet/Workbook.h"
 #include "platform/text/TextFile.h"
 #include "platform/ui/Dialogs.h"
@@ -142,7 +146,50 @@ Idatosexc::Idatosexc(ProgramState& state, QWidget* parent) : QDialog(parent), s(
                            {u"Anilla"_s, 1500, Qt::AlignLeft},
                            {u"Sexo"_s, 1200, Qt::AlignLeft},
                            {u"Color"_s, 2500, Qt::AlignLeft}});
-    raiz->addWidget(ListView1, 1);
+    auto* listas = new QHBoxLayout;
+    raiz->addLayout(listas, 1);
+    listas->addWidget(ListView1, 3);
+
+    // The Ferlan export: the member's club and code there, then the review.
+    auto* ferlan = new QVBoxLayout;
+    listas->addLayout(ferlan, 2);
+    Frame4 = ui::groupBox(this, u"Codgo Club ,Socio Prg Ferlan"_s, u"Frame4"_s);
+    auto* codigos = new QGridLayout(Frame4);
+    Text16 = ui::lineEdit(Frame4, u"Text16"_s);
+    Text16->setMaxLength(4);
+    Text17 = ui::lineEdit(Frame4, u"Text17"_s);
+    Text17->setMaxLength(3);
+    QLabel* Label16 = ui::label(Frame4, u"Club"_s, u"Label16"_s);
+    QLabel* Label17 = ui::label(Frame4, u"Socio Ferlan"_s, u"Label17"_s);
+    Label16->setBuddy(Text16);
+    Label17->setBuddy(Text17);
+    Command6 = ui::button(Frame4, u"Aceptar"_s, u"Command6"_s);
+    Command7 = ui::button(Frame4, u"Cancelar"_s, u"Command7"_s);
+    codigos->addWidget(Label16, 0, 0);
+    codigos->addWidget(Text16, 0, 1);
+    codigos->addWidget(Label17, 1, 0);
+    codigos->addWidget(Text17, 1, 1);
+    codigos->addWidget(Command6, 0, 2);
+    codigos->addWidget(Command7, 1, 2);
+    ferlan->addWidget(Frame4);
+    Frame5 = ui::groupBox(this, u"Revision"_s, u"Frame5"_s);
+    auto* revision = new QVBoxLayout(Frame5);
+    ListView2 = new ui::ListView(Frame5);
+    ListView2->setObjectName(u"ListView2"_s);
+    ListView2->setColumns({{u"O"_s, 450, Qt::AlignLeft},
+                           {u"Pais"_s, 550, Qt::AlignLeft},
+                           {u"Anilla"_s, 1000, Qt::AlignLeft},
+                           {u"A\u00f1o"_s, 700, Qt::AlignLeft},
+                           {u"Socio"_s, 600, Qt::AlignLeft},
+                           {u"Nombre"_s, 2000, Qt::AlignLeft},
+                           {u"Rep"_s, 500, Qt::AlignLeft}});
+    Command9 = ui::button(Frame5, u"Grabar"_s, u"Command9"_s);
+    revision->addWidget(ListView2, 1);
+    revision->addWidget(Command9, 0, Qt::AlignRight);
+    ferlan->addWidget(Frame5, 1);
+    ferlan->addStretch(0);
+    Frame4->hide();
+    Frame5->hide();
 
     auto* pie = new QHBoxLayout;
     raiz->addLayout(pie);
@@ -172,6 +219,13 @@ Idatosexc::Idatosexc(ProgramState& state, QWidget* parent) : QDialog(parent), s(
     ui::onClicked(Command4, d, [this] { Command4_Click(); });
     ui::onClicked(Command1, d, [this] { Command1_Click(); });
     ui::onClicked(Command3, d, [this] { GrabarCenso(); });
+    ui::onClicked(Command5, d, [this] { Command5_Click(); });
+    ui::onClicked(Command6, d, [this] {
+        Frame5->show();
+        RevisarCensoFerlan();
+    });
+    ui::onClicked(Command7, d, [this] { Frame4->hide(); });
+    ui::onClicked(Command9, d, [this] { Command9_Click(); });
     ui::onClicked(Command2, d, [this] { otherimport::salirAImportar(s, this); });
     for (QRadioButton* o : {Option4, Option5})
         connect(o, &QRadioButton::clicked, this,
@@ -186,11 +240,11 @@ Idatosexc::Idatosexc(ProgramState& state, QWidget* parent) : QDialog(parent), s(
     connect(List1, &QListWidget::itemDoubleClicked, this,
             [this, d] { ui::guard(d, [this] { List1_DblClick(); }); });
 
-    const QList<QWidget*> orden{List1,     Command4, Command1, Option6,  Option7, Option4,
-                                Option5,   Option1,  Option2,  Option3,  Text2,   Text3,
-                                Text4,     Text5,    Text14,   Text6,    Text7,   Text8,
-                                Text15,    Text9,    Text10,   Text11,   Text12,  Text13,
-                                ListView1, Command3, Command5, Command8, Command2};
+    const QList<QWidget*> orden{
+        List1,    Command4, Command1,  Option6,  Option7,  Option4,  Option5,   Option1, Option2,
+        Option3,  Text2,    Text3,     Text4,    Text5,    Text14,   Text6,     Text7,   Text8,
+        Text15,   Text9,    Text10,    Text11,   Text12,   Text13,   ListView1, Text16,  Text17,
+        Command6, Command7, ListView2, Command9, Command3, Command5, Command8,  Command2};
     for (qsizetype i = 1; i < orden.size(); ++i)
         setTabOrder(orden[i - 1], orden[i]);
     ui::FormBehaviour::install(this);
@@ -384,11 +438,16 @@ QList<FilaCenso> Idatosexc::filas() const {
     return f;
 }
 
+bool Idatosexc::licenciaElegida() {
+    if (Option1->isChecked() || Option2->isChecked() || Option3->isChecked())
+        return true;
+    s.services.dialogs->aviso(u"Selecione el Tipo de Licencia que tiene la Hoja de Calculo"_s);
+    return false;
+}
+
 void Idatosexc::GrabarCenso() {
-    if (!Option1->isChecked() && !Option2->isChecked() && !Option3->isChecked()) {
-        s.services.dialogs->aviso(u"Selecione el Tipo de Licencia que tiene la Hoja de Calculo"_s);
+    if (!licenciaElegida())
         return;
-    }
     if (Text14->text().isEmpty())
         return;
     licen1 = Text14->text().trimmed();
@@ -424,6 +483,145 @@ void Idatosexc::GrabarCenso() {
     Command3->setEnabled(false);
     ListView1->selectLastRow();
     Text1->setText(u"Censo Grabado; %1 Palomas"_s.arg(*guardadas));
+    Text1->show();
+}
+
+namespace {
+
+const QString kSinRuta = u"Debes de grabar la ruta dela Base de Datos del Programa de Ferlan "
+                         u"(Palomas) en Mantenimiento-Relojes-Deroru"_s;
+
+// The Ferlan database's file on this machine; db::Error naming it when it
+// is not there.
+QString ficheroFerlan(ProgramState& s, const QString& rutau) {
+    const QString local = s.files().resolve(rutau);
+    if (local.isEmpty())
+        throw db::Error(db::Error::FileNotFound,
+                        u"No se encuentra la base de datos de Ferlan '%1'."_s.arg(rutau));
+    return local;
+}
+
+} // namespace
+
+void Idatosexc::Command5_Click() {
+    Text16->clear();
+    Text17->clear();
+    const std::optional<SocioCenso> m = socioCenso(s.dbPal, Text14->text());
+    if (!m) {
+        Frame4->hide();
+        return;
+    }
+    if (m->reloj.left(1).toUpper() != u"U"_s) {
+        s.services.dialogs->aviso(u" El socio no posee un reloj Deroru y no se  puede grabar en el "
+                                  u"Programa de Ferlan,Revise la Ficha del Socio"_s);
+        return;
+    }
+    Frame4->show();
+    Text16->setFocus();
+    Text16->setText(m->club.trimmed());
+    Text17->setText(m->licenciaReloj.trimmed());
+    // Another club's path never stays for this one.
+    rutau = rutaFerlan(s.dbReloj, Text16->text());
+    if (rutau.isEmpty())
+        s.services.dialogs->aviso(kSinRuta);
+}
+
+void Idatosexc::RevisarCensoFerlan() {
+    if (!licenciaElegida())
+        return;
+    ListView2->show();
+    ListView2->clearRows();
+    prep.clear();
+    if (Text14->text().isEmpty())
+        return;
+    if (rutau.isEmpty()) {
+        s.services.dialogs->aviso(kSinRuta);
+        return;
+    }
+    licen1 = Text14->text().trimmed();
+    std::optional<Revision> r;
+    {
+        Ocupado ocupado;
+        db::Database ferlan =
+            db::Database::open(ficheroFerlan(s, rutau), db::Database::Mode::ReadOnly);
+        r = census::RevisarCensoFerlan(ferlan, s.dbPal, filas(), licen1, Text17->text());
+    }
+    Command3->setEnabled(false);
+    clubu = r->club;
+    if (!r->socioExiste) {
+        s.services.dialogs->aviso(u"No existe este socio darlo primero de Alta"_s);
+        return;
+    }
+    QList<ui::ListView::NewRow> lineas;
+    for (const LineaRevision& l : r->lineas) {
+        const QString orden = QString::number(l.orden);
+        lineas.append({orden, QStringList{orden + u' '} + l.columnas()});
+    }
+    ListView2->addRows(lineas);
+    prep = r->marcada ? u"SI"_s : u"NO"_s;
+    ListView2->setFocus();
+}
+
+void Idatosexc::Command9_Click() {
+    if (prep != u"NO"_s) {
+        s.services.dialogs->aviso(
+            u"Este socio Tiene palomas que ya estan Grabadas a nombre de otro "
+            u"Socio ,Corrijelas"_s);
+        Frame5->hide();
+        return;
+    }
+    GrabarCensoFerlan();
+}
+
+void Idatosexc::GrabarCensoFerlan() {
+    if (!licenciaElegida() || Text14->text().isEmpty())
+        return;
+    if (rutau.isEmpty()) {
+        s.services.dialogs->aviso(kSinRuta);
+        return;
+    }
+    licen1 = Text14->text().trimmed();
+    const QString socio = Text17->text().trimmed();
+    const QString local = ficheroFerlan(s, rutau);
+    const std::unique_ptr<vendor::BaseFerlan> base =
+        vendor::abrirBaseFerlan(local, s.settings().text(Setting::ClaveBaseFerlan));
+    if (!base->escribible()) {
+        s.services.dialogs->aviso(soloLecturaFerlan(rutau));
+        return;
+    }
+    PlanFerlan plan;
+    {
+        Ocupado ocupado;
+        db::Database lectura = db::Database::open(local, db::Database::Mode::ReadOnly);
+        plan = planFerlan(lectura, s.dbPal, filas(), licen1, socio);
+    }
+    if (!plan.rechazo.isEmpty()) {
+        s.services.dialogs->aviso(plan.rechazo);
+        return;
+    }
+    bool borrar = false;
+    if (plan.palomasSocio > 0)
+        borrar = s.services.dialogs->destructive(
+                     u"\u00bfExisten %1 Palomas Desea Borrar Todas las Palomas del Socio?"_s.arg(
+                         plan.palomasSocio),
+                     ui::Icon::Question, u"Atenci\u00f3n"_s) == ui::Answer::Yes;
+    // The member's own pigeons kept: a census ring among them is refused
+    // before anything is written.
+    if (!borrar && !plan.suyas.isEmpty()) {
+        s.services.dialogs->aviso(u"Esta Paloma esta Grabada en el socio "_s + socio);
+        return;
+    }
+    std::optional<QString> ocupada;
+    {
+        Ocupado ocupado;
+        ocupada = base->grabar(socio, borrar, plan.filas);
+    }
+    if (ocupada) {
+        s.services.dialogs->aviso(u"Esta Paloma esta Grabada en el socio "_s + *ocupada);
+        return;
+    }
+    Command3->setEnabled(false);
+    Text1->setText(u"Censo Grabado; %1 Palomas"_s.arg(plan.filas.size()));
     Text1->show();
 }
 

@@ -36,8 +36,13 @@ public:
     void LeerCensoTexto();
     void BuscarTitulares(QRadioButton* opcion);
     void GrabarCenso();
+    void RevisarCensoFerlan();
+    void GrabarCensoFerlan();
 
     QString licen1, licen2;
+    // The Ferlan export: the database's path, the member's club there and the
+    // verdict of the last review ("NO" nothing marked, "SI" marked, empty none).
+    QString rutau, clubu, prep;
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -47,6 +52,9 @@ private:
     void List1_DblClick();
     void Command1_Click();
     void Orden_Click();
+    void Command5_Click();
+    void Command9_Click();
+    bool licenciaElegida();
     void mostrar(const Censo& c);
     QList<FilaCenso> filas() const;
 
@@ -56,17 +64,20 @@ private:
 
     QRadioButton *Option1 = nullptr, *Option2 = nullptr, *Option3 = nullptr;
     QRadioButton *Option4 = nullptr, *Option5 = nullptr, *Option6 = nullptr, *Option7 = nullptr;
-    QGroupBox *Frame1 = nullptr, *Frame2 = nullptr, *Frame3 = nullptr, *Frame6 = nullptr;
+    QGroupBox *Frame1 = nullptr, *Frame2 = nullptr, *Frame3 = nullptr, *Frame4 = nullptr,
+              *Frame5 = nullptr, *Frame6 = nullptr;
     QLineEdit *Text1 = nullptr, *Text2 = nullptr, *Text3 = nullptr, *Text4 = nullptr,
               *Text5 = nullptr, *Text6 = nullptr, *Text7 = nullptr, *Text8 = nullptr,
               *Text9 = nullptr, *Text10 = nullptr, *Text11 = nullptr, *Text12 = nullptr,
-              *Text13 = nullptr, *Text14 = nullptr, *Text15 = nullptr;
+              *Text13 = nullptr, *Text14 = nullptr, *Text15 = nullptr, *Text16 = nullptr,
+              *Text17 = nullptr;
     QLabel* Label1 = nullptr;
     QListWidget* List1 = nullptr;
-    ui::ListView* ListView1 = nullptr;
+    ui::ListView *ListView1 = nullptr, *ListView2 = nullptr;
     QProgressBar* ProgressBar1 = nullptr;
     QPushButton *Command1 = nullptr, *Command2 = nullptr, *Command3 = nullptr, *Command4 = nullptr,
-                *Command5 = nullptr, *Command8 = nullptr;
+                *Command5 = nullptr, *Command6 = nullptr, *Command7 = nullptr, *Command8 = nullptr,
+                *Command9 = nullptr;
 };
 
 } // namespace census
