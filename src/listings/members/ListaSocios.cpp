@@ -69,12 +69,19 @@ QString sqlOrden(OrdenSocios orden) {
     return u" order by sclub, trim(snombre)"_s;
 }
 
-// The pigeons of each holder, by the key members are found by.
-QHash<QString, qint64> palomasPorSocio(db::Database& pal) {
+// The pigeons of each holder, by the key members are found by: of the
+// members of `club` and their tandem partners, or of every holder.
+QHash<QString, qint64> palomasPorSocio(db::Database& pal, const QString& club) {
     QHash<QString, qint64> n;
-    for (db::Recordset rs =
-             pal.openRecordset(u"select psocio, count(*) as n from paloma group by psocio"_s);
-         !rs.eof(); rs.moveNext()) {
+    db::Recordset rs =
+        club.isEmpty()
+            ? pal.openRecordset(u"select psocio, count(*) as n from paloma group by psocio"_s)
+            : pal.openRecordset(u"select psocio, count(*) as n from paloma where psocio in "
+                                u"(select slicencia from socios where sclub = ?) or psocio in "
+                                u"(select slitanden from socios where sclub = ?) "
+                                u"group by psocio"_s,
+                                {club, club});
+    for (; !rs.eof(); rs.moveNext()) {
         n[clasifgeneral::claveCodigo(rs.text(u"psocio"_s))] +=
             static_cast<qint64>(rs.number(u"n"_s));
     }
@@ -149,7 +156,7 @@ std::vector<FilaSocios> filasSocios(db::Database& pal, const QString& club, Orde
     if (rs.eof()) {
         return filas;
     }
-    const QHash<QString, qint64> palomas = palomasPorSocio(pal);
+    const QHash<QString, qint64> palomas = palomasPorSocio(pal, clave);
     for (; !rs.eof(); rs.moveNext()) {
         FilaSocios f;
         f.clave = vb::Trim(rs.text(u"slicencia"_s));

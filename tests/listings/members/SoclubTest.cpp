@@ -354,6 +354,13 @@ TEST_F(Socios, SearchTicksAndKeys) {
     EXPECT_EQ(w.windowTitle(), u"Socios del Club : CLUB A"_s);
     EXPECT_EQ(c<QLabel>(u"Label1"_s)->text(), u"Socios del Club : CLUB A"_s);
 
+    // Keyboard only: the arrows move, Space ticks, Enter leaves the window open.
+    w.lista()->setFocus();
+    QTest::keyClick(w.lista(), Qt::Key_Down);
+    QTest::keyClick(w.lista(), Qt::Key_Space);
+    QTest::keyClick(w.lista(), Qt::Key_Return);
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.lista()->checkedRows().value(0), w.lista()->row(1));
     // Escape in the list closes.
     w.lista()->setFocus();
     QTest::keyClick(w.lista(), Qt::Key_Escape);
