@@ -20,9 +20,7 @@ namespace {
 // The owner of every ring the season holds.
 PorTexto<QString> anillasGuardadas(db::Database& pal) {
     PorTexto<QString> anillas;
-    db::Reader n = pal.read(u"select count(*) from paloma"_s);
-    if (n.next())
-        anillas.reservar(static_cast<qsizetype>(n.number(0)));
+    anillas.reservar(filasDe(pal, u"paloma"_s));
     db::Reader r = pal.read(u"select panilla, psocio from paloma"_s);
     while (r.next())
         anillas.poner(r.text(0), r.text(1));

@@ -42,6 +42,9 @@ struct ClubGuardado {
     QString tipo, nombre; // ntipo, cnombrea
 };
 
+// The rows of `tabla`, to make room for them at once.
+qsizetype filasDe(db::Database& pal, const QString& tabla);
+
 // Every club by its code.
 PorTexto<ClubGuardado> clubesGuardados(db::Database& pal);
 

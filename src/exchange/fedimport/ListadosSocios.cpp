@@ -29,11 +29,14 @@ PorTexto<ClubGuardado> clubesGuardados(db::Database& pal) {
     return clubes;
 }
 
+qsizetype filasDe(db::Database& pal, const QString& tabla) {
+    db::Reader n = pal.read(u"select count(*) from %1"_s.arg(tabla));
+    return n.next() ? static_cast<qsizetype>(n.number(0)) : 0;
+}
+
 PorTexto<qint64> primerSocio(db::Database& pal) {
     PorTexto<qint64> filas;
-    db::Reader n = pal.read(u"select count(*) from socios"_s);
-    if (n.next())
-        filas.reservar(static_cast<qsizetype>(n.number(0)));
+    filas.reservar(filasDe(pal, u"socios"_s));
     // A member without a licence is found by no line.
     db::Reader r = pal.read(u"select rowid, slicencia from socios order by rowid"_s);
     while (r.next()) {
@@ -94,6 +97,38 @@ Listado listar(const QString& ruta, const AvanceImportacion& avance, Leer leer) 
     return l;
 }
 
+// The licence a row seeks and the values it writes.
+struct Valores {
+    QString licencia;
+    db::Params valores;
+};
+
+// Each row's values written by `asignar` into the first member of its
+// licence; `valores` gives them, or nothing for a row passed over.
+template <class Fila>
+ResultadoGrabar grabarEnSocios(
+    db::Database& pal, const QList<Fila>& filas, const AvanceImportacion& avance,
+    const QString& asignar,
+    const std::function<std::optional<Valores>(const Fila&, ResultadoGrabar&)>& valores) {
+    ResultadoGrabar r;
+    const PorTexto<qint64> socios = primerSocio(pal);
+    const QString sql = u"update socios set %1 where rowid = ?"_s.arg(asignar);
+    grabarFilas(
+        pal, filas.size(), [&](qsizetype i) { return filas[i].numero; }, r, avance,
+        [&](qsizetype i) {
+            std::optional<Valores> v = valores(filas[i], r);
+            if (!v)
+                return;
+            const qint64* socio = socios.buscar(v->licencia);
+            if (!socio)
+                return;
+            v->valores.append(*socio);
+            pal.execute(sql, v->valores);
+            ++r.grabados;
+        });
+    return r;
+}
+
 } // namespace
 
 // ---- Coordinates
@@ -136,27 +171,17 @@ ListadoCoordenadas verCoordenadasSocios(db::Database& pal, const QString& ruta,
 
 ResultadoGrabar grabarCoordenadasSocios(db::Database& pal, const QList<FilaCoordenadasSocio>& filas,
                                         const AvanceImportacion& avance) {
-    ResultadoGrabar r;
-    const PorTexto<qint64> socios = primerSocio(pal);
-    grabarFilas(
-        pal, filas.size(), [&](qsizetype i) { return filas[i].numero; }, r, avance,
-        [&](qsizetype i) {
-            const FilaCoordenadasSocio& f = filas[i];
+    return grabarEnSocios<FilaCoordenadasSocio>(
+        pal, filas, avance, u"sordenada = ?, sabcisa = ?, shuso = ?"_s,
+        [](const FilaCoordenadasSocio& f, ResultadoGrabar& r) -> std::optional<Valores> {
             if (!f.valorOrdenada || !f.valorAbcisa) {
                 r.avisos.append(u"Fila %1, licencia %2: la ordenada o la abscisa no es un "
                                 u"n\u00famero"_s.arg(f.numero)
                                     .arg(f.licencia));
-                return;
+                return std::nullopt;
             }
-            const qint64* socio = socios.buscar(f.licencia);
-            if (!socio)
-                return;
-            pal.execute(
-                u"update socios set sordenada = ?, sabcisa = ?, shuso = ? where rowid = ?"_s,
-                {*f.valorOrdenada, *f.valorAbcisa, f.huso.trimmed(), *socio});
-            ++r.grabados;
+            return Valores{f.licencia, {*f.valorOrdenada, *f.valorAbcisa, f.huso.trimmed()}};
         });
-    return r;
 }
 
 // ---- Loft registry numbers
@@ -182,19 +207,11 @@ ListadoRegistros verFicheroRegistros(const QString& ruta, const AvanceImportacio
 
 ResultadoGrabar grabarRegistros(db::Database& pal, const QList<FilaRegistro>& filas,
                                 const AvanceImportacion& avance) {
-    ResultadoGrabar r;
-    const PorTexto<qint64> socios = primerSocio(pal);
-    grabarFilas(
-        pal, filas.size(), [&](qsizetype i) { return filas[i].numero; }, r, avance,
-        [&](qsizetype i) {
-            const qint64* socio = socios.buscar(filas[i].licencia());
-            if (!socio)
-                return;
-            pal.execute(u"update socios set registro = ? where rowid = ?"_s,
-                        {filas[i].registro(), *socio});
-            ++r.grabados;
+    return grabarEnSocios<FilaRegistro>(
+        pal, filas, avance, u"registro = ?"_s,
+        [](const FilaRegistro& f, ResultadoGrabar&) -> std::optional<Valores> {
+            return Valores{f.licencia(), {f.registro()}};
         });
-    return r;
 }
 
 // ---- Tandems
@@ -224,28 +241,19 @@ ListadoTanden verTanden(db::Database& pal, const QString& ruta, const AvanceImpo
 
 ResultadoGrabar grabarTanden(db::Database& pal, const QList<FilaTanden>& filas,
                              core::Instalacion instalacion, const AvanceImportacion& avance) {
-    ResultadoGrabar r;
     const PorTexto<ClubGuardado> clubes = clubesGuardados(pal);
-    const PorTexto<qint64> socios = primerSocio(pal);
-    grabarFilas(
-        pal, filas.size(), [&](qsizetype i) { return filas[i].numero; }, r, avance,
-        [&](qsizetype i) {
-            const FilaTanden& f = filas[i];
+    return grabarEnSocios<FilaTanden>(
+        pal, filas, avance, u"standen = ?, liccon2 = ?, slitanden = ?, snotanden = ?"_s,
+        [&](const FilaTanden& f, ResultadoGrabar&) -> std::optional<Valores> {
             const ClubGuardado* c = clubes.buscar(f.club);
             const QString tipo = c ? c->tipo : QString();
             const auto sinPrefijo = [&](const QString& l) {
                 return formaLicencia(l, FormaLicencia::SinPrefijo, instalacion, tipo);
             };
-            const qint64* socio = socios.buscar(sinPrefijo(f.licencia));
-            if (!socio)
-                return;
-            pal.execute(u"update socios set standen = ?, liccon2 = ?, slitanden = ?, snotanden = ? "
-                        u"where rowid = ?"_s,
-                        {f.ta.trimmed(), sinPrefijo(f.segunda), sinPrefijo(f.licenciaTanden),
-                         f.nombreTanden.trimmed(), *socio});
-            ++r.grabados;
+            return Valores{sinPrefijo(f.licencia),
+                           {f.ta.trimmed(), sinPrefijo(f.segunda), sinPrefijo(f.licenciaTanden),
+                            f.nombreTanden.trimmed()}};
         });
-    return r;
 }
 
 } // namespace fedimport
