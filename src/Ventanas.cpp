@@ -66,6 +66,7 @@
 #include "exchange/utilities/Ccncs.h"
 #include "exchange/utilities/QuitaPR.h"
 #include "exchange/utilities/csocvuelo.h"
+#include "listings/coordinates/ListGener.h"
 #include "listings/designation/Lisdesig.h"
 #include "listings/hub/Listado.h"
 #include "listings/labels/VentanaEtiquetas.h"
@@ -151,6 +152,7 @@ void registrarVentanas(app::CatalogoVentanas& catalogo) {
     catalogo.registrar<listados::Lisconc>();
     catalogo.registrar<listados::Etiqclub>();
     catalogo.registrar<listados::Etiqsocio>();
+    catalogo.registrar<listados::ListGener>();
     catalogo.registrar<exportar::McenD>();
     catalogo.registrar<exportar::McenF>();
     catalogo.registrar<exportar::Mclub>();

@@ -6,6 +6,7 @@
 #include "common/listas/BarraNumerada.h"
 #include "common/listas/VentanaRegistro.h"
 #include "common/lookups/Ayudas.h"
+#include "core/NombresVentanas.h"
 #include "core/ProgramState.h"
 #include "exchange/census/Idatosex.h"
 #include "exchange/census/Idatosexc.h"
@@ -808,6 +809,31 @@ TEST_F(Pantallas, TheMemberListScrollsSidewaysWithItsButtonsInSight) {
         }
         w->close();
     }
+}
+
+// The coordinate listing, wider than the screen, lists every member with its
+// twelve columns scrolling, and its group kind with the folder box
+// (ListGener.png, ListGener-grupo.png).
+TEST_F(Pantallas, TheCoordinateListingFitsAndScrollsItsColumns) {
+    state().dbPal.execute(
+        u"update socios set licreg = 'R77', sabcisa = 512345.25, sordenada = 4612345.5, "
+        u"shuso = '30', standen = 'Si', liccon2 = '78', slitanden = '77', snotanden = ?"_s,
+        db::Params{QVariant(QString(50, u'T'))});
+    QWidget* w = crear(QString(core::ventanas::ListGener));
+    w->show();
+    QApplication::setActiveWindow(w);
+    QApplication::processEvents();
+    auto* codigo = w->findChild<QLineEdit*>(u"Text1"_s);
+    codigo->setFocus();
+    QTest::keyClick(codigo, Qt::Key_Return);
+    w->findChild<QAbstractButton*>(u"Command1"_s)->click();
+    QApplication::processEvents();
+    EXPECT_EQ(w->findChild<QTreeWidget*>(u"ListView1"_s)->topLevelItemCount(), 1);
+    revisar(w, u"ListGener.png"_s);
+    sinNombresDeDiseno(w);
+    w->findChild<QAbstractButton*>(u"Option2"_s)->click();
+    QApplication::processEvents();
+    revisar(w, u"ListGener-grupo.png"_s);
 }
 
 // The pigeon transfer window with a club and a member of long texts shown
