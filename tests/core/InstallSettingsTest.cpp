@@ -16,6 +16,13 @@ TEST_F(InstallSettingsTest, NewInstallationIsAClubWithClockFeaturesOff) {
     EXPECT_FALSE(s.isSi(Setting::RelojMegaActivo));
 }
 
+// The Ferlan program's pigeon database opens with its own password unless
+// the installation sets another.
+TEST_F(InstallSettingsTest, TheFerlanPasswordDefaultsToTheFerlanProgramsOwn) {
+    EXPECT_EQ(state().settings().text(Setting::ClaveBaseFerlan), u"wumzed"_s);
+    EXPECT_EQ(InstallSettings::keyName(Setting::ClaveBaseFerlan), u"Ferlan/ClaveBaseFerlan"_s);
+}
+
 TEST_F(InstallSettingsTest, ValuesWrittenToTheFileAreReadBack) {
     {
         InstallSettings s(programFolder() + u"/tirsel.ini"_s);
