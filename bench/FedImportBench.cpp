@@ -8,9 +8,11 @@
 
 #include "bench/harness/Harness.h"
 #include "exchange/fedimport/ImportarConcurso.h"
+#include "exchange/fedimport/ListadoPalomas.h"
 #include "platform/db/Database.h"
 #include "platform/text/TextFile.h"
 #include "tests/exchange/fedimport/FicheroCarreraPrueba.h"
+#include "tests/exchange/fedimport/FicherosPrueba.h"
 
 #include <QHash>
 #include <QSet>
@@ -246,10 +248,172 @@ benchkit::Pair importacion() {
             [c] { suelo(*c); }};
 }
 
+// ---- A "T" pigeon census of 200,000 lines: 100,000 rings the season holds
+// and 100,000 new ones of its members, listed beside the season's pigeons
+// and stored as new pigeons.
+
+constexpr int Lineas = 200000;
+
+struct Censo {
+    db::Database pal;
+    std::unique_ptr<Plain> plano;
+    QString ruta;
+    qint64 ultimaFila = 0;
+    fedimport::ListadoPalomas listado;
+};
+
+std::shared_ptr<Censo> censo() {
+    const QString folder = benchkit::copyInstallation(u"fedimport-census"_s);
+    const QString file = benchkit::seasonIn(folder);
+    auto c = std::make_shared<Censo>();
+    c->plano = std::make_unique<Plain>(file);
+    c->pal = db::Database::open(file);
+    QList<std::pair<QString, QString>> socios; // licence and club, numeric licences
+    db::Reader s = c->pal.read(u"select slicencia, sclub from socios"_s);
+    while (s.next()) {
+        const QString l = s.text(0).trimmed();
+        if (!l.isEmpty() && l.front() != u'0' &&
+            std::all_of(l.begin(), l.end(), [](QChar ch) { return ch.isDigit(); }))
+            socios.append({l, s.text(1)});
+    }
+    QStringList lineas{QString(174, u'-')};
+    const auto linea = [](const QString& anilla, const QString& licencia, const QString& club) {
+        return ficherosprueba::enColumnas({{1, anilla},
+                                           {13, licencia},
+                                           {23, u"PEREZ LOPEZ, JUAN"_s},
+                                           {53, club},
+                                           {57, u"1"_s},
+                                           {63, u"ROJO"_s},
+                                           {110, u"es"_s},
+                                           {113, u"CHIP"_s},
+                                           {134, licencia}},
+                                          176);
+    };
+    db::Reader p = c->pal.read(u"select panilla, psocio, pclub from paloma"_s);
+    while (lineas.size() <= Lineas / 2 && p.next())
+        lineas << linea(p.text(0), p.text(1), p.text(2));
+    for (int i = 0; lineas.size() <= Lineas; ++i) {
+        const auto& [licencia, club] = socios[i % socios.size()];
+        lineas << linea(u"99-"_s + QString::number(100000 + i), licencia, club);
+    }
+    c->ruta = folder + u"/PALOMAS25T.TIR"_s;
+    text::writeLines(c->ruta, lineas);
+    db::Reader m = c->pal.read(u"select max(rowid) from paloma"_s);
+    m.next();
+    c->ultimaFila = m.value(0).toLongLong();
+    c->listado = fedimport::verPalomasCambioClub(c->pal, {c->ruta, QString()}, false, u"2025"_s);
+    if (c->listado.filas.size() != Lineas)
+        qFatal("the census listed %lld lines", static_cast<long long>(c->listado.filas.size()));
+    return c;
+}
+
+// The same listing with plain SQLite: the rings read once, each line cut.
+void listarSuelo(Censo& c) {
+    Plain& p = *c.plano;
+    const QStringList lineas = text::readLines(c.ruta);
+    QHash<QString, QString> anillas;
+    sqlite3_stmt* s = p.prepare("SELECT panilla, psocio FROM paloma");
+    while (benchkit::step(s) == SQLITE_ROW)
+        anillas.insert(benchkit::columnText(s, 0), benchkit::columnText(s, 1));
+    sqlite3_finalize(s);
+    QList<QStringList> filas;
+    filas.reserve(lineas.size());
+    static constexpr std::pair<int, int> Columnas[] = {{1, 12},   {13, 10},  {23, 30}, {53, 4},
+                                                       {57, 6},   {63, 15},  {110, 3}, {113, 15},
+                                                       {134, 10}, {144, 10}, {154, 10}};
+    for (qsizetype i = 1; i < lineas.size(); ++i) {
+        QStringList f{QString::number(i)};
+        for (const auto& [desde, ancho] : Columnas)
+            f << corte(lineas[i], desde, ancho);
+        const auto a = anillas.constFind(f[1]);
+        f << (a == anillas.constEnd() ? u" "_s : u"*"_s)
+          << (a == anillas.constEnd() ? u" "_s : *a);
+        filas << f;
+    }
+    benchmark::DoNotOptimize(filas);
+}
+
+benchkit::Pair listadoCenso() {
+    auto c = censo();
+    return {{},
+            [c] {
+                const fedimport::ListadoPalomas l =
+                    fedimport::verPalomasCambioClub(c->pal, {c->ruta, QString()}, false, u"2025"_s);
+                if (l.repetidas != Lineas / 2)
+                    qFatal("the census found %lld rings held", static_cast<long long>(l.repetidas));
+            },
+            [c] { listarSuelo(*c); }};
+}
+
+// The same store with plain SQLite: clubs, members and rings read once,
+// each new ring of a member inserted in one transaction.
+void grabarSuelo(Censo& c) {
+    Plain& p = *c.plano;
+    QHash<QString, QString> tipos;
+    QSet<QString> socios, anillas;
+    sqlite3_stmt* s = p.prepare("SELECT ccodigo, ntipo FROM club");
+    while (benchkit::step(s) == SQLITE_ROW)
+        tipos.insert(benchkit::columnText(s, 0), benchkit::columnText(s, 1));
+    sqlite3_finalize(s);
+    s = p.prepare("SELECT slicencia FROM socios");
+    while (benchkit::step(s) == SQLITE_ROW)
+        socios.insert(benchkit::columnText(s, 0));
+    sqlite3_finalize(s);
+    s = p.prepare("SELECT panilla FROM paloma");
+    while (benchkit::step(s) == SQLITE_ROW)
+        anillas.insert(benchkit::columnText(s, 0));
+    sqlite3_finalize(s);
+    p.exec("BEGIN");
+    s = p.prepare("INSERT INTO paloma (panilla, psnombre, pais, pclub, psexo, pcolor, psocio, "
+                  "ppadre, pmadre, pobserv, pfechanac, chip, plicreg, plicnac, psocio2) VALUES "
+                  "(?, ?, ?, ?, ?, ?, ?, '', '', '', '__/__/__', ?, ?, ?, ?)");
+    qint64 n = 0;
+    for (const fedimport::FilaPaloma& f : c.listado.filas) {
+        benchmark::DoNotOptimize(tipos.value(f.club));
+        const QString anilla = f.anilla.trimmed();
+        const QString dueno = f.licencia.trimmed().toUpper();
+        if (anillas.contains(anilla) || !socios.contains(dueno))
+            continue;
+        const QString v[] = {anilla, f.socio, f.pais,      f.club,       u"Hembra"_s,
+                             f.color, dueno,  f.chip,       f.licreg.trimmed(), QString(),
+                             QString()};
+        for (int i = 0; i < 11; ++i)
+            benchkit::bindText(s, i + 1, v[i]);
+        benchkit::step(s);
+        sqlite3_reset(s);
+        anillas.insert(anilla);
+        ++n;
+    }
+    sqlite3_finalize(s);
+    p.exec("COMMIT");
+    if (n != Lineas / 2)
+        qFatal("the floor stored %lld pigeons", static_cast<long long>(n));
+}
+
+benchkit::Pair grabacionCenso() {
+    auto c = censo();
+    return {[c] {
+                c->plano->exec(("DELETE FROM paloma WHERE rowid > " +
+                                std::to_string(c->ultimaFila))
+                                   .c_str());
+            },
+            [c] {
+                const fedimport::ResultadoGrabar r =
+                    fedimport::grabarPalomas(c->pal, c->listado.filas, {});
+                if (!r.ok() || r.grabados != Lineas / 2)
+                    qFatal("the store stored %lld pigeons: %s", static_cast<long long>(r.grabados),
+                           qUtf8Printable(r.error));
+            },
+            [c] { grabarSuelo(*c); }};
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     benchkit::addPass("federation race import: 5,000 rows on a 300,000-row coldeta", {2, 0},
                       importacion);
+    benchkit::addPass("federation pigeon census listing: 200,000 lines", {2, 0}, listadoCenso);
+    benchkit::addPass("federation pigeon census store: 100,000 new of 200,000", {2, 0},
+                      grabacionCenso);
     return benchkit::runMain(argc, argv);
 }
