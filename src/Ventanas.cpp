@@ -55,6 +55,7 @@
 #include "exchange/export/McenF.h"
 #include "exchange/export/MclasF.h"
 #include "exchange/export/Mclub.h"
+#include "exchange/fedbatch/IdatosTirFKor.h"
 #include "exchange/fedimport/IdatosTirF.h"
 #include "exchange/hub/ImpExp.h"
 #include "exchange/otherimport/IdatosTormel.h"
@@ -211,6 +212,7 @@ void registrarVentanas(app::CatalogoVentanas& catalogo) {
     catalogo.registrar<campeonatos::Cnprov>();
     catalogo.registrar<exportar::MclasF>();
     catalogo.registrar<fedimport::IdatosTirF>();
+    catalogo.registrar<fedbatch::IdatosTirFKor>();
     catalogo.registrar<otherimport::IdatosTormel>();
     catalogo.registrar<otherimport::Iregexcel>();
     catalogo.registrar<census::Idatosexc>();

@@ -14,6 +14,7 @@
 #include "exchange/export/McenD.h"
 #include "exchange/export/MclasF.h"
 #include "exchange/export/Mclub.h"
+#include "exchange/fedbatch/IdatosTirFKor.h"
 #include "exchange/fedimport/IdatosTirF.h"
 #include "exchange/otherimport/IdatosTormel.h"
 #include "exchange/otherimport/Idatosocio.h"
@@ -357,6 +358,26 @@ TEST_F(Pantallas, TheFederationImportWindowShowsEveryStateInsideTheScreen) {
     elegir(u"Registro26T.TIR"_s);
     w->List1_DblClick();
     revisar(w, u"IdatosTirF-registros.png"_s);
+    sinNombresDeDiseno(w);
+}
+
+// The federation's batch import after a run over its mail folder: the
+// races listed, one closed to changes, and the log (IdatosTirFKor.png).
+TEST_F(Pantallas, TheBatchImportWindowShowsItsListAndLog) {
+    state().TipoInstalacion = core::Instalacion::Federacion;
+    state().dbConfig.execute(u"update config set rutacorreo = 'Correo\\'"_s);
+    state().rsConfig = state().dbConfig.openRecordset(u"select * from config"_s);
+    state().dbPal.execute(u"insert into concurso (cocodigo, edi) values ('000034', 'No')"_s);
+    QDir().mkpath(programFolder() + u"/Correo"_s);
+    for (const QString& n : {u"EConc000034C001.Tir"_s, u"RConc000034C001.Tir"_s,
+                             u"EConcN2A001C002.Tir"_s, u"RConcN2A001C002.Tir"_s})
+        ficherosprueba::escribir(programFolder() + u"/Correo/"_s + n, {u"*"_s});
+    QWidget* w = crear(fedbatch::IdatosTirFKor::Nombre);
+    revisar(w, u"IdatosTirFKor.png"_s);
+    w->findChild<QAbstractButton*>(u"Command11"_s)->click();
+    w->findChild<QAbstractButton*>(u"Command7"_s)->click();
+    EXPECT_EQ(w->findChild<QListWidget*>(u"List1"_s)->count(), 8);
+    revisar(w, u"IdatosTirFKor-informe.png"_s);
     sinNombresDeDiseno(w);
 }
 

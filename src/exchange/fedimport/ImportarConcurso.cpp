@@ -63,8 +63,7 @@ QString RaceFileImport::leer() {
     const QString rechazo = rechazoFichero(o.ruta);
     // Its race and club lines would be read one column off.
     if (formatos::juegoColumnas(lineas) == JuegoColumnas::CodigoCorto)
-        return rechazo + u"es del formato antiguo, con c\u00f3digos de concurso de cinco "
-                         u"caracteres"_s;
+        return rechazo + codigoCorto();
     x.lineas = lineas.size();
     x.codigo = o.codigo.trimmed();
     x.clase = primera(o.nasofe);

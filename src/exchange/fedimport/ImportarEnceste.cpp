@@ -69,8 +69,7 @@ QString leer(const OpcionesConcurso& o, const text::RecordLayout& carrera,
     if (const auto error = leerLineas(o.ruta, lineas))
         return error->mensaje;
     if (formatos::juegoColumnas(lineas) == JuegoColumnas::CodigoCorto)
-        return rechazo + u"es del formato antiguo, con c\u00f3digos de concurso de cinco "
-                         u"caracteres"_s;
+        return rechazo + codigoCorto();
     x.lineas = lineas.size();
     x.codigo = o.codigo.trimmed();
     const qsizetype n = lineas.size();
@@ -110,19 +109,6 @@ QString leer(const OpcionesConcurso& o, const text::RecordLayout& carrera,
 QVariant concursoGuardado(db::Database& pal, const QString& codigo) {
     db::Reader r = pal.read(u"select rowid from concurso where Trim(cocodigo) = ?"_s, {codigo});
     return r.next() ? r.value(0) : QVariant();
-}
-
-// The age class admits the ring: "A" every ring, "J" those of the year
-// before the season, "P" the season's; any other class none.
-bool admiteEdad(const QString& edad, const QString& anilla, int temporada) {
-    if (edad == u"A"_s)
-        return true;
-    const int ano = static_cast<int>(vb::Val(anilla.left(2)));
-    if (edad == u"J"_s)
-        return ano == (temporada + 99) % 100;
-    if (edad == u"P"_s)
-        return ano == temporada;
-    return false;
 }
 
 void grabarConcurso(db::Database& pal, const OpcionesConcurso& o, const Lectura& x) {
@@ -186,15 +172,9 @@ void grabarFilas(db::Database& pal, const OpcionesConcurso& o, Lectura& x) {
         if (pal.exists(u"select 1 from coldeta where codigo = ? and anilla = ?"_s,
                        {codigo, anilla}))
             continue;
-        pal.execute(u"insert into coldeta (codigo, socio, club, anilla, comprobacion, nreloj, "
-                    u"dia, desviacion1, desviacion2, distancia, tireal, velocidad, palenv, "
-                    u"palreg, macom, Norva, nasofe, adujov, pais, rosor, ordenadas, abcisas) "
-                    u"values (?, ?, ?, ?, '', ?, '', ?, ?, 0, 0, 0, ?, 10, ?, ?, ?, ?, ?, ?, ?, "
-                    u"?)"_s,
-                    {codigo, licencia, club, anilla, f.text(u"nreloj"_s),
-                     f.number(u"desviacion1"_s), f.number(u"desviacion2"_s), f.integer(u"palenv"_s),
-                     f.text(u"macom"_s), f.text(u"Norva"_s), nasofe, edad, f.text(u"pais"_s), rosor,
-                     f.number(u"sordenada"_s), f.number(u"sabcisa"_s)});
+        anadirEncestada(pal, f,
+                        {codigo, licencia, club, anilla, nasofe, edad, rosor,
+                         f.number(u"sordenada"_s), f.number(u"sabcisa"_s)});
     }
 }
 
@@ -365,8 +345,7 @@ void grabarFilasLlegadas(db::Database& pal, const OpcionesConcurso& o, Lectura& 
         double distancia = f.number(u"distancia"_s);
         const double norte = f.number(u"sordenada"_s), este = f.number(u"sabcisa"_s);
         if (distancia == 0)
-            distancia = std::trunc(
-                std::sqrt(std::pow(este - suelta.este, 2) + std::pow(norte - suelta.norte, 2)));
+            distancia = distanciaSuelta(suelta.norte, suelta.este, norte, este);
         // A national row moves to its zone's race; any other keeps its code.
         const QString codigo = nacional && o.segunZona ? zonal : guardado;
         pal.execute(

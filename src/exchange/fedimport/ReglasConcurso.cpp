@@ -10,6 +10,8 @@
 
 #include <QDir>
 
+#include <cmath>
+
 using namespace Qt::StringLiterals;
 
 namespace fedimport {
@@ -163,6 +165,25 @@ QString anillaDeFila(const QString& leida, bool filasNuevas) {
                        : anillas::AnillaDeFichero(leida, anillas::FormaAnillaFichero::Cifras7);
 }
 
+bool admiteEdad(const QString& edad, const QString& anilla, int temporada) {
+    if (edad == u"A"_s)
+        return true;
+    const int ano = static_cast<int>(vb::Val(anilla.left(2)));
+    if (edad == u"J"_s)
+        return ano == (temporada + 99) % 100;
+    if (edad == u"P"_s)
+        return ano == temporada;
+    return false;
+}
+
+double distanciaSuelta(double norteSuelta, double esteSuelta, double norte, double este) {
+    return std::trunc(std::sqrt(std::pow(este - esteSuelta, 2) + std::pow(norte - norteSuelta, 2)));
+}
+
+QString codigoCorto() {
+    return u"es del formato antiguo, con c\u00f3digos de concurso de cinco caracteres"_s;
+}
+
 QString codigoSegunZona(const QString& codigo, const QString& clase, const QString& zona) {
     const QString z = zona.trimmed();
     if (z.isEmpty())
@@ -195,6 +216,18 @@ void anadirPalclub(db::Database& pal, const text::Record& p) {
                 u"values (?, ?, ?, ?, ?, ?)"_s,
                 {codigo, club, p.number(u"pcnsocio"_s), p.number(u"pcpaloma"_s),
                  p.text(u"pctice"_s), p.text(u"pcrema"_s)});
+}
+
+void anadirEncestada(db::Database& pal, const text::Record& f, const FilaEncestada& e) {
+    pal.execute(u"insert into coldeta (codigo, socio, club, anilla, comprobacion, nreloj, "
+                u"dia, desviacion1, desviacion2, distancia, tireal, velocidad, palenv, "
+                u"palreg, macom, Norva, nasofe, adujov, pais, rosor, ordenadas, abcisas) "
+                u"values (?, ?, ?, ?, '', ?, '', ?, ?, 0, 0, 0, ?, 10, ?, ?, ?, ?, ?, ?, ?, "
+                u"?)"_s,
+                {e.codigo, e.socio, e.club, e.anilla, f.text(u"nreloj"_s),
+                 f.number(u"desviacion1"_s), f.number(u"desviacion2"_s), f.integer(u"palenv"_s),
+                 f.text(u"macom"_s), f.text(u"Norva"_s), e.nasofe, e.adujov, f.text(u"pais"_s),
+                 e.rosor, e.ordenadas, e.abcisas});
 }
 
 QString columnasFilaAnadida() {

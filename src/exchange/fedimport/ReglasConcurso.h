@@ -104,6 +104,26 @@ QString columnasFilaAnadida();
 db::Params valoresFilaAnadida(const text::Record& f, const QString& codigo, const QString& anilla,
                               const LlegadaFichero& llegada);
 
+// The age class admits the ring: "A" every ring, "J" those of the year
+// before the season (two digits), "P" the season's; any other class none.
+bool admiteEdad(const QString& edad, const QString& anilla, int temporada);
+
+// A loft's distance from the release point in whole metres, from their
+// northings and eastings.
+double distanciaSuelta(double norteSuelta, double esteSuelta, double norte, double este);
+
+// The tail of the refusal of a race file of five-character codes.
+QString codigoCorto();
+
+// A basketed pigeon's row, with no arrival yet: its clock, deviations,
+// count sent, marks and ring country as the file's row `f` reads them,
+// `palreg` 10, and the values given.
+struct FilaEncestada {
+    QString codigo, socio, club, anilla, nasofe, adujov, rosor;
+    double ordenadas = 0, abcisas = 0;
+};
+void anadirEncestada(db::Database& pal, const text::Record& f, const FilaEncestada& e);
+
 // The race code a member's zone gives with "Importar segun Zona del Socio":
 // for a national race "N", the zone and the code from its third character
 // (NA0012, zone C: NC0012); for any other the zone and the code from its

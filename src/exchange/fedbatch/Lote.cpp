@@ -1,0 +1,144 @@
+#include "exchange/fedbatch/Lote.h"
+
+#include "platform/db/Database.h"
+#include "platform/db/Error.h"
+#include "platform/db/Reader.h"
+#include "platform/fs/Files.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+using namespace Qt::StringLiterals;
+
+namespace fedbatch {
+
+namespace {
+
+struct Patron {
+    QString patron;
+    QString letras;
+};
+
+Patron patronDe(Listado l) {
+    switch (l) {
+    case Listado::CensoCsv:
+        return {u"*.csv"_s, u"C"_s};
+    case Listado::Concursos:
+        return {u"*Conc*.Tir"_s, u"ER"_s};
+    case Listado::SociosCsv:
+        return {u"*.csv"_s, u"S"_s};
+    case Listado::Socios:
+        return {u"*.Tir"_s, u"S"_s};
+    case Listado::CensoPalomas:
+        return {u"*.Tir"_s, u"P"_s};
+    }
+    return {};
+}
+
+QString extension(const QString& nombre) {
+    return QFileInfo(nombre).suffix().toUpper();
+}
+
+} // namespace
+
+ListaCorreo listarCorreo(const fs::Files& files, const QString& rutacorreo, Listado listado) {
+    ListaCorreo r;
+    const QString carpeta = rutacorreo.trimmed();
+    if (carpeta.isEmpty()) {
+        r.aviso = u"La configuraci\u00f3n no indica la carpeta del correo (rutacorreo): "
+                  u"no hay ficheros que listar"_s;
+        return r;
+    }
+    if (!files.folderExists(carpeta)) {
+        r.aviso = u"No se encuentra la carpeta del correo %1 (rutacorreo)"_s.arg(
+            QDir::toNativeSeparators(carpeta));
+        return r;
+    }
+    r.carpeta = files.resolve(carpeta);
+    const Patron p = patronDe(listado);
+    const QDir dir(r.carpeta);
+    for (const QString& n : files.list(carpeta, p.patron)) {
+        if (n.isEmpty() || !p.letras.contains(n[0]) || QFileInfo(dir.filePath(n)).isHidden())
+            continue;
+        r.nombres << n;
+    }
+    return r;
+}
+
+QString codigoDeNombre(const QString& nombre) {
+    return nombre.mid(5, 6).trimmed();
+}
+
+Editable pruebaEditable(db::Database& pal, const QString& nombre) {
+    db::Reader r = pal.read(u"select edi from concurso where Trim(cocodigo) = ? "
+                            u"order by cocodigo, rowid limit 1"_s,
+                            {codigoDeNombre(nombre)});
+    if (!r.next())
+        return Editable::Importar;
+    const QVariant edi = r.value(0);
+    if (edi.isNull() || edi.toString() == u"Si"_s)
+        return Editable::Importar;
+    const QString t = edi.toString();
+    return t == u"No"_s || t == u"NO"_s ? Editable::NoEditable : Editable::NoGrabado;
+}
+
+PasoLote importarEntrada(db::Database& pal, const OpcionesLote& o, const QString& carpeta,
+                         const QString& nombre, const AvanceImportacion& avance) {
+    PasoLote paso;
+    if (nombre.isEmpty())
+        return paso;
+    const QString ruta = QDir(carpeta).filePath(nombre);
+    const auto noGrabado = [&](const QString& motivo) {
+        paso.registro << nombre + u" No Grabado"_s;
+        if (!motivo.isEmpty())
+            paso.registro << motivo;
+    };
+    const QChar letra = nombre[0];
+    if (letra == u'E' || letra == u'R') {
+        const Editable e = pruebaEditable(pal, nombre);
+        if (e != Editable::Importar) {
+            paso.marcado = false;
+            noGrabado({});
+            if (e == Editable::NoEditable)
+                paso.registro << nombre + u" No Editable"_s;
+            return paso;
+        }
+    }
+    ResultadoLote r;
+    try {
+        switch (letra.unicode()) {
+        case u'S':
+            if (extension(nombre) != u"CSV"_s) {
+                r.rechazo = u"No se ha importado nada del fichero %1: no es un fichero CSV de "
+                            u"socios"_s.arg(QDir::toNativeSeparators(ruta));
+                break;
+            }
+            r = ImportarSociosCsv(pal, o, ruta, avance);
+            break;
+        case u'C':
+            r = ImportarPalomasCsv(pal, ruta, avance);
+            break;
+        case u'P':
+            r = ImportarPalomasTir(pal, ruta, avance);
+            break;
+        case u'E':
+            r = ImportarEncesteAnilla12(pal, o, ruta, avance);
+            break;
+        case u'R':
+            r = ImportarLlegadasAnilla12(pal, o, ruta, avance);
+            break;
+        default:
+            return paso;
+        }
+    } catch (const db::Error& e) {
+        r.rechazo = u"No se ha importado nada del fichero %1: %2"_s.arg(
+            QDir::toNativeSeparators(ruta), e.description());
+    }
+    if (r.ok())
+        paso.registro << nombre + u" Grabado"_s;
+    else
+        noGrabado(r.rechazo);
+    return paso;
+}
+
+} // namespace fedbatch

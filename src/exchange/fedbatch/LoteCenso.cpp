@@ -1,0 +1,330 @@
+#include "exchange/fedbatch/Lote.h"
+
+#include "common/anillas/Anillas.h"
+#include "exchange/common/Licencias.h"
+#include "exchange/fedimport/FilasImportadas.h"
+#include "exchange/fedimport/ImportarDatos.h"
+#include "exchange/fedimport/ReglasConcurso.h"
+#include "exchange/formatos/Censo.h"
+#include "platform/db/Database.h"
+#include "platform/db/Reader.h"
+#include "platform/text/RecordReader.h"
+
+#include <QDir>
+
+#include <functional>
+#include <map>
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+namespace fedbatch {
+
+namespace {
+
+namespace fi = fedimport;
+using intercambio::FormaLicencia;
+
+// The file's lines after its caption line; the refusal when it cannot be
+// read or holds only its caption.
+std::optional<QString> lineasTrasCabecera(const QString& ruta, QStringList& lineas,
+                                          const QString& que) {
+    if (const auto e = fi::leerLineas(ruta, lineas))
+        return e->mensaje;
+    if (lineas.size() < 2)
+        return fi::rechazoFichero(ruta) + u"no tiene ning\u00fan "_s + que;
+    return std::nullopt;
+}
+
+// Writes the rows `escribir` makes in one transaction; a text too long
+// for its column refuses the file by its line, nothing stored.
+ResultadoLote enTransaccion(db::Database& pal, const QString& ruta,
+                            const std::function<void(ResultadoLote&)>& escribir) {
+    ResultadoLote r;
+    fi::ResultadoSocios s;
+    fi::enTransaccion(pal, ruta, s, [&] { escribir(r); });
+    if (!s.ok())
+        return ResultadoLote{s.rechazo, 0, 0};
+    return r;
+}
+
+void avanzar(const AvanceImportacion& avance, qint64 valor, qint64 maximo) {
+    if (avance)
+        avance(valor, maximo);
+}
+
+// ---- The member census CSV file
+
+// A field of the member CSV file where its writer puts it: each field
+// followed by ";", so the i-th field stands i columns further right than
+// in the fixed-column form of the same layout.
+QString csv(const QString& linea, const char16_t* nombre) {
+    const text::RecordLayout& l = formatos::ficheroSociosCsv();
+    const qsizetype i = l.indexOf(QString::fromUtf16(nombre));
+    return linea.mid(l.start(i) + i - 1, l.field(i).width);
+}
+
+// The first column of a field of the member CSV file.
+int columnaCsv(const char16_t* nombre) {
+    const text::RecordLayout& l = formatos::ficheroSociosCsv();
+    const qsizetype i = l.indexOf(QString::fromUtf16(nombre));
+    return l.start(i) + static_cast<int>(i);
+}
+
+QString numero(const QString& t) {
+    return anillas::ValorNumerico(t);
+}
+
+} // namespace
+
+ResultadoLote ImportarSociosCsv(db::Database& pal, const OpcionesLote& o, const QString& ruta,
+                                const AvanceImportacion& avance) {
+    QStringList lineas;
+    if (const auto e = lineasTrasCabecera(ruta, lineas, u"socio"_s))
+        return ResultadoLote{*e, 0, 0};
+    pal.ensureIndex(u"socios"_s, u"slicencia"_s);
+    return enTransaccion(pal, ruta, [&](ResultadoLote& r) {
+        std::map<QString, std::optional<QString>> tipos;
+        QString tipo; // the kind of the club found last
+        const qint64 maximo = lineas.size() - 1;
+        for (qsizetype i = 1; i < lineas.size(); ++i) {
+            avanzar(avance, i, maximo);
+            const QString& linea = lineas[i];
+            const QString leida = csv(linea, u"slicencia").trimmed().toUpper();
+            if (leida.isEmpty()) {
+                ++r.omitidas;
+                continue;
+            }
+            const QString club = csv(linea, u"sclub");
+            auto t = tipos.find(club);
+            if (t == tipos.end()) {
+                db::Reader c =
+                    pal.read(u"select ntipo from club where ccodigo = ? limit 1"_s, {club});
+                t = tipos.emplace(club, c.next() ? std::optional(c.text(0)) : std::nullopt).first;
+            }
+            if (t->second)
+                tipo = *t->second;
+            const auto regla = [&](const QString& l) {
+                return intercambio::formaLicencia(l, FormaLicencia::Numerica, o.instalacion, tipo);
+            };
+            const QString licencia = regla(leida);
+            db::Reader g =
+                pal.read(u"select rowid from socios where slicencia = ? order by rowid limit 1"_s,
+                         {licencia});
+            const std::optional<qint64> guardado =
+                g.next() ? std::optional(g.value(0).toLongLong()) : std::nullopt;
+
+            fi::Fila f;
+            f.linea = i + 1;
+            const auto comoLeido = [&](const char16_t* campo) {
+                f.poner(QString::fromUtf16(campo), csv(linea, campo));
+            };
+            f.poner(u"slicencia"_s, licencia);
+            f.poner(u"snombre"_s, csv(linea, u"nombre"));
+            comoLeido(u"nombre");
+            comoLeido(u"apellidos");
+            comoLeido(u"apellidos2");
+            f.poner(u"sclub"_s, club);
+            comoLeido(u"sdni");
+            const QString antiguedad = csv(linea, u"santiguedad");
+            f.poner(u"santiguedad"_s,
+                    antiguedad.size() > 2 && antiguedad[2] == u'.' ? u"__/__/____"_s : antiguedad);
+            for (const char16_t* c : {u"sdomicilio", u"spoblacion", u"sprovincia", u"scodpostal"})
+                comoLeido(c);
+            // A coordinate that is no number is not written.
+            for (const char16_t* c : {u"sordenada", u"sabcisa"}) {
+                if (const std::optional<double> v = text::leerNumero(csv(linea, c)))
+                    f.poner(QString::fromUtf16(c), *v);
+            }
+            for (const char16_t* c : {u"shuso", u"stelefono", u"scategoria", u"snreloj"})
+                comoLeido(c);
+            f.poner(u"reloj"_s, csv(linea, u"reloj").trimmed());
+            comoLeido(u"sexo");
+            // A blank disability flag keeps what is stored.
+            const QString minusvalia = csv(linea, u"minusvalia");
+            if (!minusvalia.trimmed().isEmpty())
+                f.poner(u"minusvalia"_s, minusvalia == u"N"_s ? u"No"_s : u"Si"_s);
+            else if (!guardado)
+                f.poner(u"minusvalia"_s, QString());
+            f.poner(u"fnac"_s,
+                    linea.size() < columnaCsv(u"fnac") ? u"__/__/____"_s : csv(linea, u"fnac"));
+            f.poner(u"liccon2"_s, numero(regla(csv(linea, u"liccon2").toUpper())));
+            comoLeido(u"snotanden");
+            for (const char16_t* c :
+                 {u"grupon", u"gruponF", u"gruponGF", u"grupor", u"gruporF", u"gruporGF"})
+                f.poner(QString::fromUtf16(c), numero(csv(linea, c)));
+            comoLeido(u"zonas");
+            comoLeido(u"registro");
+            f.poner(u"licreg"_s, licencia);
+            f.poner(u"licnac"_s, licencia);
+            // What the file does not carry a new member starts without; a
+            // stored member keeps it.
+            if (!guardado) {
+                for (const char16_t* c :
+                     {u"stelefon1", u"stelefon2", u"sfax", u"scoelect", u"slicenreloj", u"scenso",
+                      u"stipo1", u"stipo2", u"stipo3", u"stipo4", u"modelo", u"slitanden"})
+                    f.poner(QString::fromUtf16(c), QString());
+                f.poner(u"standen"_s, u"No"_s);
+                f.poner(u"sordenadl"_s, 0.0);
+                f.poner(u"sabcisl"_s, 0.0);
+                for (const char16_t* c : {u"grupos", u"gruposF", u"gruposGF"})
+                    f.poner(QString::fromUtf16(c), u"0"_s);
+            }
+            fi::escribirFila(pal, u"socios"_s, f, guardado);
+            ++r.grabadas;
+        }
+    });
+}
+
+// ---- The pigeon census files
+
+namespace {
+
+// The ring country as the census stores it: "E", "ES" and "SP" are "ESP".
+QString paisCenso(const QString& pais) {
+    const QString t = pais.trimmed().toUpper();
+    return t == u"E"_s || t == u"ES"_s || t == u"SP"_s ? u"ESP"_s : pais;
+}
+
+// Adds the pigeon of ring `f.clave` unless the season holds that ring.
+void anadirPaloma(db::Database& pal, const fi::Fila& f, ResultadoLote& r) {
+    if (pal.exists(u"select 1 from paloma where panilla = ?"_s, {f.clave}))
+        return;
+    fi::escribirFila(pal, u"paloma"_s, f, std::nullopt);
+    ++r.grabadas;
+}
+
+} // namespace
+
+ResultadoLote ImportarPalomasCsv(db::Database& pal, const QString& ruta,
+                                 const AvanceImportacion& avance) {
+    QStringList lineas;
+    if (const auto e = lineasTrasCabecera(ruta, lineas, u"palomo"_s))
+        return ResultadoLote{*e, 0, 0};
+    pal.ensureIndex(u"paloma"_s, u"panilla"_s);
+    const text::RecordLayout& l = formatos::ficheroPalomasCsv();
+    const auto en = [&](const QStringList& partes, const char16_t* campo) {
+        return partes.value(l.indexOf(QString::fromUtf16(campo)));
+    };
+    return enTransaccion(pal, ruta, [&](ResultadoLote& r) {
+        const qint64 maximo = lineas.size() - 1;
+        for (qsizetype i = 1; i < lineas.size(); ++i) {
+            avanzar(avance, i, maximo);
+            const QString& linea = lineas[i];
+            const QStringList partes = linea.split(u';');
+            // The end line "*****", an empty line or a cut one carry no pigeon.
+            if (partes.size() < 7) {
+                if (!linea.trimmed().isEmpty() && !linea.startsWith(u"*****"_s))
+                    ++r.omitidas;
+                continue;
+            }
+            fi::Fila f;
+            f.linea = i + 1;
+            f.clave = linea.left(12).trimmed();
+            if (f.clave.isEmpty()) {
+                ++r.omitidas;
+                continue;
+            }
+            const QString licencia = en(partes, u"slicencia");
+            f.poner(u"panilla"_s, f.clave);
+            f.poner(u"psnombre"_s, QVariant());
+            f.poner(u"pais"_s, paisCenso(en(partes, u"pais").toUpper()));
+            f.poner(u"pclub"_s, en(partes, u"sclub"));
+            f.poner(u"psexo"_s, en(partes, u"psexo"));
+            f.poner(u"pcolor"_s, en(partes, u"pcolor"));
+            f.poner(u"psocio"_s, licencia);
+            for (const char16_t* c : {u"ppadre", u"pmadre", u"pobserv", u"chip"})
+                f.poner(QString::fromUtf16(c), QString());
+            f.poner(u"pfechanac"_s, u"__/__/__"_s);
+            f.poner(u"plicreg"_s, licencia);
+            f.poner(u"plicnac"_s, licencia.isEmpty() ? u" "_s : licencia);
+            f.poner(u"psocio2"_s, u" "_s);
+            anadirPaloma(pal, f, r);
+        }
+    });
+}
+
+ResultadoLote ImportarPalomasTir(db::Database& pal, const QString& ruta,
+                                 const AvanceImportacion& avance) {
+    QStringList lineas;
+    if (const auto e = lineasTrasCabecera(ruta, lineas, u"palomo"_s))
+        return ResultadoLote{*e, 0, 0};
+    pal.ensureIndex(u"paloma"_s, u"panilla"_s);
+    const text::RecordReader lector(fi::columnasDe(
+        formatos::ficheroPalomas(),
+        {u"panilla", u"psocio", u"nombre", u"pclub", u"psexo", u"pcolor", u"ppadre", u"pmadre",
+         u"pfechanac", u"pais", u"chip", u"plicreg", u"plicnac", u"psocio2"}));
+    return enTransaccion(pal, ruta, [&](ResultadoLote& r) {
+        const qint64 maximo = lineas.size() - 1;
+        for (qsizetype i = 1; i < lineas.size(); ++i) {
+            avanzar(avance, i, maximo);
+            const text::Record d = lector.read(lineas[i], i + 1);
+            fi::Fila f;
+            f.linea = i + 1;
+            f.clave = d.text(u"panilla"_s);
+            if (f.clave.isEmpty()) {
+                if (!lineas[i].trimmed().isEmpty())
+                    ++r.omitidas;
+                continue;
+            }
+            const auto mayusculas = [&](const char16_t* c) {
+                return d.text(QString::fromUtf16(c)).toUpper();
+            };
+            const auto oBlanco = [](const QString& t) { return t.isEmpty() ? u" "_s : t; };
+            const QString socio = mayusculas(u"psocio");
+            const QString fecha = d.text(u"pfechanac"_s);
+            f.poner(u"panilla"_s, f.clave);
+            f.poner(u"psocio"_s, socio);
+            f.poner(u"psnombre"_s, d.text(u"nombre"_s));
+            for (const char16_t* c : {u"pclub", u"psexo", u"pcolor", u"ppadre", u"pmadre"})
+                f.poner(QString::fromUtf16(c), d.text(QString::fromUtf16(c)));
+            f.poner(u"pfechanac"_s, fecha.isEmpty() ? u"__/__/__"_s : fecha);
+            f.poner(u"pais"_s, paisCenso(d.text(u"pais"_s)));
+            f.poner(u"chip"_s, d.text(u"chip"_s));
+            const QString licreg = mayusculas(u"plicreg");
+            f.poner(u"plicreg"_s, licreg.isEmpty() ? socio : licreg);
+            f.poner(u"plicnac"_s, oBlanco(mayusculas(u"plicnac")));
+            f.poner(u"psocio2"_s, oBlanco(mayusculas(u"psocio2")));
+            f.poner(u"pobserv"_s, QString());
+            anadirPaloma(pal, f, r);
+        }
+    });
+}
+
+// ---- The club file
+
+ResultadoLote ImportarClubes(db::Database& pal, const QString& ruta, int ano,
+                             const AvanceImportacion& avance) {
+    QStringList lineas;
+    if (const auto e = fi::leerLineas(ruta, lineas))
+        return ResultadoLote{e->mensaje, 0, 0};
+    if (lineas.first().mid(54, 3) != u"Fed"_s)
+        return ResultadoLote{fi::rechazoFichero(ruta) + u"no es un fichero de clubes"_s, 0, 0};
+    text::RecordLayout l = fi::columnasDe(
+        formatos::ficheroClubes(),
+        {u"codigo", u"cnombre", u"ccodfed", u"ctelefono", u"ccalle", u"cpoblacion", u"cprovincia",
+         u"ccodpostal", u"cobser", u"cdni", u"czona", u"cfax", u"ccorreo", u"cnombrea"});
+    // The registry number from the season 2021 on.
+    if (ano > 2020)
+        l.add(fi::campoDe(formatos::ficheroClubes(), u"cregistro"));
+    const text::RecordReader lector(l);
+    pal.ensureIndex(u"club"_s, u"ccodigo"_s);
+    return enTransaccion(pal, ruta, [&](ResultadoLote& r) {
+        const qint64 maximo = lineas.size() - 1;
+        for (qsizetype i = 1; i < lineas.size(); ++i) {
+            avanzar(avance, i, maximo);
+            const text::Record d = lector.read(lineas[i], i + 1);
+            const QString codigo = d.text(u"codigo"_s);
+            if (codigo.isEmpty() || pal.exists(u"select 1 from club where ccodigo = ?"_s, {codigo}))
+                continue;
+            fi::Fila f;
+            f.linea = i + 1;
+            for (const text::Field& c : l.fields())
+                f.poner(c.name == u"codigo"_s ? u"ccodigo"_s : c.name, d.text(c.name));
+            fi::escribirFila(pal, u"club"_s, f, std::nullopt);
+            ++r.grabadas;
+        }
+    });
+}
+
+} // namespace fedbatch

@@ -1,0 +1,420 @@
+#include "exchange/fedbatch/Lote.h"
+
+#include "common/anillas/Anillas.h"
+#include "exchange/fedimport/ImportarDatos.h"
+#include "exchange/fedimport/ReglasConcurso.h"
+#include "exchange/formatos/FicheroConcurso.h"
+#include "platform/db/Database.h"
+#include "platform/db/Reader.h"
+#include "platform/db/Transaction.h"
+#include "platform/text/RecordReader.h"
+
+#include <map>
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+namespace fedbatch {
+
+namespace {
+
+using formatos::JuegoColumnas;
+namespace fi = fedimport;
+
+const formatos::FicheroConcurso& actual() {
+    return formatos::ficheroConcurso(JuegoColumnas::Actual);
+}
+
+// A race file read whole: its first race line, club conditions, pigeon
+// rows and baskets, each section after its caption, then the end line.
+struct Secciones {
+    qint64 lineas = 0;
+    text::Record concurso{text::RecordLayout{}};
+    QList<text::Record> palclub, filas, cestas;
+    bool nuevas = true; // the pigeon rows' layout
+};
+
+// Reads the file at `ruta`: the refusal naming the file when it cannot be
+// read, is of five-character codes, lacks a section or its end line, or
+// holds a value that does not read; empty when read whole.
+QString leerSecciones(const QString& ruta, const text::RecordLayout& carrera,
+                      std::initializer_list<const char16_t*> columnasFila, Secciones& x) {
+    QStringList lineas;
+    if (const auto e = fi::leerLineas(ruta, lineas))
+        return e->mensaje;
+    const QString rechazo = fi::rechazoFichero(ruta);
+    const JuegoColumnas juego = formatos::juegoColumnas(lineas);
+    if (juego == JuegoColumnas::CodigoCorto)
+        return rechazo + fi::codigoCorto();
+    x.nuevas = juego == JuegoColumnas::Actual;
+    x.lineas = lineas.size();
+    const qsizetype n = lineas.size();
+    qsizetype i = 0;
+    const auto empieza = [&](QStringView marca) { return i < n && lineas[i].startsWith(marca); };
+    const QString incompleto = rechazo + u"no es un fichero de concursos completo"_s;
+    try {
+        if (!empieza(u"*C"))
+            return incompleto;
+        ++i;
+        if (!empieza(u" C"))
+            return incompleto;
+        x.concurso = text::RecordReader(carrera).read(lineas[i], i + 1);
+        while (empieza(u" C"))
+            ++i;
+        const auto seccion = [&](QStringView caption, QStringView datos,
+                                 const text::RecordLayout& l, QList<text::Record>& filas) {
+            if (!empieza(caption))
+                return false;
+            ++i;
+            const text::RecordReader lector(l);
+            while (empieza(datos))
+                filas << lector.read(lineas[i], i + 1), ++i;
+            return true;
+        };
+        const text::RecordLayout palclub =
+            fi::columnasDe(actual().palclub, {u"pcccodigo", u"pcclub", u"pcnsocio", u"pcpaloma",
+                                              u"pctice", u"pcrema"});
+        const text::RecordLayout filas = fi::columnasFila(
+            formatos::ficheroConcurso(x.nuevas ? JuegoColumnas::Actual : JuegoColumnas::FilaAntigua)
+                .datos,
+            columnasFila);
+        if (!seccion(u"*P", u" P", palclub, x.palclub) || !seccion(u"*D", u" D", filas, x.filas) ||
+            !seccion(u"*T", u" T", fi::lineaCesta(), x.cestas) || !empieza(u"*"))
+            return incompleto;
+    } catch (const text::RecordError& e) {
+        return rechazo + fi::faltaDeLectura(e);
+    }
+    return {};
+}
+
+// The kind and zone of the club a pigeon row names, each club looked up
+// once; a club not stored leaves those of the last one found.
+class ClubFila {
+public:
+    explicit ClubFila(db::Database& pal) : pal_(pal) {}
+    void operator()(const QString& club) {
+        auto f = clubes_.find(club);
+        if (f == clubes_.end()) {
+            db::Reader r =
+                pal_.read(u"select ntipo, czona from club where ccodigo = ? limit 1"_s, {club});
+            std::optional<std::pair<QString, QString>> v;
+            if (r.next())
+                v = std::pair{r.text(0), r.text(1)};
+            f = clubes_.emplace(club, v).first;
+        }
+        if (f->second) {
+            tipo = f->second->first;
+            zona = f->second->second;
+        }
+    }
+    QString tipo, zona;
+
+private:
+    db::Database& pal_;
+    std::map<QString, std::optional<std::pair<QString, QString>>> clubes_;
+};
+
+// A member as the race rows take it.
+struct Socio {
+    QString zona;
+    double norte = 0, este = 0;
+};
+
+// The first member of a licence (compared `recortada` with its blanks
+// aside, else as stored) and, with `club`, of that club.
+std::optional<Socio> buscarSocio(db::Database& pal, const QString& licencia, bool recortada,
+                                 const QString* club = nullptr) {
+    const QString clave = recortada ? u"Trim(slicencia)"_s : u"slicencia"_s;
+    // The stored form is tried first through the index; a licence stored
+    // with blanks around it only then.
+    for (const QString& campo :
+         recortada ? QStringList{u"slicencia"_s, clave} : QStringList{clave}) {
+        db::Reader r =
+            club ? pal.read(u"select zonas, sordenada, sabcisa from socios where %1 = ? and "
+                            u"sclub = ? order by slicencia, rowid limit 1"_s.arg(campo),
+                            {licencia, *club})
+                 : pal.read(u"select zonas, sordenada, sabcisa from socios where %1 = ? "
+                            u"order by slicencia, rowid limit 1"_s.arg(campo),
+                            {licencia});
+        if (r.next())
+            return Socio{r.text(0).trimmed(), r.value(1).toDouble(), r.value(2).toDouble()};
+    }
+    return std::nullopt;
+}
+
+bool enCenso(db::Database& pal, const QString& anilla) {
+    return pal.exists(u"select 1 from paloma where panilla = ?"_s, {anilla});
+}
+
+// The race code a row is filed under: the race of the member's zone when
+// it differs from the club's, but for races whose code begins with "T".
+QString codigoZonal(const QString& codigo, const QString& clase, const QString& zonaSocio,
+                    const QString& zonaClub) {
+    if (codigo.startsWith(u'T') || zonaSocio == zonaClub)
+        return codigo;
+    return fi::codigoSegunZona(codigo, clase, zonaSocio);
+}
+
+void indices(db::Database& pal) {
+    pal.ensureIndex(u"socios"_s, u"slicencia"_s);
+    pal.ensureIndex(u"paloma"_s, u"panilla"_s);
+    pal.ensureIndex(u"coldeta"_s, QStringList{u"codigo"_s, u"anilla"_s});
+    pal.ensureIndex(u"palclub"_s, QStringList{u"pcccodigo"_s, u"pcclub"_s});
+}
+
+struct Avance {
+    const AvanceImportacion& avance;
+    qint64 maximo = 0, hechas = 0;
+    void operator()() {
+        if (avance)
+            avance(std::min(++hechas, maximo), maximo);
+    }
+};
+
+} // namespace
+
+// ---- The basketing
+
+ResultadoLote ImportarEncesteAnilla12(db::Database& pal, const OpcionesLote& o, const QString& ruta,
+                                      const AvanceImportacion& avance) {
+    ResultadoLote r;
+    Secciones x;
+    r.rechazo = leerSecciones(
+        ruta,
+        fi::columnasDe(actual().concursos,
+                       {u"cocodigo", u"conombre", u"coenceste", u"cofecha", u"cohuso", u"codias",
+                        u"coamanecer", u"coatardecer", u"coconcens", u"cociento", u"conasofe",
+                        u"coadujov", u"mcampto", u"coef", u"nsector"}),
+        {u"codigo", u"socio", u"club", u"anilla", u"nreloj", u"desviacion1", u"desviacion2",
+         u"palenv", u"macom", u"Norva", u"pais", u"rosor"},
+        x);
+    if (!r.ok())
+        return r;
+    const text::Record& c = x.concurso;
+    const QString codigo = c.text(u"cocodigo"_s);
+    const QString clase = c.text(u"conasofe"_s), edad = c.text(u"coadujov"_s);
+    const QDate fecha = c.date(u"cofecha"_s);
+    if (!codigo.isEmpty() && !fecha.isValid()) {
+        r.rechazo = fi::rechazoFichero(ruta) + u"el concurso no tiene fecha"_s;
+        return r;
+    }
+    const QChar sep = o.separadorFecha.isEmpty() ? u'/' : o.separadorFecha[0];
+    const QDate enceste = c.value(u"coenceste"_s).isNull() ? fecha : c.date(u"coenceste"_s);
+    const QString textoEnceste = enceste.isValid()
+                                     ? enceste.toString(u"dd"_s) + sep + enceste.toString(u"MM"_s) +
+                                           sep + enceste.toString(u"yyyy"_s)
+                                     : QString();
+    const int temporada = o.temporada.toInt();
+    indices(pal);
+    Avance paso{avance, x.lineas};
+    db::Transaction t(pal);
+    paso();
+    if (!codigo.isEmpty() &&
+        !pal.exists(u"select 1 from concurso where Trim(cocodigo) = ?"_s, {codigo})) {
+        pal.execute(u"insert into concurso (cocodigo, conombre, cofecha, coenceste, cohuso, "
+                    u"codias, coamanecer, coatardecer, coconcens, cociento, conasofe, coadujov, "
+                    u"mcampto, coef, nsector, coordenada, coabcisa, coordenadl, coabcisl, "
+                    u"cosuelta) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 0, 0, 0, "
+                    u"'__:__')"_s,
+                    {codigo, c.text(u"conombre"_s), fecha, textoEnceste, c.text(u"cohuso"_s),
+                     c.number(u"codias"_s), c.text(u"coamanecer"_s), c.text(u"coatardecer"_s),
+                     c.text(u"coconcens"_s), c.integer(u"cociento"_s), clase, edad,
+                     c.text(u"mcampto"_s), formatos::coeficienteConcurso(c),
+                     formatos::sectorConcurso(c)});
+        ++r.grabadas;
+    }
+    for (const text::Record& p : x.palclub) {
+        paso();
+        const QString concurso = p.text(u"pcccodigo"_s), club = p.text(u"pcclub"_s);
+        if (pal.exists(u"select 1 from palclub where pcccodigo = ? and pcclub = ?"_s,
+                       {concurso, club}))
+            continue;
+        pal.execute(u"insert into palclub (pcccodigo, pcclub, pcnsocio, pcpaloma, pctice, "
+                    u"pcrema) values (?, ?, ?, ?, ?, ?)"_s,
+                    {concurso, club, p.integer(u"pcnsocio"_s), p.integer(u"pcpaloma"_s),
+                     p.text(u"pctice"_s), p.text(u"pcrema"_s)});
+        ++r.grabadas;
+    }
+    ClubFila club(pal);
+    for (const text::Record& f : x.filas) {
+        paso();
+        const QString clubFila = f.text(u"club"_s);
+        club(clubFila);
+        const QString licencia = fi::licenciaDeFila(f.text(u"socio"_s), o.instalacion, club.tipo);
+        const std::optional<Socio> socio = buscarSocio(pal, licencia, false);
+        const QString anilla = fi::anillaDeFila(f.text(u"anilla"_s), x.nuevas);
+        const QString rosor = f.text(u"rosor"_s);
+        if (!socio || rosor.isEmpty() || !fi::admiteEdad(edad, anilla, temporada) ||
+            !enCenso(pal, anilla)) {
+            ++r.omitidas;
+            continue;
+        }
+        const QString fila = codigoZonal(f.text(u"codigo"_s), clase, socio->zona, club.zona);
+        if (pal.exists(u"select 1 from coldeta where codigo = ? and anilla = ?"_s, {fila, anilla}))
+            continue;
+        fi::anadirEncestada(
+            pal, f,
+            {fila, licencia, clubFila, anilla, clase, edad, rosor, socio->norte, socio->este});
+        ++r.grabadas;
+    }
+    t.commit();
+    return r;
+}
+
+// ---- The results
+
+ResultadoLote ImportarLlegadasAnilla12(db::Database& pal, const OpcionesLote& o,
+                                       const QString& ruta, const AvanceImportacion& avance) {
+    ResultadoLote r;
+    Secciones x;
+    r.rechazo = leerSecciones(
+        ruta,
+        fi::columnasDe(actual().concursos, {u"cocodigo", u"coordenada", u"coabcisa", u"codias",
+                                            u"conasofe", u"coadujov"}),
+        {u"socio", u"club", u"anilla", u"comprobacion", u"dia", u"nreloj", u"desviacion1",
+         u"desviacion2", u"distancia", u"tireal", u"velocidad", u"palenv", u"palreg", u"macom",
+         u"Norva", u"pais", u"rosor", u"apertura", u"desigc"},
+        x);
+    if (!r.ok())
+        return r;
+    const text::Record& c = x.concurso;
+    const QString codigo = c.text(u"cocodigo"_s);
+    const QString clase = c.text(u"conasofe"_s), edad = c.text(u"coadujov"_s);
+    const bool nacional = clase == u"N"_s;
+    const bool conDesigc = nacional && o.comunidad == u"Brezalia"_s;
+    const double norteSuelta = c.number(u"coordenada"_s), esteSuelta = c.number(u"coabcisa"_s);
+    const double dias = c.number(u"codias"_s);
+    const int temporada = o.temporada.toInt();
+    indices(pal);
+    pal.ensureIndex(u"cesta"_s, QStringList{u"codigo"_s, u"club"_s, u"ncesta"_s});
+    Avance paso{avance, x.lineas};
+    db::Transaction t(pal);
+    paso();
+    for (const text::Record& p : x.palclub) {
+        paso();
+        const QString concurso = p.text(u"pcccodigo"_s), club = p.text(u"pcclub"_s);
+        const db::Params v{p.integer(u"pcnsocio"_s),
+                           p.integer(u"pcpaloma"_s),
+                           p.text(u"pctice"_s),
+                           p.text(u"pcrema"_s),
+                           concurso,
+                           club};
+        if (pal.exists(u"select 1 from palclub where pcccodigo = ? and pcclub = ?"_s,
+                       {concurso, club}))
+            pal.execute(u"update palclub set pcnsocio = ?, pcpaloma = ?, pctice = ?, pcrema = ? "
+                        u"where rowid = (select min(rowid) from palclub where pcccodigo = ? "
+                        u"and pcclub = ?)"_s,
+                        v);
+        else
+            pal.execute(u"insert into palclub (pcnsocio, pcpaloma, pctice, pcrema, pcccodigo, "
+                        u"pcclub) values (?, ?, ?, ?, ?, ?)"_s,
+                        v);
+        ++r.grabadas;
+    }
+    ClubFila club(pal);
+    for (const text::Record& f : x.filas) {
+        paso();
+        const QString clubFila = f.text(u"club"_s);
+        club(clubFila);
+        const QString licencia = fi::licenciaDeFila(f.text(u"socio"_s), o.instalacion, club.tipo);
+        const std::optional<Socio> socio =
+            buscarSocio(pal, licencia, true, nacional ? &clubFila : nullptr);
+        if (!socio) {
+            ++r.omitidas;
+            continue;
+        }
+        // The row is sought as the basketing filed it (the zone's race, the
+        // ring as read), then under the race line's code and normal ring.
+        const QString zonal = codigoZonal(codigo, clase, socio->zona, club.zona);
+        const QString leida = fi::anillaDeFila(f.text(u"anilla"_s), x.nuevas);
+        const QString normal =
+            anillas::AnillaDeFichero(f.text(u"anilla"_s), anillas::FormaAnillaFichero::Cifras7);
+        QVariant guardada;
+        QString anilla = normal, codigoFila = codigo, rosor;
+        for (const auto& [k, a] : {std::pair{zonal, leida}, std::pair{codigo, normal}}) {
+            db::Reader g = pal.read(u"select rowid, rosor from coldeta where codigo = ? and "
+                                    u"anilla = ? order by codigo, rowid limit 1"_s,
+                                    {k, a});
+            if (g.next()) {
+                guardada = g.value(0);
+                rosor = g.text(1);
+                anilla = a;
+                codigoFila = k;
+                break;
+            }
+        }
+        const bool nueva = guardada.isNull();
+        if ((nueva && (nacional || !codigo.startsWith(u'T'))) || !enCenso(pal, anilla) ||
+            (!nacional && !fi::admiteEdad(edad, anilla, temporada))) {
+            ++r.omitidas;
+            continue;
+        }
+        const fi::LlegadaFichero llegada =
+            fi::llegadaFichero(f.text(u"comprobacion"_s), f.text(u"dia"_s), f.number(u"tireal"_s),
+                               f.number(u"velocidad"_s), dias);
+        double distancia = f.number(u"distancia"_s);
+        if (distancia == 0)
+            distancia = fi::distanciaSuelta(norteSuelta, esteSuelta, socio->norte, socio->este);
+        // A national row moves to the race of its member's zone.
+        const QString destino = nacional ? zonal : codigoFila;
+        const db::Params v{destino,
+                           licencia,
+                           clubFila,
+                           anilla,
+                           QVariant(llegada.comprobacion),
+                           QVariant(llegada.dia),
+                           llegada.tireal,
+                           llegada.velocidad,
+                           f.text(u"nreloj"_s),
+                           f.number(u"desviacion1"_s),
+                           f.number(u"desviacion2"_s),
+                           distancia,
+                           f.integer(u"palenv"_s),
+                           f.integer(u"palreg"_s),
+                           f.text(u"macom"_s),
+                           f.text(u"Norva"_s),
+                           f.text(u"pais"_s),
+                           clase,
+                           edad,
+                           rosor.isEmpty() ? f.text(u"rosor"_s) : rosor,
+                           socio->norte,
+                           socio->este,
+                           f.text(u"apertura"_s),
+                           licencia,
+                           licencia,
+                           conDesigc ? f.text(u"desigc"_s) : QString()};
+        const QString campos =
+            u"codigo, socio, club, anilla, comprobacion, dia, tireal, velocidad, nreloj, "
+            u"desviacion1, desviacion2, distancia, palenv, palreg, macom, Norva, pais, nasofe, "
+            u"adujov, rosor, ordenadas, abcisas, apertura, licnac, licreg, desigc"_s;
+        if (nueva) {
+            pal.execute(u"insert into coldeta (%1) values (%2)"_s.arg(
+                            campos, QStringList(v.size(), u"?"_s).join(u", "_s)),
+                        v);
+        } else {
+            QStringList asignar;
+            for (const QString& campo : campos.split(u", "_s))
+                asignar << campo + u" = ?"_s;
+            db::Params p = v;
+            p.append(guardada);
+            pal.execute(u"update coldeta set %1 where rowid = ?"_s.arg(asignar.join(u", "_s)), p);
+        }
+        ++r.grabadas;
+    }
+    for (const text::Record& k : x.cestas) {
+        paso();
+        const db::Params clave{k.text(u"club"_s), k.text(u"codigo"_s), k.text(u"ncesta"_s)};
+        if (pal.exists(u"select 1 from cesta where club = ? and codigo = ? and ncesta = ?"_s,
+                       clave))
+            continue;
+        pal.execute(u"insert into cesta (codigo, club, ncesta, p1, p2, p3, p4) "
+                    u"values (?, ?, ?, ?, ?, ?, ?)"_s,
+                    {k.text(u"codigo"_s), k.text(u"club"_s), k.text(u"ncesta"_s), k.text(u"p1"_s),
+                     k.text(u"p2"_s), k.text(u"p3"_s), k.text(u"p4"_s)});
+        ++r.grabadas;
+    }
+    t.commit();
+    return r;
+}
+
+} // namespace fedbatch

@@ -1,0 +1,184 @@
+#include "tests/exchange/fedbatch/LotePrueba.h"
+
+#include <QDate>
+
+using namespace Qt::StringLiterals;
+using namespace loteprueba;
+
+namespace {
+
+class LoteCenso : public Temporada {
+protected:
+    fedbatch::ResultadoLote socios(const QStringList& lineas) {
+        return fedbatch::ImportarSociosCsv(
+            pal(), o, escribe(u"SOCIOS25C001.csv"_s, QStringList{cabeceraSociosCsv()} + lineas));
+    }
+    fedbatch::ResultadoLote palomas(const QStringList& lineas) {
+        return fedbatch::ImportarPalomasCsv(
+            pal(), escribe(u"CENSOS25C001.csv"_s, QStringList{kCabeceraPalomasCsv} + lineas));
+    }
+};
+
+QString socioCsv(const QString& licencia, const QString& club, const QString& minusvalia,
+                 const QString& antiguedad = u"01/02/2000"_s) {
+    return lineaSocioCsv({{"slicencia", licencia},
+                          {"nombre", u"JUAN"_s},
+                          {"apellidos", u"PEREZ"_s},
+                          {"sclub", club},
+                          {"santiguedad", antiguedad},
+                          {"sordenada", 4612345.5},
+                          {"sabcisa", 512345.25},
+                          {"stelefono", u"600111222"_s},
+                          {"snotanden", u"HERMANOS PEREZ"_s},
+                          {"slitanden", u"555"_s},
+                          {"standen", u"S"_s},
+                          {"reloj", u"TIPES"_s},
+                          {"minusvalia", minusvalia},
+                          {"fnac", QDate(1970, 1, 2)},
+                          {"liccon2", u"B-12"_s},
+                          {"grupon", u"3"_s},
+                          {"gruporGF", u"4"_s},
+                          {"zonas", u"2"_s},
+                          {"registro", u"REG-1"_s}});
+}
+
+// ---- The member census CSV file
+
+TEST_F(LoteCenso, AMemberIsAddedWithTheFieldsTheFileCarriesAtTheWritersColumns) {
+    const fedbatch::ResultadoLote r =
+        socios({socioCsv(u"B-407"_s, u"0012"_s, u"N"_s), socioCsv(u"B-408"_s, u"0034"_s, u"S"_s)});
+    ASSERT_TRUE(r.ok()) << r.rechazo.toStdString();
+    EXPECT_EQ(r.grabadas, 2);
+    // The venue's lettered licence stays text, as its members are stored;
+    // the normal club's gives its number (407 is stored: it is rewritten).
+    EXPECT_EQ(lista(u"select slicencia, licreg, licnac, trim(snombre), trim(nombre), "
+                    u"trim(apellidos), sclub, santiguedad, sordenada, sabcisa, trim(stelefono), "
+                    u"reloj, minusvalia, fnac, liccon2, trim(snotanden), grupon, gruponF, "
+                    u"gruporGF, zonas, trim(registro), standen, slitanden, grupos from socios "
+                    u"where slicencia in ('B-407', '408') order by slicencia"_s),
+              (QStringList{u"408|408|408|JUAN|JUAN|PEREZ|0034|01/02/2000|4612345,5|512345,25|"
+                           u"600111222|TIPES|Si|02/01/1970|12|HERMANOS PEREZ|3|0|4|2|REG-1|No||0"_s,
+                           u"B-407|B-407|B-407|JUAN|JUAN|PEREZ|0012|01/02/2000|4612345,5|"
+                           u"512345,25|600111222|TIPES|No|02/01/1970|0|HERMANOS PEREZ|3|0|4|2|"
+                           u"REG-1|No||0"_s}));
+}
+
+TEST_F(LoteCenso, TheDisabilityFlagAndTheJoiningDateByTheirRules) {
+    pal().execute(u"update socios set minusvalia = 'Si' where slicencia = '7'"_s);
+    ASSERT_TRUE(socios({socioCsv(u"A1"_s, u"0034"_s, u"N"_s), socioCsv(u"A2"_s, u"0034"_s, u"S"_s),
+                        socioCsv(u"A3"_s, u"0034"_s, u"n"_s),
+                        socioCsv(u"A4"_s, u"0034"_s, QString(), u"01.02.2000"_s),
+                        socioCsv(u"A7"_s, u"0034"_s, QString())})
+                    .ok());
+    EXPECT_EQ(lista(u"select slicencia, minusvalia, santiguedad from socios where slicencia in "
+                    u"('1', '2', '3', '4', '7') order by slicencia"_s),
+              (QStringList{u"1|No|01/02/2000"_s, u"2|Si|01/02/2000"_s, u"3|Si|01/02/2000"_s,
+                           u"4||__/__/____"_s, u"7|Si|01/02/2000"_s}));
+}
+
+TEST_F(LoteCenso, AnUpdateKeepsWhatTheFileLacksAndASecondImportAddsNone) {
+    pal().execute(u"update socios set stelefon1 = '911', sfax = '912', standen = 'Si', "
+                  u"slitanden = '99', grupos = '5', sordenadl = 7 where slicencia = '407'"_s);
+    const QStringList lineas{socioCsv(u"407"_s, u"0034"_s, u"N"_s)};
+    ASSERT_TRUE(socios(lineas).ok());
+    const QString fila = u"select stelefon1, sfax, standen, slitanden, grupos, sordenadl, "
+                         u"trim(stelefono), trim(snotanden) from socios where slicencia = '407'"_s;
+    EXPECT_EQ(uno(fila), u"911|912|Si|99|5|7|600111222|HERMANOS PEREZ"_s);
+    const QString cuenta = uno(u"select count(*) from socios"_s);
+    ASSERT_TRUE(socios(lineas).ok());
+    EXPECT_EQ(uno(u"select count(*) from socios"_s), cuenta);
+}
+
+TEST_F(LoteCenso, AShortLineAndACoordinateThatIsNoNumber) {
+    QString linea = socioCsv(u"A50"_s, u"0034"_s, u"N"_s);
+    linea.replace(185, 10, u"abc       "_s);
+    ASSERT_TRUE(socios({linea, socioCsv(u"A51"_s, u"0034"_s, u"N"_s).left(300)}).ok());
+    EXPECT_EQ(lista(u"select slicencia, sordenada, sabcisa, fnac, minusvalia, reloj from socios "
+                    u"where slicencia in ('50', '51') order by slicencia"_s),
+              (QStringList{u"50||512345,25|02/01/1970|No|TIPES"_s,
+                           u"51|4612345,5|512345,25|__/__/____||"_s}));
+}
+
+TEST_F(LoteCenso, AMemberFileOfOnlyItsCaptionStoresNothing) {
+    EXPECT_FALSE(socios({}).ok());
+}
+
+// ---- The pigeon census files
+
+TEST_F(LoteCenso, PigeonsTheSeasonLacksAreAddedAndStoredOnesLeftAlone) {
+    pal().execute(u"insert into paloma (panilla, pcolor) values ('25-9', 'ROJO')"_s);
+    const fedbatch::ResultadoLote r = palomas({
+        lineaPalomaCsv(u"25-1"_s, u"E"_s, u"407"_s, u"0034"_s),
+        lineaPalomaCsv(u"25-2"_s, u"es"_s, QString(), QString()),
+        lineaPalomaCsv(u"25-3"_s, u"SP"_s, u"407"_s, u"0034"_s),
+        lineaPalomaCsv(u"25-4"_s, u"POR"_s, u"407"_s, u"0034"_s),
+        lineaPalomaCsv(u"25-5"_s, u"esp"_s, u"407"_s, u"0034"_s),
+        lineaPalomaCsv(u"25-1"_s, u"POR"_s, u"408"_s, u"0034"_s),
+        lineaPalomaCsv(u"25-9"_s, u"ESP"_s, u"407"_s, u"0034"_s),
+        u"25-6;ESP;407"_s,
+        u"*****"_s,
+        lineaPalomaCsv(u"25-7"_s, u"ESP"_s, u"407"_s, u"0034"_s),
+    });
+    ASSERT_TRUE(r.ok()) << r.rechazo.toStdString();
+    EXPECT_EQ(
+        lista(u"select panilla, pais, psocio, plicreg, plicnac, pclub, psexo, trim(pcolor), "
+              u"pfechanac, psocio2, psnombre is null from paloma order by rowid"_s),
+        (QStringList{u"25-9|||||||ROJO|||1"_s,
+                     u"25-1|ESP|407       |407       |407       |0034|M|AZUL|__/__/__| |1"_s,
+                     u"25-2|ESP|          |          |          ||M|AZUL|__/__/__| |1"_s,
+                     u"25-3|ESP|407       |407       |407       |0034|M|AZUL|__/__/__| |1"_s,
+                     u"25-4|POR|407       |407       |407       |0034|M|AZUL|__/__/__| |1"_s,
+                     u"25-5|ESP|407       |407       |407       |0034|M|AZUL|__/__/__| |1"_s,
+                     u"25-7|ESP|407       |407       |407       |0034|M|AZUL|__/__/__| |1"_s}));
+    EXPECT_EQ(r.omitidas, 1);
+}
+
+TEST_F(LoteCenso, TheFixedColumnPigeonCensusFile) {
+    text::Record p(formatos::ficheroPalomas());
+    p.set(u"panilla"_s, u"25-11"_s);
+    p.set(u"psocio"_s, u"b407"_s);
+    p.set(u"nombre"_s, u"VELOZ"_s);
+    p.set(u"pclub"_s, u"0034"_s);
+    p.set(u"pais"_s, u"es"_s);
+    const text::RecordWriter w(formatos::ficheroPalomas());
+    QString sinFecha = w.line(p);
+    p.set(u"panilla"_s, u"25-12"_s);
+    p.set(u"pfechanac"_s, u"01/02/25"_s);
+    p.set(u"plicreg"_s, u"r1"_s);
+    p.set(u"plicnac"_s, u"n1"_s);
+    p.set(u"pais"_s, u"POR"_s);
+    const QString ruta =
+        escribe(u"PALOMAS25C001.TIR"_s, {w.captionLine(), sinFecha, w.line(p), sinFecha});
+    ASSERT_TRUE(fedbatch::ImportarPalomasTir(pal(), ruta).ok());
+    EXPECT_EQ(lista(u"select panilla, psocio, psnombre, pclub, pais, pfechanac, plicreg, plicnac, "
+                    u"psocio2 from paloma order by rowid"_s),
+              (QStringList{u"25-11|B407|VELOZ|0034|ESP|__/__/__|B407| | "_s,
+                           u"25-12|B407|VELOZ|0034|POR|01/02/25|R1|N1| "_s}));
+}
+
+// ---- The club file
+
+TEST_F(LoteCenso, TheClubFileAddsOnlyClubsTheSeasonLacks) {
+    const text::RecordWriter w(formatos::ficheroClubes());
+    const auto club = [&](const QString& codigo, const QString& nombre) {
+        text::Record c(formatos::ficheroClubes());
+        c.set(u"codigo"_s, codigo);
+        c.set(u"cnombre"_s, nombre);
+        c.set(u"czona"_s, u"4"_s);
+        c.set(u"cregistro"_s, u"R-77"_s);
+        return w.line(c);
+    };
+    const QStringList lineas{w.captionLine(), club(u"0034"_s, u"OTRO"_s), club(u"0050"_s, u"SUR"_s),
+                             club(QString(), u"NADA"_s)};
+    const QString ruta = escribe(u"AClub0050.Tir"_s, lineas);
+    ASSERT_TRUE(fedbatch::ImportarClubes(pal(), ruta, 2020).ok());
+    EXPECT_EQ(lista(u"select ccodigo, cnombre, czona, cregistro from club order by rowid"_s),
+              (QStringList{u"0034||2|"_s, u"0012||2|"_s, u"0050|SUR|4|"_s}));
+    pal().execute(u"delete from club where ccodigo = '0050'"_s);
+    ASSERT_TRUE(fedbatch::ImportarClubes(pal(), ruta, 2021).ok());
+    EXPECT_EQ(uno(u"select cregistro from club where ccodigo = '0050'"_s), u"R-77"_s);
+    escribir(ruta, QStringList{u"Codi"_s} + lineas.mid(1));
+    EXPECT_FALSE(fedbatch::ImportarClubes(pal(), ruta, 2021).ok());
+}
+
+} // namespace

@@ -1,0 +1,137 @@
+#include "tests/exchange/fedbatch/LotePrueba.h"
+
+#include "platform/fs/Files.h"
+
+using namespace Qt::StringLiterals;
+using namespace loteprueba;
+using fedbatch::Editable;
+using fedbatch::Listado;
+
+namespace {
+
+class Lote : public Temporada {
+protected:
+    // The mail folder of the files clubs send, lower-case and single-pass
+    // names among them, and a folder.
+    void buzon() {
+        for (const QString& n :
+             {u"EConc000034C001.Tir"_s, u"RConc000034C001.Tir"_s, u"SOCIOS25C001.csv"_s,
+              u"CENSOS25C001.csv"_s, u"PALOMAS25C001.TIR"_s, u"econc000034C001.tir"_s,
+              u"AConc000034C001.Tir"_s, u"SOCIOS25C001.TIR"_s, u"Notas.csv"_s,
+              u".EConc000099C001.Tir"_s})
+            escribe(n, {u"*"_s});
+        QDir().mkpath(correo() + u"EConc000035C001.Tir"_s);
+    }
+    QStringList listar(Listado l, const QString& rutacorreo) {
+        const fedbatch::ListaCorreo r = fedbatch::listarCorreo(state().files(), rutacorreo, l);
+        aviso = r.aviso;
+        return r.nombres;
+    }
+    fedbatch::PasoLote paso(const QString& nombre) {
+        return fedbatch::importarEntrada(pal(), o, correo(), nombre);
+    }
+    void carrera(const QString& codigo, const QVariant& edi) {
+        pal().execute(u"insert into concurso (cocodigo, edi) values (?, ?)"_s, {codigo, edi});
+    }
+    QString aviso;
+};
+
+TEST_F(Lote, EachListingGivesItsFilesByPatternLetterCaseAsideAndFirstLetterAsWritten) {
+    buzon();
+    const QString r = correo();
+    EXPECT_EQ(listar(Listado::Concursos, r),
+              (QStringList{u"EConc000034C001.Tir"_s, u"RConc000034C001.Tir"_s}));
+    EXPECT_EQ(listar(Listado::SociosCsv, r), QStringList{u"SOCIOS25C001.csv"_s});
+    EXPECT_EQ(listar(Listado::Socios, u"  "_s + r + u" "_s), QStringList{u"SOCIOS25C001.TIR"_s});
+    EXPECT_EQ(listar(Listado::CensoCsv, r), QStringList{u"CENSOS25C001.csv"_s});
+    EXPECT_EQ(listar(Listado::CensoPalomas, r), QStringList{u"PALOMAS25C001.TIR"_s});
+    EXPECT_TRUE(aviso.isEmpty());
+}
+
+TEST_F(Lote, AnEmptyFolderListsNothingAndAMissingOneOrNoneSaysSo) {
+    EXPECT_TRUE(listar(Listado::Concursos, correo()).isEmpty());
+    EXPECT_TRUE(aviso.isEmpty());
+    EXPECT_TRUE(listar(Listado::Concursos, u"   "_s).isEmpty());
+    EXPECT_TRUE(aviso.contains(u"rutacorreo"_s)) << aviso.toStdString();
+    EXPECT_TRUE(listar(Listado::Concursos, correo() + u"Falta/"_s).isEmpty());
+    EXPECT_EQ(aviso, u"No se encuentra la carpeta del correo "_s +
+                         QDir::toNativeSeparators(correo() + u"Falta/"_s) + u" (rutacorreo)"_s);
+}
+
+TEST_F(Lote, TheEditableTestByTheRaceOfTheName) {
+    struct Caso {
+        QString codigo;
+        QVariant edi;
+        Editable esperado;
+    };
+    for (const Caso& k : {Caso{u"000001"_s, u"No"_s, Editable::NoEditable},
+                          Caso{u"000002"_s, u"NO"_s, Editable::NoEditable},
+                          Caso{u"000003"_s, u"no"_s, Editable::NoGrabado},
+                          Caso{u"000004"_s, u""_s, Editable::NoGrabado},
+                          Caso{u"000005"_s, QVariant(), Editable::Importar},
+                          Caso{u"000006"_s, u"Si"_s, Editable::Importar},
+                          Caso{u"A1"_s, u"No"_s, Editable::NoEditable}}) {
+        carrera(k.codigo, k.edi);
+        const QString nombre = u"EConc"_s + k.codigo.leftJustified(6) + u"C001.Tir"_s;
+        EXPECT_EQ(fedbatch::pruebaEditable(pal(), nombre), k.esperado) << k.codigo.toStdString();
+    }
+    EXPECT_EQ(fedbatch::pruebaEditable(pal(), u"EConc000099C001.Tir"_s), Editable::Importar);
+    EXPECT_EQ(fedbatch::codigoDeNombre(u"EConcA1    C001.Tir"_s), u"A1"_s);
+}
+
+TEST_F(Lote, ARaceClosedToChangesIsUntickedAndLogged) {
+    carrera(u"000034"_s, u"No"_s);
+    const fedbatch::PasoLote p = paso(u"EConc000034C001.Tir"_s);
+    EXPECT_FALSE(p.marcado);
+    EXPECT_EQ(p.registro, (QStringList{u"EConc000034C001.Tir No Grabado"_s,
+                                       u"EConc000034C001.Tir No Editable"_s}));
+    pal().execute(u"update concurso set edi = 'no'"_s);
+    EXPECT_EQ(paso(u"RConc000034C001.Tir"_s).registro,
+              QStringList{u"RConc000034C001.Tir No Grabado"_s});
+}
+
+TEST_F(Lote, TheBasketingOfANewRaceThenItsResultsAreBothImported) {
+    censo({u"22-1"_s});
+    LineaC c;
+    c.codigo = u"000034"_s;
+    FicheroCarrera f;
+    f.concursos = {lineaC(c)};
+    LineaD d;
+    d.anilla = u"22-1"_s;
+    f.filas = {conCodigo(lineaD(d), c.codigo)};
+    escribe(u"EConc000034C001.Tir"_s, lineasFichero(f));
+    d.hora = u"10:15:30.25"_s;
+    d.dia = u" 1"_s;
+    f.filas = {conCodigo(lineaD(d), c.codigo)};
+    escribe(u"RConc000034C001.Tir"_s, lineasFichero(f));
+    EXPECT_EQ(paso(u"EConc000034C001.Tir"_s).registro,
+              QStringList{u"EConc000034C001.Tir Grabado"_s});
+    const fedbatch::PasoLote r = paso(u"RConc000034C001.Tir"_s);
+    EXPECT_TRUE(r.marcado);
+    EXPECT_EQ(r.registro, QStringList{u"RConc000034C001.Tir Grabado"_s});
+    EXPECT_EQ(uno(u"select codigo, comprobacion from coldeta"_s), u"000034|10:15:30.25"_s);
+}
+
+TEST_F(Lote, AFileThatFailsLogsWhyAndTheNextIsImported) {
+    escribe(u"EConc000034C001.Tir"_s, {u"*CCodigo"_s, lineaC({})});
+    escribe(u"SOCIOS25C001.TIR"_s, {u"Licen"_s, u"407"_s});
+    escribe(u"PALOMAS25C001.TIR"_s, {u"Anilla"_s, u"25-1        407"_s});
+    const QStringList antes = volcado();
+    EXPECT_EQ(paso(u"EConc000034C001.Tir"_s).registro,
+              (QStringList{u"EConc000034C001.Tir No Grabado"_s,
+                           u"No se ha importado nada del fichero "_s +
+                               QDir::toNativeSeparators(ruta(u"EConc000034C001.Tir"_s)) +
+                               u": no es un fichero de concursos completo"_s}));
+    EXPECT_EQ(paso(u"SOCIOS25C001.TIR"_s).registro,
+              (QStringList{u"SOCIOS25C001.TIR No Grabado"_s,
+                           u"No se ha importado nada del fichero "_s +
+                               QDir::toNativeSeparators(ruta(u"SOCIOS25C001.TIR"_s)) +
+                               u": no es un fichero CSV de socios"_s}));
+    EXPECT_TRUE(paso(u"Falta.csv"_s).registro.isEmpty());
+    EXPECT_EQ(volcado(), antes);
+    EXPECT_EQ(paso(u"PALOMAS25C001.TIR"_s).registro, QStringList{u"PALOMAS25C001.TIR Grabado"_s});
+    EXPECT_EQ(uno(u"select panilla, psocio from paloma"_s), u"25-1|407"_s);
+    EXPECT_EQ(paso(u"CENSOS25C009.csv"_s).registro.value(0), u"CENSOS25C009.csv No Grabado"_s);
+}
+
+} // namespace
