@@ -63,7 +63,7 @@ public:
     // Both read the race file by the column set it tells (IdatosTirConcurso.cpp).
     virtual void ImportarConcursoAnilla10(const Peticion& p);
     virtual void ImportarConcursoAnilla12(const Peticion& p);
-    virtual void ImportarPlanVuelo(const Peticion&) {}
+    virtual void ImportarPlanVuelo(const Peticion& p);
     virtual void ImportarPalClub(const Peticion&) {}
     virtual void ImportarDatConc(const Peticion&) {}
 

@@ -102,4 +102,28 @@ void IdatosTir::importarConcurso(const Peticion& p) {
     Command4->setEnabled(false);
 }
 
+void IdatosTir::ImportarPlanVuelo(const Peticion& p) {
+    OpcionesPlanVuelo o;
+    o.coma = p.coma;
+    o.confano = db::textOrEmpty(s.rsConfig, u"confano"_s);
+    o.separadorFecha = s.SeparadorFecha;
+    const auto avance = [&](const QString& concepto, qint64 valor, qint64 maximo) {
+        if (valor == 0) {
+            Label8->setText(concepto);
+            ProgressBar1->setMaximum(int(maximo + 2));
+        }
+        ProgressBar1->setValue(int(valor + 1));
+    };
+    ResultadoPlanVuelo r;
+    {
+        ui::Ocupado ocupado(Qt::BusyCursor, ProgressBar1);
+        r = ImportarPlanVuelo::run(s.dbPal, s.files().resolve(p.ruta), o, avance);
+    }
+    if (!r.aviso.isEmpty())
+        s.services.dialogs->message(r.aviso, ui::Buttons::Ok, ui::Icon::Information, u"Aviso"_s);
+    Text1->setText(r.texto());
+    Text1->show();
+    Command4->setEnabled(false);
+}
+
 } // namespace clubimport

@@ -13,6 +13,8 @@
 #include "races/flight/TiempoVuelo.h"
 #include "races/racerecord/GuardadoConcurso.h"
 
+#include <QFileInfo>
+
 #include <array>
 #include <map>
 #include <set>
@@ -546,6 +548,100 @@ ResultadoConcurso ImportarConcurso::run(db::Database& pal, const QString& ruta,
 
     pal.ensureIndex(u"coldeta"_s, QStringList{u"codigo"_s, u"anilla"_s});
     grabar(pal, p, avance);
+    return r;
+}
+
+QString ResultadoPlanVuelo::texto() const {
+    return QString::number(anadidos) + u" Registros Grabados"_s;
+}
+
+ResultadoPlanVuelo ImportarPlanVuelo::run(db::Database& pal, const QString& ruta,
+                                          const OpcionesPlanVuelo& o,
+                                          const AvanceConcurso& avance) {
+    ResultadoPlanVuelo r;
+    QStringList lineas;
+    if (const auto error = fedimport::leerLineas(ruta, lineas)) {
+        r.aviso = error->mensaje;
+        return r;
+    }
+    const QString nombre = QFileInfo(ruta).fileName();
+    if (!lineas.first().startsWith(u"*C"_s)) {
+        r.aviso = u"El fichero %1 no es un plan de vuelo"_s.arg(nombre);
+        return r;
+    }
+    if (lineas.size() < 2) {
+        r.aviso = u"El fichero %1 termina antes de la l\u00ednea del concurso"_s.arg(
+            fedimport::nativo(ruta));
+        return r;
+    }
+    const text::RecordLayout& l = formatos::planVuelo();
+    if (campoLinea(lineas[1], l, u"ano"_s) != o.confano.trimmed()) {
+        r.aviso = QString::fromUtf16(kOtroAno);
+        return r;
+    }
+    const QString rechazo = fedimport::rechazoFichero(ruta);
+    qsizetype fin = 1;
+    while (fin < lineas.size() && lineas[fin].startsWith(u" C"_s))
+        ++fin;
+    // A blank line with races after it: the rest would go unsaid.
+    if (fin < lineas.size() && lineas[fin].trimmed().isEmpty()) {
+        for (qsizetype k = fin + 1; k < lineas.size(); ++k) {
+            if (!lineas[k].trimmed().isEmpty()) {
+                r.aviso = rechazo + lineaFuera(fin + 1, lineas[fin]);
+                return r;
+            }
+        }
+    }
+    Preparado p;
+    try {
+        const text::RecordReader lector(lectura(l));
+        QList<Record> concursos;
+        for (qsizetype k = 1; k < fin; ++k)
+            concursos << lector.read(lineas[k], k + 1);
+        prepararConcursos(concursos, o.coma,
+                          o.separadorFecha.isEmpty() ? u'/' : o.separadorFecha[0], p);
+    } catch (const RecordError& e) {
+        r.aviso = rechazo + fedimport::faltaDeLectura(e);
+        return r;
+    }
+
+    // The stored races by their trimmed code, the first of a code.
+    std::map<QString, qint64, db::Database::CollatedLess> guardados;
+    {
+        db::Reader c = pal.read(u"select rowid, cocodigo from concurso order by rowid"_s);
+        while (c.next())
+            guardados.emplace(c.text(1).trimmed(), c.value(0).toLongLong());
+    }
+    // A rewritten race keeps its sector.
+    QStringList columnas = p.colConcurso;
+    const qsizetype sector = columnas.indexOf(u"nsector"_s);
+    columnas.removeAt(sector);
+    const QString alta = insercion(u"concurso"_s, p.colConcurso);
+    const QString cambio =
+        u"update concurso set "_s + columnas.join(u" = ?, "_s) + u" = ? where rowid = ?"_s;
+    db::Transaction t(pal);
+    Seccion s(avance, u"Importando Concurso"_s, p.concursos.size());
+    for (const Fila& f : p.concursos) {
+        s.paso();
+        const QString& codigo = f.clave[0];
+        if (codigo.isEmpty())
+            continue;
+        const auto hay = guardados.find(codigo);
+        if (hay == guardados.end()) {
+            pal.execute(alta, f.valores);
+            db::Reader n = pal.read(u"select rowid from concurso where cocodigo = ? order by "
+                                    u"rowid desc"_s,
+                                    {codigo});
+            guardados.emplace(codigo, n.next() ? n.value(0).toLongLong() : 0);
+            ++r.anadidos;
+            continue;
+        }
+        db::Params v = f.valores;
+        v.removeAt(sector);
+        v << hay->second;
+        pal.execute(cambio, v);
+    }
+    t.commit();
     return r;
 }
 

@@ -57,4 +57,31 @@ public:
                                  const AvanceConcurso& avance = {});
 };
 
+// The import of the flight plan ("VCONC....Tir"): its race lines, the race
+// file's up to the season year, each add a race the season lacks or rewrite
+// the race of its code (trimmed); nothing but `concurso` changes. The races
+// end at the first line that is not one; a blank line with race lines after
+// it refuses the file. The whole file is read and checked first, then
+// written in one transaction.
+struct OpcionesPlanVuelo {
+    bool coma = false; // "Sustituir Punto por Coma"
+    QString confano;
+    QString separadorFecha = QStringLiteral("/");
+};
+
+struct ResultadoPlanVuelo {
+    qint64 anadidos = 0; // races added; the rewritten ones do not count
+    QString aviso;       // why nothing was stored, titled "Aviso"; empty when stored
+    // "<n> Registros Grabados"
+    QString texto() const;
+};
+
+class ImportarPlanVuelo {
+public:
+    // Raises db::Error; nothing is stored then.
+    static ResultadoPlanVuelo run(db::Database& pal, const QString& ruta,
+                                  const OpcionesPlanVuelo& opciones,
+                                  const AvanceConcurso& avance = {});
+};
+
 } // namespace clubimport

@@ -1,6 +1,7 @@
 #include "exchange/clubimport/ImportarConcurso.h"
 
 #include "exchange/clubimport/IdatosTir.h"
+#include "exchange/export/PlanVuelo.h"
 #include "platform/db/Error.h"
 #include "platform/db/Reader.h"
 #include "tests/exchange/export/ExportarFixture.h"
@@ -867,6 +868,111 @@ TEST_F(ClubImportConcurso, UnFalloAMitadDejaLasTablasComoEstaban) {
     EXPECT_EQ(fila(u"socio"_s, u"24-735"_s), u"X"_s);
 }
 
+// ---- The flight plan
+
+class ClubImportPlanVuelo : public ClubImportConcurso {
+protected:
+    clubimport::ResultadoPlanVuelo plan(const QStringList& races, QString primera = {},
+                                        bool cierre = true) {
+        QStringList l{primera.isEmpty() ? u"*CCodigo-Nombre------------------------"_s : primera};
+        l << races;
+        if (cierre)
+            l << u"19/12/2026*"_s;
+        ficherosprueba::escribir(ruta(), l);
+        return clubimport::ImportarPlanVuelo::run(pal(), ruta(), po);
+    }
+    QString carrera(const QString& codigo, Campos c = {}) {
+        c[u"codigo"_s] = codigo;
+        return lineaC(Juego::Actual, c);
+    }
+    clubimport::OpcionesPlanVuelo po{.coma = false, .confano = u"2024"_s};
+};
+
+TEST_F(ClubImportPlanVuelo, AnadeLasCarrerasQueFaltanYReescribeLasGuardadas) {
+    const QStringList tres{carrera(u"R1"_s, {{u"coef"_s, u"1.5"_s}}), carrera(u"R2"_s),
+                           carrera(u"R3"_s)};
+    clubimport::ResultadoPlanVuelo r = plan(tres);
+    ASSERT_TRUE(r.aviso.isEmpty()) << r.aviso.toStdString();
+    EXPECT_EQ(r.texto(), u"3 Registros Grabados"_s);
+    EXPECT_EQ(concurso(u"nsector"_s), u"1"_s); // the plan carries no sector
+    pal().execute(u"update concurso set conombre = 'CAMBIADO', coef = 7, nsector = '2'"_s);
+    pal().execute(u"insert into palclub (pcccodigo, pcclub, pcnsocio) values ('R1', '0034', 5)"_s);
+    pal().execute(u"insert into coldeta (codigo, anilla, socio) values ('R1', '24-1', 'X')"_s);
+    pal().execute(
+        u"insert into cesta (codigo, club, ncesta, p1) values ('R1', '0034', '1', 'S')"_s);
+    r = plan(tres);
+    EXPECT_EQ(r.texto(), u"0 Registros Grabados"_s);
+    EXPECT_EQ(cuenta(u"concurso"_s), 3);
+    EXPECT_EQ(concurso(u"conombre"_s), u"GRAN PREMIO"_s);
+    EXPECT_DOUBLE_EQ(concurso(u"coef"_s).toDouble(), 1.5);
+    EXPECT_DOUBLE_EQ(concurso(u"coef"_s, u"R2"_s).toDouble(), 1.0);
+    EXPECT_EQ(concurso(u"nsector"_s), u"2"_s); // a rewritten race keeps its sector
+    EXPECT_EQ(valor(u"select pcnsocio from palclub"_s).toInt(), 5);
+    EXPECT_EQ(valor(u"select socio from coldeta"_s), u"X"_s);
+    EXPECT_EQ(valor(u"select p1 from cesta"_s), u"S"_s);
+}
+
+TEST_F(ClubImportPlanVuelo, CadaLineaDeCarrera) {
+    pal().execute(u"insert into concurso (cocodigo, conombre) values ('R12', 'GUARDADA')"_s);
+    po.coma = true;
+    const clubimport::ResultadoPlanVuelo r =
+        plan({carrera(u" R12"_s, {{u"nombre"_s, u"REESCRITA"_s}}),
+              carrera(u"N1"_s, {{u"nombre"_s, u"PRIMERA"_s}}),
+              carrera(u"N1"_s, {{u"nombre"_s, u"SEGUNDA"_s}}),
+              carrera(u"F1"_s, {{u"enceste"_s, u"          "_s},
+                                {u"fecha"_s, u"05.06.2023"_s},
+                                {u"ordenada"_s, u"4398761.25"_s}}),
+              carrera(u"F2"_s, {{u"enceste"_s, u"12-05-2024"_s}}), carrera(u"      "_s),
+              carrera(u"F3"_s)},
+             {}, false);
+    ASSERT_TRUE(r.aviso.isEmpty()) << r.aviso.toStdString();
+    EXPECT_EQ(r.texto(), u"4 Registros Grabados"_s);
+    EXPECT_EQ(cuenta(u"concurso"_s), 5);
+    EXPECT_EQ(concurso(u"conombre"_s, u"R12"_s), u"REESCRITA"_s);
+    EXPECT_EQ(valor(u"select count(*) from concurso where cocodigo = ' R12'"_s).toInt(), 0);
+    EXPECT_EQ(concurso(u"conombre"_s, u"N1"_s), u"SEGUNDA"_s);
+    EXPECT_EQ(concurso(u"cofecha"_s, u"F1"_s).toDate(), QDate(2023, 6, 5));
+    EXPECT_EQ(concurso(u"coenceste"_s, u"F1"_s), u"05/06/2023"_s);
+    EXPECT_DOUBLE_EQ(concurso(u"coordenada"_s, u"F1"_s).toDouble(), 4398761.25);
+    EXPECT_EQ(concurso(u"coenceste"_s, u"F2"_s), u"12-05-2024"_s);
+    EXPECT_EQ(concurso(u"coordenadl"_s, u"F2"_s).toInt(), 0);
+    // The last line of a file without closing line.
+    EXPECT_EQ(concurso(u"conombre"_s, u"F3"_s), u"GRAN PREMIO"_s);
+}
+
+TEST_F(ClubImportPlanVuelo, UnPlanRechazadoDiceporQueYNoGrabaNada) {
+    struct Caso {
+        const char* que;
+        QStringList lineas;
+        QString primera;
+        QString aviso;
+    } casos[] = {
+        {"otro a\u00f1o",
+         {carrera(u"R1"_s, {{u"ano"_s, u"2023"_s}}), carrera(u"R2"_s)},
+         {},
+         QString::fromUtf16(clubimport::kOtroAno)},
+        {"primera l\u00ednea *P",
+         {carrera(u"R1"_s)},
+         u"*PConcur"_s,
+         u"El fichero ACONC001R1    0034.TIR no es un plan de vuelo"_s},
+        {"l\u00ednea en blanco",
+         {carrera(u"R1"_s), QString(), carrera(u"R2"_s)},
+         {},
+         u"la l\u00ednea 3 est\u00e1 en blanco"_s},
+        {"coordenada que no se lee",
+         {carrera(u"R1"_s, {{u"ordenada"_s, u"43987x1.25"_s}})},
+         {},
+         u"l\u00ednea 2, campo coordenada"_s},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        const clubimport::ResultadoPlanVuelo r = plan(c.lineas, c.primera);
+        EXPECT_TRUE(r.aviso.contains(c.aviso)) << r.aviso.toStdString();
+        EXPECT_EQ(r.texto(), u"0 Registros Grabados"_s);
+        EXPECT_EQ(cuenta(u"concurso"_s), 0);
+    }
+}
+
 // ---- The files the race export writes
 
 class ImportarExportado : public ExportarTest {
@@ -945,6 +1051,31 @@ TEST_F(ImportarExportado, ElFicheroDeCodigosCortosVuelveSinCestas) {
     EXPECT_EQ(valor(u"select cofecha from concurso"_s).toDate(), QDate(2024, 6, 5));
 }
 
+TEST_F(ImportarExportado, ElPlanDeVueloVuelveComoSeEscribio) {
+    exportar::PeticionPlan pp;
+    pp.relleno = {true, u"Todos"_s};
+    pp.marcadas = {u"R1"_s};
+    pp.zona = u"Todos"_s;
+    pp.destino = datos();
+    const exportar::Exportacion x = exportar::exportarPlanVuelo(pal(), e, pp);
+    ASSERT_FALSE(x.sinConcurso);
+    const QString ruta = datos() + x.nombre;
+    ficherosprueba::escribir(ruta, x.lineas);
+    vaciar();
+    clubimport::OpcionesPlanVuelo o{.coma = true, .confano = e.confano};
+    const clubimport::ResultadoPlanVuelo r = clubimport::ImportarPlanVuelo::run(pal(), ruta, o);
+    ASSERT_TRUE(r.aviso.isEmpty()) << r.aviso.toStdString();
+    EXPECT_EQ(r.texto(), u"1 Registros Grabados"_s);
+    EXPECT_EQ(valor(u"select conombre from concurso where cocodigo = 'R1'"_s), u"VUELTA"_s);
+    EXPECT_EQ(valor(u"select coprovincia from concurso"_s), u"SORIA"_s);
+    EXPECT_EQ(valor(u"select coenceste from concurso"_s), u"05/06/2024"_s);
+    EXPECT_EQ(valor(u"select cofecha from concurso"_s).toDate(), QDate(2024, 6, 5));
+    EXPECT_DOUBLE_EQ(valor(u"select coordenada from concurso"_s).toDouble(), 4612345.5);
+    EXPECT_EQ(valor(u"select cosuelta from concurso"_s), u"07:15"_s);
+    EXPECT_EQ(valor(u"select conasofe from concurso"_s), u"N"_s);
+    EXPECT_DOUBLE_EQ(valor(u"select coef from concurso"_s).toDouble(), 1.0);
+}
+
 // ---- Through "Grabar"
 
 class GrabarConcurso : public testenv::ProgramTest {
@@ -1002,6 +1133,22 @@ TEST_F(GrabarConcurso, GrabarImportaElFicheroYTerminaConProcesoTerminado) {
     db::Reader r = state().dbPal.read(u"select count(*) from coldeta"_s);
     ASSERT_TRUE(r.next());
     EXPECT_EQ(r.value(0).toInt(), 2);
+}
+
+TEST_F(GrabarConcurso, GrabarImportaElPlanDeVuelo) {
+    QStringList l{u"*CCodigo-Nombre------------------------"_s};
+    for (const char* codigo : {"R1", "R2"})
+        l << lineaC(Juego::Actual, {{u"codigo"_s, QString::fromLatin1(codigo)}});
+    l << u"19/12/2026*"_s;
+    elegir(u"VCONCTodo24.Tir"_s, l);
+    ASSERT_TRUE(c<QPushButton>(u"Command4"_s)->isEnabled());
+    c<QPushButton>(u"Command4"_s)->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(c(u"Text1"_s)->text(), u"2 Registros Grabados"_s);
+    EXPECT_TRUE(c(u"Text1"_s)->isVisible());
+    EXPECT_FALSE(c<QPushButton>(u"Command4"_s)->isEnabled());
+    EXPECT_FALSE(c<QProgressBar>(u"ProgressBar1"_s)->isVisible());
+    EXPECT_EQ(c<QLabel>(u"Label8"_s)->text(), u"Importando Concurso"_s);
 }
 
 TEST_F(GrabarConcurso, UnFicheroDeOtraTemporadaSeAvisaYNoSeGraba) {
