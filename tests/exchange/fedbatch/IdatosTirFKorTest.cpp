@@ -116,6 +116,41 @@ TEST_F(VentanaLote, ABatchImportsTheTickedFilesAndLogsEach) {
     EXPECT_EQ(informe(), QStringList{u"RConcT00035C001.Tir Grabado"_s});
 }
 
+TEST_F(VentanaLote, ATruncatedRaceFileStoresNothingAndTheNextIsImported) {
+    FicheroCarrera f;
+    LineaC linea;
+    linea.codigo = u"T00033"_s;
+    f.concursos = {lineaC(linea)};
+    f.palclub = {conCodigo(lineaP(u"0034"_s, u"  3"_s, u"  12"_s), linea.codigo)};
+    QStringList cortado = lineasFichero(f);
+    escribe(u"EConcT00033C001.Tir"_s, cortado.mid(0, cortado.size() - 2));
+    buzon();
+    abrir();
+    c(u"Command11"_s)->click();
+    c(u"Command7"_s)->click();
+    EXPECT_EQ(informe().mid(2, 2),
+              (QStringList{u"EConcT00033C001.Tir No Grabado"_s,
+                           u"No se ha importado nada del fichero "_s +
+                               QDir::toNativeSeparators(ruta(u"EConcT00033C001.Tir"_s)) +
+                               u": no es un fichero de concursos completo"_s}));
+    EXPECT_EQ(informe().last(), u"RConcT00035C001.Tir Grabado"_s);
+    EXPECT_EQ(lista(u"select pcccodigo from palclub"_s), QStringList{u"T00035"_s});
+    EXPECT_TRUE(lista(u"select cocodigo from concurso where cocodigo = 'T00033'"_s).isEmpty());
+}
+
+TEST_F(VentanaLote, KeyboardOnlyTheSpaceUnticksAnEntry) {
+    buzon();
+    abrir();
+    c(u"Command11"_s)->setFocus();
+    QTest::keyClick(c(u"Command11"_s), Qt::Key_Space);
+    auto* lista = c<ui::ListView>(u"ListView1"_s);
+    ASSERT_TRUE(lista->hasFocus());
+    QTest::keyClick(lista, Qt::Key_Space);
+    EXPECT_EQ(ficheros(), (QStringList{u"EConc000034C001.Tir -"_s, u"RConcT00035C001.Tir +"_s}));
+    QTest::keyClick(c(u"Command7"_s), Qt::Key_Space);
+    EXPECT_EQ(informe(), QStringList{u"RConcT00035C001.Tir Grabado"_s});
+}
+
 TEST_F(VentanaLote, AListingThatFindsNothingLeavesComenzarAsItWas) {
     buzon();
     abrir();
