@@ -326,8 +326,7 @@ void listarSuelo(Censo& c) {
         for (const auto& [desde, ancho] : Columnas)
             f << corte(lineas[i], desde, ancho);
         const auto a = anillas.constFind(f[1]);
-        f << (a == anillas.constEnd() ? u" "_s : u"*"_s)
-          << (a == anillas.constEnd() ? u" "_s : *a);
+        f << (a == anillas.constEnd() ? u" "_s : u"*"_s) << (a == anillas.constEnd() ? u" "_s : *a);
         filas << f;
     }
     benchmark::DoNotOptimize(filas);
@@ -374,9 +373,10 @@ void grabarSuelo(Censo& c) {
         const QString dueno = f.licencia.trimmed().toUpper();
         if (anillas.contains(anilla) || !socios.contains(dueno))
             continue;
-        const QString v[] = {anilla, f.socio, f.pais,      f.club,       u"Hembra"_s,
-                             f.color, dueno,  f.chip,       f.licreg.trimmed(), QString(),
-                             QString()};
+        const QString v[] = {anilla,    f.socio,     f.pais,
+                             f.club,    u"Hembra"_s, f.color,
+                             dueno,     f.chip,      f.licreg.trimmed(),
+                             QString(), QString()};
         for (int i = 0; i < 11; ++i)
             benchkit::bindText(s, i + 1, v[i]);
         benchkit::step(s);
@@ -393,9 +393,8 @@ void grabarSuelo(Censo& c) {
 benchkit::Pair grabacionCenso() {
     auto c = censo();
     return {[c] {
-                c->plano->exec(("DELETE FROM paloma WHERE rowid > " +
-                                std::to_string(c->ultimaFila))
-                                   .c_str());
+                c->plano->exec(
+                    ("DELETE FROM paloma WHERE rowid > " + std::to_string(c->ultimaFila)).c_str());
             },
             [c] {
                 const fedimport::ResultadoGrabar r =
