@@ -4,6 +4,7 @@
 #include "platform/vb/Numbers.h"
 #include "platform/vb/Strings.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -51,7 +52,8 @@ bool sinLlegada(const QString& c) {
         --n;
     }
     const QStringView v = QStringView(c).left(n);
-    return v.isEmpty() || v == u"00:00:00" || v == u"  :  :";
+    return v == u"00:00:00" ||
+           std::all_of(v.begin(), v.end(), [](QChar x) { return x == u' ' || x == u':'; });
 }
 
 bool horaLlegadaValida(const QString& c) {
@@ -83,8 +85,8 @@ bool hayLlegada(const QVariant& comprobacion) {
 
 QString condicionLlegada(const QString& columna) {
     // The column's collation leaves trailing blanks aside, as sinLlegada does.
-    return u"("_s + columna + u" is not null and "_s + columna +
-           u" not in ('', ' ', '00:00:00', '  :  :  '))"_s;
+    return u"("_s + columna + u" is not null and "_s + columna + u" like '*[! :]*' and "_s +
+           columna + u" <> '00:00:00')"_s;
 }
 
 double leerDesviacion(const QString& texto) {

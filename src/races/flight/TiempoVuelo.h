@@ -61,7 +61,8 @@ double minutosHora(const QString& hhmm);
 double minutosLlegada(const QString& llegada, LecturaLlegada lectura);
 
 // The arrival rule of a race row. True for the check times that mean the
-// pigeon has not arrived: "", " ", "00:00:00" and the blank time "  :  :  ",
+// pigeon has not arrived: "00:00:00" and a time holding nothing but blanks
+// and colons ("", " ", "  :  :  ", the "::" of an empty imported time),
 // trailing blanks aside as the database compares texts.
 bool sinLlegada(const QString& comprobacion);
 

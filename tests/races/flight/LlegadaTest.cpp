@@ -13,12 +13,15 @@ namespace {
 
 class Llegada : public CarreraTest {};
 
-// The rule and its query twin take the same rows, whatever the check time holds.
+// The rule and its query twin take the same rows, whatever the check time
+// holds: a time of blanks and colons alone (an empty imported time is "::")
+// is no arrival, one with a digit or a letter in it is.
 TEST_F(Llegada, TheQueryConditionTakesTheRowsTheRuleTakes) {
     const QVariant textos[] = {
         QVariant(),       u""_s,         u" "_s,         u"   "_s,        u"00:00:00"_s,
         u"00:00:00 "_s,   u"  :  :  "_s, u"  :  :"_s,    u"  :  :    "_s, u"09:15:12"_s,
         u"09:15:12.50"_s, u"000000"_s,   u" 00:00:00"_s, u"00:00:01"_s,   u"x"_s,
+        u"::"_s,          u":"_s,        u" : : "_s,     u"08:15:"_s,
     };
     int n = 0;
     for (const QVariant& t : textos) {
@@ -39,7 +42,8 @@ TEST_F(Llegada, TheQueryConditionTakesTheRowsTheRuleTakes) {
         }
     }
     EXPECT_EQ(porConsulta, porRegla);
-    EXPECT_EQ(porRegla, (QStringList{u"10"_s, u"11"_s, u"12"_s, u"13"_s, u"14"_s, u"15"_s}));
+    EXPECT_EQ(porRegla,
+              (QStringList{u"10"_s, u"11"_s, u"12"_s, u"13"_s, u"14"_s, u"15"_s, u"19"_s}));
 }
 
 // Two arrivals and one row that did not arrive, whose stale speed and kind
