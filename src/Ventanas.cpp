@@ -58,6 +58,7 @@
 #include "exchange/fedbatch/IdatosTirFKor.h"
 #include "exchange/fedimport/IdatosTirF.h"
 #include "exchange/hub/ImpExp.h"
+#include "exchange/msdos/IDatosPal.h"
 #include "exchange/otherimport/IdatosTormel.h"
 #include "exchange/otherimport/Idatosocio.h"
 #include "exchange/otherimport/Iregexcel.h"
@@ -218,6 +219,7 @@ void registrarVentanas(app::CatalogoVentanas& catalogo) {
     catalogo.registrar<census::Idatosexc>();
     catalogo.registrar<census::Idatosex>();
     catalogo.registrar<otherimport::Idatosocio>();
+    catalogo.registrar<msdos::IDatosPal>();
     catalogo.registrar<clubimport::IdatosTir>();
     catalogo.registrar<timeshift::AnadirT>();
     catalogo.registrar<utilities::Ccncs>();

@@ -16,6 +16,7 @@
 #include "exchange/export/Mclub.h"
 #include "exchange/fedbatch/IdatosTirFKor.h"
 #include "exchange/fedimport/IdatosTirF.h"
+#include "exchange/msdos/IDatosPal.h"
 #include "exchange/otherimport/IdatosTormel.h"
 #include "exchange/otherimport/Idatosocio.h"
 #include "exchange/otherimport/Iregexcel.h"
@@ -32,6 +33,7 @@
 #include "tests/exchange/fedimport/FicheroCarreraPrueba.h"
 #include "tests/exchange/fedimport/FicherosPrueba.h"
 #include "tests/exchange/otherimport/Libros.h"
+#include "tests/support/TablaDbf.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -45,6 +47,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -544,6 +547,30 @@ TEST_F(Pantallas, TheCensusImportShowsTheFerlanReview) {
     sinNombresDeDiseno(w);
 }
 
+// The MS-DOS import with the six kinds of the diskette listed, as the
+// import of one stands while its closing count is shown (IDatosPal.png).
+TEST_F(Pantallas, TheMsdosImportListsTheDiskettesKinds) {
+    const QString a = programFolder() + u"/unidades/A"_s;
+    QDir().mkpath(a);
+    for (const char* n :
+         {"COLCLUB.DBF", "COLSOCI.DBF", "COLPALO.DBF", "COLCONC.DBF", "COLDETA.DBF", "COLPACL.DBF"})
+        testenv::escribirDbf(a + u'/' + QString::fromLatin1(n), {{"codigo", FTString, 8}},
+                             {{{"0001"}}, {{"0002"}}}, nullptr);
+    dialogs().expectMessage(u"Introduzca el Diskett en la Unidad A"_s);
+    auto* w = static_cast<msdos::IDatosPal*>(crear(msdos::IDatosPal::Nombre));
+    w->show();
+    QApplication::setActiveWindow(w);
+    QApplication::processEvents();
+    w->findChild<QLineEdit*>(u"Text3"_s)->setText(u"2"_s);
+    w->findChild<QLineEdit*>(u"Text5"_s)->setText(u"1"_s);
+    auto* barra = w->findChild<QProgressBar*>(u"ProgressBar1"_s);
+    barra->setRange(0, 2);
+    barra->setValue(1);
+    barra->show();
+    revisar(w, u"IDatosPal.png"_s);
+    sinNombresDeDiseno(w);
+}
+
 // The flight-time adjustment window with a club's rows listed an hour later,
 // by the member's licence typed in lower case (AnadirT.png).
 TEST_F(Pantallas, TheFlightTimeAdjustmentWindowListsTheNewTimesInsideTheScreen) {
@@ -935,6 +962,10 @@ TEST_F(Pantallas, EveryWindowOpensInsideTheScreen) {
                 u"No hay nada que listar: la temporada no tiene concursos regionales."_s);
         }
         if (nombre == u"IdatosTir"_s) { // drive A: has no folder here
+            dialogs().expectMessage(u"No existen Ficheros"_s);
+        }
+        if (nombre == QLatin1String(msdos::IDatosPal::Nombre)) {
+            dialogs().expectMessage(u"Introduzca el Diskett en la Unidad A"_s);
             dialogs().expectMessage(u"No existen Ficheros"_s);
         }
         if (nombre == u"Listenc"_s) { // no race chosen, so no basketing date

@@ -146,6 +146,10 @@ TEST_F(Ventanas, EveryRegisteredWindowOpensWithItsControlsNamedOnce) {
         if (nombre == u"IdatosTir"_s) { // drive A: has no folder here
             dialogs().expectMessage(u"No existen Ficheros"_s);
         }
+        if (nombre == QLatin1String(core::ventanas::IDatosPal)) { // nor for the diskette
+            dialogs().expectMessage(u"Introduzca el Diskett en la Unidad A"_s);
+            dialogs().expectMessage(u"No existen Ficheros"_s);
+        }
         if (nombre == u"Listenc"_s) { // no race chosen, so no basketing date
             dialogs().expectMessage(u"La Fecha de enceste esta vacia, debes corregirla"_s);
         }

@@ -153,6 +153,7 @@ inline constexpr QLatin1String IdatosTirFKor{"IdatosTirFKor"};
 inline constexpr QLatin1String IdatosTormel{"IdatosTormel"};
 inline constexpr QLatin1String Iregexcel{"Iregexcel"};
 inline constexpr QLatin1String Idatosocio{"Idatosocio"};
+inline constexpr QLatin1String IDatosPal{"IDatosPal"};
 inline constexpr QLatin1String CcConA{"CcConA"};
 inline constexpr QLatin1String CSPalA{"CSPalA"};
 inline constexpr QLatin1String MCcclub{"MCcclub"};
