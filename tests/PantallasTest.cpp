@@ -10,6 +10,7 @@
 #include "core/ProgramState.h"
 #include "exchange/census/Idatosex.h"
 #include "exchange/census/Idatosexc.h"
+#include "exchange/clubimport/IdatosTir.h"
 #include "exchange/export/MCcclub.h"
 #include "exchange/export/McenD.h"
 #include "exchange/export/MclasF.h"
@@ -265,6 +266,34 @@ TEST_F(Pantallas, TheRaceExportWindowShowsAPreviewInsideTheScreen) {
     qobject_cast<QAbstractButton*>(w->findChild<QWidget*>(u"Command3"_s))->click();
     QApplication::processEvents();
     revisar(w, u"MclasF.png"_s);
+    sinNombresDeDiseno(w);
+}
+
+// The club import window after a pigeon census imported, with its option
+// frame and the pigeon counts shown over it (IdatosTir-palomas.png).
+TEST_F(Pantallas, TheClubImportWindowShowsItsCensusImportInsideTheScreen) {
+    QStringList palomas{u"Anilla------Socio"_s};
+    for (int i = 0; i < 3; ++i) {
+        QString l = ficherosprueba::enColumnas({{1, u"26-00000"_s + QString::number(i)},
+                                                {13, u"77"_s},
+                                                {23, u"VELOZ"_s},
+                                                {110, u"ES"_s}},
+                                               176);
+        l.replace(127, state().VersionPrograma.size(), state().VersionPrograma);
+        palomas << l;
+    }
+    ficherosprueba::escribir(datos() + u"PALOMAS26T.TIR"_s, palomas);
+    dialogs().expectMessage(u"No existen Ficheros"_s);
+    auto* w = static_cast<clubimport::IdatosTir*>(crear(clubimport::IdatosTir::Nombre));
+    auto* combo = w->findChild<QComboBox*>(u"Combo1"_s);
+    dialogs().expectOpenFile(u"Abrir"_s, datos() + u"PALOMAS26T.TIR"_s);
+    combo->setCurrentText(u"C:"_s);
+    emit combo->activated(combo->currentIndex());
+    w->List1_DblClick();
+    EXPECT_EQ(w->findChild<QLineEdit*>(u"Text1"_s)->text(), u"3 Palomas Importadas"_s);
+    w->findChild<QWidget*>(u"Frame1"_s)->show();
+    w->findChild<QWidget*>(u"Frame2"_s)->show();
+    revisar(w, u"IdatosTir-palomas.png"_s);
     sinNombresDeDiseno(w);
 }
 

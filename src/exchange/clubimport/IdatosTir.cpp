@@ -146,6 +146,7 @@ IdatosTir::IdatosTir(ProgramState& state, QWidget* parent) : QDialog(parent), s(
     }
     Frame5->setEnabled(false);
     medio->addWidget(Frame5);
+    medio->addWidget(marcoPalomas());
 
     // The race header.
     Frame6 = ui::groupBox(this, u"Concurso"_s, u"Frame6"_s);
@@ -550,7 +551,7 @@ void IdatosTir::Command5_Click() {
     if (Option1->isChecked())
         ImportarCoordenadas(p);
     else if (Option2->isChecked())
-        ImportarSocios(p);
+        ImportarSociosAntiguo(p);
     else if (Option3->isChecked())
         ImportarTanden(p);
 }

@@ -6,9 +6,12 @@
 // of its kind. The loft registry file's register numbers are saved here.
 
 #include "core/NombresVentanas.h"
+#include "exchange/clubimport/ImportarCenso.h"
 #include "exchange/clubimport/ImportarClub.h"
 
 #include <QDialog>
+
+#include <optional>
 
 class ProgramState;
 class QCheckBox;
@@ -55,11 +58,12 @@ public:
     void List1_Enter();
 
     // The imports of the members, pigeons and races, each given the file.
-    virtual void ImportarSocios(const Peticion&) {}
-    virtual void ImportarTanden(const Peticion&) {}
-    virtual void ImportarCoordenadas(const Peticion&) {}
-    virtual void ImportarPalomas(const Peticion&) {}
-    virtual void ImportarClubes(const Peticion&) {}
+    virtual void ImportarSocios(const Peticion& p);
+    virtual void ImportarSociosAntiguo(const Peticion& p);
+    virtual void ImportarTanden(const Peticion& p);
+    virtual void ImportarCoordenadas(const Peticion& p);
+    virtual void ImportarPalomas(const Peticion& p);
+    virtual void ImportarClubes(const Peticion& p);
     // Both read the race file by the column set it tells (IdatosTirConcurso.cpp).
     virtual void ImportarConcursoAnilla10(const Peticion& p);
     virtual void ImportarConcursoAnilla12(const Peticion& p);
@@ -82,6 +86,15 @@ private:
     Peticion peticion() const;
     Progreso progreso();
     QString entrada() const;
+    // The census imports (IdatosTirCenso.cpp).
+    QGroupBox* marcoPalomas();
+    OpcionesCenso opcionesCenso(const Peticion& p) const;
+    using ImportacionCenso = ResultadoCenso (*)(db::Database&, const QString&, const OpcionesCenso&,
+                                                const Progreso&);
+    // Runs the import over the file last previewed; nothing when it refused the file.
+    std::optional<ResultadoCenso> importarCenso(const Peticion& p, bool diskett,
+                                                ImportacionCenso importar, const Progreso& avance);
+    void importarSocio(const Peticion& p, ImportacionCenso importar);
 
     // The race import's counters, never on view (IdatosTirConcurso.cpp).
     void construirFrame3();
@@ -101,10 +114,12 @@ private:
     QLabel *Label1 = nullptr, *Label11 = nullptr;
     QComboBox* Combo1 = nullptr;
     QCheckBox *Check1 = nullptr, *Check2 = nullptr, *Check3 = nullptr;
-    QGroupBox *Frame1 = nullptr, *Frame4 = nullptr, *Frame5 = nullptr, *Frame6 = nullptr;
+    QGroupBox *Frame1 = nullptr, *Frame2 = nullptr, *Frame4 = nullptr, *Frame5 = nullptr,
+              *Frame6 = nullptr;
     QRadioButton *Option1 = nullptr, *Option2 = nullptr, *Option3 = nullptr;
     ui::ListView* ListView1 = nullptr;
     QLineEdit* Text1 = nullptr;
+    QLineEdit *Text2 = nullptr, *Text3 = nullptr;
     QLineEdit* Text10 = nullptr;
     QLineEdit *Text11 = nullptr, *Text12 = nullptr, *Text13 = nullptr, *Text14 = nullptr,
               *Text15 = nullptr, *Text16 = nullptr, *Text17 = nullptr, *Text18 = nullptr,

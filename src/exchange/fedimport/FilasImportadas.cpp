@@ -2,6 +2,7 @@
 
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
+#include "platform/db/Reader.h"
 #include "platform/db/Transaction.h"
 #include "platform/text/RecordLayout.h"
 
@@ -11,30 +12,58 @@ using namespace Qt::StringLiterals;
 
 namespace fedimport {
 
-qint64 escribirFila(db::Database& pal, const QString& tabla, const Fila& f,
-                    std::optional<qint64> rowid) {
+PorTexto<qint64> sociosGuardados(db::Database& pal) {
+    pal.ensureIndex(u"socios"_s, u"slicencia"_s);
+    PorTexto<qint64> filas;
+    db::Reader r = pal.read(u"select rowid, slicencia from socios order by rowid"_s);
+    while (r.next())
+        filas.emplace(r.text(1), r.value(0).toLongLong());
+    return filas;
+}
+
+namespace {
+
+// The statement's failure on a too long text as the refusal of the row's line.
+template <class F> auto porLinea(const Fila& f, F&& escribir) {
     try {
-        db::Params p(f.valores.begin(), f.valores.end());
-        if (rowid) {
-            QStringList asignar;
-            for (const QString& c : f.campos)
-                asignar.append(c + u" = ?"_s);
-            p.append(*rowid);
-            pal.execute(u"update %1 set %2 where rowid = ?"_s.arg(tabla, asignar.join(u", "_s)), p);
-            return *rowid;
-        }
-        pal.execute(
-            u"insert into %1 (%2) values (%3)"_s.arg(
-                tabla, f.campos.join(u", "_s), QStringList(f.campos.size(), u"?"_s).join(u", "_s)),
-            p);
-        db::Reader id = pal.read(u"select max(rowid) from %1"_s.arg(tabla));
-        id.next();
-        return id.value(0).toLongLong();
+        return escribir();
     } catch (const db::Error& e) {
         if (e.number() != db::Error::FieldTooSmall)
             throw;
         throw text::RecordError(f.linea, QString(), e.description());
     }
+}
+
+void insertar(db::Database& pal, const QString& tabla, const Fila& f) {
+    pal.execute(
+        u"insert into %1 (%2) values (%3)"_s.arg(
+            tabla, f.campos.join(u", "_s), QStringList(f.campos.size(), u"?"_s).join(u", "_s)),
+        db::Params(f.valores.begin(), f.valores.end()));
+}
+
+} // namespace
+
+void anadirFila(db::Database& pal, const QString& tabla, const Fila& f) {
+    porLinea(f, [&] { insertar(pal, tabla, f); });
+}
+
+qint64 escribirFila(db::Database& pal, const QString& tabla, const Fila& f,
+                    std::optional<qint64> rowid) {
+    return porLinea(f, [&]() -> qint64 {
+        if (rowid) {
+            QStringList asignar;
+            for (const QString& c : f.campos)
+                asignar.append(c + u" = ?"_s);
+            db::Params p(f.valores.begin(), f.valores.end());
+            p.append(*rowid);
+            pal.execute(u"update %1 set %2 where rowid = ?"_s.arg(tabla, asignar.join(u", "_s)), p);
+            return *rowid;
+        }
+        insertar(pal, tabla, f);
+        db::Reader id = pal.read(u"select max(rowid) from %1"_s.arg(tabla));
+        id.next();
+        return id.value(0).toLongLong();
+    });
 }
 
 void enTransaccion(db::Database& pal, const QString& ruta, ResultadoSocios& r,

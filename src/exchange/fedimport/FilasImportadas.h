@@ -6,9 +6,12 @@
 
 #include "exchange/fedimport/ImportarSocios.h"
 
+#include "platform/db/Database.h"
+
 #include <QVariantList>
 
 #include <functional>
+#include <map>
 #include <optional>
 
 namespace text {
@@ -29,10 +32,19 @@ struct Fila {
     }
 };
 
+// Keys as the engine compares them: letter case and trailing blanks aside.
+template <class V> using PorTexto = std::map<QString, V, db::Database::CollatedLess>;
+
+// The first stored member of every licence, by row.
+PorTexto<qint64> sociosGuardados(db::Database& pal);
+
 // Adds the row to `tabla`, or changes the row `rowid`; a too long text is a
 // text::RecordError naming the row's line. Returns the row's rowid.
 qint64 escribirFila(db::Database& pal, const QString& tabla, const Fila& f,
                     std::optional<qint64> rowid);
+
+// Adds the row to `tabla` when its rowid is not needed.
+void anadirFila(db::Database& pal, const QString& tabla, const Fila& f);
 
 // Runs `escribir` in one transaction: a text::RecordError rolls it back and
 // leaves the refusal naming the file and line in `r`, with nothing counted.

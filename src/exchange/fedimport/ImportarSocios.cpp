@@ -23,8 +23,6 @@ namespace fedimport {
 
 namespace {
 
-template <class V> using PorTexto = std::map<QString, V, db::Database::CollatedLess>;
-
 // The characters of a 1-based column as they stand; what is left of a short line.
 QString columna(const QString& linea, int inicio, int ancho) {
     return linea.mid(inicio - 1, ancho);
@@ -42,16 +40,6 @@ PorTexto<QString> tiposClub(db::Database& pal) {
 QString tipoDe(const PorTexto<QString>& tipos, const QString& club) {
     const auto f = tipos.find(club);
     return f == tipos.end() ? QString() : f->second;
-}
-
-// The first stored member of every licence, by row.
-PorTexto<qint64> sociosGuardados(db::Database& pal) {
-    pal.ensureIndex(u"socios"_s, u"slicencia"_s);
-    PorTexto<qint64> filas;
-    db::Reader r = pal.read(u"select rowid, slicencia from socios order by rowid"_s);
-    while (r.next())
-        filas.emplace(r.text(1), r.value(0).toLongLong());
-    return filas;
 }
 
 QString nombreDe(const QString& ruta) {

@@ -115,6 +115,54 @@ RecordLayout sociosAntiguo() {
     return l;
 }
 
+RecordLayout sociosSello314() {
+    using R = text::ReadRule;
+    RecordLayout l;
+    for (const auto& [nombre, ancho, regla] : {std::tuple{u"slicencia", 5, R::Trimmed},
+                                               {u"snombre", 30, R::AsRead},
+                                               {u"sclub", 4, R::AsRead},
+                                               {u"sdni", 10, R::AsRead},
+                                               {u"santiguedad", 10, R::AsRead},
+                                               {u"sdomicilio", 30, R::AsRead},
+                                               {u"spoblacion", 30, R::AsRead},
+                                               {u"sprovincia", 15, R::AsRead},
+                                               {u"scodpostal", 5, R::AsRead},
+                                               {u"sordenada", 10, R::AsRead},
+                                               {u"sabcisa", 10, R::AsRead},
+                                               {u"shuso", 2, R::AsRead},
+                                               {u"stelefono", 9, R::AsRead},
+                                               {u"stelefon1", 9, R::AsRead},
+                                               {u"stelefon2", 9, R::AsRead},
+                                               {u"sfax", 9, R::AsRead},
+                                               {u"scoelect", 20, R::AsRead},
+                                               {u"slicenreloj", 3, R::AsRead},
+                                               {u"snotanden", 30, R::AsRead},
+                                               {u"scenso", 2, R::AsRead},
+                                               {u"slitanden", 5, R::AsRead},
+                                               {u"standen", 2, R::AsRead},
+                                               {u"scategoria", 8, R::AsRead},
+                                               {u"snreloj", 8, R::AsRead},
+                                               {u"licreg", 5, R::AsRead},
+                                               {u"licnac", 5, R::AsRead},
+                                               {u"reloj", 15, R::Upper},
+                                               {u"modelo", 1, R::Upper},
+                                               {u"stipo1", 1, R::AsRead},
+                                               {u"stipo2", 1, R::AsRead},
+                                               {u"stipo3", 1, R::Upper},
+                                               {u"stipo4", 1, R::Upper},
+                                               {u"sexo", 6, R::AsRead},
+                                               {u"minusvalia", 2, R::AsRead},
+                                               {u"version", 6, R::AsRead},
+                                               {u"fnac", 10, R::Upper},
+                                               {u"liccon2", 5, R::Upper},
+                                               {u"nombre", 10, R::Upper},
+                                               {u"apellidos", 40, R::Upper},
+                                               {u"correo", 1, R::Upper},
+                                               {u"cosms", 1, R::Upper}})
+        l.add(Field(QString::fromUtf16(nombre), ancho).read(regla));
+    return l;
+}
+
 RecordLayout sociosCsv() {
     RecordLayout l{
         texto(u"slicencia", 10, u"Licen"),
@@ -350,6 +398,11 @@ const RecordLayout& ficheroCensoRfce() {
 
 const RecordLayout& ficheroRegistro() {
     static const RecordLayout l = registro();
+    return l;
+}
+
+const RecordLayout& ficheroSociosSello314() {
+    static const RecordLayout l = sociosSello314();
     return l;
 }
 

@@ -19,6 +19,10 @@ const text::RecordLayout& ficheroSociosCsv();
 // coordinates of the loft's second location at 162 and 169; every field
 // read as it stands.
 const text::RecordLayout& ficheroSociosAntiguo();
+// The older member census file a club installation takes: records of 386
+// columns, licences five characters wide, the stamp at 314 ("version"), the
+// surnames in one field; each field read as the import stores it.
+const text::RecordLayout& ficheroSociosSello314();
 // Caption line 97, records 110; licences five characters wide.
 const text::RecordLayout& ficheroTanden();
 // Caption line 185, records 450.

@@ -40,11 +40,38 @@ public:
         corridos << QString::fromLatin1(que);
         peticiones << p;
     }
-    void ImportarSocios(const Peticion& p) override { nota("ImportarSocios", p); }
-    void ImportarTanden(const Peticion& p) override { nota("ImportarTanden", p); }
-    void ImportarCoordenadas(const Peticion& p) override { nota("ImportarCoordenadas", p); }
-    void ImportarPalomas(const Peticion& p) override { nota("ImportarPalomas", p); }
-    void ImportarClubes(const Peticion& p) override { nota("ImportarClubes", p); }
+    // With `real` the census imports run after being noted.
+    bool real = false;
+    void ImportarSocios(const Peticion& p) override {
+        nota("ImportarSocios", p);
+        if (real)
+            IdatosTir::ImportarSocios(p);
+    }
+    void ImportarSociosAntiguo(const Peticion& p) override {
+        nota("ImportarSociosAntiguo", p);
+        if (real)
+            IdatosTir::ImportarSociosAntiguo(p);
+    }
+    void ImportarTanden(const Peticion& p) override {
+        nota("ImportarTanden", p);
+        if (real)
+            IdatosTir::ImportarTanden(p);
+    }
+    void ImportarCoordenadas(const Peticion& p) override {
+        nota("ImportarCoordenadas", p);
+        if (real)
+            IdatosTir::ImportarCoordenadas(p);
+    }
+    void ImportarPalomas(const Peticion& p) override {
+        nota("ImportarPalomas", p);
+        if (real)
+            IdatosTir::ImportarPalomas(p);
+    }
+    void ImportarClubes(const Peticion& p) override {
+        nota("ImportarClubes", p);
+        if (real)
+            IdatosTir::ImportarClubes(p);
+    }
     void ImportarConcursoAnilla10(const Peticion& p) override {
         nota("ImportarConcursoAnilla10", p);
     }
@@ -329,6 +356,79 @@ TEST_F(IdatosTirTest, RegistroGrabaLosSociosTrasPreguntar) {
     db::Reader g = state().dbPal.read(u"select registro from socios where slicencia = '123'"_s);
     ASSERT_TRUE(g.next());
     EXPECT_EQ(g.text(u"registro"_s), u"R-1"_s);
+}
+
+// The census imports run from the window on the file last previewed: the
+// drive A: asked for first (never for pigeons), the stamp refused in one
+// notice, the end said in the status box.
+TEST_F(IdatosTirTest, LasImportacionesDelCensoCorrenDesdeLaVentana) {
+    const QString otra = u"9.9.9"_s;
+    enA(u"SOCIOS23T.TIR"_s, {u"licconc"_s, socio(u"77"_s)});
+    enA(u"SOCIOS230034.TIR"_s, {u"licconc"_s, socio(u"78"_s), socio(u"79"_s)});
+    enA(u"Tanden23T.TIR"_s,
+        {u"Lconc"_s,
+         enColumnas({{1, u"77"_s}, {50, u"Si"_s}, {52, u"PAREJA"_s}, {92, kVersion}}, 110)});
+    enA(u"PALOMAS23T.TIR"_s, {u"Anilla"_s, paloma(u"23-1"_s), paloma(u"23-2"_s)});
+    // The preview looks at the last record's stamp, the import at the first's.
+    enA(u"PALOMAS23X.TIR"_s, {u"Anilla"_s, paloma(u"23-3"_s, otra), paloma(u"23-4"_s)});
+    enA(u"AClubT.TIR"_s,
+        {enColumnas({{1, u"Codi"_s}, {55, u"Fed"_s}}, 435), enColumnas({{1, u"0099"_s}}, 435)});
+    configurar(2023, u"N"_s);
+    abrir();
+    w_->real = true;
+    const auto socioGuardado = [this](const QString& licencia, const QString& campo) {
+        db::Reader r = state().dbPal.read(u"select %1 from socios where slicencia = ?"_s.arg(campo),
+                                          {licencia});
+        return r.next() ? r.text(0) : u"(ninguno)"_s;
+    };
+
+    dobleClic(u"SOCIOS23T.TIR"_s);
+    dialogs().expectMessage(u"Introduzca el Diskett en la Unidad A"_s).title(u"Aviso"_s);
+    pulsar(u"Command4"_s);
+    EXPECT_EQ(socioGuardado(u"77"_s, u"snombre"_s).trimmed(), u"GARCIA"_s);
+    EXPECT_EQ(c(u"Text1"_s)->text(), u"Proceso Terminado"_s);
+    EXPECT_FALSE(c(u"Text1"_s)->isHidden());
+    EXPECT_TRUE(c<QListWidget>(u"List1"_s)->hasFocus());
+
+    // The older layout through the option frame: its tandem pairs.
+    enter(u"Tanden23T.TIR"_s);
+    EXPECT_TRUE(grabar());
+    configurar(2014, u"N"_s);
+    pulsar(u"Command4"_s);
+    EXPECT_TRUE(w_->corridos.endsWith(u"ImportarSocios"_s)); // nothing run for 2014
+    dobleClic(u"SOCIOS23T.TIR"_s);
+    pulsar(u"Command4"_s);
+    ASSERT_FALSE(c<QGroupBox>(u"Frame1"_s)->isHidden());
+    enter(u"Tanden23T.TIR"_s);
+    c<QRadioButton>(u"Option3"_s)->setChecked(true);
+    dialogs().expectMessage(u"Introduzca el Diskett en la Unidad A"_s).title(u"Aviso"_s);
+    pulsar(u"Command5"_s);
+    EXPECT_EQ(w_->corridos.last(), u"ImportarTanden"_s);
+    EXPECT_EQ(socioGuardado(u"77"_s, u"snotanden"_s).trimmed(), u"PAREJA"_s);
+    EXPECT_TRUE(c<QGroupBox>(u"Frame1"_s)->isHidden());
+
+    // Pigeons at once on a double-click, without the drive's message; one of
+    // another stamp stores nothing.
+    dobleClic(u"PALOMAS23T.TIR"_s);
+    EXPECT_EQ(w_->corridos.last(), u"ImportarPalomas"_s);
+    EXPECT_EQ(c(u"Text1"_s)->text(), u"2 Palomas Importadas"_s);
+    EXPECT_TRUE(c<QGroupBox>(u"Frame2"_s)->isHidden());
+    enter(u"PALOMAS23X.TIR"_s);
+    ASSERT_TRUE(grabar());
+    dialogs().expectMessage(u"La Version es distinta , Actualice el Programa"_s).title(u"Aviso"_s);
+    pulsar(u"Command4"_s);
+    EXPECT_EQ(c(u"Text10"_s)->text(), otra);
+    db::Reader n = state().dbPal.read(u"select count(*) from paloma"_s);
+    ASSERT_TRUE(n.next());
+    EXPECT_EQ(n.value(0).toInt(), 2);
+
+    // The club file at once on its choice.
+    dialogs().expectMessage(u"Introduzca el Diskett en la Unidad A"_s).title(u"Aviso"_s);
+    dobleClic(u"AClubT.TIR"_s);
+    EXPECT_EQ(w_->corridos.last(), u"ImportarClubes"_s);
+    db::Reader club = state().dbPal.read(u"select ccodigo from club where ccodigo = '0099'"_s);
+    EXPECT_TRUE(club.next());
+    EXPECT_EQ(c(u"Text1"_s)->text(), u"Proceso Terminado"_s);
 }
 
 } // namespace

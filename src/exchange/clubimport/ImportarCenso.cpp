@@ -1,0 +1,547 @@
+#include "exchange/clubimport/ImportarCenso.h"
+
+#include "exchange/common/Regional.h"
+#include "exchange/common/Sellos.h"
+#include "exchange/fedimport/FilasImportadas.h"
+#include "exchange/formatos/Censo.h"
+#include "platform/db/Database.h"
+#include "platform/db/Reader.h"
+#include "platform/text/RecordReader.h"
+#include "platform/text/TextFile.h"
+#include "platform/vb/Numbers.h"
+
+#include <QDir>
+
+#include <vector>
+
+using namespace Qt::StringLiterals;
+using fedimport::escribirFila;
+using Escrita = fedimport::Fila;
+using fedimport::PorTexto;
+
+namespace clubimport {
+
+namespace {
+
+// The characters of a 1-based column as they stand; what is left of a short line.
+QString col(const QString& linea, int inicio, int ancho) {
+    return linea.mid(inicio - 1, ancho);
+}
+
+// The columns of a file by the fields of the table its writer writes.
+class Columnas {
+public:
+    explicit Columnas(const text::RecordLayout& l) : l_(l) {}
+    QString operator()(const QString& linea, const char16_t* campo) const {
+        const qsizetype i = indice(campo);
+        return col(linea, l_.start(i), l_.field(i).width);
+    }
+    int inicio(const char16_t* campo) const { return l_.start(indice(campo)); }
+
+private:
+    qsizetype indice(const char16_t* campo) const {
+        const qsizetype i = l_.indexOf(QString::fromUtf16(campo));
+        Q_ASSERT(i >= 0);
+        return i;
+    }
+    const text::RecordLayout& l_;
+};
+
+QString nombreDe(const QString& ruta) {
+    return QDir::toNativeSeparators(ruta);
+}
+
+void avanzar(const Progreso& p, qsizetype hecho, qsizetype total) {
+    if (p)
+        p(hecho, total);
+}
+
+// The file's lines: false, with the refusal, when it cannot be read or holds
+// no record after its caption line.
+bool leer(const QString& ruta, QStringList& lineas, ResultadoCenso& r) {
+    try {
+        lineas = text::readLines(ruta);
+    } catch (const text::FileError& e) {
+        r.rechazo = u"No se puede leer el fichero %1: %2"_s.arg(nombreDe(ruta), e.problem());
+        return false;
+    }
+    if (lineas.size() < 2) {
+        r.rechazo = u"%1: %2"_s.arg(QString::fromUtf16(kVacio), nombreDe(ruta));
+        return false;
+    }
+    r.registros = lineas.size() - 1;
+    return true;
+}
+
+// The first record's stamp, six characters from `inicio`, against the program's.
+bool selloValido(const QStringList& lineas, int inicio, const OpcionesCenso& o, ResultadoCenso& r) {
+    const QString campo = col(lineas[1], inicio, intercambio::kAnchoSello);
+    r.sello = campo.trimmed();
+    if (intercambio::sellosCoinciden(campo, o.version))
+        return true;
+    r.rechazo = QString::fromUtf16(kVersionDistinta);
+    return false;
+}
+
+// A coordinate of the file as a number: through the decimal mark the window
+// asks for, then read; a blank one is no value, one that is no number stops
+// the file naming its line and field.
+std::optional<double> numero(const QString& texto, bool conComa, qsizetype linea,
+                             const QString& campo) {
+    const QString t = conComa ? intercambio::coma(texto, true) : texto;
+    bool ok = false;
+    const std::optional<double> v = text::leerNumero(t, &ok);
+    if (!ok)
+        throw text::RecordError(linea, campo, u"\"%1\" no es un n\u00famero"_s.arg(t.trimmed()));
+    return v;
+}
+
+// A member's coordinate: a blank one is not written.
+void coordenada(Escrita& f, const QString& texto, bool conComa, const QString& campo) {
+    if (const std::optional<double> v = numero(texto, conComa, f.linea, campo))
+        f.poner(campo, *v);
+}
+
+QString sinLicencia(qsizetype linea) {
+    return u"L\u00ednea %1: sin licencia, no se guarda"_s.arg(linea);
+}
+
+// Reads the records with `leerFila`, then writes them in one transaction
+// with `escribir`; a value that cannot be stored refuses the file.
+template <class R, class L, class E>
+void leerYGrabar(db::Database& pal, const QString& ruta, const QStringList& lineas,
+                 ResultadoCenso& r, L leerFila, E escribir) {
+    std::vector<R> filas;
+    filas.reserve(lineas.size());
+    try {
+        for (qsizetype i = 1; i < lineas.size(); ++i)
+            if (std::optional<R> f = leerFila(lineas[i], i + 1))
+                filas.push_back(std::move(*f));
+    } catch (const text::RecordError& e) {
+        r.rechazo = e.message(nombreDe(ruta));
+        return;
+    }
+    fedimport::enTransaccion(pal, ruta, r, [&] { escribir(filas); });
+}
+
+// ---- The member census file
+
+struct SocioLeido {
+    Escrita f;
+    // Written only for a member added.
+    QString liccon2, correo, cosms;
+};
+
+std::optional<SocioLeido> socioCenso(const QString& x, qsizetype linea, const OpcionesCenso& o,
+                                     bool grupos, QStringList& avisos) {
+    static const Columnas c(formatos::ficheroSocios());
+    const auto recortado = [&](const char16_t* campo) { return c(x, campo).trimmed(); };
+    const auto mayusculas = [&](const char16_t* campo) { return recortado(campo).toUpper(); };
+    SocioLeido s;
+    Escrita& f = s.f;
+    f.linea = linea;
+    f.clave = o.letra ? mayusculas(u"letral") + recortado(u"licreg") : recortado(u"slicencia");
+    if (f.clave.isEmpty()) {
+        avisos << sinLicencia(linea);
+        return std::nullopt;
+    }
+    f.poner(u"slicencia"_s, f.clave);
+    for (const char16_t* campo :
+         {u"snombre",    u"sclub",      u"sdni",       u"santiguedad", u"sdomicilio",
+          u"spoblacion", u"sprovincia", u"scodpostal", u"shuso",       u"stelefono",
+          u"stelefon1",  u"stelefon2",  u"sfax",       u"scoelect",    u"slicenreloj",
+          u"snotanden",  u"scenso",     u"slitanden",  u"standen",     u"scategoria",
+          u"snreloj",    u"licreg",     u"licnac",     u"stipo1",      u"stipo2",
+          u"sexo",       u"minusvalia"})
+        f.poner(QString::fromUtf16(campo), c(x, campo));
+    for (const char16_t* campo : {u"modelo", u"stipo3", u"stipo4", u"fnac"})
+        f.poner(QString::fromUtf16(campo), c(x, campo).toUpper());
+    // The file's clock column is wider than the stored one: its fill blanks
+    // are no part of the value.
+    for (const char16_t* campo :
+         {u"reloj", u"nombre", u"apellidos", u"apellidos2", u"zonas", u"registro"})
+        f.poner(QString::fromUtf16(campo), mayusculas(campo));
+    for (const char16_t* campo : {u"sordenada", u"sabcisa"})
+        coordenada(f, c(x, campo), o.coma, QString::fromUtf16(campo));
+    for (const char16_t* campo : {u"grupon", u"grupor", u"grupos", u"gruponF", u"gruponGF",
+                                  u"gruporF", u"gruporGF", u"gruposF", u"gruposGF"})
+        f.poner(QString::fromUtf16(campo), grupos ? mayusculas(campo) : QString());
+    f.poner(u"sordenadl"_s, 0.0);
+    f.poner(u"sabcisl"_s, 0.0);
+    s.liccon2 = mayusculas(u"liccon2");
+    if (o.mega) {
+        s.correo = mayusculas(u"correo");
+        s.cosms = mayusculas(u"cosms");
+    }
+    return s;
+}
+
+// Adds each member the season lacks with what only an added one gets, and
+// changes the stored one; a licence read twice changes the member just added.
+void grabarSocios(db::Database& pal, const std::vector<SocioLeido>& socios, ResultadoCenso& r,
+                  const Progreso& p,
+                  const std::function<void(const SocioLeido&, Escrita&)>& soloAlta) {
+    PorTexto<qint64> guardados = fedimport::sociosGuardados(pal);
+    const qsizetype total = qsizetype(socios.size());
+    for (const SocioLeido& s : socios) {
+        const auto g = guardados.find(s.f.clave);
+        if (g != guardados.end()) {
+            escribirFila(pal, u"socios"_s, s.f, g->second);
+        } else {
+            Escrita nuevo = s.f;
+            soloAlta(s, nuevo);
+            guardados.emplace(s.f.clave, escribirFila(pal, u"socios"_s, nuevo, std::nullopt));
+        }
+        ++r.grabados;
+        avanzar(p, r.grabados, total);
+    }
+}
+
+// The older file's record, read by its table.
+const text::RecordReader& lectorAntiguo() {
+    static const text::RecordReader r(formatos::ficheroSociosSello314());
+    return r;
+}
+
+// Changes only the fields `campos` puts of the members stored; a licence the
+// season lacks is passed over.
+ResultadoCenso actualizarSocios(db::Database& pal, const QString& ruta, const Columnas& c,
+                                const OpcionesCenso& o, const Progreso& p,
+                                const std::function<void(const QString&, Escrita&)>& campos) {
+    ResultadoCenso r;
+    QStringList l;
+    if (!leer(ruta, l, r) || !selloValido(l, c.inicio(u"version"), o, r))
+        return r;
+    const auto fila = [&](const QString& x, qsizetype linea) -> std::optional<Escrita> {
+        Escrita f;
+        f.linea = linea;
+        f.clave = c(x, u"slicencia").trimmed();
+        if (f.clave.isEmpty()) {
+            r.avisos << sinLicencia(linea);
+            return std::nullopt;
+        }
+        campos(x, f);
+        return f;
+    };
+    leerYGrabar<Escrita>(pal, ruta, l, r, fila, [&](const std::vector<Escrita>& filas) {
+        const PorTexto<qint64> guardados = fedimport::sociosGuardados(pal);
+        const qsizetype total = qsizetype(filas.size());
+        qsizetype hecho = 0;
+        for (const Escrita& f : filas) {
+            ++hecho;
+            const auto g = guardados.find(f.clave);
+            if (g == guardados.end())
+                continue;
+            escribirFila(pal, u"socios"_s, f, g->second);
+            ++r.grabados;
+            avanzar(p, hecho, total);
+        }
+    });
+    return r;
+}
+
+// ---- The pigeon census
+
+struct Dueno {
+    QString club, nombre, tanden;
+};
+
+PorTexto<Dueno> duenos(db::Database& pal) {
+    PorTexto<Dueno> d;
+    db::Reader r =
+        pal.read(u"select slicencia, sclub, snombre, snotanden from socios order by rowid"_s);
+    while (r.next())
+        d.emplace(r.text(0), Dueno{r.text(1).trimmed(), r.text(2).trimmed(), r.text(3).trimmed()});
+    return d;
+}
+
+PorTexto<bool> anillas(db::Database& pal) {
+    PorTexto<bool> a;
+    db::Reader r = pal.read(u"select panilla from paloma"_s);
+    while (r.next())
+        a.emplace(r.text(0), true);
+    return a;
+}
+
+QString pais(const QString& v) {
+    const QString p = v.trimmed().toUpper();
+    return p == u"SP"_s || p == u"ES"_s ? u"ESP"_s : p;
+}
+
+// A pigeon as the census gives it, before its owner is looked up.
+struct PalomaLeida {
+    qsizetype linea = 0;
+    QString anilla, pais, licencia, nombre, sexo, color, padre, madre, fecha, chip, licreg, licnac,
+        socio2, letra;
+};
+
+const Columnas& columnasPalomas() {
+    static const Columnas c(formatos::ficheroPalomas());
+    return c;
+}
+
+PalomaLeida palomaFija(const QString& x, qsizetype linea, const OpcionesCenso& o) {
+    const Columnas& c = columnasPalomas();
+    const auto v = [&](const char16_t* campo) { return c(x, campo).trimmed(); };
+    PalomaLeida d;
+    d.linea = linea;
+    d.anilla = v(u"panilla");
+    d.licencia = v(u"psocio");
+    d.nombre = v(u"nombre");
+    d.sexo = v(u"psexo");
+    d.color = v(u"pcolor");
+    d.padre = v(u"ppadre");
+    d.madre = v(u"pmadre");
+    d.fecha = v(u"pfechanac");
+    d.pais = pais(v(u"pais"));
+    d.chip = v(u"chip");
+    d.licreg = v(u"plicreg");
+    d.licnac = v(u"plicnac");
+    d.socio2 = v(u"psocio2");
+    // A one-loft venue's pigeons carry its letter before their licences.
+    if (o.letra) {
+        d.letra = v(u"letral");
+        d.socio2 = d.socio2.isEmpty() ? QString() : d.letra + d.socio2;
+    }
+    return d;
+}
+
+// ring; country; licence; club; sex; colour; owner; year
+PalomaLeida palomaCsv(const QString& x, qsizetype linea) {
+    QStringList c = x.split(u';');
+    for (QString& v : c)
+        v = v.trimmed();
+    PalomaLeida d;
+    d.linea = linea;
+    d.anilla = c.value(0);
+    d.pais = pais(c.value(1));
+    d.licencia = c.value(2);
+    const QString sexo = c.value(4).toUpper();
+    d.sexo = sexo == u"H"_s ? u"Hembra"_s : sexo == u"M"_s ? u"Macho"_s : c.value(4);
+    d.color = c.value(5);
+    return d;
+}
+
+} // namespace
+
+QString palomasImportadas(qint64 n) {
+    return QString::number(n) + u" Palomas Importadas"_s;
+}
+
+ResultadoCenso importarSocios(db::Database& pal, const QString& ruta, const OpcionesCenso& o,
+                              const Progreso& p) {
+    ResultadoCenso r;
+    QStringList l;
+    if (!leer(ruta, l, r) ||
+        !selloValido(l, Columnas(formatos::ficheroSocios()).inicio(u"version"), o, r))
+        return r;
+    // Files of the seasons up to 2013 carry no groups.
+    const bool grupos = vb::Val(o.nombre.mid(6, 2)) > 13;
+    leerYGrabar<SocioLeido>(
+        pal, ruta, l, r,
+        [&](const QString& x, qsizetype linea) {
+            return socioCenso(x, linea, o, grupos, r.avisos);
+        },
+        [&](const std::vector<SocioLeido>& socios) {
+            grabarSocios(pal, socios, r, p, [](const SocioLeido& s, Escrita& f) {
+                f.poner(u"liccon2"_s, s.liccon2);
+                f.poner(u"correo"_s, s.correo);
+                f.poner(u"cosms"_s, s.cosms);
+            });
+        });
+    return r;
+}
+
+ResultadoCenso importarSociosAntiguo(db::Database& pal, const QString& ruta, const OpcionesCenso& o,
+                                     const Progreso& p) {
+    ResultadoCenso r;
+    QStringList l;
+    if (!leer(ruta, l, r) ||
+        !selloValido(l, Columnas(lectorAntiguo().layout()).inicio(u"version"), o, r))
+        return r;
+    const text::RecordReader& lector = lectorAntiguo();
+    const bool desde2012 = o.confano > 2011;
+    const auto fila = [&](const QString& x, qsizetype linea) -> std::optional<SocioLeido> {
+        const text::Record d = lector.read(x, linea);
+        SocioLeido s;
+        Escrita& f = s.f;
+        f.linea = linea;
+        f.clave = d.text(u"slicencia"_s);
+        if (f.clave.isEmpty()) {
+            r.avisos << sinLicencia(linea);
+            return std::nullopt;
+        }
+        for (const text::Field& c : lector.layout().fields()) {
+            const QString& n = c.name;
+            if (n == u"version"_s || n == u"liccon2"_s || n == u"correo"_s || n == u"cosms"_s)
+                continue;
+            if (n == u"sordenada"_s || n == u"sabcisa"_s)
+                coordenada(f, d.text(n), o.coma, n);
+            else
+                f.poner(n, d.text(n));
+        }
+        f.poner(u"sordenadl"_s, 0.0);
+        f.poner(u"sabcisl"_s, 0.0);
+        s.liccon2 = d.text(u"liccon2"_s);
+        if (o.mega) {
+            s.correo = d.text(u"correo"_s);
+            s.cosms = d.text(u"cosms"_s);
+        }
+        return s;
+    };
+    leerYGrabar<SocioLeido>(pal, ruta, l, r, fila, [&](const std::vector<SocioLeido>& socios) {
+        grabarSocios(pal, socios, r, p, [&](const SocioLeido& s, Escrita& f) {
+            // Up to 2011 an added member takes no sex, disability, birth date
+            // nor second licence.
+            if (desde2012) {
+                f.poner(u"liccon2"_s, s.liccon2);
+            } else {
+                for (const QString& n : {u"sexo"_s, u"minusvalia"_s, u"fnac"_s}) {
+                    const qsizetype i = f.campos.indexOf(n);
+                    f.campos.removeAt(i);
+                    f.valores.removeAt(i);
+                }
+            }
+            f.poner(u"correo"_s, s.correo);
+            f.poner(u"cosms"_s, s.cosms);
+        });
+    });
+    return r;
+}
+
+ResultadoCenso importarCoordenadasSocios(db::Database& pal, const QString& ruta,
+                                         const OpcionesCenso& o, const Progreso& p) {
+    const text::RecordReader& lector = lectorAntiguo();
+    return actualizarSocios(pal, ruta, Columnas(lector.layout()), o, p,
+                            [&](const QString& x, Escrita& f) {
+                                const text::Record d = lector.read(x, f.linea);
+                                coordenada(f, d.text(u"sordenada"_s), o.coma, u"sordenada"_s);
+                                coordenada(f, d.text(u"sabcisa"_s), o.coma, u"sabcisa"_s);
+                                f.poner(u"shuso"_s, d.text(u"shuso"_s));
+                                f.poner(u"snreloj"_s, d.text(u"snreloj"_s));
+                            });
+}
+
+ResultadoCenso importarTanden(db::Database& pal, const QString& ruta, const OpcionesCenso& o,
+                              const Progreso& p) {
+    static const Columnas c(formatos::ficheroTanden());
+    return actualizarSocios(pal, ruta, c, o, p, [](const QString& x, Escrita& f) {
+        for (const char16_t* campo : {u"snotanden", u"liccon2", u"slitanden", u"standen"})
+            f.poner(QString::fromUtf16(campo), c(x, campo));
+    });
+}
+
+ResultadoCenso importarClubes(db::Database& pal, const QString& ruta, const OpcionesCenso& o,
+                              const Progreso& p) {
+    ResultadoCenso r;
+    QStringList l;
+    if (!leer(ruta, l, r))
+        return r;
+    static const Columnas c(formatos::ficheroClubes());
+    if (c(l.first(), u"ccodfed") != u"Fed"_s) {
+        r.rechazo = u"El fichero %1 no es un fichero de clubes"_s.arg(nombreDe(ruta));
+        return r;
+    }
+    const auto fila = [&](const QString& x, qsizetype linea) -> std::optional<Escrita> {
+        Escrita f;
+        f.linea = linea;
+        f.clave = c(x, u"codigo").trimmed();
+        if (f.clave.isEmpty())
+            return f; // counted, nothing added
+        f.poner(u"ccodigo"_s, f.clave);
+        for (const char16_t* campo :
+             {u"cnombre", u"ccodfed", u"ctelefono", u"ccalle", u"cpoblacion", u"cprovincia",
+              u"ccodpostal", u"cobser", u"cdni", u"czona", u"cfax", u"ccorreo", u"cnombrea",
+              u"nreloj", u"reloj", u"ntipo"})
+            f.poner(QString::fromUtf16(campo), c(x, campo).trimmed());
+        for (const char16_t* campo : {u"cordenada", u"abcisa"})
+            f.poner(QString::fromUtf16(campo),
+                    numero(c(x, campo), false, linea, QString::fromUtf16(campo)).value_or(0));
+        // A line ending before the zone is of the zone of the peninsula's centre.
+        f.poner(u"huso"_s, x.size() < c.inicio(u"huso") ? u"30"_s : c(x, u"huso").trimmed());
+        if (o.confano > 2020)
+            f.poner(u"cregistro"_s, c(x, u"cregistro"));
+        return f;
+    };
+    leerYGrabar<Escrita>(pal, ruta, l, r, fila, [&](const std::vector<Escrita>& filas) {
+        PorTexto<bool> codigos;
+        db::Reader c = pal.read(u"select ccodigo from club"_s);
+        while (c.next())
+            codigos.emplace(c.text(0), true);
+        const qsizetype total = qsizetype(filas.size());
+        qsizetype hecho = 0;
+        for (const Escrita& f : filas) {
+            avanzar(p, ++hecho, total);
+            if (f.clave.isEmpty() || !codigos.emplace(f.clave, true).second)
+                continue;
+            fedimport::anadirFila(pal, u"club"_s, f);
+            ++r.grabados;
+        }
+    });
+    return r;
+}
+
+ResultadoCenso importarPalomas(db::Database& pal, const QString& ruta, const OpcionesCenso& o,
+                               const Progreso& p) {
+    ResultadoCenso r;
+    QStringList l;
+    if (!leer(ruta, l, r))
+        return r;
+    const bool csv = o.nombre.endsWith(u".csv"_s, Qt::CaseInsensitive);
+    if (!csv && !selloValido(l, columnasPalomas().inicio(u"version"), o, r))
+        return r;
+    const QString fechaVacia = u"__"_s + o.separador + u"__"_s + o.separador + u"__"_s;
+    fedimport::enTransaccion(pal, ruta, r, [&] {
+        const PorTexto<Dueno> socios = duenos(pal);
+        PorTexto<bool> guardadas = anillas(pal);
+        const qsizetype total = l.size() - 1;
+        for (qsizetype i = 1; i < l.size(); ++i) {
+            const QString& x = l[i];
+            if (csv && x.startsWith(u"*****"_s))
+                break;
+            const PalomaLeida d = csv ? palomaCsv(x, i + 1) : palomaFija(x, i + 1, o);
+            if (d.anilla.isEmpty() || guardadas.count(d.anilla))
+                continue;
+            const auto dueno = socios.find(d.licencia);
+            QString psocio = d.licencia;
+            if (o.letra && !csv)
+                psocio = d.letra + d.licreg;
+            if (psocio.isEmpty()) {
+                r.avisos << u"L\u00ednea %1: la paloma %2 no tiene socio, no se guarda"_s
+                                .arg(d.linea)
+                                .arg(d.anilla);
+                continue;
+            }
+            // The owner's name the census writes for a nameless pigeon is no
+            // name of the pigeon.
+            QString nombre = d.nombre;
+            if (dueno != socios.end() &&
+                (nombre.compare(dueno->second.nombre, Qt::CaseInsensitive) == 0 ||
+                 nombre.compare(dueno->second.tanden, Qt::CaseInsensitive) == 0))
+                nombre.clear();
+            Escrita f;
+            f.linea = d.linea;
+            f.poner(u"panilla"_s, d.anilla);
+            f.poner(u"pais"_s, d.pais);
+            f.poner(u"psocio"_s, psocio);
+            f.poner(u"psnombre"_s, nombre);
+            f.poner(u"pclub"_s, dueno == socios.end() ? QString() : dueno->second.club);
+            f.poner(u"psexo"_s, d.sexo);
+            f.poner(u"pcolor"_s, d.color);
+            f.poner(u"ppadre"_s, d.padre);
+            f.poner(u"pmadre"_s, d.madre);
+            f.poner(u"pfechanac"_s, d.fecha.isEmpty() ? fechaVacia : d.fecha);
+            f.poner(u"chip"_s, d.chip);
+            f.poner(u"plicreg"_s, d.licreg);
+            f.poner(u"plicnac"_s, d.licnac);
+            f.poner(u"psocio2"_s, d.socio2);
+            fedimport::anadirFila(pal, u"paloma"_s, f);
+            guardadas.emplace(d.anilla, true);
+            ++r.grabados;
+            avanzar(p, r.grabados, total);
+        }
+    });
+    return r;
+}
+
+} // namespace clubimport
