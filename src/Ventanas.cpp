@@ -70,6 +70,7 @@
 #include "exchange/utilities/csocvuelo.h"
 #include "listings/coordinates/ListGener.h"
 #include "listings/designation/Lisdesig.h"
+#include "listings/distances/ListDist.h"
 #include "listings/hub/Listado.h"
 #include "listings/labels/VentanaEtiquetas.h"
 #include "listings/members/Soclub.h"
@@ -155,6 +156,7 @@ void registrarVentanas(app::CatalogoVentanas& catalogo) {
     catalogo.registrar<listados::Etiqclub>();
     catalogo.registrar<listados::Etiqsocio>();
     catalogo.registrar<listados::ListGener>();
+    catalogo.registrar<distancias::ListDist>();
     catalogo.registrar<exportar::McenD>();
     catalogo.registrar<exportar::McenF>();
     catalogo.registrar<exportar::Mclub>();

@@ -913,6 +913,34 @@ TEST_F(Pantallas, TheCoordinateListingFitsAndScrollsItsColumns) {
     revisar(w, u"ListGener-grupo.png"_s);
 }
 
+// The loft distance window with a race's point and its list, then a typed
+// point (ListDist.png, ListDist-punto.png).
+TEST_F(Pantallas, TheLoftDistanceWindowShowsItsPointAndList) {
+    state().dbConfig.execute(u"update config set confutm = true"_s);
+    state().rsConfig = state().dbConfig.openRecordset(u"select * from config"_s);
+    state().dbPal.execute(u"insert into concurso (cocodigo, conombre, coordenada, coabcisa, "
+                          u"cohuso) values ('C1', ?, 4612345.5, 512345.25, '30')"_s,
+                          {QString(50, u'V')});
+    state().dbPal.execute(u"update socios set sordenada = 4412345.75, sabcisa = 412345.5, "
+                          u"shuso = '30'"_s);
+    QWidget* w = crear(QString(core::ventanas::ListDist));
+    w->show();
+    QApplication::setActiveWindow(w);
+    QApplication::processEvents();
+    w->findChild<QAbstractButton*>(u"Option1"_s)->click();
+    auto* codigo = w->findChild<QLineEdit*>(u"Text1"_s);
+    codigo->setText(u"C1"_s);
+    QTest::keyClick(codigo, Qt::Key_Return);
+    w->findChild<QAbstractButton*>(u"Command2"_s)->click();
+    QApplication::processEvents();
+    EXPECT_EQ(w->findChild<QTreeWidget*>(u"ListView1"_s)->topLevelItemCount(), 1);
+    revisar(w, u"ListDist.png"_s);
+    sinNombresDeDiseno(w);
+    w->findChild<QAbstractButton*>(u"Option2"_s)->click();
+    QApplication::processEvents();
+    revisar(w, u"ListDist-punto.png"_s);
+}
+
 // The pigeon transfer window with a club and a member of long texts shown
 // (Ppaltipe.png).
 TEST_F(Pantallas, ThePigeonTransferWindowShowsTheMember) {

@@ -42,8 +42,8 @@ struct Widening {
     QStringView statement;
 };
 
-// The staging tables' ring columns, and the basketing forms' modality word
-// ("ENTRENAMIENTO") and a race row's whole chip code.
+// The staging tables' ring columns, the basketing forms' modality word
+// ("ENTRENAMIENTO"), a race row's whole chip code and a distance listed unrounded.
 constexpr Widening kWidenings[] = {
     {u"clasifg", u"anilla", u"anilla", 10, u"ALTER TABLE clasifg alter COLUMN anilla text(15) "},
     {u"aspalob", u"anilla", u"anilla", 10, u"ALTER TABLE aspalob alter COLUMN anilla text(15) "},
@@ -59,6 +59,8 @@ constexpr Widening kWidenings[] = {
     {u"enceste", u"modalidad", u"modalidad", 12,
      u"ALTER TABLE enceste alter COLUMN modalidad text(15) "},
     {u"enceste", u"rosor", u"rosor", 15, u"ALTER TABLE enceste alter COLUMN rosor text(20) "},
+    // A loft distance as number text: fifteen digits and the decimal comma.
+    {u"socio", u"dist", u"dist", 15, u"ALTER TABLE socio alter COLUMN dist text(20) "},
 };
 
 } // namespace

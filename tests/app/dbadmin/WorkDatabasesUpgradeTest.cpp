@@ -98,6 +98,7 @@ TEST_F(WorkDatabases, StagingRingColumnsAreWidenedFromTheirOldWidths) {
                   {u"pedigri"_s, u"Anilla"_s, 12},
                   {u"enceste"_s, u"modalidad"_s, 12},
                   {u"enceste"_s, u"rosor"_s, 15},
+                  {u"socio"_s, u"dist"_s, 15},
                   // The member listing's fourth group, one character wide in older files.
                   {u"socio"_s, u"ZS4"_s, 1}};
     // An older clasifg named its ring column with a capital A.
@@ -113,10 +114,11 @@ TEST_F(WorkDatabases, StagingRingColumnsAreWidenedFromTheirOldWidths) {
     }
     EXPECT_EQ(stored(dato(u"Informe.mdb"_s), u"enceste"_s, u"modalidad"_s).size, 15);
     EXPECT_EQ(stored(dato(u"Informe.mdb"_s), u"enceste"_s, u"rosor"_s).size, 20);
+    EXPECT_EQ(stored(dato(u"Informe.mdb"_s), u"socio"_s, u"dist"_s).size, 20);
     // The groups hold two characters: widened, or added that wide.
     EXPECT_EQ(stored(dato(u"Informe.mdb"_s), u"socio"_s, u"ZS4"_s).size, 2);
     EXPECT_EQ(stored(dato(u"Informe.mdb"_s), u"socio"_s, u"ZS5"_s).size, 2);
-    EXPECT_EQ(takeStatements().size(), 12);
+    EXPECT_EQ(takeStatements().size(), 13);
     runStartupUpgrades(state());
     EXPECT_EQ(takeStatements(), QStringList());
 }
