@@ -281,6 +281,11 @@ TEST_F(ImportarCenso, TheOlderFileAddsBySeasonAndChangesTheStoredMember) {
         EXPECT_EQ(de(u"9"_s, u"sexo"_s), u"Hombre"_s);
         EXPECT_EQ(de(u"9"_s, u"liccon2"_s), u"8"_s);
     }
+    // A record ending before the first name gives no names.
+    const QString corta = lineaAntigua({{1, u"5"_s}, {335, u"JUAN"_s}, {345, u"SOLA"_s}}).left(334);
+    ASSERT_TRUE(importarSociosAntiguo(pal(), fichero(u"SOCIOS11T.TIR"_s, {u"c"_s, corta}), o).ok());
+    EXPECT_EQ(de(u"5"_s, u"nombre"_s), QString());
+    EXPECT_EQ(de(u"5"_s, u"apellidos"_s), QString());
     // Another stamp at 314.
     const ResultadoCenso r = importarSociosAntiguo(
         pal(), fichero(u"SOCIOS11T.TIR"_s, {u"c"_s, lineaAntigua({{1, u"1"_s}}, u"2.0.0"_s)}), o);
