@@ -84,9 +84,10 @@ bool hayLlegada(const QVariant& comprobacion) {
 }
 
 QString condicionLlegada(const QString& columna) {
-    // The column's collation leaves trailing blanks aside, as sinLlegada does.
-    return u"("_s + columna + u" is not null and "_s + columna + u" like '*[! :]*' and "_s +
-           columna + u" <> '00:00:00')"_s;
+    // Something besides blanks and colons, and not "00:00:00": the column's
+    // collation leaves trailing blanks aside, as sinLlegada does.
+    return u"("_s + columna + u" is not null and replace(replace("_s + columna +
+           u", ':', ''), ' ', '') <> '' and "_s + columna + u" <> '00:00:00')"_s;
 }
 
 double leerDesviacion(const QString& texto) {
