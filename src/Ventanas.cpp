@@ -74,6 +74,9 @@
 #include "listings/hub/Listado.h"
 #include "listings/labels/VentanaEtiquetas.h"
 #include "listings/members/Soclub.h"
+#include "listings/participation/Lpvuelan.h"
+#include "listings/participation/Svuelan.h"
+#include "listings/participation/cvuelan.h"
 #include "listings/races/Lisconc.h"
 #include "masterdata/clubs/Club1.h"
 #include "masterdata/federations/Feder1.h"
@@ -157,6 +160,9 @@ void registrarVentanas(app::CatalogoVentanas& catalogo) {
     catalogo.registrar<listados::Etiqsocio>();
     catalogo.registrar<listados::ListGener>();
     catalogo.registrar<distancias::ListDist>();
+    catalogo.registrar<listados::Svuelan>();
+    catalogo.registrar<listados::cvuelan>();
+    catalogo.registrar<listados::Lpvuelan>();
     catalogo.registrar<exportar::McenD>();
     catalogo.registrar<exportar::McenF>();
     catalogo.registrar<exportar::Mclub>();

@@ -61,6 +61,8 @@ constexpr Widening kWidenings[] = {
     {u"enceste", u"rosor", u"rosor", 15, u"ALTER TABLE enceste alter COLUMN rosor text(20) "},
     // A loft distance as number text: fifteen digits and the decimal comma.
     {u"socio", u"dist", u"dist", 15, u"ALTER TABLE socio alter COLUMN dist text(20) "},
+    // The members who flew: the electoral census's title is 57 characters.
+    {u"svuelan", u"tipo", u"tipo", 50, u"ALTER TABLE svuelan alter COLUMN tipo text(70) "},
 };
 
 } // namespace

@@ -123,6 +123,15 @@ TEST_F(WorkDatabases, StagingRingColumnsAreWidenedFromTheirOldWidths) {
     EXPECT_EQ(takeStatements(), QStringList());
 }
 
+TEST_F(WorkDatabases, TheMembersWhoFlewTitleIsWidenedForTheElectoralCensus) {
+    OldLayout old;
+    old.widths = {{u"svuelan"_s, u"tipo"_s, 50}};
+    build(dato(u"Informe.mdb"_s), olderLayout(shipped(u"Informe"_s), old));
+    runStartupUpgrades(state());
+    EXPECT_EQ(stored(dato(u"Informe.mdb"_s), u"svuelan"_s, u"tipo"_s).size, 70);
+    EXPECT_EQ(takeStatements().size(), 1);
+}
+
 TEST_F(WorkDatabases, PclasifRingStoredWithACapitalIsNotWidened) {
     build(dato(u"Informe.mdb"_s), QStringList{u"CREATE TABLE pclasif1 (Anilla text(10))"_s});
     ActualizarInforme(state());

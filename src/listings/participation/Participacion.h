@@ -1,0 +1,148 @@
+#pragma once
+
+// The season list windows' logic: the typed season, the documents' lines
+// and folder, and the lists of the members who flew (with the electoral
+// census), the pigeons each club sent to each race and the pigeons each
+// member of a club flew in social races.
+
+#include "platform/report/PageModel.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+#include <vector>
+
+class ProgramState;
+namespace db {
+class Database;
+}
+namespace fs {
+class Files;
+}
+namespace sheet {
+class Workbook;
+}
+
+namespace listados {
+
+// ---- The frame
+
+// The two digits of a typed season: a four-digit year, else nullopt.
+std::optional<QString> digitosTemporada(const QString& tecleado);
+
+// Where a document goes: the folder box's text (empty or "A:\" is the
+// drive "A:") joined to the file's name.
+QString rutaDocumento(const QString& carpeta, const QString& nombre);
+// Writes the document's lines at `ruta` (the folder's missing levels made
+// first), whole or not at all; text::FileError naming the path otherwise.
+void grabarDocumento(fs::Files& files, const QString& carpeta, const QString& ruta,
+                     const QStringList& lineas);
+
+// One column of a document line: its text left-aligned in `ancho`
+// characters, padded or cut. A count is written whole: its column widens.
+struct Celda {
+    QString texto;
+    int ancho = 0; // 0: as wide as the text
+};
+Celda blancos(int n);
+Celda cuenta(qint64 n, int ancho);
+QString lineaDocumento(const QList<Celda>& celdas);
+// `texto` after (W − its length) / 2 blanks, halves to the even number; none
+// below one.
+QString centrado(const QString& texto, int ancho);
+
+// A row of one of the lists: its key and its cells, the key's first.
+struct Fila {
+    QString clave;
+    QStringList columnas;
+};
+
+// ---- Members who flew
+
+enum class Categoria { Nacionales, Regionales, Todos, Electoral };
+QString tituloSocios(Categoria c);
+// "sovuelan" + N, R, T or CE + the season as typed + ".txt".
+QString nombreDocumentoSocios(Categoria c, const QString& temporada);
+
+// The columns of a member row.
+enum ColumnaSvuelan {
+    sLicencia = 0,
+    sLicReg,
+    sLicNac,
+    sSocio,
+    sDni,
+    sClub,
+    sProv,
+    sNumero,
+    sTanden,
+    sLic2,
+    sNombre2,
+    kColumnasSvuelan
+};
+
+// The members who flew in the season `pal`: of club `club` (trimmed; empty
+// every club), one row per run of a member's rows in the order of the
+// category. A past season (`pasada`) shows what the member's record holds
+// and the position of his first row; the current one numbers the rows.
+// `avance` hears each row read.
+std::vector<Fila> sociosQueVolaron(db::Database& pal, Categoria c, const QString& club, bool pasada,
+                                   const std::function<void(int)>& avance = {});
+
+QStringList documentoSocios(const QString& propietario, const QString& titulo,
+                            const QString& temporada, const std::vector<Fila>& filas);
+
+// Empties svuelan and writes one row per listed member, whole or not at all.
+void escribirSvuelan(db::Database& informe, const QString& titulo, const QString& fede,
+                     const QString& temporada, const std::vector<Fila>& filas);
+
+// The electoral census: the template's "Hoja1" with the season in A2 and the
+// rows from row 4, written to `ruta`.
+void escribirCensoElectoral(const sheet::Workbook& plantilla, const QString& temporada,
+                            const std::vector<Fila>& filas, const QString& ruta);
+
+// ---- Pigeons sent per club
+
+enum class Clase { Nacionales, Regionales, Todos, Federativos };
+QString tituloClubes(Clase c);
+QString nombreDocumentoClubes(Clase c);
+
+// The season's races of the kind: code, name, pigeons; by code as text.
+std::vector<Fila> concursosDeClase(db::Database& pal, Clase c);
+// The clubs of a race: order, code, name, pigeons, members.
+std::vector<Fila> clubesDeConcurso(db::Database& pal, const QString& concurso);
+
+struct ConcursoClubes {
+    Fila concurso;
+    std::vector<Fila> clubes;
+};
+QStringList documentoClubes(const QString& propietario, const std::vector<ConcursoClubes>& c);
+
+// The straight printout of a race (or a member) and its rows from the first
+// given: the bold line's three cells and each row's lines.
+report::Document impresoLineas(const QString& propietario, const QStringList& cabecera,
+                               const QString& encabezado, const QStringList& filas);
+// A club row and a pigeon row as printed.
+QString lineaImpresaClub(const QStringList& columnas);
+QString lineaImpresaPaloma(const QStringList& columnas);
+QString encabezadoImpresoClubes();
+QString encabezadoImpresoPalomas();
+
+// ---- Pigeons flown per member
+
+// The members of club `club` with two or more distinct rings among their
+// social-race rows: licence, name, pigeons; by licence as text.
+std::vector<Fila> sociosConPalomas(db::Database& pal, const QString& club);
+// A member's rings in social races: number, ring, the ring's social entries
+// of any member.
+std::vector<Fila> palomasDeSocio(db::Database& pal, const QString& licencia);
+
+struct SocioPalomas {
+    Fila socio;
+    std::vector<Fila> palomas;
+};
+QStringList documentoPalomas(const QString& propietario, const QString& temporada,
+                             const std::vector<SocioPalomas>& s);
+
+} // namespace listados

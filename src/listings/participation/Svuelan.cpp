@@ -1,0 +1,163 @@
+#include "listings/participation/Svuelan.h"
+
+#include "common/impresion/ImprimirInforme.h"
+#include "common/impresion/PresentadorVentana.h"
+#include "core/ProgramState.h"
+#include "platform/fs/Files.h"
+#include "platform/sheet/Workbook.h"
+#include "platform/sheet/WorkbookFiles.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/ListView.h"
+#include "platform/ui/Widgets.h"
+#include "platform/vb/Numbers.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace listados {
+
+Svuelan::Svuelan(ProgramState& state, QWidget* parent)
+    : VentanaTemporada(state, parent, QString(Nombre),
+                       u"Listado de Socios que hayan participado en algun Concurso"_s,
+                       Marco::SiNo) {
+    auto* frame2 = ui::groupBox(this, u"Filtrar Categoria del Vuelo"_s, u"Frame2"_s);
+    auto* h2 = new QHBoxLayout(frame2);
+    Option1 = ui::radioButton(frame2, u"Nacionales"_s, u"Option1"_s);
+    Option2 = ui::radioButton(frame2, u"Regionales"_s, u"Option2"_s);
+    Option3 = ui::radioButton(frame2, u"Todos"_s, u"Option3"_s);
+    Option4 = ui::radioButton(frame2, u"Proceso Electoral"_s, u"Option4"_s);
+    for (QRadioButton* o : {Option1, Option2, Option3, Option4}) {
+        h2->addWidget(o);
+    }
+    Option3->setChecked(true);
+    auto* frame3 = ui::groupBox(this, u"Club/Provincia"_s, u"Frame3"_s);
+    auto* h3 = new QHBoxLayout(frame3);
+    Option5 = ui::radioButton(frame3, u"Club"_s, u"Option5"_s);
+    Option6 = ui::radioButton(frame3, u"Provincia"_s, u"Option6"_s);
+    Option5->setChecked(true);
+    Text3 = ui::lineEdit(frame3, u"Text3"_s, 4);
+    h3->addWidget(Option5);
+    h3->addWidget(Option6);
+    h3->addWidget(Text3);
+    filaSeleccion()->addWidget(frame2);
+    filaSeleccion()->addWidget(frame3, 1);
+
+    ListView1->setColumns({{u"Licencia"_s, 900},
+                           {u"licreg"_s, 800},
+                           {u"licnac"_s, 800},
+                           {u"Socio"_s, 3000},
+                           {u"DNI"_s, 1100},
+                           {u"Club"_s, 2200},
+                           {u"Prov"_s, 1200},
+                           {u"Nº"_s, 700, Qt::AlignRight},
+                           {u"T"_s, 400},
+                           {u"lic2"_s, 700},
+                           {u"Nombre2"_s, 2500}});
+
+    Label4 = ui::label(this, u"Total de Socios"_s, u"Label4"_s);
+    ProgressBar1 = new QProgressBar(this);
+    ProgressBar1->setObjectName(u"ProgressBar1"_s);
+    ProgressBar1->hide();
+    zonaListas()->addWidget(Label4);
+    zonaListas()->addWidget(ProgressBar1);
+
+    Command6 = ui::button(this, u"Imprimir"_s, u"Command6"_s);
+    Command7 = ui::button(this, u"Exportar a Excel"_s, u"Command7"_s);
+    Command6->setEnabled(false);
+    Command7->setVisible(s.CodRegion == u"Kor"_s && esInstalacionFederacion(s));
+    filaBotones()->insertWidget(2, Command6);
+    filaBotones()->insertWidget(3, Command7);
+    ui::onClicked(Command6, s.services.dialogs, [this] { Imprimir(); });
+    ui::onClicked(Command7, s.services.dialogs, [this] { ExportarExcel(); });
+    setTabOrder(Text1, Option1);
+}
+
+Categoria Svuelan::categoria() const {
+    return Option1->isChecked()   ? Categoria::Nacionales
+           : Option2->isChecked() ? Categoria::Regionales
+           : Option4->isChecked() ? Categoria::Electoral
+                                  : Categoria::Todos;
+}
+
+void Svuelan::aceptar() {
+    if (!abrirTemporada()) {
+        return;
+    }
+    const Categoria c = categoria();
+    const bool pasada = vb::Val(Text1->text()) < anoCalendario();
+    {
+        const ui::Ocupado ocupado(Qt::BusyCursor, pasada ? ProgressBar1 : nullptr);
+        ProgressBar1->setRange(0, 0);
+        filas_ = sociosQueVolaron(temporada(), c, Text3->text(), pasada);
+    }
+    Label1->setText(tituloSocios(c));
+    poner(ListView1, filas_);
+    Label4->setText(u"Total de Socios "_s + QString::number(filas_.size()));
+    documentoSegun(ListView1);
+    Command6->setEnabled(!filas_.empty());
+    if (!filas_.empty()) {
+        ListView1->setFocus();
+    }
+}
+
+void Svuelan::grabar() {
+    if (escribirDocumento(nombreDocumentoSocios(categoria(), Text1->text()),
+                          documentoSocios(propietario(), Label1->text(), Text1->text(), filas_))) {
+        ListView1->setFocus();
+    }
+}
+
+void Svuelan::Imprimir() {
+    if (filas_.empty()) {
+        return;
+    }
+    impresion::Informe informe;
+    informe.region = s.CodRegion;
+    informe.plantilla = u"Svuelan.rpt"_s;
+    informe.carpeta = report::Folder::Root;
+    informe.errorPreparar = u"No se ha podido preparar el listado para imprimir: "_s;
+    informe.errorImprimir = u"No se ha podido imprimir el listado: "_s;
+    const impresion::PresentadorVentana presentador(s, this);
+    impresion::imprimirInforme(
+        s, informe,
+        [&](db::Database& dbInforme) {
+            escribirSvuelan(dbInforme, Label1->text(), propietario(), Text1->text(), filas_);
+            ListView1->selectLastRow();
+        },
+        *presentador);
+}
+
+void Svuelan::ExportarExcel() {
+    const QString plantilla = s.RutaPrograma + u"/CensoEleciones.xls"_s;
+    if (!s.files().fileExists(plantilla)) {
+        s.services.dialogs->aviso(u"Hoja de Calculo no encontrada"_s);
+        return;
+    }
+    const sheet::Workbook libro = sheet::Workbook::open(s.files().resolve(plantilla));
+    const QString ruta =
+        sheet::chooseWorkbookPath(*s.services.dialogs, u"Censo Electoral"_s, u"CensoEleciones"_s);
+    if (ruta.isEmpty()) {
+        return;
+    }
+    {
+        const ui::Ocupado ocupado;
+        escribirCensoElectoral(libro, Text1->text(), filas_, ruta);
+    }
+    if (!filas_.empty()) {
+        ListView1->selectLastRow();
+    }
+    if (s.services.processes) {
+        sheet::openForUser(*s.services.processes, *s.services.dialogs, ruta);
+    }
+}
+
+} // namespace listados

@@ -1,0 +1,218 @@
+#include "listings/participation/VentanaTemporada.h"
+
+#include "common/impresion/PresentadorVentana.h"
+#include "core/ProgramState.h"
+#include "core/Temporada.h"
+#include "platform/db/Error.h"
+#include "platform/db/FieldReader.h"
+#include "platform/fs/Files.h"
+#include "platform/report/Presenter.h"
+#include "platform/text/TextFile.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/FormBehaviour.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/ListView.h"
+#include "platform/ui/Widgets.h"
+#include "platform/vb/Clock.h"
+
+#include <QDate>
+#include <QEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace listados {
+
+VentanaTemporada::VentanaTemporada(ProgramState& state, QWidget* parent, const QString& nombre,
+                                   const QString& titulo, Marco marco)
+    : QDialog(parent), s(state) {
+    setObjectName(nombre);
+    setWindowTitle(u"Form1"_s);
+    auto* v = new QVBoxLayout(this);
+    Label1 = ui::label(this, titulo, u"Label1"_s);
+    QFont negrita = Label1->font();
+    negrita.setBold(true);
+    Label1->setFont(negrita);
+    v->addWidget(Label1);
+
+    seleccion_ = new QHBoxLayout;
+    Label2 = ui::label(this, u"Año"_s, u"Label2"_s);
+    Text1 = ui::lineEdit(this, u"Text1"_s, 4);
+    Text1->setMaximumWidth(Text1->fontMetrics().horizontalAdvance(u"00000000"_s));
+    Text1->installEventFilter(this);
+    seleccion_->addWidget(Label2);
+    seleccion_->addWidget(Text1);
+    v->addLayout(seleccion_);
+
+    listas_ = new QVBoxLayout;
+    ListView1 = new ui::ListView(this);
+    ListView1->setObjectName(u"ListView1"_s);
+    listas_->addWidget(ListView1, 1);
+    v->addLayout(listas_, 1);
+
+    const bool siNo = marco == Marco::SiNo;
+    marco_ = ui::groupBox(this, siNo ? u"Deseas Grabar el Documento"_s : u"Grabar en"_s,
+                          siNo ? u"Frame1"_s : u"Frame3"_s);
+    auto* m = new QHBoxLayout(marco_);
+    if (siNo) {
+        m->addWidget(ui::label(marco_, u"Ruta"_s, u"Label3"_s));
+    }
+    carpeta_ = ui::lineEdit(marco_, siNo ? u"Text2"_s : u"Text3"_s);
+    confirmar_ =
+        ui::button(marco_, siNo ? u"Si"_s : u"Aceptar"_s, siNo ? u"Command3"_s : u"Command7"_s);
+    cancelar_ =
+        ui::button(marco_, siNo ? u"No"_s : u"Cancelar"_s, siNo ? u"Command4"_s : u"Command8"_s);
+    m->addWidget(carpeta_, 1);
+    m->addWidget(confirmar_);
+    m->addWidget(cancelar_);
+    marco_->hide();
+    v->addWidget(marco_);
+
+    botones_ = new QHBoxLayout;
+    Command5 = ui::button(this, u"Aceptar"_s, u"Command5"_s);
+    Command2 = ui::button(this, u"Documento"_s, u"Command2"_s);
+    Command1 = ui::button(this, u"Salir"_s, u"Command1"_s);
+    Command2->setEnabled(false);
+    botones_->addWidget(Command5);
+    botones_->addWidget(Command2);
+    botones_->addStretch(1);
+    auto* pie = new QHBoxLayout;
+    pie->addLayout(botones_, 1);
+    pie->addWidget(Command1);
+    v->addLayout(pie);
+
+    ui::onClicked(Command5, s.services.dialogs, [this] { aceptar(); });
+    ui::onClicked(Command2, s.services.dialogs, [this] {
+        marco_->show();
+        carpeta_->setFocus();
+    });
+    ui::onClicked(confirmar_, s.services.dialogs, [this] { grabar(); });
+    ui::onClicked(cancelar_, s.services.dialogs, [this] {
+        marco_->hide();
+        ListView1->setFocus();
+    });
+    connect(Command1, &QPushButton::clicked, this, &QDialog::reject);
+    ui::FormBehaviour::install(this);
+    resize(900, 600);
+}
+
+int VentanaTemporada::anoCalendario() const {
+    return s.services.clock ? s.services.clock->today().year() : QDate::currentDate().year();
+}
+
+bool VentanaTemporada::eventFilter(QObject* o, QEvent* e) {
+    // Every arrival shows the calendar year; the window coming back (from a
+    // message, another program) keeps what the box holds.
+    if (o == Text1 && e->type() == QEvent::FocusIn &&
+        (ui::isOwnFocusChange(e) || Text1->text().isEmpty())) {
+        Text1->setText(QString::number(anoCalendario()));
+        Text1->selectAll();
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+bool VentanaTemporada::abrirTemporada() {
+    const QString tecleado = Text1->text();
+    const auto yy = digitosTemporada(tecleado);
+    const QString ruta = core::rutaTemporada(s, yy.value_or(tecleado.mid(2, 2)));
+    const QString nombre = u"Datos/pal"_s + yy.value_or(tecleado.mid(2, 2)) + u".mdb"_s;
+    if (!yy || !s.files().fileExists(ruta)) {
+        s.services.dialogs->message(u"No existe la temporada %1: %2"_s.arg(tecleado, nombre),
+                                    ui::Buttons::Ok, ui::Icon::Information, u"Aviso"_s);
+        Text1->setFocus();
+        return false;
+    }
+    temporada_.close();
+    temporada_ = db::Database::open(s.files().resolve(ruta), db::Database::Mode::ReadOnly);
+    return true;
+}
+
+bool VentanaTemporada::escribirDocumento(const QString& nombre, const QStringList& lineas) {
+    const QString ruta = rutaDocumento(carpeta_->text(), nombre);
+    try {
+        grabarDocumento(s.files(), carpeta_->text(), ruta, lineas);
+    } catch (const text::FileError& e) {
+        s.services.dialogs->message(
+            u"No se ha podido grabar el archivo %1: %2"_s.arg(e.path(), e.problem()),
+            ui::Buttons::Ok, ui::Icon::Critical, u"Aviso"_s);
+        return false;
+    }
+    marco_->hide();
+    s.services.dialogs->aviso(u"EL Archivo "_s + nombre + u" ha sido Grabado"_s);
+    if (ListView1->rowCount() > 0) {
+        ListView1->selectRow(ListView1->row(0));
+    }
+    return true;
+}
+
+void VentanaTemporada::documentoSegun(const ui::ListView* lista) {
+    Command2->setEnabled(lista->rowCount() > 0);
+}
+
+QString VentanaTemporada::propietario() const {
+    return db::textOrEmpty(s.rsConfig, u"confnosist"_s);
+}
+
+ui::ListView* VentanaTemporada::ponerDetalle(const QList<ui::ListColumn>& columnas,
+                                             std::function<void()> llenar) {
+    ListView2 = new ui::ListView(this);
+    ListView2->setObjectName(u"ListView2"_s);
+    ListView2->setColumns(columnas);
+    listas_->addWidget(ListView2, 1);
+    connect(ListView1, &QTreeWidget::currentItemChanged, this,
+            [this, llenar](QTreeWidgetItem* actual) {
+                if (actual) {
+                    ui::guard(s.services.dialogs, llenar);
+                }
+            });
+    Command6 = ui::button(this, u"Impresora"_s, u"Command6"_s);
+    Command6->setEnabled(false);
+    botones_->insertWidget(2, Command6);
+    return ListView2;
+}
+
+QStringList VentanaTemporada::textos(const QTreeWidgetItem* fila, int columnas) {
+    QStringList t;
+    for (int i = 0; i < columnas; ++i) {
+        t << (fila ? fila->text(i) : QString());
+    }
+    return t;
+}
+
+void VentanaTemporada::imprimirDetalle(const QString& encabezado,
+                                       const std::function<QString(const QStringList&)>& linea) {
+    const int desde = std::max(0, ListView2->indexOfTopLevelItem(ListView2->selectedRow()));
+    if (ListView2->rowCount() == 0) {
+        return;
+    }
+    QStringList filas;
+    for (int i = desde; i < ListView2->rowCount(); ++i) {
+        filas << linea(textos(ListView2->row(i), ListView2->columnCount()));
+    }
+    ListView2->selectLastRow();
+    const QStringList c = textos(ListView1->selectedRow(), 3);
+    const impresion::PresentadorVentana presentador(s, this);
+    (*presentador).print(impresoLineas(propietario(), c, encabezado, filas));
+}
+
+void VentanaTemporada::poner(ui::ListView* lista, const std::vector<Fila>& filas) {
+    lista->setUpdatesEnabled(false);
+    lista->clearRows();
+    QList<ui::ListView::NewRow> nuevas;
+    nuevas.reserve(qsizetype(filas.size()));
+    for (const Fila& f : filas) {
+        nuevas.append({f.clave, f.columnas});
+    }
+    lista->addRows(nuevas);
+    lista->setUpdatesEnabled(true);
+    if (lista->rowCount() > 0) {
+        lista->selectRow(lista->row(0));
+    }
+}
+
+} // namespace listados

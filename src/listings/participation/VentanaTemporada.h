@@ -1,0 +1,103 @@
+#pragma once
+
+// The frame of the season list windows: the season box, the typed season
+// opened read-only on the window's own handle, the list, "Documento" with
+// its folder frame, the document's folder and closing message, and Enter as
+// Tab. Each window adds its selection, its lists and its outputs.
+
+#include "listings/participation/Participacion.h"
+#include "platform/db/Database.h"
+
+#include <QDialog>
+#include <functional>
+
+class ProgramState;
+class QGroupBox;
+class QHBoxLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTreeWidgetItem;
+class QVBoxLayout;
+
+namespace ui {
+class ListView;
+struct ListColumn;
+} // namespace ui
+
+namespace listados {
+
+class VentanaTemporada : public QDialog {
+    Q_OBJECT
+public:
+    // The document frame's shape: "Deseas Grabar el Documento" with "Si" and
+    // "No" (Frame1, Text2), or "Grabar en" with "Aceptar" and "Cancelar"
+    // (Frame3, Text3).
+    enum class Marco { SiNo, GrabarEn };
+
+    ui::ListView* lista() const { return ListView1; }
+    QLineEdit* cajaTemporada() const { return Text1; }
+    // The typed season as opened by the last "Aceptar" (closed before one).
+    db::Database& temporada() { return temporada_; }
+
+protected:
+    VentanaTemporada(ProgramState& state, QWidget* parent, const QString& nombre,
+                     const QString& titulo, Marco marco);
+
+    // The window's selection beside the season box, its lists beside or
+    // under the first, its buttons before "Salir".
+    QHBoxLayout* filaSeleccion() const { return seleccion_; }
+    QVBoxLayout* zonaListas() const { return listas_; }
+    QHBoxLayout* filaBotones() const { return botones_; }
+
+    // Opens the typed season read-only in temporada(); a text that is no
+    // four-digit year or a season without its database says so, naming
+    // the file, and opens nothing.
+    bool abrirTemporada();
+    // Writes the document into the folder of the frame's box and closes it
+    // with the message; a folder or file that cannot be written says so,
+    // naming the path, and the frame stays. False then.
+    bool escribirDocumento(const QString& nombre, const QStringList& lineas);
+    // "Documento" follows whether `lista` holds rows.
+    void documentoSegun(const ui::ListView* lista);
+    // The owner's name of the configuration.
+    QString propietario() const;
+    int anoCalendario() const;
+    // A list's rows put into a list view; the first selected.
+    static void poner(ui::ListView* lista, const std::vector<Fila>& filas);
+
+    // A second list beside the first: it follows the first's selected row
+    // however it moves (`llenar` refills it) and "Impresora" prints from its
+    // selected row to its last, under the first's selected row.
+    ui::ListView* ponerDetalle(const QList<ui::ListColumn>& columnas, std::function<void()> llenar);
+    void imprimirDetalle(const QString& encabezado,
+                         const std::function<QString(const QStringList&)>& linea);
+    static QStringList textos(const QTreeWidgetItem* fila, int columnas);
+
+    virtual void aceptar() = 0;
+    virtual void grabar() = 0;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+    ProgramState& s;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLineEdit* Text1 = nullptr;
+    ui::ListView* ListView1 = nullptr;
+    QPushButton* Command1 = nullptr; // "Salir"
+    QPushButton* Command2 = nullptr; // "Documento"
+    QPushButton* Command5 = nullptr; // "Aceptar"
+    QGroupBox* marco_ = nullptr;
+    QLineEdit* carpeta_ = nullptr;
+    QPushButton* confirmar_ = nullptr;
+    QPushButton* cancelar_ = nullptr;
+    ui::ListView* ListView2 = nullptr;
+    QPushButton* Command6 = nullptr; // "Impresora", beside a second list
+
+private:
+    db::Database temporada_;
+    QHBoxLayout* seleccion_ = nullptr;
+    QVBoxLayout* listas_ = nullptr;
+    QHBoxLayout* botones_ = nullptr;
+};
+
+} // namespace listados

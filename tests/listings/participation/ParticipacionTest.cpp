@@ -1,0 +1,514 @@
+#include "listings/participation/Participacion.h"
+#include "listings/participation/Lpvuelan.h"
+#include "listings/participation/Svuelan.h"
+#include "listings/participation/cvuelan.h"
+
+#include "app/schema/Catalogue.h"
+#include "core/ProgramState.h"
+#include "platform/report/Presenter.h"
+#include "platform/sheet/Workbook.h"
+#include "platform/sheet/WorkbookWriter.h"
+#include "platform/ui/ListView.h"
+#include "tests/support/Campeonato.h"
+#include "tests/support/Controls.h"
+#include "tests/support/Informe.h"
+#include "tests/support/Temporada.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+using testenv::findControl;
+
+namespace {
+
+class Impresos final : public report::Presenter {
+public:
+    void preview(const report::Document& d) override { vistos.append(d); }
+    void print(const report::Document& d) override { impresos.append(d); }
+    QList<report::Document> vistos, impresos;
+};
+
+QByteArray leer(const QString& ruta) {
+    QFile f(ruta);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QByteArray crlf(const QStringList& lineas) {
+    QByteArray b;
+    for (const QString& l : lineas) {
+        b += l.toLatin1() + "\r\n";
+    }
+    return b;
+}
+
+// Seasons 2022 and 2023 beside the working 2026: clubs 12, 0002 and 0003;
+// members T208 (licreg 208, DNI, province, in tandem with 9), 9, 10 of club
+// 12 and 77 (licreg L77) of 0002; race rows of kinds N, A, F and S.
+class Temporadas : public testenv::ProgramTest {
+protected:
+    void SetUp() override {
+        state().services.reports = &impresos_;
+        state().CodRegion = u"Kor"_s;
+        state().TipoInstalacion = core::Instalacion::Federacion;
+        abrirTemporada(state(), datos());
+        campeonato_test::configurar(state(), datos(), campeonato_test::kKordia);
+        state().dbConfig.execute(u"update config set confnosist = 'Federacion Kordia 20ch'"_s);
+        state().rsConfig = state().dbConfig.openRecordset(u"select * from config"_s);
+        for (const char* yy : {"22", "23"}) {
+            db::Database d = crear(u"Pal"_s + QLatin1String(yy) + u".mdb"_s);
+            llenar(d);
+        }
+        QDir().mkpath(programFolder() + u"/unidades/A"_s);
+        QDir().mkpath(programFolder() + u"/unidades/C"_s);
+    }
+    void TearDown() override {
+        cerrar();
+        dialogs().verifyDrained();
+    }
+    db::Database crear(const QString& nombre) {
+        schema::Catalogue cat;
+        QString error;
+        EXPECT_TRUE(schema::loadCatalogue(
+            schema::catalogueFolder(testenv::sourceDir()) + u"/Pal.json"_s, cat, error));
+        db::Database d = db::Database::create(datos() + nombre);
+        EXPECT_TRUE(schema::createTables(d, cat, error));
+        return d;
+    }
+    static void llenar(db::Database& d) {
+        d.execute(u"insert into club (ccodigo, cnombre) values ('12', 'Club Doce'), "
+                  u"('0002', 'Club Dos'), ('0003', 'Club Tres')"_s);
+        d.execute(u"insert into socios (slicencia, snombre, sclub, licreg, licnac, sdni, "
+                  u"sprovincia, standen, liccon2) values "
+                  u"('T208', 'Tomas', '12', '208', 'N208', '123A', 'Leon', 'Si', '9'), "
+                  u"('9', 'Ana', '12', '9', 'N9', '99B', 'Soria', 'No', ''), "
+                  u"('10', 'Bea', '12', '10', 'N10', '', '', 'No', ''), "
+                  u"('77', 'Carlos', '0002', 'L77', '', '', '', 'No', '')"_s);
+        d.execute(u"insert into coldeta (codigo, socio, club, anilla, nasofe) values "
+                  u"('N1', 'T208', '12', 'r1', 'N'), ('N1', 'T208', '12', 'r2', 'N'), "
+                  u"('N1', '9', '12', 'r3', 'N'), ('N1', '0', '12', 'r4', 'N'), "
+                  u"('N1', '77', '0002', 'r5', 'N'), ('A1', '10', '12', 'r6', 'A'), "
+                  u"('A1', 'T208', '12', 'r7', 'A'), ('F1', '77', '0002', 'r8', 'F'), "
+                  u"('S1', '9', '12', 'A', 'S'), ('S2', '9', '12', 'A', 'S'), "
+                  u"('S3', '9', '12', 'A', 'S'), ('S1', '9', '12', 'B', 'S'), "
+                  u"('S1', '10', '12', 'C', 'S'), ('S1', '10', '12', 'D', 'S'), "
+                  u"('S2', '77', '0002', 'C', 'S'), ('S3', '77', '0002', 'C', 'S')"_s);
+        for (int i = 1; i <= 10; ++i) {
+            d.execute(u"insert into coldeta (codigo, socio, club, anilla, nasofe) values "
+                      u"(?, 'T208', '12', 'E', 'S')"_s,
+                      {u"S%1"_s.arg(i)});
+        }
+        d.execute(u"insert into concurso (cocodigo, conombre, copalomas, conasofe) values "
+                  u"('9', 'Nueve', 50, 'N'), ('10', 'Diez', 1234, 'N'), "
+                  u"('A1', 'Regional', 20, 'A'), ('FEDERAL7', 'Federativo largo', 7, 'F')"_s);
+        d.execute(u"insert into palclub (pcccodigo, pcclub, pcpaloma, pcnsocio) values "
+                  u"('10', '12', 1234, 3), ('10', '0002', 5, 1), ('10', '99', 2, 1), "
+                  u"('FEDERAL7', '0003', 7, 2)"_s);
+    }
+    template <class W> W& abrir() {
+        auto w = std::make_unique<W>(state());
+        W& r = *w;
+        w_ = std::move(w);
+        w_->show();
+        QApplication::setActiveWindow(w_.get());
+        return r;
+    }
+    void cerrar() { w_.reset(); }
+    QLineEdit* caja(const QString& n) { return findControl<QLineEdit>(w_.get(), n); }
+    QPushButton* boton(const QString& n) { return findControl<QPushButton>(w_.get(), n); }
+    QRadioButton* opcion(const QString& n) { return findControl<QRadioButton>(w_.get(), n); }
+    ui::ListView* lista(const QString& n = u"ListView1"_s) {
+        return findControl<ui::ListView>(w_.get(), n);
+    }
+    QString titulo() { return findControl<QLabel>(w_.get(), u"Label1"_s)->text(); }
+    // Types the season in its box, as a secretary does, and presses Aceptar.
+    void temporada(const QString& ano) {
+        caja(u"Text1"_s)->setFocus();
+        caja(u"Text1"_s)->setText(ano);
+        boton(u"Command5"_s)->click();
+    }
+    QStringList columna(int c, const QString& n = u"ListView1"_s) {
+        QStringList r;
+        for (const QStringList& f : lista(n)->rowTexts()) {
+            r << f.value(c);
+        }
+        return r;
+    }
+    Impresos impresos_;
+    std::unique_ptr<QWidget> w_;
+};
+
+TEST(DocumentoTemporada, CentredCutPaddedAndCountsWhole) {
+    using listados::centrado;
+    EXPECT_EQ(centrado(QString(20, u'x'), 80), QString(30, u' ') + QString(20, u'x'));
+    EXPECT_EQ(centrado(QString(20, u'x'), 98), QString(39, u' ') + QString(20, u'x'));
+    // Halves to the even number: (80 - 21) / 2 = 29.5 is 30, (80 - 23) / 2 = 28.5 is 28.
+    EXPECT_EQ(centrado(QString(21, u'x'), 80).indexOf(u'x'), 30);
+    EXPECT_EQ(centrado(QString(23, u'x'), 80).indexOf(u'x'), 28);
+    EXPECT_EQ(centrado(QString(90, u'x'), 80), QString(90, u'x'));
+    EXPECT_EQ(listados::lineaDocumento({listados::blancos(2),
+                                        {u"ABCDEFG"_s, 5},
+                                        {u"a"_s, 3},
+                                        listados::cuenta(1234, 3),
+                                        listados::cuenta(7, 3)}),
+              u"  ABCDEa  12347  "_s);
+    const struct {
+        const char16_t *tecleado, *digitos;
+    } casos[] = {{u"2019", u"19"},
+                 {u"19", nullptr},
+                 {u"abcd", nullptr},
+                 {u"20 9", nullptr},
+                 {u"20191", nullptr}};
+    for (const auto& c : casos) {
+        const auto d = listados::digitosTemporada(QString::fromUtf16(c.tecleado));
+        EXPECT_EQ(d.has_value(), c.digitos != nullptr);
+        if (d && c.digitos) {
+            EXPECT_EQ(*d, QString::fromUtf16(c.digitos));
+        }
+    }
+    const struct {
+        const char16_t *carpeta, *ruta;
+    } rutas[] = {{u"", u"A:sovuelanR2019.txt"},
+                 {u"A:\\", u"A:sovuelanR2019.txt"},
+                 {u"C:\\listas", u"C:\\listas\\sovuelanR2019.txt"},
+                 {u"C:\\listas\\", u"C:\\listas\\sovuelanR2019.txt"}};
+    for (const auto& r : rutas) {
+        EXPECT_EQ(listados::rutaDocumento(QString::fromUtf16(r.carpeta), u"sovuelanR2019.txt"_s),
+                  QString::fromUtf16(r.ruta));
+    }
+}
+
+TEST_F(Temporadas, SeasonBoxTypedSeasonAndItsMessages) {
+    auto& w = abrir<listados::cvuelan>();
+    EXPECT_EQ(w.windowTitle(), u"Form1"_s);
+    EXPECT_FALSE(boton(u"Command2"_s)->isEnabled());
+    caja(u"Text1"_s)->setFocus();
+    EXPECT_EQ(caja(u"Text1"_s)->text(), u"2026"_s);
+    EXPECT_EQ(caja(u"Text1"_s)->selectedText(), u"2026"_s);
+    caja(u"Text1"_s)->setText(u"2023"_s);
+    // Enter moves on; coming back shows the calendar year again.
+    QTest::keyClick(caja(u"Text1"_s), Qt::Key_Return);
+    EXPECT_FALSE(caja(u"Text1"_s)->hasFocus());
+    caja(u"Text1"_s)->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(caja(u"Text1"_s)->text(), u"2026"_s);
+
+    const struct {
+        const char16_t *tecleado, *archivo;
+    } malos[] = {
+        {u"19", u"Datos/pal.mdb"}, {u"abcd", u"Datos/palcd.mdb"}, {u"2019", u"Datos/pal19.mdb"}};
+    for (const auto& m : malos) {
+        dialogs()
+            .expectMessage(u"No existe la temporada %1: %2"_s.arg(QString::fromUtf16(m.tecleado),
+                                                                  QString::fromUtf16(m.archivo)))
+            .title(u"Aviso"_s);
+        temporada(QString::fromUtf16(m.tecleado));
+        EXPECT_FALSE(w.temporada().isOpen());
+        EXPECT_EQ(lista()->rowCount(), 0);
+    }
+    temporada(u"2023"_s);
+    ASSERT_TRUE(w.temporada().isOpen());
+    EXPECT_TRUE(w.temporada().isReadOnly());
+    EXPECT_TRUE(w.temporada().path().endsWith(u"Pal23.mdb"_s));
+    // The working season stays where it was for the hub and what it opens.
+    cerrar();
+    EXPECT_TRUE(state().dbPal.path().endsWith(u"Pal26.mdb"_s));
+}
+
+TEST_F(Temporadas, MembersWhoFlewByCategory) {
+    auto& w = abrir<listados::Svuelan>();
+    EXPECT_TRUE(boton(u"Command7"_s)->isVisible());
+    EXPECT_FALSE(boton(u"Command6"_s)->isEnabled());
+    using L = QStringList;
+    const struct {
+        const char16_t* opcion;
+        const char16_t* club;
+        L licencias, numeros, dni;
+    } casos[] = {
+        // Past season: the member's record; "Nº" is the run's first row.
+        {u"Option1", u"", L{u"77"_s, u"9"_s, u"T208"_s}, L{u"2"_s, u"3"_s, u"4"_s},
+         L{u""_s, u""_s, u""_s}},
+        {u"Option2", u"", L{u"T208"_s, u"10"_s}, L{u"1"_s, u"2"_s}, L{u""_s, u""_s}},
+        // T208 is 208 once, with DNI and province; 77's L77 and "0" are out.
+        {u"Option4", u"", L{u"10"_s, u"9"_s, u"208"_s}, L{u"2"_s, u"4"_s, u"5"_s},
+         L{u""_s, u"99B"_s, u"123A"_s}},
+        // A club code with blanks around it is that club; a licence beginning
+        // with a letter is worth 0, so T208's runs and "0" interleave.
+        {u"Option3", u" 12 ", L{u"T208"_s, u"T208"_s, u"9"_s, u"10"_s},
+         L{u"1"_s, u"4"_s, u"15"_s, u"20"_s}, L(4)},
+    };
+    for (const auto& c : casos) {
+        opcion(QString::fromUtf16(c.opcion))->setChecked(true);
+        caja(u"Text3"_s)->setText(QString::fromUtf16(c.club));
+        temporada(u"2022"_s);
+        EXPECT_EQ(columna(listados::sLicencia), c.licencias)
+            << QString::fromUtf16(c.opcion).toStdString();
+        EXPECT_EQ(columna(listados::sNumero), c.numeros);
+        EXPECT_EQ(columna(listados::sDni), c.dni);
+    }
+    const QStringList t208 = lista()->rowTexts().value(0);
+    EXPECT_EQ(t208.value(listados::sProv), QString());
+    opcion(u"Option4"_s)->setChecked(true);
+    caja(u"Text3"_s)->clear();
+    temporada(u"2022"_s);
+    EXPECT_EQ(lista()->rowTexts().value(2),
+              (QStringList{u"208"_s, u"208"_s, u"N208"_s, u"Tomas"_s, u"123A"_s, u"Club Doce"_s,
+                           u"Leon"_s, u"5"_s, u"Si"_s, u"9"_s, u"Ana"_s}));
+    EXPECT_EQ(titulo(), u"Listado de Socios que han Volado en Concurso Nacionales o Regionales"_s);
+    EXPECT_EQ(findControl<QLabel>(&w, u"Label4"_s)->text(), u"Total de Socios 3"_s);
+
+    // The current season numbers the rows and shows only licence, name and club.
+    clock().set(QDateTime(QDate(2023, 5, 1), QTime(10, 0)));
+    opcion(u"Option1"_s)->setChecked(true);
+    caja(u"Text3"_s)->setText(u"12"_s);
+    temporada(u"2023"_s);
+    EXPECT_EQ(columna(listados::sLicencia), (QStringList{u"T208"_s, u"0"_s, u"9"_s}));
+    EXPECT_EQ(columna(listados::sNumero), (QStringList{u"1"_s, u"2"_s, u"3"_s}));
+    EXPECT_EQ(lista()->rowTexts().value(0),
+              (QStringList{u"T208"_s, u""_s, u""_s, u"Tomas"_s, u""_s, u"Club Doce"_s, u""_s,
+                           u"1"_s, u""_s, u""_s, u""_s}));
+}
+
+TEST_F(Temporadas, MembersWhoFlewDocumentPrintAndWorkbook) {
+    auto& w = abrir<listados::Svuelan>();
+    opcion(u"Option2"_s)->setChecked(true);
+    temporada(u"2022"_s);
+    boton(u"Command2"_s)->click();
+    EXPECT_TRUE(findControl<QGroupBox>(&w, u"Frame1"_s)->isVisible());
+    dialogs()
+        .expectMessage(u"EL Archivo sovuelanR2022.txt ha sido Grabado"_s)
+        .title(u"Aviso"_s)
+        .icon(ui::Icon::Information);
+    boton(u"Command3"_s)->click();
+    EXPECT_FALSE(findControl<QGroupBox>(&w, u"Frame1"_s)->isVisible());
+    const QString titulo = u"Listado de Socios que han Volado en los Concursos Regionales"_s;
+    const QString l80(80, u' '), r80(80, u'-');
+    QStringList esperado{QString(29, u' ') + u"Federacion Kordia 20ch"_s,
+                         r80,
+                         l80,
+                         l80,
+                         QString(10, u' ') + titulo + u"  2022"_s,
+                         r80,
+                         l80,
+                         l80,
+                         u"LConc  LicReg  LicNac   Socio                           DNI        Club "
+                         u"                    Provincia   Tanden       Socio2    "_s,
+                         r80};
+    const auto fila = [](const QString& lic, const QString& reg, const QString& nac,
+                         const QString& socio, const QString& club, const QString& t,
+                         const QString& lic2, const QString& n2) -> QString {
+        return u"  "_s + lic.leftJustified(5) + u"  "_s + reg.leftJustified(5) + u"  "_s +
+               nac.leftJustified(5) + u"  "_s + socio.leftJustified(30) + u"  "_s +
+               QString(10, u' ') + u"  "_s + club.leftJustified(25) + u"  "_s + QString(10, u' ') +
+               u"  "_s + t.leftJustified(2) + u"  "_s + lic2 + u"  "_s + n2.leftJustified(30);
+    };
+    esperado << fila(u"T208"_s, u"208"_s, u"N208"_s, u"Tomas"_s, u"Club Doce"_s, u"Si"_s, u"9"_s,
+                     u"Ana"_s)
+             << fila(u"10"_s, u"10"_s, u"N10"_s, u"Bea"_s, u"Club Doce"_s, u"No"_s, u""_s, u""_s)
+             << u"  Total de Socios   2 "_s;
+    EXPECT_EQ(leer(programFolder() + u"/unidades/A/sovuelanR2022.txt"_s), crlf(esperado));
+
+    // A folder typed without its separator is made and holds the file.
+    caja(u"Text2"_s)->setText(u"C:\\listas\\nuevas"_s);
+    boton(u"Command2"_s)->click();
+    dialogs().expectMessage(u"EL Archivo sovuelanR2022.txt ha sido Grabado"_s);
+    boton(u"Command3"_s)->click();
+    EXPECT_EQ(leer(programFolder() + u"/unidades/C/listas/nuevas/sovuelanR2022.txt"_s),
+              crlf(esperado));
+    // One that cannot be made: said, nothing written, the frame stays.
+    QFile estorbo(programFolder() + u"/unidades/C/fichero"_s);
+    ASSERT_TRUE(estorbo.open(QIODevice::WriteOnly));
+    estorbo.close();
+    caja(u"Text2"_s)->setText(u"C:\\fichero\\dentro"_s);
+    boton(u"Command2"_s)->click();
+    dialogs().expectMessage(
+        u"No se ha podido grabar el archivo C:\\fichero\\dentro: No se puede crear la carpeta"_s);
+    boton(u"Command3"_s)->click();
+    EXPECT_TRUE(findControl<QGroupBox>(&w, u"Frame1"_s)->isVisible());
+
+    // The print stages the rows with the title after "Listado de ".
+    crearInforme(datos() + u"Informe.mdb"_s);
+    copiarPlantillas(programFolder(), {u"Svuelan.rpt"_s});
+    opcion(u"Option4"_s)->setChecked(true);
+    temporada(u"2022"_s);
+    boton(u"Command6"_s)->click();
+    ASSERT_EQ(impresos_.vistos.size(), 1);
+    EXPECT_EQ(columnaInforme(state().dbInforme, u"svuelan"_s, u"licencia"_s),
+              (QStringList{u"10"_s, u"9"_s, u"208"_s}));
+    EXPECT_EQ(columnaInforme(state().dbInforme, u"svuelan"_s, u"tipo"_s),
+              QStringList(3, u"Socios que han Volado en Concurso Nacionales o Regionales"_s));
+    EXPECT_EQ(columnaInforme(state().dbInforme, u"svuelan"_s, u"año"_s), QStringList(3, u"2022"_s));
+
+    // The census workbook: missing, then from the template's Hoja1.
+    dialogs().expectMessage(u"Hoja de Calculo no encontrada"_s).title(u"Aviso"_s);
+    boton(u"Command7"_s)->click();
+    sheet::WorkbookWriter plantilla;
+    plantilla.addSheet(u"Hoja1"_s).setText({1, 1}, u"CENSO ELECTORAL"_s);
+    plantilla.save(programFolder() + u"/CensoEleciones.xls"_s);
+    const QString destino = programFolder() + u"/censo.xlsx"_s;
+    processes().installDocumentHandler();
+    dialogs().expectSaveFile(u"Censo Electoral"_s, destino);
+    boton(u"Command7"_s)->click();
+    const sheet::Workbook libro = sheet::Workbook::open(destino);
+    const sheet::Sheet& h = libro.sheet(u"Hoja1"_s);
+    EXPECT_EQ(h.value(1, 1).toText(), u"CENSO ELECTORAL"_s);
+    EXPECT_EQ(h.value(2, 1).toText(), u"Año : 2022"_s);
+    QStringList fila6;
+    for (int c = 1; c <= 11; ++c) {
+        fila6 << h.value(6, c).toText();
+    }
+    EXPECT_EQ(fila6, (QStringList{u"208"_s, u"208"_s, u"N208"_s, u"Tomas"_s, u"123A"_s,
+                                  u"Club Doce"_s, u"Leon"_s, u"Si"_s, u"9"_s, u"Ana"_s, u""_s}));
+    EXPECT_EQ(processes().calls().size(), 1);
+    // The template is only read.
+    EXPECT_EQ(sheet::Workbook::open(programFolder() + u"/CensoEleciones.xls"_s)
+                  .sheet(0)
+                  .value(2, 1)
+                  .toText(),
+              QString());
+}
+
+TEST_F(Temporadas, PigeonsSentPerClub) {
+    auto& w = abrir<listados::cvuelan>();
+    opcion(u"Option1"_s)->setChecked(true);
+    temporada(u"2022"_s);
+    EXPECT_EQ(columna(0), (QStringList{u"10"_s, u"9"_s}));
+    EXPECT_EQ(titulo(), u"Listado de Club que han Volado en los Concursos Nacionales"_s);
+    EXPECT_EQ(columna(2), (QStringList{u"1234"_s, u"50"_s}));
+    EXPECT_EQ(columna(2, u"ListView2"_s), (QStringList{u"Club Doce"_s, u"Club Dos"_s, u" "_s}));
+    // The club list follows the race however the selection moves.
+    QTest::keyClick(lista(), Qt::Key_End);
+    EXPECT_EQ(w.clubes()->rowCount(), 0);
+    EXPECT_FALSE(boton(u"Command6"_s)->isEnabled());
+    QTest::keyClick(lista(), Qt::Key_Up);
+    EXPECT_EQ(w.clubes()->rowCount(), 3);
+
+    // The printout starts at the selected club.
+    w.clubes()->selectRow(w.clubes()->row(1));
+    boton(u"Command6"_s)->click();
+    ASSERT_EQ(impresos_.impresos.size(), 1);
+    const QStringList filas = impresos_.impresos[0].pages.value(0).textRows();
+    // Empty lines hold no text: the owner, a rule, the race in bold, a rule,
+    // the heading, the clubs from the selected one, a rule.
+    EXPECT_EQ(filas.value(0), u"Federacion Kordia 20ch"_s);
+    EXPECT_EQ(filas.value(2), u"  10     Diez" + QString(36, u' ') + QString(15, u' ') + u"1234");
+    EXPECT_EQ(filas.value(4),
+              u" Codigo       Club                              Palomas   Nº Socios"_s);
+    EXPECT_EQ(filas.value(5), u"  0002  Club Dos" + QString(32, u' ') + u"  5   " + u"      1  ");
+    EXPECT_EQ(filas.size(), 8);
+
+    // Federativos after a regional Aceptar: the regional races under the new title and name.
+    opcion(u"Option2"_s)->setChecked(true);
+    temporada(u"2022"_s);
+    opcion(u"Option4"_s)->setChecked(true);
+    opcion(u"Option4"_s)->setFocus(Qt::TabFocusReason);
+    lista()->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(titulo(), u"Listado de Socios que han Volado en cualquier Concurso Federativos"_s);
+    EXPECT_EQ(columna(0), (QStringList{u"A1"_s}));
+
+    // Every race of the season into the file.
+    opcion(u"Option3"_s)->setChecked(true);
+    temporada(u"2022"_s);
+    boton(u"Command2"_s)->click();
+    EXPECT_TRUE(findControl<QGroupBox>(&w, u"Frame3"_s)->isVisible());
+    dialogs().expectMessage(u"EL Archivo PalomasClubTod.txt ha sido Grabado"_s);
+    boton(u"Command7"_s)->click();
+    const QString r85(85, u'-'), b85(85, u' ');
+    const QString cab =
+        u"  Ord     codigo        Club                              Palomas Nº Socios"_s;
+    const auto club = [](const QString& n, const QString& c, const QString& nombre,
+                         const QString& p, const QString& s) -> QString {
+        return u"  "_s + n.leftJustified(3) + QString(6, u' ') + c.leftJustified(4) + u"  "_s +
+               nombre.leftJustified(40) + u"   "_s + p.leftJustified(3) + QString(5, u' ') +
+               s.leftJustified(3);
+    };
+    const QStringList esperado{
+        QString(38, u' ') + u"Federacion Kordia 20ch"_s, r85, b85,
+        u" Relacion de Palomas Mandadas por los Club en los vuelo Siguiente "_s, r85, b85,
+        // Codes as text: 10, 9, A1, FEDERAL7 (cut to five).
+        u"  10     Diez" + QString(36, u' ') + u"  1234", r85, cab,
+        club(u"1"_s, u"12"_s, u"Club Doce"_s, u"1234"_s, u"3"_s),
+        club(u"2"_s, u"0002"_s, u"Club Dos"_s, u"5"_s, u"1"_s),
+        club(u"3"_s, u"99"_s, u" "_s, u"2"_s, u"1"_s), b85, b85,
+        u"  9      Nueve" + QString(35, u' ') + u"  50  ", r85, b85, b85,
+        u"  A1     Regional" + QString(32, u' ') + u"  20  ", r85, b85, b85,
+        u"  FEDER  Federativo largo" + QString(24, u' ') + u"  7   ", r85, cab,
+        club(u"1"_s, u"0003"_s, u"Club Tres"_s, u"7"_s, u"2"_s), b85, b85};
+    EXPECT_EQ(leer(programFolder() + u"/unidades/A/PalomasClubTod.txt"_s), crlf(esperado));
+}
+
+TEST_F(Temporadas, PigeonsFlownPerMember) {
+    auto& w = abrir<listados::Lpvuelan>();
+    // At load the box already holds the calendar year.
+    EXPECT_EQ(caja(u"Text1"_s)->text(), u"2026"_s);
+    caja(u"Text4"_s)->setText(u"12"_s);
+    temporada(u"2022"_s);
+    EXPECT_EQ(titulo(), u"Listado de Palomas que han Volado en los Concursos "_s);
+    // Licence as text: 10 before 9; T208's one ring in ten races is out.
+    EXPECT_EQ(lista()->rowTexts(),
+              (QList<QStringList>{{u"10"_s, u"Bea"_s, u"2"_s}, {u"9"_s, u"Ana"_s, u"2"_s}}));
+    // C counts 77's entries too.
+    EXPECT_EQ(w.palomas()->rowTexts(),
+              (QList<QStringList>{{u"1"_s, u"C"_s, u"3"_s}, {u"2"_s, u"D"_s, u"1"_s}}));
+    QTest::keyClick(lista(), Qt::Key_Down);
+    EXPECT_EQ(w.palomas()->rowTexts(),
+              (QList<QStringList>{{u"1"_s, u"A"_s, u"3"_s}, {u"2"_s, u"B"_s, u"1"_s}}));
+
+    boton(u"Command6"_s)->click();
+    ASSERT_EQ(impresos_.impresos.size(), 1);
+    const QStringList filas = impresos_.impresos[0].pages.value(0).textRows();
+    EXPECT_EQ(filas.value(2), u"  9      Ana" + QString(37, u' ') + QString(15, u' ') + u"2   ");
+    EXPECT_EQ(filas.value(4), u"  O     Anilla           NºC "_s);
+    EXPECT_EQ(filas.value(5), u"  1     A                3   "_s);
+
+    boton(u"Command2"_s)->click();
+    dialogs().expectMessage(u"EL Archivo Palomasvoladas.txt ha sido Grabado"_s);
+    boton(u"Command7"_s)->click();
+    const QString r85(85, u'-'), b85(85, u' ');
+    const QStringList esperado{QString(38, u' ') + u"Federacion Kordia 20ch"_s,
+                               r85,
+                               b85,
+                               u" Relacion de Palomas Mandadas por los Socios en el Año : 2022"_s,
+                               r85,
+                               b85,
+                               u"  Licencia   Socio                             Palomas"_s,
+                               u"  10     Bea" + QString(37, u' ') + u"  2   ",
+                               r85,
+                               u"   1      C" + QString(9, u' ') + QString(10, u' ') + u"3 ",
+                               u"   2      D" + QString(9, u' ') + QString(10, u' ') + u"1 ",
+                               b85,
+                               b85,
+                               u"  9      Ana" + QString(37, u' ') + u"  2   ",
+                               r85,
+                               u"   1      A" + QString(9, u' ') + QString(10, u' ') + u"3 ",
+                               u"   2      B" + QString(9, u' ') + QString(10, u' ') + u"1 ",
+                               b85,
+                               b85};
+    QByteArray bytes = crlf(esperado);
+    bytes.replace("Año", QByteArray("A\xf1o"));
+    EXPECT_EQ(leer(programFolder() + u"/unidades/A/Palomasvoladas.txt"_s), bytes);
+    EXPECT_TRUE(lista()->hasFocus());
+}
+
+TEST(DocumentoPalomas, RingsInColumnElevenAndCountsWhole) {
+    listados::SocioPalomas s{{u"1234567"_s, {u"1234567"_s, u"Socio"_s, u"12"_s}}, {}};
+    for (int k = 1; k <= 10; ++k) {
+        s.palomas.push_back({QString::number(k),
+                             {QString::number(k), u"R%1"_s.arg(k), k == 10 ? u"100"_s : u"1"_s}});
+    }
+    const QStringList l = listados::documentoPalomas(u"F"_s, u"2019"_s, {s});
+    EXPECT_TRUE(l.value(3).endsWith(u"2019"_s));
+    EXPECT_TRUE(l.value(7).startsWith(u"  12345  Socio"_s));
+    EXPECT_EQ(l.value(17).indexOf(u"R9"_s), 10);
+    EXPECT_EQ(l.value(18).indexOf(u"R10"_s), 10);
+    EXPECT_TRUE(l.value(18).endsWith(u"100"_s));
+}
+
+} // namespace
