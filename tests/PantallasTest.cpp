@@ -884,6 +884,29 @@ TEST_F(Pantallas, TheMemberListScrollsSidewaysWithItsButtonsInSight) {
                     << b->objectName().toStdString();
             }
         }
+        if (origen == core::ventanas::Feder1) {
+            // The budget panel of the club, with the season's prices (Soclub-presupuesto.png).
+            state().dbPal.execute(
+                u"insert into licencia (lnaca, lnacj, lrega, lregj, seguro, cuota, cuotan, "
+                u"panilla) values (31.5, 20.25, 15, 10, 2.5, 40, 60, '0,35')"_s);
+            state().rsLicencia = state().dbPal.openRecordset(u"select * from licencia"_s);
+            w->findChild<QPushButton*>(u"Command12"_s)->click();
+            auto* factura = w->findChild<QLineEdit*>(u"Text27"_s);
+            EXPECT_EQ(w->focusWidget(), factura);
+            factura->setText(QString(20, u'9'));
+            revisar(w, u"Soclub-presupuesto.png"_s);
+            for (QPushButton* b : w->findChildren<QPushButton*>()) {
+                if (b->isVisible()) {
+                    EXPECT_TRUE(w->rect().contains(QRect(b->mapTo(w, QPoint(0, 0)), b->size())))
+                        << b->objectName().toStdString();
+                }
+            }
+        } else {
+            // Both census frames beside the order (Soclub-censo.png).
+            w->findChild<QPushButton*>(u"Command4"_s)->click();
+            w->findChild<QPushButton*>(u"Command9"_s)->click();
+            revisar(w, u"Soclub-censo.png"_s);
+        }
         w->close();
     }
 }

@@ -254,4 +254,20 @@ void escribirListadoSocios(db::Database& informe, const CabeceraListadoSocios& c
     t.commit();
 }
 
+void escribirClubesFederacion(db::Database& informe, const QString& fede, const QString& federacion,
+                              const std::vector<FilaSocios>& filas) {
+    db::Transaction t(informe);
+    informe.execute(u"delete from socio"_s);
+    for (const FilaSocios& f : filas) {
+        const auto cel = [&f](int i) { return f.columnas.value(i); };
+        informe.execute(u"insert into socio (fede, licen, licreg, licnac, club, socio, categoria, "
+                        u"dni, abcisa, ordenada, registro) "
+                        u"values (?, ?, ?, ?, ?, ?, ?, '', ?, ?, ?)"_s,
+                        {fede, f.clave, cel(cFederacion), cel(cAdultas), federacion,
+                         cel(cNombreClub), cel(cJuvenil), cel(cInfantil), cel(cTotal),
+                         cel(cRegistroClub)});
+    }
+    t.commit();
+}
+
 } // namespace listados

@@ -104,4 +104,10 @@ struct CabeceraListadoSocios {
 void escribirListadoSocios(db::Database& informe, const CabeceraListadoSocios& c,
                            const std::vector<FilaSocios>& filas);
 
+// Empties socio and writes the federation's club listing, one row per club
+// row in their order, whole or not at all: the counts as the list shows them
+// ("3 - 2"), `federacion` the federation's name, `fede` the owner's.
+void escribirClubesFederacion(db::Database& informe, const QString& fede, const QString& federacion,
+                              const std::vector<FilaSocios>& filas);
+
 } // namespace listados

@@ -1,12 +1,17 @@
 #include "listings/members/Soclub.h"
 
+#include "listings/members/CensosSocios.h"
+#include "listings/members/Presupuesto.h"
+
 #include "common/impresion/ImprimirInforme.h"
 #include "common/impresion/PresentadorVentana.h"
 #include "common/lookups/Busqueda.h"
 #include "core/BasesDeTrabajo.h"
 #include "core/ProgramState.h"
 #include "core/ReglasConfiguracion.h"
+#include "core/Temporada.h"
 #include "platform/db/FieldReader.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/FormBehaviour.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/ListView.h"
@@ -22,6 +27,8 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -92,6 +99,8 @@ void Soclub::construir() {
     ListView1->setCheckBoxes(true);
     ListView1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     v->addWidget(ListView1, 1);
+    // The budget panel under the list leaves it room for a few clubs.
+    ListView1->setMinimumHeight(ui::twipsToPixels(1700));
 
     // The "Nac-Reg" captions stand under the four licence columns and
     // follow them when the list scrolls sideways.
@@ -103,6 +112,8 @@ void Soclub::construir() {
     Label28 = ui::label(bajoLista_, u"Nac-Reg"_s, u"Label28"_s);
     bajoLista_->setFixedHeight(Label25->sizeHint().height());
     v->addWidget(bajoLista_);
+    construirPresupuesto(this);
+    v->addWidget(Frame5);
     connect(ListView1->header(), &QHeaderView::sectionResized, this,
             [this] { colocarEtiquetasNacReg(); });
     connect(ListView1->header(), &QHeaderView::geometriesChanged, this,
@@ -118,16 +129,18 @@ void Soclub::construir() {
     Option1->setChecked(true);
     h2->addWidget(Option1);
     h2->addWidget(Option2);
-    abajo->addWidget(Frame2);
-
+    // The ticks under the order: the census frames take the room beside it.
     auto* marcas = new QVBoxLayout;
     todo = ui::checkBox(this, u"Selecionar Todos los Socios"_s, u"todo"_s);
     Check3 = ui::checkBox(this, u"Poner Firma"_s, u"Check3"_s);
+    marcas->addWidget(Frame2);
     marcas->addWidget(todo);
     marcas->addWidget(Check3);
     abajo->addLayout(marcas);
 
-    // The census frames: two options, "Aceptar" and "Cancelar", hidden until asked for.
+    // The census frames, one over the other when both are shown: two options, "Aceptar" and
+    // "Cancelar", hidden until asked for.
+    auto* marcos = new QVBoxLayout;
     const auto marco = [&](QGroupBox*& frame, const QString& titulo, const QString& nombre,
                            QRadioButton*& a, const QString& textoA, const QString& nombreA,
                            QRadioButton*& b, const QString& textoB, const QString& nombreB,
@@ -145,12 +158,14 @@ void Soclub::construir() {
         g->addWidget(aceptar, 0, 1);
         g->addWidget(cancelar, 1, 1);
         frame->hide();
-        abajo->addWidget(frame);
+        marcos->addWidget(frame);
     };
     marco(Frame1, u"Modelo del Impreso"_s, u"Frame1"_s, Option3, u"Nacional"_s, u"Option3"_s,
           Option4, u"Regional"_s, u"Option4"_s, Command5, u"Command5"_s, Command6, u"Command6"_s);
     marco(Frame4, u"Tipo de Censos"_s, u"Frame4"_s, Option5, u"Normal"_s, u"Option5"_s, Option6,
           u"Pichones"_s, u"Option6"_s, Command10, u"Command10"_s, Command11, u"Command11"_s);
+    marcos->addStretch(1);
+    abajo->addLayout(marcos);
     abajo->addStretch(1);
 
     auto* botones = new QGridLayout;
@@ -169,18 +184,24 @@ void Soclub::construir() {
     botones->addWidget(Command9, 1, 1);
     botones->addWidget(Command14, 1, 2);
     for (QPushButton* b : {Command1, Command2, Command3, Command4, Command9, Command14, Command12,
-                           Command5, Command6, Command10, Command11}) {
+                           Command5, Command6, Command10, Command11, Command15, Command13}) {
         b->setAutoDefault(false);
     }
     abajo->addLayout(botones);
     v->addLayout(abajo);
+    ProgressBar1 = new QProgressBar(this);
+    ProgressBar1->setObjectName(u"ProgressBar1"_s);
+    ProgressBar1->setTextVisible(false);
+    ProgressBar1->hide();
+    v->addWidget(ProgressBar1);
 
     ListView1->installEventFilter(this);
     ui::onClicked(Command1, s.services.dialogs, [this] { BuscarEnLista(); });
     ui::onClicked(Command3, s.services.dialogs, [this] {
-        // The federation's club listing prints from the club rows.
         if (modo_ == Modo::Socios) {
             ImprimirListadoSocios();
+        } else {
+            ImprimirClubesFederacion();
         }
     });
     connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
@@ -192,10 +213,25 @@ void Soclub::construir() {
         s.BotonPulsado = u"Command9"_s;
         Frame4->show();
     });
-    connect(Command14, &QPushButton::clicked, this, [this] { s.BotonPulsado = u"Command14"_s; });
+    ui::onClicked(Command14, s.services.dialogs, [this] {
+        s.BotonPulsado = u"Command14"_s;
+        ImprimirResumenRegistro();
+    });
+    ui::onClicked(Command5, s.services.dialogs, [this] {
+        if (s.BotonPulsado == u"Command4") {
+            ImprimirResumenCenso();
+        } else if (s.BotonPulsado == u"Command9") {
+            ImprimirCensos();
+        } else if (s.BotonPulsado == u"Command14") {
+            ImprimirResumenRegistro();
+        }
+    });
+    ui::onClicked(Command12, s.services.dialogs, [this] { Presupuesto(); });
+    ui::onClicked(Command15, s.services.dialogs, [this] { ImprimirFactura(); });
+    connect(Command13, &QPushButton::clicked, this, [this] { Frame5->hide(); });
     connect(Command10, &QPushButton::clicked, this, [this] {
-        Frame1->show();
         Frame4->hide();
+        Frame1->show();
     });
     const auto cerrarMarco = [this](QGroupBox* marco) {
         marco->hide();
@@ -391,42 +427,238 @@ void Soclub::BuscarEnLista() {
     clasifgeneral::buscarEnLista(s, lookups::TipoBusqueda::Licencia, ListView1, this, 0);
 }
 
-void Soclub::ImprimirListadoSocios() {
-    // Only the ticked rows, in the list's order.
-    std::vector<FilaSocios> marcadas;
+std::vector<FilaSocios> Soclub::filasLista(bool soloMarcadas) const {
+    const int columnas = modo_ == Modo::Socios ? int(kColumnasSocio) : int(kColumnasClub);
+    std::vector<FilaSocios> filas;
     for (int i = 0; i < ListView1->rowCount(); ++i) {
         QTreeWidgetItem* r = ListView1->row(i);
-        if (!ui::ListView::isChecked(r)) {
+        if (soloMarcadas && !ui::ListView::isChecked(r)) {
             continue;
         }
         FilaSocios f;
         f.clave = ui::ListView::key(r);
-        for (int k = 0; k < kColumnasSocio; ++k) {
+        for (int k = 0; k < columnas; ++k) {
             f.columnas << r->text(k);
         }
-        marcadas.push_back(std::move(f));
+        filas.push_back(std::move(f));
     }
+    return filas;
+}
+
+void Soclub::imprimir(const QString& plantilla, const QString& que, const QString& region,
+                      const impresion::Llenado& llenar) {
     impresion::Informe informe;
-    // The template folder of the region's code ("Otras" prints from "Zir").
-    informe.region = core::codigoComunidad(db::textOrEmpty(s.rsConfig, u"comunidad"_s));
-    informe.plantilla = u"socioclub.rpt"_s;
-    informe.errorPreparar = u"No se ha podido preparar el listado para imprimir: "_s;
-    informe.errorImprimir = u"No se ha podido imprimir el listado: "_s;
+    informe.region = region;
+    informe.plantilla = plantilla;
+    informe.errorPreparar = u"No se ha podido preparar "_s + que + u": "_s;
+    informe.errorImprimir = u"No se ha podido imprimir "_s + que + u": "_s;
     const impresion::PresentadorVentana presentador(s, this);
-    impresion::imprimirInforme(
-        s, informe,
-        [&](db::Database& dbInforme) {
-            CabeceraListadoSocios c;
-            c.fede = db::textOrEmpty(s.rsConfig, u"confnosist"_s);
-            c.club = s.NombreElegido.toString();
-            if (conClave()) {
-                c.nclub = registroClub(s.dbPal, s.ClaveSeleccionada.toString());
+    impresion::imprimirInforme(s, informe, llenar, *presentador);
+}
+
+QString Soclub::regionInforme() const {
+    return core::codigoComunidad(db::textOrEmpty(s.rsConfig, u"comunidad"_s));
+}
+
+void Soclub::ImprimirListadoSocios() {
+    // Only the ticked rows, in the list's order.
+    const std::vector<FilaSocios> marcadas = filasLista(true);
+    imprimir(u"socioclub.rpt"_s, u"el listado"_s, regionInforme(), [&](db::Database& dbInforme) {
+        CabeceraListadoSocios c;
+        c.fede = db::textOrEmpty(s.rsConfig, u"confnosist"_s);
+        c.club = s.NombreElegido.toString();
+        if (conClave()) {
+            c.nclub = registroClub(s.dbPal, s.ClaveSeleccionada.toString());
+        }
+        escribirListadoSocios(dbInforme, c, marcadas);
+        // The walk over the list leaves its last row selected.
+        ListView1->selectLastRow();
+    });
+}
+
+void Soclub::ImprimirClubesFederacion() {
+    const std::vector<FilaSocios> marcadas = filasLista(true);
+    imprimir(u"clubfeder.rpt"_s, u"el listado de clubes"_s, regionInforme(),
+             [&](db::Database& dbInforme) {
+                 escribirClubesFederacion(dbInforme, db::textOrEmpty(s.rsConfig, u"confnosist"_s),
+                                          s.NombreElegido.toString(), marcadas);
+                 ListView1->selectLastRow();
+             });
+}
+
+void Soclub::ImprimirResumenCenso() {
+    imprimirResumen(false);
+}
+
+void Soclub::ImprimirResumenRegistro() {
+    imprimirResumen(true);
+}
+
+void Soclub::imprimirResumen(bool registro) {
+    // Every row, ticked or not.
+    const std::vector<FilaSocios> filas = filasLista(false);
+    ResumenCenso r;
+    r.nacional = Option3->isChecked();
+    r.registro = registro;
+    r.federacion = db::textOrEmpty(s.rsConfig, u"federacion"_s);
+    r.club = s.NombreElegido.toString();
+    const QString plantilla =
+        registro ? u"modcn4rreg.rpt"_s : (r.nacional ? u"modcn4.rpt"_s : u"modcn4reg.rpt"_s);
+    imprimir(plantilla, u"el resumen"_s, regionInforme(), [&](db::Database& dbInforme) {
+        escribirResumenCenso(dbInforme, s.dbPal, r, filas);
+        ListView1->selectLastRow();
+    });
+}
+
+void Soclub::ImprimirCensos() {
+    Frame1->hide();
+    const std::vector<FilaSocios> filas = filasLista(false);
+    Censos c;
+    c.nacional = Option3->isChecked();
+    c.pichones = Option6->isChecked();
+    c.confano = core::valorAno(core::confanoActual(s));
+    // The signed national form only where the signature is offered.
+    QString plantilla = u"Rfcenso.rpt"_s;
+    if (!c.nacional) {
+        plantilla = u"RfcensoR.rpt"_s;
+    } else if (esInstalacionFederacion(s) && Check3->isChecked()) {
+        plantilla = u"RfcensoF.rpt"_s;
+    }
+    imprimir(plantilla, u"el censo"_s, regionInforme(), [&](db::Database& dbInforme) {
+        const ui::Ocupado ocupado(Qt::BusyCursor, ProgressBar1);
+        escribirCensos(dbInforme, s.dbPal, c, filas, [this](qint64 hechos, qint64 total) {
+            ui::advance(ProgressBar1, hechos, total);
+        });
+        ListView1->selectLastRow();
+    });
+}
+
+void Soclub::construirPresupuesto(QWidget* padre) {
+    Frame5 = ui::groupBox(padre, u"Seg"_s, u"Frame5"_s);
+    auto* g = new QGridLayout(Frame5);
+    Label8 =
+        ui::label(Frame5, u"Presupuesto de las Licencias Nacionale y  Regionales"_s, u"Label8"_s);
+    QFont negrita = Label8->font();
+    negrita.setBold(true);
+    Label8->setFont(negrita);
+    g->addWidget(Label8, 0, 0, 1, 10);
+    // Every box takes what its invoice column holds: the number 20, figures 15.
+    const auto nueva = [this](const QString& nombre) {
+        QLineEdit* e = ui::lineEdit(Frame5, nombre, nombre == u"Text27" ? 20 : 15);
+        e->setAlignment(Qt::AlignRight);
+        e->setFixedWidth(ui::twipsToPixels(1300));
+        cajas_.insert(nombre, e);
+        return e;
+    };
+    g->addWidget(ui::label(Frame5,
+                           u"Licencias Nac          Cantidad          Precio                "
+                           u"   Importe  "_s),
+                 1, 0, 1, 4);
+    g->addWidget(ui::label(Frame5, u"Licencias Reg   Cantidad   Precio          Importe"_s), 1, 5,
+                 1, 4);
+    // One row of a half: its caption, then quantity, price and amount boxes
+    // where it has them, and the euro sign after a total.
+    const auto fila = [&](int r, int col, const QString& titulo, const char16_t* cantidad,
+                          const char16_t* precio, const char16_t* importe, bool euro) {
+        g->addWidget(ui::label(Frame5, titulo), r, col);
+        int k = col + 1;
+        for (const char16_t* nombre : {cantidad, precio, importe}) {
+            if (nombre) {
+                g->addWidget(nueva(QString::fromUtf16(nombre)), r, k);
             }
-            escribirListadoSocios(dbInforme, c, marcadas);
-            // The walk over the list leaves its last row selected.
-            ListView1->selectLastRow();
-        },
-        *presentador);
+            ++k;
+        }
+        if (euro) {
+            g->addWidget(ui::label(Frame5, u"\u20ac"_s), r, k);
+        }
+    };
+    fila(2, 0, u"Adultas"_s, u"Text1", u"Text2", u"Text3", false);
+    fila(3, 0, u"Juvenil-Infantil"_s, u"Text4", u"Text5", u"Text6", false);
+    fila(4, 0, u"Cuota Nacional"_s, nullptr, nullptr, u"Text8", false);
+    // The national insurance row is never shown (nor laid out): its price
+    // still goes on the invoice.
+    for (const char16_t* oculta : {u"Text19", u"Text12"}) {
+        nueva(QString::fromUtf16(oculta))->hide();
+    }
+    fila(6, 0, u"Total Licencias Nacionales "_s, nullptr, nullptr, u"Text13", true);
+    fila(2, 5, u"Adultas"_s, u"Text7", u"Text10", u"Text11", false);
+    fila(3, 5, u"Juvenil-Infantil"_s, u"Text14", u"Text15", u"Text16", false);
+    fila(4, 5, u"Cuota Regional"_s, nullptr, nullptr, u"Text17", false);
+    fila(5, 5, u"Seuro Regional"_s, nullptr, u"Text20", u"Text9", false);
+    fila(6, 5, u"Total Licencias Regionales"_s, nullptr, nullptr, u"Text18", true);
+    fila(7, 0, u"Anillas"_s, u"Text21", u"Text22", u"Text23", true);
+    fila(7, 5, u"Base Imponible"_s, nullptr, nullptr, u"Text24", false);
+    fila(8, 5, u"Iva al 21 %"_s, nullptr, nullptr, u"Text25", false);
+    fila(9, 5, u"Total"_s, nullptr, nullptr, u"Text26", false);
+    QPalette rojo = caja(u"Text26"_s)->palette();
+    rojo.setColor(QPalette::Text, Qt::red);
+    caja(u"Text26"_s)->setPalette(rojo);
+    g->addWidget(ui::label(Frame5, u"FACTURA N\u00ba "_s), 8, 0);
+    QLineEdit* numero = nueva(u"Text27"_s);
+    numero->setAlignment(Qt::AlignLeft);
+    numero->setFixedWidth(ui::twipsToPixels(2600));
+    g->addWidget(numero, 8, 1, 1, 3, Qt::AlignRight);
+    Command15 = ui::button(Frame5, u"Factura"_s, u"Command15"_s);
+    Command13 = ui::button(Frame5, u"Salir"_s, u"Command13"_s);
+    auto* botones = new QHBoxLayout;
+    botones->addStretch(1);
+    botones->addWidget(Command15);
+    botones->addWidget(Command13);
+    g->addLayout(botones, 9, 0, 1, 4);
+    g->setVerticalSpacing(2);
+    g->setColumnStretch(4, 1);
+    g->setColumnStretch(9, 1);
+    Frame5->hide();
+}
+
+void Soclub::Presupuesto() {
+    QTreeWidgetItem* r = ListView1->selectedRow();
+    if (modo_ != Modo::Federacion || !r) {
+        return;
+    }
+    const QString club = ui::ListView::key(r);
+    std::optional<PreciosLicencia> precios = leerPrecios(s.rsLicencia);
+    QHash<QString, QString> cifras;
+    if (precios) {
+        cifras = presupuesto(r->text(cAdultas), r->text(cJuvenil), r->text(cInfantil), *precios,
+                             anillasClub(s.dbPal, club));
+    }
+    Frame5->show();
+    Label8->setText(u"Presupuesto/Factura del Club : "_s + club);
+    // Without prices no figures stand under this club's title, and no
+    // invoice can be made of another's.
+    for (auto it = cajas_.cbegin(); it != cajas_.cend(); ++it) {
+        if (it.key() != u"Text27") {
+            it.value()->setText(cifras.value(it.key()));
+        }
+    }
+    Command15->setEnabled(precios.has_value());
+    if (!precios) {
+        s.services.dialogs->message(u"No hay precios de licencias en esta temporada"_s,
+                                    ui::Buttons::Ok, ui::Icon::Information, u"Aviso"_s);
+    }
+    caja(u"Text27"_s)->setFocus();
+}
+
+void Soclub::ImprimirFactura() {
+    QTreeWidgetItem* r = ListView1->selectedRow();
+    if (!r) {
+        return;
+    }
+    CabeceraFactura c;
+    c.fede = db::textOrEmpty(s.rsConfig, u"confnosist"_s);
+    c.codfed = db::textOrEmpty(s.rsConfig, u"codfed"_s);
+    c.club = ui::ListView::key(r);
+    QHash<QString, QString> textos;
+    for (auto it = cajas_.cbegin(); it != cajas_.cend(); ++it) {
+        textos.insert(it.key(), it.value()->text());
+    }
+    // The federations live in Federaciones.mdb up to 2017, in the season after.
+    db::Database& federaciones =
+        core::valorAno(core::confanoActual(s)) > 2017 ? s.dbPal : s.dbFederaciones;
+    imprimir(u"Factura.rpt"_s, u"la factura"_s, s.CodRegion, [&](db::Database& dbInforme) {
+        escribirFactura(dbInforme, s.dbPal, federaciones, c, textos);
+    });
 }
 
 } // namespace listados

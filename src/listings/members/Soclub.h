@@ -5,15 +5,19 @@
 // list), with the search, the order, the ticks and the prints of the rows.
 // The mode comes from the opener's name in FormOrigen once, at load.
 
+#include "common/impresion/ImprimirInforme.h"
 #include "core/NombresVentanas.h"
 #include "listings/members/ListaSocios.h"
 
 #include <QDialog>
+#include <QHash>
 
 class ProgramState;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
+class QLineEdit;
+class QProgressBar;
 class QPushButton;
 class QRadioButton;
 
@@ -40,12 +44,32 @@ public:
     void ListarClubesFederacion();
     void BuscarEnLista();
     void ImprimirListadoSocios();
+    void ImprimirClubesFederacion();
+    void ImprimirResumenCenso();
+    void ImprimirResumenRegistro();
+    void ImprimirCensos();
+    // The budget of the selected club on Frame5, and its invoice.
+    void Presupuesto();
+    void ImprimirFactura();
+    // A box of the budget panel by name (Text1 ... Text27).
+    QLineEdit* caja(const QString& nombre) const { return cajas_.value(nombre); }
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void construir();
+    void construirPresupuesto(QWidget* padre);
+    // The rows of the list in its order, every one or only the ticked ones;
+    // the walk leaves the last row selected.
+    std::vector<FilaSocios> filasLista(bool soloMarcadas) const;
+    // The template folder of the configuration's region ("Otras" is "Zir").
+    QString regionInforme() const;
+    void imprimirResumen(bool registro);
+    // Fills the print's staging table and runs `plantilla` from the region's
+    // folder; `que` names the print in its failure messages.
+    void imprimir(const QString& plantilla, const QString& que, const QString& region,
+                  const impresion::Llenado& llenar);
     void cargar();
     // Reads the rows of the mode (members in `orden_`) and lists them.
     void llenar();
@@ -78,6 +102,11 @@ private:
     QGroupBox* Frame4 = nullptr;
     QRadioButton *Option5 = nullptr, *Option6 = nullptr;
     QPushButton *Command10 = nullptr, *Command11 = nullptr;
+    QGroupBox* Frame5 = nullptr;
+    QLabel* Label8 = nullptr;
+    QHash<QString, QLineEdit*> cajas_;
+    QPushButton *Command15 = nullptr, *Command13 = nullptr;
+    QProgressBar* ProgressBar1 = nullptr;
 };
 
 } // namespace listados
