@@ -68,7 +68,7 @@ public:
     virtual void ImportarConcursoAnilla10(const Peticion& p);
     virtual void ImportarConcursoAnilla12(const Peticion& p);
     virtual void ImportarPlanVuelo(const Peticion& p);
-    virtual void ImportarPalClub(const Peticion&) {}
+    virtual void ImportarPalClub(const Peticion& p);
     virtual void ImportarDatConc(const Peticion&) {}
 
 private:

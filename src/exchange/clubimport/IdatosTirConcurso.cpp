@@ -6,6 +6,7 @@
 
 #include "core/ProgramState.h"
 #include "exchange/clubimport/ImportarConcurso.h"
+#include "exchange/fedimport/ImportarTablaUnica.h"
 #include "platform/db/FieldReader.h"
 #include "platform/fs/Files.h"
 #include "platform/ui/Dialogs.h"
@@ -124,6 +125,27 @@ void IdatosTir::ImportarPlanVuelo(const Peticion& p) {
     Text1->setText(r.texto());
     Text1->show();
     Command4->setEnabled(false);
+}
+
+// "Palclub.Tir": the source's file of that name, letter case aside, or the
+// dialog's whatever its name.
+void IdatosTir::ImportarPalClub(const Peticion& p) {
+    ui::Dialogs* d = s.services.dialogs;
+    if (p.origen == u"A:"_s)
+        d->message(u"Introduzca el Diskett en la Unidad A"_s, ui::Buttons::Ok,
+                   ui::Icon::Information, u"Aviso"_s);
+    const QString ruta = p.origen == u"C:"_s ? s.RutaFichero : p.origen + u"PALCLUB.TIR"_s;
+    fedimport::ResultadoTablaUnica r;
+    {
+        ui::Ocupado ocupado(Qt::BusyCursor, ProgressBar1);
+        r = fedimport::ImportarPalclubTir::run(s.dbPal, s.files().resolve(ruta));
+    }
+    if (!r.rechazo.isEmpty()) {
+        d->message(r.rechazo, ui::Buttons::Ok, ui::Icon::Information, u"Aviso"_s);
+        return;
+    }
+    Text1->setText(u"Proceso Terminado"_s);
+    Text1->show();
 }
 
 } // namespace clubimport

@@ -1,6 +1,7 @@
 #include "exchange/fedimport/ImportarTablaUnica.h"
 
 #include "common/anillas/Anillas.h"
+#include "exchange/clubimport/ImportarClub.h"
 #include "exchange/fedimport/ImportarDatos.h"
 #include "exchange/fedimport/ReglasConcurso.h"
 #include "exchange/formatos/FicheroConcurso.h"
@@ -8,6 +9,8 @@
 #include "platform/db/Error.h"
 #include "platform/db/Transaction.h"
 #include "platform/text/RecordReader.h"
+
+#include <QFileInfo>
 
 using namespace Qt::StringLiterals;
 
@@ -27,13 +30,18 @@ struct Leido {
 std::optional<Leido> leer(TablaUnica tabla, const QString& ruta, bool seguir,
                           ResultadoTablaUnica& r) {
     QStringList lineas;
-    if (const auto error = leerLineas(ruta, lineas)) {
+    const auto error = leerLineas(ruta, lineas);
+    // An empty file or one of its caption alone: nothing to store.
+    const QFileInfo f(ruta);
+    if (lineas.size() == 1 || (error && f.isFile() && f.size() == 0)) {
+        r.rechazo = u"%1: %2"_s.arg(QString::fromUtf16(clubimport::kVacio), nativo(ruta));
+        return std::nullopt;
+    }
+    if (error) {
         r.rechazo = error->mensaje;
         return std::nullopt;
     }
     Leido x;
-    if (lineas.isEmpty())
-        return x;
     const text::RecordReader lector(
         formatos::tablaUnica(tabla, formatos::codigoCincoTablaUnica(tabla, lineas.first())));
     for (qsizetype i = 1; i < lineas.size(); ++i) {

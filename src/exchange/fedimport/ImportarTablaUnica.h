@@ -28,7 +28,7 @@ struct ImportarConcursoTir {
 };
 
 // The club conditions a race and club lack; a count blank or past the
-// line's end is 0.
+// line's end is 0. An empty file or one of its caption alone is refused.
 struct ImportarPalclubTir {
     static ResultadoTablaUnica run(db::Database& pal, const QString& ruta);
 };

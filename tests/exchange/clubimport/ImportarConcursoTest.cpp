@@ -1151,6 +1151,61 @@ TEST_F(GrabarConcurso, GrabarImportaElPlanDeVuelo) {
     EXPECT_EQ(c<QLabel>(u"Label8"_s)->text(), u"Importando Concurso"_s);
 }
 
+TEST_F(GrabarConcurso, GrabarImportaPalclubTir) {
+    state().dbPal.execute(u"insert into palclub (pcccodigo, pcclub, pcnsocio) values "
+                          u"('R9', '0034', 5)"_s);
+    struct Caso {
+        const char* que;
+        QStringList lineas;
+        QString aviso;                 // empty: stored
+        std::map<QString, int> socios; // race and club: members
+    } casos[] = {
+        {"cinco, U",
+         {u"ConcUClub"_s, u"R1234003412   8001:0000:30"_s, u"R12340034 99  8001:0000:30"_s,
+          u" R9  0034  7  8001:0000:30"_s, u"R12340015       01:00"_s},
+         {},
+         {{u"R1234|0034"_s, 12}, {u"R9|0034"_s, 5}, {u"R1234|0015"_s, 0}}},
+        {"cinco, u", {u"concuClub"_s, u"R77770034  3  30"_s}, {}, {{u"R7777|0034"_s, 3}}},
+        {"cuatro", {u"ConcXClub"_s, u"R1110034  4  40"_s}, {}, {{u"R111|0034"_s, 4}}},
+        {"un n\u00famero que no se lee",
+         {u"ConcUClub"_s, u"R55550034x12"_s},
+         u"No se ha importado nada del fichero %1: l\u00ednea 2, campo pcnsocio: \"x12\" no es "
+         u"un n\u00famero entero"_s,
+         {{u"R5555|0034"_s, -1}}},
+        {"s\u00f3lo la cabecera",
+         {u"ConcUClub"_s},
+         u"El Archivo de Importacion esta Vacio: %1"_s,
+         {}},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.que);
+        elegir(u"Palclub.Tir"_s, k.lineas);
+        ASSERT_TRUE(c<QPushButton>(u"Command4"_s)->isEnabled());
+        dialogs().expectMessage(u"Introduzca el Diskett en la Unidad A"_s).title(u"Aviso"_s);
+        if (!k.aviso.isEmpty())
+            dialogs()
+                .expectMessage(k.aviso.arg(
+                    QDir::toNativeSeparators(programFolder() + u"/unidades/A/Palclub.Tir"_s)))
+                .title(u"Aviso"_s);
+        c<QPushButton>(u"Command4"_s)->click();
+        QCoreApplication::processEvents();
+        if (k.aviso.isEmpty()) {
+            EXPECT_EQ(c(u"Text1"_s)->text(), u"Proceso Terminado"_s);
+        }
+        for (const auto& [clave, socios] : k.socios) {
+            const QStringList p = clave.split(u'|');
+            db::Reader r = state().dbPal.read(
+                u"select pcnsocio from palclub where pcccodigo = ? and pcclub = ?"_s, {p[0], p[1]});
+            if (socios < 0) {
+                EXPECT_FALSE(r.next()) << clave.toStdString();
+                continue;
+            }
+            ASSERT_TRUE(r.next()) << clave.toStdString();
+            EXPECT_EQ(r.value(0).toInt(), socios) << clave.toStdString();
+        }
+    }
+}
+
 TEST_F(GrabarConcurso, UnFicheroDeOtraTemporadaSeAvisaYNoSeGraba) {
     Fichero f;
     f.concursos = {lineaC(Juego::Actual, {{u"ano"_s, u"2023"_s}})};
