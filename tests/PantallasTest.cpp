@@ -1236,3 +1236,51 @@ TEST_F(Pantallas, HoldingCtrlShowsTheKeyLegendWithoutResizingTheWindow) {
 }
 
 } // namespace
+
+// The season list windows on a season of long names: members who flew,
+// pigeons sent per club and flown per member, each listed and its document
+// frame open (Svuelan.png, cvuelan.png, Lpvuelan.png).
+TEST_F(Pantallas, TheSeasonListWindowsShowTheirListsAndFrames) {
+    state().TipoInstalacion = core::Instalacion::Federacion;
+    db::Database& pal = state().dbPal;
+    for (int i = 0; i < 30; ++i) {
+        const QString lic = QString::number(100 + i);
+        pal.execute(u"insert into socios (slicencia, snombre, sclub, licreg, licnac, sdni, "
+                    u"sprovincia, standen, liccon2) values (?, ?, '12', ?, ?, '12345678A', ?, "
+                    u"'Si', '77')"_s,
+                    {lic, QString(50, u'S'), lic, lic, QString(20, u'P')});
+        for (const char16_t* anilla : {u"ESP-26-1234567", u"ESP-26-7654321"}) {
+            pal.execute(u"insert into coldeta (codigo, socio, club, anilla, nasofe) values "
+                        u"('S1', ?, '12', ?, 'S'), ('N1', ?, '12', ?, 'N')"_s,
+                        {lic, QString::fromUtf16(anilla), lic, QString::fromUtf16(anilla)});
+        }
+    }
+    for (int i = 0; i < 12; ++i) {
+        pal.execute(u"insert into concurso (cocodigo, conombre, copalomas, conasofe) values "
+                    u"(?, ?, 1234, 'N')"_s,
+                    {u"N%1"_s.arg(i), QString(50, u'V')});
+        pal.execute(u"insert into palclub (pcccodigo, pcclub, pcpaloma, pcnsocio) values "
+                    u"(?, '12', 1234, 30)"_s,
+                    {u"N%1"_s.arg(i)});
+    }
+    for (const auto& [nombre, archivo] : {std::pair{core::ventanas::Svuelan, u"Svuelan.png"_s},
+                                          std::pair{core::ventanas::cvuelan, u"cvuelan.png"_s},
+                                          std::pair{core::ventanas::Lpvuelan, u"Lpvuelan.png"_s}}) {
+        QWidget* w = crear(QString(nombre));
+        w->show();
+        QApplication::setActiveWindow(w);
+        QApplication::processEvents();
+        if (auto* club = w->findChild<QLineEdit*>(u"Text4"_s)) {
+            club->setText(u"12"_s);
+        }
+        auto* ano = w->findChild<QLineEdit*>(u"Text1"_s);
+        ano->setFocus();
+        w->findChild<QAbstractButton*>(u"Command5"_s)->click();
+        QApplication::processEvents();
+        EXPECT_GT(w->findChild<QTreeWidget*>(u"ListView1"_s)->topLevelItemCount(), 0);
+        w->findChild<QAbstractButton*>(u"Command2"_s)->click();
+        revisar(w, archivo);
+        sinNombresDeDiseno(w);
+        w->close();
+    }
+}
