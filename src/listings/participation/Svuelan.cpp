@@ -29,16 +29,11 @@ Svuelan::Svuelan(ProgramState& state, QWidget* parent)
     : VentanaTemporada(state, parent, QString(Nombre),
                        u"Listado de Socios que hayan participado en algun Concurso"_s,
                        Marco::SiNo) {
-    auto* frame2 = ui::groupBox(this, u"Filtrar Categoria del Vuelo"_s, u"Frame2"_s);
-    auto* h2 = new QHBoxLayout(frame2);
-    Option1 = ui::radioButton(frame2, u"Nacionales"_s, u"Option1"_s);
-    Option2 = ui::radioButton(frame2, u"Regionales"_s, u"Option2"_s);
-    Option3 = ui::radioButton(frame2, u"Todos"_s, u"Option3"_s);
-    Option4 = ui::radioButton(frame2, u"Proceso Electoral"_s, u"Option4"_s);
-    for (QRadioButton* o : {Option1, Option2, Option3, Option4}) {
-        h2->addWidget(o);
-    }
-    Option3->setChecked(true);
+    const auto kinds = marcoClases(u"Proceso Electoral"_s);
+    Option1 = kinds[0];
+    Option2 = kinds[1];
+    Option3 = kinds[2];
+    Option4 = kinds[3];
     auto* frame3 = ui::groupBox(this, u"Club/Provincia"_s, u"Frame3"_s);
     auto* h3 = new QHBoxLayout(frame3);
     Option5 = ui::radioButton(frame3, u"Club"_s, u"Option5"_s);
@@ -48,7 +43,6 @@ Svuelan::Svuelan(ProgramState& state, QWidget* parent)
     h3->addWidget(Option5);
     h3->addWidget(Option6);
     h3->addWidget(Text3);
-    filaSeleccion()->addWidget(frame2);
     filaSeleccion()->addWidget(frame3, 1);
 
     ListView1->setColumns({{u"Licencia"_s, 900},

@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -99,6 +100,20 @@ VentanaTemporada::VentanaTemporada(ProgramState& state, QWidget* parent, const Q
     connect(Command1, &QPushButton::clicked, this, &QDialog::reject);
     ui::FormBehaviour::install(this);
     resize(900, 600);
+}
+
+std::array<QRadioButton*, 4> VentanaTemporada::marcoClases(const QString& cuarta) {
+    auto* frame2 = ui::groupBox(this, u"Filtrar Categoria del Vuelo"_s, u"Frame2"_s);
+    auto* h2 = new QHBoxLayout(frame2);
+    std::array<QRadioButton*, 4> o{};
+    const QString textos[] = {u"Nacionales"_s, u"Regionales"_s, u"Todos"_s, cuarta};
+    for (int i = 0; i < 4; ++i) {
+        o[size_t(i)] = ui::radioButton(frame2, textos[i], u"Option%1"_s.arg(i + 1));
+        h2->addWidget(o[size_t(i)]);
+    }
+    o[2]->setChecked(true);
+    seleccion_->addWidget(frame2);
+    return o;
 }
 
 int VentanaTemporada::anoCalendario() const {

@@ -9,6 +9,7 @@
 #include "platform/db/Database.h"
 
 #include <QDialog>
+#include <array>
 #include <functional>
 
 class ProgramState;
@@ -17,6 +18,7 @@ class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QRadioButton;
 class QTreeWidgetItem;
 class QVBoxLayout;
 
@@ -49,6 +51,10 @@ protected:
     QHBoxLayout* filaSeleccion() const { return seleccion_; }
     QVBoxLayout* zonaListas() const { return listas_; }
     QHBoxLayout* filaBotones() const { return botones_; }
+
+    // "Filtrar Categoria del Vuelo" beside the season box: "Nacionales",
+    // "Regionales", "Todos" (chosen) and `cuarta`.
+    std::array<QRadioButton*, 4> marcoClases(const QString& cuarta);
 
     // Opens the typed season read-only in temporada(); a text that is no
     // four-digit year or a season without its database says so, naming

@@ -22,17 +22,11 @@ cvuelan::cvuelan(ProgramState& state, QWidget* parent)
     : VentanaTemporada(state, parent, QString(Nombre),
                        u"Listado de CLUB que hayan participado en algun Concurso"_s,
                        Marco::GrabarEn) {
-    auto* frame2 = ui::groupBox(this, u"Filtrar Categoria del Vuelo"_s, u"Frame2"_s);
-    auto* h2 = new QHBoxLayout(frame2);
-    Option1 = ui::radioButton(frame2, u"Nacionales"_s, u"Option1"_s);
-    Option2 = ui::radioButton(frame2, u"Regionales"_s, u"Option2"_s);
-    Option3 = ui::radioButton(frame2, u"Todos"_s, u"Option3"_s);
-    Option4 = ui::radioButton(frame2, u"Federativos"_s, u"Option4"_s);
-    for (QRadioButton* o : {Option1, Option2, Option3, Option4}) {
-        h2->addWidget(o);
-    }
-    Option3->setChecked(true);
-    filaSeleccion()->addWidget(frame2);
+    const auto kinds = marcoClases(u"Federativos"_s);
+    Option1 = kinds[0];
+    Option2 = kinds[1];
+    Option3 = kinds[2];
+    Option4 = kinds[3];
     filaSeleccion()->addStretch(1);
     ListView1->setColumns(
         {{u"Codigo"_s, 1000}, {u"Nombre"_s, 4000}, {u"Palomas"_s, 1000, Qt::AlignRight}});
