@@ -12,9 +12,9 @@
 #include "platform/vb/Numbers.h"
 #include "platform/vb/Strings.h"
 #include "races/documents/ImprimirDocumento.h"
+#include "races/documents/TeclasSocios.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -25,7 +25,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopedValueRollback>
-#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -228,7 +227,17 @@ Lidacon::Lidacon(ProgramState& state, QWidget* parent) : QDialog(parent), s(stat
         }
     });
     connect(ListView1, &QTreeWidget::itemDoubleClicked, this, [this] { ListView2->setFocus(); });
-    qApp->installEventFilter(this);
+    new TeclasSocios({.ventana = this,
+                      .dialogs = s.services.dialogs,
+                      .barra = barra_,
+                      .socios = ListView1,
+                      .palomas = ListView2,
+                      .comprobada = Text1,
+                      .comprobar = [this] { return cargarConcurso(); },
+                      .alEntrarEnSocios = [this] { alEntrarEnSocios(); },
+                      .teclas = {{Qt::Key_I, kDatos}},
+                      .trasPalomas = [this] { Option1->setFocus(); },
+                      .propias = [this](QObject* o, QKeyEvent* k) { return teclaPropia(o, k); }});
     resize(1000, 700);
 
     barra_->accion(kDatos)->setEnabled(false);
@@ -410,92 +419,31 @@ void Lidacon::ImprimirEncestes() {
                       [&](db::Database& informe) { escribirEncestesLectura(informe, s.dbPal, v); });
 }
 
-bool Lidacon::eventFilter(QObject* o, QEvent* e) {
-    auto* w = qobject_cast<QWidget*>(o);
-    if (!w || w->window() != this) {
-        return false;
+std::optional<bool> Lidacon::teclaPropia(QObject* o, QKeyEvent* k) {
+    if (o != Text1) {
+        return std::nullopt;
     }
-    return ui::guardEvent(s.services.dialogs, e, [&] { return filtrar(o, e); });
-}
-
-bool Lidacon::filtrar(QObject* o, QEvent* e) {
-    const bool foco = e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut;
-    if (foco && retener_) {
-        return false;
-    }
-    if (e->type() == QEvent::FocusIn && o == ListView1 && ui::isOwnFocusChange(e)) {
-        alEntrarEnSocios();
-        return false;
-    }
-    if (e->type() == QEvent::FocusOut && o == Text1 && ui::isOwnFocusChange(e)) {
-        if (!cargarConcurso()) {
-            // Back into the race box once the focus has settled.
-            retener_ = Text1;
-            QTimer::singleShot(0, this, [this] {
-                if (QWidget* r = retener_) {
-                    r->setFocus();
-                }
-                retener_ = nullptr;
-            });
-        }
-        return false;
-    }
-    if (e->type() != QEvent::KeyPress) {
-        return false;
-    }
-    auto* k = static_cast<QKeyEvent*>(e);
     const int tecla = k->key();
-    const bool intro = tecla == Qt::Key_Return || tecla == Qt::Key_Enter;
-    if (k->modifiers() == Qt::ControlModifier) {
-        if (tecla == Qt::Key_S) {
-            reject();
-            return true;
-        }
-        if (tecla == Qt::Key_I) {
-            if (QAction* a = barra_->accion(kDatos); a->isEnabled()) {
-                a->trigger();
-            }
-            return true;
-        }
-    }
-    if (o == Text1) {
-        if (tecla == Qt::Key_Control || tecla == Qt::Key_Shift || tecla == Qt::Key_Alt) {
-            return false;
-        }
-        if (!hayConcursosDatos(s.dbPal)) {
-            s.services.dialogs->aviso(u"No Hay Concursos "_s);
-            return true;
-        }
-        if (tecla == Qt::Key_F1) {
-            if (k->modifiers() == Qt::NoModifier) {
-                lookups::abrirAyuda(s, lookups::Ayuda::Concurso, Text1);
-            }
-            return true;
-        }
-        if (tecla == Qt::Key_Escape) {
-            reject();
-            return true;
-        }
-        if (intro) {
-            ListView1->setFocus();
-            return true;
-        }
+    if (tecla == Qt::Key_Control || tecla == Qt::Key_Shift || tecla == Qt::Key_Alt) {
         return false;
     }
-    if (o == ListView2 && tecla == Qt::Key_Escape) {
-        ListView1->setFocus();
+    if (!hayConcursosDatos(s.dbPal)) {
+        s.services.dialogs->aviso(u"No Hay Concursos "_s);
         return true;
     }
-    if (o == ListView1 || o == ListView2) {
-        if (intro) {
-            (o == ListView1 ? static_cast<QWidget*>(ListView2) : Option1)->setFocus();
-            return true;
+    if (tecla == Qt::Key_F1) {
+        if (k->modifiers() == Qt::NoModifier) {
+            lookups::abrirAyuda(s, lookups::Ayuda::Concurso, Text1);
         }
-        // No search by typing; the blank still ticks.
-        if (o == ListView1 && !k->text().isEmpty() && k->text().at(0).isPrint() &&
-            tecla != Qt::Key_Space) {
-            return true;
-        }
+        return true;
+    }
+    if (tecla == Qt::Key_Escape) {
+        reject();
+        return true;
+    }
+    if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+        ListView1->setFocus();
+        return true;
     }
     return false;
 }

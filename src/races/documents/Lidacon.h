@@ -4,12 +4,12 @@
 #include "races/documents/DatosConcurso.h"
 
 #include <QDialog>
-#include <QPointer>
 #include <optional>
 
 class ProgramState;
 class QCheckBox;
 class QGroupBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -45,9 +45,6 @@ public:
     void ImprimirDatosConcurso();
     void ImprimirEncestes();
 
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override;
-
 private:
     // False when the race was not found: the box emptied.
     bool cargarConcurso();
@@ -58,14 +55,14 @@ private:
     void todos();
     void ejecutar(int numero);
     ImpresoDatos impreso() const;
-    bool filtrar(QObject* o, QEvent* e);
+    // Text1's keys.
+    std::optional<bool> teclaPropia(QObject* o, QKeyEvent* k);
 
     ProgramState& s;
     int sector_ = 1;
     // The race and club filter of the list as built; nothing before the first build.
     std::optional<std::pair<QString, std::optional<QString>>> listado_;
     bool llenando_ = false;
-    QPointer<QWidget> retener_;
     listas::BarraNumerada* barra_ = nullptr;
     QLineEdit* cajas_[18] = {};
     QLineEdit *Text1 = nullptr, *Text14 = nullptr;

@@ -11,20 +11,18 @@
 #include "platform/vb/Strings.h"
 #include "races/clubconditions/PalclubDatos.h"
 #include "races/documents/ImprimirDocumento.h"
+#include "races/documents/TeclasSocios.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopedValueRollback>
-#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -204,7 +202,16 @@ Listenc::Listenc(ProgramState& state, QWidget* parent) : QDialog(parent), s(stat
         }
     });
     connect(ListView1, &QTreeWidget::itemDoubleClicked, this, [this] { ListView2->setFocus(); });
-    qApp->installEventFilter(this);
+    new TeclasSocios({.ventana = this,
+                      .dialogs = s.services.dialogs,
+                      .barra = barra_,
+                      .socios = ListView1,
+                      .palomas = ListView2,
+                      .comprobada = Text5,
+                      .comprobar = [this] { return comprobarClub(); },
+                      .alEntrarEnSocios = [this] { alEntrarEnSocios(); },
+                      .teclas = {{Qt::Key_I, kCn1}, {Qt::Key_R, kCn3}},
+                      .trasPalomas = [this] { focusNextChild(); }});
     resize(1000, 700);
 
     // Opening: the race the race list chose, loaded there.
@@ -415,75 +422,6 @@ void Listenc::ImprimirListaCestasCN1() {
     imprimirDocumento(s, this, QString::fromUtf16(kPlantillaCestas), [&](db::Database& informe) {
         escribirListaCestasCn1(informe, s.dbPal, v, db::textOrEmpty(s.rsConfig, u"federacion"_s));
     });
-}
-
-bool Listenc::eventFilter(QObject* o, QEvent* e) {
-    auto* w = qobject_cast<QWidget*>(o);
-    if (!w || w->window() != this) {
-        return false;
-    }
-    return ui::guardEvent(s.services.dialogs, e, [&] { return filtrar(o, e); });
-}
-
-bool Listenc::filtrar(QObject* o, QEvent* e) {
-    const bool foco = e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut;
-    if (foco && retener_) {
-        return false;
-    }
-    if (e->type() == QEvent::FocusIn && o == ListView1 && ui::isOwnFocusChange(e)) {
-        alEntrarEnSocios();
-        return false;
-    }
-    if (e->type() == QEvent::FocusOut && o == Text5 && ui::isOwnFocusChange(e)) {
-        if (!comprobarClub()) {
-            // Back into the club box once the focus has settled where it was
-            // going; the member list keeps what it showed.
-            retener_ = Text5;
-            QTimer::singleShot(0, this, [this] {
-                if (QWidget* r = retener_) {
-                    r->setFocus();
-                }
-                retener_ = nullptr;
-            });
-        }
-        return false;
-    }
-    if (e->type() != QEvent::KeyPress) {
-        return false;
-    }
-    auto* k = static_cast<QKeyEvent*>(e);
-    const int tecla = k->key();
-    const bool intro = tecla == Qt::Key_Return || tecla == Qt::Key_Enter;
-    if (k->modifiers() == Qt::ControlModifier) {
-        // The keys the legend names.
-        if (tecla == Qt::Key_S) {
-            reject();
-            return true;
-        }
-        if (tecla == Qt::Key_I || tecla == Qt::Key_R) {
-            QAction* a = barra_->accion(tecla == Qt::Key_I ? kCn1 : kCn3);
-            if (a->isEnabled()) {
-                a->trigger();
-            }
-            return true;
-        }
-    }
-    if (o == ListView2 && tecla == Qt::Key_Escape) {
-        ListView1->setFocus();
-        return true;
-    }
-    if (o == ListView1 || o == ListView2) {
-        if (intro) {
-            focusNextChild();
-            return true;
-        }
-        // No search by typing; the blank still ticks.
-        if (o == ListView1 && !k->text().isEmpty() && k->text().at(0).isPrint() &&
-            tecla != Qt::Key_Space) {
-            return true;
-        }
-    }
-    return false;
 }
 
 } // namespace documentos

@@ -4,7 +4,6 @@
 #include "races/documents/EncesteDatos.h"
 
 #include <QDialog>
-#include <QPointer>
 #include <optional>
 
 class ProgramState;
@@ -46,9 +45,6 @@ public:
     void ImprimirEncestesMio();
     void ImprimirListaCestasCN1();
 
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override;
-
 private:
     void ListarSociosEnceste();
     void ListarPalomasEnceste();
@@ -64,15 +60,13 @@ private:
     void marcarTodos();
     void ejecutar(int numero);
     ImpresoCn1 impreso() const;
-    bool filtrar(QObject* o, QEvent* e);
 
     ProgramState& s;
     QString TipoImpreso;
     bool comprobacion_ = false; // opened for the form with the clock-check times
     // The club filter of the list as built; nothing before the first build.
     std::optional<std::optional<QString>> filtroListado_;
-    bool llenando_ = false;     // the member list is being filled: no pigeon list yet
-    QPointer<QWidget> retener_; // the box the focus goes back to after a refusal
+    bool llenando_ = false; // the member list is being filled: no pigeon list yet
     listas::BarraNumerada* barra_ = nullptr;
     QLineEdit* cajas_[14] = {};
     QLineEdit *Text1 = nullptr, *Text5 = nullptr, *Text10 = nullptr;

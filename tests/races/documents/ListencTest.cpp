@@ -1,5 +1,7 @@
 #include "races/documents/Listenc.h"
 
+#include "races/documents/Lidacon.h"
+
 #include "app/schema/Catalogue.h"
 #include "platform/ui/ListView.h"
 #include "races/racelist/ComandosConcurso.h"
@@ -408,6 +410,49 @@ TEST_F(VentanaCn1, SalirSaysSoToTheRaceListAndCtrlSDoesNot) {
     tecla(Qt::Key_Escape);
     EXPECT_FALSE(w_->isVisible());
     EXPECT_FALSE(state().SalirCn1);
+}
+
+// The race data window keeps the keys of this one over its own race box: the
+// box checked when left, Enter from list to list, Escape from the pigeons
+// back to the members, no search by typing, Ctrl+I and Ctrl+S.
+TEST_F(VentanaCn1, TheRaceDataWindowTakesTheSameKeysOverItsRaceBox) {
+    copiarPlantillas(programFolder(), {u"Comun/datosconc.rpt"_s});
+    documentos::Lidacon w(state());
+    w.show();
+    QApplication::setActiveWindow(&w);
+    QCoreApplication::processEvents();
+    QLineEdit* text1 = w.caja(1);
+    ASSERT_EQ(QApplication::focusWidget(), text1);
+    QTest::keyClicks(text1, u"C9"_s);
+    dialogs().expectMessage(u"Concurso Inexistente"_s);
+    tecla(Qt::Key_Return);
+    QTest::qWait(20);
+    EXPECT_EQ(QApplication::focusWidget(), text1);
+    EXPECT_TRUE(text1->text().isEmpty());
+    EXPECT_EQ(w.socios()->rowCount(), 0);
+
+    QTest::keyClicks(text1, u"c1"_s);
+    tecla(Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), w.socios());
+    EXPECT_EQ(w.caja(2)->text(), u"Vuelta"_s);
+    ASSERT_EQ(w.socios()->rowCount(), 3);
+    const QTreeWidgetItem* primero = w.socios()->selectedRow();
+    ASSERT_TRUE(primero);
+    tecla(Qt::Key_R); // a member's first letter moves nothing
+    EXPECT_EQ(w.socios()->selectedRow(), primero);
+    tecla(Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), w.palomas());
+    tecla(Qt::Key_Escape);
+    EXPECT_EQ(QApplication::focusWidget(), w.socios());
+    tecla(Qt::Key_Return);
+    tecla(Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), findControl<QRadioButton>(&w, u"Option1"_s));
+
+    tecla(Qt::Key_I, Qt::ControlModifier);
+    ASSERT_EQ(impresos_.vistos.size(), 1);
+    EXPECT_EQ(impresos_.vistos[0].templateName, u"datosconc.rpt"_s);
+    tecla(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_FALSE(w.isVisible());
 }
 
 } // namespace
