@@ -129,6 +129,25 @@ TEST_F(Hub, TheBasketListOpensOnEnterOnly) {
     intro(lista);
 }
 
+TEST_F(Hub, TheSeasonListWindowsOpenFromOtherListings) {
+    auto& w = abrir();
+    c<QTabWidget>(u"TabStrip1"_s)->setCurrentIndex(2);
+    auto* lista = c<QListWidget>(u"List3"_s);
+    const struct {
+        int fila;
+        QLatin1String ventana;
+    } casos[] = {
+        {1, core::ventanas::Svuelan}, {3, core::ventanas::cvuelan}, {4, core::ventanas::Lpvuelan}};
+    for (const auto& caso : casos) {
+        lista->setCurrentRow(caso.fila);
+        windows().expectWindow(QString(caso.ventana), [](QWidget*) {});
+        w.actuar(lista, true);
+        windows().expectWindow(QString(caso.ventana), [](QWidget*) {});
+        intro(lista);
+        windows().verifyDrained();
+    }
+}
+
 TEST_F(Hub, CriteriaPanelLooksUpRaceAndClubAndOpensTheClubList) {
     auto& w = abrir();
     c<QTabWidget>(u"TabStrip1"_s)->setCurrentIndex(1);
