@@ -1,0 +1,129 @@
+// The member list's census prints on the generated federation season: the
+// census register forms of every member (one censo line per pigeon) and the
+// census summary of every member, beside their floor: the same rows read and
+// written with plain SQLite, in one transaction each.
+
+#include "bench/harness/Harness.h"
+#include "listings/members/CensosSocios.h"
+#include "platform/db/Database.h"
+#include "platform/db/Reader.h"
+
+#include <memory>
+#include <sqlite3.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using benchkit::Plain;
+
+struct Copia {
+    db::Database pal, informe;
+    std::unique_ptr<Plain> plano, planoInforme;
+    std::vector<listados::FilaSocios> filas;
+};
+
+std::shared_ptr<Copia> copia(const QString& nombre) {
+    const QString folder = benchkit::copyInstallation(nombre);
+    const QString file = benchkit::seasonIn(folder);
+    auto c = std::make_shared<Copia>();
+    c->pal = db::Database::open(file);
+    c->informe = db::Database::open(folder + u"/Datos/Informe.mdb"_s);
+    c->plano = std::make_unique<Plain>(file);
+    c->planoInforme = std::make_unique<Plain>(folder + u"/Datos/Informe.mdb"_s);
+    // Every member as the list shows it, each with pigeons.
+    db::Reader rd = c->pal.read(u"select slicencia, snombre, licnac from socios"_s);
+    while (rd.next()) {
+        listados::FilaSocios f;
+        f.clave = rd.text(0).trimmed();
+        for (int i = 0; i < listados::kColumnasSocio; ++i) {
+            f.columnas << QString();
+        }
+        f.columnas[listados::cNombre] = rd.text(1);
+        f.columnas[listados::cLicNac] = rd.text(2);
+        f.columnas[listados::cPalomas] = u"1"_s;
+        c->filas.push_back(std::move(f));
+    }
+    return c;
+}
+
+// Reads every row of `sql` as text, the rows' count.
+qsizetype leer(Plain& p, const char* sql) {
+    sqlite3_stmt* s = p.prepare(sql);
+    const int n = sqlite3_column_count(s);
+    qsizetype r = 0;
+    while (benchkit::step(s) == SQLITE_ROW) {
+        for (int i = 0; i < n; ++i) {
+            benchmark::DoNotOptimize(benchkit::columnText(s, i));
+        }
+        ++r;
+    }
+    sqlite3_finalize(s);
+    return r;
+}
+
+// Empties `tabla` and inserts `filas` rows of `columnas` texts in one transaction.
+void escribir(Plain& p, const char* borrar, const char* insertar, int columnas, qsizetype filas) {
+    p.exec("BEGIN");
+    p.exec(borrar);
+    sqlite3_stmt* s = p.prepare(insertar);
+    for (qsizetype r = 0; r < filas; ++r) {
+        for (int i = 1; i <= columnas; ++i) {
+            sqlite3_bind_text(s, i, "1", -1, SQLITE_STATIC);
+        }
+        benchkit::step(s);
+        sqlite3_reset(s);
+    }
+    sqlite3_finalize(s);
+    p.exec("COMMIT");
+}
+
+benchkit::Pair censos() {
+    auto c = copia(u"listings-censos"_s);
+    return {{},
+            [c] {
+                listados::Censos k;
+                k.confano = 2026;
+                listados::escribirCensos(c->informe, c->pal, k, c->filas);
+            },
+            [c] {
+                leer(*c->plano, "SELECT * FROM socios ORDER BY slicencia COLLATE JET");
+                const qsizetype n =
+                    leer(*c->plano, "SELECT psocio, panilla, pais, pcolor, psexo FROM paloma "
+                                    "ORDER BY panilla COLLATE JET");
+                leer(*c->plano, "SELECT ccodigo, cnombre FROM club");
+                escribir(*c->planoInforme, "DELETE FROM censo",
+                         "INSERT INTO censo (club, lsocio1, nsocio1, lsocio2, nsocio2, DNI1, DNI2, "
+                         "calle, poblacion, provincia, pais, color, sexo, numero, año, añoc, "
+                         "orden, ordenp, total, pag, fecha) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                         "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                         21, n);
+            }};
+}
+
+benchkit::Pair resumen() {
+    auto c = copia(u"listings-resumen"_s);
+    return {{},
+            [c] {
+                listados::ResumenCenso r;
+                listados::escribirResumenCenso(c->informe, c->pal, r, c->filas);
+            },
+            [c] {
+                const qsizetype n =
+                    leer(*c->plano, "SELECT * FROM socios ORDER BY slicencia COLLATE JET");
+                escribir(*c->planoInforme, "DELETE FROM resumencenso",
+                         "INSERT INTO resumencenso (fede, lsocio, club, socio, palomas, poblacion, "
+                         "nclub, npalomas, ppalomar) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                         9, n);
+            }};
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    benchkit::addPass("member list: census register forms of every member", {3, 0},
+                      [] { return censos(); });
+    benchkit::addPass("member list: census summary of every member", {3, 0},
+                      [] { return resumen(); });
+    return benchkit::runMain(argc, argv);
+}
