@@ -15,6 +15,12 @@ struct MensajeReloj {
     QString titulo;
 };
 
+// What the user is told when the port chosen is not enabled, or no clock
+// answered in time on it.
+inline const QString kPuertoNoHabilitado = QStringLiteral("El Puerto no está Habilitado ");
+inline const QString kTiempoAgotado =
+    QStringLiteral("Tiempo de Espera Agotado, mirar la conexion ");
+
 // The code of a clock that does not answer; its message also serves the
 // clocks read without the library.
 constexpr int kSinRespuestaReloj = 151;

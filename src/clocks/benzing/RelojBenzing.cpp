@@ -30,24 +30,13 @@ FilaBenzing fila(const QString& r, bool bucle, bool censo, db::Database& pal,
                  const QDate& concurso) {
     FilaBenzing f;
     const QString marca = r.mid(0, 1);
-    const QString ano = r.mid(1, 2);
-    const QString campo4 = r.mid(7, 7);
     const QString sx = r.mid(14, 1);
     const QString carrera = r.mid(15, 2);
     const QString sello = r.mid(17, 13);
     const QString rosor = r.mid(82, 8);
 
-    // The number is what follows the last ":" of its field.
-    const qsizetype dosPuntos = campo4.lastIndexOf(u':');
-    f.anilla = ano + u"-"_s + campo4.mid(dosPuntos + 1);
-
-    if (marca == u"<"_s) {
-        f.pais = u"Esp"_s;
-    } else if (bucle) {
-        f.pais = marca == u"2"_s ? u"BEL"_s : marca == u";"_s ? u"POR"_s : QString();
-    } else {
-        f.pais = marca;
-    }
+    f.anilla = anillaEvaluacion(r);
+    f.pais = paisEvaluacion(marca, bucle);
 
     const QString fecha = sello.mid(4, 2) + u"/"_s + sello.mid(2, 2) + u"/"_s + sello.mid(0, 2);
     const QString hora = sello.mid(6, 2) + u":"_s + sello.mid(8, 2) + u":"_s + sello.mid(10, 2);
@@ -64,6 +53,22 @@ FilaBenzing fila(const QString& r, bool bucle, bool censo, db::Database& pal,
 }
 
 } // namespace
+
+QString anillaEvaluacion(const QString& registro) {
+    // The number is what follows the last ":" of its field.
+    const QString campo4 = registro.mid(7, 7);
+    return registro.mid(1, 2) + u"-"_s + campo4.mid(campo4.lastIndexOf(u':') + 1);
+}
+
+QString paisEvaluacion(const QString& marca, bool bucle) {
+    if (marca == u"<"_s) {
+        return u"Esp"_s;
+    }
+    if (!bucle) {
+        return marca;
+    }
+    return marca == u"2"_s ? u"BEL"_s : marca == u";"_s ? u"POR"_s : QString();
+}
 
 int progresoBenzing(int n) {
     return std::clamp(n, 0, kMaximoProgresoBenzing);

@@ -70,6 +70,14 @@ inline const QString kTituloNoEsDelSocio = QStringLiteral("Atencion");
 
 // ---- The library reading.
 
+// The ring of an evaluation record: the year of field 2, "-" and what
+// follows the last ":" of field 4 (all of it when it holds none).
+QString anillaEvaluacion(const QString& registro);
+// The country of an evaluation record's mark (field 1): "<" Spain; in the
+// request loop "2" Belgium, ";" Portugal and nothing for another mark; for
+// the single row of a reading ended at once the mark itself.
+QString paisEvaluacion(const QString& marca, bool bucle);
+
 // The clock holder of a system record: licence (field 8) and name (field 2),
 // as they stand.
 struct TitularBenzing {

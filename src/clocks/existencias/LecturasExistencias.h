@@ -5,6 +5,7 @@
 // besides. The clocks and the makers' libraries are reached through their
 // interfaces; nothing here writes a database.
 
+#include "clocks/benzing/MensajeErrorReloj.h"
 #include "clocks/existencias/Existencias.h"
 
 #include <QByteArray>
@@ -101,7 +102,7 @@ LecturaBenzing leerBenzing(vendor::BenzingLibrary& lib, int puerto,
 // "1234  " and the holder's name: the licence by value.
 QString titularBenzing(const LecturaBenzing& l);
 
-inline const QString kPuertoNoHabilitado = QStringLiteral("El Puerto no está Habilitado ");
+inline const QString& kPuertoNoHabilitado = relojes::kPuertoNoHabilitado;
 inline const QString kLicenciaBenzingDistinta =
     QStringLiteral("Los Datos de Licencia del Reloj , no Coincide con el Socio");
 

@@ -1,6 +1,7 @@
 #include "clocks/window/LReloja1.h"
 
 #include "clocks/benzing/LecturaBenzing.h"
+#include "clocks/benzing/MensajeErrorReloj.h"
 #include "clocks/window/PestanaReloj.h"
 #include "core/ProgramState.h"
 #include "platform/ui/Dialogs.h"
@@ -115,12 +116,12 @@ void LReloja1::Command2_Click() {
         // the library.
         const std::optional<int> puerto = puertoDeLista(Combo2->currentText());
         if (!puerto) {
-            s.services.dialogs->aviso(u"El Puerto no está Habilitado "_s);
+            s.services.dialogs->aviso(kPuertoNoHabilitado);
             return;
         }
         const vendor::RespuestaBenzing r = benzing_->get_system_data(*puerto);
         if (r.estado == vendor::kBenzingPuertoNoHabilitado) {
-            s.services.dialogs->aviso(u"El Puerto no está Habilitado "_s);
+            s.services.dialogs->aviso(kPuertoNoHabilitado);
             return;
         }
         registroBenzing = r.registro;
