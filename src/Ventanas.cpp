@@ -30,12 +30,14 @@
 #include "championships/regionales/VentanaTemprana.h"
 #include "championships/regionales/crclub.h"
 #include "championships/regionales/crclubb.h"
+#include "clocks/benzing/RABencing.h"
 #include "clocks/bricon/Bricon.h"
 #include "clocks/deroru/Idatose.h"
 #include "clocks/deroru/Unicon.h"
 #include "clocks/existencias/PLReloj.h"
 #include "clocks/importacion/reloBL.h"
 #include "clocks/importacion/relojT.h"
+#include "clocks/licencias/Idatorcn1.h"
 #include "clocks/registro/MTopigeon.h"
 #include "clocks/registro/Relojelect.h"
 #include "clocks/registro/VentanaReloj.h"
@@ -175,6 +177,8 @@ void registrarVentanas(app::CatalogoVentanas& catalogo) {
     catalogo.registrar<relojes::Ipaltipe>();
     catalogo.registrar<relojes::IpalUnik>();
     catalogo.registrar<relojes::Ipalbenc>();
+    catalogo.registrar<relojes::RABencing>();
+    catalogo.registrar<relojes::Idatorcn1>();
     catalogo.registrar<dbadmin::CierreAno>();
     catalogo.registrar<registro::Relojelect>();
     catalogo.registrar<registro::RTipe>();

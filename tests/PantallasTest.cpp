@@ -1041,6 +1041,9 @@ TEST_F(Pantallas, EveryWindowOpensInsideTheScreen) {
             dialogs().expectMessage(
                 u"No hay nada que listar: la temporada no tiene concursos regionales."_s);
         }
+        if (nombre == u"Idatorcn1"_s) { // no import window chose its file
+            dialogs().expectMessage(u"No se ha elegido el archivo a importar"_s);
+        }
         if (nombre == u"IdatosTir"_s) { // drive A: has no folder here
             dialogs().expectMessage(u"No existen Ficheros"_s);
         }

@@ -139,7 +139,10 @@ TEST_F(Ventanas, EveryRegisteredWindowOpensWithItsControlsNamedOnce) {
     for (const QString& nombre : nombres) {
         SCOPED_TRACE(nombre.toStdString());
         state().FormOrigen = u"Club"_s; // the lookups need a caller
-        if (nombre == u"CRsegFGF"_s) {  // computes as it shows: no regional race here
+        if (nombre == u"Idatorcn1"_s) { // no import window chose its file
+            dialogs().expectMessage(u"No se ha elegido el archivo a importar"_s);
+        }
+        if (nombre == u"CRsegFGF"_s) { // computes as it shows: no regional race here
             dialogs().expectMessage(
                 u"No hay nada que listar: la temporada no tiene concursos regionales."_s);
         }

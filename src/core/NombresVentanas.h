@@ -95,6 +95,10 @@ inline constexpr QLatin1String Ipaltipe{"Ipaltipe"};
 inline constexpr QLatin1String Ipalbenc{"Ipalbenc"};
 inline constexpr QLatin1String IpalUnik{"IpalUnik"};
 inline constexpr QLatin1String Ppaltipe{"Ppaltipe"};
+// A Benzing clock read into a reading file, and the clocks and licences of a
+// CN1 listing or member workbook; no window opens them.
+inline constexpr QLatin1String RABencing{"RABencing"};
+inline constexpr QLatin1String Idatorcn1{"Idatorcn1"};
 
 // Exports, imports, listings, championships, venue
 inline constexpr QLatin1String ImpExp{"ImpExp"};

@@ -22,12 +22,22 @@ FileError::FileError(const QString& path, const QString& problem)
     : std::runtime_error(describe(path, problem)), path_(path), problem_(problem) {}
 
 QStringList splitLines(const QString& content) {
-    QStringList lines = content.split(u'\n');
-    if (!lines.isEmpty() && lines.back().isEmpty())
-        lines.removeLast(); // the end of the last line, not an empty line
-    for (QString& line : lines)
-        if (line.endsWith(u'\r'))
-            line.chop(1);
+    QStringList lines;
+    qsizetype start = 0;
+    const qsizetype n = content.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = content[i];
+        if (c != u'\n' && c != u'\r')
+            continue;
+        lines << content.mid(start, i - start);
+        if (c == u'\r' && i + 1 < n && content[i + 1] == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    // A last line without its end still counts; the end of the last line is
+    // not an empty line.
+    if (start < n)
+        lines << content.mid(start);
     return lines;
 }
 

@@ -20,7 +20,8 @@ private:
     QString problem_;
 };
 
-// Lines of a text: CRLF or LF ends, a last line without one accepted.
+// Lines of a text: CRLF, LF or a lone CR ends one, a last line without one
+// accepted.
 QStringList splitLines(const QString& content);
 
 // The lines of a CP1252 file; FileError when it cannot be read.

@@ -16,7 +16,7 @@ QByteArray bytesOf(const QString& path) {
     return f.readAll();
 }
 
-TEST(TextLines, LineEndsAreCrlfOrLfAndTheLastMayHaveNone) {
+TEST(TextLines, LineEndsAreCrlfLfOrALoneCrAndTheLastMayHaveNone) {
     const struct {
         const char16_t* content;
         QStringList lines;
@@ -28,6 +28,9 @@ TEST(TextLines, LineEndsAreCrlfOrLfAndTheLastMayHaveNone) {
         {u"a  \r\n", {u"a  "_s}},
         {u"\r\n", {u""_s}},
         {u"", {}},
+        {u"a\rb\r", {u"a"_s, u"b"_s}},
+        {u"a\r\rb", {u"a"_s, u""_s, u"b"_s}},
+        {u"a\rb\r\nc\nd", {u"a"_s, u"b"_s, u"c"_s, u"d"_s}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(text::splitLines(QString::fromUtf16(c.content)), c.lines)
