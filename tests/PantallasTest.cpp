@@ -1,6 +1,8 @@
 #include "Ventanas.h"
 #include "app/CatalogoVentanas.h"
 #include "app/DOREdodavi.h"
+#include "clocks/benzing/RABencing.h"
+#include "clocks/licencias/Idatorcn1.h"
 #include "clocks/tipes/Ipaltipe.h"
 #include "clocks/tipes/Ppaltipe.h"
 #include "common/listas/BarraNumerada.h"
@@ -26,10 +28,15 @@
 #include "listings/members/Soclub.h"
 #include "masterdata/clubs/Club.h"
 #include "masterdata/federations/Feder.h"
+#include "platform/serial/PortProbe.h"
+#include "platform/text/TextFile.h"
 #include "platform/ui/FormBehaviour.h"
+#include "platform/ui/ListView.h"
 #include "platform/ui/Widgets.h"
+#include "platform/vendor/Benzing.h"
 #include "src/masterdata/members/Socios.h" // not the tests fixture of that name
 #include "tests/app/startup/StartupFixture.h"
+#include "tests/clocks/benzing/RegistrosBenzing.h"
 #include "tests/exchange/census/ImpresoCenso.h"
 #include "tests/exchange/fedimport/FicheroCarreraPrueba.h"
 #include "tests/exchange/fedimport/FicherosPrueba.h"
@@ -1013,6 +1020,51 @@ TEST_F(Pantallas, ThePigeonImportShowsTheClubsConditions) {
     QApplication::processEvents();
     revisar(copia, u"IpalUnik.png"_s);
     sinNombresDeDiseno(copia);
+}
+
+// The Benzing clock read into its list, every box of its header filled
+// (RABencing.png), and the CN1 listing's rows (Idatorcn1.png).
+TEST_F(Pantallas, TheBenzingReadingAndTheCn1ListingShowTheirRows) {
+    namespace pb = pruebas_benzing;
+    class Puertos final : public serial::PortProbe {
+    public:
+        bool isPresent(int n) const override { return n == 1 || n == 3; }
+    };
+    const QString reloj = programFolder() + u"/reloj.txt"_s;
+    QList<pb::Respuesta> evaluaciones;
+    for (int i = 1; i <= 40; ++i) {
+        evaluaciones.append(
+            {0, pb::evaluacion("<", "26", QByteArray::number(1000000 + i), "01", "260510101530-")});
+    }
+    pb::escribirReloj(reloj, 1, pb::sistema(QByteArray(25, 'N'), "123456"), evaluaciones);
+    auto sim = std::make_unique<vendor::SimuladorBenzing>();
+    ASSERT_TRUE(sim->cargar(reloj));
+    auto* w = new relojes::RABencing(state(), std::make_unique<Puertos>(), std::move(sim),
+                                     principal_.get());
+    ventanas_.emplace_back(w);
+    w->show();
+    QApplication::setActiveWindow(w);
+    w->Command2->click();
+    EXPECT_EQ(w->ListView1->rowCount(), 40);
+    revisar(w, u"RABencing.png"_s);
+    sinNombresDeDiseno(w);
+
+    const QString listado = programFolder() + u"/listado.cn1"_s;
+    QStringList lineas{u"LISTADO"_s, QString(50, u' ') + u"Club  "_s + QString(50, u'C')};
+    for (int i = 0; i < 30; ++i) {
+        lineas << u"    licencia"_s.leftJustified(27) + QString::number(10000 + i)
+               << u"Reloj  "_s + u"BRICON  "_s.leftJustified(16) + u"AB123456"_s;
+    }
+    text::writeLines(listado, lineas);
+    state().FicheroImportar = listado;
+    QWidget* c = crear(relojes::Idatorcn1::Nombre);
+    c->show();
+    QApplication::setActiveWindow(c);
+    c->findChild<QPushButton*>(u"Command1"_s)->click();
+    EXPECT_EQ(c->findChild<QTreeWidget*>(u"ListView1"_s)->topLevelItemCount(), 60);
+    revisar(c, u"Idatorcn1.png"_s);
+    sinNombresDeDiseno(c);
+    state().FicheroImportar.clear();
 }
 
 TEST_F(Pantallas, EveryWindowOpensInsideTheScreen) {
