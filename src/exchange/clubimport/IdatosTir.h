@@ -24,6 +24,10 @@ class QProgressBar;
 class QPushButton;
 class QRadioButton;
 
+namespace fedimport {
+struct ResultadoTablaUnica;
+}
+
 namespace ui {
 class ListView;
 struct ListColumn;
@@ -69,7 +73,7 @@ public:
     virtual void ImportarConcursoAnilla12(const Peticion& p);
     virtual void ImportarPlanVuelo(const Peticion& p);
     virtual void ImportarPalClub(const Peticion& p);
-    virtual void ImportarDatConc(const Peticion&) {}
+    virtual void ImportarDatConc(const Peticion& p);
 
 private:
     void listarOrigen();
@@ -98,6 +102,9 @@ private:
 
     // The race import's counters, never on view (IdatosTirConcurso.cpp).
     void construirFrame3();
+    // The end of "Palclub.Tir" and "DatConc.Tir": why refused, or done and
+    // what was passed over.
+    void TerminarTablaUnica(const fedimport::ResultadoTablaUnica& r);
     void importarConcurso(const Peticion& p);
 
     ProgramState& s;

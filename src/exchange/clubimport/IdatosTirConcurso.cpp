@@ -127,25 +127,50 @@ void IdatosTir::ImportarPlanVuelo(const Peticion& p) {
     Command4->setEnabled(false);
 }
 
-// "Palclub.Tir": the source's file of that name, letter case aside, or the
-// dialog's whatever its name.
-void IdatosTir::ImportarPalClub(const Peticion& p) {
-    ui::Dialogs* d = s.services.dialogs;
+namespace {
+
+// A single-table file: the source's file of that name (given upper-cased,
+// found letter case aside), or the dialog's whatever its name.
+template <typename Importar>
+fedimport::ResultadoTablaUnica tablaUnica(ProgramState& s, const Peticion& p, QProgressBar* barra,
+                                          const QString& nombre, Importar importar) {
     if (p.origen == u"A:"_s)
-        d->message(u"Introduzca el Diskett en la Unidad A"_s, ui::Buttons::Ok,
-                   ui::Icon::Information, u"Aviso"_s);
-    const QString ruta = p.origen == u"C:"_s ? s.RutaFichero : p.origen + u"PALCLUB.TIR"_s;
-    fedimport::ResultadoTablaUnica r;
-    {
-        ui::Ocupado ocupado(Qt::BusyCursor, ProgressBar1);
-        r = fedimport::ImportarPalclubTir::run(s.dbPal, s.files().resolve(ruta));
-    }
+        s.services.dialogs->message(u"Introduzca el Diskett en la Unidad A"_s, ui::Buttons::Ok,
+                                    ui::Icon::Information, u"Aviso"_s);
+    const QString ruta = p.origen == u"C:"_s ? s.RutaFichero : p.origen + nombre;
+    ui::Ocupado ocupado(Qt::BusyCursor, barra);
+    return importar(s.files().resolve(ruta));
+}
+
+} // namespace
+
+void IdatosTir::TerminarTablaUnica(const fedimport::ResultadoTablaUnica& r) {
+    ui::Dialogs* d = s.services.dialogs;
     if (!r.rechazo.isEmpty()) {
         d->message(r.rechazo, ui::Buttons::Ok, ui::Icon::Information, u"Aviso"_s);
         return;
     }
     Text1->setText(u"Proceso Terminado"_s);
     Text1->show();
+    if (!r.aviso.isEmpty())
+        d->message(r.aviso, ui::Buttons::Ok, ui::Icon::Information, u"Aviso"_s);
+}
+
+void IdatosTir::ImportarPalClub(const Peticion& p) {
+    const Progreso avance = progreso();
+    TerminarTablaUnica(tablaUnica(s, p, ProgressBar1, u"PALCLUB.TIR"_s, [&](const QString& f) {
+        return fedimport::ImportarPalclubTir::run(s.dbPal, f, avance);
+    }));
+}
+
+// Rows already held for a race and ring stay as they are.
+void IdatosTir::ImportarDatConc(const Peticion& p) {
+    fedimport::OpcionesDatConc o;
+    o.club = true;
+    o.avance = progreso();
+    TerminarTablaUnica(tablaUnica(s, p, ProgressBar1, u"DATCONC.TIR"_s, [&](const QString& f) {
+        return fedimport::ImportarDatConcTir::run(s.dbPal, f, o);
+    }));
 }
 
 } // namespace clubimport

@@ -85,26 +85,45 @@ ResultadoTablaUnica ImportarConcursoTir::run(db::Database& pal, const QString& r
     return r;
 }
 
-ResultadoTablaUnica ImportarPalclubTir::run(db::Database& pal, const QString& ruta) {
+ResultadoTablaUnica ImportarPalclubTir::run(db::Database& pal, const QString& ruta,
+                                            const AvanceTablaUnica& avance) {
     ResultadoTablaUnica r;
     const auto x = leer(TablaUnica::Palclub, ruta, false, r);
     if (!x)
         return r;
     db::Transaction t(pal);
-    for (const text::Record& p : x->registros)
-        anadirPalclub(pal, p);
+    for (qsizetype i = 0; i < x->registros.size(); ++i) {
+        anadirPalclub(pal, x->registros[i]);
+        if (avance)
+            avance(i + 1, x->registros.size());
+    }
     t.commit();
     return r;
 }
 
-ResultadoTablaUnica ImportarDatConcTir::run(db::Database& pal, const QString& ruta) {
+ResultadoTablaUnica ImportarDatConcTir::run(db::Database& pal, const QString& ruta,
+                                            const OpcionesDatConc& o) {
     ResultadoTablaUnica r;
-    auto x = leer(TablaUnica::DatConc, ruta, true, r);
+    auto x = leer(o.club ? TablaUnica::DatConcAnillaDiez : TablaUnica::DatConc, ruta, true, r);
     if (!x)
         return r;
+    QStringList licencias; // lines whose licence begins with no digit
     pal.ensureIndex(u"coldeta"_s, QStringList{u"codigo"_s, u"anilla"_s});
     db::Transaction t(pal);
-    for (const text::Record& f : x->registros) {
+    for (qsizetype i = 0; i < x->registros.size(); ++i) {
+        if (o.avance)
+            o.avance(i, x->registros.size());
+        text::Record& f = x->registros[i];
+        bool licenciaComoLeida = false;
+        if (o.club) {
+            const QString leida = f.text(u"socio"_s);
+            qsizetype n = 0;
+            while (n < leida.size() && leida[n].isDigit())
+                ++n;
+            if (n > 0)
+                f.set(u"socio"_s, QString::number(leida.left(n).toLongLong()));
+            licenciaComoLeida = n == 0;
+        }
         const QString codigo = f.text(u"codigo"_s);
         const QString anilla =
             anillas::AnillaDeFichero(f.text(u"anilla"_s), anillas::FormaAnillaFichero::Cifras7);
@@ -124,6 +143,8 @@ ResultadoTablaUnica ImportarDatConcTir::run(db::Database& pal, const QString& ru
                             u", nasofe, adujov, pais, ordenadas, abcisas, huso, rosor) values ("_s +
                             QStringList(v.size(), u"?"_s).join(u", "_s) + u')',
                         v);
+            if (licenciaComoLeida)
+                licencias << u"L\u00ednea %1: \"%2\""_s.arg(f.lineNumber()).arg(f.text(u"socio"_s));
         } catch (const db::Error& e) {
             // A value the season's column refuses passes the line over.
             if (e.number() != db::Error::FieldTooSmall && e.number() != db::Error::TypeMismatch &&
@@ -133,9 +154,17 @@ ResultadoTablaUnica ImportarDatConcTir::run(db::Database& pal, const QString& ru
         }
     }
     t.commit();
+    if (o.avance && !x->registros.isEmpty())
+        o.avance(x->registros.size(), x->registros.size());
+    QStringList aviso;
     if (!x->pasadas.isEmpty())
-        r.aviso = u"No se han grabado estas l\u00edneas del fichero %1:\n"_s.arg(nativo(ruta)) +
-                  x->pasadas.join(u'\n');
+        aviso << u"No se han grabado estas l\u00edneas del fichero %1:\n"_s.arg(nativo(ruta)) +
+                     x->pasadas.join(u'\n');
+    if (!licencias.isEmpty())
+        aviso << u"Estas l\u00edneas del fichero %1 tienen una licencia que no empieza por "
+                 u"un n\u00famero; se ha grabado como se lee:\n"_s.arg(nativo(ruta)) +
+                     licencias.join(u'\n');
+    r.aviso = aviso.join(u"\n\n"_s);
     return r;
 }
 

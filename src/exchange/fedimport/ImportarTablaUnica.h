@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace db {
 class Database;
 }
@@ -20,6 +22,9 @@ struct ResultadoTablaUnica {
     QString aviso;
 };
 
+// Lines stored of all the file's records, after each one.
+using AvanceTablaUnica = std::function<void(qsizetype hecho, qsizetype total)>;
+
 // A race file's races: a stored race, a repeated code or an empty one is
 // passed over; an added race has coefficient 1 and sector "1". A value
 // that does not read stores nothing. Raises db::Error; nothing is stored then.
@@ -30,14 +35,24 @@ struct ImportarConcursoTir {
 // The club conditions a race and club lack; a count blank or past the
 // line's end is 0. An empty file or one of its caption alone is refused.
 struct ImportarPalclubTir {
-    static ResultadoTablaUnica run(db::Database& pal, const QString& ruta);
+    static ResultadoTablaUnica run(db::Database& pal, const QString& ruta,
+                                   const AvanceTablaUnica& avance = {});
+};
+
+struct OpcionesDatConc {
+    // The club installation's file: a ring of 10, and the licence stored as
+    // the number its column begins with ("00123" is "123"); one beginning
+    // with no digit is stored trimmed as read and named in the notice.
+    bool club = false;
+    AvanceTablaUnica avance;
 };
 
 // The pigeon rows a race lacks, by race code and ring (in its seven-digit
 // form), by the one arrival rule. A line whose values do not read or that the
 // season refuses is passed over and named in the notice.
 struct ImportarDatConcTir {
-    static ResultadoTablaUnica run(db::Database& pal, const QString& ruta);
+    static ResultadoTablaUnica run(db::Database& pal, const QString& ruta,
+                                   const OpcionesDatConc& o = {});
 };
 
 } // namespace fedimport

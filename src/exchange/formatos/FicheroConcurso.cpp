@@ -326,13 +326,15 @@ RecordLayout tablaUnicaDe(TablaUnica tabla, bool cinco) {
             texto(u"pctice", 5, u"Tices"),        texto(u"pcrema", 5, u"Hrema"),
         };
     case TablaUnica::DatConc:
+    case TablaUnica::DatConcAnillaDiez:
         break;
     }
     RecordLayout l{
         texto(u"codigo", codigo, u"Codi"),
         texto(u"socio", 5, u"Socio"),
         texto(u"club", 4, u"Club"),
-        texto(u"anilla", 12, u"Anilla------"),
+        tabla == TablaUnica::DatConcAnillaDiez ? texto(u"anilla", 10, u"Anilla----")
+                                               : texto(u"anilla", 12, u"Anilla------"),
         texto(u"comprobacion", 8, u"Comproba").read(ReadRule::AsRead),
     };
     delDiaAlPais(l);
@@ -356,10 +358,12 @@ bool codigoCincoTablaUnica(TablaUnica tabla, const QString& cabecera) {
 }
 
 const RecordLayout& tablaUnica(TablaUnica tabla, bool codigoCinco) {
-    static const RecordLayout l[3][2] = {
+    static const RecordLayout l[4][2] = {
         {tablaUnicaDe(TablaUnica::Concurso, false), tablaUnicaDe(TablaUnica::Concurso, true)},
         {tablaUnicaDe(TablaUnica::Palclub, false), tablaUnicaDe(TablaUnica::Palclub, true)},
         {tablaUnicaDe(TablaUnica::DatConc, false), tablaUnicaDe(TablaUnica::DatConc, true)},
+        {tablaUnicaDe(TablaUnica::DatConcAnillaDiez, false),
+         tablaUnicaDe(TablaUnica::DatConcAnillaDiez, true)},
     };
     return l[static_cast<int>(tabla)][codigoCinco ? 1 : 0];
 }

@@ -64,7 +64,10 @@ const FicheroConcurso& ficheroCodigoCuatro();
 // characters wide, or five when the caption's fifth character is "G" ("U"
 // in "Palclub.Tir"), in any case, every later column one place further
 // right. Only the five-character pigeon rows carry a rosor (105/10).
-enum class TablaUnica { Concurso, Palclub, DatConc };
+// The club installation's "DatConc.Tir" (DatConcAnillaDiez) holds a ring of
+// 10 instead of 12, every later column two places left (rosor at 103/10, a
+// record of 112).
+enum class TablaUnica { Concurso, Palclub, DatConc, DatConcAnillaDiez };
 bool codigoCincoTablaUnica(TablaUnica tabla, const QString& cabecera);
 const text::RecordLayout& tablaUnica(TablaUnica tabla, bool codigoCinco);
 

@@ -10,6 +10,7 @@
 #include "tests/support/Temporada.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
@@ -1202,6 +1203,101 @@ TEST_F(GrabarConcurso, GrabarImportaPalclubTir) {
             }
             ASSERT_TRUE(r.next()) << clave.toStdString();
             EXPECT_EQ(r.value(0).toInt(), socios) << clave.toStdString();
+        }
+    }
+}
+
+// A line of the club's "DatConc.Tir": each value at its five-character
+// column, one place left in the four-character layout (the code at 1).
+QString lineaDatConc(bool cinco, std::map<QString, QString> cambios = {}) {
+    const std::pair<const char*, std::pair<int, QString>> campos[] = {
+        {"codigo", {1, u"R1234"_s}},
+        {"socio", {6, u"00123"_s}},
+        {"club", {11, u"0034"_s}},
+        {"anilla", {15, u"05/0004711"_s}},
+        {"comprobacion", {25, u"10:00:00"_s}},
+        {"dia", {33, u" 1"_s}},
+        {"distancia", {44, u"   1000"_s}},
+        {"tireal", {51, u"   180.5"_s}},
+        {"velocidad", {59, u" 1200.25 "_s}},
+        {"nasofe", {76, u"N"_s}},
+        {"pais", {78, u"ESP"_s}},
+        {"ordenadas", {81, u"4398761.25"_s}},
+        {"abcisas", {91, u"  600,00  "_s}},
+        {"huso", {101, u"30"_s}},
+        {"rosor", {103, u"  RX1     "_s}},
+    };
+    QString l(112, u' ');
+    for (const auto& [nombre, sitio] : campos) {
+        const QString n = QString::fromLatin1(nombre);
+        const QString v = cambios.contains(n) ? cambios[n] : sitio.second;
+        const int columna = sitio.first == 1 || cinco ? sitio.first : sitio.first - 1;
+        l.replace(columna - 1, v.size(), v);
+    }
+    return cinco ? l : l.left(101);
+}
+
+TEST_F(GrabarConcurso, GrabarImportaDatConcTir) {
+    const QString ruta = QDir::toNativeSeparators(programFolder() + u"/unidades/A/DatConc.Tir"_s);
+    state().dbPal.execute(u"insert into coldeta (codigo, socio, anilla, comprobacion) values "
+                          u"('R1234', '9', '05-9', '09:00:00')"_s);
+    struct Caso {
+        const char* que;
+        QStringList lineas;
+        bool coma;
+        QString aviso; // after "Proceso Terminado"
+        // ring: licence, rosor, arrival, flight time, ordinate
+        std::map<QString, std::tuple<QString, QString, QString, double, double>> filas;
+    } casos[] = {
+        {"cinco, G",
+         {u"CodiGxx"_s, lineaDatConc(true),
+          lineaDatConc(true, {{u"anilla"_s, u"05-1004711"_s}, {u"socio"_s, u" A12 "_s}}),
+          lineaDatConc(true, {{u"comprobacion"_s, u"11:00:00"_s}}),
+          lineaDatConc(true, {{u"anilla"_s, u"05-0000009"_s}, {u"comprobacion"_s, u"12:00:00"_s}})},
+         false,
+         u"Estas l\u00edneas del fichero %1 tienen una licencia que no empieza por un "
+         u"n\u00famero; se ha grabado como se lee:\nL\u00ednea 3: \"A12\""_s,
+         {{u"05-4711"_s, {u"123"_s, u"RX1"_s, u"10:00:00"_s, 180.5, 4398761.25}},
+          {u"05-1004711"_s, {u"A12"_s, u"RX1"_s, u"10:00:00"_s, 180.5, 4398761.25}},
+          {u"05-9"_s, {u"9"_s, QString(), u"09:00:00"_s, 0.0, 0.0}}}},
+        {"cinco, g, coma",
+         {u"Codig"_s, lineaDatConc(true, {{u"codigo"_s, u"R7777"_s},
+                                          {u"anilla"_s, u"06-0000042"_s},
+                                          {u"tireal"_s, u"  180,75"_s}})},
+         true,
+         {},
+         {{u"06-42"_s, {u"123"_s, u"RX1"_s, u"10:00:00"_s, 180.75, 4398761.25}}}},
+        {"cuatro",
+         {u"Codi"_s,
+          lineaDatConc(false, {{u"codigo"_s, u"R777"_s}, {u"anilla"_s, u"06/0000043"_s}})},
+         false,
+         {},
+         {{u"06-43"_s, {u"123"_s, QString(9, u' '), u"10:00:00"_s, 180.5, 4398761.25}}}},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.que);
+        elegir(u"DatConc.Tir"_s, k.lineas);
+        c<QCheckBox>(u"Check1"_s)->setChecked(k.coma);
+        ASSERT_TRUE(c<QPushButton>(u"Command4"_s)->isEnabled());
+        dialogs().expectMessage(u"Introduzca el Diskett en la Unidad A"_s).title(u"Aviso"_s);
+        if (!k.aviso.isEmpty())
+            dialogs().expectMessage(k.aviso.arg(ruta)).title(u"Aviso"_s);
+        c<QPushButton>(u"Command4"_s)->click();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(c(u"Text1"_s)->text(), u"Proceso Terminado"_s);
+        for (const auto& [anilla, fila] : k.filas) {
+            db::Reader r = state().dbPal.read(
+                u"select socio, rosor, comprobacion, tireal, ordenadas from coldeta where "
+                u"anilla = ?"_s,
+                {anilla});
+            ASSERT_TRUE(r.next()) << anilla.toStdString();
+            const auto& [socio, rosor, llegada, tireal, ordenada] = fila;
+            EXPECT_EQ(r.value(0).toString(), socio) << anilla.toStdString();
+            EXPECT_EQ(r.value(1).toString(), rosor) << anilla.toStdString();
+            EXPECT_EQ(r.value(2).toString(), llegada) << anilla.toStdString();
+            EXPECT_EQ(r.value(3).toDouble(), tireal) << anilla.toStdString();
+            EXPECT_EQ(r.value(4).toDouble(), ordenada) << anilla.toStdString();
+            EXPECT_FALSE(r.next()) << anilla.toStdString();
         }
     }
 }

@@ -170,7 +170,15 @@ TEST_F(ImportarTablaUnicaTest, ClubConditionsAreAddedWhereMissing) {
         const QString ruta = escrito(
             u"Palclub.Tir"_s, {cabecera, lineaP(cinco, u"0034"_s, 25), lineaP(cinco, u"0034"_s, 25),
                                lineaP(cinco, u"0012"_s, 25), lineaP(cinco, u"0055"_s, 8)});
-        ASSERT_EQ(ImportarPalclubTir::run(pal(), ruta).rechazo, QString());
+        // The bar moves for every record, a stored or repeated pair too.
+        QList<std::pair<qsizetype, qsizetype>> avance;
+        ASSERT_EQ(ImportarPalclubTir::run(pal(), ruta,
+                                          [&](qsizetype hecho, qsizetype total) {
+                                              avance.append({hecho, total});
+                                          })
+                      .rechazo,
+                  QString());
+        EXPECT_EQ(avance, (QList<std::pair<qsizetype, qsizetype>>{{1, 4}, {2, 4}, {3, 4}, {4, 4}}));
         const QString codigo = cinco ? u"A1234"_s : u"A123"_s;
         EXPECT_EQ(
             fila(u"select pcnsocio, pcpaloma, pctice, pcrema from palclub where pcclub = "
