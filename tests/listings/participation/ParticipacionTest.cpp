@@ -412,6 +412,10 @@ TEST_F(Temporadas, PigeonsSentPerClub) {
     lista()->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(titulo(), u"Listado de Socios que han Volado en cualquier Concurso Federativos"_s);
     EXPECT_EQ(columna(0), (QStringList{u"A1"_s}));
+    boton(u"Command2"_s)->click();
+    dialogs().expectMessage(u"EL Archivo PalomasClubFed.txt ha sido Grabado"_s);
+    boton(u"Command7"_s)->click();
+    EXPECT_TRUE(leer(programFolder() + u"/unidades/A/PalomasClubFed.txt"_s).contains("  A1     "));
 
     // Every race of the season into the file.
     opcion(u"Option3"_s)->setChecked(true);
