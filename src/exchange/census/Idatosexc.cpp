@@ -22,7 +22,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -61,23 +60,12 @@ Idatosexc::Idatosexc(ProgramState& state, QWidget* parent) : QDialog(parent), s(
 
     auto* arriba = new QHBoxLayout;
     raiz->addLayout(arriba);
-    auto* ficheros = new QVBoxLayout;
-    Label1 = ui::label(this, u"Ficheros xls "_s, u"Label1"_s);
-    List1 = new QListWidget(this);
-    List1->setObjectName(u"List1"_s);
-    List1->setFixedHeight(List1->fontMetrics().height() * 2 + 8);
-    List1->setMinimumWidth(ui::twipsToPixels(3000));
-    Label1->setBuddy(List1);
-    ficheros->addWidget(Label1);
-    ficheros->addWidget(List1);
-    arriba->addLayout(ficheros, 1);
-    auto* botones = new QVBoxLayout;
-    Command4 = ui::button(this, u"Buscar"_s, u"Command4"_s);
-    Command1 = ui::button(this, u"Aceptar"_s, u"Command1"_s);
-    botones->addWidget(Command4);
-    botones->addWidget(Command1);
-    botones->addStretch(1);
-    arriba->addLayout(botones);
+    const otherimport::ParteFichero fichero =
+        otherimport::parteFichero(s, this, arriba, 3000, [this] { Text1->hide(); });
+    Label1 = fichero.Label1;
+    List1 = fichero.List1;
+    Command4 = fichero.Command4;
+    Command1 = fichero.Command1;
     Frame6 =
         opciones(this, u"Tipo de Archivo"_s, u"Frame6"_s,
                  {{&Option6, {u"Excel"_s, u"Option6"_s}}, {&Option7, {u"PRN"_s, u"Option7"_s}}});
@@ -204,7 +192,7 @@ Idatosexc::Idatosexc(ProgramState& state, QWidget* parent) : QDialog(parent), s(
     Command2 = ui::button(this, u"&Salir"_s, u"Command2"_s);
     for (QPushButton* b : {Command3, Command5, Command8, Command2})
         pie->addWidget(b);
-    for (QWidget* w : std::initializer_list<QWidget*>{ProgressBar1, Text1, Command1}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{ProgressBar1, Text1}) {
         ui::keepRoom(w);
         w->hide();
     }
@@ -237,8 +225,6 @@ Idatosexc::Idatosexc(ProgramState& state, QWidget* parent) : QDialog(parent), s(
                 otra->setChecked(otra == o);
             ui::guard(d, [this, o] { BuscarTitulares(o); });
         });
-    connect(List1, &QListWidget::itemDoubleClicked, this,
-            [this, d] { ui::guard(d, [this] { List1_DblClick(); }); });
 
     const QList<QWidget*> orden{
         List1,    Command4, Command1,  Option6,  Option7,  Option4,  Option5,   Option1, Option2,
@@ -248,8 +234,6 @@ Idatosexc::Idatosexc(ProgramState& state, QWidget* parent) : QDialog(parent), s(
     for (qsizetype i = 1; i < orden.size(); ++i)
         setTabOrder(orden[i - 1], orden[i]);
     ui::FormBehaviour::install(this);
-    ui::FormBehaviour::keepEnter(List1);
-    List1->installEventFilter(this);
 
     // The load.
     if (s.services.status)
@@ -282,38 +266,8 @@ void Idatosexc::Command4_Click() {
     Command5->hide();
     // Nothing to store until a census is read and its licence kind chosen.
     Command3->setEnabled(false);
-    List1->clear();
     ArchivoAbrir();
-    if (fichero_.titulo.isEmpty())
-        return;
-    List1->addItem(fichero_.titulo);
-    List1->setCurrentRow(0);
-    List1->setFocus();
-}
-
-void Idatosexc::List1_DblClick() {
-    const QListWidgetItem* i = List1->currentItem();
-    if (!i || i->text().isEmpty()) {
-        Command1->hide();
-        s.services.dialogs->aviso(u"No hay Archivo,Pon un Archivo xls"_s);
-        return;
-    }
-    Command1->show();
-    Command1->setFocus();
-}
-
-bool Idatosexc::eventFilter(QObject* o, QEvent* e) {
-    if (o == List1 && e->type() == QEvent::KeyPress) {
-        Text1->hide();
-        // Enter on the entry does what the double-click does.
-        const auto* k = static_cast<QKeyEvent*>(e);
-        if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && List1->currentItem() &&
-            !List1->currentItem()->text().isEmpty()) {
-            ui::guard(s.services.dialogs, [this] { List1_DblClick(); });
-            return true;
-        }
-    }
-    return QDialog::eventFilter(o, e);
+    otherimport::listarFichero(List1, fichero_);
 }
 
 void Idatosexc::Command1_Click() {

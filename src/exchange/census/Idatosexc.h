@@ -44,12 +44,8 @@ public:
     // verdict of the last review ("NO" nothing marked, "SI" marked, empty none).
     QString rutau, clubu, prep;
 
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override;
-
 private:
     void Command4_Click();
-    void List1_DblClick();
     void Command1_Click();
     void Orden_Click();
     void Command5_Click();

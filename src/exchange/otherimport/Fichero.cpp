@@ -4,13 +4,21 @@
 #include "platform/dbase/Table.h"
 #include "platform/sheet/SheetError.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/ListView.h"
 #include "platform/ui/StatusText.h"
+#include "platform/ui/Widgets.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
 #include <QVariant>
 
 #include <algorithm>
@@ -27,6 +35,57 @@ void FicheroElegido::elegir(ProgramState& s, const QString& filtro) {
     ruta = elegida;
     titulo = QFileInfo(elegida).fileName();
     s.RutaFichero = elegida;
+}
+
+ParteFichero parteFichero(ProgramState& s, QWidget* ventana, QHBoxLayout* fila, int ancho,
+                          std::function<void()> alTeclear) {
+    ParteFichero p;
+    auto* ficheros = new QVBoxLayout;
+    p.Label1 = ui::label(ventana, u"Ficheros xls "_s, u"Label1"_s);
+    p.List1 = new QListWidget(ventana);
+    p.List1->setObjectName(u"List1"_s);
+    p.List1->setFixedHeight(p.List1->fontMetrics().height() * 2 + 8);
+    p.List1->setMinimumWidth(ui::twipsToPixels(ancho));
+    p.Label1->setBuddy(p.List1);
+    ficheros->addWidget(p.Label1);
+    ficheros->addWidget(p.List1);
+    fila->addLayout(ficheros, 1);
+    auto* botones = new QVBoxLayout;
+    p.Command4 = ui::button(ventana, u"Buscar"_s, u"Command4"_s);
+    p.Command1 = ui::button(ventana, u"Aceptar"_s, u"Command1"_s);
+    botones->addWidget(p.Command4);
+    botones->addWidget(p.Command1);
+    botones->addStretch(1);
+    fila->addLayout(botones);
+    ui::keepRoom(p.Command1);
+    p.Command1->hide();
+    ui::onChosen(
+        p.List1, s.services.dialogs,
+        [&s, p](bool dobleClic) {
+            const QListWidgetItem* i = p.List1->currentItem();
+            const bool hay = i && !i->text().isEmpty();
+            if (!hay && !dobleClic) {
+                return; // Enter on an empty list
+            }
+            if (!hay) {
+                p.Command1->hide();
+                s.services.dialogs->aviso(u"No hay Archivo,Pon un Archivo xls"_s);
+                return;
+            }
+            p.Command1->show();
+            p.Command1->setFocus();
+        },
+        std::move(alTeclear));
+    return p;
+}
+
+void listarFichero(QListWidget* lista, const FicheroElegido& fichero) {
+    lista->clear();
+    if (fichero.titulo.isEmpty())
+        return;
+    lista->addItem(fichero.titulo);
+    lista->setCurrentRow(0);
+    lista->setFocus();
 }
 
 Ocupado::Ocupado() {

@@ -1,9 +1,9 @@
 #pragma once
 
-// What the three import windows of other programs' files share: the file a
+// What the import windows of other programs' files share: the file a
 // window chose (its own: a cancelled dialog keeps the window's earlier
-// choice and never takes another window's), the busy pointer of a reading,
-// and a box filled from a file.
+// choice and never takes another window's) and the list it shows in, the
+// busy pointer of a reading, and a box filled from a file.
 
 #include <QString>
 
@@ -11,8 +11,13 @@
 
 class ProgramState;
 class QDialog;
+class QHBoxLayout;
+class QLabel;
 class QLineEdit;
+class QListWidget;
 class QProgressBar;
+class QPushButton;
+class QWidget;
 
 namespace otherimport {
 
@@ -24,6 +29,26 @@ struct FicheroElegido {
     // and is noted as the program's last chosen file (RutaFichero).
     void elegir(ProgramState& s, const QString& filtro);
 };
+
+// The file part of a workbook import: "Ficheros xls " over the list of the
+// chosen file, "Buscar" and "Aceptar" beside it.
+struct ParteFichero {
+    QLabel* Label1 = nullptr;
+    QListWidget* List1 = nullptr;
+    QPushButton* Command4 = nullptr; // "Buscar"
+    QPushButton* Command1 = nullptr; // "Aceptar"
+};
+
+// The part's controls at the end of `fila`, the list at least `ancho` twips
+// wide. "Aceptar" is hidden, its room kept, until the list's entry is chosen
+// by a double-click or Enter, when it shows and takes the focus; any key in
+// the list first runs `alTeclear`.
+ParteFichero parteFichero(ProgramState& s, QWidget* ventana, QHBoxLayout* fila, int ancho,
+                          std::function<void()> alTeclear);
+
+// The file chosen as the list's one entry, current and with the focus; the
+// list is left empty while none was ever chosen.
+void listarFichero(QListWidget* lista, const FicheroElegido& fichero);
 
 // The busy pointer from construction to the end of the scope.
 class Ocupado {

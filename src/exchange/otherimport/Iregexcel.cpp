@@ -16,7 +16,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -58,23 +57,11 @@ Iregexcel::Iregexcel(ProgramState& state, QWidget* parent) : QDialog(parent), s(
     primera->addWidget(Text3);
     primera->addStretch(1);
     arriba->addLayout(primera);
-    auto* ficheros = new QVBoxLayout;
-    Label1 = ui::label(this, u"Ficheros xls "_s, u"Label1"_s);
-    List1 = new QListWidget(this);
-    List1->setObjectName(u"List1"_s);
-    List1->setFixedHeight(List1->fontMetrics().height() * 2 + 8);
-    List1->setMinimumWidth(ui::twipsToPixels(3500));
-    Label1->setBuddy(List1);
-    ficheros->addWidget(Label1);
-    ficheros->addWidget(List1);
-    arriba->addLayout(ficheros, 1);
-    auto* botones = new QVBoxLayout;
-    Command4 = ui::button(this, u"Buscar"_s, u"Command4"_s);
-    Command1 = ui::button(this, u"Aceptar"_s, u"Command1"_s);
-    botones->addWidget(Command4);
-    botones->addWidget(Command1);
-    botones->addStretch(1);
-    arriba->addLayout(botones);
+    const ParteFichero fichero = parteFichero(s, this, arriba, 3500, [this] { Text1->hide(); });
+    Label1 = fichero.Label1;
+    List1 = fichero.List1;
+    Command4 = fichero.Command4;
+    Command1 = fichero.Command1;
 
     // The club of the sheet's header row.
     // In a part of its own: the club box is the only typing the store keeps.
@@ -123,7 +110,7 @@ Iregexcel::Iregexcel(ProgramState& state, QWidget* parent) : QDialog(parent), s(
     Command2 = ui::button(this, u"&Salir"_s, u"Command2"_s);
     pie->addWidget(Command3);
     pie->addWidget(Command2);
-    for (QWidget* w : std::initializer_list<QWidget*>{ProgressBar1, Text1, Command1}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{ProgressBar1, Text1}) {
         ui::keepRoom(w);
         w->hide();
     }
@@ -136,16 +123,12 @@ Iregexcel::Iregexcel(ProgramState& state, QWidget* parent) : QDialog(parent), s(
     ui::onClicked(Command1, d, [this] { LeerRegistroExcel(); });
     ui::onClicked(Command3, d, [this] { GrabarRegistro(); });
     ui::onClicked(Command2, d, [this] { salirAImportar(s, this); });
-    connect(List1, &QListWidget::itemDoubleClicked, this,
-            [this, d] { ui::guard(d, [this] { List1_DblClick(); }); });
 
     const QList<QWidget*> orden{Option5,  Option4, Text3,     List1,    Command4,
                                 Command1, Text2,   ListView1, Command3, Command2};
     for (qsizetype i = 1; i < orden.size(); ++i)
         setTabOrder(orden[i - 1], orden[i]);
     ui::FormBehaviour::install(this);
-    ui::FormBehaviour::keepEnter(List1);
-    List1->installEventFilter(this);
 
     // The load.
     Text3->setText(u"6"_s);
@@ -162,38 +145,8 @@ void Iregexcel::ArchivoAbrir() {
 void Iregexcel::Command4_Click() {
     ListView1->clearRows();
     Command1->hide();
-    List1->clear();
     ArchivoAbrir();
-    if (fichero_.titulo.isEmpty())
-        return;
-    List1->addItem(fichero_.titulo);
-    List1->setCurrentRow(0);
-    List1->setFocus();
-}
-
-void Iregexcel::List1_DblClick() {
-    const QListWidgetItem* i = List1->currentItem();
-    if (!i || i->text().isEmpty()) {
-        Command1->hide();
-        s.services.dialogs->aviso(u"No hay Archivo,Pon un Archivo xls"_s);
-        return;
-    }
-    Command1->show();
-    Command1->setFocus();
-}
-
-bool Iregexcel::eventFilter(QObject* o, QEvent* e) {
-    if (o == List1 && e->type() == QEvent::KeyPress) {
-        Text1->hide();
-        // Enter on the entry does what the double-click does, so the
-        // keyboard reaches "Aceptar" too.
-        const auto* k = static_cast<QKeyEvent*>(e);
-        if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && List1->count() > 0) {
-            ui::guard(s.services.dialogs, [this] { List1_DblClick(); });
-            return true;
-        }
-    }
-    return QDialog::eventFilter(o, e);
+    listarFichero(List1, fichero_);
 }
 
 void Iregexcel::LeerRegistroExcel() {

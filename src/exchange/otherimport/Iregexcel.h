@@ -34,12 +34,8 @@ public:
     void GrabarRegistro();
     void done(int r) override;
 
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override;
-
 private:
     void Command4_Click();
-    void List1_DblClick();
 
     ProgramState& s;
     FicheroElegido fichero_;
