@@ -74,6 +74,9 @@ public:
     virtual void ImportarPlanVuelo(const Peticion& p);
     virtual void ImportarPalClub(const Peticion& p);
     virtual void ImportarDatConc(const Peticion& p);
+    // Lists the pigeon rows of a race file of the older layout with their
+    // members' and rings' checks, for the race of `Text2`; writes nothing.
+    void ComprobarDatosSocios(const QString& ruta);
 
 private:
     void listarOrigen();

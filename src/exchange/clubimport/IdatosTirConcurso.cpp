@@ -5,11 +5,13 @@
 #include "exchange/clubimport/IdatosTir.h"
 
 #include "core/ProgramState.h"
+#include "exchange/clubimport/ComprobarSocios.h"
 #include "exchange/clubimport/ImportarConcurso.h"
 #include "exchange/fedimport/ImportarTablaUnica.h"
 #include "platform/db/FieldReader.h"
 #include "platform/fs/Files.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/ListView.h"
 #include "platform/ui/Widgets.h"
 
 #include <QApplication>
@@ -171,6 +173,31 @@ void IdatosTir::ImportarDatConc(const Peticion& p) {
     TerminarTablaUnica(tablaUnica(s, p, ProgressBar1, u"DATCONC.TIR"_s, [&](const QString& f) {
         return fedimport::ImportarDatConcTir::run(s.dbPal, f, o);
     }));
+}
+
+void IdatosTir::ComprobarDatosSocios(const QString& ruta) {
+    static const QList<ui::ListColumn> cols = [] {
+        QList<ui::ListColumn> c;
+        for (const char16_t* t :
+             {u"Licencia", u"Grupo", u"Nombre", u"Club", u"Anilla", u"Comprob", u"D\u00eda",
+              u"Rosor", u"Desv", u"Distanc", u"Tireal", u"Clase", u"Pa", u"M", u"Censo",
+              u"Concurso", u"Otro", u"Otro club", u"Licnac"})
+            c.append({QString::fromUtf16(t), 1000, Qt::AlignLeft});
+        return c;
+    }();
+    const QString clase = Text16->text();
+    const OpcionesComprobacion o{Text2->text().trimmed(), clase.isEmpty() ? QChar() : clase[0],
+                                 Text24->text().startsWith(u'S')};
+    Vista v;
+    {
+        ui::Ocupado ocupado(Qt::BusyCursor, ProgressBar1);
+        ListView1->clearRows();
+        ListView1->setColumns(cols);
+        v = comprobarDatosSocios(s.dbPal, s.files().resolve(ruta), o);
+    }
+    mostrar(v, true);
+    Command4->setEnabled(false);
+    avisar(v.avisos);
 }
 
 } // namespace clubimport

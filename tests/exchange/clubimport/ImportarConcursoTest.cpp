@@ -1,9 +1,11 @@
 #include "exchange/clubimport/ImportarConcurso.h"
 
+#include "exchange/clubimport/ComprobarSocios.h"
 #include "exchange/clubimport/IdatosTir.h"
 #include "exchange/export/PlanVuelo.h"
 #include "platform/db/Error.h"
 #include "platform/db/Reader.h"
+#include "platform/ui/ListView.h"
 #include "tests/exchange/export/ExportarFixture.h"
 #include "tests/exchange/fedimport/FicherosPrueba.h"
 #include "tests/support/Controls.h"
@@ -284,6 +286,78 @@ protected:
 
     OpcionesConcurso o;
 };
+
+// ---- The member check of the older pigeon rows
+
+// A pigeon row of the older layout: licence at 9, club at 14, ring at 18,
+// the name at 116, the race kind pairs at 208, 211 and 214.
+QString filaComprobacion(const QString& licencia, const QString& club, const QString& anilla) {
+    QString l(215, u' ');
+    for (const auto& [c, t] : {std::pair{9, licencia},
+                               {14, club},
+                               {18, anilla},
+                               {28, u"10:00:00"_s},
+                               {116, u"PEREZ"_s},
+                               {208, u"N1"_s},
+                               {211, u"A2"_s},
+                               {214, u"X3"_s}})
+        l.replace(c - 1, t.size(), t);
+    return l;
+}
+
+TEST_F(ClubImportConcurso, LaComprobacionDeSociosListaCadaFilaSinGrabar) {
+    pal().execute(u"insert into socios (slicencia, sclub, licnac) values ('735', '0034', "
+                  u"'N735'), (' 735', '0099', 'N999'), ('800', '0034', 'N800')"_s);
+    pal().execute(u"insert into coldeta (codigo, anilla) values ('R1', '24-0000001')"_s);
+    pal().execute(u"insert into paloma (panilla) values ('24-0000002')"_s);
+    const QStringList l = {u"*C"_s,
+                           u"*D cabecera"_s,
+                           u"  la que se salta"_s,
+                           filaComprobacion(u"  800"_s, u"0034"_s, u"24-0000002"_s),
+                           filaComprobacion(u"  735"_s, u"0034"_s, u"24-0000001"_s),
+                           u"*E"_s,
+                           filaComprobacion(u"  900"_s, u"0034"_s, u"24-0000003"_s)};
+    ficherosprueba::escribir(ruta(), l);
+    struct Caso {
+        QChar clase;
+        bool censo;
+        QString par, censo800;
+    } casos[] = {{u'N', true, u"N1"_s, u"Si"_s},
+                 {u'A', false, u"A2"_s, u" "_s},
+                 {u'X', true, u"X3"_s, u"Si"_s}};
+    for (const Caso& k : casos) {
+        const clubimport::Vista v =
+            clubimport::comprobarDatosSocios(pal(), ruta(), {u"R1"_s, k.clase, k.censo});
+        EXPECT_TRUE(v.avisos.isEmpty());
+        ASSERT_EQ(v.filas.size(), 2);
+        // Sorted by licence: 735 first; in its club and in another.
+        const QStringList a = v.filas[0].columnas, b = v.filas[1].columnas;
+        EXPECT_EQ(a[0], u"735"_s);
+        EXPECT_EQ(a[1], u" "_s);
+        EXPECT_EQ(a[2], u"PEREZ"_s);
+        EXPECT_EQ(a[4], u"24-0000001"_s);
+        EXPECT_EQ(a[11], k.par);
+        EXPECT_EQ(a[15], u"Si"_s);
+        EXPECT_EQ(QStringList(a.begin() + 16, a.end()),
+                  (QStringList{u"*"_s, u"0099"_s, u"N735"_s}));
+        EXPECT_EQ(a[14], k.censo ? u"No"_s : u" "_s);
+        EXPECT_EQ(b[0], u"800"_s);
+        EXPECT_EQ(b[14], k.censo800);
+        EXPECT_EQ(b[15], u"No"_s);
+        EXPECT_EQ(QStringList(b.begin() + 16, b.end()), (QStringList{u" "_s, u" "_s, u"N800"_s}));
+    }
+    EXPECT_EQ(cuenta(u"coldeta"_s), 1);
+    // No row section, or one that ends at the "*D" line: said, nothing listed.
+    for (const QStringList& sin :
+         {QStringList{u"*C"_s, u"linea"_s}, QStringList{u"*C"_s, u"*D"_s}}) {
+        ficherosprueba::escribir(ruta(), sin);
+        const clubimport::Vista v =
+            clubimport::comprobarDatosSocios(pal(), ruta(), {u"R1"_s, u'N', true});
+        EXPECT_TRUE(v.filas.isEmpty());
+        EXPECT_EQ(v.avisos, QStringList{u"El fichero "_s + QDir::toNativeSeparators(ruta()) +
+                                        u" no tiene filas de palomas"_s});
+    }
+}
 
 // ---- The column set the file tells
 
@@ -1300,6 +1374,29 @@ TEST_F(GrabarConcurso, GrabarImportaDatConcTir) {
             EXPECT_FALSE(r.next()) << anilla.toStdString();
         }
     }
+}
+
+TEST_F(GrabarConcurso, LaComprobacionDeSociosLlenaLaListaYNoOfreceGrabar) {
+    state().dbPal.execute(u"insert into socios (slicencia, sclub, licnac) values ('735', "
+                          u"'0034', 'N735')"_s);
+    state().dbPal.execute(u"insert into coldeta (codigo, anilla) values ('R1', '24-0000001')"_s);
+    elegir(u"DatConc.Tir"_s, {u"CodiG"_s, lineaDatConc(true)});
+    ASSERT_TRUE(c<QPushButton>(u"Command4"_s)->isEnabled());
+    const QString ruta = programFolder() + u"/unidades/A/AConcViejo.Tir"_s;
+    ficherosprueba::escribir(
+        ruta, {u"*C"_s, u"*D"_s, u"salta"_s, u"        00735003424-0000001"_s, u"*"_s});
+    c(u"Text2"_s)->setText(u" R1 "_s);
+    c(u"Text24"_s)->setText(u"No"_s);
+    w_->ComprobarDatosSocios(ruta);
+    QCoreApplication::processEvents();
+    auto* l = c<ui::ListView>(u"ListView1"_s);
+    ASSERT_EQ(l->rowCount(), 1);
+    const QStringList f = l->rowTexts().value(0);
+    EXPECT_EQ(f.value(0), u"00735"_s);
+    EXPECT_EQ(f.value(14), u" "_s);
+    EXPECT_EQ(f.value(15), u"Si"_s);
+    EXPECT_TRUE(l->hasFocus());
+    EXPECT_FALSE(c<QPushButton>(u"Command4"_s)->isEnabled());
 }
 
 TEST_F(GrabarConcurso, UnFicheroDeOtraTemporadaSeAvisaYNoSeGraba) {
