@@ -101,6 +101,7 @@
 #include "races/generalclass/Clasifg14.h"
 #include "races/racelist/Concurso1.h"
 #include "races/racerecord/Concursos.h"
+#include "venue/deroru/RColUni.h"
 
 void registrarVentanas(app::CatalogoVentanas& catalogo) {
     // One line per window: catalogo.registrar<Clase>(), under the class's
@@ -165,6 +166,7 @@ void registrarVentanas(app::CatalogoVentanas& catalogo) {
     catalogo.registrar<listados::Svuelan>();
     catalogo.registrar<listados::cvuelan>();
     catalogo.registrar<listados::Lpvuelan>();
+    catalogo.registrar<colombodromo::RColUni>();
     catalogo.registrar<exportar::McenD>();
     catalogo.registrar<exportar::McenF>();
     catalogo.registrar<exportar::Mclub>();

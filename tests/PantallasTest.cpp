@@ -41,6 +41,7 @@
 #include "tests/exchange/fedimport/FicheroCarreraPrueba.h"
 #include "tests/exchange/fedimport/FicherosPrueba.h"
 #include "tests/exchange/otherimport/Libros.h"
+#include "tests/support/Campeonato.h"
 #include "tests/support/TablaDbf.h"
 
 #include <QAbstractButton>
@@ -244,6 +245,24 @@ TEST_F(Pantallas, FirstWindowsFitTheScreenWithNothingCut) {
         hub->setCurrentIndex(i);
         revisar(hub->window(), u"ImpExp-%1.png"_s.arg(i));
     }
+}
+
+// The venue's Deroru window, then its settings and its message frames shown
+// over its list, every block open (RColUni*.png).
+TEST_F(Pantallas, TheVenueWindowShowsItsFramesOverItsListInsideTheScreen) {
+    campeonato_test::crearBase(u"Colombodromo.json"_s, datos() + u"CDerOru.mdb"_s);
+    QWidget* w = crear(u"RColUni"_s);
+    revisar(w, u"RColUni.png"_s);
+    w->findChild<QPushButton*>(u"Command8"_s)->click();
+    w->findChild<QPushButton*>(u"Command6"_s)->click();
+    w->findChild<QPushButton*>(u"Command7"_s)->click();
+    revisar(w, u"RColUni-Configuracion.png"_s);
+    w->findChild<QPushButton*>(u"Command10"_s)->click();
+    EXPECT_FALSE(w->findChild<QWidget*>(u"Frame8"_s)->isVisible());
+    auto* mensajes = w->findChild<QWidget*>(u"Frame18"_s);
+    mensajes->show();
+    mensajes->raise();
+    revisar(w, u"RColUni-Mensajes.png"_s);
 }
 
 // The race export window with a race previewed: its boxes, options and

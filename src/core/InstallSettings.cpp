@@ -35,6 +35,7 @@ constexpr std::array kKeys{
     KeyDef{Setting::NombreColombodromo, u"Colombodromo/Nombre", u""},
     KeyDef{Setting::SeparadorDecimal, u"Regional/SeparadorDecimal", u","},
     KeyDef{Setting::ClaveBaseFerlan, u"Ferlan/ClaveBaseFerlan", u"wumzed"},
+    KeyDef{Setting::RemitentePorDefecto, u"Colombodromo/RemitentePorDefecto", u"Colombodromo"},
     KeyDef{Setting::UnidadA, u"Unidades/A", u"%P/unidades/A"},
     KeyDef{Setting::UnidadC, u"Unidades/C", u"%P/unidades/C"},
     KeyDef{Setting::UnidadE, u"Unidades/E", u"%P/unidades/E"},
@@ -139,6 +140,22 @@ QString InstallSettings::serialDevice(int number) const {
 
 void InstallSettings::setSerialDevice(int number, const QString& device) {
     ini_->setValue(u"Puertos/COM"_s + QString::number(number), device);
+}
+
+namespace {
+
+QString secretKey(const QString& file, const QString& field) {
+    return u"Claves/"_s + file.toLower() + u'.' + field;
+}
+
+} // namespace
+
+QString InstallSettings::secret(const QString& file, const QString& field) const {
+    return ini_->value(secretKey(file, field)).toString();
+}
+
+void InstallSettings::setSecret(const QString& file, const QString& field, const QString& value) {
+    ini_->setValue(secretKey(file, field), value);
 }
 
 QString InstallSettings::iniPath() const {

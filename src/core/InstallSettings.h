@@ -24,7 +24,8 @@ enum class Setting {
     NombreColombodromo, // the one-loft venue's name the championship menu shows
     SeparadorDecimal,   // the decimal mark of the numbers in the files we write: "," or "."
     ClaveBaseFerlan, // the password of the Ferlan program's pigeon database (never shown or logged)
-    UnidadA,         // folders that stand for the drive letters the program names
+    RemitentePorDefecto, // the sender's name of the venue's notices to owners when none is given
+    UnidadA,             // folders that stand for the drive letters the program names
     UnidadC,
     UnidadE,
     UnidadF,
@@ -58,6 +59,12 @@ public:
     // empty when none is set.
     QString serialDevice(int number) const;
     void setSerialDevice(int number, const QString& device);
+
+    // A password the program keeps for one of its files (a one-loft venue's
+    // settings), by the file's name (any letter case) and the field it stands
+    // for: kept here, readable by the owner only, never in the file itself.
+    QString secret(const QString& file, const QString& field) const;
+    void setSecret(const QString& file, const QString& field, const QString& value);
 
     // The key as written in the file ("Instalacion/TipoInstalacion").
     static QString keyName(Setting key);

@@ -33,6 +33,8 @@ constexpr Shipped kShared[] = {
     {u"Campre", u"Datos/Campre.mdb"},
     {u"LicFed", u"Datos/LicFed.mdb"},
     {u"Etiquetas", u"Datos/Etiquetas.mdb"},
+    {u"Colombodromo", u"Datos/CDerOru.mdb"},
+    {u"Colombodromo", u"Datos/Cmega.mdb"},
 };
 
 // The one-shot templates the start-up applies and then deletes. They are only

@@ -15,7 +15,11 @@ bool tienePalomasGrabadas(db::Database& pal, const QString& codigo) {
 }
 
 bool abrirCmega(ProgramState& s) {
-    const QString ruta = s.files().resolve(s.RutaPrograma + u"/Datos/Cmega.mdb"_s);
+    return abrirBaseColombodromo(s, u"Cmega.mdb"_s);
+}
+
+bool abrirBaseColombodromo(ProgramState& s, const QString& archivo) {
+    const QString ruta = s.files().resolve(s.RutaPrograma + u"/Datos/"_s + archivo);
     if (!s.files().fileExists(ruta)) {
         return false;
     }

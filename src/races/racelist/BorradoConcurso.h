@@ -16,6 +16,10 @@ bool tienePalomasGrabadas(db::Database& pal, const QString& codigo);
 // The one-loft venue database of the Mega clocks (Datos/Cmega.mdb, the name in
 // any letter case), opened into dbColombodromo; false when it is absent.
 bool abrirCmega(ProgramState& s);
+// A one-loft venue database of the data folder (`archivo`, "Cmega.mdb" or
+// "CDerOru.mdb", found in any letter case) in dbColombodromo, opened there
+// unless it already is; false when the file is absent.
+bool abrirBaseColombodromo(ProgramState& s, const QString& archivo);
 
 // Deletes the race with its coldeta, palclub and cesta rows and, when `venue`
 // is given, its pderoru rows there: all or nothing, in both files at once.

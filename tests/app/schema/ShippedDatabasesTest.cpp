@@ -13,11 +13,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QStringList kShared = {u"Datos/Config.mdb"_s,       u"Datos/Reloj.mdb"_s,
-                             u"Datos/Puertos.mdb"_s,      u"Datos/comuzona.mdb"_s,
-                             u"Datos/Federaciones.mdb"_s, u"Datos/Informe.mdb"_s,
-                             u"Datos/Campna.mdb"_s,       u"Datos/Campre.mdb"_s,
-                             u"Datos/LicFed.mdb"_s,       u"Datos/Etiquetas.mdb"_s};
+const QStringList kShared = {
+    u"Datos/Config.mdb"_s,    u"Datos/Reloj.mdb"_s,        u"Datos/Puertos.mdb"_s,
+    u"Datos/comuzona.mdb"_s,  u"Datos/Federaciones.mdb"_s, u"Datos/Informe.mdb"_s,
+    u"Datos/Campna.mdb"_s,    u"Datos/Campre.mdb"_s,       u"Datos/LicFed.mdb"_s,
+    u"Datos/Etiquetas.mdb"_s, u"Datos/CDerOru.mdb"_s,      u"Datos/Cmega.mdb"_s};
 const QStringList kTemplates = {u"Palxxx.mdb"_s, u"Configxxx.mdb"_s};
 
 class ShippedDatabasesTest : public ::testing::Test {
@@ -58,10 +58,16 @@ TEST_F(ShippedDatabasesTest, NewFolderGetsEveryDatabaseAndBothTemplatesAtTheCata
         QString catalogue;
     };
     const Expected expected[] = {
-        {u"Palxxx.mdb"_s, u"Pal"_s},          {u"Configxxx.mdb"_s, u"Config"_s},
-        {u"Datos/Config.mdb"_s, u"Config"_s}, {u"Datos/Informe.mdb"_s, u"Informe"_s},
-        {u"Datos/Campre.mdb"_s, u"Campre"_s}, {u"Datos/Reloj.mdb"_s, u"Reloj"_s},
-        {u"Datos/LicFed.mdb"_s, u"LicFed"_s}, {u"Datos/Etiquetas.mdb"_s, u"Etiquetas"_s},
+        {u"Palxxx.mdb"_s, u"Pal"_s},
+        {u"Configxxx.mdb"_s, u"Config"_s},
+        {u"Datos/Config.mdb"_s, u"Config"_s},
+        {u"Datos/Informe.mdb"_s, u"Informe"_s},
+        {u"Datos/Campre.mdb"_s, u"Campre"_s},
+        {u"Datos/Reloj.mdb"_s, u"Reloj"_s},
+        {u"Datos/LicFed.mdb"_s, u"LicFed"_s},
+        {u"Datos/Etiquetas.mdb"_s, u"Etiquetas"_s},
+        {u"Datos/CDerOru.mdb"_s, u"Colombodromo"_s},
+        {u"Datos/Cmega.mdb"_s, u"Colombodromo"_s},
     };
     for (const Expected& e : expected) {
         SCOPED_TRACE(e.file.toStdString());
@@ -153,7 +159,8 @@ TEST_F(ShippedDatabasesTest, FailureLeavesNoHalfMadeDatabaseAndARetryFinishes) {
         << error.toStdString();
     EXPECT_EQ(created,
               absolute({u"Datos/Informe.mdb"_s, u"Datos/Campna.mdb"_s, u"Datos/Campre.mdb"_s,
-                        u"Datos/LicFed.mdb"_s, u"Datos/Etiquetas.mdb"_s}));
+                        u"Datos/LicFed.mdb"_s, u"Datos/Etiquetas.mdb"_s, u"Datos/CDerOru.mdb"_s,
+                        u"Datos/Cmega.mdb"_s}));
 }
 
 } // namespace
