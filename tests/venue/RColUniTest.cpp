@@ -1,0 +1,270 @@
+#include "venue/deroru/RColUni.h"
+
+#include "core/InstallSettings.h"
+#include "core/ProgramState.h"
+#include "platform/serial/PortProbe.h"
+#include "platform/ui/ListView.h"
+#include "platform/ui/MaskedEdit.h"
+#include "tests/support/Campeonato.h"
+#include "tests/support/Controls.h"
+#include "tests/support/Temporada.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class Sonda final : public serial::PortProbe {
+public:
+    bool isPresent(int n) const override { return n == 1 || n == 2; }
+};
+
+// A season with the venue club "9" and the races AB12 (with two owner
+// messages in the venue file) and ENT (a training); the venue file is made
+// unless a test says otherwise.
+class VentanaRColUni : public testenv::ProgramTest {
+protected:
+    void SetUp() override {
+        state().services.dialogs = &dialogs();
+        state().services.windows = &windows();
+        state().services.status = &status();
+        state().services.clock = &clock();
+        abrirTemporada(state(), datos());
+        campeonato_test::configurar(state(), datos(), u"Kordia"_s);
+        state().dbConfig.execute(u"update config set confutm = true"_s);
+        state().rsConfig = state().dbConfig.openRecordset(u"select * from config"_s);
+        state().dbPuertos =
+            campeonato_test::crearBase(u"Puertos.json"_s, datos() + u"Puertos.mdb"_s);
+        state().dbPuertos.execute(u"insert into puertos (puerto) values (3)"_s);
+        state().RutaPrograma = programFolder();
+        pal().execute(u"insert into club (ccodigo, cnombre, ntipo, cordenada, abcisa, huso, reloj, "
+                      u"nreloj) values ('9', 'Venue', 'Colombodromo', 100, 200, '30', 'UNICON', "
+                      u"'55'), ('8', 'Mega', 'Colombodromo', 1, 2, '30', 'Mega', '1')"_s);
+        pal().execute(u"insert into concurso (cocodigo, conombre, cosuelta, cofecha, mcampto, "
+                      u"conasofe, coadujov, coordenada, coabcisa, cohuso) values "
+                      u"('AB12', 'Uno', '08:00', ?, 'V', 'N', 'A', 130.25, 240.75, '30'), "
+                      u"('ENT', 'Dos', '08:00', ?, 'E', 'N', 'J', 130.25, 240.75, '30')"_s,
+                      {QDate(2026, 5, 9), QDate(2026, 5, 9)});
+        pal().execute(u"insert into palclub (pcccodigo, pcclub, pcnsocio) values ('AB12', '9', 1), "
+                      u"('ENT', '9', 1)"_s);
+    }
+    void TearDown() override {
+        w_.reset();
+        dialogs().verifyDrained();
+        windows().verifyDrained();
+    }
+    void crearVenue() {
+        venue_ = campeonato_test::crearBase(u"Colombodromo.json"_s, datos() + u"CDerOru.mdb"_s);
+        venue_.execute(
+            u"insert into pderoru (codigo, anilla, licencia, nsocio, correo, envio, "
+            u"fallo) values ('AB12', '26-9', '10', 'Ana', 'a@x.es', 'S', "
+            u"'Enviado Correctamente'), ('AB12', '26-10', '20', 'Bea', null, 'N', '')"_s);
+    }
+    db::Database& pal() { return state().dbPal; }
+    colombodromo::RColUni& abrir() {
+        w_ = std::make_unique<colombodromo::RColUni>(state(), std::make_unique<Sonda>());
+        w_->show();
+        QApplication::setActiveWindow(w_.get());
+        return *w_;
+    }
+    // Types into a box and leaves it with Enter, as a secretary does.
+    void teclear(QLineEdit* caja, const QString& texto) {
+        caja->setFocus();
+        caja->setText(texto);
+        QTest::keyClick(caja, Qt::Key_Return);
+        QApplication::processEvents();
+    }
+    std::unique_ptr<colombodromo::RColUni> w_;
+    db::Database venue_;
+};
+
+TEST_F(VentanaRColUni, WithoutTheVenueFileTheOnlineFrameIsHiddenAndThePortIsTheStoredOne) {
+    auto& w = abrir();
+    EXPECT_TRUE(w.Frame10->isHidden());
+    EXPECT_EQ(w.Combo2->count(), 2);
+    EXPECT_EQ(w.Combo2->currentText(), u"3"_s);
+    EXPECT_EQ(w.puertoSerie(), 3);
+    EXPECT_TRUE(w.Option1->isChecked());
+    EXPECT_FALSE(w.Option3->isChecked() || w.Option4->isChecked());
+    for (QPushButton* b : {w.Command1, w.Command2, w.Command4, w.Command13, w.Command9}) {
+        EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+    }
+    EXPECT_EQ(w.Text1->maxLength(), 4);
+    EXPECT_EQ(w.Text3->maxLength(), 6);
+    for (QGroupBox* f : {w.Frame5, w.Frame8, w.Frame11, w.Frame12, w.Frame17, w.Frame18}) {
+        EXPECT_TRUE(f->isHidden());
+    }
+}
+
+TEST_F(VentanaRColUni, AVenueWithADeroruClockIsTakenAndAnotherEmptiesTheBoxes) {
+    auto& w = abrir();
+    teclear(w.Text1, u"9"_s);
+    EXPECT_EQ(w.Text2->text(), u"Venue"_s);
+    EXPECT_EQ(w.Label14->text(), u"Colombodromo"_s);
+    EXPECT_EQ(w.Text5->text(), u"100,00"_s);
+    EXPECT_EQ(w.Text18->text(), u"UNICON"_s);
+    EXPECT_EQ(status().text(), u"Poner Codigo del Concurso  F1 : Ayuda Concursos"_s);
+
+    dialogs().expectMessage(u"Club no valido para este Reloj"_s).title(u"Aviso"_s);
+    teclear(w.Text1, u"8"_s);
+    for (QLineEdit* c : {w.Text1, w.Text2, w.Text5, w.Text6, w.Text7, w.Text18, w.Text19}) {
+        EXPECT_EQ(c->text(), QString()) << c->objectName().toStdString();
+    }
+    EXPECT_EQ(w.Label14->text(), u"Tipo"_s);
+
+    teclear(w.Text1, u"9"_s);
+    dialogs().expectMessage(u"ATENCIÓN:El club de codigo Nª 77 no existe"_s);
+    teclear(w.Text1, u" 77"_s);
+    EXPECT_EQ(w.Text1->text(), QString());
+    EXPECT_EQ(w.Text2->text(), QString());
+    // The other club boxes keep the last venue's.
+    EXPECT_EQ(w.Text18->text(), u"UNICON"_s);
+    QApplication::processEvents();
+    EXPECT_TRUE(w.Text1->hasFocus());
+}
+
+TEST_F(VentanaRColUni, TheRaceFillsTheFrameAndTheMessageStatusListsItsRowsInRingOrder) {
+    crearVenue();
+    auto& w = abrir();
+    EXPECT_FALSE(w.Frame10->isHidden());
+    teclear(w.Text1, u"9"_s);
+    teclear(w.Text3, u" ab12"_s);
+    EXPECT_EQ(w.Text3->text(), u" AB12"_s);
+    EXPECT_EQ(state().CodigoActual, u"AB12"_s);
+    EXPECT_EQ(w.Txt_Distancia->text(), u"50"_s);
+    EXPECT_EQ(w.fechare->text(), u"09.05"_s);
+    EXPECT_TRUE(w.Option2->isChecked());
+    EXPECT_TRUE(w.Option4->isChecked());
+    ASSERT_TRUE(w.Command13->isEnabled());
+    w.Command13->click();
+    EXPECT_TRUE(w.Frame18->isVisible());
+    EXPECT_EQ(w.Frame18->title(), u"Estado de los Mesajes enviados en el vuelo AB12"_s);
+    ASSERT_EQ(w.ListView2->rowCount(), 2);
+    EXPECT_EQ(w.ListView2->rowTexts().value(0),
+              (QStringList{u"26-10"_s, u"20"_s, u"Bea"_s, u""_s, u"N"_s, u""_s}));
+    EXPECT_EQ(w.ListView2->rowTexts().value(1).value(5), u"Enviado Correctamente"_s);
+    w.Command14->click();
+    EXPECT_TRUE(w.Frame18->isHidden());
+
+    // Read at the click: rows gone since the selection leave the list empty.
+    venue_.execute(u"delete from pderoru"_s);
+    w.Command13->click();
+    EXPECT_EQ(w.ListView2->rowCount(), 0);
+
+    // A training race selects its option; an unknown race disables the button.
+    teclear(w.Text3, u"ent"_s);
+    EXPECT_TRUE(w.Option3->isChecked());
+    EXPECT_FALSE(w.Command13->isEnabled());
+    EXPECT_EQ(w.Text27->text(), u"Entrenamiento"_s);
+    dialogs().expectMessage(u"ATENCIÓN:El Concurso de codigo Nª XX    no existe"_s);
+    teclear(w.Text3, u"xx"_s);
+    EXPECT_EQ(w.Text3->text(), QString());
+    EXPECT_EQ(state().CodigoActual, QString());
+    // The earlier race's boxes stay.
+    EXPECT_EQ(w.Txt_lugar->text(), u"Dos"_s);
+}
+
+TEST_F(VentanaRColUni, TheRaceNumberBoxesPadAndGateTheReadingButtons) {
+    auto& w = abrir();
+    teclear(w.Text23, u"7"_s);
+    EXPECT_EQ(w.Text23->text(), u"07"_s);
+    EXPECT_TRUE(w.Command1->isEnabled());
+    EXPECT_TRUE(w.Command4->isEnabled());
+    teclear(w.Text24, u"7"_s);
+    EXPECT_EQ(w.Text24->text(), u"07"_s);
+    teclear(w.Text25, u"7"_s);
+    EXPECT_EQ(w.Text25->text(), u"07"_s);
+    // The first box left empty disables both, whatever the second holds.
+    teclear(w.Text23, QString());
+    EXPECT_FALSE(w.Command1->isEnabled());
+    EXPECT_FALSE(w.Command4->isEnabled());
+    teclear(w.Text24, u"07"_s);
+    EXPECT_TRUE(w.Command1->isEnabled());
+
+    // A training disables the number boxes once the release day is left.
+    w.Option3->setChecked(true);
+    teclear(w.fechare, u"09.05"_s);
+    EXPECT_FALSE(w.Text23->isEnabled());
+    EXPECT_FALSE(w.Text25->isEnabled());
+    EXPECT_EQ(w.Text24->text(), u"07"_s);
+}
+
+TEST_F(VentanaRColUni, ABlankRaceEntryClosesTheWindow) {
+    auto& w = abrir();
+    QSignalSpy cerrada(&w, &QDialog::finished);
+    teclear(w.Text3, u"   "_s);
+    QApplication::processEvents();
+    EXPECT_EQ(cerrada.count(), 1);
+}
+
+TEST_F(VentanaRColUni, TheSettingsAreReadOnlyUntilModificarAndSavedIntoTheFirstRow) {
+    crearVenue();
+    auto& w = abrir();
+    w.Command8->click();
+    EXPECT_TRUE(w.Frame8->isVisible());
+    EXPECT_FALSE(w.Frame9->isEnabled());
+    EXPECT_FALSE(w.Command8->isEnabled());
+    EXPECT_EQ(w.Txtede->text(), u"Colombodromo"_s);
+    EXPECT_EQ(w.Combo1->currentText(), u"No"_s);
+    EXPECT_EQ(w.Text9->maxLength(), 3);
+    EXPECT_EQ(w.Txt_Encabezado->maxLength(), 100);
+    EXPECT_EQ(w.Txt_Pass->echoMode(), QLineEdit::Password);
+
+    w.Command6->click();
+    EXPECT_TRUE(w.Frame9->isEnabled());
+    EXPECT_TRUE(w.Command9->isEnabled());
+    teclear(w.Txt_Servidor, u"ftp"_s);
+    QTest::keyClicks(w.Txt_Pass, u"clave"_s);
+    dialogs().expectOpenFile(u" Seleccione el archivo a subir"_s, QString());
+    w.Txt_web->setText(u"c:\\vieja.html"_s);
+    w.Command5->click();
+    EXPECT_EQ(w.Txt_web->text(), QString());
+    dialogs().expectOpenFile(u" Seleccione el archivo a subir"_s, u"C:\\web\\pag.html"_s);
+    w.Command5->click();
+    EXPECT_EQ(w.txtCurrentFTPDirectory->text(), u"/pag.html"_s);
+    w.Command9->click();
+    EXPECT_FALSE(w.Command9->isEnabled());
+    EXPECT_TRUE(w.Command10->hasFocus());
+    EXPECT_EQ(venue_.openRecordset(u"select * from rcderoru"_s).text(u"rasubir"_s),
+              u"C:\\WEB\\PAG.HTML"_s);
+    EXPECT_EQ(venue_.openRecordset(u"select * from rcderoru"_s).text(u"contraseña"_s), QString());
+
+    // Typing after the save is asked about when the block is left; "No" stays.
+    QTest::keyClicks(w.Txt_Encabezado, u"x"_s);
+    dialogs().expectMessage(u"¿Desea salir sin guardar los cambios?"_s, ui::Answer::No);
+    w.Command10->click();
+    EXPECT_TRUE(w.Frame8->isVisible());
+    dialogs().expectMessage(u"¿Desea salir sin guardar los cambios?"_s, ui::Answer::Yes);
+    w.Command10->click();
+    EXPECT_TRUE(w.Frame8->isHidden());
+    EXPECT_TRUE(w.Command8->isEnabled());
+
+    // The mail block: the SMTP prefix, an empty "De" saved as the default sender.
+    w.Command8->click();
+    EXPECT_EQ(w.Txt_Pass->text(), u"clave"_s);
+    w.Command7->click();
+    teclear(w.TxtServer, u"correo.es"_s);
+    EXPECT_EQ(w.TxtServer->text(), u"SMTP.correo.es"_s);
+    w.Txtede->clear();
+    w.Command11->click();
+    w.Command11->setEnabled(true);
+    w.Command11->click();
+    EXPECT_TRUE(w.Command10->hasFocus());
+    db::Recordset rs = venue_.openRecordset(u"select * from cderoru"_s);
+    EXPECT_EQ(rs.text(u"ede"_s), u"Colombodromo"_s);
+    EXPECT_EQ(rs.text(u"server"_s), u"SMTP.correo.es"_s);
+    EXPECT_EQ(venue_.openRecordset(u"select count(*) from cderoru"_s).value(0).toInt(), 1);
+    EXPECT_EQ(venue_.openRecordset(u"select count(*) from rcderoru"_s).value(0).toInt(), 1);
+}
+
+} // namespace
