@@ -1376,6 +1376,30 @@ TEST_F(GrabarConcurso, GrabarImportaDatConcTir) {
     }
 }
 
+TEST_F(GrabarConcurso, ConCLasTablasUnicasLeenElFicheroDelDialogoSeaCualSeaSuNombre) {
+    elegir(u"DatConc.Tir"_s, {u"CodiG"_s, lineaDatConc(true, {{u"anilla"_s, u"07-0000001"_s}})});
+    ficherosprueba::escribir(programFolder() + u"/unidades/A/Palclub.Tir"_s,
+                             {u"ConcUClub"_s, u"R12340034  7"_s});
+    const QString otro = datos() + u"otro.txt"_s;
+    state().RutaFichero = otro;
+    clubimport::Peticion p;
+    p.origen = u"C:"_s;
+    ficherosprueba::escribir(otro, {u"ConcUClub"_s, u"R12340099  3"_s});
+    w_->ImportarPalClub(p);
+    ficherosprueba::escribir(otro,
+                             {u"CodiG"_s, lineaDatConc(true, {{u"anilla"_s, u"07-0000002"_s}})});
+    w_->ImportarDatConc(p);
+    EXPECT_EQ(c(u"Text1"_s)->text(), u"Proceso Terminado"_s);
+    db::Reader r = state().dbPal.read(u"select pcclub from palclub"_s);
+    ASSERT_TRUE(r.next());
+    EXPECT_EQ(r.text(0), u"0099"_s);
+    EXPECT_FALSE(r.next());
+    db::Reader f = state().dbPal.read(u"select anilla from coldeta"_s);
+    ASSERT_TRUE(f.next());
+    EXPECT_EQ(f.text(0), u"07-2"_s);
+    EXPECT_FALSE(f.next());
+}
+
 TEST_F(GrabarConcurso, LaComprobacionDeSociosLlenaLaListaYNoOfreceGrabar) {
     state().dbPal.execute(u"insert into socios (slicencia, sclub, licnac) values ('735', "
                           u"'0034', 'N735')"_s);
