@@ -268,3 +268,32 @@ TEST_F(VentanaRColUni, TheSettingsAreReadOnlyUntilModificarAndSavedIntoTheFirstR
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(VentanaRColUni, EscapeWithTypingInASettingsBlockAsksAndASeasonWithoutRacesSaysSo) {
+    crearVenue();
+    auto& w = abrir();
+    w.Command8->click();
+    w.Command7->click();
+    QTest::keyClicks(w.TxtServer, u"smtp.x"_s);
+    QSignalSpy cerrada(&w, &QDialog::finished);
+    dialogs().expectMessage(u"¿Desea salir sin guardar los cambios?"_s, ui::Answer::No);
+    QTest::keyClick(w.TxtServer, Qt::Key_Escape);
+    EXPECT_EQ(cerrada.count(), 0);
+    EXPECT_EQ(w.TxtServer->text(), u"smtp.x"_s);
+    dialogs().expectMessage(u"¿Desea salir sin guardar los cambios?"_s, ui::Answer::Yes);
+    QTest::keyClick(w.TxtServer, Qt::Key_Escape);
+    EXPECT_EQ(cerrada.count(), 1);
+
+    pal().execute(u"delete from concurso"_s);
+    auto& otra = abrir();
+    otra.Text3->setFocus();
+    dialogs().expectMessage(u"No Hay Concursos "_s).title(u"Aviso"_s);
+    QTest::keyClick(otra.Text3, Qt::Key_F1);
+    dialogs().expectMessage(u"No Hay Concursos "_s).title(u"Aviso"_s);
+    QTest::keyClick(otra.Text3, Qt::Key_A);
+    EXPECT_EQ(otra.Text3->text(), u"a"_s);
+}
+
+} // namespace

@@ -797,35 +797,40 @@ void RColUni::Configuracion() {
     CargarConfigCorreo();
 }
 
+QList<std::pair<QLineEdit*, QString*>> RColUni::cajasWeb(AjustesWeb& a) {
+    return {{Txt_Encabezado, &a.encabezado},
+            {Txt_web, &a.rasubir},
+            {Txt_Servidor, &a.servidor},
+            {Txt_Pass, &a.contrasena},
+            {Txt_Usuario, &a.usuario},
+            {txtCurrentFTPDirectory, &a.raremoto},
+            {Txt_lectura, &a.tlectura},
+            {Txt_ip, &a.ipse},
+            {Txt_ref, &a.refresco},
+            {Text4, &a.logo},
+            {Text9, &a.alogo},
+            {Text10, &a.anlogo}};
+}
+
+QList<std::pair<QLineEdit*, QString*>> RColUni::cajasCorreo(AjustesCorreo& a) {
+    return {{TxtServer, &a.server}, {TxtUserName, &a.usuario}, {txtPassword, &a.pass},
+            {Txtfrom, &a.de},       {Txtsubject, &a.asunto},   {Txtede, &a.ede}};
+}
+
 void RColUni::CargarConfigWeb() {
-    const AjustesWeb a = leerWeb(s.dbColombodromo, s.settings(), kVentana);
-    const std::pair<QLineEdit*, const QString*> cajas[] = {{Txt_Encabezado, &a.encabezado},
-                                                           {Txt_web, &a.rasubir},
-                                                           {Txt_Servidor, &a.servidor},
-                                                           {Txt_Pass, &a.contrasena},
-                                                           {Txt_Usuario, &a.usuario},
-                                                           {txtCurrentFTPDirectory, &a.raremoto},
-                                                           {Txt_lectura, &a.tlectura},
-                                                           {Txt_ip, &a.ipse},
-                                                           {Txt_ref, &a.refresco},
-                                                           {Text4, &a.logo},
-                                                           {Text9, &a.alogo},
-                                                           {Text10, &a.anlogo}};
-    for (const auto& [caja, valor] : cajas) {
+    AjustesWeb a = leerWeb(s.dbColombodromo, s.settings(), kVentana);
+    for (const auto& [caja, valor] : cajasWeb(a)) {
         caja->setText(*valor);
     }
     cambiosWeb_->reset();
 }
 
 void RColUni::CargarConfigCorreo() {
-    const AjustesCorreo a = leerCorreo(s.dbColombodromo, s.settings(), kVentana);
-    TxtServer->setText(a.server);
-    TxtUserName->setText(a.usuario);
-    txtPassword->setText(a.pass);
-    Txtfrom->setText(a.de);
-    Txtsubject->setText(a.asunto);
+    AjustesCorreo a = leerCorreo(s.dbColombodromo, s.settings(), kVentana);
+    for (const auto& [caja, valor] : cajasCorreo(a)) {
+        caja->setText(*valor);
+    }
     Combo1->setCurrentIndex(Combo1->findText(a.enviar, Qt::MatchFixedString));
-    Txtede->setText(a.ede);
     cambiosCorreo_->reset();
 }
 
@@ -847,18 +852,9 @@ void RColUni::modificarCorreo() {
 
 void RColUni::guardarWeb() {
     AjustesWeb a;
-    a.encabezado = Txt_Encabezado->text();
-    a.servidor = Txt_Servidor->text();
-    a.usuario = Txt_Usuario->text();
-    a.contrasena = Txt_Pass->text();
-    a.rasubir = Txt_web->text();
-    a.raremoto = txtCurrentFTPDirectory->text();
-    a.tlectura = Txt_lectura->text();
-    a.ipse = Txt_ip->text();
-    a.refresco = Txt_ref->text();
-    a.logo = Text4->text();
-    a.alogo = Text9->text();
-    a.anlogo = Text10->text();
+    for (const auto& [caja, valor] : cajasWeb(a)) {
+        *valor = caja->text();
+    }
     colombodromo::guardarWeb(s.dbColombodromo, s.settings(), kVentana, a);
     cambiosWeb_->reset();
     Command6->setEnabled(true);
@@ -868,13 +864,10 @@ void RColUni::guardarWeb() {
 
 void RColUni::guardarCorreo() {
     AjustesCorreo a;
+    for (const auto& [caja, valor] : cajasCorreo(a)) {
+        *valor = caja->text();
+    }
     a.enviar = Combo1->currentText();
-    a.server = TxtServer->text();
-    a.usuario = TxtUserName->text();
-    a.pass = txtPassword->text();
-    a.de = Txtfrom->text();
-    a.asunto = Txtsubject->text();
-    a.ede = Txtede->text();
     colombodromo::guardarCorreo(s.dbColombodromo, s.settings(), kVentana, a);
     cambiosCorreo_->reset();
     Command7->setEnabled(true);

@@ -9,8 +9,10 @@
 #include "venue/common/SeleccionColombodromo.h"
 
 #include <QDialog>
+#include <QList>
 #include <memory>
 #include <optional>
+#include <utility>
 
 class ProgramState;
 class QComboBox;
@@ -100,6 +102,9 @@ private:
     void salirNumero(int caja);
     void listp();
     void Configuracion();
+    // Each box of a settings block with its field.
+    QList<std::pair<QLineEdit*, QString*>> cajasWeb(AjustesWeb& a);
+    QList<std::pair<QLineEdit*, QString*>> cajasCorreo(AjustesCorreo& a);
     void CargarConfigWeb();
     void CargarConfigCorreo();
     void modificarWeb();
