@@ -13,6 +13,7 @@
 #include "platform/ui/Widgets.h"
 #include "platform/ui/WindowOpener.h"
 #include "races/baskets/CestasDatos.h"
+#include "races/clubconditions/BotoneraClubes.h"
 #include "races/clubconditions/PalclubDatos.h"
 #include "races/racelist/Concurso1.h"
 
@@ -42,19 +43,7 @@ pcesta::pcesta(ProgramState& state, QWidget* parent) : QDialog(parent), s(state)
     s.CodigoActual = codigo_;
 
     auto* h = new QHBoxLayout(this);
-    QList<listas::AccionLista> acciones;
-    const char16_t* textos[] = {u"Aceptar",   u"Grabar", u"Anular",
-                                u"Modificar", u"Buscar", u"Salir"};
-    for (int i = 0; i < 6; ++i) {
-        const QString t = QString::fromUtf16(textos[i]);
-        acciones << listas::AccionLista{.clave = u"b"_s + QString::number(i + 1),
-                                        .tooltip = t,
-                                        .leyenda = (i == 5 ? u" "_s : QString()) +
-                                                   QString::number(i + 1) + u' ' + t,
-                                        .conTecla = false,
-                                        .texto = t};
-    }
-    barra_ = new listas::BarraNumerada(this, s.services.dialogs, acciones,
+    barra_ = new listas::BarraNumerada(this, s.services.dialogs, condicionesclub::accionesClubes(),
                                        [this](int d, bool tecla) { ejecutar(d, tecla); },
                                        {.nombreLeyenda = u"Frame1"_s, .vertical = true});
     h->addWidget(barra_->barra());
@@ -123,17 +112,24 @@ pcesta::pcesta(ProgramState& state, QWidget* parent) : QDialog(parent), s(state)
             s.services.windows->create(QString(core::ventanas::AyuClub1), this));
     });
     tecleado_ = new ui::ChangeWatch(this);
+    botonera_ =
+        new condicionesclub::BotoneraClubes({.ventana = this,
+                                             .s = &s,
+                                             .barra = barra_,
+                                             .lista = ListView1,
+                                             .entrada = Frame2,
+                                             .club = Text1,
+                                             .tecleado = tecleado_,
+                                             .deTemporada = [this] { return abierta(); },
+                                             .anular = [this] { anular(); },
+                                             .modificar = [this] { PrepararModificacion(); },
+                                             .alta = [this] { vaciarEntrada(); },
+                                             .dejarEdicion = [this] { anterior_.reset(); },
+                                             .trasAceptar = [this] { ListView1->setFocus(); }});
     qApp->installEventFilter(this);
     resize(ui::twipsToPixels(10900), ui::twipsToPixels(9900));
 
-    const bool hay = hayCestas(s.dbPal);
-    if (!hay) {
-        for (int d : {1, 3, 4, 5}) {
-            barra_->accion(d)->setEnabled(false);
-        }
-    } else if (!abierta()) {
-        botones(1, 4, false);
-    }
+    botonera_->alAbrir(hayCestas(s.dbPal));
     ListarCestasConcurso();
     ListView1->setFocus();
 }
@@ -147,20 +143,12 @@ bool pcesta::abierta() const {
     return core::temporadaAbierta(s);
 }
 
-void pcesta::botones(int desde, int hasta, bool on) {
-    for (int d = desde; d <= hasta; ++d) {
-        barra_->accion(d)->setEnabled(on);
-    }
-}
-
 // May throw db::Error: at opening the window then does not open, after a
 // store the action's guard says so.
 void pcesta::ListarCestasConcurso() {
     const QList<FilaCesta> filas = filasCestasConcurso(s.dbPal, codigo_);
     if (filas.isEmpty()) {
-        for (int d : {3, 4, 5}) {
-            barra_->accion(d)->setEnabled(false);
-        }
+        botonera_->alListar(false);
         ListView1->clearRows();
         return;
     }
@@ -174,56 +162,7 @@ void pcesta::ListarCestasConcurso() {
 }
 
 void pcesta::ejecutar(int digito, bool porTecla) {
-    const bool actual = abierta();
-    const bool filas = ListView1->rowCount() > 0;
-    switch (digito) {
-    case 1:
-        if (actual && dejarEntrada()) {
-            botones(2, 6, true);
-            Frame2->hide();
-            ListView1->setFocus();
-        }
-        break;
-    case 2:
-        if (actual) {
-            s.ModoEdicion = false;
-            anterior_.reset();
-            botones(2, 6, false);
-            tecleado_->reset();
-            Frame2->show();
-            vaciarEntrada();
-            Text1->setFocus();
-        }
-        break;
-    case 3:
-        if (actual && filas) {
-            anular();
-        }
-        break;
-    case 4:
-        if (actual && filas) {
-            if (!porTecla) {
-                botones(2, 6, false);
-            }
-            PrepararModificacion();
-        }
-        break;
-    case 5:
-        if (filas) {
-            barra_->habilitarTodas(false);
-            BuscarEnLista();
-            if (actual) {
-                barra_->habilitarTodas(true);
-            }
-            botones(5, 6, true);
-        }
-        break;
-    case 6:
-        reject();
-        break;
-    default:
-        break;
-    }
+    botonera_->ejecutar(digito, porTecla);
 }
 
 void pcesta::anular() {
@@ -262,36 +201,6 @@ void pcesta::PrepararModificacion() {
     Text1->selectAll();
 }
 
-void pcesta::BuscarEnLista() {
-    s.ModoEdicion = false;
-    anterior_.reset();
-    s.BusquedaAceptada = false;
-    if (s.services.windows) {
-        s.services.windows->showModal(
-            s.services.windows->create(QString(core::ventanas::BuscaC), this));
-    }
-    if (s.BusquedaAceptada) {
-        QTreeWidgetItem* antes = ListView1->selectedRow();
-        QTreeWidgetItem* hallada = nullptr;
-        for (int i = 0; i < ListView1->rowCount() && !hallada; ++i) {
-            if (ui::ListView::key(ListView1->row(i)) == s.TextoBuscado) {
-                hallada = ListView1->row(i);
-            }
-        }
-        if (hallada) {
-            ListView1->clearSelection();
-            ListView1->selectRow(hallada);
-        } else {
-            s.services.dialogs->message(u"Club no Encontrada"_s, ui::Buttons::Ok,
-                                        ui::Icon::Information);
-            if (antes) {
-                ListView1->selectRow(antes);
-            }
-        }
-    }
-    ListView1->setFocus();
-}
-
 void pcesta::vaciarEntrada() {
     for (QLineEdit* c : {Text1, Text2, Text3, Text4, Text5, Text7, Text6}) {
         c->clear();
@@ -320,12 +229,8 @@ bool pcesta::grabar() {
     }
     tecleado_->reset();
     ListarCestasConcurso();
-    if (s.ModoEdicion) {
-        Frame2->hide();
-        botones(2, 6, true);
-        ListView1->setFocus();
-    } else {
-        barra_->accion(1)->setEnabled(true);
+    botonera_->guardado();
+    if (!s.ModoEdicion) {
         vaciarEntrada();
         Text1->setFocus();
     }
@@ -354,13 +259,7 @@ bool pcesta::eventFilter(QObject* o, QEvent* e) {
 bool pcesta::filtrar(QObject* o, QEvent* e) {
     if (e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
-        if (k->modifiers() == Qt::ControlModifier && k->key() >= Qt::Key_1 &&
-            k->key() <= Qt::Key_6) {
-            ejecutar(k->key() - Qt::Key_0, true);
-            return true;
-        }
-        if (o == Text1 && k->key() == Qt::Key_Escape && abierta()) {
-            ejecutar(1, true);
+        if (botonera_->tecla(o, k)) {
             return true;
         }
         // The entry is stored when its last box is left by Enter or Tab.
@@ -404,14 +303,9 @@ bool pcesta::filtrar(QObject* o, QEvent* e) {
     return false;
 }
 
-bool pcesta::dejarEntrada() {
-    return !Frame2->isVisibleTo(this) || !s.services.dialogs ||
-           tecleado_->mayDiscard(*s.services.dialogs);
-}
-
 void pcesta::done(int r) {
     // Esc, "Salir" and the close box ask before a typed basket is lost.
-    if (!cerrado_ && !dejarEntrada()) {
+    if (!cerrado_ && !botonera_->dejarEntrada()) {
         return;
     }
     if (!cerrado_) {

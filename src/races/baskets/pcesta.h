@@ -19,6 +19,9 @@ class ListView;
 namespace listas {
 class BarraNumerada;
 }
+namespace condicionesclub {
+class BotoneraClubes;
+}
 
 namespace cestas {
 
@@ -44,15 +47,12 @@ protected:
 
 private:
     void ListarCestasConcurso();
-    void BuscarEnLista();
     void PrepararModificacion();
     void anular();
     // Stores the entry row; false, with the focus on the box to mend, when
     // it is refused.
     bool grabar();
-    void botones(int desde, int hasta, bool on);
     bool abierta() const;
-    bool dejarEntrada();
     bool filtrar(QObject* o, QEvent* e);
     void volverA(QWidget* caja);
     void vaciarEntrada();
@@ -65,6 +65,7 @@ private:
     bool cerrado_ = false;
     ui::ChangeWatch* tecleado_ = nullptr;
     listas::BarraNumerada* barra_ = nullptr;
+    condicionesclub::BotoneraClubes* botonera_ = nullptr;
     ui::ListView* ListView1 = nullptr;
     QGroupBox* Frame2 = nullptr;
     QLineEdit *Text1 = nullptr, *Text2 = nullptr, *Text3 = nullptr, *Text4 = nullptr,

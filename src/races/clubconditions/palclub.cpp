@@ -11,6 +11,7 @@
 #include "platform/ui/StatusText.h"
 #include "platform/ui/Widgets.h"
 #include "platform/ui/WindowOpener.h"
+#include "races/clubconditions/BotoneraClubes.h"
 #include "races/clubconditions/PalclubDatos.h"
 #include "races/racelist/Concurso1.h"
 #include "races/racelist/TotalesConcurso.h"
@@ -44,19 +45,7 @@ palclub::palclub(ProgramState& state, QWidget* parent) : QDialog(parent), s(stat
     auto* v = new QVBoxLayout(this);
     // The keys act whatever the buttons' state, within their season: the
     // window takes Ctrl and the digit itself.
-    QList<listas::AccionLista> acciones;
-    const char16_t* textos[] = {u"Aceptar",   u"Grabar", u"Anular",
-                                u"Modificar", u"Buscar", u"Salir"};
-    for (int i = 0; i < 6; ++i) {
-        const QString t = QString::fromUtf16(textos[i]);
-        acciones << listas::AccionLista{.clave = u"b"_s + QString::number(i + 1),
-                                        .tooltip = t,
-                                        .leyenda = (i == 5 ? u" "_s : QString()) +
-                                                   QString::number(i + 1) + u' ' + t,
-                                        .conTecla = false,
-                                        .texto = t};
-    }
-    barra_ = new listas::BarraNumerada(this, s.services.dialogs, acciones,
+    barra_ = new listas::BarraNumerada(this, s.services.dialogs, accionesClubes(),
                                        [this](int d, bool tecla) { ejecutar(d, tecla); },
                                        {.nombreLeyenda = u"Frame1"_s});
     v->addWidget(barra_->barra());
@@ -110,6 +99,16 @@ palclub::palclub(ProgramState& state, QWidget* parent) : QDialog(parent), s(stat
             s.services.windows->create(QString(core::ventanas::AyuClub1), this));
     });
     tecleado_ = new ui::ChangeWatch(this);
+    botonera_ = new BotoneraClubes({.ventana = this,
+                                    .s = &s,
+                                    .barra = barra_,
+                                    .lista = ListView1,
+                                    .entrada = Frame2,
+                                    .club = Text1,
+                                    .tecleado = tecleado_,
+                                    .deTemporada = [this] { return temporadaActual(); },
+                                    .anular = [this] { anular(); },
+                                    .modificar = [this] { EditarPalclub(); }});
     // One filter for the whole application sees each event of the window's
     // boxes once, before the box does.
     qApp->installEventFilter(this);
@@ -117,15 +116,7 @@ palclub::palclub(ProgramState& state, QWidget* parent) : QDialog(parent), s(stat
 
     s.rsPalclub2 = s.dbPal.openRecordset(u"select * from palclub order by pcccodigo, pcclub"_s);
     ListarPalclub();
-    const bool filas = ListView1->rowCount() > 0;
-    if (filas && !temporadaActual()) {
-        botones(1, 4, false);
-    }
-    if (!filas) {
-        for (int d : {1, 3, 4, 5}) {
-            barra_->accion(d)->setEnabled(false);
-        }
-    }
+    botonera_->alAbrir(ListView1->rowCount() > 0);
 }
 
 QLineEdit* palclub::caja(int n) const {
@@ -137,20 +128,12 @@ bool palclub::temporadaActual() const {
     return s.AnoTrabajo == s.AnoActual;
 }
 
-void palclub::botones(int desde, int hasta, bool on) {
-    for (int d = desde; d <= hasta; ++d) {
-        barra_->accion(d)->setEnabled(on);
-    }
-}
-
 // May throw db::Error: at opening the window then does not open, after a
 // store the action's guard says so.
 void palclub::ListarPalclub() {
     const QList<FilaPalclub> filas = filasPalclub(s, codigo_);
     if (filas.isEmpty()) {
-        for (int d : {3, 4, 5}) {
-            barra_->accion(d)->setEnabled(false);
-        }
+        botonera_->alListar(false);
         ListView1->clearRows();
         return;
     }
@@ -165,53 +148,7 @@ void palclub::ListarPalclub() {
 }
 
 void palclub::ejecutar(int digito, bool porTecla) {
-    const bool actual = temporadaActual();
-    const bool filas = ListView1->rowCount() > 0;
-    switch (digito) {
-    case 1:
-        if (actual && dejarEntrada()) {
-            botones(2, 6, true);
-            Frame2->hide();
-        }
-        break;
-    case 2:
-        if (actual) {
-            s.ModoEdicion = false;
-            botones(2, 6, false);
-            tecleado_->reset();
-            Frame2->show();
-            Text1->setFocus();
-        }
-        break;
-    case 3:
-        if (actual && filas) {
-            anular();
-        }
-        break;
-    case 4:
-        if (actual && filas) {
-            if (!porTecla) {
-                botones(2, 6, false);
-            }
-            EditarPalclub();
-        }
-        break;
-    case 5:
-        if (filas) {
-            barra_->habilitarTodas(false);
-            BuscarPalclub();
-            if (actual) {
-                barra_->habilitarTodas(true);
-            }
-            botones(5, 6, true);
-        }
-        break;
-    case 6:
-        reject();
-        break;
-    default:
-        break;
-    }
+    botonera_->ejecutar(digito, porTecla);
 }
 
 void palclub::anular() {
@@ -271,35 +208,6 @@ void palclub::EditarPalclub() {
     Text1->selectAll();
 }
 
-void palclub::BuscarPalclub() {
-    s.ModoEdicion = false;
-    s.BusquedaAceptada = false;
-    if (s.services.windows) {
-        s.services.windows->showModal(
-            s.services.windows->create(QString(core::ventanas::BuscaC), this));
-    }
-    if (s.BusquedaAceptada) {
-        QTreeWidgetItem* antes = ListView1->selectedRow();
-        QTreeWidgetItem* hallada = nullptr;
-        for (int i = 0; i < ListView1->rowCount() && !hallada; ++i) {
-            if (ui::ListView::key(ListView1->row(i)) == s.TextoBuscado) {
-                hallada = ListView1->row(i);
-            }
-        }
-        if (hallada) {
-            ListView1->clearSelection();
-            ListView1->selectRow(hallada);
-        } else {
-            s.services.dialogs->message(u"Club no Encontrada"_s, ui::Buttons::Ok,
-                                        ui::Icon::Information);
-            if (antes) {
-                ListView1->selectRow(antes);
-            }
-        }
-    }
-    ListView1->setFocus();
-}
-
 bool palclub::grabar() {
     const QString club = Text1->text().trimmed();
     if (club.isEmpty() || !nombreClub(s.dbPal, club)) {
@@ -320,12 +228,8 @@ bool palclub::grabar() {
     }
     tecleado_->reset();
     ListarPalclub();
-    if (s.ModoEdicion) {
-        Frame2->hide();
-        botones(2, 6, true);
-        ListView1->setFocus();
-    } else {
-        barra_->accion(1)->setEnabled(true);
+    botonera_->guardado();
+    if (!s.ModoEdicion) {
         // Once the focus has left the time box: the code box is entered anew
         // for the next club.
         QTimer::singleShot(0, Text1, [this] {
@@ -395,17 +299,7 @@ bool palclub::eventFilter(QObject* o, QEvent* e) {
 
 bool palclub::filtrar(QObject* o, QEvent* e) {
     if (e->type() == QEvent::KeyPress) {
-        auto* k = static_cast<QKeyEvent*>(e);
-        if (k->modifiers() == Qt::ControlModifier && k->key() >= Qt::Key_1 &&
-            k->key() <= Qt::Key_6) {
-            ejecutar(k->key() - Qt::Key_0, true);
-            return true;
-        }
-        if (o == Text1 && k->key() == Qt::Key_Escape && temporadaActual()) {
-            ejecutar(1, true);
-            return true;
-        }
-        return false;
+        return botonera_->tecla(o, static_cast<QKeyEvent*>(e));
     }
     const bool foco = e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut;
     if (foco && retener_) {
@@ -442,14 +336,9 @@ bool palclub::filtrar(QObject* o, QEvent* e) {
     return false;
 }
 
-bool palclub::dejarEntrada() {
-    return !Frame2->isVisibleTo(this) || !s.services.dialogs ||
-           tecleado_->mayDiscard(*s.services.dialogs);
-}
-
 void palclub::done(int r) {
     // Esc, "Salir" and the close box ask before a club's typed row is lost.
-    if (!cerrado_ && !dejarEntrada()) {
+    if (!cerrado_ && !botonera_->dejarEntrada()) {
         return;
     }
     if (!cerrado_) {

@@ -21,6 +21,8 @@ class BarraNumerada;
 
 namespace condicionesclub {
 
+class BotoneraClubes;
+
 // The conditions of each club taking part in one race (the race list's
 // selected race, in ClaveSeleccionada): members, pigeons, time in the basket
 // and clock running time. Edits only in the calendar season; closing stores
@@ -44,14 +46,9 @@ protected:
 private:
     void ListarPalclub();
     void EditarPalclub();
-    void BuscarPalclub();
     void anular();
     bool grabar();
-    void botones(int desde, int hasta, bool on);
     bool temporadaActual() const;
-    // Leaving the entry frame: true when nothing typed in it is lost, or the
-    // user agrees to lose it.
-    bool dejarEntrada();
     QWidget* alSalir(QObject* o);
     // What eventFilter does with an event of this window, under the guard.
     bool filtrar(QObject* o, QEvent* e);
@@ -68,6 +65,7 @@ private:
     bool cerrado_ = false;
     ui::ChangeWatch* tecleado_ = nullptr; // typing in the entry frame not yet stored
     listas::BarraNumerada* barra_ = nullptr;
+    BotoneraClubes* botonera_ = nullptr;
     ui::ListView* ListView1 = nullptr;
     QGroupBox* Frame2 = nullptr;
     QLineEdit *Text1 = nullptr, *Text2 = nullptr, *Text3 = nullptr, *Text4 = nullptr,
