@@ -107,6 +107,15 @@ void ActualizarInforme(ProgramState& state) {
                                      w.oldWidth, w.statement.toString(), NameTest::Exact);
         }
     }
+    // The ace-pigeon ranking's mean speed is ordered as a number. Its rows
+    // are scratch: emptied first, so no text is carried into the number.
+    if (pass.tableGuard(u"aspalob"_s) && pass.isOpen()) {
+        const db::TableDef def = pass.database().tableDef(u"aspalob"_s);
+        if (def.hasField(u"veloc"_s) && def.field(u"veloc"_s).type == db::FieldType::Text &&
+            pass.execute(u"DELETE FROM aspalob"_s)) {
+            pass.execute(u"ALTER TABLE aspalob alter COLUMN veloc double "_s);
+        }
+    }
     if (pass.tableGuard(u"socio"_s)) {
         pass.addWhenMissing(u"socio"_s, u"Registro"_s,
                             u"ALTER TABLE Socio ADD COLUMN Registro text(25) "_s);

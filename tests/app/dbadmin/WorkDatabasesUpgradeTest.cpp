@@ -123,6 +123,24 @@ TEST_F(WorkDatabases, StagingRingColumnsAreWidenedFromTheirOldWidths) {
     EXPECT_EQ(takeStatements(), QStringList());
 }
 
+TEST_F(WorkDatabases, TheAcePigeonMeanSpeedBecomesANumberAndItsScratchRowsGo) {
+    build(dato(u"Informe.mdb"_s), shipped(u"Informe"_s));
+    {
+        db::Database old = db::Database::open(dato(u"Informe.mdb"_s));
+        old.execute(u"ALTER TABLE aspalob alter COLUMN veloc text(15) "_s);
+        old.execute(u"insert into aspalob (anilla, veloc) values ('A1', '1133,33')"_s);
+    }
+    runStartupUpgrades(state());
+    EXPECT_EQ(stored(dato(u"Informe.mdb"_s), u"aspalob"_s, u"veloc"_s).type,
+              static_cast<int>(db::FieldType::Double));
+    EXPECT_EQ(takeStatements().size(), 2);
+    db::Database informe = db::Database::open(dato(u"Informe.mdb"_s));
+    EXPECT_FALSE(informe.exists(u"select * from aspalob"_s));
+    informe.close();
+    runStartupUpgrades(state());
+    EXPECT_EQ(takeStatements(), QStringList());
+}
+
 TEST_F(WorkDatabases, TheMembersWhoFlewTitleIsWidenedForTheElectoralCensus) {
     OldLayout old;
     old.widths = {{u"svuelan"_s, u"tipo"_s, 50}};
