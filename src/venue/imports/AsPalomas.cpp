@@ -163,6 +163,14 @@ ClasificacionAsPalomas clasificarAsPalomas(db::Database& pal, const QString& clu
     return c;
 }
 
+QString avisoCarrerasFuera(const ClasificacionAsPalomas& c) {
+    if (c.carrerasFuera.isEmpty()) {
+        return {};
+    }
+    return u"Solo se clasifican los nueve primeros concursos Derby; quedan fuera: "_s +
+           c.carrerasFuera.join(u", "_s);
+}
+
 void llenarAspalob(db::Database& informe, const ClasificacionAsPalomas& c, const QString& ano,
                    bool conPuet9) {
     QStringList columnas{u"equipo"_s, u"anilla"_s, u"club"_s, u"nclub"_s, u"pais"_s};

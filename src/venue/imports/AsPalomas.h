@@ -55,6 +55,9 @@ ClasificacionAsPalomas clasificarAsPalomas(db::Database& pal, const QString& clu
                                            const QString& filtro, bool filtrar,
                                            OrdenAsPalomas orden);
 
+// The notice naming the Derby races past the ninth; empty when there are none.
+QString avisoCarrerasFuera(const ClasificacionAsPalomas& c);
+
 // Empties aspalob of `informe` and writes one row per listed pigeon in the
 // list's order; `puet9` "-" for the ranking's rows, left empty for the print's.
 // Whole or nothing: throws, the table as before, when a row cannot be written.

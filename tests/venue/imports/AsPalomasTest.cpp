@@ -66,6 +66,7 @@ TEST_F(AsPalomas, HeadingsPlacesCountsAndMeans) {
                                          u" "_s,    u" "_s,  u" "_s,    u" "_s};
     EXPECT_EQ(c.titulos, titulos);
     EXPECT_TRUE(c.carrerasFuera.isEmpty());
+    EXPECT_EQ(venue::avisoCarrerasFuera(c), u""_s);
     EXPECT_EQ(anillas(c), (QStringList{u"A2"_s, u"A1"_s, u"A3"_s, u"A4"_s, u"A5"_s}));
 
     const auto& a2 = c.filas[0];
@@ -141,6 +142,8 @@ TEST_F(AsPalomas, RacesPastTheNinthAreNamedAndNotCounted) {
                   u"('D10', 'D', 'V1', 'A4', 200000, 1, 2000)"_s);
     const ClasificacionAsPalomas c = clasificar();
     EXPECT_EQ(c.carrerasFuera, QStringList{u"D10"_s});
+    EXPECT_EQ(venue::avisoCarrerasFuera(c),
+              u"Solo se clasifican los nueve primeros concursos Derby; quedan fuera: D10"_s);
     EXPECT_EQ(c.titulos[8], u"100K"_s);
     const auto a4 = std::find_if(c.filas.begin(), c.filas.end(),
                                  [](const auto& f) { return f.anilla == u"A4"_s; });
