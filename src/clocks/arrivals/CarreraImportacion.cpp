@@ -46,16 +46,20 @@ QString palabraEdad(const QString& l) {
 
 } // namespace
 
-std::optional<CondicionesTipes> condicionesTipes(db::Database& reloj, const QString& codigo) {
-    if (!reloj.isOpen() || codigo.isEmpty()) {
-        return std::nullopt;
-    }
+std::optional<CondicionesTipes> filaReltipe(db::Database& reloj, const QString& codigo) {
     db::Reader r = reloj.read(
         u"select Region, Ta, Club, rutat from reltipe where tclub = ? order by tclub"_s, {codigo});
     if (!r.next()) {
         return std::nullopt;
     }
     return CondicionesTipes{r.text(0), r.text(1), r.text(2), r.text(3)};
+}
+
+std::optional<CondicionesTipes> condicionesTipes(db::Database& reloj, const QString& codigo) {
+    if (!reloj.isOpen() || codigo.isEmpty()) {
+        return std::nullopt;
+    }
+    return filaReltipe(reloj, codigo);
 }
 
 FichaClub leerClub(db::Database& pal, db::Database& reloj, const QString& codigo) {

@@ -47,6 +47,8 @@ struct FichaClub {
 // (`reloj` may be closed: no row).
 FichaClub leerClub(db::Database& pal, db::Database& reloj, const QString& codigo);
 // The reltipe row of a club code alone.
+// The club's row of the clock registry (reltipe), or nothing.
+std::optional<CondicionesTipes> filaReltipe(db::Database& reloj, const QString& codigo);
 std::optional<CondicionesTipes> condicionesTipes(db::Database& reloj, const QString& codigo);
 
 // What the race box shows of a race and the context it sets.

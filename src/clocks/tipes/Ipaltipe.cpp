@@ -1,5 +1,6 @@
 #include "clocks/tipes/Ipaltipe.h"
 
+#include "clocks/arrivals/CarreraImportacion.h"
 #include "clocks/window/PestanaReloj.h"
 #include "common/lookups/Protocolo.h"
 #include "core/ProgramState.h"
@@ -28,24 +29,6 @@
 using namespace Qt::StringLiterals;
 
 namespace relojes {
-
-namespace {
-
-struct FilaClub {
-    QString region, ta, club, rutat;
-};
-
-// The club's row of the clock registry, or nothing.
-std::optional<FilaClub> filaReltipe(db::Database& reloj, const QString& codigo) {
-    db::Reader r = reloj.read(
-        u"select Region, Ta, Club, rutat from reltipe where tclub = ? order by tclub"_s, {codigo});
-    if (!r.next()) {
-        return std::nullopt;
-    }
-    return FilaClub{r.text(0), r.text(1), r.text(2), r.text(3)};
-}
-
-} // namespace
 
 ImportarPalomas::ImportarPalomas(ProgramState& state, const FormaImportarPalomas& forma,
                                  QWidget* parent)
@@ -154,12 +137,13 @@ void ImportarPalomas::Option2_Click() {
     }
     Text1->clear();
     if (!partes_.club.isEmpty()) {
-        const std::optional<FilaClub> f = filaReltipe(s.dbReloj, Text2->text());
+        const std::optional<llegadas::CondicionesTipes> f =
+            llegadas::filaReltipe(s.dbReloj, Text2->text());
         if (!f) {
             mostrarPartes({}, {}, {});
         } else {
             mostrarPartes(f->region, f->ta, f->club);
-            Text1->setText(f->rutat.isEmpty() ? u"A:"_s : f->rutat);
+            Text1->setText(f->ruta.isEmpty() ? u"A:"_s : f->ruta);
         }
     }
     Text2->setFocus();
@@ -198,7 +182,7 @@ void ImportarPalomas::Text2_LostFocus() {
                    db::textOrEmpty(k, u"cclub"_s)};
         return;
     }
-    const std::optional<FilaClub> f = filaReltipe(s.dbReloj, codigo);
+    const std::optional<llegadas::CondicionesTipes> f = llegadas::filaReltipe(s.dbReloj, codigo);
     if (!f) {
         rechazar(u"Condiciones Inexistente"_s);
         return;
@@ -207,7 +191,7 @@ void ImportarPalomas::Text2_LostFocus() {
     partes_ = {f->region, f->ta, f->club};
     Text3->setText(db::textOrEmpty(k, u"cnombre"_s));
     mostrarPartes(partes_.region, partes_.ta, partes_.club);
-    Text1->setText(Option2->isChecked() ? f->rutat.toUpper() : u"A:"_s);
+    Text1->setText(Option2->isChecked() ? f->ruta.toUpper() : u"A:"_s);
     Command1->show();
 }
 

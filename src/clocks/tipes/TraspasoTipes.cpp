@@ -1,5 +1,6 @@
 #include "clocks/tipes/TraspasoTipes.h"
 
+#include "clocks/arrivals/CarreraImportacion.h"
 #include "clocks/tipes/ArchivoTipes.h"
 #include "common/anillas/Anillas.h"
 #include "platform/db/Database.h"
@@ -62,14 +63,12 @@ ClubTraspaso leerClubTraspaso(db::Database& pal, db::Database& reloj, const QStr
     }
     c.existe = true;
     c.nombre = vb::UCase(k.text(0));
-    db::Reader t = reloj.read(
-        u"select Region, Ta, Club, rutat from reltipe where tclub = ? order by tclub"_s, {clu});
-    if (t.next()) {
+    if (const auto t = llegadas::filaReltipe(reloj, clu)) {
         c.registro = true;
-        c.region = t.text(0);
-        c.ta = t.text(1);
-        c.club = t.text(2);
-        c.rutat = t.text(3);
+        c.region = t->region;
+        c.ta = t->ta;
+        c.club = t->club;
+        c.rutat = t->ruta;
     }
     return c;
 }
