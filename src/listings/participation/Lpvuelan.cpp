@@ -4,6 +4,7 @@
 #include "platform/ui/Guard.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/Widgets.h"
+#include "platform/vb/Numbers.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -12,6 +13,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -35,6 +37,11 @@ Lpvuelan::Lpvuelan(ProgramState& state, QWidget* parent)
     ProgressBar1 = new QProgressBar(Frame2);
     ProgressBar1->setObjectName(u"ProgressBar1"_s);
     f2->addWidget(ProgressBar1);
+    ProgressBar2 = new QProgressBar(Frame2);
+    ProgressBar2->setObjectName(u"ProgressBar2"_s);
+    f2->addWidget(ProgressBar2);
+    Label5 = ui::label(Frame2, QString(), u"Label5"_s);
+    f2->addWidget(Label5);
     Frame2->hide();
     zonaListas()->addWidget(Frame2);
     ui::onClicked(Command6, s.services.dialogs, [this] { ImprimirPalomasVoladas(); });
@@ -83,9 +90,14 @@ void Lpvuelan::grabar() {
         ProgressBar1->setRange(0, ListView1->rowCount() + 1);
         for (int i = 0; i < ListView1->rowCount(); ++i) {
             const QTreeWidgetItem* r = ListView1->row(i);
-            todo.push_back({{ui::ListView::key(r), textos(r, 3)},
-                            palomasDeSocio(temporada(), ui::ListView::key(r))});
+            const QStringList fila = textos(r, 3);
             ProgressBar1->setValue(i + 1);
+            Label5->setText(u"Nº: "_s + QString::number(i + 1) + u"  "_s + lineaSocioPalomas(fila));
+            Label5->repaint();
+            std::vector<Fila> palomas = palomasDeSocio(temporada(), ui::ListView::key(r));
+            ProgressBar2->setRange(0, int(vb::Val(fila.value(2))) + 1);
+            ProgressBar2->setValue(std::min(ProgressBar2->maximum(), int(palomas.size()) + 1));
+            todo.push_back({{ui::ListView::key(r), fila}, std::move(palomas)});
         }
     }
     Frame2->hide();

@@ -31,6 +31,8 @@ private:
     QLineEdit* Text4 = nullptr;
     QGroupBox* Frame2 = nullptr;
     QProgressBar* ProgressBar1 = nullptr;
+    QProgressBar* ProgressBar2 = nullptr;
+    QLabel* Label5 = nullptr;
 };
 
 } // namespace listados

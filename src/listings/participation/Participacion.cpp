@@ -164,7 +164,7 @@ QString seleccionSocios(Categoria c, bool conClub) {
 } // namespace
 
 std::vector<Fila> sociosQueVolaron(db::Database& pal, Categoria c, const QString& club, bool pasada,
-                                   const std::function<void(int)>& avance) {
+                                   const std::function<void(int, int)>& avance) {
     const QString codigo = club.trimmed();
     QStringList seleccion;
     {
@@ -210,7 +210,7 @@ std::vector<Fila> sociosQueVolaron(db::Database& pal, Categoria c, const QString
         while (i < seleccion.size() && igual(seleccion[i])) {
             ++i;
             if (avance) {
-                avance(int(i));
+                avance(int(i), int(seleccion.size()));
             }
         }
         if (i == primera) { // a stored licence with blanks around it is a run of its own
@@ -528,6 +528,14 @@ std::vector<Fila> palomasDeSocio(db::Database& pal, const QString& licencia) {
     return filas;
 }
 
+QString lineaSocioPalomas(const QStringList& v) {
+    return lineaDocumento({{v.value(0), 5},
+                           blancos(2),
+                           {v.value(1), 40},
+                           blancos(2),
+                           cuenta(v.value(2).toLongLong(), 4)});
+}
+
 QStringList documentoPalomas(const QString& propietario, const QString& temporada,
                              const std::vector<SocioPalomas>& ss) {
     const QString linea85 = raya(85), blanco85(85, u' ');
@@ -537,12 +545,7 @@ QStringList documentoPalomas(const QString& propietario, const QString& temporad
       << blanco85 << u"  Licencia   Socio                             Palomas"_s;
     for (const SocioPalomas& s : ss) {
         const QStringList& v = s.socio.columnas;
-        l << lineaDocumento({blancos(2),
-                             {v.value(0), 5},
-                             blancos(2),
-                             {v.value(1), 40},
-                             blancos(2),
-                             cuenta(v.value(2).toLongLong(), 4)});
+        l << u"  "_s + lineaSocioPalomas(v);
         l << linea85;
         qint64 k = 0;
         for (const Fila& p : s.palomas) {

@@ -86,9 +86,9 @@ enum ColumnaSvuelan {
 // every club), one row per run of a member's rows in the order of the
 // category. A past season (`pasada`) shows what the member's record holds
 // and the position of his first row; the current one numbers the rows.
-// `avance` hears each row read.
+// `avance` hears each row read and the number of rows selected.
 std::vector<Fila> sociosQueVolaron(db::Database& pal, Categoria c, const QString& club, bool pasada,
-                                   const std::function<void(int)>& avance = {});
+                                   const std::function<void(int, int)>& avance = {});
 
 QStringList documentoSocios(const QString& propietario, const QString& titulo,
                             const QString& temporada, const std::vector<Fila>& filas);
@@ -138,6 +138,9 @@ std::vector<Fila> sociosConPalomas(db::Database& pal, const QString& club);
 // of any member.
 std::vector<Fila> palomasDeSocio(db::Database& pal, const QString& licencia);
 
+// A member's licence, name and pigeons as the document's member line and the
+// progress label show them.
+QString lineaSocioPalomas(const QStringList& socio);
 struct SocioPalomas {
     Fila socio;
     std::vector<Fila> palomas;

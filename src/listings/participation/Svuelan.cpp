@@ -90,8 +90,12 @@ void Svuelan::aceptar() {
     const bool pasada = vb::Val(Text1->text()) < anoCalendario();
     {
         const ui::Ocupado ocupado(Qt::BusyCursor, pasada ? ProgressBar1 : nullptr);
-        ProgressBar1->setRange(0, 0);
-        filas_ = sociosQueVolaron(temporada(), c, Text3->text(), pasada);
+        filas_ =
+            sociosQueVolaron(temporada(), c, Text3->text(), pasada, [&](int hechas, int total) {
+                if (pasada) {
+                    ui::advance(ProgressBar1, hechas, total);
+                }
+            });
     }
     Label1->setText(tituloSocios(c));
     poner(ListView1, filas_);

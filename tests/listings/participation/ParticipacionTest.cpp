@@ -20,6 +20,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -263,6 +264,14 @@ TEST_F(Temporadas, MembersWhoFlewByCategory) {
                            u"Leon"_s, u"5"_s, u"Si"_s, u"9"_s, u"Ana"_s}));
     EXPECT_EQ(titulo(), u"Listado de Socios que han Volado en Concurso Nacionales o Regionales"_s);
     EXPECT_EQ(findControl<QLabel>(&w, u"Label4"_s)->text(), u"Total de Socios 3"_s);
+    // A past season's bar counts the rows read up to all of them.
+    std::vector<std::pair<int, int>> avance;
+    listados::sociosQueVolaron(w.temporada(), listados::Categoria::Electoral, QString(), true,
+                               [&](int hechas, int total) { avance.emplace_back(hechas, total); });
+    ASSERT_FALSE(avance.empty());
+    EXPECT_EQ(avance.front().first, 1);
+    EXPECT_EQ(avance.back().first, avance.back().second);
+    EXPECT_FALSE(findControl<QProgressBar>(&w, u"ProgressBar1"_s)->isVisible());
 
     // The current season numbers the rows and shows only licence, name and club.
     clock().set(QDateTime(QDate(2023, 5, 1), QTime(10, 0)));
@@ -499,6 +508,13 @@ TEST_F(Temporadas, PigeonsFlownPerMember) {
     bytes.replace("Año", QByteArray("A\xf1o"));
     EXPECT_EQ(leer(programFolder() + u"/unidades/A/Palomasvoladas.txt"_s), bytes);
     EXPECT_TRUE(lista()->hasFocus());
+    // The progress frame named the last member written and counted his pigeons.
+    EXPECT_EQ(findControl<QLabel>(&w, u"Label5"_s)->text(),
+              u"Nº: 2  9      Ana" + QString(37, u' ') + u"  2   ");
+    const auto* palomas = findControl<QProgressBar>(&w, u"ProgressBar2"_s);
+    EXPECT_EQ(palomas->maximum(), 3);
+    EXPECT_EQ(palomas->value(), 3);
+    EXPECT_EQ(findControl<QProgressBar>(&w, u"ProgressBar1"_s)->value(), 2);
 }
 
 TEST(DocumentoPalomas, RingsInColumnElevenAndCountsWhole) {
