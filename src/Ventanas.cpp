@@ -102,6 +102,7 @@
 #include "races/racelist/Concurso1.h"
 #include "races/racerecord/Concursos.h"
 #include "venue/deroru/RColUni.h"
+#include "venue/inscritas/LiParcol.h"
 
 void registrarVentanas(app::CatalogoVentanas& catalogo) {
     // One line per window: catalogo.registrar<Clase>(), under the class's
@@ -146,6 +147,7 @@ void registrarVentanas(app::CatalogoVentanas& catalogo) {
     catalogo.registrar<cestas::Lidaconf>();
     catalogo.registrar<documentos::Listenc>();
     catalogo.registrar<documentos::Lidacon>();
+    catalogo.registrar<inscritas::LiParcol>();
     catalogo.registrar<entrada::DatosConcur>();
     catalogo.registrar<relojes::LReloja1>();
     catalogo.registrar<relojes::Bricon>();

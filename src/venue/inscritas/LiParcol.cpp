@@ -1,0 +1,410 @@
+#include "venue/inscritas/LiParcol.h"
+
+#include "common/impresion/ImprimirInforme.h"
+#include "common/impresion/PresentadorVentana.h"
+#include "common/listas/BarraNumerada.h"
+#include "common/lookups/Protocolo.h"
+#include "core/ProgramState.h"
+#include "platform/db/FieldReader.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/FormBehaviour.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/ListView.h"
+#include "platform/ui/Widgets.h"
+#include "platform/vb/Numbers.h"
+#include "platform/vb/Strings.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QScopedValueRollback>
+#include <QTimer>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace inscritas {
+
+namespace {
+
+enum Accion { kImprimir = 1, kSalir = 2 };
+
+// A print of this many members or more shows its progress.
+constexpr int kSociosConBarra = 50;
+
+} // namespace
+
+LiParcol::LiParcol(ProgramState& state, QWidget* parent) : QDialog(parent), s(state) {
+    setObjectName(QString(Nombre));
+    setWindowTitle(u"Palomas Incritas en el Colombodromo "_s);
+
+    auto* h = new QHBoxLayout(this);
+    const QList<listas::AccionLista> acciones{{.clave = u"mb4"_s,
+                                               .tooltip = u"Imprimir"_s,
+                                               .leyenda = u"I Imprimir"_s,
+                                               .conTecla = false,
+                                               .texto = u"Imprimir"_s},
+                                              {.clave = u"mb5"_s,
+                                               .tooltip = u"Salir"_s,
+                                               .leyenda = u"S Salir"_s,
+                                               .conTecla = false,
+                                               .texto = u"Salir"_s}};
+    barra_ = new listas::BarraNumerada(this, s.services.dialogs, acciones,
+                                       [this](int n, bool) { ejecutar(n); },
+                                       {.nombreLeyenda = u"Frame2"_s, .vertical = true});
+    h->addWidget(barra_->barra());
+    auto* v = new QVBoxLayout;
+    h->addLayout(v, 1);
+
+    Label15 = ui::label(this, db::textOrEmpty(s.rsConfig, u"confnosist"_s), u"Label15"_s);
+    Label15->setAlignment(Qt::AlignCenter);
+    QFont grande = Label15->font();
+    grande.setBold(true);
+    Label15->setFont(grande);
+    v->addWidget(Label15);
+
+    auto* Frame4 = ui::groupBox(this, u"&Concurso"_s, u"Frame4"_s);
+    auto* g = new QGridLayout(Frame4);
+    for (int n = 2; n <= 16; ++n) {
+        if (n != 15) {
+            cajas_[n] = ui::shownBox(Frame4, u"Text"_s + QString::number(n));
+        }
+    }
+    Text1 = ui::lineEdit(Frame4, u"Text1"_s, 8);
+    cajas_[1] = Text1;
+    g->addWidget(Text1, 0, 0);
+    g->addWidget(cajas_[2], 0, 1, 1, 4);
+    g->addWidget(cajas_[3], 0, 5, 1, 2);
+    const struct {
+        const char16_t* rotulo;
+        int n, letras;
+    } filas[2][7] = {{{u"Fecha", 4, 10},
+                      {u"H Suelta", 5, 5},
+                      {u"Ordenada ( Y )", 6, 10},
+                      {u"Abscisa ( X )", 7, 10},
+                      {u"Huso", 8, 2},
+                      {u"Dias", 9, 3},
+                      {u"Amanecer", 10, 5}},
+                     {{u"Atardecer", 11, 5},
+                      {u"Na/So/Fed", 12, 12},
+                      {u"Adu/Jov", 13, 7},
+                      {u"Palomas", 16, 6},
+                      {u"Distancia", 14, 8},
+                      {nullptr, 0, 0},
+                      {nullptr, 0, 0}}};
+    for (int f = 0; f < 2; ++f) {
+        int c = 0;
+        for (const auto& r : filas[f]) {
+            if (!r.rotulo) {
+                break;
+            }
+            g->addWidget(new QLabel(QString::fromUtf16(r.rotulo), Frame4), 1 + 2 * f, c);
+            QLineEdit* caja = cajas_[r.n];
+            caja->setMinimumWidth(
+                caja->fontMetrics().horizontalAdvance(QString(r.letras, u'M')) * 3 / 4 + 12);
+            g->addWidget(caja, 2 + 2 * f, c++);
+        }
+    }
+    g->setColumnStretch(1, 1);
+    v->addWidget(Frame4);
+
+    auto* Frame1 = ui::groupBox(this, u"Socios"_s, u"Frame1"_s);
+    auto* v1 = new QVBoxLayout(Frame1);
+    ListView1 = new ui::ListView(Frame1);
+    ListView1->setObjectName(u"ListView1"_s);
+    ListView1->setColumns({{u"Licencia"_s, 1100, Qt::AlignLeft},
+                           {u"Nombre"_s, 2800, Qt::AlignLeft},
+                           {u"Desv"_s, 600, Qt::AlignRight},
+                           {u"Palenv"_s, 700, Qt::AlignRight},
+                           {u"PalReg"_s, 700, Qt::AlignRight},
+                           {u"Dista"_s, 900, Qt::AlignRight},
+                           {u"TCesca"_s, 700, Qt::AlignLeft},
+                           {u"HRM"_s, 600, Qt::AlignLeft},
+                           {u"Club"_s, 600, Qt::AlignCenter},
+                           {u"*"_s, 300, Qt::AlignCenter},
+                           {u"P"_s, 400, Qt::AlignRight},
+                           {u"AR"_s, 400, Qt::AlignCenter}});
+    v1->addWidget(ListView1);
+    v->addWidget(Frame1, 1);
+    ListView2 = new ui::ListView(this);
+    ListView2->setObjectName(u"ListView2"_s);
+    ListView2->setColumns({{u"N\u00ba"_s, 400, Qt::AlignLeft},
+                           {u"Pais"_s, 450, Qt::AlignLeft},
+                           {u"Anilla"_s, 1300, Qt::AlignLeft},
+                           {u"Hora"_s, 900, Qt::AlignCenter},
+                           {u"Dia"_s, 400, Qt::AlignRight},
+                           {u"N"_s, 300, Qt::AlignCenter},
+                           {u"S"_s, 300, Qt::AlignCenter},
+                           {u"S"_s, 300, Qt::AlignCenter},
+                           {u"T.Real"_s, 900, Qt::AlignRight},
+                           {u"Veloc"_s, 1100, Qt::AlignRight},
+                           {u"Coef"_s, 900, Qt::AlignRight},
+                           {u"Cla"_s, 400, Qt::AlignCenter},
+                           {u"*"_s, 300, Qt::AlignCenter},
+                           {u"A"_s, 300, Qt::AlignCenter}});
+    v->addWidget(ListView2, 1);
+    barraProgreso_ = new QProgressBar(this);
+    barraProgreso_->setObjectName(u"ProgressBar1"_s);
+    barraProgreso_->hide();
+    v->addWidget(barraProgreso_);
+
+    QList<QWidget*> orden{Text1, ListView1, ListView2};
+    for (int n = 2; n <= 16; ++n) {
+        if (n != 14 && n != 15) {
+            orden << cajas_[n];
+        }
+    }
+    orden << cajas_[14];
+    for (qsizetype i = 1; i < orden.size(); ++i) {
+        setTabOrder(orden[i - 1], orden[i]);
+    }
+    ui::FormBehaviour::install(this);
+
+    // The pigeons follow the selected member however the selection moved.
+    connect(ListView1, &QTreeWidget::itemSelectionChanged, this, [this] {
+        if (!llenando_) {
+            ui::guard(s.services.dialogs, [this] { ListarPalomasInscritas(); });
+        }
+    });
+    connect(ListView1, &QTreeWidget::itemDoubleClicked, this, [this] { ListView2->setFocus(); });
+    qApp->installEventFilter(this);
+    resize(1000, 700);
+
+    barra_->accion(kImprimir)->setEnabled(false);
+    Text1->setFocus();
+}
+
+QLineEdit* LiParcol::caja(int n) const {
+    return n >= 1 && n <= 16 ? cajas_[n] : nullptr;
+}
+
+bool LiParcol::cargarConcurso() {
+    Text1->setText(vb::UCase(vb::Trim(Text1->text())));
+    if (Text1->text().isEmpty() || !hayConcursos(s.dbPal)) {
+        return true;
+    }
+    const auto c = leerCarrera(s.dbPal, Text1->text());
+    if (!c) {
+        s.services.dialogs->aviso(u"Concurso Inexistente"_s);
+        Text1->clear();
+        return false;
+    }
+    // Every box is written anew: nothing of the race before stays.
+    const std::pair<int, QString> valores[] = {
+        {2, c->nombre},   {4, c->fecha},     {5, c->suelta},
+        {6, c->ordenada}, {7, c->abscisa},   {8, c->huso.value_or(QString())},
+        {9, c->dias},     {10, c->amanecer}, {11, c->atardecer},
+        {12, c->clase},   {13, c->edad},     {16, c->palomas}};
+    for (const auto& [n, t] : valores) {
+        cajas_[n]->setText(t);
+        cajas_[n]->setCursorPosition(0);
+    }
+    return true;
+}
+
+void LiParcol::ListarSociosInscritos() {
+    const QScopedValueRollback<bool> llenando(llenando_, true);
+    ListView1->clearRows();
+    lista_.clear();
+    lista_ = listarSocios(s.dbPal, Text1->text(), cajas_[12]->text());
+    QList<ui::ListView::NewRow> filas;
+    for (const SocioInscrito& f : lista_) {
+        filas.append({f.licencia, f.columnas});
+    }
+    ListView1->addRows(filas);
+    if (ListView1->rowCount() > 0) {
+        ListView1->selectRow(ListView1->row(0));
+    }
+}
+
+void LiParcol::ListarPalomasInscritas() {
+    if (Text1->text().isEmpty()) {
+        return;
+    }
+    ListView2->clearRows();
+    if (ListView1->rowCount() == 0) {
+        return;
+    }
+    QTreeWidgetItem* socio = ListView1->selectedRow();
+    if (!socio) {
+        socio = ListView1->row(0);
+    }
+    const std::vector<QStringList> p =
+        listarPalomas(s.dbPal, Text1->text(), ui::ListView::key(socio), cajas_[12]->text(),
+                      static_cast<int>(vb::Val(db::textOrEmpty(s.rsConfig, u"confano"_s))));
+    QList<ui::ListView::NewRow> filas;
+    for (const QStringList& f : p) {
+        filas.append({f.first(), f});
+    }
+    ListView2->addRows(filas);
+}
+
+void LiParcol::alEntrarEnSocios() {
+    // A member list that cannot be read lists nothing; the print still opens.
+    if (!ui::guard(s.services.dialogs, [this] {
+            ListarSociosInscritos();
+            ListarPalomasInscritas();
+        })) {
+        const QScopedValueRollback<bool> llenando(llenando_, true);
+        ListView1->clearRows();
+        ListView2->clearRows();
+        lista_.clear();
+    }
+    barra_->accion(kImprimir)->setEnabled(true);
+}
+
+void LiParcol::ejecutar(int numero) {
+    switch (numero) {
+    case kImprimir:
+        ImprimirPalomasInscritas();
+        break;
+    case kSalir:
+        reject();
+        break;
+    default:
+        break;
+    }
+}
+
+void LiParcol::ImprimirPalomasInscritas() {
+    if (lista_.empty()) {
+        s.services.dialogs->aviso(u"No hay palomas inscritas en este concurso"_s);
+        return;
+    }
+    const ImpresoInscritas v{.codigo = Text1->text(),
+                             .nombre = cajas_[2]->text(),
+                             .provincia = cajas_[3]->text(),
+                             .fecha = cajas_[4]->text(),
+                             .ordenada = cajas_[6]->text(),
+                             .abscisa = cajas_[7]->text(),
+                             .huso = cajas_[8]->text(),
+                             .dias = cajas_[9]->text(),
+                             .amanecer = cajas_[10]->text(),
+                             .atardecer = cajas_[11]->text(),
+                             .clase = cajas_[12]->text(),
+                             .edad = cajas_[13]->text(),
+                             .palomas = cajas_[16]->text(),
+                             .fede = Label15->text(),
+                             .sinHoras = s.ListaDesdeConcurso == u"Si"_s,
+                             .socios = lista_};
+    impresion::Informe informe;
+    informe.region = s.CodRegion;
+    informe.plantilla = QString::fromUtf16(kPlantillaInscritas);
+    informe.errorPreparar = u"No se ha podido preparar el listado para imprimir: "_s;
+    informe.errorImprimir = u"No se ha podido imprimir el listado: "_s;
+    const impresion::PresentadorVentana presentador(s, this);
+    const bool conBarra = static_cast<int>(lista_.size()) >= kSociosConBarra;
+    impresion::imprimirInforme(
+        s, informe,
+        [&](db::Database& dbInforme) {
+            const ui::Ocupado ocupado(Qt::BusyCursor, conBarra ? barraProgreso_ : nullptr);
+            escribirInscritas(dbInforme, s.dbPal, v, [&](int hecho, int total) {
+                if (conBarra) {
+                    barraProgreso_->setMaximum(total);
+                    barraProgreso_->setValue(hecho);
+                }
+            });
+            // The walk over the members leaves the last one selected.
+            const QScopedValueRollback<bool> llenando(llenando_, true);
+            ListView1->selectLastRow();
+        },
+        *presentador);
+}
+
+bool LiParcol::eventFilter(QObject* o, QEvent* e) {
+    auto* w = qobject_cast<QWidget*>(o);
+    if (!w || w->window() != this) {
+        return false;
+    }
+    return ui::guardEvent(s.services.dialogs, e, [&] { return filtrar(o, e); });
+}
+
+bool LiParcol::filtrar(QObject* o, QEvent* e) {
+    const bool foco = e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut;
+    if (foco && retener_) {
+        return false;
+    }
+    if (e->type() == QEvent::FocusIn && o == ListView1 && ui::isOwnFocusChange(e)) {
+        alEntrarEnSocios();
+        return false;
+    }
+    if (e->type() == QEvent::FocusOut && o == Text1 && ui::isOwnFocusChange(e)) {
+        if (!cargarConcurso()) {
+            // Back into the race box once the focus has settled.
+            retener_ = Text1;
+            QTimer::singleShot(0, this, [this] {
+                if (QWidget* r = retener_) {
+                    r->setFocus();
+                }
+                retener_ = nullptr;
+            });
+        }
+        return false;
+    }
+    if (e->type() != QEvent::KeyPress) {
+        return false;
+    }
+    auto* k = static_cast<QKeyEvent*>(e);
+    const int tecla = k->key();
+    const bool intro = tecla == Qt::Key_Return || tecla == Qt::Key_Enter;
+    if (k->modifiers() == Qt::ControlModifier) {
+        if (tecla == Qt::Key_S) {
+            reject();
+            return true;
+        }
+        if (tecla == Qt::Key_I) {
+            if (QAction* a = barra_->accion(kImprimir); a->isEnabled()) {
+                a->trigger();
+            }
+            return true;
+        }
+    }
+    if (o == Text1) {
+        if (tecla == Qt::Key_Control || tecla == Qt::Key_Shift || tecla == Qt::Key_Alt) {
+            return false;
+        }
+        if (!hayConcursos(s.dbPal)) {
+            s.services.dialogs->aviso(u"No Hay Concursos "_s);
+            return true;
+        }
+        if (tecla == Qt::Key_F1) {
+            if (k->modifiers() == Qt::NoModifier) {
+                lookups::abrirAyuda(s, lookups::Ayuda::Concurso, Text1);
+            }
+            return true;
+        }
+        if (tecla == Qt::Key_Escape) {
+            reject();
+            return true;
+        }
+        if (intro) {
+            ListView1->setFocus();
+            return true;
+        }
+        return false;
+    }
+    if (o == ListView2 && tecla == Qt::Key_Escape) {
+        ListView1->setFocus();
+        return true;
+    }
+    if (o == ListView1 || o == ListView2) {
+        if (intro) {
+            (o == ListView1 ? static_cast<QWidget*>(ListView2) : Text1)->setFocus();
+            return true;
+        }
+        // No search by typing in the member list.
+        if (o == ListView1 && !k->text().isEmpty() && k->text().at(0).isPrint()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace inscritas
