@@ -12,11 +12,11 @@ flight::MinutosConcurso PrepararHorasImportacion(const ContextoCarrera& c) {
 
 flight::Vuelo CalcularTiempoVueloImportacion(const flight::MinutosConcurso& m,
                                              const QString& tcomprob, const QString& tdia,
-                                             double tdistancia) {
+                                             double tdistancia, flight::TiempoNegativo negativo) {
     flight::Vuelo v =
         flight::calcularTiempoVuelo(m, tcomprob, flight::LecturaLlegada::SegundosDosCifras, tdia, 0,
-                                    tdistancia, flight::VarianteVuelo::Importacion);
-    if (v.tiempoNoPositivo) {
+                                    tdistancia, flight::VarianteVuelo::Importacion, negativo);
+    if (v.tiempoNoPositivo && !(negativo == flight::TiempoNegativo::ConVelocidad && v.tiempo < 0)) {
         // No speed for a pigeon that flew no time: the row stores zeros, as
         // the clock stores do.
         v.tiempo = 0;

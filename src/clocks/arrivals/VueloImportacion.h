@@ -16,9 +16,10 @@ flight::MinutosConcurso PrepararHorasImportacion(const ContextoCarrera& c);
 
 // One pigeon: `tcomprob` "hh:mm:ss" (a blank: not arrived), `tdia` its race
 // day, `tdistancia` the unrounded distance. Not arrived gives 0 and 0; a
-// flight time of zero or less gives 0 and 0 as well (tiempoNoPositivo says so).
-flight::Vuelo CalcularTiempoVueloImportacion(const flight::MinutosConcurso& m,
-                                             const QString& tcomprob, const QString& tdia,
-                                             double tdistancia);
+// flight time of zero or less gives 0 and 0 as well (tiempoNoPositivo says so),
+// unless `negativo` keeps a time below zero with its negative speed.
+flight::Vuelo CalcularTiempoVueloImportacion(
+    const flight::MinutosConcurso& m, const QString& tcomprob, const QString& tdia,
+    double tdistancia, flight::TiempoNegativo negativo = flight::TiempoNegativo::SinVelocidad);
 
 } // namespace llegadas

@@ -113,7 +113,7 @@ double guardado(double valor, const QString& patron) {
 }
 
 Vuelo calcularVuelo(const MinutosConcurso& m, double llegada, const QString& dia, double desviacion,
-                    double distancia, VarianteVuelo variante) {
+                    double distancia, VarianteVuelo variante, TiempoNegativo negativo) {
     const bool importacion = variante == VarianteVuelo::Importacion;
     Vuelo v;
     v.llegada = true;
@@ -138,10 +138,14 @@ Vuelo calcularVuelo(const MinutosConcurso& m, double llegada, const QString& dia
         tiempo += 1;
     }
     v.tiempo = tiempo;
+    const double metros = importacion ? std::nearbyint(distancia) : std::trunc(distancia);
     if (tiempo > 0) {
-        v.velocidad = (importacion ? std::nearbyint(distancia) : std::trunc(distancia)) / tiempo;
+        v.velocidad = metros / tiempo;
     } else {
         v.tiempoNoPositivo = true;
+        if (tiempo < 0 && negativo == TiempoNegativo::ConVelocidad) {
+            v.velocidad = metros / tiempo;
+        }
     }
     v.textoTiempo = vb::Format(v.tiempo, u"0.00"_s);
     v.textoVelocidad = vb::Format(v.velocidad, u"0.0000"_s);
@@ -152,7 +156,7 @@ Vuelo calcularVuelo(const MinutosConcurso& m, double llegada, const QString& dia
 
 Vuelo calcularTiempoVuelo(const MinutosConcurso& m, const QString& comprobacion,
                           LecturaLlegada lectura, const QString& dia, double desviacion,
-                          double distancia, VarianteVuelo variante) {
+                          double distancia, VarianteVuelo variante, TiempoNegativo negativo) {
     if (sinLlegada(comprobacion)) {
         Vuelo v;
         v.textoTiempo = vb::Format(0.0, u"0.00"_s);
@@ -160,7 +164,7 @@ Vuelo calcularTiempoVuelo(const MinutosConcurso& m, const QString& comprobacion,
         return v;
     }
     return calcularVuelo(m, minutosLlegada(comprobacion, lectura), dia, desviacion, distancia,
-                         variante);
+                         variante, negativo);
 }
 
 } // namespace flight

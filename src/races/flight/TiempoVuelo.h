@@ -50,6 +50,11 @@ struct MinutosConcurso {
 // arrival to the edges of the day.
 enum class VarianteVuelo { Concurso, Importacion };
 
+// What a flight time below zero (an arrival read before the release) gives:
+// speed 0, or the negative speed the distance over that time works out.
+// Exactly zero gives speed 0 either way.
+enum class TiempoNegativo { SinVelocidad, ConVelocidad };
+
 MinutosConcurso prepararHorasConcurso(const HorarioConcurso& h);
 
 // Minutes after midnight of an "hh:mm" text (characters 1-2 and 4-5, each read
@@ -108,12 +113,14 @@ struct Vuelo {
 // T.Re.Mar; a positive one adds exactly one minute when that share exceeds 1.
 // A T.Re.Mar of 0 corrects nothing. The speed divides the whole metres.
 Vuelo calcularVuelo(const MinutosConcurso& m, double llegada, const QString& dia, double desviacion,
-                    double distancia, VarianteVuelo variante = VarianteVuelo::Concurso);
+                    double distancia, VarianteVuelo variante = VarianteVuelo::Concurso,
+                    TiempoNegativo negativo = TiempoNegativo::SinVelocidad);
 
 // The same from the arrival text: not arrived when sinLlegada() says so.
 Vuelo calcularTiempoVuelo(const MinutosConcurso& m, const QString& comprobacion,
                           LecturaLlegada lectura, const QString& dia, double desviacion,
-                          double distancia, VarianteVuelo variante = VarianteVuelo::Concurso);
+                          double distancia, VarianteVuelo variante = VarianteVuelo::Concurso,
+                          TiempoNegativo negativo = TiempoNegativo::SinVelocidad);
 
 // A number as a stored race row holds it: formatted by pattern in the
 // program's notation (halves away from zero) and read back.
