@@ -1,9 +1,11 @@
 #include "clocks/common/GrabarLlegadasReloj.h"
 
+#include "clocks/arrivals/VueloImportacion.h"
 #include "clocks/common/DiaCarrera.h"
 
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
+#include "platform/db/Reader.h"
 #include "platform/db/TableDef.h"
 #include "platform/db/Transaction.h"
 #include "platform/vb/Numbers.h"
@@ -24,6 +26,7 @@ using Perfil = PerfilReloj;
 // One row to write: its columns and values, and whether it is new.
 struct Fila {
     QString anilla;
+    QString socio; // the member whose row it is
     bool nueva = true;
     bool tiempoNoPositivo = false;
     QStringList columnas;
@@ -91,6 +94,11 @@ QString ResultadoGrabacion::aviso() const {
             << u"Anillas leídas más de una vez, grabadas una sola vez con su última lectura: "_s +
                    repetidas.join(u", "_s);
     }
+    if (!tiemposNegativos.isEmpty()) {
+        partes << u"Palomas llegadas antes de la suelta, grabadas con tiempo y velocidad "
+                  u"negativos: "_s +
+                      tiemposNegativos.join(u", "_s);
+    }
     if (!tiemposNoPositivos.isEmpty()) {
         partes << u"Palomas con tiempo de vuelo cero o negativo (velocidad 0): "_s +
                       tiemposNoPositivos.join(u", "_s);
@@ -121,6 +129,7 @@ ResultadoGrabacion GrabarLlegadasReloj(db::Database& pal, const QList<LlegadaRel
         r.ilegibles.clear();
         r.repetidas.clear();
         r.tiemposNoPositivos.clear();
+        r.tiemposNegativos.clear();
         return r;
     };
     // The boxes are the same for every row: read them once.
@@ -147,7 +156,7 @@ ResultadoGrabacion GrabarLlegadasReloj(db::Database& pal, const QList<LlegadaRel
     const QString codigo = m.codigo.trimmed();
     const QString socio = m.socio.trimmed();
     const bool encestar = c.modo == entrada::Modo::Encestar;
-    const bool grupos = !p.gruposDesde2014 || c.temporada > 2013;
+    const bool grupos = !p.colombodromo && (!p.gruposDesde2014 || c.temporada > 2013);
     const flight::MinutosConcurso minutos = flight::prepararHorasConcurso(c.horario);
     const QString desig = p.designacion && m.comunidad == u"Brezalia"_s &&
                                   !m.clase.startsWith(u'N') && p.designacionMarcada
@@ -162,7 +171,30 @@ ResultadoGrabacion GrabarLlegadasReloj(db::Database& pal, const QList<LlegadaRel
     try {
         entrada::prepararIndices(pal);
         QHash<QString, qsizetype> vistas; // rings of this list already placed, by their row
+        struct Licencias {
+            QString licreg, licnac;
+        };
+        QHash<QString, Licencias> socios; // venue: the owners looked up, by licence
         for (const LlegadaReloj& l : filas) {
+            QString socioFila = socio;
+            Licencias licencias;
+            if (p.colombodromo) {
+                socioFila = l.licencia.trimmed();
+                if (socioFila.isEmpty()) {
+                    continue;
+                }
+                auto s = socios.constFind(socioFila);
+                if (s == socios.cend()) {
+                    Licencias nuevas;
+                    db::Reader rs = pal.read(
+                        u"select licreg, licnac from socios where slicencia = ?"_s, {socioFila});
+                    if (rs.next()) {
+                        nuevas = {rs.value(0).toString(), rs.value(1).toString()};
+                    }
+                    s = socios.insert(socioFila, nuevas);
+                }
+                licencias = *s;
+            }
             if (p.filtrarCarreras) {
                 const double carrera = numeroCarrera(l.carrera);
                 if (carrera == 0 || !p.carreras.contains(carrera)) {
@@ -183,13 +215,26 @@ ResultadoGrabacion GrabarLlegadasReloj(db::Database& pal, const QList<LlegadaRel
             }
             Fila f;
             f.anilla = a.anilla;
+            f.socio = socioFila;
             enCurso = a.anilla;
-            const QString clave = a.anilla.trimmed().toCaseFolded();
+            const QString clave = socioFila + u'\n' + a.anilla.trimmed().toCaseFolded();
             const auto vista = vistas.constFind(clave);
-            f.nueva = vista == vistas.cend() && !existe(pal, codigo, socio, a.anilla);
+            f.nueva = vista == vistas.cend() && !existe(pal, codigo, socioFila, a.anilla);
 
             double tireal = 0, velocidad = 0;
-            if (llega && !encestar) {
+            if (llega && p.colombodromo) {
+                const flight::Vuelo v = llegadas::CalcularTiempoVueloImportacion(
+                    minutos, l.hora, l.dia, m.distancia, flight::TiempoNegativo::ConVelocidad);
+                if (v.tiempo < 0) {
+                    if (!r.tiemposNegativos.contains(a.anilla)) {
+                        r.tiemposNegativos << a.anilla;
+                    }
+                } else if (v.tiempoNoPositivo) {
+                    f.tiempoNoPositivo = true;
+                }
+                tireal = v.tiempoGuardado;
+                velocidad = v.velocidadGuardada;
+            } else if (llega && !encestar) {
                 const flight::Vuelo v = flight::calcularTiempoVuelo(
                     minutos, l.hora, flight::LecturaLlegada::SegundosDosCifras, l.dia, 0,
                     m.distancia);
@@ -204,10 +249,13 @@ ResultadoGrabacion GrabarLlegadasReloj(db::Database& pal, const QList<LlegadaRel
             f.set(u"pais"_s, p.paisDeAnilla ? (p.importarPais ? a.pais : QString()) : l.pais);
             f.set(u"anilla"_s, a.anilla);
             f.set(u"comprobacion"_s, llega ? l.hora : QString());
-            f.set(u"dia"_s, l.dia);
+            f.set(u"dia"_s, p.colombodromo && l.dia.size() > 2 ? u" "_s : l.dia);
             f.set(u"codigo"_s, codigo);
-            f.set(u"socio"_s, socio);
-            if (p.licreg) {
+            f.set(u"socio"_s, socioFila);
+            if (p.colombodromo) {
+                f.set(u"licreg"_s, licencias.licreg);
+                f.set(u"licnac"_s, licencias.licnac);
+            } else if (p.licreg) {
                 f.set(u"licreg"_s, m.licreg.trimmed());
             }
             f.set(u"fecha"_s, m.fsuelta.trimmed());
@@ -218,6 +266,16 @@ ResultadoGrabacion GrabarLlegadasReloj(db::Database& pal, const QList<LlegadaRel
                 if (f.nueva) {
                     f.set(u"cesta"_s, u"0"_s);
                 }
+            }
+            if (p.colombodromo) {
+                if (f.nueva) {
+                    f.set(u"cesta"_s, u"0"_s);
+                    f.set(u"macom"_s, QString());
+                    f.set(u"Norva"_s, QString());
+                }
+                f.set(u"enceste"_s, m.enceste);
+                f.set(u"reloj"_s, c.reloj.trimmed());
+                f.set(u"numero"_s, c.numeroReloj.trimmed());
             }
             f.set(u"club"_s, m.club.trimmed());
             f.set(u"distancia"_s, vb::Fix(m.distancia));
@@ -311,7 +369,7 @@ ResultadoGrabacion GrabarLlegadasReloj(db::Database& pal, const QList<LlegadaRel
                     asignaciones << col + u" = ?"_s;
                 }
                 db::Params valores = f.valores;
-                valores << codigo << socio << f.anilla;
+                valores << codigo << f.socio << f.anilla;
                 pal.execute(u"update coldeta set "_s + asignaciones.join(u", "_s) +
                                 u" where codigo = ? and socio = ? and anilla = ?"_s,
                             valores);
@@ -355,6 +413,13 @@ PerfilReloj perfilBenzing(bool designacionMarcada) {
     p.licreg = true;
     p.designacion = true;
     p.designacionMarcada = designacionMarcada;
+    return p;
+}
+
+PerfilReloj perfilColombodromo() {
+    PerfilReloj p;
+    p.colombodromo = true;
+    p.carrera = PerfilReloj::Carrera::NoSeEscribe;
     return p;
 }
 

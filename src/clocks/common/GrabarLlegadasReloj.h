@@ -24,11 +24,12 @@ namespace relojes {
 // One row of a clock tab's reading list, as the stores read it.
 struct LlegadaReloj {
     QString pais;
-    QString anilla;  // as listed
-    QString hora;    // "hh:mm:ss"; empty, " ", "00:00:00" or "  :  :  ": no arrival
-    QString dia;     // race day as listed (1 = release day)
-    QString carrera; // the race's number in the clock
-    QString chip;    // electronic ring, stored in rosor
+    QString anilla;        // as listed
+    QString hora;          // "hh:mm:ss"; empty, " ", "00:00:00" or "  :  :  ": no arrival
+    QString dia;           // race day as listed (1 = release day)
+    QString carrera;       // the race's number in the clock
+    QString chip;          // electronic ring, stored in rosor
+    QString licencia = {}; // the owner's licence (venue readings; blank: not in the census)
 };
 
 struct PerfilReloj {
@@ -81,6 +82,14 @@ struct PerfilReloj {
         NuevasConNo, // as VaciaOSi, but a new row basketed gets "No"
     } apertura = Apertura::VaciaOSi;
 
+    // One-loft venue: each row is its owner's, by its licence (a blank one is
+    // left out, uncounted), with the owner's licreg and licnac; the flight of
+    // every arrival, basketing too, by the import rule keeping a time below
+    // zero with its negative speed; a day of more than two characters stored
+    // as " "; the race's basketing date and the venue clock on every row; no
+    // groups and no race number; a new row's macom and Norva empty.
+    bool colombodromo = false;
+
     // Mega: the reading's basketing date ("12/05/24"), which must be the
     // race's (Text29) before anything is stored.
     bool comprobarEnceste = false;
@@ -94,6 +103,7 @@ struct ContextoGrabacion {
     flight::HorarioConcurso horario; // release, sunrise, sunset, days
     QString mcampto;                 // CampeonatoReloj
     int temporada = 0;               // confano
+    QString reloj, numeroReloj;      // one-loft venue: the venue's clock make and number
 };
 
 struct ResultadoGrabacion {
@@ -108,6 +118,7 @@ struct ResultadoGrabacion {
     QString mensaje;                // why nothing was stored
     QStringList sinNumero;          // rings left out as listed: their number has no digit
     QStringList tiemposNoPositivos; // rings stored with flight time and speed 0
+    QStringList tiemposNegativos;   // rings stored with a negative time and speed (venue)
     QStringList ilegibles;          // rings left out: their time or date does not read
     QStringList repetidas;          // rings listed more than once: one row, the last listed
     // The closing notice of what was left out or zeroed; empty when nothing.
@@ -122,6 +133,7 @@ PerfilReloj perfilDeroru();
 PerfilReloj perfilTipes(bool importarPais);
 PerfilReloj perfilTipesCom(bool importarPais);
 PerfilReloj perfilBenzing(bool designacionMarcada); // the region from the frame
+PerfilReloj perfilColombodromo();
 PerfilReloj perfilMega(int cesto, const QString& encesteLectura);
 // `carreras`: the race numbers typed in the tab's boxes (zeros are dropped).
 PerfilReloj perfilBricon(const QList<double>& carreras);

@@ -9,12 +9,17 @@ using namespace Qt::StringLiterals;
 
 namespace colombodromo {
 
+flight::HorarioConcurso horarioReloj(const HorasReloj& h) {
+    return {h.Txt_hora, h.Text12, h.Text13, std::trunc(vb::Val(h.Text11)), {}, {}};
+}
+
 flight::MinutosConcurso PrepararHorasReloj(const HorasReloj& h) {
+    const flight::HorarioConcurso horario = horarioReloj(h);
     llegadas::ContextoCarrera c;
-    c.hora = h.Txt_hora;
-    c.dias = std::trunc(vb::Val(h.Text11));
-    c.amanecer = h.Text12;
-    c.atardecer = h.Text13;
+    c.hora = horario.suelta;
+    c.dias = horario.dias;
+    c.amanecer = horario.amanecer;
+    c.atardecer = horario.atardecer;
     return llegadas::PrepararHorasImportacion(c);
 }
 

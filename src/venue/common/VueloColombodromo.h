@@ -20,6 +20,9 @@ struct HorasReloj {
     QString Text13;   // sunset "hh:mm"
 };
 
+// The boxes as the flight rule reads them: the days a whole number.
+flight::HorarioConcurso horarioReloj(const HorasReloj& h);
+
 // The race's minutes: release, sunrise, sunset and, for two days or more, the night.
 flight::MinutosConcurso PrepararHorasReloj(const HorasReloj& h);
 
