@@ -297,3 +297,39 @@ TEST_F(VentanaRColUni, EscapeWithTypingInASettingsBlockAsksAndASeasonWithoutRace
 }
 
 } // namespace
+
+namespace {
+
+// "Grabar " stores the listed rows into the chosen race after asking; No
+// writes nothing and keeps the button; without a race it refuses.
+TEST_F(VentanaRColUni, GrabarAsksAndStoresTheListIntoTheChosenRace) {
+    crearVenue();
+    auto& w = abrir();
+    teclear(w.Text1, u"9"_s);
+    const QList<ui::ListView::NewRow> lista{{u"1"_s,
+                                             {u"1"_s, u"Esp"_s, u"26-0000009"_s, u"09:00:00"_s,
+                                              u"1"_s, QString(), u"C9"_s, u"10"_s, u"Ana"_s}},
+                                            {u"2"_s,
+                                             {u"2"_s, u"Esp"_s, u"26-0000011"_s, u"09:10:00"_s,
+                                              u"1"_s, QString(), u"C11"_s, u" "_s, QString()}}};
+    w.ListView1->addRows(lista);
+    w.Command2->setEnabled(true);
+    dialogs().expectMessage(u"No hay Concurso"_s).title(u"Aviso"_s);
+    w.Command2->click();
+
+    teclear(w.Text3, u"ab12"_s);
+    dialogs().expectMessage(u"¿Deseas Grabar las Paloma?"_s, ui::Answer::No).title(u"Aviso"_s);
+    w.Command2->click();
+    EXPECT_TRUE(w.Command2->isEnabled());
+    EXPECT_FALSE(pal().exists(u"select * from coldeta"_s));
+
+    dialogs().expectMessage(u"¿Deseas Grabar las Paloma?"_s, ui::Answer::Yes);
+    w.Command2->click();
+    EXPECT_EQ(w.Label18->text(), u"Palomas Grabadas: 1"_s);
+    EXPECT_FALSE(w.Command2->isEnabled());
+    EXPECT_TRUE(pal().exists(
+        u"select * from coldeta where codigo = 'AB12' and socio = '10' and anilla = '26-9' "
+        u"and rosor = 'C9' and comprobacion = '09:00:00'"_s));
+}
+
+} // namespace

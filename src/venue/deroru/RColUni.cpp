@@ -1,5 +1,7 @@
 #include "venue/deroru/RColUni.h"
 
+#include "venue/common/GrabarColombodromo.h"
+
 #include "common/lookups/Protocolo.h"
 #include "core/InstallSettings.h"
 #include "core/ProgramState.h"
@@ -34,6 +36,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -484,6 +487,7 @@ void RColUni::conectar() {
     ui::onClicked(Command12, dl, [this] { salirBloque(Frame13, cambiosCorreo_); });
     ui::onClicked(Command5, dl, [this] { elegirArchivoWeb(); });
     ui::onClicked(Command13, dl, [this] { listp(); });
+    ui::onClicked(Command2, dl, [this] { GrabarLlegadasReloj(); });
     ui::onClicked(Command14, dl, [this] { Frame18->hide(); });
 }
 
@@ -782,6 +786,63 @@ void RColUni::listp() {
     ListView2->addRows(filas);
     if (ListView2->rowCount() > 0) {
         ListView2->selectRow(ListView2->row(0));
+    }
+}
+
+void RColUni::GrabarLlegadasReloj() {
+    ui::Dialogs* d = s.services.dialogs;
+    if (s.CodigoActual.trimmed().isEmpty()) {
+        d->message(kSinConcurso, ui::Buttons::Ok, ui::Icon::Exclamation, u"Aviso"_s);
+        return;
+    }
+    auto foco = qScopeGuard([this] { ListView1->setFocus(); });
+    if (d->message(u"¿Deseas Grabar las Paloma?"_s, ui::Buttons::YesNo, ui::Icon::Question,
+                   u"Aviso"_s) != ui::Answer::Yes) {
+        return;
+    }
+    QList<relojes::LlegadaReloj> filas;
+    for (int i = 0; i < ListView1->rowCount(); ++i) {
+        const QTreeWidgetItem* f = ListView1->row(i);
+        relojes::LlegadaReloj l;
+        l.pais = f->text(1);
+        l.anilla = f->text(2);
+        l.hora = f->text(3);
+        l.dia = f->text(4);
+        l.chip = f->text(6);
+        l.licencia = f->text(7);
+        filas << l;
+    }
+    MarcoGrabacion m;
+    m.codigo = s.CodigoActual;
+    m.club = Text1->text();
+    m.Txt_fecha = Txt_fecha->text();
+    m.Txt_Distancia = Txt_Distancia->text();
+    m.Text5 = Text5->text();
+    m.Text6 = Text6->text();
+    m.Text7 = Text7->text();
+    m.Text8 = Text8->text();
+    m.Text18 = Text18->text();
+    m.Text19 = Text19->text();
+    m.Text27 = Text27->text();
+    m.horas = {Txt_hora->text(), Text11->text(), Text12->text(), Text13->text()};
+    m.enceste = Option1->isChecked();
+    ProgressBar2->setRange(0, static_cast<int>(filas.size()) + 1);
+    ProgressBar2->setValue(0);
+    ProgressBar2->show();
+    const relojes::ResultadoGrabacion r = colombodromo::GrabarLlegadasReloj(s.dbPal, filas, m);
+    ProgressBar2->setValue(static_cast<int>(filas.size()));
+    ProgressBar2->hide();
+    if (r.fin != relojes::ResultadoGrabacion::Fin::Grabada) {
+        d->message(r.mensaje, ui::Buttons::Ok, ui::Icon::Critical, u"Aviso"_s);
+        return;
+    }
+    Label18->setText(u"Palomas Grabadas: "_s + QString::number(r.grabadas));
+    Command2->setEnabled(false);
+    if (ListView1->rowCount() > 0) {
+        ListView1->selectRow(ListView1->row(0));
+    }
+    if (const QString aviso = r.aviso(); !aviso.isEmpty()) {
+        d->aviso(aviso);
     }
 }
 

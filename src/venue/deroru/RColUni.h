@@ -101,6 +101,7 @@ private:
     void ponerMarco(const MarcoConcurso& m);
     void salirNumero(int caja);
     void listp();
+    void GrabarLlegadasReloj();
     void Configuracion();
     // Each box of a settings block with its field.
     QList<std::pair<QLineEdit*, QString*>> cajasWeb(AjustesWeb& a);
