@@ -20,6 +20,7 @@ enum class Regla {
     Redondeado,  // taken to the nearest whole number, halves to the even one
     Coeficiente, // 1 when Null or the empty text
     Apertura,    // one blank when Null or the empty text
+    Blanco,      // always one blank
 };
 
 struct Campo {
@@ -43,6 +44,8 @@ QVariant valor(const QVariant& v, Regla r) {
         return vacio(v) ? QVariant(1.0) : v;
     case Regla::Apertura:
         return vacio(v) ? QVariant(u" "_s) : v;
+    case Regla::Blanco:
+        return QVariant(u" "_s);
     }
     return v;
 }
@@ -136,33 +139,48 @@ const Campo camposGrupos[] = {
     {u"cesta", Regla::Guardado},
 };
 
-// One new row: the columns set and their values.
-struct Fila {
-    QStringList columnas;
-    db::Params valores;
+// The columns one pass writes, taken once from the origin's reader: the
+// pass's own values first, then each copied field the origin has, by its place.
+class Plan {
+public:
+    explicit Plan(QStringList propias) : columnas_(std::move(propias)) {}
 
-    void poner(const QString& columna, const QVariant& v) {
-        columnas.append(columna);
-        valores.append(v);
-    }
-    void copiar(const db::Reader& rs, const Campo& c) {
-        const QString n = QString::fromUtf16(c.nombre);
-        if (rs.hasField(n)) {
-            poner(n, valor(rs.value(n), c.regla));
+    void anadir(const db::Reader& rs, const QString& nombre, Regla regla) {
+        if (rs.hasField(nombre)) {
+            columnas_.append(nombre);
+            copiados_.append({rs.fieldIndex(nombre), regla});
         }
     }
-    // The insert of the row into `tabla`; the rows of one pass share it.
+    void anadir(const db::Reader& rs, const Campo& c) {
+        anadir(rs, QString::fromUtf16(c.nombre), c.regla);
+    }
+    // The insert of a row into `tabla`; the rows of one pass share it.
     QString sentencia(const QString& tabla) const {
         QStringList marcas;
-        for (qsizetype i = 0; i < columnas.size(); ++i) {
+        for (qsizetype i = 0; i < columnas_.size(); ++i) {
             marcas.append(u"?"_s);
         }
-        return u"insert into "_s + tabla + u" ("_s + columnas.join(u", "_s) + u") values ("_s +
+        return u"insert into "_s + tabla + u" ("_s + columnas_.join(u", "_s) + u") values ("_s +
                marcas.join(u", "_s) + u')';
     }
-    void insertar(db::Database& pal, const QString& tabla) const {
-        pal.execute(sentencia(tabla), valores);
+    // The values of the reader's current row, after the pass's own.
+    db::Params valores(const db::Reader& rs, const db::Params& propios) const {
+        db::Params v;
+        v.reserve(columnas_.size());
+        v.append(propios);
+        for (const Copiado& c : copiados_) {
+            v.append(valor(rs.value(c.indice), c.regla));
+        }
+        return v;
     }
+
+private:
+    struct Copiado {
+        int indice;
+        Regla regla;
+    };
+    QStringList columnas_;
+    QList<Copiado> copiados_;
 };
 
 bool copiarFilaConcurso(db::Database& pal, const QString& origen, const QString& destino,
@@ -174,29 +192,29 @@ bool copiarFilaConcurso(db::Database& pal, const QString& origen, const QString&
     if (!rs.next()) {
         return false;
     }
-    Fila f;
-    f.poner(u"cocodigo"_s, destino);
-    f.poner(u"conasofe"_s, letra);
+    Plan plan({u"cocodigo"_s, u"conasofe"_s});
     for (const Campo& c : camposConcurso) {
-        f.copiar(rs, c);
+        plan.anadir(rs, c);
     }
-    f.insertar(pal, u"concurso"_s);
+    pal.execute(plan.sentencia(u"concurso"_s), plan.valores(rs, {destino, letra}));
     return true;
 }
 
 qint64 copiarPalclub(db::Database& pal, const QString& origen, const QString& destino) {
-    QList<Fila> filas;
+    QList<db::Params> filas;
     QStringList clubes;
+    QString insercion;
     {
         db::Reader rs = pal.read(u"select * from palclub where pcccodigo = ?"_s, {origen});
+        Plan plan({u"pcccodigo"_s});
+        for (const Campo& c : camposPalclub) {
+            plan.anadir(rs, c);
+        }
+        insercion = plan.sentencia(u"palclub"_s);
+        const int club = rs.fieldIndex(u"pcclub"_s);
         while (rs.next()) {
-            Fila f;
-            f.poner(u"pcccodigo"_s, destino);
-            for (const Campo& c : camposPalclub) {
-                f.copiar(rs, c);
-            }
-            clubes.append(rs.text(u"pcclub"_s));
-            filas.append(f);
+            filas.append(plan.valores(rs, {destino}));
+            clubes.append(rs.text(club));
         }
     }
     qint64 n = 0;
@@ -205,7 +223,7 @@ qint64 copiarPalclub(db::Database& pal, const QString& origen, const QString& de
                        {destino, clubes[i]})) {
             continue;
         }
-        filas[i].insertar(pal, u"palclub"_s);
+        pal.execute(insercion, filas[i]);
         ++n;
     }
     return n;
@@ -214,35 +232,34 @@ qint64 copiarPalclub(db::Database& pal, const QString& origen, const QString& de
 qint64 copiarColdeta(db::Database& pal, const QString& origen, const QString& destino,
                      const QString& letra, int ano, const AvanceCopia& avance) {
     const bool blancos = letra == u"F"_s || letra == u"N"_s || letra == u"R"_s;
-    QList<Fila> filas;
+    QList<db::Params> filas;
     QList<QVariant> anillas;
+    QString insercion;
     {
         db::Reader rs =
             pal.read(u"select * from coldeta where codigo = ? order by rowid"_s, {origen});
+        Plan plan({u"codigo"_s, u"nasofe"_s});
+        for (const Campo& c : camposColdeta) {
+            plan.anadir(rs, c);
+        }
+        if (ano > 2013) {
+            for (const Campo& c : camposGrupos) {
+                plan.anadir(rs, c);
+            }
+        }
+        for (const QString& marca : {u"macom"_s, u"Norva"_s}) {
+            plan.anadir(rs, marca, blancos ? Regla::Blanco : Regla::Guardado);
+        }
+        insercion = plan.sentencia(u"coldeta"_s);
+        const int anilla = rs.fieldIndex(u"anilla"_s);
+        const db::Params propios{destino, letra};
         while (rs.next()) {
-            Fila f;
-            f.poner(u"codigo"_s, destino);
-            f.poner(u"nasofe"_s, letra);
-            for (const Campo& c : camposColdeta) {
-                f.copiar(rs, c);
-            }
-            if (ano > 2013) {
-                for (const Campo& c : camposGrupos) {
-                    f.copiar(rs, c);
-                }
-            }
-            for (const QString& marca : {u"macom"_s, u"Norva"_s}) {
-                if (rs.hasField(marca)) {
-                    f.poner(marca, blancos ? QVariant(u" "_s) : rs.value(marca));
-                }
-            }
-            anillas.append(rs.value(u"anilla"_s));
-            filas.append(f);
+            filas.append(plan.valores(rs, propios));
+            anillas.append(rs.value(anilla));
         }
     }
     qint64 n = 0;
     const qint64 total = filas.size();
-    QString insercion;
     for (qsizetype i = 0; i < filas.size(); ++i) {
         if (avance && i % 250 == 0) {
             avance(i, total);
@@ -251,10 +268,7 @@ qint64 copiarColdeta(db::Database& pal, const QString& origen, const QString& de
                        {destino, anillas[i]})) {
             continue;
         }
-        if (insercion.isEmpty()) {
-            insercion = filas[i].sentencia(u"coldeta"_s);
-        }
-        pal.execute(insercion, filas[i].valores);
+        pal.execute(insercion, filas[i]);
         ++n;
     }
     if (avance) {
