@@ -76,6 +76,7 @@
 #include "listings/hub/Listado.h"
 #include "listings/labels/VentanaEtiquetas.h"
 #include "listings/members/Soclub.h"
+#include "listings/participation/Lisconcd.h"
 #include "listings/participation/Lpvuelan.h"
 #include "listings/participation/Svuelan.h"
 #include "listings/participation/cvuelan.h"
@@ -168,6 +169,7 @@ void registrarVentanas(app::CatalogoVentanas& catalogo) {
     catalogo.registrar<listados::Svuelan>();
     catalogo.registrar<listados::cvuelan>();
     catalogo.registrar<listados::Lpvuelan>();
+    catalogo.registrar<listados::Lisconcd>();
     catalogo.registrar<colombodromo::RColUni>();
     catalogo.registrar<exportar::McenD>();
     catalogo.registrar<exportar::McenF>();

@@ -1,4 +1,5 @@
 #include "listings/participation/Participacion.h"
+#include "listings/participation/Lisconcd.h"
 #include "listings/participation/Lpvuelan.h"
 #include "listings/participation/Svuelan.h"
 #include "listings/participation/cvuelan.h"
@@ -529,6 +530,68 @@ TEST(DocumentoPalomas, RingsInColumnElevenAndCountsWhole) {
     EXPECT_EQ(l.value(17).indexOf(u"R9"_s), 10);
     EXPECT_EQ(l.value(18).indexOf(u"R10"_s), 10);
     EXPECT_TRUE(l.value(18).endsWith(u"100"_s));
+}
+
+} // namespace
+
+namespace {
+
+// The group distance window over the working season: a race code with a
+// release point, an unknown code, typed coordinates, and the file.
+TEST_F(Temporadas, GroupDistanceWindowFromRaceOrTypedPoint) {
+    db::Database& pal = state().dbPal;
+    pal.execute(u"insert into club (ccodigo, cnombrea, czona) values ('G1', 'Grupo Uno', 'a'), "
+                u"('G2', 'Grupo Dos', 'B')"_s);
+    pal.execute(u"insert into socios (slicencia, snombre, sclub, sordenada, sabcisa, shuso) "
+                u"values ('G100', 'Gil', 'G1', 4099999.5, 500000, '30'), "
+                u"('G200', 'Gomez', 'G1', 4200000, 0, '30'), "
+                u"('G300', 'Otra', 'G2', 4100000, 500000, '30')"_s);
+    pal.execute(u"insert into concurso (cocodigo, conombre, coordenada, coabcisa) values "
+                u"('SUELTA', 'Suelta Gru', 4000000, 500000)"_s);
+    state().dbConfig.execute(u"update config set confano = '2023'"_s);
+    state().rsConfig = state().dbConfig.openRecordset(u"select * from config"_s);
+    auto& w = abrir<listados::Lisconcd>();
+    EXPECT_FALSE(boton(u"Command1"_s)->isEnabled());
+    EXPECT_FALSE(boton(u"Command2"_s)->isEnabled());
+    EXPECT_FALSE(boton(u"Command4"_s)->isEnabled());
+    caja(u"Text1"_s)->setFocus();
+    QTest::keyClicks(caja(u"Text1"_s), u"ab"_s);
+    EXPECT_EQ(caja(u"Text1"_s)->text(), u"a"_s);
+    QTest::keyClick(caja(u"Text1"_s), Qt::Key_Return);
+    EXPECT_EQ(caja(u"Text1"_s)->text(), u"A"_s);
+    // An unknown race empties the point's boxes.
+    caja(u"Text4"_s)->setText(u"1"_s);
+    QTest::keyClicks(caja(u"Text2"_s), u"NOHAY"_s);
+    dialogs().expectMessage(u"Concurso Inexistente"_s).title(u"Aviso"_s);
+    QTest::keyClick(caja(u"Text2"_s), Qt::Key_Return);
+    EXPECT_TRUE(caja(u"Text4"_s)->text().isEmpty());
+    EXPECT_FALSE(boton(u"Command1"_s)->isEnabled());
+    caja(u"Text2"_s)->setText(u"suelta"_s);
+    QTest::keyClick(caja(u"Text2"_s), Qt::Key_Return);
+    EXPECT_EQ(caja(u"Text3"_s)->text(), u"Suelta Gru"_s);
+    ASSERT_TRUE(boton(u"Command1"_s)->isEnabled());
+    EXPECT_TRUE(boton(u"Command1"_s)->hasFocus());
+    QTest::keyClick(boton(u"Command1"_s), Qt::Key_Space);
+    ASSERT_EQ(w.lista()->rowCount(), 2);
+    EXPECT_EQ(columna(0), (QStringList{u"G100"_s, u"G200"_s}));
+    EXPECT_EQ(columna(6), (QStringList{u"100"_s, u"0"_s}));
+    EXPECT_EQ(findControl<QLabel>(&w, u"Label6"_s)->text(), u"2 Socios"_s);
+    EXPECT_TRUE(boton(u"Command4"_s)->isEnabled());
+    w.lista()->selectRow(w.lista()->row(1));
+    dialogs().expectMessage(u"EL Archivo listgrupoA23.txt ha sido Grabado"_s).title(u"Aviso"_s);
+    boton(u"Command4"_s)->click();
+    const QStringList l =
+        QString::fromLatin1(leer(programFolder() + u"/unidades/C/Archivos de Programa/Tirsel/"
+                                                   u"listgrupoA23.txt"_s))
+            .split(u"\r\n"_s);
+    ASSERT_EQ(l.size(), 15);
+    EXPECT_TRUE(l[12].startsWith(u"  1    G100   Gil"_s));
+    EXPECT_TRUE(l[13].startsWith(u"  2    G200   Gomez"_s));
+    // A typed point that is no number is refused naming its box.
+    caja(u"Text5"_s)->setText(u"x1"_s);
+    dialogs().expectMessage(u"La Abcisa ( X) no es un numero"_s);
+    boton(u"Command1"_s)->click();
+    EXPECT_EQ(w.lista()->rowCount(), 2);
 }
 
 } // namespace
