@@ -2,6 +2,7 @@
 
 #include "core/ProgramState.h"
 #include "listings/participation/Grupo.h"
+#include "listings/participation/VentanaTemporada.h"
 #include "platform/db/Database.h"
 #include "platform/db/FieldReader.h"
 #include "platform/text/TextFile.h"
@@ -173,15 +174,8 @@ void Lisconcd::CalcularDistanciasGrupo() {
 }
 
 void Lisconcd::ListarGrupo() {
-    ListView1->clearRows();
-    const std::vector<Fila> filas = listarGrupo(s.dbPal, Text1->text());
-    QList<ui::ListView::NewRow> nuevas;
-    for (const Fila& f : filas) {
-        nuevas.append({f.clave, f.columnas});
-    }
-    ListView1->addRows(nuevas);
+    VentanaTemporada::poner(ListView1, listarGrupo(s.dbPal, Text1->text()));
     if (ListView1->rowCount() > 0) {
-        ListView1->selectRow(ListView1->row(0));
         Command4->setEnabled(true);
         ListView1->setFocus();
     }

@@ -41,6 +41,8 @@ public:
     QLineEdit* cajaTemporada() const { return Text1; }
     // The typed season as opened by the last "Aceptar" (closed before one).
     db::Database& temporada() { return temporada_; }
+    // A list's rows put into a list view; the first selected.
+    static void poner(ui::ListView* lista, const std::vector<Fila>& filas);
 
 protected:
     VentanaTemporada(ProgramState& state, QWidget* parent, const QString& nombre,
@@ -69,8 +71,6 @@ protected:
     // The owner's name of the configuration.
     QString propietario() const;
     int anoCalendario() const;
-    // A list's rows put into a list view; the first selected.
-    static void poner(ui::ListView* lista, const std::vector<Fila>& filas);
 
     // A second list beside the first: it follows the first's selected row
     // however it moves (`llenar` refills it) and "Impresora" prints from its
