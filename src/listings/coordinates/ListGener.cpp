@@ -2,6 +2,7 @@
 
 #include "common/impresion/ImprimirInforme.h"
 #include "common/impresion/PresentadorVentana.h"
+#include "common/lookups/Protocolo.h"
 #include "core/ProgramState.h"
 #include "platform/db/Database.h"
 #include "platform/db/FieldReader.h"
@@ -143,15 +144,7 @@ void ListGener::construir() {
     }
     v->addLayout(abajo);
 
-    ui::FormBehaviour* fb = ui::FormBehaviour::install(this);
-    fb->setLookup(Text1, [this] {
-        s.FormOrigen = QString(Nombre);
-        s.AyudaClub = true;
-        if (s.services.windows) {
-            s.services.windows->showModal(
-                s.services.windows->create(QString(core::ventanas::AyuClub1), this));
-        }
-    });
+    lookups::conectarAyuda(s, lookups::Ayuda::Club, Text1);
     Text1->installEventFilter(this);
     connect(Option1, &QRadioButton::clicked, this, [this] { elegirTipo(true); });
     connect(Option2, &QRadioButton::clicked, this, [this] { elegirTipo(false); });

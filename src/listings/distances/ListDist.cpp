@@ -3,6 +3,7 @@
 #include "common/coordinates/Grados.h"
 #include "common/impresion/ImprimirInforme.h"
 #include "common/impresion/PresentadorVentana.h"
+#include "common/lookups/Protocolo.h"
 #include "core/ProgramState.h"
 #include "platform/db/Database.h"
 #include "platform/db/FieldReader.h"
@@ -200,15 +201,7 @@ void ListDist::construir() {
     }
     v->addLayout(abajo);
 
-    ui::FormBehaviour* fb = ui::FormBehaviour::install(this);
-    fb->setLookup(Text1, [this] {
-        s.FormOrigen = QString(Nombre);
-        s.AyudaConcurso = true;
-        if (s.services.windows) {
-            s.services.windows->showModal(
-                s.services.windows->create(QString(core::ventanas::AConcurso1), this));
-        }
-    });
+    lookups::conectarAyuda(s, lookups::Ayuda::Concurso, Text1);
     for (QLineEdit* e : {Text1, Text17, Text25}) {
         e->installEventFilter(this);
     }
