@@ -79,3 +79,49 @@ TEST(VueloColombodromo, EachRaceItsOwnNight) {
 }
 
 } // namespace
+
+namespace {
+
+// Release 07:00, sunrise 06:30, sunset 21:00, two days, 400000 metres: the
+// flying day runs from 06:00 to 21:30, the night is 510 minutes.
+TEST(VueloColombodromo, ARaceOfTwoDaysAsStaged) {
+    const HorasReloj dosDias{u"07:00"_s, u"2"_s, u"06:30"_s, u"21:00"_s};
+    const HorasReloj sinSol{u"07:00"_s, u"2"_s, QString(), QString()};
+    const struct {
+        const char* nombre;
+        HorasReloj horas;
+        QString llegada, dia;
+        QString tiempo, velocidad;
+        double minutos;
+    } casos[] = {
+        {"inside the day", dosDias, u"15:30:30"_s, u"1"_s, u"510,50"_s, u"783,5455"_s, 510.5},
+        {"day 2", dosDias, u"08:00:00"_s, u"2"_s, u"990,00"_s, u"404,0404"_s, 990},
+        {"after the close", dosDias, u"22:15:00"_s, u"1"_s, u"870,00"_s, u"459,7701"_s, 870},
+        {"at the close", dosDias, u"21:30:00"_s, u"1"_s, u"870,00"_s, u"459,7701"_s, 870},
+        {"before the opening", dosDias, u"05:00:00"_s, u"2"_s, u"870,02"_s, u"459,7613"_s,
+         870 + 1.0 / 60},
+        {"at the opening", dosDias, u"06:00:00"_s, u"2"_s, u"870,02"_s, u"459,7613"_s,
+         870 + 1.0 / 60},
+        {"no arrival", dosDias, u" "_s, u" "_s, u"0,00"_s, u"0,0000"_s, 0},
+        {"before the release", dosDias, u"06:45:00"_s, u"1"_s, u"-15,00"_s, u"-26666,6667"_s,
+         -15},
+        {"at the release", dosDias, u"07:00:00"_s, u"1"_s, u"0,00"_s, u"0,0000"_s, 0},
+        {"no sunrise or sunset", sinSol, u"23:00:00"_s, u"1"_s, u"960,00"_s, u"416,6667"_s, 960},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const flight::Vuelo v =
+            CalcularTiempoVueloReloj(PrepararHorasReloj(c.horas), c.llegada, c.dia, u"400000"_s);
+        EXPECT_NEAR(v.tiempo, c.minutos, 1e-9);
+        EXPECT_EQ(v.textoTiempo, c.tiempo);
+        EXPECT_EQ(v.textoVelocidad, c.velocidad);
+    }
+    // A race of one day read after the two-day one takes out no night.
+    (void)PrepararHorasReloj(dosDias);
+    const HorasReloj unDia{u"07:00"_s, u"1"_s, u"06:30"_s, u"21:00"_s};
+    const flight::Vuelo v =
+        CalcularTiempoVueloReloj(PrepararHorasReloj(unDia), u"08:00:00"_s, u"2"_s, u"400000"_s);
+    EXPECT_NEAR(v.tiempo, 60 + 1440, 1e-9);
+}
+
+} // namespace
