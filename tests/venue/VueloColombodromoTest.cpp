@@ -103,8 +103,7 @@ TEST(VueloColombodromo, ARaceOfTwoDaysAsStaged) {
         {"at the opening", dosDias, u"06:00:00"_s, u"2"_s, u"870,02"_s, u"459,7613"_s,
          870 + 1.0 / 60},
         {"no arrival", dosDias, u" "_s, u" "_s, u"0,00"_s, u"0,0000"_s, 0},
-        {"before the release", dosDias, u"06:45:00"_s, u"1"_s, u"-15,00"_s, u"-26666,6667"_s,
-         -15},
+        {"before the release", dosDias, u"06:45:00"_s, u"1"_s, u"-15,00"_s, u"-26666,6667"_s, -15},
         {"at the release", dosDias, u"07:00:00"_s, u"1"_s, u"0,00"_s, u"0,0000"_s, 0},
         {"no sunrise or sunset", sinSol, u"23:00:00"_s, u"1"_s, u"960,00"_s, u"416,6667"_s, 960},
     };
