@@ -1,0 +1,72 @@
+#pragma once
+
+// The Mega venue arrivals file that the venue's clock software writes: one
+// pigeon a line in fixed columns, no header, ended by the first empty line
+// after the first. "Grabar Archivo" of the Mega venue window and the live
+// cycle's Mega pass read it here, each row with its owner from the census,
+// its race day and its flight by the venue's flight rule.
+
+#include "venue/common/VueloColombodromo.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <functional>
+
+namespace db {
+class Database;
+}
+namespace fs {
+class Files;
+}
+
+namespace colombodromo {
+
+// One pigeon line with an arrival time, as the list shows it.
+struct FilaMega {
+    QString orden;     // columns 1-4
+    QString pais;      // "Esp" for ES, otherwise the two letters as read
+    QString anilla;    // year + "-" + the number without leading zeros
+    QString hora;      // columns 62-69, "hh:mm:ss"
+    QString dia;       // race day
+    QString velocidad; // metres per minute, "0,0000"
+    QString licencia;  // the owner's licence; " " when the ring is not in the census
+    QString socio;     // the owner's name, or "No Asignada" for a ring not given out
+    bool asignada = true;
+    flight::Vuelo vuelo;
+};
+
+// The race frame the reading needs.
+struct MarcoMega {
+    QString codigo;        // the race chosen: its live rows keep their day
+    QString Txt_fecha;     // release date; empty: today
+    QString Txt_Distancia; // whole metres
+    HorasReloj horas;
+    QDate hoy;
+};
+
+struct LecturaMega {
+    enum class Fin {
+        Leida,      // the file was read (perhaps without a timed line)
+        SinArchivo, // no path, no file there, or a file with no line
+        Error,      // the file could not be read
+    };
+    Fin fin = Fin::SinArchivo;
+    QList<FilaMega> filas;
+    int leidas = 0;  // lines taken, with and without a time
+    int lineas = 0;  // lines in the file (the progress runs to lineas + 1)
+    QString mensaje; // why nothing was read, naming the file
+};
+
+// The local path of `aleer`, found whatever its letter case; empty when it
+// names nothing.
+QString rutaArchivoMega(const fs::Files& files, const QString& aleer);
+
+// Reads the file `aleer` names. The owners come from `pal`'s pigeons; a ring
+// the live reading already recorded for the race in `venue` (may be null)
+// keeps the day stored there. `avance` hears the line index after each line.
+LecturaMega LeerArchivoLlegadasMega(db::Database& pal, db::Database* venue, const fs::Files& files,
+                                    const QString& aleer, const MarcoMega& m,
+                                    const std::function<void(int)>& avance = {});
+
+} // namespace colombodromo

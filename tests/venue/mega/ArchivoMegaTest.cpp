@@ -1,0 +1,169 @@
+#include "venue/mega/ArchivoMega.h"
+
+#include "core/ProgramState.h"
+#include "platform/text/Cp1252.h"
+#include "tests/support/Campeonato.h"
+#include "tests/support/Temporada.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using colombodromo::LecturaMega;
+
+namespace {
+
+// A pigeon line of the file: the order at 1-4, the ring field at 46-58 and the
+// time at 62-69.
+QString linea(const QString& orden, const QString& anilla, const QString& hora) {
+    return orden.leftJustified(45, u' ') + anilla.leftJustified(16, u' ') + hora;
+}
+
+// Pigeons ES23-45678 (member 100, Ana) and 23-45679 (member 200, no name);
+// the race flies 07:30 over 487250 metres, released on 10/05/2026, and
+// today is the release day.
+class ArchivoMega : public testenv::ProgramTest {
+protected:
+    void SetUp() override {
+        abrirTemporada(state(), datos());
+        state().dbPal.execute(u"insert into paloma (panilla, psocio, psnombre) values "
+                              u"('23-45678', '100', 'Ana'), ('23-45679', '200', null)"_s);
+        marco_.codigo = u"C1"_s;
+        marco_.Txt_fecha = u"10/05/2026"_s;
+        marco_.Txt_Distancia = u"487250"_s;
+        marco_.horas = {u"07:30"_s, u"3"_s, u"06:45"_s, u"21:15"_s};
+        marco_.hoy = QDate(2026, 5, 10);
+    }
+    void escribir(const QStringList& lineas) {
+        QFile f(programFolder() + u"/Llegadas.TXT"_s);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        const QString texto = lineas.join(u"\r\n"_s) + (lineas.isEmpty() ? u""_s : u"\r\n"_s);
+        f.write(text::encodeCp1252(texto));
+    }
+    LecturaMega leer(db::Database* venue = nullptr, const QString& aleer = u"llegadas.txt"_s) {
+        return colombodromo::LeerArchivoLlegadasMega(state().dbPal, venue, state().files(), aleer,
+                                                     marco_);
+    }
+    colombodromo::MarcoMega marco_;
+};
+
+TEST_F(ArchivoMega, ThreeTimedLinesGiveThreeRowsWithTheirOwnersDaysAndSpeeds) {
+    escribir({linea(u"1"_s, u"ES23-0045678"_s, u"13:05:00"_s),
+              linea(u"  2 "_s, u" es23-0045679"_s, u"13:06:00"_s),
+              linea(u"3"_s, u"FR23-0000077"_s, u"00:00:00"_s)});
+    int ultimo = 0;
+    const LecturaMega r = colombodromo::LeerArchivoLlegadasMega(state().dbPal, nullptr,
+                                                                state().files(), u"LLEGADAS.txt"_s,
+                                                                marco_, [&](int i) { ultimo = i; });
+    ASSERT_EQ(r.fin, LecturaMega::Fin::Leida);
+    EXPECT_EQ(r.leidas, 3);
+    EXPECT_EQ(r.lineas + 1, 4);
+    EXPECT_EQ(ultimo, 3);
+    ASSERT_EQ(r.filas.size(), 3);
+    const auto& a = r.filas[0];
+    EXPECT_EQ(
+        QStringList({a.orden, a.pais, a.anilla, a.hora, a.dia, a.velocidad, a.licencia, a.socio}),
+        QStringList({u"1"_s, u"Esp"_s, u"23-45678"_s, u"13:05:00"_s, u"1"_s, u"1454,4776"_s,
+                     u"100"_s, u"Ana"_s}));
+    EXPECT_EQ(r.filas[1].orden, u"2"_s);
+    EXPECT_EQ(r.filas[1].pais, u"Esp"_s);
+    EXPECT_EQ(r.filas[1].licencia, u"200"_s);
+    EXPECT_EQ(r.filas[1].socio, QString());
+    // A foreign ring not in the census, clocked at 00:00:00: no arrival, speed 0.
+    EXPECT_EQ(r.filas[2].pais, u"FR"_s);
+    EXPECT_EQ(r.filas[2].anilla, u"23-77"_s);
+    EXPECT_EQ(r.filas[2].licencia, u" "_s);
+    EXPECT_EQ(r.filas[2].socio, u" "_s);
+    EXPECT_EQ(r.filas[2].velocidad, u"0,0000"_s);
+}
+
+TEST_F(ArchivoMega, LinesAndFieldsAsTheFileHoldsThem) {
+    struct Caso {
+        const char* nombre;
+        QStringList lineas;
+        int leidas;
+        QStringList anillas;
+    };
+    const QString sinHora = linea(u"4"_s, u"ES23-0045678"_s, QString());
+    const QString una = linea(u"1"_s, u"ES23-0045678"_s, u"13:05:00"_s);
+    const QString otra = linea(u"2"_s, u"ES23-0045679"_s, u"13:06:00"_s);
+    const Caso casos[] = {
+        {"a line without time is taken, not listed", {una, sinHora}, 2, {u"23-45678"_s}},
+        {"an empty first line is passed over",
+         {QString(), una, otra},
+         3,
+         {u"23-45678"_s, u"23-45679"_s}},
+        {"an empty line after the first ends it", {una, QString(), otra}, 1, {u"23-45678"_s}},
+        {"a short line has no time", {u"5    short"_s, una}, 2, {u"23-45678"_s}},
+        {"an unassigned ring", {linea(u"6"_s, u"ES00-0000678"_s, u"13:05:00"_s)}, 1, {u"00-678"_s}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        escribir(c.lineas);
+        const LecturaMega r = leer();
+        EXPECT_EQ(r.fin, LecturaMega::Fin::Leida);
+        EXPECT_EQ(r.leidas, c.leidas);
+        EXPECT_EQ(r.lineas, c.lineas.size());
+        QStringList anillas;
+        for (const auto& f : r.filas) {
+            anillas << f.anilla;
+        }
+        EXPECT_EQ(anillas, c.anillas);
+    }
+    EXPECT_EQ(leer().filas.value(0).socio, u"No Asignada"_s);
+    EXPECT_FALSE(leer().filas.value(0).asignada);
+}
+
+TEST_F(ArchivoMega, TheDayCountsFromTheReleaseOrComesFromTheLiveReading) {
+    escribir({linea(u"1"_s, u"ES23-0045678"_s, u"13:05:00"_s),
+              linea(u"2"_s, u"ES23-0045679"_s, u"08:12:30"_s)});
+    db::Database venue =
+        campeonato_test::crearBase(u"Colombodromo.json"_s, datos() + u"Cmega.mdb"_s);
+    // Recorded live on the release day, read the next morning.
+    venue.execute(u"insert into pderoru (codigo, anilla, dia) values ('C1', '23-45678', 1), "
+                  u"('C2', '23-45679', 1)"_s);
+    struct Caso {
+        const char* nombre;
+        QString fecha;
+        QDate hoy;
+        QStringList dias;
+    };
+    const Caso casos[] = {
+        {"release box empty", QString(), QDate(2026, 5, 12), {u"1"_s, u"1"_s}},
+        {"two days back", u"10/05/2026"_s, QDate(2026, 5, 12), {u"1"_s, u"3"_s}},
+        {"next morning", u"10/05/2026"_s, QDate(2026, 5, 11), {u"1"_s, u"2"_s}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        marco_.Txt_fecha = c.fecha;
+        marco_.hoy = c.hoy;
+        const LecturaMega r = leer(&venue);
+        ASSERT_EQ(r.filas.size(), 2);
+        EXPECT_EQ(QStringList({r.filas[0].dia, r.filas[1].dia}), c.dias);
+    }
+    // Without the venue file every ring counts from the release date.
+    marco_.hoy = QDate(2026, 5, 12);
+    EXPECT_EQ(leer().filas.value(0).dia, u"3"_s);
+    // The day plays in the flight: day 2 at 08:12:30.
+    marco_.hoy = QDate(2026, 5, 11);
+    EXPECT_EQ(leer().filas.value(1).velocidad, u"501,0283"_s);
+}
+
+TEST_F(ArchivoMega, AMissingEmptyOrUnnamedFileReadsNothing) {
+    escribir({});
+    for (const QString& aleer : {u"llegadas.txt"_s, u"otro.txt"_s, QString(), u"  "_s}) {
+        SCOPED_TRACE(aleer.toStdString());
+        const LecturaMega r = leer(nullptr, aleer);
+        EXPECT_EQ(r.fin, LecturaMega::Fin::SinArchivo);
+        EXPECT_TRUE(r.filas.isEmpty());
+        EXPECT_EQ(r.leidas, 0);
+    }
+    EXPECT_EQ(leer(nullptr, u"otro.txt"_s).mensaje, u"No se encuentra el archivo 'otro.txt'."_s);
+    QDir(programFolder()).mkdir(u"carpeta.txt"_s);
+    const LecturaMega carpeta = leer(nullptr, u"carpeta.txt"_s);
+    EXPECT_NE(carpeta.fin, LecturaMega::Fin::Leida);
+    EXPECT_TRUE(carpeta.mensaje.contains(u"carpeta.txt"_s));
+}
+
+} // namespace
