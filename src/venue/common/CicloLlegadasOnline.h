@@ -1,0 +1,59 @@
+#pragma once
+
+// The live cycle of a venue window's continuous reading: at the end of every
+// pass the window hands it what the pass read (the Deroru clock's whole
+// reply, or the Mega venue arrivals file), the race frame as it stands and
+// the publication settings copied when "Leer Continuo" started. The cycle
+// keeps the arrivals in the venue file, sends the owners' notices and writes
+// the results page; the window lists the rows it gives back. Both venue
+// windows reach it through this one call.
+
+#include "venue/common/BaseColombodromo.h"
+#include "venue/common/VueloColombodromo.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class ProgramState;
+
+namespace colombodromo {
+
+// The race frame of a venue window as a reading reads it.
+struct MarcoLectura {
+    QString codigo;             // the race chosen (Text3)
+    QString Txt_lugar;          // release place
+    QString Txt_fecha;          // release date "dd/mm/yyyy"
+    QString Txt_hora;           // release time
+    QString Txt_Distancia;      // whole metres
+    QString Label10;            // the race kind's name ("Nacional", ...)
+    bool entrenamiento = false; // "Entrenamiento", else "Concurso"
+    QString fechare;            // the clock's release day, "dd.mm"
+    QStringList carreras;       // the clock's race numbers (Text23, Text24, Text25)
+    HorasReloj horas;           // the boxes of the flight
+};
+
+// One pass as the window hands it over.
+struct PaseEnVivo {
+    Ventana ventana = Ventana::Deroru;
+    QByteArray respuesta; // Deroru: the clock's whole reply, ACK to EOT
+    QString archivo;      // Mega: the venue arrivals file (aleer)
+    MarcoLectura marco;
+    AjustesWeb ajustes; // as read when the continuous reading started
+};
+
+// A line of the arrivals list in the live layout: the order number, then
+// "Pais", "Anilla", "Hora", "Dia", "Velocidad", " " and "Socio".
+struct FilaEnVivo {
+    QString orden;
+    QStringList columnas;
+};
+
+struct ResultadoCiclo {
+    QList<FilaEnVivo> filas;
+};
+
+ResultadoCiclo CicloLlegadasOnline(ProgramState& s, const PaseEnVivo& pase);
+
+} // namespace colombodromo
