@@ -167,6 +167,37 @@ TEST_F(GrabarColombodromo, TheFrameDecidesOpeningClassAndRace) {
     EXPECT_EQ(r.mensaje, u"No hay Concurso"_s);
 }
 
+TEST_F(GrabarColombodromo, MegaRowsCarryNoChipAndANewRowNoPigeonsSent) {
+    fila({{u"socio"_s, u"100"_s},
+          {u"anilla"_s, u"21-4567"_s},
+          {u"rosor"_s, u"CHIP"_s},
+          {u"palenv"_s, 9}});
+    colombodromo::MarcoGrabacion m = marco();
+    m.ventana = colombodromo::Ventana::Mega;
+    LlegadaReloj editada = leida(u"21-0004567"_s, u"13:05:00"_s, u"1"_s, u"100"_s);
+    LlegadaReloj nueva = leida(u"21-0000009"_s, u"13:05:00"_s, u"1"_s, u"100"_s);
+    editada.chip.clear();
+    nueva.chip.clear();
+    for (const bool enceste : {false, true}) {
+        SCOPED_TRACE(enceste ? "Enceste" : "Comprobacion");
+        pal().execute(u"delete from coldeta where anilla = '21-9'"_s);
+        m.enceste = enceste;
+        EXPECT_EQ(colombodromo::GrabarLlegadasReloj(pal(), {editada, nueva}, m).grabadas, 2);
+        const struct {
+            const char* anilla;
+            QVariant rosor, palenv;
+        } filas[] = {{"21-4567", u" "_s, 2}, {"21-9", QString(), 0}};
+        for (const auto& f : filas) {
+            SCOPED_TRACE(f.anilla);
+            const QString anilla = QString::fromLatin1(f.anilla);
+            EXPECT_EQ(col(u"100"_s, anilla, u"rosor"_s).toString(), f.rosor.toString());
+            EXPECT_EQ(col(u"100"_s, anilla, u"palenv"_s).toInt(), f.palenv.toInt());
+            EXPECT_EQ(col(u"100"_s, anilla, u"apertura"_s).toString(),
+                      enceste ? QString() : u"Si"_s);
+        }
+    }
+}
+
 TEST_F(GrabarColombodromo, AFailingRowStoresNothing) {
     const QList<LlegadaReloj> lista{leida(u"21-0000001"_s, u"13:05:00"_s, u"1"_s, u"100"_s),
                                     leida(u"21-0000002"_s, u"13:05:00"_s, u"1"_s, u"200"_s)};

@@ -282,7 +282,9 @@ ResultadoGrabacion GrabarLlegadasReloj(db::Database& pal, const QList<LlegadaRel
             f.set(u"nreloj"_s, u"1"_s);
             f.set(u"desviacion1"_s, desv1);
             f.set(u"desviacion2"_s, desv2);
-            if (p.rosor == Perfil::Rosor::Siempre || f.nueva || encestar) {
+            if (p.rosor == Perfil::Rosor::VaciaOBlanco) {
+                f.set(u"rosor"_s, f.nueva ? QString() : u" "_s);
+            } else if (p.rosor == Perfil::Rosor::Siempre || f.nueva || encestar) {
                 f.set(u"rosor"_s, l.chip);
             }
             switch (p.palenv) {
@@ -294,6 +296,9 @@ ResultadoGrabacion GrabarLlegadasReloj(db::Database& pal, const QList<LlegadaRel
                 break;
             case Perfil::Palenv::Caja:
                 f.set(u"palenv"_s, palenv);
+                break;
+            case Perfil::Palenv::FilasNuevasCero:
+                f.set(u"palenv"_s, f.nueva ? 0 : n);
                 break;
             }
             f.set(u"palreg"_s, palreg);
@@ -420,6 +425,13 @@ PerfilReloj perfilColombodromo() {
     PerfilReloj p;
     p.colombodromo = true;
     p.carrera = PerfilReloj::Carrera::NoSeEscribe;
+    return p;
+}
+
+PerfilReloj perfilColombodromoMega() {
+    PerfilReloj p = perfilColombodromo();
+    p.palenv = PerfilReloj::Palenv::FilasNuevasCero;
+    p.rosor = PerfilReloj::Rosor::VaciaOBlanco;
     return p;
 }
 

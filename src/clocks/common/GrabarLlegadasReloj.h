@@ -45,9 +45,10 @@ struct PerfilReloj {
     bool gruposDesde2014 = false;
 
     enum class Palenv {
-        Filas, // the rows of the list, on every row
-        Cesto, // `cesto`: the count of basketed pigeons the reading gives
-        Caja,  // the race data window's pigeons-sent box (Text12(2)); empty is 0
+        Filas,           // the rows of the list, on every row
+        Cesto,           // `cesto`: the count of basketed pigeons the reading gives
+        Caja,            // the race data window's pigeons-sent box (Text12(2)); empty is 0
+        FilasNuevasCero, // the rows of the list on a row found, 0 on a new one
     } palenv = Palenv::Filas;
     int cesto = 0;
 
@@ -61,6 +62,7 @@ struct PerfilReloj {
     enum class Rosor {
         Siempre,
         NuevasOEncestar, // an existing row keeps its chip while clocking
+        VaciaOBlanco,    // no chip: empty on a new row, a blank on a row found
     } rosor = Rosor::Siempre;
 
     enum class Carrera {
@@ -134,6 +136,7 @@ PerfilReloj perfilTipes(bool importarPais);
 PerfilReloj perfilTipesCom(bool importarPais);
 PerfilReloj perfilBenzing(bool designacionMarcada); // the region from the frame
 PerfilReloj perfilColombodromo();
+PerfilReloj perfilColombodromoMega(); // the Mega venue window's
 PerfilReloj perfilMega(int cesto, const QString& encesteLectura);
 // `carreras`: the race numbers typed in the tab's boxes (zeros are dropped).
 PerfilReloj perfilBricon(const QList<double>& carreras);

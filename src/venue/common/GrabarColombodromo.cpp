@@ -31,7 +31,10 @@ relojes::ResultadoGrabacion GrabarLlegadasReloj(db::Database& pal,
     c.mcampto = m.Text27.left(1);
     c.reloj = m.Text18;
     c.numeroReloj = m.Text19;
-    return relojes::GrabarLlegadasReloj(pal, filas, c, relojes::perfilColombodromo());
+    return relojes::GrabarLlegadasReloj(pal, filas, c,
+                                        m.ventana == Ventana::Mega
+                                            ? relojes::perfilColombodromoMega()
+                                            : relojes::perfilColombodromo());
 }
 
 } // namespace colombodromo

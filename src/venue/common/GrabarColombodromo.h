@@ -5,6 +5,7 @@
 // from the census. The store classifies nothing.
 
 #include "clocks/common/GrabarLlegadasReloj.h"
+#include "venue/common/BaseColombodromo.h"
 #include "venue/common/VueloColombodromo.h"
 
 namespace db {
@@ -26,7 +27,8 @@ struct MarcoGrabacion {
     QString Text19;        // clock number
     QString Text27;        // race class ("Entrenamiento", "Velocidad", ...)
     HorasReloj horas;
-    bool enceste = true; // "Enceste", else "Comprobacion"
+    bool enceste = true;               // "Enceste", else "Comprobacion"
+    Ventana ventana = Ventana::Deroru; // the Mega window's rows carry no chip
 };
 
 inline const QString kSinConcurso = QStringLiteral("No hay Concurso");
