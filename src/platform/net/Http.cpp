@@ -1,16 +1,11 @@
 #include "platform/net/Http.h"
 
-#include <QCoreApplication>
-#include <QScopeGuard>
-#include <QThread>
+#include "platform/net/Aparte.h"
+#include "platform/net/Curl.h"
+
 #include <QUrl>
 
 #include <curl/curl.h>
-
-#include <chrono>
-#include <future>
-#include <mutex>
-#include <thread>
 
 using namespace Qt::StringLiterals;
 
@@ -53,8 +48,7 @@ bool esLoopback(const QString& host) {
 }
 
 RespuestaHttp transferir(const QByteArray& direccion, int segundos) {
-    static std::once_flag inicio;
-    std::call_once(inicio, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    iniciarCurl();
 
     RespuestaHttp r;
     CURL* c = curl_easy_init();
@@ -146,30 +140,13 @@ RespuestaHttp get(const QString& direccion, int segundos) {
         return r;
     }
     const QByteArray enviada = u.toEncoded();
-    QCoreApplication* app = QCoreApplication::instance();
-    if (!app || QThread::currentThread() != app->thread()) {
-        return transferir(enviada, segundos);
-    }
-    // The window's thread: the transfer runs beside it while the window keeps
-    // painting; keys and clicks wait, and anything else that asks meanwhile
-    // (a timer) is refused rather than nested.
     static bool enCurso = false;
-    if (enCurso) {
-        RespuestaHttp r;
+    RespuestaHttp r;
+    if (!aparte(enCurso, [&] { r = transferir(enviada, segundos); })) {
         r.fin = RespuestaHttp::Fin::Ocupada;
         r.error = u"ya hay una petición en curso"_s;
-        return r;
     }
-    enCurso = true;
-    const auto fin = qScopeGuard([] { enCurso = false; });
-    std::packaged_task<RespuestaHttp()> tarea([&] { return transferir(enviada, segundos); });
-    std::future<RespuestaHttp> resultado = tarea.get_future();
-    std::thread hilo(std::move(tarea));
-    while (resultado.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready) {
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    }
-    hilo.join();
-    return resultado.get();
+    return r;
 }
 
 } // namespace net

@@ -1,0 +1,324 @@
+#include "platform/net/Ftp.h"
+
+#include "platform/net/Aparte.h"
+#include "platform/net/Curl.h"
+
+#include <QFile>
+#include <QUrl>
+
+#include <curl/curl.h>
+
+#include <sys/socket.h>
+
+#include <algorithm>
+#include <chrono>
+#include <mutex>
+#include <utility>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace net {
+
+namespace {
+
+using Reloj = std::chrono::steady_clock;
+
+// One upload as the library's callbacks see it, in the transfer's thread;
+// the steps wait in `cola` for the window's thread.
+struct Sesion {
+    QByteArray datos;
+    qsizetype enviados = 0;
+
+    std::mutex m;
+    std::vector<std::pair<EstadoFtp, QString>> cola;
+    QString ultima;  // the server's last reply line
+    QString final;   // its reply once the file was sent
+    QString rechazo; // its last refusal (4xx, 5xx)
+
+    // Per try.
+    bool abierto = false, conectado = false, peticion = false, enviado = false, respondido = false,
+         despedida = false, tlsPedido = false;
+    bool cifrado = false;
+
+    void avisar(EstadoFtp e) {
+        std::lock_guard l(m);
+        cola.emplace_back(e, ultima);
+    }
+    void nuevoIntento() {
+        enviados = 0;
+        abierto = conectado = peticion = enviado = respondido = despedida = tlsPedido = false;
+        cifrado = false;
+        final.clear();
+        rechazo.clear();
+    }
+};
+
+// The last line of what the server said, without its line end.
+QString ultimaLinea(const char* datos, size_t n) {
+    const QStringList lineas =
+        QString::fromUtf8(datos, static_cast<qsizetype>(n)).split(u'\n', Qt::SkipEmptyParts);
+    for (auto i = lineas.crbegin(); i != lineas.crend(); ++i) {
+        const QString l = i->trimmed();
+        if (!l.isEmpty()) {
+            return l;
+        }
+    }
+    return {};
+}
+
+int depurar(CURL*, curl_infotype tipo, char* datos, size_t n, void* p) {
+    auto* s = static_cast<Sesion*>(p);
+    if (tipo == CURLINFO_HEADER_IN) {
+        const QString linea = ultimaLinea(datos, n);
+        {
+            std::lock_guard l(s->m);
+            s->ultima = linea;
+            if (linea.startsWith(u'4') || linea.startsWith(u'5')) {
+                s->rechazo = linea;
+            }
+        }
+        if (!s->conectado) {
+            s->conectado = true;
+            s->avisar(EstadoFtp::Conectado);
+        } else if (s->enviado && !s->respondido) {
+            s->respondido = true;
+            s->final = linea;
+            s->avisar(EstadoFtp::RecibiendoRespuesta);
+            s->avisar(EstadoFtp::RespuestaRecibida);
+        }
+        if (s->tlsPedido && linea.startsWith(u"234"_s)) {
+            s->cifrado = true;
+        }
+    } else if (tipo == CURLINFO_HEADER_OUT) {
+        // Only the command's word is looked at: the PASS line is never kept.
+        const QByteArray orden = QByteArray(datos, static_cast<qsizetype>(std::min<size_t>(n, 4)));
+        if (!s->peticion) {
+            s->peticion = true;
+            s->avisar(EstadoFtp::Peticion);
+        }
+        if (orden.compare("AUTH", Qt::CaseInsensitive) == 0) {
+            s->tlsPedido = true;
+        } else if (orden.compare("QUIT", Qt::CaseInsensitive) == 0 && !s->despedida) {
+            s->despedida = true;
+            s->avisar(EstadoFtp::Desconectando);
+        }
+    }
+    return 0;
+}
+
+size_t leer(char* destino, size_t tam, size_t n, void* p) {
+    auto* s = static_cast<Sesion*>(p);
+    const qsizetype quedan = s->datos.size() - s->enviados;
+    const qsizetype cuantos = std::min(quedan, static_cast<qsizetype>(tam * n));
+    std::copy_n(s->datos.constData() + s->enviados, cuantos, destino);
+    s->enviados += cuantos;
+    if (s->enviados == s->datos.size() && !s->enviado) {
+        s->enviado = true;
+        s->avisar(EstadoFtp::PeticionEnviada);
+    }
+    return static_cast<size_t>(cuantos);
+}
+
+curl_socket_t abrirSocket(void* p, curlsocktype, curl_sockaddr* direccion) {
+    auto* s = static_cast<Sesion*>(p);
+    if (!s->abierto) {
+        s->abierto = true;
+        s->avisar(EstadoFtp::Resuelto);
+        s->avisar(EstadoFtp::Conectando);
+    }
+    return ::socket(direccion->family, direccion->socktype, direccion->protocol);
+}
+
+// The server's name and port: "host" or "host:port".
+std::pair<QString, int> servidorYPuerto(const QString& servidor) {
+    const QString t = servidor.trimmed();
+    const qsizetype dos = t.lastIndexOf(u':');
+    if (dos > 0) {
+        bool ok = false;
+        const int puerto = t.mid(dos + 1).toInt(&ok);
+        if (ok && puerto > 0 && puerto < 65536) {
+            return {t.left(dos), puerto};
+        }
+    }
+    return {t, 21};
+}
+
+QByteArray direccion(const QString& host, int puerto, const QString& remoto) {
+    QByteArray d = "ftp://" + QUrl::toAce(host) + ':' + QByteArray::number(puerto) + '/';
+    QString camino = remoto;
+    if (camino.startsWith(u'/')) {
+        d += "%2F"; // from the server's root, not the login folder
+        camino.remove(0, 1);
+    }
+    QByteArrayList partes;
+    for (const QString& parte : camino.split(u'/')) {
+        partes << QUrl::toPercentEncoding(parte);
+    }
+    return d + partes.join('/');
+}
+
+bool sinConexion(CURLcode e, const Sesion& s) {
+    switch (e) {
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_CONNECT:
+        return true;
+    case CURLE_OPERATION_TIMEDOUT:
+    case CURLE_GOT_NOTHING:
+    case CURLE_RECV_ERROR:
+        return !s.conectado;
+    default:
+        return false;
+    }
+}
+
+QString porQueFallo(CURLcode e, const Sesion& s, int segundos, const char* errores) {
+    switch (e) {
+    case CURLE_LOGIN_DENIED:
+    case CURLE_REMOTE_ACCESS_DENIED:
+    case CURLE_UPLOAD_FAILED:
+    case CURLE_FTP_COULDNT_USE_REST:
+    case CURLE_QUOTE_ERROR:
+    case CURLE_REMOTE_FILE_NOT_FOUND:
+    case CURLE_REMOTE_DISK_FULL:
+        if (!s.rechazo.isEmpty()) {
+            return s.rechazo; // the server's own words
+        }
+        break;
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_CONNECT:
+        return u"no se pudo conectar con el servidor"_s;
+    case CURLE_OPERATION_TIMEDOUT:
+        return u"el servidor no ha respondido en %1 segundos"_s.arg(segundos);
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CACERT_BADFILE:
+    case CURLE_SSL_CERTPROBLEM:
+    case CURLE_SSL_ISSUER_ERROR:
+        return u"el certificado del servidor no es válido"_s;
+    default:
+        break;
+    }
+    // libcurl's own words name the host at most.
+    return u"la comunicación con el servidor ha fallado ("_s +
+           QString::fromUtf8(errores[0] ? errores : curl_easy_strerror(e)) + u')';
+}
+
+ResultadoFtp transferir(const SubidaFtp& sub, Sesion& s) {
+    iniciarCurl();
+    ResultadoFtp r;
+    const auto [host, puerto] = servidorYPuerto(sub.servidor);
+    const QByteArray url = direccion(host, puerto, sub.remoto);
+    const QByteArray usuario = sub.usuario.toUtf8();
+    const QByteArray clave = sub.contrasena.toUtf8();
+    const QByteArray autoridades = QFile::encodeName(sub.autoridades);
+    const auto inicio = Reloj::now();
+    const auto total = std::chrono::seconds(std::max(1, sub.segundosTotal));
+    const long conexionMs = 1000L * std::max(1, sub.segundosConexion);
+
+    for (int intento = 0;; ++intento) {
+        s.nuevoIntento();
+        s.avisar(EstadoFtp::Resolviendo);
+        const auto pasado =
+            std::chrono::duration_cast<std::chrono::milliseconds>(Reloj::now() - inicio);
+        const long quedanMs = static_cast<long>(
+            std::max<std::chrono::milliseconds::rep>(1, (total - pasado).count()));
+        CURL* c = curl_easy_init();
+        if (!c) {
+            r.respuesta = u"no se pudo preparar la conexión"_s;
+            s.avisar(EstadoFtp::Desconectado);
+            return r;
+        }
+        char errores[CURL_ERROR_SIZE] = {};
+        curl_easy_setopt(c, CURLOPT_URL, url.constData());
+        curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "ftp");
+        curl_easy_setopt(c, CURLOPT_USERNAME, usuario.constData());
+        curl_easy_setopt(c, CURLOPT_PASSWORD, clave.constData());
+        curl_easy_setopt(c, CURLOPT_UPLOAD, 1L);
+        curl_easy_setopt(c, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(s.datos.size()));
+        curl_easy_setopt(c, CURLOPT_READFUNCTION, leer);
+        curl_easy_setopt(c, CURLOPT_READDATA, &s);
+        curl_easy_setopt(c, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_TRY));
+        curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
+        curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+        if (!autoridades.isEmpty()) {
+            curl_easy_setopt(c, CURLOPT_CAINFO, autoridades.constData());
+        }
+        curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+        // The connection closes, with its QUIT, inside the transfer.
+        curl_easy_setopt(c, CURLOPT_FORBID_REUSE, 1L);
+        curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, std::min(conexionMs, quedanMs));
+        curl_easy_setopt(c, CURLOPT_SERVER_RESPONSE_TIMEOUT,
+                         static_cast<long>(std::max(1, sub.segundosConexion)));
+        curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, quedanMs);
+        curl_easy_setopt(c, CURLOPT_OPENSOCKETFUNCTION, abrirSocket);
+        curl_easy_setopt(c, CURLOPT_OPENSOCKETDATA, &s);
+        curl_easy_setopt(c, CURLOPT_DEBUGFUNCTION, depurar);
+        curl_easy_setopt(c, CURLOPT_DEBUGDATA, &s);
+        curl_easy_setopt(c, CURLOPT_VERBOSE, 1L);
+        curl_easy_setopt(c, CURLOPT_ERRORBUFFER, errores);
+
+        const CURLcode e = curl_easy_perform(c);
+        QString respuesta;
+        {
+            std::lock_guard l(s.m);
+            respuesta = s.final.isEmpty() ? s.ultima : s.final;
+        }
+        const bool otraVez = e != CURLE_OK && sinConexion(e, s) && intento < sub.reintentos &&
+                             Reloj::now() - inicio < total;
+        const QString motivo =
+            e == CURLE_OK ? QString() : porQueFallo(e, s, sub.segundosTotal, errores);
+        curl_easy_cleanup(c);
+        if (otraVez) {
+            continue;
+        }
+        s.avisar(EstadoFtp::Desconectado);
+        r.correcto = e == CURLE_OK;
+        r.respuesta = r.correcto ? respuesta : motivo;
+        r.cifrado = s.cifrado;
+        return r;
+    }
+}
+
+} // namespace
+
+ResultadoFtp subirFtp(const SubidaFtp& subida, const AvisoFtp& aviso) {
+    Sesion s;
+    QFile f(subida.local);
+    if (!f.open(QIODevice::ReadOnly)) {
+        ResultadoFtp r;
+        r.respuesta = u"no se pudo leer el archivo %1"_s.arg(subida.local);
+        if (aviso) {
+            aviso(EstadoFtp::Error, r.respuesta);
+        }
+        return r;
+    }
+    s.datos = f.readAll();
+    f.close();
+
+    const auto pasar = [&] {
+        std::vector<std::pair<EstadoFtp, QString>> pasos;
+        {
+            std::lock_guard l(s.m);
+            pasos.swap(s.cola);
+        }
+        if (aviso) {
+            for (const auto& [estado, respuesta] : pasos) {
+                aviso(estado, respuesta);
+            }
+        }
+    };
+    static bool enCurso = false;
+    ResultadoFtp r;
+    if (!aparte(
+            enCurso, [&] { r = transferir(subida, s); }, pasar)) {
+        r.ocupado = true;
+        r.respuesta = u"ya hay una subida en curso"_s;
+        return r;
+    }
+    if (aviso) {
+        aviso(r.correcto ? EstadoFtp::Completado : EstadoFtp::Error, r.respuesta);
+    }
+    return r;
+}
+
+} // namespace net
