@@ -70,7 +70,9 @@ QByteArray Intercambio::tick(qint64 ahoraMs) {
         }
         fase_ = Fase::Transfiriendo;
     }
-    if (ultimo_ == QByteArray(1, kEot)) {
+    // The clock's EOT may come alone or closing the read that brought the
+    // last frame: either way the reply is whole.
+    if (ultimo_.endsWith(kEot)) {
         fase_ = Fase::Terminado;
         return {};
     }

@@ -36,9 +36,9 @@ QByteArray peticion(char comando);
 
 // The handshake of one reading. Until a read brings the clock's ACK alone,
 // every tick sends the request; from then on every tick sends one ACK until a
-// read brings EOT alone. A control byte that comes together with other bytes
-// does not count as that byte. Nothing arriving for kSilencioMs ends the
-// exchange as unanswered.
+// read ends with EOT (alone, or after the last frame's bytes). An ACK that
+// comes together with other bytes is not the clock's acceptance. Nothing
+// arriving for kSilencioMs ends the exchange as unanswered.
 class Intercambio {
 public:
     enum class Fase {

@@ -2,10 +2,17 @@
 
 #include "venue/common/GrabarColombodromo.h"
 
+#include "app/config/FilaPuertos.h"
+#include "clocks/benzing/MensajeErrorReloj.h"
+#include "clocks/deroru/ListadoDeroru.h"
+#include "clocks/deroru/SerieDeroru.h"
+#include "platform/text/Cp1252.h"
+#include "venue/common/LecturaContinua.h"
+#include "venue/deroru/TramasDeroru.h"
+
 #include "common/lookups/Protocolo.h"
 #include "core/InstallSettings.h"
 #include "core/ProgramState.h"
-#include "core/PuertosInstalacion.h"
 #include "platform/db/Database.h"
 #include "platform/db/FieldReader.h"
 #include "platform/db/Recordset.h"
@@ -37,6 +44,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
+#include <QTextCursor>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -67,6 +75,27 @@ void editables(QGridLayout* g, QWidget* padre,
     }
 }
 
+// The list as "Leer Reloj" lays it out, and as the continuous reading does.
+const QList<ui::ListColumn> kColumnasLectura = {{u"O"_s, 500.0316},
+                                                {u"Pais"_s, 500.0316},
+                                                {u"Anilla"_s, 1049.9528},
+                                                {u"Hora"_s, 1000.0631, Qt::AlignHCenter},
+                                                {u"Dia"_s, 500.0316, Qt::AlignHCenter},
+                                                {u"Carrera"_s, 500.0316, Qt::AlignHCenter},
+                                                {u"Chip"_s, 1400.3151, Qt::AlignHCenter},
+                                                {u"Licencia"_s, 700.5176, Qt::AlignRight},
+                                                {u"Socio"_s, 3150.4253}};
+const QList<ui::ListColumn> kColumnasContinua = {{u"Orden"_s, 500.0316},
+                                                 {u"Pais"_s, 500.0316},
+                                                 {u"Anilla"_s, 1049.9528},
+                                                 {u"Hora"_s, 1000.0631, Qt::AlignHCenter},
+                                                 {u"Dia"_s, 500.0316, Qt::AlignHCenter},
+                                                 {u"Velocidad"_s, 1160.9528, Qt::AlignRight},
+                                                 {u" "_s, 100.9528, Qt::AlignHCenter},
+                                                 {u"Socio"_s, 4500.772}};
+
+const QString kAbierto = u"Abierto"_s;
+
 QString conCero(const QString& t) {
     return t.size() == 1 ? u"0"_s + t : t;
 }
@@ -74,7 +103,7 @@ QString conCero(const QString& t) {
 } // namespace
 
 RColUni::RColUni(ProgramState& state, QWidget* parent)
-    : RColUni(state, std::make_unique<PuertosInstalacion>(state.settings()), parent) {}
+    : RColUni(state, config::sondaPuertos(state.settings()), parent) {}
 
 RColUni::RColUni(ProgramState& state, std::unique_ptr<serial::PortProbe> sonda, QWidget* parent)
     : QDialog(parent), s(state), sonda_(std::move(sonda)) {
@@ -269,15 +298,7 @@ void RColUni::construir() {
     zona->addWidget(filaLectura, 0, 0);
     ListView1 = new ui::ListView(this);
     ListView1->setObjectName(u"ListView1"_s);
-    ListView1->setColumns({{u"O"_s, 500},
-                           {u"Pais"_s, 600},
-                           {u"Anilla"_s, 1500},
-                           {u"Hora"_s, 1100},
-                           {u"Dia"_s, 500},
-                           {u"Carrera"_s, 1200},
-                           {u"Chip"_s, 1300},
-                           {u"Licencia"_s, 1200},
-                           {u"Socio"_s, 3000}});
+    ListView1->setColumns(kColumnasLectura);
     ListView1->setMinimumHeight(ui::twipsToPixels(4200));
     zona->addWidget(ListView1, 1, 0);
     zona->setRowStretch(1, 1);
@@ -316,8 +337,12 @@ void RColUni::construir() {
     raiz->addLayout(zona, 1);
 
     Timer1 = new QTimer(this);
-    Timer1->setInterval(50);
+    Timer1->setObjectName(u"Timer1"_s);
+    Timer1->setInterval(relojes::deroru::kIntervaloMs);
     Timer2 = new QTimer(this);
+    Timer2->setObjectName(u"Timer2"_s);
+    continua_ = new LecturaContinua(s, *Timer2, this);
+    continua_->ocupadaSi([this] { return serie_ && serie_->enCurso(); });
 
     for (QPushButton* b : findChildren<QPushButton*>()) {
         b->setAutoDefault(false);
@@ -488,6 +513,10 @@ void RColUni::conectar() {
     ui::onClicked(Command5, dl, [this] { elegirArchivoWeb(); });
     ui::onClicked(Command13, dl, [this] { listp(); });
     ui::onClicked(Command2, dl, [this] { GrabarLlegadasReloj(); });
+    ui::onClicked(Command1, dl, [this] { leerReloj(); });
+    ui::onClicked(Command4, dl, [this] { LeerContinuo(); });
+    connect(continua_, &LecturaContinua::pase, this,
+            [this, dl] { ui::guard(dl, [&] { AbrirPuertoDeroru(true); }); });
     ui::onClicked(Command14, dl, [this] { Frame18->hide(); });
 }
 
@@ -532,14 +561,16 @@ void RColUni::ListarPuertos() {
     for (int n : sonda_->presentPorts()) {
         Combo2->addItem(QString::number(n));
     }
-    QString puerto;
-    if (s.dbPuertos.isOpen()) {
-        const db::Recordset rs =
-            s.dbPuertos.openRecordset(u"select puerto from puertos order by puerto"_s);
-        puerto = rs.eof() ? QString() : rs.text(u"puerto"_s);
-    }
-    Combo2->setEditText(puerto);
-    puerto_ = puerto.trimmed().isEmpty() ? 1 : static_cast<int>(vb::Val(puerto.trimmed()));
+    ui::guard(
+        s.services.dialogs,
+        [&] {
+            // An empty table gets port 1, as the port window gives it.
+            s.rsPuertos = config::abrirPuertos(s.dbPuertos);
+            const int puerto = config::puertoGuardado(s.rsPuertos);
+            Combo2->setEditText(puerto > 0 ? QString::number(puerto) : QString());
+            puerto_ = puerto > 0 ? puerto : 1;
+        },
+        u"No se pueden leer los puertos: "_s);
 }
 
 void RColUni::estado(const QString& texto) {
@@ -713,7 +744,10 @@ void RColUni::ponerMarco(const MarcoConcurso& m) {
     Command13->setEnabled(m.estadoEnvio.value_or(false));
     if (m.fin == MarcoConcurso::Fin::Cerrar) {
         QTimer::singleShot(0, this, [this] {
-            Timer2->stop();
+            continua_->parar();
+            if (serie_) {
+                serie_->cerrar();
+            }
             done(QDialog::Rejected);
         });
         return;
@@ -967,8 +1001,161 @@ void RColUni::reject() {
             }
         }
     }
-    Timer2->stop();
+    continua_->parar();
+    if (serie_) {
+        serie_->cerrar();
+    }
     QDialog::reject();
+}
+
+bool RColUni::continua() const {
+    return continua_->activa();
+}
+
+relojes::deroru::SerieDeroru& RColUni::serie() {
+    if (!serie_) {
+        serie_ = new relojes::deroru::SerieDeroru(s.settings(), *s.services.clock, *Timer1,
+                                                  relojes::deroru::kCarreras, this);
+        ui::Dialogs* dl = s.services.dialogs;
+        connect(serie_, &relojes::deroru::SerieDeroru::recibido, this, [this](const QByteArray& t) {
+            QTextCursor c = Texto_Recibido->textCursor();
+            c.movePosition(QTextCursor::End);
+            c.insertText(text::decodeCp1252(t));
+        });
+        connect(serie_, &relojes::deroru::SerieDeroru::terminado, this,
+                [this, dl](const QByteArray& r) { ui::guard(dl, [&] { terminado(r); }); });
+        connect(serie_, &relojes::deroru::SerieDeroru::sinRespuesta, this,
+                [this, dl] { ui::guard(dl, [&] { sinRespuesta(); }); });
+    }
+    return *serie_;
+}
+
+void RColUni::leerReloj() {
+    Command8->setEnabled(false);
+    ListView1->setColumns(kColumnasLectura);
+    repaint();
+    AbrirPuertoDeroru(false);
+}
+
+void RColUni::AbrirPuertoDeroru(bool continua) {
+    puerto_ = static_cast<int>(vb::Val(Combo2->currentText()));
+    Frame5->show();
+    Frame5->raise();
+    // A port chosen since the last reading is opened in place of the open one.
+    const bool abierto = serie().abrir(puerto_);
+    Etiq_estado->setText(abierto ? kAbierto : u"CERRADO"_s);
+    Etiq_estado->setStyleSheet(abierto ? u"color: #00FF00;"_s : QString());
+    if (!abierto) {
+        Frame5->hide();
+        if (continua) {
+            Frame11->hide();
+            continua_->finPase();
+        }
+        s.services.dialogs->message(u" El Puerto no Existe o no está Aierto "_s, ui::Buttons::Ok,
+                                    ui::Icon::Information, u"Aviso"_s);
+        return;
+    }
+    Texto_Recibido->clear();
+    if (continua) {
+        Frame11->hide();
+        ListView1->clearRows();
+    }
+    serie_->empezar();
+}
+
+void RColUni::sinRespuesta() {
+    Frame5->hide();
+    continua_->finPase();
+    relojes::MensajeErrorReloj(*s.services.dialogs, relojes::kSinRespuestaReloj);
+}
+
+MarcoLectura RColUni::marcoLectura() const {
+    MarcoLectura m;
+    m.codigo = Text3->text();
+    m.Txt_lugar = Txt_lugar->text();
+    m.Txt_fecha = Txt_fecha->text();
+    m.Txt_hora = Txt_hora->text();
+    m.Txt_Distancia = Txt_Distancia->text();
+    m.Label10 = Label10->text();
+    m.entrenamiento = Option3->isChecked();
+    m.fechare = fechare->text();
+    m.carreras = {Text23->text(), Text24->text(), Text25->text()};
+    m.horas = {Txt_hora->text(), Text11->text(), Text12->text(), Text13->text()};
+    return m;
+}
+
+void RColUni::terminado(const QByteArray& respuesta) {
+    Frame5->hide();
+    s.reloj.FechaConcursoReloj = Txt_fecha->text();
+    if (!continua_->activa()) {
+        ProcesarTramasDeroru(respuesta);
+        return;
+    }
+    PaseEnVivo p;
+    p.ventana = kVentana;
+    p.respuesta = respuesta;
+    p.marco = marcoLectura();
+    mostrarCiclo(continua_->ciclo(p));
+}
+
+void RColUni::ProcesarTramasDeroru(const QByteArray& respuesta) {
+    ListView1->clearRows();
+    // A long reply is read whole: the bar goes as far as its records.
+    ProgressBar1->setRange(
+        0, std::max<int>(1, static_cast<int>(relojes::deroru::cortarRegistros(respuesta).size())));
+    ProgressBar1->setValue(0);
+    ProgressBar1->show();
+    const LecturaDeroru l = colombodromo::ProcesarTramasDeroru(
+        s.dbPal, respuesta, marcoLectura(), [this](int n) { ProgressBar1->setValue(n); });
+    if (l.vaciarLugar) {
+        Txt_lugar->clear();
+    }
+    QList<ui::ListView::NewRow> filas;
+    filas.reserve(l.filas.size());
+    for (const FilaDeroru& f : l.filas) {
+        filas.append({f.orden, f.columnas()});
+    }
+    ListView1->addRows(filas);
+    ProgressBar1->hide();
+    Label17->setText(relojes::deroru::textoLeidas(static_cast<int>(l.filas.size())));
+    Label17->show();
+    if (!l.filas.isEmpty()) {
+        ListView1->setFocus();
+        Command2->setEnabled(true);
+        Command1->setEnabled(false);
+        Command8->setEnabled(true);
+    }
+}
+
+void RColUni::LeerContinuo() {
+    const AjustesWeb a = leerWeb(s.dbColombodromo, s.settings(), kVentana);
+    if (const QString no = continua_->empezar(a); !no.isEmpty()) {
+        s.services.dialogs->message(no, ui::Buttons::Ok, ui::Icon::Exclamation, u"Aviso"_s);
+        return;
+    }
+    ListView1->clearRows();
+    Command8->setEnabled(false);
+    s.BotonPulsado = Command4->objectName();
+    ListView1->setColumns(kColumnasContinua);
+    repaint();
+    Frame11->show();
+    Frame11->raise();
+}
+
+void RColUni::mostrarCiclo(const ResultadoCiclo& r) {
+    ListView1->clearRows();
+    QList<ui::ListView::NewRow> filas;
+    filas.reserve(r.filas.size());
+    for (const FilaEnVivo& f : r.filas) {
+        filas.append({f.orden, QStringList{f.orden} + f.columnas});
+    }
+    ListView1->addRows(filas);
+    Label17->setText(relojes::deroru::textoLeidas(static_cast<int>(r.filas.size())));
+    if (!r.filas.isEmpty()) {
+        ListView1->setFocus();
+        Command2->setEnabled(false);
+        Command1->setEnabled(false);
+    }
 }
 
 } // namespace colombodromo

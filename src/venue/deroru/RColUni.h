@@ -6,6 +6,7 @@
 // venue file CDerOru.mdb, and the state of the messages sent to the owners.
 
 #include "core/NombresVentanas.h"
+#include "venue/common/CicloLlegadasOnline.h"
 #include "venue/common/SeleccionColombodromo.h"
 
 #include <QDialog>
@@ -26,6 +27,9 @@ class QPushButton;
 class QRadioButton;
 class QTimer;
 
+namespace relojes::deroru {
+class SerieDeroru;
+}
 namespace serial {
 class PortProbe;
 }
@@ -36,6 +40,10 @@ class MaskedEdit;
 } // namespace ui
 
 namespace colombodromo {
+
+class LecturaContinua;
+struct LecturaDeroru;
+struct ResultadoCiclo;
 
 class RColUni : public QDialog {
     Q_OBJECT
@@ -50,6 +58,8 @@ public:
 
     // The port the reading opens (the serial control's port number).
     int puertoSerie() const { return puerto_; }
+    // Whether this window's "Leer Continuo" started: its readings end in the live cycle.
+    bool continua() const;
 
     QGroupBox *Frame1 = nullptr, *Frame2 = nullptr, *Frame3 = nullptr, *Frame4 = nullptr,
               *Frame5 = nullptr, *Frame6 = nullptr, *Frame7 = nullptr, *Frame8 = nullptr,
@@ -102,6 +112,16 @@ private:
     void salirNumero(int caja);
     void listp();
     void GrabarLlegadasReloj();
+    // "Leer Reloj" and each pass of the continuous reading.
+    void leerReloj();
+    void AbrirPuertoDeroru(bool continua);
+    relojes::deroru::SerieDeroru& serie();
+    void terminado(const QByteArray& respuesta);
+    void sinRespuesta();
+    MarcoLectura marcoLectura() const;
+    void ProcesarTramasDeroru(const QByteArray& respuesta);
+    void LeerContinuo();
+    void mostrarCiclo(const ResultadoCiclo& r);
     void Configuracion();
     // Each box of a settings block with its field.
     QList<std::pair<QLineEdit*, QString*>> cajasWeb(AjustesWeb& a);
@@ -120,6 +140,8 @@ private:
 
     ProgramState& s;
     std::unique_ptr<serial::PortProbe> sonda_;
+    relojes::deroru::SerieDeroru* serie_ = nullptr;
+    LecturaContinua* continua_ = nullptr;
     bool base_ = false; // CDerOru.mdb was there at load
     int puerto_ = 1;
     std::optional<QDate> fenc_;

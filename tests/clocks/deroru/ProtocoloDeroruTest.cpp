@@ -51,7 +51,7 @@ void recorrer(Intercambio& i, const QList<Paso>& pasos) {
     }
 }
 
-TEST(ProtocoloDeroru, TheHandshakeAsksUntilAckAloneAndAcksUntilEotAlone) {
+TEST(ProtocoloDeroru, TheHandshakeAsksUntilAckAloneAndAcksUntilAReadEndsWithEot) {
     const QByteArray marco = b("\x02#REC\x41\x42\x03", 8);
     Intercambio i;
     EXPECT_EQ(i.tick(0), QByteArray());
@@ -64,12 +64,32 @@ TEST(ProtocoloDeroru, TheHandshakeAsksUntilAckAloneAndAcksUntilEotAlone) {
                     {kAckSolo, 1200, kAckSolo, Fase::Transfiriendo},
                     {marco, 1250, kAckSolo, Fase::Transfiriendo},
                     {{}, 1300, kAckSolo, Fase::Transfiriendo},
-                    // EOT with other bytes does not end the exchange.
-                    {b("\x04\x04", 2), 1350, kAckSolo, Fase::Transfiriendo},
+                    // An EOT inside a read is no end.
+                    {b("\x04\x02", 2), 1350, kAckSolo, Fase::Transfiriendo},
                     {kEotSolo, 1400, QByteArray(), Fase::Terminado},
                     {{}, 1450, QByteArray(), Fase::Terminado},
                 });
-    EXPECT_EQ(i.respuesta(), b("\x06\x02", 2) + kAckSolo + marco + b("\x04\x04", 2) + kEotSolo);
+    EXPECT_EQ(i.respuesta(), b("\x06\x02", 2) + kAckSolo + marco + b("\x04\x02", 2) + kEotSolo);
+
+    // The last frame and the EOT in one read end the reply, also a frame
+    // that came split over reads.
+    for (const QList<QByteArray>& lecturas :
+         {QList<QByteArray>{marco + kEotSolo},
+          QList<QByteArray>{marco.left(3), marco.mid(3) + kEotSolo},
+          QList<QByteArray>{marco.left(3), marco.mid(3), kEotSolo}}) {
+        Intercambio j;
+        j.empezar(0);
+        recorrer(
+            j, {{{}, 50, kPideW, Fase::Pidiendo}, {kAckSolo, 100, kAckSolo, Fase::Transfiriendo}});
+        qint64 ms = 150;
+        for (const QByteArray& l : lecturas) {
+            j.recibir(l, ms);
+            ms += 10;
+        }
+        EXPECT_EQ(j.tick(ms), QByteArray());
+        EXPECT_EQ(j.fase(), Fase::Terminado);
+        EXPECT_EQ(j.respuesta(), kAckSolo + marco + kEotSolo);
+    }
 
     // A new reading forgets the reply and the last read: the EOT left from the
     // reading before, or an ACK, never passes for this one's acceptance.
