@@ -105,23 +105,6 @@ QHash<QString, QString> zonasClub(db::Database& pal) {
     return r;
 }
 
-// A staged figure in the program's notation ("301000,00") as a number; null
-// and blank stay null.
-bool cifra(const QVariant& v, QVariant& salida) {
-    if (v.isNull() || db::textOf(v).trimmed().isEmpty()) {
-        salida = QVariant();
-        return true;
-    }
-    if (vb::holdsNumber(v)) {
-        salida = v.toDouble();
-        return true;
-    }
-    bool ok = false;
-    const double d = vb::parseSpanishNumber(db::textOf(v), &ok);
-    salida = d;
-    return ok;
-}
-
 struct Fila {
     QString socio, anilla;
     bool nueva = true;
@@ -147,6 +130,21 @@ QString ResultadoGrabarImportadas::aviso() const {
     }
     return texto() + u"\nNo grabadas (licencia sin socio o socio sin club): "_s +
            sinSocio.join(u", "_s);
+}
+
+bool cifraImportada(const QVariant& v, QVariant& salida) {
+    if (v.isNull() || db::textOf(v).trimmed().isEmpty()) {
+        salida = QVariant();
+        return true;
+    }
+    if (vb::holdsNumber(v)) {
+        salida = v.toDouble();
+        return true;
+    }
+    bool ok = false;
+    const double d = vb::parseSpanishNumber(db::textOf(v), &ok);
+    salida = d;
+    return ok;
 }
 
 int contarImportadas(db::Database& informe, const QString& codigo) {
@@ -246,7 +244,7 @@ ResultadoGrabarImportadas GrabarLlegadasImportadas(db::Database& informe, db::Da
             for (const QString& campo :
                  {u"ordenadas"_s, u"abcisas"_s, u"tireal"_s, u"velocidad"_s}) {
                 QVariant n;
-                if (!cifra(e[campo], n)) {
+                if (!cifraImportada(e[campo], n)) {
                     return fallo(
                         e.socio, e.anilla,
                         u"el campo %1 no es un número: \"%2\""_s.arg(campo, db::textOf(e[campo])));

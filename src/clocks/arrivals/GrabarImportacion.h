@@ -39,6 +39,10 @@ struct OpcionesGrabarImportadas {
     bool live = false;
 };
 
+// A staged figure in the program's notation ("301000,00") as the season's
+// number; Null and blanks give Null. False for a text that is no number.
+bool cifraImportada(const QVariant& v, QVariant& salida);
+
 // How many rows of race `codigo` are staged.
 int contarImportadas(db::Database& informe, const QString& codigo);
 

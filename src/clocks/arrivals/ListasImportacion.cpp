@@ -22,10 +22,6 @@ QString clave(const QString& t) {
     return t.left(n).toCaseFolded();
 }
 
-QString numero(const QVariant& v, const QString& patron) {
-    return v.isNull() ? QString() : vb::Format(db::textOf(v), patron);
-}
-
 struct Socio {
     QString nombre, club;
 };
@@ -55,13 +51,12 @@ QHash<QString, Socio> socios(db::Database& pal, const QStringList& licencias) {
 
 } // namespace
 
-QList<LineaSocio> sociosImportacion(db::Database& informe, db::Database& pal,
-                                    const QString& codigo) {
-    struct Fila {
-        QString socio;
-        QVariant desviacion, palenv, palreg, distancia, ordenadas, abcisas, huso, club;
-    };
-    QList<Fila> filas;
+QString cifraLista(const QVariant& v, const QString& patron) {
+    return v.isNull() ? QString() : vb::Format(db::textOf(v), patron);
+}
+
+QList<PrimeraFila> primerasImportacion(db::Database& informe, const QString& codigo, Racha racha) {
+    QList<PrimeraFila> filas;
     db::Reader rd = informe.read(u"select socio, desviacion1, palenv, palreg, distancia, "
                                  "ordenadas, abcisas, huso, club from coldeta where codigo = ? "
                                  "order by rowid"_s,
@@ -70,20 +65,45 @@ QList<LineaSocio> sociosImportacion(db::Database& informe, db::Database& pal,
         filas.append({rd.text(0), rd.value(1), rd.value(2), rd.value(3), rd.value(4), rd.value(5),
                       rd.value(6), rd.value(7), rd.value(8)});
     }
-    std::stable_sort(filas.begin(), filas.end(), [](const Fila& a, const Fila& b) {
+    std::stable_sort(filas.begin(), filas.end(), [](const PrimeraFila& a, const PrimeraFila& b) {
         return vb::Val(a.socio) < vb::Val(b.socio);
     });
-
-    // One line per member: the first of the rows that follow one another with his licence.
-    QList<const Fila*> primeras;
-    for (const Fila& f : filas) {
-        if (primeras.isEmpty() || clave(primeras.back()->socio) != clave(f.socio)) {
-            primeras.append(&f);
+    const auto misma = [racha](const QString& a, const QString& b) {
+        return racha == Racha::Exacta ? a == b : clave(a) == clave(b);
+    };
+    QList<PrimeraFila> primeras;
+    for (PrimeraFila& f : filas) {
+        if (primeras.isEmpty() || !misma(primeras.back().socio, f.socio)) {
+            primeras.append(std::move(f));
         }
     }
+    return primeras;
+}
+
+QStringList columnasSocio(const PrimeraFila& f, const QString& licencia, const QString& nombre,
+                          const QString& palenv, const QString& cesta, const QString& remar) {
+    const QString distancia =
+        f.distancia.isNull() ? QString() : vb::CStr(vb::Fix(db::numberOf(f.distancia)));
+    return {licencia,
+            nombre,
+            db::textOf(f.desviacion),
+            palenv,
+            db::textOf(f.palreg),
+            distancia,
+            cesta,
+            remar,
+            cifraLista(f.ordenadas, u"0.00"_s),
+            cifraLista(f.abcisas, u"0.00"_s),
+            db::textOf(f.huso)};
+}
+
+QList<LineaSocio> sociosImportacion(db::Database& informe, db::Database& pal,
+                                    const QString& codigo) {
+    // One line per member: the first of the rows that follow one another with his licence.
+    const QList<PrimeraFila> primeras = primerasImportacion(informe, codigo, Racha::Clave);
     QStringList licencias;
-    for (const Fila* f : primeras) {
-        licencias << f->socio;
+    for (const PrimeraFila& f : primeras) {
+        licencias << f.socio;
     }
     const QHash<QString, Socio> miembros = socios(pal, licencias);
     QHash<QString, std::pair<QString, QString>> condiciones;
@@ -97,17 +117,14 @@ QList<LineaSocio> sociosImportacion(db::Database& informe, db::Database& pal,
     }
 
     QList<LineaSocio> lineas;
-    for (const Fila* f : primeras) {
-        const Socio socio = miembros.value(clave(f->socio));
+    for (const PrimeraFila& f : primeras) {
+        const Socio socio = miembros.value(clave(f.socio));
         const auto pc = socio.club.isEmpty() ? std::pair<QString, QString>()
                                              : condiciones.value(clave(socio.club));
-        const QString distancia =
-            f->distancia.isNull() ? QString() : vb::CStr(vb::Fix(db::numberOf(f->distancia)));
-        lineas.append({f->socio,
-                       {f->socio, socio.nombre, db::textOf(f->desviacion), db::textOf(f->palenv),
-                        db::textOf(f->palreg), distancia, pc.first, pc.second,
-                        numero(f->ordenadas, u"0.00"_s), numero(f->abcisas, u"0.00"_s),
-                        db::textOf(f->huso), db::textOf(f->club)}});
+        lineas.append(
+            {f.socio,
+             columnasSocio(f, f.socio, socio.nombre, db::textOf(f.palenv), pc.first, pc.second)
+                 << db::textOf(f.club)});
     }
     return lineas;
 }
@@ -123,8 +140,8 @@ QList<QStringList> palomasImportacion(db::Database& informe, const QString& codi
     while (rd.next()) {
         lineas.append({QString::number(++n), rd.text(0).trimmed(), rd.text(1), rd.text(2),
                        rd.text(3), rd.text(4), rd.text(5), rd.text(6),
-                       numero(rd.value(7), u"0.00"_s), numero(rd.value(8), u"0.0000"_s), rd.text(9),
-                       rd.text(10)});
+                       cifraLista(rd.value(7), u"0.00"_s), cifraLista(rd.value(8), u"0.0000"_s),
+                       rd.text(9), rd.text(10)});
     }
     return lineas;
 }

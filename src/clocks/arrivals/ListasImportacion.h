@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 namespace db {
 class Database;
@@ -18,6 +19,32 @@ struct LineaSocio {
     QStringList columnas; // Licencia, Nombre, Desv, Palenv, PalReg, Dista, TCesca, HRM,
                           // Ordenada, Abcisa, Huso, Club
 };
+
+// The first staged row of a member's run of rows, as the member lines show it.
+struct PrimeraFila {
+    QString socio;
+    QVariant desviacion, palenv, palreg, distancia, ordenadas, abcisas, huso, club;
+};
+
+// How rows of one licence come together into one line.
+enum class Racha {
+    Clave,  // as the database compares texts: letter case and trailing blanks aside
+    Exacta, // the very same text
+};
+
+// The staged rows of race `codigo` with their licences in numeric order (a
+// licence that starts with a letter counts 0; stored order among equals),
+// the first row of each run of rows of one licence.
+QList<PrimeraFila> primerasImportacion(db::Database& informe, const QString& codigo, Racha racha);
+
+// A member line's first eleven columns over its first row: Licencia (the
+// given text), Nombre, Desv, Palenv (the given count), PalReg, Dista, TCesca,
+// HRM, Ordenada, Abcisa, Huso.
+QStringList columnasSocio(const PrimeraFila& f, const QString& licencia, const QString& nombre,
+                          const QString& palenv, const QString& cesta, const QString& remar);
+
+// A number as the lists show it: `patron` in the program's notation; empty for Null.
+QString cifraLista(const QVariant& v, const QString& patron);
 
 // The staged members of race `codigo` in the numeric order of their licences,
 // with their names and their club's conditions for the race from the season

@@ -131,9 +131,13 @@ protected:
     }
     // Columns of the staged rows, in stored order, joined by "|".
     QStringList filas(const QString& columnas) {
+        return filas(informe(), columnas, QStringLiteral("rowid"));
+    }
+    // Columns of a coldeta in `orden`, joined by "|".
+    static QStringList filas(db::Database& base, const QString& columnas, const QString& orden) {
         QStringList r;
-        db::Reader rd = informe().read(QStringLiteral("select ") + columnas +
-                                       QStringLiteral(" from coldeta order by rowid"));
+        db::Reader rd = base.read(QStringLiteral("select ") + columnas +
+                                  QStringLiteral(" from coldeta order by ") + orden);
         while (rd.next()) {
             QStringList v;
             for (int i = 0; i < rd.fieldCount(); ++i) {
