@@ -76,6 +76,8 @@
 #include "listings/hub/Listado.h"
 #include "listings/labels/VentanaEtiquetas.h"
 #include "listings/members/Soclub.h"
+#include "listings/participation/CvuelanC.h"
+#include "listings/participation/CvuelanZ.h"
 #include "listings/participation/Lisconcd.h"
 #include "listings/participation/Lpvuelan.h"
 #include "listings/participation/Svuelan.h"
@@ -170,6 +172,8 @@ void registrarVentanas(app::CatalogoVentanas& catalogo) {
     catalogo.registrar<listados::cvuelan>();
     catalogo.registrar<listados::Lpvuelan>();
     catalogo.registrar<listados::Lisconcd>();
+    catalogo.registrar<listados::CvuelanC>();
+    catalogo.registrar<listados::CvuelanZ>();
     catalogo.registrar<colombodromo::RColUni>();
     catalogo.registrar<exportar::McenD>();
     catalogo.registrar<exportar::McenF>();

@@ -1313,7 +1313,8 @@ TEST_F(Pantallas, HoldingCtrlShowsTheKeyLegendWithoutResizingTheWindow) {
 
 // The season list windows on a season of long names: members who flew,
 // pigeons sent per club and flown per member, each listed and its document
-// frame open (Svuelan.png, cvuelan.png, Lpvuelan.png).
+// frame open (Svuelan.png, cvuelan.png, Lpvuelan.png), and the members and
+// zones of each national race (CvuelanC.png, CvuelanZ.png).
 TEST_F(Pantallas, TheSeasonListWindowsShowTheirListsAndFrames) {
     state().TipoInstalacion = core::Instalacion::Federacion;
     db::Database& pal = state().dbPal;
@@ -1352,6 +1353,26 @@ TEST_F(Pantallas, TheSeasonListWindowsShowTheirListsAndFrames) {
         w->findChild<QAbstractButton*>(u"Command5"_s)->click();
         QApplication::processEvents();
         EXPECT_GT(w->findChild<QTreeWidget*>(u"ListView1"_s)->topLevelItemCount(), 0);
+        w->findChild<QAbstractButton*>(u"Command2"_s)->click();
+        revisar(w, archivo);
+        sinNombresDeDiseno(w);
+        w->close();
+    } // The two lists of one category, national, each with its second list.
+    for (const auto& [nombre, archivo] : {std::pair{core::ventanas::CvuelanC, u"CvuelanC.png"_s},
+                                          std::pair{core::ventanas::CvuelanZ, u"CvuelanZ.png"_s}}) {
+        QWidget* w = crear(QString(nombre));
+        w->show();
+        QApplication::setActiveWindow(w);
+        QApplication::processEvents();
+        w->findChild<QAbstractButton*>(u"Option2"_s)->click();
+        w->findChild<QLineEdit*>(u"Text1"_s)->setFocus();
+        w->findChild<QAbstractButton*>(u"Command7"_s)->click();
+        QApplication::processEvents();
+        auto* lista = w->findChild<QTreeWidget*>(u"ListView1"_s);
+        ASSERT_GT(lista->topLevelItemCount(), 1);
+        // N1, the race with rows, second by code.
+        lista->setCurrentItem(lista->topLevelItem(nombre == core::ventanas::CvuelanZ ? 1 : 0));
+        EXPECT_GT(w->findChild<QTreeWidget*>(u"ListView2"_s)->topLevelItemCount(), 0);
         w->findChild<QAbstractButton*>(u"Command2"_s)->click();
         revisar(w, archivo);
         sinNombresDeDiseno(w);

@@ -5,7 +5,6 @@
 #include "listings/participation/VentanaTemporada.h"
 #include "platform/db/Database.h"
 #include "platform/db/FieldReader.h"
-#include "platform/text/TextFile.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FormBehaviour.h"
 #include "platform/ui/Guard.h"
@@ -193,14 +192,10 @@ void Lisconcd::GrabarDocumentoGrupo() {
     }
     const QString nombre =
         nombreDocumentoGrupo(Text1->text(), db::textOrEmpty(s.rsConfig, u"confano"_s));
-    try {
-        grabarDocumento(s.files(), kCarpeta, kCarpeta + nombre,
-                        documentoGrupo(db::textOrEmpty(s.rsConfig, u"confnosist"_s), Label5->text(),
-                                       Text1->text(), Text3->text(), filas));
-    } catch (const text::FileError& e) {
-        s.services.dialogs->message(
-            u"No se ha podido grabar el archivo %1: %2"_s.arg(e.path(), e.problem()),
-            ui::Buttons::Ok, ui::Icon::Critical, u"Aviso"_s);
+    if (!VentanaTemporada::grabarOAvisar(
+            s, kCarpeta, kCarpeta + nombre,
+            documentoGrupo(db::textOrEmpty(s.rsConfig, u"confnosist"_s), Label5->text(),
+                           Text1->text(), Text3->text(), filas))) {
         return;
     }
     s.services.dialogs->aviso(u"EL Archivo "_s + nombre + u" ha sido Grabado"_s);

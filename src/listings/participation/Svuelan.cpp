@@ -1,7 +1,5 @@
 #include "listings/participation/Svuelan.h"
 
-#include "common/impresion/ImprimirInforme.h"
-#include "common/impresion/PresentadorVentana.h"
 #include "core/ProgramState.h"
 #include "platform/fs/Files.h"
 #include "platform/sheet/Workbook.h"
@@ -118,20 +116,9 @@ void Svuelan::Imprimir() {
     if (filas_.empty()) {
         return;
     }
-    impresion::Informe informe;
-    informe.region = s.CodRegion;
-    informe.plantilla = u"Svuelan.rpt"_s;
-    informe.carpeta = report::Folder::Root;
-    informe.errorPreparar = u"No se ha podido preparar el listado para imprimir: "_s;
-    informe.errorImprimir = u"No se ha podido imprimir el listado: "_s;
-    const impresion::PresentadorVentana presentador(s, this);
-    impresion::imprimirInforme(
-        s, informe,
-        [&](db::Database& dbInforme) {
-            escribirSvuelan(dbInforme, Label1->text(), propietario(), Text1->text(), filas_);
-            ListView1->selectLastRow();
-        },
-        *presentador);
+    imprimirListado(u"Svuelan.rpt"_s, report::Folder::Root, [&](db::Database& dbInforme) {
+        escribirSvuelan(dbInforme, Label1->text(), propietario(), Text1->text(), filas_);
+    });
 }
 
 void Svuelan::ExportarExcel() {

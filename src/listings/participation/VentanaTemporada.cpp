@@ -1,5 +1,6 @@
 #include "listings/participation/VentanaTemporada.h"
 
+#include "common/impresion/ImprimirInforme.h"
 #include "common/impresion/PresentadorVentana.h"
 #include "core/ProgramState.h"
 #include "core/Temporada.h"
@@ -30,7 +31,7 @@ using namespace Qt::StringLiterals;
 namespace listados {
 
 VentanaTemporada::VentanaTemporada(ProgramState& state, QWidget* parent, const QString& nombre,
-                                   const QString& titulo, Marco marco)
+                                   const QString& titulo, Marco marco, const QString& nombreAceptar)
     : QDialog(parent), s(state) {
     setObjectName(nombre);
     setWindowTitle(u"Form1"_s);
@@ -75,7 +76,7 @@ VentanaTemporada::VentanaTemporada(ProgramState& state, QWidget* parent, const Q
     v->addWidget(marco_);
 
     botones_ = new QHBoxLayout;
-    Command5 = ui::button(this, u"Aceptar"_s, u"Command5"_s);
+    Command5 = ui::button(this, u"Aceptar"_s, nombreAceptar);
     Command2 = ui::button(this, u"Documento"_s, u"Command2"_s);
     Command1 = ui::button(this, u"Salir"_s, u"Command1"_s);
     Command2->setEnabled(false);
@@ -147,14 +148,21 @@ bool VentanaTemporada::abrirTemporada() {
     return true;
 }
 
-bool VentanaTemporada::escribirDocumento(const QString& nombre, const QStringList& lineas) {
-    const QString ruta = rutaDocumento(carpeta_->text(), nombre);
+bool VentanaTemporada::grabarOAvisar(ProgramState& s, const QString& carpeta, const QString& ruta,
+                                     const QStringList& lineas) {
     try {
-        grabarDocumento(s.files(), carpeta_->text(), ruta, lineas);
+        grabarDocumento(s.files(), carpeta, ruta, lineas);
     } catch (const text::FileError& e) {
         s.services.dialogs->message(
             u"No se ha podido grabar el archivo %1: %2"_s.arg(e.path(), e.problem()),
             ui::Buttons::Ok, ui::Icon::Critical, u"Aviso"_s);
+        return false;
+    }
+    return true;
+}
+
+bool VentanaTemporada::escribirDocumento(const QString& nombre, const QStringList& lineas) {
+    if (!grabarOAvisar(s, carpeta_->text(), rutaDocumento(carpeta_->text(), nombre), lineas)) {
         return false;
     }
     marco_->hide();
@@ -163,6 +171,24 @@ bool VentanaTemporada::escribirDocumento(const QString& nombre, const QStringLis
         ListView1->selectRow(ListView1->row(0));
     }
     return true;
+}
+
+void VentanaTemporada::imprimirListado(const QString& plantilla, report::Folder carpeta,
+                                       const std::function<void(db::Database&)>& llenar) {
+    impresion::Informe informe;
+    informe.region = s.CodRegion;
+    informe.plantilla = plantilla;
+    informe.carpeta = carpeta;
+    informe.errorPreparar = u"No se ha podido preparar el listado para imprimir: "_s;
+    informe.errorImprimir = u"No se ha podido imprimir el listado: "_s;
+    const impresion::PresentadorVentana presentador(s, this);
+    impresion::imprimirInforme(
+        s, informe,
+        [&](db::Database& dbInforme) {
+            llenar(dbInforme);
+            ListView1->selectLastRow();
+        },
+        *presentador);
 }
 
 void VentanaTemporada::documentoSegun(const ui::ListView* lista) {
@@ -174,7 +200,7 @@ QString VentanaTemporada::propietario() const {
 }
 
 ui::ListView* VentanaTemporada::ponerDetalle(const QList<ui::ListColumn>& columnas,
-                                             std::function<void()> llenar) {
+                                             std::function<void()> llenar, const QString& boton) {
     ListView2 = new ui::ListView(this);
     ListView2->setObjectName(u"ListView2"_s);
     ListView2->setColumns(columnas);
@@ -185,7 +211,7 @@ ui::ListView* VentanaTemporada::ponerDetalle(const QList<ui::ListColumn>& column
                     ui::guard(s.services.dialogs, llenar);
                 }
             });
-    Command6 = ui::button(this, u"Impresora"_s, u"Command6"_s);
+    Command6 = ui::button(this, boton, u"Command6"_s);
     Command6->setEnabled(false);
     botones_->insertWidget(2, Command6);
     return ListView2;

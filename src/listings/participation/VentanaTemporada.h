@@ -7,6 +7,7 @@
 
 #include "listings/participation/Participacion.h"
 #include "platform/db/Database.h"
+#include "platform/report/Request.h"
 
 #include <QDialog>
 #include <array>
@@ -45,8 +46,10 @@ public:
     static void poner(ui::ListView* lista, const std::vector<Fila>& filas);
 
 protected:
+    // `nombreAceptar` names the "Aceptar" button (Command5 unless the window says).
     VentanaTemporada(ProgramState& state, QWidget* parent, const QString& nombre,
-                     const QString& titulo, Marco marco);
+                     const QString& titulo, Marco marco,
+                     const QString& nombreAceptar = QStringLiteral("Command5"));
 
     // The window's selection beside the season box, its lists beside or
     // under the first, its buttons before "Salir".
@@ -66,6 +69,20 @@ protected:
     // with the message; a folder or file that cannot be written says so,
     // naming the path, and the frame stays. False then.
     bool escribirDocumento(const QString& nombre, const QStringList& lineas);
+
+public:
+    // Writes a document's lines at `ruta` (`carpeta`'s missing levels made);
+    // a folder or file that cannot be written says so once, naming the path.
+    // False then.
+    static bool grabarOAvisar(ProgramState& s, const QString& carpeta, const QString& ruta,
+                              const QStringList& lineas);
+
+protected:
+    // Prints the list through its staging table (`llenar` fills it) and the
+    // template in `carpeta`, the list left on its last row as the walk over
+    // it leaves it.
+    void imprimirListado(const QString& plantilla, report::Folder carpeta,
+                         const std::function<void(db::Database&)>& llenar);
     // "Documento" follows whether `lista` holds rows.
     void documentoSegun(const ui::ListView* lista);
     // The owner's name of the configuration.
@@ -73,9 +90,11 @@ protected:
     int anoCalendario() const;
 
     // A second list beside the first: it follows the first's selected row
-    // however it moves (`llenar` refills it) and "Impresora" prints from its
-    // selected row to its last, under the first's selected row.
-    ui::ListView* ponerDetalle(const QList<ui::ListColumn>& columnas, std::function<void()> llenar);
+    // however it moves (`llenar` refills it), with a button (Command6) of
+    // its own: "Impresora" prints from its selected row to its last, under
+    // the first's selected row.
+    ui::ListView* ponerDetalle(const QList<ui::ListColumn>& columnas, std::function<void()> llenar,
+                               const QString& boton = QStringLiteral("Impresora"));
     void imprimirDetalle(const QString& encabezado,
                          const std::function<QString(const QStringList&)>& linea);
     static QStringList textos(const QTreeWidgetItem* fila, int columnas);

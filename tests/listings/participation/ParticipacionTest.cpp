@@ -1,4 +1,6 @@
 #include "listings/participation/Participacion.h"
+#include "listings/participation/CvuelanC.h"
+#include "listings/participation/CvuelanZ.h"
 #include "listings/participation/Lisconcd.h"
 #include "listings/participation/Lpvuelan.h"
 #include "listings/participation/Svuelan.h"
@@ -592,6 +594,320 @@ TEST_F(Temporadas, GroupDistanceWindowFromRaceOrTypedPoint) {
     dialogs().expectMessage(u"La Abcisa ( X) no es un numero"_s);
     boton(u"Command1"_s)->click();
     EXPECT_EQ(w.lista()->rowCount(), 2);
+}
+
+} // namespace
+
+namespace {
+
+// Season 2022 with the races each member sent to: 10 sends 2, 3 and 1
+// pigeons to three national races, 123456 one to a regional and one to a
+// national, O'1 one to a national and one to a federal, X99 (nobody) of
+// club 88 (none) one to a race the season lacks. The working season names
+// NACI2 otherwise.
+class Envios : public Temporadas {
+protected:
+    void SetUp() override {
+        Temporadas::SetUp();
+        db::Database d = db::Database::open(datos() + u"Pal22.mdb"_s);
+        d.execute(u"update club set cnombrea = 'Doce' where ccodigo = '12'"_s);
+        d.execute(u"insert into socios (slicencia, snombre, sclub) values "
+                  u"('123456', 'Seis Cifras', '12'), ('O''1', 'Comilla', '0002')"_s);
+        d.execute(u"insert into concurso (cocodigo, conombre, conasofe) values "
+                  u"('NACI2', 'Nac Dos', 'N'), ('NACI4', 'Nac Cuatro', 'N'), "
+                  u"('NACI7', 'Nac Siete', 'N'), ('NACI5', 'Nac Cinco', 'N'), "
+                  u"('REG13', 'Reg Trece', 'A'), ('FED11', 'Fed Once', 'F')"_s);
+        const struct {
+            const char16_t *codigo, *socio, *club, *clase;
+            int filas;
+        } filas[] = {{u"NACI2", u"10", u"12", u"N", 2},     {u"NACI4", u"10", u"12", u"N", 3},
+                     {u"NACI7", u"10", u"12", u"N", 1},     {u"REG13", u"123456", u"12", u"A", 1},
+                     {u"NACI5", u"123456", u"12", u"N", 1}, {u"NACI5", u"O'1", u"0002", u"N", 1},
+                     {u"FED11", u"O'1", u"0002", u"F", 1},  {u"NACI9", u"X99", u"88", u"N", 1}};
+        for (const auto& f : filas) {
+            for (int i = 0; i < f.filas; ++i) {
+                d.execute(u"insert into coldeta (codigo, socio, club, anilla, nasofe) values "
+                          u"(?, ?, ?, ?, ?)"_s,
+                          {QString::fromUtf16(f.codigo), QString::fromUtf16(f.socio),
+                           QString::fromUtf16(f.club), u"E%1"_s.arg(i),
+                           QString::fromUtf16(f.clase)});
+            }
+        }
+        state().dbPal.execute(u"insert into concurso (cocodigo, conombre, conasofe) values "
+                              u"('NACI2', 'Otro Nombre', 'N')"_s);
+        crearInforme(datos() + u"Informe.mdb"_s);
+        copiarPlantillas(programFolder(), {u"Comun/lidaconft.rpt"_s});
+    }
+    void aceptar(const QString& ano) {
+        caja(u"Text1"_s)->setFocus();
+        caja(u"Text1"_s)->setText(ano);
+        boton(u"Command7"_s)->click();
+    }
+    QStringList enceste(const QString& columna) {
+        return columnaInforme(state().dbInforme, u"enceste"_s, columna);
+    }
+};
+
+TEST_F(Envios, PigeonsSentPerMemberByCategory) {
+    auto& w = abrir<listados::CvuelanC>();
+    EXPECT_EQ(w.windowTitle(), u"Form1"_s);
+    EXPECT_TRUE(opcion(u"Option1"_s)->isChecked());
+    EXPECT_EQ(titulo(), u"Listado de Socios que han participado en algun vuelo Reg/Fed"_s);
+    for (const char* b : {"Command2", "Command5", "Command6"}) {
+        EXPECT_FALSE(boton(QString::fromLatin1(b))->isEnabled()) << b;
+    }
+    // Regional: the rows of kind A alone, by licence; the club short name.
+    aceptar(u"2022"_s);
+    EXPECT_EQ(
+        lista()->rowTexts(),
+        (QList<QStringList>{{u"10"_s, u"Bea"_s, u"12"_s, u"Doce"_s, u" "_s, u" 1"_s},
+                            {u"123456"_s, u"Seis Cifras"_s, u"12"_s, u"Doce"_s, u" 13"_s, u" 1"_s},
+                            {u"T208"_s, u"Tomas"_s, u"12"_s, u"Doce"_s, u" "_s, u" 1"_s}}));
+    EXPECT_TRUE(lista()->hasFocus());
+    for (const char* b : {"Command2", "Command5", "Command6"}) {
+        EXPECT_TRUE(boton(QString::fromLatin1(b))->isEnabled()) << b;
+    }
+    // National: F rows under neither; unknown member, club and race blank;
+    // the race names of the season typed.
+    opcion(u"Option2"_s)->click();
+    EXPECT_EQ(titulo(), u"Listado de Socios que han participado en algun vuelo Nacional"_s);
+    aceptar(u"2022"_s);
+    EXPECT_EQ(columna(listados::eLicencia), (QStringList{u"0"_s, u"10"_s, u"123456"_s, u"77"_s,
+                                                         u"9"_s, u"O'1"_s, u"T208"_s, u"X99"_s}));
+    const QList<QStringList> filas = lista()->rowTexts();
+    EXPECT_EQ(filas.value(1),
+              (QStringList{u"10"_s, u"Bea"_s, u"12"_s, u"Doce"_s, u" 2 4 7"_s, u" 2 3 1"_s}));
+    EXPECT_EQ(filas.value(2).value(listados::eConcursos), u" 5"_s);
+    EXPECT_EQ(filas.value(5),
+              (QStringList{u"O'1"_s, u"Comilla"_s, u"0002"_s, u" "_s, u" 5"_s, u" 1"_s}));
+    EXPECT_EQ(filas.value(6).value(listados::ePalomas), u" 2"_s);
+    EXPECT_EQ(filas.value(7), (QStringList{u"X99"_s, u" "_s, u"88"_s, u" "_s, u" 9"_s, u" 1"_s}));
+    EXPECT_EQ(w.detalle()->rowTexts(), (QList<QStringList>{{u"N1"_s, u" "_s, u" "_s, u"1"_s}}));
+
+    // The detail follows the arrows, and stays at either end.
+    lista()->selectRow(lista()->row(1));
+    EXPECT_EQ(w.detalle()->rowTexts(),
+              (QList<QStringList>{{u"NACI2"_s, u"Nac Dos"_s, u"N"_s, u"2"_s},
+                                  {u"NACI4"_s, u"Nac Cuatro"_s, u"N"_s, u"3"_s},
+                                  {u"NACI7"_s, u"Nac Siete"_s, u"N"_s, u"1"_s}}));
+    QTest::keyClick(lista(), Qt::Key_Up);
+    QTest::keyClick(lista(), Qt::Key_Up);
+    EXPECT_EQ(columna(0, u"ListView2"_s), QStringList{u"N1"_s});
+    QTest::keyClick(lista(), Qt::Key_End);
+    QTest::keyClick(lista(), Qt::Key_Down);
+    EXPECT_EQ(w.detalle()->rowTexts(), (QList<QStringList>{{u"NACI9"_s, u" "_s, u" "_s, u"1"_s}}));
+    // Typing in the list does not move it.
+    QTest::keyClicks(lista(), u"1"_s);
+    EXPECT_EQ(lista()->selectedRow(), lista()->row(7));
+    // A double click goes to the detail; Esc there rebuilds from the first row.
+    const QPoint quinta = lista()->visualItemRect(lista()->row(5)).center();
+    QTest::mouseClick(lista()->viewport(), Qt::LeftButton, {}, quinta);
+    QTest::mouseDClick(lista()->viewport(), Qt::LeftButton, {}, quinta);
+    EXPECT_TRUE(w.detalle()->hasFocus());
+    EXPECT_TRUE(w.isVisible());
+    QTest::keyClick(w.detalle(), Qt::Key_Escape);
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_TRUE(lista()->hasFocus());
+    EXPECT_EQ(lista()->selectedRow(), lista()->row(0));
+    EXPECT_EQ(columna(0, u"ListView2"_s), QStringList{u"N1"_s});
+
+    // Buscar finds a licence, quote and all, and keeps it selected.
+    windows().expectWindow(u"BuscarL"_s, [](QWidget* d) {
+        findControl<QLineEdit>(d, u"Text1"_s)->setText(u"O'1"_s);
+        findControl<QPushButton>(d, u"Command1"_s)->click();
+    });
+    boton(u"Command6"_s)->click();
+    EXPECT_EQ(lista()->selectedRow(), lista()->row(5));
+    EXPECT_EQ(columna(0, u"ListView2"_s), QStringList{u"NACI5"_s});
+
+    // No row of the category: nothing to list, print or write.
+    opcion(u"Option1"_s)->click();
+    aceptar(u"2023"_s);
+    opcion(u"Option2"_s)->click();
+    db::Database::open(datos() + u"Pal23.mdb"_s).execute(u"delete from coldeta"_s);
+    aceptar(u"2023"_s);
+    EXPECT_EQ(lista()->rowCount(), 0);
+    EXPECT_EQ(w.detalle()->rowCount(), 0);
+    for (const char* b : {"Command2", "Command5", "Command6"}) {
+        EXPECT_FALSE(boton(QString::fromLatin1(b))->isEnabled()) << b;
+    }
+    // Neither option: asked for one, the lists kept.
+    opcion(u"Option1"_s)->setAutoExclusive(false);
+    opcion(u"Option2"_s)->setAutoExclusive(false);
+    opcion(u"Option2"_s)->setChecked(false);
+    dialogs()
+        .expectMessage(u"Selecione una Opcion"_s)
+        .title(u"Aviso"_s)
+        .icon(ui::Icon::Information);
+    aceptar(u"2022"_s);
+    EXPECT_EQ(lista()->rowCount(), 0);
+}
+
+TEST_F(Envios, PigeonsSentPerMemberDocumentAndPrint) {
+    auto& w = abrir<listados::CvuelanC>();
+    aceptar(u"2022"_s);
+    boton(u"Command2"_s)->click();
+    EXPECT_TRUE(findControl<QGroupBox>(&w, u"Frame1"_s)->isVisible());
+    EXPECT_TRUE(caja(u"Text2"_s)->hasFocus());
+    dialogs()
+        .expectMessage(u"EL Archivo socclubconc2022.txt ha sido Grabado"_s)
+        .title(u"Aviso"_s)
+        .icon(ui::Icon::Information);
+    boton(u"Command3"_s)->click();
+    EXPECT_FALSE(findControl<QGroupBox>(&w, u"Frame1"_s)->isVisible());
+    EXPECT_TRUE(lista()->hasFocus());
+    const QString b80(80, u' '), r80(80, u'-');
+    const auto socio = [](const QString& l, const QString& n, const QString& c,
+                          const QString& nc) -> QString {
+        return u"  "_s + l.leftJustified(4, u' ', true) + u"  "_s + n.leftJustified(25) + u"   "_s +
+               c.leftJustified(12) + u"   "_s + nc;
+    };
+    const auto carrera = [](const QString& c, const QString& n, const QString& k) -> QString {
+        return u"  "_s + c.leftJustified(4, u' ', true) + u"  "_s + n.leftJustified(30) + u"   "_s +
+               k.leftJustified(2);
+    };
+    QStringList esperado{
+        QString(29, u' ') + u"Federacion Kordia 20ch"_s,
+        r80,
+        b80,
+        b80,
+        QString(6, u' ') + u"Listado de Socio/Club que Participan en cada Concurso del año  2022"_s,
+        r80,
+        b80,
+        b80};
+    esperado << b80 << socio(u"10"_s, u"Bea"_s, u"12"_s, u"D"_s) << b80
+             << carrera(u"A1"_s, u"Regional"_s, u"A"_s) << r80;
+    esperado << b80 << socio(u"123456"_s, u"Seis Cifras"_s, u"12"_s, u"D"_s) << b80
+             << carrera(u"REG13"_s, u"Reg Trece"_s, u"A"_s) << r80;
+    esperado << b80 << socio(u"T208"_s, u"Tomas"_s, u"12"_s, u"D"_s) << b80
+             << carrera(u"A1"_s, u"Regional"_s, u"A"_s) << r80;
+    QByteArray bytes = crlf(esperado);
+    bytes.replace("año", QByteArray("a\xf1o"));
+    EXPECT_EQ(leer(programFolder() + u"/unidades/A/socclubconc2022.txt"_s), bytes);
+
+    // Two prints: the second's rows alone, one per member.
+    boton(u"Command5"_s)->click();
+    opcion(u"Option2"_s)->click();
+    aceptar(u"2022"_s);
+    boton(u"Command5"_s)->click();
+    ASSERT_EQ(impresos_.vistos.size(), 2);
+    EXPECT_EQ(enceste(u"lsocio"_s), (QStringList{u"0"_s, u"10"_s, u"123456"_s, u"77"_s, u"9"_s,
+                                                 u"O'1"_s, u"T208"_s, u"X99"_s}));
+    EXPECT_EQ(enceste(u"federacion"_s), QStringList(8, u"Nacional"_s));
+    EXPECT_EQ(enceste(u"lineav"_s).value(1), u" 2 4 7"_s);
+    EXPECT_EQ(enceste(u"lineap"_s).value(1), u" 2 3 1"_s);
+    EXPECT_EQ(enceste(u"club"_s).value(1), u"Doce"_s);
+    EXPECT_EQ(enceste(u"año"_s), QStringList(8, u"2022"_s));
+    EXPECT_EQ(enceste(u"orden"_s), QStringList(8, u"1"_s));
+    EXPECT_EQ(lista()->selectedRow(), lista()->row(7));
+    opcion(u"Option1"_s)->click();
+    aceptar(u"2022"_s);
+    boton(u"Command5"_s)->click();
+    EXPECT_EQ(enceste(u"federacion"_s), QStringList(3, u"Regional/Fedetativo"_s));
+}
+
+} // namespace
+
+namespace {
+
+// Season 2023's regional races by zone: ZONAREG1 with 12 members of zone Z1
+// (their regional zone another) and 9 of Z2, two rows each; ZONA10 with 10
+// of Z3; ZONAX whose rows are social; A1 from before, its rows without a
+// zone.
+TEST_F(Envios, MembersPerZoneOfEachRace) {
+    clock().set(QDateTime(QDate(2026, 3, 7), QTime(9, 0)));
+    {
+        db::Database d = db::Database::open(datos() + u"Pal23.mdb"_s);
+        d.execute(u"insert into concurso (cocodigo, conombre, conasofe) values "
+                  u"('ZONAREG1', 'Doce y Nueve', 'A'), ('ZONA10', 'Diez Socios', 'A'), "
+                  u"('ZONAX', 'Otra Clase', 'A')"_s);
+        const auto filas = [&](const QString& codigo, const QString& zona, int socios,
+                               const QString& clase, int veces) {
+            for (int i = 0; i < socios; ++i) {
+                for (int k = 0; k < veces; ++k) {
+                    d.execute(
+                        u"insert into coldeta (codigo, socio, club, anilla, nasofe, grupon, "
+                        u"grupor) values (?, ?, '12', ?, ?, ?, 'R9')"_s,
+                        {codigo, QString(zona + QString::number(i)), u"E%1"_s.arg(k), clase, zona});
+                }
+            }
+        };
+        filas(u"ZONAREG1"_s, u"Z2"_s, 9, u"A"_s, 2);
+        filas(u"ZONAREG1"_s, u"Z1"_s, 12, u"A"_s, 2);
+        filas(u"ZONA10"_s, u"Z3"_s, 10, u"A"_s, 1);
+        filas(u"ZONAX"_s, u"Z4"_s, 3, u"S"_s, 1);
+    }
+    auto& w = abrir<listados::CvuelanZ>();
+    EXPECT_FALSE(boton(u"Command6"_s)->isVisible());
+    aceptar(u"2023"_s);
+    EXPECT_EQ(lista()->rowTexts(), (QList<QStringList>{{u"A1"_s, u"Regional"_s},
+                                                       {u"ZONA10"_s, u"Diez Socios"_s},
+                                                       {u"ZONAREG1"_s, u"Doce y Nueve"_s},
+                                                       {u"ZONAX"_s, u"Otra Clase"_s}}));
+    EXPECT_EQ(w.detalle()->rowTexts(), (QList<QStringList>{{u""_s, u"2"_s, u"*"_s}}));
+    QTest::keyClick(lista(), Qt::Key_Down);
+    EXPECT_EQ(w.detalle()->rowTexts(), (QList<QStringList>{{u"Z3"_s, u"10"_s, u" "_s}}));
+    QTest::keyClick(lista(), Qt::Key_Down);
+    const QList<QStringList> doce{{u"Z1"_s, u"12"_s, u" "_s}, {u"Z2"_s, u"9"_s, u"*"_s}};
+    EXPECT_EQ(w.detalle()->rowTexts(), doce);
+    QTest::keyClick(lista(), Qt::Key_Down);
+    QTest::keyClick(lista(), Qt::Key_Down);
+    EXPECT_EQ(w.detalle()->rowCount(), 0);
+    // Esc in the zones rebuilds the races from the first.
+    w.detalle()->setFocus();
+    QTest::keyClick(w.detalle(), Qt::Key_Escape);
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(lista()->selectedRow(), lista()->row(0));
+    lista()->selectRow(lista()->row(2));
+    EXPECT_EQ(w.detalle()->rowTexts(), doce);
+    // Nacional: none in this season.
+    opcion(u"Option2"_s)->click();
+    aceptar(u"2023"_s);
+    EXPECT_EQ(columna(0), (QStringList{u"10"_s, u"9"_s}));
+    EXPECT_EQ(w.detalle()->rowCount(), 0);
+
+    opcion(u"Option1"_s)->click();
+    aceptar(u"2023"_s);
+    boton(u"Command2"_s)->click();
+    dialogs().expectMessage(u"EL Archivo NSocioZInfconc2023.txt ha sido Grabado"_s);
+    boton(u"Command3"_s)->click();
+    const QString b80(80, u' '), r80(80, u'-');
+    const auto carrera = [](const QString& c, const QString& n) -> QString {
+        return u"  "_s + c.leftJustified(6, u' ', true) + u"  "_s + n.leftJustified(25);
+    };
+    const auto zona = [](const QString& z, const QString& n, const QString& m) -> QString {
+        return u"  "_s + z.leftJustified(2) + u"  "_s + n.leftJustified(30) + u"   "_s +
+               m.leftJustified(2);
+    };
+    QStringList esperado{
+        QString(29, u' ') + u"Federacion Kordia 20ch"_s,
+        r80,
+        b80,
+        b80,
+        QString(5, u' ') +
+            u"Numero de Socios en cada Zona de Inflencias por Concurso del año  2023"_s,
+        r80,
+        b80,
+        b80};
+    esperado << b80 << carrera(u"A1"_s, u"Regional"_s) << b80 << zona(u""_s, u"2"_s, u"*"_s) << r80;
+    esperado << b80 << carrera(u"ZONA10"_s, u"Diez Socios"_s) << b80
+             << zona(u"Z3"_s, u"10"_s, u""_s) << r80;
+    esperado << b80 << carrera(u"ZONAREG1"_s, u"Doce y Nueve"_s) << b80
+             << zona(u"Z1"_s, u"12"_s, u""_s) << zona(u"Z2"_s, u"9"_s, u"*"_s) << r80;
+    esperado << b80 << carrera(u"ZONAX"_s, u"Otra Clase"_s) << b80 << r80 << u"07/03/2026"_s;
+    QByteArray bytes = crlf(esperado);
+    bytes.replace("año", QByteArray("a\xf1o"));
+    EXPECT_EQ(leer(programFolder() + u"/unidades/A/NSocioZInfconc2023.txt"_s), bytes);
+
+    // One staged row per race: its code and name.
+    boton(u"Command5"_s)->click();
+    ASSERT_EQ(impresos_.vistos.size(), 1);
+    EXPECT_EQ(enceste(u"lsocio"_s), (QStringList{u"A1"_s, u"ZONA10"_s, u"ZONAREG1"_s, u"ZONAX"_s}));
+    EXPECT_EQ(enceste(u"socio"_s),
+              (QStringList{u"Regional"_s, u"Diez Socios"_s, u"Doce y Nueve"_s, u"Otra Clase"_s}));
+    EXPECT_EQ(enceste(u"federacion"_s), QStringList(4, u"Regional/Fedetativo"_s));
+    EXPECT_EQ(enceste(u"lclub"_s), QStringList(4, u"<null>"_s));
+    EXPECT_EQ(enceste(u"año"_s), QStringList(4, u"2023"_s));
 }
 
 } // namespace
