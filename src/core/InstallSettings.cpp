@@ -36,6 +36,7 @@ constexpr std::array kKeys{
     KeyDef{Setting::SeparadorDecimal, u"Regional/SeparadorDecimal", u","},
     KeyDef{Setting::ClaveBaseFerlan, u"Ferlan/ClaveBaseFerlan", u"wumzed"},
     KeyDef{Setting::RemitentePorDefecto, u"Colombodromo/RemitentePorDefecto", u"Colombodromo"},
+    KeyDef{Setting::DominioSms, u"Colombodromo/DominioSms", u""},
     KeyDef{Setting::UnidadA, u"Unidades/A", u"%P/unidades/A"},
     KeyDef{Setting::UnidadC, u"Unidades/C", u"%P/unidades/C"},
     KeyDef{Setting::UnidadE, u"Unidades/E", u"%P/unidades/E"},

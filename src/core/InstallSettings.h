@@ -25,6 +25,7 @@ enum class Setting {
     SeparadorDecimal,   // the decimal mark of the numbers in the files we write: "," or "."
     ClaveBaseFerlan, // the password of the Ferlan program's pigeon database (never shown or logged)
     RemitentePorDefecto, // the sender's name of the venue's notices to owners when none is given
+    DominioSms,          // the SMS gateway's mail domain: an SMS goes to <number>@<domain>
     UnidadA,             // folders that stand for the drive letters the program names
     UnidadC,
     UnidadE,
