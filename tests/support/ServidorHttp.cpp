@@ -12,6 +12,18 @@ using namespace Qt::StringLiterals;
 
 namespace pruebas {
 
+int puertoCerrado() {
+    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    socklen_t n = sizeof a;
+    ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &n);
+    ::close(s);
+    return ntohs(a.sin_port);
+}
+
 ServidorHttp::ServidorHttp() {
     escucha_ = ::socket(AF_INET, SOCK_STREAM, 0);
     if (escucha_ < 0) {

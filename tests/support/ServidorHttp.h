@@ -16,6 +16,9 @@
 
 namespace pruebas {
 
+// A loopback port where nothing listens.
+int puertoCerrado();
+
 class ServidorHttp {
 public:
     struct Respuesta {

@@ -355,7 +355,8 @@ ResultadoCorreo EnvioCorreo::enviar(const Correo& c) {
     };
     static bool enCurso = false;
     ResultadoCorreo r;
-    if (!aparte(enCurso, [&] { r = transferir(c, o, avisos); }, entregar)) {
+    if (!aparte(
+            enCurso, [&] { r = transferir(c, o, avisos); }, entregar)) {
         r.explicacion = u"ya hay un envío de correo en curso"_s;
     }
     if (r.enviado) {

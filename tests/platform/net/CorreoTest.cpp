@@ -1,34 +1,18 @@
 #include "platform/net/Correo.h"
 
+#include "tests/support/ServidorHttp.h"
 #include "tests/support/ServidorSmtp.h"
 
-#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTimeZone>
 
 #include <gtest/gtest.h>
-
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
 const QString kClave = u"Cl4ve-Secreta"_s;
-
-int puertoCerrado() {
-    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    socklen_t n = sizeof a;
-    ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &n);
-    ::close(s);
-    return ntohs(a.sin_port);
-}
 
 net::Correo correo(const QString& servidor, const QString& destinatario) {
     net::Correo c;
@@ -95,7 +79,7 @@ TEST(Correo, GoesOverStartTlsWithTheLogInAndItsHeaders) {
 
 TEST(Correo, ExplainsAFailureByTheServersReplyOrWhatFailed) {
     pruebas::ServidorSmtp servidor(u"venue"_s, kClave, {u"nadie@example.org"_s});
-    const QString cerrado = u"127.0.0.1:"_s + QString::number(puertoCerrado());
+    const QString cerrado = u"127.0.0.1:"_s + QString::number(pruebas::puertoCerrado());
     const struct {
         const char* caso;
         net::Correo correo;

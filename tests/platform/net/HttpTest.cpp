@@ -7,27 +7,10 @@
 
 #include <gtest/gtest.h>
 
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 using namespace Qt::StringLiterals;
 using Fin = net::RespuestaHttp::Fin;
 
 namespace {
-
-// A loopback port where nothing listens.
-int puertoCerrado() {
-    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    socklen_t n = sizeof a;
-    ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &n);
-    ::close(s);
-    return ntohs(a.sin_port);
-}
 
 TEST(HttpGet, HandsBackTheStatusAndTheBody) {
     pruebas::ServidorHttp servidor;
@@ -60,8 +43,8 @@ TEST(HttpGet, TellsWhatFailed) {
     } casos[] = {
         {servidor.direccion() + u"/api/?ukey=SECRETO"_s, Fin::TiempoAgotado,
          u"el servidor no ha respondido en 1 segundos"_s},
-        {u"http://127.0.0.1:"_s + QString::number(puertoCerrado()) + u"/api/"_s, Fin::SinConexion,
-         u"no se pudo conectar con el servidor"_s},
+        {u"http://127.0.0.1:"_s + QString::number(pruebas::puertoCerrado()) + u"/api/"_s,
+         Fin::SinConexion, u"no se pudo conectar con el servidor"_s},
         // Plain http leaves the machine for nobody; other schemes are not asked.
         {u"http://192.0.2.1/api/?ukey=SECRETO"_s, Fin::NoAdmitida,
          u"la dirección no es una dirección https válida"_s},
