@@ -1,5 +1,7 @@
 #include "venue/avisos/AvisosLlegada.h"
 
+#include "core/InstallSettings.h"
+#include "core/ProgramState.h"
 #include "platform/db/Database.h"
 #include "platform/db/Reader.h"
 #include "platform/net/Correo.h"
@@ -180,6 +182,16 @@ ResultadoAvisos pasoAvisos(db::Database& venue, const EntradaAvisos& e, const Ca
                       {enviado.texto().left(50), codigo, p.anilla, kAvisoInterrumpido});
     }
     return r;
+}
+
+ResultadoAvisos avisarLlegadas(ProgramState& s, Ventana v, const QString& codigo,
+                               const Cartero& cartero) {
+    EntradaAvisos e;
+    e.ventana = v;
+    e.codigo = codigo;
+    e.ajustes = leerCorreo(s.dbColombodromo, s.settings(), v);
+    e.dominioSms = s.settings().text(Setting::DominioSms);
+    return pasoAvisos(s.dbColombodromo, e, cartero);
 }
 
 } // namespace colombodromo

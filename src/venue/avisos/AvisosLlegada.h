@@ -19,6 +19,8 @@
 
 #include <functional>
 
+class ProgramState;
+
 namespace db {
 class Database;
 }
@@ -70,5 +72,10 @@ struct ResultadoAvisos {
 // <number>@<dominioSms>; while the domain or those settings are missing
 // such rows wait. Raises db::Error when the venue file refuses a change.
 ResultadoAvisos pasoAvisos(db::Database& venue, const EntradaAvisos& e, const Cartero& cartero);
+
+// The step of a live pass over the window's venue file (dbColombodromo),
+// with its mail settings, the passwords and the SMS domain read now.
+ResultadoAvisos avisarLlegadas(ProgramState& s, Ventana v, const QString& codigo,
+                               const Cartero& cartero);
 
 } // namespace colombodromo

@@ -1,7 +1,5 @@
 #include "venue/avisos/EnvioCorreo.h"
 
-#include "core/InstallSettings.h"
-#include "core/ProgramState.h"
 #include "platform/net/Correo.h"
 
 #include <QGroupBox>
@@ -12,10 +10,10 @@ using namespace Qt::StringLiterals;
 
 namespace colombodromo {
 
-EnvioCorreo::EnvioCorreo(ProgramState& state, Ventana v, QWidget* ventana, QGroupBox* Frame17,
-                         QListWidget* lststatus, QLabel* lblprogress)
-    : QObject(ventana), s(state), v_(v), ventana_(ventana), Frame17_(Frame17),
-      lststatus_(lststatus), lblprogress_(lblprogress), correo_(new net::EnvioCorreo(this)) {
+EnvioCorreo::EnvioCorreo(Ventana v, QWidget* ventana, QGroupBox* Frame17, QListWidget* lststatus,
+                         QLabel* lblprogress)
+    : QObject(ventana), v_(v), ventana_(ventana), Frame17_(Frame17), lststatus_(lststatus),
+      lblprogress_(lblprogress), correo_(new net::EnvioCorreo(this)) {
     Frame17_->setTitle(u"Envio del Correo"_s);
     lblprogress_->setText(u"Progreso"_s);
     connect(correo_, &net::EnvioCorreo::progreso, this,
@@ -50,25 +48,22 @@ void EnvioCorreo::MostrarEnvioCorreo() {
     ventana_->setCursor(Qt::WaitCursor);
 }
 
-ResultadoAvisos EnvioCorreo::avisar(const QString& codigo) {
-    EntradaAvisos e;
-    e.ventana = v_;
-    e.codigo = codigo;
-    e.ajustes = leerCorreo(s.dbColombodromo, s.settings(), v_);
-    e.dominioSms = s.settings().text(Setting::DominioSms);
+Cartero EnvioCorreo::cartero() {
     Cartero c;
     c.enviar = [this](const net::Correo& m) { return correo_->enviar(m); };
     if (v_ == Ventana::Mega) {
         c.antesDeEnviar = [this] { MostrarEnvioCorreo(); };
     }
     c.estado = [this](const QString& t) { linea(t); };
-    const ResultadoAvisos r = pasoAvisos(s.dbColombodromo, e, c);
+    return c;
+}
+
+void EnvioCorreo::terminar(const ResultadoAvisos& r) {
     if (r.activos) {
         Frame17_->hide();
         ventana_->unsetCursor();
         ventana_->repaint();
     }
-    return r;
 }
 
 } // namespace colombodromo

@@ -11,7 +11,6 @@
 #include <QObject>
 #include <QString>
 
-class ProgramState;
 class QGroupBox;
 class QLabel;
 class QListWidget;
@@ -26,19 +25,20 @@ namespace colombodromo {
 class EnvioCorreo : public QObject {
     Q_OBJECT
 public:
-    EnvioCorreo(ProgramState& s, Ventana v, QWidget* ventana, QGroupBox* Frame17,
-                QListWidget* lststatus, QLabel* lblprogress);
+    EnvioCorreo(Ventana v, QWidget* ventana, QGroupBox* Frame17, QListWidget* lststatus,
+                QLabel* lblprogress);
     ~EnvioCorreo() override;
 
     // Shows "Envio del Correo" with its status list emptied, the busy
     // pointer on.
     void MostrarEnvioCorreo();
 
-    // The notice step over the race's pending rows, with the settings and
-    // passwords read now; at its end, when the notices are on, the frame is
-    // hidden and the pointer back. Raises db::Error when the venue file
-    // refuses a change.
-    ResultadoAvisos avisar(const QString& codigo);
+    // What the notice step of a live pass sends through: this sender, with
+    // MostrarEnvioCorreo before each message in the Mega window.
+    Cartero cartero();
+    // The step is over: when the notices are on the frame is hidden and the
+    // pointer back.
+    void terminar(const ResultadoAvisos& r);
 
     // "Enviado Correctamente" or "Fallo:" and why, of the last message.
     const QString& efallo() const { return efallo_; }
@@ -47,7 +47,6 @@ public:
 private:
     void linea(const QString& texto);
 
-    ProgramState& s;
     Ventana v_;
     QWidget* ventana_;
     QGroupBox* Frame17_;

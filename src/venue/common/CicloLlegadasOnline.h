@@ -8,6 +8,7 @@
 // the results page; the window lists the rows it gives back. Both venue
 // windows reach it through this one call.
 
+#include "venue/avisos/AvisosLlegada.h"
 #include "venue/common/BaseColombodromo.h"
 #include "venue/common/VueloColombodromo.h"
 
@@ -41,6 +42,7 @@ struct PaseEnVivo {
     QString archivo;      // Mega: the venue arrivals file (aleer)
     MarcoLectura marco;
     AjustesWeb ajustes; // as read when the continuous reading started
+    Cartero cartero;    // the window's mail sender, for the owners' notices
 };
 
 // A line of the arrivals list in the live layout: the order number, then
@@ -52,6 +54,7 @@ struct FilaEnVivo {
 
 struct ResultadoCiclo {
     QList<FilaEnVivo> filas;
+    ResultadoAvisos avisos; // the owners' notices of the pass
 };
 
 ResultadoCiclo CicloLlegadasOnline(ProgramState& s, const PaseEnVivo& pase);

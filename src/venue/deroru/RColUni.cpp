@@ -2,6 +2,8 @@
 
 #include "venue/common/GrabarColombodromo.h"
 
+#include "venue/avisos/EnvioCorreo.h"
+
 #include "app/config/FilaPuertos.h"
 #include "clocks/benzing/MensajeErrorReloj.h"
 #include "clocks/deroru/ListadoDeroru.h"
@@ -343,6 +345,7 @@ void RColUni::construir() {
     Timer2->setObjectName(u"Timer2"_s);
     continua_ = new LecturaContinua(s, *Timer2, this);
     continua_->ocupadaSi([this] { return serie_ && serie_->enCurso(); });
+    sendmail1 = new EnvioCorreo(kVentana, this, Frame17, lststatus, lblprogress);
 
     for (QPushButton* b : findChildren<QPushButton*>()) {
         b->setAutoDefault(false);
@@ -1095,7 +1098,10 @@ void RColUni::terminado(const QByteArray& respuesta) {
     p.ventana = kVentana;
     p.respuesta = respuesta;
     p.marco = marcoLectura();
-    mostrarCiclo(continua_->ciclo(p));
+    p.cartero = sendmail1->cartero();
+    const ResultadoCiclo r = continua_->ciclo(p);
+    sendmail1->terminar(r.avisos);
+    mostrarCiclo(r);
 }
 
 void RColUni::ProcesarTramasDeroru(const QByteArray& respuesta) {

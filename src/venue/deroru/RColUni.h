@@ -41,6 +41,7 @@ class MaskedEdit;
 
 namespace colombodromo {
 
+class EnvioCorreo;
 class LecturaContinua;
 struct LecturaDeroru;
 struct ResultadoCiclo;
@@ -86,6 +87,7 @@ public:
     QPlainTextEdit* Texto_Recibido = nullptr;
     QListWidget *List1 = nullptr, *lststatus = nullptr;
     QTimer *Timer1 = nullptr, *Timer2 = nullptr;
+    EnvioCorreo* sendmail1 = nullptr; // the owners' notices
 
     // The settings frame.
     QLineEdit *Txt_Encabezado = nullptr, *Txt_Servidor = nullptr, *Txt_Usuario = nullptr,
