@@ -35,6 +35,20 @@ int diaDesdeSuelta(const MarcoMega& m) {
 
 } // namespace
 
+PalomaMega palomaMega(const QString& linea) {
+    PalomaMega p;
+    const QString anillo = campo(linea, 46, 13);
+    p.pais = anillo.left(2);
+    if (p.pais.compare(u"ES"_s, Qt::CaseInsensitive) == 0) {
+        p.pais = u"Esp"_s;
+    }
+    p.ano = anillo.mid(2, 2);
+    p.numero = anillo.mid(5);
+    p.anilla = p.ano + u'-' + anillas::ValorNumerico(p.numero);
+    p.hora = campo(linea, 62, 8);
+    return p;
+}
+
 QString rutaArchivoMega(const fs::Files& files, const QString& aleer) {
     if (aleer.trimmed().isEmpty() || !files.fileExists(aleer.trimmed())) {
         return {};
@@ -86,18 +100,14 @@ LecturaMega LeerArchivoLlegadasMega(db::Database& pal, db::Database* venue, cons
             break;
         }
         ++r.leidas;
-        const QString hora = campo(linea, 62, 8);
-        if (!hora.isEmpty()) {
-            const QString anillo = campo(linea, 46, 13);
-            const QString pais = anillo.left(2);
-            const QString ano = anillo.mid(2, 2);
-            const QString numero = anillo.mid(5);
+        const PalomaMega paloma = palomaMega(linea);
+        if (!paloma.hora.isEmpty()) {
             FilaMega f;
             f.orden = campo(linea, 1, 4);
-            f.pais = pais.compare(u"ES"_s, Qt::CaseInsensitive) == 0 ? u"Esp"_s : pais;
-            f.anilla = ano + u'-' + anillas::ValorNumerico(numero);
-            f.asignada = !(ano == u"00"_s && numero.startsWith(u"0000"_s));
-            f.hora = hora;
+            f.pais = paloma.pais;
+            f.anilla = paloma.anilla;
+            f.asignada = !(paloma.ano == u"00"_s && paloma.numero.startsWith(u"0000"_s));
+            f.hora = paloma.hora;
             f.dia = diasVivos.value(f.anilla, diaSuelta);
             auto p = propietarios.constFind(f.anilla);
             if (p == propietarios.cend()) {

@@ -58,6 +58,14 @@ struct LecturaMega {
     QString mensaje; // why nothing was read, naming the file
 };
 
+// A line's pigeon: the ring field (columns 46-58, its blanks dropped) with its
+// country shown ("Esp" for ES in any case, otherwise as read) and its ring
+// as year + "-" + the number without leading zeros, and the time (62-69).
+struct PalomaMega {
+    QString pais, ano, numero, anilla, hora;
+};
+PalomaMega palomaMega(const QString& linea);
+
 // The local path of `aleer`, found whatever its letter case; empty when it
 // names nothing.
 QString rutaArchivoMega(const fs::Files& files, const QString& aleer);
