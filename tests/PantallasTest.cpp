@@ -263,6 +263,16 @@ TEST_F(Pantallas, TheVenueWindowShowsItsFramesOverItsListInsideTheScreen) {
     mensajes->show();
     mensajes->raise();
     revisar(w, u"RColUni-Mensajes.png"_s);
+    mensajes->hide();
+    // A reading under way, then the notice of the continuous reading.
+    for (const auto& [marco, archivo] : {std::pair{u"Frame5"_s, u"RColUni-Lectura.png"_s},
+                                         std::pair{u"Frame11"_s, u"RColUni-Aviso.png"_s}}) {
+        auto* f = w->findChild<QWidget*>(marco);
+        f->show();
+        f->raise();
+        revisar(w, archivo);
+        f->hide();
+    }
 }
 
 // The race export window with a race previewed: its boxes, options and

@@ -210,6 +210,12 @@ TEST_F(GrabarColombodromo, AFailingRowStoresNothing) {
     EXPECT_TRUE(r.mensaje.contains(pal().path())) << r.mensaje.toStdString();
     EXPECT_EQ(filas(), 0);
     EXPECT_EQ(grabar(lista).grabadas, 2);
+    // The window's bar follows the rows as they are written.
+    QList<int> avance;
+    EXPECT_EQ(colombodromo::GrabarLlegadasReloj(pal(), lista, marco(), [&](int n) { avance << n; })
+                  .grabadas,
+              2);
+    EXPECT_EQ(avance, (QList<int>{1, 2}));
 }
 
 } // namespace

@@ -107,7 +107,8 @@ QString ResultadoGrabacion::aviso() const {
 }
 
 ResultadoGrabacion GrabarLlegadasReloj(db::Database& pal, const QList<LlegadaReloj>& filas,
-                                       const ContextoGrabacion& c, const PerfilReloj& p) {
+                                       const ContextoGrabacion& c, const PerfilReloj& p,
+                                       const std::function<void(int)>& avance) {
     ResultadoGrabacion r;
     const entrada::MarcoSocio& m = c.marco;
     // Whole dates, day, month and year, whatever separator either is written with.
@@ -380,6 +381,9 @@ ResultadoGrabacion GrabarLlegadasReloj(db::Database& pal, const QList<LlegadaRel
                             valores);
             }
             ++r.grabadas;
+            if (avance) {
+                avance(r.grabadas);
+            }
         }
         t.commit();
     } catch (const std::exception& e) {

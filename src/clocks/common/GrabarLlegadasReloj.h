@@ -14,6 +14,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace db {
 class Database;
@@ -127,8 +128,10 @@ struct ResultadoGrabacion {
     QString aviso() const;
 };
 
+// `avance` gets the count of rows written so far, after each one.
 ResultadoGrabacion GrabarLlegadasReloj(db::Database& pal, const QList<LlegadaReloj>& filas,
-                                       const ContextoGrabacion& c, const PerfilReloj& p);
+                                       const ContextoGrabacion& c, const PerfilReloj& p,
+                                       const std::function<void(int)>& avance = {});
 
 // The make profiles as their tabs use them.
 PerfilReloj perfilDeroru();

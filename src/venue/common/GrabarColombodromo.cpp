@@ -8,7 +8,8 @@ namespace colombodromo {
 
 relojes::ResultadoGrabacion GrabarLlegadasReloj(db::Database& pal,
                                                 const QList<relojes::LlegadaReloj>& filas,
-                                                const MarcoGrabacion& m) {
+                                                const MarcoGrabacion& m,
+                                                const std::function<void(int)>& avance) {
     if (m.codigo.trimmed().isEmpty()) {
         relojes::ResultadoGrabacion r;
         r.fin = relojes::ResultadoGrabacion::Fin::Rechazada;
@@ -34,7 +35,8 @@ relojes::ResultadoGrabacion GrabarLlegadasReloj(db::Database& pal,
     return relojes::GrabarLlegadasReloj(pal, filas, c,
                                         m.ventana == Ventana::Mega
                                             ? relojes::perfilColombodromoMega()
-                                            : relojes::perfilColombodromo());
+                                            : relojes::perfilColombodromo(),
+                                        avance);
 }
 
 } // namespace colombodromo

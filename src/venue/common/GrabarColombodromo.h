@@ -34,9 +34,10 @@ struct MarcoGrabacion {
 inline const QString kSinConcurso = QStringLiteral("No hay Concurso");
 
 // Rejected with kSinConcurso when no race is chosen; otherwise one
-// transaction, whole or nothing.
+// transaction, whole or nothing. `avance` gets the rows written so far.
 relojes::ResultadoGrabacion GrabarLlegadasReloj(db::Database& pal,
                                                 const QList<relojes::LlegadaReloj>& filas,
-                                                const MarcoGrabacion& m);
+                                                const MarcoGrabacion& m,
+                                                const std::function<void(int)>& avance = {});
 
 } // namespace colombodromo

@@ -866,7 +866,8 @@ void RColUni::GrabarLlegadasReloj() {
     ProgressBar2->setRange(0, static_cast<int>(filas.size()) + 1);
     ProgressBar2->setValue(0);
     ProgressBar2->show();
-    const relojes::ResultadoGrabacion r = colombodromo::GrabarLlegadasReloj(s.dbPal, filas, m);
+    const relojes::ResultadoGrabacion r = colombodromo::GrabarLlegadasReloj(
+        s.dbPal, filas, m, [this](int n) { ProgressBar2->setValue(n); });
     ProgressBar2->setValue(static_cast<int>(filas.size()));
     ProgressBar2->hide();
     if (r.fin != relojes::ResultadoGrabacion::Fin::Grabada) {
