@@ -78,6 +78,7 @@
 #include "listings/members/Soclub.h"
 #include "listings/participation/CvuelanC.h"
 #include "listings/participation/CvuelanZ.h"
+#include "listings/participation/Informe.h"
 #include "listings/participation/Lisconcd.h"
 #include "listings/participation/Lpvuelan.h"
 #include "listings/participation/Svuelan.h"
@@ -174,6 +175,7 @@ void registrarVentanas(app::CatalogoVentanas& catalogo) {
     catalogo.registrar<listados::Lisconcd>();
     catalogo.registrar<listados::CvuelanC>();
     catalogo.registrar<listados::CvuelanZ>();
+    catalogo.registrar<listados::Informe>();
     catalogo.registrar<colombodromo::RColUni>();
     catalogo.registrar<exportar::McenD>();
     catalogo.registrar<exportar::McenF>();

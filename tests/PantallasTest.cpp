@@ -1324,7 +1324,8 @@ TEST_F(Pantallas, HoldingCtrlShowsTheKeyLegendWithoutResizingTheWindow) {
 // The season list windows on a season of long names: members who flew,
 // pigeons sent per club and flown per member, each listed and its document
 // frame open (Svuelan.png, cvuelan.png, Lpvuelan.png), and the members and
-// zones of each national race (CvuelanC.png, CvuelanZ.png).
+// zones of each national race (CvuelanC.png, CvuelanZ.png); a pigeon's
+// flights over the seasons (Informe.png).
 TEST_F(Pantallas, TheSeasonListWindowsShowTheirListsAndFrames) {
     state().TipoInstalacion = core::Instalacion::Federacion;
     db::Database& pal = state().dbPal;
@@ -1367,7 +1368,28 @@ TEST_F(Pantallas, TheSeasonListWindowsShowTheirListsAndFrames) {
         revisar(w, archivo);
         sinNombresDeDiseno(w);
         w->close();
-    } // The two lists of one category, national, each with its second list.
+    }
+    // A pigeon's prized flights of every kind (Informe.png).
+    for (int i = 0; i < 12; ++i) {
+        pal.execute(u"insert into coldeta (codigo, socio, club, anilla, nasofe, veinte, "
+                    u"distancia, coeficiente, provi) values (?, '100', '12', 'ESP-26-1234567', "
+                    u"'N', 'S', 523456.7, 12.3456, 1234)"_s,
+                    {u"N%1"_s.arg(i)});
+    }
+    state().ClaveSeleccionada = u"ESP-26-1234567"_s;
+    state().AnillaElegida = u"ESP"_s;
+    state().genealogia.PedNacionales = true;
+    {
+        QWidget* w = crear(QString(core::ventanas::Informe));
+        w->show();
+        QApplication::setActiveWindow(w);
+        QApplication::processEvents();
+        EXPECT_EQ(w->findChild<QTreeWidget*>(u"ListView1"_s)->topLevelItemCount(), 12);
+        revisar(w, u"Informe.png"_s);
+        sinNombresDeDiseno(w);
+        w->close();
+    }
+    // The two lists of one category, national, each with its second list.
     for (const auto& [nombre, archivo] : {std::pair{core::ventanas::CvuelanC, u"CvuelanC.png"_s},
                                           std::pair{core::ventanas::CvuelanZ, u"CvuelanZ.png"_s}}) {
         QWidget* w = crear(QString(nombre));

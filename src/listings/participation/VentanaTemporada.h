@@ -44,6 +44,8 @@ public:
     db::Database& temporada() { return temporada_; }
     // A list's rows put into a list view; the first selected.
     static void poner(ui::ListView* lista, const std::vector<Fila>& filas);
+    // A row's texts over `columnas` columns (empty ones for no row).
+    static QStringList textos(const QTreeWidgetItem* fila, int columnas);
 
 protected:
     // `nombreAceptar` names the "Aceptar" button (Command5 unless the window says).
@@ -97,7 +99,6 @@ protected:
                                const QString& boton = QStringLiteral("Impresora"));
     void imprimirDetalle(const QString& encabezado,
                          const std::function<QString(const QStringList&)>& linea);
-    static QStringList textos(const QTreeWidgetItem* fila, int columnas);
 
     virtual void aceptar() = 0;
     virtual void grabar() = 0;

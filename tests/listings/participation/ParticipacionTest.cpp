@@ -1,9 +1,11 @@
 #include "listings/participation/Participacion.h"
 #include "listings/participation/CvuelanC.h"
 #include "listings/participation/CvuelanZ.h"
+#include "listings/participation/Informe.h"
 #include "listings/participation/Lisconcd.h"
 #include "listings/participation/Lpvuelan.h"
 #include "listings/participation/Svuelan.h"
+#include "listings/participation/Vuelos.h"
 #include "listings/participation/cvuelan.h"
 
 #include "app/schema/Catalogue.h"
@@ -908,6 +910,146 @@ TEST_F(Envios, MembersPerZoneOfEachRace) {
     EXPECT_EQ(enceste(u"federacion"_s), QStringList(4, u"Regional/Fedetativo"_s));
     EXPECT_EQ(enceste(u"lclub"_s), QStringList(4, u"<null>"_s));
     EXPECT_EQ(enceste(u"año"_s), QStringList(4, u"2023"_s));
+}
+
+} // namespace
+
+namespace {
+
+// Ring 24-77 prized in seasons 2022 and 2023: a national race stored in
+// lower case, a regional one, a race the season lacks with no kind, a
+// restricted kind, and rows not prized or of another ring; Palomas.mdb in
+// Datos is no season.
+class Vuelos : public Temporadas {
+protected:
+    void SetUp() override {
+        Temporadas::SetUp();
+        {
+            db::Database d = db::Database::open(datos() + u"Pal22.mdb"_s);
+            d.execute(u"insert into concurso (cocodigo, conombre, cofecha, copalomas, cociento, "
+                      u"consocios, conasofe) values "
+                      u"('V1', 'Vuelo Uno', '2022-05-01', 250, 25, 30, 'N'), "
+                      u"('V2', 'Vuelo Dos', '2022-05-08', 254, 25, 40, 'A'), "
+                      u"('V3', 'Vuelo Tres', '2022-05-15', 10, 10, 5, 'R')"_s);
+            d.execute(u"insert into coldeta (codigo, anilla, nasofe, veinte, distancia, "
+                      u"coeficiente, provi) values "
+                      u"('V1', '24-77 ', 'n', 'S', 123999, 1.23456, 3), "
+                      u"('V2', '24-77', 'A', 'S', 254000, 0, 7), "
+                      u"('V3', '24-77', 'R', 'S', 1000, 1, 1), "
+                      u"('V4', '24-77', '', 'S', 9999, 2, 2), "
+                      u"('V1', '24-77', 'N', 'N', 5000, 1, 90), "
+                      u"('V1', 'OTRA', 'N', 'S', 7000, 0.5, 1)"_s);
+        }
+        {
+            db::Database d = db::Database::open(datos() + u"Pal23.mdb"_s);
+            d.execute(u"insert into concurso (cocodigo, conombre, cofecha, copalomas, cociento, "
+                      u"consocios, conasofe) values "
+                      u"('V1', 'Vuelo Uno', '2023-04-30', 100, 10, 12, 'N')"_s);
+            d.execute(u"insert into coldeta (codigo, anilla, nasofe, veinte, distancia, "
+                      u"coeficiente, provi) values ('V1', '24-77', 'N', 'S', 50000, 0.5, 1)"_s);
+        }
+        db::Database::create(datos() + u"Palomas.mdb"_s);
+        crearInforme(datos() + u"Informe.mdb"_s);
+        copiarPlantillas(programFolder(), {u"Comun/Pedigri.rpt"_s});
+        auto& g = state().genealogia;
+        g.PedAnilla = u"24-77"_s;
+        g.PedPais = u"ESP"_s;
+        g.PedPadre = u"24-1"_s;
+        g.PedAbuelaMaterna = u"20-9"_s;
+        g.PedSocio = u"T208"_s;
+        state().AnillaElegida = u"ESP"_s;
+    }
+    listados::Informe& historial(const QString& anilla) {
+        state().ClaveSeleccionada = anilla;
+        dialogs()
+            .expectMessage(u"No se han podido leer como temporadas: Palomas.mdb"_s)
+            .title(u"Aviso"_s);
+        return abrir<listados::Informe>();
+    }
+    QStringList informe(const QString& tabla, const QString& columna) {
+        return columnaInforme(state().dbInforme, tabla, columna);
+    }
+};
+
+TEST(FiltroVuelos, KindsTickedBlanksAndCase) {
+    ProgramState::Genealogia g;
+    EXPECT_EQ(listados::filtroClases(g), u"      "_s);
+    g.PedNacionales = g.PedDerby = true;
+    EXPECT_EQ(listados::filtroClases(g), u"  N  D"_s);
+    g = {};
+    g.PedSociales = g.PedPichones = g.PedNacionales = g.PedFederativos = g.PedRegionales =
+        g.PedDerby = true;
+    const QString todas = listados::filtroClases(g);
+    EXPECT_EQ(todas, u"SPNFAD"_s);
+    const struct {
+        const char16_t* clase;
+        bool todas, ninguna;
+    } casos[] = {{u"", true, true},    {u"n", true, false},  {u"D", true, false},
+                 {u" ", false, true},  {u"R", false, false}, {u"I", false, false},
+                 {u"M", false, false}, {u"e", false, false}};
+    for (const auto& c : casos) {
+        const QString k = QString::fromUtf16(c.clase);
+        EXPECT_EQ(listados::clasePasa(todas, k), c.todas) << k.toStdString();
+        EXPECT_EQ(listados::clasePasa(u"      "_s, k), c.ninguna) << k.toStdString();
+    }
+}
+
+TEST_F(Vuelos, EveryPrizedFlightOfTheRingOverTheSeasons) {
+    state().genealogia.PedNacionales = true;
+    state().genealogia.PedRegionales = true;
+    auto& w = historial(u" 24-77 "_s);
+    EXPECT_EQ(w.windowTitle(), u"Vuelos Realizados por la Paloma Nº :  24-77 "_s);
+    EXPECT_EQ(findControl<QLabel>(&w, u"Label1"_s)->text(), u"Anilla Nº ESP  24-77 "_s);
+    // By date, the race the season lacks first; R never; "n" as N; V1 twice.
+    EXPECT_EQ(w.lista()->rowTexts(),
+              (QList<QStringList>{
+                  {u"V4"_s, u""_s, u""_s, u"0"_s, u"0"_s, u"2"_s, u"9"_s, u"2,0000"_s, u"0"_s},
+                  {u"V1"_s, u"Vuelo Uno"_s, u"01/05/22"_s, u"250"_s, u"62"_s, u"3"_s, u"123"_s,
+                   u"1,2346"_s, u"30"_s},
+                  {u"V2"_s, u"Vuelo Dos"_s, u"08/05/22"_s, u"254"_s, u"64"_s, u"7"_s, u"254"_s,
+                   u"0,0000"_s, u"40"_s},
+                  {u"V1"_s, u"Vuelo Uno"_s, u"30/04/23"_s, u"100"_s, u"10"_s, u"1"_s, u"50"_s,
+                   u"0,5000"_s, u"12"_s}}));
+    EXPECT_EQ(informe(u"informe"_s, u"socio"_s), QStringList(4, u"T208"_s));
+    EXPECT_EQ(informe(u"informe"_s, u"KM"_s).value(0), u"123"_s);
+    EXPECT_TRUE(findControl<QPushButton>(&w, u"Command3"_s)->isEnabled());
+    EXPECT_FALSE(findControl<QProgressBar>(&w, u"ProgressBar1"_s)->isVisible());
+
+    // The print: the pedigree on every row, the list's texts.
+    findControl<QPushButton>(&w, u"Command3"_s)->click();
+    ASSERT_EQ(impresos_.vistos.size(), 1);
+    EXPECT_EQ(informe(u"pedigri"_s, u"nconc"_s),
+              (QStringList{u""_s, u"Vuelo Uno"_s, u"Vuelo Dos"_s, u"Vuelo Uno"_s}));
+    EXPECT_EQ(informe(u"pedigri"_s, u"cien"_s), (QStringList{u"0"_s, u"62"_s, u"64"_s, u"10"_s}));
+    EXPECT_EQ(informe(u"pedigri"_s, u"feconc"_s).value(3), u"30/04/23"_s);
+    EXPECT_EQ(informe(u"pedigri"_s, u"coef"_s).value(1), u"1.2346"_s);
+    EXPECT_EQ(informe(u"pedigri"_s, u"km"_s).value(1), u"123"_s);
+    EXPECT_EQ(informe(u"pedigri"_s, u"padre"_s), QStringList(4, u"24-1"_s));
+    EXPECT_EQ(informe(u"pedigri"_s, u"abmh"_s), QStringList(4, u"20-9"_s));
+    EXPECT_EQ(informe(u"pedigri"_s, u"Anilla"_s), QStringList(4, u"24-77"_s));
+
+    // Salir closes the staging database and names the window.
+    findControl<QPushButton>(&w, u"Command2"_s)->click();
+    EXPECT_FALSE(state().dbInforme.isOpen());
+    EXPECT_EQ(state().FormOrigen, u"Informe"_s);
+
+    // A second ring replaces the first, and its print the first print's rows.
+    auto& otra = historial(u"otra"_s);
+    EXPECT_EQ(otra.lista()->rowTexts().value(0).value(listados::vOrden), u"1"_s);
+    EXPECT_EQ(informe(u"informe"_s, u"Anilla"_s), QStringList{u"OTRA"_s});
+    findControl<QPushButton>(&otra, u"Command3"_s)->click();
+    EXPECT_EQ(informe(u"pedigri"_s, u"codigo"_s), QStringList{u"V1"_s});
+
+    // No box ticked: only the race without a kind.
+    state().genealogia.PedNacionales = false;
+    state().genealogia.PedRegionales = false;
+    auto& ninguna = historial(u"24-77"_s);
+    EXPECT_EQ(ninguna.lista()->rowCount(), 1);
+    EXPECT_EQ(ninguna.lista()->rowTexts().value(0).value(0), u"V4"_s);
+    // A ring never prized: nothing to print.
+    auto& nada = historial(u"99-1"_s);
+    EXPECT_EQ(nada.lista()->rowCount(), 0);
+    EXPECT_FALSE(findControl<QPushButton>(&nada, u"Command3"_s)->isEnabled());
 }
 
 } // namespace
