@@ -5,6 +5,7 @@
 
 #include "bench/harness/Harness.h"
 #include "listings/members/CensosSocios.h"
+#include "listings/participation/Envios.h"
 #include "platform/db/Database.h"
 #include "platform/db/Reader.h"
 
@@ -118,6 +119,57 @@ benchkit::Pair resumen() {
             }};
 }
 
+// The season lists of one category read from a copy of the season: the
+// members with their races and pigeons, the races with their zones; the
+// floor reads the same rows in the same order and the names beside them.
+struct Lectura {
+    db::Database pal;
+    std::unique_ptr<Plain> plano;
+};
+
+std::shared_ptr<Lectura> lectura(const QString& nombre) {
+    const QString file = benchkit::seasonIn(benchkit::copyInstallation(nombre));
+    auto c = std::make_shared<Lectura>();
+    c->pal = db::Database::open(file, db::Database::Mode::ReadOnly);
+    c->plano = std::make_unique<Plain>(file);
+    return c;
+}
+
+benchkit::Pair envios() {
+    auto c = lectura(u"listings-envios"_s);
+    return {{},
+            [c] {
+                benchmark::DoNotOptimize(
+                    listados::enviosSocios(c->pal, listados::CategoriaEnvio::Nacional));
+            },
+            [c] {
+                leer(*c->plano, "SELECT slicencia, snombre FROM socios ORDER BY slicencia COLLATE "
+                                "JET");
+                leer(*c->plano, "SELECT ccodigo, cnombrea FROM club ORDER BY ccodigo COLLATE JET");
+                leer(*c->plano, "SELECT cocodigo, conombre, conasofe FROM concurso ORDER BY "
+                                "cocodigo COLLATE JET");
+                leer(*c->plano, "SELECT socio, club, codigo FROM coldeta WHERE nasofe = 'N' "
+                                "COLLATE JET ORDER BY socio COLLATE JET, codigo COLLATE JET");
+            }};
+}
+
+benchkit::Pair zonas() {
+    auto c = lectura(u"listings-zonas"_s);
+    return {{},
+            [c] {
+                benchmark::DoNotOptimize(
+                    listados::zonasConcursos(c->pal, listados::CategoriaEnvio::Nacional));
+            },
+            [c] {
+                leer(*c->plano, "SELECT cocodigo, conombre FROM concurso WHERE conasofe = 'N' "
+                                "COLLATE JET ORDER BY cocodigo COLLATE JET");
+                leer(*c->plano,
+                     "SELECT codigo, grupon, socio, nasofe FROM coldeta WHERE codigo COLLATE JET "
+                     "IN (SELECT cocodigo FROM concurso WHERE conasofe = 'N' COLLATE JET) ORDER "
+                     "BY codigo COLLATE JET, grupon COLLATE JET");
+            }};
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -125,5 +177,9 @@ int main(int argc, char** argv) {
                       [] { return censos(); });
     benchkit::addPass("member list: census summary of every member", {3, 0},
                       [] { return resumen(); });
+    benchkit::addPass("season lists: national races' pigeons per member", {3, 1},
+                      [] { return envios(); });
+    benchkit::addPass("season lists: national races' members per zone", {3, 1},
+                      [] { return zonas(); });
     return benchkit::runMain(argc, argv);
 }
