@@ -73,6 +73,9 @@ void VentanaEnvios::aceptar() {
         s.services.dialogs->aviso(u"Selecione una Opcion"_s);
         return;
     }
+    // A season refused or unread lists nothing of the one before.
+    leido_ = false;
+    reconstruir();
     if (!abrirTemporada()) {
         return;
     }
@@ -90,7 +93,11 @@ void VentanaEnvios::aceptar() {
 }
 
 void VentanaEnvios::reconstruir() {
-    listar();
+    if (leido_) {
+        listar();
+    } else {
+        ListView1->clearRows();
+    }
     const bool filas = ListView1->rowCount() > 0;
     documentoSegun(ListView1);
     imprimir_->setEnabled(filas);

@@ -722,6 +722,12 @@ TEST_F(Envios, PigeonsSentPerMemberByCategory) {
     EXPECT_EQ(lista()->selectedRow(), lista()->row(5));
     EXPECT_EQ(columna(0, u"ListView2"_s), QStringList{u"NACI5"_s});
 
+    // A season without its file lists nothing of the one before.
+    dialogs().expectMessage(u"No existe la temporada 2019: Datos/pal19.mdb"_s);
+    aceptar(u"2019"_s);
+    EXPECT_EQ(lista()->rowCount(), 0);
+    EXPECT_EQ(w.detalle()->rowCount(), 0);
+    EXPECT_FALSE(boton(u"Command5"_s)->isEnabled());
     // No row of the category: nothing to list, print or write.
     opcion(u"Option1"_s)->click();
     aceptar(u"2023"_s);
