@@ -39,6 +39,36 @@ QLabel* etiqueta(QWidget* padre, const QString& texto, QWidget* caja) {
     return l;
 }
 
+QList<ui::ListColumn> columnasSocios() {
+    return {{u"Licencia"_s, 900},
+            {u"Nombre"_s, 2400},
+            {u"Desv"_s, 600, Qt::AlignRight},
+            {u"Palenv"_s, 700, Qt::AlignRight},
+            {u"PalReg"_s, 700, Qt::AlignRight},
+            {u"Dista"_s, 900, Qt::AlignRight},
+            {u"TCesca"_s, 700},
+            {u"HRM"_s, 700},
+            {u"Ordenada"_s, 1200, Qt::AlignRight},
+            {u"Abcisa"_s, 1200, Qt::AlignRight},
+            {u"Huso"_s, 500}};
+}
+
+QList<ui::ListColumn> columnasPalomas(Qt::Alignment numero, Qt::Alignment centro,
+                                      const ui::ListColumn& ultima) {
+    return {{QStringLiteral(u"N\u00ba"), 500, numero},
+            {u"Pais"_s, 500},
+            {u"Anilla"_s, 1300},
+            {u"Hora"_s, 1000, centro},
+            {u"Dia"_s, 400, Qt::AlignRight},
+            {u"N"_s, 300, centro},
+            {u"S"_s, 300, centro},
+            {u"S"_s, 300, centro},
+            {u"T.Real"_s, 900, Qt::AlignRight},
+            {u"Veloc"_s, 1100, Qt::AlignRight},
+            {u"Rossor"_s, 1000},
+            ultima};
+}
+
 VentanaImportacion::VentanaImportacion(ProgramState& state, QWidget* parent)
     : QDialog(parent), s(state) {
     const QVariant utm = db::fieldOrEmpty(s.rsConfig, u"confutm"_s);
@@ -92,33 +122,12 @@ QGroupBox* VentanaImportacion::listasLlegadas(bool live) {
     Frame2 = ui::groupBox(this, {}, u"Frame2"_s);
     ListView1 = new ui::ListView(Frame2);
     ListView1->setObjectName(u"ListView1"_s);
-    ListView1->setColumns({{u"Licencia"_s, 900},
-                           {u"Nombre"_s, 2400},
-                           {u"Desv"_s, 600, Qt::AlignRight},
-                           {u"Palenv"_s, 700, Qt::AlignRight},
-                           {u"PalReg"_s, 700, Qt::AlignRight},
-                           {u"Dista"_s, 900, Qt::AlignRight},
-                           {u"TCesca"_s, 700},
-                           {u"HRM"_s, 700},
-                           {u"Ordenada"_s, 1200, Qt::AlignRight},
-                           {u"Abcisa"_s, 1200, Qt::AlignRight},
-                           {u"Huso"_s, 500},
-                           {u"Club"_s, 600, centro}});
+    ListView1->setColumns(columnasSocios() << ui::ListColumn{u"Club"_s, 600, centro});
     ListView2 = new ui::ListView(Frame2);
     ListView2->setObjectName(u"ListView2"_s);
     ListView2->setColumns(
-        {{QStringLiteral(u"N\u00ba"), 500, live ? Qt::AlignLeft : Qt::AlignRight},
-         {u"Pais"_s, 500},
-         {u"Anilla"_s, 1300},
-         {u"Hora"_s, 1000, centro},
-         {u"Dia"_s, 400, Qt::AlignRight},
-         {u"N"_s, 300, centro},
-         {u"S"_s, 300, centro},
-         {u"S"_s, 300, centro},
-         {u"T.Real"_s, 900, Qt::AlignRight},
-         {u"Veloc"_s, 1100, Qt::AlignRight},
-         {u"Rossor"_s, 1000},
-         live ? ui::ListColumn{u"Carrera"_s, 800} : ui::ListColumn{u"Car"_s, 400}});
+        columnasPalomas(live ? Qt::AlignLeft : Qt::AlignRight, centro,
+                        live ? ui::ListColumn{u"Carrera"_s, 800} : ui::ListColumn{u"Car"_s, 400}));
     auto* f2 = new QVBoxLayout(Frame2);
     f2->addWidget(ListView1, 1);
     f2->addWidget(ListView2, 1);
@@ -161,6 +170,27 @@ ui::FormBehaviour* VentanaImportacion::conectar() {
     return conducta;
 }
 
+bool teclaListas(QObject* o, const QKeyEvent* k, ui::ListView* socios, ui::ListView* palomas,
+                 const std::function<void(int)>& palomasDe) {
+    if (o == socios) {
+        const int actual = socios->indexOfTopLevelItem(socios->selectedRow());
+        if (k->key() == Qt::Key_Down) {
+            palomasDe(std::min(actual + 1, socios->rowCount() - 1));
+        } else if (k->key() == Qt::Key_Up) {
+            palomasDe(std::max(actual - 1, 0));
+        } else if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            palomas->setFocus();
+            return true;
+        } else if (!k->text().isEmpty() && k->text()[0].isPrint()) {
+            return true; // no search by typing
+        }
+    } else if (o == palomas && k->key() == Qt::Key_Escape) {
+        socios->setFocus();
+        return true;
+    }
+    return false;
+}
+
 // ---- Boxes
 
 bool VentanaImportacion::eventFilter(QObject* o, QEvent* e) {
@@ -174,24 +204,8 @@ bool VentanaImportacion::eventFilter(QObject* o, QEvent* e) {
 
 bool VentanaImportacion::filtrar(QObject* o, QEvent* e) {
     if (e->type() == QEvent::KeyPress) {
-        const auto* k = static_cast<QKeyEvent*>(e);
-        if (o == ListView1) {
-            const int actual = ListView1->indexOfTopLevelItem(ListView1->selectedRow());
-            if (k->key() == Qt::Key_Down) {
-                palomasDe(std::min(actual + 1, ListView1->rowCount() - 1));
-            } else if (k->key() == Qt::Key_Up) {
-                palomasDe(std::max(actual - 1, 0));
-            } else if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-                ListView2->setFocus();
-                return true;
-            } else if (!k->text().isEmpty() && k->text()[0].isPrint()) {
-                return true; // no search by typing
-            }
-        } else if (o == ListView2 && k->key() == Qt::Key_Escape) {
-            ListView1->setFocus();
-            return true;
-        }
-        return false;
+        return teclaListas(o, static_cast<QKeyEvent*>(e), ListView1, ListView2,
+                           [this](int fila) { palomasDe(fila); });
     }
     if ((e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) &&
         (retener_ || !ui::isOwnFocusChange(e))) {

@@ -6,17 +6,20 @@
 // and reading, and says what its club and race boxes do when left.
 
 #include "clocks/arrivals/CarreraImportacion.h"
+#include "platform/ui/ListView.h"
 
 #include <QDialog>
 #include <QPointer>
 #include <QScopeGuard>
 
+#include <functional>
 #include <optional>
 
 class ProgramState;
 class QBoxLayout;
 class QGridLayout;
 class QGroupBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -28,7 +31,6 @@ struct OpcionesGrabarImportadas;
 
 namespace ui {
 class FormBehaviour;
-class ListView;
 } // namespace ui
 
 namespace importacion {
@@ -123,6 +125,22 @@ private:
     bool comprobando_ = false;
     bool barra_ = false;
 };
+
+// The member list's columns from "Licencia" to "Huso".
+QList<ui::ListColumn> columnasSocios();
+// The pigeon list's: "Nº" (aligned `numero`) to "Rossor", the short marks
+// aligned `centro`, then `ultima`.
+QList<ui::ListColumn> columnasPalomas(Qt::Alignment numero, Qt::Alignment centro,
+                                      const ui::ListColumn& ultima);
+
+// A key in the member list `socios` or the pigeon list `palomas` (`o`, the
+// list it was typed in): Down and Up show the pigeons of the line the arrow
+// selects, the same line at either end (`palomasDe` gets its place; the list
+// moves its own selection afterwards); Enter goes to the pigeon list, and any
+// other character typed does nothing (no search by typing); Escape in the
+// pigeon list goes back to the members. True when the key is used up.
+bool teclaListas(QObject* o, const QKeyEvent* k, ui::ListView* socios, ui::ListView* palomas,
+                 const std::function<void(int)>& palomasDe);
 
 // A box as wide as `caracteres` characters.
 void anchoDe(QLineEdit* e, int caracteres);
