@@ -107,6 +107,7 @@
 #include "races/racerecord/Concursos.h"
 #include "venue/deroru/RColUni.h"
 #include "venue/inscritas/LiParcol.h"
+#include "venue/mega/RColmega.h"
 
 void registrarVentanas(app::CatalogoVentanas& catalogo) {
     // One line per window: catalogo.registrar<Clase>(), under the class's
@@ -177,6 +178,7 @@ void registrarVentanas(app::CatalogoVentanas& catalogo) {
     catalogo.registrar<listados::CvuelanZ>();
     catalogo.registrar<listados::Informe>();
     catalogo.registrar<colombodromo::RColUni>();
+    catalogo.registrar<colombodromo::RColmega>();
     catalogo.registrar<exportar::McenD>();
     catalogo.registrar<exportar::McenF>();
     catalogo.registrar<exportar::Mclub>();

@@ -275,6 +275,18 @@ TEST_F(Pantallas, TheVenueWindowShowsItsFramesOverItsListInsideTheScreen) {
     }
 }
 
+// The venue's Mega window with its online buttons, then its settings with
+// the Mega boxes, every block open (RColmega*.png).
+TEST_F(Pantallas, TheMegaVenueWindowShowsItsSettingsOverItsListInsideTheScreen) {
+    campeonato_test::crearBase(u"Colombodromo.json"_s, datos() + u"Cmega.mdb"_s);
+    QWidget* w = crear(u"RColmega"_s);
+    revisar(w, u"RColmega.png"_s);
+    w->findChild<QPushButton*>(u"Command8"_s)->click();
+    w->findChild<QPushButton*>(u"Command6"_s)->click();
+    w->findChild<QPushButton*>(u"Command7"_s)->click();
+    revisar(w, u"RColmega-Configuracion.png"_s);
+}
+
 // The race export window with a race previewed: its boxes, options and
 // both lists inside the screen (MclasF.png).
 TEST_F(Pantallas, TheRaceExportWindowShowsAPreviewInsideTheScreen) {

@@ -41,8 +41,9 @@ struct PaseEnVivo {
     QByteArray respuesta; // Deroru: the clock's whole reply, ACK to EOT
     QString archivo;      // Mega: the venue arrivals file (aleer)
     MarcoLectura marco;
-    AjustesWeb ajustes; // as read when the continuous reading started
-    Cartero cartero;    // the window's mail sender, for the owners' notices
+    AjustesWeb ajustes;   // as read when the continuous reading started
+    Cartero cartero;      // the window's mail sender, for the owners' notices
+    bool enceste = false; // Mega: the basketing list to publish ("Subir Enceste")
 };
 
 // A line of the arrivals list in the live layout: the order number, then
@@ -58,5 +59,9 @@ struct ResultadoCiclo {
 };
 
 ResultadoCiclo CicloLlegadasOnline(ProgramState& s, const PaseEnVivo& pase);
+
+// The Mega window's basketing list: the pigeons of the venue arrivals file
+// listed and published as a page.
+ResultadoCiclo SubirEnceste(ProgramState& s, const PaseEnVivo& pase);
 
 } // namespace colombodromo

@@ -69,6 +69,15 @@ ResultadoCiclo LecturaContinua::ciclo(PaseEnVivo pase) {
     return CicloLlegadasOnline(s_, pase);
 }
 
+ResultadoCiclo LecturaContinua::subirEnceste(PaseEnVivo pase) {
+    pase.enceste = true;
+    if (sustituto) {
+        sustituto->llamadas_.append(pase);
+        return sustituto->ciclo_ ? sustituto->ciclo_(pase) : ResultadoCiclo{};
+    }
+    return SubirEnceste(s_, pase);
+}
+
 CicloSustituido::CicloSustituido(Funcion ciclo) : ciclo_(std::move(ciclo)) {
     sustituto = this;
 }

@@ -50,6 +50,9 @@ public:
     // A reading came to its end: the live cycle over it with the kept
     // settings; the pass is over.
     ResultadoCiclo ciclo(PaseEnVivo pase);
+    // "Subir Enceste": the basketing list published through the same call,
+    // with the settings the window read for it.
+    ResultadoCiclo subirEnceste(PaseEnVivo pase);
     // A pass that reached no end (the port did not open, the clock stayed
     // silent) is over.
     void finPase() { enPase_ = false; }
@@ -67,8 +70,8 @@ private:
     std::function<bool()> ocupada_;
 };
 
-// For tests: while one lives, the live cycle is `ciclo` (none: an empty
-// listing) and every pass handed to it is kept.
+// For tests: while one lives, the live cycle and the basketing list are
+// `ciclo` (none: an empty listing) and every pass handed to them is kept.
 class CicloSustituido {
 public:
     using Funcion = std::function<ResultadoCiclo(const PaseEnVivo&)>;
