@@ -827,7 +827,8 @@ void VentanaColombodromo::GrabarLlegadasReloj() {
     ProgressBar2->setRange(0, static_cast<int>(filas.size()) + 1);
     ProgressBar2->setValue(0);
     ProgressBar2->show();
-    const relojes::ResultadoGrabacion r = colombodromo::GrabarLlegadasReloj(s.dbPal, filas, m);
+    const relojes::ResultadoGrabacion r = colombodromo::GrabarLlegadasReloj(
+        s.dbPal, filas, m, [this](int n) { ProgressBar2->setValue(n); });
     ProgressBar2->setValue(static_cast<int>(filas.size()));
     // The Mega window leaves its bar at the last row.
     ProgressBar2->setVisible(mega);
