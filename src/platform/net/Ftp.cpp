@@ -2,9 +2,9 @@
 
 #include "platform/net/Aparte.h"
 #include "platform/net/Curl.h"
+#include "platform/net/FtpComun.h"
 
 #include <QFile>
-#include <QUrl>
 
 #include <curl/curl.h>
 
@@ -130,34 +130,6 @@ curl_socket_t abrirSocket(void* p, curlsocktype, curl_sockaddr* direccion) {
     return ::socket(direccion->family, direccion->socktype, direccion->protocol);
 }
 
-// The server's name and port: "host" or "host:port".
-std::pair<QString, int> servidorYPuerto(const QString& servidor) {
-    const QString t = servidor.trimmed();
-    const qsizetype dos = t.lastIndexOf(u':');
-    if (dos > 0) {
-        bool ok = false;
-        const int puerto = t.mid(dos + 1).toInt(&ok);
-        if (ok && puerto > 0 && puerto < 65536) {
-            return {t.left(dos), puerto};
-        }
-    }
-    return {t, 21};
-}
-
-QByteArray direccion(const QString& host, int puerto, const QString& remoto) {
-    QByteArray d = "ftp://" + QUrl::toAce(host) + ':' + QByteArray::number(puerto) + '/';
-    QString camino = remoto;
-    if (camino.startsWith(u'/')) {
-        d += "%2F"; // from the server's root, not the login folder
-        camino.remove(0, 1);
-    }
-    QByteArrayList partes;
-    for (const QString& parte : camino.split(u'/')) {
-        partes << QUrl::toPercentEncoding(parte);
-    }
-    return d + partes.join('/');
-}
-
 bool sinConexion(CURLcode e, const Sesion& s) {
     switch (e) {
     case CURLE_COULDNT_RESOLVE_HOST:
@@ -172,42 +144,11 @@ bool sinConexion(CURLcode e, const Sesion& s) {
     }
 }
 
-QString porQueFallo(CURLcode e, const Sesion& s, int segundos, const char* errores) {
-    switch (e) {
-    case CURLE_LOGIN_DENIED:
-    case CURLE_REMOTE_ACCESS_DENIED:
-    case CURLE_UPLOAD_FAILED:
-    case CURLE_FTP_COULDNT_USE_REST:
-    case CURLE_QUOTE_ERROR:
-    case CURLE_REMOTE_FILE_NOT_FOUND:
-    case CURLE_REMOTE_DISK_FULL:
-        if (!s.rechazo.isEmpty()) {
-            return s.rechazo; // the server's own words
-        }
-        break;
-    case CURLE_COULDNT_RESOLVE_HOST:
-    case CURLE_COULDNT_CONNECT:
-        return u"no se pudo conectar con el servidor"_s;
-    case CURLE_OPERATION_TIMEDOUT:
-        return u"el servidor no ha respondido en %1 segundos"_s.arg(segundos);
-    case CURLE_PEER_FAILED_VERIFICATION:
-    case CURLE_SSL_CACERT_BADFILE:
-    case CURLE_SSL_CERTPROBLEM:
-    case CURLE_SSL_ISSUER_ERROR:
-        return u"el certificado del servidor no es válido"_s;
-    default:
-        break;
-    }
-    // libcurl's own words name the host at most.
-    return u"la comunicación con el servidor ha fallado ("_s +
-           QString::fromUtf8(errores[0] ? errores : curl_easy_strerror(e)) + u')';
-}
-
 ResultadoFtp transferir(const SubidaFtp& sub, Sesion& s) {
     iniciarCurl();
     ResultadoFtp r;
-    const auto [host, puerto] = servidorYPuerto(sub.servidor);
-    const QByteArray url = direccion(host, puerto, sub.remoto);
+    const auto [host, puerto] = ftp::servidorYPuerto(sub.servidor);
+    const QByteArray url = ftp::direccion(host, puerto, sub.remoto);
     const QByteArray usuario = sub.usuario.toUtf8();
     const QByteArray clave = sub.contrasena.toUtf8();
     const QByteArray autoridades = QFile::encodeName(sub.autoridades);
@@ -230,20 +171,11 @@ ResultadoFtp transferir(const SubidaFtp& sub, Sesion& s) {
         }
         char errores[CURL_ERROR_SIZE] = {};
         curl_easy_setopt(c, CURLOPT_URL, url.constData());
-        curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "ftp");
-        curl_easy_setopt(c, CURLOPT_USERNAME, usuario.constData());
-        curl_easy_setopt(c, CURLOPT_PASSWORD, clave.constData());
+        ftp::opcionesSesion(c, usuario, clave, autoridades);
         curl_easy_setopt(c, CURLOPT_UPLOAD, 1L);
         curl_easy_setopt(c, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(s.datos.size()));
         curl_easy_setopt(c, CURLOPT_READFUNCTION, leer);
         curl_easy_setopt(c, CURLOPT_READDATA, &s);
-        curl_easy_setopt(c, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_TRY));
-        curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
-        curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
-        if (!autoridades.isEmpty()) {
-            curl_easy_setopt(c, CURLOPT_CAINFO, autoridades.constData());
-        }
-        curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
         // The connection closes, with its QUIT, inside the transfer.
         curl_easy_setopt(c, CURLOPT_FORBID_REUSE, 1L);
         curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, std::min(conexionMs, quedanMs));
@@ -266,7 +198,7 @@ ResultadoFtp transferir(const SubidaFtp& sub, Sesion& s) {
         const bool otraVez = e != CURLE_OK && sinConexion(e, s) && intento < sub.reintentos &&
                              Reloj::now() - inicio < total;
         const QString motivo =
-            e == CURLE_OK ? QString() : porQueFallo(e, s, sub.segundosTotal, errores);
+            e == CURLE_OK ? QString() : ftp::porQueFallo(e, s.rechazo, sub.segundosTotal, errores);
         curl_easy_cleanup(c);
         if (otraVez) {
             continue;
