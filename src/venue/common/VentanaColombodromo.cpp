@@ -1,5 +1,6 @@
 #include "venue/common/VentanaColombodromo.h"
 
+#include "clocks/deroru/ListadoDeroru.h"
 #include "common/lookups/Protocolo.h"
 #include "core/InstallSettings.h"
 #include "core/ProgramState.h"
@@ -17,8 +18,10 @@
 #include "platform/vb/Clock.h"
 #include "platform/vb/Numbers.h"
 #include "races/entry/SeleccionConcurso.h"
+#include "venue/avisos/EnvioCorreo.h"
 #include "venue/common/ClubColombodromo.h"
 #include "venue/common/GrabarColombodromo.h"
+#include "venue/common/LecturaContinua.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -260,6 +263,37 @@ void VentanaColombodromo::construir() {
     raiz->addLayout(zona_, 1);
 
     Timer2 = new QTimer(this);
+    Timer2->setObjectName(u"Timer2"_s);
+    continua_ = new LecturaContinua(s, *Timer2, this);
+    sendmail1 = new EnvioCorreo(ventana_, this, Frame17, lststatus, lblprogress);
+}
+
+const QList<ui::ListColumn>& VentanaColombodromo::columnasEnVivo() {
+    static const QList<ui::ListColumn> columnas = {{u"Orden"_s, 500.0316},
+                                                   {u"Pais"_s, 500.0316},
+                                                   {u"Anilla"_s, 1049.9528},
+                                                   {u"Hora"_s, 1000.0631, Qt::AlignHCenter},
+                                                   {u"Dia"_s, 500.0316, Qt::AlignHCenter},
+                                                   {u"Velocidad"_s, 1160.9528, Qt::AlignRight},
+                                                   {u" "_s, 100.9528, Qt::AlignHCenter},
+                                                   {u"Socio"_s, 4500.772}};
+    return columnas;
+}
+
+void VentanaColombodromo::mostrarCiclo(const ResultadoCiclo& r) {
+    ListView1->clearRows();
+    QList<ui::ListView::NewRow> filas;
+    filas.reserve(r.filas.size());
+    for (const FilaEnVivo& f : r.filas) {
+        filas.append({f.orden, QStringList{f.orden} + f.columnas});
+    }
+    ListView1->addRows(filas);
+    Label17->setText(relojes::deroru::textoLeidas(static_cast<int>(r.filas.size())));
+    if (!r.filas.isEmpty()) {
+        ListView1->setFocus();
+        Command2->setEnabled(false);
+        Command1->setEnabled(false);
+    }
 }
 
 void VentanaColombodromo::ponerSobreLista(QGroupBox* marco) {
@@ -714,7 +748,7 @@ void VentanaColombodromo::ponerMarco(const MarcoConcurso& m) {
     Command13->setEnabled(m.estadoEnvio.value_or(false));
     if (m.fin == MarcoConcurso::Fin::Cerrar) {
         QTimer::singleShot(0, this, [this] {
-            Timer2->stop();
+            continua_->parar();
             alCerrar();
             done(QDialog::Rejected);
         });
@@ -998,7 +1032,7 @@ void VentanaColombodromo::reject() {
             }
         }
     }
-    Timer2->stop();
+    continua_->parar();
     alCerrar();
     QDialog::reject();
 }

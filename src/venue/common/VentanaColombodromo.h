@@ -38,9 +38,14 @@ class PortProbe;
 namespace ui {
 class ChangeWatch;
 class ListView;
+struct ListColumn;
 } // namespace ui
 
 namespace colombodromo {
+
+class EnvioCorreo;
+class LecturaContinua;
+struct ResultadoCiclo;
 
 class VentanaColombodromo : public QDialog {
     Q_OBJECT
@@ -75,6 +80,7 @@ public:
     ui::ListView *ListView1 = nullptr, *ListView2 = nullptr;
     QListWidget *List1 = nullptr, *lststatus = nullptr;
     QTimer* Timer2 = nullptr;
+    EnvioCorreo* sendmail1 = nullptr; // the owners' notices
 
     // The settings frame.
     QLineEdit *Txt_Encabezado = nullptr, *Txt_Servidor = nullptr, *Txt_Usuario = nullptr,
@@ -123,6 +129,7 @@ protected:
 
     ProgramState& s;
     const Ventana ventana_;
+    int puerto_ = 1;         // the serial control's port number
     QString codigoMensajes_; // the race whose owner messages "Estado del Envio" lists
 
     void estado(const QString& texto);
@@ -137,7 +144,12 @@ protected:
     // the licence after "Velocidad".
     void GrabarLlegadasReloj();
     // The race frame as the reading and the live cycle read it.
-    MarcoLectura marcoLectura() const;
+    virtual MarcoLectura marcoLectura() const;
+    // The arrivals list as the live cycle lays it out, and fills it.
+    static const QList<ui::ListColumn>& columnasEnVivo();
+    void mostrarCiclo(const ResultadoCiclo& r);
+    // The continuous reading on Timer2.
+    LecturaContinua* continua_ = nullptr;
 
 private:
     void construir();
@@ -164,7 +176,6 @@ private:
 
     std::unique_ptr<serial::PortProbe> sonda_;
     bool base_ = false;
-    int puerto_ = 1;
     std::optional<QDate> fenc_;
     QString mcampto_;
     ui::ChangeWatch *cambiosWeb_ = nullptr, *cambiosCorreo_ = nullptr;

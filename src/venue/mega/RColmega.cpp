@@ -1,7 +1,7 @@
 #include "venue/mega/RColmega.h"
 
+#include "app/config/FilaPuertos.h"
 #include "core/ProgramState.h"
-#include "core/PuertosInstalacion.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FormBehaviour.h"
@@ -9,6 +9,7 @@
 #include "platform/ui/ListView.h"
 #include "platform/ui/Widgets.h"
 #include "platform/vb/Clock.h"
+#include "venue/avisos/EnvioCorreo.h"
 #include "venue/common/GrabarColombodromo.h"
 #include "venue/common/LecturaContinua.h"
 #include "venue/mega/ArchivoMega.h"
@@ -38,16 +39,6 @@ const QList<ui::ListColumn> kColumnasEnceste{{u"Orden"_s, 500.0316},
                                              {u" "_s, 100.9528, Qt::AlignHCenter},
                                              {u"Socio"_s, 7140.772}};
 
-// The arrivals as the live cycle lists them.
-const QList<ui::ListColumn> kColumnasComprobacion{{u"Orden"_s, 500.0316},
-                                                  {u"Pais"_s, 500.0316},
-                                                  {u"Anilla"_s, 1049.9528},
-                                                  {u"Hora"_s, 1000.0631, Qt::AlignHCenter},
-                                                  {u"Dia"_s, 500.0316, Qt::AlignHCenter},
-                                                  {u"Velocidad"_s, 1160.9528, Qt::AlignRight},
-                                                  {u" "_s, 100.9528, Qt::AlignHCenter},
-                                                  {u"Socio"_s, 7140.772}};
-
 // The arrivals file as "Grabar Archivo" lists it, with the owner's licence.
 const QList<ui::ListColumn> kColumnasArchivo{{u"Orden"_s, 500.0316},
                                              {u"Pais"_s, 500.0316},
@@ -63,7 +54,7 @@ const QString kTitulo = u"Lectura Reloj Mega Colombodromo                 Softwa
 } // namespace
 
 RColmega::RColmega(ProgramState& state, QWidget* parent)
-    : RColmega(state, std::make_unique<PuertosInstalacion>(state.settings()), parent) {}
+    : RColmega(state, config::sondaPuertos(state.settings()), parent) {}
 
 RColmega::RColmega(ProgramState& state, std::unique_ptr<serial::PortProbe> sonda, QWidget* parent)
     : VentanaColombodromo(state, Ventana::Mega, std::move(sonda), parent) {
@@ -94,11 +85,10 @@ RColmega::RColmega(ProgramState& state, std::unique_ptr<serial::PortProbe> sonda
     setTabOrder(Text3, Text23);
     setTabOrder(Text23, Combo2);
 
-    lectura_ = new LecturaContinua(s, *Timer2, this);
     // While basketing is chosen the ticks run no pass.
-    lectura_->ocupadaSi([this] { return !Option2->isChecked(); });
+    continua_->ocupadaSi([this] { return !Option2->isChecked(); });
     auto* dl = s.services.dialogs;
-    connect(lectura_, &LecturaContinua::pase, this,
+    connect(continua_, &LecturaContinua::pase, this,
             [this, dl] { ui::guard(dl, [this] { pase(); }); });
     ui::onClicked(Option1, dl, [this] { opcion(); });
     ui::onClicked(Option2, dl, [this] { opcion(); });
@@ -149,7 +139,7 @@ void RColmega::opcion() {
         Command4->setEnabled(false);
     } else {
         ListView1->clearRows();
-        ListView1->setColumns(kColumnasComprobacion);
+        ListView1->setColumns(columnasEnVivo());
         Command17->setEnabled(false);
     }
 }
@@ -165,10 +155,6 @@ void RColmega::alElegirConcurso(const MarcoConcurso& m) {
     if (m.borrarConcurso) {
         Command18->setEnabled(*m.borrarConcurso);
     }
-}
-
-void RColmega::alCerrar() {
-    lectura_->parar();
 }
 
 void RColmega::GrabarArchivo() {
@@ -216,14 +202,14 @@ void RColmega::LeerContinuo() {
         return;
     }
     const AjustesWeb ajustes = ajustesWeb();
-    if (const QString rechazo = lectura_->empezar(ajustes); !rechazo.isEmpty()) {
+    if (const QString rechazo = continua_->empezar(ajustes); !rechazo.isEmpty()) {
         s.services.dialogs->message(rechazo, ui::Buttons::Ok, ui::Icon::Exclamation, u"Aviso"_s);
         return;
     }
     ajustes_ = ajustes;
     ListView1->clearRows();
     Command8->setEnabled(false);
-    ListView1->setColumns(kColumnasComprobacion);
+    ListView1->setColumns(columnasEnVivo());
     repaint();
     Frame11->show();
     Frame11->raise();
@@ -232,22 +218,19 @@ void RColmega::LeerContinuo() {
 
 void RColmega::pase() {
     if (!Option2->isChecked()) {
-        lectura_->finPase();
+        continua_->finPase();
         return;
     }
     Label33->setText(u"Leyendo el Archivo ,Espere Por Favor"_s);
     PaseEnVivo p;
     p.ventana = Ventana::Mega;
-    const QString ruta = rutaArchivoMega(s.files(), lectura_->ajustes().aleer);
-    p.archivo = ruta.isEmpty() ? lectura_->ajustes().aleer : ruta;
+    const QString ruta = rutaArchivoMega(s.files(), continua_->ajustes().aleer);
+    p.archivo = ruta.isEmpty() ? continua_->ajustes().aleer : ruta;
     p.marco = marcoLectura();
-    const ResultadoCiclo r = lectura_->ciclo(p);
-    ListView1->clearRows();
-    QList<ui::ListView::NewRow> filas;
-    for (const FilaEnVivo& f : r.filas) {
-        filas.append({f.orden, QStringList{f.orden} + f.columnas});
-    }
-    ListView1->addRows(filas);
+    p.cartero = sendmail1->cartero();
+    const ResultadoCiclo r = continua_->ciclo(p);
+    sendmail1->terminar(r.avisos);
+    mostrarCiclo(r);
 }
 
 void RColmega::SubirEnceste() {
@@ -268,7 +251,7 @@ void RColmega::SubirEnceste() {
     p.archivo = ajustes_.aleer;
     p.marco = marcoLectura();
     p.ajustes = ajustes_;
-    const ResultadoCiclo r = lectura_->subirEnceste(p);
+    const ResultadoCiclo r = continua_->subirEnceste(p);
     QList<ui::ListView::NewRow> filas;
     for (const FilaEnVivo& f : r.filas) {
         filas.append({f.orden, QStringList{f.orden} + f.columnas});

@@ -13,8 +13,6 @@ class QPushButton;
 
 namespace colombodromo {
 
-class LecturaContinua;
-
 class RColmega : public VentanaColombodromo {
     Q_OBJECT
 public:
@@ -27,7 +25,7 @@ public:
     ~RColmega() override;
 
     // The continuous reading, for what it runs.
-    LecturaContinua& lectura() { return *lectura_; }
+    LecturaContinua& lectura() { return *continua_; }
 
     QLabel* Label13 = nullptr;
     QPushButton *Command16 = nullptr, *Command17 = nullptr, *Command18 = nullptr,
@@ -38,7 +36,6 @@ protected:
     void alCargar() override;
     void alElegirConcurso(const MarcoConcurso& m) override;
     void alElegirOpcion() override;
-    void alCerrar() override;
 
 private:
     void salirNumero();
@@ -51,7 +48,6 @@ private:
     // The working copy of the settings, as the last of "Grabar Archivo",
     // "Leer Continuo" and "Subir Enceste" read it.
     AjustesWeb ajustes_;
-    LecturaContinua* lectura_ = nullptr;
 };
 
 } // namespace colombodromo
