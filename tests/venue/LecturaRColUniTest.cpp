@@ -157,6 +157,49 @@ TEST_F(LecturaRColUni, APortThatDoesNotOpenSaysSoAndRunsNoReading) {
     EXPECT_EQ(w.Etiq_estado->text(), u"CERRADO"_s);
 }
 
+TEST_F(LecturaRColUni, APortChosenWhileOpenServesFromTheNextReading) {
+    ASSERT_TRUE(par.valido());
+    auto& w = preparar();
+    guion({marco(kCabecera) + marco(kPaloma1) + kEot});
+    ASSERT_TRUE(leer(w));
+    ASSERT_EQ(w.Etiq_estado->text(), u"Abierto"_s);
+    w.Combo2->setEditText(u"5"_s); // no device behind it
+    dialogs().expectMessage(u" El Puerto no Existe o no está Aierto "_s).title(u"Aviso"_s);
+    teclear(w.Text23, u"02"_s);
+    w.Command1->click();
+    EXPECT_EQ(w.Etiq_estado->text(), u"CERRADO"_s);
+    EXPECT_FALSE(w.Timer1->isActive());
+    EXPECT_EQ(w.puertoSerie(), 5);
+    w.Combo2->setEditText(u"2"_s);
+    guion({marco(kCabecera) + marco(kPaloma2) + kEot});
+    ASSERT_TRUE(leer(w));
+    EXPECT_EQ(w.Etiq_estado->text(), u"Abierto"_s);
+    EXPECT_EQ(w.ListView1->rowTexts().value(0).value(2), u"26-00011"_s);
+}
+
+TEST_F(LecturaRColUni, AThousandRecordsOverTheLineAreReadWhole) {
+    ASSERT_TRUE(par.valido());
+    QByteArray r = marco(kCabecera);
+    for (int i = 1; i <= 1000; ++i) {
+        r +=
+            marco("B26 " + QByteArray::number(i).rightJustified(7, '0') + " CHIP000001 0900000905");
+    }
+    ASSERT_GT(r.size(), 32767);
+    auto& w = preparar();
+    // In pieces the line can hold, as a clock sends them.
+    QList<QByteArray> trozos;
+    for (qsizetype i = 0; i < r.size(); i += 1000) {
+        trozos << r.mid(i, 1000);
+    }
+    trozos.back() += kEot;
+    reloj.alRecibir(kPideW, {kAck});
+    reloj.alRecibir(kAck, trozos, 2);
+    ASSERT_TRUE(leer(w));
+    ASSERT_EQ(w.ListView1->rowCount(), 1000);
+    EXPECT_EQ(w.Label17->text(), u"Palomas Leidas : 1000"_s);
+    EXPECT_EQ(w.ListView1->rowTexts().value(999).value(2), u"26-0001000"_s);
+}
+
 TEST_F(LecturaRColUni, AnotherWindowsButtonsSendNoReadingToTheLiveCycle) {
     ASSERT_TRUE(par.valido());
     CicloSustituido ciclo;
