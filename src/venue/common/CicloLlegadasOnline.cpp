@@ -16,9 +16,4 @@ ResultadoCiclo CicloLlegadasOnline(ProgramState& s, const PaseEnVivo& pase) {
     return r;
 }
 
-ResultadoCiclo SubirEnceste(ProgramState& /*s*/, const PaseEnVivo& /*pase*/) {
-    // Nothing is published yet: the list stays empty.
-    return {};
-}
-
 } // namespace colombodromo

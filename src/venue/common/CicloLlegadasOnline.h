@@ -17,6 +17,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class ProgramState;
 
 namespace colombodromo {
@@ -44,6 +46,9 @@ struct PaseEnVivo {
     AjustesWeb ajustes;   // as read when the continuous reading started
     Cartero cartero;      // the window's mail sender, for the owners' notices
     bool enceste = false; // Mega: the basketing list to publish ("Subir Enceste")
+    // The window's notice caption as the pass goes (Label33), and its bar.
+    std::function<void(const QString&)> aviso;
+    std::function<void(int valor, int maximo)> avance;
 };
 
 // A line of the arrivals list in the live layout: the order number, then
@@ -56,6 +61,7 @@ struct FilaEnVivo {
 struct ResultadoCiclo {
     QList<FilaEnVivo> filas;
     ResultadoAvisos avisos; // the owners' notices of the pass
+    QString leidas;         // the count the window shows at the end (Label17); empty: none
 };
 
 ResultadoCiclo CicloLlegadasOnline(ProgramState& s, const PaseEnVivo& pase);

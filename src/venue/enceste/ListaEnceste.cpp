@@ -32,7 +32,7 @@ QString propietario(db::Database& pal, const QString& anilla) {
 } // namespace
 
 LecturaEnceste leerEnceste(db::Database& pal, const fs::Files& files, const QString& aleer,
-                           const std::function<void(int)>& avance) {
+                           const std::function<void(int, int)>& avance) {
     LecturaEnceste r;
     const QString ruta = rutaArchivoMega(files, aleer);
     if (ruta.isEmpty()) {
@@ -59,7 +59,7 @@ LecturaEnceste leerEnceste(db::Database& pal, const fs::Files& files, const QStr
             r.filas.append({p.pais, p.anilla, *s});
         }
         if (avance) {
-            avance(i + 1);
+            avance(i + 1, r.lineas);
         }
     }
     std::stable_sort(r.filas.begin(), r.filas.end(),

@@ -40,8 +40,8 @@ struct LecturaEnceste {
 
 // Reads every line of the file `aleer` names: an empty line or one with a
 // blank time lists nothing, and the reading goes on to the end. `avance`
-// hears the number of each line once it is done.
+// hears the number of each line once it is done, and the file's lines.
 LecturaEnceste leerEnceste(db::Database& pal, const fs::Files& files, const QString& aleer,
-                           const std::function<void(int)>& avance = {});
+                           const std::function<void(int linea, int lineas)>& avance = {});
 
 } // namespace colombodromo

@@ -251,12 +251,32 @@ void RColmega::SubirEnceste() {
     p.archivo = ajustes_.aleer;
     p.marco = marcoLectura();
     p.ajustes = ajustes_;
+    Label17->setText(u"Palomas Leidas"_s);
+    p.aviso = [this](const QString& t) {
+        Label33->setText(t);
+        repaint();
+    };
+    p.avance = [this](int valor, int maximo) {
+        ProgressBar1->setRange(0, maximo);
+        ProgressBar1->setValue(valor);
+        ProgressBar1->show();
+    };
     const ResultadoCiclo r = continua_->subirEnceste(p);
     QList<ui::ListView::NewRow> filas;
     for (const FilaEnVivo& f : r.filas) {
         filas.append({f.orden, QStringList{f.orden} + f.columnas});
     }
     ListView1->addRows(filas);
+    if (!r.leidas.isEmpty()) {
+        ProgressBar1->hide();
+        Label17->setText(r.leidas);
+        Label17->show();
+    }
+    if (ListView1->rowCount() > 0) {
+        ListView1->setFocus();
+        Command2->setEnabled(false);
+        Command1->setEnabled(false);
+    }
 }
 
 void RColmega::BorrarConcurso() {

@@ -57,7 +57,7 @@ TEST_F(ListaEnceste, ListsEveryRegisteredPigeonByOwnerBlanksFirst) {
               linea(u"ES21-0000035"_s, u""_s)});
     int ultima = 0;
     const LecturaEnceste r = colombodromo::leerEnceste(
-        state().dbPal, state().files(), u"ENCESTE.txt"_s, [&](int n) { ultima = n; });
+        state().dbPal, state().files(), u"ENCESTE.txt"_s, [&](int n, int) { ultima = n; });
     ASSERT_EQ(r.fin, LecturaEnceste::Fin::Leida);
     EXPECT_EQ(r.lineas, 8);
     EXPECT_EQ(ultima, 8);

@@ -392,4 +392,36 @@ TEST_F(VentanaRColmega, SubirEncesteHandsTheBasketingListToThePublication) {
     EXPECT_TRUE(w.Frame11->isVisible());
 }
 
+TEST_F(VentanaRColmega, SubirEncesteListsTheBasketedPigeonsByOwnerAndStoresNothing) {
+    crearVenue();
+    pal().execute(u"insert into socios (slicencia, snombre) values ('200', 'Alonso')"_s);
+    pal().execute(
+        u"insert into paloma (panilla, psocio, psnombre) values ('26-4', '200', 'Alonso')"_s);
+    escribir({linea(u"1"_s, u"ES26-0000001"_s, u"08:00:01"_s),
+              linea(u"2"_s, u"ES26-0000002"_s, u""_s), u""_s,
+              linea(u"3"_s, u"PT26-0000004"_s, u"08:00:03"_s),
+              linea(u"4"_s, u"ES26-0000099"_s, u"08:00:04"_s)});
+    auto& w = elegido();
+    w.Option1->click();
+    w.Command17->setEnabled(true);
+    w.Command17->click();
+    EXPECT_EQ(w.ListView1->rowTexts(),
+              (QList<QStringList>{{u" "_s, u"Esp"_s, u"26-99"_s, QString(), u" "_s},
+                                  {u" "_s, u"PT"_s, u"26-4"_s, QString(), u"Alonso"_s},
+                                  {u" "_s, u"Esp"_s, u"26-1"_s, QString(), u"Ana"_s}}));
+    EXPECT_EQ(w.Label17->text(), u"3 Palomas Leidas"_s);
+    EXPECT_EQ(w.Label33->text(), u"Proceso Terminado"_s);
+    EXPECT_FALSE(w.ProgressBar1->isVisible());
+    EXPECT_FALSE(w.Command2->isEnabled());
+    EXPECT_FALSE(w.Command1->isEnabled());
+    EXPECT_EQ(venue_.openRecordset(u"select count(*) from pderoru"_s).value(0).toInt(), 0);
+
+    // A missing file lists nothing and says only that it was reading.
+    QFile::remove(programFolder() + u"/llegadas.txt"_s);
+    w.Command17->click();
+    EXPECT_EQ(w.ListView1->rowCount(), 0);
+    EXPECT_EQ(w.Label17->text(), u"Palomas Leidas"_s);
+    EXPECT_EQ(w.Label33->text(), u"Leyendo el Archivo"_s);
+}
+
 } // namespace
