@@ -209,6 +209,7 @@ void RColmega::LeerContinuo() {
     ajustes_ = ajustes;
     ListView1->clearRows();
     Command8->setEnabled(false);
+    s.BotonPulsado = Command4->objectName();
     ListView1->setColumns(columnasEnVivo());
     repaint();
     Frame11->show();

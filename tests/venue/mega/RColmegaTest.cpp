@@ -163,7 +163,7 @@ TEST_F(VentanaRColmega, WithoutItsFileTheOnlineFrameIsDisabledAndTheSoftwareEmpt
 
 TEST_F(VentanaRColmega, OnlyAVenueWithAMegaClockIsTaken) {
     auto& w = abrir();
-    teclear(w.Text1, u"8"_s);
+    teclear(w.Text1, u" 8 "_s);
     EXPECT_EQ(w.Text2->text(), u"Mega"_s);
     EXPECT_EQ(w.Text5->text(), u"100,00"_s);
     EXPECT_EQ(w.Text18->text(), u"Mega"_s);
@@ -184,6 +184,43 @@ TEST_F(VentanaRColmega, OnlyAVenueWithAMegaClockIsTaken) {
     // The Mega window writes nothing in the status bar when the club is left.
     teclear(w.Text1, u"8"_s);
     EXPECT_EQ(status().text(), u"Poner Codigo del Concurso  F1 : Ayuda Concursos"_s);
+}
+
+TEST_F(VentanaRColmega, TheSettingsHoldTheFileToReadTheSoftwareAndTheSmsAccount) {
+    venue_ = campeonato_test::crearBase(u"Colombodromo.json"_s, datos() + u"Cmega.mdb"_s);
+    auto& w = abrir();
+    w.Command8->click();
+    EXPECT_EQ(w.mega.Combo3->currentText(), u"Normal"_s);
+    EXPECT_EQ(w.mega.Text24->text(), u"1"_s);
+    EXPECT_EQ(w.mega.Text28->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(w.mega.Txt_leer->maxLength(), 255);
+    w.Command6->click();
+    dialogs().expectOpenFile(u" Seleccione el archivo a leer"_s, u"c:\\mega\\llegadas.txt"_s);
+    w.mega.Command15->click();
+    EXPECT_EQ(w.mega.Txt_leer->text(), u"c:\\mega\\llegadas.txt"_s);
+    w.Txt_lectura->setText(u"20"_s);
+    w.Command9->click();
+    db::Recordset web = venue_.openRecordset(u"select * from rcderoru"_s);
+    EXPECT_EQ(web.text(u"aleer"_s), u"C:\\MEGA\\LLEGADAS.TXT"_s);
+    EXPECT_EQ(web.text(u"version"_s), u"Normal"_s);
+    // The SMTP box is kept as typed; an empty count of notices is stored "T".
+    w.Command7->click();
+    teclear(w.TxtServer, u"correo.es"_s);
+    EXPECT_EQ(w.TxtServer->text(), u"correo.es"_s);
+    w.mega.Text24->clear();
+    w.mega.Text25->setText(u"sms.es"_s);
+    w.Command11->click();
+    db::Recordset correo = venue_.openRecordset(u"select * from cderoru"_s);
+    EXPECT_EQ(correo.text(u"nenviar"_s), u"T"_s);
+    EXPECT_EQ(correo.text(u"serversms"_s), u"sms.es"_s);
+
+    // Escape with typing in a block asks before the window closes.
+    QTest::keyClicks(w.mega.Text26, u"x"_s);
+    QSignalSpy cerrada(w_.get(), &QDialog::finished);
+    dialogs().expectMessage(u"¿Desea salir sin guardar los cambios?"_s, ui::Answer::No);
+    QTest::keyClick(w.mega.Text26, Qt::Key_Escape);
+    EXPECT_EQ(cerrada.count(), 0);
+    EXPECT_EQ(w.mega.Text26->text(), u"x"_s);
 }
 
 TEST_F(VentanaRColmega, TheRaceNumberPadsAndSetsTheButtonsByTheClockSoftware) {
