@@ -31,6 +31,14 @@ TEST_F(VentanaRColUni, WithoutTheVenueFileTheOnlineFrameIsHiddenAndThePortIsTheS
     }
 }
 
+TEST_F(VentanaRColUni, AnEmptyPortTableGivesPortOne) {
+    state().dbPuertos.execute(u"delete from puertos"_s);
+    auto& w = abrir();
+    EXPECT_EQ(w.Combo2->currentText(), u"1"_s);
+    EXPECT_EQ(w.puertoSerie(), 1);
+    EXPECT_TRUE(state().dbPuertos.exists(u"select * from puertos where puerto = 1"_s));
+}
+
 TEST_F(VentanaRColUni, AVenueWithADeroruClockIsTakenAndAnotherEmptiesTheBoxes) {
     auto& w = abrir();
     teclear(w.Text1, u"9"_s);

@@ -1,5 +1,6 @@
 #include "venue/common/VentanaColombodromo.h"
 
+#include "app/config/FilaPuertos.h"
 #include "clocks/deroru/ListadoDeroru.h"
 #include "common/lookups/Protocolo.h"
 #include "core/InstallSettings.h"
@@ -589,14 +590,20 @@ void VentanaColombodromo::ListarPuertos() {
     for (int n : sonda_->presentPorts()) {
         Combo2->addItem(QString::number(n));
     }
-    QString puerto;
-    if (s.dbPuertos.isOpen()) {
-        const db::Recordset rs =
-            s.dbPuertos.openRecordset(u"select puerto from puertos order by puerto"_s);
-        puerto = rs.eof() ? QString() : rs.text(u"puerto"_s);
+    puerto_ = 1;
+    if (!s.dbPuertos.isOpen()) {
+        return;
     }
-    Combo2->setEditText(puerto);
-    puerto_ = puerto.trimmed().isEmpty() ? 1 : static_cast<int>(vb::Val(puerto.trimmed()));
+    ui::guard(
+        s.services.dialogs,
+        [&] {
+            // An empty table gets port 1, as the port window gives it.
+            s.rsPuertos = config::abrirPuertos(s.dbPuertos);
+            const int puerto = config::puertoGuardado(s.rsPuertos);
+            Combo2->setEditText(puerto > 0 ? QString::number(puerto) : QString());
+            puerto_ = puerto > 0 ? puerto : 1;
+        },
+        u"No se pueden leer los puertos: "_s);
 }
 
 void VentanaColombodromo::estado(const QString& texto) {
