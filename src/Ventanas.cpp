@@ -106,6 +106,7 @@
 #include "races/racelist/Concurso1.h"
 #include "races/racerecord/Concursos.h"
 #include "venue/deroru/RColUni.h"
+#include "venue/imports/IdatosCol.h"
 #include "venue/inscritas/LiParcol.h"
 #include "venue/mega/RColmega.h"
 
@@ -179,6 +180,8 @@ void registrarVentanas(app::CatalogoVentanas& catalogo) {
     catalogo.registrar<listados::Informe>();
     catalogo.registrar<colombodromo::RColUni>();
     catalogo.registrar<colombodromo::RColmega>();
+    catalogo.registrar<venue::IdatosColT>();
+    catalogo.registrar<venue::IdatosColB>();
     catalogo.registrar<exportar::McenD>();
     catalogo.registrar<exportar::McenF>();
     catalogo.registrar<exportar::Mclub>();

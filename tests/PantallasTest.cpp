@@ -287,6 +287,26 @@ TEST_F(Pantallas, TheMegaVenueWindowShowsItsSettingsOverItsListInsideTheScreen) 
     revisar(w, u"RColmega-Configuracion.png"_s);
 }
 
+// The venue import windows, their club and year frames shown; the Benzing
+// one with its ranking's list and controls too (IdatosColT.png, IdatosColB*.png).
+TEST_F(Pantallas, TheVenueImportWindowsShowTheirFramesInsideTheScreen) {
+    for (const QString& nombre : {u"IdatosColT"_s, u"IdatosColB"_s}) {
+        QWidget* w = crear(nombre);
+        revisar(w, nombre + u".png"_s);
+        for (const QString& marco : {u"Frame1"_s, u"Frame2"_s}) {
+            w->findChild<QWidget*>(marco)->show();
+        }
+        revisar(w, nombre + u"-Marcos.png"_s);
+        if (nombre == u"IdatosColB"_s) {
+            for (const QString& parte :
+                 {u"ListView2"_s, u"Frame4"_s, u"Frame5"_s, u"Command7"_s, u"Command8"_s}) {
+                w->findChild<QWidget*>(parte)->show();
+            }
+            revisar(w, nombre + u"-AsPalomas.png"_s);
+        }
+    }
+}
+
 // The race export window with a race previewed: its boxes, options and
 // both lists inside the screen (MclasF.png).
 TEST_F(Pantallas, TheRaceExportWindowShowsAPreviewInsideTheScreen) {

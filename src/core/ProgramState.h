@@ -235,6 +235,14 @@ public:
         bool PedDerby = false;
     } genealogia;
 
+    // ---- The one-loft venue's vendor database (a Tipes or Benzing venue
+    // program's), opened read-only by the venue import windows. It stays open
+    // after they close: the venue listings and the venue arrivals window read
+    // it here, until an import window opens another.
+    struct Colombodromo {
+        db::Database dbExterna;
+    } colombodromo;
+
     // ---- Files chosen by the user.
     QString RutaFichero;
     QString NombreFichero;
