@@ -5,6 +5,8 @@
 
 #include "venue/deroru/RColUni.h"
 
+#include "tests/venue/VentanaColombodromoTest.h"
+
 #include "core/InstallSettings.h"
 #include "core/ProgramState.h"
 #include "platform/serial/PortProbe.h"
@@ -29,29 +31,16 @@ namespace rcoluni_test {
 
 using namespace Qt::StringLiterals;
 
-class Sonda final : public serial::PortProbe {
-public:
-    bool isPresent(int n) const override { return n == 1 || n == 2; }
-};
-
 // A season with the venue club "9" and the races AB12 (with two owner
 // messages in the venue file) and ENT (a training); the venue file is made
 // unless a test says otherwise.
-class VentanaRColUni : public testenv::ProgramTest {
+class VentanaRColUni : public colombodromo_test::VentanaColombodromoTest<colombodromo::RColUni> {
 protected:
     void SetUp() override {
-        state().services.dialogs = &dialogs();
-        state().services.windows = &windows();
-        state().services.status = &status();
-        state().services.clock = &clock();
-        abrirTemporada(state(), datos());
-        campeonato_test::configurar(state(), datos(), u"Kordia"_s);
-        state().dbConfig.execute(u"update config set confutm = true"_s);
-        state().rsConfig = state().dbConfig.openRecordset(u"select * from config"_s);
+        VentanaColombodromoTest::SetUp();
         state().dbPuertos =
             campeonato_test::crearBase(u"Puertos.json"_s, datos() + u"Puertos.mdb"_s);
         state().dbPuertos.execute(u"insert into puertos (puerto) values (3)"_s);
-        state().RutaPrograma = programFolder();
         pal().execute(u"insert into club (ccodigo, cnombre, ntipo, cordenada, abcisa, huso, reloj, "
                       u"nreloj) values ('9', 'Venue', 'Colombodromo', 100, 200, '30', 'UNICON', "
                       u"'55'), ('8', 'Mega', 'Colombodromo', 1, 2, '30', 'Mega', '1')"_s);
@@ -63,11 +52,6 @@ protected:
         pal().execute(u"insert into palclub (pcccodigo, pcclub, pcnsocio) values ('AB12', '9', 1), "
                       u"('ENT', '9', 1)"_s);
     }
-    void TearDown() override {
-        w_.reset();
-        dialogs().verifyDrained();
-        windows().verifyDrained();
-    }
     void crearVenue() {
         venue_ = campeonato_test::crearBase(u"Colombodromo.json"_s, datos() + u"CDerOru.mdb"_s);
         venue_.execute(
@@ -75,22 +59,6 @@ protected:
             u"fallo) values ('AB12', '26-9', '10', 'Ana', 'a@x.es', 'S', "
             u"'Enviado Correctamente'), ('AB12', '26-10', '20', 'Bea', null, 'N', '')"_s);
     }
-    db::Database& pal() { return state().dbPal; }
-    colombodromo::RColUni& abrir() {
-        w_ = std::make_unique<colombodromo::RColUni>(state(), std::make_unique<Sonda>());
-        w_->show();
-        QApplication::setActiveWindow(w_.get());
-        return *w_;
-    }
-    // Types into a box and leaves it with Enter, as a secretary does.
-    void teclear(QLineEdit* caja, const QString& texto) {
-        caja->setFocus();
-        caja->setText(texto);
-        QTest::keyClick(caja, Qt::Key_Return);
-        QApplication::processEvents();
-    }
-    std::unique_ptr<colombodromo::RColUni> w_;
-    db::Database venue_;
 };
 
 } // namespace rcoluni_test

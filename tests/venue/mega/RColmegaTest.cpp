@@ -7,6 +7,7 @@
 #include "tests/support/Campeonato.h"
 #include "tests/support/Controls.h"
 #include "tests/support/Temporada.h"
+#include "tests/venue/VentanaColombodromoTest.h"
 #include "venue/common/LecturaContinua.h"
 
 #include <QApplication>
@@ -28,11 +29,6 @@ using colombodromo::RColmega;
 
 namespace {
 
-class Sonda final : public serial::PortProbe {
-public:
-    bool isPresent(int n) const override { return n == 1 || n == 2; }
-};
-
 // A pigeon line of the arrivals file: order at 1-4, ring at 46-58, time at 62-69.
 QString linea(const QString& orden, const QString& anilla, const QString& hora) {
     return orden.leftJustified(45, u' ') + anilla.leftJustified(16, u' ') + hora;
@@ -41,19 +37,11 @@ QString linea(const QString& orden, const QString& anilla, const QString& hora) 
 // A season with the venues "8" (Mega clock), "7" (mega, lower case), "9"
 // (Deroru clock) and the ordinary club "5"; the race AB12 released today
 // from 08:00, with its Mega folder in the clock registry of club 8.
-class VentanaRColmega : public testenv::ProgramTest {
+class VentanaRColmega : public colombodromo_test::VentanaColombodromoTest<RColmega> {
 protected:
     void SetUp() override {
-        state().services.dialogs = &dialogs();
-        state().services.windows = &windows();
-        state().services.status = &status();
-        state().services.clock = &clock();
+        VentanaColombodromoTest::SetUp();
         clock().set(QDateTime(QDate(2026, 5, 9), QTime(12, 0)));
-        abrirTemporada(state(), datos());
-        campeonato_test::configurar(state(), datos(), u"Kordia"_s);
-        state().dbConfig.execute(u"update config set confutm = true"_s);
-        state().rsConfig = state().dbConfig.openRecordset(u"select * from config"_s);
-        state().RutaPrograma = programFolder();
         state().dbReloj = campeonato_test::crearBase(u"Reloj.json"_s, datos() + u"Reloj.mdb"_s);
         state().dbReloj.execute(u"insert into relmega (mclub, rutam) values ('8', 'C:\\MEGA\\')"_s);
         pal().execute(u"insert into club (ccodigo, cnombre, ntipo, cordenada, abcisa, huso, reloj, "
@@ -71,11 +59,6 @@ protected:
         pal().execute(u"insert into paloma (panilla, psocio, psnombre) values "
                       u"('26-1', '100', 'Ana'), ('26-2', '100', 'Ana'), ('26-3', '100', 'Ana')"_s);
     }
-    void TearDown() override {
-        w_.reset();
-        dialogs().verifyDrained();
-        windows().verifyDrained();
-    }
     // The venue file with its settings row (software `version`, the file to read).
     void crearVenue(const QString& version = u"Derby"_s, const QString& tlectura = u"20"_s) {
         venue_ = campeonato_test::crearBase(u"Colombodromo.json"_s, datos() + u"Cmega.mdb"_s);
@@ -88,20 +71,6 @@ protected:
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         const QString texto = lineas.join(u"\r\n"_s) + u"\r\n"_s;
         f.write(text::encodeCp1252(texto));
-    }
-    db::Database& pal() { return state().dbPal; }
-    RColmega& abrir() {
-        w_ = std::make_unique<RColmega>(state(), std::make_unique<Sonda>());
-        w_->show();
-        QApplication::setActiveWindow(w_.get());
-        return *w_;
-    }
-    // Types into a box and leaves it with Enter, as a secretary does.
-    void teclear(QLineEdit* caja, const QString& texto) {
-        caja->setFocus();
-        caja->setText(texto);
-        QTest::keyClick(caja, Qt::Key_Return);
-        QApplication::processEvents();
     }
     static QStringList cabeceras(const RColmega& w) {
         QStringList c;
@@ -118,8 +87,6 @@ protected:
         teclear(w.Text23, u"1"_s);
         return w;
     }
-    std::unique_ptr<RColmega> w_;
-    db::Database venue_;
 };
 
 const QStringList kEnceste{u"Orden"_s, u"Pais"_s, u"Anilla"_s, u" "_s, u"Socio"_s};
