@@ -232,6 +232,24 @@ TEST_F(LecturaRColUni, LeerContinuoRefusesATLecturaThatIsNoWholeNumberOfSeconds)
     EXPECT_FALSE(w.continua());
 }
 
+TEST_F(LecturaRColUni, APortThatDoesNotOpenAtATickSaysSoAndTheNextTickTriesAgain) {
+    ajustesVenue(u"30"_s);
+    CicloSustituido ciclo;
+    auto& w = preparar();
+    w.Combo2->setEditText(u"5"_s);
+    w.Command4->click();
+    for (int i = 0; i < 2; ++i) {
+        dialogs().expectMessage(u" El Puerto no Existe o no está Aierto "_s).title(u"Aviso"_s);
+        tic(w);
+        EXPECT_TRUE(w.Frame5->isHidden());
+        EXPECT_TRUE(w.Frame11->isHidden());
+        EXPECT_FALSE(w.Timer1->isActive());
+        EXPECT_TRUE(w.Timer2->isActive());
+    }
+    EXPECT_TRUE(ciclo.llamadas().isEmpty());
+    EXPECT_FALSE(w.Command8->isEnabled());
+}
+
 TEST_F(LecturaRColUni, EachPassHandsTheWholeReplyToTheLiveCycleUntilSalir) {
     ASSERT_TRUE(par.valido());
     ajustesVenue(u"30"_s);

@@ -28,6 +28,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTextCursor>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -229,8 +230,14 @@ void RColUni::AbrirPuertoDeroru(bool continua) {
         Frame5->hide();
         if (continua) {
             Frame11->hide();
-            continua_->finPase();
         }
+        // The pass ends once the message is answered: no tick meanwhile
+        // piles another message on it.
+        auto fin = qScopeGuard([this, continua] {
+            if (continua) {
+                continua_->finPase();
+            }
+        });
         s.services.dialogs->message(u" El Puerto no Existe o no está Aierto "_s, ui::Buttons::Ok,
                                     ui::Icon::Information, u"Aviso"_s);
         return;
@@ -245,7 +252,7 @@ void RColUni::AbrirPuertoDeroru(bool continua) {
 
 void RColUni::sinRespuesta() {
     Frame5->hide();
-    continua_->finPase();
+    auto fin = qScopeGuard([this] { continua_->finPase(); });
     relojes::MensajeErrorReloj(*s.services.dialogs, relojes::kSinRespuestaReloj);
 }
 
