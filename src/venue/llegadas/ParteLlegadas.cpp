@@ -50,6 +50,7 @@ void ParteLlegadas::ListarSociosConcurso() {
              core::abrirInforme(s), s.dbPal, carrera, c.Text2->text().trimmed())) {
         c.ListView1->addRow(l.licencia, l.columnas);
     }
+    c.ListView1->fitColumnsToContents();
     if (c.ListView1->rowCount() > 0) {
         c.ListView1->selectRow(c.ListView1->row(0));
     }
@@ -73,6 +74,7 @@ void ParteLlegadas::palomasDe(int fila) {
          colombodromo::ListarPalomasSocio(core::abrirInforme(s), codigo(), etiqueta)) {
         c.ListView2->addRow(p.front(), p);
     }
+    c.ListView2->fitColumnsToContents();
 }
 
 void ParteLlegadas::mostrarLeidas() {
