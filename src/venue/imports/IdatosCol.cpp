@@ -1,5 +1,6 @@
 #include "venue/imports/IdatosCol.h"
 
+#include "common/impresion/PresentadorVentana.h"
 #include "core/ProgramState.h"
 #include "core/VentanaPendiente.h"
 #include "platform/db/FieldReader.h"
@@ -231,6 +232,13 @@ void IdatosCol::conectar() {
         if (o) {
             ui::onClicked(o, d, [this] { opcionElegida(); });
         }
+    }
+    if (forma_.contrasena) {
+        for (QRadioButton* o : {Option4, Option5}) {
+            ui::onClicked(o, d, [this] { ClasificarAsPalomas(); });
+        }
+        ui::onClicked(Command7, d, [this] { Command7_Click(); });
+        ui::onClicked(Command8, d, [this] { ImprimirAsPalomas(); });
     }
     Text2->installEventFilter(this);
     Text3->installEventFilter(this);
@@ -543,8 +551,71 @@ void IdatosCol::ListarPalomasAnilla() {
     pendiente(u"Poner Año en Anilla"_s);
 }
 
+QString IdatosCol::anoTemporada() const {
+    return db::textOrEmpty(s.rsConfig, u"confano"_s).trimmed();
+}
+
 void IdatosCol::ClasificarAsPalomas() {
-    pendiente(u"As Palomas"_s);
+    ListView2->clearRows();
+    ListView2->setColumns({});
+    asPalomas_ = {};
+    const OrdenAsPalomas orden =
+        Option5->isChecked() ? OrdenAsPalomas::Equipo : OrdenAsPalomas::Total;
+    ClasificacionAsPalomas c;
+    {
+        ui::Ocupado ocupado(Qt::BusyCursor, ProgressBar1);
+        c = clasificarAsPalomas(s.dbPal, Text2->text(), Text5->text(), !Text5->text().isEmpty(),
+                                orden);
+    }
+    if (c.sinRegistros) {
+        s.services.dialogs->aviso(u"No Hay Registro Palomas Selecionadas"_s);
+        return;
+    }
+    if (const QString fuera = avisoCarrerasFuera(c); !fuera.isEmpty()) {
+        s.services.dialogs->aviso(fuera);
+    }
+    for (QWidget* w : std::initializer_list<QWidget*>{ListView2, Command7, Frame4, Frame5}) {
+        w->show();
+    }
+    QList<ui::ListColumn> columnas{{u"Equipo"_s, 3650.378, kIzquierda},
+                                   {u"Anilla"_s, 1200.378, kIzquierda},
+                                   {u"Pais"_s, 700.2208, kIzquierda}};
+    for (const QString& titulo : c.titulos) {
+        columnas << ui::ListColumn{titulo, 645.1576, kDerecha};
+    }
+    columnas << ui::ListColumn{u"Total"_s, 600.1576, kDerecha}
+             << ui::ListColumn{u"Vel/Med"_s, 1000.1576, kDerecha};
+    ListView2->setColumns(columnas);
+    // The staging rows are the ranking's too; a failure lists nothing.
+    if (!grabarAsPalomas(s, c, anoTemporada(), *impresion::PresentadorVentana(s, this))) {
+        Command8->hide();
+        return;
+    }
+    QList<ui::ListView::NewRow> filas;
+    for (const FilaAsPalomas& f : c.filas) {
+        QStringList textos{f.equipo, f.anilla, f.pais};
+        for (const QString& puesto : f.puestos) {
+            textos << puesto;
+        }
+        textos << f.totalTexto() << f.mediaTexto();
+        filas.append({f.equipo, textos});
+    }
+    ListView2->addRows(filas);
+    asPalomas_ = std::move(c);
+    Command8->setVisible(ListView2->rowCount() > 0);
+    if (ListView2->rowCount() > 0) {
+        ListView2->setFocus();
+    }
+}
+
+void IdatosCol::ImprimirAsPalomas() {
+    imprimirAsPalomas(s, asPalomas_, anoTemporada(), *impresion::PresentadorVentana(s, this));
+}
+
+void IdatosCol::Command7_Click() {
+    ListView2->hide();
+    Command7->hide();
+    Command8->hide();
 }
 
 // ---- Leaving

@@ -7,6 +7,7 @@
 // venue arrivals window opened for "Enceste/Llegada".
 
 #include "core/NombresVentanas.h"
+#include "venue/imports/AsPalomas.h"
 #include "venue/imports/ImportacionColombodromo.h"
 
 #include <QDialog>
@@ -92,11 +93,15 @@ private:
     void ListarPalomas();
     void ListarPalomasAnilla();
     void ClasificarAsPalomas();
+    void ImprimirAsPalomas();
+    void Command7_Click();
+    QString anoTemporada() const;
 
     ProgramState& s;
     const FormaImportacion& forma_;
     bool tipes_;
     bool grabarBloqueado_ = false;
+    ClasificacionAsPalomas asPalomas_; // the ranking listed, in its order
 };
 
 class IdatosColT final : public IdatosCol {

@@ -10,6 +10,7 @@
 #include "platform/ui/ListView.h"
 #include "tests/support/Campeonato.h"
 #include "tests/support/Controls.h"
+#include "tests/support/Informe.h"
 #include "tests/support/Temporada.h"
 
 #include <QApplication>
@@ -567,6 +568,107 @@ TEST_F(IdatosColTest, EscapeClosesTheOpenFrameFirst) {
     EXPECT_TRUE(w.isVisible());
     QTest::keyClick(w.List1, Qt::Key_Escape);
     EXPECT_FALSE(w.isVisible());
+}
+
+// The venue club 7 with the Derby races D01 (452,870 m) and D02 (999 m):
+// A2 (Álvaro) placed in both, faster than A1 (zeta); A3 (Álvaro) placed 0;
+// A4 of an owner who is no member of the club.
+class AsPalomasVentana : public IdatosColTest {
+protected:
+    void SetUp() override {
+        IdatosColTest::SetUp();
+        state().services.reports = &impresos_;
+        state().CodRegion = u"Zir"_s;
+        prepararInforme(programFolder(), datos());
+        db::Database& pal = state().dbPal;
+        pal.execute(u"insert into concurso (cocodigo, conasofe) values ('D01', 'D'), "
+                    u"('D02', 'D'), ('N01', 'A')"_s);
+        pal.execute(u"insert into socios (slicencia, snombre, sclub) values "
+                    u"('C10', 'zeta', '7'), ('C20', 'Álvaro', '7')"_s);
+        pal.execute(u"insert into paloma (panilla, pais, psocio, pclub) values "
+                    u"('A1', 'E', 'C10', '7'), ('A2', 'E', 'C20', '7'), "
+                    u"('A3', 'P', 'C20', '7'), ('A4', 'E', '99', '7')"_s);
+        pal.execute(
+            u"insert into coldeta (codigo, nasofe, club, anilla, distancia, provi, velocidad) "
+            u"values ('D01', 'D', '7', 'A1', 452870, 3, 1200), "
+            u"('D01', 'D', '7', 'A2', 452870, 1, 1300), ('D01', 'D', '7', 'A3', 452870, 0, 999), "
+            u"('D02', 'D', '7', 'A1', 999, 2, 1100), ('D02', 'D', '7', 'A2', 999, 5, 1200), "
+            u"('N01', 'A', '7', 'A4', 1000, 1, 900)"_s);
+    }
+    IdatosCol& clasificar() {
+        IdatosCol& w = abrir(Proveedor::Benzing);
+        elegir(w, u"As Palomas"_s);
+        club(w, u"7"_s);
+        w.Command1->click();
+        return w;
+    }
+    static QStringList columna(const ui::ListView* l, int c) {
+        QStringList r;
+        for (int i = 0; i < l->rowCount(); ++i) {
+            r << l->row(i)->text(c);
+        }
+        return r;
+    }
+    InformesVistos impresos_;
+};
+
+TEST_F(AsPalomasVentana, AsPalomasRanksReordersAndPrints) {
+    IdatosCol& w = clasificar();
+    EXPECT_FALSE(w.Frame1->isVisible());
+    for (QWidget* c :
+         std::initializer_list<QWidget*>{w.ListView2, w.Command7, w.Command8, w.Frame4, w.Frame5}) {
+        EXPECT_TRUE(c->isVisible()) << c->objectName().toStdString();
+    }
+    QStringList cabecera{u"Equipo"_s, u"Anilla"_s, u"Pais"_s, u"452K"_s, u"0K"_s};
+    cabecera << QStringList(7, u" "_s) << u"Total"_s << u"Vel/Med"_s;
+    EXPECT_EQ(cabeceras(w.ListView2), cabecera);
+    EXPECT_EQ(w.ListView2->columnWidth(0), ui::twipsToPixels(3650.378));
+    // By races placed, then mean speed.
+    EXPECT_EQ(columna(w.ListView2, 1), (QStringList{u"A2"_s, u"A1"_s, u"A3"_s, u"A4"_s}));
+    QStringList a2{u"Álvaro"_s, u"A2"_s, u"E"_s, u"1"_s, u"5"_s};
+    a2 << QStringList(7, u"-"_s) << u"2"_s << u"1250,00"_s;
+    EXPECT_EQ(w.ListView2->rowTexts().first(), a2);
+    EXPECT_EQ(w.ListView2->row(3)->text(0), u" "_s);
+    EXPECT_EQ(w.ListView2->row(2)->text(13), u"0,00"_s);
+    EXPECT_TRUE(w.ListView2->hasFocus());
+
+    // By team, then mean speed; the print stages the list's order.
+    w.Option5->click();
+    EXPECT_EQ(columna(w.ListView2, 1), (QStringList{u"A4"_s, u"A2"_s, u"A3"_s, u"A1"_s}));
+    w.Command8->click();
+    ASSERT_EQ(impresos_.vistos.size(), 1);
+    EXPECT_EQ(impresos_.vistos[0].windowTitle, u"Informe generado: - aspalob"_s);
+    db::Database informe = db::Database::open(datos() + u"Informe.mdb"_s);
+    EXPECT_EQ(columnaInforme(informe, u"aspalob"_s, u"anilla"_s),
+              (QStringList{u"A4"_s, u"A2"_s, u"A3"_s, u"A1"_s}));
+
+    w.Command7->click();
+    for (QWidget* c : std::initializer_list<QWidget*>{w.ListView2, w.Command7, w.Command8}) {
+        EXPECT_FALSE(c->isVisible()) << c->objectName().toStdString();
+    }
+}
+
+TEST_F(AsPalomasVentana, AFilterWithoutMatchOrAClubWithoutDerbyRowsListsNothing) {
+    {
+        IdatosCol& w = clasificar();
+        w.Text5->setText(u" C10 "_s);
+        w.Option4->click();
+        EXPECT_EQ(columna(w.ListView2, 1), QStringList{u"A1"_s});
+        w.Text5->setText(u"99x"_s);
+        w.Option4->click();
+        EXPECT_EQ(w.ListView2->rowCount(), 0);
+        EXPECT_EQ(w.ListView2->columnCount(), 14);
+        EXPECT_FALSE(w.Command8->isVisible());
+    }
+    state().dbPal.execute(u"delete from coldeta"_s);
+    dialogs()
+        .expectMessage(u"No Hay Registro Palomas Selecionadas"_s)
+        .title(u"Aviso"_s)
+        .icon(ui::Icon::Information);
+    IdatosCol& w = clasificar();
+    EXPECT_EQ(w.ListView2->rowCount(), 0);
+    EXPECT_FALSE(w.ListView2->isVisible());
+    EXPECT_FALSE(w.Command8->isVisible());
 }
 
 } // namespace
