@@ -131,6 +131,7 @@ constexpr ColumnStep socios[] = {
     widen(u"socios", u"licnac", 5, u"ALTER TABLE socios alter COLUMN licnac text(10) "),
     widen(u"socios", u"slitanden", 5, u"ALTER TABLE socios alter COLUMN slitanden text(10) "),
     widen(u"socios", u"liccon2", 5, u"ALTER TABLE socios alter COLUMN liccon2 text(10) "),
+    widen(u"socios", u"slicenreloj", 3, u"ALTER TABLE socios alter COLUMN slicenreloj text(10) "),
     add(u"socios", u"nservi", u"ALTER TABLE socios ADD COLUMN nservi text(15) "),
     add(u"socios", u"Ecrclub", u"ALTER TABLE socios ADD COLUMN Ecrclub text(1) "),
     add(u"socios", u"registro", u"ALTER TABLE socios ADD COLUMN registro text(15) "),

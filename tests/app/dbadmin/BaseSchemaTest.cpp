@@ -49,6 +49,7 @@ TEST_F(BaseSchema, FirstSeasonLayoutThroughTheCalendarPass) {
         {u"club", u"nclubtop", u"nclubtop", db::FieldType::Text, 19},
         {u"socios", u"slicencia", u"slicencia", db::FieldType::Text, 10},
         {u"socios", u"slitanden", u"slitanden", db::FieldType::Text, 10},
+        {u"socios", u"slicenreloj", u"slicenreloj", db::FieldType::Text, 10},
         {u"socios", u"callep", u"callep", db::FieldType::Text, 50},
         {u"concurso", u"cocodigo", u"Cocodigo", db::FieldType::Text, 4},
         {u"concurso", u"coef", u"coef", db::FieldType::Double, 0},
