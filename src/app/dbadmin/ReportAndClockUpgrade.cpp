@@ -48,6 +48,8 @@ constexpr Widening kWidenings[] = {
     {u"clasifg", u"anilla", u"anilla", 10, u"ALTER TABLE clasifg alter COLUMN anilla text(15) "},
     {u"aspalob", u"anilla", u"anilla", 10, u"ALTER TABLE aspalob alter COLUMN anilla text(15) "},
     {u"coldeta", u"anilla", u"anilla", 10, u"ALTER TABLE coldeta alter COLUMN anilla text(15) "},
+    // A venue race's staged rows keep their basketing date, ten characters.
+    {u"coldeta", u"carre", u"carre", 2, u"ALTER TABLE coldeta alter COLUMN carre text(10) "},
     {u"datosconc", u"Anilla", u"Anilla", 12,
      u"ALTER TABLE datosconc alter COLUMN anilla text(15) "},
     {u"enceste", u"Anilla", u"Anilla", 12, u"ALTER TABLE enceste alter COLUMN Anilla text(15) "},

@@ -34,7 +34,7 @@ void TablaImportacion::anadir(const FilaImportacion& f) {
          f.club,
          opcional(f.distancia),
          opcional(f.macom),
-         f.palenv,
+         opcional(f.palenv),
          f.palreg,
          f.nreloj,
          f.rosor,

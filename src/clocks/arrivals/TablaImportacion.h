@@ -25,7 +25,7 @@ struct FilaImportacion {
     std::optional<QString> macom;    // none: not written
     std::optional<QString> pais;     // none: not written
     std::optional<QString> desid;    // none: not written
-    int palenv = 0;
+    std::optional<int> palenv = 0;   // none: not written
     int palreg = 10;
     QString nreloj = QStringLiteral("1");
     QString rosor;

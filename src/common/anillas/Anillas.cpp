@@ -201,4 +201,32 @@ AnillaReloj AnillaDeReloj(const QString& texto, FormaAnillaReloj forma, const QS
     return r;
 }
 
+AnillaReloj AnillaTipesColombodromo(const QString& numero, const QDate& hoy) {
+    AnillaReloj r;
+    const QString n = numero.trimmed();
+    QString s = !n.isEmpty() && !esCifra(n[0]) ? n.mid(3).trimmed() : n;
+    const QString tercero = s.mid(2, 1);
+    bool cambiada = false;
+    if (s.contains(u'-')) {
+        r.conNumero = empiezaConCifra(s.mid(3));
+        s = s.left(2) + u'-' + ValorNumerico(s.mid(3));
+        cambiada = true;
+    }
+    if (s.contains(u'/')) {
+        r.conNumero = empiezaConCifra(s.mid(3));
+        s = s.left(2) + u'-' + ValorNumerico(s.mid(3));
+        if (tercero != u"/"_s && tercero != u"-"_s) {
+            s = s.left(2) + u'-' + ValorNumerico(s.mid(2));
+        }
+        cambiada = true;
+    }
+    if (!cambiada) {
+        r.conNumero = !n.isEmpty();
+        r.anilla = QString::number(hoy.year() % 100).rightJustified(2, u'0') + u'-' + n;
+        return r;
+    }
+    r.anilla = s;
+    return r;
+}
+
 } // namespace anillas

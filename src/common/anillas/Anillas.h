@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 
 // Ring numbers: the two-digit year, a dash and the number without leading
@@ -83,5 +84,13 @@ struct AnillaReloj {
 // `comunidad` is the installation's region name (RegionBenzing only).
 AnillaReloj AnillaDeReloj(const QString& texto, FormaAnillaReloj forma,
                           const QString& comunidad = {});
+
+// A pigeon number of a Tipes venue's database in ring form. A leading
+// three-letter country is dropped; a number with "-" or "/" after its year
+// gives the year, "-" and the number without leading zeros (12/0345678,
+// ESP12/0345678, 12-0345678: 12-345678); one with neither is the number as it
+// stands behind the two-digit year of `hoy` (345678: 26-345678, ESP345678:
+// 26-ESP345678). `conNumero` is false when no digit follows the year (12-).
+AnillaReloj AnillaTipesColombodromo(const QString& numero, const QDate& hoy);
 
 } // namespace anillas

@@ -91,6 +91,7 @@ TEST_F(WorkDatabases, StagingRingColumnsAreWidenedFromTheirOldWidths) {
     old.widths = {{u"clasifg"_s, u"anilla"_s, 10},
                   {u"aspalob"_s, u"anilla"_s, 10},
                   {u"coldeta"_s, u"anilla"_s, 10},
+                  {u"coldeta"_s, u"carre"_s, 2},
                   {u"datosconc"_s, u"Anilla"_s, 12},
                   {u"enceste"_s, u"Anilla"_s, 12},
                   {u"informe"_s, u"Anilla"_s, 10},
@@ -115,10 +116,11 @@ TEST_F(WorkDatabases, StagingRingColumnsAreWidenedFromTheirOldWidths) {
     EXPECT_EQ(stored(dato(u"Informe.mdb"_s), u"enceste"_s, u"modalidad"_s).size, 15);
     EXPECT_EQ(stored(dato(u"Informe.mdb"_s), u"enceste"_s, u"rosor"_s).size, 20);
     EXPECT_EQ(stored(dato(u"Informe.mdb"_s), u"socio"_s, u"dist"_s).size, 20);
+    EXPECT_EQ(stored(dato(u"Informe.mdb"_s), u"coldeta"_s, u"carre"_s).size, 10);
     // The groups hold two characters: widened, or added that wide.
     EXPECT_EQ(stored(dato(u"Informe.mdb"_s), u"socio"_s, u"ZS4"_s).size, 2);
     EXPECT_EQ(stored(dato(u"Informe.mdb"_s), u"socio"_s, u"ZS5"_s).size, 2);
-    EXPECT_EQ(takeStatements().size(), 13);
+    EXPECT_EQ(takeStatements().size(), 14);
     runStartupUpgrades(state());
     EXPECT_EQ(takeStatements(), QStringList());
 }

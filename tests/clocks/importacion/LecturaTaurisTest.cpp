@@ -51,7 +51,7 @@ protected:
                              f.comprobacion,
                              f.dia,
                              f.distancia ? QString::number(*f.distancia) : u"-"_s,
-                             QString::number(f.palenv)}
+                             QString::number(f.palenv.value_or(0))}
                      .join(u'|');
             tireales << f.tireal;
         }

@@ -141,6 +141,33 @@ TEST(AnillaDeReloj, EachStoreFormsItsRing) {
     }
 }
 
+// A Tipes venue's pigeon numbers, the year of a bare number from the day given.
+TEST(AnillaDeReloj, TipesVenueNumbersTakeTheirYearOrTodays) {
+    const QDate hoy(2026, 3, 1);
+    const struct {
+        const char16_t *numero, *anilla;
+        bool conNumero;
+    } casos[] = {
+        {u"12/0345678", u"12-345678", true},
+        {u"ESP12/0345678", u"12-345678", true},
+        {u"12-0345678", u"12-345678", true},
+        {u" 345678 ", u"26-345678", true},
+        {u"0345678", u"26-0345678", true},
+        {u"ESP345678", u"26-ESP345678", true},
+        {u"12-", u"12-0", false},
+        {u"ESP12/", u"12-0", false},
+    };
+    for (const auto& c : casos) {
+        const anillas::AnillaReloj r =
+            anillas::AnillaTipesColombodromo(QString::fromUtf16(c.numero), hoy);
+        EXPECT_EQ(r.anilla, QString::fromUtf16(c.anilla))
+            << QString::fromUtf16(c.numero).toStdString();
+        EXPECT_EQ(r.conNumero, c.conNumero) << QString::fromUtf16(c.numero).toStdString();
+    }
+    EXPECT_EQ(anillas::AnillaTipesColombodromo(u"345678"_s, QDate(2009, 1, 1)).anilla,
+              u"09-345678"_s);
+}
+
 } // namespace
 
 namespace {
