@@ -108,6 +108,7 @@
 #include "venue/deroru/RColUni.h"
 #include "venue/imports/IdatosCol.h"
 #include "venue/inscritas/LiParcol.h"
+#include "venue/llegadas/relojTC.h"
 #include "venue/mega/RColmega.h"
 
 void registrarVentanas(app::CatalogoVentanas& catalogo) {
@@ -182,6 +183,7 @@ void registrarVentanas(app::CatalogoVentanas& catalogo) {
     catalogo.registrar<colombodromo::RColmega>();
     catalogo.registrar<venue::IdatosColT>();
     catalogo.registrar<venue::IdatosColB>();
+    catalogo.registrar<colombodromo::relojTC>();
     catalogo.registrar<exportar::McenD>();
     catalogo.registrar<exportar::McenF>();
     catalogo.registrar<exportar::Mclub>();

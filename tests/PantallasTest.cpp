@@ -43,6 +43,7 @@
 #include "tests/exchange/otherimport/Libros.h"
 #include "tests/support/Campeonato.h"
 #include "tests/support/TablaDbf.h"
+#include "venue/llegadas/relojTC.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -305,6 +306,41 @@ TEST_F(Pantallas, TheVenueImportWindowsShowTheirFramesInsideTheScreen) {
             revisar(w, nombre + u"-AsPalomas.png"_s);
         }
     }
+}
+
+// The venue race arrivals window over a Tipes venue's database, its venue
+// club's coordinates and a race looked up (relojTC.png).
+TEST_F(Pantallas, TheVenueArrivalsWindowShowsItsRaceAndClubInsideTheScreen) {
+    const QString ruta = datos() + u"Tipes.mdb"_s;
+    {
+        db::Database venue = db::Database::create(ruta);
+        venue.execute(u"create table reiseplan (ID text(5), ort text(40), auflass text(10))"_s);
+        venue.execute(u"insert into reiseplan values ('3', 'Soria', '07:30'), "
+                      "('12', 'Gran Premio de las Tierras Altas', '08:00')"_s);
+    }
+    state().dbPal.execute(u"update club set ntipo = 'Colombodromo', cordenada = 4650000, "
+                          "abcisa = 450000, huso = '30', letral = 'V' where ccodigo = '12'"_s);
+    state().dbPal.execute(u"insert into concurso (cocodigo, conombre, cofecha, coenceste, "
+                          "cosuelta, coordenada, coabcisa, conasofe, coadujov, codias) values "
+                          "('N1', ?, ?, '29/05/2026', '07:30', 4570000, 510000, 'N', 'A', 2)"_s,
+                          {QString(50, u'R'), QDate(2026, 5, 30)});
+    state().BotonPulsado = u"Command7"_s;
+    state().colombodromo.dbExterna = db::Database::open(ruta, db::Database::Mode::ReadOnly);
+    // Its opener with the venue club in its club box.
+    QWidget* abridor = crear(u"IdatosColT"_s);
+    abridor->findChild<QLineEdit*>(u"Text2"_s)->setText(u"12"_s);
+    abridor->show();
+    state().services.windows->track(abridor);
+    ventanas_.emplace_back(new colombodromo::relojTC(state(), principal_.get()));
+    QWidget* w = ventanas_.back().get();
+    w->show();
+    QApplication::setActiveWindow(w);
+    auto* concurso = w->findChild<QLineEdit*>(u"Text3"_s);
+    concurso->setFocus();
+    concurso->setText(u"N1"_s);
+    QTest::keyClick(concurso, Qt::Key_Tab);
+    EXPECT_EQ(w->findChild<QLabel*>(u"Label11"_s)->text(), u"100000"_s);
+    revisar(w, u"relojTC.png"_s);
 }
 
 // The race export window with a race previewed: its boxes, options and

@@ -184,7 +184,6 @@ inline constexpr QLatin1String LiParcol{"LiParcol"};
 // Windows not built yet: the catalogue opens a stand-in that names them. A
 // name leaves this list when its window is registered.
 inline constexpr QLatin1String pendientes[] = {
-    relojTC,
     MclasFE,
     Mconsoc,
 };

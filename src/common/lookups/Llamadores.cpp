@@ -58,7 +58,6 @@ std::optional<Destino> destinoClub(const QString& formOrigen, const QString& caj
             {pcesta, {"Text1"}},
             {crclubb, {"Text1", "Text3", "Text4", "Text5"}},
             {RColmega, {"Text1"}},
-            {relojTC, {"Text2"}},
             {relojTauri, {"Text2"}},
             {reloBL, {"Text2"}},
             {rderoru, {"Text1"}},

@@ -449,25 +449,15 @@ QString noLeida(const QString& ruta, const std::exception& x) {
 
 } // namespace
 
-db::Database abrirBaseVendedor(ProgramState& s, const QString& ruta) {
-    const QString local = ruta.trimmed().isEmpty() ? QString() : s.files().resolve(ruta);
-    if (local.isEmpty()) {
-        throw db::Error(db::Error::FileNotFound, u"No se encuentra el archivo '%1'."_s.arg(ruta));
-    }
-    return db::Database::open(local, db::Database::Mode::ReadOnly);
-}
-
-QStringList carrerasVendedor(ProgramState& s, const QString& ruta, ModoRelojTC modo,
-                             bool entrenamiento) {
+QStringList carrerasVendedor(db::Database& vendedor, ModoRelojTC modo, bool entrenamiento) {
     try {
-        db::Database vendedor = abrirBaseVendedor(s, ruta);
         return listaCarrerasVendedor(vendedor, modo, entrenamiento);
     } catch (const db::Error& x) {
-        throw db::Error(x.number(), noLeida(ruta, x));
+        throw db::Error(x.number(), noLeida(vendedor.path(), x));
     }
 }
 
-ResultadoLectura ComenzarRelojTC(ProgramState& s, const QString& ruta, LectorRelojTC lector,
+ResultadoLectura ComenzarRelojTC(ProgramState& s, db::Database& vendedor, LectorRelojTC lector,
                                  const EntradaLectura& e, const AvanceLectura& avance) {
     ResultadoLectura r;
     if (!e.contexto.carrera) {
@@ -476,7 +466,11 @@ ResultadoLectura ComenzarRelojTC(ProgramState& s, const QString& ruta, LectorRel
         return r;
     }
     try {
-        db::Database vendedor = abrirBaseVendedor(s, ruta);
+        if (!vendedor.isOpen()) {
+            r.detenida = true;
+            r.mensaje = u"No hay Base de Datos del Colombodromo abierta"_s;
+            return r;
+        }
         db::Database& informe = core::abrirInforme(s);
         db::Transaction t(informe);
         llegadas::TablaImportacion tabla(informe);
@@ -499,7 +493,7 @@ ResultadoLectura ComenzarRelojTC(ProgramState& s, const QString& ruta, LectorRel
     } catch (const std::exception& x) {
         r = {};
         r.detenida = true;
-        r.mensaje = noLeida(ruta, x);
+        r.mensaje = noLeida(vendedor.path(), x);
     }
     return r;
 }

@@ -66,16 +66,14 @@ enum class LectorRelojTC { ResultadosBenzing, EntrenamientoTipes, VuelosTipes };
 // data, Tipes trainings the training data, Benzing races their results.
 LectorRelojTC lectorDe(ModoRelojTC modo, bool entrenamiento);
 
-// The vendor's database `ruta` opened read only, and its race list; each
-// raises db::Error naming the file.
-db::Database abrirBaseVendedor(ProgramState& s, const QString& ruta);
-QStringList carrerasVendedor(ProgramState& s, const QString& ruta, ModoRelojTC modo,
-                             bool entrenamiento);
+// The vendor's races for the window's list; raises db::Error naming the file.
+QStringList carrerasVendedor(db::Database& vendedor, ModoRelojTC modo, bool entrenamiento);
 
-// "Co&menzar" without its window: the vendor's database `ruta` opened read
-// only, Informe.mdb's staging table emptied and filled in one transaction;
-// a reading stopped or failed leaves the table as it was and names the file.
-ResultadoLectura ComenzarRelojTC(ProgramState& s, const QString& ruta, LectorRelojTC lector,
+// "Co&menzar" without its window: the vendor's database (open read only)
+// read into Informe.mdb's staging table, emptied and filled in one
+// transaction; a reading stopped or failed leaves the table as it was and
+// names the file.
+ResultadoLectura ComenzarRelojTC(ProgramState& s, db::Database& vendedor, LectorRelojTC lector,
                                  const EntradaLectura& e, const AvanceLectura& avance = {});
 
 } // namespace colombodromo

@@ -33,12 +33,13 @@ TEST(LookupCallers, ClubPickGoesToTheCallersBox) {
         // openers the original table left out
         {u"pcesta"_s, {}, u"pcesta"_s, u"Text1"_s},
         {u"crclubb"_s, u"Text4"_s, u"crclubb"_s, u"Text4"_s},
-        {u"relojTC"_s, {}, u"relojTC"_s, u"Text2"_s},
     };
     for (const Caso& c : casos) {
         comprobar(&lookups::destinoClub, c);
     }
     EXPECT_FALSE(lookups::destinoClub(u"socios"_s, {}).has_value()); // letter case counts
+    // The venue arrivals window keeps its opener's club.
+    EXPECT_FALSE(lookups::destinoClub(u"relojTC"_s, u"Text2"_s).has_value());
 }
 
 TEST(LookupCallers, MemberPickGoesToTheCallersBox) {

@@ -85,7 +85,8 @@ protected:
         e.carreraVendedor = entrada;
         e.codigos = codigos;
         e.hoy = QDate(2026, 6, 1);
-        return colombodromo::ComenzarRelojTC(state(), ruta, lector, e);
+        db::Database vendedor = db::Database::open(ruta, db::Database::Mode::ReadOnly);
+        return colombodromo::ComenzarRelojTC(state(), vendedor, lector, e);
     }
     void tipoClub(const QString& tipo) {
         pal().execute(u"update club set ntipo = ? where ccodigo = '0001'"_s, {tipo});
