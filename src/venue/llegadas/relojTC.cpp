@@ -300,7 +300,7 @@ void relojTC::abrirClub() {
 }
 
 bool relojTC::buscarCarrera() {
-    Text3->setText(Text3->text().toUpper());
+    Text3->setText(Text3->text().trimmed().toUpper());
     const QString codigo = Text3->text();
     if (codigo.isEmpty()) {
         return true;

@@ -166,17 +166,39 @@ TEST_F(LecturaRelojTC, BenzingNormalClubMeasuresEachLoftAndLeavesOutPigeonsItLac
                            u"44|||||0,0000"_s}));
 }
 
+// Lofts in Lambert are measured from the race's Lambert release point.
+TEST_F(LecturaRelojTC, BenzingLambertLoftsFlyFromTheLambertReleasePoint) {
+    tipoClub(u"Normal"_s);
+    pal().execute(u"update config set confutm = false"_s);
+    state().rsConfig = pal().openRecordset(u"select * from config"_s);
+    pal().execute(u"update concurso set coordenadl = 500, coabcisl = 600 where cocodigo = 'B1'"_s);
+    pal().execute(u"update socios set sordenadl = 3500, sabcisl = 4600 where slicencia = '200'"_s);
+    resultado(u"5"_s, 1, u"E3"_s, u"12.05.2023 09:00:00"_s);
+    colombodromo::EntradaLectura e;
+    e.contexto.confutm = false;
+    e.contexto.club = colombodromo::leerClubRelojTC(pal(), u"0001"_s);
+    e.contexto.carrera =
+        colombodromo::leerCarreraRelojTC(pal(), u"B1"_s, u"0001"_s, false, QDate(2023, 5, 12));
+    e.carreraVendedor = u"5"_s;
+    db::Database vendedor = db::Database::open(ruta, db::Database::Mode::ReadOnly);
+    const auto r =
+        colombodromo::ComenzarRelojTC(state(), vendedor, LectorRelojTC::ResultadosBenzing, e);
+    ASSERT_FALSE(r.detenida) << r.mensaje.toStdString();
+    EXPECT_EQ(filas(u"socio, distancia, ordenadas, abcisas"_s),
+              QStringList{u"200|5000|3500,00|4600,00"_s});
+}
+
 TEST_F(LecturaRelojTC, BenzingFaultsStageNothingAndNameTheDatabase) {
     resultado(u"5"_s, 1, u"E1"_s, u"12.05.2023 14:23:11"_s);
     ASSERT_EQ(leer(LectorRelojTC::ResultadosBenzing, u"B1"_s).palomas, 1);
     const QStringList antes = filas(u"codigo, anilla"_s);
 
-    venue.execute(u"insert into pigeon values ('E6', '23-12345678901234', '7')"_s);
+    venue.execute(u"insert into pigeon values ('E6', '23-1234567890123', '7')"_s);
     resultado(u"5"_s, 2, u"E6"_s, u"12.05.2023 14:23:11"_s);
     auto r = leer(LectorRelojTC::ResultadosBenzing, u"B1"_s);
     EXPECT_TRUE(r.detenida);
     EXPECT_TRUE(r.mensaje.contains(ruta)) << r.mensaje.toStdString();
-    EXPECT_TRUE(r.mensaje.contains(u"23-12345678901234"_s)) << r.mensaje.toStdString();
+    EXPECT_TRUE(r.mensaje.contains(u"23-1234567890123"_s)) << r.mensaje.toStdString();
     EXPECT_EQ(filas(u"codigo, anilla"_s), antes);
 
     venue.execute(u"delete from pigeon where electronic_id = 'E6'"_s);
