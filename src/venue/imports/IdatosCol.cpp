@@ -514,6 +514,11 @@ void IdatosCol::mostrarGrabar(bool filas) {
     }
 }
 
+void IdatosCol::deshabilitarGrabar() {
+    grabarBloqueado_ = true;
+    Command6->setEnabled(false);
+}
+
 void IdatosCol::Command6_Click() {
     Text1->clear();
     pendiente(u"Grabar"_s);

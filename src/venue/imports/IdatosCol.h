@@ -61,9 +61,10 @@ public:
                 *Command5 = nullptr, *Command6 = nullptr, *Command7 = nullptr, *Command8 = nullptr;
     QProgressBar* ProgressBar1 = nullptr;
 
-    // "Grabar" after a listing: shown when it listed rows; a store that
-    // disabled it leaves it so while the window is open.
+    // "Grabar" after a listing: shown when it listed rows; once a store
+    // disabled it (deshabilitarGrabar) it stays so while the window is open.
     void mostrarGrabar(bool filas);
+    void deshabilitarGrabar();
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;

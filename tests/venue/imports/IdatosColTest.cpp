@@ -534,6 +534,24 @@ TEST_F(IdatosColTest, EncesteLlegadaOpensTheArrivalsWindowOverTheClubsDatabase) 
     EXPECT_TRUE(w.Frame1->isVisible());
 }
 
+TEST_F(IdatosColTest, AStoreThatDisabledGrabarKeepsItSoUntilTheWindowOpensAgain) {
+    {
+        IdatosCol& w = abrir(Proveedor::Benzing);
+        w.mostrarGrabar(true);
+        EXPECT_TRUE(w.Command6->isVisible());
+        EXPECT_TRUE(w.Command6->isEnabled());
+        w.deshabilitarGrabar();
+        w.mostrarGrabar(false);
+        EXPECT_TRUE(w.Command6->isHidden());
+        w.mostrarGrabar(true);
+        EXPECT_TRUE(w.Command6->isVisible());
+        EXPECT_FALSE(w.Command6->isEnabled());
+    }
+    IdatosCol& w = abrir(Proveedor::Benzing);
+    w.mostrarGrabar(true);
+    EXPECT_TRUE(w.Command6->isEnabled());
+}
+
 TEST_F(IdatosColTest, EnterInTheClubAndYearBoxesDoesNotMoveTheFocus) {
     for (Proveedor p : {Proveedor::Tipes, Proveedor::Benzing}) {
         SCOPED_TRACE(p == Proveedor::Benzing ? "Benzing" : "Tipes");
