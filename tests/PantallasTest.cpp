@@ -8,6 +8,7 @@
 #include "common/listas/BarraNumerada.h"
 #include "common/listas/VentanaRegistro.h"
 #include "common/lookups/Ayudas.h"
+#include "core/BasesDeTrabajo.h"
 #include "core/NombresVentanas.h"
 #include "core/ProgramState.h"
 #include "exchange/census/Idatosex.h"
@@ -341,6 +342,21 @@ TEST_F(Pantallas, TheVenueArrivalsWindowShowsItsRaceAndClubInsideTheScreen) {
     QTest::keyClick(concurso, Qt::Key_Tab);
     EXPECT_EQ(w->findChild<QLabel*>(u"Label11"_s)->text(), u"100000"_s);
     revisar(w, u"relojTC.png"_s);
+
+    // A reading's members and the pigeons of the first (relojTC-Listas.png).
+    db::Database& informe = core::abrirInforme(state());
+    for (int i = 0; i < 14; ++i) {
+        informe.execute(u"insert into coldeta (codigo, socio, anilla, pais, comprobacion, dia, "
+                        "club, palreg, distancia, ordenadas, abcisas, huso, rosor, carre, tireal, "
+                        "velocidad) values ('N1', ?, ?, 'ESP', '15:30:30', '1', '12', 10, "
+                        "400000, '4650000,00', '450000,00', '30', ?, '30/05/2026', '510,50', "
+                        "'783,5455')"_s,
+                        {QString::number(10 + i % 4), u"26-%1"_s.arg(1234560 + i),
+                         u"CHIP%1"_s.arg(9000000 + i)});
+    }
+    w->findChild<QWidget*>(u"ListView1"_s)->setFocus();
+    QApplication::processEvents();
+    revisar(w, u"relojTC-Listas.png"_s);
 }
 
 // The race export window with a race previewed: its boxes, options and

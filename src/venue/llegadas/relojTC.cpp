@@ -12,6 +12,7 @@
 #include "platform/ui/WindowOpener.h"
 #include "platform/vb/Clock.h"
 #include "venue/llegadas/LecturaRelojTC.h"
+#include "venue/llegadas/ParteLlegadas.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -162,32 +163,9 @@ relojTC::relojTC(ProgramState& state, QWidget* parent) : QDialog(parent), s(stat
     // The staged rows: members, and the pigeons of the member chosen.
     ListView1 = new ui::ListView(this);
     ListView1->setObjectName(u"ListView1"_s);
-    ListView1->setColumns({{u"Licencia"_s, 1100, Qt::AlignLeft},
-                           {u"Nombre"_s, 2800, Qt::AlignLeft},
-                           {u"Desv"_s, 600, Qt::AlignRight},
-                           {u"Palenv"_s, 700, Qt::AlignRight},
-                           {u"PalReg"_s, 700, Qt::AlignRight},
-                           {u"Dista"_s, 900, Qt::AlignRight},
-                           {u"TCesca"_s, 700, Qt::AlignLeft},
-                           {u"HRM"_s, 600, Qt::AlignLeft},
-                           {u"Ordenada"_s, 1100, Qt::AlignRight},
-                           {u"Abcisa"_s, 1100, Qt::AlignRight},
-                           {u"Huso"_s, 500, Qt::AlignCenter}});
     raiz->addWidget(ListView1, 1);
     ListView2 = new ui::ListView(this);
     ListView2->setObjectName(u"ListView2"_s);
-    ListView2->setColumns({{u"N\u00ba"_s, 400, Qt::AlignLeft},
-                           {u"Pais"_s, 450, Qt::AlignLeft},
-                           {u"Anilla"_s, 1300, Qt::AlignLeft},
-                           {u"Hora"_s, 900, Qt::AlignCenter},
-                           {u"Dia"_s, 400, Qt::AlignRight},
-                           {u"N"_s, 300, Qt::AlignCenter},
-                           {u"S"_s, 300, Qt::AlignCenter},
-                           {u"S"_s, 300, Qt::AlignCenter},
-                           {u"T.Real"_s, 900, Qt::AlignRight},
-                           {u"Veloc"_s, 1100, Qt::AlignRight},
-                           {u"Rossor"_s, 1300, Qt::AlignLeft},
-                           {u"Car"_s, 1100, Qt::AlignLeft}});
     raiz->addWidget(ListView2, 1);
 
     // The foot: the reading's count and state, the bars and the buttons.
@@ -226,6 +204,9 @@ relojTC::relojTC(ProgramState& state, QWidget* parent) : QDialog(parent), s(stat
     }
     ui::FormBehaviour::install(this);
     ui::onClicked(Command1, s.services.dialogs, [this] { Comenzar(); });
+    listas_ = new ParteLlegadas(
+        s, {this, Text2, Text3, ListView1, ListView2, Frame9, ProgressBar1, Text9, Command3});
+    ui::onClicked(Command3, s.services.dialogs, [this] { Grabar(); });
     ui::onClicked(Command2, s.services.dialogs, [this] { reject(); });
     for (QRadioButton* o : {Option1, Option2}) {
         connect(o, &QRadioButton::toggled, this, [this](bool elegida) {
@@ -380,9 +361,21 @@ void relojTC::Comenzar() {
     }
     Text9->setText(QString::number(r.palomas) + u" Palomas"_s);
     Text10->setText(u"Proceso Terminado"_s);
+    listas_->mostrarLeidas();
     if (const QString aviso = r.aviso(); !aviso.isEmpty()) {
         s.services.dialogs->aviso(aviso);
     }
+}
+
+void relojTC::Grabar() {
+    MarcoLlegadas m;
+    m.codigo = Text3->text();
+    m.letra = Text1->text();
+    if (ctx_.carrera) {
+        m.nasofe = ctx_.carrera->carrera.clase;
+        m.adujov = ctx_.carrera->carrera.edad;
+    }
+    listas_->GrabarLlegadas(m);
 }
 
 bool relojTC::eventFilter(QObject* o, QEvent* e) {

@@ -28,6 +28,8 @@ class ListView;
 
 namespace colombodromo {
 
+class ParteLlegadas;
+
 class relojTC : public QDialog {
     Q_OBJECT
 public:
@@ -38,6 +40,8 @@ public:
 
     // "Co&menzar".
     void Comenzar();
+    // "Grabar": the staged rows of the race into the season.
+    void Grabar();
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -57,6 +61,7 @@ private:
     ProgramState& s;
     ContextoRelojTC ctx_;
     QPointer<QWidget> retener_;
+    ParteLlegadas* listas_ = nullptr;
 
     QLineEdit *Text1 = nullptr, *Text2 = nullptr, *Text3 = nullptr, *Text5 = nullptr,
               *Text6 = nullptr, *Text7 = nullptr, *Text8 = nullptr, *Text9 = nullptr,

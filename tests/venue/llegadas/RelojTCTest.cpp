@@ -221,12 +221,47 @@ TEST_F(VentanaRelojTC, ComenzarCountsTheRowsItStagesAndEmptiesTheTable) {
     EXPECT_EQ(caja(u"Text10"_s)->text(), u"Proceso Terminado"_s);
     EXPECT_EQ(filas(u"distinct codigo"_s), QStringList{u"N1"_s});
     EXPECT_TRUE(control<QPushButton>(u"Command2"_s)->isEnabled());
-    EXPECT_FALSE(control<QPushButton>(u"Command3"_s)->isEnabled());
+    EXPECT_TRUE(control<QPushButton>(u"Command3"_s)->isEnabled());
 
     codigos(u"5"_s, u"0"_s, u"0"_s);
     QTest::mouseClick(comenzar(), Qt::LeftButton);
     EXPECT_EQ(caja(u"Text9"_s)->text(), u"0 Palomas"_s);
     EXPECT_EQ(filas(u"codigo"_s), QStringList());
+}
+
+// Co&menzar lists the members staged with the first one's pigeons and
+// enables Grabar; Grabar stores the race's rows, the fancier's bare number
+// under the venue letter, and is disabled after.
+TEST_F(VentanaRelojTC, ComenzarListsTheMembersAndGrabarStoresThem) {
+    abrir(u"Command7"_s);
+    concurso(u"N1"_s);
+    codigos(u"4"_s, u"0"_s, u"0"_s);
+    QTest::mouseClick(comenzar(), Qt::LeftButton);
+    auto* socios = control<ui::ListView>(u"ListView1"_s);
+    auto* palomas = control<ui::ListView>(u"ListView2"_s);
+    ASSERT_EQ(socios->rowCount(), 1);
+    EXPECT_EQ(socios->row(0)->text(0), u"*7"_s);
+    EXPECT_EQ(socios->row(0)->text(3), u"12"_s);
+    EXPECT_EQ(palomas->rowCount(), 12);
+    EXPECT_EQ(palomas->row(0)->text(0), u"1"_s);
+    EXPECT_EQ(QApplication::focusWidget(), socios);
+
+    auto* grabar = control<QPushButton>(u"Command3"_s);
+    ASSERT_TRUE(grabar->isEnabled());
+    dialogs().expectMessage(u"¿Deseas Grabar las Paloma?"_s, ui::Answer::Yes).title(u"Aviso"_s);
+    QTest::mouseClick(grabar, Qt::LeftButton);
+    EXPECT_EQ(caja(u"Text9"_s)->text(), u"Palomas Grabadas : 12"_s);
+    EXPECT_FALSE(grabar->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), socios);
+    QStringList guardadas;
+    db::Reader rd = pal().read(u"select socio, palenv, nasofe, adujov, lectura, count(*) from "
+                               "coldeta where codigo = 'N1' group by socio, palenv, nasofe, "
+                               "adujov, lectura"_s);
+    while (rd.next()) {
+        guardadas << u"%1|%2|%3|%4|%5|%6"_s.arg(rd.text(0), rd.text(1), rd.text(2), rd.text(3),
+                                                rd.text(4), rd.text(5));
+    }
+    EXPECT_EQ(guardadas, QStringList{u"V7|12|N|A|E|12"_s});
 }
 
 TEST_F(VentanaRelojTC, AFailedReadingSaysSoAndKeepsTheStaging) {
