@@ -294,6 +294,9 @@ bool relojTC::buscarCarrera() {
         for (QLineEdit* e : {Text3, Text8, Text5, Text6, Text14}) {
             e->clear();
         }
+        // With its box emptied no race is read: an earlier one's rows would
+        // be staged under it.
+        ctx_.carrera.reset();
         habilitarComenzar();
         return false;
     }

@@ -210,6 +210,20 @@ TEST_F(VentanaRelojTC, AnUnknownRaceEmptiesItsBoxesAndTheCodesEnableTheReading) 
     EXPECT_FALSE(w.contexto().carrera);
 }
 
+// A Benzing race is read whole: a race found and a vendor race chosen let
+// the reading on; an unknown race after it stops it.
+TEST_F(VentanaRelojTC, BenzingReadsOnceARaceIsFound) {
+    abrir(u"Command32"_s);
+    EXPECT_FALSE(comenzar()->isEnabled());
+    concurso(u"S1"_s);
+    EXPECT_TRUE(comenzar()->isEnabled());
+    EXPECT_EQ(control<QLabel>(u"Label8"_s)->text(), u"Social"_s);
+    dialogs().expectMessage(u" Concurso Inexistente "_s);
+    concurso(u"Z1"_s);
+    EXPECT_FALSE(comenzar()->isEnabled());
+    EXPECT_EQ(control<QLabel>(u"Label8"_s)->text(), u"Social"_s); // kept as it was
+}
+
 TEST_F(VentanaRelojTC, ComenzarCountsTheRowsItStagesAndEmptiesTheTable) {
     staged({{u"codigo"_s, u"OTRA"_s}, {u"anilla"_s, u"26-1"_s}});
     abrir(u"Command7"_s);
