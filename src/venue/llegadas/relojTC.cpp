@@ -372,7 +372,7 @@ void relojTC::Comenzar() {
 
 void relojTC::Grabar() {
     MarcoLlegadas m;
-    m.codigo = Text3->text();
+    m.codigo = Text3->text().trimmed().toUpper();
     m.letra = Text1->text();
     if (ctx_.carrera) {
         m.nasofe = ctx_.carrera->carrera.clase;

@@ -248,7 +248,8 @@ TEST_F(VentanaRelojTC, ComenzarCountsTheRowsItStagesAndEmptiesTheTable) {
 // under the venue letter, and is disabled after.
 TEST_F(VentanaRelojTC, ComenzarListsTheMembersAndGrabarStoresThem) {
     abrir(u"Command7"_s);
-    concurso(u"N1"_s);
+    // A code typed with blanks and in small letters.
+    concurso(u" n1 "_s);
     codigos(u"4"_s, u"0"_s, u"0"_s);
     QTest::mouseClick(comenzar(), Qt::LeftButton);
     auto* socios = control<ui::ListView>(u"ListView1"_s);
