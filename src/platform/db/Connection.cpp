@@ -1128,6 +1128,24 @@ bool Connection::ensureLookupIndex(const QString& table, const QStringList& colu
     return true;
 }
 
+bool Connection::ensureUniqueIndex(const QString& table, const QStringList& columns) {
+    if (!writable_ && kind_ == Kind::Sqlite) {
+        return false;
+    }
+    QStringList quoted;
+    for (const QString& c : columns) {
+        quoted << quoteIdentifier(c);
+    }
+    const QString name = u"tirsel_unico_%1_%2"_s.arg(table, columns.join(u'_'));
+    try {
+        run(u"CREATE UNIQUE INDEX IF NOT EXISTS %1 ON %2 (%3)"_s.arg(
+            quoteIdentifier(name), quoteIdentifier(table), quoted.join(u", "_s)));
+    } catch (const Error&) {
+        return false;
+    }
+    return true;
+}
+
 // --- transactions -----------------------------------------------------------
 
 void Connection::begin(bool immediate) {

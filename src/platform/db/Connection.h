@@ -196,6 +196,9 @@ public:
     // own); false when it cannot be made (read-only file).
     bool ensureLookupIndex(const QString& table, const QString& column);
     bool ensureLookupIndex(const QString& table, const QStringList& columns);
+    // A unique index of the layer's own over the columns; false when it
+    // cannot be made (read-only file, rows that already repeat a key).
+    bool ensureUniqueIndex(const QString& table, const QStringList& columns);
 
 private:
     Connection() = default;

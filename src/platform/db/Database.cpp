@@ -267,6 +267,10 @@ bool Database::ensureIndex(const QString& table, const QStringList& columns) {
     return !readOnly_ && conn().ensureLookupIndex(table, columns);
 }
 
+bool Database::ensureUniqueIndex(const QString& table, const QStringList& columns) {
+    return !readOnly_ && conn().ensureUniqueIndex(table, columns);
+}
+
 void Database::appendTableDef(const TableDef& def) {
     checkWritable();
     conn().createTable(def);

@@ -100,6 +100,11 @@ public:
     bool ensureIndex(const QString& table, const QString& column);
     // The same over several columns, leading ones first.
     bool ensureIndex(const QString& table, const QStringList& columns);
+    // A unique index of the layer's own over the columns, so that no copy of
+    // the program can add a row whose key another row holds (keys compare as
+    // the engine compares texts). False, and nothing changed, on a read-only
+    // file or when rows already repeat a key.
+    bool ensureUniqueIndex(const QString& table, const QStringList& columns);
 
     // Another database file of the program joined to this one's handle under
     // `alias` (its tables named alias.table in statements) until detach().

@@ -35,6 +35,7 @@ struct MarcoLectura {
     QString fechare;            // the clock's release day, "dd.mm"
     QStringList carreras;       // the clock's race numbers (Text23, Text24, Text25)
     HorasReloj horas;           // the boxes of the flight
+    bool enceste = true;        // "Enceste", else "Comprobacion" (the page's layout)
 };
 
 // One pass as the window hands it over.
@@ -46,9 +47,14 @@ struct PaseEnVivo {
     AjustesWeb ajustes;   // as read when the continuous reading started
     Cartero cartero;      // the window's mail sender, for the owners' notices
     bool enceste = false; // Mega: the basketing list to publish ("Subir Enceste")
-    // The window's notice caption as the pass goes (Label33), and its bar.
+    // The window's notice caption as the pass goes (Label33), and its bar
+    // (its maximum first, when known).
     std::function<void(const QString&)> aviso;
     std::function<void(int valor, int maximo)> avance;
+    // The arrivals list's column headers, as the page copies them.
+    QStringList columnas;
+    // A line of the state list "Ventana de Estado", as it happens.
+    std::function<void(const QString&)> AgregarLineaEstado;
 };
 
 // A line of the arrivals list in the live layout: the order number, then
@@ -59,9 +65,19 @@ struct FilaEnVivo {
 };
 
 struct ResultadoCiclo {
+    // What the list shows at the end: empty once an upload was made.
     QList<FilaEnVivo> filas;
-    ResultadoAvisos avisos; // the owners' notices of the pass
-    QString leidas;         // the count the window shows at the end (Label17); empty: none
+    ResultadoAvisos avisos;   // the owners' notices of the pass
+    QString leidas;           // the count the window shows at the end (Label17); empty: none
+    QString Label33;          // Mega: the wait before the next pass
+    bool vaciarLugar = false; // a national race: the release place is emptied
+    QString pagina;           // the page written (resolved path); empty: none
+    bool subida = false;      // an upload was made: the notice frame "Aviso" again
+    bool subidaCorrecta = false;
+    // The state list "Ventana de Estado" stays shown: the Mega window's upload,
+    // or something that failed (each told in a line of its own).
+    bool mostrarEstado = false;
+    QStringList estado; // the lines added to the state list
 };
 
 ResultadoCiclo CicloLlegadasOnline(ProgramState& s, const PaseEnVivo& pase);

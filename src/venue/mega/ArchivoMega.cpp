@@ -39,6 +39,7 @@ PalomaMega palomaMega(const QString& linea) {
     PalomaMega p;
     const QString anillo = campo(linea, 46, 13);
     p.pais = anillo.left(2);
+    p.codigoPais = p.pais;
     if (p.pais.compare(u"ES"_s, Qt::CaseInsensitive) == 0) {
         p.pais = u"Esp"_s;
     }
@@ -96,7 +97,7 @@ LecturaMega LeerArchivoLlegadasMega(db::Database& pal, db::Database* venue, cons
 
     for (int i = 0; i < lineas.size(); ++i) {
         const QString& linea = lineas[i];
-        if (i > 0 && linea.isEmpty()) {
+        if ((i > 0 || m.enVivo) && linea.isEmpty()) {
             break;
         }
         ++r.leidas;
@@ -105,6 +106,7 @@ LecturaMega LeerArchivoLlegadasMega(db::Database& pal, db::Database* venue, cons
             FilaMega f;
             f.orden = campo(linea, 1, 4);
             f.pais = paloma.pais;
+            f.codigoPais = paloma.codigoPais;
             f.anilla = paloma.anilla;
             f.asignada = !(paloma.ano == u"00"_s && paloma.numero.startsWith(u"0000"_s));
             f.hora = paloma.hora;

@@ -24,14 +24,15 @@ namespace colombodromo {
 
 // One pigeon line with an arrival time, as the list shows it.
 struct FilaMega {
-    QString orden;     // columns 1-4
-    QString pais;      // "Esp" for ES, otherwise the two letters as read
-    QString anilla;    // year + "-" + the number without leading zeros
-    QString hora;      // columns 62-69, "hh:mm:ss"
-    QString dia;       // race day
-    QString velocidad; // metres per minute, "0,0000"
-    QString licencia;  // the owner's licence; " " when the ring is not in the census
-    QString socio;     // the owner's name, or "No Asignada" for a ring not given out
+    QString orden;      // columns 1-4
+    QString pais;       // "Esp" for ES, otherwise the two letters as read
+    QString codigoPais; // the two letters as read
+    QString anilla;     // year + "-" + the number without leading zeros
+    QString hora;       // columns 62-69, "hh:mm:ss"
+    QString dia;        // race day
+    QString velocidad;  // metres per minute, "0,0000"
+    QString licencia;   // the owner's licence; " " when the ring is not in the census
+    QString socio;      // the owner's name, or "No Asignada" for a ring not given out
     bool asignada = true;
     flight::Vuelo vuelo;
 };
@@ -43,6 +44,8 @@ struct MarcoMega {
     QString Txt_Distancia; // whole metres
     HorasReloj horas;
     QDate hoy;
+    // The live cycle's reading: an empty line ends the file, the first too.
+    bool enVivo = false;
 };
 
 struct LecturaMega {
@@ -63,6 +66,7 @@ struct LecturaMega {
 // as year + "-" + the number without leading zeros, and the time (62-69).
 struct PalomaMega {
     QString pais, ano, numero, anilla, hora;
+    QString codigoPais; // the two letters as read
 };
 PalomaMega palomaMega(const QString& linea);
 

@@ -4,6 +4,7 @@
 #include "core/ProgramState.h"
 #include "platform/db/Reader.h"
 #include "platform/net/Correo.h"
+#include "platform/text/TextFile.h"
 #include "tests/support/Campeonato.h"
 #include "tests/support/ServidorSmtp.h"
 #include "venue/common/CicloLlegadasOnline.h"
@@ -58,6 +59,11 @@ protected:
         p.marco.codigo = u"AB12"_s;
         p.marco.entrenamiento = entrenamiento;
         p.cartero = envio_->cartero();
+        // The Mega pass tells the owners once it has read its arrivals file.
+        if (v == Ventana::Mega) {
+            p.ajustes.aleer = datos() + u"vivo.txt"_s;
+            text::writeLines(p.ajustes.aleer, {u"1"_s});
+        }
         return p;
     }
     QString fila() {
