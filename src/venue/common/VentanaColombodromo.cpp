@@ -40,7 +40,10 @@
 #include <QScopeGuard>
 #include <QTabWidget>
 #include <QTimer>
+#include <QTreeWidgetItem>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -281,6 +284,34 @@ const QList<ui::ListColumn>& VentanaColombodromo::columnasEnVivo() {
     return columnas;
 }
 
+void VentanaColombodromo::empezarPase(PaseEnVivo& p) {
+    for (int i = 0; i < ListView1->columnCount(); ++i) {
+        p.columnas << ListView1->headerItem()->text(i);
+    }
+    ListView1->clearRows();
+    ProgressBar1->setValue(0);
+    ProgressBar1->show();
+    repaint();
+    p.avance = [this](int valor, int maximo) {
+        if (maximo > 0) {
+            ProgressBar1->setRange(0, maximo);
+        }
+        ProgressBar1->setValue(std::min(valor, ProgressBar1->maximum()));
+    };
+    p.AgregarLineaEstado = [this](const QString& t) { AgregarLineaEstado(t); };
+    p.fase = [this](const QString& t) {
+        Label33->setText(t);
+        Label33->repaint();
+    };
+}
+
+void VentanaColombodromo::AgregarLineaEstado(const QString& texto) {
+    Frame12->show();
+    Frame12->raise();
+    List1->addItem(texto);
+    List1->setCurrentRow(List1->count() - 1);
+}
+
 void VentanaColombodromo::mostrarCiclo(const ResultadoCiclo& r) {
     ListView1->clearRows();
     QList<ui::ListView::NewRow> filas;
@@ -289,7 +320,25 @@ void VentanaColombodromo::mostrarCiclo(const ResultadoCiclo& r) {
         filas.append({f.orden, QStringList{f.orden} + f.columnas});
     }
     ListView1->addRows(filas);
-    Label17->setText(relojes::deroru::textoLeidas(static_cast<int>(r.filas.size())));
+    if (r.vaciarLugar) {
+        Txt_lugar->clear();
+    }
+    ProgressBar1->hide();
+    Label17->setText(r.Label17.isEmpty()
+                         ? relojes::deroru::textoLeidas(static_cast<int>(r.filas.size()))
+                         : r.Label17);
+    Label17->show();
+    if (!r.Label33.isEmpty()) {
+        Label33->setText(r.Label33);
+    }
+    if (r.subida) {
+        Frame11->show();
+        Frame11->raise();
+    }
+    // What failed stays in sight until a pass goes through.
+    if (!r.mostrarEstado) {
+        Frame12->hide();
+    }
     if (!r.filas.isEmpty()) {
         ListView1->setFocus();
         Command2->setEnabled(false);
@@ -896,6 +945,7 @@ MarcoLectura VentanaColombodromo::marcoLectura() const {
     m.Txt_Distancia = Txt_Distancia->text();
     m.Label10 = Label10->text();
     m.horas = {Txt_hora->text(), Text11->text(), Text12->text(), Text13->text()};
+    m.enceste = Option1->isChecked();
     return m;
 }
 

@@ -147,6 +147,11 @@ protected:
     virtual MarcoLectura marcoLectura() const;
     // The arrivals list as the live cycle lays it out, and fills it.
     static const QList<ui::ListColumn>& columnasEnVivo();
+    // A live pass begins: the list emptied, the bar shown, and what the pass
+    // reports as it runs (its progress, the state list's lines, its phase)
+    // wired to the window.
+    void empezarPase(PaseEnVivo& p);
+    void AgregarLineaEstado(const QString& texto);
     void mostrarCiclo(const ResultadoCiclo& r);
     // The continuous reading on Timer2.
     LecturaContinua* continua_ = nullptr;

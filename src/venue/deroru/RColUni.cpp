@@ -268,6 +268,7 @@ void RColUni::terminado(const QByteArray& respuesta) {
     p.respuesta = respuesta;
     p.marco = marcoLectura();
     p.cartero = sendmail1->cartero();
+    empezarPase(p);
     const ResultadoCiclo r = continua_->ciclo(p);
     sendmail1->terminar(r.avisos);
     mostrarCiclo(r);

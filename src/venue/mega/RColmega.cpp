@@ -229,6 +229,7 @@ void RColmega::pase() {
     p.archivo = ruta.isEmpty() ? continua_->ajustes().aleer : ruta;
     p.marco = marcoLectura();
     p.cartero = sendmail1->cartero();
+    empezarPase(p);
     const ResultadoCiclo r = continua_->ciclo(p);
     sendmail1->terminar(r.avisos);
     mostrarCiclo(r);
