@@ -299,7 +299,7 @@ void VentanaColombodromo::empezarPase(PaseEnVivo& p) {
         ProgressBar1->setValue(std::min(valor, ProgressBar1->maximum()));
     };
     p.AgregarLineaEstado = [this](const QString& t) { AgregarLineaEstado(t); };
-    p.fase = [this](const QString& t) {
+    p.aviso = [this](const QString& t) {
         Label33->setText(t);
         Label33->repaint();
     };
@@ -324,9 +324,9 @@ void VentanaColombodromo::mostrarCiclo(const ResultadoCiclo& r) {
         Txt_lugar->clear();
     }
     ProgressBar1->hide();
-    Label17->setText(r.Label17.isEmpty()
+    Label17->setText(r.leidas.isEmpty()
                          ? relojes::deroru::textoLeidas(static_cast<int>(r.filas.size()))
-                         : r.Label17);
+                         : r.leidas);
     Label17->show();
     if (!r.Label33.isEmpty()) {
         Label33->setText(r.Label33);
