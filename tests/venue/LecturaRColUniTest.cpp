@@ -5,7 +5,10 @@
 #include "venue/common/LecturaContinua.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QTimer>
 #include <QTimerEvent>
 #include <QTreeWidget>
@@ -310,6 +313,40 @@ TEST_F(LecturaRColUni, EachPassHandsTheWholeReplyToTheLiveCycleUntilSalir) {
 
     w.Command3->click();
     EXPECT_FALSE(w.Timer2->isActive());
+}
+
+} // namespace
+
+namespace {
+
+// The real live cycle: the pass lists the race, writes the page where the
+// settings say and, with no remote path, keeps it here with the list.
+TEST_F(LecturaRColUni, LeerContinuoRunsTheLiveCycleAndKeepsAPageWithoutUploadHere) {
+    ASSERT_TRUE(par.valido());
+    state().settings().setText(Setting::UnidadC, programFolder() + u"/C"_s);
+    QDir().mkpath(programFolder() + u"/C"_s);
+    ajustesVenue(u"30"_s);
+    auto& w = preparar();
+    w.Option2->setChecked(true);
+    w.Command4->click();
+    ASSERT_TRUE(w.continua());
+    guion({marco(kCabecera) + marco(kPaloma1) + marco(kPaloma2) + kEot}, true);
+    tic(w);
+    ASSERT_TRUE(esperarLectura(w));
+    ASSERT_EQ(w.ListView1->rowCount(), 2);
+    EXPECT_EQ(w.ListView1->rowTexts().value(0).value(2), u"26-00009"_s);
+    EXPECT_EQ(w.ListView1->rowTexts().value(0).value(7), u"Ana"_s);
+    EXPECT_EQ(w.Label17->text(), u"Palomas Leidas : 2"_s);
+    EXPECT_FALSE(w.Command1->isEnabled());
+    EXPECT_FALSE(w.Command2->isEnabled());
+    EXPECT_TRUE(w.Frame12->isHidden());
+    EXPECT_TRUE(w.ProgressBar1->isHidden());
+    QFile pagina(programFolder() + u"/C/vivo.html"_s);
+    ASSERT_TRUE(pagina.open(QIODevice::ReadOnly));
+    const QByteArray p = pagina.readAll();
+    EXPECT_TRUE(p.contains(">26-00009</font>"));
+    EXPECT_TRUE(p.contains("Fecha de Lectura : 10/05/2026"));
+    w.Command3->click();
 }
 
 } // namespace
