@@ -299,6 +299,24 @@ TEST_F(Pantallas, TheVenueImportWindowsShowTheirFramesInsideTheScreen) {
             w->findChild<QWidget*>(marco)->show();
         }
         revisar(w, nombre + u"-Marcos.png"_s);
+        for (const QString& marco : {u"Frame1"_s, u"Frame2"_s}) {
+            w->findChild<QWidget*>(marco)->hide();
+        }
+        // A fancier listing's rows, the Benzing ones with their ticks, and the
+        // store's line under them.
+        auto* lista = w->findChild<ui::ListView*>(u"ListView1"_s);
+        lista->setCheckBoxes(nombre == u"IdatosColB"_s);
+        for (int i = 1; i <= 40; ++i) {
+            lista->addRow(QString::number(i),
+                          {QString::number(i), QString::number(1000 + i), QString(50, u'N'),
+                           u"CL01"_s, u"4456789,13"_s, u"512345,50"_s, u"30"_s, QString(50, u'D')});
+        }
+        lista->fitColumnsToContents();
+        for (const QString& parte : {u"Text1"_s, u"Command6"_s}) {
+            w->findChild<QWidget*>(parte)->show();
+        }
+        w->findChild<QLineEdit*>(u"Text1"_s)->setText(u"40 Socios Grabados"_s);
+        revisar(w, nombre + u"-Lista.png"_s);
         if (nombre == u"IdatosColB"_s) {
             for (const QString& parte :
                  {u"ListView2"_s, u"Frame4"_s, u"Frame5"_s, u"Command7"_s, u"Command8"_s}) {

@@ -2,7 +2,6 @@
 
 #include "common/impresion/PresentadorVentana.h"
 #include "core/ProgramState.h"
-#include "core/VentanaPendiente.h"
 #include "platform/db/FieldReader.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FormBehaviour.h"
@@ -521,7 +520,59 @@ void IdatosCol::deshabilitarGrabar() {
 
 void IdatosCol::Command6_Click() {
     Text1->clear();
-    pendiente(u"Grabar"_s);
+    GrabarSociosPalomas();
+}
+
+ListaColombodromo IdatosCol::filasLista() const {
+    ListaColombodromo l;
+    for (int c = 1; c < ListView1->columnCount(); ++c) {
+        l.cabeceras << ListView1->headerItem()->text(c);
+    }
+    for (int i = 0; i < ListView1->rowCount(); ++i) {
+        const QTreeWidgetItem* fila = ListView1->row(i);
+        FilaColombodromo f;
+        for (int c = 1; c < ListView1->columnCount(); ++c) {
+            f.columnas << fila->text(c);
+        }
+        f.marcada = ListView1->hasCheckBoxes() && ui::ListView::isChecked(fila);
+        l.filas.append(f);
+    }
+    return l;
+}
+
+// The list's rows stored as what they are: fanciers as members of the venue
+// club, pigeons as the season's pigeons it lacks.
+void IdatosCol::GrabarSociosPalomas() {
+    const ListaColombodromo lista = filasLista();
+    const ContenidoLista contenido = contenidoLista(lista);
+    if (contenido == ContenidoLista::Nada || lista.filas.isEmpty()) {
+        return;
+    }
+    const bool socios = contenido == ContenidoLista::Socios;
+    if (s.services.dialogs->message(QString::fromUtf16(socios ? kGrabarSocios : kGrabarPalomas),
+                                    ui::Buttons::YesNo, ui::Icon::Question,
+                                    u"Aviso"_s) != ui::Answer::Yes) {
+        return;
+    }
+    Grabado g;
+    {
+        ui::Ocupado ocupado(Qt::BusyCursor, ProgressBar1);
+        const auto avance = [this](qint64 hecho, qint64 total) {
+            ui::advance(ProgressBar1, hecho, total);
+        };
+        g = socios ? grabarSocios(s.dbPal, lista, Text2->text(), tipes_ ? u"TIPE"_s : u"BENZINC"_s,
+                                  s.SeparadorFecha, avance)
+                   : grabarPalomas(s.dbPal, lista, Text2->text(), s.SeparadorFecha, avance);
+    }
+    if (!g.ok()) {
+        s.services.dialogs->aviso(g.mensaje);
+        return;
+    }
+    Text1->show();
+    Text1->setText(textoGrabado(contenido, tipes_, g.cuenta));
+    grabarBloqueado_ = true;
+    Command6->setEnabled(false);
+    ListView1->setFocus();
 }
 
 // ---- The listings, the stores and the ranking
@@ -534,26 +585,97 @@ bool IdatosCol::hayBase() {
     return false;
 }
 
-void IdatosCol::pendiente(const QString& paso) {
-    s.services.dialogs->aviso(core::VentanaPendiente::avisoEntrada(paso));
+// A listing's rows after those the list holds, numbered from 1, with the
+// bar shown meanwhile; the Benzing rows keep their ticks.
+void IdatosCol::listar(const std::function<Listado(const AvanceColombodromo&)>& listado,
+                       bool terminado) {
+    if (const QString aviso = avisoDisquete(Combo1->currentText()); !aviso.isEmpty()) {
+        s.services.dialogs->aviso(aviso);
+    }
+    Listado l;
+    {
+        ui::Ocupado ocupado(Qt::BusyCursor, ProgressBar1);
+        l = listado(
+            [this](qint64 hecho, qint64 total) { ui::advance(ProgressBar1, hecho, total); });
+    }
+    if (!l.mensaje.isEmpty()) {
+        s.services.dialogs->aviso(l.mensaje);
+    }
+    const bool marcas = !tipes_ && !l.filas.isEmpty();
+    QList<bool> antes;
+    for (int i = 0; marcas && i < ListView1->rowCount(); ++i) {
+        antes << (ListView1->hasCheckBoxes() && ui::ListView::isChecked(ListView1->row(i)));
+    }
+    QList<ui::ListView::NewRow> filas;
+    for (qsizetype i = 0; i < l.filas.size(); ++i) {
+        const QString numero = QString::number(i + 1);
+        filas.append({numero, QStringList{numero} + l.filas[i].columnas});
+        antes << l.filas[i].marcada;
+    }
+    if (marcas) {
+        ListView1->setCheckBoxes(true);
+    }
+    ListView1->addRows(filas);
+    ListView1->fitColumnsToContents();
+    for (int i = 0; marcas && i < ListView1->rowCount(); ++i) {
+        ui::ListView::setChecked(ListView1->row(i), antes.value(i));
+    }
+    if (terminado) {
+        Text1->show();
+        Text1->setText(u"Proceso Terminado"_s);
+    }
+    Command2->setEnabled(true);
+    mostrarGrabar(ListView1->rowCount() > 0);
+    if (ListView1->rowCount() > 0) {
+        ListView1->setFocus();
+    } else {
+        List1->setFocus();
+    }
 }
 
 void IdatosCol::ListarSocios() {
     if (tipes_ && !hayBase()) {
         return;
     }
-    pendiente(u"Socios"_s);
+    db::Database& externa = s.colombodromo.dbExterna;
+    if (tipes_) {
+        listar([&](const AvanceColombodromo& a) {
+            return listarSociosTipes(externa, s.dbPal, Text2->text(), a);
+        });
+    } else {
+        listar([&](const AvanceColombodromo& a) {
+            return listarSociosBenzing(externa, s.dbPal, Combo2->currentText(), Text2->text(), a);
+        });
+    }
 }
 
 void IdatosCol::ListarPalomas() {
     if (tipes_ && !hayBase()) {
         return;
     }
-    pendiente(u"Palomas"_s);
+    db::Database& externa = s.colombodromo.dbExterna;
+    if (tipes_) {
+        listar([&](const AvanceColombodromo& a) {
+            return listarPalomasTipes(externa, s.dbPal, Text2->text(), cclubt, anoGuardado, a);
+        });
+    } else {
+        listar(
+            [&](const AvanceColombodromo& a) {
+                return listarPalomasBenzing(externa, s.dbPal, Combo2->currentText(), Text2->text(),
+                                            cclubt, false, {}, a);
+            },
+            false);
+    }
 }
 
 void IdatosCol::ListarPalomasAnilla() {
-    pendiente(u"Poner Año en Anilla"_s);
+    anoGuardado = Text3->text();
+    listar(
+        [&](const AvanceColombodromo& a) {
+            return listarPalomasBenzing(s.colombodromo.dbExterna, s.dbPal, Combo2->currentText(),
+                                        Text2->text(), cclubt, true, anoGuardado, a);
+        },
+        false);
 }
 
 QString IdatosCol::anoTemporada() const {

@@ -8,6 +8,7 @@
 
 #include "core/NombresVentanas.h"
 #include "venue/imports/AsPalomas.h"
+#include "venue/imports/GrabarSociosPalomas.h"
 #include "venue/imports/ImportacionColombodromo.h"
 
 #include <QDialog>
@@ -88,11 +89,16 @@ private:
     // Whether a listing of the Tipes window has a database to read; says
     // so when none is open.
     bool hayBase();
-    // A step whose Part is not built yet: says so.
-    void pendiente(const QString& paso);
+    // A listing's rows appended to ListView1 (Parts of the listings); with
+    // `terminado`, "Proceso Terminado" in Text1.
+    void listar(const std::function<Listado(const AvanceColombodromo&)>& listado,
+                bool terminado = true);
     void ListarSocios();
     void ListarPalomas();
     void ListarPalomasAnilla();
+    // ListView1's rows as the stores read them: by caption, ticks included.
+    ListaColombodromo filasLista() const;
+    void GrabarSociosPalomas();
     void ClasificarAsPalomas();
     void ImprimirAsPalomas();
     void Command7_Click();

@@ -6,7 +6,7 @@
 
 #include "core/InstallSettings.h"
 #include "core/ProgramState.h"
-#include "core/VentanaPendiente.h"
+#include "platform/db/Reader.h"
 #include "platform/ui/ListView.h"
 #include "tests/support/Campeonato.h"
 #include "tests/support/Controls.h"
@@ -63,6 +63,10 @@ protected:
         b.execute(u"create table Season (ID text, Name text)"_s);
         b.execute(u"insert into season values ('10', 'Temporada diez'), "
                   u"('9', 'Temporada nueve con un nombre largo'), ('2', 'Dos')"_s);
+        b.execute(u"create table fancier (id integer, name text, season_id text, land text)"_s);
+        b.execute(u"create table pigeon (id integer, season_id text, fancier text, "
+                  u"ring_descriptor text, electronic_id text, color text)"_s);
+        b.execute(u"create table lands (id integer, land_long text)"_s);
     }
     void TearDown() override {
         w_.reset();
@@ -125,9 +129,6 @@ protected:
         return QString::fromUtf16(venue::kNoAbre) + detalle;
     }
     QString externa() { return state().colombodromo.dbExterna.path(); }
-    void esperarPendiente(const QString& paso) {
-        dialogs().expectMessage(core::VentanaPendiente::avisoEntrada(paso)).title(u"Aviso"_s);
-    }
     std::unique_ptr<IdatosCol> w_;
     QString tipes_, benzing_;
 };
@@ -258,7 +259,6 @@ TEST_F(IdatosColTest, TipesFindsItsDatabaseByTheTipeRowAndTestsTheClubOnAceptar)
     EXPECT_TRUE(w.Frame1->isVisible());
     EXPECT_EQ(w.cclubt, u"77"_s);
 
-    esperarPendiente(u"Socios"_s);
     w.Text2->setText(u" 7"_s);
     w.Command1->click();
     EXPECT_FALSE(w.Frame1->isVisible());
@@ -275,7 +275,6 @@ TEST_F(IdatosColTest, TipesEnterOpensDataMdbAndKeepsIt) {
     // Enter acts as the double-click, without the registry's database.
     EXPECT_TRUE(w.Frame1->isVisible());
     EXPECT_TRUE(w.Text2->hasFocus());
-    esperarPendiente(u"Socios"_s);
     w.Text2->setText(u"7"_s);
     w.Command1->click();
     EXPECT_EQ(externa(), datos() + u"Data.mdb"_s);
@@ -311,12 +310,13 @@ TEST_F(IdatosColTest, TipesWithoutATipeRowKeepsTheOpenDatabaseAndWithNoneTheList
         dialogs().expectMessage(QString::fromUtf16(venue::kSinBase));
         w.Command4->click();
     }
-    // What an earlier window opened stays.
+    // What an earlier window opened stays: its fanciers are listed.
+    db::Database::open(benzing_).execute(
+        u"create table Zuechter (id integer, Name text, adresse text)"_s);
     state().colombodromo.dbExterna = db::Database::open(benzing_, db::Database::Mode::ReadOnly);
     IdatosCol& w = abrir(Proveedor::Tipes);
     elegir(w, u"Socios"_s);
     EXPECT_EQ(externa(), benzing_);
-    esperarPendiente(u"Socios"_s);
     w.Text2->setText(u"7"_s);
     w.Command1->click();
 }
@@ -399,6 +399,95 @@ TEST_F(IdatosColTest, BenzingClubsWithoutSeasonsOrDatabase) {
     EXPECT_EQ(externa(), vacia);
 }
 
+// The numbers of the list's rows.
+QStringList numeros(const ui::ListView* l) {
+    QStringList n;
+    for (const QStringList& fila : l->rowTexts()) {
+        n << fila.value(0);
+    }
+    return n;
+}
+
+// The Tipes fanciers listed into ListView1 from 1, stored after a No and a
+// Yes, and listed again from 1 with "Grabar" still disabled.
+TEST_F(IdatosColTest, TipesListsTheFanciersAndStoresThemAsMembers) {
+    db::Database::open(tipes_).execute(
+        u"insert into Zuechter values (57, 'Ana', 'Calle Uno'), (3, 'Luis', null)"_s);
+    IdatosCol& w = abrir(Proveedor::Tipes);
+    const auto listar = [&] {
+        elegir(w, u"Socios"_s);
+        w.Text2->setText(u"7"_s);
+        w.Command1->click();
+    };
+    listar();
+    ASSERT_EQ(w.ListView1->rowCount(), 2);
+    EXPECT_EQ(w.ListView1->rowTexts()[0], (QStringList{u"1"_s, u"3"_s, u"Luis"_s, u"7"_s, u"0,00"_s,
+                                                       u"0,00"_s, u"30"_s, u""_s}));
+    EXPECT_EQ(ui::ListView::key(w.ListView1->row(1)), u"2"_s);
+    EXPECT_EQ(w.Text1->text(), u"Proceso Terminado"_s);
+    EXPECT_TRUE(w.Text1->isVisible());
+    EXPECT_TRUE(w.Command6->isVisible());
+    EXPECT_TRUE(w.ListView1->hasFocus());
+
+    dialogs().expectMessage(u"¿Deseas Grabar los Socios?"_s, ui::Answer::No).title(u"Aviso"_s);
+    w.Command6->click();
+    EXPECT_FALSE(state().dbPal.exists(u"select 1 from socios where slicencia = 'C57'"_s));
+    EXPECT_TRUE(w.Command6->isEnabled());
+
+    dialogs().expectMessage(u"¿Deseas Grabar los Socios?"_s, ui::Answer::Yes);
+    w.Command6->click();
+    EXPECT_EQ(w.Text1->text(), u"2 Socios"_s);
+    EXPECT_FALSE(w.Command6->isEnabled());
+    EXPECT_FALSE(w.ProgressBar1->isVisible());
+    EXPECT_TRUE(w.ListView1->hasFocus());
+    EXPECT_TRUE(state().dbPal.exists(u"select 1 from socios where slicencia = 'C57' and "
+                                     u"slicenreloj = '57' and reloj = 'TIPE' and "
+                                     u"spoblacion = 'Calle Uno'"_s));
+
+    listar();
+    EXPECT_EQ(numeros(w.ListView1), (QStringList{u"1"_s, u"2"_s}));
+    EXPECT_TRUE(w.Command6->isVisible());
+    EXPECT_FALSE(w.Command6->isEnabled());
+}
+
+// The Benzing pigeons listed twice, appended and numbered from 1 each time,
+// the rows without chip ticked; "Grabar" adds the unticked rings once.
+TEST_F(IdatosColTest, BenzingListsThePigeonsTwiceAndStoresTheUntickedOnce) {
+    {
+        db::Database b = db::Database::open(benzing_);
+        b.execute(u"insert into fancier values (12, 'Doce', '10', '1')"_s);
+        b.execute(u"insert into pigeon values (1, '10', '12', '50731', 'E1', 'Azul'), "
+                  u"(2, '10', '12', '50732', ' ', ''), (3, '9', '12', '1', 'E3', '')"_s);
+        b.execute(u"insert into lands values (1, 'España')"_s);
+    }
+    IdatosCol& w = abrir(Proveedor::Benzing);
+    elegir(w, u"Palomas"_s);
+    club(w, u"7"_s);
+    w.Combo2->setCurrentIndex(w.Combo2->findText(u"10  Temporada diez"_s));
+    w.Command1->click();
+    w.Command4->click();
+    w.Command4->click();
+    EXPECT_EQ(numeros(w.ListView1), (QStringList{u"1"_s, u"2"_s, u"1"_s, u"2"_s}));
+    EXPECT_EQ(w.ListView1->rowTexts()[0], (QStringList{u"1"_s, u"50731"_s, u"12"_s, u"Doce"_s,
+                                                       u"7"_s, u"E1"_s, u"Azul"_s, u"España"_s}));
+    QList<bool> marcas;
+    for (int i = 0; i < w.ListView1->rowCount(); ++i) {
+        marcas << ui::ListView::isChecked(w.ListView1->row(i));
+    }
+    EXPECT_EQ(marcas, (QList<bool>{false, true, false, true}));
+    EXPECT_NE(w.Text1->text(), u"Proceso Terminado"_s);
+
+    dialogs().expectMessage(u"¿Deseas Grabar las Palomas?"_s, ui::Answer::Yes).title(u"Aviso"_s);
+    w.Command6->click();
+    EXPECT_EQ(w.Text1->text(), u"1 Palomas"_s);
+    EXPECT_FALSE(w.Command6->isEnabled());
+    db::Reader r = state().dbPal.read(u"select panilla, psocio, pais, pclub from paloma"_s);
+    ASSERT_TRUE(r.next());
+    EXPECT_EQ((QStringList{r.text(0), r.text(1), r.text(2), r.text(3)}),
+              (QStringList{u"50731"_s, u"C12"_s, u""_s, u"7"_s}));
+    EXPECT_FALSE(r.next());
+}
+
 TEST_F(IdatosColTest, TheYearFrame) {
     {
         IdatosCol& w = abrir(Proveedor::Tipes);
@@ -417,7 +506,6 @@ TEST_F(IdatosColTest, TheYearFrame) {
         w.Text3->setText(u"26"_s);
         QTest::keyClick(w.Text3, Qt::Key_Tab);
         EXPECT_EQ(w.anoGuardado, u"26"_s);
-        esperarPendiente(u"Palomas"_s);
         w.Command4->click();
         EXPECT_FALSE(w.Frame2->isVisible());
     }
@@ -432,7 +520,6 @@ TEST_F(IdatosColTest, TheYearFrame) {
     w.Command4->click();
     // Only "Exportar Palomas" asks.
     w.Option2->click();
-    esperarPendiente(u"Poner Año en Anilla"_s);
     w.Command4->click();
     EXPECT_TRUE(w.Frame2->isVisible());
 
