@@ -7,6 +7,7 @@
 #include "platform/fs/Files.h"
 #include "platform/text/TextFile.h"
 #include "platform/vb/Clock.h"
+#include "venue/enceste/ListaEnceste.h"
 #include "venue/publicacion/LlegadasEnVivo.h"
 #include "venue/publicacion/PaginaResultados.h"
 #include "venue/publicacion/SubidaPagina.h"
@@ -67,13 +68,12 @@ void avisar(ProgramState& s, const PaseEnVivo& p, ResultadoCiclo& r) {
 
 // The page of the listed arrivals and its upload (the list is emptied by an
 // upload, whatever its outcome).
-void publicar(ProgramState& s, const PaseEnVivo& p, ResultadoCiclo& r) {
+// `porDefecto`: the page's path without a rasubir.
+void publicar(ProgramState& s, const PaseEnVivo& p, ResultadoCiclo& r, const QString& porDefecto) {
     if (r.filas.isEmpty()) {
         return;
     }
     const AjustesWeb& a = p.ajustes;
-    const QString porDefecto = p.ventana == Ventana::Deroru ? u"C:\\Paglista.html"_s
-                                                            : u"C:\\Web\\resultados-online.html"_s;
     const QString pagina = a.rasubir.trimmed().isEmpty() ? porDefecto : a.rasubir;
     publicacion::ListaLlegadas lista{p.columnas.isEmpty() ? kColumnas : p.columnas, {}};
     for (const FilaEnVivo& f : std::as_const(r.filas)) {
@@ -147,7 +147,7 @@ ResultadoCiclo paseDeroru(ProgramState& s, const PaseEnVivo& p) {
         guardar(s, p, r, l.nuevas);
         avisar(s, p, r);
     }
-    publicar(s, p, r);
+    publicar(s, p, r, u"C:\\Paglista.html"_s);
     r.leidas = u"Palomas Leidas : "_s + QString::number(l.leidas);
     return r;
 }
@@ -193,7 +193,7 @@ ResultadoCiclo paseMega(ProgramState& s, const PaseEnVivo& p) {
     if (!r.filas.isEmpty()) {
         r.leidas = r.filas.last().orden + u" Palomas Leidas"_s;
     }
-    publicar(s, p, r);
+    publicar(s, p, r, u"C:\\Web\\resultados-online.html"_s);
     r.Label33 = u"Esperando "_s + p.ajustes.tlectura + u" Segundos para Leer"_s;
     return r;
 }
@@ -202,6 +202,33 @@ ResultadoCiclo paseMega(ProgramState& s, const PaseEnVivo& p) {
 
 ResultadoCiclo CicloLlegadasOnline(ProgramState& s, const PaseEnVivo& pase) {
     return pase.ventana == Ventana::Deroru ? paseDeroru(s, pase) : paseMega(s, pase);
+}
+
+ResultadoCiclo SubirEnceste(ProgramState& s, const PaseEnVivo& p) {
+    ResultadoCiclo r;
+    fase(p, u"Leyendo el Archivo"_s);
+    const LecturaEnceste l = leerEnceste(s.dbPal, s.files(), p.archivo, [&](int n, int lineas) {
+        if (p.avance) {
+            p.avance(n, lineas + 1);
+        }
+    });
+    if (l.fin == LecturaEnceste::Fin::Error) {
+        r.mostrarEstado = true;
+        linea(p, r, l.mensaje);
+    }
+    if (l.fin != LecturaEnceste::Fin::Leida) {
+        return r;
+    }
+    fase(p, u"Subiendo a la Web"_s);
+    for (const FilaEnceste& f : l.filas) {
+        r.filas.append({u" "_s, {f.pais, f.anilla, QString(), f.socio}});
+    }
+    if (!r.filas.isEmpty()) {
+        r.leidas = QString::number(r.filas.size()) + u" Palomas Leidas"_s;
+    }
+    publicar(s, p, r, u"C:\\resultados-online.html"_s);
+    fase(p, u"Proceso Terminado"_s);
+    return r;
 }
 
 } // namespace colombodromo

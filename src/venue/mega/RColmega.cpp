@@ -263,12 +263,20 @@ void RColmega::SubirEnceste() {
         ProgressBar1->setValue(valor);
         ProgressBar1->show();
     };
+    for (int i = 0; i < ListView1->columnCount(); ++i) {
+        p.columnas << ListView1->headerItem()->text(i);
+    }
+    p.AgregarLineaEstado = [this](const QString& t) { AgregarLineaEstado(t); };
     const ResultadoCiclo r = continua_->subirEnceste(p);
     QList<ui::ListView::NewRow> filas;
     for (const FilaEnVivo& f : r.filas) {
         filas.append({f.orden, QStringList{f.orden} + f.columnas});
     }
     ListView1->addRows(filas);
+    if (r.subida) {
+        Frame11->show();
+        Frame11->raise();
+    }
     if (!r.leidas.isEmpty()) {
         ProgressBar1->hide();
         Label17->setText(r.leidas);
