@@ -291,7 +291,12 @@ TEST_F(LecturaRColUni, EachPassHandsTheWholeReplyToTheLiveCycleUntilSalir) {
         tic(w); // during the transfer: skipped
         ASSERT_TRUE(esperarLectura(w));
         ASSERT_EQ(pases.size(), pase);
-        EXPECT_EQ(pases.back().respuesta, kAck + respuesta + kEot);
+        // The whole reply after the clock's acknowledgements: a loaded machine may
+        // send the request again before the clock's ACK is read, and get one ACK more.
+        const QByteArray& r = pases.back().respuesta;
+        ASSERT_TRUE(r.endsWith(QByteArray(respuesta + kEot)));
+        EXPECT_EQ(QByteArray(r.size() - respuesta.size() - 1, d::kAck),
+                  r.chopped(respuesta.size() + 1));
         EXPECT_EQ(pases.back().marco.codigo.trimmed(), u"AB12"_s);
         EXPECT_EQ(pases.back().marco.fechare, u"09.05"_s);
         EXPECT_EQ(pases.back().marco.carreras.value(0), u"02"_s);

@@ -17,8 +17,6 @@ namespace venue {
 
 namespace {
 
-// The password of a Benzing venue database whose club has none stored.
-const QString kClaveBenzing = u"nido"_s;
 // Where the installation keeps the Benzing passwords: under the registry's
 // file, by field.
 const QString kArchivoClaves = u"Reloj.mdb"_s;
@@ -98,8 +96,7 @@ std::optional<FilaRelbenci> filaRelbenci(db::Database& reloj, const QString& cod
 }
 
 QString claveBenzingPorDefecto(const InstallSettings& ini) {
-    const QString guardada = ini.secret(kArchivoClaves, kClavePorDefecto);
-    return guardada.isEmpty() ? kClaveBenzing : guardada;
+    return ini.secret(kArchivoClaves, kClavePorDefecto);
 }
 
 QString claveBenzing(const InstallSettings& ini, const QString& club, const FilaRelbenci& fila) {

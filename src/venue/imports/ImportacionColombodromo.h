@@ -68,8 +68,8 @@ struct FilaRelbenci {
 };
 std::optional<FilaRelbenci> filaRelbenci(db::Database& reloj, const QString& codigo);
 
-// The Benzing password box at opening: the installation's secret, else the
-// built-in four-letter word.
+// The Benzing password box at opening: the installation's default venue
+// password, empty until one is set.
 QString claveBenzingPorDefecto(const InstallSettings& ini);
 // A club's password: one its registry column still holds (an older one),
 // trimmed, else the installation's secret for that club.

@@ -170,7 +170,7 @@ TEST_F(IdatosColTest, EachWindowOpensInItsDesignState) {
         EXPECT_EQ(w.Label3->isVisible(), b);
         if (b) {
             EXPECT_EQ(w.Label3->text(), u"Contraseña"_s);
-            EXPECT_EQ(w.Text4->text(), u"nido"_s);
+            EXPECT_EQ(w.Text4->text(), QString());
             EXPECT_EQ(w.Text4->echoMode(), QLineEdit::Password);
             EXPECT_TRUE(w.Option1->isChecked());
             EXPECT_FALSE(w.Option3->isEnabled());
@@ -340,7 +340,7 @@ TEST_F(IdatosColTest, BenzingTestsTheClubWhenItsBoxIsLeft) {
     EXPECT_TRUE(w.Text2->hasFocus());
     EXPECT_FALSE(w.Command1->isEnabled());
     EXPECT_FALSE(state().colombodromo.dbExterna.isOpen());
-    EXPECT_EQ(w.Text4->text(), u"nido"_s);
+    EXPECT_EQ(w.Text4->text(), QString());
 
     // Three seasons in the numeric order of their ids, names cut to 20.
     club(w, u"7"_s);
