@@ -166,9 +166,10 @@ ResultadoCiclo paseMega(ProgramState& s, const PaseEnVivo& p) {
     const QString archivo = p.archivo.isEmpty() ? p.ajustes.aleer : p.archivo;
     const LecturaMega l =
         LeerArchivoLlegadasMega(s.dbPal, s.dbColombodromo.isOpen() ? &s.dbColombodromo : nullptr,
-                                s.files(), archivo, m, [&](int n) {
+                                s.files(), archivo, m, [&](int n, int lineas) {
+                                    // The bar runs over the file's lines, one more.
                                     if (p.avance) {
-                                        p.avance(n, 0);
+                                        p.avance(n, lineas + 1);
                                     }
                                 });
     if (l.fin == LecturaMega::Fin::Error) {

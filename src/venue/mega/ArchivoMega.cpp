@@ -59,7 +59,7 @@ QString rutaArchivoMega(const fs::Files& files, const QString& aleer) {
 
 LecturaMega LeerArchivoLlegadasMega(db::Database& pal, db::Database* venue, const fs::Files& files,
                                     const QString& aleer, const MarcoMega& m,
-                                    const std::function<void(int)>& avance) {
+                                    const std::function<void(int linea, int lineas)>& avance) {
     LecturaMega r;
     const QString ruta = rutaArchivoMega(files, aleer);
     if (ruta.isEmpty()) {
@@ -128,7 +128,7 @@ LecturaMega LeerArchivoLlegadasMega(db::Database& pal, db::Database* venue, cons
             r.filas << f;
         }
         if (avance) {
-            avance(i + 1);
+            avance(i + 1, static_cast<int>(lineas.size()));
         }
     }
     return r;

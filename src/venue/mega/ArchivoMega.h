@@ -76,9 +76,10 @@ QString rutaArchivoMega(const fs::Files& files, const QString& aleer);
 
 // Reads the file `aleer` names. The owners come from `pal`'s pigeons; a ring
 // the live reading already recorded for the race in `venue` (may be null)
-// keeps the day stored there. `avance` hears the line index after each line.
+// keeps the day stored there. `avance` hears the line index after each line
+// and the file's number of lines.
 LecturaMega LeerArchivoLlegadasMega(db::Database& pal, db::Database* venue, const fs::Files& files,
                                     const QString& aleer, const MarcoMega& m,
-                                    const std::function<void(int)>& avance = {});
+                                    const std::function<void(int linea, int lineas)>& avance = {});
 
 } // namespace colombodromo

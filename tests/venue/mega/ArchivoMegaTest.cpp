@@ -53,9 +53,11 @@ TEST_F(ArchivoMega, ThreeTimedLinesGiveThreeRowsWithTheirOwnersDaysAndSpeeds) {
               linea(u"  2 "_s, u" es23-0045679"_s, u"13:06:00"_s),
               linea(u"3"_s, u"FR23-0000077"_s, u"00:00:00"_s)});
     int ultimo = 0;
-    const LecturaMega r = colombodromo::LeerArchivoLlegadasMega(state().dbPal, nullptr,
-                                                                state().files(), u"LLEGADAS.txt"_s,
-                                                                marco_, [&](int i) { ultimo = i; });
+    const LecturaMega r = colombodromo::LeerArchivoLlegadasMega(
+        state().dbPal, nullptr, state().files(), u"LLEGADAS.txt"_s, marco_, [&](int i, int lineas) {
+            ultimo = i;
+            EXPECT_EQ(lineas, 3);
+        });
     ASSERT_EQ(r.fin, LecturaMega::Fin::Leida);
     EXPECT_EQ(r.leidas, 3);
     EXPECT_EQ(r.lineas + 1, 4);

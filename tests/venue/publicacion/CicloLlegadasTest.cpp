@@ -93,7 +93,8 @@ protected:
         p.ajustes = a;
         return CicloLlegadasOnline(state(), p);
     }
-    ResultadoCiclo paseMega(const QStringList& lineas, AjustesWeb a = {}) {
+    ResultadoCiclo paseMega(const QStringList& lineas, AjustesWeb a = {},
+                            QList<std::pair<int, int>>* avance = nullptr) {
         const QString archivo = datos() + u"resultados.txt"_s;
         if (!lineas.isEmpty()) {
             text::writeLines(archivo, lineas);
@@ -105,6 +106,9 @@ protected:
         p.marco = concurso();
         p.marco.Txt_fecha = u"09/05/2026"_s;
         p.ajustes = a;
+        if (avance) {
+            p.avance = [avance](int valor, int maximo) { *avance << std::pair{valor, maximo}; };
+        }
         return CicloLlegadasOnline(state(), p);
     }
     static Filas lista(const ResultadoCiclo& r) {
@@ -241,7 +245,13 @@ TEST_F(Ciclo, AMegaPassKeepsEveryTimedLineAndListsTheRaceByPlace) {
         QString(),
         lineaMega(u"14"_s, u"ES26-0000098"_s, u"12:14:00"_s),
     };
-    ResultadoCiclo c = paseMega(primera);
+    QList<std::pair<int, int>> avance;
+    ResultadoCiclo c = paseMega(primera, {}, &avance);
+    // The bar's maximum is the file's lines and one more, the first empty
+    // line ending the reading.
+    ASSERT_FALSE(avance.isEmpty());
+    EXPECT_EQ(avance.first(), (std::pair{1, 9}));
+    EXPECT_EQ(avance.last(), (std::pair{6, 9}));
     const Filas t = lista(c);
     ASSERT_EQ(t.size(), 5);
     EXPECT_EQ(t[0], (QStringList{u"2"_s, u"ES"_s, u"26-12"_s, u"12:02:00"_s, u"2"_s, t[0].value(5),
