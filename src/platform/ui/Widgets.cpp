@@ -79,6 +79,20 @@ QLineEdit* shownBox(QWidget* parent, const QString& name) {
     return e;
 }
 
+void addBoxesUnderCaptions(QGridLayout* grid, QWidget* parent,
+                           const QList<QList<BoxUnderCaption>>& rows, int row) {
+    for (const QList<BoxUnderCaption>& fila : rows) {
+        int c = 0;
+        for (const BoxUnderCaption& r : fila) {
+            grid->addWidget(new QLabel(r.caption, parent), row, c);
+            r.box->setMinimumWidth(
+                r.box->fontMetrics().horizontalAdvance(QString(r.letters, u'M')) * 3 / 4 + 12);
+            grid->addWidget(r.box, row + 1, c++);
+        }
+        row += 2;
+    }
+}
+
 void addCaptionedBoxes(QGridLayout* grid, QWidget* parent, int column,
                        const QList<CaptionedBox>& rows, int row) {
     for (const CaptionedBox& r : rows) {

@@ -51,6 +51,18 @@ struct CaptionedBox {
 void addCaptionedBoxes(QGridLayout* grid, QWidget* parent, int column,
                        const QList<CaptionedBox>& rows, int row = 0);
 
+// A box under its caption, at least `letters` letters wide.
+struct BoxUnderCaption {
+    QString caption;
+    QLineEdit* box = nullptr;
+    int letters = 0;
+};
+
+// Lays each list of `rows` across `grid` from column 0: its captions in grid
+// row `row` + 2n and their boxes in the row below.
+void addBoxesUnderCaptions(QGridLayout* grid, QWidget* parent,
+                           const QList<QList<BoxUnderCaption>>& rows, int row = 0);
+
 // A label for a value of any length (a name beside its code, a detail
 // panel's value): it takes the room its layout gives, never widening the
 // window, and shows a text too long for that room cut with "…", the whole

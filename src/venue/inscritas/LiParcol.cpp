@@ -82,36 +82,20 @@ LiParcol::LiParcol(ProgramState& state, QWidget* parent) : QDialog(parent), s(st
     g->addWidget(Text1, 0, 0);
     g->addWidget(cajas_[2], 0, 1, 1, 4);
     g->addWidget(cajas_[3], 0, 5, 1, 2);
-    const struct {
-        const char16_t* rotulo;
-        int n, letras;
-    } filas[2][7] = {{{u"Fecha", 4, 10},
-                      {u"H Suelta", 5, 5},
-                      {u"Ordenada ( Y )", 6, 10},
-                      {u"Abscisa ( X )", 7, 10},
-                      {u"Huso", 8, 2},
-                      {u"Dias", 9, 3},
-                      {u"Amanecer", 10, 5}},
-                     {{u"Atardecer", 11, 5},
-                      {u"Na/So/Fed", 12, 12},
-                      {u"Adu/Jov", 13, 7},
-                      {u"Palomas", 16, 6},
-                      {u"Distancia", 14, 8},
-                      {nullptr, 0, 0},
-                      {nullptr, 0, 0}}};
-    for (int f = 0; f < 2; ++f) {
-        int c = 0;
-        for (const auto& r : filas[f]) {
-            if (!r.rotulo) {
-                break;
-            }
-            g->addWidget(new QLabel(QString::fromUtf16(r.rotulo), Frame4), 1 + 2 * f, c);
-            QLineEdit* caja = cajas_[r.n];
-            caja->setMinimumWidth(
-                caja->fontMetrics().horizontalAdvance(QString(r.letras, u'M')) * 3 / 4 + 12);
-            g->addWidget(caja, 2 + 2 * f, c++);
-        }
-    }
+    ui::addBoxesUnderCaptions(g, Frame4,
+                              {{{u"Fecha"_s, cajas_[4], 10},
+                                {u"H Suelta"_s, cajas_[5], 5},
+                                {u"Ordenada ( Y )"_s, cajas_[6], 10},
+                                {u"Abscisa ( X )"_s, cajas_[7], 10},
+                                {u"Huso"_s, cajas_[8], 2},
+                                {u"Dias"_s, cajas_[9], 3},
+                                {u"Amanecer"_s, cajas_[10], 5}},
+                               {{u"Atardecer"_s, cajas_[11], 5},
+                                {u"Na/So/Fed"_s, cajas_[12], 12},
+                                {u"Adu/Jov"_s, cajas_[13], 7},
+                                {u"Palomas"_s, cajas_[16], 6},
+                                {u"Distancia"_s, cajas_[14], 8}}},
+                              1);
     g->setColumnStretch(1, 1);
     v->addWidget(Frame4);
 
