@@ -15,6 +15,15 @@ using namespace Qt::StringLiterals;
 
 namespace impresion {
 
+Informe informeListado(const QString& region, const QString& plantilla) {
+    Informe informe;
+    informe.region = region;
+    informe.plantilla = plantilla;
+    informe.errorPreparar = u"No se ha podido preparar el listado para imprimir: "_s;
+    informe.errorImprimir = u"No se ha podido imprimir el listado: "_s;
+    return informe;
+}
+
 bool imprimirInforme(ProgramState& s, const Informe& informe, const Llenado& llenar,
                      report::Presenter& presenter) {
     const QString datos = informe.datos

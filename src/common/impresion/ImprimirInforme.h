@@ -38,6 +38,10 @@ struct Informe {
     report::Folder carpeta = report::Folder::Region;
 };
 
+// A listing's print from `plantilla` in `region`'s folder, with the listings'
+// two error heads.
+Informe informeListado(const QString& region, const QString& plantilla);
+
 // Opens Informe.mdb when it is not open yet (unless the print names its own
 // staging database), fills the staging table and runs
 // the template to the presenter. False when the table could not be filled

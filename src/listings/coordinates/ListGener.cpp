@@ -275,11 +275,7 @@ void ListGener::ImprimirListadoSocios() {
     c.club = Text2->text();
     c.tlist = Text1->text().isEmpty() ? u"1"_s : u"2"_s;
     c.ano = db::textOrEmpty(s.rsConfig, u"confano"_s);
-    impresion::Informe informe;
-    informe.region = s.CodRegion;
-    informe.plantilla = u"Listadosocio.rpt"_s;
-    informe.errorPreparar = u"No se ha podido preparar el listado para imprimir: "_s;
-    informe.errorImprimir = u"No se ha podido imprimir el listado: "_s;
+    impresion::Informe informe = impresion::informeListado(s.CodRegion, u"Listadosocio.rpt"_s);
     const impresion::PresentadorVentana presentador(s, this);
     impresion::imprimirInforme(
         s, informe,

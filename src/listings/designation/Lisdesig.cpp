@@ -181,11 +181,7 @@ void Lisdesig::ImprimirDesignacion() {
     c.fecha = Text3->text();
     c.categ = Text4->text();
     c.adujov = Text5->text();
-    impresion::Informe informe;
-    informe.region = s.CodRegion;
-    informe.plantilla = u"Listadodesig.rpt"_s;
-    informe.errorPreparar = u"No se ha podido preparar el listado para imprimir: "_s;
-    informe.errorImprimir = u"No se ha podido imprimir el listado: "_s;
+    impresion::Informe informe = impresion::informeListado(s.CodRegion, u"Listadodesig.rpt"_s);
     const impresion::PresentadorVentana presentador(s, this);
     impresion::imprimirInforme(
         s, informe,

@@ -454,11 +454,7 @@ void ListDist::ImprimirDistancias() {
     if (filas_.empty()) {
         return;
     }
-    impresion::Informe informe;
-    informe.region = s.CodRegion;
-    informe.plantilla = u"distsocio.rpt"_s;
-    informe.errorPreparar = u"No se ha podido preparar el listado para imprimir: "_s;
-    informe.errorImprimir = u"No se ha podido imprimir el listado: "_s;
+    impresion::Informe informe = impresion::informeListado(s.CodRegion, u"distsocio.rpt"_s);
     const impresion::PresentadorVentana presentador(s, this);
     impresion::imprimirInforme(
         s, informe,

@@ -175,12 +175,8 @@ bool VentanaTemporada::escribirDocumento(const QString& nombre, const QStringLis
 
 void VentanaTemporada::imprimirListado(const QString& plantilla, report::Folder carpeta,
                                        const std::function<void(db::Database&)>& llenar) {
-    impresion::Informe informe;
-    informe.region = s.CodRegion;
-    informe.plantilla = plantilla;
+    impresion::Informe informe = impresion::informeListado(s.CodRegion, plantilla);
     informe.carpeta = carpeta;
-    informe.errorPreparar = u"No se ha podido preparar el listado para imprimir: "_s;
-    informe.errorImprimir = u"No se ha podido imprimir el listado: "_s;
     const impresion::PresentadorVentana presentador(s, this);
     impresion::imprimirInforme(
         s, informe,

@@ -391,11 +391,8 @@ void Lidaconf::imprimir(bool acta) {
         s.services.dialogs->aviso(u"No Existen Palomas Encestadas"_s);
         return;
     }
-    impresion::Informe informe;
-    informe.region = s.CodRegion;
-    informe.plantilla = acta ? u"actasuelta.rpt"_s : u"listcesta.rpt"_s;
-    informe.errorPreparar = u"No se ha podido preparar el listado para imprimir: "_s;
-    informe.errorImprimir = u"No se ha podido imprimir el listado: "_s;
+    impresion::Informe informe =
+        impresion::informeListado(s.CodRegion, acta ? u"actasuelta.rpt"_s : u"listcesta.rpt"_s);
     const CarreraImpresion c = carrera();
     const auto progreso = [this](int maximo, int valor) {
         barra->setMaximum(maximo);

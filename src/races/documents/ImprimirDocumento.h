@@ -15,11 +15,8 @@ namespace documentos {
 template <typename Escribir>
 void imprimirDocumento(ProgramState& s, QWidget* ventana, const QString& plantilla,
                        Escribir escribir) {
-    impresion::Informe informe;
-    informe.region = regionImpresos(db::textOrEmpty(s.rsConfig, u"comunidad"_s));
-    informe.plantilla = plantilla;
-    informe.errorPreparar = u"No se ha podido preparar el listado para imprimir: "_s;
-    informe.errorImprimir = u"No se ha podido imprimir el listado: "_s;
+    impresion::Informe informe = impresion::informeListado(
+        regionImpresos(db::textOrEmpty(s.rsConfig, u"comunidad"_s)), plantilla);
     const impresion::PresentadorVentana presentador(s, ventana);
     impresion::imprimirInforme(s, informe, escribir, *presentador);
 }

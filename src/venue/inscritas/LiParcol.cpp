@@ -278,11 +278,8 @@ void LiParcol::ImprimirPalomasInscritas() {
                              .fede = Label15->text(),
                              .sinHoras = s.ListaDesdeConcurso == u"Si"_s,
                              .socios = lista_};
-    impresion::Informe informe;
-    informe.region = s.CodRegion;
-    informe.plantilla = QString::fromUtf16(kPlantillaInscritas);
-    informe.errorPreparar = u"No se ha podido preparar el listado para imprimir: "_s;
-    informe.errorImprimir = u"No se ha podido imprimir el listado: "_s;
+    impresion::Informe informe =
+        impresion::informeListado(s.CodRegion, QString::fromUtf16(kPlantillaInscritas));
     const impresion::PresentadorVentana presentador(s, this);
     const bool conBarra = static_cast<int>(lista_.size()) >= kSociosConBarra;
     impresion::imprimirInforme(
