@@ -90,19 +90,31 @@ void RelojGuionado::alRecibir(const QByteArray& pide, const QList<QByteArray>& t
 }
 
 void RelojGuionado::enviar(const QByteArray& bytes) {
+    salida_ += bytes;
+    vaciar();
+}
+
+// Writes what the line takes now and leaves the rest for a moment later: the
+// program reads the other end on this same thread, so waiting here for a full
+// line to empty would never end.
+void RelojGuionado::vaciar() {
 #ifdef Q_OS_UNIX
-    qsizetype hecho = 0;
-    while (hecho < bytes.size()) {
-        const ssize_t n = ::write(fd_, bytes.constData() + hecho, bytes.size() - hecho);
-        if (n < 0 && errno != EAGAIN && errno != EINTR) {
-            return;
-        }
+    while (!salida_.isEmpty()) {
+        const ssize_t n = ::write(fd_, salida_.constData(), salida_.size());
         if (n > 0) {
-            hecho += n;
+            salida_.remove(0, n);
+        } else if (n < 0 && errno == EINTR) {
+            continue;
+        } else if (n < 0 && errno == EAGAIN) {
+            QTimer::singleShot(1, this, &RelojGuionado::vaciar);
+            return;
+        } else {
+            salida_.clear();
+            return;
         }
     }
 #else
-    Q_UNUSED(bytes);
+    salida_.clear();
 #endif
 }
 

@@ -66,12 +66,14 @@ private:
     };
     void leer();
     void responder(const Regla& r);
+    void vaciar();
 
     int fd_;
     QSocketNotifier* aviso_;
     QList<Regla> reglas_;
     QByteArray recibido_;
     QByteArray pendiente_; // arrived since the last answer
+    QByteArray salida_;    // not yet taken by the line
 };
 
 } // namespace testenv
