@@ -133,7 +133,9 @@ Socio socioDe(const db::Reader& r) {
 
 QString seleccionSocios(Categoria c, bool conClub) {
     QString donde;
-    QString orden = u"val(socio), rowid"_s;
+    // Licences beginning with a letter are all worth 0: the trimmed licence
+    // after the value keeps each member's rows together, one run each.
+    QString orden = u"val(socio), trim(socio), rowid"_s;
     switch (c) {
     case Categoria::Nacionales:
         donde = u"nasofe = 'N'"_s;

@@ -229,6 +229,14 @@ TEST_F(Temporadas, SeasonBoxTypedSeasonAndItsMessages) {
 }
 
 TEST_F(Temporadas, MembersWhoFlewByCategory) {
+    // Two licences beginning with a letter, both worth 0, whose rows come
+    // mixed with each other's and with licence "0" in the file.
+    {
+        db::Database d = db::Database::open(datos() + u"Pal22.mdb"_s);
+        d.execute(u"insert into coldeta (codigo, socio, club, anilla, nasofe) values "
+                  u"('F1', 'F477', '0002', 'r10', 'F'), ('F1', 'T208', '12', 'r11', 'F'), "
+                  u"('F2', 'F477', '0002', 'r10', 'F')"_s);
+    }
     auto& w = abrir<listados::Svuelan>();
     EXPECT_TRUE(boton(u"Command7"_s)->isVisible());
     EXPECT_FALSE(boton(u"Command6"_s)->isEnabled());
@@ -245,10 +253,12 @@ TEST_F(Temporadas, MembersWhoFlewByCategory) {
         // T208 is 208 once, with DNI and province; 77's L77 and "0" are out.
         {u"Option4", u"", L{u"10"_s, u"9"_s, u"208"_s}, L{u"2"_s, u"4"_s, u"5"_s},
          L{u""_s, u"99B"_s, u"123A"_s}},
-        // A club code with blanks around it is that club; a licence beginning
-        // with a letter is worth 0, so T208's runs and "0" interleave.
-        {u"Option3", u" 12 ", L{u"T208"_s, u"T208"_s, u"9"_s, u"10"_s},
-         L{u"1"_s, u"4"_s, u"15"_s, u"20"_s}, L(4)},
+        // Every member once: the licences worth 0 come by their text ("0"
+        // first and left out), each as one run.
+        {u"Option3", u"", L{u"F477"_s, u"T208"_s, u"9"_s, u"10"_s, u"77"_s},
+         L{u"2"_s, u"4"_s, u"18"_s, u"23"_s, u"26"_s}, L(5)},
+        // A club code with blanks around it is that club.
+        {u"Option3", u" 12 ", L{u"T208"_s, u"9"_s, u"10"_s}, L{u"2"_s, u"16"_s, u"21"_s}, L(3)},
     };
     for (const auto& c : casos) {
         opcion(QString::fromUtf16(c.opcion))->setChecked(true);
@@ -283,11 +293,11 @@ TEST_F(Temporadas, MembersWhoFlewByCategory) {
     opcion(u"Option1"_s)->setChecked(true);
     caja(u"Text3"_s)->setText(u"12"_s);
     temporada(u"2023"_s);
-    EXPECT_EQ(columna(listados::sLicencia), (QStringList{u"T208"_s, u"0"_s, u"9"_s}));
+    EXPECT_EQ(columna(listados::sLicencia), (QStringList{u"0"_s, u"T208"_s, u"9"_s}));
     EXPECT_EQ(columna(listados::sNumero), (QStringList{u"1"_s, u"2"_s, u"3"_s}));
-    EXPECT_EQ(lista()->rowTexts().value(0),
+    EXPECT_EQ(lista()->rowTexts().value(1),
               (QStringList{u"T208"_s, u""_s, u""_s, u"Tomas"_s, u""_s, u"Club Doce"_s, u""_s,
-                           u"1"_s, u""_s, u""_s, u""_s}));
+                           u"2"_s, u""_s, u""_s, u""_s}));
 }
 
 TEST_F(Temporadas, MembersWhoFlewDocumentPrintAndWorkbook) {
