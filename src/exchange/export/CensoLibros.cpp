@@ -1,20 +1,12 @@
 #include "exchange/export/CensoLibros.h"
 
-#include "core/ProgramState.h"
 #include "platform/db/Database.h"
-#include "platform/db/Error.h"
 #include "platform/db/Reader.h"
-#include "platform/sheet/SheetError.h"
-#include "platform/sheet/SheetLayout.h"
-#include "platform/sheet/WorkbookFiles.h"
 #include "platform/sheet/WorkbookWriter.h"
-#include "platform/ui/Dialogs.h"
 #include "platform/vb/Format.h"
 #include "platform/vb/Strings.h"
 
-#include <QFileInfo>
 #include <QHash>
-#include <QStandardPaths>
 
 using namespace Qt::StringLiterals;
 
@@ -95,10 +87,6 @@ void fin(sheet::SheetWriter& h, int fila, const DatosLibro& d) {
 const QString kSociosPorClub = u"select * from socios order by sclub, slicencia"_s;
 
 } // namespace
-
-QString rutaPlantilla(const QString& rutaPrograma, const QString& libro) {
-    return rutaPrograma + u"/Plantillas/"_s + libro + u".json"_s;
-}
 
 void llenarLibroPalomas(db::Database& pal, sheet::SheetWriter& hoja, const DatosLibro& d,
                         const std::vector<FilaCenso>& filas) {
@@ -250,36 +238,6 @@ void llenarLibroRegistro(db::Database& pal, sheet::SheetWriter& hoja, const Dato
     }
     hoja.setText({n, 1}, u"*"_s);
     hoja.setText({n, 2}, d.hoyTexto);
-}
-
-ResultadoLibro escribirLibro(ProgramState& s, const QString& libro,
-                             const std::function<bool(sheet::SheetWriter&)>& llenar) {
-    ui::Dialogs* d = s.services.dialogs;
-    const QString plantilla = rutaPlantilla(s.RutaPrograma, libro);
-    if (!QFileInfo(plantilla).isFile()) {
-        d->aviso(QString::fromUtf16(kSinPlantilla));
-        return ResultadoLibro::SinPlantilla;
-    }
-    try {
-        const sheet::SheetLayout forma = sheet::SheetLayout::load(plantilla);
-        sheet::WorkbookWriter nuevo;
-        if (!llenar(forma.addTo(nuevo)))
-            return ResultadoLibro::Vacio;
-        const QString ruta = sheet::chooseWorkbookPath(
-            *d, u"Exportar a Excel"_s, sheet::workbookFileName(libro),
-            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
-        if (ruta.isEmpty())
-            return ResultadoLibro::Cancelado;
-        nuevo.save(ruta);
-        if (s.services.processes)
-            sheet::openForUser(*s.services.processes, *d, ruta);
-        return ResultadoLibro::Escrito;
-    } catch (const sheet::SheetError& e) {
-        d->message(e.message(), ui::Buttons::Ok, ui::Icon::Critical, u"Aviso"_s);
-    } catch (const db::Error& e) {
-        d->message(db::errorText(e), ui::Buttons::Ok, ui::Icon::Critical, u"Aviso"_s);
-    }
-    return ResultadoLibro::Fallo;
 }
 
 } // namespace exportar

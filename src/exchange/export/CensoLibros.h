@@ -5,7 +5,7 @@
 // window. Each starts from a sheet layout of ours in the program folder's
 // "Plantillas" (its rows 1 to 4 and widths), takes the list's marked rows by
 // their tags and is saved as a new workbook where the user says, then left
-// open for the user.
+// open for the user (impresion::escribirLibro).
 
 #include "exchange/export/CensoListas.h"
 
@@ -13,8 +13,6 @@
 #include <QString>
 #include <functional>
 #include <vector>
-
-class ProgramState;
 
 namespace db {
 class Database;
@@ -30,10 +28,6 @@ inline constexpr char16_t kLibroPalomas[] = u"Palomas Federacion";
 inline constexpr char16_t kLibroSocios[] = u"ExcSocios";
 inline constexpr char16_t kLibroLicencias[] = u"Licencias Federacion";
 inline constexpr char16_t kLibroRegistro[] = u"REGISTRO DE PALOMAR";
-inline constexpr char16_t kSinPlantilla[] = u"Hoja de Calculo no encontrada";
-
-// "Plantillas/<name>.json" in the program folder.
-QString rutaPlantilla(const QString& rutaPrograma, const QString& libro);
 
 // What the workbooks take from the window and the configuration.
 struct DatosLibro {
@@ -61,15 +55,5 @@ void llenarLibroLicencias(db::Database& pal, sheet::SheetWriter& hoja, const Dat
 // well), member values from the member's row by the row's key.
 void llenarLibroRegistro(db::Database& pal, sheet::SheetWriter& hoja, const DatosLibro& d,
                          const std::vector<FilaCenso>& filas);
-
-enum class ResultadoLibro { SinPlantilla, Vacio, Cancelado, Fallo, Escrito };
-
-// The layout is looked for first ("Hoja de Calculo no encontrada" without
-// it), then `llenar` fills its sheet (false: nothing worth keeping, no
-// workbook), the user chooses where the workbook goes (the layout's name
-// proposed) and it is saved whole and opened for the user. A database or
-// spreadsheet error is shown once, naming its file.
-ResultadoLibro escribirLibro(ProgramState& s, const QString& libro,
-                             const std::function<bool(sheet::SheetWriter&)>& llenar);
 
 } // namespace exportar

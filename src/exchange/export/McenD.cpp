@@ -1,5 +1,6 @@
 #include "exchange/export/McenD.h"
 
+#include "common/impresion/LibroPlantilla.h"
 #include "common/lookups/Protocolo.h"
 #include "core/ProgramState.h"
 #include "exchange/common/Regional.h"
@@ -383,7 +384,7 @@ void McenD::ExportarRegistroExcel() {
         d.hoyTexto = vb::Format(d.hoy, u"Short Date"_s,
                                 s.SeparadorFecha.isEmpty() ? u'/' : s.SeparadorFecha.front());
     }
-    escribirLibro(s, QString::fromUtf16(kLibroRegistro), [&](sheet::SheetWriter& h) {
+    impresion::escribirLibro(s, QString::fromUtf16(kLibroRegistro), [&](sheet::SheetWriter& h) {
         llenarLibroRegistro(s.dbPal, h, d, filas);
         return !filas.empty();
     });

@@ -1,5 +1,6 @@
 #include "exchange/export/McenF.h"
 
+#include "common/impresion/LibroPlantilla.h"
 #include "common/lookups/Protocolo.h"
 #include "core/ProgramState.h"
 #include "exchange/common/Regional.h"
@@ -556,7 +557,7 @@ void McenF::ExportarPalomasExcel() {
     const std::vector<FilaCenso> filas = filasDeLista(*ListView1);
     const DatosLibro d = datosLibro();
     // An empty list leaves the layout as it is, for the user to see.
-    escribirLibro(s, QString::fromUtf16(kLibroPalomas), [&](sheet::SheetWriter& h) {
+    impresion::escribirLibro(s, QString::fromUtf16(kLibroPalomas), [&](sheet::SheetWriter& h) {
         llenarLibroPalomas(s.dbPal, h, d, filas);
         return true;
     });
@@ -565,13 +566,13 @@ void McenF::ExportarPalomasExcel() {
 void McenF::ExportarSociosExcel() {
     const std::vector<FilaCenso> filas = filasDeLista(*ListView1);
     const DatosLibro d = datosLibro();
-    const ResultadoLibro r =
-        escribirLibro(s, QString::fromUtf16(kLibroSocios), [&](sheet::SheetWriter& h) {
+    const impresion::ResultadoLibro r =
+        impresion::escribirLibro(s, QString::fromUtf16(kLibroSocios), [&](sheet::SheetWriter& h) {
             llenarLibroSocios(s.dbPal, h, d, filas);
             return !filas.empty();
         });
     // An error already told, or the user's no to a place, ends here.
-    if (r == ResultadoLibro::Fallo || r == ResultadoLibro::Cancelado)
+    if (r == impresion::ResultadoLibro::Fallo || r == impresion::ResultadoLibro::Cancelado)
         return;
     Text3->setText(u"Proceso Terminado"_s);
     ListView1->setFocus();
@@ -583,7 +584,7 @@ void McenF::ExportarLicenciasExcel() {
     Check4->hide();
     ListView1->setCheckBoxes(false);
     const DatosLibro d = datosLibro();
-    escribirLibro(s, QString::fromUtf16(kLibroLicencias), [&](sheet::SheetWriter& h) {
+    impresion::escribirLibro(s, QString::fromUtf16(kLibroLicencias), [&](sheet::SheetWriter& h) {
         llenarLibroLicencias(s.dbPal, h, d, filas);
         return !filas.empty();
     });

@@ -5,7 +5,6 @@
 #include "platform/fs/Destino.h"
 #include "platform/fs/Files.h"
 #include "platform/report/LinePrinter.h"
-#include "platform/sheet/Workbook.h"
 #include "platform/sheet/WorkbookWriter.h"
 #include "platform/text/RecordWriter.h"
 #include "platform/text/TextFile.h"
@@ -308,34 +307,21 @@ void escribirSvuelan(db::Database& informe, const QString& titulo, const QString
     tx.commit();
 }
 
-void escribirCensoElectoral(const sheet::Workbook& plantilla, const QString& temporada,
-                            const std::vector<Fila>& filas, const QString& ruta) {
-    const sheet::Sheet& hoja = plantilla.sheet(u"Hoja1"_s);
-    sheet::WorkbookWriter libro;
-    sheet::SheetWriter& destino = libro.addSheet(u"Hoja1"_s);
-    if (const auto usado = hoja.usedRange()) {
-        for (int f = usado->first.row; f <= usado->last.row; ++f) {
-            for (int c = usado->first.column; c <= usado->last.column; ++c) {
-                const sheet::Value v = hoja.value(f, c);
-                if (!v.isEmpty()) {
-                    destino.setValue({f, c}, v.toVariant());
-                }
-            }
-        }
+void llenarCensoElectoral(sheet::SheetWriter& hoja, const QString& temporada,
+                          const std::vector<Fila>& filas) {
+    if (filas.empty()) {
+        return;
     }
-    if (!filas.empty()) {
-        destino.setText({2, 1}, u"Año : "_s + temporada.trimmed());
-        static const int columnas[] = {sLicencia, sLicReg, sLicNac, sSocio, sDni,
-                                       sClub,     sProv,   sTanden, sLic2,  sNombre2};
-        int fila = 4;
-        for (const Fila& f : filas) {
-            for (int c = 0; c < 10; ++c) {
-                destino.setText({fila, c + 1}, f.columnas.value(columnas[c]).trimmed());
-            }
-            ++fila;
+    hoja.setText({2, 1}, u"Año : "_s + temporada.trimmed());
+    static const int columnas[] = {sLicencia, sLicReg, sLicNac, sSocio, sDni,
+                                   sClub,     sProv,   sTanden, sLic2,  sNombre2};
+    int fila = 4;
+    for (const Fila& f : filas) {
+        for (int c = 0; c < 10; ++c) {
+            hoja.setText({fila, c + 1}, f.columnas.value(columnas[c]).trimmed());
         }
+        ++fila;
     }
-    libro.save(ruta);
 }
 
 // ---- Pigeons sent per club

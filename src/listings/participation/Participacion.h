@@ -22,7 +22,7 @@ namespace fs {
 class Files;
 }
 namespace sheet {
-class Workbook;
+class SheetWriter;
 }
 
 namespace listados {
@@ -97,10 +97,11 @@ QStringList documentoSocios(const QString& propietario, const QString& titulo,
 void escribirSvuelan(db::Database& informe, const QString& titulo, const QString& fede,
                      const QString& temporada, const std::vector<Fila>& filas);
 
-// The electoral census: the template's "Hoja1" with the season in A2 and the
-// rows from row 4, written to `ruta`.
-void escribirCensoElectoral(const sheet::Workbook& plantilla, const QString& temporada,
-                            const std::vector<Fila>& filas, const QString& ruta);
+// The electoral census layout's sheet: with rows, the season in A2 and the
+// rows from row 4; without, the layout as it is.
+inline constexpr char16_t kLibroCensoElectoral[] = u"CensoEleciones";
+void llenarCensoElectoral(sheet::SheetWriter& hoja, const QString& temporada,
+                          const std::vector<Fila>& filas);
 
 // ---- Pigeons sent per club
 

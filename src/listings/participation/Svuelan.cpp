@@ -1,9 +1,7 @@
 #include "listings/participation/Svuelan.h"
 
+#include "common/impresion/LibroPlantilla.h"
 #include "core/ProgramState.h"
-#include "platform/fs/Files.h"
-#include "platform/sheet/Workbook.h"
-#include "platform/sheet/WorkbookFiles.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/ListView.h"
@@ -122,26 +120,14 @@ void Svuelan::Imprimir() {
 }
 
 void Svuelan::ExportarExcel() {
-    const QString plantilla = s.RutaPrograma + u"/CensoEleciones.xls"_s;
-    if (!s.files().fileExists(plantilla)) {
-        s.services.dialogs->aviso(u"Hoja de Calculo no encontrada"_s);
-        return;
-    }
-    const sheet::Workbook libro = sheet::Workbook::open(s.files().resolve(plantilla));
-    const QString ruta =
-        sheet::chooseWorkbookPath(*s.services.dialogs, u"Censo Electoral"_s, u"CensoEleciones"_s);
-    if (ruta.isEmpty()) {
-        return;
-    }
-    {
-        const ui::Ocupado ocupado;
-        escribirCensoElectoral(libro, Text1->text(), filas_, ruta);
-    }
-    if (!filas_.empty()) {
+    // Without rows the layout is written as it is, for the user to see.
+    const impresion::ResultadoLibro r = impresion::escribirLibro(
+        s, QString::fromUtf16(kLibroCensoElectoral), [&](sheet::SheetWriter& hoja) {
+            llenarCensoElectoral(hoja, Text1->text(), filas_);
+            return true;
+        });
+    if (r == impresion::ResultadoLibro::Escrito && !filas_.empty()) {
         ListView1->selectLastRow();
-    }
-    if (s.services.processes) {
-        sheet::openForUser(*s.services.processes, *s.services.dialogs, ruta);
     }
 }
 

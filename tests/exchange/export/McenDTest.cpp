@@ -197,7 +197,11 @@ TEST_F(VentanaCensoRegistro, ExportarWritesTheRegistryFileOrTheWorkbook) {
     // into a new workbook opened for the user.
     findControl<QCheckBox>(w.get(), u"Check1"_s)->setChecked(true);
     teclear(*w, u"0001"_s);
-    dialogs().expectMessage(u"Hoja de Calculo no encontrada"_s).title(u"Aviso"_s);
+    dialogs()
+        .expectMessage(
+            u"Hoja de Calculo no encontrada: "_s +
+            QDir::toNativeSeparators(programFolder() + u"/Plantillas/REGISTRO DE PALOMAR.json"_s))
+        .title(u"Aviso"_s);
     boton(*w, u"Command3"_s)->click();
     QDir().mkpath(programFolder() + u"/Plantillas"_s);
     QFile::copy(testenv::sourceDir() + u"/resources/plantillas/REGISTRO DE PALOMAR.json"_s,

@@ -284,7 +284,11 @@ TEST_F(VentanaCenso, PigeonModeListsPigeonsAndWritesThePigeonFiles) {
     // layout missing, it says so and writes nothing.
     teclear(*w, u"0001"_s);
     casilla(*w, u"Check3"_s)->setChecked(true);
-    dialogs().expectMessage(u"Hoja de Calculo no encontrada"_s).title(u"Aviso"_s);
+    dialogs()
+        .expectMessage(
+            u"Hoja de Calculo no encontrada: "_s +
+            QDir::toNativeSeparators(programFolder() + u"/Plantillas/Palomas Federacion.json"_s))
+        .title(u"Aviso"_s);
     boton(*w, u"Command1"_s)->click();
     EXPECT_TRUE(processes().calls().isEmpty());
     // The CSV box ticked as well: the CSV file, and no workbook.

@@ -370,33 +370,34 @@ TEST_F(Temporadas, MembersWhoFlewDocumentPrintAndWorkbook) {
               QStringList(3, u"Socios que han Volado en Concurso Nacionales o Regionales"_s));
     EXPECT_EQ(columnaInforme(state().dbInforme, u"svuelan"_s, u"año"_s), QStringList(3, u"2022"_s));
 
-    // The census workbook: missing, then from the template's Hoja1.
-    dialogs().expectMessage(u"Hoja de Calculo no encontrada"_s).title(u"Aviso"_s);
+    // The census workbook: its layout missing, named; then a new workbook
+    // from the shipped layout where the user says, opened for him.
+    const QString forma = programFolder() + u"/Plantillas/CensoEleciones.json"_s;
+    dialogs()
+        .expectMessage(u"Hoja de Calculo no encontrada: "_s + QDir::toNativeSeparators(forma))
+        .title(u"Aviso"_s);
     boton(u"Command7"_s)->click();
-    sheet::WorkbookWriter plantilla;
-    plantilla.addSheet(u"Hoja1"_s).setText({1, 1}, u"CENSO ELECTORAL"_s);
-    plantilla.save(programFolder() + u"/CensoEleciones.xls"_s);
+    QDir().mkpath(programFolder() + u"/Plantillas"_s);
+    ASSERT_TRUE(
+        QFile::copy(testenv::sourceDir() + u"/resources/plantillas/CensoEleciones.json"_s, forma));
     const QString destino = programFolder() + u"/censo.xlsx"_s;
     processes().installDocumentHandler();
-    dialogs().expectSaveFile(u"Censo Electoral"_s, destino);
+    dialogs().expectSaveFile(u"Exportar a Excel"_s, destino);
     boton(u"Command7"_s)->click();
     const sheet::Workbook libro = sheet::Workbook::open(destino);
     const sheet::Sheet& h = libro.sheet(u"Hoja1"_s);
-    EXPECT_EQ(h.value(1, 1).toText(), u"CENSO ELECTORAL"_s);
+    EXPECT_EQ(h.value(1, 1).toText(), u"Censo Electoral"_s);
     EXPECT_EQ(h.value(2, 1).toText(), u"Año : 2022"_s);
+    EXPECT_EQ(h.value(3, 4).toText(), u"Socio"_s);
     QStringList fila6;
     for (int c = 1; c <= 11; ++c) {
         fila6 << h.value(6, c).toText();
     }
     EXPECT_EQ(fila6, (QStringList{u"208"_s, u"208"_s, u"N208"_s, u"Tomas"_s, u"123A"_s,
                                   u"Club Doce"_s, u"Leon"_s, u"Si"_s, u"9"_s, u"Ana"_s, u""_s}));
-    EXPECT_EQ(processes().calls().size(), 1);
-    // The template is only read.
-    EXPECT_EQ(sheet::Workbook::open(programFolder() + u"/CensoEleciones.xls"_s)
-                  .sheet(0)
-                  .value(2, 1)
-                  .toText(),
-              QString());
+    EXPECT_TRUE(h.value(7, 1).isEmpty());
+    ASSERT_EQ(processes().calls().size(), 1);
+    EXPECT_TRUE(lista()->row(2)->isSelected());
 }
 
 TEST_F(Temporadas, PigeonsSentPerClub) {

@@ -1,0 +1,57 @@
+#include "common/impresion/LibroPlantilla.h"
+
+#include "core/ProgramState.h"
+#include "platform/db/Error.h"
+#include "platform/sheet/SheetError.h"
+#include "platform/sheet/SheetLayout.h"
+#include "platform/sheet/WorkbookFiles.h"
+#include "platform/sheet/WorkbookWriter.h"
+#include "platform/ui/Dialogs.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+using namespace Qt::StringLiterals;
+
+namespace impresion {
+
+QString rutaPlantilla(const QString& rutaPrograma, const QString& libro) {
+    return rutaPrograma + u"/Plantillas/"_s + libro + u".json"_s;
+}
+
+QString sinPlantilla(const QString& ruta) {
+    return QString::fromUtf16(kSinPlantilla) + u": "_s + QDir::toNativeSeparators(ruta);
+}
+
+ResultadoLibro escribirLibro(ProgramState& s, const QString& libro,
+                             const std::function<bool(sheet::SheetWriter&)>& llenar) {
+    ui::Dialogs* d = s.services.dialogs;
+    const QString plantilla = rutaPlantilla(s.RutaPrograma, libro);
+    if (!QFileInfo(plantilla).isFile()) {
+        d->aviso(sinPlantilla(plantilla));
+        return ResultadoLibro::SinPlantilla;
+    }
+    try {
+        const sheet::SheetLayout forma = sheet::SheetLayout::load(plantilla);
+        sheet::WorkbookWriter nuevo;
+        if (!llenar(forma.addTo(nuevo)))
+            return ResultadoLibro::Vacio;
+        const QString ruta = sheet::chooseWorkbookPath(
+            *d, u"Exportar a Excel"_s, sheet::workbookFileName(libro),
+            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+        if (ruta.isEmpty())
+            return ResultadoLibro::Cancelado;
+        nuevo.save(ruta);
+        if (s.services.processes)
+            sheet::openForUser(*s.services.processes, *d, ruta);
+        return ResultadoLibro::Escrito;
+    } catch (const sheet::SheetError& e) {
+        d->message(e.message(), ui::Buttons::Ok, ui::Icon::Critical, u"Aviso"_s);
+    } catch (const db::Error& e) {
+        d->message(db::errorText(e), ui::Buttons::Ok, ui::Icon::Critical, u"Aviso"_s);
+    }
+    return ResultadoLibro::Fallo;
+}
+
+} // namespace impresion
