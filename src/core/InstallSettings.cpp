@@ -104,7 +104,13 @@ QString InstallSettings::text(Setting key) const {
     const auto& d = def(key);
     QString fallback = QString::fromUtf16(d.fallback);
     fallback.replace(u"%P"_s, programFolder_);
-    return ini_->value(QString::fromUtf16(d.name), fallback).toString();
+    const QVariant v = ini_->value(QString::fromUtf16(d.name), fallback);
+    // A value written by hand with a comma and no quotes ("SeparadorDecimal=,")
+    // is taken by the file's syntax as a list of its parts: it is read as
+    // written.
+    if (v.typeId() == QMetaType::QStringList)
+        return v.toStringList().join(u',');
+    return v.toString();
 }
 
 void InstallSettings::setText(Setting key, const QString& value) {

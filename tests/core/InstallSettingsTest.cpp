@@ -98,6 +98,27 @@ TEST_F(InstallSettingsTest, AFileOfAnOlderInstallationInWindows1252IsReadAsSuch)
     EXPECT_EQ(again.driveFolder(u"a"_s), u"/media/Año 2026"_s);
 }
 
+// A file written by hand: the decimal mark with or without quotes, a comma
+// the file's syntax would otherwise take for a list.
+TEST_F(InstallSettingsTest, AHandWrittenValueIsReadAsWritten) {
+    const QString ini = programFolder() + u"/tirsel.ini"_s;
+    const struct {
+        const char* line;
+        const char16_t* read;
+    } cases[] = {{"SeparadorDecimal=,", u","},     {"SeparadorDecimal=\",\"", u","},
+                 {"SeparadorDecimal = , ", u","},  {"SeparadorDecimal=.", u"."},
+                 {"SeparadorDecimal=\".\"", u"."}, {"SeparadorDecimal=", u""}};
+    for (const auto& c : cases) {
+        {
+            QFile f(ini);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(QByteArray("[Regional]\n") + c.line + "\n");
+        }
+        InstallSettings s(ini);
+        EXPECT_EQ(s.text(Setting::SeparadorDecimal), QString::fromUtf16(c.read)) << c.line;
+    }
+}
+
 TEST_F(InstallSettingsTest, TheFileIsReadableByItsOwnerOnly) {
     auto& s = state().settings();
     s.setText(Setting::ClaveWeb, u"secreto"_s);

@@ -5,6 +5,7 @@
 #include "tests/app/startup/StartupFixture.h"
 
 #include <QDir>
+#include <QFile>
 
 using namespace Qt::StringLiterals;
 using startup_test::StartupTest;
@@ -50,6 +51,23 @@ TEST_F(SecuenciaCarga, TheDecimalMarkComesFromTheSettingsAndAnyOtherIsSaid) {
         }
         cargar();
         EXPECT_EQ(state().SeparadorDecimal, tomado);
+    }
+}
+
+// "SeparadorDecimal=," written by hand, without quotes, is the comma, with
+// nothing said.
+TEST_F(SecuenciaCarga, AHandWrittenDecimalMarkIsTakenAsWritten) {
+    instalar(u"2025"_s, {u"25"_s});
+    for (const auto& [escrito, tomado] :
+         {std::pair{",", u","_s}, std::pair{".", u"."_s}, std::pair{"\",\"", u","_s}}) {
+        {
+            QFile f(state().settings().iniPath());
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(QByteArray("[Regional]\nSeparadorDecimal=") + escrito + "\n");
+        }
+        state().settings().sync();
+        cargar();
+        EXPECT_EQ(state().SeparadorDecimal, tomado) << escrito;
     }
 }
 
