@@ -391,10 +391,16 @@ private:
 void grabar(db::Database& pal, const Preparado& p, const AvanceConcurso& avance) {
     // The keys the file's rows are sought by, read once.
     std::set<QString, db::Database::CollatedLess> codigos;
+    // The stored races whose sector is still unknown (added by the flight
+    // plan, which carries none): the race file's sector fills it.
+    std::set<QString, db::Database::CollatedLess> sinSector;
     {
-        db::Reader r = pal.read(u"select cocodigo from concurso"_s);
-        while (r.next())
+        db::Reader r = pal.read(u"select cocodigo, nsector from concurso"_s);
+        while (r.next()) {
             codigos.insert(r.text(0).trimmed());
+            if (r.value(1).isNull())
+                sinSector.insert(r.text(0).trimmed());
+        }
     }
     Claves<3> pares;
     if (!p.palclub.isEmpty()) {
@@ -423,10 +429,18 @@ void grabar(db::Database& pal, const Preparado& p, const AvanceConcurso& avance)
     {
         Seccion s(avance, u"Importando Concurso"_s, p.concursos.size());
         const QString sql = insercion(u"concurso"_s, p.colConcurso);
+        const qsizetype sector = p.colConcurso.indexOf(u"nsector"_s);
         for (const Fila& f : p.concursos) {
             s.paso();
-            if (!f.clave[0].isEmpty() && codigos.insert(f.clave[0]).second)
+            if (f.clave[0].isEmpty())
+                continue;
+            if (codigos.insert(f.clave[0]).second) {
                 pal.execute(sql, f.valores);
+            } else if (sinSector.erase(f.clave[0]) > 0) {
+                pal.execute(u"update concurso set nsector = ? where Trim(cocodigo) = ? and "
+                            u"nsector is null"_s,
+                            {f.valores[sector], f.clave[0]});
+            }
         }
     }
     {
@@ -612,10 +626,13 @@ ResultadoPlanVuelo ImportarPlanVuelo::run(db::Database& pal, const QString& ruta
         while (c.next())
             guardados.emplace(c.text(1).trimmed(), c.value(0).toLongLong());
     }
-    // A rewritten race keeps its sector.
+    // The plan carries no sector: an added race's is unknown until its race
+    // file gives it, and a rewritten race keeps its own.
     QStringList columnas = p.colConcurso;
     const qsizetype sector = columnas.indexOf(u"nsector"_s);
     columnas.removeAt(sector);
+    for (Fila& f : p.concursos)
+        f.valores[sector] = QVariant();
     const QString alta = insercion(u"concurso"_s, p.colConcurso);
     const QString cambio =
         u"update concurso set "_s + columnas.join(u" = ?, "_s) + u" = ? where rowid = ?"_s;

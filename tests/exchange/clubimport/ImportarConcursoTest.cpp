@@ -969,7 +969,7 @@ TEST_F(ClubImportPlanVuelo, AnadeLasCarrerasQueFaltanYReescribeLasGuardadas) {
     clubimport::ResultadoPlanVuelo r = plan(tres);
     ASSERT_TRUE(r.aviso.isEmpty()) << r.aviso.toStdString();
     EXPECT_EQ(r.texto(), u"3 Registros Grabados"_s);
-    EXPECT_EQ(concurso(u"nsector"_s), u"1"_s); // the plan carries no sector
+    EXPECT_TRUE(concurso(u"nsector"_s).isNull()); // the plan carries no sector: unknown
     pal().execute(u"update concurso set conombre = 'CAMBIADO', coef = 7, nsector = '2'"_s);
     pal().execute(u"insert into palclub (pcccodigo, pcclub, pcnsocio) values ('R1', '0034', 5)"_s);
     pal().execute(u"insert into coldeta (codigo, anilla, socio) values ('R1', '24-1', 'X')"_s);
@@ -985,6 +985,25 @@ TEST_F(ClubImportPlanVuelo, AnadeLasCarrerasQueFaltanYReescribeLasGuardadas) {
     EXPECT_EQ(valor(u"select pcnsocio from palclub"_s).toInt(), 5);
     EXPECT_EQ(valor(u"select socio from coldeta"_s), u"X"_s);
     EXPECT_EQ(valor(u"select p1 from cesta"_s), u"S"_s);
+}
+
+// The plan's race takes its sector from its race file, and nothing else of
+// it; a sector known already stays.
+TEST_F(ClubImportPlanVuelo, ElFicheroDelConcursoDaElSectorQueElPlanNoTrae) {
+    ASSERT_TRUE(plan({carrera(u"R1"_s), carrera(u"R2"_s)}).aviso.isEmpty());
+    pal().execute(u"update concurso set nsector = '2' where cocodigo = 'R2'"_s);
+    Fichero f;
+    f.concursos = {lineaC(Juego::Actual, {{u"nombre"_s, u"OTRO NOMBRE"_s}, {u"sector"_s, u"3"_s}}),
+                   lineaC(Juego::Actual, {{u"codigo"_s, u"R2"_s}, {u"sector"_s, u"4"_s}})};
+    grabar(f);
+    EXPECT_EQ(concurso(u"nsector"_s), u"3"_s);
+    EXPECT_EQ(concurso(u"conombre"_s), u"GRAN PREMIO"_s);
+    EXPECT_EQ(concurso(u"nsector"_s, u"R2"_s), u"2"_s);
+    // A later file of another sector leaves the one the first gave.
+    f.concursos = {lineaC(Juego::Actual, {{u"sector"_s, u"5"_s}})};
+    grabar(f);
+    EXPECT_EQ(concurso(u"nsector"_s), u"3"_s);
+    EXPECT_EQ(cuenta(u"concurso"_s), 2);
 }
 
 TEST_F(ClubImportPlanVuelo, CadaLineaDeCarrera) {
