@@ -1,5 +1,7 @@
 #include "exchange/clubimport/ImportarCenso.h"
 
+#include "common/anillas/Anillas.h"
+
 #include "exchange/common/Regional.h"
 #include "exchange/common/Sellos.h"
 #include "exchange/fedimport/FilasImportadas.h"
@@ -255,11 +257,18 @@ PorTexto<Dueno> duenos(db::Database& pal) {
     return d;
 }
 
-PorTexto<bool> anillas(db::Database& pal) {
+// A census ring in the form the race rows store theirs (24-0013299 gives
+// 24-13299): every lookup from a race row into the census finds it.
+QString anillaCenso(const QString& leida) {
+    return anillas::AnillaDeFichero(leida, anillas::FormaAnillaFichero::Cifras7);
+}
+
+// The stored rings in that form: one stored with its zeros is the same pigeon.
+PorTexto<bool> anillasGuardadas(db::Database& pal) {
     PorTexto<bool> a;
     db::Reader r = pal.read(u"select panilla from paloma"_s);
     while (r.next())
-        a.emplace(r.text(0), true);
+        a.emplace(anillaCenso(r.text(0)), true);
     return a;
 }
 
@@ -493,13 +502,14 @@ ResultadoCenso importarPalomas(db::Database& pal, const QString& ruta, const Opc
     const QString fechaVacia = u"__"_s + o.separador + u"__"_s + o.separador + u"__"_s;
     fedimport::enTransaccion(pal, ruta, r, [&] {
         const PorTexto<Dueno> socios = duenos(pal);
-        PorTexto<bool> guardadas = anillas(pal);
+        PorTexto<bool> guardadas = anillasGuardadas(pal);
         const qsizetype total = l.size() - 1;
         for (qsizetype i = 1; i < l.size(); ++i) {
             const QString& x = l[i];
             if (csv && x.startsWith(u"*****"_s))
                 break;
-            const PalomaLeida d = csv ? palomaCsv(x, i + 1) : palomaFija(x, i + 1, o);
+            PalomaLeida d = csv ? palomaCsv(x, i + 1) : palomaFija(x, i + 1, o);
+            d.anilla = anillaCenso(d.anilla);
             if (d.anilla.isEmpty() || guardadas.count(d.anilla))
                 continue;
             const auto dueno = socios.find(d.licencia);

@@ -467,10 +467,12 @@ TEST_F(ImportarCenso, NewRingsAreImportedOnceWithTheirMembersClub) {
     EXPECT_EQ(palomasImportadas(r.grabados), u"40 Palomas Importadas"_s);
     EXPECT_EQ(r.sello, kVersion);
     EXPECT_EQ(cuantos(u"paloma"_s), 41);
+    // The stored ring with its zeros is the file's first; a new ring takes
+    // the form the race rows give it.
     EXPECT_EQ(valor(u"paloma"_s, u"pcolor"_s, u"panilla = '24-0000001'"_s), u"Rojo"_s);
-    EXPECT_EQ(valor(u"paloma"_s, u"pclub"_s, u"panilla = '24-0000099'"_s), u"0002"_s);
-    EXPECT_EQ(valor(u"paloma"_s, u"pais"_s, u"panilla = '24-0000099'"_s), u"ESP"_s);
-    EXPECT_EQ(valor(u"paloma"_s, u"pfechanac"_s, u"panilla = '24-0000099'"_s), u"__/__/__"_s);
+    EXPECT_EQ(valor(u"paloma"_s, u"pclub"_s, u"panilla = '24-99'"_s), u"0002"_s);
+    EXPECT_EQ(valor(u"paloma"_s, u"pais"_s, u"panilla = '24-99'"_s), u"ESP"_s);
+    EXPECT_EQ(valor(u"paloma"_s, u"pfechanac"_s, u"panilla = '24-99'"_s), u"__/__/__"_s);
 
     const ResultadoCenso otro = importarPalomas(
         pal(),
@@ -579,7 +581,7 @@ TEST_F(ImportarCenso, ThePigeonsTheCensusExportWroteComeBackInEitherForm) {
         const ResultadoCenso r = importarPalomas(pal(), x.ruta, o);
         ASSERT_TRUE(r.ok()) << r.rechazo.toStdString();
         EXPECT_EQ(r.grabados, 1);
-        const QString w = u"panilla = '24-0012345'"_s;
+        const QString w = u"panilla = '24-12345'"_s;
         EXPECT_EQ(valor(u"paloma"_s, u"psocio"_s, w), u"1001"_s);
         EXPECT_EQ(valor(u"paloma"_s, u"pclub"_s, w), u"0002"_s);
         EXPECT_EQ(valor(u"paloma"_s, u"psexo"_s, w), u"Hembra"_s);
