@@ -1,6 +1,6 @@
 #include "exchange/clubimport/ComprobarSocios.h"
 
-#include "exchange/fedimport/ImportarDatos.h"
+#include "exchange/importacion/ImportarDatos.h"
 #include "platform/db/Database.h"
 #include "platform/db/Reader.h"
 
@@ -27,7 +27,7 @@ QString oBlanco(const QString& t) {
 Vista comprobarDatosSocios(db::Database& pal, const QString& ruta, const OpcionesComprobacion& o) {
     Vista v;
     QStringList lineas;
-    if (const auto error = fedimport::leerLineas(ruta, lineas)) {
+    if (const auto error = importacion::leerLineas(ruta, lineas)) {
         v.avisos << error->mensaje;
         return v;
     }

@@ -24,7 +24,7 @@ class QProgressBar;
 class QPushButton;
 class QRadioButton;
 
-namespace fedimport {
+namespace importacion {
 struct ResultadoTablaUnica;
 }
 
@@ -107,7 +107,7 @@ private:
     void construirFrame3();
     // The end of "Palclub.Tir" and "DatConc.Tir": why refused, or done and
     // what was passed over.
-    void TerminarTablaUnica(const fedimport::ResultadoTablaUnica& r);
+    void TerminarTablaUnica(const importacion::ResultadoTablaUnica& r);
     void importarConcurso(const Peticion& p);
 
     ProgramState& s;

@@ -61,7 +61,7 @@ std::optional<ResultadoCenso> IdatosTir::importarCenso(const Peticion& p, bool d
         d->aviso(r.rechazo);
         return std::nullopt;
     }
-    if (const QString t = fedimport::textoAvisos(r.avisos); !t.isEmpty())
+    if (const QString t = importacion::textoAvisos(r.avisos); !t.isEmpty())
         d->aviso(t);
     Text1->setText(QString::fromUtf16(kProcesoTerminado));
     Text1->show();

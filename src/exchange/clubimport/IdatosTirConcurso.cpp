@@ -7,7 +7,7 @@
 #include "core/ProgramState.h"
 #include "exchange/clubimport/ComprobarSocios.h"
 #include "exchange/clubimport/ImportarConcurso.h"
-#include "exchange/fedimport/ImportarTablaUnica.h"
+#include "exchange/importacion/ImportarTablaUnica.h"
 #include "platform/db/FieldReader.h"
 #include "platform/fs/Files.h"
 #include "platform/ui/Dialogs.h"
@@ -134,8 +134,8 @@ namespace {
 // A single-table file: the source's file of that name (given upper-cased,
 // found letter case aside), or the dialog's whatever its name.
 template <typename Importar>
-fedimport::ResultadoTablaUnica tablaUnica(ProgramState& s, const Peticion& p, QProgressBar* barra,
-                                          const QString& nombre, Importar importar) {
+importacion::ResultadoTablaUnica tablaUnica(ProgramState& s, const Peticion& p, QProgressBar* barra,
+                                            const QString& nombre, Importar importar) {
     if (p.origen == u"A:"_s)
         s.services.dialogs->message(u"Introduzca el Diskett en la Unidad A"_s, ui::Buttons::Ok,
                                     ui::Icon::Information, u"Aviso"_s);
@@ -146,7 +146,7 @@ fedimport::ResultadoTablaUnica tablaUnica(ProgramState& s, const Peticion& p, QP
 
 } // namespace
 
-void IdatosTir::TerminarTablaUnica(const fedimport::ResultadoTablaUnica& r) {
+void IdatosTir::TerminarTablaUnica(const importacion::ResultadoTablaUnica& r) {
     ui::Dialogs* d = s.services.dialogs;
     if (!r.rechazo.isEmpty()) {
         d->message(r.rechazo, ui::Buttons::Ok, ui::Icon::Information, u"Aviso"_s);
@@ -161,17 +161,17 @@ void IdatosTir::TerminarTablaUnica(const fedimport::ResultadoTablaUnica& r) {
 void IdatosTir::ImportarPalClub(const Peticion& p) {
     const Progreso avance = progreso();
     TerminarTablaUnica(tablaUnica(s, p, ProgressBar1, u"PALCLUB.TIR"_s, [&](const QString& f) {
-        return fedimport::ImportarPalclubTir::run(s.dbPal, f, avance);
+        return importacion::ImportarPalclubTir::run(s.dbPal, f, avance);
     }));
 }
 
 // Rows already held for a race and ring stay as they are.
 void IdatosTir::ImportarDatConc(const Peticion& p) {
-    fedimport::OpcionesDatConc o;
+    importacion::OpcionesDatConc o;
     o.club = true;
     o.avance = progreso();
     TerminarTablaUnica(tablaUnica(s, p, ProgressBar1, u"DATCONC.TIR"_s, [&](const QString& f) {
-        return fedimport::ImportarDatConcTir::run(s.dbPal, f, o);
+        return importacion::ImportarDatConcTir::run(s.dbPal, f, o);
     }));
 }
 

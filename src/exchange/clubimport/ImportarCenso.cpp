@@ -4,8 +4,8 @@
 
 #include "exchange/common/Regional.h"
 #include "exchange/common/Sellos.h"
-#include "exchange/fedimport/FilasImportadas.h"
 #include "exchange/formatos/Censo.h"
+#include "exchange/importacion/FilasImportadas.h"
 #include "platform/db/Database.h"
 #include "platform/db/Reader.h"
 #include "platform/text/RecordReader.h"
@@ -17,9 +17,9 @@
 #include <vector>
 
 using namespace Qt::StringLiterals;
-using fedimport::escribirFila;
-using Escrita = fedimport::Fila;
-using fedimport::PorTexto;
+using importacion::escribirFila;
+using Escrita = importacion::Fila;
+using importacion::PorTexto;
 
 namespace clubimport {
 
@@ -123,7 +123,7 @@ void leerYGrabar(db::Database& pal, const QString& ruta, const QStringList& line
         r.rechazo = e.message(nombreDe(ruta));
         return;
     }
-    fedimport::enTransaccion(pal, ruta, r, [&] { escribir(filas); });
+    importacion::enTransaccion(pal, ruta, r, [&] { escribir(filas); });
 }
 
 // ---- The member census file
@@ -183,7 +183,7 @@ std::optional<SocioLeido> socioCenso(const QString& x, qsizetype linea, const Op
 void grabarSocios(db::Database& pal, const std::vector<SocioLeido>& socios, ResultadoCenso& r,
                   const Progreso& p,
                   const std::function<void(const SocioLeido&, Escrita&)>& soloAlta) {
-    PorTexto<qint64> guardados = fedimport::sociosGuardados(pal);
+    PorTexto<qint64> guardados = importacion::sociosGuardados(pal);
     const qsizetype total = qsizetype(socios.size());
     for (const SocioLeido& s : socios) {
         const auto g = guardados.find(s.f.clave);
@@ -226,7 +226,7 @@ ResultadoCenso actualizarSocios(db::Database& pal, const QString& ruta, const Co
         return f;
     };
     leerYGrabar<Escrita>(pal, ruta, l, r, fila, [&](const std::vector<Escrita>& filas) {
-        const PorTexto<qint64> guardados = fedimport::sociosGuardados(pal);
+        const PorTexto<qint64> guardados = importacion::sociosGuardados(pal);
         const qsizetype total = qsizetype(filas.size());
         qsizetype hecho = 0;
         for (const Escrita& f : filas) {
@@ -483,7 +483,7 @@ ResultadoCenso importarClubes(db::Database& pal, const QString& ruta, const Opci
             avanzar(p, ++hecho, total);
             if (f.clave.isEmpty() || !codigos.emplace(f.clave, true).second)
                 continue;
-            fedimport::anadirFila(pal, u"club"_s, f);
+            importacion::anadirFila(pal, u"club"_s, f);
             ++r.grabados;
         }
     });
@@ -500,7 +500,7 @@ ResultadoCenso importarPalomas(db::Database& pal, const QString& ruta, const Opc
     if (!csv && !selloValido(l, columnasPalomas().inicio(u"version"), o, r))
         return r;
     const QString fechaVacia = u"__"_s + o.separador + u"__"_s + o.separador + u"__"_s;
-    fedimport::enTransaccion(pal, ruta, r, [&] {
+    importacion::enTransaccion(pal, ruta, r, [&] {
         const PorTexto<Dueno> socios = duenos(pal);
         PorTexto<bool> guardadas = anillasGuardadas(pal);
         const qsizetype total = l.size() - 1;
@@ -545,7 +545,7 @@ ResultadoCenso importarPalomas(db::Database& pal, const QString& ruta, const Opc
             f.poner(u"plicreg"_s, d.licreg);
             f.poner(u"plicnac"_s, d.licnac);
             f.poner(u"psocio2"_s, d.socio2);
-            fedimport::anadirFila(pal, u"paloma"_s, f);
+            importacion::anadirFila(pal, u"paloma"_s, f);
             guardadas.emplace(d.anilla, true);
             ++r.grabados;
             avanzar(p, r.grabados, total);

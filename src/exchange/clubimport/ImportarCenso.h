@@ -7,7 +7,7 @@
 // stores it in one transaction, or stores nothing.
 
 #include "exchange/clubimport/ImportarClub.h"
-#include "exchange/fedimport/ImportarSocios.h"
+#include "exchange/importacion/Resultado.h"
 
 #include <QString>
 #include <QStringList>
@@ -32,7 +32,7 @@ struct OpcionesCenso {
 // The refusal (shown once, title "Aviso"; nothing stored), the lines passed
 // over, and the rows stored: members added or changed, clubs added, pigeons
 // imported.
-struct ResultadoCenso : fedimport::ResultadoSocios {
+struct ResultadoCenso : importacion::ResultadoSocios {
     qint64 registros = 0; // the records the file holds (its lines less the caption)
     QString sello;        // the stamp of the first record
 };

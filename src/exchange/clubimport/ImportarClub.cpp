@@ -1,8 +1,8 @@
 #include "exchange/clubimport/ImportarClub.h"
 
 #include "exchange/common/Sellos.h"
-#include "exchange/fedimport/ImportarDatos.h"
 #include "exchange/formatos/FicheroConcurso.h"
+#include "exchange/importacion/ImportarDatos.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
 #include "platform/db/Transaction.h"
@@ -92,15 +92,15 @@ bool admite(Clase c, const QString& nombre, bool dobleClic) {
     }
 }
 
-std::optional<fedimport::ErrorLectura> leer(const QString& ruta, QStringList& lineas) {
+std::optional<importacion::ErrorLectura> leer(const QString& ruta, QStringList& lineas) {
     try {
         lineas = text::readLines(ruta);
     } catch (const text::FileError& e) {
-        return fedimport::ErrorLectura{u"No se puede leer el fichero %1: %2"_s.arg(
+        return importacion::ErrorLectura{u"No se puede leer el fichero %1: %2"_s.arg(
             QDir::toNativeSeparators(ruta), e.problem())};
     }
     if (lineas.isEmpty())
-        return fedimport::ErrorLectura{
+        return importacion::ErrorLectura{
             u"%1: %2"_s.arg(QString::fromUtf16(kVacio), QDir::toNativeSeparators(ruta))};
     return std::nullopt;
 }

@@ -5,6 +5,8 @@
 // preview lists, read before anything is written; and the loft registry's
 // save of the members' register numbers.
 
+#include "exchange/importacion/ImportarDatos.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -60,7 +62,7 @@ QString rutaElegida(const QString& origen, const QString& entrada, const QString
 
 inline constexpr char16_t kNoExisten[] = u"No existen Ficheros";
 inline constexpr char16_t kNoValido[] = u"Archivo no Valido , use archivos Tir";
-inline constexpr char16_t kVacio[] = u"El Archivo de Importacion esta Vacio";
+using importacion::kVacio;
 inline constexpr char16_t kPalomasIncompatible[] =
     u"El Fichero es incompatible con la del Programa,Actualizalo";
 inline constexpr char16_t kSociosIncompatible[] =

@@ -3,9 +3,9 @@
 #include "common/anillas/Anillas.h"
 #include "exchange/common/Regional.h"
 #include "exchange/common/Sellos.h"
-#include "exchange/fedimport/ImportarDatos.h"
-#include "exchange/fedimport/ReglasConcurso.h"
 #include "exchange/formatos/FicheroConcurso.h"
+#include "exchange/importacion/ImportarDatos.h"
+#include "exchange/importacion/ReglasConcurso.h"
 #include "platform/db/Collation.h"
 #include "platform/db/Database.h"
 #include "platform/db/Transaction.h"
@@ -212,7 +212,7 @@ void prepararConcursos(const QList<Record>& concursos, bool coma, QChar sep, Pre
     if (largo)
         p.colConcurso << u"coenceste"_s << u"mcampto"_s;
     for (const Record& c : concursos) {
-        const QString suelta = fedimport::textoSuelta(c.text(u"cofecha"_s), sep);
+        const QString suelta = importacion::textoSuelta(c.text(u"cofecha"_s), sep);
         QVariant fecha;
         if (!suelta.isEmpty()) {
             const std::optional<QDate> f = fichaconcurso::fechaDeCaja(suelta, sep);
@@ -495,13 +495,13 @@ ResultadoConcurso ImportarConcurso::run(db::Database& pal, const QString& ruta,
                                         const OpcionesConcurso& o, const AvanceConcurso& avance) {
     ResultadoConcurso r;
     QStringList lineas;
-    if (const auto error = fedimport::leerLineas(ruta, lineas)) {
+    if (const auto error = importacion::leerLineas(ruta, lineas)) {
         r.aviso = error->mensaje;
         return r;
     }
     if (lineas.size() < 2) {
         r.aviso = u"El fichero %1 termina antes de la l\u00ednea del concurso"_s.arg(
-            fedimport::nativo(ruta));
+            importacion::nativo(ruta));
         return r;
     }
     for (const QString& l : lineas) {
@@ -538,7 +538,7 @@ ResultadoConcurso ImportarConcurso::run(db::Database& pal, const QString& ruta,
         return r;
     }
 
-    const QString rechazo = fedimport::rechazoFichero(ruta);
+    const QString rechazo = importacion::rechazoFichero(ruta);
     const bool cestas = seisCaracteres(juego);
     Leido x;
     Preparado p;
@@ -556,7 +556,7 @@ ResultadoConcurso ImportarConcurso::run(db::Database& pal, const QString& ruta,
         if (cestas && o.prescinto)
             prepararCestas(x.cestas, p);
     } catch (const RecordError& e) {
-        r.aviso = rechazo + fedimport::faltaDeLectura(e);
+        r.aviso = rechazo + importacion::faltaDeLectura(e);
         return r;
     }
 
@@ -574,7 +574,7 @@ ResultadoPlanVuelo ImportarPlanVuelo::run(db::Database& pal, const QString& ruta
                                           const AvanceConcurso& avance) {
     ResultadoPlanVuelo r;
     QStringList lineas;
-    if (const auto error = fedimport::leerLineas(ruta, lineas)) {
+    if (const auto error = importacion::leerLineas(ruta, lineas)) {
         r.aviso = error->mensaje;
         return r;
     }
@@ -585,7 +585,7 @@ ResultadoPlanVuelo ImportarPlanVuelo::run(db::Database& pal, const QString& ruta
     }
     if (lineas.size() < 2) {
         r.aviso = u"El fichero %1 termina antes de la l\u00ednea del concurso"_s.arg(
-            fedimport::nativo(ruta));
+            importacion::nativo(ruta));
         return r;
     }
     const text::RecordLayout& l = formatos::planVuelo();
@@ -593,7 +593,7 @@ ResultadoPlanVuelo ImportarPlanVuelo::run(db::Database& pal, const QString& ruta
         r.aviso = QString::fromUtf16(kOtroAno);
         return r;
     }
-    const QString rechazo = fedimport::rechazoFichero(ruta);
+    const QString rechazo = importacion::rechazoFichero(ruta);
     qsizetype fin = 1;
     while (fin < lineas.size() && lineas[fin].startsWith(u" C"_s))
         ++fin;
@@ -615,7 +615,7 @@ ResultadoPlanVuelo ImportarPlanVuelo::run(db::Database& pal, const QString& ruta
         prepararConcursos(concursos, o.coma,
                           o.separadorFecha.isEmpty() ? u'/' : o.separadorFecha[0], p);
     } catch (const RecordError& e) {
-        r.aviso = rechazo + fedimport::faltaDeLectura(e);
+        r.aviso = rechazo + importacion::faltaDeLectura(e);
         return r;
     }
 

@@ -7,7 +7,7 @@
 // one transaction, or stores nothing and says why.
 
 #include "core/Instalacion.h"
-#include "exchange/fedimport/ImportarConcurso.h"
+#include "exchange/importacion/Resultado.h"
 
 #include <QString>
 #include <QStringList>
@@ -21,7 +21,7 @@ class Files;
 
 namespace fedbatch {
 
-using fedimport::AvanceImportacion;
+using importacion::AvanceImportacion;
 
 // What the importers take from the installation and the season.
 struct OpcionesLote {

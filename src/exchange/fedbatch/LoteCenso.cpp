@@ -2,10 +2,10 @@
 
 #include "common/anillas/Anillas.h"
 #include "exchange/common/Licencias.h"
-#include "exchange/fedimport/FilasImportadas.h"
-#include "exchange/fedimport/ImportarDatos.h"
-#include "exchange/fedimport/ReglasConcurso.h"
 #include "exchange/formatos/Censo.h"
+#include "exchange/importacion/FilasImportadas.h"
+#include "exchange/importacion/ImportarDatos.h"
+#include "exchange/importacion/ReglasConcurso.h"
 #include "platform/db/Database.h"
 #include "platform/db/Reader.h"
 #include "platform/text/RecordReader.h"
@@ -22,7 +22,7 @@ namespace fedbatch {
 
 namespace {
 
-namespace fi = fedimport;
+namespace fi = importacion;
 using intercambio::FormaLicencia;
 
 // The file's lines after its caption line; the refusal when it cannot be

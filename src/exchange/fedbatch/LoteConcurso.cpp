@@ -1,9 +1,9 @@
 #include "exchange/fedbatch/Lote.h"
 
 #include "common/anillas/Anillas.h"
-#include "exchange/fedimport/ImportarDatos.h"
-#include "exchange/fedimport/ReglasConcurso.h"
 #include "exchange/formatos/FicheroConcurso.h"
+#include "exchange/importacion/ImportarDatos.h"
+#include "exchange/importacion/ReglasConcurso.h"
 #include "platform/db/Database.h"
 #include "platform/db/Reader.h"
 #include "platform/db/Transaction.h"
@@ -19,7 +19,7 @@ namespace fedbatch {
 namespace {
 
 using formatos::JuegoColumnas;
-namespace fi = fedimport;
+namespace fi = importacion;
 
 const formatos::FicheroConcurso& actual() {
     return formatos::ficheroConcurso(JuegoColumnas::Actual);

@@ -28,6 +28,7 @@
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
+using namespace importacion;
 
 namespace fedimport {
 

@@ -9,10 +9,10 @@
 
 #include "core/NombresVentanas.h"
 #include "exchange/fedimport/ImportarConcurso.h"
-#include "exchange/fedimport/ImportarDatos.h"
 #include "exchange/fedimport/ImportarSocios.h"
 #include "exchange/fedimport/ListadoPalomas.h"
 #include "exchange/fedimport/ListadosSocios.h"
+#include "exchange/importacion/ImportarDatos.h"
 
 #include <QDialog>
 
@@ -37,6 +37,9 @@ struct ListColumn;
 } // namespace ui
 
 namespace fedimport {
+
+using importacion::CabeceraConcurso;
+using importacion::Clase;
 
 class IdatosTirF : public QDialog {
     Q_OBJECT

@@ -16,6 +16,7 @@
 #include <QRadioButton>
 
 using namespace Qt::StringLiterals;
+using namespace importacion;
 
 namespace fedimport {
 

@@ -15,6 +15,7 @@
 #include <QRadioButton>
 
 using namespace Qt::StringLiterals;
+using namespace importacion;
 
 namespace fedimport {
 

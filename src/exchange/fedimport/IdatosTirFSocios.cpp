@@ -12,6 +12,7 @@
 #include <QProgressBar>
 
 using namespace Qt::StringLiterals;
+using namespace importacion;
 
 namespace fedimport {
 

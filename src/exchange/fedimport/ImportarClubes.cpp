@@ -1,7 +1,7 @@
 #include "exchange/fedimport/ImportarClubes.h"
 
-#include "exchange/fedimport/FilasImportadas.h"
-#include "exchange/fedimport/ImportarDatos.h"
+#include "exchange/importacion/FilasImportadas.h"
+#include "exchange/importacion/ImportarDatos.h"
 #include "platform/db/Database.h"
 
 #include <QFileInfo>
@@ -9,6 +9,7 @@
 #include <map>
 
 using namespace Qt::StringLiterals;
+using namespace importacion;
 
 namespace fedimport {
 

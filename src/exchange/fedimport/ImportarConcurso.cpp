@@ -1,9 +1,9 @@
 #include "exchange/fedimport/ImportarConcurso.h"
 
 #include "exchange/fedimport/ImportarConcursoDatos.h"
-#include "exchange/fedimport/ImportarDatos.h"
-#include "exchange/fedimport/ReglasConcurso.h"
 #include "exchange/formatos/FicheroConcurso.h"
+#include "exchange/importacion/ImportarDatos.h"
+#include "exchange/importacion/ReglasConcurso.h"
 #include "platform/db/Collation.h"
 #include "platform/db/Transaction.h"
 #include "platform/text/RecordReader.h"
@@ -14,6 +14,7 @@
 #include <tuple>
 
 using namespace Qt::StringLiterals;
+using namespace importacion;
 
 namespace fedimport {
 

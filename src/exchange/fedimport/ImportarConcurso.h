@@ -8,6 +8,7 @@
 // everything is written in one transaction, or nothing is.
 
 #include "core/Instalacion.h"
+#include "exchange/importacion/Resultado.h"
 
 #include <QList>
 #include <QString>
@@ -51,8 +52,7 @@ struct OpcionesConcurso {
 // before, a national race without it, or any other race.
 enum class CaminoFilas { Otras, ConEnceste, SinEnceste };
 
-// How far the store has gone, in lines of the file, never past `maximo`.
-using AvanceImportacion = std::function<void(qint64 valor, qint64 maximo)>;
+using importacion::AvanceImportacion;
 
 class RaceFileImport {
 public:

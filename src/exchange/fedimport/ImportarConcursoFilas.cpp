@@ -1,7 +1,7 @@
 #include "common/anillas/Anillas.h"
 #include "exchange/common/Licencias.h"
 #include "exchange/fedimport/ImportarConcursoDatos.h"
-#include "exchange/fedimport/ReglasConcurso.h"
+#include "exchange/importacion/ReglasConcurso.h"
 #include "platform/db/Collation.h"
 #include "platform/vb/Numbers.h"
 #include "races/flight/TiempoVuelo.h"
@@ -11,6 +11,7 @@
 #include <vector>
 
 using namespace Qt::StringLiterals;
+using namespace importacion;
 
 namespace fedimport {
 

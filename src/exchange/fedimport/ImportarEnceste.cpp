@@ -1,8 +1,8 @@
 #include "exchange/fedimport/ImportarEnceste.h"
 
-#include "exchange/fedimport/ImportarDatos.h"
-#include "exchange/fedimport/ReglasConcurso.h"
 #include "exchange/formatos/FicheroConcurso.h"
+#include "exchange/importacion/ImportarDatos.h"
+#include "exchange/importacion/ReglasConcurso.h"
 #include "platform/db/Database.h"
 #include "platform/db/Reader.h"
 #include "platform/db/Transaction.h"
@@ -17,6 +17,7 @@
 #include <set>
 
 using namespace Qt::StringLiterals;
+using namespace importacion;
 
 namespace fedimport {
 

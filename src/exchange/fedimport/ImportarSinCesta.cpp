@@ -1,9 +1,9 @@
 #include "exchange/fedimport/ImportarSinCesta.h"
 
 #include "common/anillas/Anillas.h"
-#include "exchange/fedimport/ImportarDatos.h"
-#include "exchange/fedimport/ReglasConcurso.h"
 #include "exchange/formatos/FicheroConcurso.h"
+#include "exchange/importacion/ImportarDatos.h"
+#include "exchange/importacion/ReglasConcurso.h"
 #include "platform/db/Collation.h"
 #include "platform/db/Database.h"
 #include "platform/db/Transaction.h"
@@ -13,6 +13,7 @@
 #include <map>
 
 using namespace Qt::StringLiterals;
+using namespace importacion;
 
 namespace fedimport {
 

@@ -1,10 +1,10 @@
 #include "exchange/fedimport/ImportarSocios.h"
-#include "exchange/fedimport/FilasImportadas.h"
+#include "exchange/importacion/FilasImportadas.h"
 
 #include "common/anillas/Anillas.h"
 #include "exchange/common/Licencias.h"
-#include "exchange/fedimport/ImportarDatos.h"
 #include "exchange/formatos/Censo.h"
+#include "exchange/importacion/ImportarDatos.h"
 #include "platform/db/Database.h"
 #include "platform/text/RecordReader.h"
 #include "platform/vb/Numbers.h"
@@ -16,6 +16,7 @@
 #include <optional>
 
 using namespace Qt::StringLiterals;
+using namespace importacion;
 using intercambio::FormaLicencia;
 using intercambio::formaLicencia;
 
@@ -338,12 +339,6 @@ ResultadoSocios ActualizarZonas::run(db::Database& pal, const QString& ruta, con
             f.poner(QString::fromUtf16(campo), grupo(l, inicio));
         f.poner(u"zonas"_s, columna(l, 419, 1));
     });
-}
-
-QString textoAvisos(const QStringList& avisos) {
-    if (avisos.isEmpty())
-        return {};
-    return u"No se ha guardado:\n"_s + avisos.join(u'\n');
 }
 
 } // namespace fedimport

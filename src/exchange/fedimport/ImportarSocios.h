@@ -7,7 +7,7 @@
 // first, then stored in one transaction, or nothing is.
 
 #include "core/Instalacion.h"
-#include "exchange/fedimport/ImportarConcurso.h"
+#include "exchange/importacion/Resultado.h"
 
 #include <QString>
 #include <QStringList>
@@ -22,15 +22,9 @@ struct OpcionesSocios {
     core::Instalacion instalacion = core::Instalacion::Club;
 };
 
-struct ResultadoSocios {
-    // The refusal naming the file (and the line), empty when stored.
-    QString rechazo;
-    // What was passed over, line and field, for the one notice after
-    // "Proceso Terminado".
-    QStringList avisos;
-    qint64 grabados = 0;
-    bool ok() const { return rechazo.isEmpty(); }
-};
+using importacion::AvanceImportacion;
+using importacion::ResultadoSocios;
+using importacion::textoAvisos;
 
 // The member import: every member line adds the member, or overwrites the
 // stored member of its licence. Raises db::Error; nothing is stored then.
@@ -68,8 +62,5 @@ struct ActualizarZonas {
     static ResultadoSocios run(db::Database& pal, const QString& ruta, const OpcionesSocios& o,
                                const AvanceImportacion& avance = {});
 };
-
-// The notice shown after "Proceso Terminado": empty when nothing was passed over.
-QString textoAvisos(const QStringList& avisos);
 
 } // namespace fedimport

@@ -8,6 +8,7 @@
 #include "platform/vb/Numbers.h"
 
 using namespace Qt::StringLiterals;
+using namespace importacion;
 using intercambio::FormaLicencia;
 using intercambio::formaLicencia;
 

@@ -10,6 +10,7 @@
 #include "platform/text/RecordReader.h"
 
 using namespace Qt::StringLiterals;
+using namespace importacion;
 using intercambio::FormaLicencia;
 using intercambio::formaLicencia;
 

@@ -9,7 +9,7 @@
 
 #include "core/Instalacion.h"
 #include "exchange/fedimport/ImportarConcurso.h"
-#include "exchange/fedimport/ImportarDatos.h"
+#include "exchange/importacion/ImportarDatos.h"
 
 #include <QList>
 #include <QString>
@@ -22,6 +22,8 @@ class Database;
 }
 
 namespace fedimport {
+
+using importacion::ErrorLectura;
 
 // What the window says at the preview.
 struct OpcionesVista {

@@ -149,7 +149,7 @@ TEST_F(IdatosTirFListadosTest, CoordinatesAreListedThenStoredAfterTheQuestion) {
 TEST_F(IdatosTirFListadosTest, AFileThatCannotBeReadIsNamedOnceAndTheOptionsWait) {
     ver(u"SOCIOS260099.TIR"_s);
     QStringList lineas;
-    const auto error = fedimport::leerLineas(ruta(u"SOCIOS260099.TIR"_s), lineas);
+    const auto error = importacion::leerLineas(ruta(u"SOCIOS260099.TIR"_s), lineas);
     ASSERT_TRUE(error);
     ASSERT_TRUE(error->mensaje.contains(QDir::toNativeSeparators(ruta(u"SOCIOS260099.TIR"_s))));
     dialogs().expectMessage(error->mensaje).title(u"Aviso"_s);

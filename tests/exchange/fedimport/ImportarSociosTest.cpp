@@ -21,8 +21,8 @@ using fedimport::ActualizarZonas;
 using fedimport::ImportarSocios;
 using fedimport::ImportarSociosClub;
 using fedimport::OpcionesSocios;
-using fedimport::ResultadoSocios;
 using ficherosprueba::enColumnas;
+using importacion::ResultadoSocios;
 
 namespace {
 

@@ -1,10 +1,9 @@
-#include "exchange/fedimport/ImportarTablaUnica.h"
+#include "exchange/importacion/ImportarTablaUnica.h"
 
 #include "common/anillas/Anillas.h"
-#include "exchange/clubimport/ImportarClub.h"
-#include "exchange/fedimport/ImportarDatos.h"
-#include "exchange/fedimport/ReglasConcurso.h"
 #include "exchange/formatos/FicheroConcurso.h"
+#include "exchange/importacion/ImportarDatos.h"
+#include "exchange/importacion/ReglasConcurso.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
 #include "platform/db/Transaction.h"
@@ -14,7 +13,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace fedimport {
+namespace importacion {
 
 namespace {
 
@@ -34,7 +33,7 @@ std::optional<Leido> leer(TablaUnica tabla, const QString& ruta, bool seguir,
     // An empty file or one of its caption alone: nothing to store.
     const QFileInfo f(ruta);
     if (lineas.size() == 1 || (error && f.isFile() && f.size() == 0)) {
-        r.rechazo = u"%1: %2"_s.arg(QString::fromUtf16(clubimport::kVacio), nativo(ruta));
+        r.rechazo = u"%1: %2"_s.arg(QString::fromUtf16(kVacio), nativo(ruta));
         return std::nullopt;
     }
     if (error) {
@@ -168,4 +167,4 @@ ResultadoTablaUnica ImportarDatConcTir::run(db::Database& pal, const QString& ru
     return r;
 }
 
-} // namespace fedimport
+} // namespace importacion

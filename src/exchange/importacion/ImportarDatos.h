@@ -10,7 +10,10 @@
 
 #include <optional>
 
-namespace fedimport {
+namespace importacion {
+
+// The refusal of a file with no line, or with its caption alone.
+inline constexpr char16_t kVacio[] = u"El Archivo de Importacion esta Vacio";
 
 // The kinds a file's name tells by its leading characters, letter case aside.
 enum class Clase {
@@ -96,4 +99,4 @@ LecturaCsv leerSociosCsv(const QString& ruta);
 // The refusal of a member import given a member CSV file.
 QString noEsDeColumnas(const QString& nombre);
 
-} // namespace fedimport
+} // namespace importacion

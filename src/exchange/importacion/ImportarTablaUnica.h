@@ -13,7 +13,7 @@ namespace db {
 class Database;
 }
 
-namespace fedimport {
+namespace importacion {
 
 struct ResultadoTablaUnica {
     QString rechazo; // why nothing was stored, naming the file; empty when stored
@@ -55,4 +55,4 @@ struct ImportarDatConcTir {
                                    const OpcionesDatConc& o = {});
 };
 
-} // namespace fedimport
+} // namespace importacion

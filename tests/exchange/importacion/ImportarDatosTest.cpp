@@ -1,4 +1,4 @@
-#include "exchange/fedimport/ImportarDatos.h"
+#include "exchange/importacion/ImportarDatos.h"
 
 #include "tests/exchange/fedimport/FicherosPrueba.h"
 
@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
-using fedimport::Clase;
+using importacion::Clase;
 using namespace ficherosprueba;
 
 namespace {
@@ -42,16 +42,16 @@ TEST(ImportarDatos, TheNameTellsTheKindLetterCaseAside) {
         {u"SOCIOSTIR"_s, Clase::Socios, QString(), false, false},
     };
     for (const Caso& c : casos) {
-        const fedimport::NombreFichero n = fedimport::nombreFichero(c.nombre);
+        const importacion::NombreFichero n = importacion::nombreFichero(c.nombre);
         EXPECT_EQ(n.clase, c.clase) << c.nombre.toStdString();
         EXPECT_EQ(n.extension, c.extension) << c.nombre.toStdString();
         EXPECT_EQ(n.csv(), c.csv) << c.nombre.toStdString();
         EXPECT_EQ(n.hoja(), c.hoja) << c.nombre.toStdString();
     }
-    EXPECT_TRUE(fedimport::nombreFichero(u"aconc1.txt"_s).aconc());
-    EXPECT_FALSE(fedimport::nombreFichero(u"ECONC1.TIR"_s).aconc());
-    EXPECT_EQ(fedimport::clubDeSocios(u"SOCIOS26T.TIR"_s), u"T.TI"_s);
-    EXPECT_EQ(fedimport::clubDeSocios(u"SOCIOS260012.TIR"_s), u"0012"_s);
+    EXPECT_TRUE(importacion::nombreFichero(u"aconc1.txt"_s).aconc());
+    EXPECT_FALSE(importacion::nombreFichero(u"ECONC1.TIR"_s).aconc());
+    EXPECT_EQ(importacion::clubDeSocios(u"SOCIOS26T.TIR"_s), u"T.TI"_s);
+    EXPECT_EQ(importacion::clubDeSocios(u"SOCIOS260012.TIR"_s), u"0012"_s);
 }
 
 class ImportarDatosLectura : public ::testing::Test {
@@ -63,10 +63,11 @@ protected:
 TEST_F(ImportarDatosLectura, TheRaceHeaderIsReadByTheRaceLinesColumnsTrimmed) {
     const QString f = ruta(u"AConc000804T.TIR"_s);
     escribir(f, lineasCarrera({}));
-    const fedimport::LecturaCabecera l = fedimport::leerCabecera(f, u"AConc000804T.TIR"_s, u"*C"_s);
+    const importacion::LecturaCabecera l =
+        importacion::leerCabecera(f, u"AConc000804T.TIR"_s, u"*C"_s);
     ASSERT_FALSE(l.error);
     ASSERT_TRUE(l.cabecera);
-    const fedimport::CabeceraConcurso& c = *l.cabecera;
+    const importacion::CabeceraConcurso& c = *l.cabecera;
     EXPECT_EQ(c.codigo, u"T26001"_s);
     EXPECT_EQ(c.nombre, u"GRAN PREMIO"_s);
     EXPECT_EQ(c.enceste, u"04/06/2026"_s);
@@ -82,10 +83,10 @@ TEST_F(ImportarDatosLectura, TheRaceHeaderIsReadByTheRaceLinesColumnsTrimmed) {
     EXPECT_EQ(c.version, u"3.1.7"_s);
     EXPECT_EQ(c.club, u"T.TI"_s);
     // Another header than the one asked for: no header, no error.
-    const fedimport::LecturaCabecera otra = fedimport::leerCabecera(f, u"x"_s, u"*F"_s);
+    const importacion::LecturaCabecera otra = importacion::leerCabecera(f, u"x"_s, u"*F"_s);
     EXPECT_FALSE(otra.error);
     EXPECT_FALSE(otra.cabecera);
-    EXPECT_EQ(fedimport::leerMarcaFilas(f).marca, u"Comprobacio"_s);
+    EXPECT_EQ(importacion::leerMarcaFilas(f).marca, u"Comprobacio"_s);
 }
 
 TEST_F(ImportarDatosLectura, AFileThatCannotBeReadOrEndsBeforeTheRaceLineNamesItself) {
@@ -100,14 +101,14 @@ TEST_F(ImportarDatosLectura, AFileThatCannotBeReadOrEndsBeforeTheRaceLineNamesIt
     for (const Caso& c : {Caso{vacio, u"est\u00e1 vac\u00edo"_s},
                           Caso{corto, u"termina antes de la l\u00ednea del concurso"_s},
                           Caso{falta, u"No se puede leer el fichero"_s}}) {
-        const fedimport::LecturaCabecera l = fedimport::leerCabecera(c.ruta, u"n"_s, u"*C"_s);
+        const importacion::LecturaCabecera l = importacion::leerCabecera(c.ruta, u"n"_s, u"*C"_s);
         ASSERT_TRUE(l.error) << c.ruta.toStdString();
         EXPECT_TRUE(l.error->mensaje.contains(c.texto)) << l.error->mensaje.toStdString();
         EXPECT_TRUE(l.error->mensaje.contains(QFileInfo(c.ruta).fileName()));
         EXPECT_FALSE(l.cabecera);
     }
-    EXPECT_TRUE(fedimport::leerMarcaFilas(falta).error);
-    EXPECT_TRUE(fedimport::leerSociosCsv(vacio).error);
+    EXPECT_TRUE(importacion::leerMarcaFilas(falta).error);
+    EXPECT_TRUE(importacion::leerSociosCsv(vacio).error);
 }
 
 TEST_F(ImportarDatosLectura, TheMemberCsvListsItsRecordsUpToTheFirstWithoutLicence) {
@@ -116,7 +117,7 @@ TEST_F(ImportarDatosLectura, TheMemberCsvListsItsRecordsUpToTheFirstWithoutLicen
                                  {u"B20"_s, u"LUIS"_s, u"GIL"_s, QString(), QString(), u"H"_s},
                                  {QString(), u"NADIE"_s},
                                  {u"C30"_s, u"TRAS"_s}}));
-    const fedimport::LecturaCsv l = fedimport::leerSociosCsv(f);
+    const importacion::LecturaCsv l = importacion::leerSociosCsv(f);
     ASSERT_FALSE(l.error);
     ASSERT_EQ(l.filas.size(), 2);
     EXPECT_EQ(l.filas[0].clave, u"A75"_s);

@@ -1,4 +1,4 @@
-#include "exchange/fedimport/FilasImportadas.h"
+#include "exchange/importacion/FilasImportadas.h"
 
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
@@ -10,7 +10,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace fedimport {
+namespace importacion {
 
 PorTexto<qint64> sociosGuardados(db::Database& pal) {
     pal.ensureIndex(u"socios"_s, u"slicencia"_s);
@@ -81,4 +81,10 @@ void enTransaccion(db::Database& pal, const QString& ruta, ResultadoSocios& r,
     }
 }
 
-} // namespace fedimport
+QString textoAvisos(const QStringList& avisos) {
+    if (avisos.isEmpty())
+        return {};
+    return u"No se ha guardado:\n"_s + avisos.join(u'\n');
+}
+
+} // namespace importacion

@@ -4,7 +4,7 @@
 // one transaction, a text too long for its column refusing the file by its
 // line.
 
-#include "exchange/fedimport/ImportarSocios.h"
+#include "exchange/importacion/Resultado.h"
 
 #include "platform/db/Database.h"
 
@@ -18,7 +18,7 @@ namespace text {
 class RecordError;
 }
 
-namespace fedimport {
+namespace importacion {
 
 // One row to write: its columns and values, and the line they came from.
 struct Fila {
@@ -51,4 +51,4 @@ void anadirFila(db::Database& pal, const QString& tabla, const Fila& f);
 void enTransaccion(db::Database& pal, const QString& ruta, ResultadoSocios& r,
                    const std::function<void()>& escribir);
 
-} // namespace fedimport
+} // namespace importacion

@@ -15,7 +15,7 @@
 #include <initializer_list>
 #include <map>
 
-namespace fedimport {
+namespace importacion {
 
 // A field of a platform layout where that layout places it.
 text::Field campoDe(const text::RecordLayout& l, const char16_t* nombre);
@@ -130,4 +130,4 @@ void anadirEncestada(db::Database& pal, const text::Record& f, const FilaEncesta
 // second (F0012, zone 2: 20012). An empty zone keeps the code.
 QString codigoSegunZona(const QString& codigo, const QString& clase, const QString& zona);
 
-} // namespace fedimport
+} // namespace importacion

@@ -1,12 +1,12 @@
-#include "exchange/fedimport/ImportarDatos.h"
+#include "exchange/importacion/ImportarDatos.h"
 
-#include "exchange/fedimport/ReglasConcurso.h"
 #include "exchange/formatos/FicheroConcurso.h"
+#include "exchange/importacion/ReglasConcurso.h"
 #include "platform/text/TextFile.h"
 
 using namespace Qt::StringLiterals;
 
-namespace fedimport {
+namespace importacion {
 
 namespace {
 
@@ -124,4 +124,4 @@ QString noEsDeColumnas(const QString& nombre) {
     return u"El fichero %1 no es un fichero de socios de columnas fijas"_s.arg(nombre);
 }
 
-} // namespace fedimport
+} // namespace importacion

@@ -1,4 +1,4 @@
-#include "exchange/fedimport/ReglasConcurso.h"
+#include "exchange/importacion/ReglasConcurso.h"
 
 #include "common/anillas/Anillas.h"
 #include "exchange/common/Licencias.h"
@@ -14,7 +14,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace fedimport {
+namespace importacion {
 
 text::Field campoDe(const text::RecordLayout& l, const char16_t* nombre) {
     const qsizetype i = l.indexOf(QString::fromUtf16(nombre));
@@ -255,4 +255,4 @@ db::Params valoresFilaAnadida(const text::Record& f, const QString& codigo, cons
             f.text(u"Norva"_s)};
 }
 
-} // namespace fedimport
+} // namespace importacion

@@ -1,4 +1,4 @@
-#include "exchange/fedimport/ImportarTablaUnica.h"
+#include "exchange/importacion/ImportarTablaUnica.h"
 
 #include "platform/db/Database.h"
 #include "tests/exchange/fedimport/FicherosPrueba.h"
@@ -8,7 +8,7 @@
 #include <QDir>
 
 using namespace Qt::StringLiterals;
-using namespace fedimport;
+using namespace importacion;
 using namespace ficherosprueba;
 
 namespace {
