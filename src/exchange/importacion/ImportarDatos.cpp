@@ -17,13 +17,12 @@ bool empieza(const QString& nombre, QStringView inicio) {
 } // namespace
 
 std::optional<ErrorLectura> leerLineas(const QString& ruta, QStringList& lineas, bool vacio) {
-    try {
-        lineas = text::readLines(ruta);
-    } catch (const text::FileError& e) {
-        return ErrorLectura{u"No se puede leer el fichero %1: %2"_s.arg(nativo(ruta), e.problem())};
-    }
+    formatos::Texto t;
+    if (QString error = formatos::leerTexto(ruta, t); !error.isEmpty())
+        return ErrorLectura{std::move(error)};
+    lineas = std::move(t.lineas);
     if (lineas.isEmpty() && !vacio)
-        return ErrorLectura{u"El fichero %1 est\u00e1 vac\u00edo"_s.arg(nativo(ruta))};
+        return ErrorLectura{formatos::ficheroVacio(ruta)};
     return std::nullopt;
 }
 

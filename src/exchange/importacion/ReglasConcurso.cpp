@@ -8,8 +8,6 @@
 #include "races/flight/TiempoVuelo.h"
 #include "races/racerecord/GuardadoConcurso.h"
 
-#include <QDir>
-
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -75,10 +73,6 @@ text::RecordLayout lineaPalclub() {
                       {u"pcclub", u"pcnsocio", u"pcpaloma", u"pctice", u"pcrema"});
 }
 
-QString nativo(const QString& ruta) {
-    return QDir::toNativeSeparators(ruta);
-}
-
 text::RecordLayout columnasFila(const text::RecordLayout& l,
                                 std::initializer_list<const char16_t*> nombres) {
     text::RecordLayout r;
@@ -91,17 +85,6 @@ text::RecordLayout columnasFila(const text::RecordLayout& l,
         r.add(f);
     }
     return r;
-}
-
-QString faltaDeLectura(const text::RecordError& e) {
-    QString m = e.message();
-    if (!m.isEmpty())
-        m[0] = m[0].toLower();
-    return m;
-}
-
-QString rechazoFichero(const QString& ruta) {
-    return u"No se ha importado nada del fichero %1: "_s.arg(nativo(ruta));
 }
 
 QString textoSuelta(const QString& caja, QChar sep) {

@@ -6,6 +6,7 @@
 // gives.
 
 #include "core/Instalacion.h"
+#include "exchange/formatos/Secciones.h"
 #include "platform/db/Database.h"
 #include "platform/text/RecordLayout.h"
 
@@ -16,6 +17,10 @@
 #include <map>
 
 namespace importacion {
+
+using formatos::faltaDeLectura;
+using formatos::nativo;
+using formatos::rechazoFichero;
 
 // A field of a platform layout where that layout places it.
 text::Field campoDe(const text::RecordLayout& l, const char16_t* nombre);
@@ -28,8 +33,6 @@ text::RecordLayout columnasDe(const text::RecordLayout& l,
 // arrival) and the opening flags as they stand.
 text::RecordLayout columnasFila(const text::RecordLayout& l,
                                 std::initializer_list<const char16_t*> nombres);
-// The line and field a file's value failed at, as the tail of a refusal.
-QString faltaDeLectura(const text::RecordError& e);
 
 // The columns of the race line the imports take; the dates come from the
 // window's boxes.
@@ -38,11 +41,6 @@ text::RecordLayout lineaPalclub();
 text::RecordLayout lineaCesta();
 // The pigeon row's columns the race imports store, in either layout.
 text::RecordLayout filaPaloma(bool nuevas);
-
-// The file's path as the user's system writes it.
-QString nativo(const QString& ruta);
-// "No se ha importado nada del fichero " and the file: the head of a refusal.
-QString rechazoFichero(const QString& ruta);
 
 // The release date: "/", "-" and "." made the separator, then every
 // occurrence of its third character.

@@ -1,0 +1,211 @@
+#include "exchange/formatos/Secciones.h"
+
+#include "platform/text/RecordReader.h"
+#include "platform/text/TextFile.h"
+
+#include <QDir>
+
+using namespace Qt::StringLiterals;
+
+namespace formatos {
+
+PruebaLinea empiezaPor(const QString& inicio) {
+    return [inicio](const QString& linea) { return linea.startsWith(inicio); };
+}
+
+QString nativo(const QString& ruta) {
+    return QDir::toNativeSeparators(ruta);
+}
+
+QString rechazoFichero(const QString& ruta) {
+    return u"No se ha importado nada del fichero %1: "_s.arg(nativo(ruta));
+}
+
+QString noEsDeClase(const QString& ruta, const QString& clase) {
+    return u"El fichero %1 no es un fichero de %2"_s.arg(nativo(ruta), clase);
+}
+
+QString ficheroVacio(const QString& ruta) {
+    return u"El fichero %1 est\u00e1 vac\u00edo"_s.arg(nativo(ruta));
+}
+
+QString faltaDeLectura(const text::RecordError& e) {
+    QString m = e.message();
+    if (!m.isEmpty())
+        m[0] = m[0].toLower();
+    return m;
+}
+
+bool lineaFinFecha(const QString& linea) {
+    if (!linea.startsWith(u'*') || linea.size() < 11)
+        return false;
+    return text::RecordReader::parseDate(linea.mid(1, 10), u"dd/mm/yyyy"_s).isValid();
+}
+
+QString leerTexto(const QString& ruta, Texto& texto) {
+    try {
+        texto.lineas = text::readLines(ruta);
+        texto.terminada = true;
+    } catch (const text::FileError& e) {
+        return u"No se puede leer el fichero %1: %2"_s.arg(nativo(ruta), e.problem());
+    }
+    return {};
+}
+
+Lectura leerSecciones(const QString& ruta, const Formato& f) {
+    Texto t;
+    if (QString error = leerTexto(ruta, t); !error.isEmpty()) {
+        Lectura r;
+        r.rechazo = std::move(error);
+        return r;
+    }
+    return leerSecciones(ruta, t, f);
+}
+
+namespace {
+
+bool enBlanco(const QString& l) {
+    return l.trimmed().isEmpty();
+}
+
+QString fuera(qsizetype numero, const QString& linea) {
+    if (enBlanco(linea))
+        return u"la l\u00ednea %1 est\u00e1 en blanco"_s.arg(numero);
+    return u"la l\u00ednea %1 no es de la secci\u00f3n en que est\u00e1"_s.arg(numero);
+}
+
+class Recorrido {
+public:
+    Recorrido(const QString& ruta, const Texto& t, const Formato& f)
+        : ruta_(ruta), l_(t.lineas), f_(f), terminada_(t.terminada) {}
+
+    Lectura leer() {
+        r_.lineas = l_;
+        r_.secciones.resize(f_.secciones.size());
+        const qsizetype n = l_.size();
+        if (std::all_of(l_.begin(), l_.end(), enBlanco))
+            return rechazo(ficheroVacio(ruta_), false);
+        const bool cabeceraPropia = !f_.secciones.isEmpty() && f_.secciones.first().cabecera;
+        if ((f_.esDeClase && !f_.esDeClase(l_.first())) ||
+            (cabeceraPropia && !f_.secciones.first().cabecera(l_.first())))
+            return rechazo(noEsDeClase(ruta_, f_.clase), false);
+        if (!terminada_ && !enBlanco(l_.last()))
+            return rechazo(u"la l\u00ednea %1 est\u00e1 cortada: es la \u00faltima y no termina "
+                           u"en un fin de l\u00ednea"_s.arg(n));
+        qsizetype i = f_.esDeClase && !cabeceraPropia ? 1 : 0;
+        for (qsizetype k = 0; k < f_.secciones.size(); ++k) {
+            const Seccion& s = f_.secciones[k];
+            SeccionLeida& leida = r_.secciones[k];
+            if (s.cabecera) {
+                if (i < n && s.cabecera(l_[i])) {
+                    leida.cabecera = i + 1;
+                    ++i;
+                } else if (s.opcional) {
+                    continue;
+                } else if (i >= n) {
+                    return rechazo(sinFin());
+                } else {
+                    return rechazo(
+                        enBlanco(l_[i])
+                            ? fuera(i + 1, l_[i])
+                            : u"la l\u00ednea %1 no es la cabecera de la secci\u00f3n que sigue"_s
+                                  .arg(i + 1));
+                }
+            }
+            leida.presente = true;
+            if (!datos(k, i))
+                return r_;
+        }
+        if (f_.fin) {
+            if (i >= n)
+                return rechazo(sinFin());
+            if (!esFin(l_[i]))
+                return rechazo(fuera(i + 1, l_[i]));
+            r_.fin = ++i;
+        }
+        for (; i < n; ++i) {
+            if (enBlanco(l_[i]))
+                continue;
+            return rechazo(f_.fin ? u"la l\u00ednea %1 sigue a la l\u00ednea final"_s.arg(i + 1)
+                                  : fuera(i + 1, l_[i]));
+        }
+        return r_;
+    }
+
+private:
+    const QString& ruta_;
+    const QStringList& l_;
+    const Formato& f_;
+    bool terminada_;
+    Lectura r_;
+
+    Lectura rechazo(const QString& porque, bool conCabeza = true) {
+        Lectura r;
+        r.rechazo = conCabeza ? rechazoFichero(ruta_) + porque : porque;
+        r.lineas = l_;
+        r.secciones.resize(f_.secciones.size());
+        r_ = r;
+        return r;
+    }
+
+    QString sinFin() const {
+        return u"el fichero termina en la l\u00ednea %1 sin la l\u00ednea final"_s.arg(l_.size());
+    }
+
+    bool esFin(const QString& l) const { return f_.esFin ? f_.esFin(l) : lineaFinFecha(l); }
+
+    // A line where a section without a test of its data lines ends: a later
+    // section's caption or the end line.
+    bool cierra(qsizetype k, const QString& l) const {
+        for (qsizetype j = k + 1; j < f_.secciones.size(); ++j) {
+            if (f_.secciones[j].cabecera && f_.secciones[j].cabecera(l))
+                return true;
+        }
+        return f_.fin && esFin(l);
+    }
+
+    // The data lines of section k from line i; false with the refusal set.
+    bool datos(qsizetype k, qsizetype& i) {
+        const Seccion& s = f_.secciones[k];
+        SeccionLeida& leida = r_.secciones[k];
+        const int largo =
+            s.registro.recordLength() > 0 ? s.registro.recordLength() : s.registro.recordWidth();
+        const text::RecordReader lector(s.registro);
+        for (; i < l_.size(); ++i) {
+            const QString& l = l_[i];
+            if (enBlanco(l)) {
+                if (s.blancos)
+                    continue;
+                break;
+            }
+            if (s.dato ? !s.dato(l) : cierra(k, l))
+                break;
+            if (l.size() < largo) {
+                rechazo(
+                    u"la l\u00ednea %1 est\u00e1 cortada: tiene %2 caracteres y su registro %3"_s
+                        .arg(i + 1)
+                        .arg(l.size())
+                        .arg(largo));
+                return false;
+            }
+            leida.lineas << Linea{i + 1, l};
+            if (!s.leer)
+                continue;
+            try {
+                leida.registros << lector.read(l, i + 1);
+            } catch (const text::RecordError& e) {
+                rechazo(faltaDeLectura(e));
+                return false;
+            }
+        }
+        return true;
+    }
+};
+
+} // namespace
+
+Lectura leerSecciones(const QString& ruta, const Texto& texto, const Formato& f) {
+    return Recorrido(ruta, texto, f).leer();
+}
+
+} // namespace formatos

@@ -1,0 +1,111 @@
+#pragma once
+
+// The one walk of an exchange file's lines. A format is told here as its
+// kind (the test of its first line and the word the refusal names it by),
+// its sections in their order (caption line, data lines, the record each
+// data line holds) and whether an end line closes it; the walk gives the
+// records of each section with their line numbers, or one refusal naming the
+// file, the line and why. No import walks the lines of a file itself.
+
+#include "platform/text/RecordLayout.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace formatos {
+
+using PruebaLinea = std::function<bool(const QString& linea)>;
+
+// A test for a line that begins with `inicio`.
+PruebaLinea empiezaPor(const QString& inicio);
+
+struct Seccion {
+    // Its caption line; none: the data follow the file's caption line (or
+    // begin at line 1 when the format has none).
+    PruebaLinea cabecera;
+    // Its data lines; none: every line that is not the next section's
+    // caption or the end line.
+    PruebaLinea dato;
+    // What each data line holds: a data line shorter than its record length
+    // (its fields' width when it has none) is a cut file.
+    text::RecordLayout registro;
+    // The section may be missing: the next section's caption, or the end
+    // line, stands where its caption would.
+    bool opcional = false;
+    // Blank lines inside it are passed over; else one refuses the file.
+    bool blancos = false;
+    // The data lines are read by `registro` into records; else only kept.
+    bool leer = true;
+};
+
+struct Formato {
+    // The kind the refusal names: "El fichero ... no es un fichero de <clase>".
+    QString clase;
+    // The test of line 1, the file's caption. When the first section has a
+    // caption of its own, line 1 must be that caption too; else the data
+    // begin at line 2. None: the file has no caption line.
+    PruebaLinea esDeClase;
+    QList<Seccion> secciones;
+    // The end line ("*" and the day it was written) closes the file after
+    // its last section; a file without it cannot be told from a cut one.
+    bool fin = true;
+    // Another test of the end line than "*" and a date.
+    PruebaLinea esFin;
+};
+
+struct Linea {
+    qsizetype numero = 0; // 1-based
+    QString texto;
+};
+
+struct SeccionLeida {
+    bool presente = false;  // its caption was there, or it has none
+    qsizetype cabecera = 0; // its caption line's number; 0 without one
+    QList<Linea> lineas;
+    QList<text::Record> registros; // each with its line's number
+};
+
+struct Lectura {
+    // The one refusal, naming the file, the line and why; empty when read.
+    QString rechazo;
+    QList<SeccionLeida> secciones;
+    QStringList lineas; // every line of the file
+    qsizetype fin = 0;  // the end line's number; 0 without one
+    bool ok() const { return rechazo.isEmpty(); }
+};
+
+// The file's lines as they were read: `terminada` when its last line had its
+// line end, which a cut file lacks.
+struct Texto {
+    QStringList lineas;
+    bool terminada = true;
+};
+
+// The file read as text, or the refusal naming it when it cannot be read or
+// is no text file.
+QString leerTexto(const QString& ruta, Texto& texto);
+
+// Reads the file and walks it.
+Lectura leerSecciones(const QString& ruta, const Formato& f);
+// Walks lines already read.
+Lectura leerSecciones(const QString& ruta, const Texto& texto, const Formato& f);
+
+// The file's path as the user's system writes it.
+QString nativo(const QString& ruta);
+// "No se ha importado nada del fichero " and the file: the head of a refusal.
+QString rechazoFichero(const QString& ruta);
+// "El fichero <ruta> no es un fichero de <clase>".
+QString noEsDeClase(const QString& ruta, const QString& clase);
+// "El fichero <ruta> está vacío".
+QString ficheroVacio(const QString& ruta);
+// The line and field a file's value failed at, as the tail of a refusal.
+QString faltaDeLectura(const text::RecordError& e);
+
+// "*" and a date of ten characters, day, month and year, the end line of the
+// race file and the flight plan.
+bool lineaFinFecha(const QString& linea);
+
+} // namespace formatos
