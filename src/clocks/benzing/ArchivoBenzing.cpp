@@ -124,7 +124,7 @@ LecturaArchivoBenzing leerLineasBenzing(const QStringList& lineas, db::Database&
 LecturaArchivoBenzing leerArchivoBenzing(const QString& rutaLocal, db::Database& pal,
                                          const QStringList& carreras, const QString& fechaConcurso,
                                          const std::function<void(int)>& avance) {
-    return leerLineasBenzing(text::readLines(rutaLocal), pal, carreras, fechaConcurso, avance);
+    return leerLineasBenzing(lineasDeArchivo(rutaLocal), pal, carreras, fechaConcurso, avance);
 }
 
 } // namespace relojes

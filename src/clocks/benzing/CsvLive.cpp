@@ -2,7 +2,6 @@
 
 #include "clocks/common/ArchivoNoValido.h"
 #include "clocks/common/DiaCarrera.h"
-#include "platform/text/Cp1252.h"
 #include "platform/text/TextFile.h"
 #include "races/flight/TiempoVuelo.h"
 
@@ -110,8 +109,7 @@ RegistrosCsv registrosCsv(const QStringList& valores, int cabecera, int porRegis
 LecturaLive leerCsvLive(const QByteArray& contenido, const QDate& concurso,
                         const std::function<void(int)>& avance) {
     LecturaLive l;
-    const QString texto = text::decodeCp1252(contenido);
-    comprobarTexto(text::splitLines(texto));
+    const QString texto = textoDe(contenido);
     QList<int> lineas; // the line each value stands on
     const RegistrosCsv r = registrosCsv(valoresCsv(texto, &lineas));
     if (!r.cabecera || r.registros.isEmpty()) {

@@ -2,7 +2,6 @@
 
 #include "clocks/common/ArchivoNoValido.h"
 #include "clocks/common/DiaCarrera.h"
-#include "platform/text/Cp1252.h"
 #include "platform/text/TextFile.h"
 #include "platform/vb/Format.h"
 #include "platform/vb/Numbers.h"
@@ -111,8 +110,7 @@ LecturaLive leerD00Live(const QByteArray& contenido, const QString& serie, bool 
                         const QDate& concurso, const QString& caja,
                         const std::function<void(int)>& avance) {
     LecturaLive l;
-    const QStringList lineas = text::splitLines(text::decodeCp1252(contenido));
-    comprobarTexto(lineas);
+    const QStringList lineas = lineasDe(contenido);
     if (lineas.size() < 3) {
         l.error = u"El archivo tiene menos de tres líneas"_s;
         return l;
@@ -205,8 +203,7 @@ LecturaLive leerD00Live(const QByteArray& contenido, const QString& serie, bool 
 LecturaLive leerD61Live(const QByteArray& contenido, const QDate& concurso,
                         const std::function<void(int)>& avance) {
     LecturaLive l;
-    const QStringList lineas = text::splitLines(text::decodeCp1252(contenido));
-    comprobarTexto(lineas);
+    const QStringList lineas = lineasDe(contenido);
     if (lineas.size() < 5) {
         l.error = u"El archivo tiene menos de cinco líneas"_s;
         return l;

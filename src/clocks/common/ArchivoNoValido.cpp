@@ -2,6 +2,8 @@
 
 #include "platform/text/TextFile.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace relojes {
@@ -10,30 +12,49 @@ QString textoArchivoNoValido(const QString& archivo, int linea, const QString& m
     return u"No se ha leído el archivo %1: línea %2: %3"_s.arg(archivo).arg(linea).arg(motivo);
 }
 
+namespace {
+
+const QString kNoEsTexto = u"no es un archivo de texto"_s;
+
+[[noreturn]] void noEsTexto(const text::NotTextError& e) {
+    throw LineaNoValida{static_cast<int>(std::max<qsizetype>(e.line(), 1)), kNoEsTexto};
+}
+
+} // namespace
+
 void comprobarTexto(const QStringList& lineas) {
-    for (qsizetype i = 0; i < lineas.size(); ++i) {
-        QStringView linea = lineas[i];
-        if (i + 1 == lineas.size() && linea.endsWith(u'\x1a')) {
-            linea.chop(1); // the end-of-file mark of old programs
-        }
-        for (const QChar c : linea) {
-            if (c.unicode() < 0x20 && c != u'\t') {
-                throw LineaNoValida{static_cast<int>(i) + 1,
-                                    u"no es un archivo de texto de un solo byte"_s};
-            }
-        }
+    if (const qsizetype linea = text::firstControlLine(lineas)) {
+        throw LineaNoValida{static_cast<int>(linea), kNoEsTexto};
+    }
+}
+
+QString textoDe(const QByteArray& contenido) {
+    try {
+        return text::decodeContent(contenido, QString());
+    } catch (const text::NotTextError& e) {
+        noEsTexto(e);
+    }
+}
+
+QStringList lineasDe(const QByteArray& contenido) {
+    return text::splitLines(textoDe(contenido));
+}
+
+QStringList lineasDeArchivo(const QString& rutaLocal) {
+    try {
+        return text::readLines(rutaLocal);
+    } catch (const text::NotTextError& e) {
+        noEsTexto(e);
     }
 }
 
 QStringList leerLineasDeTexto(const QString& rutaLocal) {
-    const QStringList lineas = text::readLines(rutaLocal);
     try {
-        comprobarTexto(lineas);
-    } catch (const LineaNoValida& e) {
-        throw text::FileError(
-            rutaLocal, u"No es un archivo de texto de un solo byte (línea %1)"_s.arg(e.linea));
+        return text::readLines(rutaLocal);
+    } catch (const text::NotTextError& e) {
+        throw text::FileError(rutaLocal, u"No es un archivo de texto (línea %1)"_s.arg(
+                                             std::max<qsizetype>(e.line(), 1)));
     }
-    return lineas;
 }
 
 bool soloCifras(const QString& texto) {

@@ -23,12 +23,18 @@ QString textoArchivoNoValido(const QString& archivo, int linea, const QString& m
 // Throws LineaNoValida for the first line holding a character no line of
 // these text files holds: a NUL or another control character, tab aside (and
 // the end-of-file mark some old programs leave at the very end).
-// A binary file, or a text written in UTF-16, shows one in its first line.
+// A binary file shows one in its first line.
 void comprobarTexto(const QStringList& lineas);
 
-// The lines of the CP1252 text file at `rutaLocal`, refused as
-// text::FileError when it cannot be read or is no text (comprobarTexto):
-// "No es un archivo de texto de un solo byte (línea 1)".
+// The text of a clock program's export as the platform decodes it (UTF-8,
+// UTF-16 or CP1252); LineaNoValida "no es un archivo de texto" when it is none.
+QString textoDe(const QByteArray& contenido);
+QStringList lineasDe(const QByteArray& contenido);
+// The same for a file; text::FileError when it cannot be read.
+QStringList lineasDeArchivo(const QString& rutaLocal);
+
+// The lines of the text file at `rutaLocal`, refused as text::FileError when
+// it cannot be read or is no text: "No es un archivo de texto (línea 1)".
 QStringList leerLineasDeTexto(const QString& rutaLocal);
 
 // One or more of the digits 0-9 and nothing else.

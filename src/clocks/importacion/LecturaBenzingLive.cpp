@@ -13,7 +13,6 @@
 #include "platform/db/Reader.h"
 #include "platform/db/Transaction.h"
 #include "platform/fs/Files.h"
-#include "platform/text/Cp1252.h"
 #include "platform/text/TextFile.h"
 #include "platform/vb/Format.h"
 #include "platform/vb/Numbers.h"
@@ -83,7 +82,12 @@ QStringList ListarArchivosBenzingLive(const fs::Files& files, const QString& pre
 
 ExportacionLive CargarArchivoBenzingLive(const QByteArray& contenido, db::Database& pal,
                                          const llegadas::ContextoCarrera& c, const QString& club) {
-    const QString texto = text::decodeCp1252(contenido);
+    QString texto;
+    try {
+        texto = relojes::textoDe(contenido);
+    } catch (const relojes::LineaNoValida& e) {
+        throw FalloLive{u"línea %1: %2"_s.arg(e.linea).arg(e.motivo)};
+    }
     QList<int> lineas; // the line each value stands on
     const relojes::RegistrosCsv rs = relojes::registrosCsv(relojes::valoresCsv(texto, &lineas));
     if (!rs.cabecera || rs.registros.isEmpty()) {
@@ -94,7 +98,6 @@ ExportacionLive CargarArchivoBenzingLive(const QByteArray& contenido, db::Databa
     }
     // The whole export is checked before anything of it is staged.
     try {
-        relojes::comprobarTexto(text::splitLines(texto));
         for (qsizetype i = 0; i < rs.registros.size(); ++i) {
             const QStringList& v = rs.registros[i];
             if (!v[0].isEmpty()) {

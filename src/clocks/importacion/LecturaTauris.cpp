@@ -185,7 +185,7 @@ ResultadoTauris ComenzarTauris(ProgramState& s, const llegadas::ContextoCarrera&
     ResultadoTauris r;
     const QString titulo = QFileInfo(ruta).fileName();
     try {
-        const LecturaTauris l = leerTauris(text::readLines(ruta), titulo, s.dbPal, c, club,
+        const LecturaTauris l = leerTauris(relojes::lineasDeArchivo(ruta), titulo, s.dbPal, c, club,
                                            leerAjustes(s).confutm, avance);
         db::Database& informe = core::abrirInforme(s);
         db::Transaction t(informe);

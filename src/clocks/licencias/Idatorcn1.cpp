@@ -104,6 +104,18 @@ std::optional<QStringList> Idatorcn1::lineasElegidas() {
 
 void Idatorcn1::abrir() {
     ui::Ocupado ocupado(Qt::BusyCursor);
+    // A member licence workbook is no listing: it names no club, and its own
+    // reading and the store stay open.
+    const QString local = s.files().resolve(s.FicheroImportar);
+    if (!s.FicheroImportar.trimmed().isEmpty()) {
+        try {
+            text::readText(local);
+        } catch (const text::NotTextError&) {
+            Command3->setEnabled(true);
+            return;
+        } catch (const text::FileError&) {
+        }
+    }
     const std::optional<QStringList> lineas = lineasElegidas();
     if (!lineas) {
         return;

@@ -8,7 +8,7 @@
 #include "core/InstallSettings.h"
 #include "core/ProgramState.h"
 #include "platform/db/FieldReader.h"
-#include "platform/text/Cp1252.h"
+#include "platform/text/TextFile.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ListView.h"
 #include "races/entry/EnlaceReloj.h"
@@ -148,7 +148,12 @@ QString ReadTextFile(LReloja1& w, const QString& sFilePath) {
     if (sFilePath.isEmpty() || !f.exists() || !f.open(QIODevice::ReadOnly)) {
         return {};
     }
-    const QString texto = text::decodeCp1252(f.readAll());
+    QString texto;
+    try {
+        texto = text::decodeContent(f.readAll(), sFilePath);
+    } catch (const text::FileError&) {
+        return {};
+    }
     w.Text29->show();
     w.Text29->setText(texto);
     return texto;

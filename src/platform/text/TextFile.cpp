@@ -16,12 +16,100 @@ std::string describe(const QString& path, const QString& problem) {
     return QString(problem + u": "_s + path).toStdString();
 }
 
+[[noreturn]] void notText(const QString& path, const QString& why, qsizetype line = 0) {
+    throw NotTextError(path, u"No es un archivo de texto (%1)"_s.arg(why), line);
+}
+
+// Length of the well-formed UTF-8 sequence at bytes[i] (no overlong form, no
+// surrogate, nothing above U+10FFFF), 0 when there is none.
+int utf8Sequence(const QByteArray& bytes, qsizetype i) {
+    const auto at = [&](qsizetype k) { return static_cast<unsigned char>(bytes[k]); };
+    const unsigned char b = at(i);
+    if (b < 0x80)
+        return 1;
+    int n = 0;
+    unsigned char lo = 0x80, hi = 0xBF;
+    if (b >= 0xC2 && b <= 0xDF) {
+        n = 2;
+    } else if (b >= 0xE0 && b <= 0xEF) {
+        n = 3;
+        if (b == 0xE0)
+            lo = 0xA0;
+        else if (b == 0xED)
+            hi = 0x9F;
+    } else if (b >= 0xF0 && b <= 0xF4) {
+        n = 4;
+        if (b == 0xF0)
+            lo = 0x90;
+        else if (b == 0xF4)
+            hi = 0x8F;
+    } else {
+        return 0;
+    }
+    if (i + n > bytes.size())
+        return 0;
+    if (at(i + 1) < lo || at(i + 1) > hi)
+        return 0;
+    for (int k = 2; k < n; ++k)
+        if (at(i + k) < 0x80 || at(i + k) > 0xBF)
+            return 0;
+    return n;
+}
+
+// 0 when every byte from `from` is ASCII, 1 when they form valid UTF-8 with
+// at least one sequence above ASCII, -1 when they are not UTF-8.
+int utf8Kind(const QByteArray& bytes, qsizetype from) {
+    bool high = false;
+    for (qsizetype i = from; i < bytes.size();) {
+        const int n = utf8Sequence(bytes, i);
+        if (n == 0)
+            return -1;
+        high = high || n > 1;
+        i += n;
+    }
+    return high ? 1 : 0;
+}
+
+QString utf16(const QByteArray& bytes, bool littleEndian, const QString& path) {
+    const qsizetype body = bytes.size() - 2;
+    if (body % 2 != 0)
+        notText(path, u"UTF-16 cortado"_s);
+    QString out(body / 2, Qt::Uninitialized);
+    QChar* d = out.data();
+    for (qsizetype i = 0; i < body / 2; ++i) {
+        const auto a = static_cast<unsigned char>(bytes[2 + 2 * i]);
+        const auto b = static_cast<unsigned char>(bytes[3 + 2 * i]);
+        d[i] = QChar(littleEndian ? char16_t(a | (b << 8)) : char16_t((a << 8) | b));
+    }
+    return out;
+}
+
 } // namespace
 
 FileError::FileError(const QString& path, const QString& problem)
     : std::runtime_error(describe(path, problem)), path_(path), problem_(problem) {}
 
-QStringList splitLines(const QString& content) {
+NotTextError::NotTextError(const QString& path, const QString& problem, qsizetype line)
+    : FileError(path, problem), line_(line) {}
+
+bool isControlCharacter(QChar c) {
+    const char16_t u = c.unicode();
+    return (u < 0x20 && u != u'\t') || u == 0x7F;
+}
+
+qsizetype firstControlLine(const QStringList& lines) {
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        QStringView line = lines[i];
+        if (i + 1 == lines.size() && line.endsWith(QChar(0x1A)))
+            line.chop(1); // the end mark old programs leave
+        for (const QChar c : line)
+            if (isControlCharacter(c))
+                return i + 1;
+    }
+    return 0;
+}
+
+QStringList splitLines(const QString& content, bool* lastEnded) {
     QStringList lines;
     qsizetype start = 0;
     const qsizetype n = content.size();
@@ -38,17 +126,64 @@ QStringList splitLines(const QString& content) {
     // not an empty line.
     if (start < n)
         lines << content.mid(start);
+    if (lastEnded)
+        *lastEnded = start >= n;
     return lines;
 }
 
-QStringList readLines(const QString& path) {
+QString decodeContent(const QByteArray& bytes, const QString& path, Encoding* encoding) {
+    Encoding e = Encoding::Cp1252;
+    QString content;
+    if (bytes.startsWith("\xEF\xBB\xBF")) {
+        if (utf8Kind(bytes, 3) < 0)
+            notText(path, u"UTF-8 no válido"_s);
+        e = Encoding::Utf8;
+        content = QString::fromUtf8(bytes.constData() + 3, bytes.size() - 3);
+    } else if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
+        const bool le = bytes[0] == '\xFF';
+        e = le ? Encoding::Utf16LE : Encoding::Utf16BE;
+        content = utf16(bytes, le, path);
+    } else if (utf8Kind(bytes, 0) > 0) {
+        e = Encoding::Utf8;
+        content = QString::fromUtf8(bytes);
+    } else {
+        content = decodeCp1252(bytes);
+    }
+    if (content.endsWith(QChar(0x1A)))
+        content.chop(1);
+    qsizetype line = 1;
+    for (qsizetype i = 0; i < content.size(); ++i) {
+        const char16_t c = content[i].unicode();
+        if (c == u'\n' || (c == u'\r' && (i + 1 == content.size() || content[i + 1] != u'\n')))
+            ++line;
+        else if (c != u'\r' && isControlCharacter(QChar(c)))
+            notText(path, u"la línea %1 tiene un carácter de control"_s.arg(line), line);
+    }
+    if (encoding)
+        *encoding = e;
+    return content;
+}
+
+TextLines decodeText(const QByteArray& bytes, const QString& path) {
+    TextLines t;
+    const QString content = decodeContent(bytes, path, &t.encoding);
+    t.lines = splitLines(content, &t.lastLineEnded);
+    t.lastLineCrLf = content.isEmpty() || content.endsWith(u"\r\n"_s);
+    return t;
+}
+
+TextLines readText(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw FileError(path, u"No se puede abrir el archivo"_s);
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         throw FileError(path, u"No se puede leer el archivo"_s);
-    return splitLines(decodeCp1252(bytes));
+    return decodeText(bytes, path);
+}
+
+QStringList readLines(const QString& path) {
+    return readText(path).lines;
 }
 
 TextFileWriter::TextFileWriter(const QString& path) : path_(path), file_(path) {

@@ -6,7 +6,9 @@
 #include <QStringList>
 #include <stdexcept>
 
-// Exchange text files: CP1252, one record per line, lines ended by CRLF.
+// Exchange text files: one record per line, lines ended by CRLF. Written in
+// CP1252; read as the bytes tell (UTF-8, UTF-16 or CP1252), since a file an
+// editor saved again is still the same file.
 namespace text {
 
 class FileError : public std::runtime_error {
@@ -20,11 +22,53 @@ private:
     QString problem_;
 };
 
-// Lines of a text: CRLF, LF or a lone CR ends one, a last line without one
-// accepted.
-QStringList splitLines(const QString& content);
+// A file refused because it holds what no text holds: a control character
+// (line() is its line, from 1) or a UTF-8/UTF-16 text broken off (line() 0).
+class NotTextError : public FileError {
+public:
+    NotTextError(const QString& path, const QString& problem, qsizetype line);
+    qsizetype line() const { return line_; }
 
-// The lines of a CP1252 file; FileError when it cannot be read.
+private:
+    qsizetype line_;
+};
+
+// A character no line of a text file holds: the controls but tab, and DEL
+// (line ends are split off before).
+bool isControlCharacter(QChar c);
+
+// The line (from 1) of the first control character in `lines`, a Ctrl-Z
+// ending the last line aside; 0 when there is none.
+qsizetype firstControlLine(const QStringList& lines);
+
+// Lines of a text: CRLF, LF or a lone CR ends one, a last line without one
+// accepted; *lastEnded tells whether it had one (true for an empty text).
+QStringList splitLines(const QString& content, bool* lastEnded = nullptr);
+
+enum class Encoding { Cp1252, Utf8, Utf16LE, Utf16BE };
+
+struct TextLines {
+    // Line n of the file (from 1) is lines[n - 1], without its line end.
+    QStringList lines;
+    // The last line had a line end after it; false when the file stops
+    // inside its last line, as a cut copy does.
+    bool lastLineEnded = true;
+    // ... and that end was CR LF.
+    bool lastLineCrLf = true;
+    Encoding encoding = Encoding::Cp1252;
+};
+
+// The text of a file an outside program or the other side wrote: a UTF-8
+// or UTF-16 byte-order mark, or bytes above 0x7F that all form UTF-8, read
+// as that; otherwise CP1252. A last Ctrl-Z is dropped. FileError when it
+// cannot be read or holds control characters (no text file); `path` names
+// the file in the error.
+TextLines decodeText(const QByteArray& bytes, const QString& path);
+// The same as one text, line ends kept.
+QString decodeContent(const QByteArray& bytes, const QString& path, Encoding* encoding = nullptr);
+TextLines readText(const QString& path);
+
+// The lines of readText().
 QStringList readLines(const QString& path);
 
 // Writes a CP1252 file line by line, each line ended by CRLF. The file is

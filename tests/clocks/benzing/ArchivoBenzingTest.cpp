@@ -140,7 +140,7 @@ TEST_F(ArchivoBenzing, AFileOfAnotherLayoutIsRefusedAtItsFirstBadLine) {
         QString motivo;
     } casos[] = {
         {"empty", {}, 1, u"el archivo está vacío"_s},
-        {"binary", {u"\x01\x02\x03"_s}, 1, u"no es un archivo de texto de un solo byte"_s},
+        {"binary", {u"\x01\x02\x03"_s}, 1, u"no es un archivo de texto"_s},
         {"no licence",
          {u"GARCIA PEREZ"_s},
          1,
@@ -155,7 +155,7 @@ TEST_F(ArchivoBenzing, AFileOfAnotherLayoutIsRefusedAtItsFirstBadLine) {
          u"línea vacía entre las palomas"_s},
         {"cut short", con(p1.left(40)), 3, u"la línea no llega a la columna 51"_s},
         {"a NUL inside", con(p1.left(20) + QChar(0) + p1.mid(21)), 3,
-         u"no es un archivo de texto de un solo byte"_s},
+         u"no es un archivo de texto"_s},
         {"a ring of letters",
          con(paloma(u"Esp"_s, u"10-ABC"_s, u"A"_s, u"14:30:05"_s, u"16/05/2010"_s, u"01"_s)), 3,
          u"anilla no válida (\"10-ABC    \")"_s},

@@ -468,10 +468,6 @@ TEST(ExportacionLive, AFileOfAnotherLayoutIsRefusedAtItsFirstBadLine) {
     const QString p61 = palomaD61({u"ES"_s, u"22"_s, u""_s, u"7"_s, u"12"_s, u"93015"_s});
     const QString p00 =
         palomaD00({u"ES"_s, u"22"_s, u""_s, u"7"_s, u"H"_s, u"220612"_s, u"061500"_s});
-    const QString utf16Texto = cabeceraCsv();
-    const QByteArray utf16 =
-        QByteArray("\xff\xfe") +
-        QByteArray(reinterpret_cast<const char*>(utf16Texto.utf16()), utf16Texto.size() * 2);
     enum class Tipo { Csv, D00, D61 };
     const struct {
         const char* nombre;
@@ -480,7 +476,8 @@ TEST(ExportacionLive, AFileOfAnotherLayoutIsRefusedAtItsFirstBadLine) {
         int linea;
         QString motivo;
     } casos[] = {
-        {"CSV in UTF-16", Tipo::Csv, utf16, 1, u"no es un archivo de texto de un solo byte"_s},
+        {"CSV with a NUL", Tipo::Csv, QByteArray("\"1\"\0\r\n", 6), 1,
+         u"no es un archivo de texto"_s},
         {"CSV order of letters", Tipo::Csv, csv({reg(u"x"_s, u"22"_s, u"2"_s, {})}), 3,
          u"número de orden no válido (\"x\")"_s},
         {"CSV ring of letters", Tipo::Csv, csv({reg(u"2"_s, u"22"_s, u"A2"_s, {})}), 3,
@@ -494,7 +491,7 @@ TEST(ExportacionLive, AFileOfAnotherLayoutIsRefusedAtItsFirstBadLine) {
         {"CSV last record cut short", Tipo::Csv, csv({u"\"5\",\"ES\",\"22\""_s}), 3,
          u"el último registro está incompleto"_s},
         {"d61 random bytes", Tipo::D61, QByteArray("\x13\x88\x01\nxx\n\x02\n\n\n"), 1,
-         u"no es un archivo de texto de un solo byte"_s},
+         u"no es un archivo de texto"_s},
         {"d61 time 1E999", Tipo::D61,
          d61({p61, palomaD61({u"ES"_s, u"22"_s, u""_s, u"8"_s, u"12"_s, u"1E999"_s})}), 5,
          u"hora de llegada no válida (\" 1E999\")"_s},
@@ -536,6 +533,15 @@ TEST(ExportacionLive, AFileOfAnotherLayoutIsRefusedAtItsFirstBadLine) {
             EXPECT_EQ(e.motivo, c.motivo);
         }
     }
+    // A sound export saved again in UTF-16 reads as it was.
+    const QString texto = QString::fromLatin1(csv({}));
+    const QByteArray utf16 =
+        QByteArray("\xff\xfe") +
+        QByteArray(reinterpret_cast<const char*>(texto.utf16()), texto.size() * 2);
+    const LecturaLive l = relojes::leerCsvLive(utf16, k11Junio);
+    EXPECT_EQ(l.error, QString());
+    EXPECT_EQ(l.filas.size(), relojes::leerCsvLive(csv({}), k11Junio).filas.size());
+    EXPECT_EQ(l.filas.size(), 1);
 }
 
 } // namespace

@@ -318,16 +318,27 @@ TEST_F(PestanaBenzing, TheReadingFileOfTheRaceDateOrOneChosen) {
         EXPECT_EQ(w.Command4->isEnabled(), a == ui::Answer::Yes);
     }
 
-    // The same file saved in UTF-16 lists nothing and says why.
+    // The same file saved again in UTF-16 lists as it did; a file with a NUL
+    // is no text and lists nothing.
     const QString utf16 = programFolder() + u"/utf16.txt"_s;
+    const QString nul = programFolder() + u"/nul.txt"_s;
     {
         QFile u(utf16);
         ASSERT_TRUE(u.open(QIODevice::WriteOnly));
         const QString t = u"0000555   LOPEZ\r\n"_s + linea + u"\r\n"_s;
         u.write(QByteArray("\xff\xfe") +
                 QByteArray(reinterpret_cast<const char*>(t.utf16()), t.size() * 2));
+        QFile n(nul);
+        ASSERT_TRUE(n.open(QIODevice::WriteOnly));
+        n.write(QByteArray("0000555\0  LOPEZ\r\n", 18) + linea.toLatin1() + "\r\n");
     }
-    leerRechazado(w, utf16, u"línea 1: no es un archivo de texto de un solo byte"_s);
+    dialogs().expectOpenFile(u"Abrir"_s, utf16);
+    dialogs().expectMessage(u"El Archivo leido no es del Socio,desea leerlo aun"_s,
+                            ui::Answer::Yes);
+    pulsar(w.Command2);
+    EXPECT_EQ(w.Label37->text(), u"555  LOPEZ"_s);
+    EXPECT_EQ(w.ListView2->rowCount(), 1);
+    leerRechazado(w, nul, u"línea 1: no es un archivo de texto"_s);
 }
 
 TEST_F(PestanaBenzing, LiveExportsAreListedAndStored) {

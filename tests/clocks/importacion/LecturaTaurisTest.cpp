@@ -138,8 +138,8 @@ TEST_F(LecturaTauris, BlocksAndMembers) {
     EXPECT_EQ(leidas, (QStringList{bloque[0], bloque[2]}));
 }
 
-// A file that is not what it claims (empty, binary, in UTF-16, not
-// beginning with a member block) or a line that cannot be read refuses the
+// A file that is not what it claims (empty, binary, not beginning with a
+// member block) or a line that cannot be read refuses the
 // file, naming the file and the line; the staging table keeps the earlier
 // reading.
 TEST_F(LecturaTauris, ABadFileOrLineStagesNothing) {
@@ -172,8 +172,7 @@ TEST_F(LecturaTauris, ABadFileOrLineStagesNothing) {
         QString motivo;
     } const casos[] = {
         {"an empty file", QByteArray(), u"línea 1: el archivo está vacío"_s},
-        {"random bytes", binario, u"línea 1: no es un archivo de texto de un solo byte"_s},
-        {"a text in UTF-16", utf16, u"línea 1: no es un archivo de texto de un solo byte"_s},
+        {"random bytes", binario, u"línea 1: no es un archivo de texto"_s},
         {"no member block", texto({u"0CABECERA"_s, u"LISTADO DE PALOMAS"_s}),
          u"línea 2: no es la cabecera de un bloque de socio"_s},
         {"a day of no month", con(paloma(u"16"_s, u"2"_s, u"1"_s, u"3202"_s, u"091530"_s)),
@@ -193,11 +192,14 @@ TEST_F(LecturaTauris, ABadFileOrLineStagesNothing) {
         EXPECT_EQ(r.mensaje, u"No se ha leído el archivo ALL.TXT: "_s + c.motivo) << c.nombre;
         EXPECT_EQ(filas(u"anilla"_s), QStringList{u"24-1"_s}) << c.nombre;
     }
-    escribir(texto(buenas));
-    const auto r = importacion::ComenzarTauris(state(), contexto(u"N1"_s), u"0001"_s, ruta);
-    ASSERT_FALSE(r.detenida) << r.mensaje.toStdString();
-    EXPECT_EQ(filas(u"socio, anilla, comprobacion, club, rosor, nreloj, palreg"_s),
-              QStringList{u"100|16-1|09:15:30|0001||1|10"_s});
+    // The same file saved again in UTF-16 reads as it did.
+    for (const QByteArray& bytes : {texto(buenas), utf16}) {
+        escribir(bytes);
+        const auto r = importacion::ComenzarTauris(state(), contexto(u"N1"_s), u"0001"_s, ruta);
+        ASSERT_FALSE(r.detenida) << r.mensaje.toStdString();
+        EXPECT_EQ(filas(u"socio, anilla, comprobacion, club, rosor, nreloj, palreg"_s),
+                  QStringList{u"100|16-1|09:15:30|0001||1|10"_s});
+    }
 }
 
 } // namespace

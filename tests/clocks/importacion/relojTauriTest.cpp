@@ -137,8 +137,7 @@ TEST_F(RelojTauri, AFileThatIsNoExportIsRefusedAndTheStagingKept) {
     teclear(u"Text3"_s, u"N1"_s);
     dialogs().expectOpenFile(u"Abrir"_s, ruta);
     dialogs()
-        .expectMessage(u"No se ha leído el archivo ALL.TXT: línea 2: no es un archivo de texto "
-                       u"de un solo byte"_s)
+        .expectMessage(u"No se ha leído el archivo ALL.TXT: línea 2: no es un archivo de texto"_s)
         .title(u"Aviso"_s);
     pulsar(u"Command1"_s);
     EXPECT_EQ(filas(u"anilla"_s), QStringList{u"24-1"_s});

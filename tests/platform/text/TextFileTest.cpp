@@ -42,6 +42,161 @@ TEST(TextFile, ReadsACp1252FileWithEnyeAndEuro) {
     EXPECT_EQ(lines, (QStringList{u"Año"_s, u"Peña Ñandú 5 €"_s, u"Señal"_s, u"última"_s}));
 }
 
+TEST(TextFile, TheBytesTellTheEncodingSoColumnsCountCharacters) {
+    // A member line of a club file saved again by an editor: the code after
+    // the name must stay in its columns whatever the encoding.
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        text::Encoding encoding;
+        QStringList lines;
+    } cases[] = {
+        {"cp1252",
+         QByteArray("Pe\xF1"
+                    "a  07\r\n"),
+         text::Encoding::Cp1252,
+         {u"Peña  07"_s}},
+        {"utf-8 without mark",
+         QByteArray("Pe\xC3\xB1"
+                    "a  07\r\n"),
+         text::Encoding::Utf8,
+         {u"Peña  07"_s}},
+        {"utf-8 with mark",
+         QByteArray("\xEF\xBB\xBFPe\xC3\xB1"
+                    "a  07\r\n"),
+         text::Encoding::Utf8,
+         {u"Peña  07"_s}},
+        {"utf-8 mark, ascii",
+         QByteArray("\xEF\xBB\xBF"
+                    "26-1\r\n"),
+         text::Encoding::Utf8,
+         {u"26-1"_s}},
+        {"utf-8 euro", QByteArray("\xE2\x82\xAC 5\r\n"), text::Encoding::Utf8, {u"€ 5"_s}},
+        {"utf-16le",
+         QByteArray("\xFF\xFE"
+                    "\xD1\x00"
+                    "a\x00\r\x00\n\x00",
+                    10),
+         text::Encoding::Utf16LE,
+         {u"Ña"_s}},
+        {"utf-16be",
+         QByteArray("\xFE\xFF"
+                    "\x00\xD1"
+                    "\x00"
+                    "a\x00\r\x00\n",
+                    10),
+         text::Encoding::Utf16BE,
+         {u"Ña"_s}},
+        // "Ã‘" as CP1252 bytes is valid UTF-8 for "Ñ"; a lone "Ñ" byte is not.
+        {"cp1252 that is no utf-8",
+         QByteArray("26-1\xD1\r\n\xC3\r\n"),
+         text::Encoding::Cp1252,
+         {u"26-1Ñ"_s, u"Ã"_s}},
+        {"overlong form is no utf-8",
+         QByteArray("\xC0\xAF\r\n"),
+         text::Encoding::Cp1252,
+         {u"À¯"_s}},
+        {"surrogate is no utf-8",
+         QByteArray("\xED\xA0\x80\r\n"),
+         text::Encoding::Cp1252,
+         {u"í\u00a0€"_s}},
+        {"utf-8 cut in a sequence",
+         QByteArray("Pe\xC3\xB1"
+                    "a\xC3"),
+         text::Encoding::Cp1252,
+         {u"PeÃ±aÃ"_s}},
+        {"ascii", QByteArray("abc\tdef\r\n"), text::Encoding::Cp1252, {u"abc\tdef"_s}},
+        {"last ctrl-z", QByteArray("a\r\nb\r\n\x1A"), text::Encoding::Cp1252, {u"a"_s, u"b"_s}},
+    };
+    for (const auto& c : cases) {
+        const text::TextLines t = text::decodeText(c.bytes, u"f.txt"_s);
+        EXPECT_EQ(t.encoding, c.encoding) << c.name;
+        EXPECT_EQ(t.lines, c.lines) << c.name;
+    }
+}
+
+TEST(TextFile, ControlCharactersAreNoTextAndTheRefusalNamesFileAndLine) {
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        const char16_t* problem;
+    } cases[] = {
+        {"nul", QByteArray("ab\r\nc\0d\r\n", 8), u"la línea 2"},
+        {"binary", QByteArray("\x01\x02\x03\xFF", 4), u"la línea 1"},
+        {"lf ends count", QByteArray("a\nb\nc\x07\n"), u"la línea 3"},
+        {"lone cr ends count", QByteArray("a\rb\x1B"), u"la línea 2"},
+        {"ctrl-z not last", QByteArray("a\x1A\r\nb\r\n"), u"la línea 1"},
+        {"two ctrl-z", QByteArray("a\r\n\x1A\x1A"), u"la línea 2"},
+        {"del", QByteArray("a\x7F\r\n"), u"la línea 1"},
+        {"utf-16 without mark", QByteArray("a\0b\0", 4), u"la línea 1"},
+        {"utf-16 with nul",
+         QByteArray("\xFF\xFE"
+                    "a\0\0\0",
+                    6),
+         u"la línea 1"},
+        {"utf-16 odd length",
+         QByteArray("\xFF\xFE"
+                    "a\0b",
+                    5),
+         u"UTF-16"},
+        {"utf-8 mark, then no utf-8",
+         QByteArray("\xEF\xBB\xBF"
+                    "Pe\xF1"
+                    "a\r\n"),
+         u"UTF-8"},
+    };
+    for (const auto& c : cases) {
+        try {
+            text::decodeText(c.bytes, u"/x/SOCIOS24.TIR"_s);
+            ADD_FAILURE() << c.name << ": read";
+        } catch (const text::FileError& e) {
+            EXPECT_EQ(e.path(), u"/x/SOCIOS24.TIR"_s) << c.name;
+            EXPECT_TRUE(e.problem().startsWith(u"No es un archivo de texto"_s)) << c.name;
+            EXPECT_TRUE(e.problem().contains(QString::fromUtf16(c.problem)))
+                << c.name << ": " << e.problem().toStdString();
+            EXPECT_TRUE(QString::fromUtf8(e.what()).contains(u"SOCIOS24.TIR"_s)) << c.name;
+        }
+    }
+}
+
+TEST(TextFile, TellsWhetherTheLastLineHadItsEnd) {
+    const struct {
+        QByteArray bytes;
+        qsizetype lines;
+        bool ended, crlf;
+    } cases[] = {
+        {"a\r\nb\r\n", 2, true, true},
+        {"a\r\nb", 2, false, false},
+        {"a\r\nb\n", 2, true, false},
+        {"a\r\nb\r", 2, true, false},
+        {"a\r\nb\x1A", 2, false, false},
+        {"a\r\n\x1A", 1, true, true},
+        {"", 0, true, true},
+        {"\xEF\xBB\xBF", 0, true, true},
+        {"a\r\n\r\n", 2, true, true},
+    };
+    for (const auto& c : cases) {
+        const text::TextLines t = text::decodeText(c.bytes, u"f.txt"_s);
+        EXPECT_EQ(t.lines.size(), c.lines) << c.bytes.toStdString();
+        EXPECT_EQ(t.lastLineEnded, c.ended) << c.bytes.toStdString();
+        EXPECT_EQ(t.lastLineCrLf, c.crlf) << c.bytes.toStdString();
+    }
+}
+
+TEST(TextFile, ReadsAUtf8FileFromDisk) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"socios.txt"_s);
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("0002 Pe\xC3\xB1"
+            "a\r\n0003 Ni\xC3\xB1o");
+    f.close();
+    const text::TextLines t = text::readText(path);
+    EXPECT_EQ(t.lines, (QStringList{u"0002 Peña"_s, u"0003 Niño"_s}));
+    EXPECT_FALSE(t.lastLineEnded);
+    EXPECT_EQ(text::readLines(path), t.lines);
+}
+
 TEST(TextFile, AMissingFileIsReportedWithItsPath) {
     try {
         text::readLines(u"/no/such/folder/file.txt"_s);
