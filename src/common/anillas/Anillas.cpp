@@ -126,6 +126,22 @@ QString AnillaDeFichero(const QString& leida, FormaAnillaFichero forma) {
     return r.left(2) + u'-' + ValorNumerico(numero);
 }
 
+QStringList FormasDeAnilla(const QString& anilla) {
+    const QString r = anilla.trimmed();
+    QStringList formas{r};
+    const QString numero = r.mid(3);
+    if (r.size() < 4 || r[2] != u'-' || numero[0] == u'0')
+        return formas;
+    for (const QChar c : numero) {
+        if (c < u'0' || c > u'9')
+            return formas;
+    }
+    // The file rule reads up to eight digits from the fourth character on.
+    for (qsizetype ceros = 1; numero.size() + ceros <= 8; ++ceros)
+        formas << r.left(3) + QString(ceros, u'0') + numero;
+    return formas;
+}
+
 bool PaisConservaAnilla(const QString& pais) {
     for (const auto* p : {u"SK", u"Ck", u"TR", u"DE", u"PL", u"S"}) {
         if (pais.startsWith(QStringView(p))) {

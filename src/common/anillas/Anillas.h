@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 // Ring numbers: the two-digit year, a dash and the number without leading
 // zeros (24-307). These rules are shared by every window that takes a ring.
@@ -38,6 +39,12 @@ enum class FormaAnillaFichero {
     Cifras8,
 };
 QString AnillaDeFichero(const QString& leida, FormaAnillaFichero forma);
+
+// The ring a race row gives (24-42) and every form the file rule brings to
+// it (24-042 ... 24-00000042): a table written by an older import or by hand
+// may hold the same ring with the zeros of its number. Any other ring is its
+// only form.
+QStringList FormasDeAnilla(const QString& anilla);
 
 // Rings of these countries stay as read in the newer pigeon rows of the race
 // files: a country beginning "SK", "Ck", "TR", "DE", "PL" or "S", letter case

@@ -256,6 +256,7 @@ void RaceFileImport::grabar(bool importarFilas, const AvanceImportacion& avance)
     Datos& x = *d;
     x.avance = avance;
     x.hechas = 0;
+    x.omitidas = {};
     db::Transaction t(x.pal);
     grabarConcursos(x);
     grabarPalclub(x);
@@ -265,6 +266,18 @@ void RaceFileImport::grabar(bool importarFilas, const AvanceImportacion& avance)
     grabarCestas(x, filas ? x.cestas : x.cestasSinFilas);
     t.commit();
     x.avanzar(x.lineas);
+}
+
+const intercambio::FilasOmitidas& RaceFileImport::filas() const {
+    return d->omitidas;
+}
+
+QString RaceFileImport::avisoFilas() const {
+    const intercambio::FilasOmitidas& f = d->omitidas;
+    if (f.omitidas() == 0)
+        return {};
+    // A notice the screen can hold: the first rows named, the rest counted.
+    return (f.resumen() + QStringList{QString()} + f.nombradas(40)).join(u'\n');
 }
 
 QString RaceFileImport::run(db::Database& pal, const OpcionesConcurso& opciones,

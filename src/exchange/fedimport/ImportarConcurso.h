@@ -8,6 +8,7 @@
 // everything is written in one transaction, or nothing is.
 
 #include "core/Instalacion.h"
+#include "exchange/common/FilasOmitidas.h"
 #include "exchange/importacion/Resultado.h"
 
 #include <QList>
@@ -79,6 +80,12 @@ public:
     // (unless the question was answered No) and the baskets in one
     // transaction. Raises db::Error; nothing is stored then.
     void grabar(bool importarFilas = true, const AvanceImportacion& avance = {});
+
+    // After grabar(): the pigeon rows stored and those left out.
+    const intercambio::FilasOmitidas& filas() const;
+    // The closing notice when a row was left out: the counts, then the rows
+    // named; empty when every row was stored.
+    QString avisoFilas() const;
 
     // The whole import without a window, the question answered by
     // `importarFilas`: the refusal, or empty when stored.

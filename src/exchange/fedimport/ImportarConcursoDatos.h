@@ -3,6 +3,7 @@
 // What the race file import read and checked, handed from its reading to
 // its store: only ImportarConcurso*.cpp include this.
 
+#include "exchange/common/FilasOmitidas.h"
 #include "exchange/fedimport/ImportarConcurso.h"
 #include "platform/db/Database.h"
 #include "platform/text/RecordLayout.h"
@@ -36,6 +37,9 @@ struct RaceFileImport::Datos {
 
     CaminoFilas camino = CaminoFilas::Otras;
     qint64 encestadas = 0;
+
+    // The pigeon rows the store wrote and those it left out.
+    intercambio::FilasOmitidas omitidas;
 
     // The store's progress: every line of the file counts once.
     AvanceImportacion avance;

@@ -1,4 +1,5 @@
 #include "common/anillas/Anillas.h"
+#include "exchange/common/FilasOmitidas.h"
 #include "exchange/common/Licencias.h"
 #include "exchange/fedimport/ImportarConcursoDatos.h"
 #include "exchange/importacion/ReglasConcurso.h"
@@ -25,30 +26,54 @@ struct Guardada {
     QVariant rosor;
 };
 
-// A member as the rows find it: its club and zone.
+// A member as the rows find it: its licence as stored (trimmed), club,
+// zone and licences.
 struct Socio {
+    QString licencia;
     QString club;
     QString zona;
+    QString licreg, licnac;
+};
+
+// A race's stored rows by ring, and by the ring a stored form with the
+// zeros of its number gives (24-0042 stored: found as 24-42).
+struct FilasConcurso {
+    PorTexto<Guardada> porAnilla;
+    PorTexto<QString> porForma;
+
+    // The stored ring of `anilla` in either way; empty when the race lacks it.
+    QString guardada(const QString& anilla) const {
+        if (porAnilla.count(anilla))
+            return anilla;
+        const auto f = porForma.find(anilla);
+        return f == porForma.end() ? QString() : f->second;
+    }
 };
 
 // What the pigeon rows look up, each table read once.
 struct Consultas {
     db::Database& pal;
-    PorTexto<QString> tipoClub;             // club code: kind of club
-    PorTexto<std::vector<Socio>> socios;    // trimmed licence: its members in order
-    PorTexto<PorTexto<Guardada>> guardadas; // race code: ring: its row
+    PorTexto<QString> tipoClub;          // club code: kind of club
+    PorTexto<std::vector<Socio>> socios; // trimmed licence: its members in order
+    PorTexto<FilasConcurso> guardadas;   // race code: its rows
 
     explicit Consultas(db::Database& p) : pal(p) {
         db::Reader c = pal.read(u"select ccodigo, ntipo from club order by ccodigo"_s);
         while (c.next())
             tipoClub.emplace(c.text(0), c.text(1).left(1));
-        db::Reader s = pal.read(u"select slicencia, sclub, zonas from socios order by slicencia"_s);
-        while (s.next())
-            socios[s.text(0).trimmed()].push_back(Socio{s.text(1), s.text(2).trimmed()});
+        db::Reader s = pal.read(u"select slicencia, sclub, zonas, licreg, licnac from socios "
+                                u"order by slicencia"_s);
+        while (s.next()) {
+            const QString licencia = s.text(0).trimmed();
+            socios[licencia].push_back(Socio{licencia, s.text(1), s.text(2).trimmed(),
+                                             s.text(3).trimmed(), s.text(4).trimmed()});
+        }
     }
 
     // The first member of the licence; with `club`, the first of that club.
     const Socio* socio(const QString& licencia, const QString* club) const {
+        if (licencia.isEmpty())
+            return nullptr;
         const auto f = socios.find(licencia);
         if (f == socios.end())
             return nullptr;
@@ -60,20 +85,32 @@ struct Consultas {
     }
 
     // The census is looked up ring by ring: a race's rows are a few of its
-    // pigeons.
+    // pigeons. A census ring stored with the zeros of its number is found.
     bool enCenso(const QString& anilla) {
-        return pal.exists(u"select panilla from paloma where panilla = ?"_s, {anilla});
+        const QStringList formas = anillas::FormasDeAnilla(anilla);
+        db::Params p;
+        for (const QString& f : formas)
+            p << f;
+        return pal.exists(u"select panilla from paloma where panilla in ("_s +
+                              QStringList(formas.size(), u"?"_s).join(u", "_s) + u')',
+                          p);
     }
 
-    PorTexto<Guardada>& delConcurso(const QString& codigo) {
+    FilasConcurso& delConcurso(const QString& codigo) {
         auto f = guardadas.find(codigo);
         if (f != guardadas.end())
             return f->second;
-        PorTexto<Guardada>& filas = guardadas[codigo];
+        FilasConcurso& filas = guardadas[codigo];
         db::Reader r =
             pal.read(u"select rowid, anilla, rosor from coldeta where codigo = ?"_s, {codigo});
-        while (r.next())
-            filas.emplace(r.text(1), Guardada{r.value(0), r.value(2)});
+        while (r.next()) {
+            const QString anilla = r.text(1);
+            filas.porAnilla.emplace(anilla, Guardada{r.value(0), r.value(2)});
+            const QString forma =
+                anillas::AnillaDeFichero(anilla, anillas::FormaAnillaFichero::Cifras8);
+            if (forma != anilla)
+                filas.porForma.emplace(forma, anilla);
+        }
         return filas;
     }
 };
@@ -174,16 +211,27 @@ void grabarFilas(RaceFileImport::Datos& x) {
     const double dias = x.dias > 0 ? x.dias : 1;
     const Sentencias sql(regla.gruposVacios);
 
+    intercambio::FilasOmitidas& cuenta = x.omitidas;
     for (const text::Record& f : x.filas) {
         x.avanzar();
         QString club = f.text(u"club"_s);
         const auto tipo = q.tipoClub.find(club);
-        const QString licencia = intercambio::formaLicencia(
-            f.text(u"socio"_s), intercambio::FormaLicencia::Numerica, o.instalacion,
-            tipo == q.tipoClub.end() ? QString() : tipo->second);
-        const Socio* socio = q.socio(licencia, regla.clubDelSocio ? &club : nullptr);
+        // The member is sought by the licence as the file writes it, then by
+        // the letter rule's number (A-12, then 12).
+        const QString escrita = f.text(u"socio"_s).trimmed();
+        const QString* clubSocio = regla.clubDelSocio ? &club : nullptr;
+        const Socio* socio = q.socio(escrita, clubSocio);
         if (!socio)
+            socio = q.socio(intercambio::formaLicencia(
+                                escrita, intercambio::FormaLicencia::Numerica, o.instalacion,
+                                tipo == q.tipoClub.end() ? QString() : tipo->second),
+                            clubSocio);
+        const QString leida = f.text(u"anilla"_s), pais = f.text(u"pais"_s);
+        if (!socio) {
+            cuenta.omitida(escrita, leida, intercambio::Omision::SinSocio);
             continue;
+        }
+        const QString& licencia = socio->licencia;
         // The older rows of a national race without basketing go under the
         // member's club as the members hold it.
         if (x.camino == CaminoFilas::SinEnceste && !o.filasNuevas)
@@ -193,7 +241,6 @@ void grabarFilas(RaceFileImport::Datos& x) {
             codigo = (regla.zonaNacional ? u"N"_s : QString()) + socio->zona +
                      x.codigo.mid(regla.prefijoZona);
 
-        const QString leida = f.text(u"anilla"_s), pais = f.text(u"pais"_s);
         QString anilla;
         std::optional<int> anoAnilla;
         if (o.filasNuevas && anillas::PaisConservaAnilla(pais)) {
@@ -203,16 +250,27 @@ void grabarFilas(RaceFileImport::Datos& x) {
             anoAnilla = static_cast<int>(vb::Val(leida.left(2)));
         }
 
-        PorTexto<Guardada>& filas = q.delConcurso(codigo);
-        const auto guardada = filas.find(anilla);
-        const bool existe = guardada != filas.end();
-        if (!existe && !regla.alta)
+        FilasConcurso& filas = q.delConcurso(codigo);
+        // A stored row keeps its ring as stored.
+        const QString guardadaComo = filas.guardada(anilla);
+        const bool existe = !guardadaComo.isEmpty();
+        if (existe)
+            anilla = guardadaComo;
+        const auto guardada = filas.porAnilla.find(anilla);
+        if (!existe && !regla.alta) {
+            cuenta.omitida(escrita, leida, intercambio::Omision::SinEnceste);
             continue;
-        if (conCenso && (regla.censoTodas || !(existe && !codigo.isEmpty())) && !q.enCenso(anilla))
+        }
+        if (conCenso && (regla.censoTodas || !(existe && !codigo.isEmpty())) &&
+            !q.enCenso(anilla)) {
+            cuenta.omitida(escrita, leida, intercambio::Omision::FueraDeCenso);
             continue;
+        }
         const Edad edad = existe ? Edad::Guardadas : Edad::Altas;
-        if (regla.edad == edad && !pasaEdad(x.edad, anoAnilla, temporada))
+        if (regla.edad == edad && !pasaEdad(x.edad, anoAnilla, temporada)) {
+            cuenta.omitida(escrita, leida, intercambio::Omision::OtraEdad);
             continue;
+        }
 
         const LlegadaFichero llegada =
             llegadaFichero(f.text(u"comprobacion"_s), f.text(u"dia"_s), f.number(u"tireal"_s),
@@ -224,6 +282,9 @@ void grabarFilas(RaceFileImport::Datos& x) {
             distancia =
                 std::floor(std::hypot(x.abcisaSuelta - abcisas, x.ordenadaSuelta - ordenadas));
 
+        // The row's own licences; the member's where the file leaves them blank.
+        const QString licreg = f.text(u"licreg"_s).trimmed(),
+                      licnac = f.text(u"licnac"_s).trimmed();
         const QString rosor = f.text(u"rosor"_s);
         const QString desigc = conDesignacion ? f.text(u"desigc"_s) : QString();
         db::Params v{codigo,
@@ -248,15 +309,16 @@ void grabarFilas(RaceFileImport::Datos& x) {
                      ordenadas,
                      abcisas,
                      f.text(u"apertura"_s),
-                     licencia,
-                     licencia};
+                     licnac.isEmpty() ? socio->licnac : licnac,
+                     licreg.isEmpty() ? socio->licreg : licreg};
+        cuenta.grabada();
         if (!existe) {
             v << rosor << desigc;
             if (regla.gruposVacios)
                 v << QString() << QString() << QString();
             x.pal.execute(sql.alta, v);
             // Its rowid is asked only if the file names the ring again.
-            filas.emplace(anilla, Guardada{QVariant(), rosor});
+            filas.porAnilla.emplace(anilla, Guardada{QVariant(), rosor});
             continue;
         }
         // A stored row keeps its rosor unless empty (a Null one stays); its

@@ -61,7 +61,7 @@ text::RecordLayout filaPaloma(bool nuevas) {
                          u"nreloj",    u"desviacion1", u"desviacion2", u"distancia",    u"tireal",
                          u"velocidad", u"palenv",      u"palreg",      u"macom",        u"Norva",
                          u"pais",      u"sordenada",   u"sabcisa",     u"rosor",        u"apertura",
-                         u"desigc"});
+                         u"desigc",    u"licreg",      u"licnac"});
 }
 
 text::RecordLayout lineaCesta() {

@@ -200,6 +200,21 @@ TEST(AnillaDeFichero, ALeadingZeroNumberLosesItsZerosUnlessItIsLongerThanTheForm
             << QString::fromUtf16(c.leida).toStdString();
 }
 
+// Every stored form the file rule brings to a ring, and no other.
+TEST(AnillaDeFichero, TheFormsOfARingAreTheOnesTheRuleBringsToIt) {
+    const QStringList formas = anillas::FormasDeAnilla(u" 22-735 "_s);
+    EXPECT_EQ(formas, (QStringList{u"22-735"_s, u"22-0735"_s, u"22-00735"_s, u"22-000735"_s,
+                                   u"22-0000735"_s, u"22-00000735"_s}));
+    for (const QString& f : formas)
+        EXPECT_EQ(anillas::AnillaDeFichero(f, FormaAnillaFichero::Cifras8), u"22-735"_s)
+            << f.toStdString();
+    EXPECT_EQ(anillas::FormasDeAnilla(u"22-12345678"_s), QStringList{u"22-12345678"_s});
+    for (const auto* sola : {u"22-0735", u"22-7A5", u"DE-", u"2273", u"", u"22/735"})
+        EXPECT_EQ(anillas::FormasDeAnilla(QString::fromUtf16(sola)),
+                  QStringList{QString::fromUtf16(sola)})
+            << QString::fromUtf16(sola).toStdString();
+}
+
 TEST(AnillaDeFichero, SomeCountriesKeepTheirRingAsRead) {
     for (const auto* p : {u"SK", u"SKA", u"Ck", u"TR", u"DE", u"PL", u"PLN", u"S", u"SUI"})
         EXPECT_TRUE(anillas::PaisConservaAnilla(QString::fromUtf16(p)))

@@ -93,6 +93,8 @@ struct LineaD {
     QString rosor = QStringLiteral("R1");
     QString apertura = QStringLiteral("AR");
     QString desigc = QStringLiteral("D");
+    QString licreg{}; // the row's regional and national licences
+    QString licnac{};
 };
 
 // A pigeon row; the older layout's arrival is three characters narrower and
@@ -120,6 +122,8 @@ inline QString lineaD(const LineaD& d, bool nuevas = true) {
                        {94 + m, d.ordenada},
                        {104 + m, d.abcisa},
                        {116 + m, d.rosor},
+                       {166 + m, d.licreg},
+                       {176 + m, d.licnac},
                        {225 + m, d.apertura},
                        {251 + m, d.desigc}},
                       252 + m);

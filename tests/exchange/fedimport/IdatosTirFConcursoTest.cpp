@@ -110,6 +110,20 @@ TEST_F(IdatosTirFConcursoTest, ComprobacionSinEncImportsTheRaceAndListsTheFileAg
     EXPECT_TRUE(c(u"Text16"_s)->text().isEmpty());
 }
 
+// A row whose member the season lacks is left out and said once at the end,
+// with what was stored.
+TEST_F(IdatosTirFConcursoTest, ARowLeftOutIsNamedInOneClosingNotice) {
+    ver({.filas = {lineaD({.anilla = u"24-0000001"_s}),
+                   lineaD({.licencia = u"B-12"_s, .anilla = u"24-0000002"_s})}});
+    dialogs().expectMessage(u"1 filas de palomas grabadas y 1 sin grabar\n"
+                            u"1 porque su socio no est\u00e1 en la temporada\n\n"
+                            u"Licencia B-12, anilla 24-0000002: su socio no est\u00e1 en la "
+                            u"temporada"_s);
+    aceptar();
+    EXPECT_EQ(cuenta(u"coldeta"_s), 1);
+    EXPECT_EQ(c(u"Text1"_s)->text(), u"Proceso Terminado"_s);
+}
+
 TEST_F(IdatosTirFConcursoTest, ANationalRaceWithoutBasketingAsksFirst) {
     ver({.concursos = {lineaC({.nasofe = u"N"_s})},
          .filas = {lineaD({})},

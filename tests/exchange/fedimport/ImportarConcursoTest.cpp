@@ -53,9 +53,12 @@ protected:
         o.temporada = u"24"_s;
     }
     db::Database& pal() { return state().dbPal; }
+    // A member with its regional licence "R" and national "N" before its own.
     void socio(const QString& licencia, const QString& club, const QString& zona) {
-        pal().execute(u"insert into socios (slicencia, sclub, zonas) values (?, ?, ?)"_s,
-                      {licencia, club, zona});
+        pal().execute(u"insert into socios (slicencia, sclub, zonas, licreg, licnac) values (?, "
+                      u"?, ?, ?, ?)"_s,
+                      {licencia, club, zona, QString(u"R"_s + licencia.trimmed()),
+                       QString(u"N"_s + licencia.trimmed())});
     }
     void paloma(const QString& anilla) {
         pal().execute(u"insert into paloma (panilla) values (?)"_s, {anilla});
@@ -424,7 +427,9 @@ TEST_F(ImportarConcursoTest, LicencesAreLookedUpInTheFormOfTheClub) {
         QString guardada; // empty: not found
     };
     const Caso casos[] = {
-        {u"A-735"_s, u"0034"_s, core::Instalacion::Federacion, u"735"_s},
+        // The licence as written first: A-735 is a member (of another club,
+        // which these races do not ask).
+        {u"A-735"_s, u"0034"_s, core::Instalacion::Federacion, u"A-735"_s},
         {u"A735"_s, u"0034"_s, core::Instalacion::Federacion, u"735"_s},
         {u"0735"_s, u"0034"_s, core::Instalacion::Federacion, u"735"_s},
         {u"b735"_s, u"0012"_s, core::Instalacion::Federacion, u"B735"_s},
@@ -442,11 +447,89 @@ TEST_F(ImportarConcursoTest, LicencesAreLookedUpInTheFormOfTheClub) {
                   QString());
         const QVariantMap r = coldeta(u"A12"_s, u"22-735"_s);
         EXPECT_EQ(r.value(u"0"_s).toString(), k.guardada) << k.licencia.toStdString();
-        EXPECT_EQ(r.value(u"9"_s).toString(), k.guardada);
-        EXPECT_EQ(r.value(u"10"_s).toString(), k.guardada);
+        // The file leaves its licences blank: the member's.
+        EXPECT_EQ(r.value(u"9"_s).toString(),
+                  k.guardada.isEmpty() ? QString() : QString(u'N' + k.guardada));
+        EXPECT_EQ(r.value(u"10"_s).toString(),
+                  k.guardada.isEmpty() ? QString() : QString(u'R' + k.guardada));
         // The first row into an empty table is stored once, as any other.
         EXPECT_EQ(cuenta(u"coldeta"_s), k.guardada.isEmpty() ? 0 : 1);
     }
+}
+
+// Each row the import leaves out is counted and named by its licence and
+// ring as the file writes them, with why; a second import changes nothing.
+TEST_F(ImportarConcursoTest, EveryRowIsStoredOrNamedWithWhy) {
+    guardada(u"A12"_s, u"20-5"_s);
+    o.controlCenso = true;
+    o.adujov = u"P"_s;
+    paloma(u"24-1"_s);
+    paloma(u"24-2"_s);
+    paloma(u"20-5"_s);
+    FicheroCarrera f;
+    f.filas = {
+        lineaD({.anilla = u"24-0000001"_s}),
+        lineaD({.licencia = u"A-735"_s, .club = u"0012"_s, .anilla = u"24-2"_s}),
+        lineaD({.licencia = u"A-999"_s, .anilla = u"24-0000003"_s}),
+        lineaD({.anilla = u"24-4"_s}),
+        lineaD({.anilla = u"20-5"_s}),
+    };
+    escribir(o.ruta, lineasFichero(f));
+    for (int vez = 0; vez < 2; ++vez) {
+        const QStringList antes = volcado();
+        RaceFileImport i(pal(), o);
+        ASSERT_EQ(i.leer(), QString());
+        i.grabar();
+        EXPECT_EQ(i.filas().grabadas(), 2);
+        EXPECT_EQ(i.filas().omitidas(), 3);
+        EXPECT_EQ(i.avisoFilas(),
+                  u"2 filas de palomas grabadas y 3 sin grabar\n"
+                  u"1 porque su socio no est\u00e1 en la temporada\n"
+                  u"1 porque la anilla no est\u00e1 en el censo\n"
+                  u"1 porque la anilla no es de la edad del concurso\n\n"
+                  u"Licencia A-999, anilla 24-0000003: su socio no est\u00e1 en la temporada\n"
+                  u"Licencia 735, anilla 24-4: la anilla no est\u00e1 en el censo\n"
+                  u"Licencia 735, anilla 20-5: la anilla no es de la edad del concurso"_s);
+        if (vez == 1) {
+            EXPECT_EQ(volcado(), antes);
+        }
+    }
+    EXPECT_EQ(cuenta(u"coldeta"_s), 3);
+    EXPECT_EQ(coldeta(u"A12"_s, u"24-2"_s).value(u"0"_s).toString(), u"A-735"_s);
+}
+
+// The row's regional and national licences are the file's; blank, the
+// member's.
+TEST_F(ImportarConcursoTest, TheRowKeepsItsOwnLicences) {
+    for (bool nuevas : {true, false}) {
+        pal().execute(u"delete from coldeta"_s);
+        FicheroCarrera f;
+        f.nuevas = nuevas;
+        f.filas = {
+            lineaD({.anilla = u"24-1"_s, .licreg = u"R502628"_s, .licnac = u"N-77"_s}, nuevas),
+            lineaD({.anilla = u"24-2"_s}, nuevas)};
+        ASSERT_EQ(importar(f), QString());
+        const QVariantMap propia = coldeta(u"A12"_s, u"24-1"_s);
+        EXPECT_EQ(propia.value(u"9"_s).toString(), u"N-77"_s) << nuevas;
+        EXPECT_EQ(propia.value(u"10"_s).toString(), u"R502628"_s);
+        const QVariantMap socio = coldeta(u"A12"_s, u"24-2"_s);
+        EXPECT_EQ(socio.value(u"9"_s).toString(), u"N735"_s);
+        EXPECT_EQ(socio.value(u"10"_s).toString(), u"R735"_s);
+    }
+}
+
+// A row and a census ring stored with the zeros of their number are the
+// ring the file rule gives: found, and the stored ring kept.
+TEST_F(ImportarConcursoTest, ARingStoredWithItsZerosIsTheSamePigeon) {
+    guardada(u"A12"_s, u"24-0000009"_s);
+    paloma(u"24-0000009"_s);
+    paloma(u"24-00010"_s);
+    o.controlCenso = true;
+    ASSERT_EQ(importar({.filas = {lineaD({.anilla = u"24-9"_s}), lineaD({.anilla = u"24-10"_s})}}),
+              QString());
+    EXPECT_EQ(cuenta(u"coldeta"_s), 2);
+    EXPECT_EQ(coldeta(u"A12"_s, u"24-0000009"_s).value(u"0"_s).toString(), u"735"_s);
+    EXPECT_EQ(coldeta(u"A12"_s, u"24-10"_s).value(u"0"_s).toString(), u"735"_s);
 }
 
 TEST_F(ImportarConcursoTest, RingsTakeTheirFormAndTheCountryException) {
@@ -755,8 +838,8 @@ TEST_F(ConEncesteTest, OnlyStoredRowsChangeWhenTheMemberOfThatClubAndTheCensusAg
             if (k.cambia) {
                 EXPECT_EQ(r.value(u"0"_s).toString(), u"735"_s) << k.que;
                 EXPECT_EQ(r.value(u"1"_s).toString(), k.club) << k.que;
-                EXPECT_EQ(r.value(u"9"_s).toString(), u"735"_s);
-                EXPECT_EQ(r.value(u"10"_s).toString(), u"735"_s);
+                EXPECT_EQ(r.value(u"9"_s).toString(), u"N735"_s);
+                EXPECT_EQ(r.value(u"10"_s).toString(), u"R735"_s);
                 EXPECT_EQ(r.value(u"8"_s).toString(), QString()); // designation emptied
                 EXPECT_EQ(r.value(u"12"_s).toString(), u"N"_s);
             } else {
@@ -802,7 +885,7 @@ TEST_F(ConEncesteTest, RingsLicencesRosorDistanceAndTheGroupsOfTheStoredRow) {
         const QVariantMap r = coldeta(u"A12"_s, k.anilla);
         EXPECT_EQ(r.value(u"0"_s).toString(), k.socio)
             << k.d.anilla.toStdString() << " " << k.d.licencia.toStdString();
-        EXPECT_EQ(r.value(u"9"_s).toString(), k.socio);
+        EXPECT_EQ(r.value(u"9"_s).toString(), QString(u'N' + k.socio));
         EXPECT_EQ(cuenta(u"coldeta"_s), 2);
     }
 
@@ -921,8 +1004,8 @@ TEST_F(SinEncesteTest, MembersOfTheRowsClubAndTheCensusDecide) {
             << k.que;
         if (k.guardada) {
             EXPECT_EQ(r.value(u"1"_s).toString(), u"0034"_s) << k.que;
-            EXPECT_EQ(r.value(u"9"_s).toString(), u"735"_s);
-            EXPECT_EQ(r.value(u"10"_s).toString(), u"735"_s);
+            EXPECT_EQ(r.value(u"9"_s).toString(), u"N735"_s);
+            EXPECT_EQ(r.value(u"10"_s).toString(), u"R735"_s);
         }
     }
 }

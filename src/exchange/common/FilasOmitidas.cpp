@@ -1,0 +1,69 @@
+#include "exchange/common/FilasOmitidas.h"
+
+#include "platform/vb/Format.h"
+
+#include <array>
+
+using namespace Qt::StringLiterals;
+
+namespace intercambio {
+
+namespace {
+
+QString cifra(qint64 n) {
+    return vb::Format(double(n), u"#,##0"_s);
+}
+
+} // namespace
+
+QString textoOmision(Omision motivo) {
+    switch (motivo) {
+    case Omision::SinSocio:
+        return u"su socio no est\u00e1 en la temporada"_s;
+    case Omision::SinEnceste:
+        return u"la paloma no est\u00e1 encestada en el concurso"_s;
+    case Omision::FueraDeCenso:
+        return u"la anilla no est\u00e1 en el censo"_s;
+    case Omision::OtraEdad:
+        return u"la anilla no es de la edad del concurso"_s;
+    case Omision::SinChip:
+        return u"la fila no trae chip y el enceste solo graba las palomas con chip"_s;
+    }
+    return {};
+}
+
+void FilasOmitidas::omitida(const QString& licencia, const QString& anilla, Omision motivo) {
+    filas_.append({licencia.trimmed(), anilla.trimmed(), motivo});
+}
+
+QStringList FilasOmitidas::resumen() const {
+    QString cabeza = cifra(grabadas_) + u" filas de palomas grabadas y "_s + cifra(omitidas()) +
+                     u" sin grabar"_s;
+    if (yaGrabadas_ > 0)
+        cabeza += u" (" + cifra(yaGrabadas_) + u" ya estaban grabadas)"_s;
+    QStringList r{cabeza};
+    constexpr std::array motivos{Omision::SinSocio, Omision::SinEnceste, Omision::FueraDeCenso,
+                                 Omision::OtraEdad, Omision::SinChip};
+    for (const Omision m : motivos) {
+        qint64 n = 0;
+        for (const Fila& f : filas_)
+            n += f.motivo == m;
+        if (n > 0)
+            r << cifra(n) + u" porque "_s + textoOmision(m);
+    }
+    return r;
+}
+
+QStringList FilasOmitidas::nombradas(qsizetype maximo) const {
+    QStringList r;
+    for (const Fila& f : filas_) {
+        if (maximo >= 0 && r.size() == maximo) {
+            r << u"y "_s + cifra(omitidas() - maximo) + u" filas m\u00e1s sin grabar"_s;
+            break;
+        }
+        r << u"Licencia %1, anilla %2: %3"_s.arg(f.licencia, f.anilla, textoOmision(f.motivo));
+    }
+    return r;
+}
+
+} // namespace intercambio

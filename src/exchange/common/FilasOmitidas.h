@@ -1,0 +1,53 @@
+#pragma once
+
+// What a race import did with the pigeon rows of a file: how many it
+// stored, and each row it left out with its licence, ring and why, so the
+// window's closing notice and the batch's log can say so.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace intercambio {
+
+// Why a pigeon row was not stored.
+enum class Omision {
+    SinSocio,     // no member of the licence (as written, nor by the letter rule)
+    SinEnceste,   // the race holds no basketed row of the ring, and the path adds none
+    FueraDeCenso, // the census control is on and the ring is not in the census
+    OtraEdad,     // the ring is not of the race's age class
+    SinChip,      // the basketing stores only pigeons with a chip
+};
+
+QString textoOmision(Omision motivo);
+
+class FilasOmitidas {
+public:
+    void grabada() { ++grabadas_; }
+    // A row the race held already and the import left as it was.
+    void yaGrabada() { ++yaGrabadas_; }
+    void omitida(const QString& licencia, const QString& anilla, Omision motivo);
+
+    qint64 grabadas() const { return grabadas_; }
+    qint64 yaGrabadas() const { return yaGrabadas_; }
+    qint64 omitidas() const { return filas_.size(); }
+
+    // "1.156 filas de palomas grabadas y 645 sin grabar" (and how many were
+    // there already), then one line per reason with its count.
+    QStringList resumen() const;
+    // "Licencia A-12, anilla 24-13299: su socio no está en la temporada",
+    // one per row left out, in the file's order; at most `maximo` of them
+    // (all with -1) and then how many more.
+    QStringList nombradas(qsizetype maximo = -1) const;
+
+private:
+    struct Fila {
+        QString licencia, anilla;
+        Omision motivo;
+    };
+    qint64 grabadas_ = 0;
+    qint64 yaGrabadas_ = 0;
+    QList<Fila> filas_;
+};
+
+} // namespace intercambio
