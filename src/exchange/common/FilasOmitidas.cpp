@@ -37,10 +37,10 @@ void FilasOmitidas::omitida(const QString& licencia, const QString& anilla, Omis
 }
 
 QStringList FilasOmitidas::resumen() const {
-    QString cabeza = cifra(grabadas_) + u" filas de palomas grabadas y "_s + cifra(omitidas()) +
-                     u" sin grabar"_s;
+    QString cabeza = u"Filas de palomas grabadas: "_s + cifra(grabadas_) + u"; sin grabar: "_s +
+                     cifra(omitidas());
     if (yaGrabadas_ > 0)
-        cabeza += u" (" + cifra(yaGrabadas_) + u" ya estaban grabadas)"_s;
+        cabeza += u"; ya grabadas antes: "_s + cifra(yaGrabadas_);
     QStringList r{cabeza};
     constexpr std::array motivos{Omision::SinSocio, Omision::SinEnceste, Omision::FueraDeCenso,
                                  Omision::OtraEdad, Omision::SinChip};
@@ -49,7 +49,7 @@ QStringList FilasOmitidas::resumen() const {
         for (const Fila& f : filas_)
             n += f.motivo == m;
         if (n > 0)
-            r << cifra(n) + u" porque "_s + textoOmision(m);
+            r << u"Sin grabar porque "_s + textoOmision(m) + u": "_s + cifra(n);
     }
     return r;
 }
@@ -58,7 +58,7 @@ QStringList FilasOmitidas::nombradas(qsizetype maximo) const {
     QStringList r;
     for (const Fila& f : filas_) {
         if (maximo >= 0 && r.size() == maximo) {
-            r << u"y "_s + cifra(omitidas() - maximo) + u" filas m\u00e1s sin grabar"_s;
+            r << u"Y otras "_s + cifra(omitidas() - maximo) + u" filas sin grabar"_s;
             break;
         }
         r << u"Licencia %1, anilla %2: %3"_s.arg(f.licencia, f.anilla, textoOmision(f.motivo));

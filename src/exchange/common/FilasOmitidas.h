@@ -32,7 +32,7 @@ public:
     qint64 yaGrabadas() const { return yaGrabadas_; }
     qint64 omitidas() const { return filas_.size(); }
 
-    // "1.156 filas de palomas grabadas y 645 sin grabar" (and how many were
+    // "Filas de palomas grabadas: 1.156; sin grabar: 645" (and how many were
     // there already), then one line per reason with its count.
     QStringList resumen() const;
     // "Licencia A-12, anilla 24-13299: su socio no está en la temporada",

@@ -134,10 +134,16 @@ PasoLote importarEntrada(db::Database& pal, const OpcionesLote& o, const QString
         r.rechazo = u"No se ha importado nada del fichero %1: %2"_s.arg(
             QDir::toNativeSeparators(ruta), e.description());
     }
-    if (r.ok())
+    if (r.ok()) {
         paso.registro << nombre + u" Grabado"_s;
-    else
+        // Every pigeon row of a race file is stored or named.
+        if (letra == u'E' || letra == u'R') {
+            for (const QString& l : r.filas.resumen() + r.filas.nombradas())
+                paso.registro << u"  "_s + l;
+        }
+    } else {
         noGrabado(r.rechazo);
+    }
     return paso;
 }
 

@@ -7,6 +7,7 @@
 // one transaction, or stores nothing and says why.
 
 #include "core/Instalacion.h"
+#include "exchange/common/FilasOmitidas.h"
 #include "exchange/importacion/Resultado.h"
 
 #include <QString>
@@ -37,6 +38,8 @@ struct ResultadoLote {
     QString rechazo;
     qint64 grabadas = 0;
     qint64 omitidas = 0;
+    // A race file's pigeon rows: those stored and each one left out.
+    intercambio::FilasOmitidas filas{};
     bool ok() const { return rechazo.isEmpty(); }
 };
 

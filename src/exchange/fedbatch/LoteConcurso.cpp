@@ -114,36 +114,68 @@ private:
     std::map<QString, std::optional<std::pair<QString, QString>>> clubes_;
 };
 
-// A member as the race rows take it.
+// A member as the race rows take it: its licence as stored (trimmed), zone,
+// loft and licences.
 struct Socio {
+    QString licencia;
     QString zona;
     double norte = 0, este = 0;
+    QString licreg, licnac;
 };
 
 // The first member of a licence (compared `recortada` with its blanks
 // aside, else as stored) and, with `club`, of that club.
-std::optional<Socio> buscarSocio(db::Database& pal, const QString& licencia, bool recortada,
-                                 const QString* club = nullptr) {
+std::optional<Socio> buscarLicencia(db::Database& pal, const QString& licencia, bool recortada,
+                                    const QString* club) {
+    if (licencia.isEmpty())
+        return std::nullopt;
     const QString clave = recortada ? u"Trim(slicencia)"_s : u"slicencia"_s;
     // The stored form is tried first through the index; a licence stored
     // with blanks around it only then.
     for (const QString& campo :
          recortada ? QStringList{u"slicencia"_s, clave} : QStringList{clave}) {
         db::Reader r =
-            club ? pal.read(u"select zonas, sordenada, sabcisa from socios where %1 = ? and "
-                            u"sclub = ? order by slicencia, rowid limit 1"_s.arg(campo),
+            club ? pal.read(u"select slicencia, zonas, sordenada, sabcisa, licreg, licnac from "
+                            u"socios where %1 = ? and sclub = ? order by slicencia, rowid "
+                            u"limit 1"_s.arg(campo),
                             {licencia, *club})
-                 : pal.read(u"select zonas, sordenada, sabcisa from socios where %1 = ? "
-                            u"order by slicencia, rowid limit 1"_s.arg(campo),
+                 : pal.read(u"select slicencia, zonas, sordenada, sabcisa, licreg, licnac from "
+                            u"socios where %1 = ? order by slicencia, rowid limit 1"_s.arg(campo),
                             {licencia});
         if (r.next())
-            return Socio{r.text(0).trimmed(), r.value(1).toDouble(), r.value(2).toDouble()};
+            return Socio{r.text(0).trimmed(),   r.text(1).trimmed(), r.value(2).toDouble(),
+                         r.value(3).toDouble(), r.text(4).trimmed(), r.text(5).trimmed()};
     }
     return std::nullopt;
 }
 
+// The member of a row: by the licence as the file writes it, then by the
+// letter rule's form of it (A-12, then 12).
+std::optional<Socio> buscarSocio(db::Database& pal, const QString& escrita,
+                                 core::Instalacion instalacion, const QString& tipoClub,
+                                 bool recortada, const QString* club = nullptr) {
+    if (std::optional<Socio> s = buscarLicencia(pal, escrita.trimmed(), recortada, club))
+        return s;
+    return buscarLicencia(pal, fi::licenciaDeFila(escrita, instalacion, tipoClub), recortada, club);
+}
+
+// `campo in (...)` over every form the file rule brings to a ring.
+QString enFormas(const QString& campo, const QStringList& formas) {
+    return campo + u" in ("_s + QStringList(formas.size(), u"?"_s).join(u", "_s) + u')';
+}
+
+db::Params parametros(const QStringList& formas) {
+    db::Params p;
+    for (const QString& f : formas)
+        p << f;
+    return p;
+}
+
+// A census ring stored with the zeros of its number is the same pigeon.
 bool enCenso(db::Database& pal, const QString& anilla) {
-    return pal.exists(u"select 1 from paloma where panilla = ?"_s, {anilla});
+    const QStringList formas = anillas::FormasDeAnilla(anilla);
+    return pal.exists(u"select 1 from paloma where "_s + enFormas(u"panilla"_s, formas),
+                      parametros(formas));
 }
 
 // The race code a row is filed under: the race of the member's zone when
@@ -240,24 +272,41 @@ ResultadoLote ImportarEncesteAnilla12(db::Database& pal, const OpcionesLote& o, 
         paso();
         const QString clubFila = f.text(u"club"_s);
         club(clubFila);
-        const QString licencia = fi::licenciaDeFila(f.text(u"socio"_s), o.instalacion, club.tipo);
-        const std::optional<Socio> socio = buscarSocio(pal, licencia, false);
-        const QString anilla = fi::anillaDeFila(f.text(u"anilla"_s), x.nuevas);
+        const QString escrita = f.text(u"socio"_s).trimmed();
+        const std::optional<Socio> socio =
+            buscarSocio(pal, escrita, o.instalacion, club.tipo, false);
+        const QString leida = f.text(u"anilla"_s).trimmed();
+        QString anilla = fi::anillaDeFila(f.text(u"anilla"_s), x.nuevas);
         const QString rosor = f.text(u"rosor"_s);
-        if (!socio || rosor.isEmpty() || !fi::admiteEdad(edad, anilla, temporada) ||
-            !enCenso(pal, anilla)) {
-            ++r.omitidas;
+        using intercambio::Omision;
+        const std::optional<Omision> fuera =
+            !socio                                     ? std::optional(Omision::SinSocio)
+            : rosor.isEmpty()                          ? std::optional(Omision::SinChip)
+            : !fi::admiteEdad(edad, anilla, temporada) ? std::optional(Omision::OtraEdad)
+            : !enCenso(pal, anilla)                    ? std::optional(Omision::FueraDeCenso)
+                                                       : std::nullopt;
+        if (fuera) {
+            r.filas.omitida(escrita, leida, *fuera);
             continue;
         }
         const QString fila = codigoZonal(f.text(u"codigo"_s), clase, socio->zona, club.zona);
-        if (pal.exists(u"select 1 from coldeta where codigo = ? and anilla = ?"_s, {fila, anilla}))
+        const QStringList formas = anillas::FormasDeAnilla(anilla);
+        db::Params clave = parametros(formas);
+        clave.prepend(fila);
+        if (pal.exists(u"select 1 from coldeta where codigo = ? and "_s +
+                           enFormas(u"anilla"_s, formas),
+                       clave)) {
+            r.filas.yaGrabada();
             continue;
-        fi::anadirEncestada(
-            pal, f,
-            {fila, licencia, clubFila, anilla, clase, edad, rosor, socio->norte, socio->este});
+        }
+        fi::anadirEncestada(pal, f,
+                            {fila, socio->licencia, clubFila, anilla, clase, edad, rosor,
+                             socio->norte, socio->este});
+        r.filas.grabada();
         ++r.grabadas;
     }
     t.commit();
+    r.omitidas = r.filas.omitidas();
     return r;
 }
 
@@ -271,9 +320,10 @@ ResultadoLote ImportarLlegadasAnilla12(db::Database& pal, const OpcionesLote& o,
         ruta,
         fi::columnasDe(actual().concursos, {u"cocodigo", u"coordenada", u"coabcisa", u"codias",
                                             u"conasofe", u"coadujov"}),
-        {u"socio", u"club", u"anilla", u"comprobacion", u"dia", u"nreloj", u"desviacion1",
-         u"desviacion2", u"distancia", u"tireal", u"velocidad", u"palenv", u"palreg", u"macom",
-         u"Norva", u"pais", u"rosor", u"apertura", u"desigc"},
+        {u"socio",       u"club",        u"anilla",    u"comprobacion", u"dia",       u"nreloj",
+         u"desviacion1", u"desviacion2", u"distancia", u"tireal",       u"velocidad", u"palenv",
+         u"palreg",      u"macom",       u"Norva",     u"pais",         u"rosor",     u"apertura",
+         u"desigc",      u"licreg",      u"licnac"},
         x);
     if (!r.ok())
         return r;
@@ -316,15 +366,18 @@ ResultadoLote ImportarLlegadasAnilla12(db::Database& pal, const OpcionesLote& o,
         paso();
         const QString clubFila = f.text(u"club"_s);
         club(clubFila);
-        const QString licencia = fi::licenciaDeFila(f.text(u"socio"_s), o.instalacion, club.tipo);
-        const std::optional<Socio> socio =
-            buscarSocio(pal, licencia, true, nacional ? &clubFila : nullptr);
+        const QString escrita = f.text(u"socio"_s).trimmed();
+        const QString leidaFichero = f.text(u"anilla"_s).trimmed();
+        const std::optional<Socio> socio = buscarSocio(pal, escrita, o.instalacion, club.tipo, true,
+                                                       nacional ? &clubFila : nullptr);
         if (!socio) {
-            ++r.omitidas;
+            r.filas.omitida(escrita, leidaFichero, intercambio::Omision::SinSocio);
             continue;
         }
+        const QString& licencia = socio->licencia;
         // The row is sought as the basketing filed it (the zone's race, the
-        // ring as read), then under the race line's code and normal ring.
+        // ring as read), then under the race line's code and normal ring; a
+        // ring stored with the zeros of its number is found and kept.
         const QString zonal = codigoZonal(codigo, clase, socio->zona, club.zona);
         const QString leida = fi::anillaDeFila(f.text(u"anilla"_s), x.nuevas);
         const QString normal =
@@ -332,21 +385,32 @@ ResultadoLote ImportarLlegadasAnilla12(db::Database& pal, const OpcionesLote& o,
         QVariant guardada;
         QString anilla = normal, codigoFila = codigo, rosor;
         for (const auto& [k, a] : {std::pair{zonal, leida}, std::pair{codigo, normal}}) {
-            db::Reader g = pal.read(u"select rowid, rosor from coldeta where codigo = ? and "
-                                    u"anilla = ? order by codigo, rowid limit 1"_s,
-                                    {k, a});
+            const QStringList formas = anillas::FormasDeAnilla(a);
+            db::Params p = parametros(formas);
+            p.prepend(k);
+            db::Reader g =
+                pal.read(u"select rowid, rosor, anilla from coldeta where codigo = ? "
+                         u"and "_s +
+                             enFormas(u"anilla"_s, formas) + u" order by codigo, rowid limit 1"_s,
+                         p);
             if (g.next()) {
                 guardada = g.value(0);
                 rosor = g.text(1);
-                anilla = a;
+                anilla = g.text(2);
                 codigoFila = k;
                 break;
             }
         }
         const bool nueva = guardada.isNull();
-        if ((nueva && (nacional || !codigo.startsWith(u'T'))) || !enCenso(pal, anilla) ||
-            (!nacional && !fi::admiteEdad(edad, anilla, temporada))) {
-            ++r.omitidas;
+        using intercambio::Omision;
+        const std::optional<Omision> fuera =
+            nueva && (nacional || !codigo.startsWith(u'T')) ? std::optional(Omision::SinEnceste)
+            : !enCenso(pal, anilla)                         ? std::optional(Omision::FueraDeCenso)
+            : !nacional && !fi::admiteEdad(edad, anilla, temporada)
+                ? std::optional(Omision::OtraEdad)
+                : std::nullopt;
+        if (fuera) {
+            r.filas.omitida(escrita, leidaFichero, *fuera);
             continue;
         }
         const fi::LlegadaFichero llegada =
@@ -355,6 +419,9 @@ ResultadoLote ImportarLlegadasAnilla12(db::Database& pal, const OpcionesLote& o,
         double distancia = f.number(u"distancia"_s);
         if (distancia == 0)
             distancia = fi::distanciaSuelta(norteSuelta, esteSuelta, socio->norte, socio->este);
+        // The row's own licences; the member's where the file leaves them blank.
+        const QString licreg = f.text(u"licreg"_s).trimmed(),
+                      licnac = f.text(u"licnac"_s).trimmed();
         // A national row moves to the race of its member's zone.
         const QString destino = nacional ? zonal : codigoFila;
         const db::Params v{destino,
@@ -380,8 +447,8 @@ ResultadoLote ImportarLlegadasAnilla12(db::Database& pal, const OpcionesLote& o,
                            socio->norte,
                            socio->este,
                            f.text(u"apertura"_s),
-                           licencia,
-                           licencia,
+                           licnac.isEmpty() ? socio->licnac : licnac,
+                           licreg.isEmpty() ? socio->licreg : licreg,
                            conDesigc ? f.text(u"desigc"_s) : QString()};
         const QString campos =
             u"codigo, socio, club, anilla, comprobacion, dia, tireal, velocidad, nreloj, "
@@ -399,6 +466,7 @@ ResultadoLote ImportarLlegadasAnilla12(db::Database& pal, const OpcionesLote& o,
             p.append(guardada);
             pal.execute(u"update coldeta set %1 where rowid = ?"_s.arg(asignar.join(u", "_s)), p);
         }
+        r.filas.grabada();
         ++r.grabadas;
     }
     for (const text::Record& k : x.cestas) {
@@ -414,6 +482,7 @@ ResultadoLote ImportarLlegadasAnilla12(db::Database& pal, const OpcionesLote& o,
         ++r.grabadas;
     }
     t.commit();
+    r.omitidas = r.filas.omitidas();
     return r;
 }
 

@@ -76,6 +76,9 @@ protected:
     std::unique_ptr<IdatosTirFKor> w_;
 };
 
+// The log line of a race file without pigeon rows.
+const QString kSinFilas = u"  Filas de palomas grabadas: 0; sin grabar: 0"_s;
+
 TEST_F(VentanaLote, OpensWithNothingListedAndItsSwitchesFixed) {
     IdatosTirFKor& w = abrir();
     EXPECT_EQ(w.windowTitle(), u"Importar Datos desde Tirsel Kordia"_s);
@@ -105,7 +108,7 @@ TEST_F(VentanaLote, ABatchImportsTheTickedFilesAndLogsEach) {
     c(u"Command7"_s)->click();
     EXPECT_EQ(informe(), (QStringList{u"EConc000034C001.Tir No Grabado"_s,
                                       u"EConc000034C001.Tir No Editable"_s,
-                                      u"RConcT00035C001.Tir Grabado"_s}));
+                                      u"RConcT00035C001.Tir Grabado"_s, kSinFilas}));
     EXPECT_EQ(ficheros(), (QStringList{u"EConc000034C001.Tir -"_s, u"RConcT00035C001.Tir +"_s}));
     EXPECT_EQ(c<QLineEdit>(u"Text1"_s)->text(), u"Proceso Terminado"_s);
     EXPECT_TRUE(c<QListWidget>(u"List1"_s)->isVisible());
@@ -113,7 +116,7 @@ TEST_F(VentanaLote, ABatchImportsTheTickedFilesAndLogsEach) {
     EXPECT_EQ(uno(u"select pcccodigo, pcclub from palclub"_s), u"T00035|0034"_s);
     // A second run passes the unticked entry over.
     c(u"Command7"_s)->click();
-    EXPECT_EQ(informe(), QStringList{u"RConcT00035C001.Tir Grabado"_s});
+    EXPECT_EQ(informe(), (QStringList{u"RConcT00035C001.Tir Grabado"_s, kSinFilas}));
 }
 
 TEST_F(VentanaLote, ATruncatedRaceFileStoresNothingAndTheNextIsImported) {
@@ -133,7 +136,8 @@ TEST_F(VentanaLote, ATruncatedRaceFileStoresNothingAndTheNextIsImported) {
                            u"No se ha importado nada del fichero "_s +
                                QDir::toNativeSeparators(ruta(u"EConcT00033C001.Tir"_s)) +
                                u": no es un fichero de concursos completo"_s}));
-    EXPECT_EQ(informe().last(), u"RConcT00035C001.Tir Grabado"_s);
+    EXPECT_EQ(informe().mid(informe().size() - 2),
+              (QStringList{u"RConcT00035C001.Tir Grabado"_s, kSinFilas}));
     EXPECT_EQ(lista(u"select pcccodigo from palclub"_s), QStringList{u"T00035"_s});
     EXPECT_TRUE(lista(u"select cocodigo from concurso where cocodigo = 'T00033'"_s).isEmpty());
 }
@@ -148,7 +152,7 @@ TEST_F(VentanaLote, KeyboardOnlyTheSpaceUnticksAnEntry) {
     QTest::keyClick(lista, Qt::Key_Space);
     EXPECT_EQ(ficheros(), (QStringList{u"EConc000034C001.Tir -"_s, u"RConcT00035C001.Tir +"_s}));
     QTest::keyClick(c(u"Command7"_s), Qt::Key_Space);
-    EXPECT_EQ(informe(), QStringList{u"RConcT00035C001.Tir Grabado"_s});
+    EXPECT_EQ(informe(), (QStringList{u"RConcT00035C001.Tir Grabado"_s, kSinFilas}));
 }
 
 TEST_F(VentanaLote, AListingThatFindsNothingLeavesComenzarAsItWas) {

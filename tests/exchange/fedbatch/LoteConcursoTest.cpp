@@ -103,6 +103,21 @@ TEST_F(LoteConcurso, ARowNeedsItsMemberCensusChipAndAge) {
     // Season 2025: a young bird's race takes the rings of 24 only.
     EXPECT_EQ(filas(), QStringList{u"A12|735|24-1"_s});
     EXPECT_EQ(r.omitidas, 4);
+    // Each row left out is counted by why and named for the log.
+    EXPECT_EQ(r.filas.resumen(),
+              (QStringList{u"Filas de palomas grabadas: 1; sin grabar: 4"_s,
+                           u"Sin grabar porque su socio no est\u00e1 en la temporada: 1"_s,
+                           u"Sin grabar porque la anilla no est\u00e1 en el censo: 1"_s,
+                           u"Sin grabar porque la anilla no es de la edad del concurso: 1"_s,
+                           u"Sin grabar porque la fila no trae chip y el enceste solo graba las "
+                           u"palomas con chip: 1"_s}));
+    EXPECT_EQ(
+        r.filas.nombradas(),
+        (QStringList{u"Licencia 735, anilla 25-2: la anilla no es de la edad del concurso"_s,
+                     u"Licencia 735, anilla 24-3: la fila no trae chip y el enceste solo graba las "
+                     u"palomas con chip"_s,
+                     u"Licencia 999, anilla 24-4: su socio no est\u00e1 en la temporada"_s,
+                     u"Licencia 735, anilla 24-5: la anilla no est\u00e1 en el censo"_s}));
 }
 
 TEST_F(LoteConcurso, OnlyTheFirstRaceLineCounts) {
@@ -146,6 +161,26 @@ LineaD llegado(const QString& licencia, const QString& anilla, const QString& di
     d.tireal = u"180.50"_s;
     d.velocidad = u"1200.1234"_s;
     return d;
+}
+
+// The member of a row is its licence as written, then the letter rule's
+// number; the results keep the row's own licences, or the member's.
+TEST_F(LoteConcurso, TheLicenceAsWrittenFirstAndTheRowsOwnLicences) {
+    socio(u"B-12"_s, u"0034"_s, u"2"_s);
+    censo({u"22-1"_s, u"22-2"_s});
+    ASSERT_TRUE(
+        enceste(fichero(u"A12"_s, {pichon(u"B-12"_s, u"22-1"_s), pichon(u"B-735"_s, u"22-2"_s)}))
+            .ok());
+    EXPECT_EQ(filas(), (QStringList{u"A12|B-12|22-1"_s, u"A12|735|22-2"_s}));
+    LineaD propia = llegado(u"B-12"_s, u"22-1"_s, u" 1"_s);
+    propia.licreg = u"R502628"_s;
+    propia.licnac = u"N-1"_s;
+    const fedbatch::ResultadoLote r =
+        llegadas(fichero(u"A12"_s, {propia, llegado(u"B-735"_s, u"22-2"_s, u" 1"_s)}));
+    ASSERT_TRUE(r.ok()) << r.rechazo.toStdString();
+    EXPECT_EQ(lista(u"select socio, licreg, licnac from coldeta order by rowid"_s),
+              (QStringList{u"B-12|R502628|N-1"_s, u"735|R735|N735"_s}));
+    EXPECT_EQ(r.filas.grabadas(), 2);
 }
 
 TEST_F(LoteConcurso, ResultsCompleteTheBasketedRowsByTheArrivalRule) {
@@ -207,8 +242,8 @@ TEST_F(LoteConcurso, RowsBasketedUnderTheZonesRaceOrWithZerosAreFound) {
     // national designation.
     EXPECT_EQ(lista(u"select codigo, anilla, comprobacion, desigc, licreg from coldeta "
                     u"order by rowid"_s),
-              (QStringList{u"N2A001|22-0000735|10:15:30.25|D|735"_s,
-                           u"N3A001|22-1|10:15:30.25|D|300"_s}));
+              (QStringList{u"N2A001|22-0000735|10:15:30.25|D|R735"_s,
+                           u"N3A001|22-1|10:15:30.25|D|R300"_s}));
 }
 
 TEST_F(LoteConcurso, AFileCutShortOrOfFiveCharacterCodesStoresNothing) {

@@ -54,9 +54,11 @@ protected:
     QString ruta(const QString& nombre) const { return correo() + nombre; }
 
     void socio(const QString& licencia, const QString& club, const QString& zona) {
+        // Its regional licence is "R" and its national "N" before its own.
         pal().execute(QStringLiteral("insert into socios (slicencia, sclub, zonas, sordenada, "
-                                     "sabcisa) values (?, ?, ?, 0, 0)"),
-                      {licencia, club, zona.isEmpty() ? QVariant() : QVariant(zona)});
+                                     "sabcisa, licreg, licnac) values (?, ?, ?, 0, 0, ?, ?)"),
+                      {licencia, club, zona.isEmpty() ? QVariant() : QVariant(zona),
+                       QString(QLatin1Char('R') + licencia), QString(QLatin1Char('N') + licencia)});
     }
     void censo(const QStringList& anillas) {
         for (const QString& a : anillas)

@@ -105,10 +105,12 @@ TEST_F(Lote, TheBasketingOfANewRaceThenItsResultsAreBothImported) {
     f.filas = {conCodigo(lineaD(d), c.codigo)};
     escribe(u"RConc000034C001.Tir"_s, lineasFichero(f));
     EXPECT_EQ(paso(u"EConc000034C001.Tir"_s).registro,
-              QStringList{u"EConc000034C001.Tir Grabado"_s});
+              (QStringList{u"EConc000034C001.Tir Grabado"_s,
+                           u"  Filas de palomas grabadas: 1; sin grabar: 0"_s}));
     const fedbatch::PasoLote r = paso(u"RConc000034C001.Tir"_s);
     EXPECT_TRUE(r.marcado);
-    EXPECT_EQ(r.registro, QStringList{u"RConc000034C001.Tir Grabado"_s});
+    EXPECT_EQ(r.registro, (QStringList{u"RConc000034C001.Tir Grabado"_s,
+                                       u"  Filas de palomas grabadas: 1; sin grabar: 0"_s}));
     EXPECT_EQ(uno(u"select codigo, comprobacion from coldeta"_s), u"000034|10:15:30.25"_s);
 }
 

@@ -115,8 +115,8 @@ TEST_F(IdatosTirFConcursoTest, ComprobacionSinEncImportsTheRaceAndListsTheFileAg
 TEST_F(IdatosTirFConcursoTest, ARowLeftOutIsNamedInOneClosingNotice) {
     ver({.filas = {lineaD({.anilla = u"24-0000001"_s}),
                    lineaD({.licencia = u"B-12"_s, .anilla = u"24-0000002"_s})}});
-    dialogs().expectMessage(u"1 filas de palomas grabadas y 1 sin grabar\n"
-                            u"1 porque su socio no est\u00e1 en la temporada\n\n"
+    dialogs().expectMessage(u"Filas de palomas grabadas: 1; sin grabar: 1\n"
+                            u"Sin grabar porque su socio no est\u00e1 en la temporada: 1\n\n"
                             u"Licencia B-12, anilla 24-0000002: su socio no est\u00e1 en la "
                             u"temporada"_s);
     aceptar();

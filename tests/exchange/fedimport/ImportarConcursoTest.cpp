@@ -483,10 +483,10 @@ TEST_F(ImportarConcursoTest, EveryRowIsStoredOrNamedWithWhy) {
         EXPECT_EQ(i.filas().grabadas(), 2);
         EXPECT_EQ(i.filas().omitidas(), 3);
         EXPECT_EQ(i.avisoFilas(),
-                  u"2 filas de palomas grabadas y 3 sin grabar\n"
-                  u"1 porque su socio no est\u00e1 en la temporada\n"
-                  u"1 porque la anilla no est\u00e1 en el censo\n"
-                  u"1 porque la anilla no es de la edad del concurso\n\n"
+                  u"Filas de palomas grabadas: 2; sin grabar: 3\n"
+                  u"Sin grabar porque su socio no est\u00e1 en la temporada: 1\n"
+                  u"Sin grabar porque la anilla no est\u00e1 en el censo: 1\n"
+                  u"Sin grabar porque la anilla no es de la edad del concurso: 1\n\n"
                   u"Licencia A-999, anilla 24-0000003: su socio no est\u00e1 en la temporada\n"
                   u"Licencia 735, anilla 24-4: la anilla no est\u00e1 en el censo\n"
                   u"Licencia 735, anilla 20-5: la anilla no es de la edad del concurso"_s);
