@@ -442,7 +442,7 @@ TEST_F(Pantallas, TheFederationImportWindowShowsEveryStateInsideTheScreen) {
     // A race file with arrivals: the preview lists its rows and chooses "LLegadas".
     QStringList carrera = ficherosprueba::lineasCarrera({});
     for (int i = 0; i < 3; ++i)
-        carrera.insert(carrera.size() - 1,
+        carrera.insert(ficherosprueba::filasCarrera(carrera),
                        ficherosprueba::lineaD({.licencia = QString::number(735 + i / 2),
                                                .anilla = u"26-000073"_s + QString::number(i),
                                                .hora = u"09:10:1"_s + QString::number(i),

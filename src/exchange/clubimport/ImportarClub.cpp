@@ -2,6 +2,7 @@
 
 #include "exchange/common/Sellos.h"
 #include "exchange/formatos/FicheroConcurso.h"
+#include "exchange/formatos/LecturaConcurso.h"
 #include "exchange/importacion/ImportarDatos.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
@@ -283,13 +284,15 @@ Vista verTanden(const QString& ruta, const QString& version, const Progreso& p) 
 
 VistaConcurso verConcurso(const QString& ruta, const QString& nombre, const Progreso& p) {
     VistaConcurso v;
-    QStringList l;
-    if (!abrir(ruta, l, v))
+    const formatos::LecturaConcurso l = formatos::leerFicheroConcurso(ruta);
+    if (!l.ok()) {
+        v.avisos << l.rechazo;
         return v;
+    }
+    v.lineas = l.lineas;
     const QChar letra = nombre.isEmpty() ? QChar() : nombre.front();
-    if (l.size() >= 2 && l.first().startsWith(u"*C"_s) &&
-        (letra == u'A' || letra == u'E' || letra == u'R')) {
-        const QString& x = l[1];
+    if (!l.concursos.isEmpty() && (letra == u'A' || letra == u'E' || letra == u'R')) {
+        const QString& x = l.concursos.first().texto;
         Cabecera& c = v.cabecera.emplace();
         c.codigo = rec(x, 3, 8);
         c.nombre = rec(x, 9, 38);
@@ -306,20 +309,12 @@ VistaConcurso verConcurso(const QString& ruta, const QString& nombre, const Prog
         c.dias = col(x, 106, 107);
         c.version = rec(x, 131, 136);
     }
-    qsizetype d = 0;
-    while (d < l.size() && !l[d].startsWith(u"*D"_s))
-        ++d;
-    if (d == l.size()) {
-        v.avisos << u"El fichero %1 no tiene la l\u00ednea *D de las palomas"_s.arg(
-            QDir::toNativeSeparators(ruta));
-        return v;
-    }
-    v.dcomp = rec(l[d], 35, 45);
+    v.dcomp = l.marcaFilas;
     // The earlier layout's fields stand three columns left from the day on.
     const int k = v.dcomp == u"Comprobacio"_s ? 0 : 3;
     const int hora = k ? 42 : 45;
-    for (qsizetype i = d + 1; i < l.size() && !l[i].startsWith(u'*'); ++i) {
-        const QString& x = l[i];
+    for (const formatos::Linea& linea : l.datos) {
+        const QString& x = linea.texto;
         const QString anilla = col(x, 23, 34);
         v.filas.append({anilla,
                         {anilla, rec(x, 9, 18).toUpper(), rec(x, 126 - k, 155 - k), rec(x, 19, 22),
@@ -327,7 +322,7 @@ VistaConcurso verConcurso(const QString& ruta, const QString& nombre, const Prog
                          col(x, 49 - k, 52 - k), col(x, 57 - k, 63 - k), rec(x, 64 - k, 71 - k),
                          rec(x, 72 - k, 80 - k), rec(x, 166 - k, 175 - k), rec(x, 176 - k, 185 - k),
                          rec(x, 239 - k, 248 - k)}});
-        avanzar(p, i + 1, l.size());
+        avanzar(p, linea.numero, l.lineas);
     }
     std::stable_sort(v.filas.begin(), v.filas.end(),
                      [](const Fila& a, const Fila& b) { return a.clave < b.clave; });
@@ -338,13 +333,17 @@ VistaConcurso verConcurso(const QString& ruta, const QString& nombre, const Prog
 Vista verPlanVuelo(const QString& ruta, const QString& separador,
                    const std::function<QString(const QString&)>& coma, const Progreso& p) {
     Vista v;
-    QStringList l;
-    if (!abrir(ruta, l, v))
+    const formatos::LecturaPlanVuelo l = formatos::leerPlanVuelo(ruta);
+    if (!l.ok()) {
+        v.avisos << l.rechazo;
         return v;
-    if (l.size() >= 2 && l.first().startsWith(u"*C"_s))
-        v.sello = rec(l[1], 137, 140);
-    for (qsizetype i = 1; i < l.size() && !l[i].startsWith(u'*'); ++i) {
-        const QString& x = l[i];
+    }
+    const qsizetype total = l.concursos.isEmpty() ? 0 : l.concursos.last().numero + 1;
+    v.lineas = total;
+    if (!l.concursos.isEmpty())
+        v.sello = rec(l.concursos.first().texto, 137, 140);
+    for (const formatos::Linea& linea : l.concursos) {
+        const QString& x = linea.texto;
         QString suelta = rec(x, 74, 83);
         if (suelta.size() >= 3)
             suelta.replace(suelta.at(2), separador);
@@ -359,7 +358,7 @@ Vista verPlanVuelo(const QString& ruta, const QString& separador,
              {codigo, rec(x, 9, 38), rec(x, 39, 63), rec(x, 64, 73), suelta, rec(x, 128, 128),
               rec(x, 129, 129), rec(x, 130, 130), ord, abs, rec(x, 104, 105), rec(x, 106, 107),
               rec(x, 108, 112), rec(x, 113, 117), rec(x, 125, 127)}});
-        avanzar(p, i + 1, l.size());
+        avanzar(p, linea.numero, total);
     }
     v.grabar = !v.filas.isEmpty();
     return v;

@@ -3,7 +3,7 @@
 #include "common/anillas/Anillas.h"
 #include "exchange/common/Regional.h"
 #include "exchange/common/Sellos.h"
-#include "exchange/formatos/FicheroConcurso.h"
+#include "exchange/formatos/LecturaConcurso.h"
 #include "exchange/importacion/ImportarDatos.h"
 #include "exchange/importacion/ReglasConcurso.h"
 #include "platform/db/Collation.h"
@@ -12,8 +12,6 @@
 #include "platform/text/RecordReader.h"
 #include "races/flight/TiempoVuelo.h"
 #include "races/racerecord/GuardadoConcurso.h"
-
-#include <QFileInfo>
 
 #include <array>
 #include <map>
@@ -26,57 +24,10 @@ namespace clubimport {
 namespace {
 
 using formatos::FicheroConcurso;
-using formatos::JuegoColumnas;
 using text::Record;
 using text::RecordError;
 
-// The column sets a race file comes in.
-enum class Juego {
-    Actual,       // six-character codes, the pigeon rows' check field eleven wide
-    FilaAntigua,  // six-character codes, the check field eight wide
-    CodigoCinco,  // the short-code file: five-character codes, no baskets
-    CodigoCuatro, // its older form: four-character codes
-};
-
-Juego juegoDe(const QStringList& lineas) {
-    switch (formatos::juegoColumnas(lineas)) {
-    case JuegoColumnas::Actual:
-        return Juego::Actual;
-    case JuegoColumnas::CodigoCorto: {
-        const QString& primera = lineas.first();
-        return primera.size() >= 7 && primera[6].toUpper() == u'G' ? Juego::CodigoCinco
-                                                                   : Juego::CodigoCuatro;
-    }
-    case JuegoColumnas::FilaAntigua:
-    case JuegoColumnas::AnillaDiez:
-        break;
-    }
-    return Juego::FilaAntigua;
-}
-
-const FicheroConcurso& ficheroDe(Juego j) {
-    switch (j) {
-    case Juego::Actual:
-        return formatos::ficheroConcurso(JuegoColumnas::Actual);
-    case Juego::FilaAntigua:
-        return formatos::ficheroConcurso(JuegoColumnas::FilaAntigua);
-    case Juego::CodigoCinco:
-        return formatos::ficheroConcurso(JuegoColumnas::CodigoCorto);
-    case Juego::CodigoCuatro:
-        break;
-    }
-    return formatos::ficheroCodigoCuatro();
-}
-
-bool seisCaracteres(Juego j) {
-    return j == Juego::Actual || j == Juego::FilaAntigua;
-}
-
-// The value of a field of line `linea` where the race line's layout puts it.
-QString campoLinea(const QString& linea, const text::RecordLayout& l, const QString& nombre) {
-    const qsizetype i = l.indexOf(nombre);
-    return linea.mid(l.start(i) - 1, l.field(i).width).trimmed();
-}
+using formatos::JuegoFichero;
 
 // The fields of a section that the import reads, where the layout places
 // them: the numbers the window's decimal mark applies to, and the dates,
@@ -139,60 +90,13 @@ struct Fila {
     db::Params valores;
 };
 
-struct Leido {
-    QList<Record> concursos, palclub, datos, cestas;
-};
-
-QString lineaFuera(qsizetype numero, const QString& linea) {
-    if (linea.trimmed().isEmpty())
-        return u"la l\u00ednea %1 est\u00e1 en blanco"_s.arg(numero);
-    return u"la l\u00ednea %1 no es de la secci\u00f3n en que est\u00e1"_s.arg(numero);
-}
-
-// The closing line: "*" and the day the file was written, no section's caption.
-bool cierre(const QString& l) {
-    return l.startsWith(u'*') && !(l.size() >= 2 && QStringView(u"CPDT").contains(l[1]));
-}
-
-// The sections in their order, each its caption line and its data lines,
-// up to the closing line or the end of the file: the tail of the refusal
-// when a line stands out of place. Raises text::RecordError.
-QString recorrer(const QStringList& lineas, const FicheroConcurso& f, bool conCestas, Leido& x) {
-    const QString letras = conCestas ? u"CPDT"_s : u"CPD"_s;
-    const text::RecordLayout* disposiciones[] = {&f.concursos, &f.palclub, &f.datos, &f.cestas};
-    QList<Record>* destinos[] = {&x.concursos, &x.palclub, &x.datos, &x.cestas};
-    // Blank lines at the very end are no lines of the file.
-    qsizetype fin = lineas.size();
-    while (fin > 0 && lineas[fin - 1].trimmed().isEmpty())
-        --fin;
-    if (!lineas.first().startsWith(u"*C"_s))
-        return lineaFuera(1, lineas.first());
-    qsizetype i = 1;
-    bool cerrado = false;
-    for (qsizetype k = 0; k < letras.size() && !cerrado; ++k) {
-        const QChar letra = letras[k];
-        if (k > 0) {
-            if (i >= fin)
-                break;
-            if (lineas[i].startsWith(QString(u'*') + letra)) {
-                ++i;
-            } else if (cierre(lineas[i])) {
-                cerrado = true;
-                break;
-            } else {
-                return lineaFuera(i + 1, lineas[i]);
-            }
-        }
-        const QString marca = QString(u' ') + letra;
-        const text::RecordReader lector(lectura(*disposiciones[k]));
-        while (i < fin && lineas[i].startsWith(marca)) {
-            *destinos[k] << lector.read(lineas[i], i + 1);
-            ++i;
-        }
-    }
-    if (!cerrado && i < fin && !cierre(lineas[i]))
-        return lineaFuera(i + 1, lineas[i]);
-    return {};
+// The records of a section's lines, read by the import's own columns.
+QList<Record> leerLineas(const QList<formatos::Linea>& lineas, const text::RecordLayout& l) {
+    const text::RecordReader lector(lectura(l));
+    QList<Record> r;
+    for (const formatos::Linea& x : lineas)
+        r << lector.read(x.texto, x.numero);
+    return r;
 }
 
 // What the file's records become: each section's columns and rows, read and
@@ -268,14 +172,15 @@ void prepararPalclub(const QList<Record>& palclub, Preparado& p) {
 }
 
 struct ReglasFila {
-    Juego juego;
+    JuegoFichero juego;
+    bool seis = true; // six-character codes
     bool coma = false;
     bool letra = false;  // the licence letter goes before the licence
     bool desigc = false; // the region takes the designation
 };
 
 void prepararDatos(const QList<Record>& datos, const ReglasFila& g, Preparado& p) {
-    const bool seis = seisCaracteres(g.juego);
+    const bool seis = g.seis;
     p.colDatos = {u"codigo"_s,       u"socio"_s,     u"club"_s,   u"anilla"_s,
                   u"comprobacion"_s, u"dia"_s,       u"nreloj"_s, u"desviacion1"_s,
                   u"desviacion2"_s,  u"distancia"_s, u"tireal"_s, u"velocidad"_s,
@@ -283,15 +188,15 @@ void prepararDatos(const QList<Record>& datos, const ReglasFila& g, Preparado& p
                   u"nasofe"_s,       u"adujov"_s,    u"pais"_s,   u"ordenadas"_s,
                   u"abcisas"_s,      u"huso"_s,      u"licreg"_s, u"licnac"_s,
                   u"licloc"_s,       u"rosor"_s,     u"mcampto"_s};
-    if (g.juego != Juego::CodigoCuatro)
+    if (g.juego != JuegoFichero::CodigoCuatro)
         p.colDatos << u"apertura"_s << u"lectura"_s << u"orsoc"_s;
     if (seis)
         p.colDatos << u"grupon"_s << u"grupor"_s << u"grupos"_s << u"cesta"_s;
-    if (g.juego == Juego::Actual)
+    if (g.juego == JuegoFichero::Actual)
         p.colDatos << u"carrera"_s;
     if (seis && g.desigc)
         p.colDatos << u"desigc"_s;
-    const bool cuatro = g.juego == Juego::CodigoCuatro;
+    const bool cuatro = g.juego == JuegoFichero::CodigoCuatro;
     for (const Record& r : datos) {
         QString socio = r.text(u"socio"_s);
         if (seis && g.letra) {
@@ -343,7 +248,7 @@ void prepararDatos(const QList<Record>& datos, const ReglasFila& g, Preparado& p
         if (seis)
             f.valores << r.text(u"grupon"_s) << r.text(u"grupor"_s) << r.text(u"grupos"_s)
                       << r.text(u"cesta"_s);
-        if (g.juego == Juego::Actual)
+        if (g.juego == JuegoFichero::Actual)
             f.valores << r.text(u"carrera"_s);
         if (seis && g.desigc)
             f.valores << r.text(u"desigc"_s).toUpper();
@@ -494,42 +399,26 @@ void grabar(db::Database& pal, const Preparado& p, const AvanceConcurso& avance)
 ResultadoConcurso ImportarConcurso::run(db::Database& pal, const QString& ruta,
                                         const OpcionesConcurso& o, const AvanceConcurso& avance) {
     ResultadoConcurso r;
-    QStringList lineas;
-    if (const auto error = importacion::leerLineas(ruta, lineas)) {
-        r.aviso = error->mensaje;
+    const formatos::LecturaConcurso l = formatos::leerFicheroConcurso(ruta);
+    if (!l.ok()) {
+        r.aviso = l.rechazo;
         return r;
     }
-    if (lineas.size() < 2) {
-        r.aviso = u"El fichero %1 termina antes de la l\u00ednea del concurso"_s.arg(
-            importacion::nativo(ruta));
+    const QString rechazo = importacion::rechazoFichero(ruta);
+    if (l.concursos.isEmpty()) {
+        r.aviso = rechazo + u"no tiene ninguna l\u00ednea de concurso"_s;
         return r;
     }
-    for (const QString& l : lineas) {
-        if (l.size() < 2 || l[0] == u'*')
-            continue;
-        switch (l[1].unicode()) {
-        case u'C':
-            ++r.concursos;
-            break;
-        case u'P':
-            ++r.palclub;
-            break;
-        case u'D':
-            ++r.datos;
-            break;
-        case u'T':
-            ++r.cestas;
-            break;
-        default:
-            break;
-        }
-    }
+    r.concursos = l.concursos.size();
+    r.palclub = l.palclub.size();
+    r.datos = l.datos.size();
+    r.cestas = l.cestas.size();
     r.leido = true;
 
-    const Juego juego = juegoDe(lineas);
-    const FicheroConcurso& f = ficheroDe(juego);
-    r.sello = campoLinea(lineas[1], f.concursos, u"version"_s);
-    if (campoLinea(lineas[1], f.concursos, u"ano"_s) != o.confano.trimmed()) {
+    const FicheroConcurso& f = *l.fichero;
+    const QString& primera = l.concursos.first().texto;
+    r.sello = formatos::campoLinea(primera, f.concursos, u"version"_s);
+    if (formatos::campoLinea(primera, f.concursos, u"ano"_s) != o.confano.trimmed()) {
         r.aviso = QString::fromUtf16(kOtroAno);
         return r;
     }
@@ -538,23 +427,16 @@ ResultadoConcurso ImportarConcurso::run(db::Database& pal, const QString& ruta,
         return r;
     }
 
-    const QString rechazo = importacion::rechazoFichero(ruta);
-    const bool cestas = seisCaracteres(juego);
-    Leido x;
     Preparado p;
     try {
-        if (const QString fuera = recorrer(lineas, f, cestas, x); !fuera.isEmpty()) {
-            r.aviso = rechazo + fuera;
-            return r;
-        }
         const QChar sep = o.separadorFecha.isEmpty() ? u'/' : o.separadorFecha[0];
-        prepararConcursos(x.concursos, o.coma, sep, p);
-        prepararPalclub(x.palclub, p);
-        ReglasFila g{juego, o.coma, o.letra && o.tipoClub.startsWith(u'C'),
+        prepararConcursos(leerLineas(l.concursos, f.concursos), o.coma, sep, p);
+        prepararPalclub(leerLineas(l.palclub, f.palclub), p);
+        ReglasFila g{l.juego, l.seisCaracteres(), o.coma, o.letra && o.tipoClub.startsWith(u'C'),
                      o.comunidad == u"Brezalia"_s};
-        prepararDatos(x.datos, g, p);
-        if (cestas && o.prescinto)
-            prepararCestas(x.cestas, p);
+        prepararDatos(leerLineas(l.datos, f.datos), g, p);
+        if (l.seisCaracteres() && o.prescinto)
+            prepararCestas(leerLineas(l.cestas, f.cestas), p);
     } catch (const RecordError& e) {
         r.aviso = rechazo + importacion::faltaDeLectura(e);
         return r;
@@ -573,49 +455,24 @@ ResultadoPlanVuelo ImportarPlanVuelo::run(db::Database& pal, const QString& ruta
                                           const OpcionesPlanVuelo& o,
                                           const AvanceConcurso& avance) {
     ResultadoPlanVuelo r;
-    QStringList lineas;
-    if (const auto error = importacion::leerLineas(ruta, lineas)) {
-        r.aviso = error->mensaje;
-        return r;
-    }
-    const QString nombre = QFileInfo(ruta).fileName();
-    if (!lineas.first().startsWith(u"*C"_s)) {
-        r.aviso = u"El fichero %1 no es un plan de vuelo"_s.arg(nombre);
-        return r;
-    }
-    if (lineas.size() < 2) {
-        r.aviso = u"El fichero %1 termina antes de la l\u00ednea del concurso"_s.arg(
-            importacion::nativo(ruta));
+    const formatos::LecturaPlanVuelo plan = formatos::leerPlanVuelo(ruta);
+    if (!plan.ok()) {
+        r.aviso = plan.rechazo;
         return r;
     }
     const text::RecordLayout& l = formatos::planVuelo();
-    if (campoLinea(lineas[1], l, u"ano"_s) != o.confano.trimmed()) {
+    if (plan.concursos.isEmpty())
+        return r;
+    if (formatos::campoLinea(plan.concursos.first().texto, l, u"ano"_s) != o.confano.trimmed()) {
         r.aviso = QString::fromUtf16(kOtroAno);
         return r;
     }
-    const QString rechazo = importacion::rechazoFichero(ruta);
-    qsizetype fin = 1;
-    while (fin < lineas.size() && lineas[fin].startsWith(u" C"_s))
-        ++fin;
-    // A blank line with races after it: the rest would go unsaid.
-    if (fin < lineas.size() && lineas[fin].trimmed().isEmpty()) {
-        for (qsizetype k = fin + 1; k < lineas.size(); ++k) {
-            if (!lineas[k].trimmed().isEmpty()) {
-                r.aviso = rechazo + lineaFuera(fin + 1, lineas[fin]);
-                return r;
-            }
-        }
-    }
     Preparado p;
     try {
-        const text::RecordReader lector(lectura(l));
-        QList<Record> concursos;
-        for (qsizetype k = 1; k < fin; ++k)
-            concursos << lector.read(lineas[k], k + 1);
-        prepararConcursos(concursos, o.coma,
+        prepararConcursos(leerLineas(plan.concursos, l), o.coma,
                           o.separadorFecha.isEmpty() ? u'/' : o.separadorFecha[0], p);
     } catch (const RecordError& e) {
-        r.aviso = rechazo + importacion::faltaDeLectura(e);
+        r.aviso = importacion::rechazoFichero(ruta) + importacion::faltaDeLectura(e);
         return r;
     }
 

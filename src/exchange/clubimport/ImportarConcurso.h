@@ -60,9 +60,9 @@ public:
 // The import of the flight plan ("VCONC....Tir"): its race lines, the race
 // file's up to the season year, each add a race the season lacks or rewrite
 // the race of its code (trimmed); nothing but `concurso` changes. The races
-// end at the first line that is not one; a blank line with race lines after
-// it refuses the file. The whole file is read and checked first, then
-// written in one transaction.
+// follow its caption line up to the end line, which it must have; a blank or
+// foreign line among them refuses the file. The whole file is read and
+// checked first, then written in one transaction.
 struct OpcionesPlanVuelo {
     bool coma = false; // "Sustituir Punto por Coma"
     QString confano;

@@ -102,7 +102,7 @@ public:
                     ++i;
                 } else if (s.opcional) {
                     continue;
-                } else if (i >= n) {
+                } else if (restoEnBlanco(i)) {
                     return rechazo(sinFin());
                 } else {
                     return rechazo(
@@ -117,7 +117,7 @@ public:
                 return r_;
         }
         if (f_.fin) {
-            if (i >= n)
+            if (restoEnBlanco(i))
                 return rechazo(sinFin());
             if (!esFin(l_[i]))
                 return rechazo(fuera(i + 1, l_[i]));
@@ -148,8 +148,17 @@ private:
         return r;
     }
 
+    // No line from `i` on but blank ones: the file ends there.
+    bool restoEnBlanco(qsizetype i) const {
+        return std::all_of(l_.begin() + std::min(i, l_.size()), l_.end(), enBlanco);
+    }
+
+    // The file's last line that is not blank.
     QString sinFin() const {
-        return u"el fichero termina en la l\u00ednea %1 sin la l\u00ednea final"_s.arg(l_.size());
+        qsizetype n = l_.size();
+        while (n > 1 && enBlanco(l_[n - 1]))
+            --n;
+        return u"el fichero termina en la l\u00ednea %1 sin la l\u00ednea final"_s.arg(n);
     }
 
     bool esFin(const QString& l) const { return f_.esFin ? f_.esFin(l) : lineaFinFecha(l); }

@@ -163,10 +163,6 @@ double distanciaSuelta(double norteSuelta, double esteSuelta, double norte, doub
     return std::trunc(std::sqrt(std::pow(este - esteSuelta, 2) + std::pow(norte - norteSuelta, 2)));
 }
 
-QString codigoCorto() {
-    return u"es del formato antiguo, con c\u00f3digos de concurso de cinco caracteres"_s;
-}
-
 QString codigoSegunZona(const QString& codigo, const QString& clase, const QString& zona) {
     const QString z = zona.trimmed();
     if (z.isEmpty())

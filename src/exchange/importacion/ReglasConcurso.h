@@ -6,7 +6,7 @@
 // gives.
 
 #include "core/Instalacion.h"
-#include "exchange/formatos/Secciones.h"
+#include "exchange/formatos/LecturaConcurso.h"
 #include "platform/db/Database.h"
 #include "platform/text/RecordLayout.h"
 
@@ -18,6 +18,7 @@
 
 namespace importacion {
 
+using formatos::codigoCorto;
 using formatos::faltaDeLectura;
 using formatos::nativo;
 using formatos::rechazoFichero;
@@ -109,9 +110,6 @@ bool admiteEdad(const QString& edad, const QString& anilla, int temporada);
 // A loft's distance from the release point in whole metres, from their
 // northings and eastings.
 double distanciaSuelta(double norteSuelta, double esteSuelta, double norte, double este);
-
-// The tail of the refusal of a race file of five-character codes.
-QString codigoCorto();
 
 // A basketed pigeon's row, with no arrival yet: its clock, deviations,
 // count sent, marks and ring country as the file's row `f` reads them,

@@ -247,7 +247,7 @@ TEST_F(IdatosTirTest, OtraExtensionOLaCopiaDelClubNoHacenNada) {
 TEST_F(IdatosTirTest, SociosDespuesDeUnConcursoYLaOpcionDelFormatoAnterior) {
     Carrera carrera;
     QStringList l = lineasCarrera(carrera);
-    l.insert(l.size() - 1, enColumnas({{23, u"E1"_s}}, 260));
+    l.insert(ficherosprueba::filasCarrera(l), enColumnas({{1, u" D"_s}, {23, u"E1"_s}}, 260));
     enA(u"ACONC2600150015.TIR"_s, l);
     enA(u"SOCIOS23T.TIR"_s, {u"licconc"_s, socio(u"77"_s, 314)});
     abrir();

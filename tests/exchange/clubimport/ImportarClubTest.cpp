@@ -236,7 +236,8 @@ TEST_F(ImportarClubTest, CensoCsvPorSusCampos) {
 // A race file's pigeon row: the ring at 23, the time from 35 and the later
 // fields `k` columns left in the earlier layout.
 QString filaCarrera(const QString& anilla, int k) {
-    return enColumnas({{9, u"lic1"_s},
+    return enColumnas({{1, u" D"_s},
+                       {9, u"lic1"_s},
                        {19, u"0015"_s},
                        {23, anilla},
                        {35, k ? u"10:11:12"_s : u"10:11:12,34"_s},
@@ -260,10 +261,8 @@ TEST_F(ImportarClubTest, ConcursoEnAmbosFormatosOrdenadoPorAnilla) {
         ficherosprueba::Carrera c;
         c.marcaFilas = marca;
         QStringList l = ficherosprueba::lineasCarrera(c);
-        l.removeLast(); // "*T" closes the rows
         for (const QString& a : {u"E5"_s, u"E3"_s, u"E1"_s, u"E4"_s, u"E2"_s})
-            l << filaCarrera(a, k);
-        l << u"*T"_s << filaCarrera(u"E0"_s, k);
+            l.insert(ficherosprueba::filasCarrera(l), filaCarrera(a, k));
         const VistaConcurso v =
             verConcurso(fichero(u"ACONC2600150015.TIR"_s, l), u"ACONC2600150015.TIR"_s);
         EXPECT_EQ(v.dcomp, marca);

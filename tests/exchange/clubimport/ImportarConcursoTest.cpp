@@ -848,11 +848,9 @@ TEST_F(ClubImportConcurso, LasCestasSeAnadenSoloConPrescinto) {
     EXPECT_EQ(p1("0015", "1"), u"S3"_s);
     EXPECT_EQ(valor(u"select p4 from cesta where club = '0015'"_s), u"P4"_s);
 
-    // A basket caption as the last line of the file.
+    // A basket caption alone before the end line.
     pal().execute(u"delete from cesta"_s);
-    Fichero sinCestas;
-    sinCestas.cierre = false;
-    grabar(sinCestas);
+    grabar(Fichero{});
     EXPECT_EQ(cuenta(u"cesta"_s), 0);
     EXPECT_EQ(cuenta(u"concurso"_s), 1);
 }
@@ -897,30 +895,42 @@ TEST_F(ClubImportConcurso, UnValorQueSuColumnaNoTomaRechazaElFichero) {
     }
 }
 
-TEST_F(ClubImportConcurso, SinLineaDeCierreLaUltimaFilaSeGuarda) {
+// A file without its end line cannot be told from a cut one: nothing of it
+// is stored. Blank lines after the end line are no lines of the file.
+TEST_F(ClubImportConcurso, SinLineaDeCierreNoSeGuardaNada) {
     struct Caso {
         Juego juego;
         bool cierre;
     } casos[] = {{Juego::Actual, false},
                  {Juego::Cinco, false},
                  {Juego::Cuatro, false},
-                 {Juego::Cinco, true}};
+                 {Juego::Cinco, true},
+                 {Juego::Actual, true}};
     for (const Caso& c : casos) {
         pal().execute(u"delete from coldeta"_s);
         Fichero f;
         f.juego = c.juego;
         f.cierre = c.cierre;
         f.filas = {lineaD(c.juego, {{u"anilla"_s, u"24-1"_s}}), lineaD(c.juego)};
-        // Without the "*T" section the file ends on the last pigeon row.
         QStringList l = lineas(f);
-        if (c.juego == Juego::Actual)
+        // Without the "*T" section the file ends on the last pigeon row.
+        if (c.juego == Juego::Actual && !c.cierre)
             l.removeLast();
         ASSERT_TRUE(c.cierre || l.last().startsWith(u" D"_s));
-        l << QString() << u"  "_s; // blanks at the very end are no lines
+        l << QString() << u"  "_s;
         const ResultadoConcurso r = importar(l);
-        ASSERT_TRUE(r.aviso.isEmpty()) << r.aviso.toStdString();
-        EXPECT_EQ(fila(u"club"_s, u"24-735"_s), u"0034"_s);
-        EXPECT_EQ(cuenta(u"coldeta"_s), 2);
+        if (c.cierre) {
+            ASSERT_TRUE(r.aviso.isEmpty()) << r.aviso.toStdString();
+            EXPECT_EQ(fila(u"club"_s, u"24-735"_s), u"0034"_s);
+            EXPECT_EQ(cuenta(u"coldeta"_s), 2);
+        } else {
+            const QString aviso = u"No se ha importado nada del fichero "_s +
+                                  QDir::toNativeSeparators(ruta()) +
+                                  u": el fichero termina en la l\u00ednea %1 sin la l\u00ednea "
+                                  u"final"_s.arg(l.size() - 2);
+            EXPECT_EQ(r.aviso.toStdString(), aviso.toStdString());
+            EXPECT_EQ(cuenta(u"coldeta"_s), 0);
+        }
     }
 }
 
@@ -952,7 +962,7 @@ protected:
         QStringList l{primera.isEmpty() ? u"*CCodigo-Nombre------------------------"_s : primera};
         l << races;
         if (cierre)
-            l << u"19/12/2026*"_s;
+            l << u"*19/12/2026"_s;
         ficherosprueba::escribir(ruta(), l);
         return clubimport::ImportarPlanVuelo::run(pal(), ruta(), po);
     }
@@ -1017,8 +1027,7 @@ TEST_F(ClubImportPlanVuelo, CadaLineaDeCarrera) {
                                 {u"fecha"_s, u"05.06.2023"_s},
                                 {u"ordenada"_s, u"4398761.25"_s}}),
               carrera(u"F2"_s, {{u"enceste"_s, u"12-05-2024"_s}}), carrera(u"      "_s),
-              carrera(u"F3"_s)},
-             {}, false);
+              carrera(u"F3"_s)});
     ASSERT_TRUE(r.aviso.isEmpty()) << r.aviso.toStdString();
     EXPECT_EQ(r.texto(), u"4 Registros Grabados"_s);
     EXPECT_EQ(cuenta(u"concurso"_s), 5);
@@ -1030,7 +1039,7 @@ TEST_F(ClubImportPlanVuelo, CadaLineaDeCarrera) {
     EXPECT_DOUBLE_EQ(concurso(u"coordenada"_s, u"F1"_s).toDouble(), 4398761.25);
     EXPECT_EQ(concurso(u"coenceste"_s, u"F2"_s), u"12-05-2024"_s);
     EXPECT_EQ(concurso(u"coordenadl"_s, u"F2"_s).toInt(), 0);
-    // The last line of a file without closing line.
+    // The last race line, before the end line.
     EXPECT_EQ(concurso(u"conombre"_s, u"F3"_s), u"GRAN PREMIO"_s);
 }
 
@@ -1048,7 +1057,7 @@ TEST_F(ClubImportPlanVuelo, UnPlanRechazadoDiceporQueYNoGrabaNada) {
         {"primera l\u00ednea *P",
          {carrera(u"R1"_s)},
          u"*PConcur"_s,
-         u"El fichero ACONC001R1    0034.TIR no es un plan de vuelo"_s},
+         u"ACONC001R1    0034.TIR no es un fichero de plan de vuelo"_s},
         {"l\u00ednea en blanco",
          {carrera(u"R1"_s), QString(), carrera(u"R2"_s)},
          {},
@@ -1233,7 +1242,7 @@ TEST_F(GrabarConcurso, GrabarImportaElPlanDeVuelo) {
     QStringList l{u"*CCodigo-Nombre------------------------"_s};
     for (const char* codigo : {"R1", "R2"})
         l << lineaC(Juego::Actual, {{u"codigo"_s, QString::fromLatin1(codigo)}});
-    l << u"19/12/2026*"_s;
+    l << u"*19/12/2026"_s;
     elegir(u"VCONCTodo24.Tir"_s, l);
     ASSERT_TRUE(c<QPushButton>(u"Command4"_s)->isEnabled());
     c<QPushButton>(u"Command4"_s)->click();

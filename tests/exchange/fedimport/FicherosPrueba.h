@@ -26,8 +26,10 @@ struct Carrera {
     QString marcaFilas = QStringLiteral("Comprobacio");
 };
 
-// A race file: its header, the race line by the race line's columns, and a
-// pigeon rows section whose caption reads `marcaFilas` from column 35.
+// A race file: its header, the race line by the race line's columns, an
+// empty club-conditions section, an empty pigeon rows section whose caption
+// reads `marcaFilas` from column 35, an empty basket section and the end
+// line. Pigeon rows go before its last two lines (kFilasAntesDelFinal).
 inline QStringList lineasCarrera(const Carrera& c) {
     return {c.cabecera + QStringLiteral("Codigo Nombre"),
             enColumnas({{1, QStringLiteral(" C")},
@@ -48,8 +50,16 @@ inline QStringList lineasCarrera(const Carrera& c) {
                         {128, c.nasofe},
                         {129, QStringLiteral("A")},
                         {131, QStringLiteral("3.1.7")}}),
-            QStringLiteral("*"), enColumnas({{1, QStringLiteral("*D")}, {35, c.marcaFilas}}, 60),
-            QStringLiteral("*")};
+            QStringLiteral("*PConcurClubSocPaloTicesHrema"),
+            enColumnas({{1, QStringLiteral("*D")}, {35, c.marcaFilas}}, 60),
+            QStringLiteral("*Tcodigo"),
+            QStringLiteral("*05/06/2026")};
+}
+
+// Where lineasCarrera's pigeon rows go: before the basket caption and the
+// end line.
+inline qsizetype filasCarrera(const QStringList& lineas) {
+    return lineas.size() - 2;
 }
 
 inline void escribir(const QString& ruta, const QStringList& lineas) {

@@ -1,0 +1,75 @@
+#pragma once
+
+// The reading of a race file (".Tir") and of the flight plan: the file's
+// kind by its first line, its column set by its captions, then its sections
+// walked in their order, each from its caption, up to the end line. Every
+// import and preview of these files takes its lines from here.
+
+#include "exchange/formatos/FicheroConcurso.h"
+#include "exchange/formatos/Secciones.h"
+
+namespace formatos {
+
+// The column sets a race file is read in.
+enum class JuegoFichero {
+    Actual,            // six-character codes, the pigeon rows' check field eleven wide
+    FilaAntigua,       // six-character codes, the check field eight wide; baskets may be missing
+    CodigoCinco,       // the short codes of seasons up to 2013: five characters, no baskets
+    CodigoCuatro,      // the combined file of four-character codes, no baskets
+    CincoSinProvincia, // five-character codes under race lines without province, no baskets
+    AnillaDiez,        // the pigeon rows' ring ten wide (the race-code rewrite)
+};
+
+struct OpcionesLectura {
+    // A file of five- or four-character codes is refused: "es del formato
+    // antiguo, con códigos de concurso de cinco caracteres".
+    bool rechazarCortos = false;
+    // A file of five-character codes is the one whose race lines have no
+    // province (the import without baskets reads only that one).
+    bool sinProvincia = false;
+    // A file of six-character codes holds ten-character rings.
+    bool anillaDiez = false;
+};
+
+// The word the refusal of another kind names a race file by.
+inline constexpr char16_t kClaseConcursos[] = u"concursos";
+inline constexpr char16_t kClasePlanVuelo[] = u"plan de vuelo";
+
+struct LecturaConcurso {
+    // The one refusal naming the file, the line and why; empty when read.
+    QString rechazo;
+    JuegoFichero juego = JuegoFichero::Actual;
+    // The layouts of the set, each record's columns where the file has them.
+    const FicheroConcurso* fichero = nullptr;
+    // The data lines of each section; empty when the file was refused.
+    QList<Linea> concursos, palclub, datos, cestas;
+    bool conCestas = false; // the file has its basket section
+    QString marcaFilas;     // the "*D" caption's columns 35 to 45, trimmed
+    qsizetype lineas = 0;   // lines of the file
+    bool ok() const { return rechazo.isEmpty(); }
+    bool seisCaracteres() const {
+        return juego == JuegoFichero::Actual || juego == JuegoFichero::FilaAntigua ||
+               juego == JuegoFichero::AnillaDiez;
+    }
+};
+
+LecturaConcurso leerFicheroConcurso(const QString& ruta, const OpcionesLectura& o = {});
+LecturaConcurso leerFicheroConcurso(const QString& ruta, const Texto& texto,
+                                    const OpcionesLectura& o = {});
+
+// The tail of the refusal of a race file of five-character codes.
+QString codigoCorto();
+
+// The flight plan: its caption line ("*C"), its race lines and the end line.
+struct LecturaPlanVuelo {
+    QString rechazo;
+    QList<Linea> concursos;
+    bool ok() const { return rechazo.isEmpty(); }
+};
+
+LecturaPlanVuelo leerPlanVuelo(const QString& ruta);
+
+// A field of a data line where the layout places it, trimmed.
+QString campoLinea(const QString& linea, const text::RecordLayout& l, const QString& nombre);
+
+} // namespace formatos
