@@ -38,7 +38,9 @@ constexpr std::array kKeys{
     KeyDef{Setting::RemitentePorDefecto, u"Colombodromo/RemitentePorDefecto", u"Colombodromo"},
     KeyDef{Setting::DominioSms, u"Colombodromo/DominioSms", u""},
     KeyDef{Setting::UnidadA, u"Unidades/A", u"%P/unidades/A"},
+    KeyDef{Setting::UnidadB, u"Unidades/B", u"%P/unidades/B"},
     KeyDef{Setting::UnidadC, u"Unidades/C", u"%P/unidades/C"},
+    KeyDef{Setting::UnidadD, u"Unidades/D", u"%P/unidades/D"},
     KeyDef{Setting::UnidadE, u"Unidades/E", u"%P/unidades/E"},
     KeyDef{Setting::UnidadF, u"Unidades/F", u"%P/unidades/F"},
     KeyDef{Setting::UnidadG, u"Unidades/G", u"%P/unidades/G"},
@@ -119,9 +121,11 @@ void InstallSettings::setText(Setting key, const QString& value) {
 
 QString InstallSettings::driveFolder(const QString& drive) const {
     const QString letter = drive.trimmed().left(1).toUpper();
-    static const std::array<std::pair<char16_t, Setting>, 9> drives{{
+    static const std::array<std::pair<char16_t, Setting>, 11> drives{{
         {u'A', Setting::UnidadA},
+        {u'B', Setting::UnidadB},
         {u'C', Setting::UnidadC},
+        {u'D', Setting::UnidadD},
         {u'E', Setting::UnidadE},
         {u'F', Setting::UnidadF},
         {u'G', Setting::UnidadG},

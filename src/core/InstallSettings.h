@@ -27,7 +27,9 @@ enum class Setting {
     RemitentePorDefecto, // the sender's name of the venue's notices to owners when none is given
     DominioSms,          // the SMS gateway's mail domain: an SMS goes to <number>@<domain>
     UnidadA,             // folders that stand for the drive letters the program names
+    UnidadB,
     UnidadC,
+    UnidadD,
     UnidadE,
     UnidadF,
     UnidadG,

@@ -39,7 +39,13 @@ TEST_F(InstallSettingsTest, DriveLettersMapToFoldersUnderTheProgramFolder) {
     auto& s = state().settings();
     EXPECT_EQ(s.driveFolder(u"A:"_s), programFolder() + u"/unidades/A"_s);
     EXPECT_EQ(s.driveFolder(u"e:\\"_s), programFolder() + u"/unidades/E"_s);
-    EXPECT_EQ(s.driveFolder(u"D:"_s), QString()); // no folder stands for D:
+    EXPECT_EQ(s.driveFolder(u"b:"_s), programFolder() + u"/unidades/B"_s);
+    EXPECT_EQ(s.driveFolder(u"D:"_s), programFolder() + u"/unidades/D"_s);
+    EXPECT_EQ(s.driveFolder(u"L:"_s), QString()); // no folder stands for L:
+    s.setText(Setting::UnidadD, u"/media/usb"_s);
+    EXPECT_EQ(s.driveFolder(u"d"_s), u"/media/usb"_s);
+    EXPECT_EQ(InstallSettings::keyName(Setting::UnidadB), u"Unidades/B"_s);
+    EXPECT_EQ(InstallSettings::keyName(Setting::UnidadD), u"Unidades/D"_s);
     s.setText(Setting::UnidadA, u"/media/disquete"_s);
     EXPECT_EQ(s.driveFolder(u"a"_s), u"/media/disquete"_s);
     // A relative folder is taken from the program folder, wherever it was started from.

@@ -13,6 +13,7 @@
 #include "platform/vb/Strings.h"
 #include "races/racelist/FilasConcurso.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -100,6 +101,9 @@ MCcclub::MCcclub(ProgramState& state, QWidget* parent) : QDialog(parent), s(stat
     orden->addWidget(Option3);
     medio->addWidget(Frame2);
     Option1 = ui::radioButton(this, u"Exportar a csv"_s, u"Option1"_s);
+    // A group of its own: alone, a second click would clear it; once chosen
+    // it stays chosen while the window is open.
+    (new QButtonGroup(this))->addButton(Option1);
     medio->addWidget(Option1);
     medio->addStretch(1);
     Frame1 = ui::groupBox(this, u"Grabar en "_s, u"Frame1"_s);

@@ -283,8 +283,9 @@ QWidget* ImpExp::paginaUtilidades() {
 }
 
 void ImpExp::cargar() {
-    federaciones();
     s.rsConfig = s.dbConfig.openRecordset(u"select * from config"_s);
+    // After the configuration row, so that its federation code is the one in force.
+    federaciones();
     core::reabrirRecordsets(s);
     puertas();
     setGeometry(ui::twipsToPixels(1000), ui::twipsToPixels(2000), ui::twipsToPixels(8900),
@@ -302,10 +303,11 @@ void ImpExp::federaciones() {
         return;
     }
     db::Recordset& rs = s.rsFederaciones;
-    if (!rs.isOpen() || (rs.moveFirst(), rs.eof())) {
+    // A national federation with no territorial one yet: no row to move to.
+    if (!rs.isOpen() || rs.recordCount() == 0) {
         return;
     }
-    for (; !rs.eof(); rs.moveNext()) {
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
         Combo1->addItem(rs.text(u"cnombre"_s));
     }
     Combo1->setCurrentIndex(0);

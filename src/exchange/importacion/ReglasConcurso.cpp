@@ -87,20 +87,28 @@ text::RecordLayout columnasFila(const text::RecordLayout& l,
     return r;
 }
 
+namespace {
+
+// The separator a day and month typed without it lack (12/052024).
+QString conSegundoSeparador(const QString& t, QChar sep) {
+    if (!t.isEmpty() && (t.size() < 6 || t[5] != sep))
+        return t.left(5) + sep + t.mid(5);
+    return t;
+}
+
+} // namespace
+
 QString textoSuelta(const QString& caja, QChar sep) {
     QString t = conSeparador(caja, sep);
     if (t.size() >= 3) {
         const QChar tercero = t[2];
         t.replace(tercero, sep);
     }
-    return t;
+    return conSegundoSeparador(t, sep);
 }
 
 QString textoEnceste(const QString& caja, QChar sep) {
-    QString t = conSeparador(caja, sep);
-    if (!t.isEmpty() && (t.size() < 6 || t[5] != sep))
-        t = t.left(5) + sep + t.mid(5);
-    return t;
+    return conSegundoSeparador(conSeparador(caja, sep), sep);
 }
 
 QString leerFechas(const QString& suelta, const QString& enceste, QChar sep, QDate& fecha,

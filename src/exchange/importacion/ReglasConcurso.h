@@ -44,7 +44,8 @@ text::RecordLayout lineaCesta();
 text::RecordLayout filaPaloma(bool nuevas);
 
 // The release date: "/", "-" and "." made the separator, then every
-// occurrence of its third character.
+// occurrence of its third character, then the separator after its fifth
+// character when its sixth is not one (01/052010).
 QString textoSuelta(const QString& caja, QChar sep);
 // The basketing date: the same separators, then the separator after its
 // fifth character when its sixth is not one (12/052024).

@@ -68,7 +68,7 @@ bool Files::createFolder(const QString& path, QString* error) const {
     forgetListings();
     const QString p = resolve(path);
     if (p.isEmpty()) {
-        return failWith(error, u"Ruta no válida: "_s + path);
+        return failWith(error, paths_.whyUnresolved(path));
     }
     if (!QDir().mkpath(p)) {
         return failWith(error, u"No se puede crear la carpeta "_s + p);
@@ -81,7 +81,7 @@ bool Files::copyFile(const QString& from, const QString& to, QString* error) con
     const QString source = resolve(from);
     const QString target = resolve(to);
     if (source.isEmpty() || target.isEmpty()) {
-        return failWith(error, u"Ruta no válida: "_s + (source.isEmpty() ? from : to));
+        return failWith(error, paths_.whyUnresolved(source.isEmpty() ? from : to));
     }
     const QFileInfo sourceInfo(source);
     if (!sourceInfo.isFile()) {
@@ -122,7 +122,7 @@ bool Files::copyToNew(const QString& from, const QString& to, QString* error) co
     forgetListings();
     const QString target = resolve(to);
     if (target.isEmpty()) {
-        return failWith(error, u"Ruta no válida: "_s + to);
+        return failWith(error, paths_.whyUnresolved(to));
     }
     if (QFileInfo::exists(target)) {
         return failWith(error, u"Ya existe "_s + target);

@@ -218,4 +218,16 @@ QString PathResolver::resolve(const QString& path) const {
     return matchCase(QDir::cleanPath(p));
 }
 
+QString PathResolver::whyUnresolved(const QString& path) const {
+    if (!resolve(path).isEmpty()) {
+        return {};
+    }
+    const QString p = path.trimmed();
+    if (startsWithDrive(p)) {
+        return u"La ruta %1 está en la unidad %2:, que no tiene carpeta en esta instalación"_s.arg(
+            p, p.left(1).toUpper());
+    }
+    return u"Ruta no válida: "_s + path;
+}
+
 } // namespace fs

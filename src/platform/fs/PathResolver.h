@@ -25,6 +25,11 @@ public:
 
     QString resolve(const QString& path) const;
     QString baseFolder() const { return base_; }
+    // Why `path` names nothing here, naming the path and its drive ("La ruta
+    // M:\SOCIOS.TIR está en la unidad M:, que no tiene carpeta en esta
+    // instalación"); "Ruta no válida: <path>" for an empty one; empty text
+    // when it resolves.
+    QString whyUnresolved(const QString& path) const;
 
 private:
     QString base_;

@@ -32,15 +32,6 @@ QString withMark(QString s, QChar decimal) {
     return s.replace(u',', decimal);
 }
 
-bool isEntryMask(const QString& s) {
-    if (!s.contains(u'_'))
-        return false;
-    for (QChar c : s)
-        if (c != u'_' && c != u'/' && c != u'-' && c != u'.')
-            return false;
-    return true;
-}
-
 bool isEmpty(const QVariant& value) {
     return !value.isValid() || value.isNull() ||
            (value.typeId() == QMetaType::QString && value.toString().trimmed().isEmpty());
@@ -122,11 +113,12 @@ QString RecordWriter::valueText(const Field& field, const QVariant& value,
             return vb::Format(value.toDate(), field.datePattern, sep);
         if (value.typeId() == QMetaType::QDateTime)
             return vb::Format(value.toDateTime(), field.datePattern, sep);
+        // A text that is no date (an entry mask left half filled) is the
+        // stored value: written as it stands, cut to the field, rather than
+        // stopping the whole file.
         const QString s = value.toString().trimmed();
-        if (isEntryMask(s))
-            return s;
         if (!vb::IsDate(s))
-            unsuitable(field, value, u"una fecha"_s);
+            return s;
         return vb::Format(vb::CDate(s), field.datePattern, sep);
     }
     }

@@ -24,8 +24,9 @@ struct WriteOptions {
 // width on the side its alignment says and, when it is text, cut to it; a
 // number too wide for its field is refused, save one in its plain text form,
 // which is cut. Numbers carry the regional decimal mark, dates are day, month
-// and year joined by the regional separator (a text of "_" and separators,
-// the unfilled entry mask, is written as it is), null values are blanks. Line
+// and year joined by the regional separator (a text that is no date, such as
+// an entry mask left unfilled, is written as it is and cut), null values are
+// blanks. Line
 // ends and, in CSV records, ";" inside values would break the file's
 // structure and are written as blank and ",". Data lines are filled with
 // blanks to the layout's record length.

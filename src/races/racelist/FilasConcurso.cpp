@@ -31,17 +31,32 @@ QString textoONulo(const QVariant& v, const QString& siVacio, int ancho) {
     return nulo(v) || v.toString().isEmpty() ? siVacio : arroba(v, ancho);
 }
 
-// Degrees, minutes and seconds of the release point; false when a part is Null.
-bool partes(const db::Recordset& rs, std::initializer_list<QString> campos, double (&r)[3]) {
+enum class Partes { Faltan, NoConvierten, Leidas };
+
+// Degrees, minutes and seconds of the release point and its hemisphere
+// letter: a part that is Null is missing; a part that is no number ("4x")
+// or a letter without a value does not convert, and leaves its cell empty.
+Partes partes(const db::Recordset& rs, std::initializer_list<QString> campos,
+              const QString& hemisferio, double (&r)[3]) {
     int i = 0;
+    bool convierten = true;
     for (const QString& c : campos) {
         const QVariant v = rs.value(c);
         if (nulo(v)) {
-            return false;
+            return Partes::Faltan;
         }
+        const QString t = v.toString().trimmed();
+        bool ok = vb::holdsNumber(v) || vb::IsNumeric(t);
+        if (!ok) {
+            vb::parseFileNumber(t, &ok);
+        }
+        convierten = convierten && ok;
         r[i++] = vb::Val(v.toString());
     }
-    return true;
+    if (!convierten || rs.text(hemisferio).trimmed().isEmpty()) {
+        return Partes::NoConvierten;
+    }
+    return Partes::Leidas;
 }
 
 QString entero(const QVariant& v) {
@@ -68,8 +83,13 @@ QString celdaUtm(const db::Recordset& rs, const QString& campo, Orden orden) {
 
 QString celdaLatitud(const db::Recordset& rs, Orden orden) {
     double p[3];
-    if (!partes(rs, {u"latcg"_s, u"latcm"_s, u"latcs"_s}, p)) {
+    switch (partes(rs, {u"latcg"_s, u"latcm"_s, u"latcs"_s}, u"latcns"_s, p)) {
+    case Partes::Faltan:
         return orden == Orden::Codigo ? u"0"_s : QString();
+    case Partes::NoConvierten:
+        return {};
+    case Partes::Leidas:
+        break;
     }
     const QString t = coords::DmsADecimal(p[0], p[1], p[2], rs.text(u"latcns"_s));
     return orden == Orden::Codigo ? t : t + u' ';
@@ -77,8 +97,13 @@ QString celdaLatitud(const db::Recordset& rs, Orden orden) {
 
 QString celdaLongitud(const db::Recordset& rs, Orden orden) {
     double p[3];
-    if (!partes(rs, {u"longcg"_s, u"loncm"_s, u"loncs"_s}, p)) {
+    switch (partes(rs, {u"longcg"_s, u"loncm"_s, u"loncs"_s}, u"loncew"_s, p)) {
+    case Partes::Faltan:
         return orden == Orden::Codigo ? u"0"_s : QString();
+    case Partes::NoConvierten:
+        return {};
+    case Partes::Leidas:
+        break;
     }
     return vb::CStr(coords::DmsADecimalE(p[0], p[1], p[2], rs.text(u"loncew"_s)));
 }

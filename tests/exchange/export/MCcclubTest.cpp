@@ -270,9 +270,13 @@ TEST_F(VentanaPlan, GrabarArchivoWritesTheTickedRacesBeforeSayingSo) {
     EXPECT_FALSE(findControl<QWidget>(w.get(), u"ProgressBar1"_s)->isVisible());
     EXPECT_EQ(lista(*w)->selectedRow(), lista(*w)->row(2));
 
-    // "Exportar a csv" stays chosen.
+    // "Exportar a csv" stays chosen, a second click on it too.
     clic(*w, u"Option1"_s);
     clic(*w, u"Option2"_s);
+    EXPECT_TRUE(findControl<QRadioButton>(w.get(), u"Option1"_s)->isChecked());
+    clic(*w, u"Option1"_s);
+    EXPECT_TRUE(findControl<QRadioButton>(w.get(), u"Option1"_s)->isChecked());
+    QTest::keyClick(findControl<QRadioButton>(w.get(), u"Option1"_s), Qt::Key_Space);
     EXPECT_TRUE(findControl<QRadioButton>(w.get(), u"Option1"_s)->isChecked());
     ui::ListView::setChecked(lista(*w)->row(1), true);
     dialogs().expectMessage(u"\u00bfDesea Grabar el archivo Plan de Vuelo?"_s, ui::Answer::Yes);

@@ -361,6 +361,10 @@ TEST_F(ImportarEncesteTest, TheDateBoxesTakeTheSeparator) {
         {u"12/05/2010"_s, u"01/052010"_s, u"12/05/2010"_s, u"01/05/2010"_s},
         {u"12-05-2014"_s, u"12.05.2014"_s, u"12/05/2014"_s, u"12/05/2014"_s},
         {u"12.05.2014"_s, {}, u"12/05/2014"_s, u"12/05/2014"_s}, // the release's
+        // The release box gets the missing separator as the basketing box does.
+        {u"01/052010"_s, {}, u"01/05/2010"_s, u"01/05/2010"_s},
+        {u"01-052010"_s, u"30/042010"_s, u"01/05/2010"_s, u"30/04/2010"_s},
+        {u"  01/052010 "_s, u"30/04/2010"_s, u"01/05/2010"_s, u"30/04/2010"_s},
     };
     for (const auto& k : casos) {
         pal().execute(u"delete from concurso"_s);

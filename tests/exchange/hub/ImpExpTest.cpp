@@ -331,11 +331,14 @@ TEST_F(Hub, GeneralDataByKindAndRegion) {
 // of the national one, the races of the season, the open season and the
 // Tipes setting, the venue clubs.
 TEST_F(Hub, GatesFollowTheConfigurationAndTheOpenSeason) {
-    // "RFCE" without federations hides the frame; with three lists them all.
+    // "RFCE" without federations opens, every entry reachable, and hides the
+    // frame; with three lists them all.
     config(u"federacion"_s, u"RFCE"_s);
     state().rsFederaciones = state().dbPal.openRecordset(u"select * from federaciones"_s);
+    ASSERT_EQ(state().rsFederaciones.recordCount(), 0);
     abrir();
     EXPECT_FALSE(c<QGroupBox>(u"Frame4"_s)->isVisible());
+    EXPECT_TRUE(c(u"Command8"_s)->isEnabled());
     EXPECT_TRUE(c(u"Command7"_s)->isHidden()); // no venue club
     for (const char* n : {"NORTE", "SUR", "ESTE"}) {
         state().dbPal.execute(u"insert into federaciones (ccodigo, cnombre) values (?, ?)"_s,

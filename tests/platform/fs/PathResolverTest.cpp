@@ -43,10 +43,23 @@ TEST_F(PathResolution, DriveLettersStandForTheirFolders) {
     EXPECT_EQ(resolve(u"A:\\copia\\PAL26.MDB"_s), under(u"unidades/A/Copia/Pal26.mdb"_s));
     EXPECT_EQ(resolve(u"e:\\Tipes\\socios.txt"_s), under(u"unidades/E/Tipes/socios.txt"_s));
     EXPECT_EQ(resolve(u"K:"_s), under(u"unidades/K"_s));
-    // No folder stands for D:, nor for a letter the settings leave empty.
-    EXPECT_EQ(resolve(u"D:\\datos.mdb"_s), QString());
-    state().settings().setText(Setting::UnidadF, QString());
-    EXPECT_EQ(resolve(u"F:\\x.txt"_s), QString());
+    // Every drive the windows offer has its folder, B: and D: too.
+    EXPECT_EQ(resolve(u"b:\\SOCIOS24.TIR"_s), under(u"unidades/B/SOCIOS24.TIR"_s));
+    EXPECT_EQ(resolve(u"D:\\datos.mdb"_s), under(u"unidades/D/datos.mdb"_s));
+    EXPECT_EQ(state().files().paths().whyUnresolved(u"D:\\datos.mdb"_s), QString());
+    // No folder stands for a letter the settings leave empty, nor for one
+    // they do not name: the path is refused naming it and its drive.
+    state().settings().setText(Setting::UnidadD, QString());
+    for (const QString& path : {u"D:\\x.txt"_s, u"m:\\SOCIOS24.TIR"_s}) {
+        EXPECT_EQ(resolve(path), QString());
+        const QString why = state().files().paths().whyUnresolved(path);
+        EXPECT_TRUE(why.startsWith(u"La ruta "_s + path + u" está en la unidad "_s +
+                                   path.left(1).toUpper() + u":"_s))
+            << why.toStdString();
+        QString error;
+        EXPECT_FALSE(state().files().createFolder(path, &error));
+        EXPECT_EQ(error, why);
+    }
 }
 
 TEST_F(PathResolution, NothingAboveADrivesFolderIsReached) {

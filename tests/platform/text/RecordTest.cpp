@@ -113,6 +113,10 @@ TEST(RecordWriter, PadsCutsAndWritesNumbersWithAPoint) {
         {{u""_s, u""_s, u" "_s, u""_s, u""_s, u""_s}, u"                                  "},
         {{u"a\r\nb"_s, u"x"_s, u"300.50"_s, u"1,5"_s, u"12"_s, u"12/05/2019"_s},
          u"a  b     x 300.501.5      12190512"},
+        // A stored date text that is no date is written as it stands, cut.
+        {{u""_s, u""_s, u""_s, u""_s, u""_s, u"05/06/____"_s},
+         u"                            05/06/"},
+        {{u""_s, u""_s, u""_s, u""_s, u""_s, u"ayer"_s}, u"                            ayer  "},
     };
     for (const auto& c : cases) {
         text::Record r(layout);
@@ -128,7 +132,6 @@ TEST(RecordWriter, AValueThatDoesNotSuitItsFieldIsRefusedNamingTheField) {
     for (const auto& [field, value] :
          std::initializer_list<std::pair<QString, QVariant>>{{u"Peso"_s, u"mucho"_s},
                                                              {u"Palomas"_s, 2.5},
-                                                             {u"Alta"_s, u"ayer"_s},
                                                              {u"Palomas"_s, 123456},
                                                              {u"Peso"_s, 123456.5}}) {
         text::Record r = memberRecords(layout)[0];

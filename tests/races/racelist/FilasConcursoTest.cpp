@@ -153,6 +153,34 @@ TEST_F(FilasConcurso, GeographicCellsInBothOrders) {
     EXPECT_EQ(f[0].columnas[5], u"40,5 "_s);
 }
 
+// A degree, minute or second that is no number, or a hemisphere letter
+// without a value, leaves its cell empty in either order: never a made-up
+// value such as "-40,5" or "4,5".
+TEST_F(FilasConcurso, AGeographicValueThatDoesNotConvertLeavesItsCellEmpty) {
+    concurso(u"1"_s, u"2026-05-01"_s);
+    const struct {
+        const char16_t* set;
+        int columna;
+    } casos[] = {
+        {u"latcns = null", 5}, {u"latcns = ''", 5},   {u"latcg = '4x'", 5},
+        {u"latcm = '3o'", 5},  {u"loncew = null", 6}, {u"loncs = '1,2,3'", 6},
+    };
+    for (const auto& k : casos) {
+        pal().execute(u"update concurso set latcg = '40', latcm = '30', latcs = '0', latcns = 'N', "
+                      u"longcg = '3', loncm = '30', loncs = '0', loncew = 'W'"_s);
+        pal().execute(u"update concurso set "_s + QString::fromUtf16(k.set));
+        auto c = ctx();
+        c.utm = false;
+        for (auto orden : {listaconcursos::Orden::Codigo, listaconcursos::Orden::Fecha}) {
+            const auto f = listaconcursos::llenarConcursos(state(), orden, c);
+            EXPECT_EQ(f[0].columnas[k.columna], QString())
+                << QString::fromUtf16(k.set).toStdString();
+            const int otra = k.columna == 5 ? 6 : 5;
+            EXPECT_FALSE(f[0].columnas[otra].trimmed().isEmpty());
+        }
+    }
+}
+
 TEST_F(FilasConcurso, APastSeasonShowsItsTotalsButStoresNothing) {
     concurso(u"1"_s, u"2026-05-01"_s);
     club(u"1"_s, 2, 10);
