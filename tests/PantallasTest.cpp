@@ -20,6 +20,7 @@
 #include "exchange/export/Mclub.h"
 #include "exchange/fedbatch/IdatosTirFKor.h"
 #include "exchange/fedimport/IdatosTirF.h"
+#include "exchange/formatos/LecturaCenso.h"
 #include "exchange/msdos/IDatosPal.h"
 #include "exchange/otherimport/IdatosTormel.h"
 #include "exchange/otherimport/Idatosocio.h"
@@ -410,7 +411,7 @@ TEST_F(Pantallas, TheRaceExportWindowShowsAPreviewInsideTheScreen) {
 // The club import window after a pigeon census imported, with its option
 // frame and the pigeon counts shown over it (IdatosTir-palomas.png).
 TEST_F(Pantallas, TheClubImportWindowShowsItsCensusImportInsideTheScreen) {
-    QStringList palomas{u"Anilla------Socio"_s};
+    QStringList palomas{formatos::cabeceraDe(formatos::ClaseCenso::Palomas)};
     for (int i = 0; i < 3; ++i) {
         QString l = ficherosprueba::enColumnas({{1, u"26-00000"_s + QString::number(i)},
                                                 {13, u"77"_s},
@@ -475,20 +476,20 @@ TEST_F(Pantallas, TheFederationImportWindowShowsEveryStateInsideTheScreen) {
     w->List1_DblClick();
     revisar(w, u"IdatosTirF-palomas.png"_s);
     // The pigeons listed with the rings the season holds.
-    ficherosprueba::escribir(
-        datos() + u"PALOMAS260001A.TIR"_s,
-        {QString(176, u'-'), ficherosprueba::enColumnas({{1, u"26-1234"_s},
-                                                         {13, u"735"_s},
-                                                         {23, u"PEREZ LOPEZ"_s},
-                                                         {53, u"0001"_s},
-                                                         {57, u"Macho"_s},
-                                                         {63, u"ROJO"_s},
-                                                         {110, u"es"_s}},
-                                                        176)});
+    ficherosprueba::escribir(datos() + u"PALOMAS260001A.TIR"_s,
+                             {formatos::cabeceraDe(formatos::ClaseCenso::Palomas),
+                              ficherosprueba::enColumnas({{1, u"26-1234"_s},
+                                                          {13, u"735"_s},
+                                                          {23, u"PEREZ LOPEZ"_s},
+                                                          {53, u"0001"_s},
+                                                          {57, u"Macho"_s},
+                                                          {63, u"ROJO"_s},
+                                                          {110, u"es"_s}},
+                                                         176)});
     qobject_cast<QAbstractButton*>(w->findChild<QWidget*>(u"Command8"_s))->click();
     revisar(w, u"IdatosTirF-listapalomas.png"_s);
     // A member file's options, then its lofts and tandems listed.
-    QStringList socios{QString(447, u'-')};
+    QStringList socios{formatos::cabeceraDe(formatos::ClaseCenso::Socios)};
     for (int i = 0; i < 3; ++i)
         socios << ficherosprueba::enColumnas({{1, QString::number(735 + i)},
                                               {11, u"PEREZ LOPEZ, JUAN"_s},
@@ -514,17 +515,17 @@ TEST_F(Pantallas, TheFederationImportWindowShowsEveryStateInsideTheScreen) {
         revisar(w, png);
     }
     // A loft registry file is listed as soon as previewed.
-    ficherosprueba::escribir(
-        datos() + u"Registro26T.TIR"_s,
-        {QString(140, u'-'), ficherosprueba::enColumnas({{1, u"735"_s},
-                                                         {11, u"PEREZ LOPEZ, JUAN"_s},
-                                                         {41, u"0001"_s},
-                                                         {45, u"CR-0001"_s},
-                                                         {60, u"A"_s},
-                                                         {68, u"Macho"_s},
-                                                         {74, u"SORIA"_s},
-                                                         {126, u"RS-735"_s}},
-                                                        190)});
+    ficherosprueba::escribir(datos() + u"Registro26T.TIR"_s,
+                             {formatos::cabeceraDe(formatos::ClaseCenso::Registro),
+                              ficherosprueba::enColumnas({{1, u"735"_s},
+                                                          {11, u"PEREZ LOPEZ, JUAN"_s},
+                                                          {41, u"0001"_s},
+                                                          {45, u"CR-0001"_s},
+                                                          {60, u"A"_s},
+                                                          {68, u"Macho"_s},
+                                                          {74, u"SORIA"_s},
+                                                          {126, u"RS-735"_s}},
+                                                         190)});
     elegir(u"Registro26T.TIR"_s);
     w->List1_DblClick();
     revisar(w, u"IdatosTirF-registros.png"_s);

@@ -5,11 +5,11 @@
 #include "exchange/common/Regional.h"
 #include "exchange/common/Sellos.h"
 #include "exchange/formatos/Censo.h"
+#include "exchange/formatos/LecturaCenso.h"
 #include "exchange/importacion/FilasImportadas.h"
 #include "platform/db/Database.h"
 #include "platform/db/Reader.h"
 #include "platform/text/RecordReader.h"
-#include "platform/text/TextFile.h"
 #include "platform/vb/Numbers.h"
 
 #include <QDir>
@@ -58,19 +58,21 @@ void avanzar(const Progreso& p, qsizetype hecho, qsizetype total) {
         p(hecho, total);
 }
 
-// The file's lines: false, with the refusal, when it cannot be read or holds
-// no record after its caption line.
-bool leer(const QString& ruta, QStringList& lineas, ResultadoCenso& r) {
-    try {
-        lineas = text::readLines(ruta);
-    } catch (const text::FileError& e) {
-        r.rechazo = u"No se puede leer el fichero %1: %2"_s.arg(nombreDe(ruta), e.problem());
-        return false;
-    }
-    if (lineas.size() < 2) {
+// The file's lines read as a file of `clase`: false, with the refusal, when
+// it is refused or holds no record after its caption line.
+bool leer(const QString& ruta, formatos::ClaseCenso clase, QStringList& lineas, ResultadoCenso& r) {
+    formatos::LecturaCenso l = formatos::leerCenso(ruta, clase);
+    if (l.ok() && l.registros() == 0)
+        l.estado = formatos::EstadoLectura::Vacio;
+    if (l.estado == formatos::EstadoLectura::Vacio) {
         r.rechazo = u"%1: %2"_s.arg(QString::fromUtf16(kVacio), nombreDe(ruta));
         return false;
     }
+    if (!l.ok()) {
+        r.rechazo = l.rechazo;
+        return false;
+    }
+    lineas = std::move(l.lineas);
     r.registros = lineas.size() - 1;
     return true;
 }
@@ -207,12 +209,12 @@ const text::RecordReader& lectorAntiguo() {
 
 // Changes only the fields `campos` puts of the members stored; a licence the
 // season lacks is passed over.
-ResultadoCenso actualizarSocios(db::Database& pal, const QString& ruta, const Columnas& c,
-                                const OpcionesCenso& o, const Progreso& p,
+ResultadoCenso actualizarSocios(db::Database& pal, const QString& ruta, formatos::ClaseCenso clase,
+                                const Columnas& c, const OpcionesCenso& o, const Progreso& p,
                                 const std::function<void(const QString&, Escrita&)>& campos) {
     ResultadoCenso r;
     QStringList l;
-    if (!leer(ruta, l, r) || !selloValido(l, c.inicio(u"version"), o, r))
+    if (!leer(ruta, clase, l, r) || !selloValido(l, c.inicio(u"version"), o, r))
         return r;
     const auto fila = [&](const QString& x, qsizetype linea) -> std::optional<Escrita> {
         Escrita f;
@@ -341,7 +343,7 @@ ResultadoCenso importarSocios(db::Database& pal, const QString& ruta, const Opci
                               const Progreso& p) {
     ResultadoCenso r;
     QStringList l;
-    if (!leer(ruta, l, r) ||
+    if (!leer(ruta, formatos::ClaseCenso::Socios, l, r) ||
         !selloValido(l, Columnas(formatos::ficheroSocios()).inicio(u"version"), o, r))
         return r;
     // Files of the seasons up to 2013 carry no groups.
@@ -365,7 +367,7 @@ ResultadoCenso importarSociosAntiguo(db::Database& pal, const QString& ruta, con
                                      const Progreso& p) {
     ResultadoCenso r;
     QStringList l;
-    if (!leer(ruta, l, r) ||
+    if (!leer(ruta, formatos::ClaseCenso::SociosAntiguo, l, r) ||
         !selloValido(l, Columnas(lectorAntiguo().layout()).inicio(u"version"), o, r))
         return r;
     const text::RecordReader& lector = lectorAntiguo();
@@ -421,8 +423,8 @@ ResultadoCenso importarSociosAntiguo(db::Database& pal, const QString& ruta, con
 ResultadoCenso importarCoordenadasSocios(db::Database& pal, const QString& ruta,
                                          const OpcionesCenso& o, const Progreso& p) {
     const text::RecordReader& lector = lectorAntiguo();
-    return actualizarSocios(pal, ruta, Columnas(lector.layout()), o, p,
-                            [&](const QString& x, Escrita& f) {
+    return actualizarSocios(pal, ruta, formatos::ClaseCenso::SociosAntiguo,
+                            Columnas(lector.layout()), o, p, [&](const QString& x, Escrita& f) {
                                 const text::Record d = lector.read(x, f.linea);
                                 coordenada(f, d.text(u"sordenada"_s), o.coma, u"sordenada"_s);
                                 coordenada(f, d.text(u"sabcisa"_s), o.coma, u"sabcisa"_s);
@@ -434,23 +436,20 @@ ResultadoCenso importarCoordenadasSocios(db::Database& pal, const QString& ruta,
 ResultadoCenso importarTanden(db::Database& pal, const QString& ruta, const OpcionesCenso& o,
                               const Progreso& p) {
     static const Columnas c(formatos::ficheroTanden());
-    return actualizarSocios(pal, ruta, c, o, p, [](const QString& x, Escrita& f) {
-        for (const char16_t* campo : {u"snotanden", u"liccon2", u"slitanden", u"standen"})
-            f.poner(QString::fromUtf16(campo), c(x, campo));
-    });
+    return actualizarSocios(
+        pal, ruta, formatos::ClaseCenso::Tanden, c, o, p, [](const QString& x, Escrita& f) {
+            for (const char16_t* campo : {u"snotanden", u"liccon2", u"slitanden", u"standen"})
+                f.poner(QString::fromUtf16(campo), c(x, campo));
+        });
 }
 
 ResultadoCenso importarClubes(db::Database& pal, const QString& ruta, const OpcionesCenso& o,
                               const Progreso& p) {
     ResultadoCenso r;
     QStringList l;
-    if (!leer(ruta, l, r))
+    if (!leer(ruta, formatos::ClaseCenso::Clubes, l, r))
         return r;
     static const Columnas c(formatos::ficheroClubes());
-    if (c(l.first(), u"ccodfed") != u"Fed"_s) {
-        r.rechazo = u"El fichero %1 no es un fichero de clubes"_s.arg(nombreDe(ruta));
-        return r;
-    }
     const auto fila = [&](const QString& x, qsizetype linea) -> std::optional<Escrita> {
         Escrita f;
         f.linea = linea;
@@ -466,8 +465,7 @@ ResultadoCenso importarClubes(db::Database& pal, const QString& ruta, const Opci
         for (const char16_t* campo : {u"cordenada", u"abcisa"})
             f.poner(QString::fromUtf16(campo),
                     numero(c(x, campo), false, linea, QString::fromUtf16(campo)).value_or(0));
-        // A line ending before the zone is of the zone of the peninsula's centre.
-        f.poner(u"huso"_s, x.size() < c.inicio(u"huso") ? u"30"_s : c(x, u"huso").trimmed());
+        f.poner(u"huso"_s, c(x, u"huso").trimmed());
         if (o.confano > 2020)
             f.poner(u"cregistro"_s, c(x, u"cregistro"));
         return f;
@@ -494,9 +492,9 @@ ResultadoCenso importarPalomas(db::Database& pal, const QString& ruta, const Opc
                                const Progreso& p) {
     ResultadoCenso r;
     QStringList l;
-    if (!leer(ruta, l, r))
-        return r;
     const bool csv = o.nombre.endsWith(u".csv"_s, Qt::CaseInsensitive);
+    if (!leer(ruta, csv ? formatos::ClaseCenso::PalomasCsv : formatos::ClaseCenso::Palomas, l, r))
+        return r;
     if (!csv && !selloValido(l, columnasPalomas().inicio(u"version"), o, r))
         return r;
     const QString fechaVacia = u"__"_s + o.separador + u"__"_s + o.separador + u"__"_s;
@@ -506,8 +504,6 @@ ResultadoCenso importarPalomas(db::Database& pal, const QString& ruta, const Opc
         const qsizetype total = l.size() - 1;
         for (qsizetype i = 1; i < l.size(); ++i) {
             const QString& x = l[i];
-            if (csv && x.startsWith(u"*****"_s))
-                break;
             PalomaLeida d = csv ? palomaCsv(x, i + 1) : palomaFija(x, i + 1, o);
             d.anilla = anillaCenso(d.anilla);
             if (d.anilla.isEmpty() || guardadas.count(d.anilla))

@@ -2,6 +2,7 @@
 
 #include "exchange/common/Sellos.h"
 #include "exchange/formatos/FicheroConcurso.h"
+#include "exchange/formatos/LecturaCenso.h"
 #include "exchange/formatos/LecturaConcurso.h"
 #include "exchange/importacion/ImportarDatos.h"
 #include "platform/db/Database.h"
@@ -93,26 +94,19 @@ bool admite(Clase c, const QString& nombre, bool dobleClic) {
     }
 }
 
-std::optional<importacion::ErrorLectura> leer(const QString& ruta, QStringList& lineas) {
-    try {
-        lineas = text::readLines(ruta);
-    } catch (const text::FileError& e) {
-        return importacion::ErrorLectura{u"No se puede leer el fichero %1: %2"_s.arg(
-            QDir::toNativeSeparators(ruta), e.problem())};
-    }
-    if (lineas.isEmpty())
-        return importacion::ErrorLectura{
-            u"%1: %2"_s.arg(QString::fromUtf16(kVacio), QDir::toNativeSeparators(ruta))};
-    return std::nullopt;
-}
-
-// Reads the file's lines into the view; false (with the message) when it
-// cannot be read or is empty.
-bool abrir(const QString& ruta, QStringList& lineas, Vista& v) {
-    if (auto e = leer(ruta, lineas)) {
-        v.avisos << e->mensaje;
+// The census file read as a file of `clase` into the view; false (with the
+// refusal) when it is refused.
+bool abrirCenso(const QString& ruta, formatos::ClaseCenso clase, QStringList& lineas, Vista& v) {
+    formatos::LecturaCenso l = formatos::leerCenso(ruta, clase);
+    if (l.estado == formatos::EstadoLectura::Vacio) {
+        v.avisos << u"%1: %2"_s.arg(QString::fromUtf16(kVacio), QDir::toNativeSeparators(ruta));
         return false;
     }
+    if (!l.ok()) {
+        v.avisos << l.rechazo;
+        return false;
+    }
+    lineas = std::move(l.lineas);
     v.lineas = lineas.size();
     return true;
 }
@@ -184,7 +178,7 @@ QString rutaElegida(const QString& origen, const QString& entrada, const QString
 Vista verPalomas(const QString& ruta, const QString& version, const Progreso& p) {
     Vista v;
     QStringList l;
-    if (!abrir(ruta, l, v))
+    if (!abrirCenso(ruta, formatos::ClaseCenso::Palomas, l, v))
         return v;
     v.filas.reserve(l.size());
     for (qsizetype i = 1; i < l.size(); ++i) {
@@ -207,11 +201,10 @@ Vista verPalomas(const QString& ruta, const QString& version, const Progreso& p)
 Vista verPalomasCsv(const QString& ruta, const Progreso& p) {
     Vista v;
     QStringList l;
-    if (!abrir(ruta, l, v))
+    if (!abrirCenso(ruta, formatos::ClaseCenso::PalomasCsv, l, v))
         return v;
-    // ring; country; licence; club; sex; colour; owner; year. The writer's
-    // "*****" closes the rows.
-    for (qsizetype i = 1; i < l.size() && !l[i].startsWith(u"*****"_s); ++i) {
+    // ring; country; licence; club; sex; colour; owner; year
+    for (qsizetype i = 1; i < l.size(); ++i) {
         QStringList c = l[i].split(u';');
         for (QString& x : c)
             x = x.trimmed();
@@ -230,7 +223,13 @@ Vista verPalomasCsv(const QString& ruta, const Progreso& p) {
 Vista verSocios(const QString& ruta, const QString& version, const Progreso& p) {
     Vista v;
     QStringList l;
-    if (!abrir(ruta, l, v)) {
+    // A caption other than the member census file's may be the older
+    // layout's, which is free.
+    const bool actual = formatos::leerCenso(ruta, formatos::ClaseCenso::Socios).estado !=
+                        formatos::EstadoLectura::OtraClase;
+    if (!abrirCenso(ruta,
+                    actual ? formatos::ClaseCenso::Socios : formatos::ClaseCenso::SociosAntiguo, l,
+                    v)) {
         v.avisos << QString::fromUtf16(kSociosIncompatible);
         return v;
     }
@@ -250,8 +249,7 @@ Vista verSocios(const QString& ruta, const QString& version, const Progreso& p) 
         avanzar(p, i + 1, l.size());
     }
     // The older layout carries its stamp twenty columns earlier.
-    if (!v.filas.isEmpty() && !intercambio::sellosCoinciden(v.sello, version) &&
-        intercambio::sellosCoinciden(antiguo, version)) {
+    if (!actual && !v.filas.isEmpty() && intercambio::sellosCoinciden(antiguo, version)) {
         v.antigua = true;
         v.grabar = true;
         return v;
@@ -263,7 +261,7 @@ Vista verSocios(const QString& ruta, const QString& version, const Progreso& p) 
 Vista verTanden(const QString& ruta, const QString& version, const Progreso& p) {
     Vista v;
     QStringList l;
-    if (!abrir(ruta, l, v)) {
+    if (!abrirCenso(ruta, formatos::ClaseCenso::Tanden, l, v)) {
         v.avisos << QString::fromUtf16(kSociosIncompatible);
         return v;
     }
@@ -367,7 +365,7 @@ Vista verPlanVuelo(const QString& ruta, const QString& separador,
 Vista verRegistros(const QString& ruta, const Progreso& p) {
     Vista v;
     QStringList l;
-    if (!abrir(ruta, l, v))
+    if (!abrirCenso(ruta, formatos::ClaseCenso::Registro, l, v))
         return v;
     for (qsizetype i = 1; i < l.size(); ++i) {
         const QString& x = l[i];

@@ -3,6 +3,7 @@
 #include "common/anillas/Anillas.h"
 #include "exchange/common/Licencias.h"
 #include "exchange/formatos/Censo.h"
+#include "exchange/formatos/LecturaCenso.h"
 #include "exchange/importacion/FilasImportadas.h"
 #include "exchange/importacion/ImportarDatos.h"
 #include "exchange/importacion/ReglasConcurso.h"
@@ -25,12 +26,14 @@ namespace {
 namespace fi = importacion;
 using intercambio::FormaLicencia;
 
-// The file's lines after its caption line; the refusal when it cannot be
-// read or holds only its caption.
-std::optional<QString> lineasTrasCabecera(const QString& ruta, QStringList& lineas,
-                                          const QString& que) {
-    if (const auto e = fi::leerLineas(ruta, lineas))
-        return e->mensaje;
+// The file's lines read as a file of `clase`; the refusal when it is
+// refused or holds only its caption.
+std::optional<QString> lineasTrasCabecera(const QString& ruta, formatos::ClaseCenso clase,
+                                          QStringList& lineas, const QString& que) {
+    formatos::LecturaCenso l = formatos::leerCenso(ruta, clase);
+    if (!l.ok())
+        return l.rechazo;
+    lineas = std::move(l.lineas);
     if (lineas.size() < 2)
         return fi::rechazoFichero(ruta) + u"no tiene ning\u00fan "_s + que;
     return std::nullopt;
@@ -64,13 +67,6 @@ QString csv(const QString& linea, const char16_t* nombre) {
     return linea.mid(l.start(i) + i - 1, l.field(i).width);
 }
 
-// The first column of a field of the member CSV file.
-int columnaCsv(const char16_t* nombre) {
-    const text::RecordLayout& l = formatos::ficheroSociosCsv();
-    const qsizetype i = l.indexOf(QString::fromUtf16(nombre));
-    return l.start(i) + static_cast<int>(i);
-}
-
 QString numero(const QString& t) {
     return anillas::ValorNumerico(t);
 }
@@ -80,7 +76,8 @@ QString numero(const QString& t) {
 ResultadoLote ImportarSociosCsv(db::Database& pal, const OpcionesLote& o, const QString& ruta,
                                 const AvanceImportacion& avance) {
     QStringList lineas;
-    if (const auto e = lineasTrasCabecera(ruta, lineas, u"socio"_s))
+    if (const auto e =
+            lineasTrasCabecera(ruta, formatos::ClaseCenso::SociosCsv, lineas, u"socio"_s))
         return ResultadoLote{*e, 0, 0};
     pal.ensureIndex(u"socios"_s, u"slicencia"_s);
     return enTransaccion(pal, ruta, [&](ResultadoLote& r) {
@@ -146,8 +143,7 @@ ResultadoLote ImportarSociosCsv(db::Database& pal, const OpcionesLote& o, const 
                 f.poner(u"minusvalia"_s, minusvalia == u"N"_s ? u"No"_s : u"Si"_s);
             else if (!guardado)
                 f.poner(u"minusvalia"_s, QString());
-            f.poner(u"fnac"_s,
-                    linea.size() < columnaCsv(u"fnac") ? u"__/__/____"_s : csv(linea, u"fnac"));
+            comoLeido(u"fnac");
             f.poner(u"liccon2"_s, numero(regla(csv(linea, u"liccon2").toUpper())));
             comoLeido(u"snotanden");
             for (const char16_t* c :
@@ -199,7 +195,8 @@ void anadirPaloma(db::Database& pal, const fi::Fila& f, ResultadoLote& r) {
 ResultadoLote ImportarPalomasCsv(db::Database& pal, const QString& ruta,
                                  const AvanceImportacion& avance) {
     QStringList lineas;
-    if (const auto e = lineasTrasCabecera(ruta, lineas, u"palomo"_s))
+    if (const auto e =
+            lineasTrasCabecera(ruta, formatos::ClaseCenso::PalomasCsv, lineas, u"palomo"_s))
         return ResultadoLote{*e, 0, 0};
     pal.ensureIndex(u"paloma"_s, u"panilla"_s);
     const text::RecordLayout& l = formatos::ficheroPalomasCsv();
@@ -212,10 +209,8 @@ ResultadoLote ImportarPalomasCsv(db::Database& pal, const QString& ruta,
             avanzar(avance, i, maximo);
             const QString& linea = lineas[i];
             const QStringList partes = linea.split(u';');
-            // The end line "*****", an empty line or a cut one carry no pigeon.
             if (partes.size() < 7) {
-                if (!linea.trimmed().isEmpty() && !linea.startsWith(u"*****"_s))
-                    ++r.omitidas;
+                ++r.omitidas;
                 continue;
             }
             fi::Fila f;
@@ -247,7 +242,7 @@ ResultadoLote ImportarPalomasCsv(db::Database& pal, const QString& ruta,
 ResultadoLote ImportarPalomasTir(db::Database& pal, const QString& ruta,
                                  const AvanceImportacion& avance) {
     QStringList lineas;
-    if (const auto e = lineasTrasCabecera(ruta, lineas, u"palomo"_s))
+    if (const auto e = lineasTrasCabecera(ruta, formatos::ClaseCenso::Palomas, lineas, u"palomo"_s))
         return ResultadoLote{*e, 0, 0};
     pal.ensureIndex(u"paloma"_s, u"panilla"_s);
     const text::RecordReader lector(fi::columnasDe(
@@ -296,10 +291,8 @@ ResultadoLote ImportarPalomasTir(db::Database& pal, const QString& ruta,
 ResultadoLote ImportarClubes(db::Database& pal, const QString& ruta, int ano,
                              const AvanceImportacion& avance) {
     QStringList lineas;
-    if (const auto e = fi::leerLineas(ruta, lineas))
-        return ResultadoLote{e->mensaje, 0, 0};
-    if (lineas.first().mid(54, 3) != u"Fed"_s)
-        return ResultadoLote{fi::rechazoFichero(ruta) + u"no es un fichero de clubes"_s, 0, 0};
+    if (const auto e = lineasTrasCabecera(ruta, formatos::ClaseCenso::Clubes, lineas, u"club"_s))
+        return ResultadoLote{*e, 0, 0};
     text::RecordLayout l = fi::columnasDe(
         formatos::ficheroClubes(),
         {u"codigo", u"cnombre", u"ccodfed", u"ctelefono", u"ccalle", u"cpoblacion", u"cprovincia",

@@ -1,5 +1,6 @@
 #include "exchange/fedimport/ImportarClubes.h"
 
+#include "exchange/formatos/LecturaCenso.h"
 #include "exchange/importacion/FilasImportadas.h"
 #include "exchange/importacion/ImportarDatos.h"
 #include "platform/db/Database.h"
@@ -40,13 +41,13 @@ ResultadoSocios ImportarClubes::run(db::Database& pal, const QString& ruta, cons
                                     const AvanceImportacion& avance) {
     ResultadoSocios r;
     QStringList lineas;
-    if (const auto e = leerLineas(ruta, lineas)) {
-        r.rechazo = e->mensaje;
-        return r;
-    }
-    if (lineas.first().mid(54, 3) != u"Fed"_s) {
-        r.rechazo = u"El fichero %1 no es un fichero de clubes"_s.arg(QFileInfo(ruta).fileName());
-        return r;
+    {
+        formatos::LecturaCenso l = formatos::leerCenso(ruta, formatos::ClaseCenso::Clubes);
+        if (!l.ok()) {
+            r.rechazo = l.rechazo;
+            return r;
+        }
+        lineas = std::move(l.lineas);
     }
     if (lineas.size() < 2) {
         r.rechazo = u"El fichero %1 no tiene ning\u00fan club"_s.arg(QFileInfo(ruta).fileName());

@@ -4,6 +4,7 @@
 #include "common/anillas/Anillas.h"
 #include "exchange/common/Licencias.h"
 #include "exchange/formatos/Censo.h"
+#include "exchange/formatos/LecturaCenso.h"
 #include "exchange/importacion/ImportarDatos.h"
 #include "platform/db/Database.h"
 #include "platform/text/RecordReader.h"
@@ -47,11 +48,14 @@ QString nombreDe(const QString& ruta) {
     return QDir::toNativeSeparators(ruta);
 }
 
-// The file's member lines, after its caption line; the refusal when it cannot
-// be read or holds none.
-std::optional<QString> lineasSocio(const QString& ruta, QStringList& lineas) {
-    if (const auto e = leerLineas(ruta, lineas))
-        return e->mensaje;
+// The file's member lines, after its caption line; the refusal when it is
+// refused or holds none.
+std::optional<QString> lineasSocio(const QString& ruta, QStringList& lineas,
+                                   formatos::ClaseCenso clase = formatos::ClaseCenso::Socios) {
+    formatos::LecturaCenso l = formatos::leerCenso(ruta, clase);
+    if (!l.ok())
+        return l.rechazo;
+    lineas = std::move(l.lineas);
     if (lineas.size() < 2)
         return u"El fichero %1 no tiene ning\u00fan socio"_s.arg(nombreDe(ruta));
     return std::nullopt;
@@ -125,7 +129,7 @@ Fila filaSocio(const QString& linea, qsizetype n, const PorTexto<QString>& tipos
     f.poner(u"reloj"_s, columna(linea, 306, 15).trimmed());
     comoLeido(u"sexo", 326, 6);
     comoLeido(u"minusvalia", 332, 2);
-    f.poner(u"fnac"_s, linea.size() < 340 ? u"__/__/____"_s : columna(linea, 340, 10));
+    comoLeido(u"fnac", 340, 10);
     const QString segunda = columna(linea, 350, 10).trimmed();
     f.poner(u"liccon2"_s, segunda.isEmpty() ? QString() : numerica(segunda));
     comoLeido(u"nombre", 360, 10);
@@ -198,7 +202,7 @@ ResultadoSocios ImportarSociosClub::run(db::Database& pal, const QString& ruta,
                                         const QString& titulo, const AvanceImportacion& avance) {
     ResultadoSocios r;
     QStringList lineas;
-    if (const auto e = lineasSocio(ruta, lineas)) {
+    if (const auto e = lineasSocio(ruta, lineas, formatos::ClaseCenso::SociosAntiguo)) {
         r.rechazo = *e;
         return r;
     }

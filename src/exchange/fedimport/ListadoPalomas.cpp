@@ -3,6 +3,7 @@
 #include "exchange/common/Licencias.h"
 #include "exchange/fedimport/Listados.h"
 #include "exchange/formatos/Censo.h"
+#include "exchange/formatos/LecturaCenso.h"
 #include "platform/db/Database.h"
 #include "platform/text/RecordReader.h"
 #include "platform/vb/Numbers.h"
@@ -35,13 +36,16 @@ QString oBlanco(const QString& t) {
 // Every line after the caption line read by `layout`, made a row by
 // `fila`; those `listar` refuses are left out, their line numbers kept.
 template <class Fila, class Listar>
-ListadoPalomas listarPalomas(db::Database& pal, const QString& ruta,
+ListadoPalomas listarPalomas(db::Database& pal, const QString& ruta, formatos::ClaseCenso clase,
                              const text::RecordLayout& layout, const AvanceImportacion& avance,
                              Fila fila, Listar listar) {
     ListadoPalomas l;
-    QStringList lineas;
-    if ((l.error = leerLineas(ruta, lineas, true)))
+    formatos::LecturaCenso leido = formatos::leerCenso(ruta, clase);
+    if (!leido.ok()) {
+        l.error = ErrorLectura{leido.rechazo};
         return l;
+    }
+    const QStringList lineas = std::move(leido.lineas);
     const PorTexto<QString> guardadas = anillasGuardadas(pal);
     const text::RecordReader lector(layout);
     const qint64 maximo = lineas.size();
@@ -98,7 +102,7 @@ ListadoPalomas verPalomasCambioClub(db::Database& pal, const OpcionesPalomas& o,
                                     const QString& confano, const AvanceImportacion& avance) {
     const double ano = vb::Val(confano.mid(2));
     return listarPalomas(
-        pal, o.ruta, formatos::ficheroPalomas(), avance,
+        pal, o.ruta, formatos::ClaseCenso::Palomas, formatos::ficheroPalomas(), avance,
         [&](const text::Record& d) {
             FilaPaloma f;
             f.anilla = d.text(u"panilla"_s);
@@ -121,7 +125,8 @@ ListadoPalomas verPalomasCambioClub(db::Database& pal, const OpcionesPalomas& o,
 ListadoPalomas verPalomasLicReg(db::Database& pal, const OpcionesPalomas& o,
                                 const AvanceImportacion& avance) {
     return listarPalomas(
-        pal, o.ruta, formatos::ficheroPalomasAntiguo(), avance,
+        pal, o.ruta, formatos::ClaseCenso::PalomasAntiguo, formatos::ficheroPalomasAntiguo(),
+        avance,
         [&](const text::Record& d) {
             FilaPaloma f;
             f.anilla = d.text(u"panilla"_s);

@@ -4,6 +4,7 @@
 #include "exchange/common/Licencias.h"
 #include "exchange/common/Regional.h"
 #include "exchange/fedimport/Listados.h"
+#include "exchange/formatos/LecturaCenso.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
 #include "platform/db/Transaction.h"
@@ -82,11 +83,15 @@ namespace {
 
 // The file's lines after its caption line, each with its row number.
 template <class Listado, class Leer>
-Listado listar(const QString& ruta, const AvanceImportacion& avance, Leer leer) {
+Listado listar(const QString& ruta, formatos::ClaseCenso clase, const AvanceImportacion& avance,
+               Leer leer) {
     Listado l;
-    QStringList lineas;
-    if ((l.error = leerLineas(ruta, lineas, true)))
+    formatos::LecturaCenso leido = formatos::leerCenso(ruta, clase);
+    if (!leido.ok()) {
+        l.error = ErrorLectura{leido.rechazo};
         return l;
+    }
+    const QStringList lineas = std::move(leido.lineas);
     const qint64 maximo = lineas.size();
     l.filas.reserve(std::max<qsizetype>(lineas.size() - 1, 0));
     for (qsizetype i = 1; i < lineas.size(); ++i) {
@@ -153,21 +158,22 @@ ListadoCoordenadas verCoordenadasSocios(db::Database& pal, const QString& ruta,
                                         core::Instalacion instalacion,
                                         const AvanceImportacion& avance) {
     const PorTexto<ClubGuardado> clubes = clubesGuardados(pal);
-    return listar<ListadoCoordenadas>(ruta, avance, [&](const QString& linea, qint64 n) {
-        FilaCoordenadasSocio f;
-        f.numero = n;
-        const ClubGuardado* c = clubes.buscar(columna(linea, 41, 4));
-        f.licencia =
-            licenciaCoordenadas(columna(linea, 1, 10), instalacion, c ? c->tipo : QString());
-        f.nombre = columna(linea, 11, 30);
-        f.club = c ? c->nombre : u" "_s;
-        f.ordenada = columna(linea, 145, 10);
-        f.abcisa = columna(linea, 155, 10);
-        f.huso = columna(linea, 165, 2);
-        f.valorOrdenada = text::leerNumero(f.ordenada);
-        f.valorAbcisa = text::leerNumero(f.abcisa);
-        return f;
-    });
+    return listar<ListadoCoordenadas>(
+        ruta, formatos::ClaseCenso::Socios, avance, [&](const QString& linea, qint64 n) {
+            FilaCoordenadasSocio f;
+            f.numero = n;
+            const ClubGuardado* c = clubes.buscar(columna(linea, 41, 4));
+            f.licencia =
+                licenciaCoordenadas(columna(linea, 1, 10), instalacion, c ? c->tipo : QString());
+            f.nombre = columna(linea, 11, 30);
+            f.club = c ? c->nombre : u" "_s;
+            f.ordenada = columna(linea, 145, 10);
+            f.abcisa = columna(linea, 155, 10);
+            f.huso = columna(linea, 165, 2);
+            f.valorOrdenada = text::leerNumero(f.ordenada);
+            f.valorAbcisa = text::leerNumero(f.abcisa);
+            return f;
+        });
 }
 
 ResultadoGrabar grabarCoordenadasSocios(db::Database& pal, const QList<FilaCoordenadasSocio>& filas,
@@ -192,18 +198,19 @@ QStringList FilaRegistro::columnas() const {
 }
 
 ListadoRegistros verFicheroRegistros(const QString& ruta, const AvanceImportacion& avance) {
-    return listar<ListadoRegistros>(ruta, avance, [](const QString& linea, qint64 n) {
-        static constexpr std::pair<int, int> Celdas[] = {{11, 30}, {41, 4},  {45, 15},  {60, 8},
-                                                         {68, 6},  {74, 30}, {104, 10}, {114, 10},
-                                                         {124, 2}, {126, 15}};
-        FilaRegistro f;
-        f.numero = n;
-        f.celdas.reserve(11);
-        f.celdas.append(columna(linea, 1, 10).trimmed());
-        for (const auto& [inicio, ancho] : Celdas)
-            f.celdas.append(columna(linea, inicio, ancho));
-        return f;
-    });
+    return listar<ListadoRegistros>(ruta, formatos::ClaseCenso::Registro, avance,
+                                    [](const QString& linea, qint64 n) {
+                                        static constexpr std::pair<int, int> Celdas[] = {
+                                            {11, 30}, {41, 4},   {45, 15},  {60, 8},  {68, 6},
+                                            {74, 30}, {104, 10}, {114, 10}, {124, 2}, {126, 15}};
+                                        FilaRegistro f;
+                                        f.numero = n;
+                                        f.celdas.reserve(11);
+                                        f.celdas.append(columna(linea, 1, 10).trimmed());
+                                        for (const auto& [inicio, ancho] : Celdas)
+                                            f.celdas.append(columna(linea, inicio, ancho));
+                                        return f;
+                                    });
 }
 
 ResultadoGrabar grabarRegistros(db::Database& pal, const QList<FilaRegistro>& filas,
@@ -224,20 +231,21 @@ QStringList FilaTanden::columnas() const {
 
 ListadoTanden verTanden(db::Database& pal, const QString& ruta, const AvanceImportacion& avance) {
     const PorTexto<ClubGuardado> clubes = clubesGuardados(pal);
-    return listar<ListadoTanden>(ruta, avance, [&](const QString& linea, qint64 n) {
-        FilaTanden f;
-        f.numero = n;
-        f.licencia = columna(linea, 1, 10).trimmed();
-        f.nombre = columna(linea, 11, 30);
-        f.club = columna(linea, 41, 4);
-        f.nombreTanden = columna(linea, 226, 30);
-        f.licenciaTanden = columna(linea, 258, 10);
-        f.ta = columna(linea, 268, 2);
-        f.segunda = columna(linea, 350, 10);
-        const ClubGuardado* c = clubes.buscar(f.club);
-        f.nombreClub = c && !c->nombre.isEmpty() ? c->nombre : u" "_s;
-        return f;
-    });
+    return listar<ListadoTanden>(ruta, formatos::ClaseCenso::Socios, avance,
+                                 [&](const QString& linea, qint64 n) {
+                                     FilaTanden f;
+                                     f.numero = n;
+                                     f.licencia = columna(linea, 1, 10).trimmed();
+                                     f.nombre = columna(linea, 11, 30);
+                                     f.club = columna(linea, 41, 4);
+                                     f.nombreTanden = columna(linea, 226, 30);
+                                     f.licenciaTanden = columna(linea, 258, 10);
+                                     f.ta = columna(linea, 268, 2);
+                                     f.segunda = columna(linea, 350, 10);
+                                     const ClubGuardado* c = clubes.buscar(f.club);
+                                     f.nombreClub = c && !c->nombre.isEmpty() ? c->nombre : u" "_s;
+                                     return f;
+                                 });
 }
 
 ResultadoGrabar grabarTanden(db::Database& pal, const QList<FilaTanden>& filas,

@@ -1,6 +1,7 @@
 #include "exchange/importacion/ImportarDatos.h"
 
 #include "exchange/formatos/FicheroConcurso.h"
+#include "exchange/formatos/LecturaCenso.h"
 #include "exchange/importacion/ReglasConcurso.h"
 #include "platform/text/TextFile.h"
 
@@ -101,9 +102,12 @@ LecturaFilas leerMarcaFilas(const QString& ruta) {
 
 LecturaCsv leerSociosCsv(const QString& ruta) {
     LecturaCsv r;
-    QStringList lineas;
-    if ((r.error = leerLineas(ruta, lineas)))
+    formatos::LecturaCenso leido = formatos::leerCenso(ruta, formatos::ClaseCenso::SociosCsv);
+    if (!leido.ok()) {
+        r.error = ErrorLectura{leido.rechazo};
         return r;
+    }
+    const QStringList& lineas = leido.lineas;
     for (qsizetype n = 1; n < lineas.size(); ++n) {
         QStringList campos = lineas[n].split(u';');
         for (QString& c : campos)

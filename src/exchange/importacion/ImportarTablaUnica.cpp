@@ -2,6 +2,7 @@
 
 #include "common/anillas/Anillas.h"
 #include "exchange/formatos/FicheroConcurso.h"
+#include "exchange/formatos/LecturaCenso.h"
 #include "exchange/importacion/ImportarDatos.h"
 #include "exchange/importacion/ReglasConcurso.h"
 #include "platform/db/Database.h"
@@ -9,7 +10,7 @@
 #include "platform/db/Transaction.h"
 #include "platform/text/RecordReader.h"
 
-#include <QFileInfo>
+#include <QHash>
 
 using namespace Qt::StringLiterals;
 
@@ -24,22 +25,32 @@ struct Leido {
     QStringList pasadas; // lines that do not read, each with why
 };
 
+formatos::ClaseCenso claseDe(TablaUnica tabla) {
+    switch (tabla) {
+    case TablaUnica::Concurso:
+        return formatos::ClaseCenso::ConcursoTir;
+    case TablaUnica::Palclub:
+        return formatos::ClaseCenso::PalclubTir;
+    default:
+        return formatos::ClaseCenso::DatConcTir;
+    }
+}
+
 // Every line after the caption, the last one included. A line that does not
 // read refuses the whole file, or is only passed over where `seguir`.
 std::optional<Leido> leer(TablaUnica tabla, const QString& ruta, bool seguir,
                           ResultadoTablaUnica& r) {
-    QStringList lineas;
-    const auto error = leerLineas(ruta, lineas);
+    formatos::LecturaCenso l = formatos::leerCenso(ruta, claseDe(tabla));
     // An empty file or one of its caption alone: nothing to store.
-    const QFileInfo f(ruta);
-    if (lineas.size() == 1 || (error && f.isFile() && f.size() == 0)) {
+    if (l.estado == formatos::EstadoLectura::Vacio || (l.ok() && l.registros() == 0)) {
         r.rechazo = u"%1: %2"_s.arg(QString::fromUtf16(kVacio), nativo(ruta));
         return std::nullopt;
     }
-    if (error) {
-        r.rechazo = error->mensaje;
+    if (!l.ok()) {
+        r.rechazo = l.rechazo;
         return std::nullopt;
     }
+    const QStringList& lineas = l.lineas;
     Leido x;
     const text::RecordReader lector(
         formatos::tablaUnica(tabla, formatos::codigoCincoTablaUnica(tabla, lineas.first())));
@@ -55,6 +66,19 @@ std::optional<Leido> leer(TablaUnica tabla, const QString& ruta, bool seguir,
         }
     }
     return x;
+}
+
+// A ring as a file may carry it: letters, digits, "-", "/" and blanks, one
+// digit at least.
+bool esAnilla(const QString& anilla) {
+    bool cifra = false;
+    for (const QChar c : anilla) {
+        if (c.isDigit() && c.unicode() < 128)
+            cifra = true;
+        else if (!(c.unicode() < 128 && (c.isLetter() || c == u'-' || c == u'/' || c == u' ')))
+            return false;
+    }
+    return cifra;
 }
 
 } // namespace
@@ -106,6 +130,35 @@ ResultadoTablaUnica ImportarDatConcTir::run(db::Database& pal, const QString& ru
     auto x = leer(o.club ? TablaUnica::DatConcAnillaDiez : TablaUnica::DatConc, ruta, true, r);
     if (!x)
         return r;
+    // A row of a race the season does not hold, or whose ring is no ring,
+    // tells a file that is not what its name says: nothing is stored.
+    QStringList ajenas = x->pasadas;
+    {
+        QHash<QString, bool> carreras; // by the code as read
+        const auto grabada = [&](const QString& codigo) {
+            auto c = carreras.find(codigo);
+            if (c == carreras.end())
+                c = carreras.insert(
+                    codigo,
+                    pal.exists(u"select cocodigo from concurso where cocodigo = ?"_s, {codigo}));
+            return *c;
+        };
+        for (const text::Record& f : x->registros) {
+            const QString codigo = f.text(u"codigo"_s);
+            if (!grabada(codigo))
+                ajenas << u"L\u00ednea %1: el concurso \"%2\" no est\u00e1 grabado"_s
+                              .arg(f.lineNumber())
+                              .arg(codigo);
+            else if (!esAnilla(f.text(u"anilla"_s)))
+                ajenas << u"L\u00ednea %1: \"%2\" no es una anilla"_s.arg(f.lineNumber())
+                              .arg(f.text(u"anilla"_s));
+        }
+    }
+    if (!ajenas.isEmpty()) {
+        r.rechazo =
+            u"No se ha importado nada del fichero %1:\n"_s.arg(nativo(ruta)) + ajenas.join(u'\n');
+        return r;
+    }
     QStringList licencias; // lines whose licence begins with no digit
     pal.ensureIndex(u"coldeta"_s, QStringList{u"codigo"_s, u"anilla"_s});
     db::Transaction t(pal);

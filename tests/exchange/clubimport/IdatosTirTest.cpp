@@ -1,4 +1,5 @@
 #include "exchange/clubimport/IdatosTir.h"
+#include "exchange/formatos/LecturaCenso.h"
 
 #include "core/ProgramState.h"
 #include "platform/db/Reader.h"
@@ -173,9 +174,12 @@ TEST_F(IdatosTirTest, SinCarpetaParaLaUnidadNoHayFicheros) {
 }
 
 TEST_F(IdatosTirTest, AbreConLosTirDeLaUnidadYCadaClaseVaASuImportacion) {
-    enA(u"PALOMAS23T.TIR"_s, {u"Anilla"_s, paloma(u"A1"_s), paloma(u"A2"_s)});
-    enA(u"SOCIOS230034.TIR"_s, {u"licconc"_s, socio(u"77"_s)});
-    enA(u"Tanden23T.TIR"_s, {u"Lconc"_s, enColumnas({{1, u"1"_s}, {92, kVersion}}, 110)});
+    enA(u"PALOMAS23T.TIR"_s,
+        {formatos::cabeceraDe(formatos::ClaseCenso::Palomas), paloma(u"A1"_s), paloma(u"A2"_s)});
+    enA(u"SOCIOS230034.TIR"_s,
+        {formatos::cabeceraDe(formatos::ClaseCenso::Socios), socio(u"77"_s)});
+    enA(u"Tanden23T.TIR"_s, {formatos::cabeceraDe(formatos::ClaseCenso::Tanden),
+                             enColumnas({{1, u"1"_s}, {92, kVersion}}, 110)});
     enA(u"AClubT.TIR"_s, {u"x"_s});
     enA(u"Palclub.Tir"_s, {u"x"_s});
     enA(u"notas.txt"_s, {u"x"_s});
@@ -233,7 +237,8 @@ TEST_F(IdatosTirTest, OtraExtensionOLaCopiaDelClubNoHacenNada) {
     abrir();
     auto* l = c<QListWidget>(u"List1"_s);
     l->addItems({u"PALOMAS23T.TXT"_s, u"AClubT.BAK"_s});
-    enA(u"PALOMAS23T.TXT"_s, {u"Anilla"_s, paloma(u"A1"_s)});
+    enA(u"PALOMAS23T.TXT"_s,
+        {formatos::cabeceraDe(formatos::ClaseCenso::Palomas), paloma(u"A1"_s)});
     dialogs().expectMessage(u"Archivo no Valido , use archivos Tir"_s).title(u"Aviso"_s);
     dobleClic(u"PALOMAS23T.TXT"_s);
     EXPECT_EQ(filas(), 0);
@@ -279,7 +284,7 @@ TEST_F(IdatosTirTest, SociosDespuesDeUnConcursoYLaOpcionDelFormatoAnterior) {
 }
 
 TEST_F(IdatosTirTest, LaTemporadaDecideLaImportacionDeSocios) {
-    enA(u"SOCIOS23T.TIR"_s, {u"licconc"_s, socio(u"77"_s)});
+    enA(u"SOCIOS23T.TIR"_s, {formatos::cabeceraDe(formatos::ClaseCenso::Socios), socio(u"77"_s)});
     for (const int ano : {2014, 2015}) {
         SCOPED_TRACE(ano);
         configurar(ano, u"N"_s);
@@ -294,7 +299,7 @@ TEST_F(IdatosTirTest, LaTemporadaDecideLaImportacionDeSocios) {
 TEST_F(IdatosTirTest, UnidadCAbreElDialogoYUnaCancelacionDejaElTituloAnterior) {
     abrir();
     const QString ruta = datos() + u"SOCIOS23T.TIR"_s;
-    escribir(ruta, {u"licconc"_s, socio(u"77"_s)});
+    escribir(ruta, {formatos::cabeceraDe(formatos::ClaseCenso::Socios), socio(u"77"_s)});
     auto* combo = c<QComboBox>(u"Combo1"_s);
     dialogs().expectOpenFile(u"Abrir"_s, ruta);
     combo->setCurrentText(u"C:"_s);
@@ -335,7 +340,8 @@ TEST_F(IdatosTirTest, PlanDeVueloCambiaElMarcoVersionAAno) {
 
 TEST_F(IdatosTirTest, RegistroGrabaLosSociosTrasPreguntar) {
     state().dbPal.execute(u"insert into socios (slicencia, snombre) values ('123', 'X')"_s);
-    enA(u"REGISTRO23T.TIR"_s, {u"Licen"_s, enColumnas({{1, u"123"_s}, {126, u"R-1"_s}}, 190),
+    enA(u"REGISTRO23T.TIR"_s, {formatos::cabeceraDe(formatos::ClaseCenso::Registro),
+                               enColumnas({{1, u"123"_s}, {126, u"R-1"_s}}, 190),
                                enColumnas({{1, u"999"_s}, {126, u"R-9"_s}}, 190)});
     abrir();
     dobleClic(u"REGISTRO23T.TIR"_s);
@@ -363,16 +369,19 @@ TEST_F(IdatosTirTest, RegistroGrabaLosSociosTrasPreguntar) {
 // notice, the end said in the status box.
 TEST_F(IdatosTirTest, LasImportacionesDelCensoCorrenDesdeLaVentana) {
     const QString otra = u"9.9.9"_s;
-    enA(u"SOCIOS23T.TIR"_s, {u"licconc"_s, socio(u"77"_s)});
-    enA(u"SOCIOS230034.TIR"_s, {u"licconc"_s, socio(u"78"_s), socio(u"79"_s)});
+    enA(u"SOCIOS23T.TIR"_s, {formatos::cabeceraDe(formatos::ClaseCenso::Socios), socio(u"77"_s)});
+    enA(u"SOCIOS230034.TIR"_s,
+        {formatos::cabeceraDe(formatos::ClaseCenso::Socios), socio(u"78"_s), socio(u"79"_s)});
     enA(u"Tanden23T.TIR"_s,
-        {u"Lconc"_s,
+        {formatos::cabeceraDe(formatos::ClaseCenso::Tanden),
          enColumnas({{1, u"77"_s}, {50, u"Si"_s}, {52, u"PAREJA"_s}, {92, kVersion}}, 110)});
-    enA(u"PALOMAS23T.TIR"_s, {u"Anilla"_s, paloma(u"23-1"_s), paloma(u"23-2"_s)});
+    enA(u"PALOMAS23T.TIR"_s, {formatos::cabeceraDe(formatos::ClaseCenso::Palomas),
+                              paloma(u"23-1"_s), paloma(u"23-2"_s)});
     // The preview looks at the last record's stamp, the import at the first's.
-    enA(u"PALOMAS23X.TIR"_s, {u"Anilla"_s, paloma(u"23-3"_s, otra), paloma(u"23-4"_s)});
+    enA(u"PALOMAS23X.TIR"_s, {formatos::cabeceraDe(formatos::ClaseCenso::Palomas),
+                              paloma(u"23-3"_s, otra), paloma(u"23-4"_s)});
     enA(u"AClubT.TIR"_s,
-        {enColumnas({{1, u"Codi"_s}, {55, u"Fed"_s}}, 435), enColumnas({{1, u"0099"_s}}, 435)});
+        {formatos::cabeceraDe(formatos::ClaseCenso::Clubes), enColumnas({{1, u"0099"_s}}, 435)});
     configurar(2023, u"N"_s);
     abrir();
     w_->real = true;

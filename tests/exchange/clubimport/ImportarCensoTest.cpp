@@ -2,6 +2,7 @@
 
 #include "exchange/export/CensoFicheros.h"
 #include "exchange/export/ClubFichero.h"
+#include "exchange/formatos/Censo.h"
 #include "platform/db/Reader.h"
 #include "tests/exchange/export/CensoFixture.h"
 #include "tests/exchange/fedimport/FicherosPrueba.h"
@@ -61,11 +62,11 @@ protected:
 // A member line of the census file: the given columns over blanks, the stamp at 334.
 QString lineaSocio(std::initializer_list<std::pair<int, QString>> campos,
                    const QString& sello = kVersion) {
-    QString l = enColumnas(campos, 446);
+    QString l = enColumnas(campos, formatos::ficheroSocios().recordLength());
     l.replace(333, sello.size(), sello);
     return l;
 }
-const QString kCaptionSocios = u"Licen-----Nombre"_s;
+const QString kCaptionSocios = formatos::ficheroSocios().captionLine();
 
 TEST_F(ImportarCenso, AMemberFileOfAnotherStampOrWithoutMembersStoresNothing) {
     socio(u"77"_s, u"0001"_s);
@@ -74,15 +75,14 @@ TEST_F(ImportarCenso, AMemberFileOfAnotherStampOrWithoutMembersStoresNothing) {
         QString rechazo;
     } casos[] = {
         {{kCaptionSocios, lineaSocio({{1, u"10"_s}}, u"3.1.8"_s)}, u"La Version es distinta"_s},
-        // The stamp is the first member's; the writer's padding passes, a
-        // tandem line (too short for it) does not.
-        {{kCaptionSocios, QString(110, u'x')}, u"La Version es distinta"_s},
+        // A tandem line is too short for a member's record.
+        {{kCaptionSocios, QString(110, u'x')}, u"l\u00ednea 2"_s},
         {{kCaptionSocios}, u"El Archivo de Importacion esta Vacio"_s},
         {{}, u"El Archivo de Importacion esta Vacio"_s},
     };
     for (const auto& c : casos) {
         const ResultadoCenso r = importarSocios(pal(), fichero(u"SOCIOS24T.TIR"_s, c.lineas), o);
-        EXPECT_TRUE(r.rechazo.startsWith(c.rechazo)) << r.rechazo.toStdString();
+        EXPECT_TRUE(r.rechazo.contains(c.rechazo)) << r.rechazo.toStdString();
         EXPECT_EQ(cuantos(u"socios"_s), 1);
     }
     const ResultadoCenso r = importarSocios(pal(), datos() + u"NOESTA.TIR"_s, o);
@@ -176,16 +176,17 @@ TEST_F(ImportarCenso, GroupsComeFromFilesOfTheSeasonsAfter2013AndAKeyTwiceIsOneM
         SCOPED_TRACE(nombre.toStdString());
         const ResultadoCenso r = importarSocios(
             pal(),
-            fichero(nombre, {kCaptionSocios, lineaSocio({{1, u"10"_s}, {412, u"5"_s}}),
-                             lineaSocio({{1, u"20"_s}, {412, u"5"_s}, {11, u"UNO"_s}}),
-                             lineaSocio({{1, u"20"_s}, {412, u"5"_s}, {11, u"DOS"_s}}), QString()}),
+            fichero(nombre,
+                    {kCaptionSocios, lineaSocio({{1, u"10"_s}, {412, u"5"_s}}),
+                     lineaSocio({{1, u"20"_s}, {412, u"5"_s}, {11, u"UNO"_s}}),
+                     lineaSocio({{1, u"20"_s}, {412, u"5"_s}, {11, u"DOS"_s}}), lineaSocio({})}),
             o);
         ASSERT_TRUE(r.ok()) << r.rechazo.toStdString();
         EXPECT_EQ(de(u"10"_s, u"grupon"_s), grupo);
         EXPECT_EQ(de(u"20"_s, u"grupon"_s), grupo);
         EXPECT_EQ(de(u"20"_s, u"snombre"_s).trimmed(), u"DOS"_s);
         EXPECT_EQ(cuantos(u"socios"_s), 2);
-        // The blank line is named and stores nothing.
+        // The line without a licence is named and stores nothing.
         ASSERT_EQ(r.avisos.size(), 1);
         EXPECT_TRUE(r.avisos[0].contains(u"5"_s)) << r.avisos[0].toStdString();
     }
@@ -314,7 +315,7 @@ TEST_F(ImportarCenso, CoordinatesAndTandemPairsChangeOnlyTheirFieldsOfStoredMemb
     EXPECT_EQ(de(u"123"_s, u"snreloj"_s).trimmed(), u"R-9"_s);
     EXPECT_DOUBLE_EQ(de(u"123"_s, u"sordenadl"_s).toDouble(), 7);
 
-    const QString caption = u"LconcLiregLinacNombre"_s;
+    const QString caption = formatos::ficheroTanden().captionLine();
     const auto tanden = [](const QString& lic, const QString& sello = kVersion) {
         return enColumnas({{1, lic},
                            {16, u"OTRO NOMBRE"_s},
@@ -355,7 +356,7 @@ TEST_F(ImportarCenso, CoordinatesAndTandemPairsChangeOnlyTheirFieldsOfStoredMemb
 QString lineaClub(std::initializer_list<std::pair<int, QString>> campos, int largo = 435) {
     return enColumnas(campos, largo);
 }
-const QString kCaptionClub = enColumnas({{1, u"Codi"_s}, {5, u"Nombre"_s}, {55, u"Fed"_s}}, 435);
+const QString kCaptionClub = formatos::ficheroClubes().captionLine();
 
 TEST_F(ImportarCenso, TheClubFileAddsTheClubsTheSeasonLacks) {
     for (const int ano : {2020, 2021}) {
@@ -374,7 +375,7 @@ TEST_F(ImportarCenso, TheClubFileAddsTheClubsTheSeasonLacks) {
                                 {407, u"31"_s},
                                 {409, u"Colombodromo"_s},
                                 {421, u" R-15"_s}}),
-                     lineaClub({{1, u"0010"_s}, {5, u"OTRO"_s}}), lineaClub({{1, u"0011"_s}}, 386),
+                     lineaClub({{1, u"0010"_s}, {5, u"OTRO"_s}}), lineaClub({{1, u"0011"_s}}),
                      lineaClub({{1, u"0012"_s}}), lineaClub({{5, u"SIN CODIGO"_s}})}),
             o);
         ASSERT_TRUE(r.ok()) << r.rechazo.toStdString();
@@ -387,8 +388,9 @@ TEST_F(ImportarCenso, TheClubFileAddsTheClubsTheSeasonLacks) {
                          4600000.5);
         EXPECT_EQ(valor(u"club"_s, u"cregistro"_s, u"ccodigo = '0010'"_s),
                   ano == 2020 ? u"(nulo)"_s : u" R-15"_s.leftJustified(15));
-        // Ending before the coordinates: 0, 0 and the zone 30; blank ones 0, 0, "".
-        for (const auto& [codigo, huso] : {std::pair{u"0011"_s, u"30"_s}, {u"0012"_s, QString()}}) {
+        // Blank coordinates: 0, 0 and no zone.
+        for (const auto& [codigo, huso] :
+             {std::pair{u"0011"_s, QString()}, {u"0012"_s, QString()}}) {
             const QString w = u"ccodigo = '"_s + codigo + u"'"_s;
             EXPECT_EQ(valor(u"club"_s, u"cordenada"_s, w).toDouble(), 0);
             EXPECT_EQ(valor(u"club"_s, u"abcisa"_s, w).toDouble(), 0);
@@ -450,7 +452,7 @@ QString lineaPaloma(std::initializer_list<std::pair<int, QString>> campos,
     l.replace(127, sello.size(), sello);
     return l;
 }
-const QString kCaptionPalomas = u"Anilla------Socio"_s;
+const QString kCaptionPalomas = formatos::ficheroPalomas().captionLine();
 
 TEST_F(ImportarCenso, NewRingsAreImportedOnceWithTheirMembersClub) {
     socio(u"1001"_s, u"0002"_s, {{u"snombre"_s, u"GARCIA ANA"_s}});

@@ -1,6 +1,7 @@
 #include "exchange/clubimport/ImportarClub.h"
 
 #include "exchange/common/Regional.h"
+#include "exchange/formatos/LecturaCenso.h"
 #include "platform/db/Reader.h"
 #include "tests/exchange/fedimport/FicherosPrueba.h"
 #include "tests/support/Temporada.h"
@@ -25,6 +26,7 @@ protected:
         escribir(ruta(nombre), lineas);
         return ruta(nombre);
     }
+    static QString cabecera(formatos::ClaseCenso c) { return formatos::cabeceraDe(c); }
     static QStringList textos(const Vista& v, int columna) {
         QStringList r;
         for (const Fila& f : v.filas)
@@ -114,7 +116,8 @@ TEST_F(ImportarClubTest, PalomasEnOrdenConPaisYLicencias) {
     int ultimo = 0, total = 0;
     const Vista v = verPalomas(
         fichero(u"PALOMAS23T.TIR"_s,
-                {u"Anilla"_s, paloma(u"ESP-1"_s, u"es"_s, kVersion, u"R1"_s, u"N1"_s),
+                {cabecera(formatos::ClaseCenso::Palomas),
+                 paloma(u"ESP-1"_s, u"es"_s, kVersion, u"R1"_s, u"N1"_s),
                  paloma(u"ESP-2"_s, u"Sp"_s, kVersion), paloma(u"ESP-3"_s, u"E "_s, kVersion),
                  paloma(u"ESP-4"_s, u"pt"_s, kVersion)}),
         kVersion, [&](qsizetype h, qsizetype t) {
@@ -136,11 +139,11 @@ TEST_F(ImportarClubTest, PalomasEnOrdenConPaisYLicencias) {
 }
 
 TEST_F(ImportarClubTest, PalomasConOtroSelloEnLaUltimaGuardanLasFilas) {
-    const Vista v =
-        verPalomas(fichero(u"PALOMAS23T.TIR"_s, {u"Anilla"_s, paloma(u"A"_s, u"ES"_s, u"3.0.0"_s),
-                                                 paloma(u"B"_s, u"ES"_s, kVersion),
-                                                 paloma(u"C"_s, u"ES"_s, u"3.0.9"_s)}),
-                   kVersion);
+    const Vista v = verPalomas(
+        fichero(u"PALOMAS23T.TIR"_s,
+                {cabecera(formatos::ClaseCenso::Palomas), paloma(u"A"_s, u"ES"_s, u"3.0.0"_s),
+                 paloma(u"B"_s, u"ES"_s, kVersion), paloma(u"C"_s, u"ES"_s, u"3.0.9"_s)}),
+        kVersion);
     EXPECT_EQ(v.filas.size(), 3);
     EXPECT_EQ(v.sello, u"3.0.9"_s);
     EXPECT_FALSE(v.grabar);
@@ -182,8 +185,9 @@ TEST_F(ImportarClubTest, SociosSoloCabeceraYSelloCorto) {
               (QStringList{QString::fromUtf16(kVacio), QString::fromUtf16(kSociosIncompatible)}));
 
     // A five-character version is written with a blank after it.
-    const Vista v = verSocios(
-        fichero(u"SOCIOS23T.TIR"_s, {u"licconc"_s, socio(u" 77"_s, kVersion + u' ')}), kVersion);
+    const Vista v = verSocios(fichero(u"SOCIOS23T.TIR"_s, {cabecera(formatos::ClaseCenso::Socios),
+                                                           socio(u" 77"_s, kVersion + u' ')}),
+                              kVersion);
     ASSERT_EQ(v.filas.size(), 1);
     EXPECT_TRUE(v.grabar);
     EXPECT_FALSE(v.antigua);
@@ -206,8 +210,8 @@ TEST_F(ImportarClubTest, SociosDelFormatoAnteriorOfrecenGrabar) {
 }
 
 TEST_F(ImportarClubTest, TandenPorSusColumnas) {
-    const Vista v =
-        verTanden(fichero(u"Tanden23T.TIR"_s, {u"Lconc"_s, enColumnas({{1, u"123"_s},
+    const Vista v = verTanden(fichero(u"Tanden23T.TIR"_s, {cabecera(formatos::ClaseCenso::Tanden),
+                                                           enColumnas({{1, u"123"_s},
                                                                        {16, u"LOPEZ"_s},
                                                                        {46, u"0012"_s},
                                                                        {50, u"T1"_s},
@@ -215,7 +219,7 @@ TEST_F(ImportarClubTest, TandenPorSusColumnas) {
                                                                        {82, u"456"_s},
                                                                        {92, kVersion}},
                                                                       110)}),
-                  kVersion);
+                              kVersion);
     ASSERT_EQ(v.filas.size(), 1);
     EXPECT_EQ(v.filas[0].columnas, (QStringList{u"1"_s, u"123"_s, u"LOPEZ"_s, u"0012"_s, u"T1"_s,
                                                 u"PAREJA"_s, u"456"_s, QString()}));
@@ -224,8 +228,9 @@ TEST_F(ImportarClubTest, TandenPorSusColumnas) {
 
 TEST_F(ImportarClubTest, CensoCsvPorSusCampos) {
     const Vista v = verPalomasCsv(
-        fichero(u"CENSOS23T.csv"_s, {u"Anilla;Pai;Licencia;Club;S;Color;NSocio;A\u00f1o"_s,
-                                     u"ESP-9 ;es ;1234;0012;M;AZUL;PEREZ;2023"_s}));
+        fichero(u"CENSOS23T.csv"_s,
+                {cabecera(formatos::ClaseCenso::PalomasCsv),
+                 u"ESP-9 ;es ;1234;0012;M;AZUL;PEREZ;2023"_s.leftJustified(120), u"*****"_s}));
     ASSERT_EQ(v.filas.size(), 1);
     EXPECT_EQ(v.filas[0].columnas,
               (QStringList{u"1"_s, u"1234"_s, u"ESP-9"_s, u"PEREZ"_s, u"0012"_s, u"M"_s, u"AZUL"_s,
@@ -368,10 +373,11 @@ protected:
 };
 
 TEST_F(ClubImportRegistro, VistaYGrabacion) {
-    const Vista v = verRegistros(fichero(
-        u"Registro23T.TIR"_s,
-        {u"Licen"_s, registro(u" 123 "_s, u"R-1"_s), registro(u"999"_s, u"R-9"_s),
-         registro(u"200"_s, u""_s), registro(u"888"_s, u"R-8"_s), registro(u"123"_s, u"R-2"_s)}));
+    const Vista v = verRegistros(
+        fichero(u"Registro23T.TIR"_s,
+                {cabecera(formatos::ClaseCenso::Registro), registro(u" 123 "_s, u"R-1"_s),
+                 registro(u"999"_s, u"R-9"_s), registro(u"200"_s, u""_s),
+                 registro(u"888"_s, u"R-8"_s), registro(u"123"_s, u"R-2"_s)}));
     ASSERT_EQ(v.filas.size(), 5);
     EXPECT_EQ(textos(v, 0), (QStringList{u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s}));
     EXPECT_EQ(v.filas[0].columnas.value(1), u"123"_s);

@@ -1343,6 +1343,9 @@ TEST_F(GrabarConcurso, GrabarImportaDatConcTir) {
     const QString ruta = QDir::toNativeSeparators(programFolder() + u"/unidades/A/DatConc.Tir"_s);
     state().dbPal.execute(u"insert into coldeta (codigo, socio, anilla, comprobacion) values "
                           u"('R1234', '9', '05-9', '09:00:00')"_s);
+    // The rows are of races the season holds.
+    for (const QString& codigo : {u"R1234"_s, u"R7777"_s, u"R777"_s})
+        state().dbPal.execute(u"insert into concurso (cocodigo) values (?)"_s, {codigo});
     struct Caso {
         const char* que;
         QStringList lineas;
@@ -1405,6 +1408,7 @@ TEST_F(GrabarConcurso, GrabarImportaDatConcTir) {
 }
 
 TEST_F(GrabarConcurso, ConCLasTablasUnicasLeenElFicheroDelDialogoSeaCualSeaSuNombre) {
+    state().dbPal.execute(u"insert into concurso (cocodigo) values ('R1234')"_s);
     elegir(u"DatConc.Tir"_s, {u"CodiG"_s, lineaDatConc(true, {{u"anilla"_s, u"07-0000001"_s}})});
     ficherosprueba::escribir(programFolder() + u"/unidades/A/Palclub.Tir"_s,
                              {u"ConcUClub"_s, u"R12340034  7"_s});

@@ -15,7 +15,8 @@ protected:
     }
     fedbatch::ResultadoLote palomas(const QStringList& lineas) {
         return fedbatch::ImportarPalomasCsv(
-            pal(), escribe(u"CENSOS25C001.csv"_s, QStringList{kCabeceraPalomasCsv} + lineas));
+            pal(), escribe(u"CENSOS25C001.csv"_s,
+                           QStringList{kCabeceraPalomasCsv} + lineas + QStringList{u"*****"_s}));
     }
 };
 
@@ -92,11 +93,16 @@ TEST_F(LoteCenso, AnUpdateKeepsWhatTheFileLacksAndASecondImportAddsNone) {
 TEST_F(LoteCenso, AShortLineAndACoordinateThatIsNoNumber) {
     QString linea = socioCsv(u"A50"_s, u"0034"_s, u"N"_s);
     linea.replace(185, 10, u"abc       "_s);
-    ASSERT_TRUE(socios({linea, socioCsv(u"A51"_s, u"0034"_s, u"N"_s).left(300)}).ok());
+    // A line cut short refuses the file whole.
+    const fedbatch::ResultadoLote corto =
+        socios({linea, socioCsv(u"A51"_s, u"0034"_s, u"N"_s).left(300)});
+    EXPECT_FALSE(corto.ok());
+    EXPECT_TRUE(corto.rechazo.contains(u"l\u00ednea 3"_s)) << corto.rechazo.toStdString();
+    EXPECT_EQ(uno(u"select count(*) from socios where slicencia in ('50', '51')"_s), u"0"_s);
+    ASSERT_TRUE(socios({linea}).ok());
     EXPECT_EQ(lista(u"select slicencia, sordenada, sabcisa, fnac, minusvalia, reloj from socios "
                     u"where slicencia in ('50', '51') order by slicencia"_s),
-              (QStringList{u"50||512345,25|02/01/1970|No|TIPES"_s,
-                           u"51|4612345,5|512345,25|__/__/____||"_s}));
+              (QStringList{u"50||512345,25|02/01/1970|No|TIPES"_s}));
 }
 
 TEST_F(LoteCenso, AMemberFileOfOnlyItsCaptionStoresNothing) {
@@ -115,8 +121,7 @@ TEST_F(LoteCenso, PigeonsTheSeasonLacksAreAddedAndStoredOnesLeftAlone) {
         lineaPalomaCsv(u"25-5"_s, u"esp"_s, u"407"_s, u"0034"_s),
         lineaPalomaCsv(u"25-1"_s, u"POR"_s, u"408"_s, u"0034"_s),
         lineaPalomaCsv(u"25-9"_s, u"ESP"_s, u"407"_s, u"0034"_s),
-        u"25-6;ESP;407"_s,
-        u"*****"_s,
+        u"25-6;ESP;407"_s.leftJustified(120),
         lineaPalomaCsv(u"25-7"_s, u"ESP"_s, u"407"_s, u"0034"_s),
     });
     ASSERT_TRUE(r.ok()) << r.rechazo.toStdString();

@@ -101,12 +101,14 @@ inline QString lineaSocioCsv(std::initializer_list<std::pair<const char*, QVaria
         r.set(QString::fromLatin1(campo), valor);
     text::WriteOptions w;
     w.style = text::RecordStyle::Csv;
+    w.separatorAfterLast = false;
     return text::RecordWriter(formatos::ficheroSociosCsv(), w).line(r);
 }
 
 inline QString cabeceraSociosCsv() {
     text::WriteOptions w;
     w.style = text::RecordStyle::Csv;
+    w.separatorAfterLast = false;
     return text::RecordWriter(formatos::ficheroSociosCsv(), w).captionLine();
 }
 

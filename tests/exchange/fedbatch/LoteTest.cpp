@@ -1,3 +1,4 @@
+#include "exchange/formatos/LecturaCenso.h"
 #include "tests/exchange/fedbatch/LotePrueba.h"
 
 #include "platform/fs/Files.h"
@@ -117,7 +118,8 @@ TEST_F(Lote, TheBasketingOfANewRaceThenItsResultsAreBothImported) {
 TEST_F(Lote, AFileThatFailsLogsWhyAndTheNextIsImported) {
     escribe(u"EConc000034C001.Tir"_s, {u"*CCodigo"_s, lineaC({})});
     escribe(u"SOCIOS25C001.TIR"_s, {u"Licen"_s, u"407"_s});
-    escribe(u"PALOMAS25C001.TIR"_s, {u"Anilla"_s, u"25-1        407"_s});
+    escribe(u"PALOMAS25C001.TIR"_s, {formatos::cabeceraDe(formatos::ClaseCenso::Palomas),
+                                     u"25-1        407"_s.leftJustified(176)});
     const QStringList antes = volcado();
     EXPECT_EQ(paso(u"EConc000034C001.Tir"_s).registro,
               (QStringList{u"EConc000034C001.Tir No Grabado"_s,

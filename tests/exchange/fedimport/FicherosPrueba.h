@@ -1,5 +1,6 @@
 #pragma once
 
+#include "exchange/formatos/LecturaCenso.h"
 #include "platform/text/TextFile.h"
 
 #include <QString>
@@ -67,12 +68,10 @@ inline void escribir(const QString& ruta, const QStringList& lineas) {
 }
 
 // A member census CSV file: its caption line, then each record's licence,
-// names, phone and sex in fields 1-4, 15 and 25 of 41, blank-filled.
+// names, phone and sex in fields 1-4, 15 and 25 of 41, blank-filled to the
+// record's length.
 inline QStringList lineasSociosCsv(const QList<QStringList>& socios) {
-    QStringList r;
-    QStringList titulo(41, QStringLiteral("Campo-----"));
-    titulo[0] = QStringLiteral("Licen-----");
-    r.append(titulo.join(u';'));
+    QStringList r{formatos::cabeceraDe(formatos::ClaseCenso::SociosCsv)};
     for (const QStringList& s : socios) {
         QStringList campos(41, QStringLiteral("   "));
         campos[0] = s.value(0) + QStringLiteral("    ");
@@ -81,7 +80,8 @@ inline QStringList lineasSociosCsv(const QList<QStringList>& socios) {
         campos[3] = s.value(3);
         campos[14] = s.value(4);
         campos[24] = s.value(5) + QStringLiteral("  ");
-        r.append(campos.join(u';'));
+        r.append(campos.join(u';').leftJustified(
+            formatos::largoRegistro(formatos::ClaseCenso::SociosCsv)));
     }
     return r;
 }

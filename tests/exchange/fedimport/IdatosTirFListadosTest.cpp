@@ -1,4 +1,5 @@
 #include "exchange/fedimport/IdatosTirF.h"
+#include "exchange/formatos/LecturaCenso.h"
 
 #include "platform/db/Database.h"
 #include "platform/ui/ListView.h"
@@ -114,7 +115,7 @@ protected:
 
 TEST_F(IdatosTirFListadosTest, CoordinatesAreListedThenStoredAfterTheQuestion) {
     escribir(ruta(u"SOCIOS260034.TIR"_s),
-             {QString(447, u'-'),
+             {formatos::cabeceraDe(formatos::ClaseCenso::Socios),
               socio(u"A47"_s, {{145, u"4398761.25"_s}, {155, u"512345.5"_s}, {165, u"30"_s}}),
               socio(u"48"_s, {{155, u"512345.5"_s}})});
     ver(u"SOCIOS260034.TIR"_s);
@@ -161,7 +162,7 @@ TEST_F(IdatosTirFListadosTest, AFileThatCannotBeReadIsNamedOnceAndTheOptionsWait
 
 TEST_F(IdatosTirFListadosTest, TandemsAreListedAndStoredByGrabar) {
     escribir(ruta(u"SOCIOS260034.TIR"_s),
-             {QString(447, u'-'),
+             {formatos::cabeceraDe(formatos::ClaseCenso::Socios),
               socio(u"A47"_s, {{226, u"LOS DOS"_s}, {258, u"B-12"_s}, {268, u"S"_s}})});
     ver(u"SOCIOS260034.TIR"_s);
     opcion(u"Option8"_s);
@@ -179,8 +180,8 @@ TEST_F(IdatosTirFListadosTest, ARegistryFileIsListedOnItsPreviewAndStoredByGraba
     const auto linea = [](const QString& licencia, const QString& registro) {
         return enColumnas({{1, licencia}, {11, u"PEREZ"_s}, {41, u"0034"_s}, {126, registro}}, 190);
     };
-    // An empty file: nothing to store.
-    escribir(ruta(u"Registro260034.TIR"_s), {});
+    // A caption alone: nothing to store.
+    escribir(ruta(u"Registro260034.TIR"_s), {formatos::cabeceraDe(formatos::ClaseCenso::Registro)});
     ver(u"Registro260034.TIR"_s);
     EXPECT_EQ(texto1(), u"Proceso Terminado"_s);
     EXPECT_EQ(titulos().size(), 12);
@@ -191,7 +192,8 @@ TEST_F(IdatosTirFListadosTest, ARegistryFileIsListedOnItsPreviewAndStoredByGraba
     EXPECT_TRUE(texto1().isEmpty());
 
     escribir(ruta(u"Registro260034.TIR"_s),
-             {QString(140, u'-'), linea(u" 47 "_s, u"R-47"_s), linea(u"99"_s, u"R-99"_s)});
+             {formatos::cabeceraDe(formatos::ClaseCenso::Registro), linea(u" 47 "_s, u"R-47"_s),
+              linea(u"99"_s, u"R-99"_s)});
     ver(u"Registro260034.TIR"_s);
     ASSERT_EQ(lista()->rowCount(), 2);
     EXPECT_TRUE(grabarActivo());
@@ -211,8 +213,8 @@ TEST_F(IdatosTirFListadosTest, PigeonsAreListedWithTheirCountsAndStoredAsNew) {
                           176);
     };
     escribir(ruta(u"PALOMAS260034.TIR"_s),
-             {QString(174, u'-'), censo(u"24-987"_s, u"A47"_s), censo(u"24-555"_s, u"47"_s),
-              censo(u"23-1"_s, u"47"_s)});
+             {formatos::cabeceraDe(formatos::ClaseCenso::Palomas), censo(u"24-987"_s, u"A47"_s),
+              censo(u"24-555"_s, u"47"_s), censo(u"23-1"_s, u"47"_s)});
     ver(u"PALOMAS260034.TIR"_s);
     c(u"Text7"_s)->setText(u"0034"_s);
     c<QRadioButton>(u"Option18"_s)->setChecked(true);
@@ -229,7 +231,7 @@ TEST_F(IdatosTirFListadosTest, PigeonsAreListedWithTheirCountsAndStoredAsNew) {
     EXPECT_EQ(campo(u"paloma"_s, u"panilla"_s, u"24-987"_s, u"pfechanac"_s), u"__/__/__"_s);
     EXPECT_EQ(campo(u"paloma"_s, u"panilla"_s, u"24-555"_s, u"psocio"_s), u"4455"_s);
     // A file without pigeons.
-    escribir(ruta(u"PALOMAS260034.TIR"_s), {QString(174, u'-')});
+    escribir(ruta(u"PALOMAS260034.TIR"_s), {formatos::cabeceraDe(formatos::ClaseCenso::Palomas)});
     pulsar(u"Command8"_s);
     EXPECT_EQ(c<QLabel>(u"Label3"_s)->text(), u"Palomas : 0"_s);
     EXPECT_FALSE(grabarActivo());

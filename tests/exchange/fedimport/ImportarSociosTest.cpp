@@ -9,6 +9,7 @@ inline void PrintTo(const QString& text, std::ostream* os) {
 
 #include "exchange/fedimport/ImportarClubes.h"
 #include "exchange/fedimport/ImportarSocios.h"
+#include "exchange/formatos/LecturaCenso.h"
 
 #include "platform/db/Database.h"
 #include "tests/exchange/fedimport/FicherosPrueba.h"
@@ -40,18 +41,20 @@ protected:
     db::Database& pal() { return state().dbPal; }
     // A member line: licence and club, then the columns given.
     static QString linea(const QString& licencia, const QString& club,
-                         std::initializer_list<std::pair<int, QString>> mas = {}, int largo = 447) {
+                         std::initializer_list<std::pair<int, QString>> mas = {}, int largo = 475) {
         QString l = enColumnas({{1, licencia}, {41, club}}, largo);
         for (const auto& [c, t] : mas)
             l.replace(c - 1, t.size(), t);
         return l;
     }
     ResultadoSocios importar(const QStringList& lineas) {
-        ficherosprueba::escribir(ruta, QStringList{QString(447, u'-')} + lineas);
+        ficherosprueba::escribir(
+            ruta, QStringList{formatos::cabeceraDe(formatos::ClaseCenso::Socios)} + lineas);
         return ImportarSocios::run(pal(), ruta, o);
     }
     ResultadoSocios relojes(const QStringList& lineas) {
-        ficherosprueba::escribir(ruta, QStringList{QString(447, u'-')} + lineas);
+        ficherosprueba::escribir(
+            ruta, QStringList{formatos::cabeceraDe(formatos::ClaseCenso::Socios)} + lineas);
         return ActualizarRelojNumero::run(pal(), ruta, o);
     }
     QString campo(const QString& licencia, const QString& c) {
@@ -140,9 +143,9 @@ TEST_F(ImportarSociosTest, UnSocioGuardadoSeSobrescribeYGuardaSuNombreDeClub) {
 TEST_F(ImportarSociosTest, FechasLicenciasSegundasYLineasEnBlanco) {
     const ResultadoSocios r = importar({
         linea(u"75"_s, u"0034"_s, {{55, u"12.05.2001"_s}}),
-        linea(u"76"_s, u"0034"_s, {}, 339),
+        linea(u"76"_s, u"0034"_s, {{340, u"02/03/1960"_s}}),
         linea(u"A77"_s, u"0012"_s, {{286, u" r77 "_s}, {350, u"b77"_s}}),
-        QString(),
+        linea(QString(), QString(), {{11, u"SIN LICENCIA"_s}}),
         linea(u"78"_s, u"0012"_s),
     });
     ASSERT_TRUE(r.ok());
@@ -151,7 +154,7 @@ TEST_F(ImportarSociosTest, FechasLicenciasSegundasYLineasEnBlanco) {
     EXPECT_EQ(cuantos(), 4);
     EXPECT_EQ(campo(u"75"_s, u"santiguedad"_s), u"__/__/____"_s);
     EXPECT_EQ(campo(u"75"_s, u"fnac"_s), QString(10, u' '));
-    EXPECT_EQ(campo(u"76"_s, u"fnac"_s), u"__/__/____"_s);
+    EXPECT_EQ(campo(u"76"_s, u"fnac"_s), u"02/03/1960"_s);
     EXPECT_EQ(campo(u"75"_s, u"snombclu"_s), u"<null>"_s);
     EXPECT_EQ(campo(u"A77"_s, u"licreg"_s), u"R77"_s);
     EXPECT_EQ(campo(u"A77"_s, u"liccon2"_s), u"B77"_s);
@@ -184,7 +187,7 @@ TEST_F(ImportarSociosTest, CoordenadasNumerosYTextosDemasiadoLargos) {
 }
 
 TEST_F(ImportarSociosTest, FicherosSinSociosNoCambianNada) {
-    ficherosprueba::escribir(ruta, {QString(447, u'-')});
+    ficherosprueba::escribir(ruta, {formatos::cabeceraDe(formatos::ClaseCenso::Socios)});
     EXPECT_FALSE(ImportarSocios::run(pal(), ruta, o).ok());
     EXPECT_FALSE(ImportarSocios::run(pal(), datos() + u"NoEsta.TIR"_s, o).ok());
     EXPECT_FALSE(ActualizarRelojNumero::run(pal(), ruta, o).ok());
@@ -224,7 +227,8 @@ TEST_F(ImportarSociosTest, ClubFechaSexoYMinusvaliaDeSociosGuardados) {
                   u"'02/02/1980')"_s);
     pal().execute(u"insert into socios (slicencia, sclub) values ('A77', '0012')"_s);
     const auto ejecutar = [&](const QStringList& lineas) {
-        ficherosprueba::escribir(ruta, QStringList{QString(447, u'-')} + lineas);
+        ficherosprueba::escribir(
+            ruta, QStringList{formatos::cabeceraDe(formatos::ClaseCenso::Socios)} + lineas);
         return ActualizarClubFNacSexo::run(pal(), ruta, o);
     };
     // "12  " finds the normal club "12": A075 looks up 075.
@@ -260,8 +264,8 @@ TEST_F(ImportarSociosTest, ZonasYGruposPorLaLicenciaComoLeida) {
                  {u"7A"_s, u"7"_s}};
     for (const Caso& c : casos) {
         ficherosprueba::escribir(
-            ruta,
-            {QString(447, u'-'), linea(u"A75"_s, u"0034"_s, {{412, c.columna}, {430, c.columna}})});
+            ruta, {formatos::cabeceraDe(formatos::ClaseCenso::Socios),
+                   linea(u"A75"_s, u"0034"_s, {{412, c.columna}, {430, c.columna}})});
         ASSERT_TRUE(ActualizarZonas::run(pal(), ruta, o).ok());
         EXPECT_EQ(campo(u"A75"_s, u"grupon"_s), c.valor) << c.columna.toStdString();
         EXPECT_EQ(campo(u"A75"_s, u"gruposGF"_s), c.valor);
@@ -319,8 +323,9 @@ protected:
     ResultadoSocios clubes(const QStringList& lineas, int ano = 2026,
                            const QString& fed = u"Fed"_s) {
         const QString r = datos() + u"AClub0034.Tir"_s;
-        ficherosprueba::escribir(r, QStringList{enColumnas({{1, u"Codigo"_s}, {55, fed}}, 435)} +
-                                        lineas);
+        const QString cabecera =
+            formatos::cabeceraDe(formatos::ClaseCenso::Clubes).replace(54, 3, fed);
+        ficherosprueba::escribir(r, QStringList{cabecera} + lineas);
         return fedimport::ImportarClubes::run(pal(), r, {ano});
     }
     QString deClub(const QString& codigo, const QString& c) {
@@ -343,7 +348,8 @@ TEST_F(ImportarClubesTest, AnadeYSobrescribeGuardandoRelojYTipo) {
     pal().execute(u"update club set nreloj = 'N1', reloj = 'R', cordenada = 1, abcisa = 2, "
                   u"huso = '30', ntipo = 'Normal', cregistro = 'VIEJO' where ccodigo = '0001'"_s);
     ASSERT_TRUE(clubes(tres + QStringList{club(u"0001"_s, u"OTRO"_s, QString(), u"REG9"_s),
-                                          QString(), club(u"c012"_s, u"MINUS"_s, u"9"_s)})
+                                          club(QString(), u"SIN CODIGO"_s, u"1"_s),
+                                          club(u"c012"_s, u"MINUS"_s, u"9"_s)})
                     .ok());
     EXPECT_EQ(clubesGuardados(), 4);
     EXPECT_EQ(deClub(u"0001"_s, u"cnombre"_s), u"OTRO"_s);
@@ -366,7 +372,9 @@ TEST_F(ImportarClubesTest, CodigoEnMinusculasRegistroYCabecera) {
     EXPECT_EQ(deClub(u"0040"_s, u"cregistro"_s), u"REG"_s);
     for (const QString& fed : {u"FED"_s, u"fed"_s}) {
         const ResultadoSocios n = clubes({club(u"0050"_s, u"NO"_s, u"9"_s)}, 2026, fed);
-        EXPECT_EQ(n.rechazo, u"El fichero AClub0034.Tir no es un fichero de clubes"_s);
+        EXPECT_TRUE(n.rechazo.startsWith(u"El fichero "_s) &&
+                    n.rechazo.endsWith(u"AClub0034.Tir no es un fichero de clubes"_s))
+            << n.rechazo.toStdString();
     }
     EXPECT_EQ(deClub(u"0050"_s, u"cnombre"_s), u"<none>"_s);
     // A federation code wider than its column refuses the file whole.

@@ -9,6 +9,7 @@ inline void PrintTo(const QString& text, std::ostream* os) {
 
 #include "exchange/fedimport/ListadoPalomas.h"
 #include "exchange/fedimport/ListadosSocios.h"
+#include "exchange/formatos/LecturaCenso.h"
 
 #include "platform/db/Database.h"
 #include "tests/exchange/fedimport/FicherosPrueba.h"
@@ -61,8 +62,10 @@ protected:
         r.next();
         return r.value(0).toLongLong();
     }
+    // The caption of the kind of `ruta`'s file; a free one of dashes for the older layouts.
     void fichero(const QStringList& lineas) {
-        ficherosprueba::escribir(ruta, QStringList{QString(40, u'-')} + lineas);
+        const QString c = formatos::cabeceraDe(clase);
+        ficherosprueba::escribir(ruta, QStringList{c.isEmpty() ? QString(40, u'-') : c} + lineas);
     }
     // A member line: licence and club, then the columns given.
     static QString socio(const QString& licencia, const QString& club,
@@ -73,6 +76,7 @@ protected:
         return l;
     }
     QString ruta;
+    formatos::ClaseCenso clase = formatos::ClaseCenso::Socios;
 };
 
 TEST_F(ListadosTest, CoordinatesListAndSeekTheLicenceByItsNumberOrItsText) {
@@ -138,6 +142,7 @@ TEST_F(ListadosTest, ACoordinateThatIsNoNumberIsListedNamedAndNotStored) {
 
 TEST_F(ListadosTest, RegistryNumbersGoToTheMembersByTheTrimmedLicence) {
     ruta = datos() + u"Registro260034.TIR"_s;
+    clase = formatos::ClaseCenso::Registro;
     socios({u"47"_s, u"48"_s, u"50"_s});
     const auto linea = [](const QString& licencia, const QString& registro) {
         return enColumnas({{1, licencia}, {11, u"PEREZ"_s}, {41, u"12"_s}, {126, registro}}, 190);
@@ -161,10 +166,11 @@ TEST_F(ListadosTest, RegistryNumbersGoToTheMembersByTheTrimmedLicence) {
     // No member: nothing counted.
     fichero({linea(u"99"_s, u"R-9"_s)});
     EXPECT_EQ(grabarRegistros(pal(), verFicheroRegistros(ruta).filas).grabados, 0);
-    // An empty file lists nothing and is no error; a missing one is named.
+    // An empty file and a missing one list nothing and are named.
     ficherosprueba::escribir(ruta, {});
     const ListadoRegistros vacio = verFicheroRegistros(ruta);
-    EXPECT_FALSE(vacio.error);
+    ASSERT_TRUE(vacio.error);
+    EXPECT_TRUE(vacio.error->mensaje.contains(u"Registro260034.TIR"_s));
     EXPECT_TRUE(vacio.filas.isEmpty());
     const ListadoRegistros falta = verFicheroRegistros(datos() + u"NoEsta.TIR"_s);
     ASSERT_TRUE(falta.error);
@@ -234,6 +240,7 @@ protected:
     void SetUp() override {
         ListadosTest::SetUp();
         ruta = datos() + u"PALOMAS260034.TIR"_s;
+        clase = formatos::ClaseCenso::Palomas;
         pal().execute(u"insert into paloma (panilla, psocio, pclub) values ('24-555', '4455', "
                       u"'0034')"_s);
     }
@@ -267,7 +274,7 @@ TEST_F(ListadoPalomasTest, TheCensusListsAllOrTheSeasonsYoungBirdsWithTheirLineN
     pal().execute(u"insert into paloma (panilla, psocio, pclub) values ('23-555', '4455', "
                   u"'0034')"_s);
     fichero({censo(u"24-987"_s, u"a47"_s), censo(u"23-0987"_s, u"47"_s),
-             censo(u"987-24"_s, u"47"_s), QString(), censo(u"23-555"_s, u"47"_s),
+             censo(u"987-24"_s, u"47"_s), censo(QString(), u"47"_s), censo(u"23-555"_s, u"47"_s),
              censo(u"05-1"_s, u"47"_s), censo(u"24-988"_s, u"47"_s, {{110, u"pt"_s}})});
     const ListadoPalomas todas = listar(false);
     ASSERT_FALSE(todas.error);
@@ -279,8 +286,8 @@ TEST_F(ListadoPalomasTest, TheCensusListsAllOrTheSeasonsYoungBirdsWithTheirLineN
               (QStringList{u"1"_s, u"24-987"_s, u"A47"_s, u"PEREZ"_s, u"0034"_s, u"1"_s, u"ROJO"_s,
                            u"ESP"_s, QString(), u"A47"_s, u" "_s, u" "_s, u" "_s, u" "_s}));
     EXPECT_EQ(todas.filas[6].pais, u"PT"_s);
-    // A blank line: a row without data.
-    EXPECT_EQ(todas.filas[3].columnas().mid(1, 4), QStringList(4, QString()));
+    // A line without a ring: a row without one.
+    EXPECT_EQ(todas.filas[3].columnas().mid(1, 2), (QStringList{QString(), u"47"_s}));
     EXPECT_EQ(todas.filas[3].licnac, u" "_s);
     // The ring the season holds: marked, its owner shown, counted also
     // when the young birds leave it out.
@@ -302,10 +309,11 @@ TEST_F(ListadoPalomasTest, TheClubBoxReplacesEveryClubAndTheLicencesFillIn) {
         EXPECT_EQ(f.club, u"0012"_s);
     EXPECT_EQ(l.filas[0].columnas().mid(9, 3), (QStringList{u"R12"_s, u"N13"_s, u"S14"_s}));
     EXPECT_EQ(listar(false).filas[1].club, u"0099"_s);
-    // An empty file lists nothing.
+    // An empty file lists nothing and is named.
     ficherosprueba::escribir(ruta, {});
     const ListadoPalomas vacio = listar(false);
-    EXPECT_FALSE(vacio.error);
+    ASSERT_TRUE(vacio.error);
+    EXPECT_TRUE(vacio.error->mensaje.contains(u"PALOMAS260034.TIR"_s));
     EXPECT_TRUE(vacio.filas.isEmpty());
 }
 
@@ -323,6 +331,7 @@ TEST_F(ListadoPalomasTest, TheOlderLayoutListsUnderTheRegionalLicence) {
                            {134, u"N1"_s}},
                           150);
     };
+    clase = formatos::ClaseCenso::PalomasAntiguo;
     fichero({antigua(u"24-987"_s, u"ES"_s, QString()), antigua(u"24-988"_s, u"sp"_s, u"R47"_s),
              antigua(u"24-555"_s, u"e"_s, QString()), antigua(u"24-555"_s, u"esp"_s, QString()),
              antigua(u"24-989"_s, u"pt"_s, QString())});

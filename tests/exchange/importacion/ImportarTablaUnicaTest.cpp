@@ -200,6 +200,8 @@ TEST_F(ImportarTablaUnicaTest, PigeonRowsTheirRingRosorAndTheOneArrivalRule) {
         bool cinco;
         QString anilla, guardada, rosor;
     };
+    for (const QString& codigo : {u"A1234"_s, u"A123"_s})
+        pal().execute(u"insert into concurso (cocodigo) values (?)"_s, {codigo});
     const Caso casos[] = {
         {true, u"08/0004567"_s, u"08-4567"_s, u"R1"_s},
         {false, u"08-0004567"_s, u"08-4567"_s, u"         "_s},
@@ -234,19 +236,25 @@ TEST_F(ImportarTablaUnicaTest, PigeonRowsTheirRingRosorAndTheOneArrivalRule) {
         EXPECT_EQ(f.value(u"12"_s).toString(), u"N"_s);
         EXPECT_EQ(cuenta(u"coldeta"_s), 1);
     }
-    // A stored row stays; no arrival and a line that does not read.
+    // A line that does not read stores nothing of the file.
     pal().execute(u"update coldeta set comprobacion = '09:00:00'"_s);
     QString mala = datConcTir(false, u"08-7"_s);
     mala.replace(51, 8, u"   18x.5"_s);
-    const QString ruta =
-        escrito(u"DatConc.Tir"_s, {u"Codi"_s, datConcTir(false, u"08/1004567"_s),
-                                   datConcTir(false, u"08-5"_s, u"  :  :  "_s), mala,
-                                   datConcTir(false, u"08-6"_s, u"        "_s)});
-    const ResultadoTablaUnica r = ImportarDatConcTir::run(pal(), ruta);
+    QStringList lineas{u"Codi"_s, datConcTir(false, u"08/1004567"_s),
+                       datConcTir(false, u"08-5"_s, u"  :  :  "_s), mala,
+                       datConcTir(false, u"08-6"_s, u"        "_s)};
+    QString ruta = escrito(u"DatConc.Tir"_s, lineas);
+    ResultadoTablaUnica r = ImportarDatConcTir::run(pal(), ruta);
+    EXPECT_EQ(r.rechazo, u"No se ha importado nada del fichero "_s +
+                             QDir::toNativeSeparators(ruta) +
+                             u":\nL\u00ednea 4, campo tireal: \"18x.5\" no es un n\u00famero"_s);
+    EXPECT_EQ(cuenta(u"coldeta"_s), 1);
+    // A stored row stays; no arrival.
+    lineas.removeAt(3);
+    ruta = escrito(u"DatConc.Tir"_s, lineas);
+    r = ImportarDatConcTir::run(pal(), ruta);
     EXPECT_EQ(r.rechazo, QString());
-    EXPECT_EQ(r.aviso, u"No se han grabado estas l\u00edneas del fichero "_s +
-                           QDir::toNativeSeparators(ruta) +
-                           u":\nL\u00ednea 4, campo tireal: \"18x.5\" no es un n\u00famero"_s);
+    EXPECT_EQ(r.aviso, QString());
     EXPECT_EQ(fila(u"select comprobacion from coldeta where anilla = '08/1004567'"_s)
                   .value(u"0"_s)
                   .toString(),
@@ -258,6 +266,25 @@ TEST_F(ImportarTablaUnicaTest, PigeonRowsTheirRingRosorAndTheOneArrivalRule) {
             << a.toStdString();
     }
     EXPECT_EQ(cuenta(u"coldeta"_s), 3);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ImportarTablaUnicaTest, PigeonRowsOfARaceNotStoredOrWithNoRingStoreNothing) {
+    pal().execute(u"insert into concurso (cocodigo) values ('A123')"_s);
+    QString otra = datConcTir(false, u"08-1"_s);
+    otra.replace(0, 4, u"Z999"_s);
+    const QString ruta = escrito(u"DatConc.Tir"_s, {u"Codi"_s, datConcTir(false, u"08-2"_s), otra,
+                                                    datConcTir(false, u"\u00ff#\u00bf@"_s),
+                                                    datConcTir(false, u"08-3"_s)});
+    const ResultadoTablaUnica r = ImportarDatConcTir::run(pal(), ruta);
+    EXPECT_EQ(r.rechazo, u"No se ha importado nada del fichero "_s +
+                             QDir::toNativeSeparators(ruta) +
+                             u":\nL\u00ednea 3: el concurso \"Z999\" no est\u00e1 grabado"
+                             u"\nL\u00ednea 4: \"\u00ff#\u00bf@\" no es una anilla"_s);
+    EXPECT_EQ(cuenta(u"coldeta"_s), 0);
 }
 
 } // namespace

@@ -1,0 +1,171 @@
+#include "exchange/formatos/LecturaCenso.h"
+
+#include "exchange/formatos/Censo.h"
+#include "exchange/formatos/Secciones.h"
+#include "platform/text/RecordWriter.h"
+
+using namespace Qt::StringLiterals;
+
+namespace formatos {
+
+namespace {
+
+// The kinds a caption line tells, and the layout whose caption and record
+// length each writer writes.
+const text::RecordLayout* layoutDe(ClaseCenso clase) {
+    switch (clase) {
+    case ClaseCenso::Socios:
+        return &ficheroSocios();
+    case ClaseCenso::SociosCsv:
+        return &ficheroSociosCsv();
+    case ClaseCenso::Tanden:
+        return &ficheroTanden();
+    case ClaseCenso::Clubes:
+        return &ficheroClubes();
+    case ClaseCenso::Palomas:
+        return &ficheroPalomas();
+    case ClaseCenso::PalomasCsv:
+        return &ficheroPalomasCsv();
+    case ClaseCenso::Registro:
+        return &ficheroRegistro();
+    default:
+        return nullptr;
+    }
+}
+
+constexpr ClaseCenso kConCabecera[] = {
+    ClaseCenso::Socios,  ClaseCenso::SociosCsv,  ClaseCenso::Tanden,   ClaseCenso::Clubes,
+    ClaseCenso::Palomas, ClaseCenso::PalomasCsv, ClaseCenso::Registro,
+};
+
+QString sinBlancosFinales(const QString& t) {
+    qsizetype n = t.size();
+    while (n > 0 && t[n - 1].isSpace())
+        --n;
+    return t.left(n);
+}
+
+// The pigeon CSV's last line.
+const QString kFinPalomasCsv = u"*****"_s;
+
+// The caption line the kind's writer writes: the CSV forms join their
+// captions with ";".
+QString cabeceraEscrita(ClaseCenso clase, const text::RecordLayout& l) {
+    if (clase != ClaseCenso::SociosCsv && clase != ClaseCenso::PalomasCsv)
+        return l.captionLine();
+    text::WriteOptions o;
+    o.style = text::RecordStyle::Csv;
+    o.separatorAfterLast = false;
+    return text::RecordWriter(l, o).captionLine();
+}
+
+} // namespace
+
+QString nombreClase(ClaseCenso clase) {
+    switch (clase) {
+    case ClaseCenso::Socios:
+    case ClaseCenso::SociosCsv:
+    case ClaseCenso::SociosAntiguo:
+        return u"socios"_s;
+    case ClaseCenso::Tanden:
+        return u"t\u00e1ndems"_s;
+    case ClaseCenso::Clubes:
+        return u"clubes"_s;
+    case ClaseCenso::Palomas:
+    case ClaseCenso::PalomasCsv:
+    case ClaseCenso::PalomasAntiguo:
+        return u"palomas"_s;
+    case ClaseCenso::Registro:
+        return u"registro"_s;
+    case ClaseCenso::ConcursoTir:
+        return u"concursos"_s;
+    case ClaseCenso::PalclubTir:
+        return u"condiciones de club"_s;
+    case ClaseCenso::DatConcTir:
+        return u"datos de concurso"_s;
+    }
+    return {};
+}
+
+QString noEsFicheroDe(const QString& ruta, ClaseCenso clase) {
+    return noEsDeClase(ruta, nombreClase(clase));
+}
+
+int largoRegistro(ClaseCenso clase) {
+    const text::RecordLayout* l = layoutDe(clase);
+    return l ? l->recordLength() : 0;
+}
+
+QString cabeceraDe(ClaseCenso clase) {
+    const text::RecordLayout* l = layoutDe(clase);
+    return l ? cabeceraEscrita(clase, *l) : QString();
+}
+
+bool esCabeceraDe(ClaseCenso clase, const QString& cabecera) {
+    const QString c = sinBlancosFinales(cabecera);
+    if (layoutDe(clase))
+        return c == sinBlancosFinales(cabeceraDe(clase));
+    // A free caption: neither a race file's nor the flight plan's ("*C"...)
+    // nor any writer's caption of another kind.
+    if (c.startsWith(u'*'))
+        return false;
+    for (const ClaseCenso otra : kConCabecera)
+        if (esCabeceraDe(otra, c))
+            return false;
+    return true;
+}
+
+namespace {
+
+const Formato& formatoCenso(ClaseCenso clase) {
+    static const QList<Formato> formatos = [] {
+        QList<Formato> l;
+        for (int i = 0; i <= int(ClaseCenso::DatConcTir); ++i) {
+            const ClaseCenso c = ClaseCenso(i);
+            Seccion registros;
+            // The kinds of free caption have no record length to hold a
+            // line to.
+            if (const text::RecordLayout* r = layoutDe(c))
+                registros.registro = *r;
+            registros.leer = false;
+            Formato f;
+            f.clase = nombreClase(c);
+            f.esDeClase = [c](const QString& linea) { return esCabeceraDe(c, linea); };
+            f.secciones = {registros};
+            // The pigeon CSV's writer closes it with its end line: without it
+            // the file cannot be told from one cut after a record.
+            f.fin = c == ClaseCenso::PalomasCsv;
+            if (f.fin)
+                f.esFin = [](const QString& linea) { return linea == kFinPalomasCsv; };
+            l << f;
+        }
+        return l;
+    }();
+    return formatos[int(clase)];
+}
+
+} // namespace
+
+LecturaCenso leerCenso(const QString& ruta, ClaseCenso clase) {
+    LecturaCenso r;
+    const Lectura l = leerSecciones(ruta, formatoCenso(clase));
+    if (!l.ok()) {
+        r.rechazo = l.rechazo;
+        if (l.rechazo == ficheroVacio(ruta))
+            r.estado = EstadoLectura::Vacio;
+        else if (l.rechazo == noEsDeClase(ruta, nombreClase(clase)))
+            r.estado = EstadoLectura::OtraClase;
+        else if (l.lineas.isEmpty())
+            r.estado = EstadoLectura::Ilegible;
+        else
+            r.estado = EstadoLectura::Cortado;
+        return r;
+    }
+    r.lineas.reserve(l.secciones.first().lineas.size() + 1);
+    r.lineas << l.lineas.first();
+    for (const Linea& x : l.secciones.first().lineas)
+        r.lineas << x.texto;
+    return r;
+}
+
+} // namespace formatos

@@ -1,0 +1,72 @@
+#pragma once
+
+// The reading of the census-side exchange files: the member census file and
+// its CSV form, the older member layouts, the tandem file, the club file, the
+// pigeon census and its CSV form, the older pigeon layout, the loft registry
+// file and the single-table race files. Each is a caption line that tells the
+// file's kind and then one record a line, the records filled with blanks to
+// their length by the writers; the file ends with its last record's line end
+// (the pigeon CSV with its end line "*****"). A file read wrong never reaches
+// an import: it is refused whole, naming the file and the line.
+
+#include <QString>
+#include <QStringList>
+
+namespace formatos {
+
+enum class ClaseCenso {
+    Socios,         // "SOCIOS....TIR"
+    SociosCsv,      // "SOCIOS....csv"
+    SociosAntiguo,  // the older member layouts: caption free, no record length
+    Tanden,         // "Tanden....TIR"
+    Clubes,         // "AClub....Tir"
+    Palomas,        // "PALOMAS....TIR", "CENSO..."
+    PalomasCsv,     // "CENSOS....csv"
+    PalomasAntiguo, // the older pigeon layout: caption free, no record length
+    Registro,       // "Registro....TIR"
+    ConcursoTir,    // "Concurso.Tir": races, caption free
+    PalclubTir,     // "Palclub.Tir": club conditions, caption free
+    DatConcTir,     // "DatConc.Tir": pigeon rows, caption free
+};
+
+// Why a file was refused, for the imports that answer some cases in words of
+// their own.
+enum class EstadoLectura { Leido, Ilegible, Vacio, OtraClase, Cortado };
+
+struct LecturaCenso {
+    EstadoLectura estado = EstadoLectura::Leido;
+    // The one refusal, naming the file (and the line); empty when read.
+    QString rechazo;
+    // Line n of the file is lineas[n - 1]: the caption line, then the records
+    // (the pigeon CSV's end line left out).
+    QStringList lineas;
+    bool ok() const { return estado == EstadoLectura::Leido; }
+    // The records after the caption line.
+    qsizetype registros() const { return lineas.isEmpty() ? 0 : lineas.size() - 1; }
+};
+
+// Reads the file at `ruta` as a file of `clase`: a file that cannot be read
+// or is no text, an empty one, one whose caption line is another kind's, and
+// a cut one (a record shorter than its length, or a last line without its
+// line end) are refused.
+LecturaCenso leerCenso(const QString& ruta, ClaseCenso clase);
+
+// Whether `cabecera` is a caption line of `clase`: the writer's caption,
+// trailing blanks aside; for the kinds of free caption, any line that is no
+// other kind's caption and opens no race file.
+bool esCabeceraDe(ClaseCenso clase, const QString& cabecera);
+
+// The caption line the kind's writer writes; empty for the kinds of free
+// caption.
+QString cabeceraDe(ClaseCenso clase);
+
+// The words that name the kind in a refusal: "socios", "t\u00e1ndems"...
+QString nombreClase(ClaseCenso clase);
+
+// "El fichero X no es un fichero de socios"
+QString noEsFicheroDe(const QString& ruta, ClaseCenso clase);
+
+// The records' length of `clase`; 0 for the kinds that have none.
+int largoRegistro(ClaseCenso clase);
+
+} // namespace formatos
