@@ -66,4 +66,11 @@ QStringList FilasOmitidas::nombradas(qsizetype maximo) const {
     return r;
 }
 
+QString FilasOmitidas::aviso() const {
+    if (omitidas() == 0)
+        return {};
+    // A notice the screen can hold: the first rows named, the rest counted.
+    return (resumen() + QStringList{QString()} + nombradas(40)).join(u'\n');
+}
+
 } // namespace intercambio

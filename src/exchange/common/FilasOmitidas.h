@@ -39,6 +39,9 @@ public:
     // one per row left out, in the file's order; at most `maximo` of them
     // (all with -1) and then how many more.
     QStringList nombradas(qsizetype maximo = -1) const;
+    // The closing notice of an import window when a row was left out: the
+    // counts, then the first rows named; empty when none was.
+    QString aviso() const;
 
 private:
     struct Fila {

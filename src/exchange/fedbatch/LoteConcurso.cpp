@@ -114,69 +114,7 @@ private:
     std::map<QString, std::optional<std::pair<QString, QString>>> clubes_;
 };
 
-// A member as the race rows take it: its licence as stored (trimmed), zone,
-// loft and licences.
-struct Socio {
-    QString licencia;
-    QString zona;
-    double norte = 0, este = 0;
-    QString licreg, licnac;
-};
-
-// The first member of a licence (compared `recortada` with its blanks
-// aside, else as stored) and, with `club`, of that club.
-std::optional<Socio> buscarLicencia(db::Database& pal, const QString& licencia, bool recortada,
-                                    const QString* club) {
-    if (licencia.isEmpty())
-        return std::nullopt;
-    const QString clave = recortada ? u"Trim(slicencia)"_s : u"slicencia"_s;
-    // The stored form is tried first through the index; a licence stored
-    // with blanks around it only then.
-    for (const QString& campo :
-         recortada ? QStringList{u"slicencia"_s, clave} : QStringList{clave}) {
-        db::Reader r =
-            club ? pal.read(u"select slicencia, zonas, sordenada, sabcisa, licreg, licnac from "
-                            u"socios where %1 = ? and sclub = ? order by slicencia, rowid "
-                            u"limit 1"_s.arg(campo),
-                            {licencia, *club})
-                 : pal.read(u"select slicencia, zonas, sordenada, sabcisa, licreg, licnac from "
-                            u"socios where %1 = ? order by slicencia, rowid limit 1"_s.arg(campo),
-                            {licencia});
-        if (r.next())
-            return Socio{r.text(0).trimmed(),   r.text(1).trimmed(), r.value(2).toDouble(),
-                         r.value(3).toDouble(), r.text(4).trimmed(), r.text(5).trimmed()};
-    }
-    return std::nullopt;
-}
-
-// The member of a row: by the licence as the file writes it, then by the
-// letter rule's form of it (A-12, then 12).
-std::optional<Socio> buscarSocio(db::Database& pal, const QString& escrita,
-                                 core::Instalacion instalacion, const QString& tipoClub,
-                                 bool recortada, const QString* club = nullptr) {
-    if (std::optional<Socio> s = buscarLicencia(pal, escrita.trimmed(), recortada, club))
-        return s;
-    return buscarLicencia(pal, fi::licenciaDeFila(escrita, instalacion, tipoClub), recortada, club);
-}
-
-// `campo in (...)` over every form the file rule brings to a ring.
-QString enFormas(const QString& campo, const QStringList& formas) {
-    return campo + u" in ("_s + QStringList(formas.size(), u"?"_s).join(u", "_s) + u')';
-}
-
-db::Params parametros(const QStringList& formas) {
-    db::Params p;
-    for (const QString& f : formas)
-        p << f;
-    return p;
-}
-
-// A census ring stored with the zeros of its number is the same pigeon.
-bool enCenso(db::Database& pal, const QString& anilla) {
-    const QStringList formas = anillas::FormasDeAnilla(anilla);
-    return pal.exists(u"select 1 from paloma where "_s + enFormas(u"panilla"_s, formas),
-                      parametros(formas));
-}
+using Socio = fi::SocioFila;
 
 // The race code a row is filed under: the race of the member's zone when
 // it differs from the club's, but for races whose code begins with "T".
@@ -273,8 +211,7 @@ ResultadoLote ImportarEncesteAnilla12(db::Database& pal, const OpcionesLote& o, 
         const QString clubFila = f.text(u"club"_s);
         club(clubFila);
         const QString escrita = f.text(u"socio"_s).trimmed();
-        const std::optional<Socio> socio =
-            buscarSocio(pal, escrita, o.instalacion, club.tipo, false);
+        const std::optional<Socio> socio = fi::socioDeFila(pal, escrita, o.instalacion, club.tipo);
         const QString leida = f.text(u"anilla"_s).trimmed();
         QString anilla = fi::anillaDeFila(f.text(u"anilla"_s), x.nuevas);
         const QString rosor = f.text(u"rosor"_s);
@@ -283,7 +220,7 @@ ResultadoLote ImportarEncesteAnilla12(db::Database& pal, const OpcionesLote& o, 
             !socio                                     ? std::optional(Omision::SinSocio)
             : rosor.isEmpty()                          ? std::optional(Omision::SinChip)
             : !fi::admiteEdad(edad, anilla, temporada) ? std::optional(Omision::OtraEdad)
-            : !enCenso(pal, anilla)                    ? std::optional(Omision::FueraDeCenso)
+            : !fi::anillaEnCenso(pal, anilla)          ? std::optional(Omision::FueraDeCenso)
                                                        : std::nullopt;
         if (fuera) {
             r.filas.omitida(escrita, leida, *fuera);
@@ -291,10 +228,10 @@ ResultadoLote ImportarEncesteAnilla12(db::Database& pal, const OpcionesLote& o, 
         }
         const QString fila = codigoZonal(f.text(u"codigo"_s), clase, socio->zona, club.zona);
         const QStringList formas = anillas::FormasDeAnilla(anilla);
-        db::Params clave = parametros(formas);
+        db::Params clave = fi::valoresFormas(formas);
         clave.prepend(fila);
         if (pal.exists(u"select 1 from coldeta where codigo = ? and "_s +
-                           enFormas(u"anilla"_s, formas),
+                           fi::enFormas(u"anilla"_s, formas),
                        clave)) {
             r.filas.yaGrabada();
             continue;
@@ -368,8 +305,8 @@ ResultadoLote ImportarLlegadasAnilla12(db::Database& pal, const OpcionesLote& o,
         club(clubFila);
         const QString escrita = f.text(u"socio"_s).trimmed();
         const QString leidaFichero = f.text(u"anilla"_s).trimmed();
-        const std::optional<Socio> socio = buscarSocio(pal, escrita, o.instalacion, club.tipo, true,
-                                                       nacional ? &clubFila : nullptr);
+        const std::optional<Socio> socio =
+            fi::socioDeFila(pal, escrita, o.instalacion, club.tipo, nacional ? &clubFila : nullptr);
         if (!socio) {
             r.filas.omitida(escrita, leidaFichero, intercambio::Omision::SinSocio);
             continue;
@@ -386,13 +323,13 @@ ResultadoLote ImportarLlegadasAnilla12(db::Database& pal, const OpcionesLote& o,
         QString anilla = normal, codigoFila = codigo, rosor;
         for (const auto& [k, a] : {std::pair{zonal, leida}, std::pair{codigo, normal}}) {
             const QStringList formas = anillas::FormasDeAnilla(a);
-            db::Params p = parametros(formas);
+            db::Params p = fi::valoresFormas(formas);
             p.prepend(k);
-            db::Reader g =
-                pal.read(u"select rowid, rosor, anilla from coldeta where codigo = ? "
-                         u"and "_s +
-                             enFormas(u"anilla"_s, formas) + u" order by codigo, rowid limit 1"_s,
-                         p);
+            db::Reader g = pal.read(u"select rowid, rosor, anilla from coldeta where codigo = ? "
+                                    u"and "_s +
+                                        fi::enFormas(u"anilla"_s, formas) +
+                                        u" order by codigo, rowid limit 1"_s,
+                                    p);
             if (g.next()) {
                 guardada = g.value(0);
                 rosor = g.text(1);
@@ -405,7 +342,7 @@ ResultadoLote ImportarLlegadasAnilla12(db::Database& pal, const OpcionesLote& o,
         using intercambio::Omision;
         const std::optional<Omision> fuera =
             nueva && (nacional || !codigo.startsWith(u'T')) ? std::optional(Omision::SinEnceste)
-            : !enCenso(pal, anilla)                         ? std::optional(Omision::FueraDeCenso)
+            : !fi::anillaEnCenso(pal, anilla)               ? std::optional(Omision::FueraDeCenso)
             : !nacional && !fi::admiteEdad(edad, anilla, temporada)
                 ? std::optional(Omision::OtraEdad)
                 : std::nullopt;

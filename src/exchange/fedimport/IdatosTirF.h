@@ -124,6 +124,9 @@ private:
     bool intentarCarrera(const std::function<QString(const AvanceImportacion&)>& importar);
     void terminarCarrera(bool ver, const QString& estado);
     void importarLlegadas(bool filasNuevas);
+    void importarEncesteFilas(bool filasNuevas);
+    // The closing notice of the pigeon rows a race import left out, if any.
+    void avisoFilas(const intercambio::FilasOmitidas& filas);
     void listar(Listado listado, void (IdatosTirF::*procedimiento)());
     void columnas(const QList<ui::ListColumn>& cols);
     // A member listing's columns, the list no wider than the listing's own width.

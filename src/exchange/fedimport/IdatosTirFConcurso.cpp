@@ -64,7 +64,7 @@ void IdatosTirF::importarConcurso(bool filasNuevas) {
     Text16->clear();
     const OpcionesConcurso o = opcionesConcurso(filasNuevas);
     ui::Dialogs* d = s.services.dialogs;
-    QString omitidas;
+    intercambio::FilasOmitidas omitidas;
     importarCarrera(
         [&](const AvanceImportacion& avance) {
             RaceFileImport importacion(s.dbPal, o);
@@ -81,13 +81,11 @@ void IdatosTirF::importarConcurso(bool filasNuevas) {
                     d->message(RaceFileImport::pregunta(), ui::Buttons::YesNo, ui::Icon::Question,
                                RaceFileImport::tituloPregunta()) == ui::Answer::Yes;
             importacion.grabar(filas, avance);
-            omitidas = importacion.avisoFilas();
+            omitidas = importacion.filas();
             return QString();
         },
         true);
-    // Every row the club sent is stored or named.
-    if (!omitidas.isEmpty())
-        d->message(omitidas, ui::Buttons::Ok, ui::Icon::Information, u"Aviso"_s);
+    avisoFilas(omitidas);
 }
 
 } // namespace fedimport

@@ -120,6 +120,14 @@ void IdatosTirF::importarLlegadas(bool filasNuevas) {
     terminarCarrera(true, r.sinConcurso ? u"Proceso Terminado: el concurso no est\u00e1 en la "
                                           u"temporada y no se ha cambiado su cabecera"_s
                                         : u"Proceso Terminado"_s);
+    avisoFilas(r.filas);
+}
+
+void IdatosTirF::avisoFilas(const intercambio::FilasOmitidas& filas) {
+    // Every row the club sent is stored or named.
+    const QString aviso = filas.aviso();
+    if (!aviso.isEmpty())
+        s.services.dialogs->message(aviso, ui::Buttons::Ok, ui::Icon::Information, u"Aviso"_s);
 }
 
 void IdatosTirF::ImportarCoordenadasConcurso() {
@@ -191,15 +199,19 @@ void IdatosTirF::ImportarLlegadasAnilla12() {
 }
 
 void IdatosTirF::ImportarEncesteAnilla10() {
-    const OpcionesConcurso o = opcionesConcurso(false);
-    importarCarrera([&](const AvanceImportacion& a) { return importarEnceste(s.dbPal, o, a); },
-                    true);
+    importarEncesteFilas(false);
 }
 
 void IdatosTirF::ImportarEncesteAnilla12() {
-    const OpcionesConcurso o = opcionesConcurso(true);
-    importarCarrera([&](const AvanceImportacion& a) { return importarEnceste(s.dbPal, o, a); },
-                    true);
+    importarEncesteFilas(true);
+}
+
+void IdatosTirF::importarEncesteFilas(bool filasNuevas) {
+    const OpcionesConcurso o = opcionesConcurso(filasNuevas);
+    intercambio::FilasOmitidas filas;
+    importarCarrera(
+        [&](const AvanceImportacion& a) { return importarEnceste(s.dbPal, o, a, &filas); }, true);
+    avisoFilas(filas);
 }
 
 void IdatosTirF::ImportarDatosGeneralesConcurso() {

@@ -273,11 +273,7 @@ const intercambio::FilasOmitidas& RaceFileImport::filas() const {
 }
 
 QString RaceFileImport::avisoFilas() const {
-    const intercambio::FilasOmitidas& f = d->omitidas;
-    if (f.omitidas() == 0)
-        return {};
-    // A notice the screen can hold: the first rows named, the rest counted.
-    return (f.resumen() + QStringList{QString()} + f.nombradas(40)).join(u'\n');
+    return d->omitidas.aviso();
 }
 
 QString RaceFileImport::run(db::Database& pal, const OpcionesConcurso& opciones,

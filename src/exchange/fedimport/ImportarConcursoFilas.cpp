@@ -86,15 +86,7 @@ struct Consultas {
 
     // The census is looked up ring by ring: a race's rows are a few of its
     // pigeons. A census ring stored with the zeros of its number is found.
-    bool enCenso(const QString& anilla) {
-        const QStringList formas = anillas::FormasDeAnilla(anilla);
-        db::Params p;
-        for (const QString& f : formas)
-            p << f;
-        return pal.exists(u"select panilla from paloma where panilla in ("_s +
-                              QStringList(formas.size(), u"?"_s).join(u", "_s) + u')',
-                          p);
-    }
+    bool enCenso(const QString& anilla) { return anillaEnCenso(pal, anilla); }
 
     FilasConcurso& delConcurso(const QString& codigo) {
         auto f = guardadas.find(codigo);

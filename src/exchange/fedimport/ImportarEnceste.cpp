@@ -1,5 +1,7 @@
 #include "exchange/fedimport/ImportarEnceste.h"
 
+#include "common/anillas/Anillas.h"
+
 #include "exchange/formatos/FicheroConcurso.h"
 #include "exchange/importacion/ImportarDatos.h"
 #include "exchange/importacion/ReglasConcurso.h"
@@ -48,6 +50,8 @@ struct Lectura {
     QString codigo; // the window's, trimmed
     QDate fecha;    // the release date
     QString enceste;
+    // The pigeon rows stored and those left out.
+    intercambio::FilasOmitidas omitidas;
     // The store's progress, one step a line.
     AvanceImportacion avance;
     qint64 hechas = 0;
@@ -150,32 +154,43 @@ void grabarFilas(db::Database& pal, const OpcionesConcurso& o, Lectura& x) {
     for (const text::Record& f : x.filas) {
         x.avanzar();
         const QString clubFila = f.text(u"club"_s);
-        const QString& tipo = tipos(clubFila);
-        const QString licencia = licenciaDeFila(f.text(u"socio"_s), o.instalacion, tipo);
-        if (licencia == u"0"_s)
+        const QString escrita = f.text(u"socio"_s).trimmed();
+        const QString leida = f.text(u"anilla"_s).trimmed();
+        const std::optional<SocioFila> socio =
+            socioDeFila(pal, escrita, o.instalacion, tipos(clubFila));
+        if (!socio) {
+            x.omitidas.omitida(escrita, leida, intercambio::Omision::SinSocio);
             continue;
-        db::Reader socio =
-            pal.read(u"select sclub, zonas from socios where slicencia = ?"_s, {licencia});
-        if (!socio.next())
-            continue;
+        }
         // The newer rows keep the club they name; the older ones take the member's.
-        const QString club = nuevas ? clubFila : socio.text(0);
+        const QString club = nuevas ? clubFila : socio->club;
         const QString codigo =
-            o.segunZona ? codigoSegunZona(x.codigo, clase, socio.text(1)) : x.codigo;
+            o.segunZona ? codigoSegunZona(x.codigo, clase, socio->zona) : x.codigo;
         const QString anilla = anillaDeFila(f.text(u"anilla"_s), nuevas);
         const QString rosor = f.text(u"rosor"_s);
-        if (nuevas && rosor.isEmpty())
+        using intercambio::Omision;
+        const std::optional<Omision> fuera =
+            nuevas && rosor.isEmpty()                       ? std::optional(Omision::SinChip)
+            : !admiteEdad(edad, anilla, temporada)          ? std::optional(Omision::OtraEdad)
+            : o.controlCenso && !anillaEnCenso(pal, anilla) ? std::optional(Omision::FueraDeCenso)
+                                                            : std::nullopt;
+        if (fuera) {
+            x.omitidas.omitida(escrita, leida, *fuera);
             continue;
-        if (!admiteEdad(edad, anilla, temporada))
+        }
+        const QStringList formas = anillas::FormasDeAnilla(anilla);
+        db::Params clave = valoresFormas(formas);
+        clave.prepend(codigo);
+        if (pal.exists(u"select 1 from coldeta where codigo = ? and "_s +
+                           enFormas(u"anilla"_s, formas),
+                       clave)) {
+            x.omitidas.yaGrabada();
             continue;
-        if (o.controlCenso && !pal.exists(u"select 1 from paloma where panilla = ?"_s, {anilla}))
-            continue;
-        if (pal.exists(u"select 1 from coldeta where codigo = ? and anilla = ?"_s,
-                       {codigo, anilla}))
-            continue;
+        }
         anadirEncestada(pal, f,
-                        {codigo, licencia, club, anilla, nasofe, edad, rosor,
+                        {codigo, socio->licencia, club, anilla, nasofe, edad, rosor,
                          f.number(u"sordenada"_s), f.number(u"sabcisa"_s)});
+        x.omitidas.grabada();
     }
 }
 
@@ -220,23 +235,6 @@ QList<std::pair<QString, QString>> clavesFila(const OpcionesConcurso& o, const Q
             r << k;
     }
     return r;
-}
-
-struct Miembro {
-    bool encontrado = false;
-    QString zona;
-};
-
-Miembro buscarSocio(db::Database& pal, const QString& licencia, const QString& club,
-                    bool nacional) {
-    db::Reader r =
-        nacional ? pal.read(u"select zonas from socios where Trim(slicencia) = ? "
-                            u"and sclub = ?"_s,
-                            {licencia, club})
-                 : pal.read(u"select zonas from socios where Trim(slicencia) = ?"_s, {licencia});
-    if (!r.next())
-        return {};
-    return {true, r.text(0)};
 }
 
 void grabarCabeceraLlegadas(db::Database& pal, const OpcionesConcurso& o, const Lectura& x,
@@ -309,28 +307,48 @@ void grabarFilasLlegadas(db::Database& pal, const OpcionesConcurso& o, Lectura& 
         x.avanzar();
         const QString clubFila = f.text(u"club"_s);
         const QString& tipo = tipos(clubFila);
-        const QString licencia = licenciaDeFila(f.text(u"socio"_s), o.instalacion, tipo);
-        const Miembro socio = buscarSocio(pal, licencia, clubFila, nacional);
-        const QString zonal = o.segunZona ? codigoSegunZona(x.codigo, clase, socio.zona) : x.codigo;
+        const QString escrita = f.text(u"socio"_s).trimmed();
+        const QString leidaFichero = f.text(u"anilla"_s).trimmed();
+        const std::optional<SocioFila> socio =
+            socioDeFila(pal, escrita, o.instalacion, tipo, nacional ? &clubFila : nullptr);
+        if (!socio) {
+            x.omitidas.omitida(escrita, leidaFichero, intercambio::Omision::SinSocio);
+            continue;
+        }
+        const QString& licencia = socio->licencia;
+        const QString zonal =
+            o.segunZona ? codigoSegunZona(x.codigo, clase, socio->zona) : x.codigo;
+        // A ring stored with the zeros of its number is found and kept.
         QVariant fila;
         QString anilla, guardado;
         for (const auto& [codigo, a] :
              clavesFila(o, x.codigo, zonal, f.text(u"anilla"_s), f.text(u"pais"_s), nacional)) {
-            db::Reader r = pal.read(u"select rowid from coldeta where codigo = ? and anilla = ?"_s,
-                                    {codigo, a});
+            const QStringList formas = anillas::FormasDeAnilla(a);
+            db::Params p = valoresFormas(formas);
+            p.prepend(codigo);
+            db::Reader r = pal.read(u"select rowid, anilla from coldeta where codigo = ? and "_s +
+                                        enFormas(u"anilla"_s, formas) + u" order by rowid"_s,
+                                    p);
             if (r.next()) {
                 fila = r.value(0);
-                anilla = a;
+                anilla = r.text(1);
                 guardado = codigo;
                 break;
             }
         }
-        if (fila.isNull() || !socio.encontrado)
+        using intercambio::Omision;
+        const std::optional<Omision> fuera =
+            fila.isNull()                                   ? std::optional(Omision::SinEnceste)
+            : o.controlCenso && !anillaEnCenso(pal, anilla) ? std::optional(Omision::FueraDeCenso)
+            : !nacional && !admiteEdad(edad, anilla, temporada) ? std::optional(Omision::OtraEdad)
+                                                                : std::nullopt;
+        if (fuera) {
+            x.omitidas.omitida(escrita, leidaFichero, *fuera);
             continue;
-        if (o.controlCenso && !pal.exists(u"select 1 from paloma where panilla = ?"_s, {anilla}))
-            continue;
-        if (!nacional && !admiteEdad(edad, anilla, temporada))
-            continue;
+        }
+        // The row's own licences; the member's where the file leaves them blank.
+        const QString licreg = f.text(u"licreg"_s).trimmed(),
+                      licnac = f.text(u"licnac"_s).trimmed();
         // One arrival rule: a time that is no arrival, and an arrival past
         // the race's last day, store no arrival.
         const QString leida = f.text(u"comprobacion"_s);
@@ -377,12 +395,13 @@ void grabarFilasLlegadas(db::Database& pal, const OpcionesConcurso& o, Lectura& 
              norte,
              este,
              f.text(u"apertura"_s),
-             licencia,
-             licencia,
+             licnac.isEmpty() ? socio->licnac : licnac,
+             licreg.isEmpty() ? socio->licreg : licreg,
              conDesigc ? f.text(u"desigc"_s) : QString(),
              f.text(u"rosor"_s),
              fila});
         ++res.pasadas;
+        x.omitidas.grabada();
     }
 }
 
@@ -421,7 +440,7 @@ bool sinEncesteNacional(db::Database& pal, const OpcionesConcurso& o, const Lect
 } // namespace
 
 QString importarEnceste(db::Database& pal, const OpcionesConcurso& o,
-                        const AvanceImportacion& avance) {
+                        const AvanceImportacion& avance, intercambio::FilasOmitidas* omitidas) {
     // Rows under an empty code would belong to no race.
     if (o.codigo.trimmed().isEmpty())
         return rechazoFichero(o.ruta) + u"la caja \"Codigo Conc\" est\u00e1 vac\u00eda"_s;
@@ -447,6 +466,8 @@ QString importarEnceste(db::Database& pal, const OpcionesConcurso& o,
     grabarFilas(pal, o, x);
     t.commit();
     x.avanzar(x.lineas);
+    if (omitidas)
+        *omitidas = x.omitidas;
     return {};
 }
 
@@ -526,6 +547,7 @@ ResultadoLlegadas importarLlegadas(db::Database& pal, const OpcionesConcurso& o,
     grabarCestas(pal, x);
     t.commit();
     x.avanzar(x.lineas);
+    res.filas = x.omitidas;
     return res;
 }
 

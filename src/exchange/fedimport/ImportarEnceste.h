@@ -19,8 +19,10 @@ namespace fedimport {
 // Reads and checks the file, then stores it: the refusal naming the file
 // (and the line and field, or the box), or empty when stored. Raises
 // db::Error; nothing is stored then.
+// `omitidas`, when given, takes the pigeon rows stored and those left out.
 QString importarEnceste(db::Database& pal, const OpcionesConcurso& o,
-                        const AvanceImportacion& avance = {});
+                        const AvanceImportacion& avance = {},
+                        intercambio::FilasOmitidas* omitidas = nullptr);
 
 // The race header: the first race line, with the window's code, dates,
 // times, kind and age class, adds a race the season lacks; a stored one
@@ -38,6 +40,7 @@ struct ResultadoLlegadas {
     bool sinEnceste = false;
     bool sinConcurso = false;
     int pasadas = 0;
+    intercambio::FilasOmitidas filas; // the pigeon rows stored and those left out
 };
 
 // The arrivals of a club's race file, in either layout, over the rows its

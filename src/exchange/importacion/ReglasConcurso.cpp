@@ -151,6 +151,56 @@ QString licenciaDeFila(const QString& leida, core::Instalacion instalacion,
     return l;
 }
 
+namespace {
+
+std::optional<SocioFila> socioDeLicencia(db::Database& pal, const QString& licencia,
+                                         const QString* club) {
+    if (licencia.isEmpty())
+        return std::nullopt;
+    // The stored form is tried first through the index; a licence stored
+    // with blanks around it only then.
+    for (const QString& campo : {u"slicencia"_s, u"Trim(slicencia)"_s}) {
+        const QString sql = u"select slicencia, sclub, zonas, licreg, licnac, sordenada, sabcisa "
+                            u"from socios where %1 = ?"_s.arg(campo) +
+                            (club ? u" and sclub = ?"_s : QString()) +
+                            u" order by slicencia, rowid limit 1"_s;
+        db::Reader r = club ? pal.read(sql, {licencia, *club}) : pal.read(sql, {licencia});
+        if (r.next())
+            return SocioFila{r.text(0).trimmed(),  r.text(1).trimmed(), r.text(2).trimmed(),
+                             r.text(3).trimmed(),  r.text(4).trimmed(), r.value(5).toDouble(),
+                             r.value(6).toDouble()};
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<SocioFila> socioDeFila(db::Database& pal, const QString& escrita,
+                                     core::Instalacion instalacion, const QString& tipoClub,
+                                     const QString* club) {
+    if (std::optional<SocioFila> s = socioDeLicencia(pal, escrita.trimmed().toUpper(), club))
+        return s;
+    const QString regla = licenciaDeFila(escrita, instalacion, tipoClub);
+    return regla == u"0"_s ? std::nullopt : socioDeLicencia(pal, regla, club);
+}
+
+QString enFormas(const QString& campo, const QStringList& formas) {
+    return campo + u" in ("_s + QStringList(formas.size(), u"?"_s).join(u", "_s) + u')';
+}
+
+db::Params valoresFormas(const QStringList& formas) {
+    db::Params p;
+    for (const QString& f : formas)
+        p << f;
+    return p;
+}
+
+bool anillaEnCenso(db::Database& pal, const QString& anilla) {
+    const QStringList formas = anillas::FormasDeAnilla(anilla);
+    return pal.exists(u"select 1 from paloma where "_s + enFormas(u"panilla"_s, formas),
+                      valoresFormas(formas));
+}
+
 QString anillaDeFila(const QString& leida, bool filasNuevas) {
     return filasNuevas ? leida.trimmed()
                        : anillas::AnillaDeFichero(leida, anillas::FormaAnillaFichero::Cifras7);

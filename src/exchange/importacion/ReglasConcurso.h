@@ -15,6 +15,7 @@
 
 #include <initializer_list>
 #include <map>
+#include <optional>
 
 namespace importacion {
 
@@ -65,6 +66,26 @@ QString primera(const QString& caja);
 // capitals. "0" is no member.
 QString licenciaDeFila(const QString& leida, core::Instalacion instalacion,
                        const QString& tipoClub);
+
+// A member as a race row finds it: its licence as stored (trimmed), club,
+// zone, loft and licences.
+struct SocioFila {
+    QString licencia, club, zona, licreg, licnac;
+    double norte = 0, este = 0;
+};
+// The member of a row's licence: sought by the licence as the file writes it,
+// then by licenciaDeFila's form of it (A-12, then 12); each as stored, then
+// with the stored licence's blanks aside; with `club`, only that club's.
+std::optional<SocioFila> socioDeFila(db::Database& pal, const QString& escrita,
+                                     core::Instalacion instalacion, const QString& tipoClub,
+                                     const QString* club = nullptr);
+
+// "<campo> in (?, ...)" over every stored form of a ring (anillas::FormasDeAnilla),
+// and those forms as its values.
+QString enFormas(const QString& campo, const QStringList& formas);
+db::Params valoresFormas(const QStringList& formas);
+// Whether the census holds the ring in one of its stored forms.
+bool anillaEnCenso(db::Database& pal, const QString& anilla);
 
 // The kind of the clubs a file's rows name, each looked up once: a club not
 // in `club` has none.

@@ -107,6 +107,11 @@ TEST_F(IdatosTirFEncesteTest, ABasketingFileIsListedThenImportedAndListedAgain) 
     EXPECT_FALSE(c<QPushButton>(u"Command4"_s)->isEnabled());
 
     dialogs().expectMessage(u"Palomas maximas por Socio  2  Palomas "_s);
+    // The row of a licence the season lacks is named once at the end.
+    dialogs().expectMessage(u"Filas de palomas grabadas: 2; sin grabar: 1\n"
+                            u"Sin grabar porque su socio no est\u00e1 en la temporada: 1\n\n"
+                            u"Licencia 555, anilla 22-0000737: su socio no est\u00e1 en la "
+                            u"temporada"_s);
     aceptar();
     EXPECT_EQ(cuenta(u"concurso"_s), 1);
     EXPECT_EQ(cuenta(u"palclub"_s), 1);

@@ -97,6 +97,31 @@ protected:
     OpcionesConcurso o;
 };
 
+// The member by its licence as written, then the letter rule; a basketed
+// ring stored with its zeros; the row's own licences; each row left out
+// named with why.
+TEST_F(ImportarLlegadasTest, EveryRowIsStoredOrNamedAndKeepsItsLicences) {
+    socio(u"B-12"_s, u"0034"_s, QString());
+    pal().execute(u"update socios set licreg = 'R' || slicencia, licnac = 'N' || slicencia"_s);
+    encestada(u"A12"_s, u"24-12"_s, {}, u"B-12"_s);
+    encestada(u"A12"_s, u"24-0000735"_s);
+    LineaD propia = d(u"24-12"_s, u"B-12"_s);
+    propia.licreg = u"R502628"_s;
+    const fedimport::ResultadoLlegadas r =
+        llegadas({.filas = {lineaD(propia), lineaD(d(u"24-735"_s, u"A-735"_s)),
+                            lineaD(d(u"24-900"_s, u"X-1"_s)), lineaD(d(u"24-901"_s))}});
+    ASSERT_TRUE(r.rechazo.isEmpty()) << r.rechazo.toStdString();
+    EXPECT_EQ(lista(u"select socio, anilla, comprobacion, licreg, licnac from coldeta order by "
+                    u"rowid"_s),
+              (QStringList{u"B-12|24-12|09:10:11|R502628|NB-12"_s,
+                           u"735|24-0000735|09:10:11|R735|N735"_s}));
+    EXPECT_EQ(r.filas.grabadas(), 2);
+    EXPECT_EQ(r.filas.nombradas(),
+              (QStringList{u"Licencia X-1, anilla 24-900: su socio no est\u00e1 en la temporada"_s,
+                           u"Licencia 735, anilla 24-901: la paloma no est\u00e1 encestada en el "
+                           u"concurso"_s}));
+}
+
 TEST_F(ImportarLlegadasTest, ANationalRaceStoresTheMembersOfTheRowsClubOnly) {
     o.nasofe = u"N"_s;
     encestada(u"A12"_s, u"24-735"_s);
@@ -231,8 +256,9 @@ TEST_F(ImportarLlegadasTest, RowsAreSoughtUnderTheKeysTheBasketingStored) {
         pal().execute(u"delete from coldeta"_s);
         encestada(codigo, u"13-0061834"_s, {}, u"61834"_s);
         EXPECT_EQ(llegadas({.filas = {lineaD(x)}}).pasadas, 1);
+        // The file and the member leave the national licence blank.
         EXPECT_EQ(lista(u"select codigo, anilla, socio, licnac from coldeta"_s),
-                  QStringList{u"N30012|13-0061834|61834|61834"_s});
+                  QStringList{u"N30012|13-0061834|61834|"_s});
     }
 }
 
