@@ -319,7 +319,8 @@ protected:
 
     static QStringList volcado(db::Database& pal) {
         QStringList r;
-        for (const QString& t : {u"concurso"_s, u"palclub"_s, u"coldeta"_s, u"cesta"_s}) {
+        for (const QString& t : {u"club"_s, u"socios"_s, u"paloma"_s, u"concurso"_s, u"palclub"_s,
+                                 u"coldeta"_s, u"cesta"_s}) {
             db::Reader rd = pal.read(u"select * from "_s + t + u" order by rowid"_s);
             while (rd.next()) {
                 QStringList v;
@@ -373,6 +374,13 @@ TEST_F(IdaYVuelta, EveryRowArrivesAndComesBackAsItWent) {
                                     u"from paloma p where p.panilla = c.anilla)"_s);
     ASSERT_TRUE(sinCenso.next());
     EXPECT_EQ(sinCenso.value(0).toLongLong(), 0);
+
+    // The federation's files imported again change nothing at the club.
+    {
+        const QStringList una = volcado(club);
+        ida(fed);
+        EXPECT_EQ(volcado(club), una);
+    }
 
     // Back: each club's file of each race, through the window and the batch,
     // each onto a federation as it was.
