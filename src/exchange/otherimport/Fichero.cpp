@@ -7,6 +7,7 @@
 #include "platform/ui/Guard.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/StatusText.h"
+#include "platform/ui/TrabajoLargo.h"
 #include "platform/ui/Widgets.h"
 
 #include <QApplication>
@@ -118,12 +119,14 @@ bool leerConBarra(ProgramState& s, QProgressBar* barra,
     std::optional<QString> error;
     {
         Ocupado ocupado;
+        ui::TrabajoLargo trabajo;
         barra->setValue(0);
         barra->show();
         try {
-            lectura([barra](int valor, int maximo) {
-                barra->setRange(0, maximo);
+            lectura([barra, &trabajo](int valor, int maximo) {
+                barra->setRange(0, std::max(maximo, 1));
                 barra->setValue(valor);
+                trabajo.pintar();
             });
         } catch (const sheet::SheetError& e) {
             error = e.message();

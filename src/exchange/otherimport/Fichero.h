@@ -68,7 +68,8 @@ void ponerTexto(QLineEdit* caja, const QString& texto);
 void avisar(ProgramState& s, const QString& mensaje);
 
 // A file's reading under the busy pointer, its bar shown while it runs
-// (`lectura` is handed the bar's setter: value, maximum). A workbook or
+// (`lectura` is handed the bar's setter: value, maximum; each call keeps
+// the windows painted). A workbook or
 // table that does not read is said once; false then, and nothing was read.
 bool leerConBarra(ProgramState& s, QProgressBar* barra,
                   const std::function<void(const std::function<void(int, int)>&)>& lectura);

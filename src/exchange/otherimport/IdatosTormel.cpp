@@ -267,16 +267,16 @@ void IdatosTormel::Command5_Click() {
 
 void IdatosTormel::LeerConcursoExcel() {
     std::optional<LecturaTormel> l;
-    if (leerConBarra(s, ProgressBar1, [&](const auto&) {
-            l = leerConcursoExcel(sheet::Workbook::open(fichero_.ruta));
+    if (leerConBarra(s, ProgressBar1, [&](const auto& avance) {
+            l = leerConcursoExcel(sheet::Workbook::open(fichero_.ruta), avance);
         }))
         mostrar(*l, false);
 }
 
 void IdatosTormel::LeerConcursoHojas() {
     std::optional<LecturaTormel> l;
-    if (!leerConBarra(s, ProgressBar1, [&](const auto&) {
-            l = leerConcursoHojas(sheet::Workbook::open(fichero_.ruta), Text5->text());
+    if (!leerConBarra(s, ProgressBar1, [&](const auto& avance) {
+            l = leerConcursoHojas(sheet::Workbook::open(fichero_.ruta), Text5->text(), avance);
         }))
         return;
     Frame2->show();
@@ -286,8 +286,8 @@ void IdatosTormel::LeerConcursoHojas() {
 
 void IdatosTormel::LeerConcursoDBF() {
     std::optional<LecturaTormel> l;
-    if (!leerConBarra(s, ProgressBar1, [&](const auto&) {
-            l = leerConcursoDBF(dbase::Table::open(fichero_.ruta), s.dbPal);
+    if (!leerConBarra(s, ProgressBar1, [&](const auto& avance) {
+            l = leerConcursoDBF(dbase::Table::open(fichero_.ruta), s.dbPal, avance);
         }))
         return;
     Frame2->show();

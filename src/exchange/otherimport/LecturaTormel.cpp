@@ -89,7 +89,16 @@ QString dosCifras(const QString& parte) {
 
 } // namespace
 
-LecturaTormel leerConcursoExcel(const sheet::Workbook& libro) {
+namespace {
+
+void avanzar(const AvanceTormel& avance, int hecho, int total) {
+    if (avance)
+        avance(hecho, total);
+}
+
+} // namespace
+
+LecturaTormel leerConcursoExcel(const sheet::Workbook& libro, const AvanceTormel& avance) {
     const Hoja h(libro, u"Hoja1"_s);
     LecturaTormel l;
     CabeceraTormel& c = l.cabecera;
@@ -102,7 +111,11 @@ LecturaTormel leerConcursoExcel(const sheet::Workbook& libro) {
     c.atardecer = u"21:00"_s;
     c.ordenada = u"0"_s;
     c.abcisa = u"0"_s;
-    for (int i = 1; !h.valor(i, u"A"_s).isEmpty(); ++i) {
+    int total = 0;
+    while (!h.valor(total + 1, u"A"_s).isEmpty())
+        ++total;
+    avanzar(avance, 0, total);
+    for (int i = 1; i <= total; ++i) {
         PalomaTormel p;
         p.orden = QString::number(i);
         p.licencia = h.texto(i, u"A"_s);
@@ -121,11 +134,13 @@ LecturaTormel leerConcursoExcel(const sheet::Workbook& libro) {
         p.ordenada = u" "_s;
         p.abcisa = u" "_s;
         l.palomas.append(p);
+        avanzar(avance, i, total);
     }
     return l;
 }
 
-LecturaTormel leerConcursoHojas(const sheet::Workbook& libro, const QString& hoja) {
+LecturaTormel leerConcursoHojas(const sheet::Workbook& libro, const QString& hoja,
+                                const AvanceTormel& avance) {
     const QString nombre = hoja.trimmed().isEmpty() ? u"Hoja1"_s : hoja.trimmed();
     const Hoja h(libro, nombre);
     LecturaTormel l;
@@ -156,6 +171,8 @@ LecturaTormel leerConcursoHojas(const sheet::Workbook& libro, const QString& hoj
         const std::optional<double> n = h.numero(r, columna);
         return n ? vb::Format(*n, u"0.00"_s) : u"0"_s;
     };
+    const int total = std::max(fin - 11, 1);
+    avanzar(avance, 0, total);
     for (int r = 11, k = 1; r == 11 || r < fin; ++r, ++k) {
         PalomaTormel p;
         p.orden = QString::number(k);
@@ -176,6 +193,7 @@ LecturaTormel leerConcursoHojas(const sheet::Workbook& libro, const QString& hoj
         p.ordenada = coordenada(r, u"V"_s);
         p.abcisa = coordenada(r, u"U"_s);
         l.palomas.append(p);
+        avanzar(avance, k, total);
     }
     return l;
 }
@@ -200,7 +218,8 @@ QString campo(const dbase::Table& t, int fila, const QString& nombre) {
 
 } // namespace
 
-LecturaTormel leerConcursoDBF(const dbase::Table& t, db::Database& pal) {
+LecturaTormel leerConcursoDBF(const dbase::Table& t, db::Database& pal,
+                              const AvanceTormel& avance) {
     LecturaTormel l;
     if (t.rowCount() > 0) {
         CabeceraTormel& c = l.cabecera;
@@ -213,6 +232,7 @@ LecturaTormel leerConcursoDBF(const dbase::Table& t, db::Database& pal) {
         c.amanecer = sol.left(5);
         c.atardecer = sol.mid(5, 5);
     }
+    avanzar(avance, 0, t.rowCount());
     for (int k = 0; k < t.rowCount(); ++k) {
         PalomaTormel p;
         p.orden = QString::number(k + 1);
@@ -235,6 +255,7 @@ LecturaTormel leerConcursoDBF(const dbase::Table& t, db::Database& pal) {
         p.ordenada = u" "_s;
         p.abcisa = u" "_s;
         l.palomas.append(p);
+        avanzar(avance, k + 1, t.rowCount());
     }
     return l;
 }

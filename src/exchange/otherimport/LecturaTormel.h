@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 #include <optional>
 
@@ -67,11 +68,16 @@ QStringList columnasPalomas();
 // Each reader reads the whole file or throws: sheet::SheetError naming the
 // file and the sheet (or the cell whose number does not read), dbase::Error
 // naming the table.
-LecturaTormel leerConcursoExcel(const sheet::Workbook& libro);
+// Each tells its progress, rows read against the rows it will read, from
+// the first row on.
+using AvanceTormel = std::function<void(int hecho, int total)>;
+LecturaTormel leerConcursoExcel(const sheet::Workbook& libro, const AvanceTormel& avance = {});
 // `hoja`: the sheet's name as typed; blanks alone read "Hoja1".
-LecturaTormel leerConcursoHojas(const sheet::Workbook& libro, const QString& hoja);
+LecturaTormel leerConcursoHojas(const sheet::Workbook& libro, const QString& hoja,
+                                const AvanceTormel& avance = {});
 // Names and clubs of the listed licences come from the season's members.
-LecturaTormel leerConcursoDBF(const dbase::Table& tabla, db::Database& pal);
+LecturaTormel leerConcursoDBF(const dbase::Table& tabla, db::Database& pal,
+                              const AvanceTormel& avance = {});
 
 // The number as text with the decimal mark that "Sustituir Punto por Coma"
 // asks for (the window keeps this rule, though no reading calls it).

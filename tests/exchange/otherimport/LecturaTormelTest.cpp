@@ -246,4 +246,43 @@ TEST_F(LecturaTormelTest, TormelTableTakesTheHeaderFromItsFirstRecordAndMembersF
     EXPECT_EQ(l.palomas[2].club, u"0056"_s);
 }
 
+// Each reader moves the window's bar: rows read against the rows it will
+// read, told before the first row and after each.
+TEST_F(LecturaTormelTest, EachReaderTellsItsRowsAgainstItsTotalFromTheFirst) {
+    abrirTemporada(state(), datos());
+    Celdas excel;
+    for (int r = 1; r <= 5; ++r)
+        excel.append({u"A%1"_s.arg(r), QString::number(100 + r)});
+    const QString dbf = ruta(u"TORMEL.DBF"_s);
+    testenv::escribirDbf(dbf, kCamposTormel,
+                         {{{" C09 ", "ZAFRA"}}, {{"", "", "", "", "", "999"}}, {{"", ""}}});
+    const struct {
+        const char* nombre;
+        std::function<LecturaTormel(const otherimport::AvanceTormel&)> leer;
+        int total;
+    } casos[] = {
+        {"Tormel workbook",
+         [&](const auto& a) { return otherimport::leerConcursoExcel(libro(excel), a); }, 5},
+        {"joint workbook",
+         [&](const auto& a) {
+             return otherimport::leerConcursoHojas(libro(conjunto(), u"Conc"_s), u"Conc"_s, a);
+         },
+         3},
+        {"Tormel table",
+         [&](const auto& a) {
+             return otherimport::leerConcursoDBF(dbase::Table::open(dbf), state().dbPal, a);
+         },
+         3},
+    };
+    for (const auto& c : casos) {
+        QList<std::pair<int, int>> avance;
+        const LecturaTormel l = c.leer([&](int hecho, int total) { avance.append({hecho, total}); });
+        ASSERT_EQ(l.palomas.size(), c.total) << c.nombre;
+        QList<std::pair<int, int>> esperado;
+        for (int i = 0; i <= c.total; ++i)
+            esperado.append({i, c.total});
+        EXPECT_EQ(avance, esperado) << c.nombre;
+    }
+}
+
 } // namespace
