@@ -280,8 +280,10 @@ QString IdatosTir::coma(const QString& numero) const {
 }
 
 void IdatosTir::ArchivoAbrir() {
+    // The drive entry only says where the dialog starts.
     const QString ruta =
-        s.services.dialogs->openFile(u"Abrir"_s, u"Todos los archivos (*.Tir)|*.Tir"_s);
+        s.services.dialogs->openFile(u"Abrir"_s, u"Todos los archivos (*.Tir)|*.Tir"_s,
+                                     s.files().resolve(Combo1->currentText()));
     if (ruta.isEmpty())
         return;
     s.RutaFichero = ruta;
@@ -310,6 +312,20 @@ QString IdatosTir::entrada() const {
     return i ? i->text() : QString();
 }
 
+void IdatosTir::anadirEntrada(const QString& nombre, const QString& ruta) {
+    auto* i = new QListWidgetItem(nombre, List1);
+    i->setData(Qt::UserRole, ruta);
+}
+
+QString IdatosTir::rutaEntrada() const {
+    const QListWidgetItem* i = List1->currentItem();
+    if (!i)
+        return {};
+    const QString ruta = i->data(Qt::UserRole).toString();
+    // An entry without its path is a name in the source's folder.
+    return ruta.isEmpty() ? Combo1->currentText() + u'/' + i->text() : ruta;
+}
+
 void IdatosTir::avisar(const QStringList& avisos) {
     for (const QString& a : avisos)
         s.services.dialogs->aviso(a);
@@ -327,7 +343,8 @@ void IdatosTir::listarOrigen() {
         s.services.dialogs->aviso(QString::fromUtf16(kNoExisten));
         return;
     }
-    List1->addItems(f.list(origen, u"*.TIR"_s));
+    for (const QString& nombre : f.list(origen, u"*.TIR"_s))
+        anadirEntrada(nombre, origen + u'/' + nombre);
     if (List1->count() > 0) {
         List1->setCurrentRow(0);
         Text1->clear();
@@ -341,7 +358,9 @@ void IdatosTir::Combo1_Click() {
     List1->clear();
     Label1->setText(u"Ficheros en "_s + Combo1->currentText().left(1));
     ArchivoAbrir();
-    List1->addItem(s.TituloFichero);
+    // The entry keeps the dialog's whole path, whatever the drive: that file
+    // is the one previewed and stored.
+    anadirEntrada(s.TituloFichero, s.RutaFichero);
     List1->setCurrentRow(0);
 }
 
@@ -419,7 +438,12 @@ void IdatosTir::elegirEntrada(bool dobleClic) {
     }
     if (e.clase == Clase::Ninguna)
         return;
-    const QString ruta = rutaElegida(Combo1->currentText(), nombre, s.RutaFichero);
+    const QString ruta = rutaEntrada();
+    if (const QString por = s.files().paths().whyUnresolved(ruta); !por.isEmpty()) {
+        s.services.dialogs->aviso(por);
+        List1->setFocus();
+        return;
+    }
     s.RutaFichero = ruta;
     s.FicheroImportar = ruta;
     previa_ = {e.clase, nombre, ruta, QString(), false};

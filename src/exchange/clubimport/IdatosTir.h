@@ -93,6 +93,9 @@ private:
     Peticion peticion() const;
     Progreso progreso();
     QString entrada() const;
+    // The list's entries: the name shown and the path of the file it stands for.
+    void anadirEntrada(const QString& nombre, const QString& ruta);
+    QString rutaEntrada() const;
     // The census imports (IdatosTirCenso.cpp).
     QGroupBox* marcoPalomas();
     OpcionesCenso opcionesCenso(const Peticion& p) const;

@@ -15,6 +15,7 @@
 #include "platform/ui/Widgets.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -131,15 +132,18 @@ void IdatosTir::ImportarPlanVuelo(const Peticion& p) {
 
 namespace {
 
-// A single-table file: the source's file of that name (given upper-cased,
-// found letter case aside), or the dialog's whatever its name.
+// A single-table file: the file picked when it is of that name (or any name
+// on drive C:, the dialog's), else the source's file of that name (given
+// upper-cased, found letter case aside).
 template <typename Importar>
 importacion::ResultadoTablaUnica tablaUnica(ProgramState& s, const Peticion& p, QProgressBar* barra,
                                             const QString& nombre, Importar importar) {
     if (p.origen == u"A:"_s)
         s.services.dialogs->message(u"Introduzca el Diskett en la Unidad A"_s, ui::Buttons::Ok,
                                     ui::Icon::Information, u"Aviso"_s);
-    const QString ruta = p.origen == u"C:"_s ? s.RutaFichero : p.origen + nombre;
+    const bool elegido =
+        !p.ruta.isEmpty() && QFileInfo(p.ruta).fileName().compare(nombre, Qt::CaseInsensitive) == 0;
+    const QString ruta = p.origen == u"C:"_s ? s.RutaFichero : elegido ? p.ruta : p.origen + nombre;
     ui::Ocupado ocupado(Qt::BusyCursor, barra);
     return importar(s.files().resolve(ruta));
 }

@@ -171,10 +171,6 @@ Clase claseGrabar(const QString& nombre) {
     return Clase::Ninguna;
 }
 
-QString rutaElegida(const QString& origen, const QString& entrada, const QString& rutaDialogo) {
-    return origen == u"C:"_s ? rutaDialogo : origen + u'/' + entrada;
-}
-
 Vista verPalomas(const QString& ruta, const QString& version, const Progreso& p) {
     Vista v;
     QStringList l;

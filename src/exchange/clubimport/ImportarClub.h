@@ -56,10 +56,6 @@ Eleccion elegir(const QString& nombre, bool dobleClic);
 // letter case), without the extension tests.
 Clase claseGrabar(const QString& nombre);
 
-// The path of the chosen entry: the dialog's for "C:", otherwise the source,
-// "/" and the entry.
-QString rutaElegida(const QString& origen, const QString& entrada, const QString& rutaDialogo);
-
 inline constexpr char16_t kNoExisten[] = u"No existen Ficheros";
 inline constexpr char16_t kNoValido[] = u"Archivo no Valido , use archivos Tir";
 using importacion::kVacio;

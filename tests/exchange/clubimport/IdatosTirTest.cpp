@@ -1,6 +1,7 @@
 #include "exchange/clubimport/IdatosTir.h"
 #include "exchange/formatos/LecturaCenso.h"
 
+#include "core/InstallSettings.h"
 #include "core/ProgramState.h"
 #include "platform/db/Reader.h"
 #include "platform/ui/ListView.h"
@@ -320,6 +321,42 @@ TEST_F(IdatosTirTest, UnidadCAbreElDialogoYUnaCancelacionDejaElTituloAnterior) {
     ASSERT_EQ(l->count(), 1);
     EXPECT_EQ(l->item(0)->text(), u"SOCIOS23T.TIR"_s);
     EXPECT_EQ(state().FicheroImportar, ruta);
+}
+
+// On any drive the file the dialog picked is the one previewed and stored,
+// never a file of the same name lying in the drive's folder.
+TEST_F(IdatosTirTest, ElFicheroElegidoEsElLeidoEnCualquierUnidad) {
+    enA(u"SOCIOS23T.TIR"_s, {u"licconc"_s, socio(u"77"_s), socio(u"78"_s)});
+    const QString elegido = datos() + u"SOCIOS23T.TIR"_s;
+    escribir(elegido, {u"licconc"_s, socio(u"88"_s)});
+    abrir();
+    auto* combo = c<QComboBox>(u"Combo1"_s);
+    for (const QString& unidad : {u"A:"_s, u"E:"_s, u"C:"_s}) {
+        SCOPED_TRACE(unidad.toStdString());
+        dialogs().expectOpenFile(u"Abrir"_s, elegido);
+        combo->setCurrentText(unidad);
+        emit combo->activated(combo->currentIndex());
+        QCoreApplication::processEvents();
+        dobleClic(u"SOCIOS23T.TIR"_s);
+        EXPECT_EQ(filas(), 1); // the drive's file of that name has two members
+        EXPECT_EQ(state().FicheroImportar, elegido);
+        pulsar(u"Command4"_s);
+        EXPECT_EQ(w_->peticiones.last().ruta, elegido);
+    }
+}
+
+// A file listed from a drive whose folder the settings took away is refused
+// naming the path and the drive.
+TEST_F(IdatosTirTest, UnaUnidadSinCarpetaSeNombraConLaRuta) {
+    enA(u"SOCIOS23T.TIR"_s, {u"licconc"_s, socio(u"77"_s)});
+    abrir();
+    state().settings().setText(Setting::UnidadA, QString());
+    dialogs()
+        .expectMessage(u"La ruta A:/SOCIOS23T.TIR est\u00e1 en la unidad A:, que no tiene carpeta "
+                       u"en esta instalaci\u00f3n"_s)
+        .title(u"Aviso"_s);
+    dobleClic(u"SOCIOS23T.TIR"_s);
+    EXPECT_EQ(filas(), 0);
 }
 
 TEST_F(IdatosTirTest, PlanDeVueloCambiaElMarcoVersionAAno) {

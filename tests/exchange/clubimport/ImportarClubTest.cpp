@@ -90,12 +90,6 @@ TEST(ClubImportClase, NombresEnElOrdenDeLaTabla) {
     }
 }
 
-TEST(ClubImportRuta, OrigenYEntradaOLaDelDialogo) {
-    EXPECT_EQ(rutaElegida(u"A:"_s, u"SOCIOS23T.TIR"_s, u"/otra/x.TIR"_s), u"A:/SOCIOS23T.TIR"_s);
-    EXPECT_EQ(rutaElegida(u"C:"_s, u"SOCIOS23T.TIR"_s, u"/otra/SOCIOS23T.TIR"_s),
-              u"/otra/SOCIOS23T.TIR"_s);
-}
-
 QString paloma(const QString& anilla, const QString& pais, const QString& sello,
                const QString& licreg = {}, const QString& licnac = {}) {
     return enColumnas({{1, anilla},

@@ -276,7 +276,9 @@ TEST_F(LecturaTormelTest, EachReaderTellsItsRowsAgainstItsTotalFromTheFirst) {
     };
     for (const auto& c : casos) {
         QList<std::pair<int, int>> avance;
-        const LecturaTormel l = c.leer([&](int hecho, int total) { avance.append({hecho, total}); });
+        const LecturaTormel l = c.leer([&](int hecho, int total) {
+            avance.append({hecho, total});
+        });
         ASSERT_EQ(l.palomas.size(), c.total) << c.nombre;
         QList<std::pair<int, int>> esperado;
         for (int i = 0; i <= c.total; ++i)
