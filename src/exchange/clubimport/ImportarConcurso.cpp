@@ -92,11 +92,7 @@ struct Fila {
 
 // The records of a section's lines, read by the import's own columns.
 QList<Record> leerLineas(const QList<formatos::Linea>& lineas, const text::RecordLayout& l) {
-    const text::RecordReader lector(lectura(l));
-    QList<Record> r;
-    for (const formatos::Linea& x : lineas)
-        r << lector.read(x.texto, x.numero);
-    return r;
+    return formatos::leerRegistros(lineas, lectura(l));
 }
 
 // What the file's records become: each section's columns and rows, read and

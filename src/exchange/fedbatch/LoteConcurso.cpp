@@ -1,7 +1,7 @@
 #include "exchange/fedbatch/Lote.h"
 
 #include "common/anillas/Anillas.h"
-#include "exchange/formatos/FicheroConcurso.h"
+#include "exchange/formatos/LecturaConcurso.h"
 #include "exchange/importacion/ImportarDatos.h"
 #include "exchange/importacion/ReglasConcurso.h"
 #include "platform/db/Database.h"
@@ -34,53 +34,29 @@ struct Secciones {
     bool nuevas = true; // the pigeon rows' layout
 };
 
-// Reads the file at `ruta`: the refusal naming the file when it cannot be
-// read, is of five-character codes, lacks a section or its end line, or
-// holds a value that does not read; empty when read whole.
+// Reads the file at `ruta` through the race-file reader: the refusal naming
+// the file when it cannot be read, is of another kind or of five-character
+// codes, is cut, lacks a section, its race line or its end line, or holds a
+// value that does not read; empty when read whole.
 QString leerSecciones(const QString& ruta, const text::RecordLayout& carrera,
                       std::initializer_list<const char16_t*> columnasFila, Secciones& x) {
-    QStringList lineas;
-    if (const auto e = fi::leerLineas(ruta, lineas))
-        return e->mensaje;
+    const formatos::LecturaConcurso l =
+        formatos::leerFicheroConcurso(ruta, {.rechazarCortos = true});
+    if (!l.ok())
+        return l.rechazo;
     const QString rechazo = fi::rechazoFichero(ruta);
-    const JuegoColumnas juego = formatos::juegoColumnas(lineas);
-    if (juego == JuegoColumnas::CodigoCorto)
-        return rechazo + fi::codigoCorto();
-    x.nuevas = juego == JuegoColumnas::Actual;
-    x.lineas = lineas.size();
-    const qsizetype n = lineas.size();
-    qsizetype i = 0;
-    const auto empieza = [&](QStringView marca) { return i < n && lineas[i].startsWith(marca); };
-    const QString incompleto = rechazo + u"no es un fichero de concursos completo"_s;
+    if (l.concursos.isEmpty())
+        return rechazo + u"no es un fichero de concursos completo"_s;
+    x.nuevas = l.juego == formatos::JuegoFichero::Actual;
+    x.lineas = l.lineas;
     try {
-        if (!empieza(u"*C"))
-            return incompleto;
-        ++i;
-        if (!empieza(u" C"))
-            return incompleto;
-        x.concurso = text::RecordReader(carrera).read(lineas[i], i + 1);
-        while (empieza(u" C"))
-            ++i;
-        const auto seccion = [&](QStringView caption, QStringView datos,
-                                 const text::RecordLayout& l, QList<text::Record>& filas) {
-            if (!empieza(caption))
-                return false;
-            ++i;
-            const text::RecordReader lector(l);
-            while (empieza(datos))
-                filas << lector.read(lineas[i], i + 1), ++i;
-            return true;
-        };
-        const text::RecordLayout palclub =
-            fi::columnasDe(actual().palclub, {u"pcccodigo", u"pcclub", u"pcnsocio", u"pcpaloma",
-                                              u"pctice", u"pcrema"});
-        const text::RecordLayout filas = fi::columnasFila(
-            formatos::ficheroConcurso(x.nuevas ? JuegoColumnas::Actual : JuegoColumnas::FilaAntigua)
-                .datos,
-            columnasFila);
-        if (!seccion(u"*P", u" P", palclub, x.palclub) || !seccion(u"*D", u" D", filas, x.filas) ||
-            !seccion(u"*T", u" T", fi::lineaCesta(), x.cestas) || !empieza(u"*"))
-            return incompleto;
+        x.concurso = formatos::leerRegistros({l.concursos.first()}, carrera).first();
+        x.palclub = formatos::leerRegistros(
+            l.palclub, fi::columnasDe(actual().palclub, {u"pcccodigo", u"pcclub", u"pcnsocio",
+                                                         u"pcpaloma", u"pctice", u"pcrema"}));
+        x.filas =
+            formatos::leerRegistros(l.datos, fi::columnasFila(l.fichero->datos, columnasFila));
+        x.cestas = formatos::leerRegistros(l.cestas, fi::lineaCesta());
     } catch (const text::RecordError& e) {
         return rechazo + fi::faltaDeLectura(e);
     }

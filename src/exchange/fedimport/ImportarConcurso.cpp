@@ -1,7 +1,7 @@
 #include "exchange/fedimport/ImportarConcurso.h"
 
 #include "exchange/fedimport/ImportarConcursoDatos.h"
-#include "exchange/formatos/FicheroConcurso.h"
+#include "exchange/formatos/LecturaConcurso.h"
 #include "exchange/importacion/ImportarDatos.h"
 #include "exchange/importacion/ReglasConcurso.h"
 #include "platform/db/Collation.h"
@@ -17,8 +17,6 @@ using namespace Qt::StringLiterals;
 using namespace importacion;
 
 namespace fedimport {
-
-using formatos::JuegoColumnas;
 
 void RaceFileImport::Datos::avanzar(qint64 n) {
     hechas = std::min(hechas + n, lineas);
@@ -58,48 +56,21 @@ QString RaceFileImport::textoEncestadas(qint64 n) {
 QString RaceFileImport::leer() {
     Datos& x = *d;
     const OpcionesConcurso& o = x.o;
-    QStringList lineas;
-    if (const auto error = leerLineas(o.ruta, lineas))
-        return error->mensaje;
+    const formatos::LecturaConcurso l =
+        formatos::leerFicheroConcurso(o.ruta, {.rechazarCortos = true});
+    if (!l.ok())
+        return l.rechazo;
     const QString rechazo = rechazoFichero(o.ruta);
-    // Its race and club lines would be read one column off.
-    if (formatos::juegoColumnas(lineas) == JuegoColumnas::CodigoCorto)
-        return rechazo + codigoCorto();
-    x.lineas = lineas.size();
+    x.lineas = l.lineas;
     x.codigo = o.codigo.trimmed();
     x.clase = primera(o.nasofe);
     x.edad = primera(o.adujov);
 
-    const qsizetype n = lineas.size();
-    qsizetype i = 0;
-    const auto empieza = [&](QStringView marca) { return i < n && lineas[i].startsWith(marca); };
-    // The lines that follow with the section's marker, from the current one.
-    const auto seccion = [&](QStringView marca, const text::RecordReader& r,
-                             QList<text::Record>& destino) {
-        do {
-            if (empieza(marca))
-                destino << r.read(lineas[i], i + 1);
-            ++i;
-        } while (empieza(marca));
-    };
-    QList<text::Record> cestasSinFilas;
     try {
-        seccion(u" C", text::RecordReader(lineaConcurso()), x.concursos);
-        // The club conditions follow their caption line.
-        ++i;
-        const text::RecordReader palclub(lineaPalclub());
-        while (empieza(u" P"))
-            x.palclub << palclub.read(lineas[i], i + 1), ++i;
-        // Declined pigeon rows leave the walk on their caption line.
-        const qsizetype captionFilas = i;
-        ++i;
-        const text::RecordReader filas(filaPaloma(o.filasNuevas));
-        while (empieza(u" D"))
-            x.filas << filas.read(lineas[i], i + 1), ++i;
-        const text::RecordReader cestas(lineaCesta());
-        seccion(u" T", cestas, x.cestas);
-        i = captionFilas;
-        seccion(u" T", cestas, cestasSinFilas);
+        x.concursos = formatos::leerRegistros(l.concursos, lineaConcurso());
+        x.palclub = formatos::leerRegistros(l.palclub, lineaPalclub());
+        x.filas = formatos::leerRegistros(l.datos, filaPaloma(o.filasNuevas));
+        x.cestas = formatos::leerRegistros(l.cestas, lineaCesta());
     } catch (const text::RecordError& e) {
         return rechazo + faltaDeLectura(e);
     }
@@ -128,9 +99,6 @@ QString RaceFileImport::leer() {
         x.ordenadaSuelta = ultima.number(u"coordenada"_s);
         x.abcisaSuelta = ultima.number(u"coabcisa"_s);
     }
-
-    // The declined rows store no basket: the walk met none after their caption.
-    x.cestasSinFilas = std::move(cestasSinFilas);
 
     x.pal.ensureIndex(u"coldeta"_s, QStringList{u"codigo"_s, u"anilla"_s});
     x.pal.ensureIndex(u"cesta"_s, QStringList{u"codigo"_s, u"club"_s, u"ncesta"_s});
@@ -263,7 +231,8 @@ void RaceFileImport::grabar(bool importarFilas, const AvanceImportacion& avance)
     const bool filas = x.camino != CaminoFilas::SinEnceste || importarFilas;
     if (filas)
         grabarFilas(x);
-    grabarCestas(x, filas ? x.cestas : x.cestasSinFilas);
+    // Declined rows store no basket either: the baskets follow the rows.
+    grabarCestas(x, filas ? x.cestas : QList<text::Record>{});
     t.commit();
     x.avanzar(x.lineas);
 }

@@ -33,7 +33,6 @@ struct RaceFileImport::Datos {
     QList<text::Record> palclub;
     QList<text::Record> filas;
     QList<text::Record> cestas;
-    QList<text::Record> cestasSinFilas; // where the walk stands when the rows are declined
 
     CaminoFilas camino = CaminoFilas::Otras;
     qint64 encestadas = 0;

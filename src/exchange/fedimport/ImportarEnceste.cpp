@@ -1,8 +1,7 @@
 #include "exchange/fedimport/ImportarEnceste.h"
 
 #include "common/anillas/Anillas.h"
-
-#include "exchange/formatos/FicheroConcurso.h"
+#include "exchange/formatos/LecturaConcurso.h"
 #include "exchange/importacion/ImportarDatos.h"
 #include "exchange/importacion/ReglasConcurso.h"
 #include "platform/db/Database.h"
@@ -69,37 +68,21 @@ struct Lectura {
 // pigeon rows.
 QString leer(const OpcionesConcurso& o, const text::RecordLayout& carrera,
              const text::RecordLayout* filas, Lectura& x) {
+    const formatos::LecturaConcurso l =
+        formatos::leerFicheroConcurso(o.ruta, {.rechazarCortos = true});
+    if (!l.ok())
+        return l.rechazo;
     const QString rechazo = rechazoFichero(o.ruta);
-    QStringList lineas;
-    if (const auto error = leerLineas(o.ruta, lineas))
-        return error->mensaje;
-    if (formatos::juegoColumnas(lineas) == JuegoColumnas::CodigoCorto)
-        return rechazo + codigoCorto();
-    x.lineas = lineas.size();
+    x.lineas = l.lineas;
     x.codigo = o.codigo.trimmed();
-    const qsizetype n = lineas.size();
-    qsizetype i = 0;
-    const auto empieza = [&](QStringView marca) { return i < n && lineas[i].startsWith(marca); };
     try {
-        const text::RecordReader concursos(carrera);
-        do {
-            if (empieza(u" C") && !x.concurso)
-                x.concurso = concursos.read(lineas[i], i + 1);
-            ++i;
-        } while (empieza(u" C"));
+        if (!l.concursos.isEmpty())
+            x.concurso = text::RecordReader(carrera).read(l.concursos.first().texto,
+                                                          l.concursos.first().numero);
         if (filas) {
-            ++i;
-            const text::RecordReader palclub(lineaPalclub());
-            while (empieza(u" P"))
-                x.palclub << palclub.read(lineas[i], i + 1), ++i;
-            ++i;
-            const text::RecordReader pichones(*filas);
-            while (empieza(u" D"))
-                x.filas << pichones.read(lineas[i], i + 1), ++i;
-            ++i;
-            const text::RecordReader cestas(lineaCesta());
-            while (empieza(u" T"))
-                x.cestas << cestas.read(lineas[i], i + 1), ++i;
+            x.palclub = formatos::leerRegistros(l.palclub, lineaPalclub());
+            x.filas = formatos::leerRegistros(l.datos, *filas);
+            x.cestas = formatos::leerRegistros(l.cestas, lineaCesta());
         }
     } catch (const text::RecordError& e) {
         return rechazo + faltaDeLectura(e);
@@ -552,12 +535,11 @@ ResultadoLlegadas importarLlegadas(db::Database& pal, const OpcionesConcurso& o,
 }
 
 QString importarCoordenadasConcurso(db::Database& pal, const CoordenadasConcurso& c) {
-    QStringList lineas;
-    if (const auto error = leerLineas(c.ruta, lineas))
-        return error->mensaje;
-    const auto carrera = [&](qsizetype i) { return lineas.value(i).startsWith(u" C"_s); };
+    const formatos::LecturaConcurso l = formatos::leerFicheroConcurso(c.ruta);
+    if (!l.ok())
+        return l.rechazo;
     const QString codigo = c.codigo.trimmed();
-    if (codigo.isEmpty() || !(carrera(0) || carrera(1)))
+    if (codigo.isEmpty() || l.concursos.isEmpty())
         return {};
     const auto numero = [&](const QString& caja, const QString& nombre,
                             QVariant& valor) -> QString {

@@ -1,7 +1,7 @@
 #include "exchange/fedimport/ImportarSinCesta.h"
 
 #include "common/anillas/Anillas.h"
-#include "exchange/formatos/FicheroConcurso.h"
+#include "exchange/formatos/LecturaConcurso.h"
 #include "exchange/importacion/ImportarDatos.h"
 #include "exchange/importacion/ReglasConcurso.h"
 #include "platform/db/Collation.h"
@@ -47,40 +47,17 @@ struct Leido {
 
 QString ImportarConcursoSinCesta::run(db::Database& pal, const QString& ruta,
                                       const OpcionesSinCesta& o) {
-    QStringList lineas;
-    if (const auto error = leerLineas(ruta, lineas))
-        return error->mensaje;
+    const formatos::LecturaConcurso l = formatos::leerFicheroConcurso(ruta, {.sinProvincia = true});
+    if (!l.ok())
+        return l.rechazo;
     const QString rechazo = rechazoFichero(ruta);
     const QChar sep = o.separadorFecha.isEmpty() ? u'/' : o.separadorFecha[0];
 
     Leido x;
-    const qsizetype n = lineas.size();
-    qsizetype i = 0;
-    const auto empieza = [&](QStringView marca) { return i < n && lineas[i].startsWith(marca); };
-    // A section's caption line, which the file must have.
-    const auto cabecera = [&](QStringView marca) -> QString {
-        if (empieza(marca)) {
-            ++i;
-            return {};
-        }
-        return rechazo + u"le falta la l\u00ednea \"%1\""_s.arg(marca);
-    };
     try {
-        const text::RecordReader concurso(formatos::concursoCincoCaracteres());
-        if (!empieza(u" C"))
-            ++i; // the race section's caption
-        while (empieza(u" C"))
-            x.concursos << concurso.read(lineas[i], i + 1), ++i;
-        if (QString e = cabecera(u"*P"); !e.isEmpty())
-            return e;
-        const text::RecordReader palclub(lineaPalclubCorta());
-        while (empieza(u" P"))
-            x.palclub << palclub.read(lineas[i], i + 1), ++i;
-        if (QString e = cabecera(u"*D"); !e.isEmpty())
-            return e;
-        const text::RecordReader filas(filaPaloma());
-        while (empieza(u" D"))
-            x.filas << filas.read(lineas[i], i + 1), ++i;
+        x.concursos = formatos::leerRegistros(l.concursos, formatos::concursoCincoCaracteres());
+        x.palclub = formatos::leerRegistros(l.palclub, lineaPalclubCorta());
+        x.filas = formatos::leerRegistros(l.datos, filaPaloma());
     } catch (const text::RecordError& e) {
         return rechazo + faltaDeLectura(e);
     }

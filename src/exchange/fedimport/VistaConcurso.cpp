@@ -1,6 +1,6 @@
 #include "exchange/fedimport/VistaConcurso.h"
 
-#include "exchange/formatos/FicheroConcurso.h"
+#include "exchange/formatos/LecturaConcurso.h"
 #include "exchange/importacion/ReglasConcurso.h"
 #include "platform/db/Database.h"
 #include "platform/db/Reader.h"
@@ -50,21 +50,15 @@ struct Socio {
 CoordenadasSocios leerCoordenadasSocios(db::Database& pal, const QString& ruta, bool filasNuevas,
                                         core::Instalacion instalacion) {
     CoordenadasSocios v;
-    QStringList lineas;
-    try {
-        lineas = text::readLines(ruta);
-    } catch (const text::FileError& e) {
-        v.error =
-            ErrorLectura{u"No se puede leer el fichero %1: %2"_s.arg(nativo(ruta), e.problem())};
+    const formatos::LecturaConcurso l = formatos::leerFicheroConcurso(ruta);
+    if (!l.ok()) {
+        v.error = ErrorLectura{l.rechazo};
         return v;
     }
     const Columnas col(
         formatos::ficheroConcurso(filasNuevas ? JuegoColumnas::Actual : JuegoColumnas::FilaAntigua)
             .datos);
     pal.ensureIndex(u"socios"_s, u"slicencia"_s);
-    qsizetype i = 0;
-    while (i < lineas.size() && !lineas[i].startsWith(u"*D"))
-        ++i;
     TiposClub tipos(pal);
     // A coordinate the file gives, or none when blank or no number.
     const auto coordenada = [](const QString& texto) -> std::optional<double> {
@@ -76,8 +70,8 @@ CoordenadasSocios leerCoordenadasSocios(db::Database& pal, const QString& ruta, 
         return n ? vb::Format(*n, u"0.00"_s) : u" "_s;
     };
     QString racha;
-    for (++i; i < lineas.size() && lineas[i].startsWith(u" D"); ++i) {
-        const QString& linea = lineas[i];
+    for (const formatos::Linea& fila : l.datos) {
+        const QString& linea = fila.texto;
         const QString escrita = col(linea, u"socio").trimmed().toUpper();
         const QString club = col(linea, u"club").trimmed();
         const QString& tipo = tipos(club);
@@ -126,33 +120,13 @@ QString textoMaximo(qint64 maximo) {
 VistaConcurso verFicheroConcurso(db::Database& pal, const OpcionesVista& o,
                                  const AvanceImportacion& avance) {
     VistaConcurso v;
-    const auto noEs = [&] {
-        v.error = ErrorLectura{
-            u"El fichero %1 no es un fichero de intercambio de concursos"_s.arg(nativo(o.ruta))};
-        return v;
-    };
-    QStringList lineas;
-    try {
-        lineas = text::readLines(o.ruta);
-    } catch (const text::FileError& e) {
-        v.error =
-            ErrorLectura{u"No se puede leer el fichero %1: %2"_s.arg(nativo(o.ruta), e.problem())};
+    const formatos::LecturaConcurso l =
+        formatos::leerFicheroConcurso(o.ruta, {.rechazarCortos = true});
+    if (!l.ok()) {
+        v.error = ErrorLectura{l.rechazo};
         return v;
     }
-    qsizetype d = 0;
-    while (d < lineas.size() && !lineas[d].startsWith(u"*D"))
-        ++d;
-    if (d == lineas.size())
-        return noEs();
-    // Its pigeon rows would be read some columns off.
-    if (lineas[0].startsWith(u"*C") &&
-        formatos::juegoColumnas(lineas) == JuegoColumnas::CodigoCorto) {
-        v.error = ErrorLectura{
-            u"El fichero %1 es del formato antiguo, con c\u00f3digos de concurso de cinco "
-            u"caracteres"_s.arg(nativo(o.ruta))};
-        return v;
-    }
-    v.marca = lineas[d].mid(34, 11).trimmed();
+    v.marca = l.marcaFilas;
     const bool nuevas = v.marca == u"Comprobacio"_s;
     const text::RecordLayout& set =
         formatos::ficheroConcurso(nuevas ? JuegoColumnas::Actual : JuegoColumnas::FilaAntigua)
@@ -168,13 +142,11 @@ VistaConcurso verFicheroConcurso(db::Database& pal, const OpcionesVista& o,
     const char16_t* grupo = clase == u"N"_s ? u"grupon" : clase == u"A"_s ? u"grupor" : u"grupos";
     TiposClub tipoClub(pal);
 
-    const qint64 total = lineas.size();
+    const qint64 total = l.lineas;
     QString licenciaRacha;
     qint64 racha = 0;
-    for (qsizetype i = d + 1; i < lineas.size() && !lineas[i].startsWith(u'*'); ++i) {
-        const QString& linea = lineas[i];
-        if (linea.isEmpty())
-            continue;
+    for (const formatos::Linea& fila : l.datos) {
+        const QString& linea = fila.texto;
         const QString escrita = col(linea, u"socio").trimmed();
         if (racha == 0 || escrita != licenciaRacha) {
             licenciaRacha = escrita;

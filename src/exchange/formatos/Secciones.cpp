@@ -42,10 +42,20 @@ bool lineaFinFecha(const QString& linea) {
     return text::RecordReader::parseDate(linea.mid(1, 10), u"dd/mm/yyyy"_s).isValid();
 }
 
+QList<text::Record> leerRegistros(const QList<Linea>& lineas, const text::RecordLayout& registro) {
+    const text::RecordReader lector(registro);
+    QList<text::Record> r;
+    r.reserve(lineas.size());
+    for (const Linea& l : lineas)
+        r << lector.read(l.texto, l.numero);
+    return r;
+}
+
 QString leerTexto(const QString& ruta, Texto& texto) {
     try {
-        texto.lineas = text::readLines(ruta);
-        texto.terminada = true;
+        text::TextLines t = text::readText(ruta);
+        texto.lineas = std::move(t.lines);
+        texto.terminada = t.lastLineEnded;
     } catch (const text::FileError& e) {
         return u"No se puede leer el fichero %1: %2"_s.arg(nativo(ruta), e.problem());
     }

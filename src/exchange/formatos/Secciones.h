@@ -84,6 +84,10 @@ struct Texto {
     bool terminada = true;
 };
 
+// The records of lines a walk gave, read by `registro`, each with its line's
+// number; a value the record reader refuses raises text::RecordError.
+QList<text::Record> leerRegistros(const QList<Linea>& lineas, const text::RecordLayout& registro);
+
 // The file read as text, or the refusal naming it when it cannot be read or
 // is no text file.
 QString leerTexto(const QString& ruta, Texto& texto);

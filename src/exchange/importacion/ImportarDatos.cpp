@@ -1,7 +1,7 @@
 #include "exchange/importacion/ImportarDatos.h"
 
-#include "exchange/formatos/FicheroConcurso.h"
 #include "exchange/formatos/LecturaCenso.h"
+#include "exchange/formatos/LecturaConcurso.h"
 #include "exchange/importacion/ReglasConcurso.h"
 #include "platform/text/TextFile.h"
 
@@ -54,24 +54,45 @@ QString clubDeSocios(const QString& nombre) {
     return nombre.mid(8, 4).trimmed();
 }
 
+namespace {
+
+// The second line of a file whose first is `marca`: the race file's first
+// race line, by the race-file reader; the national file's second line.
+std::optional<ErrorLectura> lineaCabecera(const QString& ruta, const QString& marca,
+                                          std::optional<QString>& linea) {
+    if (marca == u"*C"_s) {
+        const formatos::LecturaConcurso l = formatos::leerFicheroConcurso(ruta);
+        if (!l.ok())
+            return ErrorLectura{l.rechazo};
+        if (l.concursos.isEmpty())
+            return ErrorLectura{rechazoFichero(ruta) +
+                                u"no tiene ninguna l\u00ednea de concurso"_s};
+        linea = l.concursos.first().texto;
+        return std::nullopt;
+    }
+    QStringList lineas;
+    if (auto error = leerLineas(ruta, lineas))
+        return error;
+    if (!lineas.first().startsWith(marca))
+        return std::nullopt;
+    if (lineas.size() < 2)
+        return ErrorLectura{
+            u"El fichero %1 termina antes de la l\u00ednea del concurso"_s.arg(nativo(ruta))};
+    linea = lineas[1];
+    return std::nullopt;
+}
+
+} // namespace
+
 LecturaCabecera leerCabecera(const QString& ruta, const QString& nombre, const QString& marca) {
     LecturaCabecera r;
-    QStringList lineas;
-    if ((r.error = leerLineas(ruta, lineas)))
+    std::optional<QString> linea;
+    if ((r.error = lineaCabecera(ruta, marca, linea)) || !linea)
         return r;
-    if (!lineas.first().startsWith(marca))
-        return r;
-    if (lineas.size() < 2) {
-        r.error = ErrorLectura{
-            u"El fichero %1 termina antes de la l\u00ednea del concurso"_s.arg(nativo(ruta))};
-        return r;
-    }
-    const QString& linea = lineas[1];
     const text::RecordLayout& l =
         formatos::ficheroConcurso(formatos::JuegoColumnas::Actual).concursos;
     const auto campo = [&](const QString& nombreCampo) {
-        const qsizetype i = l.indexOf(nombreCampo);
-        return linea.mid(l.start(i) - 1, l.field(i).width).trimmed();
+        return formatos::campoLinea(*linea, l, nombreCampo);
     };
     CabeceraConcurso& c = r.cabecera.emplace();
     c.codigo = campo(u"cocodigo"_s);
@@ -93,10 +114,11 @@ LecturaCabecera leerCabecera(const QString& ruta, const QString& nombre, const Q
 
 LecturaFilas leerMarcaFilas(const QString& ruta) {
     LecturaFilas r;
-    QStringList lineas;
-    if ((r.error = leerLineas(ruta, lineas)))
-        return r;
-    r.marca = formatos::marcaFilas(lineas);
+    const formatos::LecturaConcurso l = formatos::leerFicheroConcurso(ruta);
+    if (!l.ok())
+        r.error = ErrorLectura{l.rechazo};
+    else
+        r.marca = l.marcaFilas;
     return r;
 }
 

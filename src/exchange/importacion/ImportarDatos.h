@@ -70,13 +70,14 @@ struct LecturaCabecera {
 std::optional<ErrorLectura> leerLineas(const QString& ruta, QStringList& lineas,
                                        bool vacio = false);
 
-// Reads the file at `ruta` (named `nombre`): a file that cannot be read, is
-// empty, or has its header line and no race line gives the error.
+// Reads the file at `ruta` (named `nombre`): a race file ("*C") through the
+// race-file reader, whose refusal is the error, as is a race file without a
+// race line; the national file ("*F") by its second line.
 LecturaCabecera leerCabecera(const QString& ruta, const QString& nombre, const QString& marca);
 
 // The caption of a race file's pigeon rows from its column 35, as the
 // race line readers tell the column set by it ("Comprobacio": rings twelve
-// wide); empty when the file has none. The error when it cannot be read.
+// wide). The error when it is no sound race file.
 struct LecturaFilas {
     std::optional<ErrorLectura> error;
     QString marca;

@@ -135,7 +135,8 @@ TEST_F(VentanaLote, ATruncatedRaceFileStoresNothingAndTheNextIsImported) {
               (QStringList{u"EConcT00033C001.Tir No Grabado"_s,
                            u"No se ha importado nada del fichero "_s +
                                QDir::toNativeSeparators(ruta(u"EConcT00033C001.Tir"_s)) +
-                               u": no es un fichero de concursos completo"_s}));
+                               u": el fichero termina en la l\u00ednea %1 sin la l\u00ednea "
+                               u"final"_s.arg(cortado.size() - 2)}));
     EXPECT_EQ(informe().mid(informe().size() - 2),
               (QStringList{u"RConcT00035C001.Tir Grabado"_s, kSinFilas}));
     EXPECT_EQ(lista(u"select pcccodigo from palclub"_s), QStringList{u"T00035"_s});

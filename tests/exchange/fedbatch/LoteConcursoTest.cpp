@@ -253,9 +253,10 @@ TEST_F(LoteConcurso, AFileCutShortOrOfFiveCharacterCodesStoresNothing) {
     cortado = cortado.mid(0, cortado.size() - 3);
     const QString ruta = escribe(u"EConc000034C001.Tir"_s, cortado);
     const fedbatch::ResultadoLote r = ImportarEncesteAnilla12(pal(), o, ruta);
-    EXPECT_EQ(r.rechazo, u"No se ha importado nada del fichero "_s +
-                             QDir::toNativeSeparators(ruta) +
-                             u": no es un fichero de concursos completo"_s);
+    EXPECT_EQ(r.rechazo,
+              u"No se ha importado nada del fichero "_s + QDir::toNativeSeparators(ruta) +
+                  u": el fichero termina en la l\u00ednea %1 sin la l\u00ednea final"_s.arg(
+                      cortado.size()));
     EXPECT_EQ(ImportarLlegadasAnilla12(pal(), o, ruta).rechazo, r.rechazo);
     LineaD mala = pichon(u"735"_s, u"22-1"_s);
     mala.desviacion1 = u"xx"_s;

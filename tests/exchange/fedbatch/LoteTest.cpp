@@ -121,11 +121,12 @@ TEST_F(Lote, AFileThatFailsLogsWhyAndTheNextIsImported) {
     escribe(u"PALOMAS25C001.TIR"_s, {formatos::cabeceraDe(formatos::ClaseCenso::Palomas),
                                      u"25-1        407"_s.leftJustified(176)});
     const QStringList antes = volcado();
-    EXPECT_EQ(paso(u"EConc000034C001.Tir"_s).registro,
-              (QStringList{u"EConc000034C001.Tir No Grabado"_s,
-                           u"No se ha importado nada del fichero "_s +
-                               QDir::toNativeSeparators(ruta(u"EConc000034C001.Tir"_s)) +
-                               u": no es un fichero de concursos completo"_s}));
+    EXPECT_EQ(
+        paso(u"EConc000034C001.Tir"_s).registro,
+        (QStringList{u"EConc000034C001.Tir No Grabado"_s,
+                     u"No se ha importado nada del fichero "_s +
+                         QDir::toNativeSeparators(ruta(u"EConc000034C001.Tir"_s)) +
+                         u": el fichero termina en la l\u00ednea 2 sin la l\u00ednea final"_s}));
     EXPECT_EQ(paso(u"SOCIOS25C001.TIR"_s).registro,
               (QStringList{u"SOCIOS25C001.TIR No Grabado"_s,
                            u"No se ha importado nada del fichero "_s +

@@ -124,9 +124,7 @@ TEST_F(IdatosTirFEncesteTest, ABasketingFileIsListedThenImportedAndListedAgain) 
 }
 
 TEST_F(IdatosTirFEncesteTest, AFileWithArrivalsChoosesLLegadas) {
-    ver({.filas = {lineaD({}), lineaD({.licencia = u"736"_s, .hora = u"09:10:11"_s})},
-         .conCestas = false},
-        1);
+    ver({.filas = {lineaD({}), lineaD({.licencia = u"736"_s, .hora = u"09:10:11"_s})}}, 1);
     EXPECT_TRUE(c<QRadioButton>(u"Option13"_s)->isChecked());
     EXPECT_TRUE(c<QWidget>(u"Frame7"_s)->isVisible());
     EXPECT_EQ(columna(5), (QStringList{QString(), u"09:10:11"_s}));

@@ -319,11 +319,17 @@ TEST_F(IdatosTirFTest, TheRacePreviewFillsTheHeaderFromTheFile) {
         EXPECT_EQ(titulos().size(), 20);
         EXPECT_EQ(w_->corridos, QStringList{u"VerFicheroConcurso"_s});
     }
-    // Without a header Check4 shows only with ZcZs "S"; no box is filled.
+    // A file whose first line is no race caption is refused as another kind
+    // before anything of it is shown; no box is filled.
     configurar(true, u"N"_s, u"N"_s);
     abrir();
     carrera(u"ACONC000805T.TIR"_s, {.codigo = u"R26001"_s, .cabecera = u"*X"_s});
-    ver(u"ACONC000805T.TIR"_s);
+    elegir(u"ACONC000805T.TIR"_s);
+    dialogs()
+        .expectMessage(u"El fichero %1 no es un fichero de concursos"_s.arg(
+            QDir::toNativeSeparators(ruta(u"ACONC000805T.TIR"_s))))
+        .title(u"Aviso"_s);
+    dobleClic();
     EXPECT_FALSE(visible(u"Check4"_s));
     EXPECT_TRUE(c(u"Text2"_s)->text().isEmpty());
     EXPECT_FALSE(marcado(u"Option13"_s));
@@ -346,8 +352,9 @@ TEST_F(IdatosTirFTest, TheRacePreviewFillsTheHeaderFromTheFile) {
 
 TEST_F(IdatosTirFTest, ARaceFileThatEndsBeforeItsRaceLineIsNamedAndChangesNothing) {
     escribir(ruta(u"ACONC000808T.TIR"_s), {u"*C cabecera"_s});
-    const QString texto = u"El fichero %1 termina antes de la l\u00ednea del concurso"_s.arg(
-        QDir::toNativeSeparators(ruta(u"ACONC000808T.TIR"_s)));
+    const QString texto =
+        u"No se ha importado nada del fichero %1: el fichero termina en la l\u00ednea 1 sin la "
+        u"l\u00ednea final"_s.arg(QDir::toNativeSeparators(ruta(u"ACONC000808T.TIR"_s)));
     elegir(u"ACONC000808T.TIR"_s);
     c(u"Text14"_s)->setText(u"N"_s);
     dialogs().expectMessage(texto).title(u"Aviso"_s);

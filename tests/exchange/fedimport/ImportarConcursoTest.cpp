@@ -316,7 +316,7 @@ TEST_F(ImportarConcursoTest, ClubConditionsAreOverwrittenUnderTheWindowsCode) {
                   u"values ('A11', '0012', 7, 7)"_s);
     FicheroCarrera f;
     f.palclub = {lineaP(u"0034"_s, u" 12"_s, u"  80"_s), lineaP(u"0012"_s, u"   "_s, u"    "_s),
-                 lineaP(u"0055"_s, u"  3"_s, u"   4"_s, 15), lineaP(u"0012"_s, u"  1"_s, u"2"_s)};
+                 lineaP(u"0055"_s, u"  3"_s, u"    "_s), lineaP(u"0012"_s, u"  1"_s, u"2"_s)};
     ASSERT_EQ(importar(f), QString());
     const auto de = [this](const QString& codigo, const QString& club) {
         return fila(u"select pcnsocio, pcpaloma, pctice, pcrema from palclub where pcccodigo = ? "
@@ -331,11 +331,11 @@ TEST_F(ImportarConcursoTest, ClubConditionsAreOverwrittenUnderTheWindowsCode) {
     };
     EXPECT_EQ(valores(de(u"A12"_s, u"0034"_s)),
               (QStringList{u"12"_s, u"80"_s, u"01:00"_s, u"00:30"_s}));
-    // The later line of a club wins; blank counts and a line cut short are 0.
+    // The later line of a club wins; blank counts are 0.
     EXPECT_EQ(valores(de(u"A12"_s, u"0012"_s)),
               (QStringList{u"1"_s, u"2"_s, u"01:00"_s, u"00:30"_s}));
     EXPECT_EQ(valores(de(u"A12"_s, u"0055"_s)),
-              (QStringList{u"3"_s, u"0"_s, QString(), QString()}));
+              (QStringList{u"3"_s, u"0"_s, u"01:00"_s, u"00:30"_s}));
     EXPECT_EQ(valores(de(u"A11"_s, u"0012"_s)),
               (QStringList{u"7"_s, u"7"_s, QString(), QString()}));
     EXPECT_EQ(cuenta(u"palclub"_s), 4);
@@ -750,21 +750,36 @@ TEST_F(ImportarConcursoTest, BasketsAreAddedUnderTheirOwnCodesAndNeverChanged) {
     EXPECT_EQ(valor(u"select p4 from cesta where codigo = 'B9'"_s).toString(), u"P4"_s);
     EXPECT_EQ(cuenta(u"cesta"_s), 3);
 
-    // A caption with no basket after it, and a file without the section.
+    // A caption with no basket after it, and an older-layout file without
+    // the section; the current layout must have it.
     pal().execute(u"delete from cesta"_s);
     ASSERT_EQ(importar({.filas = {lineaD({})}}), QString());
-    ASSERT_EQ(importar({.filas = {lineaD({})}, .conCestas = false}), QString());
+    ASSERT_EQ(importar({.filas = {lineaD({}, false)}, .nuevas = false, .conCestas = false}),
+              QString());
     EXPECT_EQ(cuenta(u"cesta"_s), 0);
+    EXPECT_EQ(importar({.filas = {lineaD({})}, .conCestas = false}).toStdString(),
+              QString(u"No se ha importado nada del fichero "_s + QDir::toNativeSeparators(o.ruta) +
+                      u": la l\u00ednea 6 no es la cabecera de la secci\u00f3n que sigue"_s)
+                  .toStdString());
 }
 
-TEST_F(ImportarConcursoTest, TheLastLineIsImportedWithoutAClosingLine) {
-    ASSERT_EQ(
-        importar({.filas = {lineaD({.anilla = u"24-1"_s})}, .conCestas = false, .cierre = false}),
-        QString());
-    EXPECT_FALSE(coldeta(u"A12"_s, u"24-1"_s).isEmpty());
-    ASSERT_EQ(importar({.cestas = {lineaT(u"A12"_s, u"0034"_s, u"1"_s, u"S"_s)}, .cierre = false}),
-              QString());
-    EXPECT_EQ(cuenta(u"cesta"_s), 1);
+// A file without its end line cannot be told from a cut one.
+TEST_F(ImportarConcursoTest, AFileWithoutItsEndLineStoresNothing) {
+    const QString nada =
+        u"No se ha importado nada del fichero "_s + QDir::toNativeSeparators(o.ruta) + u": "_s;
+    EXPECT_EQ(
+        importar(
+            {.filas = {lineaD({}, false)}, .nuevas = false, .conCestas = false, .cierre = false})
+            .toStdString(),
+        QString(nada + u"el fichero termina en la l\u00ednea 5 sin la l\u00ednea final"_s)
+            .toStdString());
+    EXPECT_EQ(importar({.cestas = {lineaT(u"A12"_s, u"0034"_s, u"1"_s, u"S"_s)}, .cierre = false})
+                  .toStdString(),
+              QString(nada + u"el fichero termina en la l\u00ednea 6 sin la l\u00ednea final"_s)
+                  .toStdString());
+    EXPECT_EQ(cuenta(u"concurso"_s), 0);
+    EXPECT_EQ(cuenta(u"coldeta"_s), 0);
+    EXPECT_EQ(cuenta(u"cesta"_s), 0);
 }
 
 TEST_F(ImportarConcursoTest, AFailureWhileStoringLeavesTheFourTablesAsTheyWere) {

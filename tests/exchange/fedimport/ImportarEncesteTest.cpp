@@ -175,14 +175,12 @@ TEST_F(ImportarEncesteTest, ThePreviewTellsArrivalsByTheArrivalRuleInBothLayouts
 
 TEST_F(ImportarEncesteTest, ThePreviewChecksEachRowAgainstTheSeason) {
     pal().execute(u"insert into paloma (panilla, psocio) values ('22-0000735', '735')"_s);
-    // One timed row of each case; the last one without a baskets section.
+    // One timed row of each case.
     FicheroCarrera f{.filas = {lineaD({}), lineaD({.licencia = u"77"_s}),
                                lineaD({.licencia = u"A-00987"_s}),
                                lineaD({.licencia = u"0004711"_s, .anilla = u"22-0000736"_s}),
                                lineaD({.licencia = u"A00987"_s, .club = u"0012"_s}),
-                               lineaD({.licencia = u"555"_s, .club = u"0777"_s})},
-                     .conCestas = false,
-                     .cierre = false};
+                               lineaD({.licencia = u"555"_s, .club = u"0777"_s})}};
     auto v = ver(f, true);
     ASSERT_EQ(v.filas.size(), 6);
     EXPECT_EQ(columna(v, 0),
@@ -202,15 +200,26 @@ TEST_F(ImportarEncesteTest, ThePreviewChecksEachRowAgainstTheSeason) {
 }
 
 TEST_F(ImportarEncesteTest, ThePreviewRefusesWhatIsNoRaceFile) {
-    for (const QStringList& lineas :
-         {QStringList(), QStringList{u"*CCodigo"_s, lineaC({}), u"*PConcur"_s}}) {
-        escribir(o.ruta, lineas);
+    const QString fichero = QDir::toNativeSeparators(o.ruta);
+    const QString nada = u"No se ha importado nada del fichero "_s + fichero + u": "_s;
+    struct Caso {
+        QStringList lineas;
+        QString error;
+    };
+    const Caso casos[] = {
+        {{}, u"El fichero "_s + fichero + u" est\u00e1 vac\u00edo"_s},
+        {{u"*CCodigo"_s, lineaC({}), u"*PConcur"_s},
+         nada + u"el fichero termina en la l\u00ednea 3 sin la l\u00ednea final"_s},
+        {{u"Licen-----Nombre"_s, u"0000000735PEREZ"_s},
+         u"El fichero "_s + fichero + u" no es un fichero de concursos"_s},
+    };
+    for (const Caso& c : casos) {
+        escribir(o.ruta, c.lineas);
         fedimport::OpcionesVista v;
         v.ruta = o.ruta;
         const auto r = fedimport::verFicheroConcurso(pal(), v);
         ASSERT_TRUE(r.error);
-        EXPECT_EQ(r.error->mensaje, u"El fichero "_s + QDir::toNativeSeparators(o.ruta) +
-                                        u" no es un fichero de intercambio de concursos"_s);
+        EXPECT_EQ(r.error->mensaje, c.error);
         EXPECT_TRUE(r.filas.isEmpty());
     }
 }
@@ -224,7 +233,7 @@ TEST_F(ImportarEncesteTest, ABasketingAddsTheRaceItsClubsAndItsPigeonsOnce) {
         pal().execute(u"delete from palclub"_s);
         pal().execute(u"delete from coldeta"_s);
         const FicheroCarrera f{
-            .palclub = {lineaP(u"0034"_s, u"  1"_s, u"   2"_s), lineaP(u"0012"_s, {}, {}, 12)},
+            .palclub = {lineaP(u"0034"_s, u"  1"_s, u"   2"_s), lineaP(u"0012"_s, {}, {})},
             .filas = {lineaD({.club = u"0012"_s}, nuevas),
                       lineaD({.licencia = u"A-00987"_s, .anilla = u"10-0004711"_s}, nuevas),
                       lineaD({.licencia = u"0004711"_s, .anilla = u"23-1"_s}, nuevas),
@@ -248,7 +257,7 @@ TEST_F(ImportarEncesteTest, ABasketingAddsTheRaceItsClubsAndItsPigeonsOnce) {
         EXPECT_EQ(c.value(u"nsector"_s).toString(), u"3"_s);
         EXPECT_EQ(lista(u"select pcccodigo, pcclub, pcnsocio, pcpaloma, pctice from palclub "
                         u"order by rowid"_s),
-                  (QStringList{u"A12|0034|1|2|01:00"_s, u"A12|0012|0|0|"_s}));
+                  (QStringList{u"A12|0034|1|2|01:00"_s, u"A12|0012|0|0|01:00"_s}));
         // The older rows take the member's club and the ring's seven-digit form.
         const QString club = nuevas ? u"0012"_s : u"0034"_s;
         EXPECT_EQ(lista(u"select socio, club, anilla from coldeta order by rowid"_s),

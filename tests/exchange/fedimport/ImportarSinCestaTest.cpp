@@ -172,9 +172,10 @@ TEST_F(ImportarSinCestaTest, TheRaceLineGivesANewRaceAndAStoredOneStays) {
 TEST_F(ImportarSinCestaTest, ClubConditionsAreAddedOnce) {
     pal().execute(u"insert into palclub (pcccodigo, pcclub, pcnsocio) values ('A1234', '0012', "
                   u"99)"_s);
-    ASSERT_EQ(importar({.palclub = {lineaP5(u"0034"_s), lineaP5(u"0034"_s), lineaP5(u"0012"_s),
-                                    lineaP5(u"0055"_s, 11)}}),
-              QString());
+    ASSERT_EQ(
+        importar({.palclub = {lineaP5(u"0034"_s), lineaP5(u"0034"_s), lineaP5(u"0012"_s),
+                              enColumnas({{1, u" P"_s}, {3, u"A1234"_s}, {8, u"0055"_s}}, 28)}}),
+        QString());
     EXPECT_EQ(
         fila(u"select pcnsocio, pcpaloma, pctice, pcrema from palclub where pcclub = "
              u"'0034'"_s),
@@ -236,9 +237,7 @@ TEST_F(ImportarSinCestaTest, ArrivalsRosorAperturaAndTheLastLine) {
                lineaD5({.anilla = u"08-0000002"_s, .rosor = u"NUEVO"_s}),
                lineaD5({.anilla = u"08-0000003"_s, .hora = u"        "_s}),
                lineaD5({.anilla = u"08-0000004"_s, .hora = u"  :  :  "_s}),
-               lineaD5({.anilla = u"08-0000005"_s, .largo = 150})};
-    // Without a closing line the last row is imported too.
-    f.cierre = false;
+               lineaD5({.anilla = u"08-0000005"_s})};
     ASSERT_EQ(importar(f), QString());
     EXPECT_EQ(coldeta(u"08-1"_s).value(u"6"_s).toString(), u"NUEVO"_s);
     EXPECT_EQ(coldeta(u"08-1"_s).value(u"2"_s).toString(), u"09:00:00"_s);
@@ -250,7 +249,7 @@ TEST_F(ImportarSinCestaTest, ArrivalsRosorAperturaAndTheLastLine) {
         EXPECT_EQ(r.value(u"4"_s).toDouble(), 0.0);
         EXPECT_EQ(r.value(u"5"_s).toDouble(), 0.0);
     }
-    EXPECT_EQ(coldeta(u"08-5"_s).value(u"7"_s).toString(), QString());
+    EXPECT_EQ(coldeta(u"08-5"_s).value(u"7"_s).toString(), u"AR"_s);
     EXPECT_EQ(cuenta(u"coldeta"_s), 5);
 }
 
@@ -266,8 +265,12 @@ TEST_F(ImportarSinCestaTest, AFileThatDoesNotReadStoresNothing) {
         QString rechazo;
     };
     const Caso casos[] = {
-        {sinFilas, nada + u"le falta la l\u00ednea \"*D\""_s},
-        {sinClubes, nada + u"le falta la l\u00ednea \"*P\""_s},
+        {sinFilas, nada + u"la l\u00ednea 4 no es la cabecera de la secci\u00f3n que sigue"_s},
+        {sinClubes, nada + u"la l\u00ednea 3 no es la cabecera de la secci\u00f3n que sigue"_s},
+        {lineas5({.filas = {lineaD5({}), lineaD5({.largo = 150})}}),
+         nada + u"la l\u00ednea 6 est\u00e1 cortada: tiene 150 caracteres y su registro 218"_s},
+        {lineas5({.cierre = false}),
+         nada + u"el fichero termina en la l\u00ednea 5 sin la l\u00ednea final"_s},
         {lineas5({.concursos = {lineaC5({.fecha = u"32/05/2008"_s})}}),
          nada + u"l\u00ednea 2, campo cofecha: \"32/05/2008\" no es una fecha"_s},
         {lineas5({.concursos = {lineaC5({.enceste = u"31/02/2008"_s})}}),

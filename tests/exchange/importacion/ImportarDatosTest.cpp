@@ -99,7 +99,7 @@ TEST_F(ImportarDatosLectura, AFileThatCannotBeReadOrEndsBeforeTheRaceLineNamesIt
         QString texto;
     };
     for (const Caso& c : {Caso{vacio, u"est\u00e1 vac\u00edo"_s},
-                          Caso{corto, u"termina antes de la l\u00ednea del concurso"_s},
+                          Caso{corto, u"termina en la l\u00ednea 1 sin la l\u00ednea final"_s},
                           Caso{falta, u"No se puede leer el fichero"_s}}) {
         const importacion::LecturaCabecera l = importacion::leerCabecera(c.ruta, u"n"_s, u"*C"_s);
         ASSERT_TRUE(l.error) << c.ruta.toStdString();
