@@ -56,7 +56,9 @@
 #include "exchange/export/McenD.h"
 #include "exchange/export/McenF.h"
 #include "exchange/export/MclasF.h"
+#include "exchange/export/MclasFE.h"
 #include "exchange/export/Mclub.h"
+#include "exchange/export/Mconsoc.h"
 #include "exchange/fedbatch/IdatosTirFKor.h"
 #include "exchange/fedimport/IdatosTirF.h"
 #include "exchange/hub/ImpExp.h"
@@ -243,6 +245,8 @@ void registrarVentanas(app::CatalogoVentanas& catalogo) {
     catalogo.registrar<campeonatos::Crpres3>();
     catalogo.registrar<campeonatos::Cnprov>();
     catalogo.registrar<exportar::MclasF>();
+    catalogo.registrar<exportar::MclasFE>();
+    catalogo.registrar<exportar::Mconsoc>();
     catalogo.registrar<fedimport::IdatosTirF>();
     catalogo.registrar<fedbatch::IdatosTirFKor>();
     catalogo.registrar<otherimport::IdatosTormel>();

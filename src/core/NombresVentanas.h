@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLatin1String>
+#include <array>
 
 // Every window's name, declared once. A window class takes its name from here
 // (its static Nombre, also its objectName); the catalogue registers it under
@@ -183,9 +184,6 @@ inline constexpr QLatin1String LiParcol{"LiParcol"};
 
 // Windows not built yet: the catalogue opens a stand-in that names them. A
 // name leaves this list when its window is registered.
-inline constexpr QLatin1String pendientes[] = {
-    MclasFE,
-    Mconsoc,
-};
+inline constexpr std::array<QLatin1String, 0> pendientes{};
 
 } // namespace core::ventanas

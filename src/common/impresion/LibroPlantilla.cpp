@@ -25,7 +25,8 @@ QString sinPlantilla(const QString& ruta) {
 }
 
 ResultadoLibro escribirLibro(ProgramState& s, const QString& libro,
-                             const std::function<bool(sheet::SheetWriter&)>& llenar) {
+                             const std::function<bool(sheet::SheetWriter&)>& llenar,
+                             const QString& propuesto) {
     ui::Dialogs* d = s.services.dialogs;
     const QString plantilla = rutaPlantilla(s.RutaPrograma, libro);
     if (!QFileInfo(plantilla).isFile()) {
@@ -38,7 +39,8 @@ ResultadoLibro escribirLibro(ProgramState& s, const QString& libro,
         if (!llenar(forma.addTo(nuevo)))
             return ResultadoLibro::Vacio;
         const QString ruta = sheet::chooseWorkbookPath(
-            *d, u"Exportar a Excel"_s, sheet::workbookFileName(libro),
+            *d, u"Exportar a Excel"_s,
+            sheet::workbookFileName(propuesto.isEmpty() ? libro : propuesto),
             QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
         if (ruta.isEmpty())
             return ResultadoLibro::Cancelado;

@@ -32,7 +32,9 @@ enum class ResultadoLibro { SinPlantilla, Vacio, Cancelado, Fallo, Escrito };
 // user chooses where the workbook goes (`libro` proposed, in the documents
 // folder) and it is saved whole and opened for the user. A database or
 // spreadsheet error is shown once, naming its file.
+// `propuesto`: the name proposed instead of `libro`'s (a race code added).
 ResultadoLibro escribirLibro(ProgramState& s, const QString& libro,
-                             const std::function<bool(sheet::SheetWriter&)>& llenar);
+                             const std::function<bool(sheet::SheetWriter&)>& llenar,
+                             const QString& propuesto = {});
 
 } // namespace impresion

@@ -2,6 +2,7 @@
 
 #include "core/ProgramState.h"
 #include "exchange/common/Regional.h"
+#include "exchange/export/Salida.h"
 #include "exchange/formatos/ConcursoCsv.h"
 #include "exchange/formatos/FicheroConcurso.h"
 #include "platform/db/Database.h"
@@ -209,7 +210,7 @@ QString sinBlancos(const QVariant& v) {
 
 // Adds the line `hacer` builds; a value that does not suit its field is
 // refused with the number the line would have had in the file.
-template <class Hacer> void anadir(QStringList& lineas, Hacer&& hacer) {
+template <class Hacer> void anadir(Lineas& lineas, Hacer&& hacer) {
     try {
         lineas << hacer();
     } catch (const text::RecordError& e) {
@@ -246,8 +247,8 @@ QString lineaPalclub(const text::RecordWriter& w, Columnas& c, bool corto) {
 // The race section and the club-condition section of a race file; the club
 // lines of the short-code set keep their club as stored.
 void concursosYCondiciones(db::Database& pal, const FicheroConcurso& f, const text::WriteOptions& o,
-                           const Entorno& e, const Valores& v, const Progreso& p,
-                           QStringList& lineas, QStringList& mensajes) {
+                           const Entorno& e, const Valores& v, const Progreso& p, Lineas& lineas,
+                           QStringList& mensajes) {
     const bool corto = f.cestas.size() == 0;
     {
         const text::RecordWriter w(f.concursos, o);
@@ -259,14 +260,16 @@ void concursosYCondiciones(db::Database& pal, const FicheroConcurso& f, const te
             anadir(lineas, [&] { return lineaConcurso(w, c, e); });
             paso(p, ++n, static_cast<int>(sc.filas));
         }
-        mensajes << u"Cuncurso Grabado"_s;
+        // The short-code set tells only its empty sections.
+        if (!corto)
+            mensajes << u"Cuncurso Grabado"_s;
     }
     estado(p, u"Palomas/Club"_s);
     const text::RecordWriter w(f.palclub, o);
     Seccion sp = seccion(pal, u"palclub"_s, u"pcccodigo"_s, v, u"pcccodigo"_s);
     lineas << w.captionLine();
     if (sp.filas == 0)
-        mensajes << u"No Hay PalClub"_s;
+        mensajes << (corto ? QString::fromUtf16(kNoHayFichero) : u"No Hay PalClub"_s);
     Columnas c(sp.lector, &w.layout());
     int n = 0;
     while (sp.filas > 0 && sp.lector.next()) {
@@ -344,6 +347,13 @@ Entorno entorno(const ProgramState& s) {
     e.regional = intercambio::regional(s);
     e.hoy = s.services.clock ? s.services.clock->today() : QDate::currentDate();
     return e;
+}
+
+QStringList unidades() {
+    QStringList u{u"A:"_s};
+    for (char16_t c = u'D'; c <= u'K'; ++c)
+        u << QString(QChar(c)) + u':';
+    return u << u"C:\\"_s;
 }
 
 QString rutaDestino(const QString& destino, const QString& rutaPrograma, const QString& nombre) {
@@ -491,7 +501,7 @@ Vista verDatosConcurso(db::Database& pal, const Entorno& e, const Valores& v, co
 // ---- The race file, current column set
 
 Exportacion exportarConcursoTir(db::Database& pal, const Entorno& e, const Valores& v,
-                                const Progreso& p) {
+                                const Progreso& p, Salida* salida) {
     estado(p, u"Concurso"_s);
     if (!hayConcurso(pal, v)) {
         Exportacion x;
@@ -500,7 +510,8 @@ Exportacion exportarConcursoTir(db::Database& pal, const Entorno& e, const Valor
     }
     const FicheroConcurso& f = formatos::ficheroConcurso(JuegoColumnas::Actual);
     const text::WriteOptions o{text::RecordStyle::Fixed, true, e.regional};
-    QStringList lineas;
+    QStringList lista;
+    Lineas lineas(salida, lista);
     QStringList mensajes;
 
     concursosYCondiciones(pal, f, o, e, v, p, lineas, mensajes);
@@ -594,7 +605,7 @@ Exportacion exportarConcursoTir(db::Database& pal, const Entorno& e, const Valor
     }
     lineas << formatos::lineaFin(f, e.hoy, e.regional);
     estado(p, QString());
-    x.lineas = std::move(lineas);
+    x.lineas = std::move(lista);
     x.mensajes = std::move(mensajes);
     return x;
 }
@@ -602,7 +613,7 @@ Exportacion exportarConcursoTir(db::Database& pal, const Entorno& e, const Valor
 // ---- The race file, short-code column set
 
 Exportacion exportarConcursoCorto(db::Database& pal, const Entorno& e, const Valores& v,
-                                  const Progreso& p) {
+                                  const Progreso& p, Salida* salida) {
     estado(p, u"Concurso"_s);
     if (!hayConcurso(pal, v)) {
         Exportacion x;
@@ -615,19 +626,20 @@ Exportacion exportarConcursoCorto(db::Database& pal, const Entorno& e, const Val
         ranura((ranura(todos(v) ? u"T"_s : clave(v.codigo), 5) + v.club).toUpper(), 9);
     const QString nombre = u"AConc"_s + fs::nombreSeguro(parte) + u".Tir"_s;
     Exportacion x = empezar(e, v, nombre);
+    Lineas lineas(salida, x.lineas);
 
     // The window's options do not apply to this set.
     Valores sinOpciones;
     sinOpciones.codigo = v.codigo;
-    concursosYCondiciones(pal, f, o, e, sinOpciones, p, x.lineas, x.mensajes);
+    concursosYCondiciones(pal, f, o, e, sinOpciones, p, lineas, x.mensajes);
     estado(p, u"Datos Concursos"_s);
     {
         const QHash<QString, Socio> socios = leerSocios(pal);
         const text::RecordWriter w(f.datos, o);
         Seccion sd = seccion(pal, u"coldeta"_s, u"codigo"_s, v, u"codigo"_s);
-        x.lineas << w.captionLine();
+        lineas << w.captionLine();
         if (sd.filas == 0)
-            x.mensajes << u"No Hay Palomas"_s;
+            x.mensajes << QString::fromUtf16(kNoHayFichero);
         Columnas c(sd.lector, &w.layout());
         int n = 0;
         while (sd.filas > 0 && sd.lector.next()) {
@@ -643,14 +655,14 @@ Exportacion exportarConcursoCorto(db::Database& pal, const Entorno& e, const Val
                 c.poner(r, u"licreg", m->licreg);
                 c.poner(r, u"licnac", m->licnac);
             }
-            anadir(x.lineas, [&] { return w.line(r); });
+            anadir(lineas, [&] { return w.line(r); });
         }
         if (sd.filas > 0) {
             x.mensajes << nombre;
             x.escritos = 1;
         }
     }
-    x.lineas << formatos::lineaFin(f, e.hoy, e.regional);
+    lineas << formatos::lineaFin(f, e.hoy, e.regional);
     estado(p, QString());
     return x;
 }
@@ -658,7 +670,7 @@ Exportacion exportarConcursoCorto(db::Database& pal, const Entorno& e, const Val
 // ---- The regional federation's CSV file
 
 Exportacion exportarConcursoCsv(db::Database& pal, const Entorno& e, const Valores& v,
-                                const Vista& vista, const Progreso& p) {
+                                const Vista& vista, const Progreso& p, Salida* salida) {
     estado(p, u"Concurso"_s);
     if (!hayConcurso(pal, v)) {
         Exportacion x;
@@ -670,12 +682,13 @@ Exportacion exportarConcursoCsv(db::Database& pal, const Entorno& e, const Valor
         llegadas = llegadas || flight::hayLlegada(fila.columnas.value(6));
     Exportacion x =
         empezar(e, v, prefijo(e, llegadas) + fs::nombreSeguro(claveNombre(v)) + u".csv"_s);
+    Lineas lineas(salida, x.lineas);
     const text::RecordWriter w(formatos::concursoCsv(), formatos::opcionesConcursoCsv(e.regional));
     if (!vista.palomas.empty()) {
         const QHash<QString, Club> clubes = leerClubes(pal);
         const QString ano = QString::number(e.hoy.year()).rightJustified(4, u'0');
         const QString codigo = vista.concurso.empty() ? QString() : vista.concurso.front().tag;
-        x.lineas << w.captionLine();
+        lineas << w.captionLine();
         int n = 0;
         const int maximo = static_cast<int>(vista.palomas.size()) + 1;
         for (const FilaVista& fila : vista.palomas) {
@@ -694,11 +707,11 @@ Exportacion exportarConcursoCsv(db::Database& pal, const Entorno& e, const Valor
             const Club* cl = buscar(clubes, col.value(2));
             r.set(u"cnombre"_s, cl ? texto(cl->cnombre) : QString());
             r.set(u"linea"_s, ++n);
-            anadir(x.lineas, [&] { return w.line(r); });
+            anadir(lineas, [&] { return w.line(r); });
             paso(p, n, maximo);
         }
     }
-    x.lineas << QString::fromUtf16(formatos::kFinConcursoCsv);
+    lineas << QString::fromUtf16(formatos::kFinConcursoCsv);
     estado(p, QString());
     return x;
 }

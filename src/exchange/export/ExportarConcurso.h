@@ -3,8 +3,9 @@
 // The race exports of the window MclasF: the race file in the current column
 // set and in the short-code set of seasons up to 2013, the regional
 // federation's CSV file and the preview of what they carry. Each writer
-// builds its file's lines from the season and the window's values; the
-// window writes them at once (escribir) and shows the messages.
+// builds its file's lines from the season and the window's values, into a
+// Salida as they are made (a file written whole or not at all) or, without
+// one, into the result's lines; the window shows the messages.
 
 #include "core/Instalacion.h"
 #include "platform/text/RecordWriter.h"
@@ -24,6 +25,17 @@ class Reader;
 } // namespace db
 
 namespace exportar {
+
+class Salida;
+
+// An empty section or list, in the windows' message lists.
+inline constexpr char16_t kNoHayFichero[] = u"No Hay Fichero";
+// The status bar while a race export window is open, and after it.
+inline constexpr char16_t kEscribirCodigo[] = u"Escribir el Codigo del Concurso    F1 : Ayuda";
+inline constexpr char16_t kMandarUnidadA[] = u"Mandar Concurso a la unidad A";
+
+// The folder boxes' list: "A:", "D:" to "K:", then "C:\".
+QStringList unidades();
 
 // What the installation and the season give every export.
 struct Entorno {
@@ -78,9 +90,9 @@ struct Exportacion {
     bool sinConcurso = false; // the code matches no race: nothing to write
     QString nombre;           // the file name
     QString ruta;             // the destination path, in the program's form
-    QStringList lineas;
-    QStringList mensajes; // for List1, in order
-    int escritos = 0;     // race files whose pigeon section had rows
+    QStringList lineas;       // without a Salida
+    QStringList mensajes;     // for List1, in order
+    int escritos = 0;         // race files whose pigeon section had rows
 };
 
 // A race of the race box: its name and the clubs of its conditions
@@ -106,14 +118,15 @@ bool vistaDe(const Vista& vista, const Valores& v);
 
 // The race file of seasons after 2013 (ExportarConcursoTir).
 Exportacion exportarConcursoTir(db::Database& pal, const Entorno& e, const Valores& v,
-                                const Progreso& p = {});
+                                const Progreso& p = {}, Salida* salida = nullptr);
 // The short-code race file of seasons up to 2013: the window's options do
 // not apply.
 Exportacion exportarConcursoCorto(db::Database& pal, const Entorno& e, const Valores& v,
-                                  const Progreso& p = {});
+                                  const Progreso& p = {}, Salida* salida = nullptr);
 // The regional federation's CSV file of a preview's rows (ExportarConcursoCsv).
 Exportacion exportarConcursoCsv(db::Database& pal, const Entorno& e, const Valores& v,
-                                const Vista& vista, const Progreso& p = {});
+                                const Vista& vista, const Progreso& p = {},
+                                Salida* salida = nullptr);
 
 // The race line of the reader's current row of concurso in a layout of race
 // lines (a race file's set, the flight plan): the fields the layout has.

@@ -1,13 +1,17 @@
 #include "exchange/export/MclasF.h"
 
+#include "common/lookups/Protocolo.h"
 #include "core/ProgramState.h"
+#include "exchange/export/Salida.h"
 #include "platform/db/Database.h"
+#include "platform/db/Error.h"
 #include "platform/fs/Files.h"
 #include "platform/text/TextFile.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FormBehaviour.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/ListView.h"
+#include "platform/ui/StatusText.h"
 #include "platform/ui/Widgets.h"
 #include "platform/vb/Numbers.h"
 
@@ -17,6 +21,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -51,21 +56,26 @@ MclasF::MclasF(ProgramState& state, QWidget* parent) : QDialog(parent), s(state)
     entorno_ = entorno(s);
 
     auto* raiz = new QVBoxLayout(this);
-    auto* cajas = new QGridLayout;
-    raiz->addLayout(cajas);
-    Text1 = ui::lineEdit(this, u"Text1"_s, 8);
+    QGroupBox* Frame1 =
+        ui::groupBox(this, u"&Codigo del Concurso y Club que lo Exporta"_s, u"Frame1"_s);
+    raiz->addWidget(Frame1);
+    auto* cajas = new QGridLayout(Frame1);
+    Text1 = ui::lineEdit(Frame1, u"Text1"_s, 8);
     Text1->setFixedWidth(Text1->fontMetrics().horizontalAdvance(u'W') * 8 + 12);
-    Text2 = ui::shownBox(this, u"Text2"_s);
-    Combo2 = ui::comboBox(this, u"Combo2"_s, true);
+    Text2 = ui::shownBox(Frame1, u"Text2"_s);
+    Combo2 = ui::comboBox(Frame1, u"Combo2"_s, true);
     ui::limitTo(Combo2, 4);
     Combo2->setFixedWidth(Combo2->fontMetrics().horizontalAdvance(u'W') * 4 + 40);
-    Text5 = ui::shownBox(this, u"Text5"_s);
-    cajas->addWidget(etiqueta(this, u"C&oncurso"_s, Text1), 0, 0);
+    Text5 = ui::shownBox(Frame1, u"Text5"_s);
+    cajas->addWidget(etiqueta(Frame1, u"C&oncurso"_s, Text1), 0, 0);
     cajas->addWidget(Text1, 0, 1);
     cajas->addWidget(Text2, 0, 2);
-    cajas->addWidget(etiqueta(this, u"C&lub"_s, Combo2), 0, 3);
+    cajas->addWidget(etiqueta(Frame1, u"C&lub"_s, Combo2), 0, 3);
     cajas->addWidget(Combo2, 0, 4);
     cajas->addWidget(Text5, 0, 5);
+    cajas->addWidget(ui::label(Frame1, u"Si Codigo Concurso  es T ; Se Graba,Todos los Concursos"_s,
+                               u"Label1"_s),
+                     1, 0, 1, 6);
     cajas->setColumnStretch(2, 1);
     cajas->setColumnStretch(5, 1);
 
@@ -80,7 +90,7 @@ MclasF::MclasF(ProgramState& state, QWidget* parent) : QDialog(parent), s(state)
     Option2 = ui::radioButton(this, u"Filtrar Jovenes"_s, u"Option2"_s);
     Check3 = ui::checkBox(this, u"Grabar Deig "_s, u"Check3"_s);
     Combo1 = ui::comboBox(this, u"Combo1"_s, true);
-    Combo1->addItem(u"C:\\"_s);
+    Combo1->addItems(unidades());
     Combo1->setCurrentText(u"C:\\"_s);
     Combo1->setMinimumWidth(Combo1->fontMetrics().horizontalAdvance(u'W') * 16);
     opciones->addWidget(Check1, 0, 0, 1, 2);
@@ -91,7 +101,9 @@ MclasF::MclasF(ProgramState& state, QWidget* parent) : QDialog(parent), s(state)
     opciones->addWidget(Option2, 1, 1);
     opciones->addWidget(Check3, 1, 2);
     auto* destino = new QHBoxLayout;
-    destino->addWidget(etiqueta(this, u"Grabar &en"_s, Combo1));
+    QLabel* Label2 = etiqueta(this, u"Grabar en"_s, Combo1);
+    Label2->setObjectName(u"Label2"_s);
+    destino->addWidget(Label2);
     destino->addWidget(Combo1, 1);
     opciones->addLayout(destino, 1, 3, 1, 2);
     opciones->setColumnStretch(4, 1);
@@ -181,8 +193,15 @@ MclasF::MclasF(ProgramState& state, QWidget* parent) : QDialog(parent), s(state)
     ui::onClicked(Command1, d, [this] { Command1_Click(); });
     ui::onClicked(Command3, d, [this] { Command3_Click(); });
     ui::onClicked(Check4, d, [this] { Command3_Click(); });
-    connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
+    connect(Command2, &QPushButton::clicked, this, [this] {
+        if (s.services.status)
+            s.services.status->show(QString::fromUtf16(kMandarUnidadA));
+        reject();
+    });
     ui::FormBehaviour::install(this);
+    lookups::conectarAyuda(s, lookups::Ayuda::Concurso, Text1);
+    ui::showStatusWhenActive(this, s.services.status,
+                             [] { return QString::fromUtf16(kEscribirCodigo); });
     for (QWidget* w : {static_cast<QWidget*>(Text1), static_cast<QWidget*>(Combo2)})
         w->installEventFilter(this);
     resize(ui::twipsToPixels(15000), ui::twipsToPixels(9000));
@@ -358,23 +377,23 @@ void MclasF::mostrarVista() {
 
 // ---- Writing
 
-Exportacion MclasF::generar(const Valores& v) {
+Exportacion MclasF::generar(const Valores& v, Salida* salida) {
     Exportacion x;
     if (vb::Val(entorno_.confano) > 2013) {
         if (Check5->isChecked()) {
             // The file holds the rows of the race and club in the boxes.
             if (v.codigo.trimmed().toUpper() != u"T"_s && (!hayVista_ || !vistaDe(vista_, v)))
                 VerDatosConcurso();
-            x = exportarConcursoCsv(s.dbPal, entorno_, v, vista_, progreso());
+            x = exportarConcursoCsv(s.dbPal, entorno_, v, vista_, progreso(), salida);
             ProgressBar1->hide();
             // The list shows the last row written.
             if (!x.sinConcurso && ListView1->rowCount() > 0)
                 ListView1->selectLastRow();
         } else {
-            x = exportarConcursoTir(s.dbPal, entorno_, v, progreso());
+            x = exportarConcursoTir(s.dbPal, entorno_, v, progreso(), salida);
         }
     } else {
-        x = exportarConcursoCorto(s.dbPal, entorno_, v, progreso());
+        x = exportarConcursoCorto(s.dbPal, entorno_, v, progreso(), salida);
     }
     return x;
 }
@@ -384,6 +403,11 @@ void MclasF::Command1_Click() {
     const Valores v = valores();
     if (v.destino == u"A:"_s)
         d->aviso(u"Ponga un Disco en la Unidad A"_s);
+    if (sinDisco(s.files(), v.destino, entorno_.rutaPrograma)) {
+        d->aviso(QString::fromUtf16(kSinDisco));
+        Text1->setFocus();
+        return;
+    }
     List1->clear();
     ProgressBar1->show();
     if (d->message(u"\u00bfDesea Comenzar Ahora?"_s, ui::Buttons::YesNo, ui::Icon::Question,
@@ -392,25 +416,25 @@ void MclasF::Command1_Click() {
     escritos = 0;
     Exportacion x;
     try {
-        x = generar(v);
+        SalidaFichero fichero(s.files(), v.destino, entorno_.rutaPrograma);
+        x = generar(v, &fichero);
+        if (x.sinConcurso) {
+            d->aviso(u" Concurso Inexistente "_s);
+            return;
+        }
+        fichero.terminar(x.ruta);
     } catch (const text::RecordError& e) {
         d->message(u"No se ha podido grabar el archivo en %1: %2"_s.arg(
-                       QDir::toNativeSeparators(s.files().resolve(
-                           rutaDestino(v.destino, entorno_.rutaPrograma, QString()))),
+                       QDir::toNativeSeparators(QDir::cleanPath(s.files().resolve(
+                           rutaDestino(v.destino, entorno_.rutaPrograma, QString())))),
                        e.message()),
                    ui::Buttons::Ok, ui::Icon::Critical, u"Aviso"_s);
         return;
-    }
-    if (x.sinConcurso) {
-        d->aviso(u" Concurso Inexistente "_s);
-        return;
-    }
-    try {
-        escribir(s, x);
     } catch (const text::FileError& e) {
-        d->message(u"No se ha podido grabar el archivo %1: %2"_s.arg(
-                       QDir::toNativeSeparators(e.path()), e.problem()),
-                   ui::Buttons::Ok, ui::Icon::Critical, u"Aviso"_s);
+        d->message(mensajeFichero(e), ui::Buttons::Ok, ui::Icon::Critical, u"Aviso"_s);
+        return;
+    } catch (const db::Error& e) {
+        d->message(db::errorText(e), ui::Buttons::Ok, ui::Icon::Critical, u"Aviso"_s);
         return;
     }
     List1->addItems(x.mensajes);

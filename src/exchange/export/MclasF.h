@@ -48,7 +48,7 @@ public:
 private:
     Valores valores() const;
     // The file of the season's column set, or the CSV, of the boxes' race.
-    Exportacion generar(const Valores& v);
+    Exportacion generar(const Valores& v, Salida* salida);
     Progreso progreso();
     bool eventFilter(QObject* o, QEvent* e) override;
     bool filtrar(QObject* o, QEvent* e);

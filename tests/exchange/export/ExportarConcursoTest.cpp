@@ -314,7 +314,11 @@ TEST_F(ExportarTest, ShortCodeFilesOfSeasonsUpTo2013) {
     EXPECT_EQ(cols(a, 157, 166), u"kr-00n75  "_s);                     // five wide, in their case
     EXPECT_EQ(cols(a, 198, 205), u"__/__/__"_s);
     EXPECT_EQ(x.lineas.last(), u"*10/05/2026"_s.leftJustified(218));
-    EXPECT_EQ(x.mensajes, (QStringList{u"Cuncurso Grabado"_s, u"AConcR1   TODO.Tir"_s}));
+    EXPECT_EQ(x.mensajes, (QStringList{u"AConcR1   TODO.Tir"_s}));
+    // Empty club and pigeon sections are each said, and no name follows.
+    pal().execute(u"delete from palclub"_s);
+    pal().execute(u"delete from coldeta"_s);
+    EXPECT_EQ(corto().mensajes, (QStringList{u"No Hay Fichero"_s, u"No Hay Fichero"_s}));
 }
 
 TEST_F(ExportarTest, ThePreviewListsTheRaceAndItsPigeons) {

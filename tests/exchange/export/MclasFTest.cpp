@@ -10,6 +10,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -201,11 +203,39 @@ TEST_F(MclasFTest, GrabarWritesTheFileOnceAsked) {
     grabar();
     EXPECT_EQ(text::readLines(datos() + u"AConcR1   12  .Tir"_s).value(0).size(), 139);
 
-    // Drive A: is announced first.
+    // Drive A: is announced first; a drive without its disc stops there,
+    // before the question, and takes the focus back to the race box.
     c<QPushButton>(u"Command1"_s)->setEnabled(true);
     c<QComboBox>(u"Combo1"_s)->setCurrentText(u"A:"_s);
     dialogs().expectMessage(u"Ponga un Disco en la Unidad A"_s).title(u"Aviso"_s);
-    grabar(ui::Answer::No);
+    dialogs().expectMessage(u"Unidad A sin Disco"_s).title(u"Aviso"_s);
+    c<QPushButton>(u"Command1"_s)->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), c(u"Text1"_s));
+}
+
+TEST_F(MclasFTest, TheFrameTheFoldersTheStatusAndTheRaceLookup) {
+    state().services.windows = &windows();
+    state().services.status = &status();
+    abrir();
+    windows().track(w_.get());
+    EXPECT_EQ(status().text(), u"Escribir el Codigo del Concurso    F1 : Ayuda"_s);
+    EXPECT_EQ(c<QGroupBox>(u"Frame1"_s)->title(), u"&Codigo del Concurso y Club que lo Exporta"_s);
+    EXPECT_EQ(c<QLabel>(u"Label1"_s)->text(),
+              u"Si Codigo Concurso  es T ; Se Graba,Todos los Concursos"_s);
+    EXPECT_EQ(c<QLabel>(u"Label2"_s)->text(), u"Grabar en"_s);
+    auto* destino = c<QComboBox>(u"Combo1"_s);
+    QStringList lista;
+    for (int i = 0; i < destino->count(); ++i)
+        lista << destino->itemText(i);
+    EXPECT_EQ(lista, (QStringList{u"A:"_s, u"D:"_s, u"E:"_s, u"F:"_s, u"G:"_s, u"H:"_s, u"I:"_s,
+                                  u"J:"_s, u"K:"_s, u"C:\\"_s}));
+    EXPECT_EQ(destino->currentText(), u"C:\\"_s);
+    windows().expectWindow(QString(core::ventanas::AConcurso1));
+    QTest::keyClick(c(u"Text1"_s), Qt::Key_F1);
+    EXPECT_EQ(state().FormOrigen, QString(MclasF::Nombre));
+    c<QPushButton>(u"Command2"_s)->click();
+    EXPECT_EQ(status().text(), u"Mandar Concurso a la unidad A"_s);
 }
 
 TEST_F(MclasFTest, AFileThatCannotBeWrittenIsSaidAndLeavesNothing) {
@@ -215,9 +245,9 @@ TEST_F(MclasFTest, AFileThatCannotBeWrittenIsSaidAndLeavesNothing) {
     carrera(u"R1"_s);
     dialogs().expectMessage(u"\u00bfDesea Comenzar Ahora?"_s, ui::Answer::Yes);
     dialogs()
-        .expectMessage(u"No se ha podido grabar el archivo "_s +
-                       QDir::toNativeSeparators(carpeta + u"AConcR1    12  .Tir"_s) +
-                       u": No se puede crear el archivo"_s)
+        .expectMessage(u"No se ha podido grabar el archivo en "_s +
+                       QDir::toNativeSeparators(QDir::cleanPath(carpeta)) +
+                       u": La carpeta no existe"_s)
         .title(u"Aviso"_s);
     c<QPushButton>(u"Command1"_s)->click();
     QCoreApplication::processEvents();

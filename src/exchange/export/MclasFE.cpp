@@ -1,0 +1,369 @@
+#include "exchange/export/MclasFE.h"
+
+#include "common/impresion/LibroPlantilla.h"
+#include "common/lookups/Protocolo.h"
+#include "core/ProgramState.h"
+#include "exchange/export/Salida.h"
+#include "platform/db/Database.h"
+#include "platform/db/Error.h"
+#include "platform/db/FieldReader.h"
+#include "platform/fs/Files.h"
+#include "platform/sheet/WorkbookWriter.h"
+#include "platform/text/RecordLayout.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/FormBehaviour.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/ListView.h"
+#include "platform/ui/StatusText.h"
+#include "platform/ui/Widgets.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace exportar {
+
+MclasFE::MclasFE(ProgramState& state, QWidget* parent) : QDialog(parent), s(state) {
+    setObjectName(Nombre);
+    setWindowTitle(u"Exportar Concurso a la RFCE"_s);
+    entorno_ = entorno(s);
+
+    auto* raiz = new QVBoxLayout(this);
+    QGroupBox* Frame1 = ui::groupBox(this, u"&Codigo del Concurso Nacional"_s, u"Frame1"_s);
+    raiz->addWidget(Frame1);
+    auto* cajas = new QGridLayout(Frame1);
+    Text1 = ui::lineEdit(Frame1, u"Text1"_s, 8);
+    Text1->setFixedWidth(Text1->fontMetrics().horizontalAdvance(u'W') * 8 + 12);
+    Text2 = ui::shownBox(Frame1, u"Text2"_s);
+    Combo2 = ui::comboBox(Frame1, u"Combo2"_s, true);
+    Combo2->setFixedWidth(Combo2->fontMetrics().horizontalAdvance(u'W') * 4 + 40);
+    Text5 = ui::shownBox(Frame1, u"Text5"_s);
+    QLabel* concurso = ui::label(Frame1, u"C&oncurso"_s);
+    concurso->setBuddy(Text1);
+    cajas->addWidget(concurso, 0, 0);
+    cajas->addWidget(Text1, 0, 1);
+    cajas->addWidget(Text2, 0, 2);
+    cajas->addWidget(ui::label(Frame1, u"Federaci\u00f3n"_s), 0, 3);
+    cajas->addWidget(Combo2, 0, 4);
+    cajas->addWidget(Text5, 0, 5);
+    cajas->setColumnStretch(2, 1);
+    cajas->setColumnStretch(5, 1);
+
+    auto* opciones = new QHBoxLayout;
+    raiz->addLayout(opciones);
+    Check1 = ui::checkBox(this, u"Exportar en Excel"_s, u"Check1"_s);
+    opciones->addWidget(Check1);
+    opciones->addStretch(1);
+    QLabel* Label1 = ui::label(this, u"Grabar en"_s, u"Label1"_s);
+    Combo1 = ui::comboBox(this, u"Combo1"_s, true);
+    Label1->setBuddy(Combo1);
+    QStringList lista = unidades();
+    lista.removeAll(u"A:"_s);
+    lista.removeAll(u"C:\\"_s);
+    lista.prepend(u"C:\\"_s);
+    Combo1->addItems(lista);
+    Combo1->setCurrentText(u"C:\\"_s);
+    Combo1->setMinimumWidth(Combo1->fontMetrics().horizontalAdvance(u'W') * 16);
+    opciones->addWidget(Label1);
+    opciones->addWidget(Combo1);
+
+    ListView1 = new ui::ListView(this);
+    ListView1->setObjectName(u"ListView1"_s);
+    ListView1->setColumns({{u"Cod"_s, 700},
+                           {u"Nombre"_s, 2900},
+                           {u"Provincia"_s, 2000},
+                           {u"Enceste"_s, 1050, Qt::AlignHCenter},
+                           {u"Suelta"_s, 1050, Qt::AlignHCenter},
+                           {u"Ordenada"_s, 1100, Qt::AlignRight},
+                           {u"Abscisa"_s, 1000, Qt::AlignRight},
+                           {u"Hu"_s, 400, Qt::AlignHCenter},
+                           {u"Dias"_s, 500, Qt::AlignHCenter},
+                           {u"Amanecer"_s, 900, Qt::AlignHCenter},
+                           {u"Atardecer"_s, 900, Qt::AlignHCenter},
+                           {u"HSuelta"_s, 800, Qt::AlignHCenter},
+                           {u"C,N,C"_s, 700, Qt::AlignHCenter},
+                           {u"Soc"_s, 600, Qt::AlignRight},
+                           {u"Pal"_s, 600, Qt::AlignRight}});
+    ListView1->setFixedHeight(ListView1->fontMetrics().height() * 4);
+    ListView2 = new ui::ListView(this);
+    ListView2->setObjectName(u"ListView2"_s);
+    ListView2->setColumns({{u"LicNac"_s, 1000},
+                           {u"Licencia2"_s, 1000},
+                           {u"NSocio"_s, 3000},
+                           {u"LFed"_s, 600, Qt::AlignHCenter},
+                           {u"Pais"_s, 500, Qt::AlignHCenter},
+                           {u"Anilla"_s, 1200},
+                           {u"Rossor"_s, 1000},
+                           {u"Hora"_s, 900, Qt::AlignHCenter},
+                           {u"Dia"_s, 1050, Qt::AlignHCenter},
+                           {u"Ordenada"_s, 1100, Qt::AlignRight},
+                           {u"Abscisa"_s, 1000, Qt::AlignRight},
+                           {u"Distanc"_s, 900, Qt::AlignRight},
+                           {u"D1"_s, 500, Qt::AlignRight},
+                           {u"D"_s, 600, Qt::AlignHCenter}});
+    raiz->addWidget(ListView1);
+    raiz->addWidget(ListView2, 1);
+
+    auto* pie = new QHBoxLayout;
+    raiz->addLayout(pie);
+    List1 = new QListWidget(this);
+    List1->setObjectName(u"List1"_s);
+    List1->setFixedHeight(List1->fontMetrics().height() * 5);
+    pie->addWidget(List1, 1);
+    auto* derecha = new QVBoxLayout;
+    pie->addLayout(derecha, 1);
+    Label3 = ui::label(this, u"Datos del Concurso"_s, u"Label3"_s);
+    Text3 = ui::shownBox(this, u"Text3"_s);
+    ProgressBar1 = new QProgressBar(this);
+    ProgressBar1->setObjectName(u"ProgressBar1"_s);
+    for (QWidget* w : {static_cast<QWidget*>(Label3), static_cast<QWidget*>(Text3),
+                       static_cast<QWidget*>(ProgressBar1)}) {
+        derecha->addWidget(w);
+        ui::keepRoom(w);
+    }
+    Text3->hide();
+    ProgressBar1->hide();
+    auto* botones = new QHBoxLayout;
+    derecha->addLayout(botones);
+    botones->addStretch(1);
+    Command3 = ui::button(this, u"Aceptar"_s, u"Command3"_s);
+    Command1 = ui::button(this, u"&Grabar"_s, u"Command1"_s);
+    Command4 = ui::button(this, u"Fichero &Nacional"_s, u"Command4"_s);
+    Command2 = ui::button(this, u"&Salir"_s, u"Command2"_s);
+    for (QPushButton* b : {Command3, Command1, Command4, Command2}) {
+        b->setAutoDefault(false);
+        botones->addWidget(b);
+    }
+    Command1->setEnabled(false);
+    Command4->setEnabled(false);
+    Combo1->setEnabled(false);
+    const QList<QWidget*> orden{Text1,    Combo2, Check1,    Command3,  Command1, Command4,
+                                Command2, Combo1, ListView1, ListView2, List1};
+    for (qsizetype i = 1; i < orden.size(); ++i)
+        setTabOrder(orden[i - 1], orden[i]);
+
+    ui::Dialogs* d = s.services.dialogs;
+    ui::onClicked(Command3, d, [this] { Command3_Click(); });
+    ui::onClicked(Command1, d, [this] { Command1_Click(); });
+    ui::onClicked(Command4, d, [this] { Command4_Click(); });
+    connect(Command2, &QPushButton::clicked, this, [this] {
+        if (s.services.status)
+            s.services.status->show(QString::fromUtf16(kMandarUnidadA));
+        reject();
+    });
+    ui::FormBehaviour::install(this);
+    lookups::conectarAyuda(s, lookups::Ayuda::Concurso, Text1);
+    ui::showStatusWhenActive(this, s.services.status,
+                             [] { return QString::fromUtf16(kEscribirCodigo); });
+    Text1->installEventFilter(this);
+    resize(ui::twipsToPixels(14500), ui::twipsToPixels(8500));
+}
+
+ValoresNacional MclasFE::valores() const {
+    return {Text1->text(), Combo2->currentText(), Text5->text(), Combo1->currentText()};
+}
+
+Progreso MclasFE::progreso() {
+    Progreso p;
+    p.estado = [this](const QString& t) {
+        Label3->setText(t);
+        repaint();
+    };
+    p.paso = [this](int valor, int maximo) {
+        if (ProgressBar1->maximum() != maximo)
+            ProgressBar1->setRange(0, std::max(maximo, 1));
+        const int paso = std::max(1, maximo / 100);
+        if (valor % paso == 0 || valor >= maximo)
+            ProgressBar1->setValue(std::min(valor, ProgressBar1->maximum()));
+    };
+    return p;
+}
+
+// ---- The race box
+
+bool MclasFE::eventFilter(QObject* o, QEvent* e) {
+    return ui::guardEvent(s.services.dialogs, e, [&] { return filtrar(o, e); });
+}
+
+bool MclasFE::filtrar(QObject* o, QEvent* e) {
+    if (o != Text1 || (e->type() != QEvent::FocusIn && e->type() != QEvent::FocusOut))
+        return false;
+    if (retener_ || !ui::isOwnFocusChange(e))
+        return false;
+    if (e->type() == QEvent::FocusIn)
+        Text1_GotFocus();
+    else
+        volverA(Text1_LostFocus());
+    return false;
+}
+
+void MclasFE::volverA(QWidget* caja) {
+    if (!caja)
+        return;
+    retener_ = caja;
+    QTimer::singleShot(0, this, [this] {
+        if (QWidget* r = retener_)
+            r->setFocus();
+        retener_ = nullptr;
+    });
+}
+
+void MclasFE::Text1_GotFocus() {
+    ListView1->clearRows();
+    ListView2->clearRows();
+    vista_ = {};
+    Text2->clear();
+    List1->clear();
+    Text3->hide();
+    ProgressBar1->hide();
+}
+
+QWidget* MclasFE::Text1_LostFocus() {
+    if (Text1->text().isEmpty())
+        return nullptr;
+    ui::Dialogs* d = s.services.dialogs;
+    Text1->setText(Text1->text().toUpper());
+    QWidget* volver = nullptr;
+    const std::optional<CarreraNacional> c = carreraNacional(s.dbPal, Text1->text());
+    if (!c) {
+        d->aviso(u" Concurso Inexistente "_s);
+        Text1->clear();
+        Text2->clear();
+        Command1->setEnabled(false);
+        Command4->setEnabled(false);
+        volver = Text1;
+    } else {
+        Text2->setText(c->nombre);
+        Text2->setCursorPosition(0);
+        NSectorConcurso = c->nsector;
+        if (!Check1->isChecked() && c->conasofe != u"N"_s) {
+            d->aviso(u"Este concurso no es Nacional"_s);
+            Text1->clear();
+            Text2->clear();
+            volver = Text1;
+        }
+    }
+    const QString codfed = db::textOrEmpty(s.rsConfig, u"codfed"_s).trimmed();
+    Combo2->clear();
+    Combo2->addItem(codfed);
+    Combo2->setCurrentText(codfed);
+    if (codfed.isEmpty()) {
+        d->aviso(u"Codigo de la Federacion Inexistente"_s);
+        Text1->clear();
+        volver = Text1;
+    } else {
+        Text5->setText(db::textOrEmpty(s.rsConfig, u"federacion"_s).trimmed());
+        Text5->setCursorPosition(0);
+    }
+    return volver;
+}
+
+// ---- Preview
+
+void MclasFE::Command3_Click() {
+    ProgressBar1->show();
+    try {
+        vista_ = cargarConcursoNacional(s.dbPal, entorno_, Text1->text(), progreso());
+    } catch (const db::Error& e) {
+        ProgressBar1->hide();
+        s.services.dialogs->message(db::errorText(e), ui::Buttons::Ok, ui::Icon::Critical,
+                                    u"Aviso"_s);
+        return;
+    }
+    for (const FilaVista& f : vista_.concurso)
+        ListView1->addRow(f.tag, f.columnas);
+    QList<ui::ListView::NewRow> filas;
+    filas.reserve(static_cast<qsizetype>(vista_.palomas.size()));
+    for (const FilaVista& f : vista_.palomas)
+        filas.append({f.tag, f.columnas});
+    ListView2->addRows(filas);
+    ListView1->fitColumnsToContents();
+    ListView2->fitColumnsToContents(50);
+    if (vista_.palomas.empty())
+        List1->addItem(QString::fromUtf16(kNoHayFichero));
+    else if (!vista_.aviso.isEmpty())
+        s.services.dialogs->aviso(vista_.aviso);
+    Label3->clear();
+    ProgressBar1->hide();
+    if (ListView1->rowCount() > 0) {
+        Command1->setEnabled(true);
+        Command4->setEnabled(true);
+        Combo1->setEnabled(true);
+    }
+    if (ListView2->rowCount() > 0)
+        ListView2->setFocus();
+}
+
+// ---- Writing
+
+void MclasFE::Command1_Click() {
+    grabar(Check1->isChecked() ? Escrito::Libro : Escrito::Resumen);
+}
+
+void MclasFE::Command4_Click() {
+    grabar(Escrito::Nacional);
+}
+
+void MclasFE::grabar(Escrito que) {
+    ui::Dialogs* d = s.services.dialogs;
+    const ValoresNacional v = valores();
+    if (v.destino == u"A:"_s)
+        d->aviso(u"Ponga un Disco en la Unidad A"_s);
+    List1->clear();
+    ProgressBar1->show();
+    if (d->message(u"\u00bfDesea Comenzar Ahora?"_s, ui::Buttons::YesNo, ui::Icon::Question,
+                   u"Aviso"_s) != ui::Answer::Yes)
+        return;
+    ArchivosGrabados = 0;
+    try {
+        if (que == Escrito::Libro) {
+            DatosLibroNacional datos{db::textOrEmpty(s.rsConfig, u"federacion"_s),
+                                     db::textOrEmpty(s.rsConfig, u"confano"_s), Text1->text(),
+                                     Combo2->currentText(), entorno_.hoy};
+            impresion::escribirLibro(
+                s, QString::fromUtf16(kLibroNacional),
+                [&](sheet::SheetWriter& hoja) { return llenarLibroNacional(hoja, datos, vista_); },
+                QString::fromUtf16(kLibroNacional) + u' ' + Text1->text().trimmed());
+        } else {
+            SalidaFichero fichero(s.files(), v.destino, entorno_.rutaPrograma);
+            const Exportacion x =
+                que == Escrito::Resumen
+                    ? exportarResumenNacional(s.dbPal, entorno_, v, progreso(), &fichero)
+                    : exportarConcursoNacional(s.dbPal, entorno_, v, progreso(), &fichero);
+            if (!x.sinConcurso)
+                fichero.terminar(x.ruta);
+            List1->addItems(x.mensajes);
+            ArchivosGrabados += x.escritos;
+        }
+    } catch (const text::RecordError& e) {
+        d->message(e.message(), ui::Buttons::Ok, ui::Icon::Critical, u"Aviso"_s);
+        return;
+    } catch (const text::FileError& e) {
+        d->message(mensajeFichero(e), ui::Buttons::Ok, ui::Icon::Critical, u"Aviso"_s);
+        return;
+    } catch (const db::Error& e) {
+        d->message(db::errorText(e), ui::Buttons::Ok, ui::Icon::Critical, u"Aviso"_s);
+        return;
+    }
+    Label3->clear();
+    ProgressBar1->hide();
+    List1->addItem(QString::number(ArchivosGrabados) + u" Archivos copiados"_s);
+    Text3->setText(u"Proceso Terminado"_s);
+    Text3->show();
+    Command1->setEnabled(false);
+    Command4->setEnabled(false);
+}
+
+} // namespace exportar

@@ -1,0 +1,85 @@
+#pragma once
+
+// Where an export's lines go as they are made. A file is written line by
+// line into a temporary file beside its destination, which takes the file's
+// name only once the last line is written: a failed or abandoned export
+// leaves no file behind and an older file of the name whole, and no export
+// holds its whole file in memory.
+
+#include "platform/text/TextFile.h"
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+namespace fs {
+class Files;
+}
+
+namespace exportar {
+
+class Salida {
+public:
+    virtual ~Salida() = default;
+    virtual void linea(const QString& l) = 0;
+};
+
+// The lines of a writer: passed on to `salida` when there is one, else kept
+// in `lista`; counted either way.
+class Lineas {
+public:
+    Lineas(Salida* salida, QStringList& lista) : salida_(salida), lista_(lista) {}
+    Lineas& operator<<(const QString& l) {
+        if (salida_)
+            salida_->linea(l);
+        else
+            lista_ << l;
+        ++n_;
+        return *this;
+    }
+    qsizetype size() const { return n_; }
+
+private:
+    Salida* salida_;
+    QStringList& lista_;
+    qsizetype n_ = 0;
+};
+
+// A folder that cannot take the file: its path and why.
+class ErrorCarpeta : public text::FileError {
+public:
+    using text::FileError::FileError;
+};
+
+class SalidaFichero : public Salida {
+public:
+    // `destino` and `rutaPrograma` as the window gives them ("C:" the program
+    // folder). ErrorCarpeta when no file can be made there; sinDisco() tells
+    // a drive the machine has no folder for.
+    SalidaFichero(const fs::Files& files, const QString& destino, const QString& rutaPrograma);
+    ~SalidaFichero() override;
+    SalidaFichero(const SalidaFichero&) = delete;
+    SalidaFichero& operator=(const SalidaFichero&) = delete;
+
+    void linea(const QString& l) override;
+    // The file given its name, `ruta` in the program's form of paths, in
+    // place of any file of that name. text::FileError naming the path.
+    void terminar(const QString& ruta);
+
+private:
+    const fs::Files& files_;
+    QString temporal_;
+    std::unique_ptr<text::TextFileWriter> w_;
+    bool hecho_ = false;
+};
+
+// Whether the destination's drive has no folder on this machine (a drive
+// without a disc): "Unidad A sin Disco".
+bool sinDisco(const fs::Files& files, const QString& destino, const QString& rutaPrograma);
+inline constexpr char16_t kSinDisco[] = u"Unidad A sin Disco";
+
+// The one message of a file or folder that could not be written: its path,
+// then why.
+QString mensajeFichero(const text::FileError& e);
+
+} // namespace exportar

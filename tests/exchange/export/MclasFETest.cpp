@@ -1,0 +1,278 @@
+#include "exchange/export/MclasFE.h"
+#include "exchange/export/Mconsoc.h"
+
+#include "platform/text/TextFile.h"
+#include "platform/ui/ListView.h"
+#include "tests/exchange/export/ExportarFixture.h"
+#include "tests/support/Controls.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using testenv::findControl;
+
+namespace {
+
+// The national and fancier export windows over race R1 of the fixture, a
+// national race, in an installation of federation 15.
+class VentanaNacional : public ExportarTest {
+protected:
+    void SetUp() override {
+        ExportarTest::SetUp();
+        state().services.windows = &windows();
+        state().services.status = &status();
+        configurar(u"15"_s);
+        state().SeparadorDecimal = u","_s;
+        state().SeparadorFecha = u"/"_s;
+        pal().execute(u"update club set ccodfed = '15'"_s);
+        insertar(
+            u"concurso"_s,
+            {{u"cocodigo"_s, u"REG"_s}, {u"conombre"_s, u"REGIONAL"_s}, {u"conasofe"_s, u"R"_s}});
+    }
+    void TearDown() override {
+        w_.reset();
+        dialogs().verifyDrained();
+        windows().verifyDrained();
+    }
+    void configurar(const QString& codfed) {
+        if (!pal().hasTable(u"config"_s))
+            pal().execute(u"create table config (comunidad text(50), confano text(4), "
+                          "codfed text(4), federacion text(50))"_s);
+        pal().execute(u"delete from config"_s);
+        pal().execute(u"insert into config values ('Dalmia', '2024', ?, ' FEDERACION 15 ')"_s,
+                      {codfed});
+        state().rsConfig = pal().openRecordset(u"select * from config"_s);
+    }
+    template <class W> void abrir() {
+        w_ = std::make_unique<W>(state());
+        w_->show();
+        QApplication::setActiveWindow(w_.get());
+        windows().track(w_.get());
+        QCoreApplication::processEvents();
+    }
+    template <class T = QLineEdit> T* c(const QString& nombre) {
+        return findControl<T>(w_.get(), nombre);
+    }
+    void teclear(QWidget* caja, const QString& texto) {
+        caja->setFocus();
+        QCoreApplication::processEvents();
+        if (auto* e = qobject_cast<QLineEdit*>(caja))
+            e->selectAll();
+        QTest::keyClicks(QApplication::focusWidget(), texto);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    }
+    void pulsar(const QString& boton, ui::Answer respuesta = ui::Answer::Yes) {
+        dialogs().expectMessage(u"\u00bfDesea Comenzar Ahora?"_s, respuesta).title(u"Aviso"_s);
+        c<QPushButton>(boton)->click();
+        QCoreApplication::processEvents();
+    }
+    QStringList mensajes() {
+        QStringList r;
+        auto* l = c<QListWidget>(u"List1"_s);
+        for (int i = 0; i < l->count(); ++i)
+            r << l->item(i)->text();
+        return r;
+    }
+
+    std::unique_ptr<QDialog> w_;
+};
+
+using MclasFETest = VentanaNacional;
+using MconsocTest = VentanaNacional;
+
+TEST_F(MclasFETest, OpensWithItsBoxesAndChecksTheRace) {
+    abrir<exportar::MclasFE>();
+    EXPECT_EQ(w_->windowTitle(), u"Exportar Concurso a la RFCE"_s);
+    EXPECT_EQ(status().text(), u"Escribir el Codigo del Concurso    F1 : Ayuda"_s);
+    EXPECT_EQ(c<QLabel>(u"Label3"_s)->text(), u"Datos del Concurso"_s);
+    auto* destino = c<QComboBox>(u"Combo1"_s);
+    EXPECT_EQ(destino->currentText(), u"C:\\"_s);
+    EXPECT_EQ(destino->itemText(0), u"C:\\"_s);
+    EXPECT_EQ(destino->itemText(8), u"K:"_s);
+    EXPECT_FALSE(destino->isEnabled());
+    EXPECT_FALSE(c<QPushButton>(u"Command1"_s)->isEnabled());
+    EXPECT_FALSE(c(u"Text3"_s)->isVisible());
+    EXPECT_EQ(c<ui::ListView>(u"ListView1"_s)->columnCount(), 15);
+    EXPECT_EQ(c<ui::ListView>(u"ListView2"_s)->columnCount(), 14);
+
+    dialogs().expectMessage(u" Concurso Inexistente "_s).title(u"Aviso"_s);
+    teclear(c(u"Text1"_s), u"zz"_s);
+    EXPECT_EQ(c(u"Text1"_s)->text(), QString());
+    // The federation is shown even so.
+    EXPECT_EQ(c<QComboBox>(u"Combo2"_s)->currentText(), u"15"_s);
+    EXPECT_EQ(c(u"Text5"_s)->text(), u"FEDERACION 15"_s);
+    EXPECT_EQ(QApplication::focusWidget(), c(u"Text1"_s));
+
+    dialogs().expectMessage(u"Este concurso no es Nacional"_s).title(u"Aviso"_s);
+    teclear(c(u"Text1"_s), u"reg"_s);
+    EXPECT_EQ(c(u"Text1"_s)->text(), QString());
+    // With "Exportar en Excel" a regional race passes.
+    c<QCheckBox>(u"Check1"_s)->setChecked(true);
+    teclear(c(u"Text1"_s), u"reg"_s);
+    EXPECT_EQ(c(u"Text1"_s)->text(), u"REG"_s);
+    EXPECT_EQ(c(u"Text2"_s)->text(), u"REGIONAL"_s);
+
+    configurar(QString());
+    dialogs().expectMessage(u"Codigo de la Federacion Inexistente"_s).title(u"Aviso"_s);
+    teclear(c(u"Text1"_s), u"r1"_s);
+    EXPECT_EQ(c(u"Text1"_s)->text(), QString());
+
+    // F1 opens the race lookup for this window.
+    windows().expectWindow(QString(core::ventanas::AConcurso1));
+    QTest::keyClick(c(u"Text1"_s), Qt::Key_F1);
+    EXPECT_EQ(state().FormOrigen, QString(exportar::MclasFE::Nombre));
+
+    c<QPushButton>(u"Command2"_s)->click();
+    EXPECT_EQ(status().text(), u"Mandar Concurso a la unidad A"_s);
+}
+
+TEST_F(MclasFETest, AcceptPreviewsThenGrabarWritesTheSummaryFile) {
+    abrir<exportar::MclasFE>();
+    teclear(c(u"Text1"_s), u"r1"_s);
+    c<QPushButton>(u"Command3"_s)->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(c<ui::ListView>(u"ListView1"_s)->rowCount(), 1);
+    EXPECT_EQ(c<ui::ListView>(u"ListView2"_s)->rowCount(), 3);
+    EXPECT_EQ(QApplication::focusWidget(), c<ui::ListView>(u"ListView2"_s));
+    EXPECT_TRUE(c<QPushButton>(u"Command1"_s)->isEnabled());
+    EXPECT_TRUE(c<QComboBox>(u"Combo1"_s)->isEnabled());
+
+    c<QComboBox>(u"Combo1"_s)->setCurrentText(datos());
+    const QString archivo = datos() + u"Nac15R1    .Txt"_s;
+    pulsar(u"Command1"_s, ui::Answer::No);
+    EXPECT_FALSE(QFile::exists(archivo));
+    EXPECT_TRUE(c<QPushButton>(u"Command1"_s)->isEnabled());
+    pulsar(u"Command1"_s);
+    ASSERT_TRUE(QFile::exists(archivo));
+    EXPECT_EQ(text::readLines(archivo).size(), 9);
+    EXPECT_EQ(mensajes(), (QStringList{u"Nac15R1    .Txt"_s, u"1 Archivos copiados"_s}));
+    EXPECT_EQ(w_->findChild<QLineEdit*>(u"Text3"_s)->text(), u"Proceso Terminado"_s);
+    EXPECT_FALSE(c<QPushButton>(u"Command1"_s)->isEnabled());
+
+    // The national race file from its own button.
+    teclear(c(u"Text1"_s), u"r1"_s);
+    c<QPushButton>(u"Command3"_s)->click();
+    pulsar(u"Command4"_s);
+    EXPECT_EQ(text::readLines(datos() + u"AConcR1    F15.Txt"_s).size(), 7);
+    EXPECT_EQ(mensajes().last(), u"1 Archivos copiados"_s);
+
+    // The code box emptied after the preview: no race, no file, a count of 0.
+    teclear(c(u"Text1"_s), u"r1"_s);
+    c<QPushButton>(u"Command3"_s)->click();
+    QFile::remove(archivo);
+    c(u"Text1"_s)->clear();
+    pulsar(u"Command1"_s);
+    EXPECT_FALSE(QFile::exists(archivo));
+    EXPECT_EQ(mensajes(), QStringList{u"0 Archivos copiados"_s});
+    EXPECT_TRUE(QDir(datos()).entryList({u"~*"_s}, QDir::Files | QDir::Hidden).isEmpty());
+}
+
+TEST_F(MclasFETest, AnUnwritableFolderIsSaidAndTheWindowStaysUsable) {
+    abrir<exportar::MclasFE>();
+    teclear(c(u"Text1"_s), u"r1"_s);
+    c<QPushButton>(u"Command3"_s)->click();
+    const QString carpeta = datos() + u"no/existe/"_s;
+    c<QComboBox>(u"Combo1"_s)->setCurrentText(carpeta);
+    dialogs().expectMessage(u"\u00bfDesea Comenzar Ahora?"_s, ui::Answer::Yes);
+    dialogs()
+        .expectMessage(u"No se ha podido grabar el archivo en "_s +
+                       QDir::toNativeSeparators(QDir::cleanPath(carpeta)) +
+                       u": La carpeta no existe"_s)
+        .title(u"Aviso"_s);
+    c<QPushButton>(u"Command1"_s)->click();
+    EXPECT_TRUE(c<QPushButton>(u"Command1"_s)->isEnabled());
+    EXPECT_FALSE(w_->findChild<QLineEdit*>(u"Text3"_s)->isVisible());
+    // "A:" is announced first; the drive has no folder here.
+    c<QComboBox>(u"Combo1"_s)->setCurrentText(u"A:"_s);
+    dialogs().expectMessage(u"Ponga un Disco en la Unidad A"_s).title(u"Aviso"_s);
+    pulsar(u"Command1"_s, ui::Answer::No);
+}
+
+TEST_F(MclasFETest, TheWorkbookWithoutItsLayoutIsSaid) {
+    abrir<exportar::MclasFE>();
+    c<QCheckBox>(u"Check1"_s)->setChecked(true);
+    teclear(c(u"Text1"_s), u"r1"_s);
+    c<QPushButton>(u"Command3"_s)->click();
+    dialogs().expectMessage(u"\u00bfDesea Comenzar Ahora?"_s, ui::Answer::Yes);
+    dialogs()
+        .expectMessage(u"Hoja de Calculo no encontrada: "_s +
+                       QDir::toNativeSeparators(programFolder() +
+                                                u"/Plantillas/Clasificaciones Nacionales.json"_s))
+        .title(u"Aviso"_s);
+    c<QPushButton>(u"Command1"_s)->click();
+    EXPECT_EQ(mensajes(), QStringList{u"0 Archivos copiados"_s});
+}
+
+TEST_F(MclasFETest, ThePreviewWarnsOfAMemberOverTenPigeons) {
+    for (int i = 0; i < 11; ++i)
+        entrada(u"A75"_s, u"12"_s, u"X"_s + QString::number(i));
+    abrir<exportar::MclasFE>();
+    teclear(c(u"Text1"_s), u"r1"_s);
+    dialogs().expectMessage(u"Socio con mas de 10 Palomas"_s).title(u"Aviso"_s);
+    c<QPushButton>(u"Command3"_s)->click();
+    EXPECT_EQ(c<ui::ListView>(u"ListView2"_s)->rowCount(), 14);
+}
+
+TEST_F(MconsocTest, TheBoxesAndTheExportOfEveryMember) {
+    abrir<exportar::Mconsoc>();
+    EXPECT_EQ(w_->windowTitle(), u"Mandar Concursos al Socio"_s);
+    EXPECT_EQ(c<QComboBox>(u"Combo1"_s)->currentText(), u"A:"_s);
+    EXPECT_EQ(c<QComboBox>(u"Combo1"_s)->count(), 10);
+    EXPECT_EQ(QApplication::focusWidget(), c(u"Text4"_s));
+    EXPECT_FALSE(c<QPushButton>(u"Command1"_s)->isEnabled());
+
+    // A known member names himself and his club.
+    teclear(c(u"Text4"_s), u"A75"_s);
+    EXPECT_EQ(c(u"Text6"_s)->text(), u" PEPE PEREZ "_s);
+    // The licence box left empty is every member.
+    c(u"Text4"_s)->clear();
+    teclear(c(u"Text4"_s), QString());
+    EXPECT_EQ(c(u"Text4"_s)->text(), u"T"_s);
+    EXPECT_EQ(c(u"Text6"_s)->text(), u"Todos los Socios"_s);
+
+    dialogs().expectMessage(u" Concurso Inexistente "_s).title(u"Aviso"_s);
+    teclear(c(u"Text1"_s), u"zz"_s);
+    EXPECT_EQ(c(u"Text1"_s)->text(), QString());
+    dialogs().expectMessage(u"Escriba el Codigo de un concurso"_s).title(u"Aviso"_s);
+    teclear(c(u"Text1"_s), u"  "_s);
+    EXPECT_EQ(c(u"Text2"_s)->text(), u"No hay Concurso"_s);
+    teclear(c(u"Text1"_s), u"r1"_s);
+    EXPECT_EQ(c(u"Text2"_s)->text(), u"VUELTA"_s);
+    EXPECT_TRUE(c<QPushButton>(u"Command1"_s)->isEnabled());
+
+    c<QComboBox>(u"Combo1"_s)->setCurrentText(datos());
+    pulsar(u"Command1"_s);
+    const QString archivo = datos() + u"ConcR1    Todos.Pal"_s;
+    ASSERT_TRUE(QFile::exists(archivo));
+    EXPECT_EQ(text::readLines(archivo).size(), 6);
+    EXPECT_EQ(mensajes(), (QStringList{u"ConcR1    Todos.Pal"_s, u"1 Archivos copiados"_s}));
+    EXPECT_EQ(w_->findChild<QLineEdit*>(u"Text3"_s)->text(), u"Proceso Terminado"_s);
+    EXPECT_FALSE(c<QPushButton>(u"Command1"_s)->isEnabled());
+}
+
+TEST_F(MconsocTest, ADriveWithoutItsDiscIsSaidAndNothingWritten) {
+    abrir<exportar::Mconsoc>();
+    teclear(c(u"Text4"_s), u"T"_s);
+    teclear(c(u"Text1"_s), u"r1"_s);
+    dialogs().expectMessage(u"Ponga un Disco en la Unidad A"_s).title(u"Aviso"_s);
+    dialogs().expectMessage(u"\u00bfDesea Comenzar Ahora?"_s, ui::Answer::Yes);
+    dialogs().expectMessage(u"Unidad A sin Disco"_s).title(u"Aviso"_s);
+    c<QPushButton>(u"Command1"_s)->click();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(mensajes().isEmpty());
+    EXPECT_TRUE(c<QPushButton>(u"Command1"_s)->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), c(u"Text1"_s));
+}
+
+} // namespace
