@@ -156,15 +156,19 @@ VistaConcurso verFicheroConcurso(db::Database& pal, const OpcionesVista& o,
         v.maximo = std::max(v.maximo, racha);
 
         const QString club = col(linea, u"club").trimmed();
-        const QString licencia = licenciaDeFila(escrita, o.instalacion, tipoClub(club));
+        // The members of the first licence the import would find one by.
+        QString licencia;
         QList<Socio> socios;
-        if (licencia != u"0"_s) {
+        for (const QString& l : licenciasDeBusqueda(escrita, o.instalacion, tipoClub(club))) {
+            licencia = l;
             db::Reader r =
                 pal.read(u"select sclub, licreg, licnac, zonas from socios where slicencia = ?"_s,
                          {licencia});
             while (r.next())
                 socios << Socio{r.text(0).trimmed(), r.text(1), r.text(2), r.text(3).trimmed(),
                                 r.value(3).isNull()};
+            if (!socios.isEmpty())
+                break;
         }
         const Socio* propio = nullptr;
         bool otro = false;

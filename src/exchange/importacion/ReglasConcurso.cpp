@@ -175,13 +175,26 @@ std::optional<SocioFila> socioDeLicencia(db::Database& pal, const QString& licen
 
 } // namespace
 
+QStringList licenciasDeBusqueda(const QString& escrita, core::Instalacion instalacion,
+                                const QString& tipoClub) {
+    const QString tal = escrita.trimmed().toUpper();
+    QStringList r;
+    if (!tal.isEmpty())
+        r << tal;
+    const QString regla = licenciaDeFila(escrita, instalacion, tipoClub);
+    if (regla != u"0"_s && regla != tal)
+        r << regla;
+    return r;
+}
+
 std::optional<SocioFila> socioDeFila(db::Database& pal, const QString& escrita,
                                      core::Instalacion instalacion, const QString& tipoClub,
                                      const QString* club) {
-    if (std::optional<SocioFila> s = socioDeLicencia(pal, escrita.trimmed().toUpper(), club))
-        return s;
-    const QString regla = licenciaDeFila(escrita, instalacion, tipoClub);
-    return regla == u"0"_s ? std::nullopt : socioDeLicencia(pal, regla, club);
+    for (const QString& l : licenciasDeBusqueda(escrita, instalacion, tipoClub)) {
+        if (std::optional<SocioFila> s = socioDeLicencia(pal, l, club))
+            return s;
+    }
+    return std::nullopt;
 }
 
 QString enFormas(const QString& campo, const QStringList& formas) {

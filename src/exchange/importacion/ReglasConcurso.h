@@ -67,15 +67,21 @@ QString primera(const QString& caja);
 QString licenciaDeFila(const QString& leida, core::Instalacion instalacion,
                        const QString& tipoClub);
 
+// The licences a row's member is sought by, in order: as the file writes it
+// (trimmed, in capitals), then licenciaDeFila's form of it when that differs
+// and is not "0" (A-12, then 12).
+QStringList licenciasDeBusqueda(const QString& escrita, core::Instalacion instalacion,
+                                const QString& tipoClub);
+
 // A member as a race row finds it: its licence as stored (trimmed), club,
 // zone, loft and licences.
 struct SocioFila {
     QString licencia, club, zona, licreg, licnac;
     double norte = 0, este = 0;
 };
-// The member of a row's licence: sought by the licence as the file writes it,
-// then by licenciaDeFila's form of it (A-12, then 12); each as stored, then
-// with the stored licence's blanks aside; with `club`, only that club's.
+// The member of a row's licence: sought by licenciasDeBusqueda in turn, each
+// as stored, then with the stored licence's blanks aside; with `club`, only
+// that club's.
 std::optional<SocioFila> socioDeFila(db::Database& pal, const QString& escrita,
                                      core::Instalacion instalacion, const QString& tipoClub,
                                      const QString* club = nullptr);

@@ -199,6 +199,19 @@ TEST_F(ImportarEncesteTest, ThePreviewChecksEachRowAgainstTheSeason) {
     EXPECT_EQ(columna(v, 14), QStringList(6, u" "_s));
 }
 
+// A lettered licence the season holds as written is its member's, in the
+// preview as in the import; the list after the import finds its row.
+TEST_F(ImportarEncesteTest, ThePreviewFindsTheMemberTheImportStoresUnder) {
+    socio(u"B-12"_s, u"0034"_s, u"2"_s);
+    const FicheroCarrera f{.filas = {lineaD({.licencia = u"B-12"_s})}};
+    ASSERT_EQ(enceste(f), QString());
+    EXPECT_EQ(lista(u"select socio from coldeta"_s), QStringList{u"B-12"_s});
+    const auto v = ver(f);
+    EXPECT_EQ(columna(v, 1), QStringList{u"RB-12"_s});
+    EXPECT_EQ(columna(v, 15), QStringList{u"Si"_s});
+    EXPECT_EQ(columna(v, 17), QStringList{u" "_s});
+}
+
 TEST_F(ImportarEncesteTest, ThePreviewRefusesWhatIsNoRaceFile) {
     const QString fichero = QDir::toNativeSeparators(o.ruta);
     const QString nada = u"No se ha importado nada del fichero "_s + fichero + u": "_s;
