@@ -1,18 +1,27 @@
-// The race export on the generated federation season: the race file of the
+// The race exports on the generated federation season: the race file of the
 // largest race and of every race of the season ("T", about 975,000 pigeon
-// rows), its lines built in memory, beside its floor: the same rows read with
-// plain SQLite, in the same orders, each value taken as text into its line.
+// rows), and the national race file, the national summary file and the
+// fancier file of every member of the largest race, each written to a file
+// as its lines are made, beside its floor: the same rows read with plain
+// SQLite, in the same orders, each value taken as text into its line and
+// the lines written to a file in CP1252 that replaces its namesake.
 // And the flight plan's list by date: every race's totals from its club
 // conditions stored in one transaction and the races listed, beside the
 // grouped sums, one update a race and the list's columns read with plain
 // SQLite.
 
 #include "bench/harness/Harness.h"
+#include "exchange/export/ConcursoNacional.h"
 #include "exchange/export/ExportarConcurso.h"
 #include "exchange/export/PlanVuelo.h"
+#include "exchange/export/Salida.h"
 #include "platform/db/Database.h"
+#include "platform/fs/Files.h"
+#include "platform/text/Cp1252.h"
 #include "races/racelist/TotalesConcurso.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStringList>
 #include <memory>
@@ -28,6 +37,8 @@ struct Copia {
     db::Database pal;
     std::unique_ptr<Plain> plano;
     QString carrera;
+    QString salida; // the folder the files go to
+    std::unique_ptr<fs::Files> files;
 };
 
 std::shared_ptr<Copia> copia(const QString& nombre) {
@@ -37,7 +48,46 @@ std::shared_ptr<Copia> copia(const QString& nombre) {
     c->pal = db::Database::open(file);
     c->plano = std::make_unique<Plain>(file);
     c->carrera = benchkit::largestRace(c->pal);
+    c->salida = folder + u"/salida/"_s;
+    QDir().mkpath(c->salida);
+    c->files = std::make_unique<fs::Files>(fs::PathResolver(folder));
     return c;
+}
+
+// The floor's file: each line in CP1252 with CR LF, written beside its
+// destination and renamed over it at the end.
+class Fichero {
+public:
+    explicit Fichero(const QString& ruta) : ruta_(ruta), f_(ruta + u".tmp"_s) {
+        f_.open(QIODevice::WriteOnly);
+    }
+    void operator<<(const QString& l) {
+        buffer_ += text::encodeCp1252(l);
+        buffer_ += "\r\n";
+        if (buffer_.size() >= (1 << 16)) {
+            f_.write(buffer_);
+            buffer_.clear();
+        }
+    }
+    ~Fichero() {
+        f_.write(buffer_);
+        f_.close();
+        QFile::remove(ruta_);
+        QFile::rename(f_.fileName(), ruta_);
+    }
+
+private:
+    QString ruta_;
+    QFile f_;
+    QByteArray buffer_;
+};
+
+// A layer's export into its file, as the windows write it.
+template <class Exportar> void grabar(Copia& c, Exportar&& exportar) {
+    exportar::SalidaFichero f(*c.files, c.salida, {});
+    const exportar::Exportacion x = exportar(&f);
+    f.terminar(x.ruta);
+    benchmark::DoNotOptimize(x.escritos);
 }
 
 exportar::Entorno entorno() {
@@ -53,7 +103,8 @@ exportar::Entorno entorno() {
 }
 
 // Every row of a selection, its columns as text one after the other.
-qsizetype lineas(Plain& p, const char* sql, const QString& carrera, QStringList& salida) {
+template <class Salida>
+qsizetype lineas(Plain& p, const char* sql, const QString& carrera, Salida& salida) {
     sqlite3_stmt* s = p.prepare(sql);
     if (!carrera.isEmpty())
         benchkit::bindText(s, 1, carrera);
@@ -71,9 +122,9 @@ qsizetype lineas(Plain& p, const char* sql, const QString& carrera, QStringList&
     return filas;
 }
 
-void suelo(Plain& p, const QString& carrera) {
+void suelo(Plain& p, const QString& carrera, const QString& ruta) {
     const bool todas = carrera.isEmpty();
-    QStringList salida;
+    Fichero salida(ruta);
     QStringList socios, clubes;
     lineas(p,
            "SELECT slicencia, snombre, sdni, ZonaS, sordenada, sabcisa, shuso, reloj, snreloj, "
@@ -100,7 +151,7 @@ void suelo(Plain& p, const QString& carrera) {
            todas ? "SELECT * FROM cesta ORDER BY ncesta COLLATE JET"
                  : "SELECT * FROM cesta WHERE codigo = ? ORDER BY codigo COLLATE JET",
            carrera, salida);
-    benchmark::DoNotOptimize(salida.size() + socios.size() + clubes.size());
+    benchmark::DoNotOptimize(socios.size() + clubes.size());
 }
 
 benchkit::Pair exportacion(bool todas) {
@@ -110,10 +161,78 @@ benchkit::Pair exportacion(bool todas) {
     v.club = u"Todo"_s;
     return {{},
             [c, v] {
-                benchmark::DoNotOptimize(
-                    exportar::exportarConcursoTir(c->pal, entorno(), v).lineas.size());
+                grabar(*c, [&](exportar::Salida* f) {
+                    return exportar::exportarConcursoTir(c->pal, entorno(), v, {}, f);
+                });
             },
-            [c, todas] { suelo(*c->plano, todas ? QString() : c->carrera); }};
+            [c, todas] {
+                suelo(*c->plano, todas ? QString() : c->carrera, c->salida + u"suelo.Tir"_s);
+            }};
+}
+
+// The members and clubs the national files take, read once.
+void sociosYClubes(Plain& p, QStringList& socios, QStringList& clubes) {
+    lineas(p, "SELECT slicencia, licnac, snombre, standen, snotanden, liccon2 FROM socios", {},
+           socios);
+    lineas(p, "SELECT ccodigo, ccodfed FROM club", {}, clubes);
+}
+
+benchkit::Pair nacional(bool resumen) {
+    auto c = copia(resumen ? u"national-summary"_s : u"national-file"_s);
+    exportar::ValoresNacional v{c->carrera, u"15"_s, u"FEDERACION"_s, c->salida};
+    return {{},
+            [c, v, resumen] {
+                grabar(*c, [&](exportar::Salida* f) {
+                    return resumen
+                               ? exportar::exportarResumenNacional(c->pal, entorno(), v, {}, f)
+                               : exportar::exportarConcursoNacional(c->pal, entorno(), v, {}, f);
+                });
+            },
+            [c, resumen] {
+                Plain& p = *c->plano;
+                Fichero salida(c->salida + u"suelo.Txt"_s);
+                QStringList socios, clubes;
+                sociosYClubes(p, socios, clubes);
+                lineas(p, "SELECT * FROM concurso WHERE cocodigo = ?", c->carrera, salida);
+                lineas(p,
+                       resumen
+                           ? "SELECT socio, club, anilla, comprobacion, dia, distancia, carrera "
+                             "FROM coldeta WHERE codigo = ? "
+                             "ORDER BY socio COLLATE JET, carrera COLLATE JET"
+                           : "SELECT codigo, socio, club, pais, anilla, rosor, comprobacion, "
+                             "dia, distancia FROM coldeta WHERE codigo = ? "
+                             "ORDER BY socio COLLATE JET",
+                       c->carrera, salida);
+                benchmark::DoNotOptimize(socios.size() + clubes.size());
+            }};
+}
+
+benchkit::Pair fanciers() {
+    auto c = copia(u"fancier-file"_s);
+    exportar::ValoresSocio v{c->carrera, u"T"_s, QString(), QString(), QString(), c->salida};
+    return {{},
+            [c, v] {
+                grabar(*c, [&](exportar::Salida* f) {
+                    return exportar::exportarConcursoSocio(c->pal, entorno(), v, {}, f);
+                });
+            },
+            [c] {
+                Plain& p = *c->plano;
+                Fichero salida(c->salida + u"suelo.Pal"_s);
+                QStringList socios, totales;
+                lineas(p, "SELECT slicencia, licnac, licreg FROM socios", {}, socios);
+                lineas(p, "SELECT count(*), sum(pcpaloma) FROM palclub WHERE pcccodigo = ?",
+                       c->carrera, totales);
+                lineas(p, "SELECT * FROM concurso WHERE cocodigo = ?", c->carrera, salida);
+                lineas(p, "SELECT pcpaloma, pctice, pcrema FROM palclub WHERE pcccodigo = ?",
+                       c->carrera, totales);
+                lineas(
+                    p,
+                    "SELECT codigo, socio, anilla, comprobacion, dia, desviacion1, palenv, pais, "
+                    "provi, veinte FROM coldeta WHERE codigo = ? ORDER BY tireal",
+                    c->carrera, salida);
+                benchmark::DoNotOptimize(socios.size() + totales.size());
+            }};
 }
 
 void sueloPlan(Plain& p) {
@@ -164,12 +283,18 @@ benchkit::Pair planPorFecha() {
 } // namespace
 
 int main(int argc, char** argv) {
-    benchkit::addPass("race export: the largest race's file", {3, 0},
+    benchkit::addPass("race export: the largest race's file", {1.5, 0},
                       [] { return exportacion(false); });
     benchkit::addPass(
-        "race export: every race of the season", {3, 0}, [] { return exportacion(true); }, 3);
+        "race export: every race of the season", {1.5, 0}, [] { return exportacion(true); }, 3);
+    benchkit::addPass("national race file of the largest race", {1.5, 0},
+                      [] { return nacional(false); });
+    benchkit::addPass("national summary file of the largest race", {1.5, 0},
+                      [] { return nacional(true); });
+    benchkit::addPass("fancier file of the largest race, every member", {1.5, 0},
+                      [] { return fanciers(); });
     benchkit::addPass("flight plan: every race by date with its totals", {3, 0},
                       [] { return planPorFecha(); });
-    benchkit::addMeasure("race export: peak memory", "MB", 2000, benchkit::peakMemoryMb);
+    benchkit::addMeasure("race export: peak memory", "MB", 300, benchkit::peakMemoryMb);
     return benchkit::runMain(argc, argv);
 }

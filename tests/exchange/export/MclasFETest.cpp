@@ -276,3 +276,29 @@ TEST_F(MconsocTest, ADriveWithoutItsDiscIsSaidAndNothingWritten) {
 }
 
 } // namespace
+
+namespace {
+
+// Both windows at 1024x768, after a preview and an export, into the folder
+// TIRSEL_PNG names.
+TEST_F(VentanaNacional, Render) {
+    const QString carpeta = qEnvironmentVariable("TIRSEL_PNG");
+    if (carpeta.isEmpty())
+        GTEST_SKIP();
+    abrir<exportar::MclasFE>();
+    w_->resize(1024, 768);
+    teclear(c(u"Text1"_s), u"r1"_s);
+    c<QPushButton>(u"Command3"_s)->click();
+    QCoreApplication::processEvents();
+    w_->grab().save(carpeta + u"/MclasFE.png"_s);
+    w_.reset();
+    abrir<exportar::Mconsoc>();
+    w_->resize(1024, 768);
+    teclear(c(u"Text4"_s), u"A75"_s);
+    teclear(c(u"Text1"_s), u"r1"_s);
+    c<QComboBox>(u"Combo1"_s)->setCurrentText(datos());
+    pulsar(u"Command1"_s);
+    w_->grab().save(carpeta + u"/Mconsoc.png"_s);
+}
+
+} // namespace
