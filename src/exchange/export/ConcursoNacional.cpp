@@ -233,6 +233,18 @@ qint64 cuantas(db::Database& pal, const QString& tabla, const QString& columna,
     return r.next() ? static_cast<qint64>(r.number(0)) : 0;
 }
 
+// The named columns of a table that the season's table has, for a select:
+// only what the file writes is read and sorted.
+QString columnas(db::Database& pal, const QString& tabla,
+                 std::initializer_list<const char16_t*> nombres) {
+    db::Reader r = pal.read(u"select * from "_s + tabla + u" where 0"_s);
+    QStringList hay;
+    for (const char16_t* n : nombres)
+        if (r.hasField(QString::fromUtf16(n)))
+            hay << QString::fromUtf16(n);
+    return hay.join(u", "_s);
+}
+
 Exportacion empezar(const Entorno& e, const QString& destino, const QString& nombre) {
     Exportacion x;
     x.nombre = nombre;
@@ -296,8 +308,13 @@ VistaNacional cargarConcursoNacional(db::Database& pal, const Entorno& e, const 
     if (total > 0) {
         const QHash<QString, Socio> socios = leerSocios(pal);
         const QHash<QString, QString> federaciones = leerFederaciones(pal);
+        const QString campos = columnas(pal, u"coldeta"_s,
+                                        {u"socio", u"carrera", u"Ord", u"club", u"pais", u"anilla",
+                                         u"rosor", u"comprobacion", u"dia", u"ordenadas",
+                                         u"abcisas", u"distancia", u"desviacion1", u"mcampto"});
         db::Reader r =
-            pal.read(u"select * from coldeta where codigo = ? order by socio, carrera, Ord"_s,
+            pal.read(u"select "_s + campos +
+                         u" from coldeta where codigo = ? order by socio, carrera, Ord"_s,
                      {clave(codigo)});
         const bool hayOrd = r.hasField(u"Ord"_s), hayClase = r.hasField(u"mcampto"_s);
         int n = 0, grupo = 0, mayor = 0;
@@ -431,8 +448,12 @@ Exportacion exportarConcursoNacional(db::Database& pal, const Entorno& e, const 
     } else {
         const QHash<QString, Socio> socios = leerSocios(pal);
         const QHash<QString, QString> federaciones = leerFederaciones(pal);
+        const QString campos = columnas(pal, u"coldeta"_s,
+                                        {u"codigo", u"socio", u"club", u"pais", u"anilla", u"rosor",
+                                         u"comprobacion", u"dia", u"distancia"});
         db::Reader r =
-            pal.read(u"select * from coldeta where codigo = ? order by socio"_s, {clave(v.codigo)});
+            pal.read(u"select "_s + campos + u" from coldeta where codigo = ? order by socio"_s,
+                     {clave(v.codigo)});
         int n = 0;
         while (r.next()) {
             const auto c = [&](const QString& nombre) {
@@ -546,7 +567,11 @@ Exportacion exportarResumenNacional(db::Database& pal, const Entorno& e, const V
     } else {
         const QHash<QString, Socio> socios = leerSocios(pal);
         const QHash<QString, QString> federaciones = leerFederaciones(pal);
-        db::Reader r = pal.read(u"select * from coldeta where codigo = ? order by socio, carrera"_s,
+        const QString campos = columnas(
+            pal, u"coldeta"_s,
+            {u"socio", u"club", u"anilla", u"comprobacion", u"dia", u"distancia", u"carrera"});
+        db::Reader r = pal.read(u"select "_s + campos +
+                                    u" from coldeta where codigo = ? order by socio, carrera"_s,
                                 {clave(v.codigo)});
         int n = 0;
         while (r.next()) {
@@ -715,8 +740,12 @@ Exportacion exportarConcursoSocio(db::Database& pal, const Entorno& e, const Val
         lineas << wd.captionLine();
         db::Params params{codigo};
         params.append(extra);
-        db::Reader r = pal.read(
-            u"select * from coldeta where codigo = ?"_s + filtro + u" order by tireal"_s, params);
+        const QString campos = columnas(pal, u"coldeta"_s,
+                                        {u"codigo", u"socio", u"anilla", u"comprobacion", u"dia",
+                                         u"desviacion1", u"palenv", u"pais", u"provi", u"veinte"});
+        db::Reader r = pal.read(u"select "_s + campos + u" from coldeta where codigo = ?"_s +
+                                    filtro + u" order by tireal"_s,
+                                params);
         int n = 0;
         while (r.next()) {
             const auto c = [&](const QString& nombre) {
