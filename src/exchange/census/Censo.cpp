@@ -1,5 +1,6 @@
 #include "exchange/census/Censo.h"
 
+#include "exchange/formatos/LecturaCenso.h"
 #include "exchange/otherimport/Celdas.h"
 #include "exchange/otherimport/Registro.h"
 #include "exchange/otherimport/Valores.h"
@@ -160,7 +161,11 @@ Censo LeerCensoLibro(const sheet::Workbook& libro, const Avance& avance) {
 }
 
 Censo LeerCensoTexto(const QString& ruta, CuentaTexto cuenta) {
-    const QStringList lineas = text::readLines(ruta);
+    const formatos::LecturaCenso leido =
+        formatos::leerCenso(ruta, formatos::ClaseCenso::CensoImpreso);
+    if (!leido.ok())
+        throw Rechazo(leido.rechazo);
+    const QStringList& lineas = leido.lineas;
     const QString nombre = QFileInfo(ruta).fileName();
     const auto campo = [&](int linea, int desde, int ancho) {
         return linea <= lineas.size() ? lineas[linea - 1].mid(desde - 1, ancho) : QString();

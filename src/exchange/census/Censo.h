@@ -62,11 +62,12 @@ Censo LeerCensoLibro(const sheet::Workbook& libro, const Avance& avance = {});
 // Which column of line 15 holds the printout's count.
 enum class CuentaTexto { ImportarCenso, CensoPRN };
 
-// The census printout (CP1252 text, CRLF): holders on lines 8 and 9,
+// The census printout (a text file, CRLF): holders on lines 8 and 9,
 // address on 12 to 14, the count on 15, pigeons from 17. `ano` stays empty.
-// Throws otherimport::Rechazo naming the file when it ends before line 16
-// or before its count, or when the count is no whole number; the file not
-// read: text::Error.
+// Throws otherimport::Rechazo naming the file when it cannot be read, is no
+// text, is empty, is an exchange file of another kind, is cut in its last
+// line, ends before line 16 or before its count, or when the count is no
+// whole number.
 Censo LeerCensoTexto(const QString& ruta, CuentaTexto cuenta = CuentaTexto::ImportarCenso);
 
 // The ring stored for a line: the year's last two when it has four, "-",

@@ -83,6 +83,8 @@ QString nombreClase(ClaseCenso clase) {
         return u"condiciones de club"_s;
     case ClaseCenso::DatConcTir:
         return u"datos de concurso"_s;
+    case ClaseCenso::CensoImpreso:
+        return u"censo"_s;
     }
     return {};
 }
@@ -120,7 +122,7 @@ namespace {
 const Formato& formatoCenso(ClaseCenso clase) {
     static const QList<Formato> formatos = [] {
         QList<Formato> l;
-        for (int i = 0; i <= int(ClaseCenso::DatConcTir); ++i) {
+        for (int i = 0; i <= int(ClaseCenso::CensoImpreso); ++i) {
             const ClaseCenso c = ClaseCenso(i);
             Seccion registros;
             // The kinds of free caption have no record length to hold a
@@ -128,6 +130,8 @@ const Formato& formatoCenso(ClaseCenso clase) {
             if (const text::RecordLayout* r = layoutDe(c))
                 registros.registro = *r;
             registros.leer = false;
+            // The printout's lines are a printed form's, blank ones among them.
+            registros.blancos = c == ClaseCenso::CensoImpreso;
             Formato f;
             f.clase = nombreClase(c);
             f.esDeClase = [c](const QString& linea) { return esCabeceraDe(c, linea); };
@@ -159,6 +163,10 @@ LecturaCenso leerCenso(const QString& ruta, ClaseCenso clase) {
             r.estado = EstadoLectura::Ilegible;
         else
             r.estado = EstadoLectura::Cortado;
+        return r;
+    }
+    if (clase == ClaseCenso::CensoImpreso) {
+        r.lineas = l.lineas;
         return r;
     }
     r.lineas.reserve(l.secciones.first().lineas.size() + 1);

@@ -27,6 +27,7 @@ enum class ClaseCenso {
     ConcursoTir,    // "Concurso.Tir": races, caption free
     PalclubTir,     // "Palclub.Tir": club conditions, caption free
     DatConcTir,     // "DatConc.Tir": pigeon rows, caption free
+    CensoImpreso,   // the national census printout: no caption, blank lines, read by line number
 };
 
 // Why a file was refused, for the imports that answer some cases in words of
@@ -38,7 +39,7 @@ struct LecturaCenso {
     // The one refusal, naming the file (and the line); empty when read.
     QString rechazo;
     // Line n of the file is lineas[n - 1]: the caption line, then the records
-    // (the pigeon CSV's end line left out).
+    // (the pigeon CSV's end line left out); every line of the printout.
     QStringList lineas;
     bool ok() const { return estado == EstadoLectura::Leido; }
     // The records after the caption line.

@@ -1,4 +1,5 @@
 #include "exchange/census/Censo.h"
+#include "exchange/formatos/LecturaCenso.h"
 
 #include "exchange/otherimport/Valores.h"
 #include "platform/db/Database.h"
@@ -229,6 +230,16 @@ TEST_F(CensoNacionalTest, TextFileIsReadByLineAndColumn) {
     EXPECT_THROW(census::LeerCensoTexto(texto(ls)), otherimport::Rechazo);
     pon(ls[14], 61, u"99"_s);
     EXPECT_THROW(census::LeerCensoTexto(texto(ls)), otherimport::Rechazo);
+    // An exchange file of another kind is no census.
+    const QString socios =
+        texto({formatos::cabeceraDe(formatos::ClaseCenso::Socios), QString(475, u'x')});
+    try {
+        census::LeerCensoTexto(socios);
+        ADD_FAILURE() << "a member file read as a census";
+    } catch (const otherimport::Rechazo& e) {
+        EXPECT_TRUE(e.mensaje().endsWith(u"no es un fichero de censo"_s))
+            << e.mensaje().toStdString();
+    }
 }
 
 QList<FilaCenso> filas(int n, const QString& ano = u"2024"_s) {
