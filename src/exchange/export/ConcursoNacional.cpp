@@ -183,6 +183,23 @@ QHash<QString, QString> leerFederaciones(db::Database& pal) {
     return r;
 }
 
+// The columns of a reader's rows by name, each name looked up once; a
+// column the season's table lacks reads as no value.
+class Fila {
+public:
+    explicit Fila(const db::Reader& r) : r_(r) {}
+    QVariant operator()(const QString& nombre) {
+        auto it = indices_.constFind(nombre);
+        if (it == indices_.cend())
+            it = indices_.insert(nombre, r_.hasField(nombre) ? r_.fieldIndex(nombre) : -1);
+        return *it < 0 ? QVariant() : r_.value(*it);
+    }
+
+private:
+    const db::Reader& r_;
+    QHash<QString, int> indices_;
+};
+
 template <class Mapa>
 const typename Mapa::mapped_type* buscar(const Mapa& m, const QVariant& codigo) {
     const auto it = m.constFind(clave(texto(codigo)));
@@ -316,15 +333,13 @@ VistaNacional cargarConcursoNacional(db::Database& pal, const Entorno& e, const 
             pal.read(u"select "_s + campos +
                          u" from coldeta where codigo = ? order by socio, carrera, Ord"_s,
                      {clave(codigo)});
+        Fila c(r);
         const bool hayOrd = r.hasField(u"Ord"_s), hayClase = r.hasField(u"mcampto"_s);
         int n = 0, grupo = 0, mayor = 0;
         QString anterior;
         QVariant clase;
         vista.palomas.reserve(static_cast<size_t>(total));
         while (r.next()) {
-            const auto c = [&](const QString& nombre) {
-                return r.hasField(nombre) ? r.value(nombre) : QVariant();
-            };
             const QString socio = recortado(c(u"socio"_s));
             const Socio* m = buscar(socios, socio);
             const QString* fed = buscar(federaciones, c(u"club"_s));
@@ -454,11 +469,9 @@ Exportacion exportarConcursoNacional(db::Database& pal, const Entorno& e, const 
         db::Reader r =
             pal.read(u"select "_s + campos + u" from coldeta where codigo = ? order by socio"_s,
                      {clave(v.codigo)});
+        Fila c(r);
         int n = 0;
         while (r.next()) {
-            const auto c = [&](const QString& nombre) {
-                return r.hasField(nombre) ? r.value(nombre) : QVariant();
-            };
             const Socio* m = buscar(socios, c(u"socio"_s));
             const QString* fed = buscar(federaciones, c(u"club"_s));
             const bool tanden = m && m->tanden();
@@ -573,11 +586,9 @@ Exportacion exportarResumenNacional(db::Database& pal, const Entorno& e, const V
         db::Reader r = pal.read(u"select "_s + campos +
                                     u" from coldeta where codigo = ? order by socio, carrera"_s,
                                 {clave(v.codigo)});
+        Fila c(r);
         int n = 0;
         while (r.next()) {
-            const auto c = [&](const QString& nombre) {
-                return r.hasField(nombre) ? r.value(nombre) : QVariant();
-            };
             const Socio* m = buscar(socios, c(u"socio"_s));
             const QString* cf = buscar(federaciones, c(u"club"_s));
             QString clu = cf ? cf->trimmed() : QString();
@@ -746,11 +757,9 @@ Exportacion exportarConcursoSocio(db::Database& pal, const Entorno& e, const Val
         db::Reader r = pal.read(u"select "_s + campos + u" from coldeta where codigo = ?"_s +
                                     filtro + u" order by tireal"_s,
                                 params);
+        Fila c(r);
         int n = 0;
         while (r.next()) {
-            const auto c = [&](const QString& nombre) {
-                return r.hasField(nombre) ? r.value(nombre) : QVariant();
-            };
             const Socio* m = buscar(socios, c(u"socio"_s));
             ++n;
             lineas << linea(
