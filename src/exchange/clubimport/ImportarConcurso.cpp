@@ -198,8 +198,7 @@ void prepararDatos(const QList<Record>& datos, const ReglasFila& g, Preparado& p
         if (seis && g.letra) {
             socio = r.text(u"letral"_s).toUpper() + socio;
             if (socio.size() > 10)
-                throw RecordError(r.lineNumber(), u"socio"_s,
-                                  u"\"%1\" no cabe en su columna de 10 caracteres"_s.arg(socio));
+                throw RecordError(r.lineNumber(), u"socio"_s, text::noCabe(socio, 10));
         }
         const QString anilla =
             anillas::AnillaDeFichero(r.text(u"anilla"_s), anillas::FormaAnillaFichero::Cifras7);

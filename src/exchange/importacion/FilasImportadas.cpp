@@ -5,6 +5,7 @@
 #include "platform/db/Reader.h"
 #include "platform/db/Transaction.h"
 #include "platform/text/RecordLayout.h"
+#include "platform/text/RecordReader.h"
 
 #include <QDir>
 
@@ -23,13 +24,26 @@ PorTexto<qint64> sociosGuardados(db::Database& pal) {
 
 namespace {
 
-// The statement's failure on a too long text as the refusal of the row's line.
-template <class F> auto porLinea(const Fila& f, F&& escribir) {
+// The statement's failure on a too long text as the refusal of the row's
+// line in the record reader's words: the field, its value and the width of
+// its column.
+template <class F>
+auto porLinea(db::Database& pal, const QString& tabla, const Fila& f, F&& escribir) {
     try {
         return escribir();
     } catch (const db::Error& e) {
         if (e.number() != db::Error::FieldTooSmall)
             throw;
+        const db::TableDef def = pal.tableDef(tabla);
+        for (qsizetype i = 0; i < f.campos.size() && i < f.valores.size(); ++i) {
+            if (!def.hasField(f.campos[i]))
+                continue;
+            const db::Field& c = def.field(f.campos[i]);
+            const QString valor = f.valores[i].toString();
+            if ((c.type == db::FieldType::Text || c.type == db::FieldType::Memo) && c.size > 0 &&
+                valor.size() > c.size)
+                throw text::RecordError(f.linea, f.campos[i], text::noCabe(valor, c.size));
+        }
         throw text::RecordError(f.linea, QString(), e.description());
     }
 }
@@ -44,12 +58,12 @@ void insertar(db::Database& pal, const QString& tabla, const Fila& f) {
 } // namespace
 
 void anadirFila(db::Database& pal, const QString& tabla, const Fila& f) {
-    porLinea(f, [&] { insertar(pal, tabla, f); });
+    porLinea(pal, tabla, f, [&] { insertar(pal, tabla, f); });
 }
 
 qint64 escribirFila(db::Database& pal, const QString& tabla, const Fila& f,
                     std::optional<qint64> rowid) {
-    return porLinea(f, [&]() -> qint64 {
+    return porLinea(pal, tabla, f, [&]() -> qint64 {
         if (rowid) {
             QStringList asignar;
             for (const QString& c : f.campos)
@@ -73,9 +87,7 @@ void enTransaccion(db::Database& pal, const QString& ruta, ResultadoSocios& r,
         escribir();
         t.commit();
     } catch (const text::RecordError& e) {
-        r.rechazo = u"Fichero %1, l\u00ednea %2: %3"_s.arg(QDir::toNativeSeparators(ruta))
-                        .arg(e.lineNumber())
-                        .arg(e.problem());
+        r.rechazo = e.message(QDir::toNativeSeparators(ruta));
         r.grabados = 0;
         r.avisos.clear();
     }

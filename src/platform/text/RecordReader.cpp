@@ -26,6 +26,11 @@ QString quoted(const QString& s) {
 
 } // namespace
 
+QString noCabe(const QString& texto, int ancho) {
+    return quoted(texto) + u" no cabe en su columna de "_s + QString::number(ancho) +
+           u" caracteres"_s;
+}
+
 std::optional<double> leerNumero(const QString& texto, bool* ok) {
     const QString s = texto.trimmed();
     if (ok)
@@ -95,9 +100,7 @@ QVariant RecordReader::convert(const Field& field, const QString& raw, qsizetype
         while (used > 0 && t[used - 1] == u' ')
             --used;
         if (field.columnWidth > 0 && used > field.columnWidth)
-            throw RecordError(lineNumber, field.name,
-                              quoted(t.left(used)) + u" no cabe en su columna de "_s +
-                                  QString::number(field.columnWidth) + u" caracteres"_s);
+            throw RecordError(lineNumber, field.name, noCabe(t.left(used), field.columnWidth));
         return t;
     }
     case FieldKind::Integer: {

@@ -15,6 +15,10 @@ namespace text {
 // is not such a number is no value with *ok false ("1.234,5", "1E3").
 std::optional<double> leerNumero(const QString& texto, bool* ok = nullptr);
 
+// The refusal of a text longer than the column it is stored in:
+// "\"ABC\" no cabe en su columna de 2 caracteres".
+QString noCabe(const QString& texto, int ancho);
+
 struct ReadOptions {
     RecordStyle style = RecordStyle::Fixed;
 };

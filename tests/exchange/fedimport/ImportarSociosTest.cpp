@@ -179,9 +179,12 @@ TEST_F(ImportarSociosTest, CoordenadasNumerosYTextosDemasiadoLargos) {
     r = importar(
         {linea(u"80"_s, u"0034"_s), linea(u"81"_s, u"0034"_s, {{306, u"MARCA MUY LARGA"_s}})});
     EXPECT_FALSE(r.ok());
-    EXPECT_TRUE(r.rechazo.contains(u"SOCIOS260034.TIR"_s) && r.rechazo.contains(u"3"_s) &&
-                r.rechazo.contains(u"reloj"_s))
+    EXPECT_TRUE(r.rechazo.contains(u"SOCIOS260034.TIR"_s)) << r.rechazo.toStdString();
+    // In the record reader's words, never the engine's.
+    EXPECT_TRUE(r.rechazo.endsWith(
+        u"l\u00ednea 3, campo reloj: \"MARCA MUY LARGA\" no cabe en su columna de 10 caracteres"_s))
         << r.rechazo.toStdString();
+    EXPECT_FALSE(r.rechazo.contains(u"Intente insertar"_s));
     EXPECT_EQ(cuantos(), 2);
     EXPECT_EQ(campo(u"80"_s, u"sclub"_s), u"<none>"_s);
 }
