@@ -1,0 +1,247 @@
+// Race files as they come from outside, sound and damaged, through every
+// import and preview that reads them: the club side, the federation side
+// and the batch. A sound file stores what it holds, whatever its encoding; a
+// damaged one stores nothing and each reader says so once, naming the file
+// and the line.
+
+#include "exchange/clubimport/ImportarClub.h"
+#include "exchange/clubimport/ImportarConcurso.h"
+#include "exchange/fedbatch/Lote.h"
+#include "exchange/fedimport/ImportarConcurso.h"
+#include "exchange/fedimport/ImportarEnceste.h"
+#include "exchange/fedimport/VistaConcurso.h"
+#include "exchange/formatos/Secciones.h"
+#include "exchange/importacion/ImportarDatos.h"
+#include "platform/db/Reader.h"
+#include "tests/exchange/fedimport/FicheroCarreraPrueba.h"
+#include "tests/support/Temporada.h"
+#include "tests/support/TestEnv.h"
+
+#include <QFile>
+#include <QStringEncoder>
+
+#include <functional>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using namespace ficherosprueba;
+
+namespace {
+
+// A sound race file of the current layout: line 1 "*C", 2 the race, 3 "*P",
+// 4 a club, 5 "*D", 6 a pigeon row, 7 "*T", 8 a basket, 9 the end line.
+FicheroCarrera sano(const QString& nombre = u"GRAN PREMIO"_s) {
+    FicheroCarrera f;
+    f.concursos = {lineaC({.nombre = nombre})};
+    f.palclub = {lineaP(u"0034"_s, u" 12"_s, u"  80"_s)};
+    f.filas = {lineaD({})};
+    f.cestas = {lineaT(u"A12"_s, u"0034"_s, u"1"_s, u"S1"_s)};
+    return f;
+}
+
+QByteArray cp1252(const QStringList& lineas) {
+    QStringEncoder e(QStringEncoder::Latin1);
+    return QByteArray(e(lineas.join(u"\r\n"_s) + u"\r\n"_s));
+}
+
+QByteArray binario() {
+    QByteArray b("*C");
+    b.append('\0');
+    b.append("\x01\x02\xff garbage\r\n");
+    return b;
+}
+
+struct Caso {
+    const char* que;
+    QByteArray bytes;
+    // The tail of every reader's refusal; empty: a sound file.
+    QString rechazo;
+    bool nuevas = true; // the pigeon rows' layout the window was told
+    QString nombre = u"GRAN PREMIO"_s;
+};
+
+QList<Caso> casos() {
+    const QStringList l = lineasFichero(sano());
+    const auto con = [&](qsizetype i, const QString& linea) {
+        QStringList r = l;
+        r.insert(i, linea);
+        return cp1252(r);
+    };
+    QStringList cortadaEnMedio = l;
+    cortadaEnMedio[5] = cortadaEnMedio[5].left(100);
+    QByteArray cortadaAlFinal = cp1252(l);
+    cortadaAlFinal.chop(5); // "2024" of the end line's date, and its CR LF
+    QStringList sinFin = l;
+    sinFin.removeLast();
+    const QString acentos = u"CA\u00d1ADA \u00c1VILA"_s;
+    const QString utf8 = lineasFichero(sano(acentos)).join(u"\r\n"_s) + u"\r\n"_s;
+    QByteArray utf16("\xff\xfe", 2);
+    for (const QChar c : utf8) {
+        utf16.append(char(c.unicode() & 0xff));
+        utf16.append(char(c.unicode() >> 8));
+    }
+    FicheroCarrera antigua = sano();
+    antigua.filas = {lineaD({}, false)};
+    antigua.nuevas = false;
+    antigua.conCestas = false;
+    return {
+        {"sound", cp1252(l), {}},
+        {"UTF-8 with accents", utf8.toUtf8(), {}, true, acentos},
+        {"UTF-16", utf16, {}, true, acentos},
+        {"older layout without baskets", cp1252(lineasFichero(antigua)), {}, false},
+        {"binary", binario(), u"No es un archivo de texto"_s},
+        {"empty", {}, u"est\u00e1 vac\u00edo"_s},
+        {"caption only", cp1252({l.first()}),
+         u"el fichero termina en la l\u00ednea 1 sin la l\u00ednea final"_s},
+        {"cut in a middle line", cp1252(cortadaEnMedio),
+         u"la l\u00ednea 6 est\u00e1 cortada: tiene 100 caracteres y su registro 252"_s},
+        {"cut in the last line", cortadaAlFinal,
+         u"la l\u00ednea 9 est\u00e1 cortada: es la \u00faltima y no termina en un fin de "
+         u"l\u00ednea"_s},
+        {"no end line", cp1252(sinFin),
+         u"el fichero termina en la l\u00ednea 8 sin la l\u00ednea final"_s},
+        {"blank line among the races", con(2, {}), u"la l\u00ednea 3 est\u00e1 en blanco"_s},
+        {"blank line among the clubs", con(4, u"   "_s), u"la l\u00ednea 5 est\u00e1 en blanco"_s},
+        {"blank line among the pigeon rows", con(6, {}), u"la l\u00ednea 7 est\u00e1 en blanco"_s},
+        {"blank line among the baskets", con(8, {}), u"la l\u00ednea 9 est\u00e1 en blanco"_s},
+        {"another kind's file",
+         cp1252({u"Licen-----Nombre------------------------"_s, u"0000000735PEREZ"_s}),
+         u"no es un fichero de concursos"_s},
+    };
+}
+
+class FicherosConcursoDanados : public testenv::ProgramTest {
+protected:
+    void SetUp() override {
+        abrirTemporada(state(), datos());
+        pal().execute(u"insert into club (ccodigo, cnombre, ntipo) values ('0034', 'NORTE', "
+                      u"'Normal')"_s);
+        pal().execute(u"insert into socios (slicencia, sclub, licreg, licnac) values ('735', "
+                      u"'0034', 'R735', 'N735')"_s);
+    }
+    db::Database& pal() { return state().dbPal; }
+    qint64 cuenta(const char* tabla) {
+        db::Reader r = pal().read(u"select count(*) from "_s + QString::fromLatin1(tabla));
+        return r.next() ? r.value(0).toLongLong() : -1;
+    }
+    QString nombre(const char* tabla) {
+        db::Reader r = pal().read(u"select conombre from "_s + QString::fromLatin1(tabla));
+        return r.next() ? r.text(0).trimmed() : QString();
+    }
+    void vaciar() {
+        for (const char* t : {"concurso", "palclub", "coldeta", "cesta"})
+            pal().execute(u"delete from "_s + QString::fromLatin1(t));
+    }
+    fedimport::OpcionesConcurso federacion(const QString& ruta, bool nuevas) {
+        fedimport::OpcionesConcurso o;
+        o.ruta = ruta;
+        o.filasNuevas = nuevas;
+        o.codigo = u"A12"_s;
+        o.enceste = u"11/05/2024"_s;
+        o.suelta = u"12/05/2024"_s;
+        o.nasofe = u"A"_s;
+        o.adujov = u"A"_s;
+        o.hsuelta = u"07:15"_s;
+        o.dias = u"1"_s;
+        o.club = u"0034"_s;
+        o.comunidad = u"Zir"_s;
+        o.temporada = u"24"_s;
+        return o;
+    }
+};
+
+// An import: what it says (empty when stored).
+using Importar = std::function<QString(const QString& ruta, bool nuevas)>;
+
+TEST_F(FicherosConcursoDanados, EveryImportStoresASoundFileAndNothingOfADamagedOne) {
+    const std::pair<const char*, Importar> importaciones[] = {
+        {"club side",
+         [&](const QString& ruta, bool) {
+             clubimport::OpcionesConcurso o;
+             o.confano = u"2024"_s;
+             o.version = u"3.1.7"_s;
+             o.comunidad = u"Zir"_s;
+             return clubimport::ImportarConcurso::run(pal(), ruta, o).aviso;
+         }},
+        {"federation one pass",
+         [&](const QString& ruta, bool nuevas) {
+             return fedimport::RaceFileImport::run(pal(), federacion(ruta, nuevas));
+         }},
+        {"federation basketing",
+         [&](const QString& ruta, bool nuevas) {
+             return fedimport::importarEnceste(pal(), federacion(ruta, nuevas));
+         }},
+        {"batch basketing",
+         [&](const QString& ruta, bool) {
+             fedbatch::OpcionesLote o;
+             o.temporada = u"24"_s;
+             o.comunidad = u"Zir"_s;
+             return fedbatch::ImportarEncesteAnilla12(pal(), o, ruta).rechazo;
+         }},
+    };
+    const QString ruta = datos() + u"AConc000804T.TIR"_s;
+    for (const Caso& c : casos()) {
+        for (const auto& [quien, importar] : importaciones) {
+            SCOPED_TRACE(std::string(c.que) + " / " + quien);
+            vaciar();
+            QFile f(ruta);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(c.bytes);
+            f.close();
+            const QString dicho = importar(ruta, c.nuevas);
+            if (c.rechazo.isEmpty()) {
+                EXPECT_TRUE(dicho.isEmpty()) << dicho.toStdString();
+                EXPECT_EQ(cuenta("concurso"), 1);
+                EXPECT_EQ(nombre("concurso"), c.nombre);
+                EXPECT_EQ(cuenta("palclub"), 1);
+            } else {
+                EXPECT_TRUE(dicho.contains(formatos::nativo(ruta))) << dicho.toStdString();
+                EXPECT_TRUE(dicho.endsWith(c.rechazo) || dicho.contains(c.rechazo + u" ("_s))
+                    << dicho.toStdString();
+                for (const char* t : {"concurso", "palclub", "coldeta", "cesta"})
+                    EXPECT_EQ(cuenta(t), 0) << t;
+            }
+        }
+    }
+}
+
+TEST_F(FicherosConcursoDanados, EveryPreviewListsASoundFileAndNoRowOfADamagedOne) {
+    const QString ruta = datos() + u"AConc000804T.TIR"_s;
+    for (const Caso& c : casos()) {
+        SCOPED_TRACE(c.que);
+        QFile f(ruta);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(c.bytes);
+        f.close();
+        const clubimport::VistaConcurso club = clubimport::verConcurso(ruta, u"AConc000804T.TIR"_s);
+        fedimport::OpcionesVista ov;
+        ov.ruta = ruta;
+        ov.codigo = u"A12"_s;
+        const fedimport::VistaConcurso fed = fedimport::verFicheroConcurso(pal(), ov);
+        const importacion::LecturaCabecera cabecera =
+            importacion::leerCabecera(ruta, u"AConc000804T.TIR"_s, u"*C"_s);
+        if (c.rechazo.isEmpty()) {
+            EXPECT_TRUE(club.avisos.isEmpty()) << club.avisos.join(u'|').toStdString();
+            EXPECT_EQ(club.filas.size(), 1);
+            ASSERT_FALSE(fed.error) << fed.error->mensaje.toStdString();
+            EXPECT_EQ(fed.filas.size(), 1);
+            ASSERT_TRUE(cabecera.cabecera);
+            EXPECT_EQ(cabecera.cabecera->nombre, c.nombre);
+        } else {
+            ASSERT_EQ(club.avisos.size(), 1);
+            EXPECT_TRUE(club.avisos[0].contains(formatos::nativo(ruta)));
+            EXPECT_TRUE(club.avisos[0].contains(c.rechazo)) << club.avisos[0].toStdString();
+            EXPECT_TRUE(club.filas.isEmpty());
+            EXPECT_FALSE(club.grabar);
+            ASSERT_TRUE(fed.error);
+            EXPECT_TRUE(fed.error->mensaje.contains(c.rechazo)) << fed.error->mensaje.toStdString();
+            EXPECT_TRUE(fed.filas.isEmpty());
+            ASSERT_TRUE(cabecera.error);
+            EXPECT_TRUE(cabecera.error->mensaje.contains(c.rechazo));
+            EXPECT_FALSE(cabecera.cabecera);
+        }
+    }
+}
+
+} // namespace
