@@ -134,19 +134,8 @@ protected:
             pal().execute(u"delete from "_s + QString::fromLatin1(t));
     }
     fedimport::OpcionesConcurso federacion(const QString& ruta, bool nuevas) {
-        fedimport::OpcionesConcurso o;
-        o.ruta = ruta;
+        fedimport::OpcionesConcurso o = opcionesCarrera(ruta);
         o.filasNuevas = nuevas;
-        o.codigo = u"A12"_s;
-        o.enceste = u"11/05/2024"_s;
-        o.suelta = u"12/05/2024"_s;
-        o.nasofe = u"A"_s;
-        o.adujov = u"A"_s;
-        o.hsuelta = u"07:15"_s;
-        o.dias = u"1"_s;
-        o.club = u"0034"_s;
-        o.comunidad = u"Zir"_s;
-        o.temporada = u"24"_s;
         return o;
     }
 };

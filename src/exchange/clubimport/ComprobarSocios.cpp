@@ -1,6 +1,6 @@
 #include "exchange/clubimport/ComprobarSocios.h"
 
-#include "exchange/importacion/ImportarDatos.h"
+#include "exchange/formatos/LecturaConcurso.h"
 #include "platform/db/Database.h"
 #include "platform/db/Reader.h"
 
@@ -26,22 +26,20 @@ QString oBlanco(const QString& t) {
 
 Vista comprobarDatosSocios(db::Database& pal, const QString& ruta, const OpcionesComprobacion& o) {
     Vista v;
-    QStringList lineas;
-    if (const auto error = importacion::leerLineas(ruta, lineas)) {
-        v.avisos << error->mensaje;
+    const formatos::LecturaConcurso leido = formatos::leerFicheroConcurso(ruta);
+    if (!leido.ok()) {
+        v.avisos << leido.rechazo;
         return v;
     }
-    qsizetype d = 0;
-    while (d < lineas.size() && !lineas[d].startsWith(u"*D"_s))
-        ++d;
-    if (d + 1 >= lineas.size()) {
+    if (leido.datos.isEmpty()) {
         v.avisos << u"El fichero %1 no tiene filas de palomas"_s.arg(
             QDir::toNativeSeparators(ruta));
         return v;
     }
     const int par = o.clase == u'N' ? 208 : o.clase == u'A' ? 211 : 214;
-    for (qsizetype i = d + 2; i < lineas.size() && !lineas[i].startsWith(u'*'); ++i) {
-        const QString& l = lineas[i];
+    // The first row after the caption is never listed.
+    for (const formatos::Linea& fila : leido.datos.mid(1)) {
+        const QString& l = fila.texto;
         const QString licencia = columna(l, 9, 5).trimmed();
         const QString club = columna(l, 14, 4).trimmed();
         const QString anilla = columna(l, 18, 10);

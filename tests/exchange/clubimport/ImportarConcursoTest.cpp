@@ -292,8 +292,9 @@ protected:
 // A pigeon row of the older layout: licence at 9, club at 14, ring at 18,
 // the name at 116, the race kind pairs at 208, 211 and 214.
 QString filaComprobacion(const QString& licencia, const QString& club, const QString& anilla) {
-    QString l(215, u' ');
-    for (const auto& [c, t] : {std::pair{9, licencia},
+    QString l(218, u' ');
+    for (const auto& [c, t] : {std::pair{1, u" D"_s},
+                               {9, licencia},
                                {14, club},
                                {18, anilla},
                                {28, u"10:00:00"_s},
@@ -310,13 +311,13 @@ TEST_F(ClubImportConcurso, LaComprobacionDeSociosListaCadaFilaSinGrabar) {
                   u"'N735'), (' 735', '0099', 'N999'), ('800', '0034', 'N800')"_s);
     pal().execute(u"insert into coldeta (codigo, anilla) values ('R1', '24-0000001')"_s);
     pal().execute(u"insert into paloma (panilla) values ('24-0000002')"_s);
-    const QStringList l = {u"*C"_s,
-                           u"*D cabecera"_s,
-                           u"  la que se salta"_s,
-                           filaComprobacion(u"  800"_s, u"0034"_s, u"24-0000002"_s),
-                           filaComprobacion(u"  735"_s, u"0034"_s, u"24-0000001"_s),
-                           u"*E"_s,
-                           filaComprobacion(u"  900"_s, u"0034"_s, u"24-0000003"_s)};
+    // A race file of five-character codes; the row after the caption is never listed.
+    const QStringList cabeza{u"*CCodigNombre"_s, lineaC(Juego::Cinco),
+                             u"*PConcuClubSocPaloTicesHrema"_s, u"*D cabecera"_s};
+    QStringList l = cabeza;
+    l << filaComprobacion(u"  999"_s, u"0034"_s, u"la que se salta"_s)
+      << filaComprobacion(u"  800"_s, u"0034"_s, u"24-0000002"_s)
+      << filaComprobacion(u"  735"_s, u"0034"_s, u"24-0000001"_s) << u"*12/05/2024"_s;
     ficherosprueba::escribir(ruta(), l);
     struct Caso {
         QChar clase;
@@ -347,15 +348,22 @@ TEST_F(ClubImportConcurso, LaComprobacionDeSociosListaCadaFilaSinGrabar) {
         EXPECT_EQ(QStringList(b.begin() + 16, b.end()), (QStringList{u" "_s, u" "_s, u"N800"_s}));
     }
     EXPECT_EQ(cuenta(u"coldeta"_s), 1);
-    // No row section, or one that ends at the "*D" line: said, nothing listed.
-    for (const QStringList& sin :
-         {QStringList{u"*C"_s, u"linea"_s}, QStringList{u"*C"_s, u"*D"_s}}) {
+    // No pigeon rows: said, nothing listed; a file that is no sound race
+    // file is refused by the race-file reader.
+    const QString fichero = QDir::toNativeSeparators(ruta());
+    const std::pair<QStringList, QString> casosSin[] = {
+        {QStringList(cabeza) << u"*12/05/2024"_s,
+         u"El fichero "_s + fichero + u" no tiene filas de palomas"_s},
+        {{u"*C"_s, u"linea"_s},
+         u"No se ha importado nada del fichero "_s + fichero +
+             u": la l\u00ednea 2 no es la cabecera de la secci\u00f3n que sigue"_s},
+    };
+    for (const auto& [sin, aviso] : casosSin) {
         ficherosprueba::escribir(ruta(), sin);
         const clubimport::Vista v =
             clubimport::comprobarDatosSocios(pal(), ruta(), {u"R1"_s, u'N', true});
         EXPECT_TRUE(v.filas.isEmpty());
-        EXPECT_EQ(v.avisos, QStringList{u"El fichero "_s + QDir::toNativeSeparators(ruta()) +
-                                        u" no tiene filas de palomas"_s});
+        EXPECT_EQ(v.avisos, QStringList{aviso});
     }
 }
 
@@ -1440,7 +1448,9 @@ TEST_F(GrabarConcurso, LaComprobacionDeSociosLlenaLaListaYNoOfreceGrabar) {
     ASSERT_TRUE(c<QPushButton>(u"Command4"_s)->isEnabled());
     const QString ruta = programFolder() + u"/unidades/A/AConcViejo.Tir"_s;
     ficherosprueba::escribir(
-        ruta, {u"*C"_s, u"*D"_s, u"salta"_s, u"        00735003424-0000001"_s, u"*"_s});
+        ruta, {u"*CCodigNombre"_s, lineaC(Juego::Cinco), u"*PConcuClubSocPaloTicesHrema"_s, u"*D"_s,
+               u" D salta"_s.leftJustified(218),
+               u" D      00735003424-0000001"_s.leftJustified(218), u"*12/05/2024"_s});
     c(u"Text2"_s)->setText(u" R1 "_s);
     c(u"Text24"_s)->setText(u"No"_s);
     w_->ComprobarDatosSocios(ruta);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "exchange/fedimport/ImportarConcurso.h"
 #include "tests/exchange/fedimport/FicherosPrueba.h"
 
 #include <QList>
@@ -168,6 +169,24 @@ inline QStringList lineasFichero(const FicheroCarrera& f) {
     if (f.cierre)
         r << QStringLiteral("*12/05/2024");
     return r;
+}
+
+// The federation window's race boxes as they stand for the file's race A12
+// of club 0034.
+inline fedimport::OpcionesConcurso opcionesCarrera(const QString& ruta) {
+    fedimport::OpcionesConcurso o;
+    o.ruta = ruta;
+    o.codigo = QStringLiteral("A12");
+    o.enceste = QStringLiteral("11/05/2024");
+    o.suelta = QStringLiteral("12/05/2024");
+    o.nasofe = QStringLiteral("A");
+    o.adujov = QStringLiteral("A");
+    o.hsuelta = QStringLiteral("07:15");
+    o.dias = QStringLiteral("1");
+    o.club = QStringLiteral("0034");
+    o.comunidad = QStringLiteral("Zir");
+    o.temporada = QStringLiteral("24");
+    return o;
 }
 
 } // namespace ficherosprueba

@@ -40,17 +40,7 @@ protected:
         socio(u"B735"_s, u"0012"_s, QString());
         socio(u"A-735"_s, u"0012"_s, QString());
         socio(u"  77"_s, u"0099"_s, QString());
-        o.ruta = datos() + u"AConc000804T.TIR"_s;
-        o.codigo = u"A12"_s;
-        o.enceste = u"11/05/2024"_s;
-        o.suelta = u"12/05/2024"_s;
-        o.nasofe = u"A"_s;
-        o.adujov = u"A"_s;
-        o.hsuelta = u"07:15"_s;
-        o.dias = u"1"_s;
-        o.club = u"0034"_s;
-        o.comunidad = u"Zir"_s;
-        o.temporada = u"24"_s;
+        o = opcionesCarrera(datos() + u"AConc000804T.TIR"_s);
     }
     db::Database& pal() { return state().dbPal; }
     // A member with its regional licence "R" and national "N" before its own.
