@@ -1,5 +1,7 @@
 #include "exchange/fedbatch/Lote.h"
 
+#include "exchange/importacion/ImportarDatos.h"
+
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
 #include "platform/db/Reader.h"
@@ -69,10 +71,10 @@ QString codigoDeNombre(const QString& nombre) {
     return nombre.mid(5, 6).trimmed();
 }
 
-Editable pruebaEditable(db::Database& pal, const QString& nombre) {
+Editable pruebaEditable(db::Database& pal, const QString& codigo) {
     db::Reader r = pal.read(u"select edi from concurso where Trim(cocodigo) = ? "
                             u"order by cocodigo, rowid limit 1"_s,
-                            {codigoDeNombre(nombre)});
+                            {codigo.trimmed()});
     if (!r.next())
         return Editable::Importar;
     const QVariant edi = r.value(0);
@@ -95,7 +97,18 @@ PasoLote importarEntrada(db::Database& pal, const OpcionesLote& o, const QString
     };
     const QChar letra = nombre[0];
     if (letra == u'E' || letra == u'R') {
-        const Editable e = pruebaEditable(pal, nombre);
+        // The race line, read before anything is written, says which race
+        // and season the file is of, whatever its name. A file that cannot be
+        // read is refused by its import.
+        const importacion::LecturaCabecera l = importacion::leerCabecera(ruta, nombre, u"*C"_s);
+        QString codigo = codigoDeNombre(nombre);
+        if (l.cabecera && !l.cabecera->codigo.isEmpty()) {
+            if (l.cabecera->codigo != codigo)
+                paso.registro << nombre + u": el nombre dice el concurso %1 y su l\u00ednea del "
+                                          u"concurso %2"_s.arg(codigo, l.cabecera->codigo);
+            codigo = l.cabecera->codigo;
+        }
+        const Editable e = pruebaEditable(pal, codigo);
         if (e != Editable::Importar) {
             paso.marcado = false;
             noGrabado({});

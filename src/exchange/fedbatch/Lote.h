@@ -62,11 +62,11 @@ ListaCorreo listarCorreo(const fs::Files& files, const QString& rutacorreo, List
 // The race code a race file's name carries: its characters 6 to 11, trimmed.
 QString codigoDeNombre(const QString& nombre);
 
-// Whether a race file is imported: its race not in the season, or one
-// whose `edi` is none or "Si"; "No" and "NO" say the race is closed to
-// changes; any other value only keeps the file out.
+// Whether a race file of race `codigo` (its race line's) is imported: its
+// race not in the season, or one whose `edi` is none or "Si"; "No" and "NO"
+// say the race is closed to changes; any other value only keeps the file out.
 enum class Editable { Importar, NoGrabado, NoEditable };
-Editable pruebaEditable(db::Database& pal, const QString& nombre);
+Editable pruebaEditable(db::Database& pal, const QString& codigo);
 
 // One ticked entry of the batch: the lines it logs and whether it stays
 // ticked (a race the test keeps out is unticked). A database error is

@@ -554,6 +554,22 @@ void IdatosTirF::Command5_Click() {
     const bool sinEnceste = Option7->isChecked(), enceste = Option6->isChecked(),
                generales = Option9->isChecked(), coordenadas = Option11->isChecked(),
                llegadas = Option19->isChecked();
+    // A race file of another season never reaches the working one's races.
+    if (sinEnceste || enceste || generales || coordenadas || llegadas) {
+        const auto& f = s.importarFederacion;
+        const LecturaCabecera l = leerCabecera(f.dfichero, f.wfich, u"*C"_s);
+        if (l.error) {
+            mostrarError(*l.error);
+            return;
+        }
+        if (l.cabecera) {
+            if (const QString otro = otraTemporada(f.dfichero, l.cabecera->ano, s.AnoTrabajo);
+                !otro.isEmpty()) {
+                s.services.dialogs->aviso(otro);
+                return;
+            }
+        }
+    }
     if (sinEnceste)
         correr(nueva ? &IdatosTirF::ImportarConcursoAnilla12
                      : &IdatosTirF::ImportarConcursoAnilla10);

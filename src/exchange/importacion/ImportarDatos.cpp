@@ -108,8 +108,19 @@ LecturaCabecera leerCabecera(const QString& ruta, const QString& nombre, const Q
     c.nasofe = campo(u"conasofe"_s);
     c.adujov = campo(u"coadujov"_s);
     c.version = campo(u"version"_s);
+    c.ano = campo(u"ano"_s);
     c.club = nombre.mid(11, 4);
     return r;
+}
+
+QString otraTemporada(const QString& ruta, const QString& ano, const QString& temporada) {
+    const QString t = temporada.trimmed();
+    const QString a = ano.trimmed();
+    // A race line without its year, or no working season, cannot tell.
+    if (a.isEmpty() || t.isEmpty() || (a.size() == 4 && a.right(2) == t.right(2)))
+        return {};
+    return u"El Concurso es de un a\u00f1o distinto: el fichero %1 es de %2 y la temporada de 20%3"_s
+        .arg(nativo(ruta), a, t.right(2));
 }
 
 LecturaFilas leerMarcaFilas(const QString& ruta) {

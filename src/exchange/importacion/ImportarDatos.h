@@ -56,8 +56,14 @@ struct ErrorLectura {
 // stand.
 struct CabeceraConcurso {
     QString codigo, nombre, enceste, fecha, ordenada, abcisa, huso, dias, suelta, concens, nasofe,
-        adujov, version, club;
+        adujov, version, ano, club;
 };
+
+// A race file of another season than the working one (`temporada`, its two
+// digits): "El Concurso es de un año distinto: el fichero <ruta> es de 2023
+// y la temporada de 2024"; empty when the race line's year is the season's
+// or not written.
+QString otraTemporada(const QString& ruta, const QString& ano, const QString& temporada);
 
 struct LecturaCabecera {
     std::optional<ErrorLectura> error;

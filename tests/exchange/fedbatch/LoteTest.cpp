@@ -73,10 +73,9 @@ TEST_F(Lote, TheEditableTestByTheRaceOfTheName) {
                           Caso{u"000006"_s, u"Si"_s, Editable::Importar},
                           Caso{u"A1"_s, u"No"_s, Editable::NoEditable}}) {
         carrera(k.codigo, k.edi);
-        const QString nombre = u"EConc"_s + k.codigo.leftJustified(6) + u"C001.Tir"_s;
-        EXPECT_EQ(fedbatch::pruebaEditable(pal(), nombre), k.esperado) << k.codigo.toStdString();
+        EXPECT_EQ(fedbatch::pruebaEditable(pal(), k.codigo), k.esperado) << k.codigo.toStdString();
     }
-    EXPECT_EQ(fedbatch::pruebaEditable(pal(), u"EConc000099C001.Tir"_s), Editable::Importar);
+    EXPECT_EQ(fedbatch::pruebaEditable(pal(), u"000099"_s), Editable::Importar);
     EXPECT_EQ(fedbatch::codigoDeNombre(u"EConcA1    C001.Tir"_s), u"A1"_s);
 }
 
@@ -89,6 +88,26 @@ TEST_F(Lote, ARaceClosedToChangesIsUntickedAndLogged) {
     pal().execute(u"update concurso set edi = 'no'"_s);
     EXPECT_EQ(paso(u"RConc000034C001.Tir"_s).registro,
               QStringList{u"RConc000034C001.Tir No Grabado"_s});
+}
+
+// The closed-race test reads the race of the file's own race line: a results
+// file renamed after an open race still finds its closed one, and the
+// disagreement is logged.
+TEST_F(Lote, TheClosedRaceIsTheOneOfTheFilesRaceLine) {
+    carrera(u"000034"_s, u"No"_s);
+    LineaC c;
+    c.codigo = u"000034"_s;
+    FicheroCarrera f;
+    f.concursos = {lineaC(c)};
+    escribe(u"RConc000077C001.Tir"_s, lineasFichero(f));
+    const fedbatch::PasoLote p = paso(u"RConc000077C001.Tir"_s);
+    EXPECT_FALSE(p.marcado);
+    EXPECT_EQ(
+        p.registro,
+        (QStringList{u"RConc000077C001.Tir: el nombre dice el concurso 000077 y su l\u00ednea "
+                     u"del concurso 000034"_s,
+                     u"RConc000077C001.Tir No Grabado"_s, u"RConc000077C001.Tir No Editable"_s}));
+    EXPECT_EQ(uno(u"select count(*) from coldeta"_s), u"0"_s);
 }
 
 TEST_F(Lote, TheBasketingOfANewRaceThenItsResultsAreBothImported) {
@@ -116,7 +135,7 @@ TEST_F(Lote, TheBasketingOfANewRaceThenItsResultsAreBothImported) {
 }
 
 TEST_F(Lote, AFileThatFailsLogsWhyAndTheNextIsImported) {
-    escribe(u"EConc000034C001.Tir"_s, {u"*CCodigo"_s, lineaC({})});
+    escribe(u"EConc000034C001.Tir"_s, {u"*CCodigo"_s, lineaC({.codigo = u"000034"_s})});
     escribe(u"SOCIOS25C001.TIR"_s, {u"Licen"_s, u"407"_s});
     escribe(u"PALOMAS25C001.TIR"_s, {formatos::cabeceraDe(formatos::ClaseCenso::Palomas),
                                      u"25-1        407"_s.leftJustified(176)});

@@ -24,6 +24,7 @@ struct Carrera {
     QString codigo = QStringLiteral("T26001");
     QString nasofe = QStringLiteral("N");
     QString cabecera = QStringLiteral("*C");
+    QString ano{}; // the race line's season (columns 137-140), blank when empty
     QString marcaFilas = QStringLiteral("Comprobacio");
 };
 
@@ -50,7 +51,8 @@ inline QStringList lineasCarrera(const Carrera& c) {
                         {125, QStringLiteral(" 25")},
                         {128, c.nasofe},
                         {129, QStringLiteral("A")},
-                        {131, QStringLiteral("3.1.7")}}),
+                        {131, QStringLiteral("3.1.7")},
+                        {137, c.ano}}),
             QStringLiteral("*PConcurClubSocPaloTicesHrema"),
             enColumnas({{1, QStringLiteral("*D")}, {35, c.marcaFilas}}, 60),
             QStringLiteral("*Tcodigo"),

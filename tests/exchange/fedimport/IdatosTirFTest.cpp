@@ -368,6 +368,25 @@ TEST_F(IdatosTirFTest, ARaceFileThatEndsBeforeItsRaceLineIsNamedAndChangesNothin
     EXPECT_FALSE(visible(u"Frame2"_s));
 }
 
+// A race file of another season stores nothing into the working one (2026
+// here), naming the file and both years; the season's own file runs.
+TEST_F(IdatosTirFTest, ARaceFileOfAnotherSeasonRunsNoImport) {
+    carrera(u"AConc000804T.TIR"_s, {.ano = u"2023"_s, .marcaFilas = u"Comprobacio"_s});
+    ver(u"AConc000804T.TIR"_s);
+    w_->corridos.clear();
+    c<QRadioButton>(u"Option12"_s)->setChecked(true);
+    dialogs()
+        .expectMessage(u"El Concurso es de un a\u00f1o distinto: el fichero "_s +
+                       QDir::toNativeSeparators(ruta(u"AConc000804T.TIR"_s)) +
+                       u" es de 2023 y la temporada de 2026"_s)
+        .title(u"Aviso"_s);
+    pulsar(u"Command5"_s);
+    EXPECT_TRUE(w_->corridos.isEmpty());
+    carrera(u"AConc000804T.TIR"_s, {.ano = u"2026"_s, .marcaFilas = u"Comprobacio"_s});
+    pulsar(u"Command5"_s);
+    EXPECT_FALSE(w_->corridos.isEmpty());
+}
+
 TEST_F(IdatosTirFTest, TheRaceAceptarRunsWhatTheOptionsSelectedAtThePress) {
     carrera(u"AConc000804T.TIR"_s);
     ver(u"AConc000804T.TIR"_s);
