@@ -58,13 +58,21 @@ bool deLaEdad(const QString& anilla, Edad edad, int ano) {
 }
 
 std::vector<FilaCenso> palomas(db::Database& pal, const QString& where, const db::Params& valores,
-                               Edad edad, int ano, bool marcar) {
+                               Edad edad, int ano, bool marcar, const AvanceLista& avance = {}) {
     const QHash<QString, Dueno> socios = duenos(pal);
     std::vector<FilaCenso> filas;
+    qint64 total = 0;
+    if (avance) {
+        db::Reader n = pal.read(u"select count(*) from paloma"_s + where, valores);
+        total = n.next() ? qint64(n.number(0)) : 0;
+    }
     db::Reader rd = pal.read(u"select pais, panilla, psocio, chip, psexo, pcolor from paloma"_s +
                                  where + u" order by panilla"_s,
                              valores);
+    qint64 leidos = 0;
     while (rd.next()) {
+        if (avance)
+            avance(++leidos, total);
         const QString anilla = rd.text(1);
         if (!deLaEdad(anilla, edad, ano))
             continue;
@@ -158,10 +166,13 @@ int anoTemporada(const QString& confano) {
     return static_cast<int>(vb::Val(vb::Mid(confano, 3, 2)));
 }
 
-std::vector<FilaCenso> filasPalomas(db::Database& pal, const PeticionPalomas& p) {
-    if (vb::Trim(p.codigo) == u"T")
-        return palomas(pal, QString(), {}, Edad::Todas, p.ano, p.marcar);
-    return palomas(pal, u" where pclub = ?"_s, {vb::Trim(p.codigo)}, p.edad, p.ano, p.marcar);
+std::vector<FilaCenso> filasPalomas(db::Database& pal, const PeticionPalomas& p,
+                                    const AvanceLista& avance) {
+    const QString codigo = vb::Trim(p.codigo);
+    // The code box's label offers an empty code for every pigeon, as "T".
+    if (codigo == u"T" || codigo.isEmpty())
+        return palomas(pal, QString(), {}, Edad::Todas, p.ano, p.marcar, avance);
+    return palomas(pal, u" where pclub = ?"_s, {codigo}, p.edad, p.ano, p.marcar, avance);
 }
 
 std::vector<FilaCenso> filasPalomasFederacion(db::Database& pal, const PeticionPalomas& p) {

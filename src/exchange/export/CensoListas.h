@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 namespace db {
@@ -43,9 +44,13 @@ struct PeticionPalomas {
     bool marcar = false; // the select-all box
 };
 
-// The window's pigeon list (listp): "T" every pigeon, else the club's of the
-// age class, in ring order.
-std::vector<FilaCenso> filasPalomas(db::Database& pal, const PeticionPalomas& p);
+// Hears the records read of the row set's total, from 1 up to all of them.
+using AvanceLista = std::function<void(qint64 leidos, qint64 total)>;
+
+// The window's pigeon list (listp): "T" or an empty code every pigeon, else
+// the club's of the age class, in ring order.
+std::vector<FilaCenso> filasPalomas(db::Database& pal, const PeticionPalomas& p,
+                                    const AvanceLista& avance = {});
 // The national federation's (listpf): every club's pigeons of the age class,
 // every row marked.
 std::vector<FilaCenso> filasPalomasFederacion(db::Database& pal, const PeticionPalomas& p);

@@ -15,6 +15,7 @@
 #include "platform/ui/Guard.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/StatusText.h"
+#include "platform/ui/TrabajoLargo.h"
 #include "platform/ui/Widgets.h"
 #include "platform/vb/Clock.h"
 #include "platform/vb/Strings.h"
@@ -430,8 +431,19 @@ PeticionSocios McenF::peticionSocios() const {
 
 void McenF::listp() {
     std::vector<FilaCenso> filas;
-    if (!ui::guard(s.services.dialogs, [&] { filas = filasPalomas(s.dbPal, peticionPalomas()); }))
-        return;
+    {
+        // A whole census takes a while: the bar moves and the window stays painted.
+        ui::TrabajoLargo trabajo;
+        const ui::Ocupado barra(Qt::ArrowCursor, ProgressBar1);
+        trabajo.pintar();
+        const auto avance = [&](qint64 leidos, qint64 total) {
+            ui::advance(ProgressBar1, leidos, total + 1);
+            trabajo.pintar();
+        };
+        if (!ui::guard(s.services.dialogs,
+                       [&] { filas = filasPalomas(s.dbPal, peticionPalomas(), avance); }))
+            return;
+    }
     if (filas.empty())
         return;
     ponerFilas(*ListView1, filas);

@@ -85,6 +85,15 @@ TEST_F(CensoTest, PigeonsAreListedByAgeClassAndRingWithTheirOwners) {
     p.codigo = u"T"_s;
     p.edad = Edad::Adultas;
     EXPECT_EQ(filasPalomas(pal(), p).size(), 5u);
+    // So does an empty code, as the code box's label says; the fill tells
+    // each record read of all the selection.
+    p.codigo = u"  "_s;
+    QList<std::pair<qint64, qint64>> avance;
+    f = filasPalomas(pal(), p, [&](qint64 leidos, qint64 total) {
+        avance.append({leidos, total});
+    });
+    EXPECT_EQ(f.size(), 5u);
+    EXPECT_EQ(avance, (QList<std::pair<qint64, qint64>>{{1, 5}, {2, 5}, {3, 5}, {4, 5}, {5, 5}}));
     // The federation's list: every club, the age class still applies.
     p.codigo = u"01"_s;
     f = filasPalomasFederacion(pal(), p);

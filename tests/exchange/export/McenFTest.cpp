@@ -12,9 +12,11 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 using exportar::McenF;
@@ -262,6 +264,17 @@ TEST_F(VentanaCenso, PigeonModeListsPigeonsAndWritesThePigeonFiles) {
     teclear(*w, u"0002"_s);
     boton(*w, u"Command3"_s)->click();
     EXPECT_EQ(w->lista()->rowCount(), 2);
+    // An empty code lists every pigeon, as its label says, the bar shown and
+    // the window's events let through while it lists; the bar is gone after.
+    paloma(u"26-7"_s, u"1"_s, u"0009"_s);
+    caja(*w, u"Text1"_s)->clear();
+    auto* barra = findControl<QProgressBar>(w.get(), u"ProgressBar1"_s);
+    bool barraDurante = false;
+    QTimer::singleShot(0, w.get(), [&] { barraDurante = barra->isVisible(); });
+    boton(*w, u"Command3"_s)->click();
+    EXPECT_TRUE(barraDurante);
+    EXPECT_EQ(w->lista()->rowCount(), 3);
+    EXPECT_FALSE(barra->isVisible());
     findControl<QRadioButton>(w.get(), u"Option3"_s)->setChecked(true);
     teclear(*w, u"0001"_s);
     boton(*w, u"Command3"_s)->click();
