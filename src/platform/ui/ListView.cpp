@@ -16,13 +16,17 @@ QString folded(const QString& key) {
     return key.toCaseFolded();
 }
 
+constexpr int kMeasuredRows = 100; // every text of the first rows is measured
+
+} // namespace
+
 // A row as the list makes it: its texts and its key kept once and given
 // through data(), instead of one stored value per column and role, so a list
 // of a whole census stays small. Whatever else is set on it (check state,
 // colours, texts beyond its own) the item keeps as any other.
-class Row : public QTreeWidgetItem {
+class ListRow : public QTreeWidgetItem {
 public:
-    Row(const QString& key, const QStringList& texts)
+    ListRow(const QString& key, const QStringList& texts)
         : QTreeWidgetItem(UserType), key_(key), texts_(texts) {}
 
     QVariant data(int column, int role) const override {
@@ -51,6 +55,9 @@ public:
             // The base tells the view (and keeps the text too: only a row
             // changed after it was listed pays for it).
             QTreeWidgetItem::setData(column, role, value);
+            if (auto* view = qobject_cast<ListView*>(treeWidget())) {
+                view->fitText(this, view->indexOfTopLevelItem(this), column, texts_[column].size());
+            }
             return;
         }
         if (column == 0 && role == kKeyRole) {
@@ -61,7 +68,7 @@ public:
     }
 
     QTreeWidgetItem* clone() const override {
-        auto* copy = new Row(key_, texts_);
+        auto* copy = new ListRow(key_, texts_);
         static_cast<QTreeWidgetItem&>(*copy) = *this;
         return copy;
     }
@@ -70,8 +77,6 @@ private:
     QString key_;
     QStringList texts_;
 };
-
-} // namespace
 
 int twipsToPixels(double twips) {
     // 1440 twips to the inch at 96 pixels to the inch.
@@ -96,6 +101,11 @@ ListView::ListView(QWidget* parent) : QTreeWidget(parent) {
                 }
             });
     connect(model(), &QAbstractItemModel::modelAboutToBeReset, this, [this] { byKey_.clear(); });
+    // A list emptied measures its next rows afresh, from the widths it was given.
+    connect(model(), &QAbstractItemModel::modelReset, this, [this] {
+        resetFit();
+        baseWidths();
+    });
 }
 
 ListView::~ListView() {
@@ -112,11 +122,69 @@ void ListView::setColumns(const QList<ListColumn>& columns) {
         head->setTextAlignment(c, columns[c].alignment | Qt::AlignVCenter);
     }
     setHeaderItem(head);
-    for (int c = 0; c < columns.size(); ++c) {
+    resetFit();
+    baseWidths();
+    fitRows(0, topLevelItemCount() - 1);
+    fitColumnsToWidth();
+}
+
+void ListView::baseWidths() {
+    for (int c = 0; c < columns_.size() && c < columnCount(); ++c) {
         setColumnWidth(
-            c, std::max(twipsToPixels(columns[c].widthTwips), header()->sectionSizeHint(c)));
+            c, std::max(twipsToPixels(columns_[c].widthTwips), header()->sectionSizeHint(c)));
     }
     fitColumnsToWidth();
+}
+
+void ListView::resetFit() {
+    widest_.fill(0, columnCount());
+    longest_.fill(-1, columnCount());
+}
+
+int ListView::fittedWidth(int column) const {
+    return column < widest_.size() ? widest_[column] : 0;
+}
+
+void ListView::fitText(QTreeWidgetItem* item, int row, int column, qsizetype length) {
+    if (column < 0 || column >= columnCount()) {
+        return;
+    }
+    if (widest_.size() < columnCount()) {
+        widest_.resize(columnCount(), 0);
+        longest_.resize(columnCount(), -1);
+    }
+    if (row >= kMeasuredRows && length <= longest_[column]) {
+        return;
+    }
+    longest_[column] = std::max(longest_[column], length);
+    const QModelIndex index = indexFromItem(item, column);
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    const int cap = fontMetrics().averageCharWidth() * kWidestFitChars;
+    const int needed = std::min(itemDelegateForIndex(index)->sizeHint(option, index).width(), cap);
+    if (needed <= widest_[column]) {
+        return;
+    }
+    widest_[column] = needed;
+    if (columnWidth(column) < needed) {
+        setColumnWidth(column, needed);
+    }
+}
+
+void ListView::fitNewRow(QTreeWidgetItem* item, int row, const QStringList& texts) {
+    const int n = std::min(int(texts.size()), columnCount());
+    for (int c = 0; c < n; ++c) {
+        fitText(item, row, c, texts[c].size());
+    }
+}
+
+void ListView::fitRows(int first, int last) {
+    for (int r = std::max(first, 0); r <= last; ++r) {
+        QTreeWidgetItem* item = topLevelItem(r);
+        for (int c = 0; item && c < columnCount(); ++c) {
+            fitText(item, r, c, item->text(c).size());
+        }
+    }
 }
 
 void ListView::setColumnsFitWidth(bool fit) {
@@ -143,7 +211,7 @@ void ListView::fitColumnsToWidth() {
     const double scale = designed > room && designed > 0 ? room / designed : 1.0;
     for (int c = 0; c < columns_.size(); ++c) {
         const int width = static_cast<int>(twipsToPixels(columns_[c].widthTwips) * scale);
-        setColumnWidth(c, std::max(width, header()->sectionSizeHint(c)));
+        setColumnWidth(c, std::max({width, header()->sectionSizeHint(c), fittedWidth(c)}));
     }
 }
 
@@ -169,7 +237,7 @@ Qt::Alignment ListView::columnAlignment(int column) const {
 }
 
 QTreeWidgetItem* ListView::newRow(const QString& key, const QStringList& texts) const {
-    auto* item = new Row(key, texts);
+    auto* item = new ListRow(key, texts);
     if (checkBoxes_) {
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(0, Qt::Unchecked);
@@ -196,6 +264,7 @@ QTreeWidgetItem* ListView::addRow(const QString& key, const QStringList& texts) 
     QTreeWidgetItem* item = newRow(key, texts);
     addTopLevelItem(item);
     byKey_.insert(folded(key), item);
+    fitNewRow(item, topLevelItemCount() - 1, texts);
     return item;
 }
 
@@ -207,7 +276,11 @@ void ListView::addRows(const QList<NewRow>& rows) {
         items << newRow(r.key, r.texts);
         byKey_.insert(folded(r.key), items.back());
     }
+    const int first = topLevelItemCount();
     addTopLevelItems(items);
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        fitNewRow(items[i], first + int(i), rows[i].texts);
+    }
 }
 
 void ListView::removeRow(QTreeWidgetItem* row) {

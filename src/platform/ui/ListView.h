@@ -28,13 +28,18 @@ public:
     ~ListView() override;
 
     // Replaces the columns (the rows stay). A column is never narrower than
-    // its caption.
+    // its caption, nor than the widest text listed in it up to a cap
+    // (kWidestFitChars average characters; a wider text is cut and the list
+    // scrolls): the rows added, and texts changed, widen it as they come.
+    // The width given is the least a column has.
     void setColumns(const QList<ListColumn>& columns);
+    static constexpr int kWidestFitChars = 60;
     // Widens each column that cuts its caption or a text of its first `rows`
-    // rows; never narrows one.
+    // rows, with no cap; never narrows one.
     void fitColumnsToContents(int rows = 200);
     // Keeps every column inside the list's width: when their widths add up
-    // to more, each is narrowed in proportion, never below its caption.
+    // to more, each is narrowed in proportion, never below its caption and
+    // its widest text (the list scrolls then).
     void setColumnsFitWidth(bool fit);
     Qt::Alignment columnAlignment(int column) const;
 
@@ -82,12 +87,28 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    friend class ListRow;
     QTreeWidgetItem* newRow(const QString& key, const QStringList& texts) const;
+    // Widen the columns for the texts of rows `first` to `last`, or of a
+    // row just added.
+    void fitRows(int first, int last);
+    void fitNewRow(QTreeWidgetItem* item, int row, const QStringList& texts);
+    // Widens `column` for the text of `item` (at `row`, `length` characters)
+    // when it may be the widest.
+    void fitText(QTreeWidgetItem* item, int row, int column, qsizetype length);
+    void resetFit();
+    // The widths given (never below a caption), kept inside the list when asked.
+    void baseWidths();
+    int fittedWidth(int column) const;
     void forgetRows(int first, int last);
     void fitColumnsToWidth();
 
     QList<ListColumn> columns_;
     bool fitWidth_ = false;
+    // Per column: the widest text measured (capped) and the length of the
+    // longest, so a row adds a measure only when it may be wider.
+    QList<int> widest_;
+    QList<qsizetype> longest_;
     QMultiHash<QString, QTreeWidgetItem*> byKey_;
     bool checkBoxes_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
@@ -41,6 +42,49 @@ TEST(ListViewColumns, NoColumnCutsItsCaptionOrItsFirstRows) {
     EXPECT_GE(l.columnWidth(1),
               l.fontMetrics().horizontalAdvance(u"UN NOMBRE BASTANTE LARGO DE SOCIO"_s));
     EXPECT_EQ(l.columnWidth(2), 400);
+}
+
+// Every column widens, as rows come, to its widest text: a late row's
+// longer ring, a text changed after listing; a text past the cap is cut
+// there and the list scrolls. The width given stays the least; a list
+// emptied measures its next rows afresh.
+TEST(ListViewColumns, EveryColumnShowsItsWidestTextUpToACap) {
+    ListView l;
+    l.setColumns({{u"Pais"_s, 100}, {u"Anilla"_s, 200}, {u"Socio"_s, 300}, {u"Ancha"_s, 6000}});
+    const auto ancho = [&l](const QString& t) { return l.fontMetrics().horizontalAdvance(t); };
+    QList<ListView::NewRow> filas;
+    for (int i = 0; i < 300; ++i) {
+        filas.append({QString::number(i), {u"E"_s, u"22-1"_s, u"ANA"_s, u"x"_s}});
+    }
+    filas[250].texts[1] = u"22-100012345"_s;
+    l.addRows(filas);
+    EXPECT_GE(l.columnWidth(0), l.header()->sectionSizeHint(0));
+    EXPECT_GE(l.columnWidth(1), ancho(u"22-100012345"_s));
+    EXPECT_EQ(l.columnWidth(3), 400);
+    const int pais = l.columnWidth(0);
+    l.addRow(u"x"_s, {u"ESPAÑA"_s, u"1"_s, QString(300, u'W'), u"x"_s});
+    EXPECT_GE(l.columnWidth(0), std::max(pais, ancho(u"ESPAÑA"_s)));
+    const int tope = l.fontMetrics().averageCharWidth() * ListView::kWidestFitChars;
+    EXPECT_EQ(l.columnWidth(2), tope);
+    l.row(0)->setText(1, u"22-1000123456789"_s);
+    EXPECT_GE(l.columnWidth(1), ancho(u"22-1000123456789"_s));
+    l.resize(300, 200);
+    l.show();
+    QApplication::processEvents();
+    EXPECT_GT(l.horizontalScrollBar()->maximum(), 0);
+
+    // Keeping inside the list's width never cuts a text below its width.
+    l.setColumnsFitWidth(true);
+    QApplication::processEvents();
+    EXPECT_GE(l.columnWidth(1), ancho(u"22-1000123456789"_s));
+    EXPECT_EQ(l.columnWidth(2), tope);
+
+    l.setColumnsFitWidth(false);
+    l.clearRows();
+    l.addRow(u"1"_s, {u"E"_s, u"1"_s, u"A"_s, u"x"_s});
+    EXPECT_LT(l.columnWidth(2), ancho(u"WWWWWWWWWW"_s));
+    EXPECT_EQ(l.columnWidth(3), 400);
+    EXPECT_GE(l.columnWidth(2), l.header()->sectionSizeHint(2));
 }
 
 // A list that keeps its columns inside its width narrows them in proportion
