@@ -825,7 +825,7 @@ TEST_F(Pantallas, TheRaceMaintenanceWindowsShowWhatWasTypedInsideTheScreen) {
     const QString fichero = datos() + u"AConc000034C001.Tir"_s;
     ASSERT_TRUE(QFile::copy(
         testenv::sourceDir() + u"/tests/fixtures/exchange/codigo/AConc000034C001.Tir"_s, fichero));
-    dialogs().expectOpenFile(u"Abrir"_s, fichero);
+    dialogs().expectOpenFile(u"Abrir Archivo de Concurso"_s, fichero);
     w = crear(utilities::CcConA::Nombre);
     mostrar(w);
     QApplication::processEvents();
@@ -1219,7 +1219,8 @@ TEST_F(Pantallas, EveryWindowOpensInsideTheScreen) {
         SCOPED_TRACE(nombre.toStdString());
         state().FormOrigen = u"Club"_s; // the lookups need a caller
         if (nombre == QLatin1String(utilities::CcConA::Nombre)) {
-            dialogs().expectOpenFile(u"Abrir"_s, {}); // its chooser comes as it opens
+            dialogs().expectOpenFile(u"Abrir Archivo de Concurso"_s,
+                                     {}); // its chooser comes as it opens
         }
         if (sinConcursos.contains(nombre)) {
             dialogs().expectMessage(

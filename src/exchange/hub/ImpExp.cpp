@@ -415,6 +415,8 @@ void ImpExp::datosGenerales() {
 }
 
 void ImpExp::colocarMarco(QGroupBox* marco) {
+    // It stands over the page's buttons: drawn opaque, as every frame.
+    marco->setAutoFillBackground(true);
     QWidget* pagina = marco->parentWidget();
     const QSize t = marco->sizeHint();
     marco->setGeometry((pagina->width() - t.width()) / 2, (pagina->height() - t.height()) / 2,

@@ -169,6 +169,10 @@ AnadirT::AnadirT(ProgramState& state, QWidget* parent) : QDialog(parent), s(stat
         socioHallado_ = false;
         olvidarLista();
     });
+    // "Ver" is ready as soon as there is an amount, so the Enter that leaves
+    // the amount moves on to it.
+    connect(Text7, &QLineEdit::textChanged, this,
+            [this](const QString& t) { Command1->setEnabled(!t.isEmpty()); });
     ui::FormBehaviour::install(this);
     for (QWidget* w : {Text5, Text3, Text1, Text7}) {
         w->installEventFilter(this);

@@ -130,8 +130,11 @@ void CcConA::showEvent(QShowEvent* e) {
 
 void CcConA::ArchivoAbrir() {
     List1->clear();
-    const QString ruta =
-        s.services.dialogs->openFile(u"Abrir"_s, u"Todos los archivos (*.*)|*.*"_s);
+    // A race exchange file is what the window rewrites: those come first,
+    // any file still to be had.
+    const QString ruta = s.services.dialogs->openFile(
+        u"Abrir Archivo de Concurso"_s,
+        u"Archivos de Concurso (*.Tir)|*.Tir|Todos los archivos (*.*)|*.*"_s);
     if (ruta.isEmpty()) {
         return;
     }

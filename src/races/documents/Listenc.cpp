@@ -25,6 +25,7 @@
 #include <QScopedValueRollback>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -395,6 +396,12 @@ ImpresoCn1 Listenc::impreso() const {
 
 void Listenc::ImprimirCN1() {
     const ImpresoCn1 v = impreso();
+    // A form of no member would print empty.
+    if (std::none_of(v.socios.cbegin(), v.socios.cend(),
+                     [](const SocioImpreso& x) { return x.marcado; })) {
+        s.services.dialogs->aviso(u"No hay ning\u00fan Socio marcado"_s);
+        return;
+    }
     imprimirDocumento(s, this, plantillaCn1(v), [&](db::Database& informe) {
         escribirCn1(informe, s.dbPal, v, db::textOrEmpty(s.rsConfig, u"federacion"_s));
     });

@@ -10,10 +10,12 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRect>
 #include <QTabWidget>
 #include <QTest>
 #include <cstring>
@@ -300,8 +302,21 @@ TEST_F(Hub, GeneralDataByKindAndRegion) {
     c(u"Command9"_s)->click();
     auto* tipo = c<QGroupBox>(u"Frame5"_s);
     ASSERT_TRUE(tipo->isVisible());
-    EXPECT_FALSE(c<QRadioButton>(u"Option3"_s)->isChecked());
-    EXPECT_FALSE(c<QRadioButton>(u"Option4"_s)->isChecked());
+    // It stands over the page's buttons opaque: what lies under it does not
+    // show through.
+    {
+        const QRect area = QRect(tipo->mapTo(w_.get(), QPoint()), tipo->size());
+        const QImage sin = w_->grab(area).toImage();
+        if (const QString png = qEnvironmentVariable("TIRSEL_PNG"); !png.isEmpty()) {
+            w_->grab().save(png + u"/ImpExp-tipo-importacion.png"_s);
+        }
+        // A button of the page's under it, as the venue's are in a full page.
+        QPushButton debajo(u"Manual y mas"_s, tipo->parentWidget());
+        debajo.setGeometry(tipo->geometry());
+        debajo.show();
+        tipo->raise();
+        EXPECT_EQ(w_->grab(area).toImage(), sin);
+    }
     windows().expectWindow(u"IdatosTirF"_s);
     c<QRadioButton>(u"Option3"_s)->click();
     windows().expectWindow(u"IdatosTirFKor"_s);

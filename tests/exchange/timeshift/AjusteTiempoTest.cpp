@@ -346,6 +346,8 @@ TEST_F(AnadirTTest, LaCantidadSeEscribeHhmmssYVerSoloConCantidad) {
     teclear(u"Text7"_s, u"013000"_s);
     EXPECT_EQ(c(u"Text7"_s)->text(), u"01:30:00"_s);
     EXPECT_TRUE(c<QPushButton>(u"Command1"_s)->isEnabled());
+    // The Enter that leaves the amount lands on "Ver", not on "Salir".
+    EXPECT_EQ(QApplication::focusWidget(), c<QPushButton>(u"Command1"_s));
     teclear(u"Text7"_s, u""_s);
     EXPECT_FALSE(c<QPushButton>(u"Command1"_s)->isEnabled());
 

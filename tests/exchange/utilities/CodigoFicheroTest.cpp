@@ -180,10 +180,12 @@ class VentanaCcConA : public CodigoFichero {
 protected:
     QListWidget* lista() { return c<QListWidget>(u"List1"_s); }
     void abrirCon(const QString& elegido) {
-        dialogs().expectOpenFile(u"Abrir"_s, elegido);
+        // Titled for a race file, race files offered first.
+        dialogs().expectOpenFile(u"Abrir Archivo de Concurso"_s, elegido);
         abrir<utilities::CcConA>();
         QCoreApplication::processEvents();
-        ASSERT_EQ(dialogs().records().last().filter, u"Todos los archivos (*.*)|*.*"_s);
+        ASSERT_EQ(dialogs().records().last().filter,
+                  u"Archivos de Concurso (*.Tir)|*.Tir|Todos los archivos (*.*)|*.*"_s);
     }
 };
 

@@ -351,24 +351,28 @@ TEST_F(VentanaCn1, ASocialRaceRegionalPrintsTheSocialFormFromTheRegionsFolder) {
     (void)w;
 }
 
-TEST_F(VentanaCn1, NothingTickedOrNoMembersPrintsAnEmptyFormAndAMissingTemplateAsks) {
+TEST_F(VentanaCn1, NothingTickedIsSaidNoMembersPrintsAnEmptyClockListAndAMissingTemplateAsks) {
     auto& w = abrir();
+    // No member ticked: said, and no empty form.
+    dialogs()
+        .expectMessage(u"No hay ning\u00fan Socio marcado"_s)
+        .title(u"Aviso"_s)
+        .icon(ui::Icon::Information);
     imprimir(u"mb4"_s, true);
-    ASSERT_EQ(impresos_.vistos.size(), 1);
-    EXPECT_EQ(impresos_.vistos[0].templateName, u"encestesReg.rpt"_s);
-    EXPECT_TRUE(enceste(u"lsocio"_s).isEmpty());
+    EXPECT_TRUE(impresos_.vistos.isEmpty());
+    EXPECT_FALSE(control<QGroupBox>(u"Frame5"_s)->isVisible());
     // No member listed: the clock list prints empty.
     control<QCheckBox>(u"Club"_s)->click();
     w.socios()->setFocus();
     QCoreApplication::processEvents();
     ASSERT_EQ(w.socios()->rowCount(), 0);
     imprimir(u"mb5"_s);
-    EXPECT_EQ(impresos_.vistos.size(), 2);
+    EXPECT_EQ(impresos_.vistos.size(), 1);
     EXPECT_TRUE(enceste(u"lsocio"_s).isEmpty());
     QFile::remove(programFolder() + u"/reportes/Comun/Modcn3.rpt"_s);
     dialogs().expectMessage(u"Actualice los Reportes "_s).title(u"Aviso"_s);
     imprimir(u"mb5"_s);
-    EXPECT_EQ(impresos_.vistos.size(), 2);
+    EXPECT_EQ(impresos_.vistos.size(), 1);
 }
 
 TEST_F(VentanaCn1, TheMembersOwnListAndTheBasketListOfferedByNoControl) {
