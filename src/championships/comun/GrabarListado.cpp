@@ -3,6 +3,7 @@
 #include "championships/comun/ListadoTexto.h"
 #include "common/textopdf/formConvertToPDF.h"
 #include "core/ProgramState.h"
+#include "platform/fs/Destino.h"
 #include "platform/text/TextFile.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/WindowOpener.h"
@@ -24,7 +25,7 @@ bool grabarListado(ProgramState& s, QWidget* parent, const QString& carpeta, con
                                     ui::Buttons::Ok, ui::Icon::Critical, u"Aviso"_s);
         return false;
     }
-    s.services.dialogs->message(u"EL Archivo "_s + ruta.nombre + u" ha sido Grabado"_s,
+    s.services.dialogs->message(fs::archivoGrabado(s.files(), ruta.nombre, ruta.carpeta),
                                 ui::Buttons::Ok, ui::Icon::Information, u"Aviso"_s);
     if (ofrecerPdf &&
         s.services.dialogs->message(u"Quiere sacar el PDF"_s, ui::Buttons::YesNo,

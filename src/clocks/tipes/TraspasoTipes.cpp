@@ -239,9 +239,10 @@ Chips cargarChips(db::Database& chip, const fs::Files& files, const QString& rut
 }
 
 void escribirTraspaso(const fs::Files& files, const QString& ruta, const QStringList& lineas) {
-    const QString local = files.resolve(ruta);
+    QString por;
+    const QString local = files.forWriting(ruta, &por);
     if (local.isEmpty()) {
-        throw text::FileError(ruta, u"La unidad no tiene carpeta en este equipo"_s);
+        throw text::FileError(ruta, por);
     }
     text::writeLines(local, lineas);
 }

@@ -721,9 +721,10 @@ void escribir(ProgramState& s, const Exportacion& x) {
 }
 
 void escribir(ProgramState& s, const QString& ruta, const QStringList& lineas) {
-    const QString aqui = s.files().resolve(ruta);
+    QString por;
+    const QString aqui = s.files().forWriting(ruta, &por);
     if (aqui.isEmpty())
-        throw text::FileError(ruta, u"La unidad no tiene carpeta en este equipo"_s);
+        throw text::FileError(ruta, por);
     text::TextFileWriter f(aqui);
     for (const QString& l : lineas)
         f.writeLine(l);

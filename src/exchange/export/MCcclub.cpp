@@ -4,6 +4,8 @@
 #include "core/Temporada.h"
 #include "exchange/common/Regional.h"
 #include "platform/db/FieldReader.h"
+#include "platform/fs/Destino.h"
+#include "platform/fs/Files.h"
 #include "platform/text/TextFile.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FormBehaviour.h"
@@ -294,7 +296,8 @@ void MCcclub::ExportarPlanVuelo() {
     ListView1->selectLastRow();
     Text1->setText(u"Proceso Terminado"_s);
     ProgressBar1->hide();
-    d->aviso(u"El Archivo "_s + x.nombre + u" Ha sido Grabado en "_s + p.destino);
+    d->aviso(u"El Archivo "_s + x.nombre + u" Ha sido Grabado en "_s +
+             s.files().shownFolder(p.destino));
 }
 
 } // namespace exportar

@@ -307,9 +307,10 @@ void ListGener::GrabarArchivoGrupo() {
         lineas << f.columnas.value(8);
     }
     try {
-        const QString aqui = s.files().resolve(ruta);
+        QString por;
+        const QString aqui = s.files().forWriting(ruta, &por);
         if (aqui.isEmpty()) {
-            throw text::FileError(ruta, u"La unidad no tiene carpeta en este equipo"_s);
+            throw text::FileError(ruta, por);
         }
         const ui::Ocupado ocupado(Qt::BusyCursor, ProgressBar1);
         text::writeLines(aqui, lineasArchivoGrupo(lineas));
@@ -321,7 +322,8 @@ void ListGener::GrabarArchivoGrupo() {
     }
     ListView1->selectLastRow();
     Command2->setEnabled(false);
-    s.services.dialogs->aviso(u"EL Archivo "_s + ruta + u" ha sido Grabado"_s);
+    s.services.dialogs->aviso(
+        fs::archivoGrabado(s.files(), nombreArchivoGrupo(Text2->text()), Combo1->currentText()));
 }
 
 void ListGener::Command2_Click() {

@@ -5,6 +5,7 @@
 #include "listings/participation/VentanaTemporada.h"
 #include "platform/db/Database.h"
 #include "platform/db/FieldReader.h"
+#include "platform/fs/Destino.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FormBehaviour.h"
 #include "platform/ui/Guard.h"
@@ -198,7 +199,7 @@ void Lisconcd::GrabarDocumentoGrupo() {
                            Text1->text(), Text3->text(), filas))) {
         return;
     }
-    s.services.dialogs->aviso(u"EL Archivo "_s + nombre + u" ha sido Grabado"_s);
+    s.services.dialogs->aviso(fs::archivoGrabado(s.files(), nombre, kCarpeta));
 }
 
 } // namespace listados

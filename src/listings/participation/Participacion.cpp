@@ -44,22 +44,15 @@ std::optional<QString> digitosTemporada(const QString& tecleado) {
     return tecleado.mid(2, 2);
 }
 
-QString rutaDocumento(const QString& carpeta, const QString& nombre) {
-    const QString c = carpeta.isEmpty() || carpeta == u"A:\\"_s ? u"A:"_s : carpeta;
-    return fs::destino(c, nombre);
-}
-
 void grabarDocumento(fs::Files& files, const QString& carpeta, const QString& ruta,
                      const QStringList& lineas) {
-    const QString c = carpeta.isEmpty() || carpeta == u"A:\\"_s ? u"A:"_s : carpeta;
-    if (!files.folderExists(c)) {
-        if (!files.createFolder(c)) {
-            throw text::FileError(c, u"No se puede crear la carpeta"_s);
-        }
+    if (fs::carpetaPorCrear(files, carpeta) && !files.createFolder(carpeta)) {
+        throw text::FileError(carpeta, u"No se puede crear la carpeta"_s);
     }
-    const QString aqui = files.resolve(ruta);
+    QString por;
+    const QString aqui = files.forWriting(ruta, &por);
     if (aqui.isEmpty()) {
-        throw text::FileError(ruta, u"La unidad no tiene carpeta en este equipo"_s);
+        throw text::FileError(ruta, por);
     }
     text::writeLines(aqui, lineas);
 }

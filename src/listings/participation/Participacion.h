@@ -32,11 +32,9 @@ namespace listados {
 // The two digits of a typed season: a four-digit year, else nullopt.
 std::optional<QString> digitosTemporada(const QString& tecleado);
 
-// Where a document goes: the folder box's text (empty or "A:\" is the
-// drive "A:") joined to the file's name.
-QString rutaDocumento(const QString& carpeta, const QString& nombre);
-// Writes the document's lines at `ruta` (the folder's missing levels made
-// first), whole or not at all; text::FileError naming the path otherwise.
+// Writes the document's lines at `ruta` in `carpeta` (where the folder box
+// says, fs::lugarDocumento; its missing levels made first), whole or not at
+// all; text::FileError naming the path otherwise.
 void grabarDocumento(fs::Files& files, const QString& carpeta, const QString& ruta,
                      const QStringList& lineas);
 

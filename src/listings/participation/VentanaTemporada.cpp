@@ -6,6 +6,7 @@
 #include "core/Temporada.h"
 #include "platform/db/Error.h"
 #include "platform/db/FieldReader.h"
+#include "platform/fs/Destino.h"
 #include "platform/fs/Files.h"
 #include "platform/report/Presenter.h"
 #include "platform/text/TextFile.h"
@@ -162,11 +163,20 @@ bool VentanaTemporada::grabarOAvisar(ProgramState& s, const QString& carpeta, co
 }
 
 bool VentanaTemporada::escribirDocumento(const QString& nombre, const QStringList& lineas) {
-    if (!grabarOAvisar(s, carpeta_->text(), rutaDocumento(carpeta_->text(), nombre), lineas)) {
+    const fs::LugarDocumento l = fs::lugarDocumento(carpeta_->text(), nombre);
+    // A folder typed wrong is not made without a word.
+    if (fs::carpetaPorCrear(s.files(), l.carpeta) &&
+        s.services.dialogs->message(
+            u"La carpeta "_s + l.carpeta + u" no existe. \u00bfDesea crearla?"_s,
+            ui::Buttons::YesNo, ui::Icon::Question, u"Pregunta"_s) != ui::Answer::Yes) {
+        carpeta_->setFocus();
+        return false;
+    }
+    if (!grabarOAvisar(s, l.carpeta, l.ruta, lineas)) {
         return false;
     }
     marco_->hide();
-    s.services.dialogs->aviso(u"EL Archivo "_s + nombre + u" ha sido Grabado"_s);
+    s.services.dialogs->aviso(fs::archivoGrabado(s.files(), l.nombre, l.carpeta));
     if (ListView1->rowCount() > 0) {
         ListView1->selectRow(ListView1->row(0));
     }

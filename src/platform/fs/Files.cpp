@@ -54,6 +54,36 @@ void restrictToOwner(const QString& localPath) {
     }
 }
 
+QString Files::forWriting(const QString& path, QString* error) const {
+    const QString local = resolve(path);
+    if (local.isEmpty()) {
+        failWith(error, paths_.whyUnresolved(path));
+        return {};
+    }
+    // Only a drive's folder inside the program folder is the program's to
+    // make: one elsewhere is a disk or a share that is not there now.
+    const QString root = paths_.driveRoot(path);
+    const QString base = paths_.baseFolder();
+    if (!root.isEmpty() && root.startsWith(base + u'/') && !QFileInfo(root).isDir()) {
+        forgetListings();
+        if (!QDir().mkpath(root)) {
+            failWith(error, u"No se puede crear la carpeta "_s + QDir::toNativeSeparators(root));
+            return {};
+        }
+    }
+    return local;
+}
+
+QString Files::shownFolder(const QString& folder) const {
+    const QString local = resolve(folder);
+    QString typed = folder.trimmed();
+    typed.replace(u'\\', u'/');
+    if (local.isEmpty() || QDir::cleanPath(local) == QDir::cleanPath(typed)) {
+        return folder;
+    }
+    return folder + u" ("_s + QDir::toNativeSeparators(local) + u')';
+}
+
 bool Files::fileExists(const QString& path) const {
     const QString p = resolve(path);
     return !p.isEmpty() && QFileInfo(p).isFile();
@@ -79,9 +109,12 @@ bool Files::createFolder(const QString& path, QString* error) const {
 bool Files::copyFile(const QString& from, const QString& to, QString* error) const {
     forgetListings();
     const QString source = resolve(from);
-    const QString target = resolve(to);
-    if (source.isEmpty() || target.isEmpty()) {
-        return failWith(error, paths_.whyUnresolved(source.isEmpty() ? from : to));
+    if (source.isEmpty()) {
+        return failWith(error, paths_.whyUnresolved(from));
+    }
+    const QString target = forWriting(to, error);
+    if (target.isEmpty()) {
+        return false;
     }
     const QFileInfo sourceInfo(source);
     if (!sourceInfo.isFile()) {
@@ -120,9 +153,9 @@ bool Files::copyFile(const QString& from, const QString& to, QString* error) con
 
 bool Files::copyToNew(const QString& from, const QString& to, QString* error) const {
     forgetListings();
-    const QString target = resolve(to);
+    const QString target = forWriting(to, error);
     if (target.isEmpty()) {
-        return failWith(error, paths_.whyUnresolved(to));
+        return false;
     }
     if (QFileInfo::exists(target)) {
         return failWith(error, u"Ya existe "_s + target);

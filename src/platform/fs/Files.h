@@ -25,6 +25,17 @@ public:
     const PathResolver& paths() const { return paths_; }
     QString resolve(const QString& path) const { return paths_.resolve(path); }
 
+    // Where a file named `path` is written on this machine. A drive's folder
+    // inside the program folder is made the first time a file is written
+    // there (a new program folder has none); only that folder, not those
+    // below it. One elsewhere (a disk, a share) is never made. Empty text
+    // when the drive has no folder or it cannot be made, `error` saying why.
+    QString forWriting(const QString& path, QString* error = nullptr) const;
+    // A folder as the user typed it, followed, when it is not a folder of
+    // this machine as it stands (a drive's, one within the program folder),
+    // by the folder of this machine it names: "A: (/home/ana/tirsel/unidades/A)".
+    QString shownFolder(const QString& folder) const;
+
     bool fileExists(const QString& path) const;
     bool folderExists(const QString& path) const;
     // Creates the folder and any missing folder above it.
@@ -32,7 +43,8 @@ public:
 
     // Copies `from` over `to`, replacing a file already there. The new copy is
     // written beside the target and renamed over it at the end, so a failed
-    // copy leaves the old file whole. The target's folder must exist.
+    // copy leaves the old file whole. The target's folder must exist (a
+    // drive's folder is made, as for forWriting).
     bool copyFile(const QString& from, const QString& to, QString* error = nullptr) const;
     // Copies `from` to `to` only when `to` does not exist: written beside it,
     // made durable, then given its name, which is refused if it came to

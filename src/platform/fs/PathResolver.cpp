@@ -193,6 +193,17 @@ void forgetListings() {
 PathResolver::PathResolver(QString baseFolder, DriveFolders drives)
     : base_(QDir::cleanPath(baseFolder)), drives_(std::move(drives)) {}
 
+QString PathResolver::driveRoot(const QString& path) const {
+    const QString p = path.trimmed();
+    QString root;
+    if (startsWithDrive(p)) {
+        root = drives_ ? drives_(p[0].toUpper()) : QString();
+    } else if (p.startsWith(u'\\') && !p.startsWith(u"\\\\"_s)) {
+        root = drives_ ? drives_(u'C') : QString();
+    }
+    return root.isEmpty() ? root : QDir::cleanPath(root);
+}
+
 QString PathResolver::resolve(const QString& path) const {
     QString p = path.trimmed();
     if (p.isEmpty()) {

@@ -30,6 +30,10 @@ public:
     // instalación"); "Ruta no válida: <path>" for an empty one; empty text
     // when it resolves.
     QString whyUnresolved(const QString& path) const;
+    // The folder of this machine that stands for the drive a path starts
+    // with ("A:..." the folder of A:, "\..." that of C:); empty text for a
+    // path of this machine's own form or a drive without a folder.
+    QString driveRoot(const QString& path) const;
 
 private:
     QString base_;

@@ -158,7 +158,8 @@ TEST_F(BackupTest, EachFailedCopyIsSaidNamedAndKeepsTheEarlierCopy) {
 }
 
 TEST_F(BackupTest, NoDisketteEveryCopyIsSaidAndTheCopyIsNotCalledRight) {
-    state().settings().setText(Setting::UnidadA, programFolder() + u"/SinDisco"_s);
+    // A disk elsewhere that is not in: its folder is not the program's to make.
+    state().settings().setText(Setting::UnidadA, programFolder() + u"-SinDisco"_s);
     Backup backup(state(), u'A', u"26"_s);
     dialogs().expectMessage(u"Copia de pal26.mdb incorrecta"_s);
     dialogs().expectMessage(u"Copia  de Configuracion incorrecta"_s);

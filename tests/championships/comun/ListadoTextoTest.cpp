@@ -81,7 +81,7 @@ TEST_F(ListadoTextoArchivo, TheSavedListingIsSaidAndYesHandsItToThePdfWriter) {
     const QString carpeta = programFolder() + u"/listados"_s;
     for (const bool pdf : {false, true}) {
         dialogs()
-            .expectMessage(u"EL Archivo cespa\u00f126.txt ha sido Grabado"_s)
+            .expectMessage(u"EL Archivo cespa\u00f126.txt ha sido Grabado en "_s + carpeta)
             .title(u"Aviso"_s);
         dialogs()
             .expectMessage(u"Quiere sacar el PDF"_s, pdf ? ui::Answer::Yes : ui::Answer::No)

@@ -115,7 +115,10 @@ TEST_F(VentanaEspanaTest, TheDocumentGoesIntoTheFolderTypedWithItsHeadAndRows) {
     QTRY_COMPARE(text1->text(), programFolder() + u"/listados/"_s);
     EXPECT_EQ(text1->selectedText(), text1->text());
 
-    dialogs().expectMessage(u"EL Archivo cespa\u00f1a08.txt ha sido Grabado"_s).title(u"Aviso"_s);
+    dialogs()
+        .expectMessage(u"EL Archivo cespa\u00f1a08.txt ha sido Grabado en "_s + programFolder() +
+                       u"/listados"_s)
+        .title(u"Aviso"_s);
     dialogs().expectMessage(u"Quiere sacar el PDF"_s, ui::Answer::No);
     w->lista()->selectRow(w->lista()->row(3));
     findControl<QPushButton>(w.get(), u"Command4"_s)->click();

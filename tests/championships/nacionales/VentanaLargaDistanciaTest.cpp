@@ -208,7 +208,10 @@ TEST_F(VentanaLargaDistanciaTest, TheDocumentGoesIntoTheFolderTypedWithItsHeadAn
     EXPECT_EQ(frame1->title(), u"\u00bf Deseas Grabarlo en ?"_s);
     QTRY_COMPARE(text1->text(), programFolder() + u"/listados/"_s);
 
-    dialogs().expectMessage(u"EL Archivo cnlargad.txt ha sido Grabado"_s).title(u"Aviso"_s);
+    dialogs()
+        .expectMessage(u"EL Archivo cnlargad.txt ha sido Grabado en "_s + programFolder() +
+                       u"/listados"_s)
+        .title(u"Aviso"_s);
     dialogs().expectMessage(u"Quiere sacar el PDF"_s, ui::Answer::No);
     w->lista()->selectRow(w->lista()->row(1));
     findControl<QPushButton>(w.get(), u"Command5"_s)->click();

@@ -273,7 +273,8 @@ TEST_F(VentanaPrestigioTest, ThreeSeasonPlacesKeepTheirGapsAndTheListingItsLayou
                      u"           1       12,2500"_s);
 
     // The file lands inside the typed folder; the PDF offered beside it.
-    dialogs().expectMessage(u"EL Archivo cnprest312.txt ha sido Grabado"_s);
+    dialogs().expectMessage(u"EL Archivo cnprest312.txt ha sido Grabado en listados ("_s +
+                            QDir::toNativeSeparators(programFolder() + u"/listados"_s) + u")"_s);
     dialogs().expectMessage(u"Quiere sacar el PDF"_s, ui::Answer::Yes);
     windows().expectWindow(u"formConvertToPDF"_s, [](QWidget*) {});
     control<QPushButton>(*w, u"Command4"_s)->click();

@@ -161,7 +161,8 @@ TEST_F(VentanasTempranas, KordianoHasNoDetailsButtonAndWritesItsDocumentWithoutA
     QApplication::sendEvent(ruta, &entra);
     EXPECT_EQ(ruta->text(), u"A:"_s); // confmsdos empty
     ruta->setText(datos() + u"listados/"_s);
-    dialogs().expectMessage(u"EL Archivo Kordiano08.txt ha sido Grabado"_s);
+    dialogs().expectMessage(u"EL Archivo Kordiano08.txt ha sido Grabado en "_s + datos() +
+                            u"listados"_s);
     findControl<QPushButton>(&w, u"Command4"_s)->click();
     QFile f(datos() + u"listados/Kordiano08.txt"_s);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));

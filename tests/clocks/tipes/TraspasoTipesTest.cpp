@@ -1,4 +1,5 @@
 #include "clocks/tipes/TraspasoTipes.h"
+#include "core/InstallSettings.h"
 
 #include "clocks/importacion/LecturaTipesDos.h"
 #include "platform/db/Database.h"
@@ -277,6 +278,8 @@ TEST_F(ChipStore, AFailedWriteNamesTheFileAndKeepsTheOldOne) {
     } catch (const text::FileError& e) {
         EXPECT_TRUE(e.path().endsWith(u"03010712.055"_s));
     }
+    // A drive whose disk is not in.
+    state().settings().setText(Setting::UnidadE, programFolder() + u"-SinDisco"_s);
     EXPECT_THROW(relojes::escribirTraspaso(state().files(), u"E:03010712.055"_s, lineas),
                  text::FileError);
     // The member's file name taken by a folder: it stays.

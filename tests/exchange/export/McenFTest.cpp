@@ -1,5 +1,6 @@
 #include "exchange/export/McenF.h"
 
+#include "core/InstallSettings.h"
 #include "platform/sheet/Workbook.h"
 #include "platform/text/TextFile.h"
 #include "platform/ui/ListView.h"
@@ -213,7 +214,9 @@ TEST_F(VentanaCenso, TheTandemModeTakesEveryClubAndRefusesAnUnwritableDestinatio
     boton(*w, u"Command1"_s)->click();
     EXPECT_FALSE(caja(*w, u"Text3"_s)->isVisible());
 
-    // Drive A: warns first, then says there is no disk when it cannot be written.
+    // Drive A: warns first, then says there is no disk when it cannot be
+    // written (a disk that is not in: its folder is not the program's to make).
+    state().settings().setText(Setting::UnidadA, programFolder() + u"-SinDisco"_s);
     destino(*w, u"A:"_s);
     dialogs().expectMessage(u"¿Deseas Empezar?"_s, ui::Answer::Yes);
     dialogs().expectMessage(u"Introducca Un Disco en La Unidad A"_s);

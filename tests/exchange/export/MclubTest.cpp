@@ -1,5 +1,6 @@
 #include "exchange/export/Mclub.h"
 
+#include "core/InstallSettings.h"
 #include "platform/text/TextFile.h"
 #include "tests/exchange/export/CensoFixture.h"
 #include "tests/support/Controls.h"
@@ -126,6 +127,8 @@ TEST_F(VentanaClub, RefusedCodesAndUnwritablePlacesWriteNothing) {
     EXPECT_FALSE(boton(*w, u"Command1"_s)->isEnabled());
 
     teclear(*w, u"T"_s);
+    // Drive A: a disk that is not in (its folder is not the program's to make).
+    state().settings().setText(Setting::UnidadA, programFolder() + u"-SinDisco"_s);
     destino(*w, u"A:"_s);
     dialogs().expectMessage(u"Ponga un Disco en la Unidad A"_s);
     dialogs().expectMessage(u"¿Desea Comenzar Ahora?"_s, ui::Answer::Yes);

@@ -237,8 +237,7 @@ TEST_F(Coordenadas, GroupFileOfTheZonesMembersFiftyWideEachLine) {
     ASSERT_TRUE(viejo.open(QIODevice::WriteOnly));
     viejo.write(QByteArray(500, 'x'));
     viejo.close();
-    dialogs().expectMessage(u"EL Archivo "_s + carpeta +
-                            u"\\CoordGrupo Norte.TXT ha sido Grabado"_s);
+    dialogs().expectMessage(u"EL Archivo CoordGrupo Norte.TXT ha sido Grabado en "_s + carpeta);
     boton(u"Command2"_s)->click();
     EXPECT_FALSE(boton(u"Command2"_s)->isEnabled());
     QFile f(archivo);
@@ -278,8 +277,8 @@ TEST_F(Coordenadas, AZoneNameThatNoFileNameHoldsAndAFolderThatCannotBeWritten) {
     boton(u"Command2"_s)->click();
     EXPECT_TRUE(boton(u"Command2"_s)->isEnabled());
     combo->setEditText(programFolder() + u"/"_s);
-    dialogs().expectMessage(u"EL Archivo "_s + programFolder() +
-                            u"/CoordGrupo Sur_Este.TXT ha sido Grabado"_s);
+    dialogs().expectMessage(u"EL Archivo CoordGrupo Sur_Este.TXT ha sido Grabado en "_s +
+                            programFolder() + u"/"_s);
     boton(u"Command2"_s)->click();
     EXPECT_TRUE(QFile::exists(programFolder() + u"/CoordGrupo Sur_Este.TXT"_s));
 }

@@ -10,6 +10,7 @@
 
 #include "app/schema/Catalogue.h"
 #include "core/ProgramState.h"
+#include "platform/fs/Destino.h"
 #include "platform/report/Presenter.h"
 #include "platform/sheet/Workbook.h"
 #include "platform/sheet/WorkbookWriter.h"
@@ -22,6 +23,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -46,6 +48,13 @@ public:
 QByteArray leer(const QString& ruta) {
     QFile f(ruta);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The end of the message of a document written in `tecleado`, the folder
+// of this machine it stands for beside it.
+QString grabadoEn(const QString& tecleado, const QString& local) {
+    return u" ha sido Grabado en "_s + tecleado + u" ("_s + QDir::toNativeSeparators(local) +
+           u")"_s;
 }
 
 QByteArray crlf(const QStringList& lineas) {
@@ -180,15 +189,23 @@ TEST(DocumentoTemporada, CentredCutPaddedAndCountsWhole) {
             EXPECT_EQ(*d, QString::fromUtf16(c.digitos));
         }
     }
+    // The folder box: the drive A: when empty; a path ending in a file's
+    // name is that file in its folder.
     const struct {
-        const char16_t *carpeta, *ruta;
-    } rutas[] = {{u"", u"A:sovuelanR2019.txt"},
-                 {u"A:\\", u"A:sovuelanR2019.txt"},
-                 {u"C:\\listas", u"C:\\listas\\sovuelanR2019.txt"},
-                 {u"C:\\listas\\", u"C:\\listas\\sovuelanR2019.txt"}};
+        const char16_t *tecleado, *carpeta, *ruta;
+    } rutas[] = {{u"", u"A:", u"A:sovuelanR2019.txt"},
+                 {u"A:\\", u"A:", u"A:sovuelanR2019.txt"},
+                 {u"C:\\listas", u"C:\\listas", u"C:\\listas\\sovuelanR2019.txt"},
+                 {u"C:\\listas\\", u"C:\\listas\\", u"C:\\listas\\sovuelanR2019.txt"},
+                 {u"C:\\listas.2019", u"C:\\listas.2019", u"C:\\listas.2019\\sovuelanR2019.txt"},
+                 {u" C:\\listas\\socios.txt ", u"C:\\listas\\", u"C:\\listas\\socios.txt"},
+                 {u"/home/ana/socios.TXT", u"/home/ana/", u"/home/ana/socios.TXT"},
+                 {u"E:lista.doc", u"E:", u"E:lista.doc"}};
     for (const auto& r : rutas) {
-        EXPECT_EQ(listados::rutaDocumento(QString::fromUtf16(r.carpeta), u"sovuelanR2019.txt"_s),
-                  QString::fromUtf16(r.ruta));
+        const fs::LugarDocumento l =
+            fs::lugarDocumento(QString::fromUtf16(r.tecleado), u"sovuelanR2019.txt"_s);
+        EXPECT_EQ(l.carpeta, QString::fromUtf16(r.carpeta));
+        EXPECT_EQ(l.ruta, QString::fromUtf16(r.ruta));
     }
 }
 
@@ -306,8 +323,14 @@ TEST_F(Temporadas, MembersWhoFlewDocumentPrintAndWorkbook) {
     temporada(u"2022"_s);
     boton(u"Command2"_s)->click();
     EXPECT_TRUE(findControl<QGroupBox>(&w, u"Frame1"_s)->isVisible());
+    // A new program folder has no folder for drive A: yet; the first file
+    // written there makes it, and the message says where that is.
+    QDir(programFolder() + u"/unidades/A"_s).removeRecursively();
+    const auto en = [&](const QString& unidad, const QString& carpeta) {
+        return grabadoEn(unidad, programFolder() + carpeta);
+    };
     dialogs()
-        .expectMessage(u"EL Archivo sovuelanR2022.txt ha sido Grabado"_s)
+        .expectMessage(u"EL Archivo sovuelanR2022.txt"_s + en(u"A:"_s, u"/unidades/A"_s))
         .title(u"Aviso"_s)
         .icon(ui::Icon::Information);
     boton(u"Command3"_s)->click();
@@ -339,19 +362,41 @@ TEST_F(Temporadas, MembersWhoFlewDocumentPrintAndWorkbook) {
              << u"  Total de Socios   2 "_s;
     EXPECT_EQ(leer(programFolder() + u"/unidades/A/sovuelanR2022.txt"_s), crlf(esperado));
 
-    // A folder typed without its separator is made and holds the file.
+    // A folder typed that does not exist is made when the user says so, and
+    // holds the file; "No" writes nothing and leaves the frame up.
     caja(u"Text2"_s)->setText(u"C:\\listas\\nuevas"_s);
     boton(u"Command2"_s)->click();
-    dialogs().expectMessage(u"EL Archivo sovuelanR2022.txt ha sido Grabado"_s);
+    const QString pregunta = u"La carpeta C:\\listas\\nuevas no existe. \u00bfDesea crearla?"_s;
+    dialogs()
+        .expectMessage(pregunta, ui::Answer::No)
+        .title(u"Pregunta"_s)
+        .buttons(ui::Buttons::YesNo);
+    boton(u"Command3"_s)->click();
+    EXPECT_FALSE(QFileInfo::exists(programFolder() + u"/unidades/C/listas"_s));
+    EXPECT_TRUE(findControl<QGroupBox>(&w, u"Frame1"_s)->isVisible());
+    dialogs().expectMessage(pregunta, ui::Answer::Yes);
+    dialogs().expectMessage(u"EL Archivo sovuelanR2022.txt"_s +
+                            en(u"C:\\listas\\nuevas"_s, u"/unidades/C/listas/nuevas"_s));
     boton(u"Command3"_s)->click();
     EXPECT_EQ(leer(programFolder() + u"/unidades/C/listas/nuevas/sovuelanR2022.txt"_s),
               crlf(esperado));
+    // A path typed as a file's is that file, in the folder it names: no
+    // folder of the file's name.
+    caja(u"Text2"_s)->setText(u"C:\\listas\\nuevas\\socios.txt"_s);
+    boton(u"Command2"_s)->click();
+    dialogs().expectMessage(u"EL Archivo socios.txt"_s +
+                            en(u"C:\\listas\\nuevas\\"_s, u"/unidades/C/listas/nuevas"_s));
+    boton(u"Command3"_s)->click();
+    EXPECT_EQ(leer(programFolder() + u"/unidades/C/listas/nuevas/socios.txt"_s), crlf(esperado));
+    EXPECT_FALSE(QFileInfo(programFolder() + u"/unidades/C/listas/nuevas/socios.txt"_s).isDir());
     // One that cannot be made: said, nothing written, the frame stays.
     QFile estorbo(programFolder() + u"/unidades/C/fichero"_s);
     ASSERT_TRUE(estorbo.open(QIODevice::WriteOnly));
     estorbo.close();
     caja(u"Text2"_s)->setText(u"C:\\fichero\\dentro"_s);
     boton(u"Command2"_s)->click();
+    dialogs().expectMessage(u"La carpeta C:\\fichero\\dentro no existe. \u00bfDesea crearla?"_s,
+                            ui::Answer::Yes);
     dialogs().expectMessage(
         u"No se ha podido grabar el archivo C:\\fichero\\dentro: No se puede crear la carpeta"_s);
     boton(u"Command3"_s)->click();
@@ -438,7 +483,8 @@ TEST_F(Temporadas, PigeonsSentPerClub) {
     EXPECT_EQ(titulo(), u"Listado de Socios que han Volado en cualquier Concurso Federativos"_s);
     EXPECT_EQ(columna(0), (QStringList{u"A1"_s}));
     boton(u"Command2"_s)->click();
-    dialogs().expectMessage(u"EL Archivo PalomasClubFed.txt ha sido Grabado"_s);
+    dialogs().expectMessage(u"EL Archivo PalomasClubFed.txt"_s +
+                            grabadoEn(u"A:"_s, programFolder() + u"/unidades/A"_s));
     boton(u"Command7"_s)->click();
     EXPECT_TRUE(leer(programFolder() + u"/unidades/A/PalomasClubFed.txt"_s).contains("  A1     "));
 
@@ -447,7 +493,8 @@ TEST_F(Temporadas, PigeonsSentPerClub) {
     temporada(u"2022"_s);
     boton(u"Command2"_s)->click();
     EXPECT_TRUE(findControl<QGroupBox>(&w, u"Frame3"_s)->isVisible());
-    dialogs().expectMessage(u"EL Archivo PalomasClubTod.txt ha sido Grabado"_s);
+    dialogs().expectMessage(u"EL Archivo PalomasClubTod.txt"_s +
+                            grabadoEn(u"A:"_s, programFolder() + u"/unidades/A"_s));
     boton(u"Command7"_s)->click();
     const QString r85(85, u'-'), b85(85, u' ');
     const QString cab =
@@ -498,7 +545,8 @@ TEST_F(Temporadas, PigeonsFlownPerMember) {
     EXPECT_EQ(filas.value(5), u"  1     A                3   "_s);
 
     boton(u"Command2"_s)->click();
-    dialogs().expectMessage(u"EL Archivo Palomasvoladas.txt ha sido Grabado"_s);
+    dialogs().expectMessage(u"EL Archivo Palomasvoladas.txt"_s +
+                            grabadoEn(u"A:"_s, programFolder() + u"/unidades/A"_s));
     boton(u"Command7"_s)->click();
     const QString r85(85, u'-'), b85(85, u' ');
     const QStringList esperado{QString(38, u' ') + u"Federacion Kordia 20ch"_s,
@@ -593,7 +641,11 @@ TEST_F(Temporadas, GroupDistanceWindowFromRaceOrTypedPoint) {
     EXPECT_EQ(findControl<QLabel>(&w, u"Label6"_s)->text(), u"2 Socios"_s);
     EXPECT_TRUE(boton(u"Command4"_s)->isEnabled());
     w.lista()->selectRow(w.lista()->row(1));
-    dialogs().expectMessage(u"EL Archivo listgrupoA23.txt ha sido Grabado"_s).title(u"Aviso"_s);
+    dialogs()
+        .expectMessage(u"EL Archivo listgrupoA23.txt"_s +
+                       grabadoEn(u"C:\\Archivos de Programa\\Tirsel\\"_s,
+                                 programFolder() + u"/unidades/C/Archivos de Programa/Tirsel"_s))
+        .title(u"Aviso"_s);
     boton(u"Command4"_s)->click();
     const QStringList l =
         QString::fromLatin1(leer(programFolder() + u"/unidades/C/Archivos de Programa/Tirsel/"
@@ -769,7 +821,8 @@ TEST_F(Envios, PigeonsSentPerMemberDocumentAndPrint) {
     EXPECT_TRUE(findControl<QGroupBox>(&w, u"Frame1"_s)->isVisible());
     EXPECT_TRUE(caja(u"Text2"_s)->hasFocus());
     dialogs()
-        .expectMessage(u"EL Archivo socclubconc2022.txt ha sido Grabado"_s)
+        .expectMessage(u"EL Archivo socclubconc2022.txt"_s +
+                       grabadoEn(u"A:"_s, programFolder() + u"/unidades/A"_s))
         .title(u"Aviso"_s)
         .icon(ui::Icon::Information);
     boton(u"Command3"_s)->click();
@@ -888,7 +941,8 @@ TEST_F(Envios, MembersPerZoneOfEachRace) {
     opcion(u"Option1"_s)->click();
     aceptar(u"2023"_s);
     boton(u"Command2"_s)->click();
-    dialogs().expectMessage(u"EL Archivo NSocioZInfconc2023.txt ha sido Grabado"_s);
+    dialogs().expectMessage(u"EL Archivo NSocioZInfconc2023.txt"_s +
+                            grabadoEn(u"A:"_s, programFolder() + u"/unidades/A"_s));
     boton(u"Command3"_s)->click();
     const QString b80(80, u' '), r80(80, u'-');
     const auto carrera = [](const QString& c, const QString& n) -> QString {

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -107,6 +108,49 @@ TEST_F(FilesTest, AReadOnlyFileIsRemovedToo) {
 } // namespace
 
 // A race code or licence from outside never leaves the folder it is put in.
+// The folders that stand for drive letters do not exist in a new program
+// folder: the first file written on a drive makes its folder (only that
+// one, and only inside the program folder), a copy too; a drive with no
+// folder set is said. Where a file went
+// is shown with the folder the letter stands for.
+TEST_F(FilesTest, TheFirstFileWrittenOnADriveMakesItsFolder) {
+    const fs::Files conUnidades{fs::PathResolver(dir.path(), [this](QChar l) {
+        return l == u'B' ? QString() : dir.path() + u"/unidades/"_s + l;
+    })};
+    const QString a = dir.path() + u"/unidades/A"_s;
+    QString error;
+    EXPECT_EQ(conUnidades.forWriting(u"A:listado.txt"_s, &error), a + u"/listado.txt"_s);
+    EXPECT_TRUE(QFileInfo(a).isDir());
+    EXPECT_EQ(conUnidades.forWriting(u"C:\\sub\\listado.txt"_s),
+              dir.path() + u"/unidades/C/sub/listado.txt"_s);
+    EXPECT_TRUE(QFileInfo(dir.path() + u"/unidades/C"_s).isDir());
+    EXPECT_FALSE(QFileInfo::exists(dir.path() + u"/unidades/C/sub"_s));
+    EXPECT_TRUE(conUnidades.forWriting(u"B:listado.txt"_s, &error).isEmpty());
+    EXPECT_EQ(error, u"La unidad no tiene carpeta en este equipo"_s);
+    // Nothing is made for a path of this machine's own form.
+    EXPECT_EQ(conUnidades.forWriting(dir.path() + u"/otra/x.txt"_s), dir.path() + u"/otra/x.txt"_s);
+    EXPECT_FALSE(QFileInfo::exists(dir.path() + u"/otra"_s));
+
+    write(u"Datos/Pal26.mdb"_s, "season 2026");
+    EXPECT_TRUE(conUnidades.copyFile(u"Datos\\Pal26.mdb"_s, u"E:Pal26.mdb"_s, &error))
+        << error.toStdString();
+    EXPECT_EQ(read(u"unidades/E/Pal26.mdb"_s), "season 2026");
+
+    // A drive whose folder lies outside the program folder is a disk that
+    // is not there: never made.
+    QTemporaryDir fuera;
+    const fs::Files disco{fs::PathResolver(
+        dir.path(), [&fuera](QChar) -> QString { return fuera.path() + u"/memoria"_s; })};
+    EXPECT_EQ(disco.forWriting(u"A:listado.txt"_s), fuera.path() + u"/memoria/listado.txt"_s);
+    EXPECT_FALSE(QFileInfo::exists(fuera.path() + u"/memoria"_s));
+
+    EXPECT_EQ(conUnidades.shownFolder(u"A:"_s), u"A: ("_s + QDir::toNativeSeparators(a) + u")"_s);
+    EXPECT_EQ(conUnidades.shownFolder(u"C:\\sub"_s),
+              u"C:\\sub ("_s + QDir::toNativeSeparators(dir.path() + u"/unidades/C/sub"_s) +
+                  u")"_s);
+    EXPECT_EQ(conUnidades.shownFolder(dir.path()), dir.path());
+}
+
 TEST(NombreDentro, ATextFromOutsideStaysOneNameInsideItsFolder) {
     const struct {
         QString texto, nombre;
