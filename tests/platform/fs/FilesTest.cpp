@@ -126,7 +126,8 @@ TEST_F(FilesTest, TheFirstFileWrittenOnADriveMakesItsFolder) {
     EXPECT_TRUE(QFileInfo(dir.path() + u"/unidades/C"_s).isDir());
     EXPECT_FALSE(QFileInfo::exists(dir.path() + u"/unidades/C/sub"_s));
     EXPECT_TRUE(conUnidades.forWriting(u"B:listado.txt"_s, &error).isEmpty());
-    EXPECT_EQ(error, u"La unidad no tiene carpeta en este equipo"_s);
+    EXPECT_EQ(error, u"La ruta B:listado.txt est\u00e1 en la unidad B:, que no tiene carpeta en "
+                     u"esta instalaci\u00f3n"_s);
     // Nothing is made for a path of this machine's own form.
     EXPECT_EQ(conUnidades.forWriting(dir.path() + u"/otra/x.txt"_s), dir.path() + u"/otra/x.txt"_s);
     EXPECT_FALSE(QFileInfo::exists(dir.path() + u"/otra"_s));
