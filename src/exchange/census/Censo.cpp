@@ -316,7 +316,8 @@ int GrabarCensoPRN(db::Database& pal, const QList<FilaCenso>& filas, const QStri
     const db::TableDef paloma = pal.tableDef(u"paloma"_s);
     QList<QPair<QString, FilaValores>> pasos;
     for (const FilaCenso& f : filas) {
-        if (f.anilla.trimmed().isEmpty())
+        // A line without its number or its year has no ring: it is listed, never stored.
+        if (f.anilla.trimmed().isEmpty() || f.ano.trimmed().isEmpty())
             continue;
         const QString anilla = f.ano + u'-' + f.anilla.trimmed();
         FilaValores v(paloma, u"la paloma %1 de la lista"_s.arg(f.orden));

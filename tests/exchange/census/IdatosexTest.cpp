@@ -150,8 +150,8 @@ TEST_F(VentanaIdatosex, APrintoutAddsTheRingsTheSeasonLacksOnce) {
     EXPECT_EQ(palomas(), 20);
 }
 
-// Sexes other than a capital M, a ring under another country, a ring twice
-// and a line without a number.
+// Sexes other than a capital M, a ring under another country, a ring twice,
+// a line without a number and one without its year.
 TEST_F(VentanaIdatosex, LinesAreStoredByTheirRingAlone) {
     pal().execute(u"insert into paloma (panilla, pais, psocio) values ('21-900', 'POR', '4712')"_s);
     abrir();
@@ -160,10 +160,12 @@ TEST_F(VentanaIdatosex, LinesAreStoredByTheirRingAlone) {
           {u"ESP"_s, u"901"_s, u"21"_s, u" "_s, u"B"_s},
           {u"ESP"_s, u"902"_s, u"21"_s, u"m"_s, u"C"_s},
           {u"ESP"_s, u"901"_s, u"21"_s, u"M"_s, u"D"_s},
-          {u"ESP"_s, QString(), u"21"_s, u"M"_s, u"E"_s}});
-    EXPECT_EQ(lista()->rowCount(), 5) << "the line without a number is listed";
+          {u"ESP"_s, QString(), u"21"_s, u"M"_s, u"E"_s},
+          {u"ESP"_s, u"90002"_s, u"  "_s, u"M"_s, u"F"_s}});
+    EXPECT_EQ(lista()->rowCount(), 6) << "the lines without a number or a year are listed";
     grabar();
     EXPECT_EQ(palomas(), 3);
+    EXPECT_EQ(palomas(u"panilla like '%90002'"_s), 0) << "no ring is made without its year";
     const QList<std::pair<QString, QString>> esperadas{
         {u"21-900"_s, u"POR"_s}, {u"21-901"_s, u"Hembra B"_s}, {u"21-902"_s, u"Hembra C"_s}};
     for (const auto& [anilla, valor] : esperadas) {
