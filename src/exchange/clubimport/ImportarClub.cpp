@@ -1,6 +1,7 @@
 #include "exchange/clubimport/ImportarClub.h"
 
 #include "exchange/common/Sellos.h"
+#include "exchange/formatos/Censo.h"
 #include "exchange/formatos/FicheroConcurso.h"
 #include "exchange/formatos/LecturaCenso.h"
 #include "exchange/formatos/LecturaConcurso.h"
@@ -177,17 +178,21 @@ Vista verPalomas(const QString& ruta, const QString& version, const Progreso& p)
     if (!abrirCenso(ruta, formatos::ClaseCenso::Palomas, l, v))
         return v;
     v.filas.reserve(l.size());
+    const text::RecordLayout& c = formatos::ficheroPalomas();
     for (qsizetype i = 1; i < l.size(); ++i) {
         const QString& x = l[i];
-        v.sello = rec(x, 128, 133);
-        const QString licen = rec(x, 13, 22);
-        const QString licreg = rec(x, 134, 143);
+        const auto r = [&](const QString& campo) {
+            return formatos::columna(x, c, campo).trimmed();
+        };
+        v.sello = r(u"version"_s);
+        const QString licen = r(u"psocio"_s);
+        const QString licreg = r(u"plicreg"_s);
         const QString n = QString::number(i);
-        v.filas.append({n,
-                        {n, rec(x, 1, 12), licen, rec(x, 23, 52), rec(x, 53, 56), rec(x, 57, 62),
-                         rec(x, 63, 77), pais(col(x, 110, 112)), rec(x, 113, 127),
-                         licreg.isEmpty() ? licen : licreg, oBlanco(rec(x, 144, 153)),
-                         oBlanco(rec(x, 154, 163)), oBlanco(rec(x, 164, 173))}});
+        v.filas.append(
+            {n,
+             {n, r(u"panilla"_s), licen, r(u"nombre"_s), r(u"pclub"_s), r(u"psexo"_s),
+              r(u"pcolor"_s), pais(r(u"pais"_s)), r(u"chip"_s), licreg.isEmpty() ? licen : licreg,
+              oBlanco(r(u"plicnac"_s)), oBlanco(r(u"psocio2"_s)), oBlanco(r(u"sdni"_s))}});
         avanzar(p, i + 1, l.size());
     }
     comprobarSello(v, version, kPalomasIncompatible);
@@ -234,14 +239,18 @@ Vista verSocios(const QString& ruta, const QString& version, const Progreso& p) 
     QString antiguo;
     for (qsizetype i = 1; i < l.size(); ++i) {
         const QString& x = l[i];
-        v.sello = rec(x, 334, 339).toUpper();
-        antiguo = rec(x, 314, 319);
+        const auto c = [&](const QString& campo) {
+            return formatos::columna(x, formatos::ficheroSocios(), campo);
+        };
+        const auto r = [&](const QString& campo) { return c(campo).trimmed(); };
+        v.sello = r(u"version"_s).toUpper();
+        antiguo = formatos::columna(x, formatos::ficheroSociosSello314(), u"version"_s).trimmed();
         const QString n = QString::number(i);
         v.filas.append({n,
-                        {n, rec(x, 1, 10), rec(x, 286, 295), rec(x, 296, 305), rec(x, 11, 40),
-                         rec(x, 41, 44), rec(x, 45, 54), col(x, 340, 349), col(x, 326, 326),
-                         col(x, 270, 270), col(x, 145, 154), col(x, 155, 164), rec(x, 165, 166),
-                         rec(x, 268, 269), rec(x, 258, 267)}});
+                        {n, r(u"slicencia"_s), r(u"licreg"_s), r(u"licnac"_s), r(u"snombre"_s),
+                         r(u"sclub"_s), r(u"sdni"_s), c(u"fnac"_s), c(u"sexo"_s).left(1),
+                         c(u"scategoria"_s).left(1), c(u"sordenada"_s), c(u"sabcisa"_s),
+                         r(u"shuso"_s), r(u"standen"_s), r(u"slitanden"_s)}});
         avanzar(p, i + 1, l.size());
     }
     // The older layout carries its stamp twenty columns earlier.
@@ -263,13 +272,17 @@ Vista verTanden(const QString& ruta, const QString& version, const Progreso& p) 
     }
     if (l.size() < 2)
         v.avisos << QString::fromUtf16(kVacio);
+    const text::RecordLayout& c = formatos::ficheroTanden();
     for (qsizetype i = 1; i < l.size(); ++i) {
         const QString& x = l[i];
-        v.sello = rec(x, 92, 97).toUpper();
+        const auto r = [&](const QString& campo) {
+            return formatos::columna(x, c, campo).trimmed();
+        };
+        v.sello = r(u"version"_s).toUpper();
         const QString n = QString::number(i);
         v.filas.append({n,
-                        {n, rec(x, 1, 5), rec(x, 16, 45), rec(x, 46, 49), rec(x, 50, 51),
-                         rec(x, 52, 81), rec(x, 82, 86), rec(x, 87, 91)}});
+                        {n, r(u"slicencia"_s), r(u"snombre"_s), r(u"sclub"_s), r(u"standen"_s),
+                         r(u"snotanden"_s), r(u"slitanden"_s), r(u"liccon2"_s)}});
         avanzar(p, i + 1, l.size());
     }
     comprobarSello(v, version, kSociosIncompatible);
@@ -363,13 +376,14 @@ Vista verRegistros(const QString& ruta, const Progreso& p) {
     QStringList l;
     if (!abrirCenso(ruta, formatos::ClaseCenso::Registro, l, v))
         return v;
+    const text::RecordLayout& c = formatos::ficheroRegistro();
     for (qsizetype i = 1; i < l.size(); ++i) {
         const QString& x = l[i];
         const QString n = QString::number(i);
-        v.filas.append({n,
-                        {n, rec(x, 1, 10), col(x, 11, 40), col(x, 41, 44), col(x, 45, 59),
-                         col(x, 60, 67), col(x, 68, 73), col(x, 74, 103), col(x, 104, 113),
-                         col(x, 114, 123), col(x, 124, 125), col(x, 126, 140)}});
+        QStringList columnas{n, formatos::columna(x, c, u"slicencia"_s).trimmed()};
+        for (qsizetype k = 1; k < c.size(); ++k)
+            columnas << formatos::columna(x, c, c.field(k).name);
+        v.filas.append({n, columnas});
         avanzar(p, i + 1, l.size());
     }
     v.grabar = !v.filas.isEmpty();
