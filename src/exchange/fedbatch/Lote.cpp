@@ -6,6 +6,7 @@
 #include "platform/db/Error.h"
 #include "platform/db/Reader.h"
 #include "platform/fs/Files.h"
+#include "platform/vb/Format.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -147,12 +148,22 @@ PasoLote importarEntrada(db::Database& pal, const OpcionesLote& o, const QString
         r.rechazo = u"No se ha importado nada del fichero %1: %2"_s.arg(
             QDir::toNativeSeparators(ruta), e.description());
     }
-    if (r.ok()) {
+    const bool censo = letra == u'S' || letra == u'C' || letra == u'P';
+    if (r.ok() && censo && r.grabadas == 0) {
+        // A census file that stored nothing was not imported, whatever it held.
+        noGrabado(u"No se ha importado nada del fichero %1: no tiene %2 que grabar"_s.arg(
+            QDir::toNativeSeparators(ruta),
+            letra == u'S' ? u"ning\u00fan socio"_s : u"ninguna paloma"_s));
+    } else if (r.ok()) {
         paso.registro << nombre + u" Grabado"_s;
         // Every pigeon row of a race file is stored or named.
         if (letra == u'E' || letra == u'R') {
             for (const QString& l : r.filas.resumen() + r.filas.nombradas())
                 paso.registro << u"  "_s + l;
+        } else if (censo) {
+            paso.registro << u"  Filas grabadas: %1; l\u00edneas sin grabar: %2"_s.arg(
+                vb::Format(double(r.grabadas), u"#,##0"_s),
+                vb::Format(double(r.omitidas), u"#,##0"_s));
         }
     } else {
         noGrabado(r.rechazo);

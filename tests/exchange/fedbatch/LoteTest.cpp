@@ -153,9 +153,24 @@ TEST_F(Lote, AFileThatFailsLogsWhyAndTheNextIsImported) {
                                u": no es un fichero CSV de socios"_s}));
     EXPECT_TRUE(paso(u"Falta.csv"_s).registro.isEmpty());
     EXPECT_EQ(volcado(), antes);
-    EXPECT_EQ(paso(u"PALOMAS25C001.TIR"_s).registro, QStringList{u"PALOMAS25C001.TIR Grabado"_s});
+    EXPECT_EQ(paso(u"PALOMAS25C001.TIR"_s).registro,
+              (QStringList{u"PALOMAS25C001.TIR Grabado"_s,
+                           u"  Filas grabadas: 1; l\u00edneas sin grabar: 0"_s}));
     EXPECT_EQ(uno(u"select panilla, psocio from paloma"_s), u"25-1|407"_s);
     EXPECT_EQ(paso(u"CENSOS25C009.csv"_s).registro.value(0), u"CENSOS25C009.csv No Grabado"_s);
+}
+
+// A pigeon CSV whose one line has no ring stores no pigeon: it was not
+// imported, and the log says why.
+TEST_F(Lote, ACensusFileWithNothingToStoreIsLoggedAsNotStored) {
+    escribe(u"CENSOS25C001.csv"_s,
+            {kCabeceraPalomasCsv, u"            ;ESP;1101;Macho;AZUL;407;;"_s.leftJustified(120),
+             u"*****"_s});
+    EXPECT_EQ(paso(u"CENSOS25C001.csv"_s).registro.join(u'|').toStdString(),
+              QString(u"CENSOS25C001.csv No Grabado|No se ha importado nada del fichero "_s +
+                      QDir::toNativeSeparators(ruta(u"CENSOS25C001.csv"_s)) +
+                      u": no tiene ninguna paloma que grabar"_s)
+                  .toStdString());
 }
 
 } // namespace
