@@ -157,12 +157,13 @@ benchkit::Pair registroTodos() {
 } // namespace
 
 int main(int argc, char** argv) {
-    benchkit::addPass("census export: every pigeon listed", {3, 0}, [] { return listaPalomas(); });
-    benchkit::addPass("census export: every member's census file", {3, 0},
+    benchkit::addPass("census export: every pigeon listed", benchkit::kNearFloor,
+                      [] { return listaPalomas(); });
+    benchkit::addPass("census export: every member's census file", benchkit::kNearFloor,
                       [] { return ficheroSocios(); });
     benchkit::addPass("census export: the pigeon workbook of every pigeon listed", {0, 5},
                       [] { return libroPalomas(); });
-    benchkit::addPass("loft register: every club's members listed", {3, 0},
+    benchkit::addPass("loft register: every club's members listed", benchkit::kNearFloor,
                       [] { return registroTodos(); });
     return benchkit::runMain(argc, argv);
 }

@@ -1418,28 +1418,31 @@ template <auto copia, auto capa, auto suelo> benchkit::Pair par() {
 } // namespace
 
 int main(int argc, char** argv) {
-    benchkit::addPass("championship speed points, national adults of the season", {2, 0},
-                      par<copia, capa, suelo>);
-    benchkit::addPass("standings window: national adults, Fondo (CADULTAS14)", {2, 0},
+    benchkit::addPass("championship speed points, national adults of the season",
+                      benchkit::kNearFloor, par<copia, capa, suelo>);
+    benchkit::addPass("standings window: national adults, Fondo (CADULTAS14)", benchkit::kNearFloor,
                       par<copia, ventanaAdultas, sueloVentanaAdultas>, 5);
-    benchkit::addPass("standings window: regional ace pigeon (Command19)", {2, 0},
+    benchkit::addPass("standings window: regional ace pigeon (Command19)", benchkit::kNearFloor,
                       par<copiaAsPaloma, ventanaAsPaloma, sueloVentanaAsPaloma>, 5);
-    benchkit::addPass("standings window: regional club championship (CRClub18)", {2, 0},
-                      par<copiaClub, ventanaClub, sueloVentanaClub>, 5);
-    benchkit::addPass("regional ace pigeon of every prized result (Command19)", {2, 0},
-                      par<copiaAsPaloma, capaAsPaloma, sueloAsPaloma>);
-    benchkit::addPass("regional club championship of the season", {2, 0},
+    benchkit::addPass("standings window: regional club championship (CRClub18)",
+                      benchkit::kNearFloor, par<copiaClub, ventanaClub, sueloVentanaClub>, 5);
+    benchkit::addPass("regional ace pigeon of every prized result (Command19)",
+                      benchkit::kNearFloor, par<copiaAsPaloma, capaAsPaloma, sueloAsPaloma>);
+    benchkit::addPass("regional club championship of the season", benchkit::kNearFloor,
                       par<copiaClub, capaClub, sueloClub>);
-    benchkit::addPass("regional regularity championship of the season", {2, 0},
+    benchkit::addPass("regional regularity championship of the season", benchkit::kNearFloor,
                       par<copiaSeguridad, capaSeguridad, sueloSeguridad>);
-    benchkit::addPass("national regularity championship of the season (2014 rules)", {2, 0},
+    benchkit::addPass("national regularity championship of the season (2014 rules)",
+                      benchkit::kNearFloor,
                       par<copiaSeguridadNacional, capaSeguridadNacional, sueloSeguridadNacional>);
-    benchkit::addPass("regional three-season prestige over three seasons (Crpres3)", {2, 0},
-                      par<copiaPrestigio, capaPrestigio, sueloPrestigio>);
-    benchkit::addPass("regional absolute championship rows and totals (Command30)", {2, 0},
-                      par<copiaAbsoluto, capaAbsoluto, sueloAbsoluto>, 5);
-    benchkit::addPass("regional championship category refresh", {2, 0}, categorias, 5);
-    benchkit::addPass("provincial regularity championship of the season (Cnprov)", {2, 0},
+    benchkit::addPass("regional three-season prestige over three seasons (Crpres3)",
+                      benchkit::kNearFloor, par<copiaPrestigio, capaPrestigio, sueloPrestigio>);
+    benchkit::addPass("regional absolute championship rows and totals (Command30)",
+                      benchkit::kNearFloor, par<copiaAbsoluto, capaAbsoluto, sueloAbsoluto>, 5);
+    benchkit::addPass("regional championship category refresh", benchkit::kNearFloor, categorias,
+                      5);
+    benchkit::addPass("provincial regularity championship of the season (Cnprov)",
+                      benchkit::kNearFloor,
                       par<copiaSeguridadNacional, capaProvincial, sueloProvincial>, 5);
     return benchkit::runMain(argc, argv);
 }

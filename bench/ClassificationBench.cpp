@@ -271,8 +271,11 @@ benchkit::Pair clubList() {
 } // namespace
 
 int main(int argc, char** argv) {
-    benchkit::addPass("general classification list, national race of 30,000", {2, 0}, generalList);
-    benchkit::addPass("printing the general list into clasifg, 30,000 rows", {2, 0}, listPrint);
-    benchkit::addPass("club classification list of the whole race, 30,000 rows", {2, 0}, clubList);
+    benchkit::addPass("general classification list, national race of 30,000", benchkit::kNearFloor,
+                      generalList);
+    benchkit::addPass("printing the general list into clasifg, 30,000 rows", benchkit::kNearFloor,
+                      listPrint);
+    benchkit::addPass("club classification list of the whole race, 30,000 rows",
+                      benchkit::kNearFloor, clubList);
     return benchkit::runMain(argc, argv);
 }

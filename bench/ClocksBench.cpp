@@ -259,6 +259,7 @@ benchkit::Pair almacenar() {
 } // namespace
 
 int main(int argc, char** argv) {
-    benchkit::addPass("clock import: 1,500 staged rows stored into the season", {2, 0}, almacenar);
+    benchkit::addPass("clock import: 1,500 staged rows stored into the season",
+                      benchkit::kNearFloor, almacenar);
     return benchkit::runMain(argc, argv);
 }

@@ -239,7 +239,7 @@ benchkit::Pair importacion() {
 } // namespace
 
 int main(int argc, char** argv) {
-    benchkit::addPass("club race import: 30,000 rows on a 300,000-row coldeta", {2, 0},
-                      importacion);
+    benchkit::addPass("club race import: 30,000 rows on a 300,000-row coldeta",
+                      benchkit::kNearFloor, importacion);
     return benchkit::runMain(argc, argv);
 }

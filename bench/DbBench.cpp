@@ -318,7 +318,7 @@ benchkit::Pair walkAndStage() {
             }};
 }
 
-const benchkit::Goal kLayerGoal{2, 0};
+const benchkit::Goal kLayerGoal = benchkit::kNearFloor;
 [[maybe_unused]] const bool registered =
     benchkit::addPass("db: open the season and its first recordset", kLayerGoal, openFirstRecordset,
                       9) &&

@@ -140,8 +140,11 @@ benchkit::Pair anillaDuplicada() {
 } // namespace
 
 int main(int argc, char** argv) {
-    benchkit::addPass("race data window: opening (no table read whole)", {3, 0.05}, apertura);
-    benchkit::addPass("race data window: member's pigeon list, largest race", {3, 0}, listaSocio);
-    benchkit::addPass("race data window: 1,000 duplicate-ring checks", {3, 0}, anillaDuplicada);
+    benchkit::addPass("race data window: opening (no table read whole)",
+                      benchkit::nearFloorAnd(0.05), apertura);
+    benchkit::addPass("race data window: member's pigeon list, largest race", benchkit::kNearFloor,
+                      listaSocio);
+    benchkit::addPass("race data window: 1,000 duplicate-ring checks", benchkit::kNearFloor,
+                      anillaDuplicada);
     return benchkit::runMain(argc, argv);
 }

@@ -283,17 +283,18 @@ benchkit::Pair planPorFecha() {
 } // namespace
 
 int main(int argc, char** argv) {
-    benchkit::addPass("race export: the largest race's file", {1.5, 0},
+    benchkit::addPass("race export: the largest race's file", benchkit::kNearFloor,
                       [] { return exportacion(false); });
     benchkit::addPass(
-        "race export: every race of the season", {1.5, 0}, [] { return exportacion(true); }, 3);
-    benchkit::addPass("national race file of the largest race", {1.5, 0},
+        "race export: every race of the season", benchkit::kNearFloor,
+        [] { return exportacion(true); }, 3);
+    benchkit::addPass("national race file of the largest race", benchkit::kNearFloor,
                       [] { return nacional(false); });
-    benchkit::addPass("national summary file of the largest race", {1.5, 0},
+    benchkit::addPass("national summary file of the largest race", benchkit::kNearFloor,
                       [] { return nacional(true); });
-    benchkit::addPass("fancier file of the largest race, every member", {1.5, 0},
+    benchkit::addPass("fancier file of the largest race, every member", benchkit::kNearFloor,
                       [] { return fanciers(); });
-    benchkit::addPass("flight plan: every race by date with its totals", {3, 0},
+    benchkit::addPass("flight plan: every race by date with its totals", benchkit::kNearFloor,
                       [] { return planPorFecha(); });
     benchkit::addMeasure("race export: peak memory", "MB", 300, benchkit::peakMemoryMb);
     return benchkit::runMain(argc, argv);

@@ -160,7 +160,7 @@ benchkit::Pair existenciasReloj() {
 } // namespace
 
 int main(int argc, char** argv) {
-    benchkit::addPass("clocks: a stock of 1,000 pigeons stored into the season", {3, 0},
-                      existenciasReloj);
+    benchkit::addPass("clocks: a stock of 1,000 pigeons stored into the season",
+                      benchkit::kNearFloor, existenciasReloj);
     return benchkit::runMain(argc, argv);
 }

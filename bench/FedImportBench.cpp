@@ -409,10 +409,11 @@ benchkit::Pair grabacionCenso() {
 } // namespace
 
 int main(int argc, char** argv) {
-    benchkit::addPass("federation race import: 5,000 rows on a 300,000-row coldeta", {2, 0},
-                      importacion);
-    benchkit::addPass("federation pigeon census listing: 200,000 lines", {2, 0}, listadoCenso);
-    benchkit::addPass("federation pigeon census store: 100,000 new of 200,000", {2, 0},
-                      grabacionCenso);
+    benchkit::addPass("federation race import: 5,000 rows on a 300,000-row coldeta",
+                      benchkit::kNearFloor, importacion);
+    benchkit::addPass("federation pigeon census listing: 200,000 lines", benchkit::kNearFloor,
+                      listadoCenso);
+    benchkit::addPass("federation pigeon census store: 100,000 new of 200,000",
+                      benchkit::kNearFloor, grabacionCenso);
     return benchkit::runMain(argc, argv);
 }

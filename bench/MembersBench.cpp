@@ -301,6 +301,6 @@ benchkit::Pair actualizacion() {
 } // namespace
 
 int main(int argc, char** argv) {
-    benchkit::addPass("members: bulk update of the season", {3, 0}, actualizacion);
+    benchkit::addPass("members: bulk update of the season", benchkit::kNearFloor, actualizacion);
     return benchkit::runMain(argc, argv);
 }

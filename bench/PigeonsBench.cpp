@@ -253,7 +253,8 @@ benchkit::Pair ceros() {
 } // namespace
 
 int main(int argc, char** argv) {
-    benchkit::addPass("pigeons: list fill of the whole census", {3, 0}, lista);
-    benchkit::addPass("pigeons: leading-zero pass over census and race rows", {2, 0}, ceros);
+    benchkit::addPass("pigeons: list fill of the whole census", benchkit::kNearFloor, lista);
+    benchkit::addPass("pigeons: leading-zero pass over census and race rows", benchkit::kNearFloor,
+                      ceros);
     return benchkit::runMain(argc, argv);
 }

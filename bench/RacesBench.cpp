@@ -630,17 +630,21 @@ benchkit::Pair cn1Form() {
 } // namespace
 
 int main(int argc, char** argv) {
-    benchkit::addPass("race-wide recompute of the largest race", {2, 0}, raceRecompute);
-    benchkit::addPass("recompute after a race edit, largest race", {2, 0}, afterEditRecompute);
-    benchkit::addPass("classification of the largest race", {2, 0}, raceClassification);
-    benchkit::addPass("automatic classification of the largest race, national", {2, 0},
-                      automaticClassification);
-    benchkit::addPass("season reclassification", {2, 0}, seasonReclassification, 3);
+    benchkit::addPass("race-wide recompute of the largest race", benchkit::kNearFloor,
+                      raceRecompute);
+    benchkit::addPass("recompute after a race edit, largest race", benchkit::kNearFloor,
+                      afterEditRecompute);
+    benchkit::addPass("classification of the largest race", benchkit::kNearFloor,
+                      raceClassification);
+    benchkit::addPass("automatic classification of the largest race, national",
+                      benchkit::kNearFloor, automaticClassification);
+    benchkit::addPass("season reclassification", benchkit::kNearFloor, seasonReclassification, 3);
     benchkit::addPass("growth: classification of 30,000 rows against 3,000", {12, 0},
                       classificationGrowth);
-    benchkit::addPass("race list recount, whole season", {3, 0}, raceListRecount);
-    benchkit::addPass("race list fill in code order", {3, 0}, raceListFill);
-    benchkit::addPass("deletion of the largest race", {2, 0}, raceDeletion);
-    benchkit::addPass("CN1 form of the largest race, every member ticked", {3, 0}, cn1Form);
+    benchkit::addPass("race list recount, whole season", benchkit::kNearFloor, raceListRecount);
+    benchkit::addPass("race list fill in code order", benchkit::kNearFloor, raceListFill);
+    benchkit::addPass("deletion of the largest race", benchkit::kNearFloor, raceDeletion);
+    benchkit::addPass("CN1 form of the largest race, every member ticked", benchkit::kNearFloor,
+                      cn1Form);
     return benchkit::runMain(argc, argv);
 }

@@ -252,8 +252,8 @@ int main(int argc, char** argv) {
         argv[1] = argv[0];
         return benchkit::runMain(argc - 1, argv + 1);
     }
-    benchkit::addPass("start-up to an idle main window (floor: bare Qt window)", {2, 0}, startUp,
-                      5);
-    benchkit::addPass("activation of the main window", {2, 0.3}, activation, 9);
+    benchkit::addPass("start-up to an idle main window (floor: bare Qt window)",
+                      benchkit::kNearFloor, startUp, 5);
+    benchkit::addPass("activation of the main window", benchkit::nearFloorAnd(0.3), activation, 9);
     return benchkit::runMain(argc, argv);
 }

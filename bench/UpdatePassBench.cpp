@@ -296,17 +296,17 @@ benchkit::Pair menu(const char* nombre, bool cambiada) {
 int main(int argc, char** argv) {
     using campeonatos::actualizacion::Generacion;
     benchkit::addPass(
-        "championship update pass of the season, from 2022", {2, 0},
+        "championship update pass of the season, from 2022", benchkit::kNearFloor,
         [] { return pase(Generacion::Desde2022, "actualizacion22"); }, 3);
     benchkit::addPass(
-        "championship update pass of the season, 2010-2013", {2, 0},
+        "championship update pass of the season, 2010-2013", benchkit::kNearFloor,
         [] { return pase(Generacion::De2010a2013, "actualizacion10"); }, 3);
     benchkit::addPass(
-        "championship update pass of the season, before 2009", {2, 0},
+        "championship update pass of the season, before 2009", benchkit::kNearFloor,
         [] { return pase(Generacion::Antes2009, "actualizacion09"); }, 3);
-    benchkit::addPass("championship menu, unchanged season", {2, 1},
+    benchkit::addPass("championship menu, unchanged season", benchkit::nearFloorAnd(1),
                       [] { return menu("menu-sin-cambios", false); });
-    benchkit::addPass("championship menu, one race changed", {2, 0},
+    benchkit::addPass("championship menu, one race changed", benchkit::kNearFloor,
                       [] { return menu("menu-una-carrera", true); });
     return benchkit::runMain(argc, argv);
 }

@@ -127,6 +127,7 @@ benchkit::Pair copiaConcurso() {
 } // namespace
 
 int main(int argc, char** argv) {
-    benchkit::addPass("race copy: the largest race under a new code", {2, 0}, copiaConcurso);
+    benchkit::addPass("race copy: the largest race under a new code", benchkit::kNearFloor,
+                      copiaConcurso);
     return benchkit::runMain(argc, argv);
 }

@@ -173,14 +173,26 @@ int step(sqlite3_stmt* stmt) {
 }
 
 void bindText(sqlite3_stmt* stmt, int index, const QString& value) {
+    // With its terminating zero, as the layer binds it: a size check's
+    // length() then reads the text in place.
     const QByteArray u = value.toUtf8();
-    sqlite3_bind_text(stmt, index, u.constData(), int(u.size()), SQLITE_TRANSIENT);
+    const bool sinCero = qstrlen(u.constData()) == size_t(u.size());
+    sqlite3_bind_text(stmt, index, u.constData(), sinCero ? -1 : int(u.size()), SQLITE_TRANSIENT);
 }
 
 QString columnText(sqlite3_stmt* stmt, int column) {
     return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, column)),
                              sqlite3_column_bytes(stmt, column));
 }
+
+// TIRSEL_BENCH_ROUNDS overrides every pass's rounds: one round under a
+// profiler is enough to count where the time goes.
+namespace {
+int roundsWanted(int rounds) {
+    const int wanted = qEnvironmentVariableIntValue("TIRSEL_BENCH_ROUNDS");
+    return wanted > 0 ? wanted : rounds;
+}
+} // namespace
 
 bool addPass(const std::string& name, Goal goal, std::function<Pair()> makePair, int rounds) {
     benchmark::RegisterBenchmark(name.c_str(),
@@ -216,7 +228,7 @@ bool addPass(const std::string& name, Goal goal, std::function<Pair()> makePair,
                                      state.counters["goal_s"] = goal.seconds;
                                  })
         ->UseManualTime()
-        ->Iterations(rounds)
+        ->Iterations(roundsWanted(rounds))
         ->Unit(benchmark::kMillisecond);
     return true;
 }

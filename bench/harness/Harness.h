@@ -91,6 +91,15 @@ struct Goal {
     double seconds = 0;
 };
 
+// What a pass is held to: within one and a half times its floor. A window
+// that must also answer at once keeps a time beside it; only the growth rows
+// measure something else.
+inline constexpr double kFloorRatio = 1.5;
+inline constexpr Goal kNearFloor{kFloorRatio, 0};
+constexpr Goal nearFloorAnd(double seconds) {
+    return {kFloorRatio, seconds};
+}
+
 // Registers a pass. `make` runs once, untimed, and builds the input; then
 // each of `rounds` rounds times both sides, alternating which goes first, and
 // the medians are reported (counters layer_s, floor_s, ratio and the goals).
