@@ -9,6 +9,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Reader.h"
 
+#include <QHash>
 #include <memory>
 #include <sqlite3.h>
 
@@ -79,6 +80,93 @@ void escribir(Plain& p, const char* borrar, const char* insertar, int columnas, 
     p.exec("COMMIT");
 }
 
+// The census register forms with plain SQLite: the members' columns the form
+// prints by licence, the clubs' names and every pigeon in ring order read
+// once; one censo row of the form's values written per pigeon of a listed
+// member, in one transaction.
+void sueloCensos(Plain& pal, Plain& informe, const std::vector<listados::FilaSocios>& filas) {
+    struct Socio {
+        QString licnac, sdni, snombre, sclub, liccon2, calle, poblap, provinp;
+    };
+    const auto clave = [](const QString& t) { return t.trimmed().toUpper(); };
+    QHash<QString, Socio> socios;
+    sqlite3_stmt* s = pal.prepare("SELECT slicencia, licnac, sdni, snombre, sclub, liccon2, "
+                                  "callep, poblap, provinp FROM socios ORDER BY slicencia "
+                                  "COLLATE JET");
+    while (benchkit::step(s) == SQLITE_ROW) {
+        const auto t = [s](int i) { return benchkit::columnText(s, i); };
+        const QString callep = t(6);
+        const qsizetype barra = callep.indexOf(u'/');
+        socios.insert(clave(t(0)), {t(1), t(2), t(3).trimmed(), t(4).trimmed(), t(5).trimmed(),
+                                    barra < 0 ? callep : callep.mid(barra + 1), t(7), t(8)});
+    }
+    sqlite3_finalize(s);
+    QHash<QString, QString> clubes;
+    s = pal.prepare("SELECT ccodigo, cnombre FROM club");
+    while (benchkit::step(s) == SQLITE_ROW) {
+        clubes.insert(clave(benchkit::columnText(s, 0)), benchkit::columnText(s, 1));
+    }
+    sqlite3_finalize(s);
+    struct Paloma {
+        QString anilla, pais, color, sexo;
+    };
+    QHash<QString, std::vector<Paloma>> palomas;
+    s = pal.prepare("SELECT psocio, panilla, pais, pcolor, psexo FROM paloma ORDER BY panilla "
+                    "COLLATE JET");
+    while (benchkit::step(s) == SQLITE_ROW) {
+        const auto t = [s](int i) { return benchkit::columnText(s, i); };
+        palomas[clave(t(0))].push_back({t(1), t(2), t(3), t(4)});
+    }
+    sqlite3_finalize(s);
+
+    informe.exec("BEGIN");
+    informe.exec("DELETE FROM censo");
+    s = informe.prepare("INSERT INTO censo (club, lsocio1, nsocio1, lsocio2, nsocio2, DNI1, DNI2, "
+                        "calle, poblacion, provincia, pais, color, sexo, numero, año, añoc, "
+                        "orden, ordenp, total, pag, fecha) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                        "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    const QString anoCenso = u"2025"_s;
+    for (const listados::FilaSocios& f : filas) {
+        const auto m = socios.constFind(clave(f.clave));
+        const auto suyas = palomas.constFind(clave(f.clave));
+        if (m == socios.cend() || suyas == palomas.cend()) {
+            continue;
+        }
+        const auto pareja = socios.constFind(clave(m->liccon2));
+        const bool hay = !m->liccon2.isEmpty() && pareja != socios.cend();
+        const QString fecha = u"En "_s + m->poblap + u" a 31 de Diciembre de "_s + anoCenso;
+        benchkit::bindText(s, 1, clubes.value(clave(m->sclub)));
+        benchkit::bindText(s, 2, m->licnac);
+        benchkit::bindText(s, 3, m->snombre);
+        benchkit::bindText(s, 4, hay ? pareja->licnac : QString());
+        benchkit::bindText(s, 5, hay ? pareja->snombre : QString());
+        benchkit::bindText(s, 6, m->sdni);
+        benchkit::bindText(s, 7, hay ? pareja->sdni : QString());
+        benchkit::bindText(s, 8, m->calle);
+        benchkit::bindText(s, 9, m->poblap);
+        benchkit::bindText(s, 10, m->provinp);
+        benchkit::bindText(s, 16, anoCenso);
+        sqlite3_bind_int(s, 18, 0);
+        sqlite3_bind_int(s, 19, int(suyas->size()));
+        benchkit::bindText(s, 21, fecha);
+        int linea = 1;
+        for (const Paloma& p : *suyas) {
+            benchkit::bindText(s, 11, p.pais);
+            benchkit::bindText(s, 12, p.color.left(12));
+            benchkit::bindText(s, 13, p.sexo.left(1));
+            benchkit::bindText(s, 14, p.anilla.mid(3));
+            benchkit::bindText(s, 15, p.anilla.left(2));
+            sqlite3_bind_int(s, 17, linea);
+            sqlite3_bind_int(s, 20, listados::paginaRegistro(linea));
+            benchkit::step(s);
+            sqlite3_reset(s);
+            ++linea;
+        }
+    }
+    sqlite3_finalize(s);
+    informe.exec("COMMIT");
+}
+
 benchkit::Pair censos() {
     auto c = copia(u"listings-censos"_s);
     return {{},
@@ -87,19 +175,7 @@ benchkit::Pair censos() {
                 k.confano = 2026;
                 listados::escribirCensos(c->informe, c->pal, k, c->filas);
             },
-            [c] {
-                leer(*c->plano, "SELECT * FROM socios ORDER BY slicencia COLLATE JET");
-                const qsizetype n =
-                    leer(*c->plano, "SELECT psocio, panilla, pais, pcolor, psexo FROM paloma "
-                                    "ORDER BY panilla COLLATE JET");
-                leer(*c->plano, "SELECT ccodigo, cnombre FROM club");
-                escribir(*c->planoInforme, "DELETE FROM censo",
-                         "INSERT INTO censo (club, lsocio1, nsocio1, lsocio2, nsocio2, DNI1, DNI2, "
-                         "calle, poblacion, provincia, pais, color, sexo, numero, año, añoc, "
-                         "orden, ordenp, total, pag, fecha) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                         "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                         21, n);
-            }};
+            [c] { sueloCensos(*c->plano, *c->planoInforme, c->filas); }};
 }
 
 benchkit::Pair resumen() {
@@ -173,13 +249,13 @@ benchkit::Pair zonas() {
 } // namespace
 
 int main(int argc, char** argv) {
-    benchkit::addPass("member list: census register forms of every member", {3, 0},
+    benchkit::addPass("member list: census register forms of every member", benchkit::kNearFloor,
                       [] { return censos(); });
-    benchkit::addPass("member list: census summary of every member", {3, 0},
+    benchkit::addPass("member list: census summary of every member", benchkit::kNearFloor,
                       [] { return resumen(); });
-    benchkit::addPass("season lists: national races' pigeons per member", {3, 1},
+    benchkit::addPass("season lists: national races' pigeons per member", benchkit::nearFloorAnd(1),
                       [] { return envios(); });
-    benchkit::addPass("season lists: national races' members per zone", {3, 1},
+    benchkit::addPass("season lists: national races' members per zone", benchkit::nearFloorAnd(1),
                       [] { return zonas(); });
     return benchkit::runMain(argc, argv);
 }

@@ -2,7 +2,7 @@
 
 #include "masterdata/pigeons/PalomasSocio.h"
 #include "platform/db/Database.h"
-#include "platform/db/FieldReader.h"
+#include "platform/db/Reader.h"
 #include "platform/db/Transaction.h"
 #include "platform/vb/Numbers.h"
 #include "platform/vb/Strings.h"
@@ -26,17 +26,26 @@ struct SocioCenso {
 
 QHash<QString, SocioCenso> sociosCenso(db::Database& pal) {
     QHash<QString, SocioCenso> r;
-    for (db::Recordset rs = pal.openRecordset(u"select * from socios order by slicencia"_s);
-         !rs.eof(); rs.moveNext()) {
-        const QString clave = clasifgeneral::claveCodigo(rs.text(u"slicencia"_s));
+    db::Reader rd = pal.read(u"select * from socios order by slicencia"_s);
+    // A column an older season lacks reads as empty.
+    const auto columna = [&rd](const QString& campo) {
+        return rd.hasField(campo) ? rd.fieldIndex(campo) : -1;
+    };
+    const int licencia = rd.fieldIndex(u"slicencia"_s), licnac = columna(u"licnac"_s),
+              licreg = columna(u"licreg"_s), sdni = columna(u"sdni"_s),
+              snombre = columna(u"snombre"_s), sclub = columna(u"sclub"_s),
+              standen = columna(u"standen"_s), liccon2 = columna(u"liccon2"_s),
+              callep = columna(u"callep"_s), poblap = columna(u"poblap"_s),
+              provinp = columna(u"provinp"_s), registro = columna(u"registro"_s);
+    const auto t = [&rd](int i) { return i < 0 ? QString() : rd.text(i); };
+    while (rd.next()) {
+        const QString clave = clasifgeneral::claveCodigo(rd.text(licencia));
         if (r.contains(clave)) {
             continue;
         }
-        const auto t = [&rs](const QString& campo) { return db::textOrEmpty(rs, campo); };
-        r.insert(clave,
-                 SocioCenso{t(u"licnac"_s), t(u"licreg"_s), t(u"sdni"_s), vb::Trim(t(u"snombre"_s)),
-                            vb::Trim(t(u"sclub"_s)), t(u"standen"_s), vb::Trim(t(u"liccon2"_s)),
-                            t(u"callep"_s), t(u"poblap"_s), t(u"provinp"_s), t(u"registro"_s)});
+        r.insert(clave, SocioCenso{t(licnac), t(licreg), t(sdni), vb::Trim(t(snombre)),
+                                   vb::Trim(t(sclub)), t(standen), vb::Trim(t(liccon2)), t(callep),
+                                   t(poblap), t(provinp), t(registro)});
     }
     return r;
 }
@@ -60,13 +69,12 @@ QHash<QString, std::vector<PalomaCenso>> palomasCenso(db::Database& pal,
     for (const FilaSocios& f : filas) {
         r.insert(clasifgeneral::claveCodigo(f.clave), {});
     }
-    for (db::Recordset rs = pal.openRecordset(
-             u"select psocio, panilla, pais, pcolor, psexo from paloma order by panilla"_s);
-         !rs.eof(); rs.moveNext()) {
-        const auto it = r.find(clasifgeneral::claveCodigo(rs.text(u"psocio"_s)));
+    db::Reader rd =
+        pal.read(u"select psocio, panilla, pais, pcolor, psexo from paloma order by panilla"_s);
+    while (rd.next()) {
+        const auto it = r.find(clasifgeneral::claveCodigo(rd.text(0)));
         if (it != r.end()) {
-            it->push_back({rs.text(u"panilla"_s), rs.text(u"pais"_s), rs.text(u"pcolor"_s),
-                           rs.text(u"psexo"_s)});
+            it->push_back({rd.text(1), rd.text(2), rd.text(3), rd.text(4)});
         }
     }
     return r;
@@ -74,11 +82,11 @@ QHash<QString, std::vector<PalomaCenso>> palomasCenso(db::Database& pal,
 
 QHash<QString, QString> nombresClubes(db::Database& pal) {
     QHash<QString, QString> r;
-    for (db::Recordset rs = pal.openRecordset(u"select ccodigo, cnombre from club"_s); !rs.eof();
-         rs.moveNext()) {
-        const QString clave = clasifgeneral::claveCodigo(rs.text(u"ccodigo"_s));
+    db::Reader rd = pal.read(u"select ccodigo, cnombre from club"_s);
+    while (rd.next()) {
+        const QString clave = clasifgeneral::claveCodigo(rd.text(0));
         if (!r.contains(clave)) {
-            r.insert(clave, rs.text(u"cnombre"_s));
+            r.insert(clave, rd.text(1));
         }
     }
     return r;
@@ -134,7 +142,10 @@ void escribirCensos(db::Database& informe, db::Database& pal, const Censos& c,
 
     db::Transaction t(informe);
     informe.execute(u"delete from censo"_s);
-    db::Recordset rs = informe.openRecordset(u"select * from censo where 1 = 0"_s);
+    db::Writer insertar = informe.writer(
+        u"insert into censo (club, lsocio1, nsocio1, lsocio2, nsocio2, DNI1, DNI2, calle, "
+        u"poblacion, provincia, pais, color, sexo, numero, año, añoc, orden, ordenp, total, pag, "
+        u"fecha) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s);
     qint64 hechos = 0;
     for (const FilaSocios& f : conPalomas) {
         const SocioCenso* m = buscar(socios, f.clave);
@@ -145,37 +156,44 @@ void escribirCensos(db::Database& informe, db::Database& pal, const Censos& c,
         const QString club = m ? clubes.value(clasifgeneral::claveCodigo(m->sclub)) : QString();
         const QString calle = m ? pigeons::calleCenso(m->callep) : QString();
         const QString poblacion = m ? m->poblap : QString();
+        const QString fecha = u"En "_s + poblacion + u" a 31 de Diciembre de "_s + anoCenso;
         const std::vector<PalomaCenso>& suyas =
             *palomas.constFind(clasifgeneral::claveCodigo(f.clave));
+        // The member's values once; each pigeon binds only its own.
+        insertar.bindAll({club,
+                          licencia(m),
+                          m ? m->snombre : QString(),
+                          licencia(pareja),
+                          pareja ? pareja->snombre : QString(),
+                          m ? m->sdni : QString(),
+                          pareja ? pareja->sdni : QString(),
+                          calle,
+                          poblacion,
+                          m ? m->provinp : QString(),
+                          {},
+                          {},
+                          {},
+                          {},
+                          {},
+                          anoCenso,
+                          {},
+                          qint32(0),
+                          qint32(suyas.size()),
+                          {},
+                          fecha});
         int linea = 1;
         for (const PalomaCenso& p : suyas) {
             if (c.pichones && p.anilla.left(2) != anillasTemporada) {
                 continue;
             }
-            rs.addNew();
-            rs.setValue(u"club"_s, club);
-            rs.setValue(u"lsocio1"_s, licencia(m));
-            rs.setValue(u"nsocio1"_s, m ? m->snombre : QString());
-            rs.setValue(u"lsocio2"_s, licencia(pareja));
-            rs.setValue(u"nsocio2"_s, pareja ? pareja->snombre : QString());
-            rs.setValue(u"DNI1"_s, m ? m->sdni : QString());
-            rs.setValue(u"DNI2"_s, pareja ? pareja->sdni : QString());
-            rs.setValue(u"calle"_s, calle);
-            rs.setValue(u"poblacion"_s, poblacion);
-            rs.setValue(u"provincia"_s, m ? m->provinp : QString());
-            rs.setValue(u"pais"_s, p.pais);
-            rs.setValue(u"color"_s, p.color.left(12));
-            rs.setValue(u"sexo"_s, p.sexo.left(1));
-            rs.setValue(u"numero"_s, p.anilla.mid(3));
-            rs.setValue(u"año"_s, p.anilla.left(2));
-            rs.setValue(u"añoc"_s, anoCenso);
-            rs.setValue(u"orden"_s, qint32(linea));
-            rs.setValue(u"ordenp"_s, qint32(0));
-            rs.setValue(u"total"_s, qint32(suyas.size()));
-            rs.setValue(u"pag"_s, qint32(paginaRegistro(linea)));
-            rs.setValue(u"fecha"_s,
-                        QString(u"En "_s + poblacion + u" a 31 de Diciembre de "_s + anoCenso));
-            rs.update();
+            insertar.bind(10, p.pais);
+            insertar.bind(11, p.color.left(12));
+            insertar.bind(12, p.sexo.left(1));
+            insertar.bind(13, p.anilla.mid(3));
+            insertar.bind(14, p.anilla.left(2));
+            insertar.bind(16, qint32(linea));
+            insertar.bind(19, qint32(paginaRegistro(linea)));
+            insertar.run();
             ++linea;
         }
         if (avance) {

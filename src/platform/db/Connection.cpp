@@ -346,7 +346,9 @@ Connection::~Connection() {
 Connection::Query::~Query() {
     if (s_) {
         sqlite3_reset(s_);
-        sqlite3_clear_bindings(s_);
+        if (!boundWhole_) {
+            sqlite3_clear_bindings(s_);
+        }
     }
 }
 

@@ -68,22 +68,32 @@ public:
     // See Database::holdWrites.
     void holdWrites(const QString& reason);
 
-    // A prepared statement from the cache, reset and unbound when the Query ends.
+    // A prepared statement from the cache, reset and unbound when the Query
+    // ends. One bound whole by bind() keeps its values when it ends: whoever
+    // takes that statement next binds every parameter again, and a row
+    // written again and again then keeps its cells' room instead of freeing
+    // and taking it back for every row.
     class Query {
     public:
         Query(Connection& c, sqlite3_stmt* s) : c_(&c), s_(s) {}
-        Query(Query&& o) noexcept : c_(o.c_), s_(o.s_) { o.s_ = nullptr; }
+        Query(Query&& o) noexcept : c_(o.c_), s_(o.s_), boundWhole_(o.boundWhole_) {
+            o.s_ = nullptr;
+        }
         Query(const Query&) = delete;
         Query& operator=(const Query&) = delete;
         ~Query();
         sqlite3_stmt* stmt() const { return s_; }
         // Steps once: true when a row is there; raises db::Error on failure.
         bool step();
-        void bind(const Params& params) { bindAll(s_, params); }
+        void bind(const Params& params) {
+            bindAll(s_, params);
+            boundWhole_ = true;
+        }
 
     private:
         Connection* c_;
         sqlite3_stmt* s_;
+        bool boundWhole_ = false;
     };
     Query prepare(const QString& sql);
     // A statement of the caller's own, not shared through the cache (one

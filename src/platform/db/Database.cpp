@@ -224,6 +224,12 @@ Reader Database::read(const QString& select, const Params& params) {
     return Reader(conn_, select, params);
 }
 
+Writer Database::writer(const QString& sql) {
+    conn();
+    checkWritable();
+    return Writer(conn_, sql);
+}
+
 bool Database::exists(const QString& select, const Params& params) {
     Connection& c = conn();
     Connection::Query q = c.prepare(c.selectSql(select));

@@ -4,6 +4,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/TableDef.h"
 #include "platform/db/Value.h"
+#include "platform/db/Writer.h"
 
 #include <QString>
 #include <QStringList>
@@ -70,6 +71,9 @@ public:
     Recordset openRecordset(const QString& sqlOrTable, const Params& params = {});
     // A forward-only pass over the rows of a SELECT, for reading many rows once.
     Reader read(const QString& select, const Params& params = {});
+    // An action statement read once, to run again and again with other values
+    // (a row written per pigeon).
+    Writer writer(const QString& sql);
     // Whether a SELECT gives at least one row. The statement stays prepared
     // on the connection, so a check made again and again with other values
     // (a code as it is typed) costs one lookup; each call reads what is

@@ -18,22 +18,27 @@ namespace db {
 namespace {
 
 void bindText(sqlite3_stmt* stmt, int index, QStringView text) {
+    // Bound with its terminating zero (length -1), so a size check's length()
+    // reads the bound text as it is instead of copying it to end it; a text
+    // holding a zero keeps its length.
     // Short texts of plain letters and digits (codes, rings, licences: most of
     // what rows hold) are bound without a converted copy of their own.
     constexpr qsizetype kShort = 128;
     if (text.size() <= kShort) {
-        char bytes[kShort];
+        char bytes[kShort + 1];
         qsizetype i = 0;
-        for (; i < text.size() && text[i].unicode() < 0x80; ++i) {
+        for (; i < text.size() && unsigned(text[i].unicode()) - 1u < 0x7fu; ++i) {
             bytes[i] = char(text[i].unicode());
         }
         if (i == text.size()) {
-            sqlite3_bind_text(stmt, index, bytes, int(i), SQLITE_TRANSIENT);
+            bytes[i] = 0;
+            sqlite3_bind_text(stmt, index, bytes, -1, SQLITE_TRANSIENT);
             return;
         }
     }
     const QByteArray u = text.toUtf8();
-    sqlite3_bind_text(stmt, index, u.constData(), int(u.size()), SQLITE_TRANSIENT);
+    const bool sinCero = qstrlen(u.constData()) == size_t(u.size());
+    sqlite3_bind_text(stmt, index, u.constData(), sinCero ? -1 : int(u.size()), SQLITE_TRANSIENT);
 }
 
 } // namespace

@@ -529,3 +529,52 @@ TEST_F(DatabaseTest, SelectIntoNamesComputedColumnsAsTheEngine) {
 }
 
 } // namespace
+
+// A writer reads its statement once; what a row does not bind again stays
+// as the last row bound it, and a refused row leaves it ready for the next.
+TEST_F(DatabaseTest, AWriterWritesRowAfterRowRebindingOnlyWhatChanges) {
+    db::Writer w = db.writer(u"insert into socios (slicencia, snombre, sedad) values (?, ?, ?)"_s);
+    w.bindAll({u"1"_s, u"ANA"_s, 30});
+    EXPECT_EQ(w.run(), 1);
+    w.bind(0, u"2"_s);
+    EXPECT_EQ(w.run(), 1);
+    w.bind(0, u"12345678901"_s);
+    const QString desc = EXPECT_DB_ERROR(w.run(), Error::FieldTooSmall);
+    EXPECT_TRUE(desc.contains(u"slicencia"_s)) << desc.toStdString();
+    w.bind(0, u"3"_s);
+    w.bind(2, QVariant());
+    EXPECT_EQ(w.run(), 1);
+    EXPECT_DB_ERROR(w.bind(3, u"x"_s), Error::ItemNotFound);
+
+    db::Reader r = db.read(u"select slicencia, snombre, sedad from socios order by slicencia"_s);
+    QStringList filas;
+    while (r.next()) {
+        filas << r.text(0) + u'|' + r.text(1) + u'|' + r.text(2);
+    }
+    EXPECT_EQ(filas, (QStringList{u"1|ANA|30"_s, u"2|ANA|30"_s, u"3|ANA|"_s}));
+
+    db::Writer cambio = db.writer(u"update socios set sedad = ? where snombre = ?"_s);
+    cambio.bindAll({40, u"ANA"_s});
+    EXPECT_EQ(cambio.run(), 3);
+    EXPECT_EQ(count(u"sedad = 40"_s), 3);
+}
+
+TEST_F(DatabaseTest, AWriterIsOnlyForActionStatementsOnAWritableFile) {
+    EXPECT_DB_ERROR(db.writer(u"select * from socios"_s), 3065);
+    EXPECT_DB_ERROR(db.writer(u"create table otra (a text(5))"_s), Error::InvalidArgument);
+    EXPECT_DB_ERROR(db.writer(u"select * into copia from socios"_s), Error::InvalidArgument);
+    Database lectura = Database::open(path(u"test.mdb"), Database::Mode::ReadOnly);
+    EXPECT_DB_ERROR(lectura.writer(u"delete from socios"_s), Error::ReadOnly);
+}
+
+// Texts are bound with their end marked; one holding a zero keeps every
+// character.
+TEST_F(DatabaseTest, ATextHoldingAZeroKeepsItsLength) {
+    const QString conCero = u"AB"_s + QChar(u'\0') + u"CD"_s;
+    db.execute(u"insert into socios (slicencia, snombre) values (?, ?)"_s,
+               {conCero, QString(u"Ñ"_s + conCero)});
+    db::Reader r = db.read(u"select slicencia, snombre from socios"_s);
+    ASSERT_TRUE(r.next());
+    EXPECT_EQ(r.text(0), conCero);
+    EXPECT_EQ(r.text(1), QString(u"Ñ"_s + conCero));
+}
