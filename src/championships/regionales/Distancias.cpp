@@ -735,10 +735,11 @@ void prepararRevision(db::Database& pal, db::Database& campre, const RevisionReg
 qint64 actualizarCategorias(db::Database& pal) {
     db::Transaction tr(pal);
     const qint64 n =
-        pal.execute(u"update coldeta set sexo = (select substr(ltrim(s.sexo), 1, 1) from socios s "
-                    u"where s.slicencia = coldeta.socio), categ = (select coalesce(substr(ltrim("
-                    u"s.scategoria), 1, 1), '') from socios s where s.slicencia = coldeta.socio) "
-                    u"where exists (select 1 from socios s where s.slicencia = coldeta.socio)"_s);
+        // One join: a lookup of the member per row, not one per column and one
+        // more to know it is there.
+        pal.execute(u"update coldeta set sexo = substr(ltrim(s.sexo), 1, 1), categ = "
+                    u"coalesce(substr(ltrim(s.scategoria), 1, 1), '') from socios as s "
+                    u"where s.slicencia = coldeta.socio"_s);
     tr.commit();
     return n;
 }

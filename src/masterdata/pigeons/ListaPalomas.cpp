@@ -3,6 +3,7 @@
 #include "core/ProgramState.h"
 #include "masterdata/pigeons/Propietarios.h"
 #include "platform/db/Error.h"
+#include "platform/db/Reader.h"
 #include "platform/db/Transaction.h"
 #include "platform/vb/Vb.h"
 
@@ -16,17 +17,21 @@ namespace {
 
 const QString kEsp = u"ESP"_s;
 
+// What the list may mend of a pigeon row, as stored.
+struct Guardado {
+    QString psocio, chip, pais, pclub;
+};
+
 // The pigeon row shaped for the list (see Arreglo). Seasons before 2006 kept
 // rings of ten or more characters for foreign rings and show no country.
-Arreglo arreglar(db::Recordset& rs, const Socio* dueno, const QString& psocioNuevo,
+Arreglo arreglar(const Guardado& g, const Socio* dueno, const QString& psocioNuevo,
                  const QString& anilla, int confano) {
     Arreglo a;
-    const QString psocio = rs.text(u"psocio"_s);
     a.psocio = psocioNuevo;
-    a.chip = rs.text(u"chip"_s);
-    a.pais = rs.text(u"pais"_s);
-    a.pclub = rs.text(u"pclub"_s);
-    if (licenciaNumerica(psocio)) {
+    a.chip = g.chip;
+    a.pais = g.pais;
+    a.pclub = g.pclub;
+    if (licenciaNumerica(g.psocio)) {
         if (a.chip.startsWith(u'_')) {
             a.chip.clear();
         }
@@ -57,24 +62,26 @@ Arreglo arreglar(db::Recordset& rs, const Socio* dueno, const QString& psocioNue
         }
         a.columnaPais = a.pais;
     }
-    a.cambia = a.psocio != psocio || a.chip != rs.text(u"chip"_s) || a.pais != rs.text(u"pais"_s) ||
-               a.pclub != rs.text(u"pclub"_s);
+    a.cambia = a.psocio != g.psocio || a.chip != g.chip || a.pais != g.pais || a.pclub != g.pclub;
     return a;
 }
 
 } // namespace
 
 Consulta consultaLista(Filtro filtro, const QString& valor) {
+    const auto consulta = [](const QString& desde, const QList<QVariant>& params) {
+        return Consulta{u"select *"_s + desde, params, desde};
+    };
     switch (filtro) {
     case Filtro::Club:
-        return {u"select * from paloma where pclub = ? order by panilla"_s, {valor}};
+        return consulta(u" from paloma where pclub = ? order by panilla"_s, {valor});
     case Filtro::Ano:
-        return {u"select * from paloma where left(panilla, 2) = ? order by panilla"_s,
-                {vb::Mid(valor, 3, 2)}};
+        return consulta(u" from paloma where left(panilla, 2) = ? order by panilla"_s,
+                        {vb::Mid(valor, 3, 2)});
     case Filtro::Todas:
         break;
     }
-    return {u"select * from paloma order by panilla"_s, {}};
+    return consulta(u" from paloma order by panilla"_s, {});
 }
 
 QList<FilaPaloma> llenarLista(ProgramState& s, Filtro filtro, const QString& valor, int confano,
@@ -93,30 +100,34 @@ QList<FilaPaloma> llenarLista(ProgramState& s, Filtro filtro, const QString& val
     if (progreso.inicio) {
         progreso.inicio(total);
     }
+    // The list's columns in one forward pass over the filter's rows: the
+    // window's dynaset gives their keys, not one read of every column per row.
+    db::Reader rd = s.dbPal.read(
+        u"select rowid as rid, panilla, psocio, chip, pais, pclub, psexo, pcolor"_s + c.desde,
+        c.params);
     // Begun only at the first row to mend, so a plain listing writes nothing.
     std::optional<db::Transaction> t;
-    for (qint64 n = 1; !rs.eof(); rs.moveNext(), ++n) {
-        const QString anilla = rs.text(u"panilla"_s).trimmed();
-        const QString psocio = rs.text(u"psocio"_s);
-        const Socio* dueno = socios.propietario(psocio);
-        const Arreglo a = arreglar(rs, dueno, licenciaGuardada(psocio, socios), anilla, confano);
+    std::optional<db::Writer> arreglo;
+    for (qint64 n = 1; rd.next(); ++n) {
+        const QString anilla = rd.text(1).trimmed();
+        const Guardado g{rd.text(2), rd.text(3), rd.text(4), rd.text(5)};
+        const Socio* dueno = socios.propietario(g.psocio);
+        const Arreglo a = arreglar(g, dueno, licenciaGuardada(g.psocio, socios), anilla, confano);
         if (escribir && a.cambia) {
             if (!t) {
                 t.emplace(s.dbPal);
+                arreglo.emplace(s.dbPal.writer(
+                    u"update paloma set psocio = ?, chip = ?, pais = ?, pclub = ? where rowid = ?"_s));
             }
-            rs.edit();
-            rs.setValue(u"psocio"_s, a.psocio);
-            rs.setValue(u"chip"_s, a.chip);
-            rs.setValue(u"pais"_s, a.pais);
-            rs.setValue(u"pclub"_s, a.pclub);
-            rs.update();
+            arreglo->bindAll({a.psocio, a.chip, a.pais, a.pclub, rd.value(0)});
+            arreglo->run();
         }
-        const QString psexo = rs.text(u"psexo"_s);
+        const QString psexo = rd.text(6);
         filas << FilaPaloma{anilla,
                             a.columnaPais,
                             dueno ? vb::UCase(dueno->nombreMostrado()) : QString(),
                             psexo.startsWith(u'H') ? u"HEMBRA"_s : u"MACHO"_s,
-                            rs.text(u"pcolor"_s),
+                            rd.text(7),
                             dueno ? dueno->sclub : QString(),
                             a.chip,
                             a.psocio};

@@ -19,6 +19,7 @@ enum class Filtro { Todas, Club, Ano };
 struct Consulta {
     QString sql;
     QList<QVariant> params;
+    QString desde; // what follows the statement's column list (from, where, order)
 };
 Consulta consultaLista(Filtro filtro, const QString& valor);
 
