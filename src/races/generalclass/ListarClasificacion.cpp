@@ -64,11 +64,14 @@ DatosCarrera leerCarrera(db::Database& pal, const QString& codigo) {
         };
         const int desigc = conDesigc ? Siguiente : -1;
         const int grupon = conDesigc ? Siguiente + 1 : Siguiente;
-        // The arrival time is read only for the speeds that tie.
+        // The list's order: speed, then the arrival time (read only for the
+        // speeds that tie), then the row's key; the keys side by side, so a
+        // comparison reads no row.
         struct Orden {
             double velocidad;
-            mutable std::optional<double> hora;
+            double hora;
             qint64 rid;
+            size_t fila;
         };
         std::vector<Orden> orden;
         std::vector<FilaCarrera>& filas = d.filas;
@@ -94,32 +97,33 @@ DatosCarrera leerCarrera(db::Database& pal, const QString& codigo) {
             f.dia = rs.value(Dia);
             f.distancia = rs.value(Distancia);
             f.velocidad = rs.value(Velocidad);
-            orden.push_back({f.velocidad.toDouble(), std::nullopt, rs.value(Rid).toLongLong()});
+            orden.push_back({f.velocidad.toDouble(), 0, rs.value(Rid).toLongLong(), filas.size()});
             filas.push_back(std::move(f));
         }
-        std::vector<size_t> i(filas.size());
-        std::iota(i.begin(), i.end(), size_t{0});
-        auto hora = [&](size_t k) {
-            const Orden& o = orden[k];
-            if (!o.hora) {
-                o.hora =
-                    flight::minutosLlegada(filas[k].comprobacion, flight::LecturaLlegada::Flexible);
-            }
-            return *o.hora;
-        };
-        std::sort(i.begin(), i.end(), [&](size_t a, size_t b) {
-            const Orden& x = orden[a];
-            const Orden& y = orden[b];
-            if (x.velocidad != y.velocidad) {
-                return x.velocidad > y.velocidad;
-            }
-            const double hx = hora(a);
-            const double hy = hora(b);
-            if (hx != hy) {
-                return hx < hy;
-            }
-            return x.rid < y.rid;
+        std::sort(orden.begin(), orden.end(), [](const Orden& x, const Orden& y) {
+            return x.velocidad != y.velocidad ? x.velocidad > y.velocidad : x.rid < y.rid;
         });
+        for (size_t desde = 0; desde < orden.size();) {
+            size_t hasta = desde + 1;
+            while (hasta < orden.size() && orden[hasta].velocidad == orden[desde].velocidad) {
+                ++hasta;
+            }
+            if (hasta - desde > 1) {
+                for (size_t k = desde; k < hasta; ++k) {
+                    orden[k].hora = flight::minutosLlegada(filas[orden[k].fila].comprobacion,
+                                                           flight::LecturaLlegada::Flexible);
+                }
+                std::sort(orden.begin() + qsizetype(desde), orden.begin() + qsizetype(hasta),
+                          [](const Orden& x, const Orden& y) {
+                              return x.hora != y.hora ? x.hora < y.hora : x.rid < y.rid;
+                          });
+            }
+            desde = hasta;
+        }
+        std::vector<size_t> i(filas.size());
+        for (size_t k = 0; k < orden.size(); ++k) {
+            i[k] = orden[k].fila;
+        }
         // Into list order in place, cycle by cycle: a second copy of a
         // whole race's rows costs more than the moves.
         std::vector<bool> puesta(i.size(), false);
