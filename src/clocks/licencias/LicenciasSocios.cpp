@@ -111,18 +111,21 @@ QList<FilaLicencia> leerListadoCN1(const QStringList& lineas,
                                    const std::function<void(qsizetype, qsizetype)>& avance) {
     QList<FilaLicencia> filas;
     QString licencia, reloj, numero;
+    bool relojDelBloque = false;
     const qsizetype total = lineas.size() - 1;
     for (qsizetype i = 1; i < lineas.size(); ++i) {
         const QString& l = lineas[i];
         if (columnas(l, 5, 12) == u"licencia"_s) {
             licencia = columnas(l, 28, 32);
+            relojDelBloque = false;
         }
         if (columnas(l, 1, 5) == u"Reloj"_s) {
             reloj = columnas(l, 8, 15).trimmed();
             numero = columnas(l, 24, 31).trimmed();
+            relojDelBloque = true;
         }
         if (!licencia.isEmpty()) {
-            filas.append({licencia, {reloj, numero}});
+            filas.append({licencia, {reloj, numero}, relojDelBloque});
         }
         if (avance) {
             avance(i, total);
@@ -241,24 +244,38 @@ ResultadoLicencias grabarRelojesCN1(db::Database& pal, const QList<FilaLicencia>
         anchos.comprobar(i + 1, u"reloj"_s, filas[i].posicion(1));
         anchos.comprobar(i + 1, u"snreloj"_s, filas[i].posicion(2));
     }
+    // The licences whose own block holds a clock; the others keep theirs.
+    QSet<QString> conReloj;
+    for (const FilaLicencia& f : filas) {
+        if (f.relojDelBloque) {
+            conReloj.insert(f.texto.trimmed());
+        }
+    }
     db::Transaction t(pal);
-    QSet<QString> sinSocio;
+    QSet<QString> nombradas;
     for (int i = 0; i < filas.size(); ++i) {
         const FilaLicencia& f = filas[i];
         if (avance) {
             avance(i + 1);
         }
-        if (f.posicion(1).isEmpty() && f.posicion(2).isEmpty()) {
-            continue;
-        }
         const QString licencia = f.texto.trimmed();
         const std::optional<QString> socio = socioDe(pal, licencia);
-        if (!socio) {
-            if (!sinSocio.contains(licencia)) {
-                sinSocio.insert(licencia);
-                r.avisos << u"Fila %1: ningún socio tiene la licencia %2"_s.arg(i + 1).arg(
-                    licencia);
+        const bool sinReloj = !conReloj.contains(licencia);
+        if (!socio || (!f.relojDelBloque && sinReloj)) {
+            if (!nombradas.contains(licencia)) {
+                nombradas.insert(licencia);
+                r.avisos << (socio ? u"Fila %1: la licencia %2 no tiene reloj en el listado; "
+                                     "el socio se deja como estaba"_s
+                                   : u"Fila %1: ningún socio tiene la licencia %2"_s)
+                                .arg(i + 1)
+                                .arg(licencia);
             }
+            continue;
+        }
+        if (!f.relojDelBloque) {
+            continue;
+        }
+        if (f.posicion(1).isEmpty() && f.posicion(2).isEmpty()) {
             continue;
         }
         pal.execute(u"update socios set reloj = ?, snreloj = ? where slicencia = ?"_s,

@@ -23,6 +23,9 @@ namespace relojes {
 struct FilaLicencia {
     QString texto;
     QStringList posiciones; // positions 1 to 10 at 0 to 9
+    // A listing row: its clock was read inside its own licence's block, not
+    // carried over from the member before.
+    bool relojDelBloque = false;
 
     // Position `n` (from 1); empty past what the row holds.
     QString posicion(int n) const { return posiciones.value(n - 1); }
@@ -36,6 +39,7 @@ QString clubListadoCN1(const QStringList& lineas);
 // "licencia" line (characters 28 to 32 as read) and the clock and number of
 // the last "Reloj" line (8 to 15 and 24 to 31, trimmed), one row per line
 // from the first line that leaves a licence. `avance` gets each line read.
+// A row says whether its clock was read after its licence's own line.
 QList<FilaLicencia> leerListadoCN1(const QStringList& lineas,
                                    const std::function<void(qsizetype, qsizetype)>& avance = {});
 
@@ -79,9 +83,11 @@ ResultadoLicencias grabarLicenciasSocios(db::Database& pal, const QList<FilaLice
                                          const std::function<void(int)>& avance = {});
 
 // Listing rows into the members: the clock into `reloj` and its number into
-// `snreloj`, in capitals, of the member with the row's licence; a row with
-// neither is passed over, a licence no member has is named. In list order,
-// so a licence's last row stays; whole or nothing as above.
+// `snreloj`, in capitals, of the member with the row's licence. Only a clock
+// read inside the licence's own block is stored: a member whose block has none
+// is left as he is and named, as is a licence no member has; a row with
+// neither clock nor number is passed over. In list order, so a licence's last
+// row stays; whole or nothing as above.
 ResultadoLicencias grabarRelojesCN1(db::Database& pal, const QList<FilaLicencia>& filas,
                                     const std::function<void(int)>& avance = {});
 

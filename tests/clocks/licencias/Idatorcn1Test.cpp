@@ -214,6 +214,27 @@ TEST_F(Idatorcn1Test, ListedClocksGoIntoTheirMembersInCapitals) {
     EXPECT_EQ(w.ListView1->rowCount(), 5);
 }
 
+TEST_F(Idatorcn1Test, AMemberWhoseBlockHasNoClockKeepsHisOwn) {
+    socio(u"00123"_s);
+    socio(u"00456"_s);
+    socio(u"00789"_s);
+    pal().execute(u"update socios set reloj = 'PROPIO', snreloj = '77'"_s);
+    // 00456's block has no clock line: its rows carry 00123's clock, which
+    // must not reach him; 00789's clock line comes after a line of its own.
+    listado({kTitulo, lineaLicencia(u"00123"_s), lineaReloj(u"bri"_s, u"ab12"_s),
+             lineaLicencia(u"00456"_s), u"    otra linea"_s, lineaLicencia(u"00789"_s),
+             u"    otra linea"_s, lineaReloj(u"tip"_s, u"cd34"_s)});
+    Idatorcn1& w = abrir();
+    w.Command1->click();
+    EXPECT_EQ(w.ListView1->rowCount(), 7);
+    dialogs().expectMessage(u"No se ha grabado:\nFila 3: la licencia 00456 no tiene reloj en el "
+                            "listado; el socio se deja como estaba"_s);
+    w.Command3->click();
+    EXPECT_EQ(leido(u"00123"_s, u"reloj, snreloj"_s), (QStringList{u"BRI"_s, u"AB12"_s}));
+    EXPECT_EQ(leido(u"00456"_s, u"reloj, snreloj"_s), (QStringList{u"PROPIO"_s, u"77"_s}));
+    EXPECT_EQ(leido(u"00789"_s, u"reloj, snreloj"_s), (QStringList{u"TIP"_s, u"CD34"_s}));
+}
+
 TEST_F(Idatorcn1Test, TheWorkbookListsItsRowsWithTheMarksLicence) {
     socio(u"T123"_s);
     socio(u"456"_s);
