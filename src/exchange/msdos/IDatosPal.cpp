@@ -164,6 +164,8 @@ void IDatosPal::List1_DblClick() {
     }
     if (r.malas) {
         d->aviso(club ? u"El Fichero en malas Codiciones"_s : u"Fichero en malas Codiciones"_s);
+        // The reader's own words say which record or header failed.
+        d->aviso(r.rechazo);
         Text3->clear();
         return;
     }

@@ -153,7 +153,9 @@ ResultadoDbf pasar(db::Database& pal, const QString& ruta, const OpcionesDbf& o,
             r.rechazo = u"No se encuentra el archivo '%1'."_s.arg(QDir::toNativeSeparators(ruta));
             return r;
         }
-        t = dbase::Table::open(ruta, dbase::CodePage::Cp850);
+        // A value that does not read leaves its field as a new row starts;
+        // only a record or header that cannot be read refuses the file.
+        t = dbase::Table::open(ruta, dbase::CodePage::Cp850, dbase::BadValues::Keep);
     } catch (const dbase::Error& e) {
         r.malas = true;
         r.rechazo = e.message();
@@ -176,8 +178,13 @@ ResultadoDbf pasar(db::Database& pal, const QString& ruta, const OpcionesDbf& o,
 
     db::Transaction tr(pal);
     db::Recordset rs = pal.openRecordset(u"select * from %1 where 1 = 0"_s.arg(p.tabla));
+    const QList<dbase::Fault>& faltas = t->faults();
+    qsizetype falta = 0;
     for (int i = 0; i < r.filas; ++i) {
         const Fila f(*t, i);
+        const qsizetype primeraFalta = falta;
+        while (falta < faltas.size() && faltas[falta].row == i)
+            ++falta;
         db::Params clave;
         for (const auto& [campo, columna] : p.clave)
             clave << f.texto(campo);
@@ -223,6 +230,10 @@ ResultadoDbf pasar(db::Database& pal, const QString& ruta, const OpcionesDbf& o,
             r.avisos << *perdido;
             continue;
         }
+        for (qsizetype k = primeraFalta; k < falta; ++k)
+            r.avisos << u"Registro %1, campo %2: el valor '%3' %4; queda sin valor."_s.arg(
+                QString::number(f.numero()), t->fields().at(faltas[k].field).name, faltas[k].value,
+                faltas[k].reason);
         ++r.pasados;
         if (o.pasado)
             o.pasado(r.pasados);

@@ -31,8 +31,8 @@ struct ResultadoDbf {
     QString rechazo;
     int filas = 0;   // the file's rows
     int pasados = 0; // rows stored
-    // A value its column cannot take (left unset) or a record not stored,
-    // each by its record and field.
+    // A value that does not read or that its column cannot take (left
+    // unset) or a record not stored, each by its record and field.
     QStringList avisos;
     // The notice of `avisos` for the file, empty when there are none.
     QString aviso(const QString& ruta) const;

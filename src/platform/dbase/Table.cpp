@@ -50,7 +50,8 @@ public:
     Lector(const QString& path, const QList<Field>& fields, CodePage page)
         : path_(path), fields_(fields), page_(page) {}
 
-    QVariant leer(const QByteArray& raw, int field, int record) const {
+    // The value, or Null with `fault` set to why it does not read.
+    QVariant leer(const QByteArray& raw, int field, int record, Fault& fault) const {
         const Field& f = fields_.at(field);
         switch (f.type) {
         case 'N':
@@ -60,7 +61,7 @@ public:
                 return {};
             const std::optional<double> v = text::leerNumero(t);
             if (!v)
-                falla(f, record, t, u"no es un número"_s);
+                return falla(f, record, t, u"no es un número"_s, fault);
             return *v;
         }
         case 'D': {
@@ -69,7 +70,7 @@ public:
                 return {};
             const QDate d = QDate::fromString(t, u"yyyyMMdd"_s);
             if (t.size() != 8 || !d.isValid())
-                falla(f, record, t, u"no es una fecha"_s);
+                return falla(f, record, t, u"no es una fecha"_s, fault);
             return d;
         }
         case 'L': {
@@ -80,7 +81,7 @@ public:
                 return false;
             if (c == '?' || c == ' ')
                 return {};
-            falla(f, record, QString::fromLatin1(raw), u"no es un valor lógico"_s);
+            return falla(f, record, QString::fromLatin1(raw), u"no es un valor lógico"_s, fault);
         }
         default: {
             qsizetype n = raw.size();
@@ -92,10 +93,13 @@ public:
     }
 
 private:
-    [[noreturn]] void falla(const Field& f, int record, const QString& valor,
-                            const QString& porque) const {
-        throw Error(u"El valor '%1' del campo %2 del registro %3 de '%4' %5."_s.arg(
-            valor, f.name, QString::number(record + 1), QDir::toNativeSeparators(path_), porque));
+    QVariant falla(const Field& f, int record, const QString& valor, const QString& porque,
+                   Fault& fault) const {
+        fault.value = valor;
+        fault.reason = porque;
+        fault.message = u"El valor '%1' del campo %2 del registro %3 de '%4' %5."_s.arg(
+            valor, f.name, QString::number(record + 1), QDir::toNativeSeparators(path_), porque);
+        return {};
     }
 
     const QString& path_;
@@ -105,7 +109,7 @@ private:
 
 } // namespace
 
-Table Table::open(const QString& path, CodePage unmarked) {
+Table Table::open(const QString& path, CodePage unmarked, BadValues bad) {
     const QString shown = QDir::toNativeSeparators(path);
     if (!QFileInfo(path).isFile())
         throw Error(u"No se encuentra el archivo '%1'."_s.arg(shown));
@@ -140,8 +144,18 @@ Table Table::open(const QString& path, CodePage unmarked) {
             continue;
         QList<QVariant> row;
         row.reserve(nFields);
-        for (int i = 0; i < nFields; ++i)
-            row.append(lector.leer(QByteArray(tuple + offsets[i], t.fields_[i].width), i, r));
+        for (int i = 0; i < nFields; ++i) {
+            Fault fault;
+            row.append(
+                lector.leer(QByteArray(tuple + offsets[i], t.fields_[i].width), i, r, fault));
+            if (!fault.message.isEmpty()) {
+                if (bad == BadValues::Refuse)
+                    throw Error(fault.message);
+                fault.row = static_cast<int>(t.rows_.size());
+                fault.field = i;
+                t.faults_.append(std::move(fault));
+            }
+        }
         t.rows_.append(std::move(row));
     }
     return t;

@@ -33,13 +33,29 @@ struct Field {
     int decimals = 0;
 };
 
+// What a value that does not read (a number field holding "ab", a date
+// 20090230) does to the table: refuses it whole, or reads as Null and is
+// kept among the table's faults.
+enum class BadValues { Refuse, Keep };
+
+// A value that did not read, kept as Null.
+struct Fault {
+    int row = 0;     // as value() counts rows
+    int field = 0;   // as fields() counts them
+    QString value;   // as the file writes it
+    QString reason;  // "no es un número", "no es una fecha", "no es un valor lógico"
+    QString message; // names the value, field, record and file
+};
+
 class Table {
 public:
     // Reads the file whole. Texts are decoded by the code page the header
     // marks (CP437, CP850 or CP1252); a table that marks none, or another,
     // is read in `unmarked`. Throws Error naming the file when it cannot be
-    // opened or a value of it does not read.
-    static Table open(const QString& path, CodePage unmarked = CodePage::Cp1252);
+    // opened, a record cannot be read, or (under BadValues::Refuse) a value
+    // of it does not read.
+    static Table open(const QString& path, CodePage unmarked = CodePage::Cp1252,
+                      BadValues bad = BadValues::Refuse);
 
     const QString& path() const { return path_; }
     CodePage codePage() const { return codePage_; }
@@ -56,12 +72,15 @@ public:
     // blank number, date or logical, and a field the table lacks, are Null.
     QVariant value(int row, const QString& field) const;
     QVariant value(int row, int field) const { return rows_.at(row).at(field); }
+    // The values read as Null under BadValues::Keep, in file order.
+    const QList<Fault>& faults() const { return faults_; }
 
 private:
     QString path_;
     CodePage codePage_ = CodePage::Cp1252;
     QList<Field> fields_;
     QList<QList<QVariant>> rows_;
+    QList<Fault> faults_;
 };
 
 // Bytes of a code page as text.

@@ -203,14 +203,38 @@ TEST_F(IDatosPalTest, ATruncatedFileIsInBadConditionAndWritesNothing) {
         ASSERT_TRUE(f.resize(f.size() - 20));
     }
     abrir();
+    // The reader's own words follow, naming the record it could not read.
+    const auto danado = [&](const QString& n, int registro) {
+        return u"El archivo '%1' está dañado: no se puede leer su registro %2."_s.arg(
+            QDir::toNativeSeparators(unidadA() + u'/' + n), QString::number(registro));
+    };
     dialogs().expectMessage(u"El Fichero en malas Codiciones"_s).title(u"Aviso"_s);
+    dialogs().expectMessage(danado(u"COLCLUB.DBF"_s, 3)).title(u"Aviso"_s);
     dobleClic(u"Club"_s);
     EXPECT_EQ(c(u"Text3"_s)->text(), QString());
     dialogs().expectMessage(u"Fichero en malas Codiciones"_s).title(u"Aviso"_s);
+    dialogs().expectMessage(danado(u"COLSOCI.DBF"_s, 2)).title(u"Aviso"_s);
     enter(u"Socios"_s);
     EXPECT_EQ(c(u"Text3"_s)->text(), QString());
     EXPECT_EQ(cuantos(u"club"_s), 0);
     EXPECT_EQ(cuantos(u"socios"_s), 0);
+}
+
+// A number that does not read in one record is no bad file: every record is
+// passed and the notice after the count names the record and field.
+TEST_F(IDatosPalTest, AValueThatDoesNotReadIsNamedAndItsRowPassed) {
+    enA(u"COLPACL.DBF"_s,
+        {{"codigo", FTString, 8}, {"club", FTString, 4}, {"palomas", FTInteger, 5}},
+        {{{"C1", "0001", "12"}}, {{"C1", "0002", "ab"}}});
+    abrir();
+    pasados(u"Pasados 2 Registros"_s);
+    dialogs()
+        .expectMessage(u"Del fichero %1 no se ha pasado todo:\n"
+                       u"Registro 2, campo palomas: el valor 'ab' no es un número; queda sin "
+                       u"valor."_s.arg(QDir::toNativeSeparators(unidadA() + u"/COLPACL.DBF"_s)))
+        .title(u"Aviso"_s);
+    dobleClic(u"Palomas/Club"_s);
+    EXPECT_EQ(cuantos(u"palclub"_s), 2);
 }
 
 // The race rows show their count growing as they are added.

@@ -309,6 +309,37 @@ TEST_F(PasarDbfTest, ValuesAndKeysTheSeasonCannotTakeAreNamed) {
     EXPECT_EQ(fila(u"select pcpaloma, pcnsocio from palclub"_s), (QVariantList{QVariant(), 0}));
 }
 
+// A number or date that does not read leaves its field as a new row starts;
+// the row is stored and counted, and the notice names record and field.
+TEST_F(PasarDbfTest, AValueThatDoesNotReadKeepsItsRow) {
+    const QString g =
+        escribir(u"COLPACL.DBF"_s,
+                 {{"codigo", FTString, 8}, {"club", FTString, 4}, {"palomas", FTInteger, 5}},
+                 {{{"C1", "0001", "12"}}, {{"C1", "0002", "ab"}}, {{"C1", "0003", "3"}}});
+    const msdos::ResultadoDbf p = msdos::PasarPalclubDbf::run(pal(), g);
+    EXPECT_FALSE(p.malas);
+    EXPECT_EQ(p.pasados, 3);
+    EXPECT_EQ(
+        p.avisos,
+        (QStringList{
+            u"Registro 2, campo palomas: el valor 'ab' no es un número; queda sin valor."_s}));
+    EXPECT_EQ(fila(u"select pcpaloma from palclub where pcclub = '0002'"_s),
+              (QVariantList{QVariant()}));
+    EXPECT_EQ(fila(u"select pcpaloma from palclub where pcclub = '0003'"_s), (QVariantList{3}));
+
+    const QString f =
+        escribir(u"COLPALO.DBF"_s,
+                 {{"anilla", FTString, 15}, {"licencia", FTString, 10}, {"nacim", FTDate, 8}},
+                 {{{"09-1", "8", "20090230"}}, {{"09-2", "8", "20090301"}}});
+    const msdos::ResultadoDbf r = msdos::PasarPalomasDbf::run(pal(), f);
+    EXPECT_EQ(r.pasados, 2);
+    EXPECT_EQ(r.avisos, (QStringList{u"Registro 1, campo nacim: el valor '20090230' no es una "
+                                     u"fecha; queda sin valor."_s}));
+    EXPECT_EQ(fila(u"select pfechanac from paloma where panilla = '09-1'"_s),
+              (QVariantList{u"__/__/__"_s}));
+    EXPECT_TRUE(r.aviso(f).contains(u"COLPALO.DBF"_s));
+}
+
 // A file that does not read whole stores nothing; a database that refuses
 // the write stores nothing of the file either.
 TEST_F(PasarDbfTest, AFileReadInPartOrARefusedWriteStoresNothing) {

@@ -134,4 +134,35 @@ TEST_F(DbaseTable, RefusesAMissingFileANonTableAndAValueThatDoesNotRead) {
     EXPECT_TRUE(mensaje(ruta()).contains(u"'20241301' del campo FECHA del registro 1"_s));
 }
 
+// Kept, a value that does not read is Null and named among the faults by
+// its row, field and record; the rest of the table reads as before.
+TEST_F(DbaseTable, KeepsARowWhoseValueDoesNotReadAndNamesIt) {
+    escribirDbf(ruta(), kCampos,
+                {{{"Ana", "1", "20240301", "T"}},
+                 {{"Borrado"}, true},
+                 {{"Luis", "ab", "20090230", "Q", "7"}},
+                 {{"Eva", "2"}}});
+    const dbase::Table t =
+        dbase::Table::open(ruta(), dbase::CodePage::Cp1252, dbase::BadValues::Keep);
+    ASSERT_EQ(t.rowCount(), 3);
+    EXPECT_EQ(t.value(1, u"NOMBRE"_s), u"Luis"_s);
+    EXPECT_TRUE(t.value(1, u"KM"_s).isNull());
+    EXPECT_TRUE(t.value(1, u"FECHA"_s).isNull());
+    EXPECT_TRUE(t.value(1, u"PAGADO"_s).isNull());
+    EXPECT_EQ(t.value(1, u"ORDEN"_s).toDouble(), 7.0);
+    EXPECT_EQ(t.value(2, u"KM"_s).toDouble(), 2.0);
+    ASSERT_EQ(t.faults().size(), 3);
+    QStringList vistos;
+    for (const dbase::Fault& f : t.faults()) {
+        EXPECT_EQ(f.row, 1);
+        vistos << t.fields().at(f.field).name + u'=' + f.value + u' ' + f.reason;
+    }
+    EXPECT_EQ(vistos, (QStringList{u"KM=ab no es un número"_s, u"FECHA=20090230 no es una fecha"_s,
+                                   u"PAGADO=Q no es un valor lógico"_s}));
+    // The file's own record number, the deleted one counted.
+    EXPECT_EQ(t.faults()[0].message,
+              u"El valor 'ab' del campo KM del registro 3 de '%1' no es un número."_s.arg(
+                  QDir::toNativeSeparators(ruta())));
+}
+
 } // namespace
