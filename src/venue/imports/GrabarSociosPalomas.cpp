@@ -11,6 +11,7 @@
 #include "venue/common/LicenciaColombodromo.h"
 
 #include <QFileInfo>
+#include <QHash>
 #include <QSet>
 
 using namespace Qt::StringLiterals;
@@ -21,13 +22,25 @@ namespace venue {
 
 namespace {
 
-// The venue club's licence letter: `letral` of the club of the trimmed code,
+// The venue clubs' licence letters: `letral` of the club of the trimmed code,
 // empty for a club without one or a code the season lacks.
-QString letraClub(db::Database& pal, const QString& club) {
-    db::Reader r =
-        pal.read(u"select letral from club where ccodigo = ? order by ccodigo"_s, {vb::Trim(club)});
-    return r.next() ? r.text(0) : QString();
-}
+class LetrasClub {
+public:
+    explicit LetrasClub(db::Database& pal) : pal_(pal) {}
+    QString de(const QString& club) {
+        const auto i = letras_.constFind(club);
+        if (i != letras_.cend()) {
+            return *i;
+        }
+        db::Reader r = pal_.read(u"select letral from club where ccodigo = ? order by ccodigo"_s,
+                                 {vb::Trim(club)});
+        return letras_[club] = r.next() ? r.text(0) : QString();
+    }
+
+private:
+    db::Database& pal_;
+    QHash<QString, QString> letras_;
+};
 
 QString donde(qsizetype fila) {
     return u"la fila %1 de la lista"_s.arg(fila + 1);
@@ -96,10 +109,9 @@ ContenidoLista contenidoLista(const ListaColombodromo& lista) {
     return ContenidoLista::Nada;
 }
 
-Grabado grabarSocios(db::Database& pal, const ListaColombodromo& lista, const QString& club,
-                     const QString& reloj, const QString& separadorFecha,
-                     const AvanceColombodromo& avance) {
-    const QString letra = letraClub(pal, club);
+Grabado grabarSocios(db::Database& pal, const ListaColombodromo& lista, const QString& reloj,
+                     const QString& separadorFecha, const AvanceColombodromo& avance) {
+    LetrasClub letras(pal);
     const db::TableDef socios = pal.tableDef(u"socios"_s);
     const QString antiguedad = u"__"_s + separadorFecha + u"__"_s + separadorFecha + u"____"_s;
     struct Paso {
@@ -108,13 +120,19 @@ Grabado grabarSocios(db::Database& pal, const ListaColombodromo& lista, const QS
         FilaValores nuevo, existente;
     };
     QList<Paso> pasos;
-    QStringList motivos;
+    QStringList motivos, pasadas;
     for (qsizetype i = 0; i < lista.filas.size(); ++i) {
         if (lista.filas[i].marcada) {
             continue;
         }
         const auto celda = [&](const QString& c) { return lista.celda(i, c); };
-        const QString licencia = colombodromo::licenciaColombodromo(letra, celda(u"Lic"_s));
+        // Fanciers without a number would all become one member.
+        if (vb::Trim(celda(u"Lic"_s)).isEmpty()) {
+            pasadas << u"No se ha grabado %1: no tiene licencia."_s.arg(donde(i));
+            continue;
+        }
+        const QString licencia =
+            colombodromo::licenciaColombodromo(letras.de(lista.filas[i].club), celda(u"Lic"_s));
         try {
             // What the venue gives, written over a member already there too.
             const auto venue = [&](FilaValores& v) {
@@ -171,7 +189,7 @@ Grabado grabarSocios(db::Database& pal, const ListaColombodromo& lista, const QS
             motivos << r.mensaje();
         }
     }
-    return grabarPasos(pal, motivos, pasos, u"ningún socio"_s, avance, [&pal](const Paso& p) {
+    Grabado g = grabarPasos(pal, motivos, pasos, u"ningún socio"_s, avance, [&pal](const Paso& p) {
         db::Recordset rs = pal.openRecordset(
             u"select * from socios where slicencia = ? order by slicencia"_s, {p.clave});
         if (rs.eof()) {
@@ -184,11 +202,15 @@ Grabado grabarSocios(db::Database& pal, const ListaColombodromo& lista, const QS
         rs.update();
         return true;
     });
+    if (g.ok()) {
+        g.pasadas = pasadas;
+    }
+    return g;
 }
 
-Grabado grabarPalomas(db::Database& pal, const ListaColombodromo& lista, const QString& club,
+Grabado grabarPalomas(db::Database& pal, const ListaColombodromo& lista,
                       const QString& separadorFecha, const AvanceColombodromo& avance) {
-    const QString letra = letraClub(pal, club);
+    LetrasClub letras(pal);
     const db::TableDef paloma = pal.tableDef(u"paloma"_s);
     const QString nacimiento = u"__"_s + separadorFecha + u"__"_s + separadorFecha + u"__"_s;
     const auto existe = [&pal](const QString& anilla) {
@@ -216,7 +238,9 @@ Grabado grabarPalomas(db::Database& pal, const ListaColombodromo& lista, const Q
             v.texto(u"pclub"_s, celda(u"Club"_s), u"Club"_s);
             v.texto(u"psexo"_s, u"Macho"_s);
             v.texto(u"pcolor"_s, celda(u"Color"_s), u"Color"_s);
-            v.texto(u"psocio"_s, colombodromo::licenciaColombodromo(letra, celda(u"Licen"_s)),
+            v.texto(u"psocio"_s,
+                    colombodromo::licenciaColombodromo(letras.de(lista.filas[i].club),
+                                                       celda(u"Licen"_s)),
                     u"Licen"_s);
             v.texto(u"pfechanac"_s, nacimiento);
             v.texto(u"chip"_s, celda(u"Chip"_s), u"Chip"_s);

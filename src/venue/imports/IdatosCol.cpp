@@ -35,6 +35,8 @@ namespace {
 constexpr Qt::Alignment kIzquierda = Qt::AlignLeft;
 constexpr Qt::Alignment kDerecha = Qt::AlignRight;
 constexpr Qt::Alignment kCentro = Qt::AlignHCenter;
+// Where a listed row keeps the club it was listed for.
+constexpr int kClubListado = Qt::UserRole + 20;
 
 // The fanciers' columns; the design's (at opening) differ only in "nombre".
 QList<ui::ListColumn> columnasSocios(const QString& nombre = u"Nombre"_s) {
@@ -535,6 +537,7 @@ ListaColombodromo IdatosCol::filasLista() const {
             f.columnas << fila->text(c);
         }
         f.marcada = ListView1->hasCheckBoxes() && ui::ListView::isChecked(fila);
+        f.club = fila->data(0, kClubListado).toString();
         l.filas.append(f);
     }
     return l;
@@ -560,9 +563,9 @@ void IdatosCol::GrabarSociosPalomas() {
         const auto avance = [this](qint64 hecho, qint64 total) {
             ui::advance(ProgressBar1, hecho, total);
         };
-        g = socios ? grabarSocios(s.dbPal, lista, Text2->text(), tipes_ ? u"TIPE"_s : u"BENZINC"_s,
+        g = socios ? grabarSocios(s.dbPal, lista, tipes_ ? u"TIPE"_s : u"BENZINC"_s,
                                   s.SeparadorFecha, avance)
-                   : grabarPalomas(s.dbPal, lista, Text2->text(), s.SeparadorFecha, avance);
+                   : grabarPalomas(s.dbPal, lista, s.SeparadorFecha, avance);
     }
     if (!g.ok()) {
         s.services.dialogs->aviso(g.mensaje);
@@ -572,6 +575,9 @@ void IdatosCol::GrabarSociosPalomas() {
     Text1->setText(textoGrabado(contenido, tipes_, g.cuenta));
     grabarBloqueado_ = true;
     Command6->setEnabled(false);
+    if (!g.pasadas.isEmpty()) {
+        s.services.dialogs->aviso(g.pasadas.join(u'\n'));
+    }
     ListView1->setFocus();
 }
 
@@ -592,6 +598,8 @@ void IdatosCol::listar(const std::function<Listado(const AvanceColombodromo&)>& 
     if (const QString aviso = avisoDisquete(Combo1->currentText()); !aviso.isEmpty()) {
         s.services.dialogs->aviso(aviso);
     }
+    // The club the rows are listed for, kept with them for "Grabar".
+    const QString club = Text2->text();
     Listado l;
     {
         ui::Ocupado ocupado(Qt::BusyCursor, ProgressBar1);
@@ -615,7 +623,11 @@ void IdatosCol::listar(const std::function<Listado(const AvanceColombodromo&)>& 
     if (marcas) {
         ListView1->setCheckBoxes(true);
     }
+    const int primera = ListView1->rowCount();
     ListView1->addRows(filas);
+    for (int i = primera; i < ListView1->rowCount(); ++i) {
+        ListView1->row(i)->setData(0, kClubListado, club);
+    }
     ListView1->fitColumnsToContents();
     for (int i = 0; marcas && i < ListView1->rowCount(); ++i) {
         ui::ListView::setChecked(ListView1->row(i), antes.value(i));

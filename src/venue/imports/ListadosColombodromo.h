@@ -20,10 +20,12 @@ class Database;
 namespace venue {
 
 // A row of ListView1 after its number: the column texts in the list's order,
-// and its tick (a ticked row is left out by the stores).
+// its tick (a ticked row is left out by the stores) and the venue club it was
+// listed for, fixed then, whose letter its licences take when stored.
 struct FilaColombodromo {
     QStringList columnas;
     bool marcada = false;
+    QString club{};
     bool operator==(const FilaColombodromo&) const = default;
 };
 

@@ -621,6 +621,34 @@ TEST_F(IdatosColTest, EncesteLlegadaOpensTheArrivalsWindowOverTheClubsDatabase) 
     EXPECT_TRUE(w.Frame1->isVisible());
 }
 
+// The licence letter is the listed club's: "Cancelar" in the club frame
+// after listing, which empties the box, does not change what "Grabar" stores.
+TEST_F(IdatosColTest, GrabarTakesTheLetterOfTheClubTheRowsWereListedFor) {
+    db::Database::open(tipes_).execute(
+        u"insert into Zuechter (id, Name, adresse) values (15, 'Quince', 'Calle'), "
+        u"(57, 'Cincuenta', 'Plaza')"_s);
+    state().dbPal.execute(u"insert into socios (slicencia, snombre, sclub) values "
+                          u"('C15', 'Antes', '7')"_s);
+    IdatosCol& w = abrir(Proveedor::Tipes);
+    elegir(w, u"Socios"_s);
+    w.Text2->setText(u"7"_s);
+    w.Command1->click();
+    ASSERT_EQ(w.ListView1->rowCount(), 2);
+    w.Command3->click();
+    EXPECT_EQ(w.Text2->text(), QString());
+    ASSERT_EQ(w.ListView1->rowCount(), 2);
+    dialogs().expectMessage(QString::fromUtf16(venue::kGrabarSocios), ui::Answer::Yes);
+    w.Command6->click();
+    EXPECT_EQ(w.Text1->text(), u"2 Socios"_s);
+    db::Reader r = state().dbPal.read(
+        u"select slicencia, snombre, slicenreloj from socios order by slicencia"_s);
+    QStringList guardados;
+    while (r.next()) {
+        guardados << r.text(0) + u'/' + r.text(1) + u'/' + r.text(2);
+    }
+    EXPECT_EQ(guardados, (QStringList{u"C15/Quince/15"_s, u"C57/Cincuenta/57"_s}));
+}
+
 TEST_F(IdatosColTest, AStoreThatDisabledGrabarKeepsItSoUntilTheWindowOpensAgain) {
     {
         IdatosCol& w = abrir(Proveedor::Benzing);

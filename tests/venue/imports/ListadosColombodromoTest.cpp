@@ -217,6 +217,22 @@ TEST_F(ListadosBenzing, TheYearBeforeABareNumericRing) {
 
 class GrabarSociosPalomas : public VenueFixture {
 protected:
+    // The stores of rows all listed for `club`.
+    static ListaColombodromo para(const QString& club, ListaColombodromo l) {
+        for (FilaColombodromo& f : l.filas) {
+            f.club = club;
+        }
+        return l;
+    }
+    venue::Grabado grabarSocios(const ListaColombodromo& l, const QString& club,
+                                const QString& reloj, const QString& separador,
+                                const venue::AvanceColombodromo& avance = {}) {
+        return venue::grabarSocios(pal(), para(club, l), reloj, separador, avance);
+    }
+    venue::Grabado grabarPalomas(const ListaColombodromo& l, const QString& club,
+                                 const QString& separador) {
+        return venue::grabarPalomas(pal(), para(club, l), separador);
+    }
     static ListaColombodromo socios(const QList<QStringList>& filas,
                                     const QList<bool>& marcadas = {}) {
         ListaColombodromo l{venue::cabecerasSocios(), {}};
@@ -275,8 +291,8 @@ TEST_F(GrabarSociosPalomas, FanciersBecomeMembersUnderTheVenueLicence) {
                 fila(u"15"_s, u"Quince otra vez"_s)},
                {false, false, false, true, false});
     qint64 hecho = 0;
-    const venue::Grabado g = venue::grabarSocios(pal(), l, u" T1 "_s, u"TIPE"_s, u"-"_s,
-                                                 [&](qint64 h, qint64) { hecho = h; });
+    const venue::Grabado g =
+        grabarSocios(l, u" T1 "_s, u"TIPE"_s, u"-"_s, [&](qint64 h, qint64) { hecho = h; });
     ASSERT_TRUE(g.ok()) << g.mensaje.toStdString();
     EXPECT_EQ(g.cuenta, 4);
     EXPECT_EQ(hecho, 4);
@@ -305,25 +321,41 @@ TEST_F(GrabarSociosPalomas, FanciersBecomeMembersUnderTheVenueLicence) {
 
 TEST_F(GrabarSociosPalomas, FanciersWithoutALetterOrAllTickedOrTooLong) {
     const ListaColombodromo sinLetra = socios({fila(u"15"_s, u"Quince"_s)});
-    ASSERT_TRUE(venue::grabarSocios(pal(), sinLetra, u"N1"_s, u"BENZINC"_s, u"/"_s).ok());
+    ASSERT_TRUE(grabarSocios(sinLetra, u"N1"_s, u"BENZINC"_s, u"/"_s).ok());
     EXPECT_EQ(socio(u"15"_s, {u"reloj"_s, u"santiguedad"_s}),
               (QStringList{u"BENZINC"_s, u"__/__/____"_s}));
 
-    const venue::Grabado marcados = venue::grabarSocios(
-        pal(), socios({fila(u"1"_s, u"a"_s), fila(u"2"_s, u"b"_s)}, {true, true}), u"T1"_s,
-        u"BENZINC"_s, u"/"_s);
+    const venue::Grabado marcados =
+        grabarSocios(socios({fila(u"1"_s, u"a"_s), fila(u"2"_s, u"b"_s)}, {true, true}), u"T1"_s,
+                     u"BENZINC"_s, u"/"_s);
     EXPECT_TRUE(marcados.ok());
     EXPECT_EQ(marcados.cuenta, 0);
 
     const int antes = cuenta(u"socios"_s);
-    const venue::Grabado largo = venue::grabarSocios(
-        pal(), socios({fila(u"30"_s, u"Bien"_s), fila(u"31"_s, QString(51, u'n'))}), u"T1"_s,
-        u"TIPE"_s, u"/"_s);
+    const venue::Grabado largo =
+        grabarSocios(socios({fila(u"30"_s, u"Bien"_s), fila(u"31"_s, QString(51, u'n'))}), u"T1"_s,
+                     u"TIPE"_s, u"/"_s);
     EXPECT_FALSE(largo.ok());
     EXPECT_TRUE(largo.mensaje.contains(u"la fila 2 de la lista"_s)) << largo.mensaje.toStdString();
     EXPECT_TRUE(largo.mensaje.contains(u"snombre"_s));
     EXPECT_EQ(largo.cuenta, 0);
     EXPECT_EQ(cuenta(u"socios"_s), antes);
+}
+
+// Fanciers without a number are passed over and named, never merged into
+// one member with an empty licence; the count is of the rows stored.
+TEST_F(GrabarSociosPalomas, FanciersWithoutALicenceArePassedOverAndNamed) {
+    const venue::Grabado g =
+        grabarSocios(socios({fila(u""_s, u"Sin uno"_s), fila(u"15"_s, u"Quince"_s),
+                             fila(u"  "_s, u"Sin dos"_s)}),
+                     u"T1"_s, u"TIPE"_s, u"/"_s);
+    ASSERT_TRUE(g.ok()) << g.mensaje.toStdString();
+    EXPECT_EQ(g.cuenta, 1);
+    EXPECT_EQ(g.pasadas,
+              (QStringList{u"No se ha grabado la fila 1 de la lista: no tiene licencia."_s,
+                           u"No se ha grabado la fila 3 de la lista: no tiene licencia."_s}));
+    EXPECT_EQ(cuenta(u"socios"_s), 5); // the fixture's four and T15
+    EXPECT_EQ(socio(u"T15"_s, {u"snombre"_s}), (QStringList{u"Quince"_s}));
 }
 
 TEST_F(GrabarSociosPalomas, PigeonsOnlyForRingsTheSeasonLacks) {
@@ -337,7 +369,7 @@ TEST_F(GrabarSociosPalomas, PigeonsOnlyForRingsTheSeasonLacks) {
                  {u"24-2"_s, u"999"_s, u"Repetida"_s, u"X1"_s, u"E5"_s, u""_s, u""_s},
                  {u"24-5"_s, u"5"_s, u"Marcada"_s, u"X1"_s, u""_s, u""_s, u""_s}},
                 {false, false, false, false, false, true});
-    const venue::Grabado g = venue::grabarPalomas(pal(), l, u"X1"_s, u"/"_s);
+    const venue::Grabado g = grabarPalomas(l, u"X1"_s, u"/"_s);
     ASSERT_TRUE(g.ok()) << g.mensaje.toStdString();
     EXPECT_EQ(g.cuenta, 3);
     EXPECT_EQ(venue::textoGrabado(venue::ContenidoLista::Palomas, false, g.cuenta), u"3 Palomas"_s);
@@ -356,9 +388,9 @@ TEST_F(GrabarSociosPalomas, PigeonsOnlyForRingsTheSeasonLacks) {
     EXPECT_EQ(cuenta(u"paloma"_s), 4);
 
     // Tipes rows (no "Pais"), a ring the year listing made, stored as listed.
-    const venue::Grabado t = venue::grabarPalomas(
-        pal(), palomas({{u"24-50731"_s, u"7"_s, u"N"_s, u"ZZ"_s, u"E"_s, u"C"_s}}, {}, false),
-        u"ZZ"_s, u"/"_s);
+    const venue::Grabado t = grabarPalomas(
+        palomas({{u"24-50731"_s, u"7"_s, u"N"_s, u"ZZ"_s, u"E"_s, u"C"_s}}, {}, false), u"ZZ"_s,
+        u"/"_s);
     EXPECT_EQ(t.cuenta, 1);
     EXPECT_EQ(paloma(u"24-50731"_s, {u"psocio"_s, u"pais"_s}), (QStringList{u"7"_s, u""_s}));
 }
@@ -371,18 +403,16 @@ TEST_F(GrabarSociosPalomas, AFailingOrTooLongPigeonStoresNothing) {
                              "begin select raise(abort, 'fila bloqueada'); end");
     pal() = db::Database::open(ruta);
     const venue::Grabado g =
-        venue::grabarPalomas(pal(),
-                             palomas({{u"24-1"_s, u"1"_s, u""_s, u"X1"_s, u"E"_s, u""_s, u""_s},
-                                      {u"MALA"_s, u"2"_s, u""_s, u"X1"_s, u"E"_s, u""_s, u""_s}}),
-                             u"X1"_s, u"/"_s);
+        grabarPalomas(palomas({{u"24-1"_s, u"1"_s, u""_s, u"X1"_s, u"E"_s, u""_s, u""_s},
+                               {u"MALA"_s, u"2"_s, u""_s, u"X1"_s, u"E"_s, u""_s, u""_s}}),
+                      u"X1"_s, u"/"_s);
     EXPECT_FALSE(g.ok());
     EXPECT_TRUE(g.mensaje.contains(u"la fila 2 de la lista (MALA)"_s)) << g.mensaje.toStdString();
     EXPECT_TRUE(g.mensaje.contains(u"Pal26.mdb"_s));
     EXPECT_TRUE(g.mensaje.contains(u"fila bloqueada"_s));
     EXPECT_EQ(cuenta(u"paloma"_s), 0);
 
-    const venue::Grabado largo = venue::grabarPalomas(
-        pal(),
+    const venue::Grabado largo = grabarPalomas(
         palomas({{u"24-1"_s, u"1"_s, u""_s, u"X1"_s, QString(26, u'9'), u""_s, u""_s},
                  {u"1234567890123456"_s, u"2"_s, u""_s, u"X1"_s, u"E"_s, u""_s, u""_s}}),
         u"X1"_s, u"/"_s);
