@@ -326,10 +326,7 @@ void ImpExp::puertas() {
     const bool concursos = s.rsConcurso.isOpen() && !s.rsConcurso.eof();
     Command8->setEnabled(concursos);
     Command1->setEnabled(concursos);
-    const bool abierta = core::temporadaAbierta(s);
-    Command4->setEnabled(abierta);
-    Command5->setEnabled(abierta);
-    Command6->setEnabled(puedeLeerTipes());
+    puertasTemporada();
 
     // Nothing else opens the venue's imports: offered where the season has a venue club.
     bool colombodromo = false;
@@ -358,10 +355,18 @@ void ImpExp::elegirPestana(int indice) {
     }
     // The season gates as the opening set them; the configuration may have
     // changed meanwhile.
+    puertasTemporada();
+}
+
+void ImpExp::puertasTemporada() {
     const bool abierta = core::temporadaAbierta(s);
     Command4->setEnabled(abierta);
     Command5->setEnabled(abierta);
     Command6->setEnabled(puedeLeerTipes());
+    // The venue windows store into the season as the readers do.
+    for (QPushButton* c : {Command7, Command18, Command20, Command32}) {
+        c->setEnabled(abierta);
+    }
 }
 
 void ImpExp::resaltar(int fila) {

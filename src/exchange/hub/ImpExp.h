@@ -41,6 +41,8 @@ private:
     void cargar();
     void federaciones();
     void puertas();
+    // What writes the season is offered only for the calendar season.
+    void puertasTemporada();
     bool puedeLeerTipes() const;
     void elegirPestana(int indice);
     void resaltar(int fila);

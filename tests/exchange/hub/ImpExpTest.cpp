@@ -415,6 +415,17 @@ TEST_F(Hub, GatesFollowTheConfigurationAndTheOpenSeason) {
     abrir();
     for (const char* n : {"Command7", "Command18", "Command20", "Command32"}) {
         EXPECT_FALSE(c(QString::fromLatin1(n))->isHidden()) << n;
+        EXPECT_TRUE(c(QString::fromLatin1(n))->isEnabled()) << n;
+    }
+    // A past season: shown, disabled as the readers are, on every tab.
+    state().AnoTrabajo = u"25"_s;
+    abrir();
+    for (int i : {1, 0}) {
+        pestana(i);
+        for (const char* n : {"Command7", "Command18", "Command20", "Command32"}) {
+            EXPECT_FALSE(c(QString::fromLatin1(n))->isHidden()) << n;
+            EXPECT_FALSE(c(QString::fromLatin1(n))->isEnabled()) << n << " tab " << i;
+        }
     }
 }
 
