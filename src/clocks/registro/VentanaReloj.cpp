@@ -3,6 +3,7 @@
 #include "core/ProgramState.h"
 #include "platform/db/Error.h"
 #include "platform/db/FieldReader.h"
+#include "platform/fs/PathResolver.h"
 #include "platform/ui/ChangeWatch.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FormBehaviour.h"
@@ -410,9 +411,7 @@ void VentanaReloj::buscarRuta() {
         return; // cancelled: the box and the buttons stay as they were
     }
     const QString ruta = QDir::toNativeSeparators(elegido);
-    // The name after the folder, whichever separator the folder was written with.
-    const QString nombre =
-        elegido.mid(std::max(elegido.lastIndexOf(u'/'), elegido.lastIndexOf(u'\\')) + 1);
+    const QString nombre = fs::fileTitle(elegido);
     if (f_.soloPalomas && nombre != u"Palomas.mdb"_s && nombre != u"palomas.mdb"_s) {
         s.services.dialogs->aviso(u"La BD no es correcta"_s);
         carpeta()->clear();

@@ -84,6 +84,10 @@ Archivo importarArchivo(db::Database& pal, const QString& ruta, const QString& n
                         const AvanceImportacion& avance) {
     Archivo a;
     const QStringList lineas = text::readLines(ruta);
+    if (lineas.isEmpty()) {
+        a.linea = nombre + u"  Vacío"_s; // said, or the file would seem never read
+        return a;
+    }
     if (lineas.size() <= p.lineasMinimas) {
         return a; // passed over, no line
     }

@@ -8,6 +8,7 @@
 #include "core/InstallSettings.h"
 #include "core/ProgramState.h"
 #include "platform/db/FieldReader.h"
+#include "platform/fs/PathResolver.h"
 #include "platform/text/TextFile.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ListView.h"
@@ -15,7 +16,6 @@
 
 #include <QComboBox>
 #include <QFile>
-#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -165,7 +165,7 @@ bool ArchivoAbrirJ(LReloja1& w) {
         return false;
     }
     w.dfichero = ruta;
-    w.TituloFichero = QFileInfo(ruta).fileName();
+    w.TituloFichero = fs::fileTitle(ruta);
     return true;
 }
 

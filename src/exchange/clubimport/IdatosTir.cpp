@@ -6,6 +6,7 @@
 #include "platform/db/FieldReader.h"
 #include "platform/db/Reader.h"
 #include "platform/fs/Files.h"
+#include "platform/fs/PathResolver.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FormBehaviour.h"
 #include "platform/ui/Guard.h"
@@ -15,7 +16,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -287,7 +287,7 @@ void IdatosTir::ArchivoAbrir() {
     if (ruta.isEmpty())
         return;
     s.RutaFichero = ruta;
-    s.TituloFichero = QFileInfo(ruta).fileName();
+    s.TituloFichero = fs::fileTitle(ruta);
     s.FicheroImportar = ruta;
 }
 

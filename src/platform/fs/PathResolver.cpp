@@ -70,6 +70,14 @@ QString matchCase(const QString& path) {
 
 } // namespace
 
+QString fileTitle(const QString& path) {
+    qsizetype corte = std::max(path.lastIndexOf(u'\\'), path.lastIndexOf(u'/')) + 1;
+    if (corte == 0 && path.size() > 1 && path[1] == u':') {
+        corte = 2;
+    }
+    return path.mid(corte);
+}
+
 QString findEntry(const QString& folder, const QString& name) {
     const QDir dir(folder);
     if (QFileInfo::exists(dir.filePath(name))) {

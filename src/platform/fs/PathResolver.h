@@ -40,6 +40,10 @@ private:
     DriveFolders drives_;
 };
 
+// The name of a file without its folder, whichever separator ("\\" or "/")
+// the folder was written with; a bare drive ("A:Datos.tir") is left out too.
+QString fileTitle(const QString& path);
+
 // The existing entry of `folder` named `name` letter case aside (the exact
 // spelling first), or empty text.
 QString findEntry(const QString& folder, const QString& name);

@@ -6,6 +6,7 @@
 #include "platform/db/FieldReader.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
+#include "platform/fs/PathResolver.h"
 #include "races/racelist/BorradoConcurso.h"
 
 #include <algorithm>
@@ -206,13 +207,8 @@ QList<FilaMensaje> filasMensajes(db::Database& venue, const QString& codigo) {
     return filas;
 }
 
-QString ObtenerTituloArchivo(const QString& ruta) {
-    const qsizetype corte = std::max(ruta.lastIndexOf(u'\\'), ruta.lastIndexOf(u'/'));
-    return ruta.mid(corte + 1);
-}
-
 QString rutaRemota(const QString& servidor, const QString& ruta) {
-    return servidor.mid(4) + u'/' + ObtenerTituloArchivo(ruta);
+    return servidor.mid(4) + u'/' + fs::fileTitle(ruta);
 }
 
 QString servidorSmtp(const QString& texto) {

@@ -73,9 +73,6 @@ struct FilaMensaje {
 // The race's owner-message rows of the venue file in ring order, read now.
 QList<FilaMensaje> filasMensajes(db::Database& venue, const QString& codigo);
 
-// The name of a chosen file without its folder ("\" or "/" folders).
-QString ObtenerTituloArchivo(const QString& ruta);
-
 // The remote path "..." proposes: the FTP server's name from its fifth
 // character on, "/", the file's name.
 QString rutaRemota(const QString& servidor, const QString& ruta);

@@ -2,7 +2,9 @@
 
 #include "common/impresion/PresentadorVentana.h"
 #include "core/ProgramState.h"
+#include "platform/db/Error.h"
 #include "platform/db/FieldReader.h"
+#include "platform/fs/PathResolver.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FormBehaviour.h"
 #include "platform/ui/Guard.h"
@@ -13,8 +15,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QEvent>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -284,7 +286,7 @@ void IdatosCol::ArchivoAbrir() {
         return;
     }
     s.RutaFichero = elegido;
-    s.TituloFichero = QFileInfo(elegido).fileName();
+    s.TituloFichero = fs::fileTitle(elegido);
 }
 
 void IdatosCol::Combo1_Click() {
@@ -601,10 +603,19 @@ void IdatosCol::listar(const std::function<Listado(const AvanceColombodromo&)>& 
     // The club the rows are listed for, kept with them for "Grabar".
     const QString club = Text2->text();
     Listado l;
-    {
+    try {
         ui::Ocupado ocupado(Qt::BusyCursor, ProgressBar1);
         l = listado(
             [this](qint64 hecho, qint64 total) { ui::advance(ProgressBar1, hecho, total); });
+    } catch (const db::Error& e) {
+        // A vendor database that opens but lacks its tables or columns: say
+        // which file.
+        if (e.number() != db::Error::TableNotFound && e.number() != db::Error::FewParameters) {
+            throw;
+        }
+        s.services.dialogs->aviso(u"No se pueden leer los datos de %1: %2"_s.arg(
+            QDir::toNativeSeparators(s.colombodromo.dbExterna.path()), db::errorText(e)));
+        return;
     }
     if (!l.mensaje.isEmpty()) {
         s.services.dialogs->aviso(l.mensaje);

@@ -128,7 +128,9 @@ QList<FilaPderoru> filasMega(db::Database& pal, const colombodromo::LecturaMega&
                 r.nsocio = f.socio.trimmed();
                 if (s.cosms.compare(u"C"_s, Qt::CaseInsensitive) == 0) {
                     r.correo = s.correo;
-                } else if (s.cosms.compare(u"S"_s, Qt::CaseInsensitive) == 0) {
+                } else if (s.cosms.compare(u"S"_s, Qt::CaseInsensitive) == 0 &&
+                           !s.telefono.trimmed().isEmpty()) {
+                    // Without a telephone there is no address, as without a mail.
                     r.correo = QString(u"34"_s + s.telefono).trimmed();
                 }
             } else {

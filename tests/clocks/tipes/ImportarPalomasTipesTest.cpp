@@ -73,6 +73,15 @@ TEST_F(ImportacionTipes, EveryFileOfTheClubListsOneLineInNameOrder) {
         << "held rings unchanged, the other club's licence matches nobody";
 }
 
+// An empty member file is named in the list, not passed over in silence.
+TEST_F(ImportacionTipes, AnEmptyFileHasItsLine) {
+    archivo(u"03010712.055"_s, u"055"_s, {lp(u"19-5"_s)});
+    QFile vacio(disco() + u"03010712.077"_s);
+    ASSERT_TRUE(vacio.open(QIODevice::WriteOnly));
+    vacio.close();
+    EXPECT_EQ(correr().lineas, (QStringList{u"03010712.055  1 Pal."_s, u"03010712.077  Vacío"_s}));
+}
+
 TEST_F(ImportacionTipes, AFolderThatCannotBeListedAndOneWithoutFiles) {
     const QString falta = disco() + u"no-existe/"_s;
     EXPECT_EQ(correr(relojes::perfilTipes(), falta).lineas, QStringList{u"0 Ficheros"_s});

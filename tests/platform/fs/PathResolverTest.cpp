@@ -83,4 +83,18 @@ TEST(PathResolver, PrefersTheExactSpellingWhenTwoEntriesDifferOnlyInCase) {
     EXPECT_EQ(paths.resolve(u"INFORME.MDB"_s), dir.path() + u"/Informe.mdb"_s); // name order
 }
 
+TEST(FileTitle, TheNameAfterTheFolderWhicheverSeparator) {
+    const std::pair<QString, QString> casos[] = {
+        {u"C:\\Datos\\Concurso.tir"_s, u"Concurso.tir"_s},
+        {u"/home/club/Concurso.tir"_s, u"Concurso.tir"_s},
+        {u"C:\\Datos/mixto\\Palomas.json"_s, u"Palomas.json"_s},
+        {u"A:Socios.tir"_s, u"Socios.tir"_s},
+        {u"Solo.tir"_s, u"Solo.tir"_s},
+        {u"C:\\Datos\\"_s, u""_s},
+    };
+    for (const auto& [ruta, titulo] : casos) {
+        EXPECT_EQ(fs::fileTitle(ruta), titulo) << ruta.toStdString();
+    }
+}
+
 } // namespace

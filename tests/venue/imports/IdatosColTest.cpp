@@ -649,6 +649,21 @@ TEST_F(IdatosColTest, GrabarTakesTheLetterOfTheClubTheRowsWereListedFor) {
     EXPECT_EQ(guardados, (QStringList{u"C15/Quince/15"_s, u"C57/Cincuenta/57"_s}));
 }
 
+// A venue database that opens but lacks the vendor's tables is named.
+TEST_F(IdatosColTest, AVenueDatabaseWithoutItsTablesIsNamed) {
+    QFile::remove(tipes_);
+    db::Database::create(tipes_).execute(u"create table Otra (id integer)"_s);
+    IdatosCol& w = abrir(Proveedor::Tipes);
+    elegir(w, u"Socios"_s);
+    w.Text2->setText(u"7"_s);
+    dialogs().expectMessage(
+        u"No se pueden leer los datos de %1: El motor de base de datos no encuentra la tabla o "
+        u"consulta de entrada 'Zuechter'. Asegúrese de que existe y que su nombre está escrito "
+        u"correctamente."_s.arg(QDir::toNativeSeparators(tipes_)));
+    w.Command1->click();
+    EXPECT_EQ(w.ListView1->rowCount(), 0);
+}
+
 TEST_F(IdatosColTest, AStoreThatDisabledGrabarKeepsItSoUntilTheWindowOpensAgain) {
     {
         IdatosCol& w = abrir(Proveedor::Benzing);

@@ -286,6 +286,17 @@ TEST_F(Ciclo, AMegaPassKeepsEveryTimedLineAndListsTheRaceByPlace) {
     EXPECT_FALSE(rs.next());
 }
 
+// An owner told by SMS who has no telephone has no address, as one told by
+// mail without one: no "34" alone for the gateway.
+TEST_F(Ciclo, AnSmsOwnerWithoutATelephoneHasNoAddress) {
+    venue(Ventana::Mega, u"No"_s);
+    state().dbPal.execute(u"update socios set stelefono = '  ' where slicencia = '200'"_s);
+    paseMega({lineaMega(u"2"_s, u"ES26-0000012"_s, u"12:02:00"_s)});
+    ASSERT_EQ(pderoru().size(), 1);
+    EXPECT_EQ(pderoru()[0].value(1), u"200"_s);
+    EXPECT_EQ(pderoru()[0].value(6), QString());
+}
+
 TEST_F(Ciclo, AMegaFileMissingOrStartingEmptyListsNothing) {
     venue(Ventana::Mega, u"Si"_s);
     AjustesWeb a;
