@@ -8,7 +8,8 @@ using namespace Qt::StringLiterals;
 
 namespace pruebas {
 
-ServidorFtp::ServidorFtp(const QString& usuario, const QString& clave, bool tls) : tls_(tls) {
+ServidorFtp::ServidorFtp(const QString& usuario, const QString& clave, bool tls, int cortaEn)
+    : tls_(tls) {
     QStringList args{testenv::sourceDir() + u"/tests/support/servidor_ftp.py"_s,
                      u"--carpeta"_s,
                      carpeta_.path(),
@@ -18,6 +19,9 @@ ServidorFtp::ServidorFtp(const QString& usuario, const QString& clave, bool tls)
                      clave};
     if (tls) {
         args << u"--tls"_s << claves_.path();
+    }
+    if (cortaEn > 0) {
+        args << u"--corta"_s << QString::number(cortaEn);
     }
     proceso_.setProcessChannelMode(QProcess::SeparateChannels);
     // The system's interpreter, where the install script puts pyftpdlib.

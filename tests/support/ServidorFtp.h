@@ -2,7 +2,7 @@
 
 // A loopback FTP server for the upload tests (tests/support/servidor_ftp.py
 // over pyftpdlib): one user with its own folder, plain or TLS only, ended
-// with the object.
+// with the object; `cortaEn` bytes drops every upload's data connection there.
 
 #include <QProcess>
 #include <QString>
@@ -12,7 +12,7 @@ namespace pruebas {
 
 class ServidorFtp {
 public:
-    ServidorFtp(const QString& usuario, const QString& clave, bool tls = false);
+    ServidorFtp(const QString& usuario, const QString& clave, bool tls = false, int cortaEn = 0);
     ~ServidorFtp();
     ServidorFtp(const ServidorFtp&) = delete;
     ServidorFtp& operator=(const ServidorFtp&) = delete;

@@ -44,6 +44,8 @@ def main():
     p.add_argument("--usuario", required=True)
     p.add_argument("--clave", required=True)
     p.add_argument("--tls", help="folder for the certificate; TLS required")
+    p.add_argument("--corta", type=int, default=0,
+                   help="drop every upload's data connection after this many bytes")
     a = p.parse_args()
 
     autorizados = DummyAuthorizer()
@@ -65,6 +67,28 @@ def main():
     else:
         manejador = FTPHandler
     manejador.authorizer = autorizados
+    if a.corta > 0:
+        from pyftpdlib.handlers import DTPHandler
+
+        class Cortada(DTPHandler):
+            # A connection lost mid-file: what came is kept, the rest never does.
+            def handle_read(self):
+                quedan = a.corta - self.tot_bytes_received
+                if quedan <= 0:
+                    self.transfer_finished = False
+                    self._resp = ("426 Connection closed; transfer aborted.", lambda *x: None)
+                    self.close()
+                    return
+                chunk = self.recv(min(quedan, self.ac_in_buffer_size))
+                self.tot_bytes_received += len(chunk)
+                if not chunk:
+                    self.transfer_finished = True
+                    return
+                self.file_obj.write(chunk)
+
+            handle_read_event = handle_read  # as the base class binds it
+
+        manejador.dtp_handler = Cortada
     servidor = FTPServer(("127.0.0.1", 0), manejador)
     print(servidor.socket.getsockname()[1], flush=True)
     servidor.serve_forever()

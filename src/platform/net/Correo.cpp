@@ -184,7 +184,7 @@ int avance(void* p, curl_off_t, curl_off_t, curl_off_t total, curl_off_t hecho) 
     return 0;
 }
 
-QString explicar(CURLcode e, const char* errores, int segundos) {
+QString explicar(CURLcode e, int segundos) {
     switch (e) {
     case CURLE_OPERATION_TIMEDOUT:
         return u"el servidor no ha respondido en %1 segundos"_s.arg(segundos);
@@ -199,8 +199,7 @@ QString explicar(CURLcode e, const char* errores, int segundos) {
     case CURLE_LOGIN_DENIED:
         return u"el servidor no ha aceptado el usuario y la contraseña"_s;
     default:
-        return u"la comunicación con el servidor ha fallado ("_s +
-               QString::fromUtf8(errores[0] ? errores : curl_easy_strerror(e)) + u')';
+        return falloConexion(e);
     }
 }
 
@@ -211,8 +210,7 @@ struct Opciones {
 };
 
 // One try; `intento` keeps what it saw.
-CURLcode probar(const Correo& c, const Destino& d, const Opciones& o, Intento& intento,
-                char* errores) {
+CURLcode probar(const Correo& c, const Destino& d, const Opciones& o, Intento& intento) {
     CURL* h = curl_easy_init();
     if (!h) {
         return CURLE_FAILED_INIT;
@@ -250,7 +248,6 @@ CURLcode probar(const Correo& c, const Destino& d, const Opciones& o, Intento& i
     curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(h, CURLOPT_TIMEOUT, static_cast<long>(o.segundos));
     curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT, static_cast<long>(o.segundos));
-    curl_easy_setopt(h, CURLOPT_ERRORBUFFER, errores);
     const CURLcode e = curl_easy_perform(h);
     curl_slist_free_all(destinatarios);
     curl_easy_cleanup(h);
@@ -274,16 +271,16 @@ ResultadoCorreo transferir(const Correo& c, const Opciones& o, const Avisos& avi
         Intento intento;
         intento.mensaje = mensaje;
         intento.avisos = &avisos;
-        char errores[CURL_ERROR_SIZE] = {};
         avisos.estado(u"Conectando con "_s + QString::fromLatin1(d.url.mid(7)));
-        const CURLcode e = probar(c, d, o, intento, errores);
+        const CURLcode e = probar(c, d, o, intento);
         if (e == CURLE_OK) {
             r.enviado = true;
             r.explicacion.clear();
             return r;
         }
-        r.explicacion = intento.rechazo.isEmpty() ? explicar(e, errores, o.segundos)
+        r.explicacion = intento.rechazo.isEmpty() ? explicar(e, o.segundos)
                                                   : QString::fromUtf8(intento.rechazo);
+        r.reintentable = !intento.datos && !intento.rechazo.startsWith('5');
         if (intento.datos || intento.rechazo.startsWith('5') || n == kIntentos) {
             break;
         }

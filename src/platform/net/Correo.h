@@ -35,6 +35,9 @@ struct Correo {
 struct ResultadoCorreo {
     bool enviado = false;
     QString explicacion; // on a failure: the server's reply or what failed, in Spanish
+    // On a failure: nothing of the message reached the server and the server
+    // did not refuse it for good (no 5xx), so it may well go later.
+    bool reintentable = false;
 
     // "Enviado Correctamente", or "Fallo:" and the explanation.
     QString texto() const;

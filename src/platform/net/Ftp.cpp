@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
 #include <mutex>
 #include <utility>
 #include <vector>
@@ -23,6 +24,8 @@ namespace net {
 namespace {
 
 using Reloj = std::chrono::steady_clock;
+
+constexpr char16_t kSufijoTemporal[] = u".subiendo";
 
 // One upload as the library's callbacks see it, in the transfer's thread;
 // the steps wait in `cola` for the window's thread.
@@ -148,7 +151,19 @@ ResultadoFtp transferir(const SubidaFtp& sub, Sesion& s) {
     iniciarCurl();
     ResultadoFtp r;
     const auto [host, puerto] = ftp::servidorYPuerto(sub.servidor);
-    const QByteArray url = ftp::direccion(host, puerto, sub.remoto);
+    // The file goes under a name of its own beside the live one, which it
+    // replaces only once it is whole: a transfer cut short leaves the
+    // previous file in place.
+    const qsizetype barra = sub.remoto.lastIndexOf(u'/') + 1;
+    const QString nombre = sub.remoto.mid(barra);
+    const QString temporal = nombre + QString::fromUtf16(kSufijoTemporal);
+    const QByteArray url = ftp::direccion(host, puerto, sub.remoto.left(barra) + temporal);
+    const QByteArray rnfr = "RNFR " + temporal.toUtf8();
+    const QByteArray rnto = "RNTO " + nombre.toUtf8();
+    curl_slist* renombre = curl_slist_append(nullptr, rnfr.constData());
+    renombre = curl_slist_append(renombre, rnto.constData());
+    const std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> libera(renombre,
+                                                                             curl_slist_free_all);
     const QByteArray usuario = sub.usuario.toUtf8();
     const QByteArray clave = sub.contrasena.toUtf8();
     const QByteArray autoridades = QFile::encodeName(sub.autoridades);
@@ -169,13 +184,13 @@ ResultadoFtp transferir(const SubidaFtp& sub, Sesion& s) {
             s.avisar(EstadoFtp::Desconectado);
             return r;
         }
-        char errores[CURL_ERROR_SIZE] = {};
         curl_easy_setopt(c, CURLOPT_URL, url.constData());
         ftp::opcionesSesion(c, usuario, clave, autoridades);
         curl_easy_setopt(c, CURLOPT_UPLOAD, 1L);
         curl_easy_setopt(c, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(s.datos.size()));
         curl_easy_setopt(c, CURLOPT_READFUNCTION, leer);
         curl_easy_setopt(c, CURLOPT_READDATA, &s);
+        curl_easy_setopt(c, CURLOPT_POSTQUOTE, renombre);
         // The connection closes, with its QUIT, inside the transfer.
         curl_easy_setopt(c, CURLOPT_FORBID_REUSE, 1L);
         curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, std::min(conexionMs, quedanMs));
@@ -187,7 +202,6 @@ ResultadoFtp transferir(const SubidaFtp& sub, Sesion& s) {
         curl_easy_setopt(c, CURLOPT_DEBUGFUNCTION, depurar);
         curl_easy_setopt(c, CURLOPT_DEBUGDATA, &s);
         curl_easy_setopt(c, CURLOPT_VERBOSE, 1L);
-        curl_easy_setopt(c, CURLOPT_ERRORBUFFER, errores);
 
         const CURLcode e = curl_easy_perform(c);
         QString respuesta;
@@ -198,7 +212,7 @@ ResultadoFtp transferir(const SubidaFtp& sub, Sesion& s) {
         const bool otraVez = e != CURLE_OK && sinConexion(e, s) && intento < sub.reintentos &&
                              Reloj::now() - inicio < total;
         const QString motivo =
-            e == CURLE_OK ? QString() : ftp::porQueFallo(e, s.rechazo, sub.segundosTotal, errores);
+            e == CURLE_OK ? QString() : ftp::porQueFallo(e, s.rechazo, sub.segundosTotal);
         curl_easy_cleanup(c);
         if (otraVez) {
             continue;

@@ -4,7 +4,10 @@
 // another ("host:2121"), the user name and password handed to the library as
 // options (never in an address), TLS whenever the server offers it with its
 // certificate checked, a time limit to connect and one for the whole upload,
-// and a connection that could not be made tried twice more. The transfer runs
+// and a connection that could not be made tried twice more. The file is sent
+// under a name of its own in the same folder ("<name>.subiendo") and renamed
+// over the live one (RNFR/RNTO) only once it has arrived whole, so a
+// transfer cut short leaves the previous file as it was. The transfer runs
 // beside the window's thread, which keeps painting and firing its timers
 // while it waits; the steps are reported back in that thread as they happen.
 //

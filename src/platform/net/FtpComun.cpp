@@ -1,5 +1,7 @@
 #include "platform/net/FtpComun.h"
 
+#include "platform/net/Curl.h"
+
 #include <QByteArrayList>
 #include <QUrl>
 
@@ -48,7 +50,7 @@ void opcionesSesion(CURL* c, const QByteArray& usuario, const QByteArray& clave,
     curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
 }
 
-QString porQueFallo(CURLcode e, const QString& rechazo, int segundos, const char* errores) {
+QString porQueFallo(CURLcode e, const QString& rechazo, int segundos) {
     switch (e) {
     case CURLE_LOGIN_DENIED:
     case CURLE_REMOTE_ACCESS_DENIED:
@@ -74,9 +76,7 @@ QString porQueFallo(CURLcode e, const QString& rechazo, int segundos, const char
     default:
         break;
     }
-    // libcurl's own words name the host at most.
-    return u"la comunicación con el servidor ha fallado ("_s +
-           QString::fromUtf8(errores[0] ? errores : curl_easy_strerror(e)) + u')';
+    return falloConexion(e);
 }
 
 } // namespace net::ftp

@@ -29,6 +29,6 @@ void opcionesSesion(CURL* c, const QByteArray& usuario, const QByteArray& clave,
 
 // Why a transfer failed, in Spanish: the server's refusal (`rechazo`, its last
 // 4xx or 5xx reply) when it said no, else what failed.
-QString porQueFallo(CURLcode e, const QString& rechazo, int segundos, const char* errores);
+QString porQueFallo(CURLcode e, const QString& rechazo, int segundos);
 
 } // namespace net::ftp

@@ -56,7 +56,6 @@ RespuestaHttp transferir(const QByteArray& direccion, int segundos) {
         r.error = u"no se pudo preparar la conexión"_s;
         return r;
     }
-    char errores[CURL_ERROR_SIZE] = {};
     curl_easy_setopt(c, CURLOPT_URL, direccion.constData());
     curl_easy_setopt(c, CURLOPT_HTTPGET, 1L);
     curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
@@ -68,7 +67,6 @@ RespuestaHttp transferir(const QByteArray& direccion, int segundos) {
     curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, static_cast<long>(segundos));
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, escribir);
     curl_easy_setopt(c, CURLOPT_WRITEDATA, &r.cuerpo);
-    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, errores);
 
     const CURLcode e = curl_easy_perform(c);
     long estado = 0;
@@ -104,9 +102,7 @@ RespuestaHttp transferir(const QByteArray& direccion, int segundos) {
         break;
     default:
         r.fin = RespuestaHttp::Fin::Fallo;
-        // libcurl's own words name the host at most, never the query.
-        r.error = u"la comunicación con el servidor ha fallado ("_s +
-                  QString::fromUtf8(errores[0] ? errores : curl_easy_strerror(e)) + u')';
+        r.error = falloConexion(e);
         break;
     }
     return r;

@@ -168,7 +168,6 @@ bool hacer(SesionFtp::Datos& d, const QString& remoto, const std::function<void(
     CURL* c = d.h;
     curl_easy_reset(c);
     const QByteArray url = ftp::direccion(d.host, d.puerto, remoto);
-    char errores[CURL_ERROR_SIZE] = {};
     curl_easy_setopt(c, CURLOPT_URL, url.constData());
     ftp::opcionesSesion(c, d.usuario, d.clave, d.autoridades);
     curl_easy_setopt(c, CURLOPT_FTP_FILEMETHOD, static_cast<long>(CURLFTPMETHOD_NOCWD));
@@ -177,7 +176,6 @@ bool hacer(SesionFtp::Datos& d, const QString& remoto, const std::function<void(
     curl_easy_setopt(c, CURLOPT_VERBOSE, 1L);
     curl_easy_setopt(c, CURLOPT_DEBUGFUNCTION, depurar);
     curl_easy_setopt(c, CURLOPT_DEBUGDATA, &d);
-    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, errores);
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, recibir);
     curl_easy_setopt(c, CURLOPT_WRITEDATA, &d);
     if (ordenes) {
@@ -195,7 +193,7 @@ bool hacer(SesionFtp::Datos& d, const QString& remoto, const std::function<void(
     }
     curl_slist_free_all(ordenes);
     if (e != CURLE_OK) {
-        d.error = ftp::porQueFallo(e, d.rechazo, static_cast<int>(kTotalMs / 1000), errores);
+        d.error = ftp::porQueFallo(e, d.rechazo, static_cast<int>(kTotalMs / 1000));
         return false;
     }
     return true;

@@ -23,7 +23,19 @@ namespace {
 struct Pendiente {
     QString anilla; // as stored: the row's key with the race
     QString licencia, orden, diall, llegada, correo;
+    int intentos = 0; // the passes that tried it already
 };
+
+const QString kIntento = QStringLiteral("Intento ");
+
+// The tries a pending row's fallo counts ("Intento 2: Fallo:..."), 0 for none.
+int intentosDe(const QString& fallo) {
+    if (!fallo.startsWith(kIntento)) {
+        return 0;
+    }
+    const qsizetype dos = fallo.indexOf(u':');
+    return dos < 0 ? 0 : fallo.mid(kIntento.size(), dos - kIntento.size()).toInt();
+}
 
 // The owner's limit: none for "T" or a text without a leading number.
 std::optional<int> limitePorSocio(const QString& nenviar) {
@@ -95,15 +107,15 @@ ResultadoAvisos pasoAvisos(db::Database& venue, const EntradaAvisos& e, const Ca
 
     QList<Pendiente> pendientes;
     {
-        db::Reader rs =
-            venue.read(u"select anilla, licencia, orden, diall, llegada, correo from pderoru "_s
-                       u"where trim(codigo) = ? and trim(envio) = 'N' order by "_s +
-                           (mega ? u"licencia, val(orden)"_s : u"anilla"_s),
-                       {codigo});
+        db::Reader rs = venue.read(
+            u"select anilla, licencia, orden, diall, llegada, correo, fallo from pderoru "_s
+            u"where trim(codigo) = ? and trim(envio) = 'N' order by "_s +
+                (mega ? u"licencia, val(orden)"_s : u"anilla"_s),
+            {codigo});
         while (rs.next()) {
             pendientes.append({rs.text(u"anilla"_s), rs.text(u"licencia"_s), rs.text(u"orden"_s),
                                rs.text(u"diall"_s), rs.text(u"llegada"_s),
-                               rs.text(u"correo"_s).trimmed()});
+                               rs.text(u"correo"_s).trimmed(), intentosDe(rs.text(u"fallo"_s))});
         }
     }
     if (pendientes.isEmpty()) {
@@ -175,6 +187,23 @@ ResultadoAvisos pasoAvisos(db::Database& venue, const EntradaAvisos& e, const Ca
         }
         const net::ResultadoCorreo enviado = cartero.enviar(c);
         ++r.enviados;
+        const int intentos = p.intentos + 1;
+        if (!enviado.enviado && enviado.reintentable && intentos < kIntentosAviso) {
+            // The server could not take it now: pending again, and the rest
+            // of the pass waits for the next one rather than fail alike.
+            venue.execute(
+                u"update pderoru set envio = 'N', fallo = ? "_s
+                u"where trim(codigo) = ? and anilla = ? and trim(envio) = 'E'"_s,
+                {QString(kIntento + QString::number(intentos) + u": "_s + enviado.texto()).left(50),
+                 codigo, p.anilla});
+            estado(u"No se ha enviado el aviso de la paloma %1 (%2); se intentará de nuevo en "
+                   u"el próximo pase"_s.arg(p.anilla.trimmed(), enviado.explicacion));
+            break;
+        }
+        if (!enviado.enviado && enviado.reintentable) {
+            estado(u"No se ha enviado el aviso de la paloma %1 tras %2 intentos: %3"_s.arg(
+                p.anilla.trimmed(), QString::number(intentos), enviado.explicacion));
+        }
         // The outcome, also over the mark of another copy that took the
         // claim for one of a pass that died.
         venue.execute(u"update pderoru set envio = 'S', fallo = ? where trim(codigo) = ? "_s

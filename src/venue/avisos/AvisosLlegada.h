@@ -38,6 +38,8 @@ QString textoAviso(const QString& anilla, const QString& orden, const QString& d
 inline const QString kAvisoInterrumpido = QStringLiteral("Fallo:Envío interrumpido");
 inline const QString kAvisoSinDireccion = QStringLiteral("Fallo:Sin dirección");
 inline const QString kAvisoLimite = QStringLiteral("No enviado: límite por socio");
+// The passes a notice is tried at before it is given up.
+inline constexpr int kIntentosAviso = 3;
 
 struct EntradaAvisos {
     Ventana ventana = Ventana::Deroru;
@@ -70,7 +72,11 @@ struct ResultadoAvisos {
 // an address ends "S" with "Fallo:Sin dirección" on its own. In the Mega
 // window an address of digits is an SMS, sent with the SMS settings to
 // <number>@<dominioSms>; while the domain or those settings are missing
-// such rows wait. Raises db::Error when the venue file refuses a change.
+// such rows wait. A notice that could not be handed to the server (it is
+// down, or answered for now only) stays pending with "Intento <n>: " and the
+// failure in fallo, and the pass sends no more; it is tried again at the next
+// passes, and after kIntentosAviso tries it ends "S" with its failure, told in
+// the status. Raises db::Error when the venue file refuses a change.
 ResultadoAvisos pasoAvisos(db::Database& venue, const EntradaAvisos& e, const Cartero& cartero);
 
 // The step of a live pass over the window's venue file (dbColombodromo),

@@ -145,9 +145,13 @@ ResultadoCiclo paseDeroru(ProgramState& s, const PaseEnVivo& p) {
     r.vaciarLugar = l.vaciarLugar;
     if (!p.marco.entrenamiento) {
         guardar(s, p, r, l.nuevas);
+    }
+    // The page first: the notices, which may wait on a mail server, never
+    // delay it.
+    publicar(s, p, r, u"C:\\Paglista.html"_s);
+    if (!p.marco.entrenamiento) {
         avisar(s, p, r);
     }
-    publicar(s, p, r, u"C:\\Paglista.html"_s);
     r.leidas = u"Palomas Leidas : "_s + QString::number(l.leidas);
     return r;
 }
@@ -187,14 +191,16 @@ ResultadoCiclo paseMega(ProgramState& s, const PaseEnVivo& p) {
                   u"No se han leído las llegadas de %1: %2"_s.arg(archivoBase(p.ventana),
                                                                   e.description()));
         }
-        fase(p, u"Enviando SMS"_s);
-        avisar(s, p, r);
     }
     fase(p, u"Subiendo a la Web"_s);
     if (!r.filas.isEmpty()) {
         r.leidas = r.filas.last().orden + u" Palomas Leidas"_s;
     }
     publicar(s, p, r, u"C:\\Web\\resultados-online.html"_s);
+    if (l.fin == LecturaMega::Fin::Leida) {
+        fase(p, u"Enviando SMS"_s);
+        avisar(s, p, r);
+    }
     r.Label33 = u"Esperando "_s + p.ajustes.tlectura + u" Segundos para Leer"_s;
     return r;
 }

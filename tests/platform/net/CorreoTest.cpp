@@ -86,24 +86,25 @@ TEST(Correo, ExplainsAFailureByTheServersReplyOrWhatFailed) {
         bool confiar;
         QString explicacion; // its beginning
         int intentos;
+        bool reintentable; // may go at a later try: nothing sent, no 5xx
     } casos[] = {
         {"refused recipient", correo(servidor.servidor(), u"nadie@example.org"_s), true,
-         u"550 5.1.1 <nadie@example.org>: Recipient address rejected"_s, 1},
+         u"550 5.1.1 <nadie@example.org>: Recipient address rejected"_s, 1, false},
         {"bad password",
          [&] {
              net::Correo c = correo(servidor.servidor(), u"socio@example.org"_s);
              c.clave = u"mala"_s;
              return c;
          }(),
-         true, u"535 "_s, 1},
+         true, u"535 "_s, 1, false},
         {"certificate not trusted", correo(servidor.servidor(), u"socio@example.org"_s), false,
-         u"el certificado del servidor no es válido"_s, 3},
+         u"el certificado del servidor no es válido"_s, 3, true},
         {"nobody listening", correo(cerrado, u"socio@example.org"_s), true,
-         u"no se pudo conectar con el servidor"_s, 3},
+         u"no se pudo conectar con el servidor"_s, 3, true},
         {"no host", correo(u":25"_s, u"socio@example.org"_s), true,
-         u"el servidor de correo no es válido"_s, 0},
+         u"el servidor de correo no es válido"_s, 0, false},
         {"address with a line break", correo(servidor.servidor(), u"a@b.es\r\nRCPT TO:<x@y>"_s),
-         true, u"la dirección de correo no es válida"_s, 0},
+         true, u"la dirección de correo no es válida"_s, 0, false},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
@@ -117,6 +118,7 @@ TEST(Correo, ExplainsAFailureByTheServersReplyOrWhatFailed) {
         EXPECT_FALSE(r.enviado);
         EXPECT_TRUE(r.explicacion.startsWith(c.explicacion)) << r.explicacion.toStdString();
         EXPECT_EQ(r.texto(), u"Fallo:"_s + r.explicacion);
+        EXPECT_EQ(r.reintentable, c.reintentable);
         ASSERT_EQ(e.fallo.count(), 1);
         EXPECT_EQ(e.fallo.at(0).at(0).toString(), r.explicacion);
         EXPECT_EQ(e.lineas().filter(u"Conectando con "_s).size(), c.intentos);

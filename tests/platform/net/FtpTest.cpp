@@ -73,6 +73,40 @@ TEST_F(FtpUpload, SendsTheFileByteForByteAndLogsEveryStepToTheEnd) {
     EXPECT_EQ(log.respuestas.last(), r.respuesta);
 }
 
+// The live file is replaced only by a whole one: a successful upload leaves
+// no other file behind, a connection dropped mid-file leaves the previous
+// page as it was.
+TEST_F(FtpUpload, TheLiveFileIsReplacedOnlyOnceTheNewOneIsWhole) {
+    const auto anterior = [](const QString& carpeta) {
+        QDir(carpeta).mkdir(u"web"_s);
+        QFile f(carpeta + u"/web/p.html"_s);
+        f.open(QIODevice::WriteOnly);
+        f.write("<HTML>anterior</HTML>");
+    };
+    {
+        pruebas::ServidorFtp servidor(u"venue"_s, u"s3creta"_s);
+        anterior(servidor.carpeta());
+        const net::ResultadoFtp r = net::subirFtp({.servidor = servidor.servidor(),
+                                                   .usuario = u"venue"_s,
+                                                   .contrasena = u"s3creta"_s,
+                                                   .local = pagina(),
+                                                   .remoto = u"web/p.html"_s});
+        ASSERT_TRUE(r.correcto) << r.respuesta.toStdString();
+        EXPECT_EQ(leer(servidor.carpeta() + u"/web/p.html"_s), leer(pagina()));
+        EXPECT_EQ(QDir(servidor.carpeta() + u"/web"_s).entryList(QDir::Files),
+                  QStringList{u"p.html"_s});
+    }
+    pruebas::ServidorFtp cortado(u"venue"_s, u"s3creta"_s, false, 100);
+    anterior(cortado.carpeta());
+    const net::ResultadoFtp r = net::subirFtp({.servidor = cortado.servidor(),
+                                               .usuario = u"venue"_s,
+                                               .contrasena = u"s3creta"_s,
+                                               .local = pagina(),
+                                               .remoto = u"web/p.html"_s});
+    EXPECT_FALSE(r.correcto);
+    EXPECT_EQ(leer(cortado.carpeta() + u"/web/p.html"_s), QByteArray("<HTML>anterior</HTML>"));
+}
+
 TEST_F(FtpUpload, AWrongPasswordEndsInErrorWithTheServersWordsAndNeverThePassword) {
     pruebas::ServidorFtp servidor(u"venue"_s, u"s3creta"_s);
     Registro log;

@@ -23,6 +23,7 @@ struct Fila {
 struct Buzon {
     QList<net::Correo> enviados;
     QHash<QString, QString> rechazos; // recipient → the server's reply
+    bool caido = false;               // the server cannot be reached
     std::function<void(const net::Correo&)> durante;
     colombodromo::Cartero cartero(QStringList* lineas = nullptr) {
         colombodromo::Cartero c;
@@ -32,8 +33,10 @@ struct Buzon {
                 durante(m);
             }
             net::ResultadoCorreo r;
-            r.enviado = !rechazos.contains(m.destinatario);
-            r.explicacion = rechazos.value(m.destinatario);
+            r.enviado = !caido && !rechazos.contains(m.destinatario);
+            r.explicacion =
+                caido ? u"no se pudo conectar con el servidor"_s : rechazos.value(m.destinatario);
+            r.reintentable = caido;
             return r;
         };
         if (lineas) {
@@ -233,6 +236,41 @@ TEST_F(Avisos, ARefusedOrAddresslessRowEndsOnItsOwn) {
                                      u"26-3 S Enviado Correctamente"_s}));
     ASSERT_EQ(servidor.mensajes().size(), 1);
     EXPECT_EQ(servidor.mensajes()[0].para, QStringList{u"ana@x.es"_s});
+}
+
+// A server that is down: the notice stays pending, counted, and the pass
+// sends no more; after its last try it ends with the failure, told, and the
+// next one takes its turn; once the server is back the rest go.
+TEST_F(Avisos, ANoticeTheServerCouldNotTakeIsTriedAgainAtTheNextPasses) {
+    filas({{u"26-1"_s, u"10"_s, u"1"_s, u"a@x.es"_s}, {u"26-2"_s, u"20"_s, u"2"_s, u"b@x.es"_s}});
+    Buzon b;
+    b.caido = true;
+    QStringList lineas;
+    const colombodromo::EntradaAvisos e = entrada(Ventana::Deroru);
+    const QString fallo = u"Fallo:no se pudo conectar con el servidor"_s;
+    const auto espera = [](const QString& anilla) {
+        return u"No se ha enviado el aviso de la paloma %1 (no se pudo conectar con el "
+               u"servidor); se intentará de nuevo en el próximo pase"_s.arg(anilla);
+    };
+    for (int i = 1; i < colombodromo::kIntentosAviso; ++i) {
+        colombodromo::pasoAvisos(venue_, e, b.cartero(&lineas));
+        EXPECT_EQ(estado(), (QStringList{QString(u"26-1 N Intento %1: "_s.arg(i) + fallo).left(57),
+                                         u"26-2 N "_s}));
+        EXPECT_EQ(b.enviados.size(), i);
+        EXPECT_EQ(lineas.last(), espera(u"26-1"_s));
+    }
+    colombodromo::pasoAvisos(venue_, e, b.cartero(&lineas));
+    EXPECT_EQ(estado(), (QStringList{u"26-1 S "_s + fallo,
+                                     QString(u"26-2 N Intento 1: "_s + fallo).left(57)}));
+    EXPECT_EQ(lineas.mid(lineas.size() - 2),
+              (QStringList{u"No se ha enviado el aviso de la paloma 26-1 tras 3 intentos: no se "
+                           u"pudo conectar con el servidor"_s,
+                           espera(u"26-2"_s)}));
+    b.caido = false;
+    colombodromo::pasoAvisos(venue_, e, b.cartero(&lineas));
+    EXPECT_EQ(estado(), (QStringList{u"26-1 S "_s + fallo, u"26-2 S Enviado Correctamente"_s}));
+    EXPECT_EQ(b.destinatarios(),
+              (QStringList{u"a@x.es"_s, u"a@x.es"_s, u"a@x.es"_s, u"b@x.es"_s, u"b@x.es"_s}));
 }
 
 TEST_F(Avisos, OffOrIncompleteSettingsSendNothingAndKeepEveryRowPending) {
