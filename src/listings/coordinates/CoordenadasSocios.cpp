@@ -2,6 +2,7 @@
 
 #include "platform/db/Database.h"
 #include "platform/db/Reader.h"
+#include "platform/db/TableDef.h"
 #include "platform/db/Transaction.h"
 #include "platform/fs/Destino.h"
 #include "platform/vb/Numbers.h"
@@ -67,6 +68,10 @@ std::vector<FilaCoordenadas> filasPorClub(db::Database& pal, const QString& codi
 
 void escribirListadoSocios(db::Database& informe, const CabeceraCoordenadas& c,
                            const std::vector<FilaCoordenadas>& filas) {
+    // A coordinate at full precision is staged with the decimals its column holds.
+    const db::TableDef socio = informe.tableDef(u"socio"_s);
+    const int anchoAbcisa = socio.field(u"abcisa"_s).size;
+    const int anchoOrdenada = socio.field(u"ordenada"_s).size;
     db::Transaction t(informe);
     informe.execute(u"delete from socio"_s);
     for (const FilaCoordenadas& f : filas) {
@@ -75,7 +80,8 @@ void escribirListadoSocios(db::Database& informe, const CabeceraCoordenadas& c,
                         u"socio, abcisa, ordenada, huso, [año]) "
                         u"values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
                         {c.fede, f.clave, k.value(1), k.value(2), c.club, k.value(4), c.tlist,
-                         k.value(3), k.value(5), k.value(6), k.value(7), c.ano});
+                         k.value(3), vb::CStrEnAncho(k.value(5), anchoAbcisa),
+                         vb::CStrEnAncho(k.value(6), anchoOrdenada), k.value(7), c.ano});
     }
     t.commit();
 }

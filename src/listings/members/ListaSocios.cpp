@@ -78,7 +78,7 @@ QHash<QString, qint64> palomasPorSocio(db::Database& pal, const QString& club) {
             ? pal.openRecordset(u"select psocio, count(*) as n from paloma group by psocio"_s)
             : pal.openRecordset(u"select psocio, count(*) as n from paloma where psocio in "
                                 u"(select slicencia from socios where sclub = ?) or psocio in "
-                                u"(select slitanden from socios where sclub = ?) "
+                                u"(select trim(slitanden) from socios where sclub = ?) "
                                 u"group by psocio"_s,
                                 {club, club});
     for (; !rs.eof(); rs.moveNext()) {

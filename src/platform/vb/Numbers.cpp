@@ -127,6 +127,29 @@ QString CStr(double x) {
     return numberText(x, u',');
 }
 
+QString CStrEnAncho(double x, int ancho) {
+    QString t = CStr(x);
+    const qsizetype coma = t.indexOf(u',');
+    if (t.size() <= ancho || coma < 0 || t.contains(u'E')) {
+        return t;
+    }
+    // Fewer decimals until it fits: rounding may carry into the whole part.
+    for (int decimales = static_cast<int>(ancho - coma - 1); decimales >= 0; --decimales) {
+        t = CStr(Round(x, decimales));
+        if (t.size() <= ancho) {
+            return t;
+        }
+    }
+    return t;
+}
+
+QString CStrEnAncho(const QString& numero, int ancho) {
+    if (numero.size() <= ancho || !IsNumeric(numero)) {
+        return numero;
+    }
+    return CStrEnAncho(CDbl(numero), ancho);
+}
+
 QString Str(double x) {
     const QString s = numberText(x, u'.');
     return x < 0 ? s : u' ' + s;

@@ -41,6 +41,11 @@ double CDbl(const QString& text);
 // Number to text as the program shows it: up to 15 significant digits, no
 // trailing zeros, decimal comma, exponent form for very large or small values.
 QString CStr(double x);
+// CStr with its decimals rounded off to what `ancho` characters hold (a
+// staging column of that width); a whole part wider than that is left whole.
+QString CStrEnAncho(double x, int ancho);
+// The same for a number's text (as CStr wrote it); any other text unchanged.
+QString CStrEnAncho(const QString& numero, int ancho);
 
 // Number to text in the neutral form: leading blank when not negative, "." decimal.
 QString Str(double x);

@@ -3,6 +3,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Reader.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/TableDef.h"
 #include "platform/db/Transaction.h"
 #include "platform/vb/Dates.h"
 #include "platform/vb/Format.h"
@@ -347,6 +348,10 @@ void escribirDatosConcurso(db::Database& informe, db::Database& pal, const Impre
     if (!vb::Trim(v.fecha).isEmpty() && vb::IsDate(v.fecha)) {
         fecha = vb::Format(vb::CDate(v.fecha), u"dd/mm/yy"_s);
     }
+    // A coordinate at full precision is staged with the decimals its column holds.
+    const db::TableDef datosconc = informe.tableDef(u"datosconc"_s);
+    const QString ordenada = vb::CStrEnAncho(v.ordenada, datosconc.field(u"ordenada"_s).size);
+    const QString abscisa = vb::CStrEnAncho(v.abscisa, datosconc.field(u"abscisa"_s).size);
     db::Transaction t(informe);
     informe.execute(u"delete from datosconc"_s);
     for (const SocioDatos& s : v.socios) {
@@ -359,8 +364,8 @@ void escribirDatosConcurso(db::Database& informe, db::Database& pal, const Impre
                          {u"nasofe"_s, vb::UCase(v.clase)},
                          {u"cconcurso"_s, vb::UCase(v.codigo)},
                          {u"concurso"_s, v.nombre},
-                         {u"ordenada"_s, v.ordenada},
-                         {u"abscisa"_s, v.abscisa},
+                         {u"ordenada"_s, ordenada},
+                         {u"abscisa"_s, abscisa},
                          {u"huso"_s, v.huso},
                          {u"amanecer"_s, v.amanecer},
                          {u"atardecer"_s, v.atardecer},

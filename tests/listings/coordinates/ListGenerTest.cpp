@@ -180,6 +180,18 @@ TEST_F(Coordenadas, PrintStagesTheListedRowsEachTime) {
     EXPECT_EQ(socio(u"nclub"_s), (QStringList{u"DOS"_s}));
 }
 
+// One loft at full precision no longer refuses every row of the print.
+TEST_F(Coordenadas, ALoftAtFullPrecisionPrintsWithTheDecimalsItsColumnHolds) {
+    pal().execute(u"update socios set sabcisa = 512345.123456789 where slicencia = '20'"_s);
+    state().dbInforme = db::Database::open(datos() + u"Informe.mdb"_s);
+    abrir();
+    teclear(QString());
+    boton(u"Command1"_s)->click();
+    boton(u"Command2"_s)->click();
+    EXPECT_EQ(socio(u"abcisa"_s), (QStringList{u"715"_s, u"512345,12345679"_s, u"0"_s}));
+    EXPECT_EQ(impresos_.vistos.size(), 1u);
+}
+
 TEST(LineaGrupo, CoordinatesInPlainDecimalsWhateverTheLocale) {
     EXPECT_EQ(listados::lineaGrupo(u" Uno "_s, u" Dos"_s, 715, 436.5), u"UnoD 715 436.5 0"_s);
     EXPECT_EQ(listados::lineaGrupo(u"San Juan"_s, QString(), 0, 436.25), u"San Juan 0 436.25 0"_s);

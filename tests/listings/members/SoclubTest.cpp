@@ -138,6 +138,14 @@ TEST_F(Socios, MemberCells) {
     }
 }
 
+// A tandem partner's licence stored with blanks around it still finds the
+// partner's pigeons in a list of one club.
+TEST_F(Socios, ATandemPartnerStoredWithBlanksKeepsThePigeons) {
+    state().dbPal.execute(u"update socios set slitanden = '  50 ' where slicencia = '11'"_s);
+    clubA();
+    EXPECT_EQ(celda(u"11"_s, listados::cPalomas), u"3"_s);
+}
+
 TEST_F(Socios, AnOlderSeasonWithoutTheNewGroupsShowsBlanks) {
     // A season of before the fourth and fifth groups and the register number.
     const QString vieja = datos() + u"Pal20.mdb"_s;

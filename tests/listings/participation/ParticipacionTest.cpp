@@ -1,6 +1,7 @@
 #include "listings/participation/Participacion.h"
 #include "listings/participation/CvuelanC.h"
 #include "listings/participation/CvuelanZ.h"
+#include "listings/participation/Envios.h"
 #include "listings/participation/Informe.h"
 #include "listings/participation/Lisconcd.h"
 #include "listings/participation/Lpvuelan.h"
@@ -10,6 +11,7 @@
 
 #include "app/schema/Catalogue.h"
 #include "core/ProgramState.h"
+#include "platform/db/Reader.h"
 #include "platform/fs/Destino.h"
 #include "platform/report/Presenter.h"
 #include "platform/sheet/Workbook.h"
@@ -30,6 +32,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
@@ -886,6 +889,28 @@ namespace {
 // (their regional zone another) and 9 of Z2, two rows each; ZONA10 with 10
 // of Z3; ZONAX whose rows are social; A1 from before, its rows without a
 // zone.
+// A member who flew some hundred races of a category: his lines of races and
+// of pigeons are staged whole, however long.
+TEST(EncesteSocios, LinesOfAnyLengthAreStagedWhole) {
+    QTemporaryDir dir;
+    db::Database informe =
+        campeonato_test::crearBase(u"Informe.json"_s, dir.filePath(u"Informe.mdb"_s));
+    QStringList carreras, palomas;
+    for (int i = 1; i <= 120; ++i) {
+        carreras << u"R%1"_s.arg(i, 3, 10, QChar(u'0'));
+        palomas << QString::number(i % 9 + 1);
+    }
+    listados::SocioEnvios s;
+    s.socio = {u"10"_s,
+               {u"10"_s, u"Bea"_s, u"12"_s, u"D"_s, carreras.join(u' '), palomas.join(u' ')}};
+    listados::escribirEncesteSocios(informe, listados::CategoriaEnvio::Regional, u"2022"_s, {s});
+    db::Reader r = informe.read(u"select lineav, lineap from enceste"_s);
+    ASSERT_TRUE(r.next());
+    EXPECT_EQ(r.text(0), carreras.join(u' '));
+    EXPECT_GT(r.text(0).size(), 255);
+    EXPECT_EQ(r.text(1), palomas.join(u' '));
+}
+
 TEST_F(Envios, MembersPerZoneOfEachRace) {
     clock().set(QDateTime(QDate(2026, 3, 7), QTime(9, 0)));
     {

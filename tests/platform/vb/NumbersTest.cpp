@@ -189,6 +189,27 @@ TEST(Rounding, EachRuleTreatsHalvesItsOwnWay) {
     }
 }
 
+// A coordinate at full precision staged into a column of 15 characters.
+TEST(CStrEnAncho, RoundsOffTheDecimalsTheWidthCannotHold) {
+    const struct {
+        double x;
+        int ancho;
+        const char16_t* texto;
+    } casos[] = {
+        {512345.123456789, 15, u"512345,12345679"},
+        {4456789.126, 15, u"4456789,126"},
+        {4456789.1234567891, 15, u"4456789,1234568"},
+        {-512345.123456789, 15, u"-512345,1234568"},
+        {99.96, 4, u"100"},
+        {123456789.5, 5, u"123456789,5"},
+    };
+    for (const auto& c : casos) {
+        EXPECT_EQ(vb::CStrEnAncho(c.x, c.ancho), QString::fromUtf16(c.texto)) << c.x;
+    }
+    EXPECT_EQ(vb::CStrEnAncho(u"512345,123456789"_s, 15), u"512345,12345679"_s);
+    EXPECT_EQ(vb::CStrEnAncho(u"sin número ni coordenada"_s, 15), u"sin número ni coordenada"_s);
+}
+
 TEST(IntAndFix, IntFloorsAndFixTruncates) {
     const struct {
         double x, intValue, fixValue;

@@ -190,6 +190,17 @@ TEST_F(DatosConcursoTest, TheRaceDataSheetRows) {
     EXPECT_EQ(datosconc(u"orden"_s).size(), 6);
 }
 
+// A release point stored at full precision fits its column: every row prints.
+TEST_F(DatosConcursoTest, ACoordinateAtFullPrecisionIsStagedWithTheDecimalsItsColumnHolds) {
+    ImpresoDatos v = impresoDatos(u"Social"_s);
+    v.ordenada = u"4456789,1234567891"_s;
+    v.abscisa = u"512345,123456789"_s;
+    escribirDatosConcurso(informe_, pal(), v);
+    ASSERT_EQ(datosconc(u"ordenada"_s).size(), 6);
+    EXPECT_EQ(datosconc(u"ordenada"_s)[0], u"4456789,1234568"_s);
+    EXPECT_EQ(datosconc(u"abscisa"_s)[0], u"512345,12345679"_s);
+}
+
 TEST(MarcaLectura, BothMarksOneOrNone) {
     const std::tuple<const char16_t*, const char16_t*, const char16_t*> casos[] = {
         {u"m", u"n", u"m , n"},
