@@ -1,8 +1,11 @@
 #include "Ventanas.h"
 #include "app/CatalogoVentanas.h"
 #include "app/DOREdodavi.h"
+#include "app/schema/Catalogue.h"
+#include "bench/season/SeasonGenerator.h"
 #include "core/NombresVentanas.h"
 #include "core/ProgramState.h"
+#include "platform/ui/ScriptedDialogs.h"
 #include "tests/app/startup/StartupFixture.h"
 #include "tests/support/Controls.h"
 
@@ -111,21 +114,20 @@ void expectUniqueMnemonics(QWidget* w) {
     }
 }
 
-// Each window the program registers opens on an installed season with rows in
-// it, asks nothing it was not asked, and names every control once (tests and
-// the lookups reach controls by name).
-TEST_F(Ventanas, EveryRegisteredWindowOpensWithItsControlsNamedOnce) {
-    instalar(u"2026"_s, {u"26"_s});
-    db::Database pal = db::Database::open(datos() + u"Pal26.mdb"_s);
-    pal.execute(u"insert into club (ccodigo, cnombre) values ('0001', 'CLUB UNO')"_s);
-    pal.execute(
-        u"insert into socios (slicencia, snombre, sclub) values ('1234567', 'SOCIO', '0001')"_s);
-    pal.execute(u"insert into concurso (cocodigo) values ('C1')"_s);
-    pal.close();
+// The seasons every registered window is opened on.
+enum class Temporada {
+    ConFilas, // an installed season with a club, a member and a race
+    Nueva,    // a fresh installation: every table empty
+    Generada, // the benchmarks' generated season, small preset
+};
 
+// Opens every registered window on the installation in place, expecting only
+// the messages each window gives of its own on that season: an engine error
+// shown, or thrown out of an opening, fails the test.
+void abrirCadaVentana(ProgramState& state, ui::ScriptedDialogs& dialogs, Temporada t) {
     app::CatalogoVentanas catalogo;
     registrarVentanas(catalogo);
-    app::DOREdodavi principal(state(), catalogo);
+    app::DOREdodavi principal(state, catalogo);
     principal.cargar();
     principal.show();
     principal.activar();
@@ -138,31 +140,70 @@ TEST_F(Ventanas, EveryRegisteredWindowOpensWithItsControlsNamedOnce) {
     ASSERT_FALSE(nombres.isEmpty());
     for (const QString& nombre : nombres) {
         SCOPED_TRACE(nombre.toStdString());
-        state().FormOrigen = u"Club"_s; // the lookups need a caller
+        state.FormOrigen = u"Club"_s;   // the lookups need a caller
         if (nombre == u"Idatorcn1"_s) { // no import window chose its file
-            dialogs().expectMessage(u"No se ha elegido el archivo a importar"_s);
+            dialogs.expectMessage(u"No se ha elegido el archivo a importar"_s);
         }
-        if (nombre == u"CRsegFGF"_s) { // computes as it shows: no regional race here
-            dialogs().expectMessage(
-                u"No hay nada que listar: la temporada no tiene concursos regionales."_s);
+        if (nombre == u"CRsegFGF"_s) { // computes as it shows
+            dialogs.expectMessage(
+                t == Temporada::Generada
+                    ? u"No hay nada que listar: ningún resultado de los concursos regionales ha "
+                      u"puntuado."_s
+                    : u"No hay nada que listar: la temporada no tiene concursos regionales."_s);
         }
         if (nombre == u"IdatosTir"_s) { // drive A: has no folder here
-            dialogs().expectMessage(u"No existen Ficheros"_s);
+            dialogs.expectMessage(u"No existen Ficheros"_s);
         }
         if (nombre == QLatin1String(core::ventanas::IDatosPal)) { // nor for the diskette
-            dialogs().expectMessage(u"Introduzca el Diskett en la Unidad A"_s);
-            dialogs().expectMessage(u"No existen Ficheros"_s);
+            dialogs.expectMessage(u"Introduzca el Diskett en la Unidad A"_s);
+            dialogs.expectMessage(u"No existen Ficheros"_s);
         }
         if (nombre == u"Listenc"_s) { // no race chosen, so no basketing date
-            dialogs().expectMessage(u"La Fecha de enceste esta vacia, debes corregirla"_s);
+            dialogs.expectMessage(u"La Fecha de enceste esta vacia, debes corregirla"_s);
         }
-        QPointer<QWidget> w = catalogo.crear(nombre, state(), &principal);
+        QPointer<QWidget> w;
+        EXPECT_NO_THROW(w = catalogo.crear(nombre, state, &principal));
         ASSERT_TRUE(w);
         w->show();
         testenv::expectUniqueControlNames(w);
         expectUniqueMnemonics(w);
         delete w;
+        dialogs.verifyDrained();
     }
+}
+
+// Each window the program registers opens on an installed season with rows in
+// it, asks nothing it was not asked, and names every control once (tests and
+// the lookups reach controls by name).
+TEST_F(Ventanas, EveryRegisteredWindowOpensWithItsControlsNamedOnce) {
+    instalar(u"2026"_s, {u"26"_s});
+    db::Database pal = db::Database::open(datos() + u"Pal26.mdb"_s);
+    pal.execute(u"insert into club (ccodigo, cnombre) values ('0001', 'CLUB UNO')"_s);
+    pal.execute(
+        u"insert into socios (slicencia, snombre, sclub) values ('1234567', 'SOCIO', '0001')"_s);
+    pal.execute(u"insert into concurso (cocodigo) values ('C1')"_s);
+    pal.close();
+    abrirCadaVentana(state(), dialogs(), Temporada::ConFilas);
+}
+
+// A fresh installation: every table of the season empty. Each window opens on
+// its own message or an empty list, never on the engine's words.
+TEST_F(Ventanas, EveryRegisteredWindowOpensOnAnEmptySeason) {
+    instalar(u"2026"_s, {u"26"_s});
+    abrirCadaVentana(state(), dialogs(), Temporada::Nueva);
+}
+
+// The generated season the benchmarks run on: clubs, members, pigeons, races
+// and their rows.
+TEST_F(Ventanas, EveryRegisteredWindowOpensOnTheGeneratedSeason) {
+    seasongen::Options options;
+    ASSERT_TRUE(seasongen::presetSizes(u"small"_s, options.sizes));
+    seasongen::Summary summary;
+    QString error;
+    ASSERT_TRUE(seasongen::generateInstallation(
+        programFolder(), schema::catalogueFolder(testenv::sourceDir()), options, summary, error))
+        << error.toStdString();
+    abrirCadaVentana(state(), dialogs(), Temporada::Generada);
 }
 
 // The main window and the maintenance lists show a picture on every button

@@ -453,7 +453,7 @@ void Configuracion::buscarFederacion() {
         state_.rsFederaciones = state_.dbFederaciones.openRecordset(
             u"select * from federaciones order by val(ccodigo)"_s);
         db::Recordset& rs = state_.rsFederaciones;
-        for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        for (rs.moveFirstIfAny(); !rs.eof(); rs.moveNext()) {
             if (db::textOrEmpty(rs, u"ccodigo"_s).compare(codigo, Qt::CaseInsensitive) == 0) {
                 Text8->setText(db::textOrEmpty(rs, u"cnombre"_s));
                 return;

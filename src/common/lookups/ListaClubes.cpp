@@ -43,7 +43,7 @@ QList<FilaClub> filasClubes(ProgramState& s, OrdenClubes orden) {
             return QString();
         }
     };
-    for (s.rsClub.moveFirst(); !s.rsClub.eof(); s.rsClub.moveNext()) {
+    for (s.rsClub.moveFirstIfAny(); !s.rsClub.eof(); s.rsClub.moveNext()) {
         const QString codigo = leer(u"ccodigo"_s);
         double socios = 0;
         double anillas = 0;

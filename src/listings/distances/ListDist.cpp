@@ -80,7 +80,7 @@ ListDist::ListDist(ProgramState& state, QWidget* parent) : QDialog(parent), s(st
     // In the order the club recordset holds them; clubs that cannot be read
     // leave "- Todas" alone and the opening's guard says why.
     if (s.rsClub.isOpen()) {
-        for (s.rsClub.moveFirst(); !s.rsClub.eof(); s.rsClub.moveNext()) {
+        for (s.rsClub.moveFirstIfAny(); !s.rsClub.eof(); s.rsClub.moveNext()) {
             Combo1->addItem(s.rsClub.text(u"ccodigo"_s) + u' ' + s.rsClub.text(u"cnombre"_s));
         }
     }

@@ -105,6 +105,14 @@ void Recordset::moveFirst() {
     r.pos = p;
 }
 
+bool Recordset::moveFirstIfAny() {
+    RecordsetData& r = d();
+    r.ensureKeys();
+    r.mode = EditMode::None;
+    r.pos = r.live() == 0 ? r.size() : r.seek(0, true);
+    return r.pos < r.size();
+}
+
 void Recordset::moveLast() {
     RecordsetData& r = d();
     r.ensureKeys();

@@ -44,6 +44,10 @@ public:
     // Moving where there is no row raises 3021 "No current record"; moving
     // drops an edit not yet updated.
     void moveFirst();
+    // To the first row, or, on a recordset without rows, to its end (eof)
+    // without raising: a window's opening walks an empty table so. Whether
+    // there is a row.
+    bool moveFirstIfAny();
     void moveLast();
     void moveNext();
     void movePrevious();

@@ -81,6 +81,24 @@ TEST_F(RecordsetTest, EmptyRecordsetIsAtBothEnds) {
     EXPECT_TRUE(rs.noMatch());
 }
 
+// The walk a window's opening makes: from the first row, or, on a table
+// without rows, straight to the end without the engine's error; also after
+// the last row was deleted.
+TEST_F(RecordsetTest, MoveFirstIfAnyStartsAWalkOnAnyTable) {
+    Recordset vacio = db.openRecordset(u"select * from socios where sclub = ?"_s, {u"C9"_s});
+    EXPECT_FALSE(vacio.moveFirstIfAny());
+    EXPECT_TRUE(vacio.eof());
+    Recordset rs = db.openRecordset(u"select * from socios order by slicencia"_s);
+    rs.moveLast();
+    EXPECT_TRUE(rs.moveFirstIfAny());
+    EXPECT_EQ(rs.text(u"snombre"_s), u"Elena"_s);
+    while (rs.moveFirstIfAny()) {
+        rs.deleteRecord();
+    }
+    EXPECT_TRUE(rs.eof());
+    EXPECT_EQ(rs.recordCount(), 0);
+}
+
 TEST_F(RecordsetTest, FindsWithCriteriaAndBoundValues) {
     Recordset rs = db.openRecordset(u"select * from socios order by snombre"_s);
     EXPECT_TRUE(rs.findFirst(u"sclub = 'c2'"_s));
