@@ -85,6 +85,10 @@ QString ResultadoGrabacion::aviso() const {
     if (!sinNumero.isEmpty()) {
         partes << u"Anillas sin número, no grabadas: "_s + sinNumero.join(u", "_s);
     }
+    if (!sinSocio.isEmpty()) {
+        partes << u"Palomas sin licencia de socio, no grabadas (%1): "_s.arg(sinSocio.size()) +
+                      sinSocio.join(u", "_s);
+    }
     if (!ilegibles.isEmpty()) {
         partes << u"Palomas con hora o fecha que no se lee, no grabadas: "_s +
                       ilegibles.join(u", "_s);
@@ -182,6 +186,7 @@ ResultadoGrabacion GrabarLlegadasReloj(db::Database& pal, const QList<LlegadaRel
             if (p.colombodromo) {
                 socioFila = l.licencia.trimmed();
                 if (socioFila.isEmpty()) {
+                    r.sinSocio << l.anilla.trimmed();
                     continue;
                 }
                 auto s = socios.constFind(socioFila);

@@ -124,6 +124,7 @@ struct ResultadoGrabacion {
     QStringList tiemposNegativos;   // rings stored with a negative time and speed (venue)
     QStringList ilegibles;          // rings left out: their time or date does not read
     QStringList repetidas;          // rings listed more than once: one row, the last listed
+    QStringList sinSocio;           // venue rings left out: no owner's licence
     // The closing notice of what was left out or zeroed; empty when nothing.
     QString aviso() const;
 };

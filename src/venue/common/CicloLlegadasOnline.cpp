@@ -180,6 +180,9 @@ ResultadoCiclo paseMega(ProgramState& s, const PaseEnVivo& p) {
         r.mostrarEstado = true;
         linea(p, r, l.mensaje);
     } else if (l.fin == LecturaMega::Fin::Leida) {
+        if (const QString aviso = l.aviso(); !aviso.isEmpty()) {
+            linea(p, r, aviso);
+        }
         guardar(s, p, r, publicacion::filasMega(s.dbPal, l, p.marco.codigo, hoy));
         try {
             if (s.dbColombodromo.isOpen()) {

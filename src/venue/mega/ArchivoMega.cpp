@@ -7,6 +7,7 @@
 #include "platform/text/TextFile.h"
 #include "platform/vb/Dates.h"
 #include "platform/vb/Format.h"
+#include "races/flight/TiempoVuelo.h"
 
 #include <QHash>
 
@@ -34,6 +35,14 @@ int diaDesdeSuelta(const MarcoMega& m) {
 }
 
 } // namespace
+
+QString LecturaMega::aviso() const {
+    if (horasIlegibles.isEmpty()) {
+        return {};
+    }
+    return u"Líneas cuya hora no es una hora, todavía sin llegada: "_s +
+           horasIlegibles.join(u", "_s);
+}
 
 PalomaMega palomaMega(const QString& linea) {
     PalomaMega p;
@@ -102,7 +111,16 @@ LecturaMega LeerArchivoLlegadasMega(db::Database& pal, db::Database* venue, cons
         }
         ++r.leidas;
         const PalomaMega paloma = palomaMega(linea);
-        if (!paloma.hora.isEmpty()) {
+        // The race store's rule: a time that reads whole, or one that says
+        // the pigeon is not back ("00:00:00"), makes a row; any other is a
+        // line still being written.
+        const bool fila = !paloma.hora.isEmpty() && (flight::horaLlegadaValida(paloma.hora) ||
+                                                     flight::sinLlegada(paloma.hora));
+        if (!paloma.hora.isEmpty() && !fila) {
+            r.horasIlegibles << u"línea %1 (%2): '%3'"_s.arg(QString::number(i + 1), paloma.anilla,
+                                                             paloma.hora);
+        }
+        if (fila) {
             FilaMega f;
             f.orden = campo(linea, 1, 4);
             f.pais = paloma.pais;

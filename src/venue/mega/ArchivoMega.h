@@ -11,6 +11,7 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 namespace db {
@@ -59,6 +60,11 @@ struct LecturaMega {
     int leidas = 0;  // lines taken, with and without a time
     int lineas = 0;  // lines in the file (the progress runs to lineas + 1)
     QString mensaje; // why nothing was read, naming the file
+    // Lines whose time is no clock time (a line still being written, "ab:cd:ef"):
+    // no arrival yet, each named by its line number and what it holds.
+    QStringList horasIlegibles;
+    // The notice naming them; empty when there are none.
+    QString aviso() const;
 };
 
 // A line's pigeon: the ring field (columns 46-58, its blanks dropped) with its
@@ -74,7 +80,11 @@ PalomaMega palomaMega(const QString& linea);
 // names nothing.
 QString rutaArchivoMega(const fs::Files& files, const QString& aleer);
 
-// Reads the file `aleer` names. The owners come from `pal`'s pigeons; a ring
+// Reads the file `aleer` names through the exchange files' text reader. Only
+// a line whose time reads whole as a clock time, or says the pigeon is not
+// back, by the race store's arrival rule, is a row; a blank time is a pigeon
+// not back, and any other a line not yet whole, taken at the pass that reads
+// it whole. The owners come from `pal`'s pigeons; a ring
 // the live reading already recorded for the race in `venue` (may be null)
 // keeps the day stored there. `avance` hears the line index after each line
 // and the file's number of lines.

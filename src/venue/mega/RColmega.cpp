@@ -189,6 +189,9 @@ void RColmega::GrabarArchivo() {
     }
     ListView1->addRows(filas);
     Label17->setText(u"Palomas Leidas = "_s + QString::number(r.leidas));
+    if (const QString aviso = r.aviso(); !aviso.isEmpty()) {
+        s.services.dialogs->aviso(aviso);
+    }
     // Nothing listed, nothing to store.
     if (ListView1->rowCount() == 0) {
         return;

@@ -117,6 +117,24 @@ TEST_F(ArchivoMega, LinesAndFieldsAsTheFileHoldsThem) {
     EXPECT_FALSE(leer().filas.value(0).asignada);
 }
 
+// A line the clock software is still writing ("1") or a time that is no
+// time: no row, named in the notice; once whole, the line is an arrival.
+TEST_F(ArchivoMega, OnlyATimeThatReadsWholeIsAnArrival) {
+    const QString cortada = linea(u"1"_s, u"ES23-0045678"_s, u"1"_s);
+    const QString letras = linea(u"2"_s, u"ES23-0045679"_s, u"ab:cd:ef"_s);
+    escribir({cortada, letras});
+    LecturaMega r = leer();
+    EXPECT_TRUE(r.filas.isEmpty());
+    EXPECT_EQ(r.leidas, 2);
+    EXPECT_EQ(r.aviso(), u"Líneas cuya hora no es una hora, todavía sin llegada: línea 1 "
+                         u"(23-45678): '1', línea 2 (23-45679): 'ab:cd:ef'"_s);
+    escribir({linea(u"1"_s, u"ES23-0045678"_s, u"13:05:00"_s), letras});
+    r = leer();
+    ASSERT_EQ(r.filas.size(), 1);
+    EXPECT_EQ(r.filas[0].hora, u"13:05:00"_s);
+    EXPECT_EQ(r.horasIlegibles.size(), 1);
+}
+
 TEST_F(ArchivoMega, TheDayCountsFromTheReleaseOrComesFromTheLiveReading) {
     escribir({linea(u"1"_s, u"ES23-0045678"_s, u"13:05:00"_s),
               linea(u"2"_s, u"ES23-0045679"_s, u"08:12:30"_s)});

@@ -282,6 +282,8 @@ TEST_F(VentanaRColmega, GrabarArchivoListsTheFileAndStoresItAfterAsking) {
               linea(u"3"_s, u"FR26-0000009"_s, u"09:20:00"_s)});
     auto& w = elegido();
     dialogs().expectMessage(u"¿Deseas Grabar las Paloma?"_s, ui::Answer::Yes).title(u"Aviso"_s);
+    // The ring without an owner is passed over, counted in the closing notice.
+    dialogs().expectMessage(u"Palomas sin licencia de socio, no grabadas (1): 26-9"_s);
     w.Command16->click();
     EXPECT_EQ(w.ListView1->rowCount(), 3);
     EXPECT_EQ(w.ListView1->headerItem()->text(6), u"LC"_s);

@@ -297,6 +297,21 @@ TEST_F(Ciclo, AnSmsOwnerWithoutATelephoneHasNoAddress) {
     EXPECT_EQ(pderoru()[0].value(6), QString());
 }
 
+// A line read while the clock software writes it is no arrival: the pass
+// names it and keeps nothing; the next pass takes it whole.
+TEST_F(Ciclo, AMegaLineHalfWrittenIsTakenAtThePassThatReadsItWhole) {
+    venue(Ventana::Mega, u"No"_s);
+    ResultadoCiclo c = paseMega({lineaMega(u"1"_s, u"ES21-0046071"_s, u"1"_s)});
+    EXPECT_TRUE(c.filas.isEmpty());
+    EXPECT_TRUE(pderoru().isEmpty());
+    EXPECT_EQ(c.estado, (QStringList{u"Líneas cuya hora no es una hora, todavía sin llegada: "
+                                     u"línea 1 (21-46071): '1'"_s}));
+    c = paseMega({lineaMega(u"1"_s, u"ES21-0046071"_s, u"12:10:00"_s)});
+    ASSERT_EQ(pderoru().size(), 1);
+    EXPECT_EQ(pderoru()[0].value(3), u"12:10:00"_s);
+    EXPECT_EQ(c.filas.size(), 1);
+}
+
 TEST_F(Ciclo, AMegaFileMissingOrStartingEmptyListsNothing) {
     venue(Ventana::Mega, u"Si"_s);
     AjustesWeb a;
