@@ -218,10 +218,18 @@ QList<FilaChip> chipsDeArchivo(const QStringList& lineas) {
 Chips cargarChips(db::Database& chip, const fs::Files& files, const QString& ruta) {
     QList<FilaChip> filas;
     const QString local = files.resolve(ruta);
+    // Only a missing file starts empty: one that does not read whole would
+    // take its chips with it when the transfer replaces it.
     if (!local.isEmpty() && QFileInfo(local).isFile()) {
-        const QStringList lineas = text::readLines(local);
-        if (lineas.size() >= 3) {
-            filas = chipsDeArchivo(lineas);
+        const text::TextLines t = text::readText(local);
+        if (!t.lastLineEnded) {
+            throw text::FileError(
+                local,
+                u"la línea %1 está cortada: es la última y no termina en un fin de línea"_s.arg(
+                    t.lines.size()));
+        }
+        if (t.lines.size() >= 3) {
+            filas = chipsDeArchivo(t.lines);
         }
     }
     db::Transaction t(chip);

@@ -122,7 +122,8 @@ QList<FilaChip> chipsDeArchivo(const QStringList& lineas);
 // Empties the store and fills it from the member's file at `ruta` (as the
 // program writes paths) in one transaction, and gives what it holds then. A
 // missing file, or one under three lines, leaves it empty. text::FileError
-// when the file is there but cannot be read (the store is then untouched).
+// when the file is there but does not read whole through the text reader
+// (no text, or cut inside its last line); the store is then untouched.
 Chips cargarChips(db::Database& chip, const fs::Files& files, const QString& ruta);
 
 // Writes the transfer file at `ruta` (as the program writes paths) whole

@@ -263,6 +263,55 @@ TEST_F(VentanaTraspaso, TipesDosRefusesWhatItCannotWrite) {
     EXPECT_TRUE(comenzar()->isEnabled());
 }
 
+// A member file that is there but does not read whole (random bytes, cut
+// inside its last line) is refused naming it and left as it is; one in
+// UTF-16 reads, its chips kept.
+TEST_F(VentanaTraspaso, AMembersFileThatDoesNotReadWholeIsLeftAsItIs) {
+    abrir();
+    const QByteArray linea = " ESP09-007     HCHIP0007000000000000000000000000000";
+    const QByteArray cortado = "GCC1.00\r\n0301071205500000000\r\n" + linea.left(20);
+    QByteArray basura;
+    for (int i = 0; i < 300; ++i) {
+        basura += static_cast<char>((i * 37 + 11) % 256);
+    }
+    const struct {
+        const char* caso;
+        QByteArray bytes;
+        QString problema;
+    } casos[] = {
+        {"random bytes", basura,
+         u"No es un archivo de texto (la línea 1 tiene un carácter de control)"_s},
+        {"cut", cortado,
+         u"la línea 3 está cortada: es la última y no termina en un fin de línea"_s},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.caso);
+        QFile f(archivo());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(k.bytes);
+        f.close();
+        socioDe(u"0001"_s, u"100"_s);
+        dialogs()
+            .expectMessage(u"No se ha podido leer el archivo A:03010712.055: %1. No se ha "
+                           u"mandado nada."_s.arg(k.problema))
+            .icon(ui::Icon::Critical);
+        comenzar()->click();
+        EXPECT_EQ(bytes(archivo()), k.bytes);
+    }
+
+    QFile f(archivo());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    const QString texto =
+        u"GCC1.00\r\n0301071205500000000\r\n"_s + QString::fromLatin1(linea) + u"\r\n"_s;
+    f.write("\xFF\xFE");
+    f.write(reinterpret_cast<const char*>(texto.utf16()), texto.size() * 2);
+    f.close();
+    socioDe(u"0001"_s, u"100"_s);
+    dialogs().expectMessage(kPregunta, ui::Answer::Yes);
+    comenzar()->click();
+    EXPECT_TRUE(bytes(archivo()).contains("        ESP09-7HCHIP0007"));
+}
+
 // F1: the club lookup always, the member lookup only in the open season.
 TEST_F(VentanaTraspaso, F1OpensTheMemberLookupOnlyInTheOpenSeason) {
     abrir();
