@@ -257,6 +257,8 @@ TEST_F(VentanaRColUni, GrabarAsksAndStoresTheListIntoTheChosenRace) {
     EXPECT_FALSE(pal().exists(u"select * from coldeta"_s));
 
     dialogs().expectMessage(u"¿Deseas Grabar las Paloma?"_s, ui::Answer::Yes);
+    // The ring without an owner is passed over, counted in the closing notice.
+    dialogs().expectMessage(u"Palomas sin licencia de socio, no grabadas (1): 26-0000011"_s);
     w.Command2->click();
     EXPECT_EQ(w.Label18->text(), u"Palomas Grabadas: 1"_s);
     EXPECT_FALSE(w.Command2->isEnabled());
