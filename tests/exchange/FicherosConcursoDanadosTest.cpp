@@ -10,13 +10,16 @@
 #include "exchange/fedimport/ImportarConcurso.h"
 #include "exchange/fedimport/ImportarEnceste.h"
 #include "exchange/fedimport/VistaConcurso.h"
+#include "exchange/formatos/LecturaConcurso.h"
 #include "exchange/formatos/Secciones.h"
 #include "exchange/importacion/ImportarDatos.h"
+#include "exchange/utilities/CodigoFichero.h"
 #include "platform/db/Reader.h"
 #include "tests/exchange/fedimport/FicheroCarreraPrueba.h"
 #include "tests/support/Temporada.h"
 #include "tests/support/TestEnv.h"
 
+#include <QDir>
 #include <QFile>
 #include <QStringEncoder>
 
@@ -229,6 +232,50 @@ TEST_F(FicherosConcursoDanados, EveryPreviewListsASoundFileAndNoRowOfADamagedOne
             ASSERT_TRUE(cabecera.error);
             EXPECT_TRUE(cabecera.error->mensaje.contains(c.rechazo));
             EXPECT_FALSE(cabecera.cabecera);
+        }
+    }
+}
+
+// The race-code rewrite reads the file as the imports do: a sound one is
+// written again whole under the new code, one that reads wrong is named with
+// its line and left as it was, nothing written beside it.
+TEST_F(FicherosConcursoDanados, TheRaceCodeRewriteWritesASoundFileAndLeavesADamagedOneAsItIs) {
+    const QString carpeta = datos() + u"codigo/"_s;
+    const QString ruta = carpeta + u"AConc000804C034.Tir"_s;
+    const QString nuevo = carpeta + u"Aconc15    C034.Tir"_s;
+    for (const Caso& c : casos()) {
+        SCOPED_TRACE(c.que);
+        QDir(carpeta).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(carpeta));
+        QFile f(ruta);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(c.bytes);
+        f.close();
+        const utilities::CambioFichero r = utilities::cambiarCodigoFichero(
+            state().files(), ruta, u"15"_s, {}, QDate(2026, 5, 10), u'/');
+        const QStringList hay = QDir(carpeta).entryList(QDir::Files | QDir::Hidden);
+        if (c.rechazo.isEmpty()) {
+            EXPECT_EQ(r.error, u""_s);
+            EXPECT_EQ(hay, QStringList{u"Aconc15    C034.Tir"_s});
+            // The file written reads whole again, its race under the new code.
+            const formatos::LecturaConcurso l = formatos::leerFicheroConcurso(nuevo);
+            ASSERT_TRUE(l.ok()) << l.rechazo.toStdString();
+            ASSERT_EQ(l.concursos.size(), 1);
+            const text::RecordLayout& carrera = l.fichero->concursos;
+            EXPECT_EQ(formatos::campoLinea(l.concursos[0].texto, carrera, u"cocodigo"_s), u"15"_s);
+            EXPECT_EQ(formatos::campoLinea(l.concursos[0].texto, carrera, u"conombre"_s), c.nombre);
+            EXPECT_EQ(l.datos.size(), 1);
+            EXPECT_TRUE(l.conCestas);
+        } else {
+            EXPECT_TRUE(r.error.contains(formatos::nativo(ruta))) << r.error.toStdString();
+            EXPECT_TRUE(r.error.endsWith(c.rechazo) || r.error.contains(c.rechazo + u" ("_s))
+                << r.error.toStdString();
+            EXPECT_FALSE(r.error.contains(u"importado"_s)) << r.error.toStdString();
+            EXPECT_TRUE(r.nuevo.isEmpty());
+            EXPECT_EQ(hay, QStringList{u"AConc000804C034.Tir"_s});
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_EQ(f.readAll(), c.bytes);
+            f.close();
         }
     }
 }

@@ -25,11 +25,25 @@ const text::RecordLayout& anillaDiezCorta() {
     return l;
 }
 
+// The "*D" caption line; empty when the lines have none.
+QString cabeceraDe(const QStringList& lineas) {
+    for (const QString& l : lineas) {
+        if (l.startsWith(u"*D"_s))
+            return l;
+    }
+    return {};
+}
+
 JuegoFichero juegoDe(const QStringList& lineas, const OpcionesLectura& o) {
-    switch (juegoColumnas(lineas, o.anillaDiez)) {
+    switch (juegoColumnas(lineas)) {
     case JuegoColumnas::Actual:
         return JuegoFichero::Actual;
     case JuegoColumnas::FilaAntigua:
+        // The ten-character-ring caption reads as an older one in the
+        // columns of the mark: its whole line tells it.
+        if (o.anillaDiez && cabeceraDe(lineas).trimmed() ==
+                                ficheroConcurso(JuegoColumnas::AnillaDiez).datos.captionLine())
+            return JuegoFichero::AnillaDiez;
         return JuegoFichero::FilaAntigua;
     case JuegoColumnas::AnillaDiez:
         return JuegoFichero::AnillaDiez;
@@ -141,6 +155,7 @@ LecturaConcurso leerFicheroConcurso(const QString& ruta, const Texto& texto,
         r.cestas = l.secciones[3].lineas;
     }
     r.marcaFilas = marcaFilas(lineas);
+    r.cabeceraFilas = cabeceraDe(lineas);
     return r;
 }
 

@@ -27,7 +27,9 @@ struct OpcionesLectura {
     // A file of five-character codes is the one whose race lines have no
     // province (the import without baskets reads only that one).
     bool sinProvincia = false;
-    // A file of six-character codes holds ten-character rings.
+    // A file of six-character codes whose "*D" caption is the
+    // ten-character-ring layout's holds ten-character rings (only the
+    // race-code rewrite reads them).
     bool anillaDiez = false;
 };
 
@@ -45,6 +47,7 @@ struct LecturaConcurso {
     QList<Linea> concursos, palclub, datos, cestas;
     bool conCestas = false; // the file has its basket section
     QString marcaFilas;     // the "*D" caption's columns 35 to 45, trimmed
+    QString cabeceraFilas;  // the "*D" caption line as it stands
     qsizetype lineas = 0;   // lines of the file
     bool ok() const { return rechazo.isEmpty(); }
     bool seisCaracteres() const {

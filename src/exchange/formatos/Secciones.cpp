@@ -37,9 +37,12 @@ QString faltaDeLectura(const text::RecordError& e) {
 }
 
 bool lineaFinFecha(const QString& linea) {
-    if (!linea.startsWith(u'*') || linea.size() < 11)
+    if (!linea.startsWith(u'*'))
         return false;
-    return text::RecordReader::parseDate(linea.mid(1, 10), u"dd/mm/yyyy"_s).isValid();
+    // The year in four figures, or in two as the race-code rewrite writes it.
+    const QString fecha = linea.mid(1, 10).trimmed();
+    return (fecha.size() == 10 || fecha.size() == 8) &&
+           text::RecordReader::parseDate(fecha, u"dd/mm/yyyy"_s).isValid();
 }
 
 QList<text::Record> leerRegistros(const QList<Linea>& lineas, const text::RecordLayout& registro) {

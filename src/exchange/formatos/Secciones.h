@@ -108,8 +108,9 @@ QString ficheroVacio(const QString& ruta);
 // The line and field a file's value failed at, as the tail of a refusal.
 QString faltaDeLectura(const text::RecordError& e);
 
-// "*" and a date of ten characters, day, month and year, the end line of the
-// race file and the flight plan.
+// "*" and a date, day, month and year, the end line of the race file and the
+// flight plan: "dd/mm/yyyy" as the exports write it, "dd/mm/yy" as the
+// race-code rewrite does.
 bool lineaFinFecha(const QString& linea);
 
 } // namespace formatos

@@ -1,10 +1,10 @@
 #include "exchange/utilities/CodigoFichero.h"
 
 #include "exchange/formatos/FicheroConcurso.h"
+#include "exchange/formatos/LecturaConcurso.h"
 #include "platform/fs/Destino.h"
 #include "platform/fs/Files.h"
 #include "platform/text/TextFile.h"
-#include "platform/vb/Strings.h"
 
 #include <QFileInfo>
 #include <QSet>
@@ -23,27 +23,78 @@ const QString cabeceraPalomas =
 const QString cabeceraCestas =
     u"*TCodigoClubctaPrescinto1-----Prescinto2-----Prescinto3-----Prescinto4-----"_s;
 
-// The 1-based column of a field in a layout of the race file's sets.
-int columna(const text::RecordLayout& l, const QString& campo) {
-    return l.start(l.indexOf(campo));
-}
-
 QString dosCifras(int n) {
     return QString::number(n).rightJustified(2, u'0');
 }
 
-// The line with the code in columns 3 to 8 and, when given, the kind letter
-// at `columnaClase`.
-QString conCodigo(const QString& linea, const QString& codigo, const QString& letra,
-                  int columnaClase) {
-    QString l = linea.left(2) + codigo + linea.mid(8);
-    if (!letra.isEmpty() && columnaClase > 0) {
-        if (l.size() < columnaClase) {
-            l = l.leftJustified(columnaClase);
-        }
-        l[columnaClase - 1] = letra[0];
+// A data line with its race code, the field after its mark, under the new
+// code and, when a letter is given, the kind letter in the field `clase`.
+QString conCodigo(const QString& linea, const text::RecordLayout& l, const QString& codigo,
+                  const QString& letra, const QString& clase) {
+    const int inicio = l.start(1) - 1;
+    const int ancho = l.field(1).width;
+    QString r =
+        linea.left(inicio) + codigo.leftJustified(ancho, u' ', true) + linea.mid(inicio + ancho);
+    if (!letra.isEmpty() && !clase.isEmpty()) {
+        const int c = l.start(l.indexOf(clase)) - 1;
+        if (r.size() <= c)
+            r = r.leftJustified(c + 1);
+        r[c] = letra[0];
     }
-    return l;
+    return r;
+}
+
+struct Reescritura {
+    QString error;
+    QStringList lineas;
+};
+
+// The lines of the file read under the new code: the race header as it
+// stands, the fixed captions of the club and basket sections, the pigeon
+// rows' caption of the current layout (an older layout keeps its own), and
+// the end line of today.
+Reescritura reescribir(const QString& primera, const formatos::LecturaConcurso& leido,
+                       const QString& nombre, const QString& codigo, const QString& letra,
+                       const QDate& hoy, QChar separador) {
+    const QString nuevo = codigo.trimmed();
+    const formatos::FicheroConcurso& f = *leido.fichero;
+    Reescritura r;
+    QSet<QString> codigos;
+    const auto seccion = [&](const QList<formatos::Linea>& filas, const text::RecordLayout& l,
+                             const QString& clase) {
+        for (const formatos::Linea& x : filas) {
+            codigos.insert(formatos::campoLinea(x.texto, l, l.field(1).name));
+            r.lineas.append(conCodigo(x.texto, l, nuevo, letra, clase));
+        }
+    };
+    r.lineas.append(primera);
+    seccion(leido.concursos, f.concursos, u"conasofe"_s);
+    r.lineas.append(cabeceraPalclub);
+    seccion(leido.palclub, f.palclub, {});
+    r.lineas.append(leido.juego == formatos::JuegoFichero::Actual ? cabeceraPalomas
+                                                                  : leido.cabeceraFilas);
+    seccion(leido.datos, f.datos, u"nasofe"_s);
+    // An older file without baskets still gets their caption.
+    r.lineas.append(cabeceraCestas);
+    seccion(leido.cestas, f.cestas, {});
+    if (codigos.size() > 1) {
+        return {u"El fichero "_s + nombre +
+                    u" lleva m\u00e1s de un concurso; no se ha escrito nada"_s,
+                {}};
+    }
+    r.lineas.append(u'*' + dosCifras(hoy.day()) + separador + dosCifras(hoy.month()) + separador +
+                    dosCifras(hoy.year() % 100));
+    return r;
+}
+
+// The reader's refusal of the chosen file, told as a change that did not
+// happen.
+QString rechazoLectura(const QString& rechazo, const QString& ruta) {
+    const QString cabeza = formatos::rechazoFichero(ruta);
+    if (!rechazo.startsWith(cabeza))
+        return rechazo;
+    return u"No se ha cambiado nada del fichero %1: "_s.arg(formatos::nativo(ruta)) +
+           rechazo.mid(cabeza.size());
 }
 
 } // namespace
@@ -86,14 +137,16 @@ QString letraClaseFichero(const QString& clase, int ano) {
 
 ConcursoFichero concursoFichero(const QStringList& lineas, QChar letraNombre) {
     const QString l = lineas.value(1);
-    const auto trozo = [&l](int desde, int ancho) { return vb::Trim(vb::Mid(l, desde, ancho)); };
-    if (letraNombre == u'C') {
-        return {trozo(1, 4), trozo(5, 30), trozo(35, 10), trozo(103, 1)};
-    }
-    if (!l.startsWith(u" C"_s)) {
+    const auto ver = [&l](const text::RecordLayout& c) {
+        const auto campo = [&](const QString& n) { return formatos::campoLinea(l, c, n); };
+        return ConcursoFichero{campo(u"cocodigo"_s), campo(u"conombre"_s), campo(u"cofecha"_s),
+                               campo(u"conasofe"_s)};
+    };
+    if (letraNombre == u'C')
+        return ver(formatos::tablaUnica(formatos::TablaUnica::Concurso, false));
+    if (!l.startsWith(u" C"_s))
         return {};
-    }
-    return {trozo(3, 6), trozo(9, 30), trozo(74, 10), trozo(128, 1)};
+    return ver(formatos::ficheroConcurso(formatos::JuegoColumnas::Actual).concursos);
 }
 
 QString nombreFicheroNuevo(const QString& nombre, const QString& codigo) {
@@ -104,67 +157,6 @@ QString nombreFicheroNuevo(const QString& nombre, const QString& codigo) {
     const QString club = nombre.mid(punto - 4, 4).trimmed().leftJustified(4);
     return nombre.left(1) + u"conc"_s + fs::nombreSeguro(codigo.leftJustified(6, u' ', true)) +
            fs::nombreSeguro(club) + u".Tir"_s;
-}
-
-Reescritura reescribirLineas(const QStringList& lineas, const QString& nombre,
-                             const QString& codigo, const QString& letra, const QDate& hoy,
-                             QChar separador) {
-    const QString nuevo = codigo.trimmed().leftJustified(6, u' ', true);
-    const formatos::FicheroConcurso& actual =
-        formatos::ficheroConcurso(formatos::JuegoColumnas::Actual);
-    const int claseConcurso = columna(actual.concursos, u"conasofe"_s);
-    const auto incompleto = [&nombre] {
-        return Reescritura{u"El fichero "_s + nombre +
-                               u" no es un fichero de concursos completo; no se ha escrito nada"_s,
-                           {}};
-    };
-    Reescritura r;
-    QSet<QString> codigos;
-    qsizetype i = 0;
-    // One group: its header (replaced by `cabecera` when given, kept when
-    // not) and its rows, each with the new code.
-    const auto grupo = [&](const QString& marca, const QString& cabecera, int columnaClase) {
-        if (i >= lineas.size() || !lineas[i].startsWith(u'*' + marca)) {
-            return false;
-        }
-        r.lineas.append(cabecera.isEmpty() ? lineas[i] : cabecera);
-        ++i;
-        for (; i < lineas.size() && lineas[i].startsWith(u' ' + marca); ++i) {
-            codigos.insert(lineas[i].mid(2, 6).trimmed());
-            r.lineas.append(conCodigo(lineas[i], nuevo, letra, columnaClase));
-        }
-        return true;
-    };
-    if (!grupo(u"C"_s, {}, claseConcurso) || !grupo(u"P"_s, cabeceraPalclub, 0)) {
-        return incompleto();
-    }
-    // Pigeon rows keep their layout: the current one gets its caption again,
-    // an older one (ten-character ring or short check field) keeps its own.
-    const QString cabecera = lineas.value(i);
-    formatos::JuegoColumnas juego = formatos::JuegoColumnas::Actual;
-    if (cabecera.mid(34, 11).trimmed() != u"Comprobacio"_s) {
-        const QString diez =
-            formatos::ficheroConcurso(formatos::JuegoColumnas::AnillaDiez).datos.captionLine();
-        juego = vb::RTrim(cabecera) == diez ? formatos::JuegoColumnas::AnillaDiez
-                                            : formatos::JuegoColumnas::FilaAntigua;
-    }
-    const int clasePaloma = columna(formatos::ficheroConcurso(juego).datos, u"nasofe"_s);
-    if (!grupo(u"D"_s, juego == formatos::JuegoColumnas::Actual ? cabeceraPalomas : QString(),
-               clasePaloma) ||
-        !grupo(u"T"_s, cabeceraCestas, 0)) {
-        return incompleto();
-    }
-    if (i >= lineas.size() || !lineas[i].startsWith(u'*')) {
-        return incompleto();
-    }
-    if (codigos.size() > 1) {
-        return {u"El fichero "_s + nombre +
-                    u" lleva m\u00e1s de un concurso; no se ha escrito nada"_s,
-                {}};
-    }
-    r.lineas.append(u'*' + dosCifras(hoy.day()) + separador + dosCifras(hoy.month()) + separador +
-                    dosCifras(hoy.year() % 100));
-    return r;
 }
 
 CambioFichero cambiarCodigoFichero(const fs::Files& files, const QString& ruta,
@@ -180,13 +172,15 @@ CambioFichero cambiarCodigoFichero(const fs::Files& files, const QString& ruta,
                 {},
                 {}};
     }
-    QStringList lineas;
-    try {
-        lineas = text::readLines(local);
-    } catch (const text::FileError& e) {
-        return {QString::fromUtf8(e.what()), {}, {}};
-    }
-    Reescritura r = reescribirLineas(lineas, nombre, codigo, letra, hoy, separador);
+    formatos::Texto texto;
+    if (const QString error = formatos::leerTexto(local, texto); !error.isEmpty())
+        return {error, {}, {}};
+    const formatos::LecturaConcurso leido =
+        formatos::leerFicheroConcurso(local, texto, {.rechazarCortos = true, .anillaDiez = true});
+    if (!leido.ok())
+        return {rechazoLectura(leido.rechazo, local), {}, {}};
+    const Reescritura r =
+        reescribir(texto.lineas.first(), leido, nombre, codigo, letra, hoy, separador);
     if (!r.error.isEmpty()) {
         return {r.error, {}, {}};
     }
@@ -196,6 +190,8 @@ CambioFichero cambiarCodigoFichero(const fs::Files& files, const QString& ruta,
     if (mismo) {
         nuevo = local;
     }
+    // Written aside and put in place only once whole: a failed write leaves
+    // whatever stood under that name as it was.
     try {
         text::writeLines(nuevo, r.lineas);
     } catch (const text::FileError& e) {

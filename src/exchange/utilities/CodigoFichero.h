@@ -26,7 +26,8 @@ QString nombreClaseEscrita(const QString& texto);
 QString letraClaseFichero(const QString& clase, int ano);
 
 // The race a file shows, read from its second line by the columns of its
-// kind (the first letter of its name: "C" the club program's file).
+// kind (the first letter of its name: "C" the club program's file, whose
+// race line is a "Concurso.Tir" record).
 struct ConcursoFichero {
     QString codigo, nombre, fecha, clase;
 };
@@ -37,22 +38,13 @@ ConcursoFichero concursoFichero(const QStringList& lineas, QChar letraNombre);
 // Empty when the name has fewer than 4 characters before its first ".".
 QString nombreFicheroNuevo(const QString& nombre, const QString& codigo);
 
-// The file's lines under the new code. `error` names the file when its
-// groups are not a race file's (a header or the end line missing) or it holds
-// more than one race code; the lines are then empty.
-struct Reescritura {
-    QString error;
-    QStringList lineas;
-};
-Reescritura reescribirLineas(const QStringList& lineas, const QString& nombre,
-                             const QString& codigo, const QString& letra, const QDate& hoy,
-                             QChar separador);
-
 // The rewrite of the file at `ruta` (a path as the program writes it): read
-// whole, checked, written to its new name, and the chosen file deleted only
-// then (a new name that is the chosen one, letter case aside, replaces it).
-// `error` says why nothing was written, naming the file; `ruta` is then
-// untouched.
+// whole by the race-file reader, which refuses a damaged file naming its
+// line, and by the chosen file's name when it holds more than one race code;
+// then written whole to its new name (a file made aside and put in place
+// only once complete), and the chosen file deleted only then (a new name
+// that is the chosen one, letter case aside, replaces it). `error` says why
+// nothing was written, naming the file; `ruta` is then untouched.
 struct CambioFichero {
     QString error;
     QString nuevo;       // path of the file written

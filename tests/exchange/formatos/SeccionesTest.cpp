@@ -136,6 +136,20 @@ TEST(Secciones, ADamagedFileIsRefusedOnceNamingTheFileAndTheLine) {
     }
 }
 
+TEST(Secciones, TheEndLineIsAStarAndADateOfAFourOrTwoFigureYear) {
+    // The exports write "dd/mm/yyyy" padded with blanks; the race-code
+    // rewrite writes "dd/mm/yy" with the system's separator.
+    const std::pair<const char16_t*, bool> casos[] = {
+        {u"*05/06/2024", true}, {u"*05/06/2024      ", true}, {u"*05-06-2024", true},
+        {u"*05/06/24", true},   {u"*05.06.24   ", true},      {u"*05/06/2", false},
+        {u"*32/06/24", false},  {u"*05/06/24x", false},       {u"*", false},
+        {u"05/06/2024", false}, {u"*Comprobacio", false},
+    };
+    for (const auto& [linea, fin] : casos)
+        EXPECT_EQ(formatos::lineaFinFecha(QString::fromUtf16(linea)), fin)
+            << QString::fromUtf16(linea).toStdString();
+}
+
 TEST(Secciones, AnOptionalSectionMayBeMissingAndTheEndLineFollows) {
     const Texto t{{u"*A"_s, u" AX1  12  "_s, kFin}, true};
     const Lectura sin = formatos::leerSecciones(kRuta, t, dosSecciones(true));

@@ -1,5 +1,6 @@
 #include "exchange/utilities/CodigoFichero.h"
 #include "exchange/formatos/FicheroConcurso.h"
+#include "exchange/formatos/Secciones.h"
 #include "exchange/utilities/CcConA.h"
 #include "platform/text/TextFile.h"
 #include "tests/exchange/utilities/Utilidades.h"
@@ -116,7 +117,7 @@ TEST_F(CodigoFichero, UnFicheroQueNoEsDeUnConcursoSeRechazaSinEscribirNada) {
     struct Caso {
         QString nombre;
         QStringList lineas;
-        QString mensaje;
+        QString mensaje; // after "No se ha cambiado nada del fichero <ruta>: "
     };
     QStringList dos = l;
     dos.insert(2, l[1].left(2) + u"000035"_s + l[1].mid(8));
@@ -124,25 +125,58 @@ TEST_F(CodigoFichero, UnFicheroQueNoEsDeUnConcursoSeRechazaSinEscribirNada) {
     sinCestas.removeAt(7);
     QStringList sinFin = l;
     sinFin.removeLast();
-    const QString incompleto = u" no es un fichero de concursos completo; no se ha escrito nada"_s;
+    QStringList cortada = l;
+    cortada[5] = cortada[5].left(120);
+    // The short codes of seasons up to 2013: their columns are not these.
+    QStringList cinco = l;
+    cinco[0] = u"*CCodigNombre"_s;
     const QList<Caso> casos{
-        {u"AConc000034C002.Tir"_s, dos,
-         u"El fichero AConc000034C002.Tir lleva m\u00e1s de un concurso; no se ha escrito nada"_s},
-        {u"AConc000034C003.Tir"_s, sinCestas, u"El fichero AConc000034C003.Tir"_s + incompleto},
-        {u"AConc000034C004.Tir"_s, sinFin, u"El fichero AConc000034C004.Tir"_s + incompleto},
-        {u"AC1.Tir"_s, l,
-         u"El nombre del fichero AC1.Tir no lleva cuatro caracteres antes del primer punto; no "
-         u"se ha escrito nada"_s},
+        {u"AConc000034C003.Tir"_s, sinCestas,
+         u"la l\u00ednea 8 no es la cabecera de la secci\u00f3n que sigue"_s},
+        {u"AConc000034C004.Tir"_s, sinFin,
+         u"el fichero termina en la l\u00ednea 9 sin la l\u00ednea final"_s},
+        {u"AConc000034C006.Tir"_s, cortada,
+         u"la l\u00ednea 6 est\u00e1 cortada: tiene 120 caracteres y su registro 252"_s},
+        {u"AConc000034C007.Tir"_s, cinco,
+         u"es del formato antiguo, con c\u00f3digos de concurso de cinco caracteres"_s},
+    };
+    const auto quedaComoEstaba = [&](const QString& nombre, const QString& mensaje) {
+        const QByteArray antes = bytes(ruta(nombre));
+        const QStringList estaban = ficheros();
+        EXPECT_EQ(cambiar(nombre, u"12"_s, u"N"_s).error, mensaje);
+        EXPECT_EQ(ficheros(), estaban);
+        EXPECT_EQ(bytes(ruta(nombre)), antes);
     };
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.nombre.toStdString());
         escribir(k.nombre, k.lineas);
-        const QByteArray antes = bytes(ruta(k.nombre));
-        const QStringList estaban = ficheros();
-        EXPECT_EQ(cambiar(k.nombre, u"12"_s, u"N"_s).error, k.mensaje);
-        EXPECT_EQ(ficheros(), estaban);
-        EXPECT_EQ(bytes(ruta(k.nombre)), antes);
+        quedaComoEstaba(k.nombre, u"No se ha cambiado nada del fichero "_s +
+                                      formatos::nativo(ruta(k.nombre)) + u": "_s + k.mensaje);
     }
+    escribir(u"AConc000034C002.Tir"_s, dos);
+    quedaComoEstaba(
+        u"AConc000034C002.Tir"_s,
+        u"El fichero AConc000034C002.Tir lleva m\u00e1s de un concurso; no se ha escrito nada"_s);
+    escribir(u"AC1.Tir"_s, l);
+    quedaComoEstaba(u"AC1.Tir"_s, u"El nombre del fichero AC1.Tir no lleva cuatro caracteres "
+                                  u"antes del primer punto; no se ha escrito nada"_s);
+    escribir(u"AConc000034C008.Tir"_s, {u"Licen-----Nombre"_s, u"0000000735PEREZ"_s});
+    quedaComoEstaba(u"AConc000034C008.Tir"_s, u"El fichero "_s +
+                                                  formatos::nativo(ruta(u"AConc000034C008.Tir"_s)) +
+                                                  u" no es un fichero de concursos"_s);
+}
+
+TEST_F(CodigoFichero, UnNombreNuevoQueNoSePuedeEscribirDejaElElegidoComoEstaba) {
+    // A folder stands where the new file would go: nothing is written in
+    // its place and the chosen file is kept.
+    ASSERT_TRUE(QDir().mkpath(ruta(cambiado)));
+    const QByteArray antes = bytes(ruta(original));
+    const utilities::CambioFichero c = cambiar(original, u"12"_s, u"N"_s);
+    EXPECT_TRUE(c.error.contains(ruta(cambiado))) << c.error.toStdString();
+    EXPECT_TRUE(c.nuevo.isEmpty());
+    EXPECT_EQ(bytes(ruta(original)), antes);
+    EXPECT_TRUE(QFileInfo(ruta(cambiado)).isDir());
+    EXPECT_EQ(QDir(carpeta_).entryList(QDir::Files | QDir::Hidden), QStringList{original});
 }
 
 TEST_F(CodigoFichero, LasFilasDePalomasAntiguasGuardanSuCabeceraYSuColumnaDeClase) {
@@ -260,8 +294,9 @@ TEST_F(VentanaCcConA, UnFicheroRechazadoSeNombraYQuedaComoEstaba) {
     abrirCon(ruta(cortado));
     teclear(u"Text3"_s, u"12"_s);
     teclear(u"Combo1"_s, u""_s);
-    dialogs().expectMessage(u"El fichero AConc000034C005.Tir no es un fichero de concursos "
-                            u"completo; no se ha escrito nada"_s);
+    dialogs().expectMessage(u"No se ha cambiado nada del fichero "_s +
+                            formatos::nativo(ruta(cortado)) +
+                            u": el fichero termina en la l\u00ednea 9 sin la l\u00ednea final"_s);
     pulsar(u"Command1"_s);
     EXPECT_EQ(c(u"Text5"_s)->text(), u""_s);
     EXPECT_EQ(ficheros(), (QStringList{original, cortado}));
