@@ -236,15 +236,15 @@ Vista verSocios(const QString& ruta, const QString& version, const Progreso& p) 
     }
     if (l.size() < 2)
         v.avisos << QString::fromUtf16(kVacio);
-    QString antiguo;
+    // Each layout's own columns: the older one has five-character licences
+    // and its stamp twenty columns earlier.
+    const text::RecordLayout& capa =
+        actual ? formatos::ficheroSocios() : formatos::ficheroSociosSello314();
     for (qsizetype i = 1; i < l.size(); ++i) {
         const QString& x = l[i];
-        const auto c = [&](const QString& campo) {
-            return formatos::columna(x, formatos::ficheroSocios(), campo);
-        };
+        const auto c = [&](const QString& campo) { return formatos::columna(x, capa, campo); };
         const auto r = [&](const QString& campo) { return c(campo).trimmed(); };
         v.sello = r(u"version"_s).toUpper();
-        antiguo = formatos::columna(x, formatos::ficheroSociosSello314(), u"version"_s).trimmed();
         const QString n = QString::number(i);
         v.filas.append({n,
                         {n, r(u"slicencia"_s), r(u"licreg"_s), r(u"licnac"_s), r(u"snombre"_s),
@@ -253,8 +253,7 @@ Vista verSocios(const QString& ruta, const QString& version, const Progreso& p) 
                          r(u"shuso"_s), r(u"standen"_s), r(u"slitanden"_s)}});
         avanzar(p, i + 1, l.size());
     }
-    // The older layout carries its stamp twenty columns earlier.
-    if (!actual && !v.filas.isEmpty() && intercambio::sellosCoinciden(antiguo, version)) {
+    if (!actual && !v.filas.isEmpty() && intercambio::sellosCoinciden(v.sello, version)) {
         v.antigua = true;
         v.grabar = true;
         return v;

@@ -1,5 +1,6 @@
 #include "exchange/fedimport/ImportarClubes.h"
 
+#include "exchange/formatos/Censo.h"
 #include "exchange/formatos/LecturaCenso.h"
 #include "exchange/importacion/FilasImportadas.h"
 #include "exchange/importacion/ImportarDatos.h"
@@ -16,23 +17,19 @@ namespace fedimport {
 
 namespace {
 
-struct Campo {
-    const char16_t* nombre;
-    int inicio, ancho;
-};
+// The fields of a club line that the import stores, in the order written,
+// each under the club column of its name ("codigo" is ccodigo); the club's
+// clock, coordinates, zone and kind stay as they are.
+const QStringList& campos() {
+    static const QStringList c{u"codigo"_s,  u"cnombre"_s,    u"ccodfed"_s,    u"ctelefono"_s,
+                               u"ccalle"_s,  u"cpoblacion"_s, u"cprovincia"_s, u"ccodpostal"_s,
+                               u"cobser"_s,  u"cdni"_s,       u"czona"_s,      u"cfax"_s,
+                               u"ccorreo"_s, u"cnombrea"_s};
+    return c;
+}
 
-// The columns of a club line and the fields they go to, in the order written.
-constexpr Campo kCampos[] = {
-    {u"ccodigo", 1, 4},       {u"cnombre", 5, 50},     {u"ccodfed", 55, 3},
-    {u"ctelefono", 58, 9},    {u"ccalle", 67, 50},     {u"cpoblacion", 117, 50},
-    {u"cprovincia", 167, 50}, {u"ccodpostal", 217, 5}, {u"cobser", 222, 50},
-    {u"cdni", 272, 10},       {u"czona", 282, 1},      {u"cfax", 283, 9},
-    {u"ccorreo", 292, 50},    {u"cnombrea", 342, 15},
-};
-constexpr Campo kRegistro{u"cregistro", 421, 15};
-
-QString valor(const QString& linea, const Campo& c) {
-    return linea.mid(c.inicio - 1, c.ancho).trimmed();
+QString valor(const QString& linea, const QString& campo) {
+    return formatos::columna(linea, formatos::ficheroClubes(), campo).trimmed();
 }
 
 } // namespace
@@ -65,14 +62,14 @@ ResultadoSocios ImportarClubes::run(db::Database& pal, const QString& ruta, cons
         const qint64 maximo = lineas.size() - 1;
         for (qsizetype i = 1; i < lineas.size(); ++i) {
             const QString& linea = lineas[i];
-            const QString codigo = valor(linea, kCampos[0]);
+            const QString codigo = valor(linea, u"codigo"_s);
             if (!codigo.isEmpty()) {
                 Fila f;
                 f.linea = i + 1;
-                for (const Campo& c : kCampos)
-                    f.poner(QString::fromUtf16(c.nombre), valor(linea, c));
+                for (const QString& c : campos())
+                    f.poner(c == u"codigo"_s ? u"ccodigo"_s : c, valor(linea, c));
                 if (registro)
-                    f.poner(QString::fromUtf16(kRegistro.nombre), valor(linea, kRegistro));
+                    f.poner(u"cregistro"_s, valor(linea, u"cregistro"_s));
                 const auto g = guardados.find(codigo);
                 if (g != guardados.end())
                     escribirFila(pal, u"club"_s, f, g->second);

@@ -25,9 +25,9 @@ namespace fedimport {
 
 namespace {
 
-// The characters of a 1-based column as they stand; what is left of a short line.
-QString columna(const QString& linea, int inicio, int ancho) {
-    return linea.mid(inicio - 1, ancho);
+// A field of a member census line where its layout places it, as it stands.
+QString columna(const QString& linea, const QString& campo) {
+    return formatos::columna(linea, formatos::ficheroSocios(), campo);
 }
 
 // The kind of every club, read once; a club not there has none.
@@ -63,18 +63,25 @@ std::optional<QString> lineasSocio(const QString& ruta, QStringList& lineas,
 
 // A coordinate as a number: a blank one is not written, one that is no
 // number is named and leaves the field as it was.
-void coordenada(Fila& f, const QString& linea, int inicio, int ancho, const QString& campo,
-                QStringList& avisos) {
+void coordenada(Fila& f, const QString& valor, const QString& campo, QStringList& avisos) {
     bool ok = true;
-    const std::optional<double> v = text::leerNumero(columna(linea, inicio, ancho), &ok);
+    const std::optional<double> v = text::leerNumero(valor, &ok);
     if (v)
         f.poner(campo, *v);
     else if (!ok)
         avisos.append(u"L\u00ednea %1, campo %2: no es un n\u00famero"_s.arg(f.linea).arg(campo));
 }
 
-QString grupo(const QString& linea, int inicio) {
-    return QString::number(static_cast<qint64>(vb::Val(columna(linea, inicio, 2))));
+QString grupo(const QString& linea, const QString& campo) {
+    return QString::number(static_cast<qint64>(vb::Val(columna(linea, campo))));
+}
+
+// The group codes of a member line and its zone.
+const QStringList& grupos() {
+    static const QStringList g{u"grupon"_s,   u"grupor"_s,   u"grupos"_s,
+                               u"gruponF"_s,  u"gruponGF"_s, u"gruporF"_s,
+                               u"gruporGF"_s, u"gruposF"_s,  u"gruposGF"_s};
+    return g;
 }
 
 // Reads every member line of the import into its row.
@@ -82,70 +89,55 @@ Fila filaSocio(const QString& linea, qsizetype n, const PorTexto<QString>& tipos
                const OpcionesSocios& o, QStringList& avisos) {
     Fila f;
     f.linea = n;
-    const QString club = columna(linea, 41, 4);
+    const QString club = columna(linea, u"sclub"_s);
     const QString tipo = tipoDe(tipos, club);
     const bool normal = o.instalacion == core::Instalacion::Federacion && tipo.startsWith(u'N');
     const auto numerica = [&](const QString& t) {
         return formaLicencia(t.toUpper(), FormaLicencia::Numerica, o.instalacion, tipo);
     };
-    const QString licencia = columna(linea, 1, 10).trimmed();
+    const QString licencia = columna(linea, u"slicencia"_s).trimmed();
     if (licencia.isEmpty())
         return f;
     f.clave = numerica(licencia);
-    const auto comoLeido = [&](const char16_t* campo, int inicio, int ancho) {
-        f.poner(QString::fromUtf16(campo), columna(linea, inicio, ancho));
+    const auto comoLeido = [&](const QString& campo) { f.poner(campo, columna(linea, campo)); };
+    const auto limpio = [&](const QString& campo) {
+        return columna(linea, campo).trimmed().toUpper();
     };
     f.poner(u"slicencia"_s, f.clave);
-    comoLeido(u"snombre", 11, 30);
+    comoLeido(u"snombre"_s);
     f.poner(u"sclub"_s, club);
-    comoLeido(u"sdni", 45, 10);
-    const QString antiguedad = columna(linea, 55, 10);
+    comoLeido(u"sdni"_s);
+    const QString antiguedad = columna(linea, u"santiguedad"_s);
     f.poner(u"santiguedad"_s,
             antiguedad.size() > 2 && antiguedad[2] == u'.' ? u"__/__/____"_s : antiguedad);
-    comoLeido(u"sdomicilio", 65, 30);
-    comoLeido(u"spoblacion", 95, 30);
-    comoLeido(u"sprovincia", 125, 15);
-    comoLeido(u"scodpostal", 140, 5);
-    coordenada(f, linea, 145, 10, u"sordenada"_s, avisos);
-    coordenada(f, linea, 155, 10, u"sabcisa"_s, avisos);
-    comoLeido(u"shuso", 165, 2);
-    comoLeido(u"stelefono", 167, 9);
-    comoLeido(u"stelefon1", 176, 9);
-    comoLeido(u"stelefon2", 185, 9);
-    comoLeido(u"sfax", 194, 9);
-    comoLeido(u"scoelect", 203, 20);
-    comoLeido(u"slicenreloj", 223, 3);
-    comoLeido(u"snotanden", 226, 30);
-    comoLeido(u"scenso", 256, 2);
-    const QString tanden = columna(linea, 258, 10).toUpper();
+    for (const QString& campo :
+         {u"sdomicilio"_s, u"spoblacion"_s, u"sprovincia"_s, u"scodpostal"_s})
+        comoLeido(campo);
+    coordenada(f, columna(linea, u"sordenada"_s), u"sordenada"_s, avisos);
+    coordenada(f, columna(linea, u"sabcisa"_s), u"sabcisa"_s, avisos);
+    for (const QString& campo :
+         {u"shuso"_s, u"stelefono"_s, u"stelefon1"_s, u"stelefon2"_s, u"sfax"_s, u"scoelect"_s,
+          u"slicenreloj"_s, u"snotanden"_s, u"scenso"_s})
+        comoLeido(campo);
+    const QString tanden = columna(linea, u"slitanden"_s).toUpper();
     f.poner(u"slitanden"_s,
             normal ? formaLicencia(tanden, FormaLicencia::SinPrefijo, o.instalacion, tipo)
                    : tanden);
-    comoLeido(u"standen", 268, 2);
-    comoLeido(u"scategoria", 270, 8);
-    comoLeido(u"snreloj", 278, 8);
-    f.poner(u"licreg"_s, normal ? f.clave : columna(linea, 286, 10).trimmed().toUpper());
-    f.poner(u"licnac"_s, normal ? f.clave : columna(linea, 296, 10).trimmed().toUpper());
-    f.poner(u"reloj"_s, columna(linea, 306, 15).trimmed());
-    comoLeido(u"sexo", 326, 6);
-    comoLeido(u"minusvalia", 332, 2);
-    comoLeido(u"fnac", 340, 10);
-    const QString segunda = columna(linea, 350, 10).trimmed();
+    for (const QString& campo : {u"standen"_s, u"scategoria"_s, u"snreloj"_s})
+        comoLeido(campo);
+    f.poner(u"licreg"_s, normal ? f.clave : limpio(u"licreg"_s));
+    f.poner(u"licnac"_s, normal ? f.clave : limpio(u"licnac"_s));
+    f.poner(u"reloj"_s, columna(linea, u"reloj"_s).trimmed());
+    for (const QString& campo : {u"sexo"_s, u"minusvalia"_s, u"fnac"_s})
+        comoLeido(campo);
+    const QString segunda = columna(linea, u"liccon2"_s).trimmed();
     f.poner(u"liccon2"_s, segunda.isEmpty() ? QString() : numerica(segunda));
-    comoLeido(u"nombre", 360, 10);
-    comoLeido(u"apellidos", 370, 20);
-    comoLeido(u"apellidos2", 390, 20);
-    f.poner(u"grupon"_s, grupo(linea, 412));
-    f.poner(u"grupor"_s, grupo(linea, 414));
-    f.poner(u"grupos"_s, grupo(linea, 416));
-    comoLeido(u"zonas", 419, 1);
-    f.poner(u"gruponF"_s, grupo(linea, 420));
-    f.poner(u"gruponGF"_s, grupo(linea, 422));
-    f.poner(u"gruporF"_s, grupo(linea, 424));
-    f.poner(u"gruporGF"_s, grupo(linea, 426));
-    f.poner(u"gruposF"_s, grupo(linea, 428));
-    f.poner(u"gruposGF"_s, grupo(linea, 430));
-    comoLeido(u"registro", 432, 15);
+    for (const QString& campo : {u"nombre"_s, u"apellidos"_s, u"apellidos2"_s})
+        comoLeido(campo);
+    for (const QString& campo : grupos())
+        f.poner(campo, grupo(linea, campo));
+    comoLeido(u"zonas"_s);
+    comoLeido(u"registro"_s);
     for (const char16_t* vacio : {u"modelo", u"stipo1", u"stipo2", u"stipo3", u"stipo4"})
         f.poner(QString::fromUtf16(vacio), QString());
     f.poner(u"sordenadl"_s, 0.0);
@@ -227,8 +219,7 @@ ResultadoSocios ImportarSociosClub::run(db::Database& pal, const QString& ruta,
         for (qsizetype c = 0; c < campos.size(); ++c) {
             const QString& nombre = campos[c].name;
             if (numeros.contains(nombre))
-                coordenada(f, lineas[i], lector.layout().start(c), campos[c].width, nombre,
-                           r.avisos);
+                coordenada(f, d.text(nombre), nombre, r.avisos);
             else
                 f.poner(nombre, d.text(nombre));
         }
@@ -294,8 +285,8 @@ ResultadoSocios actualizarGuardados(
 // The licence without its prefix for a member of a normal club.
 auto sinPrefijo(const OpcionesSocios& o) {
     return [o](const QString& linea, const PorTexto<QString>& tipos) {
-        return formaLicencia(columna(linea, 1, 10), FormaLicencia::SinPrefijo, o.instalacion,
-                             tipoDe(tipos, columna(linea, 41, 4)));
+        return formaLicencia(columna(linea, u"slicencia"_s), FormaLicencia::SinPrefijo,
+                             o.instalacion, tipoDe(tipos, columna(linea, u"sclub"_s)));
     };
 }
 
@@ -305,8 +296,8 @@ ResultadoSocios ActualizarRelojNumero::run(db::Database& pal, const QString& rut
                                            const OpcionesSocios& o,
                                            const AvanceImportacion& avance) {
     return actualizarGuardados(pal, ruta, avance, sinPrefijo(o), [](const QString& l, Fila& f) {
-        f.poner(u"reloj"_s, columna(l, 306, 15).trimmed());
-        f.poner(u"snreloj"_s, columna(l, 278, 8).trimmed());
+        f.poner(u"reloj"_s, columna(l, u"reloj"_s).trimmed());
+        f.poner(u"snreloj"_s, columna(l, u"snreloj"_s).trimmed());
     });
 }
 
@@ -314,34 +305,26 @@ ResultadoSocios ActualizarClubFNacSexo::run(db::Database& pal, const QString& ru
                                             const OpcionesSocios& o,
                                             const AvanceImportacion& avance) {
     return actualizarGuardados(pal, ruta, avance, sinPrefijo(o), [](const QString& l, Fila& f) {
-        f.poner(u"sclub"_s, columna(l, 41, 4));
+        f.poner(u"sclub"_s, columna(l, u"sclub"_s));
         // A birth date that is no date keeps the stored one.
-        const QString fnac = columna(l, 340, 10);
+        const QString fnac = columna(l, u"fnac"_s);
         if (text::RecordReader::parseDate(fnac, u"dd/mm/yyyy"_s).isValid() && fnac.size() == 10 &&
             fnac[2] == u'/' && fnac[5] == u'/')
             f.poner(u"fnac"_s, fnac);
-        f.poner(u"sexo"_s, columna(l, 326, 6));
-        f.poner(u"minusvalia"_s, columna(l, 332, 2));
+        f.poner(u"sexo"_s, columna(l, u"sexo"_s));
+        f.poner(u"minusvalia"_s, columna(l, u"minusvalia"_s));
     });
 }
 
 ResultadoSocios ActualizarZonas::run(db::Database& pal, const QString& ruta, const OpcionesSocios&,
                                      const AvanceImportacion& avance) {
     const auto clave = [](const QString& l, const PorTexto<QString>&) {
-        return columna(l, 1, 10).trimmed();
+        return columna(l, u"slicencia"_s).trimmed();
     };
     return actualizarGuardados(pal, ruta, avance, clave, [](const QString& l, Fila& f) {
-        for (const auto& [campo, inicio] : {std::pair{u"grupon", 412},
-                                            {u"grupor", 414},
-                                            {u"grupos", 416},
-                                            {u"gruponF", 420},
-                                            {u"gruponGF", 422},
-                                            {u"gruporF", 424},
-                                            {u"gruporGF", 426},
-                                            {u"gruposF", 428},
-                                            {u"gruposGF", 430}})
-            f.poner(QString::fromUtf16(campo), grupo(l, inicio));
-        f.poner(u"zonas"_s, columna(l, 419, 1));
+        for (const QString& campo : grupos())
+            f.poner(campo, grupo(l, campo));
+        f.poner(u"zonas"_s, columna(l, u"zonas"_s));
     });
 }
 

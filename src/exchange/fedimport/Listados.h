@@ -1,9 +1,8 @@
 #pragma once
 
 // What the listings of the import window and their stores share: the
-// characters of a line's column, the season's clubs and members read once
-// and found by a text as the engine compares texts, and the one
-// transaction of a store.
+// season's clubs and members read once and found by a text as the engine
+// compares texts, and the one transaction of a store.
 
 #include "exchange/fedimport/ListadosSocios.h"
 #include "platform/db/Collation.h"
@@ -14,9 +13,6 @@
 #include <functional>
 
 namespace fedimport::listados {
-
-// The characters of a 1-based column as they stand; what is left of a short line.
-QString columna(const QString& linea, int inicio, int ancho);
 
 // Texts found as the engine finds them: letter case and trailing blanks aside.
 template <class V> class PorTexto {

@@ -4,6 +4,7 @@
 #include "exchange/common/Licencias.h"
 #include "exchange/common/Regional.h"
 #include "exchange/fedimport/Listados.h"
+#include "exchange/formatos/Censo.h"
 #include "exchange/formatos/LecturaCenso.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
@@ -18,10 +19,6 @@ using intercambio::formaLicencia;
 namespace fedimport {
 
 namespace listados {
-
-QString columna(const QString& linea, int inicio, int ancho) {
-    return linea.mid(inicio - 1, ancho);
-}
 
 PorTexto<ClubGuardado> clubesGuardados(db::Database& pal) {
     PorTexto<ClubGuardado> clubes;
@@ -80,6 +77,11 @@ void avanzar(const AvanceImportacion& avance, qint64 valor, qint64 maximo) {
 using namespace listados;
 
 namespace {
+
+// A field of a member census line where its layout places it, as it stands.
+QString socio(const QString& linea, const QString& campo) {
+    return formatos::columna(linea, formatos::ficheroSocios(), campo);
+}
 
 // The file's lines after its caption line, each with its row number.
 template <class Listado, class Leer>
@@ -162,14 +164,14 @@ ListadoCoordenadas verCoordenadasSocios(db::Database& pal, const QString& ruta,
         ruta, formatos::ClaseCenso::Socios, avance, [&](const QString& linea, qint64 n) {
             FilaCoordenadasSocio f;
             f.numero = n;
-            const ClubGuardado* c = clubes.buscar(columna(linea, 41, 4));
-            f.licencia =
-                licenciaCoordenadas(columna(linea, 1, 10), instalacion, c ? c->tipo : QString());
-            f.nombre = columna(linea, 11, 30);
+            const ClubGuardado* c = clubes.buscar(socio(linea, u"sclub"_s));
+            f.licencia = licenciaCoordenadas(socio(linea, u"slicencia"_s), instalacion,
+                                             c ? c->tipo : QString());
+            f.nombre = socio(linea, u"snombre"_s);
             f.club = c ? c->nombre : u" "_s;
-            f.ordenada = columna(linea, 145, 10);
-            f.abcisa = columna(linea, 155, 10);
-            f.huso = columna(linea, 165, 2);
+            f.ordenada = socio(linea, u"sordenada"_s);
+            f.abcisa = socio(linea, u"sabcisa"_s);
+            f.huso = socio(linea, u"shuso"_s);
             f.valorOrdenada = text::leerNumero(f.ordenada);
             f.valorAbcisa = text::leerNumero(f.abcisa);
             return f;
@@ -198,19 +200,19 @@ QStringList FilaRegistro::columnas() const {
 }
 
 ListadoRegistros verFicheroRegistros(const QString& ruta, const AvanceImportacion& avance) {
-    return listar<ListadoRegistros>(ruta, formatos::ClaseCenso::Registro, avance,
-                                    [](const QString& linea, qint64 n) {
-                                        static constexpr std::pair<int, int> Celdas[] = {
-                                            {11, 30}, {41, 4},   {45, 15},  {60, 8},  {68, 6},
-                                            {74, 30}, {104, 10}, {114, 10}, {124, 2}, {126, 15}};
-                                        FilaRegistro f;
-                                        f.numero = n;
-                                        f.celdas.reserve(11);
-                                        f.celdas.append(columna(linea, 1, 10).trimmed());
-                                        for (const auto& [inicio, ancho] : Celdas)
-                                            f.celdas.append(columna(linea, inicio, ancho));
-                                        return f;
-                                    });
+    return listar<ListadoRegistros>(
+        ruta, formatos::ClaseCenso::Registro, avance, [](const QString& linea, qint64 n) {
+            // The licence trimmed, then every other field of the record.
+            const text::RecordLayout& l = formatos::ficheroRegistro();
+            FilaRegistro f;
+            f.numero = n;
+            f.celdas.reserve(l.size());
+            for (qsizetype i = 0; i < l.size(); ++i) {
+                const QString c = formatos::columna(linea, l, l.field(i).name);
+                f.celdas.append(i == 0 ? c.trimmed() : c);
+            }
+            return f;
+        });
 }
 
 ResultadoGrabar grabarRegistros(db::Database& pal, const QList<FilaRegistro>& filas,
@@ -235,13 +237,13 @@ ListadoTanden verTanden(db::Database& pal, const QString& ruta, const AvanceImpo
                                  [&](const QString& linea, qint64 n) {
                                      FilaTanden f;
                                      f.numero = n;
-                                     f.licencia = columna(linea, 1, 10).trimmed();
-                                     f.nombre = columna(linea, 11, 30);
-                                     f.club = columna(linea, 41, 4);
-                                     f.nombreTanden = columna(linea, 226, 30);
-                                     f.licenciaTanden = columna(linea, 258, 10);
-                                     f.ta = columna(linea, 268, 2);
-                                     f.segunda = columna(linea, 350, 10);
+                                     f.licencia = socio(linea, u"slicencia"_s).trimmed();
+                                     f.nombre = socio(linea, u"snombre"_s);
+                                     f.club = socio(linea, u"sclub"_s);
+                                     f.nombreTanden = socio(linea, u"snotanden"_s);
+                                     f.licenciaTanden = socio(linea, u"slitanden"_s);
+                                     f.ta = socio(linea, u"standen"_s);
+                                     f.segunda = socio(linea, u"liccon2"_s);
                                      const ClubGuardado* c = clubes.buscar(f.club);
                                      f.nombreClub = c && !c->nombre.isEmpty() ? c->nombre : u" "_s;
                                      return f;

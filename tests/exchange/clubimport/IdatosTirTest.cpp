@@ -326,9 +326,10 @@ TEST_F(IdatosTirTest, UnidadCAbreElDialogoYUnaCancelacionDejaElTituloAnterior) {
 // On any drive the file the dialog picked is the one previewed and stored,
 // never a file of the same name lying in the drive's folder.
 TEST_F(IdatosTirTest, ElFicheroElegidoEsElLeidoEnCualquierUnidad) {
-    enA(u"SOCIOS23T.TIR"_s, {u"licconc"_s, socio(u"77"_s), socio(u"78"_s)});
+    const QString cabecera = formatos::cabeceraDe(formatos::ClaseCenso::Socios);
+    enA(u"SOCIOS23T.TIR"_s, {cabecera, socio(u"77"_s), socio(u"78"_s)});
     const QString elegido = datos() + u"SOCIOS23T.TIR"_s;
-    escribir(elegido, {u"licconc"_s, socio(u"88"_s)});
+    escribir(elegido, {cabecera, socio(u"88"_s)});
     abrir();
     auto* combo = c<QComboBox>(u"Combo1"_s);
     for (const QString& unidad : {u"A:"_s, u"E:"_s, u"C:"_s}) {

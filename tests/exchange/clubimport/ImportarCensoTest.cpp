@@ -1,4 +1,5 @@
 #include "exchange/clubimport/ImportarCenso.h"
+#include "exchange/clubimport/ImportarClub.h"
 
 #include "exchange/export/CensoFicheros.h"
 #include "exchange/export/ClubFichero.h"
@@ -291,6 +292,51 @@ TEST_F(ImportarCenso, TheOlderFileAddsBySeasonAndChangesTheStoredMember) {
     const ResultadoCenso r = importarSociosAntiguo(
         pal(), fichero(u"SOCIOS11T.TIR"_s, {u"c"_s, lineaAntigua({{1, u"1"_s}}, u"2.0.0"_s)}), o);
     EXPECT_EQ(r.rechazo, QString::fromUtf16(kVersionDistinta));
+}
+
+// The older file has columns of its own: the preview shows and the import
+// stores each field from where that layout puts it.
+TEST_F(ImportarCenso, AnOlderMemberFileIsPreviewedAndStoredFromItsOwnColumns) {
+    const QString linea = lineaAntigua({{1, u"123"_s},
+                                        {6, u"NUEVO"_s},
+                                        {36, u"0002"_s},
+                                        {40, u"12345678Z"_s},
+                                        {140, u"4600000.5"_s},
+                                        {150, u"512345.25"_s},
+                                        {160, u"30"_s},
+                                        {253, u"456"_s},
+                                        {258, u"T1"_s},
+                                        {260, u"Adulto"_s},
+                                        {276, u"R123"_s},
+                                        {281, u"N123"_s},
+                                        {306, u"Hombre"_s},
+                                        {320, u"01/02/1970"_s}});
+    const QString ruta = fichero(u"SOCIOS11T.TIR"_s, {u"caption"_s, linea});
+    const Vista v = verSocios(ruta, kVersion);
+    EXPECT_TRUE(v.antigua);
+    EXPECT_TRUE(v.grabar);
+    EXPECT_TRUE(v.avisos.isEmpty()) << v.avisos.join(u'|').toStdString();
+    ASSERT_EQ(v.filas.size(), 1);
+    // Number, licence, regional and national licences, name, club, identity
+    // document, birth date, sex, category, northing, easting, zone, tandem
+    // mark and tandem licence.
+    EXPECT_EQ(v.filas[0].columnas,
+              (QStringList{u"1"_s, u"123"_s, u"R123"_s, u"N123"_s, u"NUEVO"_s, u"0002"_s,
+                           u"12345678Z"_s, u"01/02/1970"_s, u"H"_s, u"A"_s, u"4600000.5 "_s,
+                           u"512345.25 "_s, u"30"_s, u"T1"_s, u"456"_s}));
+
+    ASSERT_TRUE(importarSociosAntiguo(pal(), ruta, o).ok());
+    const std::pair<const char16_t*, const char16_t*> guardado[] = {
+        {u"snombre", u"NUEVO"},     {u"sclub", u"0002"},      {u"sdni", u"12345678Z"},
+        {u"shuso", u"30"},          {u"slitanden", u"456"},   {u"standen", u"T1"},
+        {u"scategoria", u"Adulto"}, {u"licreg", u"R123"},     {u"licnac", u"N123"},
+        {u"sexo", u"Hombre"},       {u"fnac", u"01/02/1970"},
+    };
+    for (const auto& [campo, valor] : guardado)
+        EXPECT_EQ(de(u"123"_s, QString::fromUtf16(campo)).trimmed(), QString::fromUtf16(valor))
+            << QString::fromUtf16(campo).toStdString();
+    EXPECT_DOUBLE_EQ(de(u"123"_s, u"sordenada"_s).toDouble(), 4600000.5);
+    EXPECT_DOUBLE_EQ(de(u"123"_s, u"sabcisa"_s).toDouble(), 512345.25);
 }
 
 TEST_F(ImportarCenso, CoordinatesAndTandemPairsChangeOnlyTheirFieldsOfStoredMembers) {
