@@ -2,6 +2,7 @@
 
 #include "platform/vb/Format.h"
 
+#include <algorithm>
 #include <array>
 
 using namespace Qt::StringLiterals;
@@ -36,6 +37,10 @@ void FilasOmitidas::omitida(const QString& licencia, const QString& anilla, Omis
     filas_.append({licencia.trimmed(), anilla.trimmed(), motivo});
 }
 
+void FilasOmitidas::sinDistancia(const QString& licencia, const QString& anilla) {
+    sinDistancia_.append({licencia.trimmed(), anilla.trimmed()});
+}
+
 QStringList FilasOmitidas::resumen() const {
     QString cabeza = u"Filas de palomas grabadas: "_s + cifra(grabadas_) + u"; sin grabar: "_s +
                      cifra(omitidas());
@@ -51,6 +56,8 @@ QStringList FilasOmitidas::resumen() const {
         if (n > 0)
             r << u"Sin grabar porque "_s + textoOmision(m) + u": "_s + cifra(n);
     }
+    if (!sinDistancia_.isEmpty())
+        r << u"Grabadas sin distancia: "_s + cifra(sinDistancia());
     return r;
 }
 
@@ -63,11 +70,22 @@ QStringList FilasOmitidas::nombradas(qsizetype maximo) const {
         }
         r << u"Licencia %1, anilla %2: %3"_s.arg(f.licencia, f.anilla, textoOmision(f.motivo));
     }
+    // The rows stored without their distance take what `maximo` leaves.
+    const qsizetype quedan =
+        maximo < 0 ? sinDistancia() : std::max<qsizetype>(0, maximo - r.size());
+    for (qsizetype i = 0; i < sinDistancia(); ++i) {
+        if (i == quedan) {
+            r << u"Y otras "_s + cifra(sinDistancia() - quedan) + u" filas sin distancia"_s;
+            break;
+        }
+        r << u"Licencia %1, anilla %2: grabada sin distancia, la fila no la trae y su palomar "
+             u"no tiene ordenada o abscisa"_s.arg(sinDistancia_[i].first, sinDistancia_[i].second);
+    }
     return r;
 }
 
 QString FilasOmitidas::aviso() const {
-    if (omitidas() == 0)
+    if (omitidas() == 0 && sinDistancia() == 0)
         return {};
     // A notice the screen can hold: the first rows named, the rest counted.
     return (resumen() + QStringList{QString()} + nombradas(40)).join(u'\n');

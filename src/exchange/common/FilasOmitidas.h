@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
+
 namespace intercambio {
 
 // Why a pigeon row was not stored.
@@ -27,10 +29,14 @@ public:
     // A row the race held already and the import left as it was.
     void yaGrabada() { ++yaGrabadas_; }
     void omitida(const QString& licencia, const QString& anilla, Omision motivo);
+    // A row stored without its distance: the file gives none, and the loft
+    // it gives has a blank northing or easting to reckon one from.
+    void sinDistancia(const QString& licencia, const QString& anilla);
 
     qint64 grabadas() const { return grabadas_; }
     qint64 yaGrabadas() const { return yaGrabadas_; }
     qint64 omitidas() const { return filas_.size(); }
+    qint64 sinDistancia() const { return sinDistancia_.size(); }
 
     // "Filas de palomas grabadas: 1.156; sin grabar: 645" (and how many were
     // there already), then one line per reason with its count.
@@ -51,6 +57,7 @@ private:
     qint64 grabadas_ = 0;
     qint64 yaGrabadas_ = 0;
     QList<Fila> filas_;
+    QList<std::pair<QString, QString>> sinDistancia_; // licence and ring
 };
 
 } // namespace intercambio

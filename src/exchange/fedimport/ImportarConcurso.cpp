@@ -95,9 +95,7 @@ QString RaceFileImport::leer() {
         const QString fechas = leerFechas(o.suelta, o.enceste, sep, x.fecha, x.enceste);
         if (!fechas.isEmpty())
             return rechazo + fechas;
-        const text::Record& ultima = x.concursos.last();
-        x.ordenadaSuelta = ultima.number(u"coordenada"_s);
-        x.abcisaSuelta = ultima.number(u"coabcisa"_s);
+        x.suelta = puntoSuelta(x.concursos.last());
     }
 
     x.pal.ensureIndex(u"coldeta"_s, QStringList{u"codigo"_s, u"anilla"_s});

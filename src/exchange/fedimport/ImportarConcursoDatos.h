@@ -5,6 +5,7 @@
 
 #include "exchange/common/FilasOmitidas.h"
 #include "exchange/fedimport/ImportarConcurso.h"
+#include "exchange/importacion/ReglasConcurso.h"
 #include "platform/db/Database.h"
 #include "platform/text/RecordLayout.h"
 
@@ -22,13 +23,13 @@ struct RaceFileImport::Datos {
 
     // The race line's values (the last race line's, where the file has several).
     QList<text::Record> concursos;
-    QString codigo;  // the race code of the window, trimmed
-    QString clase;   // the race kind: first character of the trimmed box
-    QString edad;    // the age class: first character of the trimmed box
-    double dias = 0; // the days box as a number; blank 0
-    QDate fecha;     // the release date
-    QString enceste; // the basketing date as stored
-    double ordenadaSuelta = 0, abcisaSuelta = 0;
+    QString codigo;                  // the race code of the window, trimmed
+    QString clase;                   // the race kind: first character of the trimmed box
+    QString edad;                    // the age class: first character of the trimmed box
+    double dias = 0;                 // the days box as a number; blank 0
+    QDate fecha;                     // the release date
+    QString enceste;                 // the basketing date as stored
+    importacion::PuntoSuelta suelta; // the last race line's
 
     QList<text::Record> palclub;
     QList<text::Record> filas;

@@ -7,7 +7,6 @@
 #include "platform/vb/Numbers.h"
 #include "races/flight/TiempoVuelo.h"
 
-#include <cmath>
 #include <map>
 #include <vector>
 
@@ -24,6 +23,7 @@ template <class V> using PorTexto = std::map<QString, V, db::Database::CollatedL
 struct Guardada {
     QVariant rowid;
     QVariant rosor;
+    bool conDistancia = false;
 };
 
 // A member as the rows find it: its licence as stored (trimmed), club,
@@ -94,10 +94,12 @@ struct Consultas {
             return f->second;
         FilasConcurso& filas = guardadas[codigo];
         db::Reader r =
-            pal.read(u"select rowid, anilla, rosor from coldeta where codigo = ?"_s, {codigo});
+            pal.read(u"select rowid, anilla, rosor, coalesce(distancia, 0) <> 0 from coldeta "
+                     u"where codigo = ?"_s,
+                     {codigo});
         while (r.next()) {
             const QString anilla = r.text(1);
-            filas.porAnilla.emplace(anilla, Guardada{r.value(0), r.value(2)});
+            filas.porAnilla.emplace(anilla, Guardada{r.value(0), r.value(2), r.number(3) != 0});
             const QString forma =
                 anillas::AnillaDeFichero(anilla, anillas::FormaAnillaFichero::Cifras8);
             if (forma != anilla)
@@ -139,15 +141,21 @@ struct Sentencias {
             altas << u"grupon"_s << u"grupor"_s << u"grupos"_s;
         alta = u"insert into coldeta ("_s + altas.join(u", "_s) + u") values ("_s +
                QStringList(altas.size(), u"?"_s).join(u", "_s) + u')';
+        // A distance or loft coordinate the file leaves blank keeps the stored one.
+        QStringList asignar;
+        for (const QString& c : campos)
+            asignar << (c == u"distancia"_s || c == u"ordenadas"_s || c == u"abcisas"_s
+                            ? QString(c + u" = coalesce(?, "_s + c + u')')
+                            : QString(c + u" = ?"_s));
         for (int r = 0; r < 2; ++r) {
             for (int g = 0; g < 2; ++g) {
-                QStringList sets = campos;
+                QStringList sets = asignar;
                 if (r)
-                    sets << u"rosor"_s;
+                    sets << u"rosor = ?"_s;
                 if (g)
-                    sets << u"desigc"_s;
+                    sets << u"desigc = ?"_s;
                 cambio[r][g] =
-                    u"update coldeta set "_s + sets.join(u" = ?, "_s) + u" = ? where rowid = ?"_s;
+                    u"update coldeta set "_s + sets.join(u", "_s) + u" where rowid = ?"_s;
             }
         }
     }
@@ -268,11 +276,8 @@ void grabarFilas(RaceFileImport::Datos& x) {
             llegadaFichero(f.text(u"comprobacion"_s), f.text(u"dia"_s), f.number(u"tireal"_s),
                            f.number(u"velocidad"_s), dias);
 
-        const double ordenadas = f.number(u"sordenada"_s), abcisas = f.number(u"sabcisa"_s);
-        double distancia = f.number(u"distancia"_s);
-        if (distancia == 0)
-            distancia =
-                std::floor(std::hypot(x.abcisaSuelta - abcisas, x.ordenadaSuelta - ordenadas));
+        // A loft with a blank coordinate gives no distance: stored without it, and named.
+        const std::optional<double> distancia = distanciaDeFila(f, x.suelta);
 
         // The row's own licences; the member's where the file leaves them blank.
         const QString licreg = f.text(u"licreg"_s).trimmed(),
@@ -290,7 +295,7 @@ void grabarFilas(RaceFileImport::Datos& x) {
                      f.text(u"nreloj"_s),
                      f.number(u"desviacion1"_s),
                      f.number(u"desviacion2"_s),
-                     distancia,
+                     distancia ? QVariant(*distancia) : QVariant(),
                      f.number(u"palenv"_s),
                      f.number(u"palreg"_s),
                      f.text(u"macom"_s),
@@ -298,23 +303,27 @@ void grabarFilas(RaceFileImport::Datos& x) {
                      nasofe,
                      adujov,
                      pais,
-                     ordenadas,
-                     abcisas,
+                     f.value(u"sordenada"_s),
+                     f.value(u"sabcisa"_s),
                      f.text(u"apertura"_s),
                      licnac.isEmpty() ? socio->licnac : licnac,
                      licreg.isEmpty() ? socio->licreg : licreg};
         cuenta.grabada();
+        if (!distancia && !(existe && guardada->second.conDistancia))
+            cuenta.sinDistancia(escrita, leida);
         if (!existe) {
             v << rosor << desigc;
             if (regla.gruposVacios)
                 v << QString() << QString() << QString();
             x.pal.execute(sql.alta, v);
             // Its rowid is asked only if the file names the ring again.
-            filas.porAnilla.emplace(anilla, Guardada{QVariant(), rosor});
+            filas.porAnilla.emplace(anilla, Guardada{QVariant(), rosor, distancia.has_value()});
             continue;
         }
         // A stored row keeps its rosor unless empty (a Null one stays); its
         // designation is kept by the other races, written by the national ones.
+        if (distancia)
+            guardada->second.conDistancia = true;
         const QVariant& antes = guardada->second.rosor;
         const bool conRosor = !antes.isNull() && antes.toString().trimmed().isEmpty();
         if (conRosor) {

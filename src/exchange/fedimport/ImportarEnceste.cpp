@@ -196,11 +196,6 @@ QString anillaSegunPais(const QString& anilla, const QString& pais, bool naciona
     return anilla.left(2) + u'-' + QString::number(static_cast<qint64>(vb::Val(anilla.mid(3, 7))));
 }
 
-// The release point of the race line, for the distances the file leaves 0.
-struct Suelta {
-    double norte = 0, este = 0;
-};
-
 // The codes and rings a row of the file may have been basketed under, in
 // the order they are sought: the zone's code first (the ring as its
 // layout's basketing stored it), then the window's code and the ring by
@@ -277,7 +272,7 @@ int diasCarrera(const QString& caja) {
 }
 
 void grabarFilasLlegadas(db::Database& pal, const OpcionesConcurso& o, Lectura& x,
-                         const Suelta& suelta, ResultadoLlegadas& res) {
+                         const PuntoSuelta& suelta, ResultadoLlegadas& res) {
     const QString clase = primera(o.nasofe);
     const bool nacional = clase == u"N"_s;
     const QString edad = primera(o.adujov);
@@ -304,17 +299,21 @@ void grabarFilasLlegadas(db::Database& pal, const OpcionesConcurso& o, Lectura& 
         // A ring stored with the zeros of its number is found and kept.
         QVariant fila;
         QString anilla, guardado;
+        bool conDistancia = false;
         for (const auto& [codigo, a] :
              clavesFila(o, x.codigo, zonal, f.text(u"anilla"_s), f.text(u"pais"_s), nacional)) {
             const QStringList formas = anillas::FormasDeAnilla(a);
             db::Params p = valoresFormas(formas);
             p.prepend(codigo);
-            db::Reader r = pal.read(u"select rowid, anilla from coldeta where codigo = ? and "_s +
-                                        enFormas(u"anilla"_s, formas) + u" order by rowid"_s,
-                                    p);
+            db::Reader r =
+                pal.read(u"select rowid, anilla, coalesce(distancia, 0) <> 0 from coldeta "
+                         u"where codigo = ? and "_s +
+                             enFormas(u"anilla"_s, formas) + u" order by rowid"_s,
+                         p);
             if (r.next()) {
                 fila = r.value(0);
                 anilla = r.text(1);
+                conDistancia = r.number(2) != 0;
                 guardado = codigo;
                 break;
             }
@@ -344,17 +343,16 @@ void grabarFilasLlegadas(db::Database& pal, const OpcionesConcurso& o, Lectura& 
             tireal = 0;
             velocidad = 0;
         }
-        double distancia = f.number(u"distancia"_s);
-        const double norte = f.number(u"sordenada"_s), este = f.number(u"sabcisa"_s);
-        if (distancia == 0)
-            distancia = distanciaSuelta(suelta.norte, suelta.este, norte, este);
+        // A loft with a blank coordinate gives no distance; the stored one stays.
+        const std::optional<double> distancia = distanciaDeFila(f, suelta);
         // A national row moves to its zone's race; any other keeps its code.
         const QString codigo = nacional && o.segunZona ? zonal : guardado;
         pal.execute(
             u"update coldeta set codigo = ?, socio = ?, club = ?, comprobacion = ?, dia = ?, "
             u"tireal = ?, velocidad = ?, nreloj = ?, desviacion1 = ?, desviacion2 = ?, "
-            u"distancia = ?, palenv = ?, palreg = ?, macom = ?, Norva = ?, nasofe = ?, "
-            u"adujov = ?, pais = ?, ordenadas = ?, abcisas = ?, apertura = ?, licnac = ?, "
+            u"distancia = coalesce(?, distancia), palenv = ?, palreg = ?, macom = ?, Norva = ?, "
+            u"nasofe = ?, adujov = ?, pais = ?, ordenadas = coalesce(?, ordenadas), "
+            u"abcisas = coalesce(?, abcisas), apertura = ?, licnac = ?, "
             u"licreg = ?, desigc = ?, rosor = case when rosor = '' then ? else rosor end "
             u"where rowid = ?"_s,
             {codigo,
@@ -367,7 +365,7 @@ void grabarFilasLlegadas(db::Database& pal, const OpcionesConcurso& o, Lectura& 
              f.text(u"nreloj"_s),
              f.number(u"desviacion1"_s),
              f.number(u"desviacion2"_s),
-             distancia,
+             distancia ? QVariant(*distancia) : QVariant(),
              f.integer(u"palenv"_s),
              f.integer(u"palreg"_s),
              f.text(u"macom"_s),
@@ -375,8 +373,8 @@ void grabarFilasLlegadas(db::Database& pal, const OpcionesConcurso& o, Lectura& 
              nasofe,
              o.adujov.trimmed(),
              f.text(u"pais"_s),
-             norte,
-             este,
+             f.value(u"sordenada"_s),
+             f.value(u"sabcisa"_s),
              f.text(u"apertura"_s),
              licnac.isEmpty() ? socio->licnac : licnac,
              licreg.isEmpty() ? socio->licreg : licreg,
@@ -385,6 +383,8 @@ void grabarFilasLlegadas(db::Database& pal, const OpcionesConcurso& o, Lectura& 
              fila});
         ++res.pasadas;
         x.omitidas.grabada();
+        if (!distancia && !conDistancia)
+            x.omitidas.sinDistancia(escrita, leidaFichero);
     }
 }
 
@@ -520,7 +520,7 @@ ResultadoLlegadas importarLlegadas(db::Database& pal, const OpcionesConcurso& o,
         res.sinEnceste = true;
         return res;
     }
-    const Suelta suelta{x.concurso->number(u"coordenada"_s), x.concurso->number(u"coabcisa"_s)};
+    const PuntoSuelta suelta = puntoSuelta(*x.concurso);
     x.avance = avance;
     db::Transaction t(pal);
     grabarCabeceraLlegadas(pal, o, x, res);

@@ -234,6 +234,25 @@ double distanciaSuelta(double norteSuelta, double esteSuelta, double norte, doub
     return std::trunc(std::sqrt(std::pow(este - esteSuelta, 2) + std::pow(norte - norteSuelta, 2)));
 }
 
+std::optional<double> coordenadaDe(const text::Record& r, const QString& campo) {
+    const QVariant v = r.value(campo);
+    return v.isNull() ? std::nullopt : std::optional(v.toDouble());
+}
+
+PuntoSuelta puntoSuelta(const text::Record& concurso) {
+    return {coordenadaDe(concurso, u"coordenada"_s), coordenadaDe(concurso, u"coabcisa"_s)};
+}
+
+std::optional<double> distanciaDeFila(const text::Record& fila, const PuntoSuelta& suelta) {
+    if (const double d = fila.number(u"distancia"_s); d != 0)
+        return d;
+    const std::optional<double> norte = coordenadaDe(fila, u"sordenada"_s),
+                                este = coordenadaDe(fila, u"sabcisa"_s);
+    if (!norte || !este || !suelta.norte || !suelta.este)
+        return std::nullopt;
+    return distanciaSuelta(*suelta.norte, *suelta.este, *norte, *este);
+}
+
 QString codigoSegunZona(const QString& codigo, const QString& clase, const QString& zona) {
     const QString z = zona.trimmed();
     if (z.isEmpty())

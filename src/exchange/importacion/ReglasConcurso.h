@@ -139,6 +139,20 @@ bool admiteEdad(const QString& edad, const QString& anilla, int temporada);
 // northings and eastings.
 double distanciaSuelta(double norteSuelta, double esteSuelta, double norte, double este);
 
+// A coordinate of a race file's line: none when its field is blank.
+std::optional<double> coordenadaDe(const text::Record& r, const QString& campo);
+
+// The release point of a race line; a blank coordinate is none.
+struct PuntoSuelta {
+    std::optional<double> norte, este;
+};
+PuntoSuelta puntoSuelta(const text::Record& concurso);
+
+// A pigeon row's distance: the file's, else the release's to the loft the
+// row gives. None when the file gives none and a coordinate of the release
+// or of the loft is blank: a blank read as 0 would make a distance up.
+std::optional<double> distanciaDeFila(const text::Record& fila, const PuntoSuelta& suelta);
+
 // A basketed pigeon's row, with no arrival yet: its clock, deviations,
 // count sent, marks and ring country as the file's row `f` reads them,
 // `palreg` 10, and the values given.

@@ -687,6 +687,49 @@ TEST_F(ImportarConcursoTest, RowFieldsDistanceRosorDesignationAndZone) {
               u"ZONA"_s);
 }
 
+// A blank coordinate is no 0: the release (100, 200) to a loft at (0, 600)
+// would be a distance made up. The row is stored without it and named; a
+// distance the file gives, or one the race's row holds, stands.
+TEST_F(ImportarConcursoTest, ABlankLoftOrReleaseCoordinateGivesNoDistance) {
+    guardada(u"A12"_s, u"24-5"_s);
+    pal().execute(u"update coldeta set distancia = 777, ordenadas = 9 where anilla = '24-5'"_s);
+    const QString cero = u"      0"_s, blanco = u"          "_s;
+    FicheroCarrera f;
+    f.filas = {lineaD({.anilla = u"24-1"_s, .distancia = cero, .ordenada = blanco}),
+               lineaD({.anilla = u"24-2"_s, .distancia = u"       "_s, .abcisa = blanco}),
+               lineaD({.anilla = u"24-3"_s, .ordenada = blanco}),
+               lineaD({.anilla = u"24-4"_s, .distancia = cero}),
+               lineaD({.anilla = u"24-5"_s, .distancia = cero, .ordenada = blanco})};
+    escribir(o.ruta, lineasFichero(f));
+    RaceFileImport i(pal(), o);
+    ASSERT_EQ(i.leer(), QString());
+    i.grabar();
+    const auto distancia = [this](const QString& anilla) {
+        return valor(u"select distancia from coldeta where anilla = ?"_s, {anilla});
+    };
+    EXPECT_TRUE(distancia(u"24-1"_s).isNull());
+    EXPECT_TRUE(distancia(u"24-2"_s).isNull());
+    EXPECT_EQ(distancia(u"24-3"_s).toDouble(), 1000.0);
+    EXPECT_EQ(distancia(u"24-4"_s).toDouble(), 500.0);
+    EXPECT_EQ(distancia(u"24-5"_s).toDouble(), 777.0);
+    EXPECT_TRUE(valor(u"select ordenadas from coldeta where anilla = '24-1'"_s).isNull());
+    EXPECT_EQ(valor(u"select ordenadas from coldeta where anilla = '24-5'"_s).toDouble(), 9.0);
+    EXPECT_EQ(i.filas().grabadas(), 5);
+    const QString sin = u": grabada sin distancia, la fila no la trae y su palomar no tiene "
+                        u"ordenada o abscisa"_s;
+    EXPECT_EQ(i.avisoFilas(), u"Filas de palomas grabadas: 5; sin grabar: 0\n"_s +
+                                  u"Grabadas sin distancia: 2\n\n"_s +
+                                  u"Licencia 735, anilla 24-1"_s + sin + u"\n"_s +
+                                  u"Licencia 735, anilla 24-2"_s + sin);
+
+    // A release point with a blank coordinate gives no row a distance.
+    pal().execute(u"delete from coldeta"_s);
+    f.concursos = {lineaC({.ordenada = blanco})};
+    f.filas = {lineaD({.anilla = u"24-4"_s, .distancia = cero})};
+    ASSERT_EQ(importar(f), QString());
+    EXPECT_TRUE(distancia(u"24-4"_s).isNull());
+}
+
 TEST_F(ImportarConcursoTest, NumbersReadWithEitherDecimalMarkAndTheBarStopsAtItsEnd) {
     FicheroCarrera f;
     f.concursos = {lineaC({.ordenada = u"100,00"_s, .abcisa = u"200.00"_s})};

@@ -213,24 +213,42 @@ TEST_F(ImportarLlegadasTest, ArrivalsFollowTheArrivalRuleAndTheRaceDays) {
 }
 
 TEST_F(ImportarLlegadasTest, ADistanceOfNoneIsWorkedOutFromTheLoft) {
+    // A loft with a blank coordinate gives none: the basketing's row keeps
+    // its own, and the row is named as stored without a distance.
     const struct {
         QString distancia, ordenada, abcisa, guardada;
+        bool sinDistancia = false;
     } casos[] = {
         {u"      0"_s, u"400.00"_s, u"600.00"_s, u"500"_s},
         {u"      0"_s, u"400.90"_s, u"600.90"_s, u"501"_s},
         {u"       "_s, u"400,00"_s, u"600,00"_s, u"500"_s},
         {u"  86420"_s, u"400.00"_s, u"600.00"_s, u"86420"_s},
+        {u"      0"_s, u"          "_s, u"600.00"_s, u"86420"_s},
+        {u"      0"_s, u"400.00"_s, u"          "_s, u"86420"_s},
+        {u"  86421"_s, u"          "_s, u"          "_s, u"86421"_s},
     };
-    encestada(u"A12"_s, u"24-735"_s);
     for (bool nuevas : {true, false}) {
+        pal().execute(u"delete from coldeta"_s);
+        encestada(u"A12"_s, u"24-735"_s);
         for (const auto& k : casos) {
             LineaD x = d(u"24-735"_s);
             x.distancia = k.distancia;
             x.ordenada = k.ordenada;
             x.abcisa = k.abcisa;
-            llegadas({.filas = {lineaD(x, nuevas)}, .nuevas = nuevas});
+            const auto r = llegadas({.filas = {lineaD(x, nuevas)}, .nuevas = nuevas});
             EXPECT_EQ(lista(u"select distancia from coldeta"_s), QStringList{k.guardada});
+            EXPECT_EQ(r.filas.sinDistancia(), 0);
         }
+        // The basketing's row without a distance of its own is named.
+        pal().execute(u"update coldeta set distancia = 0"_s);
+        LineaD x = d(u"24-735"_s);
+        x.distancia = u"      0"_s;
+        x.ordenada = u"          "_s;
+        const auto r = llegadas({.filas = {lineaD(x, nuevas)}, .nuevas = nuevas});
+        EXPECT_EQ(lista(u"select distancia from coldeta"_s), QStringList{u"0"_s});
+        EXPECT_EQ(r.filas.nombradas(), QStringList{u"Licencia 735, anilla 24-735: grabada sin "
+                                                   u"distancia, la fila no la trae y su palomar "
+                                                   u"no tiene ordenada o abscisa"_s});
     }
     LineaD x = d(u"24-735"_s);
     x.distancia = u"  12a"_s;
