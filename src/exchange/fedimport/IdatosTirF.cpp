@@ -450,6 +450,7 @@ void IdatosTirF::listar(Listado listado, void (IdatosTirF::*procedimiento)()) {
 
 void IdatosTirF::columnas(const QList<ui::ListColumn>& cols) {
     ListView1->clearRows();
+    coordenadasConcurso_.clear();
     ListView1->setColumns(cols);
     ListView1->setMaximumWidth(QWIDGETSIZE_MAX);
     listado_ = Listado::Ninguno;

@@ -12,6 +12,7 @@
 #include "exchange/fedimport/ImportarSocios.h"
 #include "exchange/fedimport/ListadoPalomas.h"
 #include "exchange/fedimport/ListadosSocios.h"
+#include "exchange/fedimport/VistaConcurso.h"
 #include "exchange/importacion/ImportarDatos.h"
 
 #include <QDialog>
@@ -34,6 +35,7 @@ class QRadioButton;
 namespace ui {
 class ListView;
 struct ListColumn;
+class TrabajoLargo;
 } // namespace ui
 
 namespace fedimport {
@@ -108,6 +110,8 @@ private:
     OpcionesConcurso opcionesConcurso(bool filasNuevas) const;
     // The progress bar following a store.
     AvanceImportacion avanceBarra();
+    // The same keeping the windows painted through a long pass.
+    AvanceImportacion avancePintado(ui::TrabajoLargo& trabajo);
     // A race import that reads, checks and stores in one call: a refusal or
     // a database error is said once and the boxes keep their typing; else
     // "Proceso Terminado", and the file is listed again when `ver`.
@@ -157,6 +161,7 @@ private:
     Listado listado_ = Listado::Ninguno;
     // The rows of the listing that filled the list, as its store takes them.
     QList<FilaCoordenadasSocio> coordenadas_;
+    QList<CoordenadaSocio> coordenadasConcurso_; // "Coord del Socio", by the rows' numbers
     QList<FilaTanden> tanden_;
     QList<FilaRegistro> registros_;
     QList<FilaPaloma> palomas_;

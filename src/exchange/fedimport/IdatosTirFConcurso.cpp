@@ -4,6 +4,7 @@
 #include "platform/db/Error.h"
 #include "platform/db/FieldReader.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/TrabajoLargo.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -55,6 +56,13 @@ AvanceImportacion IdatosTirF::avanceBarra() {
         const int m = static_cast<int>(std::min<qint64>(maximo, INT_MAX));
         ProgressBar1->setMaximum(m);
         ProgressBar1->setValue(static_cast<int>(std::min<qint64>(valor, m)));
+    };
+}
+
+AvanceImportacion IdatosTirF::avancePintado(ui::TrabajoLargo& trabajo) {
+    return [barra = avanceBarra(), &trabajo](qint64 valor, qint64 maximo) {
+        barra(valor, maximo);
+        trabajo.pintar();
     };
 }
 

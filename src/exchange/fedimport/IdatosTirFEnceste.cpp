@@ -5,6 +5,7 @@
 #include "platform/db/Error.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ListView.h"
+#include "platform/ui/TrabajoLargo.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -137,16 +138,26 @@ void IdatosTirF::ImportarCoordenadasConcurso() {
         [&](const AvanceImportacion&) { return importarCoordenadasConcurso(s.dbPal, c); }, false);
 }
 
-// The members of the race file once each beside their stored loft; "Grabar"
-// stores the ticked ones.
+// The members of the race file once each beside their stored loft;
+// "Grabar" stores the ticked ones.
 void IdatosTirF::LeerCoordenadasSociosConcurso() {
     Text16->clear();
     Label10->clear();
+    coordenadasConcurso_.clear();
+    // The rows stand in the file's order, numbered.
+    ListView1->setSortingEnabled(false);
     ListView1->setCheckBoxes(true);
-    const CoordenadasSocios v =
-        leerCoordenadasSocios(s.dbPal, s.FicheroImportar,
-                              s.importarFederacion.dcomp == u"Comprobacio"_s, s.TipoInstalacion);
+    CoordenadasSocios v;
+    {
+        ui::TrabajoLargo trabajo;
+        trabajo.pintar();
+        v = leerCoordenadasSocios(s.dbPal, s.FicheroImportar,
+                                  s.importarFederacion.dcomp == u"Comprobacio"_s, s.TipoInstalacion,
+                                  avancePintado(trabajo));
+    }
+    ProgressBar1->hide();
     if (v.error) {
+        Command4->setEnabled(false);
         mostrarError(*v.error);
         return;
     }
@@ -156,9 +167,10 @@ void IdatosTirF::LeerCoordenadasSociosConcurso() {
     ListView1->addRows(filas);
     for (qsizetype i = 0; i < v.filas.size(); ++i)
         ui::ListView::setChecked(ListView1->row(static_cast<int>(i)), v.filas[i].marcada);
+    for (const FilaCoordenadas& f : v.filas)
+        coordenadasConcurso_.append(f.coordenada);
     Label10->show();
     Label10->setText(QString::number(v.filas.size()) + u" Coordenadas Leidas"_s);
-    ProgressBar1->hide();
     Text1->show();
     Text1->setText(u"Proceso Terminado"_s);
     Command4->setEnabled(v.marcadas > 0);
@@ -176,18 +188,17 @@ void IdatosTirF::GrabarCoordenadasSocios() {
     }
     if (listado_ != Listado::CoordenadasConcurso)
         return;
+    // The ticked rows' lofts as the listing read them, never the shown texts.
     QList<CoordenadaSocio> socios;
-    for (const QTreeWidgetItem* f : ListView1->checkedRows())
-        socios.append({f->text(1), f->text(5), f->text(10), f->text(11), f->text(12)});
-    try {
-        grabarCoordenadasSocios(s.dbPal, socios);
-    } catch (const db::Error& e) {
-        s.services.dialogs->message(db::errorText(e), ui::Buttons::Ok, ui::Icon::Exclamation,
-                                    u"Aviso"_s);
-        return;
+    for (const QTreeWidgetItem* f : ListView1->checkedRows()) {
+        const qsizetype n = ui::ListView::key(f).toLongLong() - 1;
+        if (n >= 0 && n < coordenadasConcurso_.size())
+            socios.append(coordenadasConcurso_[n]);
     }
-    Text1->show();
-    Text1->setText(u"Proceso Terminado"_s);
+    grabarListado(u"\u00bfDeseas Grabar las Coordenatas a los Socios?"_s, u" Socios"_s,
+                  coordenadasConcurso_.size(), [this, socios](const AvanceImportacion& a) {
+                      return grabarCoordenadasSocios(s.dbPal, socios, a);
+                  });
 }
 
 void IdatosTirF::ImportarLlegadasAnilla10() {

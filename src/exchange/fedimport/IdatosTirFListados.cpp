@@ -82,6 +82,7 @@ void IdatosTirF::vaciarListado() {
     ListView1->clearRows();
     Label7->hide();
     coordenadas_.clear();
+    coordenadasConcurso_.clear();
     tanden_.clear();
     registros_.clear();
     palomas_.clear();

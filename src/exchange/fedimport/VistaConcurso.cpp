@@ -48,7 +48,8 @@ struct Socio {
 } // namespace
 
 CoordenadasSocios leerCoordenadasSocios(db::Database& pal, const QString& ruta, bool filasNuevas,
-                                        core::Instalacion instalacion) {
+                                        core::Instalacion instalacion,
+                                        const AvanceImportacion& avance) {
     CoordenadasSocios v;
     const formatos::LecturaConcurso l = formatos::leerFicheroConcurso(ruta);
     if (!l.ok()) {
@@ -70,7 +71,11 @@ CoordenadasSocios leerCoordenadasSocios(db::Database& pal, const QString& ruta, 
         return n ? vb::Format(*n, u"0.00"_s) : u" "_s;
     };
     QString racha;
+    const qint64 total = l.datos.size();
+    qint64 leidas = 0;
     for (const formatos::Linea& fila : l.datos) {
+        if (avance)
+            avance(++leidas, total);
         const QString& linea = fila.texto;
         const QString escrita = col(linea, u"socio").trimmed().toUpper();
         const QString club = col(linea, u"club").trimmed();
@@ -90,27 +95,41 @@ CoordenadasSocios leerCoordenadasSocios(db::Database& pal, const QString& ruta, 
         racha = escrita;
         const QString n = QString::number(v.filas.size() + 1);
         const QString tanden = encontrado ? socio.text(2) : QString();
+        const QString huso = col(linea, u"sHuso").trimmed();
         v.filas.append({n,
                         {n, licencia, licencia, licencia, encontrado ? socio.text(0) : QString(),
                          encontrado ? socio.text(1) : club, u" "_s, u" "_s, u" "_s, u" "_s,
-                         mostrar(norte), mostrar(este), col(linea, u"sHuso").trimmed(), tanden,
+                         mostrar(norte), mostrar(este), huso, tanden,
                          tanden == u"No"_s ? u" "_s : (encontrado ? socio.text(3) : QString()),
                          marcada ? u"*"_s : u" "_s},
-                        marcada});
+                        marcada,
+                        {licencia, club, norte, este, huso}});
     }
     return v;
 }
 
-void grabarCoordenadasSocios(db::Database& pal, const QList<CoordenadaSocio>& socios) {
+ResultadoGrabar grabarCoordenadasSocios(db::Database& pal, const QList<CoordenadaSocio>& socios,
+                                        const AvanceImportacion& avance) {
+    ResultadoGrabar r;
     db::Transaction t(pal);
+    qint64 hechas = 0;
     for (const CoordenadaSocio& c : socios) {
-        pal.execute(u"update socios set sordenada = ?, sabcisa = ?, sHuso = ? "
-                    u"where Trim(slicencia) = ? and sclub = ?"_s,
-                    {text::leerNumero(c.ordenada).value_or(0),
-                     text::leerNumero(c.abcisa).value_or(0), c.huso.trimmed(), c.licencia.trimmed(),
-                     c.club.trimmed()});
+        if (avance)
+            avance(++hechas, socios.size());
+        if (!c.ordenada || !c.abcisa) {
+            r.avisos.append(u"Licencia %1, club %2: la ordenada o la abscisa est\u00e1 en blanco "
+                            u"o no es un n\u00famero"_s.arg(c.licencia, c.club));
+            continue;
+        }
+        // A blank zone keeps the member's.
+        r.grabados += pal.execute(u"update socios set sordenada = ?, sabcisa = ?, "
+                                  u"sHuso = coalesce(nullif(?, ''), sHuso) "
+                                  u"where Trim(slicencia) = ? and sclub = ?"_s,
+                                  {*c.ordenada, *c.abcisa, c.huso.trimmed(), c.licencia.trimmed(),
+                                   c.club.trimmed()}) > 0;
     }
     t.commit();
+    return r;
 }
 
 QString textoMaximo(qint64 maximo) {

@@ -9,6 +9,7 @@
 
 #include "core/Instalacion.h"
 #include "exchange/fedimport/ImportarConcurso.h"
+#include "exchange/fedimport/ListadosSocios.h"
 #include "exchange/importacion/ImportarDatos.h"
 
 #include <QList>
@@ -51,6 +52,14 @@ struct VistaConcurso {
 VistaConcurso verFicheroConcurso(db::Database& pal, const OpcionesVista& o,
                                  const AvanceImportacion& avance = {});
 
+// The loft a race file gives a member, as "Grabar" stores it: a
+// coordinate that is blank or no number is none and is never stored.
+struct CoordenadaSocio {
+    QString licencia, club;
+    std::optional<double> ordenada, abcisa;
+    QString huso;
+};
+
 // The members of a race file's pigeon rows, each once from the first row of
 // its run of lines, with the loft the file gives ("Ord" and "Abscisa" with
 // two decimals) beside the member the season holds under the licence in the
@@ -61,6 +70,7 @@ struct FilaCoordenadas {
     QString clave;
     QStringList columnas; // the sixteen columns, the member's number first
     bool marcada = false;
+    CoordenadaSocio coordenada;
 };
 
 struct CoordenadasSocios {
@@ -69,16 +79,18 @@ struct CoordenadasSocios {
     qint64 marcadas = 0; // the pigeon rows whose member's northing differs
 };
 
+// `avance` is told the pigeon rows read against all of them, from the first.
 CoordenadasSocios leerCoordenadasSocios(db::Database& pal, const QString& ruta, bool filasNuevas,
-                                        core::Instalacion instalacion);
+                                        core::Instalacion instalacion,
+                                        const AvanceImportacion& avance = {});
 
-// The ticked members' lofts: "licconc", "Club", "Ord", "Abscisa" and "Huso"
-// of each row stored into the member of that licence and club, in one
-// transaction. Raises db::Error; nothing is stored then.
-struct CoordenadaSocio {
-    QString licencia, club, ordenada, abcisa, huso;
-};
-void grabarCoordenadasSocios(db::Database& pal, const QList<CoordenadaSocio>& socios);
+// The lofts into the members of each licence and club, in one transaction:
+// northing, easting and a zone that is not blank. A loft whose northing or
+// easting is none is not stored and is named; a licence with no member in
+// its club is passed over. Counts the members stored; a database error
+// leaves every member as it was.
+ResultadoGrabar grabarCoordenadasSocios(db::Database& pal, const QList<CoordenadaSocio>& socios,
+                                        const AvanceImportacion& avance = {});
 
 // "Palomas maximas por Socio  ", the count and "  Palomas ".
 QString textoMaximo(qint64 maximo);

@@ -221,20 +221,72 @@ TEST_F(IdatosTirFEncesteTest, TheReleasePointOfTheBoxesGoesToTheRace) {
 }
 
 TEST_F(IdatosTirFEncesteTest, TheMembersLoftsAreListedAndTheTickedOnesStored) {
-    state().dbPal.execute(u"update socios set snombre = 'PEREZ', sordenada = 1"_s);
-    ver({.filas = {lineaD({}), lineaD({.anilla = u"22-0000736"_s})}}, 2);
+    auto& pal = state().dbPal;
+    pal.execute(u"update socios set snombre = 'PEREZ', sordenada = 1, shuso = '29'"_s);
+    pal.execute(u"insert into socios (slicencia, sclub, snombre, sordenada, sabcisa) values "
+                u"('736', '0034', 'GOMEZ', 1, 6), ('737', '0034', 'RUIZ', 1, 7)"_s);
+    const QString blanco(10, u' ');
+    ver({.filas = {lineaD({}), lineaD({.anilla = u"22-0000736"_s}),
+                   lineaD({.licencia = u"736"_s, .anilla = u"22-1"_s, .abcisa = blanco}),
+                   lineaD({.licencia = u"737"_s, .anilla = u"22-2"_s, .ordenada = u"700.00"_s})}},
+        2);
+    // The bar counts the pigeon rows against all of them from the first.
+    QList<int> pasos;
+    auto* barra = c<QProgressBar>(u"ProgressBar1"_s);
+    QObject::connect(barra, &QProgressBar::valueChanged, [&pasos](int v) {
+        if (v > 0)
+            pasos << v;
+    });
     c<QRadioButton>(u"Option22"_s)->setChecked(true);
     aceptar();
-    EXPECT_EQ(columna(4), QStringList{u"PEREZ"_s});
-    EXPECT_EQ(columna(15), QStringList{u"*"_s});
-    EXPECT_EQ(c<QLabel>(u"Label10"_s)->text(), u"1 Coordenadas Leidas"_s);
-    ASSERT_TRUE(c<QPushButton>(u"Command4"_s)->isEnabled());
-    c<QPushButton>(u"Command4"_s)->click();
-    QCoreApplication::processEvents();
-    db::Reader r = state().dbPal.read(u"select cast(sordenada as text) from socios"_s);
-    ASSERT_TRUE(r.next());
-    EXPECT_EQ(r.text(0), u"400.0"_s);
+    EXPECT_EQ(pasos, (QList<int>{1, 2, 3, 4}));
+    EXPECT_EQ(barra->maximum(), 4);
+    EXPECT_FALSE(barra->isVisible());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(columna(0), (QStringList{u"1"_s, u"2"_s, u"3"_s}));
+    EXPECT_EQ(columna(4), (QStringList{u"PEREZ"_s, u"GOMEZ"_s, u"RUIZ"_s}));
+    EXPECT_EQ(columna(15), QStringList(3, u"*"_s));
+    EXPECT_EQ(c<QLabel>(u"Label10"_s)->text(), u"3 Coordenadas Leidas"_s);
     EXPECT_EQ(c(u"Text1"_s)->text(), u"Proceso Terminado"_s);
+    auto* grabar = c<QPushButton>(u"Command4"_s);
+    ASSERT_TRUE(grabar->isEnabled());
+    const auto socios = [&pal] {
+        QStringList r;
+        db::Reader rd = pal.read(u"select slicencia, cast(sordenada as text), "
+                                 u"cast(sabcisa as text), shuso from socios order by slicencia"_s);
+        while (rd.next())
+            r << QStringList{rd.text(0), rd.text(1), rd.text(2), rd.text(3)}.join(u'|');
+        return r;
+    };
+    const QStringList antes = socios();
+    const QString pregunta = u"\u00bfDeseas Grabar las Coordenatas a los Socios?"_s;
+    // No: nothing is written and "Grabar" waits.
+    dialogs().expectMessage(pregunta, ui::Answer::No).title(u"Aviso"_s).buttons(ui::Buttons::YesNo);
+    grabar->click();
+    EXPECT_EQ(socios(), antes);
+    EXPECT_TRUE(c(u"Text1"_s)->text().isEmpty());
+    EXPECT_TRUE(grabar->isEnabled());
+    // A member that cannot be written leaves every member as it was.
+    testenv::otraCopia(pal.path(), "create trigger bloqueo before update on socios when "
+                                   "new.slicencia = '737' begin select raise(abort, 'bloqueado'); "
+                                   "end");
+    dialogs().expectMessage(pregunta, ui::Answer::Yes);
+    dialogs().expectMessage(u"bloqueado"_s).title(u"Aviso"_s);
+    grabar->click();
+    EXPECT_EQ(socios(), antes);
+    EXPECT_TRUE(grabar->isEnabled());
+    testenv::otraCopia(pal.path(), "drop trigger bloqueo");
+    // Yes: the lofts that read are written; a blank easting is written over
+    // nobody's, and a blank zone keeps the member's.
+    dialogs().expectMessage(pregunta, ui::Answer::Yes);
+    dialogs().expectMessage(u"No se ha guardado:\nLicencia 736, club 0034: la ordenada o la "
+                            u"abscisa est\u00e1 en blanco o no es un n\u00famero"_s);
+    grabar->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(socios(),
+              (QStringList{u"735|400.0|600.0|29"_s, u"736|1.0|6.0|"_s, u"737|700.0|600.0|"_s}));
+    EXPECT_EQ(c(u"Text1"_s)->text(), u"2 Socios"_s);
+    EXPECT_FALSE(grabar->isEnabled());
 }
 
 } // namespace

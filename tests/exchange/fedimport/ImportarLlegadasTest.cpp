@@ -378,12 +378,15 @@ TEST_F(ImportarLlegadasTest, MembersAreListedOnceWithTheirFileLoftAndMarkedWhenT
 }
 
 TEST_F(ImportarLlegadasTest, TheTickedMembersTakeTheFileLoftWhole) {
-    fedimport::grabarCoordenadasSocios(
-        pal(), {{u"735"_s, u"0034"_s, u"4500123,50"_s, u"512345.25"_s, u"30"_s},
-                {u"900"_s, u"0034"_s, u"1"_s, u"2"_s, u"31"_s}});
+    const auto r = fedimport::grabarCoordenadasSocios(
+        pal(), {{u"735"_s, u"0034"_s, 4500123.5, 512345.25, u"30"_s},
+                {u"900"_s, u"0034"_s, 1.0, 2.0, u"31"_s},
+                {u"61834"_s, u"0034"_s, std::nullopt, 2.0, u"31"_s}});
     EXPECT_EQ(lista(u"select slicencia, cast(sordenada as text), cast(sabcisa as text), shuso "
                     u"from socios where sordenada is not null order by slicencia"_s),
               QStringList{u"735|4500123.5|512345.25|30"_s});
+    EXPECT_EQ(r.grabados, 1);
+    EXPECT_EQ(r.avisos.size(), 1);
 }
 
 } // namespace
