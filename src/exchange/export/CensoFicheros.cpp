@@ -175,10 +175,15 @@ QString sexo(const QString& psexo) {
     return vb::Val(psexo) == 1 ? u"Hembra"_s : u"Macho"_s;
 }
 
+struct Consulta {
+    QString sql;
+    db::Params valores;
+};
+
 // The pigeons of the club (an empty one every club) and selection, ordered by
 // owner.
-db::Reader palomasElegidas(db::Database& pal, const EntornoCenso& e, SeleccionPalomas s,
-                           const QString& club, bool descendente) {
+Consulta palomasElegidas(const EntornoCenso& e, SeleccionPalomas s, const QString& club,
+                         bool descendente) {
     QString sql = u"select * from paloma"_s;
     QStringList donde;
     db::Params valores;
@@ -196,7 +201,12 @@ db::Reader palomasElegidas(db::Database& pal, const EntornoCenso& e, SeleccionPa
     if (!donde.isEmpty())
         sql += u" where "_s + donde.join(u" and "_s);
     sql += descendente ? u" order by psocio desc"_s : u" order by psocio"_s;
-    return pal.read(sql, valores);
+    return {sql, valores};
+}
+
+// The pass over a query's records.
+Avance avanceDe(db::Database& pal, const Consulta& c, const AvanceLista& oyente) {
+    return Avance::de(pal, c.sql, c.valores, oyente);
 }
 
 // A coordinate as the national file writes it: its integer digits in seven
@@ -239,7 +249,7 @@ QString preguntaPalomas(SeleccionPalomas s, bool csv) {
 }
 
 FicheroCenso exportarCensoPalomas(db::Database& pal, const EntornoCenso& e,
-                                  const PeticionFichero& p, bool csv) {
+                                  const PeticionFichero& p, bool csv, const AvanceLista& avance) {
     FicheroCenso x;
     const text::RecordLayout& l = csv ? formatos::ficheroPalomasCsv() : formatos::ficheroPalomas();
     const text::RecordWriter w(l, opciones(e, csv));
@@ -249,12 +259,15 @@ FicheroCenso exportarCensoPalomas(db::Database& pal, const EntornoCenso& e,
     const Dueno nadie;
     QStringList lineas{w.captionLine()};
     const QString codigo = vb::UCase(p.codigo);
-    db::Reader rd = palomasElegidas(pal, e, p.palomas,
-                                    csv                        ? codigo
-                                    : vb::Trim(codigo) == u"T" ? QString()
-                                                               : vb::Trim(codigo),
-                                    csv && p.palomas == SeleccionPalomas::Todas);
+    const Consulta c = palomasElegidas(e, p.palomas,
+                                       csv                        ? codigo
+                                       : vb::Trim(codigo) == u"T" ? QString()
+                                                                  : vb::Trim(codigo),
+                                       csv && p.palomas == SeleccionPalomas::Todas);
+    Avance paso = avanceDe(pal, c, avance);
+    db::Reader rd = pal.read(c.sql, c.valores);
     while (rd.next()) {
+        paso();
         const auto it = socios.constFind(vb::Trim(rd.text(u"psocio"_s)));
         const Dueno& d = it == socios.cend() ? nadie : *it;
         text::Record r(l);
@@ -326,7 +339,8 @@ FicheroCenso exportarCensoPalomas(db::Database& pal, const EntornoCenso& e,
     return x;
 }
 
-FicheroCenso exportarCensoRfce(db::Database& pal, const EntornoCenso& e, const PeticionFichero& p) {
+FicheroCenso exportarCensoRfce(db::Database& pal, const EntornoCenso& e, const PeticionFichero& p,
+                               const AvanceLista& avance) {
     FicheroCenso x;
     const text::RecordLayout& l = formatos::ficheroCensoRfce();
     const text::RecordWriter w(l, opciones(e, false));
@@ -334,8 +348,11 @@ FicheroCenso exportarCensoRfce(db::Database& pal, const EntornoCenso& e, const P
     const QHash<QString, Club> club = clubes(pal);
     const QString fed = vb::UCase(p.codigo).left(3).leftJustified(3, u' ');
     QStringList lineas{w.captionLine()};
-    db::Reader rd = palomasElegidas(pal, e, p.palomas, QString(), false);
+    const Consulta consulta = palomasElegidas(e, p.palomas, QString(), false);
+    Avance paso = avanceDe(pal, consulta, avance);
+    db::Reader rd = pal.read(consulta.sql, consulta.valores);
     while (rd.next()) {
+        paso();
         const auto it = socios.constFind(vb::Trim(rd.text(u"psocio"_s)));
         text::Record r(l);
         r.set(u"fed"_s, fed);
@@ -397,7 +414,7 @@ QString rutaCenso(const QString& destino, const QString& prefijo, const QString&
 }
 
 FicheroCenso exportarSocios(db::Database& pal, const EntornoCenso& e, const PeticionFichero& p,
-                            bool csv) {
+                            bool csv, const AvanceLista& avance) {
     FicheroCenso x;
     const text::RecordLayout& l = csv ? formatos::ficheroSociosCsv() : formatos::ficheroSocios();
     db::Params valores;
@@ -430,7 +447,9 @@ FicheroCenso exportarSocios(db::Database& pal, const EntornoCenso& e, const Peti
     x.ruta = rutaCenso(p.destino, u"SOCIOS"_s, e.confano, p.codigo, csv ? u".csv"_s : u".TIR"_s);
     x.lineas << w.captionLine();
     const QString sello = intercambio::selloVersion(e.version);
+    Avance paso(avance, p.marcadas.size());
     for (const QString& tag : p.marcadas) {
+        paso();
         const auto it = elegidos.constFind(vb::Trim(tag));
         if (it == elegidos.cend())
             continue;
@@ -467,17 +486,21 @@ FicheroCenso exportarSocios(db::Database& pal, const EntornoCenso& e, const Peti
     return x;
 }
 
-FicheroCenso exportarTanden(db::Database& pal, const EntornoCenso& e, const PeticionFichero& p) {
+FicheroCenso exportarTanden(db::Database& pal, const EntornoCenso& e, const PeticionFichero& p,
+                            const AvanceLista& avance) {
     FicheroCenso x;
     const text::RecordLayout& l = formatos::ficheroTanden();
     const text::RecordWriter w(l, opciones(e, false));
-    db::Params valores;
-    db::Reader rd = pal.read(seleccion(p, valores, u" order by slicencia"_s), valores);
+    Consulta c;
+    c.sql = seleccion(p, c.valores, u" order by slicencia"_s);
+    Avance paso = avanceDe(pal, c, avance);
+    db::Reader rd = pal.read(c.sql, c.valores);
     const QString sello = intercambio::selloVersion(e.version);
     QStringList lineas{w.captionLine()};
     // The file tells members by their licence's first five characters.
     QHash<QString, QString> porLconc;
     while (rd.next()) {
+        paso();
         text::Record r = registro(l, rd, false);
         r.set(u"version"_s, sello);
         const QString lic = rd.text(u"slicencia"_s);
@@ -501,16 +524,19 @@ FicheroCenso exportarTanden(db::Database& pal, const EntornoCenso& e, const Peti
     return x;
 }
 
-FicheroCenso exportarSociosRfce(db::Database& pal, const EntornoCenso& e,
-                                const PeticionFichero& p) {
+FicheroCenso exportarSociosRfce(db::Database& pal, const EntornoCenso& e, const PeticionFichero& p,
+                                const AvanceLista& avance) {
     FicheroCenso x;
     const text::RecordLayout& l = formatos::ficheroSociosRfce();
     const text::RecordWriter w(l, opciones(e, false));
     const QHash<QString, Club> club = clubes(pal);
     const QString fed = vb::Trim(p.codigo).left(3);
-    db::Reader rd = pal.read(u"select * from socios order by slicencia"_s);
+    const Consulta c{u"select * from socios order by slicencia"_s, {}};
+    Avance paso = avanceDe(pal, c, avance);
+    db::Reader rd = pal.read(c.sql);
     QStringList lineas{w.captionLine()};
     while (rd.next()) {
+        paso();
         text::Record r = registro(l, rd, true);
         r.set(u"fed"_s, fed);
         const auto c = club.constFind(vb::Trim(rd.text(u"sclub"_s)));
@@ -527,7 +553,8 @@ FicheroCenso exportarSociosRfce(db::Database& pal, const EntornoCenso& e,
     return x;
 }
 
-FicheroCenso exportarRegistro(db::Database& pal, const EntornoCenso& e, const PeticionRegistro& p) {
+FicheroCenso exportarRegistro(db::Database& pal, const EntornoCenso& e, const PeticionRegistro& p,
+                              const AvanceLista& avance) {
     FicheroCenso x;
     const text::RecordLayout& l = formatos::ficheroRegistro();
     QHash<QString, text::Record> socios;
@@ -550,7 +577,9 @@ FicheroCenso exportarRegistro(db::Database& pal, const EntornoCenso& e, const Pe
     const text::RecordWriter w(l, opciones(e, false));
     x.lineas << w.captionLine();
     const QString club = vb::Trim(p.registroClub);
+    Avance paso(avance, p.claves.size());
     for (const QString& clave : p.claves) {
+        paso();
         const auto it = socios.constFind(vb::Trim(clave));
         if (it == socios.cend() || vb::Trim(clave).isEmpty())
             continue;

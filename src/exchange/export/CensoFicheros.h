@@ -2,7 +2,8 @@
 
 // The census export's member files and the choice of writer behind
 // "&Exportar". The writers take the window's values and return the file's
-// path and lines; the window writes them (whole or not at all).
+// path and lines; the window writes them (whole or not at all). Each tells
+// the records it walks against their total, from the first (`avance`).
 
 #include "exchange/export/CensoListas.h"
 #include "platform/text/RecordWriter.h"
@@ -87,20 +88,24 @@ QString preguntaPalomas(SeleccionPalomas s, bool csv);
 // The member census file (csv false) or its CSV form: the selection's members
 // whose tags are ticked, in list order.
 FicheroCenso exportarSocios(db::Database& pal, const EntornoCenso& e, const PeticionFichero& p,
-                            bool csv);
+                            bool csv, const AvanceLista& avance = {});
 // The tandem file: every member of the club ("T" every club) by licence.
-FicheroCenso exportarTanden(db::Database& pal, const EntornoCenso& e, const PeticionFichero& p);
+FicheroCenso exportarTanden(db::Database& pal, const EntornoCenso& e, const PeticionFichero& p,
+                            const AvanceLista& avance = {});
 // The national federation's member file: every member by licence.
-FicheroCenso exportarSociosRfce(db::Database& pal, const EntornoCenso& e, const PeticionFichero& p);
+FicheroCenso exportarSociosRfce(db::Database& pal, const EntornoCenso& e, const PeticionFichero& p,
+                                const AvanceLista& avance = {});
 
 // The pigeon census file (csv false: the code box upper-cased, "T" every
 // club) or its CSV form (an empty box every club, "T" a club code), selected
 // by their own query, whatever the list shows.
 FicheroCenso exportarCensoPalomas(db::Database& pal, const EntornoCenso& e,
-                                  const PeticionFichero& p, bool csv);
+                                  const PeticionFichero& p, bool csv,
+                                  const AvanceLista& avance = {});
 // The national federation's pigeon census: every club's pigeons of the
 // selection, the code box (the federation's code) in three characters.
-FicheroCenso exportarCensoRfce(db::Database& pal, const EntornoCenso& e, const PeticionFichero& p);
+FicheroCenso exportarCensoRfce(db::Database& pal, const EntornoCenso& e, const PeticionFichero& p,
+                               const AvanceLista& avance = {});
 
 // Writes the file whole. When it cannot: "No Hay Disco en la Unidad A" for
 // drive A:, one message naming the file elsewhere, and false.
@@ -117,7 +122,8 @@ struct PeticionRegistro {
 // ".TIR", a line for each list row whose key is a licence of the selection
 // (the club's members; every member for an empty box, "T" or "t"), in list
 // order. `registros` is the number of rows walked.
-FicheroCenso exportarRegistro(db::Database& pal, const EntornoCenso& e, const PeticionRegistro& p);
+FicheroCenso exportarRegistro(db::Database& pal, const EntornoCenso& e, const PeticionRegistro& p,
+                              const AvanceLista& avance = {});
 // What the window says after the file: the rows walked + " Registros Pasados ".
 QString registrosPasados(qsizetype filas);
 

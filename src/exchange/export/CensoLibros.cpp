@@ -21,10 +21,11 @@ using Campos = QList<QVariant>;
 // The rows of `sql` by the text of `clave` (trimmed when asked), the first
 // row of each key kept.
 QHash<QString, Campos> porClave(db::Database& pal, const QString& sql, const QString& clave,
-                                const QStringList& campos, bool recortar) {
+                                const QStringList& campos, bool recortar, Avance& paso) {
     QHash<QString, Campos> r;
     db::Reader rd = pal.read(sql);
     while (rd.next()) {
+        paso();
         QString k = rd.text(clave);
         if (recortar)
             k = vb::Trim(k);
@@ -86,18 +87,28 @@ void fin(sheet::SheetWriter& h, int fila, const DatosLibro& d) {
 
 const QString kSociosPorClub = u"select * from socios order by sclub, slicencia"_s;
 
+// A workbook's pass: the records of its table, then the list's rows.
+Avance pasoLibro(db::Database& pal, const QString& sql, const std::vector<FilaCenso>& filas,
+                 const AvanceLista& avance) {
+    return {avance, avance ? registrosDe(pal, sql) + qint64(filas.size()) : 0};
+}
+
+const QString kPalomasPorClub = u"select * from paloma order by pclub, panilla"_s;
+
 } // namespace
 
 void llenarLibroPalomas(db::Database& pal, sheet::SheetWriter& hoja, const DatosLibro& d,
-                        const std::vector<FilaCenso>& filas) {
+                        const std::vector<FilaCenso>& filas, const AvanceLista& avance) {
     if (filas.empty())
         return;
+    Avance paso = pasoLibro(pal, kPalomasPorClub, filas, avance);
     const QHash<QString, Campos> palomas =
-        porClave(pal, u"select * from paloma order by pclub, panilla"_s, u"panilla"_s,
-                 {u"panilla"_s, u"psocio"_s, u"pclub"_s, u"psexo"_s, u"pcolor"_s}, false);
+        porClave(pal, kPalomasPorClub, u"panilla"_s,
+                 {u"panilla"_s, u"psocio"_s, u"pclub"_s, u"psexo"_s, u"pcolor"_s}, false, paso);
     cabecera(hoja, u"Palomas de la : "_s + vb::Trim(d.federacion), d);
     int n = 5;
     for (const FilaCenso& f : filas) {
+        paso();
         if (!f.marcada)
             continue;
         const auto p = palomas.constFind(vb::Trim(columna(f, 1)));
@@ -112,7 +123,7 @@ void llenarLibroPalomas(db::Database& pal, sheet::SheetWriter& hoja, const Datos
 }
 
 void llenarLibroSocios(db::Database& pal, sheet::SheetWriter& hoja, const DatosLibro& d,
-                       const std::vector<FilaCenso>& filas) {
+                       const std::vector<FilaCenso>& filas, const AvanceLista& avance) {
     if (filas.empty())
         return;
     // Columns 1 to 17 of the sheet, in order; 7 is the birth date, 10 and 11
@@ -122,14 +133,16 @@ void llenarLibroSocios(db::Database& pal, sheet::SheetWriter& hoja, const DatosL
                              u"sexo"_s,       u"sordenada"_s,  u"sabcisa"_s,    u"shuso"_s,
                              u"sdomicilio"_s, u"spoblacion"_s, u"scodpostal"_s, u"sprovincia"_s,
                              u"registro"_s};
+    Avance paso = pasoLibro(pal, kSociosPorClub, filas, avance);
     const QHash<QString, Campos> socios =
-        porClave(pal, kSociosPorClub, u"slicencia"_s, campos, false);
+        porClave(pal, kSociosPorClub, u"slicencia"_s, campos, false, paso);
     const QString titulo = d.provincia        ? u"Socios de la : "_s + vb::Trim(d.nombre)
                            : d.codigo != u"T" ? u"Socios del Club : "_s + vb::Trim(d.nombre)
                                               : u"Socios de la : "_s + vb::Trim(d.federacion);
     cabecera(hoja, titulo, d);
     int n = 5;
     for (const FilaCenso& f : filas) {
+        paso();
         if (!f.marcada)
             continue;
         const auto s = socios.constFind(vb::Trim(f.clave));
@@ -154,7 +167,7 @@ void llenarLibroSocios(db::Database& pal, sheet::SheetWriter& hoja, const DatosL
 }
 
 void llenarLibroLicencias(db::Database& pal, sheet::SheetWriter& hoja, const DatosLibro& d,
-                          const std::vector<FilaCenso>& filas) {
+                          const std::vector<FilaCenso>& filas, const AvanceLista& avance) {
     if (filas.empty())
         return;
     const QStringList campos{u"slicencia"_s,  u"snombre"_s,   u"sdni"_s,       u"fnac"_s,
@@ -162,11 +175,13 @@ void llenarLibroLicencias(db::Database& pal, sheet::SheetWriter& hoja, const Dat
                              u"scodpostal"_s, u"sprovincia"_s};
     // The sheet's column of each field above.
     constexpr int kColumna[] = {1, 2, 3, 7, 8, 9, 10, 11, 12, 13};
+    Avance paso = pasoLibro(pal, kSociosPorClub, filas, avance);
     const QHash<QString, Campos> socios =
-        porClave(pal, kSociosPorClub, u"slicencia"_s, campos, false);
+        porClave(pal, kSociosPorClub, u"slicencia"_s, campos, false, paso);
     cabecera(hoja, u"Socios de la : "_s + vb::Trim(d.federacion), d);
     int n = 5;
     for (const FilaCenso& f : filas) {
+        paso();
         const QString clave = vb::Trim(f.clave);
         if (clave.startsWith(u'S')) {
             hoja.setText({n, 1}, u"Club :"_s);
@@ -198,13 +213,14 @@ void llenarLibroLicencias(db::Database& pal, sheet::SheetWriter& hoja, const Dat
 }
 
 void llenarLibroRegistro(db::Database& pal, sheet::SheetWriter& hoja, const DatosLibro& d,
-                         const std::vector<FilaCenso>& filas) {
+                         const std::vector<FilaCenso>& filas, const AvanceLista& avance) {
     if (filas.empty())
         return;
+    Avance paso = pasoLibro(pal, kSociosPorClub, filas, avance);
     const QHash<QString, Campos> socios = porClave(
         pal, kSociosPorClub, u"slicencia"_s,
         {u"snombre"_s, u"registro"_s, u"spoblacion"_s, u"sordenada"_s, u"sabcisa"_s, u"shuso"_s},
-        true);
+        true, paso);
     poner(hoja, 1, 1, d.federacion);
     hoja.setText({2, 1},
                  u"Registros de Palomares y Coordenadas , A\u00f1o : "_s + vb::Trim(d.confano));
@@ -214,6 +230,7 @@ void llenarLibroRegistro(db::Database& pal, sheet::SheetWriter& hoja, const Dato
     poner(hoja, 4, 3, d.registroClub);
     int n = 6;
     for (const FilaCenso& f : filas) {
+        paso();
         const QString clave = vb::Trim(f.clave);
         poner(hoja, n, 1, clave);
         // A member's values from its row, whatever layout the list has; a

@@ -5,7 +5,9 @@
 // window. Each starts from a sheet layout of ours in the program folder's
 // "Plantillas" (its rows 1 to 4 and widths), takes the list's marked rows by
 // their tags and is saved as a new workbook where the user says, then left
-// open for the user (impresion::escribirLibro).
+// open for the user (impresion::escribirLibro). Each tells the records it
+// reads, its table's and then the list's rows, against their total, from
+// the first (`avance`).
 
 #include "exchange/export/CensoListas.h"
 
@@ -45,15 +47,15 @@ struct DatosLibro {
 // each workbook reads them), then "*" and today's date. The sheet is the
 // layout's; cells not named keep what the layout put there.
 void llenarLibroPalomas(db::Database& pal, sheet::SheetWriter& hoja, const DatosLibro& d,
-                        const std::vector<FilaCenso>& filas);
+                        const std::vector<FilaCenso>& filas, const AvanceLista& avance = {});
 void llenarLibroSocios(db::Database& pal, sheet::SheetWriter& hoja, const DatosLibro& d,
-                       const std::vector<FilaCenso>& filas);
+                       const std::vector<FilaCenso>& filas, const AvanceLista& avance = {});
 // Club header rows (a tag beginning with "S") are written marked or not.
 void llenarLibroLicencias(db::Database& pal, sheet::SheetWriter& hoja, const DatosLibro& d,
-                          const std::vector<FilaCenso>& filas);
+                          const std::vector<FilaCenso>& filas, const AvanceLista& avance = {});
 // A1 to C4, then from row 6 one row per list row (headings and blank rows as
 // well), member values from the member's row by the row's key.
 void llenarLibroRegistro(db::Database& pal, sheet::SheetWriter& hoja, const DatosLibro& d,
-                         const std::vector<FilaCenso>& filas);
+                         const std::vector<FilaCenso>& filas, const AvanceLista& avance = {});
 
 } // namespace exportar

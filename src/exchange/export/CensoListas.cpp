@@ -61,18 +61,12 @@ std::vector<FilaCenso> palomas(db::Database& pal, const QString& where, const db
                                Edad edad, int ano, bool marcar, const AvanceLista& avance = {}) {
     const QHash<QString, Dueno> socios = duenos(pal);
     std::vector<FilaCenso> filas;
-    qint64 total = 0;
-    if (avance) {
-        db::Reader n = pal.read(u"select count(*) from paloma"_s + where, valores);
-        total = n.next() ? qint64(n.number(0)) : 0;
-    }
-    db::Reader rd = pal.read(u"select pais, panilla, psocio, chip, psexo, pcolor from paloma"_s +
-                                 where + u" order by panilla"_s,
-                             valores);
-    qint64 leidos = 0;
+    const QString sql = u"select pais, panilla, psocio, chip, psexo, pcolor from paloma"_s + where +
+                        u" order by panilla"_s;
+    Avance paso = Avance::de(pal, sql, valores, avance);
+    db::Reader rd = pal.read(sql, valores);
     while (rd.next()) {
-        if (avance)
-            avance(++leidos, total);
+        paso();
         const QString anilla = rd.text(1);
         if (!deLaEdad(anilla, edad, ano))
             continue;
@@ -175,12 +169,23 @@ std::vector<FilaCenso> filasPalomas(db::Database& pal, const PeticionPalomas& p,
     return palomas(pal, u" where pclub = ?"_s, {codigo}, p.edad, p.ano, p.marcar, avance);
 }
 
-std::vector<FilaCenso> filasPalomasFederacion(db::Database& pal, const PeticionPalomas& p) {
+std::vector<FilaCenso> filasPalomasFederacion(db::Database& pal, const PeticionPalomas& p,
+                                              const AvanceLista& avance) {
     const Edad edad = vb::Trim(p.codigo) == u"T" ? Edad::Todas : p.edad;
-    return palomas(pal, QString(), {}, edad, p.ano, true);
+    return palomas(pal, QString(), {}, edad, p.ano, true, avance);
 }
 
-ListaCenso filasSocios(db::Database& pal, const PeticionSocios& p) {
+qint64 registrosDe(db::Database& pal, const QString& sql, const db::Params& valores) {
+    db::Reader n = pal.read(u"select count(*) from ("_s + sql + u")"_s, valores);
+    return n.next() ? qint64(n.number(0)) : 0;
+}
+
+Avance Avance::de(db::Database& pal, const QString& sql, const db::Params& valores,
+                  const AvanceLista& oyente) {
+    return {oyente, oyente ? registrosDe(pal, sql, valores) : 0};
+}
+
+ListaCenso filasSocios(db::Database& pal, const PeticionSocios& p, const AvanceLista& avance) {
     ListaCenso r;
     const QString codigo = vb::Trim(p.codigo);
     QString sql = kCamposSocio;
@@ -201,8 +206,10 @@ ListaCenso filasSocios(db::Database& pal, const PeticionSocios& p) {
                                         : kOrdenLicencia;
     }
     r.altasCompletas = u"S"_s;
+    Avance paso = Avance::de(pal, sql, valores, avance);
     db::Reader rd = pal.read(sql, valores);
     while (rd.next()) {
+        paso();
         FilaCenso f;
         f.columnas = columnasSocio(rd);
         f.clave = f.columnas.first();
@@ -216,7 +223,8 @@ ListaCenso filasSocios(db::Database& pal, const PeticionSocios& p) {
     return r;
 }
 
-std::vector<FilaCenso> filasSociosFederacion(db::Database& pal, const PeticionSocios& p) {
+std::vector<FilaCenso> filasSociosFederacion(db::Database& pal, const PeticionSocios& p,
+                                             const AvanceLista& avance) {
     struct Club {
         QString ccodfed, cnombre;
     };
@@ -235,10 +243,12 @@ std::vector<FilaCenso> filasSociosFederacion(db::Database& pal, const PeticionSo
     else
         sql += u" order by sclub, val(slicencia), slicencia"_s;
     std::vector<FilaCenso> filas;
+    Avance paso = Avance::de(pal, sql, {}, avance);
     db::Reader rd = pal.read(sql);
     bool primero = true;
     QString club;
     while (rd.next()) {
+        paso();
         const QString sclub = rd.text(u"sclub"_s);
         if (primero || sclub != club) {
             primero = false;

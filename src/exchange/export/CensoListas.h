@@ -6,6 +6,8 @@
 // its row set in one query and the owners or clubs it names once, into a
 // hash.
 
+#include "platform/db/Value.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -47,13 +49,36 @@ struct PeticionPalomas {
 // Hears the records read of the row set's total, from 1 up to all of them.
 using AvanceLista = std::function<void(qint64 leidos, qint64 total)>;
 
+// The records `sql` reads: the total a pass's progress is told against.
+qint64 registrosDe(db::Database& pal, const QString& sql, const db::Params& valores = {});
+
+// Tells each record a pass walks against the pass's total, from 1; nothing
+// without a listener.
+class Avance {
+public:
+    Avance(const AvanceLista& oyente, qint64 total) : oyente_(oyente), total_(total) {}
+    // The pass over the records of `sql`, counted only when heard.
+    static Avance de(db::Database& pal, const QString& sql, const db::Params& valores,
+                     const AvanceLista& oyente);
+    void operator()() {
+        if (oyente_)
+            oyente_(++hechos_, total_);
+    }
+
+private:
+    const AvanceLista& oyente_;
+    qint64 total_;
+    qint64 hechos_ = 0;
+};
+
 // The window's pigeon list (listp): "T" or an empty code every pigeon, else
 // the club's of the age class, in ring order.
 std::vector<FilaCenso> filasPalomas(db::Database& pal, const PeticionPalomas& p,
                                     const AvanceLista& avance = {});
 // The national federation's (listpf): every club's pigeons of the age class,
 // every row marked.
-std::vector<FilaCenso> filasPalomasFederacion(db::Database& pal, const PeticionPalomas& p);
+std::vector<FilaCenso> filasPalomasFederacion(db::Database& pal, const PeticionPalomas& p,
+                                              const AvanceLista& avance = {});
 
 struct PeticionSocios {
     QString codigo;          // a club code, "T", or a zone code
@@ -76,11 +101,12 @@ struct ListaCenso {
 // The member list of a club, a zone or every club (lists, listZ). The
 // seniority order is taken only when the flag says every member listed last
 // had a registration date; else the same members come in licence order.
-ListaCenso filasSocios(db::Database& pal, const PeticionSocios& p);
+ListaCenso filasSocios(db::Database& pal, const PeticionSocios& p, const AvanceLista& avance = {});
 // The national federation's member list (listsf): a header row for each run
 // of one club's members, a row for each member whose licence is a number,
 // every member row marked.
-std::vector<FilaCenso> filasSociosFederacion(db::Database& pal, const PeticionSocios& p);
+std::vector<FilaCenso> filasSociosFederacion(db::Database& pal, const PeticionSocios& p,
+                                             const AvanceLista& avance = {});
 
 inline constexpr char16_t kMascaraAlta[] = u"__/__/____";
 inline constexpr char16_t kCabeceraClub[] = u"Socios del Club";

@@ -338,7 +338,8 @@ void McenD::ExportarRegistro() {
     QString fallo;
     if (!ui::guard(d, [&] {
             try {
-                x = exportarRegistro(s.dbPal, e, p);
+                conBarra(ProgressBar1, Qt::BusyCursor,
+                         [&](const AvanceLista& a) { x = exportarRegistro(s.dbPal, e, p, a); });
             } catch (const text::RecordError& r) {
                 fallo = r.message();
             }
@@ -355,18 +356,13 @@ void McenD::ExportarRegistro() {
         Command3->setEnabled(false);
         return;
     }
-    ProgressBar1->setMaximum(static_cast<int>(x.registros) + 1);
-    ProgressBar1->setValue(0);
-    ProgressBar1->show();
+    // The bar came to its end with the lines; the file is written at once.
     if (p.destino == u"A:")
         d->aviso(u"Introducca Un Disco en La Unidad A"_s);
     if (!escribirCenso(s, p.destino, x)) {
-        ProgressBar1->hide();
         Text1->setFocus();
         return;
     }
-    ProgressBar1->setValue(static_cast<int>(x.registros));
-    ProgressBar1->hide();
     Command3->setEnabled(false);
     Text4->setText(registrosPasados(x.registros));
 }
@@ -385,7 +381,8 @@ void McenD::ExportarRegistroExcel() {
                                 s.SeparadorFecha.isEmpty() ? u'/' : s.SeparadorFecha.front());
     }
     impresion::escribirLibro(s, QString::fromUtf16(kLibroRegistro), [&](sheet::SheetWriter& h) {
-        llenarLibroRegistro(s.dbPal, h, d, filas);
+        conBarra(ProgressBar1, Qt::BusyCursor,
+                 [&](const AvanceLista& a) { llenarLibroRegistro(s.dbPal, h, d, filas, a); });
         return !filas.empty();
     });
 }

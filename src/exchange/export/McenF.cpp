@@ -82,6 +82,17 @@ void ponerFilas(ui::ListView& lista, const std::vector<FilaCenso>& filas) {
     lista.setUpdatesEnabled(true);
 }
 
+void conBarra(QProgressBar* barra, Qt::CursorShape puntero,
+              const std::function<void(const AvanceLista&)>& paso) {
+    ui::TrabajoLargo trabajo;
+    const ui::Ocupado ocupado(puntero, barra);
+    trabajo.pintar();
+    paso([&](qint64 hechos, qint64 total) {
+        ui::advance(barra, hechos, total);
+        trabajo.pintar();
+    });
+}
+
 std::vector<FilaCenso> filasDeLista(const ui::ListView& lista) {
     std::vector<FilaCenso> filas;
     filas.reserve(static_cast<size_t>(lista.rowCount()));
@@ -429,21 +440,17 @@ PeticionSocios McenF::peticionSocios() const {
     return p;
 }
 
+// A whole census takes a while: the bar moves and the window stays painted.
+// The pigeon fills keep the usual pointer, the member fills the busy one.
+
 void McenF::listp() {
     std::vector<FilaCenso> filas;
-    {
-        // A whole census takes a while: the bar moves and the window stays painted.
-        ui::TrabajoLargo trabajo;
-        const ui::Ocupado barra(Qt::ArrowCursor, ProgressBar1);
-        trabajo.pintar();
-        const auto avance = [&](qint64 leidos, qint64 total) {
-            ui::advance(ProgressBar1, leidos, total + 1);
-            trabajo.pintar();
-        };
-        if (!ui::guard(s.services.dialogs,
-                       [&] { filas = filasPalomas(s.dbPal, peticionPalomas(), avance); }))
-            return;
-    }
+    if (!ui::guard(s.services.dialogs, [&] {
+            conBarra(ProgressBar1, Qt::ArrowCursor, [&](const AvanceLista& avance) {
+                filas = filasPalomas(s.dbPal, peticionPalomas(), avance);
+            });
+        }))
+        return;
     if (filas.empty())
         return;
     ponerFilas(*ListView1, filas);
@@ -452,18 +459,28 @@ void McenF::listp() {
 
 void McenF::listpf() {
     std::vector<FilaCenso> filas;
-    if (!ui::guard(s.services.dialogs,
-                   [&] { filas = filasPalomasFederacion(s.dbPal, peticionPalomas()); }))
+    if (!ui::guard(s.services.dialogs, [&] {
+            conBarra(ProgressBar1, Qt::ArrowCursor, [&](const AvanceLista& avance) {
+                filas = filasPalomasFederacion(s.dbPal, peticionPalomas(), avance);
+            });
+        }))
         return;
     ponerFilas(*ListView1, filas);
-    if (!filas.empty())
+    if (!filas.empty()) {
+        // The national federation's fills leave their bar at its end.
+        ProgressBar1->show();
         ListView1->setFocus();
+    }
     Command1->setEnabled(!filas.empty());
 }
 
 void McenF::lists() {
     ListaCenso r;
-    if (!ui::guard(s.services.dialogs, [&] { r = filasSocios(s.dbPal, peticionSocios()); }))
+    if (!ui::guard(s.services.dialogs, [&] {
+            conBarra(ProgressBar1, Qt::BusyCursor, [&](const AvanceLista& avance) {
+                r = filasSocios(s.dbPal, peticionSocios(), avance);
+            });
+        }))
         return;
     altasCompletas_ = r.altasCompletas;
     if (r.filas.empty() && !r.vaciar)
@@ -477,11 +494,15 @@ void McenF::lists() {
 
 void McenF::listsf() {
     std::vector<FilaCenso> filas;
-    if (!ui::guard(s.services.dialogs,
-                   [&] { filas = filasSociosFederacion(s.dbPal, peticionSocios()); }))
+    if (!ui::guard(s.services.dialogs, [&] {
+            conBarra(ProgressBar1, Qt::BusyCursor, [&](const AvanceLista& avance) {
+                filas = filasSociosFederacion(s.dbPal, peticionSocios(), avance);
+            });
+        }))
         return;
     if (filas.empty())
         return;
+    ProgressBar1->show();
     Check4->hide();
     Check5->hide();
     ponerFilas(*ListView1, filas);
@@ -570,7 +591,8 @@ void McenF::ExportarPalomasExcel() {
     const DatosLibro d = datosLibro();
     // An empty list leaves the layout as it is, for the user to see.
     impresion::escribirLibro(s, QString::fromUtf16(kLibroPalomas), [&](sheet::SheetWriter& h) {
-        llenarLibroPalomas(s.dbPal, h, d, filas);
+        conBarra(ProgressBar1, Qt::BusyCursor,
+                 [&](const AvanceLista& a) { llenarLibroPalomas(s.dbPal, h, d, filas, a); });
         return true;
     });
 }
@@ -580,7 +602,8 @@ void McenF::ExportarSociosExcel() {
     const DatosLibro d = datosLibro();
     const impresion::ResultadoLibro r =
         impresion::escribirLibro(s, QString::fromUtf16(kLibroSocios), [&](sheet::SheetWriter& h) {
-            llenarLibroSocios(s.dbPal, h, d, filas);
+            conBarra(ProgressBar1, Qt::BusyCursor,
+                     [&](const AvanceLista& a) { llenarLibroSocios(s.dbPal, h, d, filas, a); });
             return !filas.empty();
         });
     // An error already told, or the user's no to a place, ends here.
@@ -597,7 +620,8 @@ void McenF::ExportarLicenciasExcel() {
     ListView1->setCheckBoxes(false);
     const DatosLibro d = datosLibro();
     impresion::escribirLibro(s, QString::fromUtf16(kLibroLicencias), [&](sheet::SheetWriter& h) {
-        llenarLibroLicencias(s.dbPal, h, d, filas);
+        conBarra(ProgressBar1, Qt::BusyCursor,
+                 [&](const AvanceLista& a) { llenarLibroLicencias(s.dbPal, h, d, filas, a); });
         return !filas.empty();
     });
 }
@@ -614,26 +638,29 @@ bool McenF::exportar(Escritor e) {
         return false;
     FicheroCenso x;
     QString fallo;
+    const auto escritor = [&](const AvanceLista& a) {
+        switch (e) {
+        case Escritor::Tanden:
+            x = exportarTanden(s.dbPal, entorno(), p, a);
+            break;
+        case Escritor::SociosRfce:
+            x = exportarSociosRfce(s.dbPal, entorno(), p, a);
+            break;
+        case Escritor::CensoPalomas:
+        case Escritor::CensoPalomasCsv:
+            x = exportarCensoPalomas(s.dbPal, entorno(), p, e == Escritor::CensoPalomasCsv, a);
+            break;
+        case Escritor::CensoRfce:
+            x = exportarCensoRfce(s.dbPal, entorno(), p, a);
+            break;
+        default:
+            x = exportarSocios(s.dbPal, entorno(), p, e == Escritor::SociosCsv, a);
+            break;
+        }
+    };
     if (!ui::guard(d, [&] {
             try {
-                switch (e) {
-                case Escritor::Tanden:
-                    x = exportarTanden(s.dbPal, entorno(), p);
-                    break;
-                case Escritor::SociosRfce:
-                    x = exportarSociosRfce(s.dbPal, entorno(), p);
-                    break;
-                case Escritor::CensoPalomas:
-                case Escritor::CensoPalomasCsv:
-                    x = exportarCensoPalomas(s.dbPal, entorno(), p, e == Escritor::CensoPalomasCsv);
-                    break;
-                case Escritor::CensoRfce:
-                    x = exportarCensoRfce(s.dbPal, entorno(), p);
-                    break;
-                default:
-                    x = exportarSocios(s.dbPal, entorno(), p, e == Escritor::SociosCsv);
-                    break;
-                }
+                conBarra(ProgressBar1, Qt::BusyCursor, escritor);
             } catch (const text::RecordError& r) {
                 fallo = r.message();
             }
@@ -655,9 +682,7 @@ bool McenF::exportar(Escritor e) {
         }
         return false;
     }
-    ProgressBar1->setMaximum(static_cast<int>(x.registros) + 1);
-    ProgressBar1->setValue(0);
-    ProgressBar1->show();
+    // The bar came to its end with the lines; the file is written at once.
     const bool disquete = p.destino == u"A:";
     if (disquete)
         d->aviso(u"Introducca Un Disco en La Unidad A"_s);
@@ -665,8 +690,6 @@ bool McenF::exportar(Escritor e) {
         Text1->setFocus();
         return false;
     }
-    ProgressBar1->setValue(static_cast<int>(x.registros));
-    ProgressBar1->hide();
     if (palomas)
         Command1->setEnabled(false);
     return true;

@@ -33,6 +33,12 @@ namespace exportar {
 std::vector<FilaCenso> filasDeLista(const ui::ListView& lista);
 // Replaces the list's rows, ticked as the rows say when it has check boxes.
 void ponerFilas(ui::ListView& lista, const std::vector<FilaCenso>& filas);
+// A census pass of the windows (a list filled, a file's lines, a workbook's
+// cells): `puntero` for its time and `barra` shown and moving with each
+// record the pass tells, from its first; every window stays painted
+// meanwhile (ui::TrabajoLargo). The bar is hidden however the pass ends.
+void conBarra(QProgressBar* barra, Qt::CursorShape puntero,
+              const std::function<void(const AvanceLista&)>& paso);
 
 class McenF : public QDialog {
     Q_OBJECT

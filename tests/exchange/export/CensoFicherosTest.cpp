@@ -343,3 +343,85 @@ TEST_F(CensoFicheros, TheFileHoldsTheLinesInCp1252WithCrLf) {
 }
 
 } // namespace
+
+namespace {
+
+// Each census file tells the records it walks against their total, from the
+// first on: the bar moves from the start of the pass and ends full. Three
+// members of club 0001 and one of 0002; three pigeons of 0001 (one of the
+// season) and one of 0002.
+TEST_F(CensoFicheros, EveryFileTellsItsRecordsFromTheFirstToTheirTotal) {
+    for (const QString& l : {u"10"_s, u"11"_s, u"12"_s})
+        socio(l, u"0001"_s);
+    socio(u"20"_s, u"0002"_s);
+    paloma(u"20-1"_s, u"10"_s, u"0001"_s);
+    paloma(u"21-2"_s, u"11"_s, u"0001"_s);
+    paloma(u"24-3"_s, u"12"_s, u"0001"_s);
+    paloma(u"22-4"_s, u"20"_s, u"0002"_s);
+    using Escribir = std::function<FicheroCenso(const AvanceLista&)>;
+    PeticionFichero adultas = peticion(u"0001"_s);
+    adultas.palomas = SeleccionPalomas::Adultas;
+    const PeticionRegistro registro{u"0001"_s, datos(), u"R"_s, {u"10"_s, u" "_s, u"12"_s}};
+    const struct {
+        const char* que;
+        Escribir escribir;
+        qint64 total;
+    } casos[] = {
+        // The ticked rows, found or not.
+        {"socios",
+         [&](const AvanceLista& a) {
+             return exportarSocios(pal(), entorno, peticion(u"0001"_s, {u"10"_s, u"77"_s}), false,
+                                   a);
+         },
+         2},
+        {"socios csv",
+         [&](const AvanceLista& a) {
+             return exportarSocios(pal(), entorno, peticion(u"T"_s, {u"10"_s, u"11"_s, u"20"_s}),
+                                   true, a);
+         },
+         3},
+        // The selection's records.
+        {"tanden",
+         [&](const AvanceLista& a) { return exportarTanden(pal(), entorno, peticion(u"T"_s), a); },
+         4},
+        {"federacion",
+         [&](const AvanceLista& a) {
+             return exportarSociosRfce(pal(), entorno, peticion(u"KOR"_s), a);
+         },
+         4},
+        {"palomas",
+         [&](const AvanceLista& a) {
+             return exportarCensoPalomas(pal(), entorno, adultas, false, a);
+         },
+         2},
+        {"palomas csv",
+         [&](const AvanceLista& a) {
+             return exportarCensoPalomas(pal(), entorno, peticion(QString()), true, a);
+         },
+         4},
+        {"nacional",
+         [&](const AvanceLista& a) {
+             return exportarCensoRfce(pal(), entorno, peticion(u"KOR"_s), a);
+         },
+         4},
+        // The list's rows, headings and blanks too.
+        {"registro",
+         [&](const AvanceLista& a) { return exportarRegistro(pal(), entorno, registro, a); }, 3},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        QList<std::pair<qint64, qint64>> avance;
+        const FicheroCenso x = c.escribir([&](qint64 hechos, qint64 total) {
+            avance.append({hechos, total});
+        });
+        EXPECT_TRUE(x.rechazo.isEmpty());
+        QList<std::pair<qint64, qint64>> esperado;
+        for (qint64 i = 1; i <= c.total; ++i)
+            esperado.append({i, c.total});
+        EXPECT_EQ(avance, esperado);
+        // Nobody listening: the same file.
+        EXPECT_EQ(c.escribir({}).lineas, x.lineas);
+    }
+}
+
+} // namespace

@@ -60,7 +60,7 @@ TEST_F(CensoLibros, AListWithNoMarkedRowWritesTheTitleAndTheEndInRowFive) {
     p.clave = u"E"_s;
     p.columnas = {u"E"_s, u"26-1"_s};
     using Llenar = void (*)(db::Database&, sheet::SheetWriter&, const exportar::DatosLibro&,
-                            const std::vector<FilaCenso>&);
+                            const std::vector<FilaCenso>&, const exportar::AvanceLista&);
     const struct {
         Llenar llenar;
         FilaCenso fila;
@@ -77,7 +77,13 @@ TEST_F(CensoLibros, AListWithNoMarkedRowWritesTheTitleAndTheEndInRowFive) {
         sheet::SheetWriter& h = otro.addSheet(u"Hoja1"_s);
         FilaCenso f = c.fila;
         f.marcada = false;
-        c.llenar(pal(), h, datos, {f});
+        // Each tells its records, its table's and then the list's, from the
+        // first to their total.
+        QList<std::pair<qint64, qint64>> avance;
+        c.llenar(pal(), h, datos, {f, f}, [&](qint64 hechos, qint64 total) {
+            avance.append({hechos, total});
+        });
+        EXPECT_EQ(avance, (QList<std::pair<qint64, qint64>>{{1, 3}, {2, 3}, {3, 3}}));
         EXPECT_EQ(h.cell({1, 1}).text, QString::fromUtf16(c.titulo));
         EXPECT_EQ(h.cell({2, 1}).text, u"Año : 2026"_s);
         EXPECT_EQ(h.cell({5, 1}).text, u"*"_s);

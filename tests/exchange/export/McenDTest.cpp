@@ -4,6 +4,7 @@
 #include "platform/text/TextFile.h"
 #include "platform/ui/ListView.h"
 #include "tests/exchange/export/CensoFixture.h"
+#include "tests/exchange/export/PasoVisto.h"
 #include "tests/support/Controls.h"
 
 #include <QApplication>
@@ -14,6 +15,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -239,6 +241,37 @@ TEST_F(VentanaCensoRegistro, ExportarWritesTheRegistryFileOrTheWorkbook) {
         EXPECT_EQ(t.value(i + 6, 1).toText(), a[i]) << i;
     EXPECT_EQ(t.value(u"B6"_s).toText(), u"Los Arcos"_s);
     EXPECT_EQ(t.value(u"B10"_s).toText(), u"El Pinar"_s);
+}
+
+// The registry file and workbook move the bar from their start under the
+// busy pointer, the window kept painted, and take it to its end.
+TEST_F(VentanaCensoRegistro, TheFileAndTheWorkbookMoveTheBarUnderTheBusyPointer) {
+    socios();
+    QDir().mkpath(programFolder() + u"/Plantillas"_s);
+    QFile::copy(testenv::sourceDir() + u"/resources/plantillas/REGISTRO DE PALOMAR.json"_s,
+                programFolder() + u"/Plantillas/REGISTRO DE PALOMAR.json"_s);
+    processes().installDocumentHandler();
+    for (const bool libro : {false, true}) {
+        SCOPED_TRACE(libro);
+        auto w = abrir(u"Exportar N\u00ba de Registro"_s);
+        teclear(*w, u"T"_s);
+        findControl<QComboBox>(w.get(), u"Combo1"_s)->setEditText(salida());
+        findControl<QCheckBox>(w.get(), u"Check1"_s)->setChecked(libro);
+        if (libro)
+            dialogs().expectSaveFile(u"Exportar a Excel"_s, salida() + u"registro.xlsx"_s);
+        else
+            dialogs().expectMessage(u"\u00bfDeseas Empezar?"_s, ui::Answer::Yes);
+        auto* barra = findControl<QProgressBar>(w.get(), u"ProgressBar1"_s);
+        const PasoVisto v = verPaso(barra, [&] { boton(*w, u"Command3"_s)->click(); });
+        EXPECT_TRUE(v.visto);
+        EXPECT_TRUE(v.barra);
+        EXPECT_EQ(v.puntero, Qt::BusyCursor);
+        EXPECT_TRUE(v.llena);
+        EXPECT_FALSE(barra->isVisible());
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    }
+    EXPECT_TRUE(QFile::exists(salida() + u"Registro26T.TIR"_s));
+    EXPECT_TRUE(QFile::exists(salida() + u"registro.xlsx"_s));
 }
 
 TEST_F(VentanaCensoRegistro, AClubWithNoMembersWritesNoFile) {

@@ -5,6 +5,7 @@
 #include "platform/text/TextFile.h"
 #include "platform/ui/ListView.h"
 #include "tests/exchange/export/CensoFixture.h"
+#include "tests/exchange/export/PasoVisto.h"
 #include "tests/support/Controls.h"
 
 #include <QApplication>
@@ -449,6 +450,60 @@ TEST_F(VentanaCenso, ThePigeonWorkbookTakesTheTickedPigeonsOfTheList) {
     EXPECT_EQ(processes().calls().size(), 1);
     // No closing text after the pigeon workbook.
     EXPECT_FALSE(caja(*w, u"Text3"_s)->isVisible());
+}
+
+// Every pass of the window, a list, a file or a workbook, shows its bar
+// from its start under the busy pointer (the pigeon lists keep the usual
+// one), keeps the window painted, and takes the bar to its end.
+TEST_F(VentanaCenso, EveryListFileAndWorkbookMovesItsBarUnderTheBusyPointer) {
+    plantillas();
+    socio(u"1"_s, u"0001"_s);
+    socio(u"2"_s, u"0001"_s);
+    paloma(u"26-1"_s, u"1"_s, u"0001"_s);
+    paloma(u"25-2"_s, u"2"_s, u"0001"_s);
+    const auto pasos = [&](const QString& opcion) {
+        auto w = abrir(opcion);
+        teclear(*w, u"0001"_s);
+        destino(*w, salida());
+        return w;
+    };
+    const QString empezar = u"\u00bfDeseas Empezar?"_s;
+    const QString palomas = u"\u00bfDeseas Empezar a Exportar : Todas las Palomas ?"_s;
+    const struct {
+        const char* que;
+        const char16_t* opcion;
+        bool libro;
+        const QString* pregunta; // the file's question; none for a list
+        Qt::CursorShape puntero;
+    } casos[] = {
+        {"lista de socios", u"Exportar Socios", false, nullptr, Qt::BusyCursor},
+        {"fichero de socios", u"Exportar Socios", false, &empezar, Qt::BusyCursor},
+        {"libro de socios", u"Exportar Socios", true, nullptr, Qt::BusyCursor},
+        {"lista de palomas", u"Exportar Censo", false, nullptr, Qt::ArrowCursor},
+        {"fichero de palomas", u"Exportar Censo", false, &palomas, Qt::BusyCursor},
+        {"libro de palomas", u"Exportar Censo", true, nullptr, Qt::BusyCursor},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        auto w = pasos(QString::fromUtf16(c.opcion));
+        auto* barra = findControl<QProgressBar>(w.get(), u"ProgressBar1"_s);
+        const bool lista = !c.libro && !c.pregunta;
+        if (!lista)
+            boton(*w, u"Command3"_s)->click();
+        casilla(*w, u"Check3"_s)->setChecked(c.libro);
+        if (c.libro)
+            guardarComo(QString::fromLatin1(c.que) + u".xlsx"_s);
+        if (c.pregunta)
+            dialogs().expectMessage(*c.pregunta, ui::Answer::Yes);
+        const PasoVisto v =
+            verPaso(barra, [&] { boton(*w, lista ? u"Command3"_s : u"Command1"_s)->click(); });
+        EXPECT_TRUE(v.visto);
+        EXPECT_TRUE(v.barra);
+        EXPECT_EQ(v.puntero, c.puntero);
+        EXPECT_TRUE(v.llena);
+        EXPECT_FALSE(barra->isVisible());
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    }
 }
 
 } // namespace
