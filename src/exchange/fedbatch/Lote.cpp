@@ -109,6 +109,14 @@ PasoLote importarEntrada(db::Database& pal, const OpcionesLote& o, const QString
                                           u"concurso %2"_s.arg(codigo, l.cabecera->codigo);
             codigo = l.cabecera->codigo;
         }
+        // A race file of another season never reaches the working one's races.
+        if (l.cabecera) {
+            if (const QString otro = importacion::otraTemporada(ruta, l.cabecera->ano, o.temporada);
+                !otro.isEmpty()) {
+                noGrabado(otro);
+                return paso;
+            }
+        }
         const Editable e = pruebaEditable(pal, codigo);
         if (e != Editable::Importar) {
             paso.marcado = false;

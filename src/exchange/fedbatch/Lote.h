@@ -69,8 +69,10 @@ enum class Editable { Importar, NoGrabado, NoEditable };
 Editable pruebaEditable(db::Database& pal, const QString& codigo);
 
 // One ticked entry of the batch: the lines it logs and whether it stays
-// ticked (a race the test keeps out is unticked). A database error is
-// logged as the file's failure; nothing of the file is stored then.
+// ticked (a race the test keeps out is unticked). A race file whose race
+// line is of another season than the working one is not stored, and logged
+// with why. A database error is logged as the file's failure; nothing of the
+// file is stored then.
 struct PasoLote {
     QStringList registro;
     bool marcado = true;

@@ -66,7 +66,7 @@ protected:
         pal().execute(u"insert into concurso (cocodigo, edi) values ('000034', 'No')"_s);
         escribe(u"EConc000034C001.Tir"_s, {u"*"_s});
         FicheroCarrera f;
-        LineaC linea;
+        LineaC linea = deLaTemporada();
         linea.codigo = u"T00035"_s;
         f.concursos = {lineaC(linea)};
         f.palclub = {conCodigo(lineaP(u"0034"_s, u"  3"_s, u"  12"_s), linea.codigo)};
@@ -121,7 +121,7 @@ TEST_F(VentanaLote, ABatchImportsTheTickedFilesAndLogsEach) {
 
 TEST_F(VentanaLote, ATruncatedRaceFileStoresNothingAndTheNextIsImported) {
     FicheroCarrera f;
-    LineaC linea;
+    LineaC linea = deLaTemporada();
     linea.codigo = u"T00033"_s;
     f.concursos = {lineaC(linea)};
     f.palclub = {conCodigo(lineaP(u"0034"_s, u"  3"_s, u"  12"_s), linea.codigo)};

@@ -11,7 +11,8 @@ class LoteConcurso : public Temporada {
 protected:
     // A club's race file of the code `codigo`: its race line, the club
     // conditions of 0034 and the pigeon rows given, each under that code.
-    FicheroCarrera fichero(const QString& codigo, const QList<LineaD>& filas, LineaC c = {}) {
+    FicheroCarrera fichero(const QString& codigo, const QList<LineaD>& filas,
+                           LineaC c = deLaTemporada()) {
         FicheroCarrera f;
         c.codigo = codigo;
         f.concursos = {lineaC(c)};
@@ -53,7 +54,7 @@ TEST_F(LoteConcurso, ANewRaceTakesItsCoefficientSectorAndDatesByThePlatformsRule
                           Caso{u"1.2"_s, u"Brezalia"_s, QString(), u"1,2|12/05/2024"_s}}) {
         pal().execute(u"delete from concurso"_s);
         o.comunidad = k.comunidad;
-        LineaC c;
+        LineaC c = deLaTemporada();
         c.coef = k.coef;
         c.enceste = k.enceste;
         ASSERT_TRUE(enceste(fichero(u"A12"_s, {}, c)).ok());
@@ -92,7 +93,7 @@ TEST_F(LoteConcurso, LicencesOfANormalClubGiveTheirNumberAndAVenuesStayText) {
 
 TEST_F(LoteConcurso, ARowNeedsItsMemberCensusChipAndAge) {
     censo({u"24-1"_s, u"25-2"_s, u"24-3"_s, u"24-4"_s});
-    LineaC j;
+    LineaC j = deLaTemporada();
     j.adujov = u"J"_s;
     const fedbatch::ResultadoLote r = enceste(fichero(
         u"A12"_s,
@@ -122,7 +123,7 @@ TEST_F(LoteConcurso, ARowNeedsItsMemberCensusChipAndAge) {
 
 TEST_F(LoteConcurso, OnlyTheFirstRaceLineCounts) {
     FicheroCarrera f = fichero(u"A12"_s, {});
-    LineaC otra;
+    LineaC otra = deLaTemporada();
     otra.codigo = u"B99"_s;
     otra.nombre = u"OTRA"_s;
     f.concursos << lineaC(otra);
@@ -133,7 +134,7 @@ TEST_F(LoteConcurso, OnlyTheFirstRaceLineCounts) {
 
 TEST_F(LoteConcurso, AMemberOfAnotherZoneIsFiledUnderItsZonesRaceButForTCodes) {
     censo({u"22-1"_s, u"22-2"_s, u"22-3"_s});
-    LineaC n;
+    LineaC n = deLaTemporada();
     n.nasofe = u"N"_s;
     ASSERT_TRUE(enceste(fichero(u"N2A001"_s,
                                 {pichon(u"300"_s, u"22-1"_s), pichon(u"301"_s, u"22-2"_s),
@@ -185,7 +186,7 @@ TEST_F(LoteConcurso, TheLicenceAsWrittenFirstAndTheRowsOwnLicences) {
 
 TEST_F(LoteConcurso, ResultsCompleteTheBasketedRowsByTheArrivalRule) {
     censo({u"22-1"_s, u"22-2"_s, u"22-3"_s});
-    LineaC c;
+    LineaC c = deLaTemporada();
     c.dias = u" 2"_s;
     c.ordenada = u"4000.00"_s;
     c.abcisa = u"3000.00"_s;
@@ -225,7 +226,7 @@ TEST_F(LoteConcurso, OnlyARaceOfATCodeGainsRows) {
 
 TEST_F(LoteConcurso, RowsBasketedUnderTheZonesRaceOrWithZerosAreFound) {
     censo({u"22-0000735"_s, u"22-1"_s});
-    LineaC n;
+    LineaC n = deLaTemporada();
     n.nasofe = u"N"_s;
     o.comunidad = u"Brezalia"_s;
     ASSERT_TRUE(

@@ -30,12 +30,24 @@ inline QString conCodigo(QString linea, const QString& codigo) {
     return linea;
 }
 
+// The working season's year, which every sound race file of the mail
+// folder carries on its race line.
+inline const QString kAno = QStringLiteral("2025");
+
+// A race line of the working season.
+inline LineaC deLaTemporada() {
+    LineaC c;
+    c.ano = kAno;
+    return c;
+}
+
 class Temporada : public testenv::ProgramTest {
 protected:
     void SetUp() override {
         abrirTemporada(state(), datos());
         state().TipoInstalacion = core::Instalacion::Federacion;
-        o.temporada = QStringLiteral("25");
+        state().AnoTrabajo = kAno.right(2);
+        o.temporada = kAno.right(2);
         o.comunidad = QStringLiteral("Zir");
         pal().execute(QStringLiteral("insert into club (ccodigo, ntipo, czona) values "
                                      "('0034', 'Normal', '2'), ('0012', 'Colombodromo', '2')"));

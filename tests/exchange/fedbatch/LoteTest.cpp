@@ -95,7 +95,7 @@ TEST_F(Lote, ARaceClosedToChangesIsUntickedAndLogged) {
 // disagreement is logged.
 TEST_F(Lote, TheClosedRaceIsTheOneOfTheFilesRaceLine) {
     carrera(u"000034"_s, u"No"_s);
-    LineaC c;
+    LineaC c = deLaTemporada();
     c.codigo = u"000034"_s;
     FicheroCarrera f;
     f.concursos = {lineaC(c)};
@@ -110,9 +110,54 @@ TEST_F(Lote, TheClosedRaceIsTheOneOfTheFilesRaceLine) {
     EXPECT_EQ(uno(u"select count(*) from coldeta"_s), u"0"_s);
 }
 
+// A race file whose race line is of another season stores nothing, though
+// the working season has an open race of its code; the log says why, naming
+// the file and both years. The same file of the working season is stored.
+TEST_F(Lote, ARaceFileOfAnotherSeasonStoresNothingAndSaysWhy) {
+    censo({u"22-1"_s});
+    carrera(u"000034"_s, QVariant());
+    const QStringList antes = volcado();
+    for (const QString& ano : {u"2024"_s, u"2026"_s}) {
+        for (const QChar letra : {u'E', u'R'}) {
+            const QString nombre = letra + u"Conc000034C001.Tir"_s;
+            SCOPED_TRACE(QString(nombre + u' ' + ano).toStdString());
+            LineaC c = deLaTemporada();
+            c.codigo = u"000034"_s;
+            c.ano = ano;
+            FicheroCarrera f;
+            f.concursos = {lineaC(c)};
+            f.palclub = {conCodigo(lineaP(u"0034"_s, u"  1"_s, u"   1"_s), c.codigo)};
+            LineaD d;
+            d.anilla = u"22-1"_s;
+            if (letra == u'R')
+                d.hora = u"10:15:30.25"_s;
+            f.filas = {conCodigo(lineaD(d), c.codigo)};
+            escribe(nombre, lineasFichero(f));
+            const fedbatch::PasoLote p = paso(nombre);
+            EXPECT_EQ(p.registro,
+                      (QStringList{nombre + u" No Grabado"_s,
+                                   u"El Concurso es de un a\u00f1o distinto: el fichero "_s +
+                                       QDir::toNativeSeparators(ruta(nombre)) + u" es de "_s + ano +
+                                       u" y la temporada de 2025"_s}));
+            EXPECT_EQ(volcado(), antes);
+            if (ano == u"2026"_s && letra == u'E') {
+                // Of the working season, the same file is stored.
+                c.ano = kAno;
+                f.concursos = {lineaC(c)};
+                escribe(nombre, lineasFichero(f));
+                EXPECT_EQ(paso(nombre).registro.value(0), nombre + u" Grabado"_s);
+                EXPECT_EQ(uno(u"select count(*) from coldeta"_s), u"1"_s);
+                pal().execute(u"delete from coldeta"_s);
+                pal().execute(u"delete from palclub"_s);
+                EXPECT_EQ(volcado(), antes);
+            }
+        }
+    }
+}
+
 TEST_F(Lote, TheBasketingOfANewRaceThenItsResultsAreBothImported) {
     censo({u"22-1"_s});
-    LineaC c;
+    LineaC c = deLaTemporada();
     c.codigo = u"000034"_s;
     FicheroCarrera f;
     f.concursos = {lineaC(c)};
@@ -135,7 +180,8 @@ TEST_F(Lote, TheBasketingOfANewRaceThenItsResultsAreBothImported) {
 }
 
 TEST_F(Lote, AFileThatFailsLogsWhyAndTheNextIsImported) {
-    escribe(u"EConc000034C001.Tir"_s, {u"*CCodigo"_s, lineaC({.codigo = u"000034"_s})});
+    escribe(u"EConc000034C001.Tir"_s,
+            {u"*CCodigo"_s, lineaC({.codigo = u"000034"_s, .ano = kAno})});
     escribe(u"SOCIOS25C001.TIR"_s, {u"Licen"_s, u"407"_s});
     escribe(u"PALOMAS25C001.TIR"_s, {formatos::cabeceraDe(formatos::ClaseCenso::Palomas),
                                      u"25-1        407"_s.leftJustified(176)});

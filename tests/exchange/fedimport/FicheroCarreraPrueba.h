@@ -30,6 +30,7 @@ struct LineaC {
     QString campto = QStringLiteral("V");
     QString coef = QStringLiteral("  2");
     QString sector = QStringLiteral("3");
+    QString ano = QStringLiteral("2024"); // the season the file is of
 };
 
 inline QString lineaC(const LineaC& c) {
@@ -52,7 +53,7 @@ inline QString lineaC(const LineaC& c) {
                        {129, c.adujov},
                        {130, c.campto},
                        {131, QStringLiteral("3.1.7")},
-                       {137, QStringLiteral("2024")},
+                       {137, c.ano},
                        {141, c.coef},
                        {144, c.sector}});
 }
