@@ -686,9 +686,33 @@ void IdatosTirF::seleccionarConcursoT(std::initializer_list<QRadioButton*> opcio
         o->setChecked(true);
 }
 
+void IdatosTirF::vaciarConcurso() {
+    for (QWidget* w : std::initializer_list<QWidget*>{Frame2, Frame6, Frame7, Check3, Check4})
+        w->hide();
+    for (QLineEdit* t : {Text2, Text3, Text4, Text5, Text6, Text8, Text9, Text10, Text11, Text12,
+                         Text13, Text14, Text15, Text16})
+        t->clear();
+    Combo2->setCurrentText(QString());
+    Label9->setText(u"Version :"_s);
+    for (QCheckBox* c : {Check3, Check4})
+        c->setChecked(false);
+    for (QButtonGroup* g : {GrupoConcurso, GrupoArchivo}) {
+        if (auto* o = qobject_cast<QRadioButton*>(g->checkedButton()))
+            desmarcar(o);
+    }
+    Label10->hide();
+    ListView1->clearRows();
+    listado_ = Listado::Ninguno;
+    coordenadasConcurso_.clear();
+    Command4->setEnabled(false);
+    s.importarFederacion.dcomp.clear();
+}
+
 void IdatosTirF::vistaConcurso() {
     auto& f = s.importarFederacion;
     const NombreFichero n = nombreFichero(f.wfich);
+    // Nothing of the race file previewed before stays, whatever this one is.
+    vaciarConcurso();
     LecturaCabecera l;
     if (n.tir() || n.txt()) {
         l = leerCabecera(f.dfichero, f.wfich, n.tir() ? u"*C"_s : u"*F"_s);
@@ -796,6 +820,7 @@ void IdatosTirF::List1_Enter() {
         if (n.tir()) {
             l = leerCabecera(f.dfichero, f.wfich, u"*C"_s);
             if (l.error) {
+                vaciarConcurso();
                 mostrarError(*l.error);
                 return;
             }

@@ -149,6 +149,9 @@ private:
     void vistaSocios();
     void vistaPalomas(bool estrecha);
     void vistaConcurso();
+    // The race frame closed and every box, choice and row of the race file
+    // previewed before emptied: a refused file leaves nothing to run on.
+    void vaciarConcurso();
     void ponerCabecera(const CabeceraConcurso& c, bool entera);
     void seleccionarConcursoT(std::initializer_list<QRadioButton*> opciones);
     void empezarEnSeguida(Clase clase);

@@ -36,6 +36,8 @@ void IdatosTirF::VerFicheroConcurso() {
     const VistaConcurso v = verFicheroConcurso(s.dbPal, o, avanceBarra());
     ProgressBar1->hide();
     if (v.error) {
+        // Its "Aceptar" would run on what the earlier file left.
+        vaciarConcurso();
         mostrarError(*v.error);
         return;
     }

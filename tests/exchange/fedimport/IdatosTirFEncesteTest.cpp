@@ -8,6 +8,7 @@
 #include "tests/support/Temporada.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -218,6 +219,67 @@ TEST_F(IdatosTirFEncesteTest, TheReleasePointOfTheBoxesGoesToTheRace) {
     c(u"Text2"_s)->setText(u"B77"_s);
     aceptar();
     EXPECT_EQ(cuenta(u"concurso"_s), 1);
+}
+
+// A file refused by the preview after a good race file: the race frame
+// closes and nothing of the earlier file is left for its "Aceptar".
+TEST_F(IdatosTirFEncesteTest, AFileTheRacePreviewRefusesLeavesNothingOfTheEarlierOne) {
+    QStringList cortada = lineasFichero({.filas = {lineaD({})}});
+    cortada[4] = cortada[4].left(100);
+    QStringList otra = lineasFichero({});
+    otra[0] = u"*X"_s;
+    const struct {
+        QStringList lineas;
+        QString motivo;
+    } casos[] = {
+        {cortada, u"la l\u00ednea 5 est\u00e1 cortada: tiene 100 caracteres y su registro 252"_s},
+        {otra, QString()},
+    };
+    for (const auto& k : casos) {
+        ver({.filas = {lineaD({}), lineaD({.anilla = u"22-0000736"_s})}}, 2);
+        ASSERT_TRUE(c<QWidget>(u"Frame2"_s)->isVisible());
+        ASSERT_EQ(c(u"Text2"_s)->text(), u"A12"_s);
+        c<QRadioButton>(u"Option9"_s)->setChecked(true);
+        c(u"Text16"_s)->setText(u"R2"_s);
+        c<QCheckBox>(u"Check3"_s)->setChecked(true);
+
+        escribir(ruta(), k.lineas);
+        dialogs().expectOpenFile(u"Abrir"_s, ruta());
+        c<QPushButton>(u"Command7"_s)->click();
+        const QString nativa = QDir::toNativeSeparators(ruta());
+        dialogs()
+            .expectMessage(k.motivo.isEmpty()
+                               ? u"El fichero %1 no es un fichero de concursos"_s.arg(nativa)
+                               : u"No se ha importado nada del fichero %1: "_s.arg(nativa) +
+                                     k.motivo)
+            .title(u"Aviso"_s);
+        auto* l = c<QListWidget>(u"List1"_s);
+        const QRect r = l->visualItemRect(l->item(0));
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, r.center());
+        QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, r.center());
+        QCoreApplication::processEvents();
+
+        EXPECT_FALSE(c<QWidget>(u"Frame2"_s)->isVisible());
+        for (QLineEdit* t : w_->findChildren<QLineEdit*>()) {
+            if (t->objectName() != u"Text1"_s && t->objectName() != u"Text7"_s) {
+                EXPECT_TRUE(t->text().isEmpty()) << t->objectName().toStdString();
+            }
+        }
+        EXPECT_TRUE(c<QComboBox>(u"Combo2"_s)->currentText().isEmpty());
+        for (QRadioButton* o : w_->findChildren<QRadioButton*>()) {
+            if (o->parentWidget() == c<QWidget>(u"Frame2"_s) ||
+                o->parentWidget() == c<QWidget>(u"Frame4"_s)) {
+                EXPECT_FALSE(o->isChecked()) << o->objectName().toStdString();
+            }
+        }
+        EXPECT_FALSE(c<QCheckBox>(u"Check3"_s)->isChecked());
+        EXPECT_EQ(c<ui::ListView>(u"ListView1"_s)->topLevelItemCount(), 0);
+        EXPECT_FALSE(c<QPushButton>(u"Command4"_s)->isEnabled());
+        // Its "Aceptar" asks for an option and runs nothing.
+        dialogs().expectMessage(u"Seleciona una Opcion"_s);
+        aceptar();
+        EXPECT_EQ(cuenta(u"concurso"_s), 0);
+    }
 }
 
 TEST_F(IdatosTirFEncesteTest, TheMembersLoftsAreListedAndTheTickedOnesStored) {

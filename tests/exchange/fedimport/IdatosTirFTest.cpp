@@ -361,7 +361,8 @@ TEST_F(IdatosTirFTest, ARaceFileThatEndsBeforeItsRaceLineIsNamedAndChangesNothin
     dobleClic();
     EXPECT_FALSE(visible(u"Frame2"_s));
     EXPECT_TRUE(w_->corridos.isEmpty());
-    EXPECT_EQ(c(u"Text14"_s)->text(), u"N"_s);
+    // Nothing typed for an earlier file is left to run on.
+    EXPECT_TRUE(c(u"Text14"_s)->text().isEmpty());
     // Enter says the same.
     dialogs().expectMessage(texto).title(u"Aviso"_s);
     tecla(Qt::Key_Return);
