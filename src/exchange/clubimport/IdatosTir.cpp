@@ -403,9 +403,27 @@ void IdatosTir::mostrar(const Vista& v, bool ordenar) {
     Command4->setEnabled(v.grabar);
 }
 
+void IdatosTir::vaciarPrevia() {
+    Frame6->hide();
+    for (QLineEdit* t : {Text10, Text11, Text12, Text13, Text14, Text15, Text16, Text17, Text18,
+                         Text19, Text20, Text21, Text22, Text23, Text24})
+        t->clear();
+    for (QLineEdit* t : {Text4, Text5, Text6, Text7, Text8, Text9})
+        t->setText(u"0"_s);
+    Label8->setText(u"Concepto"_s);
+    ListView1->clearRows();
+    Text1->clear();
+    Text1->hide();
+    Command4->setEnabled(false);
+    dcomp.clear();
+}
+
 void IdatosTir::VerFicheroConcurso() {
     const VistaConcurso v =
         verConcurso(s.files().resolve(s.FicheroImportar), previa_.entrada, progreso());
+    // A refused file shows no race.
+    if (!v.cabecera && v.filas.isEmpty())
+        Frame6->hide();
     if (v.cabecera) {
         const Cabecera& c = *v.cabecera;
         const std::pair<QLineEdit*, QString> cajas[] = {
@@ -438,8 +456,11 @@ void IdatosTir::elegirEntrada(bool dobleClic) {
     }
     if (e.clase == Clase::Ninguna)
         return;
+    vaciarPrevia();
     const QString ruta = rutaEntrada();
     if (const QString por = s.files().paths().whyUnresolved(ruta); !por.isEmpty()) {
+        // "Grabar" has no file to act on.
+        previa_ = {};
         s.services.dialogs->aviso(por);
         List1->setFocus();
         return;

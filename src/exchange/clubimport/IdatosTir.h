@@ -89,6 +89,9 @@ private:
     void columnas(const QList<ui::ListColumn>& cols);
     void mostrar(const Vista& v, bool ordenar);
     void VerFicheroConcurso();
+    // Nothing of the file previewed before stays: the race header and its
+    // frame, the import's counters, the rows, the status and "Grabar".
+    void vaciarPrevia();
     void avisar(const QStringList& avisos);
     Peticion peticion() const;
     Progreso progreso();

@@ -284,6 +284,43 @@ TEST_F(IdatosTirTest, SociosDespuesDeUnConcursoYLaOpcionDelFormatoAnterior) {
     EXPECT_TRUE(c<QGroupBox>(u"Frame1"_s)->isHidden());
 }
 
+// Otro fichero visto no deja nada del concurso anterior: ni su cabecera,
+// ni sus filas, ni su "Proceso Terminado"; un fichero rechazado, ninguna fila.
+TEST_F(IdatosTirTest, OtroFicheroVaciaElConcursoAnterior) {
+    Carrera carrera;
+    QStringList l = lineasCarrera(carrera);
+    l.insert(ficherosprueba::filasCarrera(l), enColumnas({{1, u" D"_s}, {23, u"E1"_s}}, 260));
+    enA(u"ACONC2600150015.TIR"_s, l);
+    QStringList roto = l;
+    roto[0] = u"*X"_s;
+    enA(u"ACONC2600160015.TIR"_s, roto);
+    enA(u"SOCIOS23T.TIR"_s, {formatos::cabeceraDe(formatos::ClaseCenso::Socios), socio(u"77"_s)});
+    abrir();
+    const QString rechazo = u"El fichero %1 no es un fichero de concursos"_s.arg(
+        QDir::toNativeSeparators(unidadA() + u"/ACONC2600160015.TIR"_s));
+    const struct {
+        QString fichero, aviso;
+        int filas;
+    } casos[] = {{u"ACONC2600160015.TIR"_s, rechazo, 0}, {u"SOCIOS23T.TIR"_s, QString(), 1}};
+    for (const auto& k : casos) {
+        dobleClic(u"ACONC2600150015.TIR"_s);
+        ASSERT_EQ(c<QLineEdit>(u"Text11"_s)->text(), u"T26001"_s);
+        ASSERT_FALSE(c<QGroupBox>(u"Frame6"_s)->isHidden());
+        // As an import leaves it.
+        c(u"Text1"_s)->setText(u"Proceso Terminado"_s);
+        c(u"Text1"_s)->show();
+        if (!k.aviso.isEmpty())
+            dialogs().expectMessage(k.aviso).title(u"Aviso"_s);
+        dobleClic(k.fichero);
+        EXPECT_TRUE(c<QGroupBox>(u"Frame6"_s)->isHidden()) << k.fichero.toStdString();
+        for (const char* caja : {"Text11", "Text12", "Text14", "Text18", "Text21", "Text24"})
+            EXPECT_TRUE(c(QString::fromLatin1(caja))->text().isEmpty()) << caja;
+        EXPECT_TRUE(c(u"Text1"_s)->text().isEmpty());
+        EXPECT_EQ(filas(), k.filas);
+        EXPECT_EQ(grabar(), k.filas > 0);
+    }
+}
+
 TEST_F(IdatosTirTest, LaTemporadaDecideLaImportacionDeSocios) {
     enA(u"SOCIOS23T.TIR"_s, {formatos::cabeceraDe(formatos::ClaseCenso::Socios), socio(u"77"_s)});
     for (const int ano : {2014, 2015}) {
