@@ -1,6 +1,7 @@
 #include "championships/comun/GrabarListado.h"
 
 #include "championships/comun/ListadoTexto.h"
+#include "common/impresion/Documento.h"
 #include "common/textopdf/formConvertToPDF.h"
 #include "core/ProgramState.h"
 #include "platform/fs/Destino.h"
@@ -17,6 +18,9 @@ namespace campeonatos {
 bool grabarListado(ProgramState& s, QWidget* parent, const QString& carpeta, const QString& nombre,
                    const QStringList& lineas, const QString& nombrePdf, bool ofrecerPdf) {
     const RutaListado ruta = rutaListado(carpeta, nombre, nombrePdf);
+    if (!impresion::carpetaAceptada(s, ruta.carpeta)) {
+        return false;
+    }
     try {
         escribirListado(s, ruta, lineas);
     } catch (const text::FileError& e) {

@@ -1,12 +1,9 @@
 #include "championships/comun/ListadoTexto.h"
 
+#include "common/impresion/Documento.h"
 #include "core/ProgramState.h"
 #include "platform/fs/Destino.h"
-#include "platform/fs/Files.h"
-#include "platform/text/TextFile.h"
 #include "platform/vb/Numbers.h"
-
-#include <QFileInfo>
 
 using namespace Qt::StringLiterals;
 
@@ -32,32 +29,26 @@ QString columnaNumero(const QString& texto, int ancho, Alineacion a) {
 
 RutaListado rutaListado(const QString& carpetaTecleada, const QString& nombre,
                         const QString& nombrePdf) {
-    QString carpeta = carpetaTecleada.trimmed();
-    if (carpeta.isEmpty() || carpeta == u"A:\\"_s) {
-        carpeta = u"A:"_s;
-    }
+    // A path typed as a file's names that file, in its folder.
+    const fs::LugarDocumento l = fs::lugarDocumento(carpetaTecleada, nombre);
+    QString carpeta = l.carpeta;
     while (carpeta.size() > 1 && (carpeta.endsWith(u'\\') || carpeta.endsWith(u'/')) &&
            !carpeta.endsWith(u":\\"_s)) {
         carpeta.chop(1);
     }
     RutaListado r;
     r.carpeta = carpeta;
-    r.nombre = nombre;
-    r.archivo = fs::destino(carpeta, nombre);
-    const qsizetype punto = nombre.lastIndexOf(u'.');
+    r.nombre = l.nombre;
+    r.archivo = fs::destino(carpeta, l.nombre);
+    const qsizetype punto = l.nombre.lastIndexOf(u'.');
     r.pdf = fs::destino(carpeta, nombrePdf.isEmpty()
-                                     ? (punto > 0 ? nombre.left(punto) : nombre) + u".pdf"_s
+                                     ? (punto > 0 ? l.nombre.left(punto) : l.nombre) + u".pdf"_s
                                      : nombrePdf);
     return r;
 }
 
 void escribirListado(ProgramState& s, const RutaListado& ruta, const QStringList& lineas) {
-    const QString carpeta = s.files().resolve(ruta.carpeta);
-    QString error;
-    if (!s.files().folderExists(ruta.carpeta) && !s.files().createFolder(ruta.carpeta, &error)) {
-        throw text::FileError(carpeta, error);
-    }
-    text::writeLines(s.files().resolve(ruta.archivo), lineas);
+    impresion::grabarDocumento(s.files(), ruta.carpeta, ruta.archivo, lineas);
 }
 
 } // namespace campeonatos

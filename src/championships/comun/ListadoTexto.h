@@ -28,7 +28,9 @@ QString columnaNumero(const QString& texto, int ancho, Alineacion a = Alineacion
 
 // Where a listing goes: the folder as typed (empty or "A:\" is "A:", final
 // separators off but a drive's root), the file inside it (fs::destino) and
-// its PDF beside it, as the program writes paths.
+// its PDF beside it, as the program writes paths. A path typed as a file's
+// ("C:\listas\socios.txt") is that file in the folder it names
+// (fs::lugarDocumento).
 struct RutaListado {
     QString carpeta;
     QString archivo; // carpeta, a separator (none after one or a bare drive), the name
@@ -40,7 +42,8 @@ RutaListado rutaListado(const QString& carpetaTecleada, const QString& nombre,
                         const QString& nombrePdf = {});
 
 // Creates the folder when missing and writes the lines, replacing the file
-// only once all are written. Throws text::FileError naming the file.
+// only once all are written (impresion::grabarDocumento). Throws
+// text::FileError naming the file.
 void escribirListado(ProgramState& s, const RutaListado& ruta, const QStringList& lineas);
 
 } // namespace campeonatos

@@ -2,8 +2,6 @@
 
 #include "platform/db/Database.h"
 #include "platform/db/Transaction.h"
-#include "platform/fs/Destino.h"
-#include "platform/fs/Files.h"
 #include "platform/report/LinePrinter.h"
 #include "platform/sheet/WorkbookWriter.h"
 #include "platform/text/RecordWriter.h"
@@ -42,19 +40,6 @@ std::optional<QString> digitosTemporada(const QString& tecleado) {
         }
     }
     return tecleado.mid(2, 2);
-}
-
-void grabarDocumento(fs::Files& files, const QString& carpeta, const QString& ruta,
-                     const QStringList& lineas) {
-    if (fs::carpetaPorCrear(files, carpeta) && !files.createFolder(carpeta)) {
-        throw text::FileError(carpeta, u"No se puede crear la carpeta"_s);
-    }
-    QString por;
-    const QString aqui = files.forWriting(ruta, &por);
-    if (aqui.isEmpty()) {
-        throw text::FileError(ruta, por);
-    }
-    text::writeLines(aqui, lineas);
 }
 
 Celda blancos(int n) {

@@ -18,9 +18,6 @@ class ProgramState;
 namespace db {
 class Database;
 }
-namespace fs {
-class Files;
-}
 namespace sheet {
 class SheetWriter;
 }
@@ -31,12 +28,6 @@ namespace listados {
 
 // The two digits of a typed season: a four-digit year, else nullopt.
 std::optional<QString> digitosTemporada(const QString& tecleado);
-
-// Writes the document's lines at `ruta` in `carpeta` (where the folder box
-// says, fs::lugarDocumento; its missing levels made first), whole or not at
-// all; text::FileError naming the path otherwise.
-void grabarDocumento(fs::Files& files, const QString& carpeta, const QString& ruta,
-                     const QStringList& lineas);
 
 // One column of a document line: its text left-aligned in `ancho`
 // characters, padded or cut. A count is written whole: its column widens.

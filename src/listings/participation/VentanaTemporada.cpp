@@ -1,5 +1,6 @@
 #include "listings/participation/VentanaTemporada.h"
 
+#include "common/impresion/Documento.h"
 #include "common/impresion/ImprimirInforme.h"
 #include "common/impresion/PresentadorVentana.h"
 #include "core/ProgramState.h"
@@ -152,7 +153,7 @@ bool VentanaTemporada::abrirTemporada() {
 bool VentanaTemporada::grabarOAvisar(ProgramState& s, const QString& carpeta, const QString& ruta,
                                      const QStringList& lineas) {
     try {
-        grabarDocumento(s.files(), carpeta, ruta, lineas);
+        impresion::grabarDocumento(s.files(), carpeta, ruta, lineas);
     } catch (const text::FileError& e) {
         s.services.dialogs->message(
             u"No se ha podido grabar el archivo %1: %2"_s.arg(e.path(), e.problem()),
@@ -164,11 +165,7 @@ bool VentanaTemporada::grabarOAvisar(ProgramState& s, const QString& carpeta, co
 
 bool VentanaTemporada::escribirDocumento(const QString& nombre, const QStringList& lineas) {
     const fs::LugarDocumento l = fs::lugarDocumento(carpeta_->text(), nombre);
-    // A folder typed wrong is not made without a word.
-    if (fs::carpetaPorCrear(s.files(), l.carpeta) &&
-        s.services.dialogs->message(
-            u"La carpeta "_s + l.carpeta + u" no existe. \u00bfDesea crearla?"_s,
-            ui::Buttons::YesNo, ui::Icon::Question, u"Pregunta"_s) != ui::Answer::Yes) {
+    if (!impresion::carpetaAceptada(s, l.carpeta)) {
         carpeta_->setFocus();
         return false;
     }

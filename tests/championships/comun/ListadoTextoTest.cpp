@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -53,6 +54,23 @@ TEST(ListadoTexto, TheFileGoesInsideTheTypedFolderOrRightAfterABareDrive) {
         EXPECT_EQ(r.archivo, c.archivo) << c.tecleada.toStdString();
         EXPECT_EQ(r.pdf, c.pdf);
         EXPECT_EQ(r.nombre, u"cespa\u00f108.txt"_s);
+    } // A path typed as a file's is that file in the folder it names; its PDF
+    // beside it under the same name.
+    const struct {
+        QString tecleada, carpeta, archivo, pdf;
+    } archivos[] = {
+        {u"C:\\LISTADOS\\socios.txt"_s, u"C:\\LISTADOS"_s, u"C:\\LISTADOS\\socios.txt"_s,
+         u"C:\\LISTADOS\\socios.pdf"_s},
+        {u"C:\\socios.TXT"_s, u"C:\\"_s, u"C:\\socios.TXT"_s, u"C:\\socios.pdf"_s},
+        {u"/home/ana/listas.2008"_s, u"/home/ana/listas.2008"_s,
+         u"/home/ana/listas.2008\\cespa\u00f108.txt"_s,
+         u"/home/ana/listas.2008\\cespa\u00f108.pdf"_s},
+    };
+    for (const auto& c : archivos) {
+        const RutaListado r = rutaListado(c.tecleada, u"cespa\u00f108.txt"_s);
+        EXPECT_EQ(r.carpeta, c.carpeta) << c.tecleada.toStdString();
+        EXPECT_EQ(r.archivo, c.archivo);
+        EXPECT_EQ(r.pdf, c.pdf);
     }
 }
 
@@ -79,6 +97,12 @@ TEST_F(ListadoTextoArchivo, AFolderThatCannotBeMadeIsAFileErrorAndNothingIsWritt
 
 TEST_F(ListadoTextoArchivo, TheSavedListingIsSaidAndYesHandsItToThePdfWriter) {
     const QString carpeta = programFolder() + u"/listados"_s;
+    // A folder that does not exist is made only when the user says so.
+    const QString pregunta = u"La carpeta "_s + carpeta + u" no existe. \u00bfDesea crearla?"_s;
+    dialogs().expectMessage(pregunta, ui::Answer::No).title(u"Pregunta"_s);
+    EXPECT_FALSE(grabarListado(state(), nullptr, carpeta, u"cespa\u00f126.txt"_s, {u"x"_s}));
+    EXPECT_FALSE(QFileInfo::exists(carpeta));
+    dialogs().expectMessage(pregunta, ui::Answer::Yes);
     for (const bool pdf : {false, true}) {
         dialogs()
             .expectMessage(u"EL Archivo cespa\u00f126.txt ha sido Grabado en "_s + carpeta)

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -115,6 +116,20 @@ TEST_F(VentanaEspanaTest, TheDocumentGoesIntoTheFolderTypedWithItsHeadAndRows) {
     QTRY_COMPARE(text1->text(), programFolder() + u"/listados/"_s);
     EXPECT_EQ(text1->selectedText(), text1->text());
 
+    // The folder does not exist: made only when the user says so; "No"
+    // writes nothing and leaves the panel up with what was typed.
+    const QString pregunta =
+        u"La carpeta "_s + programFolder() + u"/listados no existe. \u00bfDesea crearla?"_s;
+    dialogs()
+        .expectMessage(pregunta, ui::Answer::No)
+        .title(u"Pregunta"_s)
+        .buttons(ui::Buttons::YesNo);
+    findControl<QPushButton>(w.get(), u"Command4"_s)->click();
+    EXPECT_TRUE(frame1->isVisible());
+    EXPECT_FALSE(QFileInfo::exists(programFolder() + u"/listados"_s));
+    EXPECT_EQ(text1->text(), programFolder() + u"/listados/"_s);
+
+    dialogs().expectMessage(pregunta, ui::Answer::Yes);
     dialogs()
         .expectMessage(u"EL Archivo cespa\u00f1a08.txt ha sido Grabado en "_s + programFolder() +
                        u"/listados"_s)
@@ -136,6 +151,19 @@ TEST_F(VentanaEspanaTest, TheDocumentGoesIntoTheFolderTypedWithItsHeadAndRows) {
     EXPECT_EQ(lineas[10].mid(70, 2), " 3");
     EXPECT_EQ(lineas[10].mid(14, 10), "Benito Dos");
     EXPECT_EQ(lineas[14].mid(7, 5), "9999 ");
+
+    // A path typed as a file's is that file, in the folder it names: no
+    // folder of the file's name, and no question for a folder that exists.
+    findControl<QPushButton>(w.get(), u"Command6"_s)->click();
+    QTRY_COMPARE(text1->text(), programFolder() + u"/listados/"_s);
+    text1->setText(programFolder() + u"/listados/socios.txt"_s);
+    dialogs().expectMessage(u"EL Archivo socios.txt ha sido Grabado en "_s + programFolder() +
+                            u"/listados"_s);
+    dialogs().expectMessage(u"Quiere sacar el PDF"_s, ui::Answer::No);
+    findControl<QPushButton>(w.get(), u"Command4"_s)->click();
+    const QFileInfo socios(programFolder() + u"/listados/socios.txt"_s);
+    EXPECT_TRUE(socios.isFile());
+    EXPECT_EQ(socios.size(), f.size());
 
     // "&No" closes the panel and writes nothing.
     QFile::remove(f.fileName());

@@ -208,6 +208,9 @@ TEST_F(VentanaLargaDistanciaTest, TheDocumentGoesIntoTheFolderTypedWithItsHeadAn
     EXPECT_EQ(frame1->title(), u"\u00bf Deseas Grabarlo en ?"_s);
     QTRY_COMPARE(text1->text(), programFolder() + u"/listados/"_s);
 
+    dialogs().expectMessage(u"La carpeta "_s + programFolder() +
+                                u"/listados no existe. \u00bfDesea crearla?"_s,
+                            ui::Answer::Yes);
     dialogs()
         .expectMessage(u"EL Archivo cnlargad.txt ha sido Grabado en "_s + programFolder() +
                        u"/listados"_s)

@@ -272,7 +272,11 @@ TEST_F(VentanaPrestigioTest, ThreeSeasonPlacesKeepTheirGapsAndTheListingItsLayou
     EXPECT_EQ(l[13], u"  4    ES 12-4        Pareja Dos                       NORTE       "
                      u"           1       12,2500"_s);
 
-    // The file lands inside the typed folder; the PDF offered beside it.
+    // The file lands inside the typed folder, made once the user says so;
+    // the PDF offered beside it.
+    dialogs()
+        .expectMessage(u"La carpeta listados no existe. \u00bfDesea crearla?"_s, ui::Answer::Yes)
+        .title(u"Pregunta"_s);
     dialogs().expectMessage(u"EL Archivo cnprest312.txt ha sido Grabado en listados ("_s +
                             QDir::toNativeSeparators(programFolder() + u"/listados"_s) + u")"_s);
     dialogs().expectMessage(u"Quiere sacar el PDF"_s, ui::Answer::Yes);

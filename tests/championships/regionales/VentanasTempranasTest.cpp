@@ -161,6 +161,9 @@ TEST_F(VentanasTempranas, KordianoHasNoDetailsButtonAndWritesItsDocumentWithoutA
     QApplication::sendEvent(ruta, &entra);
     EXPECT_EQ(ruta->text(), u"A:"_s); // confmsdos empty
     ruta->setText(datos() + u"listados/"_s);
+    dialogs().expectMessage(u"La carpeta "_s + datos() +
+                                u"listados no existe. \u00bfDesea crearla?"_s,
+                            ui::Answer::Yes);
     dialogs().expectMessage(u"EL Archivo Kordiano08.txt ha sido Grabado en "_s + datos() +
                             u"listados"_s);
     findControl<QPushButton>(&w, u"Command4"_s)->click();
