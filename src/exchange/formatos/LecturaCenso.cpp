@@ -98,12 +98,6 @@ int largoRegistro(ClaseCenso clase) {
     return l ? l->recordLength() : 0;
 }
 
-QString columna(const QString& linea, const text::RecordLayout& l, const QString& nombre) {
-    const qsizetype i = l.indexOf(nombre);
-    Q_ASSERT(i >= 0);
-    return linea.mid(l.start(i) - 1, l.field(i).width);
-}
-
 QString cabeceraDe(ClaseCenso clase) {
     const text::RecordLayout* l = layoutDe(clase);
     return l ? cabeceraEscrita(clase, *l) : QString();

@@ -9,6 +9,7 @@
 // (the pigeon CSV with its end line "*****"). A file read wrong never reaches
 // an import: it is refused whole, naming the file and the line.
 
+#include "exchange/formatos/Secciones.h"
 #include "platform/text/RecordLayout.h"
 
 #include <QString>
@@ -58,10 +59,6 @@ LecturaCenso leerCenso(const QString& ruta, ClaseCenso clase);
 // trailing blanks aside; for the kinds of free caption, any line that is no
 // other kind's caption and opens no race file.
 bool esCabeceraDe(ClaseCenso clase, const QString& cabecera);
-
-// The characters of a record line where the layout places field `nombre`,
-// as they stand.
-QString columna(const QString& linea, const text::RecordLayout& l, const QString& nombre);
 
 // The caption line the kind's writer writes; empty for the kinds of free
 // caption.

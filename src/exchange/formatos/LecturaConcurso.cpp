@@ -111,8 +111,7 @@ QString codigoCorto() {
 }
 
 QString campoLinea(const QString& linea, const text::RecordLayout& l, const QString& nombre) {
-    const qsizetype i = l.indexOf(nombre);
-    return linea.mid(l.start(i) - 1, l.field(i).width).trimmed();
+    return columna(linea, l, nombre).trimmed();
 }
 
 LecturaConcurso leerFicheroConcurso(const QString& ruta, const OpcionesLectura& o) {

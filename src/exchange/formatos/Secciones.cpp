@@ -45,6 +45,12 @@ bool lineaFinFecha(const QString& linea) {
            text::RecordReader::parseDate(fecha, u"dd/mm/yyyy"_s).isValid();
 }
 
+QString columna(const QString& linea, const text::RecordLayout& l, const QString& nombre) {
+    const qsizetype i = l.indexOf(nombre);
+    Q_ASSERT(i >= 0);
+    return linea.mid(l.start(i) - 1, l.field(i).width);
+}
+
 QList<text::Record> leerRegistros(const QList<Linea>& lineas, const text::RecordLayout& registro) {
     const text::RecordReader lector(registro);
     QList<text::Record> r;

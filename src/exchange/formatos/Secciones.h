@@ -84,6 +84,10 @@ struct Texto {
     bool terminada = true;
 };
 
+// The characters of a record line where the layout places field `nombre`,
+// as they stand; what is left of a shorter line.
+QString columna(const QString& linea, const text::RecordLayout& l, const QString& nombre);
+
 // The records of lines a walk gave, read by `registro`, each with its line's
 // number; a value the record reader refuses raises text::RecordError.
 QList<text::Record> leerRegistros(const QList<Linea>& lineas, const text::RecordLayout& registro);
