@@ -107,7 +107,10 @@ benchkit::Pair ficheroSocios() {
 }
 
 // Every pigeon of the list (as listed for "T", all ticked) into the workbook's
-// sheet, without saving it.
+// sheet, without saving it. The floor lays the same cells with the workbook
+// library alone: the title and season rows, per pigeon its country, ring,
+// member, club, sex and colour read in the list's order (by ring) and typed
+// into its row, and the closing row.
 benchkit::Pair libroPalomas() {
     auto c = copia(u"census-workbook"_s);
     auto lista = std::make_shared<std::vector<exportar::FilaCenso>>();
@@ -126,12 +129,23 @@ benchkit::Pair libroPalomas() {
                 benchmark::DoNotOptimize(libro.sheetCount());
             },
             [c] {
-                QList<QStringList> palomas;
-                filas(*c->plano,
-                      "SELECT panilla, psocio, pclub, psexo, pcolor FROM paloma "
-                      "ORDER BY pclub COLLATE JET, panilla COLLATE JET",
-                      palomas);
-                benchmark::DoNotOptimize(palomas.size());
+                sheet::WorkbookWriter libro;
+                sheet::SheetWriter& hoja = libro.addSheet(u"Hoja1"_s);
+                hoja.setText({1, 1}, u"Palomas de la : "_s);
+                hoja.setText({2, 1}, u"A\u00f1o : 2026"_s);
+                sqlite3_stmt* s =
+                    c->plano->prepare("SELECT pais, panilla, psocio, pclub, psexo, pcolor "
+                                      "FROM paloma ORDER BY panilla COLLATE JET");
+                int fila = 5;
+                while (benchkit::step(s) == SQLITE_ROW) {
+                    for (int i = 0; i < 6; ++i)
+                        hoja.enter({fila, i + 1}, benchkit::columnText(s, i));
+                    ++fila;
+                }
+                sqlite3_finalize(s);
+                hoja.setText({fila, 1}, u"*"_s);
+                hoja.setDate({fila, 2}, QDate(2026, 5, 10));
+                benchmark::DoNotOptimize(libro.sheetCount());
             }};
 }
 
@@ -161,8 +175,8 @@ int main(int argc, char** argv) {
                       [] { return listaPalomas(); });
     benchkit::addPass("census export: every member's census file", benchkit::kNearFloor,
                       [] { return ficheroSocios(); });
-    benchkit::addPass("census export: the pigeon workbook of every pigeon listed", {0, 5},
-                      [] { return libroPalomas(); });
+    benchkit::addPass("census export: the pigeon workbook of every pigeon listed",
+                      benchkit::kNearFloor, [] { return libroPalomas(); });
     benchkit::addPass("loft register: every club's members listed", benchkit::kNearFloor,
                       [] { return registroTodos(); });
     return benchkit::runMain(argc, argv);

@@ -18,23 +18,32 @@ namespace {
 // lacks is null.
 using Campos = QList<QVariant>;
 
-// The rows of `sql` by the text of `clave` (trimmed when asked), the first
-// row of each key kept.
-QHash<QString, Campos> porClave(db::Database& pal, const QString& sql, const QString& clave,
-                                const QStringList& campos, bool recortar, Avance& paso) {
+// The rows of `tabla` in `orden` by the text of `clave` (trimmed when asked),
+// the first row of each key kept. Only the fields asked are read, by their
+// place: a whole census goes by.
+QHash<QString, Campos> porClave(db::Database& pal, const QString& tabla, const QString& orden,
+                                const QString& clave, const QStringList& campos, bool recortar,
+                                qsizetype filasEsperadas, Avance& paso) {
+    const db::TableDef def = pal.tableDef(tabla);
+    QStringList lista{clave};
+    for (const QString& n : campos)
+        lista << (def.hasField(n) ? n : u"null"_s);
     QHash<QString, Campos> r;
-    db::Reader rd = pal.read(sql);
+    r.reserve(filasEsperadas);
+    db::Reader rd = pal.read(u"select "_s + lista.join(u", "_s) + u" from "_s + tabla +
+                             u" order by "_s + orden);
+    const int n = int(campos.size());
     while (rd.next()) {
         paso();
-        QString k = rd.text(clave);
+        QString k = rd.text(0);
         if (recortar)
             k = vb::Trim(k);
         if (r.contains(k))
             continue;
         Campos c;
-        c.reserve(campos.size());
-        for (const QString& n : campos)
-            c.append(rd.hasField(n) ? rd.value(n) : QVariant());
+        c.reserve(n);
+        for (int i = 1; i <= n; ++i)
+            c.append(rd.value(i));
         r.insert(k, std::move(c));
     }
     return r;
@@ -85,15 +94,14 @@ void fin(sheet::SheetWriter& h, int fila, const DatosLibro& d) {
     h.setDate({fila, 2}, d.hoy);
 }
 
-const QString kSociosPorClub = u"select * from socios order by sclub, slicencia"_s;
+const QString kOrdenSociosPorClub = u"sclub, slicencia"_s;
 
 // A workbook's pass: the records of its table, then the list's rows.
-Avance pasoLibro(db::Database& pal, const QString& sql, const std::vector<FilaCenso>& filas,
+Avance pasoLibro(db::Database& pal, const QString& tabla, const std::vector<FilaCenso>& filas,
                  const AvanceLista& avance) {
-    return {avance, avance ? registrosDe(pal, sql) + qint64(filas.size()) : 0};
+    return {avance,
+            avance ? registrosDe(pal, u"select * from "_s + tabla) + qint64(filas.size()) : 0};
 }
-
-const QString kPalomasPorClub = u"select * from paloma order by pclub, panilla"_s;
 
 } // namespace
 
@@ -101,10 +109,11 @@ void llenarLibroPalomas(db::Database& pal, sheet::SheetWriter& hoja, const Datos
                         const std::vector<FilaCenso>& filas, const AvanceLista& avance) {
     if (filas.empty())
         return;
-    Avance paso = pasoLibro(pal, kPalomasPorClub, filas, avance);
+    Avance paso = pasoLibro(pal, u"paloma"_s, filas, avance);
     const QHash<QString, Campos> palomas =
-        porClave(pal, kPalomasPorClub, u"panilla"_s,
-                 {u"panilla"_s, u"psocio"_s, u"pclub"_s, u"psexo"_s, u"pcolor"_s}, false, paso);
+        porClave(pal, u"paloma"_s, u"pclub, panilla"_s, u"panilla"_s,
+                 {u"panilla"_s, u"psocio"_s, u"pclub"_s, u"psexo"_s, u"pcolor"_s}, false,
+                 qsizetype(filas.size()), paso);
     cabecera(hoja, u"Palomas de la : "_s + vb::Trim(d.federacion), d);
     int n = 5;
     for (const FilaCenso& f : filas) {
@@ -133,9 +142,10 @@ void llenarLibroSocios(db::Database& pal, sheet::SheetWriter& hoja, const DatosL
                              u"sexo"_s,       u"sordenada"_s,  u"sabcisa"_s,    u"shuso"_s,
                              u"sdomicilio"_s, u"spoblacion"_s, u"scodpostal"_s, u"sprovincia"_s,
                              u"registro"_s};
-    Avance paso = pasoLibro(pal, kSociosPorClub, filas, avance);
+    Avance paso = pasoLibro(pal, u"socios"_s, filas, avance);
     const QHash<QString, Campos> socios =
-        porClave(pal, kSociosPorClub, u"slicencia"_s, campos, false, paso);
+        porClave(pal, u"socios"_s, kOrdenSociosPorClub, u"slicencia"_s, campos, false,
+                 qsizetype(filas.size()), paso);
     const QString titulo = d.provincia        ? u"Socios de la : "_s + vb::Trim(d.nombre)
                            : d.codigo != u"T" ? u"Socios del Club : "_s + vb::Trim(d.nombre)
                                               : u"Socios de la : "_s + vb::Trim(d.federacion);
@@ -175,9 +185,10 @@ void llenarLibroLicencias(db::Database& pal, sheet::SheetWriter& hoja, const Dat
                              u"scodpostal"_s, u"sprovincia"_s};
     // The sheet's column of each field above.
     constexpr int kColumna[] = {1, 2, 3, 7, 8, 9, 10, 11, 12, 13};
-    Avance paso = pasoLibro(pal, kSociosPorClub, filas, avance);
+    Avance paso = pasoLibro(pal, u"socios"_s, filas, avance);
     const QHash<QString, Campos> socios =
-        porClave(pal, kSociosPorClub, u"slicencia"_s, campos, false, paso);
+        porClave(pal, u"socios"_s, kOrdenSociosPorClub, u"slicencia"_s, campos, false,
+                 qsizetype(filas.size()), paso);
     cabecera(hoja, u"Socios de la : "_s + vb::Trim(d.federacion), d);
     int n = 5;
     for (const FilaCenso& f : filas) {
@@ -216,11 +227,11 @@ void llenarLibroRegistro(db::Database& pal, sheet::SheetWriter& hoja, const Dato
                          const std::vector<FilaCenso>& filas, const AvanceLista& avance) {
     if (filas.empty())
         return;
-    Avance paso = pasoLibro(pal, kSociosPorClub, filas, avance);
+    Avance paso = pasoLibro(pal, u"socios"_s, filas, avance);
     const QHash<QString, Campos> socios = porClave(
-        pal, kSociosPorClub, u"slicencia"_s,
+        pal, u"socios"_s, kOrdenSociosPorClub, u"slicencia"_s,
         {u"snombre"_s, u"registro"_s, u"spoblacion"_s, u"sordenada"_s, u"sabcisa"_s, u"shuso"_s},
-        true, paso);
+        true, qsizetype(filas.size()), paso);
     poner(hoja, 1, 1, d.federacion);
     hoja.setText({2, 1},
                  u"Registros de Palomares y Coordenadas , A\u00f1o : "_s + vb::Trim(d.confano));

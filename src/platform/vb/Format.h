@@ -5,8 +5,13 @@
 #include <QString>
 #include <QTime>
 #include <QVariant>
+#include <memory>
 
 namespace vb {
+
+namespace detail {
+struct CompiledPattern;
+}
 
 // Number by pattern, in the program's Spanish form (decimal comma, thousands
 // dot). Patterns: "0", "0.00", "#,##0", "##,##0.00", "00:00:00" (digits spread
@@ -34,5 +39,20 @@ QString Format(const QTime& value, const QString& pattern, QChar dateSeparator =
 // A value of any kind by its pattern: numbers, dates and texts as above,
 // booleans as -1 and 0; a missing value (null) gives an empty text.
 QString Format(const QVariant& value, const QString& pattern, QChar dateSeparator = u'/');
+
+// A pattern read once and applied to many values: f(value) is what
+// Format(value, pattern) gives, without finding the pattern again for each
+// value (a list formats every row's columns with the same few patterns).
+class CompiledFormat {
+public:
+    explicit CompiledFormat(const QString& pattern);
+    QString operator()(double value) const;
+    QString operator()(const QString& text) const;
+    QString operator()(const QVariant& value) const;
+
+private:
+    QString pattern_;
+    std::shared_ptr<const detail::CompiledPattern> compiled_;
+};
 
 } // namespace vb

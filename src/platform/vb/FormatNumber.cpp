@@ -250,10 +250,12 @@ QString namedPattern(const QString& pattern) {
     return QString();
 }
 
+} // namespace
+
 // What a pattern asks for, read once: the same few patterns are used for
 // every value of a listing or a conversion, and reading one costs more than
 // laying out a number with it.
-struct CompiledPattern {
+struct detail::CompiledPattern {
     enum class Kind { General, Text, Date, Number } kind = Kind::General;
     detail::PatternKinds kinds;          // as a text's pattern: read as written, names aside
     std::vector<NumberPattern> sections; // Number: up to "pos;neg;zero"
@@ -262,6 +264,8 @@ struct CompiledPattern {
     // else; the listings' columns, laid out without reading the pattern's parts.
     int plainDecimals = -1;
 };
+
+namespace {
 
 int plainDecimals(const QString& pattern) {
     if (pattern.isEmpty() || pattern[0] != u'0')
@@ -276,22 +280,22 @@ int plainDecimals(const QString& pattern) {
     return int(pattern.size() - 2);
 }
 
-CompiledPattern compile(const QString& pattern) {
-    CompiledPattern c;
+detail::CompiledPattern compile(const QString& pattern) {
+    detail::CompiledPattern c;
     c.kinds = {detail::isTextPattern(pattern), detail::isDatePattern(pattern)};
     if (pattern.isEmpty() ||
         pattern.trimmed().compare(u"General Number"_s, Qt::CaseInsensitive) == 0)
         return c;
     const QString named = namedPattern(pattern);
     if (named.isEmpty() && detail::isTextPattern(pattern)) {
-        c.kind = CompiledPattern::Kind::Text;
+        c.kind = detail::CompiledPattern::Kind::Text;
         return c;
     }
     if (named.isEmpty() && detail::isDatePattern(pattern)) {
-        c.kind = CompiledPattern::Kind::Date;
+        c.kind = detail::CompiledPattern::Kind::Date;
         return c;
     }
-    c.kind = CompiledPattern::Kind::Number;
+    c.kind = detail::CompiledPattern::Kind::Number;
     c.plainDecimals = plainDecimals(pattern);
     for (const QString& section : detail::splitSections(named.isEmpty() ? pattern : named)) {
         c.sections.push_back(readPattern(section));
@@ -300,9 +304,11 @@ CompiledPattern compile(const QString& pattern) {
     return c;
 }
 
+} // namespace
+
 // Per thread, so that formatting needs no lock; kept small, as a program uses
 // a few dozen patterns.
-std::shared_ptr<const CompiledPattern> compiled(const QString& pattern) {
+std::shared_ptr<const detail::CompiledPattern> detail::compiledPattern(const QString& pattern) {
     thread_local QHash<QString, std::shared_ptr<const CompiledPattern>> cache;
     if (const auto it = cache.constFind(pattern); it != cache.constEnd())
         return *it;
@@ -313,33 +319,53 @@ std::shared_ptr<const CompiledPattern> compiled(const QString& pattern) {
     return c;
 }
 
-} // namespace
+detail::PatternKinds detail::patternKinds(const CompiledPattern& compiled) {
+    return compiled.kinds;
+}
 
 detail::PatternKinds detail::patternKinds(const QString& pattern) {
-    return compiled(pattern)->kinds;
+    return compiledPattern(pattern)->kinds;
 }
 
 QString Format(double value, const QString& pattern) {
-    const std::shared_ptr<const CompiledPattern> c = compiled(pattern);
-    switch (c->kind) {
-    case CompiledPattern::Kind::General:
+    return detail::formatNumber(value, *detail::compiledPattern(pattern), pattern);
+}
+
+CompiledFormat::CompiledFormat(const QString& pattern)
+    : pattern_(pattern), compiled_(detail::compiledPattern(pattern)) {}
+
+QString CompiledFormat::operator()(double value) const {
+    return detail::formatNumber(value, *compiled_, pattern_);
+}
+
+QString CompiledFormat::operator()(const QString& text) const {
+    return detail::formatText(text, *compiled_, pattern_);
+}
+
+QString CompiledFormat::operator()(const QVariant& value) const {
+    return detail::formatValue(value, *compiled_, pattern_, u'/');
+}
+
+QString detail::formatNumber(double value, const CompiledPattern& c, const QString& pattern) {
+    switch (c.kind) {
+    case detail::CompiledPattern::Kind::General:
         return CStr(value);
-    case CompiledPattern::Kind::Text:
+    case detail::CompiledPattern::Kind::Text:
         return Format(CStr(value), pattern); // "@@@@": the number's text, right-aligned
-    case CompiledPattern::Kind::Date:
+    case detail::CompiledPattern::Kind::Date:
         return Format(fromSerial(value), pattern);
-    case CompiledPattern::Kind::Number:
+    case detail::CompiledPattern::Kind::Number:
         break;
     }
     if (!std::isfinite(value))
         return CStr(value);
-    if (c->plainDecimals >= 0) {
-        const int decimals = c->plainDecimals;
+    if (c.plainDecimals >= 0) {
+        const int decimals = c.plainDecimals;
         const std::string digits = detail::fixedDigits(std::abs(value), decimals, false);
         const bool nonZero = digits.find_first_not_of('0') != std::string::npos;
         const std::size_t whole = digits.size() - std::size_t(decimals);
         const bool sign = value < 0 && nonZero;
-        const bool point = decimals > 0 || c->sections[0].hasPoint;
+        const bool point = decimals > 0 || c.sections[0].hasPoint;
         // Laid straight into the text's own storage: one allocation per value.
         QString out(qsizetype(sign + digits.size() + point), Qt::Uninitialized);
         QChar* o = out.data();
@@ -354,11 +380,11 @@ QString Format(double value, const QString& pattern) {
             *o++ = u',';
         return out;
     }
-    const auto& sections = c->sections;
+    const auto& sections = c.sections;
     bool nonZero = false;
-    if (value < 0 && sections.size() >= 2 && c->given[1])
+    if (value < 0 && sections.size() >= 2 && c.given[1])
         return formatSection(-value, sections[1], nonZero);
-    if (value == 0 && sections.size() >= 3 && c->given[2])
+    if (value == 0 && sections.size() >= 3 && c.given[2])
         return formatSection(0, sections[2], nonZero);
     const QString out = formatSection(std::abs(value), sections[0], nonZero);
     // A value that rounds to zero shows no sign.

@@ -2,6 +2,8 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVariant>
+#include <memory>
 
 // What the Format functions share about reading a pattern.
 namespace vb::detail {
@@ -31,5 +33,15 @@ struct PatternKinds {
     bool date = false;
 };
 PatternKinds patternKinds(const QString& pattern);
+
+// A pattern read into what Format needs of it, kept per pattern.
+struct CompiledPattern;
+std::shared_ptr<const CompiledPattern> compiledPattern(const QString& pattern);
+PatternKinds patternKinds(const CompiledPattern& compiled);
+// Format(value, pattern), `compiled` being the pattern's.
+QString formatNumber(double value, const CompiledPattern& compiled, const QString& pattern);
+QString formatText(const QString& text, const CompiledPattern& compiled, const QString& pattern);
+QString formatValue(const QVariant& value, const CompiledPattern& compiled, const QString& pattern,
+                    QChar dateSeparator);
 
 } // namespace vb::detail

@@ -90,7 +90,14 @@ QString layText(const QString& input, const QString& pattern) {
 QString Format(const QString& text, const QString& pattern) {
     if (pattern.isEmpty())
         return text;
-    const detail::PatternKinds kinds = detail::patternKinds(pattern);
+    return detail::formatText(text, *detail::compiledPattern(pattern), pattern);
+}
+
+QString detail::formatText(const QString& text, const CompiledPattern& compiled,
+                           const QString& pattern) {
+    if (pattern.isEmpty())
+        return text;
+    const detail::PatternKinds kinds = detail::patternKinds(compiled);
     if (kinds.text) {
         // Sections: the second one serves empty texts.
         const QStringList sections = detail::splitSections(pattern);
@@ -103,12 +110,12 @@ QString Format(const QString& text, const QString& pattern) {
             return Format(CDate(text), pattern);
         bool ok = false;
         const double v = parseSpanishNumber(text, &ok);
-        return ok ? Format(v, pattern) : text;
+        return ok ? formatNumber(v, compiled, pattern) : text;
     }
     bool ok = false;
     const double v = parseSpanishNumber(text, &ok);
     if (ok)
-        return Format(v, pattern);
+        return formatNumber(v, compiled, pattern);
     if (IsDate(text))
         return Format(CDate(text), pattern);
     return text;
@@ -117,9 +124,16 @@ QString Format(const QString& text, const QString& pattern) {
 QString Format(const QVariant& value, const QString& pattern, QChar dateSeparator) {
     if (!value.isValid() || value.isNull())
         return QString();
+    return detail::formatValue(value, *detail::compiledPattern(pattern), pattern, dateSeparator);
+}
+
+QString detail::formatValue(const QVariant& value, const CompiledPattern& compiled,
+                            const QString& pattern, QChar dateSeparator) {
+    if (!value.isValid() || value.isNull())
+        return QString();
     switch (value.typeId()) {
     case QMetaType::QString:
-        return Format(value.toString(), pattern);
+        return formatText(*static_cast<const QString*>(value.constData()), compiled, pattern);
     case QMetaType::QDateTime:
         return Format(value.toDateTime(), pattern, dateSeparator);
     case QMetaType::QDate:
@@ -127,13 +141,16 @@ QString Format(const QVariant& value, const QString& pattern, QChar dateSeparato
     case QMetaType::QTime:
         return Format(value.toTime(), pattern, dateSeparator);
     case QMetaType::Bool:
-        return Format(value.toBool() ? -1.0 : 0.0, pattern);
+        return formatNumber(value.toBool() ? -1.0 : 0.0, compiled, pattern);
+    case QMetaType::Double:
+        return formatNumber(*static_cast<const double*>(value.constData()), compiled, pattern);
     default:
         break;
     }
     bool ok = false;
     const double v = value.toDouble(&ok);
-    return ok ? Format(v, pattern) : Format(value.toString(), pattern);
+    return ok ? formatNumber(v, compiled, pattern)
+              : formatText(value.toString(), compiled, pattern);
 }
 
 } // namespace vb

@@ -272,6 +272,8 @@ std::vector<QStringList> listarClasificacionClub(const EntradaClub& e, const Dat
     }
     const qint32 cupo = clasificadasListado(e.wciento, e.wpalomas);
     const int x = e.nacionalRegional ? 0 : 1;
+    // The number columns' patterns, read once for every row.
+    const vb::CompiledFormat entero(u"0"_s), dos(u"0.00"_s), cuatro(u"0.0000"_s);
     qint32 n = 0;
     for (const FilaCarrera* f : llegadas) {
         const double dist = vb::Round(numero(f->distancia));
@@ -320,12 +322,11 @@ std::vector<QStringList> listarClasificacionClub(const EntradaClub& e, const Dat
         c[4] = textoOrden(f->orsoc, d.carrera.designados.de(f->socio));
         c[5] = zona + grupo;
         c[8 + x] = horaListado(f->comprobacion, MascaraHora::Segundos);
-        c[9 + x] = vb::Format(f->dia, u"0"_s);
-        c[10 + x] = vb::Format(f->distancia, u"0"_s);
-        c[11 + x] = vb::Format(f->velocidad, u"0.0000"_s);
+        c[9 + x] = entero(f->dia);
+        c[10 + x] = entero(f->distancia);
+        c[11 + x] = cuatro(f->velocidad);
         const double coef = coeficienteListado(letra, n, dist, e.wpalomas);
-        c[12 + x] =
-            posterior && e.puntos ? vb::Format(puntos, u"0.00"_s) : vb::Format(coef, u"0.0000"_s);
+        c[12 + x] = posterior && e.puntos ? dos(puntos) : cuatro(coef);
         filas.push_back(c);
         if (n >= cupo) {
             break;

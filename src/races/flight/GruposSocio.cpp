@@ -159,6 +159,19 @@ SocioGrupos leerSocioGrupos(const db::Reader& rs) {
     return leerGrupos(rs);
 }
 
+SocioGrupos leerSocioGrupos(const db::Reader& rs, int primera) {
+    SocioGrupos s;
+    int i = primera;
+    s.sclub = rs.text(i++);
+    s.zonas = rs.text(i++);
+    for (auto& set : s.sets) {
+        for (QString& letra : set) {
+            letra = rs.text(i++);
+        }
+    }
+    return s;
+}
+
 Grupos CalcularGruposSocio(ReglaGrupos regla, const EntradaGrupos& e) {
     if (regla == ReglaGrupos::GenerarClasifg) {
         return gruposGenerarClasifg(e);

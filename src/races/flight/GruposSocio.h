@@ -28,6 +28,9 @@ struct SocioGrupos {
 // the columns columnasSocioGrupos() names).
 SocioGrupos leerSocioGrupos(const db::Recordset& socios);
 SocioGrupos leerSocioGrupos(const db::Reader& socios);
+// The same fields of a select whose list has columnasSocioGrupos() from
+// column `primera` on, read by position: a whole member table goes by.
+SocioGrupos leerSocioGrupos(const db::Reader& socios, int primera);
 // The member columns leerSocioGrupos reads, as a select list.
 QString columnasSocioGrupos();
 

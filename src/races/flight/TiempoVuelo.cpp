@@ -27,7 +27,34 @@ double minutosHora(const QString& hhmm) {
     return vb::Val(vb::Mid(hhmm, 1, 2)) * 60 + vb::Val(vb::Mid(hhmm, 4, 2));
 }
 
+namespace {
+
+// An arrival written "hh:mm:ss" in whole digits, as clocks and the entry
+// write most of them, in minutes; read without cutting the text into parts.
+// The same sum the cut parts give.
+bool horaEntera(const QString& t, double& minutos) {
+    if (t.size() != 8 || t[2] != u':' || t[5] != u':') {
+        return false;
+    }
+    int d[8] = {};
+    for (int i : {0, 1, 3, 4, 6, 7}) {
+        const char16_t c = t[i].unicode();
+        if (c < u'0' || c > u'9') {
+            return false;
+        }
+        d[i] = c - u'0';
+    }
+    minutos = double((d[0] * 10 + d[1]) * 60 + d[3] * 10 + d[4]) + double(d[6] * 10 + d[7]) / 60;
+    return true;
+}
+
+} // namespace
+
 double minutosLlegada(const QString& llegada, LecturaLlegada lectura) {
+    double entera = 0;
+    if (lectura != LecturaLlegada::Estricta && horaEntera(llegada, entera)) {
+        return entera;
+    }
     switch (lectura) {
     case LecturaLlegada::Flexible:
         return minutosHora(llegada) + vb::Val(vb::Mid(llegada, 7, 5)) / 60;

@@ -148,15 +148,15 @@ DatosCarrera leerCarrera(db::Database& pal, const QString& codigo) {
              pal.read(u"select slicencia, snombre, standen, snotanden, "_s +
                       flight::columnasSocioGrupos() + u" from socios order by slicencia"_s);
          rs.next();) {
-        const QString k = claveCodigo(rs.text(u"slicencia"_s));
+        const QString k = claveCodigo(rs.text(0));
         if (d.socios.contains(k)) {
             continue;
         }
         SocioListado s;
-        s.snombre = rs.text(u"snombre"_s);
-        s.standen = rs.text(u"standen"_s);
-        s.snotanden = rs.text(u"snotanden"_s);
-        s.grupos = flight::leerSocioGrupos(rs);
+        s.snombre = rs.text(1);
+        s.standen = rs.text(2);
+        s.snotanden = rs.text(3);
+        s.grupos = flight::leerSocioGrupos(rs, 4);
         d.socios.insert(k, s);
     }
     for (db::Reader rs =
@@ -168,7 +168,17 @@ DatosCarrera leerCarrera(db::Database& pal, const QString& codigo) {
                             {rs.text(u"cnombre"_s), rs.text(u"cnombrea"_s), rs.text(u"czona"_s)});
         }
     }
-    d.designados = Designados::leer(pal, codigo);
+    if (cc.params.size() == 1 && cc.params.front().toString() == codigo) {
+        // The rows read are those of the code itself: their designations are
+        // counted as they stand, without reading the race again.
+        for (const FilaCarrera& f : d.filas) {
+            if (f.veinte == u"S") {
+                d.designados.anadir(f.socio);
+            }
+        }
+    } else {
+        d.designados = Designados::leer(pal, codigo);
+    }
     return d;
 }
 
@@ -200,24 +210,35 @@ public:
     const Grupo& de(const QString& clave) {
         if (!indice_) {
             indice_.emplace();
+            // Each group's rows found first, so its places are kept without
+            // growing their table row after row.
             for (size_t i = 0; i < d_.filas.size(); ++i) {
-                Grupo& g = (*indice_)[flight::claveTexto(
-                    d_.filas[i].grupo[static_cast<size_t>(columna_)])];
-                g.filas.push_back(i);
-                const QString& a = d_.filas[i].anilla;
-                if (!g.lugarAnilla.contains(a)) {
-                    g.lugarAnilla.insert(a, static_cast<int>(g.filas.size()));
+                const QString k =
+                    flight::claveTexto(d_.filas[i].grupo[static_cast<size_t>(columna_)]);
+                auto it = indice_->constFind(k);
+                if (it == indice_->cend()) {
+                    it = indice_->insert(k, grupos_.size());
+                    grupos_.emplace_back();
+                }
+                grupos_[*it].filas.push_back(i);
+            }
+            for (Grupo& g : grupos_) {
+                g.lugarAnilla.reserve(static_cast<qsizetype>(g.filas.size()));
+                // From the last row up, so a ring's first place is the one kept.
+                for (size_t k = g.filas.size(); k-- > 0;) {
+                    g.lugarAnilla.insert(d_.filas[g.filas[k]].anilla, static_cast<int>(k + 1));
                 }
             }
         }
         const auto it = indice_->constFind(flight::claveTexto(clave));
-        return it == indice_->cend() ? vacio_ : *it;
+        return it == indice_->cend() ? vacio_ : grupos_[*it];
     }
 
 private:
     const DatosCarrera& d_;
     int columna_;
-    std::optional<QHash<QString, Grupo>> indice_;
+    std::optional<QHash<QString, size_t>> indice_; // each group's place in grupos_
+    std::vector<Grupo> grupos_;
     Grupo vacio_;
 };
 
@@ -237,6 +258,8 @@ Listado listarAntigua(const EntradaListado& e, const DatosCarrera& d,
     const qint32 clasificadas = clasificadasListado(e.wciento, e.wpalomas);
     const bool posterior = e.ano > 2013;
     const double mejor = d.filas.empty() ? 0.0 : numero(d.filas.front().velocidad);
+    // The number columns' patterns, read once for every row.
+    const vb::CompiledFormat entero(u"0"_s), dos(u"0.00"_s), cuatro(u"0.0000"_s);
     qint32 lugar = 0;
     for (const FilaCarrera& f : d.filas) {
         l.wdistancia = vb::Round(numero(f.distancia));
@@ -263,14 +286,13 @@ Listado listarAntigua(const EntradaListado& e, const DatosCarrera& d,
             c[8] = e.ano >= 2004 ? vb::Trim(k->cnombrea) : vb::Mid(k->cnombre, 18);
         }
         c[9] = horaListado(f.comprobacion, MascaraHora::Segundos);
-        c[10] = vb::Format(f.dia, u"0"_s);
-        c[11] = vb::Format(f.distancia, u"0"_s);
-        c[12] = vb::Format(f.velocidad, u"0.0000"_s);
+        c[10] = entero(f.dia);
+        c[11] = entero(f.distancia);
+        c[12] = cuatro(f.velocidad);
         if (posterior && letra == u"N") {
-            c[13] = vb::Format(puntosListado(numero(f.velocidad), mejor), u"0.00"_s);
+            c[13] = dos(puntosListado(numero(f.velocidad), mejor));
         } else {
-            c[13] =
-                vb::Format(coeficienteListado(letra, lugar, l.wdistancia, e.wpalomas), u"0.0000"_s);
+            c[13] = cuatro(coeficienteListado(letra, lugar, l.wdistancia, e.wpalomas));
         }
         l.filas.push_back({lugar, c});
         if (progreso) {
@@ -316,6 +338,8 @@ Listado listarClasificacion(const EntradaListado& e, const DatosCarrera& d,
         QString nombre;
     };
     QHash<QString, DelClub> porClub;
+    // The number columns' patterns, read once for every row.
+    const vb::CompiledFormat entero(u"0"_s), dos(u"0.00"_s), cuatro(u"0.0000"_s);
     qint32 lugar = 0;
     for (const FilaCarrera& f : d.filas) {
         l.wdistancia = vb::Round(numero(f.distancia));
@@ -408,21 +432,21 @@ Listado listarClasificacion(const EntradaListado& e, const DatosCarrera& d,
         }
         c[9 + x] =
             horaListado(f.comprobacion, brezalia ? MascaraHora::Segundos : MascaraHora::Centesimas);
-        c[10 + x] = vb::Format(f.dia, u"0"_s);
-        c[11 + x] = vb::Format(f.distancia, u"0"_s);
-        c[12 + x] = vb::Format(f.velocidad, u"0.0000"_s);
+        c[10 + x] = entero(f.dia);
+        c[11 + x] = entero(f.distancia);
+        c[12 + x] = cuatro(f.velocidad);
         double coef = coeficienteListado(letra, lugar, l.wdistancia, e.wpalomas);
-        QString textoPuntos = vb::Format(puntos, u"0.00"_s);
+        QString textoPuntos = dos(puntos);
         if (brezalia && letra == u"A") {
             coef = 0;
             const QString& m = f.mcampto;
             if (m != u"F" && m != u"G" && f.desigc != u"D") {
                 // Zero in the list's own number form, like every other row.
-                textoPuntos = vb::Format(0.0, u"0.00"_s);
+                textoPuntos = dos(0.0);
             }
         }
         c[13 + x] = textoPuntos;
-        c[14 + x] = vb::Format(coef, u"0.0000"_s);
+        c[14 + x] = cuatro(coef);
         l.filas.push_back({lugar, c});
         if (progreso) {
             progreso(lugar);

@@ -158,6 +158,40 @@ TEST(FormatValue, DispatchesByKindAndShowsNothingForAMissingValue) {
     EXPECT_EQ(vb::Format(QVariant(u"093042"_s), u"@@:@@:@@"_s), u"09:30:42"_s);
 }
 
+TEST(CompiledFormat, GivesWhatFormatGivesForEveryKindOfPatternAndValue) {
+    const QVariant values[] = {QVariant(),
+                               QVariant(0.0),
+                               QVariant(-0.004),
+                               QVariant(2.675),
+                               QVariant(-1234.5),
+                               QVariant(45678.25),
+                               QVariant(qint64(7)),
+                               QVariant(true),
+                               QVariant(u""_s),
+                               QVariant(u"1"_s),
+                               QVariant(u"1,5"_s),
+                               QVariant(u"093042"_s),
+                               QVariant(u"12/05/2019"_s),
+                               QVariant(u"abc"_s),
+                               QVariant(QDate(2019, 5, 12))};
+    const QString patterns[] = {u""_s,      u"0"_s,           u"0.00"_s,    u"0.0000"_s,
+                                u"#,##0"_s, u"0.00;(0.00)"_s, u"@@@@"_s,    u"@@:@@:@@"_s,
+                                u"Fixed"_s, u"dd/mm/yyyy"_s,  u"00:00:00"_s};
+    for (const QString& p : patterns) {
+        const vb::CompiledFormat f(p);
+        for (const QVariant& v : values) {
+            EXPECT_EQ(f(v), vb::Format(v, p))
+                << p.toStdString() << " " << v.toString().toStdString();
+            if (v.typeId() == QMetaType::Double) {
+                EXPECT_EQ(f(v.toDouble()), vb::Format(v.toDouble(), p)) << p.toStdString();
+            }
+            if (v.typeId() == QMetaType::QString) {
+                EXPECT_EQ(f(v.toString()), vb::Format(v.toString(), p)) << p.toStdString();
+            }
+        }
+    }
+}
+
 struct DateCase {
     QDateTime value;
     const char16_t* pattern;

@@ -139,6 +139,10 @@ TEST(TiempoVuelo, ArrivalReaders) {
         {u"10:15:30.50", LecturaLlegada::Estricta, 615.5 + 0.5 / 60},
         {u"10:15:30.50", LecturaLlegada::SegundosDosCifras, 615.5},
         {u"1x:15:30", LecturaLlegada::Flexible, 75.5},
+        {u"07:05:09", LecturaLlegada::Flexible, 425 + 9.0 / 60},
+        {u"23:59:59", LecturaLlegada::SegundosDosCifras, 1439 + 59.0 / 60},
+        {u" 7:05:09", LecturaLlegada::Flexible, 425 + 9.0 / 60},
+        {u"07:05:9 ", LecturaLlegada::Flexible, 425 + 9.0 / 60},
     };
     for (const auto& c : casos) {
         EXPECT_NEAR(flight::minutosLlegada(QString::fromUtf16(c.texto), c.lectura), c.minutos, 1e-9)
