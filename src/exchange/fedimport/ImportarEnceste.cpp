@@ -9,7 +9,6 @@
 #include "platform/db/Transaction.h"
 #include "platform/text/RecordReader.h"
 #include "platform/vb/Numbers.h"
-#include "races/flight/TiempoVuelo.h"
 #include "races/racerecord/GuardadoConcurso.h"
 
 #include <cmath>
@@ -331,18 +330,9 @@ void grabarFilasLlegadas(db::Database& pal, const OpcionesConcurso& o, Lectura& 
         // The row's own licences; the member's where the file leaves them blank.
         const QString licreg = f.text(u"licreg"_s).trimmed(),
                       licnac = f.text(u"licnac"_s).trimmed();
-        // One arrival rule: a time that is no arrival, and an arrival past
-        // the race's last day, store no arrival.
-        const QString leida = f.text(u"comprobacion"_s);
-        QString hora = leida.trimmed();
-        QString dia = hora.isEmpty() ? QString() : f.text(u"dia"_s);
-        double tireal = f.number(u"tireal"_s), velocidad = f.number(u"velocidad"_s);
-        if (flight::sinLlegada(leida) || vb::Val(dia) >= dias + 1) {
-            hora.clear();
-            dia.clear();
-            tireal = 0;
-            velocidad = 0;
-        }
+        const LlegadaFichero llegada =
+            llegadaFichero(f.text(u"comprobacion"_s), f.text(u"dia"_s), f.number(u"tireal"_s),
+                           f.number(u"velocidad"_s), dias);
         // A loft with a blank coordinate gives no distance; the stored one stays.
         const std::optional<double> distancia = distanciaDeFila(f, suelta);
         // A national row moves to its zone's race; any other keeps its code.
@@ -358,10 +348,10 @@ void grabarFilasLlegadas(db::Database& pal, const OpcionesConcurso& o, Lectura& 
             {codigo,
              licencia,
              clubFila,
-             hora,
-             dia,
-             tireal,
-             velocidad,
+             llegada.comprobacion,
+             llegada.dia,
+             llegada.tireal,
+             llegada.velocidad,
              f.text(u"nreloj"_s),
              f.number(u"desviacion1"_s),
              f.number(u"desviacion2"_s),

@@ -268,7 +268,7 @@ LlegadaFichero llegadaFichero(const QString& hora, const QString& dia, double ti
     if (flight::sinLlegada(hora))
         return r;
     r.comprobacion = hora.trimmed();
-    r.dia = dia.trimmed().isEmpty() ? u"1"_s : dia.trimmed();
+    r.dia = dia.trimmed();
     if (dias > 0 && vb::Val(r.dia) >= dias + 1)
         return {};
     r.tireal = tireal;

@@ -110,9 +110,10 @@ private:
 QString anillaDeFila(const QString& leida, bool filasNuevas);
 
 // The arrival a race file's row gives, by the one arrival rule: no clock
-// time is no arrival, nor a day past the race's `dias` (0: no limit); a time
-// without its day is on the first. No arrival empties the time and the day
-// and gives 0 flight time and speed.
+// time is no arrival, nor a day past the race's `dias` (0: no limit). The
+// day is stored as the row writes it, a blank one too (the test counts it
+// as 0). No arrival empties the time and the day and gives 0 flight time
+// and speed.
 struct LlegadaFichero {
     QString comprobacion, dia;
     double tireal = 0, velocidad = 0;

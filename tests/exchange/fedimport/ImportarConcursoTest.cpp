@@ -611,8 +611,8 @@ TEST_F(ImportarConcursoTest, OneArrivalRuleForEveryRow) {
         {QString(), u"10:00:00"_s, u"1"_s, u"    60,5"_s, u"     900"_s, u"10:00:00"_s, u"1"_s,
          60.5, 900},
         {u"0"_s, u"10:00:00"_s, u"2"_s, u"    60"_s, u"     900"_s, {}, {}, 0, 0},
-        {u"1"_s, u"10:00:00"_s, QString(), u"    60"_s, u"     900"_s, u"10:00:00"_s, u"1"_s, 60,
-         900},
+        // A time without its day keeps the blank day the row writes.
+        {u"1"_s, u"10:00:00"_s, QString(), u"    60"_s, u"     900"_s, u"10:00:00"_s, {}, 60, 900},
         {u"1"_s, u"00:00:00"_s, u"1"_s, u"    60"_s, u"     900"_s, {}, {}, 0, 0},
         {u"1"_s, u"  :  :  "_s, u"1"_s, u"    60"_s, u"     900"_s, {}, {}, 0, 0},
         {u"1"_s, QString(), u"1"_s, u"    60"_s, u"     900"_s, {}, {}, 0, 0},
@@ -979,6 +979,7 @@ TEST_F(ImportarConcursoTest, NationalRowsKeepTheOneArrivalRule) {
         {QString(), u"10:00:00"_s, u"1"_s, true, u"1"_s},
         {u"2"_s, u"10:00:00"_s, u"2"_s, true, u"2"_s},
         {u"2"_s, u"10:00:00"_s, u"3"_s, false, {}},
+        {u"1"_s, u"10:00:00"_s, QString(), true, {}},
         {u"1"_s, QString(), u"1"_s, false, {}},
         {u"1"_s, u"00:00:00"_s, u"1"_s, false, {}},
         {u"1"_s, u"  :  :  "_s, u"1"_s, false, {}},

@@ -196,6 +196,9 @@ TEST_F(ImportarLlegadasTest, ArrivalsFollowTheArrivalRuleAndTheRaceDays) {
         {u"2"_s, u"09:10:11"_s, u"2"_s, u"09:10:11|2|115.0|1234.56"_s},
         {u""_s, u"09:10:11"_s, u"1"_s, u"09:10:11|1|115.0|1234.56"_s},
         {u"0"_s, u"09:10:11"_s, u"1"_s, u"09:10:11|1|115.0|1234.56"_s},
+        // A time without its day keeps the blank day the row writes.
+        {u"1"_s, u"09:10:11"_s, u""_s, u"09:10:11||115.0|1234.56"_s},
+        {u"2"_s, u"09:10:11"_s, u"  "_s, u"09:10:11||115.0|1234.56"_s},
         {u"1"_s, u"00:00:00"_s, u"1"_s, u"||0.0|0.0"_s},
         {u"1"_s, u"  :  :  "_s, u"1"_s, u"||0.0|0.0"_s},
     };
