@@ -1,17 +1,13 @@
 #include "exchange/export/MclasF.h"
 
-#include "common/lookups/Protocolo.h"
 #include "core/ProgramState.h"
 #include "exchange/export/Salida.h"
 #include "platform/db/Database.h"
-#include "platform/db/Error.h"
 #include "platform/fs/Files.h"
 #include "platform/text/TextFile.h"
 #include "platform/ui/Dialogs.h"
-#include "platform/ui/FormBehaviour.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/ListView.h"
-#include "platform/ui/StatusText.h"
 #include "platform/ui/Widgets.h"
 #include "platform/vb/Numbers.h"
 
@@ -19,7 +15,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -29,7 +24,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -50,11 +44,10 @@ bool esTodo(const QString& club) {
 
 } // namespace
 
-MclasF::MclasF(ProgramState& state, QWidget* parent) : QDialog(parent), s(state) {
-    setObjectName(Nombre);
-    setWindowTitle(u"Mandar Clasificaciones a la Federaci\u00f3n/Club/Otro Ordenador"_s);
-    entorno_ = entorno(s);
-
+MclasF::MclasF(ProgramState& state, QWidget* parent)
+    : VentanaExportacion(state, Nombre,
+                         u"Mandar Clasificaciones a la Federaci\u00f3n/Club/Otro Ordenador"_s,
+                         parent) {
     auto* raiz = new QVBoxLayout(this);
     QGroupBox* Frame1 =
         ui::groupBox(this, u"&Codigo del Concurso y Club que lo Exporta"_s, u"Frame1"_s);
@@ -115,93 +108,54 @@ MclasF::MclasF(ProgramState& state, QWidget* parent) : QDialog(parent), s(state)
     Check5->setVisible(entorno_.comunidad == u"Kordia"_s);
     Check5->setChecked(false);
 
-    auto* botones = new QHBoxLayout;
     Command3 = ui::button(this, u"Aceptar"_s, u"Command3"_s);
     Command1 = ui::button(this, u"&Grabar"_s, u"Command1"_s);
     Command2 = ui::button(this, u"&Salir"_s, u"Command2"_s);
 
-    ListView2 = new ui::ListView(this);
-    ListView2->setObjectName(u"ListView2"_s);
-    ListView2->setColumns({{u"Codigo"_s, 700.8},
-                           {u"Nombre"_s, 2950.01},
-                           {u"FEnc"_s, 1050.1, Qt::AlignHCenter},
-                           {u"FSuel"_s, 1050.15, Qt::AlignHCenter},
-                           {u"Ord"_s, 1200.15, Qt::AlignRight},
-                           {u"Absc"_s, 1000.8, Qt::AlignRight},
-                           {u"Hu"_s, 500.8, Qt::AlignHCenter},
-                           {u"Dia"_s, 400.8, Qt::AlignHCenter},
-                           {u"Orto"_s, 700.01, Qt::AlignHCenter},
-                           {u"Ocaso"_s, 700.8, Qt::AlignHCenter},
-                           {u"HSuelta"_s, 700.8, Qt::AlignHCenter},
-                           {u"CNS"_s, 1000.01, Qt::AlignHCenter},
-                           {u"NS"_s, 700.8, Qt::AlignRight},
-                           {u"NP"_s, 700.01, Qt::AlignRight}});
-    ListView2->setFixedHeight(ListView2->fontMetrics().height() * 4);
-    ListView1 = new ui::ListView(this);
-    ListView1->setObjectName(u"ListView1"_s);
-    ListView1->setColumns({{u"LicConc"_s, 1100.8},
-                           {u"Socio"_s, 3350.01},
-                           {u"Club"_s, 550.1, Qt::AlignRight},
-                           {u"Pais"_s, 700.15, Qt::AlignHCenter},
-                           {u"Anilla"_s, 1100.15},
-                           {u"Rossor"_s, 1150.8},
-                           {u"Hora"_s, 1100.8, Qt::AlignHCenter},
-                           {u"D"_s, 400.15, Qt::AlignHCenter},
-                           {u"Ordenada"_s, 1050.8, Qt::AlignRight},
-                           {u"Abscisa"_s, 1000.8, Qt::AlignRight},
-                           {u"Huso"_s, 500.01, Qt::AlignHCenter},
-                           {u"Distancia"_s, 900.8, Qt::AlignRight},
-                           {u"ZI"_s, 300.8, Qt::AlignRight},
-                           {u"D"_s, 300.8, Qt::AlignRight}});
-    raiz->addWidget(ListView2);
-    raiz->addWidget(ListView1, 1);
+    ListView2 = nuevaLista(u"ListView2"_s, {{u"Codigo"_s, 700.8},
+                                            {u"Nombre"_s, 2950.01},
+                                            {u"FEnc"_s, 1050.1, Qt::AlignHCenter},
+                                            {u"FSuel"_s, 1050.15, Qt::AlignHCenter},
+                                            {u"Ord"_s, 1200.15, Qt::AlignRight},
+                                            {u"Absc"_s, 1000.8, Qt::AlignRight},
+                                            {u"Hu"_s, 500.8, Qt::AlignHCenter},
+                                            {u"Dia"_s, 400.8, Qt::AlignHCenter},
+                                            {u"Orto"_s, 700.01, Qt::AlignHCenter},
+                                            {u"Ocaso"_s, 700.8, Qt::AlignHCenter},
+                                            {u"HSuelta"_s, 700.8, Qt::AlignHCenter},
+                                            {u"CNS"_s, 1000.01, Qt::AlignHCenter},
+                                            {u"NS"_s, 700.8, Qt::AlignRight},
+                                            {u"NP"_s, 700.01, Qt::AlignRight}});
+    ListView1 = nuevaLista(u"ListView1"_s, {{u"LicConc"_s, 1100.8},
+                                            {u"Socio"_s, 3350.01},
+                                            {u"Club"_s, 550.1, Qt::AlignRight},
+                                            {u"Pais"_s, 700.15, Qt::AlignHCenter},
+                                            {u"Anilla"_s, 1100.15},
+                                            {u"Rossor"_s, 1150.8},
+                                            {u"Hora"_s, 1100.8, Qt::AlignHCenter},
+                                            {u"D"_s, 400.15, Qt::AlignHCenter},
+                                            {u"Ordenada"_s, 1050.8, Qt::AlignRight},
+                                            {u"Abscisa"_s, 1000.8, Qt::AlignRight},
+                                            {u"Huso"_s, 500.01, Qt::AlignHCenter},
+                                            {u"Distancia"_s, 900.8, Qt::AlignRight},
+                                            {u"ZI"_s, 300.8, Qt::AlignRight},
+                                            {u"D"_s, 300.8, Qt::AlignRight}});
+    ponerVista(raiz, ListView2, ListView1);
 
-    auto* pie = new QHBoxLayout;
-    raiz->addLayout(pie);
-    List1 = new QListWidget(this);
-    List1->setObjectName(u"List1"_s);
-    List1->setFixedHeight(List1->fontMetrics().height() * 5);
-    pie->addWidget(List1, 1);
-    auto* derecha = new QVBoxLayout;
-    pie->addLayout(derecha, 1);
-    Label3 = ui::label(this, QString(), u"Label3"_s);
-    Text3 = ui::shownBox(this, u"Text3"_s);
-    ProgressBar1 = new QProgressBar(this);
-    ProgressBar1->setObjectName(u"ProgressBar1"_s);
-    for (QWidget* w : {static_cast<QWidget*>(Label3), static_cast<QWidget*>(Text3),
-                       static_cast<QWidget*>(ProgressBar1)}) {
-        derecha->addWidget(w);
-        ui::keepRoom(w);
-    }
-    Text3->hide();
-    ProgressBar1->hide();
-    derecha->addLayout(botones);
-    botones->addStretch(1);
-    for (QPushButton* b : {Command3, Command1, Command2}) {
-        b->setAutoDefault(false);
-        botones->addWidget(b);
-    }
+    ponerPie(raiz, QString(), {Command3, Command1, Command2});
     Command1->setEnabled(false);
     Command3->setEnabled(false);
     const QList<QWidget*> orden{Text1,    Combo2,    Check1,    Check2, Check4,   Check5,
                                 Option1,  Option2,   Check3,    Combo1, Command3, Command1,
                                 Command2, ListView2, ListView1, List1};
-    for (qsizetype i = 1; i < orden.size(); ++i)
-        setTabOrder(orden[i - 1], orden[i]);
+    ordenTab(orden);
 
     ui::Dialogs* d = s.services.dialogs;
     ui::onClicked(Command1, d, [this] { Command1_Click(); });
     ui::onClicked(Command3, d, [this] { Command3_Click(); });
     ui::onClicked(Check4, d, [this] { Command3_Click(); });
-    connect(Command2, &QPushButton::clicked, this, [this] {
-        if (s.services.status)
-            s.services.status->show(QString::fromUtf16(kMandarUnidadA));
-        reject();
-    });
-    ui::FormBehaviour::install(this);
-    lookups::conectarAyuda(s, lookups::Ayuda::Concurso, Text1);
-    ui::showStatusWhenActive(this, s.services.status,
-                             [] { return QString::fromUtf16(kEscribirCodigo); });
+    connect(Command2, &QPushButton::clicked, this, [this] { salir(); });
+    instalar(Text1);
     for (QWidget* w : {static_cast<QWidget*>(Text1), static_cast<QWidget*>(Combo2)})
         w->installEventFilter(this);
     resize(ui::twipsToPixels(15000), ui::twipsToPixels(9000));
@@ -218,67 +172,24 @@ Valores MclasF::valores() const {
     return v;
 }
 
-Progreso MclasF::progreso() {
-    Progreso p;
-    p.estado = [this](const QString& t) {
-        Label3->setText(t);
-        repaint();
-    };
-    // The bar moves by hundredths: a race of many thousand rows is not
-    // slowed by its painting.
-    p.paso = [this](int valor, int maximo) {
-        if (ProgressBar1->maximum() != maximo)
-            ProgressBar1->setRange(0, std::max(maximo, 1));
-        const int paso = std::max(1, maximo / 100);
-        if (valor % paso == 0 || valor >= maximo) {
-            ProgressBar1->setValue(std::min(valor, ProgressBar1->maximum()));
-            ProgressBar1->repaint();
-        }
-    };
-    return p;
-}
-
 // ---- Boxes
 
-bool MclasF::eventFilter(QObject* o, QEvent* e) {
-    return ui::guardEvent(s.services.dialogs, e, [&] { return filtrar(o, e); });
+void MclasF::alEntrar(QObject* caja) {
+    if (caja == Text1)
+        Text1_GotFocus();
 }
 
-bool MclasF::filtrar(QObject* o, QEvent* e) {
-    if (e->type() != QEvent::FocusIn && e->type() != QEvent::FocusOut)
-        return false;
-    if (retener_ || !ui::isOwnFocusChange(e))
-        return false;
-    if (e->type() == QEvent::FocusIn) {
-        if (o == Text1)
-            Text1_GotFocus();
-        return false;
-    }
-    QWidget* volver = nullptr;
-    if (o == Text1)
-        volver = Text1_LostFocus();
-    else if (o == Combo2)
-        volver = Combo2_LostFocus();
-    volverA(volver);
-    return false;
-}
-
-void MclasF::volverA(QWidget* caja) {
-    if (!caja)
-        return;
-    retener_ = caja;
-    QTimer::singleShot(0, this, [this] {
-        if (QWidget* r = retener_)
-            r->setFocus();
-        retener_ = nullptr;
-    });
+QWidget* MclasF::alSalir(QObject* caja) {
+    if (caja == Text1)
+        return Text1_LostFocus();
+    if (caja == Combo2)
+        return Combo2_LostFocus();
+    return nullptr;
 }
 
 void MclasF::Text1_GotFocus() {
     Text2->clear();
-    List1->clear();
-    Text3->hide();
-    ProgressBar1->hide();
+    limpiarPie();
     Command1->setEnabled(false);
 }
 
@@ -399,48 +310,34 @@ Exportacion MclasF::generar(const Valores& v, Salida* salida) {
 }
 
 void MclasF::Command1_Click() {
-    ui::Dialogs* d = s.services.dialogs;
     const Valores v = valores();
-    if (v.destino == u"A:"_s)
-        d->aviso(u"Ponga un Disco en la Unidad A"_s);
-    if (sinDisco(s.files(), v.destino, entorno_.rutaPrograma)) {
-        d->aviso(QString::fromUtf16(kSinDisco));
-        Text1->setFocus();
+    if (!comenzar(v.destino, Disco::AntesDePreguntar, Text1, escritos))
         return;
-    }
-    List1->clear();
-    ProgressBar1->show();
-    if (d->message(u"\u00bfDesea Comenzar Ahora?"_s, ui::Buttons::YesNo, ui::Icon::Question,
-                   u"Aviso"_s) != ui::Answer::Yes)
-        return;
-    escritos = 0;
     Exportacion x;
-    try {
-        SalidaFichero fichero(s.files(), v.destino, entorno_.rutaPrograma);
-        x = generar(v, &fichero);
-        if (x.sinConcurso) {
-            d->aviso(u" Concurso Inexistente "_s);
-            return;
-        }
-        fichero.terminar(x.ruta);
-    } catch (const text::RecordError& e) {
-        d->message(u"No se ha podido grabar el archivo en %1: %2"_s.arg(
-                       QDir::toNativeSeparators(QDir::cleanPath(s.files().resolve(
-                           rutaDestino(v.destino, entorno_.rutaPrograma, QString())))),
-                       e.message()),
-                   ui::Buttons::Ok, ui::Icon::Critical, u"Aviso"_s);
+    // A value that does not fit names the folder the file was going to.
+    const auto registro = [&](const text::RecordError& e) {
+        return u"No se ha podido grabar el archivo en %1: %2"_s.arg(
+            QDir::toNativeSeparators(QDir::cleanPath(
+                s.files().resolve(rutaDestino(v.destino, entorno_.rutaPrograma, QString())))),
+            e.message());
+    };
+    const bool escrito = grabarConAviso(
+        [&] {
+            SalidaFichero fichero(s.files(), v.destino, entorno_.rutaPrograma);
+            x = generar(v, &fichero);
+            if (x.sinConcurso) {
+                s.services.dialogs->aviso(u" Concurso Inexistente "_s);
+                return false;
+            }
+            fichero.terminar(x.ruta);
+            return true;
+        },
+        registro);
+    if (!escrito)
         return;
-    } catch (const text::FileError& e) {
-        d->message(mensajeFichero(e), ui::Buttons::Ok, ui::Icon::Critical, u"Aviso"_s);
-        return;
-    } catch (const db::Error& e) {
-        d->message(db::errorText(e), ui::Buttons::Ok, ui::Icon::Critical, u"Aviso"_s);
-        return;
-    }
     List1->addItems(x.mensajes);
     escritos += x.escritos;
-    Text3->setText(u"Proceso Terminado"_s);
-    Text3->show();
+    terminado();
     Command1->setEnabled(false);
 }
 

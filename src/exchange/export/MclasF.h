@@ -6,18 +6,11 @@
 // the preview of the race's pigeons.
 
 #include "core/NombresVentanas.h"
-#include "exchange/export/ExportarConcurso.h"
+#include "exchange/export/VentanaExportacion.h"
 
-#include <QDialog>
-#include <QPointer>
-
-class ProgramState;
 class QCheckBox;
 class QComboBox;
-class QLabel;
 class QLineEdit;
-class QListWidget;
-class QProgressBar;
 class QPushButton;
 class QRadioButton;
 
@@ -27,7 +20,7 @@ class ListView;
 
 namespace exportar {
 
-class MclasF : public QDialog {
+class MclasF : public VentanaExportacion {
     Q_OBJECT
 public:
     static constexpr QLatin1String Nombre = core::ventanas::MclasF;
@@ -49,30 +42,22 @@ private:
     Valores valores() const;
     // The file of the season's column set, or the CSV, of the boxes' race.
     Exportacion generar(const Valores& v, Salida* salida);
-    Progreso progreso();
-    bool eventFilter(QObject* o, QEvent* e) override;
-    bool filtrar(QObject* o, QEvent* e);
+    void alEntrar(QObject* caja) override;
+    QWidget* alSalir(QObject* caja) override;
     void Text1_GotFocus();
     QWidget* Text1_LostFocus();
     QWidget* Combo2_LostFocus();
     void mostrarVista();
-    void volverA(QWidget* caja);
 
-    ProgramState& s;
-    Entorno entorno_;
     Vista vista_;
     bool hayVista_ = false;
-    QPointer<QWidget> retener_;
 
-    QLineEdit *Text1 = nullptr, *Text2 = nullptr, *Text3 = nullptr, *Text5 = nullptr;
+    QLineEdit *Text1 = nullptr, *Text2 = nullptr, *Text5 = nullptr;
     QComboBox *Combo1 = nullptr, *Combo2 = nullptr;
     QCheckBox *Check1 = nullptr, *Check2 = nullptr, *Check3 = nullptr, *Check4 = nullptr,
               *Check5 = nullptr;
     QRadioButton *Option1 = nullptr, *Option2 = nullptr;
     ui::ListView *ListView1 = nullptr, *ListView2 = nullptr;
-    QListWidget* List1 = nullptr;
-    QLabel* Label3 = nullptr;
-    QProgressBar* ProgressBar1 = nullptr;
     QPushButton *Command1 = nullptr, *Command2 = nullptr, *Command3 = nullptr;
 };
 

@@ -1,7 +1,6 @@
 #include "exchange/export/MclasFE.h"
 
 #include "common/impresion/LibroPlantilla.h"
-#include "common/lookups/Protocolo.h"
 #include "core/ProgramState.h"
 #include "exchange/export/Salida.h"
 #include "platform/db/Database.h"
@@ -11,15 +10,12 @@
 #include "platform/sheet/WorkbookWriter.h"
 #include "platform/text/RecordLayout.h"
 #include "platform/ui/Dialogs.h"
-#include "platform/ui/FormBehaviour.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/ListView.h"
-#include "platform/ui/StatusText.h"
 #include "platform/ui/Widgets.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -28,18 +24,14 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
 namespace exportar {
 
-MclasFE::MclasFE(ProgramState& state, QWidget* parent) : QDialog(parent), s(state) {
-    setObjectName(Nombre);
-    setWindowTitle(u"Exportar Concurso a la RFCE"_s);
-    entorno_ = entorno(s);
-
+MclasFE::MclasFE(ProgramState& state, QWidget* parent)
+    : VentanaExportacion(state, Nombre, u"Exportar Concurso a la RFCE"_s, parent) {
     auto* raiz = new QVBoxLayout(this);
     QGroupBox* Frame1 = ui::groupBox(this, u"&Codigo del Concurso Nacional"_s, u"Frame1"_s);
     raiz->addWidget(Frame1);
@@ -79,94 +71,55 @@ MclasFE::MclasFE(ProgramState& state, QWidget* parent) : QDialog(parent), s(stat
     opciones->addWidget(Label1);
     opciones->addWidget(Combo1);
 
-    ListView1 = new ui::ListView(this);
-    ListView1->setObjectName(u"ListView1"_s);
-    ListView1->setColumns({{u"Cod"_s, 700},
-                           {u"Nombre"_s, 2900},
-                           {u"Provincia"_s, 2000},
-                           {u"Enceste"_s, 1050, Qt::AlignHCenter},
-                           {u"Suelta"_s, 1050, Qt::AlignHCenter},
-                           {u"Ordenada"_s, 1100, Qt::AlignRight},
-                           {u"Abscisa"_s, 1000, Qt::AlignRight},
-                           {u"Hu"_s, 400, Qt::AlignHCenter},
-                           {u"Dias"_s, 500, Qt::AlignHCenter},
-                           {u"Amanecer"_s, 900, Qt::AlignHCenter},
-                           {u"Atardecer"_s, 900, Qt::AlignHCenter},
-                           {u"HSuelta"_s, 800, Qt::AlignHCenter},
-                           {u"C,N,C"_s, 700, Qt::AlignHCenter},
-                           {u"Soc"_s, 600, Qt::AlignRight},
-                           {u"Pal"_s, 600, Qt::AlignRight}});
-    ListView1->setFixedHeight(ListView1->fontMetrics().height() * 4);
-    ListView2 = new ui::ListView(this);
-    ListView2->setObjectName(u"ListView2"_s);
-    ListView2->setColumns({{u"LicNac"_s, 1000},
-                           {u"Licencia2"_s, 1000},
-                           {u"NSocio"_s, 3000},
-                           {u"LFed"_s, 600, Qt::AlignHCenter},
-                           {u"Pais"_s, 500, Qt::AlignHCenter},
-                           {u"Anilla"_s, 1200},
-                           {u"Rossor"_s, 1000},
-                           {u"Hora"_s, 900, Qt::AlignHCenter},
-                           {u"Dia"_s, 1050, Qt::AlignHCenter},
-                           {u"Ordenada"_s, 1100, Qt::AlignRight},
-                           {u"Abscisa"_s, 1000, Qt::AlignRight},
-                           {u"Distanc"_s, 900, Qt::AlignRight},
-                           {u"D1"_s, 500, Qt::AlignRight},
-                           {u"D"_s, 600, Qt::AlignHCenter}});
-    raiz->addWidget(ListView1);
-    raiz->addWidget(ListView2, 1);
+    ListView1 = nuevaLista(u"ListView1"_s, {{u"Cod"_s, 700},
+                                            {u"Nombre"_s, 2900},
+                                            {u"Provincia"_s, 2000},
+                                            {u"Enceste"_s, 1050, Qt::AlignHCenter},
+                                            {u"Suelta"_s, 1050, Qt::AlignHCenter},
+                                            {u"Ordenada"_s, 1100, Qt::AlignRight},
+                                            {u"Abscisa"_s, 1000, Qt::AlignRight},
+                                            {u"Hu"_s, 400, Qt::AlignHCenter},
+                                            {u"Dias"_s, 500, Qt::AlignHCenter},
+                                            {u"Amanecer"_s, 900, Qt::AlignHCenter},
+                                            {u"Atardecer"_s, 900, Qt::AlignHCenter},
+                                            {u"HSuelta"_s, 800, Qt::AlignHCenter},
+                                            {u"C,N,C"_s, 700, Qt::AlignHCenter},
+                                            {u"Soc"_s, 600, Qt::AlignRight},
+                                            {u"Pal"_s, 600, Qt::AlignRight}});
+    ListView2 = nuevaLista(u"ListView2"_s, {{u"LicNac"_s, 1000},
+                                            {u"Licencia2"_s, 1000},
+                                            {u"NSocio"_s, 3000},
+                                            {u"LFed"_s, 600, Qt::AlignHCenter},
+                                            {u"Pais"_s, 500, Qt::AlignHCenter},
+                                            {u"Anilla"_s, 1200},
+                                            {u"Rossor"_s, 1000},
+                                            {u"Hora"_s, 900, Qt::AlignHCenter},
+                                            {u"Dia"_s, 1050, Qt::AlignHCenter},
+                                            {u"Ordenada"_s, 1100, Qt::AlignRight},
+                                            {u"Abscisa"_s, 1000, Qt::AlignRight},
+                                            {u"Distanc"_s, 900, Qt::AlignRight},
+                                            {u"D1"_s, 500, Qt::AlignRight},
+                                            {u"D"_s, 600, Qt::AlignHCenter}});
+    ponerVista(raiz, ListView1, ListView2);
 
-    auto* pie = new QHBoxLayout;
-    raiz->addLayout(pie);
-    List1 = new QListWidget(this);
-    List1->setObjectName(u"List1"_s);
-    List1->setFixedHeight(List1->fontMetrics().height() * 5);
-    pie->addWidget(List1, 1);
-    auto* derecha = new QVBoxLayout;
-    pie->addLayout(derecha, 1);
-    Label3 = ui::label(this, u"Datos del Concurso"_s, u"Label3"_s);
-    Text3 = ui::shownBox(this, u"Text3"_s);
-    ProgressBar1 = new QProgressBar(this);
-    ProgressBar1->setObjectName(u"ProgressBar1"_s);
-    for (QWidget* w : {static_cast<QWidget*>(Label3), static_cast<QWidget*>(Text3),
-                       static_cast<QWidget*>(ProgressBar1)}) {
-        derecha->addWidget(w);
-        ui::keepRoom(w);
-    }
-    Text3->hide();
-    ProgressBar1->hide();
-    auto* botones = new QHBoxLayout;
-    derecha->addLayout(botones);
-    botones->addStretch(1);
     Command3 = ui::button(this, u"Aceptar"_s, u"Command3"_s);
     Command1 = ui::button(this, u"&Grabar"_s, u"Command1"_s);
     Command4 = ui::button(this, u"Fichero &Nacional"_s, u"Command4"_s);
     Command2 = ui::button(this, u"&Salir"_s, u"Command2"_s);
-    for (QPushButton* b : {Command3, Command1, Command4, Command2}) {
-        b->setAutoDefault(false);
-        botones->addWidget(b);
-    }
+    ponerPie(raiz, u"Datos del Concurso"_s, {Command3, Command1, Command4, Command2});
     Command1->setEnabled(false);
     Command4->setEnabled(false);
     Combo1->setEnabled(false);
     const QList<QWidget*> orden{Text1,    Combo2, Check1,    Command3,  Command1, Command4,
                                 Command2, Combo1, ListView1, ListView2, List1};
-    for (qsizetype i = 1; i < orden.size(); ++i)
-        setTabOrder(orden[i - 1], orden[i]);
+    ordenTab(orden);
 
     ui::Dialogs* d = s.services.dialogs;
     ui::onClicked(Command3, d, [this] { Command3_Click(); });
     ui::onClicked(Command1, d, [this] { Command1_Click(); });
     ui::onClicked(Command4, d, [this] { Command4_Click(); });
-    connect(Command2, &QPushButton::clicked, this, [this] {
-        if (s.services.status)
-            s.services.status->show(QString::fromUtf16(kMandarUnidadA));
-        reject();
-    });
-    ui::FormBehaviour::install(this);
-    lookups::conectarAyuda(s, lookups::Ayuda::Concurso, Text1);
-    ui::showStatusWhenActive(this, s.services.status,
-                             [] { return QString::fromUtf16(kEscribirCodigo); });
+    connect(Command2, &QPushButton::clicked, this, [this] { salir(); });
+    instalar(Text1);
     Text1->installEventFilter(this);
     resize(ui::twipsToPixels(14500), ui::twipsToPixels(8500));
 }
@@ -175,49 +128,15 @@ ValoresNacional MclasFE::valores() const {
     return {Text1->text(), Combo2->currentText(), Text5->text(), Combo1->currentText()};
 }
 
-Progreso MclasFE::progreso() {
-    Progreso p;
-    p.estado = [this](const QString& t) {
-        Label3->setText(t);
-        repaint();
-    };
-    p.paso = [this](int valor, int maximo) {
-        if (ProgressBar1->maximum() != maximo)
-            ProgressBar1->setRange(0, std::max(maximo, 1));
-        const int paso = std::max(1, maximo / 100);
-        if (valor % paso == 0 || valor >= maximo)
-            ProgressBar1->setValue(std::min(valor, ProgressBar1->maximum()));
-    };
-    return p;
-}
-
 // ---- The race box
 
-bool MclasFE::eventFilter(QObject* o, QEvent* e) {
-    return ui::guardEvent(s.services.dialogs, e, [&] { return filtrar(o, e); });
-}
-
-bool MclasFE::filtrar(QObject* o, QEvent* e) {
-    if (o != Text1 || (e->type() != QEvent::FocusIn && e->type() != QEvent::FocusOut))
-        return false;
-    if (retener_ || !ui::isOwnFocusChange(e))
-        return false;
-    if (e->type() == QEvent::FocusIn)
+void MclasFE::alEntrar(QObject* caja) {
+    if (caja == Text1)
         Text1_GotFocus();
-    else
-        volverA(Text1_LostFocus());
-    return false;
 }
 
-void MclasFE::volverA(QWidget* caja) {
-    if (!caja)
-        return;
-    retener_ = caja;
-    QTimer::singleShot(0, this, [this] {
-        if (QWidget* r = retener_)
-            r->setFocus();
-        retener_ = nullptr;
-    });
+QWidget* MclasFE::alSalir(QObject* caja) {
+    return caja == Text1 ? Text1_LostFocus() : nullptr;
 }
 
 void MclasFE::Text1_GotFocus() {
@@ -225,9 +144,7 @@ void MclasFE::Text1_GotFocus() {
     ListView2->clearRows();
     vista_ = {};
     Text2->clear();
-    List1->clear();
-    Text3->hide();
-    ProgressBar1->hide();
+    limpiarPie();
 }
 
 QWidget* MclasFE::Text1_LostFocus() {
@@ -317,17 +234,12 @@ void MclasFE::Command4_Click() {
 }
 
 void MclasFE::grabar(Escrito que) {
-    ui::Dialogs* d = s.services.dialogs;
     const ValoresNacional v = valores();
-    if (v.destino == u"A:"_s)
-        d->aviso(u"Ponga un Disco en la Unidad A"_s);
-    List1->clear();
-    ProgressBar1->show();
-    if (d->message(u"\u00bfDesea Comenzar Ahora?"_s, ui::Buttons::YesNo, ui::Icon::Question,
-                   u"Aviso"_s) != ui::Answer::Yes)
+    // The folder box offers no drive A:; a folder that cannot be used is
+    // named by the writing.
+    if (!comenzar(v.destino, Disco::NoMirar, Text1, ArchivosGrabados))
         return;
-    ArchivosGrabados = 0;
-    try {
+    const bool escrito = grabarConAviso([&] {
         if (que == Escrito::Libro) {
             DatosLibroNacional datos{db::textOrEmpty(s.rsConfig, u"federacion"_s),
                                      db::textOrEmpty(s.rsConfig, u"confano"_s), Text1->text(),
@@ -347,21 +259,13 @@ void MclasFE::grabar(Escrito que) {
             List1->addItems(x.mensajes);
             ArchivosGrabados += x.escritos;
         }
-    } catch (const text::RecordError& e) {
-        d->message(e.message(), ui::Buttons::Ok, ui::Icon::Critical, u"Aviso"_s);
+        return true;
+    });
+    if (!escrito)
         return;
-    } catch (const text::FileError& e) {
-        d->message(mensajeFichero(e), ui::Buttons::Ok, ui::Icon::Critical, u"Aviso"_s);
-        return;
-    } catch (const db::Error& e) {
-        d->message(db::errorText(e), ui::Buttons::Ok, ui::Icon::Critical, u"Aviso"_s);
-        return;
-    }
     Label3->clear();
     ProgressBar1->hide();
-    List1->addItem(QString::number(ArchivosGrabados) + u" Archivos copiados"_s);
-    Text3->setText(u"Proceso Terminado"_s);
-    Text3->show();
+    terminado(ArchivosGrabados);
     Command1->setEnabled(false);
     Command4->setEnabled(false);
 }

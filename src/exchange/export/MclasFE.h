@@ -7,17 +7,11 @@
 
 #include "core/NombresVentanas.h"
 #include "exchange/export/ConcursoNacional.h"
+#include "exchange/export/VentanaExportacion.h"
 
-#include <QDialog>
-#include <QPointer>
-
-class ProgramState;
 class QCheckBox;
 class QComboBox;
-class QLabel;
 class QLineEdit;
-class QListWidget;
-class QProgressBar;
 class QPushButton;
 
 namespace ui {
@@ -26,7 +20,7 @@ class ListView;
 
 namespace exportar {
 
-class MclasFE : public QDialog {
+class MclasFE : public VentanaExportacion {
     Q_OBJECT
 public:
     static constexpr QLatin1String Nombre = core::ventanas::MclasFE;
@@ -48,25 +42,17 @@ private:
     enum class Escrito { Resumen, Nacional, Libro };
     void grabar(Escrito que);
     ValoresNacional valores() const;
-    Progreso progreso();
-    bool eventFilter(QObject* o, QEvent* e) override;
-    bool filtrar(QObject* o, QEvent* e);
+    void alEntrar(QObject* caja) override;
+    QWidget* alSalir(QObject* caja) override;
     void Text1_GotFocus();
     QWidget* Text1_LostFocus();
-    void volverA(QWidget* caja);
 
-    ProgramState& s;
-    Entorno entorno_;
     VistaNacional vista_;
-    QPointer<QWidget> retener_;
 
-    QLineEdit *Text1 = nullptr, *Text2 = nullptr, *Text3 = nullptr, *Text5 = nullptr;
+    QLineEdit *Text1 = nullptr, *Text2 = nullptr, *Text5 = nullptr;
     QComboBox *Combo1 = nullptr, *Combo2 = nullptr;
     QCheckBox* Check1 = nullptr;
     ui::ListView *ListView1 = nullptr, *ListView2 = nullptr;
-    QListWidget* List1 = nullptr;
-    QLabel* Label3 = nullptr;
-    QProgressBar* ProgressBar1 = nullptr;
     QPushButton *Command1 = nullptr, *Command2 = nullptr, *Command3 = nullptr, *Command4 = nullptr;
 };
 

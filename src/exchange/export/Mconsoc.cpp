@@ -1,21 +1,16 @@
 #include "exchange/export/Mconsoc.h"
 
-#include "common/lookups/Protocolo.h"
 #include "core/ProgramState.h"
 #include "exchange/export/Salida.h"
 #include "platform/db/Database.h"
-#include "platform/db/Error.h"
 #include "platform/db/Reader.h"
 #include "platform/fs/Files.h"
 #include "platform/ui/Dialogs.h"
-#include "platform/ui/FormBehaviour.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/ListView.h"
-#include "platform/ui/StatusText.h"
 #include "platform/ui/Widgets.h"
 
 #include <QComboBox>
-#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -24,18 +19,14 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
 namespace exportar {
 
-Mconsoc::Mconsoc(ProgramState& state, QWidget* parent) : QDialog(parent), s(state) {
-    setObjectName(Nombre);
-    setWindowTitle(u"Mandar Concursos al Socio"_s);
-    entorno_ = entorno(s);
-
+Mconsoc::Mconsoc(ProgramState& state, QWidget* parent)
+    : VentanaExportacion(state, Nombre, u"Mandar Concursos al Socio"_s, parent) {
     auto* raiz = new QVBoxLayout(this);
     auto* arriba = new QHBoxLayout;
     raiz->addLayout(arriba, 1);
@@ -69,97 +60,45 @@ Mconsoc::Mconsoc(ProgramState& state, QWidget* parent) : QDialog(parent), s(stat
     Label1->setBuddy(Combo1);
     destino->addWidget(Label1);
     destino->addWidget(Combo1, 1);
-    Text3 = ui::shownBox(this, u"Text3"_s);
-    ui::keepRoom(Text3);
-    Text3->hide();
     destino->addWidget(Text3, 1);
     izquierda->addStretch(1);
-    List1 = new QListWidget(this);
-    List1->setObjectName(u"List1"_s);
     arriba->addWidget(List1, 2);
 
-    ProgressBar1 = new QProgressBar(this);
-    ProgressBar1->setObjectName(u"ProgressBar1"_s);
-    ui::keepRoom(ProgressBar1);
-    ProgressBar1->hide();
     raiz->addWidget(ProgressBar1);
-    auto* botones = new QHBoxLayout;
-    raiz->addLayout(botones);
-    botones->addStretch(1);
     Command1 = ui::button(this, u"&Aceptar"_s, u"Command1"_s);
     Command2 = ui::button(this, u"&Salir"_s, u"Command2"_s);
-    for (QPushButton* b : {Command1, Command2}) {
-        b->setAutoDefault(false);
-        botones->addWidget(b);
-    }
+    raiz->addLayout(filaBotones({Command1, Command2}));
     Command1->setEnabled(false);
     const QList<QWidget*> orden{Text4, Text5, Text1, Text2, Command1, Command2,
                                 Text3, List1, Text6, Text7, Combo1};
-    for (qsizetype i = 1; i < orden.size(); ++i)
-        setTabOrder(orden[i - 1], orden[i]);
+    ordenTab(orden);
 
     ui::Dialogs* d = s.services.dialogs;
     ui::onClicked(Command1, d, [this] { Command1_Click(); });
     connect(Command2, &QPushButton::clicked, this, [this] {
-        if (s.services.status)
-            s.services.status->show(QString::fromUtf16(kMandarUnidadA));
         Text1->clear();
-        reject();
+        salir();
     });
     // Choosing a folder from the list goes on to the licence.
     connect(Combo1, &QComboBox::activated, this, [this] { Text4->setFocus(); });
-    ui::FormBehaviour::install(this);
-    lookups::conectarAyuda(s, lookups::Ayuda::Concurso, Text1);
-    ui::showStatusWhenActive(this, s.services.status,
-                             [] { return QString::fromUtf16(kEscribirCodigo); });
+    instalar(Text1);
     for (QWidget* w : {static_cast<QWidget*>(Text1), static_cast<QWidget*>(Text4)})
         w->installEventFilter(this);
     Text4->setFocus();
     resize(ui::twipsToPixels(10500), ui::twipsToPixels(5200));
 }
 
-Progreso Mconsoc::progreso() {
-    Progreso p;
-    p.paso = [this](int valor, int maximo) {
-        if (ProgressBar1->maximum() != maximo)
-            ProgressBar1->setRange(0, std::max(maximo, 1));
-        const int paso = std::max(1, maximo / 100);
-        if (valor % paso == 0 || valor >= maximo)
-            ProgressBar1->setValue(std::min(valor, ProgressBar1->maximum()));
-    };
-    return p;
+void Mconsoc::alEntrar(QObject* caja) {
+    if (caja == Text1)
+        Text1_GotFocus();
 }
 
-bool Mconsoc::eventFilter(QObject* o, QEvent* e) {
-    return ui::guardEvent(s.services.dialogs, e, [&] { return filtrar(o, e); });
-}
-
-bool Mconsoc::filtrar(QObject* o, QEvent* e) {
-    if (e->type() != QEvent::FocusIn && e->type() != QEvent::FocusOut)
-        return false;
-    if (retener_ || !ui::isOwnFocusChange(e))
-        return false;
-    if (e->type() == QEvent::FocusIn) {
-        if (o == Text1)
-            Text1_GotFocus();
-        return false;
-    }
-    if (o == Text4)
+QWidget* Mconsoc::alSalir(QObject* caja) {
+    if (caja == Text4)
         Text4_LostFocus();
-    else if (o == Text1)
-        volverA(Text1_LostFocus());
-    return false;
-}
-
-void Mconsoc::volverA(QWidget* caja) {
-    if (!caja)
-        return;
-    retener_ = caja;
-    QTimer::singleShot(0, this, [this] {
-        if (QWidget* r = retener_)
-            r->setFocus();
-        retener_ = nullptr;
-    });
+    else if (caja == Text1)
+        return Text1_LostFocus();
+    return nullptr;
 }
 
 void Mconsoc::Text4_LostFocus() {
@@ -185,9 +124,7 @@ void Mconsoc::Text4_LostFocus() {
 
 void Mconsoc::Text1_GotFocus() {
     Text2->clear();
-    List1->clear();
-    Text3->hide();
-    ProgressBar1->hide();
+    limpiarPie();
 }
 
 QWidget* Mconsoc::Text1_LostFocus() {
@@ -218,40 +155,23 @@ QWidget* Mconsoc::Text1_LostFocus() {
 }
 
 void Mconsoc::Command1_Click() {
-    ui::Dialogs* d = s.services.dialogs;
     const ValoresSocio v{Text1->text(), Text4->text(), Text5->text(),
                          lics,          clus,          Combo1->currentText()};
-    if (v.destino == u"A:"_s)
-        d->aviso(u"Ponga un Disco en la Unidad A"_s);
-    List1->clear();
-    ProgressBar1->show();
-    if (d->message(u"\u00bfDesea Comenzar Ahora?"_s, ui::Buttons::YesNo, ui::Icon::Question,
-                   u"Aviso"_s) != ui::Answer::Yes)
+    if (!comenzar(v.destino, Disco::TrasPreguntar, Text1, ArchivosCopiados))
         return;
-    ArchivosCopiados = 0;
-    if (sinDisco(s.files(), v.destino, entorno_.rutaPrograma)) {
-        d->aviso(QString::fromUtf16(kSinDisco));
-        Text1->setFocus();
-        return;
-    }
     Exportacion x;
-    try {
+    const bool escrito = grabarConAviso([&] {
         SalidaFichero fichero(s.files(), v.destino, entorno_.rutaPrograma);
         x = exportarConcursoSocio(s.dbPal, entorno_, v, progreso(), &fichero);
         if (!x.sinConcurso)
             fichero.terminar(x.ruta);
-    } catch (const text::FileError& e) {
-        d->message(mensajeFichero(e), ui::Buttons::Ok, ui::Icon::Critical, u"Aviso"_s);
+        return true;
+    });
+    if (!escrito)
         return;
-    } catch (const db::Error& e) {
-        d->message(db::errorText(e), ui::Buttons::Ok, ui::Icon::Critical, u"Aviso"_s);
-        return;
-    }
     List1->addItems(x.mensajes);
     ArchivosCopiados += x.escritos;
-    List1->addItem(QString::number(ArchivosCopiados) + u" Archivos copiados"_s);
-    Text3->setText(u"Proceso Terminado"_s);
-    Text3->show();
+    terminado(ArchivosCopiados);
     Command1->setEnabled(false);
 }
 

@@ -6,20 +6,15 @@
 
 #include "core/NombresVentanas.h"
 #include "exchange/export/ConcursoNacional.h"
+#include "exchange/export/VentanaExportacion.h"
 
-#include <QDialog>
-#include <QPointer>
-
-class ProgramState;
 class QComboBox;
 class QLineEdit;
-class QListWidget;
-class QProgressBar;
 class QPushButton;
 
 namespace exportar {
 
-class Mconsoc : public QDialog {
+class Mconsoc : public VentanaExportacion {
     Q_OBJECT
 public:
     static constexpr QLatin1String Nombre = core::ventanas::Mconsoc;
@@ -32,23 +27,15 @@ public:
     int ArchivosCopiados = 0;
 
 private:
-    Progreso progreso();
-    bool eventFilter(QObject* o, QEvent* e) override;
-    bool filtrar(QObject* o, QEvent* e);
+    void alEntrar(QObject* caja) override;
+    QWidget* alSalir(QObject* caja) override;
     void Text4_LostFocus();
     void Text1_GotFocus();
     QWidget* Text1_LostFocus();
-    void volverA(QWidget* caja);
 
-    ProgramState& s;
-    Entorno entorno_;
-    QPointer<QWidget> retener_;
-
-    QLineEdit *Text1 = nullptr, *Text2 = nullptr, *Text3 = nullptr, *Text4 = nullptr,
-              *Text5 = nullptr, *Text6 = nullptr, *Text7 = nullptr;
+    QLineEdit *Text1 = nullptr, *Text2 = nullptr, *Text4 = nullptr, *Text5 = nullptr,
+              *Text6 = nullptr, *Text7 = nullptr;
     QComboBox* Combo1 = nullptr;
-    QListWidget* List1 = nullptr;
-    QProgressBar* ProgressBar1 = nullptr;
     QPushButton *Command1 = nullptr, *Command2 = nullptr;
 };
 

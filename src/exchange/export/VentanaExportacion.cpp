@@ -1,0 +1,204 @@
+#include "exchange/export/VentanaExportacion.h"
+
+#include "common/lookups/Protocolo.h"
+#include "core/ProgramState.h"
+#include "exchange/export/Salida.h"
+#include "platform/db/Error.h"
+#include "platform/fs/Files.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/FormBehaviour.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/ListView.h"
+#include "platform/ui/StatusText.h"
+#include "platform/ui/Widgets.h"
+
+#include <QBoxLayout>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+namespace exportar {
+
+VentanaExportacion::VentanaExportacion(ProgramState& state, QLatin1String nombre,
+                                       const QString& titulo, QWidget* parent)
+    : QDialog(parent), s(state) {
+    setObjectName(nombre);
+    setWindowTitle(titulo);
+    entorno_ = entorno(s);
+    List1 = new QListWidget(this);
+    List1->setObjectName(u"List1"_s);
+    Text3 = ui::shownBox(this, u"Text3"_s);
+    ProgressBar1 = new QProgressBar(this);
+    ProgressBar1->setObjectName(u"ProgressBar1"_s);
+    for (QWidget* w : {static_cast<QWidget*>(Text3), static_cast<QWidget*>(ProgressBar1)}) {
+        ui::keepRoom(w);
+        w->hide();
+    }
+}
+
+void VentanaExportacion::ponerPie(QBoxLayout* raiz, const QString& estado,
+                                  const QList<QPushButton*>& botones) {
+    auto* pie = new QHBoxLayout;
+    raiz->addLayout(pie);
+    List1->setFixedHeight(List1->fontMetrics().height() * 5);
+    pie->addWidget(List1, 1);
+    auto* derecha = new QVBoxLayout;
+    pie->addLayout(derecha, 1);
+    Label3 = ui::label(this, estado, u"Label3"_s);
+    ui::keepRoom(Label3);
+    for (QWidget* w : {static_cast<QWidget*>(Label3), static_cast<QWidget*>(Text3),
+                       static_cast<QWidget*>(ProgressBar1)})
+        derecha->addWidget(w);
+    derecha->addLayout(filaBotones(botones));
+}
+
+QHBoxLayout* VentanaExportacion::filaBotones(const QList<QPushButton*>& botones) {
+    auto* fila = new QHBoxLayout;
+    fila->addStretch(1);
+    for (QPushButton* b : botones) {
+        b->setAutoDefault(false);
+        fila->addWidget(b);
+    }
+    return fila;
+}
+
+void VentanaExportacion::instalar(QLineEdit* concurso) {
+    ui::FormBehaviour::install(this);
+    lookups::conectarAyuda(s, lookups::Ayuda::Concurso, concurso);
+    ui::showStatusWhenActive(this, s.services.status,
+                             [] { return QString::fromUtf16(kEscribirCodigo); });
+}
+
+Progreso VentanaExportacion::progreso() {
+    Progreso p;
+    if (Label3) {
+        p.estado = [this](const QString& t) {
+            Label3->setText(t);
+            repaint();
+        };
+    }
+    // The bar moves by hundredths: a race of many thousand rows is not
+    // slowed by its painting.
+    p.paso = [this](int valor, int maximo) {
+        if (ProgressBar1->maximum() != maximo)
+            ProgressBar1->setRange(0, std::max(maximo, 1));
+        const int paso = std::max(1, maximo / 100);
+        if (valor % paso == 0 || valor >= maximo) {
+            ProgressBar1->setValue(std::min(valor, ProgressBar1->maximum()));
+            ProgressBar1->repaint();
+        }
+    };
+    return p;
+}
+
+bool VentanaExportacion::comenzar(const QString& destino, Disco disco, QWidget* foco,
+                                  int& escritos) {
+    ui::Dialogs* d = s.services.dialogs;
+    if (destino == u"A:"_s)
+        d->aviso(u"Ponga un Disco en la Unidad A"_s);
+    const auto sinDiscoAqui = [&] {
+        if (!sinDisco(s.files(), destino, entorno_.rutaPrograma))
+            return false;
+        d->aviso(QString::fromUtf16(kSinDisco));
+        foco->setFocus();
+        return true;
+    };
+    if (disco == Disco::AntesDePreguntar && sinDiscoAqui())
+        return false;
+    List1->clear();
+    ProgressBar1->show();
+    if (d->message(u"\u00bfDesea Comenzar Ahora?"_s, ui::Buttons::YesNo, ui::Icon::Question,
+                   u"Aviso"_s) != ui::Answer::Yes)
+        return false;
+    escritos = 0;
+    return disco != Disco::TrasPreguntar || !sinDiscoAqui();
+}
+
+bool VentanaExportacion::grabarConAviso(
+    const std::function<bool()>& escribir,
+    const std::function<QString(const text::RecordError&)>& registro) {
+    ui::Dialogs* d = s.services.dialogs;
+    const auto avisar = [d](const QString& texto) {
+        d->message(texto, ui::Buttons::Ok, ui::Icon::Critical, u"Aviso"_s);
+    };
+    try {
+        return escribir();
+    } catch (const text::RecordError& e) {
+        avisar(registro ? registro(e) : e.message());
+    } catch (const text::FileError& e) {
+        avisar(mensajeFichero(e));
+    } catch (const db::Error& e) {
+        avisar(db::errorText(e));
+    }
+    return false;
+}
+
+void VentanaExportacion::terminado(std::optional<int> archivos) {
+    if (archivos)
+        List1->addItem(QString::number(*archivos) + u" Archivos copiados"_s);
+    Text3->setText(u"Proceso Terminado"_s);
+    Text3->show();
+}
+
+void VentanaExportacion::limpiarPie() {
+    List1->clear();
+    Text3->hide();
+    ProgressBar1->hide();
+}
+
+void VentanaExportacion::salir() {
+    if (s.services.status)
+        s.services.status->show(QString::fromUtf16(kMandarUnidadA));
+    reject();
+}
+
+void VentanaExportacion::ordenTab(const QList<QWidget*>& controles) {
+    for (qsizetype i = 1; i < controles.size(); ++i)
+        setTabOrder(controles[i - 1], controles[i]);
+}
+
+ui::ListView* VentanaExportacion::nuevaLista(const QString& nombre,
+                                             const QList<ui::ListColumn>& columnas) {
+    auto* l = new ui::ListView(this);
+    l->setObjectName(nombre);
+    l->setColumns(columnas);
+    return l;
+}
+
+void VentanaExportacion::ponerVista(QBoxLayout* raiz, ui::ListView* carrera,
+                                    ui::ListView* palomas) {
+    carrera->setFixedHeight(carrera->fontMetrics().height() * 4);
+    raiz->addWidget(carrera);
+    raiz->addWidget(palomas, 1);
+}
+
+bool VentanaExportacion::eventFilter(QObject* o, QEvent* e) {
+    return ui::guardEvent(s.services.dialogs, e, [&] {
+        const bool entra = e->type() == QEvent::FocusIn;
+        if ((!entra && e->type() != QEvent::FocusOut) || retener_ || !ui::isOwnFocusChange(e))
+            return false;
+        if (entra) {
+            alEntrar(o);
+            return false;
+        }
+        // The focus goes back to the box once the change under way is over;
+        // meanwhile the checks wait.
+        if (QWidget* caja = alSalir(o)) {
+            retener_ = caja;
+            QTimer::singleShot(0, this, [this] {
+                if (QWidget* r = retener_)
+                    r->setFocus();
+                retener_ = nullptr;
+            });
+        }
+        return false;
+    });
+}
+
+} // namespace exportar
