@@ -8,13 +8,19 @@
 #include "exchange/importacion/ReglasConcurso.h"
 #include "platform/db/Collation.h"
 #include "platform/db/Database.h"
+#include "platform/db/Error.h"
 #include "platform/db/Transaction.h"
+#include "platform/db/Writer.h"
 #include "platform/text/RecordReader.h"
 #include "races/flight/TiempoVuelo.h"
 #include "races/racerecord/GuardadoConcurso.h"
 
+#include <QHash>
+
 #include <array>
+#include <exception>
 #include <map>
+#include <optional>
 #include <set>
 
 using namespace Qt::StringLiterals;
@@ -90,81 +96,84 @@ struct Fila {
     db::Params valores;
 };
 
-// The records of a section's lines, read by the import's own columns.
-QList<Record> leerLineas(const QList<formatos::Linea>& lineas, const text::RecordLayout& l) {
-    return formatos::leerRegistros(lineas, lectura(l));
-}
-
-// What the file's records become: each section's columns and rows, read and
-// checked before anything is written.
+// What the file's races become: their columns and rows.
 struct Preparado {
-    QStringList colConcurso, colPalclub, colDatos, colCestas;
-    QList<Fila> concursos, palclub, datos, cestas;
+    QStringList colConcurso;
+    QList<Fila> concursos;
 };
 
-void prepararConcursos(const QList<Record>& concursos, bool coma, QChar sep, Preparado& p) {
-    p.colConcurso = {u"cocodigo"_s,   u"conombre"_s,    u"coprovincia"_s, u"cofecha"_s,
-                     u"coordenada"_s, u"coabcisa"_s,    u"cohuso"_s,      u"codias"_s,
-                     u"coamanecer"_s, u"coatardecer"_s, u"cosuelta"_s,    u"coconcens"_s,
-                     u"cociento"_s,   u"conasofe"_s,    u"coadujov"_s,    u"coordenadl"_s,
-                     u"coabcisl"_s,   u"coef"_s,        u"nsector"_s};
-    const bool largo = !concursos.isEmpty() && concursos.first().has(u"coenceste"_s);
+QStringList columnasConcurso(bool largo) {
+    QStringList c{u"cocodigo"_s,   u"conombre"_s,    u"coprovincia"_s, u"cofecha"_s,
+                  u"coordenada"_s, u"coabcisa"_s,    u"cohuso"_s,      u"codias"_s,
+                  u"coamanecer"_s, u"coatardecer"_s, u"cosuelta"_s,    u"coconcens"_s,
+                  u"cociento"_s,   u"conasofe"_s,    u"coadujov"_s,    u"coordenadl"_s,
+                  u"coabcisl"_s,   u"coef"_s,        u"nsector"_s};
     if (largo)
-        p.colConcurso << u"coenceste"_s << u"mcampto"_s;
-    for (const Record& c : concursos) {
-        const QString suelta = importacion::textoSuelta(c.text(u"cofecha"_s), sep);
-        QVariant fecha;
-        if (!suelta.isEmpty()) {
-            const std::optional<QDate> f = fichaconcurso::fechaDeCaja(suelta, sep);
-            if (!f)
-                throw RecordError(c.lineNumber(), u"cofecha"_s,
-                                  u"\"%1\" no es una fecha"_s.arg(suelta));
-            fecha = *f;
-        }
-        Fila fila;
-        fila.clave[0] = c.text(u"cocodigo"_s);
-        fila.valores = {fila.clave[0],
-                        c.text(u"conombre"_s),
-                        c.has(u"coprovincia"_s) ? c.text(u"coprovincia"_s) : QString(),
-                        fecha,
-                        numero(c, u"coordenada"_s, coma),
-                        numero(c, u"coabcisa"_s, coma),
-                        c.text(u"cohuso"_s),
-                        c.value(u"codias"_s),
-                        c.text(u"coamanecer"_s),
-                        c.text(u"coatardecer"_s),
-                        c.text(u"cosuelta"_s),
-                        c.text(u"coconcens"_s),
-                        c.value(u"cociento"_s),
-                        c.text(u"conasofe"_s),
-                        c.text(u"coadujov"_s),
-                        0,
-                        0,
-                        formatos::coeficienteConcurso(c),
-                        formatos::sectorConcurso(c)};
-        if (largo) {
-            const QString enceste = c.text(u"coenceste"_s);
-            fila.valores << (enceste.isEmpty() ? suelta : enceste)
-                         << c.text(u"mcampto"_s).toUpper();
-        }
-        p.concursos << fila;
-    }
+        c << u"coenceste"_s << u"mcampto"_s;
+    return c;
 }
 
-void prepararPalclub(const QList<Record>& palclub, Preparado& p) {
-    p.colPalclub = {u"pcccodigo"_s, u"pcclub"_s, u"pcnsocio"_s,
-                    u"pcpaloma"_s,  u"pctice"_s, u"pcrema"_s};
-    for (const Record& r : palclub) {
-        Fila f;
-        f.clave = {r.text(u"pcclub"_s), r.text(u"pcccodigo"_s), QString()};
-        f.valores = {f.clave[1],
-                     f.clave[0],
-                     oCero(r.value(u"pcnsocio"_s)),
-                     oCero(r.value(u"pcpaloma"_s)),
-                     r.text(u"pctice"_s),
-                     r.text(u"pcrema"_s)};
-        p.palclub << f;
+Fila filaConcurso(const Record& c, bool coma, QChar sep, bool largo) {
+    const QString suelta = importacion::textoSuelta(c.text(u"cofecha"_s), sep);
+    QVariant fecha;
+    if (!suelta.isEmpty()) {
+        const std::optional<QDate> f = fichaconcurso::fechaDeCaja(suelta, sep);
+        if (!f)
+            throw RecordError(c.lineNumber(), u"cofecha"_s,
+                              u"\"%1\" no es una fecha"_s.arg(suelta));
+        fecha = *f;
     }
+    Fila fila;
+    fila.clave[0] = c.text(u"cocodigo"_s);
+    fila.valores = {fila.clave[0],
+                    c.text(u"conombre"_s),
+                    c.has(u"coprovincia"_s) ? c.text(u"coprovincia"_s) : QString(),
+                    fecha,
+                    numero(c, u"coordenada"_s, coma),
+                    numero(c, u"coabcisa"_s, coma),
+                    c.text(u"cohuso"_s),
+                    c.value(u"codias"_s),
+                    c.text(u"coamanecer"_s),
+                    c.text(u"coatardecer"_s),
+                    c.text(u"cosuelta"_s),
+                    c.text(u"coconcens"_s),
+                    c.value(u"cociento"_s),
+                    c.text(u"conasofe"_s),
+                    c.text(u"coadujov"_s),
+                    0,
+                    0,
+                    formatos::coeficienteConcurso(c),
+                    formatos::sectorConcurso(c)};
+    if (largo) {
+        const QString enceste = c.text(u"coenceste"_s);
+        fila.valores << (enceste.isEmpty() ? suelta : enceste) << c.text(u"mcampto"_s).toUpper();
+    }
+    return fila;
+}
+
+void prepararConcursos(const QList<Record>& concursos, bool coma, QChar sep, Preparado& p) {
+    const bool largo = !concursos.isEmpty() && concursos.first().has(u"coenceste"_s);
+    p.colConcurso = columnasConcurso(largo);
+    for (const Record& c : concursos)
+        p.concursos << filaConcurso(c, coma, sep, largo);
+}
+
+const QStringList& columnasPalclub() {
+    static const QStringList c{u"pcccodigo"_s, u"pcclub"_s, u"pcnsocio"_s,
+                               u"pcpaloma"_s,  u"pctice"_s, u"pcrema"_s};
+    return c;
+}
+
+Fila filaPalclub(const Record& r) {
+    Fila f;
+    f.clave = {r.text(u"pcclub"_s), r.text(u"pcccodigo"_s), QString()};
+    f.valores = {f.clave[1],
+                 f.clave[0],
+                 oCero(r.value(u"pcnsocio"_s)),
+                 oCero(r.value(u"pcpaloma"_s)),
+                 r.text(u"pctice"_s),
+                 r.text(u"pcrema"_s)};
+    return f;
 }
 
 struct ReglasFila {
@@ -175,9 +184,8 @@ struct ReglasFila {
     bool desigc = false; // the region takes the designation
 };
 
-void prepararDatos(const QList<Record>& datos, const ReglasFila& g, Preparado& p) {
-    const bool seis = g.seis;
-    p.colDatos = {u"codigo"_s,       u"socio"_s,     u"club"_s,   u"anilla"_s,
+QStringList columnasDatos(const ReglasFila& g) {
+    QStringList c{u"codigo"_s,       u"socio"_s,     u"club"_s,   u"anilla"_s,
                   u"comprobacion"_s, u"dia"_s,       u"nreloj"_s, u"desviacion1"_s,
                   u"desviacion2"_s,  u"distancia"_s, u"tireal"_s, u"velocidad"_s,
                   u"palenv"_s,       u"palreg"_s,    u"macom"_s,  u"Norva"_s,
@@ -185,81 +193,159 @@ void prepararDatos(const QList<Record>& datos, const ReglasFila& g, Preparado& p
                   u"abcisas"_s,      u"huso"_s,      u"licreg"_s, u"licnac"_s,
                   u"licloc"_s,       u"rosor"_s,     u"mcampto"_s};
     if (g.juego != JuegoFichero::CodigoCuatro)
-        p.colDatos << u"apertura"_s << u"lectura"_s << u"orsoc"_s;
-    if (seis)
-        p.colDatos << u"grupon"_s << u"grupor"_s << u"grupos"_s << u"cesta"_s;
+        c << u"apertura"_s << u"lectura"_s << u"orsoc"_s;
+    if (g.seis)
+        c << u"grupon"_s << u"grupor"_s << u"grupos"_s << u"cesta"_s;
     if (g.juego == JuegoFichero::Actual)
-        p.colDatos << u"carrera"_s;
-    if (seis && g.desigc)
-        p.colDatos << u"desigc"_s;
-    const bool cuatro = g.juego == JuegoFichero::CodigoCuatro;
-    for (const Record& r : datos) {
-        QString socio = r.text(u"socio"_s);
-        if (seis && g.letra) {
-            socio = r.text(u"letral"_s).toUpper() + socio;
-            if (socio.size() > 10)
-                throw RecordError(r.lineNumber(), u"socio"_s, text::noCabe(socio, 10));
-        }
-        const QString anilla =
-            anillas::AnillaDeFichero(r.text(u"anilla"_s), anillas::FormaAnillaFichero::Cifras7);
-        // The one arrival rule: no arrival, no time of it.
-        const QString hora = r.text(u"comprobacion"_s);
-        const bool llegada = !flight::sinLlegada(hora);
-        const QString comprobacion = hora.trimmed();
-        const QVariant tireal = numero(r, u"tireal"_s, g.coma);
-        const QVariant velocidad = numero(r, u"velocidad"_s, g.coma);
-        const QString huso = r.text(u"sHuso"_s);
-        Fila f;
-        f.clave = {r.text(u"codigo"_s), anilla, QString()};
-        f.valores = {f.clave[0],
-                     socio,
-                     r.text(u"club"_s),
-                     anilla,
-                     llegada ? comprobacion : QString(),
-                     llegada ? r.text(u"dia"_s) : QString(),
-                     r.text(u"nreloj"_s),
-                     r.value(u"desviacion1"_s),
-                     r.value(u"desviacion2"_s),
-                     r.value(u"distancia"_s),
-                     llegada ? tireal : QVariant(0),
-                     llegada ? velocidad : QVariant(0),
-                     r.value(u"palenv"_s),
-                     r.value(u"palreg"_s),
-                     r.text(u"macom"_s),
-                     r.text(u"Norva"_s),
-                     r.text(u"nasofe"_s),
-                     r.text(u"adujov"_s),
-                     r.text(u"pais"_s),
-                     oCero(r.value(u"sordenada"_s)),
-                     oCero(r.value(u"sabcisa"_s)),
-                     huso.isEmpty() ? u"30"_s : huso,
-                     cuatro ? QString() : r.text(u"licreg"_s),
-                     cuatro ? QString() : r.text(u"licnac"_s),
-                     QString(),
-                     cuatro ? QString() : r.text(u"rosor"_s),
-                     cuatro ? QString() : r.text(u"mcampto"_s)};
-        if (!cuatro)
-            f.valores << r.text(u"apertura"_s) << r.text(u"lectura"_s) << QVariant();
-        if (seis)
-            f.valores << r.text(u"grupon"_s) << r.text(u"grupor"_s) << r.text(u"grupos"_s)
-                      << r.text(u"cesta"_s);
-        if (g.juego == JuegoFichero::Actual)
-            f.valores << r.text(u"carrera"_s);
-        if (seis && g.desigc)
-            f.valores << r.text(u"desigc"_s).toUpper();
-        p.datos << f;
-    }
+        c << u"carrera"_s;
+    if (g.seis && g.desigc)
+        c << u"desigc"_s;
+    return c;
 }
 
-void prepararCestas(const QList<Record>& cestas, Preparado& p) {
-    p.colCestas = {u"codigo"_s, u"club"_s, u"ncesta"_s, u"p1"_s, u"p2"_s, u"p3"_s, u"p4"_s};
-    for (const Record& r : cestas) {
-        Fila f;
-        f.clave = {r.text(u"club"_s), r.text(u"codigo"_s), r.text(u"ncesta"_s)};
-        f.valores = {f.clave[1],      f.clave[0],      f.clave[2],     r.text(u"p1"_s),
-                     r.text(u"p2"_s), r.text(u"p3"_s), r.text(u"p4"_s)};
-        p.cestas << f;
+// Where the pigeon rows' fields stand in their records, looked up once.
+struct CamposDatos {
+    explicit CamposDatos(const text::RecordLayout& l) {
+        for (std::size_t k = 0; k < kNombres.size(); ++k)
+            i[k] = l.indexOf(kNombres[k]);
     }
+    enum Campo {
+        Socio,
+        Letral,
+        Anilla,
+        Comprobacion,
+        Tireal,
+        Velocidad,
+        SHuso,
+        Codigo,
+        Club,
+        Dia,
+        Nreloj,
+        Desviacion1,
+        Desviacion2,
+        Distancia,
+        Palenv,
+        Palreg,
+        Macom,
+        Norva,
+        Nasofe,
+        Adujov,
+        Pais,
+        SOrdenada,
+        SAbcisa,
+        Licreg,
+        Licnac,
+        Rosor,
+        Mcampto,
+        Apertura,
+        Lectura,
+        Grupon,
+        Grupor,
+        Grupos,
+        Cesta,
+        Carrera,
+        Desigc,
+        kCampos
+    };
+    static inline const std::array<QString, kCampos> kNombres{
+        u"socio"_s,     u"letral"_s,      u"anilla"_s,      u"comprobacion"_s, u"tireal"_s,
+        u"velocidad"_s, u"sHuso"_s,       u"codigo"_s,      u"club"_s,         u"dia"_s,
+        u"nreloj"_s,    u"desviacion1"_s, u"desviacion2"_s, u"distancia"_s,    u"palenv"_s,
+        u"palreg"_s,    u"macom"_s,       u"Norva"_s,       u"nasofe"_s,       u"adujov"_s,
+        u"pais"_s,      u"sordenada"_s,   u"sabcisa"_s,     u"licreg"_s,       u"licnac"_s,
+        u"rosor"_s,     u"mcampto"_s,     u"apertura"_s,    u"lectura"_s,      u"grupon"_s,
+        u"grupor"_s,    u"grupos"_s,      u"cesta"_s,       u"carrera"_s,      u"desigc"_s};
+    std::array<qsizetype, kCampos> i{};
+};
+
+Fila filaDatos(const Record& r, const CamposDatos& c, const ReglasFila& g) {
+    using C = CamposDatos;
+    const auto valor = [&](C::Campo k) { return r.value(c.i[k]); };
+    const auto texto = [&](C::Campo k) {
+        const QVariant& v = r.value(c.i[k]);
+        return v.isNull() ? QString() : v.toString();
+    };
+    const auto numeroDe = [&](C::Campo k) {
+        QString t = texto(k);
+        if (g.coma)
+            t = intercambio::coma(t, true);
+        bool ok = false;
+        const std::optional<double> v = text::leerNumero(t, &ok);
+        if (!ok)
+            throw RecordError(r.lineNumber(), C::kNombres[k],
+                              u"\"%1\" no es un n\u00famero"_s.arg(t.trimmed()));
+        return v ? QVariant(*v) : QVariant();
+    };
+    const bool seis = g.seis;
+    const bool cuatro = g.juego == JuegoFichero::CodigoCuatro;
+    QString socio = texto(C::Socio);
+    if (seis && g.letra) {
+        socio = texto(C::Letral).toUpper() + socio;
+        if (socio.size() > 10)
+            throw RecordError(r.lineNumber(), u"socio"_s, text::noCabe(socio, 10));
+    }
+    const QString anilla =
+        anillas::AnillaDeFichero(texto(C::Anilla), anillas::FormaAnillaFichero::Cifras7);
+    // The one arrival rule: no arrival, no time of it.
+    const QString hora = texto(C::Comprobacion);
+    const bool llegada = !flight::sinLlegada(hora);
+    const QString comprobacion = hora.trimmed();
+    const QVariant tireal = numeroDe(C::Tireal);
+    const QVariant velocidad = numeroDe(C::Velocidad);
+    const QString huso = texto(C::SHuso);
+    Fila f;
+    f.clave = {texto(C::Codigo), anilla, QString()};
+    f.valores.reserve(36);
+    f.valores = {f.clave[0],
+                 socio,
+                 texto(C::Club),
+                 anilla,
+                 llegada ? comprobacion : QString(),
+                 llegada ? texto(C::Dia) : QString(),
+                 texto(C::Nreloj),
+                 valor(C::Desviacion1),
+                 valor(C::Desviacion2),
+                 valor(C::Distancia),
+                 llegada ? tireal : QVariant(0),
+                 llegada ? velocidad : QVariant(0),
+                 valor(C::Palenv),
+                 valor(C::Palreg),
+                 texto(C::Macom),
+                 texto(C::Norva),
+                 texto(C::Nasofe),
+                 texto(C::Adujov),
+                 texto(C::Pais),
+                 oCero(valor(C::SOrdenada)),
+                 oCero(valor(C::SAbcisa)),
+                 huso.isEmpty() ? u"30"_s : huso,
+                 cuatro ? QString() : texto(C::Licreg),
+                 cuatro ? QString() : texto(C::Licnac),
+                 QString(),
+                 cuatro ? QString() : texto(C::Rosor),
+                 cuatro ? QString() : texto(C::Mcampto)};
+    if (!cuatro)
+        f.valores << texto(C::Apertura) << texto(C::Lectura) << QVariant();
+    if (seis)
+        f.valores << texto(C::Grupon) << texto(C::Grupor) << texto(C::Grupos) << texto(C::Cesta);
+    if (g.juego == JuegoFichero::Actual)
+        f.valores << texto(C::Carrera);
+    if (seis && g.desigc)
+        f.valores << texto(C::Desigc).toUpper();
+    return f;
+}
+
+const QStringList& columnasCestas() {
+    static const QStringList c{u"codigo"_s, u"club"_s, u"ncesta"_s, u"p1"_s,
+                               u"p2"_s,     u"p3"_s,   u"p4"_s};
+    return c;
+}
+
+Fila filaCesta(const Record& r) {
+    Fila f;
+    f.clave = {r.text(u"club"_s), r.text(u"codigo"_s), r.text(u"ncesta"_s)};
+    f.valores = {f.clave[1],      f.clave[0],      f.clave[2],     r.text(u"p1"_s),
+                 r.text(u"p2"_s), r.text(u"p3"_s), r.text(u"p4"_s)};
+    return f;
 }
 
 QString insercion(const QString& tabla, const QStringList& columnas) {
@@ -288,113 +374,214 @@ private:
     qint64 hecho_ = 0;
 };
 
-void grabar(db::Database& pal, const Preparado& p, const AvanceConcurso& avance) {
-    // The keys the file's rows are sought by, read once.
-    std::set<QString, db::Database::CollatedLess> codigos;
-    // The stored races whose sector is still unknown (added by the flight
-    // plan, which carries none): the race file's sector fills it.
-    std::set<QString, db::Database::CollatedLess> sinSector;
-    {
-        db::Reader r = pal.read(u"select cocodigo, nsector from concurso"_s);
-        while (r.next()) {
-            codigos.insert(r.text(0).trimmed());
-            if (r.value(1).isNull())
-                sinSector.insert(r.text(0).trimmed());
-        }
-    }
-    Claves<3> pares;
-    if (!p.palclub.isEmpty()) {
-        db::Reader r = pal.read(u"select pcclub, pcccodigo from palclub"_s);
-        while (r.next())
-            pares.insert({r.text(0), r.text(1), QString()});
-    }
-    std::map<std::array<QString, 3>, qint64, MenorClave<3>> filas;
-    std::set<QString, db::Database::CollatedLess> carreras;
-    for (const Fila& f : p.datos)
-        carreras.insert(f.clave[0]);
-    for (const QString& c : carreras) {
-        db::Reader r =
-            pal.read(u"select rowid, anilla from coldeta where codigo = ? order by rowid"_s, {c});
-        while (r.next())
-            filas.emplace(std::array<QString, 3>{c, r.text(1), QString()}, r.value(0).toLongLong());
-    }
-    Claves<3> cestas;
-    if (!p.cestas.isEmpty()) {
-        db::Reader r = pal.read(u"select club, codigo, ncesta from cesta"_s);
-        while (r.next())
-            cestas.insert({r.text(0), r.text(1), r.text(2)});
+// The store of a read file, section after section in one transaction: each
+// data line read, checked and written as it comes, so the file is never
+// held whole. A value the file refuses anywhere refuses it whole (the
+// transaction is dropped): in each section the first field the record
+// reader refuses, else the first value the import refuses. A database error
+// stops the writes but not the reading, so a refused value later in the
+// file still names its line; it is raised at the end.
+class Grabacion {
+public:
+    Grabacion(db::Database& pal, const formatos::LecturaConcurso& l, const AvanceConcurso& avance)
+        : pal_(pal), l_(l), avance_(avance) {
+        escribir([&] {
+            leerClaves();
+            t_.emplace(pal_);
+        });
     }
 
-    db::Transaction t(pal);
-    {
-        Seccion s(avance, u"Importando Concurso"_s, p.concursos.size());
-        const QString sql = insercion(u"concurso"_s, p.colConcurso);
-        const qsizetype sector = p.colConcurso.indexOf(u"nsector"_s);
-        for (const Fila& f : p.concursos) {
-            s.paso();
-            if (f.clave[0].isEmpty())
+    void concursos(bool coma, QChar sep) {
+        const text::RecordLayout lec = lectura(l_.fichero->concursos);
+        const bool largo = lec.indexOf(u"coenceste"_s) >= 0;
+        const QStringList columnas = columnasConcurso(largo);
+        const qsizetype sector = columnas.indexOf(u"nsector"_s);
+        std::optional<db::Writer> alta;
+        seccion(
+            l_.concursos, lec, u"Importando Concurso"_s,
+            [&](const Record& r) { return filaConcurso(r, coma, sep, largo); },
+            [&](const Fila& f) {
+                if (f.clave[0].isEmpty())
+                    return;
+                if (codigos_.insert(f.clave[0]).second) {
+                    if (!alta)
+                        alta = pal_.writer(insercion(u"concurso"_s, columnas));
+                    alta->bindAll(f.valores);
+                    alta->run();
+                } else if (sinSector_.erase(f.clave[0]) > 0) {
+                    pal_.execute(u"update concurso set nsector = ? where Trim(cocodigo) = ? and "
+                                 u"nsector is null"_s,
+                                 {f.valores[sector], f.clave[0]});
+                }
+            });
+    }
+
+    void palclub() {
+        std::optional<db::Writer> alta;
+        seccion(l_.palclub, lectura(l_.fichero->palclub), u"Importando Pal/Club"_s, filaPalclub,
+                [&](const Fila& f) {
+                    if (!pares_.insert(f.clave).second)
+                        return;
+                    if (!alta)
+                        alta = pal_.writer(insercion(u"palclub"_s, columnasPalclub()));
+                    alta->bindAll(f.valores);
+                    alta->run();
+                });
+    }
+
+    void datos(const ReglasFila& g) {
+        const text::RecordLayout lec = lectura(l_.fichero->datos);
+        const CamposDatos campos(lec);
+        const QStringList columnas = columnasDatos(g);
+        std::optional<db::Writer> alta, cambio;
+        seccion(
+            l_.datos, lec, u"Importando Datos"_s,
+            [&](const Record& r) { return filaDatos(r, campos, g); },
+            [&](const Fila& f) {
+                // A ring twice in a race's rows: the later line writes the
+                // same columns over the earlier, so the last one stands.
+                const qint64 fila = filaDe(f.clave[0], f.clave[1]);
+                if (fila < 0) {
+                    if (!alta)
+                        alta = pal_.writer(insercion(u"coldeta"_s, columnas));
+                    alta->bindAll(f.valores);
+                    alta->run();
+                    filas_.insert(db::collation::key(f.clave[1]), 0);
+                    return;
+                }
+                if (!cambio)
+                    cambio = pal_.writer(u"update coldeta set "_s + columnas.join(u" = ?, "_s) +
+                                         u" = ? where rowid = ?"_s);
+                cambio->bindAll(f.valores);
+                cambio->bind(int(f.valores.size()), fila);
+                cambio->run();
+            });
+    }
+
+    void cestas() {
+        std::optional<db::Writer> alta;
+        seccion(l_.cestas, lectura(l_.fichero->cestas), u"Importando Prescinto"_s, filaCesta,
+                [&](const Fila& f) {
+                    if (!cestas_.insert(f.clave).second)
+                        return;
+                    if (!alta)
+                        alta = pal_.writer(insercion(u"cesta"_s, columnasCestas()));
+                    alta->bindAll(f.valores);
+                    alta->run();
+                });
+    }
+
+    void terminar() {
+        if (fallo_)
+            std::rethrow_exception(fallo_);
+        t_->commit();
+    }
+
+private:
+    db::Database& pal_;
+    const formatos::LecturaConcurso& l_;
+    const AvanceConcurso& avance_;
+    std::optional<db::Transaction> t_;
+    std::exception_ptr fallo_;
+    // The keys the file's rows are sought by, read once.
+    std::set<QString, db::Database::CollatedLess> codigos_;
+    // The stored races whose sector is still unknown (added by the flight
+    // plan, which carries none): the race file's sector fills it.
+    std::set<QString, db::Database::CollatedLess> sinSector_;
+    Claves<3> pares_, cestas_;
+    // The stored rows of one race by ring (the first of a ring), read when
+    // its rows come: one race's keys at a time.
+    std::optional<QString> carrera_;
+    QHash<QByteArray, qint64> filas_;
+
+    template <class F> void escribir(F&& f) {
+        if (fallo_)
+            return;
+        try {
+            f();
+        } catch (const db::Error&) {
+            fallo_ = std::current_exception();
+        }
+    }
+
+    template <class Preparar, class Escribir>
+    void seccion(const QList<formatos::Linea>& lineas, const text::RecordLayout& registro,
+                 const QString& concepto, Preparar preparar, Escribir escribirFila) {
+        const text::RecordReader lector(registro);
+        Seccion s(avance_, concepto, lineas.size());
+        std::optional<RecordError> diferido;
+        for (const formatos::Linea& x : lineas) {
+            const Record r = lector.read(l_.texto(x), x.numero);
+            if (diferido)
                 continue;
-            if (codigos.insert(f.clave[0]).second) {
-                pal.execute(sql, f.valores);
-            } else if (sinSector.erase(f.clave[0]) > 0) {
-                pal.execute(u"update concurso set nsector = ? where Trim(cocodigo) = ? and "
-                            u"nsector is null"_s,
-                            {f.valores[sector], f.clave[0]});
+            Fila f;
+            try {
+                f = preparar(r);
+            } catch (const RecordError& e) {
+                diferido = e;
+                continue;
+            }
+            s.paso();
+            escribir([&] { escribirFila(f); });
+        }
+        if (diferido)
+            throw *diferido;
+    }
+
+    void leerClaves() {
+        {
+            db::Reader r = pal_.read(u"select cocodigo, nsector from concurso"_s);
+            while (r.next()) {
+                codigos_.insert(r.text(0).trimmed());
+                if (r.value(1).isNull())
+                    sinSector_.insert(r.text(0).trimmed());
             }
         }
-    }
-    {
-        Seccion s(avance, u"Importando Pal/Club"_s, p.palclub.size());
-        const QString sql = insercion(u"palclub"_s, p.colPalclub);
-        for (const Fila& f : p.palclub) {
-            s.paso();
-            if (pares.insert(f.clave).second)
-                pal.execute(sql, f.valores);
+        if (!l_.palclub.isEmpty()) {
+            db::Reader r = pal_.read(u"select pcclub, pcccodigo from palclub"_s);
+            while (r.next())
+                pares_.insert({r.text(0), r.text(1), QString()});
+        }
+        if (!l_.cestas.isEmpty()) {
+            db::Reader r = pal_.read(u"select club, codigo, ncesta from cesta"_s);
+            while (r.next())
+                cestas_.insert({r.text(0), r.text(1), r.text(2)});
         }
     }
-    {
-        Seccion s(avance, u"Importando Datos"_s, p.datos.size());
-        const QString alta = insercion(u"coldeta"_s, p.colDatos);
-        const QString cambio =
-            u"update coldeta set "_s + p.colDatos.join(u" = ?, "_s) + u" = ? where rowid = ?"_s;
-        // A ring twice in a race's rows: the last line wins, and both write
-        // the same columns, so only the last is written.
-        std::map<std::array<QString, 3>, qsizetype, MenorClave<3>> ultima;
-        for (qsizetype i = 0; i < p.datos.size(); ++i)
-            ultima[p.datos[i].clave] = i;
-        for (qsizetype i = 0; i < p.datos.size(); ++i) {
-            s.paso();
-            const Fila& f = p.datos[i];
-            if (ultima[f.clave] != i)
-                continue;
-            const auto hay = filas.find(f.clave);
-            if (hay == filas.end()) {
-                pal.execute(alta, f.valores);
-                continue;
+
+    // The stored row of the race's ring (-1: none; 0: written by this import).
+    qint64 filaDe(const QString& carrera, const QString& anilla) {
+        if (!carrera_ || db::collation::compare(*carrera_, carrera) != 0) {
+            carrera_ = carrera;
+            filas_.clear();
+            db::Reader r = pal_.read(
+                u"select rowid, anilla from coldeta where codigo = ? order by rowid"_s, {carrera});
+            while (r.next()) {
+                const QByteArray k = db::collation::key(r.text(1));
+                if (!filas_.contains(k))
+                    filas_.insert(k, r.value(0).toLongLong());
             }
-            db::Params v = f.valores;
-            v << hay->second;
-            pal.execute(cambio, v);
         }
+        const auto hay = filas_.constFind(db::collation::key(anilla));
+        if (hay == filas_.cend())
+            return -1;
+        if (*hay > 0)
+            return *hay;
+        db::Reader r =
+            pal_.read(u"select rowid from coldeta where codigo = ? and anilla = ? order by rowid"_s,
+                      {carrera, anilla});
+        return r.next() ? r.value(0).toLongLong() : -1;
     }
-    if (!p.colCestas.isEmpty()) {
-        Seccion s(avance, u"Importando Prescinto"_s, p.cestas.size());
-        const QString sql = insercion(u"cesta"_s, p.colCestas);
-        for (const Fila& f : p.cestas) {
-            s.paso();
-            if (cestas.insert(f.clave).second)
-                pal.execute(sql, f.valores);
-        }
-    }
-    t.commit();
-}
+};
 
 } // namespace
 
 ResultadoConcurso ImportarConcurso::run(db::Database& pal, const QString& ruta,
                                         const OpcionesConcurso& o, const AvanceConcurso& avance) {
     ResultadoConcurso r;
-    const formatos::LecturaConcurso l = formatos::leerFicheroConcurso(ruta);
+    formatos::OpcionesLectura lectura;
+    lectura.indexar = true;
+    const formatos::LecturaConcurso l = formatos::leerFicheroConcurso(ruta, lectura);
     if (!l.ok()) {
         r.aviso = l.rechazo;
         return r;
@@ -411,7 +598,7 @@ ResultadoConcurso ImportarConcurso::run(db::Database& pal, const QString& ruta,
     r.leido = true;
 
     const FicheroConcurso& f = *l.fichero;
-    const QString& primera = l.concursos.first().texto;
+    const QString primera = l.texto(l.concursos.first());
     r.sello = formatos::campoLinea(primera, f.concursos, u"version"_s);
     if (formatos::campoLinea(primera, f.concursos, u"ano"_s) != o.confano.trimmed()) {
         r.aviso = QString::fromUtf16(kOtroAno);
@@ -422,23 +609,20 @@ ResultadoConcurso ImportarConcurso::run(db::Database& pal, const QString& ruta,
         return r;
     }
 
-    Preparado p;
+    pal.ensureIndex(u"coldeta"_s, QStringList{u"codigo"_s, u"anilla"_s});
+    Grabacion g(pal, l, avance);
     try {
-        const QChar sep = o.separadorFecha.isEmpty() ? u'/' : o.separadorFecha[0];
-        prepararConcursos(leerLineas(l.concursos, f.concursos), o.coma, sep, p);
-        prepararPalclub(leerLineas(l.palclub, f.palclub), p);
-        ReglasFila g{l.juego, l.seisCaracteres(), o.coma, o.letra && o.tipoClub.startsWith(u'C'),
-                     o.comunidad == u"Brezalia"_s};
-        prepararDatos(leerLineas(l.datos, f.datos), g, p);
+        g.concursos(o.coma, o.separadorFecha.isEmpty() ? u'/' : o.separadorFecha[0]);
+        g.palclub();
+        g.datos({l.juego, l.seisCaracteres(), o.coma, o.letra && o.tipoClub.startsWith(u'C'),
+                 o.comunidad == u"Brezalia"_s});
         if (l.seisCaracteres() && o.prescinto)
-            prepararCestas(leerLineas(l.cestas, f.cestas), p);
+            g.cestas();
     } catch (const RecordError& e) {
         r.aviso = rechazo + importacion::faltaDeLectura(e);
         return r;
     }
-
-    pal.ensureIndex(u"coldeta"_s, QStringList{u"codigo"_s, u"anilla"_s});
-    grabar(pal, p, avance);
+    g.terminar();
     return r;
 }
 
@@ -464,7 +648,7 @@ ResultadoPlanVuelo ImportarPlanVuelo::run(db::Database& pal, const QString& ruta
     }
     Preparado p;
     try {
-        prepararConcursos(leerLineas(plan.concursos, l), o.coma,
+        prepararConcursos(formatos::leerRegistros(plan.concursos, lectura(l)), o.coma,
                           o.separadorFecha.isEmpty() ? u'/' : o.separadorFecha[0], p);
     } catch (const RecordError& e) {
         r.aviso = importacion::rechazoFichero(ruta) + importacion::faltaDeLectura(e);

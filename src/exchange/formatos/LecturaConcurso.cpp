@@ -1,5 +1,7 @@
 #include "exchange/formatos/LecturaConcurso.h"
 
+#include "platform/text/TextFile.h"
+
 using namespace Qt::StringLiterals;
 
 namespace formatos {
@@ -114,7 +116,79 @@ QString campoLinea(const QString& linea, const text::RecordLayout& l, const QStr
     return columna(linea, l, nombre).trimmed();
 }
 
+namespace {
+
+// The reading of either source: `cabeza`, the lines the column set is told
+// by (the first two and the first "*D" caption at least), and `recorrer`,
+// the walk of the whole file in a format.
+LecturaConcurso leerConcurso(const QString& ruta, qsizetype lineas, const QStringList& cabeza,
+                             const std::function<Lectura(const Formato&)>& recorrer,
+                             const OpcionesLectura& o) {
+    LecturaConcurso r;
+    r.lineas = lineas;
+    // The kind first: a file of another kind is refused as such, whatever
+    // its lines would say of a column set.
+    if (cabeza.isEmpty() || !cabeza.first().startsWith(u"*C"_s)) {
+        r.rechazo = recorrer(formatoDe(JuegoFichero::Actual, cabeza)).rechazo;
+        return r;
+    }
+    r.juego = juegoDe(cabeza, o);
+    if (o.rechazarCortos && !r.seisCaracteres()) {
+        r.rechazo = rechazoFichero(ruta) + codigoCorto();
+        return r;
+    }
+    r.fichero = &ficheroDe(r.juego);
+    Lectura l = recorrer(formatoDe(r.juego, cabeza));
+    if (!l.ok()) {
+        r.rechazo = l.rechazo;
+        return r;
+    }
+    r.concursos = std::move(l.secciones[0].lineas);
+    r.palclub = std::move(l.secciones[1].lineas);
+    r.datos = std::move(l.secciones[2].lineas);
+    if (l.secciones.size() > 3) {
+        r.conCestas = l.secciones[3].presente;
+        r.cestas = std::move(l.secciones[3].lineas);
+    }
+    r.marcaFilas = marcaFilas(cabeza);
+    r.cabeceraFilas = cabeceraDe(cabeza);
+    return r;
+}
+
+} // namespace
+
+QString LecturaConcurso::texto(const Linea& l) const {
+    return indice ? indice->line(l.numero - 1) : l.texto;
+}
+
 LecturaConcurso leerFicheroConcurso(const QString& ruta, const OpcionesLectura& o) {
+    if (o.indexar) {
+        std::shared_ptr<text::TextIndex> indice;
+        try {
+            indice = std::make_shared<text::TextIndex>(ruta);
+        } catch (const text::FileError& e) {
+            LecturaConcurso r;
+            r.rechazo = ficheroIlegible(ruta, e);
+            return r;
+        }
+        const text::TextIndex& t = *indice;
+        // The column set is told by the first lines and the pigeon rows'
+        // caption, which follows the races and the club conditions.
+        QStringList cabeza;
+        for (qsizetype i = 0; i < t.size(); ++i) {
+            QString l = t.line(i);
+            const bool marca = l.startsWith(u"*D"_s);
+            if (i < 2 || marca)
+                cabeza << std::move(l);
+            if (marca && i >= 1)
+                break;
+        }
+        LecturaConcurso r = leerConcurso(
+            ruta, t.size(), cabeza, [&](const Formato& f) { return leerSecciones(ruta, t, f); }, o);
+        if (r.ok())
+            r.indice = std::move(indice);
+        return r;
+    }
     Texto t;
     if (QString error = leerTexto(ruta, t); !error.isEmpty()) {
         LecturaConcurso r;
@@ -126,36 +200,9 @@ LecturaConcurso leerFicheroConcurso(const QString& ruta, const OpcionesLectura& 
 
 LecturaConcurso leerFicheroConcurso(const QString& ruta, const Texto& texto,
                                     const OpcionesLectura& o) {
-    LecturaConcurso r;
-    const QStringList& lineas = texto.lineas;
-    r.lineas = lineas.size();
-    // The kind first: a file of another kind is refused as such, whatever
-    // its lines would say of a column set.
-    if (lineas.isEmpty() || !lineas.first().startsWith(u"*C"_s)) {
-        r.rechazo = leerSecciones(ruta, texto, formatoDe(JuegoFichero::Actual, lineas)).rechazo;
-        return r;
-    }
-    r.juego = juegoDe(lineas, o);
-    if (o.rechazarCortos && !r.seisCaracteres()) {
-        r.rechazo = rechazoFichero(ruta) + codigoCorto();
-        return r;
-    }
-    r.fichero = &ficheroDe(r.juego);
-    const Lectura l = leerSecciones(ruta, texto, formatoDe(r.juego, lineas));
-    if (!l.ok()) {
-        r.rechazo = l.rechazo;
-        return r;
-    }
-    r.concursos = l.secciones[0].lineas;
-    r.palclub = l.secciones[1].lineas;
-    r.datos = l.secciones[2].lineas;
-    if (l.secciones.size() > 3) {
-        r.conCestas = l.secciones[3].presente;
-        r.cestas = l.secciones[3].lineas;
-    }
-    r.marcaFilas = marcaFilas(lineas);
-    r.cabeceraFilas = cabeceraDe(lineas);
-    return r;
+    return leerConcurso(
+        ruta, texto.lineas.size(), texto.lineas,
+        [&](const Formato& f) { return leerSecciones(ruta, texto, f); }, o);
 }
 
 LecturaPlanVuelo leerPlanVuelo(const QString& ruta) {

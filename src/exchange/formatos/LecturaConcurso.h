@@ -8,6 +8,8 @@
 #include "exchange/formatos/FicheroConcurso.h"
 #include "exchange/formatos/Secciones.h"
 
+#include <memory>
+
 namespace formatos {
 
 // The column sets a race file is read in.
@@ -31,6 +33,10 @@ struct OpcionesLectura {
     // ten-character-ring layout's holds ten-character rings (only the
     // race-code rewrite reads them).
     bool anillaDiez = false;
+    // The file's lines are indexed, not kept (a season's file): each data
+    // line comes without its text, which LecturaConcurso::texto reads from
+    // the file again.
+    bool indexar = false;
 };
 
 // The word the refusal of another kind names a race file by.
@@ -49,6 +55,10 @@ struct LecturaConcurso {
     QString marcaFilas;     // the "*D" caption's columns 35 to 45, trimmed
     QString cabeceraFilas;  // the "*D" caption line as it stands
     qsizetype lineas = 0;   // lines of the file
+    // The file's index when it was read with `indexar`.
+    std::shared_ptr<const text::TextIndex> indice;
+    // A data line's text, from the file again when it was indexed.
+    QString texto(const Linea& l) const;
     bool ok() const { return rechazo.isEmpty(); }
     bool seisCaracteres() const {
         return juego == JuegoFichero::Actual || juego == JuegoFichero::FilaAntigua ||

@@ -5,6 +5,8 @@
 
 #include <QDir>
 
+#include <type_traits>
+
 using namespace Qt::StringLiterals;
 
 namespace formatos {
@@ -60,13 +62,17 @@ QList<text::Record> leerRegistros(const QList<Linea>& lineas, const text::Record
     return r;
 }
 
+QString ficheroIlegible(const QString& ruta, const text::FileError& e) {
+    return u"No se puede leer el fichero %1: %2"_s.arg(nativo(ruta), e.problem());
+}
+
 QString leerTexto(const QString& ruta, Texto& texto) {
     try {
         text::TextLines t = text::readText(ruta);
         texto.lineas = std::move(t.lines);
         texto.terminada = t.lastLineEnded;
     } catch (const text::FileError& e) {
-        return u"No se puede leer el fichero %1: %2"_s.arg(nativo(ruta), e.problem());
+        return ficheroIlegible(ruta, e);
     }
     return {};
 }
@@ -93,22 +99,28 @@ QString fuera(qsizetype numero, const QString& linea) {
     return u"la l\u00ednea %1 no es de la secci\u00f3n en que est\u00e1"_s.arg(numero);
 }
 
-class Recorrido {
+// Walks the lines of a text held whole (QStringList) or of a file's index
+// (text::TextIndex), whose texts are then left out of what it gives.
+template <class Lineas> class Recorrido {
+    static constexpr bool kTextos = std::is_same_v<Lineas, QStringList>;
+
 public:
-    Recorrido(const QString& ruta, const Texto& t, const Formato& f)
-        : ruta_(ruta), l_(t.lineas), f_(f), terminada_(t.terminada) {}
+    Recorrido(const QString& ruta, const Lineas& l, bool terminada, const Formato& f)
+        : ruta_(ruta), l_(l), f_(f), terminada_(terminada) {}
 
     Lectura leer() {
-        r_.lineas = l_;
+        if constexpr (kTextos)
+            r_.lineas = l_;
         r_.secciones.resize(f_.secciones.size());
         const qsizetype n = l_.size();
-        if (std::all_of(l_.begin(), l_.end(), enBlanco))
+        if (restoEnBlanco(0))
             return rechazo(ficheroVacio(ruta_), false);
         const bool cabeceraPropia = !f_.secciones.isEmpty() && f_.secciones.first().cabecera;
-        if ((f_.esDeClase && !f_.esDeClase(l_.first())) ||
-            (cabeceraPropia && !f_.secciones.first().cabecera(l_.first())))
+        const QString primera = l_[0];
+        if ((f_.esDeClase && !f_.esDeClase(primera)) ||
+            (cabeceraPropia && !f_.secciones.first().cabecera(primera)))
             return rechazo(noEsDeClase(ruta_, f_.clase), false);
-        if (!terminada_ && !enBlanco(l_.last()))
+        if (!terminada_ && !enBlanco(l_[n - 1]))
             return rechazo(u"la l\u00ednea %1 est\u00e1 cortada: es la \u00faltima y no termina "
                            u"en un fin de l\u00ednea"_s.arg(n));
         qsizetype i = f_.esDeClase && !cabeceraPropia ? 1 : 0;
@@ -153,7 +165,7 @@ public:
 
 private:
     const QString& ruta_;
-    const QStringList& l_;
+    const Lineas& l_;
     const Formato& f_;
     bool terminada_;
     Lectura r_;
@@ -161,7 +173,8 @@ private:
     Lectura rechazo(const QString& porque, bool conCabeza = true) {
         Lectura r;
         r.rechazo = conCabeza ? rechazoFichero(ruta_) + porque : porque;
-        r.lineas = l_;
+        if constexpr (kTextos)
+            r.lineas = l_;
         r.secciones.resize(f_.secciones.size());
         r_ = r;
         return r;
@@ -169,7 +182,11 @@ private:
 
     // No line from `i` on but blank ones: the file ends there.
     bool restoEnBlanco(qsizetype i) const {
-        return std::all_of(l_.begin() + std::min(i, l_.size()), l_.end(), enBlanco);
+        for (qsizetype k = i; k < l_.size(); ++k) {
+            if (!enBlanco(l_[k]))
+                return false;
+        }
+        return true;
     }
 
     // The file's last line that is not blank.
@@ -216,7 +233,7 @@ private:
                         .arg(largo));
                 return false;
             }
-            leida.lineas << Linea{i + 1, l};
+            leida.lineas << Linea{i + 1, kTextos ? l : QString()};
             if (!s.leer)
                 continue;
             try {
@@ -233,7 +250,11 @@ private:
 } // namespace
 
 Lectura leerSecciones(const QString& ruta, const Texto& texto, const Formato& f) {
-    return Recorrido(ruta, texto, f).leer();
+    return Recorrido<QStringList>(ruta, texto.lineas, texto.terminada, f).leer();
+}
+
+Lectura leerSecciones(const QString& ruta, const text::TextIndex& texto, const Formato& f) {
+    return Recorrido<text::TextIndex>(ruta, texto, texto.lastLineEnded(), f).leer();
 }
 
 } // namespace formatos

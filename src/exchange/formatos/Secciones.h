@@ -15,6 +15,11 @@
 
 #include <functional>
 
+namespace text {
+class FileError;
+class TextIndex;
+} // namespace text
+
 namespace formatos {
 
 using PruebaLinea = std::function<bool(const QString& linea)>;
@@ -96,10 +101,19 @@ QList<text::Record> leerRegistros(const QList<Linea>& lineas, const text::Record
 // is no text file.
 QString leerTexto(const QString& ruta, Texto& texto);
 
+// "No se puede leer el fichero <ruta>: <why>": a file that cannot be read
+// or is no text file.
+QString ficheroIlegible(const QString& ruta, const text::FileError& e);
+
 // Reads the file and walks it.
 Lectura leerSecciones(const QString& ruta, const Formato& f);
 // Walks lines already read.
 Lectura leerSecciones(const QString& ruta, const Texto& texto, const Formato& f);
+// Walks a file's lines through its index, for a file too big to hold: the
+// data lines come without their texts (read each again from `texto` by its
+// number) and `lineas` is left empty; the records of sections read by their
+// layout are given as ever.
+Lectura leerSecciones(const QString& ruta, const text::TextIndex& texto, const Formato& f);
 
 // The file's path as the user's system writes it.
 QString nativo(const QString& ruta);

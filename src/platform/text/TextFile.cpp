@@ -186,6 +186,167 @@ QStringList readLines(const QString& path) {
     return readText(path).lines;
 }
 
+namespace {
+
+constexpr qint64 kPiece = 1 << 20;
+
+[[noreturn]] void unreadable(const QString& path) {
+    throw FileError(path, u"No se puede leer el archivo"_s);
+}
+
+} // namespace
+
+TextIndex::TextIndex(const QString& path) : path_(path), file_(path) {
+    if (!file_.open(QIODevice::ReadOnly))
+        throw FileError(path, u"No se puede abrir el archivo"_s);
+    const qint64 size = file_.size();
+    const QByteArray head = file_.read(3);
+    if (file_.error() != QFileDevice::NoError)
+        unreadable(path);
+    qint64 start = 0;
+    int unit = 1;
+    bool bigEndian = false;
+    const bool bom8 = head.startsWith("\xEF\xBB\xBF");
+    if (bom8) {
+        start = 3;
+        encoding_ = Encoding::Utf8;
+    } else if (head.startsWith("\xFF\xFE") || head.startsWith("\xFE\xFF")) {
+        start = 2;
+        unit = 2;
+        bigEndian = head[0] == '\xFE';
+        encoding_ = bigEndian ? Encoding::Utf16BE : Encoding::Utf16LE;
+        if ((size - start) % 2 != 0)
+            notText(path, u"UTF-16 cortado"_s);
+    }
+    const auto unitAt = [&](const QByteArray& b, qsizetype i) -> char16_t {
+        if (unit == 1)
+            return static_cast<unsigned char>(b[i]);
+        const auto x = static_cast<unsigned char>(b[i]);
+        const auto y = static_cast<unsigned char>(b[i + 1]);
+        return bigEndian ? char16_t((x << 8) | y) : char16_t(x | (y << 8));
+    };
+    // A last Ctrl-Z is the end mark old programs leave, not text.
+    end_ = size;
+    if (size - start >= unit) {
+        if (!file_.seek(size - unit))
+            unreadable(path);
+        const QByteArray last = file_.read(unit);
+        if (last.size() == unit && unitAt(last, 0) == 0x1A)
+            end_ -= unit;
+    }
+    if (!file_.seek(start))
+        unreadable(path);
+
+    // UTF-8 without a mark: every byte must form it, one above ASCII at
+    // least; a sequence cut by a piece's end is finished in the next.
+    bool utf8 = true, high = false;
+    QByteArray carry;
+    qint64 lineStart = start;
+    bool afterCr = false;
+    qsizetype line = 1, controlLine = 0;
+    for (qint64 at = start; at < size;) {
+        const QByteArray piece = file_.read(std::min(kPiece, size - at));
+        if (piece.isEmpty() || file_.error() != QFileDevice::NoError)
+            unreadable(path);
+        const qint64 pieceEnd = at + piece.size();
+        if (unit == 1 && utf8) {
+            const QByteArray b = carry.isEmpty() ? piece : carry + piece;
+            const bool last = pieceEnd >= size;
+            qsizetype i = 0;
+            while (i < b.size() && (last || i + 4 <= b.size())) {
+                const int n = utf8Sequence(b, i);
+                if (n == 0) {
+                    utf8 = false;
+                    break;
+                }
+                high = high || n > 1;
+                i += n;
+            }
+            carry = utf8 ? b.mid(i) : QByteArray();
+        }
+        const qsizetype upto = std::min<qint64>(piece.size(), end_ - at);
+        for (qsizetype i = 0; i + unit <= upto; i += unit) {
+            const char16_t c = unitAt(piece, i);
+            const qint64 pos = at + i;
+            if (afterCr) {
+                afterCr = false;
+                if (c == u'\n') {
+                    lineStart = pos + unit;
+                    continue;
+                }
+            }
+            if (c == u'\n' || c == u'\r') {
+                starts_ << lineStart;
+                lineStart = pos + unit;
+                afterCr = c == u'\r';
+                ++line;
+            } else if (controlLine == 0 && isControlCharacter(QChar(c))) {
+                controlLine = line;
+            }
+        }
+        at = pieceEnd;
+    }
+    if (bom8 && !utf8)
+        notText(path, u"UTF-8 no válido"_s);
+    if (!bom8 && unit == 1)
+        encoding_ = utf8 && high ? Encoding::Utf8 : Encoding::Cp1252;
+    if (controlLine > 0)
+        notText(path, u"la línea %1 tiene un carácter de control"_s.arg(controlLine), controlLine);
+    // A last line without its end still counts.
+    if (lineStart < end_)
+        starts_ << lineStart;
+    lastLineEnded_ = lineStart >= end_;
+    lastLineCrLf_ = end_ == start;
+    if (end_ - start >= 2 * unit) {
+        const QByteArrayView tail = bytes(end_ - 2 * unit, end_);
+        const QByteArray t = tail.toByteArray();
+        lastLineCrLf_ = unitAt(t, 0) == u'\r' && unitAt(t, unit) == u'\n';
+    }
+}
+
+QByteArrayView TextIndex::bytes(qint64 from, qint64 to) const {
+    if (from < bufferStart_ || to > bufferStart_ + buffer_.size()) {
+        if (!file_.seek(from))
+            unreadable(path_);
+        buffer_ = file_.read(std::max(kPiece, to - from));
+        bufferStart_ = from;
+        if (file_.error() != QFileDevice::NoError || bufferStart_ + buffer_.size() < to)
+            unreadable(path_);
+    }
+    return QByteArrayView(buffer_).sliced(from - bufferStart_, to - from);
+}
+
+QString TextIndex::line(qsizetype i) const {
+    const qint64 from = starts_[i];
+    const qint64 to = i + 1 < starts_.size() ? starts_[i + 1] : end_;
+    QByteArrayView b = bytes(from, to);
+    QString s;
+    switch (encoding_) {
+    case Encoding::Cp1252:
+        s = decodeCp1252(QByteArray::fromRawData(b.data(), b.size()));
+        break;
+    case Encoding::Utf8:
+        s = QString::fromUtf8(b);
+        break;
+    case Encoding::Utf16LE:
+    case Encoding::Utf16BE: {
+        const bool le = encoding_ == Encoding::Utf16LE;
+        s.resize(b.size() / 2);
+        for (qsizetype k = 0; k < s.size(); ++k) {
+            const auto x = static_cast<unsigned char>(b[2 * k]);
+            const auto y = static_cast<unsigned char>(b[2 * k + 1]);
+            s[k] = QChar(le ? char16_t(x | (y << 8)) : char16_t((x << 8) | y));
+        }
+        break;
+    }
+    }
+    if (s.endsWith(u'\n'))
+        s.chop(1);
+    if (s.endsWith(u'\r'))
+        s.chop(1);
+    return s;
+}
+
 TextFileWriter::TextFileWriter(const QString& path) : path_(path), file_(path) {
     if (!file_.open(QIODevice::WriteOnly))
         throw FileError(path, u"No se puede crear el archivo"_s);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFile>
 #include <QList>
 #include <QSaveFile>
 #include <QString>
@@ -70,6 +71,42 @@ TextLines readText(const QString& path);
 
 // The lines of readText().
 QStringList readLines(const QString& path);
+
+// A text file's lines found in one pass over its bytes by the rules of
+// readText (encoding, control characters, a last Ctrl-Z), each line's place
+// kept instead of its text: line(i) reads it from the file again. For files
+// too big to hold whole (a season's race file). Throws as readText does.
+class TextIndex {
+public:
+    explicit TextIndex(const QString& path);
+    TextIndex(const TextIndex&) = delete;
+    TextIndex& operator=(const TextIndex&) = delete;
+
+    const QString& path() const { return path_; }
+    qsizetype size() const { return starts_.size(); }
+    bool isEmpty() const { return starts_.isEmpty(); }
+    // Line i (from 0) without its line end; FileError when the file can no
+    // longer be read.
+    QString line(qsizetype i) const;
+    QString operator[](qsizetype i) const { return line(i); }
+    bool lastLineEnded() const { return lastLineEnded_; }
+    bool lastLineCrLf() const { return lastLineCrLf_; }
+    Encoding encoding() const { return encoding_; }
+
+private:
+    QString path_;
+    mutable QFile file_;
+    QList<qint64> starts_; // each line's first byte
+    qint64 end_ = 0;       // past the last line's end (a last Ctrl-Z left out)
+    Encoding encoding_ = Encoding::Cp1252;
+    bool lastLineEnded_ = true;
+    bool lastLineCrLf_ = true;
+    // The bytes read last, from bufferStart_: lines are mostly asked in order.
+    mutable QByteArray buffer_;
+    mutable qint64 bufferStart_ = 0;
+
+    QByteArrayView bytes(qint64 from, qint64 to) const;
+};
 
 // Writes a CP1252 file line by line, each line ended by CRLF. The file is
 // created or replaced only by close(), so a failed export leaves the old file

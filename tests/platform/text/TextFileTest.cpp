@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -237,3 +238,74 @@ TEST(TextFile, AFileThatCannotBeCreatedIsReported) {
 }
 
 } // namespace
+
+// The index reads every file as readText does, or refuses it with the same
+// words: each case written to disk and read both ways.
+TEST(TextIndex, ReadsEveryLineAsReadTextOrRefusesAlike) {
+    // A long file whose pieces end inside a line, one of them inside a
+    // two-byte UTF-8 character.
+    QByteArray largo;
+    while (largo.size() < (1 << 20) - 1)
+        largo += "linea de un fichero largo\r\n";
+    largo.truncate((1 << 20) - 1);
+    largo += "\xC3\xB1 fin\r\n";
+    QByteArray largoCp = largo;
+    largoCp.replace("\xC3\xB1", "\xF1");
+    const QByteArray casos[] = {
+        "a\r\nb\r\n",
+        "a\r\nb",
+        "a\nb\n\n",
+        "a\rb\r\nc\nd",
+        "a\r\rb\r",
+        "",
+        "\r\n",
+        "a\r\nb\r\n\x1A",
+        "a\r\nb\x1A",
+        "a\x1A\r\nb\r\n",
+        "a\r\nb\x01c\r\nd\x02\r\n",
+        "\xEF\xBB\xBFNi\xC3\xB1o\r\n",
+        "\xEF\xBB\xBFNi\xF1o\r\n",
+        "Ni\xC3\xB1o\r\n",
+        "Ni\xF1o \x80\r\n",
+        QByteArray("\xFF\xFEN\0i\0\xF1\0o\0\r\0\n\0b\0", 18),
+        QByteArray("\xFE\xFF\0N\0\r\0\n\0\x1A", 10),
+        QByteArray("\xFF\xFEN\0i", 5),
+        largo,
+        largoCp,
+    };
+    QTemporaryDir dir;
+    const QString ruta = dir.filePath(u"f.txt"_s);
+    int n = 0;
+    for (const QByteArray& bytes : casos) {
+        SCOPED_TRACE(++n);
+        QFile f(ruta);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        f.close();
+        std::optional<text::TextLines> entero;
+        QString error;
+        try {
+            entero = text::readText(ruta);
+        } catch (const text::FileError& e) {
+            error = e.problem();
+        }
+        try {
+            const text::TextIndex indice(ruta);
+            ASSERT_TRUE(entero) << error.toStdString();
+            QStringList lineas;
+            for (qsizetype i = 0; i < indice.size(); ++i)
+                lineas << indice.line(i);
+            EXPECT_EQ(lineas, entero->lines);
+            EXPECT_EQ(indice.lastLineEnded(), entero->lastLineEnded);
+            EXPECT_EQ(indice.lastLineCrLf(), entero->lastLineCrLf);
+            EXPECT_EQ(indice.encoding(), entero->encoding);
+            // A line asked again out of order reads the same.
+            if (indice.size() > 1) {
+                EXPECT_EQ(indice.line(0), entero->lines.first());
+            }
+        } catch (const text::FileError& e) {
+            EXPECT_FALSE(entero);
+            EXPECT_EQ(e.problem(), error);
+        }
+    }
+}
