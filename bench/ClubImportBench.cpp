@@ -221,7 +221,7 @@ void suelo(Copia& c) {
     p.exec("COMMIT");
 }
 
-benchkit::Pair importacion() {
+benchkit::Pair importarCarrera() {
     auto c = copia();
     return {[c] { borrar(*c->plano); },
             [c] {
@@ -240,6 +240,6 @@ benchkit::Pair importacion() {
 
 int main(int argc, char** argv) {
     benchkit::addPass("club race import: 30,000 rows on a 300,000-row coldeta",
-                      benchkit::kNearFloor, importacion);
+                      benchkit::kNearFloor, importarCarrera);
     return benchkit::runMain(argc, argv);
 }

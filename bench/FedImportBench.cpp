@@ -233,7 +233,7 @@ void suelo(Copia& c) {
     p.exec("COMMIT");
 }
 
-benchkit::Pair importacion() {
+benchkit::Pair importarCarrera() {
     auto c = copia();
     return {[c] { borrar(*c->plano); },
             [c] {
@@ -410,7 +410,7 @@ benchkit::Pair grabacionCenso() {
 
 int main(int argc, char** argv) {
     benchkit::addPass("federation race import: 5,000 rows on a 300,000-row coldeta",
-                      benchkit::kNearFloor, importacion);
+                      benchkit::kNearFloor, importarCarrera);
     benchkit::addPass("federation pigeon census listing: 200,000 lines", benchkit::kNearFloor,
                       listadoCenso);
     benchkit::addPass("federation pigeon census store: 100,000 new of 200,000",

@@ -25,6 +25,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -219,6 +220,15 @@ IdatosTir::IdatosTir(ProgramState& state, QWidget* parent) : QDialog(parent), s(
         ListView1 = new ui::ListView(Frame4);
         ListView1->setObjectName(u"ListView1"_s);
         l->addWidget(ListView1);
+        // A race file's rows, read from the file as they are shown: a
+        // season's file holds a million.
+        ListaConcurso = new QTreeView(Frame4);
+        ListaConcurso->setObjectName(u"ListaConcurso"_s);
+        ListaConcurso->setRootIsDecorated(false);
+        ListaConcurso->setUniformRowHeights(true);
+        ListaConcurso->setAllColumnsShowFocus(true);
+        ListaConcurso->hide();
+        l->addWidget(ListaConcurso);
     }
     raiz->addWidget(Frame4, 1);
 
@@ -389,6 +399,26 @@ void IdatosTir::mostrarClub(const QString& codigo) {
 void IdatosTir::columnas(const QList<ui::ListColumn>& cols) {
     ListView1->clearRows();
     ListView1->setColumns(cols);
+    columnas_ = cols;
+    mostrarFilasConcurso({});
+}
+
+void IdatosTir::mostrarFilasConcurso(std::shared_ptr<FilasConcurso> filas) {
+    ListaConcurso->setModel(filas.get());
+    filasConcurso_ = std::move(filas);
+    ListaConcurso->setVisible(filasConcurso_ != nullptr);
+    ListView1->setVisible(filasConcurso_ == nullptr);
+    if (!filasConcurso_)
+        return;
+    QStringList titulos;
+    QList<Qt::Alignment> alineacion;
+    for (const ui::ListColumn& c : columnas_) {
+        titulos << c.caption;
+        alineacion << c.alignment;
+    }
+    filasConcurso_->setCabeceras(titulos, alineacion);
+    for (int c = 0; c < columnas_.size(); ++c)
+        ListaConcurso->setColumnWidth(c, ui::twipsToPixels(columnas_[c].widthTwips));
 }
 
 void IdatosTir::mostrar(const Vista& v, bool ordenar) {
@@ -412,6 +442,7 @@ void IdatosTir::vaciarPrevia() {
         t->setText(u"0"_s);
     Label8->setText(u"Concepto"_s);
     ListView1->clearRows();
+    mostrarFilasConcurso({});
     Text1->clear();
     Text1->hide();
     Command4->setEnabled(false);
@@ -420,9 +451,9 @@ void IdatosTir::vaciarPrevia() {
 
 void IdatosTir::VerFicheroConcurso() {
     const VistaConcurso v =
-        verConcurso(s.files().resolve(s.FicheroImportar), previa_.entrada, progreso());
+        abrirConcurso(s.files().resolve(s.FicheroImportar), previa_.entrada, progreso());
     // A refused file shows no race.
-    if (!v.cabecera && v.filas.isEmpty())
+    if (!v.cabecera && (!v.modelo || v.modelo->rowCount() == 0))
         Frame6->hide();
     if (v.cabecera) {
         const Cabecera& c = *v.cabecera;
@@ -439,6 +470,11 @@ void IdatosTir::VerFicheroConcurso() {
     dcomp = v.dcomp;
     previa_.dcomp = v.dcomp;
     mostrar(v, true);
+    if (v.modelo) {
+        mostrarFilasConcurso(v.modelo);
+        if (v.modelo->rowCount() > 0)
+            ListaConcurso->setFocus();
+    }
     // Without a race code the file cannot be stored, whatever its rows.
     Command4->setEnabled(v.grabar && !Text11->text().isEmpty());
     avisar(v.avisos);

@@ -8,9 +8,11 @@
 #include "core/NombresVentanas.h"
 #include "exchange/clubimport/ImportarCenso.h"
 #include "exchange/clubimport/ImportarClub.h"
+#include "platform/ui/ListView.h"
 
 #include <QDialog>
 
+#include <memory>
 #include <optional>
 
 class ProgramState;
@@ -23,15 +25,11 @@ class QListWidget;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
+class QTreeView;
 
 namespace importacion {
 struct ResultadoTablaUnica;
 }
-
-namespace ui {
-class ListView;
-struct ListColumn;
-} // namespace ui
 
 namespace clubimport {
 
@@ -88,6 +86,8 @@ private:
     void mostrarClub(const QString& codigo);
     void columnas(const QList<ui::ListColumn>& cols);
     void mostrar(const Vista& v, bool ordenar);
+    // The race file's rows in their own list, or none (the other kinds' list on view).
+    void mostrarFilasConcurso(std::shared_ptr<FilasConcurso> filas);
     void VerFicheroConcurso();
     // Nothing of the file previewed before stays: the race header and its
     // frame, the import's counters, the rows, the status and "Grabar".
@@ -134,6 +134,9 @@ private:
               *Frame6 = nullptr;
     QRadioButton *Option1 = nullptr, *Option2 = nullptr, *Option3 = nullptr;
     ui::ListView* ListView1 = nullptr;
+    QTreeView* ListaConcurso = nullptr;
+    std::shared_ptr<FilasConcurso> filasConcurso_;
+    QList<ui::ListColumn> columnas_;
     QLineEdit* Text1 = nullptr;
     QLineEdit *Text2 = nullptr, *Text3 = nullptr;
     QLineEdit* Text10 = nullptr;

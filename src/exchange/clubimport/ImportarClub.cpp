@@ -11,9 +11,13 @@
 #include "platform/db/Transaction.h"
 #include "platform/text/TextFile.h"
 
+#include <QStringView>
+
 #include <QDir>
 
 #include <algorithm>
+#include <array>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -288,9 +292,91 @@ Vista verTanden(const QString& ruta, const QString& version, const Progreso& p) 
     return v;
 }
 
-VistaConcurso verConcurso(const QString& ruta, const QString& nombre, const Progreso& p) {
+namespace {
+
+// A pigeon row's cells as the preview lists them, its ring (the row's key)
+// first; `k` is 3 for the earlier layout, whose fields stand three columns
+// left from the day on.
+QStringList celdasFila(const QString& x, int k) {
+    const int hora = k ? 42 : 45;
+    return {col(x, 23, 34),           rec(x, 9, 18).toUpper(), rec(x, 126 - k, 155 - k),
+            rec(x, 19, 22),           rec(x, 35, hora),        rec(x, 46 - k, 47 - k),
+            rec(x, 116 - k, 125 - k), col(x, 49 - k, 52 - k),  col(x, 57 - k, 63 - k),
+            rec(x, 64 - k, 71 - k),   rec(x, 72 - k, 80 - k),  rec(x, 166 - k, 175 - k),
+            rec(x, 176 - k, 185 - k), rec(x, 239 - k, 248 - k)};
+}
+
+// A row's ring as the list orders it, and its line.
+struct Orden {
+    std::array<char16_t, 12> anilla{};
+    quint8 largo = 0;
+    qsizetype linea = 0;
+    bool operator<(const Orden& o) const {
+        return std::lexicographical_compare(anilla.begin(), anilla.begin() + largo,
+                                            o.anilla.begin(), o.anilla.begin() + o.largo);
+    }
+};
+
+} // namespace
+
+FilasConcurso::FilasConcurso(std::shared_ptr<const text::TextIndex> texto, QList<qsizetype> lineas,
+                             bool desplazado)
+    : texto_(std::move(texto)), lineas_(std::move(lineas)), desplazado_(desplazado) {}
+
+void FilasConcurso::setCabeceras(const QStringList& titulos,
+                                 const QList<Qt::Alignment>& alineacion) {
+    titulos_ = titulos;
+    alineacion_ = alineacion;
+    emit headerDataChanged(Qt::Horizontal, 0, kColumnas - 1);
+}
+
+int FilasConcurso::rowCount(const QModelIndex& padre) const {
+    return padre.isValid() ? 0 : int(lineas_.size());
+}
+
+int FilasConcurso::columnCount(const QModelIndex& padre) const {
+    return padre.isValid() ? 0 : kColumnas;
+}
+
+QStringList FilasConcurso::fila(int i) const {
+    try {
+        return celdasFila(texto_->line(lineas_[i] - 1), desplazado_ ? 3 : 0);
+    } catch (const text::FileError&) {
+        return {};
+    }
+}
+
+QVariant FilasConcurso::data(const QModelIndex& i, int role) const {
+    if (!i.isValid())
+        return {};
+    if (role == Qt::TextAlignmentRole)
+        return QVariant::fromValue(alineacion_.value(i.column(), Qt::AlignLeft) | Qt::AlignVCenter);
+    if (role != Qt::DisplayRole && role != Qt::ToolTipRole)
+        return {};
+    auto hay = vistas_.constFind(i.row());
+    if (hay == vistas_.cend()) {
+        if (vistas_.size() >= 512)
+            vistas_.clear();
+        hay = vistas_.insert(i.row(), fila(i.row()));
+    }
+    return hay->value(i.column());
+}
+
+QVariant FilasConcurso::headerData(int seccion, Qt::Orientation o, int role) const {
+    if (o != Qt::Horizontal)
+        return {};
+    if (role == Qt::DisplayRole)
+        return titulos_.value(seccion);
+    if (role == Qt::TextAlignmentRole)
+        return QVariant::fromValue(alineacion_.value(seccion, Qt::AlignLeft) | Qt::AlignVCenter);
+    return {};
+}
+
+VistaConcurso abrirConcurso(const QString& ruta, const QString& nombre, const Progreso& p) {
     VistaConcurso v;
-    const formatos::LecturaConcurso l = formatos::leerFicheroConcurso(ruta);
+    formatos::OpcionesLectura o;
+    o.indexar = true;
+    const formatos::LecturaConcurso l = formatos::leerFicheroConcurso(ruta, o);
     if (!l.ok()) {
         v.avisos << l.rechazo;
         return v;
@@ -298,7 +384,7 @@ VistaConcurso verConcurso(const QString& ruta, const QString& nombre, const Prog
     v.lineas = l.lineas;
     const QChar letra = nombre.isEmpty() ? QChar() : nombre.front();
     if (!l.concursos.isEmpty() && (letra == u'A' || letra == u'E' || letra == u'R')) {
-        const QString& x = l.concursos.first().texto;
+        const QString x = l.texto(l.concursos.first());
         Cabecera& c = v.cabecera.emplace();
         c.codigo = rec(x, 3, 8);
         c.nombre = rec(x, 9, 38);
@@ -316,23 +402,39 @@ VistaConcurso verConcurso(const QString& ruta, const QString& nombre, const Prog
         c.version = rec(x, 131, 136);
     }
     v.dcomp = l.marcaFilas;
-    // The earlier layout's fields stand three columns left from the day on.
-    const int k = v.dcomp == u"Comprobacio"_s ? 0 : 3;
-    const int hora = k ? 42 : 45;
+    // The rows in ring order, each read once for its ring.
+    std::vector<Orden> orden;
+    orden.reserve(l.datos.size());
     for (const formatos::Linea& linea : l.datos) {
-        const QString& x = linea.texto;
-        const QString anilla = col(x, 23, 34);
-        v.filas.append({anilla,
-                        {anilla, rec(x, 9, 18).toUpper(), rec(x, 126 - k, 155 - k), rec(x, 19, 22),
-                         rec(x, 35, hora), rec(x, 46 - k, 47 - k), rec(x, 116 - k, 125 - k),
-                         col(x, 49 - k, 52 - k), col(x, 57 - k, 63 - k), rec(x, 64 - k, 71 - k),
-                         rec(x, 72 - k, 80 - k), rec(x, 166 - k, 175 - k), rec(x, 176 - k, 185 - k),
-                         rec(x, 239 - k, 248 - k)}});
+        const QString x = l.texto(linea);
+        Orden e;
+        const QStringView anilla = QStringView(x).mid(22, 12);
+        e.largo = quint8(anilla.size());
+        std::copy(anilla.utf16(), anilla.utf16() + e.largo, e.anilla.begin());
+        e.linea = linea.numero;
+        orden.push_back(e);
         avanzar(p, linea.numero, l.lineas);
     }
-    std::stable_sort(v.filas.begin(), v.filas.end(),
-                     [](const Fila& a, const Fila& b) { return a.clave < b.clave; });
+    std::stable_sort(orden.begin(), orden.end());
+    QList<qsizetype> lineas;
+    lineas.reserve(qsizetype(orden.size()));
+    for (const Orden& e : orden)
+        lineas << e.linea;
+    v.modelo =
+        std::make_shared<FilasConcurso>(l.indice, std::move(lineas), v.dcomp != u"Comprobacio"_s);
     v.grabar = v.cabecera && !v.cabecera->codigo.isEmpty();
+    return v;
+}
+
+VistaConcurso verConcurso(const QString& ruta, const QString& nombre, const Progreso& p) {
+    VistaConcurso v = abrirConcurso(ruta, nombre, p);
+    if (v.modelo) {
+        for (int i = 0; i < v.modelo->rowCount(); ++i) {
+            QStringList celdas = v.modelo->fila(i);
+            const QString clave = celdas.value(0);
+            v.filas.append({clave, std::move(celdas)});
+        }
+    }
     return v;
 }
 

@@ -7,15 +7,21 @@
 
 #include "exchange/importacion/ImportarDatos.h"
 
+#include <QAbstractTableModel>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace db {
 class Database;
+}
+namespace text {
+class TextIndex;
 }
 
 namespace clubimport {
@@ -89,10 +95,45 @@ struct Cabecera {
         huso, dias, version;
 };
 
+// A race file's pigeon rows as its preview lists them, in ring order, read
+// from the file as the list shows them: only each row's place in the file is
+// held (a season's file of a million rows costs a few megabytes), and the
+// cells of the rows last shown.
+class FilasConcurso : public QAbstractTableModel {
+public:
+    // `lineas`: the rows' line numbers (from 1) in list order; `desplazado`:
+    // the earlier layout, whose fields stand three columns left from the day on.
+    FilasConcurso(std::shared_ptr<const text::TextIndex> texto, QList<qsizetype> lineas,
+                  bool desplazado);
+    static constexpr int kColumnas = 14;
+
+    // The list's captions and alignments, from the first column.
+    void setCabeceras(const QStringList& titulos, const QList<Qt::Alignment>& alineacion);
+
+    int rowCount(const QModelIndex& padre = {}) const override;
+    int columnCount(const QModelIndex& padre = {}) const override;
+    QVariant data(const QModelIndex& i, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int seccion, Qt::Orientation o, int role = Qt::DisplayRole) const override;
+
+    // Row i as the list shows it (its key, the ring, first); empty when the
+    // file can no longer be read.
+    QStringList fila(int i) const;
+
+private:
+    std::shared_ptr<const text::TextIndex> texto_;
+    QList<qsizetype> lineas_;
+    bool desplazado_;
+    QStringList titulos_;
+    QList<Qt::Alignment> alineacion_;
+    mutable QHash<int, QStringList> vistas_; // the rows last shown
+};
+
 // The flight plan's season and the race header: read from the same lines
 // the preview lists, so the file is read once.
 struct VistaConcurso : Vista {
     std::optional<Cabecera> cabecera;
+    // The pigeon rows read on demand (abrirConcurso).
+    std::shared_ptr<FilasConcurso> modelo;
 };
 
 using Progreso = std::function<void(qsizetype hecho, qsizetype total)>;
@@ -102,6 +143,10 @@ Vista verPalomasCsv(const QString& ruta, const Progreso& p = {});
 Vista verSocios(const QString& ruta, const QString& version, const Progreso& p = {});
 Vista verTanden(const QString& ruta, const QString& version, const Progreso& p = {});
 // `nombre` is the entry: the header's club is its characters 12 to 15.
+// The rows are listed in `modelo`, read from the file as they are shown;
+// `filas` stays empty.
+VistaConcurso abrirConcurso(const QString& ruta, const QString& nombre, const Progreso& p = {});
+// The same with every row listed in `filas` at once, for a file of a race.
 VistaConcurso verConcurso(const QString& ruta, const QString& nombre, const Progreso& p = {});
 // `coma` turns a coordinate as "Sustituir Punto por Coma" asks (ticked), or
 // is empty (unticked: as written). `separador` is the installation's date

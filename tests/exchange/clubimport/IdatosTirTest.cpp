@@ -5,9 +5,11 @@
 #include "core/ProgramState.h"
 #include "platform/db/Reader.h"
 #include "platform/ui/ListView.h"
+
 #include "tests/exchange/fedimport/FicherosPrueba.h"
 #include "tests/support/Controls.h"
 #include "tests/support/Temporada.h"
+#include <QTreeView>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -153,7 +155,12 @@ protected:
     }
     ui::ListView* lista() { return c<ui::ListView>(u"ListView1"_s); }
     int columnas() { return lista()->columnCount(); }
-    int filas() { return lista()->topLevelItemCount(); }
+    // The rows on view: a race file's are in a list of their own, read from
+    // the file as they are shown.
+    int filas() {
+        auto* concurso = c<QTreeView>(u"ListaConcurso"_s);
+        return concurso->isHidden() ? lista()->topLevelItemCount() : concurso->model()->rowCount();
+    }
     bool grabar() { return c<QPushButton>(u"Command4"_s)->isEnabled(); }
     std::unique_ptr<Ventana> w_;
 };
