@@ -6,14 +6,28 @@
 // plain SQLite in one transaction.
 
 #include "bench/harness/Harness.h"
+#include "core/Instalacion.h"
+#include "exchange/clubimport/ImportarClub.h"
 #include "exchange/clubimport/ImportarConcurso.h"
+#include "exchange/export/ExportarConcurso.h"
+#include "exchange/export/Salida.h"
+#include "exchange/formatos/LecturaConcurso.h"
 #include "platform/db/Database.h"
+#include "platform/fs/Files.h"
 #include "platform/text/TextFile.h"
 #include "tests/exchange/fedimport/FicheroCarreraPrueba.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QSet>
+#include <QTreeView>
+#include <cstdio>
 #include <memory>
 #include <sqlite3.h>
+#include <string_view>
 
 using namespace Qt::StringLiterals;
 using namespace ficherosprueba;
@@ -105,10 +119,10 @@ void bindNumero(sqlite3_stmt* s, int i, const QString& t) {
         sqlite3_bind_double(s, i, t.toDouble());
 }
 
-// The same reads and writes with plain SQLite.
-void suelo(Copia& c) {
-    Plain& p = *c.plano;
-    const QStringList lineas = text::readLines(c.ruta);
+// The same reads and writes with plain SQLite: each race's stored rings
+// read once when its rows come.
+void suelo(Plain& p, const QString& ruta) {
+    const QStringList lineas = text::readLines(ruta);
     QSet<QString> codigos, pares, cestas, filas;
     sqlite3_stmt* s = p.prepare("SELECT cocodigo FROM concurso");
     while (benchkit::step(s) == SQLITE_ROW)
@@ -123,82 +137,99 @@ void suelo(Copia& c) {
         cestas.insert(benchkit::columnText(s, 0) + u'|' + benchkit::columnText(s, 1) + u'|' +
                       benchkit::columnText(s, 2));
     sqlite3_finalize(s);
-    s = p.prepare("SELECT rowid, anilla FROM coldeta WHERE codigo = 'Z99'");
-    while (benchkit::step(s) == SQLITE_ROW)
-        filas.insert(benchkit::columnText(s, 1));
-    sqlite3_finalize(s);
+    sqlite3_stmt* claves = p.prepare("SELECT rowid, anilla FROM coldeta WHERE codigo = ?");
+    QString carrera;
 
     p.exec("BEGIN");
     s = p.prepare("INSERT INTO concurso (cocodigo, conombre, coprovincia, cofecha, coordenada, "
                   "coabcisa, cohuso, codias, coamanecer, coatardecer, cosuelta, coconcens, "
                   "cociento, conasofe, coadujov, coordenadl, coabcisl, coef, nsector, coenceste, "
-                  "mcampto) VALUES ('Z99', ?, ?, 45424, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 0, "
+                  "mcampto) VALUES (?, ?, ?, 45424, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 0, "
                   "?, ?, ?, ?)");
-    const QString& lc = lineas[1];
-    benchkit::bindText(s, 1, corte(lc, 9, 30));
-    benchkit::bindText(s, 2, corte(lc, 39, 25));
-    bindNumero(s, 3, corte(lc, 84, 10));
-    bindNumero(s, 4, corte(lc, 94, 10));
-    benchkit::bindText(s, 5, corte(lc, 104, 2));
-    bindNumero(s, 6, corte(lc, 106, 2));
-    benchkit::bindText(s, 7, corte(lc, 108, 5));
-    benchkit::bindText(s, 8, corte(lc, 113, 5));
-    benchkit::bindText(s, 9, corte(lc, 118, 5));
-    benchkit::bindText(s, 10, corte(lc, 123, 2));
-    bindNumero(s, 11, corte(lc, 125, 3));
-    benchkit::bindText(s, 12, corte(lc, 128, 1));
-    benchkit::bindText(s, 13, corte(lc, 129, 1));
-    bindNumero(s, 14, corte(lc, 141, 3));
-    benchkit::bindText(s, 15, corte(lc, 144, 1));
-    benchkit::bindText(s, 16, corte(lc, 64, 10));
-    benchkit::bindText(s, 17, corte(lc, 130, 1));
-    benchkit::step(s);
-    sqlite3_finalize(s);
     sqlite3_stmt* pc = p.prepare("INSERT INTO palclub (pcccodigo, pcclub, pcnsocio, pcpaloma, "
-                                 "pctice, pcrema) VALUES ('Z99', ?, ?, ?, ?, ?)");
+                                 "pctice, pcrema) VALUES (?, ?, ?, ?, ?, ?)");
     sqlite3_stmt* fila = p.prepare(
         "INSERT INTO coldeta (codigo, socio, club, anilla, comprobacion, dia, nreloj, "
         "desviacion1, desviacion2, distancia, tireal, velocidad, palenv, palreg, macom, Norva, "
         "nasofe, adujov, pais, ordenadas, abcisas, huso, licreg, licnac, licloc, rosor, mcampto, "
-        "apertura, lectura, orsoc, grupon, grupor, grupos, cesta, carrera) VALUES ('Z99', ?, ?, "
+        "apertura, lectura, orsoc, grupon, grupor, grupos, cesta, carrera) VALUES (?, ?, ?, "
         "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '', ?, ?, ?, ?, NULL, ?, "
         "?, ?, ?, ?)");
     sqlite3_stmt* cesta = p.prepare("INSERT INTO cesta (codigo, club, ncesta, p1, p2, p3, p4) "
                                     "VALUES (?, ?, ?, ?, ?, ?, ?)");
     for (const QString& l : lineas) {
-        if (l.startsWith(u" P")) {
-            if (pares.contains(corte(l, 9, 4) + u"|Z99"_s))
+        if (l.startsWith(u" C")) {
+            const QString codigo = corte(l, 3, 6);
+            if (codigos.contains(codigo))
                 continue;
-            benchkit::bindText(pc, 1, corte(l, 9, 4));
-            bindNumero(pc, 2, corte(l, 13, 3));
-            bindNumero(pc, 3, corte(l, 16, 4));
-            benchkit::bindText(pc, 4, corte(l, 20, 5));
-            benchkit::bindText(pc, 5, corte(l, 25, 5));
+            codigos.insert(codigo);
+            benchkit::bindText(s, 1, codigo);
+            benchkit::bindText(s, 2, corte(l, 9, 30));
+            benchkit::bindText(s, 3, corte(l, 39, 25));
+            bindNumero(s, 4, corte(l, 84, 10));
+            bindNumero(s, 5, corte(l, 94, 10));
+            benchkit::bindText(s, 6, corte(l, 104, 2));
+            bindNumero(s, 7, corte(l, 106, 2));
+            benchkit::bindText(s, 8, corte(l, 108, 5));
+            benchkit::bindText(s, 9, corte(l, 113, 5));
+            benchkit::bindText(s, 10, corte(l, 118, 5));
+            benchkit::bindText(s, 11, corte(l, 123, 2));
+            bindNumero(s, 12, corte(l, 125, 3));
+            benchkit::bindText(s, 13, corte(l, 128, 1));
+            benchkit::bindText(s, 14, corte(l, 129, 1));
+            bindNumero(s, 15, corte(l, 141, 3));
+            benchkit::bindText(s, 16, corte(l, 144, 1));
+            benchkit::bindText(s, 17, corte(l, 64, 10));
+            benchkit::bindText(s, 18, corte(l, 130, 1));
+            benchkit::step(s);
+            sqlite3_reset(s);
+        } else if (l.startsWith(u" P")) {
+            const QString codigo = corte(l, 3, 6);
+            const QString par = corte(l, 9, 4) + u'|' + codigo;
+            if (pares.contains(par))
+                continue;
+            pares.insert(par);
+            benchkit::bindText(pc, 1, codigo);
+            benchkit::bindText(pc, 2, corte(l, 9, 4));
+            bindNumero(pc, 3, corte(l, 13, 3));
+            bindNumero(pc, 4, corte(l, 16, 4));
+            benchkit::bindText(pc, 5, corte(l, 20, 5));
+            benchkit::bindText(pc, 6, corte(l, 25, 5));
             benchkit::step(pc);
             sqlite3_reset(pc);
         } else if (l.startsWith(u" D")) {
+            const QString codigo = corte(l, 3, 6);
+            if (codigo != carrera) {
+                carrera = codigo;
+                filas.clear();
+                benchkit::bindText(claves, 1, codigo);
+                while (benchkit::step(claves) == SQLITE_ROW)
+                    filas.insert(benchkit::columnText(claves, 1));
+                sqlite3_reset(claves);
+            }
             if (filas.contains(corte(l, 23, 12)))
                 continue;
-            const QString texto[] = {corte(l, 9, 10),  corte(l, 19, 4), corte(l, 23, 12),
-                                     corte(l, 35, 11), corte(l, 46, 2), corte(l, 48, 1)};
-            for (int i = 0; i < 6; ++i)
+            const QString texto[] = {codigo,           corte(l, 9, 10),  corte(l, 19, 4),
+                                     corte(l, 23, 12), corte(l, 35, 11), corte(l, 46, 2),
+                                     corte(l, 48, 1)};
+            for (int i = 0; i < 7; ++i)
                 benchkit::bindText(fila, i + 1, texto[i]);
-            bindNumero(fila, 7, corte(l, 49, 4));
-            bindNumero(fila, 8, corte(l, 53, 4));
-            bindNumero(fila, 9, corte(l, 57, 7));
-            bindNumero(fila, 10, corte(l, 64, 8));
-            bindNumero(fila, 11, corte(l, 72, 9));
-            bindNumero(fila, 12, corte(l, 81, 3));
-            bindNumero(fila, 13, corte(l, 84, 3));
-            const int textos[][3] = {{14, 87, 1},   {15, 88, 1},  {16, 89, 1},   {17, 90, 1},
-                                     {18, 91, 3},   {21, 114, 2}, {22, 166, 10}, {23, 176, 10},
-                                     {24, 116, 10}, {25, 186, 1}, {26, 225, 2},  {27, 227, 1},
-                                     {28, 228, 3},  {29, 231, 3}, {30, 234, 2},  {31, 236, 3},
-                                     {32, 252, 1}};
+            bindNumero(fila, 8, corte(l, 49, 4));
+            bindNumero(fila, 9, corte(l, 53, 4));
+            bindNumero(fila, 10, corte(l, 57, 7));
+            bindNumero(fila, 11, corte(l, 64, 8));
+            bindNumero(fila, 12, corte(l, 72, 9));
+            bindNumero(fila, 13, corte(l, 81, 3));
+            bindNumero(fila, 14, corte(l, 84, 3));
+            const int textos[][3] = {{15, 87, 1},   {16, 88, 1},  {17, 89, 1},   {18, 90, 1},
+                                     {19, 91, 3},   {22, 114, 2}, {23, 166, 10}, {24, 176, 10},
+                                     {25, 116, 10}, {26, 186, 1}, {27, 225, 2},  {28, 227, 1},
+                                     {29, 228, 3},  {30, 231, 3}, {31, 234, 2},  {32, 236, 3},
+                                     {33, 252, 1}};
             for (const auto& [i, desde, ancho] : textos)
                 benchkit::bindText(fila, i, corte(l, desde, ancho));
-            bindNumero(fila, 19, corte(l, 94, 10));
-            bindNumero(fila, 20, corte(l, 104, 10));
+            bindNumero(fila, 20, corte(l, 94, 10));
+            bindNumero(fila, 21, corte(l, 104, 10));
             benchkit::step(fila);
             sqlite3_reset(fila);
         } else if (l.startsWith(u" T")) {
@@ -215,6 +246,8 @@ void suelo(Copia& c) {
             sqlite3_reset(cesta);
         }
     }
+    sqlite3_finalize(s);
+    sqlite3_finalize(claves);
     sqlite3_finalize(pc);
     sqlite3_finalize(fila);
     sqlite3_finalize(cesta);
@@ -233,13 +266,151 @@ benchkit::Pair importarCarrera() {
                 if (!n.next() || n.number(0) != kFilas)
                     qFatal("the import stored %g rows", n.number(0));
             },
-            [c] { suelo(*c); }};
+            [c] { suelo(*c->plano, c->ruta); }};
+}
+
+// ---- Every race of the season: the federation's race file of every race
+// ("T", about 975,000 pigeon rows) stored into a season whose pigeon rows
+// table is empty, and its preview.
+
+// The every-race file, written once into the kept installation's folder (not
+// its Datos, which every pass copies) by a process of its own (the export's memory is not the
+// import's).
+QString ficheroTodas() {
+    const QString ruta = benchkit::installation().programFolder + u"/AConcTodas 1101.TIR"_s;
+    if (QFileInfo::exists(ruta))
+        return ruta;
+    QProcess hijo;
+    hijo.setProcessChannelMode(QProcess::ForwardedChannels);
+    hijo.start(QCoreApplication::applicationFilePath(), {u"--write-every-race"_s, ruta});
+    if (!hijo.waitForFinished(-1) || hijo.exitCode() != 0 || !QFileInfo::exists(ruta))
+        qFatal("the every-race file was not written");
+    return ruta;
+}
+
+int escribirTodas(const QString& ruta) {
+    const QString folder = benchkit::copyInstallation(u"clubimport-export"_s);
+    db::Database pal = db::Database::open(benchkit::seasonIn(folder));
+    fs::Files files{fs::PathResolver(folder)};
+    exportar::Entorno e;
+    e.comunidad = u"Dalmia"_s;
+    e.confano = u"2026"_s;
+    e.instalacion = core::Instalacion::Federacion;
+    e.codRegion = u"Dal"_s;
+    e.version = u"3.1.7"_s;
+    e.regional = {u',', u'/'};
+    e.hoy = QDate(2026, 5, 10);
+    exportar::Valores v;
+    v.codigo = u"T"_s;
+    v.club = u"Todo"_s;
+    const QString salida = folder + u"/salida/"_s;
+    QDir().mkpath(salida);
+    v.destino = salida;
+    exportar::SalidaFichero f(files, salida, {});
+    const exportar::Exportacion x = exportar::exportarConcursoTir(pal, e, v, {}, &f);
+    f.terminar(x.ruta);
+    const QFileInfoList escritos = QDir(salida).entryInfoList(QDir::Files);
+    if (escritos.size() != 1) {
+        std::fprintf(stderr, "the every-race export wrote %lld files (%s)\n",
+                     qlonglong(escritos.size()), qUtf8Printable(x.ruta));
+        return 1;
+    }
+    QFile::remove(ruta);
+    return QFile::rename(escritos.first().absoluteFilePath(), ruta) ? 0 : 1;
+}
+
+// The club's switches for the every-race file: its season and stamp.
+clubimport::OpcionesConcurso opcionesTodas(const QString& ruta) {
+    const QStringList cabeza = [&] {
+        QFile f(ruta);
+        f.open(QIODevice::ReadOnly);
+        return QStringList{QString::fromLatin1(f.readLine()), QString::fromLatin1(f.readLine())};
+    }();
+    const formatos::FicheroConcurso& fichero =
+        formatos::ficheroConcurso(formatos::JuegoColumnas::Actual);
+    clubimport::OpcionesConcurso o;
+    o.confano = formatos::campoLinea(cabeza[1], fichero.concursos, u"ano"_s);
+    o.version = formatos::campoLinea(cabeza[1], fichero.concursos, u"version"_s);
+    o.comunidad = u"Dalmia"_s;
+    o.prescinto = true;
+    o.coma = true;
+    return o;
+}
+
+std::shared_ptr<Copia> copiaTodas() {
+    auto c = std::make_shared<Copia>();
+    c->ruta = ficheroTodas();
+    const QString folder = benchkit::copyInstallation(u"clubimport-all"_s);
+    const QString file = benchkit::seasonIn(folder);
+    c->plano = std::make_unique<Plain>(file);
+    c->plano->exec("DELETE FROM coldeta");
+    c->pal = db::Database::open(file);
+    c->pal.ensureIndex(u"coldeta"_s, QStringList{u"codigo"_s, u"anilla"_s});
+    c->o = opcionesTodas(c->ruta);
+    return c;
+}
+
+void importarTodas(Copia& c) {
+    const clubimport::ResultadoConcurso r = clubimport::ImportarConcurso::run(c.pal, c.ruta, c.o);
+    if (!r.aviso.isEmpty())
+        qFatal("%s", qUtf8Printable(r.aviso));
+    if (r.datos < 900000)
+        qFatal("the every-race file holds %lld rows", r.datos);
+}
+
+benchkit::Pair importarTodasLasCarreras() {
+    auto c = copiaTodas();
+    return {[c] { c->plano->exec("DELETE FROM coldeta"); }, [c] { importarTodas(*c); },
+            [c] { suelo(*c->plano, c->ruta); }};
+}
+
+double memoriaImportacion() {
+    auto c = copiaTodas();
+    importarTodas(*c);
+    return benchkit::peakMemoryMb();
+}
+
+double memoriaVista() {
+    const QString ruta = ficheroTodas();
+    const clubimport::VistaConcurso v = clubimport::abrirConcurso(ruta, u"AConcTodas 1101.TIR"_s);
+    if (!v.modelo || v.modelo->rowCount() < 900000)
+        qFatal("the every-race preview lists %d rows", v.modelo ? v.modelo->rowCount() : 0);
+    QTreeView lista;
+    lista.setUniformRowHeights(true);
+    lista.setRootIsDecorated(false);
+    lista.setModel(v.modelo.get());
+    lista.resize(1000, 600);
+    lista.show();
+    QCoreApplication::processEvents();
+    lista.scrollToBottom();
+    QCoreApplication::processEvents();
+    return benchkit::peakMemoryMb();
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
+    const std::string_view modo = argc > 1 ? argv[1] : "";
+    if (modo == "--write-every-race" && argc > 2) {
+        QCoreApplication app(argc, argv);
+        return escribirTodas(QString::fromLocal8Bit(argv[2]));
+    }
+    // Memory, each in a process of its own, so no floor's pages count.
+    if (modo == "--memory") {
+        benchkit::addMeasure("club race import of every race: peak memory", "MB", 300,
+                             memoriaImportacion);
+        argv[1] = argv[0];
+        return benchkit::runMain(argc - 1, argv + 1);
+    }
+    if (modo == "--memory-preview") {
+        benchkit::addMeasure("club preview of the every-race file: peak memory", "MB", 300,
+                             memoriaVista);
+        argv[1] = argv[0];
+        return benchkit::runMain(argc - 1, argv + 1);
+    }
     benchkit::addPass("club race import: 30,000 rows on a 300,000-row coldeta",
                       benchkit::kNearFloor, importarCarrera);
+    benchkit::addPass("club race import: every race of the season into an empty coldeta",
+                      benchkit::kNearFloor, importarTodasLasCarreras, 3);
     return benchkit::runMain(argc, argv);
 }

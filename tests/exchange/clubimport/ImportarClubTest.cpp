@@ -8,6 +8,7 @@
 
 #include <QFileInfo>
 
+#include <QFile>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -299,6 +300,43 @@ TEST_F(ImportarClubTest, ConcursoSinCodigoOSinLineaD) {
     EXPECT_FALSE(sin.grabar);
     ASSERT_EQ(sin.avisos.size(), 1);
     EXPECT_TRUE(sin.avisos[0].contains(u"ACONC26002.TIR"_s));
+}
+
+// The window's list reads each row from the file as it shows it: the same
+// rows in ring order as the rows listed at once, and a file cut short under
+// the list leaves its rows blank instead of failing.
+TEST_F(ImportarClubTest, LasFilasDeUnConcursoSeLeenDelFicheroAlMostrarlas) {
+    QStringList l = ficherosprueba::lineasCarrera({});
+    for (const QString& a : {u"E3"_s, u"E1"_s, u"E2"_s})
+        l.insert(ficherosprueba::filasCarrera(l), filaCarrera(a, 0));
+    const QString r = fichero(u"ACONC2600150015.TIR"_s, l);
+    const VistaConcurso todas = verConcurso(r, u"ACONC2600150015.TIR"_s);
+    const VistaConcurso v = abrirConcurso(r, u"ACONC2600150015.TIR"_s);
+    EXPECT_TRUE(v.filas.isEmpty());
+    ASSERT_TRUE(v.modelo);
+    const FilasConcurso& m = *v.modelo;
+    ASSERT_EQ(m.rowCount(), 3);
+    ASSERT_EQ(m.columnCount(), FilasConcurso::kColumnas);
+    for (int i = 0; i < 3; ++i) {
+        for (int c = 0; c < m.columnCount(); ++c)
+            EXPECT_EQ(m.data(m.index(i, c)).toString(), todas.filas[i].columnas.value(c))
+                << i << ' ' << c;
+    }
+    EXPECT_EQ(m.data(m.index(0, 0)).toString(), u"E1"_s.leftJustified(12));
+
+    // A file bigger than what is read at once, cut after it was listed.
+    QStringList grande = ficherosprueba::lineasCarrera({});
+    for (int i = 0; i < 5000; ++i)
+        grande.insert(ficherosprueba::filasCarrera(grande),
+                      filaCarrera(u"E%1"_s.arg(i, 4, 10, QChar(u'0')), 0));
+    const QString rg = fichero(u"ACONC2600250015.TIR"_s, grande);
+    const VistaConcurso g = abrirConcurso(rg, u"ACONC2600250015.TIR"_s);
+    ASSERT_TRUE(g.modelo);
+    ASSERT_EQ(g.modelo->rowCount(), 5000);
+    QFile f(rg);
+    ASSERT_TRUE(f.resize(10));
+    EXPECT_TRUE(g.modelo->fila(0).isEmpty());
+    EXPECT_TRUE(g.modelo->data(g.modelo->index(0, 1)).toString().isEmpty());
 }
 
 QString carreraPlan(const QString& codigo, const QString& suelta, const QString& ordenada) {
