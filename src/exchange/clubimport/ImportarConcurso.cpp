@@ -452,8 +452,9 @@ public:
                 if (!cambio)
                     cambio = pal_.writer(u"update coldeta set "_s + columnas.join(u" = ?, "_s) +
                                          u" = ? where rowid = ?"_s);
-                cambio->bindAll(f.valores);
-                cambio->bind(int(f.valores.size()), fila);
+                db::Params v = f.valores;
+                v << fila;
+                cambio->bindAll(v);
                 cambio->run();
             });
     }
