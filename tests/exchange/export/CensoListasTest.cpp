@@ -181,3 +181,59 @@ TEST_F(CensoTest, TheFederationListHeadsEachClubsRunAndSkipsLettersInLicences) {
 }
 
 } // namespace
+
+namespace {
+
+// Every fill tells the records it reads against their total from the first:
+// the members of the club or of every club, the national federation's
+// members (header rows are no records) and pigeons.
+TEST_F(CensoTest, EveryFillTellsItsRecordsFromTheFirstToTheirTotal) {
+    socio(u"1"_s, u"0001"_s);
+    socio(u"2"_s, u"0001"_s);
+    socio(u"A3"_s, u"0002"_s);
+    paloma(u"24-1"_s, u"1"_s, u"0001"_s);
+    paloma(u"23-2"_s, u"2"_s, u"0002"_s);
+    const PeticionPalomas palomas{.codigo = u"T"_s, .edad = Edad::Todas, .ano = 24};
+    using Llenar = std::function<qsizetype(const AvanceLista&)>;
+    const struct {
+        const char* que;
+        Llenar llenar;
+        qint64 total;
+    } casos[] = {
+        {"socios del club",
+         [&](const AvanceLista& a) {
+             return qsizetype(filasSocios(pal(), pedir(u"0001"_s, 2), a).filas.size());
+         },
+         2},
+        {"todos los socios",
+         [&](const AvanceLista& a) {
+             return qsizetype(filasSocios(pal(), pedir(u"T"_s, 2), a).filas.size());
+         },
+         3},
+        {"socios de la federacion",
+         [&](const AvanceLista& a) {
+             return qsizetype(filasSociosFederacion(pal(), pedir(u"T"_s, 2), a).size());
+         },
+         3},
+        {"palomas de la federacion",
+         [&](const AvanceLista& a) {
+             return qsizetype(filasPalomasFederacion(pal(), palomas, a).size());
+         },
+         2},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        QList<std::pair<qint64, qint64>> avance;
+        const qsizetype filas = c.llenar([&](qint64 hechos, qint64 total) {
+            avance.append({hechos, total});
+        });
+        QList<std::pair<qint64, qint64>> esperado;
+        for (qint64 i = 1; i <= c.total; ++i)
+            esperado.append({i, c.total});
+        EXPECT_EQ(avance, esperado);
+        // Nobody listening: the same rows.
+        EXPECT_EQ(c.llenar({}), filas);
+    }
+}
+
+} // namespace
