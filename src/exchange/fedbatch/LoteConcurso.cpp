@@ -214,7 +214,7 @@ ResultadoLote ImportarEncesteAnilla12(db::Database& pal, const OpcionesLote& o, 
         }
         fi::anadirEncestada(pal, f,
                             {fila, socio->licencia, clubFila, anilla, clase, edad, rosor,
-                             socio->norte, socio->este});
+                             socio->palomar.norte.value_or(0), socio->palomar.este.value_or(0)});
         r.filas.grabada();
         ++r.grabadas;
     }
@@ -245,7 +245,7 @@ ResultadoLote ImportarLlegadasAnilla12(db::Database& pal, const OpcionesLote& o,
     const QString clase = c.text(u"conasofe"_s), edad = c.text(u"coadujov"_s);
     const bool nacional = clase == u"N"_s;
     const bool conDesigc = nacional && o.comunidad == u"Brezalia"_s;
-    const double norteSuelta = c.number(u"coordenada"_s), esteSuelta = c.number(u"coabcisa"_s);
+    const fi::PuntoSuelta suelta = fi::puntoSuelta(c);
     const double dias = c.number(u"codias"_s);
     const int temporada = o.temporada.toInt();
     indices(pal);
@@ -297,12 +297,13 @@ ResultadoLote ImportarLlegadasAnilla12(db::Database& pal, const OpcionesLote& o,
             anillas::AnillaDeFichero(f.text(u"anilla"_s), anillas::FormaAnillaFichero::Cifras7);
         QVariant guardada;
         QString anilla = normal, codigoFila = codigo, rosor;
+        bool conDistancia = false;
         for (const auto& [k, a] : {std::pair{zonal, leida}, std::pair{codigo, normal}}) {
             const QStringList formas = anillas::FormasDeAnilla(a);
             db::Params p = fi::valoresFormas(formas);
             p.prepend(k);
-            db::Reader g = pal.read(u"select rowid, rosor, anilla from coldeta where codigo = ? "
-                                    u"and "_s +
+            db::Reader g = pal.read(u"select rowid, rosor, anilla, coalesce(distancia, 0) <> 0 "
+                                    u"from coldeta where codigo = ? and "_s +
                                         fi::enFormas(u"anilla"_s, formas) +
                                         u" order by codigo, rowid limit 1"_s,
                                     p);
@@ -310,6 +311,7 @@ ResultadoLote ImportarLlegadasAnilla12(db::Database& pal, const OpcionesLote& o,
                 guardada = g.value(0);
                 rosor = g.text(1);
                 anilla = g.text(2);
+                conDistancia = g.number(3) != 0;
                 codigoFila = k;
                 break;
             }
@@ -329,9 +331,12 @@ ResultadoLote ImportarLlegadasAnilla12(db::Database& pal, const OpcionesLote& o,
         const fi::LlegadaFichero llegada =
             fi::llegadaFichero(f.text(u"comprobacion"_s), f.text(u"dia"_s), f.number(u"tireal"_s),
                                f.number(u"velocidad"_s), dias);
-        double distancia = f.number(u"distancia"_s);
-        if (distancia == 0)
-            distancia = fi::distanciaSuelta(norteSuelta, esteSuelta, socio->norte, socio->este);
+        // From the member's stored loft; one with a blank coordinate gives
+        // none, and the row keeps what it held.
+        const std::optional<double> distancia = fi::distanciaDeFila(f, suelta, socio->palomar);
+        const auto valor = [](const std::optional<double>& n) {
+            return n ? QVariant(*n) : QVariant();
+        };
         // The row's own licences; the member's where the file leaves them blank.
         const QString licreg = f.text(u"licreg"_s).trimmed(),
                       licnac = f.text(u"licnac"_s).trimmed();
@@ -348,7 +353,7 @@ ResultadoLote ImportarLlegadasAnilla12(db::Database& pal, const OpcionesLote& o,
                            f.text(u"nreloj"_s),
                            f.number(u"desviacion1"_s),
                            f.number(u"desviacion2"_s),
-                           distancia,
+                           valor(distancia),
                            f.integer(u"palenv"_s),
                            f.integer(u"palreg"_s),
                            f.text(u"macom"_s),
@@ -357,8 +362,8 @@ ResultadoLote ImportarLlegadasAnilla12(db::Database& pal, const OpcionesLote& o,
                            clase,
                            edad,
                            rosor.isEmpty() ? f.text(u"rosor"_s) : rosor,
-                           socio->norte,
-                           socio->este,
+                           valor(socio->palomar.norte),
+                           valor(socio->palomar.este),
                            f.text(u"apertura"_s),
                            licnac.isEmpty() ? socio->licnac : licnac,
                            licreg.isEmpty() ? socio->licreg : licreg,
@@ -372,14 +377,20 @@ ResultadoLote ImportarLlegadasAnilla12(db::Database& pal, const OpcionesLote& o,
                             campos, QStringList(v.size(), u"?"_s).join(u", "_s)),
                         v);
         } else {
+            // A distance or loft the row cannot be given keeps the stored one.
             QStringList asignar;
             for (const QString& campo : campos.split(u", "_s))
-                asignar << campo + u" = ?"_s;
+                asignar << (campo == u"distancia"_s || campo == u"ordenadas"_s ||
+                                    campo == u"abcisas"_s
+                                ? QString(campo + u" = coalesce(?, "_s + campo + u')')
+                                : QString(campo + u" = ?"_s));
             db::Params p = v;
             p.append(guardada);
             pal.execute(u"update coldeta set %1 where rowid = ?"_s.arg(asignar.join(u", "_s)), p);
         }
         r.filas.grabada();
+        if (!distancia && !conDistancia)
+            r.filas.sinDistancia(escrita, leidaFichero);
         ++r.grabadas;
     }
     for (const text::Record& k : x.cestas) {

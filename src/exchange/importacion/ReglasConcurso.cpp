@@ -166,9 +166,9 @@ std::optional<SocioFila> socioDeLicencia(db::Database& pal, const QString& licen
                             u" order by slicencia, rowid limit 1"_s;
         db::Reader r = club ? pal.read(sql, {licencia, *club}) : pal.read(sql, {licencia});
         if (r.next())
-            return SocioFila{r.text(0).trimmed(),  r.text(1).trimmed(), r.text(2).trimmed(),
-                             r.text(3).trimmed(),  r.text(4).trimmed(), r.value(5).toDouble(),
-                             r.value(6).toDouble()};
+            return SocioFila{r.text(0).trimmed(), r.text(1).trimmed(),
+                             r.text(2).trimmed(), r.text(3).trimmed(),
+                             r.text(4).trimmed(), {coordenada(r.value(5)), coordenada(r.value(6))}};
     }
     return std::nullopt;
 }
@@ -234,9 +234,16 @@ double distanciaSuelta(double norteSuelta, double esteSuelta, double norte, doub
     return std::trunc(std::sqrt(std::pow(este - esteSuelta, 2) + std::pow(norte - norteSuelta, 2)));
 }
 
+std::optional<double> coordenada(const QVariant& valor) {
+    if (valor.isNull())
+        return std::nullopt;
+    if (valor.typeId() == QMetaType::QString)
+        return text::leerNumero(valor.toString());
+    return valor.toDouble();
+}
+
 std::optional<double> coordenadaDe(const text::Record& r, const QString& campo) {
-    const QVariant v = r.value(campo);
-    return v.isNull() ? std::nullopt : std::optional(v.toDouble());
+    return coordenada(r.value(campo));
 }
 
 PuntoSuelta puntoSuelta(const text::Record& concurso) {
@@ -244,13 +251,17 @@ PuntoSuelta puntoSuelta(const text::Record& concurso) {
 }
 
 std::optional<double> distanciaDeFila(const text::Record& fila, const PuntoSuelta& suelta) {
+    return distanciaDeFila(fila, suelta,
+                           {coordenadaDe(fila, u"sordenada"_s), coordenadaDe(fila, u"sabcisa"_s)});
+}
+
+std::optional<double> distanciaDeFila(const text::Record& fila, const PuntoSuelta& suelta,
+                                      const Punto& palomar) {
     if (const double d = fila.number(u"distancia"_s); d != 0)
         return d;
-    const std::optional<double> norte = coordenadaDe(fila, u"sordenada"_s),
-                                este = coordenadaDe(fila, u"sabcisa"_s);
-    if (!norte || !este || !suelta.norte || !suelta.este)
+    if (!palomar.norte || !palomar.este || !suelta.norte || !suelta.este)
         return std::nullopt;
-    return distanciaSuelta(*suelta.norte, *suelta.este, *norte, *este);
+    return distanciaSuelta(*suelta.norte, *suelta.este, *palomar.norte, *palomar.este);
 }
 
 QString codigoSegunZona(const QString& codigo, const QString& clase, const QString& zona) {

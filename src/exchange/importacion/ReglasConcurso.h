@@ -73,11 +73,16 @@ QString licenciaDeFila(const QString& leida, core::Instalacion instalacion,
 QStringList licenciasDeBusqueda(const QString& escrita, core::Instalacion instalacion,
                                 const QString& tipoClub);
 
+// A northing and easting; a coordinate blank or no number is none.
+struct Punto {
+    std::optional<double> norte, este;
+};
+
 // A member as a race row finds it: its licence as stored (trimmed), club,
-// zone, loft and licences.
+// zone, licences and stored loft.
 struct SocioFila {
     QString licencia, club, zona, licreg, licnac;
-    double norte = 0, este = 0;
+    Punto palomar;
 };
 // The member of a row's licence: sought by licenciasDeBusqueda in turn, each
 // as stored, then with the stored licence's blanks aside; with `club`, only
@@ -140,19 +145,23 @@ bool admiteEdad(const QString& edad, const QString& anilla, int temporada);
 // northings and eastings.
 double distanciaSuelta(double norteSuelta, double esteSuelta, double norte, double este);
 
+// A coordinate as a file's line or a stored row holds it: none when null,
+// blank or no number.
+std::optional<double> coordenada(const QVariant& valor);
 // A coordinate of a race file's line: none when its field is blank.
 std::optional<double> coordenadaDe(const text::Record& r, const QString& campo);
 
 // The release point of a race line; a blank coordinate is none.
-struct PuntoSuelta {
-    std::optional<double> norte, este;
-};
+using PuntoSuelta = Punto;
 PuntoSuelta puntoSuelta(const text::Record& concurso);
 
-// A pigeon row's distance: the file's, else the release's to the loft the
-// row gives. None when the file gives none and a coordinate of the release
-// or of the loft is blank: a blank read as 0 would make a distance up.
+// A pigeon row's distance: the file's, else the release's to the loft, the
+// row's own or, where the import takes it, the member's stored `palomar`.
+// None when the file gives none and a coordinate of the release or of the
+// loft is none: one read as 0 would make a distance up.
 std::optional<double> distanciaDeFila(const text::Record& fila, const PuntoSuelta& suelta);
+std::optional<double> distanciaDeFila(const text::Record& fila, const PuntoSuelta& suelta,
+                                      const Punto& palomar);
 
 // A basketed pigeon's row, with no arrival yet: its clock, deviations,
 // count sent, marks and ring country as the file's row `f` reads them,

@@ -213,6 +213,57 @@ TEST_F(LoteConcurso, ResultsCompleteTheBasketedRowsByTheArrivalRule) {
     EXPECT_EQ(lista(u"select p1 from cesta"_s), QStringList{u"PROPIO"_s});
 }
 
+// The distance a result needs is worked out from the member's stored loft;
+// a coordinate of it or of the release that is blank or no number gives
+// none: the row keeps what it held, is still stored and is named.
+TEST_F(LoteConcurso, ALoftOrReleaseWithoutACoordinateMakesNoDistanceUp) {
+    struct Caso {
+        const char* nombre;
+        QVariant norte, este; // the member's stored loft
+        QString ordenadaSuelta, distancia;
+        QString guardada; // distancia, ordenadas, abcisas as stored
+        bool nombrada;
+    };
+    const Caso casos[] = {
+        {"the member's loft", 0.0, 0.0, u"4000.00"_s, u"      0"_s, u"5000|0|0"_s, false},
+        {"no northing stored", QVariant(), 0.0, u"4000.00"_s, u"      0"_s, u"0|0|0"_s, true},
+        {"a blank easting", 0.0, u""_s, u"4000.00"_s, u"      0"_s, u"0|0|0"_s, true},
+        {"an easting that is no number", 0.0, u"12x"_s, u"4000.00"_s, u"      0"_s, u"0|0|0"_s,
+         true},
+        {"a blank release northing", 0.0, 0.0, QString(), u"      0"_s, u"0|0|0"_s, true},
+        {"the file's own distance", QVariant(), QVariant(), QString(), u"  86420"_s, u"86420|0|0"_s,
+         false},
+    };
+    censo({u"22-1"_s});
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nombre);
+        pal().execute(u"delete from coldeta"_s);
+        pal().execute(u"update socios set sordenada = 0, sabcisa = 0"_s);
+        LineaC c = deLaTemporada();
+        c.ordenada = k.ordenadaSuelta;
+        c.abcisa = u"3000.00"_s;
+        ASSERT_TRUE(enceste(fichero(u"A12"_s, {pichon(u"735"_s, u"22-1"_s)}, c)).ok());
+        pal().execute(u"update socios set sordenada = ?, sabcisa = ? where slicencia = '735'"_s,
+                      {k.norte, k.este});
+        const fedbatch::ResultadoLote r =
+            llegadas(fichero(u"A12"_s, {llegado(u"735"_s, u"22-1"_s, u" 1"_s, k.distancia)}, c));
+        ASSERT_TRUE(r.ok()) << r.rechazo.toStdString();
+        EXPECT_EQ(uno(u"select comprobacion from coldeta"_s), u"10:15:30.25"_s);
+        EXPECT_EQ(uno(u"select distancia, ordenadas, abcisas from coldeta"_s), k.guardada);
+        EXPECT_EQ(r.filas.grabadas(), 1);
+        EXPECT_EQ(r.filas.sinDistancia(), k.nombrada ? 1 : 0);
+    }
+    // A row a T race gains is added without a distance.
+    pal().execute(u"update socios set sordenada = null, sabcisa = 0 where slicencia = '735'"_s);
+    const fedbatch::ResultadoLote r =
+        llegadas(fichero(u"T01"_s, {llegado(u"735"_s, u"22-1"_s, u" 1"_s, u"      0"_s)}));
+    ASSERT_TRUE(r.ok()) << r.rechazo.toStdString();
+    EXPECT_EQ(lista(u"select codigo, distancia is null, ordenadas is null, abcisas from coldeta "
+                    u"where codigo = 'T01'"_s),
+              QStringList{u"T01|1|1|0"_s});
+    EXPECT_EQ(r.filas.sinDistancia(), 1);
+}
+
 TEST_F(LoteConcurso, OnlyARaceOfATCodeGainsRows) {
     censo({u"22-1"_s});
     ASSERT_TRUE(llegadas(fichero(u"101"_s, {llegado(u"735"_s, u"22-1"_s, u" 1"_s)})).ok());

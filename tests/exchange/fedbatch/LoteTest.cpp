@@ -179,6 +179,32 @@ TEST_F(Lote, TheBasketingOfANewRaceThenItsResultsAreBothImported) {
     EXPECT_EQ(uno(u"select codigo, comprobacion from coldeta"_s), u"000034|10:15:30.25"_s);
 }
 
+TEST_F(Lote, AResultStoredWithoutItsDistanceIsNamedInTheLog) {
+    censo({u"22-1"_s});
+    pal().execute(u"update socios set sordenada = null where slicencia = '735'"_s);
+    LineaC c = deLaTemporada();
+    c.codigo = u"000034"_s;
+    FicheroCarrera f;
+    f.concursos = {lineaC(c)};
+    LineaD d;
+    d.anilla = u"22-1"_s;
+    f.filas = {conCodigo(lineaD(d), c.codigo)};
+    escribe(u"EConc000034C001.Tir"_s, lineasFichero(f));
+    d.hora = u"10:15:30.25"_s;
+    d.dia = u" 1"_s;
+    d.distancia = u"      0"_s;
+    f.filas = {conCodigo(lineaD(d), c.codigo)};
+    escribe(u"RConc000034C001.Tir"_s, lineasFichero(f));
+    ASSERT_EQ(paso(u"EConc000034C001.Tir"_s).registro.value(0), u"EConc000034C001.Tir Grabado"_s);
+    EXPECT_EQ(paso(u"RConc000034C001.Tir"_s).registro,
+              (QStringList{u"RConc000034C001.Tir Grabado"_s,
+                           u"  Filas de palomas grabadas: 1; sin grabar: 0"_s,
+                           u"  Grabadas sin distancia: 1"_s,
+                           u"  Licencia 735, anilla 22-1: grabada sin distancia, la fila no la "
+                           u"trae y su palomar no tiene ordenada o abscisa"_s}));
+    EXPECT_EQ(uno(u"select comprobacion, distancia from coldeta"_s), u"10:15:30.25|0"_s);
+}
+
 TEST_F(Lote, AFileThatFailsLogsWhyAndTheNextIsImported) {
     escribe(u"EConc000034C001.Tir"_s,
             {u"*CCodigo"_s, lineaC({.codigo = u"000034"_s, .ano = kAno})});
