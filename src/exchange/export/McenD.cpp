@@ -26,7 +26,6 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -63,14 +62,6 @@ QList<ui::ListColumn> columnasZona() {
             {u"ZR"_s, 500, cen},
             {u"ZS"_s, 500, cen}};
 }
-
-// The wait pointer while a list fills, the usual one again however it ends.
-struct PunteroEspera {
-    PunteroEspera() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~PunteroEspera() { QGuiApplication::restoreOverrideCursor(); }
-    PunteroEspera(const PunteroEspera&) = delete;
-    PunteroEspera& operator=(const PunteroEspera&) = delete;
-};
 
 } // namespace
 
@@ -294,7 +285,7 @@ void McenD::llenar(std::vector<FilaCenso> (*filas)(db::Database&, const QString&
 }
 
 void McenD::listt() {
-    const PunteroEspera espera;
+    const ui::Ocupado espera(Qt::WaitCursor);
     llenar(filasTandenRegistro);
 }
 
@@ -307,7 +298,7 @@ void McenD::listrt() {
 }
 
 void McenD::listZ() {
-    const PunteroEspera espera;
+    const ui::Ocupado espera(Qt::WaitCursor);
     llenar(filasZonaRegistro);
 }
 
