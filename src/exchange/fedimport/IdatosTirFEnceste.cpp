@@ -149,13 +149,17 @@ void IdatosTirF::LeerCoordenadasSociosConcurso() {
     // The rows stand in the file's order, numbered.
     ListView1->setSortingEnabled(false);
     ListView1->setCheckBoxes(true);
+    // "Sustituir Punto por Coma" ticked: the coordinates go through coma first.
+    std::function<QString(const QString&)> conComa;
+    if (Check1->isChecked())
+        conComa = [this](const QString& t) { return coma(t); };
     CoordenadasSocios v;
     {
         ui::TrabajoLargo trabajo;
         trabajo.pintar();
         v = leerCoordenadasSocios(s.dbPal, s.FicheroImportar,
                                   s.importarFederacion.dcomp == u"Comprobacio"_s, s.TipoInstalacion,
-                                  avancePintado(trabajo));
+                                  conComa, avancePintado(trabajo));
     }
     ProgressBar1->hide();
     if (v.error) {

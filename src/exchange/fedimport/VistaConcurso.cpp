@@ -49,6 +49,7 @@ struct Socio {
 
 CoordenadasSocios leerCoordenadasSocios(db::Database& pal, const QString& ruta, bool filasNuevas,
                                         core::Instalacion instalacion,
+                                        const std::function<QString(const QString&)>& coma,
                                         const AvanceImportacion& avance) {
     CoordenadasSocios v;
     const formatos::LecturaConcurso l = formatos::leerFicheroConcurso(ruta);
@@ -62,9 +63,10 @@ CoordenadasSocios leerCoordenadasSocios(db::Database& pal, const QString& ruta, 
     pal.ensureIndex(u"socios"_s, u"slicencia"_s);
     TiposClub tipos(pal);
     // A coordinate the file gives, or none when blank or no number.
-    const auto coordenada = [](const QString& texto) -> std::optional<double> {
+    const auto coordenada = [&coma](const QString& texto) -> std::optional<double> {
         bool ok = false;
-        const std::optional<double> n = text::leerNumero(texto.trimmed(), &ok);
+        const QString t = texto.trimmed();
+        const std::optional<double> n = text::leerNumero(coma ? coma(t) : t, &ok);
         return ok ? n : std::nullopt;
     };
     const auto mostrar = [](const std::optional<double>& n) {

@@ -16,6 +16,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 namespace db {
@@ -79,9 +80,12 @@ struct CoordenadasSocios {
     qint64 marcadas = 0; // the pigeon rows whose member's northing differs
 };
 
+// `coma`, when given, is the window's decimal mark ("Sustituir Punto por
+// Coma" ticked): each coordinate's text goes through it before it is read.
 // `avance` is told the pigeon rows read against all of them, from the first.
 CoordenadasSocios leerCoordenadasSocios(db::Database& pal, const QString& ruta, bool filasNuevas,
                                         core::Instalacion instalacion,
+                                        const std::function<QString(const QString&)>& coma = {},
                                         const AvanceImportacion& avance = {});
 
 // The lofts into the members of each licence and club, in one transaction:

@@ -351,4 +351,23 @@ TEST_F(IdatosTirFEncesteTest, TheMembersLoftsAreListedAndTheTickedOnesStored) {
     EXPECT_FALSE(grabar->isEnabled());
 }
 
+// "Sustituir Punto por Coma" ticked or not, a loft written with a point or a
+// comma is listed as the same number; one that is no number shows blank.
+TEST_F(IdatosTirFEncesteTest, TheMembersLoftsReadAlikeWhicheverTheDecimalMarkAndTheBox) {
+    for (bool conComa : {true, false}) {
+        SCOPED_TRACE(conComa);
+        ver({.filas = {lineaD({.ordenada = u"4500123.50"_s, .abcisa = u"512345,25"_s}),
+                       lineaD({.licencia = u"736"_s,
+                               .anilla = u"22-1"_s,
+                               .ordenada = u"12x"_s,
+                               .abcisa = u"  7,5"_s})}},
+            1);
+        c<QCheckBox>(u"Check1"_s)->setChecked(conComa);
+        c<QRadioButton>(u"Option22"_s)->setChecked(true);
+        aceptar();
+        EXPECT_EQ(columna(10), (QStringList{u"4500123,50"_s, u" "_s}));
+        EXPECT_EQ(columna(11), (QStringList{u"512345,25"_s, u"7,50"_s}));
+    }
+}
+
 } // namespace
