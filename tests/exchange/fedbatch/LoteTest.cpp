@@ -34,6 +34,23 @@ protected:
     void carrera(const QString& codigo, const QVariant& edi) {
         pal().execute(u"insert into concurso (cocodigo, edi) values (?, ?)"_s, {codigo, edi});
     }
+    // The basketing file of race 000034 and its result file, in which the
+    // ring arrives on day 1 with the distance given.
+    void ficheros(const QString& anilla, const QString& distancia = u"   1000"_s) {
+        LineaC c = deLaTemporada();
+        c.codigo = u"000034"_s;
+        FicheroCarrera f;
+        f.concursos = {lineaC(c)};
+        LineaD d;
+        d.anilla = anilla;
+        f.filas = {conCodigo(lineaD(d), c.codigo)};
+        escribe(u"EConc000034C001.Tir"_s, lineasFichero(f));
+        d.hora = u"10:15:30.25"_s;
+        d.dia = u" 1"_s;
+        d.distancia = distancia;
+        f.filas = {conCodigo(lineaD(d), c.codigo)};
+        escribe(u"RConc000034C001.Tir"_s, lineasFichero(f));
+    }
     QString aviso;
 };
 
@@ -157,18 +174,7 @@ TEST_F(Lote, ARaceFileOfAnotherSeasonStoresNothingAndSaysWhy) {
 
 TEST_F(Lote, TheBasketingOfANewRaceThenItsResultsAreBothImported) {
     censo({u"22-1"_s});
-    LineaC c = deLaTemporada();
-    c.codigo = u"000034"_s;
-    FicheroCarrera f;
-    f.concursos = {lineaC(c)};
-    LineaD d;
-    d.anilla = u"22-1"_s;
-    f.filas = {conCodigo(lineaD(d), c.codigo)};
-    escribe(u"EConc000034C001.Tir"_s, lineasFichero(f));
-    d.hora = u"10:15:30.25"_s;
-    d.dia = u" 1"_s;
-    f.filas = {conCodigo(lineaD(d), c.codigo)};
-    escribe(u"RConc000034C001.Tir"_s, lineasFichero(f));
+    ficheros(u"22-1"_s);
     EXPECT_EQ(paso(u"EConc000034C001.Tir"_s).registro,
               (QStringList{u"EConc000034C001.Tir Grabado"_s,
                            u"  Filas de palomas grabadas: 1; sin grabar: 0"_s}));
@@ -182,19 +188,7 @@ TEST_F(Lote, TheBasketingOfANewRaceThenItsResultsAreBothImported) {
 TEST_F(Lote, AResultStoredWithoutItsDistanceIsNamedInTheLog) {
     censo({u"22-1"_s});
     pal().execute(u"update socios set sordenada = null where slicencia = '735'"_s);
-    LineaC c = deLaTemporada();
-    c.codigo = u"000034"_s;
-    FicheroCarrera f;
-    f.concursos = {lineaC(c)};
-    LineaD d;
-    d.anilla = u"22-1"_s;
-    f.filas = {conCodigo(lineaD(d), c.codigo)};
-    escribe(u"EConc000034C001.Tir"_s, lineasFichero(f));
-    d.hora = u"10:15:30.25"_s;
-    d.dia = u" 1"_s;
-    d.distancia = u"      0"_s;
-    f.filas = {conCodigo(lineaD(d), c.codigo)};
-    escribe(u"RConc000034C001.Tir"_s, lineasFichero(f));
+    ficheros(u"22-1"_s, u"      0"_s);
     ASSERT_EQ(paso(u"EConc000034C001.Tir"_s).registro.value(0), u"EConc000034C001.Tir Grabado"_s);
     EXPECT_EQ(paso(u"RConc000034C001.Tir"_s).registro,
               (QStringList{u"RConc000034C001.Tir Grabado"_s,
