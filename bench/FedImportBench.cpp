@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <memory>
 #include <sqlite3.h>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 using namespace ficherosprueba;
@@ -120,6 +121,20 @@ void bindNumero(sqlite3_stmt* s, int i, const QString& t) {
     sqlite3_bind_double(s, i, t.trimmed().toDouble());
 }
 
+// The census forms of a ring: as written and, for a number that does not
+// begin with a zero, with the zeros the file rule may have put before it (up
+// to eight digits), since a census ring stored either way is found.
+QStringList formasCenso(const QString& anilla) {
+    QStringList formas{anilla};
+    const QString numero = anilla.mid(3);
+    if (anilla.size() < 4 || anilla[2] != u'-' || numero[0] == u'0' ||
+        !std::all_of(numero.begin(), numero.end(), [](QChar ch) { return ch.isDigit(); }))
+        return formas;
+    for (qsizetype ceros = 1; numero.size() + ceros <= 8; ++ceros)
+        formas << anilla.left(3) + QString(ceros, u'0') + numero;
+    return formas;
+}
+
 // The same reads and writes with plain SQLite.
 void suelo(Copia& c) {
     Plain& p = *c.plano;
@@ -133,7 +148,22 @@ void suelo(Copia& c) {
     while (benchkit::step(s) == SQLITE_ROW)
         zonas.insert(benchkit::columnText(s, 0).trimmed(), benchkit::columnText(s, 1));
     sqlite3_finalize(s);
-    sqlite3_stmt* censo = p.prepare("SELECT 1 FROM paloma WHERE panilla = ?");
+    // One lookup of the census per ring, by its forms.
+    std::vector<sqlite3_stmt*> censos;
+    const auto enCenso = [&](const QString& anilla) {
+        const QStringList formas = formasCenso(anilla);
+        while (censos.size() < std::size_t(formas.size())) {
+            const QByteArray sql = "SELECT 1 FROM paloma WHERE panilla IN (?" +
+                                   QByteArray(", ?").repeated(qsizetype(censos.size())) + ")";
+            censos.push_back(p.prepare(sql.constData()));
+        }
+        sqlite3_stmt* censo = censos[formas.size() - 1];
+        for (qsizetype i = 0; i < formas.size(); ++i)
+            benchkit::bindText(censo, int(i + 1), formas[i]);
+        const bool hay = benchkit::step(censo) == SQLITE_ROW;
+        sqlite3_reset(censo);
+        return hay;
+    };
     QHash<QString, qint64> hay;
     s = p.prepare("SELECT rowid, anilla, rosor FROM coldeta WHERE codigo = 'Z99'");
     while (benchkit::step(s) == SQLITE_ROW)
@@ -184,10 +214,7 @@ void suelo(Copia& c) {
             benchmark::DoNotOptimize(tipos.value(corte(l, 19, 4)));
             if (!zonas.contains(licencia) || hay.contains(corte(l, 23, 12)))
                 continue;
-            benchkit::bindText(censo, 1, corte(l, 23, 12));
-            const bool enCenso = benchkit::step(censo) == SQLITE_ROW;
-            sqlite3_reset(censo);
-            if (!enCenso)
+            if (!enCenso(corte(l, 23, 12)))
                 continue;
             const QString texto[] = {licencia, corte(l, 19, 4), corte(l, 23, 12), corte(l, 35, 11),
                                      corte(l, 46, 2)};
@@ -226,7 +253,8 @@ void suelo(Copia& c) {
             sqlite3_reset(cesta);
         }
     }
-    sqlite3_finalize(censo);
+    for (sqlite3_stmt* censo : censos)
+        sqlite3_finalize(censo);
     sqlite3_finalize(pc);
     sqlite3_finalize(fila);
     sqlite3_finalize(cesta);

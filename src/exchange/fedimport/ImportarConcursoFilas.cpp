@@ -4,10 +4,14 @@
 #include "exchange/fedimport/ImportarConcursoDatos.h"
 #include "exchange/importacion/ReglasConcurso.h"
 #include "platform/db/Collation.h"
+#include "platform/db/Writer.h"
 #include "platform/vb/Numbers.h"
 #include "races/flight/TiempoVuelo.h"
 
+#include <QHash>
+
 #include <map>
+#include <optional>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -53,20 +57,25 @@ struct FilasConcurso {
 // What the pigeon rows look up, each table read once.
 struct Consultas {
     db::Database& pal;
-    PorTexto<QString> tipoClub;          // club code: kind of club
-    PorTexto<std::vector<Socio>> socios; // trimmed licence: its members in order
-    PorTexto<FilasConcurso> guardadas;   // race code: its rows
+    // Looked up once a row: hashed by the texts' collation keys.
+    QHash<QByteArray, QString> tipoClub;          // club code: kind of club
+    QHash<QByteArray, std::vector<Socio>> socios; // trimmed licence: its members in order
+    PorTexto<FilasConcurso> guardadas;            // race code: its rows
 
     explicit Consultas(db::Database& p) : pal(p) {
         db::Reader c = pal.read(u"select ccodigo, ntipo from club order by ccodigo"_s);
-        while (c.next())
-            tipoClub.emplace(c.text(0), c.text(1).left(1));
+        while (c.next()) {
+            const QByteArray clave = db::collation::key(c.text(0));
+            if (!tipoClub.contains(clave))
+                tipoClub.insert(clave, c.text(1).left(1));
+        }
         db::Reader s = pal.read(u"select slicencia, sclub, zonas, licreg, licnac from socios "
                                 u"order by slicencia"_s);
         while (s.next()) {
             const QString licencia = s.text(0).trimmed();
-            socios[licencia].push_back(Socio{licencia, s.text(1), s.text(2).trimmed(),
-                                             s.text(3).trimmed(), s.text(4).trimmed()});
+            socios[db::collation::key(licencia)].push_back(
+                Socio{licencia, s.text(1), s.text(2).trimmed(), s.text(3).trimmed(),
+                      s.text(4).trimmed()});
         }
     }
 
@@ -74,10 +83,10 @@ struct Consultas {
     const Socio* socio(const QString& licencia, const QString* club) const {
         if (licencia.isEmpty())
             return nullptr;
-        const auto f = socios.find(licencia);
-        if (f == socios.end())
+        const auto f = socios.constFind(db::collation::key(licencia));
+        if (f == socios.cend())
             return nullptr;
-        for (const Socio& s : f->second) {
+        for (const Socio& s : *f) {
             if (!club || db::collation::equal(s.club, *club))
                 return &s;
         }
@@ -210,12 +219,21 @@ void grabarFilas(RaceFileImport::Datos& x) {
     // An empty or zero days box is a race of one day.
     const double dias = x.dias > 0 ? x.dias : 1;
     const Sentencias sql(regla.gruposVacios);
+    // Each statement read once and run row after row.
+    std::optional<db::Writer> alta, cambio[2][2];
+    const auto escribir = [&](std::optional<db::Writer>& w, const QString& sentencia,
+                              const db::Params& v) {
+        if (!w)
+            w = x.pal.writer(sentencia);
+        w->bindAll(v);
+        w->run();
+    };
 
     intercambio::FilasOmitidas& cuenta = x.omitidas;
     for (const text::Record& f : x.filas) {
         x.avanzar();
         QString club = f.text(u"club"_s);
-        const auto tipo = q.tipoClub.find(club);
+        const auto tipo = q.tipoClub.constFind(db::collation::key(club));
         // The member is sought by the licence as the file writes it, then by
         // the letter rule's number (A-12, then 12).
         const QString escrita = f.text(u"socio"_s).trimmed();
@@ -224,7 +242,7 @@ void grabarFilas(RaceFileImport::Datos& x) {
         if (!socio)
             socio = q.socio(intercambio::formaLicencia(
                                 escrita, intercambio::FormaLicencia::Numerica, o.instalacion,
-                                tipo == q.tipoClub.end() ? QString() : tipo->second),
+                                tipo == q.tipoClub.cend() ? QString() : *tipo),
                             clubSocio);
         const QString leida = f.text(u"anilla"_s), pais = f.text(u"pais"_s);
         if (!socio) {
@@ -315,7 +333,7 @@ void grabarFilas(RaceFileImport::Datos& x) {
             v << rosor << desigc;
             if (regla.gruposVacios)
                 v << QString() << QString() << QString();
-            x.pal.execute(sql.alta, v);
+            escribir(alta, sql.alta, v);
             // Its rowid is asked only if the file names the ring again.
             filas.porAnilla.emplace(anilla, Guardada{QVariant(), rosor, distancia.has_value()});
             continue;
@@ -341,7 +359,7 @@ void grabarFilas(RaceFileImport::Datos& x) {
                 guardada->second.rowid = r.value(0);
         }
         v << guardada->second.rowid;
-        x.pal.execute(sql.cambio[conRosor][escribeDesigc], v);
+        escribir(cambio[conRosor][escribeDesigc], sql.cambio[conRosor][escribeDesigc], v);
     }
 }
 
