@@ -32,14 +32,37 @@ bool delClub(const FilaCarrera& f, const QString& wclub) {
 // The kind the first arrival of the club was classified under.
 std::optional<QString> nasofePrimera(db::Database& pal, const QString& wcodig,
                                      const QString& wclub) {
-    QString sql =
-        u"select nasofe from coldeta where codigo = ? and "_s + flight::condicionLlegada();
+    QString filas = u" from coldeta where codigo = ? and "_s + flight::condicionLlegada();
     db::Params p{wcodig};
     if (!wclub.isEmpty()) {
-        sql += u" and club = ?"_s;
+        filas += u" and club = ?"_s;
         p.append(wclub);
     }
-    db::Reader rn = pal.read(sql + u" order by velocidad desc"_s, p);
+    {
+        // The fastest rows found in one pass, without ordering the race: when
+        // they all say the same kind, that is the first arrival's whatever
+        // order the ties take. Speeds that are not all numbers, or ties that
+        // differ, are left to the ordered read.
+        db::Reader rv = pal.read(u"select nasofe, velocidad"_s + filas, p);
+        std::optional<QString> primera;
+        double mejor = 0;
+        bool clara = true;
+        while (clara && rv.next()) {
+            const QVariant v = rv.value(1);
+            if (v.typeId() != QMetaType::Double) {
+                clara = false;
+            } else if (const double x = v.toDouble(); !primera || x > mejor) {
+                mejor = x;
+                primera = rv.text(0);
+            } else if (x == mejor && rv.text(0) != *primera) {
+                clara = false;
+            }
+        }
+        if (clara) {
+            return primera;
+        }
+    }
+    db::Reader rn = pal.read(u"select nasofe"_s + filas + u" order by velocidad desc"_s, p);
     if (!rn.next()) {
         return std::nullopt;
     }
