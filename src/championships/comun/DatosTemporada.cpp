@@ -46,7 +46,9 @@ DatosTemporada leerDatosTemporada(db::Database& pal) {
         const QString k = clave(s.text(0));
         if (!d.socios.contains(k)) {
             SocioTemporada socio;
-            socio.grupos = flight::leerSocioGrupos(s);
+            // The group columns follow the eight above, read by place: sclub,
+            // zonas, then grupon, grupor, grupos and the other sets.
+            socio.grupos = flight::leerSocioGrupos(s, 8);
             socio.standen = s.text(1);
             socio.snombre = s.text(2);
             socio.snotanden = s.text(3);
@@ -54,8 +56,8 @@ DatosTemporada leerDatosTemporada(db::Database& pal) {
             socio.scategoria = s.text(5);
             socio.liccon2 = s.text(6);
             socio.ecrclub = s.text(7);
-            socio.gruporNulo = s.value(u"grupor"_s).isNull();
-            socio.gruposNulo = s.value(u"grupos"_s).isNull();
+            socio.gruporNulo = s.value(11).isNull();
+            socio.gruposNulo = s.value(12).isNull();
             d.socios.insert(k, socio);
         }
     }
