@@ -195,8 +195,7 @@ void IdatosTir::ComprobarDatosSocios(const QString& ruta) {
     Vista v;
     {
         ui::Ocupado ocupado(Qt::BusyCursor, ProgressBar1);
-        ListView1->clearRows();
-        ListView1->setColumns(cols);
+        columnas(cols);
         v = comprobarDatosSocios(s.dbPal, s.files().resolve(ruta), o);
     }
     mostrar(v, true);

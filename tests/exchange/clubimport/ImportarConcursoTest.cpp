@@ -1465,6 +1465,33 @@ TEST_F(GrabarConcurso, LaComprobacionDeSociosLlenaLaListaYNoOfreceGrabar) {
     EXPECT_FALSE(c<QPushButton>(u"Command4"_s)->isEnabled());
 }
 
+// A race file's rows have a list of their own: the check of its members
+// that follows lists into the window's list again, on view.
+TEST_F(GrabarConcurso, LaComprobacionDeSociosTrasVerUnConcursoSeVeEnLaLista) {
+    state().dbPal.execute(u"insert into socios (slicencia, sclub, licnac) values ('735', "
+                          u"'0034', 'N735')"_s);
+    state().dbPal.execute(u"insert into coldeta (codigo, anilla) values ('R1', '24-0000001')"_s);
+    Fichero carrera;
+    carrera.concursos = {lineaC(Juego::Actual)};
+    carrera.filas = {lineaD(Juego::Actual)};
+    elegir(u"AConc0R1   0034.Tir"_s, lineas(carrera));
+    auto* concurso = c<QTreeView>(u"ListaConcurso"_s);
+    auto* l = c<ui::ListView>(u"ListView1"_s);
+    ASSERT_FALSE(concurso->isHidden());
+    ASSERT_TRUE(l->isHidden());
+    const QString ruta = programFolder() + u"/unidades/A/AConcViejo.Tir"_s;
+    ficherosprueba::escribir(
+        ruta, {u"*CCodigNombre"_s, lineaC(Juego::Cinco), u"*PConcuClubSocPaloTicesHrema"_s, u"*D"_s,
+               u" D salta"_s.leftJustified(218),
+               u" D      00735003424-0000001"_s.leftJustified(218), u"*12/05/2024"_s});
+    c(u"Text2"_s)->setText(u" R1 "_s);
+    c(u"Text24"_s)->setText(u"No"_s);
+    w_->ComprobarDatosSocios(ruta);
+    EXPECT_FALSE(l->isHidden());
+    EXPECT_TRUE(concurso->isHidden());
+    EXPECT_EQ(l->rowCount(), 1);
+}
+
 TEST_F(GrabarConcurso, UnFicheroDeOtraTemporadaSeAvisaYNoSeGraba) {
     Fichero f;
     f.concursos = {lineaC(Juego::Actual, {{u"ano"_s, u"2023"_s}})};
