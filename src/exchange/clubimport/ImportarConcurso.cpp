@@ -374,6 +374,22 @@ private:
     qint64 hecho_ = 0;
 };
 
+// A statement read at its first row and run again for every row after.
+class Sentencia {
+public:
+    explicit Sentencia(QString sql) : sql_(std::move(sql)) {}
+    void run(db::Database& pal, const db::Params& valores) {
+        if (!w_)
+            w_ = pal.writer(sql_);
+        w_->bindAll(valores);
+        w_->run();
+    }
+
+private:
+    QString sql_;
+    std::optional<db::Writer> w_;
+};
+
 // The store of a read file, section after section in one transaction: each
 // data line read, checked and written as it comes, so the file is never
 // held whole. A value the file refuses anywhere refuses it whole (the
@@ -396,7 +412,7 @@ public:
         const bool largo = lec.indexOf(u"coenceste"_s) >= 0;
         const QStringList columnas = columnasConcurso(largo);
         const qsizetype sector = columnas.indexOf(u"nsector"_s);
-        std::optional<db::Writer> alta;
+        Sentencia alta(insercion(u"concurso"_s, columnas));
         seccion(
             l_.concursos, lec, u"Importando Concurso"_s,
             [&](const Record& r) { return filaConcurso(r, coma, sep, largo); },
@@ -404,10 +420,7 @@ public:
                 if (f.clave[0].isEmpty())
                     return;
                 if (codigos_.insert(f.clave[0]).second) {
-                    if (!alta)
-                        alta = pal_.writer(insercion(u"concurso"_s, columnas));
-                    alta->bindAll(f.valores);
-                    alta->run();
+                    alta.run(pal_, f.valores);
                 } else if (sinSector_.erase(f.clave[0]) > 0) {
                     pal_.execute(u"update concurso set nsector = ? where Trim(cocodigo) = ? and "
                                  u"nsector is null"_s,
@@ -417,15 +430,11 @@ public:
     }
 
     void palclub() {
-        std::optional<db::Writer> alta;
+        Sentencia alta(insercion(u"palclub"_s, columnasPalclub()));
         seccion(l_.palclub, lectura(l_.fichero->palclub), u"Importando Pal/Club"_s, filaPalclub,
                 [&](const Fila& f) {
-                    if (!pares_.insert(f.clave).second)
-                        return;
-                    if (!alta)
-                        alta = pal_.writer(insercion(u"palclub"_s, columnasPalclub()));
-                    alta->bindAll(f.valores);
-                    alta->run();
+                    if (pares_.insert(f.clave).second)
+                        alta.run(pal_, f.valores);
                 });
     }
 
@@ -433,7 +442,9 @@ public:
         const text::RecordLayout lec = lectura(l_.fichero->datos);
         const CamposDatos campos(lec);
         const QStringList columnas = columnasDatos(g);
-        std::optional<db::Writer> alta, cambio;
+        Sentencia alta(insercion(u"coldeta"_s, columnas));
+        Sentencia cambio(u"update coldeta set "_s + columnas.join(u" = ?, "_s) +
+                         u" = ? where rowid = ?"_s);
         seccion(
             l_.datos, lec, u"Importando Datos"_s,
             [&](const Record& r) { return filaDatos(r, campos, g); },
@@ -442,33 +453,22 @@ public:
                 // same columns over the earlier, so the last one stands.
                 const qint64 fila = filaDe(f.clave[0], f.clave[1]);
                 if (fila < 0) {
-                    if (!alta)
-                        alta = pal_.writer(insercion(u"coldeta"_s, columnas));
-                    alta->bindAll(f.valores);
-                    alta->run();
+                    alta.run(pal_, f.valores);
                     filas_.insert(db::collation::key(f.clave[1]), 0);
                     return;
                 }
-                if (!cambio)
-                    cambio = pal_.writer(u"update coldeta set "_s + columnas.join(u" = ?, "_s) +
-                                         u" = ? where rowid = ?"_s);
                 db::Params v = f.valores;
                 v << fila;
-                cambio->bindAll(v);
-                cambio->run();
+                cambio.run(pal_, v);
             });
     }
 
     void cestas() {
-        std::optional<db::Writer> alta;
+        Sentencia alta(insercion(u"cesta"_s, columnasCestas()));
         seccion(l_.cestas, lectura(l_.fichero->cestas), u"Importando Prescinto"_s, filaCesta,
                 [&](const Fila& f) {
-                    if (!cestas_.insert(f.clave).second)
-                        return;
-                    if (!alta)
-                        alta = pal_.writer(insercion(u"cesta"_s, columnasCestas()));
-                    alta->bindAll(f.valores);
-                    alta->run();
+                    if (cestas_.insert(f.clave).second)
+                        alta.run(pal_, f.valores);
                 });
     }
 

@@ -1440,17 +1440,24 @@ TEST_F(GrabarConcurso, ConCLasTablasUnicasLeenElFicheroDelDialogoSeaCualSeaSuNom
     EXPECT_FALSE(f.next());
 }
 
+// A race file of the short codes on drive A whose pigeon rows are checked
+// against the members: member 735's ring after a row the check passes over.
+QString concursoViejo(const QString& programa) {
+    const QString ruta = programa + u"/unidades/A/AConcViejo.Tir"_s;
+    ficherosprueba::escribir(
+        ruta, {u"*CCodigNombre"_s, lineaC(Juego::Cinco), u"*PConcuClubSocPaloTicesHrema"_s, u"*D"_s,
+               u" D salta"_s.leftJustified(218),
+               u" D      00735003424-0000001"_s.leftJustified(218), u"*12/05/2024"_s});
+    return ruta;
+}
+
 TEST_F(GrabarConcurso, LaComprobacionDeSociosLlenaLaListaYNoOfreceGrabar) {
     state().dbPal.execute(u"insert into socios (slicencia, sclub, licnac) values ('735', "
                           u"'0034', 'N735')"_s);
     state().dbPal.execute(u"insert into coldeta (codigo, anilla) values ('R1', '24-0000001')"_s);
     elegir(u"DatConc.Tir"_s, {u"CodiG"_s, lineaDatConc(true)});
     ASSERT_TRUE(c<QPushButton>(u"Command4"_s)->isEnabled());
-    const QString ruta = programFolder() + u"/unidades/A/AConcViejo.Tir"_s;
-    ficherosprueba::escribir(
-        ruta, {u"*CCodigNombre"_s, lineaC(Juego::Cinco), u"*PConcuClubSocPaloTicesHrema"_s, u"*D"_s,
-               u" D salta"_s.leftJustified(218),
-               u" D      00735003424-0000001"_s.leftJustified(218), u"*12/05/2024"_s});
+    const QString ruta = concursoViejo(programFolder());
     c(u"Text2"_s)->setText(u" R1 "_s);
     c(u"Text24"_s)->setText(u"No"_s);
     w_->ComprobarDatosSocios(ruta);
@@ -1479,11 +1486,7 @@ TEST_F(GrabarConcurso, LaComprobacionDeSociosTrasVerUnConcursoSeVeEnLaLista) {
     auto* l = c<ui::ListView>(u"ListView1"_s);
     ASSERT_FALSE(concurso->isHidden());
     ASSERT_TRUE(l->isHidden());
-    const QString ruta = programFolder() + u"/unidades/A/AConcViejo.Tir"_s;
-    ficherosprueba::escribir(
-        ruta, {u"*CCodigNombre"_s, lineaC(Juego::Cinco), u"*PConcuClubSocPaloTicesHrema"_s, u"*D"_s,
-               u" D salta"_s.leftJustified(218),
-               u" D      00735003424-0000001"_s.leftJustified(218), u"*12/05/2024"_s});
+    const QString ruta = concursoViejo(programFolder());
     c(u"Text2"_s)->setText(u" R1 "_s);
     c(u"Text24"_s)->setText(u"No"_s);
     w_->ComprobarDatosSocios(ruta);
