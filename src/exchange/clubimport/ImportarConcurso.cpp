@@ -12,7 +12,6 @@
 #include "platform/db/Transaction.h"
 #include "platform/db/Writer.h"
 #include "platform/text/RecordReader.h"
-#include "races/flight/TiempoVuelo.h"
 #include "races/racerecord/GuardadoConcurso.h"
 
 #include <QHash>
@@ -286,12 +285,10 @@ Fila filaDatos(const Record& r, const CamposDatos& c, const ReglasFila& g) {
     }
     const QString anilla =
         anillas::AnillaDeFichero(texto(C::Anilla), anillas::FormaAnillaFichero::Cifras7);
-    // The one arrival rule: no arrival, no time of it.
-    const QString hora = texto(C::Comprobacion);
-    const bool llegada = !flight::sinLlegada(hora);
-    const QString comprobacion = hora.trimmed();
-    const QVariant tireal = numeroDe(C::Tireal);
-    const QVariant velocidad = numeroDe(C::Velocidad);
+    // The rows come as the federation stored them: no day past the race's
+    // is dropped here.
+    const importacion::LlegadaFichero llegada = importacion::llegadaFichero(
+        texto(C::Comprobacion), texto(C::Dia), numeroDe(C::Tireal), numeroDe(C::Velocidad), 0);
     const QString huso = texto(C::SHuso);
     Fila f;
     f.clave = {texto(C::Codigo), anilla, QString()};
@@ -300,14 +297,14 @@ Fila filaDatos(const Record& r, const CamposDatos& c, const ReglasFila& g) {
                  socio,
                  texto(C::Club),
                  anilla,
-                 llegada ? comprobacion : QString(),
-                 llegada ? texto(C::Dia) : QString(),
+                 llegada.comprobacion,
+                 llegada.dia,
                  texto(C::Nreloj),
                  valor(C::Desviacion1),
                  valor(C::Desviacion2),
                  valor(C::Distancia),
-                 llegada ? tireal : QVariant(0),
-                 llegada ? velocidad : QVariant(0),
+                 llegada.tireal,
+                 llegada.velocidad,
                  valor(C::Palenv),
                  valor(C::Palreg),
                  texto(C::Macom),

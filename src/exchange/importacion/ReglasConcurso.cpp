@@ -273,18 +273,16 @@ QString codigoSegunZona(const QString& codigo, const QString& clase, const QStri
     return z + codigo.mid(1);
 }
 
-LlegadaFichero llegadaFichero(const QString& hora, const QString& dia, double tireal,
-                              double velocidad, double dias) {
-    LlegadaFichero r;
-    if (flight::sinLlegada(hora))
-        return r;
-    r.comprobacion = hora.trimmed();
-    r.dia = dia.trimmed();
-    if (dias > 0 && vb::Val(r.dia) >= dias + 1)
+LlegadaFichero llegadaFila(const QString& hora, const QString& dia, const QVariant& tireal,
+                           const QVariant& velocidad, double dias) {
+    if (flight::sinLlegada(hora) || (dias > 0 && vb::Val(dia) >= dias + 1))
         return {};
-    r.tireal = tireal;
-    r.velocidad = velocidad;
-    return r;
+    return {hora, dia, tireal, velocidad};
+}
+
+LlegadaFichero llegadaFichero(const QString& hora, const QString& dia, const QVariant& tireal,
+                              const QVariant& velocidad, double dias) {
+    return llegadaFila(hora.trimmed(), dia.trimmed(), tireal, velocidad, dias);
 }
 
 void anadirPalclub(db::Database& pal, const text::Record& p) {

@@ -114,17 +114,20 @@ private:
 // form (10-0004711 gives 10-4711), the newer rows' as read.
 QString anillaDeFila(const QString& leida, bool filasNuevas);
 
-// The arrival a race file's row gives, by the one arrival rule: no clock
-// time is no arrival, nor a day past the race's `dias` (0: no limit). The
-// day is stored as the row writes it, a blank one too (the test counts it
-// as 0). No arrival empties the time and the day and gives 0 flight time
-// and speed.
+// The arrival a race row gives, by the one arrival rule: no clock time
+// (flight::sinLlegada) is no arrival, nor a day past the race's `dias` (0: no
+// limit; a blank day counts as 0). An arrival keeps the time, the day, a
+// blank one too, and the flight time and speed as given; no arrival empties
+// the time and the day and gives 0 flight time and speed.
 struct LlegadaFichero {
     QString comprobacion, dia;
-    double tireal = 0, velocidad = 0;
+    QVariant tireal = 0.0, velocidad = 0.0;
 };
-LlegadaFichero llegadaFichero(const QString& hora, const QString& dia, double tireal,
-                              double velocidad, double dias);
+LlegadaFichero llegadaFila(const QString& hora, const QString& dia, const QVariant& tireal,
+                           const QVariant& velocidad, double dias);
+// The same for a race file's row, whose time and day are stored trimmed.
+LlegadaFichero llegadaFichero(const QString& hora, const QString& dia, const QVariant& tireal,
+                              const QVariant& velocidad, double dias);
 
 // A club condition the older race files give, added unless its race and
 // club are stored; a count blank or past the line's end is 0.

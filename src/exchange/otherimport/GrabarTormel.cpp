@@ -1,11 +1,11 @@
 #include "exchange/otherimport/GrabarTormel.h"
 
+#include "exchange/importacion/ReglasConcurso.h"
 #include "exchange/otherimport/Valores.h"
 #include "platform/db/Database.h"
 #include "platform/db/Transaction.h"
 #include "platform/vb/Dates.h"
 #include "platform/vb/Format.h"
-#include "races/flight/TiempoVuelo.h"
 
 using namespace Qt::StringLiterals;
 
@@ -73,25 +73,22 @@ FilaValores filaPaloma(db::Database& pal, const db::TableDef& def, const PalomaT
                        const QString& codigo, int n) {
     FilaValores f(def, u"la fila %1 de las palomas"_s.arg(n));
     const Socio s = buscarSocio(pal, p.licencia);
-    // A pigeon that never arrived keeps no time nor speed, whatever was listed.
-    const bool llegada = !flight::sinLlegada(p.hora);
+    // The listed texts go in as they stand; a pigeon that never arrived keeps
+    // no time nor speed, whatever was listed.
+    const importacion::LlegadaFichero llegada =
+        importacion::llegadaFila(p.hora, p.dia, p.tiempo, p.velocidad, 0);
     f.texto(u"codigo"_s, codigo);
     f.texto(u"socio"_s, p.licencia, u"Lic"_s);
     f.texto(u"club"_s, p.club, u"Club"_s);
     f.texto(u"anilla"_s, p.anilla, u"Anilla"_s);
-    f.texto(u"comprobacion"_s, llegada ? p.hora : QString(), u"Hora"_s);
+    f.texto(u"comprobacion"_s, llegada.comprobacion, u"Hora"_s);
     f.valor(u"nreloj"_s, u"1"_s);
-    f.texto(u"dia"_s, llegada ? p.dia : QString(), u"Dia"_s);
+    f.texto(u"dia"_s, llegada.dia, u"Dia"_s);
     f.valor(u"desviacion1"_s, 0.0);
     f.valor(u"desviacion2"_s, 0.0);
     f.numero(u"distancia"_s, p.distancia, u"Dist"_s);
-    if (llegada) {
-        f.numero(u"tireal"_s, p.tiempo, u"TReal"_s);
-        f.numero(u"velocidad"_s, p.velocidad, u"Veloc"_s);
-    } else {
-        f.valor(u"tireal"_s, 0.0);
-        f.valor(u"velocidad"_s, 0.0);
-    }
+    f.numero(u"tireal"_s, llegada.tireal.toString(), u"TReal"_s);
+    f.numero(u"velocidad"_s, llegada.velocidad.toString(), u"Veloc"_s);
     f.valor(u"palenv"_s, 10);
     f.valor(u"palreg"_s, 10);
     for (const QString& vacio : {u"macom"_s, u"Norva"_s, u"nasofe"_s, u"adujov"_s, u"licloc"_s,

@@ -663,6 +663,58 @@ TEST_F(ClubImportConcurso, ComaBlancosYLlegadas) {
     }
 }
 
+// The club takes the arrivals by the one arrival rule, but stores every day
+// its federation sent, also one past the race's two days, and a blank flight
+// time or speed stays blank.
+TEST_F(ClubImportConcurso, LasLlegadasSiguenLaReglaUnicaSinLimiteDeDias) {
+    const QVariant nada;
+    const struct Caso {
+        const char* que;
+        Campos campos;
+        QString hora, dia;
+        QVariant tireal, velocidad;
+    } casos[] = {
+        {"tercer d\u00eda", {{u"dia"_s, u"3"_s}}, u"10:15:30"_s, u"3"_s, 180.25, 1389.5833},
+        {"sin d\u00eda", {{u"dia"_s, u"  "_s}}, u"10:15:30"_s, QString(), 180.25, 1389.5833},
+        {"sin tiempo ni velocidad",
+         {{u"tireal"_s, u"        "_s}, {u"velocidad"_s, u"         "_s}},
+         u"10:15:30"_s,
+         u"1"_s,
+         nada,
+         nada},
+        {"hora con blancos",
+         {{u"hora"_s, u" 10:15:30"_s}},
+         u"10:15:30"_s,
+         u"1"_s,
+         180.25,
+         1389.5833},
+        {"hora en blanco en el tercer d\u00eda",
+         {{u"hora"_s, u"  :  :  "_s}, {u"dia"_s, u"3"_s}},
+         QString(),
+         QString(),
+         0.0,
+         0.0},
+        {"sin hora", {{u"hora"_s, u"           "_s}}, QString(), QString(), 0.0, 0.0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        pal().execute(u"delete from coldeta"_s);
+        Fichero f;
+        f.filas = {lineaD(Juego::Actual, c.campos)};
+        grabar(f);
+        EXPECT_EQ(fila(u"comprobacion"_s, u"24-735"_s).toString(), c.hora);
+        EXPECT_EQ(fila(u"dia"_s, u"24-735"_s).toString(), c.dia);
+        for (const auto& [campo, esperado] :
+             {std::pair{u"tireal"_s, c.tireal}, std::pair{u"velocidad"_s, c.velocidad}}) {
+            const QVariant g = fila(campo, u"24-735"_s);
+            if (esperado.isNull())
+                EXPECT_TRUE(g.isNull()) << campo.toStdString();
+            else
+                EXPECT_DOUBLE_EQ(g.toDouble(), esperado.toDouble()) << campo.toStdString();
+        }
+    }
+}
+
 TEST_F(ClubImportConcurso, LetraDeLicenciaYDesignacion) {
     struct Caso {
         const char* que;
