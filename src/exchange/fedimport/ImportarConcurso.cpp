@@ -85,12 +85,8 @@ QString RaceFileImport::leer() {
     }
 
     const QChar sep = o.separadorFecha.isEmpty() ? u'/' : o.separadorFecha[0];
-    bool diasLeidos = false;
-    const std::optional<double> dias = text::leerNumero(o.dias, &diasLeidos);
-    if (!diasLeidos)
-        return rechazo +
-               u"\"%1\" de la caja \"Dia C\" no es un n\u00famero"_s.arg(o.dias.trimmed());
-    x.dias = dias.value_or(0);
+    if (const QString dias = leerDias(o.dias, x.dias); !dias.isEmpty())
+        return rechazo + dias;
     if (!x.concursos.isEmpty()) {
         const QString fechas = leerFechas(o.suelta, o.enceste, sep, x.fecha, x.enceste);
         if (!fechas.isEmpty())

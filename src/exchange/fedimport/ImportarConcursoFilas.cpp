@@ -216,8 +216,7 @@ void grabarFilas(RaceFileImport::Datos& x) {
     // only for a kind other than "N"; with basketing never.
     const bool conDesignacion = brezalia && x.camino != CaminoFilas::ConEnceste &&
                                 (x.camino != CaminoFilas::SinEnceste || nasofe != u"N"_s);
-    // An empty or zero days box is a race of one day.
-    const double dias = x.dias > 0 ? x.dias : 1;
+    const double dias = diasDeLlegada(x.dias);
     const Sentencias sql(regla.gruposVacios);
     // Each statement read once and run row after row.
     std::optional<db::Writer> alta, cambio[2][2];

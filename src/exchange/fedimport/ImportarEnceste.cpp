@@ -215,7 +215,7 @@ QList<std::pair<QString, QString>> clavesFila(const OpcionesConcurso& o, const Q
 }
 
 void grabarCabeceraLlegadas(db::Database& pal, const OpcionesConcurso& o, const Lectura& x,
-                            ResultadoLlegadas& res) {
+                            double dias, ResultadoLlegadas& res) {
     if (!o.cambiarCoord)
         return;
     db::Reader r =
@@ -228,18 +228,16 @@ void grabarCabeceraLlegadas(db::Database& pal, const OpcionesConcurso& o, const 
     const text::Record& c = *x.concurso;
     const QVariant coef =
         r.value(1).isNull() ? QVariant(1) : QVariant(formatos::coeficienteConcurso(c));
-    bool leidos = false;
-    const std::optional<double> dias = text::leerNumero(o.dias, &leidos);
     pal.execute(u"update concurso set cocodigo = ?, conombre = ?, cofecha = ?, codias = ?, "
                 u"coordenada = ?, coabcisa = ?, cosuelta = ?, cohuso = ?, coordenadl = 0, "
                 u"coabcisl = 0, coamanecer = ?, coatardecer = ?, coconcens = ?, cociento = ?, "
                 u"conasofe = ?, coadujov = ?, coenceste = ?, mcampto = ?, coef = ? "
                 u"where rowid = ?"_s,
-                {x.codigo, c.text(u"conombre"_s), x.fecha, dias.value_or(0),
-                 c.number(u"coordenada"_s), c.number(u"coabcisa"_s), o.hsuelta.trimmed(),
-                 c.text(u"cohuso"_s), c.text(u"coamanecer"_s), c.text(u"coatardecer"_s),
-                 c.text(u"coconcens"_s), c.number(u"cociento"_s), primera(o.nasofe),
-                 primera(o.adujov), x.enceste, c.text(u"mcampto"_s), coef, fila});
+                {x.codigo, c.text(u"conombre"_s), x.fecha, dias, c.number(u"coordenada"_s),
+                 c.number(u"coabcisa"_s), o.hsuelta.trimmed(), c.text(u"cohuso"_s),
+                 c.text(u"coamanecer"_s), c.text(u"coatardecer"_s), c.text(u"coconcens"_s),
+                 c.number(u"cociento"_s), primera(o.nasofe), primera(o.adujov), x.enceste,
+                 c.text(u"mcampto"_s), coef, fila});
 }
 
 void grabarPalclubLlegadas(db::Database& pal, Lectura& x) {
@@ -264,20 +262,14 @@ void grabarPalclubLlegadas(db::Database& pal, Lectura& x) {
     }
 }
 
-// The race days as the flight-time rule counts them: none said is one.
-int diasCarrera(const QString& caja) {
-    const int d = static_cast<int>(vb::Val(caja.trimmed()));
-    return d < 1 ? 1 : d;
-}
-
 void grabarFilasLlegadas(db::Database& pal, const OpcionesConcurso& o, Lectura& x,
-                         const PuntoSuelta& suelta, ResultadoLlegadas& res) {
+                         const PuntoSuelta& suelta, double diasCaja, ResultadoLlegadas& res) {
     const QString clase = primera(o.nasofe);
     const bool nacional = clase == u"N"_s;
     const QString edad = primera(o.adujov);
     const QString nasofe = o.nasofe.left(1).toUpper();
     const int temporada = o.temporada.toInt();
-    const int dias = diasCarrera(o.dias);
+    const double dias = diasDeLlegada(diasCaja);
     const bool conDesigc = !o.filasNuevas || o.comunidad == u"Brezalia"_s;
     TiposClub tipos(pal);
     for (const text::Record& f : x.filas) {
@@ -455,11 +447,9 @@ QString importarCabecera(db::Database& pal, const OpcionesConcurso& o,
              nullptr, x);
     if (!rechazo.isEmpty())
         return rechazo;
-    bool diasLeidos = false;
-    const std::optional<double> dias = text::leerNumero(o.dias, &diasLeidos);
-    if (!diasLeidos)
-        return rechazoFichero(o.ruta) +
-               u"\"%1\" de la caja \"Dia C\" no es un n\u00famero"_s.arg(o.dias.trimmed());
+    double dias = 0;
+    if (const QString caja = leerDias(o.dias, dias); !caja.isEmpty())
+        return rechazoFichero(o.ruta) + caja;
     if (!x.concurso || x.codigo.isEmpty())
         return {};
     const text::Record& c = *x.concurso;
@@ -472,7 +462,7 @@ QString importarCabecera(db::Database& pal, const OpcionesConcurso& o,
             u"cosuelta, cohuso, coordenadl, coabcisl, coamanecer, coatardecer, coconcens, "
             u"cociento, conasofe, coadujov, coenceste, mcampto, coef, nsector) "
             u"values (?, ?, ?, ?, ?, ?, ?, ?, 0, 0, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
-            {x.codigo, c.text(u"conombre"_s), x.fecha, dias.value_or(0), c.number(u"coordenada"_s),
+            {x.codigo, c.text(u"conombre"_s), x.fecha, dias, c.number(u"coordenada"_s),
              c.number(u"coabcisa"_s), o.hsuelta.trimmed(), c.text(u"cohuso"_s),
              c.text(u"coamanecer"_s), c.text(u"coatardecer"_s), c.text(u"coconcens"_s),
              c.number(u"cociento"_s), primera(o.nasofe), primera(o.adujov), x.enceste,
@@ -503,7 +493,14 @@ ResultadoLlegadas importarLlegadas(db::Database& pal, const OpcionesConcurso& o,
                                              u"coamanecer", u"coatardecer", u"coconcens",
                                              u"cociento", u"mcampto", u"coef", u"nsector"}),
              &filas, x);
-    if (!res.rechazo.isEmpty() || !x.concurso)
+    if (!res.rechazo.isEmpty())
+        return res;
+    double dias = 0;
+    if (const QString caja = leerDias(o.dias, dias); !caja.isEmpty()) {
+        res.rechazo = rechazoFichero(o.ruta) + caja;
+        return res;
+    }
+    if (!x.concurso)
         return res;
     indices(pal, o);
     if (sinEncesteNacional(pal, o, x)) {
@@ -513,10 +510,10 @@ ResultadoLlegadas importarLlegadas(db::Database& pal, const OpcionesConcurso& o,
     const PuntoSuelta suelta = puntoSuelta(*x.concurso);
     x.avance = avance;
     db::Transaction t(pal);
-    grabarCabeceraLlegadas(pal, o, x, res);
+    grabarCabeceraLlegadas(pal, o, x, dias, res);
     x.avanzar();
     grabarPalclubLlegadas(pal, x);
-    grabarFilasLlegadas(pal, o, x, suelta, res);
+    grabarFilasLlegadas(pal, o, x, suelta, dias, res);
     grabarCestas(pal, x);
     t.commit();
     x.avanzar(x.lineas);

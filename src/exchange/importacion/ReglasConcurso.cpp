@@ -129,6 +129,19 @@ QString primera(const QString& caja) {
     return caja.trimmed().left(1);
 }
 
+QString leerDias(const QString& caja, double& dias) {
+    bool ok = false;
+    const std::optional<double> d = text::leerNumero(caja, &ok);
+    if (!ok)
+        return u"\"%1\" de la caja \"Dia C\" no es un n\u00famero"_s.arg(caja.trimmed());
+    dias = d.value_or(0);
+    return {};
+}
+
+double diasDeLlegada(double dias) {
+    return dias > 0 ? dias : 1;
+}
+
 const QString& TiposClub::operator()(const QString& club) {
     auto f = tipos_.find(club);
     if (f == tipos_.end()) {

@@ -59,6 +59,14 @@ QString leerFechas(const QString& suelta, const QString& enceste, QChar sep, QDa
 // A box's first character, blanks around it aside.
 QString primera(const QString& caja);
 
+// The race days box ("Dia C"), the one reading of it: `dias` takes its
+// number, a blank box 0 (as the race stores it), or the refusal says why it
+// is no number ("\"2a\" de la caja \"Dia C\" no es un número").
+QString leerDias(const QString& caja, double& dias);
+// The days the arrival rule gives a race of the box's `dias`: a blank or 0
+// box is a race of one day.
+double diasDeLlegada(double dias);
+
 // The licence a pigeon row is sought and stored by: at a federation a
 // lettered licence of a normal club gives its number (A-00987 and A00987
 // give 987); a licence that is a number gives its value in every club

@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QString>
 
 #include <ostream>
@@ -213,6 +214,44 @@ TEST_F(ImportarLlegadasTest, ArrivalsFollowTheArrivalRuleAndTheRaceDays) {
             EXPECT_EQ(llegada(u"24-735"_s), k.guardado);
         }
     }
+}
+
+// The days box is read once, as the one-pass import reads it: the race stores
+// its number and the arrivals are taken by it; a box that is no number
+// refuses the file before anything is written.
+TEST_F(ImportarLlegadasTest, TheDaysBoxGivesTheRaceItsDaysAndTheArrivalsTheirLimit) {
+    o.cambiarCoord = true;
+    const struct {
+        QString caja, codias;
+        QStringList guardadas; // the rows clocked on days 1, 2 and 3
+    } casos[] = {
+        {u" 2 "_s, u"2"_s, {u"1"_s, u"2"_s, {}}},
+        {u""_s, u"0"_s, {u"1"_s, {}, {}}},
+        {u"0"_s, u"0"_s, {u"1"_s, {}, {}}},
+    };
+    QStringList filas;
+    for (int dia = 1; dia <= 3; ++dia) {
+        LineaD x = d(u"24-"_s + QString::number(dia));
+        x.dia = QString::number(dia);
+        filas << lineaD(x);
+    }
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.caja.toStdString());
+        pal().execute(u"delete from coldeta"_s);
+        for (int dia = 1; dia <= 3; ++dia)
+            encestada(u"A12"_s, u"24-"_s + QString::number(dia));
+        o.dias = k.caja;
+        const auto r = llegadas({.filas = filas});
+        ASSERT_TRUE(r.rechazo.isEmpty()) << r.rechazo.toStdString();
+        EXPECT_EQ(lista(u"select cast(codias as text) from concurso"_s), QStringList{k.codias});
+        EXPECT_EQ(lista(u"select dia from coldeta order by anilla"_s), k.guardadas);
+    }
+    const QStringList antes = volcado();
+    o.dias = u"2a"_s;
+    EXPECT_EQ(llegadas({.filas = filas}).rechazo,
+              u"No se ha importado nada del fichero "_s + QDir::toNativeSeparators(o.ruta) +
+                  u": \"2a\" de la caja \"Dia C\" no es un n\u00famero"_s);
+    EXPECT_EQ(volcado(), antes);
 }
 
 TEST_F(ImportarLlegadasTest, ADistanceOfNoneIsWorkedOutFromTheLoft) {
