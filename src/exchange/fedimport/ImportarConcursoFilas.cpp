@@ -23,6 +23,12 @@ namespace {
 
 template <class V> using PorTexto = std::map<QString, V, db::Database::CollatedLess>;
 
+// The first value a key is given stays.
+template <class V> void primera(QHash<QByteArray, V>& h, const QByteArray& clave, V v) {
+    if (!h.contains(clave))
+        h.insert(clave, std::move(v));
+}
+
 // A race's stored row of a ring.
 struct Guardada {
     QVariant rowid;
@@ -42,15 +48,16 @@ struct Socio {
 // A race's stored rows by ring, and by the ring a stored form with the
 // zeros of its number gives (24-0042 stored: found as 24-42).
 struct FilasConcurso {
-    PorTexto<Guardada> porAnilla;
-    PorTexto<QString> porForma;
+    // By the rings' collation keys: looked up at every row of the file.
+    QHash<QByteArray, Guardada> porAnilla;
+    QHash<QByteArray, QString> porForma;
 
     // The stored ring of `anilla` in either way; empty when the race lacks it.
     QString guardada(const QString& anilla) const {
-        if (porAnilla.count(anilla))
+        const QByteArray clave = db::collation::key(anilla);
+        if (porAnilla.contains(clave))
             return anilla;
-        const auto f = porForma.find(anilla);
-        return f == porForma.end() ? QString() : f->second;
+        return porForma.value(clave);
     }
 };
 
@@ -108,11 +115,12 @@ struct Consultas {
                      {codigo});
         while (r.next()) {
             const QString anilla = r.text(1);
-            filas.porAnilla.emplace(anilla, Guardada{r.value(0), r.value(2), r.number(3) != 0});
+            primera(filas.porAnilla, db::collation::key(anilla),
+                    Guardada{r.value(0), r.value(2), r.number(3) != 0});
             const QString forma =
                 anillas::AnillaDeFichero(anilla, anillas::FormaAnillaFichero::Cifras8);
             if (forma != anilla)
-                filas.porForma.emplace(forma, anilla);
+                primera(filas.porForma, db::collation::key(forma), anilla);
         }
         return filas;
     }
@@ -273,7 +281,7 @@ void grabarFilas(RaceFileImport::Datos& x) {
         const bool existe = !guardadaComo.isEmpty();
         if (existe)
             anilla = guardadaComo;
-        const auto guardada = filas.porAnilla.find(anilla);
+        const auto guardada = filas.porAnilla.find(db::collation::key(anilla));
         if (!existe && !regla.alta) {
             cuenta.omitida(escrita, leida, intercambio::Omision::SinEnceste);
             continue;
@@ -326,7 +334,7 @@ void grabarFilas(RaceFileImport::Datos& x) {
                      licnac.isEmpty() ? socio->licnac : licnac,
                      licreg.isEmpty() ? socio->licreg : licreg};
         cuenta.grabada();
-        if (!distancia && !(existe && guardada->second.conDistancia))
+        if (!distancia && !(existe && guardada->conDistancia))
             cuenta.sinDistancia(escrita, leida);
         if (!existe) {
             v << rosor << desigc;
@@ -334,30 +342,31 @@ void grabarFilas(RaceFileImport::Datos& x) {
                 v << QString() << QString() << QString();
             escribir(alta, sql.alta, v);
             // Its rowid is asked only if the file names the ring again.
-            filas.porAnilla.emplace(anilla, Guardada{QVariant(), rosor, distancia.has_value()});
+            primera(filas.porAnilla, db::collation::key(anilla),
+                    Guardada{QVariant(), rosor, distancia.has_value()});
             continue;
         }
         // A stored row keeps its rosor unless empty (a Null one stays); its
         // designation is kept by the other races, written by the national ones.
         if (distancia)
-            guardada->second.conDistancia = true;
-        const QVariant& antes = guardada->second.rosor;
+            guardada->conDistancia = true;
+        const QVariant& antes = guardada->rosor;
         const bool conRosor = !antes.isNull() && antes.toString().trimmed().isEmpty();
         if (conRosor) {
             v << rosor;
-            guardada->second.rosor = rosor;
+            guardada->rosor = rosor;
         }
         const bool escribeDesigc = x.camino != CaminoFilas::Otras;
         if (escribeDesigc)
             v << desigc;
-        if (guardada->second.rowid.isNull()) {
+        if (guardada->rowid.isNull()) {
             db::Reader r = x.pal.read(
                 u"select rowid from coldeta where codigo = ? and anilla = ? order by rowid"_s,
                 {codigo, anilla});
             if (r.next())
-                guardada->second.rowid = r.value(0);
+                guardada->rowid = r.value(0);
         }
-        v << guardada->second.rowid;
+        v << guardada->rowid;
         escribir(cambio[conRosor][escribeDesigc], sql.cambio[conRosor][escribeDesigc], v);
     }
 }
