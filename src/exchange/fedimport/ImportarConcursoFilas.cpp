@@ -6,7 +6,6 @@
 #include "platform/db/Collation.h"
 #include "platform/db/Writer.h"
 #include "platform/vb/Numbers.h"
-#include "races/flight/TiempoVuelo.h"
 
 #include <QHash>
 
