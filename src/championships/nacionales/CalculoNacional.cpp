@@ -6,8 +6,11 @@
 #include "platform/db/Database.h"
 #include "platform/db/Reader.h"
 #include "platform/db/Transaction.h"
+#include "platform/db/Writer.h"
 #include "platform/vb/Numbers.h"
 #include "races/flight/TiempoVuelo.h"
+
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -31,15 +34,24 @@ ResultadoNacional hacerDetalle(db::Database& pal, db::Database& campna, const Re
         u" from coldeta where veinte = 'S' and adujov = ? and nasofe = 'N' and "_s + r.marca +
         u" = ? and "_s + flight::condicionLlegada();
     const db::Params valores{r.edad, r.valorMarca};
-    qint64 total = 0;
-    if (progreso) {
-        db::Reader n = pal.read(u"select count(*)"_s + marcas, valores);
-        total = n.next() ? static_cast<qint64>(n.number(0)) : 0;
+    // The selected rows are read whole before they are walked: their number
+    // is the progress's total, without counting them in a pass of their own.
+    struct Seleccionada {
+        QString socio, club, codigo, anilla, desid;
+        double provi, coeficiente, velocidad, distancia;
+    };
+    std::vector<Seleccionada> seleccion;
+    {
+        db::Reader sel = pal.read(u"select socio, Club, codigo, provi, coeficiente, velocidad, "
+                                  u"Distancia, anilla, desid"_s +
+                                      marcas + u" order by socio, codigo"_s,
+                                  valores);
+        while (sel.next()) {
+            seleccion.push_back({sel.text(0), sel.text(1), sel.text(2), sel.text(7), sel.text(8),
+                                 sel.number(3), sel.number(4), sel.number(5), sel.number(6)});
+        }
     }
-    db::Reader sel = pal.read(u"select socio, Club, codigo, provi, coeficiente, velocidad, "
-                              u"Distancia, anilla, desid"_s +
-                                  marcas + u" order by socio, codigo"_s,
-                              valores);
+    const qint64 total = static_cast<qint64>(seleccion.size());
     const DatosTemporada d = leerDatosTemporada(pal);
     std::optional<VelocidadesReferencia> refs;
     if (r.velocidad) {
@@ -61,6 +73,7 @@ ResultadoNacional hacerDetalle(db::Database& pal, db::Database& campna, const Re
         valoresAlta += u", ?"_s;
     }
     alta += u") values ("_s + valoresAlta + u')';
+    db::Writer escritor = campna.writer(alta);
 
     bool primero = true;
     QString licencia, club, tanden, claveGrupoSocio;
@@ -70,15 +83,15 @@ ResultadoNacional hacerDetalle(db::Database& pal, db::Database& campna, const Re
     double designadas = 0; // their speeds with desid "D"
     const SocioTemporada* socio = nullptr;
     ClavesNacionales claves(r.velocidad.value_or(TablaGrupos::Estandar), r.ano, r.zczs);
-    while (sel.next()) {
+    for (const Seleccionada& sel : seleccion) {
         ++res.seleccionados;
-        const QString lic = sel.text(0).trimmed();
+        const QString lic = sel.socio.trimmed();
         const bool otroSocio = primero || lic != licencia;
         if (otroSocio) {
             primero = false;
             carreraUnaVez.clear();
             licencia = lic;
-            club = sel.text(1);
+            club = sel.club;
             socio = d.socio(licencia);
             tanden.clear();
             if (socio) {
@@ -90,10 +103,10 @@ ResultadoNacional hacerDetalle(db::Database& pal, db::Database& campna, const Re
             // The zone of the club the detail rows carry.
             claves.socio(socio, socio ? d.zona(club) : QString());
         }
-        const QString codigo = sel.text(2).trimmed();
+        const QString codigo = sel.codigo.trimmed();
         const ConcursoTemporada* concurso = d.concurso(codigo);
         const QString clase = claseDe(concurso, r.claseLetra);
-        const double velocidad = sel.number(5);
+        const double velocidad = sel.velocidad;
         if (otroSocio || codigo != carrera) {
             carrera = codigo;
             ordinal = 0;
@@ -103,7 +116,7 @@ ResultadoNacional hacerDetalle(db::Database& pal, db::Database& campna, const Re
             }
         }
         ++ordinal;
-        if (sel.text(8) == u"D"_s) {
+        if (sel.desid == u"D"_s) {
             designadas += velocidad;
         }
         PuntosVelocidad pv;
@@ -129,11 +142,11 @@ ResultadoNacional hacerDetalle(db::Database& pal, db::Database& campna, const Re
                          club,
                          codigo,
                          clase,
-                         sel.number(6),
-                         r.coefCuatroDecimales ? redondearDecimales(sel.number(4), 4)
-                                               : sel.number(4),
-                         vb::CLng(sel.number(3)),
-                         sel.text(7),
+                         sel.distancia,
+                         r.coefCuatroDecimales ? redondearDecimales(sel.coeficiente, 4)
+                                               : sel.coeficiente,
+                         vb::CLng(sel.provi),
+                         sel.anilla,
                          tanden,
                          ano};
             if (r.veinte && r.veinteOrdinal) {
@@ -146,7 +159,8 @@ ResultadoNacional hacerDetalle(db::Database& pal, db::Database& campna, const Re
             } else if (r.velocidadDesignadas) {
                 p << columnaVelocidad;
             }
-            campna.execute(alta, p);
+            escritor.bindAll(p);
+            escritor.run();
             ++res.detalle;
         }
         if (progreso) {
