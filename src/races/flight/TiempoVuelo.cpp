@@ -112,9 +112,12 @@ bool hayLlegada(const QVariant& comprobacion) {
 
 QString condicionLlegada(const QString& columna) {
     // Something besides blanks and colons, and not "00:00:00": the column's
-    // collation leaves trailing blanks aside, as sinLlegada does.
-    return u"("_s + columna + u" is not null and replace(replace("_s + columna +
-           u", ':', ''), ' ', '') <> '' and "_s + columna + u" <> '00:00:00')"_s;
+    // collation leaves trailing blanks aside, as sinLlegada does. A text that
+    // starts with a digit has something else without taking the blanks and
+    // colons out, which most arrivals are spared.
+    return u"("_s + columna + u" is not null and (unicode("_s + columna +
+           u") between 48 and 57 or replace(replace("_s + columna +
+           u", ':', ''), ' ', '') <> '') and "_s + columna + u" <> '00:00:00')"_s;
 }
 
 double leerDesviacion(const QString& texto) {
