@@ -15,14 +15,16 @@
 #include "exchange/export/ExportarConcurso.h"
 #include "exchange/export/PlanVuelo.h"
 #include "exchange/export/Salida.h"
+#include "exchange/formatos/FicheroConcurso.h"
 #include "platform/db/Database.h"
 #include "platform/fs/Files.h"
 #include "platform/text/Cp1252.h"
 #include "races/racelist/TotalesConcurso.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QSaveFile>
 #include <QStringList>
 #include <memory>
 #include <sqlite3.h>
@@ -55,12 +57,11 @@ std::shared_ptr<Copia> copia(const QString& nombre) {
 }
 
 // The floor's file: each line in CP1252 with CR LF, written beside its
-// destination and renamed over it at the end.
+// destination, put on the disc and renamed over it at the end (QSaveFile),
+// as a file that is whole or not there at all is written.
 class Fichero {
 public:
-    explicit Fichero(const QString& ruta) : ruta_(ruta), f_(ruta + u".tmp"_s) {
-        f_.open(QIODevice::WriteOnly);
-    }
+    explicit Fichero(const QString& ruta) : f_(ruta) { f_.open(QIODevice::WriteOnly); }
     void operator<<(const QString& l) {
         buffer_ += text::encodeCp1252(l);
         buffer_ += "\r\n";
@@ -71,14 +72,11 @@ public:
     }
     ~Fichero() {
         f_.write(buffer_);
-        f_.close();
-        QFile::remove(ruta_);
-        QFile::rename(f_.fileName(), ruta_);
+        f_.commit();
     }
 
 private:
-    QString ruta_;
-    QFile f_;
+    QSaveFile f_;
     QByteArray buffer_;
 };
 
@@ -102,9 +100,35 @@ exportar::Entorno entorno() {
     return e;
 }
 
-// Every row of a selection, its columns as text one after the other.
+// The other columns of a table's rows by their first, read once: what a
+// pigeon row takes from its member or its club.
+using PorCodigo = QHash<QString, QString>;
+PorCodigo porCodigo(Plain& p, const char* sql) {
+    PorCodigo t;
+    sqlite3_stmt* s = p.prepare(sql);
+    const int n = sqlite3_column_count(s);
+    while (benchkit::step(s) == SQLITE_ROW) {
+        QString v;
+        for (int i = 1; i < n; ++i)
+            v += benchkit::columnText(s, i);
+        t.insert(benchkit::columnText(s, 0), v);
+    }
+    sqlite3_finalize(s);
+    return t;
+}
+
+// A row's member or club: the row's column `columna` holds its code.
+struct Union {
+    int columna;
+    const PorCodigo* tabla;
+};
+
+// Every row of a selection, its columns as text one after the other, each
+// followed by the columns of the member or club it names, the line filled
+// with blanks to the file's line length `largo`.
 template <class Salida>
-qsizetype lineas(Plain& p, const char* sql, const QString& carrera, Salida& salida) {
+qsizetype lineas(Plain& p, const char* sql, const QString& carrera, Salida& salida, int largo = 0,
+                 std::initializer_list<Union> uniones = {}) {
     sqlite3_stmt* s = p.prepare(sql);
     if (!carrera.isEmpty())
         benchkit::bindText(s, 1, carrera);
@@ -112,9 +136,16 @@ qsizetype lineas(Plain& p, const char* sql, const QString& carrera, Salida& sali
     qsizetype filas = 0;
     while (benchkit::step(s) == SQLITE_ROW) {
         QString l;
-        l.reserve(252);
-        for (int i = 0; i < n; ++i)
-            l += benchkit::columnText(s, i);
+        l.reserve(std::max(largo, 252));
+        for (int i = 0; i < n; ++i) {
+            const QString t = benchkit::columnText(s, i);
+            l += t;
+            for (const Union& u : uniones)
+                if (u.columna == i)
+                    l += u.tabla->value(t);
+        }
+        if (l.size() < largo)
+            l.resize(largo, u' ');
         salida << l;
         ++filas;
     }
@@ -124,21 +155,20 @@ qsizetype lineas(Plain& p, const char* sql, const QString& carrera, Salida& sali
 
 void suelo(Plain& p, const QString& carrera, const QString& ruta) {
     const bool todas = carrera.isEmpty();
+    const formatos::FicheroConcurso& f = formatos::ficheroConcurso(formatos::JuegoColumnas::Actual);
     Fichero salida(ruta);
-    QStringList socios, clubes;
-    lineas(p,
-           "SELECT slicencia, snombre, sdni, ZonaS, sordenada, sabcisa, shuso, reloj, snreloj, "
-           "licreg, licnac, grupon, grupor, grupos, standen, snotanden FROM socios",
-           {}, socios);
-    lineas(p, "SELECT ccodigo, letral FROM club", {}, clubes);
+    const PorCodigo socios = porCodigo(
+        p, "SELECT slicencia, snombre, sdni, ZonaS, sordenada, sabcisa, shuso, reloj, snreloj, "
+           "licreg, licnac, grupon, grupor, grupos, standen, snotanden FROM socios");
+    const PorCodigo clubes = porCodigo(p, "SELECT ccodigo, letral FROM club");
     lineas(p,
            todas ? "SELECT * FROM concurso ORDER BY cocodigo COLLATE JET"
                  : "SELECT * FROM concurso WHERE cocodigo = ? ORDER BY cocodigo COLLATE JET",
-           carrera, salida);
+           carrera, salida, f.concursos.recordLength());
     lineas(p,
            todas ? "SELECT * FROM palclub ORDER BY pcccodigo COLLATE JET"
                  : "SELECT * FROM palclub WHERE pcccodigo = ? ORDER BY pcccodigo COLLATE JET",
-           carrera, salida);
+           carrera, salida, f.palclub.recordLength());
     const char* columnas =
         "SELECT codigo, socio, club, anilla, comprobacion, dia, nreloj, desviacion1, "
         "desviacion2, distancia, tireal, velocidad, palenv, palreg, macom, Norva, nasofe, "
@@ -146,12 +176,12 @@ void suelo(Plain& p, const QString& carrera, const QString& ruta) {
         "carrera FROM coldeta ";
     const QByteArray datos = QByteArray(columnas) + (todas ? "" : "WHERE codigo = ? ") +
                              "ORDER BY codigo COLLATE JET, socio COLLATE JET";
-    lineas(p, datos.constData(), carrera, salida);
+    lineas(p, datos.constData(), carrera, salida, f.datos.recordLength(),
+           {{1, &socios}, {2, &clubes}});
     lineas(p,
            todas ? "SELECT * FROM cesta ORDER BY ncesta COLLATE JET"
                  : "SELECT * FROM cesta WHERE codigo = ? ORDER BY codigo COLLATE JET",
-           carrera, salida);
-    benchmark::DoNotOptimize(socios.size() + clubes.size());
+           carrera, salida, f.cestas.recordLength());
 }
 
 benchkit::Pair exportacion(bool todas) {
@@ -170,69 +200,68 @@ benchkit::Pair exportacion(bool todas) {
             }};
 }
 
-// The members and clubs the national files take, read once.
-void sociosYClubes(Plain& p, QStringList& socios, QStringList& clubes) {
-    lineas(p, "SELECT slicencia, licnac, snombre, standen, snotanden, liccon2 FROM socios", {},
-           socios);
-    lineas(p, "SELECT ccodigo, ccodfed FROM club", {}, clubes);
-}
-
 benchkit::Pair nacional(bool resumen) {
     auto c = copia(resumen ? u"national-summary"_s : u"national-file"_s);
     exportar::ValoresNacional v{c->carrera, u"15"_s, u"FEDERACION"_s, c->salida};
-    return {{},
-            [c, v, resumen] {
-                grabar(*c, [&](exportar::Salida* f) {
-                    return resumen
-                               ? exportar::exportarResumenNacional(c->pal, entorno(), v, {}, f)
+    return {
+        {},
+        [c, v, resumen] {
+            grabar(*c, [&](exportar::Salida* f) {
+                return resumen ? exportar::exportarResumenNacional(c->pal, entorno(), v, {}, f)
                                : exportar::exportarConcursoNacional(c->pal, entorno(), v, {}, f);
-                });
-            },
-            [c, resumen] {
-                Plain& p = *c->plano;
-                Fichero salida(c->salida + u"suelo.Txt"_s);
-                QStringList socios, clubes;
-                sociosYClubes(p, socios, clubes);
-                lineas(p, "SELECT * FROM concurso WHERE cocodigo = ?", c->carrera, salida);
+            });
+        },
+        [c, resumen] {
+            Plain& p = *c->plano;
+            Fichero salida(c->salida + u"suelo.Txt"_s);
+            // The members and clubs the national files take, read once.
+            const PorCodigo socios = porCodigo(
+                p, "SELECT slicencia, licnac, snombre, standen, snotanden, liccon2 FROM socios");
+            const PorCodigo clubes = porCodigo(p, "SELECT ccodigo, ccodfed FROM club");
+            // The file's line lengths: the race line, the pigeon lines.
+            lineas(p, "SELECT * FROM concurso WHERE cocodigo = ?", c->carrera, salida, 155);
+            if (resumen)
                 lineas(p,
-                       resumen
-                           ? "SELECT socio, club, anilla, comprobacion, dia, distancia, carrera "
-                             "FROM coldeta WHERE codigo = ? "
-                             "ORDER BY socio COLLATE JET, carrera COLLATE JET"
-                           : "SELECT codigo, socio, club, pais, anilla, rosor, comprobacion, "
-                             "dia, distancia FROM coldeta WHERE codigo = ? "
-                             "ORDER BY socio COLLATE JET",
-                       c->carrera, salida);
-                benchmark::DoNotOptimize(socios.size() + clubes.size());
-            }};
+                       "SELECT socio, club, anilla, comprobacion, dia, distancia, carrera "
+                       "FROM coldeta WHERE codigo = ? "
+                       "ORDER BY socio COLLATE JET, carrera COLLATE JET",
+                       c->carrera, salida, 235, {{0, &socios}, {1, &clubes}});
+            else
+                lineas(p,
+                       "SELECT codigo, socio, club, pais, anilla, rosor, comprobacion, "
+                       "dia, distancia FROM coldeta WHERE codigo = ? "
+                       "ORDER BY socio COLLATE JET",
+                       c->carrera, salida, 237, {{1, &socios}, {2, &clubes}});
+        }};
 }
 
 benchkit::Pair fanciers() {
     auto c = copia(u"fancier-file"_s);
     exportar::ValoresSocio v{c->carrera, u"T"_s, QString(), QString(), QString(), c->salida};
-    return {{},
-            [c, v] {
-                grabar(*c, [&](exportar::Salida* f) {
-                    return exportar::exportarConcursoSocio(c->pal, entorno(), v, {}, f);
-                });
-            },
-            [c] {
-                Plain& p = *c->plano;
-                Fichero salida(c->salida + u"suelo.Pal"_s);
-                QStringList socios, totales;
-                lineas(p, "SELECT slicencia, licnac, licreg FROM socios", {}, socios);
-                lineas(p, "SELECT count(*), sum(pcpaloma) FROM palclub WHERE pcccodigo = ?",
-                       c->carrera, totales);
-                lineas(p, "SELECT * FROM concurso WHERE cocodigo = ?", c->carrera, salida);
-                lineas(p, "SELECT pcpaloma, pctice, pcrema FROM palclub WHERE pcccodigo = ?",
-                       c->carrera, totales);
-                lineas(
-                    p,
-                    "SELECT codigo, socio, anilla, comprobacion, dia, desviacion1, palenv, pais, "
-                    "provi, veinte FROM coldeta WHERE codigo = ? ORDER BY tireal",
-                    c->carrera, salida);
-                benchmark::DoNotOptimize(socios.size() + totales.size());
-            }};
+    return {
+        {},
+        [c, v] {
+            grabar(*c, [&](exportar::Salida* f) {
+                return exportar::exportarConcursoSocio(c->pal, entorno(), v, {}, f);
+            });
+        },
+        [c] {
+            Plain& p = *c->plano;
+            Fichero salida(c->salida + u"suelo.Pal"_s);
+            QStringList totales;
+            const PorCodigo socios = porCodigo(p, "SELECT slicencia, licnac, licreg FROM socios");
+            lineas(p, "SELECT count(*), sum(pcpaloma) FROM palclub WHERE pcccodigo = ?", c->carrera,
+                   totales);
+            // The file's lines are 150 characters long.
+            lineas(p, "SELECT * FROM concurso WHERE cocodigo = ?", c->carrera, salida, 150);
+            lineas(p, "SELECT pcpaloma, pctice, pcrema FROM palclub WHERE pcccodigo = ?",
+                   c->carrera, totales);
+            lineas(p,
+                   "SELECT codigo, socio, anilla, comprobacion, dia, desviacion1, palenv, pais, "
+                   "provi, veinte FROM coldeta WHERE codigo = ? ORDER BY tireal",
+                   c->carrera, salida, 150, {{1, &socios}});
+            benchmark::DoNotOptimize(totales.size());
+        }};
 }
 
 void sueloPlan(Plain& p) {

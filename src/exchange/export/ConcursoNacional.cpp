@@ -124,8 +124,28 @@ QString llegada(const QDate& suelta, const QVariant& dia, const Entorno& e) {
     return fecha(suelta.addDays(*d - 1), e);
 }
 
+// The arrival dates of a race's rows, each made once per day text.
+class Llegadas {
+public:
+    Llegadas(const QDate& suelta, const Entorno& e) : suelta_(suelta), e_(e) {}
+    const QString& operator()(const QVariant& dia) {
+        const QString t = texto(dia);
+        auto it = hechas_.constFind(t);
+        if (it == hechas_.cend())
+            it = hechas_.insert(t, llegada(suelta_, dia, e_));
+        return *it;
+    }
+
+private:
+    QDate suelta_;
+    const Entorno& e_;
+    QHash<QString, QString> hechas_;
+};
+
 // Whole metres, the fraction dropped.
 QString metros(const QVariant& v) {
+    if (vb::holdsNumber(v))
+        return QString::number(static_cast<qint64>(std::floor(v.toDouble())));
     if (nulo(v) || recortado(v).isEmpty())
         return QString();
     bool ok = false;
@@ -149,12 +169,24 @@ struct Socio {
     QString snombre, standen, snotanden, liccon2, sclub;
     // A tanden pair: standen exactly "Si" and a pair's name.
     bool tanden() const { return standen == u"Si"_s && !snotanden.trimmed().isEmpty(); }
-    QString nombre() const { return (tanden() ? snotanden : snombre).trimmed(); }
+    const QString& nombre() const { return nombre_; }
+    // The number the national licence begins with; empty without one.
+    const QString& numeroNacional() const { return numero_; }
+
+    QString nombre_, numero_; // made once, for the rows of every race
 };
 
-QHash<QString, Socio> leerSocios(db::Database& pal) {
+// Every member by licence, the first of a licence kept; `licencias` only
+// his licences (the fancier file takes no more).
+QHash<QString, Socio> leerSocios(db::Database& pal, bool licencias = false) {
     QHash<QString, Socio> r;
-    db::Reader rd = pal.read(u"select * from socios"_s);
+    db::Reader rd =
+        pal.read(u"select "_s +
+                 (licencias ? columnasDe(pal, u"socios"_s, {u"slicencia", u"licnac", u"licreg"})
+                            : columnasDe(pal, u"socios"_s,
+                                         {u"slicencia", u"licnac", u"licreg", u"snombre",
+                                          u"standen", u"snotanden", u"liccon2", u"sclub"})) +
+                 u" from socios"_s);
     const auto campo = [&](const QString& n) { return rd.hasField(n) ? rd.fieldIndex(n) : -1; };
     const int lic = campo(u"slicencia"_s), nac = campo(u"licnac"_s), reg = campo(u"licreg"_s),
               nom = campo(u"snombre"_s), tan = campo(u"standen"_s), not_ = campo(u"snotanden"_s),
@@ -164,8 +196,19 @@ QHash<QString, Socio> leerSocios(db::Database& pal) {
         const QString k = clave(texto(valor(lic)));
         if (r.contains(k))
             continue;
-        r.insert(k, Socio{valor(nac), valor(reg), texto(valor(nom)), texto(valor(tan)),
-                          texto(valor(not_)), texto(valor(c2)), texto(valor(club))});
+        Socio m{valor(nac),
+                valor(reg),
+                texto(valor(nom)),
+                texto(valor(tan)),
+                texto(valor(not_)),
+                texto(valor(c2)),
+                texto(valor(club)),
+                {},
+                {}};
+        m.nombre_ = (m.tanden() ? m.snotanden : m.snombre).trimmed();
+        if (!licencias && !nulo(m.licnac))
+            m.numero_ = numeroInicial(texto(m.licnac));
+        r.insert(k, m);
     }
     return r;
 }
@@ -183,21 +226,29 @@ QHash<QString, QString> leerFederaciones(db::Database& pal) {
     return r;
 }
 
-// The columns of a reader's rows by name, each name looked up once; a
-// column the season's table lacks reads as no value.
+// The columns of a reader's rows, each found once by its name before the
+// rows are read; a column the season's table lacks (-1) reads as no value.
 class Fila {
 public:
     explicit Fila(const db::Reader& r) : r_(r) {}
-    QVariant operator()(const QString& nombre) {
-        auto it = indices_.constFind(nombre);
-        if (it == indices_.cend())
-            it = indices_.insert(nombre, r_.hasField(nombre) ? r_.fieldIndex(nombre) : -1);
-        return *it < 0 ? QVariant() : r_.value(*it);
+    int indice(const QString& nombre) const {
+        return r_.hasField(nombre) ? r_.fieldIndex(nombre) : -1;
+    }
+    QVariant operator()(int i) const { return i < 0 ? QVariant() : r_.value(i); }
+    // The value as text, empty for no value (texto()).
+    QString texto(int i) const { return i < 0 ? QString() : r_.text(i); }
+    // The value as text into the field `campo` of a line, a stored text laid
+    // straight from its bytes.
+    void copiar(text::LineWriter& l, qsizetype campo, int i) const {
+        QByteArrayView b;
+        if (i >= 0 && r_.storedText(i, b))
+            l.setUtf8(campo, b);
+        else
+            l.setText(campo, texto(i));
     }
 
 private:
     const db::Reader& r_;
-    QHash<QString, int> indices_;
 };
 
 template <class Mapa>
@@ -205,6 +256,30 @@ const typename Mapa::mapped_type* buscar(const Mapa& m, const QVariant& codigo) 
     const auto it = m.constFind(clave(texto(codigo)));
     return it == m.cend() ? nullptr : &*it;
 }
+
+// The entry of the code of each row, looked up again only when the code is
+// not the row before's (the rows come by member).
+template <class Mapa> class Ultimo {
+public:
+    explicit Ultimo(const Mapa& m) : m_(m) {}
+    const typename Mapa::mapped_type* operator()(const QString& codigo) {
+        cambiado_ = !hay_ || codigo != codigo_;
+        if (cambiado_) {
+            codigo_ = codigo;
+            valor_ = buscar(m_, codigo);
+            hay_ = true;
+        }
+        return valor_;
+    }
+    // Whether the last code was not the one before.
+    bool cambiado() const { return cambiado_; }
+
+private:
+    const Mapa& m_;
+    QString codigo_;
+    const typename Mapa::mapped_type* valor_ = nullptr;
+    bool hay_ = false, cambiado_ = false;
+};
 
 // ---- Fixed-column lines through the record codec, every value as text
 
@@ -227,12 +302,13 @@ text::RecordWriter escritor(std::initializer_list<Columna> columnas, int longitu
     return text::RecordWriter(l, text::WriteOptions{text::RecordStyle::Fixed, true, {}});
 }
 
+// A line of texts, one per field.
 QString linea(const text::RecordWriter& w, std::initializer_list<QString> valores) {
-    text::Record r(w.layout());
+    text::LineWriter l(w);
     qsizetype i = 0;
     for (const QString& v : valores)
-        r.set(i++, v);
-    return w.line(r);
+        l.setText(i++, v);
+    return l.line();
 }
 
 // The race's rows read by its code.
@@ -250,22 +326,15 @@ qint64 cuantas(db::Database& pal, const QString& tabla, const QString& columna,
     return r.next() ? static_cast<qint64>(r.number(0)) : 0;
 }
 
-// The named columns of a table that the season's table has, for a select:
-// only what the file writes is read and sorted.
-QString columnas(db::Database& pal, const QString& tabla,
-                 std::initializer_list<const char16_t*> nombres) {
-    db::Reader r = pal.read(u"select * from "_s + tabla + u" where 0"_s);
-    QStringList hay;
-    for (const char16_t* n : nombres)
-        if (r.hasField(QString::fromUtf16(n)))
-            hay << QString::fromUtf16(n);
-    return hay.join(u", "_s);
-}
-
-Exportacion empezar(const Entorno& e, const QString& destino, const QString& nombre) {
+// The opening of every file of this window: its name and path, and
+// sinConcurso when no race has the code of the box (an empty one none).
+Exportacion empezar(db::Database& pal, const Entorno& e, const QString& destino,
+                    const QString& nombre, const QString& codigo) {
     Exportacion x;
     x.nombre = nombre;
     x.ruta = rutaDestino(destino, e.rutaPrograma, nombre);
+    x.sinConcurso =
+        clave(codigo).isEmpty() || cuantas(pal, u"concurso"_s, u"cocodigo"_s, codigo) == 0;
     return x;
 }
 
@@ -325,28 +394,36 @@ VistaNacional cargarConcursoNacional(db::Database& pal, const Entorno& e, const 
     if (total > 0) {
         const QHash<QString, Socio> socios = leerSocios(pal);
         const QHash<QString, QString> federaciones = leerFederaciones(pal);
-        const QString campos = columnas(pal, u"coldeta"_s,
-                                        {u"socio", u"carrera", u"Ord", u"club", u"pais", u"anilla",
-                                         u"rosor", u"comprobacion", u"dia", u"ordenadas",
-                                         u"abcisas", u"distancia", u"desviacion1", u"mcampto"});
+        const QString campos = columnasDe(
+            pal, u"coldeta"_s,
+            {u"socio", u"carrera", u"Ord", u"club", u"pais", u"anilla", u"rosor", u"comprobacion",
+             u"dia", u"ordenadas", u"abcisas", u"distancia", u"desviacion1", u"mcampto"});
         db::Reader r =
             pal.read(u"select "_s + campos +
                          u" from coldeta where codigo = ? order by socio, carrera, Ord"_s,
                      {clave(codigo)});
         Fila c(r);
-        const bool hayOrd = r.hasField(u"Ord"_s), hayClase = r.hasField(u"mcampto"_s);
+        const int cSocio = c.indice(u"socio"_s), cClub = c.indice(u"club"_s),
+                  cOrd = c.indice(u"Ord"_s), cPais = c.indice(u"pais"_s),
+                  cAnilla = c.indice(u"anilla"_s), cRosor = c.indice(u"rosor"_s),
+                  cComprobacion = c.indice(u"comprobacion"_s), cDia = c.indice(u"dia"_s),
+                  cOrdenadas = c.indice(u"ordenadas"_s), cAbcisas = c.indice(u"abcisas"_s),
+                  cDistancia = c.indice(u"distancia"_s), cDesviacion = c.indice(u"desviacion1"_s),
+                  cClase = c.indice(u"mcampto"_s);
+        Ultimo federacion(federaciones);
+        Llegadas llegadas(suelta, e);
         int n = 0, grupo = 0, mayor = 0;
         QString anterior;
         QVariant clase;
         vista.palomas.reserve(static_cast<size_t>(total));
         while (r.next()) {
-            const QString socio = recortado(c(u"socio"_s));
+            const QString socio = recortado(c(cSocio));
             const Socio* m = buscar(socios, socio);
-            const QString* fed = buscar(federaciones, c(u"club"_s));
+            const QString* fed = federacion(c.texto(cClub));
             const QString licnac = m ? recortado(m->licnac) : QString();
             QString d;
-            if (hayOrd) {
-                const QString ord = recortado(r.value(u"Ord"_s));
+            if (cOrd >= 0) {
+                const QString ord = recortado(c(cOrd));
                 if (!ord.isEmpty()) {
                     bool ok = false;
                     const double o = ord.toDouble(&ok);
@@ -359,15 +436,15 @@ VistaNacional cargarConcursoNacional(db::Database& pal, const Entorno& e, const 
                 m && m->tanden() ? m->liccon2.trimmed().left(10) : QString(),
                 m ? ranura(m->nombre(), 40) : QString(),
                 fed ? fed->trimmed().left(4) : QString(),
-                recortado(c(u"pais"_s)).left(3),
-                recortado(c(u"anilla"_s)).left(10),
-                recortado(c(u"rosor"_s)).left(10),
-                recortado(c(u"comprobacion"_s)).left(8),
-                llegada(suelta, c(u"dia"_s), e),
-                dosDecimales(c(u"ordenadas"_s), e).left(10),
-                dosDecimales(c(u"abcisas"_s), e).left(10),
-                metros(c(u"distancia"_s)).left(7),
-                plano(c(u"desviacion1"_s), e).trimmed().left(4),
+                recortado(c(cPais)).left(3),
+                recortado(c(cAnilla)).left(10),
+                recortado(c(cRosor)).left(10),
+                recortado(c(cComprobacion)).left(8),
+                llegadas(c(cDia)),
+                dosDecimales(c(cOrdenadas), e).left(10),
+                dosDecimales(c(cAbcisas), e).left(10),
+                metros(c(cDistancia)).left(7),
+                plano(c(cDesviacion), e).trimmed().left(4),
                 d.left(6),
             };
             vista.palomas.push_back({licnac, col});
@@ -376,8 +453,8 @@ VistaNacional cargarConcursoNacional(db::Database& pal, const Entorno& e, const 
                 grupo = 0;
             anterior = socio;
             mayor = std::max(mayor, ++grupo);
-            if (hayClase)
-                clase = r.value(u"mcampto"_s);
+            if (cClase >= 0)
+                clase = c(cClase);
         }
         if (texto(clase) == u"G"_s) {
             if (mayor > 5)
@@ -396,11 +473,9 @@ Exportacion exportarConcursoNacional(db::Database& pal, const Entorno& e, const 
                                      const Progreso& p, Salida* salida) {
     const QString nombre = u"AConc"_s + fs::nombreSeguro(ranura(clave(v.codigo), 6)) + u"F"_s +
                            fs::nombreSeguro(v.codfed.trimmed()) + u".Txt"_s;
-    Exportacion x = empezar(e, v.destino, nombre);
-    if (cuantas(pal, u"concurso"_s, u"cocodigo"_s, v.codigo) == 0) {
-        x.sinConcurso = true;
+    Exportacion x = empezar(pal, e, v.destino, nombre, v.codigo);
+    if (x.sinConcurso)
         return x;
-    }
     Lineas lineas(salida, x.lineas);
     const text::RecordWriter wc = escritor({{u"*C", 2},
                                             {u"Codigo", 6},
@@ -463,25 +538,45 @@ Exportacion exportarConcursoNacional(db::Database& pal, const Entorno& e, const 
     } else {
         const QHash<QString, Socio> socios = leerSocios(pal);
         const QHash<QString, QString> federaciones = leerFederaciones(pal);
-        const QString campos = columnas(pal, u"coldeta"_s,
-                                        {u"codigo", u"socio", u"club", u"pais", u"anilla", u"rosor",
-                                         u"comprobacion", u"dia", u"distancia"});
+        const QString campos = columnasDe(pal, u"coldeta"_s,
+                                          {u"codigo", u"socio", u"club", u"pais", u"anilla",
+                                           u"rosor", u"comprobacion", u"dia", u"distancia"});
         db::Reader r =
             pal.read(u"select "_s + campos + u" from coldeta where codigo = ? order by socio"_s,
                      {clave(v.codigo)});
         Fila c(r);
+        const int cCodigo = c.indice(u"codigo"_s), cSocio = c.indice(u"socio"_s),
+                  cClub = c.indice(u"club"_s), cPais = c.indice(u"pais"_s),
+                  cAnilla = c.indice(u"anilla"_s), cRosor = c.indice(u"rosor"_s),
+                  cComprobacion = c.indice(u"comprobacion"_s), cDia = c.indice(u"dia"_s),
+                  cDistancia = c.indice(u"distancia"_s);
+        Ultimo socio(socios);
+        Ultimo federacion(federaciones);
+        Llegadas llegadas(suelta, e);
+        text::LineWriter l(wd);
+        l.setText(0, u" D");
         int n = 0;
         while (r.next()) {
-            const Socio* m = buscar(socios, c(u"socio"_s));
-            const QString* fed = buscar(federaciones, c(u"club"_s));
-            const bool tanden = m && m->tanden();
-            lineas << linea(wd,
-                            {u" D"_s, texto(c(u"codigo"_s)),
-                             m && !nulo(m->licnac) ? numeroInicial(texto(m->licnac)) : QString(),
-                             tanden ? m->liccon2.trimmed() : QString(), m ? m->nombre() : QString(),
-                             fed ? *fed : QString(), texto(c(u"pais"_s)), texto(c(u"anilla"_s)),
-                             texto(c(u"rosor"_s)), texto(c(u"comprobacion"_s)).left(8),
-                             llegada(suelta, c(u"dia"_s), e), metros(c(u"distancia"_s))});
+            // The member's and the club's fields stay from the row before
+            // while they are the same.
+            const Socio* m = socio(c.texto(cSocio));
+            if (n == 0 || socio.cambiado()) {
+                const bool tanden = m && m->tanden();
+                l.setText(2, m ? m->numeroNacional() : QString());
+                l.setText(3, tanden ? m->liccon2.trimmed() : QString());
+                l.setText(4, m ? m->nombre() : QString());
+            }
+            const QString* fed = federacion(c.texto(cClub));
+            if (n == 0 || federacion.cambiado())
+                l.setText(5, fed ? *fed : QString());
+            c.copiar(l, 1, cCodigo);
+            c.copiar(l, 6, cPais);
+            c.copiar(l, 7, cAnilla);
+            c.copiar(l, 8, cRosor);
+            l.setText(9, c.texto(cComprobacion).left(8));
+            l.setText(10, llegadas(c(cDia)));
+            l.setText(11, metros(c(cDistancia)));
+            lineas << l.line();
             paso(p, ++n, total);
         }
         x.mensajes << nombre;
@@ -508,11 +603,9 @@ Exportacion exportarResumenNacional(db::Database& pal, const Entorno& e, const V
     const QString codigo6 = ranura(clave(v.codigo), 6);
     const QString fed = v.codfed.trimmed();
     const QString nombre = u"Nac"_s + fs::nombreSeguro(fed) + fs::nombreSeguro(codigo6) + u".Txt"_s;
-    Exportacion x = empezar(e, v.destino, nombre);
-    if (clave(v.codigo).isEmpty() || cuantas(pal, u"concurso"_s, u"cocodigo"_s, v.codigo) == 0) {
-        x.sinConcurso = true;
+    Exportacion x = empezar(pal, e, v.destino, nombre, v.codigo);
+    if (x.sinConcurso)
         return x;
-    }
     Lineas lineas(salida, x.lineas);
     const text::RecordWriter w1 = escritor({{u"*", 1},
                                             {u"FechaSuelt", 10},
@@ -580,29 +673,54 @@ Exportacion exportarResumenNacional(db::Database& pal, const Entorno& e, const V
     } else {
         const QHash<QString, Socio> socios = leerSocios(pal);
         const QHash<QString, QString> federaciones = leerFederaciones(pal);
-        const QString campos = columnas(
+        const QString campos = columnasDe(
             pal, u"coldeta"_s,
             {u"socio", u"club", u"anilla", u"comprobacion", u"dia", u"distancia", u"carrera"});
         db::Reader r = pal.read(u"select "_s + campos +
                                     u" from coldeta where codigo = ? order by socio, carrera"_s,
                                 {clave(v.codigo)});
         Fila c(r);
+        const int cSocio = c.indice(u"socio"_s), cClub = c.indice(u"club"_s),
+                  cAnilla = c.indice(u"anilla"_s), cComprobacion = c.indice(u"comprobacion"_s),
+                  cDia = c.indice(u"dia"_s), cDistancia = c.indice(u"distancia"_s),
+                  cCarrera = c.indice(u"carrera"_s);
+        Ultimo socio(socios);
+        Ultimo federacion(federaciones);
+        Llegadas llegadas(suelta, e);
+        QHash<QString, QString> numeros; // the number of each carrera text
+        text::LineWriter l(w3);
+        l.setText(0, u"3");
+        l.setText(1, fechaSuelta);
+        l.setText(2, nombreSuelta);
+        l.setText(7, u"+00:00");
         int n = 0;
         while (r.next()) {
-            const Socio* m = buscar(socios, c(u"socio"_s));
-            const QString* cf = buscar(federaciones, c(u"club"_s));
-            QString clu = cf ? cf->trimmed() : QString();
-            if (clu.size() == 2)
-                clu.prepend(u'0');
-            lineas << linea(w3, {u"3"_s, fechaSuelta, nombreSuelta,
-                                 QString(u"20"_s + texto(c(u"anilla"_s))).left(12),
-                                 m && !nulo(m->licnac) && !recortado(m->licnac).isEmpty()
-                                     ? numeroInicial(texto(m->licnac)).left(8)
-                                     : QString(),
-                                 clu, m ? m->nombre() : QString(), u"+00:00"_s,
-                                 llegada(suelta, c(u"dia"_s), e), recortado(c(u"comprobacion"_s)),
-                                 recortado(c(u"dia"_s)), metros(c(u"distancia"_s)),
-                                 numeroInicial(recortado(c(u"carrera"_s)))});
+            // The member's and the club's fields stay from the row before
+            // while they are the same.
+            const Socio* m = socio(c.texto(cSocio));
+            if (n == 0 || socio.cambiado()) {
+                l.setText(4, m && !recortado(m->licnac).isEmpty() ? m->numeroNacional().left(8)
+                                                                  : QString());
+                l.setText(6, m ? m->nombre() : QString());
+            }
+            const QString* cf = federacion(c.texto(cClub));
+            if (n == 0 || federacion.cambiado()) {
+                QString clu = cf ? cf->trimmed() : QString();
+                if (clu.size() == 2)
+                    clu.prepend(u'0');
+                l.setText(5, clu);
+            }
+            const QString carrera = recortado(c(cCarrera));
+            auto numero = numeros.constFind(carrera);
+            if (numero == numeros.cend())
+                numero = numeros.insert(carrera, numeroInicial(carrera));
+            l.setText(3, QString(u"20"_s + c.texto(cAnilla)).left(12));
+            l.setText(8, llegadas(c(cDia)));
+            l.setText(9, recortado(c(cComprobacion)));
+            l.setText(10, recortado(c(cDia)));
+            l.setText(11, metros(c(cDistancia)));
+            l.setText(12, *numero);
+            lineas << l.line();
             paso(p, ++n, total);
         }
         x.mensajes << nombre;
@@ -668,7 +786,11 @@ Exportacion exportarConcursoSocio(db::Database& pal, const Entorno& e, const Val
     const bool todos = v.socio == u"T"_s;
     const QString nombre = u"Conc"_s + fs::nombreSeguro(ranura(v.codigo, 6)) +
                            (todos ? u"Todos.Pal"_s : fs::nombreSeguro(v.socio) + u".Pal"_s);
-    Exportacion x = empezar(e, v.destino, nombre);
+    Exportacion x = empezar(pal, e, v.destino, nombre, v.codigo);
+    if (x.sinConcurso) {
+        x.mensajes << QString::fromUtf16(kNoHayFichero);
+        return x;
+    }
     const QString codigo = clave(v.codigo);
     // The race's total of pigeons over every club's conditions.
     QString total;
@@ -680,11 +802,7 @@ Exportacion exportarConcursoSocio(db::Database& pal, const Entorno& e, const Val
             total = QString::number(static_cast<qint64>(r.number(1)));
     }
     db::Reader rc = carreras(pal, codigo);
-    if (codigo.isEmpty() || !rc.next()) {
-        x.sinConcurso = true;
-        x.mensajes << QString::fromUtf16(kNoHayFichero);
-        return x;
-    }
+    rc.next();
     Lineas lineas(salida, x.lineas);
     const text::RecordWriter wc = escritor({{u"Codigo", 6},
                                             {u"Nombre", 30},
@@ -733,7 +851,7 @@ Exportacion exportarConcursoSocio(db::Database& pal, const Entorno& e, const Val
     const int filas =
         static_cast<int>(cuantas(pal, u"coldeta"_s, u"codigo"_s, codigo, filtro, extra));
     if (filas > 0) {
-        const QHash<QString, Socio> socios = leerSocios(pal);
+        const QHash<QString, Socio> socios = leerSocios(pal, true);
         const text::RecordWriter wd = escritor({{u"Codigo", 6},
                                                 {u"Socio", 10},
                                                 {u"Anilla", 10},
@@ -751,23 +869,38 @@ Exportacion exportarConcursoSocio(db::Database& pal, const Entorno& e, const Val
         lineas << wd.captionLine();
         db::Params params{codigo};
         params.append(extra);
-        const QString campos = columnas(pal, u"coldeta"_s,
-                                        {u"codigo", u"socio", u"anilla", u"comprobacion", u"dia",
-                                         u"desviacion1", u"palenv", u"pais", u"provi", u"veinte"});
+        const QString campos =
+            columnasDe(pal, u"coldeta"_s,
+                       {u"codigo", u"socio", u"anilla", u"comprobacion", u"dia", u"desviacion1",
+                        u"palenv", u"pais", u"provi", u"veinte"});
         db::Reader r = pal.read(u"select "_s + campos + u" from coldeta where codigo = ?"_s +
                                     filtro + u" order by tireal"_s,
                                 params);
         Fila c(r);
+        const int cCodigo = c.indice(u"codigo"_s), cSocio = c.indice(u"socio"_s),
+                  cAnilla = c.indice(u"anilla"_s), cComprobacion = c.indice(u"comprobacion"_s),
+                  cDia = c.indice(u"dia"_s), cDesviacion = c.indice(u"desviacion1"_s),
+                  cPalenv = c.indice(u"palenv"_s), cPais = c.indice(u"pais"_s),
+                  cProvi = c.indice(u"provi"_s), cVeinte = c.indice(u"veinte"_s);
+        text::LineWriter l(wd);
         int n = 0;
         while (r.next()) {
-            const Socio* m = buscar(socios, c(u"socio"_s));
+            const Socio* m = buscar(socios, c.texto(cSocio));
             ++n;
-            lineas << linea(
-                wd, {recortado(c(u"codigo"_s)), texto(c(u"socio"_s)), texto(c(u"anilla"_s)),
-                     texto(c(u"comprobacion"_s)).left(8), texto(c(u"dia"_s)),
-                     plano(c(u"desviacion1"_s), e), plano(c(u"palenv"_s), e), texto(c(u"pais"_s)),
-                     plano(c(u"provi"_s), e), texto(c(u"veinte"_s)), QString::number(n),
-                     m ? texto(m->licnac) : QString(), m ? texto(m->licreg) : QString()});
+            l.setText(0, recortado(c(cCodigo)));
+            c.copiar(l, 1, cSocio);
+            c.copiar(l, 2, cAnilla);
+            l.setText(3, c.texto(cComprobacion).left(8));
+            c.copiar(l, 4, cDia);
+            l.setText(5, plano(c(cDesviacion), e));
+            l.setText(6, plano(c(cPalenv), e));
+            c.copiar(l, 7, cPais);
+            l.setText(8, plano(c(cProvi), e));
+            c.copiar(l, 9, cVeinte);
+            l.setText(10, QString::number(n));
+            l.setText(11, m ? texto(m->licnac) : QString());
+            l.setText(12, m ? texto(m->licreg) : QString());
+            lineas << l.line();
             paso(p, n, filas);
         }
     }

@@ -103,7 +103,13 @@ const char16_t* const kGrupos[3] = {u"grupon", u"grupor", u"grupos"};
 // Every member of the season by licence, the first one of a licence kept.
 QHash<QString, Socio> leerSocios(db::Database& pal) {
     QHash<QString, Socio> socios;
-    db::Reader r = pal.read(u"select * from socios"_s);
+    db::Reader r =
+        pal.read(u"select "_s +
+                 columnasDe(pal, u"socios"_s,
+                            {u"slicencia", u"snombre", u"sdni", u"ZonaS", u"sordenada", u"sabcisa",
+                             u"shuso", u"reloj", u"snreloj", u"licreg", u"licnac", u"grupon",
+                             u"grupor", u"grupos", u"standen", u"snotanden"}) +
+                 u" from socios"_s);
     Columnas c(r);
     while (r.next()) {
         const QString k = clave(texto(c(u"slicencia")));
@@ -187,19 +193,22 @@ qint64 cuantos(db::Database& pal, const QString& tabla, const QString& columna, 
     return r.next() ? static_cast<qint64>(r.number(0)) : 0;
 }
 
-// The rows of a section counted first (for the progress), then read.
+// The rows of a section counted first (for the progress), then read: every
+// column, or the named ones the season's table has.
 struct Seccion {
     qint64 filas = 0;
     db::Reader lector;
 };
 
 Seccion seccion(db::Database& pal, const QString& tabla, const QString& columna, const Valores& v,
-                const QString& orden, const QString& mas = {}) {
+                const QString& orden, const QString& mas = {},
+                const QList<const char16_t*>& nombres = {}) {
     Seccion s;
     s.filas = cuantos(pal, tabla, columna, v, mas);
     if (s.filas > 0) {
         const Condicion c = condicion(tabla, columna, v, mas);
-        s.lector = pal.read(u"select *"_s + c.sql + u" order by "_s + orden, c.params);
+        const QString lista = nombres.size() == 0 ? u"*"_s : columnasDe(pal, tabla, nombres);
+        s.lector = pal.read(u"select "_s + lista + c.sql + u" order by "_s + orden, c.params);
     }
     return s;
 }
@@ -279,26 +288,137 @@ void concursosYCondiciones(db::Database& pal, const FicheroConcurso& f, const te
     }
 }
 
-// The fields every pigeon row takes from its entry as stored.
-void camposEntrada(text::Record& r, Columnas& c) {
-    c.copiar(r, {u"club",        u"anilla",      u"comprobacion", u"dia",     u"nreloj",
-                 u"desviacion1", u"desviacion2", u"distancia",    u"tireal",  u"velocidad",
-                 u"palenv",      u"palreg",      u"macom",        u"Norva",   u"nasofe",
-                 u"adujov",      u"pais",        u"rosor",        u"mcampto", u"apertura",
-                 u"lectura"});
-    c.poner(r, u"codigo", sinBlancos(c(u"codigo")));
+bool ascii(QByteArrayView b) {
+    return std::all_of(b.begin(), b.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
-// The member's fields of a pigeon row, or nothing when there is none.
-void camposSocio(text::Record& r, Columnas& c, const Socio* m) {
-    if (!m)
-        return;
-    c.poner(r, u"sordenada", m->sordenada);
-    c.poner(r, u"sabcisa", m->sabcisa);
-    c.poner(r, u"sHuso", m->shuso);
-    c.poner(r, u"Reloj", m->reloj);
-    c.poner(r, u"snreloj", m->snreloj);
+// A text of plain ASCII without the blanks around it, as trimmed() leaves it.
+QByteArrayView sinBlancosAscii(QByteArrayView b) {
+    const auto blanco = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    while (!b.isEmpty() && blanco(b.front()))
+        b = b.sliced(1);
+    while (!b.isEmpty() && blanco(b.back()))
+        b.chop(1);
+    return b;
 }
+
+// The columns a pigeon row of a race file takes from its entry as stored.
+const std::initializer_list<const char16_t*> kEntrada = {
+    u"club",      u"anilla", u"comprobacion", u"dia",    u"nreloj",  u"desviacion1", u"desviacion2",
+    u"distancia", u"tireal", u"velocidad",    u"palenv", u"palreg",  u"macom",       u"Norva",
+    u"nasofe",    u"adujov", u"pais",         u"rosor",  u"mcampto", u"apertura",    u"lectura"};
+
+// Every column the pigeon rows of a race file read.
+QList<const char16_t*> columnasDatos() {
+    QList<const char16_t*> c(kEntrada);
+    c << u"codigo" << u"socio" << u"grupon" << u"grupor" << u"grupos" << u"cesta" << u"carrera"
+      << u"desigc";
+    return c;
+}
+
+// The pigeon rows of a race file laid into their lines: each column of the
+// rows and each field of the line found once by its name (-1 for a column
+// the season's table lacks or a field the layout lacks). Fields keep their
+// values from one line to the next until set again.
+class FilaDatos {
+public:
+    struct Campo {
+        int columna;
+        qsizetype campo;
+    };
+
+    FilaDatos(const db::Reader& r, const text::RecordWriter& w)
+        : r_(r), l_(w), layout_(w.layout()) {
+        for (const char16_t* n : kEntrada)
+            entrada_.push_back(campo(n));
+        for (const char16_t* n : {u"sordenada", u"sabcisa", u"sHuso", u"Reloj", u"snreloj"})
+            socio_.push_back(indice(n));
+        for (int g = 0; g < 3; ++g)
+            grupos_[g] = campo(kGrupos[g]);
+    }
+
+    int columna(const char16_t* nombre) const {
+        const QString n = QString::fromUtf16(nombre);
+        return r_.hasField(n) ? r_.fieldIndex(n) : -1;
+    }
+    qsizetype indice(const char16_t* nombre) const {
+        return layout_.indexOf(QString::fromUtf16(nombre));
+    }
+    Campo campo(const char16_t* nombre) const { return {columna(nombre), indice(nombre)}; }
+
+    void poner(qsizetype campo, const QVariant& valor) {
+        if (campo >= 0)
+            l_.set(campo, valor);
+    }
+    void ponerTexto(qsizetype campo, QStringView valor) {
+        if (campo >= 0)
+            l_.setText(campo, valor);
+    }
+    // The column as stored.
+    void copiar(const Campo& c) {
+        if (c.campo < 0)
+            return;
+        QByteArrayView b;
+        if (c.columna < 0)
+            l_.clear(c.campo);
+        else if (r_.storedText(c.columna, b))
+            l_.setUtf8(c.campo, b);
+        else
+            l_.set(c.campo, r_.value(c.columna));
+    }
+    // The column without its blanks.
+    void recortado(const Campo& c) {
+        if (c.campo < 0)
+            return;
+        QByteArrayView b;
+        if (c.columna >= 0 && r_.storedText(c.columna, b) && ascii(b))
+            l_.setUtf8(c.campo, sinBlancosAscii(b));
+        else
+            l_.setText(c.campo, c.columna < 0 ? QString() : sinBlancos(r_.value(c.columna)));
+    }
+    // The column's first character.
+    void primeraLetra(const Campo& c) {
+        if (c.campo >= 0)
+            l_.setText(c.campo, c.columna < 0 ? QString() : r_.text(c.columna).left(1));
+    }
+    // The fields every pigeon row takes from its entry as stored.
+    void entrada() {
+        for (const Campo& c : entrada_)
+            copiar(c);
+    }
+    // The member's point and clock, empty without a member.
+    void socio(const Socio* m) {
+        const QVariant* valores[] = {m ? &m->sordenada : nullptr, m ? &m->sabcisa : nullptr,
+                                     m ? &m->shuso : nullptr, m ? &m->reloj : nullptr,
+                                     m ? &m->snreloj : nullptr};
+        for (size_t i = 0; i < socio_.size(); ++i)
+            poner(socio_[i], m ? *valores[i] : QVariant());
+    }
+    // The entry's groups, without their blanks, where the member has the
+    // group too; empty otherwise.
+    void grupos(const Socio* m) {
+        for (int g = 0; g < 3; ++g) {
+            const Campo& c = grupos_[g];
+            if (c.campo < 0)
+                continue;
+            const QVariant entrada = c.columna < 0 ? QVariant() : r_.value(c.columna);
+            if (m && !nulo(m->grupos[g]) && !nulo(entrada))
+                l_.setText(c.campo, sinBlancos(entrada));
+            else
+                l_.clear(c.campo);
+        }
+    }
+    const QString& linea() { return l_.line(); }
+
+private:
+    const db::Reader& r_;
+    text::LineWriter l_;
+    const text::RecordLayout& layout_;
+    std::vector<Campo> entrada_;
+    std::vector<qsizetype> socio_;
+    Campo grupos_[3];
+};
 
 template <class Mapa>
 const typename Mapa::mapped_type* buscar(const Mapa& mapa, const QVariant& codigo) {
@@ -354,6 +474,15 @@ QStringList unidades() {
     for (char16_t c = u'D'; c <= u'K'; ++c)
         u << QString(QChar(c)) + u':';
     return u << u"C:\\"_s;
+}
+
+QString columnasDe(db::Database& pal, const QString& tabla, const QList<const char16_t*>& nombres) {
+    db::Reader r = pal.read(u"select * from "_s + tabla + u" where 0"_s);
+    QStringList hay;
+    for (const char16_t* n : nombres)
+        if (r.hasField(QString::fromUtf16(n)))
+            hay << QString::fromUtf16(n);
+    return hay.join(u", "_s);
 }
 
 QString rutaDestino(const QString& destino, const QString& rutaPrograma, const QString& nombre) {
@@ -525,55 +654,77 @@ Exportacion exportarConcursoTir(db::Database& pal, const Entorno& e, const Valor
         const bool brezalia = e.comunidad == u"Brezalia"_s;
         const text::RecordWriter w(f.datos, o);
         Seccion sd = seccion(pal, u"coldeta"_s, u"codigo"_s, v, u"codigo, socio"_s,
-                             v.designadas ? u"desigc = 'D'"_s : QString());
+                             v.designadas ? u"desigc = 'D'"_s : QString(), columnasDatos());
         lineas << w.captionLine();
         conPalomas = sd.filas > 0;
         if (!conPalomas)
             mensajes << u"No Hay Palomas"_s;
-        Columnas c(sd.lector, &w.layout());
+        FilaDatos d(sd.lector, w);
+        const int socio = d.columna(u"socio"), club = d.columna(u"club"),
+                  desigc = d.columna(u"desigc"), comprobacion = d.columna(u"comprobacion");
+        const FilaDatos::Campo codigo = d.campo(u"codigo"), cesta = d.campo(u"cesta"),
+                               carrera = d.campo(u"carrera");
+        const qsizetype fSocio = d.indice(u"socio"), fLicreg = d.indice(u"licreg"),
+                        fDesigc = d.indice(u"desigc"), fLetral = d.indice(u"letral"),
+                        fSnombre = d.indice(u"snombre"), fLicnac = d.indice(u"licnac"),
+                        fSdni = d.indice(u"sdni"), fZonas = d.indice(u"zonas");
+        // The member's and club's fields are laid again only when the row's
+        // member or club is not the one before (rows come by member).
+        const Socio* m = nullptr;
+        QString letral, socioAnterior, clubAnterior;
+        bool primera = true;
         int n = 0;
         while (conPalomas && sd.lector.next()) {
             paso(p, ++n, static_cast<int>(sd.filas));
-            const QVariant desigc = brezalia ? c(u"desigc") : QVariant();
-            const QString designacion = nulo(desigc) ? u" "_s : texto(desigc);
+            const QString designacion = brezalia && desigc >= 0 && !nulo(sd.lector.value(desigc))
+                                            ? sd.lector.text(desigc)
+                                            : u" "_s;
             if (v.designadas && designacion != u"D"_s)
                 continue;
-            const QVariant club = c(u"club");
-            if (fueraDelClub(v, club))
+            const QString clubFila = club < 0 ? QString() : sd.lector.text(club);
+            if (v.porClub && clave(clubFila) != clave(v.club))
                 continue;
-            const Socio* m = buscar(socios, c(u"socio"));
-            const Club* cl = buscar(clubes, club);
-            const QString letral = cl ? sinBlancos(cl->letral) : QString();
-            text::Record r(w.layout());
-            camposEntrada(r, c);
-            camposSocio(r, c, m);
-            c.poner(r, u"cesta", sinBlancos(c(u"cesta")));
-            c.poner(r, u"carrera", texto(c(u"carrera")).left(1));
-            c.poner(r, u"desigc", designacion);
-            c.poner(r, u"letral", letral);
-            QString licencia, licreg;
-            if (m) {
-                licencia = texto(c(u"socio")).trimmed().toUpper().left(10);
-                licreg = texto(m->licreg).toUpper();
-                c.poner(r, u"snombre", sinBlancos(m->snombre));
-                c.poner(r, u"licnac", texto(m->licnac).toUpper());
-                c.poner(r, u"sdni", sinBlancos(m->sdni));
-                c.poner(r, u"zonas", sinBlancos(m->zonas));
-                for (int g = 0; g < 3; ++g) {
-                    const QVariant entrada = c(kGrupos[g]);
-                    if (!nulo(m->grupos[g]) && !nulo(entrada))
-                        c.poner(r, kGrupos[g], sinBlancos(entrada));
+            const QString socioFila = socio < 0 ? QString() : sd.lector.text(socio);
+            anadir(lineas, [&]() -> const QString& {
+                if (primera || socioFila != socioAnterior) {
+                    const auto it = socios.constFind(clave(socioFila));
+                    m = it == socios.cend() ? nullptr : &*it;
+                    d.socio(m);
+                    d.ponerTexto(fSnombre, m ? sinBlancos(m->snombre) : QString());
+                    d.ponerTexto(fLicnac, m ? texto(m->licnac).toUpper() : QString());
+                    d.ponerTexto(fSdni, m ? sinBlancos(m->sdni) : QString());
+                    d.ponerTexto(fZonas, m ? sinBlancos(m->zonas) : QString());
+                    socioAnterior = socioFila;
                 }
-            }
-            if (v.letra) {
-                licencia = QString(letral + licreg).left(10);
-                licreg = licencia;
-            }
-            c.poner(r, u"socio", licencia);
-            c.poner(r, u"licreg", licreg);
-            if (flight::hayLlegada(c(u"comprobacion")))
-                llegadas = true;
-            anadir(lineas, [&] { return w.line(r); });
+                if (primera || clubFila != clubAnterior) {
+                    const auto it = clubes.constFind(clave(clubFila));
+                    letral = it == clubes.cend() ? QString() : sinBlancos(it->letral);
+                    d.ponerTexto(fLetral, letral);
+                    clubAnterior = clubFila;
+                }
+                primera = false;
+                d.entrada();
+                d.recortado(codigo);
+                d.recortado(cesta);
+                d.primeraLetra(carrera);
+                d.ponerTexto(fDesigc, designacion);
+                d.grupos(m);
+                QString licencia, licreg;
+                if (m) {
+                    licencia = socioFila.trimmed().toUpper().left(10);
+                    licreg = texto(m->licreg).toUpper();
+                }
+                if (v.letra) {
+                    licencia = QString(letral + licreg).left(10);
+                    licreg = licencia;
+                }
+                d.ponerTexto(fSocio, licencia);
+                d.ponerTexto(fLicreg, licreg);
+                if (!llegadas && comprobacion >= 0 &&
+                    flight::hayLlegada(sd.lector.value(comprobacion)))
+                    llegadas = true;
+                return d.linea();
+            });
         }
     }
     const QString nombre = prefijo(e, llegadas) + fs::nombreSeguro(claveNombre(v)) + u".Tir"_s;
@@ -636,26 +787,31 @@ Exportacion exportarConcursoCorto(db::Database& pal, const Entorno& e, const Val
     {
         const QHash<QString, Socio> socios = leerSocios(pal);
         const text::RecordWriter w(f.datos, o);
-        Seccion sd = seccion(pal, u"coldeta"_s, u"codigo"_s, v, u"codigo"_s);
+        Seccion sd =
+            seccion(pal, u"coldeta"_s, u"codigo"_s, v, u"codigo"_s, QString(), columnasDatos());
         lineas << w.captionLine();
         if (sd.filas == 0)
             x.mensajes << QString::fromUtf16(kNoHayFichero);
-        Columnas c(sd.lector, &w.layout());
+        FilaDatos d(sd.lector, w);
+        const int socio = d.columna(u"socio");
+        const FilaDatos::Campo codigo = d.campo(u"codigo");
+        const qsizetype fSocio = d.indice(u"socio"), fSnombre = d.indice(u"snombre"),
+                        fLicreg = d.indice(u"licreg"), fLicnac = d.indice(u"licnac");
         int n = 0;
         while (sd.filas > 0 && sd.lector.next()) {
             paso(p, ++n, static_cast<int>(sd.filas));
-            const Socio* m = buscar(socios, c(u"socio"));
-            text::Record r(w.layout());
-            camposEntrada(r, c);
-            camposSocio(r, c, m);
-            c.poner(r, u"club", c(u"club"));
-            c.poner(r, u"socio", texto(c(u"socio")).trimmed());
-            if (m) {
-                c.poner(r, u"snombre", m->snombre);
-                c.poner(r, u"licreg", m->licreg);
-                c.poner(r, u"licnac", m->licnac);
-            }
-            anadir(lineas, [&] { return w.line(r); });
+            anadir(lineas, [&]() -> const QString& {
+                const QString licencia = socio < 0 ? QString() : sd.lector.text(socio);
+                const Socio* m = buscar(socios, licencia);
+                d.entrada();
+                d.recortado(codigo);
+                d.socio(m);
+                d.ponerTexto(fSocio, licencia.trimmed());
+                d.poner(fSnombre, m ? m->snombre : QVariant());
+                d.poner(fLicreg, m ? m->licreg : QVariant());
+                d.poner(fLicnac, m ? m->licnac : QVariant());
+                return d.linea();
+            });
         }
         if (sd.filas > 0) {
             x.mensajes << nombre;

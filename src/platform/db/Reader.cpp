@@ -181,6 +181,16 @@ double Reader::number(int index) const {
     return numberOf(value(index));
 }
 
+bool Reader::storedText(int index, QByteArrayView& bytes) const {
+    requireColumn(index);
+    if (sqlite3_column_type(d_->stmt, index) != SQLITE_TEXT) {
+        return false;
+    }
+    const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(d_->stmt, index));
+    bytes = QByteArrayView(t, sqlite3_column_bytes(d_->stmt, index));
+    return true;
+}
+
 QString textOf(const QVariant& v) {
     if (!v.isValid() || v.isNull()) {
         return QString();

@@ -2,6 +2,7 @@
 
 #include "platform/db/Value.h"
 
+#include <QByteArrayView>
 #include <QString>
 #include <QVariant>
 #include <memory>
@@ -41,6 +42,10 @@ public:
     QString text(const QString& name) const { return text(fieldIndex(name)); }
     double number(int index) const;
     double number(const QString& name) const { return number(fieldIndex(name)); }
+    // The UTF-8 bytes of a value stored as text, valid until next(): a long
+    // pass lays them where they go without a QString each. False for a value
+    // stored otherwise (Null, a number), which value() reads.
+    bool storedText(int index, QByteArrayView& bytes) const;
 
 private:
     void requireColumn(int index) const;

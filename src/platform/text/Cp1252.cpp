@@ -32,24 +32,47 @@ QString decodeCp1252(const QByteArray& bytes) {
     return out;
 }
 
-QByteArray encodeCp1252(QStringView text, qsizetype* unmappable) {
-    QByteArray out(text.size(), Qt::Uninitialized);
+qsizetype appendCp1252(QByteArray& out, QStringView text) {
+    const qsizetype from = out.size();
+    out.resize(from + text.size());
+    char* d = out.data() + from;
     qsizetype bad = 0;
     qsizetype n = 0;
+    const char16_t* t = text.utf16();
+    constexpr qsizetype kRun = 16;
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t u = text[i].unicode();
+        // Runs of plain ASCII, the most of any exchange file, copied whole.
+        while (i + kRun <= text.size()) {
+            char16_t any = 0;
+            for (qsizetype k = 0; k < kRun; ++k)
+                any |= t[i + k];
+            if (any >= 0x80)
+                break;
+            for (qsizetype k = 0; k < kRun; ++k)
+                d[n + k] = static_cast<char>(t[i + k]);
+            i += kRun;
+            n += kRun;
+        }
+        if (i == text.size())
+            break;
+        const char16_t u = t[i];
         int b = encodeOne(u);
         if (b < 0) {
             ++bad;
             b = '?';
             // A character outside the basic plane is one "?", not two.
-            if (QChar::isHighSurrogate(u) && i + 1 < text.size() &&
-                QChar::isLowSurrogate(text[i + 1].unicode()))
+            if (QChar::isHighSurrogate(u) && i + 1 < text.size() && QChar::isLowSurrogate(t[i + 1]))
                 ++i;
         }
-        out[n++] = static_cast<char>(b);
+        d[n++] = static_cast<char>(b);
     }
-    out.truncate(n);
+    out.truncate(from + n);
+    return bad;
+}
+
+QByteArray encodeCp1252(QStringView text, qsizetype* unmappable) {
+    QByteArray out;
+    const qsizetype bad = appendCp1252(out, text);
     if (unmappable)
         *unmappable = bad;
     return out;

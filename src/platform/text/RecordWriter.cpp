@@ -7,6 +7,7 @@
 #include "platform/vb/Numbers.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -30,6 +31,14 @@ double numberOf(const Field& field, const QVariant& value) {
 
 QString withMark(QString s, QChar decimal) {
     return s.replace(u',', decimal);
+}
+
+// "0", "0.0", "0.00"...: made once for the usual places, not per value.
+QString decimalPattern(int places) {
+    static const QString usual[] = {u"0"_s, u"0.0"_s, u"0.00"_s, u"0.000"_s, u"0.0000"_s};
+    if (places < int(std::size(usual)))
+        return usual[places];
+    return u"0."_s + QString(places, u'0');
 }
 
 bool isEmpty(const QVariant& value) {
@@ -102,9 +111,7 @@ QString RecordWriter::valueText(const Field& field, const QVariant& value,
         const double v = numberOf(field, value);
         if (field.decimals < 0)
             return withMark(vb::CStr(v), regional.decimal);
-        const QString pattern =
-            field.decimals == 0 ? u"0"_s : u"0."_s + QString(field.decimals, u'0');
-        return withMark(vb::Format(v, pattern), regional.decimal);
+        return withMark(vb::Format(v, decimalPattern(field.decimals)), regional.decimal);
     }
     case FieldKind::Date: {
         const QChar sep =
@@ -125,44 +132,223 @@ QString RecordWriter::valueText(const Field& field, const QVariant& value,
     return QString();
 }
 
-QString RecordWriter::line(const Record& record) const {
-    QString out;
-    const auto& fields = layout_.fields();
-    const bool csv = options_.style == RecordStyle::Csv;
-    out.reserve(
-        std::max(layout_.recordWidth() + (csv ? int(fields.size()) : 0), layout_.recordLength()));
-    for (qsizetype i = 0; i < fields.size(); ++i) {
-        const Field& f = fields[i];
-        const QVariant& v = record.value(i);
-        QString t = fitCp1252(valueText(
-            f, isEmpty(v) && f.defaultValue.isValid() ? f.defaultValue : v, options_.regional));
+namespace {
+
+// A field's text as the line holds it, before padding: line ends (and in CSV
+// records ";") replaced, cut to the field or refused when it is a number.
+void fitToField(QString& t, const Field& f, bool csv) {
+    const bool breaks = std::any_of(t.cbegin(), t.cend(), [csv](QChar c) {
+        return c == u'\r' || c == u'\n' || (csv && c == u';');
+    });
+    if (breaks) {
         t.replace(u'\r', u' ').replace(u'\n', u' ');
         if (csv)
             t.replace(u';', u',');
-        if (f.width != Field::kAsWide && t.size() > f.width) {
-            const bool cut = f.kind == FieldKind::Text || f.kind == FieldKind::Date ||
-                             (f.kind == FieldKind::Decimal && f.decimals < 0);
-            if (!cut)
-                throw RecordError(0, f.name,
-                                  u'"' + t + u"\" no cabe en "_s + QString::number(f.width) +
-                                      u" caracteres"_s);
-            t.truncate(f.width);
-        }
-        const QString pad(f.width == Field::kAsWide ? 0 : f.width - t.size(), u' ');
-        if (!csv) {
-            const qsizetype at = layout_.start(i) - 1;
-            if (out.size() < at)
-                out += QString(at - out.size(), u' ');
-            else
-                out.truncate(at);
-        }
-        out += f.align == Align::Left ? t + pad : pad + t;
-        if (csv && (options_.separatorAfterLast || i + 1 < fields.size()))
-            out += u';';
     }
-    if (out.size() < layout_.recordLength())
-        out += QString(layout_.recordLength() - out.size(), u' ');
+    if (f.width != Field::kAsWide && t.size() > f.width) {
+        const bool cut = f.kind == FieldKind::Text || f.kind == FieldKind::Date ||
+                         (f.kind == FieldKind::Decimal && f.decimals < 0);
+        if (!cut)
+            throw RecordError(0, f.name,
+                              u'"' + t + u"\" no cabe en "_s + QString::number(f.width) +
+                                  u" caracteres"_s);
+        t.truncate(f.width);
+    }
+}
+
+QString fieldText(const Field& f, const QVariant& v, const WriteOptions& o) {
+    QString t = fitCp1252(RecordWriter::valueText(
+        f, isEmpty(v) && f.defaultValue.isValid() ? f.defaultValue : v, o.regional));
+    fitToField(t, f, o.style == RecordStyle::Csv);
+    return t;
+}
+
+// A whole number's digits into `t`, in place of what it held: a whole
+// number in a field of whole numbers or metres is laid without a text of
+// its own (the same digits as QString::number).
+bool wholeNumber(QString& t, const Field& f, const QVariant& v) {
+    if (f.kind != FieldKind::Integer && f.kind != FieldKind::WholeMetres)
+        return false;
+    double d = v.toDouble();
+    if (f.kind == FieldKind::WholeMetres)
+        d = vb::Fix(d);
+    if (d != std::trunc(d) || !std::isfinite(d) || std::abs(d) > 9.0e15)
+        return false; // refused by the one rule
+    char digits[24];
+    const auto r = std::to_chars(digits, digits + sizeof digits, static_cast<long long>(d));
+    const qsizetype n = r.ptr - digits;
+    t.resize(n);
+    QChar* o = t.data();
+    for (qsizetype k = 0; k < n; ++k)
+        o[k] = QLatin1Char(digits[k]);
+    return true;
+}
+
+void appendBlanks(QString& out, qsizetype n) {
+    if (n > 0)
+        out.resize(out.size() + n, u' ');
+}
+
+} // namespace
+
+void RecordWriter::lay(QString& out, qsizetype i, QStringView t) const {
+    const Field& f = layout_.field(i);
+    const bool csv = options_.style == RecordStyle::Csv;
+    if (!csv) {
+        const qsizetype at = layout_.start(i) - 1;
+        if (out.size() < at)
+            appendBlanks(out, at - out.size());
+        else
+            out.truncate(at);
+    }
+    const qsizetype pad = f.width == Field::kAsWide ? 0 : f.width - t.size();
+    if (f.align == Align::Right)
+        appendBlanks(out, pad);
+    out.append(t);
+    if (f.align == Align::Left)
+        appendBlanks(out, pad);
+    if (csv && (options_.separatorAfterLast || i + 1 < layout_.size()))
+        out += u';';
+}
+
+void RecordWriter::start(QString& out) const {
+    out.truncate(0);
+    const bool csv = options_.style == RecordStyle::Csv;
+    out.reserve(
+        std::max(layout_.recordWidth() + (csv ? int(layout_.size()) : 0), layout_.recordLength()));
+}
+
+void RecordWriter::end(QString& out) const {
+    appendBlanks(out, layout_.recordLength() - out.size());
+}
+
+QString RecordWriter::line(const Record& record) const {
+    QString out;
+    start(out);
+    for (qsizetype i = 0; i < layout_.size(); ++i)
+        lay(out, i, fieldText(layout_.field(i), record.value(i), options_));
+    end(out);
     return out;
+}
+
+LineWriter::LineWriter(const RecordWriter& writer)
+    : w_(writer), texts_(writer.layout().size()), empty_(writer.layout().size()) {
+    const RecordLayout& l = writer.layout();
+    // Fields one after the other, each in its own columns: a line is laid
+    // straight into its room.
+    sequential_ = writer.options_.style == RecordStyle::Fixed;
+    int at = 1;
+    for (qsizetype i = 0; i < l.size(); ++i) {
+        empty_[i] = fieldText(l.field(i), QVariant(), writer.options_);
+        texts_[i] = empty_[i];
+        sequential_ = sequential_ && l.start(i) == at && l.field(i).width != Field::kAsWide;
+        at = l.start(i) + l.field(i).width;
+    }
+    length_ = std::max(at - 1, l.recordLength());
+    writer.start(line_);
+}
+
+void LineWriter::set(qsizetype i, const QVariant& value) {
+    if (!value.isValid() || value.isNull()) {
+        clear(i);
+        return;
+    }
+    const Field& f = w_.layout().field(i);
+    if (vb::holdsNumber(value) && wholeNumber(texts_[i], f, value)) {
+        fitToField(texts_[i], f, false); // a number too wide is refused
+        return;
+    }
+    texts_[i] = fieldText(f, value, w_.options_);
+}
+
+void LineWriter::setText(qsizetype i, QStringView text) {
+    const Field& f = w_.layout().field(i);
+    const bool ascii =
+        std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; });
+    if (f.defaultValue.isValid() && text.trimmed().isEmpty()) {
+        clear(i);
+        return;
+    }
+    if (f.kind != FieldKind::Text || !ascii) {
+        set(i, QVariant(text.toString()));
+        return;
+    }
+    QString& t = texts_[i];
+    t.truncate(0);
+    t.append(text);
+    fitToField(t, f, w_.options_.style == RecordStyle::Csv);
+}
+
+void LineWriter::setUtf8(qsizetype i, QByteArrayView text) {
+    const Field& f = w_.layout().field(i);
+    bool ascii = true, blank = true;
+    for (char c : text) {
+        const auto b = static_cast<unsigned char>(c);
+        ascii = ascii && b < 0x80;
+        blank = blank && (b == ' ' || (b >= 0x09 && b <= 0x0D));
+    }
+    if (f.defaultValue.isValid() && blank) {
+        clear(i);
+        return;
+    }
+    if (f.kind != FieldKind::Text || !ascii) {
+        set(i, QVariant(QString::fromUtf8(text)));
+        return;
+    }
+    // Plain ASCII is in the code page as it stands: laid straight in.
+    const bool csv = w_.options_.style == RecordStyle::Csv;
+    const qsizetype n =
+        f.width == Field::kAsWide ? text.size() : std::min<qsizetype>(text.size(), f.width);
+    QString& t = texts_[i];
+    t.resize(n);
+    QChar* d = t.data();
+    for (qsizetype k = 0; k < n; ++k) {
+        char c = text[k];
+        if (c == '\r' || c == '\n')
+            c = ' ';
+        else if (csv && c == ';')
+            c = ',';
+        d[k] = QLatin1Char(c);
+    }
+}
+
+void LineWriter::clear(qsizetype i) {
+    // An empty field keeps its room.
+    if (empty_[i].isEmpty())
+        texts_[i].truncate(0);
+    else
+        texts_[i] = empty_[i];
+}
+
+const QString& LineWriter::line() {
+    if (!sequential_) {
+        w_.start(line_);
+        for (qsizetype i = 0; i < texts_.size(); ++i)
+            w_.lay(line_, i, texts_[i]);
+        w_.end(line_);
+        return line_;
+    }
+    // Each text fits its field (cut or refused when set).
+    line_.resize(length_);
+    QChar* o = line_.data();
+    const RecordLayout& l = w_.layout();
+    for (qsizetype i = 0; i < texts_.size(); ++i) {
+        const Field& f = l.field(i);
+        const QString& t = texts_[i];
+        const qsizetype pad = f.width - t.size();
+        if (f.align == Align::Right) {
+            std::fill_n(o, pad, u' ');
+            o += pad;
+        }
+        std::copy_n(t.constData(), t.size(), o);
+        o += t.size();
+        if (f.align == Align::Left) {
+            std::fill_n(o, pad, u' ');
+            o += pad;
+        }
+    }
+    std::fill(o, line_.data() + length_, u' ');
+    return line_;
 }
 
 } // namespace text

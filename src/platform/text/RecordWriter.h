@@ -47,8 +47,42 @@ public:
                              const Regional& regional = {});
 
 private:
+    friend class LineWriter;
+    void start(QString& out) const;
+    void lay(QString& out, qsizetype i, QStringView text) const;
+    void end(QString& out) const;
+
     RecordLayout layout_;
     WriteOptions options_;
+};
+
+// The lines of one writer made field by field, for a file of many lines:
+// each value is put in its field as RecordWriter::line() puts it, and kept
+// (with its room) until the field is set again, so that a line is laid
+// without a Record and a value shared by many lines is converted once.
+// A field not yet set holds no value. RecordError (line 0) as line() when a
+// value does not suit its field.
+class LineWriter {
+public:
+    explicit LineWriter(const RecordWriter& writer);
+
+    void set(qsizetype i, const QVariant& value);
+    // A text value; the same as set() with the text.
+    void setText(qsizetype i, QStringView text);
+    // A text value given as UTF-8; the same as set() with its text.
+    void setUtf8(qsizetype i, QByteArrayView text);
+    void clear(qsizetype i);
+
+    // The line of the fields as they are set, valid until the next call.
+    const QString& line();
+
+private:
+    const RecordWriter& w_;
+    QList<QString> texts_;
+    QList<QString> empty_; // each field's text without a value
+    bool sequential_ = false;
+    qsizetype length_ = 0;
+    QString line_;
 };
 
 // A value in the characters a CP1252 file can hold, one for one: composed

@@ -361,8 +361,7 @@ void TextFileWriter::writeLine(const QString& line) {
     if (closed_)
         throw FileError(path_, u"El archivo ya está cerrado"_s);
     ++lines_;
-    qsizetype bad = 0;
-    buffer_ += encodeCp1252(line, &bad);
+    const qsizetype bad = appendCp1252(buffer_, line);
     buffer_ += "\r\n";
     if (bad > 0) {
         unmappable_ += bad;
@@ -375,7 +374,7 @@ void TextFileWriter::writeLine(const QString& line) {
 void TextFileWriter::flush() {
     if (!buffer_.isEmpty() && file_.write(buffer_) != buffer_.size())
         throw FileError(path_, u"No se puede escribir el archivo"_s);
-    buffer_.clear();
+    buffer_.truncate(0); // its room kept for the next lines
 }
 
 void TextFileWriter::close() {

@@ -4,6 +4,8 @@
 #include "platform/vb/Decimal.h"
 #include "platform/vb/Error.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -13,7 +15,8 @@ namespace vb {
 namespace {
 
 // Number as text with 15 significant digits, the exponent form outside
-// 1E-4 .. 1E+15 ("1E+15", "1E-05", "1,5E-07").
+// 1E-4 .. 1E+15 ("1E+15", "1E-05", "1,5E-07"). Laid in a buffer of its own
+// and made a text once: exports write it for millions of cells.
 QString numberText(double x, QChar decimal) {
     if (std::isnan(x))
         return u"NaN"_s;
@@ -21,27 +24,55 @@ QString numberText(double x, QChar decimal) {
         return x < 0 ? u"-Inf"_s : u"Inf"_s;
     if (x == 0)
         return u"0"_s;
+    char16_t out[40];
+    int n = 0;
+    if (x < 0)
+        out[n++] = u'-';
+    const auto put = [&](char c) { out[n++] = char16_t(c); };
+    // A whole number below 1E+15 is its own digits.
+    if (x == std::trunc(x) && std::abs(x) < 1e15) {
+        char d[24];
+        const auto r = std::to_chars(d, d + sizeof d, static_cast<long long>(std::abs(x)));
+        std::for_each(d, r.ptr, put);
+        return QString(reinterpret_cast<const QChar*>(out), n);
+    }
     const auto sig = detail::significant(std::abs(x));
-    const QString digits = QString::fromLatin1(sig.digits);
-    QString out = x < 0 ? u"-"_s : QString();
+    const std::string& digits = sig.digits;
+    const int size = static_cast<int>(digits.size());
     const int e = sig.exponent;
     if (e >= 15 || e < -4) {
-        out += digits.left(1);
-        if (digits.size() > 1)
-            out += decimal + digits.mid(1);
-        const QString ev = QString::number(std::abs(e)).rightJustified(2, u'0');
-        out += (e < 0 ? u"E-"_s : u"E+"_s) + ev;
+        put(digits[0]);
+        if (size > 1) {
+            out[n++] = decimal.unicode();
+            std::for_each(digits.begin() + 1, digits.end(), put);
+        }
+        put('E');
+        put(e < 0 ? '-' : '+');
+        const int a = std::abs(e);
+        if (a < 10)
+            put('0');
+        char d[8];
+        const auto r = std::to_chars(d, d + sizeof d, a);
+        std::for_each(d, r.ptr, put);
     } else if (e >= 0) {
-        const qsizetype intLen = e + 1;
-        if (digits.size() <= intLen) {
-            out += digits + QString(intLen - digits.size(), u'0');
+        const int intLen = e + 1;
+        if (size <= intLen) {
+            std::for_each(digits.begin(), digits.end(), put);
+            for (int i = size; i < intLen; ++i)
+                put('0');
         } else {
-            out += digits.left(intLen) + decimal + digits.mid(intLen);
+            std::for_each(digits.begin(), digits.begin() + intLen, put);
+            out[n++] = decimal.unicode();
+            std::for_each(digits.begin() + intLen, digits.end(), put);
         }
     } else {
-        out += u'0' + QString(decimal) + QString(-e - 1, u'0') + digits;
+        put('0');
+        out[n++] = decimal.unicode();
+        for (int i = 0; i < -e - 1; ++i)
+            put('0');
+        std::for_each(digits.begin(), digits.end(), put);
     }
-    return out;
+    return QString(reinterpret_cast<const QChar*>(out), n);
 }
 
 } // namespace

@@ -137,6 +137,11 @@ TEST_F(NacionalTest, TheNationalRaceFileEdgeCases) {
     EXPECT_EQ(vacia.escritos, 0);
     n.codigo = u"NADA"_s;
     EXPECT_TRUE(nacional().sinConcurso);
+    // An empty code box is no race, as for every file of the window.
+    n.codigo = u"  "_s;
+    EXPECT_TRUE(nacional().sinConcurso);
+    EXPECT_TRUE(resumen().sinConcurso);
+    EXPECT_TRUE(socio(u"T"_s).sinConcurso);
 }
 
 TEST_F(NacionalTest, TheSummaryFileLinesAndColumns) {

@@ -578,3 +578,20 @@ TEST_F(DatabaseTest, ATextHoldingAZeroKeepsItsLength) {
     EXPECT_EQ(r.text(0), conCero);
     EXPECT_EQ(r.text(1), QString(u"Ñ"_s + conCero));
 }
+
+// A long pass reads a stored text's bytes in place; Null and numbers are
+// left to value().
+TEST_F(DatabaseTest, AReaderGivesTheBytesOfAStoredTextOnly) {
+    db.execute(u"insert into socios (slicencia, snombre, sedad) values ('7', 'Peña', 30)"_s);
+    db.execute(u"insert into socios (slicencia, sedad) values ('8', null)"_s);
+    db::Reader r = db.read(u"select snombre, sedad from socios order by slicencia"_s);
+    QByteArrayView b;
+    ASSERT_TRUE(r.next());
+    ASSERT_TRUE(r.storedText(0, b));
+    EXPECT_EQ(QString::fromUtf8(b), u"Peña"_s);
+    EXPECT_FALSE(r.storedText(1, b));
+    EXPECT_EQ(r.value(1).toInt(), 30);
+    ASSERT_TRUE(r.next());
+    EXPECT_FALSE(r.storedText(0, b));
+    EXPECT_FALSE(r.storedText(1, b));
+}

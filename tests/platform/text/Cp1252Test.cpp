@@ -41,4 +41,19 @@ TEST(Cp1252, CharactersItCannotHoldBecomeQuestionMarksAndAreCounted) {
     EXPECT_EQ(unmappable, 3);
 }
 
+// Plain ASCII goes through in runs; what breaks a run, and a pair of
+// surrogates across the end of one, is still one character each.
+TEST(Cp1252, LongLinesKeepEveryCharacterWhereverItFalls) {
+    for (int at : {0, 1, 15, 16, 17, 31, 40}) {
+        const QString line =
+            QString(at, u'a') + u"ñ€"_s + QString(14, u'b') + u"😀z"_s + QString(33, u'c') + u"Ω"_s;
+        QByteArray out("head:");
+        EXPECT_EQ(text::appendCp1252(out, line), 2) << at;
+        EXPECT_EQ(out, QByteArray("head:") + QByteArray(at, 'a') + "\xF1\x80" +
+                           QByteArray(14, 'b') + "?z" + QByteArray(33, 'c') + "?")
+            << at;
+        EXPECT_EQ(text::encodeCp1252(line), out.mid(5)) << at;
+    }
+}
+
 } // namespace

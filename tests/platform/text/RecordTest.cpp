@@ -155,6 +155,79 @@ TEST(RecordWriter, ValuesAreFittedToCp1252BeforeTheirWidthsAreCounted) {
     EXPECT_EQ(text::encodeCp1252(line), QByteArray("A?\xf1o\x80 0101  ?   "));
 }
 
+// A writer's lines laid field by field come out as line() makes them from
+// the same values, however each value is given; a field keeps its value
+// until it is set again.
+TEST(LineWriter, LaysEveryLineAsTheRecordWriterDoes) {
+    const text::RecordLayout fixed =
+        text::RecordLayout{
+            text::Field(u"M"_s, 2).withDefault(u" D"_s),
+            {u"T"_s, 4},
+            {u"R"_s, 6, Align::Right},
+            text::Field(u"N"_s, 7, Align::Right, FieldKind::Decimal).withDecimals(2),
+            {u"G"_s, 8, Align::Left, FieldKind::Decimal},
+            {u"I"_s, 3, Align::Right, FieldKind::Integer},
+            {u"W"_s, 5, Align::Right, FieldKind::WholeMetres},
+            text::Field(u"F"_s, 6, Align::Left, FieldKind::Date).withDatePattern(u"yymmdd"_s),
+        }
+            .withRecordLength(48);
+    // A field placed over the one before it, and a CSV record.
+    const text::RecordLayout overlapping =
+        text::RecordLayout{{u"T"_s, 4}, text::Field(u"R"_s, 3).from(3), {u"I"_s, 2}};
+    const text::RecordWriter writers[] = {
+        text::RecordWriter(fixed, text::WriteOptions{.regional = {u',', u'.'}}),
+        text::RecordWriter(overlapping),
+        text::RecordWriter(fixed, text::WriteOptions{text::RecordStyle::Csv, false, {}}),
+    };
+    const QVariantList values[] = {
+        {u"ab"_s, u"cd"_s, 1.005, 1.5, 7, 1234.9, QDate(2019, 5, 12)},
+        {u" "_s, u"1234567"_s, -2.5, 1.0 / 3, 123LL, -0.5, u"05/06/____"_s},
+        {QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant()},
+        {u"a\r\nb;"_s, u"x;y"_s, u"300.50"_s, u"1,5"_s, u"12"_s, u"12,7"_s, u"12/05/2019"_s},
+        {u"Peña€\U0001F600"_s, u"n\u0303"_s, u" "_s, u""_s, 0, 0, u"ayer"_s},
+    };
+    for (const text::RecordWriter& w : writers) {
+        text::LineWriter lw(w);
+        for (const QVariantList& row : values) {
+            text::Record r(w.layout());
+            for (qsizetype i = 0; i + 1 < w.layout().size(); ++i) {
+                const QVariant& v = row.value(i);
+                r.set(i + 1, v);
+                // Texts as views and as UTF-8 bytes, the rest as values.
+                if (v.typeId() == QMetaType::QString && i % 2 == 0)
+                    lw.setText(i + 1, v.toString());
+                else if (v.typeId() == QMetaType::QString)
+                    lw.setUtf8(i + 1, v.toString().toUtf8());
+                else
+                    lw.set(i + 1, v);
+            }
+            EXPECT_EQ(lw.line(), w.line(r)) << qPrintable(row.value(0).toString());
+        }
+        // Set once, a value stays; cleared, the field is as if never set.
+        lw.setText(0, u"X"_s);
+        const QString dos = lw.line();
+        EXPECT_EQ(lw.line(), dos);
+        lw.clear(0);
+        text::Record r(w.layout());
+        for (qsizetype i = 1; i < w.layout().size(); ++i)
+            r.set(i, values[4].value(i - 1));
+        EXPECT_EQ(lw.line(), w.line(r));
+    }
+}
+
+TEST(LineWriter, AValueThatDoesNotSuitItsFieldIsRefusedAsByTheRecordWriter) {
+    const auto layout = memberLayout();
+    const text::RecordWriter writer(layout);
+    text::LineWriter lw(writer);
+    const qsizetype palomas = layout.indexOf(u"Palomas"_s), peso = layout.indexOf(u"Peso"_s);
+    EXPECT_EQ(errorOf([&] { lw.set(palomas, 123456); }), u"0/Palomas"_s);
+    EXPECT_EQ(errorOf([&] { lw.set(palomas, 2.5); }), u"0/Palomas"_s);
+    EXPECT_EQ(errorOf([&] { lw.setText(peso, u"mucho"_s); }), u"0/Peso"_s);
+    EXPECT_EQ(errorOf([&] { lw.setUtf8(peso, "123456,5"); }), u"0/Peso"_s);
+    lw.set(palomas, 12345);
+    EXPECT_TRUE(lw.line().endsWith(u"12345"_s));
+}
+
 TEST(RecordReader, ConvertsFieldsByKind) {
     const text::RecordReader reader(memberLayout());
     const auto r = reader.read(u"0012345678Peña Ñúñez €uro     0101  300.5012/05/2019   42"_s, 2);

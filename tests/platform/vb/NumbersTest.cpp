@@ -298,6 +298,12 @@ TEST(CStr, WritesUpToFifteenSignificantDigitsWithADecimalComma) {
         {0.00001, u"1E-05"},
         {-0.000015, u"-1,5E-05"},
         {1234.5678, u"1234,5678"},
+        {-42, u"-42"},
+        {1e14, u"100000000000000"},
+        {-999999999999999, u"-999999999999999"},
+        {-1e15, u"-1E+15"},
+        {1.5e100, u"1,5E+100"},
+        {-0.0012, u"-0,0012"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(vb::CStr(c.x), QString::fromUtf16(c.expected)) << c.x;
