@@ -333,6 +333,7 @@ Connection::~Connection() {
     for (const Cached& c : std::as_const(cache_)) {
         sqlite3_finalize(c.stmt);
     }
+    sqlite3_finalize(readScope_);
     if (db_) {
         sqlite3_close_v2(db_);
     }
@@ -413,6 +414,36 @@ qint64 Connection::run(const QString& sql, const Params& params) {
     }
     noteStatementChanges(mark);
     return sqlite3_changes64(db_);
+}
+
+void Connection::ReadScope::keep() {
+    Connection& c = c_;
+    if (held_ || c.readScopeHeld_ || !c.db_ || !sqlite3_get_autocommit(c.db_)) {
+        return;
+    }
+    // A statement that reads the file and stays on its one row keeps the
+    // read lock until it is reset; the lock is there already, so its step
+    // takes none.
+    if (!c.readScope_ &&
+        sqlite3_prepare_v3(c.db_, "PRAGMA schema_version", -1, SQLITE_PREPARE_PERSISTENT,
+                           &c.readScope_, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(c.readScope_);
+        c.readScope_ = nullptr;
+        return;
+    }
+    if (sqlite3_step(c.readScope_) != SQLITE_ROW) {
+        sqlite3_reset(c.readScope_);
+        return;
+    }
+    c.readScopeHeld_ = true;
+    held_ = true;
+}
+
+Connection::ReadScope::~ReadScope() {
+    if (held_) {
+        sqlite3_reset(c_.readScope_);
+        c_.readScopeHeld_ = false;
+    }
 }
 
 Connection::KeysStamp Connection::keysStamp() {

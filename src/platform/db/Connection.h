@@ -103,6 +103,27 @@ public:
     // Runs a statement to its end; returns the rows it changed.
     qint64 run(const QString& sql, const Params& params = {});
 
+    // Outside a transaction every statement takes the file's read lock and
+    // gives it back when it ends (a few system calls each). A ReadScope keeps
+    // the lock a statement took, from keep() to the scope's end, so the
+    // statements run meanwhile (a lookup and the row it found) read under
+    // it. keep() is called while a statement of this connection stands on a
+    // row, so it never waits for the lock itself. Only for reads: nothing
+    // may write meanwhile. Does nothing inside a transaction or another
+    // scope.
+    class ReadScope {
+    public:
+        explicit ReadScope(Connection& c) : c_(c) {}
+        ~ReadScope();
+        ReadScope(const ReadScope&) = delete;
+        ReadScope& operator=(const ReadScope&) = delete;
+        void keep();
+
+    private:
+        Connection& c_;
+        bool held_ = false;
+    };
+
     // Change stamps, for what recordsets keep of rows already read: each one
     // moves on whenever what it covers may have changed. totalChanges()
     // covers every table; a table's own counter moves only with its rows
@@ -258,6 +279,8 @@ private:
         qint64 generation; // of changes_: see changeGeneration()
     };
     QHash<QString, Cached> cache_;
+    sqlite3_stmt* readScope_ = nullptr; // stepped onto its row while a ReadScope holds the lock
+    bool readScopeHeld_ = false;
     struct KeptKeys {
         Params params;
         KeysStamp stamp;

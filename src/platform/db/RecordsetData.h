@@ -24,6 +24,10 @@ struct FindCache {
     Params params;
     qint64 stamp = 0;
     std::vector<qint64> positions; // sorted
+    // The statement that reads the rowids of the criteria `selectOf`, kept
+    // for the next find of it (with other values).
+    QString selectOf;
+    QString select;
 };
 
 // Rows as the engine stored them, read in one go (the rows read ahead, or
@@ -229,7 +233,9 @@ struct RecordsetData : RecordsetShape {
     qint64 positionOfRowid(qint64 rowid);
 
     bool find(int direction, const QString& criteria, const Params& params);
-    const std::vector<qint64>& matches(const QString& sql, const Params& params);
+    // `scope`, when given, keeps the lock its statement took.
+    const std::vector<qint64>& matches(const QString& sql, const Params& params,
+                                       Connection::ReadScope* scope = nullptr);
     // Stamps taken just before a change made through this recordset.
     struct Before {
         qint64 table;

@@ -56,7 +56,8 @@ qint64 RecordsetData::positionOfRowid(qint64 rowid) {
     return positionOf.value(rowid, -1);
 }
 
-const std::vector<qint64>& RecordsetData::matches(const QString& sql, const Params& values) {
+const std::vector<qint64>& RecordsetData::matches(const QString& sql, const Params& values,
+                                                  Connection::ReadScope* scope) {
     Connection& c = *conn;
     // A criteria with a subquery reads other tables: any change counts.
     const bool wide = sql.contains(u"SELECT"_s, Qt::CaseInsensitive);
@@ -70,14 +71,22 @@ const std::vector<qint64>& RecordsetData::matches(const QString& sql, const Para
         Connection::Query q = c.prepare(statement);
         q.bind(values);
         while (q.step()) {
+            if (scope) {
+                scope->keep();
+            }
             const qint64 p = positionOfRowid(sqlite3_column_int64(q.stmt(), 0));
             if (p >= 0) {
                 findCache.positions.push_back(p);
             }
         }
     };
+    if (findCache.selectOf != sql) {
+        findCache.select =
+            u"SELECT "_s + aliasSql + u".rowid FROM "_s + fromSql + u" WHERE ("_s + sql + u')';
+        findCache.selectOf = sql;
+    }
     try {
-        collect(u"SELECT "_s + aliasSql + u".rowid FROM "_s + fromSql + u" WHERE ("_s + sql + u')');
+        collect(findCache.select);
     } catch (const Error& e) {
         if (e.number() != Error::FewParameters || temporary) {
             throw;
@@ -155,9 +164,11 @@ bool RecordsetData::find(int direction, const QString& criteria, const Params& v
         }
         criteriaSql.insert(criteria, sql);
     }
+    // The matching rows and the row moved onto are read under one lock.
+    Connection::ReadScope lectura(c);
     const std::vector<qint64>* found = nullptr;
     try {
-        found = &matches(sql, values);
+        found = &matches(sql, values, &lectura);
     } catch (const Error& e) {
         throw inCriteria(e);
     }

@@ -1,5 +1,6 @@
 #include "DbTestSupport.h"
 
+#include "platform/db/Connection.h"
 #include "platform/db/DeferredKeys.h"
 #include "platform/db/Error.h"
 
@@ -268,6 +269,40 @@ TEST_F(RecordsetTest, OtherHandlesChangesAppearAsTheEngineShowsThem) {
     rs.requery();
     EXPECT_EQ(rs.recordCount(), 5);
     EXPECT_EQ(rs.text(u"snombre"_s), u"Zoe"_s);
+}
+
+// A find reads the matching rows and the row it moves onto under one lock of
+// the file and gives the lock back when it ends, whether it found a row or
+// not: another copy can write at once. Beside another copy's unfinished write
+// it reads what is committed; behind another copy's commit it is refused
+// after the wait, naming the file, and it holds nothing afterwards.
+TEST_F(RecordsetTest, AFindGivesTheFileBackToOtherCopies) {
+    Recordset rs = db.openRecordset(u"select * from socios order by slicencia"_s);
+    sqlite3* otra = nullptr;
+    ASSERT_EQ(sqlite3_open(db.path().toUtf8().constData(), &otra), SQLITE_OK);
+    const auto otraEscribe = [&](const char* sql) {
+        return sqlite3_exec(otra, sql, nullptr, nullptr, nullptr);
+    };
+
+    EXPECT_TRUE(rs.findFirst(u"slicencia = ?"_s, {u"L3"_s}));
+    EXPECT_EQ(rs.text(u"snombre"_s), u"Carlos"_s);
+    EXPECT_EQ(otraEscribe("BEGIN EXCLUSIVE; COMMIT"), SQLITE_OK);
+    EXPECT_FALSE(rs.findFirst(u"slicencia = ?"_s, {u"L9"_s}));
+    EXPECT_EQ(otraEscribe("BEGIN EXCLUSIVE; COMMIT"), SQLITE_OK);
+
+    ASSERT_EQ(otraEscribe("BEGIN IMMEDIATE; UPDATE socios SET snombre = 'OTRA'"), SQLITE_OK);
+    EXPECT_TRUE(rs.findFirst(u"slicencia = ?"_s, {u"L1"_s}));
+    EXPECT_EQ(rs.text(u"snombre"_s), u"Elena"_s);
+    EXPECT_EQ(otraEscribe("COMMIT"), SQLITE_OK);
+
+    ASSERT_EQ(otraEscribe("BEGIN EXCLUSIVE"), SQLITE_OK);
+    sqlite3_busy_timeout(db::Connection::findOpen(db.path())->handle(), 50);
+    const QString texto = EXPECT_DB_ERROR(rs.findFirst(u"slicencia = ?"_s, {u"L2"_s}), 3218);
+    EXPECT_TRUE(texto.contains(u"test.mdb"_s)) << texto.toStdString();
+    EXPECT_EQ(otraEscribe("COMMIT"), SQLITE_OK);
+    EXPECT_TRUE(rs.findFirst(u"slicencia = ?"_s, {u"L2"_s}));
+    EXPECT_EQ(otraEscribe("BEGIN EXCLUSIVE; COMMIT"), SQLITE_OK);
+    sqlite3_close(otra);
 }
 
 TEST_F(RecordsetTest, WhatARollbackUndidIsNotShownFromRowsReadBefore) {
