@@ -141,8 +141,45 @@ benchkit::Pair activation() {
 
 // ---- Start-up, each time in a new process.
 
+// Ends the event loop at its first turn after `window` has been painted once
+// (a window is shown once it is on the screen) and `ready` has been called:
+// both starts end at the same point, the bare one included.
+class EndOncePainted : public QObject {
+public:
+    explicit EndOncePainted(QWidget& window, bool ready = true) : window_(window), ready_(ready) {
+        qApp->installEventFilter(this);
+    }
+    void ready() {
+        ready_ = true;
+        endIfDone();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (!painted_ && event->type() == QEvent::Paint && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->window() == &window_) {
+            painted_ = true;
+            // The paint itself ends before the loop turns again.
+            QTimer::singleShot(0, this, [this] { endIfDone(); });
+        }
+        return false;
+    }
+
+private:
+    void endIfDone() {
+        if (painted_ && ready_ && !ended_) {
+            ended_ = true;
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        }
+    }
+    QWidget& window_;
+    bool ready_;
+    bool painted_ = false;
+    bool ended_ = false;
+};
+
 // The program's own start (as its main does, with quiet dialogs) on
-// `folder`, ended as soon as the main window is activated and idle.
+// `folder`, ended as soon as the main window is painted, activated and idle.
 int startProgram(int argc, char** argv, const QString& folder) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(u"Tirsel"_s);
@@ -155,24 +192,26 @@ int startProgram(int argc, char** argv, const QString& folder) {
     registrarVentanas(ventanas);
     app::DOREdodavi window(program.state(), ventanas);
     window.cargar();
+    EndOncePainted end(window, false);
     window.show();
-    QTimer::singleShot(0, &window, [&window] {
+    QTimer::singleShot(0, &window, [&window, &end] {
         window.activar();
-        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        end.ready();
     });
     return QApplication::exec();
 }
 
 // A bare Qt program: an empty main window with a menu and a status bar,
-// ended as soon as it is shown and idle.
+// ended as soon as it is painted and idle (it once ended before its first
+// paint, so the floor left out what showing a window costs).
 int startBare(int argc, char** argv) {
     QApplication app(argc, argv);
     QMainWindow window;
     window.menuBar()->addMenu(u"&Archivo"_s);
     window.statusBar()->showMessage(u"Listo"_s);
     window.resize(800, 600);
+    const EndOncePainted end(window);
     window.show();
-    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
     return QApplication::exec();
 }
 
