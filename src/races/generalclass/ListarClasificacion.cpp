@@ -75,6 +75,14 @@ DatosCarrera leerCarrera(db::Database& pal, const QString& codigo) {
         };
         std::vector<Orden> orden;
         std::vector<FilaCarrera>& filas = d.filas;
+        {
+            // Room for every row of the race, counted on its index: the rows
+            // are wide, and growing them row after row copies them again.
+            db::Reader n = pal.read(u"select count(*) from coldeta where "_s + cc.sql, cc.params);
+            const auto cuantas = static_cast<size_t>(n.next() ? n.number(0) : 0);
+            filas.reserve(cuantas);
+            orden.reserve(cuantas);
+        }
         while (rs.next()) {
             FilaCarrera f;
             f.anilla = rs.text(Anilla);
@@ -322,6 +330,7 @@ Listado listarClasificacion(const EntradaListado& e, const DatosCarrera& d,
                                                   : flight::ReglaListado::PorClase;
     const bool leerGrupos = nr || e.ponerPuntos;
     const qint32 clasificadas = clasificadasListado(e.wciento, e.wpalomas);
+    l.filas.reserve(std::min(d.filas.size(), static_cast<size_t>(std::max(clasificadas, 1))));
     const bool zonaPropia = !(e.zczs.isEmpty() || e.zczs == u"N");
     Grupos grupos(d, columnaGrupoGuardada(letra));
     // Columns of the other kinds sit two places further from "Socio" on.
