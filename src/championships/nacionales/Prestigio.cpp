@@ -10,6 +10,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Reader.h"
 #include "platform/db/Transaction.h"
+#include "platform/db/Writer.h"
 #include "platform/vb/Numbers.h"
 #include "races/flight/TiempoVuelo.h"
 
@@ -129,6 +130,7 @@ ResultadoPrestigio hacerDetallePrestigio(const QList<TemporadaPrestigio>& tempor
                                           u"(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s
                                         : u", fecha, puesto, cnombre, palc) values "
                                           u"(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s);
+    db::Writer escritor = campna.writer(alta);
     // The run's values: a ring in normal form keeps its first result's
     // country, licence and club for all its results; a ring written
     // otherwise reads them from each result. Each row is kept as it is
@@ -303,7 +305,8 @@ ResultadoPrestigio hacerDetallePrestigio(const QList<TemporadaPrestigio>& tempor
             if (refs) {
                 p << refs->puntos(f.codigo, f.claveGrupo, f.velocidad).puntos;
             }
-            campna.execute(alta, p);
+            escritor.bindAll(p);
+            escritor.run();
             ++res.detalle;
         }
         if (refs) {

@@ -7,6 +7,7 @@
 #include "championships/comun/ValoresInforme.h"
 #include "platform/db/Database.h"
 #include "platform/db/Transaction.h"
+#include "platform/db/Writer.h"
 #include "platform/vb/Numbers.h"
 #include "races/flight/TiempoVuelo.h"
 
@@ -161,6 +162,7 @@ ResultadoAsPaloma hacerDetalleAsPaloma(db::Database& pal, db::Database& campre,
         u"insert into "_s + c.detalle +
         u" (pais, anilla, licencia, club, codigo, modalidad, coef, puntosv, puesto, quitado) "
         u"values (?, ?, ?, ?, ?, ?, ?, ?, ?, '')"_s;
+    db::Writer escritor = campre.writer(insertar);
     QString anterior; // a class that picks no group keeps the previous key
     while (r.next()) {
         const QString anilla = anillaCampeonato(r.text(0));
@@ -197,10 +199,10 @@ ResultadoAsPaloma hacerDetalleAsPaloma(db::Database& pal, db::Database& campre,
         const qint64 puesto =
             std::clamp<qint64>(static_cast<qint64>(provi), std::numeric_limits<qint32>::min(),
                                std::numeric_limits<qint32>::max());
-        campre.execute(insertar,
-                       {r.text(1).trimmed(), anilla, licencia,
-                        socio == nullptr ? QString() : socio->grupos.sclub, codigo, modalidad,
-                        redondearDecimales(r.value(4).toDouble(), 4), puntos, puesto});
+        escritor.bindAll({r.text(1).trimmed(), anilla, licencia,
+                          socio == nullptr ? QString() : socio->grupos.sclub, codigo, modalidad,
+                          redondearDecimales(r.value(4).toDouble(), 4), puntos, puesto});
+        escritor.run();
         ++res.filas;
     }
     tr.commit();

@@ -7,6 +7,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Reader.h"
 #include "platform/db/Transaction.h"
+#include "platform/db/Writer.h"
 #include "races/flight/TiempoVuelo.h"
 
 #include <QHash>
@@ -195,15 +196,17 @@ ResultadoSeguridad calcularSeguridad(db::Database& pal, db::Database& campre,
         u"insert into crseguridad (licencia, club, codigo, modalidad, distancia, Clasif, "
         u"seguridad, Porcentaje, enviadas, CoefE, CoefS, puntos, ano, tanden, lic2, puntosv) "
         u"values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s;
+    db::Writer escritor = campre.writer(insertar);
     const auto escribir = [&](const FilaSeguridad& f) {
         const auto opcional = [](bool escrito, const QVariant& v) {
             return escrito ? v : QVariant();
         };
-        campre.execute(insertar, {f.licencia, f.club, f.codigo, f.modalidad, f.distancia, f.clasif,
-                                  f.seguridad, f.porcentaje, opcional(!fondo, f.enviadas),
-                                  opcional(fondo, f.coefE), f.coefS, f.puntos, f.ano,
-                                  opcional(!fondo, f.tanden), opcional(!fondo, f.lic2),
-                                  opcional(!fondo, f.puntosv)});
+        escritor.bindAll({f.licencia, f.club, f.codigo, f.modalidad, f.distancia, f.clasif,
+                          f.seguridad, f.porcentaje, opcional(!fondo, f.enviadas),
+                          opcional(fondo, f.coefE), f.coefS, f.puntos, f.ano,
+                          opcional(!fondo, f.tanden), opcional(!fondo, f.lic2),
+                          opcional(!fondo, f.puntosv)});
+        escritor.run();
         ++res.filas;
         if (progreso) {
             progreso(res.filas, total);
