@@ -28,6 +28,7 @@
 #include <QStringList>
 #include <memory>
 #include <sqlite3.h>
+#include <string_view>
 
 using namespace Qt::StringLiterals;
 
@@ -309,9 +310,32 @@ benchkit::Pair planPorFecha() {
             [c] { sueloPlan(*c->plano); }};
 }
 
+// The race file of every race written by a process of its own, so that no
+// floor's connection or pages count: its peak memory.
+double memoriaTodas() {
+    const QString folder = benchkit::copyInstallation(u"export-memory"_s);
+    auto c = std::make_shared<Copia>();
+    c->pal = db::Database::open(benchkit::seasonIn(folder));
+    c->salida = folder + u"/salida/"_s;
+    QDir().mkpath(c->salida);
+    c->files = std::make_unique<fs::Files>(fs::PathResolver(folder));
+    exportar::Valores v;
+    v.codigo = u"T"_s;
+    v.club = u"Todo"_s;
+    grabar(*c, [&](exportar::Salida* f) {
+        return exportar::exportarConcursoTir(c->pal, entorno(), v, {}, f);
+    });
+    return benchkit::peakMemoryMb();
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc > 1 && std::string_view(argv[1]) == "--memory") {
+        benchkit::addMeasure("race export of every race: peak memory", "MB", 300, memoriaTodas);
+        argv[1] = argv[0];
+        return benchkit::runMain(argc - 1, argv + 1);
+    }
     benchkit::addPass("race export: the largest race's file", benchkit::kNearFloor,
                       [] { return exportacion(false); });
     benchkit::addPass(
@@ -325,6 +349,5 @@ int main(int argc, char** argv) {
                       [] { return fanciers(); });
     benchkit::addPass("flight plan: every race by date with its totals", benchkit::kNearFloor,
                       [] { return planPorFecha(); });
-    benchkit::addMeasure("race export: peak memory", "MB", 300, benchkit::peakMemoryMb);
     return benchkit::runMain(argc, argv);
 }

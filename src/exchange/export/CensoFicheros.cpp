@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QHash>
 #include <array>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -86,15 +87,34 @@ QVariant fechaNacimiento(const QVariant& v) {
     return !v.isNull() && vb::IsDate(t) ? QVariant(vb::CDate(t).date()) : QVariant();
 }
 
+// The layout's fields among a reader's columns, each found once before the
+// rows are read: the place of the column of each field's name, -1 for none.
+class Columnas {
+public:
+    Columnas(const text::RecordLayout& l, const db::Reader& rd) : l_(l), rd_(rd) {
+        for (const text::Field& f : l.fields())
+            de_.push_back(rd.hasField(f.name) ? rd.fieldIndex(f.name) : -1);
+    }
+    const text::RecordLayout& layout() const { return l_; }
+    const db::Reader& lector() const { return rd_; }
+    int de(qsizetype campo) const { return de_[size_t(campo)]; }
+
+private:
+    const text::RecordLayout& l_;
+    const db::Reader& rd_;
+    std::vector<int> de_;
+};
+
 // The layout's fields read from the member's row: each text trimmed unless
 // taken as stored, numbers as they are.
-text::Record registro(const text::RecordLayout& l, const db::Reader& rd, bool recortar) {
+text::Record registro(const Columnas& c, bool recortar) {
+    const text::RecordLayout& l = c.layout();
     text::Record r(l);
     for (qsizetype i = 0; i < l.size(); ++i) {
         const text::Field& f = l.field(i);
-        if (!rd.hasField(f.name))
+        if (c.de(i) < 0)
             continue;
-        QVariant v = rd.value(f.name);
+        QVariant v = c.lector().value(c.de(i));
         if (f.kind == text::FieldKind::Date)
             v = fechaNacimiento(v);
         else if (recortar && v.typeId() == QMetaType::QString)
@@ -105,9 +125,11 @@ text::Record registro(const text::RecordLayout& l, const db::Reader& rd, bool re
 }
 
 // The data line; a value that does not fit names the member's line.
-QString linea(const text::RecordWriter& w, const text::Record& r, qsizetype numero) {
+QString linea(text::LineWriter& w, const text::Record& r, qsizetype numero) {
     try {
-        return w.line(r);
+        for (qsizetype i = 0; i < r.size(); ++i)
+            w.set(i, r.value(i));
+        return w.line();
     } catch (const text::RecordError& e) {
         throw text::RecordError(numero, e.fieldName(), e.problem());
     }
@@ -253,6 +275,7 @@ FicheroCenso exportarCensoPalomas(db::Database& pal, const EntornoCenso& e,
     FicheroCenso x;
     const text::RecordLayout& l = csv ? formatos::ficheroPalomasCsv() : formatos::ficheroPalomas();
     const text::RecordWriter w(l, opciones(e, csv));
+    text::LineWriter lw(w);
     const QHash<QString, Dueno> socios = duenos(pal);
     const QHash<QString, Club> club = csv ? QHash<QString, Club>() : clubes(pal);
     const QString sello = vb::Left(e.version, 6);
@@ -281,7 +304,7 @@ FicheroCenso exportarCensoPalomas(db::Database& pal, const EntornoCenso& e,
             r.set(u"psexo"_s, sx.left(1));
             r.set(u"snombre"_s, d.snombre);
             r.set(u"ano"_s, vb::Left(e.confano, 4));
-            lineas << linea(w, r, lineas.size() + 1);
+            lineas << linea(lw, r, lineas.size() + 1);
             continue;
         }
         const QString psnombre = rd.text(u"psnombre"_s);
@@ -322,7 +345,7 @@ FicheroCenso exportarCensoPalomas(db::Database& pal, const EntornoCenso& e,
         r.set(u"plicreg"_s, licreg);
         r.set(u"psocio2"_s, socio2);
         r.set(u"letral"_s, letra);
-        lineas << linea(w, r, lineas.size() + 1);
+        lineas << linea(lw, r, lineas.size() + 1);
     }
     if (lineas.size() == 1) {
         x.rechazo = QString::fromUtf16(kSinPalomas);
@@ -344,6 +367,7 @@ FicheroCenso exportarCensoRfce(db::Database& pal, const EntornoCenso& e, const P
     FicheroCenso x;
     const text::RecordLayout& l = formatos::ficheroCensoRfce();
     const text::RecordWriter w(l, opciones(e, false));
+    text::LineWriter lw(w);
     const QHash<QString, Dueno> socios = duenos(pal);
     const QHash<QString, Club> club = clubes(pal);
     const QString fed = vb::UCase(p.codigo).left(3).leftJustified(3, u' ');
@@ -373,7 +397,7 @@ FicheroCenso exportarCensoRfce(db::Database& pal, const EntornoCenso& e, const P
             r.set(u"sabcisa"_s, comaFija(it->sabcisa));
             r.set(u"sordenada"_s, comaFija(it->sordenada));
         }
-        lineas << linea(w, r, lineas.size() + 1);
+        lineas << linea(lw, r, lineas.size() + 1);
     }
     if (lineas.size() == 1) {
         x.rechazo = QString::fromUtf16(kSinPalomas);
@@ -421,10 +445,12 @@ FicheroCenso exportarSocios(db::Database& pal, const EntornoCenso& e, const Peti
     QHash<QString, text::Record> elegidos;
     {
         db::Reader rd = pal.read(seleccion(p, valores, u" order by slicencia"_s), valores);
+        const Columnas c(l, rd);
+        const int licencia = rd.fieldIndex(u"slicencia"_s);
         while (rd.next()) {
-            const QString lic = vb::Trim(rd.text(u"slicencia"_s));
+            const QString lic = vb::Trim(rd.text(licencia));
             if (!elegidos.contains(lic))
-                elegidos.insert(lic, registro(l, rd, true));
+                elegidos.insert(lic, registro(c, true));
         }
     }
     if (elegidos.isEmpty()) {
@@ -444,6 +470,7 @@ FicheroCenso exportarSocios(db::Database& pal, const EntornoCenso& e, const Peti
     }
     const QHash<QString, Club> club = clubes(pal);
     const text::RecordWriter w(l, opciones(e, csv));
+    text::LineWriter lw(w);
     x.ruta = rutaCenso(p.destino, u"SOCIOS"_s, e.confano, p.codigo, csv ? u".csv"_s : u".TIR"_s);
     x.lineas << w.captionLine();
     const QString sello = intercambio::selloVersion(e.version);
@@ -480,7 +507,7 @@ FicheroCenso exportarSocios(db::Database& pal, const EntornoCenso& e, const Peti
             }
         }
         r.set(u"letral"_s, letra);
-        x.lineas << linea(w, r, x.lineas.size() + 1);
+        x.lineas << linea(lw, r, x.lineas.size() + 1);
         ++x.registros;
     }
     return x;
@@ -491,19 +518,22 @@ FicheroCenso exportarTanden(db::Database& pal, const EntornoCenso& e, const Peti
     FicheroCenso x;
     const text::RecordLayout& l = formatos::ficheroTanden();
     const text::RecordWriter w(l, opciones(e, false));
+    text::LineWriter lw(w);
     Consulta c;
     c.sql = seleccion(p, c.valores, u" order by slicencia"_s);
     Avance paso = avanceDe(pal, c, avance);
     db::Reader rd = pal.read(c.sql, c.valores);
+    const Columnas columnas(l, rd);
+    const int licencia = rd.fieldIndex(u"slicencia"_s);
     const QString sello = intercambio::selloVersion(e.version);
     QStringList lineas{w.captionLine()};
     // The file tells members by their licence's first five characters.
     QHash<QString, QString> porLconc;
     while (rd.next()) {
         paso();
-        text::Record r = registro(l, rd, false);
+        text::Record r = registro(columnas, false);
         r.set(u"version"_s, sello);
-        const QString lic = rd.text(u"slicencia"_s);
+        const QString lic = rd.text(licencia);
         const QString lconc = lic.left(5);
         if (auto otra = porLconc.constFind(lconc); otra != porLconc.cend()) {
             x.rechazo = u"Los socios de licencia %1 y %2 empiezan por las mismas cinco letras "
@@ -512,7 +542,7 @@ FicheroCenso exportarTanden(db::Database& pal, const EntornoCenso& e, const Peti
             return x;
         }
         porLconc.insert(lconc, lic);
-        lineas << linea(w, r, lineas.size() + 1);
+        lineas << linea(lw, r, lineas.size() + 1);
     }
     if (lineas.size() == 1) {
         x.rechazo = QString::fromUtf16(kSinSocios);
@@ -529,19 +559,22 @@ FicheroCenso exportarSociosRfce(db::Database& pal, const EntornoCenso& e, const 
     FicheroCenso x;
     const text::RecordLayout& l = formatos::ficheroSociosRfce();
     const text::RecordWriter w(l, opciones(e, false));
+    text::LineWriter lw(w);
     const QHash<QString, Club> club = clubes(pal);
     const QString fed = vb::Trim(p.codigo).left(3);
     const Consulta c{u"select * from socios order by slicencia"_s, {}};
     Avance paso = avanceDe(pal, c, avance);
     db::Reader rd = pal.read(c.sql);
+    const Columnas columnas(l, rd);
+    const int sclub = rd.fieldIndex(u"sclub"_s);
     QStringList lineas{w.captionLine()};
     while (rd.next()) {
         paso();
-        text::Record r = registro(l, rd, true);
+        text::Record r = registro(columnas, true);
         r.set(u"fed"_s, fed);
-        const auto c = club.constFind(vb::Trim(rd.text(u"sclub"_s)));
+        const auto c = club.constFind(vb::Trim(rd.text(sclub)));
         r.set(u"ccodfed"_s, c == club.cend() ? QVariant() : QVariant(vb::Trim(c->ccodfed)));
-        lineas << linea(w, r, lineas.size() + 1);
+        lineas << linea(lw, r, lineas.size() + 1);
     }
     if (lineas.size() == 1) {
         x.rechazo = QString::fromUtf16(kSinSocios);
@@ -564,10 +597,12 @@ FicheroCenso exportarRegistro(db::Database& pal, const EntornoCenso& e, const Pe
                             ? pal.read(u"select * from socios order by slicencia"_s)
                             : pal.read(u"select * from socios where sclub = ? order by slicencia"_s,
                                        {vb::UCase(p.codigo)});
+        const Columnas c(l, rd);
+        const int licencia = rd.fieldIndex(u"slicencia"_s);
         while (rd.next()) {
-            const QString lic = vb::Trim(rd.text(u"slicencia"_s));
+            const QString lic = vb::Trim(rd.text(licencia));
             if (!socios.contains(lic))
-                socios.insert(lic, registro(l, rd, true));
+                socios.insert(lic, registro(c, true));
         }
     }
     if (socios.isEmpty()) {
@@ -575,6 +610,7 @@ FicheroCenso exportarRegistro(db::Database& pal, const EntornoCenso& e, const Pe
         return x;
     }
     const text::RecordWriter w(l, opciones(e, false));
+    text::LineWriter lw(w);
     x.lineas << w.captionLine();
     const QString club = vb::Trim(p.registroClub);
     Avance paso(avance, p.claves.size());
@@ -585,7 +621,7 @@ FicheroCenso exportarRegistro(db::Database& pal, const EntornoCenso& e, const Pe
             continue;
         text::Record r = *it;
         r.set(u"cregistro"_s, club);
-        x.lineas << linea(w, r, x.lineas.size() + 1);
+        x.lineas << linea(lw, r, x.lineas.size() + 1);
     }
     x.registros = p.claves.size();
     x.ruta = rutaCenso(p.destino, u"Registro"_s, e.confano, p.codigo, u".TIR"_s);

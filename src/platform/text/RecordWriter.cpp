@@ -254,6 +254,10 @@ void LineWriter::set(qsizetype i, const QVariant& value) {
         return;
     }
     const Field& f = w_.layout().field(i);
+    if (value.typeId() == QMetaType::QString) {
+        setText(i, value.toString());
+        return;
+    }
     if (vb::holdsNumber(value) && wholeNumber(texts_[i], f, value)) {
         fitToField(texts_[i], f, false); // a number too wide is refused
         return;
@@ -270,7 +274,7 @@ void LineWriter::setText(qsizetype i, QStringView text) {
         return;
     }
     if (f.kind != FieldKind::Text || !ascii) {
-        set(i, QVariant(text.toString()));
+        texts_[i] = fieldText(f, QVariant(text.toString()), w_.options_);
         return;
     }
     QString& t = texts_[i];
@@ -292,7 +296,7 @@ void LineWriter::setUtf8(qsizetype i, QByteArrayView text) {
         return;
     }
     if (f.kind != FieldKind::Text || !ascii) {
-        set(i, QVariant(QString::fromUtf8(text)));
+        texts_[i] = fieldText(f, QVariant(QString::fromUtf8(text)), w_.options_);
         return;
     }
     // Plain ASCII is in the code page as it stands: laid straight in.

@@ -3,7 +3,12 @@
 #include "platform/db/Collation.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
+#include "platform/db/Reader.h"
 #include "platform/db/Transaction.h"
+#include "platform/db/Writer.h"
+
+#include <utility>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -16,7 +21,8 @@ bool MenorCodigo::operator()(const QString& a, const QString& b) const {
 namespace {
 
 // A sum over rows any of which is Null is Null.
-QVariant suma(const db::Recordset& rs, const QString& sum, const QString& count, qint64 filas) {
+template <class Fila>
+QVariant suma(const Fila& rs, const QString& sum, const QString& count, qint64 filas) {
     if (static_cast<qint64>(rs.number(count)) != filas) {
         return {};
     }
@@ -26,11 +32,12 @@ QVariant suma(const db::Recordset& rs, const QString& sum, const QString& count,
 } // namespace
 
 TotalesTemporada::TotalesTemporada(db::Database& pal, bool conGrabadas) {
-    auto rs = pal.openRecordset(
-        u"select pcccodigo, count(*) as c, sum(pcnsocio) as s, count(pcnsocio) as ns, "
-        u"sum(pcpaloma) as p, count(pcpaloma) as np from palclub "
-        u"where pcccodigo is not null group by pcccodigo"_s);
-    for (; !rs.eof(); rs.moveNext()) {
+    // Read once forward: the grouped rows are not kept.
+    db::Reader rs =
+        pal.read(u"select pcccodigo, count(*) as c, sum(pcnsocio) as s, count(pcnsocio) as ns, "
+                 u"sum(pcpaloma) as p, count(pcpaloma) as np from palclub "
+                 u"where pcccodigo is not null group by pcccodigo"_s);
+    while (rs.next()) {
         Totales& t = porCodigo_[rs.text(u"pcccodigo"_s)];
         t.clubes = static_cast<qint64>(rs.number(u"c"_s));
         t.socios = suma(rs, u"s"_s, u"ns"_s, t.clubes);
@@ -39,9 +46,9 @@ TotalesTemporada::TotalesTemporada(db::Database& pal, bool conGrabadas) {
     if (!conGrabadas) {
         return;
     }
-    auto cd = pal.openRecordset(u"select codigo, count(*) as n from coldeta "
-                                u"where codigo is not null group by codigo"_s);
-    for (; !cd.eof(); cd.moveNext()) {
+    db::Reader cd = pal.read(u"select codigo, count(*) as n from coldeta "
+                             u"where codigo is not null group by codigo"_s);
+    while (cd.next()) {
         auto [it, nuevo] = porCodigo_.try_emplace(cd.text(u"codigo"_s));
         if (nuevo) {
             it->second.socios = QVariant(qint64(0));
@@ -75,22 +82,29 @@ void guardarTotales(db::Recordset& rs, const Totales& t, bool conGrabadas) {
 int recontarConcursos(db::Database& pal, bool conGrabadas) {
     indicesTotales(pal);
     const TotalesTemporada totales(pal, conGrabadas);
-    auto rs = pal.openRecordset(u"select * from concurso order by cocodigo"_s);
-    int escritas = 0;
+    // One row that cannot be written undoes the others: the season keeps
+    // the totals it had.
     db::Transaction tr(pal);
-    for (; !rs.eof(); rs.moveNext()) {
-        try {
-            guardarTotales(rs, totales.de(rs.value(u"cocodigo"_s)), conGrabadas);
-        } catch (const db::Error&) {
-            // One row that cannot be written undoes the others: the season
-            // keeps the totals it had.
-            rs.cancelUpdate();
-            throw;
-        }
-        ++escritas;
+    std::vector<std::pair<qint64, QVariant>> carreras;
+    {
+        db::Reader r = pal.read(u"select rowid as rid, cocodigo from concurso order by cocodigo"_s);
+        while (r.next())
+            carreras.emplace_back(static_cast<qint64>(r.number(0)), r.value(1));
+    }
+    // Each race written once by its key, through one statement.
+    db::Writer w = pal.writer(
+        conGrabadas ? u"update concurso set copalomas = ?, consocios = ?, coclubreales = ?, "
+                      u"copalreales = ? where rowid = ?"_s
+                    : u"update concurso set copalomas = ?, consocios = ?, coclubreales = ? "
+                      u"where rowid = ?"_s);
+    for (const auto& [clave, codigo] : carreras) {
+        const Totales t = totales.de(codigo);
+        w.bindAll(conGrabadas ? db::Params{t.palomas, t.socios, t.clubes, t.palomasGrabadas, clave}
+                              : db::Params{t.palomas, t.socios, t.clubes, clave});
+        w.run();
     }
     tr.commit();
-    return escritas;
+    return static_cast<int>(carreras.size());
 }
 
 void guardarTotalesConcurso(db::Database& pal, const QString& codigo, bool conGrabadas) {
