@@ -1,9 +1,13 @@
 #include "core/Iconos.h"
 
 #include <QHash>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
 #include <QSvgRenderer>
+#include <algorithm>
+#include <iterator>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -66,21 +70,122 @@ const QHash<QString, QString>& tabla() {
 
 // The picture drawn at the sizes toolbars use; the style greys it for a
 // disabled button. Drawn here, so no image plugin is needed to show it.
-QIcon dibujar(const QString& nombre) {
-    QSvgRenderer svg(u":/iconos/"_s + nombre + u"-symbolic.svg"_s);
-    if (!svg.isValid()) {
-        return {};
+constexpr int kLados[] = {16, 24, 32, 48};
+
+class Dibujo {
+public:
+    explicit Dibujo(const QString& nombre) : svg_(u":/iconos/"_s + nombre + u"-symbolic.svg"_s) {}
+    bool valido() const { return svg_.isValid(); }
+
+    static bool esLado(int lado) {
+        return std::find(std::begin(kLados), std::end(kLados), lado) != std::end(kLados);
     }
-    QIcon icono;
-    for (int lado : {16, 24, 32, 48}) {
+
+    // The picture at one of the sizes, drawn the first time it is asked for;
+    // none for another size.
+    const QPixmap* lado(int lado) {
+        for (size_t i = 0; i < std::size(kLados); ++i) {
+            if (kLados[i] == lado) {
+                if (dibujados_[i].isNull()) {
+                    dibujados_[i] = dibujar(lado);
+                }
+                return &dibujados_[i];
+            }
+        }
+        return nullptr;
+    }
+
+    // The icon of the picture at every size, which answers whatever is not
+    // the picture at one of them as it is: another size, a greyed or scaled
+    // picture.
+    QIcon& completo() {
+        if (completo_.isNull()) {
+            for (int l : kLados) {
+                completo_.addPixmap(*lado(l));
+            }
+        }
+        return completo_;
+    }
+
+private:
+    QPixmap dibujar(int lado) {
         QPixmap p(lado, lado);
         p.fill(Qt::transparent);
         QPainter pintor(&p);
-        svg.render(&pintor);
+        svg_.render(&pintor);
         pintor.end();
-        icono.addPixmap(p);
+        return p;
     }
-    return icono;
+
+    QSvgRenderer svg_;
+    QPixmap dibujados_[std::size(kLados)];
+    QIcon completo_;
+};
+
+// An icon of the picture at the four sizes whose pictures are drawn when
+// first shown: a start shows one size of each toolbar picture, not four. A
+// plain picture of one of the sizes is given as drawn; anything else comes
+// from the icon of all four sizes, so every answer is the one that icon
+// gives.
+class IconoDibujado : public QIconEngine {
+public:
+    explicit IconoDibujado(std::shared_ptr<Dibujo> dibujo) : dibujo_(std::move(dibujo)) {}
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        if (mode == QIcon::Normal && size.width() == size.height()) {
+            if (const QPixmap* p = dibujo_->lado(size.width())) {
+                return *p;
+            }
+        }
+        return dibujo_->completo().pixmap(size, 1.0, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
+                         qreal scale) override {
+        // The icon is asked for the size that, scaled, gives `size`.
+        QPixmap p = dibujo_->completo().pixmap(sinEscala(size, scale), scale, mode, state);
+        p.setDevicePixelRatio(1.0);
+        return p;
+    }
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        dibujo_->completo().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        if (size.width() == size.height() && Dibujo::esLado(size.width())) {
+            return size;
+        }
+        return dibujo_->completo().actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+        return dibujo_->completo().availableSizes(mode, state);
+    }
+    bool isNull() override { return false; }
+    QIconEngine* clone() const override { return new IconoDibujado(dibujo_); }
+
+private:
+    static QSize sinEscala(const QSize& size, qreal scale) {
+        const auto uno = [scale](int escalado) {
+            int n = qRound(escalado / scale);
+            while (qRound(n * scale) > escalado) {
+                --n;
+            }
+            while (qRound(n * scale) < escalado) {
+                ++n;
+            }
+            return n;
+        };
+        return {uno(size.width()), uno(size.height())};
+    }
+
+    std::shared_ptr<Dibujo> dibujo_;
+};
+
+QIcon dibujar(const QString& nombre) {
+    auto dibujo = std::make_shared<Dibujo>(nombre);
+    if (!dibujo->valido()) {
+        return {};
+    }
+    return QIcon(new IconoDibujado(std::move(dibujo)));
 }
 
 QIcon porNombre(const QString& nombre) {
