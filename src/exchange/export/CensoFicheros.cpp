@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QHash>
 #include <array>
+#include <optional>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -105,22 +106,24 @@ private:
     std::vector<int> de_;
 };
 
-// The layout's fields read from the member's row: each text trimmed unless
-// taken as stored, numbers as they are.
+// The layout's field `i` read from the member's row: a text trimmed unless
+// taken as stored, a number as it is; no value without its column.
+QVariant valorDe(const Columnas& c, qsizetype i, bool recortar) {
+    if (c.de(i) < 0)
+        return QVariant();
+    QVariant v = c.lector().value(c.de(i));
+    if (c.layout().field(i).kind == text::FieldKind::Date)
+        v = fechaNacimiento(v);
+    else if (recortar && v.typeId() == QMetaType::QString)
+        v = vb::Trim(v.toString());
+    return v;
+}
+
+// The layout's fields read from the member's row.
 text::Record registro(const Columnas& c, bool recortar) {
-    const text::RecordLayout& l = c.layout();
-    text::Record r(l);
-    for (qsizetype i = 0; i < l.size(); ++i) {
-        const text::Field& f = l.field(i);
-        if (c.de(i) < 0)
-            continue;
-        QVariant v = c.lector().value(c.de(i));
-        if (f.kind == text::FieldKind::Date)
-            v = fechaNacimiento(v);
-        else if (recortar && v.typeId() == QMetaType::QString)
-            v = vb::Trim(v.toString());
-        r.set(i, v);
-    }
+    text::Record r(c.layout());
+    for (qsizetype i = 0; i < r.size(); ++i)
+        r.set(i, valorDe(c, i, recortar));
     return r;
 }
 
@@ -441,22 +444,6 @@ FicheroCenso exportarSocios(db::Database& pal, const EntornoCenso& e, const Peti
                             bool csv, const AvanceLista& avance) {
     FicheroCenso x;
     const text::RecordLayout& l = csv ? formatos::ficheroSociosCsv() : formatos::ficheroSocios();
-    db::Params valores;
-    QHash<QString, text::Record> elegidos;
-    {
-        db::Reader rd = pal.read(seleccion(p, valores, u" order by slicencia"_s), valores);
-        const Columnas c(l, rd);
-        const int licencia = rd.fieldIndex(u"slicencia"_s);
-        while (rd.next()) {
-            const QString lic = vb::Trim(rd.text(licencia));
-            if (!elegidos.contains(lic))
-                elegidos.insert(lic, registro(c, true));
-        }
-    }
-    if (elegidos.isEmpty()) {
-        x.rechazo = QString::fromUtf16(kSinSocios);
-        return x;
-    }
     // The regional licences of every member, for the venue letter's tandem
     // and second licences.
     QHash<QString, QString> regionales;
@@ -470,44 +457,94 @@ FicheroCenso exportarSocios(db::Database& pal, const EntornoCenso& e, const Peti
     }
     const QHash<QString, Club> club = clubes(pal);
     const text::RecordWriter w(l, opciones(e, csv));
-    text::LineWriter lw(w);
+    const QString sello = intercambio::selloVersion(e.version);
+    // Each member's line made as his row is read, kept by licence until the
+    // ticked rows ask for it; a value that does not fit is told at the line
+    // it would have had, when its member is ticked.
+    struct Hecha {
+        QString linea;
+        std::optional<text::RecordError> error;
+    };
+    QHash<QString, Hecha> elegidos;
+    {
+        db::Params valores;
+        db::Reader rd = pal.read(seleccion(p, valores, u" order by slicencia"_s), valores);
+        const Columnas c(l, rd);
+        const int licencia = rd.fieldIndex(u"slicencia"_s);
+        const qsizetype fVersion = l.indexOf(u"version"_s), fCorreo = l.indexOf(u"correo"_s),
+                        fCosms = l.indexOf(u"cosms"_s), fLetral = l.indexOf(u"letral"_s),
+                        fSlicencia = l.indexOf(u"slicencia"_s), fSclub = l.indexOf(u"sclub"_s),
+                        fLicreg = l.indexOf(u"licreg"_s);
+        text::LineWriter lw(w);
+        std::vector<QVariant> valor(size_t(l.size()));
+        // A field's value as the member's record holds it, as text.
+        const auto textoDe = [&](qsizetype i) {
+            return i < 0 || valor[size_t(i)].isNull() ? QString() : valor[size_t(i)].toString();
+        };
+        const auto poner = [&](qsizetype i, const QVariant& v) {
+            if (i >= 0)
+                valor[size_t(i)] = v;
+        };
+        while (rd.next()) {
+            const QString lic = vb::Trim(rd.text(licencia));
+            if (elegidos.contains(lic))
+                continue;
+            Hecha h;
+            try {
+                for (qsizetype i = 0; i < l.size(); ++i)
+                    valor[size_t(i)] = valorDe(c, i, true);
+                QString letra = u" "_s;
+                if (auto cl = club.constFind(textoDe(fSclub)); cl != club.cend()) {
+                    const QString t = vb::Trim(cl->letral);
+                    if (!t.isEmpty())
+                        letra = t.left(1);
+                }
+                poner(fVersion, sello);
+                if (!e.megaActivo && fCorreo >= 0) {
+                    poner(fCorreo, QVariant());
+                    poner(fCosms, QVariant());
+                }
+                if (p.letraSede) {
+                    poner(fSlicencia, QString(letra + textoDe(fLicreg)).left(10));
+                    // A licence naming no member blanks its own column only:
+                    // the club's letter stays for the rest of the record.
+                    for (const QString& campo : {u"slitanden"_s, u"liccon2"_s}) {
+                        const qsizetype f = l.indexOf(campo);
+                        const QString otra = vb::Trim(textoDe(f));
+                        if (otra.isEmpty())
+                            continue;
+                        const auto reg = regionales.constFind(otra);
+                        poner(f, reg == regionales.cend()
+                                     ? QVariant()
+                                     : QVariant(QString(letra + *reg).left(10)));
+                    }
+                }
+                poner(fLetral, letra);
+                for (qsizetype i = 0; i < l.size(); ++i)
+                    lw.set(i, valor[size_t(i)]);
+                h.linea = lw.line();
+            } catch (const text::RecordError& err) {
+                h.error = err;
+            }
+            elegidos.insert(lic, std::move(h));
+        }
+    }
+    if (elegidos.isEmpty()) {
+        x.rechazo = QString::fromUtf16(kSinSocios);
+        return x;
+    }
     x.ruta = rutaCenso(p.destino, u"SOCIOS"_s, e.confano, p.codigo, csv ? u".csv"_s : u".TIR"_s);
     x.lineas << w.captionLine();
-    const QString sello = intercambio::selloVersion(e.version);
     Avance paso(avance, p.marcadas.size());
     for (const QString& tag : p.marcadas) {
         paso();
         const auto it = elegidos.constFind(vb::Trim(tag));
         if (it == elegidos.cend())
             continue;
-        text::Record r = *it;
-        QString letra = u" "_s;
-        if (auto c = club.constFind(r.text(u"sclub"_s)); c != club.cend()) {
-            const QString t = vb::Trim(c->letral);
-            if (!t.isEmpty())
-                letra = t.left(1);
-        }
-        if (r.has(u"version"_s))
-            r.set(u"version"_s, sello);
-        if (!e.megaActivo && r.has(u"correo"_s)) {
-            r.set(u"correo"_s, QVariant());
-            r.set(u"cosms"_s, QVariant());
-        }
-        if (p.letraSede) {
-            r.set(u"slicencia"_s, QString(letra + r.text(u"licreg"_s)).left(10));
-            // A licence naming no member blanks its own column only: the
-            // club's letter stays for the rest of the record.
-            for (const QString& campo : {u"slitanden"_s, u"liccon2"_s}) {
-                const QString otra = vb::Trim(r.text(campo));
-                if (otra.isEmpty())
-                    continue;
-                const auto reg = regionales.constFind(otra);
-                r.set(campo, reg == regionales.cend() ? QVariant()
-                                                      : QVariant(QString(letra + *reg).left(10)));
-            }
-        }
-        r.set(u"letral"_s, letra);
-        x.lineas << linea(lw, r, x.lineas.size() + 1);
+        if (it->error)
+            throw text::RecordError(x.lineas.size() + 1, it->error->fieldName(),
+                                    it->error->problem());
+        x.lineas << it->linea;
         ++x.registros;
     }
     return x;

@@ -193,6 +193,24 @@ TEST_F(CensoFicheros, TheMemberCensusWritesTheTickedMembersColumnByColumn) {
     EXPECT_EQ(col(x.lineas[1], 1, 10), u"20        "_s);
 }
 
+// A member's value too wide for its column stops the file at the line he
+// would have had, and only when he is ticked.
+TEST_F(CensoFicheros, AValueThatDoesNotFitNamesTheTickedMembersLine) {
+    socio(u"10"_s, u"0001"_s);
+    socio(u"11"_s, u"0001"_s, {{u"sordenada"_s, 123456789.5}});
+    socio(u"12"_s, u"0001"_s);
+    EXPECT_EQ(exportarSocios(pal(), entorno, peticion(u"0001"_s, {u"12"_s, u"10"_s}), false)
+                  .lineas.size(),
+              3);
+    try {
+        exportarSocios(pal(), entorno, peticion(u"0001"_s, {u"12"_s, u"10"_s, u"11"_s}), false);
+        ADD_FAILURE() << "the file was written";
+    } catch (const text::RecordError& e) {
+        EXPECT_EQ(e.lineNumber(), 4);
+        EXPECT_EQ(e.fieldName(), u"sordenada"_s);
+    }
+}
+
 TEST_F(CensoFicheros, TheVenueLetterGoesBeforeTheRegionalLicences) {
     socio(u"1"_s, u"0001"_s,
           {{u"licreg"_s, u"R1"_s}, {u"slitanden"_s, u"2"_s}, {u"liccon2"_s, u"3"_s}});
