@@ -89,6 +89,8 @@ public:
             bindAll(s_, params);
             boundWhole_ = true;
         }
+        // Every parameter was bound by hand: kept as bind() keeps them.
+        void boundWhole() { boundWhole_ = true; }
 
     private:
         Connection* c_;

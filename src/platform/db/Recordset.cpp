@@ -408,10 +408,13 @@ Recordset::EditMode Recordset::editMode() const {
 
 namespace {
 
-// Runs a save's statement with the values bound in place.
+// Runs a save's statement with the values bound in place (`bind` gives how
+// many it bound).
 template <typename Bind> bool runSave(Connection& c, const QString& sql, Bind bind) {
     Connection::Query q = c.prepare(sql);
-    bind(q.stmt());
+    if (bind(q.stmt()) == sqlite3_bind_parameter_count(q.stmt())) {
+        q.boundWhole();
+    }
     const Connection::ChangeMark mark = c.changeMark();
     while (q.step()) {
     }
@@ -444,39 +447,44 @@ void Recordset::update() {
             mask[i + 1] = '1';
         }
     }
-    auto known = r.updateSql.constFind(mask);
-    if (known == r.updateSql.cend()) {
-        QString sql;
-        QStringList names;
-        for (qsizetype i = 0; i < n; ++i) {
-            if (r.dirty[size_t(i)]) {
-                names << quoteIdentifier(r.columns[i].origin);
-            }
-        }
-        if (adding) {
-            sql = names.isEmpty() ? u"INSERT INTO "_s + r.tableSql + u" DEFAULT VALUES"_s
-                                  : u"INSERT INTO %1 (%2) VALUES (%3)"_s.arg(
-                                        r.tableSql, names.join(u", "_s),
-                                        QStringList(names.size(), u"?"_s).join(u", "_s));
-        } else if (!names.isEmpty()) {
-            // The row is written only if it is still the one read: another
-            // copy of the program may have changed it, or deleted it and
-            // added another under the same rowid.
-            QString same;
-            for (const RecordsetColumn& col : r.columns) {
-                if (col.origin.isEmpty() || unchanged) {
-                    continue;
+    // Row after row a walk saves the same set: its statement is the last one.
+    if (mask != r.lastUpdateMask) {
+        auto known = r.updateSql.constFind(mask);
+        if (known == r.updateSql.cend()) {
+            QString sql;
+            QStringList names;
+            for (qsizetype i = 0; i < n; ++i) {
+                if (r.dirty[size_t(i)]) {
+                    names << quoteIdentifier(r.columns[i].origin);
                 }
-                same += u" AND "_s + quoteIdentifier(col.origin) + u" IS ? COLLATE BINARY"_s;
             }
-            sql = u"UPDATE %1 SET %2 = ? WHERE rowid = ?%3"_s.arg(r.tableSql,
-                                                                  names.join(u" = ?, "_s), same);
+            if (adding) {
+                sql = names.isEmpty() ? u"INSERT INTO "_s + r.tableSql + u" DEFAULT VALUES"_s
+                                      : u"INSERT INTO %1 (%2) VALUES (%3)"_s.arg(
+                                            r.tableSql, names.join(u", "_s),
+                                            QStringList(names.size(), u"?"_s).join(u", "_s));
+            } else if (!names.isEmpty()) {
+                // The row is written only if it is still the one read: another
+                // copy of the program may have changed it, or deleted it and
+                // added another under the same rowid.
+                QString same;
+                for (const RecordsetColumn& col : r.columns) {
+                    if (col.origin.isEmpty() || unchanged) {
+                        continue;
+                    }
+                    same += u" AND "_s + quoteIdentifier(col.origin) + u" IS ? COLLATE BINARY"_s;
+                }
+                sql = u"UPDATE %1 SET %2 = ? WHERE rowid = ?%3"_s.arg(
+                    r.tableSql, names.join(u" = ?, "_s), same);
+            }
+            // A copy of its own as the key: the kept mask is filled again by the
+            // next save.
+            known = r.updateSql.insert(QByteArray(mask.constData(), mask.size()), sql);
         }
-        // A copy of its own as the key: the kept mask is filled again by the
-        // next save.
-        known = r.updateSql.insert(QByteArray(mask.constData(), mask.size()), sql);
+        r.lastUpdateMask = QByteArray(mask.constData(), mask.size());
+        r.lastUpdateSql = *known;
     }
-    const QString& sql = *known;
+    const QString& sql = r.lastUpdateSql;
     const auto bindChanged = [&r, n](sqlite3_stmt* s) {
         int k = 0;
         for (qsizetype i = 0; i < n; ++i) {
@@ -507,6 +515,7 @@ void Recordset::update() {
                         r.original.bind(s, ++k, int(i));
                     }
                 }
+                return k;
             });
             if (written) {
                 // What the next save compares with: the row as it was with

@@ -177,7 +177,9 @@ struct RecordsetData : RecordsetShape {
     QHash<QString, QString> criteriaSql;
     // UPDATE statements by the set of changed columns.
     QHash<QByteArray, QString> updateSql;
-    QByteArray updateMask; // the set of this save, kept to spare its room
+    QByteArray updateMask;     // the set of this save, kept to spare its room
+    QByteArray lastUpdateMask; // the set of the last save, and its statement
+    QString lastUpdateSql;
 
     // Rows changed in the recordset's table: what was read of them stays
     // valid while this does not move.
