@@ -9,6 +9,7 @@
 #include "bench/harness/Harness.h"
 #include "exchange/fedimport/ImportarConcurso.h"
 #include "exchange/fedimport/ListadoPalomas.h"
+#include "exchange/formatos/LecturaCenso.h"
 #include "platform/db/Database.h"
 #include "platform/text/TextFile.h"
 #include "tests/exchange/fedimport/FicheroCarreraPrueba.h"
@@ -304,7 +305,7 @@ std::shared_ptr<Censo> censo() {
             std::all_of(l.begin(), l.end(), [](QChar ch) { return ch.isDigit(); }))
             socios.append({l, s.text(1)});
     }
-    QStringList lineas{QString(174, u'-')};
+    QStringList lineas{formatos::cabeceraDe(formatos::ClaseCenso::Palomas)};
     const auto linea = [](const QString& anilla, const QString& licencia, const QString& club) {
         return ficherosprueba::enColumnas({{1, anilla},
                                            {13, licencia},
@@ -331,7 +332,8 @@ std::shared_ptr<Censo> censo() {
     c->ultimaFila = m.value(0).toLongLong();
     c->listado = fedimport::verPalomasCambioClub(c->pal, {c->ruta, QString()}, false, u"2025"_s);
     if (c->listado.filas.size() != Lineas)
-        qFatal("the census listed %lld lines", static_cast<long long>(c->listado.filas.size()));
+        qFatal("the census listed %lld lines: %s", static_cast<long long>(c->listado.filas.size()),
+               qPrintable(c->listado.error ? c->listado.error->mensaje : QString()));
     return c;
 }
 
