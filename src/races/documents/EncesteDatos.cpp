@@ -4,6 +4,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Reader.h"
 #include "platform/db/Transaction.h"
+#include "platform/db/Writer.h"
 #include "platform/vb/Numbers.h"
 #include "platform/vb/Strings.h"
 #include "races/clubconditions/PalclubDatos.h"
@@ -12,6 +13,7 @@
 
 #include <QHash>
 #include <QVariantMap>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -186,16 +188,33 @@ QHash<QString, QList<Paloma>> palomasPorSocio(db::Database& pal, const QString& 
     return porSocio;
 }
 
-void insertar(db::Database& informe, const QVariantMap& fila) {
-    QStringList marcas(fila.size(), u"?"_s);
-    QStringList columnas;
-    for (const QString& k : fila.keys()) {
-        columnas << u'[' + k + u']';
+// The rows of enceste written one after another through one statement, read
+// again only when a row names other columns than the row before.
+class FilasEnceste {
+public:
+    explicit FilasEnceste(db::Database& informe) : informe_(informe) {}
+
+    void insertar(const QVariantMap& fila) {
+        QStringList claves = fila.keys();
+        if (claves != claves_) {
+            QStringList columnas;
+            for (const QString& k : claves) {
+                columnas << u'[' + k + u']';
+            }
+            writer_ =
+                informe_.writer(u"insert into enceste ("_s + columnas.join(u',') + u") values ("_s +
+                                QStringList(claves.size(), u"?"_s).join(u',') + u')');
+            claves_ = std::move(claves);
+        }
+        writer_.bindAll(fila.values());
+        writer_.run();
     }
-    informe.execute(u"insert into enceste ("_s + columnas.join(u',') + u") values ("_s +
-                        marcas.join(u',') + u')',
-                    fila.values());
-}
+
+private:
+    db::Database& informe_;
+    QStringList claves_;
+    db::Writer writer_;
+};
 
 // Empties enceste and runs `llenar` in one transaction: a failure leaves the
 // table as it was.
@@ -230,6 +249,7 @@ void escribirPorPaloma(db::Database& informe, db::Database& pal, const ImpresoCn
     const QString provincia =
         vb::Trim(v.provincia).isEmpty() ? kSinProvincia : vb::Trim(v.provincia);
     rellenar(informe, [&] {
+        FilasEnceste filas(informe);
         for (const SocioImpreso& s : v.socios) {
             if (!s.marcado) {
                 continue;
@@ -271,7 +291,7 @@ void escribirPorPaloma(db::Database& informe, db::Database& pal, const ImpresoCn
                 fila.insert(u"cesta"_s, forma == Forma::Cn1 ? cestaCn1(p.cesta)
                                         : v.comprobacion    ? vb::Val(p.cesta)
                                                             : 0.0);
-                insertar(informe, fila);
+                filas.insertar(fila);
             }
         }
     });
@@ -294,6 +314,7 @@ void escribirCn3(db::Database& informe, db::Database& pal, const ImpresoCn1& v,
     const QHash<QString, Miembro> miembros = leerMiembros(pal);
     const QHash<QString, QString> clubes = condicionesclub::nombresClubes(pal);
     rellenar(informe, [&] {
+        FilasEnceste filas(informe);
         for (const SocioImpreso& s : v.socios) {
             const auto m = miembros.constFind(clave(vb::Trim(s.licencia)));
             const bool hay = m != miembros.cend();
@@ -304,7 +325,7 @@ void escribirCn3(db::Database& informe, db::Database& pal, const ImpresoCn1& v,
             fila.insert(u"nreloj"_s, vb::LSet(hay ? m->nreloj : QString(), 15));
             fila.insert(u"club"_s, clubes.value(vb::Trim(s.club)));
             fila.insert(u"lclub"_s, vb::Trim(s.club));
-            insertar(informe, fila);
+            filas.insertar(fila);
         }
     });
 }
@@ -326,6 +347,7 @@ void escribirEncestesMio(db::Database& informe, db::Database& pal, const Impreso
     const QList<Paloma> palomas =
         palomasPorSocio(pal, codigo, v.orden).value(clave(vb::Trim(licencia)));
     rellenar(informe, [&] {
+        FilasEnceste filas(informe);
         int orden = 0;
         for (const Paloma& p : palomas) {
             const QString anilla = vb::Trim(p.anilla);
@@ -352,7 +374,7 @@ void escribirEncestesMio(db::Database& informe, db::Database& pal, const Impreso
             if (!v.enceste.isEmpty()) {
                 fila.insert(u"enceste"_s, v.enceste);
             }
-            insertar(informe, fila);
+            filas.insertar(fila);
         }
     });
 }
