@@ -265,16 +265,7 @@ void MclasF::VerDatosConcurso() {
 void MclasF::mostrarVista() {
     ListView1->clearRows();
     ListView2->clearRows();
-    for (const FilaVista& f : vista_.concurso)
-        ListView2->addRow(f.tag, f.columnas);
-    QList<ui::ListView::NewRow> filas;
-    filas.reserve(static_cast<qsizetype>(vista_.palomas.size()));
-    for (const FilaVista& f : vista_.palomas)
-        filas.append({f.tag, f.columnas});
-    ListView1->addRows(filas);
-    // A column is as wide as the texts it shows, the list scrolling sideways.
-    ListView2->fitColumnsToContents();
-    ListView1->fitColumnsToContents(50);
+    llenarVista(ListView2, vista_.concurso, ListView1, vista_.palomas);
     if (vista_.palomas.empty()) {
         List1->addItem(u"No Hay Fichero"_s);
         Command3->setEnabled(false);

@@ -199,15 +199,7 @@ void MclasFE::Command3_Click() {
                                     u"Aviso"_s);
         return;
     }
-    for (const FilaVista& f : vista_.concurso)
-        ListView1->addRow(f.tag, f.columnas);
-    QList<ui::ListView::NewRow> filas;
-    filas.reserve(static_cast<qsizetype>(vista_.palomas.size()));
-    for (const FilaVista& f : vista_.palomas)
-        filas.append({f.tag, f.columnas});
-    ListView2->addRows(filas);
-    ListView1->fitColumnsToContents();
-    ListView2->fitColumnsToContents(50);
+    llenarVista(ListView1, vista_.concurso, ListView2, vista_.palomas);
     if (vista_.palomas.empty())
         List1->addItem(QString::fromUtf16(kNoHayFichero));
     else if (!vista_.aviso.isEmpty())

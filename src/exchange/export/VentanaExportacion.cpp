@@ -178,6 +178,21 @@ void VentanaExportacion::ponerVista(QBoxLayout* raiz, ui::ListView* carrera,
     raiz->addWidget(palomas, 1);
 }
 
+void VentanaExportacion::llenarVista(ui::ListView* carrera,
+                                     const std::vector<FilaVista>& filasCarrera,
+                                     ui::ListView* palomas,
+                                     const std::vector<FilaVista>& filasPalomas) {
+    for (const FilaVista& f : filasCarrera)
+        carrera->addRow(f.tag, f.columnas);
+    QList<ui::ListView::NewRow> filas;
+    filas.reserve(static_cast<qsizetype>(filasPalomas.size()));
+    for (const FilaVista& f : filasPalomas)
+        filas.append({f.tag, f.columnas});
+    palomas->addRows(filas);
+    carrera->fitColumnsToContents();
+    palomas->fitColumnsToContents(50);
+}
+
 bool VentanaExportacion::eventFilter(QObject* o, QEvent* e) {
     return ui::guardEvent(s.services.dialogs, e, [&] {
         const bool entra = e->type() == QEvent::FocusIn;

@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <functional>
 #include <optional>
+#include <vector>
 
 class ProgramState;
 class QBoxLayout;
@@ -87,6 +88,11 @@ protected:
     // The preview under `raiz`: the race's list four rows high over its
     // pigeons' list, which takes the room left.
     void ponerVista(QBoxLayout* raiz, ui::ListView* carrera, ui::ListView* palomas);
+    // A preview's rows into its lists, each column as wide as the texts it
+    // shows (the pigeons' measured on their first 50 rows), the lists
+    // scrolling sideways.
+    static void llenarVista(ui::ListView* carrera, const std::vector<FilaVista>& filasCarrera,
+                            ui::ListView* palomas, const std::vector<FilaVista>& filasPalomas);
 
     // The boxes' checks, for the boxes the window filters: `caja` taking
     // the focus, and leaving it (the box the focus goes back to when the
