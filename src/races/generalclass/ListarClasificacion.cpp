@@ -84,7 +84,8 @@ DatosCarrera leerCarrera(db::Database& pal, const QString& codigo) {
             orden.reserve(cuantas);
         }
         while (rs.next()) {
-            FilaCarrera f;
+            // Read straight into its place: a row moved is a row touched again.
+            FilaCarrera& f = filas.emplace_back();
             f.anilla = rs.text(Anilla);
             f.pais = rs.text(Pais);
             f.socio = rs.text(Socio);
@@ -105,8 +106,8 @@ DatosCarrera leerCarrera(db::Database& pal, const QString& codigo) {
             f.dia = rs.value(Dia);
             f.distancia = rs.value(Distancia);
             f.velocidad = rs.value(Velocidad);
-            orden.push_back({f.velocidad.toDouble(), 0, rs.value(Rid).toLongLong(), filas.size()});
-            filas.push_back(std::move(f));
+            orden.push_back(
+                {f.velocidad.toDouble(), 0, rs.value(Rid).toLongLong(), filas.size() - 1});
         }
         std::sort(orden.begin(), orden.end(), [](const Orden& x, const Orden& y) {
             return x.velocidad != y.velocidad ? x.velocidad > y.velocidad : x.rid < y.rid;
@@ -204,7 +205,7 @@ QStringList columnasOtras() {
 
 namespace {
 
-// The race's rows of each group, in list order, with the place of each ring
+// The race's rows of each group, in list order, and the place of a ring
 // among them; built on the first call for a group.
 class Grupos {
 public:
@@ -212,47 +213,151 @@ public:
 
     struct Grupo {
         std::vector<size_t> filas;
-        QHash<QString, int> lugarAnilla; // first place of each ring, from 1
+        // The first place of each ring, from 1: made only for a group asked
+        // for a row of another group or a ring the race holds twice.
+        std::optional<QHash<QString, int>> lugarAnilla;
     };
 
     const Grupo& de(const QString& clave) {
-        if (!indice_) {
-            indice_.emplace();
-            // Each group's rows found first, so its places are kept without
-            // growing their table row after row.
-            for (size_t i = 0; i < d_.filas.size(); ++i) {
-                const QString k =
-                    flight::claveTexto(d_.filas[i].grupo[static_cast<size_t>(columna_)]);
-                auto it = indice_->constFind(k);
-                if (it == indice_->cend()) {
-                    it = indice_->insert(k, grupos_.size());
-                    grupos_.emplace_back();
-                }
-                grupos_[*it].filas.push_back(i);
-            }
-            for (Grupo& g : grupos_) {
-                g.lugarAnilla.reserve(static_cast<qsizetype>(g.filas.size()));
-                // From the last row up, so a ring's first place is the one kept.
-                for (size_t k = g.filas.size(); k-- > 0;) {
-                    g.lugarAnilla.insert(d_.filas[g.filas[k]].anilla, static_cast<int>(k + 1));
-                }
-            }
-        }
+        indexar();
         const auto it = indice_->constFind(flight::claveTexto(clave));
         return it == indice_->cend() ? vacio_ : grupos_[*it];
     }
 
+    // The first place in g of the ring of row `fila`, or g's size when g
+    // does not hold it. A row of g whose ring is its own alone in the race
+    // is at its own place: most rows are, without a table of rings.
+    int lugar(const Grupo& g, size_t fila) {
+        if (g.filas.empty()) {
+            return 0;
+        }
+        if (&g == &grupos_[grupoDe_[fila]] && !repetida_[fila]) {
+            return lugarEn_[fila];
+        }
+        Grupo& e = grupos_[static_cast<size_t>(&g - grupos_.data())];
+        if (!e.lugarAnilla) {
+            e.lugarAnilla.emplace();
+            e.lugarAnilla->reserve(static_cast<qsizetype>(e.filas.size()));
+            // From the last row up, so a ring's first place is the one kept.
+            for (size_t k = e.filas.size(); k-- > 0;) {
+                e.lugarAnilla->insert(d_.filas[e.filas[k]].anilla, static_cast<int>(k + 1));
+            }
+        }
+        return e.lugarAnilla->value(d_.filas[fila].anilla, static_cast<int>(e.filas.size()));
+    }
+
 private:
+    void indexar() {
+        if (indice_) {
+            return;
+        }
+        indice_.emplace();
+        const size_t n = d_.filas.size();
+        grupoDe_.resize(n);
+        lugarEn_.resize(n);
+        repetida_.assign(n, false);
+        // Each group's rows found first, so its places are kept without
+        // growing their table row after row.
+        for (size_t i = 0; i < n; ++i) {
+            const QString k = flight::claveTexto(d_.filas[i].grupo[static_cast<size_t>(columna_)]);
+            auto it = indice_->constFind(k);
+            if (it == indice_->cend()) {
+                it = indice_->insert(k, grupos_.size());
+                grupos_.emplace_back();
+            }
+            std::vector<size_t>& filas = grupos_[*it].filas;
+            filas.push_back(i);
+            grupoDe_[i] = *it;
+            lugarEn_[i] = static_cast<int>(filas.size());
+        }
+        // The rings the race holds more than once, by their hashes side by
+        // side: two rings alike in hash are taken as repeated, which only
+        // sends them the long way.
+        std::vector<std::pair<size_t, size_t>> claves(n);
+        for (size_t i = 0; i < n; ++i) {
+            claves[i] = {qHash(d_.filas[i].anilla), i};
+        }
+        std::sort(claves.begin(), claves.end());
+        for (size_t i = 1; i < n; ++i) {
+            if (claves[i].first == claves[i - 1].first) {
+                repetida_[claves[i].second] = repetida_[claves[i - 1].second] = true;
+            }
+        }
+    }
+
     const DatosCarrera& d_;
     int columna_;
     std::optional<QHash<QString, size_t>> indice_; // each group's place in grupos_
     std::vector<Grupo> grupos_;
+    std::vector<size_t> grupoDe_; // each row's group, by its stored column
+    std::vector<int> lugarEn_;    // each row's place in that group
+    std::vector<bool> repetida_;  // a ring the race may hold again
     Grupo vacio_;
 };
 
 double numero(const QVariant& v) {
     return v.isNull() ? 0.0 : v.toDouble();
 }
+
+// Two values a list lays alike: both missing, or the same number or text.
+bool mismoValor(const QVariant& a, const QVariant& b) {
+    if (a.typeId() != b.typeId()) {
+        return false;
+    }
+    switch (a.typeId()) {
+    case QMetaType::UnknownType:
+        return true;
+    case QMetaType::Double:
+        return *static_cast<const double*>(a.constData()) ==
+               *static_cast<const double*>(b.constData());
+    case QMetaType::QString:
+        return *static_cast<const QString*>(a.constData()) ==
+               *static_cast<const QString*>(b.constData());
+    default:
+        return false;
+    }
+}
+
+// The text of the value laid last, kept while the same value comes again: a
+// member's pigeons share their distance and the race's rows their day, so
+// most rows take the text already made instead of laying it again.
+class UltimoTexto {
+public:
+    template <typename Poner> const QString& de(const QVariant& v, const Poner& poner) {
+        if (!lleno_ || !mismoValor(v, valor_)) {
+            valor_ = v;
+            texto_ = poner(v);
+            lleno_ = true;
+        }
+        return texto_;
+    }
+
+private:
+    bool lleno_ = false;
+    QVariant valor_;
+    QString texto_;
+};
+
+// The texts of the places, each made once: a row's place and the group
+// places of the rows after it share them.
+class TextosLugar {
+public:
+    const QString& de(int n) {
+        Q_ASSERT(n >= 0); // places and counts
+        const auto i = static_cast<size_t>(n);
+        if (i >= textos_.size()) {
+            textos_.resize(std::max(i + 1, textos_.size() * 2));
+        }
+        QString& t = textos_[i];
+        if (t.isNull()) {
+            t = QString::number(n);
+        }
+        return t;
+    }
+
+private:
+    std::vector<QString> textos_;
+};
 
 // A number written with "0.00" and read back: to the nearest hundredth.
 double centesimas(double x) {
@@ -335,11 +440,20 @@ Listado listarClasificacion(const EntradaListado& e, const DatosCarrera& d,
     Grupos grupos(d, columnaGrupoGuardada(letra));
     // Columns of the other kinds sit two places further from "Socio" on.
     const int x = nr ? 0 : 1;
-    // A member's or club's rows share what is found by its code.
+    // A member's or club's rows share what is found by its code, and a
+    // member's rows what they lay alike: the designated count, the group
+    // they are placed in (while their club and mark stay the same) and the
+    // distance.
     struct DelSocio {
         const SocioListado* socio = nullptr;
         qint32 designados = 0;
         QString nombre;
+        bool conGrupo = false;
+        const ClubListado* club = nullptr;
+        QString mcampto;
+        QString zona, valor, zonaValor;
+        const Grupos::Grupo* grupo = nullptr;
+        UltimoTexto orden, distancia;
     };
     QHash<QString, DelSocio> porSocio;
     struct DelClub {
@@ -347,19 +461,27 @@ Listado listarClasificacion(const EntradaListado& e, const DatosCarrera& d,
         QString nombre;
     };
     QHash<QString, DelClub> porClub;
+    const bool brezaliaA = brezalia && letra == u"A";
+    const bool propiaDeZona = nr && zonaPropia && (!brezalia || letra == u"A");
+    // The designation column of the region's own races, the marks of the
+    // other kinds that show them.
+    const bool designacionPropia = e.comunidad == u"Brezalia" && e.wnasofe != u"N";
+    const bool conMarcas = letra == u"S" || letra == u"P";
     // The number columns' patterns, read once for every row.
     const vb::CompiledFormat entero(u"0"_s), dos(u"0.00"_s), cuatro(u"0.0000"_s);
+    TextosLugar lugares;
+    UltimoTexto dia;
     qint32 lugar = 0;
     for (const FilaCarrera& f : d.filas) {
         l.wdistancia = vb::Round(numero(f.distancia));
         ++lugar;
         QStringList c(nr ? 15 : 16);
-        c[0] = QString::number(lugar);
+        c[0] = lugares.de(lugar);
         c[2] = vb::Trim(f.pais);
         c[3] = f.anilla;
 
-        auto ds = porSocio.constFind(f.socio);
-        if (ds == porSocio.cend()) {
+        auto ds = porSocio.find(f.socio);
+        if (ds == porSocio.end()) {
             DelSocio n;
             if (const auto s = d.socios.constFind(claveCodigo(f.socio)); s != d.socios.cend()) {
                 n.socio = &*s;
@@ -379,60 +501,71 @@ Listado listarClasificacion(const EntradaListado& e, const DatosCarrera& d,
             dc = porClub.insert(f.club, n);
         }
 
-        QString valor;
-        QString zona;
         const SocioListado* s = ds->socio;
         const bool haySocio = s != nullptr;
         if (haySocio) {
-            const flight::EntradaCampoGrupo ec{letra,         nr,      e.ano, f.mcampto,
-                                               e.ponerPuntos, e.sector};
-            if (const auto campo = flight::campoGrupoListado(regla, ec)) {
-                valor = s->grupos.sets[static_cast<size_t>(campo->conjunto)]
-                                      [static_cast<size_t>(campo->familia)];
-            }
             c[7 + x] = ds->nombre;
         }
-        if (const ClubListado* k = dc->club) {
+        if (dc->club) {
             c[8 + x] = dc->nombre;
-            zona = k->czona;
-            const bool propia = nr && zonaPropia && (!brezalia || letra == u"A");
-            if (propia) {
-                zona = haySocio ? s->grupos.zonas : QString();
+        }
+        if (!ds->conGrupo || ds->club != dc->club || ds->mcampto != f.mcampto) {
+            // The group field and the zone: by the member's row kind and its club.
+            ds->conGrupo = true;
+            ds->club = dc->club;
+            ds->mcampto = f.mcampto;
+            ds->valor.clear();
+            ds->zona.clear();
+            if (haySocio) {
+                const flight::EntradaCampoGrupo ec{letra,         nr,      e.ano, f.mcampto,
+                                                   e.ponerPuntos, e.sector};
+                if (const auto campo = flight::campoGrupoListado(regla, ec)) {
+                    ds->valor = s->grupos.sets[static_cast<size_t>(campo->conjunto)]
+                                              [static_cast<size_t>(campo->familia)];
+                }
+            }
+            if (const ClubListado* k = dc->club) {
+                ds->zona = k->czona;
+                if (propiaDeZona) {
+                    ds->zona = haySocio ? s->grupos.zonas : QString();
+                }
+            }
+            if (leerGrupos) {
+                ds->grupo = &grupos.de(claveGrupo(ds->zona, ds->valor));
+                ds->zonaValor = ds->zona + ds->valor;
+            } else {
+                ds->grupo = nullptr;
+                ds->zonaValor.clear();
             }
         }
         if (nr) {
-            c[6] = e.comunidad == u"Brezalia" && e.wnasofe != u"N" ? f.desigc : f.desid;
+            c[6] = designacionPropia ? f.desigc : f.desid;
         }
-        const qint32 designados = ds->designados;
 
         double puntos = 0;
         int lugarGrupo = 0;
-        if (leerGrupos) {
-            const auto& g = grupos.de(claveGrupo(zona, valor));
-            if (!g.filas.empty()) {
-                const double mejor = numero(d.filas[g.filas.front()].velocidad);
-                const double propia = numero(f.velocidad);
-                if (brezalia && letra == u"A") {
-                    const QString& m = f.mcampto;
-                    if (m == u"V" || m == u"M" || m == u"P" || m == u"J") {
-                        puntos = centesimas(propia);
-                    } else if (m == u"F" || m == u"G") {
-                        puntos = centesimas(clasificadas * e.coef - (lugar - 1) * e.coef);
-                    }
-                } else {
-                    puntos = puntosListado(propia, mejor);
+        if (const Grupos::Grupo* g = ds->grupo; g && !g->filas.empty()) {
+            const double mejor = numero(d.filas[g->filas.front()].velocidad);
+            const double propia = numero(f.velocidad);
+            if (brezaliaA) {
+                const QString& m = f.mcampto;
+                if (m == u"V" || m == u"M" || m == u"P" || m == u"J") {
+                    puntos = centesimas(propia);
+                } else if (m == u"F" || m == u"G") {
+                    puntos = centesimas(clasificadas * e.coef - (lugar - 1) * e.coef);
                 }
-                lugarGrupo = g.lugarAnilla.value(f.anilla, static_cast<int>(g.filas.size()));
+            } else {
+                puntos = puntosListado(propia, mejor);
             }
-        } else {
-            zona.clear();
-            valor.clear();
+            lugarGrupo = grupos.lugar(*g, static_cast<size_t>(lugar - 1));
         }
-        c[1] = QString::number(lugarGrupo);
-        c[4] = textoOrden(f.orsoc, designados);
-        c[5] = zona + valor;
+        c[1] = lugares.de(lugarGrupo);
+        const qint32 designados = ds->designados;
+        c[4] = ds->orden.de(f.orsoc,
+                            [designados](const QVariant& v) { return textoOrden(v, designados); });
+        c[5] = ds->zonaValor;
         if (!nr) {
-            if (letra == u"S" || letra == u"P") {
+            if (conMarcas) {
                 c[6] = f.macom;
                 c[7] = f.norva;
             } else {
@@ -441,12 +574,12 @@ Listado listarClasificacion(const EntradaListado& e, const DatosCarrera& d,
         }
         c[9 + x] =
             horaListado(f.comprobacion, brezalia ? MascaraHora::Segundos : MascaraHora::Centesimas);
-        c[10 + x] = entero(f.dia);
-        c[11 + x] = entero(f.distancia);
+        c[10 + x] = dia.de(f.dia, entero);
+        c[11 + x] = ds->distancia.de(f.distancia, entero);
         c[12 + x] = cuatro(f.velocidad);
         double coef = coeficienteListado(letra, lugar, l.wdistancia, e.wpalomas);
         QString textoPuntos = dos(puntos);
-        if (brezalia && letra == u"A") {
+        if (brezaliaA) {
             coef = 0;
             const QString& m = f.mcampto;
             if (m != u"F" && m != u"G" && f.desigc != u"D") {
@@ -456,7 +589,7 @@ Listado listarClasificacion(const EntradaListado& e, const DatosCarrera& d,
         }
         c[13 + x] = textoPuntos;
         c[14 + x] = cuatro(coef);
-        l.filas.push_back({lugar, c});
+        l.filas.push_back({lugar, std::move(c)});
         if (progreso) {
             progreso(lugar);
         }

@@ -111,6 +111,41 @@ TEST_F(ListadoTest, WorkedRowsOfTheGeneralListing) {
     EXPECT_EQ(listar(e).filas[1].columnas[1], u"2"_s);
 }
 
+TEST_F(ListadoTest, EachRowKeepsItsOwnGroupPlaceDayDistanceAndOrderAmongItsMembersRows) {
+    club(u"0001"_s, u"Club Uno"_s, u"3"_s);
+    socio(u"1"_s, u"Ana"_s, {{u"grupon"_s, u"B"_s}});
+    socio(u"2"_s, u"Blas"_s, {{u"grupon"_s, u"B"_s}});
+    const struct {
+        const char *anilla, *socio, *mcampto, *grupon, *dia;
+        int distancia, orsoc;
+    } filas[] = {
+        {"D1", "1", "M", "3B", "1", 250000, 1}, {"D1", "1", "M", "3B", "2", 250500, 2},
+        {"E1", "1", "E", "3B", "1", 250000, 3}, {"F1", "1", "M", "3C", "1", 250000, 3},
+        {"G1", "2", "M", "3B", "1", 250000, 1}, {"H1", "1", "M", "3B", "2", 250500, 1},
+    };
+    double velocidad = 1300;
+    for (const auto& f : filas) {
+        llegada(QString::fromUtf8(f.anilla), QString::fromUtf8(f.socio), velocidad -= 10,
+                {{u"mcampto"_s, QString::fromUtf8(f.mcampto)},
+                 {u"grupon"_s, QString::fromUtf8(f.grupon)},
+                 {u"dia"_s, QString::fromUtf8(f.dia)},
+                 {u"distancia"_s, f.distancia},
+                 {u"orsoc"_s, f.orsoc}});
+    }
+    const auto l = listar(entrada(u"N"_s, 600, 100, 2018));
+    ASSERT_EQ(l.filas.size(), 6u);
+    // A ring the race holds twice takes its first place in the group; a row
+    // of class "E" keys the zone alone, whose group has no rows; F1, stored
+    // under 3C, is placed among the five rows of 3B, which do not hold it.
+    EXPECT_EQ(columna(l, 1), (QStringList{u"1"_s, u"1"_s, u"0"_s, u"5"_s, u"4"_s, u"5"_s}));
+    EXPECT_EQ(columna(l, 5), (QStringList{u"3B"_s, u"3B"_s, u"3"_s, u"3B"_s, u"3B"_s, u"3B"_s}));
+    EXPECT_EQ(columna(l, 4),
+              (QStringList{u"1/0"_s, u"2/0"_s, u"3/0"_s, u"3/0"_s, u"1/0"_s, u"1/0"_s}));
+    EXPECT_EQ(columna(l, 10), (QStringList{u"1"_s, u"2"_s, u"1"_s, u"1"_s, u"1"_s, u"2"_s}));
+    EXPECT_EQ(columna(l, 11), (QStringList{u"250000"_s, u"250500"_s, u"250000"_s, u"250000"_s,
+                                           u"250000"_s, u"250500"_s}));
+}
+
 TEST_F(ListadoTest, OtherKindsTakeGroupsOnlyWithPointsAndShowTheirMarks) {
     club(u"0001"_s, u"Club Uno"_s, u"3"_s);
     socio(u"1"_s, u"Ana"_s,
