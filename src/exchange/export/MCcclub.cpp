@@ -192,17 +192,13 @@ void MCcclub::ponerFilas(const QList<FilaPlan>& filas, bool marcadas) {
     QList<ui::ListView::NewRow> nuevas;
     nuevas.reserve(filas.size());
     for (const FilaPlan& f : filas)
-        nuevas << ui::ListView::NewRow{f.clave, QStringList{f.clave} + f.celdas};
+        nuevas << ui::ListView::NewRow{f.clave, QStringList{f.clave} + f.celdas, marcadas};
     ListView1->addRows(nuevas);
     // The code beside its tick whole; the other columns keep their widths.
     if (ListView1->columnCount() > 0) {
         const int ancho = ListView1->columnWidth(0);
         ListView1->resizeColumnToContents(0);
         ListView1->setColumnWidth(0, std::max(ancho, ListView1->columnWidth(0)));
-    }
-    if (marcadas) {
-        for (int i = 0; i < ListView1->rowCount(); ++i)
-            ui::ListView::setChecked(ListView1->row(i), true);
     }
 }
 

@@ -74,11 +74,8 @@ void ponerFilas(ui::ListView& lista, const std::vector<FilaCenso>& filas) {
     QList<ui::ListView::NewRow> nuevas;
     nuevas.reserve(static_cast<qsizetype>(filas.size()));
     for (const FilaCenso& f : filas)
-        nuevas.append({f.clave, f.columnas});
+        nuevas.append({f.clave, f.columnas, f.marcada});
     lista.addRows(nuevas);
-    if (lista.hasCheckBoxes())
-        for (int i = 0; i < lista.rowCount(); ++i)
-            ui::ListView::setChecked(lista.row(i), filas[static_cast<size_t>(i)].marcada);
     lista.setUpdatesEnabled(true);
 }
 

@@ -169,10 +169,8 @@ void IdatosTirF::LeerCoordenadasSociosConcurso() {
     }
     QList<ui::ListView::NewRow> filas;
     for (const FilaCoordenadas& f : v.filas)
-        filas.append({f.clave, f.columnas});
+        filas.append({f.clave, f.columnas, f.marcada});
     ListView1->addRows(filas);
-    for (qsizetype i = 0; i < v.filas.size(); ++i)
-        ui::ListView::setChecked(ListView1->row(static_cast<int>(i)), v.filas[i].marcada);
     for (const FilaCoordenadas& f : v.filas)
         coordenadasConcurso_.append(f.coordenada);
     Label10->show();

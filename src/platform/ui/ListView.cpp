@@ -236,11 +236,12 @@ Qt::Alignment ListView::columnAlignment(int column) const {
                                                    : Qt::Alignment(Qt::AlignLeft);
 }
 
-QTreeWidgetItem* ListView::newRow(const QString& key, const QStringList& texts) const {
+QTreeWidgetItem* ListView::newRow(const QString& key, const QStringList& texts,
+                                  bool checked) const {
     auto* item = new ListRow(key, texts);
     if (checkBoxes_) {
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-        item->setCheckState(0, Qt::Unchecked);
+        item->setCheckState(0, checked ? Qt::Checked : Qt::Unchecked);
     }
     return item;
 }
@@ -273,7 +274,7 @@ void ListView::addRows(const QList<NewRow>& rows) {
     items.reserve(rows.size());
     byKey_.reserve(byKey_.size() + rows.size());
     for (const NewRow& r : rows) {
-        items << newRow(r.key, r.texts);
+        items << newRow(r.key, r.texts, r.checked);
         byKey_.insert(folded(r.key), items.back());
     }
     const int first = topLevelItemCount();

@@ -46,9 +46,12 @@ public:
     // Adds a row with the texts of its columns, from the first.
     QTreeWidgetItem* addRow(const QString& key, const QStringList& texts);
     // Adds many rows at once (a list of a whole census fills in a moment).
+    // A row's tick is given here: ticking rows once in the list costs a
+    // change signal each.
     struct NewRow {
         QString key;
         QStringList texts;
+        bool checked = false;
     };
     void addRows(const QList<NewRow>& rows);
     void removeRow(QTreeWidgetItem* row);
@@ -88,7 +91,8 @@ protected:
 
 private:
     friend class ListRow;
-    QTreeWidgetItem* newRow(const QString& key, const QStringList& texts) const;
+    QTreeWidgetItem* newRow(const QString& key, const QStringList& texts,
+                            bool checked = false) const;
     // Widen the columns for the texts of rows `first` to `last`, or of a
     // row just added.
     void fitRows(int first, int last);

@@ -167,6 +167,10 @@ TEST_F(ListViewTest, CheckBoxesTickRows) {
     auto* added = list.addRow(u"0004"_s, {u"0004"_s});
     EXPECT_FALSE(ListView::isChecked(added));
     EXPECT_EQ(list.checkedRows(), QList<QTreeWidgetItem*>{list.row(2)});
+
+    // Rows added at once come with their ticks.
+    list.addRows({{u"0005"_s, {u"0005"_s}, true}, {u"0006"_s, {u"0006"_s}}});
+    EXPECT_EQ(list.checkedRows(), (QList<QTreeWidgetItem*>{list.row(2), list.row(4)}));
 }
 
 TEST_F(ListViewTest, RowsAddedAtOnceAreRowsLikeAnyOther) {
