@@ -169,7 +169,9 @@ struct Paloma {
 };
 
 // The race's pigeon rows in one read, by member, each member's in the order
-// asked.
+// asked: the stored one, or the fastest first with equal speeds in stored
+// order (a read without an order would give them in the order of whichever
+// index the engine takes).
 QHash<QString, QList<Paloma>> palomasPorSocio(db::Database& pal, const QString& codigo,
                                               Orden orden) {
     entrada::prepararIndices(pal);
@@ -177,8 +179,8 @@ QHash<QString, QList<Paloma>> palomasPorSocio(db::Database& pal, const QString& 
     for (db::Reader r =
              pal.read(u"select socio, club, anilla, rosor, macom, Norva, "
                       u"comprobacion, dia, cesta, adujov from coldeta "
-                      u"where codigo = ?"_s +
-                          (orden == Orden::Llegada ? u" order by velocidad desc"_s : QString()),
+                      u"where codigo = ? order by "_s +
+                          (orden == Orden::Llegada ? u"velocidad desc, rowid"_s : u"rowid"_s),
                       {vb::Trim(codigo)});
          r.next();) {
         porSocio[clave(vb::Trim(r.text(0)))]

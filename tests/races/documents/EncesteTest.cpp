@@ -3,6 +3,10 @@
 #include "platform/db/Error.h"
 #include "tests/races/documents/Cn1Fixture.h"
 
+#include <algorithm>
+#include <functional>
+#include <string>
+
 using namespace Qt::StringLiterals;
 using namespace documentos;
 
@@ -150,6 +154,68 @@ TEST_F(Cn1Test, TheCn1RowsOfBothVariants) {
     // Marks only for a social race.
     EXPECT_EQ(enceste(u"desigs"_s), QStringList(6, u" "_s));
     EXPECT_EQ(enceste(u"desigsN"_s), QStringList(6, u" "_s));
+}
+
+// A member's pigeons come as they are stored, not in ring order, in every
+// print that lists them, and the fastest first keeps equal speeds in stored
+// order; the members come in the list's order, a licence stored with a
+// trailing blank is the same member's.
+TEST_F(Cn1Test, EachPrintKeepsTheStoredOrderOfAMembersPigeons) {
+    struct {
+        const char16_t *socio, *anilla;
+        double velocidad;
+    } filas[] = {{u"400", u"26-0000090", 700},
+                 {u"400 ", u"26-0000010", 900},
+                 {u"R100", u"26-0000070", 500},
+                 {u"400", u"26-0000050", 700}};
+    for (const auto& f : filas) {
+        fila({{u"socio"_s, QString::fromUtf16(f.socio)},
+              {u"club"_s, u"0001"_s},
+              {u"anilla"_s, QString::fromUtf16(f.anilla)},
+              {u"velocidad"_s, f.velocidad}});
+    }
+    auto anillas = [this] {
+        QStringList a;
+        for (const QString& x : enceste(u"anilla"_s)) {
+            a << x.trimmed();
+        }
+        return a.join(u' ').toStdString();
+    };
+    auto lista = [this](Orden orden) {
+        ImpresoCn1 v = impreso(true);
+        v.orden = orden;
+        std::reverse(v.socios.begin(), v.socios.end());
+        return v;
+    };
+    ASSERT_EQ(lista(Orden::Introduccion).socios.size(), 4);
+    const std::string guardadas = "0001234 0005555 0000070 0000090 0000010 0000050 "
+                                  "0000001 0000002 0000003 0000007";
+    struct Caso {
+        const char* impreso;
+        std::function<void()> escribir;
+        std::string anillas;
+    };
+    const Caso casos[] = {
+        {"CN1 stored", [&] { escribirCn1(informe_, pal(), lista(Orden::Introduccion), {}); },
+         guardadas},
+        {"CN1 fastest", [&] { escribirCn1(informe_, pal(), lista(Orden::Llegada), {}); },
+         "0001234 0005555 0000070 0000010 0000090 0000050 0000002 0000003 0000001 0000007"},
+        {"basket list", [&] { escribirListaCestasCn1(informe_, pal(), lista(Orden::Llegada), {}); },
+         guardadas},
+        {"member's own, stored",
+         [&] { escribirEncestesMio(informe_, pal(), lista(Orden::Introduccion), u"400"_s, {}); },
+         "0000090 0000010 0000050"},
+        {"member's own, fastest",
+         [&] { escribirEncestesMio(informe_, pal(), lista(Orden::Llegada), u"400"_s, {}); },
+         "0000010 0000090 0000050"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.impreso);
+        c.escribir();
+        EXPECT_EQ(anillas(), c.anillas);
+    }
+    escribirCn1(informe_, pal(), lista(Orden::Introduccion), {});
+    EXPECT_EQ(enceste(u"orden"_s).join(u' '), u"1 2 3 1 2 3 1 2 3 1"_s);
 }
 
 TEST_F(Cn1Test, FixedWidthsCutTheLicenceAndTheName) {
