@@ -18,6 +18,8 @@
 #include "races/racelist/TotalesConcurso.h"
 
 #include <QFileInfo>
+#include <QHash>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -572,18 +574,57 @@ benchkit::Pair raceDeletion() {
 }
 
 // The CN1 form of the largest race with every member ticked, as plain
-// SQLite calls: the race's pigeon rows, the members and the clubs read once,
-// enceste emptied and one row of 25 values written per pigeon, in one
+// SQLite calls, for the print the bench makes (the clock-check form of a
+// social race, each member's pigeons in stored order): the members' clocks
+// and the clubs' names read once into hashes, the race's rows (the columns
+// the form lays) read once in member order, stored order within; enceste
+// emptied and, for each member of the window's list in its order, one row
+// per pigeon of the form's 25 values in the form's columns, in one
 // transaction.
-void cn1Plano(Plain& pal, Plain& informe, const QByteArray& codigo) {
-    sqlite3_stmt* sel = pal.prepare("SELECT socio, club, anilla, rosor, macom, Norva, "
-                                    "comprobacion, dia, cesta, adujov FROM coldeta "
-                                    "WHERE codigo = ?");
+void cn1Plano(Plain& pal, Plain& informe, const documentos::ImpresoCn1& v,
+              const QString& federacion) {
+    // Cut or padded with blanks to `n` characters.
+    auto fijo = [](QStringView s, qsizetype n) {
+        QString r(n, u' ');
+        std::copy_n(s.data(), std::min(s.size(), n), r.data());
+        return r;
+    };
+    auto clave = [](const QString& licencia) { return licencia.trimmed().toCaseFolded(); };
+    struct Reloj {
+        QString reloj, nreloj;
+    };
+    QHash<QString, Reloj> relojes;
+    sqlite3_stmt* so = pal.prepare("SELECT slicencia, reloj, snreloj FROM socios");
+    while (benchkit::step(so) == SQLITE_ROW) {
+        if (const QString k = clave(texto(so, 0)); !relojes.contains(k)) {
+            relojes.insert(k, Reloj{texto(so, 1), texto(so, 2)});
+        }
+    }
+    sqlite3_finalize(so);
+    QHash<QString, QString> clubes;
+    sqlite3_stmt* cl = pal.prepare("SELECT ccodigo, cnombre FROM club");
+    while (benchkit::step(cl) == SQLITE_ROW) {
+        if (const QString k = texto(cl, 0).trimmed(); !clubes.contains(k)) {
+            clubes.insert(k, texto(cl, 1));
+        }
+    }
+    sqlite3_finalize(cl);
+    sqlite3_stmt* sel = pal.prepare("SELECT socio, anilla, rosor, macom, Norva, comprobacion, "
+                                    "dia, cesta FROM coldeta WHERE codigo = ? "
+                                    "ORDER BY socio, rowid");
+    const QByteArray codigo = v.codigo.trimmed().toUtf8();
     sqlite3_bind_text(sel, 1, codigo.constData(), int(codigo.size()), SQLITE_TRANSIENT);
     const auto palomas = leerTodo(sel);
-    benchmark::DoNotOptimize(leerTodo(pal.prepare(
-        "SELECT slicencia, snombre, licnac, reloj, snreloj, standen, snotanden FROM socios")));
-    benchmark::DoNotOptimize(leerTodo(pal.prepare("SELECT ccodigo, cnombre FROM club")));
+    // Each member's rows, a run of the rows read.
+    QHash<QString, std::pair<size_t, size_t>> porSocio;
+    for (size_t i = 0; i < palomas.size();) {
+        size_t j = i + 1;
+        while (j < palomas.size() && palomas[j][0] == palomas[i][0]) {
+            ++j;
+        }
+        porSocio.insert(clave(palomas[i][0]), {i, j});
+        i = j;
+    }
     informe.exec("BEGIN");
     informe.exec("DELETE FROM enceste");
     sqlite3_stmt* ins = informe.prepare(
@@ -591,17 +632,58 @@ void cn1Plano(Plain& pal, Plain& informe, const QByteArray& codigo) {
         "lsocio, socio, reloj, nreloj, provincia, enceste, club, Anilla, \"a\u00f1o\", rosor, "
         "orden, hora, min, seg, dia, desigs, desigsN, distancia, cesta) "
         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-    int orden = 0;
-    for (const auto& f : palomas) {
-        for (int i = 1; i <= 25; ++i) {
-            if (i == 17 || i == 25) {
-                sqlite3_bind_int(ins, i, ++orden % 50);
-            } else {
-                bindText(ins, i, f[static_cast<size_t>(i % 10)].left(1));
-            }
+    bindText(ins, 1, v.modalidad.toUpper());
+    bindText(ins, 2, v.clase);
+    bindText(ins, 3, v.codigo.trimmed());
+    bindText(ins, 4, v.nombre);
+    bindText(ins, 5, federacion);
+    bindText(ins, 11, v.provincia.trimmed());
+    bindText(ins, 12, v.enceste);
+    for (const documentos::SocioImpreso& s : v.socios) {
+        if (!s.marcado) {
+            continue;
         }
-        benchkit::step(ins);
-        sqlite3_reset(ins);
+        const QString licencia = s.licencia.trimmed();
+        const auto filas = porSocio.constFind(clave(licencia));
+        if (filas == porSocio.cend()) {
+            continue;
+        }
+        const Reloj r = relojes.value(clave(licencia));
+        bindText(ins, 6, fijo(licencia, 10));
+        bindText(ins, 7, fijo(licencia, 10));
+        bindText(ins, 8, fijo(s.nombre, 30));
+        bindText(ins, 9, fijo(r.reloj, 10));
+        bindText(ins, 10, fijo(r.nreloj, 15));
+        bindText(ins, 13, clubes.value(s.club.trimmed()));
+        bindText(ins, 24, fijo(s.distancia, 7));
+        int orden = 0;
+        for (size_t i = filas->first; i < filas->second; ++i) {
+            const auto& p = palomas[i];
+            const QString& anilla = p[1];
+            bindText(ins, 14, fijo(QStringView(anilla).mid(3, 8), 12));
+            bindText(ins, 15, fijo(QStringView(anilla).left(2), 2));
+            bindText(ins, 16, fijo(p[2], 15));
+            sqlite3_bind_int(ins, 17, ++orden);
+            const QStringView c = flight::sinLlegada(p[5]) ? QStringView() : QStringView(p[5]);
+            const QString hora = fijo(c.mid(0, 2), 2);
+            bindText(ins, 18, hora);
+            bindText(ins, 19, fijo(c.mid(3, 2), 2));
+            bindText(ins, 20, fijo(c.mid(6, 5), 5));
+            bindText(ins, 21, fijo(hora.trimmed().isEmpty() ? QStringView() : p[6], 2));
+            bindText(ins, 22, fijo(p[3], 1));
+            bindText(ins, 23, fijo(p[4], 1));
+            // The number the basket's first three characters begin with.
+            int cesta = 0;
+            for (const QChar ch : QStringView(p[7]).left(3)) {
+                if (!ch.isDigit()) {
+                    break;
+                }
+                cesta = cesta * 10 + ch.digitValue();
+            }
+            sqlite3_bind_int(ins, 25, cesta);
+            benchkit::step(ins);
+            sqlite3_reset(ins);
+        }
     }
     sqlite3_finalize(ins);
     informe.exec("COMMIT");
@@ -624,7 +706,7 @@ benchkit::Pair cn1Form() {
     }
     return {{},
             [c, informe, v] { documentos::escribirCn1(*informe, c->pal, v, u"FEDERACION"_s); },
-            [c, plano] { cn1Plano(*c->plano, *plano, c->carrera.toUtf8()); }};
+            [c, plano, v] { cn1Plano(*c->plano, *plano, v, u"FEDERACION"_s); }};
 }
 
 } // namespace
