@@ -2,6 +2,8 @@
 
 #include "platform/vb/Error.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace vb {
@@ -140,7 +142,17 @@ QString String(qsizetype n, QChar c) {
 
 QString LSet(const QString& s, qsizetype width) {
     requireNonNegative(width, u"LSet");
-    return s.size() >= width ? s.left(width) : s + QString(width - s.size(), u' ');
+    return s.size() == width ? s : LSet(QStringView(s), width);
+}
+
+QString LSet(QStringView s, qsizetype width) {
+    requireNonNegative(width, u"LSet");
+    // One text of the width, the blanks laid first.
+    QString r(width, u' ');
+    if (const qsizetype n = std::min(s.size(), width); n > 0) {
+        std::copy_n(s.data(), n, r.data());
+    }
+    return r;
 }
 
 QString RSet(const QString& s, qsizetype width) {

@@ -38,8 +38,10 @@ QString Space(qsizetype n);
 QString String(qsizetype n, QChar c);
 
 // Left- and right-aligned in width places, blanks filling; a longer text keeps
-// its leftmost width characters.
+// its leftmost width characters. A view (part of a text) is laid without a
+// copy of its own first.
 QString LSet(const QString& s, qsizetype width);
+QString LSet(QStringView s, qsizetype width);
 QString RSet(const QString& s, qsizetype width);
 
 } // namespace vb

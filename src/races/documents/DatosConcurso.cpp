@@ -444,7 +444,8 @@ void escribirEncestesLectura(db::Database& informe, db::Database& pal, const Imp
             fila.insert(u"min"_s, vb::LSet(vb::Mid(c, 4, 2), 2));
             fila.insert(u"seg"_s, vb::LSet(vb::Mid(c, 7, 2), 2));
             fila.insert(u"dia"_s, c.isEmpty() ? u" "_s : vb::LSet(p.dia, 2));
-            fila.insert(u"desig"_s, social ? marcaLectura(p.macom, p.norva) : vb::LSet({}, 5));
+            fila.insert(u"desig"_s,
+                        social ? marcaLectura(p.macom, p.norva) : vb::LSet(QString(), 5));
             insertar(informe, u"enceste"_s, fila);
         }
     }

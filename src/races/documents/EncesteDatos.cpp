@@ -13,7 +13,9 @@
 
 #include <QHash>
 #include <QVariantMap>
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -148,46 +150,54 @@ QString plantillaCn3(const ImpresoCn1& v) {
 
 namespace {
 
-struct Miembro {
-    QString nombre, licnac, reloj, nreloj, tanden, nombreTanden;
-};
-
-QHash<QString, Miembro> leerMiembros(db::Database& pal) {
-    QHash<QString, Miembro> m;
-    for (db::Reader r = pal.read(u"select slicencia, snombre, licnac, reloj, snreloj, standen, "
-                                 u"snotanden from socios"_s);
+// Each member's values by licence, from the columns after slicencia: the
+// first of a repeated licence, as a find meets it.
+template <typename Valor, typename Leer>
+QHash<QString, Valor> porLicencia(db::Database& pal, const QString& columnas, Leer leer) {
+    QHash<QString, Valor> m;
+    for (db::Reader r = pal.read(u"select slicencia, "_s + columnas + u" from socios"_s);
          r.next();) {
         if (const QString k = clave(r.text(0)); !m.contains(k)) {
-            m.insert(k, Miembro{r.text(1), r.text(2), r.text(3), r.text(4), r.text(5), r.text(6)});
+            m.insert(k, leer(r));
         }
     }
     return m;
 }
 
-struct Paloma {
-    QString socio, club, anilla, rosor, macom, norva, comprobacion, dia, cesta, adujov;
+struct Miembro {
+    QString nombre, reloj, nreloj, tanden, nombreTanden;
 };
 
-// The race's pigeon rows in one read, by member, each member's in the order
-// asked: the stored one, or the fastest first with equal speeds in stored
-// order (a read without an order would give them in the order of whichever
-// index the engine takes).
-QHash<QString, QList<Paloma>> palomasPorSocio(db::Database& pal, const QString& codigo,
-                                              Orden orden) {
+QHash<QString, Miembro> leerMiembros(db::Database& pal) {
+    return porLicencia<Miembro>(
+        pal, u"snombre, reloj, snreloj, standen, snotanden"_s, [](const db::Reader& r) {
+            return Miembro{r.text(1), r.text(2), r.text(3), r.text(4), r.text(5)};
+        });
+}
+
+struct Paloma {
+    QString socio, club, anilla, rosor, adujov;
+};
+
+// One member's pigeon rows of the race in the order asked, the stored one
+// or the fastest first (equal speeds in stored order); the licence matched
+// as the engine finds it.
+QList<Paloma> palomasDeSocio(db::Database& pal, const QString& codigo, const QString& licencia,
+                             Orden orden) {
     entrada::prepararIndices(pal);
-    QHash<QString, QList<Paloma>> porSocio;
+    const QString k = clave(vb::Trim(licencia));
+    QList<Paloma> palomas;
     for (db::Reader r =
-             pal.read(u"select socio, club, anilla, rosor, macom, Norva, "
-                      u"comprobacion, dia, cesta, adujov from coldeta "
+             pal.read(u"select socio, club, anilla, rosor, adujov from coldeta "
                       u"where codigo = ? order by "_s +
                           (orden == Orden::Llegada ? u"velocidad desc, rowid"_s : u"rowid"_s),
                       {vb::Trim(codigo)});
          r.next();) {
-        porSocio[clave(vb::Trim(r.text(0)))]
-            << Paloma{r.text(0), r.text(1), r.text(2), r.text(3), r.text(4),
-                      r.text(5), r.text(6), r.text(7), r.text(8), r.text(9)};
+        if (clave(vb::Trim(r.text(0))) == k) {
+            palomas << Paloma{r.text(0), r.text(1), r.text(2), r.text(3), r.text(4)};
+        }
     }
-    return porSocio;
+    return palomas;
 }
 
 // The rows of enceste written one after another through one statement, read
@@ -238,62 +248,204 @@ QVariantMap filaCarrera(const ImpresoCn1& v, const QString& federacion) {
 
 enum class Forma { Cn1, ListaCestas };
 
+// What the per-pigeon forms take of a race row.
+struct PalomaForma {
+    QString anilla, rosor, macom, norva, comprobacion, dia, cesta;
+};
+
+// The race's pigeon rows read once, each member's in the order asked (the
+// stored one, or the fastest first with equal speeds in stored order): the
+// rows in one list, each chained to the next of its member.
+class PalomasCarrera {
+public:
+    PalomasCarrera(db::Database& pal, const QString& codigo, Orden orden) {
+        entrada::prepararIndices(pal);
+        // By member, the stored order within, comes straight from the index
+        // on race and member.
+        db::Reader r =
+            pal.read(u"select socio, anilla, rosor, macom, Norva, comprobacion, dia, "
+                     u"cesta from coldeta where codigo = ? order by "_s +
+                         (orden == Orden::Llegada ? u"velocidad desc, rowid"_s : u"socio, rowid"_s),
+                     {vb::Trim(codigo)});
+        QString socio;
+        QString k;
+        qsizetype primera = -1; // the current run of one member's rows
+        while (r.next()) {
+            const qsizetype i = static_cast<qsizetype>(filas_.size());
+            if (QString s = r.text(0); primera < 0 || s != socio) {
+                cerrar(k, primera, i - 1);
+                socio = std::move(s);
+                k = clave(vb::Trim(socio));
+                primera = i;
+            } else {
+                siguiente_.back() = i;
+            }
+            filas_.push_back(PalomaForma{r.text(1), r.text(2), r.text(3), r.text(4), r.text(5),
+                                         r.text(6), r.text(7)});
+            siguiente_.push_back(-1);
+        }
+        cerrar(k, primera, static_cast<qsizetype>(filas_.size()) - 1);
+    }
+
+    // The member's first row, -1 when none; then the next of each.
+    qsizetype primera(const QString& k) const {
+        const auto e = extremos_.constFind(k);
+        return e == extremos_.cend() ? -1 : e->first;
+    }
+    qsizetype siguiente(qsizetype i) const { return siguiente_[static_cast<size_t>(i)]; }
+    const PalomaForma& operator[](qsizetype i) const { return filas_[static_cast<size_t>(i)]; }
+
+private:
+    // Chains a run of one member's rows after the member's earlier rows.
+    void cerrar(const QString& k, qsizetype primera, qsizetype ultima) {
+        if (primera < 0) {
+            return;
+        }
+        if (auto e = extremos_.find(k); e == extremos_.end()) {
+            extremos_.insert(k, {primera, ultima});
+        } else {
+            siguiente_[static_cast<size_t>(e->second)] = primera;
+            e->second = ultima;
+        }
+    }
+
+    std::vector<PalomaForma> filas_;
+    std::vector<qsizetype> siguiente_;
+    QHash<QString, std::pair<qsizetype, qsizetype>> extremos_; // first and last row
+};
+
+// The columns of a per-pigeon form's rows, in the order its statement binds
+// them; enceste last, left out when the box is empty.
+enum Columna {
+    kModalidad,
+    kNasofe,
+    kCconcurso,
+    kConcurso,
+    kFederacion,
+    kProvincia,
+    kLicconc,
+    kLsocio,
+    kSocio,
+    kReloj,
+    kNreloj,
+    kClub,
+    kDistancia,
+    kAnilla,
+    kAno,
+    kRosor,
+    kOrden,
+    kHora,
+    kMin,
+    kSeg,
+    kDia,
+    kDesigs,
+    kDesigsN,
+    kCesta,
+    kEnceste
+};
+constexpr const char16_t* kColumnas[] = {
+    u"modalidad", u"nasofe",  u"cconcurso", u"concurso", u"federacion", u"provincia", u"licconc",
+    u"lsocio",    u"socio",   u"reloj",     u"nreloj",   u"club",       u"distancia", u"anilla",
+    u"a\u00f1o",  u"rosor",   u"orden",     u"hora",     u"min",        u"seg",       u"dia",
+    u"desigs",    u"desigsN", u"cesta",     u"enceste"};
+
+db::Writer filasPorPaloma(db::Database& informe, bool conEnceste) {
+    const int n = conEnceste ? kEnceste + 1 : kEnceste;
+    QStringList columnas, marcas;
+    for (int c = 0; c < n; ++c) {
+        columnas << u'[' + QString::fromUtf16(kColumnas[c]) + u']';
+        marcas << u"?"_s;
+    }
+    return informe.writer(u"insert into enceste ("_s + columnas.join(u',') + u") values ("_s +
+                          marcas.join(u',') + u')');
+}
+
+bool enBlanco(QStringView s) {
+    return std::all_of(s.begin(), s.end(), [](QChar c) { return c == u' '; });
+}
+
 // The per-pigeon forms: the CN1 form and the basket list differ in the
-// order of a member's pigeons, the seconds and the basket.
+// order of a member's pigeons, the seconds and the basket. The race's
+// values are bound once, a member's once for his rows, and a row binds
+// only its pigeon's.
 void escribirPorPaloma(db::Database& informe, db::Database& pal, const ImpresoCn1& v,
                        const QString& federacion, Forma forma) {
-    const QHash<QString, Miembro> miembros = leerMiembros(pal);
-    const QHash<QString, QString> clubes = condicionesclub::nombresClubes(pal);
-    const QHash<QString, QList<Paloma>> palomas =
-        palomasPorSocio(pal, v.codigo, forma == Forma::Cn1 ? v.orden : Orden::Introduccion);
-    const bool social = letraClase(v) == u"S"_s;
     const bool conLicnac = letraClase(v) == u"N"_s && v.nacional;
-    const QString provincia =
-        vb::Trim(v.provincia).isEmpty() ? kSinProvincia : vb::Trim(v.provincia);
+    struct Reloj {
+        QString licnac, reloj, nreloj;
+    };
+    // The national licence only where the form prints it.
+    const QHash<QString, Reloj> miembros = porLicencia<Reloj>(
+        pal, conLicnac ? u"reloj, snreloj, licnac"_s : u"reloj, snreloj"_s,
+        [conLicnac](const db::Reader& r) {
+            return Reloj{conLicnac ? r.text(3) : QString(), r.text(1), r.text(2)};
+        });
+    const QHash<QString, QString> clubes = condicionesclub::nombresClubes(pal);
+    const PalomasCarrera palomas(pal, v.codigo,
+                                 forma == Forma::Cn1 ? v.orden : Orden::Introduccion);
+    const bool social = letraClase(v) == u"S"_s;
+    const bool conHora = v.comprobacion;
+    const int segundos = forma == Forma::Cn1 ? 5 : 2;
+    const QString blanco = u" "_s;
     rellenar(informe, [&] {
-        FilasEnceste filas(informe);
+        db::Writer filas = filasPorPaloma(informe, !v.enceste.isEmpty());
+        filas.bind(kModalidad, vb::UCase(v.modalidad));
+        filas.bind(kNasofe, v.clase);
+        filas.bind(kCconcurso, vb::Trim(v.codigo));
+        filas.bind(kConcurso, v.nombre);
+        filas.bind(kFederacion, federacion);
+        filas.bind(kProvincia,
+                   vb::Trim(v.provincia).isEmpty() ? kSinProvincia : vb::Trim(v.provincia));
+        if (!v.enceste.isEmpty()) {
+            filas.bind(kEnceste, v.enceste);
+        }
+        if (!social) {
+            filas.bind(kDesigs, blanco);
+            filas.bind(kDesigsN, blanco);
+        }
         for (const SocioImpreso& s : v.socios) {
             if (!s.marcado) {
                 continue;
             }
             const QString licencia = vb::Trim(s.licencia);
-            const auto m = miembros.constFind(clave(licencia));
-            const bool hay = m != miembros.cend();
-            QVariantMap fila = filaCarrera(v, federacion);
-            fila.insert(u"licconc"_s, vb::LSet(licencia, 10));
-            fila.insert(u"lsocio"_s,
-                        conLicnac ? (hay ? m->licnac : QString()) : vb::LSet(licencia, 10));
-            fila.insert(u"socio"_s, vb::LSet(s.nombre, 30));
-            fila.insert(u"reloj"_s, vb::LSet(hay ? m->reloj : QString(), 10));
-            fila.insert(u"nreloj"_s, vb::LSet(hay ? m->nreloj : QString(), 15));
-            fila.insert(u"provincia"_s, provincia);
-            if (!v.enceste.isEmpty()) {
-                fila.insert(u"enceste"_s, v.enceste);
+            const QString k = clave(licencia);
+            qsizetype i = palomas.primera(k);
+            if (i < 0) {
+                continue;
             }
-            fila.insert(u"club"_s, clubes.value(vb::Trim(s.club)));
-            fila.insert(u"distancia"_s, v.comprobacion ? vb::LSet(s.distancia, 7) : QString());
-            int orden = 0;
-            for (const Paloma& p : palomas.value(clave(licencia))) {
-                fila.insert(u"anilla"_s, vb::LSet(vb::Mid(p.anilla, 4, 8), 12));
-                fila.insert(u"a\u00f1o"_s, vb::LSet(vb::Left(p.anilla, 2), 2));
-                fila.insert(u"rosor"_s, vb::LSet(p.rosor, 15));
-                fila.insert(u"orden"_s, ++orden);
+            const auto m = miembros.constFind(k);
+            const bool hay = m != miembros.cend();
+            const QString lic = vb::LSet(licencia, 10);
+            filas.bind(kLicconc, lic);
+            filas.bind(kLsocio, conLicnac ? (hay ? m->licnac : QString()) : lic);
+            filas.bind(kSocio, vb::LSet(s.nombre, 30));
+            filas.bind(kReloj, vb::LSet(hay ? m->reloj : QString(), 10));
+            filas.bind(kNreloj, vb::LSet(hay ? m->nreloj : QString(), 15));
+            filas.bind(kClub, clubes.value(vb::Trim(s.club)));
+            filas.bind(kDistancia, conHora ? vb::LSet(s.distancia, 7) : QString());
+            for (int orden = 1; i >= 0; i = palomas.siguiente(i), ++orden) {
+                const PalomaForma& p = palomas[i];
+                filas.bind(kAnilla, vb::LSet(QStringView(p.anilla).mid(3, 8), 12));
+                filas.bind(kAno, vb::LSet(QStringView(p.anilla).left(2), 2));
+                filas.bind(kRosor, vb::LSet(p.rosor, 15));
+                filas.bind(kOrden, orden);
                 // No arrival, or the basketing form: no time and no day.
-                const QString c = v.comprobacion && !flight::sinLlegada(p.comprobacion)
-                                      ? p.comprobacion
-                                      : QString();
-                const int segundos = forma == Forma::Cn1 ? 5 : 2;
-                const QString hora = vb::LSet(vb::Mid(c, 1, 2), 2);
-                fila.insert(u"hora"_s, hora);
-                fila.insert(u"min"_s, vb::LSet(vb::Mid(c, 4, 2), 2));
-                fila.insert(u"seg"_s, vb::LSet(vb::Mid(c, 7, segundos), segundos));
-                fila.insert(u"dia"_s, vb::LSet(vb::Trim(hora).isEmpty() ? QString() : p.dia, 2));
-                fila.insert(u"desigs"_s, social ? vb::LSet(p.macom, 1) : u" "_s);
-                fila.insert(u"desigsN"_s, social ? vb::LSet(p.norva, 1) : u" "_s);
-                fila.insert(u"cesta"_s, forma == Forma::Cn1 ? cestaCn1(p.cesta)
-                                        : v.comprobacion    ? vb::Val(p.cesta)
-                                                            : 0.0);
-                filas.insertar(fila);
+                const QStringView c = conHora && !flight::sinLlegada(p.comprobacion)
+                                          ? QStringView(p.comprobacion)
+                                          : QStringView();
+                const QString hora = vb::LSet(c.mid(0, 2), 2);
+                filas.bind(kHora, hora);
+                filas.bind(kMin, vb::LSet(c.mid(3, 2), 2));
+                filas.bind(kSeg, vb::LSet(c.mid(6, segundos), segundos));
+                filas.bind(kDia, vb::LSet(enBlanco(hora) ? QStringView() : p.dia, 2));
+                if (social) {
+                    filas.bind(kDesigs, vb::LSet(p.macom, 1));
+                    filas.bind(kDesigsN, vb::LSet(p.norva, 1));
+                }
+                filas.bind(kCesta, forma == Forma::Cn1 ? cestaCn1(p.cesta)
+                                   : conHora           ? vb::Val(p.cesta)
+                                                       : 0.0);
+                filas.run();
             }
         }
     });
@@ -346,8 +498,7 @@ void escribirEncestesMio(db::Database& informe, db::Database& pal, const Impreso
     if (provincia.isEmpty()) {
         provincia = kSinProvincia;
     }
-    const QList<Paloma> palomas =
-        palomasPorSocio(pal, codigo, v.orden).value(clave(vb::Trim(licencia)));
+    const QList<Paloma> palomas = palomasDeSocio(pal, codigo, licencia, v.orden);
     rellenar(informe, [&] {
         FilasEnceste filas(informe);
         int orden = 0;

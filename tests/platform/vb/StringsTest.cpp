@@ -95,6 +95,14 @@ TEST(TextFunctions, PaddingFunctionsFillAndCut) {
     EXPECT_EQ(vb::RSet(u"ab"_s, 4), u"  ab"_s);
     EXPECT_EQ(vb::LSet(u"abcdef"_s, 4), u"abcd"_s);
     EXPECT_EQ(vb::RSet(u"abcdef"_s, 4), u"abcd"_s);
+    // Part of a text, laid as the text itself would be; nothing at all is blanks.
+    const QString anilla = u"26-0001234"_s;
+    EXPECT_EQ(vb::LSet(QStringView(anilla).mid(3, 8), 12), u"0001234     "_s);
+    EXPECT_EQ(vb::LSet(QStringView(anilla).left(2), 1), u"2"_s);
+    EXPECT_EQ(vb::LSet(QStringView(), 3), u"   "_s);
+    EXPECT_EQ(vb::LSet(anilla, 10), anilla);
+    EXPECT_EQ(vb::LSet(anilla, 0), QString());
+    EXPECT_THROW(vb::LSet(QStringView(anilla), -1), vb::Error);
 }
 
 } // namespace
