@@ -107,6 +107,10 @@ struct RecordsetShape {
     QString fromSql;  // FROM part for fetch and finds (table and alias)
     QString listSql;  // select list
     QString keysetSql;
+    // The keys with their rows, for a statement that reads its rows to pick
+    // them (a criteria) or to sort them (no index gives its order) anyway;
+    // empty when a column is computed or named otherwise than its table's.
+    QString keysetRowsSql;
     QString fetchSql;
     bool updatable = false;
     QList<RecordsetColumn> columns;
@@ -217,7 +221,16 @@ struct RecordsetData : RecordsetShape {
         std::vector<size_t> at;           // each place's row in `rows`
         std::vector<char> state;          // 0 missing, 1 read, 2 changed since (read it again)
         qint64 transaction = -1;
+        // Every row, read with the keys in a transaction: valid only while it
+        // stays open, no other copy can change them meanwhile.
+        bool whole = false;
     } window;
+    // Whether the rows read ahead hold position `p` as it is now.
+    bool windowHolds(qint64 p, qint64 now) const {
+        return window.start >= 0 && p >= window.start &&
+               p < window.start + qint64(window.state.size()) && window.stamp == now &&
+               (!window.whole || window.transaction == conn->transactionSerial());
+    }
     QString windowSql;
     QString rangeSql; // the same rows read as one run of rowids
     // Each column's text read last, shared by the next row's read when it

@@ -11,6 +11,7 @@
 #include "platform/db/StoredValue.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <sqlite3.h>
@@ -46,6 +47,7 @@ struct Shape {
     QString rest;                 // FROM ... to the end (dialect)
     QString limit;                // TOP n
     bool orderByPosition = false; // "order by 2": a place in the select list
+    bool filtered = false;        // has a WHERE of its own
 };
 
 Shape analyse(const QString& sql, const QList<Token>& t) {
@@ -120,7 +122,9 @@ Shape analyse(const QString& sql, const QList<Token>& t) {
     for (; k < t.size(); ++k) {
         const TokenKind kind = t[k].kind;
         depth += kind == TokenKind::LeftParen ? 1 : kind == TokenKind::RightParen ? -1 : 0;
-        if (depth == 0 && t[k].isWord(u"ORDER")) {
+        if (depth == 0 && t[k].isWord(u"WHERE")) {
+            s.filtered = true;
+        } else if (depth == 0 && t[k].isWord(u"ORDER")) {
             inOrder = true;
         } else if (depth == 0 && inOrder && kind == TokenKind::Number && k > 0 &&
                    (t[k - 1].isWord(u"BY") || t[k - 1].kind == TokenKind::Comma)) {
@@ -139,7 +143,28 @@ QString text(const char* s) {
     return QString::fromUtf8(s ? s : "");
 }
 
+// Whether the engine sorts the rows of `sql` itself (no index gives its
+// order): it then reads every row of the table.
+bool sortsRows(Connection& c, const QString& sql) {
+    sqlite3_stmt* s = nullptr;
+    try {
+        s = c.prepareOwned(u"EXPLAIN QUERY PLAN "_s + sql);
+    } catch (const Error&) {
+        return false;
+    }
+    bool sorts = false;
+    while (!sorts && sqlite3_step(s) == SQLITE_ROW) {
+        const char* detail = reinterpret_cast<const char*>(sqlite3_column_text(s, 3));
+        sorts = detail && std::strstr(detail, "TEMP B-TREE") && std::strstr(detail, "ORDER BY");
+    }
+    sqlite3_finalize(s);
+    return sorts;
+}
+
 constexpr qint64 kWindow = 200;
+// Rows read with the keys are kept up to this many bytes; past them the keys
+// are read alone and the rows as the recordset reaches them.
+constexpr size_t kRowsWithKeys = size_t(48) << 20;
 // The first read after the keys is short: a recordset opened to look at its
 // first row reads little more than that row; a walk soon reads kWindow.
 constexpr qint64 kFirstWindow = 8;
@@ -191,15 +216,15 @@ void RecordsetData::open() {
     }
     const Shape shape = analyse(sql, tokens);
     const QString stored = shape.single ? c.storedTableName(shape.table) : QString();
+    QString rest; // FROM ... to the end, translated
     if (!stored.isEmpty()) {
         table = stored;
         tableSql = quoteIdentifier(stored);
         aliasSql = shape.alias.isEmpty() ? tableSql : quoteIdentifier(shape.alias);
         fromSql = tableSql + (shape.alias.isEmpty() ? QString() : u" AS "_s + aliasSql);
         listSql = jet::translateExpression(shape.list, resolver);
-        const QString rest =
-            jet::translateExpression(shape.rest, resolver) +
-            (shape.limit.isEmpty() ? QString() : u' ' + jet::topLimit(sql, resolver));
+        rest = jet::translateExpression(shape.rest, resolver) +
+               (shape.limit.isEmpty() ? QString() : u' ' + jet::topLimit(sql, resolver));
         keysetSql = u"SELECT "_s + aliasSql + u".rowid "_s + rest;
         try {
             if (shape.orderByPosition) {
@@ -255,6 +280,17 @@ void RecordsetData::open() {
             columns.append(col);
         }
     }
+    // Only the table's own columns, each under its own name: the order reads
+    // the same columns in either statement, and a row read with the keys
+    // holds nothing that another table's changes would make stale.
+    const bool plainColumns = std::all_of(columns.cbegin(), columns.cend(), [](const auto& col) {
+        return !col.origin.isEmpty() &&
+               col.origin.compare(col.field.name, Qt::CaseInsensitive) == 0;
+    });
+    if (!temporary && plainColumns && (shape.filtered || sortsRows(c, keysetSql))) {
+        const QString wide = u"SELECT "_s + listSql + u", "_s + aliasSql + u".rowid "_s;
+        keysetRowsSql = keysetSql.startsWith(wide) ? keysetSql : wide + rest;
+    }
     if (!temporary && shape.single && shape.limit.isEmpty()) {
         c.keepShape(shapeKey,
                     std::make_shared<RecordsetShape>(static_cast<const RecordsetShape&>(*this)));
@@ -293,6 +329,10 @@ void forgetKeys(RecordsetData& r) {
     r.loadedPos = -2;
     r.findCache.valid = false;
     r.window.start = -1;
+    if (r.window.whole) {
+        r.window.rows.reset();
+        r.window.whole = false;
+    }
     r.window.length = kFirstWindow;
     r.rowPos = -2;
 }
@@ -335,15 +375,43 @@ void RecordsetData::loadKeys() {
         kept = std::make_shared<std::vector<qint64>>();
         // As many as last time (a requery), else room for a small table.
         kept->reserve(std::max<size_t>(lastKeyCount, 64));
-        Connection::Query q = conn->prepare(keysetSql);
+        // In a transaction no other copy can change the rows until it ends:
+        // the rows the engine reads to pick or sort the keys are kept as
+        // read, instead of read again as the recordset reaches them.
+        const qint64 transaction = keysetRowsSql.isEmpty() ? -1 : conn->transactionSerial();
+        std::shared_ptr<StoredRows> rows;
+        if (transaction >= 0) {
+            rows = std::make_shared<StoredRows>();
+            rows->clear(int(columns.size()));
+        }
+        Connection::Query q = conn->prepare(rows ? keysetRowsSql : keysetSql);
         q.bind(temporary ? Params() : params);
         sqlite3_stmt* s = q.stmt();
         const int last = sqlite3_column_count(s) - 1; // the rowid comes last
         while (q.step()) {
             kept->push_back(sqlite3_column_int64(s, last));
+            if (rows) {
+                rows->append(s, 0);
+                if (rows->bytes.size() + rows->cells.size() * sizeof(StoredRows::Cell) >
+                    kRowsWithKeys) {
+                    rows.reset();
+                }
+            }
         }
         if (!temporary) {
             conn->keepKeys(keysetSql, params, stamp, kept);
+        }
+        if (rows) {
+            window.rows = std::move(rows);
+            window.whole = true;
+            window.start = 0;
+            window.at.resize(kept->size());
+            for (size_t i = 0; i < kept->size(); ++i) {
+                window.at[i] = i;
+            }
+            window.state.assign(kept->size(), 1);
+            window.stamp = this->stamp();
+            window.transaction = transaction;
         }
     }
     lastKeyCount = kept->size();
@@ -410,9 +478,10 @@ void RecordsetData::readAhead(qint64 p, bool forward) {
         std::sort(wanted.begin(), wanted.end());
     }
     window.start = start;
+    window.whole = false;
     // The rows keep their room from the last read unless the current row
-    // still stands on them.
-    if (!window.rows || window.rows.use_count() > 1) {
+    // still stands on them (or they were every row).
+    if (!window.rows || window.rows.use_count() > 1 || window.whole) {
         window.rows = std::make_shared<StoredRows>();
     }
     window.rows->clear(int(columns.size()));
@@ -460,8 +529,7 @@ bool RecordsetData::fetch(qint64 p) {
     if (p < 0 || p >= size() || deleted[size_t(p)]) {
         return false;
     }
-    if (window.start >= 0 && p >= window.start && p < window.start + qint64(window.state.size()) &&
-        window.stamp == now) {
+    if (windowHolds(p, now)) {
         const char state = window.state[size_t(p - window.start)];
         if (state == 0) {
             markDeleted(p);
@@ -634,10 +702,7 @@ void RecordsetData::markDeleted(qint64 p) {
 
 qint64 RecordsetData::seek(qint64 p, bool forward) {
     while (p >= 0 && p < size()) {
-        const bool inWindow = window.start >= 0 && p >= window.start &&
-                              p < window.start + qint64(window.state.size()) &&
-                              window.stamp == stamp();
-        if (!inWindow && !deleted[size_t(p)] && p != rowPos) {
+        if (!windowHolds(p, stamp()) && !deleted[size_t(p)] && p != rowPos) {
             readAhead(p, forward);
         }
         if (fetch(p)) {

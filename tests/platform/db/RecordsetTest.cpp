@@ -652,6 +652,45 @@ TEST_F(RecordsetTest, ARowReadBeforeATransactionIsComparedWhenSavedInIt) {
     }
 }
 
+// In a transaction a dynaset whose criteria or order reads its rows anyway
+// keeps them as read with its keys; what changes them is seen all the same:
+// its own saves, this copy's statements, a rollback, and after the
+// transaction another copy's changes.
+TEST_F(RecordsetTest, RowsReadWithTheKeysInATransactionShowEveryChangeSince) {
+    for (const QString& sql : {u"select * from socios order by snombre"_s,
+                               u"select * from socios where sedad >= 20"_s}) {
+        SCOPED_TRACE(sql.toStdString());
+        db.begin();
+        Recordset rs = db.openRecordset(sql);
+        rs.edit();
+        rs.setValue(u"snombre"_s, u"Abel"_s);
+        rs.update();
+        rs.moveNext();
+        rs.movePrevious();
+        EXPECT_EQ(rs.text(u"snombre"_s), u"Abel"_s);
+        db.commit();
+        OtherCopy(db.path()).run("update socios set sclub = 'C7' where rowid = 3");
+        EXPECT_EQ(walk(rs, u"sclub"), u"C1,C2,C7,C2,C1"_s);
+
+        db.begin();
+        Recordset again = db.openRecordset(sql);
+        db.execute(u"update socios set sclub = 'C9' where slicencia = 'L1'"_s);
+        EXPECT_EQ(walk(again, u"sclub"), u"C1,C2,C7,C2,C9"_s);
+        db.commit();
+
+        db.begin();
+        Recordset undone = db.openRecordset(sql);
+        undone.edit();
+        undone.setValue(u"sedad"_s, 50);
+        undone.update();
+        db.rollback();
+        EXPECT_EQ(undone.number(u"sedad"_s), 20);
+        EXPECT_EQ(walk(undone), u"Abel,Bea,Carlos,Dámaso,Elena"_s);
+        db.execute(u"update socios set snombre = 'Ana' where slicencia = 'L5'"_s);
+        db.execute(u"update socios set sclub = 'C1' where slicencia in ('L1', 'L3')"_s);
+    }
+}
+
 TEST_F(RecordsetTest, AReopenedDynasetTakesItsKeysAgainOnlyWhileNothingChanged) {
     const QString sql = u"select * from socios where sclub = ? order by snombre desc"_s;
     int fresh = 0;
