@@ -8,11 +8,13 @@
 #include "platform/db/Reader.h"
 #include "platform/db/TableDef.h"
 #include "platform/db/Transaction.h"
+#include "platform/db/Writer.h"
 #include "platform/vb/Format.h"
 #include "platform/vb/Numbers.h"
 
 #include <QHash>
 #include <QSet>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -65,7 +67,7 @@ void escribirPreparacion(db::Database& base, const QString& nombreBase, const QS
     // all do): worked out again only when the columns change.
     QStringList nombres;
     QList<bool> enTexto;
-    QString sentencia;
+    std::optional<db::Writer> escritor;
     db::Params valores;
     qint64 hechas = 0;
     for (const FilaInforme& fila : filas) {
@@ -73,7 +75,7 @@ void escribirPreparacion(db::Database& base, const QString& nombreBase, const QS
         for (qsizetype i = 0; mismas && i < fila.size(); ++i) {
             mismas = fila[i].first == nombres[i];
         }
-        if (!mismas) {
+        if (!mismas || !escritor) {
             nombres.clear();
             enTexto.clear();
             QStringList columnas;
@@ -82,8 +84,9 @@ void escribirPreparacion(db::Database& base, const QString& nombreBase, const QS
                 enTexto << textos.contains(par.first.toLower());
                 columnas << u'[' + par.first + u']';
             }
-            sentencia = u"insert into "_s + tabla + u" ("_s + columnas.join(u',') +
-                        u") values ("_s + QStringList(columnas.size(), u"?"_s).join(u',') + u')';
+            escritor = base.writer(u"insert into "_s + tabla + u" ("_s + columnas.join(u',') +
+                                   u") values ("_s +
+                                   QStringList(columnas.size(), u"?"_s).join(u',') + u')');
         }
         valores.clear();
         for (qsizetype i = 0; i < fila.size(); ++i) {
@@ -95,7 +98,8 @@ void escribirPreparacion(db::Database& base, const QString& nombreBase, const QS
                 valores.append(v);
             }
         }
-        base.execute(sentencia, valores);
+        escritor->bindAll(valores);
+        escritor->run();
         if (avance) {
             avance(++hechas, filas.size());
         }

@@ -5,10 +5,12 @@
 #include "platform/db/Database.h"
 #include "platform/db/Reader.h"
 #include "platform/db/Transaction.h"
+#include "platform/db/Writer.h"
 #include "platform/vb/Decimal.h"
 #include "platform/vb/Format.h"
 #include "platform/vb/Numbers.h"
 
+#include <QHash>
 #include <QVariant>
 #include <algorithm>
 #include <cmath>
@@ -153,6 +155,8 @@ qint64 hacerTotales(db::Database& campre, const Totales& t, const DatosTemporada
     const auto nombre = t.nombre ? t.nombre : nombreTitular;
     const qsizetype nCuentas = t.destinosCuenta.size();
 
+    // One statement for every totals row: a season's rings are many.
+    db::Writer escritor = campre.writer(insertar);
     qint64 hechas = 0;
     const auto escribir = [&](const Grupo& g) {
         if (g.filas == 0 || (t.soloConZona && g.zona.trimmed().isEmpty())) {
@@ -195,7 +199,8 @@ qint64 hacerTotales(db::Database& campre, const Totales& t, const DatosTemporada
             valores.append(posClub >= 0 ? t.miembros->club(g.primera[posClub].toString())
                                         : QString());
         }
-        campre.execute(insertar, valores);
+        escritor.bindAll(valores);
+        escritor.run();
         ++hechas;
         if (t.avance) {
             t.avance(hechas);
@@ -343,14 +348,18 @@ void numerarPuestos(db::Database& campre, const QString& totales, const QString&
             ozona.append({r.value(0).toLongLong(), n});
         }
     }
-    db::Transaction t(campre);
-    const QString ponerOrden = u"update "_s + totales + u" set orden = ? where rowid = ?"_s;
-    for (qsizetype i = 0; i < orden.size(); ++i) {
-        campre.execute(ponerOrden, {static_cast<qint32>(i + 1), orden[i]});
-    }
-    const QString ponerZona = u"update "_s + totales + u" set ozona = ? where rowid = ?"_s;
+    // Both positions of a row written together, by one statement.
+    QHash<qint64, qint32> enZona;
+    enZona.reserve(ozona.size());
     for (const auto& [fila, n] : ozona) {
-        campre.execute(ponerZona, {n, fila});
+        enZona.insert(fila, n);
+    }
+    db::Transaction t(campre);
+    db::Writer poner =
+        campre.writer(u"update "_s + totales + u" set orden = ?, ozona = ? where rowid = ?"_s);
+    for (qsizetype i = 0; i < orden.size(); ++i) {
+        poner.bindAll({static_cast<qint32>(i + 1), enZona.value(orden[i]), orden[i]});
+        poner.run();
     }
     t.commit();
 }

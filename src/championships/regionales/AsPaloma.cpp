@@ -12,7 +12,9 @@
 #include "races/flight/TiempoVuelo.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -163,6 +165,17 @@ ResultadoAsPaloma hacerDetalleAsPaloma(db::Database& pal, db::Database& campre,
         u" (pais, anilla, licencia, club, codigo, modalidad, coef, puntosv, puesto, quitado) "
         u"values (?, ?, ?, ?, ?, ?, ?, ?, ?, '')"_s;
     db::Writer escritor = campre.writer(insertar);
+    // The rows come by ring, so a ring's results share its texts: each text
+    // is bound only when it differs from the row written before.
+    enum { Pais, Anilla, Licencia, Club, Codigo, Modalidad, Textos };
+    std::array<std::optional<QString>, Textos> atadas;
+    const auto atar = [&](int i, const QString& v) {
+        std::optional<QString>& a = atadas[static_cast<size_t>(i)];
+        if (!a || *a != v || a->isNull() != v.isNull()) {
+            escritor.bind(i, v);
+            a = v;
+        }
+    };
     QString anterior; // a class that picks no group keeps the previous key
     while (r.next()) {
         const QString anilla = anillaCampeonato(r.text(0));
@@ -199,9 +212,15 @@ ResultadoAsPaloma hacerDetalleAsPaloma(db::Database& pal, db::Database& campre,
         const qint64 puesto =
             std::clamp<qint64>(static_cast<qint64>(provi), std::numeric_limits<qint32>::min(),
                                std::numeric_limits<qint32>::max());
-        escritor.bindAll({r.text(1).trimmed(), anilla, licencia,
-                          socio == nullptr ? QString() : socio->grupos.sclub, codigo, modalidad,
-                          redondearDecimales(r.value(4).toDouble(), 4), puntos, puesto});
+        atar(Pais, r.text(1).trimmed());
+        atar(Anilla, anilla);
+        atar(Licencia, licencia);
+        atar(Club, socio == nullptr ? QString() : socio->grupos.sclub);
+        atar(Codigo, codigo);
+        atar(Modalidad, modalidad);
+        escritor.bind(Textos, redondearDecimales(r.value(4).toDouble(), 4));
+        escritor.bind(Textos + 1, puntos);
+        escritor.bind(Textos + 2, puesto);
         escritor.run();
         ++res.filas;
     }

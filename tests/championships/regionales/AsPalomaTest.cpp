@@ -216,6 +216,12 @@ TEST_F(AsPalomaRegionalTest, TotalsPerRingAndKordiaPositionsFromOneInEachZone) {
                               u"26-3 1003 1 1000.00 0.0000 [B] 2 1"_s,
                               u"26-4 7777 1 1000.00 0.0000 [] 3 1"_s,
                               u"26-2 1001 1 800.00 0.0000 [A] 4 2"_s}));
+    // A ring's second result carries the ring's texts as its first did.
+    EXPECT_EQ(
+        columna(u"craspalvelmf"_s, u"anilla & '/' & licencia & '/' & club & '/' & "
+                                   u"codigo & '/' & modalidad"_s),
+        (QStringList{u"26-1/1001/0001/M01/M"_s, u"26-1/1001/0001/V01/V"_s,
+                     u"26-2/1001/0001/V01/V"_s, u"26-3/1003/0002/V01/V"_s, u"26-4/7777//V01/V"_s}));
     // Outside Kordia no positions.
     correr(u"Command17"_s);
     EXPECT_EQ(columna(u"craspalfondo1"_s, u"orden"_s), QStringList(4, QString()));
