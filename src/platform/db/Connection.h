@@ -98,6 +98,21 @@ public:
         bool boundWhole_ = false;
     };
     Query prepare(const QString& sql);
+    // The cached statement of `sql`, kept by the caller for its next run of
+    // the same text: taken again without looking it up while the schema and
+    // the cache stay as they were (the generation does not move).
+    struct KeptStatement {
+        sqlite3_stmt* stmt = nullptr;
+        qint64 generation = -1;
+    };
+    Query prepare(const QString& sql, KeptStatement& kept) {
+        if (kept.stmt && kept.generation == generation_) {
+            return Query(*this, kept.stmt);
+        }
+        Query q = prepare(sql);
+        kept = {q.stmt(), generation_};
+        return q;
+    }
     // A statement of the caller's own, not shared through the cache (one
     // that stays open while others run); the caller finalizes it.
     sqlite3_stmt* prepareOwned(const QString& sql) { return prepareRaw(sql); }

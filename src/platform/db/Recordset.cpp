@@ -363,6 +363,7 @@ void Recordset::setValue(const QString& name, const QVariant& value) {
 }
 
 void RecordsetData::clearBuffer() {
+    settleLoaded();
     // The room of the last edit is kept; what it held is never read again
     // (nothing is dirty).
     buffer.resize(columns.size());
@@ -410,8 +411,9 @@ namespace {
 
 // Runs a save's statement with the values bound in place (`bind` gives how
 // many it bound).
-template <typename Bind> bool runSave(Connection& c, const QString& sql, Bind bind) {
-    Connection::Query q = c.prepare(sql);
+template <typename Bind>
+bool runSave(Connection& c, const QString& sql, Connection::KeptStatement& kept, Bind bind) {
+    Connection::Query q = c.prepare(sql, kept);
     if (bind(q.stmt()) == sqlite3_bind_parameter_count(q.stmt())) {
         q.boundWhole();
     }
@@ -483,6 +485,7 @@ void Recordset::update() {
         }
         r.lastUpdateMask = QByteArray(mask.constData(), mask.size());
         r.lastUpdateSql = *known;
+        r.lastUpdateStatement = {};
     }
     const QString& sql = r.lastUpdateSql;
     const auto bindChanged = [&r, n](sqlite3_stmt* s) {
@@ -496,7 +499,7 @@ void Recordset::update() {
     };
     const RecordsetData::Before before = r.before();
     if (adding) {
-        runSave(c, sql, bindChanged);
+        runSave(c, sql, r.lastUpdateStatement, bindChanged);
         const qint64 rowid = sqlite3_last_insert_rowid(c.handle());
         // Added rows go to the end of the dynaset, whatever its order.
         r.keys.push_back(rowid);
@@ -507,7 +510,7 @@ void Recordset::update() {
         r.lastModified = r.size() - 1;
     } else {
         if (!sql.isEmpty()) {
-            const bool written = runSave(c, sql, [&](sqlite3_stmt* s) {
+            const bool written = runSave(c, sql, r.lastUpdateStatement, [&](sqlite3_stmt* s) {
                 int k = bindChanged(s);
                 sqlite3_bind_int64(s, ++k, r.keys[size_t(r.pos)]);
                 for (qsizetype i = 0; i < n && !unchanged; ++i) {
@@ -523,7 +526,7 @@ void Recordset::update() {
                 // form (a number given as text) compares equal to its stored
                 // form as the check above compares it, so the row is not
                 // read back.
-                r.loaded = r.original.overwritten(r.dirty, r.buffer);
+                r.loadedSaved = true;
                 r.loadedPos = r.pos;
                 r.loadedCount = r.ownChanges->count;
                 r.loadedTransaction = r.originalTransaction;

@@ -154,6 +154,16 @@ struct RecordsetData : RecordsetShape {
     // writes only over that row: a change another copy of the program made
     // since is refused, whatever this copy wrote elsewhere meanwhile.
     StoredRow loaded;
+    // After a save, `loaded` is `original` with the values saved over it
+    // (dirty, buffer), made only when it is needed: a walk that saves row
+    // after row never reads it back.
+    bool loadedSaved = false;
+    void settleLoaded() {
+        if (loadedSaved) {
+            loaded = original.overwritten(dirty, buffer);
+            loadedSaved = false;
+        }
+    }
     qint64 loadedPos = -2;
     qint64 loadedCount = 0; // the table's own changes when it was read
     qint64 loadedTransaction = -1;
@@ -184,6 +194,7 @@ struct RecordsetData : RecordsetShape {
     QByteArray updateMask;     // the set of this save, kept to spare its room
     QByteArray lastUpdateMask; // the set of the last save, and its statement
     QString lastUpdateSql;
+    Connection::KeptStatement lastUpdateStatement;
 
     // Rows changed in the recordset's table: what was read of them stays
     // valid while this does not move.

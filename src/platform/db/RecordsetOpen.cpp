@@ -327,6 +327,7 @@ void forgetKeys(RecordsetData& r) {
     r.deletedCount = 0;
     r.positionOf.clear();
     r.loadedPos = -2;
+    r.loadedSaved = false;
     r.findCache.valid = false;
     r.window.start = -1;
     if (r.window.whole) {
@@ -553,6 +554,7 @@ bool RecordsetData::fetch(qint64 p) {
     if (p != loadedPos) {
         // Let go of the row loaded before, so this one is read in place.
         loaded = {};
+        loadedSaved = false;
         loadedPos = -2;
     }
     row = {};
@@ -573,6 +575,7 @@ void RecordsetData::keepLoaded(qint64 p) {
     // Read again while it stays current, the row keeps what it was loaded as.
     if (p != loadedPos) {
         loaded = row;
+        loadedSaved = false;
         loadedPos = p;
         loadedCount = ownChanges->count;
         loadedTransaction = rowTransaction;
@@ -599,20 +602,23 @@ void StoredRows::clear(int columnCount) {
 void StoredRows::append(sqlite3_stmt* s, int first) {
     for (int c = first; c < first + columns; ++c) {
         Cell& cell = cells.emplace_back();
-        cell.type = sqlite3_column_type(s, c);
+        // Read through the column's value: one look-up of the column for
+        // its type, its value and its size.
+        sqlite3_value* v = sqlite3_column_value(s, c);
+        cell.type = sqlite3_value_type(v);
         switch (cell.type) {
         case SQLITE_INTEGER:
-            cell.integer = sqlite3_column_int64(s, c);
+            cell.integer = sqlite3_value_int64(v);
             break;
         case SQLITE_FLOAT:
-            cell.real = sqlite3_column_double(s, c);
+            cell.real = sqlite3_value_double(v);
             break;
         case SQLITE_TEXT:
         case SQLITE_BLOB: {
             const char* data = cell.type == SQLITE_TEXT
-                                   ? reinterpret_cast<const char*>(sqlite3_column_text(s, c))
-                                   : static_cast<const char*>(sqlite3_column_blob(s, c));
-            cell.size = sqlite3_column_bytes(s, c);
+                                   ? reinterpret_cast<const char*>(sqlite3_value_text(v))
+                                   : static_cast<const char*>(sqlite3_value_blob(v));
+            cell.size = sqlite3_value_bytes(v);
             cell.offset = bytes.size();
             bytes.append(data ? data : "", size_t(cell.size));
             break;
