@@ -9,6 +9,7 @@
 #include "platform/vb/Numbers.h"
 
 #include <QDateTime>
+#include <cstring>
 #include <sqlite3.h>
 
 using namespace Qt::StringLiterals;
@@ -273,13 +274,27 @@ int indexOf(const RecordsetData& r, const QString& name) {
 } // namespace
 
 int RecordsetData::indexOf(const QString& name) const {
-    NameHit& hit = nameHits[(quintptr(name.constData()) >> 4) % nameHits.size()];
-    if (hit.text == name.constData() && columns.at(hit.index).field.name == name) {
-        return hit.index;
+    const QChar* text = name.constData();
+    NameHit* slot = nullptr;
+    for (NameHit& hit : nameHits) {
+        if (hit.text == text) {
+            // Compared in place: a name is a few letters, looked up row after row.
+            const QString& field = columns.at(hit.index).field.name;
+            if (field.size() == name.size() &&
+                std::memcmp(field.constData(), text, size_t(name.size()) * sizeof(QChar)) == 0) {
+                return hit.index;
+            }
+            slot = &hit; // another name now lies there
+            break;
+        }
     }
     auto it = byExactName.constFind(name);
     if (it != byExactName.constEnd()) {
-        hit = {name.constData(), it.value()};
+        if (!slot) {
+            slot = &nameHits[nextNameHit];
+            nextNameHit = (nextNameHit + 1) % nameHits.size();
+        }
+        *slot = {text, it.value()};
         return it.value();
     }
     it = byName.constFind(name.toLower());

@@ -130,12 +130,14 @@ struct RecordsetData : RecordsetShape {
 
     int indexOf(const QString& name) const;
     // The names last found, by where their text lies (a name in the code
-    // given again row after row), each checked against its column's name.
+    // given again row after row), each checked against its column's name;
+    // a new one takes the place of the oldest.
     struct NameHit {
         const QChar* text = nullptr;
         int index = -1;
     };
     mutable std::array<NameHit, 16> nameHits;
+    mutable size_t nextNameHit = 0;
 
     KeyList keys;
     size_t lastKeyCount = 0; // at the last read of the keys

@@ -287,6 +287,11 @@ QString dateText(const QDateTime& dt) {
 } // namespace
 
 QVariant convertForField(const Field& f, const QVariant& v) {
+    // A text for a text field, as most saves give it, stays as it is.
+    if ((f.type == FieldType::Text || f.type == FieldType::Memo) &&
+        v.typeId() == QMetaType::QString) {
+        return v;
+    }
     if (!v.isValid() || v.isNull()) {
         return QVariant();
     }
