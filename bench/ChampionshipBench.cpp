@@ -164,7 +164,8 @@ void suelo(Copia& c) {
 // of the season stamped as a prized regional result with its stored regional
 // key (club zone + grupor). The floor: the members, clubs and races read once,
 // one select ordered by ring, per race one grouped maximum by grupor, one
-// insert per result and the rings' totals, in one transaction.
+// insert per result (with its member's club and its race's class) and the
+// rings' totals (with their member's zone), in one transaction.
 // A copy of the season and of one work database (Campre.mdb or Campna.mdb)
 // for a pass that fills work tables: `sellar` stamps the season's results
 // the pass reads, then the indexes the layer keeps on coldeta are made,
@@ -254,42 +255,89 @@ void capaAsPaloma(CopiaTrabajo& c) {
         c.pal, c.trabajo, k, campeonatos::EntradaRegional{u"A"_s, u"V"_s, 2021, u"N"_s}, d));
 }
 
-void sueloAsPaloma(CopiaTrabajo& c) {
+// The floor of an ace pigeon run into a pair of work tables: the members,
+// clubs and races read once (each member's club and zone, each race's class
+// kept by its key), the results by ring, each written with its member's club
+// and its race's class and scored against its race's grouped maximum, then
+// one total per ring with its member's zone, in one transaction.
+void asPalomaPlano(CopiaTrabajo& c, const std::string& detalle, const std::string& totales) {
     Plain& p = *c.plano;
-    benchmark::DoNotOptimize(leer(p.prepare(
-        "SELECT slicencia, sclub, zonas, grupor, gruporF, gruporGF, grupors4, grupors5 FROM "
-        "socios")));
+    QHash<QString, QString> clubes, zonas, clases;
+    sqlite3_stmt* q = p.prepare("SELECT slicencia, sclub, zonas, grupor, gruporF, gruporGF, "
+                                "grupors4, grupors5 FROM socios");
+    while (benchkit::step(q) == SQLITE_ROW) {
+        const QString licencia = benchkit::columnText(q, 0).trimmed().toUpper();
+        if (!clubes.contains(licencia)) {
+            clubes.insert(licencia, benchkit::columnText(q, 1));
+            zonas.insert(licencia, benchkit::columnText(q, 2).trimmed());
+        }
+        for (int i = 3; i < 8; ++i) {
+            benchmark::DoNotOptimize(benchkit::columnText(q, i));
+        }
+    }
+    sqlite3_finalize(q);
     benchmark::DoNotOptimize(leer(p.prepare("SELECT ccodigo, czona FROM club")));
-    benchmark::DoNotOptimize(leer(p.prepare("SELECT cocodigo, mcampto, nsector FROM concurso")));
+    q = p.prepare("SELECT cocodigo, mcampto, nsector FROM concurso");
+    while (benchkit::step(q) == SQLITE_ROW) {
+        clases.insert(benchkit::columnText(q, 0).trimmed(), benchkit::columnText(q, 1));
+        benchmark::DoNotOptimize(benchkit::columnText(q, 2));
+    }
+    sqlite3_finalize(q);
     Plain& w = *c.planoTrabajo;
     w.exec("BEGIN");
-    w.exec("DELETE FROM craspalfondo");
-    sqlite3_stmt* ins = w.prepare(
-        "INSERT INTO craspalfondo (pais, anilla, licencia, club, codigo, modalidad, coef, "
-        "puntosv, puesto, quitado) VALUES (?, ?, ?, '', ?, '', ?, ?, ?, '')");
+    w.exec(("DELETE FROM " + detalle).c_str());
+    sqlite3_stmt* ins =
+        w.prepare(("INSERT INTO " + detalle +
+                   " (pais, anilla, licencia, club, codigo, modalidad, coef, "
+                   "puntosv, puesto, quitado) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, '')")
+                      .c_str());
     Maximos mejores(p, "grupor");
     sqlite3_stmt* sel = p.prepare(kSeleccionAnillas);
     while (benchkit::step(sel) == SQLITE_ROW) {
-        const QString codigo = benchkit::columnText(sel, 3);
-        const double mejor = mejores.mejor(codigo, benchkit::columnText(sel, 7));
+        const QString codigo = benchkit::columnText(sel, 3).trimmed();
+        const QString licencia = benchkit::columnText(sel, 2).trimmed();
+        const double mejor =
+            mejores.mejor(benchkit::columnText(sel, 3), benchkit::columnText(sel, 7));
         const double v = sqlite3_column_double(sel, 6);
         benchkit::bindText(ins, 1, benchkit::columnText(sel, 1).trimmed());
         benchkit::bindText(ins, 2, benchkit::columnText(sel, 0).trimmed());
-        benchkit::bindText(ins, 3, benchkit::columnText(sel, 2).trimmed());
-        benchkit::bindText(ins, 4, codigo.trimmed());
-        sqlite3_bind_double(ins, 5, sqlite3_column_double(sel, 4));
-        sqlite3_bind_double(ins, 6, mejor > 0 ? v * 1000.0 / mejor : 0.0);
-        sqlite3_bind_int64(ins, 7, sqlite3_column_int64(sel, 5));
+        benchkit::bindText(ins, 3, licencia);
+        benchkit::bindText(ins, 4, clubes.value(licencia.toUpper()));
+        benchkit::bindText(ins, 5, codigo);
+        benchkit::bindText(ins, 6, clases.value(codigo));
+        sqlite3_bind_double(ins, 7, sqlite3_column_double(sel, 4));
+        sqlite3_bind_double(ins, 8, mejor > 0 ? v * 1000.0 / mejor : 0.0);
+        sqlite3_bind_int64(ins, 9, sqlite3_column_int64(sel, 5));
         benchkit::step(ins);
         sqlite3_reset(ins);
     }
     sqlite3_finalize(sel);
     sqlite3_finalize(ins);
-    w.exec("DELETE FROM craspalfondo1");
-    w.exec("INSERT INTO craspalfondo1 (pais, anilla, licencia, club, puntos, coef, puntosv, zona) "
-           "SELECT min(pais), anilla, min(licencia), min(club), count(*), round(sum(coef), 4), "
-           "round(sum(puntosv), 2), '' FROM craspalfondo GROUP BY anilla");
-    w.exec("COMMIT");
+    // The members' zones beside the totals, so each ring's total takes its
+    // member's zone as it is written.
+    w.exec("CREATE TEMP TABLE IF NOT EXISTS zonas_socio (licencia TEXT PRIMARY KEY, zona TEXT)");
+    w.exec("DELETE FROM zonas_socio");
+    sqlite3_stmt* z = w.prepare("INSERT INTO zonas_socio (licencia, zona) VALUES (?, ?)");
+    for (auto it = zonas.cbegin(); it != zonas.cend(); ++it) {
+        benchkit::bindText(z, 1, it.key());
+        benchkit::bindText(z, 2, it.value());
+        benchkit::step(z);
+        sqlite3_reset(z);
+    }
+    sqlite3_finalize(z);
+    w.exec(("DELETE FROM " + totales).c_str());
+    w.exec(("INSERT INTO " + totales +
+            " (pais, anilla, licencia, club, puntos, coef, puntosv, zona) SELECT g.*, "
+            "coalesce((SELECT zona FROM zonas_socio WHERE licencia = upper(trim(g.licencia))), "
+            "'') FROM (SELECT min(pais), anilla, min(licencia) AS licencia, min(club), count(*), "
+            "round(sum(coef), 4), round(sum(puntosv), 2) FROM " +
+            detalle + " GROUP BY anilla) AS g")
+               .c_str());
+}
+
+void sueloAsPaloma(CopiaTrabajo& c) {
+    asPalomaPlano(c, "craspalfondo", "craspalfondo1");
+    c.planoTrabajo->exec("COMMIT");
 }
 
 // The regional club championship: every regional arrival of the season
@@ -1347,39 +1395,8 @@ void ventanaAsPaloma(CopiaTrabajo& c) {
 
 void sueloVentanaAsPaloma(CopiaTrabajo& c) {
     Plain& p = *c.plano;
-    benchmark::DoNotOptimize(leer(p.prepare(
-        "SELECT slicencia, sclub, zonas, grupor, gruporF, gruporGF, grupors4, grupors5 FROM "
-        "socios")));
-    benchmark::DoNotOptimize(leer(p.prepare("SELECT ccodigo, czona FROM club")));
-    benchmark::DoNotOptimize(leer(p.prepare("SELECT cocodigo, mcampto, nsector FROM concurso")));
     Plain& w = *c.planoTrabajo;
-    w.exec("BEGIN");
-    w.exec("DELETE FROM craspalotros");
-    sqlite3_stmt* ins = w.prepare(
-        "INSERT INTO craspalotros (pais, anilla, licencia, club, codigo, modalidad, coef, "
-        "puntosv, puesto, quitado) VALUES (?, ?, ?, '', ?, '', ?, ?, ?, '')");
-    Maximos mejores(p, "grupor");
-    sqlite3_stmt* sel = p.prepare(kSeleccionAnillas);
-    while (benchkit::step(sel) == SQLITE_ROW) {
-        const QString codigo = benchkit::columnText(sel, 3);
-        const double mejor = mejores.mejor(codigo, benchkit::columnText(sel, 7));
-        const double v = sqlite3_column_double(sel, 6);
-        benchkit::bindText(ins, 1, benchkit::columnText(sel, 1).trimmed());
-        benchkit::bindText(ins, 2, benchkit::columnText(sel, 0).trimmed());
-        benchkit::bindText(ins, 3, benchkit::columnText(sel, 2).trimmed());
-        benchkit::bindText(ins, 4, codigo.trimmed());
-        sqlite3_bind_double(ins, 5, sqlite3_column_double(sel, 4));
-        sqlite3_bind_double(ins, 6, mejor > 0 ? v * 1000.0 / mejor : 0.0);
-        sqlite3_bind_int64(ins, 7, sqlite3_column_int64(sel, 5));
-        benchkit::step(ins);
-        sqlite3_reset(ins);
-    }
-    sqlite3_finalize(sel);
-    sqlite3_finalize(ins);
-    w.exec("DELETE FROM craspalotros1");
-    w.exec("INSERT INTO craspalotros1 (pais, anilla, licencia, club, puntos, coef, puntosv, "
-           "zona) SELECT min(pais), anilla, min(licencia), min(club), count(*), "
-           "round(sum(coef), 4), round(sum(puntosv), 2), '' FROM craspalotros GROUP BY anilla");
+    asPalomaPlano(c, "craspalotros", "craspalotros1");
     w.exec("UPDATE craspalotros1 SET orden = n.o, ozona = n.z FROM (SELECT rowid AS r, "
            "row_number() OVER (ORDER BY puntos DESC, puntosv DESC, rowid) AS o, row_number() "
            "OVER (PARTITION BY zona ORDER BY puntos DESC, puntosv DESC, rowid) AS z FROM "

@@ -177,11 +177,25 @@ ResultadoAsPaloma hacerDetalleAsPaloma(db::Database& pal, db::Database& campre,
         }
     };
     QString anterior; // a class that picks no group keeps the previous key
+    // A ring's results come together: its form and its member are found once.
+    std::optional<QString> leida, licenciaLeida;
+    QString anilla;
+    const SocioTemporada* socio = nullptr;
+    EntradaClave ec; // the member's part made once, the race's set per row
     while (r.next()) {
-        const QString anilla = anillaCampeonato(r.text(0));
+        if (const QString a = r.text(0); !leida || a != *leida) {
+            anilla = anillaCampeonato(a);
+            leida = a;
+        }
         const QString licencia = r.text(2).trimmed();
+        if (!licenciaLeida || licencia != *licenciaLeida) {
+            socio = temporada.socio(licencia);
+            licenciaLeida = licencia;
+            if (!c.brezalia) {
+                ec = entradaRegional(temporada, socio, QString(), QString(), e.ano, e.zczs, ambito);
+            }
+        }
         const QString codigo = r.text(3).trimmed();
-        const SocioTemporada* socio = temporada.socio(licencia);
         const ConcursoTemporada* concurso = temporada.concurso(codigo);
         const QString modalidad = concurso == nullptr ? QString() : concurso->mcampto;
         const QString claseCarrera = modalidad.trimmed();
@@ -200,9 +214,8 @@ ResultadoAsPaloma hacerDetalleAsPaloma(db::Database& pal, db::Database& campre,
                                  puestosPremiados(concurso->copalomas, concurso->cociento), provi);
             }
         } else {
-            const EntradaClave ec = entradaRegional(
-                temporada, socio, modalidad, concurso == nullptr ? QString() : concurso->nsector,
-                e.ano, e.zczs, ambito);
+            ec.mcampto = modalidad;
+            ec.nsector = concurso == nullptr ? QString() : concurso->nsector;
             const QString clave = claveResultado(TablaGrupos::Regional, ec, anterior);
             anterior = clave;
             const PuntosVelocidad pv = referencias.puntos(codigo, clave, velocidad);
