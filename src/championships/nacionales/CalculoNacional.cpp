@@ -2,6 +2,7 @@
 
 #include "championships/comun/Clasificacion.h"
 #include "championships/comun/DatosTemporada.h"
+#include "championships/comun/TextosAtados.h"
 #include "championships/comun/Totales.h"
 #include "platform/db/Database.h"
 #include "platform/db/Reader.h"
@@ -26,7 +27,7 @@ QString claseDe(const ConcursoTemporada* c, bool letra) {
 } // namespace
 
 ResultadoNacional hacerDetalle(db::Database& pal, db::Database& campna, const ReglasNacional& r,
-                               const ProgresoNacional& progreso) {
+                               const DatosTemporada& d, const ProgresoNacional& progreso) {
     ResultadoNacional res;
     campna.execute(u"delete from "_s + r.detalle);
     // The mark's column is the championship's own, never a user's value.
@@ -52,7 +53,6 @@ ResultadoNacional hacerDetalle(db::Database& pal, db::Database& campna, const Re
         }
     }
     const qint64 total = static_cast<qint64>(seleccion.size());
-    const DatosTemporada d = leerDatosTemporada(pal);
     std::optional<VelocidadesReferencia> refs;
     if (r.velocidad) {
         refs.emplace(pal);
@@ -74,6 +74,10 @@ ResultadoNacional hacerDetalle(db::Database& pal, db::Database& campna, const Re
     }
     alta += u") values ("_s + valoresAlta + u')';
     db::Writer escritor = campna.writer(alta);
+    // A member's rows share his texts and a race's rows its own: each is
+    // bound only when it changes.
+    enum { Licencia, Club, Codigo, Clase, Distancia, Coef, Puesto, Anilla, Tanden, Ano, Resto };
+    TextosAtados atados(escritor);
 
     bool primero = true;
     QString licencia, club, tanden, claveGrupoSocio;
@@ -138,28 +142,31 @@ ResultadoNacional hacerDetalle(db::Database& pal, db::Database& campna, const Re
             const QVariant ano = !concurso                     ? QVariant(0)
                                  : concurso->cofecha.isValid() ? QVariant(concurso->cofecha.year())
                                                                : QVariant();
-            db::Params p{licencia,
-                         club,
-                         codigo,
-                         clase,
-                         sel.distancia,
-                         r.coefCuatroDecimales ? redondearDecimales(sel.coeficiente, 4)
-                                               : sel.coeficiente,
-                         vb::CLng(sel.provi),
-                         sel.anilla,
-                         tanden,
-                         ano};
+            atados.atar(Licencia, licencia);
+            atados.atar(Club, club);
+            atados.atar(Codigo, codigo);
+            atados.atar(Clase, clase);
+            escritor.bind(Distancia, sel.distancia);
+            escritor.bind(Coef, r.coefCuatroDecimales ? redondearDecimales(sel.coeficiente, 4)
+                                                      : sel.coeficiente);
+            escritor.bind(Puesto, vb::CLng(sel.provi));
+            atados.atar(Anilla, sel.anilla);
+            atados.atar(Tanden, tanden);
+            escritor.bind(Ano, ano);
+            int i = Resto;
             if (r.veinte && r.veinteOrdinal) {
-                p << ordinal;
+                escritor.bind(i++, ordinal);
             }
             const double columnaVelocidad =
                 r.velocidadDesignadas ? designadas : redondearDecimales(velocidad, 4);
             if (r.velocidad) {
-                p << pv.puntos << columnaVelocidad << claveGrupoSocio << pv.velo1;
+                escritor.bind(i++, pv.puntos);
+                escritor.bind(i++, columnaVelocidad);
+                atados.atar(i++, claveGrupoSocio);
+                escritor.bind(i++, pv.velo1);
             } else if (r.velocidadDesignadas) {
-                p << columnaVelocidad;
+                escritor.bind(i++, columnaVelocidad);
             }
-            escritor.bindAll(p);
             escritor.run();
             ++res.detalle;
         }
@@ -174,8 +181,8 @@ ResultadoNacional hacerDetalle(db::Database& pal, db::Database& campna, const Re
     return res;
 }
 
-qint64 hacerTotales(db::Database& pal, db::Database& campna, const ReglasNacional& r) {
-    const DatosTemporada d = leerDatosTemporada(pal);
+qint64 hacerTotales(db::Database& pal, db::Database& campna, const ReglasNacional& r,
+                    const DatosTemporada& d) {
     const Miembros m = leerMiembros(pal, r.ano);
     Totales t;
     t.detalle = r.detalle;
@@ -200,8 +207,10 @@ qint64 hacerTotales(db::Database& pal, db::Database& campna, const ReglasNaciona
 ResultadoNacional calcularNacional(db::Database& pal, db::Database& campna, const ReglasNacional& r,
                                    const ProgresoNacional& progreso) {
     db::Transaction t(campna);
-    ResultadoNacional res = hacerDetalle(pal, campna, r, progreso);
-    res.totales = hacerTotales(pal, campna, r);
+    // The season's members, clubs and races, read once for both passes.
+    const DatosTemporada d = leerDatosTemporada(pal);
+    ResultadoNacional res = hacerDetalle(pal, campna, r, d, progreso);
+    res.totales = hacerTotales(pal, campna, r, d);
     t.commit();
     return res;
 }

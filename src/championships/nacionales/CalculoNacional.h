@@ -89,16 +89,18 @@ struct ResultadoNacional {
 // Called after every result read: the rows done and the total to do.
 using ProgresoNacional = std::function<void(qint64 hecho, qint64 total)>;
 
-// Empties and refills the detail table from the season (HacerDetalle).
+// Empties and refills the detail table from the season (HacerDetalle), with
+// the season's members, clubs and races as read.
 ResultadoNacional hacerDetalle(db::Database& pal, db::Database& campna, const ReglasNacional& r,
-                               const ProgresoNacional& progreso = {});
+                               const DatosTemporada& d, const ProgresoNacional& progreso = {});
 
 // Empties and refills the totals table from the detail (HacerTotales):
 // per licence, in licence order, the sums, the first row's club, year and
 // tandem flag, the club's zone, the name in capitals (the tandem's name for
 // a tandem) and the club's name by season (short name from 2004, the full
 // name from its 18th character before). Returns the licences written.
-qint64 hacerTotales(db::Database& pal, db::Database& campna, const ReglasNacional& r);
+qint64 hacerTotales(db::Database& pal, db::Database& campna, const ReglasNacional& r,
+                    const DatosTemporada& d);
 
 // Both, in one transaction on Campna.mdb: whole or not at all.
 ResultadoNacional calcularNacional(db::Database& pal, db::Database& campna, const ReglasNacional& r,

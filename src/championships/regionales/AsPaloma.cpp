@@ -3,6 +3,7 @@
 #include "championships/comun/ClaveGrupo.h"
 #include "championships/comun/DatosTemporada.h"
 #include "championships/comun/PuntosPuesto.h"
+#include "championships/comun/TextosAtados.h"
 #include "championships/comun/Totales.h"
 #include "championships/comun/ValoresInforme.h"
 #include "platform/db/Database.h"
@@ -12,7 +13,6 @@
 #include "races/flight/TiempoVuelo.h"
 
 #include <algorithm>
-#include <array>
 #include <limits>
 #include <optional>
 
@@ -165,17 +165,9 @@ ResultadoAsPaloma hacerDetalleAsPaloma(db::Database& pal, db::Database& campre,
         u" (pais, anilla, licencia, club, codigo, modalidad, coef, puntosv, puesto, quitado) "
         u"values (?, ?, ?, ?, ?, ?, ?, ?, ?, '')"_s;
     db::Writer escritor = campre.writer(insertar);
-    // The rows come by ring, so a ring's results share its texts: each text
-    // is bound only when it differs from the row written before.
+    // The rows come by ring, so a ring's results share its texts.
     enum { Pais, Anilla, Licencia, Club, Codigo, Modalidad, Textos };
-    std::array<std::optional<QString>, Textos> atadas;
-    const auto atar = [&](int i, const QString& v) {
-        std::optional<QString>& a = atadas[static_cast<size_t>(i)];
-        if (!a || *a != v || a->isNull() != v.isNull()) {
-            escritor.bind(i, v);
-            a = v;
-        }
-    };
+    TextosAtados atados(escritor);
     QString anterior; // a class that picks no group keeps the previous key
     // A ring's results come together: its form and its member are found once.
     std::optional<QString> leida, licenciaLeida;
@@ -225,12 +217,12 @@ ResultadoAsPaloma hacerDetalleAsPaloma(db::Database& pal, db::Database& campre,
         const qint64 puesto =
             std::clamp<qint64>(static_cast<qint64>(provi), std::numeric_limits<qint32>::min(),
                                std::numeric_limits<qint32>::max());
-        atar(Pais, r.text(1).trimmed());
-        atar(Anilla, anilla);
-        atar(Licencia, licencia);
-        atar(Club, socio == nullptr ? QString() : socio->grupos.sclub);
-        atar(Codigo, codigo);
-        atar(Modalidad, modalidad);
+        atados.atar(Pais, r.text(1).trimmed());
+        atados.atar(Anilla, anilla);
+        atados.atar(Licencia, licencia);
+        atados.atar(Club, socio == nullptr ? QString() : socio->grupos.sclub);
+        atados.atar(Codigo, codigo);
+        atados.atar(Modalidad, modalidad);
         escritor.bind(Textos, redondearDecimales(r.value(4).toDouble(), 4));
         escritor.bind(Textos + 1, puntos);
         escritor.bind(Textos + 2, puesto);
