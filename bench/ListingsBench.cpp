@@ -10,8 +10,11 @@
 #include "platform/db/Reader.h"
 
 #include <QHash>
+#include <map>
 #include <memory>
 #include <sqlite3.h>
+#include <string>
+#include <unordered_set>
 
 using namespace Qt::StringLiterals;
 
@@ -229,6 +232,38 @@ benchkit::Pair envios() {
             }};
 }
 
+// The members per zone with plain SQLite: the races, then their rows as the
+// race index gives them, each zone's distinct licences counted in a hash and
+// the zones of each race put in order.
+void sueloZonas(Plain& p) {
+    leer(p, "SELECT cocodigo, conombre FROM concurso WHERE conasofe = 'N' COLLATE JET ORDER BY "
+            "cocodigo COLLATE JET");
+    sqlite3_stmt* s =
+        p.prepare("SELECT codigo, grupon, socio, nasofe FROM coldeta WHERE codigo COLLATE JET IN "
+                  "(SELECT cocodigo FROM concurso WHERE conasofe = 'N' COLLATE JET)");
+    std::map<std::string, std::map<std::string, std::unordered_set<std::string>>> carreras;
+    std::map<std::string, bool> conClase;
+    const auto texto = [s](int i) {
+        const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(s, i));
+        return std::string(t ? t : "", size_t(sqlite3_column_bytes(s, i)));
+    };
+    while (benchkit::step(s) == SQLITE_ROW) {
+        const std::string codigo = texto(0);
+        carreras[codigo][texto(1)].insert(texto(2));
+        if (texto(3) == "N") {
+            conClase[codigo] = true;
+        }
+    }
+    sqlite3_finalize(s);
+    qsizetype n = 0;
+    for (const auto& [codigo, zonas] : carreras) {
+        for (const auto& [zona, socios] : zonas) {
+            n += conClase[codigo] ? qsizetype(socios.size()) : 0;
+        }
+    }
+    benchmark::DoNotOptimize(n);
+}
+
 benchkit::Pair zonas() {
     auto c = lectura(u"listings-zonas"_s);
     return {{},
@@ -236,14 +271,7 @@ benchkit::Pair zonas() {
                 benchmark::DoNotOptimize(
                     listados::zonasConcursos(c->pal, listados::CategoriaEnvio::Nacional));
             },
-            [c] {
-                leer(*c->plano, "SELECT cocodigo, conombre FROM concurso WHERE conasofe = 'N' "
-                                "COLLATE JET ORDER BY cocodigo COLLATE JET");
-                leer(*c->plano,
-                     "SELECT codigo, grupon, socio, nasofe FROM coldeta WHERE codigo COLLATE JET "
-                     "IN (SELECT cocodigo FROM concurso WHERE conasofe = 'N' COLLATE JET) ORDER "
-                     "BY codigo COLLATE JET, grupon COLLATE JET");
-            }};
+            [c] { sueloZonas(*c->plano); }};
 }
 
 } // namespace

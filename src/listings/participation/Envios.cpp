@@ -1,11 +1,18 @@
 #include "listings/participation/Envios.h"
 
+#include "platform/db/Collation.h"
 #include "platform/db/Database.h"
+#include "platform/db/Reader.h"
 #include "platform/db/Transaction.h"
 #include "platform/vb/Format.h"
 
 #include <QHash>
 #include <QSet>
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <unordered_set>
 
 using namespace Qt::StringLiterals;
 
@@ -173,40 +180,97 @@ std::vector<ConcursoZonas> zonasConcursos(db::Database& pal, CategoriaEnvio c) {
             r.push_back({{k, {k, rd.text(1)}}, {}});
         }
     }
-    // Per race, its zones in order with their licences, and whether a row of
-    // the category's kind came.
+    // Per race, its zones (grupon trimmed, alike as the engine compares
+    // texts) with their distinct licences, and whether a row of the
+    // category's kind came. The rows are read as the race index gives them
+    // and grouped here: sorting a season's rows by zone costs the engine
+    // more than reading them.
     struct Zona {
         QString nombre;
-        QSet<QString> socios;
+        std::unordered_set<std::string> socios;
     };
-    std::vector<std::vector<Zona>> zonas(r.size());
+    struct Zonas {
+        QHash<QByteArray, size_t> porClave;
+        std::vector<Zona> lista;
+    };
+    std::vector<Zonas> zonas(r.size());
     std::vector<bool> conClase(r.size(), false);
     const QString letra = letraCategoria(c);
-    db::Reader rd =
-        pal.read(u"select codigo, grupon, socio, nasofe from coldeta where codigo in "
-                 u"(select cocodigo from concurso where conasofe = ?) order by codigo, grupon"_s,
-                 {letra});
+    const QByteArray letraBytes = letra.toUtf8();
+    db::Reader rd = pal.read(u"select codigo, grupon, socio, nasofe from coldeta where codigo in "
+                             u"(select cocodigo from concurso where conasofe = ?)"_s,
+                             {letra});
+    // A race's rows come together, and mostly a zone's: the last of each is
+    // looked up again only when it changes.
+    QByteArray codigo, grupo;
+    size_t carrera = 0;
+    Zona* zona = nullptr;
+    bool primera = true, enCarrera = false;
+    // A value stored as text is read in place; another (Null, a number) as
+    // its text.
+    std::array<QByteArray, 4> otros;
+    const auto bytes = [&](int i) {
+        QByteArrayView b;
+        if (rd.storedText(i, b)) {
+            return b;
+        }
+        otros[size_t(i)] = rd.text(i).toUtf8();
+        return QByteArrayView(otros[size_t(i)]);
+    };
+    std::string socio;
     while (rd.next()) {
-        const auto it = porCodigo.constFind(llave(rd.text(0)));
-        if (it == porCodigo.cend()) {
+        const QByteArrayView k = bytes(0);
+        if (primera || k != QByteArrayView(codigo)) {
+            primera = false;
+            codigo = k.toByteArray();
+            const auto it = porCodigo.constFind(llave(QString::fromUtf8(k)));
+            enCarrera = it != porCodigo.cend();
+            carrera = enCarrera ? *it : 0;
+            zona = nullptr;
+        }
+        if (!enCarrera) {
             continue;
         }
-        std::vector<Zona>& z = zonas[*it];
-        const QString nombre = rd.text(1).trimmed();
-        if (z.empty() || z.back().nombre != nombre) {
-            z.push_back({nombre, {}});
+        const QByteArrayView g = bytes(1);
+        if (zona == nullptr || g != QByteArrayView(grupo)) {
+            grupo = g.toByteArray();
+            const QString nombre = QString::fromUtf8(g).trimmed();
+            Zonas& z = zonas[carrera];
+            const QByteArray clave = db::collation::key(nombre);
+            auto it = z.porClave.constFind(clave);
+            if (it == z.porClave.cend()) {
+                it = z.porClave.insert(clave, z.lista.size());
+                z.lista.push_back({nombre, {}});
+            }
+            zona = &z.lista[*it];
         }
-        z.back().socios.insert(rd.text(2).trimmed());
-        if (rd.text(3) == letra) {
-            conClase[*it] = true;
+        const QByteArrayView l = bytes(2);
+        socio.assign(l.data(), size_t(l.size()));
+        if (std::any_of(socio.cbegin(), socio.cend(), [](char x) { return x & 0x80; })) {
+            socio = QString::fromUtf8(l).trimmed().toStdString();
+        } else {
+            const auto blanco = [](char x) { return x == ' ' || (x >= '\t' && x <= '\r'); };
+            while (!socio.empty() && blanco(socio.back())) {
+                socio.pop_back();
+            }
+            const auto primero = std::find_if_not(socio.cbegin(), socio.cend(), blanco);
+            socio.erase(socio.cbegin(), primero);
+        }
+        zona->socios.insert(socio);
+        if (!conClase[carrera] && bytes(3) == QByteArrayView(letraBytes)) {
+            conClase[carrera] = true;
         }
     }
     for (size_t i = 0; i < r.size(); ++i) {
         if (!conClase[i]) {
             continue;
         }
-        for (const Zona& z : zonas[i]) {
-            const qsizetype n = z.socios.size();
+        std::vector<Zona>& lista = zonas[i].lista;
+        std::sort(lista.begin(), lista.end(), [](const Zona& a, const Zona& b) {
+            return db::collation::compare(a.nombre, b.nombre) < 0;
+        });
+        for (const Zona& z : lista) {
+            const auto n = qsizetype(z.socios.size());
             r[i].zonas.push_back(
                 {z.nombre, {z.nombre, QString::number(n), n < 10 ? u"*"_s : u" "_s}});
         }

@@ -1149,3 +1149,35 @@ TEST_F(Vuelos, EveryPrizedFlightOfTheRingOverTheSeasons) {
 }
 
 } // namespace
+
+// Zones named alike but for letter case and blanks are one zone, in the
+// engine's text order; a licence counts once however it is padded.
+TEST_F(Envios, ZonesNamedAlikeAreOneZoneInTextOrder) {
+    db::Database& pal = state().dbPal;
+    pal.execute(u"insert into concurso (cocodigo, conombre, conasofe) values "
+                u"('NZ1', 'Zonas', 'N')"_s);
+    const struct {
+        const char16_t *grupo, *socio;
+    } filas[] = {{u"z1", u"7"},  {u"S", u"8"},   {u"Z1", u"7 "}, {u"Z1", u"9"},
+                 {u"ñ1", u"10"}, {u"n1", u"10"}, {u"S ", u"8"},  {u"", u"11"}};
+    int anilla = 0;
+    for (const auto& f : filas) {
+        pal.execute(
+            u"insert into coldeta (codigo, socio, club, anilla, nasofe, grupon) values "
+            u"('NZ1', ?, '12', ?, 'N', ?)"_s,
+            {QString::fromUtf16(f.socio), QString::number(++anilla), QString::fromUtf16(f.grupo)});
+    }
+    const auto r = listados::zonasConcursos(pal, listados::CategoriaEnvio::Nacional);
+    const auto it = std::find_if(r.begin(), r.end(),
+                                 [](const auto& c) { return c.concurso.clave == u"NZ1"_s; });
+    ASSERT_NE(it, r.end());
+    QList<QStringList> zonas;
+    for (const auto& z : it->zonas) {
+        zonas << z.columnas;
+    }
+    EXPECT_EQ(zonas, (QList<QStringList>{{u""_s, u"1"_s, u"*"_s},
+                                         {u"n1"_s, u"1"_s, u"*"_s},
+                                         {u"ñ1"_s, u"1"_s, u"*"_s},
+                                         {u"S"_s, u"1"_s, u"*"_s},
+                                         {u"z1"_s, u"2"_s, u"*"_s}}));
+}
