@@ -165,9 +165,16 @@ void ClavesNacionales::socio(const SocioTemporada* socio, const QString& zonaClu
     e_.mcampto.clear();
     e_.nsector.clear();
     clave_ = zonaClave(tabla_, e_) + campoBase(tabla_, e_);
+    conClave_ = false;
 }
 
 const QString& ClavesNacionales::clave(const ConcursoTemporada* concurso) {
+    // A run's results in one race come together and key alike.
+    if (conClave_ && concurso == ultimo_) {
+        return clave_;
+    }
+    conClave_ = true;
+    ultimo_ = concurso;
     e_.mcampto = concurso ? concurso->mcampto : QString();
     e_.nsector = concurso ? concurso->nsector : QString();
     if (e_.ano >= 2022 && concurso) {

@@ -114,6 +114,8 @@ private:
     EntradaClave e_;
     QString clave_;
     qint32 ultimoSector_ = 0;
+    bool conClave_ = false; // clave_ is the key of ultimo_ for this run
+    const ConcursoTemporada* ultimo_ = nullptr;
 };
 
 // Speed points: 1000 x velocidad / referencia through "0.00" (halves away
