@@ -30,6 +30,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -234,10 +235,15 @@ VentanaCampeonato::avanceTemporadas(QProgressBar* barra, std::function<void(int)
 
 std::function<void(qint64, qint64)> VentanaCampeonato::avanceBarra() {
     QProgressBar* barra = ProgressBar1;
-    return [this, barra](qint64 hecho, qint64 total) {
+    return [this, barra, paso = qint64(1)](qint64 hecho, qint64 total) mutable {
         if (hecho == 1) {
             barra->setMaximum(static_cast<int>(std::min<qint64>(total + 1, INT_MAX)));
             barra->show();
+            // A few hundred steps: a season's results do not move it one by one.
+            paso = std::max<qint64>(1, total / 500);
+        }
+        if (hecho != 1 && hecho != total && hecho % paso != 0) {
+            return;
         }
         barra->setValue(static_cast<int>(std::min<qint64>(hecho, INT_MAX)));
         if (trabajo_) {
