@@ -11,7 +11,7 @@
 #include "platform/vb/Numbers.h"
 #include "races/flight/TiempoVuelo.h"
 
-#include <vector>
+#include <deque>
 
 using namespace Qt::StringLiterals;
 
@@ -41,7 +41,8 @@ ResultadoNacional hacerDetalle(db::Database& pal, db::Database& campna, const Re
         QString socio, club, codigo, anilla, desid;
         double provi, coeficiente, velocidad, distancia;
     };
-    std::vector<Seleccionada> seleccion;
+    // In blocks: a season's results are many, and a block never moves.
+    std::deque<Seleccionada> seleccion;
     {
         db::Reader sel = pal.read(u"select socio, Club, codigo, provi, coeficiente, velocidad, "
                                   u"Distancia, anilla, desid"_s +
