@@ -14,6 +14,10 @@
 #include <QHash>
 #include <QSet>
 #include <algorithm>
+#include <array>
+#include <deque>
+#include <map>
+#include <optional>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -29,22 +33,24 @@ int cupo(const db::Recordset& rs, const QString& campo) {
 struct Fila {
     qint64 rid = 0;
     QString socio, club, comprobacion;
-    QString claveSocio; // the licence as the engine compares it
-    QVariant cesta;
+    QString claveSocio;      // the licence as the engine compares it
+    bool cestaVacia = false; // cesta holds an empty text (not Null)
     double velocidad = 0, distancia = 0, hora = 0;
     bool clocked = false;
     // What the run writes.
     int puesto = 0;
     double coeficiente = 0;
     QString veinte;
-    bool conGrupos = false;
-    flight::Grupos grupos;
-    Designado designado;
+    const flight::Grupos* grupos = nullptr; // the member's keys, when the run writes them
+    const Designado* designado = nullptr;
 };
 
+// A member as the classification takes it: its group fields, its club's
+// zone (found once per member), and its keys in this race once worked out.
 struct Socio {
-    QString sclub;
     flight::SocioGrupos grupos;
+    std::optional<QString> zonaClub;
+    std::optional<flight::Grupos> claves;
 };
 
 } // namespace
@@ -217,26 +223,29 @@ Resultado clasificarUna(db::Database& pal, const QString& codigo, const Parametr
         }
     }
     QStringList marcas(codigos.size(), u"?"_s);
-    db::Recordset rs =
-        pal.openRecordset(columnas + u"codigo in ("_s + marcas.join(u", "_s) + u')', codigos);
     std::vector<Fila> filas;
-    filas.reserve(static_cast<size_t>(rs.recordCount()));
-    for (; !rs.eof(); rs.moveNext()) {
-        Fila f;
-        f.rid = rs.value(u"rid"_s).toLongLong();
-        const QVariant comp = rs.value(u"comprobacion"_s);
-        f.clocked = flight::hayLlegada(comp);
-        f.comprobacion = comp.toString();
-        f.socio = rs.text(u"socio"_s);
-        f.claveSocio = flight::claveTexto(f.socio);
-        f.club = rs.text(u"club"_s);
-        f.cesta = rs.value(u"cesta"_s);
-        f.velocidad = rs.number(u"velocidad"_s);
-        f.distancia = rs.number(u"distancia"_s);
-        if (f.clocked) {
-            f.hora = flight::minutosLlegada(f.comprobacion, flight::LecturaLlegada::Flexible);
+    {
+        // Read once, forward only, by column place.
+        db::Reader rs =
+            pal.read(columnas + u"codigo in ("_s + marcas.join(u", "_s) + u')', codigos);
+        while (rs.next()) {
+            Fila f;
+            f.rid = rs.value(0).toLongLong();
+            f.socio = rs.text(1);
+            f.claveSocio = flight::claveTexto(f.socio);
+            f.club = rs.text(2);
+            const QVariant comp = rs.value(3);
+            f.clocked = flight::hayLlegada(comp);
+            f.comprobacion = comp.toString();
+            const QVariant cesta = rs.value(4);
+            f.cestaVacia = !cesta.isNull() && cesta.toString().isEmpty();
+            f.velocidad = rs.number(5);
+            f.distancia = rs.number(6);
+            if (f.clocked) {
+                f.hora = flight::minutosLlegada(f.comprobacion, flight::LecturaLlegada::Flexible);
+            }
+            filas.push_back(std::move(f));
         }
-        filas.push_back(std::move(f));
     }
 
     // Fastest first; equal speeds by the earlier check time, then as stored.
@@ -256,6 +265,14 @@ Resultado clasificarUna(db::Database& pal, const QString& codigo, const Parametr
     });
     const qint32 n = static_cast<qint32>(orden.size());
     res.clasificadas = n;
+
+    // What the rows point at until they are written: the members (with their
+    // keys in this race once worked out), the keys of a licence that is no
+    // member, and the designation of a member's k-th row, which depends on k
+    // alone (a deque keeps the ones given in place).
+    QHash<QString, Socio> socios;
+    std::optional<flight::Grupos> sinSocio;
+    std::deque<Designado> designaciones;
 
     if (n == 0) {
         if (o.cuentasClub) {
@@ -311,23 +328,37 @@ Resultado clasificarUna(db::Database& pal, const QString& codigo, const Parametr
         rc.update();
 
         // Places and coefficients.
-        QHash<QString, Socio> socios;
-        QHash<QString, QString> zonas;
         const bool grupos = o.grupos && p.ano > 2013;
+        flight::EntradaGrupos entrada;
         if (grupos) {
-            for (db::Recordset s = pal.openRecordset(u"select * from socios"_s); !s.eof();
-                 s.moveNext()) {
-                const QString k = flight::claveTexto(s.text(u"slicencia"_s));
-                if (!socios.contains(k)) {
-                    socios.insert(k, {s.text(u"sclub"_s), flight::leerSocioGrupos(s)});
+            entrada.ano = p.ano;
+            entrada.conasofe = conasofe;
+            entrada.mcampto = mcampto;
+            entrada.nsector = nsector;
+            entrada.zczs = p.zczs;
+            // Clubs, then members (the first of a code wins, in stored order),
+            // each read once, forward only.
+            QHash<QString, QString> zonas;
+            for (db::Reader cl = pal.read(u"select ccodigo, czona from club order by rowid"_s);
+                 cl.next();) {
+                const QString k = flight::claveTexto(cl.text(0));
+                if (!zonas.contains(k)) {
+                    zonas.insert(k, cl.text(1));
                 }
             }
-            for (db::Recordset cl = pal.openRecordset(u"select ccodigo, czona from club"_s);
-                 !cl.eof(); cl.moveNext()) {
-                const QString k = flight::claveTexto(cl.text(u"ccodigo"_s));
-                if (!zonas.contains(k)) {
-                    zonas.insert(k, cl.text(u"czona"_s));
+            for (db::Reader s = pal.read(u"select slicencia, "_s + flight::columnasSocioGrupos() +
+                                         u" from socios order by rowid"_s);
+                 s.next();) {
+                const QString k = flight::claveTexto(s.text(0));
+                if (socios.contains(k)) {
+                    continue;
                 }
+                Socio socio{flight::leerSocioGrupos(s, 1), {}, {}};
+                if (const auto z = zonas.constFind(flight::claveTexto(socio.grupos.sclub));
+                    z != zonas.cend()) {
+                    socio.zonaClub = *z;
+                }
+                socios.insert(k, std::move(socio));
             }
         }
         const double N = P > 500 ? 500 : P;
@@ -346,21 +377,20 @@ Resultado clasificarUna(db::Database& pal, const QString& codigo, const Parametr
                     : flight::guardado((puesto * 1000.0) / ((f.distancia * N) / 1000), u"0.0000"_s);
             f.veinte = puesto <= limite ? u"S"_s : o.veinteFuera;
             if (grupos) {
-                f.conGrupos = true;
-                flight::EntradaGrupos e;
-                e.ano = p.ano;
-                e.conasofe = conasofe;
-                e.mcampto = mcampto;
-                e.nsector = nsector;
-                e.zczs = p.zczs;
-                if (const auto s = socios.constFind(f.claveSocio); s != socios.cend()) {
-                    e.socio = &s->grupos;
-                    if (const auto z = zonas.constFind(flight::claveTexto(s->sclub));
-                        z != zonas.cend()) {
-                        e.zonaClub = *z;
-                    }
+                // A member's keys are the same on each of its rows: worked out once.
+                std::optional<flight::Grupos>* claves = &sinSocio;
+                entrada.socio = nullptr;
+                entrada.zonaClub.reset();
+                if (const auto s = socios.find(f.claveSocio); s != socios.end()) {
+                    claves = &s->claves;
+                    entrada.socio = &s->grupos;
+                    entrada.zonaClub = s->zonaClub;
                 }
-                f.grupos = flight::CalcularGruposSocio(flight::ReglaGrupos::Clasificacion, e);
+                if (!*claves) {
+                    *claves =
+                        flight::CalcularGruposSocio(flight::ReglaGrupos::Clasificacion, entrada);
+                }
+                f.grupos = &**claves;
             }
         }
 
@@ -385,64 +415,108 @@ Resultado clasificarUna(db::Database& pal, const QString& codigo, const Parametr
                 }
             }
             ++k;
-            f.designado = designar(o.variante, p, carrera, k);
+            while (static_cast<int>(designaciones.size()) < k) {
+                designaciones.push_back(
+                    designar(o.variante, p, carrera, static_cast<int>(designaciones.size()) + 1));
+            }
+            f.designado = &designaciones[static_cast<size_t>(k - 1)];
         }
     }
 
     // Each row written once: the clocked ones with their results, the others
-    // with the values of a pigeon that did not arrive.
-    const QString vaciar = u"update coldeta set provi = 0, coeficiente = 0, veinte = '', "
-                           u"desid = '', desip = '', desir = '' where rowid = ?"_s;
-    QStringList campos;
-    db::Params valores;
-    QHash<QString, QString> sentencias; // by the fields a row writes
-    auto poner = [&](const QString& campo, const QVariant& valor) {
-        campos.append(campo + u" = ?"_s);
-        valores.append(valor);
-    };
+    // with the values of a pigeon that did not arrive. Each shape of row (the
+    // fields it writes) has its statement, read once and run row after row;
+    // what every row of the race writes alike is bound once.
+    std::optional<db::Writer> vaciar;
+    std::map<unsigned, db::Writer> escritores; // by the optional fields a row writes
+    enum : unsigned { ConGrupos = 1, ConClase = 2, ConCesta = 4, ConMarca = 8, ConOrsoc = 256 };
+    static const std::array<QString, 5> nombresMarcas{u"desid"_s, u"desip"_s, u"desir"_s,
+                                                      u"macom"_s, u"Norva"_s};
     for (const Fila& f : filas) {
         if (!f.clocked) {
-            pal.execute(vaciar, {f.rid});
+            if (!vaciar) {
+                vaciar = pal.writer(u"update coldeta set provi = 0, coeficiente = 0, veinte = '', "
+                                    u"desid = '', desip = '', desir = '' where rowid = ?"_s);
+            }
+            vaciar->bind(0, f.rid);
+            vaciar->run();
             continue;
         }
-        campos.clear();
-        valores.clear();
-        poner(u"provi"_s, f.puesto);
-        poner(u"coeficiente"_s, f.coeficiente);
-        poner(u"veinte"_s, f.veinte);
-        poner(u"nasofe"_s, conasofe);
-        poner(u"adujov"_s, coadujov);
-        if (f.conGrupos) {
-            poner(u"grupon"_s, f.grupos.n);
-            poner(u"grupor"_s, f.grupos.r);
-            poner(u"grupos"_s, f.grupos.sNulo ? QVariant() : QVariant(f.grupos.s));
+        const Designado& d = *f.designado;
+        const std::array<const std::optional<QString>*, 5> marcas{&d.desid, &d.desip, &d.desir,
+                                                                  &d.macom, &d.norva};
+        unsigned forma = 0;
+        if (f.grupos) {
+            forma |= ConGrupos;
         }
         if (o.clasePropia) {
-            poner(u"mcampto"_s, mcamptoVentana);
-            if (!f.cesta.isNull() && f.cesta.toString().isEmpty()) {
-                poner(u"cesta"_s, u"0"_s);
-            }
+            forma |= f.cestaVacia ? ConClase | ConCesta : ConClase;
         }
-        const Designado& d = f.designado;
-        for (const auto& [campo, valor] :
-             {std::pair{u"desid"_s, d.desid}, std::pair{u"desip"_s, d.desip},
-              std::pair{u"desir"_s, d.desir}, std::pair{u"macom"_s, d.macom},
-              std::pair{u"Norva"_s, d.norva}}) {
-            if (valor) {
-                poner(campo, *valor);
+        for (size_t m = 0; m < marcas.size(); ++m) {
+            if (*marcas[m]) {
+                forma |= ConMarca << m;
             }
         }
         if (d.orsoc) {
-            poner(u"orsoc"_s, *d.orsoc);
+            forma |= ConOrsoc;
         }
-        valores.append(f.rid);
-        const QString clave = campos.join(u',');
-        auto sql = sentencias.constFind(clave);
-        if (sql == sentencias.cend()) {
-            sql = sentencias.insert(clave, u"update coldeta set "_s + campos.join(u", "_s) +
-                                               u" where rowid = ?"_s);
+        auto w = escritores.find(forma);
+        if (w == escritores.end()) {
+            QStringList campos{u"provi"_s, u"coeficiente"_s, u"veinte"_s, u"nasofe"_s, u"adujov"_s};
+            if (forma & ConGrupos) {
+                campos << u"grupon"_s << u"grupor"_s << u"grupos"_s;
+            }
+            if (forma & ConClase) {
+                campos << u"mcampto"_s;
+            }
+            if (forma & ConCesta) {
+                campos << u"cesta"_s;
+            }
+            for (size_t m = 0; m < marcas.size(); ++m) {
+                if (forma & (ConMarca << m)) {
+                    campos << nombresMarcas[m];
+                }
+            }
+            if (forma & ConOrsoc) {
+                campos << u"orsoc"_s;
+            }
+            w = escritores
+                    .emplace(forma, pal.writer(u"update coldeta set "_s + campos.join(u" = ?, "_s) +
+                                               u" = ? where rowid = ?"_s))
+                    .first;
+            w->second.bind(3, conasofe);
+            w->second.bind(4, coadujov);
+            if (forma & ConClase) {
+                const int i = 5 + ((forma & ConGrupos) ? 3 : 0);
+                w->second.bind(i, mcamptoVentana);
+                if (forma & ConCesta) {
+                    w->second.bind(i + 1, u"0"_s);
+                }
+            }
         }
-        pal.execute(*sql, valores);
+        db::Writer& e = w->second;
+        e.bind(0, f.puesto);
+        e.bind(1, f.coeficiente);
+        e.bind(2, f.veinte);
+        int i = 5;
+        if (f.grupos) {
+            e.bind(i++, f.grupos->n);
+            e.bind(i++, f.grupos->r);
+            e.bind(i++, f.grupos->sNulo ? QVariant() : QVariant(f.grupos->s));
+        }
+        if (forma & ConClase) {
+            i += (forma & ConCesta) ? 2 : 1;
+        }
+        for (const std::optional<QString>* m : marcas) {
+            if (*m) {
+                e.bind(i++, **m);
+            }
+        }
+        if (d.orsoc) {
+            e.bind(i++, *d.orsoc);
+        }
+        e.bind(i, f.rid);
+        e.run();
     }
     return res;
 }

@@ -219,6 +219,58 @@ TEST_F(Clasificacion, GroupKeysFrom2014InTheRaceListsClassification) {
     EXPECT_EQ(deAnilla(u"a"_s, u"grupon"_s).toString(), u"Q"_s);
 }
 
+// Several members' rows interleaved by speed: each row takes its own member's
+// keys (the first member of a licence, letter case and trailing blanks
+// aside) and its place among its member's rows.
+TEST_F(Clasificacion, EachRowTakesItsMembersKeysAndItsPlaceAmongItsMembersRows) {
+    carrera(10, 100);
+    insertar(u"club"_s, {{u"ccodigo"_s, u"0001"_s}, {u"czona"_s, u"3"_s}});
+    insertar(u"club"_s, {{u"ccodigo"_s, u"0002"_s}, {u"czona"_s, u"5"_s}});
+    insertar(u"socios"_s, {{u"slicencia"_s, u"L1"_s},
+                           {u"sclub"_s, u"0001"_s},
+                           {u"grupon"_s, u"A"_s},
+                           {u"grupor"_s, u"B"_s}});
+    insertar(u"socios"_s, {{u"slicencia"_s, u"L2"_s},
+                           {u"sclub"_s, u"0002"_s},
+                           {u"grupon"_s, u"C"_s},
+                           {u"grupor"_s, u"D"_s}});
+    // A second member of the first licence: the first one stands.
+    insertar(u"socios"_s, {{u"slicencia"_s, u"l1 "_s},
+                           {u"sclub"_s, u"0002"_s},
+                           {u"grupon"_s, u"X"_s},
+                           {u"grupor"_s, u"Y"_s}});
+    const struct {
+        const char16_t* anilla;
+        const char16_t* socio;
+        double velocidad;
+        const char16_t* grupon;
+        const char16_t* grupor;
+        int orsoc;
+        const char16_t* desid;
+    } filas[] = {
+        {u"a1", u"L1", 1500, u"3A", u"3B", 1, u"D"},  {u"b1", u"L2", 1450, u"5C", u"5D", 1, u"D"},
+        {u"a2", u"l1", 1400, u"3A", u"3B", 2, u"D"},  {u"n1", u"L9", 1350, u"", u"", 1, u"D"},
+        {u"b2", u"L2 ", 1300, u"5C", u"5D", 2, u"D"}, {u"a3", u"L1", 1200, u"3A", u"3B", 3, u" "},
+        {u"n2", u"L9", 1100, u"", u"", 2, u"D"},
+    };
+    for (const auto& f : filas) {
+        llegada(QString::fromUtf16(f.anilla), f.velocidad, 300000, QString::fromUtf16(f.socio));
+    }
+    clasificacion::Parametros p = parametros();
+    p.cupos.nv = 2;
+    const clasificacion::Resultado r =
+        clasificacion::clasificar(pal(), u"C1"_s, p, clasificacion::opciones(Variante::Concurso1));
+    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    for (const auto& f : filas) {
+        const QString anilla = QString::fromUtf16(f.anilla);
+        SCOPED_TRACE(anilla.toStdString());
+        EXPECT_EQ(deAnilla(anilla, u"grupon"_s).toString(), QString::fromUtf16(f.grupon));
+        EXPECT_EQ(deAnilla(anilla, u"grupor"_s).toString(), QString::fromUtf16(f.grupor));
+        EXPECT_EQ(deAnilla(anilla, u"orsoc"_s).toInt(), f.orsoc);
+        EXPECT_EQ(deAnilla(anilla, u"desid"_s).toString(), QString::fromUtf16(f.desid));
+    }
+}
+
 TEST_F(Clasificacion, MissingRaceIsRefusedAndNothingIsStored) {
     llegada(u"a"_s, 1000);
     const clasificacion::Resultado r =
