@@ -132,7 +132,7 @@ ResultadoLote ImportarEncesteAnilla12(db::Database& pal, const OpcionesLote& o, 
                         u"coamanecer", u"coatardecer", u"coconcens", u"cociento", u"conasofe",
                         u"coadujov", u"mcampto", u"coef", u"nsector"}),
         {u"codigo", u"socio", u"club", u"anilla", u"nreloj", u"desviacion1", u"desviacion2",
-         u"palenv", u"macom", u"Norva", u"pais", u"rosor"},
+         u"palenv", u"macom", u"Norva", u"pais", u"rosor", u"licreg", u"licnac"},
         x);
     if (!r.ok())
         return r;
@@ -213,7 +213,7 @@ ResultadoLote ImportarEncesteAnilla12(db::Database& pal, const OpcionesLote& o, 
             continue;
         }
         fi::anadirEncestada(pal, f,
-                            {fila, socio->licencia, clubFila, anilla, clase, edad, rosor,
+                            {fila, anilla, clubFila, clase, edad, rosor, *socio,
                              socio->palomar.norte.value_or(0), socio->palomar.este.value_or(0)});
         r.filas.grabada();
         ++r.grabadas;
@@ -337,9 +337,7 @@ ResultadoLote ImportarLlegadasAnilla12(db::Database& pal, const OpcionesLote& o,
         const auto valor = [](const std::optional<double>& n) {
             return n ? QVariant(*n) : QVariant();
         };
-        // The row's own licences; the member's where the file leaves them blank.
-        const QString licreg = f.text(u"licreg"_s).trimmed(),
-                      licnac = f.text(u"licnac"_s).trimmed();
+        const fi::LicenciasFila licencias = fi::licenciasDeFila(f, *socio);
         // A national row moves to the race of its member's zone.
         const QString destino = nacional ? zonal : codigoFila;
         const db::Params v{destino,
@@ -365,8 +363,8 @@ ResultadoLote ImportarLlegadasAnilla12(db::Database& pal, const OpcionesLote& o,
                            valor(socio->palomar.norte),
                            valor(socio->palomar.este),
                            f.text(u"apertura"_s),
-                           licnac.isEmpty() ? socio->licnac : licnac,
-                           licreg.isEmpty() ? socio->licreg : licreg,
+                           licencias.licnac,
+                           licencias.licreg,
                            conDesigc ? f.text(u"desigc"_s) : QString()};
         const QString campos =
             u"codigo, socio, club, anilla, comprobacion, dia, tireal, velocidad, nreloj, "

@@ -36,7 +36,7 @@ text::RecordLayout filaEnceste(bool nuevas) {
         formatos::ficheroConcurso(nuevas ? JuegoColumnas::Actual : JuegoColumnas::FilaAntigua)
             .datos,
         {u"socio", u"club", u"anilla", u"nreloj", u"desviacion1", u"desviacion2", u"palenv",
-         u"macom", u"Norva", u"pais", u"sordenada", u"sabcisa", u"rosor"});
+         u"macom", u"Norva", u"pais", u"sordenada", u"sabcisa", u"rosor", u"licreg", u"licnac"});
     return r;
 }
 
@@ -170,7 +170,7 @@ void grabarFilas(db::Database& pal, const OpcionesConcurso& o, Lectura& x) {
             continue;
         }
         anadirEncestada(pal, f,
-                        {codigo, socio->licencia, club, anilla, nasofe, edad, rosor,
+                        {codigo, anilla, club, nasofe, edad, rosor, *socio,
                          f.number(u"sordenada"_s), f.number(u"sabcisa"_s)});
         x.omitidas.grabada();
     }
@@ -319,9 +319,7 @@ void grabarFilasLlegadas(db::Database& pal, const OpcionesConcurso& o, Lectura& 
             x.omitidas.omitida(escrita, leidaFichero, *fuera);
             continue;
         }
-        // The row's own licences; the member's where the file leaves them blank.
-        const QString licreg = f.text(u"licreg"_s).trimmed(),
-                      licnac = f.text(u"licnac"_s).trimmed();
+        const LicenciasFila licencias = licenciasDeFila(f, *socio);
         const LlegadaFichero llegada =
             llegadaFichero(f.text(u"comprobacion"_s), f.text(u"dia"_s), f.number(u"tireal"_s),
                            f.number(u"velocidad"_s), dias);
@@ -358,8 +356,8 @@ void grabarFilasLlegadas(db::Database& pal, const OpcionesConcurso& o, Lectura& 
              f.value(u"sordenada"_s),
              f.value(u"sabcisa"_s),
              f.text(u"apertura"_s),
-             licnac.isEmpty() ? socio->licnac : licnac,
-             licreg.isEmpty() ? socio->licreg : licreg,
+             licencias.licnac,
+             licencias.licreg,
              conDesigc ? f.text(u"desigc"_s) : QString(),
              f.text(u"rosor"_s),
              fila});

@@ -3,6 +3,7 @@
 #include "common/anillas/Anillas.h"
 #include "exchange/common/Licencias.h"
 #include "exchange/formatos/FicheroConcurso.h"
+#include "exchange/importacion/FilasImportadas.h"
 #include "platform/text/RecordReader.h"
 #include "platform/vb/Numbers.h"
 #include "races/flight/TiempoVuelo.h"
@@ -210,6 +211,14 @@ std::optional<SocioFila> socioDeFila(db::Database& pal, const QString& escrita,
     return std::nullopt;
 }
 
+LicenciasFila licenciasDeFila(const text::Record& f, const SocioFila& socio) {
+    const auto propia = [&](const QString& campo, const QString& delSocio) {
+        const QString t = f.has(campo) ? f.text(campo).trimmed() : QString();
+        return t.isEmpty() ? delSocio : t;
+    };
+    return {propia(u"licreg"_s, socio.licreg), propia(u"licnac"_s, socio.licnac)};
+}
+
 QString enFormas(const QString& campo, const QStringList& formas) {
     return campo + u" in ("_s + QStringList(formas.size(), u"?"_s).join(u", "_s) + u')';
 }
@@ -310,15 +319,34 @@ void anadirPalclub(db::Database& pal, const text::Record& p) {
 }
 
 void anadirEncestada(db::Database& pal, const text::Record& f, const FilaEncestada& e) {
-    pal.execute(u"insert into coldeta (codigo, socio, club, anilla, comprobacion, nreloj, "
-                u"dia, desviacion1, desviacion2, distancia, tireal, velocidad, palenv, "
-                u"palreg, macom, Norva, nasofe, adujov, pais, rosor, ordenadas, abcisas) "
-                u"values (?, ?, ?, ?, '', ?, '', ?, ?, 0, 0, 0, ?, 10, ?, ?, ?, ?, ?, ?, ?, "
-                u"?)"_s,
-                {e.codigo, e.socio, e.club, e.anilla, f.text(u"nreloj"_s),
-                 f.number(u"desviacion1"_s), f.number(u"desviacion2"_s), f.integer(u"palenv"_s),
-                 f.text(u"macom"_s), f.text(u"Norva"_s), e.nasofe, e.adujov, f.text(u"pais"_s),
-                 e.rosor, e.ordenadas, e.abcisas});
+    const LicenciasFila licencias = licenciasDeFila(f, e.socio);
+    Fila c;
+    c.linea = f.lineNumber();
+    c.poner(u"codigo"_s, e.codigo);
+    c.poner(u"socio"_s, e.socio.licencia);
+    c.poner(u"club"_s, e.club);
+    c.poner(u"anilla"_s, e.anilla);
+    c.poner(u"comprobacion"_s, QString());
+    c.poner(u"nreloj"_s, f.text(u"nreloj"_s));
+    c.poner(u"dia"_s, QString());
+    c.poner(u"desviacion1"_s, f.number(u"desviacion1"_s));
+    c.poner(u"desviacion2"_s, f.number(u"desviacion2"_s));
+    c.poner(u"distancia"_s, 0.0);
+    c.poner(u"tireal"_s, 0.0);
+    c.poner(u"velocidad"_s, 0.0);
+    c.poner(u"palenv"_s, f.integer(u"palenv"_s));
+    c.poner(u"palreg"_s, 10);
+    c.poner(u"macom"_s, f.text(u"macom"_s));
+    c.poner(u"Norva"_s, f.text(u"Norva"_s));
+    c.poner(u"nasofe"_s, e.nasofe);
+    c.poner(u"adujov"_s, e.adujov);
+    c.poner(u"pais"_s, f.text(u"pais"_s));
+    c.poner(u"rosor"_s, e.rosor);
+    c.poner(u"ordenadas"_s, e.ordenadas);
+    c.poner(u"abcisas"_s, e.abcisas);
+    c.poner(u"licreg"_s, licencias.licreg);
+    c.poner(u"licnac"_s, licencias.licnac);
+    anadirFila(pal, u"coldeta"_s, c);
 }
 
 QString columnasFilaAnadida() {

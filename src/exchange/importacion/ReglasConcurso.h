@@ -99,6 +99,13 @@ std::optional<SocioFila> socioDeFila(db::Database& pal, const QString& escrita,
                                      core::Instalacion instalacion, const QString& tipoClub,
                                      const QString* club = nullptr);
 
+// The licences a race row stores: the row's own (trimmed), the member's
+// where the row leaves one blank or its layout has none.
+struct LicenciasFila {
+    QString licreg, licnac;
+};
+LicenciasFila licenciasDeFila(const text::Record& f, const SocioFila& socio);
+
 // "<campo> in (?, ...)" over every stored form of a ring (anillas::FormasDeAnilla),
 // and those forms as its values.
 QString enFormas(const QString& campo, const QStringList& formas);
@@ -176,9 +183,10 @@ std::optional<double> distanciaDeFila(const text::Record& fila, const PuntoSuelt
 
 // A basketed pigeon's row, with no arrival yet: its clock, deviations,
 // count sent, marks and ring country as the file's row `f` reads them,
-// `palreg` 10, and the values given.
+// `palreg` 10, the licences of licenciasDeFila, and the values given.
 struct FilaEncestada {
-    QString codigo, socio, club, anilla, nasofe, adujov, rosor;
+    QString codigo, anilla, club, nasofe, adujov, rosor;
+    const SocioFila& socio;
     double ordenadas = 0, abcisas = 0;
 };
 void anadirEncestada(db::Database& pal, const text::Record& f, const FilaEncestada& e);

@@ -173,6 +173,9 @@ TEST_F(LoteConcurso, TheLicenceAsWrittenFirstAndTheRowsOwnLicences) {
         enceste(fichero(u"A12"_s, {pichon(u"B-12"_s, u"22-1"_s), pichon(u"B-735"_s, u"22-2"_s)}))
             .ok());
     EXPECT_EQ(filas(), (QStringList{u"A12|B-12|22-1"_s, u"A12|735|22-2"_s}));
+    // The basketing stores the member's licences where the row gives none.
+    EXPECT_EQ(lista(u"select socio, licreg, licnac from coldeta order by rowid"_s),
+              (QStringList{u"B-12|RB-12|NB-12"_s, u"735|R735|N735"_s}));
     LineaD propia = llegado(u"B-12"_s, u"22-1"_s, u" 1"_s);
     propia.licreg = u"R502628"_s;
     propia.licnac = u"N-1"_s;

@@ -299,6 +299,24 @@ TEST_F(ImportarEncesteTest, ABasketingAddsTheRaceItsClubsAndItsPigeonsOnce) {
     }
 }
 
+// The basketed rows keep the licences the file gives; a row that leaves
+// them blank takes its member's.
+TEST_F(ImportarEncesteTest, ABasketedRowKeepsItsOwnLicencesOrItsMembers) {
+    for (bool nuevas : {true, false}) {
+        SCOPED_TRACE(nuevas);
+        pal().execute(u"delete from coldeta"_s);
+        ASSERT_EQ(enceste({.filas = {lineaD({.anilla = u"24-1"_s,
+                                             .licreg = u"R502628"_s,
+                                             .licnac = u"N-77"_s},
+                                            nuevas),
+                                     lineaD({.anilla = u"24-2"_s}, nuevas)},
+                           .nuevas = nuevas}),
+                  QString());
+        EXPECT_EQ(lista(u"select anilla, socio, licreg, licnac from coldeta order by rowid"_s),
+                  (QStringList{u"24-1|735|R502628|N-77"_s, u"24-2|735|R735|"_s}));
+    }
+}
+
 TEST_F(ImportarEncesteTest, AStoredRaceKeepsItsValuesAndTakesThePigeons) {
     pal().execute(u"insert into concurso (cocodigo, conombre, cosuelta, coef) "
                   u"values ('A12', 'MIA', '08:00', 5)"_s);
