@@ -29,7 +29,9 @@ SalidaFichero::SalidaFichero(const fs::Files& files, const QString& destino,
     // stays inside one folder and never meets another export's file.
     const QString nombre =
         u"~tirsel-"_s + QUuid::createUuid().toString(QUuid::Id128).left(12) + u".tmp"_s;
-    temporal_ = files.resolve(rutaDestino(destino, rutaPrograma, nombre));
+    // A drive's folder inside the program folder is made here, as for any
+    // other file the program writes there.
+    temporal_ = files.forWriting(rutaDestino(destino, rutaPrograma, nombre));
     const QString carpeta =
         QDir::cleanPath(files.resolve(rutaDestino(destino, rutaPrograma, QString())));
     if (temporal_.isEmpty())
@@ -74,9 +76,10 @@ void SalidaFichero::terminar(const QString& ruta) {
 }
 
 bool sinDisco(const fs::Files& files, const QString& destino, const QString& rutaPrograma) {
-    if (files.resolve(rutaDestino(destino, rutaPrograma, u"x"_s)).isEmpty())
+    // A drive's folder inside the program folder is made on first use; one
+    // elsewhere that is not there (or cannot be made) holds no disc.
+    if (files.forWriting(rutaDestino(destino, rutaPrograma, u"x"_s)).isEmpty())
         return true;
-    // A drive whose folder is not there holds no disc.
     const bool unidad =
         destino.size() >= 2 && destino[0].isLetter() && destino[1] == u':' && destino != u"C:"_s;
     return unidad && !QFileInfo(files.resolve(destino.left(2) + u"\\x"_s)).absoluteDir().exists();

@@ -54,8 +54,9 @@ public:
 class SalidaFichero : public Salida {
 public:
     // `destino` and `rutaPrograma` as the window gives them ("C:" the program
-    // folder). ErrorCarpeta when no file can be made there; sinDisco() tells
-    // a drive the machine has no folder for.
+    // folder). A drive's folder inside the program folder is made on first
+    // use. ErrorCarpeta when no file can be made there; sinDisco() tells a
+    // drive the machine has no folder for.
     SalidaFichero(const fs::Files& files, const QString& destino, const QString& rutaPrograma);
     ~SalidaFichero() override;
     SalidaFichero(const SalidaFichero&) = delete;
@@ -74,7 +75,9 @@ private:
 };
 
 // Whether the destination's drive has no folder on this machine (a drive
-// without a disc): "Unidad A sin Disco".
+// without a disc): "Unidad A sin Disco". A drive mapped to a folder inside
+// the program folder has its folder made here instead; only one that cannot
+// be made, or one elsewhere that is not there, holds no disc.
 bool sinDisco(const fs::Files& files, const QString& destino, const QString& rutaPrograma);
 inline constexpr char16_t kSinDisco[] = u"Unidad A sin Disco";
 

@@ -1,6 +1,7 @@
 #include "exchange/export/MclasFE.h"
 #include "exchange/export/Mconsoc.h"
 
+#include "core/InstallSettings.h"
 #include "platform/text/TextFile.h"
 #include "platform/ui/ListView.h"
 #include "tests/exchange/export/ExportarFixture.h"
@@ -178,6 +179,27 @@ TEST_F(MclasFETest, AcceptPreviewsThenGrabarWritesTheSummaryFile) {
     EXPECT_TRUE(QDir(datos()).entryList({u"~*"_s}, QDir::Files | QDir::Hidden).isEmpty());
 }
 
+// A fresh program folder has no drive folders: each is made as a file is
+// first written to its drive.
+TEST_F(MclasFETest, AFreshInstallationWritesToEveryDriveOfItsOwn) {
+    const QString unidades = programFolder() + u"/unidades/"_s;
+    ASSERT_FALSE(QFileInfo::exists(unidades + u"C"_s));
+    abrir<exportar::MclasFE>();
+    teclear(c(u"Text1"_s), u"r1"_s);
+    c<QPushButton>(u"Command3"_s)->click();
+    EXPECT_EQ(c<QComboBox>(u"Combo1"_s)->currentText(), u"C:\\"_s);
+    pulsar(u"Command1"_s);
+    EXPECT_TRUE(QFile::exists(unidades + u"C/Nac15R1    .Txt"_s));
+    EXPECT_EQ(mensajes().last(), u"1 Archivos copiados"_s);
+
+    abrir<exportar::Mconsoc>();
+    teclear(c(u"Text4"_s), u"T"_s);
+    teclear(c(u"Text1"_s), u"r1"_s);
+    c<QComboBox>(u"Combo1"_s)->setCurrentText(u"E:"_s);
+    pulsar(u"Command1"_s);
+    EXPECT_TRUE(QFile::exists(unidades + u"E/ConcR1    Todos.Pal"_s));
+}
+
 TEST_F(MclasFETest, AnUnwritableFolderIsSaidAndTheWindowStaysUsable) {
     abrir<exportar::MclasFE>();
     teclear(c(u"Text1"_s), u"r1"_s);
@@ -262,6 +284,7 @@ TEST_F(MconsocTest, TheBoxesAndTheExportOfEveryMember) {
 }
 
 TEST_F(MconsocTest, ADriveWithoutItsDiscIsSaidAndNothingWritten) {
+    state().settings().setText(Setting::UnidadA, programFolder() + u"-SinDisco"_s);
     abrir<exportar::Mconsoc>();
     teclear(c(u"Text4"_s), u"T"_s);
     teclear(c(u"Text1"_s), u"r1"_s);

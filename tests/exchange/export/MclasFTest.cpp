@@ -1,5 +1,6 @@
 #include "exchange/export/MclasF.h"
 
+#include "core/InstallSettings.h"
 #include "platform/text/TextFile.h"
 #include "platform/ui/ListView.h"
 #include "tests/exchange/export/ExportarFixture.h"
@@ -203,8 +204,10 @@ TEST_F(MclasFTest, GrabarWritesTheFileOnceAsked) {
     grabar();
     EXPECT_EQ(text::readLines(datos() + u"AConcR1   12  .Tir"_s).value(0).size(), 139);
 
-    // Drive A: is announced first; a drive without its disc stops there,
-    // before the question, and takes the focus back to the race box.
+    // Drive A: is announced first; a drive without its disc (a folder
+    // outside the program folder that is not there) stops there, before the
+    // question, and takes the focus back to the race box.
+    state().settings().setText(Setting::UnidadA, programFolder() + u"-SinDisco"_s);
     c<QPushButton>(u"Command1"_s)->setEnabled(true);
     c<QComboBox>(u"Combo1"_s)->setCurrentText(u"A:"_s);
     dialogs().expectMessage(u"Ponga un Disco en la Unidad A"_s).title(u"Aviso"_s);
@@ -212,6 +215,17 @@ TEST_F(MclasFTest, GrabarWritesTheFileOnceAsked) {
     c<QPushButton>(u"Command1"_s)->click();
     QCoreApplication::processEvents();
     EXPECT_EQ(QApplication::focusWidget(), c(u"Text1"_s));
+}
+
+TEST_F(MclasFTest, AFreshInstallationWritesToTheDefaultDrive) {
+    const QString carpeta = programFolder() + u"/unidades/C/"_s;
+    ASSERT_FALSE(QFileInfo::exists(carpeta));
+    abrir();
+    EXPECT_EQ(c<QComboBox>(u"Combo1"_s)->currentText(), u"C:\\"_s);
+    carrera(u"R1"_s);
+    grabar();
+    EXPECT_TRUE(QFile::exists(carpeta + u"AConcR1    12  .Tir"_s));
+    EXPECT_EQ(c(u"Text3"_s)->text(), u"Proceso Terminado"_s);
 }
 
 TEST_F(MclasFTest, TheFrameTheFoldersTheStatusAndTheRaceLookup) {
