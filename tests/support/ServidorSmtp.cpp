@@ -15,11 +15,20 @@ namespace pruebas {
 namespace {
 
 const char* const kGuion = R"PY(
-import asyncio, json, ssl, subprocess, sys, email, email.header, email.policy
+import asyncio, json, os, ssl, subprocess, sys, email, email.header, email.policy
 from aiosmtpd.smtp import SMTP, AuthResult, LoginPassword
 
 carpeta, usuario, clave = sys.argv[1], sys.argv[2].encode(), sys.argv[3].encode()
-rechazados = set(sys.argv[4:])
+puerto = int(sys.argv[4])
+rechazados = set(sys.argv[5:])
+
+def modo():
+    try:
+        with open(carpeta + "/modo", encoding="utf-8") as f:
+            return f.read().strip()
+    except FileNotFoundError:
+        return ""
+
 subprocess.run(["openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes",
                 "-keyout", carpeta + "/clave.pem", "-out", carpeta + "/cert.pem", "-days", "2",
                 "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1"],
@@ -34,6 +43,8 @@ def autenticar(server, session, envelope, mechanism, auth_data):
 
 class Buzon:
     async def handle_RCPT(self, server, session, envelope, address, rcpt_options):
+        if modo() == "ocupado":
+            return "451 4.3.0 Temporary local problem, try again later"
         if address in rechazados:
             return "550 5.1.1 <" + address + ">: Recipient address rejected: User unknown here"
         envelope.rcpt_tos.append(address)
@@ -54,6 +65,9 @@ class Buzon:
         }
         with open(carpeta + "/mensajes.jsonl", "a", encoding="utf-8") as f:
             f.write(json.dumps(fila) + "\n")
+        if modo() == "corta":
+            os.remove(carpeta + "/modo")
+            server.transport.abort()
         return "250 Message accepted for delivery"
 
 async def principal():
@@ -61,7 +75,7 @@ async def principal():
     servidor = await bucle.create_server(
         lambda: SMTP(Buzon(), hostname="127.0.0.1", tls_context=contexto,
                      authenticator=autenticar, auth_required=True, auth_require_tls=True),
-        "127.0.0.1", 0)
+        "127.0.0.1", puerto)
     print("PUERTO", servidor.sockets[0].getsockname()[1], flush=True)
     await servidor.serve_forever()
 
@@ -71,11 +85,12 @@ asyncio.run(principal())
 } // namespace
 
 ServidorSmtp::ServidorSmtp(const QString& usuario, const QString& clave,
-                           const QStringList& rechazados)
+                           const QStringList& rechazados, int puerto)
     : proceso_(std::make_unique<QProcess>()) {
     proceso_->setProcessChannelMode(QProcess::SeparateChannels);
     proceso_->start(u"/usr/bin/python3"_s,
-                    QStringList{u"-c"_s, QString::fromUtf8(kGuion), dir_.path(), usuario, clave} +
+                    QStringList{u"-c"_s, QString::fromUtf8(kGuion), dir_.path(), usuario, clave,
+                                QString::number(puerto)} +
                         rechazados);
     while (puerto_ == 0 && (proceso_->canReadLine() || proceso_->waitForReadyRead(20000))) {
         while (proceso_->canReadLine()) {
@@ -102,6 +117,18 @@ QString ServidorSmtp::servidor() const {
 
 QString ServidorSmtp::autoridad() const {
     return dir_.filePath(u"cert.pem"_s);
+}
+
+void ServidorSmtp::setModo(Modo m) {
+    QFile f(dir_.filePath(u"modo"_s));
+    if (m == Modo::Normal) {
+        f.remove();
+        return;
+    }
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        f.write(m == Modo::Ocupado ? "ocupado" : "corta") < 0) {
+        throw std::runtime_error("the test mail server's mode could not be set");
+    }
 }
 
 QList<ServidorSmtp::Mensaje> ServidorSmtp::mensajes() const {

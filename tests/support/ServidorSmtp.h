@@ -4,7 +4,8 @@
 // mail (python3-aiosmtpd): it offers STARTTLS with a certificate of its own
 // for 127.0.0.1, wants the log-in over TLS with the user and password it is
 // given, refuses the recipients it is told to, and keeps every message it
-// accepts, already taken apart.
+// accepts, already taken apart. It can be told to answer for now only, or to
+// take the next message and cut the line before its reply.
 
 #include <QList>
 #include <QString>
@@ -29,7 +30,16 @@ public:
         QByteArray crudo; // the message as received
     };
 
-    ServidorSmtp(const QString& usuario, const QString& clave, const QStringList& rechazados = {});
+    enum class Modo {
+        Normal,
+        Ocupado,        // "451" to every recipient
+        CortaTrasTexto, // keeps the next message, cuts the line before the reply, then Normal
+    };
+
+    // On `puerto` when given (a port nobody listens on, as a server that
+    // comes up late), else on a free one.
+    ServidorSmtp(const QString& usuario, const QString& clave, const QStringList& rechazados = {},
+                 int puerto = 0);
     ~ServidorSmtp();
     ServidorSmtp(const ServidorSmtp&) = delete;
     ServidorSmtp& operator=(const ServidorSmtp&) = delete;
@@ -39,6 +49,7 @@ public:
     // The certificate to trust for it.
     QString autoridad() const;
     QList<Mensaje> mensajes() const;
+    void setModo(Modo m);
 
 private:
     QTemporaryDir dir_;

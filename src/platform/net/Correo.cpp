@@ -12,6 +12,7 @@
 #include <cstring>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -135,14 +136,47 @@ struct Avisos {
     std::function<void(const QString&)> estado;
 };
 
+// What the session was at: the command the server's reply answers.
+enum class Etapa {
+    Sesion,       // the greeting, EHLO, STARTTLS
+    Cuenta,       // the log-in
+    Remitente,    // MAIL FROM
+    Destinatario, // RCPT TO
+    Texto,        // DATA and the text's end
+};
+
 struct Intento {
     QByteArray mensaje;
     qsizetype leido = 0;
     bool datos = false; // the library began to send the text
-    QByteArray rechazo; // the server's last reply that refused something
+    Etapa etapa = Etapa::Sesion;
+    QByteArray rechazo;                 // the server's last reply that refused something
+    Etapa etapaRechazo = Etapa::Sesion; // what it refused
     int porcentaje = -1;
     const Avisos* avisos = nullptr;
 };
+
+// The stage a command the library sends opens; only its verb is looked at,
+// the rest may carry the log-in.
+std::optional<Etapa> etapaDeOrden(const QByteArray& linea) {
+    const QByteArray verbo = linea.left(linea.indexOf(' ')).trimmed().toUpper();
+    if (verbo == "AUTH") {
+        return Etapa::Cuenta;
+    }
+    if (verbo == "MAIL") {
+        return Etapa::Remitente;
+    }
+    if (verbo == "RCPT") {
+        return Etapa::Destinatario;
+    }
+    if (verbo == "DATA") {
+        return Etapa::Texto;
+    }
+    if (verbo == "EHLO" || verbo == "HELO" || verbo == "STARTTLS") {
+        return Etapa::Sesion;
+    }
+    return std::nullopt; // the log-in's own lines, QUIT
+}
 
 size_t leer(char* destino, size_t tam, size_t n, void* p) {
     auto* i = static_cast<Intento*>(p);
@@ -155,16 +189,24 @@ size_t leer(char* destino, size_t tam, size_t n, void* p) {
 }
 
 int depurar(CURL*, curl_infotype tipo, char* datos, size_t n, void* p) {
-    // Only the server's replies: what the program sends carries the log-in.
+    auto* i = static_cast<Intento*>(p);
+    const QByteArray lineas(datos, static_cast<qsizetype>(n));
+    // What the program sends carries the log-in: it only moves the stage.
+    if (tipo == CURLINFO_HEADER_OUT) {
+        if (const std::optional<Etapa> e = etapaDeOrden(lineas)) {
+            i->etapa = *e;
+        }
+        return 0;
+    }
     if (tipo != CURLINFO_HEADER_IN) {
         return 0;
     }
-    auto* i = static_cast<Intento*>(p);
-    for (const QByteArray& linea : QByteArray(datos, static_cast<qsizetype>(n)).split('\n')) {
+    for (const QByteArray& linea : lineas.split('\n')) {
         const QByteArray l = linea.trimmed();
         if (!l.isEmpty()) {
             if (l.size() >= 3 && (l[0] == '4' || l[0] == '5')) {
                 i->rechazo = l;
+                i->etapaRechazo = i->etapa;
             }
             i->avisos->estado(QString::fromUtf8(l));
         }
@@ -201,6 +243,26 @@ QString explicar(CURLcode e, int segundos) {
     default:
         return falloConexion(e);
     }
+}
+
+// What a failed try means for the message.
+Desenlace desenlaceDe(CURLcode e, const Intento& i) {
+    if (i.rechazo.startsWith('4')) {
+        return Desenlace::Espera;
+    }
+    if (i.rechazo.startsWith('5')) {
+        return i.etapaRechazo == Etapa::Destinatario || i.etapaRechazo == Etapa::Texto
+                   ? Desenlace::Rechazado
+                   : Desenlace::CuentaRechazada;
+    }
+    if (e == CURLE_LOGIN_DENIED) {
+        return Desenlace::CuentaRechazada;
+    }
+    // Without the text's end the server cannot have taken the message.
+    if (i.datos && i.leido == i.mensaje.size()) {
+        return Desenlace::SinConfirmacion;
+    }
+    return Desenlace::Espera;
 }
 
 struct Opciones {
@@ -259,10 +321,17 @@ ResultadoCorreo transferir(const Correo& c, const Opciones& o, const Avisos& avi
     ResultadoCorreo r;
     const Destino d = destino(c.servidor);
     if (!d.valido) {
+        r.desenlace = Desenlace::CuentaRechazada;
         r.explicacion = u"el servidor de correo no es válido"_s;
         return r;
     }
-    if (!direccionValida(c.remitente.trimmed()) || !direccionValida(c.destinatario.trimmed())) {
+    if (!direccionValida(c.remitente.trimmed())) {
+        r.desenlace = Desenlace::CuentaRechazada;
+        r.explicacion = u"la dirección del remitente no es válida"_s;
+        return r;
+    }
+    if (!direccionValida(c.destinatario.trimmed())) {
+        r.desenlace = Desenlace::Rechazado;
         r.explicacion = u"la dirección de correo no es válida"_s;
         return r;
     }
@@ -274,14 +343,14 @@ ResultadoCorreo transferir(const Correo& c, const Opciones& o, const Avisos& avi
         avisos.estado(u"Conectando con "_s + QString::fromLatin1(d.url.mid(7)));
         const CURLcode e = probar(c, d, o, intento);
         if (e == CURLE_OK) {
-            r.enviado = true;
+            r.desenlace = Desenlace::Enviado;
             r.explicacion.clear();
             return r;
         }
+        r.desenlace = desenlaceDe(e, intento);
         r.explicacion = intento.rechazo.isEmpty() ? explicar(e, o.segundos)
                                                   : QString::fromUtf8(intento.rechazo);
-        r.reintentable = !intento.datos && !intento.rechazo.startsWith('5');
-        if (intento.datos || intento.rechazo.startsWith('5') || n == kIntentos) {
+        if (r.desenlace != Desenlace::Espera || intento.datos || n == kIntentos) {
             break;
         }
         avisos.estado(u"Nuevo intento en %1 segundos"_s.arg(o.espera));
@@ -293,7 +362,14 @@ ResultadoCorreo transferir(const Correo& c, const Opciones& o, const Avisos& avi
 } // namespace
 
 QString ResultadoCorreo::texto() const {
-    return enviado ? u"Enviado Correctamente"_s : u"Fallo:"_s + explicacion;
+    switch (desenlace) {
+    case Desenlace::Enviado:
+        return u"Enviado Correctamente"_s;
+    case Desenlace::SinConfirmacion:
+        return u"Enviado, sin confirmación del servidor"_s;
+    default:
+        return u"Fallo:"_s + explicacion;
+    }
 }
 
 QByteArray mensajeCorreo(const Correo& c) {
@@ -356,8 +432,10 @@ ResultadoCorreo EnvioCorreo::enviar(const Correo& c) {
             enCurso, [&] { r = transferir(c, o, avisos); }, entregar)) {
         r.explicacion = u"ya hay un envío de correo en curso"_s;
     }
-    if (r.enviado) {
+    if (r.enviado()) {
         emit enviado();
+    } else if (r.desenlace == Desenlace::SinConfirmacion) {
+        emit sinConfirmacion();
     } else {
         emit fallo(r.explicacion);
     }

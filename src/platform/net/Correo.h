@@ -7,9 +7,10 @@
 // password goes to the library as an option only: no address, status line
 // or message of this layer ever shows it.
 //
-// A message has 30 seconds. A failure before the message's text reached the
-// server is tried twice more, 2 seconds apart, unless the server refused it
-// for good (a 5xx reply); once the text was sent it is never sent again.
+// A message has 30 seconds. A failure before the message's text began to go
+// is tried twice more, 2 seconds apart, unless the server refused it for
+// good (a 5xx reply); once the text began to go it is not tried again here.
+// The outcome tells the caller whether the message may still go later.
 //
 // Called from the window's thread it keeps the program painting while it
 // waits, without taking keys or clicks, and reports as it goes through the
@@ -32,14 +33,26 @@ struct Correo {
     QDateTime fecha; // the Date header; now when not set
 };
 
-struct ResultadoCorreo {
-    bool enviado = false;
-    QString explicacion; // on a failure: the server's reply or what failed, in Spanish
-    // On a failure: nothing of the message reached the server and the server
-    // did not refuse it for good (no 5xx), so it may well go later.
-    bool reintentable = false;
+enum class Desenlace {
+    Enviado,         // the server took the message
+    SinConfirmacion, // its text went whole but the server's reply never came: it may
+                     // have arrived, so it must not go again
+    Espera,          // the server was not reached, answered for now only (4xx) or the
+                     // line broke before the text went whole: it may go later
+    Rechazado,       // the server refused this message for good (5xx to its
+                     // recipient or its text), or its recipient is no address
+    CuentaRechazada, // the server refused the account for good (5xx to the log-in,
+                     // the sender or the session), or the server or sender in the
+                     // settings is not valid: no message goes with these settings
+};
 
-    // "Enviado Correctamente", or "Fallo:" and the explanation.
+struct ResultadoCorreo {
+    Desenlace desenlace = Desenlace::Espera;
+    QString explicacion; // when not taken: the server's reply or what failed, in Spanish
+
+    bool enviado() const { return desenlace == Desenlace::Enviado; }
+    // "Enviado Correctamente", "Enviado, sin confirmación del servidor", or
+    // "Fallo:" and the explanation.
     QString texto() const;
 };
 
@@ -63,6 +76,7 @@ signals:
     void progreso(int porcentaje); // of the message's text sent
     void estado(const QString& linea);
     void enviado();
+    void sinConfirmacion(); // the text went, the server's reply did not come
     void fallo(const QString& explicacion);
 
 private:

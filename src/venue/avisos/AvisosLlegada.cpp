@@ -7,6 +7,7 @@
 #include "platform/net/Correo.h"
 #include "platform/vb/Numbers.h"
 
+#include <QCryptographicHash>
 #include <QHash>
 #include <QList>
 #include <QStringList>
@@ -23,18 +24,16 @@ namespace {
 struct Pendiente {
     QString anilla; // as stored: the row's key with the race
     QString licencia, orden, diall, llegada, correo;
-    int intentos = 0; // the passes that tried it already
 };
 
-const QString kIntento = QStringLiteral("Intento ");
-
-// The tries a pending row's fallo counts ("Intento 2: Fallo:..."), 0 for none.
-int intentosDe(const QString& fallo) {
-    if (!fallo.startsWith(kIntento)) {
-        return 0;
+// What stands for an account among the refused ones.
+QByteArray huellaCuenta(const net::Correo& c) {
+    QCryptographicHash h(QCryptographicHash::Sha256);
+    for (const QString* campo : {&c.servidor, &c.usuario, &c.clave, &c.remitente}) {
+        h.addData(campo->trimmed().toUtf8());
+        h.addData(QByteArrayView("\0", 1));
     }
-    const qsizetype dos = fallo.indexOf(u':');
-    return dos < 0 ? 0 : fallo.mid(kIntento.size(), dos - kIntento.size()).toInt();
+    return h.result();
 }
 
 // The owner's limit: none for "T" or a text without a leading number.
@@ -107,15 +106,15 @@ ResultadoAvisos pasoAvisos(db::Database& venue, const EntradaAvisos& e, const Ca
 
     QList<Pendiente> pendientes;
     {
-        db::Reader rs = venue.read(
-            u"select anilla, licencia, orden, diall, llegada, correo, fallo from pderoru "_s
-            u"where trim(codigo) = ? and trim(envio) = 'N' order by "_s +
-                (mega ? u"licencia, val(orden)"_s : u"anilla"_s),
-            {codigo});
+        db::Reader rs =
+            venue.read(u"select anilla, licencia, orden, diall, llegada, correo from pderoru "_s
+                       u"where trim(codigo) = ? and trim(envio) = 'N' order by "_s +
+                           (mega ? u"licencia, val(orden)"_s : u"anilla"_s),
+                       {codigo});
         while (rs.next()) {
             pendientes.append({rs.text(u"anilla"_s), rs.text(u"licencia"_s), rs.text(u"orden"_s),
                                rs.text(u"diall"_s), rs.text(u"llegada"_s),
-                               rs.text(u"correo"_s).trimmed(), intentosDe(rs.text(u"fallo"_s))});
+                               rs.text(u"correo"_s).trimmed()});
         }
     }
     if (pendientes.isEmpty()) {
@@ -159,6 +158,19 @@ ResultadoAvisos pasoAvisos(db::Database& venue, const EntradaAvisos& e, const Ca
             }
             continue;
         }
+        net::Correo c;
+        c.servidor = sms ? a.serversms : a.server;
+        c.usuario = sms ? a.usuariosms : a.usuario;
+        c.clave = sms ? a.passsms : a.pass;
+        c.remitente = sms ? a.desms : a.de;
+        c.nombreRemitente = a.ede.trimmed();
+        c.destinatario = sms ? p.correo + u'@' + e.dominioSms.trimmed() : p.correo;
+        c.asunto = a.asunto;
+        c.cuerpo = textoAviso(p.anilla, p.orden, p.diall, p.llegada);
+        const QByteArray cuenta = huellaCuenta(c);
+        if (cartero.cuentasRechazadas && cartero.cuentasRechazadas->contains(cuenta)) {
+            continue;
+        }
         if (limite) {
             int& n = avisados[p.licencia.trimmed()];
             if (n >= *limite) {
@@ -173,42 +185,41 @@ ResultadoAvisos pasoAvisos(db::Database& venue, const EntradaAvisos& e, const Ca
                           {codigo, p.anilla}) != 1) {
             continue;
         }
-        net::Correo c;
-        c.servidor = sms ? a.serversms : a.server;
-        c.usuario = sms ? a.usuariosms : a.usuario;
-        c.clave = sms ? a.passsms : a.pass;
-        c.remitente = sms ? a.desms : a.de;
-        c.nombreRemitente = a.ede.trimmed();
-        c.destinatario = sms ? p.correo + u'@' + e.dominioSms.trimmed() : p.correo;
-        c.asunto = a.asunto;
-        c.cuerpo = textoAviso(p.anilla, p.orden, p.diall, p.llegada);
         if (cartero.antesDeEnviar) {
             cartero.antesDeEnviar();
         }
         const net::ResultadoCorreo enviado = cartero.enviar(c);
         ++r.enviados;
-        const int intentos = p.intentos + 1;
-        if (!enviado.enviado && enviado.reintentable && intentos < kIntentosAviso) {
-            // The server could not take it now: pending again, and the rest
-            // of the pass waits for the next one rather than fail alike.
-            venue.execute(
-                u"update pderoru set envio = 'N', fallo = ? "_s
-                u"where trim(codigo) = ? and anilla = ? and trim(envio) = 'E'"_s,
-                {QString(kIntento + QString::number(intentos) + u": "_s + enviado.texto()).left(50),
-                 codigo, p.anilla});
-            estado(u"No se ha enviado el aviso de la paloma %1 (%2); se intentará de nuevo en "
-                   u"el próximo pase"_s.arg(p.anilla.trimmed(), enviado.explicacion));
+        const QString fallo = enviado.texto().left(50);
+        const net::Desenlace d = enviado.desenlace;
+        if (d == net::Desenlace::Espera || d == net::Desenlace::CuentaRechazada) {
+            // Not this notice's fault: pending again, and the rest of the
+            // pass waits rather than fail alike.
+            venue.execute(u"update pderoru set envio = 'N', fallo = ? "_s
+                          u"where trim(codigo) = ? and anilla = ? and trim(envio) = 'E'"_s,
+                          {fallo, codigo, p.anilla});
+            if (d == net::Desenlace::Espera) {
+                estado(u"No se ha enviado el aviso de la paloma %1 (%2); se intentará de nuevo "
+                       u"en el próximo pase"_s.arg(p.anilla.trimmed(), enviado.explicacion));
+            } else {
+                if (cartero.cuentasRechazadas) {
+                    cartero.cuentasRechazadas->insert(cuenta);
+                }
+                estado(u"No se envían los avisos: el servidor ha rechazado la cuenta de %1 "
+                       u"(%2); se enviarán cuando se cambie la configuración"_s.arg(
+                           sms ? u"SMS"_s : u"correo"_s, enviado.explicacion));
+            }
             break;
         }
-        if (!enviado.enviado && enviado.reintentable) {
-            estado(u"No se ha enviado el aviso de la paloma %1 tras %2 intentos: %3"_s.arg(
-                p.anilla.trimmed(), QString::number(intentos), enviado.explicacion));
+        if (d == net::Desenlace::Rechazado) {
+            estado(u"No se ha enviado el aviso de la paloma %1: %2"_s.arg(p.anilla.trimmed(),
+                                                                          enviado.explicacion));
         }
         // The outcome, also over the mark of another copy that took the
         // claim for one of a pass that died.
         venue.execute(u"update pderoru set envio = 'S', fallo = ? where trim(codigo) = ? "_s
                       u"and anilla = ? and (trim(envio) = 'E' or fallo = ?)"_s,
-                      {enviado.texto().left(50), codigo, p.anilla, kAvisoInterrumpido});
+                      {fallo, codigo, p.anilla, kAvisoInterrumpido});
     }
     return r;
 }

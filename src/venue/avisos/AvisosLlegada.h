@@ -15,6 +15,8 @@
 
 #include "venue/common/BaseColombodromo.h"
 
+#include <QByteArray>
+#include <QSet>
 #include <QString>
 
 #include <functional>
@@ -38,8 +40,6 @@ QString textoAviso(const QString& anilla, const QString& orden, const QString& d
 inline const QString kAvisoInterrumpido = QStringLiteral("Fallo:Envío interrumpido");
 inline const QString kAvisoSinDireccion = QStringLiteral("Fallo:Sin dirección");
 inline const QString kAvisoLimite = QStringLiteral("No enviado: límite por socio");
-// The passes a notice is tried at before it is given up.
-inline constexpr int kIntentosAviso = 3;
 
 struct EntradaAvisos {
     Ventana ventana = Ventana::Deroru;
@@ -56,6 +56,10 @@ struct Cartero {
     std::function<net::ResultadoCorreo(const net::Correo&)> enviar;
     std::function<void()> antesDeEnviar;
     std::function<void(const QString&)> estado;
+    // The mail accounts (server, user, password and sender) the server
+    // refused for good, kept by the window across its passes; none kept
+    // when null.
+    QSet<QByteArray>* cuentasRechazadas = nullptr;
 };
 
 struct ResultadoAvisos {
@@ -72,11 +76,20 @@ struct ResultadoAvisos {
 // an address ends "S" with "Fallo:Sin dirección" on its own. In the Mega
 // window an address of digits is an SMS, sent with the SMS settings to
 // <number>@<dominioSms>; while the domain or those settings are missing
-// such rows wait. A notice that could not be handed to the server (it is
-// down, or answered for now only) stays pending with "Intento <n>: " and the
-// failure in fallo, and the pass sends no more; it is tried again at the next
-// passes, and after kIntentosAviso tries it ends "S" with its failure, told in
-// the status. Raises db::Error when the venue file refuses a change.
+// such rows wait.
+//
+// The server's answer decides what becomes of a notice. Taken, or its text
+// gone whole with the reply lost: it ends "S" ("Enviado Correctamente",
+// "Enviado, sin confirmación del servidor") and never goes again. Refused
+// for good for its address or text: it ends "S" with the server's words,
+// told in the status, and the rest go on. Server not reached, a refusal for
+// now (4xx), the line cut before the text went whole: it stays pending with
+// the failure in fallo, told in the status, and the pass sends no more; the
+// notices wait in order, however many passes it takes. The account refused
+// for good (the log-in, the sender, the server or sender not valid): the
+// pass sends no more, the status tells it once, and the notices of that
+// account stay pending while it is kept in cuentasRechazadas, that is until
+// the settings change. Raises db::Error when the venue file refuses a change.
 ResultadoAvisos pasoAvisos(db::Database& venue, const EntradaAvisos& e, const Cartero& cartero);
 
 // The step of a live pass over the window's venue file (dbColombodromo),

@@ -23,6 +23,10 @@ EnvioCorreo::EnvioCorreo(Ventana v, QWidget* ventana, QGroupBox* Frame17, QListW
         efallo_ = u"Enviado Correctamente"_s;
         lblprogress_->clear();
     });
+    connect(correo_, &net::EnvioCorreo::sinConfirmacion, this, [this] {
+        efallo_ = u"Enviado, sin confirmación del servidor"_s;
+        lblprogress_->clear();
+    });
     connect(correo_, &net::EnvioCorreo::fallo, this, [this](const QString& por) {
         efallo_ = u"Fallo:"_s + por;
         lblprogress_->clear();
@@ -55,6 +59,7 @@ Cartero EnvioCorreo::cartero() {
         c.antesDeEnviar = [this] { MostrarEnvioCorreo(); };
     }
     c.estado = [this](const QString& t) { linea(t); };
+    c.cuentasRechazadas = &cuentasRechazadas_;
     return c;
 }
 

@@ -8,7 +8,9 @@
 
 #include "venue/avisos/AvisosLlegada.h"
 
+#include <QByteArray>
 #include <QObject>
+#include <QSet>
 #include <QString>
 
 class QGroupBox;
@@ -40,7 +42,8 @@ public:
     // pointer back.
     void terminar(const ResultadoAvisos& r);
 
-    // "Enviado Correctamente" or "Fallo:" and why, of the last message.
+    // "Enviado Correctamente", "Enviado, sin confirmación del servidor" or
+    // "Fallo:" and why, of the last message.
     const QString& efallo() const { return efallo_; }
     net::EnvioCorreo& correo() { return *correo_; }
 
@@ -54,6 +57,7 @@ private:
     QLabel* lblprogress_;
     net::EnvioCorreo* correo_;
     QString efallo_;
+    QSet<QByteArray> cuentasRechazadas_; // for the window's life
 };
 
 } // namespace colombodromo

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -48,7 +50,7 @@ TEST(Correo, GoesOverStartTlsWithTheLogInAndItsHeaders) {
     Escucha e(envio);
     const net::ResultadoCorreo r =
         envio.enviar(correo(servidor.servidor(), u"socio@example.org"_s));
-    EXPECT_TRUE(r.enviado) << r.explicacion.toStdString();
+    EXPECT_TRUE(r.enviado()) << r.explicacion.toStdString();
     EXPECT_EQ(r.texto(), u"Enviado Correctamente"_s);
     EXPECT_EQ(e.enviado.count(), 1);
     EXPECT_EQ(e.fallo.count(), 0);
@@ -78,36 +80,45 @@ TEST(Correo, GoesOverStartTlsWithTheLogInAndItsHeaders) {
 }
 
 TEST(Correo, ExplainsAFailureByTheServersReplyOrWhatFailed) {
+    using net::Desenlace;
+    using Modo = pruebas::ServidorSmtp::Modo;
     pruebas::ServidorSmtp servidor(u"venue"_s, kClave, {u"nadie@example.org"_s});
     const QString cerrado = u"127.0.0.1:"_s + QString::number(pruebas::puertoCerrado());
+    const auto con = [&](const std::function<void(net::Correo&)>& cambio) {
+        net::Correo c = correo(servidor.servidor(), u"socio@example.org"_s);
+        cambio(c);
+        return c;
+    };
     const struct {
         const char* caso;
         net::Correo correo;
         bool confiar;
+        Modo modo;
         QString explicacion; // its beginning
         int intentos;
-        bool reintentable; // may go at a later try: nothing sent, no 5xx
+        Desenlace desenlace;
     } casos[] = {
         {"refused recipient", correo(servidor.servidor(), u"nadie@example.org"_s), true,
-         u"550 5.1.1 <nadie@example.org>: Recipient address rejected"_s, 1, false},
-        {"bad password",
-         [&] {
-             net::Correo c = correo(servidor.servidor(), u"socio@example.org"_s);
-             c.clave = u"mala"_s;
-             return c;
-         }(),
-         true, u"535 "_s, 1, false},
+         Modo::Normal, u"550 5.1.1 <nadie@example.org>: Recipient address rejected"_s, 1,
+         Desenlace::Rechazado},
+        {"bad password", con([](net::Correo& c) { c.clave = u"mala"_s; }), true, Modo::Normal,
+         u"535 "_s, 1, Desenlace::CuentaRechazada},
+        {"busy for now", correo(servidor.servidor(), u"socio@example.org"_s), true, Modo::Ocupado,
+         u"451 4.3.0 Temporary local problem"_s, 3, Desenlace::Espera},
         {"certificate not trusted", correo(servidor.servidor(), u"socio@example.org"_s), false,
-         u"el certificado del servidor no es válido"_s, 3, true},
-        {"nobody listening", correo(cerrado, u"socio@example.org"_s), true,
-         u"no se pudo conectar con el servidor"_s, 3, true},
-        {"no host", correo(u":25"_s, u"socio@example.org"_s), true,
-         u"el servidor de correo no es válido"_s, 0, false},
+         Modo::Normal, u"el certificado del servidor no es válido"_s, 3, Desenlace::Espera},
+        {"nobody listening", correo(cerrado, u"socio@example.org"_s), true, Modo::Normal,
+         u"no se pudo conectar con el servidor"_s, 3, Desenlace::Espera},
+        {"no host", correo(u":25"_s, u"socio@example.org"_s), true, Modo::Normal,
+         u"el servidor de correo no es válido"_s, 0, Desenlace::CuentaRechazada},
+        {"sender with a blank", con([](net::Correo& c) { c.remitente = u"avisos @x.es"_s; }), true,
+         Modo::Normal, u"la dirección del remitente no es válida"_s, 0, Desenlace::CuentaRechazada},
         {"address with a line break", correo(servidor.servidor(), u"a@b.es\r\nRCPT TO:<x@y>"_s),
-         true, u"la dirección de correo no es válida"_s, 0, false},
+         true, Modo::Normal, u"la dirección de correo no es válida"_s, 0, Desenlace::Rechazado},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
+        servidor.setModo(c.modo);
         net::EnvioCorreo envio;
         envio.setPlazos(5, 0);
         if (c.confiar) {
@@ -115,10 +126,10 @@ TEST(Correo, ExplainsAFailureByTheServersReplyOrWhatFailed) {
         }
         Escucha e(envio);
         const net::ResultadoCorreo r = envio.enviar(c.correo);
-        EXPECT_FALSE(r.enviado);
+        EXPECT_FALSE(r.enviado());
         EXPECT_TRUE(r.explicacion.startsWith(c.explicacion)) << r.explicacion.toStdString();
         EXPECT_EQ(r.texto(), u"Fallo:"_s + r.explicacion);
-        EXPECT_EQ(r.reintentable, c.reintentable);
+        EXPECT_EQ(r.desenlace, c.desenlace);
         ASSERT_EQ(e.fallo.count(), 1);
         EXPECT_EQ(e.fallo.at(0).at(0).toString(), r.explicacion);
         EXPECT_EQ(e.lineas().filter(u"Conectando con "_s).size(), c.intentos);
@@ -128,6 +139,26 @@ TEST(Correo, ExplainsAFailureByTheServersReplyOrWhatFailed) {
         }
     }
     EXPECT_TRUE(servidor.mensajes().isEmpty());
+}
+
+// The server keeps the message and the line breaks before its reply: the
+// message may well have arrived, so it is told as sent and never tried again.
+TEST(Correo, AMessageWhoseReplyNeverCameIsSentWithoutConfirmation) {
+    pruebas::ServidorSmtp servidor(u"venue"_s, kClave);
+    servidor.setModo(pruebas::ServidorSmtp::Modo::CortaTrasTexto);
+    net::EnvioCorreo envio;
+    envio.setPlazos(5, 0);
+    envio.setAutoridades(servidor.autoridad());
+    Escucha e(envio);
+    QSignalSpy sin(&envio, &net::EnvioCorreo::sinConfirmacion);
+    const net::ResultadoCorreo r =
+        envio.enviar(correo(servidor.servidor(), u"socio@example.org"_s));
+    EXPECT_EQ(r.desenlace, net::Desenlace::SinConfirmacion) << r.explicacion.toStdString();
+    EXPECT_EQ(r.texto(), u"Enviado, sin confirmación del servidor"_s);
+    EXPECT_EQ(sin.count(), 1);
+    EXPECT_EQ(e.enviado.count() + e.fallo.count(), 0);
+    EXPECT_EQ(e.lineas().filter(u"Conectando con "_s).size(), 1);
+    EXPECT_EQ(servidor.mensajes().size(), 1);
 }
 
 TEST(Correo, PlainAsciiHeadersStayReadable) {

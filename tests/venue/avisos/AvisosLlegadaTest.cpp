@@ -4,9 +4,11 @@
 #include "platform/db/Reader.h"
 #include "platform/net/Correo.h"
 #include "tests/support/Campeonato.h"
+#include "tests/support/ServidorHttp.h"
 #include "tests/support/ServidorSmtp.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <gtest/gtest.h>
 
@@ -33,10 +35,11 @@ struct Buzon {
                 durante(m);
             }
             net::ResultadoCorreo r;
-            r.enviado = !caido && !rechazos.contains(m.destinatario);
+            r.desenlace = caido                               ? net::Desenlace::Espera
+                          : rechazos.contains(m.destinatario) ? net::Desenlace::Rechazado
+                                                              : net::Desenlace::Enviado;
             r.explicacion =
                 caido ? u"no se pudo conectar con el servidor"_s : rechazos.value(m.destinatario);
-            r.reintentable = caido;
             return r;
         };
         if (lineas) {
@@ -238,39 +241,110 @@ TEST_F(Avisos, ARefusedOrAddresslessRowEndsOnItsOwn) {
     EXPECT_EQ(servidor.mensajes()[0].para, QStringList{u"ana@x.es"_s});
 }
 
-// A server that is down: the notice stays pending, counted, and the pass
-// sends no more; after its last try it ends with the failure, told, and the
-// next one takes its turn; once the server is back the rest go.
-TEST_F(Avisos, ANoticeTheServerCouldNotTakeIsTriedAgainAtTheNextPasses) {
-    filas({{u"26-1"_s, u"10"_s, u"1"_s, u"a@x.es"_s}, {u"26-2"_s, u"20"_s, u"2"_s, u"b@x.es"_s}});
+// The server down, busy, refusing the account, refusing one address and
+// cutting the line after a message's text, over the same notices: each
+// notice the server could take reaches it once, in order, however many
+// passes the server was down; the refused address is told and ends there.
+TEST_F(Avisos, EveryNoticeReachesTheServerOnceWhateverItAnswersOnTheWay) {
+    using Modo = pruebas::ServidorSmtp::Modo;
+    const QString rechazo = u"550 5.1.1 <nadie@x.es>: Recipient address rejected: User unknown "
+                            u"here"_s;
+    for (int caido : {1, 10}) {
+        SCOPED_TRACE(caido);
+        venue_.execute(u"delete from pderoru"_s);
+        filas({{u"26-1"_s, u"10"_s, u"1"_s, u"a@x.es"_s},
+               {u"26-2"_s, u"20"_s, u"2"_s, u"nadie@x.es"_s},
+               {u"26-3"_s, u"30"_s, u"3"_s, u"c@x.es"_s},
+               {u"26-4"_s, u"30"_s, u"4"_s, u"d@x.es"_s}});
+        const int puerto = pruebas::puertoCerrado();
+        net::EnvioCorreo envio;
+        envio.setPlazos(5, 0);
+        QSet<QByteArray> rechazadas;
+        QStringList lineas;
+        colombodromo::Cartero c;
+        c.enviar = [&](const net::Correo& m) { return envio.enviar(m); };
+        c.estado = [&](const QString& l) { lineas << l; };
+        c.cuentasRechazadas = &rechazadas;
+        colombodromo::EntradaAvisos e = entrada(Ventana::Deroru);
+        e.ajustes.server = u"127.0.0.1:"_s + QString::number(puerto);
+        const QStringList pendientes{u"26-1 N "_s, u"26-2 N "_s, u"26-3 N "_s, u"26-4 N "_s};
+        const QStringList abajo{u"26-1 N Fallo:no se pudo conectar con el servidor"_s, u"26-2 N "_s,
+                                u"26-3 N "_s, u"26-4 N "_s};
+
+        for (int i = 0; i < caido; ++i) {
+            colombodromo::pasoAvisos(venue_, e, c);
+            EXPECT_EQ(estado(), abajo);
+        }
+        EXPECT_EQ(lineas.filter(u"se intentará de nuevo en el próximo pase"_s).size(), caido);
+
+        pruebas::ServidorSmtp servidor(u"venue"_s, u"clave"_s, {u"nadie@x.es"_s}, puerto);
+        envio.setAutoridades(servidor.autoridad());
+        servidor.setModo(Modo::Ocupado);
+        colombodromo::pasoAvisos(venue_, e, c);
+        EXPECT_EQ(
+            estado().first(),
+            u"26-1 N "_s +
+                QString(u"Fallo:451 4.3.0 Temporary local problem, try again later"_s).left(50));
+        EXPECT_EQ(estado().mid(1), pendientes.mid(1));
+        servidor.setModo(Modo::Normal);
+
+        // A refused log-in is told once, and its notices wait for other settings.
+        e.ajustes.pass = u"mala"_s;
+        lineas.clear();
+        for (int i = 0; i < 2; ++i) {
+            colombodromo::pasoAvisos(venue_, e, c);
+            EXPECT_EQ(estado().mid(1), pendientes.mid(1));
+        }
+        ASSERT_EQ(lineas.filter(u"No se envían los avisos"_s).size(), 1)
+            << lineas.join(u'\n').toStdString();
+        EXPECT_TRUE(lineas.filter(u"No se envían los avisos"_s)[0].startsWith(
+            u"No se envían los avisos: el servidor ha rechazado la cuenta de correo (535 "_s));
+        EXPECT_TRUE(servidor.mensajes().isEmpty());
+
+        e.ajustes.pass = u"clave"_s;
+        servidor.setModo(Modo::CortaTrasTexto);
+        lineas.clear();
+        colombodromo::pasoAvisos(venue_, e, c);
+        EXPECT_EQ(estado(), (QStringList{u"26-1 S Enviado, sin confirmación del servidor"_s,
+                                         u"26-2 S "_s + QString(u"Fallo:"_s + rechazo).left(50),
+                                         u"26-3 S Enviado Correctamente"_s,
+                                         u"26-4 S Enviado Correctamente"_s}));
+        EXPECT_TRUE(lineas.contains(u"No se ha enviado el aviso de la paloma 26-2: "_s + rechazo))
+            << lineas.join(u'\n').toStdString();
+        colombodromo::pasoAvisos(venue_, e, c);
+
+        QStringList llegados;
+        for (const pruebas::ServidorSmtp::Mensaje& m : servidor.mensajes()) {
+            llegados << m.para;
+        }
+        EXPECT_EQ(llegados, (QStringList{u"a@x.es"_s, u"c@x.es"_s, u"d@x.es"_s}));
+    }
+}
+
+// Without the window's memory of refused accounts each pass tries again.
+TEST_F(Avisos, ANoticeWaitsInOrderAndARefusedAddressEndsOnItsOwn) {
+    filas({{u"26-1"_s, u"10"_s, u"1"_s, u"a@x.es"_s},
+           {u"26-2"_s, u"20"_s, u"2"_s, u"b@x.es"_s},
+           {u"26-3"_s, u"30"_s, u"3"_s, u"c@x.es"_s}});
     Buzon b;
     b.caido = true;
+    b.rechazos[u"a@x.es"_s] = u"550 no such user"_s;
     QStringList lineas;
     const colombodromo::EntradaAvisos e = entrada(Ventana::Deroru);
-    const QString fallo = u"Fallo:no se pudo conectar con el servidor"_s;
-    const auto espera = [](const QString& anilla) {
-        return u"No se ha enviado el aviso de la paloma %1 (no se pudo conectar con el "
-               u"servidor); se intentará de nuevo en el próximo pase"_s.arg(anilla);
-    };
-    for (int i = 1; i < colombodromo::kIntentosAviso; ++i) {
+    for (int i = 0; i < 4; ++i) {
         colombodromo::pasoAvisos(venue_, e, b.cartero(&lineas));
-        EXPECT_EQ(estado(), (QStringList{QString(u"26-1 N Intento %1: "_s.arg(i) + fallo).left(57),
-                                         u"26-2 N "_s}));
-        EXPECT_EQ(b.enviados.size(), i);
-        EXPECT_EQ(lineas.last(), espera(u"26-1"_s));
     }
-    colombodromo::pasoAvisos(venue_, e, b.cartero(&lineas));
-    EXPECT_EQ(estado(), (QStringList{u"26-1 S "_s + fallo,
-                                     QString(u"26-2 N Intento 1: "_s + fallo).left(57)}));
-    EXPECT_EQ(lineas.mid(lineas.size() - 2),
-              (QStringList{u"No se ha enviado el aviso de la paloma 26-1 tras 3 intentos: no se "
-                           u"pudo conectar con el servidor"_s,
-                           espera(u"26-2"_s)}));
+    EXPECT_EQ(estado(), (QStringList{u"26-1 N Fallo:no se pudo conectar con el servidor"_s,
+                                     u"26-2 N "_s, u"26-3 N "_s}));
+    EXPECT_EQ(b.destinatarios(), QStringList(4, u"a@x.es"_s));
+    EXPECT_EQ(lineas.last(), u"No se ha enviado el aviso de la paloma 26-1 (no se pudo conectar "
+                             u"con el servidor); se intentará de nuevo en el próximo pase"_s);
     b.caido = false;
     colombodromo::pasoAvisos(venue_, e, b.cartero(&lineas));
-    EXPECT_EQ(estado(), (QStringList{u"26-1 S "_s + fallo, u"26-2 S Enviado Correctamente"_s}));
-    EXPECT_EQ(b.destinatarios(),
-              (QStringList{u"a@x.es"_s, u"a@x.es"_s, u"a@x.es"_s, u"b@x.es"_s, u"b@x.es"_s}));
+    EXPECT_EQ(estado(),
+              (QStringList{u"26-1 S Fallo:550 no such user"_s, u"26-2 S Enviado Correctamente"_s,
+                           u"26-3 S Enviado Correctamente"_s}));
+    EXPECT_EQ(lineas.last(), u"No se ha enviado el aviso de la paloma 26-1: 550 no such user"_s);
 }
 
 TEST_F(Avisos, OffOrIncompleteSettingsSendNothingAndKeepEveryRowPending) {
