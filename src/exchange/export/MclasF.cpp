@@ -158,6 +158,7 @@ MclasF::MclasF(ProgramState& state, QWidget* parent)
     instalar(Text1);
     for (QWidget* w : {static_cast<QWidget*>(Text1), static_cast<QWidget*>(Combo2)})
         w->installEventFilter(this);
+    Text1->setFocus();
     resize(ui::twipsToPixels(15000), ui::twipsToPixels(9000));
 }
 
@@ -209,6 +210,8 @@ QWidget* MclasF::Text1_LostFocus() {
     if (!c) {
         s.services.dialogs->aviso(u" Concurso Inexistente "_s);
         Text1->clear();
+        Text2->clear();
+        Combo2->setCurrentText(u"Todo"_s);
         Command1->setEnabled(false);
         return Text1;
     }
@@ -235,6 +238,7 @@ QWidget* MclasF::Combo2_LostFocus() {
     const std::optional<DatosClub> c = datosClub(s.dbPal, club);
     if (!c) {
         s.services.dialogs->aviso(u" Club Inexistente "_s);
+        Combo2->setCurrentText(QString());
         Text5->clear();
         return Combo2;
     }
@@ -316,11 +320,12 @@ void MclasF::Command1_Click() {
         [&] {
             SalidaFichero fichero(s.files(), v.destino, entorno_.rutaPrograma);
             x = generar(v, &fichero);
-            if (x.sinConcurso) {
+            // No race to write ("T" in a season without races): no file,
+            // and the run is over all the same.
+            if (x.sinConcurso)
                 s.services.dialogs->aviso(u" Concurso Inexistente "_s);
-                return false;
-            }
-            fichero.terminar(x.ruta);
+            else
+                fichero.terminar(x.ruta);
             return true;
         },
         registro);

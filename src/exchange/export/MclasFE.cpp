@@ -10,6 +10,7 @@
 #include "platform/sheet/WorkbookWriter.h"
 #include "platform/text/RecordLayout.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/FormBehaviour.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/Widgets.h"
@@ -119,8 +120,12 @@ MclasFE::MclasFE(ProgramState& state, QWidget* parent)
     ui::onClicked(Command1, d, [this] { Command1_Click(); });
     ui::onClicked(Command4, d, [this] { Command4_Click(); });
     connect(Command2, &QPushButton::clicked, this, [this] { salir(); });
+    // Enter goes from control to control and never reaches "&Grabar": the
+    // file is written only by a click or the space bar.
+    ui::FormBehaviour::enterMovesOn(Command1);
     instalar(Text1);
     Text1->installEventFilter(this);
+    Text1->setFocus();
     resize(ui::twipsToPixels(14500), ui::twipsToPixels(8500));
 }
 

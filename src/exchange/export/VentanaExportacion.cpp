@@ -159,8 +159,14 @@ void VentanaExportacion::salir() {
 }
 
 void VentanaExportacion::ordenTab(const QList<QWidget*>& controles) {
-    for (qsizetype i = 1; i < controles.size(); ++i)
-        setTabOrder(controles[i - 1], controles[i]);
+    // A box that only shows a value never takes the focus: ordering by it
+    // would carry the next control off to its place in the chain.
+    QList<QWidget*> conFoco;
+    for (QWidget* w : controles)
+        if (w->focusPolicy() & Qt::TabFocus)
+            conFoco << w;
+    for (qsizetype i = 1; i < conFoco.size(); ++i)
+        setTabOrder(conFoco[i - 1], conFoco[i]);
 }
 
 ui::ListView* VentanaExportacion::nuevaLista(const QString& nombre,

@@ -187,6 +187,7 @@ void showStatusWhenActive(QWidget* window, StatusText* status, std::function<QSt
 namespace {
 
 constexpr char kKeepEnter[] = "tirselKeepsEnter";
+constexpr char kEnterMovesOn[] = "tirselEnterMovesOn";
 constexpr char kKeepCaret[] = "tirselKeepsCaret";
 
 } // namespace
@@ -253,6 +254,10 @@ void FormBehaviour::keepEnter(QWidget* field) {
     field->setProperty(kKeepEnter, true);
 }
 
+void FormBehaviour::enterMovesOn(QWidget* button) {
+    button->setProperty(kEnterMovesOn, true);
+}
+
 void FormBehaviour::keepCaret(QWidget* field) {
     field->setProperty(kKeepCaret, true);
 }
@@ -280,6 +285,9 @@ bool FormBehaviour::isTextBox(const QWidget* widget) {
 bool FormBehaviour::isField(const QWidget* widget) const {
     if (widget->property(kKeepEnter).toBool()) {
         return false;
+    }
+    if (widget->property(kEnterMovesOn).toBool()) {
+        return true;
     }
     return qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QComboBox*>(widget) ||
            qobject_cast<const QAbstractSpinBox*>(widget) ||
@@ -314,7 +322,8 @@ bool FormBehaviour::handleKey(QWidget* widget, const QKeyEvent* key) {
     const bool enter = (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
                        !(mods & ~Qt::KeypadModifier);
     if (auto* button = qobject_cast<QPushButton*>(widget);
-        enter && button && !button->isCheckable() && !widget->property(kKeepEnter).toBool()) {
+        enter && button && !button->isCheckable() && !widget->property(kKeepEnter).toBool() &&
+        !widget->property(kEnterMovesOn).toBool()) {
         // Enter on a focused button presses it, as the space bar does.
         if (button->isEnabled()) {
             button->click();

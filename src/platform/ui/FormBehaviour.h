@@ -78,6 +78,9 @@ public:
 
     // Leaves Enter in `field` to the field itself (a box whose Enter runs a search).
     static void keepEnter(QWidget* field);
+    // Enter on `button` moves to the next control as in a field, instead of
+    // pressing it (a button that writes a file only when pressed outright).
+    static void enterMovesOn(QWidget* button);
     // `field` does not select its text when it gets the focus, by a tab or
     // otherwise: the caret stays where the focus put it.
     static void keepCaret(QWidget* field);

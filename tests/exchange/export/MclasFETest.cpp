@@ -283,6 +283,62 @@ TEST_F(MconsocTest, TheBoxesAndTheExportOfEveryMember) {
     EXPECT_FALSE(c<QPushButton>(u"Command1"_s)->isEnabled());
 }
 
+// The focus's way through the window by Tab, from the control it is in,
+// until it comes back there: the controls' names in order.
+QStringList porTab(int veces) {
+    QStringList r;
+    for (int i = 0; i < veces; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        QWidget* f = QApplication::focusWidget();
+        // The edit of a combo box stands for the box.
+        if (f && f->objectName().isEmpty() && f->parentWidget())
+            f = f->parentWidget();
+        r << (f ? f->objectName() : QString());
+    }
+    return r;
+}
+
+TEST_F(MconsocTest, TabGoesThroughTheBoxesInTheirOrder) {
+    abrir<exportar::Mconsoc>();
+    ASSERT_EQ(QApplication::focusWidget(), c(u"Text4"_s));
+    teclear(c(u"Text4"_s), u"T"_s);
+    teclear(c(u"Text1"_s), u"r1"_s);
+    c(u"Text4"_s)->setFocus();
+    QCoreApplication::processEvents();
+    // Boxes that only show a value are left out of the way.
+    const QStringList camino = porTab(6);
+    EXPECT_EQ(camino, (QStringList{u"Text5"_s, u"Text1"_s, u"Command1"_s, u"Command2"_s, u"List1"_s,
+                                   u"Combo1"_s}));
+}
+
+TEST_F(MclasFETest, OpensInTheRaceBoxAndEnterNeverPressesGrabar) {
+    abrir<exportar::MclasFE>();
+    EXPECT_EQ(QApplication::focusWidget(), c(u"Text1"_s));
+    // A code typed at once reaches the race box.
+    QTest::keyClicks(QApplication::focusWidget(), u"r1"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(c(u"Text2"_s)->text(), u"VUELTA"_s);
+    c<QPushButton>(u"Command3"_s)->click();
+    c<QComboBox>(u"Combo1"_s)->setCurrentText(datos());
+    auto* grabarB = c<QPushButton>(u"Command1"_s);
+    ASSERT_TRUE(grabarB->isEnabled());
+    grabarB->setFocus();
+    QCoreApplication::processEvents();
+    // Enter on "&Grabar" moves on, as Tab does: no question, no file.
+    QTest::keyClick(grabarB, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_NE(QApplication::focusWidget(), grabarB);
+    EXPECT_FALSE(QFile::exists(datos() + u"Nac15R1    .Txt"_s));
+    // The space bar still presses it.
+    grabarB->setFocus();
+    dialogs().expectMessage(u"\u00bfDesea Comenzar Ahora?"_s, ui::Answer::Yes);
+    QTest::keyClick(grabarB, Qt::Key_Space);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(QFile::exists(datos() + u"Nac15R1    .Txt"_s));
+}
+
 TEST_F(MconsocTest, ADriveWithoutItsDiscIsSaidAndNothingWritten) {
     state().settings().setText(Setting::UnidadA, programFolder() + u"-SinDisco"_s);
     abrir<exportar::Mconsoc>();

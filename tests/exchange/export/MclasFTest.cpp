@@ -115,15 +115,19 @@ TEST_F(MclasFTest, OpensWithItsBoxesAndTheRegionsOptions) {
 TEST_F(MclasFTest, TheRaceAndClubBoxesSayWhatTheyName) {
     abrir();
     auto* grabarB = c<QPushButton>(u"Command1"_s);
+    auto* club = c<QComboBox>(u"Combo2"_s);
+    teclear(c(u"Text1"_s), u"r1"_s);
     dialogs().expectMessage(u" Concurso Inexistente "_s).title(u"Aviso"_s);
     teclear(c(u"Text1"_s), u"zz"_s);
     EXPECT_EQ(c(u"Text1"_s)->text(), QString());
+    EXPECT_EQ(c(u"Text2"_s)->text(), QString());
+    EXPECT_EQ(club->currentText(), u"Todo"_s);
+    EXPECT_FALSE(grabarB->isEnabled());
     EXPECT_EQ(QApplication::focusWidget(), c(u"Text1"_s));
 
     teclear(c(u"Text1"_s), u"r1"_s);
     EXPECT_EQ(c(u"Text1"_s)->text(), u"R1"_s);
     EXPECT_EQ(c(u"Text2"_s)->text(), u"VUELTA"_s);
-    auto* club = c<QComboBox>(u"Combo2"_s);
     EXPECT_EQ(club->count(), 2);
     EXPECT_EQ(club->currentText(), u"12"_s);
     EXPECT_TRUE(c<QPushButton>(u"Command3"_s)->isEnabled());
@@ -137,6 +141,9 @@ TEST_F(MclasFTest, TheRaceAndClubBoxesSayWhatTheyName) {
 
     dialogs().expectMessage(u" Club Inexistente "_s).title(u"Aviso"_s);
     teclear(club, u"99"_s);
+    EXPECT_EQ(club->currentText(), QString());
+    EXPECT_EQ(c(u"Text5"_s)->text(), QString());
+    EXPECT_EQ(QApplication::focusWidget(), club);
     teclear(club, u"0034"_s);
     EXPECT_FALSE(c<QCheckBox>(u"Check1"_s)->isVisible());
 
@@ -228,6 +235,21 @@ TEST_F(MclasFTest, AFreshInstallationWritesToTheDefaultDrive) {
     EXPECT_EQ(c(u"Text3"_s)->text(), u"Proceso Terminado"_s);
 }
 
+TEST_F(MclasFTest, EveryRaceOfASeasonWithoutRacesWritesNothingAndEnds) {
+    pal().execute(u"delete from concurso"_s);
+    abrir();
+    c<QComboBox>(u"Combo1"_s)->setCurrentText(datos());
+    teclear(c(u"Text1"_s), u"t"_s);
+    dialogs().expectMessage(u"\u00bfDesea Comenzar Ahora?"_s, ui::Answer::Yes);
+    dialogs().expectMessage(u" Concurso Inexistente "_s).title(u"Aviso"_s);
+    c<QPushButton>(u"Command1"_s)->click();
+    EXPECT_TRUE(
+        QDir(datos()).entryList({u"*.Tir"_s, u"~*"_s}, QDir::Files | QDir::Hidden).isEmpty());
+    EXPECT_EQ(c(u"Text3"_s)->text(), u"Proceso Terminado"_s);
+    EXPECT_TRUE(c(u"Text3"_s)->isVisible());
+    EXPECT_FALSE(c<QPushButton>(u"Command1"_s)->isEnabled());
+}
+
 TEST_F(MclasFTest, TheFrameTheFoldersTheStatusAndTheRaceLookup) {
     state().services.windows = &windows();
     state().services.status = &status();
@@ -309,6 +331,10 @@ TEST_F(MclasFTest, TheCsvFileHoldsTheRaceInTheBoxes) {
 
 TEST_F(MclasFTest, KeyboardAloneAndEscape) {
     abrir();
+    // The race box has the caret from the start: a code typed at once is kept.
+    EXPECT_EQ(QApplication::focusWidget(), c(u"Text1"_s));
+    QTest::keyClicks(QApplication::focusWidget(), u"r1"_s);
+    EXPECT_EQ(c(u"Text1"_s)->text(), u"r1"_s);
     c<QComboBox>(u"Combo1"_s)->setCurrentText(datos());
     // Enter from box to box: the race, the club, then the options.
     teclear(c(u"Text1"_s), u"r1"_s);
