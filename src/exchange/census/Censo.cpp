@@ -165,7 +165,7 @@ Censo LeerCensoTexto(const QString& ruta, CuentaTexto cuenta) {
         formatos::leerCenso(ruta, formatos::ClaseCenso::CensoImpreso);
     if (!leido.ok())
         throw Rechazo(leido.rechazo);
-    const QStringList& lineas = leido.lineas;
+    const formatos::LineasFichero& lineas = leido.lineas;
     const QString nombre = QFileInfo(ruta).fileName();
     const auto campo = [&](int linea, int desde, int ancho) {
         return linea <= lineas.size() ? lineas[linea - 1].mid(desde - 1, ancho) : QString();

@@ -60,7 +60,8 @@ void avanzar(const Progreso& p, qsizetype hecho, qsizetype total) {
 
 // The file's lines read as a file of `clase`: false, with the refusal, when
 // it is refused or holds no record after its caption line.
-bool leer(const QString& ruta, formatos::ClaseCenso clase, QStringList& lineas, ResultadoCenso& r) {
+bool leer(const QString& ruta, formatos::ClaseCenso clase, formatos::LineasFichero& lineas,
+          ResultadoCenso& r) {
     formatos::LecturaCenso l = formatos::leerCenso(ruta, clase);
     if (l.ok() && l.registros() == 0)
         l.estado = formatos::EstadoLectura::Vacio;
@@ -78,7 +79,8 @@ bool leer(const QString& ruta, formatos::ClaseCenso clase, QStringList& lineas, 
 }
 
 // The first record's stamp, six characters from `inicio`, against the program's.
-bool selloValido(const QStringList& lineas, int inicio, const OpcionesCenso& o, ResultadoCenso& r) {
+bool selloValido(const formatos::LineasFichero& lineas, int inicio, const OpcionesCenso& o,
+                 ResultadoCenso& r) {
     const QString campo = col(lineas[1], inicio, intercambio::kAnchoSello);
     r.sello = campo.trimmed();
     if (intercambio::sellosCoinciden(campo, o.version))
@@ -113,7 +115,7 @@ QString sinLicencia(qsizetype linea) {
 // Reads the records with `leerFila`, then writes them in one transaction
 // with `escribir`; a value that cannot be stored refuses the file.
 template <class R, class L, class E>
-void leerYGrabar(db::Database& pal, const QString& ruta, const QStringList& lineas,
+void leerYGrabar(db::Database& pal, const QString& ruta, const formatos::LineasFichero& lineas,
                  ResultadoCenso& r, L leerFila, E escribir) {
     std::vector<R> filas;
     filas.reserve(lineas.size());
@@ -213,7 +215,7 @@ ResultadoCenso actualizarSocios(db::Database& pal, const QString& ruta, formatos
                                 const Columnas& c, const OpcionesCenso& o, const Progreso& p,
                                 const std::function<void(const QString&, Escrita&)>& campos) {
     ResultadoCenso r;
-    QStringList l;
+    formatos::LineasFichero l;
     if (!leer(ruta, clase, l, r) || !selloValido(l, c.inicio(u"version"), o, r))
         return r;
     const auto fila = [&](const QString& x, qsizetype linea) -> std::optional<Escrita> {
@@ -342,7 +344,7 @@ QString palomasImportadas(qint64 n) {
 ResultadoCenso importarSocios(db::Database& pal, const QString& ruta, const OpcionesCenso& o,
                               const Progreso& p) {
     ResultadoCenso r;
-    QStringList l;
+    formatos::LineasFichero l;
     if (!leer(ruta, formatos::ClaseCenso::Socios, l, r) ||
         !selloValido(l, Columnas(formatos::ficheroSocios()).inicio(u"version"), o, r))
         return r;
@@ -366,7 +368,7 @@ ResultadoCenso importarSocios(db::Database& pal, const QString& ruta, const Opci
 ResultadoCenso importarSociosAntiguo(db::Database& pal, const QString& ruta, const OpcionesCenso& o,
                                      const Progreso& p) {
     ResultadoCenso r;
-    QStringList l;
+    formatos::LineasFichero l;
     if (!leer(ruta, formatos::ClaseCenso::SociosAntiguo, l, r) ||
         !selloValido(l, Columnas(lectorAntiguo().layout()).inicio(u"version"), o, r))
         return r;
@@ -446,7 +448,7 @@ ResultadoCenso importarTanden(db::Database& pal, const QString& ruta, const Opci
 ResultadoCenso importarClubes(db::Database& pal, const QString& ruta, const OpcionesCenso& o,
                               const Progreso& p) {
     ResultadoCenso r;
-    QStringList l;
+    formatos::LineasFichero l;
     if (!leer(ruta, formatos::ClaseCenso::Clubes, l, r))
         return r;
     static const Columnas c(formatos::ficheroClubes());
@@ -491,7 +493,7 @@ ResultadoCenso importarClubes(db::Database& pal, const QString& ruta, const Opci
 ResultadoCenso importarPalomas(db::Database& pal, const QString& ruta, const OpcionesCenso& o,
                                const Progreso& p) {
     ResultadoCenso r;
-    QStringList l;
+    formatos::LineasFichero l;
     const bool csv = o.nombre.endsWith(u".csv"_s, Qt::CaseInsensitive);
     if (!leer(ruta, csv ? formatos::ClaseCenso::PalomasCsv : formatos::ClaseCenso::Palomas, l, r))
         return r;

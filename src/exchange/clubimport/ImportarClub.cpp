@@ -101,7 +101,8 @@ bool admite(Clase c, const QString& nombre, bool dobleClic) {
 
 // The census file read as a file of `clase` into the view; false (with the
 // refusal) when it is refused.
-bool abrirCenso(const QString& ruta, formatos::ClaseCenso clase, QStringList& lineas, Vista& v) {
+bool abrirCenso(const QString& ruta, formatos::ClaseCenso clase, formatos::LineasFichero& lineas,
+                Vista& v) {
     formatos::LecturaCenso l = formatos::leerCenso(ruta, clase);
     if (l.estado == formatos::EstadoLectura::Vacio) {
         v.avisos << u"%1: %2"_s.arg(QString::fromUtf16(kVacio), QDir::toNativeSeparators(ruta));
@@ -178,7 +179,7 @@ Clase claseGrabar(const QString& nombre) {
 
 Vista verPalomas(const QString& ruta, const QString& version, const Progreso& p) {
     Vista v;
-    QStringList l;
+    formatos::LineasFichero l;
     if (!abrirCenso(ruta, formatos::ClaseCenso::Palomas, l, v))
         return v;
     v.filas.reserve(l.size());
@@ -205,7 +206,7 @@ Vista verPalomas(const QString& ruta, const QString& version, const Progreso& p)
 
 Vista verPalomasCsv(const QString& ruta, const Progreso& p) {
     Vista v;
-    QStringList l;
+    formatos::LineasFichero l;
     if (!abrirCenso(ruta, formatos::ClaseCenso::PalomasCsv, l, v))
         return v;
     // ring; country; licence; club; sex; colour; owner; year
@@ -227,7 +228,7 @@ Vista verPalomasCsv(const QString& ruta, const Progreso& p) {
 
 Vista verSocios(const QString& ruta, const QString& version, const Progreso& p) {
     Vista v;
-    QStringList l;
+    formatos::LineasFichero l;
     // A caption other than the member census file's may be the older
     // layout's, which is free.
     const bool actual = formatos::leerCenso(ruta, formatos::ClaseCenso::Socios).estado !=
@@ -268,7 +269,7 @@ Vista verSocios(const QString& ruta, const QString& version, const Progreso& p) 
 
 Vista verTanden(const QString& ruta, const QString& version, const Progreso& p) {
     Vista v;
-    QStringList l;
+    formatos::LineasFichero l;
     if (!abrirCenso(ruta, formatos::ClaseCenso::Tanden, l, v)) {
         v.avisos << QString::fromUtf16(kSociosIncompatible);
         return v;
@@ -474,7 +475,7 @@ Vista verPlanVuelo(const QString& ruta, const QString& separador,
 
 Vista verRegistros(const QString& ruta, const Progreso& p) {
     Vista v;
-    QStringList l;
+    formatos::LineasFichero l;
     if (!abrirCenso(ruta, formatos::ClaseCenso::Registro, l, v))
         return v;
     const text::RecordLayout& c = formatos::ficheroRegistro();

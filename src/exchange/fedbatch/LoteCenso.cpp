@@ -29,7 +29,7 @@ using intercambio::FormaLicencia;
 // The file's lines read as a file of `clase`; the refusal when it is
 // refused or holds only its caption.
 std::optional<QString> lineasTrasCabecera(const QString& ruta, formatos::ClaseCenso clase,
-                                          QStringList& lineas, const QString& que) {
+                                          formatos::LineasFichero& lineas, const QString& que) {
     formatos::LecturaCenso l = formatos::leerCenso(ruta, clase);
     if (!l.ok())
         return l.rechazo;
@@ -75,7 +75,7 @@ QString numero(const QString& t) {
 
 ResultadoLote ImportarSociosCsv(db::Database& pal, const OpcionesLote& o, const QString& ruta,
                                 const AvanceImportacion& avance) {
-    QStringList lineas;
+    formatos::LineasFichero lineas;
     if (const auto e =
             lineasTrasCabecera(ruta, formatos::ClaseCenso::SociosCsv, lineas, u"socio"_s))
         return ResultadoLote{*e, 0, 0};
@@ -194,7 +194,7 @@ void anadirPaloma(db::Database& pal, const fi::Fila& f, ResultadoLote& r) {
 
 ResultadoLote ImportarPalomasCsv(db::Database& pal, const QString& ruta,
                                  const AvanceImportacion& avance) {
-    QStringList lineas;
+    formatos::LineasFichero lineas;
     if (const auto e =
             lineasTrasCabecera(ruta, formatos::ClaseCenso::PalomasCsv, lineas, u"palomo"_s))
         return ResultadoLote{*e, 0, 0};
@@ -241,7 +241,7 @@ ResultadoLote ImportarPalomasCsv(db::Database& pal, const QString& ruta,
 
 ResultadoLote ImportarPalomasTir(db::Database& pal, const QString& ruta,
                                  const AvanceImportacion& avance) {
-    QStringList lineas;
+    formatos::LineasFichero lineas;
     if (const auto e = lineasTrasCabecera(ruta, formatos::ClaseCenso::Palomas, lineas, u"palomo"_s))
         return ResultadoLote{*e, 0, 0};
     pal.ensureIndex(u"paloma"_s, u"panilla"_s);
@@ -290,7 +290,7 @@ ResultadoLote ImportarPalomasTir(db::Database& pal, const QString& ruta,
 
 ResultadoLote ImportarClubes(db::Database& pal, const QString& ruta, int ano,
                              const AvanceImportacion& avance) {
-    QStringList lineas;
+    formatos::LineasFichero lineas;
     if (const auto e = lineasTrasCabecera(ruta, formatos::ClaseCenso::Clubes, lineas, u"club"_s))
         return ResultadoLote{*e, 0, 0};
     text::RecordLayout l = fi::columnasDe(

@@ -37,7 +37,7 @@ QString valor(const QString& linea, const QString& campo) {
 ResultadoSocios ImportarClubes::run(db::Database& pal, const QString& ruta, const OpcionesClubes& o,
                                     const AvanceImportacion& avance) {
     ResultadoSocios r;
-    QStringList lineas;
+    formatos::LineasFichero lineas;
     {
         formatos::LecturaCenso l = formatos::leerCenso(ruta, formatos::ClaseCenso::Clubes);
         if (!l.ok()) {

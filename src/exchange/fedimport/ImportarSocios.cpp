@@ -50,7 +50,7 @@ QString nombreDe(const QString& ruta) {
 
 // The file's member lines, after its caption line; the refusal when it is
 // refused or holds none.
-std::optional<QString> lineasSocio(const QString& ruta, QStringList& lineas,
+std::optional<QString> lineasSocio(const QString& ruta, formatos::LineasFichero& lineas,
                                    formatos::ClaseCenso clase = formatos::ClaseCenso::Socios) {
     formatos::LecturaCenso l = formatos::leerCenso(ruta, clase);
     if (!l.ok())
@@ -155,7 +155,7 @@ void avanzar(const AvanceImportacion& avance, qint64 valor, qint64 maximo) {
 ResultadoSocios ImportarSocios::run(db::Database& pal, const QString& ruta, const OpcionesSocios& o,
                                     const AvanceImportacion& avance) {
     ResultadoSocios r;
-    QStringList lineas;
+    formatos::LineasFichero lineas;
     if (const auto e = lineasSocio(ruta, lineas)) {
         r.rechazo = *e;
         return r;
@@ -193,7 +193,7 @@ ResultadoSocios ImportarSocios::run(db::Database& pal, const QString& ruta, cons
 ResultadoSocios ImportarSociosClub::run(db::Database& pal, const QString& ruta,
                                         const QString& titulo, const AvanceImportacion& avance) {
     ResultadoSocios r;
-    QStringList lineas;
+    formatos::LineasFichero lineas;
     if (const auto e = lineasSocio(ruta, lineas, formatos::ClaseCenso::SociosAntiguo)) {
         r.rechazo = *e;
         return r;
@@ -255,7 +255,7 @@ ResultadoSocios actualizarGuardados(
     const std::function<QString(const QString& linea, const PorTexto<QString>& tipos)>& clave,
     const std::function<void(const QString& linea, Fila& f)>& campos) {
     ResultadoSocios r;
-    QStringList lineas;
+    formatos::LineasFichero lineas;
     if (const auto e = lineasSocio(ruta, lineas)) {
         r.rechazo = *e;
         return r;

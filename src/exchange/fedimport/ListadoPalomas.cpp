@@ -45,7 +45,7 @@ ListadoPalomas listarPalomas(db::Database& pal, const QString& ruta, formatos::C
         l.error = ErrorLectura{leido.rechazo};
         return l;
     }
-    const QStringList lineas = std::move(leido.lineas);
+    const formatos::LineasFichero lineas = std::move(leido.lineas);
     const PorTexto<QString> guardadas = anillasGuardadas(pal);
     const text::RecordReader lector(layout);
     const qint64 maximo = lineas.size();

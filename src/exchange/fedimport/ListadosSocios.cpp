@@ -93,7 +93,7 @@ Listado listar(const QString& ruta, formatos::ClaseCenso clase, const AvanceImpo
         l.error = ErrorLectura{leido.rechazo};
         return l;
     }
-    const QStringList lineas = std::move(leido.lineas);
+    const formatos::LineasFichero lineas = std::move(leido.lineas);
     const qint64 maximo = lineas.size();
     l.filas.reserve(std::max<qsizetype>(lineas.size() - 1, 0));
     for (qsizetype i = 1; i < lineas.size(); ++i) {

@@ -3,6 +3,7 @@
 #include "exchange/formatos/Censo.h"
 #include "exchange/formatos/Secciones.h"
 #include "platform/text/RecordWriter.h"
+#include "platform/text/TextFile.h"
 
 using namespace Qt::StringLiterals;
 
@@ -150,29 +151,40 @@ const Formato& formatoCenso(ClaseCenso clase) {
 
 } // namespace
 
+QString LineasFichero::operator[](qsizetype i) const {
+    Q_ASSERT(i >= 0 && i < n_);
+    return indice_->line(i);
+}
+
 LecturaCenso leerCenso(const QString& ruta, ClaseCenso clase) {
     LecturaCenso r;
-    const Lectura l = leerSecciones(ruta, formatoCenso(clase));
+    std::shared_ptr<text::TextIndex> indice;
+    Lectura l;
+    try {
+        indice = std::make_shared<text::TextIndex>(ruta);
+        l = leerSecciones(ruta, *indice, formatoCenso(clase));
+    } catch (const text::FileError& e) {
+        r.rechazo = ficheroIlegible(ruta, e);
+        r.estado = EstadoLectura::Ilegible;
+        return r;
+    }
     if (!l.ok()) {
         r.rechazo = l.rechazo;
         if (l.rechazo == ficheroVacio(ruta))
             r.estado = EstadoLectura::Vacio;
         else if (l.rechazo == noEsDeClase(ruta, nombreClase(clase)))
             r.estado = EstadoLectura::OtraClase;
-        else if (l.lineas.isEmpty())
-            r.estado = EstadoLectura::Ilegible;
         else
             r.estado = EstadoLectura::Cortado;
         return r;
     }
-    if (clase == ClaseCenso::CensoImpreso) {
-        r.lineas = l.lineas;
-        return r;
-    }
-    r.lineas.reserve(l.secciones.first().lineas.size() + 1);
-    r.lineas << l.lineas.first();
-    for (const Linea& x : l.secciones.first().lineas)
-        r.lineas << x.texto;
+    // The printout is every line; the other kinds are the caption line and
+    // the records that follow it, one a line up to the last.
+    const QList<Linea>& registros = l.secciones.first().lineas;
+    const qsizetype n = clase == ClaseCenso::CensoImpreso ? indice->size()
+                        : registros.isEmpty()             ? 1
+                                                          : registros.last().numero;
+    r.lineas = LineasFichero(std::move(indice), n);
     return r;
 }
 

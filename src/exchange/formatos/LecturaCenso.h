@@ -15,7 +15,34 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
+namespace text {
+class TextIndex;
+}
+
 namespace formatos {
+
+// The lines a census-side reader gives, read again from the file by its
+// index when asked, so a file of any size is never held whole: line n of the
+// file is operator[](n - 1), up to size() (what the reader leaves out after
+// the last record, such as an end line, is not among them).
+class LineasFichero {
+public:
+    LineasFichero() = default;
+    LineasFichero(std::shared_ptr<const text::TextIndex> indice, qsizetype n)
+        : indice_(std::move(indice)), n_(n) {}
+
+    qsizetype size() const { return n_; }
+    bool isEmpty() const { return n_ == 0; }
+    // FileError when the file can no longer be read.
+    QString operator[](qsizetype i) const;
+    QString first() const { return (*this)[0]; }
+
+private:
+    std::shared_ptr<const text::TextIndex> indice_;
+    qsizetype n_ = 0;
+};
 
 enum class ClaseCenso {
     Socios,         // "SOCIOS....TIR"
@@ -43,7 +70,7 @@ struct LecturaCenso {
     QString rechazo;
     // Line n of the file is lineas[n - 1]: the caption line, then the records
     // (the pigeon CSV's end line left out); every line of the printout.
-    QStringList lineas;
+    LineasFichero lineas;
     bool ok() const { return estado == EstadoLectura::Leido; }
     // The records after the caption line.
     qsizetype registros() const { return lineas.isEmpty() ? 0 : lineas.size() - 1; }

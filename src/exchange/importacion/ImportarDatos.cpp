@@ -140,7 +140,7 @@ LecturaCsv leerSociosCsv(const QString& ruta) {
         r.error = ErrorLectura{leido.rechazo};
         return r;
     }
-    const QStringList& lineas = leido.lineas;
+    const formatos::LineasFichero& lineas = leido.lineas;
     for (qsizetype n = 1; n < lineas.size(); ++n) {
         QStringList campos = lineas[n].split(u';');
         for (QString& c : campos)

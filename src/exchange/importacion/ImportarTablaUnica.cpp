@@ -50,7 +50,7 @@ std::optional<Leido> leer(TablaUnica tabla, const QString& ruta, bool seguir,
         r.rechazo = l.rechazo;
         return std::nullopt;
     }
-    const QStringList& lineas = l.lineas;
+    const formatos::LineasFichero& lineas = l.lineas;
     Leido x;
     const text::RecordReader lector(
         formatos::tablaUnica(tabla, formatos::codigoCincoTablaUnica(tabla, lineas.first())));

@@ -205,7 +205,6 @@ TextIndex::TextIndex(const QString& path) : path_(path), file_(path) {
         unreadable(path);
     qint64 start = 0;
     int unit = 1;
-    bool bigEndian = false;
     const bool bom8 = head.startsWith("\xEF\xBB\xBF");
     if (bom8) {
         start = 3;
@@ -213,18 +212,11 @@ TextIndex::TextIndex(const QString& path) : path_(path), file_(path) {
     } else if (head.startsWith("\xFF\xFE") || head.startsWith("\xFE\xFF")) {
         start = 2;
         unit = 2;
-        bigEndian = head[0] == '\xFE';
-        encoding_ = bigEndian ? Encoding::Utf16BE : Encoding::Utf16LE;
+        encoding_ = head[0] == '\xFE' ? Encoding::Utf16BE : Encoding::Utf16LE;
         if ((size - start) % 2 != 0)
             notText(path, u"UTF-16 cortado"_s);
     }
-    const auto unitAt = [&](const QByteArray& b, qsizetype i) -> char16_t {
-        if (unit == 1)
-            return static_cast<unsigned char>(b[i]);
-        const auto x = static_cast<unsigned char>(b[i]);
-        const auto y = static_cast<unsigned char>(b[i + 1]);
-        return bigEndian ? char16_t((x << 8) | y) : char16_t(x | (y << 8));
-    };
+    unit_ = unit;
     // A last Ctrl-Z is the end mark old programs leave, not text.
     end_ = size;
     if (size - start >= unit) {
@@ -276,12 +268,17 @@ TextIndex::TextIndex(const QString& path) : path_(path), file_(path) {
                 }
             }
             if (c == u'\n' || c == u'\r') {
-                starts_ << lineStart;
+                if (count_ % kLinesPerMark == 0)
+                    marks_ << lineStart;
+                ++count_;
                 lineStart = pos + unit;
                 afterCr = c == u'\r';
                 ++line;
-            } else if (controlLine == 0 && isControlCharacter(QChar(c))) {
-                controlLine = line;
+            } else {
+                if (controlLine == 0 && isControlCharacter(QChar(c)))
+                    controlLine = line;
+                if (pos - lineStart >= kMaxLineBytes)
+                    notText(path, u"la línea %1 es demasiado larga"_s.arg(line), line);
             }
         }
         at = pieceEnd;
@@ -293,8 +290,11 @@ TextIndex::TextIndex(const QString& path) : path_(path), file_(path) {
     if (controlLine > 0)
         notText(path, u"la línea %1 tiene un carácter de control"_s.arg(controlLine), controlLine);
     // A last line without its end still counts.
-    if (lineStart < end_)
-        starts_ << lineStart;
+    if (lineStart < end_) {
+        if (count_ % kLinesPerMark == 0)
+            marks_ << lineStart;
+        ++count_;
+    }
     lastLineEnded_ = lineStart >= end_;
     lastLineCrLf_ = end_ == start;
     if (end_ - start >= 2 * unit) {
@@ -316,9 +316,58 @@ QByteArrayView TextIndex::bytes(qint64 from, qint64 to) const {
     return QByteArrayView(buffer_).sliced(from - bufferStart_, to - from);
 }
 
+char16_t TextIndex::unitAt(QByteArrayView b, qsizetype i) const {
+    if (unit_ == 1)
+        return static_cast<unsigned char>(b[i]);
+    const auto x = static_cast<unsigned char>(b[i]);
+    const auto y = static_cast<unsigned char>(b[i + 1]);
+    return encoding_ == Encoding::Utf16BE ? char16_t((x << 8) | y) : char16_t(x | (y << 8));
+}
+
+// The first bytes of the block's lines and, last, where the block's last
+// line ends with its line end: the lines found again from its mark by the
+// constructor's rule (a CR, a LF or both end a line).
+void TextIndex::findBlock(qsizetype block) const {
+    if (block_ == block)
+        return;
+    blockStarts_.clear();
+    const qsizetype lines = std::min(kLinesPerMark, count_ - block * kLinesPerMark);
+    qint64 at = marks_[block];
+    blockStarts_ << at;
+    bool afterCr = false;
+    while (at < end_) {
+        const QByteArrayView b = bytes(at, std::min(end_, at + kPiece));
+        qsizetype i = 0;
+        for (; i + unit_ <= b.size(); i += unit_) {
+            const char16_t c = unitAt(b, i);
+            if (afterCr) {
+                afterCr = false;
+                if (c == u'\n') {
+                    blockStarts_.last() = at + i + unit_;
+                    continue;
+                }
+            }
+            if (blockStarts_.size() > lines)
+                break;
+            if (c == u'\n' || c == u'\r') {
+                blockStarts_ << at + i + unit_;
+                afterCr = c == u'\r';
+            }
+        }
+        if (i + unit_ <= b.size() || b.isEmpty())
+            break;
+        at += b.size();
+    }
+    // The file's last line may have no line end.
+    if (blockStarts_.size() <= lines)
+        blockStarts_ << end_;
+    block_ = block;
+}
+
 QString TextIndex::line(qsizetype i) const {
-    const qint64 from = starts_[i];
-    const qint64 to = i + 1 < starts_.size() ? starts_[i + 1] : end_;
+    findBlock(i / kLinesPerMark);
+    const qint64 from = blockStarts_[i % kLinesPerMark];
+    const qint64 to = blockStarts_[i % kLinesPerMark + 1];
     QByteArrayView b = bytes(from, to);
     QString s;
     switch (encoding_) {

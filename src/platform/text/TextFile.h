@@ -73,18 +73,24 @@ TextLines readText(const QString& path);
 QStringList readLines(const QString& path);
 
 // A text file's lines found in one pass over its bytes by the rules of
-// readText (encoding, control characters, a last Ctrl-Z), each line's place
-// kept instead of its text: line(i) reads it from the file again. For files
-// too big to hold whole (a season's race file). Throws as readText does.
+// readText (encoding, control characters, a last Ctrl-Z), the place of every
+// kLinesPerMark-th line kept instead of the texts: line(i) reads it from the
+// file again. For files of any size: what it holds is a small part of the
+// file whatever its lines, and a line longer than kMaxLineBytes (which no
+// exchange file has) refuses the file rather than be read whole. Throws as
+// readText does.
 class TextIndex {
 public:
+    static constexpr qsizetype kLinesPerMark = 64;
+    static constexpr qint64 kMaxLineBytes = 1 << 20;
+
     explicit TextIndex(const QString& path);
     TextIndex(const TextIndex&) = delete;
     TextIndex& operator=(const TextIndex&) = delete;
 
     const QString& path() const { return path_; }
-    qsizetype size() const { return starts_.size(); }
-    bool isEmpty() const { return starts_.isEmpty(); }
+    qsizetype size() const { return count_; }
+    bool isEmpty() const { return count_ == 0; }
     // Line i (from 0) without its line end; FileError when the file can no
     // longer be read.
     QString line(qsizetype i) const;
@@ -96,16 +102,23 @@ public:
 private:
     QString path_;
     mutable QFile file_;
-    QList<qint64> starts_; // each line's first byte
-    qint64 end_ = 0;       // past the last line's end (a last Ctrl-Z left out)
+    QList<qint64> marks_; // the first byte of lines 0, kLinesPerMark, 2 * kLinesPerMark...
+    qsizetype count_ = 0;
+    qint64 end_ = 0; // past the last line's end (a last Ctrl-Z left out)
+    int unit_ = 1;   // bytes of a character unit: 2 in UTF-16
     Encoding encoding_ = Encoding::Cp1252;
     bool lastLineEnded_ = true;
     bool lastLineCrLf_ = true;
     // The bytes read last, from bufferStart_: lines are mostly asked in order.
     mutable QByteArray buffer_;
     mutable qint64 bufferStart_ = 0;
+    // The lines' first bytes between two marks, found again when asked.
+    mutable qsizetype block_ = -1;
+    mutable QList<qint64> blockStarts_;
 
     QByteArrayView bytes(qint64 from, qint64 to) const;
+    char16_t unitAt(QByteArrayView b, qsizetype i) const;
+    void findBlock(qsizetype block) const;
 };
 
 // Writes a CP1252 file line by line, each line ended by CRLF. The file is

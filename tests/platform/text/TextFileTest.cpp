@@ -251,6 +251,14 @@ TEST(TextIndex, ReadsEveryLineAsReadTextOrRefusesAlike) {
     largo += "\xC3\xB1 fin\r\n";
     QByteArray largoCp = largo;
     largoCp.replace("\xC3\xB1", "\xF1");
+    // Lines past many of the index's marks, ended every way, a CR LF split
+    // by a mark's block.
+    QByteArray marcas;
+    for (int i = 0; i < 3 * text::TextIndex::kLinesPerMark + 5; ++i)
+        marcas += QByteArray::number(i) + (i % 3 == 0 ? "\r\n" : i % 3 == 1 ? "\n" : "\r");
+    QByteArray marcas16("\xFF\xFE", 2);
+    for (const char c : marcas)
+        marcas16 += QByteArray(1, c) + QByteArray(1, '\0');
     const QByteArray casos[] = {
         "a\r\nb\r\n",
         "a\r\nb",
@@ -272,6 +280,9 @@ TEST(TextIndex, ReadsEveryLineAsReadTextOrRefusesAlike) {
         QByteArray("\xFF\xFEN\0i", 5),
         largo,
         largoCp,
+        marcas,
+        marcas + "fin",
+        marcas16,
     };
     QTemporaryDir dir;
     const QString ruta = dir.filePath(u"f.txt"_s);
@@ -299,7 +310,9 @@ TEST(TextIndex, ReadsEveryLineAsReadTextOrRefusesAlike) {
             EXPECT_EQ(indice.lastLineEnded(), entero->lastLineEnded);
             EXPECT_EQ(indice.lastLineCrLf(), entero->lastLineCrLf);
             EXPECT_EQ(indice.encoding(), entero->encoding);
-            // A line asked again out of order reads the same.
+            // Lines asked again out of order, backwards, read the same.
+            for (qsizetype i = indice.size() - 1; i >= 0; i -= 7)
+                EXPECT_EQ(indice.line(i), entero->lines[i]) << i;
             if (indice.size() > 1) {
                 EXPECT_EQ(indice.line(0), entero->lines.first());
             }
@@ -307,5 +320,29 @@ TEST(TextIndex, ReadsEveryLineAsReadTextOrRefusesAlike) {
             EXPECT_FALSE(entero);
             EXPECT_EQ(e.problem(), error);
         }
+    }
+}
+
+// A line no exchange file has refuses the file before it is read whole,
+// naming the line; one just under the bound is read.
+TEST(TextIndex, RefusesALineTooLongToRead) {
+    QTemporaryDir dir;
+    const QString ruta = dir.filePath(u"f.txt"_s);
+    const auto escribir = [&](qint64 largo) {
+        QFile f(ruta);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("a\r\n");
+        f.write(QByteArray(largo, 'x'));
+        f.write("\r\n");
+    };
+    escribir(text::TextIndex::kMaxLineBytes);
+    EXPECT_EQ(text::TextIndex(ruta).line(1).size(), text::TextIndex::kMaxLineBytes);
+    escribir(text::TextIndex::kMaxLineBytes + 1);
+    try {
+        text::TextIndex indice(ruta);
+        ADD_FAILURE() << "read";
+    } catch (const text::NotTextError& e) {
+        EXPECT_EQ(e.line(), 2);
+        EXPECT_EQ(e.problem(), u"No es un archivo de texto (la línea 2 es demasiado larga)"_s);
     }
 }
