@@ -312,7 +312,7 @@ void Ppaltipe::TipesDos(const QList<PalomaTraspaso>& palomas) {
     Chips chips;
     try {
         db::Database chip = db::Database::open(rutaBaseChip(s.RutaPrograma));
-        chips = cargarChips(chip, s.files(), ruta);
+        chips = cargarChips(chip, s.files(), ruta, palomas);
     } catch (const text::FileError& f) {
         d->message(u"No se ha podido leer el archivo %1: %2. No se ha mandado nada."_s.arg(
                        ruta, f.problem()),

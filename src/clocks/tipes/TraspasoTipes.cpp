@@ -10,6 +10,7 @@
 #include "platform/vb/Strings.h"
 
 #include <QFileInfo>
+#include <QSet>
 
 using namespace Qt::StringLiterals;
 
@@ -200,48 +201,65 @@ void crearBaseChip(const QString& ruta) {
     chip.execute(u"create table Chip (anilla text(10), chip text(15), pais text(3))"_s);
 }
 
+std::optional<FilaChip> chipDeLinea(const QString& linea) {
+    if (!linea.startsWith(u' ')) {
+        return std::nullopt;
+    }
+    const QString anilla = anillaDeLinea(linea);
+    if (anilla.isEmpty()) {
+        return std::nullopt;
+    }
+    return FilaChip{anilla, vb::LTrim(vb::Mid(linea, 17, 8))};
+}
+
 QList<FilaChip> chipsDeArchivo(const QStringList& lineas) {
     QList<FilaChip> filas;
     for (qsizetype i = 2; i < lineas.size(); ++i) {
-        const QString& linea = lineas[i];
-        if (!linea.startsWith(u' ')) {
-            continue;
-        }
-        const QString anilla = anillaDeLinea(linea);
-        if (!anilla.isEmpty()) {
-            filas.append({anilla, vb::LTrim(vb::Mid(linea, 17, 8))});
+        if (std::optional<FilaChip> f = chipDeLinea(lineas[i])) {
+            filas.append(std::move(*f));
         }
     }
     return filas;
 }
 
-Chips cargarChips(db::Database& chip, const fs::Files& files, const QString& ruta) {
-    QList<FilaChip> filas;
+Chips cargarChips(db::Database& chip, const fs::Files& files, const QString& ruta,
+                  const QList<PalomaTraspaso>& palomas) {
     const QString local = files.resolve(ruta);
     // Only a missing file starts empty: one that does not read whole would
-    // take its chips with it when the transfer replaces it.
+    // take its chips with it when the transfer replaces it. The file is
+    // walked line by line into the store, never held whole.
+    std::optional<text::TextIndex> texto;
     if (!local.isEmpty() && QFileInfo(local).isFile()) {
-        const text::TextLines t = text::readText(local);
-        if (!t.lastLineEnded) {
+        texto.emplace(local);
+        if (!texto->lastLineEnded()) {
             throw text::FileError(
                 local,
                 u"la línea %1 está cortada: es la última y no termina en un fin de línea"_s.arg(
-                    t.lines.size()));
-        }
-        if (t.lines.size() >= 3) {
-            filas = chipsDeArchivo(t.lines);
+                    texto->size()));
         }
     }
     db::Transaction t(chip);
     chip.execute(u"delete from Chip"_s);
-    for (const FilaChip& f : filas) {
-        chip.execute(u"insert into Chip (anilla, chip) values (?, ?)"_s, {f.anilla, f.chip});
+    if (texto && texto->size() >= 3) {
+        for (qsizetype i = 2; i < texto->size(); ++i) {
+            if (const std::optional<FilaChip> f = chipDeLinea(texto->line(i))) {
+                chip.execute(u"insert into Chip (anilla, chip) values (?, ?)"_s,
+                             {f->anilla, f->chip});
+            }
+        }
     }
     t.commit();
+    // Only the chips of the pigeons sent are kept in memory.
+    QSet<QString> pedidas;
+    for (const PalomaTraspaso& p : palomas) {
+        pedidas.insert(clave(p.anilla));
+    }
     Chips c;
     db::Reader r = chip.read(u"select anilla, chip from Chip order by rowid"_s);
     while (r.next()) {
-        c.anadir(r.text(0), r.text(1));
+        if (pedidas.contains(clave(r.text(0)))) {
+            c.anadir(r.text(0), r.text(1));
+        }
     }
     return c;
 }

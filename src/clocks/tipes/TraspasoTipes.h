@@ -12,6 +12,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace db {
 class Database;
 }
@@ -119,12 +121,18 @@ struct FilaChip {
 };
 QList<FilaChip> chipsDeArchivo(const QStringList& lineas);
 
+// The pair of one line of a member's Tipes file; none for a line that is no
+// pigeon line or whose ring keeps no chip.
+std::optional<FilaChip> chipDeLinea(const QString& linea);
+
 // Empties the store and fills it from the member's file at `ruta` (as the
-// program writes paths) in one transaction, and gives what it holds then. A
+// program writes paths) in one transaction, and gives what it holds then
+// for the rings of `palomas`. A
 // missing file, or one under three lines, leaves it empty. text::FileError
 // when the file is there but does not read whole through the text reader
 // (no text, or cut inside its last line); the store is then untouched.
-Chips cargarChips(db::Database& chip, const fs::Files& files, const QString& ruta);
+Chips cargarChips(db::Database& chip, const fs::Files& files, const QString& ruta,
+                  const QList<PalomaTraspaso>& palomas);
 
 // Writes the transfer file at `ruta` (as the program writes paths) whole
 // or not at all: text::FileError, naming the file, leaves the old one.

@@ -202,28 +202,33 @@ TEST_F(ChipStore, IsMadeOnceAndRefilledWholeFromEachMemberFile) {
     EXPECT_EQ(filas(chip), QStringList{u"01-1|VIEJO|"_s});
 
     // A first transfer has no member file: the store is emptied, silently.
-    Chips c = relojes::cargarChips(chip, state().files(), u"A:03010712.055"_s);
+    // What it gives back is the chips of the pigeons sent alone.
+    const QList<PalomaTraspaso> enviadas{{u"01-1"_s, u"ESP"_s, u"Macho"_s},
+                                         {u"09-7"_s, u"ESP"_s, u"Macho"_s}};
+    Chips c = relojes::cargarChips(chip, state().files(), u"A:03010712.055"_s, enviadas);
     EXPECT_TRUE(filas(chip).isEmpty());
     EXPECT_EQ(c.columna(u"01-1"_s), u"FFFFFFFF"_s);
 
     const QString ruta = disco() + u"03010712.055"_s;
     text::writeLines(ruta, {u"cabecera"_s, u"socio"_s});
     chip.execute(u"insert into Chip (anilla, chip) values ('01-1', 'VIEJO')"_s);
-    relojes::cargarChips(chip, state().files(), u"A:03010712.055"_s);
+    relojes::cargarChips(chip, state().files(), u"A:03010712.055"_s, enviadas);
     EXPECT_TRUE(filas(chip).isEmpty()) << "a file under three lines";
 
     text::writeLines(ruta, {u"cabecera"_s, u"socio"_s, u" 09-007        H  CHIP01"_s,
-                            u" 09/007        H  CHIP02"_s});
-    c = relojes::cargarChips(chip, state().files(), u"A:03010712.055"_s);
-    EXPECT_EQ(filas(chip), (QStringList{u"09-7|CHIP01|"_s, u"09-7|CHIP02|"_s}));
+                            u" 09/007        H  CHIP02"_s, u" 09-8          H  CHIP08"_s});
+    c = relojes::cargarChips(chip, state().files(), u"A:03010712.055"_s, enviadas);
+    EXPECT_EQ(filas(chip), (QStringList{u"09-7|CHIP01|"_s, u"09-7|CHIP02|"_s, u"09-8|CHIP08|"_s}));
     EXPECT_EQ(c.columna(u"09-7"_s), u"CHIP01  "_s) << "the first row of a ring";
+    EXPECT_EQ(c.columna(u"09-8"_s), u"FFFFFFFF"_s) << "a pigeon not sent";
 
     // A store that fails half-way keeps what it held.
     text::writeLines(ruta, {u"cabecera"_s, u"socio"_s, u" 09-8          H  CHIP03"_s});
     testenv::otraCopia(base(), "create trigger roto before insert on Chip begin "
                                "select raise(abort, 'roto'); end");
-    EXPECT_THROW(relojes::cargarChips(chip, state().files(), u"A:03010712.055"_s), db::Error);
-    EXPECT_EQ(filas(chip), (QStringList{u"09-7|CHIP01|"_s, u"09-7|CHIP02|"_s}));
+    EXPECT_THROW(relojes::cargarChips(chip, state().files(), u"A:03010712.055"_s, enviadas),
+                 db::Error);
+    EXPECT_EQ(filas(chip), (QStringList{u"09-7|CHIP01|"_s, u"09-7|CHIP02|"_s, u"09-8|CHIP08|"_s}));
 }
 
 // The file this transfer writes loads back the chips it carries, and is
@@ -254,7 +259,7 @@ TEST_F(ChipStore, AFileWrittenHereIsFoundAndReadBack) {
         const importacion::BusquedaTipesDos b = importacion::busquedaTipesDos(o);
         EXPECT_EQ(state().files().list(b.carpeta, b.patron), QStringList{nombre});
 
-        const Chips leidos = relojes::cargarChips(chip, state().files(), carpeta + nombre);
+        const Chips leidos = relojes::cargarChips(chip, state().files(), carpeta + nombre, palomas);
         EXPECT_EQ(leidos.columna(u"09-7"_s), u"CHIP7   "_s);
         EXPECT_EQ(leidos.columna(u"21-1234567"_s), u"LARGO   "_s);
         EXPECT_EQ(leidos.columna(u"21-1234568"_s), u"FFFFFFFF"_s);
