@@ -6,6 +6,7 @@
 #include "exchange/formatos/Censo.h"
 #include "exchange/formatos/LecturaCenso.h"
 #include "exchange/importacion/ImportarDatos.h"
+#include "exchange/importacion/ReglasConcurso.h"
 #include "platform/db/Database.h"
 #include "platform/text/RecordReader.h"
 #include "platform/vb/Numbers.h"
@@ -84,26 +85,37 @@ const QStringList& grupos() {
     return g;
 }
 
-// Reads every member line of the import into its row.
-Fila filaSocio(const QString& linea, qsizetype n, const PorTexto<QString>& tipos,
-               const OpcionesSocios& o, QStringList& avisos) {
-    Fila f;
+// A member line of the import: its row, without the licence, and the
+// licence as the file writes it with its club's kind, which find the
+// member it is for.
+struct LineaSocio {
+    Fila fila;
+    QString escrita, tipo;
+};
+
+// Reads every member line of the import into its row; the key is the
+// licence a member the season lacks is added under.
+LineaSocio filaSocio(const QString& linea, qsizetype n, const PorTexto<QString>& tipos,
+                     const OpcionesSocios& o, QStringList& avisos) {
+    LineaSocio s;
+    Fila& f = s.fila;
     f.linea = n;
     const QString club = columna(linea, u"sclub"_s);
     const QString tipo = tipoDe(tipos, club);
+    s.tipo = tipo;
     const bool normal = o.instalacion == core::Instalacion::Federacion && tipo.startsWith(u'N');
     const auto numerica = [&](const QString& t) {
         return formaLicencia(t.toUpper(), FormaLicencia::Numerica, o.instalacion, tipo);
     };
     const QString licencia = columna(linea, u"slicencia"_s).trimmed();
     if (licencia.isEmpty())
-        return f;
+        return s;
+    s.escrita = licencia;
     f.clave = numerica(licencia);
     const auto comoLeido = [&](const QString& campo) { f.poner(campo, columna(linea, campo)); };
     const auto limpio = [&](const QString& campo) {
         return columna(linea, campo).trimmed().toUpper();
     };
-    f.poner(u"slicencia"_s, f.clave);
     comoLeido(u"snombre"_s);
     f.poner(u"sclub"_s, club);
     comoLeido(u"sdni"_s);
@@ -125,8 +137,12 @@ Fila filaSocio(const QString& linea, qsizetype n, const PorTexto<QString>& tipos
                    : tanden);
     for (const QString& campo : {u"standen"_s, u"scategoria"_s, u"snreloj"_s})
         comoLeido(campo);
-    f.poner(u"licreg"_s, normal ? f.clave : limpio(u"licreg"_s));
-    f.poner(u"licnac"_s, normal ? f.clave : limpio(u"licnac"_s));
+    // The file's own licences; on a normal club's line the key where it
+    // leaves one blank.
+    for (const QString& campo : {u"licreg"_s, u"licnac"_s}) {
+        const QString propia = limpio(campo);
+        f.poner(campo, propia.isEmpty() && normal ? f.clave : propia);
+    }
     f.poner(u"reloj"_s, columna(linea, u"reloj"_s).trimmed());
     for (const QString& campo : {u"sexo"_s, u"minusvalia"_s, u"fnac"_s})
         comoLeido(campo);
@@ -142,7 +158,7 @@ Fila filaSocio(const QString& linea, qsizetype n, const PorTexto<QString>& tipos
         f.poner(QString::fromUtf16(vacio), QString());
     f.poner(u"sordenadl"_s, 0.0);
     f.poner(u"sabcisl"_s, 0.0);
-    return f;
+    return s;
 }
 
 void avanzar(const AvanceImportacion& avance, qint64 valor, qint64 maximo) {
@@ -161,27 +177,30 @@ ResultadoSocios ImportarSocios::run(db::Database& pal, const QString& ruta, cons
         return r;
     }
     const PorTexto<QString> tipos = tiposClub(pal);
-    std::vector<Fila> filas;
+    std::vector<LineaSocio> filas;
     filas.reserve(lineas.size());
     for (qsizetype i = 1; i < lineas.size(); ++i) {
-        Fila f = filaSocio(lineas[i], i + 1, tipos, o, r.avisos);
-        if (f.clave.isEmpty()) {
+        LineaSocio s = filaSocio(lineas[i], i + 1, tipos, o, r.avisos);
+        if (s.escrita.isEmpty()) {
             r.avisos.append(u"L\u00ednea %1: sin licencia, no se guarda"_s.arg(i + 1));
             continue;
         }
-        filas.push_back(std::move(f));
+        filas.push_back(std::move(s));
     }
     enTransaccion(pal, ruta, r, [&] {
-        PorTexto<qint64> guardados = sociosGuardados(pal);
+        pal.ensureIndex(u"socios"_s, u"slicencia"_s);
         const qint64 maximo = static_cast<qint64>(filas.size());
-        for (const Fila& f : filas) {
-            const auto g = guardados.find(f.clave);
-            if (g != guardados.end()) {
-                escribirFila(pal, u"socios"_s, f, g->second);
+        for (const LineaSocio& s : filas) {
+            // The member as the file writes him, then by the letter rule; a
+            // stored member keeps the licence he is stored under.
+            if (const std::optional<SocioFila> g =
+                    socioDeFila(pal, s.escrita, o.instalacion, s.tipo)) {
+                escribirFila(pal, u"socios"_s, s.fila, g->fila);
             } else {
-                Fila nuevo = f;
+                Fila nuevo = s.fila;
+                nuevo.poner(u"slicencia"_s, nuevo.clave);
                 nuevo.poner(u"snombclu"_s, QVariant());
-                guardados.emplace(f.clave, escribirFila(pal, u"socios"_s, nuevo, std::nullopt));
+                escribirFila(pal, u"socios"_s, nuevo, std::nullopt);
             }
             ++r.grabados;
             avanzar(avance, r.grabados, maximo);

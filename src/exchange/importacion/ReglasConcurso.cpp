@@ -174,15 +174,17 @@ std::optional<SocioFila> socioDeLicencia(db::Database& pal, const QString& licen
     // The stored form is tried first through the index; a licence stored
     // with blanks around it only then.
     for (const QString& campo : {u"slicencia"_s, u"Trim(slicencia)"_s}) {
-        const QString sql = u"select slicencia, sclub, zonas, licreg, licnac, sordenada, sabcisa "
-                            u"from socios where %1 = ?"_s.arg(campo) +
+        const QString sql = u"select slicencia, sclub, zonas, licreg, licnac, sordenada, "
+                            u"sabcisa, rowid from socios where %1 = ?"_s.arg(campo) +
                             (club ? u" and sclub = ?"_s : QString()) +
                             u" order by slicencia, rowid limit 1"_s;
         db::Reader r = club ? pal.read(sql, {licencia, *club}) : pal.read(sql, {licencia});
         if (r.next())
-            return SocioFila{r.text(0).trimmed(), r.text(1).trimmed(),
-                             r.text(2).trimmed(), r.text(3).trimmed(),
-                             r.text(4).trimmed(), {coordenada(r.value(5)), coordenada(r.value(6))}};
+            return SocioFila{
+                r.text(0).trimmed(),    r.text(1).trimmed(),
+                r.text(2).trimmed(),    r.text(3).trimmed(),
+                r.text(4).trimmed(),    {coordenada(r.value(5)), coordenada(r.value(6))},
+                r.value(7).toLongLong()};
     }
     return std::nullopt;
 }

@@ -87,10 +87,11 @@ struct Punto {
 };
 
 // A member as a race row finds it: its licence as stored (trimmed), club,
-// zone, licences and stored loft.
+// zone, licences, stored loft and its row in `socios`.
 struct SocioFila {
     QString licencia, club, zona, licreg, licnac;
     Punto palomar;
+    qint64 fila = 0;
 };
 // The member of a row's licence: sought by licenciasDeBusqueda in turn, each
 // as stored, then with the stored licence's blanks aside; with `club`, only

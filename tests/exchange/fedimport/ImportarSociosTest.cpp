@@ -140,6 +140,36 @@ TEST_F(ImportarSociosTest, UnSocioGuardadoSeSobrescribeYGuardaSuNombreDeClub) {
         EXPECT_EQ(campo(u"75"_s, QString::fromUtf16(g.campo)), g.valor);
 }
 
+// A club's member file writes its members with their letters: each is
+// found as written, then by the letter rule, and keeps the licences the
+// file gives; a second import of the club's edited file adds nobody.
+TEST_F(ImportarSociosTest, LosSociosConLetraSeEncuentranYNoSeDoblan) {
+    pal().execute(u"insert into socios (slicencia, sclub, snombre) values ('A-3', '0034', "
+                  u"'VIEJO'), ('5', '0034', 'OTRO'), ('A7', '0012', 'SEDE')"_s);
+    const auto fichero = [&](const QString& nombre) {
+        return QStringList{
+            linea(u"A-3"_s, u"0034"_s, {{11, nombre}, {286, u"R500003"_s}, {296, u"n3"_s}}),
+            linea(u"A-5"_s, u"0034"_s, {{11, u"CINCO"_s}, {286, u"R500005"_s}}),
+            linea(u"A-9"_s, u"0034"_s, {{11, u"NUEVO"_s}}),
+            linea(u"a7"_s, u"0012"_s, {{11, u"SEDE"_s}, {286, u"R7"_s}})};
+    };
+    for (const QString& nombre : {u"GARC\u00cdA"_s, u"GARC\u00cdA L\u00d3PEZ"_s}) {
+        const ResultadoSocios r = importar(fichero(nombre));
+        ASSERT_TRUE(r.ok()) << r.rechazo.toStdString();
+        EXPECT_EQ(r.grabados, 4);
+        EXPECT_EQ(cuantos(), 4);
+        EXPECT_EQ(campo(u"A-3"_s, u"snombre"_s).trimmed(), nombre);
+        EXPECT_EQ(campo(u"A-3"_s, u"licreg"_s), u"R500003"_s);
+        EXPECT_EQ(campo(u"A-3"_s, u"licnac"_s), u"N3"_s);
+        EXPECT_EQ(campo(u"5"_s, u"snombre"_s).trimmed(), u"CINCO"_s);
+        EXPECT_EQ(campo(u"5"_s, u"licreg"_s), u"R500005"_s);
+        // A licence the file leaves blank is the key on a normal club's line.
+        EXPECT_EQ(campo(u"5"_s, u"licnac"_s), u"5"_s);
+        EXPECT_EQ(campo(u"9"_s, u"snombre"_s).trimmed(), u"NUEVO"_s);
+        EXPECT_EQ(campo(u"A7"_s, u"licreg"_s), u"R7"_s);
+    }
+}
+
 TEST_F(ImportarSociosTest, FechasLicenciasSegundasYLineasEnBlanco) {
     const ResultadoSocios r = importar({
         linea(u"75"_s, u"0034"_s, {{55, u"12.05.2001"_s}}),
