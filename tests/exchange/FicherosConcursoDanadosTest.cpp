@@ -236,6 +236,81 @@ TEST_F(FicherosConcursoDanados, EveryPreviewListsASoundFileAndNoRowOfADamagedOne
     }
 }
 
+// The national race file (".TXT", the race file under "*F"), sound and
+// damaged, through the federation's preview and its header boxes: a sound
+// one lists its rows and gives its race line; a ".TXT" file under the race
+// file's "*C" lists its rows and fills no box; a damaged one is named once
+// and lists nothing.
+TEST_F(FicherosConcursoDanados, TheNationalRaceFileIsPreviewedAndADamagedOneNamed) {
+    const QString ruta = datos() + u"AConc000804T.TXT"_s;
+    const auto nacional = [](QStringList l) {
+        l[0].replace(0, 2, u"*F"_s);
+        return l;
+    };
+    const QStringList l = nacional(lineasFichero(sano()));
+    QStringList sinFin = l;
+    sinFin.removeLast();
+    QStringList blanco = l;
+    blanco.insert(6, QString());
+    const struct {
+        const char* que;
+        QByteArray bytes;
+        QString rechazo; // empty: a sound file
+        bool cabecera = true;
+    } casos[] = {
+        {"sound", cp1252(l), {}},
+        {"under the race file's caption", cp1252(lineasFichero(sano())), {}, false},
+        {"no end line", cp1252(sinFin),
+         u"el fichero termina en la l\u00ednea 8 sin la l\u00ednea final"_s},
+        {"blank line among the pigeon rows", cp1252(blanco),
+         u"la l\u00ednea 7 est\u00e1 en blanco"_s},
+        {"binary", binario(), u"No es un archivo de texto"_s},
+        {"another kind's file", cp1252({u"*XCodigo"_s, u" C A12"_s}),
+         u"no es un fichero de concursos"_s},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        QFile f(ruta);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(c.bytes);
+        f.close();
+        fedimport::OpcionesVista ov;
+        ov.ruta = ruta;
+        ov.codigo = u"A12"_s;
+        const fedimport::VistaConcurso fed = fedimport::verFicheroConcurso(pal(), ov);
+        const importacion::LecturaCabecera cabecera =
+            importacion::leerCabecera(ruta, u"AConc000804T.TXT"_s, u"*F"_s);
+        if (c.rechazo.isEmpty()) {
+            ASSERT_FALSE(fed.error) << fed.error->mensaje.toStdString();
+            EXPECT_EQ(fed.filas.size(), 1);
+            EXPECT_EQ(fed.marca, u"Comprobacio"_s);
+            EXPECT_FALSE(cabecera.error);
+            ASSERT_EQ(cabecera.cabecera.has_value(), c.cabecera);
+            if (c.cabecera) {
+                EXPECT_EQ(cabecera.cabecera->nombre, u"GRAN PREMIO"_s);
+            }
+        } else {
+            ASSERT_TRUE(fed.error);
+            EXPECT_TRUE(fed.error->mensaje.contains(formatos::nativo(ruta)));
+            EXPECT_TRUE(fed.error->mensaje.contains(c.rechazo)) << fed.error->mensaje.toStdString();
+            EXPECT_TRUE(fed.filas.isEmpty());
+            ASSERT_TRUE(cabecera.error);
+            EXPECT_TRUE(cabecera.error->mensaje.contains(c.rechazo))
+                << cabecera.error->mensaje.toStdString();
+            EXPECT_FALSE(cabecera.cabecera);
+        }
+    }
+    // A race file (".TIR") under "*F" is none.
+    const QString tir = datos() + u"AConc000804T.TIR"_s;
+    QFile f(tir);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(cp1252(l));
+    f.close();
+    fedimport::OpcionesVista ov;
+    ov.ruta = tir;
+    ASSERT_TRUE(fedimport::verFicheroConcurso(pal(), ov).error);
+}
+
 // The race-code rewrite reads the file as the imports do: a sound one is
 // written again whole under the new code, one that reads wrong is named with
 // its line and left as it was, nothing written beside it.

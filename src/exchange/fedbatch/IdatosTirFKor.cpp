@@ -135,6 +135,7 @@ OpcionesLote IdatosTirFKor::opciones() const {
     OpcionesLote o;
     o.instalacion = s.TipoInstalacion;
     o.comunidad = db::textOrEmpty(s.rsConfig, u"comunidad"_s);
+    o.ordenNombre = db::textOrEmpty(s.rsConfig, u"Nombre"_s);
     o.temporada = s.AnoTrabajo;
     if (!s.SeparadorFecha.isEmpty())
         o.separadorFecha = s.SeparadorFecha;

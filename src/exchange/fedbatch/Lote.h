@@ -30,6 +30,7 @@ struct OpcionesLote {
     QString comunidad;                            // the installation's region
     QString temporada;                            // the working season's two digits
     QString separadorFecha = QStringLiteral("/"); // of the basketing dates stored
+    QString ordenNombre{}; // the configuration's Nombre: "S" writes the surnames first
 };
 
 // What an importer did with one file: the rows it stored and the lines it
@@ -38,6 +39,8 @@ struct ResultadoLote {
     QString rechazo;
     qint64 grabadas = 0;
     qint64 omitidas = 0;
+    // The census lines left out, each named with why.
+    QStringList avisos{};
     // A race file's pigeon rows: those stored and each one left out.
     intercambio::FilasOmitidas filas{};
     bool ok() const { return rechazo.isEmpty(); }

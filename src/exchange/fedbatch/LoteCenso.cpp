@@ -3,10 +3,12 @@
 #include "common/anillas/Anillas.h"
 #include "exchange/common/Licencias.h"
 #include "exchange/formatos/Censo.h"
+#include "exchange/formatos/CensoCsv.h"
 #include "exchange/formatos/LecturaCenso.h"
 #include "exchange/importacion/FilasImportadas.h"
 #include "exchange/importacion/ImportarDatos.h"
 #include "exchange/importacion/ReglasConcurso.h"
+#include "masterdata/members/Ajustes.h"
 #include "platform/db/Database.h"
 #include "platform/db/Reader.h"
 #include "platform/text/RecordReader.h"
@@ -58,15 +60,6 @@ void avanzar(const AvanceImportacion& avance, qint64 valor, qint64 maximo) {
 
 // ---- The member census CSV file
 
-// A field of the member CSV file where its writer puts it: each field
-// followed by ";", so the i-th field stands i columns further right than
-// in the fixed-column form of the same layout.
-QString csv(const QString& linea, const char16_t* nombre) {
-    const text::RecordLayout& l = formatos::ficheroSociosCsv();
-    const qsizetype i = l.indexOf(QString::fromUtf16(nombre));
-    return linea.mid(l.start(i) + i - 1, l.field(i).width);
-}
-
 QString numero(const QString& t) {
     return anillas::ValorNumerico(t);
 }
@@ -79,20 +72,27 @@ ResultadoLote ImportarSociosCsv(db::Database& pal, const OpcionesLote& o, const 
     if (const auto e =
             lineasTrasCabecera(ruta, formatos::ClaseCenso::SociosCsv, lineas, u"socio"_s))
         return ResultadoLote{*e, 0, 0};
+    const formatos::LectorCsv lector(formatos::ClaseCenso::SociosCsv);
     pal.ensureIndex(u"socios"_s, u"slicencia"_s);
-    return enTransaccion(pal, ruta, [&](ResultadoLote& r) {
+    ResultadoLote hecho = enTransaccion(pal, ruta, [&](ResultadoLote& r) {
         std::map<QString, std::optional<QString>> tipos;
         QString tipo; // the kind of the club found last
         const qint64 maximo = lineas.size() - 1;
         for (qsizetype i = 1; i < lineas.size(); ++i) {
             avanzar(avance, i, maximo);
-            const QString& linea = lineas[i];
-            const QString leida = csv(linea, u"slicencia").trimmed().toUpper();
+            const std::optional<text::Record> leido = lector.leer(lineas[i], i + 1, r.avisos);
+            if (!leido) {
+                ++r.omitidas;
+                continue;
+            }
+            const text::Record& d = *leido;
+            const auto campo = [&](const char16_t* c) { return d.text(QString::fromUtf16(c)); };
+            const QString leida = campo(u"slicencia").trimmed().toUpper();
             if (leida.isEmpty()) {
                 ++r.omitidas;
                 continue;
             }
-            const QString club = csv(linea, u"sclub");
+            const QString club = campo(u"sclub");
             auto t = tipos.find(club);
             if (t == tipos.end()) {
                 db::Reader c =
@@ -104,55 +104,65 @@ ResultadoLote ImportarSociosCsv(db::Database& pal, const OpcionesLote& o, const 
             const auto regla = [&](const QString& l) {
                 return intercambio::formaLicencia(l, FormaLicencia::Numerica, o.instalacion, tipo);
             };
-            const QString licencia = regla(leida);
-            db::Reader g =
-                pal.read(u"select rowid from socios where slicencia = ? order by rowid limit 1"_s,
-                         {licencia});
+            // The member as the file writes him, then by the letter rule; a
+            // stored member keeps the licence he is stored under.
+            const std::optional<fi::SocioFila> socio =
+                fi::socioDeFila(pal, leida, o.instalacion, tipo);
             const std::optional<qint64> guardado =
-                g.next() ? std::optional(g.value(0).toLongLong()) : std::nullopt;
+                socio ? std::optional(socio->fila) : std::nullopt;
+            const QString licencia = socio ? socio->licencia : regla(leida);
 
             fi::Fila f;
-            f.linea = i + 1;
-            const auto comoLeido = [&](const char16_t* campo) {
-                f.poner(QString::fromUtf16(campo), csv(linea, campo));
+            f.linea = d.lineNumber();
+            const auto comoLeido = [&](const char16_t* c) {
+                f.poner(QString::fromUtf16(c), campo(c));
             };
-            f.poner(u"slicencia"_s, licencia);
-            f.poner(u"snombre"_s, csv(linea, u"nombre"));
+            if (!guardado)
+                f.poner(u"slicencia"_s, licencia);
+            // The full name as the member file would carry it; a file
+            // without a name keeps the stored one. The name's column holds 50.
+            const QString completo = socios::nombreCompleto(
+                o.ordenNombre, campo(u"nombre"), campo(u"apellidos"), campo(u"apellidos2"));
+            if (!completo.trimmed().isEmpty() || !guardado)
+                f.poner(u"snombre"_s, completo.left(50));
             comoLeido(u"nombre");
             comoLeido(u"apellidos");
             comoLeido(u"apellidos2");
             f.poner(u"sclub"_s, club);
             comoLeido(u"sdni");
-            const QString antiguedad = csv(linea, u"santiguedad");
+            const QString antiguedad = campo(u"santiguedad");
             f.poner(u"santiguedad"_s,
                     antiguedad.size() > 2 && antiguedad[2] == u'.' ? u"__/__/____"_s : antiguedad);
             for (const char16_t* c : {u"sdomicilio", u"spoblacion", u"sprovincia", u"scodpostal"})
                 comoLeido(c);
             // A coordinate that is no number is not written.
             for (const char16_t* c : {u"sordenada", u"sabcisa"}) {
-                if (const std::optional<double> v = text::leerNumero(csv(linea, c)))
+                if (const std::optional<double> v = text::leerNumero(campo(c)))
                     f.poner(QString::fromUtf16(c), *v);
             }
             for (const char16_t* c : {u"shuso", u"stelefono", u"scategoria", u"snreloj"})
                 comoLeido(c);
-            f.poner(u"reloj"_s, csv(linea, u"reloj").trimmed());
+            f.poner(u"reloj"_s, campo(u"reloj").trimmed());
             comoLeido(u"sexo");
             // A blank disability flag keeps what is stored.
-            const QString minusvalia = csv(linea, u"minusvalia");
+            const QString minusvalia = campo(u"minusvalia");
             if (!minusvalia.trimmed().isEmpty())
                 f.poner(u"minusvalia"_s, minusvalia == u"N"_s ? u"No"_s : u"Si"_s);
             else if (!guardado)
                 f.poner(u"minusvalia"_s, QString());
             comoLeido(u"fnac");
-            f.poner(u"liccon2"_s, numero(regla(csv(linea, u"liccon2").toUpper())));
+            f.poner(u"liccon2"_s, numero(regla(campo(u"liccon2").toUpper())));
             comoLeido(u"snotanden");
             for (const char16_t* c :
                  {u"grupon", u"gruponF", u"gruponGF", u"grupor", u"gruporF", u"gruporGF"})
-                f.poner(QString::fromUtf16(c), numero(csv(linea, c)));
+                f.poner(QString::fromUtf16(c), numero(campo(c)));
             comoLeido(u"zonas");
             comoLeido(u"registro");
-            f.poner(u"licreg"_s, licencia);
-            f.poner(u"licnac"_s, licencia);
+            // The file's own licences; the member's licence where it leaves one blank.
+            for (const char16_t* c : {u"licreg", u"licnac"}) {
+                const QString propia = campo(c).trimmed().toUpper();
+                f.poner(QString::fromUtf16(c), propia.isEmpty() ? licencia : propia);
+            }
             // What the file does not carry a new member starts without; a
             // stored member keeps it.
             if (!guardado) {
@@ -170,6 +180,7 @@ ResultadoLote ImportarSociosCsv(db::Database& pal, const OpcionesLote& o, const 
             ++r.grabadas;
         }
     });
+    return hecho;
 }
 
 // ---- The pigeon census files
@@ -198,35 +209,33 @@ ResultadoLote ImportarPalomasCsv(db::Database& pal, const QString& ruta,
     if (const auto e =
             lineasTrasCabecera(ruta, formatos::ClaseCenso::PalomasCsv, lineas, u"palomo"_s))
         return ResultadoLote{*e, 0, 0};
+    const formatos::LectorCsv lector(formatos::ClaseCenso::PalomasCsv);
     pal.ensureIndex(u"paloma"_s, u"panilla"_s);
-    const text::RecordLayout& l = formatos::ficheroPalomasCsv();
-    const auto en = [&](const QStringList& partes, const char16_t* campo) {
-        return partes.value(l.indexOf(QString::fromUtf16(campo)));
-    };
     return enTransaccion(pal, ruta, [&](ResultadoLote& r) {
         const qint64 maximo = lineas.size() - 1;
         for (qsizetype i = 1; i < lineas.size(); ++i) {
             avanzar(avance, i, maximo);
-            const QString& linea = lineas[i];
-            const QStringList partes = linea.split(u';');
-            if (partes.size() < 7) {
+            const std::optional<text::Record> leido = lector.leer(lineas[i], i + 1, r.avisos);
+            if (!leido) {
                 ++r.omitidas;
                 continue;
             }
+            const text::Record& d = *leido;
+            const auto en = [&](const char16_t* c) { return d.text(QString::fromUtf16(c)); };
             fi::Fila f;
-            f.linea = i + 1;
-            f.clave = linea.left(12).trimmed();
+            f.linea = d.lineNumber();
+            f.clave = en(u"panilla").trimmed();
             if (f.clave.isEmpty()) {
                 ++r.omitidas;
                 continue;
             }
-            const QString licencia = en(partes, u"slicencia");
+            const QString licencia = en(u"slicencia");
             f.poner(u"panilla"_s, f.clave);
             f.poner(u"psnombre"_s, QVariant());
-            f.poner(u"pais"_s, paisCenso(en(partes, u"pais").toUpper()));
-            f.poner(u"pclub"_s, en(partes, u"sclub"));
-            f.poner(u"psexo"_s, en(partes, u"psexo"));
-            f.poner(u"pcolor"_s, en(partes, u"pcolor"));
+            f.poner(u"pais"_s, paisCenso(en(u"pais").toUpper()));
+            f.poner(u"pclub"_s, en(u"sclub"));
+            f.poner(u"psexo"_s, en(u"psexo"));
+            f.poner(u"pcolor"_s, en(u"pcolor"));
             f.poner(u"psocio"_s, licencia);
             for (const char16_t* c : {u"ppadre", u"pmadre", u"pobserv", u"chip"})
                 f.poner(QString::fromUtf16(c), QString());

@@ -50,6 +50,9 @@ QString leerSecciones(const QString& ruta, const text::RecordLayout& carrera,
     x.nuevas = l.juego == formatos::JuegoFichero::Actual;
     x.lineas = l.lineas;
     try {
+        // A club's file of every race is no race's file.
+        if (const QString varios = fi::masDeUnConcurso(l); !varios.isEmpty())
+            return rechazo + varios;
         x.concurso = formatos::leerRegistros({l.concursos.first()}, carrera).first();
         x.palclub = formatos::leerRegistros(
             l.palclub, fi::columnasDe(actual().palclub, {u"pcccodigo", u"pcclub", u"pcnsocio",
@@ -337,54 +340,24 @@ ResultadoLote ImportarLlegadasAnilla12(db::Database& pal, const OpcionesLote& o,
         const auto valor = [](const std::optional<double>& n) {
             return n ? QVariant(*n) : QVariant();
         };
-        const fi::LicenciasFila licencias = fi::licenciasDeFila(f, *socio);
         // A national row moves to the race of its member's zone.
         const QString destino = nacional ? zonal : codigoFila;
-        const db::Params v{destino,
-                           licencia,
-                           clubFila,
-                           anilla,
-                           QVariant(llegada.comprobacion),
-                           QVariant(llegada.dia),
-                           llegada.tireal,
-                           llegada.velocidad,
-                           f.text(u"nreloj"_s),
-                           f.number(u"desviacion1"_s),
-                           f.number(u"desviacion2"_s),
-                           valor(distancia),
-                           f.integer(u"palenv"_s),
-                           f.integer(u"palreg"_s),
-                           f.text(u"macom"_s),
-                           f.text(u"Norva"_s),
-                           f.text(u"pais"_s),
-                           clase,
-                           edad,
-                           rosor.isEmpty() ? f.text(u"rosor"_s) : rosor,
-                           valor(socio->palomar.norte),
-                           valor(socio->palomar.este),
-                           f.text(u"apertura"_s),
-                           licencias.licnac,
-                           licencias.licreg,
-                           conDesigc ? f.text(u"desigc"_s) : QString()};
-        const QString campos =
-            u"codigo, socio, club, anilla, comprobacion, dia, tireal, velocidad, nreloj, "
-            u"desviacion1, desviacion2, distancia, palenv, palreg, macom, Norva, pais, nasofe, "
-            u"adujov, rosor, ordenadas, abcisas, apertura, licnac, licreg, desigc"_s;
+        db::Params v =
+            fi::valoresLlegada(f, {destino, licencia, clubFila, anilla, clase, edad, llegada,
+                                   distancia, valor(socio->palomar.norte),
+                                   valor(socio->palomar.este), fi::licenciasDeFila(f, *socio)});
+        v << (rosor.isEmpty() ? f.text(u"rosor"_s) : rosor)
+          << (conDesigc ? f.text(u"desigc"_s) : QString());
+        const QStringList campos = fi::columnasLlegada() + QStringList{u"rosor"_s, u"desigc"_s};
         if (nueva) {
             pal.execute(u"insert into coldeta (%1) values (%2)"_s.arg(
-                            campos, QStringList(v.size(), u"?"_s).join(u", "_s)),
+                            campos.join(u", "_s), QStringList(v.size(), u"?"_s).join(u", "_s)),
                         v);
         } else {
-            // A distance or loft the row cannot be given keeps the stored one.
-            QStringList asignar;
-            for (const QString& campo : campos.split(u", "_s))
-                asignar << (campo == u"distancia"_s || campo == u"ordenadas"_s ||
-                                    campo == u"abcisas"_s
-                                ? QString(campo + u" = coalesce(?, "_s + campo + u')')
-                                : QString(campo + u" = ?"_s));
-            db::Params p = v;
-            p.append(guardada);
-            pal.execute(u"update coldeta set %1 where rowid = ?"_s.arg(asignar.join(u", "_s)), p);
+            v.append(guardada);
+            pal.execute(u"update coldeta set %1, rosor = ?, desigc = ? where rowid = ?"_s.arg(
+                            fi::asignacionesLlegada().join(u", "_s)),
+                        v);
         }
         r.filas.grabada();
         if (!distancia && !conDistancia)

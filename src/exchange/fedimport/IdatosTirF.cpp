@@ -861,6 +861,11 @@ void IdatosTirF::ComprobarFicheroSocio() {
     for (const FilaCsv& r : l.filas)
         filas.append({r.clave, r.columnas});
     ListView1->addRows(filas);
+    // The lines the list leaves out are named in the status box.
+    if (!l.avisos.isEmpty()) {
+        Text1->setText(l.avisos.join(u"; "_s));
+        Text1->show();
+    }
 }
 
 } // namespace fedimport

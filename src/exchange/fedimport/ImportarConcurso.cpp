@@ -76,13 +76,8 @@ QString RaceFileImport::leer() {
     }
 
     // Every race line goes under the one code of the window.
-    const QString primero =
-        x.concursos.isEmpty() ? QString() : x.concursos.first().text(u"cocodigo"_s);
-    for (const text::Record& c : x.concursos) {
-        const QString otro = c.text(u"cocodigo"_s);
-        if (!db::collation::equal(otro, primero))
-            return rechazo + u"trae m\u00e1s de un concurso (%1 y %2)"_s.arg(primero, otro);
-    }
+    if (const QString varios = masDeUnConcurso(l); !varios.isEmpty())
+        return rechazo + varios;
 
     const QChar sep = o.separadorFecha.isEmpty() ? u'/' : o.separadorFecha[0];
     if (const QString dias = leerDias(o.dias, x.dias); !dias.isEmpty())

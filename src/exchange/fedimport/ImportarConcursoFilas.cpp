@@ -143,26 +143,15 @@ bool pasaEdad(const QString& edad, const std::optional<int>& anoAnilla, int temp
 // rosor, designation and, where the path asks, empty groups; a stored row
 // its rosor and designation only where the path writes them.
 struct Sentencias {
-    QStringList campos{u"codigo"_s,       u"socio"_s,       u"club"_s,        u"anilla"_s,
-                       u"comprobacion"_s, u"dia"_s,         u"tireal"_s,      u"velocidad"_s,
-                       u"nreloj"_s,       u"desviacion1"_s, u"desviacion2"_s, u"distancia"_s,
-                       u"palenv"_s,       u"palreg"_s,      u"macom"_s,       u"Norva"_s,
-                       u"nasofe"_s,       u"adujov"_s,      u"pais"_s,        u"ordenadas"_s,
-                       u"abcisas"_s,      u"apertura"_s,    u"licnac"_s,      u"licreg"_s};
     QString alta;
     QString cambio[2][2]; // [with rosor][with designation]
     explicit Sentencias(bool gruposVacios) {
-        QStringList altas = campos + QStringList{u"rosor"_s, u"desigc"_s};
+        QStringList altas = columnasLlegada() + QStringList{u"rosor"_s, u"desigc"_s};
         if (gruposVacios)
             altas << u"grupon"_s << u"grupor"_s << u"grupos"_s;
         alta = u"insert into coldeta ("_s + altas.join(u", "_s) + u") values ("_s +
                QStringList(altas.size(), u"?"_s).join(u", "_s) + u')';
-        // A distance or loft coordinate the file leaves blank keeps the stored one.
-        QStringList asignar;
-        for (const QString& c : campos)
-            asignar << (c == u"distancia"_s || c == u"ordenadas"_s || c == u"abcisas"_s
-                            ? QString(c + u" = coalesce(?, "_s + c + u')')
-                            : QString(c + u" = ?"_s));
+        const QStringList asignar = asignacionesLlegada();
         for (int r = 0; r < 2; ++r) {
             for (int g = 0; g < 2; ++g) {
                 QStringList sets = asignar;
@@ -303,35 +292,12 @@ void grabarFilas(RaceFileImport::Datos& x) {
         // A loft with a blank coordinate gives no distance: stored without it, and named.
         const std::optional<double> distancia = distanciaDeFila(f, x.suelta);
 
-        // The row's own licences; the member's where the file leaves them blank.
-        const QString licreg = f.text(u"licreg"_s).trimmed(),
-                      licnac = f.text(u"licnac"_s).trimmed();
         const QString rosor = f.text(u"rosor"_s);
         const QString desigc = conDesignacion ? f.text(u"desigc"_s) : QString();
-        db::Params v{codigo,
-                     licencia,
-                     club,
-                     anilla,
-                     llegada.comprobacion,
-                     llegada.dia,
-                     llegada.tireal,
-                     llegada.velocidad,
-                     f.text(u"nreloj"_s),
-                     f.number(u"desviacion1"_s),
-                     f.number(u"desviacion2"_s),
-                     distancia ? QVariant(*distancia) : QVariant(),
-                     f.number(u"palenv"_s),
-                     f.number(u"palreg"_s),
-                     f.text(u"macom"_s),
-                     f.text(u"Norva"_s),
-                     nasofe,
-                     adujov,
-                     pais,
-                     f.value(u"sordenada"_s),
-                     f.value(u"sabcisa"_s),
-                     f.text(u"apertura"_s),
-                     licnac.isEmpty() ? socio->licnac : licnac,
-                     licreg.isEmpty() ? socio->licreg : licreg};
+        db::Params v =
+            valoresLlegada(f, {codigo, licencia, club, anilla, nasofe, adujov, llegada, distancia,
+                               f.value(u"sordenada"_s), f.value(u"sabcisa"_s),
+                               licenciasDeFila(f, LicenciasFila{socio->licreg, socio->licnac})});
         cuenta.grabada();
         if (!distancia && !(existe && guardada->conDistancia))
             cuenta.sinDistancia(escrita, leida);

@@ -319,7 +319,6 @@ void grabarFilasLlegadas(db::Database& pal, const OpcionesConcurso& o, Lectura& 
             x.omitidas.omitida(escrita, leidaFichero, *fuera);
             continue;
         }
-        const LicenciasFila licencias = licenciasDeFila(f, *socio);
         const LlegadaFichero llegada =
             llegadaFichero(f.text(u"comprobacion"_s), f.text(u"dia"_s), f.number(u"tireal"_s),
                            f.number(u"velocidad"_s), dias);
@@ -327,40 +326,14 @@ void grabarFilasLlegadas(db::Database& pal, const OpcionesConcurso& o, Lectura& 
         const std::optional<double> distancia = distanciaDeFila(f, suelta);
         // A national row moves to its zone's race; any other keeps its code.
         const QString codigo = nacional && o.segunZona ? zonal : guardado;
-        pal.execute(
-            u"update coldeta set codigo = ?, socio = ?, club = ?, comprobacion = ?, dia = ?, "
-            u"tireal = ?, velocidad = ?, nreloj = ?, desviacion1 = ?, desviacion2 = ?, "
-            u"distancia = coalesce(?, distancia), palenv = ?, palreg = ?, macom = ?, Norva = ?, "
-            u"nasofe = ?, adujov = ?, pais = ?, ordenadas = coalesce(?, ordenadas), "
-            u"abcisas = coalesce(?, abcisas), apertura = ?, licnac = ?, "
-            u"licreg = ?, desigc = ?, rosor = case when rosor = '' then ? else rosor end "
-            u"where rowid = ?"_s,
-            {codigo,
-             licencia,
-             clubFila,
-             llegada.comprobacion,
-             llegada.dia,
-             llegada.tireal,
-             llegada.velocidad,
-             f.text(u"nreloj"_s),
-             f.number(u"desviacion1"_s),
-             f.number(u"desviacion2"_s),
-             distancia ? QVariant(*distancia) : QVariant(),
-             f.integer(u"palenv"_s),
-             f.integer(u"palreg"_s),
-             f.text(u"macom"_s),
-             f.text(u"Norva"_s),
-             nasofe,
-             o.adujov.trimmed(),
-             f.text(u"pais"_s),
-             f.value(u"sordenada"_s),
-             f.value(u"sabcisa"_s),
-             f.text(u"apertura"_s),
-             licencias.licnac,
-             licencias.licreg,
-             conDesigc ? f.text(u"desigc"_s) : QString(),
-             f.text(u"rosor"_s),
-             fila});
+        db::Params v = valoresLlegada(
+            f, {codigo, licencia, clubFila, anilla, nasofe, o.adujov.trimmed(), llegada, distancia,
+                f.value(u"sordenada"_s), f.value(u"sabcisa"_s), licenciasDeFila(f, *socio)});
+        v << (conDesigc ? f.text(u"desigc"_s) : QString()) << f.text(u"rosor"_s) << fila;
+        pal.execute(u"update coldeta set "_s + asignacionesLlegada().join(u", "_s) +
+                        u", desigc = ?, rosor = case when rosor = '' then ? else rosor end "
+                        u"where rowid = ?"_s,
+                    v);
         ++res.pasadas;
         x.omitidas.grabada();
         if (!distancia && !conDistancia)

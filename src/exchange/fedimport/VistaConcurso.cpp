@@ -1,6 +1,7 @@
 #include "exchange/fedimport/VistaConcurso.h"
 
 #include "exchange/formatos/LecturaConcurso.h"
+#include "exchange/importacion/ImportarDatos.h"
 #include "exchange/importacion/ReglasConcurso.h"
 #include "platform/db/Database.h"
 #include "platform/db/Reader.h"
@@ -9,6 +10,8 @@
 #include "platform/text/TextFile.h"
 #include "platform/vb/Format.h"
 #include "races/flight/TiempoVuelo.h"
+
+#include <QFileInfo>
 
 #include <map>
 
@@ -26,8 +29,7 @@ class Columnas {
 public:
     explicit Columnas(const text::RecordLayout& l) : l_(l) {}
     QString operator()(const QString& linea, const char16_t* nombre) const {
-        const text::Field f = campoDe(l_, nombre);
-        return linea.mid(f.start - 1, f.width);
+        return formatos::columna(linea, l_, QString::fromUtf16(nombre));
     }
 
 private:
@@ -141,8 +143,10 @@ QString textoMaximo(qint64 maximo) {
 VistaConcurso verFicheroConcurso(db::Database& pal, const OpcionesVista& o,
                                  const AvanceImportacion& avance) {
     VistaConcurso v;
+    // A ".TXT" file may be the national race file.
+    const bool txt = nombreFichero(QFileInfo(o.ruta).fileName()).txt();
     const formatos::LecturaConcurso l =
-        formatos::leerFicheroConcurso(o.ruta, {.rechazarCortos = true});
+        formatos::leerFicheroConcurso(o.ruta, {.rechazarCortos = true, .nacional = txt});
     if (!l.ok()) {
         v.error = ErrorLectura{l.rechazo};
         return v;

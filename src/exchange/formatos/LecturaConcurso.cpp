@@ -86,16 +86,23 @@ Seccion seccion(char16_t letra, const text::RecordLayout& registro) {
     return s;
 }
 
-Formato formatoDe(JuegoFichero j, const QStringList& lineas) {
+// The race lines' caption: the national race file's "*F", else "*C".
+QString marcaConcursos(bool nacional) {
+    return nacional ? u"*F"_s : u"*C"_s;
+}
+
+Formato formatoDe(JuegoFichero j, const QStringList& lineas, bool nacional = false) {
     const FicheroConcurso& f = ficheroDe(j);
     Formato r;
     r.clase = QString::fromUtf16(kClaseConcursos);
-    r.esDeClase = empiezaPor(u"*C"_s);
+    r.esDeClase = empiezaPor(marcaConcursos(nacional));
     Seccion datos = seccion(u'D', f.datos);
     if (j == JuegoFichero::AnillaDiez &&
         campoLinea(lineas.value(1), f.concursos, u"ano"_s).toInt() <= 2013)
         datos.registro = anillaDiezCorta();
-    r.secciones = {seccion(u'C', f.concursos), seccion(u'P', f.palclub), datos};
+    Seccion concursos = seccion(u'C', f.concursos);
+    concursos.cabecera = empiezaPor(marcaConcursos(nacional));
+    r.secciones = {concursos, seccion(u'P', f.palclub), datos};
     if (j == JuegoFichero::Actual || j == JuegoFichero::FilaAntigua ||
         j == JuegoFichero::AnillaDiez) {
         Seccion cestas = seccion(u'T', f.cestas);
@@ -128,7 +135,8 @@ LecturaConcurso leerConcurso(const QString& ruta, qsizetype lineas, const QStrin
     r.lineas = lineas;
     // The kind first: a file of another kind is refused as such, whatever
     // its lines would say of a column set.
-    if (cabeza.isEmpty() || !cabeza.first().startsWith(u"*C"_s)) {
+    r.nacional = o.nacional && !cabeza.isEmpty() && cabeza.first().startsWith(u"*F"_s);
+    if (cabeza.isEmpty() || !cabeza.first().startsWith(marcaConcursos(r.nacional))) {
         r.rechazo = recorrer(formatoDe(JuegoFichero::Actual, cabeza)).rechazo;
         return r;
     }
@@ -138,7 +146,7 @@ LecturaConcurso leerConcurso(const QString& ruta, qsizetype lineas, const QStrin
         return r;
     }
     r.fichero = &ficheroDe(r.juego);
-    Lectura l = recorrer(formatoDe(r.juego, cabeza));
+    Lectura l = recorrer(formatoDe(r.juego, cabeza, r.nacional));
     if (!l.ok()) {
         r.rechazo = l.rechazo;
         return r;

@@ -1,6 +1,7 @@
 #pragma once
 
-// The reading of a race file (".Tir") and of the flight plan: the file's
+// The reading of a race file (".Tir"), of the national race file (".TXT",
+// the race file under the caption "*F") and of the flight plan: the file's
 // kind by its first line, its column set by its captions, then its sections
 // walked in their order, each from its caption, up to the end line. Every
 // import and preview of these files takes its lines from here.
@@ -37,6 +38,9 @@ struct OpcionesLectura {
     // line comes without its text, which LecturaConcurso::texto reads from
     // the file again.
     bool indexar = false;
+    // The national race file (".TXT") is read too: a race file whose first
+    // line, the race lines' caption, is "*F" in place of "*C".
+    bool nacional = false;
 };
 
 // The word the refusal of another kind names a race file by.
@@ -52,6 +56,7 @@ struct LecturaConcurso {
     // The data lines of each section; empty when the file was refused.
     QList<Linea> concursos, palclub, datos, cestas;
     bool conCestas = false; // the file has its basket section
+    bool nacional = false;  // its caption is the national race file's "*F"
     QString marcaFilas;     // the "*D" caption's columns 35 to 45, trimmed
     QString cabeceraFilas;  // the "*D" caption line as it stands
     qsizetype lineas = 0;   // lines of the file

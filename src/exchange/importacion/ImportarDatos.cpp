@@ -1,5 +1,6 @@
 #include "exchange/importacion/ImportarDatos.h"
 
+#include "exchange/formatos/CensoCsv.h"
 #include "exchange/formatos/LecturaCenso.h"
 #include "exchange/formatos/LecturaConcurso.h"
 #include "exchange/importacion/ReglasConcurso.h"
@@ -56,29 +57,20 @@ QString clubDeSocios(const QString& nombre) {
 
 namespace {
 
-// The second line of a file whose first is `marca`: the race file's first
-// race line, by the race-file reader; the national file's second line.
+// The first race line of a file whose caption is `marca`, by the race-file
+// reader: the race file's ("*C"), or the national race file's ("*F"); none
+// when a national file's first line is the race file's caption.
 std::optional<ErrorLectura> lineaCabecera(const QString& ruta, const QString& marca,
                                           std::optional<QString>& linea) {
-    if (marca == u"*C"_s) {
-        const formatos::LecturaConcurso l = formatos::leerFicheroConcurso(ruta);
-        if (!l.ok())
-            return ErrorLectura{l.rechazo};
-        if (l.concursos.isEmpty())
-            return ErrorLectura{rechazoFichero(ruta) +
-                                u"no tiene ninguna l\u00ednea de concurso"_s};
-        linea = l.concursos.first().texto;
+    const bool nacional = marca == u"*F"_s;
+    const formatos::LecturaConcurso l = formatos::leerFicheroConcurso(ruta, {.nacional = nacional});
+    if (!l.ok())
+        return ErrorLectura{l.rechazo};
+    if (nacional && !l.nacional)
         return std::nullopt;
-    }
-    QStringList lineas;
-    if (auto error = leerLineas(ruta, lineas))
-        return error;
-    if (!lineas.first().startsWith(marca))
-        return std::nullopt;
-    if (lineas.size() < 2)
-        return ErrorLectura{
-            u"El fichero %1 termina antes de la l\u00ednea del concurso"_s.arg(nativo(ruta))};
-    linea = lineas[1];
+    if (l.concursos.isEmpty())
+        return ErrorLectura{rechazoFichero(ruta) + u"no tiene ninguna l\u00ednea de concurso"_s};
+    linea = l.concursos.first().texto;
     return std::nullopt;
 }
 
@@ -141,17 +133,21 @@ LecturaCsv leerSociosCsv(const QString& ruta) {
         return r;
     }
     const formatos::LineasFichero& lineas = leido.lineas;
+    const formatos::LectorCsv lector(formatos::ClaseCenso::SociosCsv);
     for (qsizetype n = 1; n < lineas.size(); ++n) {
-        QStringList campos = lineas[n].split(u';');
-        for (QString& c : campos)
-            c = c.trimmed();
-        const QString licencia = campos.value(0);
+        const std::optional<text::Record> d = lector.leer(lineas[n], n + 1, r.avisos);
+        if (!d)
+            continue;
+        const auto campo = [&](const char16_t* c) {
+            return d->text(QString::fromUtf16(c)).trimmed();
+        };
+        const QString licencia = campo(u"slicencia");
         if (licencia.isEmpty())
             break;
-        const QString sexo = campos.value(24);
+        const QString sexo = campo(u"sexo");
         r.filas.append({licencia,
-                        {licencia, campos.value(1), campos.value(2), campos.value(3),
-                         campos.value(14), sexo, sexo}});
+                        {licencia, campo(u"nombre"), campo(u"apellidos"), campo(u"apellidos2"),
+                         campo(u"stelefono"), sexo, sexo}});
     }
     return r;
 }

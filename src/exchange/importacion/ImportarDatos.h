@@ -91,8 +91,8 @@ struct LecturaFilas {
 LecturaFilas leerMarcaFilas(const QString& ruta);
 
 // The member CSV file's records after its caption line, up to the first
-// with an empty licence, each split on ";" and trimmed: the licence, then
-// fields 2, 3, 4, 15, 25 and 25 again.
+// with an empty licence, each read by its separators and trimmed: the
+// licence, the given name, both surnames, the telephone and the sex twice.
 struct FilaCsv {
     QString clave;
     QStringList columnas;
@@ -100,6 +100,8 @@ struct FilaCsv {
 struct LecturaCsv {
     std::optional<ErrorLectura> error;
     QList<FilaCsv> filas;
+    // The lines left out for lacking fields, each named.
+    QStringList avisos;
 };
 LecturaCsv leerSociosCsv(const QString& ruta);
 

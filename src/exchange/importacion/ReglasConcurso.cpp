@@ -4,6 +4,7 @@
 #include "exchange/common/Licencias.h"
 #include "exchange/formatos/FicheroConcurso.h"
 #include "exchange/importacion/FilasImportadas.h"
+#include "platform/db/Collation.h"
 #include "platform/text/RecordReader.h"
 #include "platform/vb/Numbers.h"
 #include "races/flight/TiempoVuelo.h"
@@ -47,6 +48,20 @@ QString conSeparador(const QString& caja, QChar sep) {
 }
 
 } // namespace
+
+QString masDeUnConcurso(const formatos::LecturaConcurso& l) {
+    if (l.concursos.isEmpty() || !l.fichero)
+        return {};
+    const QList<text::Record> codigos =
+        formatos::leerRegistros(l.concursos, columnasDe(l.fichero->concursos, {u"cocodigo"}));
+    const QString primero = codigos.first().text(u"cocodigo"_s);
+    for (const text::Record& c : codigos) {
+        const QString otro = c.text(u"cocodigo"_s);
+        if (!db::collation::equal(otro, primero))
+            return u"trae m\u00e1s de un concurso (%1 y %2)"_s.arg(primero, otro);
+    }
+    return {};
+}
 
 text::RecordLayout lineaConcurso() {
     return columnasDe(actual().concursos, {u"cocodigo", u"conombre", u"coordenada", u"coabcisa",
@@ -213,7 +228,7 @@ std::optional<SocioFila> socioDeFila(db::Database& pal, const QString& escrita,
     return std::nullopt;
 }
 
-LicenciasFila licenciasDeFila(const text::Record& f, const SocioFila& socio) {
+LicenciasFila licenciasDeFila(const text::Record& f, const LicenciasFila& socio) {
     const auto propia = [&](const QString& campo, const QString& delSocio) {
         const QString t = f.has(campo) ? f.text(campo).trimmed() : QString();
         return t.isEmpty() ? delSocio : t;
@@ -307,6 +322,52 @@ LlegadaFichero llegadaFila(const QString& hora, const QString& dia, const QVaria
 LlegadaFichero llegadaFichero(const QString& hora, const QString& dia, const QVariant& tireal,
                               const QVariant& velocidad, double dias) {
     return llegadaFila(hora.trimmed(), dia.trimmed(), tireal, velocidad, dias);
+}
+
+const QStringList& columnasLlegada() {
+    static const QStringList c{
+        u"codigo"_s,      u"socio"_s,     u"club"_s,      u"anilla"_s, u"comprobacion"_s,
+        u"dia"_s,         u"tireal"_s,    u"velocidad"_s, u"nreloj"_s, u"desviacion1"_s,
+        u"desviacion2"_s, u"distancia"_s, u"palenv"_s,    u"palreg"_s, u"macom"_s,
+        u"Norva"_s,       u"nasofe"_s,    u"adujov"_s,    u"pais"_s,   u"ordenadas"_s,
+        u"abcisas"_s,     u"apertura"_s,  u"licnac"_s,    u"licreg"_s};
+    return c;
+}
+
+db::Params valoresLlegada(const text::Record& f, const FilaLlegada& v) {
+    return {v.codigo,
+            v.socio,
+            v.club,
+            v.anilla,
+            v.llegada.comprobacion,
+            v.llegada.dia,
+            v.llegada.tireal,
+            v.llegada.velocidad,
+            f.text(u"nreloj"_s),
+            f.number(u"desviacion1"_s),
+            f.number(u"desviacion2"_s),
+            v.distancia ? QVariant(*v.distancia) : QVariant(),
+            f.integer(u"palenv"_s),
+            f.integer(u"palreg"_s),
+            f.text(u"macom"_s),
+            f.text(u"Norva"_s),
+            v.nasofe,
+            v.adujov,
+            f.text(u"pais"_s),
+            v.ordenadas,
+            v.abcisas,
+            f.text(u"apertura"_s),
+            v.licencias.licnac,
+            v.licencias.licreg};
+}
+
+QStringList asignacionesLlegada() {
+    QStringList r;
+    for (const QString& c : columnasLlegada())
+        r << (c == u"distancia"_s || c == u"ordenadas"_s || c == u"abcisas"_s
+                  ? QString(c + u" = coalesce(?, "_s + c + u')')
+                  : QString(c + u" = ?"_s));
+    return r;
 }
 
 void anadirPalclub(db::Database& pal, const text::Record& p) {

@@ -36,6 +36,12 @@ text::RecordLayout columnasDe(const text::RecordLayout& l,
 text::RecordLayout columnasFila(const text::RecordLayout& l,
                                 std::initializer_list<const char16_t*> nombres);
 
+// Why a race file whose race lines are of more than one race is refused:
+// "trae más de un concurso (1 y 2)", the first line's code and the first
+// other; empty when every line is of the first's race (letter case and
+// trailing blanks aside).
+QString masDeUnConcurso(const formatos::LecturaConcurso& l);
+
 // The columns of the race line the imports take; the dates come from the
 // window's boxes.
 text::RecordLayout lineaConcurso();
@@ -105,7 +111,10 @@ std::optional<SocioFila> socioDeFila(db::Database& pal, const QString& escrita,
 struct LicenciasFila {
     QString licreg, licnac;
 };
-LicenciasFila licenciasDeFila(const text::Record& f, const SocioFila& socio);
+LicenciasFila licenciasDeFila(const text::Record& f, const LicenciasFila& delSocio);
+inline LicenciasFila licenciasDeFila(const text::Record& f, const SocioFila& socio) {
+    return licenciasDeFila(f, LicenciasFila{socio.licreg, socio.licnac});
+}
 
 // "<campo> in (?, ...)" over every stored form of a ring (anillas::FormasDeAnilla),
 // and those forms as its values.
@@ -144,6 +153,26 @@ LlegadaFichero llegadaFila(const QString& hora, const QString& dia, const QVaria
 // The same for a race file's row, whose time and day are stored trimmed.
 LlegadaFichero llegadaFichero(const QString& hora, const QString& dia, const QVariant& tireal,
                               const QVariant& velocidad, double dias);
+
+// A race file's pigeon row with its arrival, as every import that stores
+// it writes it into `coldeta`, by name: the race code, member, club and ring
+// as the import found them, the arrival by the arrival rule, the distance
+// (none: the stored one stays), the clock, deviations and counts as the row
+// reads them (the counts whole numbers), the race kind and age class given,
+// the loft (none: the stored one stays) and the licences of licenciasDeFila.
+struct FilaLlegada {
+    QString codigo, socio, club, anilla, nasofe, adujov;
+    LlegadaFichero llegada;
+    std::optional<double> distancia;
+    QVariant ordenadas, abcisas;
+    LicenciasFila licencias;
+};
+// The columns, always in this order, and the row's values in it.
+const QStringList& columnasLlegada();
+db::Params valoresLlegada(const text::Record& f, const FilaLlegada& v);
+// "<columna> = ?" for each column, a distance or loft the row leaves out
+// keeping the stored one.
+QStringList asignacionesLlegada();
 
 // A club condition the older race files give, added unless its race and
 // club are stored; a count blank or past the line's end is 0.

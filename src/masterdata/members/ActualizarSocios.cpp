@@ -1,5 +1,6 @@
 #include "masterdata/members/ActualizarSocios.h"
 
+#include "masterdata/members/Ajustes.h"
 #include "masterdata/members/CalculosSocio.h"
 #include "platform/db/Database.h"
 #include "platform/db/Transaction.h"
@@ -207,11 +208,8 @@ ResultadoActualizacion actualizarSocios(db::Database& pal, const QString& where,
         const QVariant nombre = rs.value(u"nombre"_s);
         const QVariant apellidos = rs.value(u"apellidos"_s);
         if (!nombre.toString().isEmpty() || !apellidos.toString().isEmpty()) {
-            const QString n = nombre.toString().trimmed();
-            const QString a1 = apellidos.toString().trimmed();
-            const QString a2 = rs.text(u"apellidos2"_s).trimmed();
-            const QString completo =
-                op.nombre == u"S"_s ? a1 + u' ' + a2 + u' ' + n : n + u' ' + a1 + u' ' + a2;
+            const QString completo = socios::nombreCompleto(
+                op.nombre, nombre.toString(), apellidos.toString(), rs.text(u"apellidos2"_s));
             // The name's column holds 50 characters.
             rs.setValue(u"snombre"_s, completo.left(50));
         }

@@ -22,4 +22,10 @@ Ajustes ajustes(const ProgramState& s) {
     return a;
 }
 
+QString nombreCompleto(const QString& ordenNombre, const QString& nombre, const QString& apellido1,
+                       const QString& apellido2) {
+    const QString n = nombre.trimmed(), a1 = apellido1.trimmed(), a2 = apellido2.trimmed();
+    return ordenNombre == u"S"_s ? a1 + u' ' + a2 + u' ' + n : n + u' ' + a1 + u' ' + a2;
+}
+
 } // namespace socios

@@ -18,4 +18,10 @@ struct Ajustes {
 };
 Ajustes ajustes(const ProgramState& s);
 
+// A member's full name (`snombre`) from his given name and two surnames,
+// each trimmed, one blank between them: the surnames first when the
+// configuration's Nombre is "S", else the given name first.
+QString nombreCompleto(const QString& ordenNombre, const QString& nombre, const QString& apellido1,
+                       const QString& apellido2);
+
 } // namespace socios

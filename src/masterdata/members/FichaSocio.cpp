@@ -609,9 +609,7 @@ Reaccion alSalir(Ficha& f, const QString& k, ProgramState& s) {
         f[k] = mayusculas(f(k).trimmed());
     } else if (k == u"Text21"_s) {
         f[k] = mayusculas(f(k).trimmed());
-        const QString n = f(u"Text16"_s).trimmed(), a1 = f(u"Text17"_s).trimmed(), a2 = f(k);
-        f[u"Text1(1)"_s] =
-            a.nombre == u"S"_s ? a1 + u' ' + a2 + u' ' + n : n + u' ' + a1 + u' ' + a2;
+        f[u"Text1(1)"_s] = nombreCompleto(a.nombre, f(u"Text16"_s), f(u"Text17"_s), f(k));
     } else if (etiquetas.contains(k)) {
         if (!f(k).isEmpty()) {
             f[k] = etiquetas.value(k);

@@ -57,11 +57,57 @@ TEST_F(LoteCenso, AMemberIsAddedWithTheFieldsTheFileCarriesAtTheWritersColumns) 
                     u"reloj, minusvalia, fnac, liccon2, trim(snotanden), grupon, gruponF, "
                     u"gruporGF, zonas, trim(registro), standen, slitanden, grupos from socios "
                     u"where slicencia in ('B-407', '408') order by slicencia"_s),
-              (QStringList{u"408|408|408|JUAN|JUAN|PEREZ|0034|01/02/2000|4612345,5|512345,25|"
+              (QStringList{u"408|408|408|JUAN PEREZ|JUAN|PEREZ|0034|01/02/2000|4612345,5|512345,25|"
                            u"600111222|TIPES|Si|02/01/1970|12|HERMANOS PEREZ|3|0|4|2|REG-1|No||0"_s,
-                           u"B-407|B-407|B-407|JUAN|JUAN|PEREZ|0012|01/02/2000|4612345,5|"
+                           u"B-407|B-407|B-407|JUAN PEREZ|JUAN|PEREZ|0012|01/02/2000|4612345,5|"
                            u"512345,25|600111222|TIPES|No|02/01/1970|0|HERMANOS PEREZ|3|0|4|2|"
                            u"REG-1|No||0"_s}));
+}
+
+// A club's lettered members are found as written, then by the letter
+// rule, keep the file's licences and take the full name; the club's edited
+// file a second time adds nobody.
+TEST_F(LoteCenso, LetteredMembersAreFoundKeepTheirLicencesAndTheirFullName) {
+    pal().execute(u"insert into socios (slicencia, sclub, snombre) values ('A-3', '0034', "
+                  u"'VIEJO')"_s);
+    o.ordenNombre = u"S"_s;
+    const auto linea = [](const QString& licencia, const QString& nombre, const QString& licreg) {
+        return lineaSocioCsv({{"slicencia", licencia},
+                              {"nombre", nombre},
+                              {"apellidos", u"GARC\u00cdA"_s},
+                              {"apellidos2", u"L\u00d3PEZ"_s},
+                              {"sclub", u"0034"_s},
+                              {"licreg", licreg}});
+    };
+    const QString cuenta = uno(u"select count(*) from socios"_s);
+    for (const QString& nombre : {u"RAFAEL"_s, u"RAMON"_s}) {
+        const fedbatch::ResultadoLote r =
+            socios({linea(u"A-3"_s, nombre, u"R500003"_s), linea(u"A-407"_s, nombre, QString()),
+                    linea(u"A-9"_s, nombre, u"r9"_s)});
+        ASSERT_TRUE(r.ok()) << r.rechazo.toStdString();
+        EXPECT_EQ(r.grabadas, 3);
+        EXPECT_EQ(uno(u"select count(*) from socios"_s), QString::number(cuenta.toInt() + 1));
+        EXPECT_EQ(lista(u"select slicencia, snombre, licreg, licnac from socios where slicencia "
+                        u"in ('A-3', '407', '9') order by slicencia"_s),
+                  (QStringList{u"407|GARC\u00cdA L\u00d3PEZ "_s + nombre + u"|407|407"_s,
+                               u"9|GARC\u00cdA L\u00d3PEZ "_s + nombre + u"|R9|9"_s,
+                               u"A-3|GARC\u00cdA L\u00d3PEZ "_s + nombre + u"|R500003|A-3"_s}));
+    }
+    // A line without a name keeps the stored one.
+    ASSERT_TRUE(socios({lineaSocioCsv({{"slicencia", u"A-3"_s}, {"sclub", u"0034"_s}})}).ok());
+    EXPECT_EQ(uno(u"select snombre from socios where slicencia = 'A-3'"_s),
+              u"GARC\u00cdA L\u00d3PEZ RAMON"_s);
+}
+
+// A line of too few fields is named, never taken for another member.
+TEST_F(LoteCenso, AMemberLineOfTooFewFieldsIsNamed) {
+    const fedbatch::ResultadoLote r =
+        socios({socioCsv(u"A50"_s, u"0034"_s, u"N"_s), u"A51;JUAN;PEREZ"_s.leftJustified(450)});
+    ASSERT_TRUE(r.ok()) << r.rechazo.toStdString();
+    EXPECT_EQ(r.grabadas, 1);
+    EXPECT_EQ(r.omitidas, 1);
+    EXPECT_EQ(r.avisos, QStringList{u"L\u00ednea 3: trae 3 de los 41 campos, no se guarda"_s});
+    EXPECT_EQ(uno(u"select count(*) from socios where slicencia = '51'"_s), u"0"_s);
 }
 
 TEST_F(LoteCenso, TheDisabilityFlagAndTheJoiningDateByTheirRules) {
@@ -136,6 +182,7 @@ TEST_F(LoteCenso, PigeonsTheSeasonLacksAreAddedAndStoredOnesLeftAlone) {
                      u"25-5|ESP|407       |407       |407       |0034|M|AZUL|__/__/__| |1"_s,
                      u"25-7|ESP|407       |407       |407       |0034|M|AZUL|__/__/__| |1"_s}));
     EXPECT_EQ(r.omitidas, 1);
+    EXPECT_EQ(r.avisos, QStringList{u"L\u00ednea 9: trae 3 de los 7 campos, no se guarda"_s});
 }
 
 TEST_F(LoteCenso, TheFixedColumnPigeonCensusFile) {

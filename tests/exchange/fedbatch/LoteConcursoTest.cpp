@@ -121,15 +121,27 @@ TEST_F(LoteConcurso, ARowNeedsItsMemberCensusChipAndAge) {
                      u"Licencia 735, anilla 24-5: la anilla no est\u00e1 en el censo"_s}));
 }
 
-TEST_F(LoteConcurso, OnlyTheFirstRaceLineCounts) {
-    FicheroCarrera f = fichero(u"A12"_s, {});
+// A club's file of every race is refused as the import window refuses it,
+// basketing and results alike, and the log says why.
+TEST_F(LoteConcurso, AFileOfMoreThanOneRaceIsRefused) {
+    censo({u"22-1"_s});
+    FicheroCarrera f = fichero(u"A12"_s, {pichon(u"735"_s, u"22-1"_s)});
     LineaC otra = deLaTemporada();
     otra.codigo = u"B99"_s;
-    otra.nombre = u"OTRA"_s;
     f.concursos << lineaC(otra);
-    ASSERT_TRUE(enceste(f).ok());
-    EXPECT_EQ(lista(u"select cocodigo, conombre from concurso"_s),
-              QStringList{u"A12|GRAN PREMIO"_s});
+    const QStringList antes = volcado();
+    const QString motivo = u"trae m\u00e1s de un concurso (A12 y B99)"_s;
+    EXPECT_TRUE(enceste(f).rechazo.endsWith(motivo));
+    EXPECT_TRUE(llegadas(f).rechazo.endsWith(motivo));
+    const fedbatch::PasoLote p =
+        fedbatch::importarEntrada(pal(), o, correo(), u"RConc000034C001.Tir"_s);
+    // After the line that names the race its name and race line give.
+    EXPECT_EQ(p.registro.mid(1),
+              (QStringList{u"RConc000034C001.Tir No Grabado"_s,
+                           u"No se ha importado nada del fichero "_s +
+                               QDir::toNativeSeparators(ruta(u"RConc000034C001.Tir"_s)) + u": "_s +
+                               motivo}));
+    EXPECT_EQ(volcado(), antes);
 }
 
 TEST_F(LoteConcurso, AMemberOfAnotherZoneIsFiledUnderItsZonesRaceButForTCodes) {

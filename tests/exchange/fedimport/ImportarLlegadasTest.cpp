@@ -8,6 +8,7 @@ inline void PrintTo(const QString& text, std::ostream* os) {
     *os << '"' << text.toStdString() << '"';
 }
 
+#include "exchange/fedimport/ImportarConcurso.h"
 #include "exchange/fedimport/ImportarEnceste.h"
 #include "exchange/fedimport/VistaConcurso.h"
 
@@ -97,6 +98,28 @@ protected:
     }
     OpcionesConcurso o;
 };
+
+// The arrivals over a basketed row and the one-pass import that adds it
+// write the file's row alike, the counts as whole numbers.
+TEST_F(ImportarLlegadasTest, TheOnePassImportWritesTheRowTheArrivalsWrite) {
+    pal().execute(u"update socios set licreg = 'R735', licnac = 'N735' where slicencia = '735'"_s);
+    LineaD fila = d(u"24-12"_s);
+    fila.pen = u" 12"_s;
+    fila.pre = u"  7"_s;
+    fila.licnac = u"N-1"_s;
+    const QString columnas =
+        u"select codigo, socio, club, anilla, comprobacion, dia, tireal, velocidad, nreloj, "
+        u"desviacion1, desviacion2, distancia, typeof(palenv), palenv, typeof(palreg), palreg, "
+        u"macom, Norva, nasofe, adujov, pais, ordenadas, abcisas, apertura, licnac, licreg "
+        u"from coldeta"_s;
+    encestada(u"A12"_s, u"24-12"_s);
+    ASSERT_TRUE(llegadas({.filas = {lineaD(fila)}}).rechazo.isEmpty());
+    const QStringList llegada = lista(columnas);
+    EXPECT_EQ(llegada.value(0).section(u'|', 12, 15), u"integer|12|integer|7"_s);
+    pal().execute(u"delete from coldeta"_s);
+    ASSERT_EQ(fedimport::RaceFileImport::run(pal(), o), QString());
+    EXPECT_EQ(lista(columnas), llegada);
+}
 
 // The member by its licence as written, then the letter rule; a basketed
 // ring stored with its zeros; the row's own licences; each row left out

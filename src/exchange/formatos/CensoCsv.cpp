@@ -1,0 +1,50 @@
+#include "exchange/formatos/CensoCsv.h"
+
+#include "exchange/formatos/Censo.h"
+
+using namespace Qt::StringLiterals;
+
+namespace formatos {
+
+namespace {
+
+const text::RecordLayout& layoutDe(ClaseCenso clase) {
+    return clase == ClaseCenso::SociosCsv ? ficheroSociosCsv() : ficheroPalomasCsv();
+}
+
+// The layout's fields as texts read as they stand, by the separators.
+text::RecordReader lectorCsv(const text::RecordLayout& l) {
+    text::RecordLayout textos;
+    for (const text::Field& f : l.fields())
+        textos.add(text::Field(f.name, f.width).read(text::ReadRule::AsRead));
+    return text::RecordReader(textos, {.style = text::RecordStyle::Csv});
+}
+
+} // namespace
+
+LectorCsv::LectorCsv(ClaseCenso clase)
+    : layout_(layoutDe(clase)),
+      minimo_(clase == ClaseCenso::SociosCsv ? layout_.size() : layout_.indexOf(u"snombre"_s) + 1),
+      lector_(lectorCsv(layout_)) {}
+
+std::optional<text::Record> LectorCsv::leer(const QString& linea, qsizetype numero,
+                                            QStringList& faltan) const {
+    const qsizetype campos = linea.count(u';') + 1;
+    if (campos < minimo_) {
+        faltan << u"L\u00ednea %1: trae %2 de los %3 campos, no se guarda"_s.arg(numero)
+                      .arg(campos)
+                      .arg(minimo_);
+        return std::nullopt;
+    }
+    text::Record d = lector_.read(linea, numero);
+    // The blanks the writer fills the last field's line with are no part of it.
+    for (qsizetype c = 0; c < layout_.size(); ++c) {
+        const int ancho = layout_.field(c).width;
+        const QString t = d.value(c).toString();
+        if (ancho > 0 && t.size() > ancho && t.mid(ancho).trimmed().isEmpty())
+            d.set(c, t.left(ancho));
+    }
+    return d;
+}
+
+} // namespace formatos

@@ -1,0 +1,34 @@
+#pragma once
+
+// The census CSV files, the members' and the pigeons', read into their
+// named fields: each line after the caption split at its ";" separators,
+// every field the text between two of them as it stands.
+
+#include "exchange/formatos/LecturaCenso.h"
+#include "platform/text/RecordLayout.h"
+#include "platform/text/RecordReader.h"
+
+#include <QStringList>
+
+#include <optional>
+
+namespace formatos {
+
+// The reader of the lines of a CSV file of `clase` (SociosCsv or
+// PalomasCsv). A member line carries every field of its layout; a pigeon
+// line every field up to the owner's name, its year being optional.
+class LectorCsv {
+public:
+    explicit LectorCsv(ClaseCenso clase);
+    // The record of line `numero`; none when it lacks fields, the line
+    // named in `faltan`: "Línea 7: trae 5 de los 7 campos, no se guarda".
+    std::optional<text::Record> leer(const QString& linea, qsizetype numero,
+                                     QStringList& faltan) const;
+
+private:
+    const text::RecordLayout& layout_;
+    qsizetype minimo_ = 0;
+    text::RecordReader lector_;
+};
+
+} // namespace formatos
