@@ -112,22 +112,19 @@ QString sinLicencia(qsizetype linea) {
     return u"L\u00ednea %1: sin licencia, no se guarda"_s.arg(linea);
 }
 
-// Reads the records with `leerFila`, then writes them in one transaction
-// with `escribir`; a value that cannot be stored refuses the file.
-template <class R, class L, class E>
+// Reads each record with `leerFila` and writes it at once through the
+// writer `preparar` gives (called once, with the records' count), all in one
+// transaction: the file is walked once and no record is kept, and a value
+// that cannot be read or stored refuses the file with nothing written.
+template <class R, class L, class P>
 void leerYGrabar(db::Database& pal, const QString& ruta, const formatos::LineasFichero& lineas,
-                 ResultadoCenso& r, L leerFila, E escribir) {
-    std::vector<R> filas;
-    filas.reserve(lineas.size());
-    try {
+                 ResultadoCenso& r, L leerFila, P preparar) {
+    importacion::enTransaccion(pal, ruta, r, [&] {
+        auto escribir = preparar(lineas.size() - 1);
         for (qsizetype i = 1; i < lineas.size(); ++i)
             if (std::optional<R> f = leerFila(lineas[i], i + 1))
-                filas.push_back(std::move(*f));
-    } catch (const text::RecordError& e) {
-        r.rechazo = e.message(nombreDe(ruta));
-        return;
-    }
-    importacion::enTransaccion(pal, ruta, r, [&] { escribir(filas); });
+                escribir(*f);
+    });
 }
 
 // ---- The member census file
@@ -184,12 +181,12 @@ std::optional<SocioLeido> socioCenso(const QString& x, qsizetype linea, const Op
 
 // Adds each member the season lacks with what only an added one gets, and
 // changes the stored one; a licence read twice changes the member just added.
-void grabarSocios(db::Database& pal, const std::vector<SocioLeido>& socios, ResultadoCenso& r,
-                  const Progreso& p,
-                  const std::function<void(const SocioLeido&, Escrita&)>& soloAlta) {
-    PorTexto<qint64> guardados = importacion::sociosGuardados(pal);
-    const qsizetype total = qsizetype(socios.size());
-    for (const SocioLeido& s : socios) {
+// The writer of the members read: a stored licence is changed, a new one
+// added with the fields `soloAlta` puts.
+auto grabarSocios(db::Database& pal, ResultadoCenso& r, const Progreso& p, qsizetype total,
+                  std::function<void(const SocioLeido&, Escrita&)> soloAlta) {
+    return [&pal, &r, &p, total, soloAlta = std::move(soloAlta),
+            guardados = importacion::sociosGuardados(pal)](const SocioLeido& s) mutable {
         const auto g = guardados.find(s.f.clave);
         if (g != guardados.end()) {
             escribirFila(pal, u"socios"_s, s.f, g->second);
@@ -200,7 +197,7 @@ void grabarSocios(db::Database& pal, const std::vector<SocioLeido>& socios, Resu
         }
         ++r.grabados;
         avanzar(p, r.grabados, total);
-    }
+    };
 }
 
 // The older file's record, read by its table.
@@ -229,19 +226,17 @@ ResultadoCenso actualizarSocios(db::Database& pal, const QString& ruta, formatos
         campos(x, f);
         return f;
     };
-    leerYGrabar<Escrita>(pal, ruta, l, r, fila, [&](const std::vector<Escrita>& filas) {
-        const PorTexto<qint64> guardados = importacion::sociosGuardados(pal);
-        const qsizetype total = qsizetype(filas.size());
-        qsizetype hecho = 0;
-        for (const Escrita& f : filas) {
+    leerYGrabar<Escrita>(pal, ruta, l, r, fila, [&](qsizetype total) {
+        return [&, total, hecho = qsizetype(0),
+                guardados = importacion::sociosGuardados(pal)](const Escrita& f) mutable {
             ++hecho;
             const auto g = guardados.find(f.clave);
             if (g == guardados.end())
-                continue;
+                return;
             escribirFila(pal, u"socios"_s, f, g->second);
             ++r.grabados;
             avanzar(p, hecho, total);
-        }
+        };
     });
     return r;
 }
@@ -355,8 +350,8 @@ ResultadoCenso importarSocios(db::Database& pal, const QString& ruta, const Opci
         [&](const QString& x, qsizetype linea) {
             return socioCenso(x, linea, o, grupos, r.avisos);
         },
-        [&](const std::vector<SocioLeido>& socios) {
-            grabarSocios(pal, socios, r, p, [](const SocioLeido& s, Escrita& f) {
+        [&](qsizetype total) {
+            return grabarSocios(pal, r, p, total, [](const SocioLeido& s, Escrita& f) {
                 f.poner(u"liccon2"_s, s.liccon2);
                 f.poner(u"correo"_s, s.correo);
                 f.poner(u"cosms"_s, s.cosms);
@@ -402,8 +397,8 @@ ResultadoCenso importarSociosAntiguo(db::Database& pal, const QString& ruta, con
         }
         return s;
     };
-    leerYGrabar<SocioLeido>(pal, ruta, l, r, fila, [&](const std::vector<SocioLeido>& socios) {
-        grabarSocios(pal, socios, r, p, [&](const SocioLeido& s, Escrita& f) {
+    leerYGrabar<SocioLeido>(pal, ruta, l, r, fila, [&](qsizetype total) {
+        return grabarSocios(pal, r, p, total, [desde2012](const SocioLeido& s, Escrita& f) {
             // Up to 2011 an added member takes no sex, disability, birth date
             // nor second licence.
             if (desde2012) {
@@ -472,20 +467,19 @@ ResultadoCenso importarClubes(db::Database& pal, const QString& ruta, const Opci
             f.poner(u"cregistro"_s, c(x, u"cregistro"));
         return f;
     };
-    leerYGrabar<Escrita>(pal, ruta, l, r, fila, [&](const std::vector<Escrita>& filas) {
+    leerYGrabar<Escrita>(pal, ruta, l, r, fila, [&](qsizetype total) {
         PorTexto<bool> codigos;
         db::Reader c = pal.read(u"select ccodigo from club"_s);
         while (c.next())
             codigos.emplace(c.text(0), true);
-        const qsizetype total = qsizetype(filas.size());
-        qsizetype hecho = 0;
-        for (const Escrita& f : filas) {
+        return [&, total, hecho = qsizetype(0),
+                codigos = std::move(codigos)](const Escrita& f) mutable {
             avanzar(p, ++hecho, total);
             if (f.clave.isEmpty() || !codigos.emplace(f.clave, true).second)
-                continue;
+                return;
             importacion::anadirFila(pal, u"club"_s, f);
             ++r.grabados;
-        }
+        };
     });
     return r;
 }

@@ -177,20 +177,17 @@ ResultadoSocios ImportarSocios::run(db::Database& pal, const QString& ruta, cons
         return r;
     }
     const PorTexto<QString> tipos = tiposClub(pal);
-    std::vector<LineaSocio> filas;
-    filas.reserve(lineas.size());
-    for (qsizetype i = 1; i < lineas.size(); ++i) {
-        LineaSocio s = filaSocio(lineas[i], i + 1, tipos, o, r.avisos);
-        if (s.escrita.isEmpty()) {
-            r.avisos.append(u"L\u00ednea %1: sin licencia, no se guarda"_s.arg(i + 1));
-            continue;
-        }
-        filas.push_back(std::move(s));
-    }
+    // Each line is read and written as the file is walked, in one
+    // transaction: no member is held.
     enTransaccion(pal, ruta, r, [&] {
         pal.ensureIndex(u"socios"_s, u"slicencia"_s);
-        const qint64 maximo = static_cast<qint64>(filas.size());
-        for (const LineaSocio& s : filas) {
+        const qint64 maximo = lineas.size() - 1;
+        for (qsizetype i = 1; i < lineas.size(); ++i) {
+            const LineaSocio s = filaSocio(lineas[i], i + 1, tipos, o, r.avisos);
+            if (s.escrita.isEmpty()) {
+                r.avisos.append(u"L\u00ednea %1: sin licencia, no se guarda"_s.arg(i + 1));
+                continue;
+            }
             // The member as the file writes him, then by the letter rule; a
             // stored member keeps the licence he is stored under.
             if (const std::optional<SocioFila> g =
