@@ -79,31 +79,29 @@ FormaCampeonato formaAdultas(const ProgramState& s, GeneracionAdultas g, const Q
 
 VentanaAdultas::VentanaAdultas(ProgramState& state, GeneracionAdultas g, const QString& nombre,
                                QWidget* parent)
-    : VentanaCampeonato(state, formaAdultas(state, g, nombre), parent), generacion(g) {
-    Command3 = agregarBoton(u"&Campeonato"_s, u"Command3"_s, [this] { ImprimirCampeonato(); });
-    Command11 = agregarBoton(u"&Revision"_s, u"Command11"_s, [this] { RevisionCampeonato(); });
-}
+    : VentanaNacional(state, formaAdultas(state, g, nombre), g == GeneracionAdultas::Desde2014,
+                      {.plantilla = u"adultas.rpt"_s,
+                       .plantillaRevision = u"adultasr.rpt"_s,
+                       .textoRevision = u"&Revision"_s,
+                       .nombreRevision = u"Command11"_s,
+                       .zonaRecortada = true},
+                      parent),
+      generacion(g) {}
 
 void VentanaAdultas::calcular() {
-    calculado_ = true;
-    ResultadoNacional res;
-    if (!calcularEnBase(desde2014(), [&](const ProgresoNacional& avance) {
+    calcularNacionalEnBase(
+        [&](const ProgresoNacional& avance) {
             ReglasNacional r =
                 reglasAdultas(generacion, anoDe(s), s.campeonato.TipoCampeonato, s.BotonPulsado);
             r.zczs = zczsCampeonato(s);
-            res = calcularNacional(s.dbPal, s.campeonato.dbCampna, r, avance);
-            if (desde2014()) {
-                s.campeonato.NSectorCampeonato = res.ultimoSector;
-            }
-        })) {
-        return;
-    }
-    avisarSinReferencia(res.sinReferencia);
+            return calcularNacional(s.dbPal, s.campeonato.dbCampna, r, avance);
+        },
+        desde2014());
 }
 
 QStringList VentanaAdultas::columnasFila(const db::Reader& r, const Titular& t) {
     const QString licencia = r.text(u"licencia"_s).trimmed();
-    clubSocio_.insert(licencia, t.codigoClub);
+    recordarClub(licencia, t.codigoClub);
     const double km = r.number(u"distancia"_s) / 1000.0;
     QStringList c = {licencia,
                      t.lnac,
@@ -145,87 +143,65 @@ QList<QStringList> VentanaAdultas::filasDetalle(const FilaClasificacion& fila) {
     return filas;
 }
 
-QList<FilaInforme> VentanaAdultas::filasCampeonato() {
+FilaInforme VentanaAdultas::filaCampeonato(const FilaClasificacion& f, const CabeceraInforme& cab) {
     const bool ocultar = ocultarLicencias();
-    const auto [titulo, ano, fede, zona] = cabeceraInforme(true);
-    QList<FilaInforme> filas;
-    for (const FilaClasificacion& f : this->filas()) {
-        const QStringList& c = f.columnas;
-        FilaInforme fila = {{u"lsocio"_s, mascaraLicencia(c[desde2014() ? LCon : LNac], ocultar)},
-                            {u"lsociot"_s, mascaraLicenciaTandem(c[LN2], ocultar)},
-                            {u"socio"_s, c[Socio]},
-                            {u"club"_s, c[Club]},
-                            {u"titulo"_s, titulo},
-                            {u"a\u00f1o"_s, ano},
-                            {u"fede"_s, fede},
-                            {u"nclub"_s, c[Club]},
-                            {u"puntos"_s, entero(numero(c[Puntos]))},
-                            {u"coef"_s, numero(c[Coef])},
-                            {u"orden"_s, f.clave.toInt()},
-                            {u"tzona"_s, zona}};
-        if (desde2014()) {
-            fila.append({u"puntosti"_s, numero(c[PVeloc])});
-        }
-        filas.append(fila);
+    const QStringList& c = f.columnas;
+    FilaInforme fila = {{u"lsocio"_s, mascaraLicencia(c[desde2014() ? LCon : LNac], ocultar)},
+                        {u"lsociot"_s, mascaraLicenciaTandem(c[LN2], ocultar)},
+                        {u"socio"_s, c[Socio]},
+                        {u"club"_s, c[Club]},
+                        {u"titulo"_s, cab.titulo},
+                        {u"a\u00f1o"_s, cab.ano},
+                        {u"fede"_s, cab.fede},
+                        {u"nclub"_s, c[Club]},
+                        {u"puntos"_s, entero(numero(c[Puntos]))},
+                        {u"coef"_s, numero(c[Coef])},
+                        {u"orden"_s, f.clave.toInt()},
+                        {u"tzona"_s, cab.zona}};
+    if (desde2014()) {
+        fila.append({u"puntosti"_s, numero(c[PVeloc])});
     }
-    return filas;
+    return fila;
 }
 
 QList<FilaInforme> VentanaAdultas::filasRevision() {
     const bool ocultar = ocultarLicencias();
     const bool anillas = ocultarAnillas();
-    const CabeceraInforme cab = cabeceraInforme(true);
     const DatosTemporada& d = datos();
-    // Every counted race at once, by licence in race-code order.
-    const QHash<QString, QList<QVariantList>> carreras = filasPorClave(
-        s.campeonato.dbCampna,
+    // Every counted race, by licence in race-code order.
+    return filasPorResultado(
         u"select licencia, codigo, modalidad, coef, puntosv, anilla, puesto, sumaveloc, zinf, "
-        u"velo1 from nadultas order by licencia, codigo, puesto"_s);
-    QList<FilaInforme> filas;
-    for (const FilaClasificacion& f : this->filas()) {
-        const QStringList& c = f.columnas;
-        const QString codigoClub = clubSocio_.value(f.licencia);
-        for (const QVariantList& v : carreras.value(f.licencia.toUpper())) {
-            const QString codigo = v[0].toString();
-            const ConcursoTemporada* k = d.concurso(codigo);
-            const double cociento = k ? k->cociento : 0;
+        u"velo1 from nadultas order by licencia, codigo, puesto"_s,
+        [&](const ResultadoFila& x) {
+            const QStringList& c = x.fila.columnas;
+            const QVariantList& v = x.v;
             ResultadoRevision r{.socio = c[Socio],
-                                .club = codigoClub,
+                                .club = x.club,
                                 .nclub = c[Club],
-                                .orden = f.clave.toInt(),
+                                .orden = x.fila.clave.toInt(),
                                 .puntost = entero(numero(c[Puntos])),
                                 .coeft = numero(c[Coef]),
                                 .coef = v[2].toDouble(),
                                 .anilla = mascaraAnilla(v[4].toString(), anillas),
                                 .puesto = v[5],
-                                .zona = d.zona(codigoClub).trimmed(),
-                                .codigo = codigo,
+                                .zona = d.zona(x.club).trimmed(),
+                                .codigo = x.codigo,
                                 .modalidad = v[1]};
-            carreraRevision(r, k, desde2014());
-            FilaInforme fila = filaRevision(cab, r);
+            carreraRevision(r, x.concurso, desde2014());
+            FilaInforme fila = filaRevision(x.cabecera, r);
             fila.append({{u"lsocio"_s, mascaraLicencia(c[LNac], ocultar)},
                          {u"lsociot"_s, mascaraLicenciaTandem(c[LN2], ocultar)},
-                         {u"nsocio"_s, k ? entero(k->consocios) : 0}});
+                         {u"nsocio"_s, x.concurso ? entero(x.concurso->consocios) : 0}});
             if (desde2014()) {
                 fila.append({u"puntosi"_s, numero(vb::Format(v[3].toDouble(), u"0.00"_s))});
                 fila.append({u"puntosti"_s, numero(c[PVeloc])});
-                fila.append({u"tcien"_s, vb::CStr(cociento)});
+                fila.append({u"tcien"_s, vb::CStr(x.cociento)});
                 fila.append({u"velocidad"_s, v[6]});
                 fila.append({u"zinf"_s, v[7]});
                 fila.append({u"velo1"_s, v[8]});
             }
-            filas.append(fila);
-        }
-    }
-    return filas;
-}
-
-void VentanaAdultas::ImprimirCampeonato() {
-    imprimirLista(u"adultas.rpt"_s, [this] { return filasCampeonato(); });
-}
-
-void VentanaAdultas::RevisionCampeonato() {
-    imprimirLista(u"adultasr.rpt"_s, [this] { return filasRevision(); });
+            return fila;
+        });
 }
 
 CADULTAS14::CADULTAS14(ProgramState& state, QWidget* parent)

@@ -1,15 +1,8 @@
 #pragma once
 
-#include "championships/comun/DatosTemporada.h"
-#include "championships/comun/ImpresionNacional.h"
-#include "championships/comun/VentanaCampeonato.h"
 #include "championships/nacionales/Adultas.h"
+#include "championships/nacionales/VentanaNacional.h"
 #include "core/NombresVentanas.h"
-
-#include <QHash>
-#include <optional>
-
-class QPushButton;
 
 namespace campeonatos {
 
@@ -17,18 +10,13 @@ namespace campeonatos {
 // (by the generation of the window), listed by zone on the standings frame,
 // and printed as standings ("&Campeonato", adultas.rpt) or as every counted
 // race of every listed licence ("&Revision", adultasr.rpt).
-class VentanaAdultas : public VentanaCampeonato {
+class VentanaAdultas : public VentanaNacional {
     Q_OBJECT
 public:
     // Computes and lists; a failure is shown once and lists nothing.
     void calcular();
-    bool calculado() const { return calculado_; }
 
-    // The rows each print stages, in list order.
-    QList<FilaInforme> filasCampeonato();
-    QList<FilaInforme> filasRevision();
-    void ImprimirCampeonato();
-    void RevisionCampeonato();
+    QList<FilaInforme> filasRevision() override;
 
 protected:
     VentanaAdultas(ProgramState& state, GeneracionAdultas g, const QString& nombre,
@@ -36,16 +24,9 @@ protected:
 
     QStringList columnasFila(const db::Reader& fila, const Titular& t) override;
     QList<QStringList> filasDetalle(const FilaClasificacion& fila) override;
+    FilaInforme filaCampeonato(const FilaClasificacion& f, const CabeceraInforme& cab) override;
 
     const GeneracionAdultas generacion;
-
-private:
-    bool desde2014() const { return generacion == GeneracionAdultas::Desde2014; }
-
-    QHash<QString, QString> clubSocio_; // club code of each listed licence
-    bool calculado_ = false;
-    QPushButton* Command3 = nullptr;
-    QPushButton* Command11 = nullptr;
 };
 
 // The seasons from 2014: computed by the 10 ms timer once the window is up,

@@ -74,31 +74,27 @@ QString clave(const QString& t) {
 
 VentanaAsPaloma::VentanaAsPaloma(ProgramState& state, GeneracionAsPaloma g, const QString& nombre,
                                  QWidget* parent)
-    : VentanaCampeonato(state, formaAsPaloma(state, g, nombre), parent), generacion(g) {
-    Command3 = agregarBoton(u"&Campeonato"_s, u"Command3"_s, [this] { ImprimirCampeonato(); });
-    Command11 = agregarBoton(u"Revision"_s, u"Command11"_s, [this] { RevisionCampeonato(); });
-}
+    : VentanaNacional(state, formaAsPaloma(state, g, nombre), g == GeneracionAsPaloma::Desde2014,
+                      {.plantilla = u"cnaspalfo.rpt"_s,
+                       .plantillaRevision = u"cnaspalfor.rpt"_s,
+                       .nombreRevision = u"Command11"_s},
+                      parent),
+      generacion(g) {}
 
 void VentanaAsPaloma::calcular() {
-    calculado_ = true;
     ReglasAsPaloma r =
         reglasAsPaloma(generacion, anoCampeonato(s), s.campeonato.TipoCampeonato, s.BotonPulsado);
     r.zczs = zczsCampeonato(s);
-    ResultadoNacional res;
-    if (!calcularEnBase(desde2014(), [&](const ProgresoNacional& avance) {
-            res = calcularAsPaloma(s.dbPal, s.campeonato.dbCampna, r, avance);
-            if (desde2014() && r.ano >= 2022) {
-                s.campeonato.NSectorCampeonato = res.ultimoSector;
-            }
-        })) {
-        return;
-    }
-    avisarSinReferencia(res.sinReferencia);
+    calcularNacionalEnBase(
+        [&](const ProgresoNacional& avance) {
+            return calcularAsPaloma(s.dbPal, s.campeonato.dbCampna, r, avance);
+        },
+        desde2014() && r.ano >= 2022);
 }
 
 QStringList VentanaAsPaloma::columnasFila(const db::Reader& r, const Titular& t) {
     const QString anilla = r.text(u"anilla"_s);
-    clubAnilla_.insert(anilla.trimmed(), t.codigoClub);
+    recordarClub(anilla.trimmed(), t.codigoClub);
     QStringList c = {anilla,
                      r.text(u"pais"_s),
                      t.nombre,
@@ -130,33 +126,29 @@ QList<QStringList> VentanaAsPaloma::filasDetalle(const FilaClasificacion& fila) 
     return filas;
 }
 
-QList<FilaInforme> VentanaAsPaloma::filasCampeonato() {
+FilaInforme VentanaAsPaloma::filaCampeonato(const FilaClasificacion& f,
+                                            const CabeceraInforme& cab) {
     const bool ocultar = desde2014() && ocultarAnillas();
-    const auto [titulo, ano, fede, zona] = cabeceraInforme();
-    QList<FilaInforme> filas;
-    for (const FilaClasificacion& f : this->filas()) {
-        const QStringList& c = f.columnas;
-        FilaInforme fila = {{u"anilla"_s, mascaraAnilla(c[Anilla], ocultar)},
-                            {u"socio"_s, c[Socio]},
-                            {u"club"_s, c[Club]},
-                            {u"titulo"_s, titulo},
-                            {u"a\u00f1o"_s, ano},
-                            {u"fede"_s, fede},
-                            {u"clasif"_s, entero(numero(c[Clasif]))},
-                            {u"coef"_s, numero(c[Coef])},
-                            {u"orden"_s, f.clave.toInt()},
-                            {u"km"_s, c[Km]},
-                            {u"tzona"_s, zona}};
-        if (desde2014()) {
-            fila.append({u"puntosti"_s, numero(c[Puntos])});
-        }
-        filas.append(fila);
+    const QStringList& c = f.columnas;
+    FilaInforme fila = {{u"anilla"_s, mascaraAnilla(c[Anilla], ocultar)},
+                        {u"socio"_s, c[Socio]},
+                        {u"club"_s, c[Club]},
+                        {u"titulo"_s, cab.titulo},
+                        {u"a\u00f1o"_s, cab.ano},
+                        {u"fede"_s, cab.fede},
+                        {u"clasif"_s, entero(numero(c[Clasif]))},
+                        {u"coef"_s, numero(c[Coef])},
+                        {u"orden"_s, f.clave.toInt()},
+                        {u"km"_s, c[Km]},
+                        {u"tzona"_s, cab.zona}};
+    if (desde2014()) {
+        fila.append({u"puntosti"_s, numero(c[Puntos])});
     }
-    return filas;
+    return fila;
 }
 
 QList<FilaInforme> VentanaAsPaloma::filasRevision() {
-    const CabeceraInforme cab = cabeceraInforme();
+    const CabeceraInforme cab = cabecera();
     const DatosTemporada& d = datos();
     // The short names of the clubs, by code.
     QHash<QString, QString> nombres;
@@ -177,7 +169,7 @@ QList<FilaInforme> VentanaAsPaloma::filasRevision() {
     for (const FilaClasificacion& f : this->filas()) {
         const QStringList& col = f.columnas;
         const QString anilla = col[Anilla].trimmed();
-        const QString club = clubAnilla_.value(anilla);
+        const QString club = clubDe(anilla);
         for (const QVariantList& v : carreras.value(anilla)) {
             const QString codigo = v[0].toString();
             const ConcursoTemporada* k = d.concurso(codigo);
@@ -207,14 +199,6 @@ QList<FilaInforme> VentanaAsPaloma::filasRevision() {
         }
     }
     return filas;
-}
-
-void VentanaAsPaloma::ImprimirCampeonato() {
-    imprimirLista(u"cnaspalfo.rpt"_s, [this] { return filasCampeonato(); });
-}
-
-void VentanaAsPaloma::RevisionCampeonato() {
-    imprimirLista(u"cnaspalfor.rpt"_s, [this] { return filasRevision(); });
 }
 
 Cnaspalf14::Cnaspalf14(ProgramState& state, QWidget* parent)

@@ -1,15 +1,8 @@
 #pragma once
 
-#include "championships/comun/DatosTemporada.h"
-#include "championships/comun/ImpresionNacional.h"
-#include "championships/comun/VentanaCampeonato.h"
 #include "championships/nacionales/AsPaloma.h"
+#include "championships/nacionales/VentanaNacional.h"
 #include "core/NombresVentanas.h"
-
-#include <QHash>
-#include <optional>
-
-class QPushButton;
 
 namespace campeonatos {
 
@@ -18,18 +11,13 @@ namespace campeonatos {
 // on the standings frame, a ring's counted races in the detail, printed as
 // standings ("&Campeonato", cnaspalfo.rpt) or as every counted race of
 // every listed ring ("Revision", cnaspalfor.rpt).
-class VentanaAsPaloma : public VentanaCampeonato {
+class VentanaAsPaloma : public VentanaNacional {
     Q_OBJECT
 public:
     // Computes and lists; a failure is shown once and lists nothing.
     void calcular();
-    bool calculado() const { return calculado_; }
 
-    // The rows each print stages, in list order.
-    QList<FilaInforme> filasCampeonato();
-    QList<FilaInforme> filasRevision();
-    void ImprimirCampeonato();
-    void RevisionCampeonato();
+    QList<FilaInforme> filasRevision() override;
 
 protected:
     VentanaAsPaloma(ProgramState& state, GeneracionAsPaloma g, const QString& nombre,
@@ -37,17 +25,10 @@ protected:
 
     QStringList columnasFila(const db::Reader& fila, const Titular& t) override;
     QList<QStringList> filasDetalle(const FilaClasificacion& fila) override;
+    FilaInforme filaCampeonato(const FilaClasificacion& f, const CabeceraInforme& cab) override;
     QString textoDetalle(const QStringList& columnas) const override;
 
     const GeneracionAsPaloma generacion;
-
-private:
-    bool desde2014() const { return generacion == GeneracionAsPaloma::Desde2014; }
-
-    QHash<QString, QString> clubAnilla_; // the member's club of each listed ring
-    bool calculado_ = false;
-    QPushButton* Command3 = nullptr;
-    QPushButton* Command11 = nullptr;
 };
 
 // The seasons from 2014: computed by the 10 ms timer once the window is up,

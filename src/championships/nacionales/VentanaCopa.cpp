@@ -70,30 +70,23 @@ FormaCampeonato formaCopa(const ProgramState& s, GeneracionCopa g, const QString
 
 VentanaCopa::VentanaCopa(ProgramState& state, GeneracionCopa g, const QString& nombre,
                          QWidget* parent)
-    : VentanaCampeonato(state, formaCopa(state, g, nombre), parent), generacion(g) {
-    Command3 = agregarBoton(u"&Campeonato"_s, u"Command3"_s, [this] { ImprimirCampeonato(); });
-    Command9 = agregarBoton(u"Revision"_s, u"Command9"_s, [this] { RevisionCampeonato(); });
-}
+    : VentanaNacional(state, formaCopa(state, g, nombre), g == GeneracionCopa::Desde2014,
+                      {.plantilla = u"cnrey.rpt"_s, .plantillaRevision = u"cnreyr.rpt"_s}, parent),
+      generacion(g) {}
 
 void VentanaCopa::calcular() {
-    calculado_ = true;
-    ResultadoNacional res;
-    if (!calcularEnBase(desde2014(), [&](const ProgresoNacional& avance) {
+    calcularNacionalEnBase(
+        [&](const ProgresoNacional& avance) {
             ReglasNacional r = reglasCopa(generacion, anoCampeonato(s));
             r.zczs = zczsCampeonato(s);
-            res = calcularNacional(s.dbPal, s.campeonato.dbCampna, r, avance);
-            if (desde2014() && anoCampeonato(s) >= 2022) {
-                s.campeonato.NSectorCampeonato = res.ultimoSector;
-            }
-        })) {
-        return;
-    }
-    avisarSinReferencia(res.sinReferencia);
+            return calcularNacional(s.dbPal, s.campeonato.dbCampna, r, avance);
+        },
+        desde2014() && anoCampeonato(s) >= 2022);
 }
 
 QStringList VentanaCopa::columnasFila(const db::Reader& r, const Titular& t) {
     const QString licencia = r.text(u"licencia"_s).trimmed();
-    clubSocio_.insert(licencia, t.codigoClub);
+    recordarClub(licencia, t.codigoClub);
     QStringList c = {licencia,
                      t.lnac,
                      t.nombre,
@@ -109,68 +102,56 @@ QStringList VentanaCopa::columnasFila(const db::Reader& r, const Titular& t) {
     return c;
 }
 
-QList<FilaInforme> VentanaCopa::filasCampeonato() {
+FilaInforme VentanaCopa::filaCampeonato(const FilaClasificacion& f, const CabeceraInforme& cab) {
     const bool ocultar = desde2014() && ocultarLicencias();
-    const auto [titulo, ano, fede, zona] = cabeceraInforme();
-    QList<FilaInforme> filas;
-    for (const FilaClasificacion& f : this->filas()) {
-        const QStringList& c = f.columnas;
-        FilaInforme fila = {
-            {u"lsocio"_s, desde2014() ? mascaraLicencia(c[Licencia], ocultar) : c[LNac]},
-            {u"lsociot"_s, mascaraLicenciaTandem(c[LN2], ocultar)},
-            {u"socio"_s, c[Socio]},
-            {u"club"_s, c[Club]},
-            {u"nclub"_s, c[Club]},
-            {u"titulo"_s, titulo},
-            {u"a\u00f1o"_s, ano},
-            {u"fede"_s, fede},
-            {u"orden"_s, f.clave.toInt()},
-            {u"tzona"_s, zona}};
-        if (desde2014()) {
-            fila.append({u"puntosti"_s, numero(c[Sexta])});
-            fila.append({u"coef"_s, numero(c[Coef])});
-        } else {
-            fila.append({u"puntos"_s, entero(numero(c[Puntos]))});
-            fila.append({u"coef"_s, numero(c[Sexta])});
-        }
-        filas.append(fila);
+    const QStringList& c = f.columnas;
+    FilaInforme fila = {
+        {u"lsocio"_s, desde2014() ? mascaraLicencia(c[Licencia], ocultar) : c[LNac]},
+        {u"lsociot"_s, mascaraLicenciaTandem(c[LN2], ocultar)},
+        {u"socio"_s, c[Socio]},
+        {u"club"_s, c[Club]},
+        {u"nclub"_s, c[Club]},
+        {u"titulo"_s, cab.titulo},
+        {u"a\u00f1o"_s, cab.ano},
+        {u"fede"_s, cab.fede},
+        {u"orden"_s, f.clave.toInt()},
+        {u"tzona"_s, cab.zona}};
+    if (desde2014()) {
+        fila.append({u"puntosti"_s, numero(c[Sexta])});
+        fila.append({u"coef"_s, numero(c[Coef])});
+    } else {
+        fila.append({u"puntos"_s, entero(numero(c[Puntos]))});
+        fila.append({u"coef"_s, numero(c[Sexta])});
     }
-    return filas;
+    return fila;
 }
 
 QList<FilaInforme> VentanaCopa::filasRevision() {
     const bool ocultar = desde2014() && ocultarLicencias();
     const bool anillas = desde2014() && ocultarAnillas();
-    const CabeceraInforme cab = cabeceraInforme();
     const DatosTemporada& d = datos();
-    // Every counted pigeon at once, by licence in race-code order.
-    const QHash<QString, QList<QVariantList>> carreras = filasPorClave(
-        s.campeonato.dbCampna,
+    // Every counted pigeon, by licence in race-code order.
+    return filasPorResultado(
         u"select licencia, codigo, modalidad, coef, puntosv, anilla, puesto, sumaveloc, zinf, "
-        u"velo1 from narey order by licencia, codigo, veinte"_s);
-    QList<FilaInforme> filas;
-    for (const FilaClasificacion& f : this->filas()) {
-        const QStringList& c = f.columnas;
-        const QString codigoClub = clubSocio_.value(f.licencia);
-        for (const QVariantList& v : carreras.value(f.licencia.toUpper())) {
-            const QString codigo = v[0].toString();
-            const ConcursoTemporada* k = d.concurso(codigo);
-            const double cociento = k ? k->cociento : 0;
+        u"velo1 from narey order by licencia, codigo, veinte"_s,
+        [&](const ResultadoFila& x) {
+            const QStringList& c = x.fila.columnas;
+            const QVariantList& v = x.v;
             ResultadoRevision r{
                 .socio = c[Socio],
-                .club = codigoClub,
+                .club = x.club,
                 .nclub = c[Club].trimmed(),
-                .orden = f.clave.toInt(),
+                .orden = x.fila.clave.toInt(),
                 .puntost = entero(numero(c[Puntos])),
                 .coeft = numero(c[desde2014() ? Coef : Sexta]),
                 .coef = v[2].toDouble(),
                 .anilla = desde2014() ? QVariant(mascaraAnilla(v[4].toString(), anillas)) : v[4],
                 .puesto = v[5],
-                .zona = desde2014() ? c[Z] : d.zona(codigoClub).trimmed(),
-                .codigo = codigo,
+                .zona = desde2014() ? c[Z] : d.zona(x.club).trimmed(),
+                .codigo = x.codigo,
                 .modalidad = v[1]};
-            carreraRevision(r, k, desde2014());
-            FilaInforme fila = filaRevision(cab, r);
+            carreraRevision(r, x.concurso, desde2014());
+            FilaInforme fila = filaRevision(x.cabecera, r);
             fila.append(
                 {{u"lsocio"_s, desde2014() ? mascaraLicencia(c[Licencia], ocultar) : c[LNac]},
                  {u"lsociot"_s, mascaraLicenciaTandem(c[LN2], ocultar)}});
@@ -180,20 +161,10 @@ QList<FilaInforme> VentanaCopa::filasRevision() {
                 fila.append({u"velo1"_s, v[8]});
                 fila.append({u"velocidad"_s, v[6]});
                 fila.append({u"zinf"_s, v[7]});
-                fila.append({u"porcentaje"_s, entero(cociento)});
+                fila.append({u"porcentaje"_s, entero(x.cociento)});
             }
-            filas.append(fila);
-        }
-    }
-    return filas;
-}
-
-void VentanaCopa::ImprimirCampeonato() {
-    imprimirLista(u"cnrey.rpt"_s, [this] { return filasCampeonato(); });
-}
-
-void VentanaCopa::RevisionCampeonato() {
-    imprimirLista(u"cnreyr.rpt"_s, [this] { return filasRevision(); });
+            return fila;
+        });
 }
 
 Csmrey14::Csmrey14(ProgramState& state, QWidget* parent)

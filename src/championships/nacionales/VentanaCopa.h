@@ -1,13 +1,8 @@
 #pragma once
 
-#include "championships/comun/ImpresionNacional.h"
-#include "championships/comun/VentanaCampeonato.h"
 #include "championships/nacionales/Copa.h"
+#include "championships/nacionales/VentanaNacional.h"
 #include "core/NombresVentanas.h"
-
-#include <QHash>
-
-class QPushButton;
 
 namespace campeonatos {
 
@@ -16,34 +11,22 @@ namespace campeonatos {
 // standings frame without a detail, and printed as standings
 // ("&Campeonato", cnrey.rpt) or as every counted pigeon of every listed
 // licence ("Revision", cnreyr.rpt).
-class VentanaCopa : public VentanaCampeonato {
+class VentanaCopa : public VentanaNacional {
     Q_OBJECT
 public:
     // Computes and lists; a failure is shown once and lists nothing.
     void calcular();
-    bool calculado() const { return calculado_; }
 
-    // The rows each print stages, in list order.
-    QList<FilaInforme> filasCampeonato();
-    QList<FilaInforme> filasRevision();
-    void ImprimirCampeonato();
-    void RevisionCampeonato();
+    QList<FilaInforme> filasRevision() override;
 
 protected:
     VentanaCopa(ProgramState& state, GeneracionCopa g, const QString& nombre, QWidget* parent);
 
     QStringList columnasFila(const db::Reader& fila, const Titular& t) override;
     QList<QStringList> filasDetalle(const FilaClasificacion&) override { return {}; }
+    FilaInforme filaCampeonato(const FilaClasificacion& f, const CabeceraInforme& cab) override;
 
     const GeneracionCopa generacion;
-
-private:
-    bool desde2014() const { return generacion == GeneracionCopa::Desde2014; }
-
-    QHash<QString, QString> clubSocio_; // club code of each listed licence
-    bool calculado_ = false;
-    QPushButton* Command3 = nullptr;
-    QPushButton* Command9 = nullptr;
 };
 
 // The seasons from 2014: computed by the 10 ms timer once the window is up,

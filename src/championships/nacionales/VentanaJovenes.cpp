@@ -76,9 +76,10 @@ FormaCampeonato formaJovenes(const ProgramState& s, GeneracionJovenes g, const Q
 
 VentanaJovenes::VentanaJovenes(ProgramState& state, GeneracionJovenes g, const QString& nombre,
                                QWidget* parent)
-    : VentanaCampeonato(state, formaJovenes(state, g, nombre), parent), generacion(g) {
-    Command3 = agregarBoton(u"&Campeonato"_s, u"Command3"_s, [this] { ImprimirCampeonato(); });
-    Command9 = agregarBoton(u"Revision"_s, u"Command9"_s, [this] { RevisionCampeonato(); });
+    : VentanaNacional(state, formaJovenes(state, g, nombre), g == GeneracionJovenes::Desde2014,
+                      {.plantilla = u"cnjovenes.rpt"_s, .plantillaRevision = u"cnjovenesr.rpt"_s},
+                      parent),
+      generacion(g) {
     // The season beside the zone.
     QHBoxLayout* filtros = filaFiltros();
     filtros->insertWidget(filtros->indexOf(etiquetaZona()) + 1,
@@ -86,21 +87,19 @@ VentanaJovenes::VentanaJovenes(ProgramState& state, GeneracionJovenes g, const Q
 }
 
 void VentanaJovenes::RecalcularCampeonato() {
-    calculado_ = true;
-    ResultadoNacional res;
-    calcularEnBase(desde2014(), [&](const ProgresoNacional& avance) {
-        ReglasNacional r = reglasJovenes(generacion, anoCampeonato(s), s.BotonPulsado);
-        r.zczs = zczsCampeonato(s);
-        res = calcularNacional(s.dbPal, s.campeonato.dbCampna, r, avance);
-        if (desde2014()) {
-            s.campeonato.NSectorCampeonato = res.ultimoSector;
-        }
-    });
+    // Results without a reference go unreported here.
+    calcularNacionalEnBase(
+        [&](const ProgresoNacional& avance) {
+            ReglasNacional r = reglasJovenes(generacion, anoCampeonato(s), s.BotonPulsado);
+            r.zczs = zczsCampeonato(s);
+            return calcularNacional(s.dbPal, s.campeonato.dbCampna, r, avance);
+        },
+        desde2014(), false);
 }
 
 QStringList VentanaJovenes::columnasFila(const db::Reader& r, const Titular& t) {
     const QString licencia = r.text(u"licencia"_s).trimmed();
-    clubSocio_.insert(licencia, t.codigoClub);
+    recordarClub(licencia, t.codigoClub);
     const QString coef = vb::Format(r.number(u"Coef"_s), u"0.0000"_s);
     if (desde2014()) {
         return {licencia,
@@ -118,58 +117,47 @@ QStringList VentanaJovenes::columnasFila(const db::Reader& r, const Titular& t) 
             coef,     r.text(u"tanden"_s), t.ln2};
 }
 
-QHash<QString, QList<QVariantList>> VentanaJovenes::resultados() {
-    return filasPorClave(
-        s.campeonato.dbCampna,
-        u"select licencia, codigo, modalidad, coef, anilla, puesto, puntosv, sumavelo, zinf, "
-        u"velo1 from napichon order by licencia, codigo, puesto"_s);
-}
-
-QList<FilaInforme> VentanaJovenes::filasPorResultado(bool revision) {
+QList<FilaInforme> VentanaJovenes::filasResultados(bool revision) {
     // Up to 2013 the window has no ticks: nothing is hidden.
     const bool ocultar = desde2014() && ocultarLicencias();
     const bool anillas = desde2014() && ocultarAnillas();
-    const CabeceraInforme cab = cabeceraInforme();
     const int cPuntos = desde2014() ? int{Puntos} : int{APuntos};
     const int cCoef = desde2014() ? int{Coef} : int{ACoef};
     const int cLN2 = desde2014() ? int{LN2} : int{ALN2};
     const DatosTemporada& d = datos();
-    const QHash<QString, QList<QVariantList>> carreras = resultados();
-    QList<FilaInforme> filas;
-    for (const FilaClasificacion& f : this->filas()) {
-        const QStringList& c = f.columnas;
-        const QString codigoClub = clubSocio_.value(f.licencia);
-        for (const QVariantList& v : carreras.value(f.licencia.toUpper())) {
-            const QString codigo = v[0].toString();
-            s.CodigoActual = codigo;
-            const ConcursoTemporada* k = d.concurso(codigo);
-            const double cociento = k ? k->cociento : 0;
+    return filasPorResultado(
+        u"select licencia, codigo, modalidad, coef, anilla, puesto, puntosv, sumavelo, zinf, "
+        u"velo1 from napichon order by licencia, codigo, puesto"_s,
+        [&](const ResultadoFila& x) {
+            const QStringList& c = x.fila.columnas;
+            const QVariantList& v = x.v;
+            s.CodigoActual = x.codigo;
             // The listing stages the national licence, the totals' points and
             // no zone shown.
             ResultadoRevision r{
                 .socio = c[Socio],
-                .club = revision ? codigoClub : c[Club],
+                .club = revision ? x.club : c[Club],
                 .nclub = c[Club].trimmed(),
-                .orden = f.clave.toInt(),
+                .orden = x.fila.clave.toInt(),
                 .puntost = entero(numero(c[cPuntos])),
                 .coeft = revision ? numero(c[cCoef]) : 0.0,
                 .columnaCoef = u"Coef"_s,
                 .coef = v[2].toDouble(),
                 .anilla = revision ? QVariant(mascaraAnilla(v[3].toString(), anillas)) : v[3],
                 .puesto = v[4],
-                .zona = d.zona(codigoClub).trimmed(),
-                .codigo = codigo,
+                .zona = d.zona(x.club).trimmed(),
+                .codigo = x.codigo,
                 .modalidad = v[1],
                 .conZonaMostrada = revision};
-            carreraRevision(r, k, desde2014());
-            FilaInforme fila = filaRevision(cab, r);
+            carreraRevision(r, x.concurso, desde2014());
+            FilaInforme fila = filaRevision(x.cabecera, r);
             if (revision) {
                 fila.append({u"lsocio"_s, mascaraLicencia(c[desde2014() ? LCon : LNac], ocultar)});
                 fila.append({u"lsociot"_s, mascaraLicenciaTandem(c[cLN2], ocultar)});
                 if (desde2014()) {
                     fila.append({u"puntosti"_s, numero(c[PVeloc])});
                     fila.append({u"puntosi"_s, v[5]});
-                    fila.append({u"porcentaje"_s, vb::Round(cociento)});
+                    fila.append({u"porcentaje"_s, vb::Round(x.cociento)});
                     fila.append({u"velocidad"_s, v[6]});
                     fila.append({u"zinf"_s, v[7]});
                     fila.append({u"velo1"_s, v[8]});
@@ -177,49 +165,38 @@ QList<FilaInforme> VentanaJovenes::filasPorResultado(bool revision) {
             } else {
                 fila.append({u"lsocio"_s, c[LNac]});
             }
-            filas.append(fila);
-        }
-    }
-    return filas;
+            return fila;
+        });
 }
 
 QList<FilaInforme> VentanaJovenes::filasListado() {
-    return filasPorResultado(false);
+    return filasResultados(false);
 }
 
 QList<FilaInforme> VentanaJovenes::filasRevision() {
-    return filasPorResultado(true);
+    return filasResultados(true);
 }
 
-QList<FilaInforme> VentanaJovenes::filasCampeonato() {
+FilaInforme VentanaJovenes::filaCampeonato(const FilaClasificacion& f, const CabeceraInforme& cab) {
     const bool ocultar = desde2014() && ocultarLicencias();
-    const auto [titulo, ano, fede, zona] = cabeceraInforme();
-    QList<FilaInforme> filas;
-    for (const FilaClasificacion& f : this->filas()) {
-        const QStringList& c = f.columnas;
-        FilaInforme fila = {{u"orden"_s, f.clave.toInt()},
-                            {u"socio"_s, c[Socio]},
-                            {u"club"_s, c[Club]},
-                            {u"nclub"_s, c[Club]},
-                            {u"titulo"_s, titulo},
-                            {u"a\u00f1o"_s, ano},
-                            {u"fede"_s, fede},
-                            {u"tzona"_s, zona}};
-        if (desde2014()) {
-            fila.append({u"lsocio"_s, mascaraLicencia(c[LCon], ocultar)});
-            fila.append({u"puntos"_s, entero(numero(c[Puntos]))});
-            fila.append({u"Coef"_s, numero(c[Coef])});
-            fila.append({u"puntosti"_s, numero(c[PVeloc])});
-            fila.append({u"lsociot"_s, mascaraLicenciaTandem(c[LN2], ocultar)});
-        } else {
-            fila.append({u"lsocio"_s, c[LNac]});
-            fila.append({u"puntos"_s, entero(numero(c[APuntos]))});
-            fila.append({u"Coef"_s, numero(c[ACoef])});
-            fila.append({u"lsociot"_s, c[ALN2]});
-        }
-        filas.append(fila);
+    const QStringList& c = f.columnas;
+    FilaInforme fila = {{u"orden"_s, f.clave.toInt()}, {u"socio"_s, c[Socio]},
+                        {u"club"_s, c[Club]},          {u"nclub"_s, c[Club]},
+                        {u"titulo"_s, cab.titulo},     {u"a\u00f1o"_s, cab.ano},
+                        {u"fede"_s, cab.fede},         {u"tzona"_s, cab.zona}};
+    if (desde2014()) {
+        fila.append({u"lsocio"_s, mascaraLicencia(c[LCon], ocultar)});
+        fila.append({u"puntos"_s, entero(numero(c[Puntos]))});
+        fila.append({u"Coef"_s, numero(c[Coef])});
+        fila.append({u"puntosti"_s, numero(c[PVeloc])});
+        fila.append({u"lsociot"_s, mascaraLicenciaTandem(c[LN2], ocultar)});
+    } else {
+        fila.append({u"lsocio"_s, c[LNac]});
+        fila.append({u"puntos"_s, entero(numero(c[APuntos]))});
+        fila.append({u"Coef"_s, numero(c[ACoef])});
+        fila.append({u"lsociot"_s, c[ALN2]});
     }
-    return filas;
+    return fila;
 }
 
 void VentanaJovenes::listado(bool) {
@@ -232,14 +209,6 @@ void VentanaJovenes::listado(bool) {
     } catch (const db::Error& e) {
         mostrarError(e.description());
     }
-}
-
-void VentanaJovenes::ImprimirCampeonato() {
-    imprimirLista(u"cnjovenes.rpt"_s, [this] { return filasCampeonato(); });
-}
-
-void VentanaJovenes::RevisionCampeonato() {
-    imprimirLista(u"cnjovenesr.rpt"_s, [this] { return filasRevision(); });
 }
 
 Cnjovenes14::Cnjovenes14(ProgramState& state, QWidget* parent)

@@ -1,13 +1,10 @@
 #pragma once
 
-#include "championships/comun/ImpresionNacional.h"
-#include "championships/comun/VentanaCampeonato.h"
 #include "championships/nacionales/Jovenes.h"
+#include "championships/nacionales/VentanaNacional.h"
 #include "core/NombresVentanas.h"
 
 #include <QHash>
-
-class QPushButton;
 
 namespace campeonatos {
 
@@ -17,19 +14,15 @@ namespace campeonatos {
 // for the prints, and printed as standings ("&Campeonato", cnjovenes.rpt)
 // or as every counted result of every listed member ("Revision",
 // cnjovenesr.rpt).
-class VentanaJovenes : public VentanaCampeonato {
+class VentanaJovenes : public VentanaNacional {
     Q_OBJECT
 public:
     // Computes and lists; a failure is shown once and lists nothing.
     void RecalcularCampeonato();
-    bool calculado() const { return calculado_; }
 
-    // The rows each print stages, in list order, and those the listing does.
-    QList<FilaInforme> filasCampeonato();
-    QList<FilaInforme> filasRevision();
+    QList<FilaInforme> filasRevision() override;
+    // The rows the listing stages, in list order.
     QList<FilaInforme> filasListado();
-    void ImprimirCampeonato();
-    void RevisionCampeonato();
 
 protected:
     VentanaJovenes(ProgramState& state, GeneracionJovenes g, const QString& nombre,
@@ -37,20 +30,14 @@ protected:
 
     QStringList columnasFila(const db::Reader& fila, const Titular& t) override;
     QList<QStringList> filasDetalle(const FilaClasificacion&) override { return {}; }
+    FilaInforme filaCampeonato(const FilaClasificacion& f, const CabeceraInforme& cab) override;
     void listado(bool hay) override;
 
     const GeneracionJovenes generacion;
 
 private:
-    bool desde2014() const { return generacion == GeneracionJovenes::Desde2014; }
-    // The member's counted results, by licence in race-code order.
-    QHash<QString, QList<QVariantList>> resultados();
-    QList<FilaInforme> filasPorResultado(bool revision);
-
-    QHash<QString, QString> clubSocio_; // club code of each listed licence
-    bool calculado_ = false;
-    QPushButton* Command3 = nullptr;
-    QPushButton* Command9 = nullptr;
+    // The rows of the members' counted results, for the revision or the listing.
+    QList<FilaInforme> filasResultados(bool revision);
 };
 
 // The seasons from 2014: computed by the 10 ms timer once the window is up,

@@ -83,9 +83,14 @@ FormaCampeonato formaSeguridad(GeneracionSeguridad g, const QString& nombre) {
 
 VentanaSeguridadNacional::VentanaSeguridadNacional(ProgramState& state, GeneracionSeguridad g,
                                                    const QString& nombre, QWidget* parent)
-    : VentanaCampeonato(state, formaSeguridad(g, nombre), parent), generacion(g) {
-    Command3 = agregarBoton(u"&Campeonato"_s, u"Command3"_s, [this] { ImprimirCampeonato(); });
-    Command11 = agregarBoton(u"Revision"_s, u"Command11"_s, [this] { RevisionCampeonato(); });
+    : VentanaNacional(state, formaSeguridad(g, nombre), g == GeneracionSeguridad::Desde2014,
+                      {.plantilla = u"cnseguridad.rpt"_s,
+                       .plantillaRevision = u"cnseguridadr.rpt"_s,
+                       .nombreRevision = u"Command11"_s,
+                       .soloConFilas = true,
+                       .zonaRecortada = true},
+                      parent),
+      generacion(g) {
     // Enter acts on the control that has it: on the zone filter and the
     // ticks it does nothing, never moves the focus nor presses a button.
     QList<QWidget*> campos = {filtroZona()};
@@ -99,21 +104,15 @@ VentanaSeguridadNacional::VentanaSeguridadNacional(ProgramState& state, Generaci
 }
 
 void VentanaSeguridadNacional::calcular() {
-    calculado_ = true;
-    ResultadoNacional res;
-    if (!calcularEnBase(desde2014(), [&](const ProgresoNacional& avance) {
+    calcularNacionalEnBase(
+        [&](const ProgresoNacional& avance) {
             ReglasNseguridad r;
             r.generacion = generacion;
             r.ano = anoCampeonato(s);
             r.zczs = zczsCampeonato(s);
-            res = calcularNseguridad(s.dbPal, s.campeonato.dbCampna, r, avance);
-            if (desde2014()) {
-                s.campeonato.NSectorCampeonato = res.ultimoSector;
-            }
-        })) {
-        return;
-    }
-    avisarSinReferencia(res.sinReferencia);
+            return calcularNseguridad(s.dbPal, s.campeonato.dbCampna, r, avance);
+        },
+        desde2014());
 }
 
 void VentanaSeguridadNacional::listado(bool) {
@@ -129,7 +128,7 @@ void VentanaSeguridadNacional::listado(bool) {
 
 QStringList VentanaSeguridadNacional::columnasFila(const db::Reader& r, const Titular& t) {
     const QString licencia = r.text(u"licencia"_s).trimmed();
-    clubSocio_.insert(licencia, t.codigoClub);
+    recordarClub(licencia, t.codigoClub);
     QStringList c = {licencia, t.socio ? t.lnac.trimmed() : t.lnac, t.nombre.trimmed(), t.club,
                      vb::Format(r.number(u"porcentaje"_s), u"0.00"_s), r.text(u"clasif"_s),
                      vb::Format(r.number(u"coefs"_s), u"0.0000"_s), r.text(u"vuelo"_s),
@@ -167,71 +166,60 @@ QList<QStringList> VentanaSeguridadNacional::filasDetalle(const FilaClasificacio
     return filas;
 }
 
-QList<FilaInforme> VentanaSeguridadNacional::filasCampeonato() {
+FilaInforme VentanaSeguridadNacional::filaCampeonato(const FilaClasificacion& f,
+                                                     const CabeceraInforme& cab) {
     const bool ocultar = desde2014() && ocultarLicencias();
-    const auto [titulo, ano, fede, zona] = cabeceraInforme(true);
-    QList<FilaInforme> filas;
-    for (const FilaClasificacion& f : this->filas()) {
-        const QStringList& c = f.columnas;
-        FilaInforme fila = {{u"titulo"_s, titulo},
-                            {u"a\u00f1o"_s, ano},
-                            {u"fede"_s, fede},
-                            {u"lsocio"_s, mascaraLicencia(c[desde2014() ? LCon : LNac], ocultar)},
-                            {u"socio"_s, c[Socio]},
-                            {u"club"_s, c[Club]},
-                            {u"nclub"_s, c[Club]},
-                            {u"puntos"_s, entero(numero(c[Clasif]))},
-                            {u"coef"_s, numero(c[Coef])},
-                            {u"orden"_s, f.clave.toInt()},
-                            {u"vuelo"_s, entero(numero(c[Vuel]))},
-                            {u"ciento"_s, numero(c[Ciento])},
-                            {u"enviada"_s, entero(numero(c[Env]))},
-                            {u"lsociot"_s, mascaraLicenciaTandem(c[LN2], ocultar)},
-                            {u"tzona"_s, zona}};
-        if (desde2014()) {
-            fila.append({u"puntosti"_s, numero(c[Puntos])});
-        }
-        filas.append(fila);
+    const QStringList& c = f.columnas;
+    FilaInforme fila = {{u"titulo"_s, cab.titulo},
+                        {u"a\u00f1o"_s, cab.ano},
+                        {u"fede"_s, cab.fede},
+                        {u"lsocio"_s, mascaraLicencia(c[desde2014() ? LCon : LNac], ocultar)},
+                        {u"socio"_s, c[Socio]},
+                        {u"club"_s, c[Club]},
+                        {u"nclub"_s, c[Club]},
+                        {u"puntos"_s, entero(numero(c[Clasif]))},
+                        {u"coef"_s, numero(c[Coef])},
+                        {u"orden"_s, f.clave.toInt()},
+                        {u"vuelo"_s, entero(numero(c[Vuel]))},
+                        {u"ciento"_s, numero(c[Ciento])},
+                        {u"enviada"_s, entero(numero(c[Env]))},
+                        {u"lsociot"_s, mascaraLicenciaTandem(c[LN2], ocultar)},
+                        {u"tzona"_s, cab.zona}};
+    if (desde2014()) {
+        fila.append({u"puntosti"_s, numero(c[Puntos])});
     }
-    return filas;
+    return fila;
 }
 
 QList<FilaInforme> VentanaSeguridadNacional::filasRevision() {
     const bool ocultar = desde2014() && ocultarLicencias();
     const bool anillas = desde2014() && ocultarAnillas();
-    const CabeceraInforme cab = cabeceraInforme(true);
     const DatosTemporada& d = datos();
-    // Every prized pigeon at once, by licence in race-code order.
-    const QHash<QString, QList<QVariantList>> carreras = filasPorClave(
-        s.campeonato.dbCampna,
+    // Every prized pigeon, by licence in race-code order. A race no longer in
+    // the season reads as empty texts and 0.
+    return filasPorResultado(
         u"select licencia, codigo, modalidad, coefe, anilla, puesto, puntosv, velocidad, zinf, "
-        u"velo1 from naseguridad order by licencia, codigo, rowid"_s);
-    QList<FilaInforme> filas;
-    for (const FilaClasificacion& f : this->filas()) {
-        const QStringList& c = f.columnas;
-        const QString codigoClub = clubSocio_.value(f.licencia);
-        for (const QVariantList& v : carreras.value(f.licencia.toUpper())) {
-            const QString codigo = v[0].toString();
-            s.CodigoActual = codigo;
-            // A race no longer in the season reads as empty texts and 0.
-            const ConcursoTemporada* k = d.concurso(codigo);
-            const double cociento = k ? k->cociento : 0;
+        u"velo1 from naseguridad order by licencia, codigo, rowid"_s,
+        [&](const ResultadoFila& x) {
+            const QStringList& c = x.fila.columnas;
+            const QVariantList& v = x.v;
+            s.CodigoActual = x.codigo;
             const QString anilla = v[3].toString();
             ResultadoRevision r{.socio = c[Socio],
-                                .club = codigoClub,
+                                .club = x.club,
                                 .nclub = c[Club],
-                                .orden = f.clave.toInt(),
+                                .orden = x.fila.clave.toInt(),
                                 .puntost = entero(numero(c[Clasif])),
                                 .coeft = numero(c[Coef]),
                                 .columnaCoef = u"Coef"_s,
                                 .coef = v[2].toDouble(),
                                 .anilla = desde2014() ? mascaraAnilla(anilla, anillas) : anilla,
                                 .puesto = v[4],
-                                .zona = d.zona(codigoClub).trimmed(),
-                                .codigo = codigo,
+                                .zona = d.zona(x.club).trimmed(),
+                                .codigo = x.codigo,
                                 .modalidad = v[1]};
-            carreraRevision(r, k, desde2014());
-            FilaInforme fila = filaRevision(cab, r);
+            carreraRevision(r, x.concurso, desde2014());
+            FilaInforme fila = filaRevision(x.cabecera, r);
             fila.append({{u"lsocio"_s, mascaraLicencia(c[desde2014() ? LCon : LNac], ocultar)},
                          {u"lsociot"_s, mascaraLicenciaTandem(c[LN2], ocultar)},
                          {u"vuelo"_s, entero(numero(c[Vuel]))},
@@ -240,28 +228,13 @@ QList<FilaInforme> VentanaSeguridadNacional::filasRevision() {
             if (desde2014()) {
                 fila.append({u"puntosti"_s, numero(c[Puntos])});
                 fila.append({u"puntosi"_s, v[5]});
-                fila.append({u"porcentaje"_s, vb::CLng(cociento)});
+                fila.append({u"porcentaje"_s, vb::CLng(x.cociento)});
                 fila.append({u"velocidad"_s, v[6]});
                 fila.append({u"zinf"_s, v[7]});
                 fila.append({u"velo1"_s, v[8]});
             }
-            filas.append(fila);
-        }
-    }
-    return filas;
-}
-
-void VentanaSeguridadNacional::ImprimirCampeonato() {
-    // Without rows there is nothing to stage (the buttons are off then).
-    if (!filas().isEmpty()) {
-        imprimirLista(u"cnseguridad.rpt"_s, [this] { return filasCampeonato(); });
-    }
-}
-
-void VentanaSeguridadNacional::RevisionCampeonato() {
-    if (!filas().isEmpty()) {
-        imprimirLista(u"cnseguridadr.rpt"_s, [this] { return filasRevision(); });
-    }
+            return fila;
+        });
 }
 
 bool VentanaSeguridadNacional::filtrar(QObject* o, QEvent* e) {

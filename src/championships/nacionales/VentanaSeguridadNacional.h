@@ -1,13 +1,8 @@
 #pragma once
 
-#include "championships/comun/ImpresionNacional.h"
-#include "championships/comun/VentanaCampeonato.h"
 #include "championships/nacionales/SeguridadNacional.h"
+#include "championships/nacionales/VentanaNacional.h"
 #include "core/NombresVentanas.h"
-
-#include <QHash>
-
-class QPushButton;
 
 namespace campeonatos {
 
@@ -17,18 +12,13 @@ namespace campeonatos {
 // ("&Campeonato", cnseguridad.rpt) or as every prized pigeon of every listed
 // licence ("Revision", cnseguridadr.rpt). A character typed in the
 // standings opens the member's races; one typed in them closes them.
-class VentanaSeguridadNacional : public VentanaCampeonato {
+class VentanaSeguridadNacional : public VentanaNacional {
     Q_OBJECT
 public:
     // Computes and lists; a failure is shown once and lists nothing.
     void calcular();
-    bool calculado() const { return calculado_; }
 
-    // The rows each print stages, in list order.
-    QList<FilaInforme> filasCampeonato();
-    QList<FilaInforme> filasRevision();
-    void ImprimirCampeonato();
-    void RevisionCampeonato();
+    QList<FilaInforme> filasRevision() override;
 
 protected:
     VentanaSeguridadNacional(ProgramState& state, GeneracionSeguridad g, const QString& nombre,
@@ -36,18 +26,11 @@ protected:
 
     QStringList columnasFila(const db::Reader& fila, const Titular& t) override;
     QList<QStringList> filasDetalle(const FilaClasificacion& fila) override;
+    FilaInforme filaCampeonato(const FilaClasificacion& f, const CabeceraInforme& cab) override;
     void listado(bool hay) override;
     bool filtrar(QObject* o, QEvent* e) override;
 
     const GeneracionSeguridad generacion;
-
-private:
-    bool desde2014() const { return generacion == GeneracionSeguridad::Desde2014; }
-
-    QHash<QString, QString> clubSocio_; // club code of each listed licence
-    bool calculado_ = false;
-    QPushButton* Command3 = nullptr;
-    QPushButton* Command11 = nullptr;
 };
 
 // The seasons from 2014: computed by the 10 ms timer once the window is up,
