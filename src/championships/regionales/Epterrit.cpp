@@ -79,17 +79,11 @@ void Epterrit::llenar() {
     for (const MiembroTerritorial& m : filas) {
         ListView1->addRow(m.licencia, {m.licencia, m.socio, m.club});
     }
-    if (s.ModoEdicion && posicion_ >= 0) {
-        if (QTreeWidgetItem* f = ListView1->row(posicion_)) {
-            ListView1->selectRow(f);
-        }
-    }
+    seleccionarPosicion();
 }
 
 void Epterrit::empezarAlta() {
-    s.ModoEdicion = false;
-    filaModificada_ = 0;
-    habilitar({2, 3, 4, 5, 6}, false);
+    empezarNueva();
     Frame2->show();
     Text1->clear();
     Text2->clear();
@@ -98,15 +92,10 @@ void Epterrit::empezarAlta() {
 }
 
 void Epterrit::empezarModificacion(bool porTecla) {
-    QTreeWidgetItem* fila = ListView1->selectedRow();
+    QTreeWidgetItem* fila = empezarEdicion(porTecla);
     if (!fila) {
         return;
     }
-    if (!porTecla) {
-        habilitar({2, 3, 4, 5, 6}, false);
-    }
-    s.ModoEdicion = true;
-    posicion_ = ListView1->indexOfTopLevelItem(fila);
     try {
         filaModificada_ = filaDeLicencia(s.dbPal, ui::ListView::key(fila));
     } catch (const db::Error& e) {

@@ -27,8 +27,7 @@ protected:
     void borrar() override;
 
 private:
-    // Refills the list; while modifying selects the remembered position.
-    void llenar();
+    void llenar(); // and the remembered position while modifying
     // The licence box left: tests, fills name and club, stores. False when
     // a test refused it.
     bool probarLicencia();
@@ -38,8 +37,6 @@ private:
     QLineEdit* Text1 = nullptr;
     QLineEdit* Text2 = nullptr;
     QLineEdit* Text3 = nullptr;
-    qint64 filaModificada_ = 0; // the row a modification rewrites
-    int posicion_ = -1;         // the list position chosen for modification
     bool probando_ = false;
 };
 

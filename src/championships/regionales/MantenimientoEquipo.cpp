@@ -166,4 +166,31 @@ void MantenimientoEquipo::keyPressEvent(QKeyEvent* e) {
     QDialog::keyPressEvent(e);
 }
 
+void MantenimientoEquipo::empezarNueva() {
+    s.ModoEdicion = false;
+    filaModificada_ = 0;
+    habilitar({2, 3, 4, 5, 6}, false);
+}
+
+QTreeWidgetItem* MantenimientoEquipo::empezarEdicion(bool porTecla) {
+    QTreeWidgetItem* fila = ListView1->selectedRow();
+    if (!fila) {
+        return nullptr;
+    }
+    if (!porTecla) {
+        habilitar({2, 3, 4, 5, 6}, false);
+    }
+    s.ModoEdicion = true;
+    posicion_ = ListView1->indexOfTopLevelItem(fila);
+    return fila;
+}
+
+void MantenimientoEquipo::seleccionarPosicion() {
+    if (s.ModoEdicion && posicion_ >= 0) {
+        if (QTreeWidgetItem* f = ListView1->row(posicion_)) {
+            ListView1->selectRow(f);
+        }
+    }
+}
+
 } // namespace campeonatos

@@ -48,6 +48,15 @@ protected:
     // the text sought is selected, else "Club no Encontrada".
     void buscarClub(int columna);
 
+    // "2 Grabar": a new row; the frame then shows empty boxes.
+    void empezarNueva();
+    // "4 Modificar": the selected row, remembered for the refill (none: no
+    // row is selected and nothing happens); by a click the other buttons go
+    // off until the frame closes.
+    QTreeWidgetItem* empezarEdicion(bool porTecla);
+    // After a refill while modifying, the remembered position selected again.
+    void seleccionarPosicion();
+
     virtual void cerrarFrame() = 0;
     virtual void empezarAlta() = 0;
     virtual void empezarModificacion(bool porTecla) = 0;
@@ -58,6 +67,8 @@ protected:
     ProgramState& s;
     listas::BarraNumerada* barra_ = nullptr;
     ui::ListView* ListView1 = nullptr;
+    qint64 filaModificada_ = 0; // the row a modification rewrites
+    int posicion_ = -1;         // the list position chosen for modification
 
 private:
     void accion(int n, bool porTecla);

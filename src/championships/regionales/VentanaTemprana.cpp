@@ -35,6 +35,21 @@ struct Diferencias {
     QList<ui::ListColumn> detalle;
 };
 
+// The detail of the Kordiano and the absolute championship: the race, its
+// points and coefficient, and for the absolute one whether it counted (Q).
+QList<ui::ListColumn> detalleKordia(bool conQ) {
+    QList<ui::ListColumn> c = {{u"codigo"_s, 900},
+                               {u"Nombre"_s, 2600},
+                               {u"Fecha"_s, 1000},
+                               {u"Moda"_s, 1200},
+                               {u"Ptos"_s, 700, Qt::AlignRight},
+                               {u"Coef"_s, 1000, Qt::AlignRight}};
+    if (conQ) {
+        c << ui::ListColumn{u"Q"_s, 400, Qt::AlignCenter};
+    }
+    return c;
+}
+
 Diferencias diferencias(CampeonatoTemprano c) {
     switch (c) {
     case CampeonatoTemprano::Fondo:
@@ -60,12 +75,7 @@ Diferencias diferencias(CampeonatoTemprano c) {
                 u"crkordiano.rpt"_s,
                 8000,
                 8500,
-                {{u"codigo"_s, 900},
-                 {u"Nombre"_s, 2600},
-                 {u"Fecha"_s, 1000},
-                 {u"Moda"_s, 1200},
-                 {u"Ptos"_s, 700, Qt::AlignRight},
-                 {u"Coef"_s, 1000, Qt::AlignRight}}};
+                detalleKordia(false)};
     case CampeonatoTemprano::Absoluto:
         break;
     }
@@ -76,13 +86,7 @@ Diferencias diferencias(CampeonatoTemprano c) {
             u"crabsoluto.rpt"_s,
             8000,
             8500,
-            {{u"codigo"_s, 900},
-             {u"Nombre"_s, 2600},
-             {u"Fecha"_s, 1000},
-             {u"Moda"_s, 1200},
-             {u"Ptos"_s, 700, Qt::AlignRight},
-             {u"Coef"_s, 1000, Qt::AlignRight},
-             {u"Q"_s, 400, Qt::AlignCenter}}};
+            detalleKordia(true)};
 }
 
 FormaCampeonato formaTemprana(const ProgramState& s, CampeonatoTemprano c, const QString& nombre) {

@@ -114,11 +114,7 @@ void crclubb::llenar() {
         ListView1->addRow(QString::number(e.fila), {e.club, nombres.value(e.club.trimmed()),
                                                     e.licencia1, e.licencia2, e.licencia3});
     }
-    if (s.ModoEdicion && posicion_ >= 0) {
-        if (QTreeWidgetItem* f = ListView1->row(posicion_)) {
-            ListView1->selectRow(f);
-        }
-    }
+    seleccionarPosicion();
     mostrarLineas();
 }
 
@@ -137,9 +133,7 @@ void crclubb::mostrarLineas() {
 }
 
 void crclubb::empezarAlta() {
-    s.ModoEdicion = false;
-    filaModificada_ = 0;
-    habilitar({2, 3, 4, 5, 6}, false);
+    empezarNueva();
     Frame2->show();
     for (QLabel* l : {Label7, Label8, Label9}) {
         l->clear();
@@ -151,15 +145,10 @@ void crclubb::empezarAlta() {
 }
 
 void crclubb::empezarModificacion(bool porTecla) {
-    QTreeWidgetItem* fila = ListView1->selectedRow();
+    QTreeWidgetItem* fila = empezarEdicion(porTecla);
     if (!fila) {
         return;
     }
-    if (!porTecla) {
-        habilitar({2, 3, 4, 5, 6}, false);
-    }
-    s.ModoEdicion = true;
-    posicion_ = ListView1->indexOfTopLevelItem(fila);
     filaModificada_ = ui::ListView::key(fila).toLongLong();
     Frame2->show();
     Text1->setText(fila->text(CClub));

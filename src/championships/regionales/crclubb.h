@@ -28,8 +28,7 @@ protected:
     void borrar() override;
 
 private:
-    // Refills the list; while modifying selects the remembered position.
-    void llenar();
+    void llenar(); // and the remembered position while modifying
     void mostrarLineas();
     void probarClub();
     void completarLicencia(int caja);
@@ -45,9 +44,7 @@ private:
     QLineEdit* Text3 = nullptr;
     QLineEdit* Text4 = nullptr;
     QLineEdit* Text5 = nullptr;
-    qint64 filaModificada_ = 0; // the row a modification rewrites
-    int posicion_ = -1;         // the list position chosen for modification
-    bool ocupado_ = false;      // a test or store under way: focus changes are its own
+    bool ocupado_ = false; // a test or store under way: focus changes are its own
 };
 
 } // namespace campeonatos
