@@ -33,20 +33,11 @@ using namespace Qt::StringLiterals;
 
 namespace cestas {
 
-pcesta::pcesta(ProgramState& state, QWidget* parent) : QDialog(parent), s(state) {
-    setObjectName(QString(Nombre));
-    setWindowTitle(u"Prescinto Cesta"_s);
-    ui::showStatusWhenActive(this, s.services.status,
-                             [] { return u"Mantenimiento de Prescinto ,Cesta"_s; });
-    s.ModoEdicion = false;
-    codigo_ = s.ClaveSeleccionada.toString();
-    s.CodigoActual = codigo_;
-
+pcesta::pcesta(ProgramState& state, QWidget* parent)
+    : VentanaClubes(state, parent, Nombre, u"Prescinto Cesta"_s,
+                    u"Mantenimiento de Prescinto ,Cesta"_s, state.ClaveSeleccionada.toString()) {
     auto* h = new QHBoxLayout(this);
-    barra_ = new listas::BarraNumerada(this, s.services.dialogs, condicionesclub::accionesClubes(),
-                                       [this](int d, bool tecla) { ejecutar(d, tecla); },
-                                       {.nombreLeyenda = u"Frame1"_s, .vertical = true});
-    h->addWidget(barra_->barra());
+    h->addWidget(crearBarra(true)->barra());
     auto* v = new QVBoxLayout;
     h->addLayout(v, 1);
 
@@ -58,36 +49,28 @@ pcesta::pcesta(ProgramState& state, QWidget* parent) : QDialog(parent), s(state)
     titulo->setAlignment(Qt::AlignCenter);
     v->addWidget(titulo);
 
-    ListView1 = new ui::ListView(this);
-    ListView1->setObjectName(u"ListView1"_s);
-    ListView1->setColumns({{u"Club"_s, 700, Qt::AlignLeft},
-                           {u"Nombre"_s, 2800, Qt::AlignLeft},
-                           {u"Cesta"_s, 700, Qt::AlignRight},
-                           {u"P1"_s, 1300, Qt::AlignLeft},
-                           {u"P2."_s, 1300, Qt::AlignLeft},
-                           {u"P3"_s, 1300, Qt::AlignLeft},
-                           {u"P4"_s, 1300, Qt::AlignLeft}});
+    crearLista({{u"Club"_s, 700, Qt::AlignLeft},
+                {u"Nombre"_s, 2800, Qt::AlignLeft},
+                {u"Cesta"_s, 700, Qt::AlignRight},
+                {u"P1"_s, 1300, Qt::AlignLeft},
+                {u"P2."_s, 1300, Qt::AlignLeft},
+                {u"P3"_s, 1300, Qt::AlignLeft},
+                {u"P4"_s, 1300, Qt::AlignLeft}});
     v->addWidget(ListView1, 1);
 
-    Frame2 = ui::groupBox(this, {}, u"Frame2"_s);
-    auto* g = new QGridLayout(Frame2);
-    Text1 = ui::lineEdit(Frame2, u"Text1"_s, 4);
-    Text2 = ui::lineEdit(Frame2, u"Text2"_s, 50);
-    Text2->setReadOnly(true);
-    Text2->setFocusPolicy(Qt::NoFocus);
+    QGridLayout* g = crearEntrada();
     Text3 = ui::lineEdit(Frame2, u"Text3"_s, 3);
     Text4 = ui::lineEdit(Frame2, u"Text4"_s, 15);
     Text5 = ui::lineEdit(Frame2, u"Text5"_s, 15);
     Text7 = ui::lineEdit(Frame2, u"Text7"_s, 15);
     Text6 = ui::lineEdit(Frame2, u"Text6"_s, 15);
-    const std::pair<const char16_t*, QLineEdit*> sitios[] = {
-        {u"Club", Text1}, {u"Nombre", Text2}, {u"Cesta", Text3}, {u"P1", Text4},
-        {u"P2", Text5},   {u"P3", Text7},     {u"P4", Text6}};
-    int col = 0;
-    for (const auto& [t, e] : sitios) {
-        g->addWidget(new QLabel(QString::fromUtf16(t), Frame2), 0, col);
-        g->addWidget(e, 1, col++);
-    }
+    ponerCajas(g, {{u"Club", Text1},
+                   {u"Nombre", Text2},
+                   {u"Cesta", Text3},
+                   {u"P1", Text4},
+                   {u"P2", Text5},
+                   {u"P3", Text7},
+                   {u"P4", Text6}});
     g->setColumnStretch(1, 3);
     for (int c : {3, 4, 5, 6}) {
         g->setColumnStretch(c, 2);
@@ -102,31 +85,11 @@ pcesta::pcesta(ProgramState& state, QWidget* parent) : QDialog(parent), s(state)
                         {Text7, Text6}}) {
         setTabOrder(a, b);
     }
-    ui::FormBehaviour::install(this)->setLookup(Text1, [this] {
-        if (!abierta() || !s.services.windows) {
-            return;
-        }
-        s.FormOrigen = QString(Nombre);
-        s.AyudaClub = true;
-        s.services.windows->showModal(
-            s.services.windows->create(QString(core::ventanas::AyuClub1), this));
-    });
-    tecleado_ = new ui::ChangeWatch(this);
-    botonera_ =
-        new condicionesclub::BotoneraClubes({.ventana = this,
-                                             .s = &s,
-                                             .barra = barra_,
-                                             .lista = ListView1,
-                                             .entrada = Frame2,
-                                             .club = Text1,
-                                             .tecleado = tecleado_,
-                                             .deTemporada = [this] { return abierta(); },
-                                             .anular = [this] { anular(); },
-                                             .modificar = [this] { PrepararModificacion(); },
-                                             .alta = [this] { vaciarEntrada(); },
-                                             .dejarEdicion = [this] { anterior_.reset(); },
-                                             .trasAceptar = [this] { ListView1->setFocus(); }});
-    qApp->installEventFilter(this);
+    terminar({.anular = [this] { anular(); },
+              .modificar = [this] { PrepararModificacion(); },
+              .alta = [this] { vaciarEntrada(); },
+              .dejarEdicion = [this] { anterior_.reset(); },
+              .trasAceptar = [this] { ListView1->setFocus(); }});
     resize(ui::twipsToPixels(10900), ui::twipsToPixels(9900));
 
     botonera_->alAbrir(hayCestas(s.dbPal));
@@ -134,35 +97,16 @@ pcesta::pcesta(ProgramState& state, QWidget* parent) : QDialog(parent), s(state)
     ListView1->setFocus();
 }
 
-QLineEdit* pcesta::caja(int n) const {
-    const QLineEdit* c[] = {Text1, Text2, Text3, Text4, Text5, Text6, Text7};
-    return n >= 1 && n <= 7 ? const_cast<QLineEdit*>(c[n - 1]) : nullptr;
-}
-
-bool pcesta::abierta() const {
+bool pcesta::deTemporada() const {
     return core::temporadaAbierta(s);
 }
 
 // May throw db::Error: at opening the window then does not open, after a
 // store the action's guard says so.
 void pcesta::ListarCestasConcurso() {
-    const QList<FilaCesta> filas = filasCestasConcurso(s.dbPal, codigo_);
-    if (filas.isEmpty()) {
-        botonera_->alListar(false);
-        ListView1->clearRows();
-        return;
+    if (llenarLista(filasCestasConcurso(s.dbPal, codigo_))) {
+        seleccionarPosicion();
     }
-    ListView1->clearRows();
-    for (const FilaCesta& f : filas) {
-        ListView1->addRow(f.club, f.columnas);
-    }
-    if (s.ModoEdicion && posicion_ >= 1 && posicion_ <= ListView1->rowCount()) {
-        ListView1->selectRow(ListView1->row(posicion_ - 1));
-    }
-}
-
-void pcesta::ejecutar(int digito, bool porTecla) {
-    botonera_->ejecutar(digito, porTecla);
 }
 
 void pcesta::anular() {
@@ -175,12 +119,7 @@ void pcesta::anular() {
         return;
     }
     borrarCesta(s.dbPal, codigo_, ui::ListView::key(fila), fila->text(2));
-    const int i = ListView1->indexOfTopLevelItem(fila);
-    ListView1->removeRow(fila);
-    if (!ListView1->selectedRow() && i < ListView1->rowCount()) {
-        ListView1->selectRow(ListView1->row(i));
-    }
-    ListView1->setFocus();
+    quitarFila(fila);
 }
 
 void pcesta::PrepararModificacion() {
@@ -237,25 +176,6 @@ bool pcesta::grabar() {
     return true;
 }
 
-void pcesta::volverA(QWidget* caja) {
-    // Back into the box once the focus has settled where it was going.
-    retener_ = caja;
-    QTimer::singleShot(0, this, [this] {
-        if (QWidget* r = retener_) {
-            r->setFocus();
-        }
-        retener_ = nullptr;
-    });
-}
-
-bool pcesta::eventFilter(QObject* o, QEvent* e) {
-    auto* w = qobject_cast<QWidget*>(o);
-    if (!w || w->window() != this) {
-        return false;
-    }
-    return ui::guardEvent(s.services.dialogs, e, [&] { return filtrar(o, e); });
-}
-
 bool pcesta::filtrar(QObject* o, QEvent* e) {
     if (e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
@@ -272,7 +192,7 @@ bool pcesta::filtrar(QObject* o, QEvent* e) {
         return false;
     }
     const bool foco = e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut;
-    if (foco && retener_) {
+    if (foco && retenido()) {
         return false;
     }
     if (e->type() == QEvent::FocusIn && ui::isOwnFocusChange(e)) {
@@ -301,25 +221,6 @@ bool pcesta::filtrar(QObject* o, QEvent* e) {
         }
     }
     return false;
-}
-
-void pcesta::done(int r) {
-    // Esc, "Salir" and the close box ask before a typed basket is lost.
-    if (!cerrado_ && !botonera_->dejarEntrada()) {
-        return;
-    }
-    if (!cerrado_) {
-        cerrado_ = true;
-        ui::guard(s.services.dialogs, [this] {
-            if (auto* lista = qobject_cast<listaconcursos::Concurso1*>(parentWidget())) {
-                lista->rellenar();
-            }
-        });
-        if (s.services.status) {
-            s.services.status->show(u"Mantenimiento de Concursos"_s);
-        }
-    }
-    QDialog::done(r);
 }
 
 } // namespace cestas

@@ -36,9 +36,9 @@ public:
         QWidget* entrada = nullptr; // the entry frame, hidden while no row is typed
         QLineEdit* club = nullptr;  // its club box, entered first
         ui::ChangeWatch* tecleado = nullptr;
-        std::function<bool()> deTemporada;
-        std::function<void()> anular;    // the selected row
-        std::function<void()> modificar; // the selected row into the entry
+        std::function<bool()> deTemporada = {}; // given by VentanaClubes
+        std::function<void()> anular;           // the selected row
+        std::function<void()> modificar;        // the selected row into the entry
         // After the entry frame is opened for a new row, before its club box
         // is entered.
         std::function<void()> alta = {};

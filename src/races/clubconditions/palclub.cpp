@@ -33,39 +33,20 @@ using namespace Qt::StringLiterals;
 
 namespace condicionesclub {
 
-palclub::palclub(ProgramState& state, QWidget* parent) : QDialog(parent), s(state) {
-    setObjectName(QString(Nombre));
-    setWindowTitle(u"Pal/Club"_s);
-    ui::showStatusWhenActive(this, s.services.status,
-                             [] { return u"Mantenimiento de Palomas por Club"_s; });
-    s.ModoEdicion = false;
-    codigo_ = s.ClaveSeleccionada.toString().trimmed();
-    s.CodigoActual = codigo_;
-
+palclub::palclub(ProgramState& state, QWidget* parent)
+    : VentanaClubes(state, parent, Nombre, u"Pal/Club"_s, u"Mantenimiento de Palomas por Club"_s,
+                    state.ClaveSeleccionada.toString().trimmed()) {
     auto* v = new QVBoxLayout(this);
-    // The keys act whatever the buttons' state, within their season: the
-    // window takes Ctrl and the digit itself.
-    barra_ = new listas::BarraNumerada(this, s.services.dialogs, accionesClubes(),
-                                       [this](int d, bool tecla) { ejecutar(d, tecla); },
-                                       {.nombreLeyenda = u"Frame1"_s});
-    v->addWidget(barra_->barra());
-
-    ListView1 = new ui::ListView(this);
-    ListView1->setObjectName(u"ListView1"_s);
-    ListView1->setColumns({{u"Club"_s, 700, Qt::AlignLeft},
-                           {u"Nombre"_s, 2800, Qt::AlignLeft},
-                           {u"Soc"_s, 700, Qt::AlignRight},
-                           {u"Pal."_s, 700, Qt::AlignRight},
-                           {u"T-Cesta"_s, 900, Qt::AlignRight},
-                           {u"T.R.Mar"_s, 900, Qt::AlignRight}});
+    v->addWidget(crearBarra(false)->barra());
+    crearLista({{u"Club"_s, 700, Qt::AlignLeft},
+                {u"Nombre"_s, 2800, Qt::AlignLeft},
+                {u"Soc"_s, 700, Qt::AlignRight},
+                {u"Pal."_s, 700, Qt::AlignRight},
+                {u"T-Cesta"_s, 900, Qt::AlignRight},
+                {u"T.R.Mar"_s, 900, Qt::AlignRight}});
     v->addWidget(ListView1, 1);
 
-    Frame2 = ui::groupBox(this, {}, u"Frame2"_s);
-    auto* g = new QGridLayout(Frame2);
-    Text1 = ui::lineEdit(Frame2, u"Text1"_s, 4);
-    Text2 = ui::lineEdit(Frame2, u"Text2"_s, 50);
-    Text2->setReadOnly(true);
-    Text2->setFocusPolicy(Qt::NoFocus);
+    QGridLayout* g = crearEntrada();
     Text3 = ui::lineEdit(Frame2, u"Text3"_s, 9);
     Text3->setToolTip(u"nº se Socios"_s);
     Text4 = ui::lineEdit(Frame2, u"Text4"_s, 9);
@@ -79,39 +60,15 @@ palclub::palclub(ProgramState& state, QWidget* parent) : QDialog(parent), s(stat
     for (QLineEdit* e : {Text3, Text4}) {
         e->setValidator(new QRegularExpressionValidator(QRegularExpression(u"\\d*"_s), e));
     }
-    const std::pair<const char16_t*, QLineEdit*> sitios[] = {
-        {u"Club", Text1},    {u"Nombre", Text2},  {u"Socios", Text3},
-        {u"Palomas", Text4}, {u"T-Cesta", Text5}, {u"T.R.Mar", Text6}};
-    int col = 0;
-    for (const auto& [t, e] : sitios) {
-        g->addWidget(new QLabel(QString::fromUtf16(t), Frame2), 0, col);
-        g->addWidget(e, 1, col++);
-    }
+    ponerCajas(g, {{u"Club", Text1},
+                   {u"Nombre", Text2},
+                   {u"Socios", Text3},
+                   {u"Palomas", Text4},
+                   {u"T-Cesta", Text5},
+                   {u"T.R.Mar", Text6}});
     Frame2->hide();
     v->addWidget(Frame2);
-    ui::FormBehaviour::install(this)->setLookup(Text1, [this] {
-        if (!temporadaActual() || !s.services.windows) {
-            return;
-        }
-        s.FormOrigen = QString(core::ventanas::palclub);
-        s.AyudaClub = true;
-        s.services.windows->showModal(
-            s.services.windows->create(QString(core::ventanas::AyuClub1), this));
-    });
-    tecleado_ = new ui::ChangeWatch(this);
-    botonera_ = new BotoneraClubes({.ventana = this,
-                                    .s = &s,
-                                    .barra = barra_,
-                                    .lista = ListView1,
-                                    .entrada = Frame2,
-                                    .club = Text1,
-                                    .tecleado = tecleado_,
-                                    .deTemporada = [this] { return temporadaActual(); },
-                                    .anular = [this] { anular(); },
-                                    .modificar = [this] { EditarPalclub(); }});
-    // One filter for the whole application sees each event of the window's
-    // boxes once, before the box does.
-    qApp->installEventFilter(this);
+    terminar({.anular = [this] { anular(); }, .modificar = [this] { EditarPalclub(); }});
     resize(ui::twipsToPixels(7900), ui::twipsToPixels(4000));
 
     s.rsPalclub2 = s.dbPal.openRecordset(u"select * from palclub order by pcccodigo, pcclub"_s);
@@ -119,36 +76,18 @@ palclub::palclub(ProgramState& state, QWidget* parent) : QDialog(parent), s(stat
     botonera_->alAbrir(ListView1->rowCount() > 0);
 }
 
-QLineEdit* palclub::caja(int n) const {
-    const QLineEdit* c[] = {Text1, Text2, Text3, Text4, Text5, Text6};
-    return n >= 1 && n <= 6 ? const_cast<QLineEdit*>(c[n - 1]) : nullptr;
-}
-
-bool palclub::temporadaActual() const {
+bool palclub::deTemporada() const {
     return s.AnoTrabajo == s.AnoActual;
 }
 
 // May throw db::Error: at opening the window then does not open, after a
 // store the action's guard says so.
 void palclub::ListarPalclub() {
-    const QList<FilaPalclub> filas = filasPalclub(s, codigo_);
-    if (filas.isEmpty()) {
-        botonera_->alListar(false);
-        ListView1->clearRows();
+    if (!llenarLista(filasPalclub(s, codigo_))) {
         return;
     }
-    ListView1->clearRows();
-    for (const FilaPalclub& f : filas) {
-        ListView1->addRow(f.club, f.columnas);
-    }
     ListView1->fitColumnsToContents();
-    if (s.ModoEdicion && posicion_ >= 1 && posicion_ <= ListView1->rowCount()) {
-        ListView1->selectRow(ListView1->row(posicion_ - 1));
-    }
-}
-
-void palclub::ejecutar(int digito, bool porTecla) {
-    botonera_->ejecutar(digito, porTecla);
+    seleccionarPosicion();
 }
 
 void palclub::anular() {
@@ -166,12 +105,7 @@ void palclub::anular() {
         return;
     }
     borrarPalclub(s.dbPal, codigo_, club);
-    const int i = ListView1->indexOfTopLevelItem(fila);
-    ListView1->removeRow(fila);
-    if (!ListView1->selectedRow() && i < ListView1->rowCount()) {
-        ListView1->selectRow(ListView1->row(i));
-    }
-    ListView1->setFocus();
+    quitarFila(fila);
 }
 
 void palclub::EditarPalclub() {
@@ -288,21 +222,12 @@ QWidget* palclub::alSalir(QObject* o) {
     return nullptr;
 }
 
-bool palclub::eventFilter(QObject* o, QEvent* e) {
-    auto* w = qobject_cast<QWidget*>(o);
-    if (!w || w->window() != this) {
-        return false;
-    }
-    // Keys and boxes left are the user's actions: under the guard.
-    return ui::guardEvent(s.services.dialogs, e, [&] { return filtrar(o, e); });
-}
-
 bool palclub::filtrar(QObject* o, QEvent* e) {
     if (e->type() == QEvent::KeyPress) {
         return botonera_->tecla(o, static_cast<QKeyEvent*>(e));
     }
     const bool foco = e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut;
-    if (foco && retener_) {
+    if (foco && retenido()) {
         return false;
     }
     if (e->type() == QEvent::FocusIn && ui::isOwnFocusChange(e)) {
@@ -323,41 +248,17 @@ bool palclub::filtrar(QObject* o, QEvent* e) {
             volver = alSalir(o);
         }
         if (volver) {
-            // Back into the box once the focus has settled where it was going.
-            retener_ = volver;
-            QTimer::singleShot(0, this, [this] {
-                if (QWidget* r = retener_) {
-                    r->setFocus();
-                }
-                retener_ = nullptr;
-            });
+            volverA(volver);
         }
     }
     return false;
 }
 
-void palclub::done(int r) {
-    // Esc, "Salir" and the close box ask before a club's typed row is lost.
-    if (!cerrado_ && !botonera_->dejarEntrada()) {
-        return;
+void palclub::alCerrar() {
+    // A past season is shown as it stands: its totals are not rewritten.
+    if (!(s.AnoTrabajo < s.AnoActual)) {
+        listaconcursos::guardarTotalesConcurso(s.dbPal, codigo_);
     }
-    if (!cerrado_) {
-        cerrado_ = true;
-        // The window closes all the same: what failed is said once.
-        ui::guard(s.services.dialogs, [this] {
-            // A past season is shown as it stands: its totals are not rewritten.
-            if (!(s.AnoTrabajo < s.AnoActual)) {
-                listaconcursos::guardarTotalesConcurso(s.dbPal, codigo_);
-            }
-            if (auto* lista = qobject_cast<listaconcursos::Concurso1*>(parentWidget())) {
-                lista->rellenar();
-            }
-        });
-        if (s.services.status) {
-            s.services.status->show(u"Mantenimiento de Concursos"_s);
-        }
-    }
-    QDialog::done(r);
 }
 
 } // namespace condicionesclub
