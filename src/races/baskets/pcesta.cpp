@@ -179,9 +179,6 @@ bool pcesta::grabar() {
 bool pcesta::filtrar(QObject* o, QEvent* e) {
     if (e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
-        if (botonera_->tecla(o, k)) {
-            return true;
-        }
         // The entry is stored when its last box is left by Enter or Tab.
         const bool confirma = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter ||
                               (k->key() == Qt::Key_Tab && k->modifiers() == Qt::NoModifier);
@@ -191,15 +188,8 @@ bool pcesta::filtrar(QObject* o, QEvent* e) {
         }
         return false;
     }
-    const bool foco = e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut;
-    if (foco && retenido()) {
-        return false;
-    }
     if (e->type() == QEvent::FocusIn && ui::isOwnFocusChange(e)) {
-        if (o == Text1) {
-            s.AyudaClub = false;
-            Text1->selectAll();
-        } else if (o == Text3 || o == Text4 || o == Text5 || o == Text6) {
+        if (o == Text3 || o == Text4 || o == Text5 || o == Text6) {
             static_cast<QLineEdit*>(o)->selectAll();
         }
     } else if (e->type() == QEvent::FocusOut && ui::isOwnFocusChange(e) && Frame2->isVisible()) {

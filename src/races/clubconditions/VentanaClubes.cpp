@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
@@ -140,7 +141,22 @@ bool VentanaClubes::eventFilter(QObject* o, QEvent* e) {
         return false;
     }
     // Keys and boxes left are the user's actions: under the guard.
-    return ui::guardEvent(s.services.dialogs, e, [&] { return filtrar(o, e); });
+    return ui::guardEvent(s.services.dialogs, e, [&] { return filtrarEvento(o, e); });
+}
+
+bool VentanaClubes::filtrarEvento(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::KeyPress && botonera_->tecla(o, static_cast<QKeyEvent*>(e))) {
+        return true;
+    }
+    const bool foco = e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut;
+    if (foco && retenido()) {
+        return false;
+    }
+    if (e->type() == QEvent::FocusIn && ui::isOwnFocusChange(e) && o == Text1) {
+        s.AyudaClub = false;
+        Text1->selectAll();
+    }
+    return filtrar(o, e);
 }
 
 void VentanaClubes::done(int r) {

@@ -67,7 +67,11 @@ protected:
 
     // Whether the rows may change now.
     virtual bool deTemporada() const = 0;
-    // What the application's filter does with an event of this window.
+    // What the window does with an event of its own after the shared
+    // handling: Ctrl and a digit and Escape in the club box taken by the
+    // buttons, focus changes on their way back to a refused box passed by,
+    // the club box entered selected and the club lookup ready. True: the
+    // event is taken.
     virtual bool filtrar(QObject* o, QEvent* e) = 0;
     // On closing, before the race list is refilled (an error is shown once).
     virtual void alCerrar() {}
@@ -93,6 +97,7 @@ protected:
     QLineEdit* Text2 = nullptr;
 
 private:
+    bool filtrarEvento(QObject* o, QEvent* e);
     void vaciarLista();
     void agregarFila(const QString& club, const QStringList& columnas);
 

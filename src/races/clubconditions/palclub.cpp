@@ -223,21 +223,10 @@ QWidget* palclub::alSalir(QObject* o) {
 }
 
 bool palclub::filtrar(QObject* o, QEvent* e) {
-    if (e->type() == QEvent::KeyPress) {
-        return botonera_->tecla(o, static_cast<QKeyEvent*>(e));
-    }
-    const bool foco = e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut;
-    if (foco && retenido()) {
-        return false;
-    }
     if (e->type() == QEvent::FocusIn && ui::isOwnFocusChange(e)) {
-        if (o == Text1) {
-            s.AyudaClub = false;
-            Text1->selectAll();
-            if (!s.ModoEdicion) {
-                for (QLineEdit* c : {Text2, Text3, Text4, Text5, Text6}) {
-                    c->clear();
-                }
+        if (o == Text1 && !s.ModoEdicion) {
+            for (QLineEdit* c : {Text2, Text3, Text4, Text5, Text6}) {
+                c->clear();
             }
         }
     } else if (e->type() == QEvent::FocusOut && ui::isOwnFocusChange(e) && !comprobando_ &&
