@@ -38,44 +38,27 @@ enum Accion { kDatos = 1, kLectura = 2, kSalir = 3 };
 
 } // namespace
 
-Lidacon::Lidacon(ProgramState& state, QWidget* parent) : QDialog(parent), s(state) {
-    setObjectName(QString(Nombre));
-    setWindowTitle(u"Datos de Caoncurso"_s);
-
-    auto* h = new QHBoxLayout(this);
-    const QList<listas::AccionLista> acciones{{.clave = u"mb4"_s,
-                                               .tooltip = u"Imprimir Todos los Datos Juntos"_s,
-                                               .leyenda = u"I Imprimir"_s,
-                                               .conTecla = false,
-                                               .texto = u"Imprimir Datos"_s},
-                                              {.clave = u"mb2"_s,
-                                               .tooltip = u"Hoja de Lectura de los Socio "_s,
-                                               .leyenda = u"Hoja de LLegadas"_s,
-                                               .conTecla = false,
-                                               .texto = u"Hoja de Lectura"_s},
-                                              {.clave = u"mb5"_s,
-                                               .tooltip = u"Salir"_s,
-                                               .leyenda = u"S Salir"_s,
-                                               .conTecla = false,
-                                               .texto = u"Salir"_s}};
-    barra_ = new listas::BarraNumerada(this, s.services.dialogs, acciones,
-                                       [this](int n, bool) { ejecutar(n); },
-                                       {.nombreLeyenda = u"Frame2"_s, .vertical = true});
-    h->addWidget(barra_->barra());
-    auto* v = new QVBoxLayout;
-    h->addLayout(v, 1);
+Lidacon::Lidacon(ProgramState& state, QWidget* parent)
+    : VentanaDocumento(state, parent, Nombre, u"Datos de Caoncurso"_s) {
+    QVBoxLayout* v = crearBarra({{.clave = u"mb4"_s,
+                                  .tooltip = u"Imprimir Todos los Datos Juntos"_s,
+                                  .leyenda = u"I Imprimir"_s,
+                                  .conTecla = false,
+                                  .texto = u"Imprimir Datos"_s},
+                                 {.clave = u"mb2"_s,
+                                  .tooltip = u"Hoja de Lectura de los Socio "_s,
+                                  .leyenda = u"Hoja de LLegadas"_s,
+                                  .conTecla = false,
+                                  .texto = u"Hoja de Lectura"_s},
+                                 {.clave = u"mb5"_s,
+                                  .tooltip = u"Salir"_s,
+                                  .leyenda = u"S Salir"_s,
+                                  .conTecla = false,
+                                  .texto = u"Salir"_s}});
 
     // The race: its code, name and province, then each value under its caption.
-    auto* Frame4 = ui::groupBox(this, u"&Concurso"_s, u"Frame4"_s);
-    auto* g = new QGridLayout(Frame4);
-    for (int n : {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 16, 17}) {
-        cajas_[n] = ui::shownBox(Frame4, u"Text"_s + QString::number(n));
-    }
-    Text1 = ui::lineEdit(Frame4, u"Text1"_s, 8);
-    cajas_[1] = Text1;
-    g->addWidget(Text1, 0, 0);
-    g->addWidget(cajas_[2], 0, 1, 1, 4);
-    g->addWidget(cajas_[3], 0, 5, 1, 2);
+    QGridLayout* g = crearConcurso({2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 16, 17}, true);
+    auto* Frame4 = g->parentWidget();
     ui::addBoxesUnderCaptions(g, Frame4,
                               {{{u"Fech.Suelta"_s, cajas_[4], 10},
                                 {u"H Suelta"_s, cajas_[5], 5},
@@ -90,7 +73,6 @@ Lidacon::Lidacon(ProgramState& state, QWidget* parent) : QDialog(parent), s(stat
                                 {u"Adu/Jov"_s, cajas_[13], 7},
                                 {u"Modalidad"_s, cajas_[16], 11}}},
                               1);
-    g->setColumnStretch(1, 1);
     v->addWidget(Frame4);
 
     auto* opciones = new QHBoxLayout;
@@ -129,47 +111,39 @@ Lidacon::Lidacon(ProgramState& state, QWidget* parent) : QDialog(parent), s(stat
     opciones->addStretch();
     v->addLayout(opciones);
 
-    auto* Frame1 = ui::groupBox(this, u"Socios"_s, u"Frame1"_s);
-    auto* v1 = new QVBoxLayout(Frame1);
-    ListView1 = new ui::ListView(Frame1);
-    ListView1->setObjectName(u"ListView1"_s);
-    ListView1->setCheckBoxes(true);
-    ListView1->setColumns({{u"Licencia"_s, 1100, Qt::AlignLeft},
-                           {u"Nombre"_s, 2600, Qt::AlignLeft},
-                           {u"Desv"_s, 600, Qt::AlignRight},
-                           {u"Palenv"_s, 700, Qt::AlignRight},
-                           {u"PalReg"_s, 700, Qt::AlignRight},
-                           {u"Dista"_s, 900, Qt::AlignRight},
-                           {u"TCesca"_s, 700, Qt::AlignLeft},
-                           {u"HRM"_s, 600, Qt::AlignLeft},
-                           {u"Club"_s, 600, Qt::AlignCenter},
-                           {u"*"_s, 300, Qt::AlignCenter},
-                           {u"P"_s, 400, Qt::AlignRight},
-                           {u"AR"_s, 400, Qt::AlignCenter},
-                           {u"Reloj"_s, 900, Qt::AlignLeft},
-                           {u"N\u00ba"_s, 900, Qt::AlignLeft},
-                           {u"ZI"_s, 500, Qt::AlignCenter}});
-    v1->addWidget(ListView1);
-    v->addWidget(Frame1, 1);
-    ListView2 = new ui::ListView(this);
-    ListView2->setObjectName(u"ListView2"_s);
-    ListView2->setColumns({{u"N\u00ba"_s, 400, Qt::AlignLeft},
-                           {u"Pais"_s, 450, Qt::AlignLeft},
-                           {u"Anilla"_s, 1200, Qt::AlignLeft},
-                           {u"Hora"_s, 900, Qt::AlignCenter},
-                           {u"Dia"_s, 400, Qt::AlignRight},
-                           {u"N"_s, 300, Qt::AlignCenter},
-                           {u"S"_s, 300, Qt::AlignCenter},
-                           {u"S"_s, 300, Qt::AlignCenter},
-                           {u"T.Real"_s, 800, Qt::AlignRight},
-                           {u"Veloc"_s, 1000, Qt::AlignRight},
-                           {u"Cof/Ptos"_s, 900, Qt::AlignRight},
-                           {u"Cla"_s, 400, Qt::AlignCenter},
-                           {u"*"_s, 300, Qt::AlignCenter},
-                           {u"A"_s, 300, Qt::AlignLeft},
-                           {u"Chip/Rosor"_s, 1300, Qt::AlignLeft},
-                           {u"Cesta"_s, 500, Qt::AlignLeft}});
-    v->addWidget(ListView2, 1);
+    crearSocios(v,
+                {{u"Licencia"_s, 1100, Qt::AlignLeft},
+                 {u"Nombre"_s, 2600, Qt::AlignLeft},
+                 {u"Desv"_s, 600, Qt::AlignRight},
+                 {u"Palenv"_s, 700, Qt::AlignRight},
+                 {u"PalReg"_s, 700, Qt::AlignRight},
+                 {u"Dista"_s, 900, Qt::AlignRight},
+                 {u"TCesca"_s, 700, Qt::AlignLeft},
+                 {u"HRM"_s, 600, Qt::AlignLeft},
+                 {u"Club"_s, 600, Qt::AlignCenter},
+                 {u"*"_s, 300, Qt::AlignCenter},
+                 {u"P"_s, 400, Qt::AlignRight},
+                 {u"AR"_s, 400, Qt::AlignCenter},
+                 {u"Reloj"_s, 900, Qt::AlignLeft},
+                 {u"N\u00ba"_s, 900, Qt::AlignLeft},
+                 {u"ZI"_s, 500, Qt::AlignCenter}},
+                true);
+    crearPalomas(v, {{u"N\u00ba"_s, 400, Qt::AlignLeft},
+                     {u"Pais"_s, 450, Qt::AlignLeft},
+                     {u"Anilla"_s, 1200, Qt::AlignLeft},
+                     {u"Hora"_s, 900, Qt::AlignCenter},
+                     {u"Dia"_s, 400, Qt::AlignRight},
+                     {u"N"_s, 300, Qt::AlignCenter},
+                     {u"S"_s, 300, Qt::AlignCenter},
+                     {u"S"_s, 300, Qt::AlignCenter},
+                     {u"T.Real"_s, 800, Qt::AlignRight},
+                     {u"Veloc"_s, 1000, Qt::AlignRight},
+                     {u"Cof/Ptos"_s, 900, Qt::AlignRight},
+                     {u"Cla"_s, 400, Qt::AlignCenter},
+                     {u"*"_s, 300, Qt::AlignCenter},
+                     {u"A"_s, 300, Qt::AlignLeft},
+                     {u"Chip/Rosor"_s, 1300, Qt::AlignLeft},
+                     {u"Cesta"_s, 500, Qt::AlignLeft}});
     // The out-of-control count, kept for the pigeon list; its panel is never shown.
     Label18 = new QLabel(u"0"_s, this);
     Label18->setObjectName(u"Label18"_s);
@@ -204,13 +178,7 @@ Lidacon::Lidacon(ProgramState& state, QWidget* parent) : QDialog(parent), s(stat
         connect(o, &QRadioButton::clicked, this,
                 [this] { ui::guard(s.services.dialogs, [this] { ListarPalomasSocio(); }); });
     }
-    // The pigeons follow the selected member however the selection moved.
-    connect(ListView1, &QTreeWidget::itemSelectionChanged, this, [this] {
-        if (!llenando_) {
-            ui::guard(s.services.dialogs, [this] { ListarPalomasSocio(); });
-        }
-    });
-    connect(ListView1, &QTreeWidget::itemDoubleClicked, this, [this] { ListView2->setFocus(); });
+    seguirSocio([this] { ListarPalomasSocio(); });
     new TeclasSocios({.ventana = this,
                       .dialogs = s.services.dialogs,
                       .barra = barra_,
@@ -227,10 +195,6 @@ Lidacon::Lidacon(ProgramState& state, QWidget* parent) : QDialog(parent), s(stat
     barra_->accion(kDatos)->setEnabled(false);
     barra_->accion(kLectura)->setEnabled(false);
     Text1->setFocus();
-}
-
-QLineEdit* Lidacon::caja(int n) const {
-    return n >= 1 && n <= 17 ? cajas_[n] : nullptr;
 }
 
 int Lidacon::fueraDeControl() const {
@@ -359,21 +323,10 @@ void Lidacon::ejecutar(int numero) {
 }
 
 ImpresoDatos Lidacon::impreso() const {
-    ImpresoDatos v{.codigo = Text1->text(),
-                   .nombre = cajas_[2]->text(),
-                   .provincia = cajas_[3]->text(),
-                   .fecha = cajas_[4]->text(),
-                   .ordenada = cajas_[6]->text(),
-                   .abscisa = cajas_[7]->text(),
-                   .huso = cajas_[8]->text(),
-                   .dias = cajas_[9]->text(),
-                   .amanecer = cajas_[10]->text(),
-                   .atardecer = cajas_[11]->text(),
-                   .clase = cajas_[12]->text(),
-                   .edad = cajas_[13]->text(),
-                   .modalidad = cajas_[16]->text(),
-                   .enceste = cajas_[17]->text(),
+    ImpresoDatos v{.modalidad = texto(16),
+                   .enceste = texto(17),
                    .orden = Option4->isChecked() ? Orden::Introduccion : Orden::Llegada};
+    ponerConcurso(v);
     for (int i = 0; i < ListView1->rowCount(); ++i) {
         const QTreeWidgetItem* f = ListView1->row(i);
         v.socios << SocioDatos{.licencia = ui::ListView::key(f),
@@ -407,29 +360,7 @@ std::optional<bool> Lidacon::teclaPropia(QObject* o, QKeyEvent* k) {
     if (o != Text1) {
         return std::nullopt;
     }
-    const int tecla = k->key();
-    if (tecla == Qt::Key_Control || tecla == Qt::Key_Shift || tecla == Qt::Key_Alt) {
-        return false;
-    }
-    if (!hayConcursosDatos(s.dbPal)) {
-        s.services.dialogs->aviso(u"No Hay Concursos "_s);
-        return true;
-    }
-    if (tecla == Qt::Key_F1) {
-        if (k->modifiers() == Qt::NoModifier) {
-            lookups::abrirAyuda(s, lookups::Ayuda::Concurso, Text1);
-        }
-        return true;
-    }
-    if (tecla == Qt::Key_Escape) {
-        reject();
-        return true;
-    }
-    if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
-        ListView1->setFocus();
-        return true;
-    }
-    return false;
+    return teclaConcurso(k, [this] { return hayConcursosDatos(s.dbPal); });
 }
 
 } // namespace documentos

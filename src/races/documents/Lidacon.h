@@ -3,7 +3,8 @@
 #include "core/NombresVentanas.h"
 #include "races/documents/DatosConcurso.h"
 
-#include <QDialog>
+#include "races/documents/VentanaDocumento.h"
+
 #include <optional>
 
 class ProgramState;
@@ -29,16 +30,12 @@ namespace documentos {
 // one club's) and the selected member's pigeons with arrival, flight time,
 // speed and marks; from here the race data sheet and the members' reading
 // sheet are printed. It changes nothing in the season.
-class Lidacon : public QDialog {
+class Lidacon : public VentanaDocumento {
     Q_OBJECT
 public:
     static constexpr QLatin1String Nombre = core::ventanas::Lidacon;
     explicit Lidacon(ProgramState& state, QWidget* parent = nullptr);
 
-    ui::ListView* socios() const { return ListView1; }
-    ui::ListView* palomas() const { return ListView2; }
-    // Text1 to Text17 by their number, nullptr for a number the window has not.
-    QLineEdit* caja(int n) const;
     int sector() const { return sector_; }
     int fueraDeControl() const;
 
@@ -53,20 +50,15 @@ private:
     void alEntrarEnSocios();
     std::optional<QString> filtroClub() const;
     void todos();
-    void ejecutar(int numero);
+    void ejecutar(int numero) override;
     ImpresoDatos impreso() const;
     // Text1's keys.
     std::optional<bool> teclaPropia(QObject* o, QKeyEvent* k);
 
-    ProgramState& s;
     int sector_ = 1;
     // The race and club filter of the list as built; nothing before the first build.
     std::optional<std::pair<QString, std::optional<QString>>> listado_;
-    bool llenando_ = false;
-    listas::BarraNumerada* barra_ = nullptr;
-    QLineEdit* cajas_[18] = {};
-    QLineEdit *Text1 = nullptr, *Text14 = nullptr;
-    ui::ListView *ListView1 = nullptr, *ListView2 = nullptr;
+    QLineEdit* Text14 = nullptr;
     QCheckBox* todo = nullptr;
     QRadioButton *Option1 = nullptr, *Option2 = nullptr, *Option4 = nullptr, *Option5 = nullptr;
     QPushButton *Command1 = nullptr, *Command2 = nullptr;

@@ -37,44 +37,29 @@ enum Accion { kCn1 = 1, kCn3 = 2, kSalir = 3 };
 
 } // namespace
 
-Listenc::Listenc(ProgramState& state, QWidget* parent) : QDialog(parent), s(state) {
-    setObjectName(QString(Nombre));
-    setWindowTitle(u"CN1 de Enceste/Comprobacion"_s);
+Listenc::Listenc(ProgramState& state, QWidget* parent)
+    : VentanaDocumento(state, parent, Nombre, u"CN1 de Enceste/Comprobacion"_s) {
     comprobacion_ = s.ListaDesdeConcurso != u"Si"_s;
 
-    auto* h = new QHBoxLayout(this);
-    const QList<listas::AccionLista> acciones{{.clave = u"mb4"_s,
-                                               .tooltip = u"Impreso  CN1"_s,
-                                               .leyenda = u"I Imprimir CN1"_s,
-                                               .conTecla = false,
-                                               .texto = u"Impreso  CN1"_s},
-                                              {.clave = u"mb5"_s,
-                                               .tooltip = u"Relacion de Relojes CN3 "_s,
-                                               .leyenda = u"R Rel Relojes"_s,
-                                               .conTecla = false,
-                                               .texto = u"Relacion de Relojes CN3"_s},
-                                              {.clave = u"mb6"_s,
-                                               .tooltip = u"Salir"_s,
-                                               .leyenda = u"S Salir"_s,
-                                               .conTecla = false,
-                                               .texto = u"Salir"_s}};
-    barra_ = new listas::BarraNumerada(this, s.services.dialogs, acciones,
-                                       [this](int n, bool) { ejecutar(n); },
-                                       {.nombreLeyenda = u"Frame2"_s, .vertical = true});
-    h->addWidget(barra_->barra());
-    auto* v = new QVBoxLayout;
-    h->addLayout(v, 1);
+    QVBoxLayout* v = crearBarra({{.clave = u"mb4"_s,
+                                  .tooltip = u"Impreso  CN1"_s,
+                                  .leyenda = u"I Imprimir CN1"_s,
+                                  .conTecla = false,
+                                  .texto = u"Impreso  CN1"_s},
+                                 {.clave = u"mb5"_s,
+                                  .tooltip = u"Relacion de Relojes CN3 "_s,
+                                  .leyenda = u"R Rel Relojes"_s,
+                                  .conTecla = false,
+                                  .texto = u"Relacion de Relojes CN3"_s},
+                                 {.clave = u"mb6"_s,
+                                  .tooltip = u"Salir"_s,
+                                  .leyenda = u"S Salir"_s,
+                                  .conTecla = false,
+                                  .texto = u"Salir"_s}});
 
     // The race, each value after its caption.
-    auto* Frame4 = ui::groupBox(this, u"&Concurso"_s, u"Frame4"_s);
-    auto* g = new QGridLayout(Frame4);
-    for (int n : {1, 2, 3, 4, 6, 7, 8, 9, 12, 13}) {
-        cajas_[n] = ui::shownBox(Frame4, u"Text"_s + QString::number(n));
-    }
-    Text1 = cajas_[1];
-    g->addWidget(Text1, 0, 0);
-    g->addWidget(cajas_[2], 0, 1, 1, 4);
-    g->addWidget(cajas_[3], 0, 5, 1, 2);
+    QGridLayout* g = crearConcurso({1, 2, 3, 4, 6, 7, 8, 9, 12, 13}, false);
+    QWidget* Frame4 = g->parentWidget();
     // Each caption over its box, the box wide enough for its longest value.
     const struct {
         const char16_t* rotulo;
@@ -90,7 +75,6 @@ Listenc::Listenc(ProgramState& state, QWidget* parent) : QDialog(parent), s(stat
             caja->fontMetrics().horizontalAdvance(QString(f.letras, u'M')) * 3 / 4 + 12);
         g->addWidget(caja, 2, c++);
     }
-    g->setColumnStretch(1, 1);
     v->addWidget(Frame4);
 
     auto* opciones = new QHBoxLayout;
@@ -136,37 +120,29 @@ Listenc::Listenc(ProgramState& state, QWidget* parent) : QDialog(parent), s(stat
     opciones->addStretch();
     v->addLayout(opciones);
 
-    auto* Frame1 = ui::groupBox(this, u"Socios"_s, u"Frame1"_s);
-    auto* v1 = new QVBoxLayout(Frame1);
-    ListView1 = new ui::ListView(Frame1);
-    ListView1->setObjectName(u"ListView1"_s);
-    ListView1->setCheckBoxes(true);
-    ListView1->setColumns({{u"Licencia"_s, 1300, Qt::AlignLeft},
-                           {u"Nombre"_s, 3800, Qt::AlignLeft},
-                           {u"Club"_s, 800, Qt::AlignLeft},
-                           {u"PalEnv"_s, 900, Qt::AlignRight},
-                           {u"DistMetros"_s, 1300, Qt::AlignRight}});
-    v1->addWidget(ListView1);
-    v->addWidget(Frame1, 1);
-    ListView2 = new ui::ListView(this);
-    ListView2->setObjectName(u"ListView2"_s);
+    crearSocios(v,
+                {{u"Licencia"_s, 1300, Qt::AlignLeft},
+                 {u"Nombre"_s, 3800, Qt::AlignLeft},
+                 {u"Club"_s, 800, Qt::AlignLeft},
+                 {u"PalEnv"_s, 900, Qt::AlignRight},
+                 {u"DistMetros"_s, 1300, Qt::AlignRight}},
+                true);
     if (comprobacion_) {
-        ListView2->setColumns({{u"N\u00ba"_s, 601},
-                               {u"Pais"_s, 600},
-                               {u"Anilla"_s, 1240},
-                               {u"Rossor/Chip"_s, 1950},
-                               {u"Color"_s, 1999},
-                               {u"Hora"_s, 1432},
-                               {u"Dia"_s, 716}});
+        crearPalomas(v, {{u"N\u00ba"_s, 601},
+                         {u"Pais"_s, 600},
+                         {u"Anilla"_s, 1240},
+                         {u"Rossor/Chip"_s, 1950},
+                         {u"Color"_s, 1999},
+                         {u"Hora"_s, 1432},
+                         {u"Dia"_s, 716}});
     } else {
-        ListView2->setColumns({{u"N\u00ba"_s, 601},
-                               {u"Pais"_s, 600},
-                               {u"Anilla"_s, 1240},
-                               {u"Rossor/Chip"_s, 2000},
-                               {u"Color"_s, 2000},
-                               {u"Observ"_s, 2130}});
+        crearPalomas(v, {{u"N\u00ba"_s, 601},
+                         {u"Pais"_s, 600},
+                         {u"Anilla"_s, 1240},
+                         {u"Rossor/Chip"_s, 2000},
+                         {u"Color"_s, 2000},
+                         {u"Observ"_s, 2130}});
     }
-    v->addWidget(ListView2, 1);
 
     QWidget* orden[] = {ListView1, ListView2, Option1, Option2, Command1, Command2,
                         Todo,      Text5,     Club,    Option3, Option4};
@@ -196,13 +172,7 @@ Listenc::Listenc(ProgramState& state, QWidget* parent) : QDialog(parent), s(stat
         connect(o, &QRadioButton::clicked, this,
                 [this] { ui::guard(s.services.dialogs, [this] { ListarPalomasEnceste(); }); });
     }
-    // The pigeons follow the selected member however the selection moved.
-    connect(ListView1, &QTreeWidget::itemSelectionChanged, this, [this] {
-        if (!llenando_) {
-            ui::guard(s.services.dialogs, [this] { ListarPalomasEnceste(); });
-        }
-    });
-    connect(ListView1, &QTreeWidget::itemDoubleClicked, this, [this] { ListView2->setFocus(); });
+    seguirSocio([this] { ListarPalomasEnceste(); });
     new TeclasSocios({.ventana = this,
                       .dialogs = s.services.dialogs,
                       .barra = barra_,
@@ -236,10 +206,6 @@ Listenc::Listenc(ProgramState& state, QWidget* parent) : QDialog(parent), s(stat
     }
     barra_->accion(kCn1)->setEnabled(false);
     ListView1->setFocus();
-}
-
-QLineEdit* Listenc::caja(int n) const {
-    return n >= 1 && n <= 13 ? cajas_[n] : nullptr;
 }
 
 std::optional<QString> Listenc::filtroClub() const {

@@ -3,7 +3,8 @@
 #include "core/NombresVentanas.h"
 #include "races/documents/EncesteDatos.h"
 
-#include <QDialog>
+#include "races/documents/VentanaDocumento.h"
+
 #include <optional>
 
 class ProgramState;
@@ -27,16 +28,11 @@ namespace documentos {
 // the members to print are ticked here, and the CN1 basketing form (with the
 // clock-check times when opened for them) or the CN3 clock list printed,
 // national or regional. It changes nothing in the season.
-class Listenc : public QDialog {
+class Listenc : public VentanaDocumento {
     Q_OBJECT
 public:
     static constexpr QLatin1String Nombre = core::ventanas::Listenc;
     explicit Listenc(ProgramState& state, QWidget* parent = nullptr);
-
-    ui::ListView* socios() const { return ListView1; }
-    ui::ListView* palomas() const { return ListView2; }
-    // Text1 to Text13 by their number, nullptr for a number the window has not.
-    QLineEdit* caja(int n) const;
 
     void ImprimirCN1();
     void ImprimirModeloCN3();
@@ -58,19 +54,14 @@ private:
     void aceptar();
     void cancelar();
     void marcarTodos();
-    void ejecutar(int numero);
+    void ejecutar(int numero) override;
     ImpresoCn1 impreso() const;
 
-    ProgramState& s;
     QString TipoImpreso;
     bool comprobacion_ = false; // opened for the form with the clock-check times
     // The club filter of the list as built; nothing before the first build.
     std::optional<std::optional<QString>> filtroListado_;
-    bool llenando_ = false; // the member list is being filled: no pigeon list yet
-    listas::BarraNumerada* barra_ = nullptr;
-    QLineEdit* cajas_[14] = {};
-    QLineEdit *Text1 = nullptr, *Text5 = nullptr, *Text10 = nullptr;
-    ui::ListView *ListView1 = nullptr, *ListView2 = nullptr;
+    QLineEdit *Text5 = nullptr, *Text10 = nullptr;
     QCheckBox *Club = nullptr, *Todo = nullptr;
     QRadioButton *Option1 = nullptr, *Option2 = nullptr, *Option3 = nullptr, *Option4 = nullptr;
     QPushButton *Command1 = nullptr, *Command2 = nullptr;

@@ -41,27 +41,18 @@ constexpr int kSociosConBarra = 50;
 
 } // namespace
 
-LiParcol::LiParcol(ProgramState& state, QWidget* parent) : QDialog(parent), s(state) {
-    setObjectName(QString(Nombre));
-    setWindowTitle(u"Palomas Incritas en el Colombodromo "_s);
-
-    auto* h = new QHBoxLayout(this);
-    const QList<listas::AccionLista> acciones{{.clave = u"mb4"_s,
-                                               .tooltip = u"Imprimir"_s,
-                                               .leyenda = u"I Imprimir"_s,
-                                               .conTecla = false,
-                                               .texto = u"Imprimir"_s},
-                                              {.clave = u"mb5"_s,
-                                               .tooltip = u"Salir"_s,
-                                               .leyenda = u"S Salir"_s,
-                                               .conTecla = false,
-                                               .texto = u"Salir"_s}};
-    barra_ = new listas::BarraNumerada(this, s.services.dialogs, acciones,
-                                       [this](int n, bool) { ejecutar(n); },
-                                       {.nombreLeyenda = u"Frame2"_s, .vertical = true});
-    h->addWidget(barra_->barra());
-    auto* v = new QVBoxLayout;
-    h->addLayout(v, 1);
+LiParcol::LiParcol(ProgramState& state, QWidget* parent)
+    : VentanaDocumento(state, parent, Nombre, u"Palomas Incritas en el Colombodromo "_s) {
+    QVBoxLayout* v = crearBarra({{.clave = u"mb4"_s,
+                                  .tooltip = u"Imprimir"_s,
+                                  .leyenda = u"I Imprimir"_s,
+                                  .conTecla = false,
+                                  .texto = u"Imprimir"_s},
+                                 {.clave = u"mb5"_s,
+                                  .tooltip = u"Salir"_s,
+                                  .leyenda = u"S Salir"_s,
+                                  .conTecla = false,
+                                  .texto = u"Salir"_s}});
 
     Label15 = ui::label(this, db::textOrEmpty(s.rsConfig, u"confnosist"_s), u"Label15"_s);
     Label15->setAlignment(Qt::AlignCenter);
@@ -70,18 +61,8 @@ LiParcol::LiParcol(ProgramState& state, QWidget* parent) : QDialog(parent), s(st
     Label15->setFont(grande);
     v->addWidget(Label15);
 
-    auto* Frame4 = ui::groupBox(this, u"&Concurso"_s, u"Frame4"_s);
-    auto* g = new QGridLayout(Frame4);
-    for (int n = 2; n <= 16; ++n) {
-        if (n != 15) {
-            cajas_[n] = ui::shownBox(Frame4, u"Text"_s + QString::number(n));
-        }
-    }
-    Text1 = ui::lineEdit(Frame4, u"Text1"_s, 8);
-    cajas_[1] = Text1;
-    g->addWidget(Text1, 0, 0);
-    g->addWidget(cajas_[2], 0, 1, 1, 4);
-    g->addWidget(cajas_[3], 0, 5, 1, 2);
+    QGridLayout* g = crearConcurso({2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 16}, true);
+    QWidget* Frame4 = g->parentWidget();
     ui::addBoxesUnderCaptions(g, Frame4,
                               {{{u"Fecha"_s, cajas_[4], 10},
                                 {u"H Suelta"_s, cajas_[5], 5},
@@ -96,44 +77,36 @@ LiParcol::LiParcol(ProgramState& state, QWidget* parent) : QDialog(parent), s(st
                                 {u"Palomas"_s, cajas_[16], 6},
                                 {u"Distancia"_s, cajas_[14], 8}}},
                               1);
-    g->setColumnStretch(1, 1);
     v->addWidget(Frame4);
 
-    auto* Frame1 = ui::groupBox(this, u"Socios"_s, u"Frame1"_s);
-    auto* v1 = new QVBoxLayout(Frame1);
-    ListView1 = new ui::ListView(Frame1);
-    ListView1->setObjectName(u"ListView1"_s);
-    ListView1->setColumns({{u"Licencia"_s, 1100, Qt::AlignLeft},
-                           {u"Nombre"_s, 2800, Qt::AlignLeft},
-                           {u"Desv"_s, 600, Qt::AlignRight},
-                           {u"Palenv"_s, 700, Qt::AlignRight},
-                           {u"PalReg"_s, 700, Qt::AlignRight},
-                           {u"Dista"_s, 900, Qt::AlignRight},
-                           {u"TCesca"_s, 700, Qt::AlignLeft},
-                           {u"HRM"_s, 600, Qt::AlignLeft},
-                           {u"Club"_s, 600, Qt::AlignCenter},
-                           {u"*"_s, 300, Qt::AlignCenter},
-                           {u"P"_s, 400, Qt::AlignRight},
-                           {u"AR"_s, 400, Qt::AlignCenter}});
-    v1->addWidget(ListView1);
-    v->addWidget(Frame1, 1);
-    ListView2 = new ui::ListView(this);
-    ListView2->setObjectName(u"ListView2"_s);
-    ListView2->setColumns({{u"N\u00ba"_s, 400, Qt::AlignLeft},
-                           {u"Pais"_s, 450, Qt::AlignLeft},
-                           {u"Anilla"_s, 1300, Qt::AlignLeft},
-                           {u"Hora"_s, 900, Qt::AlignCenter},
-                           {u"Dia"_s, 400, Qt::AlignRight},
-                           {u"N"_s, 300, Qt::AlignCenter},
-                           {u"S"_s, 300, Qt::AlignCenter},
-                           {u"S"_s, 300, Qt::AlignCenter},
-                           {u"T.Real"_s, 900, Qt::AlignRight},
-                           {u"Veloc"_s, 1100, Qt::AlignRight},
-                           {u"Coef"_s, 900, Qt::AlignRight},
-                           {u"Cla"_s, 400, Qt::AlignCenter},
-                           {u"*"_s, 300, Qt::AlignCenter},
-                           {u"A"_s, 300, Qt::AlignCenter}});
-    v->addWidget(ListView2, 1);
+    crearSocios(v,
+                {{u"Licencia"_s, 1100, Qt::AlignLeft},
+                 {u"Nombre"_s, 2800, Qt::AlignLeft},
+                 {u"Desv"_s, 600, Qt::AlignRight},
+                 {u"Palenv"_s, 700, Qt::AlignRight},
+                 {u"PalReg"_s, 700, Qt::AlignRight},
+                 {u"Dista"_s, 900, Qt::AlignRight},
+                 {u"TCesca"_s, 700, Qt::AlignLeft},
+                 {u"HRM"_s, 600, Qt::AlignLeft},
+                 {u"Club"_s, 600, Qt::AlignCenter},
+                 {u"*"_s, 300, Qt::AlignCenter},
+                 {u"P"_s, 400, Qt::AlignRight},
+                 {u"AR"_s, 400, Qt::AlignCenter}},
+                false);
+    crearPalomas(v, {{u"N\u00ba"_s, 400, Qt::AlignLeft},
+                     {u"Pais"_s, 450, Qt::AlignLeft},
+                     {u"Anilla"_s, 1300, Qt::AlignLeft},
+                     {u"Hora"_s, 900, Qt::AlignCenter},
+                     {u"Dia"_s, 400, Qt::AlignRight},
+                     {u"N"_s, 300, Qt::AlignCenter},
+                     {u"S"_s, 300, Qt::AlignCenter},
+                     {u"S"_s, 300, Qt::AlignCenter},
+                     {u"T.Real"_s, 900, Qt::AlignRight},
+                     {u"Veloc"_s, 1100, Qt::AlignRight},
+                     {u"Coef"_s, 900, Qt::AlignRight},
+                     {u"Cla"_s, 400, Qt::AlignCenter},
+                     {u"*"_s, 300, Qt::AlignCenter},
+                     {u"A"_s, 300, Qt::AlignCenter}});
     barraProgreso_ = new QProgressBar(this);
     barraProgreso_->setObjectName(u"ProgressBar1"_s);
     barraProgreso_->hide();
@@ -151,22 +124,12 @@ LiParcol::LiParcol(ProgramState& state, QWidget* parent) : QDialog(parent), s(st
     }
     ui::FormBehaviour::install(this);
 
-    // The pigeons follow the selected member however the selection moved.
-    connect(ListView1, &QTreeWidget::itemSelectionChanged, this, [this] {
-        if (!llenando_) {
-            ui::guard(s.services.dialogs, [this] { ListarPalomasInscritas(); });
-        }
-    });
-    connect(ListView1, &QTreeWidget::itemDoubleClicked, this, [this] { ListView2->setFocus(); });
+    seguirSocio([this] { ListarPalomasInscritas(); });
     qApp->installEventFilter(this);
     resize(1000, 700);
 
     barra_->accion(kImprimir)->setEnabled(false);
     Text1->setFocus();
-}
-
-QLineEdit* LiParcol::caja(int n) const {
-    return n >= 1 && n <= 16 ? cajas_[n] : nullptr;
 }
 
 bool LiParcol::cargarConcurso() {
@@ -262,22 +225,11 @@ void LiParcol::ImprimirPalomasInscritas() {
         s.services.dialogs->aviso(u"No hay palomas inscritas en este concurso"_s);
         return;
     }
-    const ImpresoInscritas v{.codigo = Text1->text(),
-                             .nombre = cajas_[2]->text(),
-                             .provincia = cajas_[3]->text(),
-                             .fecha = cajas_[4]->text(),
-                             .ordenada = cajas_[6]->text(),
-                             .abscisa = cajas_[7]->text(),
-                             .huso = cajas_[8]->text(),
-                             .dias = cajas_[9]->text(),
-                             .amanecer = cajas_[10]->text(),
-                             .atardecer = cajas_[11]->text(),
-                             .clase = cajas_[12]->text(),
-                             .edad = cajas_[13]->text(),
-                             .palomas = cajas_[16]->text(),
-                             .fede = Label15->text(),
-                             .sinHoras = s.ListaDesdeConcurso == u"Si"_s,
-                             .socios = lista_};
+    ImpresoInscritas v{.palomas = texto(16),
+                       .fede = Label15->text(),
+                       .sinHoras = s.ListaDesdeConcurso == u"Si"_s,
+                       .socios = lista_};
+    ponerConcurso(v);
     impresion::Informe informe =
         impresion::informeListado(s.CodRegion, QString::fromUtf16(kPlantillaInscritas));
     const impresion::PresentadorVentana presentador(s, this);
@@ -348,28 +300,7 @@ bool LiParcol::filtrar(QObject* o, QEvent* e) {
         }
     }
     if (o == Text1) {
-        if (tecla == Qt::Key_Control || tecla == Qt::Key_Shift || tecla == Qt::Key_Alt) {
-            return false;
-        }
-        if (!hayConcursos(s.dbPal)) {
-            s.services.dialogs->aviso(u"No Hay Concursos "_s);
-            return true;
-        }
-        if (tecla == Qt::Key_F1) {
-            if (k->modifiers() == Qt::NoModifier) {
-                lookups::abrirAyuda(s, lookups::Ayuda::Concurso, Text1);
-            }
-            return true;
-        }
-        if (tecla == Qt::Key_Escape) {
-            reject();
-            return true;
-        }
-        if (intro) {
-            ListView1->setFocus();
-            return true;
-        }
-        return false;
+        return teclaConcurso(k, [this] { return hayConcursos(s.dbPal); });
     }
     if (o == ListView2 && tecla == Qt::Key_Escape) {
         ListView1->setFocus();

@@ -6,9 +6,9 @@
 // nothing in the season. Opened from the listings hub.
 
 #include "core/NombresVentanas.h"
+#include "races/documents/VentanaDocumento.h"
 #include "venue/inscritas/PalomasInscritas.h"
 
-#include <QDialog>
 #include <QPointer>
 #include <vector>
 
@@ -26,16 +26,11 @@ class ListView;
 
 namespace inscritas {
 
-class LiParcol : public QDialog {
+class LiParcol : public documentos::VentanaDocumento {
     Q_OBJECT
 public:
     static constexpr QLatin1String Nombre = core::ventanas::LiParcol;
     explicit LiParcol(ProgramState& state, QWidget* parent = nullptr);
-
-    ui::ListView* socios() const { return ListView1; }
-    ui::ListView* palomas() const { return ListView2; }
-    // Text1 to Text16 by their number, nullptr for a number the window has not.
-    QLineEdit* caja(int n) const;
 
     void ListarSociosInscritos();
     void ListarPalomasInscritas();
@@ -48,18 +43,12 @@ private:
     // False when the race was not found: the box emptied.
     bool cargarConcurso();
     void alEntrarEnSocios();
-    void ejecutar(int numero);
+    void ejecutar(int numero) override;
     bool filtrar(QObject* o, QEvent* e);
 
-    ProgramState& s;
     std::vector<SocioInscrito> lista_;
-    bool llenando_ = false;
     QPointer<QWidget> retener_;
-    listas::BarraNumerada* barra_ = nullptr;
-    QLineEdit* cajas_[17] = {};
-    QLineEdit* Text1 = nullptr;
     QLabel* Label15 = nullptr;
-    ui::ListView *ListView1 = nullptr, *ListView2 = nullptr;
     QProgressBar* barraProgreso_ = nullptr;
 };
 
