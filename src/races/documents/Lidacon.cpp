@@ -112,21 +112,9 @@ Lidacon::Lidacon(ProgramState& state, QWidget* parent)
     v->addLayout(opciones);
 
     crearSocios(v,
-                {{u"Licencia"_s, 1100, Qt::AlignLeft},
-                 {u"Nombre"_s, 2600, Qt::AlignLeft},
-                 {u"Desv"_s, 600, Qt::AlignRight},
-                 {u"Palenv"_s, 700, Qt::AlignRight},
-                 {u"PalReg"_s, 700, Qt::AlignRight},
-                 {u"Dista"_s, 900, Qt::AlignRight},
-                 {u"TCesca"_s, 700, Qt::AlignLeft},
-                 {u"HRM"_s, 600, Qt::AlignLeft},
-                 {u"Club"_s, 600, Qt::AlignCenter},
-                 {u"*"_s, 300, Qt::AlignCenter},
-                 {u"P"_s, 400, Qt::AlignRight},
-                 {u"AR"_s, 400, Qt::AlignCenter},
-                 {u"Reloj"_s, 900, Qt::AlignLeft},
-                 {u"N\u00ba"_s, 900, Qt::AlignLeft},
-                 {u"ZI"_s, 500, Qt::AlignCenter}},
+                columnasLectura(2600) << ui::ListColumn{u"Reloj"_s, 900, Qt::AlignLeft}
+                                      << ui::ListColumn{u"N\u00ba"_s, 900, Qt::AlignLeft}
+                                      << ui::ListColumn{u"ZI"_s, 500, Qt::AlignCenter},
                 true);
     crearPalomas(v, {{u"N\u00ba"_s, 400, Qt::AlignLeft},
                      {u"Pais"_s, 450, Qt::AlignLeft},
@@ -313,9 +301,6 @@ void Lidacon::ejecutar(int numero) {
         break;
     case kLectura:
         ImprimirEncestes();
-        break;
-    case kSalir:
-        reject();
         break;
     default:
         break;

@@ -7,22 +7,12 @@
 
 #include <optional>
 
-class ProgramState;
 class QCheckBox;
 class QGroupBox;
-class QKeyEvent;
 class QLabel;
-class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QTreeWidgetItem;
-
-namespace listas {
-class BarraNumerada;
-}
-namespace ui {
-class ListView;
-}
 
 namespace documentos {
 

@@ -332,14 +332,15 @@ void Listenc::ejecutar(int numero) {
     case kCn3:
         elegirImpreso(u"N"_s);
         break;
-    case kSalir:
-        // The race list hides its CN1 frame once this window has closed.
-        s.SalirCn1 = true;
-        reject();
-        break;
     default:
         break;
     }
+}
+
+void Listenc::salir() {
+    // The race list hides its CN1 frame once this window has closed.
+    s.SalirCn1 = true;
+    reject();
 }
 
 ImpresoCn1 Listenc::impreso() const {

@@ -7,20 +7,11 @@
 
 #include <optional>
 
-class ProgramState;
 class QCheckBox;
 class QGroupBox;
-class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QTreeWidgetItem;
-
-namespace listas {
-class BarraNumerada;
-}
-namespace ui {
-class ListView;
-}
 
 namespace documentos {
 
@@ -55,6 +46,7 @@ private:
     void cancelar();
     void marcarTodos();
     void ejecutar(int numero) override;
+    void salir() override;
     ImpresoCn1 impreso() const;
 
     QString TipoImpreso;

@@ -29,7 +29,13 @@ VentanaDocumento::VentanaDocumento(ProgramState& state, QWidget* parent, const Q
 QVBoxLayout* VentanaDocumento::crearBarra(const QList<listas::AccionLista>& acciones) {
     auto* h = new QHBoxLayout(this);
     barra_ = new listas::BarraNumerada(this, s.services.dialogs, acciones,
-                                       [this](int n, bool) { ejecutar(n); },
+                                       [this, ultima = acciones.size()](int n, bool) {
+                                           if (n == ultima) {
+                                               salir();
+                                           } else {
+                                               ejecutar(n);
+                                           }
+                                       },
                                        {.nombreLeyenda = u"Frame2"_s, .vertical = true});
     h->addWidget(barra_->barra());
     auto* v = new QVBoxLayout;
@@ -51,6 +57,15 @@ QGridLayout* VentanaDocumento::crearConcurso(std::initializer_list<int> numeros,
     g->addWidget(cajas_[3], 0, 5, 1, 2);
     g->setColumnStretch(1, 1);
     return g;
+}
+
+QList<ui::ListColumn> VentanaDocumento::columnasLectura(double anchoNombre) {
+    return {{u"Licencia"_s, 1100, Qt::AlignLeft}, {u"Nombre"_s, anchoNombre, Qt::AlignLeft},
+            {u"Desv"_s, 600, Qt::AlignRight},     {u"Palenv"_s, 700, Qt::AlignRight},
+            {u"PalReg"_s, 700, Qt::AlignRight},   {u"Dista"_s, 900, Qt::AlignRight},
+            {u"TCesca"_s, 700, Qt::AlignLeft},    {u"HRM"_s, 600, Qt::AlignLeft},
+            {u"Club"_s, 600, Qt::AlignCenter},    {u"*"_s, 300, Qt::AlignCenter},
+            {u"P"_s, 400, Qt::AlignRight},        {u"AR"_s, 400, Qt::AlignCenter}};
 }
 
 void VentanaDocumento::crearSocios(QVBoxLayout* columna, const QList<ui::ListColumn>& columnas,

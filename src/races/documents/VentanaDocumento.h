@@ -42,13 +42,19 @@ protected:
                      const QString& titulo);
 
     // The parts, made in this order by the window's constructor. The
-    // toolbar, each action running `ejecutar`; the column beside it.
+    // toolbar, its last action "S Salir" (`salir`), each other one running
+    // `ejecutar`; the column beside it.
     QVBoxLayout* crearBarra(const QList<listas::AccionLista>& acciones);
     // The race's frame: the boxes `numeros` shown, Text1 typed (at most 8
     // letters) when `codigoEscrito` or shown; the code, name (Text2) and
     // province (Text3) along its first row. The window lays the other
     // boxes on the grid and adds the frame (its parent) to its column.
     QGridLayout* crearConcurso(std::initializer_list<int> numeros, bool codigoEscrito);
+    // The members' columns of a race read: licence, name (`anchoNombre`
+    // twips wide), deviation, pigeons sent and clocked, distance, time in
+    // the basket, clock running time, club, mark, prizes and the arrival
+    // rule.
+    static QList<ui::ListColumn> columnasLectura(double anchoNombre);
     void crearSocios(QVBoxLayout* columna, const QList<ui::ListColumn>& columnas, bool marcables);
     void crearPalomas(QVBoxLayout* columna, const QList<ui::ListColumn>& columnas);
     // The pigeons follow the selected member however the selection moved
@@ -56,8 +62,10 @@ protected:
     // his pigeons.
     void seguirSocio(const std::function<void()>& listarPalomas);
 
-    // What the toolbar's action `numero` does.
+    // What the toolbar's action `numero` does, "S Salir" aside.
     virtual void ejecutar(int numero) = 0;
+    // "S Salir": the window closes.
+    virtual void salir() { reject(); }
 
     // The keys of the race code box: F1 the race lookup, Escape closes,
     // Enter goes to the members; with no race (`hayConcursos`) any key but

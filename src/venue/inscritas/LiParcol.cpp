@@ -79,20 +79,7 @@ LiParcol::LiParcol(ProgramState& state, QWidget* parent)
                               1);
     v->addWidget(Frame4);
 
-    crearSocios(v,
-                {{u"Licencia"_s, 1100, Qt::AlignLeft},
-                 {u"Nombre"_s, 2800, Qt::AlignLeft},
-                 {u"Desv"_s, 600, Qt::AlignRight},
-                 {u"Palenv"_s, 700, Qt::AlignRight},
-                 {u"PalReg"_s, 700, Qt::AlignRight},
-                 {u"Dista"_s, 900, Qt::AlignRight},
-                 {u"TCesca"_s, 700, Qt::AlignLeft},
-                 {u"HRM"_s, 600, Qt::AlignLeft},
-                 {u"Club"_s, 600, Qt::AlignCenter},
-                 {u"*"_s, 300, Qt::AlignCenter},
-                 {u"P"_s, 400, Qt::AlignRight},
-                 {u"AR"_s, 400, Qt::AlignCenter}},
-                false);
+    crearSocios(v, columnasLectura(2800), false);
     crearPalomas(v, {{u"N\u00ba"_s, 400, Qt::AlignLeft},
                      {u"Pais"_s, 450, Qt::AlignLeft},
                      {u"Anilla"_s, 1300, Qt::AlignLeft},
@@ -208,15 +195,8 @@ void LiParcol::alEntrarEnSocios() {
 }
 
 void LiParcol::ejecutar(int numero) {
-    switch (numero) {
-    case kImprimir:
+    if (numero == kImprimir) {
         ImprimirPalomasInscritas();
-        break;
-    case kSalir:
-        reject();
-        break;
-    default:
-        break;
     }
 }
 

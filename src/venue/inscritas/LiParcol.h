@@ -12,17 +12,8 @@
 #include <QPointer>
 #include <vector>
 
-class ProgramState;
 class QLabel;
-class QLineEdit;
 class QProgressBar;
-
-namespace listas {
-class BarraNumerada;
-}
-namespace ui {
-class ListView;
-}
 
 namespace inscritas {
 
