@@ -565,8 +565,13 @@ void IdatosTir::elegirEntrada(bool dobleClic) {
         break;
     case Clase::Registro: {
         columnas(columnasDe(e.clase));
-        const Vista v = verRegistros(fichero, progreso());
+        const Vista v = abrirRegistros(fichero);
         mostrar(v, false);
+        if (v.modelo) {
+            mostrarFilasConcurso(v.modelo);
+            if (v.modelo->rowCount() > 0)
+                ListaConcurso->setFocus();
+        }
         avisar(v.avisos);
         Text1->setText(u"Proceso Terminado"_s);
         Text1->show();
@@ -639,16 +644,17 @@ void IdatosTir::Command5_Click() {
 
 void IdatosTir::GrabarRegistros() {
     Text1->clear();
-    if (ListView1->rowCount() == 0)
+    // The rows listed are read from the file again as they are written.
+    const std::shared_ptr<FilasConcurso> filas = filasConcurso_;
+    if (!filas || filas->rowCount() == 0)
         return;
     if (s.services.dialogs->message(QString::fromUtf16(kPreguntaRegistros), ui::Buttons::YesNo,
                                     ui::Icon::Question, u"Aviso"_s) != ui::Answer::Yes)
         return;
-    const QList<QStringList> filas = ListView1->rowTexts();
     Grabacion g;
     {
         ui::Ocupado ocupado(Qt::BusyCursor, ProgressBar1);
-        g = grabarRegistros(s.dbPal, registrosDeFilas(filas));
+        g = grabarRegistros(s.dbPal, *filas);
     }
     if (!g.error.isEmpty()) {
         s.services.dialogs->message(g.error, ui::Buttons::Ok, ui::Icon::Critical, u"Aviso"_s);
@@ -657,8 +663,8 @@ void IdatosTir::GrabarRegistros() {
     Text1->setText(QString::number(g.socios) + u" Socios"_s);
     Text1->show();
     Command4->setEnabled(false);
-    ListView1->selectLastRow();
-    ListView1->setFocus();
+    ListaConcurso->setCurrentIndex(filas->index(filas->rowCount() - 1, 0));
+    ListaConcurso->setFocus();
 }
 
 } // namespace clubimport

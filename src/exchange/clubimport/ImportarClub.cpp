@@ -322,13 +322,19 @@ struct Orden {
 
 FilasConcurso::FilasConcurso(std::shared_ptr<const text::TextIndex> texto, QList<qsizetype> lineas,
                              bool desplazado)
-    : texto_(std::move(texto)), lineas_(std::move(lineas)), desplazado_(desplazado) {}
+    : FilasConcurso(std::move(texto), std::move(lineas), kColumnas,
+                    [k = desplazado ? 3 : 0](const QString& x, int) { return celdasFila(x, k); }) {}
+
+FilasConcurso::FilasConcurso(std::shared_ptr<const text::TextIndex> texto, QList<qsizetype> lineas,
+                             int columnas, Celdas celdas)
+    : texto_(std::move(texto)), lineas_(std::move(lineas)), columnas_(columnas),
+      celdas_(std::move(celdas)) {}
 
 void FilasConcurso::setCabeceras(const QStringList& titulos,
                                  const QList<Qt::Alignment>& alineacion) {
     titulos_ = titulos;
     alineacion_ = alineacion;
-    emit headerDataChanged(Qt::Horizontal, 0, kColumnas - 1);
+    emit headerDataChanged(Qt::Horizontal, 0, columnas_ - 1);
 }
 
 int FilasConcurso::rowCount(const QModelIndex& padre) const {
@@ -336,12 +342,16 @@ int FilasConcurso::rowCount(const QModelIndex& padre) const {
 }
 
 int FilasConcurso::columnCount(const QModelIndex& padre) const {
-    return padre.isValid() ? 0 : kColumnas;
+    return padre.isValid() ? 0 : columnas_;
+}
+
+QStringList FilasConcurso::leerFila(int i) const {
+    return celdas_(texto_->line(lineas_[i] - 1), i);
 }
 
 QStringList FilasConcurso::fila(int i) const {
     try {
-        return celdasFila(texto_->line(lineas_[i] - 1), desplazado_ ? 3 : 0);
+        return leerFila(i);
     } catch (const text::FileError&) {
         return {};
     }
@@ -473,39 +483,58 @@ Vista verPlanVuelo(const QString& ruta, const QString& separador,
     return v;
 }
 
-Vista verRegistros(const QString& ruta, const Progreso& p) {
+Vista abrirRegistros(const QString& ruta) {
     Vista v;
     formatos::LineasFichero l;
     if (!abrirCenso(ruta, formatos::ClaseCenso::Registro, l, v))
         return v;
+    QList<qsizetype> lineas;
+    lineas.reserve(l.size() - 1);
+    for (qsizetype n = 2; n <= l.size(); ++n)
+        lineas << n;
     const text::RecordLayout& c = formatos::ficheroRegistro();
-    for (qsizetype i = 1; i < l.size(); ++i) {
-        const QString& x = l[i];
-        const QString n = QString::number(i);
-        QStringList columnas{n, formatos::columna(x, c, u"slicencia"_s).trimmed()};
-        for (qsizetype k = 1; k < c.size(); ++k)
-            columnas << formatos::columna(x, c, c.field(k).name);
-        v.filas.append({n, columnas});
-        avanzar(p, i + 1, l.size());
-    }
-    v.grabar = !v.filas.isEmpty();
+    // The row's number, the licence trimmed, then every other field as it stands.
+    v.modelo = std::make_shared<FilasConcurso>(
+        l.indice(), std::move(lineas), int(c.size()) + 1, [&c](const QString& x, int fila) {
+            QStringList columnas{QString::number(fila + 1),
+                                 formatos::columna(x, c, u"slicencia"_s).trimmed()};
+            for (qsizetype k = 1; k < c.size(); ++k)
+                columnas << formatos::columna(x, c, c.field(k).name);
+            return columnas;
+        });
+    v.grabar = v.modelo->rowCount() > 0;
     return v;
 }
 
-QList<Registro> registrosDeFilas(const QList<QStringList>& filas) {
-    QList<Registro> r;
-    r.reserve(filas.size());
-    for (const QStringList& f : filas)
-        r.append({f.value(1).trimmed(), f.value(11).trimmed()});
-    return r;
+Vista verRegistros(const QString& ruta, const Progreso& p) {
+    Vista v = abrirRegistros(ruta);
+    if (v.modelo) {
+        const int n = v.modelo->rowCount();
+        for (int i = 0; i < n; ++i) {
+            QStringList celdas = v.modelo->fila(i);
+            const QString clave = celdas.value(0);
+            v.filas.append({clave, std::move(celdas)});
+            avanzar(p, i + 2, n + 1);
+        }
+        v.modelo.reset();
+    }
+    return v;
 }
 
-Grabacion grabarRegistros(db::Database& pal, const QList<Registro>& registros) {
+namespace {
+
+Registro registroDeFila(const QStringList& f) {
+    return {f.value(1).trimmed(), f.value(11).trimmed()};
+}
+
+// Writes the registers `siguiente` gives, until it gives none.
+Grabacion grabarCada(db::Database& pal, const std::function<std::optional<Registro>()>& siguiente) {
     Grabacion g;
     QString licencia;
     try {
         db::Transaction t(pal);
-        for (const Registro& r : registros) {
+        while (const std::optional<Registro> hay = siguiente()) {
+            const Registro& r = *hay;
             licencia = r.licencia;
             if (r.licencia.isEmpty())
                 continue;
@@ -520,8 +549,41 @@ Grabacion grabarRegistros(db::Database& pal, const QList<Registro>& registros) {
         g.socios = 0;
         g.error =
             u"No se pueden grabar los registros (socio %1): %2"_s.arg(licencia, e.description());
+    } catch (const text::FileError& e) {
+        g.socios = 0;
+        g.error =
+            u"No se pueden grabar los registros: %1"_s.arg(formatos::ficheroIlegible(e.path(), e));
     }
     return g;
+}
+
+} // namespace
+
+QList<Registro> registrosDeFilas(const QList<QStringList>& filas) {
+    QList<Registro> r;
+    r.reserve(filas.size());
+    for (const QStringList& f : filas)
+        r.append(registroDeFila(f));
+    return r;
+}
+
+Grabacion grabarRegistros(db::Database& pal, const QList<Registro>& registros) {
+    qsizetype i = 0;
+    return grabarCada(pal, [&]() -> std::optional<Registro> {
+        if (i == registros.size())
+            return std::nullopt;
+        return registros[i++];
+    });
+}
+
+Grabacion grabarRegistros(db::Database& pal, const FilasConcurso& filas) {
+    int i = 0;
+    const int n = filas.rowCount();
+    return grabarCada(pal, [&]() -> std::optional<Registro> {
+        if (i == n)
+            return std::nullopt;
+        return registroDeFila(filas.leerFila(i++));
+    });
 }
 
 } // namespace clubimport

@@ -75,10 +75,14 @@ struct Fila {
     QStringList columnas; // the row's text first
 };
 
+class FilasConcurso;
+
 // What a preview read: the rows, the stamp (`Text10`), the layout word of a
 // race file, whether "Grabar" is offered, and the messages to show, in order.
 struct Vista {
     QList<Fila> filas;
+    // Instead of `filas`, the rows read from the file as the list shows them.
+    std::shared_ptr<FilasConcurso> modelo;
     QString sello;
     QString dcomp;
     bool grabar = false;
@@ -95,10 +99,11 @@ struct Cabecera {
         huso, dias, version;
 };
 
-// A race file's pigeon rows as its preview lists them, in ring order, read
-// from the file as the list shows them: only each row's place in the file is
-// held (a season's file of a million rows costs a few megabytes), and the
-// cells of the rows last shown.
+// A file's rows as its preview lists them (a race file's pigeon rows in
+// ring order, the loft registry's in file order), read from the file as the
+// list shows them: only each row's place in the file is held (a season's
+// file of a million rows costs a few megabytes), and the cells of the rows
+// last shown.
 class FilasConcurso : public QAbstractTableModel {
 public:
     // `lineas`: the rows' line numbers (from 1) in list order; `desplazado`:
@@ -106,6 +111,10 @@ public:
     FilasConcurso(std::shared_ptr<const text::TextIndex> texto, QList<qsizetype> lineas,
                   bool desplazado);
     static constexpr int kColumnas = 14;
+    // The cells of row `fila` (from 0) of the line's text.
+    using Celdas = std::function<QStringList(const QString& linea, int fila)>;
+    FilasConcurso(std::shared_ptr<const text::TextIndex> texto, QList<qsizetype> lineas,
+                  int columnas, Celdas celdas);
 
     // The list's captions and alignments, from the first column.
     void setCabeceras(const QStringList& titulos, const QList<Qt::Alignment>& alineacion);
@@ -118,11 +127,14 @@ public:
     // Row i as the list shows it (its key, the ring, first); empty when the
     // file can no longer be read.
     QStringList fila(int i) const;
+    // The same, text::FileError when the file can no longer be read.
+    QStringList leerFila(int i) const;
 
 private:
     std::shared_ptr<const text::TextIndex> texto_;
     QList<qsizetype> lineas_;
-    bool desplazado_;
+    int columnas_;
+    Celdas celdas_;
     QStringList titulos_;
     QList<Qt::Alignment> alineacion_;
     mutable QHash<int, QStringList> vistas_; // the rows last shown
@@ -132,8 +144,6 @@ private:
 // the preview lists, so the file is read once.
 struct VistaConcurso : Vista {
     std::optional<Cabecera> cabecera;
-    // The pigeon rows read on demand (abrirConcurso).
-    std::shared_ptr<FilasConcurso> modelo;
 };
 
 using Progreso = std::function<void(qsizetype hecho, qsizetype total)>;
@@ -153,6 +163,10 @@ VistaConcurso verConcurso(const QString& ruta, const QString& nombre, const Prog
 // separator. `sello` receives the season year of the second line.
 Vista verPlanVuelo(const QString& ruta, const QString& separador,
                    const std::function<QString(const QString&)>& coma, const Progreso& p = {});
+// The loft registry's rows listed in `modelo`, read from the file as they
+// are shown; `filas` stays empty.
+Vista abrirRegistros(const QString& ruta);
+// The same with every row listed in `filas`.
 Vista verRegistros(const QString& ruta, const Progreso& p = {});
 
 // The licence and register of each registry row, in list order.
@@ -169,6 +183,9 @@ struct Grabacion {
     QString error;
 };
 Grabacion grabarRegistros(db::Database& pal, const QList<Registro>& registros);
+// The same for the rows of the registry's list, each read from the file as
+// it is written.
+Grabacion grabarRegistros(db::Database& pal, const FilasConcurso& filas);
 
 inline constexpr char16_t kPreguntaRegistros[] = u"\u00bfDeseas Grabar los Registros a los Socios?";
 

@@ -38,6 +38,8 @@ public:
     // FileError when the file can no longer be read.
     QString operator[](qsizetype i) const;
     QString first() const { return (*this)[0]; }
+    // The file's index, for a list that reads its rows as it shows them.
+    const std::shared_ptr<const text::TextIndex>& indice() const { return indice_; }
 
 private:
     std::shared_ptr<const text::TextIndex> indice_;
