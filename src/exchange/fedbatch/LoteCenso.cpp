@@ -64,6 +64,13 @@ QString numero(const QString& t) {
     return anillas::ValorNumerico(t);
 }
 
+// Whether the stored name of member `fila` holds `nombre` whole, blanks
+// aside: the same name, or a longer one of which it is a part.
+bool nombreGuardadoLoContiene(db::Database& pal, qint64 fila, const QString& nombre) {
+    db::Reader r = pal.read(u"select snombre from socios where rowid = ?"_s, {fila});
+    return r.next() && r.text(0).simplified().contains(nombre.simplified());
+}
+
 } // namespace
 
 ResultadoLote ImportarSociosCsv(db::Database& pal, const OpcionesLote& o, const QString& ruta,
@@ -119,11 +126,12 @@ ResultadoLote ImportarSociosCsv(db::Database& pal, const OpcionesLote& o, const 
             };
             if (!guardado)
                 f.poner(u"slicencia"_s, licencia);
-            // The full name as the member file would carry it; a file
-            // without a name keeps the stored one. The name's column holds 50.
+            // The full name as the member file would carry it; a stored
+            // name that already holds the file's whole stays (a file without
+            // a name keeps it too). The name's column holds 50.
             const QString completo = socios::nombreCompleto(
                 o.ordenNombre, campo(u"nombre"), campo(u"apellidos"), campo(u"apellidos2"));
-            if (!completo.trimmed().isEmpty() || !guardado)
+            if (!guardado || !nombreGuardadoLoContiene(pal, *guardado, completo))
                 f.poner(u"snombre"_s, completo.left(50));
             comoLeido(u"nombre");
             comoLeido(u"apellidos");

@@ -93,10 +93,15 @@ TEST_F(LoteCenso, LetteredMembersAreFoundKeepTheirLicencesAndTheirFullName) {
                                u"9|GARC\u00cdA L\u00d3PEZ "_s + nombre + u"|R9|9"_s,
                                u"A-3|GARC\u00cdA L\u00d3PEZ "_s + nombre + u"|R500003|A-3"_s}));
     }
-    // A line without a name keeps the stored one.
-    ASSERT_TRUE(socios({lineaSocioCsv({{"slicencia", u"A-3"_s}, {"sclub", u"0034"_s}})}).ok());
-    EXPECT_EQ(uno(u"select snombre from socios where slicencia = 'A-3'"_s),
-              u"GARC\u00cdA L\u00d3PEZ RAMON"_s);
+    // A line without a name, or with only a part of the stored one, keeps it.
+    ASSERT_TRUE(
+        socios({lineaSocioCsv({{"slicencia", u"A-3"_s}, {"sclub", u"0034"_s}}),
+                lineaSocioCsv(
+                    {{"slicencia", u"407"_s}, {"nombre", u"RAMON"_s}, {"sclub", u"0034"_s}})})
+            .ok());
+    EXPECT_EQ(lista(u"select snombre from socios where slicencia in ('A-3', '407') order by "
+                    u"slicencia"_s),
+              (QStringList{u"GARC\u00cdA L\u00d3PEZ RAMON"_s, u"GARC\u00cdA L\u00d3PEZ RAMON"_s}));
 }
 
 // A line of too few fields is named, never taken for another member.
