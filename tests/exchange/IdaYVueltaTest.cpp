@@ -16,6 +16,7 @@
 #include "exchange/export/PlanVuelo.h"
 #include "exchange/fedbatch/Lote.h"
 #include "exchange/fedimport/ImportarConcurso.h"
+#include "exchange/fedimport/ImportarSocios.h"
 #include "platform/db/Database.h"
 #include "platform/db/Reader.h"
 #include "platform/text/TextFile.h"
@@ -411,6 +412,67 @@ TEST_F(IdaYVuelta, EveryRowArrivesAndComesBackAsItWent) {
                 ventana(otra, v);
         }
         EXPECT_EQ(volcado(otra), una);
+    }
+}
+
+// The club's members go back to the federation as the club writes them,
+// with the letter of their licence and a name the club changed: each is
+// found, none is added, the new name lands on its member and a second
+// import changes nothing.
+TEST_F(IdaYVuelta, TheClubsMembersComeBackOnceEachLetteredAndRenamed) {
+    db::Database fed = db::Database::open(federacion_);
+    ida(fed);
+    db::Database& club = state().dbPal;
+    // The season's members of normal clubs hold numbers and lettered
+    // licences; the club letters the numbers too.
+    QStringList numeros;
+    db::Reader normales = club.read(u"select slicencia from socios where sclub in (select "
+                                    u"ccodigo from club where ntipo like 'N*')"_s);
+    while (normales.next()) {
+        bool numero = false;
+        normales.text(0).trimmed().toLongLong(&numero);
+        if (numero)
+            numeros << normales.text(0);
+    }
+    ASSERT_FALSE(numeros.isEmpty());
+    for (const QString& n : numeros)
+        club.execute(u"update socios set slicencia = ? where slicencia = ?"_s,
+                     {QString(u"A-"_s + n.trimmed()), n});
+    db::Reader una = club.read(u"select slicencia from socios where slicencia like 'A-*' "
+                               u"order by slicencia"_s);
+    ASSERT_TRUE(una.next());
+    const QString letrada = una.text(0).trimmed();
+    club.execute(u"update socios set snombre = ? where slicencia = ?"_s,
+                 {u"GARC\u00cdA L\u00d3PEZ RAFAEL"_s, letrada});
+    const exportar::EntornoCenso ec{
+        .confano = e.confano, .version = kVersion, .megaActivo = false, .regional = e.regional};
+    exportar::PeticionFichero ps;
+    ps.codigo = u"T"_s;
+    ps.destino = carpeta(u"vuelta"_s);
+    db::Reader lic = club.read(u"select slicencia from socios order by slicencia"_s);
+    while (lic.next())
+        ps.marcadas << lic.text(0).trimmed();
+    const exportar::FicheroCenso x = exportar::exportarSocios(club, ec, ps, false);
+    ASSERT_TRUE(x.rechazo.isEmpty()) << x.rechazo.toStdString();
+    const QString ruta = escribir(x.ruta, x.lineas);
+    const auto cuantos = [&] {
+        db::Reader r = fed.read(u"select count(*) from socios"_s);
+        return r.next() ? r.value(0).toLongLong() : -1;
+    };
+    const QStringList licencia{u"slicencia"_s};
+    const Filas antes = filas(fed, u"socios"_s, licencia, kSocio);
+    const qint64 socios = cuantos();
+    for (int vez = 0; vez < 2; ++vez) {
+        const importacion::ResultadoSocios r =
+            fedimport::ImportarSocios::run(fed, ruta, {core::Instalacion::Federacion});
+        ASSERT_TRUE(r.ok()) << r.rechazo.toStdString();
+        EXPECT_EQ(cuantos(), socios);
+        Filas despues = filas(fed, u"socios"_s, licencia, kSocio);
+        const QString clave = letrada.mid(2);
+        ASSERT_TRUE(despues.count(clave));
+        EXPECT_EQ(despues[clave][kSocio.indexOf(u"snombre"_s)], u"GARC\u00cdA L\u00d3PEZ RAFAEL"_s);
+        despues[clave] = antes.at(clave);
+        EXPECT_EQ(primeras(diferencias(antes, despues, kSocio)), "");
     }
 }
 

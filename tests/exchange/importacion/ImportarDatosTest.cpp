@@ -113,12 +113,17 @@ TEST_F(ImportarDatosLectura, AFileThatCannotBeReadOrEndsBeforeTheRaceLineNamesIt
 
 TEST_F(ImportarDatosLectura, TheMemberCsvListsItsRecordsUpToTheFirstWithoutLicence) {
     const QString f = ruta(u"socios26t.csv"_s);
-    escribir(f, lineasSociosCsv({{u"A75"_s, u"PEPE"_s, u"PEREZ"_s, u"RUIZ"_s, u"600"_s, u"M"_s},
-                                 {u"B20"_s, u"LUIS"_s, u"GIL"_s, QString(), QString(), u"H"_s},
-                                 {QString(), u"NADIE"_s},
-                                 {u"C30"_s, u"TRAS"_s}}));
+    QStringList lineas =
+        lineasSociosCsv({{u"A75"_s, u"PEPE"_s, u"PEREZ"_s, u"RUIZ"_s, u"600"_s, u"M"_s},
+                         {u"B20"_s, u"LUIS"_s, u"GIL"_s, QString(), QString(), u"H"_s},
+                         {QString(), u"NADIE"_s},
+                         {u"C30"_s, u"TRAS"_s}});
+    // A line of too few fields is named, never listed as another member.
+    lineas.insert(2, u"X99;JUAN"_s.leftJustified(lineas[1].size()));
+    escribir(f, lineas);
     const importacion::LecturaCsv l = importacion::leerSociosCsv(f);
     ASSERT_FALSE(l.error);
+    EXPECT_EQ(l.avisos, QStringList{u"L\u00ednea 3: trae 2 de los 41 campos, no se guarda"_s});
     ASSERT_EQ(l.filas.size(), 2);
     EXPECT_EQ(l.filas[0].clave, u"A75"_s);
     EXPECT_EQ(l.filas[0].columnas,
