@@ -34,6 +34,8 @@ int main(int argc, char* argv[]) {
     const QString folder = app::resolveProgramFolder(
         QApplication::applicationDirPath(),
         QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation));
+    // A save the last run was killed in leaves nothing behind.
+    app::removeCutShortWrites(folder);
 
     vb::SystemClock clock;
     ui::QtDialogs dialogs;

@@ -1,5 +1,7 @@
 #include "app/ProgramFolder.h"
 
+#include "platform/fs/WholeFile.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -111,6 +113,15 @@ QString resolveProgramFolder(const QString& executableFolder, const QString& use
     }
     stageProgramFolder(executableFolder, userFolder);
     return QDir::cleanPath(userFolder);
+}
+
+void removeCutShortWrites(const QString& programFolder) {
+    QStringList folders{programFolder, programFolder + u"/Datos"_s, QDir::tempPath()};
+    const QDir drives(programFolder + u"/unidades"_s);
+    for (const QString& d : drives.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        folders << drives.filePath(d);
+    for (const QString& f : folders)
+        fs::removeLeftovers(f);
 }
 
 } // namespace app

@@ -17,4 +17,9 @@ bool stageProgramFolder(const QString& from, const QString& to);
 
 bool isWritableFolder(const QString& folder);
 
+// What writes cut short by a killed program left in the folders it writes
+// to most (the program folder, Datos/, each drive's folder inside the
+// program folder and the temporary folder), removed at start.
+void removeCutShortWrites(const QString& programFolder);
+
 } // namespace app

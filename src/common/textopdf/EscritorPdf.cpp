@@ -1,6 +1,7 @@
 #include "common/textopdf/EscritorPdf.h"
 
 #include "platform/fs/Files.h"
+#include "platform/fs/WholeFile.h"
 #include "platform/text/Cp1252.h"
 #include "platform/vb/Clock.h"
 #include "platform/vb/Numbers.h"
@@ -170,18 +171,16 @@ QString EscritorPdf::ConvertToPDF(const Peticion& p) {
     }
     leido.close();
 
-    archivo_ = std::make_unique<QSaveFile>(destino);
     try {
-        if (!archivo_->open(QIODevice::WriteOnly)) {
-            throw Fallo{noGrabable + u": "_s + motivo(*archivo_)};
-        }
+        archivo_ = std::make_unique<fs::WholeFile>(destino);
         startpdf();
         writeinfo();
         writetext(texto);
         endpdf();
-        if (!archivo_->commit()) {
-            throw Fallo{noGrabable + u": "_s + motivo(*archivo_)};
-        }
+        archivo_->commit();
+    } catch (const fs::WriteError& e) {
+        archivo_.reset(); // an uncommitted file leaves nothing behind
+        return noGrabable + u": "_s + e.reason();
     } catch (const Fallo& f) {
         archivo_.reset(); // an uncommitted file leaves nothing behind
         return f.mensaje;
@@ -195,10 +194,7 @@ void EscritorPdf::writepdf(const QByteArray& texto, bool volcar) {
     pendiente_ += '\r';
     bytes_ += texto.size() + 1;
     if (pendiente_.size() > kTrozo || volcar) {
-        if (archivo_->write(pendiente_) != pendiente_.size()) {
-            throw Fallo{u"No se puede grabar el archivo "_s + salida_ + u": "_s +
-                        motivo(*archivo_)};
-        }
+        archivo_->put(pendiente_);
         pendiente_.clear();
     }
 }

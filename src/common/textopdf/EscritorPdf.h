@@ -2,14 +2,14 @@
 
 #include <QByteArray>
 #include <QList>
-#include <QSaveFile>
 #include <QString>
 #include <memory>
 #include <optional>
 
 namespace fs {
 class Files;
-}
+class WholeFile;
+} // namespace fs
 namespace vb {
 class Clock;
 }
@@ -115,7 +115,7 @@ private:
     qint64 inicioStream_ = 0;
     QString salida_; // the PDF's path as the request wrote it
     QByteArray pendiente_;
-    std::unique_ptr<QSaveFile> archivo_;
+    std::unique_ptr<fs::WholeFile> archivo_;
 };
 
 } // namespace textopdf

@@ -4,11 +4,7 @@
 #include "platform/fs/Files.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QUuid>
-#include <filesystem>
-#include <system_error>
 
 using namespace Qt::StringLiterals;
 
@@ -25,54 +21,43 @@ QString nativa(const QString& ruta) {
 SalidaFichero::SalidaFichero(const fs::Files& files, const QString& destino,
                              const QString& rutaPrograma)
     : files_(files) {
-    // A name of its own beside the destination, so that the last rename
-    // stays inside one folder and never meets another export's file.
-    const QString nombre =
-        u"~tirsel-"_s + QUuid::createUuid().toString(QUuid::Id128).left(12) + u".tmp"_s;
-    // A drive's folder inside the program folder is made here, as for any
-    // other file the program writes there.
-    temporal_ = files.forWriting(rutaDestino(destino, rutaPrograma, nombre));
+    // The file's name comes with its last line; until then it is written
+    // under a name that stands for any, beside it, so that the last rename
+    // stays inside one folder. A drive's folder inside the program folder is
+    // made here, as for any other file the program writes there.
+    provisional_ = files.forWriting(rutaDestino(destino, rutaPrograma, u"exportacion"_s));
     const QString carpeta =
         QDir::cleanPath(files.resolve(rutaDestino(destino, rutaPrograma, QString())));
-    if (temporal_.isEmpty())
+    if (provisional_.isEmpty())
         throw ErrorCarpeta(nativa(destino), u"La unidad no tiene carpeta en este equipo"_s);
-    if (!QFileInfo(QFileInfo(temporal_).absolutePath()).isDir())
+    if (!QFileInfo(QFileInfo(provisional_).absolutePath()).isDir())
         throw ErrorCarpeta(nativa(carpeta), u"La carpeta no existe"_s);
     try {
-        w_ = std::make_unique<text::TextFileWriter>(temporal_);
+        w_ = std::make_unique<text::TextFileWriter>(provisional_);
     } catch (const text::FileError& e) {
         throw ErrorCarpeta(nativa(carpeta), e.problem());
     }
 }
 
-SalidaFichero::~SalidaFichero() {
-    w_.reset();
-    if (!hecho_ && !temporal_.isEmpty())
-        QFile::remove(temporal_);
-}
+SalidaFichero::~SalidaFichero() = default;
 
 void SalidaFichero::linea(const QString& l) {
     try {
         w_->writeLine(l);
     } catch (const text::FileError& e) {
-        throw ErrorCarpeta(nativa(QFileInfo(temporal_).absolutePath()), e.problem());
+        throw ErrorCarpeta(nativa(QFileInfo(provisional_).absolutePath()), e.problem());
     }
 }
 
 void SalidaFichero::terminar(const QString& ruta) {
     const QString final = files_.resolve(ruta);
+    if (final.isEmpty())
+        throw text::FileError(nativa(ruta), u"La unidad no tiene carpeta en este equipo"_s);
     try {
-        w_->close();
+        w_->closeAs(final);
     } catch (const text::FileError& e) {
-        throw text::FileError(nativa(final.isEmpty() ? ruta : final), e.problem());
+        throw text::FileError(nativa(final), e.problem());
     }
-    std::error_code ec;
-    // Replaces a file of the name in one step, as the system allows.
-    std::filesystem::rename(std::filesystem::path(temporal_.toStdU16String()),
-                            std::filesystem::path(final.toStdU16String()), ec);
-    if (ec)
-        throw text::FileError(nativa(final), u"No se puede escribir el archivo"_s);
-    hecho_ = true;
 }
 
 bool sinDisco(const fs::Files& files, const QString& destino, const QString& rutaPrograma) {

@@ -2,9 +2,9 @@
 
 // Where an export's lines go as they are made. A file is written line by
 // line into a temporary file beside its destination, which takes the file's
-// name only once the last line is written: a failed or abandoned export
-// leaves no file behind and an older file of the name whole, and no export
-// holds its whole file in memory.
+// name only once the last line is written and every byte is on the disk: a
+// failed or abandoned export leaves no file behind and an older file of the
+// name whole, and no export holds its whole file in memory.
 
 #include "platform/text/TextFile.h"
 
@@ -69,9 +69,8 @@ public:
 
 private:
     const fs::Files& files_;
-    QString temporal_;
+    QString provisional_;
     std::unique_ptr<text::TextFileWriter> w_;
-    bool hecho_ = false;
 };
 
 // Whether the destination's drive has no folder on this machine (a drive

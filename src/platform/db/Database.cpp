@@ -8,6 +8,7 @@
 #include "platform/db/JetTranslator.h"
 #include "platform/db/Schema.h"
 #include "platform/db/Transaction.h"
+#include "platform/fs/WholeFile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -96,12 +97,11 @@ bool Database::copyOpenFile(const QString& source, const QString& target, bool& 
     // Read through a connection of its own, which sees only what is
     // committed (the program's connection may be inside a transaction), and
     // written beside the target, put in its place once whole.
-    const QString partial = target + u".partial"_s;
-    // With the journal a copy killed half-way may have left: it would be
-    // played into the new copy.
-    for (const QString& leftover : {partial, QString(partial + u"-journal"_s)}) {
-        QFile::remove(leftover);
-    }
+    // A name of its own, of the kind every write uses beside its file, so
+    // that what a copy killed half-way left (and its journal) goes with the
+    // next write there.
+    fs::removeLeftovers(QFileInfo(target).absolutePath());
+    const QString partial = fs::temporaryBeside(target);
     prepararSqlite();
     sqlite3* in = nullptr;
     sqlite3* out = nullptr;
@@ -126,15 +126,14 @@ bool Database::copyOpenFile(const QString& source, const QString& target, bool& 
     sqlite3_close_v2(in);
     if (rc != SQLITE_OK) {
         QFile::remove(partial);
+        QFile::remove(partial + u"-journal"_s);
         return fail(why);
     }
-    if (QFile::exists(target) && !QFile::remove(target)) {
-        QFile::remove(partial);
-        return fail(u"No se puede reemplazar "_s + target);
-    }
-    if (!QFile::rename(partial, target)) {
-        QFile::remove(partial);
-        return fail(u"No se puede escribir "_s + target);
+    // An earlier copy is replaced in one step, never removed first.
+    try {
+        fs::putInPlace(partial, target);
+    } catch (const fs::WriteError& e) {
+        return fail(e.text());
     }
     return true;
 }

@@ -1,6 +1,7 @@
 #include "platform/fs/Files.h"
 
 #include "platform/fs/MoveToNew.h"
+#include "platform/fs/WholeFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -8,7 +9,6 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <algorithm>
 
 #ifdef Q_OS_UNIX
@@ -128,25 +128,20 @@ bool Files::copyFile(const QString& from, const QString& to, QString* error) con
     if (!in.open(QIODevice::ReadOnly)) {
         return failWith(error, in.errorString());
     }
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly)) {
-        return failWith(error, out.errorString());
-    }
-    constexpr qint64 chunk = 1 << 20;
-    QByteArray buffer;
-    while (!in.atEnd()) {
-        buffer = in.read(chunk);
-        if (buffer.isEmpty() && in.error() != QFileDevice::NoError) {
-            out.cancelWriting();
-            return failWith(error, in.errorString());
+    try {
+        WholeFile out(target);
+        constexpr qint64 chunk = 1 << 20;
+        QByteArray buffer;
+        while (!in.atEnd()) {
+            buffer = in.read(chunk);
+            if (buffer.isEmpty() && in.error() != QFileDevice::NoError) {
+                return failWith(error, in.errorString());
+            }
+            out.put(buffer);
         }
-        if (out.write(buffer) != buffer.size()) {
-            out.cancelWriting();
-            return failWith(error, out.errorString());
-        }
-    }
-    if (!out.commit()) {
-        return failWith(error, out.errorString());
+        out.commit();
+    } catch (const WriteError& e) {
+        return failWith(error, e.text());
     }
     return true;
 }

@@ -1,9 +1,9 @@
 #include "platform/report/PdfOutput.h"
 
+#include "platform/fs/WholeFile.h"
 #include "platform/report/PagePainter.h"
 #include "platform/report/ReportError.h"
 
-#include <QFile>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -22,36 +22,42 @@ QPageLayout pageLayoutFor(const Document& document) {
 }
 
 void writePdf(const Document& document, const QString& path) {
-    {
-        // QPdfWriter reports nothing when it cannot create the file.
-        QFile probe(path);
-        if (!probe.open(QIODevice::WriteOnly)) {
-            throw ReportError(ReportError::Kind::Output,
-                              u"No se puede grabar el archivo "_s + path);
-        }
-    }
-    constexpr int kResolution = 600;
-    QPdfWriter writer(path);
-    writer.setResolution(kResolution);
-    writer.setTitle(document.windowTitle);
-    writer.setCreator(u"Tirsel"_s);
-    writer.setPageLayout(pageLayoutFor(document));
+    const auto failed = [&path](const QString& why) {
+        return ReportError(ReportError::Kind::Output,
+                           u"No se puede grabar el archivo "_s + path + u": "_s + why);
+    };
+    try {
+        // The pages go to the file as they are drawn and the file takes its
+        // name once every byte is on the disk.
+        fs::WholeFile file(path);
+        constexpr int kResolution = 600;
+        {
+            QPdfWriter writer(&file);
+            writer.setResolution(kResolution);
+            writer.setTitle(document.windowTitle);
+            writer.setCreator(u"Tirsel"_s);
+            writer.setPageLayout(pageLayoutFor(document));
 
-    QPainter painter;
-    if (!painter.begin(&writer)) {
-        throw ReportError(ReportError::Kind::Output, u"No se puede grabar el archivo "_s + path);
-    }
-    const double dotsPerMm = kResolution / 25.4;
-    for (qsizetype i = 0; i < document.pages.size(); ++i) {
-        if (i > 0) {
-            writer.newPage();
+            QPainter painter;
+            if (!painter.begin(&writer)) {
+                throw failed(u"no se puede dibujar el documento"_s);
+            }
+            const double dotsPerMm = kResolution / 25.4;
+            for (qsizetype i = 0; i < document.pages.size(); ++i) {
+                if (i > 0) {
+                    writer.newPage();
+                }
+                paintPage(painter, document, document.pages.at(i), dotsPerMm);
+            }
+            if (document.pages.isEmpty()) {
+                painter.drawText(QPointF(0, 0), QString());
+            }
+            painter.end();
         }
-        paintPage(painter, document, document.pages.at(i), dotsPerMm);
+        file.commit();
+    } catch (const fs::WriteError& e) {
+        throw failed(e.reason());
     }
-    if (document.pages.isEmpty()) {
-        painter.drawText(QPointF(0, 0), QString());
-    }
-    painter.end();
 }
 
 } // namespace report

@@ -1,5 +1,6 @@
 #include "platform/sheet/WorkbookWriter.h"
 
+#include "platform/fs/WholeFile.h"
 #include "platform/sheet/SheetError.h"
 #include "platform/vb/Dates.h"
 #include "platform/vb/Numbers.h"
@@ -7,13 +8,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
-#include <QRandomGenerator>
 #include <QRegularExpression>
-#include <chrono>
 #include <clocale>
 #include <cmath>
-#include <filesystem>
 #include <locale.h>
 #include <string>
 #include <xlsxwriter.h>
@@ -470,48 +467,6 @@ private:
 #endif
 };
 
-// The hidden files a save of `target` writes beside it: ".~<name>.<random>".
-QString partialPrefix(const QFileInfo& target) {
-    return u".~"_s + target.fileName() + u'.';
-}
-
-// A new, empty partial file for `target`, made with the user's usual file
-// mode (the finished workbook keeps it).
-QString newPartial(const QFileInfo& target, const QString& path) {
-    static constexpr char16_t kLetters[] = u"abcdefghijklmnopqrstuvwxyz0123456789";
-    QString error;
-    for (int attempt = 0; attempt < 20; ++attempt) {
-        QString name = partialPrefix(target);
-        for (int i = 0; i < 8; ++i) {
-            name += QChar(kLetters[QRandomGenerator::global()->bounded(36)]);
-        }
-        QFile f(target.absoluteDir().filePath(name));
-        if (f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-            return f.fileName();
-        }
-        error = f.errorString();
-        if (f.exists()) {
-            continue;
-        }
-        break;
-    }
-    failWrite(path, error);
-}
-
-// Partial files of earlier saves of `target` that were cut short (a killed
-// program): nothing else ever removes them. Only while no other copy of the
-// program is saving the same workbook, which the lock tells.
-void removeStalePartials(const QFileInfo& target) {
-    const QDir folder = target.absoluteDir();
-    const QString prefix = partialPrefix(target);
-    const QStringList found = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString& name : found) {
-        if (name.size() == prefix.size() + 8 && name.startsWith(prefix)) {
-            QFile::remove(folder.filePath(name));
-        }
-    }
-}
-
 } // namespace
 
 void WorkbookWriter::save(const QString& path) const {
@@ -519,31 +474,24 @@ void WorkbookWriter::save(const QString& path) const {
     if (!target.absoluteDir().exists()) {
         failWrite(path, u"la carpeta no existe"_s);
     }
-    // Two copies of the program saving the same workbook take turns; a lock
-    // left by a killed copy is found stale and taken over.
-    // A lock older than any save is stale too (one left on a shared folder by
-    // a copy on another computer cannot be asked whether it is still alive).
-    QLockFile lock(target.absoluteDir().filePath(u".~"_s + target.fileName() + u".lock"_s));
-    lock.setStaleLockTime(std::chrono::minutes(10));
-    if (lock.tryLock(std::chrono::seconds(5))) {
-        removeStalePartials(target);
-    }
-    const QString tempPath = newPartial(target, path);
+    // The library writes the workbook by its name into a scratch file of
+    // the temporary folder; from there it goes to its folder as every file
+    // does, each byte checked, so a full disk never leaves half a workbook
+    // under its name.
+    const QString scratchFolder = QDir::tempPath();
+    fs::removeLeftovers(scratchFolder);
+    const QString scratch = fs::temporaryBeside(scratchFolder + u'/' + target.fileName());
     struct Cleanup {
         QString file;
-        ~Cleanup() {
-            if (!file.isEmpty()) {
-                QFile::remove(file);
-            }
-        }
-    } cleanup{tempPath};
+        ~Cleanup() { QFile::remove(file); }
+    } cleanup{scratch};
 
     {
         const CNumbersOnThisThread cNumbers;
         lxw_workbook_options options{};
-        const QByteArray tempFolder = QDir::tempPath().toUtf8();
+        const QByteArray tempFolder = scratchFolder.toUtf8();
         options.tmpdir = const_cast<char*>(tempFolder.constData());
-        lxw_workbook* wb = workbook_new_opt(QFile::encodeName(tempPath).constData(), &options);
+        lxw_workbook* wb = workbook_new_opt(QFile::encodeName(scratch).constData(), &options);
         if (!wb) {
             failWrite(path, u"no hay memoria"_s);
         }
@@ -562,13 +510,24 @@ void WorkbookWriter::save(const QString& path) const {
         check(workbook_close(wb), path);
     }
 
-    std::error_code ec;
-    std::filesystem::rename(std::filesystem::path(tempPath.toStdU16String()),
-                            std::filesystem::path(path.toStdU16String()), ec);
-    if (ec) {
-        failWrite(path, QString::fromLocal8Bit(ec.message().c_str()));
+    QFile in(scratch);
+    if (!in.open(QIODevice::ReadOnly)) {
+        failWrite(path, in.errorString());
     }
-    cleanup.file.clear();
+    try {
+        fs::WholeFile out(target.absoluteFilePath());
+        constexpr qint64 kChunk = 1 << 20;
+        while (!in.atEnd()) {
+            const QByteArray bytes = in.read(kChunk);
+            if (bytes.isEmpty() && in.error() != QFileDevice::NoError) {
+                failWrite(path, in.errorString());
+            }
+            out.put(bytes);
+        }
+        out.commit();
+    } catch (const fs::WriteError& e) {
+        failWrite(path, e.reason());
+    }
 }
 
 } // namespace sheet

@@ -1,5 +1,6 @@
 #include "platform/text/TextFile.h"
 
+#include "platform/fs/WholeFile.h"
 #include "platform/text/Cp1252.h"
 
 #include <QFile>
@@ -396,15 +397,15 @@ QString TextIndex::line(qsizetype i) const {
     return s;
 }
 
-TextFileWriter::TextFileWriter(const QString& path) : path_(path), file_(path) {
-    if (!file_.open(QIODevice::WriteOnly))
-        throw FileError(path, u"No se puede crear el archivo"_s);
+TextFileWriter::TextFileWriter(const QString& path) : path_(path) {
+    try {
+        file_ = std::make_unique<fs::WholeFile>(path);
+    } catch (const fs::WriteError& e) {
+        throw FileError(path, e.reason());
+    }
 }
 
-TextFileWriter::~TextFileWriter() {
-    if (!closed_)
-        file_.cancelWriting();
-}
+TextFileWriter::~TextFileWriter() = default;
 
 void TextFileWriter::writeLine(const QString& line) {
     if (closed_)
@@ -421,18 +422,29 @@ void TextFileWriter::writeLine(const QString& line) {
 }
 
 void TextFileWriter::flush() {
-    if (!buffer_.isEmpty() && file_.write(buffer_) != buffer_.size())
-        throw FileError(path_, u"No se puede escribir el archivo"_s);
+    try {
+        if (!buffer_.isEmpty())
+            file_->put(buffer_);
+    } catch (const fs::WriteError& e) {
+        throw FileError(path_, e.reason());
+    }
     buffer_.truncate(0); // its room kept for the next lines
 }
 
 void TextFileWriter::close() {
+    closeAs(path_);
+}
+
+void TextFileWriter::closeAs(const QString& path) {
     if (closed_)
         return;
     flush();
     closed_ = true;
-    if (!file_.commit())
-        throw FileError(path_, u"No se puede escribir el archivo"_s);
+    try {
+        file_->commitAs(path);
+    } catch (const fs::WriteError& e) {
+        throw FileError(path, e.reason());
+    }
 }
 
 WriteReport writeLines(const QString& path, const QStringList& lines) {

@@ -2,10 +2,14 @@
 
 #include <QFile>
 #include <QList>
-#include <QSaveFile>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <stdexcept>
+
+namespace fs {
+class WholeFile;
+}
 
 // Exchange text files: one record per line, lines ended by CRLF. Written in
 // CP1252; read as the bytes tell (UTF-8, UTF-16 or CP1252), since a file an
@@ -122,8 +126,10 @@ private:
 };
 
 // Writes a CP1252 file line by line, each line ended by CRLF. The file is
-// created or replaced only by close(), so a failed export leaves the old file
-// as it was; dropping the writer without close() writes nothing.
+// created or replaced only by close(), once every byte is on the disk, so a
+// failed export leaves the old file as it was; dropping the writer without
+// close() writes nothing. FileError names the file and why ("no queda
+// espacio en el disco").
 class TextFileWriter {
 public:
     explicit TextFileWriter(const QString& path);
@@ -133,6 +139,9 @@ public:
 
     void writeLine(const QString& line);
     void close();
+    // The file given `path`, a name of the same folder, instead of the one
+    // it was made for.
+    void closeAs(const QString& path);
 
     // Characters written as "?" because CP1252 cannot hold them, and the
     // numbers (1-based) of the lines that held them.
@@ -142,7 +151,7 @@ public:
 
 private:
     QString path_;
-    QSaveFile file_;
+    std::unique_ptr<fs::WholeFile> file_;
     QByteArray buffer_;
     qsizetype lines_ = 0;
     qsizetype unmappable_ = 0;

@@ -256,8 +256,8 @@ TEST_F(VentanaTraspaso, TipesDosRefusesWhatItCannotWrite) {
     teclear(u"Text1"_s, u"100"_s);
     dialogs().expectMessage(kPregunta, ui::Answer::Yes);
     dialogs()
-        .expectMessage(u"No se ha podido grabar el archivo A:\\NoHay\\03010712.055: No se "
-                       u"puede crear el archivo. El archivo que hubiera sigue como estaba."_s)
+        .expectMessage(u"No se ha podido grabar el archivo A:\\NoHay\\03010712.055: la carpeta "
+                       u"no existe. El archivo que hubiera sigue como estaba."_s)
         .icon(ui::Icon::Critical);
     comenzar()->click();
     EXPECT_TRUE(comenzar()->isEnabled());

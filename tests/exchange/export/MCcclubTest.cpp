@@ -302,7 +302,7 @@ TEST_F(VentanaPlan, NothingTickedOrNoPlaceToWriteLeavesNoFile) {
     dialogs()
         .expectMessage(u"No se ha podido grabar el archivo "_s +
                        QDir::toNativeSeparators(falta + u"VCONCTodo2025.Tir"_s) +
-                       u": No se puede crear el archivo"_s)
+                       u": la carpeta no existe"_s)
         .title(u"Aviso"_s);
     clic(*w, u"Command2"_s);
     EXPECT_TRUE(QDir(salida()).isEmpty());

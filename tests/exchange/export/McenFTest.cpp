@@ -211,7 +211,7 @@ TEST_F(VentanaCenso, TheTandemModeTakesEveryClubAndRefusesAnUnwritableDestinatio
     const QString ruta = QDir::toNativeSeparators(salida() + u"no/hay/Tanden26T.TIR"_s);
     dialogs().expectMessage(u"¿Deseas Empezar?"_s, ui::Answer::Yes);
     dialogs().expectMessage(u"No se ha podido grabar el archivo "_s + ruta +
-                            u": No se puede crear el archivo"_s);
+                            u": la carpeta no existe"_s);
     boton(*w, u"Command1"_s)->click();
     EXPECT_FALSE(caja(*w, u"Text3"_s)->isVisible());
 

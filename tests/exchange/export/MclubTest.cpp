@@ -141,7 +141,7 @@ TEST_F(VentanaClub, RefusedCodesAndUnwritablePlacesWriteNothing) {
     const QString ruta = QDir::toNativeSeparators(salida() + u"no/hay/AClubT.Tir"_s);
     dialogs().expectMessage(u"¿Desea Comenzar Ahora?"_s, ui::Answer::Yes);
     dialogs().expectMessage(u"No se ha podido grabar el archivo "_s + ruta +
-                            u": No se puede crear el archivo"_s);
+                            u": la carpeta no existe"_s);
     boton(*w, u"Command1"_s)->click();
     EXPECT_EQ(lista(*w)->count(), 0);
 

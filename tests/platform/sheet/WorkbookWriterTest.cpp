@@ -4,14 +4,11 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
-#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QThread>
 #include <clocale>
 #include <gtest/gtest.h>
 #include <zip.h>
@@ -273,60 +270,6 @@ TEST(SpanishLocale, IsInForceWhenTheRunAsksForIt) {
     char text[16];
     std::snprintf(text, sizeof text, "%.1f", 1.5);
     EXPECT_EQ(std::string(text), "1,5");
-}
-
-constexpr const char* kSaveFolder = "TIRSEL_WORKBOOK_SAVE_FOLDER";
-
-// Started by the test below: saves a big workbook again and again until it is killed.
-TEST(WorkbookSaveChild, SavesUntilKilled) {
-    const QString folder = qEnvironmentVariable(kSaveFolder);
-    if (folder.isEmpty()) {
-        GTEST_SKIP() << "started only by the killed-save test";
-    }
-    sheet::WorkbookWriter book;
-    sheet::SheetWriter& s = book.addSheet(u"Hoja1"_s);
-    for (int r = 1; r <= 20000; ++r) {
-        for (int c = 1; c <= 10; ++c) {
-            s.setNumber({r, c}, r * 10.5 + c);
-        }
-    }
-    for (;;) {
-        book.save(folder + u"/Clasificacion.xlsx"_s);
-    }
-}
-
-TEST(WorkbookWriter, WhatAKilledSaveLeftIsRemovedByTheNextSaveOfThatWorkbook) {
-    QTemporaryDir dir;
-    QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QString::fromLatin1(kSaveFolder), dir.path());
-    child.setProcessEnvironment(env);
-    child.start(QCoreApplication::applicationFilePath(), {u"--gtest_filter=WorkbookSaveChild.*"_s});
-    ASSERT_TRUE(child.waitForStarted());
-    // Killed while it writes beside the workbook.
-    QElapsedTimer waited;
-    waited.start();
-    const auto partials = [&dir] {
-        return QDir(dir.path())
-            .entryList({u".~Clasificacion.xlsx.*"_s}, QDir::Files | QDir::Hidden);
-    };
-    while (partials().size() < 2 && waited.elapsed() < 60000) {
-        QThread::msleep(5);
-    }
-    child.kill();
-    child.waitForFinished();
-    ASSERT_GE(partials().size(), 1) << "the save was never caught writing";
-
-    // Another workbook in the folder keeps what is its own.
-    const QString other = dir.filePath(u".~Otro.xlsx.abcd1234"_s);
-    QFile(other).open(QIODevice::WriteOnly);
-    sheet::WorkbookWriter book;
-    fillRace(book);
-    book.save(dir.filePath(u"Clasificacion.xlsx"_s));
-    EXPECT_EQ(partials(), QStringList());
-    EXPECT_TRUE(QFile::exists(other));
-    EXPECT_EQ(sheet::Workbook::open(dir.filePath(u"Clasificacion.xlsx"_s)).sheet(0).value(u"C6"_s),
-              Value::number(42));
 }
 
 #ifndef _WIN32

@@ -393,7 +393,7 @@ TEST_F(CicloSubida, AFailedUploadOrPageIsToldInTheStateListAndKeepsTheList) {
     EXPECT_TRUE(c.mostrarEstado);
     EXPECT_EQ(c.filas.size(), 1);
     EXPECT_EQ(c.estado, QStringList{u"No se ha escrito la página "_s + a.rasubir +
-                                    u": No se puede crear el archivo"_s})
+                                    u": la carpeta no existe"_s})
         << c.estado.join(u'|').toStdString();
 }
 
