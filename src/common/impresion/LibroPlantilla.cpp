@@ -26,7 +26,7 @@ QString sinPlantilla(const QString& ruta) {
 
 ResultadoLibro escribirLibro(ProgramState& s, const QString& libro,
                              const std::function<bool(sheet::SheetWriter&)>& llenar,
-                             const QString& propuesto) {
+                             const QString& propuesto, QString* grabado) {
     ui::Dialogs* d = s.services.dialogs;
     const QString plantilla = rutaPlantilla(s.RutaPrograma, libro);
     if (!QFileInfo(plantilla).isFile()) {
@@ -45,6 +45,8 @@ ResultadoLibro escribirLibro(ProgramState& s, const QString& libro,
         if (ruta.isEmpty())
             return ResultadoLibro::Cancelado;
         nuevo.save(ruta);
+        if (grabado)
+            *grabado = ruta;
         if (s.services.processes)
             sheet::openForUser(*s.services.processes, *d, ruta);
         return ResultadoLibro::Escrito;

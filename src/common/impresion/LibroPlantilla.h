@@ -32,9 +32,10 @@ enum class ResultadoLibro { SinPlantilla, Vacio, Cancelado, Fallo, Escrito };
 // user chooses where the workbook goes (`libro` proposed, in the documents
 // folder) and it is saved whole and opened for the user. A database or
 // spreadsheet error is shown once, naming its file.
-// `propuesto`: the name proposed instead of `libro`'s (a race code added).
+// `propuesto`: the name proposed instead of `libro`'s (a race code added);
+// `grabado`, when given, takes the path the workbook was saved under.
 ResultadoLibro escribirLibro(ProgramState& s, const QString& libro,
                              const std::function<bool(sheet::SheetWriter&)>& llenar,
-                             const QString& propuesto = {});
+                             const QString& propuesto = {}, QString* grabado = nullptr);
 
 } // namespace impresion

@@ -381,8 +381,10 @@ VistaNacional cargarConcursoNacional(db::Database& pal, const Entorno& e, const 
                 corto(texto(c(u"cosuelta"_s)), 5),
                 (texto(c(u"conasofe"_s)).left(1) + u',' + texto(c(u"coadujov"_s)).left(1) + u',' +
                  texto(c(u"mcampto"_s)).left(1)),
-                corto(plano(c(u"consocios"_s), e), 4),
-                corto(plano(c(u"copalomas"_s), e), 4),
+                // The counts are shown whole: the list and the workbook's
+                // heading have room for any.
+                plano(c(u"consocios"_s), e),
+                plano(c(u"copalomas"_s), e),
             };
             vista.concurso.push_back({cod, col});
             ++n;

@@ -17,6 +17,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -234,8 +236,11 @@ void MclasFE::grabar(Escrito que) {
     const ValoresNacional v = valores();
     // The folder box offers no drive A:; a folder that cannot be used is
     // named by the writing.
-    if (!comenzar(v.destino, Disco::NoMirar, Text1, ArchivosGrabados))
+    if (!comenzar(v.destino, Disco::NoMirar, Text1, ArchivosGrabados)) {
+        ProgressBar1->reset();
         return;
+    }
+    QString libro;
     const bool escrito = grabarConAviso([&] {
         if (que == Escrito::Libro) {
             DatosLibroNacional datos{db::textOrEmpty(s.rsConfig, u"federacion"_s),
@@ -244,7 +249,7 @@ void MclasFE::grabar(Escrito que) {
             impresion::escribirLibro(
                 s, QString::fromUtf16(kLibroNacional),
                 [&](sheet::SheetWriter& hoja) { return llenarLibroNacional(hoja, datos, vista_); },
-                QString::fromUtf16(kLibroNacional) + u' ' + Text1->text().trimmed());
+                QString::fromUtf16(kLibroNacional) + u' ' + Text1->text().trimmed(), &libro);
         } else {
             SalidaFichero fichero(s.files(), v.destino, entorno_.rutaPrograma);
             const Exportacion x =
@@ -258,11 +263,23 @@ void MclasFE::grabar(Escrito que) {
         }
         return true;
     });
-    if (!escrito)
-        return;
     Label3->clear();
+    // A run that wrote nothing leaves no bar part-way and no lines of its own.
+    ProgressBar1->reset();
+    if (!escrito) {
+        List1->clear();
+        return;
+    }
     ProgressBar1->hide();
-    terminado(ArchivosGrabados);
+    if (!libro.isEmpty()) {
+        // The workbook is saved where the user chose: named with its folder.
+        const QFileInfo guardado(libro);
+        List1->addItem(guardado.fileName());
+        List1->addItem(u"Grabado en "_s + QDir::toNativeSeparators(guardado.absolutePath()));
+        terminado();
+    } else {
+        terminado(ArchivosGrabados);
+    }
     Command1->setEnabled(false);
     Command4->setEnabled(false);
 }

@@ -47,6 +47,8 @@ Mconsoc::Mconsoc(ProgramState& state, QWidget* parent)
         cajas->addWidget(mostrado, n, 2);
     };
     fila(0, u"Socio"_s, Text4, u"Text4"_s, 10, Text6, u"Text6"_s);
+    // The member's name whole, as long as its field (50 characters) holds.
+    Text6->setMinimumWidth(Text6->fontMetrics().horizontalAdvance(QString(50, u'X')) + 12);
     fila(1, u"Club"_s, Text5, u"Text5"_s, 5, Text7, u"Text7"_s);
     fila(2, u"Concurso"_s, Text1, u"Text1"_s, 6, Text2, u"Text2"_s);
     cajas->setColumnStretch(2, 1);

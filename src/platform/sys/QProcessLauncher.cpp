@@ -7,6 +7,8 @@
 #include <QStandardPaths>
 #include <QUrl>
 
+using namespace Qt::StringLiterals;
+
 namespace sys {
 
 bool QProcessLauncher::startDetached(const QString& program, const QStringList& arguments,
@@ -53,7 +55,35 @@ bool QProcessLauncher::exists(const QString& program) const {
 }
 
 bool QProcessLauncher::openDocument(const QString& path) {
-    return QFileInfo(path).isFile() && QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    if (!QFileInfo(path).isFile()) {
+        return false;
+    }
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    // The desktop opens a document through xdg-open, which says by its exit
+    // whether it found a program for it; the desktop services would only say
+    // whether xdg-open started.
+    const QString xdgOpen = QStandardPaths::findExecutable(u"xdg-open"_s);
+    if (xdgOpen.isEmpty()) {
+        return false;
+    }
+    auto* process = new QProcess;
+    process->setProcessChannelMode(QProcess::ForwardedChannels);
+    QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
+    process->start(xdgOpen, {path});
+    if (!process->waitForStarted()) {
+        delete process;
+        return false;
+    }
+    // xdg-open hands the document on and ends; one that stays (a desktop whose
+    // opener waits for the program) is left to run and taken as opened.
+    constexpr int kHandOver = 10000;
+    if (process->waitForFinished(kHandOver)) {
+        return process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0;
+    }
+    return true;
+#else
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+#endif
 }
 
 } // namespace sys

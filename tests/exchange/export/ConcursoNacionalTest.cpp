@@ -286,6 +286,23 @@ TEST_F(NacionalTest, ThePreviewWarnsOnceOfAMemberWithTooManyPigeons) {
     EXPECT_EQ(w.palomas.front().columnas[13], QString());
 }
 
+// A count is shown whole, in the list and in the workbook's heading alike.
+TEST_F(NacionalTest, TheRacesCountsAreNeverCut) {
+    pal().execute(u"update concurso set copalomas = 30000, consocios = 12345"_s);
+    const exportar::VistaNacional w = vistaN();
+    ASSERT_EQ(w.concurso.size(), 1u);
+    EXPECT_EQ(w.concurso[0].columnas.mid(13, 2), (QStringList{u"12345"_s, u"30000"_s}));
+    sheet::WorkbookWriter libro;
+    exportar::DatosLibroNacional d{u"F"_s, u"2024"_s, u"R1"_s, u"15"_s, QDate(2026, 5, 10)};
+    ASSERT_TRUE(exportar::llenarLibroNacional(libro.addSheet(u"Hoja1"_s), d, w));
+    QTemporaryDir dir;
+    libro.save(dir.filePath(u"n.xlsx"_s));
+    const sheet::Workbook leido = sheet::Workbook::open(dir.filePath(u"n.xlsx"_s));
+    const sheet::Sheet& h = leido.sheet(u"Hoja1"_s);
+    EXPECT_EQ(h.value(sheet::Cell{10, 6}).toText(), u"30000"_s);
+    EXPECT_EQ(h.value(sheet::Cell{12, 6}).toText(), u"12345"_s);
+}
+
 TEST_F(NacionalTest, TheWorkbookTakesTheHeadingAndThePigeonsFromThePreview) {
     entrada(u"A75"_s, u"12"_s, u"24-9"_s);
     entrada(u"A75"_s, u"12"_s, u"24-10"_s);

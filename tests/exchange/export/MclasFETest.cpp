@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
 
@@ -236,6 +237,38 @@ TEST_F(MclasFETest, TheWorkbookWithoutItsLayoutIsSaid) {
     EXPECT_EQ(mensajes(), QStringList{u"0 Archivos copiados"_s});
 }
 
+TEST_F(MclasFETest, TheSavedWorkbookIsNamedWithItsFolder) {
+    QDir().mkpath(programFolder() + u"/Plantillas"_s);
+    QFile::copy(testenv::sourceDir() + u"/resources/plantillas/Clasificaciones Nacionales.json"_s,
+                programFolder() + u"/Plantillas/Clasificaciones Nacionales.json"_s);
+    abrir<exportar::MclasFE>();
+    c<QCheckBox>(u"Check1"_s)->setChecked(true);
+    teclear(c(u"Text1"_s), u"r1"_s);
+    c<QPushButton>(u"Command3"_s)->click();
+    const QString ruta = datos() + u"Nacional R1.xlsx"_s;
+    dialogs().expectMessage(u"\u00bfDesea Comenzar Ahora?"_s, ui::Answer::Yes);
+    dialogs().expectSaveFile(u"Exportar a Excel"_s, ruta);
+    // The desktop has no program for it: said, naming the workbook.
+    dialogs()
+        .expectMessage(u"No hay ning\u00fan programa para abrir el libro "_s +
+                       QDir::toNativeSeparators(ruta) + u". El libro est\u00e1 grabado."_s)
+        .title(u"Aviso"_s);
+    c<QPushButton>(u"Command1"_s)->click();
+    ASSERT_TRUE(QFile::exists(ruta));
+    EXPECT_EQ(mensajes(),
+              (QStringList{u"Nacional R1.xlsx"_s,
+                           u"Grabado en "_s + QDir::toNativeSeparators(QDir::cleanPath(datos()))}));
+    EXPECT_EQ(c(u"Text3"_s)->text(), u"Proceso Terminado"_s);
+
+    // A run refused at the question leaves the bar at its start.
+    teclear(c(u"Text1"_s), u"r1"_s);
+    c<QPushButton>(u"Command3"_s)->click();
+    c<QProgressBar>(u"ProgressBar1"_s)->setValue(50);
+    pulsar(u"Command1"_s, ui::Answer::No);
+    EXPECT_EQ(c<QProgressBar>(u"ProgressBar1"_s)->value(), -1);
+    EXPECT_TRUE(mensajes().isEmpty());
+}
+
 TEST_F(MclasFETest, ThePreviewWarnsOfAMemberOverTenPigeons) {
     for (int i = 0; i < 11; ++i)
         entrada(u"A75"_s, u"12"_s, u"X"_s + QString::number(i));
@@ -297,6 +330,16 @@ QStringList porTab(int veces) {
         r << (f ? f->objectName() : QString());
     }
     return r;
+}
+
+TEST_F(MconsocTest, TheMembersNameShowsWhole) {
+    socio(u"F1"_s, {{u"snombre"_s, u"FERNANDEZ PEREZ FRANCISCO"_s}});
+    abrir<exportar::Mconsoc>();
+    teclear(c(u"Text4"_s), u"F1"_s);
+    auto* nombre = c(u"Text6"_s);
+    ASSERT_EQ(nombre->text(), u"FERNANDEZ PEREZ FRANCISCO"_s);
+    // Its frame and margins aside, the box has room for the whole name twice.
+    EXPECT_GT(nombre->width(), 2 * nombre->fontMetrics().horizontalAdvance(nombre->text()));
 }
 
 TEST_F(MconsocTest, TabGoesThroughTheBoxesInTheirOrder) {

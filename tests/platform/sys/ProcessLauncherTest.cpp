@@ -1,6 +1,8 @@
 #include "platform/sys/QProcessLauncher.h"
 #include "platform/sys/RecordingProcessLauncher.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -43,5 +45,38 @@ TEST(QProcessLauncher, AMissingProgramNeitherRunsNorExists) {
     EXPECT_TRUE(launcher.exists(u"sh"_s));
     EXPECT_TRUE(launcher.startDetached(u"true"_s));
 }
+
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+// The desktop's opener as the PATH finds it: missing, failing for want of a
+// program for the document, or handing it on.
+TEST(QProcessLauncher, ADocumentOpensOnlyWhenTheDesktopsOpenerSaysSo) {
+    QTemporaryDir dir;
+    const QString documento = dir.filePath(u"libro.xlsx"_s);
+    QFile(documento).open(QIODevice::WriteOnly);
+    const QByteArray path = qgetenv("PATH");
+    struct Restore {
+        QByteArray path;
+        ~Restore() { qputenv("PATH", path); }
+    } restore{path};
+    const QString bin = dir.filePath(u"bin"_s);
+    QDir().mkpath(bin);
+    qputenv("PATH", QFile::encodeName(bin));
+    sys::QProcessLauncher launcher;
+    EXPECT_FALSE(launcher.openDocument(documento)); // no xdg-open
+
+    const auto opener = [&](const QByteArray& body) {
+        QFile f(bin + u"/xdg-open"_s);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("#!/bin/sh\n" + body + "\n");
+        f.close();
+        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    };
+    opener("exit 3");
+    EXPECT_FALSE(launcher.openDocument(documento));
+    opener("[ -f \"$1\" ]");
+    EXPECT_TRUE(launcher.openDocument(documento));
+    EXPECT_FALSE(launcher.openDocument(dir.filePath(u"no-existe.xlsx"_s)));
+}
+#endif
 
 } // namespace
