@@ -227,6 +227,34 @@ template <class Hacer> void anadir(Lineas& lineas, Hacer&& hacer) {
     }
 }
 
+// A pigeon row as a message names it: its race, member's licence and ring.
+QString filaDe(const db::Reader& r, int codigo, int socio, int anilla) {
+    const auto de = [&r](int i) { return i < 0 ? QString() : r.text(i).trimmed(); };
+    return u"concurso %1, licencia %2, anilla %3"_s.arg(de(codigo), de(socio), de(anilla));
+}
+
+// The numbers cut to their fields as a file's lines are made (WriteOptions),
+// each named in the closing messages with the row it came from, so that no
+// value is changed without a word.
+class Recortes {
+public:
+    QList<text::CutNumber>* lista() { return &nuevos_; }
+    // The numbers the last line cut, named with `donde()` ("concurso R1,
+    // anilla 24-1").
+    template <class Donde> void anotar(QStringList& mensajes, Donde&& donde) {
+        if (nuevos_.isEmpty())
+            return;
+        const QString d = donde();
+        for (const text::CutNumber& c : nuevos_)
+            mensajes << u"Recortado en %1, campo %2: \"%3\" escrito \"%4\""_s.arg(
+                d, c.field, c.whole, c.written);
+        nuevos_.clear();
+    }
+
+private:
+    QList<text::CutNumber> nuevos_;
+};
+
 // The race line of the current row of `concurso`, current or short-code set.
 QString lineaConcurso(const text::RecordWriter& w, Columnas& c, const Entorno& e) {
     text::Record r(w.layout());
@@ -257,7 +285,7 @@ QString lineaPalclub(const text::RecordWriter& w, Columnas& c, bool corto) {
 // lines of the short-code set keep their club as stored.
 void concursosYCondiciones(db::Database& pal, const FicheroConcurso& f, const text::WriteOptions& o,
                            const Entorno& e, const Valores& v, const Progreso& p, Lineas& lineas,
-                           QStringList& mensajes) {
+                           QStringList& mensajes, Recortes& recortes) {
     const bool corto = f.cestas.size() == 0;
     {
         const text::RecordWriter w(f.concursos, o);
@@ -267,6 +295,8 @@ void concursosYCondiciones(db::Database& pal, const FicheroConcurso& f, const te
         int n = 0;
         while (sc.filas > 0 && sc.lector.next()) {
             anadir(lineas, [&] { return lineaConcurso(w, c, e); });
+            recortes.anotar(
+                mensajes, [&]() -> QString { return u"concurso "_s + sinBlancos(c(u"cocodigo")); });
             paso(p, ++n, static_cast<int>(sc.filas));
         }
         // The short-code set tells only its empty sections.
@@ -283,8 +313,13 @@ void concursosYCondiciones(db::Database& pal, const FicheroConcurso& f, const te
     int n = 0;
     while (sp.filas > 0 && sp.lector.next()) {
         paso(p, ++n, static_cast<int>(sp.filas));
-        if (!fueraDelClub(v, c(u"pcclub")))
-            anadir(lineas, [&] { return lineaPalclub(w, c, corto); });
+        if (fueraDelClub(v, c(u"pcclub")))
+            continue;
+        anadir(lineas, [&] { return lineaPalclub(w, c, corto); });
+        recortes.anotar(mensajes, [&]() -> QString {
+            return u"concurso "_s + sinBlancos(c(u"pcccodigo")) + u", club "_s +
+                   sinBlancos(c(u"pcclub"));
+        });
     }
 }
 
@@ -638,12 +673,13 @@ Exportacion exportarConcursoTir(db::Database& pal, const Entorno& e, const Valor
         return x;
     }
     const FicheroConcurso& f = formatos::ficheroConcurso(JuegoColumnas::Actual);
-    const text::WriteOptions o{text::RecordStyle::Fixed, true, e.regional};
+    Recortes recortes;
+    const text::WriteOptions o{text::RecordStyle::Fixed, true, e.regional, recortes.lista()};
     QStringList lista;
     Lineas lineas(salida, lista);
     QStringList mensajes;
 
-    concursosYCondiciones(pal, f, o, e, v, p, lineas, mensajes);
+    concursosYCondiciones(pal, f, o, e, v, p, lineas, mensajes, recortes);
 
     estado(p, u"Datos Concursos"_s);
     bool llegadas = false;
@@ -664,6 +700,7 @@ Exportacion exportarConcursoTir(db::Database& pal, const Entorno& e, const Valor
                   desigc = d.columna(u"desigc"), comprobacion = d.columna(u"comprobacion");
         const FilaDatos::Campo codigo = d.campo(u"codigo"), cesta = d.campo(u"cesta"),
                                carrera = d.campo(u"carrera");
+        const int anilla = d.columna(u"anilla");
         const qsizetype fSocio = d.indice(u"socio"), fLicreg = d.indice(u"licreg"),
                         fDesigc = d.indice(u"desigc"), fLetral = d.indice(u"letral"),
                         fSnombre = d.indice(u"snombre"), fLicnac = d.indice(u"licnac"),
@@ -725,6 +762,8 @@ Exportacion exportarConcursoTir(db::Database& pal, const Entorno& e, const Valor
                     llegadas = true;
                 return d.linea();
             });
+            recortes.anotar(mensajes,
+                            [&] { return filaDe(sd.lector, codigo.columna, socio, anilla); });
         }
     }
     const QString nombre = prefijo(e, llegadas) + fs::nombreSeguro(claveNombre(v)) + u".Tir"_s;
@@ -752,6 +791,10 @@ Exportacion exportarConcursoTir(db::Database& pal, const Entorno& e, const Valor
             c.copiar(r, {u"club", u"ncesta", u"p1", u"p2", u"p3", u"p4"});
             c.poner(r, u"codigo", sinBlancos(c(u"codigo")));
             anadir(lineas, [&] { return w.line(r); });
+            recortes.anotar(mensajes, [&]() -> QString {
+                return u"concurso "_s + sinBlancos(c(u"codigo")) + u", cesta "_s +
+                       sinBlancos(c(u"ncesta"));
+            });
         }
     }
     lineas << formatos::lineaFin(f, e.hoy, e.regional);
@@ -772,7 +815,8 @@ Exportacion exportarConcursoCorto(db::Database& pal, const Entorno& e, const Val
         return x;
     }
     const FicheroConcurso& f = formatos::ficheroConcurso(JuegoColumnas::CodigoCorto);
-    const text::WriteOptions o{text::RecordStyle::Fixed, true, e.regional};
+    Recortes recortes;
+    const text::WriteOptions o{text::RecordStyle::Fixed, true, e.regional, recortes.lista()};
     const QString parte =
         ranura((ranura(todos(v) ? u"T"_s : clave(v.codigo), 5) + v.club).toUpper(), 9);
     const QString nombre = u"AConc"_s + fs::nombreSeguro(parte) + u".Tir"_s;
@@ -782,7 +826,7 @@ Exportacion exportarConcursoCorto(db::Database& pal, const Entorno& e, const Val
     // The window's options do not apply to this set.
     Valores sinOpciones;
     sinOpciones.codigo = v.codigo;
-    concursosYCondiciones(pal, f, o, e, sinOpciones, p, lineas, x.mensajes);
+    concursosYCondiciones(pal, f, o, e, sinOpciones, p, lineas, x.mensajes, recortes);
     estado(p, u"Datos Concursos"_s);
     {
         const QHash<QString, Socio> socios = leerSocios(pal);
@@ -793,7 +837,7 @@ Exportacion exportarConcursoCorto(db::Database& pal, const Entorno& e, const Val
         if (sd.filas == 0)
             x.mensajes << QString::fromUtf16(kNoHayFichero);
         FilaDatos d(sd.lector, w);
-        const int socio = d.columna(u"socio");
+        const int socio = d.columna(u"socio"), anilla = d.columna(u"anilla");
         const FilaDatos::Campo codigo = d.campo(u"codigo");
         const qsizetype fSocio = d.indice(u"socio"), fSnombre = d.indice(u"snombre"),
                         fLicreg = d.indice(u"licreg"), fLicnac = d.indice(u"licnac");
@@ -812,6 +856,8 @@ Exportacion exportarConcursoCorto(db::Database& pal, const Entorno& e, const Val
                 d.poner(fLicnac, m ? m->licnac : QVariant());
                 return d.linea();
             });
+            recortes.anotar(x.mensajes,
+                            [&] { return filaDe(sd.lector, codigo.columna, socio, anilla); });
         }
         if (sd.filas > 0) {
             x.mensajes << nombre;

@@ -135,8 +135,9 @@ QString RecordWriter::valueText(const Field& field, const QVariant& value,
 namespace {
 
 // A field's text as the line holds it, before padding: line ends (and in CSV
-// records ";") replaced, cut to the field or refused when it is a number.
-void fitToField(QString& t, const Field& f, bool csv) {
+// records ";") replaced, cut to the field or, when it is a number, refused
+// unless `cuts` takes it.
+void fitToField(QString& t, const Field& f, bool csv, QList<CutNumber>* cuts) {
     const bool breaks = std::any_of(t.cbegin(), t.cend(), [csv](QChar c) {
         return c == u'\r' || c == u'\n' || (csv && c == u';');
     });
@@ -148,10 +149,12 @@ void fitToField(QString& t, const Field& f, bool csv) {
     if (f.width != Field::kAsWide && t.size() > f.width) {
         const bool cut = f.kind == FieldKind::Text || f.kind == FieldKind::Date ||
                          (f.kind == FieldKind::Decimal && f.decimals < 0);
-        if (!cut)
+        if (!cut && !cuts)
             throw RecordError(0, f.name,
                               u'"' + t + u"\" no cabe en "_s + QString::number(f.width) +
                                   u" caracteres"_s);
+        if (!cut)
+            cuts->append({f.name, t, t.left(f.width)});
         t.truncate(f.width);
     }
 }
@@ -159,7 +162,7 @@ void fitToField(QString& t, const Field& f, bool csv) {
 QString fieldText(const Field& f, const QVariant& v, const WriteOptions& o) {
     QString t = fitCp1252(RecordWriter::valueText(
         f, isEmpty(v) && f.defaultValue.isValid() ? f.defaultValue : v, o.regional));
-    fitToField(t, f, o.style == RecordStyle::Csv);
+    fitToField(t, f, o.style == RecordStyle::Csv, o.cutNumbers);
     return t;
 }
 
@@ -259,7 +262,8 @@ void LineWriter::set(qsizetype i, const QVariant& value) {
         return;
     }
     if (vb::holdsNumber(value) && wholeNumber(texts_[i], f, value)) {
-        fitToField(texts_[i], f, false); // a number too wide is refused
+        fitToField(texts_[i], f, false,
+                   w_.options_.cutNumbers); // a number too wide: refused or cut
         return;
     }
     texts_[i] = fieldText(f, value, w_.options_);
@@ -280,7 +284,7 @@ void LineWriter::setText(qsizetype i, QStringView text) {
     QString& t = texts_[i];
     t.truncate(0);
     t.append(text);
-    fitToField(t, f, w_.options_.style == RecordStyle::Csv);
+    fitToField(t, f, w_.options_.style == RecordStyle::Csv, w_.options_.cutNumbers);
 }
 
 void LineWriter::setUtf8(qsizetype i, QByteArrayView text) {

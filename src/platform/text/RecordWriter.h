@@ -12,24 +12,33 @@ struct Regional {
     QChar date = u'/';
 };
 
+// A number too wide for its field, cut to it: the field, the number's text
+// whole and as the line holds it.
+struct CutNumber {
+    QString field;
+    QString whole;
+    QString written;
+};
+
 struct WriteOptions {
     RecordStyle style = RecordStyle::Fixed;
     // CSV: whether the last field is followed by ";" too.
     bool separatorAfterLast = true;
     Regional regional;
+    // Where given, a number too wide for its field is cut to the field as a
+    // text is, and noted here, instead of refused.
+    QList<CutNumber>* cutNumbers = nullptr;
 };
 
 // Writes records as lines. Each value is put in the form a CP1252 file holds
 // (composed, a character the code page lacks as one "?"), then padded to its
 // width on the side its alignment says and, when it is text, cut to it; a
 // number too wide for its field is refused, save one in its plain text form,
-// which is cut. Numbers carry the regional decimal mark, dates are day, month
-// and year joined by the regional separator (a text that is no date, such as
-// an entry mask left unfilled, is written as it is and cut), null values are
-// blanks. Line
-// ends and, in CSV records, ";" inside values would break the file's
-// structure and are written as blank and ",". Data lines are filled with
-// blanks to the layout's record length.
+// which is cut (or, where the options ask, any number, each one noted). Numbers carry the regional
+// decimal mark, dates are day, month and year joined by the regional separator (a text that is no
+// date, such as an entry mask left unfilled, is written as it is and cut), null values are blanks.
+// Line ends and, in CSV records, ";" inside values would break the file's structure and are written
+// as blank and ",". Data lines are filled with blanks to the layout's record length.
 class RecordWriter {
 public:
     explicit RecordWriter(RecordLayout layout, WriteOptions options = {});

@@ -192,14 +192,31 @@ TEST_F(ExportarTest, TheFileIsCp1252WithCrLfAndReplacesItsNamesake) {
     EXPECT_FALSE(QFile::exists(datos() + u"no/existe/"_s + x.nombre));
 }
 
-TEST_F(ExportarTest, ANumberTooWideForItsColumnIsRefusedWithItsLine) {
+// A number wider than its column is cut as a text is, and the closing
+// messages name it with its row, whole and as written; in either column set.
+TEST_F(ExportarTest, ANumberTooWideForItsColumnIsCutAndNamed) {
     pal().execute(u"update palclub set pcnsocio = 1234 where pcclub = '12'"_s);
-    try {
-        tir();
-        ADD_FAILURE() << "written";
-    } catch (const text::RecordError& err) {
-        EXPECT_EQ(err.lineNumber(), 4); // after the races and the club caption
-        EXPECT_EQ(err.fieldName(), u"pcnsocio"_s);
+    pal().execute(u"update coldeta set distancia = 123456789 where anilla = '24-0000001'"_s);
+    for (const bool hasta2013 : {false, true}) {
+        SCOPED_TRACE(hasta2013 ? "up to 2013" : "from 2014");
+        e.confano = hasta2013 ? u"2013"_s : u"2024"_s;
+        const Exportacion x = hasta2013 ? corto() : tir();
+        const QStringList p = seccion(x.lineas, u"*P"_s);
+        ASSERT_GE(p.size(), 2);
+        EXPECT_TRUE(p[1].contains(u"12  123"_s) || p[1].contains(u"12123"_s)) << p[1].toStdString();
+        EXPECT_TRUE(x.mensajes.contains(
+            u"Recortado en concurso R1, club 12, campo pcnsocio: \"1234\" escrito \"123\""_s))
+            << x.mensajes.join(u'|').toStdString();
+        const QString distancia =
+            u"Recortado en concurso R1, licencia A75, anilla 24-0000001, campo distancia: "
+            u"\"123456789\" escrito \""_s;
+        const QStringList dichas = x.mensajes.filter(distancia);
+        ASSERT_EQ(dichas.size(), 1) << x.mensajes.join(u'|').toStdString();
+        const QString escrito = dichas[0].mid(distancia.size()).chopped(1);
+        EXPECT_TRUE(u"123456789"_s.startsWith(escrito) && escrito.size() < 9)
+            << escrito.toStdString();
+        // The file is there all the same, under its name.
+        EXPECT_EQ(x.escritos, 1);
     }
 }
 

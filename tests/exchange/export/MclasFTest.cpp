@@ -292,18 +292,17 @@ TEST_F(MclasFTest, AFileThatCannotBeWrittenIsSaidAndLeavesNothing) {
     EXPECT_EQ(c(u"Text1"_s)->text(), u"R1"_s); // the typing stays
     EXPECT_TRUE(c<QPushButton>(u"Command1"_s)->isEnabled());
 
-    // A value the file cannot hold: said with the line, nothing written.
+    // A value wider than its column: cut, and named in the list.
     pal().execute(u"update palclub set pcnsocio = 1234 where pcclub = '12'"_s);
     c<QComboBox>(u"Combo1"_s)->setCurrentText(datos());
     dialogs().expectMessage(u"\u00bfDesea Comenzar Ahora?"_s, ui::Answer::Yes);
-    dialogs()
-        .expectMessage(u"No se ha podido grabar el archivo en "_s +
-                       QDir::toNativeSeparators(QDir::cleanPath(datos())) +
-                       u": L\u00ednea 4, campo pcnsocio: \"1234\" no cabe en 3 caracteres"_s)
-        .title(u"Aviso"_s);
     c<QPushButton>(u"Command1"_s)->click();
     QCoreApplication::processEvents();
-    EXPECT_TRUE(QDir(datos()).entryList({u"*.Tir"_s}).isEmpty());
+    EXPECT_TRUE(QFile::exists(datos() + u"AConcR1    12  .Tir"_s));
+    EXPECT_TRUE(mensajes().contains(
+        u"Recortado en concurso R1, club 12, campo pcnsocio: \"1234\" escrito \"123\""_s))
+        << mensajes().join(u'|').toStdString();
+    EXPECT_EQ(c(u"Text3"_s)->text(), u"Proceso Terminado"_s);
 }
 
 TEST_F(MclasFTest, TheCsvFileHoldsTheRaceInTheBoxes) {
