@@ -415,8 +415,8 @@ VistaConcurso abrirConcurso(const QString& ruta, const QString& nombre, const Pr
     v.dcomp = l.marcaFilas;
     // The rows in ring order, each read once for its ring.
     std::vector<Orden> orden;
-    orden.reserve(l.datos.size());
-    for (const formatos::Linea& linea : l.datos) {
+    orden.reserve(l.numeroDatos());
+    l.porDato([&](const formatos::Linea& linea) {
         const QString x = l.texto(linea);
         Orden e;
         const QStringView anilla = QStringView(x).mid(22, 12);
@@ -425,7 +425,7 @@ VistaConcurso abrirConcurso(const QString& ruta, const QString& nombre, const Pr
         e.linea = linea.numero;
         orden.push_back(e);
         avanzar(p, linea.numero, l.lineas);
-    }
+    });
     std::stable_sort(orden.begin(), orden.end());
     QList<qsizetype> lineas;
     lineas.reserve(qsizetype(orden.size()));

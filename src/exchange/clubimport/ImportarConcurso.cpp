@@ -443,7 +443,7 @@ public:
         Sentencia cambio(u"update coldeta set "_s + columnas.join(u" = ?, "_s) +
                          u" = ? where rowid = ?"_s);
         seccion(
-            l_.datos, lec, u"Importando Datos"_s,
+            l_.numeroDatos(), [&](const auto& f) { l_.porDato(f); }, lec, u"Importando Datos"_s,
             [&](const Record& r) { return filaDatos(r, campos, g); },
             [&](const Fila& f) {
                 // A ring twice in a race's rows: the later line writes the
@@ -505,23 +505,36 @@ private:
     template <class Preparar, class Escribir>
     void seccion(const QList<formatos::Linea>& lineas, const text::RecordLayout& registro,
                  const QString& concepto, Preparar preparar, Escribir escribirFila) {
+        seccion(
+            lineas.size(),
+            [&](const auto& f) {
+                for (const formatos::Linea& x : lineas)
+                    f(x);
+            },
+            registro, concepto, preparar, escribirFila);
+    }
+
+    // The lines `recorrer` gives, `total` of them, one after the other.
+    template <class Recorrer, class Preparar, class Escribir>
+    void seccion(qsizetype total, Recorrer recorrer, const text::RecordLayout& registro,
+                 const QString& concepto, Preparar preparar, Escribir escribirFila) {
         const text::RecordReader lector(registro);
-        Seccion s(avance_, concepto, lineas.size());
+        Seccion s(avance_, concepto, total);
         std::optional<RecordError> diferido;
-        for (const formatos::Linea& x : lineas) {
+        recorrer([&](const formatos::Linea& x) {
             const Record r = lector.read(l_.texto(x), x.numero);
             if (diferido)
-                continue;
+                return;
             Fila f;
             try {
                 f = preparar(r);
             } catch (const RecordError& e) {
                 diferido = e;
-                continue;
+                return;
             }
             s.paso();
             escribir([&] { escribirFila(f); });
-        }
+        });
         if (diferido)
             throw *diferido;
     }
@@ -591,7 +604,7 @@ ResultadoConcurso ImportarConcurso::run(db::Database& pal, const QString& ruta,
     }
     r.concursos = l.concursos.size();
     r.palclub = l.palclub.size();
-    r.datos = l.datos.size();
+    r.datos = l.numeroDatos();
     r.cestas = l.cestas.size();
     r.leido = true;
 

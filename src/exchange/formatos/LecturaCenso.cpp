@@ -180,10 +180,10 @@ LecturaCenso leerCenso(const QString& ruta, ClaseCenso clase) {
     }
     // The printout is every line; the other kinds are the caption line and
     // the records that follow it, one a line up to the last.
-    const QList<Linea>& registros = l.secciones.first().lineas;
+    const Numeros& registros = l.secciones.first().numeros;
     const qsizetype n = clase == ClaseCenso::CensoImpreso ? indice->size()
                         : registros.isEmpty()             ? 1
-                                                          : registros.last().numero;
+                                                          : registros.last();
     r.lineas = LineasFichero(std::move(indice), n);
     return r;
 }

@@ -151,12 +151,19 @@ LecturaConcurso leerConcurso(const QString& ruta, qsizetype lineas, const QStrin
         r.rechazo = l.rechazo;
         return r;
     }
-    r.concursos = std::move(l.secciones[0].lineas);
-    r.palclub = std::move(l.secciones[1].lineas);
+    // The few lines of races, club conditions and baskets are listed as
+    // ever; the pigeon rows of an indexed file stay numbers.
+    const auto listadas = [](SeccionLeida& s) {
+        s.numeros.forEach([&](qsizetype n) { s.lineas << Linea{n, QString()}; });
+        return std::move(s.lineas);
+    };
+    r.concursos = listadas(l.secciones[0]);
+    r.palclub = listadas(l.secciones[1]);
     r.datos = std::move(l.secciones[2].lineas);
+    r.filas = std::move(l.secciones[2].numeros);
     if (l.secciones.size() > 3) {
         r.conCestas = l.secciones[3].presente;
-        r.cestas = std::move(l.secciones[3].lineas);
+        r.cestas = listadas(l.secciones[3]);
     }
     r.marcaFilas = marcaFilas(cabeza);
     r.cabeceraFilas = cabeceraDe(cabeza);

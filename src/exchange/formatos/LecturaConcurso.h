@@ -53,8 +53,20 @@ struct LecturaConcurso {
     JuegoFichero juego = JuegoFichero::Actual;
     // The layouts of the set, each record's columns where the file has them.
     const FicheroConcurso* fichero = nullptr;
-    // The data lines of each section; empty when the file was refused.
+    // The data lines of each section; empty when the file was refused. A
+    // file read with `indexar` has its pigeon rows in `filas`, their numbers
+    // alone, and `datos` empty: a season's file holds millions.
     QList<Linea> concursos, palclub, datos, cestas;
+    Numeros filas;
+    // The pigeon rows, held or indexed.
+    qsizetype numeroDatos() const { return datos.size() + filas.size(); }
+    // f(const Linea&) for each pigeon row in the file's order; an indexed
+    // row comes without its text (texto() reads it).
+    template <class F> void porDato(F&& f) const {
+        for (const Linea& l : datos)
+            f(l);
+        filas.forEach([&](qsizetype n) { f(Linea{n, QString()}); });
+    }
     bool conCestas = false; // the file has its basket section
     bool nacional = false;  // its caption is the national race file's "*F"
     QString marcaFilas;     // the "*D" caption's columns 35 to 45, trimmed

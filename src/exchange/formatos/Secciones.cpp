@@ -233,7 +233,10 @@ private:
                         .arg(largo));
                 return false;
             }
-            leida.lineas << Linea{i + 1, kTextos ? l : QString()};
+            if constexpr (kTextos)
+                leida.lineas << Linea{i + 1, l};
+            else
+                leida.numeros.add(i + 1);
             if (!s.leer)
                 continue;
             try {

@@ -66,10 +66,40 @@ struct Linea {
     QString texto;
 };
 
+// Line numbers kept as runs of consecutive ones: a section's data lines
+// mostly follow one another, so a section of millions of lines keeps a few
+// numbers.
+class Numeros {
+public:
+    void add(qsizetype numero) {
+        if (!tramos_.isEmpty() && tramos_.last().second + 1 == numero)
+            tramos_.last().second = numero;
+        else
+            tramos_.append({numero, numero});
+        ++size_;
+    }
+    qsizetype size() const { return size_; }
+    bool isEmpty() const { return size_ == 0; }
+    // The number added last; not when empty.
+    qsizetype last() const { return tramos_.last().second; }
+    // f(numero) for each number, in the order they were added.
+    template <class F> void forEach(F&& f) const {
+        for (const auto& [desde, hasta] : tramos_) {
+            for (qsizetype n = desde; n <= hasta; ++n)
+                f(n);
+        }
+    }
+
+private:
+    QList<std::pair<qsizetype, qsizetype>> tramos_; // first and last of each run
+    qsizetype size_ = 0;
+};
+
 struct SeccionLeida {
-    bool presente = false;  // its caption was there, or it has none
-    qsizetype cabecera = 0; // its caption line's number; 0 without one
-    QList<Linea> lineas;
+    bool presente = false;         // its caption was there, or it has none
+    qsizetype cabecera = 0;        // its caption line's number; 0 without one
+    QList<Linea> lineas;           // left empty by a walk through a file's index
+    Numeros numeros;               // the data lines' numbers of a walk through a file's index
     QList<text::Record> registros; // each with its line's number
 };
 
@@ -110,9 +140,10 @@ Lectura leerSecciones(const QString& ruta, const Formato& f);
 // Walks lines already read.
 Lectura leerSecciones(const QString& ruta, const Texto& texto, const Formato& f);
 // Walks a file's lines through its index, for a file too big to hold: the
-// data lines come without their texts (read each again from `texto` by its
-// number) and `lineas` is left empty; the records of sections read by their
-// layout are given as ever.
+// data lines come as their numbers alone in each section's `numeros` (read
+// each again from `texto` by its number), the sections' `lineas` and the
+// walk's are left empty; the records of sections read by their layout are
+// given as ever.
 Lectura leerSecciones(const QString& ruta, const text::TextIndex& texto, const Formato& f);
 
 // The file's path as the user's system writes it.

@@ -177,6 +177,64 @@ TEST(Secciones, AFileCaptionWithoutSectionCaptionsAndBlankLinesPassedOver) {
     EXPECT_EQ(l.secciones[0].registros[1].lineNumber(), 4);
 }
 
+// The line numbers of each section as the walk gives them: texts held, or
+// numbers alone through the file's index.
+QList<QList<qsizetype>> numerosDe(const Lectura& l) {
+    QList<QList<qsizetype>> r;
+    for (const formatos::SeccionLeida& s : l.secciones) {
+        QList<qsizetype> n;
+        for (const formatos::Linea& x : s.lineas)
+            n << x.numero;
+        s.numeros.forEach([&](qsizetype k) { n << k; });
+        r << n;
+    }
+    return r;
+}
+
+TEST(Secciones, AWalkThroughTheIndexGivesTheSameLinesAsNumbersAlone) {
+    QTemporaryDir dir;
+    struct Caso {
+        const char* que;
+        QStringList lineas;
+        Formato formato;
+        QList<QList<qsizetype>> numeros;
+    };
+    Formato blancos;
+    blancos.clase = u"socios"_s;
+    blancos.esDeClase = formatos::empiezaPor(u"Licen"_s);
+    blancos.fin = false;
+    Seccion s;
+    s.registro = text::RecordLayout{text::Field(u"licencia"_s, 5), text::Field(u"nombre"_s, 5)};
+    s.blancos = true;
+    blancos.secciones = {s};
+    const Caso casos[] = {
+        {"two sections",
+         {u"*A"_s, u" AX1  12  "_s, u" AX2  7   "_s, u" AX3  8   "_s, u"*B"_s, u" BPEREZ "_s, kFin},
+         dosSecciones(),
+         {{2, 3, 4}, {6}}},
+        {"blank lines passed over",
+         {u"Licen-Nomb"_s, u"00001ANA  "_s, u""_s, u"00002LUIS "_s, u"00003EVA  "_s, u""_s,
+          u"00004JUAN "_s},
+         blancos,
+         {{2, 4, 5, 7}}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        const QString ruta = dir.filePath(QString::fromLatin1(c.que));
+        text::writeLines(ruta, c.lineas);
+        const Lectura leida = formatos::leerSecciones(ruta, c.formato);
+        const text::TextIndex indice(ruta);
+        const Lectura indexada = formatos::leerSecciones(ruta, indice, c.formato);
+        ASSERT_TRUE(indexada.ok()) << indexada.rechazo.toStdString();
+        EXPECT_EQ(numerosDe(leida), c.numeros);
+        EXPECT_EQ(numerosDe(indexada), c.numeros);
+        for (const formatos::SeccionLeida& x : indexada.secciones) {
+            EXPECT_TRUE(x.lineas.isEmpty());
+            EXPECT_EQ(x.numeros.size(), x.registros.size());
+        }
+    }
+}
+
 TEST(Secciones, AFileIsReadFromDiskAndOneThatIsMissingIsNamed) {
     QTemporaryDir dir;
     const QString ruta = dir.filePath(u"AConc.Tir"_s);
