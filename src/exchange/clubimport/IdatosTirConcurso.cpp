@@ -12,6 +12,7 @@
 #include "platform/fs/Files.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ListView.h"
+#include "platform/ui/TrabajoLargo.h"
 #include "platform/ui/Widgets.h"
 
 #include <QApplication>
@@ -74,6 +75,9 @@ void IdatosTir::importarConcurso(const Peticion& p) {
     o.separadorFecha = s.SeparadorFecha;
 
     QLineEdit* const hechos[] = {Text7, Text8, Text9};
+    // The program's windows painted all through a season's file, nothing
+    // else started meanwhile.
+    ui::TrabajoLargo trabajo;
     const auto avance = [&](const QString& concepto, qint64 valor, qint64 maximo) {
         if (valor == 0) {
             Label8->setText(concepto);
@@ -84,12 +88,14 @@ void IdatosTir::importarConcurso(const Peticion& p) {
                                            u"Importando Datos"_s};
         if (const qsizetype i = conceptos.indexOf(concepto); i >= 0)
             hechos[i]->setText(QString::number(valor));
+        trabajo.pintar();
     };
     ResultadoConcurso r;
     {
         ui::Ocupado ocupado(Qt::BusyCursor);
         r = ImportarConcurso::run(s.dbPal, s.files().resolve(p.ruta), o, avance);
     }
+    trabajo.pintar();
     if (r.leido) {
         iversion = r.sello;
         Text4->setText(QString::number(r.concursos));

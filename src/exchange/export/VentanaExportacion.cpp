@@ -10,6 +10,7 @@
 #include "platform/ui/Guard.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/StatusText.h"
+#include "platform/ui/TrabajoLargo.h"
 #include "platform/ui/Widgets.h"
 
 #include <QBoxLayout>
@@ -20,6 +21,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -77,21 +79,26 @@ void VentanaExportacion::instalar(QLineEdit* concurso) {
 
 Progreso VentanaExportacion::progreso() {
     Progreso p;
+    // While the pass holds its progress the program's windows are painted
+    // and nothing else is started.
+    auto trabajo = std::make_shared<ui::TrabajoLargo>();
     if (Label3) {
-        p.estado = [this](const QString& t) {
+        p.estado = [this, trabajo](const QString& t) {
             Label3->setText(t);
             repaint();
+            trabajo->pintar();
         };
     }
     // The bar moves by hundredths: a race of many thousand rows is not
     // slowed by its painting.
-    p.paso = [this](int valor, int maximo) {
+    p.paso = [this, trabajo](int valor, int maximo) {
         if (ProgressBar1->maximum() != maximo)
             ProgressBar1->setRange(0, std::max(maximo, 1));
         const int paso = std::max(1, maximo / 100);
         if (valor % paso == 0 || valor >= maximo) {
             ProgressBar1->setValue(std::min(valor, ProgressBar1->maximum()));
             ProgressBar1->repaint();
+            trabajo->pintar();
         }
     };
     return p;

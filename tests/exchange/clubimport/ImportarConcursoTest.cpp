@@ -596,6 +596,40 @@ TEST_F(ClubImportConcurso, LasAnillasSeGuardanEnLaFormaDelPrograma) {
     EXPECT_EQ(fila(u"socio"_s, u"07-0A12345"_s), u"07-0A12345"_s);
 }
 
+TEST_F(ClubImportConcurso, ElAvanceDeCadaSeccionCrecePasoAPasoHastaSuTotal) {
+    Fichero f;
+    f.palclub = {lineaP(Juego::Actual, u"0034"_s)};
+    const int filas = 600; // more than two steps of the bar
+    for (int i = 0; i < filas; ++i)
+        f.filas << lineaD(Juego::Actual, {{u"anilla"_s, u"24-%1"_s.arg(100000 + i)}});
+    ficherosprueba::escribir(ruta(), lineas(f));
+    std::map<QString, std::vector<std::pair<qint64, qint64>>> avance;
+    const ResultadoConcurso r =
+        ImportarConcurso::run(pal(), ruta(), o, [&](const QString& c, qint64 v, qint64 m) {
+            avance[c].emplace_back(v, m);
+        });
+    ASSERT_TRUE(r.aviso.isEmpty()) << r.aviso.toStdString();
+    EXPECT_EQ(cuenta(u"coldeta"_s), filas);
+    const struct {
+        QString concepto;
+        qint64 total;
+    } casos[] = {{u"Importando Concurso"_s, 1},
+                 {u"Importando Pal/Club"_s, 1},
+                 {u"Importando Datos"_s, filas}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.concepto.toStdString());
+        const auto& pasos = avance[c.concepto];
+        ASSERT_FALSE(pasos.empty());
+        EXPECT_EQ(pasos.front(), std::make_pair(qint64(0), c.total));
+        EXPECT_EQ(pasos.back(), std::make_pair(c.total, c.total));
+        for (size_t i = 1; i < pasos.size(); ++i) {
+            EXPECT_GT(pasos[i].first, pasos[i - 1].first);
+            EXPECT_EQ(pasos[i].second, c.total);
+        }
+    }
+    EXPECT_GE(avance[u"Importando Datos"_s].size(), 3u);
+}
+
 TEST_F(ClubImportConcurso, UnaFilaActualTomaCadaColumna) {
     Fichero f;
     f.filas = {lineaD(Juego::Actual)};

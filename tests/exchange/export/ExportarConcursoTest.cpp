@@ -5,6 +5,8 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 using exportar::Exportacion;
 
@@ -286,6 +288,30 @@ TEST_F(ExportarTest, EveryRaceAndEmptySections) {
     EXPECT_EQ(vacia.mensajes, (QStringList{u"Cuncurso Grabado"_s, u"No Hay PalClub"_s,
                                            u"No Hay Palomas"_s, u"No Hay Prescintos"_s}));
     EXPECT_EQ(vacia.escritos, 0);
+}
+
+TEST_F(ExportarTest, TheBarOfEveryRaceMovesRowByRowThroughEachSection) {
+    v.codigo = u"T"_s;
+    v.club = u"Todo"_s;
+    std::vector<std::pair<int, int>> pasos;
+    exportar::Progreso p;
+    p.paso = [&](int valor, int maximo) { pasos.emplace_back(valor, maximo); };
+    const Exportacion x = exportar::exportarConcursoTir(pal(), e, v, p);
+    ASSERT_FALSE(pasos.empty());
+    // Within a section each step one row more, never past its total; a new
+    // section starts again from its first row.
+    for (size_t i = 0; i < pasos.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_LE(pasos[i].first, pasos[i].second);
+        if (i > 0 && pasos[i].second == pasos[i - 1].second && pasos[i].first > 1) {
+            EXPECT_EQ(pasos[i].first, pasos[i - 1].first + 1);
+        }
+    }
+    // The pigeon rows' section counts every row of the file.
+    const qsizetype filas = seccion(x.lineas, u"*D"_s).size() - 1;
+    ASSERT_GT(filas, 1);
+    EXPECT_NE(std::find(pasos.begin(), pasos.end(), std::make_pair(int(filas), int(filas))),
+              pasos.end());
 }
 
 TEST_F(ExportarTest, AMemberIsFoundByHisWholeLicenceBlanksAndCaseAside) {
