@@ -119,10 +119,11 @@ void bindNumero(sqlite3_stmt* s, int i, const QString& t) {
         sqlite3_bind_double(s, i, t.toDouble());
 }
 
-// The same reads and writes with plain SQLite: each race's stored rings
-// read once when its rows come.
+// The same reads and writes with plain SQLite: the file's lines found once
+// and each read from it as its turn comes (the file is not held whole), each
+// race's stored rings read once when its rows come.
 void suelo(Plain& p, const QString& ruta) {
-    const QStringList lineas = text::readLines(ruta);
+    const text::TextIndex lineas(ruta);
     QSet<QString> codigos, pares, cestas, filas;
     sqlite3_stmt* s = p.prepare("SELECT cocodigo FROM concurso");
     while (benchkit::step(s) == SQLITE_ROW)
@@ -157,7 +158,8 @@ void suelo(Plain& p, const QString& ruta) {
         "?, ?, ?, ?)");
     sqlite3_stmt* cesta = p.prepare("INSERT INTO cesta (codigo, club, ncesta, p1, p2, p3, p4) "
                                     "VALUES (?, ?, ?, ?, ?, ?, ?)");
-    for (const QString& l : lineas) {
+    for (qsizetype i = 0; i < lineas.size(); ++i) {
+        const QString l = lineas.line(i);
         if (l.startsWith(u" C")) {
             const QString codigo = corte(l, 3, 6);
             if (codigos.contains(codigo))

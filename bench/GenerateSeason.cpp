@@ -1,5 +1,5 @@
 // Writes a generated installation into a program folder:
-//   tirsel_gen_season <program folder> <catalogue folder> [small|federation] [seed]
+//   tirsel_gen_season <program folder> <catalogue folder> [small|federation|national] [seed]
 #include "bench/season/SeasonGenerator.h"
 
 #include <QCoreApplication>
@@ -14,7 +14,7 @@ int main(int argc, char* argv[]) {
     const QString preset = args.size() > 3 ? args.at(3) : QStringLiteral("federation");
     if (args.size() < 3 || !seasongen::presetSizes(preset, options.sizes)) {
         std::fprintf(stderr, "usage: tirsel_gen_season <program folder> <catalogue folder> "
-                             "[small|federation] [seed]\n");
+                             "[small|federation|national] [seed]\n");
         return 2;
     }
     if (args.size() > 4) {

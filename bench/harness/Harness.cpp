@@ -192,9 +192,34 @@ int roundsWanted(int rounds) {
     const int wanted = qEnvironmentVariableIntValue("TIRSEL_BENCH_ROUNDS");
     return wanted > 0 ? wanted : rounds;
 }
+
+// The passes added while the program runs for a memory row: only counted,
+// and the one asked for measured.
+int& passesCounted() {
+    static int n = 0;
+    return n;
+}
+
+bool memoryRun() {
+    return qEnvironmentVariableIsSet("TIRSEL_BENCH_MEMORY");
+}
 } // namespace
 
 bool addPass(const std::string& name, Goal goal, std::function<Pair()> makePair, int rounds) {
+    if (memoryRun()) {
+        if (++passesCounted() != qEnvironmentVariableIntValue("TIRSEL_BENCH_MEMORY")) {
+            return true;
+        }
+        return addMeasure(name + ": peak memory", "MB", kPeakMemoryMb, [makePair] {
+            const Pair pair = makePair();
+            if (pair.prepare) {
+                pair.prepare();
+            }
+            resetPeakMemory();
+            pair.layer();
+            return peakMemoryMb();
+        });
+    }
     benchmark::RegisterBenchmark(name.c_str(),
                                  [goal, makePair](benchmark::State& state) {
                                      const Pair pair = makePair();
@@ -260,7 +285,19 @@ double peakMemoryMb() {
     return 0;
 }
 
+void resetPeakMemory() {
+    // Writing 5 to clear_refs sets VmHWM back to the resident size.
+    QFile refs(u"/proc/self/clear_refs"_s);
+    if (refs.open(QIODevice::WriteOnly)) {
+        refs.write("5");
+    }
+}
+
 int runMain(int argc, char** argv) {
+    if (qEnvironmentVariable("TIRSEL_BENCH_MEMORY") == u"count") {
+        std::printf("%d\n", passesCounted());
+        return 0;
+    }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("TZ", "Europe/Madrid");
 #ifndef _WIN32

@@ -100,9 +100,19 @@ constexpr Goal nearFloorAnd(double seconds) {
     return {kFloorRatio, seconds};
 }
 
+// What a pass may hold at its peak, in megabytes.
+inline constexpr double kPeakMemoryMb = 300;
+
 // Registers a pass. `make` runs once, untimed, and builds the input; then
 // each of `rounds` rounds times both sides, alternating which goes first, and
 // the medians are reported (counters layer_s, floor_s, ratio and the goals).
+//
+// With TIRSEL_BENCH_MEMORY=<n> in the environment the program times nothing:
+// its n-th pass (from 1, in the order they were added) is built and its
+// layer run once, and the peak resident memory of the process while the
+// layer runs is reported as the pass's memory row ("<pass>: peak memory",
+// goal kPeakMemoryMb). TIRSEL_BENCH_MEMORY=count prints how many passes the
+// program has and ends.
 bool addPass(const std::string& name, Goal goal, std::function<Pair()> make, int rounds = 7);
 
 // A figure that is not a time (peak memory): `measure` runs once after the
@@ -113,6 +123,8 @@ bool addMeasure(const std::string& name, const std::string& unit, double goal,
 
 // The process's peak resident memory in megabytes.
 double peakMemoryMb();
+// Starts counting the peak again from the memory resident now.
+void resetPeakMemory();
 
 // The benchmark program's main: initialises Qt and Google Benchmark, runs
 // every registered pass.

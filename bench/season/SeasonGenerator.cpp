@@ -27,7 +27,11 @@ bool presetSizes(const QString& preset, Sizes& out) {
         return true;
     }
     if (preset == u"federation") {
-        out = {60, 5000, 200000, 150, 30000, 20};
+        out = {60, 5000, 200000, 150, 30000, 20, 30000, 30};
+        return true;
+    }
+    if (preset == u"national") {
+        out = {240, 20000, 800000, 600, 120000, 20, 30000, 25};
         return true;
     }
     return false;
@@ -312,9 +316,10 @@ void Writer::buildRaces() {
         } else {
             r.championship = km < 350 ? u"V"_s : km < 600 ? u"M"_s : km < 750 ? u"F"_s : u"G"_s;
         }
-        const int rows = r.national ? z.largestRace
-                                    : random_.range(std::max(1, z.largestRace / 60),
-                                                    std::max(1, z.largestRace / 6));
+        const int ordinary = z.ordinaryRace > 0 ? z.ordinaryRace : z.largestRace;
+        const int rows = r.national
+                             ? z.largestRace
+                             : random_.range(std::max(1, ordinary / 60), std::max(1, ordinary / 6));
         r.rows = std::clamp(rows, 1, pigeons);
         races_ << r;
     }
@@ -446,7 +451,7 @@ void Writer::writeSeason(db::Database& db) {
                       0,
                       QString(),
                       0,
-                      r.national ? 30 : 100,
+                      r.national ? o_.sizes.nationalPercent : 100,
                       r.sunrise,
                       r.sunset,
                       r.release,

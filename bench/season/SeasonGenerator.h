@@ -15,12 +15,19 @@ struct Sizes {
     int pigeons = 0;
     int races = 0;
     int largestRace = 0;   // race rows of each national race
-    int nationalRaces = 0; // races of that size; the others have 1/60 to 1/6 of it
+    int nationalRaces = 0; // races of that size
+    int ordinaryRace = 0;  // the other races have 1/60 to 1/6 of it (of largestRace when 0)
+    // The national races' prize list in percent of their entered pigeons
+    // (cociento): the list's size is kept in a 16-bit column.
+    int nationalPercent = 30;
 };
 
 // "small": 3 clubs, 40 members, 400 pigeons, 4 races, for tests.
 // "federation": 60 clubs, 5,000 members, 200,000 pigeons, 150 races of 500 to
 // 5,000 rows and 20 national races of 30,000, about a million race rows.
+// "national": four times the federation: 240 clubs, 20,000 members, 800,000
+// pigeons, 580 races of 500 to 5,000 rows and 20 national races of 120,000
+// (a prize list of 25 % of them), about four million race rows.
 // False for any other name.
 bool presetSizes(const QString& preset, Sizes& out);
 
