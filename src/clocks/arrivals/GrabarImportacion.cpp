@@ -1,5 +1,6 @@
 #include "clocks/arrivals/GrabarImportacion.h"
 
+#include "clocks/arrivals/LecturaPorClaves.h"
 #include "common/anillas/Anillas.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
@@ -19,15 +20,6 @@ using namespace Qt::StringLiterals;
 namespace llegadas {
 
 namespace {
-
-// A key as the database compares texts: letter case and trailing blanks aside.
-QString clave(const QString& t) {
-    qsizetype n = t.size();
-    while (n > 0 && t[n - 1] == u' ') {
-        --n;
-    }
-    return t.left(n).toCaseFolded();
-}
 
 // The staged columns the store reads.
 const QStringList kEscenario{u"socio"_s,       u"anilla"_s, u"pais"_s,      u"comprobacion"_s,
@@ -71,25 +63,18 @@ QList<Escenario> leerEscenario(db::Database& informe, const QString& codigo) {
 // The season's members of these licences, a few hundred per query.
 QHash<QString, flight::SocioGrupos> socios(db::Database& pal, const QStringList& licencias) {
     QHash<QString, flight::SocioGrupos> r;
-    constexpr qsizetype kTanda = 400;
-    for (qsizetype i = 0; i < licencias.size(); i += kTanda) {
-        const QStringList tanda = licencias.mid(i, kTanda);
-        db::Params params;
-        for (const QString& l : tanda) {
-            params << l;
-        }
-        db::Reader rd =
-            pal.read(u"select slicencia, "_s + flight::columnasSocioGrupos() +
-                         u" from socios where slicencia in ("_s +
-                         QStringList(tanda.size(), u"?"_s).join(u',') + u") order by slicencia"_s,
-                     params);
-        while (rd.next()) {
+    leerPorTandas(
+        pal, licencias,
+        [](const QString& marcas) -> QString {
+            return u"select slicencia, "_s + flight::columnasSocioGrupos() +
+                   u" from socios where slicencia in ("_s + marcas + u") order by slicencia"_s;
+        },
+        [&](db::Reader& rd) {
             const QString k = clave(rd.text(0));
             if (!r.contains(k)) {
                 r.insert(k, flight::leerSocioGrupos(rd));
             }
-        }
-    }
+        });
     return r;
 }
 

@@ -1,5 +1,6 @@
 #include "clocks/arrivals/ListasImportacion.h"
 
+#include "clocks/arrivals/LecturaPorClaves.h"
 #include "platform/db/Database.h"
 #include "platform/vb/Format.h"
 #include "platform/vb/Numbers.h"
@@ -13,15 +14,6 @@ namespace llegadas {
 
 namespace {
 
-// A key as the database compares texts: letter case and trailing blanks aside.
-QString clave(const QString& t) {
-    qsizetype n = t.size();
-    while (n > 0 && t[n - 1] == u' ') {
-        --n;
-    }
-    return t.left(n).toCaseFolded();
-}
-
 struct Socio {
     QString nombre, club;
 };
@@ -29,23 +21,16 @@ struct Socio {
 // The season's members of these licences, in one query per few hundred.
 QHash<QString, Socio> socios(db::Database& pal, const QStringList& licencias) {
     QHash<QString, Socio> r;
-    constexpr qsizetype kTanda = 400;
-    for (qsizetype i = 0; i < licencias.size(); i += kTanda) {
-        const QStringList tanda = licencias.mid(i, kTanda);
-        QStringList marcas(tanda.size(), u"?"_s);
-        db::Params params;
-        for (const QString& l : tanda) {
-            params << l;
-        }
-        db::Reader rd =
-            pal.read(u"select slicencia, snombre, sclub from socios where slicencia in ("_s +
-                         marcas.join(u',') + u") order by slicencia"_s,
-                     params);
-        while (rd.next()) {
+    leerPorTandas(
+        pal, licencias,
+        [](const QString& marcas) -> QString {
+            return u"select slicencia, snombre, sclub from socios where slicencia in ("_s + marcas +
+                   u") order by slicencia"_s;
+        },
+        [&](db::Reader& rd) {
             // The first member of a licence, as a find gives it.
             r.insert(clave(rd.text(0)), {rd.text(1), rd.text(2)});
-        }
-    }
+        });
     return r;
 }
 

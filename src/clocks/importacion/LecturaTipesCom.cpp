@@ -1,5 +1,6 @@
 #include "clocks/importacion/LecturaTipesCom.h"
 
+#include "clocks/arrivals/LecturaPorClaves.h"
 #include "clocks/arrivals/TablaImportacion.h"
 #include "clocks/arrivals/VueloImportacion.h"
 #include "clocks/tipes/ArchivoTipes.h"
@@ -26,14 +27,7 @@ namespace importacion {
 
 namespace {
 
-// A key as the database compares texts: letter case and trailing blanks aside.
-QString clave(const QString& t) {
-    qsizetype n = t.size();
-    while (n > 0 && t[n - 1] == u' ') {
-        --n;
-    }
-    return t.left(n).toCaseFolded();
-}
+using llegadas::clave;
 
 struct Registro {
     double zuechter = 0;
@@ -50,22 +44,17 @@ struct Socio {
 QHash<QString, Socio> sociosDeReloj(db::Database& pal, const QStringList& licencias,
                                     const llegadas::ContextoCarrera& c, bool confutm) {
     QHash<QString, Socio> r;
-    constexpr qsizetype kTanda = 400;
-    for (qsizetype i = 0; i < licencias.size(); i += kTanda) {
-        const QStringList tanda = licencias.mid(i, kTanda);
-        db::Params params;
-        for (const QString& l : tanda) {
-            params << l;
-        }
-        db::Reader rd =
-            pal.read(u"select slicenreloj, slicencia, modelo, sclub, sordenada, sabcisa, shuso, "
-                     "sordenadl, sabcisl from socios where slicenreloj in ("_s +
-                         QStringList(tanda.size(), u"?"_s).join(u',') + u") order by slicencia"_s,
-                     params);
-        while (rd.next()) {
+    llegadas::leerPorTandas(
+        pal, licencias,
+        [](const QString& marcas) -> QString {
+            return u"select slicenreloj, slicencia, modelo, sclub, sordenada, sabcisa, shuso, "
+                   "sordenadl, sabcisl from socios where slicenreloj in ("_s +
+                   marcas + u") order by slicencia"_s;
+        },
+        [&](db::Reader& rd) {
             const QString k = clave(rd.text(0));
             if (r.contains(k)) {
-                continue;
+                return;
             }
             Socio s;
             s.licencia = rd.text(1);
@@ -87,8 +76,7 @@ QHash<QString, Socio> sociosDeReloj(db::Database& pal, const QStringList& licenc
                 s.huso = confutm ? rd.text(6) : QString();
             }
             r.insert(k, s);
-        }
-    }
+        });
     return r;
 }
 
