@@ -24,24 +24,26 @@ struct CajaEntrada {
     QString etiqueta;
 };
 
-// What makes one registry window differ from the others.
+// What makes one registry window differ from the others; a window names
+// only what differs from these values.
 struct FormaVentana {
-    Registro registro;
-    QString nombre;  // window name
-    QString caption; // window caption
-    QString estado;  // status bar text while active
-    QString prefijo; // toolbar keys: prefijo + 1..6 ("bt1")
-    QList<ui::ListColumn> columnas;
-    QList<CajaEntrada> cajas; // the last one (Text6) holds the folder or path
-    bool guardaAlSalir;       // leaving the folder box stores the entry (else "Aceptar")
-    bool buscarRuta;          // "Buscar Ruta" fills the path box from a file dialog
-    bool soloPalomas;         // the file chosen must be the Ferlan program's Palomas.mdb;
-                              // "Aceptar" shows after each choice and hides after each press
-    QString preguntaBarra;    // the toolbar's delete question
-    QString preguntaTecla;    // Ctrl+3's
-    bool teclasEnPasada;      // Ctrl+5 and Ctrl+6 act in a past season
-    lookups::Ayuda ayuda;     // the club lookup of F1 in the code box
-    double izquierda, arriba, ancho, alto; // twips
+    Registro registro = {};
+    QString nombre = {};                    // window name
+    QString caption = {};                   // window caption
+    QString estado = {};                    // status bar text while active
+    QString prefijo = QStringLiteral("bb"); // toolbar keys: prefijo + 1..6 ("bb1")
+    QList<ui::ListColumn> columnas = {};
+    QList<CajaEntrada> cajas = {}; // the last one (Text6) holds the folder or path
+    bool guardaAlSalir = false;    // leaving the folder box stores the entry (else "Aceptar")
+    bool buscarRuta = false;       // "Buscar Ruta" fills the path box from a file dialog
+    bool soloPalomas = false;      // the file chosen must be the Ferlan program's Palomas.mdb;
+                                   // "Aceptar" shows after each choice and hides after each press
+    QString preguntaBarra =
+        QStringLiteral("Deseas Borrar el Registro "); // the toolbar's delete question
+    QString preguntaTecla = QStringLiteral("\u00bfDeseas Borrar el Registro?"); // Ctrl+3's
+    bool teclasEnPasada = false;                       // Ctrl+5 and Ctrl+6 act in a past season
+    lookups::Ayuda ayuda = lookups::Ayuda::ClubSimple; // the club lookup of F1 in the code box
+    double izquierda = 2000, arriba = 2000, ancho = 10000, alto = 4000; // twips
 };
 
 const FormaVentana& formaVentana(Registro r);
