@@ -5,6 +5,7 @@
 #include "clocks/deroru/ArchivoDeroru.h"
 #include "clocks/deroru/ProtocoloDeroru.h"
 #include "clocks/deroru/SerieDeroru.h"
+#include "clocks/window/VentanaRelojes.h"
 #include "core/ProgramState.h"
 #include "platform/serial/PortProbe.h"
 #include "platform/text/Cp1252.h"
@@ -125,19 +126,7 @@ void Unicon::construir() {
 }
 
 void Unicon::ListarPuertos() {
-    Combo2->clear();
-    for (int n : sonda_->presentPorts()) {
-        Combo2->addItem(QString::number(n));
-    }
-    ui::guard(
-        s.services.dialogs,
-        [&] {
-            // An empty table gets port 1, as the port window gives it.
-            s.rsPuertos = config::abrirPuertos(s.dbPuertos);
-            const int puerto = config::puertoGuardado(s.rsPuertos);
-            Combo2->setEditText(puerto > 0 ? QString::number(puerto) : QString());
-        },
-        u"No se pueden leer los puertos: "_s);
+    relojes::listarPuertos(s, Combo2, *sonda_);
 }
 
 void Unicon::Combo2_Click(const QString& texto) {

@@ -105,18 +105,22 @@ QLabel* VentanaRelojes::ponerPie(const QString& etiqueta, const std::function<QW
     return puertos;
 }
 
-void VentanaRelojes::ListarPuertos() {
-    Combo2->clear();
-    Combo2->addItems(puertosPresentes(*sonda_));
+void listarPuertos(ProgramState& s, QComboBox* lista, const serial::PortProbe& sonda) {
+    lista->clear();
+    lista->addItems(puertosPresentes(sonda));
     ui::guard(
         s.services.dialogs,
         [&] {
             // An empty table gets port 1, as the port window gives it.
             s.rsPuertos = config::abrirPuertos(s.dbPuertos);
             const int puerto = config::puertoGuardado(s.rsPuertos);
-            Combo2->setEditText(puerto > 0 ? QString::number(puerto) : QString());
+            lista->setEditText(puerto > 0 ? QString::number(puerto) : QString());
         },
         u"No se pueden leer los puertos: "_s);
+}
+
+void VentanaRelojes::ListarPuertos() {
+    listarPuertos(s, Combo2, *sonda_);
 }
 
 void VentanaRelojes::Combo2_Click(const QString& texto) {

@@ -29,6 +29,11 @@ class PortProbe;
 
 namespace relojes {
 
+// Fills a clock window's port list: the ports present, then the stored
+// port in its box (port 1 for an empty table); a failure to read the stored
+// port is said once.
+void listarPuertos(ProgramState& s, QComboBox* lista, const serial::PortProbe& sonda);
+
 class VentanaRelojes : public QDialog {
     Q_OBJECT
 public:
