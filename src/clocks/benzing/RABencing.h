@@ -6,17 +6,12 @@
 
 #include "clocks/benzing/CarrerasBenzing.h"
 #include "core/NombresVentanas.h"
+#include "platform/ui/WidgetsFwd.h"
 
 #include <QDialog>
 #include <memory>
 
 class ProgramState;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QProgressBar;
-class QPushButton;
 
 namespace serial {
 class PortProbe;

@@ -10,17 +10,11 @@
 #include "clocks/deroru/ImpresoDeroru.h"
 #include "core/NombresVentanas.h"
 #include "platform/db/Database.h"
+#include "platform/ui/WidgetsFwd.h"
 
 #include <QDialog>
 
 class ProgramState;
-class QLineEdit;
-class QProgressBar;
-class QPushButton;
-
-namespace ui {
-class ListView;
-}
 
 namespace relojes {
 

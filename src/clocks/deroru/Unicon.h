@@ -7,19 +7,13 @@
 // port table.
 
 #include "core/NombresVentanas.h"
+#include "platform/ui/WidgetsFwd.h"
 
 #include <QDialog>
 #include <QPointer>
 #include <memory>
 
 class ProgramState;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
-class QTimer;
 
 namespace serial {
 class PortProbe;

@@ -15,6 +15,7 @@
 #include "clocks/window/VentanaRelojes.h"
 #include "core/NombresVentanas.h"
 #include "masterdata/pigeons/VentanaDeSocio.h"
+#include "platform/ui/WidgetsFwd.h"
 #include "platform/vendor/Benzing.h"
 #include "platform/vendor/Mega.h"
 
@@ -22,24 +23,12 @@
 #include <memory>
 
 class ProgramState;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QProgressBar;
-class QPushButton;
-class QRadioButton;
-class QTextEdit;
-class QTimer;
 
 namespace serial {
 class PortProbe;
 }
 namespace sys {
 class ProcessLauncher;
-}
-namespace ui {
-class ListView;
 }
 
 namespace existencias {

@@ -8,6 +8,7 @@
 
 #include "clocks/arrivals/CarreraImportacion.h"
 #include "clocks/arrivals/TablaImportacion.h"
+#include "platform/Fwd.h"
 
 #include <QByteArray>
 #include <QList>
@@ -16,12 +17,6 @@
 #include <functional>
 
 class ProgramState;
-namespace db {
-class Database;
-}
-namespace fs {
-class Files;
-}
 
 namespace importacion {
 

@@ -8,6 +8,7 @@
 // and filled in one transaction.
 
 #include "clocks/arrivals/CarreraImportacion.h"
+#include "platform/Fwd.h"
 
 #include <QList>
 #include <QString>
@@ -15,12 +16,6 @@
 #include <functional>
 
 class ProgramState;
-namespace db {
-class Database;
-}
-namespace fs {
-class Files;
-}
 namespace llegadas {
 class TablaImportacion;
 }

@@ -7,19 +7,11 @@
 
 #include "clocks/licencias/LicenciasSocios.h"
 #include "core/NombresVentanas.h"
+#include "platform/ui/WidgetsFwd.h"
 
 #include <QDialog>
 
 class ProgramState;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QProgressBar;
-class QPushButton;
-
-namespace ui {
-class ListView;
-}
 
 namespace relojes {
 

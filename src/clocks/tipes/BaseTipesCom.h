@@ -5,17 +5,12 @@
 // (Tauben). The reading lists one member's records of up to three race
 // places as the TipesCom tab shows them. The database is only read.
 
+#include "platform/Fwd.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
 #include <QStringList>
-
-namespace db {
-class Database;
-}
-namespace fs {
-class Files;
-}
 
 namespace relojes {
 

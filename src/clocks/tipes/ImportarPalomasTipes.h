@@ -6,16 +6,11 @@
 // made a pigeon of that member. The Tipes import and its two copies under
 // other clock names differ only in the values of `PerfilImportacion`.
 
+#include "platform/Fwd.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
-
-namespace db {
-class Database;
-}
-namespace fs {
-class Files;
-}
 
 namespace relojes {
 

@@ -7,19 +7,14 @@
 // and the ring-to-chip store that keeps the chips of the file it replaces.
 // Nothing here knows a widget: the window hands the values of its boxes.
 
+#include "platform/Fwd.h"
+
 #include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <optional>
-
-namespace db {
-class Database;
-}
-namespace fs {
-class Files;
-}
 
 namespace relojes {
 

@@ -17,6 +17,7 @@
 #include "clocks/window/LecturaReloj.h"
 #include "clocks/window/VentanaRelojes.h"
 #include "core/NombresVentanas.h"
+#include "platform/ui/WidgetsFwd.h"
 #include "platform/vendor/Benzing.h"
 #include "platform/vendor/Mega.h"
 
@@ -24,26 +25,12 @@
 #include <memory>
 
 class ProgramState;
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QProgressBar;
-class QPushButton;
-class QRadioButton;
-class QTextEdit;
-class QTimer;
-class QListWidget;
 
 namespace entrada {
 class EnlaceReloj;
 }
 namespace serial {
 class PortProbe;
-}
-namespace ui {
-class ListView;
 }
 
 namespace relojes {
