@@ -126,7 +126,7 @@ Plain::Plain(const QString& path) {
     exec("PRAGMA journal_mode = DELETE");
     exec("PRAGMA synchronous = NORMAL");
     exec("PRAGMA cache_size = -32768");
-    exec("PRAGMA mmap_size = 268435456");
+    exec("PRAGMA mmap_size = 0");
 }
 
 Plain::~Plain() {

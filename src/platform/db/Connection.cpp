@@ -323,10 +323,14 @@ void Connection::configure() {
         run(u"PRAGMA journal_mode = DELETE"_s);
         run(u"PRAGMA synchronous = NORMAL"_s);
     }
-    // A season file is tens of megabytes: keep its pages in memory, so a
-    // dynaset reading rows in its own order does not go back to the disk.
+    // A season file is tens or hundreds of megabytes: keep its pages in
+    // memory, so a dynaset reading rows in its own order does not go back to
+    // the disk. The file is read, not mapped: the system keeps what was read
+    // for the next read anyway, and every page of a mapped season a pass
+    // walks would stay in the program's memory while the file is open (a
+    // pass over a large season's rows held a quarter of a gigabyte so).
     run(u"PRAGMA cache_size = -32768"_s);
-    run(u"PRAGMA mmap_size = 268435456"_s);
+    run(u"PRAGMA mmap_size = 0"_s);
 }
 
 Connection::~Connection() {
