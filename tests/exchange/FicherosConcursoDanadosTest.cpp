@@ -2,7 +2,7 @@
 // import and preview that reads them: the club side, the federation side
 // and the batch. A sound file stores what it holds, whatever its encoding; a
 // damaged one stores nothing and each reader says so once, naming the file
-// and the line.
+// and the line. A file an editor saved without its trailing blanks is sound.
 
 #include "exchange/clubimport/ImportarClub.h"
 #include "exchange/clubimport/ImportarConcurso.h"
@@ -71,8 +71,12 @@ QList<Caso> casos() {
         r.insert(i, linea);
         return cp1252(r);
     };
-    QStringList cortadaEnMedio = l;
-    cortadaEnMedio[5] = cortadaEnMedio[5].left(100);
+    // An editor that drops every line's trailing blanks leaves the file whole.
+    QStringList recortada = l;
+    for (QString& x : recortada) {
+        while (x.endsWith(u' '))
+            x.chop(1);
+    }
     QByteArray cortadaAlFinal = cp1252(l);
     cortadaAlFinal.chop(5); // "2024" of the end line's date, and its CR LF
     QStringList sinFin = l;
@@ -97,8 +101,7 @@ QList<Caso> casos() {
         {"empty", {}, u"est\u00e1 vac\u00edo"_s},
         {"caption only", cp1252({l.first()}),
          u"el fichero termina en la l\u00ednea 1 sin la l\u00ednea final"_s},
-        {"cut in a middle line", cp1252(cortadaEnMedio),
-         u"la l\u00ednea 6 est\u00e1 cortada: tiene 100 caracteres y su registro 252"_s},
+        {"trailing blanks trimmed", cp1252(recortada), {}},
         {"cut in the last line", cortadaAlFinal,
          u"la l\u00ednea 9 est\u00e1 cortada: es la \u00faltima y no termina en un fin de "
          u"l\u00ednea"_s},

@@ -3,6 +3,7 @@
 
 #include "core/ProgramState.h"
 #include "exchange/clubimport/IdatosTir.h"
+#include "exchange/formatos/Secciones.h"
 #include "platform/db/FieldReader.h"
 #include "platform/fs/Files.h"
 #include "platform/ui/Dialogs.h"
@@ -63,7 +64,7 @@ std::optional<ResultadoCenso> IdatosTir::importarCenso(const Peticion& p, bool d
     }
     if (const QString t = importacion::textoAvisos(r.avisos); !t.isEmpty())
         d->aviso(t);
-    Text1->setText(QString::fromUtf16(kProcesoTerminado));
+    Text1->setText(QString::fromUtf16(kProcesoTerminado) + formatos::lineasCortas(r.cortas));
     Text1->show();
     return r;
 }
@@ -116,7 +117,7 @@ void IdatosTir::ImportarPalomas(const Peticion& p) {
     Frame2->hide();
     if (!r)
         return;
-    Text1->setText(palomasImportadas(r->grabados));
+    Text1->setText(palomasImportadas(r->grabados) + formatos::lineasCortas(r->cortas));
     Text1->show();
 }
 

@@ -7,6 +7,7 @@
 #include "core/ProgramState.h"
 #include "exchange/clubimport/ComprobarSocios.h"
 #include "exchange/clubimport/ImportarConcurso.h"
+#include "exchange/formatos/Secciones.h"
 #include "exchange/importacion/ImportarTablaUnica.h"
 #include "platform/db/FieldReader.h"
 #include "platform/fs/Files.h"
@@ -107,7 +108,7 @@ void IdatosTir::importarConcurso(const Peticion& p) {
         return;
     }
     ProgressBar1->hide();
-    Text1->setText(u"Proceso Terminado"_s);
+    Text1->setText(u"Proceso Terminado"_s + formatos::lineasCortas(r.cortas));
     Text1->show();
     Command4->setEnabled(false);
 }

@@ -75,6 +75,7 @@ bool leer(const QString& ruta, formatos::ClaseCenso clase, formatos::LineasFiche
     }
     lineas = std::move(l.lineas);
     r.registros = lineas.size() - 1;
+    r.cortas = l.cortas.size();
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "exchange/common/Regional.h"
 #include "exchange/common/Sellos.h"
 #include "exchange/formatos/LecturaConcurso.h"
+#include "exchange/formatos/Secciones.h"
 #include "exchange/importacion/ImportarDatos.h"
 #include "exchange/importacion/ReglasConcurso.h"
 #include "platform/db/Collation.h"
@@ -606,6 +607,7 @@ ResultadoConcurso ImportarConcurso::run(db::Database& pal, const QString& ruta,
     r.palclub = l.palclub.size();
     r.datos = l.numeroDatos();
     r.cestas = l.cestas.size();
+    r.cortas = l.cortas.size();
     r.leido = true;
 
     const FicheroConcurso& f = *l.fichero;
@@ -638,7 +640,7 @@ ResultadoConcurso ImportarConcurso::run(db::Database& pal, const QString& ruta,
 }
 
 QString ResultadoPlanVuelo::texto() const {
-    return QString::number(anadidos) + u" Registros Grabados"_s;
+    return QString::number(anadidos) + u" Registros Grabados"_s + formatos::lineasCortas(cortas);
 }
 
 ResultadoPlanVuelo ImportarPlanVuelo::run(db::Database& pal, const QString& ruta,
@@ -651,6 +653,7 @@ ResultadoPlanVuelo ImportarPlanVuelo::run(db::Database& pal, const QString& ruta
         return r;
     }
     const text::RecordLayout& l = formatos::planVuelo();
+    r.cortas = plan.cortas.size();
     if (plan.concursos.isEmpty())
         return r;
     if (formatos::campoLinea(plan.concursos.first().texto, l, u"ano"_s) != o.confano.trimmed()) {

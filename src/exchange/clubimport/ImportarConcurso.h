@@ -39,7 +39,8 @@ struct ResultadoConcurso {
     // Lines of the file by section: races, club conditions, pigeon rows,
     // baskets (a data line: no "*" first, the section's letter second).
     qint64 concursos = 0, palclub = 0, datos = 0, cestas = 0;
-    QString sello; // the stamp of the first race line, trimmed
+    QString sello;        // the stamp of the first race line, trimmed
+    qsizetype cortas = 0; // lines read without their trailing blanks
     // Why nothing was stored, shown titled "Aviso": another season, another
     // version, or the file and the line (and field) it failed at. Empty when
     // stored.
@@ -70,9 +71,11 @@ struct OpcionesPlanVuelo {
 };
 
 struct ResultadoPlanVuelo {
-    qint64 anadidos = 0; // races added; the rewritten ones do not count
-    QString aviso;       // why nothing was stored, titled "Aviso"; empty when stored
-    // "<n> Registros Grabados"
+    qint64 anadidos = 0;  // races added; the rewritten ones do not count
+    QString aviso;        // why nothing was stored, titled "Aviso"; empty when stored
+    qsizetype cortas = 0; // race lines read without their trailing blanks
+    // "<n> Registros Grabados", and the lines read without their trailing
+    // blanks when there are any
     QString texto() const;
 };
 

@@ -46,13 +46,29 @@ QString sinBlancosFinales(const QString& t) {
     return t.left(n);
 }
 
+bool esCsv(ClaseCenso clase) {
+    return clase == ClaseCenso::SociosCsv || clase == ClaseCenso::PalomasCsv;
+}
+
+// A CSV line as its fields tell it, whatever blanks pad them and however
+// many empty fields close it: a spreadsheet that saved the file again trims
+// the one and adds the other.
+QString camposCsv(const QString& linea) {
+    QStringList campos = linea.split(u';');
+    for (QString& c : campos)
+        c = c.trimmed();
+    while (!campos.isEmpty() && campos.last().isEmpty())
+        campos.removeLast();
+    return campos.join(u';');
+}
+
 // The pigeon CSV's last line.
 const QString kFinPalomasCsv = u"*****"_s;
 
 // The caption line the kind's writer writes: the CSV forms join their
 // captions with ";".
 QString cabeceraEscrita(ClaseCenso clase, const text::RecordLayout& l) {
-    if (clase != ClaseCenso::SociosCsv && clase != ClaseCenso::PalomasCsv)
+    if (!esCsv(clase))
         return l.captionLine();
     text::WriteOptions o;
     o.style = text::RecordStyle::Csv;
@@ -105,6 +121,8 @@ QString cabeceraDe(ClaseCenso clase) {
 }
 
 bool esCabeceraDe(ClaseCenso clase, const QString& cabecera) {
+    if (esCsv(clase))
+        return camposCsv(cabecera) == camposCsv(cabeceraDe(clase));
     const QString c = sinBlancosFinales(cabecera);
     if (layoutDe(clase))
         return c == sinBlancosFinales(cabeceraDe(clase));
@@ -131,9 +149,12 @@ const Formato& formatoCenso(ClaseCenso clase) {
             if (const text::RecordLayout* r = layoutDe(c))
                 registros.registro = *r;
             registros.leer = false;
-            // The printout's lines are a printed form's, blank ones among them.
+            registros.csv = esCsv(c);
+            // The printout's lines are a printed form's, blank ones among
+            // them, and its pages break at form feeds.
             registros.blancos = c == ClaseCenso::CensoImpreso;
             Formato f;
+            f.saltosPagina = c == ClaseCenso::CensoImpreso;
             f.clase = nombreClase(c);
             f.esDeClase = [c](const QString& linea) { return esCabeceraDe(c, linea); };
             f.secciones = {registros};
@@ -141,7 +162,7 @@ const Formato& formatoCenso(ClaseCenso clase) {
             // the file cannot be told from one cut after a record.
             f.fin = c == ClaseCenso::PalomasCsv;
             if (f.fin)
-                f.esFin = [](const QString& linea) { return linea == kFinPalomasCsv; };
+                f.esFin = [](const QString& linea) { return camposCsv(linea) == kFinPalomasCsv; };
             l << f;
         }
         return l;
@@ -161,7 +182,8 @@ LecturaCenso leerCenso(const QString& ruta, ClaseCenso clase) {
     std::shared_ptr<text::TextIndex> indice;
     Lectura l;
     try {
-        indice = std::make_shared<text::TextIndex>(ruta);
+        indice = std::make_shared<text::TextIndex>(
+            ruta, text::TextOptions{.pageBreaks = formatoCenso(clase).saltosPagina});
         l = leerSecciones(ruta, *indice, formatoCenso(clase));
     } catch (const text::FileError& e) {
         r.rechazo = ficheroIlegible(ruta, e);
@@ -178,6 +200,7 @@ LecturaCenso leerCenso(const QString& ruta, ClaseCenso clase) {
             r.estado = EstadoLectura::Cortado;
         return r;
     }
+    r.cortas = l.cortas;
     // The printout is every line; the other kinds are the caption line and
     // the records that follow it, one a line up to the last.
     const Numeros& registros = l.secciones.first().numeros;

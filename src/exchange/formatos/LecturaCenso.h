@@ -73,6 +73,9 @@ struct LecturaCenso {
     // Line n of the file is lineas[n - 1]: the caption line, then the records
     // (the pigeon CSV's end line left out); every line of the printout.
     LineasFichero lineas;
+    // The records shorter than their length, by line number: an editor
+    // dropped their trailing blanks.
+    QList<qsizetype> cortas;
     bool ok() const { return estado == EstadoLectura::Leido; }
     // The records after the caption line.
     qsizetype registros() const { return lineas.isEmpty() ? 0 : lineas.size() - 1; }
@@ -80,8 +83,9 @@ struct LecturaCenso {
 
 // Reads the file at `ruta` as a file of `clase`: a file that cannot be read
 // or is no text, an empty one, one whose caption line is another kind's, and
-// a cut one (a record shorter than its length, or a last line without its
-// line end) are refused.
+// a cut one (a last line without its line end, the pigeon CSV without its
+// end line) are refused. The CSV kinds are read by their separators: the
+// blanks that pad their fields and lines may be missing.
 LecturaCenso leerCenso(const QString& ruta, ClaseCenso clase);
 
 // Whether `cabecera` is a caption line of `clase`: the writer's caption,

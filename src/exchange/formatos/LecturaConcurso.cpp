@@ -151,6 +151,7 @@ LecturaConcurso leerConcurso(const QString& ruta, qsizetype lineas, const QStrin
         r.rechazo = l.rechazo;
         return r;
     }
+    r.cortas = std::move(l.cortas);
     // The few lines of races, club conditions and baskets are listed as
     // ever; the pigeon rows of an indexed file stay numbers.
     const auto listadas = [](SeccionLeida& s) {
@@ -228,8 +229,10 @@ LecturaPlanVuelo leerPlanVuelo(const QString& ruta) {
     const Lectura l = leerSecciones(ruta, f);
     LecturaPlanVuelo r;
     r.rechazo = l.rechazo;
-    if (l.ok())
+    if (l.ok()) {
         r.concursos = l.secciones[0].lineas;
+        r.cortas = l.cortas;
+    }
     return r;
 }
 

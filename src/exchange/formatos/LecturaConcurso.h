@@ -72,6 +72,9 @@ struct LecturaConcurso {
     QString marcaFilas;     // the "*D" caption's columns 35 to 45, trimmed
     QString cabeceraFilas;  // the "*D" caption line as it stands
     qsizetype lineas = 0;   // lines of the file
+    // The data lines shorter than their record, read with their missing
+    // columns blank (an editor dropped their trailing blanks).
+    QList<qsizetype> cortas;
     // The file's index when it was read with `indexar`.
     std::shared_ptr<const text::TextIndex> indice;
     // A data line's text, from the file again when it was indexed.
@@ -94,6 +97,7 @@ QString codigoCorto();
 struct LecturaPlanVuelo {
     QString rechazo;
     QList<Linea> concursos;
+    QList<qsizetype> cortas; // race lines without their trailing blanks
     bool ok() const { return rechazo.isEmpty(); }
 };
 

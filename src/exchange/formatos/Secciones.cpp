@@ -31,6 +31,13 @@ QString ficheroVacio(const QString& ruta) {
     return u"El fichero %1 est\u00e1 vac\u00edo"_s.arg(nativo(ruta));
 }
 
+QString lineasCortas(qsizetype n) {
+    if (n == 0)
+        return {};
+    return n == 1 ? u"; 1 l\u00ednea sin sus blancos finales"_s
+                  : u"; %1 l\u00edneas sin sus blancos finales"_s.arg(n);
+}
+
 QString faltaDeLectura(const text::RecordError& e) {
     QString m = e.message();
     if (!m.isEmpty())
@@ -66,9 +73,9 @@ QString ficheroIlegible(const QString& ruta, const text::FileError& e) {
     return u"No se puede leer el fichero %1: %2"_s.arg(nativo(ruta), e.problem());
 }
 
-QString leerTexto(const QString& ruta, Texto& texto) {
+QString leerTexto(const QString& ruta, Texto& texto, text::TextOptions opciones) {
     try {
-        text::TextLines t = text::readText(ruta);
+        text::TextLines t = text::readText(ruta, opciones);
         texto.lineas = std::move(t.lines);
         texto.terminada = t.lastLineEnded;
     } catch (const text::FileError& e) {
@@ -79,7 +86,7 @@ QString leerTexto(const QString& ruta, Texto& texto) {
 
 Lectura leerSecciones(const QString& ruta, const Formato& f) {
     Texto t;
-    if (QString error = leerTexto(ruta, t); !error.isEmpty()) {
+    if (QString error = leerTexto(ruta, t, {.pageBreaks = f.saltosPagina}); !error.isEmpty()) {
         Lectura r;
         r.rechazo = std::move(error);
         return r;
@@ -215,7 +222,8 @@ private:
         SeccionLeida& leida = r_.secciones[k];
         const int largo =
             s.registro.recordLength() > 0 ? s.registro.recordLength() : s.registro.recordWidth();
-        const text::RecordReader lector(s.registro);
+        const text::RecordReader lector(
+            s.registro, {s.csv ? text::RecordStyle::Csv : text::RecordStyle::Fixed});
         for (; i < l_.size(); ++i) {
             const QString& l = l_[i];
             if (enBlanco(l)) {
@@ -225,13 +233,8 @@ private:
             }
             if (s.dato ? !s.dato(l) : cierra(k, l))
                 break;
-            if (l.size() < largo) {
-                rechazo(
-                    u"la l\u00ednea %1 est\u00e1 cortada: tiene %2 caracteres y su registro %3"_s
-                        .arg(i + 1)
-                        .arg(l.size())
-                        .arg(largo));
-                return false;
+            if (!s.csv && l.size() < largo) {
+                r_.cortas << i + 1;
             }
             if constexpr (kTextos)
                 leida.lineas << Linea{i + 1, l};

@@ -8,17 +8,13 @@
 // file, the line and why. No import walks the lines of a file itself.
 
 #include "platform/text/RecordLayout.h"
+#include "platform/text/TextFile.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
-
-namespace text {
-class FileError;
-class TextIndex;
-} // namespace text
 
 namespace formatos {
 
@@ -34,9 +30,16 @@ struct Seccion {
     // Its data lines; none: every line that is not the next section's
     // caption or the end line.
     PruebaLinea dato;
-    // What each data line holds: a data line shorter than its record length
-    // (its fields' width when it has none) is a cut file.
+    // What each data line holds. A data line shorter than its record length
+    // (its fields' width when it has none) only lacks its trailing blanks,
+    // as an editor leaves it: its missing columns are blank. A file that is
+    // not whole (no end line, or a last line without its line end) is
+    // refused as cut all the same.
     text::RecordLayout registro;
+    // The data lines are CSV records: read by their ";" separators, never
+    // held to a length; the fields a line lacks at its end are blank (a
+    // spreadsheet drops the separators of empty last cells).
+    bool csv = false;
     // The section may be missing: the next section's caption, or the end
     // line, stands where its caption would.
     bool opcional = false;
@@ -59,6 +62,8 @@ struct Formato {
     bool fin = true;
     // Another test of the end line than "*" and a date.
     PruebaLinea esFin;
+    // A printout: its form feeds are page breaks, not what no text holds.
+    bool saltosPagina = false;
 };
 
 struct Linea {
@@ -109,6 +114,9 @@ struct Lectura {
     QList<SeccionLeida> secciones;
     QStringList lineas; // every line of the file
     qsizetype fin = 0;  // the end line's number; 0 without one
+    // The data lines shorter than their record, read with their missing
+    // columns blank.
+    QList<qsizetype> cortas;
     bool ok() const { return rechazo.isEmpty(); }
 };
 
@@ -129,7 +137,7 @@ QList<text::Record> leerRegistros(const QList<Linea>& lineas, const text::Record
 
 // The file read as text, or the refusal naming it when it cannot be read or
 // is no text file.
-QString leerTexto(const QString& ruta, Texto& texto);
+QString leerTexto(const QString& ruta, Texto& texto, text::TextOptions opciones = {});
 
 // "No se puede leer el fichero <ruta>: <why>": a file that cannot be read
 // or is no text file.
@@ -156,6 +164,9 @@ QString noEsDeClase(const QString& ruta, const QString& clase);
 QString ficheroVacio(const QString& ruta);
 // The line and field a file's value failed at, as the tail of a refusal.
 QString faltaDeLectura(const text::RecordError& e);
+// What a closing message adds for the lines read without their trailing
+// blanks: "; 2 líneas sin sus blancos finales"; empty for none.
+QString lineasCortas(qsizetype n);
 
 // "*" and a date, day, month and year, the end line of the race file and the
 // flight plan: "dd/mm/yyyy" as the exports write it, "dd/mm/yy" as the

@@ -21,6 +21,9 @@ struct ResultadoSocios {
     // "Proceso Terminado".
     QStringList avisos;
     qint64 grabados = 0;
+    // Records read without their trailing blanks (formatos::lineasCortas
+    // tells them after the closing words).
+    qsizetype cortas = 0;
     bool ok() const { return rechazo.isEmpty(); }
 };
 

@@ -132,7 +132,8 @@ QStringList splitLines(const QString& content, bool* lastEnded) {
     return lines;
 }
 
-QString decodeContent(const QByteArray& bytes, const QString& path, Encoding* encoding) {
+QString decodeContent(const QByteArray& bytes, const QString& path, Encoding* encoding,
+                      TextOptions options) {
     Encoding e = Encoding::Cp1252;
     QString content;
     if (bytes.startsWith("\xEF\xBB\xBF")) {
@@ -152,6 +153,8 @@ QString decodeContent(const QByteArray& bytes, const QString& path, Encoding* en
     }
     if (content.endsWith(QChar(0x1A)))
         content.chop(1);
+    if (options.pageBreaks)
+        content.remove(QChar(0x0C));
     qsizetype line = 1;
     for (qsizetype i = 0; i < content.size(); ++i) {
         const char16_t c = content[i].unicode();
@@ -165,22 +168,22 @@ QString decodeContent(const QByteArray& bytes, const QString& path, Encoding* en
     return content;
 }
 
-TextLines decodeText(const QByteArray& bytes, const QString& path) {
+TextLines decodeText(const QByteArray& bytes, const QString& path, TextOptions options) {
     TextLines t;
-    const QString content = decodeContent(bytes, path, &t.encoding);
+    const QString content = decodeContent(bytes, path, &t.encoding, options);
     t.lines = splitLines(content, &t.lastLineEnded);
     t.lastLineCrLf = content.isEmpty() || content.endsWith(u"\r\n"_s);
     return t;
 }
 
-TextLines readText(const QString& path) {
+TextLines readText(const QString& path, TextOptions options) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw FileError(path, u"No se puede abrir el archivo"_s);
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         throw FileError(path, u"No se puede leer el archivo"_s);
-    return decodeText(bytes, path);
+    return decodeText(bytes, path, options);
 }
 
 QStringList readLines(const QString& path) {
@@ -197,7 +200,8 @@ constexpr qint64 kPiece = 1 << 20;
 
 } // namespace
 
-TextIndex::TextIndex(const QString& path) : path_(path), file_(path) {
+TextIndex::TextIndex(const QString& path, TextOptions options)
+    : path_(path), file_(path), options_(options) {
     if (!file_.open(QIODevice::ReadOnly))
         throw FileError(path, u"No se puede abrir el archivo"_s);
     const qint64 size = file_.size();
@@ -276,7 +280,8 @@ TextIndex::TextIndex(const QString& path) : path_(path), file_(path) {
                 afterCr = c == u'\r';
                 ++line;
             } else {
-                if (controlLine == 0 && isControlCharacter(QChar(c)))
+                if (controlLine == 0 && isControlCharacter(QChar(c)) &&
+                    !(options.pageBreaks && c == 0x0C))
                     controlLine = line;
                 if (pos - lineStart >= kMaxLineBytes)
                     notText(path, u"la línea %1 es demasiado larga"_s.arg(line), line);
@@ -394,6 +399,8 @@ QString TextIndex::line(qsizetype i) const {
         s.chop(1);
     if (s.endsWith(u'\r'))
         s.chop(1);
+    if (options_.pageBreaks)
+        s.remove(QChar(0x0C));
     return s;
 }
 

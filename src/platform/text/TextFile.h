@@ -63,15 +63,23 @@ struct TextLines {
     Encoding encoding = Encoding::Cp1252;
 };
 
+// How a text is read besides its encoding.
+struct TextOptions {
+    // A form feed is where a printout's page breaks: it is left out of the
+    // text, the line it stands in kept, instead of making the file no text.
+    bool pageBreaks = false;
+};
+
 // The text of a file an outside program or the other side wrote: a UTF-8
 // or UTF-16 byte-order mark, or bytes above 0x7F that all form UTF-8, read
 // as that; otherwise CP1252. A last Ctrl-Z is dropped. FileError when it
 // cannot be read or holds control characters (no text file); `path` names
 // the file in the error.
-TextLines decodeText(const QByteArray& bytes, const QString& path);
+TextLines decodeText(const QByteArray& bytes, const QString& path, TextOptions options = {});
 // The same as one text, line ends kept.
-QString decodeContent(const QByteArray& bytes, const QString& path, Encoding* encoding = nullptr);
-TextLines readText(const QString& path);
+QString decodeContent(const QByteArray& bytes, const QString& path, Encoding* encoding = nullptr,
+                      TextOptions options = {});
+TextLines readText(const QString& path, TextOptions options = {});
 
 // The lines of readText().
 QStringList readLines(const QString& path);
@@ -82,13 +90,13 @@ QStringList readLines(const QString& path);
 // file again. For files of any size: what it holds is a small part of the
 // file whatever its lines, and a line longer than kMaxLineBytes (which no
 // exchange file has) refuses the file rather than be read whole. Throws as
-// readText does.
+// readText does; `options` as readText takes them.
 class TextIndex {
 public:
     static constexpr qsizetype kLinesPerMark = 64;
     static constexpr qint64 kMaxLineBytes = 1 << 20;
 
-    explicit TextIndex(const QString& path);
+    explicit TextIndex(const QString& path, TextOptions options = {});
     TextIndex(const TextIndex&) = delete;
     TextIndex& operator=(const TextIndex&) = delete;
 
@@ -113,6 +121,7 @@ private:
     Encoding encoding_ = Encoding::Cp1252;
     bool lastLineEnded_ = true;
     bool lastLineCrLf_ = true;
+    TextOptions options_;
     // The bytes read last, from bufferStart_: lines are mostly asked in order.
     mutable QByteArray buffer_;
     mutable qint64 bufferStart_ = 0;

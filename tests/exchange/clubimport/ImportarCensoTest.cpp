@@ -76,8 +76,8 @@ TEST_F(ImportarCenso, AMemberFileOfAnotherStampOrWithoutMembersStoresNothing) {
         QString rechazo;
     } casos[] = {
         {{kCaptionSocios, lineaSocio({{1, u"10"_s}}, u"3.1.8"_s)}, u"La Version es distinta"_s},
-        // A tandem line is too short for a member's record.
-        {{kCaptionSocios, QString(110, u'x')}, u"l\u00ednea 2"_s},
+        // A tandem line holds no stamp where a member's record has it.
+        {{kCaptionSocios, QString(110, u'x')}, u"La Version es distinta"_s},
         {{kCaptionSocios}, u"El Archivo de Importacion esta Vacio"_s},
         {{}, u"El Archivo de Importacion esta Vacio"_s},
     };

@@ -3,6 +3,7 @@
 #include "exchange/clubimport/ComprobarSocios.h"
 #include "exchange/clubimport/IdatosTir.h"
 #include "exchange/export/PlanVuelo.h"
+#include "exchange/formatos/FicheroConcurso.h"
 #include "platform/db/Error.h"
 #include "platform/db/Reader.h"
 #include "platform/ui/ListView.h"
@@ -1307,6 +1308,31 @@ protected:
     }
     std::unique_ptr<clubimport::IdatosTir> w_;
 };
+
+// An editor that drops the rows' trailing blanks leaves the file whole: the
+// rows are stored and counted after the closing words.
+TEST_F(GrabarConcurso, LasFilasSinSusBlancosFinalesSeGrabanYSeCuentan) {
+    const auto recortada = [](QString l) {
+        while (l.endsWith(u' '))
+            l.chop(1);
+        return l;
+    };
+    Fichero f;
+    f.palclub = {lineaP(Juego::Actual, u"0034"_s)};
+    f.filas = {
+        recortada(lineaD(Juego::Actual, {{u"carrera"_s, u" "_s}})),
+        recortada(lineaD(Juego::Actual, {{u"anilla"_s, u"24-1"_s}, {u"carrera"_s, u" "_s}}))};
+    ASSERT_LT(f.filas[0].size(),
+              formatos::ficheroConcurso(formatos::JuegoColumnas::Actual).datos.recordLength());
+    elegir(u"AConc0R1   0034.Tir"_s, lineas(f));
+    dialogs().expectMessage(u"Introduzca el Diskett en la Unidad A"_s).title(u"Aviso"_s);
+    c<QPushButton>(u"Command4"_s)->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(c(u"Text1"_s)->text(), u"Proceso Terminado; 2 l\u00edneas sin sus blancos finales"_s);
+    db::Reader r = state().dbPal.read(u"select count(*) from coldeta"_s);
+    ASSERT_TRUE(r.next());
+    EXPECT_EQ(r.value(0).toInt(), 2);
+}
 
 TEST_F(GrabarConcurso, GrabarImportaElFicheroYTerminaConProcesoTerminado) {
     Fichero f;

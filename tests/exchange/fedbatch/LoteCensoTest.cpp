@@ -1,6 +1,7 @@
 #include "tests/exchange/fedbatch/LotePrueba.h"
 
 #include <QDate>
+#include <QFile>
 
 using namespace Qt::StringLiterals;
 using namespace loteprueba;
@@ -144,9 +145,12 @@ TEST_F(LoteCenso, AnUpdateKeepsWhatTheFileLacksAndASecondImportAddsNone) {
 TEST_F(LoteCenso, AShortLineAndACoordinateThatIsNoNumber) {
     QString linea = socioCsv(u"A50"_s, u"0034"_s, u"N"_s);
     linea.replace(185, 10, u"abc       "_s);
-    // A line cut short refuses the file whole.
-    const fedbatch::ResultadoLote corto =
-        socios({linea, socioCsv(u"A51"_s, u"0034"_s, u"N"_s).left(300)});
+    // A file that stops inside its last line is cut: refused whole.
+    const QString ruta = escribe(
+        u"SOCIOS25C001.csv"_s, {cabeceraSociosCsv(), linea, socioCsv(u"A51"_s, u"0034"_s, u"N"_s)});
+    QFile f(ruta);
+    ASSERT_TRUE(f.resize(f.size() - 160));
+    const fedbatch::ResultadoLote corto = fedbatch::ImportarSociosCsv(pal(), o, ruta);
     EXPECT_FALSE(corto.ok());
     EXPECT_TRUE(corto.rechazo.contains(u"l\u00ednea 3"_s)) << corto.rechazo.toStdString();
     EXPECT_EQ(uno(u"select count(*) from socios where slicencia in ('50', '51')"_s), u"0"_s);

@@ -226,13 +226,15 @@ TEST_F(IdatosTirFEncesteTest, TheReleasePointOfTheBoxesGoesToTheRace) {
 TEST_F(IdatosTirFEncesteTest, AFileTheRacePreviewRefusesLeavesNothingOfTheEarlierOne) {
     QStringList cortada = lineasFichero({.filas = {lineaD({})}});
     cortada[4] = cortada[4].left(100);
+    cortada.removeLast(); // without its end line the short line is a cut
     QStringList otra = lineasFichero({});
     otra[0] = u"*X"_s;
     const struct {
         QStringList lineas;
         QString motivo;
     } casos[] = {
-        {cortada, u"la l\u00ednea 5 est\u00e1 cortada: tiene 100 caracteres y su registro 252"_s},
+        {cortada,
+         u"el fichero termina en la l\u00ednea %1 sin la l\u00ednea final"_s.arg(cortada.size())},
         {otra, QString()},
     };
     for (const auto& k : casos) {

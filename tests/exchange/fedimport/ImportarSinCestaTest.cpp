@@ -267,8 +267,9 @@ TEST_F(ImportarSinCestaTest, AFileThatDoesNotReadStoresNothing) {
     const Caso casos[] = {
         {sinFilas, nada + u"la l\u00ednea 4 no es la cabecera de la secci\u00f3n que sigue"_s},
         {sinClubes, nada + u"la l\u00ednea 3 no es la cabecera de la secci\u00f3n que sigue"_s},
-        {lineas5({.filas = {lineaD5({}), lineaD5({.largo = 150})}}),
-         nada + u"la l\u00ednea 6 est\u00e1 cortada: tiene 150 caracteres y su registro 218"_s},
+        // A short line is only trimmed in a whole file; this one has no end line.
+        {lineas5({.filas = {lineaD5({}), lineaD5({.largo = 150})}, .cierre = false}),
+         nada + u"el fichero termina en la l\u00ednea 6 sin la l\u00ednea final"_s},
         {lineas5({.cierre = false}),
          nada + u"el fichero termina en la l\u00ednea 5 sin la l\u00ednea final"_s},
         {lineas5({.concursos = {lineaC5({.fecha = u"32/05/2008"_s})}}),

@@ -114,14 +114,19 @@ protected:
             pal().execute(u"insert into %1 select * from copia_%1"_s.arg(t));
         }
     }
+    // The rows as the engine compares them: trailing blanks aside.
     QString volcado() {
         QStringList filas;
         for (const QString& t : kTablas) {
             db::Reader r = pal().read(u"select * from %1 order by rowid"_s.arg(t));
             while (r.next()) {
                 QStringList f{t};
-                for (int i = 0; i < r.fieldCount(); ++i)
-                    f << r.value(i).toString();
+                for (int i = 0; i < r.fieldCount(); ++i) {
+                    QString v = r.value(i).toString();
+                    while (v.endsWith(u' '))
+                        v.chop(1);
+                    f << v;
+                }
                 filas << f.join(u'|');
             }
         }
@@ -446,8 +451,29 @@ protected:
         for (int i = 0; i < 4000; ++i)
             binario.append(char((i * 37 + 11) % 256));
         const Sano otra = sano(otraClase(c));
-        QStringList medio = s.lineas;
-        medio[1].chop(10);
+        // An editor drops a record's trailing blanks: the file is still whole.
+        QStringList recortada = s.lineas;
+        while (recortada[1].endsWith(u' '))
+            recortada[1].chop(1);
+        // A spreadsheet saves a CSV again with its fields and lines unpadded
+        // and every line as many fields long as the longest.
+        QStringList hoja = s.lineas;
+        const qsizetype campos = s.lineas[0].count(u';');
+        for (QString& l : hoja) {
+            QStringList f = l.split(u';');
+            for (QString& x : f)
+                x = x.trimmed();
+            while (f.size() <= campos)
+                f << QString();
+            l = f.join(u';');
+        }
+        // A printout's pages break at form feeds: one opens a pigeon line,
+        // one closes the file.
+        QStringList paginas = s.lineas;
+        if (c == ClaseCenso::CensoImpreso) {
+            paginas[16].prepend(QChar(0x0C));
+            paginas << QString(QChar(0x0C));
+        }
 
         struct Variante {
             const char* que;
@@ -456,7 +482,6 @@ protected:
             QString dice; // besides the file's name
         };
         const int ultima = int(s.lineas.size());
-        const bool conLargo = formatos::largoRegistro(c) > 0;
         QList<Variante> variantes{
             {"CP1252", [&] { escribirBytes(ruta, bytes); }, true, {}},
             {"UTF-8", [&] { escribirBytes(ruta, texto.toUtf8()); }, true, {}},
@@ -468,10 +493,19 @@ protected:
              false, u"l\u00ednea %1"_s.arg(ultima)},
             {"de otra clase", [&] { text::writeLines(ruta, otra.lineas); }, false,
              u"no es un fichero de "_s + formatos::nombreClase(c)},
+            {"una l\u00ednea sin sus blancos finales",
+             [&] { text::writeLines(ruta, recortada); },
+             true,
+             {}},
         };
-        if (conLargo)
-            variantes.append({"cortado en una l\u00ednea del medio",
-                              [&] { text::writeLines(ruta, medio); }, false, u"l\u00ednea 2"_s});
+        if (c == ClaseCenso::PalomasCsv)
+            variantes.append({"guardado por una hoja de c\u00e1lculo",
+                              [&] { text::writeLines(ruta, hoja); },
+                              true,
+                              {}});
+        if (c == ClaseCenso::CensoImpreso)
+            variantes.append(
+                {"con saltos de p\u00e1gina", [&] { text::writeLines(ruta, paginas); }, true, {}});
 
         const QString inicial = volcado();
         for (const Entrada& e : entradas(c)) {

@@ -86,10 +86,15 @@ TEST(Secciones, ADamagedFileIsRefusedOnceNamingTheFileAndTheLine) {
          false,
          cabeza + u"la l\u00ednea 5 est\u00e1 cortada: es la \u00faltima y no termina en un fin "
                   u"de l\u00ednea"_s},
-        {"a data line cut short",
-         {u"*A"_s, a1, u" AX2  7"_s, u"*B"_s, b1, kFin},
+        {"a short data line in a file without its end line",
+         {u"*A"_s, a1, u" AX2  7"_s, u"*B"_s, b1},
          true,
-         cabeza + u"la l\u00ednea 3 est\u00e1 cortada: tiene 7 caracteres y su registro 10"_s},
+         cabeza + u"el fichero termina en la l\u00ednea 5 sin la l\u00ednea final"_s},
+        {"a short data line in a file whose last line has no end",
+         {u"*A"_s, a1, u" AX2  7"_s, u"*B"_s, b1, kFin},
+         false,
+         cabeza + u"la l\u00ednea 6 est\u00e1 cortada: es la \u00faltima y no termina en un fin "
+                  u"de l\u00ednea"_s},
         {"caption only",
          {u"*A"_s},
          true,
@@ -134,6 +139,46 @@ TEST(Secciones, ADamagedFileIsRefusedOnceNamingTheFileAndTheLine) {
         for (const formatos::SeccionLeida& s : l.secciones)
             EXPECT_TRUE(s.lineas.isEmpty() && s.registros.isEmpty()) << c.que;
     }
+}
+
+// An editor that drops trailing blanks leaves a whole file: the short lines
+// read their missing columns as blank, and are counted.
+TEST(Secciones, AShortLineOfAWholeFileOnlyLacksItsTrailingBlanks) {
+    const Texto t{{u"*A"_s, u" AX1  12"_s, u" AX2"_s, u"*B"_s, u" BPEREZ"_s, kFin}, true};
+    const Lectura l = formatos::leerSecciones(kRuta, t, dosSecciones());
+    ASSERT_TRUE(l.ok()) << l.rechazo.toStdString();
+    EXPECT_EQ(l.cortas, (QList<qsizetype>{2, 3, 5}));
+    ASSERT_EQ(l.secciones[0].registros.size(), 2);
+    EXPECT_EQ(l.secciones[0].registros[0].value(u"n"_s).toInt(), 12);
+    EXPECT_EQ(l.secciones[0].registros[1].text(u"codigo"_s), u"X2"_s);
+    EXPECT_TRUE(l.secciones[0].registros[1].value(u"n"_s).isNull());
+    EXPECT_EQ(l.secciones[1].registros[0].text(u"nombre"_s), u"PEREZ"_s);
+    EXPECT_EQ(formatos::lineasCortas(3), u"; 3 l\u00edneas sin sus blancos finales"_s);
+    EXPECT_EQ(formatos::lineasCortas(1), u"; 1 l\u00ednea sin sus blancos finales"_s);
+    EXPECT_EQ(formatos::lineasCortas(0), QString());
+}
+
+// A CSV section is read by its separators: the padding blanks and the empty
+// last fields a spreadsheet leaves out are no cut.
+TEST(Secciones, ACsvSectionIsReadByItsSeparators) {
+    Formato f;
+    f.clase = u"palomas"_s;
+    f.esDeClase = formatos::empiezaPor(u"Anilla"_s);
+    f.fin = false;
+    Seccion s;
+    s.registro = text::RecordLayout{text::Field(u"anilla"_s, 12), text::Field(u"pais"_s, 3),
+                                    text::Field(u"club"_s, 4)}
+                     .withRecordLength(40);
+    s.csv = true;
+    f.secciones = {s};
+    const Lectura l = formatos::leerSecciones(
+        kRuta, Texto{{u"Anilla;Pai;Club"_s, u"24-1;ESP;0002"_s, u"24-2"_s}, true}, f);
+    ASSERT_TRUE(l.ok()) << l.rechazo.toStdString();
+    EXPECT_TRUE(l.cortas.isEmpty());
+    ASSERT_EQ(l.secciones[0].registros.size(), 2);
+    EXPECT_EQ(l.secciones[0].registros[0].text(u"club"_s), u"0002"_s);
+    EXPECT_EQ(l.secciones[0].registros[1].text(u"anilla"_s), u"24-2"_s);
+    EXPECT_EQ(l.secciones[0].registros[1].text(u"pais"_s), QString());
 }
 
 TEST(Secciones, TheEndLineIsAStarAndADateOfAFourOrTwoFigureYear) {

@@ -125,8 +125,11 @@ TEST_F(CodigoFichero, UnFicheroQueNoEsDeUnConcursoSeRechazaSinEscribirNada) {
     sinCestas.removeAt(7);
     QStringList sinFin = l;
     sinFin.removeLast();
+    // A short line is only trimmed in a whole file: without its end line the
+    // file is cut.
     QStringList cortada = l;
     cortada[5] = cortada[5].left(120);
+    cortada.removeLast();
     // The short codes of seasons up to 2013: their columns are not these.
     QStringList cinco = l;
     cinco[0] = u"*CCodigNombre"_s;
@@ -136,7 +139,7 @@ TEST_F(CodigoFichero, UnFicheroQueNoEsDeUnConcursoSeRechazaSinEscribirNada) {
         {u"AConc000034C004.Tir"_s, sinFin,
          u"el fichero termina en la l\u00ednea 9 sin la l\u00ednea final"_s},
         {u"AConc000034C006.Tir"_s, cortada,
-         u"la l\u00ednea 6 est\u00e1 cortada: tiene 120 caracteres y su registro 252"_s},
+         u"el fichero termina en la l\u00ednea 9 sin la l\u00ednea final"_s},
         {u"AConc000034C007.Tir"_s, cinco,
          u"es del formato antiguo, con c\u00f3digos de concurso de cinco caracteres"_s},
     };

@@ -160,6 +160,19 @@ TEST(TextFile, ControlCharactersAreNoTextAndTheRefusalNamesFileAndLine) {
     }
 }
 
+// A printout breaks its pages with form feeds: read as one, each leaves its
+// line as it stands without it; read as any other file, it is no text.
+TEST(TextFile, AFormFeedIsAPageBreakWhenAskedAndNoTextElse) {
+    const QByteArray bytes("uno\r\n\x0c"
+                           "dos\r\n\x0c\r\ntres\x0c\r\n");
+    const text::TextLines t = text::decodeText(bytes, u"censo.prn"_s, {.pageBreaks = true});
+    EXPECT_EQ(t.lines, (QStringList{u"uno"_s, u"dos"_s, QString(), u"tres"_s}));
+    EXPECT_THROW(text::decodeText(bytes, u"censo.prn"_s), text::NotTextError);
+    EXPECT_THROW(
+        text::decodeText(QByteArray("a\x0c\0\r\n", 5), u"censo.prn"_s, {.pageBreaks = true}),
+        text::NotTextError);
+}
+
 TEST(TextFile, TellsWhetherTheLastLineHadItsEnd) {
     const struct {
         QByteArray bytes;
