@@ -171,6 +171,19 @@ TEST(TextFile, AFormFeedIsAPageBreakWhenAskedAndNoTextElse) {
     EXPECT_THROW(
         text::decodeText(QByteArray("a\x0c\0\r\n", 5), u"censo.prn"_s, {.pageBreaks = true}),
         text::NotTextError);
+    // The index of the file reads it alike.
+    QTemporaryDir dir;
+    const QString ruta = dir.filePath(u"censo.prn"_s);
+    QFile f(ruta);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+    f.close();
+    const text::TextIndex indice(ruta, {.pageBreaks = true});
+    QStringList lineas;
+    for (qsizetype i = 0; i < indice.size(); ++i)
+        lineas << indice.line(i);
+    EXPECT_EQ(lineas, t.lines);
+    EXPECT_THROW(text::TextIndex{ruta}, text::NotTextError);
 }
 
 TEST(TextFile, TellsWhetherTheLastLineHadItsEnd) {
