@@ -176,69 +176,72 @@ ResultadoDbf pasar(db::Database& pal, const QString& ruta, const OpcionesDbf& o,
     const QString existe =
         u"select %1 from %2 where %3"_s.arg(columnas.first(), p.tabla, condicion.join(u" and "_s));
 
-    db::Transaction tr(pal);
-    db::Recordset rs = pal.openRecordset(u"select * from %1 where 1 = 0"_s.arg(p.tabla));
-    const QList<dbase::Fault>& faltas = t->faults();
-    qsizetype falta = 0;
-    for (int i = 0; i < r.filas; ++i) {
-        const Fila f(*t, i);
-        const qsizetype primeraFalta = falta;
-        while (falta < faltas.size() && faltas[falta].row == i)
-            ++falta;
-        db::Params clave;
-        for (const auto& [campo, columna] : p.clave)
-            clave << f.texto(campo);
-        if (p.sinClaveVacia && clave.first().toString().isEmpty())
-            continue;
-        if (pal.exists(existe, clave))
-            continue;
+    // A record that can no longer be read as the table is walked stores nothing.
+    try {
+        db::Transaction tr(pal);
+        db::Recordset rs = pal.openRecordset(u"select * from %1 where 1 = 0"_s.arg(p.tabla));
+        for (int i = 0; i < r.filas; ++i) {
+            const Fila f(*t, i);
+            db::Params clave;
+            for (const auto& [campo, columna] : p.clave)
+                clave << f.texto(campo);
+            if (p.sinClaveVacia && clave.first().toString().isEmpty())
+                continue;
+            if (pal.exists(existe, clave))
+                continue;
 
-        Nueva n(f);
-        for (qsizetype k = 0; k < p.clave.size(); ++k)
-            n.poner(p.clave[k].second, clave[k], p.clave[k].first);
-        p.valores(f, n, r.avisos);
+            Nueva n(f);
+            for (qsizetype k = 0; k < p.clave.size(); ++k)
+                n.poner(p.clave[k].second, clave[k], p.clave[k].first);
+            p.valores(f, n, r.avisos);
 
-        rs.addNew();
-        std::optional<QString> perdido;
-        for (qsizetype k = 0; k < n.valores.size() && !perdido; ++k) {
-            const Valor& v = n.valores[k];
-            try {
-                rs.setValue(v.columna, v.valor);
-            } catch (const db::Error& e) {
-                if (!deValor(e))
-                    throw;
-                if (k < p.clave.size())
-                    perdido = u"Registro %1, campo %2: %3 No se ha grabado."_s.arg(
-                        QString::number(f.numero()), v.campo, e.description());
-                else
-                    r.avisos << u"Registro %1, campo %2: %3"_s.arg(QString::number(f.numero()),
-                                                                   v.campo, e.description());
+            rs.addNew();
+            std::optional<QString> perdido;
+            for (qsizetype k = 0; k < n.valores.size() && !perdido; ++k) {
+                const Valor& v = n.valores[k];
+                try {
+                    rs.setValue(v.columna, v.valor);
+                } catch (const db::Error& e) {
+                    if (!deValor(e))
+                        throw;
+                    if (k < p.clave.size())
+                        perdido = u"Registro %1, campo %2: %3 No se ha grabado."_s.arg(
+                            QString::number(f.numero()), v.campo, e.description());
+                    else
+                        r.avisos << u"Registro %1, campo %2: %3"_s.arg(QString::number(f.numero()),
+                                                                       v.campo, e.description());
+                }
             }
-        }
-        if (!perdido) {
-            try {
-                rs.update();
-            } catch (const db::Error& e) {
-                if (!deValor(e))
-                    throw;
-                perdido = u"Registro %1: %2 No se ha grabado."_s.arg(QString::number(f.numero()),
-                                                                     e.description());
+            if (!perdido) {
+                try {
+                    rs.update();
+                } catch (const db::Error& e) {
+                    if (!deValor(e))
+                        throw;
+                    perdido = u"Registro %1: %2 No se ha grabado."_s.arg(
+                        QString::number(f.numero()), e.description());
+                }
             }
+            if (perdido) {
+                rs.cancelUpdate();
+                r.avisos << *perdido;
+                continue;
+            }
+            for (const dbase::Fault& falta : t->faults(i))
+                r.avisos << u"Registro %1, campo %2: el valor '%3' %4; queda sin valor."_s.arg(
+                    QString::number(f.numero()), t->fields().at(falta.field).name, falta.value,
+                    falta.reason);
+            ++r.pasados;
+            if (o.pasado)
+                o.pasado(r.pasados);
         }
-        if (perdido) {
-            rs.cancelUpdate();
-            r.avisos << *perdido;
-            continue;
-        }
-        for (qsizetype k = primeraFalta; k < falta; ++k)
-            r.avisos << u"Registro %1, campo %2: el valor '%3' %4; queda sin valor."_s.arg(
-                QString::number(f.numero()), t->fields().at(faltas[k].field).name, faltas[k].value,
-                faltas[k].reason);
-        ++r.pasados;
-        if (o.pasado)
-            o.pasado(r.pasados);
+        tr.commit();
+    } catch (const dbase::Error& e) {
+        r.pasados = 0;
+        r.avisos.clear();
+        r.malas = true;
+        r.rechazo = e.message();
     }
-    tr.commit();
     return r;
 }
 

@@ -121,7 +121,6 @@ Table Table::open(const QString& path, CodePage unmarked, BadValues bad) {
     t.path_ = path;
     t.codePage_ = marcada(h.get()).value_or(unmarked);
     const int nFields = DBFGetFieldCount(h.get());
-    QList<int> offsets;
     int offset = 1; // after the deletion mark
     for (int i = 0; i < nFields; ++i) {
         char name[XBASE_FLDNAME_LEN_READ + 1] = {};
@@ -129,36 +128,78 @@ Table Table::open(const QString& path, CodePage unmarked, BadValues bad) {
         DBFGetFieldInfo(h.get(), i, name, &width, &decimals);
         t.fields_.append({QString::fromLatin1(name).trimmed(), DBFGetNativeFieldType(h.get(), i),
                           width, decimals});
-        offsets.append(offset);
+        t.offsets_.append(offset);
         offset += width;
     }
+    t.handle_ = std::shared_ptr<void>(h.release(), [](void* p) { DBFClose(DBFHandle(p)); });
 
-    const Lector lector(path, t.fields_, t.codePage_);
-    const int records = DBFGetRecordCount(h.get());
+    // Every record read once for its deletion mark and, when a value that
+    // does not read refuses the table, for its values; none is kept.
+    const int records = DBFGetRecordCount(DBFHandle(t.handle_.get()));
     for (int r = 0; r < records; ++r) {
-        const char* tuple = DBFReadTuple(h.get(), r);
+        const char* tuple = DBFReadTuple(DBFHandle(t.handle_.get()), r);
         if (!tuple)
             throw Error(u"El archivo '%1' está dañado: no se puede leer su registro %2."_s.arg(
                 shown, QString::number(r + 1)));
         if (tuple[0] == '*')
             continue;
-        QList<QVariant> row;
-        row.reserve(nFields);
-        for (int i = 0; i < nFields; ++i) {
-            Fault fault;
-            row.append(
-                lector.leer(QByteArray(tuple + offsets[i], t.fields_[i].width), i, r, fault));
-            if (!fault.message.isEmpty()) {
-                if (bad == BadValues::Refuse)
-                    throw Error(fault.message);
-                fault.row = static_cast<int>(t.rows_.size());
-                fault.field = i;
-                t.faults_.append(std::move(fault));
-            }
+        const int row = static_cast<int>(t.records_.size());
+        t.records_.append(r);
+        if (bad == BadValues::Refuse) {
+            QList<Fault> faults;
+            t.readRecord(r, row, faults);
+            if (!faults.isEmpty())
+                throw Error(faults.first().message);
         }
-        t.rows_.append(std::move(row));
     }
     return t;
+}
+
+QList<QVariant> Table::readRecord(int record, int row, QList<Fault>& faults) const {
+    const char* tuple = DBFReadTuple(DBFHandle(handle_.get()), record);
+    if (!tuple)
+        throw Error(u"El archivo '%1' está dañado: no se puede leer su registro %2."_s.arg(
+            QDir::toNativeSeparators(path_), QString::number(record + 1)));
+    const Lector lector(path_, fields_, codePage_);
+    QList<QVariant> values;
+    values.reserve(fields_.size());
+    for (int i = 0; i < fields_.size(); ++i) {
+        Fault fault;
+        values.append(
+            lector.leer(QByteArray(tuple + offsets_[i], fields_[i].width), i, record, fault));
+        if (!fault.message.isEmpty()) {
+            fault.row = row;
+            fault.field = i;
+            faults.append(std::move(fault));
+        }
+    }
+    return values;
+}
+
+void Table::readRow(int row) const {
+    if (row == row_)
+        return;
+    QList<Fault> faults;
+    values_ = readRecord(records_.at(row), row, faults);
+    rowFaults_ = std::move(faults);
+    row_ = row;
+}
+
+QVariant Table::value(int row, int field) const {
+    readRow(row);
+    return values_.at(field);
+}
+
+QList<Fault> Table::faults(int row) const {
+    readRow(row);
+    return rowFaults_;
+}
+
+QList<Fault> Table::faults() const {
+    QList<Fault> all;
+    for (int row = 0; row < rowCount(); ++row)
+        all += faults(row);
+    return all;
 }
 
 int Table::fieldIndex(const QString& name) const {
@@ -171,7 +212,9 @@ int Table::fieldIndex(const QString& name) const {
 
 QVariant Table::value(int row, const QString& field) const {
     const int i = fieldIndex(field);
-    return i < 0 ? QVariant() : rows_.at(row).at(i);
+    if (i < 0)
+        return {};
+    return value(row, i);
 }
 
 } // namespace dbase

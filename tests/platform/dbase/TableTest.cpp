@@ -3,6 +3,7 @@
 #include "tests/support/TablaDbf.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
@@ -163,6 +164,34 @@ TEST_F(DbaseTable, KeepsARowWhoseValueDoesNotReadAndNamesIt) {
     EXPECT_EQ(t.faults()[0].message,
               u"El valor 'ab' del campo KM del registro 3 de '%1' no es un número."_s.arg(
                   QDir::toNativeSeparators(ruta())));
+}
+
+} // namespace
+
+namespace {
+
+// A table of thousands of rows holds none of their values: a record changed
+// on disk after the opening reads changed, and a row asked again after
+// another reads as it is now.
+TEST_F(DbaseTable, ReadsEachRowFromTheFileWhenItIsAsked) {
+    QList<testenv::RegistroDbf> filas;
+    for (int i = 0; i < 5000; ++i)
+        filas.append({{QByteArray("N") + QByteArray::number(i), QByteArray::number(i)}});
+    escribirDbf(ruta(), kCampos, filas);
+    const dbase::Table t = dbase::Table::open(ruta());
+    ASSERT_EQ(t.rowCount(), 5000);
+    EXPECT_EQ(t.value(4999, u"NOMBRE"_s), u"N4999"_s);
+    EXPECT_EQ(t.value(10, u"KM"_s).toDouble(), 10.0);
+
+    QFile f(ruta());
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    const qsizetype en = f.readAll().indexOf("N4999");
+    ASSERT_GE(en, 0);
+    f.seek(en);
+    f.write("X4999");
+    f.close();
+    EXPECT_EQ(t.value(0, u"NOMBRE"_s), u"N0"_s);
+    EXPECT_EQ(t.value(4999, u"NOMBRE"_s), u"X4999"_s);
 }
 
 } // namespace
