@@ -145,6 +145,7 @@ public:
     QString ClubActual;
     QString AnillaElegida;
     QString BotonPulsado;
+    QString TituloColombodromo; // the venue's heading, the ace-pigeon window's caption
     QVariant Modificar, Alta, Consulta;
     QVariant ModificarSocio, AltaSocio, ConsultaSocio;
     QVariant IndiceLista, IndiceListaSocio;

@@ -5,7 +5,6 @@
 #include "championships/comun/ImpresionRegional.h"
 #include "championships/comun/ValoresInforme.h"
 #include "common/impresion/PresentadorVentana.h"
-#include "core/InstallSettings.h"
 #include "core/ProgramState.h"
 #include "platform/db/Error.h"
 #include "platform/db/FieldReader.h"
@@ -108,7 +107,7 @@ Craspalv::Craspalv(ProgramState& state, QWidget* parent)
     const bool colmega = s.FormOrigen == QString(core::ventanas::RColmega);
     setWindowTitle(u"Campeonato Regional "_s);
     if (colmega) {
-        setWindowTitle(s.settings().text(Setting::NombreColombodromo).trimmed());
+        setWindowTitle(s.TituloColombodromo.trimmed());
     }
 
     Frame1 = ui::groupBox(this, u"Seleccion de Campeonato"_s, u"Frame1"_s);

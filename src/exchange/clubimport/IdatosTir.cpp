@@ -654,7 +654,7 @@ void IdatosTir::GrabarRegistros() {
     Grabacion g;
     {
         ui::Ocupado ocupado(Qt::BusyCursor, ProgressBar1);
-        g = grabarRegistros(s.dbPal, *filas);
+        g = grabarRegistros(s.dbPal, *filas, progreso());
     }
     if (!g.error.isEmpty()) {
         s.services.dialogs->message(g.error, ui::Buttons::Ok, ui::Icon::Critical, u"Aviso"_s);

@@ -527,8 +527,10 @@ Registro registroDeFila(const QStringList& f) {
     return {f.value(1).trimmed(), f.value(11).trimmed()};
 }
 
-// Writes the registers `siguiente` gives, until it gives none.
-Grabacion grabarCada(db::Database& pal, const std::function<std::optional<Registro>()>& siguiente) {
+// Writes the registers `siguiente` gives, until it gives none, telling `p`
+// each member written against `total` rows and one.
+Grabacion grabarCada(db::Database& pal, qsizetype total, const Progreso& p,
+                     const std::function<std::optional<Registro>()>& siguiente) {
     Grabacion g;
     QString licencia;
     try {
@@ -543,6 +545,8 @@ Grabacion grabarCada(db::Database& pal, const std::function<std::optional<Regist
                     {r.registro.isEmpty() ? QVariant() : QVariant(r.registro), r.licencia}) == 0)
                 continue;
             ++g.socios;
+            if (p)
+                p(g.socios, total + 1);
         }
         t.commit();
     } catch (const db::Error& e) {
@@ -567,19 +571,19 @@ QList<Registro> registrosDeFilas(const QList<QStringList>& filas) {
     return r;
 }
 
-Grabacion grabarRegistros(db::Database& pal, const QList<Registro>& registros) {
+Grabacion grabarRegistros(db::Database& pal, const QList<Registro>& registros, const Progreso& p) {
     qsizetype i = 0;
-    return grabarCada(pal, [&]() -> std::optional<Registro> {
+    return grabarCada(pal, registros.size(), p, [&]() -> std::optional<Registro> {
         if (i == registros.size())
             return std::nullopt;
         return registros[i++];
     });
 }
 
-Grabacion grabarRegistros(db::Database& pal, const FilasConcurso& filas) {
+Grabacion grabarRegistros(db::Database& pal, const FilasConcurso& filas, const Progreso& p) {
     int i = 0;
     const int n = filas.rowCount();
-    return grabarCada(pal, [&]() -> std::optional<Registro> {
+    return grabarCada(pal, n, p, [&]() -> std::optional<Registro> {
         if (i == n)
             return std::nullopt;
         return registroDeFila(filas.leerFila(i++));

@@ -176,16 +176,18 @@ struct Registro {
 QList<Registro> registrosDeFilas(const QList<QStringList>& filas);
 
 // Writes each row's register into the member of its licence, in one
-// transaction: the count of rows that found their member. A database error
-// stores nothing; its message names the licence being written.
+// transaction: the count of rows that found their member, told to `p` as
+// each member is written against the rows and one. A database error stores
+// nothing; its message names the licence being written.
 struct Grabacion {
     int socios = 0;
     QString error;
 };
-Grabacion grabarRegistros(db::Database& pal, const QList<Registro>& registros);
+Grabacion grabarRegistros(db::Database& pal, const QList<Registro>& registros,
+                          const Progreso& p = {});
 // The same for the rows of the registry's list, each read from the file as
 // it is written.
-Grabacion grabarRegistros(db::Database& pal, const FilasConcurso& filas);
+Grabacion grabarRegistros(db::Database& pal, const FilasConcurso& filas, const Progreso& p = {});
 
 inline constexpr char16_t kPreguntaRegistros[] = u"\u00bfDeseas Grabar los Registros a los Socios?";
 

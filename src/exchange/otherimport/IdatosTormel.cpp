@@ -157,7 +157,8 @@ IdatosTormel::IdatosTormel(ProgramState& state, QWidget* parent) : QDialog(paren
     ListView1 = new ui::ListView(this);
     ListView1->setObjectName(u"ListView1"_s);
     ListView1->setColumns(columnasLista());
-    raiz->addWidget(ListView1, 1);
+    ListView1->setFixedWidth(ui::twipsToPixels(anchoListaTormel(0, false)));
+    raiz->addWidget(ListView1, 1, Qt::AlignLeft);
 
     auto* pie = new QHBoxLayout;
     raiz->addLayout(pie);
@@ -270,7 +271,7 @@ void IdatosTormel::LeerConcursoExcel() {
     if (leerConBarra(s, ProgressBar1, [&](const auto& avance) {
             l = leerConcursoExcel(sheet::Workbook::open(fichero_.ruta), avance);
         }))
-        mostrar(*l, false);
+        mostrar(*l, false, false);
 }
 
 void IdatosTormel::LeerConcursoHojas() {
@@ -281,7 +282,7 @@ void IdatosTormel::LeerConcursoHojas() {
         return;
     Frame2->show();
     Frame4->show();
-    mostrar(*l, true);
+    mostrar(*l, true, false);
 }
 
 void IdatosTormel::LeerConcursoDBF() {
@@ -291,10 +292,10 @@ void IdatosTormel::LeerConcursoDBF() {
         }))
         return;
     Frame2->show();
-    mostrar(*l, false);
+    mostrar(*l, false, true);
 }
 
-void IdatosTormel::mostrar(const LecturaTormel& l, bool conClubes) {
+void IdatosTormel::mostrar(const LecturaTormel& l, bool conClubes, bool tabla) {
     const CabeceraTormel& c = l.cabecera;
     const std::pair<const std::optional<QString>*, QLineEdit*> cajas[] = {
         {&c.codigo, Text3},  {&c.nombre, Text1},   {&c.fecha, Text2},     {&c.suelta, Text6},
@@ -315,6 +316,7 @@ void IdatosTormel::mostrar(const LecturaTormel& l, bool conClubes) {
     for (const PalomaTormel& p : l.palomas)
         filas.append({p.orden, p.columnas()});
     ListView1->addRows(filas);
+    ListView1->setFixedWidth(ui::twipsToPixels(anchoListaTormel(ListView1->rowCount(), tabla)));
     ProgressBar1->setValue(ProgressBar1->maximum());
     ProgressBar1->hide();
 

@@ -52,7 +52,7 @@ private:
     void LeerConcursoHojas();
     void LeerConcursoDBF();
     // Fills the window from a reading that went well.
-    void mostrar(const LecturaTormel& l, bool conClubes);
+    void mostrar(const LecturaTormel& l, bool conClubes, bool tabla);
 
     ProgramState& s;
     FicheroElegido fichero_;

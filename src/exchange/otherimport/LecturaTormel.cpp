@@ -260,4 +260,8 @@ LecturaTormel leerConcursoDBF(const dbase::Table& t, db::Database& pal,
     return l;
 }
 
+int anchoListaTormel(qsizetype filas, bool tabla) {
+    return filas < (tabla ? 24 : 23) ? 14435 : 14680;
+}
+
 } // namespace otherimport

@@ -65,6 +65,11 @@ struct LecturaTormel {
 // The captions of the pigeon list's columns.
 QStringList columnasPalomas();
 
+// The pigeon list's width in twips for the rows it holds: 14435 below the
+// threshold and 14680 from it on, the threshold 23 rows for the workbooks
+// and 24 for the table.
+int anchoListaTormel(qsizetype filas, bool tabla);
+
 // Each reader reads the whole file or throws: sheet::SheetError naming the
 // file and the sheet (or the cell whose number does not read), dbase::Error
 // naming the table.

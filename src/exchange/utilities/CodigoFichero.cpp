@@ -44,6 +44,27 @@ QString conCodigo(const QString& linea, const text::RecordLayout& l, const QStri
     return r;
 }
 
+// A national race (the letter "N" written in `clase`) flies with the
+// coefficient 0: written in the coefficient's columns padded with blanks, the
+// sector and what follows kept. A layout without a coefficient has no rule.
+QString conCoeficienteNacional(QString linea, const text::RecordLayout& l, const QString& clase) {
+    const qsizetype coef = l.indexOf(u"coef"_s);
+    const qsizetype letra = l.indexOf(clase);
+    if (coef < 0 || letra < 0) {
+        return linea;
+    }
+    const int c = l.start(letra) - 1;
+    if (linea.size() <= c || linea[c] != u'N') {
+        return linea;
+    }
+    const int inicio = l.start(coef) - 1;
+    const int ancho = l.field(coef).width;
+    if (linea.size() < inicio + ancho) {
+        linea = linea.leftJustified(inicio + ancho);
+    }
+    return linea.replace(inicio, ancho, u"0"_s.leftJustified(ancho));
+}
+
 struct Reescritura {
     QString error;
     QStringList lineas;
@@ -69,6 +90,9 @@ Reescritura reescribir(const QString& primera, const formatos::LecturaConcurso& 
     };
     r.lineas.append(primera);
     seccion(leido.concursos, f.concursos, u"conasofe"_s);
+    for (qsizetype i = 1; i < r.lineas.size(); ++i) {
+        r.lineas[i] = conCoeficienteNacional(r.lineas[i], f.concursos, u"conasofe"_s);
+    }
     r.lineas.append(cabeceraPalclub);
     seccion(leido.palclub, f.palclub, {});
     r.lineas.append(leido.juego == formatos::JuegoFichero::Actual ? cabeceraPalomas

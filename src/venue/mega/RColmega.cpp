@@ -1,6 +1,7 @@
 #include "venue/mega/RColmega.h"
 
 #include "app/config/FilaPuertos.h"
+#include "championships/comun/Contexto.h"
 #include "core/ProgramState.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Dialogs.h"
@@ -8,6 +9,7 @@
 #include "platform/ui/Guard.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/Widgets.h"
+#include "platform/ui/WindowOpener.h"
 #include "platform/vb/Clock.h"
 #include "venue/avisos/EnvioCorreo.h"
 #include "venue/common/GrabarColombodromo.h"
@@ -96,6 +98,7 @@ RColmega::RColmega(ProgramState& state, std::unique_ptr<serial::PortProbe> sonda
     ui::onClicked(Command4, dl, [this] { LeerContinuo(); });
     ui::onClicked(Command17, dl, [this] { SubirEnceste(); });
     ui::onClicked(Command18, dl, [this] { BorrarConcurso(); });
+    ui::onClicked(Command19, dl, [this] { AsPaloma(); });
     iniciar();
 }
 
@@ -308,6 +311,23 @@ void RColmega::BorrarConcurso() {
     }
     borrarConcurso(s.dbColombodromo, codigo);
     d->aviso(u" Concurso Borrado "_s);
+}
+
+// With the regional championship database in the data folder, the
+// ace-pigeon ranking over it, titled with the venue's heading; without it,
+// nothing.
+void RColmega::AsPaloma() {
+    if (!s.services.windows || !campeonatos::abrirCampre(s)) {
+        return;
+    }
+    s.BotonPulsado = u"Command19"_s;
+    s.FormOrigen = QString(Nombre);
+    s.TituloColombodromo =
+        hayBase() ? leerWeb(s.dbColombodromo, s.settings(), Ventana::Mega).encabezado : QString();
+    if (QWidget* w = s.services.windows->create(core::ventanas::Craspalv, this)) {
+        s.services.windows->showModal(w);
+    }
+    s.campeonato.dbCampre.close();
 }
 
 } // namespace colombodromo

@@ -4,7 +4,8 @@
 // clock software writes is loaded and stored into the chosen race ("Grabar
 // Archivo"), handed to the live cycle on a timer while clocking ("Leer
 // Continuo") or published as the basketing list ("Subir Enceste"); the race's
-// venue rows can be deleted. Its venue file is Cmega.mdb.
+// venue rows can be deleted; "As Paloma " opens the regional ace-pigeon
+// ranking under the venue's heading. Its venue file is Cmega.mdb.
 
 #include "core/NombresVentanas.h"
 #include "venue/common/VentanaColombodromo.h"
@@ -45,6 +46,7 @@ private:
     void pase();
     void SubirEnceste();
     void BorrarConcurso();
+    void AsPaloma();
     // The working copy of the settings, as the last of "Grabar Archivo",
     // "Leer Continuo" and "Subir Enceste" read it.
     AjustesWeb ajustes_;

@@ -1,4 +1,5 @@
 #include "championships/regionales/VentanaAsPaloma.h"
+#include "core/InstallSettings.h"
 #include "platform/db/Reader.h"
 #include "platform/report/Presenter.h"
 #include "tests/support/Controls.h"
@@ -189,7 +190,11 @@ TEST_F(VentanaAsPalomaRegionalTest, BrezaliaAsksForTheSpeedClassAndShowsNoCoeffi
 TEST_F(VentanaAsPalomaRegionalTest, DetailAndPrintsStageTheRingsMaskedOnPaperOnly) {
     region(campeonato_test::kOtras);
     state().FormOrigen = u"RColmega"_s;
+    // The caption is the venue's heading, not the installation's venue name.
+    state().TituloColombodromo = u"  Colomb\u00f3dromo Pe\u00f1a "_s;
+    state().settings().setText(Setting::NombreColombodromo, u"Otro"_s);
     auto w = abrir(u"Command19"_s);
+    EXPECT_EQ(w->windowTitle(), u"Colomb\u00f3dromo Pe\u00f1a"_s);
     EXPECT_EQ(w->textoTitulo(), u"As Paloma"_s);
     EXPECT_TRUE(findControl<QPushButton>(w.get(), u"Command4"_s)->isVisible());
     findControl<QCheckBox>(w.get(), u"Check3"_s)->click();

@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -444,6 +445,31 @@ TEST_F(IdatosTirTest, RegistroGrabaLosSociosTrasPreguntar) {
     db::Reader g = state().dbPal.read(u"select registro from socios where slicencia = '123'"_s);
     ASSERT_TRUE(g.next());
     EXPECT_EQ(g.text(u"registro"_s), u"R-1"_s);
+}
+
+// The save moves the bar with each member written, against the rows and one.
+TEST_F(IdatosTirTest, RegistroAvanzaLaBarraConLosSociosGrabados) {
+    state().dbPal.execute(u"insert into socios (slicencia, snombre) values ('1', 'A'), ('2', "
+                          u"'B'), ('3', 'C')"_s);
+    enA(u"REGISTRO23T.TIR"_s, {formatos::cabeceraDe(formatos::ClaseCenso::Registro),
+                               enColumnas({{1, u"1"_s}, {126, u"R-1"_s}}, 190),
+                               enColumnas({{1, u"999"_s}, {126, u"R-9"_s}}, 190),
+                               enColumnas({{1, u"2"_s}, {126, u"R-2"_s}}, 190),
+                               enColumnas({{1, u"3"_s}, {126, u"R-3"_s}}, 190)});
+    abrir();
+    dobleClic(u"REGISTRO23T.TIR"_s);
+    ASSERT_EQ(filas(), 4);
+    auto* barra = c<QProgressBar>(u"ProgressBar1"_s);
+    QList<int> valores;
+    QObject::connect(barra, &QProgressBar::valueChanged, [&](int v) {
+        if (barra->isVisible())
+            valores << v;
+    });
+    dialogs().expectMessage(u"\u00bfDeseas Grabar los Registros a los Socios?"_s, ui::Answer::Yes);
+    pulsar(u"Command4"_s);
+    EXPECT_EQ(c<QLineEdit>(u"Text1"_s)->text(), u"3 Socios"_s);
+    EXPECT_EQ(valores, (QList<int>{20, 40, 60}));
+    EXPECT_FALSE(barra->isVisible());
 }
 
 // The census imports run from the window on the file last previewed: the

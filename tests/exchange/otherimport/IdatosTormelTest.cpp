@@ -224,4 +224,35 @@ TEST_F(IdatosTormelTest, ASecondTableReplacesTheList) {
     EXPECT_EQ(c(u"Text3"_s)->text(), u"C2"_s);
 }
 
+// The list widens by 245 twips once it holds the threshold's rows: 23 from a
+// workbook, 24 from the table.
+TEST_F(IdatosTormelTest, TheListWidensFromTheThresholdOfItsReader) {
+    const QList<testenv::CampoDbf> campos = {{"HINUMERO", FTString, 8}, {"HIANILLA", FTString, 15}};
+    const struct {
+        bool tabla;
+        int filas;
+        int ancho; // twips
+    } casos[] = {{false, 22, 14435}, {false, 23, 14680}, {true, 23, 14435}, {true, 24, 14680}};
+    EXPECT_EQ(lista()->width(), ui::twipsToPixels(14435));
+    for (const auto& k : casos) {
+        SCOPED_TRACE(std::to_string(k.filas) + (k.tabla ? " table" : " workbook"));
+        const QString nombre = u"T%1%2"_s.arg(k.filas).arg(k.tabla ? u".DBF"_s : u".xlsx"_s);
+        if (k.tabla) {
+            QList<testenv::RegistroDbf> filas;
+            for (int i = 0; i < k.filas; ++i) {
+                filas.append({{"C1", "24-" + QByteArray::number(i)}});
+            }
+            testenv::escribirDbf(ruta(nombre), campos, filas);
+            c<QRadioButton>(u"Option2"_s)->click();
+        } else {
+            libroTormel(nombre, k.filas);
+            c<QRadioButton>(u"Option1"_s)->click();
+        }
+        elegir(nombre);
+        leer();
+        ASSERT_EQ(lista()->rowCount(), k.filas);
+        EXPECT_EQ(lista()->width(), ui::twipsToPixels(k.ancho));
+    }
+}
+
 } // namespace

@@ -55,9 +55,42 @@ TEST_F(CodigoFichero, ElFicheroDeOroSaleConSuNombreYSusBytes) {
     EXPECT_EQ(c.nombreNuevo, cambiado);
     EXPECT_EQ(ficheros(), QStringList{cambiado}); // the chosen file is gone
     // Every row under the new code, the kind N in the race line and the
-    // pigeon rows, the coefficient 1.2 of the race kept, the three fixed
-    // captions and today's date at the end, CP1252 and CRLF.
+    // pigeon rows, the national coefficient 0 in place of the race's 1.2, the
+    // three fixed captions and today's date at the end, CP1252 and CRLF.
     EXPECT_EQ(bytes(ruta(cambiado)), bytes(fijo(u"Aconc12-N.Tir"_s)));
+}
+
+// A national race line, by the letter chosen or its own, carries the
+// coefficient "0" padded to its three columns; the sector at 144 and what
+// follows stay, and so does the line's length.
+TEST_F(CodigoFichero, UnConcursoNacionalLlevaElCoeficienteCero) {
+    const QString antes = lineas(original)[1];
+    ASSERT_EQ(antes.mid(140, 4), u"1.23"_s);
+    struct Caso {
+        QChar propia; // the race line's own letter at 128
+        QString elegida;
+        QString coeficiente; // columns 141-143 written
+    };
+    const Caso casos[] = {
+        {u'S', u"N"_s, u"0  "_s}, {u'N', {}, u"0  "_s},     {u'S', u"S"_s, u"1.2"_s},
+        {u'S', {}, u"1.2"_s},     {u'N', u"A"_s, u"1.2"_s},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(QString(k.propia + u' ' + k.elegida).toStdString());
+        QStringList l = text::readLines(fijo(original));
+        l[1][127] = k.propia;
+        QDir(carpeta_).removeRecursively();
+        QDir().mkpath(carpeta_);
+        escribir(original, l);
+        const utilities::CambioFichero c = cambiar(original, u"12"_s, k.elegida);
+        ASSERT_EQ(c.error, u""_s);
+        const QString linea = lineas(c.nombreNuevo)[1];
+        EXPECT_EQ(linea.mid(140, 3), k.coeficiente);
+        EXPECT_EQ(linea.mid(143), antes.mid(143));
+        EXPECT_EQ(linea.size(), antes.size());
+        // The race-file reader takes the rewritten file whole.
+        EXPECT_EQ(cambiar(c.nombreNuevo, u"13"_s, {}).error, u""_s);
+    }
 }
 
 TEST(LetraClaseFichero, LaClaseDaSuLetraPorLaTemporada) {

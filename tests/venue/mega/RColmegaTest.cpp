@@ -430,4 +430,30 @@ TEST_F(VentanaRColmega, SubirEncesteListsTheBasketedPigeonsByOwnerAndStoresNothi
     EXPECT_EQ(w.Label33->text(), u"Leyendo el Archivo"_s);
 }
 
+// "As Paloma " (disabled in the window as it stands) opens the ace-pigeon
+// ranking over the data folder's Campre.mdb, for the venue's heading; without
+// that file it opens nothing.
+TEST_F(VentanaRColmega, AsPalomaOpensTheAcePigeonRankingForTheVenuesHeading) {
+    crearVenue();
+    venue_.execute(u"update rcderoru set encabezado = '  Colomb\u00f3dromo Pe\u00f1a '"_s);
+    auto& w = abrir();
+    w.Command19->setEnabled(true);
+    w.Command19->click();
+    EXPECT_TRUE(windows().openings().isEmpty());
+
+    campeonato_test::crearCampre(datos() + u"Campre.mdb"_s).close();
+    bool abierta = false;
+    windows().expectWindow(u"Craspalv"_s, [&](QWidget* v) {
+        abierta = state().campeonato.dbCampre.isOpen();
+        static_cast<QDialog*>(v)->accept();
+    });
+    w.Command19->click();
+    ASSERT_EQ(windows().openings().size(), 1);
+    EXPECT_TRUE(windows().openings()[0].modal);
+    EXPECT_TRUE(abierta);
+    EXPECT_EQ(state().BotonPulsado, u"Command19"_s);
+    EXPECT_EQ(state().FormOrigen, u"RColmega"_s);
+    EXPECT_EQ(state().TituloColombodromo, u"  Colomb\u00f3dromo Pe\u00f1a "_s);
+}
+
 } // namespace
