@@ -400,6 +400,8 @@ void McenF::Command3_Click() {
         return;
     if (modo_ == ModoCenso::Palomas) {
         Check4->setText(u"Selecionar Todas las Palomas"_s);
+        // An empty code box stands for every club: what is listed may go.
+        Command1->setEnabled(true);
         return;
     }
     if (Check2->isChecked())

@@ -252,6 +252,19 @@ TEST_F(VentanaCenso, TheFederationFileTakesTheFederationsCode) {
     EXPECT_EQ(caja(*w, u"Text3"_s)->text(), u"Fin del Proceso"_s);
 }
 
+// The empty code box stands for every club: once the pigeons are listed,
+// "Exportar" may run without a code typed.
+TEST_F(VentanaCenso, AnEmptyCodeListsEveryPigeonAndLetsTheExportRun) {
+    socio(u"1"_s, u"0001"_s);
+    paloma(u"26-1"_s, u"1"_s, u"0001"_s);
+    paloma(u"26-7"_s, u"1"_s, u"0009"_s);
+    auto w = abrir(u"Exportar Censo"_s);
+    EXPECT_FALSE(boton(*w, u"Command1"_s)->isEnabled());
+    boton(*w, u"Command3"_s)->click();
+    EXPECT_EQ(w->lista()->rowCount(), 2);
+    EXPECT_TRUE(boton(*w, u"Command1"_s)->isEnabled());
+}
+
 TEST_F(VentanaCenso, PigeonModeListsPigeonsAndWritesThePigeonFiles) {
     socio(u"1"_s, u"0001"_s);
     paloma(u"26-1"_s, u"1"_s, u"0001"_s);
