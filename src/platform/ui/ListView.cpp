@@ -291,6 +291,23 @@ void ListView::addRows(const QList<NewRow>& rows) {
     }
 }
 
+void ListView::addRows(const QList<NewRow>& rows,
+                       const std::function<void(qsizetype done, qsizetype total)>& step) {
+    // Sorted while they come, every row would look for its place (and its
+    // measure for its index) among all the others.
+    const bool sorted = isSortingEnabled();
+    setSortingEnabled(false);
+    for (qsizetype from = 0; from < rows.size(); from += kRowsPerStep) {
+        addRows(rows.mid(from, kRowsPerStep));
+        if (step) {
+            step(std::min(from + kRowsPerStep, rows.size()), rows.size());
+        }
+    }
+    if (sorted) {
+        setSortingEnabled(true); // sorts by the column shown sorted
+    }
+}
+
 void ListView::removeRow(QTreeWidgetItem* row) {
     const int index = indexOfTopLevelItem(row);
     if (index >= 0) {

@@ -5,6 +5,7 @@
 #include <QMultiHash>
 #include <QTreeView>
 #include <QTreeWidget>
+#include <functional>
 
 namespace ui {
 
@@ -56,6 +57,12 @@ public:
         bool checked = false;
     };
     void addRows(const QList<NewRow>& rows);
+    // The same in blocks, calling `step` with the rows added so far and the
+    // whole count after each: a list of many thousand rows moves its window's
+    // bar as it fills. Rows are added unsorted; a sorted list sorts once after.
+    void addRows(const QList<NewRow>& rows,
+                 const std::function<void(qsizetype done, qsizetype total)>& step);
+    static constexpr qsizetype kRowsPerStep = 2000;
     void removeRow(QTreeWidgetItem* row);
     void clearRows();
     int rowCount() const { return topLevelItemCount(); }

@@ -166,6 +166,31 @@ TEST(ListasEnteras, NingunaListaCortaSusValores) {
     EXPECT_EQ(testenv::cutTexts(&vista).join(u" | "_s).toStdString(), "");
 }
 
+// Many rows come in blocks, each told as it is listed; a sorted list is
+// sorted once they are all in, and stays sorted.
+TEST(ListViewFilling, ManyRowsComeInStepsAndASortedListSortsOnce) {
+    ListView l;
+    l.setColumns({{u"Anilla"_s, 1000}});
+    QList<ListView::NewRow> filas;
+    const qsizetype total = 2 * ListView::kRowsPerStep + 7;
+    for (qsizetype i = 0; i < total; ++i) {
+        filas.append({QString::number(i), {u"%1"_s.arg(total - i, 6, 10, QChar(u'0'))}});
+    }
+    l.setSortingEnabled(true);
+    l.sortByColumn(0, Qt::AscendingOrder);
+    QList<qsizetype> pasos;
+    l.addRows(filas, [&](qsizetype hechas, qsizetype todas) {
+        EXPECT_EQ(todas, total);
+        EXPECT_EQ(l.rowCount(), hechas); // told once they are listed
+        pasos << hechas;
+    });
+    EXPECT_EQ(pasos, (QList<qsizetype>{ListView::kRowsPerStep, 2 * ListView::kRowsPerStep, total}));
+    EXPECT_TRUE(l.isSortingEnabled());
+    EXPECT_EQ(l.row(0)->text(0), u"000001"_s);
+    EXPECT_EQ(l.row(int(total) - 1)->text(0), u"%1"_s.arg(total, 6, 10, QChar(u'0')));
+    EXPECT_EQ(l.rowByKey(QString::number(total - 1)), l.row(0));
+}
+
 // A list that keeps its columns inside its width narrows them in proportion
 // when they add up to more, never below a caption, and gives them back their
 // widths when there is room again.
