@@ -59,6 +59,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -72,6 +73,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QToolBar>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QWidget>
 #include <cstdlib>
@@ -205,6 +207,39 @@ protected:
     std::vector<std::unique_ptr<QWidget>> ventanas_;
     QString carpeta_;
 };
+
+// The main window of a fresh installation shows every menu and toolbar
+// button (no "»" to reach the rest), and opens again at the size the user
+// left it at.
+TEST_F(Pantallas, FirstWindowsBeginWithTheMainWindowShowingEveryMenuAndButton) {
+    {
+        // The size it asks for, before anything else in it can widen it.
+        app::DOREdodavi nueva(state(), catalogo_);
+        EXPECT_GE(nueva.width(), nueva.menuBar()->sizeHint().width());
+        EXPECT_GE(nueva.width(), nueva.findChild<QToolBar*>(u"Toolbar1"_s)->sizeHint().width());
+        EXPECT_LE(nueva.width(), sitio().width());
+        EXPECT_LE(nueva.height(), sitio().height());
+    }
+    QApplication::processEvents();
+    EXPECT_TRUE(sitio().contains(principal_->frameGeometry())) << fuera(principal_.get());
+    auto* barra = principal_->findChild<QToolBar*>(u"Toolbar1"_s);
+    for (QWidget* parte :
+         {static_cast<QWidget*>(principal_->menuBar()), static_cast<QWidget*>(barra)}) {
+        SCOPED_TRACE(parte->objectName().toStdString());
+        for (QToolButton* mas : parte->findChildren<QToolButton*>()) {
+            if (mas->objectName().endsWith(u"_ext_button"_s)) {
+                EXPECT_FALSE(mas->isVisible());
+            }
+        }
+        EXPECT_LE(parte->sizeHint().width(), parte->width());
+    }
+    EXPECT_TRUE(principal_->grab().save(carpeta_ + u"/DOREdodavi.png"_s));
+
+    principal_->resize(900, 650);
+    principal_->close();
+    principal_ = std::make_unique<app::DOREdodavi>(state(), catalogo_);
+    EXPECT_EQ(principal_->size(), QSize(900, 650));
+}
 
 TEST_F(Pantallas, FirstWindowsFitTheScreenWithNothingCut) {
     QWidget* lista = crear(u"Club1"_s);

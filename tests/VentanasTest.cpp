@@ -14,6 +14,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
@@ -114,6 +115,17 @@ void expectUniqueMnemonics(QWidget* w) {
     }
 }
 
+// Every list the window shows, of whatever kind, shows its values whole.
+void expectListsWhole(QWidget* w) {
+    for (QAbstractItemView* lista : w->findChildren<QAbstractItemView*>()) {
+        if (lista->window() != w || !lista->isVisible() || qobject_cast<QHeaderView*>(lista)) {
+            continue;
+        }
+        EXPECT_EQ(testenv::cutTexts(lista, 200).join(u" | "_s).toStdString(), "")
+            << lista->objectName().toStdString();
+    }
+}
+
 // The seasons every registered window is opened on.
 enum class Temporada {
     ConFilas, // an installed season with a club, a member and a race
@@ -167,6 +179,7 @@ void abrirCadaVentana(ProgramState& state, ui::ScriptedDialogs& dialogs, Tempora
         w->show();
         testenv::expectUniqueControlNames(w);
         expectUniqueMnemonics(w);
+        expectListsWhole(w);
         delete w;
         dialogs.verifyDrained();
     }

@@ -1,5 +1,6 @@
 #include "app/DOREdodavi.h"
 #include "core/Iconos.h"
+#include "core/InstallSettings.h"
 #include "core/NombresVentanas.h"
 
 #include "app/BarraEstado.h"
@@ -18,11 +19,14 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QMenuBar>
 #include <QPainter>
 #include <QPixmap>
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
+#include <QToolBar>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -89,7 +93,27 @@ DOREdodavi::DOREdodavi(ProgramState& state, const CatalogoVentanas& ventanas, QW
     if (state_.services.windows) {
         state_.services.windows->track(this);
     }
-    resize(800, 600);
+    resize(tamanoInicial());
+}
+
+QSize DOREdodavi::tamanoInicial() const {
+    const QStringList guardado = state_.settings().text(Setting::TamanoVentana).split(u'x');
+    if (guardado.size() == 2) {
+        bool ancho = false;
+        bool alto = false;
+        const QSize t(guardado[0].toInt(&ancho), guardado[1].toInt(&alto));
+        if (ancho && alto && !t.isEmpty()) {
+            return t; // kept inside the screen once shown
+        }
+    }
+    return {std::max({800, menuBar()->sizeHint().width(), Toolbar1->sizeHint().width()}), 600};
+}
+
+void DOREdodavi::guardarTamano() {
+    const QSize t = isMaximized() || isFullScreen() ? normalGeometry().size() : size();
+    state_.settings().setText(Setting::TamanoVentana,
+                              QString::number(t.width()) + u'x' + QString::number(t.height()));
+    state_.settings().sync();
 }
 
 DOREdodavi::~DOREdodavi() {
@@ -177,6 +201,7 @@ void DOREdodavi::abrirNoModal(const QString& nombre) {
 void DOREdodavi::closeEvent(QCloseEvent* event) {
     // Closing the main window asks nothing and is never refused.
     cerrando_ = true;
+    guardarTamano();
     reponerTemporada(state_);
     if (ui::WindowOpener* opener = state_.services.windows) {
         // Every other window closes as it would by itself (its own closing

@@ -51,6 +51,10 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The size the window opens at: the one the user left it at, or, the
+    // first time, as wide as its menus and toolbar buttons need.
+    QSize tamanoInicial() const;
+    void guardarTamano();
     void construirMenus();
     void construirBarra();
     QAction* nueva(const QString& key, const QString& caption, QObject* owner);

@@ -37,6 +37,7 @@ constexpr std::array kKeys{
     KeyDef{Setting::ClaveBaseFerlan, u"Ferlan/ClaveBaseFerlan", u"wumzed"},
     KeyDef{Setting::RemitentePorDefecto, u"Colombodromo/RemitentePorDefecto", u"Colombodromo"},
     KeyDef{Setting::DominioSms, u"Colombodromo/DominioSms", u""},
+    KeyDef{Setting::TamanoVentana, u"Ventana/Principal", u""},
     KeyDef{Setting::UnidadA, u"Unidades/A", u"%P/unidades/A"},
     KeyDef{Setting::UnidadB, u"Unidades/B", u"%P/unidades/B"},
     KeyDef{Setting::UnidadC, u"Unidades/C", u"%P/unidades/C"},

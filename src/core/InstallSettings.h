@@ -26,6 +26,7 @@ enum class Setting {
     ClaveBaseFerlan, // the password of the Ferlan program's pigeon database (never shown or logged)
     RemitentePorDefecto, // the sender's name of the venue's notices to owners when none is given
     DominioSms,          // the SMS gateway's mail domain: an SMS goes to <number>@<domain>
+    TamanoVentana,       // the main window's size as the user left it ("1016x600")
     UnidadA,             // folders that stand for the drive letters the program names
     UnidadB,
     UnidadC,

@@ -10,12 +10,14 @@
 #include <QAction>
 #include <QComboBox>
 #include <QHash>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTreeView>
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -112,6 +114,46 @@ inline void expectUniqueControlNames(QWidget* window) {
         ADD_FAILURE() << "window " << window->objectName().toStdString() << ": "
                       << problem.toStdString();
     }
+}
+
+// The texts `view` cuts (narrower than the text needs), each as
+// "row,column: text", over the rows on view or, with `rows`, the first ones.
+inline QStringList cutTexts(QAbstractItemView* view, int rows = -1) {
+    QStringList cut;
+    const QAbstractItemModel* m = view->model();
+    if (!m) {
+        return cut;
+    }
+    int first = 0;
+    int last = m->rowCount() - 1;
+    if (rows >= 0) {
+        last = std::min(last, rows - 1);
+    } else {
+        const QModelIndex top = view->indexAt(QPoint(1, 1));
+        const QModelIndex bottom = view->indexAt(QPoint(1, view->viewport()->height() - 2));
+        first = top.isValid() ? top.row() : 0;
+        last = bottom.isValid() ? bottom.row() : last;
+    }
+    auto* tree = qobject_cast<QTreeView*>(view);
+    for (int r = first; r <= last; ++r) {
+        for (int c = 0; c < m->columnCount(); ++c) {
+            const QModelIndex i = m->index(r, c);
+            if (tree && tree->isColumnHidden(c)) {
+                continue;
+            }
+            const int room = tree ? tree->columnWidth(c) : view->visualRect(i).width();
+            if (view->sizeHintForIndex(i).width() > room) {
+                cut << QString::number(r) + u',' + QString::number(c) + QLatin1String(": ") +
+                           i.data().toString();
+            }
+        }
+    }
+    for (int c = 0; tree && c < tree->header()->count(); ++c) {
+        if (!tree->isColumnHidden(c) && tree->header()->sectionSizeHint(c) > tree->columnWidth(c)) {
+            cut << QLatin1String("caption ") + QString::number(c);
+        }
+    }
+    return cut;
 }
 
 } // namespace testenv

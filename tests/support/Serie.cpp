@@ -86,7 +86,12 @@ RelojGuionado::~RelojGuionado() = default;
 
 void RelojGuionado::alRecibir(const QByteArray& pide, const QList<QByteArray>& trozos, int pausaMs,
                               bool siempre) {
-    reglas_.append({pide, trozos, pausaMs, siempre, false});
+    reglas_.append({pide, trozos, pausaMs, siempre, false, {}});
+}
+
+void RelojGuionado::alRecibirTras(const QByteArray& tras, const QByteArray& pide,
+                                  const QList<QByteArray>& trozos, int pausaMs) {
+    reglas_.append({pide, trozos, pausaMs, true, false, tras});
 }
 
 void RelojGuionado::enviar(const QByteArray& bytes) {
@@ -131,8 +136,10 @@ void RelojGuionado::leer() {
     }
 #endif
     for (Regla& r : reglas_) {
-        if ((r.siempre || !r.usada) && pendiente_.contains(r.pide)) {
+        if ((r.siempre || !r.usada) && (r.tras.isNull() || r.tras == ultima_) &&
+            pendiente_.contains(r.pide)) {
             r.usada = true;
+            ultima_ = r.pide;
             pendiente_.clear();
             responder(r);
             break;

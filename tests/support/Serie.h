@@ -49,6 +49,11 @@ public:
     // once unless `siempre`.
     void alRecibir(const QByteArray& pide, const QList<QByteArray>& trozos, int pausaMs = 0,
                    bool siempre = false);
+    // As alRecibir with `siempre`, but only while the last rule answered was
+    // the one for `tras`: a clock that sends its reply once per request,
+    // however many acknowledgements a slow reader sends before the reply is in.
+    void alRecibirTras(const QByteArray& tras, const QByteArray& pide,
+                       const QList<QByteArray>& trozos, int pausaMs = 0);
     // Sends bytes now, unasked.
     void enviar(const QByteArray& bytes);
     // Everything the program has sent.
@@ -63,6 +68,7 @@ private:
         int pausa = 0;
         bool siempre = false;
         bool usada = false;
+        QByteArray tras; // answers only right after the rule for these bytes
     };
     void leer();
     void responder(const Regla& r);
@@ -73,6 +79,7 @@ private:
     QList<Regla> reglas_;
     QByteArray recibido_;
     QByteArray pendiente_; // arrived since the last answer
+    QByteArray ultima_;    // the bytes of the rule that answered last
     QByteArray salida_;    // not yet taken by the line
 };
 

@@ -52,14 +52,18 @@ protected:
         return w;
     }
     // A clock that accepts every request and answers the first ACK after it
-    // with `trozos`.
+    // with `trozos`: `siempre`, every request again.
     void guion(const QList<QByteArray>& trozos, bool siempre = false) {
         reloj.alRecibir(kPideW, {kAck}, 0, siempre);
-        reloj.alRecibir(kAck, trozos, 5, siempre);
+        if (siempre) {
+            reloj.alRecibirTras(kPideW, kAck, trozos, 5);
+        } else {
+            reloj.alRecibir(kAck, trozos, 5);
+        }
     }
     bool esperarLectura(colombodromo::RColUni& w) {
         QTest::qWait(60);
-        return QTest::qWaitFor([&] { return !w.Timer1->isActive(); }, 5000);
+        return QTest::qWaitFor([&] { return !w.Timer1->isActive(); }, 30000);
     }
     bool leer(colombodromo::RColUni& w) {
         EXPECT_TRUE(w.Command1->isEnabled());

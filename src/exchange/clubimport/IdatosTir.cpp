@@ -25,7 +25,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTreeView>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -222,11 +221,8 @@ IdatosTir::IdatosTir(ProgramState& state, QWidget* parent) : QDialog(parent), s(
         l->addWidget(ListView1);
         // A race file's rows, read from the file as they are shown: a
         // season's file holds a million.
-        ListaConcurso = new QTreeView(Frame4);
+        ListaConcurso = new ui::ModelListView(Frame4);
         ListaConcurso->setObjectName(u"ListaConcurso"_s);
-        ListaConcurso->setRootIsDecorated(false);
-        ListaConcurso->setUniformRowHeights(true);
-        ListaConcurso->setAllColumnsShowFocus(true);
         ListaConcurso->hide();
         l->addWidget(ListaConcurso);
     }
@@ -417,8 +413,7 @@ void IdatosTir::mostrarFilasConcurso(std::shared_ptr<FilasConcurso> filas) {
         alineacion << c.alignment;
     }
     filasConcurso_->setCabeceras(titulos, alineacion);
-    for (int c = 0; c < columnas_.size(); ++c)
-        ListaConcurso->setColumnWidth(c, ui::twipsToPixels(columnas_[c].widthTwips));
+    ListaConcurso->setColumns(columnas_);
 }
 
 void IdatosTir::mostrar(const Vista& v, bool ordenar) {

@@ -25,7 +25,6 @@ class QListWidget;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
-class QTreeView;
 
 namespace importacion {
 struct ResultadoTablaUnica;
@@ -134,7 +133,7 @@ private:
               *Frame6 = nullptr;
     QRadioButton *Option1 = nullptr, *Option2 = nullptr, *Option3 = nullptr;
     ui::ListView* ListView1 = nullptr;
-    QTreeView* ListaConcurso = nullptr;
+    ui::ModelListView* ListaConcurso = nullptr;
     std::shared_ptr<FilasConcurso> filasConcurso_;
     QList<ui::ListColumn> columnas_;
     QLineEdit* Text1 = nullptr;

@@ -68,14 +68,18 @@ QList<ui::ListColumn> columnas(ModoCenso m) {
 
 } // namespace
 
-void ponerFilas(ui::ListView& lista, const std::vector<FilaCenso>& filas) {
+void ponerFilas(ui::ListView& lista, const std::vector<FilaCenso>& filas,
+                const AvanceLista& avance) {
     lista.setUpdatesEnabled(false);
     lista.clearRows();
     QList<ui::ListView::NewRow> nuevas;
     nuevas.reserve(static_cast<qsizetype>(filas.size()));
     for (const FilaCenso& f : filas)
         nuevas.append({f.clave, f.columnas, f.marcada});
-    lista.addRows(nuevas);
+    if (avance)
+        lista.addRows(nuevas, avance);
+    else
+        lista.addRows(nuevas);
     lista.setUpdatesEnabled(true);
 }
 
@@ -400,6 +404,8 @@ void McenF::Command3_Click() {
         return;
     if (modo_ == ModoCenso::Palomas) {
         Check4->setText(u"Selecionar Todas las Palomas"_s);
+        // An empty code box stands for every club: what is listed may go.
+        Command1->setEnabled(true);
         return;
     }
     if (Check2->isChecked())
@@ -445,12 +451,13 @@ void McenF::listp() {
     if (!ui::guard(s.services.dialogs, [&] {
             conBarra(ProgressBar1, Qt::ArrowCursor, [&](const AvanceLista& avance) {
                 filas = filasPalomas(s.dbPal, peticionPalomas(), avance);
+                if (!filas.empty())
+                    ponerFilas(*ListView1, filas, avance);
             });
         }))
         return;
     if (filas.empty())
         return;
-    ponerFilas(*ListView1, filas);
     ListView1->setFocus();
 }
 
@@ -459,10 +466,10 @@ void McenF::listpf() {
     if (!ui::guard(s.services.dialogs, [&] {
             conBarra(ProgressBar1, Qt::ArrowCursor, [&](const AvanceLista& avance) {
                 filas = filasPalomasFederacion(s.dbPal, peticionPalomas(), avance);
+                ponerFilas(*ListView1, filas, avance);
             });
         }))
         return;
-    ponerFilas(*ListView1, filas);
     if (!filas.empty()) {
         // The national federation's fills leave their bar at its end.
         ProgressBar1->show();
@@ -476,13 +483,14 @@ void McenF::lists() {
     if (!ui::guard(s.services.dialogs, [&] {
             conBarra(ProgressBar1, Qt::BusyCursor, [&](const AvanceLista& avance) {
                 r = filasSocios(s.dbPal, peticionSocios(), avance);
+                if (!r.filas.empty() || r.vaciar)
+                    ponerFilas(*ListView1, r.filas, avance);
             });
         }))
         return;
     altasCompletas_ = r.altasCompletas;
     if (r.filas.empty() && !r.vaciar)
         return;
-    ponerFilas(*ListView1, r.filas);
     if (!r.filas.empty() && s.TipoInstalacion == core::Instalacion::Federacion) {
         Check4->show();
         Check5->show();
@@ -494,6 +502,8 @@ void McenF::listsf() {
     if (!ui::guard(s.services.dialogs, [&] {
             conBarra(ProgressBar1, Qt::BusyCursor, [&](const AvanceLista& avance) {
                 filas = filasSociosFederacion(s.dbPal, peticionSocios(), avance);
+                if (!filas.empty())
+                    ponerFilas(*ListView1, filas, avance);
             });
         }))
         return;
@@ -502,7 +512,6 @@ void McenF::listsf() {
     ProgressBar1->show();
     Check4->hide();
     Check5->hide();
-    ponerFilas(*ListView1, filas);
     ListView1->setFocus();
     Command1->setEnabled(true);
 }

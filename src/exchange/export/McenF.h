@@ -31,8 +31,10 @@ namespace exportar {
 // The list's rows with their texts and marks (every row marked when the list
 // shows no check boxes).
 std::vector<FilaCenso> filasDeLista(const ui::ListView& lista);
-// Replaces the list's rows, ticked as the rows say when it has check boxes.
-void ponerFilas(ui::ListView& lista, const std::vector<FilaCenso>& filas);
+// Replaces the list's rows, ticked as the rows say when it has check boxes;
+// with `avance`, a bar moves as they are listed.
+void ponerFilas(ui::ListView& lista, const std::vector<FilaCenso>& filas,
+                const AvanceLista& avance = {});
 // A census pass of the windows (a list filled, a file's lines, a workbook's
 // cells): `puntero` for its time and `barra` shown and moving with each
 // record the pass tells, from its first; every window stays painted

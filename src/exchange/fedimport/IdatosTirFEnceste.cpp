@@ -34,8 +34,8 @@ void IdatosTirF::VerFicheroConcurso() {
     ListView1->clearRows();
     ProgressBar1->show();
     const VistaConcurso v = verFicheroConcurso(s.dbPal, o, avanceBarra());
-    ProgressBar1->hide();
     if (v.error) {
+        ProgressBar1->hide();
         // Its "Aceptar" would run on what the earlier file left.
         vaciarConcurso();
         mostrarError(*v.error);
@@ -48,7 +48,12 @@ void IdatosTirF::VerFicheroConcurso() {
         filas.append({f.clave, f.columnas});
     ListView1->setSortingEnabled(true);
     ListView1->sortByColumn(0, Qt::AscendingOrder);
-    ListView1->addRows(filas);
+    {
+        // A race of many thousand rows: the bar moves again as they are listed.
+        ui::TrabajoLargo trabajo;
+        ListView1->addRows(filas, avancePintado(trabajo));
+    }
+    ProgressBar1->hide();
     if (v.llegadas) {
         Option13->setChecked(true);
         Frame7->show();

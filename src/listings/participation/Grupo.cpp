@@ -101,7 +101,7 @@ QStringList documentoGrupo(const QString& propietario, const QString& titulo, co
         l << lineaDocumento({blancos(2),
                              {QString::number(++i).left(3), 3},
                              blancos(2),
-                             {v(gLicencia), 5},
+                             {v(gLicencia), kAnchoLicencia},
                              blancos(2),
                              {v(gNombre), 30},
                              blancos(3),

@@ -255,16 +255,20 @@ QStringList documentoSocios(const QString& propietario, const QString& titulo,
     const QString t = titulo.trimmed();
     l << centrado(t, 80) + u"  "_s + temporada.trimmed();
     l << linea80 << blanco80 << blanco80;
-    l << u"LConc  LicReg  LicNac   Socio                           DNI        Club                 "
-         u"    Provincia   Tanden       Socio2    "_s;
+    // The captions of the three licences stand over their columns.
+    constexpr int lic = kAnchoLicencia;
+    l << u"LConc"_s.leftJustified(lic + 2) + u"LicReg"_s.leftJustified(lic + 3) +
+             u"LicNac"_s.leftJustified(lic + 4) +
+             u"Socio                           DNI        Club                     Provincia   "
+             u"Tanden       Socio2    "_s;
     l << linea80;
     for (const Fila& f : filas) {
         const auto v = [&](int i) { return f.columnas.value(i).trimmed(); };
-        l << lineaDocumento({blancos(2), {v(sLicencia), 5}, blancos(2), {v(sLicReg), 5},
-                             blancos(2), {v(sLicNac), 5},   blancos(2), {v(sSocio), 30},
-                             blancos(2), {v(sDni), 10},     blancos(2), {v(sClub), 25},
-                             blancos(2), {v(sProv), 10},    blancos(2), {v(sTanden), 2},
-                             blancos(2), {v(sLic2), 0},     blancos(2), {v(sNombre2), 30}});
+        l << lineaDocumento({blancos(2), {v(sLicencia), lic}, blancos(2), {v(sLicReg), lic},
+                             blancos(2), {v(sLicNac), lic},   blancos(2), {v(sSocio), 30},
+                             blancos(2), {v(sDni), 10},       blancos(2), {v(sClub), 25},
+                             blancos(2), {v(sProv), 10},      blancos(2), {v(sTanden), 2},
+                             blancos(2), {v(sLic2), 0},       blancos(2), {v(sNombre2), 30}});
     }
     l << u"  Total de Socios   "_s + QString::number(filas.size()) + u" "_s;
     return l;
@@ -371,7 +375,7 @@ QStringList documentoClubes(const QString& propietario, const std::vector<Concur
     for (const ConcursoClubes& c : cc) {
         const QStringList& r = c.concurso.columnas;
         l << lineaDocumento({blancos(2),
-                             {r.value(0), 5},
+                             {r.value(0), kAnchoConcurso},
                              blancos(2),
                              {r.value(1), 40},
                              blancos(2),
@@ -409,8 +413,9 @@ report::Document impresoLineas(const QString& propietario, const QStringList& ca
     p.line(raya(97));
     p.line();
     p.setBold(true);
+    // The race's code or the member's licence, whole.
     p.line(lineaDocumento({blancos(2),
-                           {cabecera.value(0), 5},
+                           {cabecera.value(0), std::max(kAnchoConcurso, kAnchoLicencia)},
                            blancos(2),
                            {cabecera.value(1), 40},
                            blancos(15),
@@ -495,7 +500,7 @@ std::vector<Fila> palomasDeSocio(db::Database& pal, const QString& licencia) {
 }
 
 QString lineaSocioPalomas(const QStringList& v) {
-    return lineaDocumento({{v.value(0), 5},
+    return lineaDocumento({{v.value(0), kAnchoLicencia},
                            blancos(2),
                            {v.value(1), 40},
                            blancos(2),
@@ -520,8 +525,8 @@ QStringList documentoPalomas(const QString& propietario, const QString& temporad
             l << lineaDocumento({blancos(2),
                                  {u" "_s + QString::number(k) + u" "_s, 0},
                                  blancos(hueco),
-                                 {p.columnas.value(1), 10},
-                                 blancos(10),
+                                 {p.columnas.value(1), kAnchoAnilla},
+                                 blancos(5),
                                  cuenta(p.columnas.value(2).toLongLong(), 2)});
         }
         l << blanco85 << blanco85;

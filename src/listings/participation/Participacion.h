@@ -36,6 +36,12 @@ struct Celda {
     int ancho = 0; // 0: as wide as the text
 };
 Celda blancos(int n);
+// The widths of the keys that tell a document's rows apart, as wide as their
+// fields: a licence, ring or code is printed whole, so two keys never print
+// alike.
+constexpr int kAnchoLicencia = 10; // socios.slicencia, licreg, licnac, coldeta.socio
+constexpr int kAnchoAnilla = 15;   // paloma.panilla, coldeta.anilla
+constexpr int kAnchoConcurso = 8;  // concurso.cocodigo
 Celda cuenta(qint64 n, int ancho);
 QString lineaDocumento(const QList<Celda>& celdas);
 // `texto` after (W − its length) / 2 blanks, halves to the even number; none
@@ -89,6 +95,9 @@ void escribirSvuelan(db::Database& informe, const QString& titulo, const QString
 // The electoral census layout's sheet: with rows, the season in A2 and the
 // rows from row 4; without, the layout as it is.
 inline constexpr char16_t kLibroCensoElectoral[] = u"CensoEleciones";
+// The electoral census that finds no member to list says so.
+inline constexpr char16_t kCensoElectoralVacio[] =
+    u"No hay nada que listar: ningún socio ha volado en un concurso nacional o regional.";
 void llenarCensoElectoral(sheet::SheetWriter& hoja, const QString& temporada,
                           const std::vector<Fila>& filas);
 

@@ -100,6 +100,8 @@ void Svuelan::aceptar() {
     Command6->setEnabled(!filas_.empty());
     if (!filas_.empty()) {
         ListView1->setFocus();
+    } else if (c == Categoria::Electoral) {
+        s.services.dialogs->aviso(QString::fromUtf16(kCensoElectoralVacio));
     }
 }
 
@@ -120,13 +122,17 @@ void Svuelan::Imprimir() {
 }
 
 void Svuelan::ExportarExcel() {
-    // Without rows the layout is written as it is, for the user to see.
+    // A census of no member writes no workbook.
+    if (filas_.empty()) {
+        s.services.dialogs->aviso(QString::fromUtf16(kCensoElectoralVacio));
+        return;
+    }
     const impresion::ResultadoLibro r = impresion::escribirLibro(
         s, QString::fromUtf16(kLibroCensoElectoral), [&](sheet::SheetWriter& hoja) {
             llenarCensoElectoral(hoja, Text1->text(), filas_);
             return true;
         });
-    if (r == impresion::ResultadoLibro::Escrito && !filas_.empty()) {
+    if (r == impresion::ResultadoLibro::Escrito) {
         ListView1->selectLastRow();
     }
 }

@@ -2,9 +2,11 @@
 
 #include <QAbstractItemDelegate>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QStyleOptionViewItem>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace ui {
 
@@ -17,6 +19,17 @@ QString folded(const QString& key) {
 }
 
 constexpr int kMeasuredRows = 100; // every text of the first rows is measured
+
+// One line per row, chosen whole, read only.
+void reportStyle(QTreeView* view) {
+    view->setRootIsDecorated(false);
+    view->setUniformRowHeights(true);
+    view->setAllColumnsShowFocus(true);
+    view->setSelectionMode(QAbstractItemView::SingleSelection);
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->header()->setStretchLastSection(false);
+}
 
 } // namespace
 
@@ -84,13 +97,7 @@ int twipsToPixels(double twips) {
 }
 
 ListView::ListView(QWidget* parent) : QTreeWidget(parent) {
-    setRootIsDecorated(false);
-    setUniformRowHeights(true);
-    setAllColumnsShowFocus(true);
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    setSelectionBehavior(QAbstractItemView::SelectRows);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
-    header()->setStretchLastSection(false);
+    reportStyle(this);
     setColumnCount(1);
     setHeaderLabels({QString()});
     // Keep the key index right whatever removes rows (takeTopLevelItem, clear, delete).
@@ -284,6 +291,23 @@ void ListView::addRows(const QList<NewRow>& rows) {
     }
 }
 
+void ListView::addRows(const QList<NewRow>& rows,
+                       const std::function<void(qsizetype done, qsizetype total)>& step) {
+    // Sorted while they come, every row would look for its place (and its
+    // measure for its index) among all the others.
+    const bool sorted = isSortingEnabled();
+    setSortingEnabled(false);
+    for (qsizetype from = 0; from < rows.size(); from += kRowsPerStep) {
+        addRows(rows.mid(from, kRowsPerStep));
+        if (step) {
+            step(std::min(from + kRowsPerStep, rows.size()), rows.size());
+        }
+    }
+    if (sorted) {
+        setSortingEnabled(true); // sorts by the column shown sorted
+    }
+}
+
 void ListView::removeRow(QTreeWidgetItem* row) {
     const int index = indexOfTopLevelItem(row);
     if (index >= 0) {
@@ -410,6 +434,96 @@ QTreeWidgetItem* ListView::selectedRow() const {
 void ListView::ensureSelectedVisible() {
     if (QTreeWidgetItem* row = selectedRow()) {
         scrollToItem(row, QAbstractItemView::EnsureVisible);
+    }
+}
+
+ModelListView::ModelListView(QWidget* parent) : QTreeView(parent) {
+    reportStyle(this);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { fitShownRows(); });
+}
+
+ModelListView::~ModelListView() {
+    for (const auto& c : watching_) {
+        disconnect(c);
+    }
+}
+
+void ModelListView::setModel(QAbstractItemModel* m) {
+    for (const auto& c : std::exchange(watching_, {})) {
+        disconnect(c);
+    }
+    QTreeView::setModel(m);
+    if (m) {
+        watching_ << connect(m, &QAbstractItemModel::modelReset, this, [this] { refit(); })
+                  << connect(m, &QAbstractItemModel::layoutChanged, this, [this] { refit(); })
+                  << connect(m, &QAbstractItemModel::headerDataChanged, this, [this] { refit(); })
+                  << connect(m, &QAbstractItemModel::rowsInserted, this,
+                             [this](const QModelIndex& parent, int first, int last) {
+                                 if (!parent.isValid()) {
+                                     fitRows(first, std::min(last, first + kMeasuredRows - 1));
+                                     fitShownRows();
+                                 }
+                             })
+                  << connect(m, &QAbstractItemModel::dataChanged, this,
+                             [this](const QModelIndex& from, const QModelIndex& to) {
+                                 fitRows(from.row(),
+                                         std::min(to.row(), from.row() + kMeasuredRows));
+                             });
+    }
+    refit();
+}
+
+void ModelListView::setColumns(const QList<ListColumn>& columns) {
+    columns_ = columns;
+    refit();
+}
+
+void ModelListView::refit() {
+    if (!model()) {
+        return;
+    }
+    for (int c = 0; c < header()->count(); ++c) {
+        const int least = c < columns_.size() ? twipsToPixels(columns_[c].widthTwips) : 0;
+        setColumnWidth(c, std::max(least, header()->sectionSizeHint(c)));
+    }
+    fitRows(0, kMeasuredRows - 1);
+    fitShownRows();
+}
+
+void ModelListView::resizeEvent(QResizeEvent* event) {
+    QTreeView::resizeEvent(event);
+    fitShownRows();
+}
+
+void ModelListView::fitShownRows() {
+    if (!model() || model()->rowCount() == 0) {
+        return;
+    }
+    const QModelIndex top = indexAt(QPoint(0, 0));
+    const int first = top.isValid() ? top.row() : 0;
+    const int height = std::max(sizeHintForRow(first), 1);
+    fitRows(first, first + viewport()->height() / height + 1);
+}
+
+void ModelListView::fitRows(int first, int last) {
+    QAbstractItemModel* m = model();
+    if (!m) {
+        return;
+    }
+    last = std::min(last, m->rowCount() - 1);
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    const int cap = fontMetrics().averageCharWidth() * ListView::kWidestFitChars;
+    for (int c = 0; c < header()->count(); ++c) {
+        int needed = 0;
+        for (int r = std::max(first, 0); r <= last; ++r) {
+            const QModelIndex i = m->index(r, c);
+            needed = std::max(needed, itemDelegateForIndex(i)->sizeHint(option, i).width());
+        }
+        needed = std::min(needed, cap);
+        if (columnWidth(c) < needed) {
+            setColumnWidth(c, needed);
+        }
     }
 }
 

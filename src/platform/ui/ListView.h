@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QList>
+#include <QMetaObject>
 #include <QMultiHash>
+#include <QTreeView>
 #include <QTreeWidget>
+#include <functional>
 
 namespace ui {
 
@@ -54,6 +57,12 @@ public:
         bool checked = false;
     };
     void addRows(const QList<NewRow>& rows);
+    // The same in blocks, calling `step` with the rows added so far and the
+    // whole count after each: a list of many thousand rows moves its window's
+    // bar as it fills. Rows are added unsorted; a sorted list sorts once after.
+    void addRows(const QList<NewRow>& rows,
+                 const std::function<void(qsizetype done, qsizetype total)>& step);
+    static constexpr qsizetype kRowsPerStep = 2000;
     void removeRow(QTreeWidgetItem* row);
     void clearRows();
     int rowCount() const { return topLevelItemCount(); }
@@ -115,6 +124,34 @@ private:
     QList<qsizetype> longest_;
     QMultiHash<QString, QTreeWidgetItem*> byKey_;
     bool checkBoxes_ = false;
+};
+
+// A report-style list over a model whose rows are read as they are shown (a
+// file of a million lines). Each column is as wide as its caption, the texts
+// of its first rows and every text that comes into view, up to the same cap
+// as ListView's; the width given is the least a column has. Columns only
+// widen while a model is listed, so the list does not jump as it scrolls.
+class ModelListView : public QTreeView {
+    Q_OBJECT
+public:
+    explicit ModelListView(QWidget* parent = nullptr);
+    ~ModelListView() override;
+
+    void setModel(QAbstractItemModel* model) override;
+    // The least width of each column, from the first, in twips.
+    void setColumns(const QList<ListColumn>& columns);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // Widens the columns for the header and the rows `first` to `last`.
+    void fitRows(int first, int last);
+    void fitShownRows();
+    void refit();
+
+    QList<ListColumn> columns_;
+    QList<QMetaObject::Connection> watching_;
 };
 
 } // namespace ui

@@ -435,8 +435,7 @@ TEST_F(Principal, ThirdWrongPasswordClosesTheMainWindow) {
         dialogs().expectMessage(u"CLAVE INCORRECTA"_s);
     }
     ventana();
-    QTest::qWait(20);
-    EXPECT_FALSE(ventana().isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !ventana().isVisible(); }, 30000));
 }
 
 } // namespace

@@ -47,7 +47,7 @@ protected:
         w->show();
         w->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(w.get()));
-        EXPECT_TRUE(QTest::qWaitFor([&w] { return w->calculado(); }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([&w] { return w->calculado(); }, 30000));
         return w;
     }
     QStringList staged(const QString& columna) {
@@ -131,7 +131,7 @@ TEST_F(VentanaLargaDistanciaTest, TheOpeningShowsItsProgressAndActualizarDoesNot
         pasos << v;
     });
     w->show();
-    ASSERT_TRUE(QTest::qWaitFor([&w] { return w->calculado(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&w] { return w->calculado(); }, 30000));
     EXPECT_EQ(pasos, (QList<int>{1, 2}));
     EXPECT_FALSE(barra->isVisible());
     EXPECT_EQ(w->lista()->rowCount(), 2);

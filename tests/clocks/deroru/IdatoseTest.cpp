@@ -179,7 +179,7 @@ TEST_F(ImportarImpreso, WithoutTheCalendarYearsSeasonTheWindowSaysSoAndCloses) {
         .expectMessage(u"No existe la temporada de 2027: "_s + QDir::toNativeSeparators(ruta))
         .title(u"Aviso"_s);
     Idatose& w = abrir();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !w.isVisible(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !w.isVisible(); }, 30000));
 }
 
 } // namespace

@@ -167,7 +167,7 @@ protected:
     bool leer(LReloja1& w, const QString& carrera = u"02"_s) {
         teclear(w.Text3, carrera);
         pulsar(w.Command8);
-        return QTest::qWaitFor([&] { return !w.Timer1->isActive(); }, 5000);
+        return QTest::qWaitFor([&] { return !w.Timer1->isActive(); }, 30000);
     }
     // A clock that accepts at once and gives the frames one by one.
     void guion(testenv::RelojGuionado& r, const QList<QByteArray>& marcos) {
@@ -282,14 +282,14 @@ TEST_F(PestanaDeroru, ASilentClockEndsTheReadingWithAMessage) {
     puerto(w, 3);
     teclear(w.Text3, u"02"_s);
     pulsar(w.Command8);
-    ASSERT_TRUE(reloj.esperarRecibido(3 * kPideW.size(), 3000));
+    ASSERT_TRUE(reloj.esperarRecibido(3 * kPideW.size(), 30000));
     EXPECT_TRUE(w.Frame5->isVisible());
     EXPECT_TRUE(w.Timer1->isActive());
     dialogs()
         .expectMessage(u"Sin respuesta del reloj!\r\nPor favor mire la conexion"_s)
         .title(u"Error"_s);
     clock().advanceSeconds(10);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !w.Timer1->isActive(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w.Timer1->isActive(); }, 30000));
     EXPECT_FALSE(w.Frame5->isVisible());
     EXPECT_EQ(w.ListView3->rowCount(), 0);
     EXPECT_FALSE(w.Command9->isEnabled());

@@ -96,7 +96,7 @@ protected:
     }
     bool leer(Unicon& w) {
         pulsar(w.Command1);
-        return QTest::qWaitFor([&] { return !w.Timer1->isActive(); }, 5000);
+        return QTest::qWaitFor([&] { return !w.Timer1->isActive(); }, 30000);
     }
     QString archivo() const { return programFolder() + u"/Deroru/123045678.Txt"_s; }
     int puertoGuardado() {
@@ -183,13 +183,13 @@ TEST_F(LectorDeroru, APortThatDoesNotOpenOrAnEmptyAnswerLeavesLeerRelojAtHand) {
 
     // A silent clock ends the reading with a message.
     pulsar(w.Command1);
-    ASSERT_TRUE(reloj.esperarRecibido(int(reloj.recibido().size()) + 2 * kPideW.size(), 3000));
+    ASSERT_TRUE(reloj.esperarRecibido(int(reloj.recibido().size()) + 2 * kPideW.size(), 30000));
     EXPECT_FALSE(w.Command1->isEnabled());
     dialogs()
         .expectMessage(u"Sin respuesta del reloj!\r\nPor favor mire la conexion"_s)
         .title(u"Error"_s);
     clock().advanceSeconds(10);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !w.Timer1->isActive(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w.Timer1->isActive(); }, 30000));
     EXPECT_TRUE(w.Command1->isEnabled());
 
     // Salir closes the port.

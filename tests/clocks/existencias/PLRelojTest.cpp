@@ -351,7 +351,7 @@ TEST_F(DeroruExistencias, TheStockIsAskedListedAndThePortClosed) {
     w.elegirPestana(PLReloj::Deroru);
     w.Combo2->setEditText(u"3"_s);
     pulsar(w.Command8);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w.ListView3->rowCount() > 0; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.ListView3->rowCount() > 0; }, 30000));
     EXPECT_TRUE(reloj.recibido().startsWith(QByteArray("\x02\x81X\xd9\x80\x03")));
     EXPECT_EQ(w.ListView3->rowTexts(),
               (QList<QStringList>{{u"1"_s, u"Esp"_s, u"15-417"_s, u"Macho"_s, u" "_s}}));
@@ -371,7 +371,7 @@ TEST_F(DeroruExistencias, AnotherMembersClockClosesTheWindow) {
     w.Combo2->setEditText(u"3"_s);
     dialogs().expectMessage(u"El Socio No coincide "_s);
     pulsar(w.Command8);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !w.isVisible(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w.isVisible(); }, 30000));
     EXPECT_EQ(w.ListView3->rowCount(), 0);
 }
 

@@ -1607,6 +1607,23 @@ TEST_F(GrabarConcurso, LaComprobacionDeSociosTrasVerUnConcursoSeVeEnLaLista) {
     EXPECT_EQ(l->rowCount(), 1);
 }
 
+// At 1024x768 the race's rows show whole: rings, speeds and the other
+// columns as wide as their values.
+TEST_F(GrabarConcurso, LasFilasDelConcursoSeVenEnterasA1024) {
+    Fichero carrera;
+    carrera.concursos = {lineaC(Juego::Actual)};
+    carrera.filas = {
+        lineaD(Juego::Actual, {{u"anilla"_s, u"22-1000735"_s}, {u"velocidad"_s, u"1507.7833"_s}})};
+    elegir(u"AConc0R1   0034.Tir"_s, lineas(carrera));
+    w_->resize(1024, 738);
+    QCoreApplication::processEvents();
+    auto* concurso = c<QTreeView>(u"ListaConcurso"_s);
+    ASSERT_EQ(concurso->model()->rowCount(), 1);
+    EXPECT_EQ(testenv::cutTexts(concurso).join(u" | "_s).toStdString(), "");
+    if (const QString png = qEnvironmentVariable("TIRSEL_PNG"); !png.isEmpty())
+        w_->grab().save(png + u"/IdatosTir-concurso.png"_s);
+}
+
 TEST_F(GrabarConcurso, UnFicheroDeOtraTemporadaSeAvisaYNoSeGraba) {
     Fichero f;
     f.concursos = {lineaC(Juego::Actual, {{u"ano"_s, u"2023"_s}})};

@@ -1,6 +1,7 @@
 #include "exchange/export/McenF.h"
 
 #include "core/InstallSettings.h"
+#include "platform/db/Transaction.h"
 #include "platform/sheet/Workbook.h"
 #include "platform/text/TextFile.h"
 #include "platform/ui/ListView.h"
@@ -250,6 +251,47 @@ TEST_F(VentanaCenso, TheFederationFileTakesTheFederationsCode) {
     ASSERT_EQ(l.size(), 3);
     EXPECT_EQ(l[1].left(3), u"012"_s);
     EXPECT_EQ(caja(*w, u"Text3"_s)->text(), u"Fin del Proceso"_s);
+}
+
+// A census of many thousand pigeons: the bar stays up and moves while the
+// rows are listed, and is gone once they are in.
+TEST_F(VentanaCenso, TheBarMovesWhileAWholeCensusIsListed) {
+    socio(u"1"_s, u"0001"_s);
+    const int palomas = int(3 * ui::ListView::kRowsPerStep);
+    {
+        db::Transaction t(pal());
+        for (int i = 1; i <= palomas; ++i)
+            paloma(u"26-"_s + QString::number(i), u"1"_s, u"0001"_s);
+        t.commit();
+    }
+    auto w = abrir(u"Exportar Censo"_s);
+    auto* barra = findControl<QProgressBar>(w.get(), u"ProgressBar1"_s);
+    QList<int> valores;
+    bool siempreVisible = true;
+    QObject::connect(w->lista()->model(), &QAbstractItemModel::rowsInserted, w.get(), [&] {
+        siempreVisible = siempreVisible && barra->isVisible();
+        valores << barra->value();
+    });
+    boton(*w, u"Command3"_s)->click();
+    EXPECT_EQ(w->lista()->rowCount(), palomas);
+    EXPECT_TRUE(siempreVisible);
+    ASSERT_EQ(valores.size(), 3);
+    // Each block finds the bar where the blocks before it left it.
+    EXPECT_LT(valores[1], valores[2]);
+    EXPECT_FALSE(barra->isVisible());
+}
+
+// The empty code box stands for every club: once the pigeons are listed,
+// "Exportar" may run without a code typed.
+TEST_F(VentanaCenso, AnEmptyCodeListsEveryPigeonAndLetsTheExportRun) {
+    socio(u"1"_s, u"0001"_s);
+    paloma(u"26-1"_s, u"1"_s, u"0001"_s);
+    paloma(u"26-7"_s, u"1"_s, u"0009"_s);
+    auto w = abrir(u"Exportar Censo"_s);
+    EXPECT_FALSE(boton(*w, u"Command1"_s)->isEnabled());
+    boton(*w, u"Command3"_s)->click();
+    EXPECT_EQ(w->lista()->rowCount(), 2);
+    EXPECT_TRUE(boton(*w, u"Command1"_s)->isEnabled());
 }
 
 TEST_F(VentanaCenso, PigeonModeListsPigeonsAndWritesThePigeonFiles) {

@@ -127,12 +127,13 @@ TEST_F(GrupoTemporada, DocumentHeadThenRowsNumberedFromOne) {
     EXPECT_EQ(l[10], u"  Ord Licencia     Socio                         Club          Ordenada "
                      u"     Abcisa     Hu   KMS"_s);
     EXPECT_EQ(l[11], raya);
-    EXPECT_EQ(l[12].toStdString(), "  1    12345  Socio de licencia larga          Club Uno lar   "
-                                   "   4101400       500000   30   101 ");
-    EXPECT_EQ(l[15].toStdString(), "  4    30     Sin abcisa                       Club Uno lar   "
-                                   "         0            0   30   0   ");
+    // The licence whole, in a column as wide as the licence field.
+    EXPECT_EQ(l[12].toStdString(), "  1    1234567890  Socio de licencia larga          Club Uno "
+                                   "lar      4101400       500000   30   101 ");
+    EXPECT_EQ(l[15].toStdString(), "  4    30          Sin abcisa                       Club Uno "
+                                   "lar            0            0   30   0   ");
     for (int i = 12; i < 16; ++i) {
-        EXPECT_EQ(l[i].size(), 97) << i;
+        EXPECT_EQ(l[i].size(), 102) << i;
     }
 }
 

@@ -248,6 +248,29 @@ TEST_F(Temporadas, SeasonBoxTypedSeasonAndItsMessages) {
     EXPECT_TRUE(state().dbPal.path().endsWith(u"Pal26.mdb"_s));
 }
 
+// An electoral census with no member to list says so, and its workbook
+// export writes nothing.
+TEST_F(Temporadas, AnEmptyElectoralCensusSaysSoAndExportsNothing) {
+    {
+        db::Database d = db::Database::open(datos() + u"Pal22.mdb"_s);
+        d.execute(u"insert into coldeta (codigo, socio, club, anilla, nasofe) values "
+                  u"('F1', 'F477', '0002', 'r10', 'F')"_s);
+    }
+    abrir<listados::Svuelan>();
+    opcion(u"Option4"_s)->setChecked(true);
+    caja(u"Text3"_s)->setText(u"0002"_s);
+    const QString vacio = QString::fromUtf16(listados::kCensoElectoralVacio);
+    dialogs().expectMessage(vacio).title(u"Aviso"_s);
+    temporada(u"2022"_s);
+    EXPECT_EQ(lista()->rowCount(), 0);
+    EXPECT_FALSE(boton(u"Command6"_s)->isEnabled());
+    // Not even the layout is looked for: no chooser, no workbook.
+    dialogs().expectMessage(vacio).title(u"Aviso"_s);
+    boton(u"Command7"_s)->click();
+    dialogs().verifyDrained();
+    EXPECT_TRUE(processes().calls().isEmpty());
+}
+
 TEST_F(Temporadas, MembersWhoFlewByCategory) {
     // Two licences beginning with a letter, both worth 0, whose rows come
     // mixed with each other's and with licence "0" in the file.
@@ -340,22 +363,23 @@ TEST_F(Temporadas, MembersWhoFlewDocumentPrintAndWorkbook) {
     EXPECT_FALSE(findControl<QGroupBox>(&w, u"Frame1"_s)->isVisible());
     const QString titulo = u"Listado de Socios que han Volado en los Concursos Regionales"_s;
     const QString l80(80, u' '), r80(80, u'-');
-    QStringList esperado{QString(29, u' ') + u"Federacion Kordia 20ch"_s,
-                         r80,
-                         l80,
-                         l80,
-                         QString(10, u' ') + titulo + u"  2022"_s,
-                         r80,
-                         l80,
-                         l80,
-                         u"LConc  LicReg  LicNac   Socio                           DNI        Club "
-                         u"                    Provincia   Tanden       Socio2    "_s,
-                         r80};
+    QStringList esperado{
+        QString(29, u' ') + u"Federacion Kordia 20ch"_s,
+        r80,
+        l80,
+        l80,
+        QString(10, u' ') + titulo + u"  2022"_s,
+        r80,
+        l80,
+        l80,
+        u"LConc       LicReg       LicNac        Socio                           "
+        u"DNI        Club                     Provincia   Tanden       Socio2    "_s,
+        r80};
     const auto fila = [](const QString& lic, const QString& reg, const QString& nac,
                          const QString& socio, const QString& club, const QString& t,
                          const QString& lic2, const QString& n2) -> QString {
-        return u"  "_s + lic.leftJustified(5) + u"  "_s + reg.leftJustified(5) + u"  "_s +
-               nac.leftJustified(5) + u"  "_s + socio.leftJustified(30) + u"  "_s +
+        return u"  "_s + lic.leftJustified(10) + u"  "_s + reg.leftJustified(10) + u"  "_s +
+               nac.leftJustified(10) + u"  "_s + socio.leftJustified(30) + u"  "_s +
                QString(10, u' ') + u"  "_s + club.leftJustified(25) + u"  "_s + QString(10, u' ') +
                u"  "_s + t.leftJustified(2) + u"  "_s + lic2 + u"  "_s + n2.leftJustified(30);
     };
@@ -471,7 +495,8 @@ TEST_F(Temporadas, PigeonsSentPerClub) {
     // Empty lines hold no text: the owner, a rule, the race in bold, a rule,
     // the heading, the clubs from the selected one, a rule.
     EXPECT_EQ(filas.value(0), u"Federacion Kordia 20ch"_s);
-    EXPECT_EQ(filas.value(2), u"  10     Diez" + QString(36, u' ') + QString(15, u' ') + u"1234");
+    EXPECT_EQ(filas.value(2), u"  10" + QString(10, u' ') + u"Diez" + QString(36, u' ') +
+                                  QString(15, u' ') + u"1234");
     EXPECT_EQ(filas.value(4),
               u" Codigo       Club                              Palomas   Nº Socios"_s);
     EXPECT_EQ(filas.value(5), u"  0002  Club Dos" + QString(32, u' ') + u"  5   " + u"      1  ");
@@ -511,16 +536,17 @@ TEST_F(Temporadas, PigeonsSentPerClub) {
     const QStringList esperado{
         QString(38, u' ') + u"Federacion Kordia 20ch"_s, r85, b85,
         u" Relacion de Palomas Mandadas por los Club en los vuelo Siguiente "_s, r85, b85,
-        // Codes as text: 10, 9, A1, FEDERAL7 (cut to five).
-        u"  10     Diez" + QString(36, u' ') + u"  1234", r85, cab,
+        // Codes as text: 10, 9, A1, FEDERAL7, whole.
+        u"  10" + QString(8, u' ') + u"Diez" + QString(36, u' ') + u"  1234", r85, cab,
         club(u"1"_s, u"12"_s, u"Club Doce"_s, u"1234"_s, u"3"_s),
         club(u"2"_s, u"0002"_s, u"Club Dos"_s, u"5"_s, u"1"_s),
         club(u"3"_s, u"99"_s, u" "_s, u"2"_s, u"1"_s), b85, b85,
-        u"  9      Nueve" + QString(35, u' ') + u"  50  ", r85, b85, b85,
-        u"  A1     Regional" + QString(32, u' ') + u"  20  ", r85, b85, b85,
-        u"  FEDER  Federativo largo" + QString(24, u' ') + u"  7   ", r85, cab,
+        u"  9" + QString(9, u' ') + u"Nueve" + QString(35, u' ') + u"  50  ", r85, b85, b85,
+        u"  A1" + QString(8, u' ') + u"Regional" + QString(32, u' ') + u"  20  ", r85, b85, b85,
+        u"  FEDERAL7  Federativo largo" + QString(24, u' ') + u"  7   ", r85, cab,
         club(u"1"_s, u"0003"_s, u"Club Tres"_s, u"7"_s, u"2"_s), b85, b85};
-    EXPECT_EQ(leer(programFolder() + u"/unidades/A/PalomasClubTod.txt"_s), crlf(esperado));
+    EXPECT_EQ(leer(programFolder() + u"/unidades/A/PalomasClubTod.txt"_s).toStdString(),
+              crlf(esperado).toStdString());
 }
 
 TEST_F(Temporadas, PigeonsFlownPerMember) {
@@ -543,7 +569,8 @@ TEST_F(Temporadas, PigeonsFlownPerMember) {
     boton(u"Command6"_s)->click();
     ASSERT_EQ(impresos_.impresos.size(), 1);
     const QStringList filas = impresos_.impresos[0].pages.value(0).textRows();
-    EXPECT_EQ(filas.value(2), u"  9      Ana" + QString(37, u' ') + QString(15, u' ') + u"2   ");
+    EXPECT_EQ(filas.value(2), u"  9" + QString(11, u' ') + u"Ana" + QString(37, u' ') +
+                                  QString(15, u' ') + u"2   ");
     EXPECT_EQ(filas.value(4), u"  O     Anilla           NºC "_s);
     EXPECT_EQ(filas.value(5), u"  1     A                3   "_s);
 
@@ -559,13 +586,13 @@ TEST_F(Temporadas, PigeonsFlownPerMember) {
                                r85,
                                b85,
                                u"  Licencia   Socio                             Palomas"_s,
-                               u"  10     Bea" + QString(37, u' ') + u"  2   ",
+                               u"  10" + QString(10, u' ') + u"Bea" + QString(37, u' ') + u"  2   ",
                                r85,
                                u"   1      C" + QString(9, u' ') + QString(10, u' ') + u"3 ",
                                u"   2      D" + QString(9, u' ') + QString(10, u' ') + u"1 ",
                                b85,
                                b85,
-                               u"  9      Ana" + QString(37, u' ') + u"  2   ",
+                               u"  9" + QString(11, u' ') + u"Ana" + QString(37, u' ') + u"  2   ",
                                r85,
                                u"   1      A" + QString(9, u' ') + QString(10, u' ') + u"3 ",
                                u"   2      B" + QString(9, u' ') + QString(10, u' ') + u"1 ",
@@ -577,7 +604,7 @@ TEST_F(Temporadas, PigeonsFlownPerMember) {
     EXPECT_TRUE(lista()->hasFocus());
     // The progress frame named the last member written and counted his pigeons.
     EXPECT_EQ(findControl<QLabel>(&w, u"Label5"_s)->text(),
-              u"Nº: 2  9      Ana" + QString(37, u' ') + u"  2   ");
+              u"Nº: 2  9" + QString(11, u' ') + u"Ana" + QString(37, u' ') + u"  2   ");
     const auto* palomas = findControl<QProgressBar>(&w, u"ProgressBar2"_s);
     EXPECT_EQ(palomas->maximum(), 3);
     EXPECT_EQ(palomas->value(), 3);
@@ -592,10 +619,38 @@ TEST(DocumentoPalomas, RingsInColumnElevenAndCountsWhole) {
     }
     const QStringList l = listados::documentoPalomas(u"F"_s, u"2019"_s, {s});
     EXPECT_TRUE(l.value(3).endsWith(u"2019"_s));
-    EXPECT_TRUE(l.value(7).startsWith(u"  12345  Socio"_s));
+    EXPECT_TRUE(l.value(7).startsWith(u"  1234567     Socio"_s));
     EXPECT_EQ(l.value(17).indexOf(u"R9"_s), 10);
     EXPECT_EQ(l.value(18).indexOf(u"R10"_s), 10);
     EXPECT_TRUE(l.value(18).endsWith(u"100"_s));
+}
+
+// Licences, rings and race codes as long as their fields print whole: two
+// members, rings or races that differ only at the end never print alike.
+TEST(DocumentosEnteros, LasClavesLargasSeImprimenEnteras) {
+    std::vector<listados::Fila> socios;
+    for (const QString& lic : {u"O-3381"_s, u"O-3384"_s, u"1234567890"_s}) {
+        QStringList col(listados::kColumnasSvuelan);
+        col[listados::sLicencia] = lic;
+        col[listados::sLicReg] = lic;
+        col[listados::sLicNac] = u"N"_s + lic.right(9);
+        col[listados::sSocio] = u"GARCIA"_s;
+        socios.push_back({lic, col});
+    }
+    const QStringList doc = listados::documentoSocios(u"F"_s, u"T"_s, u"2022"_s, socios);
+    EXPECT_TRUE(doc.value(10).startsWith(u"  O-3381      O-3381      NO-3381     GARCIA"_s))
+        << doc.value(10).toStdString();
+    EXPECT_TRUE(doc.value(11).startsWith(u"  O-3384      O-3384      NO-3384     GARCIA"_s));
+    EXPECT_TRUE(doc.value(12).startsWith(u"  1234567890  1234567890  N234567890  GARCIA"_s));
+    // Each caption over its column.
+    EXPECT_EQ(doc.value(8).indexOf(u"LicReg"_s), doc.value(10).indexOf(u"O-3381"_s, 3) - 2);
+
+    listados::SocioPalomas s{{u"O-3381"_s, {u"O-3381"_s, u"Socio"_s, u"1"_s}}, {}};
+    s.palomas.push_back({u"1"_s, {u"1"_s, u"ESP-22-1234567"_s, u"1"_s}});
+    const QStringList palomas = listados::documentoPalomas(u"F"_s, u"2022"_s, {s});
+    EXPECT_TRUE(palomas.value(7).startsWith(u"  O-3381      Socio"_s));
+    EXPECT_TRUE(palomas.value(8 + 1).contains(u"ESP-22-1234567 "_s))
+        << palomas.value(9).toStdString();
 }
 
 } // namespace
@@ -655,8 +710,8 @@ TEST_F(Temporadas, GroupDistanceWindowFromRaceOrTypedPoint) {
                                                    u"listgrupoA23.txt"_s))
             .split(u"\r\n"_s);
     ASSERT_EQ(l.size(), 15);
-    EXPECT_TRUE(l[12].startsWith(u"  1    G100   Gil"_s));
-    EXPECT_TRUE(l[13].startsWith(u"  2    G200   Gomez"_s));
+    EXPECT_TRUE(l[12].startsWith(u"  1    G100        Gil"_s));
+    EXPECT_TRUE(l[13].startsWith(u"  2    G200        Gomez"_s));
     // A typed point that is no number is refused naming its box.
     caja(u"Text5"_s)->setText(u"x1"_s);
     dialogs().expectMessage(u"La Abcisa ( X) no es un numero"_s);

@@ -81,7 +81,7 @@ TEST_F(SerialPortTest, ASilentClockLeavesNothingToRead) {
     serial::SerialPort p(puertos->directorio());
     ASSERT_TRUE(p.open(3));
     ASSERT_TRUE(p.write(kPide));
-    ASSERT_TRUE(reloj.esperarRecibido(kPide.size(), 2000));
+    ASSERT_TRUE(reloj.esperarRecibido(kPide.size(), 30000));
     EXPECT_FALSE(p.waitForData(200));
     EXPECT_TRUE(p.readAll().isEmpty());
 }

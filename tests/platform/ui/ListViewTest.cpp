@@ -1,8 +1,11 @@
 #include "platform/ui/ListView.h"
+#include "tests/support/Controls.h"
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QListWidget>
 #include <QScrollBar>
+#include <QStandardItemModel>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
@@ -85,6 +88,107 @@ TEST(ListViewColumns, EveryColumnShowsItsWidestTextUpToACap) {
     EXPECT_LT(l.columnWidth(2), ancho(u"WWWWWWWWWW"_s));
     EXPECT_EQ(l.columnWidth(3), 400);
     EXPECT_GE(l.columnWidth(2), l.header()->sectionSizeHint(2));
+}
+
+// A model whose rows are made as they are asked for, as a file read on demand.
+class FilasAlVuelo : public QAbstractTableModel {
+public:
+    explicit FilasAlVuelo(int filas) : filas_(filas) {}
+    int rowCount(const QModelIndex& p = {}) const override { return p.isValid() ? 0 : filas_; }
+    int columnCount(const QModelIndex& p = {}) const override { return p.isValid() ? 0 : 3; }
+    QVariant data(const QModelIndex& i, int role) const override {
+        if (role != Qt::DisplayRole) {
+            return {};
+        }
+        const bool ancha = i.row() == 3 || i.row() == filas_ - 2; // a first and a late row
+        switch (i.column()) {
+        case 0:
+            return ancha ? u"22-1000123456"_s : u"22-1"_s;
+        case 1:
+            return ancha ? u"1507,7123"_s : u"1,5"_s;
+        default:
+            return ancha ? u"ROS6481234 DEL CLUB"_s : u"R"_s;
+        }
+    }
+    QVariant headerData(int s, Qt::Orientation o, int role) const override {
+        if (o != Qt::Horizontal || role != Qt::DisplayRole) {
+            return {};
+        }
+        return QStringList{u"Anilla"_s, u"Velocidad"_s, u"Rosor"_s}.value(s);
+    }
+
+private:
+    int filas_;
+};
+
+// Whatever kind a list is (rows of its own, a model read as it is shown, a
+// one-column list of names), its widest values show whole at the list's
+// narrow given widths: the first rows when it opens, a late row when it is
+// scrolled to.
+TEST(ListasEnteras, NingunaListaCortaSusValores) {
+    const QList<ui::ListColumn> columnas{
+        {u"Anilla"_s, 1095}, {u"Velocidad"_s, 300}, {u"Rosor"_s, 300}};
+    ListView propia;
+    propia.setColumns(columnas);
+    QList<ListView::NewRow> filas;
+    FilasAlVuelo modelo(20000);
+    for (int r = 0; r < modelo.rowCount(); ++r) {
+        QStringList textos;
+        for (int c = 0; c < 3; ++c) {
+            textos << modelo.index(r, c).data().toString();
+        }
+        filas.append({QString::number(r), textos});
+    }
+    propia.addRows(filas);
+
+    ui::ModelListView vista;
+    vista.setModel(&modelo);
+    vista.setColumns(columnas);
+
+    QListWidget nombres;
+    for (const QString& n : {u"Socios23T.TIR"_s, u"AConc0R1   0034 DE LA TEMPORADA.Tir"_s})
+        nombres.addItem(n);
+
+    for (QAbstractItemView* lista :
+         std::initializer_list<QAbstractItemView*>{&propia, &vista, &nombres}) {
+        SCOPED_TRACE(lista->metaObject()->className());
+        lista->resize(180, 200);
+        lista->show();
+        QApplication::processEvents();
+        EXPECT_EQ(testenv::cutTexts(lista).join(u" | "_s).toStdString(), "");
+        lista->scrollToBottom();
+        QApplication::processEvents();
+        EXPECT_EQ(testenv::cutTexts(lista).join(u" | "_s).toStdString(), "");
+    }
+    // A new model is measured afresh.
+    FilasAlVuelo corto(2);
+    vista.setModel(&corto);
+    EXPECT_EQ(testenv::cutTexts(&vista).join(u" | "_s).toStdString(), "");
+}
+
+// Many rows come in blocks, each told as it is listed; a sorted list is
+// sorted once they are all in, and stays sorted.
+TEST(ListViewFilling, ManyRowsComeInStepsAndASortedListSortsOnce) {
+    ListView l;
+    l.setColumns({{u"Anilla"_s, 1000}});
+    QList<ListView::NewRow> filas;
+    const qsizetype total = 2 * ListView::kRowsPerStep + 7;
+    for (qsizetype i = 0; i < total; ++i) {
+        filas.append({QString::number(i), {u"%1"_s.arg(total - i, 6, 10, QChar(u'0'))}});
+    }
+    l.setSortingEnabled(true);
+    l.sortByColumn(0, Qt::AscendingOrder);
+    QList<qsizetype> pasos;
+    l.addRows(filas, [&](qsizetype hechas, qsizetype todas) {
+        EXPECT_EQ(todas, total);
+        EXPECT_EQ(l.rowCount(), hechas); // told once they are listed
+        pasos << hechas;
+    });
+    EXPECT_EQ(pasos, (QList<qsizetype>{ListView::kRowsPerStep, 2 * ListView::kRowsPerStep, total}));
+    EXPECT_TRUE(l.isSortingEnabled());
+    EXPECT_EQ(l.row(0)->text(0), u"000001"_s);
+    EXPECT_EQ(l.row(int(total) - 1)->text(0), u"%1"_s.arg(total, 6, 10, QChar(u'0')));
+    EXPECT_EQ(l.rowByKey(QString::number(total - 1)), l.row(0));
 }
 
 // A list that keeps its columns inside its width narrows them in proportion
