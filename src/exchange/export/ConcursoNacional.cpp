@@ -1,5 +1,6 @@
 #include "exchange/export/ConcursoNacional.h"
 
+#include "exchange/export/Recortes.h"
 #include "exchange/export/Salida.h"
 #include "platform/db/Database.h"
 #include "platform/db/Reader.h"
@@ -302,6 +303,12 @@ text::RecordWriter escritor(std::initializer_list<Columna> columnas, int longitu
     return text::RecordWriter(l, text::WriteOptions{text::RecordStyle::Fixed, true, {}});
 }
 
+// A pigeon row as a message names it: its race, member's licence and ring.
+QString filaNacional(const QString& codigo, const QString& socio, const QString& anilla) {
+    return u"concurso %1, licencia %2, anilla %3"_s.arg(codigo.trimmed(), socio.trimmed(),
+                                                         anilla.trimmed());
+}
+
 // A line of texts, one per field.
 QString linea(const text::RecordWriter& w, std::initializer_list<QString> valores) {
     text::LineWriter l(w);
@@ -479,6 +486,7 @@ Exportacion exportarConcursoNacional(db::Database& pal, const Entorno& e, const 
     if (x.sinConcurso)
         return x;
     Lineas lineas(salida, x.lineas);
+    Recortes recortes;
     const text::RecordWriter wc = escritor({{u"*C", 2},
                                             {u"Codigo", 6},
                                             {u"Nombre", 30},
@@ -506,15 +514,20 @@ Exportacion exportarConcursoNacional(db::Database& pal, const Entorno& e, const 
         while (r.next()) {
             const auto c = [&](const QString& nombre) { return r.value(nombre); };
             suelta = fechaDe(c(u"cofecha"_s));
+            const QString dias = plano(c(u"codias"_s), e), socios = plano(c(u"consocios"_s), e),
+                          palomas = plano(c(u"copalomas"_s), e);
             lineas << linea(wc, {u" C"_s, texto(c(u"cocodigo"_s)), texto(c(u"conombre"_s)),
                                  recortado(c(u"coprovincia"_s)), fecha(c(u"coenceste"_s), e, true),
                                  fecha(c(u"cofecha"_s), e), dosDecimales(c(u"coordenada"_s), e),
-                                 dosDecimales(c(u"coabcisa"_s), e), texto(c(u"cohuso"_s)),
-                                 plano(c(u"codias"_s), e), texto(c(u"coamanecer"_s)),
-                                 texto(c(u"coatardecer"_s)), texto(c(u"cosuelta"_s)),
-                                 texto(c(u"conasofe"_s)), texto(c(u"coadujov"_s)),
-                                 texto(c(u"mcampto"_s)), plano(c(u"consocios"_s), e),
-                                 plano(c(u"copalomas"_s), e)});
+                                 dosDecimales(c(u"coabcisa"_s), e), texto(c(u"cohuso"_s)), dias,
+                                 texto(c(u"coamanecer"_s)), texto(c(u"coatardecer"_s)),
+                                 texto(c(u"cosuelta"_s)), texto(c(u"conasofe"_s)),
+                                 texto(c(u"coadujov"_s)), texto(c(u"mcampto"_s)), socios, palomas});
+            recortes.numero(wc, 9, dias);
+            recortes.numero(wc, 16, socios);
+            recortes.numero(wc, 17, palomas);
+            recortes.anotar(x.mensajes,
+                            [&]() -> QString { return u"concurso "_s + recortado(c(u"cocodigo"_s)); });
             ++n;
             paso(p, n, n);
         }
@@ -577,8 +590,13 @@ Exportacion exportarConcursoNacional(db::Database& pal, const Entorno& e, const 
             c.copiar(l, 8, cRosor);
             l.setText(9, c.texto(cComprobacion).left(8));
             l.setText(10, llegadas(c(cDia)));
-            l.setText(11, metros(c(cDistancia)));
+            const QString distancia = metros(c(cDistancia));
+            l.setText(11, distancia);
             lineas << l.line();
+            recortes.numero(wd, 11, distancia);
+            recortes.anotar(x.mensajes, [&]() -> QString {
+                return filaNacional(c.texto(cCodigo), c.texto(cSocio), c.texto(cAnilla));
+            });
             paso(p, ++n, total);
         }
         x.mensajes << nombre;
@@ -609,6 +627,7 @@ Exportacion exportarResumenNacional(db::Database& pal, const Entorno& e, const V
     if (x.sinConcurso)
         return x;
     Lineas lineas(salida, x.lineas);
+    Recortes recortes;
     const text::RecordWriter w1 = escritor({{u"*", 1},
                                             {u"FechaSuelt", 10},
                                             {u"NombreSuelta", 20},
@@ -655,12 +674,16 @@ Exportacion exportarResumenNacional(db::Database& pal, const Entorno& e, const V
             // The coordinates always with a decimal point.
             ordenada = coma(dosDecimales(c(u"coordenada"_s), e), false);
             abcisa = coma(dosDecimales(c(u"coabcisa"_s), e), false);
+            const QString palomas = plano(c(u"copalomas"_s), e);
             lineas << linea(w1, {u"1"_s, fechaSuelta, nombreSuelta,
                                  ranura(texto(c(u"cosuelta"_s)), 5) + u":00"_s, v.federacion,
-                                 plano(c(u"copalomas"_s), e), u"E"_s + texto(c(u"mcampto"_s)),
+                                 palomas, u"E"_s + texto(c(u"mcampto"_s)),
                                  texto(c(u"coamanecer"_s)) + u":00"_s,
                                  texto(c(u"coatardecer"_s)) + u":00"_s,
                                  QString(fed + codigo6 + u".Txt"_s).left(9)});
+            recortes.numero(w1, 5, palomas);
+            recortes.anotar(x.mensajes,
+                            [&]() -> QString { return u"concurso "_s + recortado(c(u"cocodigo"_s)); });
             ++n;
             paso(p, n, n);
         }
@@ -720,9 +743,14 @@ Exportacion exportarResumenNacional(db::Database& pal, const Entorno& e, const V
             l.setText(8, llegadas(c(cDia)));
             l.setText(9, recortado(c(cComprobacion)));
             l.setText(10, recortado(c(cDia)));
-            l.setText(11, metros(c(cDistancia)));
+            const QString distancia = metros(c(cDistancia));
+            l.setText(11, distancia);
             l.setText(12, *numero);
             lineas << l.line();
+            recortes.numero(w3, 11, distancia);
+            recortes.anotar(x.mensajes, [&]() -> QString {
+                return filaNacional(v.codigo, c.texto(cSocio), c.texto(cAnilla));
+            });
             paso(p, ++n, total);
         }
         x.mensajes << nombre;
@@ -806,6 +834,7 @@ Exportacion exportarConcursoSocio(db::Database& pal, const Entorno& e, const Val
     db::Reader rc = carreras(pal, codigo);
     rc.next();
     Lineas lineas(salida, x.lineas);
+    Recortes recortes;
     const text::RecordWriter wc = escritor({{u"Codigo", 6},
                                             {u"Nombre", 30},
                                             {u"Fecha", 10},
@@ -840,12 +869,17 @@ Exportacion exportarConcursoSocio(db::Database& pal, const Entorno& e, const Val
     }
     {
         const auto c = [&](const QString& n) { return rc.value(n); };
+        const QString dias = plano(c(u"codias"_s), e);
         lineas << linea(
             wc, {recortado(c(u"cocodigo"_s)), texto(c(u"conombre"_s)), fecha(c(u"cofecha"_s), e),
-                 plano(c(u"codias"_s), e), dosDecimales(c(u"coordenada"_s), e),
-                 dosDecimales(c(u"coabcisa"_s), e), texto(c(u"cosuelta"_s)), texto(c(u"cohuso"_s)),
-                 texto(c(u"coamanecer"_s)), texto(c(u"coatardecer"_s)), texto(c(u"conasofe"_s)), ps,
-                 tice, trema, total, texto(c(u"coprovincia"_s))});
+                 dias, dosDecimales(c(u"coordenada"_s), e), dosDecimales(c(u"coabcisa"_s), e),
+                 texto(c(u"cosuelta"_s)), texto(c(u"cohuso"_s)), texto(c(u"coamanecer"_s)),
+                 texto(c(u"coatardecer"_s)), texto(c(u"conasofe"_s)), ps, tice, trema, total,
+                 texto(c(u"coprovincia"_s))});
+        recortes.numero(wc, 3, dias);
+        recortes.numero(wc, 11, ps);
+        recortes.numero(wc, 14, total);
+        recortes.anotar(x.mensajes, [&]() -> QString { return u"concurso "_s + codigo.trimmed(); });
         paso(p, 1, 1);
     }
     const QString filtro = todos ? QString() : u" and trim(socio) = ?"_s;
@@ -894,15 +928,24 @@ Exportacion exportarConcursoSocio(db::Database& pal, const Entorno& e, const Val
             c.copiar(l, 2, cAnilla);
             l.setText(3, c.texto(cComprobacion).left(8));
             c.copiar(l, 4, cDia);
-            l.setText(5, plano(c(cDesviacion), e));
-            l.setText(6, plano(c(cPalenv), e));
+            const QString desviacion = plano(c(cDesviacion), e), enviadas = plano(c(cPalenv), e),
+                          orden = plano(c(cProvi), e), puesto = QString::number(n);
+            l.setText(5, desviacion);
+            l.setText(6, enviadas);
             c.copiar(l, 7, cPais);
-            l.setText(8, plano(c(cProvi), e));
+            l.setText(8, orden);
             c.copiar(l, 9, cVeinte);
-            l.setText(10, QString::number(n));
+            l.setText(10, puesto);
             l.setText(11, m ? texto(m->licnac) : QString());
             l.setText(12, m ? texto(m->licreg) : QString());
             lineas << l.line();
+            recortes.numero(wd, 5, desviacion);
+            recortes.numero(wd, 6, enviadas);
+            recortes.numero(wd, 8, orden);
+            recortes.numero(wd, 10, puesto);
+            recortes.anotar(x.mensajes, [&]() -> QString {
+                return filaNacional(c.texto(cCodigo), c.texto(cSocio), c.texto(cAnilla));
+            });
             paso(p, n, filas);
         }
     }

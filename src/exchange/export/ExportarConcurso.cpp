@@ -2,6 +2,7 @@
 
 #include "core/ProgramState.h"
 #include "exchange/common/Regional.h"
+#include "exchange/export/Recortes.h"
 #include "exchange/export/Salida.h"
 #include "exchange/formatos/ConcursoCsv.h"
 #include "exchange/formatos/FicheroConcurso.h"
@@ -233,27 +234,6 @@ QString filaDe(const db::Reader& r, int codigo, int socio, int anilla) {
     return u"concurso %1, licencia %2, anilla %3"_s.arg(de(codigo), de(socio), de(anilla));
 }
 
-// The numbers cut to their fields as a file's lines are made (WriteOptions),
-// each named in the closing messages with the row it came from, so that no
-// value is changed without a word.
-class Recortes {
-public:
-    QList<text::CutNumber>* lista() { return &nuevos_; }
-    // The numbers the last line cut, named with `donde()` ("concurso R1,
-    // anilla 24-1").
-    template <class Donde> void anotar(QStringList& mensajes, Donde&& donde) {
-        if (nuevos_.isEmpty())
-            return;
-        const QString d = donde();
-        for (const text::CutNumber& c : nuevos_)
-            mensajes << u"Recortado en %1, campo %2: \"%3\" escrito \"%4\""_s.arg(
-                d, c.field, c.whole, c.written);
-        nuevos_.clear();
-    }
-
-private:
-    QList<text::CutNumber> nuevos_;
-};
 
 // The race line of the current row of `concurso`, current or short-code set.
 QString lineaConcurso(const text::RecordWriter& w, Columnas& c, const Entorno& e) {

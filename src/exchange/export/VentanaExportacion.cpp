@@ -13,8 +13,10 @@
 #include "platform/ui/TrabajoLargo.h"
 #include "platform/ui/Widgets.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -215,9 +217,28 @@ bool VentanaExportacion::eventFilter(QObject* o, QEvent* e) {
             alEntrar(o);
             return false;
         }
+        // A Tab out of the box passes over the controls still disabled; one
+        // the check enables (the button the box unlocks) takes the focus.
+        QList<QWidget*> saltados;
+        auto* sale = qobject_cast<QWidget*>(o);
+        QWidget* llega = QApplication::focusWidget();
+        if (sale && llega && static_cast<QFocusEvent*>(e)->reason() == Qt::TabFocusReason) {
+            for (QWidget* w = sale->nextInFocusChain(); w != sale && w != llega;
+                 w = w->nextInFocusChain())
+                if (!w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(this))
+                    saltados << w;
+        }
+        QWidget* caja = alSalir(o);
+        if (!caja) {
+            for (QWidget* w : saltados)
+                if (w->isEnabled()) {
+                    caja = w;
+                    break;
+                }
+        }
         // The focus goes back to the box once the change under way is over;
         // meanwhile the checks wait.
-        if (QWidget* caja = alSalir(o)) {
+        if (caja) {
             retener_ = caja;
             QTimer::singleShot(0, this, [this] {
                 if (QWidget* r = retener_)

@@ -5,6 +5,8 @@
 #include <QString>
 #include <stdexcept>
 
+class QFile;
+
 // The one way the program writes a file: whole or not at all. Every writer
 // (exchange files, workbooks, PDFs, backups, the venue page) goes through it.
 namespace fs {
@@ -75,7 +77,7 @@ private:
 #ifdef Q_OS_UNIX
     int fd_ = -1;
 #else
-    class QFile* file_ = nullptr;
+    QFile* file_ = nullptr;
 #endif
 
     bool append(const char* data, qint64 size);

@@ -286,6 +286,38 @@ TEST_F(NacionalTest, ThePreviewWarnsOnceOfAMemberWithTooManyPigeons) {
     EXPECT_EQ(w.palomas.front().columnas[13], QString());
 }
 
+// A number wider than its column is cut, and each writer's closing messages
+// name it with its row, whole and as written.
+TEST_F(NacionalTest, ANumberWiderThanItsColumnIsCutAndNamed) {
+    pal().execute(u"update concurso set copalomas = 123456"_s);
+    pal().execute(u"update coldeta set distancia = 123456789 where anilla = '24-0000001'"_s);
+    const QString palomas = u"Recortado en concurso R1, campo %1: \"123456\" escrito \"%2\""_s;
+    const QString distancia =
+        u"Recortado en concurso R1, licencia A75, anilla 24-0000001, campo Distanc: "
+        u"\"123456789\" escrito \"1234567\""_s;
+    struct Caso {
+        const char* escritor;
+        Exportacion x;
+        QStringList dichos;
+    };
+    const Caso casos[] = {
+        {"national race file", nacional(), {palomas.arg(u"TPal", u"1234"), distancia}},
+        {"summary file", resumen(), {palomas.arg(u"TPal-", u"12345"), distancia}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.escritor);
+        for (const QString& d : c.dichos)
+            EXPECT_TRUE(c.x.mensajes.contains(d)) << c.x.mensajes.join(u'|').toStdString();
+        EXPECT_EQ(c.x.escritos, 1);
+    }
+    // The fancier's file: the club's pigeons, a sum past its four columns.
+    pal().execute(u"update palclub set pcpaloma = 98765 where pcclub = '12'"_s);
+    const Exportacion f = socio(u"A75"_s, u"12"_s);
+    EXPECT_TRUE(f.mensajes.contains(
+        u"Recortado en concurso R1, campo Ps--: \"98765\" escrito \"9876\""_s))
+        << f.mensajes.join(u'|').toStdString();
+}
+
 // A count is shown whole, in the list and in the workbook's heading alike.
 TEST_F(NacionalTest, TheRacesCountsAreNeverCut) {
     pal().execute(u"update concurso set copalomas = 30000, consocios = 12345"_s);

@@ -3,7 +3,9 @@
 #include "exchange/export/ExportarConcurso.h"
 #include "tests/support/Temporada.h"
 
+#include <QApplication>
 #include <QStringList>
+#include <QTest>
 #include <QVariantMap>
 
 // A season of 2024 with race "R1" (two clubs' conditions, three entries, two
@@ -127,6 +129,15 @@ protected:
     exportar::Exportacion corto() { return exportar::exportarConcursoCorto(pal(), e, v); }
     exportar::Vista vista() { return exportar::verDatosConcurso(pal(), e, v); }
     exportar::Exportacion csv() { return exportar::exportarConcursoCsv(pal(), e, v, vista()); }
+
+    // Keys typed where the focus is, then `fin`: the keyboard alone.
+    static void teclas(const QString& texto, Qt::Key fin = Qt::Key_Return) {
+        if (!texto.isEmpty())
+            QTest::keyClicks(QApplication::focusWidget(), texto);
+        QTest::keyClick(QApplication::focusWidget(), fin);
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    }
 
     // The lines of a section: its caption line and its data lines.
     static QStringList seccion(const QStringList& lineas, const QString& marca) {

@@ -345,6 +345,12 @@ TEST_F(MconsocTest, TheMembersNameShowsWhole) {
 TEST_F(MconsocTest, TabGoesThroughTheBoxesInTheirOrder) {
     abrir<exportar::Mconsoc>();
     ASSERT_EQ(QApplication::focusWidget(), c(u"Text4"_s));
+    // Enter from box to box; the race confirmed, its button takes the focus
+    // rather than "&Salir" past it.
+    teclas(u"T"_s);
+    teclas(QString());
+    teclas(u"r1"_s);
+    EXPECT_EQ(QApplication::focusWidget(), c<QPushButton>(u"Command1"_s));
     teclear(c(u"Text4"_s), u"T"_s);
     teclear(c(u"Text1"_s), u"r1"_s);
     c(u"Text4"_s)->setFocus();
@@ -407,19 +413,36 @@ TEST_F(VentanaNacional, Render) {
     const QString carpeta = qEnvironmentVariable("TIRSEL_PNG");
     if (carpeta.isEmpty())
         GTEST_SKIP();
+    // Keyboard only: the caret is in the race box from the start.
+    const auto hasta = [&](const QString& nombre) {
+        for (int i = 0; i < 20 && QApplication::focusWidget()->objectName() != nombre; ++i)
+            teclas(QString(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), nombre);
+    };
     abrir<exportar::MclasFE>();
     w_->resize(1024, 768);
-    teclear(c(u"Text1"_s), u"r1"_s);
-    c<QPushButton>(u"Command3"_s)->click();
-    QCoreApplication::processEvents();
+    teclas(u"r1"_s);
+    hasta(u"Command3"_s);
+    teclas(QString(), Qt::Key_Space);
+    EXPECT_EQ(c<ui::ListView>(u"ListView2"_s)->rowCount(), 3);
     w_->grab().save(carpeta + u"/MclasFE.png"_s);
     w_.reset();
+
+    socio(u"F1"_s, {{u"snombre"_s, u"FERNANDEZ PEREZ FRANCISCO"_s}});
     abrir<exportar::Mconsoc>();
     w_->resize(1024, 768);
-    teclear(c(u"Text4"_s), u"A75"_s);
-    teclear(c(u"Text1"_s), u"r1"_s);
-    c<QComboBox>(u"Combo1"_s)->setCurrentText(datos());
-    pulsar(u"Command1"_s);
+    // Back round the chain to the folder, then the boxes in their order.
+    teclas(QString(), Qt::Key_Backtab);
+    ASSERT_TRUE(c<QComboBox>(u"Combo1"_s)->hasFocus());
+    c<QComboBox>(u"Combo1"_s)->lineEdit()->selectAll();
+    teclas(datos(), Qt::Key_Tab);
+    teclas(u"F1"_s);
+    teclas(QString());
+    teclas(u"r1"_s);
+    EXPECT_EQ(QApplication::focusWidget(), c<QPushButton>(u"Command1"_s));
+    dialogs().expectMessage(u"\u00bfDesea Comenzar Ahora?"_s, ui::Answer::Yes);
+    teclas(QString());
+    EXPECT_EQ(mensajes().value(0), u"ConcR1    F1.Pal"_s);
     w_->grab().save(carpeta + u"/Mconsoc.png"_s);
 }
 

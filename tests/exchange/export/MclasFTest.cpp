@@ -356,4 +356,22 @@ TEST_F(MclasFTest, KeyboardAloneAndEscape) {
     EXPECT_TRUE(QDir(datos()).entryList({u"*.Tir"_s}).isEmpty());
 }
 
+// The window used by the keyboard alone at 1024x768, into the folder
+// TIRSEL_PNG names.
+TEST_F(MclasFTest, Render) {
+    const QString carpeta = qEnvironmentVariable("TIRSEL_PNG");
+    if (carpeta.isEmpty())
+        GTEST_SKIP();
+    abrir();
+    w_->resize(1024, 768);
+    teclas(u"r1"_s);
+    teclas(QString()); // the race's first club, confirmed
+    EXPECT_EQ(c(u"Text5"_s)->text(), u"CLUB DOCE"_s);
+    for (int i = 0; i < 20 && QApplication::focusWidget() != c<QPushButton>(u"Command3"_s); ++i)
+        teclas(QString(), Qt::Key_Tab);
+    teclas(QString());
+    EXPECT_EQ(c<ui::ListView>(u"ListView1"_s)->rowCount(), 3);
+    w_->grab().save(carpeta + u"/MclasF.png"_s);
+}
+
 } // namespace
