@@ -306,7 +306,7 @@ text::RecordWriter escritor(std::initializer_list<Columna> columnas, int longitu
 // A pigeon row as a message names it: its race, member's licence and ring.
 QString filaNacional(const QString& codigo, const QString& socio, const QString& anilla) {
     return u"concurso %1, licencia %2, anilla %3"_s.arg(codigo.trimmed(), socio.trimmed(),
-                                                         anilla.trimmed());
+                                                        anilla.trimmed());
 }
 
 // A line of texts, one per field.
@@ -526,8 +526,9 @@ Exportacion exportarConcursoNacional(db::Database& pal, const Entorno& e, const 
             recortes.numero(wc, 9, dias);
             recortes.numero(wc, 16, socios);
             recortes.numero(wc, 17, palomas);
-            recortes.anotar(x.mensajes,
-                            [&]() -> QString { return u"concurso "_s + recortado(c(u"cocodigo"_s)); });
+            recortes.anotar(x.mensajes, [&]() -> QString {
+                return u"concurso "_s + recortado(c(u"cocodigo"_s));
+            });
             ++n;
             paso(p, n, n);
         }
@@ -675,15 +676,16 @@ Exportacion exportarResumenNacional(db::Database& pal, const Entorno& e, const V
             ordenada = coma(dosDecimales(c(u"coordenada"_s), e), false);
             abcisa = coma(dosDecimales(c(u"coabcisa"_s), e), false);
             const QString palomas = plano(c(u"copalomas"_s), e);
-            lineas << linea(w1, {u"1"_s, fechaSuelta, nombreSuelta,
-                                 ranura(texto(c(u"cosuelta"_s)), 5) + u":00"_s, v.federacion,
-                                 palomas, u"E"_s + texto(c(u"mcampto"_s)),
-                                 texto(c(u"coamanecer"_s)) + u":00"_s,
-                                 texto(c(u"coatardecer"_s)) + u":00"_s,
-                                 QString(fed + codigo6 + u".Txt"_s).left(9)});
+            lineas << linea(w1,
+                            {u"1"_s, fechaSuelta, nombreSuelta,
+                             ranura(texto(c(u"cosuelta"_s)), 5) + u":00"_s, v.federacion, palomas,
+                             u"E"_s + texto(c(u"mcampto"_s)), texto(c(u"coamanecer"_s)) + u":00"_s,
+                             texto(c(u"coatardecer"_s)) + u":00"_s,
+                             QString(fed + codigo6 + u".Txt"_s).left(9)});
             recortes.numero(w1, 5, palomas);
-            recortes.anotar(x.mensajes,
-                            [&]() -> QString { return u"concurso "_s + recortado(c(u"cocodigo"_s)); });
+            recortes.anotar(x.mensajes, [&]() -> QString {
+                return u"concurso "_s + recortado(c(u"cocodigo"_s));
+            });
             ++n;
             paso(p, n, n);
         }
@@ -870,12 +872,12 @@ Exportacion exportarConcursoSocio(db::Database& pal, const Entorno& e, const Val
     {
         const auto c = [&](const QString& n) { return rc.value(n); };
         const QString dias = plano(c(u"codias"_s), e);
-        lineas << linea(
-            wc, {recortado(c(u"cocodigo"_s)), texto(c(u"conombre"_s)), fecha(c(u"cofecha"_s), e),
-                 dias, dosDecimales(c(u"coordenada"_s), e), dosDecimales(c(u"coabcisa"_s), e),
-                 texto(c(u"cosuelta"_s)), texto(c(u"cohuso"_s)), texto(c(u"coamanecer"_s)),
-                 texto(c(u"coatardecer"_s)), texto(c(u"conasofe"_s)), ps, tice, trema, total,
-                 texto(c(u"coprovincia"_s))});
+        lineas << linea(wc, {recortado(c(u"cocodigo"_s)), texto(c(u"conombre"_s)),
+                             fecha(c(u"cofecha"_s), e), dias, dosDecimales(c(u"coordenada"_s), e),
+                             dosDecimales(c(u"coabcisa"_s), e), texto(c(u"cosuelta"_s)),
+                             texto(c(u"cohuso"_s)), texto(c(u"coamanecer"_s)),
+                             texto(c(u"coatardecer"_s)), texto(c(u"conasofe"_s)), ps, tice, trema,
+                             total, texto(c(u"coprovincia"_s))});
         recortes.numero(wc, 3, dias);
         recortes.numero(wc, 11, ps);
         recortes.numero(wc, 14, total);

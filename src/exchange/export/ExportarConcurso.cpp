@@ -234,7 +234,6 @@ QString filaDe(const db::Reader& r, int codigo, int socio, int anilla) {
     return u"concurso %1, licencia %2, anilla %3"_s.arg(de(codigo), de(socio), de(anilla));
 }
 
-
 // The race line of the current row of `concurso`, current or short-code set.
 QString lineaConcurso(const text::RecordWriter& w, Columnas& c, const Entorno& e) {
     text::Record r(w.layout());

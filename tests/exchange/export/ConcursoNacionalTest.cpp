@@ -313,8 +313,8 @@ TEST_F(NacionalTest, ANumberWiderThanItsColumnIsCutAndNamed) {
     // The fancier's file: the club's pigeons, a sum past its four columns.
     pal().execute(u"update palclub set pcpaloma = 98765 where pcclub = '12'"_s);
     const Exportacion f = socio(u"A75"_s, u"12"_s);
-    EXPECT_TRUE(f.mensajes.contains(
-        u"Recortado en concurso R1, campo Ps--: \"98765\" escrito \"9876\""_s))
+    EXPECT_TRUE(
+        f.mensajes.contains(u"Recortado en concurso R1, campo Ps--: \"98765\" escrito \"9876\""_s))
         << f.mensajes.join(u'|').toStdString();
 }
 
