@@ -197,7 +197,7 @@ Censo LeerCensoTexto(const QString& ruta, CuentaTexto cuenta) {
         throw Rechazo(u"El fichero %1 termina antes de sus %2 palomas."_s.arg(nombre).arg(palomas));
     c.palomas = QString::number(palomas);
     for (int i = 1; i <= palomas; ++i) {
-        const int l = 16 + i;
+        const int l = lineaImpreso(i);
         FilaCenso f;
         f.orden = i;
         f.pais = campo(l, 23, 3);
@@ -209,6 +209,30 @@ Censo LeerCensoTexto(const QString& ruta, CuentaTexto cuenta) {
         c.filas.append(f);
     }
     return c;
+}
+
+int lineaImpreso(int orden) {
+    return 16 + orden;
+}
+
+QString lineasSinAnilla(const QList<int>& ordenes, const QString& ruta) {
+    if (ordenes.isEmpty())
+        return {};
+    constexpr qsizetype kNombradas = 10;
+    QStringList lineas;
+    for (qsizetype i = 0; i < ordenes.size() && i < kNombradas; ++i)
+        lineas << QString::number(lineaImpreso(ordenes[i]));
+    QString cuales;
+    if (ordenes.size() > kNombradas)
+        cuales = lineas.join(u", "_s) + u" y %1 m\u00e1s"_s.arg(ordenes.size() - kNombradas);
+    else if (lineas.size() > 1)
+        cuales = lineas.mid(0, lineas.size() - 1).join(u", "_s) + u" y "_s + lineas.last();
+    else
+        cuales = lineas.first();
+    const QString nombre = QFileInfo(ruta).fileName();
+    return ordenes.size() == 1
+               ? u"; sin anilla, no se ha grabado la l\u00ednea %1 de %2"_s.arg(cuales, nombre)
+               : u"; sin anilla, no se han grabado las l\u00edneas %1 de %2"_s.arg(cuales, nombre);
 }
 
 QString anillaCenso(const FilaCenso& f) {
@@ -238,8 +262,9 @@ QStringList anillasDeOtros(db::Database& pal, const QList<FilaCenso>& filas,
     return ajenas;
 }
 
-int GrabarCenso(db::Database& pal, const QList<FilaCenso>& filas, const QString& licencia1,
-                const QString& licencia2, const QString& separadorFecha, bool tomarAjenas) {
+CensoGrabado GrabarCenso(db::Database& pal, const QList<FilaCenso>& filas, const QString& ruta,
+                         const QString& licencia1, const QString& licencia2,
+                         const QString& separadorFecha, bool tomarAjenas) {
     const QString lic1 = licencia1.trimmed(), lic2 = licencia2.trimmed();
     const std::optional<SocioCenso> primero = socioCenso(pal, lic1);
     if (!primero)
@@ -268,10 +293,14 @@ int GrabarCenso(db::Database& pal, const QList<FilaCenso>& filas, const QString&
     };
     QList<Paso> pasos;
     QSet<QString> vistas;
+    CensoGrabado grabado;
+    const QString fichero = QFileInfo(ruta).fileName();
     for (const FilaCenso& f : filas) {
-        if (f.anilla.trimmed().isEmpty())
+        if (f.anilla.trimmed().isEmpty()) {
+            grabado.sinAnilla << f.orden;
             continue;
-        const QString donde = u"el Orden %1"_s.arg(f.orden);
+        }
+        const QString donde = u"el Orden %1 del fichero %2"_s.arg(f.orden).arg(fichero);
         const QString anilla = anillaCenso(f);
         if (anilla.isEmpty())
             throw Rechazo(
@@ -308,17 +337,21 @@ int GrabarCenso(db::Database& pal, const QList<FilaCenso>& filas, const QString&
     for (const Paso& p : pasos)
         grabarFila(pal, u"paloma"_s, u"panilla"_s, p.anilla, p.valores);
     t.commit();
-    return static_cast<int>(pasos.size());
+    grabado.palomas = static_cast<int>(pasos.size());
+    return grabado;
 }
 
-int GrabarCensoPRN(db::Database& pal, const QList<FilaCenso>& filas, const QString& licencia,
-                   const QString& nombre, const QString& club) {
+CensoGrabado GrabarCensoPRN(db::Database& pal, const QList<FilaCenso>& filas,
+                            const QString& licencia, const QString& nombre, const QString& club) {
     const db::TableDef paloma = pal.tableDef(u"paloma"_s);
     QList<QPair<QString, FilaValores>> pasos;
+    CensoGrabado grabado;
     for (const FilaCenso& f : filas) {
         // A line without its number or its year has no ring: it is listed, never stored.
-        if (f.anilla.trimmed().isEmpty() || f.ano.trimmed().isEmpty())
+        if (f.anilla.trimmed().isEmpty() || f.ano.trimmed().isEmpty()) {
+            grabado.sinAnilla << f.orden;
             continue;
+        }
         const QString anilla = f.ano + u'-' + f.anilla.trimmed();
         FilaValores v(paloma, u"la paloma %1 de la lista"_s.arg(f.orden));
         v.texto(u"pais"_s, f.pais.trimmed(), u"pais"_s);
@@ -334,17 +367,16 @@ int GrabarCensoPRN(db::Database& pal, const QList<FilaCenso>& filas, const QStri
         v.texto(u"pobserv"_s, QString());
         pasos.append({anilla, v});
     }
-    int anadidas = 0;
     db::Transaction t(pal);
     for (const auto& [anilla, v] : pasos) {
         // A row added here is found by the lines after it.
         if (dueno(pal, anilla))
             continue;
         grabarFila(pal, u"paloma"_s, u"panilla"_s, anilla, v);
-        ++anadidas;
+        ++grabado.palomas;
     }
     t.commit();
-    return anadidas;
+    return grabado;
 }
 
 int GrabarCensoLicencias(db::Database& pal, const sheet::Workbook& libro) {

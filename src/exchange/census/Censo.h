@@ -70,6 +70,10 @@ enum class CuentaTexto { ImportarCenso, CensoPRN };
 // whole number.
 Censo LeerCensoTexto(const QString& ruta, CuentaTexto cuenta = CuentaTexto::ImportarCenso);
 
+// The printout's line that holds the pigeon of running number `orden` (the
+// first pigeon stands on line 17).
+int lineaImpreso(int orden);
+
 // The ring stored for a line: the year's last two when it has four, "-",
 // the number as listed. Empty when the year is not two or four digits.
 QString anillaCenso(const FilaCenso& f);
@@ -86,24 +90,38 @@ std::optional<SocioCenso> socioCenso(db::Database& pal, const QString& licencia)
 QStringList anillasDeOtros(db::Database& pal, const QList<FilaCenso>& filas,
                            const QString& licencia1);
 
+// What a census store did: the pigeons it stored, and the running number
+// of each listed line it left out for want of a ring.
+struct CensoGrabado {
+    int palomas = 0;
+    QList<int> sinAnilla;
+};
+
+// The closing words' note of the printout's lines left out for want of a
+// ring: "; sin anilla, no se ha grabado la línea 1729 de CENSO.PRN" (or
+// "las líneas 1729 y 1800", the first ten and how many more); empty for
+// none.
+QString lineasSinAnilla(const QList<int>& ordenes, const QString& ruta);
+
 // Stores the census whole, in one transaction: the holders' members marked
 // censused (tandem with two), every line with a ring number a pigeon of the
 // first holder; an existing ring keeps its chip, birth date and parents.
 // `tomarAjenas` false leaves the rings of other members as they are.
-// Returns the pigeons stored. Throws otherimport::Rechazo (first holder no
-// member, a ring that cannot be formed, a value longer than its field;
-// nothing stored) and db::Error.
-int GrabarCenso(db::Database& pal, const QList<FilaCenso>& filas, const QString& licencia1,
-                const QString& licencia2, const QString& separadorFecha, bool tomarAjenas);
+// Throws otherimport::Rechazo (first holder no member, a ring that cannot
+// be formed, a value longer than its field, each naming the line and the
+// file at `ruta`; nothing stored) and db::Error.
+CensoGrabado GrabarCenso(db::Database& pal, const QList<FilaCenso>& filas, const QString& ruta,
+                         const QString& licencia1, const QString& licencia2,
+                         const QString& separadorFecha, bool tomarAjenas);
 
 // The printout's store for one member, in one transaction: each line with
 // a ring number whose ring (year, "-", number) the season lacks becomes his
 // pigeon; a stored ring, whoever keeps it, stays as it is, and a ring twice
-// in the file is added once. Returns the pigeons added. Throws
+// in the file is added once; `palomas` counts those added. Throws
 // otherimport::Rechazo for a value longer than its field (nothing stored)
 // and db::Error.
-int GrabarCensoPRN(db::Database& pal, const QList<FilaCenso>& filas, const QString& licencia,
-                   const QString& nombre, const QString& club);
+CensoGrabado GrabarCensoPRN(db::Database& pal, const QList<FilaCenso>& filas,
+                            const QString& licencia, const QString& nombre, const QString& club);
 
 // The second layout's store: sheet "Hoja2", the member whose licence has
 // K17's value; only rings not yet stored are added. Returns the pigeons

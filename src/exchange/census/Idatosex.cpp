@@ -250,14 +250,14 @@ void Idatosex::GrabarCensoPRN() {
         ListView1->setFocus();
         return;
     }
-    std::optional<int> anadidas;
+    std::optional<census::CensoGrabado> grabado;
     {
         otherimport::Ocupado ocupado;
         ProgressBar1->setRange(0, static_cast<int>(filas_.size()));
         ProgressBar1->setValue(0);
         ProgressBar1->show();
         try {
-            anadidas = census::GrabarCensoPRN(s.dbPal, filas_, Text2->text(), Text3->text(), sclub);
+            grabado = census::GrabarCensoPRN(s.dbPal, filas_, Text2->text(), Text3->text(), sclub);
             ProgressBar1->setValue(static_cast<int>(filas_.size()));
         } catch (const otherimport::Rechazo& e) {
             ProgressBar1->hide();
@@ -268,7 +268,7 @@ void Idatosex::GrabarCensoPRN() {
             throw;
         }
     }
-    Text1->setText(u"Proceso Terminado"_s);
+    Text1->setText(u"Proceso Terminado"_s + lineasSinAnilla(grabado->sinAnilla, arch));
     Text1->show();
     if (ListView1->rowCount() > 0)
         ListView1->selectRow(ListView1->row(0));

@@ -408,7 +408,7 @@ void Idatosexc::GrabarCenso() {
     licen2 = Text15->text().trimmed();
     const QList<FilaCenso> lista = filas();
     bool tomarAjenas = false;
-    std::optional<int> guardadas;
+    std::optional<census::CensoGrabado> guardadas;
     try {
         const QStringList ajenas = anillasDeOtros(s.dbPal, lista, licen1);
         if (!ajenas.isEmpty())
@@ -421,8 +421,8 @@ void Idatosexc::GrabarCenso() {
         ProgressBar1->setRange(0, static_cast<int>(lista.size()));
         ProgressBar1->setValue(0);
         ProgressBar1->show();
-        guardadas =
-            census::GrabarCenso(s.dbPal, lista, licen1, licen2, s.SeparadorFecha, tomarAjenas);
+        guardadas = census::GrabarCenso(s.dbPal, lista, fichero_.ruta, licen1, licen2,
+                                        s.SeparadorFecha, tomarAjenas);
         ProgressBar1->setValue(static_cast<int>(lista.size()));
     } catch (const otherimport::Rechazo& e) {
         ProgressBar1->hide();
@@ -436,7 +436,11 @@ void Idatosexc::GrabarCenso() {
     ProgressBar1->hide();
     Command3->setEnabled(false);
     ListView1->selectLastRow();
-    Text1->setText(u"Censo Grabado; %1 Palomas"_s.arg(*guardadas));
+    // A workbook lists its blank rows as lines of no pigeon; a printout's
+    // pigeon lines are all pigeons, so one without its ring is told.
+    Text1->setText(
+        u"Censo Grabado; %1 Palomas"_s.arg(guardadas->palomas) +
+        (libroLeido_ ? QString() : lineasSinAnilla(guardadas->sinAnilla, fichero_.ruta)));
     Text1->show();
 }
 

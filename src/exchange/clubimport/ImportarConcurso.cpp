@@ -613,8 +613,9 @@ ResultadoConcurso ImportarConcurso::run(db::Database& pal, const QString& ruta,
     const FicheroConcurso& f = *l.fichero;
     const QString primera = l.texto(l.concursos.first());
     r.sello = formatos::campoLinea(primera, f.concursos, u"version"_s);
-    if (formatos::campoLinea(primera, f.concursos, u"ano"_s) != o.confano.trimmed()) {
-        r.aviso = QString::fromUtf16(kOtroAno);
+    if (const QString ano = formatos::campoLinea(primera, f.concursos, u"ano"_s);
+        ano != o.confano.trimmed()) {
+        r.aviso = importacion::anoDistinto(ruta, ano, o.confano);
         return r;
     }
     if (!intercambio::sellosCoinciden(r.sello, o.version)) {
@@ -656,8 +657,9 @@ ResultadoPlanVuelo ImportarPlanVuelo::run(db::Database& pal, const QString& ruta
     r.cortas = plan.cortas.size();
     if (plan.concursos.isEmpty())
         return r;
-    if (formatos::campoLinea(plan.concursos.first().texto, l, u"ano"_s) != o.confano.trimmed()) {
-        r.aviso = QString::fromUtf16(kOtroAno);
+    if (const QString ano = formatos::campoLinea(plan.concursos.first().texto, l, u"ano"_s);
+        ano != o.confano.trimmed()) {
+        r.aviso = importacion::anoDistinto(ruta, ano, o.confano);
         return r;
     }
     Preparado p;

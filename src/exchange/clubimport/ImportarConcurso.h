@@ -47,7 +47,6 @@ struct ResultadoConcurso {
     QString aviso;
 };
 
-inline constexpr char16_t kOtroAno[] = u"El Concurso es de un a\u00f1o distinto";
 inline constexpr char16_t kOtraVersion[] = u"Tiene una Version distinta,Actualice el programa";
 
 class ImportarConcurso {

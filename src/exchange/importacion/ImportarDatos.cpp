@@ -105,14 +105,23 @@ LecturaCabecera leerCabecera(const QString& ruta, const QString& nombre, const Q
     return r;
 }
 
+QString anoDistinto(const QString& ruta, const QString& ano, const QString& temporada) {
+    const QString a = ano.trimmed();
+    const QString t = temporada.trimmed().right(2);
+    if (a.isEmpty())
+        return u"El Concurso es de un a\u00f1o distinto: el fichero %1 no dice su a\u00f1o y la "
+               u"temporada es de 20%2"_s.arg(nativo(ruta), t);
+    return u"El Concurso es de un a\u00f1o distinto: el fichero %1 es de %2 y la temporada de 20%3"_s
+        .arg(nativo(ruta), a, t);
+}
+
 QString otraTemporada(const QString& ruta, const QString& ano, const QString& temporada) {
     const QString t = temporada.trimmed();
     const QString a = ano.trimmed();
     // A race line without its year, or no working season, cannot tell.
     if (a.isEmpty() || t.isEmpty() || (a.size() == 4 && a.right(2) == t.right(2)))
         return {};
-    return u"El Concurso es de un a\u00f1o distinto: el fichero %1 es de %2 y la temporada de 20%3"_s
-        .arg(nativo(ruta), a, t.right(2));
+    return anoDistinto(ruta, a, t);
 }
 
 LecturaFilas leerMarcaFilas(const QString& ruta) {

@@ -59,10 +59,15 @@ struct CabeceraConcurso {
         adujov, version, ano, club;
 };
 
+// Why a race file of the year `ano` is refused in the season `temporada`
+// (its last two digits count): "El Concurso es de un año distinto: el
+// fichero <ruta> es de 2023 y la temporada de 2024", or "... no dice su
+// año y la temporada es de 2024" for a blank year.
+QString anoDistinto(const QString& ruta, const QString& ano, const QString& temporada);
+
 // A race file of another season than the working one (`temporada`, its two
-// digits): "El Concurso es de un año distinto: el fichero <ruta> es de 2023
-// y la temporada de 2024"; empty when the race line's year is the season's
-// or not written.
+// digits): anoDistinto's words; empty when the race line's year is the
+// season's or not written.
 QString otraTemporada(const QString& ruta, const QString& ano, const QString& temporada);
 
 struct LecturaCabecera {

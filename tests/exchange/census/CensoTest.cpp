@@ -242,6 +242,9 @@ TEST_F(CensoNacionalTest, TextFileIsReadByLineAndColumn) {
     }
 }
 
+// The file the census lines came from, as the stores name it.
+const QString kCenso = u"/censos/CENSO.PRN"_s;
+
 QList<FilaCenso> filas(int n, const QString& ano = u"2024"_s) {
     QList<FilaCenso> f;
     for (int i = 1; i <= n; ++i)
@@ -257,7 +260,10 @@ TEST_F(CensoNacionalTest, StoreWritesTheHoldersAndThePigeonsOfTheFirst) {
     f[3].anilla.clear();
     f[6].anilla = u" "_s;
     f[1].ano = u"24"_s;
-    EXPECT_EQ(census::GrabarCenso(pal(), f, u" 4711 "_s, QString(), u"/"_s, false), 8);
+    const census::CensoGrabado g =
+        census::GrabarCenso(pal(), f, kCenso, u" 4711 "_s, QString(), u"/"_s, false);
+    EXPECT_EQ(g.palomas, 8);
+    EXPECT_EQ(g.sinAnilla, QList<int>({4, 7}));
     EXPECT_EQ(cuantas(), 8);
     EXPECT_EQ(campo(u"paloma"_s, u"panilla"_s, u"24-81502"_s, u"psnombre"_s), u"ANA"_s);
     EXPECT_EQ(campo(u"paloma"_s, u"panilla"_s, u"24-81501"_s, u"pfechanac"_s), u"__/__/__"_s);
@@ -270,7 +276,8 @@ TEST_F(CensoNacionalTest, StoreWritesTheHoldersAndThePigeonsOfTheFirst) {
     // A rerun with two holders rewrites the same rows, keeping chip and parents.
     pal().execute(u"update paloma set chip = 'C1', ppadre = '23-1', pfechanac = '01/02/24' "
                   "where panilla = '24-81501'"_s);
-    EXPECT_EQ(census::GrabarCenso(pal(), f, u"4711"_s, u"4712"_s, u"-"_s, false), 8);
+    EXPECT_EQ(census::GrabarCenso(pal(), f, kCenso, u"4711"_s, u"4712"_s, u"-"_s, false).palomas,
+              8);
     EXPECT_EQ(cuantas(), 8);
     EXPECT_EQ(campo(u"paloma"_s, u"panilla"_s, u"24-81501"_s, u"chip"_s), u"C1"_s);
     EXPECT_EQ(campo(u"paloma"_s, u"panilla"_s, u"24-81501"_s, u"ppadre"_s), u"23-1"_s);
@@ -286,23 +293,49 @@ TEST_F(CensoNacionalTest, StoreWritesTheHoldersAndThePigeonsOfTheFirst) {
 
 TEST_F(CensoNacionalTest, StoreRefusesWholeOrLeavesOtherMembersRings) {
     socio(u"4711"_s);
-    EXPECT_THROW(census::GrabarCenso(pal(), filas(2), u"999"_s, {}, u"/"_s, false),
+    EXPECT_THROW(census::GrabarCenso(pal(), filas(2), kCenso, u"999"_s, {}, u"/"_s, false),
                  otherimport::Rechazo);
     QList<FilaCenso> f = filas(3);
     f[2].color = QString(26, u'A');
-    EXPECT_THROW(census::GrabarCenso(pal(), f, u"4711"_s, {}, u"/"_s, false), otherimport::Rechazo);
+    EXPECT_THROW(census::GrabarCenso(pal(), f, kCenso, u"4711"_s, {}, u"/"_s, false),
+                 otherimport::Rechazo);
     f = filas(3);
     f[1].ano = u"202"_s;
-    EXPECT_THROW(census::GrabarCenso(pal(), f, u"4711"_s, {}, u"/"_s, false), otherimport::Rechazo);
+    try {
+        census::GrabarCenso(pal(), f, kCenso, u"4711"_s, {}, u"/"_s, false);
+        ADD_FAILURE() << "a ring of a three-digit year is stored";
+    } catch (const otherimport::Rechazo& e) {
+        EXPECT_EQ(e.mensaje(), u"No se puede formar la anilla de el Orden 2 del fichero CENSO.PRN: "
+                               u"el A\u00f1o \"202\" no tiene dos ni cuatro cifras."_s);
+    }
     EXPECT_EQ(cuantas(), 0);
     EXPECT_EQ(campo(u"socios"_s, u"slicencia"_s, u"4711"_s, u"scenso"_s), u""_s);
 
     pal().execute(u"insert into paloma (panilla, psocio) values ('24-81502', '555')"_s);
     EXPECT_EQ(census::anillasDeOtros(pal(), filas(3), u"4711"_s), QStringList{u"24-81502"_s});
-    EXPECT_EQ(census::GrabarCenso(pal(), filas(3), u"4711"_s, {}, u"/"_s, false), 2);
+    EXPECT_EQ(census::GrabarCenso(pal(), filas(3), kCenso, u"4711"_s, {}, u"/"_s, false).palomas,
+              2);
     EXPECT_EQ(campo(u"paloma"_s, u"panilla"_s, u"24-81502"_s, u"psocio"_s), u"555"_s);
-    EXPECT_EQ(census::GrabarCenso(pal(), filas(3), u"4711"_s, {}, u"/"_s, true), 3);
+    EXPECT_EQ(census::GrabarCenso(pal(), filas(3), kCenso, u"4711"_s, {}, u"/"_s, true).palomas, 3);
     EXPECT_EQ(campo(u"paloma"_s, u"panilla"_s, u"24-81502"_s, u"psocio"_s), u"4711"_s);
+}
+
+// The printout's pigeons left out for want of a ring are told by their
+// lines, the first ten of many and how many more.
+TEST(CensoSinAnilla, NamesThePrintoutLinesLeftOut) {
+    struct Caso {
+        QList<int> ordenes;
+        QString nota;
+    } casos[] = {
+        {{}, QString()},
+        {{1713}, u"; sin anilla, no se ha grabado la l\u00ednea 1729 de CENSO.PRN"_s},
+        {{1, 2, 5}, u"; sin anilla, no se han grabado las l\u00edneas 17, 18 y 21 de CENSO.PRN"_s},
+        {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12},
+         u"; sin anilla, no se han grabado las l\u00edneas 17, 18, 19, 20, 21, 22, 23, 24, 25, 26 "
+         u"y 2 m\u00e1s de CENSO.PRN"_s},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(census::lineasSinAnilla(c.ordenes, kCenso), c.nota) << c.nota.toStdString();
 }
 
 } // namespace

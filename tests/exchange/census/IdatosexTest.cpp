@@ -164,6 +164,8 @@ TEST_F(VentanaIdatosex, LinesAreStoredByTheirRingAlone) {
           {u"ESP"_s, u"90002"_s, u"  "_s, u"M"_s, u"F"_s}});
     EXPECT_EQ(lista()->rowCount(), 6) << "the lines without a number or a year are listed";
     grabar();
+    EXPECT_EQ(c(u"Text1"_s)->text(), u"Proceso Terminado; sin anilla, no se han grabado las "
+                                     u"l\u00edneas 21 y 22 de censo.prn"_s);
     EXPECT_EQ(palomas(), 3);
     EXPECT_EQ(palomas(u"panilla like '%90002'"_s), 0) << "no ring is made without its year";
     const QList<std::pair<QString, QString>> esperadas{

@@ -405,11 +405,15 @@ TEST_F(ClubImportConcurso, OtraTemporadaUOtraVersionNoGrabanNada) {
     struct Caso {
         const char* que;
         QString ano, version, aviso;
-    } casos[] = {
-        {"otro a\u00f1o", u"2023"_s, kVersion, QString::fromUtf16(clubimport::kOtroAno)},
-        {"otro a\u00f1o y otra versi\u00f3n", u"2023"_s, u"3.1.6"_s,
-         QString::fromUtf16(clubimport::kOtroAno)},
-        {"sin a\u00f1o", u"    "_s, kVersion, QString::fromUtf16(clubimport::kOtroAno)},
+    };
+    const QString fichero =
+        u"El Concurso es de un a\u00f1o distinto: el fichero "_s + QDir::toNativeSeparators(ruta());
+    const QString otroAno = fichero + u" es de 2023 y la temporada de 2024"_s;
+    const Caso casos[] = {
+        {"otro a\u00f1o", u"2023"_s, kVersion, otroAno},
+        {"otro a\u00f1o y otra versi\u00f3n", u"2023"_s, u"3.1.6"_s, otroAno},
+        {"sin a\u00f1o", u"    "_s, kVersion,
+         fichero + u" no dice su a\u00f1o y la temporada es de 2024"_s},
         {"otra versi\u00f3n", u"2024"_s, u"3.1.6"_s, QString::fromUtf16(clubimport::kOtraVersion)},
     };
     for (const Caso& c : casos) {
@@ -1148,7 +1152,8 @@ TEST_F(ClubImportPlanVuelo, UnPlanRechazadoDiceporQueYNoGrabaNada) {
         {"otro a\u00f1o",
          {carrera(u"R1"_s, {{u"ano"_s, u"2023"_s}}), carrera(u"R2"_s)},
          {},
-         QString::fromUtf16(clubimport::kOtroAno)},
+         u"El Concurso es de un a\u00f1o distinto: el fichero "_s +
+             QDir::toNativeSeparators(ruta()) + u" es de 2023 y la temporada de 2024"_s},
         {"primera l\u00ednea *P",
          {carrera(u"R1"_s)},
          u"*PConcur"_s,
@@ -1630,7 +1635,12 @@ TEST_F(GrabarConcurso, UnFicheroDeOtraTemporadaSeAvisaYNoSeGraba) {
     f.filas = {lineaD(Juego::Actual)};
     elegir(u"AConc0R1   0034.Tir"_s, lineas(f));
     dialogs().expectMessage(u"Introduzca el Diskett en la Unidad A"_s).title(u"Aviso"_s);
-    dialogs().expectMessage(QString::fromUtf16(clubimport::kOtroAno)).title(u"Aviso"_s);
+    dialogs()
+        .expectMessage(
+            u"El Concurso es de un a\u00f1o distinto: el fichero "_s +
+            QDir::toNativeSeparators(programFolder() + u"/unidades/A/AConc0R1   0034.Tir"_s) +
+            u" es de 2023 y la temporada de 2024"_s)
+        .title(u"Aviso"_s);
     c<QPushButton>(u"Command4"_s)->click();
     QCoreApplication::processEvents();
     EXPECT_TRUE(c<QPushButton>(u"Command4"_s)->isEnabled());
