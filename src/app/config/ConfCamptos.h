@@ -3,12 +3,7 @@
 #include "app/config/FilaCamptos.h"
 #include "app/config/VentanaFilaUnica.h"
 #include "core/NombresVentanas.h"
-
-class QCheckBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QRadioButton;
+#include "platform/ui/WidgetsFwd.h"
 
 namespace config {
 

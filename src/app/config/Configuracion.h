@@ -3,13 +3,7 @@
 #include "app/config/FilaConfiguracion.h"
 #include "app/config/VentanaFilaUnica.h"
 #include "core/NombresVentanas.h"
-
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QRadioButton;
+#include "platform/ui/WidgetsFwd.h"
 
 namespace config {
 

@@ -5,10 +5,7 @@
 
 #include "app/config/FilaLicencia.h"
 #include "app/config/VentanaFilaUnica.h"
-
-class QGroupBox;
-class QLabel;
-class QLineEdit;
+#include "platform/ui/WidgetsFwd.h"
 
 namespace config {
 

@@ -1,14 +1,12 @@
 #pragma once
 
+#include "platform/ui/WidgetsFwd.h"
+
 #include <QDialog>
 #include <QString>
 
 class ProgramState;
 class QGridLayout;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
 class QVBoxLayout;
 namespace ui {
 class ChangeWatch;

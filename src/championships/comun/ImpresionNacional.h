@@ -5,6 +5,7 @@
 // national folder the menu set (or of the reportes folder itself).
 
 #include "platform/report/Request.h"
+#include "platform/Fwd.h"
 
 #include <QHash>
 #include <QList>
@@ -14,9 +15,6 @@
 #include <functional>
 
 class ProgramState;
-namespace db {
-class Database;
-}
 namespace report {
 class Presenter;
 }

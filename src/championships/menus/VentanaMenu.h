@@ -8,6 +8,7 @@
 // opens the pressed button's window.
 
 #include "championships/menus/MenuCampeonatos.h"
+#include "platform/ui/WidgetsFwd.h"
 
 #include <QDialog>
 #include <QHash>
@@ -15,11 +16,6 @@
 #include <functional>
 
 class ProgramState;
-class QGroupBox;
-class QLabel;
-class QProgressBar;
-class QPushButton;
-class QRadioButton;
 class QStackedWidget;
 class QTabBar;
 

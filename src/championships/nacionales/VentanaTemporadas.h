@@ -8,15 +8,10 @@
 
 #include "championships/comun/VentanaCampeonato.h"
 #include "championships/nacionales/Prestigio.h"
+#include "platform/ui/WidgetsFwd.h"
 
 #include <QList>
 #include <QString>
-
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QProgressBar;
-class QPushButton;
 
 namespace campeonatos {
 

@@ -2,16 +2,12 @@
 
 #include "championships/nacionales/Territorial.h"
 #include "core/NombresVentanas.h"
+#include "platform/ui/WidgetsFwd.h"
 
 #include <QDialog>
 #include <array>
 
 class ProgramState;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QProgressBar;
-class QPushButton;
 
 namespace campeonatos {
 

@@ -2,18 +2,11 @@
 
 #include "championships/provinciales/Provinciales.h"
 #include "core/NombresVentanas.h"
+#include "platform/ui/WidgetsFwd.h"
 
 #include <QDialog>
 
 class ProgramState;
-class QLineEdit;
-class QListWidget;
-class QProgressBar;
-class QPushButton;
-
-namespace ui {
-class ListView;
-}
 
 namespace campeonatos {
 

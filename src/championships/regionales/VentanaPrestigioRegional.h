@@ -3,12 +3,7 @@
 #include "championships/comun/ImpresionNacional.h"
 #include "championships/nacionales/VentanaTemporadas.h"
 #include "core/NombresVentanas.h"
-
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QProgressBar;
-class QPushButton;
+#include "platform/ui/WidgetsFwd.h"
 
 namespace campeonatos {
 

@@ -2,10 +2,7 @@
 
 #include "championships/regionales/MantenimientoEquipo.h"
 #include "core/NombresVentanas.h"
-
-class QGroupBox;
-class QLabel;
-class QLineEdit;
+#include "platform/ui/WidgetsFwd.h"
 
 namespace campeonatos {
 

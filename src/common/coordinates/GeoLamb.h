@@ -2,9 +2,7 @@
 
 #include "common/coordinates/FormularioConversion.h"
 #include "core/NombresVentanas.h"
-
-class QLineEdit;
-class QPushButton;
+#include "platform/ui/WidgetsFwd.h"
 
 namespace coords {
 

@@ -7,14 +7,12 @@
 // in a message box naming what could not be done.
 
 #include "platform/report/Request.h"
+#include "platform/Fwd.h"
 
 #include <QString>
 #include <functional>
 
 class ProgramState;
-namespace db {
-class Database;
-}
 namespace report {
 class Presenter;
 }

@@ -4,6 +4,8 @@
 #include "common/listas/VentanaRegistro.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ListView.h"
+#include "platform/ui/WidgetsFwd.h"
+#include "platform/Fwd.h"
 
 #include <QDialog>
 #include <QHash>
@@ -15,18 +17,10 @@
 
 class ProgramState;
 class QAction;
-class QGroupBox;
 class QHBoxLayout;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
 class QToolBar;
 class QTreeWidgetItem;
 class QVBoxLayout;
-namespace db {
-class Recordset;
-}
 
 namespace listas {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/lookups/Llamadores.h"
+#include "platform/ui/WidgetsFwd.h"
 
 #include <QDialog>
 #include <QList>
@@ -9,11 +10,6 @@
 
 class ProgramState;
 class QAction;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
 class QToolBar;
 class QTreeWidgetItem;
 

@@ -6,22 +6,12 @@
 
 #include "core/NombresVentanas.h"
 #include "listings/coordinates/CoordenadasSocios.h"
+#include "platform/ui/WidgetsFwd.h"
 
 #include <QDialog>
 #include <vector>
 
 class ProgramState;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QProgressBar;
-class QPushButton;
-class QRadioButton;
-
-namespace ui {
-class ListView;
-}
 
 namespace listados {
 

@@ -6,21 +6,13 @@
 
 #include "core/NombresVentanas.h"
 #include "listings/distances/DistanciasSocios.h"
+#include "platform/ui/WidgetsFwd.h"
 
 #include <QDialog>
 #include <array>
 #include <vector>
 
 class ProgramState;
-class QComboBox;
-class QGroupBox;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-
-namespace ui {
-class ListView;
-}
 
 namespace distancias {
 

@@ -6,17 +6,12 @@
 
 #include "core/NombresVentanas.h"
 #include "listings/hub/EntradasListado.h"
+#include "platform/ui/WidgetsFwd.h"
 
 #include <QDialog>
 #include <vector>
 
 class ProgramState;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QPushButton;
-class QRadioButton;
 class QTabWidget;
 
 namespace listados {

@@ -7,16 +7,12 @@
 #include "core/NombresVentanas.h"
 #include "listings/labels/Etiquetas.h"
 #include "platform/db/Database.h"
+#include "platform/ui/WidgetsFwd.h"
 
 #include <QDialog>
 
 class ProgramState;
-class QCheckBox;
 class QGridLayout;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
 class QVBoxLayout;
 
 namespace listados {

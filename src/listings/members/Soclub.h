@@ -8,22 +8,12 @@
 #include "common/impresion/ImprimirInforme.h"
 #include "core/NombresVentanas.h"
 #include "listings/members/ListaSocios.h"
+#include "platform/ui/WidgetsFwd.h"
 
 #include <QDialog>
 #include <QHash>
 
 class ProgramState;
-class QCheckBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QProgressBar;
-class QPushButton;
-class QRadioButton;
-
-namespace ui {
-class ListView;
-}
 
 namespace listados {
 

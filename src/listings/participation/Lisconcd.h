@@ -5,18 +5,11 @@
 // season's listgrupo and written as the group distance file.
 
 #include "core/NombresVentanas.h"
+#include "platform/ui/WidgetsFwd.h"
 
 #include <QDialog>
 
 class ProgramState;
-class QLabel;
-class QLineEdit;
-class QProgressBar;
-class QPushButton;
-
-namespace ui {
-class ListView;
-}
 
 namespace listados {
 

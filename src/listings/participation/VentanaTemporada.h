@@ -8,18 +8,14 @@
 #include "listings/participation/Participacion.h"
 #include "platform/db/Database.h"
 #include "platform/report/Request.h"
+#include "platform/ui/WidgetsFwd.h"
 
 #include <QDialog>
 #include <array>
 #include <functional>
 
 class ProgramState;
-class QGroupBox;
 class QHBoxLayout;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
 class QTreeWidgetItem;
 class QVBoxLayout;
 

@@ -3,9 +3,7 @@
 #include "common/listas/VentanaListaBase.h"
 
 #include "core/NombresVentanas.h"
-
-class QGroupBox;
-class QLabel;
+#include "platform/ui/WidgetsFwd.h"
 
 namespace clubs {
 

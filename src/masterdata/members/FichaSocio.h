@@ -1,6 +1,7 @@
 #pragma once
 
 #include "masterdata/members/Ajustes.h"
+#include "platform/Fwd.h"
 
 #include <QHash>
 #include <QList>
@@ -9,10 +10,6 @@
 #include <optional>
 
 class ProgramState;
-namespace db {
-class Database;
-class Recordset;
-} // namespace db
 
 // The member record window's data, apart from its widgets: the boxes by their
 // designer names ("Text3", "Text1(2)", "FNac", "Combo1"; option buttons and

@@ -4,17 +4,11 @@
 #include "core/NombresVentanas.h"
 #include "masterdata/members/DetalleSocio.h"
 #include "masterdata/members/ListaSocio.h"
+#include "platform/ui/WidgetsFwd.h"
 
 #include <QHash>
 
 class ProgramState;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QProgressBar;
-class QPushButton;
-class QRadioButton;
 
 namespace socios {
 

@@ -1,13 +1,11 @@
 #pragma once
 
+#include "platform/Fwd.h"
+
 #include <QString>
 #include <optional>
 
 class ProgramState;
-namespace db {
-class Database;
-class Recordset;
-} // namespace db
 
 // One pigeon of the census as the pigeon record window shows and stores it.
 namespace pigeons {

@@ -3,25 +3,14 @@
 #include "common/listas/VentanaListaBase.h"
 #include "core/NombresVentanas.h"
 #include "masterdata/pigeons/ListaPalomas.h"
+#include "platform/ui/WidgetsFwd.h"
 
 #include <array>
 
 class ProgramState;
 class QAction;
-class QCheckBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QProgressBar;
-class QPushButton;
-class QRadioButton;
-class QTimer;
 class QToolBar;
 class QTreeWidgetItem;
-
-namespace ui {
-class ListView;
-}
 
 namespace pigeons {
 

@@ -1,14 +1,11 @@
 #pragma once
 
 #include "core/NombresVentanas.h"
+#include "platform/ui/WidgetsFwd.h"
 
 #include <QDialog>
 
 class ProgramState;
-class QGroupBox;
-class QLabel;
-class QProgressBar;
-class QPushButton;
 
 namespace pigeons {
 

@@ -7,6 +7,7 @@
 
 #include "core/NombresVentanas.h"
 #include "races/clubclass/ClasificacionClub.h"
+#include "platform/ui/WidgetsFwd.h"
 
 #include <QDialog>
 #include <QString>
@@ -14,18 +15,6 @@
 #include <vector>
 
 class ProgramState;
-class QCheckBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QProgressBar;
-class QPushButton;
-class QRadioButton;
-class QTimer;
-
-namespace ui {
-class ListView;
-}
 
 namespace clasifclub {
 

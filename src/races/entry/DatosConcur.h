@@ -5,17 +5,13 @@
 #include "races/entry/EstadoDatosConcur.h"
 #include "races/entry/Mensaje.h"
 #include "races/entry/PalomasSocio.h"
+#include "platform/ui/WidgetsFwd.h"
 
 #include <QDialog>
 #include <QHash>
 
 class ProgramState;
 class QAction;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
 
 namespace listas {
 class BarraNumerada;

@@ -4,15 +4,13 @@
 // rows of the race, in entry or arrival order, as the twelve cells of a line.
 // The clock reading window rebuilds the list through the same call.
 
+#include "platform/Fwd.h"
+
 #include <QList>
 #include <QString>
 #include <array>
 
 class ProgramState;
-namespace db {
-class Database;
-class Recordset;
-} // namespace db
 
 namespace entrada {
 

@@ -12,23 +12,13 @@
 #include "races/generalclass/LibroClasificacion.h"
 #include "races/generalclass/ListarClasificacion.h"
 #include "races/generalclass/ResumenConcurso.h"
+#include "platform/ui/WidgetsFwd.h"
 
 #include <QDialog>
 #include <QString>
 #include <functional>
 
 class ProgramState;
-class QCheckBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QProgressBar;
-class QPushButton;
-class QTimer;
-
-namespace ui {
-class ListView;
-}
 
 namespace clasifgeneral {
 

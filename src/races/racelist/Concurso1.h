@@ -3,6 +3,7 @@
 #include "common/listas/VentanaListaBase.h"
 #include "core/NombresVentanas.h"
 #include "races/racelist/FilasConcurso.h"
+#include "platform/ui/WidgetsFwd.h"
 
 #include <QHash>
 #include <QList>
@@ -10,13 +11,6 @@
 
 class ProgramState;
 class QAction;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QProgressBar;
-class QPushButton;
-class QRadioButton;
 
 namespace listaconcursos {
 

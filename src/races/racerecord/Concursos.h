@@ -7,13 +7,9 @@
 #include <QHash>
 
 #include "races/racerecord/GuardadoConcurso.h"
+#include "platform/ui/WidgetsFwd.h"
 
 class ProgramState;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
 
 namespace ui {
 class MaskedEdit;
