@@ -4,8 +4,8 @@
 // Campna.mdb emptied and filled whole or not at all, then a template of the
 // national folder the menu set (or of the reportes folder itself).
 
-#include "platform/report/Request.h"
 #include "platform/Fwd.h"
+#include "platform/report/Request.h"
 
 #include <QHash>
 #include <QList>

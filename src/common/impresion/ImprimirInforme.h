@@ -6,8 +6,8 @@
 // everywhere: a missing template as "Actualice los Reportes ", anything else
 // in a message box naming what could not be done.
 
-#include "platform/report/Request.h"
 #include "platform/Fwd.h"
+#include "platform/report/Request.h"
 
 #include <QString>
 #include <functional>

@@ -2,10 +2,10 @@
 
 #include "common/listas/BarraNumerada.h"
 #include "common/listas/VentanaRegistro.h"
+#include "platform/Fwd.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/WidgetsFwd.h"
-#include "platform/Fwd.h"
 
 #include <QDialog>
 #include <QHash>

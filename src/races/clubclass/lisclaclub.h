@@ -6,8 +6,8 @@
 // typed; the header and the list follow from a 10 ms timer after it opens.
 
 #include "core/NombresVentanas.h"
-#include "races/clubclass/ClasificacionClub.h"
 #include "platform/ui/WidgetsFwd.h"
+#include "races/clubclass/ClasificacionClub.h"
 
 #include <QDialog>
 #include <QString>

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "core/NombresVentanas.h"
+#include "platform/ui/WidgetsFwd.h"
 #include "races/entry/EnlaceReloj.h"
 #include "races/entry/EstadoDatosConcur.h"
 #include "races/entry/Mensaje.h"
 #include "races/entry/PalomasSocio.h"
-#include "platform/ui/WidgetsFwd.h"
 
 #include <QDialog>
 #include <QHash>

@@ -8,11 +8,11 @@
 
 #include "common/lookups/Busqueda.h"
 #include "core/NombresVentanas.h"
+#include "platform/ui/WidgetsFwd.h"
 #include "races/generalclass/DatosVentana.h"
 #include "races/generalclass/LibroClasificacion.h"
 #include "races/generalclass/ListarClasificacion.h"
 #include "races/generalclass/ResumenConcurso.h"
-#include "platform/ui/WidgetsFwd.h"
 
 #include <QDialog>
 #include <QString>

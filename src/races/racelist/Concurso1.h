@@ -2,8 +2,8 @@
 
 #include "common/listas/VentanaListaBase.h"
 #include "core/NombresVentanas.h"
-#include "races/racelist/FilasConcurso.h"
 #include "platform/ui/WidgetsFwd.h"
+#include "races/racelist/FilasConcurso.h"
 
 #include <QHash>
 #include <QList>

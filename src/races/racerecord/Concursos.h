@@ -6,8 +6,8 @@
 #include <QDate>
 #include <QHash>
 
-#include "races/racerecord/GuardadoConcurso.h"
 #include "platform/ui/WidgetsFwd.h"
+#include "races/racerecord/GuardadoConcurso.h"
 
 class ProgramState;
 
