@@ -10,6 +10,7 @@
 #include "platform/vb/Strings.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSet>
 
 using namespace Qt::StringLiterals;
@@ -52,6 +53,16 @@ QString anillaDeLinea(const QString& linea) {
     }
     r = anillas::NormalizarAnilla(r);
     return r.size() > 10 ? QString() : r;
+}
+
+// Whether a line from the third on is one a member's Tipes file holds: a
+// pigeon line (a blank first) carries in columns 1 to 15 the ring as the
+// clock keeps it, blanks, a country of letters, the two-digit year, a
+// separator or none and the number; the clock program's other lines are
+// passed over.
+bool lineaDeSocio(const QString& linea) {
+    static const QRegularExpression anilla(u"^ *(?:[A-Za-z]{1,3} *)?[0-9]{2}[-/ ]?[0-9]{1,8} *$"_s);
+    return !linea.startsWith(u' ') || anilla.match(vb::Mid(linea, 1, 15)).hasMatch();
 }
 
 } // namespace
@@ -236,6 +247,16 @@ Chips cargarChips(db::Database& chip, const fs::Files& files, const QString& rut
                 local,
                 u"la línea %1 está cortada: es la última y no termina en un fin de línea"_s.arg(
                     texto->size()));
+        }
+        // Another file in its place (a race file, an empty one) would be
+        // taken for the member's and replaced by the transfer.
+        if (texto->size() == 0)
+            throw text::FileError(local, u"está vacío: no es el archivo de Tipes de un socio"_s);
+        for (qsizetype i = 2; i < texto->size(); ++i) {
+            if (!lineaDeSocio(texto->line(i)))
+                throw text::FileError(
+                    local,
+                    u"la línea %1 no es una línea del archivo de Tipes de un socio"_s.arg(i + 1));
         }
     }
     db::Transaction t(chip);

@@ -125,7 +125,10 @@ std::optional<FilaChip> chipDeLinea(const QString& linea);
 // for the rings of `palomas`. A
 // missing file, or one under three lines, leaves it empty. text::FileError
 // when the file is there but does not read whole through the text reader
-// (no text, or cut inside its last line); the store is then untouched.
+// (no text, or cut inside its last line), is empty, or holds from its third
+// line on a line that begins with a blank and has no ring of a clock in its
+// columns 1 to 15 (another kind of file: a race file); the error names the
+// line, and the store is then untouched.
 Chips cargarChips(db::Database& chip, const fs::Files& files, const QString& ruta,
                   const QList<PalomaTraspaso>& palomas);
 

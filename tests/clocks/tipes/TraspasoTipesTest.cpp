@@ -231,6 +231,56 @@ TEST_F(ChipStore, IsMadeOnceAndRefilledWholeFromEachMemberFile) {
     EXPECT_EQ(filas(chip), (QStringList{u"09-7|CHIP01|"_s, u"09-7|CHIP02|"_s, u"09-8|CHIP08|"_s}));
 }
 
+// Another kind of file where the member's file should be is refused naming
+// its line, and neither the store nor the file changes: the transfer would
+// replace it.
+TEST_F(ChipStore, AFileThatIsNoMembersFileIsRefusedAndLeftAsItIs) {
+    relojes::crearBaseChip(base());
+    db::Database chip = db::Database::open(base());
+    chip.execute(u"insert into Chip (anilla, chip) values ('01-1', 'VIEJO')"_s);
+    const QString ruta = disco() + u"03010712.055"_s;
+    const auto bytes = [&] {
+        QFile f(ruta);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<no se lee>");
+    };
+    struct Caso {
+        const char* que;
+        QStringList lineas;
+        QString motivo;
+    } casos[] = {
+        {"vac\u00edo", {}, u"est\u00e1 vac\u00edo"_s},
+        {"un fichero de concursos",
+         {u"*CCodigo-Nombre"_s, u" AF0012GRAN PREMIO"_s, u" DF0012       735003424-00042"_s},
+         u"la l\u00ednea 3 no es una l\u00ednea del archivo de Tipes de un socio"_s},
+        {"una paloma sin anilla",
+         {u"cabecera"_s, u"socio"_s, u" 09-007        H  CHIP01"_s, u"               H  CHIP02"_s},
+         u"la l\u00ednea 4 no es"_s},
+        {"una anilla que no lee entera",
+         {u"cabecera"_s, u"socio"_s, u" 09 - 27       H  CHIP01"_s},
+         u"la l\u00ednea 3 no es"_s},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        text::writeLines(ruta, c.lineas);
+        const QByteArray antes = bytes();
+        try {
+            relojes::cargarChips(chip, state().files(), u"A:03010712.055"_s, {});
+            ADD_FAILURE() << "read as a member's file";
+        } catch (const text::FileError& e) {
+            EXPECT_TRUE(e.path().endsWith(u"03010712.055"_s));
+            EXPECT_TRUE(e.problem().contains(c.motivo)) << e.problem().toStdString();
+        }
+        EXPECT_EQ(filas(chip), QStringList{u"01-1|VIEJO|"_s});
+        EXPECT_EQ(bytes(), antes);
+    }
+    // The lines the clock program writes besides its pigeons are passed over,
+    // and a ring may carry its country, a slash or no separator.
+    text::writeLines(ruta, {u"cabecera"_s, u"socio"_s, ceros(72), u"   ESP09/007   H  CHIP01"_s,
+                            u" 09007         H  CHIP02"_s});
+    relojes::cargarChips(chip, state().files(), u"A:03010712.055"_s, {});
+    EXPECT_EQ(filas(chip), (QStringList{u"09-7|CHIP01|"_s, u"09-7|CHIP02|"_s}));
+}
+
 // The file this transfer writes loads back the chips it carries, and is
 // where the arrivals import looks for the member's file: under a bare
 // drive and under a folder alike.
