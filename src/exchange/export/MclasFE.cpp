@@ -236,10 +236,8 @@ void MclasFE::grabar(Escrito que) {
     const ValoresNacional v = valores();
     // The folder box offers no drive A:; a folder that cannot be used is
     // named by the writing.
-    if (!comenzar(v.destino, Disco::NoMirar, Text1, ArchivosGrabados)) {
-        ProgressBar1->reset();
+    if (!comenzar(v.destino, Disco::NoMirar, Text1, ArchivosGrabados))
         return;
-    }
     QString libro;
     const bool escrito = grabarConAviso([&] {
         if (que == Escrito::Libro) {
@@ -264,12 +262,9 @@ void MclasFE::grabar(Escrito que) {
         return true;
     });
     Label3->clear();
-    // A run that wrote nothing leaves no bar part-way and no lines of its own.
-    ProgressBar1->reset();
-    if (!escrito) {
-        List1->clear();
+    if (!escrito)
         return;
-    }
+    ProgressBar1->reset();
     ProgressBar1->hide();
     if (!libro.isEmpty()) {
         // The workbook is saved where the user chose: named with its folder.

@@ -118,15 +118,22 @@ bool VentanaExportacion::comenzar(const QString& destino, Disco disco, QWidget* 
         foco->setFocus();
         return true;
     };
-    if (disco == Disco::AntesDePreguntar && sinDiscoAqui())
+    // A run that does not start leaves no bar part-way from an earlier one.
+    const auto noComienza = [this] {
+        ProgressBar1->reset();
         return false;
+    };
+    if (disco == Disco::AntesDePreguntar && sinDiscoAqui())
+        return noComienza();
     List1->clear();
     ProgressBar1->show();
     if (d->message(u"\u00bfDesea Comenzar Ahora?"_s, ui::Buttons::YesNo, ui::Icon::Question,
                    u"Aviso"_s) != ui::Answer::Yes)
-        return false;
+        return noComienza();
     escritos = 0;
-    return disco != Disco::TrasPreguntar || !sinDiscoAqui();
+    if (disco == Disco::TrasPreguntar && sinDiscoAqui())
+        return noComienza();
+    return true;
 }
 
 bool VentanaExportacion::grabarConAviso(
@@ -137,7 +144,8 @@ bool VentanaExportacion::grabarConAviso(
         d->message(texto, ui::Buttons::Ok, ui::Icon::Critical, u"Aviso"_s);
     };
     try {
-        return escribir();
+        if (escribir())
+            return true;
     } catch (const text::RecordError& e) {
         avisar(registro ? registro(e) : e.message());
     } catch (const text::FileError& e) {
@@ -145,6 +153,9 @@ bool VentanaExportacion::grabarConAviso(
     } catch (const db::Error& e) {
         avisar(db::errorText(e));
     }
+    // A run that wrote nothing leaves no bar part-way and no lines of its own.
+    ProgressBar1->reset();
+    List1->clear();
     return false;
 }
 

@@ -63,12 +63,14 @@ protected:
     // Unidad A" for the drive A:, the message list emptied and the bar
     // shown, then "¿Desea Comenzar Ahora?"; its Yes sets `escritos` to 0. A
     // drive without its disc says "Unidad A sin Disco" and gives the focus
-    // to `foco`. Whether the file may be written.
+    // to `foco`. Whether the file may be written; when not, the bar is back
+    // at its start.
     bool comenzar(const QString& destino, Disco disco, QWidget* foco, int& escritos);
     // Runs a file's writing: a file, folder or database error is said once
     // (title "Aviso", critical), a record that does not fit as `registro`
     // words it (its own message by default). What `escribir` returned, or
-    // false after an error.
+    // false after an error; a run that wrote nothing leaves the bar at its
+    // start and the message list empty.
     bool grabarConAviso(const std::function<bool()>& escribir,
                         const std::function<QString(const text::RecordError&)>& registro = {});
     // The end of a run: `archivos` + " Archivos copiados" in the message

@@ -213,9 +213,11 @@ TEST_F(MclasFETest, AnUnwritableFolderIsSaidAndTheWindowStaysUsable) {
                        QDir::toNativeSeparators(QDir::cleanPath(carpeta)) +
                        u": La carpeta no existe"_s)
         .title(u"Aviso"_s);
+    c<QProgressBar>(u"ProgressBar1"_s)->setValue(100); // as the preview leaves it
     c<QPushButton>(u"Command1"_s)->click();
     EXPECT_TRUE(c<QPushButton>(u"Command1"_s)->isEnabled());
     EXPECT_FALSE(w_->findChild<QLineEdit*>(u"Text3"_s)->isVisible());
+    EXPECT_EQ(c<QProgressBar>(u"ProgressBar1"_s)->value(), -1);
     // "A:" is announced first; the drive has no folder here.
     c<QComboBox>(u"Combo1"_s)->setCurrentText(u"A:"_s);
     dialogs().expectMessage(u"Ponga un Disco en la Unidad A"_s).title(u"Aviso"_s);
@@ -396,9 +398,11 @@ TEST_F(MconsocTest, ADriveWithoutItsDiscIsSaidAndNothingWritten) {
     dialogs().expectMessage(u"Ponga un Disco en la Unidad A"_s).title(u"Aviso"_s);
     dialogs().expectMessage(u"\u00bfDesea Comenzar Ahora?"_s, ui::Answer::Yes);
     dialogs().expectMessage(u"Unidad A sin Disco"_s).title(u"Aviso"_s);
+    c<QProgressBar>(u"ProgressBar1"_s)->setValue(100); // as an earlier run leaves it
     c<QPushButton>(u"Command1"_s)->click();
     QCoreApplication::processEvents();
     EXPECT_TRUE(mensajes().isEmpty());
+    EXPECT_EQ(c<QProgressBar>(u"ProgressBar1"_s)->value(), -1);
     EXPECT_TRUE(c<QPushButton>(u"Command1"_s)->isEnabled());
     EXPECT_EQ(QApplication::focusWidget(), c(u"Text1"_s));
 }

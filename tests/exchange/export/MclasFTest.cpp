@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
 
@@ -285,10 +286,12 @@ TEST_F(MclasFTest, AFileThatCannotBeWrittenIsSaidAndLeavesNothing) {
                        QDir::toNativeSeparators(QDir::cleanPath(carpeta)) +
                        u": La carpeta no existe"_s)
         .title(u"Aviso"_s);
+    c<QProgressBar>(u"ProgressBar1"_s)->setValue(100); // as a preview leaves it
     c<QPushButton>(u"Command1"_s)->click();
     QCoreApplication::processEvents();
     EXPECT_FALSE(QFile::exists(carpeta + u"AConcR1    12  .Tir"_s));
     EXPECT_NE(c(u"Text3"_s)->text(), u"Proceso Terminado"_s);
+    EXPECT_EQ(c<QProgressBar>(u"ProgressBar1"_s)->value(), -1);
     EXPECT_EQ(c(u"Text1"_s)->text(), u"R1"_s); // the typing stays
     EXPECT_TRUE(c<QPushButton>(u"Command1"_s)->isEnabled());
 
