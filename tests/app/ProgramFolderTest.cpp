@@ -1,8 +1,11 @@
 #include "app/ProgramFolder.h"
+#include "platform/fs/WholeFile.h"
 #include "tests/support/TestEnv.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
@@ -54,5 +57,35 @@ TEST(ProgramFolder, WritableExecutableFolderIsTheProgramFolder) {
     QTemporaryDir exe, user;
     EXPECT_EQ(app::resolveProgramFolder(exe.path(), user.path()), QDir::cleanPath(exe.path()));
 }
+
+#ifdef Q_OS_UNIX
+// What writes of a killed program left in the program folder, its data
+// folder, its drives' folders and the temporary folder goes at the next
+// start; a write under way keeps its own.
+TEST(ProgramFolder, AStartRemovesWhatKilledWritesLeft) {
+    QProcess ended;
+    ended.start(QCoreApplication::applicationFilePath(), {u"--gtest_list_tests"_s});
+    ASSERT_TRUE(ended.waitForStarted());
+    const QString dead = QString::number(ended.processId());
+    ASSERT_TRUE(ended.waitForFinished(120000));
+
+    QTemporaryDir program;
+    const QString root = program.path();
+    const QStringList left{root + u"/.~tirsel.ini."_s + dead + u"-a1b2c3d4"_s,
+                           root + u"/Datos/.~Pal26.mdb."_s + dead + u"-e5f6g7h8"_s,
+                           root + u"/Datos/.~Pal26.mdb."_s + dead + u"-e5f6g7h8-journal"_s,
+                           root + u"/unidades/C/.~AConcR1.Tir."_s + dead + u"-i9j0k1l2"_s,
+                           QDir::tempPath() + u"/.~Nacional R1.xlsx."_s + dead + u"-m3n4o5p6"_s};
+    for (const QString& path : left)
+        writeFile(path, "cut short");
+    fs::WholeFile live(root + u"/unidades/C/AConcR2.Tir"_s);
+    live.put("under way");
+
+    app::removeCutShortWrites(root);
+    for (const QString& path : left)
+        EXPECT_FALSE(QFile::exists(path)) << path.toStdString();
+    EXPECT_TRUE(QFile::exists(live.temporary()));
+}
+#endif
 
 } // namespace
