@@ -5,6 +5,7 @@
 #include "exchange/common/Regional.h"
 #include "exchange/common/Sellos.h"
 #include "exchange/formatos/Censo.h"
+#include "exchange/formatos/CensoCsv.h"
 #include "exchange/formatos/LecturaCenso.h"
 #include "exchange/importacion/FilasImportadas.h"
 #include "platform/db/Database.h"
@@ -25,27 +26,15 @@ namespace clubimport {
 
 namespace {
 
-// The characters of a 1-based column as they stand; what is left of a short line.
-QString col(const QString& linea, int inicio, int ancho) {
-    return linea.mid(inicio - 1, ancho);
-}
-
 // The columns of a file by the fields of the table its writer writes.
 class Columnas {
 public:
     explicit Columnas(const text::RecordLayout& l) : l_(l) {}
     QString operator()(const QString& linea, const char16_t* campo) const {
-        const qsizetype i = indice(campo);
-        return col(linea, l_.start(i), l_.field(i).width);
+        return formatos::columna(linea, l_, QString::fromUtf16(campo));
     }
-    int inicio(const char16_t* campo) const { return l_.start(indice(campo)); }
 
 private:
-    qsizetype indice(const char16_t* campo) const {
-        const qsizetype i = l_.indexOf(QString::fromUtf16(campo));
-        Q_ASSERT(i >= 0);
-        return i;
-    }
     const text::RecordLayout& l_;
 };
 
@@ -79,10 +68,10 @@ bool leer(const QString& ruta, formatos::ClaseCenso clase, formatos::LineasFiche
     return true;
 }
 
-// The first record's stamp, six characters from `inicio`, against the program's.
-bool selloValido(const formatos::LineasFichero& lineas, int inicio, const OpcionesCenso& o,
+// The first record's stamp against the program's.
+bool selloValido(const formatos::LineasFichero& lineas, const Columnas& c, const OpcionesCenso& o,
                  ResultadoCenso& r) {
-    const QString campo = col(lineas[1], inicio, intercambio::kAnchoSello);
+    const QString campo = c(lineas[1], u"version");
     r.sello = campo.trimmed();
     if (intercambio::sellosCoinciden(campo, o.version))
         return true;
@@ -214,7 +203,7 @@ ResultadoCenso actualizarSocios(db::Database& pal, const QString& ruta, formatos
                                 const std::function<void(const QString&, Escrita&)>& campos) {
     ResultadoCenso r;
     formatos::LineasFichero l;
-    if (!leer(ruta, clase, l, r) || !selloValido(l, c.inicio(u"version"), o, r))
+    if (!leer(ruta, clase, l, r) || !selloValido(l, c, o, r))
         return r;
     const auto fila = [&](const QString& x, qsizetype linea) -> std::optional<Escrita> {
         Escrita f;
@@ -315,19 +304,24 @@ PalomaLeida palomaFija(const QString& x, qsizetype linea, const OpcionesCenso& o
     return d;
 }
 
-// ring; country; licence; club; sex; colour; owner; year
-PalomaLeida palomaCsv(const QString& x, qsizetype linea) {
-    QStringList c = x.split(u';');
-    for (QString& v : c)
-        v = v.trimmed();
+// A CSV line's pigeon by its named fields; none when the line lacks fields,
+// the line named in `avisos`.
+std::optional<PalomaLeida> palomaCsv(const formatos::LectorCsv& lector, const QString& x,
+                                     qsizetype linea, QStringList& avisos) {
+    const std::optional<text::Record> c = lector.leer(x, linea, avisos);
+    if (!c)
+        return std::nullopt;
+    const auto v = [&](const char16_t* campo) {
+        return c->text(QString::fromUtf16(campo)).trimmed();
+    };
     PalomaLeida d;
     d.linea = linea;
-    d.anilla = c.value(0);
-    d.pais = pais(c.value(1));
-    d.licencia = c.value(2);
-    const QString sexo = c.value(4).toUpper();
-    d.sexo = sexo == u"H"_s ? u"Hembra"_s : sexo == u"M"_s ? u"Macho"_s : c.value(4);
-    d.color = c.value(5);
+    d.anilla = v(u"panilla");
+    d.pais = pais(v(u"pais"));
+    d.licencia = v(u"slicencia");
+    const QString sexo = v(u"psexo").toUpper();
+    d.sexo = sexo == u"H"_s ? u"Hembra"_s : sexo == u"M"_s ? u"Macho"_s : v(u"psexo");
+    d.color = v(u"pcolor");
     return d;
 }
 
@@ -342,7 +336,7 @@ ResultadoCenso importarSocios(db::Database& pal, const QString& ruta, const Opci
     ResultadoCenso r;
     formatos::LineasFichero l;
     if (!leer(ruta, formatos::ClaseCenso::Socios, l, r) ||
-        !selloValido(l, Columnas(formatos::ficheroSocios()).inicio(u"version"), o, r))
+        !selloValido(l, Columnas(formatos::ficheroSocios()), o, r))
         return r;
     // Files of the seasons up to 2013 carry no groups.
     const bool grupos = vb::Val(o.nombre.mid(6, 2)) > 13;
@@ -366,7 +360,7 @@ ResultadoCenso importarSociosAntiguo(db::Database& pal, const QString& ruta, con
     ResultadoCenso r;
     formatos::LineasFichero l;
     if (!leer(ruta, formatos::ClaseCenso::SociosAntiguo, l, r) ||
-        !selloValido(l, Columnas(lectorAntiguo().layout()).inicio(u"version"), o, r))
+        !selloValido(l, Columnas(lectorAntiguo().layout()), o, r))
         return r;
     const text::RecordReader& lector = lectorAntiguo();
     const bool desde2012 = o.confano > 2011;
@@ -492,16 +486,21 @@ ResultadoCenso importarPalomas(db::Database& pal, const QString& ruta, const Opc
     const bool csv = o.nombre.endsWith(u".csv"_s, Qt::CaseInsensitive);
     if (!leer(ruta, csv ? formatos::ClaseCenso::PalomasCsv : formatos::ClaseCenso::Palomas, l, r))
         return r;
-    if (!csv && !selloValido(l, columnasPalomas().inicio(u"version"), o, r))
+    if (!csv && !selloValido(l, columnasPalomas(), o, r))
         return r;
     const QString fechaVacia = u"__"_s + o.separador + u"__"_s + o.separador + u"__"_s;
+    const formatos::LectorCsv lector(formatos::ClaseCenso::PalomasCsv);
     importacion::enTransaccion(pal, ruta, r, [&] {
         const PorTexto<Dueno> socios = duenos(pal);
         PorTexto<bool> guardadas = anillasGuardadas(pal);
         const qsizetype total = l.size() - 1;
         for (qsizetype i = 1; i < l.size(); ++i) {
             const QString& x = l[i];
-            PalomaLeida d = csv ? palomaCsv(x, i + 1) : palomaFija(x, i + 1, o);
+            std::optional<PalomaLeida> leida =
+                csv ? palomaCsv(lector, x, i + 1, r.avisos) : palomaFija(x, i + 1, o);
+            if (!leida)
+                continue;
+            PalomaLeida& d = *leida;
             d.anilla = anillaCenso(d.anilla);
             if (d.anilla.isEmpty() || guardadas.count(d.anilla))
                 continue;

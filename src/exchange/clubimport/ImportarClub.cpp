@@ -2,6 +2,7 @@
 
 #include "exchange/common/Sellos.h"
 #include "exchange/formatos/Censo.h"
+#include "exchange/formatos/CensoCsv.h"
 #include "exchange/formatos/FicheroConcurso.h"
 #include "exchange/formatos/LecturaCenso.h"
 #include "exchange/formatos/LecturaConcurso.h"
@@ -41,13 +42,9 @@ bool tir(const QString& nombre) {
     return punto >= 0 && nombre.mid(punto, 4).compare(u".TIR"_s, Qt::CaseInsensitive) == 0;
 }
 
-// The characters `desde` (1-based) to `hasta` of a line; short lines give
-// what they hold.
-QString col(const QString& linea, int desde, int hasta) {
-    return linea.mid(desde - 1, hasta - desde + 1);
-}
-QString rec(const QString& linea, int desde, int hasta) {
-    return col(linea, desde, hasta).trimmed();
+// The characters `desde` (1-based) to `hasta` of an entry's name.
+QString deNombre(const QString& nombre, int desde, int hasta) {
+    return nombre.mid(desde - 1, hasta - desde + 1);
 }
 QString oBlanco(const QString& v) {
     return v.isEmpty() ? u" "_s : v;
@@ -151,7 +148,7 @@ Eleccion elegir(const QString& nombre, bool dobleClic) {
         }
         e.clase = t.clase;
         if (t.clubDesde)
-            e.club = rec(nombre, t.clubDesde, t.clubHasta);
+            e.club = deNombre(nombre, t.clubDesde, t.clubHasta).trimmed();
         e.marco = QString::fromUtf16(t.marco);
         e.enSeguida = t.clase == Clase::Club ||
                       (dobleClic && (t.clase == Clase::Palomas || t.clase == Clase::PalomasCsv));
@@ -209,19 +206,26 @@ Vista verPalomasCsv(const QString& ruta, const Progreso& p) {
     formatos::LineasFichero l;
     if (!abrirCenso(ruta, formatos::ClaseCenso::PalomasCsv, l, v))
         return v;
-    // ring; country; licence; club; sex; colour; owner; year
+    const formatos::LectorCsv lector(formatos::ClaseCenso::PalomasCsv);
+    QStringList faltan;
     for (qsizetype i = 1; i < l.size(); ++i) {
-        QStringList c = l[i].split(u';');
-        for (QString& x : c)
-            x = x.trimmed();
-        if (c.value(0).isEmpty())
+        const std::optional<text::Record> d = lector.leer(l[i], i + 1, faltan);
+        if (!d)
+            continue;
+        const auto c = [&](const char16_t* campo) {
+            return d->text(QString::fromUtf16(campo)).trimmed();
+        };
+        if (c(u"panilla").isEmpty())
             continue;
         const QString n = QString::number(v.filas.size() + 1);
         v.filas.append({n,
-                        {n, c.value(2), c.value(0), c.value(6), c.value(3), c.value(4), c.value(5),
-                         pais(c.value(1)), QString()}});
+                        {n, c(u"slicencia"), c(u"panilla"), c(u"snombre"), c(u"sclub"), c(u"psexo"),
+                         c(u"pcolor"), pais(c(u"pais")), QString()}});
         avanzar(p, i + 1, l.size());
     }
+    // The lines the list leaves out for lacking fields, in one message.
+    if (!faltan.isEmpty())
+        v.avisos << faltan.join(u'\n');
     v.grabar = !v.filas.isEmpty();
     return v;
 }
@@ -295,16 +299,37 @@ Vista verTanden(const QString& ruta, const QString& version, const Progreso& p) 
 
 namespace {
 
+// A field of a record line as it stands; empty when the file's column set
+// has no such field (the four-character files carry no names or licences).
+QString campoTal(const QString& x, const text::RecordLayout& l, const QString& campo) {
+    return l.indexOf(campo) < 0 ? QString() : formatos::columna(x, l, campo);
+}
+QString campo(const QString& x, const text::RecordLayout& l, const QString& nombre) {
+    return campoTal(x, l, nombre).trimmed();
+}
+
+// The list shows the member's name in its first 30 characters.
+constexpr int kAnchoNombre = 30;
+
 // A pigeon row's cells as the preview lists them, its ring (the row's key)
-// first; `k` is 3 for the earlier layout, whose fields stand three columns
-// left from the day on.
-QStringList celdasFila(const QString& x, int k) {
-    const int hora = k ? 42 : 45;
-    return {col(x, 23, 34),           rec(x, 9, 18).toUpper(), rec(x, 126 - k, 155 - k),
-            rec(x, 19, 22),           rec(x, 35, hora),        rec(x, 46 - k, 47 - k),
-            rec(x, 116 - k, 125 - k), col(x, 49 - k, 52 - k),  col(x, 57 - k, 63 - k),
-            rec(x, 64 - k, 71 - k),   rec(x, 72 - k, 80 - k),  rec(x, 166 - k, 175 - k),
-            rec(x, 176 - k, 185 - k), rec(x, 239 - k, 248 - k)};
+// first, each field where the file's column set `d` places it.
+QStringList celdasFila(const QString& x, const text::RecordLayout& d) {
+    const auto tal = [&](const QString& c) { return campoTal(x, d, c); };
+    const auto r = [&](const QString& c) { return campo(x, d, c); };
+    return {tal(u"anilla"_s),
+            r(u"socio"_s).toUpper(),
+            tal(u"snombre"_s).left(kAnchoNombre).trimmed(),
+            r(u"club"_s),
+            r(u"comprobacion"_s),
+            r(u"dia"_s),
+            r(u"rosor"_s),
+            tal(u"desviacion1"_s),
+            tal(u"distancia"_s),
+            r(u"tireal"_s),
+            r(u"velocidad"_s),
+            r(u"licreg"_s),
+            r(u"licnac"_s),
+            r(u"sdni"_s)};
 }
 
 // A row's ring as the list orders it, and its line.
@@ -319,11 +344,6 @@ struct Orden {
 };
 
 } // namespace
-
-FilasConcurso::FilasConcurso(std::shared_ptr<const text::TextIndex> texto, QList<qsizetype> lineas,
-                             bool desplazado)
-    : FilasConcurso(std::move(texto), std::move(lineas), kColumnas,
-                    [k = desplazado ? 3 : 0](const QString& x, int) { return celdasFila(x, k); }) {}
 
 FilasConcurso::FilasConcurso(std::shared_ptr<const text::TextIndex> texto, QList<qsizetype> lineas,
                              int columnas, Celdas celdas)
@@ -396,31 +416,33 @@ VistaConcurso abrirConcurso(const QString& ruta, const QString& nombre, const Pr
     const QChar letra = nombre.isEmpty() ? QChar() : nombre.front();
     if (!l.concursos.isEmpty() && (letra == u'A' || letra == u'E' || letra == u'R')) {
         const QString x = l.texto(l.concursos.first());
+        const text::RecordLayout& cc = l.fichero->concursos;
+        const auto r = [&](const QString& c) { return campo(x, cc, c); };
         Cabecera& c = v.cabecera.emplace();
-        c.codigo = rec(x, 3, 8);
-        c.nombre = rec(x, 9, 38);
-        c.enceste = rec(x, 64, 73);
-        c.fecha = rec(x, 74, 83);
-        c.nasofe = col(x, 128, 128);
-        c.adujov = rec(x, 129, 129);
-        c.club = col(nombre, 12, 15);
-        c.suelta = rec(x, 118, 122);
-        c.concens = col(x, 123, 124);
-        c.ordenada = rec(x, 84, 93);
-        c.abcisa = rec(x, 94, 103);
-        c.huso = rec(x, 104, 105);
-        c.dias = col(x, 106, 107);
-        c.version = rec(x, 131, 136);
+        c.codigo = r(u"cocodigo"_s);
+        c.nombre = r(u"conombre"_s);
+        c.enceste = r(u"coenceste"_s);
+        c.fecha = r(u"cofecha"_s);
+        c.nasofe = campoTal(x, cc, u"conasofe"_s);
+        c.adujov = r(u"coadujov"_s);
+        c.club = deNombre(nombre, 12, 15);
+        c.suelta = r(u"cosuelta"_s);
+        c.concens = campoTal(x, cc, u"coconcens"_s);
+        c.ordenada = r(u"coordenada"_s);
+        c.abcisa = r(u"coabcisa"_s);
+        c.huso = r(u"cohuso"_s);
+        c.dias = campoTal(x, cc, u"codias"_s);
+        c.version = r(u"version"_s);
     }
     v.dcomp = l.marcaFilas;
     // The rows in ring order, each read once for its ring.
+    const text::RecordLayout& filas = l.fichero->datos;
     std::vector<Orden> orden;
     orden.reserve(l.numeroDatos());
     l.porDato([&](const formatos::Linea& linea) {
-        const QString x = l.texto(linea);
+        const QString anilla = formatos::columna(l.texto(linea), filas, u"anilla"_s);
         Orden e;
-        const QStringView anilla = QStringView(x).mid(22, 12);
-        e.largo = quint8(anilla.size());
+        e.largo = quint8(std::min(anilla.size(), qsizetype(e.anilla.size())));
         std::copy(anilla.utf16(), anilla.utf16() + e.largo, e.anilla.begin());
         e.linea = linea.numero;
         orden.push_back(e);
@@ -431,8 +453,9 @@ VistaConcurso abrirConcurso(const QString& ruta, const QString& nombre, const Pr
     lineas.reserve(qsizetype(orden.size()));
     for (const Orden& e : orden)
         lineas << e.linea;
-    v.modelo =
-        std::make_shared<FilasConcurso>(l.indice, std::move(lineas), v.dcomp != u"Comprobacio"_s);
+    v.modelo = std::make_shared<FilasConcurso>(
+        l.indice, std::move(lineas), FilasConcurso::kColumnas,
+        [filas](const QString& x, int) { return celdasFila(x, filas); });
     v.grabar = v.cabecera && !v.cabecera->codigo.isEmpty();
     return v;
 }
@@ -459,24 +482,26 @@ Vista verPlanVuelo(const QString& ruta, const QString& separador,
     }
     const qsizetype total = l.concursos.isEmpty() ? 0 : l.concursos.last().numero + 1;
     v.lineas = total;
+    const text::RecordLayout& plan = formatos::planVuelo();
     if (!l.concursos.isEmpty())
-        v.sello = rec(l.concursos.first().texto, 137, 140);
+        v.sello = campo(l.concursos.first().texto, plan, u"ano"_s);
     for (const formatos::Linea& linea : l.concursos) {
         const QString& x = linea.texto;
-        QString suelta = rec(x, 74, 83);
+        const auto r = [&](const QString& c) { return campo(x, plan, c); };
+        QString suelta = r(u"cofecha"_s);
         if (suelta.size() >= 3)
             suelta.replace(suelta.at(2), separador);
-        QString ord = col(x, 84, 93), abs = col(x, 94, 103);
+        QString ord = campoTal(x, plan, u"coordenada"_s), abs = campoTal(x, plan, u"coabcisa"_s);
         if (coma) {
             ord = coma(ord);
             abs = coma(abs);
         }
-        const QString codigo = rec(x, 3, 8);
+        const QString codigo = r(u"cocodigo"_s);
         v.filas.append(
             {codigo,
-             {codigo, rec(x, 9, 38), rec(x, 39, 63), rec(x, 64, 73), suelta, rec(x, 128, 128),
-              rec(x, 129, 129), rec(x, 130, 130), ord, abs, rec(x, 104, 105), rec(x, 106, 107),
-              rec(x, 108, 112), rec(x, 113, 117), rec(x, 125, 127)}});
+             {codigo, r(u"conombre"_s), r(u"coprovincia"_s), r(u"coenceste"_s), suelta,
+              r(u"conasofe"_s), r(u"coadujov"_s), r(u"mcampto"_s), ord, abs, r(u"cohuso"_s),
+              r(u"codias"_s), r(u"coamanecer"_s), r(u"coatardecer"_s), r(u"cociento"_s)}});
         avanzar(p, linea.numero, total);
     }
     v.grabar = !v.filas.isEmpty();

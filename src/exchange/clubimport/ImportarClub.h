@@ -106,12 +106,10 @@ struct Cabecera {
 // last shown.
 class FilasConcurso : public QAbstractTableModel {
 public:
-    // `lineas`: the rows' line numbers (from 1) in list order; `desplazado`:
-    // the earlier layout, whose fields stand three columns left from the day on.
-    FilasConcurso(std::shared_ptr<const text::TextIndex> texto, QList<qsizetype> lineas,
-                  bool desplazado);
+    // The columns of a race file's pigeon rows.
     static constexpr int kColumnas = 14;
-    // The cells of row `fila` (from 0) of the line's text.
+    // The cells of row `fila` (from 0) of the line's text; `lineas`: the
+    // rows' line numbers (from 1) in list order.
     using Celdas = std::function<QStringList(const QString& linea, int fila)>;
     FilasConcurso(std::shared_ptr<const text::TextIndex> texto, QList<qsizetype> lineas,
                   int columnas, Celdas celdas);

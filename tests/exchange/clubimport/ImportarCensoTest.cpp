@@ -639,6 +639,31 @@ TEST_F(ImportarCenso, ThePigeonsTheCensusExportWroteComeBackInEitherForm) {
     }
 }
 
+// A CSV line that lacks fields is named, by the preview and by the import,
+// and the lines around it are listed and stored.
+TEST_F(ImportarCenso, ACsvLineOfTooFewFieldsIsNamedAndTheOthersTaken) {
+    socio(u"1001"_s, u"0002"_s);
+    const QString r =
+        fichero(u"CENSOS24T.csv"_s,
+                {formatos::cabeceraDe(formatos::ClaseCenso::PalomasCsv),
+                 u"24-0000777;ESP;1001;0002;M;Azul;GARCIA ANA;2024"_s, u"24-0000778;ESP;1001"_s,
+                 u"24-0000779;ESP;1001;0002;H;Rojo;GARCIA ANA"_s, u"*****"_s});
+    const Vista v = verPalomasCsv(r);
+    ASSERT_EQ(v.filas.size(), 2);
+    EXPECT_EQ(v.filas[1].columnas.value(2), u"24-0000779"_s);
+    ASSERT_EQ(v.avisos.size(), 1);
+    EXPECT_TRUE(v.avisos[0].contains(u"L\u00ednea 3: trae 3 de los 7 campos"_s))
+        << v.avisos[0].toStdString();
+
+    const ResultadoCenso g = importarPalomas(pal(), r, o);
+    ASSERT_TRUE(g.ok()) << g.rechazo.toStdString();
+    EXPECT_EQ(g.grabados, 2);
+    ASSERT_EQ(g.avisos.size(), 1);
+    EXPECT_TRUE(g.avisos[0].contains(u"L\u00ednea 3"_s)) << g.avisos[0].toStdString();
+    EXPECT_EQ(valor(u"paloma"_s, u"psexo"_s, u"panilla = '24-779'"_s), u"Hembra"_s);
+    EXPECT_EQ(valor(u"paloma"_s, u"panilla"_s, u"panilla = '24-778'"_s), u"(ninguno)"_s);
+}
+
 TEST_F(ImportarCenso, ALargeCensusIsImportedWhole) {
     socio(u"1001"_s, u"0002"_s);
     QStringList l{kCaptionPalomas};

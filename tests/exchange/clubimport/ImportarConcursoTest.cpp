@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -538,6 +539,49 @@ TEST_F(ClubImportConcurso, LosCodigosCortosTomanSusColumnasSinCestas) {
                   0);
         EXPECT_EQ(valor(u"select pcpaloma from palclub where pcccodigo = ?"_s, {codigo}).toInt(),
                   0);
+    }
+}
+
+// The preview lists each column set's fields where that set places them:
+// the ring, licence and club of a five- or four-character row are not the
+// six-character row's columns.
+TEST_F(ClubImportConcurso, LaVistaPreviaTomaLosCamposDeCadaJuego) {
+    struct Caso {
+        Juego juego;
+        const char* nombre;
+        QString hora, rosor, licreg, licnac, enceste;
+    } casos[] = {
+        {Juego::Actual, "actual", u"10:15:30"_s, u"R1"_s, u"12345"_s, u"N735"_s, u"11/05/2024"_s},
+        {Juego::FilaAntigua, "antigua", u"10:15:30"_s, u"R1"_s, u"12345"_s, u"N735"_s,
+         u"11/05/2024"_s},
+        {Juego::Cinco, "cinco", u"10:15:30"_s, u"R1"_s, u"12345"_s, u"N735"_s, u"11/05/2024"_s},
+        {Juego::Cuatro, "cuatro", u"10:15:30"_s, {}, {}, {}, {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Fichero f;
+        f.juego = c.juego;
+        f.filas = {lineaD(c.juego, {{u"anilla"_s, u"24-0000999"_s}, {u"socio"_s, u"12a"_s}}),
+                   lineaD(c.juego)};
+        ficherosprueba::escribir(ruta(), lineas(f));
+        const clubimport::VistaConcurso v =
+            clubimport::verConcurso(ruta(), QFileInfo(ruta()).fileName());
+        ASSERT_TRUE(v.avisos.isEmpty()) << v.avisos.join(u'|').toStdString();
+        ASSERT_EQ(v.filas.size(), 2);
+        // In ring order.
+        EXPECT_EQ(v.filas[1].columnas.value(1), u"12A"_s);
+        const QStringList& x = v.filas[0].columnas;
+        EXPECT_EQ(x, (QStringList{u"24-0000735  "_s, u"735"_s, QString(), u"0034"_s, c.hora, u"1"_s,
+                                  c.rosor, u"  -2"_s, u" 250123"_s, u"180.25"_s, u"1389.5833"_s,
+                                  c.licreg, c.licnac, QString()}));
+        ASSERT_TRUE(v.cabecera);
+        EXPECT_EQ(v.cabecera->codigo, u"R1"_s);
+        EXPECT_EQ(v.cabecera->nombre, u"GRAN PREMIO"_s);
+        EXPECT_EQ(v.cabecera->fecha, u"12/05/2024"_s);
+        EXPECT_EQ(v.cabecera->enceste, c.enceste);
+        EXPECT_EQ(v.cabecera->ordenada, u"4612345.50"_s);
+        EXPECT_EQ(v.cabecera->dias, u" 2"_s);
+        EXPECT_EQ(v.cabecera->version, kVersion);
     }
 }
 
