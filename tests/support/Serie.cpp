@@ -6,6 +6,7 @@
 #include <QEventLoop>
 #include <QSocketNotifier>
 #include <QTimer>
+#include <utility>
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
@@ -148,15 +149,25 @@ void RelojGuionado::leer() {
 }
 
 void RelojGuionado::responder(const Regla& r) {
-    int espera = 0;
-    for (const QByteArray& trozo : r.trozos) {
-        espera += r.pausa;
-        if (espera == 0) {
+    if (r.pausa == 0) {
+        for (const QByteArray& trozo : r.trozos) {
             enviar(trozo);
-        } else {
-            QTimer::singleShot(espera, this, [this, trozo] { enviar(trozo); });
         }
+        return;
     }
+    enviarTras(r.trozos, r.pausa);
+}
+
+// Each run is timed once the one before it has gone: a test thread held up
+// by a busy machine still sees the runs come apart, never all at once.
+void RelojGuionado::enviarTras(QList<QByteArray> trozos, int pausaMs) {
+    if (trozos.isEmpty()) {
+        return;
+    }
+    QTimer::singleShot(pausaMs, this, [this, trozos, pausaMs]() mutable {
+        enviar(trozos.takeFirst());
+        enviarTras(std::move(trozos), pausaMs);
+    });
 }
 
 bool RelojGuionado::esperarRecibido(int n, int msecs) {

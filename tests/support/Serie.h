@@ -72,6 +72,9 @@ private:
     };
     void leer();
     void responder(const Regla& r);
+    // Sends the first of `trozos` `pausaMs` from now and the rest after it,
+    // each timed from the one before it was sent.
+    void enviarTras(QList<QByteArray> trozos, int pausaMs);
     void vaciar();
 
     int fd_;
