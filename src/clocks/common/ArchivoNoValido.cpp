@@ -48,12 +48,28 @@ QStringList lineasDeArchivo(const QString& rutaLocal) {
     }
 }
 
+namespace {
+
+[[noreturn]] void noEsArchivoDeTexto(const QString& rutaLocal, const text::NotTextError& e) {
+    throw text::FileError(
+        rutaLocal, u"No es un archivo de texto (línea %1)"_s.arg(std::max<qsizetype>(e.line(), 1)));
+}
+
+} // namespace
+
 QStringList leerLineasDeTexto(const QString& rutaLocal) {
     try {
         return text::readLines(rutaLocal);
     } catch (const text::NotTextError& e) {
-        throw text::FileError(rutaLocal, u"No es un archivo de texto (línea %1)"_s.arg(
-                                             std::max<qsizetype>(e.line(), 1)));
+        noEsArchivoDeTexto(rutaLocal, e);
+    }
+}
+
+std::unique_ptr<const text::TextIndex> indiceDeTexto(const QString& rutaLocal) {
+    try {
+        return std::make_unique<const text::TextIndex>(rutaLocal);
+    } catch (const text::NotTextError& e) {
+        noEsArchivoDeTexto(rutaLocal, e);
     }
 }
 

@@ -9,6 +9,12 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
+namespace text {
+class TextIndex;
+}
+
 namespace relojes {
 
 // The first line that does not match its file's layout; readers throw it.
@@ -36,6 +42,9 @@ QStringList lineasDeArchivo(const QString& rutaLocal);
 // The lines of the text file at `rutaLocal`, refused as text::FileError when
 // it cannot be read or is no text: "No es un archivo de texto (línea 1)".
 QStringList leerLineasDeTexto(const QString& rutaLocal);
+// The same file walked through its index, its lines read from the file again
+// as they are asked: for a file of any size.
+std::unique_ptr<const text::TextIndex> indiceDeTexto(const QString& rutaLocal);
 
 // One or more of the digits 0-9 and nothing else.
 bool soloCifras(const QString& texto);

@@ -43,7 +43,10 @@ std::optional<RegistroTipes> registroTipes(db::Database& reloj, const QString& c
     return RegistroTipes{r.text(0), r.text(1), r.text(2), r.text(3)};
 }
 
-LecturaTipes leerLineasTipes(const QStringList& lineas, const QString& licencia) {
+namespace {
+
+// The lines held (QStringList) or walked through the file's index.
+template <class Lineas> LecturaTipes leerTipes(const Lineas& lineas, const QString& licencia) {
     LecturaTipes r;
     r.lineas = static_cast<int>(lineas.size());
     const bool delSocio = lineas.size() >= 2 && mismaLicencia(columnas(lineas[1], 9, 3), licencia);
@@ -52,7 +55,7 @@ LecturaTipes leerLineasTipes(const QStringList& lineas, const QString& licencia)
         r.mensaje = kSocioNoCoincide;
     }
     for (qsizetype i = 2; i < lineas.size(); ++i) {
-        const QString& l = lineas[i];
+        const QString l = lineas[i];
         if (!l.startsWith(u' ')) {
             continue; // another kind of record
         }
@@ -79,6 +82,12 @@ LecturaTipes leerLineasTipes(const QStringList& lineas, const QString& licencia)
     return r;
 }
 
+} // namespace
+
+LecturaTipes leerLineasTipes(const QStringList& lineas, const QString& licencia) {
+    return leerTipes(lineas, licencia);
+}
+
 LecturaTipes leerArchivoTipes(const fs::Files& files, const RegistroTipes& reg, bool unidadC,
                               const QString& licencia) {
     const QString carpeta = unidadC ? reg.rutat.trimmed() : u"A:"_s;
@@ -90,17 +99,16 @@ LecturaTipes leerArchivoTipes(const fs::Files& files, const RegistroTipes& reg, 
         r.mensaje = relojes::kRelojNoPasado;
         return r;
     }
-    QStringList lineas;
     try {
-        lineas = relojes::leerLineasDeTexto(local);
+        // Walked through its index, never held whole.
+        LecturaTipes l = leerTipes(*relojes::indiceDeTexto(local), licencia);
+        l.ruta = r.ruta;
+        return l;
     } catch (const text::FileError& e) {
         r.fin = LecturaTipes::Fin::NoSeLee;
         r.mensaje = u"No se puede leer el archivo '%1': %2"_s.arg(r.ruta, e.problem());
         return r;
     }
-    LecturaTipes l = leerLineasTipes(lineas, licencia);
-    l.ruta = r.ruta;
-    return l;
 }
 
 // ---- TipesCom database.

@@ -86,13 +86,17 @@ QStringList carrerasTipes(const FiltroTipes& f) {
     return codigos;
 }
 
-LecturaTipes leerLineasTipes(const QStringList& lineas, const FiltroTipes& f) {
+namespace {
+
+// The lines held (QStringList) or walked through the file's index.
+template <class Lineas> LecturaTipes leerTipes(const Lineas& lineas, const FiltroTipes& f) {
     LecturaTipes r;
     const QStringList carreras = carrerasTipes(f);
     const QString c = f.clase.left(1);
     const bool social = (c == u"P"_s || c == u"S"_s) && f.desigSociales;
     const qsizetype colDesig = f.marca.isEmpty() || f.marca.startsWith(u'V') ? 37 : 42;
-    for (const QString& l : lineas) {
+    for (qsizetype i = 0; i < lineas.size(); ++i) {
+        const QString l = lineas[i];
         const QString estado = columnas(l, 47, 1).trimmed();
         if (!l.startsWith(u' ') || (estado != u"*"_s && estado != u"!"_s)) {
             continue;
@@ -125,6 +129,12 @@ LecturaTipes leerLineasTipes(const QStringList& lineas, const FiltroTipes& f) {
     return r;
 }
 
+} // namespace
+
+LecturaTipes leerLineasTipes(const QStringList& lineas, const FiltroTipes& f) {
+    return leerTipes(lineas, f);
+}
+
 ArchivoTipes leerArchivoTipes(const fs::Files& files, const ParametrosArchivoTipes& p) {
     ArchivoTipes r;
     r.carpeta = rutaTipesComprobada(p.unidadC, p.rutat);
@@ -135,20 +145,20 @@ ArchivoTipes leerArchivoTipes(const fs::Files& files, const ParametrosArchivoTip
         r.mensaje = kRelojNoPasado;
         return r;
     }
-    QStringList lineas;
     try {
-        lineas = relojes::leerLineasDeTexto(local);
+        // Walked through its index, never held whole.
+        const std::unique_ptr<const text::TextIndex> lineas = relojes::indiceDeTexto(local);
+        if (lineas->isEmpty()) {
+            r.fin = ArchivoTipes::Fin::NoPasado;
+            r.mensaje = kRelojNoPasado;
+            return r;
+        }
+        r.lectura = leerTipes(*lineas, p.filtro);
     } catch (const text::FileError& e) {
         r.fin = ArchivoTipes::Fin::NoSeLee;
         r.mensaje = u"No se puede leer el archivo '%1': %2"_s.arg(r.ruta, e.problem());
-        return r;
+        r.lectura = {};
     }
-    if (lineas.isEmpty()) {
-        r.fin = ArchivoTipes::Fin::NoPasado;
-        r.mensaje = kRelojNoPasado;
-        return r;
-    }
-    r.lectura = leerLineasTipes(lineas, p.filtro);
     return r;
 }
 

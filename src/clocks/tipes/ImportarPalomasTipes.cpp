@@ -83,7 +83,8 @@ Archivo importarArchivo(db::Database& pal, const QString& ruta, const QString& n
                         const QString& club, const PerfilImportacion& p,
                         const AvanceImportacion& avance) {
     Archivo a;
-    const QStringList lineas = text::readLines(ruta);
+    // The file is walked through its index, never held whole.
+    const text::TextIndex lineas(ruta);
     if (lineas.isEmpty()) {
         a.linea = nombre + u"  Vacío"_s; // said, or the file would seem never read
         return a;
@@ -92,10 +93,11 @@ Archivo importarArchivo(db::Database& pal, const QString& ruta, const QString& n
         return a; // passed over, no line
     }
     int maximo = 1;
-    for (const QString& l : lineas) {
-        maximo += l.startsWith(u"   "_s) ? 1 : 0;
+    for (qsizetype i = 0; i < lineas.size(); ++i) {
+        maximo += lineas.line(i).startsWith(u"   "_s) ? 1 : 0;
     }
-    const Socio socio = buscarSocio(pal, vb::Mid(lineas.value(1), 9, 3), club);
+    const Socio socio =
+        buscarSocio(pal, vb::Mid(lineas.size() > 1 ? lineas.line(1) : QString(), 9, 3), club);
     if (!socio.encontrado) {
         a.linea = nombre + u"  S.S.L.T."_s;
         return a;
@@ -106,7 +108,7 @@ Archivo importarArchivo(db::Database& pal, const QString& ruta, const QString& n
     try {
         db::Transaction t(pal);
         for (qsizetype i = p.primeraLinea - 1; i < fin; ++i) {
-            const QString& linea = lineas[i];
+            const QString linea = lineas.line(i);
             if (p.exigeBlanco && !linea.startsWith(u' ')) {
                 continue;
             }
