@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -252,8 +253,11 @@ constexpr int kReglas = 1;
 
 class Pase {
 public:
-    Pase(db::Database& pal, const Entrada& e)
-        : pal_(pal), e_(e), o_(opcionesGeneracion(e.generacion)), tabla_(tablaDe(e)) {
+    // `latido` is called every few hundred rows, so that a race of many
+    // thousand rows does not hold the window unpainted.
+    Pase(db::Database& pal, const Entrada& e, std::function<void()> latido)
+        : pal_(pal), e_(e), o_(opcionesGeneracion(e.generacion)), tabla_(tablaDe(e)),
+          latido_(std::move(latido)) {
         // Older season databases may lack the column: then it is not written.
         o_.coeficienten = o_.coeficienten && pal.tableDef(u"coldeta"_s).hasField(u"coeficienten"_s);
         // The keys' zone by the one reading of the setting the championships measure them by.
@@ -281,11 +285,18 @@ public:
 
 private:
     const QString& sentencia(int opcionales);
+    void fila() {
+        if ((++filas_ & 1023) == 0 && latido_) {
+            latido_();
+        }
+    }
 
     db::Database& pal_;
     const Entrada& e_;
     OpcionesGeneracion o_;
     TablaDesignacion tabla_;
+    std::function<void()> latido_;
+    quint32 filas_ = 0;
     QString zczs_;
     Maestros maestros_;
     QString huella_;
@@ -330,6 +341,7 @@ bool Pase::carrera(const Carrera& c, Resultado& r) {
                             u"desid = '', desip = '', desir = '' where rowid = ?"_s;
     std::vector<qint64> limpias;
     while (rs.next()) {
+        fila();
         const QVariant comprobacion = rs.value(2);
         if (!flight::hayLlegada(comprobacion)) {
             bool marcada = false;
@@ -447,6 +459,7 @@ bool Pase::carrera(const Carrera& c, Resultado& r) {
     db::Params v;
     bool estable = true;
     for (size_t i = 0; i < filas.size(); ++i) {
+        fila();
         const Fila& f = filas[i];
         const int puesto = puestos.siguiente(f.velocidad);
         v.clear();
@@ -547,9 +560,15 @@ Resultado ActualizarCamptos(db::Database& pal, const Entrada& e, const flight::P
     if (carreras.empty()) {
         return r;
     }
-    Pase pase(pal, e);
     r.carreras = static_cast<int>(carreras.size());
     flight::Avance avance(progreso, r.carreras + 1);
+    int hechas = 0;
+    // Inside a race the bar stays where it is, told again.
+    Pase pase(pal, e, [&] {
+        if (progreso) {
+            progreso(hechas, r.carreras + 1);
+        }
+    });
     auto dejarDesde = [&](std::vector<Carrera>::const_iterator desde, const QString& causa) {
         for (auto resto = desde; resto != carreras.end(); ++resto) {
             r.fallidas << resto->codigo;
@@ -576,7 +595,6 @@ Resultado ActualizarCamptos(db::Database& pal, const Entrada& e, const flight::P
         ++veces[c.codigo];
     }
 
-    int hechas = 0;
     for (auto c = carreras.begin(); c != carreras.end(); ++c) {
         const bool sellable = sellos && veces[c->codigo] == 1;
         if (sellable) {

@@ -4,10 +4,12 @@
 
 #include "core/ProgramState.h"
 #include "platform/db/Database.h"
+#include "platform/db/Transaction.h"
 #include "tests/support/ArchivoOcupado.h"
 #include "tests/support/Temporada.h"
 #include "tests/support/TestEnv.h"
 
+#include <algorithm>
 #include <atomic>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -219,6 +221,29 @@ TEST_F(Pase, AFailingRaceIsLeftWholeAndThePassGoesOn) {
     EXPECT_EQ(concurso(u"C2"_s, u"copalreales"_s).toInt(), 1);
     // The bar's maximum is the races plus one; it stands at k after race k.
     ASSERT_FALSE(avance.empty());
+    EXPECT_EQ(avance.back(), std::make_pair(2, 3));
+}
+
+// A race of thousands of rows is told to the bar while it is passed, so the
+// window is painted meanwhile: at the value of the races before it, which it
+// leaves for its own once passed.
+TEST_F(Pase, ALargeRaceTellsTheBarWhileItIsPassed) {
+    carrera(u"C1"_s, u"A"_s, 10, 100);
+    carrera(u"C2"_s, u"A"_s, 3000, 100);
+    llegadas(u"C1"_s, {{u"a1"_s, u"1"_s, u"10:00:00"_s, 1500, 250000}});
+    std::vector<Llegada> muchas;
+    for (int i = 0; i < 3000; ++i) {
+        muchas.push_back({u"b%1"_s.arg(i), u"1"_s, u"10:00:00"_s, 1500 - i * 0.1, 250000});
+    }
+    {
+        db::Transaction t(pal());
+        llegadas(u"C2"_s, muchas);
+        t.commit();
+    }
+    std::vector<std::pair<int, int>> avance;
+    ActualizarCamptos(pal(), e_, [&](int v, int m) { avance.emplace_back(v, m); });
+    const auto enLaCarrera = std::count(avance.begin(), avance.end(), std::make_pair(1, 3));
+    EXPECT_GE(enLaCarrera, 4) << "the rows read and written, a thousand at a time";
     EXPECT_EQ(avance.back(), std::make_pair(2, 3));
 }
 
