@@ -425,6 +425,12 @@ void IdatosTir::mostrar(const Vista& v, bool ordenar) {
     ListView1->addRows(filas);
     if (!v.filas.isEmpty())
         ListView1->setFocus();
+    // The rows read from the file as the list shows them.
+    if (v.modelo) {
+        mostrarFilasConcurso(v.modelo);
+        if (v.modelo->rowCount() > 0)
+            ListaConcurso->setFocus();
+    }
     Command4->setEnabled(v.grabar);
 }
 
@@ -465,11 +471,6 @@ void IdatosTir::VerFicheroConcurso() {
     dcomp = v.dcomp;
     previa_.dcomp = v.dcomp;
     mostrar(v, true);
-    if (v.modelo) {
-        mostrarFilasConcurso(v.modelo);
-        if (v.modelo->rowCount() > 0)
-            ListaConcurso->setFocus();
-    }
     // Without a race code the file cannot be stored, whatever its rows.
     Command4->setEnabled(v.grabar && !Text11->text().isEmpty());
     avisar(v.avisos);
@@ -546,7 +547,7 @@ void IdatosTir::elegirEntrada(bool dobleClic) {
         std::function<QString(const QString&)> c;
         if (Check1->isChecked())
             c = [this](const QString& t) { return coma(t); };
-        const Vista v = verPlanVuelo(fichero, s.SeparadorFecha, c, progreso());
+        const Vista v = abrirPlanVuelo(fichero, s.SeparadorFecha, c);
         if (!v.sello.isEmpty())
             Text10->setText(v.sello);
         mostrar(v, false);
@@ -562,11 +563,6 @@ void IdatosTir::elegirEntrada(bool dobleClic) {
         columnas(columnasDe(e.clase));
         const Vista v = abrirRegistros(fichero);
         mostrar(v, false);
-        if (v.modelo) {
-            mostrarFilasConcurso(v.modelo);
-            if (v.modelo->rowCount() > 0)
-                ListaConcurso->setFocus();
-        }
         avisar(v.avisos);
         Text1->setText(u"Proceso Terminado"_s);
         Text1->show();

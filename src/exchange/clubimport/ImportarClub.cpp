@@ -472,39 +472,82 @@ VistaConcurso verConcurso(const QString& ruta, const QString& nombre, const Prog
     return v;
 }
 
-Vista verPlanVuelo(const QString& ruta, const QString& separador,
-                   const std::function<QString(const QString&)>& coma, const Progreso& p) {
+namespace {
+
+// The rows of the view's model listed in its `filas`, each keyed by its
+// first cell, and the model dropped.
+void listarModelo(Vista& v, const Progreso& p) {
+    if (!v.modelo)
+        return;
+    const int n = v.modelo->rowCount();
+    for (int i = 0; i < n; ++i) {
+        QStringList celdas = v.modelo->fila(i);
+        const QString clave = celdas.value(0);
+        v.filas.append({clave, std::move(celdas)});
+        avanzar(p, i + 2, n + 1);
+    }
+    v.modelo.reset();
+}
+
+} // namespace
+
+Vista abrirPlanVuelo(const QString& ruta, const QString& separador,
+                     const std::function<QString(const QString&)>& coma) {
     Vista v;
-    const formatos::LecturaPlanVuelo l = formatos::leerPlanVuelo(ruta);
+    formatos::LecturaPlanVuelo l = formatos::leerPlanVuelo(ruta);
     if (!l.ok()) {
         v.avisos << l.rechazo;
         return v;
     }
-    const qsizetype total = l.concursos.isEmpty() ? 0 : l.concursos.last().numero + 1;
-    v.lineas = total;
+    QList<qsizetype> lineas;
+    lineas.reserve(l.concursos.size());
+    l.concursos.forEach([&](qsizetype n) { lineas << n; });
+    v.lineas = lineas.isEmpty() ? 0 : lineas.last() + 1;
     const text::RecordLayout& plan = formatos::planVuelo();
-    if (!l.concursos.isEmpty())
-        v.sello = campo(l.concursos.first().texto, plan, u"ano"_s);
-    for (const formatos::Linea& linea : l.concursos) {
-        const QString& x = linea.texto;
-        const auto r = [&](const QString& c) { return campo(x, plan, c); };
-        QString suelta = r(u"cofecha"_s);
-        if (suelta.size() >= 3)
-            suelta.replace(suelta.at(2), separador);
-        QString ord = campoTal(x, plan, u"coordenada"_s), abs = campoTal(x, plan, u"coabcisa"_s);
-        if (coma) {
-            ord = coma(ord);
-            abs = coma(abs);
+    if (!lineas.isEmpty()) {
+        try {
+            v.sello = campo(l.texto(lineas.first()), plan, u"ano"_s);
+        } catch (const text::FileError& e) {
+            v.avisos << formatos::ficheroIlegible(ruta, e);
+            return v;
         }
-        const QString codigo = r(u"cocodigo"_s);
-        v.filas.append(
-            {codigo,
-             {codigo, r(u"conombre"_s), r(u"coprovincia"_s), r(u"coenceste"_s), suelta,
-              r(u"conasofe"_s), r(u"coadujov"_s), r(u"mcampto"_s), ord, abs, r(u"cohuso"_s),
-              r(u"codias"_s), r(u"coamanecer"_s), r(u"coatardecer"_s), r(u"cociento"_s)}});
-        avanzar(p, linea.numero, total);
     }
-    v.grabar = !v.filas.isEmpty();
+    v.grabar = !lineas.isEmpty();
+    v.modelo = std::make_shared<FilasConcurso>(
+        l.indice, std::move(lineas), 15, [&plan, separador, coma](const QString& x, int) {
+            const auto r = [&](const QString& c) { return campo(x, plan, c); };
+            QString suelta = r(u"cofecha"_s);
+            if (suelta.size() >= 3)
+                suelta.replace(suelta.at(2), separador);
+            QString ord = campoTal(x, plan, u"coordenada"_s),
+                    abs = campoTal(x, plan, u"coabcisa"_s);
+            if (coma) {
+                ord = coma(ord);
+                abs = coma(abs);
+            }
+            return QStringList{r(u"cocodigo"_s),
+                               r(u"conombre"_s),
+                               r(u"coprovincia"_s),
+                               r(u"coenceste"_s),
+                               suelta,
+                               r(u"conasofe"_s),
+                               r(u"coadujov"_s),
+                               r(u"mcampto"_s),
+                               ord,
+                               abs,
+                               r(u"cohuso"_s),
+                               r(u"codias"_s),
+                               r(u"coamanecer"_s),
+                               r(u"coatardecer"_s),
+                               r(u"cociento"_s)};
+        });
+    return v;
+}
+
+Vista verPlanVuelo(const QString& ruta, const QString& separador,
+                   const std::function<QString(const QString&)>& coma, const Progreso& p) {
+    Vista v = abrirPlanVuelo(ruta, separador, coma);
+    listarModelo(v, p);
     return v;
 }
 
@@ -533,16 +576,7 @@ Vista abrirRegistros(const QString& ruta) {
 
 Vista verRegistros(const QString& ruta, const Progreso& p) {
     Vista v = abrirRegistros(ruta);
-    if (v.modelo) {
-        const int n = v.modelo->rowCount();
-        for (int i = 0; i < n; ++i) {
-            QStringList celdas = v.modelo->fila(i);
-            const QString clave = celdas.value(0);
-            v.filas.append({clave, std::move(celdas)});
-            avanzar(p, i + 2, n + 1);
-        }
-        v.modelo.reset();
-    }
+    listarModelo(v, p);
     return v;
 }
 

@@ -159,6 +159,11 @@ VistaConcurso verConcurso(const QString& ruta, const QString& nombre, const Prog
 // `coma` turns a coordinate as "Sustituir Punto por Coma" asks (ticked), or
 // is empty (unticked: as written). `separador` is the installation's date
 // separator. `sello` receives the season year of the second line.
+// The rows are listed in `modelo`, read from the file as they are shown;
+// `filas` stays empty.
+Vista abrirPlanVuelo(const QString& ruta, const QString& separador,
+                     const std::function<QString(const QString&)>& coma);
+// The same with every row listed in `filas`.
 Vista verPlanVuelo(const QString& ruta, const QString& separador,
                    const std::function<QString(const QString&)>& coma, const Progreso& p = {});
 // The loft registry's rows listed in `modelo`, read from the file as they

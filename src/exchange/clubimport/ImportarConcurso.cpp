@@ -96,12 +96,6 @@ struct Fila {
     db::Params valores;
 };
 
-// What the file's races become: their columns and rows.
-struct Preparado {
-    QStringList colConcurso;
-    QList<Fila> concursos;
-};
-
 QStringList columnasConcurso(bool largo) {
     QStringList c{u"cocodigo"_s,   u"conombre"_s,    u"coprovincia"_s, u"cofecha"_s,
                   u"coordenada"_s, u"coabcisa"_s,    u"cohuso"_s,      u"codias"_s,
@@ -149,13 +143,6 @@ Fila filaConcurso(const Record& c, bool coma, QChar sep, bool largo) {
         fila.valores << (enceste.isEmpty() ? suelta : enceste) << c.text(u"mcampto"_s).toUpper();
     }
     return fila;
-}
-
-void prepararConcursos(const QList<Record>& concursos, bool coma, QChar sep, Preparado& p) {
-    const bool largo = !concursos.isEmpty() && concursos.first().has(u"coenceste"_s);
-    p.colConcurso = columnasConcurso(largo);
-    for (const Record& c : concursos)
-        p.concursos << filaConcurso(c, coma, sep, largo);
 }
 
 const QStringList& columnasPalclub() {
@@ -657,17 +644,15 @@ ResultadoPlanVuelo ImportarPlanVuelo::run(db::Database& pal, const QString& ruta
     r.cortas = plan.cortas.size();
     if (plan.concursos.isEmpty())
         return r;
-    if (const QString ano = formatos::campoLinea(plan.concursos.first().texto, l, u"ano"_s);
-        ano != o.confano.trimmed()) {
-        r.aviso = importacion::anoDistinto(ruta, ano, o.confano);
-        return r;
-    }
-    Preparado p;
     try {
-        prepararConcursos(formatos::leerRegistros(plan.concursos, lectura(l)), o.coma,
-                          o.separadorFecha.isEmpty() ? u'/' : o.separadorFecha[0], p);
-    } catch (const RecordError& e) {
-        r.aviso = importacion::rechazoFichero(ruta) + importacion::faltaDeLectura(e);
+        if (const QString ano =
+                formatos::campoLinea(plan.texto(plan.concursos.first()), l, u"ano"_s);
+            ano != o.confano.trimmed()) {
+            r.aviso = importacion::anoDistinto(ruta, ano, o.confano);
+            return r;
+        }
+    } catch (const text::FileError& e) {
+        r.aviso = formatos::ficheroIlegible(ruta, e);
         return r;
     }
 
@@ -678,37 +663,55 @@ ResultadoPlanVuelo ImportarPlanVuelo::run(db::Database& pal, const QString& ruta
         while (c.next())
             guardados.emplace(c.text(1).trimmed(), c.value(0).toLongLong());
     }
+    // Each race line is read from the file, checked and written in turn, in
+    // one transaction: a line that does not read leaves nothing stored.
+    const text::RecordLayout campos = lectura(l);
+    const text::RecordReader lector(campos);
+    const bool largo = campos.indexOf(u"coenceste"_s) >= 0;
+    const QChar separador = o.separadorFecha.isEmpty() ? u'/' : o.separadorFecha[0];
+    const QStringList todas = columnasConcurso(largo);
     // The plan carries no sector: an added race's is unknown until its race
     // file gives it, and a rewritten race keeps its own.
-    QStringList columnas = p.colConcurso;
-    const qsizetype sector = columnas.indexOf(u"nsector"_s);
+    const qsizetype sector = todas.indexOf(u"nsector"_s);
+    QStringList columnas = todas;
     columnas.removeAt(sector);
-    for (Fila& f : p.concursos)
-        f.valores[sector] = QVariant();
-    const QString alta = insercion(u"concurso"_s, p.colConcurso);
+    const QString alta = insercion(u"concurso"_s, todas);
     const QString cambio =
         u"update concurso set "_s + columnas.join(u" = ?, "_s) + u" = ? where rowid = ?"_s;
     db::Transaction t(pal);
-    Seccion s(avance, u"Importando Concurso"_s, p.concursos.size());
-    for (const Fila& f : p.concursos) {
-        s.paso();
-        const QString& codigo = f.clave[0];
-        if (codigo.isEmpty())
-            continue;
-        const auto hay = guardados.find(codigo);
-        if (hay == guardados.end()) {
-            pal.execute(alta, f.valores);
-            db::Reader n = pal.read(u"select rowid from concurso where cocodigo = ? order by "
-                                    u"rowid desc"_s,
-                                    {codigo});
-            guardados.emplace(codigo, n.next() ? n.value(0).toLongLong() : 0);
-            ++r.anadidos;
-            continue;
-        }
-        db::Params v = f.valores;
-        v.removeAt(sector);
-        v << hay->second;
-        pal.execute(cambio, v);
+    Seccion s(avance, u"Importando Concurso"_s, plan.concursos.size());
+    try {
+        plan.concursos.forEach([&](qsizetype numero) {
+            s.paso();
+            Fila f =
+                filaConcurso(lector.read(plan.texto(numero), numero), o.coma, separador, largo);
+            f.valores[sector] = QVariant();
+            const QString& codigo = f.clave[0];
+            if (codigo.isEmpty())
+                return;
+            const auto hay = guardados.find(codigo);
+            if (hay == guardados.end()) {
+                pal.execute(alta, f.valores);
+                db::Reader n = pal.read(u"select rowid from concurso where cocodigo = ? order by "
+                                        u"rowid desc"_s,
+                                        {codigo});
+                guardados.emplace(codigo, n.next() ? n.value(0).toLongLong() : 0);
+                ++r.anadidos;
+                return;
+            }
+            db::Params v = f.valores;
+            v.removeAt(sector);
+            v << hay->second;
+            pal.execute(cambio, v);
+        });
+    } catch (const RecordError& e) {
+        r.anadidos = 0;
+        r.aviso = importacion::rechazoFichero(ruta) + importacion::faltaDeLectura(e);
+        return r;
+    } catch (const text::FileError& e) {
+        r.anadidos = 0;
+        r.aviso = formatos::ficheroIlegible(ruta, e);
+        return r;
     }
     t.commit();
     return r;

@@ -61,8 +61,9 @@ public:
 // file's up to the season year, each add a race the season lacks or rewrite
 // the race of its code (trimmed); nothing but `concurso` changes. The races
 // follow its caption line up to the end line, which it must have; a blank or
-// foreign line among them refuses the file. The whole file is read and
-// checked first, then written in one transaction.
+// foreign line among them refuses the file. The file is walked through its
+// index, each race line read, checked and written in one transaction: a
+// line that does not read leaves nothing stored.
 struct OpcionesPlanVuelo {
     bool coma = false; // "Sustituir Punto por Coma"
     QString confano;

@@ -226,12 +226,21 @@ LecturaPlanVuelo leerPlanVuelo(const QString& ruta) {
     f.clase = QString::fromUtf16(kClasePlanVuelo);
     f.esDeClase = empiezaPor(u"*C"_s);
     f.secciones = {seccion(u'C', planVuelo())};
-    const Lectura l = leerSecciones(ruta, f);
     LecturaPlanVuelo r;
+    std::shared_ptr<text::TextIndex> indice;
+    Lectura l;
+    try {
+        indice = std::make_shared<text::TextIndex>(ruta);
+        l = leerSecciones(ruta, *indice, f);
+    } catch (const text::FileError& e) {
+        r.rechazo = ficheroIlegible(ruta, e);
+        return r;
+    }
     r.rechazo = l.rechazo;
     if (l.ok()) {
-        r.concursos = l.secciones[0].lineas;
-        r.cortas = l.cortas;
+        r.concursos = std::move(l.secciones[0].numeros);
+        r.cortas = std::move(l.cortas);
+        r.indice = std::move(indice);
     }
     return r;
 }

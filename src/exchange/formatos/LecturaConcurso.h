@@ -94,11 +94,17 @@ LecturaConcurso leerFicheroConcurso(const QString& ruta, const Texto& texto,
 QString codigoCorto();
 
 // The flight plan: its caption line ("*C"), its race lines and the end line.
+// The file is walked through its index: the race lines are kept as their
+// numbers, each read from the file again by texto().
 struct LecturaPlanVuelo {
     QString rechazo;
-    QList<Linea> concursos;
+    Numeros concursos;
     QList<qsizetype> cortas; // race lines without their trailing blanks
+    std::shared_ptr<const text::TextIndex> indice;
     bool ok() const { return rechazo.isEmpty(); }
+    // Race line `numero` (from 1); text::FileError when the file can no
+    // longer be read.
+    QString texto(qsizetype numero) const { return indice->line(numero - 1); }
 };
 
 LecturaPlanVuelo leerPlanVuelo(const QString& ruta);

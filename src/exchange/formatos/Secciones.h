@@ -85,7 +85,8 @@ public:
     }
     qsizetype size() const { return size_; }
     bool isEmpty() const { return size_ == 0; }
-    // The number added last; not when empty.
+    // The number added first, and last; not when empty.
+    qsizetype first() const { return tramos_.first().first; }
     qsizetype last() const { return tramos_.last().second; }
     // f(numero) for each number, in the order they were added.
     template <class F> void forEach(F&& f) const {

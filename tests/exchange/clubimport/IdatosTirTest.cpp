@@ -162,6 +162,13 @@ protected:
         auto* concurso = c<QTreeView>(u"ListaConcurso"_s);
         return concurso->isHidden() ? lista()->topLevelItemCount() : concurso->model()->rowCount();
     }
+    // A cell of the rows on view.
+    QString celda(int fila, int columna) {
+        auto* concurso = c<QTreeView>(u"ListaConcurso"_s);
+        if (concurso->isHidden())
+            return lista()->topLevelItem(fila)->text(columna);
+        return concurso->model()->index(fila, columna).data().toString();
+    }
     bool grabar() { return c<QPushButton>(u"Command4"_s)->isEnabled(); }
     std::unique_ptr<Ventana> w_;
 };
@@ -415,7 +422,7 @@ TEST_F(IdatosTirTest, PlanDeVueloCambiaElMarcoVersionAAno) {
     EXPECT_EQ(c<QGroupBox>(u"Frame5"_s)->title(), u"A\u00f1o"_s);
     EXPECT_EQ(c<QLineEdit>(u"Text10"_s)->text(), u"2025"_s);
     ASSERT_EQ(filas(), 1);
-    EXPECT_EQ(lista()->topLevelItem(0)->text(4), u"12/05/2025"_s);
+    EXPECT_EQ(celda(0, 4), u"12/05/2025"_s);
     EXPECT_EQ(c<QLineEdit>(u"Text1"_s)->text(), u"Proceso Terminado"_s);
     pulsar(u"Command4"_s);
     EXPECT_EQ(w_->corridos, QStringList{u"ImportarPlanVuelo"_s});

@@ -1210,6 +1210,11 @@ TEST_F(ClubImportPlanVuelo, UnPlanRechazadoDiceporQueYNoGrabaNada) {
          {carrera(u"R1"_s, {{u"ordenada"_s, u"43987x1.25"_s}})},
          {},
          u"l\u00ednea 2, campo coordenada"_s},
+        // Each race line is written as it is read: the ones before stay unstored.
+        {"coordenada que no se lee tras otra carrera",
+         {carrera(u"R1"_s), carrera(u"R2"_s, {{u"ordenada"_s, u"43987x1.25"_s}})},
+         {},
+         u"l\u00ednea 3, campo coordenada"_s},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.que);
