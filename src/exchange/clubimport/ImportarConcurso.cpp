@@ -13,7 +13,6 @@
 #include "platform/db/Transaction.h"
 #include "platform/db/Writer.h"
 #include "platform/text/RecordReader.h"
-#include "races/racerecord/GuardadoConcurso.h"
 
 #include <QHash>
 
@@ -36,8 +35,9 @@ using text::RecordError;
 using formatos::JuegoFichero;
 
 // The fields of a section that the import reads, where the layout places
-// them: the numbers the window's decimal mark applies to, and the dates,
-// are taken as text and read by their own rules below.
+// them: the numbers the window's decimal mark applies to are taken as text
+// and read by their own rule below, the race dates as text for the race
+// file's rule of them.
 text::RecordLayout lectura(const text::RecordLayout& l) {
     static const QStringList fuera{u"marca"_s,   u"version"_s, u"ano"_s,     u"comunidad"_s,
                                    u"snombre"_s, u"Reloj"_s,   u"snreloj"_s, u"fllegada"_s,
@@ -53,12 +53,10 @@ text::RecordLayout lectura(const text::RecordLayout& l) {
         if (comoLeidos.contains(f.name)) {
             f.kind = text::FieldKind::Text;
             f.read(text::ReadRule::AsRead);
-        } else if (f.name == u"cofecha"_s || f.name == u"coenceste"_s) {
-            f.kind = text::FieldKind::Text;
         }
         r.add(f);
     }
-    return r;
+    return formatos::lecturaFechas(r);
 }
 
 // A number as the file writes it, through the window's decimal mark when it
@@ -108,15 +106,8 @@ QStringList columnasConcurso(bool largo) {
 }
 
 Fila filaConcurso(const Record& c, bool coma, QChar sep, bool largo) {
-    const QString suelta = importacion::textoSuelta(c.text(u"cofecha"_s), sep);
-    QVariant fecha;
-    if (!suelta.isEmpty()) {
-        const std::optional<QDate> f = fichaconcurso::fechaDeCaja(suelta, sep);
-        if (!f)
-            throw RecordError(c.lineNumber(), u"cofecha"_s,
-                              u"\"%1\" no es una fecha"_s.arg(suelta));
-        fecha = *f;
-    }
+    const formatos::FechasConcurso fechas = formatos::fechasConcurso(c, sep);
+    const QVariant fecha = fechas.fecha ? QVariant(*fechas.fecha) : QVariant();
     Fila fila;
     fila.clave[0] = c.text(u"cocodigo"_s);
     fila.valores = {fila.clave[0],
@@ -138,9 +129,12 @@ Fila filaConcurso(const Record& c, bool coma, QChar sep, bool largo) {
                     0,
                     formatos::coeficienteConcurso(c),
                     formatos::sectorConcurso(c)};
+    // The basketing date as written, once it reads as one (or the empty
+    // mask); the release date when blank.
     if (largo) {
         const QString enceste = c.text(u"coenceste"_s);
-        fila.valores << (enceste.isEmpty() ? suelta : enceste) << c.text(u"mcampto"_s).toUpper();
+        fila.valores << (enceste.isEmpty() ? fechas.suelta : enceste)
+                     << c.text(u"mcampto"_s).toUpper();
     }
     return fila;
 }

@@ -130,10 +130,11 @@ ResultadoLote ImportarEncesteAnilla12(db::Database& pal, const OpcionesLote& o, 
     Secciones x;
     r.rechazo = leerSecciones(
         ruta,
-        fi::columnasDe(actual().concursos,
-                       {u"cocodigo", u"conombre", u"coenceste", u"cofecha", u"cohuso", u"codias",
-                        u"coamanecer", u"coatardecer", u"coconcens", u"cociento", u"conasofe",
-                        u"coadujov", u"mcampto", u"coef", u"nsector"}),
+        formatos::lecturaFechas(
+            fi::columnasDe(actual().concursos,
+                           {u"cocodigo", u"conombre", u"coenceste", u"cofecha", u"cohuso",
+                            u"codias", u"coamanecer", u"coatardecer", u"coconcens", u"cociento",
+                            u"conasofe", u"coadujov", u"mcampto", u"coef", u"nsector"})),
         {u"codigo", u"socio", u"club", u"anilla", u"nreloj", u"desviacion1", u"desviacion2",
          u"palenv", u"macom", u"Norva", u"pais", u"rosor", u"licreg", u"licnac"},
         x);
@@ -142,17 +143,20 @@ ResultadoLote ImportarEncesteAnilla12(db::Database& pal, const OpcionesLote& o, 
     const text::Record& c = x.concurso;
     const QString codigo = c.text(u"cocodigo"_s);
     const QString clase = c.text(u"conasofe"_s), edad = c.text(u"coadujov"_s);
-    const QDate fecha = c.date(u"cofecha"_s);
-    if (!codigo.isEmpty() && !fecha.isValid()) {
+    const QChar sep = o.separadorFecha.isEmpty() ? u'/' : o.separadorFecha[0];
+    formatos::FechasConcurso fechas;
+    try {
+        fechas = formatos::fechasConcurso(c, sep);
+    } catch (const text::RecordError& e) {
+        r.rechazo = fi::rechazoFichero(ruta) + fi::faltaDeLectura(e);
+        return r;
+    }
+    if (!codigo.isEmpty() && !fechas.fecha) {
         r.rechazo = fi::rechazoFichero(ruta) + u"el concurso no tiene fecha"_s;
         return r;
     }
-    const QChar sep = o.separadorFecha.isEmpty() ? u'/' : o.separadorFecha[0];
-    const QDate enceste = c.value(u"coenceste"_s).isNull() ? fecha : c.date(u"coenceste"_s);
-    const QString textoEnceste = enceste.isValid()
-                                     ? enceste.toString(u"dd"_s) + sep + enceste.toString(u"MM"_s) +
-                                           sep + enceste.toString(u"yyyy"_s)
-                                     : QString();
+    const QVariant fecha = fechas.fecha ? QVariant(*fechas.fecha) : QVariant();
+    const QString& textoEnceste = fechas.enceste;
     const int temporada = o.temporada.toInt();
     indices(pal);
     Avance paso{avance, x.lineas};

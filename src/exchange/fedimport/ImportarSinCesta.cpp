@@ -8,7 +8,6 @@
 #include "platform/db/Database.h"
 #include "platform/db/Transaction.h"
 #include "platform/text/RecordReader.h"
-#include "races/racerecord/GuardadoConcurso.h"
 
 #include <map>
 
@@ -61,18 +60,17 @@ QString ImportarConcursoSinCesta::run(db::Database& pal, const QString& ruta,
     } catch (const text::RecordError& e) {
         return rechazo + faltaDeLectura(e);
     }
-    // The race lines' dates, as the one-pass import checks its boxes.
-    for (const text::Record& c : x.concursos) {
-        const QString linea = u"l\u00ednea %1, campo %2: "_s.arg(c.lineNumber());
-        const QString suelta = textoSuelta(c.text(u"cofecha"_s), sep);
-        const auto fecha = fichaconcurso::fechaDeCaja(suelta, sep);
-        if (!fecha)
-            return rechazo + linea.arg(u"cofecha"_s) + u"\"%1\" no es una fecha"_s.arg(suelta);
-        const QString enceste = textoEnceste(c.text(u"coenceste"_s), sep);
-        if (!enceste.isEmpty() && !fichaconcurso::fechaDeCaja(enceste, sep))
-            return rechazo + linea.arg(u"coenceste"_s) + u"\"%1\" no es una fecha"_s.arg(enceste);
-        x.fechas << *fecha;
-        x.encestes << (enceste.isEmpty() ? suelta : enceste);
+    // The race lines' dates by the race file's rule; a race needs its release date.
+    try {
+        for (const text::Record& c : x.concursos) {
+            const formatos::FechasConcurso f = formatos::fechasConcurso(c, sep);
+            if (!f.fecha)
+                throw text::RecordError(c.lineNumber(), u"cofecha"_s, u"\"\" no es una fecha"_s);
+            x.fechas << *f.fecha;
+            x.encestes << f.enceste;
+        }
+    } catch (const text::RecordError& e) {
+        return rechazo + faltaDeLectura(e);
     }
 
     const QString nasofe = o.nasofe.left(1).toUpper();

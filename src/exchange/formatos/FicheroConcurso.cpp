@@ -1,6 +1,9 @@
 #include "exchange/formatos/FicheroConcurso.h"
 
 #include "platform/vb/Format.h"
+#include "races/racerecord/GuardadoConcurso.h"
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 using text::Field;
@@ -397,6 +400,87 @@ QString sectorConcurso(const text::Record& concurso) {
     const QString nsector = u"nsector"_s;
     const QString s = concurso.has(nsector) ? concurso.text(nsector).trimmed() : QString();
     return s.isEmpty() ? u"1"_s : s;
+}
+
+namespace {
+
+// A date's text with "/", "-" and "." made the separator.
+QString conSeparador(const QString& texto, QChar sep) {
+    QString t = texto.trimmed();
+    for (QChar& c : t) {
+        if (c == u'/' || c == u'-' || c == u'.')
+            c = sep;
+    }
+    return t;
+}
+
+// The separator a day and month written without it lack (12/052024).
+QString conSegundoSeparador(const QString& t, QChar sep) {
+    if (!t.isEmpty() && (t.size() < 6 || t[5] != sep))
+        return t.left(5) + sep + t.mid(5);
+    return t;
+}
+
+const QString kFecha = u"cofecha"_s;
+const QString kEnceste = u"coenceste"_s;
+
+// The empty date mask, whatever its separators: no date.
+bool mascaraVacia(const QString& t) {
+    return !t.isEmpty() && std::all_of(t.begin(), t.end(), [](QChar c) {
+        return c == u'_' || c == u'/' || c == u'-' || c == u'.';
+    });
+}
+
+// The day a date's text by the rule names; none for a blank one, RecordError
+// for one that is no day.
+std::optional<QDate> dia(const text::Record& r, const QString& campo, const QString& t, QChar sep) {
+    if (t.isEmpty())
+        return std::nullopt;
+    const std::optional<QDate> d = fichaconcurso::fechaDeCaja(t, sep);
+    if (!d)
+        throw text::RecordError(r.lineNumber(), campo, u"\"%1\" no es una fecha"_s.arg(t));
+    return d;
+}
+
+} // namespace
+
+QString textoSuelta(const QString& texto, QChar sep) {
+    QString t = conSeparador(texto, sep);
+    if (t.size() >= 3) {
+        const QChar tercero = t[2];
+        t.replace(tercero, sep);
+    }
+    return conSegundoSeparador(t, sep);
+}
+
+QString textoEnceste(const QString& texto, QChar sep) {
+    return conSegundoSeparador(conSeparador(texto, sep), sep);
+}
+
+FechasConcurso fechasConcurso(const text::Record& concurso, QChar sep) {
+    const auto texto = [&](const QString& campo) {
+        const QString t = concurso.has(campo) ? concurso.text(campo).trimmed() : QString();
+        return mascaraVacia(t) ? QString() : t;
+    };
+    FechasConcurso f;
+    f.suelta = textoSuelta(texto(kFecha), sep);
+    f.fecha = dia(concurso, kFecha, f.suelta, sep);
+    const QString enceste = textoEnceste(texto(kEnceste), sep);
+    dia(concurso, kEnceste, enceste, sep);
+    f.enceste = enceste.isEmpty() ? f.suelta : enceste;
+    return f;
+}
+
+text::RecordLayout lecturaFechas(const text::RecordLayout& l) {
+    text::RecordLayout r;
+    for (qsizetype i = 0; i < l.size(); ++i) {
+        Field f = l.field(i);
+        f.from(l.start(i));
+        if (f.name == kFecha || f.name == kEnceste)
+            f.kind = FieldKind::Text;
+        r.add(f);
+    }
+    return r;
 }
 
 QString lineaFin(const FicheroConcurso& fichero, const QDate& hoy, const text::Regional& regional) {

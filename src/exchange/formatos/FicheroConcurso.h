@@ -14,6 +14,8 @@
 #include <QDate>
 #include <QStringList>
 
+#include <optional>
+
 namespace formatos {
 
 enum class JuegoColumnas {
@@ -77,6 +79,33 @@ const text::RecordLayout& tablaUnica(TablaUnica tabla, bool codigoCinco);
 // coefficient of 0 would give every pigeon of the race 0 points.
 double coeficienteConcurso(const text::Record& concurso);
 QString sectorConcurso(const text::Record& concurso);
+
+// The race line's dates, by the race file's one rule for them, which the
+// windows' date boxes that take them follow too. The release date: "/", "-"
+// and "." made the separator `sep`, then every occurrence of its third
+// character, then the separator after its fifth character when its sixth is
+// not one (01/052010).
+QString textoSuelta(const QString& texto, QChar sep);
+// The basketing date: the same separators, then the separator after its
+// fifth character when its sixth is not one (12/052024).
+QString textoEnceste(const QString& texto, QChar sep);
+
+// A race line's release date ("cofecha") and basketing date ("coenceste")
+// by those rules, each then a calendar day "dd<sep>mm<sep>yyyy"; a blank
+// one, or the empty date mask ("__/__/____"), is none. The record holds
+// them as text (lecturaFechas).
+struct FechasConcurso {
+    std::optional<QDate> fecha; // the release day
+    QString suelta;             // its text by the rule; empty for none
+    // The basketing date's text by the rule; the release's when the line has
+    // none.
+    QString enceste;
+};
+// text::RecordError, naming the line and the field, for a date that is no
+// day: "\"31/02/2026\" no es una fecha".
+FechasConcurso fechasConcurso(const text::Record& concurso, QChar sep);
+// The layout with its race dates read as text, for fechasConcurso.
+text::RecordLayout lecturaFechas(const text::RecordLayout& l);
 
 // "*" and the day the file is written, filled to the set's end line length
 // (or to `ancho`).

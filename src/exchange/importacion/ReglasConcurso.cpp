@@ -37,16 +37,6 @@ const formatos::FicheroConcurso& actual() {
     return formatos::ficheroConcurso(formatos::JuegoColumnas::Actual);
 }
 
-// A date box's text with "/", "-" and "." made the separator.
-QString conSeparador(const QString& caja, QChar sep) {
-    QString t = caja.trimmed();
-    for (QChar& c : t) {
-        if (c == u'/' || c == u'-' || c == u'.')
-            c = sep;
-    }
-    return t;
-}
-
 } // namespace
 
 QString masDeUnConcurso(const formatos::LecturaConcurso& l) {
@@ -101,30 +91,6 @@ text::RecordLayout columnasFila(const text::RecordLayout& l,
         r.add(f);
     }
     return r;
-}
-
-namespace {
-
-// The separator a day and month typed without it lack (12/052024).
-QString conSegundoSeparador(const QString& t, QChar sep) {
-    if (!t.isEmpty() && (t.size() < 6 || t[5] != sep))
-        return t.left(5) + sep + t.mid(5);
-    return t;
-}
-
-} // namespace
-
-QString textoSuelta(const QString& caja, QChar sep) {
-    QString t = conSeparador(caja, sep);
-    if (t.size() >= 3) {
-        const QChar tercero = t[2];
-        t.replace(tercero, sep);
-    }
-    return conSegundoSeparador(t, sep);
-}
-
-QString textoEnceste(const QString& caja, QChar sep) {
-    return conSegundoSeparador(conSeparador(caja, sep), sep);
 }
 
 QString leerFechas(const QString& suelta, const QString& enceste, QChar sep, QDate& fecha,

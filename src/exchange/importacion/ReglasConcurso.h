@@ -23,6 +23,8 @@ using formatos::codigoCorto;
 using formatos::faltaDeLectura;
 using formatos::nativo;
 using formatos::rechazoFichero;
+using formatos::textoEnceste;
+using formatos::textoSuelta;
 
 // A field of a platform layout where that layout places it.
 text::Field campoDe(const text::RecordLayout& l, const char16_t* nombre);
@@ -50,14 +52,8 @@ text::RecordLayout lineaCesta();
 // The pigeon row's columns the race imports store, in either layout.
 text::RecordLayout filaPaloma(bool nuevas);
 
-// The release date: "/", "-" and "." made the separator, then every
-// occurrence of its third character, then the separator after its fifth
-// character when its sixth is not one (01/052010).
-QString textoSuelta(const QString& caja, QChar sep);
-// The basketing date: the same separators, then the separator after its
-// fifth character when its sixth is not one (12/052024).
-QString textoEnceste(const QString& caja, QChar sep);
-// The release and basketing date boxes read by those rules: the release
+// The release and basketing date boxes read by the race file's rules
+// (formatos::textoSuelta, formatos::textoEnceste): the release
 // date and the basketing date as stored (the release's when empty), or why
 // a box is no date ("\"32/05/2024\" de la caja \"Suelta\" no es una fecha").
 QString leerFechas(const QString& suelta, const QString& enceste, QChar sep, QDate& fecha,

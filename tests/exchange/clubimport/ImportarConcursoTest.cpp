@@ -1012,6 +1012,11 @@ TEST_F(ClubImportConcurso, UnValorQueSuColumnaNoTomaRechazaElFichero) {
     velocidad.filas = {lineaD(Juego::Actual, {{u"velocidad"_s, u"1.372,48"_s}})};
     Fichero fecha;
     fecha.concursos = {lineaC(Juego::Actual, {{u"fecha"_s, u"32/05/2024"_s}})};
+    Fichero enceste;
+    enceste.concursos = {lineaC(Juego::Actual, {{u"enceste"_s, u"31/02/2026"_s}})};
+    Fichero encesteNueves;
+    encesteNueves.concursos = {lineaC(Juego::Actual),
+                               lineaC(Juego::Actual, {{u"enceste"_s, u"99/99/9999"_s}})};
     Fichero licencia;
     licencia.filas = {lineaD(Juego::Actual, {{u"socio"_s, u"1234567890"_s}})};
     Fichero enBlanco;
@@ -1022,6 +1027,9 @@ TEST_F(ClubImportConcurso, UnValorQueSuColumnaNoTomaRechazaElFichero) {
         {"cesta de tres", cesta, u"l\u00ednea 6, campo cesta"_s},
         {"velocidad que no se lee", velocidad, u"l\u00ednea 5, campo velocidad"_s},
         {"fecha que no es", fecha, u"l\u00ednea 2, campo cofecha"_s},
+        {"enceste que no es", enceste,
+         u"l\u00ednea 2, campo coenceste: \"31/02/2026\" no es una fecha"_s},
+        {"enceste de nueves", encesteNueves, u"l\u00ednea 3, campo coenceste"_s},
         {"licencia con letra de once", licencia, u"l\u00ednea 5, campo socio"_s},
         {"l\u00ednea en blanco en *D", enBlanco, u"la l\u00ednea 6 est\u00e1 en blanco"_s},
         {"l\u00ednea de otra secci\u00f3n", otraSeccion, u"la l\u00ednea 6"_s},

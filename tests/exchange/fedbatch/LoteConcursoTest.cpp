@@ -51,7 +51,9 @@ TEST_F(LoteConcurso, ANewRaceTakesItsCoefficientSectorAndDatesByThePlatformsRule
     };
     for (const Caso& k : {Caso{u"   "_s, u"Zir"_s, u"11/05/2024"_s, u"1|11/05/2024"_s},
                           Caso{u"1.2"_s, u"Zir"_s, u"11.05.2024"_s, u"1,2|11/05/2024"_s},
-                          Caso{u"1.2"_s, u"Brezalia"_s, QString(), u"1,2|12/05/2024"_s}}) {
+                          Caso{u"1.2"_s, u"Brezalia"_s, QString(), u"1,2|12/05/2024"_s},
+                          // The empty date mask the exports write is no date.
+                          Caso{u"   "_s, u"Zir"_s, u"__/__/____"_s, u"1|12/05/2024"_s}}) {
         pal().execute(u"delete from concurso"_s);
         o.comunidad = k.comunidad;
         LineaC c = deLaTemporada();
@@ -64,6 +66,22 @@ TEST_F(LoteConcurso, ANewRaceTakesItsCoefficientSectorAndDatesByThePlatformsRule
     EXPECT_EQ(uno(u"select cocodigo, conombre, mcampto, nsector, cosuelta, coordenada, "
                   u"cociento, conasofe, coadujov from concurso"_s),
               u"A12|GRAN PREMIO|V|3|__:__|0|25|A|A"_s);
+}
+
+// A race date that is no day refuses the file by its line and field, as
+// the club's import and the federation's window refuse it.
+TEST_F(LoteConcurso, ARaceDateThatIsNoDayRefusesTheFile) {
+    for (const QString& fecha : {u"31/02/2026"_s, u"99/99/9999"_s}) {
+        SCOPED_TRACE(fecha.toStdString());
+        LineaC c = deLaTemporada();
+        c.enceste = fecha;
+        const QStringList antes = volcado();
+        const fedbatch::ResultadoLote r = enceste(fichero(u"A12"_s, {}, c));
+        EXPECT_TRUE(r.rechazo.endsWith(
+            u"l\u00ednea 2, campo coenceste: \"%1\" no es una fecha"_s.arg(fecha)))
+            << r.rechazo.toStdString();
+        EXPECT_EQ(volcado(), antes);
+    }
 }
 
 TEST_F(LoteConcurso, AStoredRaceClubAndRowAreLeftAsTheyAreAndASecondImportAddsNothing) {

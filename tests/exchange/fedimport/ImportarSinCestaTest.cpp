@@ -135,6 +135,8 @@ TEST_F(ImportarSinCestaTest, TheRaceLineGivesANewRaceAndAStoredOneStays) {
         {u"100.50"_s, u"11/05/2008"_s, u"11/05/2008"_s},
         {u"100,50"_s, u"12/052008"_s, u"12/05/2008"_s},
         {u"100.5"_s, QString(), u"12/05/2008"_s},
+        // The empty date mask the exports write is no date.
+        {u"100.5"_s, u"__/__/____"_s, u"12/05/2008"_s},
     };
     for (const Caso& k : casos) {
         pal().execute(u"delete from concurso"_s);
