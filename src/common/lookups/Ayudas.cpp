@@ -5,6 +5,8 @@
 #include "common/lookups/ListaSocios.h"
 #include "core/NombresVentanas.h"
 #include "core/ProgramState.h"
+#include "platform/db/Error.h"
+#include "platform/db/FieldReader.h"
 #include "platform/ui/FormBehaviour.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/StatusText.h"
@@ -21,11 +23,11 @@ using namespace Qt::StringLiterals;
 namespace lookups {
 
 bool opcionConfig(ProgramState& s, const QString& campo) {
-    if (!s.rsConfig.isOpen() || s.rsConfig.eof() || !s.rsConfig.hasField(campo)) {
-        return false;
+    try {
+        return db::fieldOrEmpty(s.rsConfig, campo).toInt() != 0;
+    } catch (const db::Error&) {
+        return false; // a row gone from under the recordset reads as none
     }
-    const QVariant v = s.rsConfig.value(campo);
-    return v.isValid() && !v.isNull() && v.toInt() != 0;
 }
 
 namespace {

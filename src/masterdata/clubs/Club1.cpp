@@ -1,5 +1,6 @@
 #include "masterdata/clubs/Club1.h"
 
+#include "common/lookups/Ayudas.h"
 #include "core/ProgramState.h"
 #include "masterdata/clubs/Club.h"
 #include "masterdata/clubs/ClubDatos.h"
@@ -28,7 +29,37 @@ listas::DisposicionLista disposicion() {
     d.caption = u"Mantenimiento de Club Año :20"_s;
     d.tituloRegistro = u"Mantenimiento de Club"_s;
     d.nombreRegistro = QString(Club::Nombre);
-    d.acciones = {{
+    // Ctrl+7 has no action of its own.
+    d.acciones = accionesClub({.clave = u"so14"_s,
+                               .tooltip = u"Ver Socios del Club"_s,
+                               .leyenda = u"7 Socios"_s,
+                               .conFilas = true,
+                               .conTecla = false});
+    d.columnas = {
+        {u"codigo"_s, 700, Qt::AlignLeft},    {u"Nombre"_s, 4001, Qt::AlignLeft},
+        {u"C.fed"_s, 600, Qt::AlignRight},    {u"NIF"_s, 1301, Qt::AlignLeft},
+        {u"Telefono"_s, 1301, Qt::AlignLeft}, {u"Anilla"_s, 700, Qt::AlignRight},
+        {u"Prov"_s, 650, Qt::AlignHCenter},   {u"Soc"_s, 700, Qt::AlignRight},
+    };
+    d.tituloAlta = u"Alta de Club"_s;
+    d.largoAlta = 4;
+    d.largoCodigoNuevo = 4;
+    d.mascaraCodigo = u"00000"_s;
+    d.avisoAlta = u"Escribir el Codigo sel Club"_s;
+    d.existente = u"Club Existente"_s;
+    d.menusOcupados = {u"boton15"_s, u"m1salir"_s, u"bot1"_s, u"m1club"_s};
+    return d;
+}
+
+// The season of the configuration row as a number (0 when it cannot be read).
+int temporadaConfig(ProgramState& s) {
+    return db::fieldOrEmpty(s.rsConfig, u"confano"_s).toInt();
+}
+
+} // namespace
+
+QList<listas::AccionLista> accionesClub(const listas::AccionLista& septima) {
+    return {
         {.clave = u"so1"_s,
          .tooltip = u"Consultar un Club"_s,
          .leyenda = u"1 Consultar"_s,
@@ -55,53 +86,33 @@ listas::DisposicionLista disposicion() {
          .tooltip = u"Anilla del Club"_s,
          .leyenda = u"6 Anilla"_s,
          .conFilas = true},
-        // Ctrl+7 has no action of its own.
-        {.clave = u"so14"_s,
-         .tooltip = u"Ver Socios del Club"_s,
-         .leyenda = u"7 Socios"_s,
-         .conFilas = true,
-         .conTecla = false},
+        septima,
         {.clave = u"so16"_s,
          .tooltip = u"Cambiar el Codigo del Club"_s,
          .leyenda = u"8 Mof. Codigo"_s,
          .deTemporada = true,
          .conFilas = true},
         {.clave = u"so18"_s, .tooltip = u"Salir "_s, .leyenda = u"9 Salir"_s},
-    }};
-    d.columnas = {
-        {u"codigo"_s, 700, Qt::AlignLeft},    {u"Nombre"_s, 4001, Qt::AlignLeft},
-        {u"C.fed"_s, 600, Qt::AlignRight},    {u"NIF"_s, 1301, Qt::AlignLeft},
-        {u"Telefono"_s, 1301, Qt::AlignLeft}, {u"Anilla"_s, 700, Qt::AlignRight},
-        {u"Prov"_s, 650, Qt::AlignHCenter},   {u"Soc"_s, 700, Qt::AlignRight},
     };
-    d.tituloAlta = u"Alta de Club"_s;
-    d.largoAlta = 4;
-    d.largoCodigoNuevo = 4;
-    d.mascaraCodigo = u"00000"_s;
-    d.avisoAlta = u"Escribir el Codigo sel Club"_s;
-    d.existente = u"Club Existente"_s;
-    d.menusOcupados = {u"boton15"_s, u"m1salir"_s, u"bot1"_s, u"m1club"_s};
-    return d;
 }
 
-bool ordenConfigurado(ProgramState& s) {
-    try {
-        return s.rsConfig.isOpen() && !s.rsConfig.eof() && s.rsConfig.number(u"confcoclu"_s) != 0;
-    } catch (const db::Error&) {
-        return false;
+void abrirSocios(ProgramState& s, listas::VentanaListaBase& lista) {
+    QTreeWidgetItem* fila = lista.lista()->selectedRow();
+    if (!fila || !s.services.windows) {
+        return;
     }
+    lista.deshabilitarBotones();
+    s.FormOrigen = lista.objectName();
+    s.ClaveSeleccionada = ui::ListView::key(fila);
+    s.NombreElegido = fila->text(1);
+    s.services.windows->showModal(
+        s.services.windows->create(QString(core::ventanas::Soclub), &lista));
+    lista.habilitarPorTemporada();
 }
-
-// The season of the configuration row as a number (0 when it cannot be read).
-int temporadaConfig(ProgramState& s) {
-    return db::fieldOrEmpty(s.rsConfig, u"confano"_s).toInt();
-}
-
-} // namespace
 
 Club1::Club1(ProgramState& state, QWidget* parent)
     : VentanaListaBase(state, disposicion(), parent) {
-    construir(ordenConfigurado(s));
+    construir(lookups::opcionConfig(s, u"confcoclu"_s));
     construirPanel();
     move(ui::twipsToPixels(250), 0);
     abrir();
@@ -269,7 +280,7 @@ void Club1::ejecutar(int digito) {
         }
     } else if (digito == 7) {
         if (hayRegistros()) {
-            abrirSocios();
+            abrirSocios(s, *this);
         }
     } else {
         VentanaListaBase::ejecutar(digito);
@@ -293,20 +304,6 @@ void Club1::abrirAnillas() {
         w->setWindowTitle(u"Anillas del Club "_s + codigo);
         s.services.windows->showModal(w);
     }
-    habilitarPorTemporada();
-}
-
-void Club1::abrirSocios() {
-    QTreeWidgetItem* fila = lista()->selectedRow();
-    if (!fila || !s.services.windows) {
-        return;
-    }
-    deshabilitarBotones();
-    s.FormOrigen = QString(Nombre);
-    s.ClaveSeleccionada = ui::ListView::key(fila);
-    s.NombreElegido = fila->text(1);
-    s.services.windows->showModal(
-        s.services.windows->create(QString(core::ventanas::Soclub), this));
     habilitarPorTemporada();
 }
 

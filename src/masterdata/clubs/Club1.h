@@ -7,6 +7,14 @@
 
 namespace clubs {
 
+// The club list's toolbar; the federation list shares it but for its
+// seventh action.
+QList<listas::AccionLista> accionesClub(const listas::AccionLista& septima);
+
+// The member list (Soclub) of the list's selected row, modally, the list's
+// toolbar off meanwhile.
+void abrirSocios(ProgramState& s, listas::VentanaListaBase& lista);
+
 // The club list: the season's clubs and one-loft venues with their counts,
 // the detail panel of the selected club, the club record window for consult,
 // add and modify, the code change and deletion, and the club's ring ranges
@@ -37,7 +45,6 @@ private:
     void llenar(bool porCodigo);
     void construirPanel();
     void abrirAnillas();
-    void abrirSocios();
 
     QLabel* Valor_Zona = nullptr;
     QGroupBox* Frame7 = nullptr;

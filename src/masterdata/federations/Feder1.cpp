@@ -1,7 +1,9 @@
 #include "masterdata/federations/Feder1.h"
 
+#include "common/lookups/Ayudas.h"
 #include "core/NombresVentanas.h"
 #include "core/ProgramState.h"
+#include "masterdata/clubs/Club1.h"
 #include "masterdata/federations/Feder.h"
 #include "masterdata/federations/FederacionDatos.h"
 #include "platform/db/Error.h"
@@ -29,48 +31,14 @@ listas::DisposicionLista disposicion() {
     d.nombreRegistro = QString(Feder::Nombre);
     // Ctrl+1 and Ctrl+4 open the record window without waiting
     // (keyPressEvent); Ctrl+6 and Ctrl+7 have no action.
-    d.acciones = {{
-        {.clave = u"so1"_s,
-         .tooltip = u"Consultar un Club"_s,
-         .leyenda = u"1 Consultar"_s,
-         .conFilas = true,
-         .conTecla = false},
-        {.clave = u"so3"_s,
-         .tooltip = u"Grabar un Club nuevo"_s,
-         .leyenda = u"2 Alta"_s,
-         .deTemporada = true},
-        {.clave = u"so5"_s,
-         .tooltip = u"Borrar un Club "_s,
-         .leyenda = u"3 Borrar"_s,
-         .deTemporada = true,
-         .conFilas = true},
-        {.clave = u"so7"_s,
-         .tooltip = u"Modificar el Club"_s,
-         .leyenda = u"4 Modificar"_s,
-         .deTemporada = true,
-         .conFilas = true,
-         .conTecla = false},
-        {.clave = u"so9"_s,
-         .tooltip = u"Buscar un Club"_s,
-         .leyenda = u"5 Buscar"_s,
-         .conFilas = true},
-        {.clave = u"so12"_s,
-         .tooltip = u"Anilla del Club"_s,
-         .leyenda = u"6 Anilla"_s,
-         .conFilas = true,
-         .conTecla = false},
-        {.clave = u"so14"_s,
-         .tooltip = u"Ver Club de la  Federacion"_s,
-         .leyenda = u"7 Club"_s,
-         .conFilas = true,
-         .conTecla = false},
-        {.clave = u"so16"_s,
-         .tooltip = u"Cambiar el Codigo del Club"_s,
-         .leyenda = u"8 Mof. Codigo"_s,
-         .deTemporada = true,
-         .conFilas = true},
-        {.clave = u"so18"_s, .tooltip = u"Salir "_s, .leyenda = u"9 Salir"_s},
-    }};
+    d.acciones = clubs::accionesClub({.clave = u"so14"_s,
+                                      .tooltip = u"Ver Club de la  Federacion"_s,
+                                      .leyenda = u"7 Club"_s,
+                                      .conFilas = true,
+                                      .conTecla = false});
+    for (const int n : {1, 4, 6}) {
+        d.acciones[n - 1].conTecla = false;
+    }
     d.columnas = {
         {u"codigo"_s, 700, Qt::AlignLeft},    {u"Nombre"_s, 6100, Qt::AlignLeft},
         {u"Telefono"_s, 1300, Qt::AlignLeft}, {u"Club"_s, 800, Qt::AlignRight},
@@ -86,19 +54,11 @@ listas::DisposicionLista disposicion() {
     return d;
 }
 
-bool ordenConfigurado(ProgramState& s) {
-    try {
-        return s.rsConfig.isOpen() && !s.rsConfig.eof() && s.rsConfig.number(u"confcoclu"_s) != 0;
-    } catch (const db::Error&) {
-        return false;
-    }
-}
-
 } // namespace
 
 Feder1::Feder1(ProgramState& state, QWidget* parent)
     : VentanaListaBase(state, disposicion(), parent) {
-    construir(ordenConfigurado(s));
+    construir(lookups::opcionConfig(s, u"confcoclu"_s));
     // Four rows: street; postal code and town; province, telephone and NIF; e-mail.
     construirPanel({{{u"Calle , Nº"_s, u"ccalle"_s}},
                     {{u"Cod Postal"_s, u"ccodpostal"_s}, {u"Poblacion"_s, u"cpoblacion"_s}},
@@ -190,7 +150,7 @@ void Feder1::ejecutar(int digito) {
         abrirAnillas();
     } else if (digito == 7) {
         if (hayRegistros()) {
-            abrirClubes();
+            clubs::abrirSocios(s, *this);
         }
     } else {
         VentanaListaBase::ejecutar(digito);
@@ -227,20 +187,6 @@ void Feder1::abrirAnillas() {
         s.services.windows->showModal(
             s.services.windows->create(QString(core::ventanas::AnillaF), this));
     }
-}
-
-void Feder1::abrirClubes() {
-    QTreeWidgetItem* fila = lista()->selectedRow();
-    if (!fila || !s.services.windows) {
-        return;
-    }
-    deshabilitarBotones();
-    s.FormOrigen = QString(Nombre);
-    s.ClaveSeleccionada = ui::ListView::key(fila);
-    s.NombreElegido = fila->text(1);
-    s.services.windows->showModal(
-        s.services.windows->create(QString(core::ventanas::Soclub), this));
-    habilitarPorTemporada();
 }
 
 } // namespace federaciones

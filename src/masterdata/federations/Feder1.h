@@ -36,7 +36,6 @@ private:
     void llenar(bool porCodigo);
     void abrirSinEsperar(Modo modo);
     void abrirAnillas();
-    void abrirClubes();
 };
 
 } // namespace federaciones
