@@ -2,6 +2,7 @@
 
 #include "core/ProgramState.h"
 #include "exchange/common/Regional.h"
+#include "exchange/importacion/VentanaFichero.h"
 #include "platform/db/Database.h"
 #include "platform/db/FieldReader.h"
 #include "platform/db/Reader.h"
@@ -33,9 +34,7 @@ namespace clubimport {
 
 namespace {
 
-constexpr Qt::Alignment Izq = Qt::AlignLeft;
-constexpr Qt::Alignment Der = Qt::AlignRight;
-constexpr Qt::Alignment Cen = Qt::AlignHCenter;
+using importacion::Cen, importacion::Der, importacion::Izq;
 
 // The list's columns of each kind, widths in twips.
 QList<ui::ListColumn> columnasDe(Clase c) {
@@ -111,14 +110,10 @@ IdatosTir::IdatosTir(ProgramState& state, QWidget* parent) : QDialog(parent), s(
 
     auto* izquierda = new QVBoxLayout;
     arriba->addLayout(izquierda);
-    List1 = new QListWidget(this);
-    List1->setObjectName(u"List1"_s);
-    List1->setFixedHeight(List1->fontMetrics().height() * 5);
-    List1->setMinimumWidth(ui::twipsToPixels(2800));
-    Label1 = ui::label(this, QString(), u"Label1"_s);
-    Label1->setBuddy(List1);
-    izquierda->addWidget(Label1);
-    izquierda->addWidget(List1);
+    const importacion::ListaFicheros ficheros =
+        importacion::listaFicheros(this, izquierda, QString(), 5, 2800);
+    Label1 = ficheros.Label1;
+    List1 = ficheros.List1;
     QLabel* Label2 = ui::label(this, u"Origen de los Datos"_s, u"Label2"_s);
     Combo1 = ui::comboBox(this, u"Combo1"_s);
     Combo1->addItems({u"A:"_s, u"D:"_s, u"E:"_s, u"F:"_s, u"G:"_s, u"H:"_s, u"I:"_s, u"C:"_s});
@@ -130,7 +125,7 @@ IdatosTir::IdatosTir(ProgramState& state, QWidget* parent) : QDialog(parent), s(
     auto* medio = new QVBoxLayout;
     arriba->addLayout(medio);
     Label11 = ui::label(this, QString(), u"Label11"_s);
-    Check1 = ui::checkBox(this, u"Sustituir Punto por Coma"_s, u"Check1"_s);
+    Check1 = importacion::casillaComa(this, s);
     Check2 = ui::checkBox(this, u"Importar Prescinto"_s, u"Check2"_s);
     Check3 = ui::checkBox(this, u"Cambiar LicConc por Licreg con Letra"_s, u"Check3"_s);
     for (QWidget* w : std::initializer_list<QWidget*>{Label11, Check1, Check2, Check3}) {
@@ -230,18 +225,11 @@ IdatosTir::IdatosTir(ProgramState& state, QWidget* parent) : QDialog(parent), s(
 
     auto* pie = new QHBoxLayout;
     raiz->addLayout(pie);
-    Text1 = ui::shownBox(this, u"Text1"_s);
-    pie->addWidget(Text1, 1);
-    ui::keepRoom(Text1);
-    ProgressBar1 = new QProgressBar(this);
-    ProgressBar1->setObjectName(u"ProgressBar1"_s);
-    pie->addWidget(ProgressBar1, 1);
-    ui::keepRoom(ProgressBar1);
-    Command4 = ui::button(this, u"Grabar"_s, u"Command4"_s);
-    Command2 = ui::button(this, u"&Salir"_s, u"Command2"_s);
-    pie->addWidget(Command4);
-    pie->addWidget(Command2);
-    Command4->setEnabled(false);
+    const importacion::PieImportacion p = importacion::pieImportacion(this, pie);
+    Text1 = p.Text1;
+    ProgressBar1 = p.ProgressBar1;
+    Command4 = p.Command4;
+    Command2 = p.Command2;
     construirFrame3();
 
     ui::Dialogs* d = s.services.dialogs;
@@ -253,12 +241,10 @@ IdatosTir::IdatosTir(ProgramState& state, QWidget* parent) : QDialog(parent), s(
         Frame1->hide();
         List1->setFocus();
     });
-    connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
     connect(Combo1, &QComboBox::activated, this,
             [this, d] { ui::guard(d, [this] { Combo1_Click(); }); });
-    ui::onChosen(
-        List1, d, [this](bool dobleClic) { dobleClic ? List1_DblClick() : List1_Enter(); },
-        [this] { Text1->hide(); });
+    importacion::alElegirFichero(
+        s, List1, Text1, [this](bool dobleClic) { dobleClic ? List1_DblClick() : List1_Enter(); });
     connect(List1, &QListWidget::itemClicked, this, [this] {
         Text1->clear();
         Text1->hide();
@@ -274,7 +260,6 @@ IdatosTir::IdatosTir(ProgramState& state, QWidget* parent) : QDialog(parent), s(
     // The load.
     ProgressBar1->hide();
     Text1->hide();
-    Check1->setChecked(db::fieldOrEmpty(s.rsConfig, u"confcoma"_s).toBool());
     listarOrigen();
     resize(ui::twipsToPixels(15000), ui::twipsToPixels(10500));
 }
@@ -314,8 +299,7 @@ Progreso IdatosTir::progreso() {
 }
 
 QString IdatosTir::entrada() const {
-    const QListWidgetItem* i = List1->currentItem();
-    return i ? i->text() : QString();
+    return importacion::entradaElegida(List1);
 }
 
 void IdatosTir::anadirEntrada(const QString& nombre, const QString& ruta) {

@@ -2,6 +2,7 @@
 
 #include "core/ProgramState.h"
 #include "exchange/common/Regional.h"
+#include "exchange/importacion/VentanaFichero.h"
 #include "platform/db/Database.h"
 #include "platform/db/FieldReader.h"
 #include "platform/db/Reader.h"
@@ -33,10 +34,6 @@ using namespace importacion;
 namespace fedimport {
 
 namespace {
-
-constexpr Qt::Alignment Izq = Qt::AlignLeft;
-constexpr Qt::Alignment Der = Qt::AlignRight;
-constexpr Qt::Alignment Cen = Qt::AlignHCenter;
 
 // The list's columns of each listing, widths in twips.
 const QList<ui::ListColumn>& columnasSocios() {
@@ -112,18 +109,11 @@ IdatosTirF::IdatosTirF(ProgramState& state, QWidget* parent) : QDialog(parent), 
     // The file, its source and the switches of the imports.
     auto* izquierda = new QVBoxLayout;
     arriba->addLayout(izquierda);
-    List1 = new QListWidget(this);
-    List1->setObjectName(u"List1"_s);
-    List1->setFixedHeight(List1->fontMetrics().height() * 3);
-    List1->setMinimumWidth(ui::twipsToPixels(3000));
-    QLabel* Label1 = ui::label(this, u"Ficheros"_s, u"Label1"_s);
-    Label1->setBuddy(List1);
-    izquierda->addWidget(Label1);
-    izquierda->addWidget(List1);
+    List1 = importacion::listaFicheros(this, izquierda, u"Ficheros"_s, 3, 3000).List1;
     izquierda->addWidget(ui::label(this, u"Origen de los Datos"_s, u"Label2"_s));
     Command7 = ui::button(this, u"Buscar Ficheros"_s, u"Command7"_s);
     izquierda->addWidget(Command7);
-    Check1 = ui::checkBox(this, u"Sustituir Punto por Coma"_s, u"Check1"_s);
+    Check1 = importacion::casillaComa(this, s);
     Check2 = ui::checkBox(this, u"Poner Letra Colombodromo"_s, u"Check2"_s);
     Check3 = ui::checkBox(this, u"Control Censo"_s, u"Check3"_s);
     Check4 = ui::checkBox(this, u"Importar segun Zona del Socio"_s, u"Check4"_s);
@@ -170,19 +160,12 @@ IdatosTirF::IdatosTirF(ProgramState& state, QWidget* parent) : QDialog(parent), 
         ui::keepRoom(l);
         l->hide();
     }
-    Text1 = ui::shownBox(this, u"Text1"_s);
-    pie->addWidget(Text1, 1);
-    ui::keepRoom(Text1);
-    ProgressBar1 = new QProgressBar(this);
-    ProgressBar1->setObjectName(u"ProgressBar1"_s);
-    pie->addWidget(ProgressBar1, 1);
-    ui::keepRoom(ProgressBar1);
+    const importacion::PieImportacion p = importacion::pieImportacion(this, pie);
+    Text1 = p.Text1;
+    ProgressBar1 = p.ProgressBar1;
     ProgressBar1->hide();
-    Command4 = ui::button(this, u"Grabar"_s, u"Command4"_s);
-    Command2 = ui::button(this, u"&Salir"_s, u"Command2"_s);
-    pie->addWidget(Command4);
-    pie->addWidget(Command2);
-    Command4->setEnabled(false);
+    Command4 = p.Command4;
+    Command2 = p.Command2;
 
     Check2->hide();
     Check3->hide();
@@ -204,11 +187,9 @@ IdatosTirF::IdatosTirF(ProgramState& state, QWidget* parent) : QDialog(parent), 
         Text7->clear();
         Frame3->hide();
     });
-    connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
     connect(Combo2, &QComboBox::activated, this, [this] { Combo2_Click(); });
-    ui::onChosen(
-        List1, d, [this](bool dobleClic) { dobleClic ? List1_DblClick() : List1_Enter(); },
-        [this] { Text1->hide(); });
+    importacion::alElegirFichero(
+        s, List1, Text1, [this](bool dobleClic) { dobleClic ? List1_DblClick() : List1_Enter(); });
 
     // Selecting an option, by a click or from code, has its effect.
     const auto alElegir = [this](QButtonGroup* g, QRadioButton* o, std::function<void()> f) {
@@ -240,7 +221,6 @@ IdatosTirF::IdatosTirF(ProgramState& state, QWidget* parent) : QDialog(parent), 
 
     // The load.
     Combo2->setCurrentText(QString());
-    Check1->setChecked(db::fieldOrEmpty(s.rsConfig, u"confcoma"_s).toBool());
     List1->clear();
     resize(ui::twipsToPixels(15000), ui::twipsToPixels(10500));
 }
@@ -465,8 +445,7 @@ QString IdatosTirF::zcZs() const {
 }
 
 QString IdatosTirF::entrada() const {
-    const QListWidgetItem* i = List1->currentItem();
-    return i ? i->text() : QString();
+    return importacion::entradaElegida(List1);
 }
 
 // ---- Buttons
@@ -767,80 +746,79 @@ void IdatosTirF::esperarOpciones() {
 }
 
 void IdatosTirF::List1_DblClick() {
-    auto& f = s.importarFederacion;
-    Label3->hide();
-    Frame8->hide();
-    f.wfich = entrada();
-    const NombreFichero n = nombreFichero(f.wfich);
-    switch (n.clase) {
-    case Clase::Socios:
-        vistaSocios();
-        break;
-    case Clase::Palomas:
-        vistaPalomas(false);
-        break;
-    case Clase::Concurso:
-        vistaConcurso();
-        break;
-    case Clase::Club:
-    case Clase::Registro:
-        empezarEnSeguida(n.clase);
-        break;
-    case Clase::Ninguna:
-        break;
-    }
-    if (n.hoja())
-        Text1->clear();
+    elegirEntrada(true);
 }
 
 void IdatosTirF::List1_Enter() {
+    elegirEntrada(false);
+}
+
+void IdatosTirF::elegirEntrada(bool dobleClic) {
     auto& f = s.importarFederacion;
     Label3->hide();
+    if (dobleClic)
+        Frame8->hide();
     f.wfich = entrada();
     const NombreFichero n = nombreFichero(f.wfich);
     switch (n.clase) {
     case Clase::Socios:
-        Text1->clear();
-        Label10->hide();
-        ListView1->clearRows();
-        listado_ = Listado::Ninguno;
-        if (s.CodRegion != u"Kor"_s) {
-            esperarOpciones();
-        } else {
-            columnas(columnasComparacion());
-        }
+        if (dobleClic)
+            vistaSocios();
+        else
+            esperarSocios();
         break;
     case Clase::Palomas:
-        vistaPalomas(true);
+        vistaPalomas(!dobleClic);
         break;
-    case Clase::Concurso: {
-        if (!n.aconc())
-            break;
-        LecturaCabecera l;
-        if (n.tir()) {
-            l = leerCabecera(f.dfichero, f.wfich, u"*C"_s);
-            if (l.error) {
-                vaciarConcurso();
-                mostrarError(*l.error);
-                return;
-            }
-        }
-        Frame2->show();
-        if (n.tir()) {
-            Text1->clear();
-            if (l.cabecera) {
-                ponerCabecera(*l.cabecera, false);
-                seleccionarConcursoT({Option9});
-            }
-        }
+    case Clase::Concurso:
+        if (dobleClic)
+            vistaConcurso();
+        else
+            cabeceraConcurso(n);
         break;
-    }
     case Clase::Club:
     case Clase::Registro:
         empezarEnSeguida(n.clase);
         break;
     case Clase::Ninguna:
         break;
+    }
+    if (dobleClic && n.hoja())
+        Text1->clear();
+}
+
+void IdatosTirF::esperarSocios() {
+    Text1->clear();
+    Label10->hide();
+    ListView1->clearRows();
+    listado_ = Listado::Ninguno;
+    if (s.CodRegion != u"Kor"_s) {
+        esperarOpciones();
+    } else {
+        columnas(columnasComparacion());
+    }
+}
+
+void IdatosTirF::cabeceraConcurso(const NombreFichero& n) {
+    if (!n.aconc())
+        return;
+    auto& f = s.importarFederacion;
+    LecturaCabecera l;
+    if (n.tir()) {
+        l = leerCabecera(f.dfichero, f.wfich, u"*C"_s);
+        if (l.error) {
+            vaciarConcurso();
+            mostrarError(*l.error);
+            return;
+        }
+    }
+    Frame2->show();
+    if (n.tir()) {
+        Text1->clear();
+        if (l.cabecera) {
+            ponerCabecera(*l.cabecera, false);
+            seleccionarConcursoT({Option9});
+        }
     }
 }
 

@@ -156,6 +156,11 @@ private:
     void seleccionarConcursoT(std::initializer_list<QRadioButton*> opciones);
     void empezarEnSeguida(Clase clase);
     void esperarOpciones();
+    // A double-click previews the chosen file as the kind its name tells;
+    // Enter waits for the member options or shows the race file's header.
+    void elegirEntrada(bool dobleClic);
+    void esperarSocios();
+    void cabeceraConcurso(const importacion::NombreFichero& n);
     void mostrarError(const ErrorLectura& e);
     QString zcZs() const;
     QString entrada() const;

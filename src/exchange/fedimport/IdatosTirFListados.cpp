@@ -1,5 +1,6 @@
 #include "core/ProgramState.h"
 #include "exchange/fedimport/IdatosTirF.h"
+#include "exchange/importacion/VentanaFichero.h"
 #include "platform/db/Error.h"
 #include "platform/db/FieldReader.h"
 #include "platform/ui/Dialogs.h"
@@ -20,10 +21,6 @@ using namespace importacion;
 namespace fedimport {
 
 namespace {
-
-constexpr Qt::Alignment Izq = Qt::AlignLeft;
-constexpr Qt::Alignment Der = Qt::AlignRight;
-constexpr Qt::Alignment Cen = Qt::AlignHCenter;
 
 // The listings' columns and the list's width, in twips.
 const QList<ui::ListColumn>& columnasCoordenadas() {

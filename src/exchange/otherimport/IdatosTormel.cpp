@@ -1,4 +1,5 @@
 #include "exchange/otherimport/IdatosTormel.h"
+#include "exchange/importacion/VentanaFichero.h"
 
 #include "core/ProgramState.h"
 #include "exchange/otherimport/GrabarTormel.h"
@@ -34,9 +35,7 @@ namespace otherimport {
 
 namespace {
 
-constexpr Qt::Alignment Izq = Qt::AlignLeft;
-constexpr Qt::Alignment Der = Qt::AlignRight;
-constexpr Qt::Alignment Cen = Qt::AlignHCenter;
+using importacion::Cen, importacion::Der, importacion::Izq;
 
 QList<ui::ListColumn> columnasLista() {
     const QStringList t = columnasPalomas();
