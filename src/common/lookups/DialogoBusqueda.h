@@ -1,13 +1,11 @@
 #pragma once
 
 #include "common/lookups/Busqueda.h"
+#include "platform/ui/WidgetsFwd.h"
 
 #include <QDialog>
 
 class ProgramState;
-class QLabel;
-class QLineEdit;
-class QPushButton;
 
 namespace lookups {
 

@@ -14,7 +14,6 @@ class QToolBar;
 class QTreeWidgetItem;
 
 namespace ui {
-class ListView;
 struct ListColumn;
 } // namespace ui
 namespace listas {

@@ -1,15 +1,12 @@
 #pragma once
 
 #include "core/NombresVentanas.h"
+#include "platform/ui/WidgetsFwd.h"
 
 #include <QDialog>
 
 class ProgramState;
-class QComboBox;
 class QFrame;
-class QLabel;
-class QLineEdit;
-class QPushButton;
 
 namespace textopdf {
 

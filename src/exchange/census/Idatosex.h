@@ -5,20 +5,13 @@
 
 #include "core/NombresVentanas.h"
 #include "exchange/census/Censo.h"
+#include "platform/ui/WidgetsFwd.h"
 
 #include <QDialog>
 
 #include <optional>
 
 class ProgramState;
-class QLabel;
-class QLineEdit;
-class QProgressBar;
-class QPushButton;
-
-namespace ui {
-class ListView;
-}
 
 namespace census {
 

@@ -7,21 +7,11 @@
 #include "core/NombresVentanas.h"
 #include "exchange/census/Censo.h"
 #include "exchange/otherimport/Fichero.h"
+#include "platform/ui/WidgetsFwd.h"
 
 #include <QDialog>
 
 class ProgramState;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QProgressBar;
-class QPushButton;
-class QRadioButton;
-
-namespace ui {
-class ListView;
-}
 
 namespace census {
 

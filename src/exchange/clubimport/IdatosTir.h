@@ -9,6 +9,7 @@
 #include "exchange/clubimport/ImportarCenso.h"
 #include "exchange/clubimport/ImportarClub.h"
 #include "platform/ui/ListView.h"
+#include "platform/ui/WidgetsFwd.h"
 
 #include <QDialog>
 
@@ -16,15 +17,6 @@
 #include <optional>
 
 class ProgramState;
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QProgressBar;
-class QPushButton;
-class QRadioButton;
 
 namespace importacion {
 struct ResultadoTablaUnica;

@@ -9,22 +9,11 @@
 #include "core/NombresVentanas.h"
 #include "exchange/export/CensoFicheros.h"
 #include "exchange/export/CensoLibros.h"
+#include "platform/ui/WidgetsFwd.h"
 
 #include <QDialog>
 
 class ProgramState;
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QProgressBar;
-class QPushButton;
-class QRadioButton;
-
-namespace ui {
-class ListView;
-}
 
 namespace exportar {
 

@@ -7,16 +7,7 @@
 
 #include "core/NombresVentanas.h"
 #include "exchange/export/VentanaExportacion.h"
-
-class QCheckBox;
-class QComboBox;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-
-namespace ui {
-class ListView;
-}
+#include "platform/ui/WidgetsFwd.h"
 
 namespace exportar {
 

@@ -8,15 +8,7 @@
 #include "core/NombresVentanas.h"
 #include "exchange/export/ConcursoNacional.h"
 #include "exchange/export/VentanaExportacion.h"
-
-class QCheckBox;
-class QComboBox;
-class QLineEdit;
-class QPushButton;
-
-namespace ui {
-class ListView;
-}
+#include "platform/ui/WidgetsFwd.h"
 
 namespace exportar {
 

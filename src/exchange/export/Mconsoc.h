@@ -7,10 +7,7 @@
 #include "core/NombresVentanas.h"
 #include "exchange/export/ConcursoNacional.h"
 #include "exchange/export/VentanaExportacion.h"
-
-class QComboBox;
-class QLineEdit;
-class QPushButton;
+#include "platform/ui/WidgetsFwd.h"
 
 namespace exportar {
 

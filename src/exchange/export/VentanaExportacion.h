@@ -9,6 +9,7 @@
 // own place for them) and gives its boxes' checks (alEntrar, alSalir).
 
 #include "exchange/export/ExportarConcurso.h"
+#include "platform/ui/WidgetsFwd.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -19,15 +20,9 @@
 class ProgramState;
 class QBoxLayout;
 class QHBoxLayout;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QProgressBar;
-class QPushButton;
 
 namespace ui {
 struct ListColumn;
-class ListView;
 } // namespace ui
 
 namespace exportar {

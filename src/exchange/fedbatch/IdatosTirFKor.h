@@ -8,21 +8,11 @@
 
 #include "core/NombresVentanas.h"
 #include "exchange/fedbatch/Lote.h"
+#include "platform/ui/WidgetsFwd.h"
 
 #include <QDialog>
 
 class ProgramState;
-class QCheckBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QProgressBar;
-class QPushButton;
-
-namespace ui {
-class ListView;
-}
 
 namespace fedbatch {
 

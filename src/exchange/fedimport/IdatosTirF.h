@@ -14,6 +14,7 @@
 #include "exchange/fedimport/ListadosSocios.h"
 #include "exchange/fedimport/VistaConcurso.h"
 #include "exchange/importacion/ImportarDatos.h"
+#include "platform/ui/WidgetsFwd.h"
 
 #include <QDialog>
 
@@ -22,18 +23,8 @@
 
 class ProgramState;
 class QButtonGroup;
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QProgressBar;
-class QPushButton;
-class QRadioButton;
 
 namespace ui {
-class ListView;
 struct ListColumn;
 class TrabajoLargo;
 } // namespace ui

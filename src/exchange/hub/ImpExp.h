@@ -5,17 +5,12 @@
 
 #include "core/NombresVentanas.h"
 #include "exchange/hub/EntradasImpExp.h"
+#include "platform/ui/WidgetsFwd.h"
 
 #include <QDialog>
 #include <vector>
 
 class ProgramState;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QListWidget;
-class QPushButton;
-class QRadioButton;
 class QTabWidget;
 
 namespace impexp {

@@ -4,20 +4,16 @@
 // heading its left column, the decimal-mark switch and the foot with the
 // status, the progress bar, "Grabar" and "&Salir".
 
+#include "platform/ui/WidgetsFwd.h"
+
 #include <QString>
 #include <Qt>
 
 #include <functional>
 
 class ProgramState;
-class QCheckBox;
 class QDialog;
 class QHBoxLayout;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QProgressBar;
-class QPushButton;
 class QVBoxLayout;
 class QWidget;
 

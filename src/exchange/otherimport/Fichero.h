@@ -5,6 +5,8 @@
 // choice and never takes another window's) and the list it shows in, the
 // busy pointer of a reading, and a box filled from a file.
 
+#include "platform/ui/WidgetsFwd.h"
+
 #include <QString>
 
 #include <functional>
@@ -12,11 +14,6 @@
 class ProgramState;
 class QDialog;
 class QHBoxLayout;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QProgressBar;
-class QPushButton;
 class QWidget;
 
 namespace otherimport {

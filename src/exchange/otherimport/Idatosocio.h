@@ -7,18 +7,11 @@
 #include "core/NombresVentanas.h"
 #include "exchange/otherimport/Fichero.h"
 #include "platform/db/Database.h"
+#include "platform/ui/WidgetsFwd.h"
 
 #include <QDialog>
 
 class ProgramState;
-class QLineEdit;
-class QListWidget;
-class QProgressBar;
-class QPushButton;
-
-namespace ui {
-class ListView;
-}
 
 namespace otherimport {
 

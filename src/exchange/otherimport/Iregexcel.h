@@ -5,20 +5,14 @@
 
 #include "core/NombresVentanas.h"
 #include "exchange/otherimport/Fichero.h"
+#include "platform/ui/WidgetsFwd.h"
 
 #include <QDialog>
 
 class ProgramState;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QProgressBar;
-class QPushButton;
-class QRadioButton;
 
 namespace ui {
 class ChangeWatch;
-class ListView;
 } // namespace ui
 
 namespace otherimport {

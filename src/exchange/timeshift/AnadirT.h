@@ -6,18 +6,11 @@
 
 #include "core/NombresVentanas.h"
 #include "exchange/timeshift/AjusteTiempo.h"
+#include "platform/ui/WidgetsFwd.h"
 
 #include <QDialog>
 
 class ProgramState;
-class QGroupBox;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-
-namespace ui {
-class ListView;
-}
 
 namespace timeshift {
 

@@ -4,14 +4,11 @@
 // written again under another race code and kind.
 
 #include "core/NombresVentanas.h"
+#include "platform/ui/WidgetsFwd.h"
 
 #include <QDialog>
 
 class ProgramState;
-class QComboBox;
-class QLineEdit;
-class QListWidget;
-class QPushButton;
 
 namespace utilities {
 

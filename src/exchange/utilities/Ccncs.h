@@ -4,14 +4,11 @@
 // code and race kind, with its clubs' conditions and its pigeon rows.
 
 #include "core/NombresVentanas.h"
+#include "platform/ui/WidgetsFwd.h"
 
 #include <QDialog>
 
 class ProgramState;
-class QComboBox;
-class QLineEdit;
-class QProgressBar;
-class QPushButton;
 
 namespace utilities {
 

@@ -4,14 +4,13 @@
 // characters, the hidden progress bar, the row of buttons at the foot, the
 // tab order, the hint in the main window's status panel.
 
+#include "platform/ui/WidgetsFwd.h"
+
 #include <QList>
 #include <QString>
 
 class ProgramState;
 class QBoxLayout;
-class QLineEdit;
-class QProgressBar;
-class QPushButton;
 class QWidget;
 
 namespace utilities {

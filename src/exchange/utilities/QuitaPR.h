@@ -4,16 +4,11 @@
 // too, and under which member. Only reads.
 
 #include "core/NombresVentanas.h"
+#include "platform/ui/WidgetsFwd.h"
 
 #include <QDialog>
 
 class ProgramState;
-class QLineEdit;
-class QPushButton;
-
-namespace ui {
-class ListView;
-}
 
 namespace utilities {
 

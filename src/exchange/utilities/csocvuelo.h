@@ -6,13 +6,11 @@
 
 #include "core/NombresVentanas.h"
 #include "exchange/utilities/PasoPalomas.h"
+#include "platform/ui/WidgetsFwd.h"
 
 #include <QDialog>
 
 class ProgramState;
-class QLineEdit;
-class QProgressBar;
-class QPushButton;
 
 namespace utilities {
 

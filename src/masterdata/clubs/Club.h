@@ -2,13 +2,9 @@
 
 #include "common/listas/VentanaRegistro.h"
 #include "core/NombresVentanas.h"
+#include "platform/ui/WidgetsFwd.h"
 
 #include <QHash>
-
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
 
 namespace clubs {
 

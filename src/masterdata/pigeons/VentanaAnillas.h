@@ -2,19 +2,15 @@
 
 #include "core/NombresVentanas.h"
 #include "masterdata/pigeons/RangosAnillas.h"
+#include "platform/ui/WidgetsFwd.h"
 
 #include <QDialog>
 
 class ProgramState;
-class QGroupBox;
-class QLineEdit;
 class QTreeWidgetItem;
 
 namespace listas {
 class BarraNumerada;
-}
-namespace ui {
-class ListView;
 }
 
 namespace pigeons {

@@ -2,18 +2,11 @@
 
 #include "core/NombresVentanas.h"
 #include "masterdata/pigeons/PalomasSocio.h"
+#include "platform/ui/WidgetsFwd.h"
 
 #include <QDialog>
 
 class ProgramState;
-class QGroupBox;
-class QLabel;
-class QPushButton;
-class QRadioButton;
-
-namespace ui {
-class ListView;
-}
 
 namespace pigeons {
 

@@ -1,18 +1,13 @@
 #pragma once
 
+#include "platform/ui/WidgetsFwd.h"
+
 #include <QLabel>
 #include <QPushButton>
 #include <QString>
 #include <Qt>
 
-class QCheckBox;
-class QComboBox;
 class QGridLayout;
-class QGroupBox;
-class QLineEdit;
-class QProgressBar;
-class QPushButton;
-class QRadioButton;
 class QStatusBar;
 class QTabBar;
 class QWidget;
