@@ -175,7 +175,14 @@ void McenD::construir() {
     ui::Dialogs* d = s.services.dialogs;
     ui::FormBehaviour::install(this);
     lookups::conectarAyuda(s, lookups::Ayuda::Club, Text1);
-    Text1->installEventFilter(this);
+    ui::onOwnFocus(
+        Text1, s.services.dialogs,
+        [this] {
+            ProgressBar1->hide();
+            Text3->hide();
+            Text2->clear();
+        },
+        [this] { Text1_LostFocus(); });
     ui::onClicked(Option3, d, [this] { Option3_Click(); });
     ui::onClicked(Option4, d, [this] { Option4_Click(); });
     ui::onClicked(Command1, d, [this] { Command1_Click(); });
@@ -200,19 +207,6 @@ void McenD::ponerForma(Forma f) {
         ListView1->setColumns(columnasZona());
         break;
     }
-}
-
-bool McenD::eventFilter(QObject* o, QEvent* e) {
-    if (o == Text1) {
-        if (e->type() == QEvent::FocusIn && ui::isOwnFocusChange(e)) {
-            ProgressBar1->hide();
-            Text3->hide();
-            Text2->clear();
-        } else if (e->type() == QEvent::FocusOut && ui::isOwnFocusChange(e)) {
-            ui::guard(s.services.dialogs, [this] { Text1_LostFocus(); });
-        }
-    }
-    return QDialog::eventFilter(o, e);
 }
 
 void McenD::Option3_Click() {

@@ -34,9 +34,6 @@ public:
     void ExportarRegistro();
     void ExportarRegistroExcel();
 
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override;
-
 private:
     enum class Forma { Registro, Tanden, Zona };
     void construir();

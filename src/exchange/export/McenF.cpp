@@ -241,7 +241,14 @@ void McenF::construir() {
 
     ui::FormBehaviour::install(this);
     lookups::conectarAyuda(s, lookups::Ayuda::Club, Text1);
-    Text1->installEventFilter(this);
+    ui::onOwnFocus(
+        Text1, s.services.dialogs,
+        [this] {
+            ProgressBar1->hide();
+            Text3->hide();
+            Text2->clear();
+        },
+        [this] { Text1_LostFocus(); });
     ui::onClicked(Check2, s.services.dialogs, [this] { Check2_Click(); });
     ui::onClicked(Check4, s.services.dialogs, [this] { Check4_Click(); });
     ui::onClicked(Check5, s.services.dialogs, [this] { Check5_Click(); });
@@ -298,19 +305,6 @@ void McenF::abrirModo() {
     ListView1->clearRows();
     ListView1->setColumns(columnas(modo_));
     ui::showStatusWhenActive(this, s.services.status, [estado] { return estado; });
-}
-
-bool McenF::eventFilter(QObject* o, QEvent* e) {
-    if (o == Text1) {
-        if (e->type() == QEvent::FocusIn && ui::isOwnFocusChange(e)) {
-            ProgressBar1->hide();
-            Text3->hide();
-            Text2->clear();
-        } else if (e->type() == QEvent::FocusOut && ui::isOwnFocusChange(e)) {
-            ui::guard(s.services.dialogs, [this] { Text1_LostFocus(); });
-        }
-    }
-    return QDialog::eventFilter(o, e);
 }
 
 void McenF::Text1_LostFocus() {

@@ -53,9 +53,6 @@ public:
     void ExportarSociosExcel();
     void ExportarLicenciasExcel();
 
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override;
-
 private:
     void construir();
     void abrirModo();

@@ -108,7 +108,15 @@ Mclub::Mclub(ProgramState& state, QWidget* parent) : QDialog(parent), s(state) {
     ui::Dialogs* d = s.services.dialogs;
     ui::FormBehaviour::install(this);
     lookups::conectarAyuda(s, lookups::Ayuda::Club, Text1);
-    Text1->installEventFilter(this);
+    ui::onOwnFocus(
+        Text1, d,
+        [this] {
+            Text2->clear();
+            List1->clear();
+            Text3->hide();
+            ProgressBar1->hide();
+        },
+        [this] { Text1_LostFocus(); });
     Command1->installEventFilter(this);
     ui::onClicked(Check1, d, [this] { Check1_Click(); });
     ui::onClicked(Command1, d, [this] { Command1_Click(); });
@@ -120,16 +128,7 @@ Mclub::Mclub(ProgramState& state, QWidget* parent) : QDialog(parent), s(state) {
 }
 
 bool Mclub::eventFilter(QObject* o, QEvent* e) {
-    if (o == Text1) {
-        if (e->type() == QEvent::FocusIn && ui::isOwnFocusChange(e)) {
-            Text2->clear();
-            List1->clear();
-            Text3->hide();
-            ProgressBar1->hide();
-        } else if (e->type() == QEvent::FocusOut && ui::isOwnFocusChange(e)) {
-            ui::guard(s.services.dialogs, [this] { Text1_LostFocus(); });
-        }
-    } else if (o == Command1 && e->type() == QEvent::KeyPress) {
+    if (o == Command1 && e->type() == QEvent::KeyPress) {
         const int k = static_cast<QKeyEvent*>(e)->key();
         if (k == Qt::Key_Return || k == Qt::Key_Enter) {
             ui::guard(s.services.dialogs, [this] { Command1_Enter(); });

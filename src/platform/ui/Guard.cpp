@@ -10,6 +10,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QWidget>
 
 using namespace Qt::StringLiterals;
 
@@ -40,6 +41,28 @@ private:
     Dialogs* d_;
     std::function<void(bool)> elegir_;
     std::function<void()> tecla_;
+};
+
+class OwnFocusFilter : public QObject {
+public:
+    OwnFocusFilter(QWidget* box, Dialogs* d, std::function<void()> entering,
+                   std::function<void()> leaving)
+        : QObject(box), d_(d), entering_(std::move(entering)), leaving_(std::move(leaving)) {}
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::FocusIn && isOwnFocusChange(e)) {
+            entering_();
+        } else if (e->type() == QEvent::FocusOut && isOwnFocusChange(e)) {
+            guard(d_, leaving_);
+        }
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    Dialogs* d_;
+    std::function<void()> entering_;
+    std::function<void()> leaving_;
 };
 
 } // namespace
@@ -75,6 +98,12 @@ bool guardEvent(Dialogs* dialogs, const QEvent* event, const std::function<bool(
 void onClicked(QAbstractButton* button, Dialogs* dialogs, std::function<void()> action) {
     QObject::connect(button, &QAbstractButton::clicked, button,
                      [dialogs, action = std::move(action)] { guard(dialogs, action); });
+}
+
+void onOwnFocus(QWidget* box, Dialogs* dialogs, std::function<void()> entering,
+                std::function<void()> leaving) {
+    box->installEventFilter(
+        new OwnFocusFilter(box, dialogs, std::move(entering), std::move(leaving)));
 }
 
 void onChosen(QListWidget* list, Dialogs* dialogs, std::function<void(bool byDoubleClick)> choose,

@@ -6,6 +6,7 @@
 class QAbstractButton;
 class QEvent;
 class QListWidget;
+class QWidget;
 
 namespace ui {
 
@@ -27,6 +28,12 @@ bool guardEvent(Dialogs* dialogs, const QEvent* event, const std::function<bool(
 
 // A button's click runs `action` under the guard.
 void onClicked(QAbstractButton* button, Dialogs* dialogs, std::function<void()> action);
+
+// A box entered or left by a move inside the window (isOwnFocusChange):
+// `entering` runs as it takes the focus, `leaving` under the guard as it
+// loses it.
+void onOwnFocus(QWidget* box, Dialogs* dialogs, std::function<void()> entering,
+                std::function<void()> leaving);
 
 // A list whose entry is chosen by a double-click or by Enter: each runs
 // `choose` under the guard (`byDoubleClick` tells them apart; Enter stays the
