@@ -244,6 +244,22 @@ QString comaFija(const QVariant& v) {
     return t.left(punto).leftJustified(7, u' ') + u',' + t.mid(punto + 1);
 }
 
+// The end of a file whose lines follow its caption line: without any it is
+// refused with `vacio`; else their count, the lines (closed by "*****" when
+// `cierre`) and the path.
+void terminar(FicheroCenso& x, QStringList& lineas, const char16_t* vacio, const QString& ruta,
+              bool cierre = false) {
+    if (lineas.size() == 1) {
+        x.rechazo = QString::fromUtf16(vacio);
+        return;
+    }
+    x.registros = lineas.size() - 1;
+    if (cierre)
+        lineas << u"*****"_s;
+    x.lineas = std::move(lineas);
+    x.ruta = ruta;
+}
+
 QString sufijoPalomas(SeleccionPalomas s) {
     switch (s) {
     case SeleccionPalomas::Adultas:
@@ -350,18 +366,12 @@ FicheroCenso exportarCensoPalomas(db::Database& pal, const EntornoCenso& e,
         r.set(u"letral"_s, letra);
         lineas << linea(lw, r, lineas.size() + 1);
     }
-    if (lineas.size() == 1) {
-        x.rechazo = QString::fromUtf16(kSinPalomas);
-        return x;
-    }
-    x.registros = lineas.size() - 1;
-    if (csv)
-        lineas << u"*****"_s;
-    x.lineas = std::move(lineas);
-    x.ruta = csv ? rutaCenso(p.destino, u"CENSOS"_s, e.confano, vb::UCase(p.codigo),
+    terminar(x, lineas, kSinPalomas,
+             csv ? rutaCenso(p.destino, u"CENSOS"_s, e.confano, vb::UCase(p.codigo),
                              sufijoPalomas(p.palomas) + u".csv"_s)
                  : rutaCenso(p.destino, u"PALOMAS"_s, e.confano, vb::UCase(p.codigo),
-                             sufijoPalomas(p.palomas) + u".TIR"_s);
+                             sufijoPalomas(p.palomas) + u".TIR"_s),
+             csv);
     return x;
 }
 
@@ -402,15 +412,10 @@ FicheroCenso exportarCensoRfce(db::Database& pal, const EntornoCenso& e, const P
         }
         lineas << linea(lw, r, lineas.size() + 1);
     }
-    if (lineas.size() == 1) {
-        x.rechazo = QString::fromUtf16(kSinPalomas);
-        return x;
-    }
-    x.registros = lineas.size() - 1;
-    lineas << u"*****"_s;
-    x.lineas = std::move(lineas);
-    x.ruta =
-        rutaCenso(p.destino, u"CENSOS"_s, e.confano, fed, sufijoPalomas(p.palomas) + u".TXT"_s);
+    terminar(
+        x, lineas, kSinPalomas,
+        rutaCenso(p.destino, u"CENSOS"_s, e.confano, fed, sufijoPalomas(p.palomas) + u".TXT"_s),
+        true);
     return x;
 }
 
@@ -581,13 +586,8 @@ FicheroCenso exportarTanden(db::Database& pal, const EntornoCenso& e, const Peti
         porLconc.insert(lconc, lic);
         lineas << linea(lw, r, lineas.size() + 1);
     }
-    if (lineas.size() == 1) {
-        x.rechazo = QString::fromUtf16(kSinSocios);
-        return x;
-    }
-    x.registros = lineas.size() - 1;
-    x.lineas = std::move(lineas);
-    x.ruta = rutaCenso(p.destino, u"Tanden"_s, e.confano, p.codigo, u".TIR"_s);
+    terminar(x, lineas, kSinSocios,
+             rutaCenso(p.destino, u"Tanden"_s, e.confano, p.codigo, u".TIR"_s));
     return x;
 }
 
@@ -613,13 +613,8 @@ FicheroCenso exportarSociosRfce(db::Database& pal, const EntornoCenso& e, const 
         r.set(u"ccodfed"_s, c == club.cend() ? QVariant() : QVariant(vb::Trim(c->ccodfed)));
         lineas << linea(lw, r, lineas.size() + 1);
     }
-    if (lineas.size() == 1) {
-        x.rechazo = QString::fromUtf16(kSinSocios);
-        return x;
-    }
-    x.registros = lineas.size() - 1;
-    x.lineas = std::move(lineas);
-    x.ruta = rutaCenso(p.destino, u"SOCIOS"_s, e.confano, p.codigo, u".TIR"_s);
+    terminar(x, lineas, kSinSocios,
+             rutaCenso(p.destino, u"SOCIOS"_s, e.confano, p.codigo, u".TIR"_s));
     return x;
 }
 
