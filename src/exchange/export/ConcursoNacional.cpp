@@ -12,6 +12,7 @@
 
 #include <QHash>
 #include <cmath>
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -291,6 +292,17 @@ struct Columna {
     const char16_t* leyenda = nullptr; // a caption that is not the title
 };
 
+// The members' and the clubs' federations' names an arrival line carries,
+// each looked up once while the rows, in member order, repeat it.
+struct Nombres {
+    explicit Nombres(db::Database& pal)
+        : socios(leerSocios(pal)), federaciones(leerFederaciones(pal)) {}
+    const QHash<QString, Socio> socios;
+    const QHash<QString, QString> federaciones;
+    Ultimo<QHash<QString, Socio>> socio{socios};
+    Ultimo<QHash<QString, QString>> federacion{federaciones};
+};
+
 text::RecordWriter escritor(std::initializer_list<Columna> columnas, int longitud) {
     text::RecordLayout l;
     for (const Columna& c : columnas) {
@@ -322,6 +334,29 @@ QString linea(const text::RecordWriter& w, std::initializer_list<QString> valore
 db::Reader carreras(db::Database& pal, const QString& codigo) {
     return pal.read(u"select * from concurso where cocodigo = ? order by cocodigo"_s,
                     {clave(codigo)});
+}
+
+// A field of the row a walk stands on, by name.
+using Valor = std::function<QVariant(const QString&)>;
+
+// Each race row of `codigo` handed to `fila`, the numbers it cut noted with
+// the race's code and the progress moved by rows; the last row's release date.
+QDate porCarrera(db::Database& pal, const QString& codigo, Recortes& recortes,
+                 QStringList& mensajes, const Progreso& p,
+                 const std::function<void(const Valor&)>& fila) {
+    QDate suelta;
+    db::Reader r = carreras(pal, codigo);
+    int n = 0;
+    while (r.next()) {
+        const Valor c = [&](const QString& nombre) { return r.value(nombre); };
+        suelta = fechaDe(c(u"cofecha"_s));
+        fila(c);
+        recortes.anotar(mensajes,
+                        [&]() -> QString { return u"concurso "_s + recortado(c(u"cocodigo"_s)); });
+        ++n;
+        paso(p, n, n);
+    }
+    return suelta;
 }
 
 qint64 cuantas(db::Database& pal, const QString& tabla, const QString& columna,
@@ -507,32 +542,20 @@ Exportacion exportarConcursoNacional(db::Database& pal, const Entorno& e, const 
                                             {u"TPal", 4}},
                                            155);
     lineas << wc.captionLine();
-    QDate suelta;
-    {
-        db::Reader r = carreras(pal, v.codigo);
-        int n = 0;
-        while (r.next()) {
-            const auto c = [&](const QString& nombre) { return r.value(nombre); };
-            suelta = fechaDe(c(u"cofecha"_s));
-            const QString dias = plano(c(u"codias"_s), e), socios = plano(c(u"consocios"_s), e),
-                          palomas = plano(c(u"copalomas"_s), e);
-            lineas << linea(wc, {u" C"_s, texto(c(u"cocodigo"_s)), texto(c(u"conombre"_s)),
-                                 recortado(c(u"coprovincia"_s)), fecha(c(u"coenceste"_s), e, true),
-                                 fecha(c(u"cofecha"_s), e), dosDecimales(c(u"coordenada"_s), e),
-                                 dosDecimales(c(u"coabcisa"_s), e), texto(c(u"cohuso"_s)), dias,
-                                 texto(c(u"coamanecer"_s)), texto(c(u"coatardecer"_s)),
-                                 texto(c(u"cosuelta"_s)), texto(c(u"conasofe"_s)),
-                                 texto(c(u"coadujov"_s)), texto(c(u"mcampto"_s)), socios, palomas});
-            recortes.numero(wc, 9, dias);
-            recortes.numero(wc, 16, socios);
-            recortes.numero(wc, 17, palomas);
-            recortes.anotar(x.mensajes, [&]() -> QString {
-                return u"concurso "_s + recortado(c(u"cocodigo"_s));
-            });
-            ++n;
-            paso(p, n, n);
-        }
-    }
+    const QDate suelta = porCarrera(pal, v.codigo, recortes, x.mensajes, p, [&](const Valor& c) {
+        const QString dias = plano(c(u"codias"_s), e), socios = plano(c(u"consocios"_s), e),
+                      palomas = plano(c(u"copalomas"_s), e);
+        lineas << linea(wc, {u" C"_s, texto(c(u"cocodigo"_s)), texto(c(u"conombre"_s)),
+                             recortado(c(u"coprovincia"_s)), fecha(c(u"coenceste"_s), e, true),
+                             fecha(c(u"cofecha"_s), e), dosDecimales(c(u"coordenada"_s), e),
+                             dosDecimales(c(u"coabcisa"_s), e), texto(c(u"cohuso"_s)), dias,
+                             texto(c(u"coamanecer"_s)), texto(c(u"coatardecer"_s)),
+                             texto(c(u"cosuelta"_s)), texto(c(u"conasofe"_s)),
+                             texto(c(u"coadujov"_s)), texto(c(u"mcampto"_s)), socios, palomas});
+        recortes.numero(wc, 9, dias);
+        recortes.numero(wc, 16, socios);
+        recortes.numero(wc, 17, palomas);
+    });
     estado(p, u"Datos Concursos"_s);
     const text::RecordWriter wd = escritor({{u"*D", 2},
                                             {u"Codigo", 6},
@@ -552,8 +575,7 @@ Exportacion exportarConcursoNacional(db::Database& pal, const Entorno& e, const 
     if (total == 0) {
         x.mensajes << QString::fromUtf16(kNoHayFichero);
     } else {
-        const QHash<QString, Socio> socios = leerSocios(pal);
-        const QHash<QString, QString> federaciones = leerFederaciones(pal);
+        Nombres nombres(pal);
         const QString campos = columnasDe(pal, u"coldeta"_s,
                                           {u"codigo", u"socio", u"club", u"pais", u"anilla",
                                            u"rosor", u"comprobacion", u"dia", u"distancia"});
@@ -566,8 +588,6 @@ Exportacion exportarConcursoNacional(db::Database& pal, const Entorno& e, const 
                   cAnilla = c.indice(u"anilla"_s), cRosor = c.indice(u"rosor"_s),
                   cComprobacion = c.indice(u"comprobacion"_s), cDia = c.indice(u"dia"_s),
                   cDistancia = c.indice(u"distancia"_s);
-        Ultimo socio(socios);
-        Ultimo federacion(federaciones);
         Llegadas llegadas(suelta, e);
         text::LineWriter l(wd);
         l.setText(0, u" D");
@@ -575,15 +595,15 @@ Exportacion exportarConcursoNacional(db::Database& pal, const Entorno& e, const 
         while (r.next()) {
             // The member's and the club's fields stay from the row before
             // while they are the same.
-            const Socio* m = socio(c.texto(cSocio));
-            if (n == 0 || socio.cambiado()) {
+            const Socio* m = nombres.socio(c.texto(cSocio));
+            if (n == 0 || nombres.socio.cambiado()) {
                 const bool tanden = m && m->tanden();
                 l.setText(2, m ? m->numeroNacional() : QString());
                 l.setText(3, tanden ? m->liccon2.trimmed() : QString());
                 l.setText(4, m ? m->nombre() : QString());
             }
-            const QString* fed = federacion(c.texto(cClub));
-            if (n == 0 || federacion.cambiado())
+            const QString* fed = nombres.federacion(c.texto(cClub));
+            if (n == 0 || nombres.federacion.cambiado())
                 l.setText(5, fed ? *fed : QString());
             c.copiar(l, 1, cCodigo);
             c.copiar(l, 6, cPais);
@@ -663,33 +683,20 @@ Exportacion exportarResumenNacional(db::Database& pal, const Entorno& e, const V
                                            235);
     lineas << w1.captionLine();
     QString fechaSuelta, nombreSuelta, ordenada, abcisa;
-    QDate suelta;
-    {
-        db::Reader r = carreras(pal, v.codigo);
-        int n = 0;
-        while (r.next()) {
-            const auto c = [&](const QString& nombre) { return r.value(nombre); };
-            suelta = fechaDe(c(u"cofecha"_s));
-            fechaSuelta = fecha(c(u"cofecha"_s), e);
-            nombreSuelta = texto(c(u"conombre"_s));
-            // The coordinates always with a decimal point.
-            ordenada = coma(dosDecimales(c(u"coordenada"_s), e), false);
-            abcisa = coma(dosDecimales(c(u"coabcisa"_s), e), false);
-            const QString palomas = plano(c(u"copalomas"_s), e);
-            lineas << linea(w1,
-                            {u"1"_s, fechaSuelta, nombreSuelta,
+    const QDate suelta = porCarrera(pal, v.codigo, recortes, x.mensajes, p, [&](const Valor& c) {
+        fechaSuelta = fecha(c(u"cofecha"_s), e);
+        nombreSuelta = texto(c(u"conombre"_s));
+        // The coordinates always with a decimal point.
+        ordenada = coma(dosDecimales(c(u"coordenada"_s), e), false);
+        abcisa = coma(dosDecimales(c(u"coabcisa"_s), e), false);
+        const QString palomas = plano(c(u"copalomas"_s), e);
+        lineas << linea(w1, {u"1"_s, fechaSuelta, nombreSuelta,
                              ranura(texto(c(u"cosuelta"_s)), 5) + u":00"_s, v.federacion, palomas,
                              u"E"_s + texto(c(u"mcampto"_s)), texto(c(u"coamanecer"_s)) + u":00"_s,
                              texto(c(u"coatardecer"_s)) + u":00"_s,
                              QString(fed + codigo6 + u".Txt"_s).left(9)});
-            recortes.numero(w1, 5, palomas);
-            recortes.anotar(x.mensajes, [&]() -> QString {
-                return u"concurso "_s + recortado(c(u"cocodigo"_s));
-            });
-            ++n;
-            paso(p, n, n);
-        }
-    }
+        recortes.numero(w1, 5, palomas);
+    });
     lineas << w2.captionLine();
     lineas << linea(w2, {u"2"_s, nombreSuelta, ordenada, abcisa, QString(), QString()});
     estado(p, u"Datos Concursos"_s);
@@ -698,8 +705,7 @@ Exportacion exportarResumenNacional(db::Database& pal, const Entorno& e, const V
     if (total == 0) {
         x.mensajes << QString::fromUtf16(kNoHayFichero);
     } else {
-        const QHash<QString, Socio> socios = leerSocios(pal);
-        const QHash<QString, QString> federaciones = leerFederaciones(pal);
+        Nombres nombres(pal);
         const QString campos = columnasDe(
             pal, u"coldeta"_s,
             {u"socio", u"club", u"anilla", u"comprobacion", u"dia", u"distancia", u"carrera"});
@@ -711,8 +717,6 @@ Exportacion exportarResumenNacional(db::Database& pal, const Entorno& e, const V
                   cAnilla = c.indice(u"anilla"_s), cComprobacion = c.indice(u"comprobacion"_s),
                   cDia = c.indice(u"dia"_s), cDistancia = c.indice(u"distancia"_s),
                   cCarrera = c.indice(u"carrera"_s);
-        Ultimo socio(socios);
-        Ultimo federacion(federaciones);
         Llegadas llegadas(suelta, e);
         QHash<QString, QString> numeros; // the number of each carrera text
         text::LineWriter l(w3);
@@ -724,14 +728,14 @@ Exportacion exportarResumenNacional(db::Database& pal, const Entorno& e, const V
         while (r.next()) {
             // The member's and the club's fields stay from the row before
             // while they are the same.
-            const Socio* m = socio(c.texto(cSocio));
-            if (n == 0 || socio.cambiado()) {
+            const Socio* m = nombres.socio(c.texto(cSocio));
+            if (n == 0 || nombres.socio.cambiado()) {
                 l.setText(4, m && !recortado(m->licnac).isEmpty() ? m->numeroNacional().left(8)
                                                                   : QString());
                 l.setText(6, m ? m->nombre() : QString());
             }
-            const QString* cf = federacion(c.texto(cClub));
-            if (n == 0 || federacion.cambiado()) {
+            const QString* cf = nombres.federacion(c.texto(cClub));
+            if (n == 0 || nombres.federacion.cambiado()) {
                 QString clu = cf ? cf->trimmed() : QString();
                 if (clu.size() == 2)
                     clu.prepend(u'0');
