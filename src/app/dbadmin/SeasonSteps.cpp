@@ -39,6 +39,18 @@ constexpr ColumnStep addOrWiden(QStringView table, QStringView column, int oldWi
     return {ColumnStep::AddOrWiden, table, column, oldWidth, widenSql, addSql};
 }
 
+// The race rows' group keys: a zone and two group letters, three characters
+// wide where they were two, and added where they are missing.
+constexpr ColumnStep gruponColdeta =
+    addOrWiden(u"coldeta", u"grupon", 2, u"ALTER TABLE coldeta alter COLUMN grupon text(3) ",
+               u"ALTER TABLE coldeta ADD COLUMN grupon text(3) ");
+constexpr ColumnStep gruporColdeta =
+    addOrWiden(u"coldeta", u"grupor", 2, u"ALTER TABLE coldeta alter COLUMN grupor text(3) ",
+               u"ALTER TABLE coldeta ADD COLUMN grupor text(3) ");
+constexpr ColumnStep gruposColdeta =
+    addOrWiden(u"coldeta", u"grupos", 2, u"ALTER TABLE coldeta alter COLUMN grupos text(3) ",
+               u"ALTER TABLE coldeta ADD COLUMN grupos text(3) ");
+
 constexpr ColumnStep club[] = {
     add(u"Club", u"ccodigo", u"ALTER TABLE Club ADD COLUMN ccodigo text(4) "),
     add(u"Club", u"cNombre", u"ALTER TABLE Club ADD COLUMN cNombre text(50) "),
@@ -161,12 +173,9 @@ constexpr ColumnStep races[] = {
     widen(u"coldeta", u"socio", 5, u"ALTER TABLE coldeta alter COLUMN socio text(10) "),
     widen(u"coldeta", u"licreg", 5, u"ALTER TABLE coldeta alter COLUMN licreg text(10) "),
     widen(u"coldeta", u"licnac", 5, u"ALTER TABLE coldeta alter COLUMN licnac text(10) "),
-    addOrWiden(u"coldeta", u"grupon", 2, u"ALTER TABLE coldeta alter COLUMN grupon text(3) ",
-               u"ALTER TABLE coldeta ADD COLUMN grupon text(3) "),
-    addOrWiden(u"coldeta", u"grupor", 2, u"ALTER TABLE coldeta alter COLUMN grupor text(3) ",
-               u"ALTER TABLE coldeta ADD COLUMN grupor text(3) "),
-    addOrWiden(u"coldeta", u"grupos", 2, u"ALTER TABLE coldeta alter COLUMN grupos text(3) ",
-               u"ALTER TABLE coldeta ADD COLUMN grupos text(3) "),
+    gruponColdeta,
+    gruporColdeta,
+    gruposColdeta,
     widen(u"coldeta", u"comprobacion", 8,
           u"ALTER TABLE coldeta alter COLUMN comprobacion text(11) "),
     add(u"coldeta", u"comprobaciond", u"ALTER TABLE coldeta ADD COLUMN comprobaciond text(11) "),
@@ -261,12 +270,9 @@ constexpr ColumnStep anterior[] = {
     add(u"coldeta", u"ord", u"ALTER TABLE coldeta add COLUMN Ord text(4) "),
     add(u"coldeta", u"carrera", u"ALTER TABLE coldeta ADD COLUMN carrera text(2) "),
     add(u"coldeta", u"comprobaciond", u"ALTER TABLE coldeta ADD COLUMN comprobaciond text(11) "),
-    addOrWiden(u"coldeta", u"grupon", 2, u"ALTER TABLE coldeta alter COLUMN grupon text(3) ",
-               u"ALTER TABLE coldeta ADD COLUMN grupon text(3) "),
-    addOrWiden(u"coldeta", u"grupor", 2, u"ALTER TABLE coldeta alter COLUMN grupor text(3) ",
-               u"ALTER TABLE coldeta ADD COLUMN grupor text(3) "),
-    addOrWiden(u"coldeta", u"grupos", 2, u"ALTER TABLE coldeta alter COLUMN grupos text(3) ",
-               u"ALTER TABLE coldeta ADD COLUMN grupos text(3) "),
+    gruponColdeta,
+    gruporColdeta,
+    gruposColdeta,
     widen(u"coldeta", u"anilla", 10, u"ALTER TABLE coldeta alter COLUMN anilla text(15) "),
     add(u"socios", u"Apellidos2", u"ALTER TABLE socios ADD COLUMN Apellidos2 text(50) "),
     widen(u"concurso", u"cocodigo", 6, u"ALTER TABLE concurso alter COLUMN cocodigo text(8) "),
