@@ -1,9 +1,9 @@
 #include "exchange/export/McenD.h"
 
 #include "common/impresion/LibroPlantilla.h"
-#include "common/lookups/Protocolo.h"
 #include "core/ProgramState.h"
 #include "exchange/common/Regional.h"
+#include "exchange/export/CajaClub.h"
 #include "exchange/export/CensoFicheros.h"
 #include "exchange/export/CensoLibros.h"
 #include "exchange/export/McenF.h"
@@ -174,15 +174,7 @@ void McenD::construir() {
 
     ui::Dialogs* d = s.services.dialogs;
     ui::FormBehaviour::install(this);
-    lookups::conectarAyuda(s, lookups::Ayuda::Club, Text1);
-    ui::onOwnFocus(
-        Text1, s.services.dialogs,
-        [this] {
-            ProgressBar1->hide();
-            Text3->hide();
-            Text2->clear();
-        },
-        [this] { Text1_LostFocus(); });
+    cajaClub(s, Text1, Text2, Text3, ProgressBar1, [this] { Text1_LostFocus(); });
     ui::onClicked(Option3, d, [this] { Option3_Click(); });
     ui::onClicked(Option4, d, [this] { Option4_Click(); });
     ui::onClicked(Command1, d, [this] { Command1_Click(); });

@@ -1,9 +1,9 @@
 #include "exchange/export/McenF.h"
 
 #include "common/impresion/LibroPlantilla.h"
-#include "common/lookups/Protocolo.h"
 #include "core/ProgramState.h"
 #include "exchange/common/Regional.h"
+#include "exchange/export/CajaClub.h"
 #include "exchange/export/ExportarConcurso.h"
 #include "platform/db/Error.h"
 #include "platform/db/FieldReader.h"
@@ -240,15 +240,7 @@ void McenF::construir() {
     setTabOrder(Command1, Command2);
 
     ui::FormBehaviour::install(this);
-    lookups::conectarAyuda(s, lookups::Ayuda::Club, Text1);
-    ui::onOwnFocus(
-        Text1, s.services.dialogs,
-        [this] {
-            ProgressBar1->hide();
-            Text3->hide();
-            Text2->clear();
-        },
-        [this] { Text1_LostFocus(); });
+    cajaClub(s, Text1, Text2, Text3, ProgressBar1, [this] { Text1_LostFocus(); });
     ui::onClicked(Check2, s.services.dialogs, [this] { Check2_Click(); });
     ui::onClicked(Check4, s.services.dialogs, [this] { Check4_Click(); });
     ui::onClicked(Check5, s.services.dialogs, [this] { Check5_Click(); });
