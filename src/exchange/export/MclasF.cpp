@@ -2,6 +2,7 @@
 
 #include "core/ProgramState.h"
 #include "exchange/export/Salida.h"
+#include "exchange/utilities/Controles.h"
 #include "platform/db/Database.h"
 #include "platform/fs/Files.h"
 #include "platform/text/TextFile.h"
@@ -53,8 +54,7 @@ MclasF::MclasF(ProgramState& state, QWidget* parent)
         ui::groupBox(this, u"&Codigo del Concurso y Club que lo Exporta"_s, u"Frame1"_s);
     raiz->addWidget(Frame1);
     auto* cajas = new QGridLayout(Frame1);
-    Text1 = ui::lineEdit(Frame1, u"Text1"_s, 8);
-    Text1->setFixedWidth(Text1->fontMetrics().horizontalAdvance(u'W') * 8 + 12);
+    Text1 = utilities::cajaCodigo(Frame1, u"Text1"_s, utilities::anchoConcurso);
     Text2 = ui::shownBox(Frame1, u"Text2"_s);
     Combo2 = ui::comboBox(Frame1, u"Combo2"_s, true);
     ui::limitTo(Combo2, 4);

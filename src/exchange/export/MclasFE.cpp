@@ -3,6 +3,7 @@
 #include "common/impresion/LibroPlantilla.h"
 #include "core/ProgramState.h"
 #include "exchange/export/Salida.h"
+#include "exchange/utilities/Controles.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
 #include "platform/db/FieldReader.h"
@@ -39,8 +40,7 @@ MclasFE::MclasFE(ProgramState& state, QWidget* parent)
     QGroupBox* Frame1 = ui::groupBox(this, u"&Codigo del Concurso Nacional"_s, u"Frame1"_s);
     raiz->addWidget(Frame1);
     auto* cajas = new QGridLayout(Frame1);
-    Text1 = ui::lineEdit(Frame1, u"Text1"_s, 8);
-    Text1->setFixedWidth(Text1->fontMetrics().horizontalAdvance(u'W') * 8 + 12);
+    Text1 = utilities::cajaCodigo(Frame1, u"Text1"_s, utilities::anchoConcurso);
     Text2 = ui::shownBox(Frame1, u"Text2"_s);
     Combo2 = ui::comboBox(Frame1, u"Combo2"_s, true);
     Combo2->setFixedWidth(Combo2->fontMetrics().horizontalAdvance(u'W') * 4 + 40);

@@ -2,6 +2,7 @@
 
 #include "core/ProgramState.h"
 #include "exchange/export/Salida.h"
+#include "exchange/utilities/Controles.h"
 #include "platform/db/Database.h"
 #include "platform/db/Reader.h"
 #include "platform/fs/Files.h"
@@ -37,8 +38,7 @@ Mconsoc::Mconsoc(ProgramState& state, QWidget* parent)
     auto* cajas = new QGridLayout(Frame1);
     const auto fila = [&](int n, const QString& titulo, QLineEdit*& codigo, const QString& nombre,
                           int ancho, QLineEdit*& mostrado, const QString& nombreMostrado) {
-        codigo = ui::lineEdit(Frame1, nombre, ancho);
-        codigo->setFixedWidth(codigo->fontMetrics().horizontalAdvance(u'W') * ancho + 12);
+        codigo = utilities::cajaCodigo(Frame1, nombre, ancho);
         mostrado = ui::shownBox(Frame1, nombreMostrado);
         QLabel* l = ui::label(Frame1, titulo);
         l->setBuddy(codigo);
