@@ -36,6 +36,15 @@ namespace {
     throw Error(Error::ReadOnly, readOnlyText(r.conn ? r.conn->path() : QString(), r.table));
 }
 
+// A recordset about to change: its keys read, a read-only one refused.
+RecordsetData& changeable(RecordsetData& r) {
+    r.ensureKeys();
+    if (!r.updatable) {
+        readOnly(r);
+    }
+    return r;
+}
+
 [[noreturn]] void noEdit() {
     throw Error(Error::UpdateWithoutEdit, u"Update o CancelUpdate sin AddNew o Edit."_s);
 }
@@ -386,22 +395,14 @@ void RecordsetData::clearBuffer() {
 }
 
 void Recordset::addNew() {
-    RecordsetData& r = d();
-    r.ensureKeys();
-    if (!r.updatable) {
-        readOnly(r);
-    }
+    RecordsetData& r = changeable(d());
     r.mode = EditMode::AddNew;
     r.clearBuffer();
     r.editRow = {};
 }
 
 void Recordset::edit() {
-    RecordsetData& r = d();
-    r.ensureKeys();
-    if (!r.updatable) {
-        readOnly(r);
-    }
+    RecordsetData& r = changeable(d());
     r.mode = EditMode::None;
     r.requireCurrent();
     r.clearBuffer();
@@ -566,11 +567,7 @@ void Recordset::update() {
 }
 
 void Recordset::deleteRecord() {
-    RecordsetData& r = d();
-    r.ensureKeys();
-    if (!r.updatable) {
-        readOnly(r);
-    }
+    RecordsetData& r = changeable(d());
     r.mode = EditMode::None;
     r.requireCurrent();
     Connection& c = *r.conn;
