@@ -34,10 +34,9 @@ QDateTime fromDayNumber(double serial) {
 QString Value::toText() const {
     switch (kind_) {
     case Kind::Empty:
-        return {};
     case Kind::Text:
     case Kind::Error:
-        return text_;
+        return toVariant().toString();
     case Kind::Number:
         return vb::CStr(number_);
     case Kind::Boolean:
