@@ -2,6 +2,7 @@
 
 #include "common/lookups/Protocolo.h"
 #include "core/ProgramState.h"
+#include "exchange/importacion/VentanaFichero.h"
 #include "exchange/otherimport/Fichero.h"
 #include "exchange/otherimport/Valores.h"
 #include "platform/db/Database.h"
@@ -111,11 +112,9 @@ Idatosex::Idatosex(ProgramState& state, QWidget* parent) : QDialog(parent), s(st
 
     auto* estado = new QHBoxLayout;
     raiz->addLayout(estado);
-    ProgressBar1 = new QProgressBar(this);
-    ProgressBar1->setObjectName(u"ProgressBar1"_s);
-    Text1 = ui::shownBox(this, u"Text1"_s);
-    estado->addWidget(ProgressBar1, 1);
-    estado->addWidget(Text1, 1);
+    const importacion::BarraEstado barra = importacion::barraEstado(this, estado);
+    ProgressBar1 = barra.ProgressBar1;
+    Text1 = barra.Text1;
 
     auto* pie = new QHBoxLayout;
     raiz->addLayout(pie);
@@ -126,7 +125,7 @@ Idatosex::Idatosex(ProgramState& state, QWidget* parent) : QDialog(parent), s(st
     pie->addWidget(Command3);
     pie->addStretch(1);
     pie->addWidget(Command2);
-    for (QWidget* w : std::initializer_list<QWidget*>{ProgressBar1, Text1, Command1, Command3}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{Command1, Command3}) {
         ui::keepRoom(w);
         w->hide();
     }

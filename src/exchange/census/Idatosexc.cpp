@@ -4,6 +4,7 @@
 #include "core/ProgramState.h"
 #include "exchange/census/Ferlan.h"
 #include "exchange/census/Idatosex.h"
+#include "exchange/importacion/VentanaFichero.h"
 #include "exchange/otherimport/Valores.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
@@ -181,21 +182,15 @@ Idatosexc::Idatosexc(ProgramState& state, QWidget* parent) : QDialog(parent), s(
 
     auto* pie = new QHBoxLayout;
     raiz->addLayout(pie);
-    ProgressBar1 = new QProgressBar(this);
-    ProgressBar1->setObjectName(u"ProgressBar1"_s);
-    Text1 = ui::shownBox(this, u"Text1"_s);
-    pie->addWidget(ProgressBar1, 1);
-    pie->addWidget(Text1, 1);
+    const importacion::BarraEstado barra = importacion::barraEstado(this, pie);
+    ProgressBar1 = barra.ProgressBar1;
+    Text1 = barra.Text1;
     Command3 = ui::button(this, u"&Grabar en Tirsel"_s, u"Command3"_s);
     Command5 = ui::button(this, u"Grabar en  Ferlan"_s, u"Command5"_s);
     Command8 = ui::button(this, u"Grabar en Tipescom"_s, u"Command8"_s);
     Command2 = ui::button(this, u"&Salir"_s, u"Command2"_s);
     for (QPushButton* b : {Command3, Command5, Command8, Command2})
         pie->addWidget(b);
-    for (QWidget* w : std::initializer_list<QWidget*>{ProgressBar1, Text1}) {
-        ui::keepRoom(w);
-        w->hide();
-    }
     Command5->hide();
     Command3->setEnabled(false);
     Command8->setEnabled(false);

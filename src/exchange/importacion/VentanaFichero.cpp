@@ -68,4 +68,17 @@ PieImportacion pieImportacion(QDialog* ventana, QHBoxLayout* pie) {
     return p;
 }
 
+BarraEstado barraEstado(QWidget* ventana, QHBoxLayout* fila) {
+    BarraEstado b;
+    b.ProgressBar1 = new QProgressBar(ventana);
+    b.ProgressBar1->setObjectName(u"ProgressBar1"_s);
+    b.Text1 = ui::shownBox(ventana, u"Text1"_s);
+    for (QWidget* w : std::initializer_list<QWidget*>{b.ProgressBar1, b.Text1}) {
+        fila->addWidget(w, 1);
+        ui::keepRoom(w);
+        w->hide();
+    }
+    return b;
+}
+
 } // namespace importacion

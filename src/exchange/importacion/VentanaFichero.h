@@ -54,4 +54,12 @@ struct PieImportacion {
 };
 PieImportacion pieImportacion(QDialog* ventana, QHBoxLayout* pie);
 
+// The progress bar and the status box, in this order, added to `fila` and
+// hidden keeping their room until a reading runs.
+struct BarraEstado {
+    QProgressBar* ProgressBar1 = nullptr;
+    QLineEdit* Text1 = nullptr;
+};
+BarraEstado barraEstado(QWidget* ventana, QHBoxLayout* fila);
+
 } // namespace importacion

@@ -1,6 +1,7 @@
 #include "exchange/otherimport/Iregexcel.h"
 
 #include "core/ProgramState.h"
+#include "exchange/importacion/VentanaFichero.h"
 #include "exchange/otherimport/Registro.h"
 #include "exchange/otherimport/Valores.h"
 #include "platform/sheet/Workbook.h"
@@ -101,19 +102,13 @@ Iregexcel::Iregexcel(ProgramState& state, QWidget* parent) : QDialog(parent), s(
 
     auto* pie = new QHBoxLayout;
     raiz->addLayout(pie);
-    ProgressBar1 = new QProgressBar(this);
-    ProgressBar1->setObjectName(u"ProgressBar1"_s);
-    Text1 = ui::shownBox(this, u"Text1"_s);
-    pie->addWidget(ProgressBar1, 1);
-    pie->addWidget(Text1, 1);
+    const importacion::BarraEstado barra = importacion::barraEstado(this, pie);
+    ProgressBar1 = barra.ProgressBar1;
+    Text1 = barra.Text1;
     Command3 = ui::button(this, u"&Importar"_s, u"Command3"_s);
     Command2 = ui::button(this, u"&Salir"_s, u"Command2"_s);
     pie->addWidget(Command3);
     pie->addWidget(Command2);
-    for (QWidget* w : std::initializer_list<QWidget*>{ProgressBar1, Text1}) {
-        ui::keepRoom(w);
-        w->hide();
-    }
     Command3->setEnabled(false);
 
     ui::Dialogs* d = s.services.dialogs;
