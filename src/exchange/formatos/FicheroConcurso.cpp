@@ -252,8 +252,22 @@ namespace {
 // The race line of the files with short codes that no part of the program
 // writes: code, name, release date, days, release point, release time, zone,
 // sunrise, sunset, census code, percentage, age class and race kind.
+// The race's fields from the sunrise to the championship classes.
+RecordLayout delAmanecerAlCampeonato(RecordLayout l) {
+    for (Field f : {
+             texto(u"coamanecer", 5, u"Amane"),
+             texto(u"coatardecer", 5, u"Atard"),
+             texto(u"coconcens", 2, u"Ce"),
+             entero(u"cociento", 2, u"T%"),
+             texto(u"coadujov", 1, u"M"),
+             texto(u"conasofe", 1, u"C"),
+         })
+        l.add(f);
+    return l;
+}
+
 RecordLayout concursoSinProvincia(int anchoCodigo, const char16_t* titulo) {
-    return RecordLayout{
+    return delAmanecerAlCampeonato({
         marca(u'C'),
         texto(u"cocodigo", anchoCodigo, titulo),
         texto(u"conombre", 30, u"Nombre"),
@@ -263,13 +277,7 @@ RecordLayout concursoSinProvincia(int anchoCodigo, const char16_t* titulo) {
         dosDecimales(u"coabcisa", 10, u"Abcisa----"),
         texto(u"cosuelta", 5, u"Suelt"),
         texto(u"cohuso", 2, u"Hu"),
-        texto(u"coamanecer", 5, u"Amane"),
-        texto(u"coatardecer", 5, u"Atard"),
-        texto(u"coconcens", 2, u"Ce"),
-        entero(u"cociento", 2, u"T%"),
-        texto(u"coadujov", 1, u"M"),
-        texto(u"conasofe", 1, u"C"),
-    };
+    });
 }
 
 } // namespace
@@ -304,7 +312,7 @@ RecordLayout tablaUnicaDe(TablaUnica tabla, bool cinco) {
     const int codigo = cinco ? 5 : 4;
     switch (tabla) {
     case TablaUnica::Concurso:
-        return RecordLayout{
+        return delAmanecerAlCampeonato({
             texto(u"cocodigo", codigo, u"Codi"),
             texto(u"conombre", 30, u"Nombre"),
             fecha(u"cofecha", u"Fecha"),
@@ -315,13 +323,7 @@ RecordLayout tablaUnicaDe(TablaUnica tabla, bool cinco) {
             texto(u"cohuso", 2, u"Hu"),
             comoTexto(u"coordenadl", 7, u"Ordenl-"),
             comoTexto(u"coabcisl", 7, u"Abcisl-"),
-            texto(u"coamanecer", 5, u"Amane"),
-            texto(u"coatardecer", 5, u"Atard"),
-            texto(u"coconcens", 2, u"Ce"),
-            entero(u"cociento", 2, u"T%"),
-            texto(u"coadujov", 1, u"M"),
-            texto(u"conasofe", 1, u"C"),
-        };
+        });
     case TablaUnica::Palclub:
         return RecordLayout{
             texto(u"pcccodigo", codigo, u"Conc"), texto(u"pcclub", 4, u"Club"),
