@@ -463,6 +463,17 @@ bool hayConcurso(db::Database& pal, const Valores& v) {
     return cuantos(pal, u"concurso"_s, u"cocodigo"_s, v) > 0;
 }
 
+// The start of every race file: "Concurso" shown, and for a race the season
+// does not hold the export that says so.
+std::optional<Exportacion> sinConcurso(db::Database& pal, const Valores& v, const Progreso& p) {
+    estado(p, u"Concurso"_s);
+    if (hayConcurso(pal, v))
+        return std::nullopt;
+    Exportacion x;
+    x.sinConcurso = true;
+    return x;
+}
+
 } // namespace
 
 QString lineaConcurso(const text::RecordWriter& w, const db::Reader& r, const Entorno& e) {
@@ -645,12 +656,8 @@ Vista verDatosConcurso(db::Database& pal, const Entorno& e, const Valores& v, co
 
 Exportacion exportarConcursoTir(db::Database& pal, const Entorno& e, const Valores& v,
                                 const Progreso& p, Salida* salida) {
-    estado(p, u"Concurso"_s);
-    if (!hayConcurso(pal, v)) {
-        Exportacion x;
-        x.sinConcurso = true;
-        return x;
-    }
+    if (std::optional<Exportacion> x = sinConcurso(pal, v, p))
+        return *x;
     const FicheroConcurso& f = formatos::ficheroConcurso(JuegoColumnas::Actual);
     Recortes recortes;
     const text::WriteOptions o{text::RecordStyle::Fixed, true, e.regional, recortes.lista()};
@@ -787,12 +794,8 @@ Exportacion exportarConcursoTir(db::Database& pal, const Entorno& e, const Valor
 
 Exportacion exportarConcursoCorto(db::Database& pal, const Entorno& e, const Valores& v,
                                   const Progreso& p, Salida* salida) {
-    estado(p, u"Concurso"_s);
-    if (!hayConcurso(pal, v)) {
-        Exportacion x;
-        x.sinConcurso = true;
-        return x;
-    }
+    if (std::optional<Exportacion> x = sinConcurso(pal, v, p))
+        return *x;
     const FicheroConcurso& f = formatos::ficheroConcurso(JuegoColumnas::CodigoCorto);
     Recortes recortes;
     const text::WriteOptions o{text::RecordStyle::Fixed, true, e.regional, recortes.lista()};
@@ -852,12 +855,8 @@ Exportacion exportarConcursoCorto(db::Database& pal, const Entorno& e, const Val
 
 Exportacion exportarConcursoCsv(db::Database& pal, const Entorno& e, const Valores& v,
                                 const Vista& vista, const Progreso& p, Salida* salida) {
-    estado(p, u"Concurso"_s);
-    if (!hayConcurso(pal, v)) {
-        Exportacion x;
-        x.sinConcurso = true;
-        return x;
-    }
+    if (std::optional<Exportacion> x = sinConcurso(pal, v, p))
+        return *x;
     bool llegadas = false;
     for (const FilaVista& fila : vista.palomas)
         llegadas = llegadas || flight::hayLlegada(fila.columnas.value(6));
