@@ -71,6 +71,18 @@ bool nombreGuardadoLoContiene(db::Database& pal, qint64 fila, const QString& nom
     return r.next() && r.text(0).simplified().contains(nombre.simplified());
 }
 
+// Line `i` of a CSV census read by `lector`, the progress moved by lines; a
+// line that cannot be read is counted as left out and gives nothing.
+std::optional<text::Record> leerLinea(const formatos::LectorCsv& lector,
+                                      const formatos::LineasFichero& lineas, qsizetype i,
+                                      ResultadoLote& r, const AvanceImportacion& avance) {
+    avanzar(avance, i, lineas.size() - 1);
+    std::optional<text::Record> leido = lector.leer(lineas[i], i + 1, r.avisos);
+    if (!leido)
+        ++r.omitidas;
+    return leido;
+}
+
 } // namespace
 
 ResultadoLote ImportarSociosCsv(db::Database& pal, const OpcionesLote& o, const QString& ruta,
@@ -84,14 +96,10 @@ ResultadoLote ImportarSociosCsv(db::Database& pal, const OpcionesLote& o, const 
     ResultadoLote hecho = enTransaccion(pal, ruta, [&](ResultadoLote& r) {
         std::map<QString, std::optional<QString>> tipos;
         QString tipo; // the kind of the club found last
-        const qint64 maximo = lineas.size() - 1;
         for (qsizetype i = 1; i < lineas.size(); ++i) {
-            avanzar(avance, i, maximo);
-            const std::optional<text::Record> leido = lector.leer(lineas[i], i + 1, r.avisos);
-            if (!leido) {
-                ++r.omitidas;
+            const std::optional<text::Record> leido = leerLinea(lector, lineas, i, r, avance);
+            if (!leido)
                 continue;
-            }
             const text::Record& d = *leido;
             const auto campo = [&](const char16_t* c) { return d.text(QString::fromUtf16(c)); };
             const QString leida = campo(u"slicencia").trimmed().toUpper();
@@ -220,14 +228,10 @@ ResultadoLote ImportarPalomasCsv(db::Database& pal, const QString& ruta,
     const formatos::LectorCsv lector(formatos::ClaseCenso::PalomasCsv);
     pal.ensureIndex(u"paloma"_s, u"panilla"_s);
     return enTransaccion(pal, ruta, [&](ResultadoLote& r) {
-        const qint64 maximo = lineas.size() - 1;
         for (qsizetype i = 1; i < lineas.size(); ++i) {
-            avanzar(avance, i, maximo);
-            const std::optional<text::Record> leido = lector.leer(lineas[i], i + 1, r.avisos);
-            if (!leido) {
-                ++r.omitidas;
+            const std::optional<text::Record> leido = leerLinea(lector, lineas, i, r, avance);
+            if (!leido)
                 continue;
-            }
             const text::Record& d = *leido;
             const auto en = [&](const char16_t* c) { return d.text(QString::fromUtf16(c)); };
             fi::Fila f;
