@@ -7,7 +7,6 @@
 
 #include "app/schema/Catalogue.h"
 #include "bench/season/SeasonGenerator.h"
-#include "common/anillas/Anillas.h"
 #include "exchange/clubimport/ImportarCenso.h"
 #include "exchange/clubimport/ImportarConcurso.h"
 #include "exchange/export/CensoFicheros.h"
@@ -17,6 +16,7 @@
 #include "exchange/fedbatch/Lote.h"
 #include "exchange/fedimport/ImportarConcurso.h"
 #include "exchange/fedimport/ImportarSocios.h"
+#include "exchange/importacion/ReglasConcurso.h"
 #include "platform/db/Database.h"
 #include "platform/db/Reader.h"
 #include "platform/text/TextFile.h"
@@ -127,7 +127,7 @@ void licenciasDelSocio(db::Database& pal, Filas& f, const QStringList& columnas)
 
 // The ring in the form the club's imports give it.
 QString formaClub(const QString& anilla) {
-    return anillas::AnillaDeFichero(anilla, anillas::FormaAnillaFichero::Cifras7);
+    return importacion::anillaGuardada(anilla);
 }
 
 const QStringList kConcurso{u"conombre"_s,    u"cofecha"_s,    u"codias"_s,   u"coordenada"_s,

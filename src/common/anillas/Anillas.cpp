@@ -77,6 +77,28 @@ QString NormalizarAnilla(const QString& tecleado) {
     return texto.isEmpty() ? texto : normalizar(texto, ValorNumerico);
 }
 
+std::optional<QString> AnillaEntera(const QString& escrita) {
+    const QString t = escrita.trimmed();
+    if (t.isEmpty())
+        return t;
+    qsizetype i = 2;
+    while (i < t.size() && t[i] == u' ')
+        ++i;
+    if (i < t.size() && (t[i] == u'-' || t[i] == u'/'))
+        ++i;
+    const QString numero = t.mid(i);
+    bool cifra = false;
+    for (const QChar c : numero) {
+        if (c != u' ' && (c < u'0' || c > u'9'))
+            return std::nullopt;
+        cifra = cifra || c != u' ';
+    }
+    const QString normal = NormalizarAnilla(t);
+    if (!cifra || normal != t.left(2) + u'-' + ValorNumerico(numero))
+        return std::nullopt;
+    return normal;
+}
+
 QString NormalizarAnillaEntrada(const QString& tecleado) {
     const QString texto = tecleado.trimmed();
     if (texto.isEmpty()) {
@@ -109,23 +131,6 @@ QString QuitarCerosAnilla(const QString& r) {
     return r.left(2) + u'-' + ValorNumerico(numero);
 }
 
-QString AnillaDeFichero(const QString& leida, FormaAnillaFichero forma) {
-    const QString r = leida.trimmed();
-    if (forma == FormaAnillaFichero::ComoLeida || r.size() < 4 || r[3] != u'0') {
-        return r;
-    }
-    const QString numero = r.mid(3);
-    if (numero.size() > (forma == FormaAnillaFichero::Cifras7 ? 7 : 8)) {
-        return r;
-    }
-    for (const QChar c : numero) {
-        if (c < u'0' || c > u'9') {
-            return r;
-        }
-    }
-    return r.left(2) + u'-' + ValorNumerico(numero);
-}
-
 QStringList FormasDeAnilla(const QString& anilla) {
     const QString r = anilla.trimmed();
     QStringList formas{r};
@@ -136,7 +141,7 @@ QStringList FormasDeAnilla(const QString& anilla) {
         if (c < u'0' || c > u'9')
             return formas;
     }
-    // The file rule reads up to eight digits from the fourth character on.
+    // Forms of up to eight digits from the fourth character on.
     for (qsizetype ceros = 1; numero.size() + ceros <= 8; ++ceros)
         formas << r.left(3) + QString(ceros, u'0') + numero;
     return formas;

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // Ring numbers: the two-digit year, a dash and the number without leading
 // zeros (24-307). These rules are shared by every window that takes a ring.
 namespace anillas {
@@ -18,6 +20,14 @@ QString ValorNumerico(const QString& s);
 // be taken as part of it), and an empty text comes back empty.
 QString NormalizarAnilla(const QString& t);
 
+// A ring as a file writes it in normal form, when NormalizarAnilla reads it
+// whole: the year, one separator ("-", "/", a blank or none) with blanks
+// around it, and a number of digits and blanks, every digit kept ("22 22",
+// "22- 17", " 22/012" give 22-22, 22-17, 22-12). None for a ring the rule
+// would cut ("22 - 27" would give 22-0, "22-12A" 22-12) or one of no number.
+// An empty text comes back empty.
+std::optional<QString> AnillaEntera(const QString& escrita);
+
 // The same rules as the race entry line applies them: the number part keeps
 // a leading sign, and a doubled dash after the year collapses (21--123 gives
 // 21-123).
@@ -29,21 +39,10 @@ QString NormalizarAnillaEntrada(const QString& t);
 // unchanged, so no character of a ring is ever lost.
 QString QuitarCerosAnilla(const QString& r);
 
-// How an exchange-file reader stores the ring a file carries.
-enum class FormaAnillaFichero {
-    ComoLeida, // blanks around it aside
-    // A fourth character "0": the first two characters, "-" and the number the
-    // characters from the fourth on form without leading zeros, when they are
-    // all digits and no more than seven (eight) of them; any other ring as read.
-    Cifras7,
-    Cifras8,
-};
-QString AnillaDeFichero(const QString& leida, FormaAnillaFichero forma);
-
-// The ring a race row gives (24-42) and every form the file rule brings to
-// it (24-042 ... 24-00000042): a table written by an older import or by hand
-// may hold the same ring with the zeros of its number. Any other ring is its
-// only form.
+// The ring a race row gives (24-42) and every form with the zeros of its
+// number that AnillaEntera brings to it (24-042 ... 24-00000042): a table
+// written by an older import or by hand may hold the same ring so. Any
+// other ring is its only form.
 QStringList FormasDeAnilla(const QString& anilla);
 
 // Rings of these countries stay as read in the newer pigeon rows of the race

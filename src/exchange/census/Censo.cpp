@@ -1,5 +1,6 @@
 #include "exchange/census/Censo.h"
 
+#include "common/anillas/Anillas.h"
 #include "exchange/formatos/LecturaCenso.h"
 #include "exchange/otherimport/Celdas.h"
 #include "exchange/otherimport/Registro.h"
@@ -235,17 +236,36 @@ QString lineasSinAnilla(const QList<int>& ordenes, const QString& ruta) {
                : u"; sin anilla, no se han grabado las l\u00edneas %1 de %2"_s.arg(cuales, nombre);
 }
 
-QString anillaCenso(const FilaCenso& f) {
-    QString ano = f.ano.trimmed();
+namespace {
+
+// The ring's year of a line: its last two digits when it has four; empty
+// when it is not two or four digits.
+QString anoCenso(const FilaCenso& f) {
+    const QString ano = f.ano.trimmed();
     for (const QChar ch : ano) {
         if (ch < u'0' || ch > u'9')
             return {};
     }
-    if (ano.size() == 4)
-        ano = ano.mid(2, 2);
-    else if (ano.size() != 2)
+    return ano.size() == 4 ? ano.mid(2, 2) : ano.size() == 2 ? ano : QString();
+}
+
+// Why the ring of a line cannot be formed, the line named by `donde`.
+Rechazo sinAnillaEntera(const FilaCenso& f, const QString& donde) {
+    if (anoCenso(f).isEmpty())
+        return Rechazo(
+            u"No se puede formar la anilla de %1: el A\u00f1o \"%2\" no tiene dos ni cuatro cifras."_s
+                .arg(donde, f.ano.trimmed()));
+    return Rechazo(u"No se puede formar la anilla de %1: la Anilla \"%2\" no se lee entera como "
+                   u"n\u00famero."_s.arg(donde, f.anilla.trimmed()));
+}
+
+} // namespace
+
+QString anillaCenso(const FilaCenso& f) {
+    const QString ano = anoCenso(f);
+    if (ano.isEmpty())
         return {};
-    return ano + u'-' + f.anilla.trimmed();
+    return anillas::AnillaEntera(ano + u'-' + f.anilla.trimmed()).value_or(QString());
 }
 
 QStringList anillasDeOtros(db::Database& pal, const QList<FilaCenso>& filas,
@@ -303,9 +323,7 @@ CensoGrabado GrabarCenso(db::Database& pal, const QList<FilaCenso>& filas, const
         const QString donde = u"el Orden %1 del fichero %2"_s.arg(f.orden).arg(fichero);
         const QString anilla = anillaCenso(f);
         if (anilla.isEmpty())
-            throw Rechazo(
-                u"No se puede formar la anilla de %1: el A\u00f1o \"%2\" no tiene dos ni cuatro cifras."_s
-                    .arg(donde, f.ano.trimmed()));
+            throw sinAnillaEntera(f, donde);
         const std::optional<QString> d =
             vistas.contains(anilla) ? std::optional(lic1) : dueno(pal, anilla);
         if (d && !d->isEmpty() && *d != lic1 && !tomarAjenas)
@@ -341,7 +359,7 @@ CensoGrabado GrabarCenso(db::Database& pal, const QList<FilaCenso>& filas, const
     return grabado;
 }
 
-CensoGrabado GrabarCensoPRN(db::Database& pal, const QList<FilaCenso>& filas,
+CensoGrabado GrabarCensoPRN(db::Database& pal, const QList<FilaCenso>& filas, const QString& ruta,
                             const QString& licencia, const QString& nombre, const QString& club) {
     const db::TableDef paloma = pal.tableDef(u"paloma"_s);
     QList<QPair<QString, FilaValores>> pasos;
@@ -352,8 +370,12 @@ CensoGrabado GrabarCensoPRN(db::Database& pal, const QList<FilaCenso>& filas,
             grabado.sinAnilla << f.orden;
             continue;
         }
-        const QString anilla = f.ano + u'-' + f.anilla.trimmed();
-        FilaValores v(paloma, u"la paloma %1 de la lista"_s.arg(f.orden));
+        const QString donde = u"la paloma %1 de la lista del fichero %2"_s.arg(f.orden).arg(
+            QFileInfo(ruta).fileName());
+        const QString anilla = anillaCenso(f);
+        if (anilla.isEmpty())
+            throw sinAnillaEntera(f, donde);
+        FilaValores v(paloma, donde);
         v.texto(u"pais"_s, f.pais.trimmed(), u"pais"_s);
         v.texto(u"panilla"_s, anilla, u"anilla"_s);
         v.texto(u"psexo"_s, f.sexo == u"M"_s ? u"Macho"_s : u"Hembra"_s);

@@ -75,7 +75,9 @@ Censo LeerCensoTexto(const QString& ruta, CuentaTexto cuenta = CuentaTexto::Impo
 int lineaImpreso(int orden);
 
 // The ring stored for a line: the year's last two when it has four, "-",
-// the number as listed. Empty when the year is not two or four digits.
+// the number as listed, in the ring normal form (21 and 0517 give 21-517).
+// Empty when the year is not two or four digits or the ring rule cannot
+// read the number whole.
 QString anillaCenso(const FilaCenso& f);
 
 // A member found by his competition licence (blanks at the ends aside),
@@ -115,12 +117,13 @@ CensoGrabado GrabarCenso(db::Database& pal, const QList<FilaCenso>& filas, const
                          const QString& separadorFecha, bool tomarAjenas);
 
 // The printout's store for one member, in one transaction: each line with
-// a ring number whose ring (year, "-", number) the season lacks becomes his
+// a ring number whose ring (anillaCenso) the season lacks becomes his
 // pigeon; a stored ring, whoever keeps it, stays as it is, and a ring twice
 // in the file is added once; `palomas` counts those added. Throws
-// otherimport::Rechazo for a value longer than its field (nothing stored)
+// otherimport::Rechazo for a ring that cannot be formed or a value longer
+// than its field, naming the line and the file at `ruta` (nothing stored),
 // and db::Error.
-CensoGrabado GrabarCensoPRN(db::Database& pal, const QList<FilaCenso>& filas,
+CensoGrabado GrabarCensoPRN(db::Database& pal, const QList<FilaCenso>& filas, const QString& ruta,
                             const QString& licencia, const QString& nombre, const QString& club);
 
 // The second layout's store: sheet "Hoja2", the member whose licence has

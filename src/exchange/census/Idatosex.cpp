@@ -256,7 +256,8 @@ void Idatosex::GrabarCensoPRN() {
         ProgressBar1->setValue(0);
         ProgressBar1->show();
         try {
-            grabado = census::GrabarCensoPRN(s.dbPal, filas_, Text2->text(), Text3->text(), sclub);
+            grabado =
+                census::GrabarCensoPRN(s.dbPal, filas_, arch, Text2->text(), Text3->text(), sclub);
             ProgressBar1->setValue(static_cast<int>(filas_.size()));
         } catch (const otherimport::Rechazo& e) {
             ProgressBar1->hide();

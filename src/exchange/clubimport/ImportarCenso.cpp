@@ -1,13 +1,12 @@
 #include "exchange/clubimport/ImportarCenso.h"
 
-#include "common/anillas/Anillas.h"
-
 #include "exchange/common/Regional.h"
 #include "exchange/common/Sellos.h"
 #include "exchange/formatos/Censo.h"
 #include "exchange/formatos/CensoCsv.h"
 #include "exchange/formatos/LecturaCenso.h"
 #include "exchange/importacion/FilasImportadas.h"
+#include "exchange/importacion/ReglasConcurso.h"
 #include "platform/db/Database.h"
 #include "platform/db/Reader.h"
 #include "platform/text/RecordReader.h"
@@ -246,18 +245,13 @@ PorTexto<Dueno> duenos(db::Database& pal) {
     return d;
 }
 
-// A census ring in the form the race rows store theirs (24-0013299 gives
-// 24-13299): every lookup from a race row into the census finds it.
-QString anillaCenso(const QString& leida) {
-    return anillas::AnillaDeFichero(leida, anillas::FormaAnillaFichero::Cifras7);
-}
-
-// The stored rings in that form: one stored with its zeros is the same pigeon.
+// The stored rings in the form a file's ring takes: one stored with its
+// zeros or blanks is the same pigeon.
 PorTexto<bool> anillasGuardadas(db::Database& pal) {
     PorTexto<bool> a;
     db::Reader r = pal.read(u"select panilla from paloma"_s);
     while (r.next())
-        a.emplace(anillaCenso(r.text(0)), true);
+        a.emplace(importacion::anillaGuardada(r.text(0)), true);
     return a;
 }
 
@@ -501,7 +495,7 @@ ResultadoCenso importarPalomas(db::Database& pal, const QString& ruta, const Opc
             if (!leida)
                 continue;
             PalomaLeida& d = *leida;
-            d.anilla = anillaCenso(d.anilla);
+            d.anilla = importacion::anillaDeFichero(d.anilla, d.linea, u"panilla"_s);
             if (d.anilla.isEmpty() || guardadas.count(d.anilla))
                 continue;
             const auto dueno = socios.find(d.licencia);

@@ -1,6 +1,5 @@
 #include "exchange/clubimport/ImportarConcurso.h"
 
-#include "common/anillas/Anillas.h"
 #include "exchange/common/Regional.h"
 #include "exchange/common/Sellos.h"
 #include "exchange/formatos/LecturaConcurso.h"
@@ -265,8 +264,8 @@ Fila filaDatos(const Record& r, const CamposDatos& c, const ReglasFila& g) {
         if (socio.size() > 10)
             throw RecordError(r.lineNumber(), u"socio"_s, text::noCabe(socio, 10));
     }
-    const QString anilla =
-        anillas::AnillaDeFichero(texto(C::Anilla), anillas::FormaAnillaFichero::Cifras7);
+    const QString anilla = importacion::anillaDeFila(
+        texto(C::Anilla), texto(C::Pais), g.juego == JuegoFichero::Actual, r.lineNumber());
     // The rows come as the federation stored them: no day past the race's
     // is dropped here.
     const importacion::LlegadaFichero llegada = importacion::llegadaFichero(

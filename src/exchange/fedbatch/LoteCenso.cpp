@@ -211,7 +211,7 @@ QString paisCenso(const QString& pais) {
 
 // Adds the pigeon of ring `f.clave` unless the season holds that ring.
 void anadirPaloma(db::Database& pal, const fi::Fila& f, ResultadoLote& r) {
-    if (pal.exists(u"select 1 from paloma where panilla = ?"_s, {f.clave}))
+    if (fi::anillaEnCenso(pal, f.clave))
         return;
     fi::escribirFila(pal, u"paloma"_s, f, std::nullopt);
     ++r.grabadas;
@@ -236,7 +236,7 @@ ResultadoLote ImportarPalomasCsv(db::Database& pal, const QString& ruta,
             const auto en = [&](const char16_t* c) { return d.text(QString::fromUtf16(c)); };
             fi::Fila f;
             f.linea = d.lineNumber();
-            f.clave = en(u"panilla").trimmed();
+            f.clave = fi::anillaDeFichero(en(u"panilla"), f.linea, u"panilla"_s);
             if (f.clave.isEmpty()) {
                 ++r.omitidas;
                 continue;
@@ -277,7 +277,7 @@ ResultadoLote ImportarPalomasTir(db::Database& pal, const QString& ruta,
             const text::Record d = lector.read(lineas[i], i + 1);
             fi::Fila f;
             f.linea = i + 1;
-            f.clave = d.text(u"panilla"_s);
+            f.clave = fi::anillaDeFichero(d.text(u"panilla"_s), f.linea, u"panilla"_s);
             if (f.clave.isEmpty()) {
                 if (!lineas[i].trimmed().isEmpty())
                     ++r.omitidas;

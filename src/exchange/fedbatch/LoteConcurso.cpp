@@ -59,6 +59,7 @@ QString leerSecciones(const QString& ruta, const text::RecordLayout& carrera,
                                                          u"pcpaloma", u"pctice", u"pcrema"}));
         x.filas =
             formatos::leerRegistros(l.datos, fi::columnasFila(l.fichero->datos, columnasFila));
+        fi::normalizarAnillas(x.filas, x.nuevas);
         x.cestas = formatos::leerRegistros(l.cestas, fi::lineaCesta());
     } catch (const text::RecordError& e) {
         return rechazo + fi::faltaDeLectura(e);
@@ -196,7 +197,7 @@ ResultadoLote ImportarEncesteAnilla12(db::Database& pal, const OpcionesLote& o, 
         const QString escrita = f.text(u"socio"_s).trimmed();
         const std::optional<Socio> socio = fi::socioDeFila(pal, escrita, o.instalacion, club.tipo);
         const QString leida = f.text(u"anilla"_s).trimmed();
-        QString anilla = fi::anillaDeFila(f.text(u"anilla"_s), x.nuevas);
+        QString anilla = leida;
         const QString rosor = f.text(u"rosor"_s);
         using intercambio::Omision;
         const std::optional<Omision> fuera =
@@ -288,6 +289,7 @@ ResultadoLote ImportarLlegadasAnilla12(db::Database& pal, const OpcionesLote& o,
         club(clubFila);
         const QString escrita = f.text(u"socio"_s).trimmed();
         const QString leidaFichero = f.text(u"anilla"_s).trimmed();
+        const QString& normal = leidaFichero;
         const std::optional<Socio> socio =
             fi::socioDeFila(pal, escrita, o.instalacion, club.tipo, nacional ? &clubFila : nullptr);
         if (!socio) {
@@ -295,17 +297,14 @@ ResultadoLote ImportarLlegadasAnilla12(db::Database& pal, const OpcionesLote& o,
             continue;
         }
         const QString& licencia = socio->licencia;
-        // The row is sought as the basketing filed it (the zone's race, the
-        // ring as read), then under the race line's code and normal ring; a
-        // ring stored with the zeros of its number is found and kept.
+        // The row is sought as the basketing filed it (the zone's race), then
+        // under the race line's code; a ring stored with the zeros of its
+        // number is found and kept.
         const QString zonal = codigoZonal(codigo, clase, socio->zona, club.zona);
-        const QString leida = fi::anillaDeFila(f.text(u"anilla"_s), x.nuevas);
-        const QString normal =
-            anillas::AnillaDeFichero(f.text(u"anilla"_s), anillas::FormaAnillaFichero::Cifras7);
         QVariant guardada;
         QString anilla = normal, codigoFila = codigo, rosor;
         bool conDistancia = false;
-        for (const auto& [k, a] : {std::pair{zonal, leida}, std::pair{codigo, normal}}) {
+        for (const auto& [k, a] : {std::pair{zonal, normal}, std::pair{codigo, normal}}) {
             const QStringList formas = anillas::FormasDeAnilla(a);
             db::Params p = fi::valoresFormas(formas);
             p.prepend(k);

@@ -70,6 +70,7 @@ QString RaceFileImport::leer() {
         x.concursos = formatos::leerRegistros(l.concursos, lineaConcurso());
         x.palclub = formatos::leerRegistros(l.palclub, lineaPalclub());
         x.filas = formatos::leerRegistros(l.datos, filaPaloma(o.filasNuevas));
+        normalizarAnillas(x.filas, o.filasNuevas);
         x.cestas = formatos::leerRegistros(l.cestas, lineaCesta());
     } catch (const text::RecordError& e) {
         return rechazo + faltaDeLectura(e);

@@ -116,8 +116,7 @@ struct Consultas {
             const QString anilla = r.text(1);
             primera(filas.porAnilla, db::collation::key(anilla),
                     Guardada{r.value(0), r.value(2), r.number(3) != 0});
-            const QString forma =
-                anillas::AnillaDeFichero(anilla, anillas::FormaAnillaFichero::Cifras8);
+            const QString forma = anillaGuardada(anilla);
             if (forma != anilla)
                 primera(filas.porForma, db::collation::key(forma), anilla);
         }
@@ -178,30 +177,25 @@ struct Reglas {
     bool gruposVacios; // an added row's groups are written empty
     int prefijoZona;   // by the member's zone: the race code's characters it replaces
     bool zonaNacional; // ... after an "N"
-    anillas::FormaAnillaFichero forma;
 };
 
-Reglas reglas(CaminoFilas camino, bool nuevas) {
-    using anillas::FormaAnillaFichero;
+Reglas reglas(CaminoFilas camino) {
     switch (camino) {
     case CaminoFilas::ConEnceste:
-        return {true,          false,
-                Edad::Ninguna, true,
-                false,         0,
-                false,         nuevas ? FormaAnillaFichero::Cifras8 : FormaAnillaFichero::Cifras7};
+        return {true, false, Edad::Ninguna, true, false, 0, false};
     case CaminoFilas::SinEnceste:
-        return {true, true, Edad::Altas, true, true, 2, true, FormaAnillaFichero::Cifras7};
+        return {true, true, Edad::Altas, true, true, 2, true};
     case CaminoFilas::Otras:
         break;
     }
-    return {false, true, Edad::Guardadas, false, false, 1, false, FormaAnillaFichero::Cifras7};
+    return {false, true, Edad::Guardadas, false, false, 1, false};
 }
 
 } // namespace
 
 void grabarFilas(RaceFileImport::Datos& x) {
     const OpcionesConcurso& o = x.o;
-    const Reglas regla = reglas(x.camino, o.filasNuevas);
+    const Reglas regla = reglas(x.camino);
     const bool conCenso = o.controlCenso && (regla.censoTodas || o.filasNuevas);
     Consultas q(x.pal);
     const int temporada = o.temporada.toInt();
@@ -254,14 +248,11 @@ void grabarFilas(RaceFileImport::Datos& x) {
             codigo = (regla.zonaNacional ? u"N"_s : QString()) + socio->zona +
                      x.codigo.mid(regla.prefijoZona);
 
-        QString anilla;
+        // The ring was brought to its form as the file was read.
+        QString anilla = leida;
         std::optional<int> anoAnilla;
-        if (o.filasNuevas && anillas::PaisConservaAnilla(pais)) {
-            anilla = leida;
-        } else {
-            anilla = anillas::AnillaDeFichero(leida, regla.forma);
+        if (!o.filasNuevas || !anillas::PaisConservaAnilla(pais))
             anoAnilla = static_cast<int>(vb::Val(leida.left(2)));
-        }
 
         FilasConcurso& filas = q.delConcurso(codigo);
         // A stored row keeps its ring as stored.
@@ -271,7 +262,10 @@ void grabarFilas(RaceFileImport::Datos& x) {
             anilla = guardadaComo;
         const auto guardada = filas.porAnilla.find(db::collation::key(anilla));
         if (!existe && !regla.alta) {
-            cuenta.omitida(escrita, leida, intercambio::Omision::SinEnceste);
+            // A ring the census lacks is told as such, not as not basketed.
+            cuenta.omitida(escrita, leida,
+                           q.enCenso(anilla) ? intercambio::Omision::SinEnceste
+                                             : intercambio::Omision::FueraDeCenso);
             continue;
         }
         if (conCenso && (regla.censoTodas || !(existe && !codigo.isEmpty())) &&

@@ -81,6 +81,7 @@ QString leer(const OpcionesConcurso& o, const text::RecordLayout& carrera,
         if (filas) {
             x.palclub = formatos::leerRegistros(l.palclub, lineaPalclub());
             x.filas = formatos::leerRegistros(l.datos, *filas);
+            normalizarAnillas(x.filas, o.filasNuevas);
             x.cestas = formatos::leerRegistros(l.cestas, lineaCesta());
         }
     } catch (const text::RecordError& e) {
@@ -138,6 +139,7 @@ void grabarFilas(db::Database& pal, const OpcionesConcurso& o, Lectura& x) {
         const QString clubFila = f.text(u"club"_s);
         const QString escrita = f.text(u"socio"_s).trimmed();
         const QString leida = f.text(u"anilla"_s).trimmed();
+        const QString& anilla = leida;
         const std::optional<SocioFila> socio =
             socioDeFila(pal, escrita, o.instalacion, tipos(clubFila));
         if (!socio) {
@@ -148,7 +150,6 @@ void grabarFilas(db::Database& pal, const OpcionesConcurso& o, Lectura& x) {
         const QString club = nuevas ? clubFila : socio->club;
         const QString codigo =
             o.segunZona ? codigoSegunZona(x.codigo, clase, socio->zona) : x.codigo;
-        const QString anilla = anillaDeFila(f.text(u"anilla"_s), nuevas);
         const QString rosor = f.text(u"rosor"_s);
         using intercambio::Omision;
         const std::optional<Omision> fuera =
@@ -185,33 +186,10 @@ void indices(db::Database& pal, const OpcionesConcurso& o) {
 
 // ---- The arrivals
 
-// The ring as the older rows were basketed or, with `segunPais`, as the
-// ring country of the race kind asks: the national rows of "ESP", the
-// others of every country but "SK", lose the zeros after the year's dash.
-QString anillaSegunPais(const QString& anilla, const QString& pais, bool nacional) {
-    const bool reescribe = nacional ? pais == u"ESP"_s : pais != u"SK"_s;
-    if (!reescribe || anilla.size() < 4 || anilla[3] != u'0')
-        return anilla;
-    return anilla.left(2) + u'-' + QString::number(static_cast<qint64>(vb::Val(anilla.mid(3, 7))));
-}
-
-// The codes and rings a row of the file may have been basketed under, in
-// the order they are sought: the zone's code first (the ring as its
-// layout's basketing stored it), then the window's code and the ring by
-// the ring country.
-QList<std::pair<QString, QString>> clavesFila(const OpcionesConcurso& o, const QString& codigo,
-                                              const QString& zonal, const QString& leida,
-                                              const QString& pais, bool nacional) {
-    const QString basketed = anillaDeFila(leida, o.filasNuevas);
-    const QString porPais =
-        o.filasNuevas ? leida.trimmed() : anillaSegunPais(leida.trimmed(), pais, nacional);
-    QList<std::pair<QString, QString>> r;
-    for (const auto& k :
-         {std::pair{zonal, basketed}, std::pair{codigo, basketed}, std::pair{codigo, porPais}}) {
-        if (!r.contains(k))
-            r << k;
-    }
-    return r;
+// The codes a row of the file may have been basketed under, in the order
+// they are sought: the zone's code first, then the window's.
+QStringList codigosFila(const QString& codigo, const QString& zonal) {
+    return zonal == codigo ? QStringList{codigo} : QStringList{zonal, codigo};
 }
 
 void grabarCabeceraLlegadas(db::Database& pal, const OpcionesConcurso& o, const Lectura& x,
@@ -291,9 +269,8 @@ void grabarFilasLlegadas(db::Database& pal, const OpcionesConcurso& o, Lectura& 
         QVariant fila;
         QString anilla, guardado;
         bool conDistancia = false;
-        for (const auto& [codigo, a] :
-             clavesFila(o, x.codigo, zonal, f.text(u"anilla"_s), f.text(u"pais"_s), nacional)) {
-            const QStringList formas = anillas::FormasDeAnilla(a);
+        const QStringList formas = anillas::FormasDeAnilla(leidaFichero);
+        for (const QString& codigo : codigosFila(x.codigo, zonal)) {
             db::Params p = valoresFormas(formas);
             p.prepend(codigo);
             db::Reader r =

@@ -1,6 +1,5 @@
 #include "exchange/fedimport/ImportarSinCesta.h"
 
-#include "common/anillas/Anillas.h"
 #include "exchange/formatos/LecturaConcurso.h"
 #include "exchange/importacion/ImportarDatos.h"
 #include "exchange/importacion/ReglasConcurso.h"
@@ -57,6 +56,7 @@ QString ImportarConcursoSinCesta::run(db::Database& pal, const QString& ruta,
         x.concursos = formatos::leerRegistros(l.concursos, formatos::concursoCincoCaracteres());
         x.palclub = formatos::leerRegistros(l.palclub, lineaPalclubCorta());
         x.filas = formatos::leerRegistros(l.datos, filaPaloma());
+        normalizarAnillas(x.filas, false);
     } catch (const text::RecordError& e) {
         return rechazo + faltaDeLectura(e);
     }
@@ -108,8 +108,7 @@ QString ImportarConcursoSinCesta::run(db::Database& pal, const QString& ruta,
     }
     for (const text::Record& f : x.filas) {
         const QString codigo = f.text(u"codigo"_s);
-        const QString anilla =
-            anillas::AnillaDeFichero(f.text(u"anilla"_s), anillas::FormaAnillaFichero::Cifras7);
+        const QString anilla = f.text(u"anilla"_s);
         const QString rosor = f.text(u"rosor"_s);
         db::Reader r = pal.read(
             u"select rowid, rosor from coldeta where codigo = ? and anilla = ? order by rowid"_s,

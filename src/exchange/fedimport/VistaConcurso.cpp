@@ -1,5 +1,6 @@
 #include "exchange/fedimport/VistaConcurso.h"
 
+#include "common/anillas/Anillas.h"
 #include "exchange/formatos/LecturaConcurso.h"
 #include "exchange/importacion/ImportarDatos.h"
 #include "exchange/importacion/ReglasConcurso.h"
@@ -204,17 +205,22 @@ VistaConcurso verFicheroConcurso(db::Database& pal, const OpcionesVista& o,
                 otro = true;
         }
         const QString anilla = col(linea, u"anilla").trimmed();
-        const QString guardada = anillaDeFila(anilla, nuevas);
+        // The ring as the import takes it, found in every form it may be stored in.
+        const QStringList formas = anillas::FormasDeAnilla(anillaGuardada(anilla));
         const QString codigoFila = o.segunZona && !socios.isEmpty()
                                        ? codigoSegunZona(codigo, clase, socios.first().zonas)
                                        : codigo;
-        const bool enCarrera =
-            pal.exists(u"select 1 from coldeta where codigo = ? and anilla = ? and socio = ?"_s,
-                       {codigoFila, guardada, licencia});
+        db::Params enFila = valoresFormas(formas);
+        enFila.prepend(codigoFila);
+        enFila << licencia;
+        const bool enCarrera = pal.exists(u"select 1 from coldeta where codigo = ? and "_s +
+                                              enFormas(u"anilla"_s, formas) + u" and socio = ?"_s,
+                                          enFila);
         QString censo = u" "_s;
         if (o.controlCenso)
-            censo = pal.exists(u"select 1 from paloma where panilla = ? and psocio = ?"_s,
-                               {guardada, licencia})
+            censo = pal.exists(u"select 1 from paloma where "_s + enFormas(u"panilla"_s, formas) +
+                                   u" and psocio = ?"_s,
+                               valoresFormas(formas) << licencia)
                         ? u"Si"_s
                         : u"No"_s;
         const QString hora = col(linea, u"comprobacion");

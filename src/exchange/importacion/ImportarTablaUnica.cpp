@@ -1,6 +1,5 @@
 #include "exchange/importacion/ImportarTablaUnica.h"
 
-#include "common/anillas/Anillas.h"
 #include "exchange/formatos/FicheroConcurso.h"
 #include "exchange/formatos/LecturaCenso.h"
 #include "exchange/importacion/ImportarDatos.h"
@@ -131,7 +130,8 @@ ResultadoTablaUnica ImportarDatConcTir::run(db::Database& pal, const QString& ru
     if (!x)
         return r;
     // A row of a race the season does not hold, or whose ring is no ring,
-    // tells a file that is not what its name says: nothing is stored.
+    // tells a file that is not what its name says: nothing is stored. Every
+    // other ring takes its normal form here, before any lookup.
     QStringList ajenas = x->pasadas;
     {
         QHash<QString, bool> carreras; // by the code as read
@@ -143,15 +143,23 @@ ResultadoTablaUnica ImportarDatConcTir::run(db::Database& pal, const QString& ru
                     pal.exists(u"select cocodigo from concurso where cocodigo = ?"_s, {codigo}));
             return *c;
         };
-        for (const text::Record& f : x->registros) {
+        for (text::Record& f : x->registros) {
             const QString codigo = f.text(u"codigo"_s);
-            if (!grabada(codigo))
+            if (!grabada(codigo)) {
                 ajenas << u"L\u00ednea %1: el concurso \"%2\" no est\u00e1 grabado"_s
                               .arg(f.lineNumber())
                               .arg(codigo);
-            else if (!esAnilla(f.text(u"anilla"_s)))
+            } else if (!esAnilla(f.text(u"anilla"_s))) {
                 ajenas << u"L\u00ednea %1: \"%2\" no es una anilla"_s.arg(f.lineNumber())
                               .arg(f.text(u"anilla"_s));
+            } else {
+                try {
+                    f.set(u"anilla"_s,
+                          anillaDeFichero(f.text(u"anilla"_s), f.lineNumber(), u"anilla"_s));
+                } catch (const text::RecordError& e) {
+                    ajenas << e.message();
+                }
+            }
         }
     }
     if (!ajenas.isEmpty()) {
@@ -177,8 +185,7 @@ ResultadoTablaUnica ImportarDatConcTir::run(db::Database& pal, const QString& ru
             licenciaComoLeida = n == 0;
         }
         const QString codigo = f.text(u"codigo"_s);
-        const QString anilla =
-            anillas::AnillaDeFichero(f.text(u"anilla"_s), anillas::FormaAnillaFichero::Cifras7);
+        const QString anilla = f.text(u"anilla"_s);
         if (pal.exists(u"select anilla from coldeta where codigo = ? and anilla = ?"_s,
                        {codigo, anilla}))
             continue;

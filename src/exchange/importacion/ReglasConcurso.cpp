@@ -219,9 +219,29 @@ bool anillaEnCenso(db::Database& pal, const QString& anilla) {
                       valoresFormas(formas));
 }
 
-QString anillaDeFila(const QString& leida, bool filasNuevas) {
-    return filasNuevas ? leida.trimmed()
-                       : anillas::AnillaDeFichero(leida, anillas::FormaAnillaFichero::Cifras7);
+QString anillaDeFichero(const QString& leida, qsizetype linea, const QString& campo) {
+    if (const std::optional<QString> normal = anillas::AnillaEntera(leida))
+        return *normal;
+    throw text::RecordError(linea, campo,
+                            u"la anilla \"%1\" no se lee entera como a\u00f1o, separador y "
+                            u"n\u00famero"_s.arg(leida.trimmed()));
+}
+
+QString anillaGuardada(const QString& guardada) {
+    return anillas::AnillaEntera(guardada).value_or(guardada.trimmed());
+}
+
+QString anillaDeFila(const QString& leida, const QString& pais, bool filasNuevas, qsizetype linea) {
+    if (filasNuevas && anillas::PaisConservaAnilla(pais))
+        return leida.trimmed();
+    return anillaDeFichero(leida, linea, u"anilla"_s);
+}
+
+void normalizarAnillas(QList<text::Record>& filas, bool filasNuevas) {
+    for (text::Record& f : filas) {
+        const QString pais = f.has(u"pais"_s) ? f.text(u"pais"_s) : QString();
+        f.set(u"anilla"_s, anillaDeFila(f.text(u"anilla"_s), pais, filasNuevas, f.lineNumber()));
+    }
 }
 
 bool admiteEdad(const QString& edad, const QString& anilla, int temporada) {

@@ -131,9 +131,26 @@ private:
     std::map<QString, QString> tipos_;
 };
 
-// The ring a pigeon row is stored by: the older rows' by its seven-digit
-// form (10-0004711 gives 10-4711), the newer rows' as read.
-QString anillaDeFila(const QString& leida, bool filasNuevas);
+// The ring a file's line gives, brought once to the ring normal form
+// (anillas::AnillaEntera: 22 22, 22- 17 and 22/0017 give 22-22 and 22-17)
+// before any lookup; a blank ring is empty. A ring the rule cannot read
+// whole ("22 - 27" would give 22-0) is never stored as another one: the
+// file is refused with text::RecordError naming the line and field.
+QString anillaDeFichero(const QString& leida, qsizetype linea, const QString& campo);
+
+// A stored ring in the form anillaDeFichero gives (24-042 and 24 42 give
+// 24-42), so that one stored with zeros or blanks is found as the pigeon a
+// file names; a ring that form cannot read whole stays as stored, trimmed.
+QString anillaGuardada(const QString& guardada);
+
+// The ring a race file's pigeon row of `linea` is sought and stored by: by
+// anillaDeFichero, but in the newer rows a ring whose country `pais` keeps
+// its rings as written (anillas::PaisConservaAnilla) as read.
+QString anillaDeFila(const QString& leida, const QString& pais, bool filasNuevas, qsizetype linea);
+// The same for every row read, each row's "anilla" rewritten so, once, as
+// the rows are read and before any lookup: text::RecordError for the first
+// ring that does not read.
+void normalizarAnillas(QList<text::Record>& filas, bool filasNuevas);
 
 // The arrival a race row gives, by the one arrival rule: no clock time
 // (flight::sinLlegada) is no arrival, nor a day past the race's `dias` (0: no

@@ -40,6 +40,27 @@ INSTANTIATE_TEST_SUITE_P(
                       Caso{u"24-307"_s, u"24-307"_s}, Caso{u" 26-1234567"_s, u"26-1234567"_s},
                       Caso{u" 26/0012 "_s, u"26-12"_s}, Caso{u"   "_s, u""_s}));
 
+// A file's ring in normal form when the rule reads every digit of it; "-"
+// marks a ring it would cut, refused.
+TEST(AnillaEntera, TakesARingTheRuleReadsWholeAndNoOther) {
+    const struct {
+        QString escrita, normal;
+    } casos[] = {
+        {u"22-22"_s, u"22-22"_s},   {u"22 22"_s, u"22-22"_s},
+        {u"22- 17"_s, u"22-17"_s},  {u" 22-12"_s, u"22-12"_s},
+        {u"22/0012"_s, u"22-12"_s}, {u"2217"_s, u"22-17"_s},
+        {u"22 -17"_s, u"-"_s},      {u"22-0000042"_s, u"22-42"_s},
+        {u"22-1 2"_s, u"22-12"_s},  {u""_s, u""_s},
+        {u"22 - 27"_s, u"-"_s},     {u"22-12A"_s, u"-"_s},
+        {u"22/12-3"_s, u"-"_s},     {u"22-"_s, u"-"_s},
+        {u"2"_s, u"-"_s},           {u"DE-04-1234"_s, u"-"_s},
+        {u"22--17"_s, u"-"_s},      {u"E-1234"_s, u"-"_s},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(anillas::AnillaEntera(c.escrita).value_or(u"-"_s), c.normal)
+            << c.escrita.toStdString();
+}
+
 class NormalizarAnillaEntradaTest : public ::testing::TestWithParam<Caso> {};
 TEST_P(NormalizarAnillaEntradaTest, BringsRingsOfTheRaceEntryToNormalForm) {
     EXPECT_EQ(anillas::NormalizarAnillaEntrada(GetParam().entrada), GetParam().esperado);
@@ -172,42 +193,13 @@ TEST(AnillaDeReloj, TipesVenueNumbersTakeTheirYearOrTodays) {
 
 namespace {
 
-using anillas::FormaAnillaFichero;
-
-TEST(AnillaDeFichero, ALeadingZeroNumberLosesItsZerosUnlessItIsLongerThanTheForm) {
-    const struct {
-        const char16_t* leida;
-        FormaAnillaFichero forma;
-        const char16_t* guardada;
-    } casos[] = {
-        {u"22-0000735", FormaAnillaFichero::Cifras7, u"22-735"},
-        {u"23/0045108", FormaAnillaFichero::Cifras7, u"23-45108"},
-        {u" 23-0045108  ", FormaAnillaFichero::Cifras7, u"23-45108"},
-        {u"23-0000000", FormaAnillaFichero::Cifras7, u"23-0"},
-        {u"22-00007351", FormaAnillaFichero::Cifras7, u"22-00007351"},
-        {u"22-00007351", FormaAnillaFichero::Cifras8, u"22-7351"},
-        {u"22-0000735", FormaAnillaFichero::Cifras8, u"22-735"},
-        {u"22-000073512", FormaAnillaFichero::Cifras8, u"22-000073512"},
-        {u"22-00A735", FormaAnillaFichero::Cifras7, u"22-00A735"},
-        {u"22-0 735", FormaAnillaFichero::Cifras7, u"22-0 735"},
-        {u"23-45108", FormaAnillaFichero::Cifras7, u"23-45108"},
-        {u"23-0045108", FormaAnillaFichero::ComoLeida, u"23-0045108"},
-        {u"", FormaAnillaFichero::Cifras7, u""},
-    };
-    for (const auto& c : casos)
-        EXPECT_EQ(anillas::AnillaDeFichero(QString::fromUtf16(c.leida), c.forma),
-                  QString::fromUtf16(c.guardada))
-            << QString::fromUtf16(c.leida).toStdString();
-}
-
 // Every stored form the file rule brings to a ring, and no other.
-TEST(AnillaDeFichero, TheFormsOfARingAreTheOnesTheRuleBringsToIt) {
+TEST(FormasDeAnilla, TheFormsOfARingAreTheOnesTheRuleBringsToIt) {
     const QStringList formas = anillas::FormasDeAnilla(u" 22-735 "_s);
     EXPECT_EQ(formas, (QStringList{u"22-735"_s, u"22-0735"_s, u"22-00735"_s, u"22-000735"_s,
                                    u"22-0000735"_s, u"22-00000735"_s}));
     for (const QString& f : formas)
-        EXPECT_EQ(anillas::AnillaDeFichero(f, FormaAnillaFichero::Cifras8), u"22-735"_s)
-            << f.toStdString();
+        EXPECT_EQ(anillas::AnillaEntera(f), u"22-735"_s) << f.toStdString();
     EXPECT_EQ(anillas::FormasDeAnilla(u"22-12345678"_s), QStringList{u"22-12345678"_s});
     for (const auto* sola : {u"22-0735", u"22-7A5", u"DE-", u"2273", u"", u"22/735"})
         EXPECT_EQ(anillas::FormasDeAnilla(QString::fromUtf16(sola)),
@@ -215,7 +207,7 @@ TEST(AnillaDeFichero, TheFormsOfARingAreTheOnesTheRuleBringsToIt) {
             << QString::fromUtf16(sola).toStdString();
 }
 
-TEST(AnillaDeFichero, SomeCountriesKeepTheirRingAsRead) {
+TEST(PaisConservaAnilla, SomeCountriesKeepTheirRingAsRead) {
     for (const auto* p : {u"SK", u"SKA", u"Ck", u"TR", u"DE", u"PL", u"PLN", u"S", u"SUI"})
         EXPECT_TRUE(anillas::PaisConservaAnilla(QString::fromUtf16(p)))
             << QString::fromUtf16(p).toStdString();

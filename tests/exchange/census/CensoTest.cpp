@@ -255,15 +255,21 @@ QList<FilaCenso> filas(int n, const QString& ano = u"2024"_s) {
 TEST_F(CensoNacionalTest, StoreWritesTheHoldersAndThePigeonsOfTheFirst) {
     socio(u"4711"_s, u"ANA"_s, u"0012"_s);
     socio(u"4712"_s, u"LUIS"_s, u"0034"_s);
-    // Ten lines, two without ring number: eight stored; 2024 and 24 give the same ring.
+    // Ten lines, two without ring number: eight stored; 2024 and 24 give the
+    // same ring, and a number with zeros or blanks its normal form.
     QList<FilaCenso> f = filas(10);
     f[3].anilla.clear();
     f[6].anilla = u" "_s;
     f[1].ano = u"24"_s;
+    f[2].anilla = u"0081503"_s;
+    f[4].anilla = u"815 05"_s;
     const census::CensoGrabado g =
         census::GrabarCenso(pal(), f, kCenso, u" 4711 "_s, QString(), u"/"_s, false);
     EXPECT_EQ(g.palomas, 8);
     EXPECT_EQ(g.sinAnilla, QList<int>({4, 7}));
+    for (const char* anilla : {"24-81503", "24-81505"})
+        EXPECT_EQ(campo(u"paloma"_s, u"panilla"_s, QString::fromLatin1(anilla), u"psocio"_s),
+                  u"4711"_s);
     EXPECT_EQ(cuantas(), 8);
     EXPECT_EQ(campo(u"paloma"_s, u"panilla"_s, u"24-81502"_s, u"psnombre"_s), u"ANA"_s);
     EXPECT_EQ(campo(u"paloma"_s, u"panilla"_s, u"24-81501"_s, u"pfechanac"_s), u"__/__/__"_s);
@@ -299,14 +305,25 @@ TEST_F(CensoNacionalTest, StoreRefusesWholeOrLeavesOtherMembersRings) {
     f[2].color = QString(26, u'A');
     EXPECT_THROW(census::GrabarCenso(pal(), f, kCenso, u"4711"_s, {}, u"/"_s, false),
                  otherimport::Rechazo);
-    f = filas(3);
-    f[1].ano = u"202"_s;
-    try {
-        census::GrabarCenso(pal(), f, kCenso, u"4711"_s, {}, u"/"_s, false);
-        ADD_FAILURE() << "a ring of a three-digit year is stored";
-    } catch (const otherimport::Rechazo& e) {
-        EXPECT_EQ(e.mensaje(), u"No se puede formar la anilla de el Orden 2 del fichero CENSO.PRN: "
-                               u"el A\u00f1o \"202\" no tiene dos ni cuatro cifras."_s);
+    const struct {
+        QString ano, anilla, porque;
+    } malas[] = {
+        {u"202"_s, u"81502"_s, u"el A\u00f1o \"202\" no tiene dos ni cuatro cifras."_s},
+        {u"2024"_s, u"815-02"_s, u"la Anilla \"815-02\" no se lee entera como n\u00famero."_s},
+        {u"24"_s, u"8150A"_s, u"la Anilla \"8150A\" no se lee entera como n\u00famero."_s},
+    };
+    for (const auto& m : malas) {
+        f = filas(3);
+        f[1].ano = m.ano;
+        f[1].anilla = m.anilla;
+        try {
+            census::GrabarCenso(pal(), f, kCenso, u"4711"_s, {}, u"/"_s, false);
+            ADD_FAILURE() << "stored " << m.anilla.toStdString();
+        } catch (const otherimport::Rechazo& e) {
+            EXPECT_EQ(e.mensaje(),
+                      u"No se puede formar la anilla de el Orden 2 del fichero CENSO.PRN: "_s +
+                          m.porque);
+        }
     }
     EXPECT_EQ(cuantas(), 0);
     EXPECT_EQ(campo(u"socios"_s, u"slicencia"_s, u"4711"_s, u"scenso"_s), u""_s);

@@ -528,6 +528,33 @@ TEST_F(ImportarCenso, NewRingsAreImportedOnceWithTheirMembersClub) {
     EXPECT_EQ(otro.rechazo, QString::fromUtf16(kVersionDistinta));
 }
 
+// A ring written with blanks is the stored pigeon, whichever of the two
+// holds the blanks; a ring the rule would cut refuses the file at its line.
+TEST_F(ImportarCenso, ARingWithBlanksIsOnePigeonAndOneThatDoesNotReadRefusesTheFile) {
+    socio(u"1001"_s, u"0002"_s);
+    paloma(u"22-22"_s, u"1001"_s, u"0002"_s);
+    paloma(u"22 30"_s, u"1001"_s, u"0002"_s);
+    const auto linea = [](const QString& anilla) {
+        return lineaPaloma({{1, anilla}, {13, u"1001"_s}});
+    };
+    ResultadoCenso r = importarPalomas(
+        pal(),
+        fichero(u"PALOMAS24T.TIR"_s, {kCaptionPalomas, linea(u"22 22"_s), linea(u"22- 17"_s),
+                                      linea(u"22-30"_s), linea(u" 22-17"_s)}),
+        o);
+    ASSERT_TRUE(r.ok()) << r.rechazo.toStdString();
+    EXPECT_EQ(r.grabados, 1);
+    EXPECT_EQ(cuantos(u"paloma"_s), 3);
+    EXPECT_EQ(valor(u"paloma"_s, u"psocio"_s, u"panilla = '22-17'"_s), u"1001"_s);
+    r = importarPalomas(
+        pal(),
+        fichero(u"PALOMAS24T.TIR"_s, {kCaptionPalomas, linea(u"22-40"_s), linea(u"22 - 27"_s)}), o);
+    EXPECT_TRUE(r.rechazo.endsWith(u"l\u00ednea 3, campo panilla: la anilla \"22 - 27\" no se "
+                                   u"lee entera como a\u00f1o, separador y n\u00famero"_s))
+        << r.rechazo.toStdString();
+    EXPECT_EQ(cuantos(u"paloma"_s), 3);
+}
+
 TEST_F(ImportarCenso, APigeonsCountryLettersNameAndMissingLicence) {
     socio(u"1001"_s, u"0001"_s, {{u"snombre"_s, u"GARCIA ANA"_s}});
     const struct {
@@ -535,7 +562,7 @@ TEST_F(ImportarCenso, APigeonsCountryLettersNameAndMissingLicence) {
         bool conLetra;
         QString psocio, psocio2, ppais, pclub, psnombre;
     } casos[] = {
-        {u"A1"_s,
+        {u"24-1"_s,
          u"1001"_s,
          u"Es"_s,
          u"GARCIA ANA"_s,
@@ -546,7 +573,7 @@ TEST_F(ImportarCenso, APigeonsCountryLettersNameAndMissingLicence) {
          u"ESP"_s,
          u"0001"_s,
          {}},
-        {u"A2"_s,
+        {u"24-2"_s,
          u"1001"_s,
          u" ES"_s,
          u"VELOZ"_s,
@@ -557,8 +584,8 @@ TEST_F(ImportarCenso, APigeonsCountryLettersNameAndMissingLicence) {
          u"ESP"_s,
          u"0001"_s,
          u"VELOZ"_s},
-        {u"A3"_s, u"7777"_s, u"E"_s, {}, {}, false, u"7777"_s, {}, u"E"_s, {}, {}},
-        {u"A4"_s,
+        {u"24-3"_s, u"7777"_s, u"E"_s, {}, {}, false, u"7777"_s, {}, u"E"_s, {}, {}},
+        {u"24-4"_s,
          u"1001"_s,
          u"PT"_s,
          {},
@@ -569,7 +596,7 @@ TEST_F(ImportarCenso, APigeonsCountryLettersNameAndMissingLicence) {
          u"PT"_s,
          u"0001"_s,
          {}},
-        {u"A5"_s, u"1001"_s, u"pt"_s, {}, {}, true, u"1234"_s, u"56"_s, u"PT"_s, u"0001"_s, {}},
+        {u"24-5"_s, u"1001"_s, u"pt"_s, {}, {}, true, u"1234"_s, u"56"_s, u"PT"_s, u"0001"_s, {}},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.anilla.toStdString());
@@ -597,17 +624,17 @@ TEST_F(ImportarCenso, APigeonsCountryLettersNameAndMissingLicence) {
     importarPalomas(
         pal(),
         fichero(u"PALOMAS24T.TIR"_s,
-                {kCaptionPalomas, lineaPaloma({{1, u"A6"_s}, {134, u"1"_s}, {174, u"K"_s}})}),
+                {kCaptionPalomas, lineaPaloma({{1, u"24-6"_s}, {134, u"1"_s}, {174, u"K"_s}})}),
         o);
-    EXPECT_EQ(valor(u"paloma"_s, u"psocio2"_s, u"panilla = 'A6'"_s), QString());
+    EXPECT_EQ(valor(u"paloma"_s, u"psocio2"_s, u"panilla = '24-6'"_s), QString());
     // A new ring without a licence is named, not stored nor counted.
     o.letra = false;
     const ResultadoCenso r = importarPalomas(
-        pal(), fichero(u"PALOMAS24T.TIR"_s, {kCaptionPalomas, lineaPaloma({{1, u"A7"_s}})}), o);
+        pal(), fichero(u"PALOMAS24T.TIR"_s, {kCaptionPalomas, lineaPaloma({{1, u"24-7"_s}})}), o);
     EXPECT_EQ(r.grabados, 0);
     ASSERT_EQ(r.avisos.size(), 1);
-    EXPECT_TRUE(r.avisos[0].contains(u"A7"_s));
-    EXPECT_EQ(valor(u"paloma"_s, u"panilla"_s, u"panilla = 'A7'"_s), u"(ninguno)"_s);
+    EXPECT_TRUE(r.avisos[0].contains(u"24-7"_s));
+    EXPECT_EQ(valor(u"paloma"_s, u"panilla"_s, u"panilla = '24-7'"_s), u"(ninguno)"_s);
 }
 
 TEST_F(ImportarCenso, ThePigeonsTheCensusExportWroteComeBackInEitherForm) {

@@ -619,8 +619,9 @@ TEST_F(ClubImportConcurso, LasAnillasSeGuardanEnLaFormaDelPrograma) {
         QString leida, guardada;
     } casos[] = {
         {u"07-0058301"_s, u"07-58301"_s}, {u"07-0000000"_s, u"07-0"_s},
-        {u"23/0045108"_s, u"23-45108"_s}, {u"07-0A12345"_s, u"07-0A12345"_s},
-        {u"07-58302"_s, u"07-58302"_s},
+        {u"23/0045108"_s, u"23-45108"_s}, {u"07-58302"_s, u"07-58302"_s},
+        {u"22 22"_s, u"22-22"_s},         {u"22- 17"_s, u"22-17"_s},
+        {u"2212"_s, u"22-12"_s},
     };
     Fichero f;
     for (const Caso& c : casos)
@@ -638,11 +639,30 @@ TEST_F(ClubImportConcurso, LasAnillasSeGuardanEnLaFormaDelPrograma) {
                       .toInt(),
                   1);
     }
-    EXPECT_EQ(cuenta(u"coldeta"_s), 6);
+    EXPECT_EQ(cuenta(u"coldeta"_s), 8);
     EXPECT_EQ(fila(u"socio"_s, u"07-58301"_s), u"ULTIMO"_s);
     EXPECT_EQ(fila(u"grupon"_s, u"07-58301"_s), u"1"_s);
     EXPECT_EQ(fila(u"socio"_s, u"07-58301"_s, u"R2"_s), u"OTRA"_s);
-    EXPECT_EQ(fila(u"socio"_s, u"07-0A12345"_s), u"07-0A12345"_s);
+}
+
+// A ring the rule would cut is no other ring: the file is refused at its
+// line and nothing of it is stored.
+TEST_F(ClubImportConcurso, UnaAnillaQueNoSeLeeEnteraRechazaElFichero) {
+    for (const QString& anilla : {u"22 - 27"_s, u"07-0A12345"_s, u"22-12-3"_s}) {
+        SCOPED_TRACE(anilla.toStdString());
+        Fichero f;
+        f.filas = {lineaD(Juego::Actual, {{u"anilla"_s, u"22-1"_s}}),
+                   lineaD(Juego::Actual, {{u"anilla"_s, anilla}})};
+        const ResultadoConcurso r = importar(f);
+        EXPECT_TRUE(r.aviso.startsWith(u"No se ha importado nada del fichero "_s))
+            << r.aviso.toStdString();
+        EXPECT_TRUE(r.aviso.endsWith(u"campo anilla: la anilla \""_s + anilla +
+                                     u"\" no se lee entera como a\u00f1o, separador y "
+                                     u"n\u00famero"_s))
+            << r.aviso.toStdString();
+        EXPECT_EQ(cuenta(u"coldeta"_s), 0);
+        EXPECT_EQ(cuenta(u"concurso"_s), 0);
+    }
 }
 
 TEST_F(ClubImportConcurso, ElAvanceDeCadaSeccionCrecePasoAPasoHastaSuTotal) {

@@ -194,6 +194,28 @@ TEST_F(LoteCenso, PigeonsTheSeasonLacksAreAddedAndStoredOnesLeftAlone) {
     EXPECT_EQ(r.avisos, QStringList{u"L\u00ednea 9: trae 3 de los 7 campos, no se guarda"_s});
 }
 
+// A ring the file writes with blanks or zeros is the stored pigeon, not a
+// second one; a ring the rule would cut refuses the file at its line.
+TEST_F(LoteCenso, EveryRingTakesItsNormalFormOnceOrRefusesTheFile) {
+    pal().execute(u"insert into paloma (panilla, pcolor) values ('25-22', 'ROJO')"_s);
+    fedbatch::ResultadoLote r = palomas({
+        lineaPalomaCsv(u"25 22"_s, u"ESP"_s, u"407"_s, u"0034"_s),
+        lineaPalomaCsv(u"25- 23"_s, u"ESP"_s, u"407"_s, u"0034"_s),
+        lineaPalomaCsv(u" 25/0024"_s, u"ESP"_s, u"407"_s, u"0034"_s),
+        lineaPalomaCsv(u"25-23"_s, u"ESP"_s, u"408"_s, u"0034"_s),
+    });
+    ASSERT_TRUE(r.ok()) << r.rechazo.toStdString();
+    EXPECT_EQ(lista(u"select panilla, trim(pcolor) from paloma order by rowid"_s),
+              (QStringList{u"25-22|ROJO"_s, u"25-23|AZUL"_s, u"25-24|AZUL"_s}));
+    r = palomas({lineaPalomaCsv(u"25-30"_s, u"ESP"_s, u"407"_s, u"0034"_s),
+                 lineaPalomaCsv(u"25 - 27"_s, u"ESP"_s, u"407"_s, u"0034"_s)});
+    EXPECT_TRUE(r.rechazo.endsWith(u"l\u00ednea 3, campo panilla: la anilla \"25 - 27\" no se "
+                                   u"lee entera como a\u00f1o, separador y n\u00famero"_s))
+        << r.rechazo.toStdString();
+    EXPECT_EQ(lista(u"select panilla from paloma order by rowid"_s),
+              (QStringList{u"25-22"_s, u"25-23"_s, u"25-24"_s}));
+}
+
 TEST_F(LoteCenso, TheFixedColumnPigeonCensusFile) {
     text::Record p(formatos::ficheroPalomas());
     p.set(u"panilla"_s, u"25-11"_s);

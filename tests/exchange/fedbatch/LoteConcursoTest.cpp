@@ -93,7 +93,7 @@ TEST_F(LoteConcurso, AStoredRaceClubAndRowAreLeftAsTheyAreAndASecondImportAddsNo
               QStringList{u"A12|0034|3|12"_s});
     EXPECT_EQ(uno(u"select codigo, socio, club, anilla, comprobacion, dia, palreg, rosor, nasofe, "
                   u"adujov from coldeta"_s),
-              u"A12|735|0034|22-0000735|||10|R1|A|A"_s);
+              u"A12|735|0034|22-735|||10|R1|A|A"_s);
     const QStringList antes = volcado();
     ASSERT_TRUE(enceste(fichero(u"A12"_s, {pichon(u"735"_s, u"22-0000735"_s)})).ok());
     EXPECT_EQ(volcado(), antes);
@@ -317,7 +317,8 @@ TEST_F(LoteConcurso, RowsBasketedUnderTheZonesRaceOrWithZerosAreFound) {
         enceste(fichero(u"N2A001"_s,
                         {pichon(u"735"_s, u"22-0000735"_s), pichon(u"300"_s, u"22-1"_s)}, n))
             .ok());
-    ASSERT_EQ(filas(), (QStringList{u"N2A001|735|22-0000735"_s, u"N3A001|300|22-1"_s}));
+    // The ring the file writes with zeros takes its normal form.
+    ASSERT_EQ(filas(), (QStringList{u"N2A001|735|22-735"_s, u"N3A001|300|22-1"_s}));
     ASSERT_TRUE(llegadas(fichero(u"N2A001"_s,
                                  {llegado(u"735"_s, u"22-0000735"_s, u" 1"_s),
                                   llegado(u"300"_s, u"22-1"_s, u" 1"_s)},
@@ -325,10 +326,10 @@ TEST_F(LoteConcurso, RowsBasketedUnderTheZonesRaceOrWithZerosAreFound) {
                     .ok());
     // Each row keeps its code and ring and takes its arrival and the
     // national designation.
-    EXPECT_EQ(lista(u"select codigo, anilla, comprobacion, desigc, licreg from coldeta "
-                    u"order by rowid"_s),
-              (QStringList{u"N2A001|22-0000735|10:15:30.25|D|R735"_s,
-                           u"N3A001|22-1|10:15:30.25|D|R300"_s}));
+    EXPECT_EQ(
+        lista(u"select codigo, anilla, comprobacion, desigc, licreg from coldeta "
+              u"order by rowid"_s),
+        (QStringList{u"N2A001|22-735|10:15:30.25|D|R735"_s, u"N3A001|22-1|10:15:30.25|D|R300"_s}));
 }
 
 TEST_F(LoteConcurso, AFileCutShortOrOfFiveCharacterCodesStoresNothing) {

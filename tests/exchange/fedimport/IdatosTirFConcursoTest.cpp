@@ -117,7 +117,7 @@ TEST_F(IdatosTirFConcursoTest, ARowLeftOutIsNamedInOneClosingNotice) {
                    lineaD({.licencia = u"B-12"_s, .anilla = u"24-0000002"_s})}});
     dialogs().expectMessage(u"Filas de palomas grabadas: 1; sin grabar: 1\n"
                             u"Sin grabar porque su socio no est\u00e1 en la temporada: 1\n\n"
-                            u"Licencia B-12, anilla 24-0000002: su socio no est\u00e1 en la "
+                            u"Licencia B-12, anilla 24-2: su socio no est\u00e1 en la "
                             u"temporada"_s);
     aceptar();
     EXPECT_EQ(cuenta(u"coldeta"_s), 1);

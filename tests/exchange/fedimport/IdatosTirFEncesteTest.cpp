@@ -111,7 +111,7 @@ TEST_F(IdatosTirFEncesteTest, ABasketingFileIsListedThenImportedAndListedAgain) 
     // The row of a licence the season lacks is named once at the end.
     dialogs().expectMessage(u"Filas de palomas grabadas: 2; sin grabar: 1\n"
                             u"Sin grabar porque su socio no est\u00e1 en la temporada: 1\n\n"
-                            u"Licencia 555, anilla 22-0000737: su socio no est\u00e1 en la "
+                            u"Licencia 555, anilla 22-737: su socio no est\u00e1 en la "
                             u"temporada"_s);
     aceptar();
     EXPECT_EQ(cuenta(u"concurso"_s), 1);
@@ -175,7 +175,7 @@ TEST_F(IdatosTirFEncesteTest, ArrivalsAreTakenOverTheBasketingAndCounted) {
     dialogs().expectMessage(u"Palomas maximas por Socio  1  Palomas "_s);
     aceptar();
     db::Reader r = state().dbPal.read(u"select comprobacion from coldeta where anilla = "
-                                      u"'22-0000735'"_s);
+                                      u"'22-735'"_s);
     ASSERT_TRUE(r.next());
     EXPECT_EQ(r.text(0), u"09:10:11"_s);
     EXPECT_EQ(cuenta(u"cesta"_s), 1);

@@ -447,8 +447,9 @@ TEST_F(ImportarConcursoTest, LicencesAreLookedUpInTheFormOfTheClub) {
     }
 }
 
-// Each row the import leaves out is counted and named by its licence and
-// ring as the file writes them, with why; a second import changes nothing.
+// Each row the import leaves out is counted and named by its licence as
+// the file writes it and its ring in the form it takes, with why; a second
+// import changes nothing.
 TEST_F(ImportarConcursoTest, EveryRowIsStoredOrNamedWithWhy) {
     guardada(u"A12"_s, u"20-5"_s);
     o.controlCenso = true;
@@ -477,7 +478,7 @@ TEST_F(ImportarConcursoTest, EveryRowIsStoredOrNamedWithWhy) {
                   u"Sin grabar porque su socio no est\u00e1 en la temporada: 1\n"
                   u"Sin grabar porque la anilla no est\u00e1 en el censo: 1\n"
                   u"Sin grabar porque la anilla no es de la edad del concurso: 1\n\n"
-                  u"Licencia A-999, anilla 24-0000003: su socio no est\u00e1 en la temporada\n"
+                  u"Licencia A-999, anilla 24-3: su socio no est\u00e1 en la temporada\n"
                   u"Licencia 735, anilla 24-4: la anilla no est\u00e1 en el censo\n"
                   u"Licencia 735, anilla 20-5: la anilla no es de la edad del concurso"_s);
         if (vez == 1) {
@@ -532,7 +533,7 @@ TEST_F(ImportarConcursoTest, RingsTakeTheirFormAndTheCountryException) {
         {true, u"22-0000736"_s, u"PL"_s, u"22-0000736"_s},
         {true, u"22-0000737"_s, u"SK1"_s, u"22-0000737"_s},
         {true, u"22-0000738"_s, u"ESP"_s, u"22-738"_s}, // after a country kept as read
-        {true, u"22-00007351"_s, u"ESP"_s, u"22-00007351"_s},
+        {true, u"22-00007351"_s, u"ESP"_s, u"22-7351"_s},
         {true, u"22-735"_s, u"ESP"_s, u"22-735"_s},
         {false, u"22-0000739"_s, u"PL"_s, u"22-739"_s},
     };
@@ -897,6 +898,30 @@ TEST_F(ConEncesteTest, OnlyStoredRowsChangeWhenTheMemberOfThatClubAndTheCensusAg
             EXPECT_EQ(cuenta(u"coldeta"_s), 3);
         }
     }
+}
+
+// A ring the club's file writes with blanks is the basketed pigeon; a ring
+// the race lacks is named as not basketed, or as not in the census when the
+// census lacks it too.
+TEST_F(ConEncesteTest, ARingWithBlanksIsTheBasketedPigeonAndAnUnknownOneIsNamedSo) {
+    guardada(u"A12"_s, u"22-17"_s);
+    paloma(u"22-17"_s);
+    paloma(u"22-18"_s);
+    FicheroCarrera f;
+    f.filas = {lineaD({.anilla = u"22- 17"_s}), lineaD({.anilla = u"22 18"_s}),
+               lineaD({.anilla = u"22-19"_s})};
+    o.filasNuevas = f.nuevas;
+    escribir(o.ruta, lineasFichero(f));
+    RaceFileImport i(pal(), o);
+    ASSERT_EQ(i.leer(), QString());
+    i.grabar();
+    EXPECT_EQ(i.filas().grabadas(), 1);
+    EXPECT_EQ(i.filas().nombradas(),
+              (QStringList{
+                  u"Licencia 735, anilla 22-18: la paloma no est\u00e1 encestada en el concurso"_s,
+                  u"Licencia 735, anilla 22-19: la anilla no est\u00e1 en el censo"_s}));
+    EXPECT_EQ(coldeta(u"A12"_s, u"22-17"_s).value(u"0"_s).toString(), u"735"_s);
+    EXPECT_TRUE(coldeta(u"A12"_s, u"22- 17"_s).isEmpty());
 }
 
 TEST_F(ConEncesteTest, RingsLicencesRosorDistanceAndTheGroupsOfTheStoredRow) {

@@ -271,15 +271,11 @@ TEST_F(ImportarEncesteTest, ABasketingAddsTheRaceItsClubsAndItsPigeonsOnce) {
         EXPECT_EQ(lista(u"select pcccodigo, pcclub, pcnsocio, pcpaloma, pctice from palclub "
                         u"order by rowid"_s),
                   (QStringList{u"A12|0034|1|2|01:00"_s, u"A12|0012|0|0|01:00"_s}));
-        // The older rows take the member's club and the ring's seven-digit form.
+        // The older rows take the member's club; every ring its normal form.
         const QString club = nuevas ? u"0012"_s : u"0034"_s;
         EXPECT_EQ(lista(u"select socio, club, anilla from coldeta order by rowid"_s),
-                  (QStringList{u"735|"_s + club, u"987|0034|"_s, u"4711|0034|23-1"_s,
-                               u"A00987|0012|24-9"_s})
-                      .replaceInStrings(u"735|0012"_s, u"735|0012|22-0000735"_s)
-                      .replaceInStrings(u"735|0034"_s, u"735|0034|22-735"_s)
-                      .replaceInStrings(u"987|0034|"_s,
-                                        nuevas ? u"987|0034|10-0004711"_s : u"987|0034|10-4711"_s));
+                  (QStringList{u"735|"_s + club + u"|22-735"_s, u"987|0034|10-4711"_s,
+                               u"4711|0034|23-1"_s, u"A00987|0012|24-9"_s}));
         const db::Reader d = fila(u"select * from coldeta where socio = '735'"_s);
         EXPECT_EQ(d.value(u"comprobacion"_s).toString(), QString());
         EXPECT_EQ(d.value(u"dia"_s).toString(), QString());

@@ -205,7 +205,7 @@ TEST_F(ImportarTablaUnicaTest, PigeonRowsTheirRingRosorAndTheOneArrivalRule) {
     const Caso casos[] = {
         {true, u"08/0004567"_s, u"08-4567"_s, u"R1"_s},
         {false, u"08-0004567"_s, u"08-4567"_s, u"         "_s},
-        {false, u"08/1004567"_s, u"08/1004567"_s, u"         "_s},
+        {false, u"08/1004567"_s, u"08-1004567"_s, u"         "_s},
     };
     for (const Caso& k : casos) {
         pal().execute(u"delete from coldeta"_s);
@@ -255,7 +255,7 @@ TEST_F(ImportarTablaUnicaTest, PigeonRowsTheirRingRosorAndTheOneArrivalRule) {
     r = ImportarDatConcTir::run(pal(), ruta);
     EXPECT_EQ(r.rechazo, QString());
     EXPECT_EQ(r.aviso, QString());
-    EXPECT_EQ(fila(u"select comprobacion from coldeta where anilla = '08/1004567'"_s)
+    EXPECT_EQ(fila(u"select comprobacion from coldeta where anilla = '08-1004567'"_s)
                   .value(u"0"_s)
                   .toString(),
               u"09:00:00"_s);
@@ -278,12 +278,14 @@ TEST_F(ImportarTablaUnicaTest, PigeonRowsOfARaceNotStoredOrWithNoRingStoreNothin
     otra.replace(0, 4, u"Z999"_s);
     const QString ruta = escrito(u"DatConc.Tir"_s, {u"Codi"_s, datConcTir(false, u"08-2"_s), otra,
                                                     datConcTir(false, u"\u00ff#\u00bf@"_s),
-                                                    datConcTir(false, u"08-3"_s)});
+                                                    datConcTir(false, u"08 - 3"_s)});
     const ResultadoTablaUnica r = ImportarDatConcTir::run(pal(), ruta);
     EXPECT_EQ(r.rechazo, u"No se ha importado nada del fichero "_s +
                              QDir::toNativeSeparators(ruta) +
                              u":\nL\u00ednea 3: el concurso \"Z999\" no est\u00e1 grabado"
-                             u"\nL\u00ednea 4: \"\u00ff#\u00bf@\" no es una anilla"_s);
+                             u"\nL\u00ednea 4: \"\u00ff#\u00bf@\" no es una anilla"
+                             u"\nL\u00ednea 5, campo anilla: la anilla \"08 - 3\" no se lee "
+                             u"entera como a\u00f1o, separador y n\u00famero"_s);
     EXPECT_EQ(cuenta(u"coldeta"_s), 0);
 }
 
