@@ -232,8 +232,13 @@ QString anillaGuardada(const QString& guardada) {
 }
 
 QString anillaDeFila(const QString& leida, const QString& pais, bool filasNuevas, qsizetype linea) {
+    const QString t = leida.trimmed();
     if (filasNuevas && anillas::PaisConservaAnilla(pais))
-        return leida.trimmed();
+        return t;
+    // A ring that does not begin with its year (a foreign "DE-04-1234") is
+    // not of the year and number form the rule reads: it is kept as written.
+    if (t.size() >= 2 && !(t[0].isDigit() && t[1].isDigit()))
+        return t;
     return anillaDeFichero(leida, linea, u"anilla"_s);
 }
 

@@ -145,7 +145,8 @@ QString anillaGuardada(const QString& guardada);
 
 // The ring a race file's pigeon row of `linea` is sought and stored by: by
 // anillaDeFichero, but in the newer rows a ring whose country `pais` keeps
-// its rings as written (anillas::PaisConservaAnilla) as read.
+// its rings as written (anillas::PaisConservaAnilla), and a ring that does
+// not begin with its year's two digits, as read.
 QString anillaDeFila(const QString& leida, const QString& pais, bool filasNuevas, qsizetype linea);
 // The same for every row read, each row's "anilla" rewritten so, once, as
 // the rows are read and before any lookup: text::RecordError for the first

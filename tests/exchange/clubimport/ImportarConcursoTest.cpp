@@ -621,7 +621,7 @@ TEST_F(ClubImportConcurso, LasAnillasSeGuardanEnLaFormaDelPrograma) {
         {u"07-0058301"_s, u"07-58301"_s}, {u"07-0000000"_s, u"07-0"_s},
         {u"23/0045108"_s, u"23-45108"_s}, {u"07-58302"_s, u"07-58302"_s},
         {u"22 22"_s, u"22-22"_s},         {u"22- 17"_s, u"22-17"_s},
-        {u"2212"_s, u"22-12"_s},
+        {u"2212"_s, u"22-12"_s},          {u"DE-04-1234"_s, u"DE-04-1234"_s},
     };
     Fichero f;
     for (const Caso& c : casos)
@@ -639,7 +639,7 @@ TEST_F(ClubImportConcurso, LasAnillasSeGuardanEnLaFormaDelPrograma) {
                       .toInt(),
                   1);
     }
-    EXPECT_EQ(cuenta(u"coldeta"_s), 8);
+    EXPECT_EQ(cuenta(u"coldeta"_s), 9);
     EXPECT_EQ(fila(u"socio"_s, u"07-58301"_s), u"ULTIMO"_s);
     EXPECT_EQ(fila(u"grupon"_s, u"07-58301"_s), u"1"_s);
     EXPECT_EQ(fila(u"socio"_s, u"07-58301"_s, u"R2"_s), u"OTRA"_s);
