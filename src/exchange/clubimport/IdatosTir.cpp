@@ -497,8 +497,8 @@ void IdatosTir::elegirEntrada(bool dobleClic) {
     case Clase::Socios:
     case Clase::Tanden: {
         columnas(columnasDe(e.clase));
-        const Vista v = e.clase == Clase::Socios ? verSocios(fichero, version, progreso())
-                                                 : verTanden(fichero, version, progreso());
+        const Vista v = e.clase == Clase::Socios ? abrirSocios(fichero, version)
+                                                 : abrirTanden(fichero, version);
         Text10->setText(v.sello);
         previa_.antigua = v.antigua;
         mostrar(v, false);
@@ -508,8 +508,8 @@ void IdatosTir::elegirEntrada(bool dobleClic) {
     case Clase::Palomas:
     case Clase::PalomasCsv: {
         columnas(columnasDe(e.clase));
-        const Vista v = e.clase == Clase::Palomas ? verPalomas(fichero, version, progreso())
-                                                  : verPalomasCsv(fichero, progreso());
+        const Vista v =
+            e.clase == Clase::Palomas ? abrirPalomas(fichero, version) : abrirPalomasCsv(fichero);
         if (e.clase == Clase::Palomas)
             Text10->setText(v.sello);
         mostrar(v, false);

@@ -126,7 +126,8 @@ QString pais(const QString& v) {
 
 // The last record's stamp decides "Grabar"; the rows stay either way.
 void comprobarSello(Vista& v, const QString& version, const char16_t* incompatible) {
-    v.grabar = !v.filas.isEmpty() && intercambio::sellosCoinciden(v.sello, version);
+    const bool filas = v.modelo ? v.modelo->rowCount() > 0 : !v.filas.isEmpty();
+    v.grabar = filas && intercambio::sellosCoinciden(v.sello, version);
     if (!v.grabar)
         v.avisos << QString::fromUtf16(incompatible);
 }
@@ -174,63 +175,144 @@ Clase claseGrabar(const QString& nombre) {
     return Clase::Ninguna;
 }
 
-Vista verPalomas(const QString& ruta, const QString& version, const Progreso& p) {
+namespace {
+
+// The rows of the view's model listed in its `filas`, each keyed by its
+// first cell, and the model dropped.
+void listarModelo(Vista& v, const Progreso& p) {
+    if (!v.modelo)
+        return;
+    const int n = v.modelo->rowCount();
+    for (int i = 0; i < n; ++i) {
+        QStringList celdas = v.modelo->fila(i);
+        const QString clave = celdas.value(0);
+        v.filas.append({clave, std::move(celdas)});
+        avanzar(p, i + 2, n + 1);
+    }
+    v.modelo.reset();
+}
+
+// The census file's lines `lineas` (from 1) listed in the view's model, the
+// cells of each by `celdas` from its line and its row's number as text,
+// which comes first; the rows are read from the file as they are shown.
+using CeldasCenso = std::function<QStringList(const QString& linea, const QString& numero)>;
+void listarCenso(Vista& v, const formatos::LineasFichero& l, QList<qsizetype> lineas, int columnas,
+                 CeldasCenso celdas) {
+    v.modelo =
+        std::make_shared<FilasConcurso>(l.indice(), std::move(lineas), columnas,
+                                        [celdas = std::move(celdas)](const QString& x, int fila) {
+                                            return celdas(x, QString::number(fila + 1));
+                                        });
+}
+
+// Every record after the caption line, lines 2 to the last.
+QList<qsizetype> registros(const formatos::LineasFichero& l) {
+    QList<qsizetype> lineas;
+    lineas.reserve(std::max<qsizetype>(l.size() - 1, 0));
+    for (qsizetype n = 2; n <= l.size(); ++n)
+        lineas << n;
+    return lineas;
+}
+
+// The stamp of the last record, field `campo` of `capa` trimmed; the
+// refusal when the file can no longer be read.
+bool selloFinal(const formatos::LineasFichero& l, const text::RecordLayout& capa, Vista& v,
+                const QString& ruta) {
+    if (l.size() < 2)
+        return true;
+    try {
+        v.sello = formatos::columna(l[l.size() - 1], capa, u"version"_s).trimmed();
+    } catch (const text::FileError& e) {
+        v.avisos << formatos::ficheroIlegible(ruta, e);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+Vista abrirPalomas(const QString& ruta, const QString& version) {
     Vista v;
     formatos::LineasFichero l;
     if (!abrirCenso(ruta, formatos::ClaseCenso::Palomas, l, v))
         return v;
-    v.filas.reserve(l.size());
     const text::RecordLayout& c = formatos::ficheroPalomas();
-    for (qsizetype i = 1; i < l.size(); ++i) {
-        const QString& x = l[i];
+    if (!selloFinal(l, c, v, ruta))
+        return v;
+    listarCenso(v, l, registros(l), 13, [&c](const QString& x, const QString& n) {
         const auto r = [&](const QString& campo) {
             return formatos::columna(x, c, campo).trimmed();
         };
-        v.sello = r(u"version"_s);
         const QString licen = r(u"psocio"_s);
         const QString licreg = r(u"plicreg"_s);
-        const QString n = QString::number(i);
-        v.filas.append(
-            {n,
-             {n, r(u"panilla"_s), licen, r(u"nombre"_s), r(u"pclub"_s), r(u"psexo"_s),
-              r(u"pcolor"_s), pais(r(u"pais"_s)), r(u"chip"_s), licreg.isEmpty() ? licen : licreg,
-              oBlanco(r(u"plicnac"_s)), oBlanco(r(u"psocio2"_s)), oBlanco(r(u"sdni"_s))}});
-        avanzar(p, i + 1, l.size());
-    }
+        return QStringList{n,
+                           r(u"panilla"_s),
+                           licen,
+                           r(u"nombre"_s),
+                           r(u"pclub"_s),
+                           r(u"psexo"_s),
+                           r(u"pcolor"_s),
+                           pais(r(u"pais"_s)),
+                           r(u"chip"_s),
+                           licreg.isEmpty() ? licen : licreg,
+                           oBlanco(r(u"plicnac"_s)),
+                           oBlanco(r(u"psocio2"_s)),
+                           oBlanco(r(u"sdni"_s))};
+    });
     comprobarSello(v, version, kPalomasIncompatible);
     return v;
 }
 
-Vista verPalomasCsv(const QString& ruta, const Progreso& p) {
+Vista verPalomas(const QString& ruta, const QString& version, const Progreso& p) {
+    Vista v = abrirPalomas(ruta, version);
+    listarModelo(v, p);
+    return v;
+}
+
+Vista abrirPalomasCsv(const QString& ruta) {
     Vista v;
     formatos::LineasFichero l;
     if (!abrirCenso(ruta, formatos::ClaseCenso::PalomasCsv, l, v))
         return v;
-    const formatos::LectorCsv lector(formatos::ClaseCenso::PalomasCsv);
+    const auto lector =
+        std::make_shared<const formatos::LectorCsv>(formatos::ClaseCenso::PalomasCsv);
+    // The records listed: those with all their fields and a ring.
     QStringList faltan;
-    for (qsizetype i = 1; i < l.size(); ++i) {
-        const std::optional<text::Record> d = lector.leer(l[i], i + 1, faltan);
-        if (!d)
-            continue;
-        const auto c = [&](const char16_t* campo) {
-            return d->text(QString::fromUtf16(campo)).trimmed();
-        };
-        if (c(u"panilla").isEmpty())
-            continue;
-        const QString n = QString::number(v.filas.size() + 1);
-        v.filas.append({n,
-                        {n, c(u"slicencia"), c(u"panilla"), c(u"snombre"), c(u"sclub"), c(u"psexo"),
-                         c(u"pcolor"), pais(c(u"pais")), QString()}});
-        avanzar(p, i + 1, l.size());
+    QList<qsizetype> lineas;
+    try {
+        for (qsizetype i = 1; i < l.size(); ++i) {
+            const std::optional<text::Record> d = lector->leer(l[i], i + 1, faltan);
+            if (d && !d->text(u"panilla"_s).trimmed().isEmpty())
+                lineas << i + 1;
+        }
+    } catch (const text::FileError& e) {
+        v.avisos << formatos::ficheroIlegible(ruta, e);
+        return v;
     }
     // The lines the list leaves out for lacking fields, in one message.
     if (!faltan.isEmpty())
         v.avisos << faltan.join(u'\n');
-    v.grabar = !v.filas.isEmpty();
+    v.grabar = !lineas.isEmpty();
+    listarCenso(v, l, std::move(lineas), 9, [lector](const QString& x, const QString& n) {
+        QStringList faltan;
+        const std::optional<text::Record> d = lector->leer(x, 0, faltan);
+        const auto c = [&](const char16_t* campo) {
+            return d ? d->text(QString::fromUtf16(campo)).trimmed() : QString();
+        };
+        return QStringList{n,           c(u"slicencia"), c(u"panilla"), c(u"snombre"),
+                           c(u"sclub"), c(u"psexo"),     c(u"pcolor"),  pais(c(u"pais")),
+                           QString()};
+    });
     return v;
 }
 
-Vista verSocios(const QString& ruta, const QString& version, const Progreso& p) {
+Vista verPalomasCsv(const QString& ruta, const Progreso& p) {
+    Vista v = abrirPalomasCsv(ruta);
+    listarModelo(v, p);
+    return v;
+}
+
+Vista abrirSocios(const QString& ruta, const QString& version) {
     Vista v;
     formatos::LineasFichero l;
     // A caption other than the member census file's may be the older
@@ -249,20 +331,29 @@ Vista verSocios(const QString& ruta, const QString& version, const Progreso& p) 
     // and its stamp twenty columns earlier.
     const text::RecordLayout& capa =
         actual ? formatos::ficheroSocios() : formatos::ficheroSociosSello314();
-    for (qsizetype i = 1; i < l.size(); ++i) {
-        const QString& x = l[i];
+    if (!selloFinal(l, capa, v, ruta))
+        return v;
+    v.sello = v.sello.toUpper();
+    listarCenso(v, l, registros(l), 15, [&capa](const QString& x, const QString& n) {
         const auto c = [&](const QString& campo) { return formatos::columna(x, capa, campo); };
         const auto r = [&](const QString& campo) { return c(campo).trimmed(); };
-        v.sello = r(u"version"_s).toUpper();
-        const QString n = QString::number(i);
-        v.filas.append({n,
-                        {n, r(u"slicencia"_s), r(u"licreg"_s), r(u"licnac"_s), r(u"snombre"_s),
-                         r(u"sclub"_s), r(u"sdni"_s), c(u"fnac"_s), c(u"sexo"_s).left(1),
-                         c(u"scategoria"_s).left(1), c(u"sordenada"_s), c(u"sabcisa"_s),
-                         r(u"shuso"_s), r(u"standen"_s), r(u"slitanden"_s)}});
-        avanzar(p, i + 1, l.size());
-    }
-    if (!actual && !v.filas.isEmpty() && intercambio::sellosCoinciden(v.sello, version)) {
+        return QStringList{n,
+                           r(u"slicencia"_s),
+                           r(u"licreg"_s),
+                           r(u"licnac"_s),
+                           r(u"snombre"_s),
+                           r(u"sclub"_s),
+                           r(u"sdni"_s),
+                           c(u"fnac"_s),
+                           c(u"sexo"_s).left(1),
+                           c(u"scategoria"_s).left(1),
+                           c(u"sordenada"_s),
+                           c(u"sabcisa"_s),
+                           r(u"shuso"_s),
+                           r(u"standen"_s),
+                           r(u"slitanden"_s)};
+    });
+    if (!actual && v.modelo->rowCount() > 0 && intercambio::sellosCoinciden(v.sello, version)) {
         v.antigua = true;
         v.grabar = true;
         return v;
@@ -271,7 +362,13 @@ Vista verSocios(const QString& ruta, const QString& version, const Progreso& p) 
     return v;
 }
 
-Vista verTanden(const QString& ruta, const QString& version, const Progreso& p) {
+Vista verSocios(const QString& ruta, const QString& version, const Progreso& p) {
+    Vista v = abrirSocios(ruta, version);
+    listarModelo(v, p);
+    return v;
+}
+
+Vista abrirTanden(const QString& ruta, const QString& version) {
     Vista v;
     formatos::LineasFichero l;
     if (!abrirCenso(ruta, formatos::ClaseCenso::Tanden, l, v)) {
@@ -281,19 +378,29 @@ Vista verTanden(const QString& ruta, const QString& version, const Progreso& p) 
     if (l.size() < 2)
         v.avisos << QString::fromUtf16(kVacio);
     const text::RecordLayout& c = formatos::ficheroTanden();
-    for (qsizetype i = 1; i < l.size(); ++i) {
-        const QString& x = l[i];
+    if (!selloFinal(l, c, v, ruta))
+        return v;
+    v.sello = v.sello.toUpper();
+    listarCenso(v, l, registros(l), 8, [&c](const QString& x, const QString& n) {
         const auto r = [&](const QString& campo) {
             return formatos::columna(x, c, campo).trimmed();
         };
-        v.sello = r(u"version"_s).toUpper();
-        const QString n = QString::number(i);
-        v.filas.append({n,
-                        {n, r(u"slicencia"_s), r(u"snombre"_s), r(u"sclub"_s), r(u"standen"_s),
-                         r(u"snotanden"_s), r(u"slitanden"_s), r(u"liccon2"_s)}});
-        avanzar(p, i + 1, l.size());
-    }
+        return QStringList{n,
+                           r(u"slicencia"_s),
+                           r(u"snombre"_s),
+                           r(u"sclub"_s),
+                           r(u"standen"_s),
+                           r(u"snotanden"_s),
+                           r(u"slitanden"_s),
+                           r(u"liccon2"_s)};
+    });
     comprobarSello(v, version, kSociosIncompatible);
+    return v;
+}
+
+Vista verTanden(const QString& ruta, const QString& version, const Progreso& p) {
+    Vista v = abrirTanden(ruta, version);
+    listarModelo(v, p);
     return v;
 }
 
@@ -472,25 +579,6 @@ VistaConcurso verConcurso(const QString& ruta, const QString& nombre, const Prog
     return v;
 }
 
-namespace {
-
-// The rows of the view's model listed in its `filas`, each keyed by its
-// first cell, and the model dropped.
-void listarModelo(Vista& v, const Progreso& p) {
-    if (!v.modelo)
-        return;
-    const int n = v.modelo->rowCount();
-    for (int i = 0; i < n; ++i) {
-        QStringList celdas = v.modelo->fila(i);
-        const QString clave = celdas.value(0);
-        v.filas.append({clave, std::move(celdas)});
-        avanzar(p, i + 2, n + 1);
-    }
-    v.modelo.reset();
-}
-
-} // namespace
-
 Vista abrirPlanVuelo(const QString& ruta, const QString& separador,
                      const std::function<QString(const QString&)>& coma) {
     Vista v;
@@ -556,20 +644,14 @@ Vista abrirRegistros(const QString& ruta) {
     formatos::LineasFichero l;
     if (!abrirCenso(ruta, formatos::ClaseCenso::Registro, l, v))
         return v;
-    QList<qsizetype> lineas;
-    lineas.reserve(l.size() - 1);
-    for (qsizetype n = 2; n <= l.size(); ++n)
-        lineas << n;
     const text::RecordLayout& c = formatos::ficheroRegistro();
     // The row's number, the licence trimmed, then every other field as it stands.
-    v.modelo = std::make_shared<FilasConcurso>(
-        l.indice(), std::move(lineas), int(c.size()) + 1, [&c](const QString& x, int fila) {
-            QStringList columnas{QString::number(fila + 1),
-                                 formatos::columna(x, c, u"slicencia"_s).trimmed()};
-            for (qsizetype k = 1; k < c.size(); ++k)
-                columnas << formatos::columna(x, c, c.field(k).name);
-            return columnas;
-        });
+    listarCenso(v, l, registros(l), int(c.size()) + 1, [&c](const QString& x, const QString& n) {
+        QStringList columnas{n, formatos::columna(x, c, u"slicencia"_s).trimmed()};
+        for (qsizetype k = 1; k < c.size(); ++k)
+            columnas << formatos::columna(x, c, c.field(k).name);
+        return columnas;
+    });
     v.grabar = v.modelo->rowCount() > 0;
     return v;
 }

@@ -146,9 +146,16 @@ struct VistaConcurso : Vista {
 
 using Progreso = std::function<void(qsizetype hecho, qsizetype total)>;
 
+// The census previews: abrir... lists the rows in `modelo`, read from the
+// file as they are shown (`filas` stays empty); ver... lists every row in
+// `filas`.
+Vista abrirPalomas(const QString& ruta, const QString& version);
 Vista verPalomas(const QString& ruta, const QString& version, const Progreso& p = {});
+Vista abrirPalomasCsv(const QString& ruta);
 Vista verPalomasCsv(const QString& ruta, const Progreso& p = {});
+Vista abrirSocios(const QString& ruta, const QString& version);
 Vista verSocios(const QString& ruta, const QString& version, const Progreso& p = {});
+Vista abrirTanden(const QString& ruta, const QString& version);
 Vista verTanden(const QString& ruta, const QString& version, const Progreso& p = {});
 // `nombre` is the entry: the header's club is its characters 12 to 15.
 // The rows are listed in `modelo`, read from the file as they are shown;
