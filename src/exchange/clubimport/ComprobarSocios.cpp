@@ -14,10 +14,6 @@ namespace clubimport {
 
 namespace {
 
-QString columna(const QString& l, int inicio, int ancho) {
-    return l.mid(inicio - 1, ancho);
-}
-
 QString oBlanco(const QString& t) {
     return t.isEmpty() ? u" "_s : t;
 }
@@ -36,13 +32,18 @@ Vista comprobarDatosSocios(db::Database& pal, const QString& ruta, const Opcione
             QDir::toNativeSeparators(ruta));
         return v;
     }
-    const int par = o.clase == u'N' ? 208 : o.clase == u'A' ? 211 : 214;
+    const text::RecordLayout& capa = formatos::filaLicenciaCinco();
+    const QString grupo = o.clase == u'N'   ? u"grupon"_s
+                          : o.clase == u'A' ? u"grupor"_s
+                                            : u"grupos"_s;
     // The first row after the caption is never listed.
     for (const formatos::Linea& fila : leido.datos.mid(1)) {
         const QString& l = fila.texto;
-        const QString licencia = columna(l, 9, 5).trimmed();
-        const QString club = columna(l, 14, 4).trimmed();
-        const QString anilla = columna(l, 18, 10);
+        const auto tal = [&](const QString& campo) { return formatos::columna(l, capa, campo); };
+        const auto campo = [&](const QString& c) { return tal(c).trimmed(); };
+        const QString licencia = campo(u"socio"_s);
+        const QString club = campo(u"club"_s);
+        const QString anilla = tal(u"anilla"_s);
         const QString clave = licencia.toUpper();
         QString licnac = u" "_s, otro = u" "_s, otroClub = u" "_s;
         db::Reader r =
@@ -67,12 +68,11 @@ Vista comprobarDatosSocios(db::Database& pal, const QString& ruta, const Opcione
                     : u"No"_s;
         v.filas.append(
             {licencia,
-             {licencia, oBlanco(columna(l, 161, 5).trimmed()), columna(l, 116, 30).trimmed(), club,
-              anilla, columna(l, 28, 8).trimmed(), columna(l, 36, 2).trimmed(),
-              columna(l, 106, 10).trimmed(), columna(l, 39, 4), columna(l, 47, 7),
-              columna(l, 54, 8).trimmed(), columna(l, par, 2).trimmed(), columna(l, 205, 2),
-              columna(l, 207, 1).trimmed(), censo, corrida ? u"Si"_s : u"No"_s, otro, otroClub,
-              licnac}});
+             {licencia, oBlanco(campo(u"licnac"_s)), tal(u"snombre"_s).left(kAnchoNombre).trimmed(),
+              club, anilla, campo(u"comprobacion"_s), campo(u"dia"_s), campo(u"rosor"_s),
+              tal(u"desviacion1"_s), tal(u"distancia"_s), campo(u"tireal"_s), campo(grupo),
+              tal(u"apertura"_s), campo(u"lectura"_s), censo, corrida ? u"Si"_s : u"No"_s, otro,
+              otroClub, licnac}});
     }
     std::stable_sort(v.filas.begin(), v.filas.end(),
                      [](const Fila& a, const Fila& b) { return a.clave < b.clave; });

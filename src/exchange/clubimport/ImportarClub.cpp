@@ -415,9 +415,6 @@ QString campo(const QString& x, const text::RecordLayout& l, const QString& nomb
     return campoTal(x, l, nombre).trimmed();
 }
 
-// The list shows the member's name in its first 30 characters.
-constexpr int kAnchoNombre = 30;
-
 // A pigeon row's cells as the preview lists them, its ring (the row's key)
 // first, each field where the file's column set `d` places it.
 QStringList celdasFila(const QString& x, const text::RecordLayout& d) {

@@ -70,6 +70,9 @@ inline constexpr char16_t kPalomasIncompatible[] =
 inline constexpr char16_t kSociosIncompatible[] =
     u"El Archivo es incompatible con la del Programa,Actualizalo";
 
+// The previews of race files show a member's name in its first 30 characters.
+inline constexpr int kAnchoNombre = 30;
+
 struct Fila {
     QString clave;
     QStringList columnas; // the row's text first

@@ -187,25 +187,30 @@ RecordLayout datos(int anchoAnilla, int anchoComprobacion, bool actual) {
 }
 
 // The pigeon rows of the short codes up to their check field: race code,
-// five-character licence, club, ring.
+// five-character licence, club, ring (of twelve, or of ten).
 RecordLayout filaCorta(int anchoCodigo, const char16_t* tituloCodigo,
-                       const char16_t* tituloComprobacion) {
+                       const char16_t* tituloComprobacion, bool anillaDiez = false) {
     return RecordLayout{
         marca(u'D'),
         texto(u"codigo", anchoCodigo, tituloCodigo),
         texto(u"socio", 5, u"Socio"),
         texto(u"club", 4, u"Club"),
-        texto(u"anilla", 12, u"Anilla------"),
+        anillaDiez ? texto(u"anilla", 10, u"Anilla----") : texto(u"anilla", 12, u"Anilla------"),
         texto(u"comprobacion", 8, tituloComprobacion),
     };
 }
 
-RecordLayout datosCortos() {
-    RecordLayout l = filaCorta(5, u"Codig", u"Comprobacio");
+// The rows of five-character licences from the arrival day to the reading flag.
+void delDiaALaLecturaCorta(RecordLayout& l) {
     delDiaAlNombre(l);
     l.add(texto(u"licreg", 5, u"Lireg"));
     l.add(texto(u"licnac", 5, u"LiNac"));
     delCampeonatoALaLectura(l);
+}
+
+RecordLayout datosCortos() {
+    RecordLayout l = filaCorta(5, u"Codig", u"Comprobacio");
+    delDiaALaLecturaCorta(l);
     return l.withRecordLength(218);
 }
 
@@ -304,6 +309,18 @@ const FicheroConcurso& ficheroCodigoCuatro() {
         return FicheroConcurso{std::move(concurso), palclub(4), std::move(datos), {}, 105};
     }();
     return f;
+}
+
+const RecordLayout& filaLicenciaCinco() {
+    static const RecordLayout l = [] {
+        RecordLayout r = filaCorta(6, u"CodCon", u"Comproba", true);
+        delDiaALaLecturaCorta(r);
+        r.add(texto(u"grupon", 2, u"Gn").from(208));
+        r.add(texto(u"grupor", 2, u"Gr").from(211));
+        r.add(texto(u"grupos", 2, u"Gs").from(214));
+        return r;
+    }();
+    return l;
 }
 
 namespace {

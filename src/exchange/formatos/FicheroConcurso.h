@@ -73,6 +73,13 @@ enum class TablaUnica { Concurso, Palclub, DatConc, DatConcAnillaDiez };
 bool codigoCincoTablaUnica(TablaUnica tabla, const QString& cabecera);
 const text::RecordLayout& tablaUnica(TablaUnica tabla, bool codigoCinco);
 
+// The pigeon rows of an older layout no part of the program writes, which
+// the club's member check lists: a six-character race code, a licence of
+// five, a ring of ten and the check field eight wide, then the short-code
+// rows' fields up to the reading flag and the three group fields, each as
+// the check reads it, two characters at 208, 211 and 214.
+const text::RecordLayout& filaLicenciaCinco();
+
 // What a race that an import adds takes from its race line: the coefficient
 // of columns 141 to 143, 1 when they are blank (and in the short-code set,
 // which has none), and the sector of column 144, "1" when it is blank. A

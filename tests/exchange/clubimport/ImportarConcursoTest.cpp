@@ -292,7 +292,9 @@ protected:
 // ---- The member check of the older pigeon rows
 
 // A pigeon row of the older layout: licence at 9, club at 14, ring at 18,
-// the name at 116, the race kind pairs at 208, 211 and 214.
+// the time at 28, the day at 36, the first deviation at 39, the distance at
+// 47, the flight time at 54, the rosor at 106, the name at 116, the opening
+// at 205, the reading at 207, the race kind pairs at 208, 211 and 214.
 QString filaComprobacion(const QString& licencia, const QString& club, const QString& anilla) {
     QString l(218, u' ');
     for (const auto& [c, t] : {std::pair{1, u" D"_s},
@@ -300,7 +302,14 @@ QString filaComprobacion(const QString& licencia, const QString& club, const QSt
                                {14, club},
                                {18, anilla},
                                {28, u"10:00:00"_s},
+                               {36, u"1"_s},
+                               {39, u"+001"_s},
+                               {47, u"0123456"_s},
+                               {54, u"00:10:00"_s},
+                               {106, u"ROSSOR"_s},
                                {116, u"PEREZ"_s},
+                               {205, u"AR"_s},
+                               {207, u"L"_s},
                                {208, u"N1"_s},
                                {211, u"A2"_s},
                                {214, u"X3"_s}})
@@ -339,7 +348,12 @@ TEST_F(ClubImportConcurso, LaComprobacionDeSociosListaCadaFilaSinGrabar) {
         EXPECT_EQ(a[1], u" "_s);
         EXPECT_EQ(a[2], u"PEREZ"_s);
         EXPECT_EQ(a[4], u"24-0000001"_s);
+        EXPECT_EQ(QStringList(a.begin() + 5, a.begin() + 11),
+                  (QStringList{u"10:00:00"_s, u"1"_s, u"ROSSOR"_s, u"+001"_s, u"0123456"_s,
+                               u"00:10:00"_s}));
         EXPECT_EQ(a[11], k.par);
+        EXPECT_EQ(a[12], u"AR"_s);
+        EXPECT_EQ(a[13], u"L"_s);
         EXPECT_EQ(a[15], u"Si"_s);
         EXPECT_EQ(QStringList(a.begin() + 16, a.end()),
                   (QStringList{u"*"_s, u"0099"_s, u"N735"_s}));
