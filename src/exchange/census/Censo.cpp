@@ -1,6 +1,7 @@
 #include "exchange/census/Censo.h"
 
 #include "common/anillas/Anillas.h"
+#include "exchange/formatos/Censo.h"
 #include "exchange/formatos/LecturaCenso.h"
 #include "exchange/otherimport/Celdas.h"
 #include "exchange/otherimport/Registro.h"
@@ -168,25 +169,32 @@ Censo LeerCensoTexto(const QString& ruta, CuentaTexto cuenta) {
         throw Rechazo(leido.rechazo);
     const formatos::LineasFichero& lineas = leido.lineas;
     const QString nombre = QFileInfo(ruta).fileName();
-    const auto campo = [&](int linea, int desde, int ancho) {
-        return linea <= lineas.size() ? lineas[linea - 1].mid(desde - 1, ancho) : QString();
+    // A named field of a line of the printout; empty past the file's end.
+    const auto en = [&](int linea, const text::RecordLayout& capa, const QString& nombre) {
+        return linea <= lineas.size() ? formatos::columna(lineas[linea - 1], capa, nombre)
+                                      : QString();
+    };
+    const auto campo = [&](int linea, const QString& nombre) {
+        return en(linea, formatos::lineaImpresa(linea), nombre);
     };
     if (lineas.size() < 16)
         throw Rechazo(
             u"El fichero %1 termina antes de la l\u00ednea 16: no es un censo."_s.arg(nombre));
     Censo c;
-    c.titular1 = campo(8, 15, 40).trimmed();
-    c.dni1 = campo(8, 120, 12).trimmed();
-    c.licencia1 = campo(8, 157, 12).trimmed();
-    c.titular2 = campo(9, 15, 40).trimmed();
-    c.dni2 = campo(9, 120, 12).trimmed();
-    c.licencia2 = campo(9, 157, 12).trimmed();
-    c.calle = campo(12, 20, 50).trimmed();
-    c.localidad = campo(13, 30, 50).trimmed();
-    c.codigoPostal = campo(14, 35, 50).trimmed();
-    c.fecha = campo(14, 180, 50).trimmed();
+    c.titular1 = campo(formatos::kImpresoTitular1, u"titular"_s).trimmed();
+    c.dni1 = campo(formatos::kImpresoTitular1, u"dni"_s).trimmed();
+    c.licencia1 = campo(formatos::kImpresoTitular1, u"licencia"_s).trimmed();
+    c.titular2 = campo(formatos::kImpresoTitular2, u"titular"_s).trimmed();
+    c.dni2 = campo(formatos::kImpresoTitular2, u"dni"_s).trimmed();
+    c.licencia2 = campo(formatos::kImpresoTitular2, u"licencia"_s).trimmed();
+    c.calle = campo(formatos::kImpresoCalle, u"calle"_s).trimmed();
+    c.localidad = campo(formatos::kImpresoLocalidad, u"localidad"_s).trimmed();
+    c.codigoPostal = campo(formatos::kImpresoPostal, u"codigoPostal"_s).trimmed();
+    c.fecha = campo(formatos::kImpresoPostal, u"fecha"_s).trimmed();
     const QString textoCuenta =
-        (cuenta == CuentaTexto::ImportarCenso ? campo(15, 35, 50) : campo(15, 59, 4)).trimmed();
+        campo(formatos::kImpresoPalomas,
+              cuenta == CuentaTexto::ImportarCenso ? u"palomas"_s : u"palomasLista"_s)
+            .trimmed();
     bool ok = false;
     const std::optional<double> n = text::leerNumero(textoCuenta, &ok);
     if (!ok || !n || std::floor(*n) != *n || *n < 0 || *n > 32767)
@@ -197,23 +205,25 @@ Censo LeerCensoTexto(const QString& ruta, CuentaTexto cuenta) {
     if (lineas.size() < 16 + palomas)
         throw Rechazo(u"El fichero %1 termina antes de sus %2 palomas."_s.arg(nombre).arg(palomas));
     c.palomas = QString::number(palomas);
+    const text::RecordLayout& capa = formatos::palomaImpresa();
     for (int i = 1; i <= palomas; ++i) {
         const int l = lineaImpreso(i);
+        const auto de = [&](const QString& nombreCampo) { return en(l, capa, nombreCampo); };
         FilaCenso f;
         f.orden = i;
-        f.pais = campo(l, 23, 3);
-        f.anilla = campo(l, 40, 7).trimmed();
-        f.ano = campo(l, 58, 2);
-        const QString letra = campo(l, 79, 1);
+        f.pais = de(u"pais"_s);
+        f.anilla = de(u"anilla"_s).trimmed();
+        f.ano = de(u"ano"_s);
+        const QString letra = de(u"sexo"_s);
         f.sexo = cuenta == CuentaTexto::ImportarCenso ? sexo(letra) : letra;
-        f.color = campo(l, 93, 17).trimmed();
+        f.color = de(u"color"_s).trimmed();
         c.filas.append(f);
     }
     return c;
 }
 
 int lineaImpreso(int orden) {
-    return 16 + orden;
+    return formatos::kImpresoPrimeraPaloma - 1 + orden;
 }
 
 QString lineasSinAnilla(const QList<int>& ordenes, const QString& ruta) {

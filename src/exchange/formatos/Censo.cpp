@@ -430,4 +430,51 @@ const RecordLayout& ficheroClubes() {
     return l;
 }
 
+namespace {
+
+// The fields of a printout's line, each at its 1-based column.
+RecordLayout enColumnas(std::initializer_list<std::tuple<const char16_t*, int, int>> campos) {
+    RecordLayout l;
+    for (const auto& [nombre, desde, ancho] : campos)
+        l.add(Field(QString::fromUtf16(nombre), ancho).from(desde));
+    return l;
+}
+
+} // namespace
+
+const RecordLayout& lineaImpresa(int linea) {
+    static const RecordLayout titular =
+        enColumnas({{u"titular", 15, 40}, {u"dni", 120, 12}, {u"licencia", 157, 12}});
+    static const RecordLayout calle = enColumnas({{u"calle", 20, 50}});
+    static const RecordLayout localidad = enColumnas({{u"localidad", 30, 50}});
+    static const RecordLayout postal = enColumnas({{u"codigoPostal", 35, 50}, {u"fecha", 180, 50}});
+    static const RecordLayout palomas =
+        enColumnas({{u"palomas", 35, 50}, {u"palomasLista", 59, 4}});
+    static const RecordLayout ninguno;
+    switch (linea) {
+    case kImpresoTitular1:
+    case kImpresoTitular2:
+        return titular;
+    case kImpresoCalle:
+        return calle;
+    case kImpresoLocalidad:
+        return localidad;
+    case kImpresoPostal:
+        return postal;
+    case kImpresoPalomas:
+        return palomas;
+    default:
+        return ninguno;
+    }
+}
+
+const RecordLayout& palomaImpresa() {
+    static const RecordLayout l = enColumnas({{u"pais", 23, 3},
+                                              {u"anilla", 40, 7},
+                                              {u"ano", 58, 2},
+                                              {u"sexo", 79, 1},
+                                              {u"color", 93, 17}});
+    return l;
+}
+
 } // namespace formatos

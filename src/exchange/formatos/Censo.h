@@ -47,6 +47,22 @@ const text::RecordLayout& ficheroCensoRfce();
 // (the eleven fields and 50 blanks); "cregistro" is the club's registration.
 const text::RecordLayout& ficheroRegistro();
 
+// The national census printout, read by line number: the first holder's
+// line (8) and the second's (9) each "titular" (15, 40), "dni" (120, 12) and
+// "licencia" (157, 12); the street (12: "calle" at 20, 50), the town (13:
+// "localidad" at 30, 50), the postcode and date (14: "codigoPostal" at 35,
+// 50 and "fecha" at 180, 50), and the pigeon count (15: "palomas" at 35, 50,
+// or "palomasLista" at 59, 4, as the census listing reads it); then one
+// pigeon a line from line 17. Fields of a line are named, other lines hold
+// none.
+inline constexpr int kImpresoTitular1 = 8, kImpresoTitular2 = 9, kImpresoCalle = 12,
+                     kImpresoLocalidad = 13, kImpresoPostal = 14, kImpresoPalomas = 15,
+                     kImpresoPrimeraPaloma = 17;
+const text::RecordLayout& lineaImpresa(int linea);
+// A pigeon line: "pais" (23, 3), "anilla" (40, 7), "ano" (58, 2), "sexo"
+// (79, 1) and "color" (93, 17).
+const text::RecordLayout& palomaImpresa();
+
 // The club file ("AClub....Tir"): field names are the columns of club;
 // "codigo" is the first column (the club's code, or its federation code for
 // the national federation). Header and lines 435 characters, "Fed" at 55.
