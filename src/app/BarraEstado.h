@@ -1,9 +1,8 @@
 #pragma once
 
-#include <QStatusBar>
+#include "platform/ui/WidgetsFwd.h"
 
-class QLabel;
-class QTimer;
+#include <QStatusBar>
 
 namespace vb {
 class Clock;

@@ -1,11 +1,10 @@
 #pragma once
 
 #include "core/NombresVentanas.h"
+#include "platform/ui/WidgetsFwd.h"
 #include <QDialog>
 
 class ProgramState;
-class QLineEdit;
-class QPushButton;
 
 namespace app {
 

@@ -1,12 +1,11 @@
 #pragma once
 
 #include "core/NombresVentanas.h"
+#include "platform/ui/WidgetsFwd.h"
 #include <QDialog>
 
 class ProgramState;
-class QListWidget;
 class QListWidgetItem;
-class QPushButton;
 
 namespace config {
 

@@ -2,14 +2,12 @@
 
 #include "core/NombresVentanas.h"
 #include "platform/serial/PortProbe.h"
+#include "platform/ui/WidgetsFwd.h"
 
 #include <QDialog>
 #include <memory>
 
 class ProgramState;
-class QComboBox;
-class QLabel;
-class QPushButton;
 
 namespace config {
 

@@ -1,12 +1,9 @@
 #pragma once
 
 #include "core/NombresVentanas.h"
+#include "platform/ui/WidgetsFwd.h"
 #include <QDialog>
 
-class QLabel;
-class QLineEdit;
-class QProgressBar;
-class QRadioButton;
 class ProgramState;
 
 namespace dbadmin {

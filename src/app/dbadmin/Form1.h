@@ -1,14 +1,10 @@
 #pragma once
 
 #include "core/NombresVentanas.h"
+#include "platform/ui/WidgetsFwd.h"
 #include <QDialog>
 #include <QStringList>
 
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QProgressBar;
-class QPushButton;
 class ProgramState;
 
 namespace dbadmin {

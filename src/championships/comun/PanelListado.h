@@ -1,10 +1,10 @@
 #pragma once
 
+#include "platform/ui/WidgetsFwd.h"
+
 #include <QGroupBox>
 
 class ProgramState;
-class QLineEdit;
-class QPushButton;
 
 namespace campeonatos {
 

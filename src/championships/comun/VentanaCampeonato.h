@@ -5,19 +5,13 @@
 #include "championships/comun/ImpresionNacional.h"
 #include "common/listas/VentanaListaBase.h"
 #include "common/lookups/Busqueda.h"
+#include "platform/ui/WidgetsFwd.h"
 
 #include <functional>
 #include <optional>
 
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
 class QHBoxLayout;
-class QLabel;
-class QLineEdit;
-class QProgressBar;
 class QVBoxLayout;
-class QPushButton;
 class QVBoxLayout;
 
 namespace ui {

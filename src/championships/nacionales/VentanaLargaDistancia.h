@@ -4,10 +4,7 @@
 #include "championships/comun/VentanaCampeonato.h"
 #include "championships/nacionales/LargaDistancia.h"
 #include "core/NombresVentanas.h"
-
-class QGroupBox;
-class QLineEdit;
-class QPushButton;
+#include "platform/ui/WidgetsFwd.h"
 
 namespace campeonatos {
 

@@ -5,12 +5,9 @@
 #include "championships/comun/VentanaCampeonato.h"
 #include "championships/regionales/AsPaloma.h"
 #include "core/NombresVentanas.h"
+#include "platform/ui/WidgetsFwd.h"
 
 #include <optional>
-
-class QGroupBox;
-class QPushButton;
-class QRadioButton;
 
 namespace campeonatos {
 

@@ -7,22 +7,15 @@
 #include "championships/comun/DatosTemporada.h"
 #include "championships/regionales/ClubRegional.h"
 #include "platform/ui/ListView.h"
+#include "platform/ui/WidgetsFwd.h"
 
 #include <QDialog>
 #include <optional>
 
 class ProgramState;
-class QGroupBox;
 class QHBoxLayout;
-class QLabel;
-class QProgressBar;
-class QPushButton;
 class QTreeWidgetItem;
 class QWidget;
-
-namespace ui {
-class ListView;
-}
 
 namespace campeonatos {
 

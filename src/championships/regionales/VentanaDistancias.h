@@ -5,14 +5,9 @@
 #include "championships/regionales/ClasificacionRegional.h"
 #include "championships/regionales/Distancias.h"
 #include "core/NombresVentanas.h"
+#include "platform/ui/WidgetsFwd.h"
 
 #include <optional>
-
-class QCheckBox;
-class QGroupBox;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
 
 namespace campeonatos {
 

@@ -4,10 +4,7 @@
 #include "championships/comun/VentanaCampeonato.h"
 #include "championships/regionales/Seguridad.h"
 #include "core/NombresVentanas.h"
-
-class QGroupBox;
-class QPushButton;
-class QRadioButton;
+#include "platform/ui/WidgetsFwd.h"
 
 namespace campeonatos {
 

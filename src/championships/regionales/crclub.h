@@ -3,9 +3,7 @@
 #include "championships/regionales/EquiposClub.h"
 #include "championships/regionales/VentanaClub.h"
 #include "core/NombresVentanas.h"
-
-class QLabel;
-class QPushButton;
+#include "platform/ui/WidgetsFwd.h"
 
 namespace campeonatos {
 

@@ -11,16 +11,12 @@
 #include "clocks/bricon/LectorBricon.h"
 #include "core/NombresVentanas.h"
 #include "core/PuertosInstalacion.h"
+#include "platform/ui/WidgetsFwd.h"
 
 #include <QDialog>
 #include <QPointer>
 
 class ProgramState;
-class QGroupBox;
-class QLabel;
-class QPlainTextEdit;
-class QPushButton;
-class QRadioButton;
 
 namespace relojes {
 

@@ -7,6 +7,7 @@
 
 #include "clocks/arrivals/CarreraImportacion.h"
 #include "platform/ui/ListView.h"
+#include "platform/ui/WidgetsFwd.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -18,12 +19,7 @@
 class ProgramState;
 class QBoxLayout;
 class QGridLayout;
-class QGroupBox;
 class QKeyEvent;
-class QLabel;
-class QLineEdit;
-class QProgressBar;
-class QPushButton;
 
 namespace llegadas {
 struct OpcionesGrabarImportadas;

@@ -7,9 +7,7 @@
 
 #include "clocks/importacion/VentanaImportacion.h"
 #include "core/NombresVentanas.h"
-
-class QGroupBox;
-class QRadioButton;
+#include "platform/ui/WidgetsFwd.h"
 
 namespace importacion {
 

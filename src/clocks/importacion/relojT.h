@@ -8,12 +8,7 @@
 
 #include "clocks/importacion/VentanaImportacion.h"
 #include "core/NombresVentanas.h"
-
-class QCheckBox;
-class QGroupBox;
-class QLabel;
-class QListWidget;
-class QRadioButton;
+#include "platform/ui/WidgetsFwd.h"
 
 namespace importacion {
 

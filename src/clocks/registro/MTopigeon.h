@@ -2,10 +2,7 @@
 
 #include "common/listas/VentanaRegistro.h"
 #include "core/NombresVentanas.h"
-
-class QGroupBox;
-class QLineEdit;
-class QPushButton;
+#include "platform/ui/WidgetsFwd.h"
 
 namespace registro {
 

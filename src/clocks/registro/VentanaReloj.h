@@ -4,13 +4,11 @@
 #include "common/listas/VentanaListaBase.h"
 #include "common/lookups/Protocolo.h"
 #include "core/NombresVentanas.h"
+#include "platform/ui/WidgetsFwd.h"
 
 #include <QList>
 #include <QString>
 
-class QGroupBox;
-class QLineEdit;
-class QPushButton;
 namespace ui {
 class ChangeWatch;
 }

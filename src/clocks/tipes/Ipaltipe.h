@@ -7,16 +7,11 @@
 
 #include "clocks/tipes/ImportarPalomasTipes.h"
 #include "core/NombresVentanas.h"
+#include "platform/ui/WidgetsFwd.h"
 
 #include <QDialog>
 
 class ProgramState;
-class QGroupBox;
-class QLineEdit;
-class QListWidget;
-class QProgressBar;
-class QPushButton;
-class QRadioButton;
 
 namespace relojes {
 

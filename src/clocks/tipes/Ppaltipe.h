@@ -8,16 +8,11 @@
 
 #include "clocks/tipes/TraspasoTipes.h"
 #include "core/NombresVentanas.h"
+#include "platform/ui/WidgetsFwd.h"
 
 #include <QDialog>
 
 class ProgramState;
-class QCheckBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QProgressBar;
-class QPushButton;
 
 namespace relojes {
 

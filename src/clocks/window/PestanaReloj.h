@@ -8,6 +8,7 @@
 // list columns and lays its own boxes in `capa` between the head and the list.
 
 #include "platform/ui/Widgets.h"
+#include "platform/ui/WidgetsFwd.h"
 
 #include <QList>
 #include <QProgressBar>
@@ -22,11 +23,7 @@
 
 class QBoxLayout;
 class QGridLayout;
-class QGroupBox;
 class QHBoxLayout;
-class QLabel;
-class QLineEdit;
-class QPushButton;
 class QVBoxLayout;
 class QWidget;
 

@@ -7,6 +7,8 @@
 // port chosen is stored. A window makes its tabs (relojes::PestanaReloj) and
 // hands them to `ponerPestanas`, then lays the foot with `ponerPie`.
 
+#include "platform/ui/WidgetsFwd.h"
+
 #include <QDialog>
 #include <QStringList>
 
@@ -14,10 +16,7 @@
 #include <memory>
 
 class ProgramState;
-class QComboBox;
 class QHBoxLayout;
-class QLabel;
-class QPushButton;
 class QStackedWidget;
 class QStatusBar;
 class QTabBar;

@@ -7,18 +7,12 @@
 
 #include "core/NombresVentanas.h"
 #include "listings/designation/ListaDesignacion.h"
+#include "platform/ui/WidgetsFwd.h"
 
 #include <QDialog>
 #include <vector>
 
 class ProgramState;
-class QGroupBox;
-class QLineEdit;
-class QPushButton;
-
-namespace ui {
-class ListView;
-}
 
 namespace designacion {
 

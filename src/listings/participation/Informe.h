@@ -5,17 +5,11 @@
 // pedigree, printed with the pedigree through Pedigri.rpt.
 
 #include "core/NombresVentanas.h"
+#include "platform/ui/WidgetsFwd.h"
 
 #include <QDialog>
 
 class ProgramState;
-class QLabel;
-class QProgressBar;
-class QPushButton;
-
-namespace ui {
-class ListView;
-}
 
 namespace listados {
 

@@ -7,9 +7,7 @@
 
 #include "core/NombresVentanas.h"
 #include "listings/participation/VentanaTemporada.h"
-
-class QGroupBox;
-class QProgressBar;
+#include "platform/ui/WidgetsFwd.h"
 
 namespace listados {
 

@@ -6,9 +6,7 @@
 
 #include "core/NombresVentanas.h"
 #include "listings/participation/VentanaTemporada.h"
-
-class QProgressBar;
-class QRadioButton;
+#include "platform/ui/WidgetsFwd.h"
 
 namespace listados {
 

@@ -5,18 +5,11 @@
 
 #include "core/NombresVentanas.h"
 #include "listings/races/PlanVuelo.h"
+#include "platform/ui/WidgetsFwd.h"
 
 #include <QDialog>
 
 class ProgramState;
-class QComboBox;
-class QLabel;
-class QPushButton;
-class QRadioButton;
-
-namespace ui {
-class ListView;
-}
 
 namespace listados {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/NombresVentanas.h"
+#include "platform/ui/WidgetsFwd.h"
 #include "races/baskets/CestasDatos.h"
 #include "races/racelist/ComandosConcurso.h"
 
@@ -8,11 +9,6 @@
 #include <QList>
 
 class ProgramState;
-class QCheckBox;
-class QGroupBox;
-class QLineEdit;
-class QProgressBar;
-class QPushButton;
 class QToolBar;
 class QTreeWidgetItem;
 

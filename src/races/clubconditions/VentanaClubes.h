@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ui/WidgetsFwd.h"
 #include "races/clubconditions/BotoneraClubes.h"
 
 #include <QDialog>
@@ -9,8 +10,6 @@
 
 class ProgramState;
 class QGridLayout;
-class QGroupBox;
-class QLineEdit;
 class QTreeWidgetItem;
 
 namespace ui {

@@ -1,17 +1,13 @@
 #pragma once
 
 #include "core/NombresVentanas.h"
+#include "platform/ui/WidgetsFwd.h"
 #include "races/documents/DatosConcurso.h"
 
 #include "races/documents/VentanaDocumento.h"
 
 #include <optional>
 
-class QCheckBox;
-class QGroupBox;
-class QLabel;
-class QPushButton;
-class QRadioButton;
 class QTreeWidgetItem;
 
 namespace documentos {

@@ -6,6 +6,7 @@
 // last message in efallo, and the notice step of the live pass that both
 // venue windows run.
 
+#include "platform/ui/WidgetsFwd.h"
 #include "venue/avisos/AvisosLlegada.h"
 
 #include <QByteArray>
@@ -13,9 +14,6 @@
 #include <QSet>
 #include <QString>
 
-class QGroupBox;
-class QLabel;
-class QListWidget;
 class QWidget;
 
 namespace net {

@@ -9,6 +9,7 @@
 // window builds on it its own boxes and buttons and says what it does when
 // it loads, when a race is chosen and when it closes.
 
+#include "platform/ui/WidgetsFwd.h"
 #include "venue/common/CicloLlegadasOnline.h"
 #include "venue/common/SeleccionColombodromo.h"
 
@@ -19,17 +20,8 @@
 #include <utility>
 
 class ProgramState;
-class QComboBox;
 class QGridLayout;
-class QGroupBox;
 class QHBoxLayout;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QProgressBar;
-class QPushButton;
-class QRadioButton;
-class QTimer;
 class QVBoxLayout;
 
 namespace serial {

@@ -7,6 +7,7 @@
 // venue arrivals window opened for "Enceste/Llegada".
 
 #include "core/NombresVentanas.h"
+#include "platform/ui/WidgetsFwd.h"
 #include "venue/imports/AsPalomas.h"
 #include "venue/imports/GrabarSociosPalomas.h"
 #include "venue/imports/ImportacionColombodromo.h"
@@ -14,19 +15,6 @@
 #include <QDialog>
 
 class ProgramState;
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QProgressBar;
-class QPushButton;
-class QRadioButton;
-
-namespace ui {
-class ListView;
-}
 
 namespace venue {
 

@@ -6,14 +6,12 @@
 // nothing in the season. Opened from the listings hub.
 
 #include "core/NombresVentanas.h"
+#include "platform/ui/WidgetsFwd.h"
 #include "races/documents/VentanaDocumento.h"
 #include "venue/inscritas/PalomasInscritas.h"
 
 #include <QPointer>
 #include <vector>
-
-class QLabel;
-class QProgressBar;
 
 namespace inscritas {
 

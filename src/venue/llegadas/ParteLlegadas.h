@@ -4,20 +4,13 @@
 // its "Grabar": what the window hands over of its controls, and the lists'
 // and the store's behaviour over the staging table.
 
+#include "platform/ui/WidgetsFwd.h"
 #include "venue/llegadas/GrabarLlegadas.h"
 
 #include <QObject>
 
 class ProgramState;
-class QGroupBox;
-class QLineEdit;
-class QProgressBar;
-class QPushButton;
 class QWidget;
-
-namespace ui {
-class ListView;
-}
 
 namespace colombodromo {
 

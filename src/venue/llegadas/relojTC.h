@@ -8,23 +8,13 @@
 // the venue club in its club box; the window never writes into the opener.
 
 #include "core/NombresVentanas.h"
+#include "platform/ui/WidgetsFwd.h"
 #include "venue/llegadas/ContextoRelojTC.h"
 
 #include <QDialog>
 #include <QPointer>
 
 class ProgramState;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QProgressBar;
-class QPushButton;
-class QRadioButton;
-
-namespace ui {
-class ListView;
-}
 
 namespace colombodromo {
 
