@@ -3,6 +3,7 @@
 #include "core/Instalacion.h"
 #include "core/MenuSwitches.h"
 #include "core/ProbeFields.h"
+#include "platform/Fwd.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/report/Request.h"
@@ -21,9 +22,6 @@ class StatusText;
 } // namespace ui
 namespace sys {
 class ProcessLauncher;
-}
-namespace fs {
-class Files;
 }
 namespace report {
 class Presenter;

@@ -1,10 +1,8 @@
 #pragma once
 
-#include <QString>
+#include "platform/Fwd.h"
 
-namespace fs {
-class Files;
-}
+#include <QString>
 
 namespace dbadmin {
 

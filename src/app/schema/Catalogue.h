@@ -1,11 +1,9 @@
 #pragma once
 
+#include "platform/Fwd.h"
+
 #include <QList>
 #include <QString>
-
-namespace db {
-class Database;
-}
 
 // The schema catalogue: every database the program ships, its tables and
 // their columns in order, read from resources/schema/<database>.json.

@@ -7,6 +7,7 @@
 // per race, each race in its own transaction: a race that fails is left as it
 // was and named in the result, the pass goes on with the next.
 
+#include "platform/Fwd.h"
 #include "races/classification/ClasificarConcurso.h"
 #include "races/flight/Recalculo.h"
 
@@ -15,9 +16,6 @@
 #include <QVariant>
 
 class ProgramState;
-namespace db {
-class Database;
-}
 
 namespace campeonatos::actualizacion {
 

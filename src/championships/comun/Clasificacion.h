@@ -5,16 +5,13 @@
 // tandem he races as), positions without gaps, and no row for a member
 // without a national licence. A window gives its table, order and columns.
 
+#include "platform/Fwd.h"
+
 #include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <functional>
-
-namespace db {
-class Database;
-class Reader;
-} // namespace db
 
 namespace campeonatos {
 

@@ -7,16 +7,13 @@
 // against the fastest arrival of the race whose stored group (the one the
 // update pass stamped) is that key.
 
+#include "platform/Fwd.h"
 #include "races/flight/GruposSocio.h"
 
 #include <QHash>
 #include <QString>
 #include <QVariant>
 #include <optional>
-
-namespace db {
-class Database;
-}
 
 namespace campeonatos {
 

@@ -5,16 +5,13 @@
 // sector and date. A missing member, club or race reads as empty texts and
 // 0, never as another row.
 
+#include "platform/Fwd.h"
 #include "races/flight/GruposSocio.h"
 
 #include <QDate>
 #include <QHash>
 #include <QString>
 #include <QVariant>
-
-namespace db {
-class Database;
-}
 
 namespace campeonatos {
 

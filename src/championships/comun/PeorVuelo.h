@@ -5,11 +5,9 @@
 // and the row numbered t marked "Q" (dropped), the others " ". The totals
 // then leave the "Q" row out of the sums and still count it as a flight.
 
-#include <QString>
+#include "platform/Fwd.h"
 
-namespace db {
-class Database;
-}
+#include <QString>
 
 namespace campeonatos {
 

@@ -4,6 +4,8 @@
 // user: one short sentence saying why, so an empty list with its buttons off
 // is never left to explain itself.
 
+#include "platform/Fwd.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -12,10 +14,6 @@ namespace campeonatos {
 struct DatosTemporada;
 
 } // namespace campeonatos
-
-namespace db {
-class Database;
-}
 
 namespace campeonatos {
 

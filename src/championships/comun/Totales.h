@@ -7,15 +7,13 @@
 // the region numbers its standings, the position over the whole table and
 // within each zone.
 
+#include "platform/Fwd.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 #include <functional>
-
-namespace db {
-class Database;
-}
 
 namespace campeonatos {
 

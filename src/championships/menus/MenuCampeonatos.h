@@ -8,6 +8,7 @@
 
 #include "championships/comun/Contexto.h"
 #include "core/Instalacion.h"
+#include "platform/Fwd.h"
 #include "platform/report/Request.h"
 
 #include <QLatin1String>
@@ -18,9 +19,6 @@
 #include <vector>
 
 class ProgramState;
-namespace db {
-class Database;
-}
 
 namespace campeonatos::menus {
 

@@ -9,16 +9,13 @@
 // and club. A championship gives its tables, age, classes and rules.
 
 #include "championships/comun/ClaveGrupo.h"
+#include "platform/Fwd.h"
 
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 #include <functional>
 #include <optional>
-
-namespace db {
-class Database;
-}
 
 namespace campeonatos {
 

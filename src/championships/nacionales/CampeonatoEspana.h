@@ -6,14 +6,12 @@
 // nespaña1, ranked by points and then by the smaller coefficient sum; and
 // its fixed-column text listing.
 
+#include "platform/Fwd.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
-
-namespace db {
-class Database;
-}
 
 namespace campeonatos {
 

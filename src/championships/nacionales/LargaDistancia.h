@@ -4,14 +4,12 @@
 // the race's fastest prized national adult result counts when it flew more
 // than 665000 metres; the counted results rank by their coefficient.
 
+#include "platform/Fwd.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <functional>
-
-namespace db {
-class Database;
-}
 
 namespace campeonatos {
 

@@ -6,6 +6,8 @@
 // prize is weighed by speed points within the pigeon's group; before, prizes
 // are only counted.
 
+#include "platform/Fwd.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -13,10 +15,6 @@
 #include <functional>
 #include <optional>
 #include <vector>
-
-namespace db {
-class Database;
-}
 
 namespace campeonatos {
 

@@ -8,16 +8,13 @@
 // or every designated prized national result of each member.
 
 #include "championships/comun/ImpresionNacional.h"
+#include "platform/Fwd.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 #include <functional>
-
-namespace db {
-class Database;
-}
 
 namespace campeonatos {
 

@@ -1,13 +1,11 @@
 #pragma once
 
+#include "platform/Fwd.h"
+
 // The Championship of Spain kept per zone: per member and national race the
 // designated pigeons within the prizes (naespaña), then per member of a
 // zoned club their points and coefficient sum with the club's zone
 // (nespaña1). No entry of the champions' list runs it.
-
-namespace db {
-class Database;
-}
 
 namespace campeonatos {
 

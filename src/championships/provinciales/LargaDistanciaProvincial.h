@@ -1,14 +1,12 @@
 #pragma once
 
+#include "platform/Fwd.h"
+
 // The long-distance championship kept per zone: every national race whose
 // fastest prized adult result flew more than 665000 metres gives that result
 // a row (nalagdist); each row of a zoned club is then copied with the zone,
 // the smaller coefficient first (nlargdist1). A member who won two long
 // races stands there twice. No entry of the champions' list runs it.
-
-namespace db {
-class Database;
-}
 
 namespace campeonatos {
 

@@ -9,14 +9,11 @@
 
 #include "championships/comun/ImpresionNacional.h"
 #include "championships/nacionales/Prestigio.h"
+#include "platform/Fwd.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
-
-namespace db {
-class Database;
-}
 
 namespace campeonatos {
 

@@ -10,13 +10,10 @@
 
 #include "championships/comun/Contexto.h"
 #include "championships/regionales/Distancias.h"
+#include "platform/Fwd.h"
 
 #include <QString>
 #include <QStringList>
-
-namespace db {
-class Database;
-}
 
 namespace campeonatos {
 

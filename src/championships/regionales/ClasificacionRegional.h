@@ -7,13 +7,10 @@
 
 #include "championships/comun/Clasificacion.h"
 #include "championships/comun/Contexto.h"
+#include "platform/Fwd.h"
 
 #include <QList>
 #include <QString>
-
-namespace db {
-class Database;
-}
 
 namespace campeonatos {
 

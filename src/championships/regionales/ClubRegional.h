@@ -10,16 +10,13 @@
 // empties them and writes its own.
 
 #include "championships/comun/ImpresionNacional.h"
+#include "platform/Fwd.h"
 
 #include <QHash>
 #include <QList>
 #include <QString>
 #include <QVariant>
 #include <functional>
-
-namespace db {
-class Database;
-}
 
 namespace campeonatos {
 

@@ -7,16 +7,13 @@
 // region are values of it.
 
 #include "championships/comun/Contexto.h"
+#include "platform/Fwd.h"
 
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 #include <functional>
 #include <initializer_list>
-
-namespace db {
-class Database;
-}
 
 namespace campeonatos {
 

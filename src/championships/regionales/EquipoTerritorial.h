@@ -5,12 +5,10 @@
 // name as they stood when stored. The national territorial championships
 // read it; its window keeps it.
 
+#include "platform/Fwd.h"
+
 #include <QList>
 #include <QString>
-
-namespace db {
-class Database;
-}
 
 namespace campeonatos {
 

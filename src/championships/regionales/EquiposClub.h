@@ -7,13 +7,10 @@
 // speed points and coefficient.
 
 #include "championships/regionales/ClubRegional.h"
+#include "platform/Fwd.h"
 
 #include <QList>
 #include <QString>
-
-namespace db {
-class Database;
-}
 
 namespace campeonatos {
 

@@ -10,13 +10,11 @@
 // long-distance championship before 2009 (designated pigeons of the races of
 // kind "R").
 
+#include "platform/Fwd.h"
+
 #include <QString>
 #include <QVariant>
 #include <functional>
-
-namespace db {
-class Database;
-}
 
 namespace campeonatos {
 

@@ -9,13 +9,11 @@
 // computation writes its per-race rows and its totals in Campre.mdb, whole
 // or not at all.
 
+#include "platform/Fwd.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
-
-namespace db {
-class Database;
-}
 
 namespace campeonatos {
 

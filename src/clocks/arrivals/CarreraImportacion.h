@@ -5,13 +5,11 @@
 // readings, the flight time and the store take. A race chosen replaces the
 // whole value, so nothing of an earlier race is ever used.
 
+#include "platform/Fwd.h"
+
 #include <QDate>
 #include <QString>
 #include <optional>
-
-namespace db {
-class Database;
-}
 
 namespace llegadas {
 

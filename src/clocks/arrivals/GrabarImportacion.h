@@ -8,15 +8,12 @@
 // does, as for any other race.
 
 #include "clocks/arrivals/CarreraImportacion.h"
+#include "platform/Fwd.h"
 
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <optional>
-
-namespace db {
-class Database;
-}
 
 namespace llegadas {
 

@@ -1,13 +1,10 @@
 #pragma once
 
+#include "platform/Fwd.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
-
-namespace db {
-class Database;
-class Reader;
-} // namespace db
 
 namespace llegadas {
 

@@ -3,14 +3,12 @@
 // The two lists of the arrival import windows over the staging table: one
 // line per staged member of a race, and one per staged pigeon of a member.
 
+#include "platform/Fwd.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
-
-namespace db {
-class Database;
-}
 
 namespace llegadas {
 

@@ -5,12 +5,10 @@
 // transaction; the first row of a (race, member, ring) wins, found by a
 // lookup on an index of the layer's own (the table declares none).
 
+#include "platform/Fwd.h"
+
 #include <QString>
 #include <optional>
-
-namespace db {
-class Database;
-}
 
 namespace llegadas {
 

@@ -5,15 +5,12 @@
 // for the races named in its race-number boxes.
 
 #include "clocks/benzing/RelojBenzing.h"
+#include "platform/Fwd.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <functional>
-
-namespace db {
-class Database;
-}
 
 namespace relojes {
 

@@ -8,6 +8,7 @@
 // what a reading gives back to the tab, and the one entry over a chosen file.
 
 #include "clocks/benzing/RelojBenzing.h"
+#include "platform/Fwd.h"
 
 #include <QDate>
 #include <QList>
@@ -15,9 +16,6 @@
 #include <functional>
 #include <optional>
 
-namespace db {
-class Database;
-}
 namespace ui {
 class Dialogs;
 }

@@ -4,6 +4,8 @@
 // system data as a header, every evaluation record as one row, and the file
 // the clock reading window's Benzing tab takes into a race later.
 
+#include "platform/Fwd.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -11,9 +13,6 @@
 #include <functional>
 #include <optional>
 
-namespace fs {
-class Files;
-}
 namespace vendor {
 class BenzingLibrary;
 }

@@ -4,15 +4,14 @@
 // list, and what every Benzing reader shares: the list's row, the holder and
 // count labels and the check that the clock or file is the member's.
 
+#include "platform/Fwd.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <functional>
 
-namespace db {
-class Database;
-}
 namespace vendor {
 class BenzingLibrary;
 }

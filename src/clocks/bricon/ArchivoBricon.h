@@ -4,12 +4,10 @@
 // "C:\Bricon", one folder per race and one file per member, and the ".Bri"
 // file of the second reading routine in the program folder's "Bricon".
 
+#include "platform/Fwd.h"
+
 #include <QString>
 #include <QStringList>
-
-namespace fs {
-class Files;
-}
 
 namespace relojes {
 

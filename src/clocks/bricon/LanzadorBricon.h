@@ -6,6 +6,8 @@
 // the day's subfolder of "C:\Clockup". Nothing there is deleted: the file
 // read is the newest that the run wrote.
 
+#include "platform/Fwd.h"
+
 #include <QByteArray>
 #include <QDate>
 #include <QDateTime>
@@ -14,9 +16,6 @@
 #include <QStringList>
 #include <optional>
 
-namespace fs {
-class Files;
-}
 namespace sys {
 class ProcessLauncher;
 }

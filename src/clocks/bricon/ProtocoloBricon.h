@@ -9,16 +9,14 @@
 // each) and the end. Every request carries the sequence byte with which the
 // identification was answered.
 
+#include "platform/Fwd.h"
+
 #include <QByteArray>
 #include <QDate>
 #include <QList>
 #include <QSet>
 #include <QString>
 #include <QStringList>
-
-namespace db {
-class Database;
-}
 
 namespace relojes {
 

@@ -7,6 +7,7 @@
 // The store does not classify: the race data window does when it closes.
 
 #include "common/anillas/Anillas.h"
+#include "platform/Fwd.h"
 #include "races/entry/EstadoDatosConcur.h"
 #include "races/entry/GrabarPaloma.h"
 #include "races/flight/TiempoVuelo.h"
@@ -15,10 +16,6 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
-
-namespace db {
-class Database;
-}
 
 namespace relojes {
 

@@ -4,12 +4,10 @@
 // race answer, one a line, in the program's Deroru folder under the name of
 // the clock's club and holder.
 
+#include "platform/Fwd.h"
+
 #include <QByteArray>
 #include <QString>
-
-namespace fs {
-class Files;
-}
 
 namespace relojes::deroru {
 

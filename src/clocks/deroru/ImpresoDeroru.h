@@ -5,16 +5,13 @@
 // read by their columns, and the pigeons the season lacks added to it with
 // the owner the member's clock number names.
 
+#include "platform/Fwd.h"
 #include "races/entry/Mensaje.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <functional>
-
-namespace db {
-class Database;
-}
 
 namespace relojes::deroru {
 

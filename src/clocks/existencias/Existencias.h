@@ -7,15 +7,12 @@
 // differences being a row of the variants' table.
 
 #include "common/anillas/Anillas.h"
+#include "platform/Fwd.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <functional>
-
-namespace db {
-class Database;
-}
 
 namespace existencias {
 

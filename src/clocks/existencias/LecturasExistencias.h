@@ -7,6 +7,7 @@
 
 #include "clocks/benzing/MensajeErrorReloj.h"
 #include "clocks/existencias/Existencias.h"
+#include "platform/Fwd.h"
 
 #include <QByteArray>
 #include <QList>
@@ -17,12 +18,6 @@
 
 class QDate;
 
-namespace db {
-class Database;
-}
-namespace fs {
-class Files;
-}
 namespace vendor {
 class BenzingLibrary;
 class MegaLibrary;

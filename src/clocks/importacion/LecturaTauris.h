@@ -9,6 +9,7 @@
 
 #include "clocks/arrivals/CarreraImportacion.h"
 #include "clocks/arrivals/TablaImportacion.h"
+#include "platform/Fwd.h"
 
 #include <QList>
 #include <QString>
@@ -16,9 +17,6 @@
 #include <functional>
 
 class ProgramState;
-namespace db {
-class Database;
-}
 
 namespace importacion {
 

@@ -9,14 +9,12 @@
 
 #include "clocks/arrivals/CarreraImportacion.h"
 #include "clocks/importacion/LecturaTipesDos.h"
+#include "platform/Fwd.h"
 
 #include <QString>
 #include <QStringList>
 
 class ProgramState;
-namespace db {
-class Database;
-}
 namespace llegadas {
 class TablaImportacion;
 }

@@ -4,15 +4,14 @@
 // text file of licences with their clocks) or from a member licence workbook,
 // listed first and then stored into the season's members.
 
+#include "platform/Fwd.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <stdexcept>
 
-namespace db {
-class Database;
-}
 namespace sheet {
 class Workbook;
 }

@@ -10,16 +10,14 @@
 // Each line read becomes one row of the tab's list. The race day of an
 // arrival comes from its day of month and the race date.
 
+#include "platform/Fwd.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <optional>
-
-namespace db {
-class Database;
-}
 
 namespace relojes {
 

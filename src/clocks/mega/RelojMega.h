@@ -6,18 +6,13 @@
 // copy removed. The basketed count and the store are the tab's.
 
 #include "clocks/mega/ArchivoMega.h"
+#include "platform/Fwd.h"
 
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <optional>
 
-namespace db {
-class Database;
-}
-namespace fs {
-class Files;
-}
 namespace vendor {
 class MegaLibrary;
 }

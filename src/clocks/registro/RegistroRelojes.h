@@ -1,14 +1,11 @@
 #pragma once
 
+#include "platform/Fwd.h"
 #include "platform/db/Recordset.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
-
-namespace db {
-class Database;
-}
 
 // The clock registry of Reloj.mdb: per club, where the clock makers'
 // programs keep their files. The registry windows are its only writers; the

@@ -5,14 +5,12 @@
 // reading turns it into the rows of the Tipes tab's list, restricted to the
 // clock's races that the race kind takes. Nothing here changes a database.
 
+#include "platform/Fwd.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
 #include <QStringList>
-
-namespace fs {
-class Files;
-}
 
 namespace relojes {
 

@@ -6,16 +6,13 @@
 // vendor::BaseTipesCom.
 
 #include "clocks/tipes/TraspasoTipes.h"
+#include "platform/Fwd.h"
 #include "platform/vendor/TipesCom.h"
 
 #include <QList>
 #include <QString>
 #include <memory>
 #include <optional>
-
-namespace fs {
-class Files;
-}
 
 namespace relojes {
 

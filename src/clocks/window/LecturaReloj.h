@@ -7,6 +7,7 @@
 // clock registry. No widgets: the window feeds them what its boxes hold.
 
 #include "clocks/common/GrabarLlegadasReloj.h"
+#include "platform/Fwd.h"
 #include "races/entry/EnlaceReloj.h"
 #include "races/flight/TiempoVuelo.h"
 
@@ -14,9 +15,6 @@
 #include <QString>
 #include <optional>
 
-namespace db {
-class Database;
-}
 namespace serial {
 class PortProbe;
 }

@@ -3,11 +3,9 @@
 // The census forms of one member's pigeons, printed from the listings hub on
 // the national or the regional form.
 
-#include <QString>
+#include "platform/Fwd.h"
 
-namespace db {
-class Database;
-}
+#include <QString>
 
 namespace listados {
 

@@ -4,13 +4,11 @@
 // and prints them, and the coordinate lines of a zone's members that go into
 // the group coordinate file.
 
+#include "platform/Fwd.h"
+
 #include <QString>
 #include <QStringList>
 #include <vector>
-
-namespace db {
-class Database;
-}
 
 namespace listados {
 

@@ -5,16 +5,13 @@
 // ones, beside the member's prized count, pigeons sent and prized percentage;
 // and its print through the staging table desig of Informe.mdb.
 
+#include "platform/Fwd.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 #include <optional>
 #include <vector>
-
-namespace db {
-class Database;
-class Recordset;
-} // namespace db
 
 namespace designacion {
 

@@ -5,16 +5,13 @@
 // rows the distance print stages.
 
 #include "common/coordinates/UtmAGeograficas.h"
+#include "platform/Fwd.h"
 
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 #include <optional>
 #include <vector>
-
-namespace db {
-class Database;
-}
 
 namespace distancias {
 

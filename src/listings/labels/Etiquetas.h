@@ -4,15 +4,12 @@
 // the labels drawn as a document, the clubs' labels and the members' chosen
 // by role and club.
 
+#include "platform/Fwd.h"
 #include "platform/report/PageModel.h"
 
 #include <QString>
 #include <array>
 #include <optional>
-
-namespace db {
-class Database;
-}
 
 namespace listados {
 

@@ -5,14 +5,11 @@
 // register forms (one line per pigeon of every listed member, into censo).
 
 #include "listings/members/ListaSocios.h"
+#include "platform/Fwd.h"
 
 #include <QString>
 #include <functional>
 #include <vector>
-
-namespace db {
-class Database;
-}
 
 namespace listados {
 

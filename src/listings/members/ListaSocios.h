@@ -5,14 +5,12 @@
 // clubs of a federation with their licence counts by class; and the member
 // listing staged into socio of Informe.mdb.
 
+#include "platform/Fwd.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 #include <vector>
-
-namespace db {
-class Database;
-}
 
 namespace listados {
 

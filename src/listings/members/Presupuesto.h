@@ -4,14 +4,11 @@
 // season's prices and the club's rings, and the invoice staged from it into
 // factura of Informe.mdb.
 
+#include "platform/Fwd.h"
+
 #include <QHash>
 #include <QString>
 #include <optional>
-
-namespace db {
-class Database;
-class Recordset;
-} // namespace db
 
 namespace listados {
 

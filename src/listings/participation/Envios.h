@@ -6,15 +6,12 @@
 // rows of enceste for lidaconft.rpt.
 
 #include "listings/participation/Participacion.h"
+#include "platform/Fwd.h"
 
 #include <QDate>
 #include <QString>
 #include <QStringList>
 #include <vector>
-
-namespace db {
-class Database;
-}
 
 namespace listados {
 

@@ -5,15 +5,12 @@
 // listgrupo and written as "listgrupo" + group + season + ".txt".
 
 #include "listings/participation/Participacion.h"
+#include "platform/Fwd.h"
 
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <vector>
-
-namespace db {
-class Database;
-}
 
 namespace listados {
 

@@ -5,6 +5,7 @@
 // census), the pigeons each club sent to each race and the pigeons each
 // member of a club flew in social races.
 
+#include "platform/Fwd.h"
 #include "platform/report/PageModel.h"
 
 #include <QList>
@@ -15,9 +16,6 @@
 #include <vector>
 
 class ProgramState;
-namespace db {
-class Database;
-}
 namespace sheet {
 class SheetWriter;
 }

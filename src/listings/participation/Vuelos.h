@@ -6,15 +6,12 @@
 
 #include "core/ProgramState.h"
 #include "listings/participation/Participacion.h"
+#include "platform/Fwd.h"
 
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <vector>
-
-namespace db {
-class Database;
-}
 
 namespace listados {
 

@@ -3,13 +3,11 @@
 // The season's flight plan: the races of one kind, all or those of one
 // province, as the listing shows them.
 
+#include "platform/Fwd.h"
+
 #include <QString>
 #include <QStringList>
 #include <vector>
-
-namespace db {
-class Database;
-}
 
 namespace listados {
 

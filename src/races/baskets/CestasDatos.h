@@ -1,15 +1,13 @@
 #pragma once
 
+#include "platform/Fwd.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <array>
 #include <functional>
 #include <optional>
-
-namespace db {
-class Database;
-}
 
 // The baskets each club sends its pigeons to a race in (cesta rows: race,
 // club, basket number and four seal numbers), the race's pigeon rows by club

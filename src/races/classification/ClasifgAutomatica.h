@@ -7,6 +7,7 @@
 // of its rows (prize counts per member, the fastest speed per group) is worked
 // out once per race in memory, and the members and clubs once per run.
 
+#include "platform/Fwd.h"
 #include "races/classification/GenerarClasifg.h"
 
 #include <QString>
@@ -14,9 +15,6 @@
 #include <functional>
 #include <vector>
 
-namespace db {
-class Database;
-}
 class ProgramState;
 
 namespace clasificacion {

@@ -14,15 +14,13 @@
 // (parametrosClasificacion() reads them from the program state). A race is
 // classified in one transaction: on failure nothing of it is stored.
 
+#include "platform/Fwd.h"
 #include "races/flight/Recalculo.h"
 
 #include <QString>
 #include <QStringList>
 #include <optional>
 
-namespace db {
-class Database;
-}
 class ProgramState;
 
 namespace clasificacion {

@@ -6,6 +6,7 @@
 // the race header, the row values, the row form and its columns, and the
 // writing of a run's rows, which is whole or not at all.
 
+#include "platform/Fwd.h"
 #include "platform/db/Transaction.h"
 
 #include <QDate>
@@ -16,10 +17,6 @@
 #include <QTime>
 #include <QVariant>
 #include <vector>
-
-namespace db {
-class Database;
-}
 
 namespace clasificacion {
 

@@ -5,6 +5,7 @@
 // is read once (leerClub); the header and the list are pure functions of what
 // was read. The list reuses the rules of the general classification listing.
 
+#include "platform/Fwd.h"
 #include "races/generalclass/ListarClasificacion.h"
 
 #include <QString>
@@ -12,10 +13,6 @@
 #include <QVariant>
 #include <optional>
 #include <vector>
-
-namespace db {
-class Database;
-}
 
 namespace clasifclub {
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Fwd.h"
 #include "platform/db/Recordset.h"
 
 #include <QHash>
@@ -9,9 +10,6 @@
 #include <optional>
 
 class ProgramState;
-namespace db {
-class Database;
-}
 
 // The per-club conditions of one race (palclub rows): members, pigeons, time
 // in the basket and clock running time of each club taking part.

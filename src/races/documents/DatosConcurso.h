@@ -1,15 +1,12 @@
 #pragma once
 
+#include "platform/Fwd.h"
 #include "races/documents/EncesteDatos.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <optional>
-
-namespace db {
-class Database;
-}
 
 // The race data window's race, its member and pigeon lists, and its two
 // prints: the race data sheet (datosconc) and the members' reading sheet of

@@ -1,12 +1,10 @@
 #pragma once
 
+#include "platform/Fwd.h"
+
 #include <QList>
 #include <QString>
 #include <optional>
-
-namespace db {
-class Database;
-}
 
 // The race-day paper of one race from its pigeon rows: the CN1 basketing
 // form (with or without the clock-check times), the CN3 clock list, one

@@ -3,14 +3,11 @@
 // The list actions of the race data window over the member's rows of a race:
 // delete a pigeon, find a ring among the lines, and load a line to modify.
 
+#include "platform/Fwd.h"
 #include "races/entry/PalomasSocio.h"
 
 #include <QString>
 #include <optional>
-
-namespace db {
-class Database;
-}
 
 namespace entrada {
 

@@ -4,14 +4,11 @@
 // row for a ring the race does not hold, or the row loaded for modification
 // rewritten, basketed or clocked. One statement per store: whole or nothing.
 
+#include "platform/Fwd.h"
 #include "races/entry/AccionesLista.h"
 #include "races/entry/EstadoDatosConcur.h"
 
 #include <QString>
-
-namespace db {
-class Database;
-}
 
 namespace entrada {
 

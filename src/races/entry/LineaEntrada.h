@@ -4,13 +4,10 @@
 // the race and the census, the arrival time's form, the day proposal and
 // check, the designation marks and which box computes and stores.
 
+#include "platform/Fwd.h"
 #include "races/entry/EstadoDatosConcur.h"
 
 #include <QString>
-
-namespace db {
-class Database;
-}
 
 namespace entrada {
 

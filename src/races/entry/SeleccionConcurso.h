@@ -5,16 +5,13 @@
 // race's basketing date, and in "Comprobar" the race checked for what the
 // arrival computation needs.
 
+#include "platform/Fwd.h"
 #include "races/entry/EstadoDatosConcur.h"
 #include "races/entry/Mensaje.h"
 
 #include <QDate>
 #include <QString>
 #include <optional>
-
-namespace db {
-class Database;
-}
 
 namespace entrada {
 

@@ -5,15 +5,12 @@
 // zone, groups, loft, distance, the club's conditions for the race and the
 // member's values already stored for it).
 
+#include "platform/Fwd.h"
 #include "races/entry/EstadoDatosConcur.h"
 #include "races/entry/Mensaje.h"
 
 #include <QString>
 #include <optional>
-
-namespace db {
-class Database;
-}
 
 namespace entrada {
 

@@ -17,13 +17,11 @@
 // says why. Progress goes to the callback; the window shows the notices the
 // result asks for (avisoTiemposNoPositivos, "Falta las condiciones del Club").
 
+#include "platform/Fwd.h"
 #include "races/flight/Recalculo.h"
 
 #include <QString>
 
-namespace db {
-class Database;
-}
 class ProgramState;
 
 namespace flight {

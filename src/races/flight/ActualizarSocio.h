@@ -7,14 +7,11 @@
 // race's timing context, the member's distance and the race's class; one
 // transaction, nothing changed on failure.
 
+#include "platform/Fwd.h"
 #include "races/flight/Recalculo.h"
 #include "races/flight/TiempoVuelo.h"
 
 #include <QString>
-
-namespace db {
-class Database;
-}
 
 namespace flight {
 

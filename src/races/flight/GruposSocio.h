@@ -5,14 +5,11 @@
 // the set chosen by the season and the race's class or sector. Each caller has
 // its own rule, named by ReglaGrupos.
 
+#include "platform/Fwd.h"
+
 #include <QString>
 #include <array>
 #include <optional>
-
-namespace db {
-class Reader;
-class Recordset;
-} // namespace db
 
 namespace flight {
 

@@ -4,6 +4,7 @@
 // configuration values they use, the clubs of the race, the race's header
 // and which listing a run takes.
 
+#include "platform/Fwd.h"
 #include "races/generalclass/ListarClasificacion.h"
 
 #include <QString>
@@ -11,9 +12,6 @@
 #include <vector>
 
 class ProgramState;
-namespace db {
-class Database;
-}
 
 namespace clasifgeneral {
 

@@ -6,6 +6,7 @@
 // designation order into their parts and adds each pigeon's flight time.
 // Numbers of the list go in as numbers with the list's decimals.
 
+#include "platform/Fwd.h"
 #include "races/generalclass/CabeceraMostrada.h"
 
 #include <QDate>
@@ -16,9 +17,6 @@
 #include <functional>
 #include <vector>
 
-namespace db {
-class Database;
-}
 namespace sheet {
 class WorkbookWriter;
 }

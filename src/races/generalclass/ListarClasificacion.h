@@ -11,6 +11,7 @@
 // - Brezalia: the national and regional races of the Brezalia region;
 // - Antigua: the window of the seasons up to 2013 (one layout, no groups).
 
+#include "platform/Fwd.h"
 #include "races/flight/GruposSocio.h"
 #include "races/generalclass/ReglasListado.h"
 
@@ -20,10 +21,6 @@
 #include <QVariant>
 #include <functional>
 #include <vector>
-
-namespace db {
-class Database;
-}
 
 namespace clasifgeneral {
 

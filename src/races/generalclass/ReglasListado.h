@@ -6,14 +6,12 @@
 // against a group's best, the tandem's name, the designated count and the
 // group key. Each is a plain function of values.
 
+#include "platform/Fwd.h"
+
 #include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
-
-namespace db {
-class Database;
-}
 
 namespace clasifgeneral {
 

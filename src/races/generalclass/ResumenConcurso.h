@@ -5,14 +5,12 @@
 // kind and age names, and the name of a race's only club. Read once from the
 // race (leerResumen), computed by a pure function (resumirConcurso).
 
+#include "platform/Fwd.h"
+
 #include <QString>
 #include <QVariant>
 #include <optional>
 #include <vector>
-
-namespace db {
-class Database;
-}
 
 namespace clasifgeneral {
 

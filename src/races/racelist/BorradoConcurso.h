@@ -1,12 +1,11 @@
 #pragma once
 
+#include "platform/Fwd.h"
+
 #include <QString>
 #include <functional>
 
 class ProgramState;
-namespace db {
-class Database;
-}
 
 namespace listaconcursos {
 

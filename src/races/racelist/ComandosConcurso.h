@@ -4,14 +4,13 @@
 // code, the change of a race's code, the deletion of a race's pigeons and the
 // race values the basketing documents take.
 
+#include "platform/Fwd.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
 
 class ProgramState;
-namespace db {
-class Database;
-}
 
 namespace listaconcursos {
 

@@ -1,13 +1,12 @@
 #pragma once
 
+#include "platform/Fwd.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 class ProgramState;
-namespace db {
-class Recordset;
-}
 
 // The rows of the race list and what decides their columns.
 namespace listaconcursos {

@@ -1,13 +1,10 @@
 #pragma once
 
+#include "platform/Fwd.h"
+
 #include <QString>
 #include <QVariant>
 #include <map>
-
-namespace db {
-class Database;
-class Recordset;
-} // namespace db
 
 // The totals of a race from its per-club conditions (palclub) and its pigeon
 // rows (coldeta), read for the whole season in one grouped pass per table.

@@ -1,14 +1,11 @@
 #pragma once
 
+#include "platform/Fwd.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
 #include <optional>
-
-namespace db {
-class Database;
-class Recordset;
-} // namespace db
 
 // The race record's save: the boxes' texts checked, mapped to the race row's
 // columns and stored, with the day shift of the race's pigeons when the

@@ -13,6 +13,7 @@
 // pass died between the claim and the mark) is never sent: it ends "S" with
 // "Fallo:Envío interrumpido".
 
+#include "platform/Fwd.h"
 #include "venue/common/BaseColombodromo.h"
 
 #include <QByteArray>
@@ -23,9 +24,6 @@
 
 class ProgramState;
 
-namespace db {
-class Database;
-}
 namespace net {
 struct Correo;
 struct ResultadoCorreo;

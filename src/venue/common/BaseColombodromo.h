@@ -8,16 +8,14 @@
 // installation's secrets, never in the venue file: a password an older file
 // holds is read from there and moved at the next save.
 
+#include "platform/Fwd.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 class InstallSettings;
 class ProgramState;
-
-namespace db {
-class Database;
-}
 
 namespace colombodromo {
 

@@ -4,14 +4,11 @@
 // among the season's clubs; only a club of type "Colombodromo" whose clock
 // begins with the window's letter is taken.
 
+#include "platform/Fwd.h"
 #include "races/entry/Mensaje.h"
 
 #include <QString>
 #include <optional>
-
-namespace db {
-class Database;
-}
 
 namespace colombodromo {
 

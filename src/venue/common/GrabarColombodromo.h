@@ -5,12 +5,9 @@
 // from the census. The store classifies nothing.
 
 #include "clocks/common/GrabarLlegadasReloj.h"
+#include "platform/Fwd.h"
 #include "venue/common/BaseColombodromo.h"
 #include "venue/common/VueloColombodromo.h"
-
-namespace db {
-class Database;
-}
 
 namespace colombodromo {
 

@@ -8,16 +8,13 @@
 // after it: the messages come in the order of the checks and the race code box
 // is emptied at the end, with no race chosen.
 
+#include "platform/Fwd.h"
 #include "races/entry/Mensaje.h"
 #include "venue/common/BaseColombodromo.h"
 
 #include <QDate>
 #include <QString>
 #include <optional>
-
-namespace db {
-class Database;
-}
 
 namespace colombodromo {
 

@@ -5,6 +5,7 @@
 // the training) listed with their owners from the season's census. The
 // clock keeps several races and sections; the race frame says which count.
 
+#include "platform/Fwd.h"
 #include "venue/common/CicloLlegadasOnline.h"
 
 #include <QByteArray>
@@ -12,10 +13,6 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
-
-namespace db {
-class Database;
-}
 
 namespace colombodromo {
 

@@ -5,17 +5,12 @@
 // country, its ring and its owner, ordered by owner for the basketing page.
 // It reads the season's pigeons and members and stores nothing.
 
+#include "platform/Fwd.h"
+
 #include <QList>
 #include <QString>
 
 #include <functional>
-
-namespace db {
-class Database;
-}
-namespace fs {
-class Files;
-}
 
 namespace colombodromo {
 

@@ -5,15 +5,14 @@
 // speed, ordered by that count or by team; and the aspalob staging rows its
 // print reads.
 
+#include "platform/Fwd.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <array>
 
 class ProgramState;
-namespace db {
-class Database;
-}
 namespace report {
 class Presenter;
 }

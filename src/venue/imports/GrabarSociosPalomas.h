@@ -6,15 +6,12 @@
 // too long for its column refuses everything before a row is written, and a
 // database failure stores nothing. Ticked rows are left out and not counted.
 
+#include "platform/Fwd.h"
 #include "venue/imports/ListadosColombodromo.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
-
-namespace db {
-class Database;
-}
 
 namespace venue {
 

@@ -7,6 +7,8 @@
 // ProgramState, where the venue listings and the venue arrivals window find
 // it.
 
+#include "platform/Fwd.h"
+
 #include <QLatin1String>
 #include <QString>
 #include <QStringList>
@@ -14,10 +16,6 @@
 
 class InstallSettings;
 class ProgramState;
-
-namespace db {
-class Database;
-}
 
 namespace venue {
 

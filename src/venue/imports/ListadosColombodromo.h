@@ -7,15 +7,13 @@
 // read them back from the list by caption (GrabarColombodromo.h). The vendor
 // database is only read; the season only for the club and its members.
 
+#include "platform/Fwd.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <optional>
-
-namespace db {
-class Database;
-}
 
 namespace venue {
 

@@ -4,15 +4,13 @@
 // per member with rows in the race, the member's pigeons, and the print that
 // stages the whole race in datosconc of Informe.mdb.
 
+#include "platform/Fwd.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <optional>
 #include <vector>
-
-namespace db {
-class Database;
-}
 
 namespace inscritas {
 

@@ -8,15 +8,12 @@
 // the whole race part, so nothing of an earlier race is ever used.
 
 #include "clocks/arrivals/CarreraImportacion.h"
+#include "platform/Fwd.h"
 
 #include <QDate>
 #include <QString>
 #include <QStringList>
 #include <optional>
-
-namespace db {
-class Database;
-}
 
 namespace colombodromo {
 

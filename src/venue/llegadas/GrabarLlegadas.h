@@ -8,13 +8,10 @@
 // Storing does not classify the race.
 
 #include "clocks/common/GrabarLlegadasReloj.h"
+#include "platform/Fwd.h"
 
 #include <QString>
 #include <functional>
-
-namespace db {
-class Database;
-}
 
 namespace colombodromo {
 

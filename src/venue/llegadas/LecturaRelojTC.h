@@ -12,6 +12,7 @@
 // next. A table or field the database lacks, an arrival that is no date or a
 // ring longer than its column stops the reading: nothing is staged.
 
+#include "platform/Fwd.h"
 #include "venue/llegadas/ContextoRelojTC.h"
 
 #include <QDate>
@@ -20,9 +21,6 @@
 #include <functional>
 
 class ProgramState;
-namespace db {
-class Database;
-}
 namespace llegadas {
 class TablaImportacion;
 }

@@ -5,13 +5,10 @@
 // member a line names. They change nothing.
 
 #include "clocks/arrivals/ListasImportacion.h"
+#include "platform/Fwd.h"
 
 #include <QByteArray>
 #include <QHash>
-
-namespace db {
-class Database;
-}
 
 namespace colombodromo {
 

@@ -6,6 +6,7 @@
 // cycle's Mega pass read it here, each row with its owner from the census,
 // its race day and its flight by the venue's flight rule.
 
+#include "platform/Fwd.h"
 #include "venue/common/VueloColombodromo.h"
 
 #include <QDate>
@@ -13,13 +14,6 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
-
-namespace db {
-class Database;
-}
-namespace fs {
-class Files;
-}
 
 namespace colombodromo {
 

@@ -4,12 +4,10 @@
 // race number box turns on by the clock software, and the deletion of a
 // race's venue rows.
 
+#include "platform/Fwd.h"
+
 #include <QString>
 #include <optional>
-
-namespace db {
-class Database;
-}
 
 namespace colombodromo {
 

@@ -7,6 +7,7 @@
 // pass keeps its place, time and address; only the notice step changes a row
 // afterwards (envio, fallo).
 
+#include "platform/Fwd.h"
 #include "venue/common/CicloLlegadasOnline.h"
 #include "venue/mega/ArchivoMega.h"
 
@@ -15,10 +16,6 @@
 #include <QList>
 #include <QString>
 #include <functional>
-
-namespace db {
-class Database;
-}
 
 namespace publicacion {
 
