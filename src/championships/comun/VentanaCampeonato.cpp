@@ -3,6 +3,7 @@
 #include "championships/comun/ClaveGrupo.h"
 #include "championships/comun/Contexto.h"
 #include "championships/comun/SinFilas.h"
+#include "championships/comun/ValoresInforme.h"
 #include "common/impresion/PresentadorVentana.h"
 #include "common/lookups/Protocolo.h"
 #include "core/NombresVentanas.h"
@@ -511,6 +512,11 @@ const DatosTemporada& VentanaCampeonato::datos() {
         datos_ = leerDatosTemporada(s.dbPal);
     }
     return *datos_;
+}
+
+QStringList VentanaCampeonato::carreraDetalle(const QString& codigo) {
+    const ConcursoTemporada* k = datos().concurso(codigo);
+    return {codigo, k ? k->conombre : QString(), k ? fecha(k->cofecha) : QString()};
 }
 
 Miembros VentanaCampeonato::miembros() {

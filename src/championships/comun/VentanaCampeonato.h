@@ -238,6 +238,9 @@ protected:
 
     // The season's races and members, read once when first asked for.
     const DatosTemporada& datos();
+    // The first columns of a detail row of the season's race `codigo`: the
+    // code, the race's name and its date (empty for a race the season lacks).
+    QStringList carreraDetalle(const QString& codigo);
 
     const FormaCampeonato forma;
 

@@ -126,15 +126,9 @@ QList<QStringList> VentanaAdultas::filasDetalle(const FilaClasificacion& fila) {
         u"where licencia = ? order by codigo, puesto"_s,
         {fila.licencia});
     while (r.next()) {
-        const ConcursoTemporada* k = datos().concurso(r.text(0));
-        QStringList f = {r.text(0),
-                         k ? k->conombre : QString(),
-                         k ? fecha(k->cofecha) : QString(),
-                         r.text(1),
-                         vb::CStr(r.number(2)),
-                         vb::Format(r.number(3), u"0.0000"_s),
-                         vb::Format(r.number(4) / 1000.0, u"0.000"_s),
-                         vb::CStr(r.number(5))};
+        QStringList f = carreraDetalle(r.text(0));
+        f << r.text(1) << vb::CStr(r.number(2)) << vb::Format(r.number(3), u"0.0000"_s)
+          << vb::Format(r.number(4) / 1000.0, u"0.000"_s) << vb::CStr(r.number(5));
         if (desde2014()) {
             f << vb::Format(r.number(6), u"0.00"_s);
         }

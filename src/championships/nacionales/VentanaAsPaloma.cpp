@@ -119,9 +119,8 @@ QList<QStringList> VentanaAsPaloma::filasDetalle(const FilaClasificacion& fila) 
             (desde2014() ? u"codigo, puntosv desc"_s : u"codigo"_s),
         {fila.columnas.value(Anilla).trimmed()});
     while (r.next()) {
-        const ConcursoTemporada* k = datos().concurso(r.text(0));
-        filas.append({r.text(0), k ? k->conombre : QString(), k ? fecha(k->cofecha) : QString(),
-                      r.text(1), vb::CStr(r.number(2)), vb::Format(r.number(3), u"0.0000"_s)});
+        filas.append(carreraDetalle(r.text(0))
+                     << r.text(1) << vb::CStr(r.number(2)) << vb::Format(r.number(3), u"0.0000"_s));
     }
     return filas;
 }

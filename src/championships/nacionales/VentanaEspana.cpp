@@ -101,12 +101,9 @@ QList<QStringList> CEspana::filasDetalle(const FilaClasificacion& fila) {
         u"order by codigo"_s,
         {fila.licencia});
     while (r.next()) {
-        const QString codigo = r.text(0);
-        s.CodigoActual = codigo;
-        const ConcursoTemporada* k = datos().concurso(codigo);
-        filas.append({codigo, k ? k->conombre : QString(),
-                      k && k->cofecha.isValid() ? vb::Format(k->cofecha, u"dd/mm/yy"_s) : QString(),
-                      r.text(1), vb::CStr(r.number(2)), vb::Format(r.number(3), u"0.0000"_s)});
+        s.CodigoActual = r.text(0);
+        filas.append(carreraDetalle(r.text(0))
+                     << r.text(1) << vb::CStr(r.number(2)) << vb::Format(r.number(3), u"0.0000"_s));
     }
     return filas;
 }

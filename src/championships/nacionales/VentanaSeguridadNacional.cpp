@@ -149,15 +149,9 @@ QList<QStringList> VentanaSeguridadNacional::filasDetalle(const FilaClasificacio
             (desde2014() ? u", puntosv desc, rowid"_s : u", rowid"_s),
         {fila.licencia});
     while (r.next()) {
-        const QString codigo = r.text(0);
-        s.CodigoActual = codigo;
-        const ConcursoTemporada* k = datos().concurso(codigo);
-        QStringList f = {codigo,
-                         k ? k->conombre : QString(),
-                         k ? fecha(k->cofecha) : QString(),
-                         r.text(1),
-                         r.text(2),
-                         vb::Format(r.number(3), u"0.0000"_s)};
+        s.CodigoActual = r.text(0);
+        QStringList f = carreraDetalle(r.text(0));
+        f << r.text(1) << r.text(2) << vb::Format(r.number(3), u"0.0000"_s);
         if (desde2014()) {
             f << vb::Format(r.number(4), u"0.00"_s);
         }

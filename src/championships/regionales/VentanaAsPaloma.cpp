@@ -299,11 +299,10 @@ QList<QStringList> Craspalv::filasDetalle(const FilaClasificacion& fila) {
                 campeonato().detalle + u" where anilla = ? order by rowid"_s,
             {c.value(1 + d).trimmed()});
         while (r.next()) {
-            const ConcursoTemporada* k = datos().concurso(r.text(0));
-            filas.append({r.text(0), k ? k->conombre : QString(), k ? fecha(k->cofecha) : QString(),
-                          r.text(1), vb::CStr(r.number(2)), vb::Format(r.number(3), u"0.00"_s),
-                          vb::Format(r.number(4), u"0.0000"_s),
-                          r.value(5).isNull() ? u" "_s : r.text(5)});
+            filas.append(carreraDetalle(r.text(0))
+                         << r.text(1) << vb::CStr(r.number(2)) << vb::Format(r.number(3), u"0.00"_s)
+                         << vb::Format(r.number(4), u"0.0000"_s)
+                         << (r.value(5).isNull() ? u" "_s : r.text(5)));
         }
     } catch (const db::Error& e) {
         mostrarError(e.description());

@@ -424,12 +424,8 @@ QList<QStringList> CAvelmf::filasDetalle(const FilaClasificacion& fila) {
     }
     db::Reader r = s.campeonato.dbCampre.read(sql, {fila.licencia});
     while (r.next()) {
-        const QString codigo = r.text(0);
-        const ConcursoTemporada* k = datos().concurso(codigo);
-        QStringList f{codigo, k ? k->conombre : QString(),
-                      k && k->cofecha.isValid() ? vb::Format(k->cofecha, u"dd/mm/yy"_s) : QString(),
-                      fondo_ ? QString::number(static_cast<qint64>(r.number(1)))
-                             : modalidad(r.text(1))};
+        QStringList f = carreraDetalle(r.text(0));
+        f << (fondo_ ? QString::number(static_cast<qint64>(r.number(1))) : modalidad(r.text(1)));
         const QString quitado = r.text(5).isEmpty() ? u" "_s : r.text(5);
         if (porPuntos) {
             if (r.value(2).isNull()) {

@@ -201,9 +201,7 @@ QList<QStringList> VentanaSeguridad::filasDetalle(const FilaClasificacion& fila)
         u"from crseguridad where trim(licencia) = ? order by codigo, rowid"_s,
         {fila.licencia});
     while (r.next()) {
-        const ConcursoTemporada* k = datos().concurso(r.text(0));
-        QStringList f = {r.text(0), k ? k->conombre : QString(), k ? fecha(k->cofecha) : QString(),
-                         r.text(1)};
+        QStringList f = carreraDetalle(r.text(0)) << r.text(1);
         if (fondo) {
             f << r.text(6) << vb::Format(r.number(7), u"0.0000"_s);
         } else {

@@ -191,16 +191,9 @@ QList<QStringList> VentanaTemprana::filasDetalle(const FilaClasificacion& fila) 
             u" where trim(licencia) = ? order by "_s + reglas_.ordenDetalle + u", rowid"_s,
         {fila.licencia});
     while (r.next()) {
-        const QString codigo = r.text(0);
-        s.CodigoActual = codigo;
-        const ConcursoTemporada* k = datos().concurso(codigo);
-        QStringList f = {codigo,
-                         k ? k->conombre : QString(),
-                         k && k->cofecha.isValid() ? vb::Format(k->cofecha, u"dd/mm/yy"_s)
-                                                   : QString(),
-                         r.text(1),
-                         vb::CStr(r.number(2)),
-                         vb::Format(r.number(3), u"0.0000"_s)};
+        s.CodigoActual = r.text(0);
+        QStringList f = carreraDetalle(r.text(0));
+        f << r.text(1) << vb::CStr(r.number(2)) << vb::Format(r.number(3), u"0.0000"_s);
         if (conQ) {
             f << (quitado(r.value(4)) ? u"*"_s : QString());
         }
