@@ -27,6 +27,16 @@ void carreraRevision(ResultadoRevision& r, const ConcursoTemporada* k, bool coci
     r.fecconc = k ? fecha(k->cofecha) : QString();
 }
 
+FilaInforme filaPuntosCoef(const QStringList& columnas, const QString& titulo, const QString& ano) {
+    return {{u"lsocio"_s, columnas.value(1)},
+            {u"socio"_s, columnas.value(2)},
+            {u"club"_s, columnas.value(3)},
+            {u"puntos"_s, columnas.value(4)},
+            {u"Coef"_s, columnas.value(5)},
+            {u"titulo"_s, titulo},
+            {u"a\u00f1o"_s, ano}};
+}
+
 FilaInforme filaRevision(const CabeceraInforme& cab, const ResultadoRevision& r) {
     FilaInforme f = {
         {u"titulo"_s, cab.titulo},     {u"a\u00f1o"_s, cab.ano},

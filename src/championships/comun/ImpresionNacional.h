@@ -11,6 +11,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <functional>
 
@@ -32,6 +33,11 @@ using FilaInforme = QList<QPair<QString, QVariant>>;
 struct CabeceraInforme {
     QString titulo, ano, fede, zona;
 };
+
+// The staged row of a standings row by licence whose place is followed by
+// the licence, member, club, points and coefficient, with the print's title
+// and year.
+FilaInforme filaPuntosCoef(const QStringList& columnas, const QString& titulo, const QString& ano);
 
 // One row of a revision listing: a standings row with one of its counted
 // results and that result's race.

@@ -28,9 +28,6 @@ namespace campeonatos {
 
 namespace {
 
-// Columns of the ranking: the position, then these.
-enum Columna { Licencia = 1, Socio, Club, Puntos, Coef };
-
 FormaCampeonato formaEspana() {
     return {
         .nombre = CEspana::Nombre,
@@ -113,14 +110,7 @@ QList<FilaInforme> CEspana::filasInforme() const {
     const QString ano = db::textOrEmpty(s.rsConfig, u"confano"_s);
     QList<FilaInforme> filas;
     for (const FilaClasificacion& f : this->filas()) {
-        const QStringList& c = f.columnas;
-        filas.append({{u"lsocio"_s, c[Licencia]},
-                      {u"socio"_s, c[Socio]},
-                      {u"club"_s, c[Club]},
-                      {u"puntos"_s, c[Puntos]},
-                      {u"Coef"_s, c[Coef]},
-                      {u"titulo"_s, titulo},
-                      {u"a\u00f1o"_s, ano}});
+        filas.append(filaPuntosCoef(f.columnas, titulo, ano));
     }
     return filas;
 }

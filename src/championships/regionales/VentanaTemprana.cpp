@@ -219,15 +219,9 @@ QList<FilaInforme> VentanaTemprana::filasCampeonato() const {
     const QString fede = db::textOrEmpty(s.rsConfig, u"confnosist"_s);
     QList<FilaInforme> filas;
     for (const FilaClasificacion& f : this->filas()) {
-        const QStringList& c = f.columnas;
-        filas.append({{u"lsocio"_s, c[Licencia]},
-                      {u"socio"_s, c[Socio]},
-                      {u"club"_s, c[Club]},
-                      {u"puntos"_s, c[Puntos]},
-                      {u"Coef"_s, c[Coef]},
-                      {u"titulo"_s, titulo},
-                      {u"a\u00f1o"_s, ano},
-                      {u"fede"_s, fede}});
+        FilaInforme fila = filaPuntosCoef(f.columnas, titulo, ano);
+        fila.append({u"fede"_s, fede});
+        filas.append(fila);
     }
     return filas;
 }
