@@ -349,19 +349,16 @@ QString CRseguridad::textoDetalle(const QStringList& columnas) const {
     return columnas.value(d + Licencia) + u"   "_s + columnas.value(d + Socio);
 }
 
-QList<FilaInforme> CRseguridad::filasInforme() {
-    const bool ocultar = ocultarLicencias();
-    const int d = kor_ ? 2 : 1; // the first column after "Orden" (and "Ozona")
+QList<FilaInforme> CRseguridad::filasImpresion(int d, const Mostrar& licencia) {
     const QString titulo = this->titulo()->text().trimmed();
     const QString ano = confano(s);
     const QString fede = db::textOrEmpty(s.rsConfig, u"confnosist"_s);
-    const QString provincia = etiquetaZona()->text().trimmed();
     QList<FilaInforme> filas;
     for (const FilaClasificacion& f : this->filas()) {
         const QStringList& c = f.columnas;
         const auto col = [&](int i) { return c.value(d + i); };
         const QString lic2 = col(Lic2);
-        filas.append({{u"lsocio"_s, mascaraLicencia(col(Licencia), ocultar)},
+        filas.append({{u"lsocio"_s, licencia(col(Licencia))},
                       {u"socio"_s, col(Socio)},
                       {u"club"_s, col(Club)},
                       {u"ciento"_s, col(Ciento)},
@@ -371,39 +368,28 @@ QList<FilaInforme> CRseguridad::filasInforme() {
                       {u"a\u00f1o"_s, ano},
                       {u"fede"_s, fede},
                       {u"tanden"_s, col(T)},
-                      {u"lsocio2"_s,
-                       ocultar && !lic2.trimmed().isEmpty() ? kLicenciaOculta.toString() : lic2},
-                      {u"zona"_s, col(Z)},
-                      {u"nconc"_s, provincia}});
+                      {u"lsocio2"_s, lic2.trimmed().isEmpty() ? lic2 : licencia(lic2)}});
+    }
+    return filas;
+}
+
+QList<FilaInforme> CRseguridad::filasInforme() {
+    const bool ocultar = ocultarLicencias();
+    const int d = kor_ ? 2 : 1; // the first column after "Orden" (and "Ozona")
+    const QString provincia = etiquetaZona()->text().trimmed();
+    QList<FilaInforme> filas =
+        filasImpresion(d, [ocultar](const QString& l) { return mascaraLicencia(l, ocultar); });
+    for (qsizetype i = 0; i < filas.size(); ++i) {
+        filas[i].append({u"zona"_s, this->filas()[i].columnas.value(d + Z)});
+        filas[i].append({u"nconc"_s, provincia});
     }
     return filas;
 }
 
 QList<FilaInforme> CRseguridad::filasCategoria() {
     const bool ocultar = ocultarLicencias();
-    const QString titulo = this->titulo()->text().trimmed();
-    const QString ano = confano(s);
-    const QString fede = db::textOrEmpty(s.rsConfig, u"confnosist"_s);
-    QList<FilaInforme> filas;
-    for (const FilaClasificacion& f : this->filas()) {
-        const QStringList& c = f.columnas;
-        const auto col = [&](int i) { return c.value(1 + i); };
-        const QString lic2 = col(Lic2);
-        filas.append(
-            {{u"lsocio"_s, mascara(Mascara::CuatroUltimas, col(Licencia), ocultar)},
-             {u"socio"_s, col(Socio)},
-             {u"club"_s, col(Club)},
-             {u"ciento"_s, col(Ciento)},
-             {u"clasif"_s, col(Clasif)},
-             {u"Coef"_s, col(Coef)},
-             {u"titulo"_s, titulo},
-             {u"a\u00f1o"_s, ano},
-             {u"fede"_s, fede},
-             {u"tanden"_s, col(T)},
-             {u"lsocio2"_s,
-              lic2.trimmed().isEmpty() ? lic2 : mascara(Mascara::CuatroUltimas, lic2, ocultar)}});
-    }
-    return filas;
+    return filasImpresion(
+        1, [ocultar](const QString& l) { return mascara(Mascara::CuatroUltimas, l, ocultar); });
 }
 
 void CRseguridad::rpt() {

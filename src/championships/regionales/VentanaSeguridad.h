@@ -56,6 +56,10 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    using Mostrar = std::function<QString(const QString&)>;
+    // The rows a print stages, in list order (`d`: the first column after
+    // "Orden"), each licence as `licencia` shows it; a blank partner stays blank.
+    QList<FilaInforme> filasImpresion(int d, const Mostrar& licencia);
     void elegir(QRadioButton* opcion);
 
     bool kor_ = false;
