@@ -95,11 +95,7 @@ ResultadoNacional hacerDetalle(db::Database& pal, db::Database& campna, const Re
             progreso(res.seleccionados, total);
         }
     }
-    if (refs) {
-        res.sinReferencia = refs->sinReferencia();
-    }
-    res.ultimoSector = claves.ultimoSector();
-    return res;
+    return cerrarDetalle(res, refs, claves);
 }
 
 // One row per ring, from its detail rows in ring order; a ring's first row

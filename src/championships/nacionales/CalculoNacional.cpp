@@ -175,6 +175,12 @@ ResultadoNacional hacerDetalle(db::Database& pal, db::Database& campna, const Re
             progreso(res.seleccionados, total);
         }
     }
+    return cerrarDetalle(res, refs, claves);
+}
+
+ResultadoNacional cerrarDetalle(ResultadoNacional res,
+                                const std::optional<VelocidadesReferencia>& refs,
+                                const ClavesNacionales& claves) {
     if (refs) {
         res.sinReferencia = refs->sinReferencia();
     }

@@ -83,6 +83,13 @@ struct ResultadoNacional {
     qint32 ultimoSector = 0;  // sector of the race read last (from 2022)
 };
 
+// A detail's result completed once every result is read: the results scored
+// 0 for want of a reference (when references were looked up) and the sector
+// of the race read last.
+ResultadoNacional cerrarDetalle(ResultadoNacional res,
+                                const std::optional<VelocidadesReferencia>& refs,
+                                const ClavesNacionales& claves);
+
 // Called after every result read: the rows done and the total to do.
 using ProgresoNacional = std::function<void(qint64 hecho, qint64 total)>;
 

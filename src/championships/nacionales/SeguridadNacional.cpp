@@ -103,11 +103,7 @@ ResultadoNacional detalle(db::Database& pal, db::Database& campna, const ReglasN
             progreso(res.detalle, total);
         }
     }
-    if (refs) {
-        res.sinReferencia = refs->sinReferencia();
-    }
-    res.ultimoSector = claves.ultimoSector();
-    return res;
+    return cerrarDetalle(res, refs, claves);
 }
 
 qint64 totales(db::Database& pal, db::Database& campna, const ReglasNseguridad& r,
