@@ -46,8 +46,19 @@ constexpr Escritura vacio(Campo c) {
     return {c, u"", u""};
 }
 
+// A race of the ages `edades` of the classes `clases`: "P" within the count,
+// and its age block's "D".
+constexpr Bloque porEdad(const char16_t* clases, const char16_t* edades, int Cupos::*cupo) {
+    return {clases, nullptr, false,
+            edades, cupo,    {marca(Campo::Desip, u"P"), marca(Campo::Desid, u"D")}};
+}
+
 // Block 6 writes "R" only in national races: every race first takes a blank,
 // then the national ones their marks.
+constexpr Bloque kBlancoR{nullptr, nullptr, false,
+                          nullptr, nullptr, {Escritura{Campo::Desir, kEspacio, kEspacio}}};
+constexpr Bloque kNacionalR{u"N", nullptr, false, nullptr, &Cupos::nr, {marca(Campo::Desir, u"R")}};
+
 constexpr Bloque kPeninsularSociales[] = {
     {u"N", u"V", true, nullptr, &Cupos::nv, {marca(Campo::Desid)}},
     {u"N", u"M", true, nullptr, &Cupos::nm, {marca(Campo::Desid)}},
@@ -58,32 +69,12 @@ constexpr Bloque kPeninsularSociales[] = {
     {u"FSR", u"F", false, nullptr, &Cupos::rf, {marca(Campo::Desid)}},
     {u"FSR", u"G", false, nullptr, &Cupos::rgf, {marca(Campo::Desid)}},
     {u"FNA", nullptr, false, nullptr, nullptr, {vacio(Campo::Macom), vacio(Campo::Norva)}},
-    {u"N",
-     nullptr,
-     false,
-     u"J",
-     &Cupos::np,
-     {marca(Campo::Desip, u"P"), marca(Campo::Desid, u"D")}},
-    {u"N",
-     nullptr,
-     false,
-     u"P",
-     &Cupos::npa,
-     {marca(Campo::Desip, u"P"), marca(Campo::Desid, u"D")}},
-    {u"S",
-     nullptr,
-     false,
-     u"J",
-     &Cupos::rp,
-     {marca(Campo::Desip, u"P"), marca(Campo::Desid, u"D")}},
-    {u"S",
-     nullptr,
-     false,
-     u"P",
-     &Cupos::rpa,
-     {marca(Campo::Desip, u"P"), marca(Campo::Desid, u"D")}},
-    {nullptr, nullptr, false, nullptr, nullptr, {Escritura{Campo::Desir, kEspacio, kEspacio}}},
-    {u"N", nullptr, false, nullptr, &Cupos::nr, {marca(Campo::Desir, u"R")}},
+    porEdad(u"N", u"J", &Cupos::np),
+    porEdad(u"N", u"P", &Cupos::npa),
+    porEdad(u"S", u"J", &Cupos::rp),
+    porEdad(u"S", u"P", &Cupos::rpa),
+    kBlancoR,
+    kNacionalR,
 };
 
 // The regional blocks take the class as stored; a young-bird or yearling
@@ -103,20 +94,10 @@ constexpr Bloque kPeninsularRegionales[] = {
     {u"FNA", nullptr, false, nullptr, nullptr, {vacio(Campo::Macom), vacio(Campo::Norva)}},
     {u"N", nullptr, false, u"J", &Cupos::np, {marca(Campo::Desip, u"P")}},
     {u"N", nullptr, false, u"P", &Cupos::npa, {marca(Campo::Desip, u"P")}},
-    {u"A",
-     nullptr,
-     false,
-     u"J",
-     &Cupos::rp,
-     {marca(Campo::Desip, u"P"), marca(Campo::Desid, u"D")}},
-    {u"A",
-     nullptr,
-     false,
-     u"P",
-     &Cupos::rpa,
-     {marca(Campo::Desip, u"P"), marca(Campo::Desid, u"D")}},
-    {nullptr, nullptr, false, nullptr, nullptr, {Escritura{Campo::Desir, kEspacio, kEspacio}}},
-    {u"N", nullptr, false, nullptr, &Cupos::nr, {marca(Campo::Desir, u"R")}},
+    porEdad(u"A", u"J", &Cupos::rp),
+    porEdad(u"A", u"P", &Cupos::rpa),
+    kBlancoR,
+    kNacionalR,
 };
 
 // The insular table, which the seasons 2010 to 2013 share with young birds
@@ -137,8 +118,8 @@ constexpr std::array<Bloque, 14> insular(const char16_t* edades) {
         {u"NA", nullptr, false, nullptr, nullptr, {Escritura{Campo::Desip, kEspacio, kEspacio}}},
         {u"N", nullptr, false, edades, &Cupos::np, {marca(Campo::Desip, u"P")}},
         {u"A", nullptr, false, edades, &Cupos::rp, {marca(Campo::Desip, u"P")}},
-        {nullptr, nullptr, false, nullptr, nullptr, {Escritura{Campo::Desir, kEspacio, kEspacio}}},
-        {u"N", nullptr, false, nullptr, &Cupos::nr, {marca(Campo::Desir, u"R")}},
+        kBlancoR,
+        kNacionalR,
     }};
 }
 constexpr auto kInsular = insular(u"JP");
@@ -152,7 +133,7 @@ constexpr Bloque kAntes2009[] = {
     {u"FNA", nullptr, false, nullptr, nullptr, {vacio(Campo::Macom), vacio(Campo::Norva)}},
     {nullptr, nullptr, false, nullptr, nullptr, {Escritura{Campo::Desip, kEspacio, kEspacio}}},
     {nullptr, nullptr, false, u"J", nullptr, {marca(Campo::Desip, u"P")}, 5},
-    {nullptr, nullptr, false, nullptr, nullptr, {Escritura{Campo::Desir, kEspacio, kEspacio}}},
+    kBlancoR,
     {u"N", nullptr, false, nullptr, nullptr, {marca(Campo::Desir, u"R")}, 3},
 };
 
