@@ -14,11 +14,8 @@
 
 #include <QAction>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QToolBar>
-#include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
@@ -28,30 +25,16 @@ Epterrit::Epterrit(ProgramState& state, QWidget* parent)
     : MantenimientoEquipo(state, parent, Nombre, u"Equipo para el Campto Territorial"_s) {
     ListView1->setColumns({{u"Lic"_s, 1300}, {u"Nombre"_s, 3800}, {u"Club"_s, 2000}});
 
-    Frame2 = ui::groupBox(this, {}, u"Frame2"_s);
-    Text1 = ui::lineEdit(Frame2, u"Text1"_s);
-    Text2 = ui::lineEdit(Frame2, u"Text2"_s);
-    Text3 = ui::lineEdit(Frame2, u"Text3"_s);
+    const QList<QLineEdit*> cajas = crearFrame({2, 5, 3});
+    Text1 = cajas[0];
+    Text2 = cajas[1];
+    Text3 = cajas[2];
     const db::TextWidths ancho(s.dbPal, u"eterritorial"_s);
     ui::limitTo(Text1, 10);
     ui::limitTo(Text2, ancho(u"socio"_s) > 0 ? ancho(u"socio"_s) : 50);
     ui::limitTo(Text3, ancho(u"club"_s) > 0 ? ancho(u"club"_s) : 15);
-    auto* h2 = new QHBoxLayout(Frame2);
-    h2->addWidget(Text1, 2);
-    h2->addWidget(Text2, 5);
-    h2->addWidget(Text3, 3);
-    Frame2->hide();
     Text1->installEventFilter(this);
-
-    auto* h = new QHBoxLayout(this);
-    h->addWidget(barra_->barra());
-    auto* v = new QVBoxLayout;
-    v->addWidget(ListView1, 1);
-    v->addWidget(Frame2);
-    h->addLayout(v, 1);
-    move(ui::twipsToPixels(2000), ui::twipsToPixels(2000));
-    resize(ui::twipsToPixels(8500), ui::twipsToPixels(4000));
-    ui::FormBehaviour::install(this);
+    colocar({}, 8500, 4000);
 
     bool hay = false;
     try {
@@ -80,15 +63,6 @@ void Epterrit::llenar() {
         ListView1->addRow(m.licencia, {m.licencia, m.socio, m.club});
     }
     seleccionarPosicion();
-}
-
-void Epterrit::empezarAlta() {
-    empezarNueva();
-    Frame2->show();
-    Text1->clear();
-    Text2->clear();
-    Text3->clear();
-    Text1->setFocus();
 }
 
 void Epterrit::empezarModificacion(bool porTecla) {
@@ -161,9 +135,7 @@ void Epterrit::guardar() {
     if (!modificar) {
         boton(1)->setEnabled(false);
     }
-    Frame2->hide();
-    habilitar({2, 3, 4, 5, 6}, true);
-    ListView1->setFocus();
+    ocultarFrame();
 }
 
 void Epterrit::cerrarFrame() {
@@ -174,9 +146,7 @@ void Epterrit::cerrarFrame() {
         probarLicencia();
         probando_ = false;
     }
-    habilitar({2, 3, 4, 5, 6}, true);
-    Frame2->hide();
-    ListView1->setFocus();
+    ocultarFrame();
 }
 
 void Epterrit::borrar() {

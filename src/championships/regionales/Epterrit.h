@@ -20,7 +20,6 @@ public:
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
     void cerrarFrame() override;
-    void empezarAlta() override;
     void empezarModificacion(bool porTecla) override;
     void borrar() override;
 
@@ -31,7 +30,6 @@ private:
     bool probarLicencia();
     void guardar();
 
-    QGroupBox* Frame2 = nullptr;
     QLineEdit* Text1 = nullptr;
     QLineEdit* Text2 = nullptr;
     QLineEdit* Text3 = nullptr;

@@ -9,9 +9,15 @@
 #include "platform/ui/FormBehaviour.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/StatusText.h"
+#include "platform/ui/Widgets.h"
 
 #include <QAction>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QToolBar>
+#include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
@@ -164,6 +170,48 @@ void MantenimientoEquipo::keyPressEvent(QKeyEvent* e) {
         return; // the window is left by "Salir", Ctrl+6 or its close box
     }
     QDialog::keyPressEvent(e);
+}
+
+QList<QLineEdit*> MantenimientoEquipo::crearFrame(std::initializer_list<int> partes) {
+    Frame2 = ui::groupBox(this, {}, u"Frame2"_s);
+    auto* h = new QHBoxLayout(Frame2);
+    for (const int parte : partes) {
+        cajasFrame_.append(
+            ui::lineEdit(Frame2, u"Text"_s + QString::number(cajasFrame_.size() + 1)));
+        h->addWidget(cajasFrame_.last(), parte);
+    }
+    Frame2->hide();
+    return cajasFrame_;
+}
+
+void MantenimientoEquipo::colocar(const QList<QWidget*>& encima, double ancho, double alto) {
+    auto* h = new QHBoxLayout(this);
+    h->addWidget(barra_->barra());
+    auto* v = new QVBoxLayout;
+    for (QWidget* w : encima) {
+        v->addWidget(w);
+    }
+    v->addWidget(ListView1, 1);
+    v->addWidget(Frame2);
+    h->addLayout(v, 1);
+    move(ui::twipsToPixels(2000), ui::twipsToPixels(2000));
+    resize(ui::twipsToPixels(ancho), ui::twipsToPixels(alto));
+    ui::FormBehaviour::install(this);
+}
+
+void MantenimientoEquipo::ocultarFrame() {
+    habilitar({2, 3, 4, 5, 6}, true);
+    Frame2->hide();
+    ListView1->setFocus();
+}
+
+void MantenimientoEquipo::empezarAlta() {
+    empezarNueva();
+    Frame2->show();
+    for (QLineEdit* t : cajasFrame_) {
+        t->clear();
+    }
+    cajasFrame_.first()->setFocus();
 }
 
 void MantenimientoEquipo::empezarNueva() {

@@ -5,6 +5,8 @@
 
 class ProgramState;
 class QAction;
+class QGroupBox;
+class QLineEdit;
 class QTreeWidgetItem;
 
 namespace ui {
@@ -57,8 +59,21 @@ protected:
     // After a refill while modifying, the remembered position selected again.
     void seleccionarPosicion();
 
+    // The record frame (Frame2) under the list, hidden while browsing: its
+    // boxes Text1, Text2, ... side by side, each with its share of the width
+    // (0: its own width).
+    QList<QLineEdit*> crearFrame(std::initializer_list<int> partes);
+    // The window laid out: the toolbar down the left, beside it `encima` over
+    // the list over the record frame; 2000 twips from the screen's corner,
+    // `ancho` by `alto` twips.
+    void colocar(const QList<QWidget*>& encima, double ancho, double alto);
+    // The record frame hidden: every button on again, the focus in the list.
+    void ocultarFrame();
+
     virtual void cerrarFrame() = 0;
-    virtual void empezarAlta() = 0;
+    // "2 Grabar": the record frame shown with its boxes empty, the focus in
+    // the first.
+    virtual void empezarAlta();
     virtual void empezarModificacion(bool porTecla) = 0;
     virtual void borrar() = 0;
 
@@ -67,11 +82,14 @@ protected:
     ProgramState& s;
     listas::BarraNumerada* barra_ = nullptr;
     ui::ListView* ListView1 = nullptr;
+    QGroupBox* Frame2 = nullptr;
     qint64 filaModificada_ = 0; // the row a modification rewrites
     int posicion_ = -1;         // the list position chosen for modification
 
 private:
     void accion(int n, bool porTecla);
+
+    QList<QLineEdit*> cajasFrame_;
 };
 
 } // namespace campeonatos

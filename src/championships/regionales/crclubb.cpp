@@ -15,12 +15,9 @@
 
 #include <QAction>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QToolBar>
-#include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
@@ -42,12 +39,12 @@ crclubb::crclubb(ProgramState& state, QWidget* parent)
                            {u"Lic2."_s, 1200},
                            {u"Lic3"_s, 1200}});
 
-    Frame2 = ui::groupBox(this, {}, u"Frame2"_s);
-    Text1 = ui::lineEdit(Frame2, u"Text1"_s);
-    Text2 = ui::lineEdit(Frame2, u"Text2"_s);
-    Text3 = ui::lineEdit(Frame2, u"Text3"_s);
-    Text4 = ui::lineEdit(Frame2, u"Text4"_s);
-    Text5 = ui::lineEdit(Frame2, u"Text5"_s);
+    const QList<QLineEdit*> cajas = crearFrame({0, 5, 2, 2, 2});
+    Text1 = cajas[0];
+    Text2 = cajas[1];
+    Text3 = cajas[2];
+    Text4 = cajas[3];
+    Text5 = cajas[4];
     const db::TextWidths ancho(s.dbPal, u"crclub"_s);
     ui::limitTo(Text1, ancho(u"club"_s) > 0 ? ancho(u"club"_s) : 4);
     for (QLineEdit* t : {Text3, Text4, Text5}) {
@@ -57,30 +54,12 @@ crclubb::crclubb(ProgramState& state, QWidget* parent)
     // The club's name is the window's to fill.
     Text2->setReadOnly(true);
     Text2->setFocusPolicy(Qt::NoFocus);
-    auto* h2 = new QHBoxLayout(Frame2);
     Text1->setFixedWidth(ui::twipsToPixels(900));
-    h2->addWidget(Text1);
-    h2->addWidget(Text2, 5);
-    h2->addWidget(Text3, 2);
-    h2->addWidget(Text4, 2);
-    h2->addWidget(Text5, 2);
-    Frame2->hide();
     Text1->installEventFilter(this);
     ListView1->installEventFilter(this);
     connect(ListView1, &QTreeWidget::currentItemChanged, this, [this] { mostrarLineas(); });
 
-    auto* h = new QHBoxLayout(this);
-    h->addWidget(barra_->barra());
-    auto* v = new QVBoxLayout;
-    v->addWidget(Label7);
-    v->addWidget(Label8);
-    v->addWidget(Label9);
-    v->addWidget(ListView1, 1);
-    v->addWidget(Frame2);
-    h->addLayout(v, 1);
-    move(ui::twipsToPixels(2000), ui::twipsToPixels(2000));
-    resize(ui::twipsToPixels(8960), ui::twipsToPixels(8000));
-    ui::FormBehaviour::install(this);
+    colocar({Label7, Label8, Label9}, 8960, 8000);
 
     bool hay = false;
     try {
@@ -133,15 +112,10 @@ void crclubb::mostrarLineas() {
 }
 
 void crclubb::empezarAlta() {
-    empezarNueva();
-    Frame2->show();
+    MantenimientoEquipo::empezarAlta();
     for (QLabel* l : {Label7, Label8, Label9}) {
         l->clear();
     }
-    for (QLineEdit* t : {Text1, Text2, Text3, Text4, Text5}) {
-        t->clear();
-    }
-    Text1->setFocus();
 }
 
 void crclubb::empezarModificacion(bool porTecla) {
@@ -247,9 +221,7 @@ bool crclubb::guardar() {
     }
     llenar();
     if (modificar) {
-        Frame2->hide();
-        habilitar({2, 3, 4, 5, 6}, true);
-        ListView1->setFocus();
+        ocultarFrame();
     } else {
         boton(1)->setEnabled(true);
         Text1->setFocus();
@@ -263,9 +235,7 @@ void crclubb::cerrarFrame() {
         guardar();
         ocupado_ = false;
     }
-    habilitar({2, 3, 4, 5, 6}, true);
-    Frame2->hide();
-    ListView1->setFocus();
+    ocultarFrame();
 }
 
 void crclubb::borrar() {
