@@ -6,6 +6,7 @@
 #include "platform/vb/Strings.h"
 
 #include <QStringList>
+#include <array>
 
 using namespace Qt::StringLiterals;
 
@@ -13,65 +14,37 @@ namespace flight {
 
 namespace {
 
-// The set (0-based) a race takes, or -1 for none.
-int setRecalculo(const EntradaGrupos& e) {
-    if (e.ano <= 2013) {
-        return -1;
-    }
+// The set (0-based) a race takes, or -1 for none: before 2022 by its
+// championship class, one letter of a set's `clases`; from then on by its
+// sector, 1 to 5.
+int setPorClase(const EntradaGrupos& e, const std::array<QStringView, 3>& clases) {
     if (e.ano < 2022) {
         const QString& c = e.mcampto;
-        if (c == u"V" || c == u"M" || c == u"J" || c == u"P") {
-            return 0;
-        }
-        if (c == u"F") {
-            return 1;
-        }
-        if (c == u"G") {
-            return 2;
+        for (int i = 0; i < 3; ++i) {
+            if (c.size() == 1 && clases[i].contains(c[0])) {
+                return i;
+            }
         }
         return -1;
     }
     const int s = numeroSector(e.nsector);
     return s >= 1 && s <= 5 ? s - 1 : -1;
+}
+
+int setRecalculo(const EntradaGrupos& e) {
+    return e.ano <= 2013 ? -1 : setPorClase(e, {u"VMJP", u"F", u"G"});
 }
 
 int setClasificacion(const EntradaGrupos& e) {
-    if (e.ano < 2022) {
-        const QString& c = e.mcampto;
-        if (c == u"M" || c == u"V" || c == u"P" || c == u"J") {
-            return 0;
-        }
-        if (c == u"G" || c == u"C") {
-            return 2;
-        }
-        if (c == u"F") {
-            return 1;
-        }
-        return -1;
-    }
-    const int s = numeroSector(e.nsector);
-    return s >= 1 && s <= 5 ? s - 1 : -1;
+    return setPorClase(e, {u"MVPJ", u"F", u"GC"});
 }
 
 int setDatosConcur(const EntradaGrupos& e) {
-    if (e.ano < 2022) {
-        const QString& c = e.mcampto;
-        if (c == u"V" || c == u"M" || c == u"P") {
-            return 0;
-        }
-        if (c == u"F") {
-            return 1;
-        }
-        if (c == u"G") {
-            return 2;
-        }
-        return -1;
+    // A race without a sector takes the first.
+    if (e.ano >= 2022 && numeroSector(e.nsector) == 0 && vb::Val(e.nsector) == 0) {
+        return 0;
     }
-    int s = numeroSector(e.nsector);
-    if (s == 0 && vb::Val(e.nsector) == 0) {
-        s = 1;
-    }
-    return s >= 1 && s <= 5 ? s - 1 : -1;
+    return setPorClase(e, {u"VMP", u"F", u"G"});
 }
 
 // The automatic classification's key for one member, see ReglaGrupos.
