@@ -10,6 +10,7 @@
 #include "platform/vb/Vb.h"
 #include "races/racelist/TotalesConcurso.h"
 
+#include <functional>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -59,6 +60,25 @@ Partes partes(const db::Recordset& rs, std::initializer_list<QString> campos,
     return Partes::Leidas;
 }
 
+// A coordinate's cell from its degree, minute and second fields and its
+// hemisphere: with a part missing "0" in code order (else blank), with a
+// part or the hemisphere that does not read an empty cell, else `celda` of
+// the parts and the hemisphere.
+QString celdaCoordenada(const db::Recordset& rs, std::initializer_list<QString> campos,
+                        const QString& hemisferio, Orden orden,
+                        const std::function<QString(const double*, const QString&)>& celda) {
+    double p[3];
+    switch (partes(rs, campos, hemisferio, p)) {
+    case Partes::Faltan:
+        return orden == Orden::Codigo ? u"0"_s : QString();
+    case Partes::NoConvierten:
+        return {};
+    case Partes::Leidas:
+        break;
+    }
+    return celda(p, rs.text(hemisferio));
+}
+
 QString entero(const QVariant& v) {
     return nulo(v) ? QString() : QString::number(v.toLongLong());
 }
@@ -82,30 +102,18 @@ QString celdaUtm(const db::Recordset& rs, const QString& campo, Orden orden) {
 }
 
 QString celdaLatitud(const db::Recordset& rs, Orden orden) {
-    double p[3];
-    switch (partes(rs, {u"latcg"_s, u"latcm"_s, u"latcs"_s}, u"latcns"_s, p)) {
-    case Partes::Faltan:
-        return orden == Orden::Codigo ? u"0"_s : QString();
-    case Partes::NoConvierten:
-        return {};
-    case Partes::Leidas:
-        break;
-    }
-    const QString t = coords::DmsADecimal(p[0], p[1], p[2], rs.text(u"latcns"_s));
-    return orden == Orden::Codigo ? t : t + u' ';
+    return celdaCoordenada(rs, {u"latcg"_s, u"latcm"_s, u"latcs"_s}, u"latcns"_s, orden,
+                           [orden](const double* p, const QString& hemisferio) {
+                               const QString t = coords::DmsADecimal(p[0], p[1], p[2], hemisferio);
+                               return orden == Orden::Codigo ? t : t + u' ';
+                           });
 }
 
 QString celdaLongitud(const db::Recordset& rs, Orden orden) {
-    double p[3];
-    switch (partes(rs, {u"longcg"_s, u"loncm"_s, u"loncs"_s}, u"loncew"_s, p)) {
-    case Partes::Faltan:
-        return orden == Orden::Codigo ? u"0"_s : QString();
-    case Partes::NoConvierten:
-        return {};
-    case Partes::Leidas:
-        break;
-    }
-    return vb::CStr(coords::DmsADecimalE(p[0], p[1], p[2], rs.text(u"loncew"_s)));
+    return celdaCoordenada(rs, {u"longcg"_s, u"loncm"_s, u"loncs"_s}, u"loncew"_s, orden,
+                           [](const double* p, const QString& hemisferio) {
+                               return vb::CStr(coords::DmsADecimalE(p[0], p[1], p[2], hemisferio));
+                           });
 }
 
 QString celdaHuso(const db::Recordset& rs) {
