@@ -16,14 +16,11 @@
 
 using namespace Qt::StringLiterals;
 using clasifgeneral::FilaCarrera;
+using clasifgeneral::numeroValor;
 
 namespace clasifclub {
 
 namespace {
-
-double numero(const QVariant& v) {
-    return v.isNull() ? 0.0 : v.toDouble();
-}
 
 bool delClub(const FilaCarrera& f, const QString& wclub) {
     return wclub.isEmpty() || db::collation::equal(f.club, wclub);
@@ -208,7 +205,7 @@ CabeceraClub cabeceraClub(const DatosClub& d, const QString& wcodig, const QStri
     CabeceraClub c;
     QString socios;
     if (!wclub.isEmpty()) {
-        c.wpalomas = d.pcpaloma ? numero(*d.pcpaloma) : 0;
+        c.wpalomas = d.pcpaloma ? numeroValor(*d.pcpaloma) : 0;
         socios = d.pcnsocio ? clasifgeneral::textoValor(*d.pcnsocio) : u"0"_s;
     }
     bool llegadas = false;
@@ -234,9 +231,9 @@ CabeceraClub cabeceraClub(const DatosClub& d, const QString& wcodig, const QStri
             : modalidadClub(c.wdistancia / static_cast<double>(d.distancias.size()));
     c.wnasofe = d.conasofe.toString();
     if (wclub.isEmpty()) {
-        c.wpalomas = numero(d.copalomas);
+        c.wpalomas = numeroValor(d.copalomas);
     }
-    c.wciento = c.wnasofe == u"N" || c.wnasofe == u"F" ? 30 : numero(d.cociento);
+    c.wciento = c.wnasofe == u"N" || c.wnasofe == u"F" ? 30 : numeroValor(d.cociento);
     c.wpalcl = c.wpalomas * c.wciento / 100;
     c.Label18 = nombreClase(c.wnasofe);
     c.Text1 = d.cofecha.isNull() ? QString() : vb::Format(d.cofecha, u"dd/mm/yyyy"_s);
@@ -299,7 +296,7 @@ std::vector<QStringList> listarClasificacionClub(const EntradaClub& e, const Dat
     const vb::CompiledFormat entero(u"0"_s), dos(u"0.00"_s), cuatro(u"0.0000"_s);
     qint32 n = 0;
     for (const FilaCarrera* f : llegadas) {
-        const double dist = vb::Round(numero(f->distancia));
+        const double dist = vb::Round(numeroValor(f->distancia));
         ++n;
         QStringList c(e.nacionalRegional ? 13 : 14);
         c[0] = QString::number(n);
@@ -338,7 +335,8 @@ std::vector<QStringList> listarClasificacionClub(const EntradaClub& e, const Dat
         const auto g =
             grupos.constFind(posterior ? flight::claveTexto(claveGrupo(zona, grupo)) : QString());
         if (g != grupos.cend() && !g->filas.empty()) {
-            puntos = puntosListado(numero(f->velocidad), numero(g->filas.front()->velocidad));
+            puntos =
+                puntosListado(numeroValor(f->velocidad), numeroValor(g->filas.front()->velocidad));
             lugarGrupo = g->lugarAnilla.value(f->anilla, static_cast<int>(g->filas.size()));
         }
         c[1] = QString::number(lugarGrupo);

@@ -9,14 +9,11 @@
 
 using namespace Qt::StringLiterals;
 using clasifgeneral::FilaCarrera;
+using clasifgeneral::numeroValor;
 
 namespace clasifclub {
 
 namespace {
-
-double numero(const QVariant& v) {
-    return v.isNull() ? 0.0 : v.toDouble();
-}
 
 // The member's group shown: grupon in a national race, grupor in a
 // regional one, grupos in the others.
@@ -74,13 +71,13 @@ std::vector<QStringList> listarClasificacionZona(const EntradaZona& e,
     const QString letra = e.wnasofe.left(1);
     const bool nr = zonaNacionalRegional(e.wnasofe);
     const bool marcas = letra == u"S" || letra == u"P";
-    const double mejor = numero(llegadas.front()->velocidad);
+    const double mejor = numeroValor(llegadas.front()->velocidad);
     const qint32 cupo = clasificadasListado(e.wciento, e.wpalomas);
     // The other kinds' columns sit one further from the marks on.
     const int x = nr ? 0 : 1;
     qint32 n = 0;
     for (const FilaCarrera* f : llegadas) {
-        const double dist = vb::Round(numero(f->distancia));
+        const double dist = vb::Round(numeroValor(f->distancia));
         ++n;
         QStringList c(nr ? 14 : 15);
         c[0] = QString::number(n);
@@ -112,7 +109,7 @@ std::vector<QStringList> listarClasificacionZona(const EntradaZona& e,
         c[11 + x] = vb::Format(f->distancia, u"0"_s);
         c[12 + x] = vb::Format(f->velocidad, u"0.0000"_s);
         c[13 + x] = e.puntos
-                        ? vb::Format(puntosListado(numero(f->velocidad), mejor), u"0.00"_s)
+                        ? vb::Format(puntosListado(numeroValor(f->velocidad), mejor), u"0.00"_s)
                         : vb::Format(coeficienteListado(letra, n, dist, e.wpalomas), u"0.0000"_s);
         filas.push_back(c);
         if (n >= cupo) {

@@ -295,10 +295,6 @@ private:
     Grupo vacio_;
 };
 
-double numero(const QVariant& v) {
-    return v.isNull() ? 0.0 : v.toDouble();
-}
-
 // Two values a list lays alike: both missing, or the same number or text.
 bool mismoValor(const QVariant& a, const QVariant& b) {
     if (a.typeId() != b.typeId()) {
@@ -370,12 +366,12 @@ Listado listarAntigua(const EntradaListado& e, const DatosCarrera& d,
     const QString letra = letraCarrera(e.clase);
     const qint32 clasificadas = clasificadasListado(e.wciento, e.wpalomas);
     const bool posterior = e.ano > 2013;
-    const double mejor = d.filas.empty() ? 0.0 : numero(d.filas.front().velocidad);
+    const double mejor = d.filas.empty() ? 0.0 : numeroValor(d.filas.front().velocidad);
     // The number columns' patterns, read once for every row.
     const vb::CompiledFormat entero(u"0"_s), dos(u"0.00"_s), cuatro(u"0.0000"_s);
     qint32 lugar = 0;
     for (const FilaCarrera& f : d.filas) {
-        l.wdistancia = vb::Round(numero(f.distancia));
+        l.wdistancia = vb::Round(numeroValor(f.distancia));
         ++lugar;
         QStringList c(14);
         c[0] = QString::number(lugar);
@@ -403,7 +399,7 @@ Listado listarAntigua(const EntradaListado& e, const DatosCarrera& d,
         c[11] = entero(f.distancia);
         c[12] = cuatro(f.velocidad);
         if (posterior && letra == u"N") {
-            c[13] = dos(puntosListado(numero(f.velocidad), mejor));
+            c[13] = dos(puntosListado(numeroValor(f.velocidad), mejor));
         } else {
             c[13] = cuatro(coeficienteListado(letra, lugar, l.wdistancia, e.wpalomas));
         }
@@ -473,7 +469,7 @@ Listado listarClasificacion(const EntradaListado& e, const DatosCarrera& d,
     UltimoTexto dia;
     qint32 lugar = 0;
     for (const FilaCarrera& f : d.filas) {
-        l.wdistancia = vb::Round(numero(f.distancia));
+        l.wdistancia = vb::Round(numeroValor(f.distancia));
         ++lugar;
         QStringList c(nr ? 15 : 16);
         c[0] = lugares.de(lugar);
@@ -545,8 +541,8 @@ Listado listarClasificacion(const EntradaListado& e, const DatosCarrera& d,
         double puntos = 0;
         int lugarGrupo = 0;
         if (const Grupos::Grupo* g = ds->grupo; g && !g->filas.empty()) {
-            const double mejor = numero(d.filas[g->filas.front()].velocidad);
-            const double propia = numero(f.velocidad);
+            const double mejor = numeroValor(d.filas[g->filas.front()].velocidad);
+            const double propia = numeroValor(f.velocidad);
             if (brezaliaA) {
                 const QString& m = f.mcampto;
                 if (m == u"V" || m == u"M" || m == u"P" || m == u"J") {

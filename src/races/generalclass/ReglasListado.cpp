@@ -100,6 +100,10 @@ QString claveGrupo(const QString& zona, const QString& valor) {
     return vb::Trim(zona) + vb::Trim(valor);
 }
 
+double numeroValor(const QVariant& v) {
+    return v.isNull() ? 0.0 : v.toDouble();
+}
+
 QString textoValor(const QVariant& v) {
     if (v.isNull() || !v.isValid()) {
         return {};

@@ -61,6 +61,8 @@ QString claveGrupo(const QString& zona, const QString& valor);
 
 // A value as shown in a list: null as the empty text, numbers as written.
 QString textoValor(const QVariant& v);
+// A value as a list computes with it: null as 0.
+double numeroValor(const QVariant& v);
 
 // The race's rows are those whose code reads as the race's without blanks:
 // the condition "codigo in (...)" over the stored forms, with its values
