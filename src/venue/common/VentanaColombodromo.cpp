@@ -312,6 +312,25 @@ void VentanaColombodromo::AgregarLineaEstado(const QString& texto) {
     List1->setCurrentRow(List1->count() - 1);
 }
 
+void VentanaColombodromo::pasar(PaseEnVivo& p) {
+    p.marco = marcoLectura();
+    p.cartero = sendmail1->cartero();
+    empezarPase(p);
+    const ResultadoCiclo r = continua_->ciclo(p);
+    sendmail1->terminar(r.avisos);
+    mostrarCiclo(r);
+}
+
+void VentanaColombodromo::mostrarLecturaContinua() {
+    ListView1->clearRows();
+    Command8->setEnabled(false);
+    s.BotonPulsado = Command4->objectName();
+    ListView1->setColumns(columnasEnVivo());
+    repaint();
+    Frame11->show();
+    Frame11->raise();
+}
+
 void VentanaColombodromo::mostrarCiclo(const ResultadoCiclo& r) {
     ListView1->clearRows();
     QList<ui::ListView::NewRow> filas;

@@ -143,6 +143,12 @@ protected:
     // reports as it runs (its progress, the state list's lines, its phase)
     // wired to the window.
     void empezarPase(PaseEnVivo& p);
+    // A live pass run: `p` takes the race frame and the notices' sender, the
+    // pass begins, the cycle runs, its notices go and what it read is shown.
+    void pasar(PaseEnVivo& p);
+    // The continuous reading started by Command4: the list emptied under the
+    // live columns, Command8 off, Frame11 shown over the rest.
+    void mostrarLecturaContinua();
     void AgregarLineaEstado(const QString& texto);
     void mostrarCiclo(const ResultadoCiclo& r);
     // The continuous reading on Timer2.

@@ -266,12 +266,7 @@ void RColUni::terminado(const QByteArray& respuesta) {
     PaseEnVivo p;
     p.ventana = kVentana;
     p.respuesta = respuesta;
-    p.marco = marcoLectura();
-    p.cartero = sendmail1->cartero();
-    empezarPase(p);
-    const ResultadoCiclo r = continua_->ciclo(p);
-    sendmail1->terminar(r.avisos);
-    mostrarCiclo(r);
+    pasar(p);
 }
 
 void RColUni::ProcesarTramasDeroru(const QByteArray& respuesta) {
@@ -309,13 +304,7 @@ void RColUni::LeerContinuo() {
         s.services.dialogs->message(no, ui::Buttons::Ok, ui::Icon::Exclamation, u"Aviso"_s);
         return;
     }
-    ListView1->clearRows();
-    Command8->setEnabled(false);
-    s.BotonPulsado = Command4->objectName();
-    ListView1->setColumns(columnasEnVivo());
-    repaint();
-    Frame11->show();
-    Frame11->raise();
+    mostrarLecturaContinua();
 }
 
 } // namespace colombodromo

@@ -213,13 +213,7 @@ void RColmega::LeerContinuo() {
         return;
     }
     ajustes_ = ajustes;
-    ListView1->clearRows();
-    Command8->setEnabled(false);
-    s.BotonPulsado = Command4->objectName();
-    ListView1->setColumns(columnasEnVivo());
-    repaint();
-    Frame11->show();
-    Frame11->raise();
+    mostrarLecturaContinua();
     Label33->setText(u"Tiempo de Espera "_s + ajustes_.tlectura + u" Segundos"_s);
 }
 
@@ -233,12 +227,7 @@ void RColmega::pase() {
     p.ventana = Ventana::Mega;
     const QString ruta = rutaArchivoMega(s.files(), continua_->ajustes().aleer);
     p.archivo = ruta.isEmpty() ? continua_->ajustes().aleer : ruta;
-    p.marco = marcoLectura();
-    p.cartero = sendmail1->cartero();
-    empezarPase(p);
-    const ResultadoCiclo r = continua_->ciclo(p);
-    sendmail1->terminar(r.avisos);
-    mostrarCiclo(r);
+    pasar(p);
 }
 
 void RColmega::SubirEnceste() {
