@@ -49,12 +49,8 @@ Lidacon::Lidacon(ProgramState& state, QWidget* parent)
                                   .tooltip = u"Hoja de Lectura de los Socio "_s,
                                   .leyenda = u"Hoja de LLegadas"_s,
                                   .conTecla = false,
-                                  .texto = u"Hoja de Lectura"_s},
-                                 {.clave = u"mb5"_s,
-                                  .tooltip = u"Salir"_s,
-                                  .leyenda = u"S Salir"_s,
-                                  .conTecla = false,
-                                  .texto = u"Salir"_s}});
+                                  .texto = u"Hoja de Lectura"_s}},
+                                u"mb5"_s);
 
     // The race: its code, name and province, then each value under its caption.
     QGridLayout* g = crearConcurso({2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 16, 17}, true);

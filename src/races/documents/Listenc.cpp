@@ -50,12 +50,8 @@ Listenc::Listenc(ProgramState& state, QWidget* parent)
                                   .tooltip = u"Relacion de Relojes CN3 "_s,
                                   .leyenda = u"R Rel Relojes"_s,
                                   .conTecla = false,
-                                  .texto = u"Relacion de Relojes CN3"_s},
-                                 {.clave = u"mb6"_s,
-                                  .tooltip = u"Salir"_s,
-                                  .leyenda = u"S Salir"_s,
-                                  .conTecla = false,
-                                  .texto = u"Salir"_s}});
+                                  .texto = u"Relacion de Relojes CN3"_s}},
+                                u"mb6"_s);
 
     // The race, each value after its caption.
     QGridLayout* g = crearConcurso({1, 2, 3, 4, 6, 7, 8, 9, 12, 13}, false);

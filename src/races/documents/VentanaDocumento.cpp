@@ -26,7 +26,13 @@ VentanaDocumento::VentanaDocumento(ProgramState& state, QWidget* parent, const Q
     setWindowTitle(titulo);
 }
 
-QVBoxLayout* VentanaDocumento::crearBarra(const QList<listas::AccionLista>& acciones) {
+QVBoxLayout* VentanaDocumento::crearBarra(QList<listas::AccionLista> acciones,
+                                          const QString& claveSalir) {
+    acciones.append({.clave = claveSalir,
+                     .tooltip = u"Salir"_s,
+                     .leyenda = u"S Salir"_s,
+                     .conTecla = false,
+                     .texto = u"Salir"_s});
     auto* h = new QHBoxLayout(this);
     barra_ = new listas::BarraNumerada(this, s.services.dialogs, acciones,
                                        [this, ultima = acciones.size()](int n, bool) {

@@ -42,9 +42,9 @@ protected:
                      const QString& titulo);
 
     // The parts, made in this order by the window's constructor. The
-    // toolbar, its last action "S Salir" (`salir`), each other one running
-    // `ejecutar`; the column beside it.
-    QVBoxLayout* crearBarra(const QList<listas::AccionLista>& acciones);
+    // toolbar, each of `acciones` running `ejecutar`, and last "S Salir"
+    // (`claveSalir`, running `salir`); the column beside it.
+    QVBoxLayout* crearBarra(QList<listas::AccionLista> acciones, const QString& claveSalir);
     // The race's frame: the boxes `numeros` shown, Text1 typed (at most 8
     // letters) when `codigoEscrito` or shown; the code, name (Text2) and
     // province (Text3) along its first row. The window lays the other

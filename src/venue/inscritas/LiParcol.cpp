@@ -47,12 +47,8 @@ LiParcol::LiParcol(ProgramState& state, QWidget* parent)
                                   .tooltip = u"Imprimir"_s,
                                   .leyenda = u"I Imprimir"_s,
                                   .conTecla = false,
-                                  .texto = u"Imprimir"_s},
-                                 {.clave = u"mb5"_s,
-                                  .tooltip = u"Salir"_s,
-                                  .leyenda = u"S Salir"_s,
-                                  .conTecla = false,
-                                  .texto = u"Salir"_s}});
+                                  .texto = u"Imprimir"_s}},
+                                u"mb5"_s);
 
     Label15 = ui::label(this, db::textOrEmpty(s.rsConfig, u"confnosist"_s), u"Label15"_s);
     Label15->setAlignment(Qt::AlignCenter);
