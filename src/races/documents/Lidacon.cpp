@@ -12,7 +12,6 @@
 #include "platform/vb/Numbers.h"
 #include "platform/vb/Strings.h"
 #include "races/documents/ImprimirDocumento.h"
-#include "races/documents/TeclasSocios.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -163,17 +162,12 @@ Lidacon::Lidacon(ProgramState& state, QWidget* parent)
                 [this] { ui::guard(s.services.dialogs, [this] { ListarPalomasSocio(); }); });
     }
     seguirSocio([this] { ListarPalomasSocio(); });
-    new TeclasSocios({.ventana = this,
-                      .dialogs = s.services.dialogs,
-                      .barra = barra_,
-                      .socios = ListView1,
-                      .palomas = ListView2,
-                      .comprobada = Text1,
-                      .comprobar = [this] { return cargarConcurso(); },
-                      .alEntrarEnSocios = [this] { alEntrarEnSocios(); },
-                      .teclas = {{Qt::Key_I, kDatos}},
-                      .trasPalomas = [this] { Option1->setFocus(); },
-                      .propias = [this](QObject* o, QKeyEvent* k) { return teclaPropia(o, k); }});
+    seguirTeclas({.comprobada = Text1,
+                  .comprobar = [this] { return cargarConcurso(); },
+                  .alEntrarEnSocios = [this] { alEntrarEnSocios(); },
+                  .teclas = {{Qt::Key_I, kDatos}},
+                  .trasPalomas = [this] { Option1->setFocus(); },
+                  .propias = [this](QObject* o, QKeyEvent* k) { return teclaPropia(o, k); }});
     resize(1000, 700);
 
     barra_->accion(kDatos)->setEnabled(false);

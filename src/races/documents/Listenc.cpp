@@ -11,7 +11,6 @@
 #include "platform/vb/Strings.h"
 #include "races/clubconditions/PalclubDatos.h"
 #include "races/documents/ImprimirDocumento.h"
-#include "races/documents/TeclasSocios.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -169,16 +168,11 @@ Listenc::Listenc(ProgramState& state, QWidget* parent)
                 [this] { ui::guard(s.services.dialogs, [this] { ListarPalomasEnceste(); }); });
     }
     seguirSocio([this] { ListarPalomasEnceste(); });
-    new TeclasSocios({.ventana = this,
-                      .dialogs = s.services.dialogs,
-                      .barra = barra_,
-                      .socios = ListView1,
-                      .palomas = ListView2,
-                      .comprobada = Text5,
-                      .comprobar = [this] { return comprobarClub(); },
-                      .alEntrarEnSocios = [this] { alEntrarEnSocios(); },
-                      .teclas = {{Qt::Key_I, kCn1}, {Qt::Key_R, kCn3}},
-                      .trasPalomas = [this] { focusNextChild(); }});
+    seguirTeclas({.comprobada = Text5,
+                  .comprobar = [this] { return comprobarClub(); },
+                  .alEntrarEnSocios = [this] { alEntrarEnSocios(); },
+                  .teclas = {{Qt::Key_I, kCn1}, {Qt::Key_R, kCn3}},
+                  .trasPalomas = [this] { focusNextChild(); }});
     resize(1000, 700);
 
     // Opening: the race the race list chose, loaded there.

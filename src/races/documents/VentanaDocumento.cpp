@@ -49,6 +49,15 @@ QVBoxLayout* VentanaDocumento::crearBarra(QList<listas::AccionLista> acciones,
     return v;
 }
 
+void VentanaDocumento::seguirTeclas(TeclasSocios::Partes partes) {
+    partes.ventana = this;
+    partes.dialogs = s.services.dialogs;
+    partes.barra = barra_;
+    partes.socios = ListView1;
+    partes.palomas = ListView2;
+    new TeclasSocios(std::move(partes));
+}
+
 QGridLayout* VentanaDocumento::crearConcurso(std::initializer_list<int> numeros,
                                              bool codigoEscrito) {
     auto* Frame4 = ui::groupBox(this, u"&Concurso"_s, u"Frame4"_s);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/listas/BarraNumerada.h"
+#include "races/documents/TeclasSocios.h"
 
 #include <QDialog>
 #include <QHash>
@@ -61,6 +62,9 @@ protected:
     // (not while the member list fills); a double click on a member goes to
     // his pigeons.
     void seguirSocio(const std::function<void()>& listarPalomas);
+    // The window's focus and keys over its toolbar and lists: `partes` gives
+    // the rest (the box checked when left, the keys, what follows).
+    void seguirTeclas(TeclasSocios::Partes partes);
 
     // What the toolbar's action `numero` does, "S Salir" aside.
     virtual void ejecutar(int numero) = 0;

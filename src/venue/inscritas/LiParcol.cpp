@@ -15,7 +15,6 @@
 #include "platform/vb/Strings.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -24,7 +23,6 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QScopedValueRollback>
-#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -108,7 +106,21 @@ LiParcol::LiParcol(ProgramState& state, QWidget* parent)
     ui::FormBehaviour::install(this);
 
     seguirSocio([this] { ListarPalomasInscritas(); });
-    qApp->installEventFilter(this);
+    seguirTeclas({.comprobada = Text1,
+                  .comprobar = [this] { return cargarConcurso(); },
+                  .alEntrarEnSocios = [this] { alEntrarEnSocios(); },
+                  .teclas = {{Qt::Key_I, kImprimir}},
+                  .trasPalomas = [this] { Text1->setFocus(); },
+                  .propias = [this](QObject* o, QKeyEvent* k) -> std::optional<bool> {
+                      if (o == Text1) {
+                          return teclaConcurso(k, [this] { return hayConcursos(s.dbPal); });
+                      }
+                      // Nothing in the member list is ticked: the blank is taken too.
+                      if (o == ListView1 && k->key() == Qt::Key_Space) {
+                          return true;
+                      }
+                      return std::nullopt;
+                  }});
     resize(1000, 700);
 
     barra_->accion(kImprimir)->setEnabled(false);
@@ -225,74 +237,6 @@ void LiParcol::ImprimirPalomasInscritas() {
             ListView1->selectLastRow();
         },
         *presentador);
-}
-
-bool LiParcol::eventFilter(QObject* o, QEvent* e) {
-    auto* w = qobject_cast<QWidget*>(o);
-    if (!w || w->window() != this) {
-        return false;
-    }
-    return ui::guardEvent(s.services.dialogs, e, [&] { return filtrar(o, e); });
-}
-
-bool LiParcol::filtrar(QObject* o, QEvent* e) {
-    const bool foco = e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut;
-    if (foco && retener_) {
-        return false;
-    }
-    if (e->type() == QEvent::FocusIn && o == ListView1 && ui::isOwnFocusChange(e)) {
-        alEntrarEnSocios();
-        return false;
-    }
-    if (e->type() == QEvent::FocusOut && o == Text1 && ui::isOwnFocusChange(e)) {
-        if (!cargarConcurso()) {
-            // Back into the race box once the focus has settled.
-            retener_ = Text1;
-            QTimer::singleShot(0, this, [this] {
-                if (QWidget* r = retener_) {
-                    r->setFocus();
-                }
-                retener_ = nullptr;
-            });
-        }
-        return false;
-    }
-    if (e->type() != QEvent::KeyPress) {
-        return false;
-    }
-    auto* k = static_cast<QKeyEvent*>(e);
-    const int tecla = k->key();
-    const bool intro = tecla == Qt::Key_Return || tecla == Qt::Key_Enter;
-    if (k->modifiers() == Qt::ControlModifier) {
-        if (tecla == Qt::Key_S) {
-            reject();
-            return true;
-        }
-        if (tecla == Qt::Key_I) {
-            if (QAction* a = barra_->accion(kImprimir); a->isEnabled()) {
-                a->trigger();
-            }
-            return true;
-        }
-    }
-    if (o == Text1) {
-        return teclaConcurso(k, [this] { return hayConcursos(s.dbPal); });
-    }
-    if (o == ListView2 && tecla == Qt::Key_Escape) {
-        ListView1->setFocus();
-        return true;
-    }
-    if (o == ListView1 || o == ListView2) {
-        if (intro) {
-            (o == ListView1 ? static_cast<QWidget*>(ListView2) : Text1)->setFocus();
-            return true;
-        }
-        // No search by typing in the member list.
-        if (o == ListView1 && !k->text().isEmpty() && k->text().at(0).isPrint()) {
-            return true;
-        }
-    }
-    return false;
 }
 
 } // namespace inscritas

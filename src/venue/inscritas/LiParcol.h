@@ -10,7 +10,6 @@
 #include "races/documents/VentanaDocumento.h"
 #include "venue/inscritas/PalomasInscritas.h"
 
-#include <QPointer>
 #include <vector>
 
 namespace inscritas {
@@ -25,18 +24,13 @@ public:
     void ListarPalomasInscritas();
     void ImprimirPalomasInscritas();
 
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override;
-
 private:
     // False when the race was not found: the box emptied.
     bool cargarConcurso();
     void alEntrarEnSocios();
     void ejecutar(int numero) override;
-    bool filtrar(QObject* o, QEvent* e);
 
     std::vector<SocioInscrito> lista_;
-    QPointer<QWidget> retener_;
     QLabel* Label15 = nullptr;
     QProgressBar* barraProgreso_ = nullptr;
 };
