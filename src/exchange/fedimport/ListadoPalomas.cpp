@@ -50,6 +50,7 @@ ListadoPalomas listarPalomas(db::Database& pal, const QString& ruta, formatos::C
     const text::RecordReader lector(layout);
     const qint64 maximo = lineas.size();
     l.filas.reserve(std::max<qsizetype>(lineas.size() - 1, 0));
+    Compartidos compartido;
     for (qsizetype i = 1; i < lineas.size(); ++i) {
         const text::Record d = lector.read(lineas[i], i + 1);
         FilaPaloma f = fila(d);
@@ -61,6 +62,8 @@ ListadoPalomas listarPalomas(db::Database& pal, const QString& ruta, formatos::C
         } else {
             f.duenoGuardado = u" "_s;
         }
+        compartido({&f.licencia, &f.socio, &f.club, &f.sexo, &f.color, &f.pais, &f.licreg,
+                    &f.licnac, &f.socio2, &f.duenoGuardado});
         if (listar(f))
             l.filas.append(std::move(f));
         if (i % 1024 == 0)

@@ -9,8 +9,10 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QList>
 
 #include <functional>
+#include <initializer_list>
 
 namespace fedimport::listados {
 
@@ -32,6 +34,36 @@ public:
 private:
     // The first value put for a text stays.
     QHash<QByteArray, V> h_;
+};
+
+// The texts of a listing's rows shared with the row before: a file lists a
+// member's pigeons one after another, and the blank fields of one row are
+// the next one's, so each row keeps the earlier row's copy of a text they
+// share instead of its own. The row's texts are given in the same order
+// every time.
+class Compartidos {
+public:
+    void operator()(std::initializer_list<QString*> textos) {
+        qsizetype i = 0;
+        for (QString* t : textos)
+            compartir(i++, *t);
+    }
+    void operator()(QStringList& textos, qsizetype desde = 0) {
+        for (qsizetype i = desde; i < textos.size(); ++i)
+            compartir(i, textos[i]);
+    }
+
+private:
+    QList<QString> antes_;
+
+    void compartir(qsizetype i, QString& t) {
+        if (i >= antes_.size())
+            antes_.resize(i + 1);
+        if (antes_[i] == t)
+            t = antes_[i];
+        else
+            antes_[i] = t;
+    }
 };
 
 struct ClubGuardado {

@@ -83,6 +83,18 @@ QString socio(const QString& linea, const QString& campo) {
     return formatos::columna(linea, formatos::ficheroSocios(), campo);
 }
 
+// The texts a row shares with the one before (its club, the blank fields)
+// held once through `c`.
+void compartir(FilaCoordenadasSocio& f, Compartidos& c) {
+    c({&f.club, &f.huso});
+}
+void compartir(FilaRegistro& f, Compartidos& c) {
+    c(f.celdas, 1);
+}
+void compartir(FilaTanden& f, Compartidos& c) {
+    c({&f.club, &f.ta, &f.segunda, &f.licenciaTanden, &f.nombreTanden, &f.nombreClub});
+}
+
 // The file's lines after its caption line, each with its row number.
 template <class Listado, class Leer>
 Listado listar(const QString& ruta, formatos::ClaseCenso clase, const AvanceImportacion& avance,
@@ -96,8 +108,10 @@ Listado listar(const QString& ruta, formatos::ClaseCenso clase, const AvanceImpo
     const formatos::LineasFichero lineas = std::move(leido.lineas);
     const qint64 maximo = lineas.size();
     l.filas.reserve(std::max<qsizetype>(lineas.size() - 1, 0));
+    Compartidos compartido;
     for (qsizetype i = 1; i < lineas.size(); ++i) {
         l.filas.append(leer(lineas[i], static_cast<qint64>(i)));
+        compartir(l.filas.last(), compartido);
         if (i % 1024 == 0)
             avanzar(avance, i, maximo);
     }
