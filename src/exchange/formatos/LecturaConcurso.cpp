@@ -115,6 +115,10 @@ Formato formatoDe(JuegoFichero j, const QStringList& lineas, bool nacional = fal
 
 } // namespace
 
+const FicheroConcurso& ficheroDeLineas(const QStringList& lineas, const OpcionesLectura& o) {
+    return lineas.isEmpty() ? ficheroDe(JuegoFichero::Actual) : ficheroDe(juegoDe(lineas, o));
+}
+
 QString codigoCorto() {
     return u"es del formato antiguo, con c\u00f3digos de concurso de cinco caracteres"_s;
 }

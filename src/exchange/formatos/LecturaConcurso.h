@@ -90,6 +90,11 @@ LecturaConcurso leerFicheroConcurso(const QString& ruta, const OpcionesLectura& 
 LecturaConcurso leerFicheroConcurso(const QString& ruta, const Texto& texto,
                                     const OpcionesLectura& o = {});
 
+// The layouts of a race file's column set, told by its lines (its caption,
+// race line and "*D" caption among them) as leerFicheroConcurso tells them,
+// for a window that shows a race line of lines it has read.
+const FicheroConcurso& ficheroDeLineas(const QStringList& lineas, const OpcionesLectura& o = {});
+
 // The tail of the refusal of a race file of five-character codes.
 QString codigoCorto();
 

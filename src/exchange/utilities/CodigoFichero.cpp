@@ -166,11 +166,13 @@ ConcursoFichero concursoFichero(const QStringList& lineas, QChar letraNombre) {
         return ConcursoFichero{campo(u"cocodigo"_s), campo(u"conombre"_s), campo(u"cofecha"_s),
                                campo(u"conasofe"_s)};
     };
-    if (letraNombre == u'C')
-        return ver(formatos::tablaUnica(formatos::TablaUnica::Concurso, false));
+    if (letraNombre == u'C') {
+        const auto t = formatos::TablaUnica::Concurso;
+        return ver(formatos::tablaUnica(t, formatos::codigoCincoTablaUnica(t, lineas.value(0))));
+    }
     if (!l.startsWith(u" C"_s))
         return {};
-    return ver(formatos::ficheroConcurso(formatos::JuegoColumnas::Actual).concursos);
+    return ver(formatos::ficheroDeLineas(lineas).concursos);
 }
 
 QString nombreFicheroNuevo(const QString& nombre, const QString& codigo) {

@@ -27,7 +27,8 @@ QString letraClaseFichero(const QString& clase, int ano);
 
 // The race a file shows, read from its second line by the columns of its
 // kind (the first letter of its name: "C" the club program's file, whose
-// race line is a "Concurso.Tir" record).
+// race line is a "Concurso.Tir" record) and of its column set (the short
+// codes' race lines place their fields further left).
 struct ConcursoFichero {
     QString codigo, nombre, fecha, clase;
 };

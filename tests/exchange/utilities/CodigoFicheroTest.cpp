@@ -3,6 +3,7 @@
 #include "exchange/formatos/Secciones.h"
 #include "exchange/utilities/CcConA.h"
 #include "platform/text/TextFile.h"
+#include "tests/exchange/fedimport/FicherosPrueba.h"
 #include "tests/exchange/utilities/Utilidades.h"
 
 #include <QComboBox>
@@ -241,6 +242,47 @@ TEST_F(CodigoFichero, LasFilasDePalomasAntiguasGuardanSuCabeceraYSuColumnaDeClas
             esperado[k.columna - 1] = u'N';
             EXPECT_EQ(m[i], esperado);
         }
+    }
+}
+
+// The race shown is read where the file's column set places each field.
+TEST(ConcursoDelFichero, CadaJuegoDeColumnasDaSusCampos) {
+    using ficherosprueba::enColumnas;
+    struct Caso {
+        const char* que;
+        QChar letra;
+        QString cabecera;
+        std::initializer_list<std::pair<int, QString>> linea;
+    } casos[] = {
+        {"seis caracteres",
+         u'A',
+         u"*CCodigoNombre"_s,
+         {{1, u" C"_s}, {3, u"R1"_s}, {9, u"GRAN PREMIO"_s}, {74, u"12/05/2024"_s}, {128, u"S"_s}}},
+        {"cinco caracteres",
+         u'A',
+         u"*CCodigNombre"_s,
+         {{1, u" C"_s}, {3, u"R1"_s}, {8, u"GRAN PREMIO"_s}, {73, u"12/05/2024"_s}, {127, u"S"_s}}},
+        {"cuatro caracteres",
+         u'E',
+         u"*CCodiDescripcion"_s,
+         {{1, u" C"_s}, {3, u"R1"_s}, {7, u"GRAN PREMIO"_s}, {37, u"12/05/2024"_s}, {91, u"S"_s}}},
+        {"Concurso.Tir de cuatro",
+         u'C',
+         u"CodiNombre"_s,
+         {{1, u"R1"_s}, {5, u"GRAN PREMIO"_s}, {35, u"12/05/2024"_s}, {103, u"S"_s}}},
+        {"Concurso.Tir de cinco",
+         u'C',
+         u"CodigNombre"_s,
+         {{1, u"R1"_s}, {6, u"GRAN PREMIO"_s}, {36, u"12/05/2024"_s}, {104, u"S"_s}}},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.que);
+        const utilities::ConcursoFichero c =
+            utilities::concursoFichero({k.cabecera, enColumnas(k.linea)}, k.letra);
+        EXPECT_EQ(c.codigo, u"R1"_s);
+        EXPECT_EQ(c.nombre, u"GRAN PREMIO"_s);
+        EXPECT_EQ(c.fecha, u"12/05/2024"_s);
+        EXPECT_EQ(c.clase, u"S"_s);
     }
 }
 
