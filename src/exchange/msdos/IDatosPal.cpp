@@ -10,11 +10,9 @@
 #include "platform/ui/ListView.h"
 #include "platform/ui/Widgets.h"
 
-#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -79,27 +77,13 @@ IDatosPal::IDatosPal(ProgramState& state, QWidget* parent) : QDialog(parent), s(
 
     ui::Dialogs* d = s.services.dialogs;
     ui::onClicked(Command1, d, [this] { reject(); });
-    connect(List1, &QListWidget::itemDoubleClicked, this,
-            [this, d] { ui::guard(d, [this] { List1_DblClick(); }); });
     setTabOrder(List1, Command1);
     ui::FormBehaviour::install(this);
-    ui::FormBehaviour::keepEnter(List1);
-    List1->installEventFilter(this);
+    // Enter on an entry acts as a double-click does.
+    ui::onChosen(List1, d, [this](bool) { List1_DblClick(); });
     resize(ui::twipsToPixels(7000), ui::twipsToPixels(4200));
 
     listar();
-}
-
-bool IDatosPal::eventFilter(QObject* o, QEvent* e) {
-    if (o == List1 && e->type() == QEvent::KeyPress) {
-        const auto* k = static_cast<QKeyEvent*>(e);
-        // Enter on an entry imports it, as a double-click does.
-        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-            ui::guard(s.services.dialogs, [this] { List1_DblClick(); });
-            return true;
-        }
-    }
-    return QDialog::eventFilter(o, e);
 }
 
 void IDatosPal::listar() {

@@ -21,9 +21,6 @@ public:
 
     void List1_DblClick();
 
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override;
-
 private:
     void listar();
 

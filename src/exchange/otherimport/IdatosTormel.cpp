@@ -20,7 +20,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -185,8 +184,6 @@ IdatosTormel::IdatosTormel(ProgramState& state, QWidget* parent) : QDialog(paren
     ui::onClicked(Command5, d, [this] { Command5_Click(); });
     ui::onClicked(Command4, d, [this] { GrabarConcursoImportado(); });
     connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
-    connect(List1, &QListWidget::itemDoubleClicked, this,
-            [this, d] { ui::guard(d, [this] { List1_DblClick(); }); });
 
     const QList<QWidget*> orden{Option1, Option2,  Option3,   Command1,  List1,    Check1,
                                 Text5,   Command3, Command5,  Text3,     Text1,    Text2,
@@ -195,8 +192,8 @@ IdatosTormel::IdatosTormel(ProgramState& state, QWidget* parent) : QDialog(paren
     for (qsizetype i = 1; i < orden.size(); ++i)
         setTabOrder(orden[i - 1], orden[i]);
     ui::FormBehaviour::install(this);
-    ui::FormBehaviour::keepEnter(List1);
-    List1->installEventFilter(this);
+    // Enter on an entry acts as a double-click does.
+    ui::onChosen(List1, d, [this](bool) { List1_DblClick(); });
     // Only the race boxes are stored: the file's kind, the tick and the
     // sheet's name are no typing to lose.
     tecleado_ = new ui::ChangeWatch(Frame2);
@@ -224,18 +221,6 @@ void IdatosTormel::Command1_Click() {
     List1->addItem(fichero_.titulo);
     List1->setCurrentRow(0);
     List1->setFocus();
-}
-
-bool IdatosTormel::eventFilter(QObject* o, QEvent* e) {
-    // Enter on the file's entry reads it, as a double-click does.
-    if (o == List1 && e->type() == QEvent::KeyPress) {
-        const auto* k = static_cast<QKeyEvent*>(e);
-        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-            ui::guard(s.services.dialogs, [this] { List1_DblClick(); });
-            return true;
-        }
-    }
-    return QDialog::eventFilter(o, e);
 }
 
 void IdatosTormel::List1_DblClick() {

@@ -33,9 +33,6 @@ public:
     void GrabarConcursoImportado();
     void done(int r) override;
 
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override;
-
 private:
     void Command1_Click();
     void Command3_Click();
