@@ -49,17 +49,21 @@ QString nombreDe(const QString& ruta) {
     return QDir::toNativeSeparators(ruta);
 }
 
-// The file's member lines, after its caption line; the refusal when it is
-// refused or holds none.
-std::optional<QString> lineasSocio(const QString& ruta, formatos::LineasFichero& lineas,
-                                   formatos::ClaseCenso clase = formatos::ClaseCenso::Socios) {
+// The file's member lines, after its caption line; false, with the refusal
+// in `r`, when it is refused or holds none.
+bool lineasSocio(const QString& ruta, formatos::LineasFichero& lineas, ResultadoSocios& r,
+                 formatos::ClaseCenso clase = formatos::ClaseCenso::Socios) {
     formatos::LecturaCenso l = formatos::leerCenso(ruta, clase);
-    if (!l.ok())
-        return l.rechazo;
+    if (!l.ok()) {
+        r.rechazo = l.rechazo;
+        return false;
+    }
     lineas = std::move(l.lineas);
-    if (lineas.size() < 2)
-        return u"El fichero %1 no tiene ning\u00fan socio"_s.arg(nombreDe(ruta));
-    return std::nullopt;
+    if (lineas.size() < 2) {
+        r.rechazo = u"El fichero %1 no tiene ning\u00fan socio"_s.arg(nombreDe(ruta));
+        return false;
+    }
+    return true;
 }
 
 // A coordinate as a number: a blank one is not written, one that is no
@@ -172,10 +176,8 @@ ResultadoSocios ImportarSocios::run(db::Database& pal, const QString& ruta, cons
                                     const AvanceImportacion& avance) {
     ResultadoSocios r;
     formatos::LineasFichero lineas;
-    if (const auto e = lineasSocio(ruta, lineas)) {
-        r.rechazo = *e;
+    if (!lineasSocio(ruta, lineas, r))
         return r;
-    }
     const PorTexto<QString> tipos = tiposClub(pal);
     // Each line is read and written as the file is walked, in one
     // transaction: no member is held.
@@ -210,10 +212,8 @@ ResultadoSocios ImportarSociosClub::run(db::Database& pal, const QString& ruta,
                                         const QString& titulo, const AvanceImportacion& avance) {
     ResultadoSocios r;
     formatos::LineasFichero lineas;
-    if (const auto e = lineasSocio(ruta, lineas, formatos::ClaseCenso::SociosAntiguo)) {
-        r.rechazo = *e;
+    if (!lineasSocio(ruta, lineas, r, formatos::ClaseCenso::SociosAntiguo))
         return r;
-    }
     const QString club = titulo.mid(6, 4);
     const text::RecordReader lector(formatos::ficheroSociosAntiguo());
     const QList<text::Field>& campos = lector.layout().fields();
@@ -272,10 +272,8 @@ ResultadoSocios actualizarGuardados(
     const std::function<void(const QString& linea, Fila& f)>& campos) {
     ResultadoSocios r;
     formatos::LineasFichero lineas;
-    if (const auto e = lineasSocio(ruta, lineas)) {
-        r.rechazo = *e;
+    if (!lineasSocio(ruta, lineas, r))
         return r;
-    }
     const PorTexto<QString> tipos = tiposClub(pal);
     enTransaccion(pal, ruta, r, [&] {
         const PorTexto<qint64> guardados = sociosGuardados(pal);
