@@ -77,6 +77,20 @@ QString clubListado(const OpcionesPalomas& o, const QString& club) {
     return o.club.isEmpty() ? club : o.club.trimmed();
 }
 
+// The fields every pigeon file gives alike: the ring, the member's name, the
+// club, sex, colour, country and chip.
+FilaPaloma filaListado(const OpcionesPalomas& o, const text::Record& d) {
+    FilaPaloma f;
+    f.anilla = d.text(u"panilla"_s);
+    f.socio = d.text(u"nombre"_s);
+    f.club = clubListado(o, d.text(u"pclub"_s));
+    f.sexo = d.text(u"psexo"_s);
+    f.color = d.text(u"pcolor"_s);
+    f.pais = paisListado(d.text(u"pais"_s));
+    f.chip = d.text(u"chip"_s);
+    return f;
+}
+
 } // namespace
 
 QStringList FilaPaloma::columnas() const {
@@ -107,15 +121,8 @@ ListadoPalomas verPalomasCambioClub(db::Database& pal, const OpcionesPalomas& o,
     return listarPalomas(
         pal, o.ruta, formatos::ClaseCenso::Palomas, formatos::ficheroPalomas(), avance,
         [&](const text::Record& d) {
-            FilaPaloma f;
-            f.anilla = d.text(u"panilla"_s);
+            FilaPaloma f = filaListado(o, d);
             f.licencia = d.text(u"psocio"_s).toUpper();
-            f.socio = d.text(u"nombre"_s);
-            f.club = clubListado(o, d.text(u"pclub"_s));
-            f.sexo = d.text(u"psexo"_s);
-            f.color = d.text(u"pcolor"_s);
-            f.pais = paisListado(d.text(u"pais"_s));
-            f.chip = d.text(u"chip"_s);
             const QString regional = d.text(u"plicreg"_s).toUpper();
             f.licreg = regional.isEmpty() ? f.licencia : regional;
             f.licnac = oBlanco(d.text(u"plicnac"_s).toUpper());
@@ -131,16 +138,9 @@ ListadoPalomas verPalomasLicReg(db::Database& pal, const OpcionesPalomas& o,
         pal, o.ruta, formatos::ClaseCenso::PalomasAntiguo, formatos::ficheroPalomasAntiguo(),
         avance,
         [&](const text::Record& d) {
-            FilaPaloma f;
-            f.anilla = d.text(u"panilla"_s);
+            FilaPaloma f = filaListado(o, d);
             const QString regional = d.text(u"plicreg"_s);
             f.licencia = regional.isEmpty() ? d.text(u"psocio"_s) : regional;
-            f.socio = d.text(u"nombre"_s);
-            f.club = clubListado(o, d.text(u"pclub"_s));
-            f.sexo = d.text(u"psexo"_s);
-            f.color = d.text(u"pcolor"_s);
-            f.pais = paisListado(d.text(u"pais"_s));
-            f.chip = d.text(u"chip"_s);
             f.licreg = f.licencia;
             f.licnac = oBlanco(d.text(u"plicnac"_s));
             f.socio2 = oBlanco(d.text(u"psocio2"_s));
