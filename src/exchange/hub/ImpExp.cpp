@@ -45,6 +45,17 @@ struct Orden {
     QLatin1String ventana{};
     const char16_t* boton = nullptr; // BotonPulsado before the window opens
     const char16_t* ayuda = nullptr;
+
+    // The button, with its tooltip, at its place in the page's grid.
+    QPushButton* poner(QWidget* pagina, QGridLayout* g) const {
+        QPushButton* b =
+            ui::wrappingButton(pagina, QString::fromUtf16(texto), QString::fromUtf16(nombre));
+        if (ayuda) {
+            b->setToolTip(QString::fromUtf16(ayuda));
+        }
+        g->addWidget(b, fila, columna);
+        return b;
+    }
 };
 
 const QString Mega = u"C:\\MegaPPT\\Megappt.exe"_s;
@@ -127,12 +138,7 @@ QWidget* ImpExp::paginaImportar() {
     };
     QHash<QString, QPushButton*> b;
     for (const Orden& o : ordenes) {
-        QPushButton* boton =
-            ui::wrappingButton(p, QString::fromUtf16(o.texto), QString::fromUtf16(o.nombre));
-        if (o.ayuda) {
-            boton->setToolTip(QString::fromUtf16(o.ayuda));
-        }
-        g->addWidget(boton, o.fila, o.columna);
+        QPushButton* boton = o.poner(p, g);
         b.insert(boton->objectName(), boton);
         if (!o.ventana.isEmpty()) {
             const QLatin1String ventana = o.ventana;
@@ -260,12 +266,7 @@ QWidget* ImpExp::paginaUtilidades() {
         {u"Command25", u"Calculo Letra DNI", 3, 1},
     };
     for (const Orden& o : ordenes) {
-        QPushButton* boton =
-            ui::wrappingButton(p, QString::fromUtf16(o.texto), QString::fromUtf16(o.nombre));
-        if (o.ayuda) {
-            boton->setToolTip(QString::fromUtf16(o.ayuda));
-        }
-        g->addWidget(boton, o.fila, o.columna);
+        QPushButton* boton = o.poner(p, g);
         if (o.ventana.isEmpty()) {
             boton->setEnabled(false);
             continue;
