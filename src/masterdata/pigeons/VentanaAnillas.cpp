@@ -30,10 +30,12 @@ namespace {
 const QStringList kLeyenda{u"1 Aceptar"_s,   u"2 Grabar"_s, u"3 Borrar"_s,
                            u"4 Modificar"_s, u"5 Buscar"_s, u"6 Salir"_s};
 
-VentanaAnillas::Configuracion federacion() {
-    return {QString(core::ventanas::AnillaF),
-            Dueno::Federacion,
-            u"Federacion  "_s,
+// The federation's and a member's ring ranges: one window but for its name,
+// owner and caption.
+VentanaAnillas::Configuracion propias(QLatin1String nombre, Dueno dueno, const QString& titulo) {
+    return {QString(nombre),
+            dueno,
+            titulo,
             u"a"_s,
             u"Borrar"_s,
             kLeyenda,
@@ -41,6 +43,10 @@ VentanaAnillas::Configuracion federacion() {
             u"99-9999999"_s,
             u"¿Deseas Borrar el Registro"_s,
             false};
+}
+
+VentanaAnillas::Configuracion federacion() {
+    return propias(core::ventanas::AnillaF, Dueno::Federacion, u"Federacion  "_s);
 }
 
 VentanaAnillas::Configuracion club() {
@@ -59,16 +65,7 @@ VentanaAnillas::Configuracion club() {
 }
 
 VentanaAnillas::Configuracion socio() {
-    return {QString(core::ventanas::AnillaS),
-            Dueno::Socio,
-            u"Anillas de Socio "_s,
-            u"a"_s,
-            u"Borrar"_s,
-            kLeyenda,
-            {u"Desde"_s, u"Hasta"_s, u"Cant"_s},
-            u"99-9999999"_s,
-            u"¿Deseas Borrar el Registro"_s,
-            false};
+    return propias(core::ventanas::AnillaS, Dueno::Socio, u"Anillas de Socio "_s);
 }
 
 } // namespace
