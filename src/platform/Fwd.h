@@ -12,3 +12,8 @@ class Recordset;
 namespace fs {
 class Files;
 } // namespace fs
+
+namespace sheet {
+class SheetWriter;
+class Workbook;
+} // namespace sheet

@@ -10,18 +10,12 @@
 // the first (`avance`).
 
 #include "exchange/export/CensoListas.h"
+#include "platform/Fwd.h"
 
 #include <QDate>
 #include <QString>
 #include <functional>
 #include <vector>
-
-namespace db {
-class Database;
-}
-namespace sheet {
-class SheetWriter;
-}
 
 namespace exportar {
 

@@ -8,18 +8,12 @@
 // (or, without one, into the result's lines); the windows show the rest.
 
 #include "exchange/export/ExportarConcurso.h"
+#include "platform/Fwd.h"
 
 #include <QDate>
 #include <QString>
 #include <optional>
 #include <vector>
-
-namespace db {
-class Database;
-}
-namespace sheet {
-class SheetWriter;
-}
 
 namespace exportar {
 

@@ -13,10 +13,6 @@
 
 class ProgramState;
 
-namespace ui {
-class ChangeWatch;
-} // namespace ui
-
 namespace otherimport {
 
 class IdatosTormel : public QDialog {

@@ -11,10 +11,6 @@
 
 class ProgramState;
 
-namespace ui {
-class ChangeWatch;
-} // namespace ui
-
 namespace otherimport {
 
 class Iregexcel : public QDialog {

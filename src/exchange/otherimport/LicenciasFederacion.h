@@ -10,13 +10,6 @@
 #include <QString>
 #include <QStringList>
 
-namespace db {
-class Database;
-}
-namespace sheet {
-class Workbook;
-}
-
 namespace otherimport {
 
 struct FilaLicencia {

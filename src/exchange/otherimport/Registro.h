@@ -4,18 +4,13 @@
 // registry numbers, towns and lofts, read into the list the registry import
 // window shows, and each member's registry number and town stored.
 
+#include "platform/Fwd.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
-
-namespace db {
-class Database;
-}
-namespace sheet {
-class Workbook;
-}
 
 namespace otherimport {
 

@@ -17,5 +17,6 @@ class QTextEdit;
 class QTimer;
 
 namespace ui {
+class ChangeWatch;
 class ListView;
 } // namespace ui
