@@ -89,19 +89,7 @@ Ccncs::Ccncs(ProgramState& state, QWidget* parent) : QDialog(parent), s(state) {
     });
     connect(Text3, &QLineEdit::textEdited, this, [this] { destinoAceptado_ = false; });
     ui::FormBehaviour* fb = ui::FormBehaviour::install(this);
-    fb->setLookup(Text1, [this] {
-        if (!hayConcursos(s.dbPal)) {
-            s.services.dialogs->aviso(u"No Hay Concursos "_s);
-            return;
-        }
-        if (!s.services.windows) {
-            return;
-        }
-        s.FormOrigen = QString(Nombre);
-        s.AyudaConcurso = true;
-        s.services.windows->showModal(
-            s.services.windows->create(QString(core::ventanas::AConcurso1), this));
-    });
+    fb->setLookup(Text1, [this] { ayudaConcurso(s, this); });
     for (QWidget* w :
          {static_cast<QWidget*>(Text1), static_cast<QWidget*>(Text3), static_cast<QWidget*>(Combo1),
           static_cast<QWidget*>(Command1), static_cast<QWidget*>(Command2)}) {

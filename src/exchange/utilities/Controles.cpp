@@ -1,8 +1,12 @@
 #include "exchange/utilities/Controles.h"
 
+#include "core/NombresVentanas.h"
 #include "core/ProgramState.h"
+#include "exchange/utilities/CopiaConcurso.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/StatusText.h"
 #include "platform/ui/Widgets.h"
+#include "platform/ui/WindowOpener.h"
 
 #include <QBoxLayout>
 #include <QLineEdit>
@@ -48,6 +52,23 @@ void pista(ProgramState& s, const QString& texto) {
     if (s.services.status) {
         s.services.status->show(texto);
     }
+}
+
+void ayudaConcurso(ProgramState& s, QWidget* ventana, const std::function<void()>& antes) {
+    if (!hayConcursos(s.dbPal)) {
+        s.services.dialogs->aviso(u"No Hay Concursos "_s);
+        return;
+    }
+    if (!s.services.windows) {
+        return;
+    }
+    s.FormOrigen = ventana->objectName();
+    s.AyudaConcurso = true;
+    if (antes) {
+        antes();
+    }
+    s.services.windows->showModal(
+        s.services.windows->create(QString(core::ventanas::AConcurso1), ventana));
 }
 
 } // namespace utilities

@@ -8,6 +8,7 @@
 
 #include <QList>
 #include <QString>
+#include <functional>
 
 class ProgramState;
 class QBoxLayout;
@@ -33,5 +34,9 @@ void ordenTabulacion(const QList<QWidget*>& orden);
 
 // The hint of the main window's status panel.
 void pista(ProgramState& s, const QString& texto);
+
+// The race lookup (AConcurso1) over `ventana`, modally; "No Hay Concursos "
+// instead when the season holds no race. `antes` runs just before it shows.
+void ayudaConcurso(ProgramState& s, QWidget* ventana, const std::function<void()>& antes = {});
 
 } // namespace utilities

@@ -93,20 +93,11 @@ QuitaPR::QuitaPR(ProgramState& state, QWidget* parent) : QDialog(parent), s(stat
 }
 
 void QuitaPR::abrirAyuda(QLineEdit* caja) {
-    if (!hayConcursos(s.dbPal)) {
-        s.services.dialogs->aviso(u"No Hay Concursos "_s);
-        return;
-    }
-    if (!s.services.windows) {
-        return;
-    }
-    s.FormOrigen = QString(Nombre);
-    s.BotonPulsado = caja->objectName();
-    s.AyudaConcurso = true;
-    caja->clear();
-    (caja == Text1 ? primero_ : segundo_) = false;
-    s.services.windows->showModal(
-        s.services.windows->create(QString(core::ventanas::AConcurso1), this));
+    ayudaConcurso(s, this, [this, caja] {
+        s.BotonPulsado = caja->objectName();
+        caja->clear();
+        (caja == Text1 ? primero_ : segundo_) = false;
+    });
 }
 
 bool QuitaPR::eventFilter(QObject* o, QEvent* e) {
