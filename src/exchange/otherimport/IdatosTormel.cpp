@@ -216,11 +216,7 @@ void IdatosTormel::ArchivoAbrir() {
 void IdatosTormel::Command1_Click() {
     List1->clear();
     ArchivoAbrir();
-    if (fichero_.titulo.isEmpty())
-        return;
-    List1->addItem(fichero_.titulo);
-    List1->setCurrentRow(0);
-    List1->setFocus();
+    listarFichero(List1, fichero_);
 }
 
 void IdatosTormel::List1_DblClick() {
