@@ -312,21 +312,9 @@ void McenD::ExportarRegistro() {
     e.confano = db::textOrEmpty(s.rsConfig, u"confano"_s);
     e.regional = intercambio::regional(s);
     FicheroCenso x;
-    QString fallo;
-    if (!ui::guard(d, [&] {
-            try {
-                conBarra(ProgressBar1, Qt::BusyCursor,
-                         [&](const AvanceLista& a) { x = exportarRegistro(s.dbPal, e, p, a); });
-            } catch (const text::RecordError& r) {
-                fallo = r.message();
-            }
-        }))
+    if (!prepararConBarra(d, ProgressBar1,
+                          [&](const AvanceLista& a) { x = exportarRegistro(s.dbPal, e, p, a); }))
         return;
-    if (!fallo.isEmpty()) {
-        d->message(u"No se ha podido preparar el fichero: "_s + fallo, ui::Buttons::Ok,
-                   ui::Icon::Critical, u"Aviso"_s);
-        return;
-    }
     if (!x.rechazo.isEmpty()) {
         d->aviso(x.rechazo);
         Text1->setFocus();

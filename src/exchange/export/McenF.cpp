@@ -94,6 +94,25 @@ void conBarra(QProgressBar* barra, Qt::CursorShape puntero,
     });
 }
 
+bool prepararConBarra(ui::Dialogs* d, QProgressBar* barra,
+                      const std::function<void(const AvanceLista&)>& paso) {
+    QString fallo;
+    if (!ui::guard(d, [&] {
+            try {
+                conBarra(barra, Qt::BusyCursor, paso);
+            } catch (const text::RecordError& r) {
+                fallo = r.message();
+            }
+        }))
+        return false;
+    if (!fallo.isEmpty()) {
+        d->message(u"No se ha podido preparar el fichero: "_s + fallo, ui::Buttons::Ok,
+                   ui::Icon::Critical, u"Aviso"_s);
+        return false;
+    }
+    return true;
+}
+
 std::vector<FilaCenso> filasDeLista(const ui::ListView& lista) {
     std::vector<FilaCenso> filas;
     filas.reserve(static_cast<size_t>(lista.rowCount()));
@@ -629,7 +648,6 @@ bool McenF::exportar(Escritor e) {
     if (d->message(pregunta, ui::Buttons::YesNo, ui::Icon::Question, kPregunta) != ui::Answer::Yes)
         return false;
     FicheroCenso x;
-    QString fallo;
     const auto escritor = [&](const AvanceLista& a) {
         switch (e) {
         case Escritor::Tanden:
@@ -650,19 +668,8 @@ bool McenF::exportar(Escritor e) {
             break;
         }
     };
-    if (!ui::guard(d, [&] {
-            try {
-                conBarra(ProgressBar1, Qt::BusyCursor, escritor);
-            } catch (const text::RecordError& r) {
-                fallo = r.message();
-            }
-        }))
+    if (!prepararConBarra(d, ProgressBar1, escritor))
         return false;
-    if (!fallo.isEmpty()) {
-        d->message(u"No se ha podido preparar el fichero: "_s + fallo, ui::Buttons::Ok,
-                   ui::Icon::Critical, u"Aviso"_s);
-        return false;
-    }
     if (!x.rechazo.isEmpty()) {
         if (x.rechazo == QStringView(kSinSocios) || x.rechazo == QStringView(kSinPalomas)) {
             d->aviso(x.rechazo);

@@ -15,6 +15,10 @@
 
 class ProgramState;
 
+namespace ui {
+class Dialogs;
+} // namespace ui
+
 namespace exportar {
 
 // The list's rows with their texts and marks (every row marked when the list
@@ -30,6 +34,11 @@ void ponerFilas(ui::ListView& lista, const std::vector<FilaCenso>& filas,
 // meanwhile (ui::TrabajoLargo). The bar is hidden however the pass ends.
 void conBarra(QProgressBar* barra, Qt::CursorShape puntero,
               const std::function<void(const AvanceLista&)>& paso);
+// A census file made by `paso` through conBarra (busy pointer) under the
+// guard: a record that does not fit is said once, "No se ha podido preparar
+// el fichero: " and why. Whether it was made.
+bool prepararConBarra(ui::Dialogs* d, QProgressBar* barra,
+                      const std::function<void(const AvanceLista&)>& paso);
 
 class McenF : public QDialog {
     Q_OBJECT
