@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 
@@ -51,9 +52,7 @@ CSPalA::CSPalA(ProgramState& state, QWidget* parent) : QDialog(parent), s(state)
     Text5 = ui::shownBox(this, u"Text5"_s);
     raiz->addWidget(Text5);
 
-    Command1 = ui::button(this, u"&Aceptar"_s, u"Command1"_s);
-    Command2 = ui::button(this, u"&Salir"_s, u"Command2"_s);
-    pieBotones(raiz, {Command1, Command2});
+    std::tie(Command1, Command2) = aceptarSalir(this, raiz);
     raiz->addStretch(1);
 
     ordenTabulacion({Text1, Text6, Text3, Text7, Text5, Command1, Command2});

@@ -28,6 +28,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 
@@ -90,9 +91,7 @@ CcConA::CcConA(ProgramState& state, QWidget* parent) : QDialog(parent), s(state)
     Text5 = ui::shownBox(this, u"Text5"_s);
     raiz->addWidget(Text5);
 
-    Command1 = ui::button(this, u"&Aceptar"_s, u"Command1"_s);
-    Command2 = ui::button(this, u"&Salir"_s, u"Command2"_s);
-    pieBotones(raiz, {Command1, Command2});
+    std::tie(Command1, Command2) = aceptarSalir(this, raiz);
     raiz->addStretch(1);
     Command1->setEnabled(false);
 

@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 
@@ -73,9 +74,7 @@ Ccncs::Ccncs(ProgramState& state, QWidget* parent) : QDialog(parent), s(state) {
     raiz->addWidget(Text5);
     ProgressBar1 = barraOculta(this, raiz);
 
-    Command1 = ui::button(this, u"&Aceptar"_s, u"Command1"_s);
-    Command2 = ui::button(this, u"&Salir"_s, u"Command2"_s);
-    pieBotones(raiz, {Command1, Command2});
+    std::tie(Command1, Command2) = aceptarSalir(this, raiz);
     raiz->addStretch(1);
     Command1->setEnabled(false);
 

@@ -42,6 +42,13 @@ void pieBotones(QBoxLayout* capa, const QList<QPushButton*>& botones) {
     capa->addLayout(fila);
 }
 
+std::pair<QPushButton*, QPushButton*> aceptarSalir(QWidget* padre, QBoxLayout* capa) {
+    QPushButton* aceptar = ui::button(padre, u"&Aceptar"_s, u"Command1"_s);
+    QPushButton* salir = ui::button(padre, u"&Salir"_s, u"Command2"_s);
+    pieBotones(capa, {aceptar, salir});
+    return {aceptar, salir};
+}
+
 void ordenTabulacion(const QList<QWidget*>& orden) {
     for (qsizetype i = 1; i < orden.size(); ++i) {
         QWidget::setTabOrder(orden[i - 1], orden[i]);

@@ -9,6 +9,7 @@
 #include <QList>
 #include <QString>
 #include <functional>
+#include <utility>
 
 class ProgramState;
 class QBoxLayout;
@@ -28,6 +29,9 @@ QProgressBar* barraOculta(QWidget* padre, QBoxLayout* capa);
 // The buttons at the right of a row added to `capa`, Enter pressing only the
 // one with the focus.
 void pieBotones(QBoxLayout* capa, const QList<QPushButton*>& botones);
+
+// "&Aceptar" (Command1) and "&Salir" (Command2) as pieBotones lays them.
+std::pair<QPushButton*, QPushButton*> aceptarSalir(QWidget* padre, QBoxLayout* capa);
 
 // Tab passes the controls in this order.
 void ordenTabulacion(const QList<QWidget*>& orden);
