@@ -170,42 +170,54 @@ void avanzar(const AvanceImportacion& avance, qint64 valor, qint64 maximo) {
         avance(valor, maximo);
 }
 
-} // namespace
-
-ResultadoSocios ImportarSocios::run(db::Database& pal, const QString& ruta, const OpcionesSocios& o,
-                                    const AvanceImportacion& avance) {
+// A pass over a member file's lines, given the clubs' kinds, in one
+// transaction: the file's refusal, or what the pass did.
+ResultadoSocios pasadaSocios(
+    db::Database& pal, const QString& ruta,
+    const std::function<void(const formatos::LineasFichero& lineas, const PorTexto<QString>& tipos,
+                             ResultadoSocios& r)>& pasada) {
     ResultadoSocios r;
     formatos::LineasFichero lineas;
     if (!lineasSocio(ruta, lineas, r))
         return r;
     const PorTexto<QString> tipos = tiposClub(pal);
+    enTransaccion(pal, ruta, r, [&] { pasada(lineas, tipos, r); });
+    return r;
+}
+
+} // namespace
+
+ResultadoSocios ImportarSocios::run(db::Database& pal, const QString& ruta, const OpcionesSocios& o,
+                                    const AvanceImportacion& avance) {
     // Each line is read and written as the file is walked, in one
     // transaction: no member is held.
-    enTransaccion(pal, ruta, r, [&] {
-        pal.ensureIndex(u"socios"_s, u"slicencia"_s);
-        const qint64 maximo = lineas.size() - 1;
-        for (qsizetype i = 1; i < lineas.size(); ++i) {
-            const LineaSocio s = filaSocio(lineas[i], i + 1, tipos, o, r.avisos);
-            if (s.escrita.isEmpty()) {
-                r.avisos.append(u"L\u00ednea %1: sin licencia, no se guarda"_s.arg(i + 1));
-                continue;
+    return pasadaSocios(
+        pal, ruta,
+        [&](const formatos::LineasFichero& lineas, const PorTexto<QString>& tipos,
+            ResultadoSocios& r) {
+            pal.ensureIndex(u"socios"_s, u"slicencia"_s);
+            const qint64 maximo = lineas.size() - 1;
+            for (qsizetype i = 1; i < lineas.size(); ++i) {
+                const LineaSocio s = filaSocio(lineas[i], i + 1, tipos, o, r.avisos);
+                if (s.escrita.isEmpty()) {
+                    r.avisos.append(u"L\u00ednea %1: sin licencia, no se guarda"_s.arg(i + 1));
+                    continue;
+                }
+                // The member as the file writes him, then by the letter rule; a
+                // stored member keeps the licence he is stored under.
+                if (const std::optional<SocioFila> g =
+                        socioDeFila(pal, s.escrita, o.instalacion, s.tipo)) {
+                    escribirFila(pal, u"socios"_s, s.fila, g->fila);
+                } else {
+                    Fila nuevo = s.fila;
+                    nuevo.poner(u"slicencia"_s, nuevo.clave);
+                    nuevo.poner(u"snombclu"_s, QVariant());
+                    escribirFila(pal, u"socios"_s, nuevo, std::nullopt);
+                }
+                ++r.grabados;
+                avanzar(avance, r.grabados, maximo);
             }
-            // The member as the file writes him, then by the letter rule; a
-            // stored member keeps the licence he is stored under.
-            if (const std::optional<SocioFila> g =
-                    socioDeFila(pal, s.escrita, o.instalacion, s.tipo)) {
-                escribirFila(pal, u"socios"_s, s.fila, g->fila);
-            } else {
-                Fila nuevo = s.fila;
-                nuevo.poner(u"slicencia"_s, nuevo.clave);
-                nuevo.poner(u"snombclu"_s, QVariant());
-                escribirFila(pal, u"socios"_s, nuevo, std::nullopt);
-            }
-            ++r.grabados;
-            avanzar(avance, r.grabados, maximo);
-        }
-    });
-    return r;
+        });
 }
 
 ResultadoSocios ImportarSociosClub::run(db::Database& pal, const QString& ruta,
@@ -270,30 +282,26 @@ ResultadoSocios actualizarGuardados(
     db::Database& pal, const QString& ruta, const AvanceImportacion& avance,
     const std::function<QString(const QString& linea, const PorTexto<QString>& tipos)>& clave,
     const std::function<void(const QString& linea, Fila& f)>& campos) {
-    ResultadoSocios r;
-    formatos::LineasFichero lineas;
-    if (!lineasSocio(ruta, lineas, r))
-        return r;
-    const PorTexto<QString> tipos = tiposClub(pal);
-    enTransaccion(pal, ruta, r, [&] {
-        const PorTexto<qint64> guardados = sociosGuardados(pal);
-        const qint64 maximo = lineas.size() - 1;
-        for (qsizetype i = 1; i < lineas.size(); ++i) {
-            const QString& linea = lineas[i];
-            const QString k = clave(linea, tipos);
-            const auto g = guardados.find(k);
-            if (k.isEmpty() || g == guardados.end())
-                continue;
-            Fila f;
-            f.linea = i + 1;
-            campos(linea, f);
-            if (!f.campos.isEmpty())
-                escribirFila(pal, u"socios"_s, f, g->second);
-            ++r.grabados;
-            avanzar(avance, r.grabados, maximo);
-        }
-    });
-    return r;
+    return pasadaSocios(pal, ruta,
+                        [&](const formatos::LineasFichero& lineas, const PorTexto<QString>& tipos,
+                            ResultadoSocios& r) {
+                            const PorTexto<qint64> guardados = sociosGuardados(pal);
+                            const qint64 maximo = lineas.size() - 1;
+                            for (qsizetype i = 1; i < lineas.size(); ++i) {
+                                const QString& linea = lineas[i];
+                                const QString k = clave(linea, tipos);
+                                const auto g = guardados.find(k);
+                                if (k.isEmpty() || g == guardados.end())
+                                    continue;
+                                Fila f;
+                                f.linea = i + 1;
+                                campos(linea, f);
+                                if (!f.campos.isEmpty())
+                                    escribirFila(pal, u"socios"_s, f, g->second);
+                                ++r.grabados;
+                                avanzar(avance, r.grabados, maximo);
+                            }
+                        });
 }
 
 // The licence without its prefix for a member of a normal club.
