@@ -390,14 +390,7 @@ void IdatosTir::mostrarFilasConcurso(std::shared_ptr<FilasConcurso> filas) {
     ListView1->setVisible(filasConcurso_ == nullptr);
     if (!filasConcurso_)
         return;
-    QStringList titulos;
-    QList<Qt::Alignment> alineacion;
-    for (const ui::ListColumn& c : columnas_) {
-        titulos << c.caption;
-        alineacion << c.alignment;
-    }
-    filasConcurso_->setCabeceras(titulos, alineacion);
-    ListaConcurso->setColumns(columnas_);
+    importacion::ponerFilas(*ListaConcurso, *filasConcurso_, columnas_);
 }
 
 void IdatosTir::mostrar(const Vista& v, bool ordenar) {

@@ -149,6 +149,10 @@ IdatosTirF::IdatosTirF(ProgramState& state, QWidget* parent) : QDialog(parent), 
     ListView1 = new ui::ListView(this);
     ListView1->setObjectName(u"ListView1"_s);
     raiz->addWidget(ListView1, 1);
+    ListaPalomas = new ui::ModelListView(this);
+    ListaPalomas->setObjectName(u"ListaPalomas"_s);
+    ListaPalomas->hide();
+    raiz->addWidget(ListaPalomas, 1);
 
     auto* pie = new QHBoxLayout;
     raiz->addLayout(pie);
@@ -211,9 +215,9 @@ IdatosTirF::IdatosTirF(ProgramState& state, QWidget* parent) : QDialog(parent), 
         Text16->setFocus();
     });
 
-    const QList<QWidget*> orden{List1,     Command7,  Check1,   Check2,  Check3, Check4,
-                                Command10, Frame2,    Frame1,   Frame3,  Frame7, Frame6,
-                                Frame8,    ListView1, Command4, Command2};
+    const QList<QWidget*> orden{List1,     Command7,  Check1,       Check2,   Check3,  Check4,
+                                Command10, Frame2,    Frame1,       Frame3,   Frame7,  Frame6,
+                                Frame8,    ListView1, ListaPalomas, Command4, Command2};
     for (qsizetype i = 1; i < orden.size(); ++i)
         setTabOrder(orden[i - 1], orden[i]);
 
@@ -429,10 +433,11 @@ void IdatosTirF::listar(Listado listado, void (IdatosTirF::*procedimiento)()) {
 }
 
 void IdatosTirF::columnas(const QList<ui::ListColumn>& cols) {
-    ListView1->clearRows();
+    vaciarFilas();
     coordenadasConcurso_.clear();
     ListView1->setColumns(cols);
     ListView1->setMaximumWidth(QWIDGETSIZE_MAX);
+    columnas_ = cols;
     listado_ = Listado::Ninguno;
 }
 
@@ -456,7 +461,7 @@ void IdatosTirF::Command7_Click() {
     Combo2->setCurrentText(QString());
     Frame2->hide();
     Label3->setText(QString());
-    ListView1->clearRows();
+    vaciarFilas();
     listado_ = Listado::Ninguno;
     List1->clear();
     ArchivoAbrir();
@@ -680,7 +685,7 @@ void IdatosTirF::vaciarConcurso() {
             desmarcar(o);
     }
     Label10->hide();
-    ListView1->clearRows();
+    vaciarFilas();
     listado_ = Listado::Ninguno;
     coordenadasConcurso_.clear();
     Command4->setEnabled(false);
@@ -790,7 +795,7 @@ void IdatosTirF::elegirEntrada(bool dobleClic) {
 void IdatosTirF::esperarSocios() {
     Text1->clear();
     Label10->hide();
-    ListView1->clearRows();
+    vaciarFilas();
     listado_ = Listado::Ninguno;
     if (s.CodRegion != u"Kor"_s) {
         esperarOpciones();
@@ -823,7 +828,7 @@ void IdatosTirF::cabeceraConcurso(const NombreFichero& n) {
 }
 
 void IdatosTirF::ComprobarFicheroSocio() {
-    ListView1->clearRows();
+    vaciarFilas();
     if (s.services.dialogs->message(u"El Archivo leido no es del Socio,desea leerlo aun"_s,
                                     ui::Buttons::YesNo, ui::Icon::Question,
                                     u"Atencion"_s) != ui::Answer::Yes)

@@ -14,9 +14,12 @@
 #include "exchange/fedimport/ListadosSocios.h"
 #include "exchange/fedimport/VistaConcurso.h"
 #include "exchange/importacion/ImportarDatos.h"
+#include "platform/ui/ListView.h"
 #include "platform/ui/WidgetsFwd.h"
 
 #include <QDialog>
+
+#include <memory>
 
 #include <functional>
 #include <initializer_list>
@@ -25,7 +28,7 @@ class ProgramState;
 class QButtonGroup;
 
 namespace ui {
-struct ListColumn;
+class ModelListView;
 class TrabajoLargo;
 } // namespace ui
 
@@ -130,7 +133,13 @@ private:
     // "Grabar" for a list with rows; a file that cannot be read is said once.
     bool terminarListado(const std::optional<ErrorLectura>& error, qsizetype filas);
     void vaciarListado();
-    void ponerPalomas(const ListadoPalomas& l);
+    void ponerPalomas(const PreviaPalomas& l);
+    // The pigeon rows in their list instead of ListView1's; none shows ListView1.
+    void mostrarPalomas(std::shared_ptr<clubimport::FilasConcurso> filas);
+    // Every row of the lists dropped.
+    void vaciarFilas();
+    // The list on view, ListView1 or the pigeon rows'.
+    QWidget* listaVisible() const;
     // The pigeon columns; Enter lists them with narrower licences.
     static QList<ui::ListColumn> columnasPalomas(bool estrecha);
     // A store of the listed rows: asked first, the count and `unidad` after,
@@ -163,7 +172,8 @@ private:
     QList<CoordenadaSocio> coordenadasConcurso_; // "Coord del Socio", by the rows' numbers
     QList<FilaTanden> tanden_;
     QList<FilaRegistro> registros_;
-    QList<FilaPaloma> palomas_;
+    std::shared_ptr<clubimport::FilasConcurso> palomas_;
+    QList<ui::ListColumn> columnas_; // ListView1's, for the pigeon rows' list
     // Set by a member update that stored nothing: the options stay.
     bool rehusado_ = false;
     // The path chosen last in this opening: the dialog starts there.
@@ -192,6 +202,7 @@ private:
     QButtonGroup* GrupoConcurso = nullptr;
     QButtonGroup* GrupoArchivo = nullptr;
     ui::ListView* ListView1 = nullptr;
+    ui::ModelListView* ListaPalomas = nullptr;
     QProgressBar* ProgressBar1 = nullptr;
 };
 

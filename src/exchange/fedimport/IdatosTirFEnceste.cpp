@@ -31,7 +31,7 @@ void IdatosTirF::VerFicheroConcurso() {
     o.controlCenso = Check3->isChecked();
     o.segunZona = Check4->isChecked();
     o.instalacion = s.TipoInstalacion;
-    ListView1->clearRows();
+    vaciarFilas();
     ProgressBar1->show();
     const VistaConcurso v = verFicheroConcurso(s.dbPal, o, avanceBarra());
     if (v.error) {

@@ -1,4 +1,5 @@
 #include "core/ProgramState.h"
+#include "exchange/clubimport/ImportarClub.h"
 #include "exchange/fedimport/IdatosTirF.h"
 #include "exchange/importacion/VentanaFichero.h"
 #include "platform/db/Error.h"
@@ -71,18 +72,37 @@ void IdatosTirF::columnasListado(const QList<ui::ListColumn>& cols, double ancho
     vaciarListado();
     ListView1->setColumns(cols);
     ListView1->setMaximumWidth(ui::twipsToPixels(anchoTwips));
+    columnas_ = cols;
+}
+
+void IdatosTirF::vaciarFilas() {
+    ListView1->clearRows();
+    mostrarPalomas({});
+}
+
+void IdatosTirF::mostrarPalomas(std::shared_ptr<clubimport::FilasConcurso> filas) {
+    ListaPalomas->setModel(filas.get());
+    palomas_ = std::move(filas);
+    ListaPalomas->setVisible(palomas_ != nullptr);
+    ListView1->setVisible(palomas_ == nullptr);
+    if (!palomas_)
+        return;
+    ponerFilas(*ListaPalomas, *palomas_, columnas_);
+}
+
+QWidget* IdatosTirF::listaVisible() const {
+    return palomas_ ? static_cast<QWidget*>(ListaPalomas) : ListView1;
 }
 
 void IdatosTirF::vaciarListado() {
     ListView1->setSortingEnabled(false);
     ListView1->setCheckBoxes(false);
-    ListView1->clearRows();
+    vaciarFilas();
     Label7->hide();
     coordenadas_.clear();
     coordenadasConcurso_.clear();
     tanden_.clear();
     registros_.clear();
-    palomas_.clear();
 }
 
 bool IdatosTirF::terminarListado(const std::optional<ErrorLectura>& error, qsizetype filas) {
@@ -141,32 +161,33 @@ void IdatosTirF::VerFicheroRegistros() {
     terminarListado(l.error, registros_.size());
 }
 
-void IdatosTirF::ponerPalomas(const ListadoPalomas& l) {
-    ListView1->addRows(filasLista(l.filas, [](const FilaPaloma& f) { return f.columnas(); }));
-    palomas_ = l.filas;
+void IdatosTirF::ponerPalomas(const PreviaPalomas& l) {
+    if (l.filas)
+        mostrarPalomas(l.filas);
+    const int filas = palomas_ ? palomas_->rowCount() : 0;
     listado_ = l.error ? Listado::Ninguno : Listado::Palomas;
     ProgressBar1->hide();
     if (l.error)
         mostrarError(*l.error);
     Label3->show();
-    if (palomas_.isEmpty()) {
+    if (filas == 0) {
         Command4->setEnabled(false);
         Label3->setText(u"Palomas : 0"_s);
         Label7->hide();
         return;
     }
-    ListView1->setFocus();
+    ListaPalomas->setFocus();
     Command4->setEnabled(true);
-    Label3->setText(u"Palomas : "_s + QString::number(palomas_.size()));
+    Label3->setText(u"Palomas : "_s + QString::number(filas));
     Label7->show();
     Label7->setText(u"Palomas Rep  : "_s + QString::number(l.repetidas));
 }
 
 void IdatosTirF::VerPalomasCambioClub() {
     vaciarListado();
-    ponerPalomas(verPalomasCambioClub(s.dbPal, {s.FicheroImportar, Text7->text()},
-                                      Option18->isChecked(),
-                                      db::textOrEmpty(s.rsConfig, u"confano"_s), avanceBarra()));
+    ponerPalomas(abrirPalomasCambioClub(s.dbPal, {s.FicheroImportar, Text7->text()},
+                                        Option18->isChecked(),
+                                        db::textOrEmpty(s.rsConfig, u"confano"_s), avanceBarra()));
 }
 
 void IdatosTirF::VerPalomasLicReg() {
@@ -174,9 +195,10 @@ void IdatosTirF::VerPalomasLicReg() {
     // After a member file's preview the rows stand under the pigeon columns too.
     if (ListView1->columnCount() != 14) {
         ListView1->setColumns(columnasPalomas(false));
+        columnas_ = columnasPalomas(false);
         ListView1->setMaximumWidth(QWIDGETSIZE_MAX);
     }
-    ponerPalomas(verPalomasLicReg(s.dbPal, {s.FicheroImportar, Text7->text()}, avanceBarra()));
+    ponerPalomas(abrirPalomasLicReg(s.dbPal, {s.FicheroImportar, Text7->text()}, avanceBarra()));
 }
 
 void IdatosTirF::grabarListado(
@@ -203,7 +225,7 @@ void IdatosTirF::grabarListado(
     Text1->show();
     Text1->setText(QString::number(r.grabados) + unidad);
     Command4->setEnabled(false);
-    ListView1->setFocus();
+    listaVisible()->setFocus();
     if (!r.avisos.isEmpty())
         d->aviso(textoAvisos(r.avisos));
 }
@@ -234,8 +256,8 @@ void IdatosTirF::GrabarPalomas() {
     if (!s.SeparadorFecha.isEmpty())
         o.separadorFecha = s.SeparadorFecha;
     grabarListado(
-        u"\u00bfDeseas Grabar las Palomas?"_s, u" Palomas"_s, palomas_.size(),
-        [this, o](const AvanceImportacion& a) { return grabarPalomas(s.dbPal, palomas_, o, a); });
+        u"\u00bfDeseas Grabar las Palomas?"_s, u" Palomas"_s, palomas_ ? palomas_->rowCount() : 0,
+        [this, o](const AvanceImportacion& a) { return grabarPalomas(s.dbPal, *palomas_, o, a); });
 }
 
 } // namespace fedimport

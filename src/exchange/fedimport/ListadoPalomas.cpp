@@ -1,9 +1,11 @@
 #include "exchange/fedimport/ListadoPalomas.h"
 
+#include "exchange/clubimport/ImportarClub.h"
 #include "exchange/common/Licencias.h"
 #include "exchange/fedimport/Listados.h"
 #include "exchange/formatos/Censo.h"
 #include "exchange/formatos/LecturaCenso.h"
+#include "exchange/formatos/Secciones.h"
 #include "platform/db/Database.h"
 #include "platform/text/RecordReader.h"
 #include "platform/vb/Numbers.h"
@@ -34,42 +36,67 @@ QString oBlanco(const QString& t) {
 }
 
 // Every line after the caption line read by `layout`, made a row by
-// `fila`; those `listar` refuses are left out, their line numbers kept.
+// `fila`; those `listar` refuses are left out. The rows are read again from
+// the file as the list shows them.
 template <class Fila, class Listar>
-ListadoPalomas listarPalomas(db::Database& pal, const QString& ruta, formatos::ClaseCenso clase,
-                             const text::RecordLayout& layout, const AvanceImportacion& avance,
-                             Fila fila, Listar listar) {
-    ListadoPalomas l;
+PreviaPalomas abrirListado(db::Database& pal, const QString& ruta, formatos::ClaseCenso clase,
+                           const text::RecordLayout& layout, const AvanceImportacion& avance,
+                           Fila fila, Listar listar) {
+    PreviaPalomas p;
     formatos::LecturaCenso leido = formatos::leerCenso(ruta, clase);
     if (!leido.ok()) {
-        l.error = ErrorLectura{leido.rechazo};
-        return l;
+        p.error = ErrorLectura{leido.rechazo};
+        return p;
     }
-    const formatos::LineasFichero lineas = std::move(leido.lineas);
-    const PorTexto<QString> guardadas = anillasGuardadas(pal);
-    const text::RecordReader lector(layout);
-    const qint64 maximo = lineas.size();
-    l.filas.reserve(std::max<qsizetype>(lineas.size() - 1, 0));
-    Compartidos compartido;
-    for (qsizetype i = 1; i < lineas.size(); ++i) {
-        const text::Record d = lector.read(lineas[i], i + 1);
-        FilaPaloma f = fila(d);
-        f.numero = i;
-        if (const QString* dueno = guardadas.buscar(f.anilla)) {
+    const formatos::LineasFichero& lineas = leido.lineas;
+    const auto guardadas = std::make_shared<const PorTexto<QString>>(anillasGuardadas(pal));
+    const auto lector = std::make_shared<const text::RecordReader>(layout);
+    // The row of line `n` (from 1).
+    const auto filaDe = [guardadas, lector, fila](const QString& x, qsizetype n) {
+        FilaPaloma f = fila(lector->read(x, n));
+        f.numero = n - 1;
+        if (const QString* dueno = guardadas->buscar(f.anilla)) {
             f.guardada = true;
             f.duenoGuardado = *dueno;
-            ++l.repetidas;
         } else {
             f.duenoGuardado = u" "_s;
         }
-        compartido({&f.licencia, &f.socio, &f.club, &f.sexo, &f.color, &f.pais, &f.licreg,
-                    &f.licnac, &f.socio2, &f.duenoGuardado});
+        return f;
+    };
+    const qint64 maximo = lineas.size();
+    QList<qsizetype> listadas;
+    for (qsizetype i = 1; i < lineas.size(); ++i) {
+        const FilaPaloma f = filaDe(lineas[i], i + 1);
+        if (f.guardada)
+            ++p.repetidas;
         if (listar(f))
-            l.filas.append(std::move(f));
+            listadas << i + 1;
         if (i % 1024 == 0)
             avanzar(avance, i, maximo);
     }
     avanzar(avance, maximo, maximo);
+    p.filas = std::make_shared<clubimport::FilasConcurso>(
+        lineas.indice(), listadas, 14,
+        [filaDe, listadas](const QString& x, int i) { return filaDe(x, listadas[i]).columnas(); });
+    return p;
+}
+
+// Every row of the preview, texts a row shares with the row before kept as one copy.
+ListadoPalomas listarPalomas(PreviaPalomas p) {
+    ListadoPalomas l;
+    l.error = std::move(p.error);
+    l.repetidas = p.repetidas;
+    if (!p.filas)
+        return l;
+    const int n = p.filas->rowCount();
+    l.filas.reserve(n);
+    Compartidos compartido;
+    for (int i = 0; i < n; ++i) {
+        FilaPaloma f = filaDeColumnas(p.filas->leerFila(i));
+        compartido({&f.licencia, &f.socio, &f.club, &f.sexo, &f.color, &f.pais, &f.licreg,
+                    &f.licnac, &f.socio2, &f.duenoGuardado});
+        l.filas.append(std::move(f));
+    }
     return l;
 }
 
@@ -115,12 +142,31 @@ QString paisListado(const QString& pais) {
     return p == u"ES" || p == u"SP" || p == u"E" ? u"ESP"_s : p;
 }
 
-ListadoPalomas verPalomasCambioClub(db::Database& pal, const OpcionesPalomas& o, bool pichones,
-                                    const QString& confano, const AvanceImportacion& avance) {
+FilaPaloma filaDeColumnas(const QStringList& c) {
+    FilaPaloma f;
+    f.numero = c.value(0).toLongLong();
+    f.anilla = c.value(1);
+    f.licencia = c.value(2);
+    f.socio = c.value(3);
+    f.club = c.value(4);
+    f.sexo = c.value(5);
+    f.color = c.value(6);
+    f.pais = c.value(7);
+    f.chip = c.value(8);
+    f.licreg = c.value(9);
+    f.licnac = c.value(10);
+    f.socio2 = c.value(11);
+    f.guardada = c.value(12) == u"*";
+    f.duenoGuardado = c.value(13);
+    return f;
+}
+
+PreviaPalomas abrirPalomasCambioClub(db::Database& pal, const OpcionesPalomas& o, bool pichones,
+                                     const QString& confano, const AvanceImportacion& avance) {
     const double ano = vb::Val(confano.mid(2));
-    return listarPalomas(
+    return abrirListado(
         pal, o.ruta, formatos::ClaseCenso::Palomas, formatos::ficheroPalomas(), avance,
-        [&](const text::Record& d) {
+        [o](const text::Record& d) {
             FilaPaloma f = filaListado(o, d);
             f.licencia = d.text(u"psocio"_s).toUpper();
             const QString regional = d.text(u"plicreg"_s).toUpper();
@@ -132,12 +178,17 @@ ListadoPalomas verPalomasCambioClub(db::Database& pal, const OpcionesPalomas& o,
         [&](const FilaPaloma& f) { return !pichones || vb::Val(f.anilla.left(2)) == ano; });
 }
 
-ListadoPalomas verPalomasLicReg(db::Database& pal, const OpcionesPalomas& o,
-                                const AvanceImportacion& avance) {
-    return listarPalomas(
+ListadoPalomas verPalomasCambioClub(db::Database& pal, const OpcionesPalomas& o, bool pichones,
+                                    const QString& confano, const AvanceImportacion& avance) {
+    return listarPalomas(abrirPalomasCambioClub(pal, o, pichones, confano, avance));
+}
+
+PreviaPalomas abrirPalomasLicReg(db::Database& pal, const OpcionesPalomas& o,
+                                 const AvanceImportacion& avance) {
+    return abrirListado(
         pal, o.ruta, formatos::ClaseCenso::PalomasAntiguo, formatos::ficheroPalomasAntiguo(),
         avance,
-        [&](const text::Record& d) {
+        [o](const text::Record& d) {
             FilaPaloma f = filaListado(o, d);
             const QString regional = d.text(u"plicreg"_s);
             f.licencia = regional.isEmpty() ? d.text(u"psocio"_s) : regional;
@@ -147,6 +198,11 @@ ListadoPalomas verPalomasLicReg(db::Database& pal, const OpcionesPalomas& o,
             return f;
         },
         [](const FilaPaloma&) { return true; });
+}
+
+ListadoPalomas verPalomasLicReg(db::Database& pal, const OpcionesPalomas& o,
+                                const AvanceImportacion& avance) {
+    return listarPalomas(abrirPalomasLicReg(pal, o, avance));
 }
 
 std::optional<QString> anillaGuardada(const QString& anilla, FormaAnilla forma) {
@@ -165,8 +221,12 @@ QString sexoGuardado(const QString& sexo) {
     return vb::Val(sexo) == 1 ? u"Hembra"_s : u"Macho"_s;
 }
 
-ResultadoGrabar grabarPalomas(db::Database& pal, const QList<FilaPaloma>& filas,
-                              const OpcionesGrabarPalomas& o, const AvanceImportacion& avance) {
+namespace {
+
+// Stores the `n` rows `filaDe` gives.
+ResultadoGrabar grabarCada(db::Database& pal, qsizetype n,
+                           const std::function<FilaPaloma(qsizetype)>& filaDe,
+                           const OpcionesGrabarPalomas& o, const AvanceImportacion& avance) {
     ResultadoGrabar r;
     const PorTexto<ClubGuardado> clubes = clubesGuardados(pal);
     const PorTexto<qint64> socios = primerSocio(pal);
@@ -174,9 +234,9 @@ ResultadoGrabar grabarPalomas(db::Database& pal, const QList<FilaPaloma>& filas,
     const QString s = o.separadorFecha;
     const QString sinFecha = u"__"_s + s + u"__"_s + s + u"__"_s;
     grabarFilas(
-        pal, filas.size(), [&](qsizetype i) { return filas[i].numero; }, r, avance,
+        pal, n, [&](qsizetype i) { return filaDe(i).numero; }, r, avance,
         [&](qsizetype i) {
-            const FilaPaloma& f = filas[i];
+            const FilaPaloma f = filaDe(i);
             const std::optional<QString> anilla = anillaGuardada(f.anilla, o.forma);
             if (!anilla) {
                 r.avisos.append(
@@ -207,6 +267,27 @@ ResultadoGrabar grabarPalomas(db::Database& pal, const QList<FilaPaloma>& filas,
             }
         });
     return r;
+}
+
+} // namespace
+
+ResultadoGrabar grabarPalomas(db::Database& pal, const QList<FilaPaloma>& filas,
+                              const OpcionesGrabarPalomas& o, const AvanceImportacion& avance) {
+    return grabarCada(
+        pal, filas.size(), [&](qsizetype i) { return filas[i]; }, o, avance);
+}
+
+ResultadoGrabar grabarPalomas(db::Database& pal, const clubimport::FilasConcurso& filas,
+                              const OpcionesGrabarPalomas& o, const AvanceImportacion& avance) {
+    try {
+        return grabarCada(
+            pal, filas.rowCount(),
+            [&](qsizetype i) { return filaDeColumnas(filas.leerFila(int(i))); }, o, avance);
+    } catch (const text::FileError& e) {
+        ResultadoGrabar r;
+        r.error = formatos::ficheroIlegible(e.path(), e);
+        return r;
+    }
 }
 
 } // namespace fedimport

@@ -11,6 +11,12 @@
 #include "core/Instalacion.h"
 #include "exchange/fedimport/ListadosSocios.h"
 
+#include <memory>
+
+namespace clubimport {
+class FilasConcurso;
+}
+
 namespace fedimport {
 
 // One pigeon as listed: the eleven values the store reads, and whether the
@@ -31,6 +37,17 @@ struct ListadoPalomas {
     qint64 repetidas = 0;
 };
 
+// The same listing as the window shows it: the rows (FilaPaloma::columnas)
+// read from the file as they are shown, only each listed row's line held.
+struct PreviaPalomas {
+    std::optional<ErrorLectura> error; // no rows then
+    std::shared_ptr<clubimport::FilasConcurso> filas;
+    qint64 repetidas = 0;
+};
+
+// A listed row back from its cells.
+FilaPaloma filaDeColumnas(const QStringList& columnas);
+
 struct OpcionesPalomas {
     QString ruta;
     // The window's club box as typed: when it is not empty, its text
@@ -47,10 +64,15 @@ QString paisListado(const QString& pais);
 ListadoPalomas verPalomasCambioClub(db::Database& pal, const OpcionesPalomas& o, bool pichones,
                                     const QString& confano, const AvanceImportacion& avance = {});
 
+PreviaPalomas abrirPalomasCambioClub(db::Database& pal, const OpcionesPalomas& o, bool pichones,
+                                     const QString& confano, const AvanceImportacion& avance = {});
+
 // The older census layout, every line, the regional licence (or the
 // owner's when the line has none) in "Licen" and "Licreg".
 ListadoPalomas verPalomasLicReg(db::Database& pal, const OpcionesPalomas& o,
                                 const AvanceImportacion& avance = {});
+PreviaPalomas abrirPalomasLicReg(db::Database& pal, const OpcionesPalomas& o,
+                                 const AvanceImportacion& avance = {});
 
 // "Formato Anilla": the year first as listed, or the number first.
 enum class FormaAnilla { AnoAnilla, AnillaAno };
@@ -73,6 +95,10 @@ struct OpcionesGrabarPalomas {
 // federation for a normal club (an empty one stays empty), no sire, dam or
 // birth date. A ring the season holds is left as it is.
 ResultadoGrabar grabarPalomas(db::Database& pal, const QList<FilaPaloma>& filas,
+                              const OpcionesGrabarPalomas& o, const AvanceImportacion& avance = {});
+// The same for the rows of a preview, each read from the file again as it
+// is stored; a file that can no longer be read stores nothing and is told.
+ResultadoGrabar grabarPalomas(db::Database& pal, const clubimport::FilasConcurso& filas,
                               const OpcionesGrabarPalomas& o, const AvanceImportacion& avance = {});
 
 } // namespace fedimport

@@ -1,6 +1,7 @@
 #include "exchange/importacion/VentanaFichero.h"
 
 #include "core/ProgramState.h"
+#include "exchange/clubimport/ImportarClub.h"
 #include "platform/db/FieldReader.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/ListView.h"
@@ -79,6 +80,18 @@ BarraEstado barraEstado(QWidget* ventana, QHBoxLayout* fila) {
         w->hide();
     }
     return b;
+}
+
+void ponerFilas(ui::ModelListView& vista, clubimport::FilasConcurso& filas,
+                const QList<ui::ListColumn>& columnas) {
+    QStringList titulos;
+    QList<Qt::Alignment> alineacion;
+    for (const ui::ListColumn& c : columnas) {
+        titulos << c.caption;
+        alineacion << c.alignment;
+    }
+    filas.setCabeceras(titulos, alineacion);
+    vista.setColumns(columnas);
 }
 
 } // namespace importacion

@@ -6,6 +6,7 @@
 
 #include "platform/ui/WidgetsFwd.h"
 
+#include <QList>
 #include <QString>
 #include <Qt>
 
@@ -16,6 +17,14 @@ class QDialog;
 class QHBoxLayout;
 class QVBoxLayout;
 class QWidget;
+
+namespace clubimport {
+class FilasConcurso;
+}
+namespace ui {
+struct ListColumn;
+class ModelListView;
+} // namespace ui
 
 namespace importacion {
 
@@ -36,6 +45,11 @@ ListaFicheros listaFicheros(QDialog* ventana, QVBoxLayout* columna, const QStrin
                             int entradas, int anchoTwips);
 void alElegirFichero(ProgramState& s, QListWidget* lista, QLineEdit* estado,
                      std::function<void(bool dobleClic)> elegir);
+
+// The rows `filas`, read from the file as they are shown, in `vista` under
+// the columns `columnas`.
+void ponerFilas(ui::ModelListView& vista, clubimport::FilasConcurso& filas,
+                const QList<ui::ListColumn>& columnas);
 
 // The entry chosen in the list; empty when none.
 QString entradaElegida(const QListWidget* lista);

@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTreeView>
 
 using namespace Qt::StringLiterals;
 using fedimport::IdatosTirF;
@@ -73,6 +74,24 @@ protected:
         pulsar(u"Command1"_s);
     }
     ui::ListView* lista() { return c<ui::ListView>(u"ListView1"_s); }
+    // The rows on view: a pigeon listing's are in a list of their own, read
+    // from the file as they are shown.
+    QTreeView* palomas() { return c<QTreeView>(u"ListaPalomas"_s); }
+    QWidget* enVista() {
+        return palomas()->isHidden() ? static_cast<QWidget*>(lista()) : palomas();
+    }
+    int filas() {
+        return palomas()->isHidden() ? lista()->rowCount() : palomas()->model()->rowCount();
+    }
+    QStringList fila(int i) {
+        if (palomas()->isHidden())
+            return lista()->rowTexts()[i];
+        QStringList r;
+        const QAbstractItemModel* m = palomas()->model();
+        for (int k = 0; k < m->columnCount(); ++k)
+            r << m->index(i, k).data().toString();
+        return r;
+    }
     QStringList titulos() {
         QStringList r;
         for (int i = 0; i < lista()->columnCount(); ++i)
@@ -101,7 +120,7 @@ protected:
     void despuesDeGrabar(const QString& estado) {
         EXPECT_EQ(texto1(), estado);
         EXPECT_FALSE(grabarActivo());
-        EXPECT_EQ(QApplication::focusWidget(), lista());
+        EXPECT_EQ(QApplication::focusWidget(), enVista());
     }
     static QString socio(const QString& licencia,
                          std::initializer_list<std::pair<int, QString>> mas) {
@@ -131,7 +150,7 @@ TEST_F(IdatosTirFListadosTest, CoordinatesAreListedThenStoredAfterTheQuestion) {
     EXPECT_TRUE(c<QPushButton>(u"Command2"_s)->isEnabled());
     EXPECT_FALSE(c<QWidget>(u"Frame1"_s)->isVisible());
     EXPECT_TRUE(grabarActivo());
-    EXPECT_EQ(QApplication::focusWidget(), lista());
+    EXPECT_EQ(QApplication::focusWidget(), enVista());
     // The ticked box changes only the text shown.
     c<QCheckBox>(u"Check1"_s)->setChecked(false);
     grabar(u"\u00bfDeseas Grabar las Coordenatas a los Socios?"_s,
@@ -219,11 +238,11 @@ TEST_F(IdatosTirFListadosTest, PigeonsAreListedWithTheirCountsAndStoredAsNew) {
     c(u"Text7"_s)->setText(u"0034"_s);
     c<QRadioButton>(u"Option18"_s)->setChecked(true);
     pulsar(u"Command8"_s);
-    ASSERT_EQ(lista()->rowCount(), 2);
+    ASSERT_EQ(filas(), 2);
     EXPECT_EQ(c<QLabel>(u"Label3"_s)->text(), u"Palomas : 2"_s);
     EXPECT_EQ(c<QLabel>(u"Label7"_s)->text(), u"Palomas Rep  : 1"_s);
     EXPECT_TRUE(c<QLabel>(u"Label7"_s)->isVisible());
-    EXPECT_EQ(lista()->rowTexts()[0].value(4), u"0034"_s);
+    EXPECT_EQ(fila(0).value(4), u"0034"_s);
     grabar(u"\u00bfDeseas Grabar las Palomas?"_s);
     despuesDeGrabar(u"1 Palomas"_s);
     EXPECT_EQ(campo(u"paloma"_s, u"panilla"_s, u"24-987"_s, u"psocio"_s), u"47"_s);
@@ -251,9 +270,9 @@ TEST_F(IdatosTirFListadosTest, PonerLicRegListsAMemberFilesEntryAsPigeonsThatGra
     pulsar(u"Command3"_s);
     pulsar(u"Command10"_s);
     ASSERT_EQ(titulos().size(), 14);
-    ASSERT_EQ(lista()->rowCount(), 1);
-    EXPECT_EQ(lista()->rowTexts()[0].mid(1, 2), (QStringList{u"24-987"_s, u"R12"_s}));
-    EXPECT_EQ(lista()->rowTexts()[0].value(7), u"ESP"_s);
+    ASSERT_EQ(filas(), 1);
+    EXPECT_EQ(fila(0).mid(1, 2), (QStringList{u"24-987"_s, u"R12"_s}));
+    EXPECT_EQ(fila(0).value(7), u"ESP"_s);
     grabar(u"\u00bfDeseas Grabar las Palomas?"_s);
     despuesDeGrabar(u"1 Palomas"_s);
     EXPECT_EQ(campo(u"paloma"_s, u"panilla"_s, u"24-987"_s, u"psocio"_s), u"R12"_s);
