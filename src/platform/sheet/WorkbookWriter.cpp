@@ -9,8 +9,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <algorithm>
 #include <clocale>
 #include <cmath>
+#include <limits>
 #include <locale.h>
 #include <string>
 #include <xlsxwriter.h>
@@ -48,9 +50,54 @@ QString defaultFormat(double serial) {
 
 // ---- SheetWriter -----------------------------------------------------------
 
-CellContent& SheetWriter::slot(const Cell& at) {
+SheetWriter::Slot& SheetWriter::slot(const Cell& at) {
     checkCell(at);
-    return cells_[{at.row, at.column}];
+    return slotUnchecked(at.row, at.column);
+}
+
+SheetWriter::Slot& SheetWriter::slotUnchecked(int row, int column) {
+    static_assert(kMaxColumns <= std::numeric_limits<quint16>::max());
+    if (row != lastRow_) {
+        // Rows are mostly written one after another: the one left is done
+        // and needs no room to grow.
+        if (const auto done = rows_.find(lastRow_); done != rows_.end()) {
+            done->second.shrink_to_fit();
+        }
+        lastRow_ = row;
+    }
+    Row& cells = rows_[row];
+    const auto col = static_cast<quint16>(column);
+    // Most rows are filled left to right: the new cell goes at the end.
+    if (cells.empty() || cells.back().column < col) {
+        return cells.emplace_back(Slot{.column = col, .text = {}});
+    }
+    const auto it = std::lower_bound(cells.begin(), cells.end(), col,
+                                     [](const Slot& c, quint16 at) { return c.column < at; });
+    if (it != cells.end() && it->column == col) {
+        return *it;
+    }
+    return *cells.insert(it, Slot{.column = col, .text = {}});
+}
+
+const SheetWriter::Slot* SheetWriter::find(const Cell& at) const {
+    const auto row = rows_.find(at.row);
+    if (row == rows_.end()) {
+        return nullptr;
+    }
+    const Row& cells = row->second;
+    const auto col = static_cast<quint16>(at.column);
+    const auto it = std::lower_bound(cells.begin(), cells.end(), col,
+                                     [](const Slot& c, quint16 at) { return c.column < at; });
+    return it != cells.end() && it->column == col ? &*it : nullptr;
+}
+
+quint32 SheetWriter::styleIndex(const Style& style) {
+    const auto it = std::find(styles_.begin(), styles_.end(), style);
+    if (it != styles_.end()) {
+        return static_cast<quint32>(it - styles_.begin());
+    }
+    styles_.push_back(style);
+    return static_cast<quint32>(styles_.size() - 1);
 }
 
 void SheetWriter::setText(const Cell& at, const QString& text) {
@@ -58,7 +105,7 @@ void SheetWriter::setText(const Cell& at, const QString& text) {
         throw SheetError(SheetError::Kind::BadValue,
                          u"El texto de la celda %1 es demasiado largo."_s.arg(address(at)));
     }
-    CellContent& c = slot(at);
+    Slot& c = slot(at);
     c.kind = CellContent::Kind::Text;
     c.text = text;
 }
@@ -68,7 +115,7 @@ void SheetWriter::setNumber(const Cell& at, double value) {
         throw SheetError(SheetError::Kind::BadValue,
                          u"El valor de la celda %1 no es un número."_s.arg(address(at)));
     }
-    CellContent& c = slot(at);
+    Slot& c = slot(at);
     c.kind = CellContent::Kind::Number;
     c.number = value;
     c.text.clear();
@@ -79,14 +126,14 @@ void SheetWriter::setDate(const Cell& at, const QDate& date) {
 }
 
 void SheetWriter::setDateTime(const Cell& at, const QDateTime& value) {
-    CellContent& c = slot(at);
+    Slot& c = slot(at);
     c.kind = CellContent::Kind::Date;
     c.number = vb::toSerial(value);
     c.text.clear();
 }
 
 void SheetWriter::setTime(const Cell& at, const QTime& time) {
-    CellContent& c = slot(at);
+    Slot& c = slot(at);
     c.kind = CellContent::Kind::Date;
     c.number = time.msecsSinceStartOfDay() / 86400000.0;
     c.text.clear();
@@ -191,21 +238,25 @@ void SheetWriter::enterAsShown(const Cell& at, const QString& shown) {
 
 void SheetWriter::clear(const Cell& at) {
     checkCell(at);
-    const auto it = cells_.find({at.row, at.column});
-    if (it == cells_.end()) {
+    auto* c = const_cast<Slot*>(find(at));
+    if (!c) {
         return;
     }
-    it->second.kind = CellContent::Kind::Empty;
-    it->second.text.clear();
-    it->second.number = 0;
+    c->kind = CellContent::Kind::Empty;
+    c->text.clear();
+    c->number = 0;
 }
 
 void SheetWriter::setStyle(const Range& range, const Style& style) {
     checkRange(range);
     for (int r = range.first.row; r <= range.last.row; ++r) {
         for (int c = range.first.column; c <= range.last.column; ++c) {
-            CellContent& cell = cells_[{r, c}];
-            cell.style = cell.style.overlaid(style);
+            Slot& cell = slotUnchecked(r, c);
+            const Style& now = styles_[cell.style];
+            const Style both = now.overlaid(style);
+            if (!(both == now)) {
+                cell.style = styleIndex(both);
+            }
         }
     }
 }
@@ -240,8 +291,11 @@ void SheetWriter::setRowHeight(int row, double height) {
 }
 
 CellContent SheetWriter::cell(const Cell& at) const {
-    const auto it = cells_.find({at.row, at.column});
-    return it == cells_.end() ? CellContent{} : it->second;
+    const Slot* c = find(at);
+    if (!c) {
+        return {};
+    }
+    return {c->kind, c->text, c->number, styles_[c->style]};
 }
 
 // ---- names -----------------------------------------------------------------
@@ -357,10 +411,40 @@ void check(lxw_error err, const QString& path) {
     }
 }
 
-void writeSheet(lxw_workbook* wb, Formats& formats, const SheetWriter& sheet,
-                const std::map<std::pair<int, int>, CellContent>& cells,
-                const std::map<int, double>& widths, const std::map<int, double>& heights,
-                const QString& path) {
+void writeCell(lxw_worksheet* ws, Formats& formats, lxw_row_t r, lxw_col_t col, const auto& c,
+               const Style& style, const QString& path) {
+    switch (c.kind) {
+    case CellContent::Kind::Empty:
+        if (!style.isEmpty()) {
+            check(worksheet_write_blank(ws, r, col, formats.get(style)), path);
+        }
+        break;
+    case CellContent::Kind::Text:
+        if (c.text.isEmpty()) {
+            check(worksheet_write_blank(ws, r, col, formats.get(style)), path);
+        } else {
+            check(
+                worksheet_write_string(ws, r, col, c.text.toUtf8().constData(), formats.get(style)),
+                path);
+        }
+        break;
+    case CellContent::Kind::Number:
+        check(worksheet_write_number(ws, r, col, c.number, formats.get(style)), path);
+        break;
+    case CellContent::Kind::Date: {
+        Style s = style;
+        if (!s.numberFormat) {
+            s.numberFormat = defaultFormat(c.number);
+        }
+        check(worksheet_write_number(ws, r, col, c.number, formats.get(s)), path);
+        break;
+    }
+    }
+}
+
+void writeSheet(lxw_workbook* wb, Formats& formats, const SheetWriter& sheet, const auto& rows,
+                const std::vector<Style>& styles, const std::map<int, double>& widths,
+                const std::map<int, double>& heights, const QString& path) {
     lxw_worksheet* ws = workbook_add_worksheet(wb, sheet.name().toUtf8().constData());
     if (!ws) {
         failWrite(path, u"la hoja '%1' no se puede crear"_s.arg(sheet.name()));
@@ -379,41 +463,15 @@ void writeSheet(lxw_workbook* wb, Formats& formats, const SheetWriter& sheet,
         worksheet_fit_to_pages(ws, static_cast<uint16_t>(sheet.pageSetup().pagesWide), 0);
     }
     for (const Range& m : sheet.merges()) {
-        const auto it = cells.find({m.first.row, m.first.column});
-        const Style topLeft = it == cells.end() ? Style{} : it->second.style;
+        const Style topLeft = sheet.cell(m.first).style;
         check(worksheet_merge_range(ws, m.first.row - 1, m.first.column - 1, m.last.row - 1,
                                     m.last.column - 1, "", formats.get(topLeft)),
               path);
     }
-    for (const auto& [at, c] : cells) {
-        const lxw_row_t r = at.first - 1;
-        const lxw_col_t col = static_cast<lxw_col_t>(at.second - 1);
-        switch (c.kind) {
-        case CellContent::Kind::Empty:
-            if (!c.style.isEmpty()) {
-                check(worksheet_write_blank(ws, r, col, formats.get(c.style)), path);
-            }
-            break;
-        case CellContent::Kind::Text:
-            if (c.text.isEmpty()) {
-                check(worksheet_write_blank(ws, r, col, formats.get(c.style)), path);
-            } else {
-                check(worksheet_write_string(ws, r, col, c.text.toUtf8().constData(),
-                                             formats.get(c.style)),
-                      path);
-            }
-            break;
-        case CellContent::Kind::Number:
-            check(worksheet_write_number(ws, r, col, c.number, formats.get(c.style)), path);
-            break;
-        case CellContent::Kind::Date: {
-            Style s = c.style;
-            if (!s.numberFormat) {
-                s.numberFormat = defaultFormat(c.number);
-            }
-            check(worksheet_write_number(ws, r, col, c.number, formats.get(s)), path);
-            break;
-        }
+    for (const auto& [row, cells] : rows) {
+        for (const auto& c : cells) {
+            writeCell(ws, formats, row - 1, static_cast<lxw_col_t>(c.column - 1), c,
+                      styles[c.style], path);
         }
     }
 }
@@ -501,7 +559,7 @@ void WorkbookWriter::save(const QString& path) const {
                 workbook_add_worksheet(wb, "Hoja1");
             }
             for (const auto& s : sheets_) {
-                writeSheet(wb, formats, *s, s->cells_, s->widths_, s->heights_, path);
+                writeSheet(wb, formats, *s, s->rows_, s->styles_, s->widths_, s->heights_, path);
             }
         } catch (...) {
             workbook_close(wb);

@@ -17,7 +17,7 @@ namespace sheet {
 
 // What a written cell holds.
 struct CellContent {
-    enum class Kind { Empty, Text, Number, Date };
+    enum class Kind : quint8 { Empty, Text, Number, Date };
     Kind kind = Kind::Empty;
     QString text;
     double number = 0; // the number, or the day number of a date
@@ -80,11 +80,28 @@ public:
 
 private:
     friend class WorkbookWriter;
+    // A cell as kept, small since a sheet may hold millions: its style is an
+    // index into styles_ (0 the empty style), so each distinct style is kept once.
+    struct Slot {
+        quint16 column = 0;
+        CellContent::Kind kind = CellContent::Kind::Empty;
+        quint32 style = 0;
+        double number = 0;
+        QString text;
+    };
+    // A row's cells in column order.
+    using Row = std::vector<Slot>;
+
     explicit SheetWriter(QString name) : name_(std::move(name)) {}
-    CellContent& slot(const Cell& at);
+    Slot& slot(const Cell& at);
+    Slot& slotUnchecked(int row, int column);
+    const Slot* find(const Cell& at) const;
+    quint32 styleIndex(const Style& style);
 
     QString name_;
-    std::map<std::pair<int, int>, CellContent> cells_;
+    std::map<int, Row> rows_;
+    int lastRow_ = 0; // trimmed to its size once another row is written
+    std::vector<Style> styles_{Style{}};
     QList<Range> merges_;
     std::map<int, double> widths_;
     std::map<int, double> heights_;
