@@ -149,10 +149,10 @@ IdatosTirF::IdatosTirF(ProgramState& state, QWidget* parent) : QDialog(parent), 
     ListView1 = new ui::ListView(this);
     ListView1->setObjectName(u"ListView1"_s);
     raiz->addWidget(ListView1, 1);
-    ListaPalomas = new ui::ModelListView(this);
-    ListaPalomas->setObjectName(u"ListaPalomas"_s);
-    ListaPalomas->hide();
-    raiz->addWidget(ListaPalomas, 1);
+    ListaFilas = new ui::ModelListView(this);
+    ListaFilas->setObjectName(u"ListaFilas"_s);
+    ListaFilas->hide();
+    raiz->addWidget(ListaFilas, 1);
 
     auto* pie = new QHBoxLayout;
     raiz->addLayout(pie);
@@ -215,9 +215,9 @@ IdatosTirF::IdatosTirF(ProgramState& state, QWidget* parent) : QDialog(parent), 
         Text16->setFocus();
     });
 
-    const QList<QWidget*> orden{List1,     Command7,  Check1,       Check2,   Check3,  Check4,
-                                Command10, Frame2,    Frame1,       Frame3,   Frame7,  Frame6,
-                                Frame8,    ListView1, ListaPalomas, Command4, Command2};
+    const QList<QWidget*> orden{List1,     Command7,  Check1,     Check2,   Check3,  Check4,
+                                Command10, Frame2,    Frame1,     Frame3,   Frame7,  Frame6,
+                                Frame8,    ListView1, ListaFilas, Command4, Command2};
     for (qsizetype i = 1; i < orden.size(); ++i)
         setTabOrder(orden[i - 1], orden[i]);
 

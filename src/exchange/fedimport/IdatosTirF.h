@@ -134,11 +134,12 @@ private:
     bool terminarListado(const std::optional<ErrorLectura>& error, qsizetype filas);
     void vaciarListado();
     void ponerPalomas(const PreviaPalomas& l);
-    // The pigeon rows in their list instead of ListView1's; none shows ListView1.
-    void mostrarPalomas(std::shared_ptr<clubimport::FilasConcurso> filas);
+    // The rows of a pigeon or registry listing in their list instead of
+    // ListView1's; none shows ListView1.
+    void mostrarFilas(std::shared_ptr<clubimport::FilasConcurso> filas);
     // Every row of the lists dropped.
     void vaciarFilas();
-    // The list on view, ListView1 or the pigeon rows'.
+    // The list on view, ListView1 or ListaFilas.
     QWidget* listaVisible() const;
     // The pigeon columns; Enter lists them with narrower licences.
     static QList<ui::ListColumn> columnasPalomas(bool estrecha);
@@ -171,9 +172,9 @@ private:
     QList<FilaCoordenadasSocio> coordenadas_;
     QList<CoordenadaSocio> coordenadasConcurso_; // "Coord del Socio", by the rows' numbers
     QList<FilaTanden> tanden_;
-    QList<FilaRegistro> registros_;
-    std::shared_ptr<clubimport::FilasConcurso> palomas_;
-    QList<ui::ListColumn> columnas_; // ListView1's, for the pigeon rows' list
+    // The pigeon or registry rows, read from the file as they are shown.
+    std::shared_ptr<clubimport::FilasConcurso> filas_;
+    QList<ui::ListColumn> columnas_; // ListView1's, for ListaFilas
     // Set by a member update that stored nothing: the options stay.
     bool rehusado_ = false;
     // The path chosen last in this opening: the dialog starts there.
@@ -202,7 +203,7 @@ private:
     QButtonGroup* GrupoConcurso = nullptr;
     QButtonGroup* GrupoArchivo = nullptr;
     ui::ListView* ListView1 = nullptr;
-    ui::ModelListView* ListaPalomas = nullptr;
+    ui::ModelListView* ListaFilas = nullptr;
     QProgressBar* ProgressBar1 = nullptr;
 };
 

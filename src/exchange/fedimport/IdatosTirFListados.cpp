@@ -77,21 +77,21 @@ void IdatosTirF::columnasListado(const QList<ui::ListColumn>& cols, double ancho
 
 void IdatosTirF::vaciarFilas() {
     ListView1->clearRows();
-    mostrarPalomas({});
+    mostrarFilas({});
 }
 
-void IdatosTirF::mostrarPalomas(std::shared_ptr<clubimport::FilasConcurso> filas) {
-    ListaPalomas->setModel(filas.get());
-    palomas_ = std::move(filas);
-    ListaPalomas->setVisible(palomas_ != nullptr);
-    ListView1->setVisible(palomas_ == nullptr);
-    if (!palomas_)
+void IdatosTirF::mostrarFilas(std::shared_ptr<clubimport::FilasConcurso> filas) {
+    ListaFilas->setModel(filas.get());
+    filas_ = std::move(filas);
+    ListaFilas->setVisible(filas_ != nullptr);
+    ListView1->setVisible(filas_ == nullptr);
+    if (!filas_)
         return;
-    ponerFilas(*ListaPalomas, *palomas_, columnas_);
+    ponerFilas(*ListaFilas, *filas_, columnas_);
 }
 
 QWidget* IdatosTirF::listaVisible() const {
-    return palomas_ ? static_cast<QWidget*>(ListaPalomas) : ListView1;
+    return filas_ ? static_cast<QWidget*>(ListaFilas) : ListView1;
 }
 
 void IdatosTirF::vaciarListado() {
@@ -102,7 +102,6 @@ void IdatosTirF::vaciarListado() {
     coordenadas_.clear();
     coordenadasConcurso_.clear();
     tanden_.clear();
-    registros_.clear();
 }
 
 bool IdatosTirF::terminarListado(const std::optional<ErrorLectura>& error, qsizetype filas) {
@@ -121,7 +120,7 @@ bool IdatosTirF::terminarListado(const std::optional<ErrorLectura>& error, qsize
     List1->setFocus();
     Command4->setEnabled(filas > 0);
     if (filas > 0)
-        ListView1->setFocus();
+        listaVisible()->setFocus();
     return true;
 }
 
@@ -153,18 +152,16 @@ void IdatosTirF::VerTanden() {
 void IdatosTirF::VerFicheroRegistros() {
     columnasListado(columnasRegistros(), AnchoTandenRegistros);
     listado_ = Listado::Registros;
-    ListadoRegistros l = verFicheroRegistros(s.FicheroImportar, avanceBarra());
-    if (!l.error) {
-        ListView1->addRows(filasLista(l.filas, [](const FilaRegistro& f) { return f.columnas(); }));
-        registros_ = std::move(l.filas);
-    }
-    terminarListado(l.error, registros_.size());
+    const PreviaRegistros l = abrirFicheroRegistros(s.FicheroImportar);
+    if (l.filas)
+        mostrarFilas(l.filas);
+    terminarListado(l.error, filas_ ? filas_->rowCount() : 0);
 }
 
 void IdatosTirF::ponerPalomas(const PreviaPalomas& l) {
     if (l.filas)
-        mostrarPalomas(l.filas);
-    const int filas = palomas_ ? palomas_->rowCount() : 0;
+        mostrarFilas(l.filas);
+    const int filas = filas_ ? filas_->rowCount() : 0;
     listado_ = l.error ? Listado::Ninguno : Listado::Palomas;
     ProgressBar1->hide();
     if (l.error)
@@ -176,7 +173,7 @@ void IdatosTirF::ponerPalomas(const PreviaPalomas& l) {
         Label7->hide();
         return;
     }
-    ListaPalomas->setFocus();
+    ListaFilas->setFocus();
     Command4->setEnabled(true);
     Label3->setText(u"Palomas : "_s + QString::number(filas));
     Label7->show();
@@ -242,9 +239,10 @@ void IdatosTirF::GrabarTanden() {
 void IdatosTirF::GrabarRegistros() {
     if (listado_ != Listado::Registros)
         return;
-    grabarListado(
-        u"\u00bfDeseas Grabar los Registros a los Socios?"_s, u" Socios"_s, registros_.size(),
-        [this](const AvanceImportacion& a) { return grabarRegistros(s.dbPal, registros_, a); });
+    grabarListado(u"\u00bfDeseas Grabar los Registros a los Socios?"_s, u" Socios"_s,
+                  filas_ ? filas_->rowCount() : 0, [this](const AvanceImportacion& a) {
+                      return fedimport::grabarRegistros(s.dbPal, *filas_, a);
+                  });
 }
 
 void IdatosTirF::GrabarPalomas() {
@@ -256,8 +254,8 @@ void IdatosTirF::GrabarPalomas() {
     if (!s.SeparadorFecha.isEmpty())
         o.separadorFecha = s.SeparadorFecha;
     grabarListado(
-        u"\u00bfDeseas Grabar las Palomas?"_s, u" Palomas"_s, palomas_ ? palomas_->rowCount() : 0,
-        [this, o](const AvanceImportacion& a) { return grabarPalomas(s.dbPal, *palomas_, o, a); });
+        u"\u00bfDeseas Grabar las Palomas?"_s, u" Palomas"_s, filas_ ? filas_->rowCount() : 0,
+        [this, o](const AvanceImportacion& a) { return grabarPalomas(s.dbPal, *filas_, o, a); });
 }
 
 } // namespace fedimport

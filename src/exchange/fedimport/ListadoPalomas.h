@@ -11,12 +11,6 @@
 #include "core/Instalacion.h"
 #include "exchange/fedimport/ListadosSocios.h"
 
-#include <memory>
-
-namespace clubimport {
-class FilasConcurso;
-}
-
 namespace fedimport {
 
 // One pigeon as listed: the eleven values the store reads, and whether the

@@ -1,11 +1,13 @@
 #include "exchange/fedimport/ListadosSocios.h"
 
 #include "common/anillas/Anillas.h"
+#include "exchange/clubimport/ImportarClub.h"
 #include "exchange/common/Licencias.h"
 #include "exchange/common/Regional.h"
 #include "exchange/fedimport/Listados.h"
 #include "exchange/formatos/Censo.h"
 #include "exchange/formatos/LecturaCenso.h"
+#include "exchange/formatos/Secciones.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
 #include "platform/db/Transaction.h"
@@ -127,18 +129,19 @@ struct Valores {
 
 // Each row's values written by `asignar` into the first member of its
 // licence; `valores` gives them, or nothing for a row passed over.
+// The `n` rows `filaDe` gives.
 template <class Fila>
 ResultadoGrabar grabarEnSocios(
-    db::Database& pal, const QList<Fila>& filas, const AvanceImportacion& avance,
-    const QString& asignar,
+    db::Database& pal, qsizetype n, const std::function<Fila(qsizetype)>& filaDe,
+    const AvanceImportacion& avance, const QString& asignar,
     const std::function<std::optional<Valores>(const Fila&, ResultadoGrabar&)>& valores) {
     ResultadoGrabar r;
     const PorTexto<qint64> socios = primerSocio(pal);
     const QString sql = u"update socios set %1 where rowid = ?"_s.arg(asignar);
     grabarFilas(
-        pal, filas.size(), [&](qsizetype i) { return filas[i].numero; }, r, avance,
+        pal, n, [&](qsizetype i) { return filaDe(i).numero; }, r, avance,
         [&](qsizetype i) {
-            std::optional<Valores> v = valores(filas[i], r);
+            std::optional<Valores> v = valores(filaDe(i), r);
             if (!v)
                 return;
             const qint64* socio = socios.buscar(v->licencia);
@@ -149,6 +152,15 @@ ResultadoGrabar grabarEnSocios(
             ++r.grabados;
         });
     return r;
+}
+
+template <class Fila>
+ResultadoGrabar grabarEnSocios(
+    db::Database& pal, const QList<Fila>& filas, const AvanceImportacion& avance,
+    const QString& asignar,
+    const std::function<std::optional<Valores>(const Fila&, ResultadoGrabar&)>& valores) {
+    return grabarEnSocios<Fila>(
+        pal, filas.size(), [&](qsizetype i) { return filas[i]; }, avance, asignar, valores);
 }
 
 } // namespace
@@ -213,29 +225,68 @@ QStringList FilaRegistro::columnas() const {
     return QStringList{QString::number(numero)} + celdas;
 }
 
+namespace {
+
+// The licence trimmed, then every other field of the record.
+FilaRegistro filaRegistro(const QString& linea, qint64 n) {
+    const text::RecordLayout& l = formatos::ficheroRegistro();
+    FilaRegistro f;
+    f.numero = n;
+    f.celdas.reserve(l.size());
+    for (qsizetype i = 0; i < l.size(); ++i) {
+        const QString c = formatos::columna(linea, l, l.field(i).name);
+        f.celdas.append(i == 0 ? c.trimmed() : c);
+    }
+    return f;
+}
+
+std::optional<Valores> valoresRegistro(const FilaRegistro& f, ResultadoGrabar&) {
+    return Valores{f.licencia(), {f.registro()}};
+}
+
+} // namespace
+
 ListadoRegistros verFicheroRegistros(const QString& ruta, const AvanceImportacion& avance) {
-    return listar<ListadoRegistros>(
-        ruta, formatos::ClaseCenso::Registro, avance, [](const QString& linea, qint64 n) {
-            // The licence trimmed, then every other field of the record.
-            const text::RecordLayout& l = formatos::ficheroRegistro();
-            FilaRegistro f;
-            f.numero = n;
-            f.celdas.reserve(l.size());
-            for (qsizetype i = 0; i < l.size(); ++i) {
-                const QString c = formatos::columna(linea, l, l.field(i).name);
-                f.celdas.append(i == 0 ? c.trimmed() : c);
-            }
-            return f;
-        });
+    return listar<ListadoRegistros>(ruta, formatos::ClaseCenso::Registro, avance, filaRegistro);
+}
+
+PreviaRegistros abrirFicheroRegistros(const QString& ruta) {
+    PreviaRegistros p;
+    formatos::LecturaCenso leido = formatos::leerCenso(ruta, formatos::ClaseCenso::Registro);
+    if (!leido.ok()) {
+        p.error = ErrorLectura{leido.rechazo};
+        return p;
+    }
+    QList<qsizetype> lineas;
+    lineas.reserve(leido.registros());
+    for (qsizetype n = 2; n <= leido.lineas.size(); ++n)
+        lineas << n;
+    p.filas = std::make_shared<clubimport::FilasConcurso>(
+        leido.lineas.indice(), std::move(lineas), int(formatos::ficheroRegistro().size()) + 1,
+        [](const QString& x, int i) { return filaRegistro(x, i + 1).columnas(); });
+    return p;
 }
 
 ResultadoGrabar grabarRegistros(db::Database& pal, const QList<FilaRegistro>& filas,
                                 const AvanceImportacion& avance) {
-    return grabarEnSocios<FilaRegistro>(
-        pal, filas, avance, u"registro = ?"_s,
-        [](const FilaRegistro& f, ResultadoGrabar&) -> std::optional<Valores> {
-            return Valores{f.licencia(), {f.registro()}};
-        });
+    return grabarEnSocios<FilaRegistro>(pal, filas, avance, u"registro = ?"_s, valoresRegistro);
+}
+
+ResultadoGrabar grabarRegistros(db::Database& pal, const clubimport::FilasConcurso& filas,
+                                const AvanceImportacion& avance) {
+    try {
+        return grabarEnSocios<FilaRegistro>(
+            pal, filas.rowCount(),
+            [&](qsizetype i) {
+                const QStringList c = filas.leerFila(int(i));
+                return FilaRegistro{c.value(0).toLongLong(), c.mid(1)};
+            },
+            avance, u"registro = ?"_s, valoresRegistro);
+    } catch (const text::FileError& e) {
+        ResultadoGrabar r;
+        r.error = formatos::ficheroIlegible(e.path(), e);
+        return r;
+    }
 }
 
 // ---- Tandems

@@ -15,8 +15,12 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 
+namespace clubimport {
+class FilasConcurso;
+}
 namespace db {
 class Database;
 }
@@ -87,8 +91,20 @@ struct ListadoRegistros {
 
 ListadoRegistros verFicheroRegistros(const QString& ruta, const AvanceImportacion& avance = {});
 
+// The same rows (FilaRegistro::columnas) read from the file as they are
+// shown, only the file's index held.
+struct PreviaRegistros {
+    std::optional<ErrorLectura> error; // no rows then
+    std::shared_ptr<clubimport::FilasConcurso> filas;
+};
+PreviaRegistros abrirFicheroRegistros(const QString& ruta);
+
 // The registry number into `registro` of the first member of each licence.
 ResultadoGrabar grabarRegistros(db::Database& pal, const QList<FilaRegistro>& filas,
+                                const AvanceImportacion& avance = {});
+// The same for a preview's rows, each read from the file again as it is
+// stored; a file that can no longer be read stores nothing and is told.
+ResultadoGrabar grabarRegistros(db::Database& pal, const clubimport::FilasConcurso& filas,
                                 const AvanceImportacion& avance = {});
 
 // ---- Tandems

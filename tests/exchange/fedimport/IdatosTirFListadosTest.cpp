@@ -74,20 +74,21 @@ protected:
         pulsar(u"Command1"_s);
     }
     ui::ListView* lista() { return c<ui::ListView>(u"ListView1"_s); }
-    // The rows on view: a pigeon listing's are in a list of their own, read
+    // The rows on view: a pigeon or registry listing's are in a list of their own, read
     // from the file as they are shown.
-    QTreeView* palomas() { return c<QTreeView>(u"ListaPalomas"_s); }
+    QTreeView* filasFichero() { return c<QTreeView>(u"ListaFilas"_s); }
     QWidget* enVista() {
-        return palomas()->isHidden() ? static_cast<QWidget*>(lista()) : palomas();
+        return filasFichero()->isHidden() ? static_cast<QWidget*>(lista()) : filasFichero();
     }
     int filas() {
-        return palomas()->isHidden() ? lista()->rowCount() : palomas()->model()->rowCount();
+        return filasFichero()->isHidden() ? lista()->rowCount()
+                                          : filasFichero()->model()->rowCount();
     }
     QStringList fila(int i) {
-        if (palomas()->isHidden())
+        if (filasFichero()->isHidden())
             return lista()->rowTexts()[i];
         QStringList r;
-        const QAbstractItemModel* m = palomas()->model();
+        const QAbstractItemModel* m = filasFichero()->model();
         for (int k = 0; k < m->columnCount(); ++k)
             r << m->index(i, k).data().toString();
         return r;
@@ -214,7 +215,7 @@ TEST_F(IdatosTirFListadosTest, ARegistryFileIsListedOnItsPreviewAndStoredByGraba
              {formatos::cabeceraDe(formatos::ClaseCenso::Registro), linea(u" 47 "_s, u"R-47"_s),
               linea(u"99"_s, u"R-99"_s)});
     ver(u"Registro260034.TIR"_s);
-    ASSERT_EQ(lista()->rowCount(), 2);
+    ASSERT_EQ(filas(), 2);
     EXPECT_TRUE(grabarActivo());
     grabar(u"\u00bfDeseas Grabar los Registros a los Socios?"_s);
     despuesDeGrabar(u"1 Socios"_s);
