@@ -60,6 +60,13 @@ FilaInforme filaRevision(const CabeceraInforme& cab, const ResultadoRevision& r)
 
 void escribirPreparacion(db::Database& base, const QString& nombreBase, const QString& tabla,
                          const QList<FilaInforme>& filas, const AvanceFilas& avance) {
+    escribirPreparacion(
+        base, nombreBase, tabla, filas.size(), [&](qint64 i) { return filas[i]; }, avance);
+}
+
+void escribirPreparacion(db::Database& base, const QString& nombreBase, const QString& tabla,
+                         qint64 total, const std::function<FilaInforme(qint64)>& filaN,
+                         const AvanceFilas& avance) {
     if (!base.isOpen()) {
         throw db::Error(db::Error::ObjectClosed,
                         u"La base de datos %1 no está abierta."_s.arg(nombreBase));
@@ -80,7 +87,8 @@ void escribirPreparacion(db::Database& base, const QString& nombreBase, const QS
     std::optional<db::Writer> escritor;
     db::Params valores;
     qint64 hechas = 0;
-    for (const FilaInforme& fila : filas) {
+    for (qint64 n = 0; n < total; ++n) {
+        const FilaInforme fila = filaN(n);
         bool mismas = fila.size() == nombres.size();
         for (qsizetype i = 0; mismas && i < fila.size(); ++i) {
             mismas = fila[i].first == nombres[i];
@@ -111,7 +119,7 @@ void escribirPreparacion(db::Database& base, const QString& nombreBase, const QS
         escritor->bindAll(valores);
         escritor->run();
         if (avance) {
-            avance(++hechas, filas.size());
+            avance(++hechas, total);
         }
     }
     t.commit();

@@ -75,6 +75,11 @@ FilaInforme filaRevision(const CabeceraInforme& cab, const ResultadoRevision& r)
 using AvanceFilas = std::function<void(qint64 hecho, qint64 total)>;
 void escribirPreparacion(db::Database& base, const QString& nombreBase, const QString& tabla,
                          const QList<FilaInforme>& filas, const AvanceFilas& avance = {});
+// The same for `total` rows each made when it is written, so a long list's
+// staged rows are never all held at once.
+void escribirPreparacion(db::Database& base, const QString& nombreBase, const QString& tabla,
+                         qint64 total, const std::function<FilaInforme(qint64)>& fila,
+                         const AvanceFilas& avance = {});
 
 // camptonac of Campna.mdb.
 void escribirCamptonac(db::Database& campna, const QList<FilaInforme>& filas,

@@ -12,6 +12,11 @@ void escribirCamptosRegional(db::Database& campre, const QList<FilaInforme>& fil
     escribirPreparacion(campre, u"Campre.mdb"_s, tabla, filas);
 }
 
+void escribirCamptosRegional(db::Database& campre, qint64 total,
+                             const std::function<FilaInforme(qint64)>& fila) {
+    escribirPreparacion(campre, u"Campre.mdb"_s, u"camptos"_s, total, fila);
+}
+
 bool imprimirRegional(ProgramState& s, const QString& plantilla, const QList<FilaInforme>& filas,
                       report::Presenter& presentador, const QString& tabla) {
     impresion::Informe informe;

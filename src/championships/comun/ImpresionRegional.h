@@ -12,6 +12,9 @@ namespace campeonatos {
 // another table of it that a template reads.
 void escribirCamptosRegional(db::Database& campre, const QList<FilaInforme>& filas,
                              const QString& tabla = QStringLiteral("camptos"));
+// The same for `total` rows of camptos each made as it is written.
+void escribirCamptosRegional(db::Database& campre, qint64 total,
+                             const std::function<FilaInforme(qint64)>& fila);
 
 // Stages the rows in `tabla` of the open Campre.mdb (dbCampre) and prints
 // `plantilla` from the regional folder (RutaInformesRegionales). A missing

@@ -269,7 +269,10 @@ QList<FilaClasificacion> Craspalv::listar(const QString& zona) {
         }
     }
     // The staging table mirrors the list, also when it stays empty.
-    escribirCamptosRegional(s.campeonato.dbCampre, informeDe(filas));
+    // Each staged row is made as it is written: a season's list is long.
+    const auto hacer = filaInforme();
+    escribirCamptosRegional(s.campeonato.dbCampre, filas.size(),
+                            [&](qint64 i) { return hacer(filas[i]); });
     return filas;
 }
 
@@ -314,30 +317,38 @@ QList<QStringList> Craspalv::filasDetalle(const FilaClasificacion& fila) {
     return filas;
 }
 
-QList<FilaInforme> Craspalv::informeDe(const QList<FilaClasificacion>& filas) {
+std::function<FilaInforme(const FilaClasificacion&)> Craspalv::filaInforme() {
     const int d = desplazamiento();
     const bool ocultar = ocultarAnillas();
+    const bool vel = velocidad();
     const QString tit = textoTitulo().trimmed();
     const QString ano = db::textOrEmpty(s.rsConfig, u"confano"_s);
     const QString fede = db::textOrEmpty(s.rsConfig, u"confnosist"_s);
     const QString nconc = zonaMostrada().trimmed();
-    QList<FilaInforme> r;
-    for (const FilaClasificacion& f : filas) {
+    return [=](const FilaClasificacion& f) {
         const QStringList& c = f.columnas;
         FilaInforme fila = {{u"anilla"_s, mascara(Mascara::NumeroAnilla, c[1 + d], ocultar)},
                             {u"pais"_s, c[2 + d]},
                             {u"socio"_s, c[3 + d]},
                             {u"club"_s, c[4 + d]},
                             {u"puntos"_s, c[5 + d]},
-                            {u"Coef"_s, c[velocidad() ? 7 + d : 6 + d]},
+                            {u"Coef"_s, c[vel ? 7 + d : 6 + d]},
                             {u"titulo"_s, tit},
                             {u"a\u00f1o"_s, ano},
                             {u"fede"_s, fede},
                             {u"nconc"_s, nconc}};
-        if (velocidad()) {
+        if (vel) {
             fila.append({u"puntosv"_s, c[6 + d]});
         }
-        r.append(fila);
+        return fila;
+    };
+}
+
+QList<FilaInforme> Craspalv::informeDe(const QList<FilaClasificacion>& filas) {
+    const auto hacer = filaInforme();
+    QList<FilaInforme> r;
+    for (const FilaClasificacion& f : filas) {
+        r.append(hacer(f));
     }
     return r;
 }

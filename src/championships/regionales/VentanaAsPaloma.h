@@ -7,6 +7,7 @@
 #include "core/NombresVentanas.h"
 #include "platform/ui/WidgetsFwd.h"
 
+#include <functional>
 #include <optional>
 
 namespace campeonatos {
@@ -53,6 +54,8 @@ private:
     bool velocidad() const; // the speed layout (TipoPuntuacion "V")
     int desplazamiento() const { return kor_ ? 1 : 0; }
     void aceptar(QRadioButton* a, QRadioButton* b, bool computa = true);
+    // The staged row of a listed row, with the print's headings.
+    std::function<FilaInforme(const FilaClasificacion&)> filaInforme();
     QList<FilaInforme> informeDe(const QList<FilaClasificacion>& filas);
     void imprimir(const QString& plantilla, const QList<FilaInforme>& filas);
 
