@@ -222,6 +222,11 @@ bool anillaEnCenso(db::Database& pal, const QString& anilla) {
 QString anillaDeFichero(const QString& leida, qsizetype linea, const QString& campo) {
     if (const std::optional<QString> normal = anillas::AnillaEntera(leida))
         return *normal;
+    // A ring that does not begin with its year (a foreign "DE-04-1234") is
+    // not of the year and number form the rule reads: it is kept as written.
+    const QString t = leida.trimmed();
+    if (t.size() >= 2 && !(t[0].isDigit() && t[1].isDigit()))
+        return t;
     throw text::RecordError(linea, campo,
                             u"la anilla \"%1\" no se lee entera como a\u00f1o, separador y "
                             u"n\u00famero"_s.arg(leida.trimmed()));
@@ -232,13 +237,8 @@ QString anillaGuardada(const QString& guardada) {
 }
 
 QString anillaDeFila(const QString& leida, const QString& pais, bool filasNuevas, qsizetype linea) {
-    const QString t = leida.trimmed();
     if (filasNuevas && anillas::PaisConservaAnilla(pais))
-        return t;
-    // A ring that does not begin with its year (a foreign "DE-04-1234") is
-    // not of the year and number form the rule reads: it is kept as written.
-    if (t.size() >= 2 && !(t[0].isDigit() && t[1].isDigit()))
-        return t;
+        return leida.trimmed();
     return anillaDeFichero(leida, linea, u"anilla"_s);
 }
 

@@ -135,7 +135,9 @@ private:
 // (anillas::AnillaEntera: 22 22, 22- 17 and 22/0017 give 22-22 and 22-17)
 // before any lookup; a blank ring is empty. A ring the rule cannot read
 // whole ("22 - 27" would give 22-0) is never stored as another one: the
-// file is refused with text::RecordError naming the line and field.
+// file is refused with text::RecordError naming the line and field. A ring
+// that does not begin with its year's two digits (a foreign one) is kept as
+// written.
 QString anillaDeFichero(const QString& leida, qsizetype linea, const QString& campo);
 
 // A stored ring in the form anillaDeFichero gives (24-042 and 24 42 give
@@ -145,8 +147,7 @@ QString anillaGuardada(const QString& guardada);
 
 // The ring a race file's pigeon row of `linea` is sought and stored by: by
 // anillaDeFichero, but in the newer rows a ring whose country `pais` keeps
-// its rings as written (anillas::PaisConservaAnilla), and a ring that does
-// not begin with its year's two digits, as read.
+// its rings as written (anillas::PaisConservaAnilla) as read.
 QString anillaDeFila(const QString& leida, const QString& pais, bool filasNuevas, qsizetype linea);
 // The same for every row read, each row's "anilla" rewritten so, once, as
 // the rows are read and before any lookup: text::RecordError for the first
