@@ -220,6 +220,12 @@ bool addPass(const std::string& name, Goal goal, std::function<Pair()> makePair,
             return peakMemoryMb();
         });
     }
+    // TIRSEL_BENCH_PASS=<n> times only the n-th pass, so bench/run can give
+    // each pass a process of its own and run several at a time.
+    const int only = qEnvironmentVariableIntValue("TIRSEL_BENCH_PASS");
+    if (++passesCounted() != only && only > 0) {
+        return true;
+    }
     benchmark::RegisterBenchmark(name.c_str(),
                                  [goal, makePair](benchmark::State& state) {
                                      const Pair pair = makePair();

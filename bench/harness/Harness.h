@@ -112,7 +112,8 @@ inline constexpr double kPeakMemoryMb = 300;
 // layer run once, and the peak resident memory of the process while the
 // layer runs is reported as the pass's memory row ("<pass>: peak memory",
 // goal kPeakMemoryMb). TIRSEL_BENCH_MEMORY=count prints how many passes the
-// program has and ends.
+// program has and ends. With TIRSEL_BENCH_PASS=<n> only the n-th pass is
+// timed.
 bool addPass(const std::string& name, Goal goal, std::function<Pair()> make, int rounds = 7);
 
 // A figure that is not a time (peak memory): `measure` runs once after the
