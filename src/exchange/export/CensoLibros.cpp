@@ -1,5 +1,6 @@
 #include "exchange/export/CensoLibros.h"
 
+#include "platform/db/Collation.h"
 #include "platform/db/Database.h"
 #include "platform/db/Reader.h"
 #include "platform/sheet/WorkbookWriter.h"
@@ -105,15 +106,40 @@ Avance pasoLibro(db::Database& pal, const QString& tabla, const std::vector<Fila
 
 } // namespace
 
+namespace {
+
+// What the pigeon workbook writes of a ring besides the ring itself.
+struct Paloma {
+    QString psocio, pclub, psexo, pcolor;
+};
+
+// Every pigeon by its ring as stored; of a ring in more than one club the
+// lowest club's, the first read of one club. Read in the table's own order:
+// no sort of the whole census, each ring's values kept once.
+QHash<QString, Paloma> palomasPorAnilla(db::Database& pal, qsizetype filasEsperadas, Avance& paso) {
+    QHash<QString, Paloma> r;
+    r.reserve(filasEsperadas);
+    db::Reader rd = pal.read(u"select panilla, psocio, pclub, psexo, pcolor from paloma"_s);
+    while (rd.next()) {
+        paso();
+        const QString anilla = rd.text(0);
+        Paloma p{rd.text(1), rd.text(2), rd.text(3), rd.text(4)};
+        if (auto en = r.find(anilla); en == r.end())
+            r.emplace(anilla, std::move(p));
+        else if (db::collation::compare(p.pclub, en->pclub) < 0)
+            *en = std::move(p);
+    }
+    return r;
+}
+
+} // namespace
+
 void llenarLibroPalomas(db::Database& pal, sheet::SheetWriter& hoja, const DatosLibro& d,
                         const std::vector<FilaCenso>& filas, const AvanceLista& avance) {
     if (filas.empty())
         return;
     Avance paso = pasoLibro(pal, u"paloma"_s, filas, avance);
-    const QHash<QString, Campos> palomas =
-        porClave(pal, u"paloma"_s, u"pclub, panilla"_s, u"panilla"_s,
-                 {u"panilla"_s, u"psocio"_s, u"pclub"_s, u"psexo"_s, u"pcolor"_s}, false,
-                 qsizetype(filas.size()), paso);
+    const QHash<QString, Paloma> palomas = palomasPorAnilla(pal, qsizetype(filas.size()), paso);
     cabecera(hoja, u"Palomas de la : "_s + vb::Trim(d.federacion), d);
     int n = 5;
     for (const FilaCenso& f : filas) {
@@ -124,8 +150,11 @@ void llenarLibroPalomas(db::Database& pal, sheet::SheetWriter& hoja, const Datos
         if (p == palomas.cend())
             continue;
         poner(hoja, n, 1, f.clave);
-        for (int c = 0; c < 5; ++c)
-            poner(hoja, n, c + 2, p->at(c));
+        poner(hoja, n, 2, p.key());
+        poner(hoja, n, 3, p->psocio);
+        poner(hoja, n, 4, p->pclub);
+        poner(hoja, n, 5, p->psexo);
+        poner(hoja, n, 6, p->pcolor);
         ++n;
     }
     fin(hoja, n, d);

@@ -22,37 +22,57 @@ QString oBlanco(const QString& v) {
     return v.isEmpty() ? u" "_s : v;
 }
 
+// A pigeon's owner as its list row shows it.
 struct Dueno {
-    QString snombre, sclub, standen, snotanden, liccon2;
+    QString nombre, club, pareja;
 };
 
-// Every member by licence, the first of each licence kept.
+bool esTanden(const QString& standen) {
+    return standen.compare(u"SI"_s, Qt::CaseInsensitive) == 0;
+}
+
+// Every member by licence, the first of each licence kept, with the name,
+// club and tandem partner its pigeons' rows show: worked out once a member,
+// not once a pigeon.
 QHash<QString, Dueno> duenos(db::Database& pal) {
-    QHash<QString, Dueno> r;
+    struct Fila {
+        QString snombre, sclub, standen, snotanden, liccon2;
+    };
+    QHash<QString, Fila> leidos;
     db::Reader rd =
         pal.read(u"select slicencia, snombre, sclub, standen, snotanden, liccon2 from socios "
                  u"order by slicencia"_s);
     while (rd.next()) {
         const QString lic = rd.text(0);
-        if (!r.contains(lic))
-            r.insert(lic, {rd.text(1), rd.text(2), rd.text(3), rd.text(4), rd.text(5)});
+        if (!leidos.contains(lic))
+            leidos.insert(lic, {rd.text(1), rd.text(2), rd.text(3), rd.text(4), rd.text(5)});
+    }
+    QHash<QString, Dueno> r;
+    r.reserve(leidos.size());
+    for (auto d = leidos.cbegin(); d != leidos.cend(); ++d) {
+        const bool tanden = esTanden(d->standen);
+        Dueno s;
+        s.nombre =
+            vb::UCase(tanden && !vb::Trim(d->snotanden).isEmpty() ? d->snotanden : d->snombre);
+        s.club = d->sclub;
+        s.pareja = u" "_s;
+        if (tanden) {
+            if (auto p = leidos.constFind(d->liccon2); p != leidos.cend())
+                s.pareja = p->snombre;
+        }
+        r.insert(d.key(), std::move(s));
     }
     return r;
 }
 
-bool esTanden(const Dueno& d) {
-    return d.standen.compare(u"SI"_s, Qt::CaseInsensitive) == 0;
-}
-
 bool deLaEdad(const QString& anilla, Edad edad, int ano) {
-    const int a = anoAnilla(anilla);
     switch (edad) {
     case Edad::Todas:
         return true;
     case Edad::Adultas:
-        return a < ano;
+        return anoAnilla(anilla) < ano;
     case Edad::Pichones:
-        return a == ano;
+        return anoAnilla(anilla) == ano;
     }
     return true;
 }
@@ -73,21 +93,17 @@ std::vector<FilaCenso> palomas(db::Database& pal, const QString& where, const db
         FilaCenso f;
         f.clave = rd.text(0);
         f.marcada = marcar;
-        QString nombre, club, pareja = u" "_s;
-        if (auto d = socios.constFind(rd.text(2)); d != socios.cend()) {
-            const bool tanden = esTanden(*d);
-            nombre =
-                vb::UCase(tanden && !vb::Trim(d->snotanden).isEmpty() ? d->snotanden : d->snombre);
-            club = d->sclub;
-            if (tanden) {
-                if (auto p = socios.constFind(d->liccon2); p != socios.cend())
-                    pareja = p->snombre;
-            }
-        }
+        const auto d = socios.constFind(rd.text(2));
+        const bool conDueno = d != socios.cend();
         const QString sexo = rd.text(4).startsWith(u'H') ? u"H"_s : u"M"_s;
-        f.columnas = {
-            f.clave, vb::UCase(vb::Trim(anilla)), nombre, club, rd.text(3), sexo, rd.text(5),
-            pareja};
+        f.columnas = {f.clave,
+                      vb::UCase(vb::Trim(anilla)),
+                      conDueno ? d->nombre : QString(),
+                      conDueno ? d->club : QString(),
+                      rd.text(3),
+                      sexo,
+                      rd.text(5),
+                      conDueno ? d->pareja : u" "_s};
         filas.push_back(std::move(f));
     }
     return filas;

@@ -191,9 +191,13 @@ TEST_F(CensoLibros, TheLicenceWorkbookWritesEachClubsHeaderBeforeItsMembers) {
     esFin(10);
 }
 
+// A ring stored in two clubs is written with the lowest club's values,
+// whichever was stored first.
 TEST_F(CensoLibros, ThePigeonWorkbookFindsEachMarkedRingAndKeepsGoingWithoutAColour) {
+    paloma(u"26-1"_s, u"12"_s, u"0003"_s, {{u"psexo"_s, u"M"_s}, {u"pcolor"_s, u"Rojo"_s}});
     paloma(u"26-1"_s, u"10"_s, u"0001"_s, {{u"psexo"_s, u"H"_s}, {u"pcolor"_s, u"Azul"_s}});
     paloma(u"25-2"_s, u"11"_s, u"0002"_s, {{u"psexo"_s, u"1"_s}});
+    paloma(u"26-1"_s, u"13"_s, u"0004"_s, {{u"psexo"_s, u"M"_s}, {u"pcolor"_s, u"Pinto"_s}});
     auto fila = [](const QString& pais, const QString& anilla, bool marcada) {
         FilaCenso f;
         f.clave = pais;
