@@ -119,11 +119,12 @@ struct Paloma {
 QHash<QString, Paloma> palomasPorAnilla(db::Database& pal, qsizetype filasEsperadas, Avance& paso) {
     QHash<QString, Paloma> r;
     r.reserve(filasEsperadas);
+    TextosComunes comunes;
     db::Reader rd = pal.read(u"select panilla, psocio, pclub, psexo, pcolor from paloma"_s);
     while (rd.next()) {
         paso();
         const QString anilla = rd.text(0);
-        Paloma p{rd.text(1), rd.text(2), rd.text(3), rd.text(4)};
+        Paloma p{rd.text(1), rd.text(2), comunes(rd.text(3)), comunes(rd.text(4))};
         if (auto en = r.find(anilla); en == r.end())
             r.emplace(anilla, std::move(p));
         else if (db::collation::compare(p.pclub, en->pclub) < 0)

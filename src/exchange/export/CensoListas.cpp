@@ -81,6 +81,10 @@ std::vector<FilaCenso> palomas(db::Database& pal, const QString& where, const db
                                Edad edad, int ano, bool marcar, const AvanceLista& avance = {}) {
     const QHash<QString, Dueno> socios = duenos(pal);
     std::vector<FilaCenso> filas;
+    // A list of the whole census is laid where it stays, not moved as it grows.
+    if (where.isEmpty())
+        filas.reserve(size_t(registrosDe(pal, u"select * from paloma"_s)));
+    TextosComunes colores;
     const QString sql = u"select pais, panilla, psocio, chip, psexo, pcolor from paloma"_s + where +
                         u" order by panilla"_s;
     Avance paso = Avance::de(pal, sql, valores, avance);
@@ -102,7 +106,7 @@ std::vector<FilaCenso> palomas(db::Database& pal, const QString& where, const db
                       conDueno ? d->club : QString(),
                       rd.text(3),
                       sexo,
-                      rd.text(5),
+                      colores(rd.text(5)),
                       conDueno ? d->pareja : u" "_s};
         filas.push_back(std::move(f));
     }

@@ -8,6 +8,7 @@
 
 #include "platform/db/Value.h"
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -69,6 +70,16 @@ private:
     const AvanceLista& oyente_;
     qint64 total_;
     qint64 hechos_ = 0;
+};
+
+// One text for each of the few values a column takes (a colour, a sex),
+// however many rows show it.
+class TextosComunes {
+public:
+    const QString& operator()(const QString& texto) { return *textos_.insert(texto); }
+
+private:
+    QSet<QString> textos_;
 };
 
 // The window's pigeon list (listp): "T" or an empty code every pigeon, else
