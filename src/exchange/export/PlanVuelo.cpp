@@ -23,16 +23,26 @@ QString clave(const QString& codigo) {
     return vb::UCase(vb::Trim(codigo));
 }
 
-// The query of a fill; the zone's character goes as a value.
-QString consulta(const Relleno& r, db::Params& valores) {
+// The query of a fill of the race columns `campos`; the zone's character
+// goes as a value.
+QString consulta(const Relleno& r, db::Params& valores, const QString& campos = u"*"_s) {
+    const QString select = u"select "_s + campos + u" from concurso"_s;
     if (!r.porCodigo)
-        return u"select * from concurso order by cofecha"_s;
+        return select + u" order by cofecha"_s;
     const QString c = r.zona.left(1);
     if (c == u"T")
-        return u"select * from concurso order by cocodigo"_s;
+        return select + u" order by cocodigo"_s;
     valores = {c, QString(u"N"_s + c)};
-    return u"select * from concurso where left(cocodigo, 1) = ? or left(cocodigo, 2) = ? "
-           u"or left(cocodigo, 1) = 'T' order by cocodigo"_s;
+    return select + u" where left(cocodigo, 1) = ? or left(cocodigo, 2) = ? "
+                    u"or left(cocodigo, 1) = 'T' order by cocodigo"_s;
+}
+
+// The columns the list shows, its release point in UTM or in degrees.
+QString camposLista(bool utm) {
+    return u"cocodigo, conombre, coenceste, cofecha, conasofe, coadujov, mcampto, "_s +
+           (utm ? u"coordenada, coabcisa, cohuso"_s
+                : u"latcg, latcm, latcs, latcns, longcg, loncm, loncs, loncew"_s) +
+           u", codias, coamanecer, coatardecer, cociento"_s;
 }
 
 QString celda(const db::Recordset& rs, const QString& campo, const QString& patron,
@@ -84,7 +94,7 @@ QString tituloPlan(const QString& zona, const QString& confano) {
 
 QList<FilaPlan> filasPlan(db::Database& pal, const Relleno& r, const VistaPlan& v) {
     db::Params valores;
-    db::Recordset rs = pal.openRecordset(consulta(r, valores), valores);
+    db::Recordset rs = pal.openRecordset(consulta(r, valores, camposLista(v.utm)), valores);
     const Orden orden = r.porCodigo ? Orden::Codigo : Orden::Fecha;
     QList<FilaPlan> filas;
     for (; !rs.eof(); rs.moveNext()) {

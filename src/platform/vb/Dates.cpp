@@ -240,4 +240,11 @@ bool IsDate(const QString& text) {
     return parse(text).ok;
 }
 
+std::optional<QDateTime> DateIn(const QString& text) {
+    const Parsed p = parse(text);
+    if (!p.ok)
+        return std::nullopt;
+    return QDateTime(p.date, p.time);
+}
+
 } // namespace vb

@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QTime>
+#include <optional>
 
 namespace vb {
 
@@ -43,5 +44,7 @@ QDateTime CDate(const QString& text);
 QDate DateValue(const QString& text);
 QTime TimeValue(const QString& text);
 bool IsDate(const QString& text);
+// The date CDate reads in a text, none where IsDate says no: one reading.
+std::optional<QDateTime> DateIn(const QString& text);
 
 } // namespace vb

@@ -3,6 +3,7 @@
 #include "platform/vb/FormatPattern.h"
 #include "platform/vb/Numbers.h"
 
+#include <algorithm>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -97,6 +98,11 @@ QString detail::formatText(const QString& text, const CompiledPattern& compiled,
                            const QString& pattern) {
     if (pattern.isEmpty())
         return text;
+    // Text places alone (the commonest pattern, "@@@"): the text to the right
+    // of them, blanks before it, never cut.
+    if (std::all_of(pattern.cbegin(), pattern.cend(), [](QChar c) { return c == u'@'; }))
+        return text.size() >= pattern.size() ? text
+                                             : QString(pattern.size() - text.size(), u' ') + text;
     const detail::PatternKinds kinds = detail::patternKinds(compiled);
     if (kinds.text) {
         // Sections: the second one serves empty texts.
@@ -106,8 +112,8 @@ QString detail::formatText(const QString& text, const CompiledPattern& compiled,
         return layText(text, sections[0]);
     }
     if (kinds.date) {
-        if (IsDate(text))
-            return Format(CDate(text), pattern);
+        if (const auto date = DateIn(text))
+            return Format(*date, pattern);
         bool ok = false;
         const double v = parseSpanishNumber(text, &ok);
         return ok ? formatNumber(v, compiled, pattern) : text;
@@ -116,8 +122,8 @@ QString detail::formatText(const QString& text, const CompiledPattern& compiled,
     const double v = parseSpanishNumber(text, &ok);
     if (ok)
         return formatNumber(v, compiled, pattern);
-    if (IsDate(text))
-        return Format(CDate(text), pattern);
+    if (const auto date = DateIn(text))
+        return Format(*date, pattern);
     return text;
 }
 
