@@ -111,8 +111,12 @@ QSize DOREdodavi::tamanoInicial() const {
 
 void DOREdodavi::guardarTamano() {
     const QSize t = isMaximized() || isFullScreen() ? normalGeometry().size() : size();
-    state_.settings().setText(Setting::TamanoVentana,
-                              QString::number(t.width()) + u'x' + QString::number(t.height()));
+    const QString tamano = QString::number(t.width()) + u'x' + QString::number(t.height());
+    // The file is written again (and put on the disc) only when the size changed.
+    if (state_.settings().text(Setting::TamanoVentana) == tamano) {
+        return;
+    }
+    state_.settings().setText(Setting::TamanoVentana, tamano);
     state_.settings().sync();
 }
 

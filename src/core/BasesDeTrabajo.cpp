@@ -193,15 +193,17 @@ bool comprobarTemporada(ProgramState& state, db::Database& pal, std::function<vo
 ComprobacionTemporada::ComprobacionTemporada(ProgramState& state, db::Database pal,
                                              QByteArray sello)
     : state_(state), pal_(std::move(pal)), ruta_(pal_.path()), sello_(std::move(sello)),
-      check_(std::make_unique<db::FileCheck>(ruta_)), timer_(std::make_unique<QTimer>()) {
+      timer_(std::make_unique<QTimer>()) {
     db::holdWrites(pal_, u"Se está comprobando que la base de datos '%1' está sana: no se puede "
                          u"modificar hasta que termine (la barra de estado dice "
                          u"cuánto falta)."_s.arg(QDir::toNativeSeparators(ruta_)));
     if (state_.services.status) {
         textoAntes_ = state_.services.status->text();
     }
-    // Its end is taken from the event loop only, never before the caller has
-    // finished opening the season.
+    // It starts at the timer's first tick and its end is taken at a later
+    // one, from the event loop only: never before the caller has finished
+    // opening the season, and after the window that opened it is on the
+    // screen, so the check does not hold up its first paint.
     QObject::connect(timer_.get(), &QTimer::timeout, [this] { mirar(); });
     timer_->start(200);
     if (state_.services.status) {
@@ -228,6 +230,10 @@ void ComprobacionTemporada::alTerminar(std::function<void()> sana, std::function
 }
 
 void ComprobacionTemporada::mirar() {
+    if (!check_) {
+        check_ = std::make_unique<db::FileCheck>(ruta_);
+        return;
+    }
     ui::StatusText* status = state_.services.status;
     const auto outcome = check_->outcome();
     if (outcome == db::FileCheck::Outcome::Running) {
