@@ -3,10 +3,12 @@
 #include "championships/comun/Clasificacion.h"
 #include "championships/comun/ClaveGrupo.h"
 #include "championships/comun/DatosTemporada.h"
+#include "championships/comun/TextosAtados.h"
 #include "championships/comun/Totales.h"
 #include "platform/db/Database.h"
 #include "platform/db/Reader.h"
 #include "platform/db/Transaction.h"
+#include "platform/db/Writer.h"
 #include "platform/vb/Numbers.h"
 #include "races/flight/TiempoVuelo.h"
 
@@ -55,6 +57,25 @@ ResultadoNacional detalle(db::Database& pal, db::Database& campna, const ReglasN
         valores += u", ?, 0"_s;
     }
     alta += u") values ("_s + valores + u')';
+    // One statement for every row; a member's texts and a race's are bound
+    // only when they change.
+    db::Writer escritor = campna.writer(alta);
+    enum {
+        Licencia,
+        Club,
+        Codigo,
+        Clase,
+        Distancia,
+        Coef,
+        Puesto,
+        Anilla,
+        Ano,
+        Porcentaje,
+        Enviada,
+        Tanden,
+        Resto
+    };
+    TextosAtados atados(escritor);
 
     bool primero = true;
     QString licencia, club, tanden, zona;
@@ -76,27 +97,31 @@ ResultadoNacional detalle(db::Database& pal, db::Database& campna, const ReglasN
         const QString codigo = sel.text(2).trimmed();
         const ConcursoTemporada* concurso = d.concurso(codigo);
         const int enviada = enviadaCarrera(concurso);
-        db::Params p{licencia,
-                     club,
-                     codigo,
-                     concurso ? concurso->mcampto.trimmed() : QString(),
-                     sel.number(6),
-                     sel.number(4),
-                     vb::CLng(sel.number(3)),
-                     sel.text(7),
-                     concurso && concurso->cofecha.isValid() ? QVariant(concurso->cofecha.year())
-                                                             : QVariant(),
-                     100.0 / enviada,
-                     enviada,
-                     tanden};
+        atados.atar(Licencia, licencia);
+        atados.atar(Club, club);
+        atados.atar(Codigo, codigo);
+        atados.atar(Clase, concurso ? concurso->mcampto.trimmed() : QString());
+        escritor.bind(Distancia, sel.number(6));
+        escritor.bind(Coef, sel.number(4));
+        escritor.bind(Puesto, vb::CLng(sel.number(3)));
+        atados.atar(Anilla, sel.text(7));
+        escritor.bind(Ano, concurso && concurso->cofecha.isValid()
+                               ? QVariant(concurso->cofecha.year())
+                               : QVariant());
+        escritor.bind(Porcentaje, 100.0 / enviada);
+        escritor.bind(Enviada, enviada);
+        atados.atar(Tanden, tanden);
+        int i = Resto;
         if (velocidad) {
             const PuntosVelocidad pv = refs->puntos(codigo, claves.clave(concurso), sel.number(5));
-            p << pv.puntos << sel.value(5) << pv.velo1;
+            escritor.bind(i++, pv.puntos);
+            escritor.bind(i++, sel.value(5));
+            escritor.bind(i++, pv.velo1);
         }
         if (r.provincial) {
-            p << zona;
+            atados.atar(i++, zona);
         }
-        campna.execute(alta, p);
+        escritor.run();
         ++res.seleccionados;
         ++res.detalle;
         if (progreso) {
