@@ -38,9 +38,12 @@ ResultadoNacional detalle(db::Database& pal, db::Database& campna, const ReglasN
         db::Reader n = pal.read(u"select count(*)"_s + premiadas);
         total = n.next() ? static_cast<qint64>(n.number(0)) : 0;
     }
-    db::Reader sel = pal.read(u"select socio, Club, codigo, provi, coeficiente, velocidad, "
-                              u"Distancia, anilla"_s +
-                              premiadas + u" order by socio, codigo, rowid"_s);
+    // In the order of the totals: the licence's number first, then its text
+    // and the race, so they add the rows up as they were written.
+    db::Reader sel =
+        pal.read(u"select socio, Club, codigo, provi, coeficiente, velocidad, "
+                 u"Distancia, anilla"_s +
+                 premiadas + u" order by val(socio), trim(socio), trim(codigo), rowid"_s);
     std::optional<VelocidadesReferencia> refs;
     if (velocidad) {
         refs.emplace(pal);
@@ -138,8 +141,9 @@ qint64 totales(db::Database& pal, db::Database& campna, const ReglasNseguridad& 
     t.detalle = u"naseguridad"_s;
     t.totales = u"nseguridad1"_s;
     t.agrupar = AgruparTotales::SeguidasExacta;
+    // The detail holds its rows by the licence's number, its text and the
+    // race: read as written, without sorting them again.
     t.porClave = false;
-    t.ordenFilas = u"val(licencia), licencia, codigo"_s;
     t.primeras = {u"licencia"_s, u"club"_s, u"ano"_s, u"tanden"_s};
     t.vuelos = u"clasif"_s;
     t.carrera = u"codigo"_s;

@@ -29,11 +29,13 @@ struct ReglasNseguridad {
 };
 
 // Empties and refills naseguridad from the season's prized national results
-// (every result read is written: seleccionados and detalle are one count).
+// (every result read is written: seleccionados and detalle are one count),
+// in the totals' order: by licence, its number first, then by race.
 ResultadoNacional nseguri(db::Database& pal, db::Database& campna, const ReglasNseguridad& r,
                           const ProgresoNacional& progreso = {});
 
-// Empties and refills nseguridad1 from naseguridad: returns the licences.
+// Empties and refills nseguridad1 from naseguridad as nseguri writes it:
+// returns the licences.
 qint64 nseguri1(db::Database& pal, db::Database& campna, const ReglasNseguridad& r);
 
 // Both, in one transaction on Campna.mdb: whole or not at all.

@@ -100,6 +100,31 @@ TEST_F(SeguridadNacional, PrizedPigeonsRacesSentAndPercentagePerLicence) {
               (QVariantList{10, 10.0, u"V"_s}));
 }
 
+TEST_F(SeguridadNacional, TheLicencesStandByTheirNumberFirstEachInOneRow) {
+    carrera(u"V1"_s, u"V"_s);
+    carrera(u"V2"_s, u"V"_s);
+    // A licence written with a blank before it in one race is the same
+    // licence; "09" and "9" are two with one number.
+    premiadas(u"V1"_s, u"10"_s, 1);
+    premiadas(u"V2"_s, u"10"_s, 1);
+    premiadas(u"V1"_s, u"9"_s, 2);
+    premiadas(u"V2"_s, u" 9"_s, 1);
+    premiadas(u"V1"_s, u"A2"_s, 1);
+    premiadas(u"V2"_s, u"09"_s, 1);
+    for (const GeneracionSeguridad g :
+         {GeneracionSeguridad::Desde2014, GeneracionSeguridad::Anterior}) {
+        calcular(g, g == GeneracionSeguridad::Desde2014 ? 2016 : 2012);
+        QStringList filas;
+        db::Reader r =
+            campna().read(u"select licencia, clasif, vuelo from nseguridad1 where val(licencia) < "
+                          u"1000 order by rowid"_s);
+        while (r.next()) {
+            filas << r.text(0) + u' ' + r.text(1) + u' ' + r.text(2);
+        }
+        EXPECT_EQ(filas.join(u", "_s).toStdString(), "A2 1 1, 09 1 1, 9 3 2, 10 2 2");
+    }
+}
+
 TEST_F(SeguridadNacional, FromTwentyFourteenEachResultScoresAgainstTheBestOfItsGroup) {
     int llamadas = 0;
     const ResultadoNacional res =
