@@ -235,9 +235,7 @@ benchkit::Pair listPrint() {
             [c, v] {
                 try {
                     clasificacion::EscritorClasifg w(c->informe, true);
-                    for (const auto& fila : clasifgeneral::filasImpresion(*v)) {
-                        w.escribir(fila);
-                    }
+                    clasifgeneral::escribirImpresion(w, *v);
                     w.terminar();
                 } catch (const db::Error& e) {
                     std::fprintf(stderr, "clasifg: %s\n", qPrintable(e.description()));

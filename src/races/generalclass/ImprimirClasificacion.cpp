@@ -59,18 +59,16 @@ ColumnasClasifg datosCarreraImpresion(const ValoresImpresion& v) {
     };
 }
 
-std::vector<ColumnasClasifg> filasImpresion(const ValoresImpresion& v) {
-    std::vector<ColumnasClasifg> filas;
-    const ColumnasClasifg carrera = datosCarreraImpresion(v);
+void cadaFilaImpresion(const ValoresImpresion& v,
+                       const std::function<void(const ColumnasClasifg& propias)>& fila) {
     const QString letra = v.Label16.left(1);
     if (v.generacion == Generacion::Antigua) {
         const bool puntos = letra == u"N" && v.ano > 2013;
         for (const QStringList& f : v.filas) {
-            ColumnasClasifg c = carrera;
-            c += {{u"anilla"_s, anillaImpresa(col(f, 2), v.asterisco)},
-                  {u"pais"_s, col(f, 1)},
-                  {u"orsoc"_s, col(f, 3)},
-                  {u"d"_s, col(f, 4)}};
+            ColumnasClasifg c{{u"anilla"_s, anillaImpresa(col(f, 2), v.asterisco)},
+                              {u"pais"_s, col(f, 1)},
+                              {u"orsoc"_s, col(f, 3)},
+                              {u"d"_s, col(f, 4)}};
             if (puntos) {
                 c += {{u"puntos"_s, col(f, 5)}};
             } else {
@@ -80,27 +78,25 @@ std::vector<ColumnasClasifg> filasImpresion(const ValoresImpresion& v) {
                 {u"socio"_s, col(f, 7)}, {u"club"_s, col(f, 8)},       {u"comprob"_s, col(f, 9)},
                 {u"dia"_s, col(f, 10)},  {u"distancia"_s, col(f, 11)}, {u"velocidad"_s, col(f, 12)},
                 {u"coef"_s, col(f, 13)}, {u"nasofe"_s, letra},         {u"nclub"_s, v.nombclub}};
-            filas.push_back(c);
+            fila(c);
         }
-        return filas;
+        return;
     }
     if (v.filas.empty()) {
         for (const QStringList& k : v.clubes) {
-            ColumnasClasifg c = carrera;
-            c += {{u"club"_s, vb::Trim(col(k, 0))},
-                  {u"nclub"_s, col(k, 1)},
-                  {u"coef"_s, col(k, 2)},
-                  {u"puntosv"_s, col(k, 3)},
-                  {u"socio"_s, u"Enceste"_s}};
-            filas.push_back(c);
+            const ColumnasClasifg c{{u"club"_s, vb::Trim(col(k, 0))},
+                                    {u"nclub"_s, col(k, 1)},
+                                    {u"coef"_s, col(k, 2)},
+                                    {u"puntosv"_s, col(k, 3)},
+                                    {u"socio"_s, u"Enceste"_s}};
+            fila(c);
         }
-        return filas;
+        return;
     }
     const bool a = esNacionalRegional(v);
     // Layout B has the two marks after "Z": the columns from "Socio" on sit one further.
     const int x = a ? 0 : 1;
     for (const QStringList& f : v.filas) {
-        ColumnasClasifg c = carrera;
         QString velocidad = col(f, 12 + x);
         QString puntosv = col(f, 13 + x);
         if (a) {
@@ -111,27 +107,39 @@ std::vector<ColumnasClasifg> filasImpresion(const ValoresImpresion& v) {
                 puntosv = u"0"_s;
             }
         }
-        c += {{u"anilla"_s, anillaImpresa(col(f, 3), v.asterisco)},
-              {u"pais"_s, col(f, 2)},
-              {u"orsoc"_s, col(f, 4)},
-              {u"d"_s, a ? col(f, 6) : QString()},
-              {u"socio"_s, col(f, 7 + x)},
-              {u"club"_s, col(f, 8 + x)},
-              {u"comprob"_s, vb::Trim(col(f, 9 + x))},
-              {u"dia"_s, col(f, 10 + x)},
-              {u"distancia"_s, col(f, 11 + x)},
-              {u"velocidad"_s, velocidad},
-              {u"puntosv"_s, puntosv},
-              {u"coef"_s, col(f, 14 + x)}};
+        ColumnasClasifg c{{u"anilla"_s, anillaImpresa(col(f, 3), v.asterisco)},
+                          {u"pais"_s, col(f, 2)},
+                          {u"orsoc"_s, col(f, 4)},
+                          {u"d"_s, a ? col(f, 6) : QString()},
+                          {u"socio"_s, col(f, 7 + x)},
+                          {u"club"_s, col(f, 8 + x)},
+                          {u"comprob"_s, vb::Trim(col(f, 9 + x))},
+                          {u"dia"_s, col(f, 10 + x)},
+                          {u"distancia"_s, col(f, 11 + x)},
+                          {u"velocidad"_s, velocidad},
+                          {u"puntosv"_s, puntosv},
+                          {u"coef"_s, col(f, 14 + x)}};
         if (a) {
             c += {{u"puntos"_s, col(f, 5)}};
         } else {
             c += {{u"s"_s, col(f, 6)}, {u"s1"_s, col(f, 7)}};
         }
         c += {{u"nasofe"_s, letra}, {u"nclub"_s, v.nombclub}, {u"pcoef"_s, u"P"_s}};
-        filas.push_back(c);
+        fila(c);
     }
+}
+
+std::vector<ColumnasClasifg> filasImpresion(const ValoresImpresion& v) {
+    std::vector<ColumnasClasifg> filas;
+    const ColumnasClasifg carrera = datosCarreraImpresion(v);
+    cadaFilaImpresion(v,
+                      [&](const ColumnasClasifg& propias) { filas.push_back(carrera + propias); });
     return filas;
+}
+
+void escribirImpresion(clasificacion::EscritorClasifg& w, const ValoresImpresion& v) {
+    const ColumnasClasifg carrera = datosCarreraImpresion(v);
+    cadaFilaImpresion(v, [&](const ColumnasClasifg& propias) { w.escribir(carrera, propias); });
 }
 
 QString plantillaImpresion(const ValoresImpresion& v) {
@@ -151,7 +159,8 @@ QString plantillaImpresion(const ValoresImpresion& v) {
     return v.confclubfed ? u"clasifgen14.rpt"_s : u"clasifgenclub14.rpt"_s;
 }
 
-void imprimirClasifg(ProgramState& s, const std::vector<ColumnasClasifg>& filas,
+void imprimirClasifg(ProgramState& s,
+                     const std::function<void(clasificacion::EscritorClasifg&)>& llenar,
                      const std::optional<PlantillaClasifg>& plantilla,
                      report::Presenter& presenter) {
     impresion::Informe informe;
@@ -164,21 +173,32 @@ void imprimirClasifg(ProgramState& s, const std::vector<ColumnasClasifg>& filas,
     informe.errorImprimir = u"No se ha podido imprimir la clasificación: "_s;
     impresion::imprimirInforme(
         s, informe,
-        [&filas](db::Database& dbInforme) {
+        [&llenar](db::Database& dbInforme) {
             clasificacion::EscritorClasifg w(dbInforme, true);
-            for (const ColumnasClasifg& f : filas) {
-                w.escribir(f);
-            }
+            llenar(w);
             w.terminar();
         },
         presenter);
 }
 
+void imprimirClasifg(ProgramState& s, const std::vector<ColumnasClasifg>& filas,
+                     const std::optional<PlantillaClasifg>& plantilla,
+                     report::Presenter& presenter) {
+    imprimirClasifg(
+        s,
+        [&filas](clasificacion::EscritorClasifg& w) {
+            for (const ColumnasClasifg& f : filas) {
+                w.escribir(f);
+            }
+        },
+        plantilla, presenter);
+}
+
 void imprimirClasificacion(ProgramState& s, const ValoresImpresion& v,
                            report::Presenter& presenter) {
-    imprimirClasifg(s, filasImpresion(v),
-                    PlantillaClasifg{s.CodRegion, plantillaImpresion(v), v.ultimaColumna},
-                    presenter);
+    imprimirClasifg(
+        s, [&v](clasificacion::EscritorClasifg& w) { escribirImpresion(w, v); },
+        PlantillaClasifg{s.CodRegion, plantillaImpresion(v), v.ultimaColumna}, presenter);
 }
 
 } // namespace clasifgeneral

@@ -11,6 +11,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -47,6 +48,13 @@ clasificacion::ColumnasClasifg datosCarreraImpresion(const ValoresImpresion& v);
 // One staging row per list row; with an empty list (Clasifg14) one per club
 // of the club list, the basketing summary.
 std::vector<clasificacion::ColumnasClasifg> filasImpresion(const ValoresImpresion& v);
+// The same rows, each without the race data (datosCarreraImpresion) and
+// handed on as it is made, none of them held.
+void cadaFilaImpresion(
+    const ValoresImpresion& v,
+    const std::function<void(const clasificacion::ColumnasClasifg& propias)>& fila);
+// The rows written to clasifg as they are made, the race data set once.
+void escribirImpresion(clasificacion::EscritorClasifg& w, const ValoresImpresion& v);
 
 // The template, by the list, the race kind's name and confclubfed.
 QString plantillaImpresion(const ValoresImpresion& v);
@@ -65,6 +73,10 @@ struct PlantillaClasifg {
 // Fills clasifg in Informe.mdb (emptied first, whole or not at all) and,
 // given a template, runs it to the presenter. A failure is told in a
 // message box: a missing template as "Actualice los Reportes ".
+void imprimirClasifg(ProgramState& s,
+                     const std::function<void(clasificacion::EscritorClasifg&)>& llenar,
+                     const std::optional<PlantillaClasifg>& plantilla,
+                     report::Presenter& presenter);
 void imprimirClasifg(ProgramState& s, const std::vector<clasificacion::ColumnasClasifg>& filas,
                      const std::optional<PlantillaClasifg>& plantilla,
                      report::Presenter& presenter);
