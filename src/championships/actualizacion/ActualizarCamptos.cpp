@@ -22,6 +22,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <utility>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -428,18 +429,35 @@ bool Pase::carrera(const Carrera& c, Resultado& r) {
         eg.nsector = s.value_or(u"0"_s);
     }
 
-    // The designation walks the arrivals member by member, fastest first.
+    // The designation walks the arrivals member by member, fastest first: a
+    // row without member first, each a turn of its own, then the members in
+    // the order of their fastest rows (the walk only tells one member's rows
+    // from the next's), each member's rows as they stand, fastest first.
     std::vector<size_t> porSocio(filas.size());
-    for (size_t i = 0; i < porSocio.size(); ++i) {
-        porSocio[i] = i;
-    }
-    std::stable_sort(porSocio.begin(), porSocio.end(), [&](size_t a, size_t b) {
-        const bool na = filas[a].socio.isNull(), nb = filas[b].socio.isNull();
-        if (na != nb) {
-            return na;
+    {
+        QHash<QString, size_t> grupos;
+        std::vector<size_t> grupo(filas.size()), inicio{0};
+        for (size_t i = 0; i < filas.size(); ++i) {
+            if (filas[i].socio.isNull()) {
+                ++inicio[0];
+                continue;
+            }
+            auto g = grupos.constFind(filas[i].claveSocio);
+            if (g == grupos.cend()) {
+                g = grupos.insert(filas[i].claveSocio, inicio.size());
+                inicio.push_back(0);
+            }
+            grupo[i] = *g;
+            ++inicio[*g];
         }
-        return filas[a].claveSocio < filas[b].claveSocio;
-    });
+        size_t desde = 0;
+        for (size_t& n : inicio) {
+            desde += std::exchange(n, desde);
+        }
+        for (size_t i = 0; i < filas.size(); ++i) {
+            porSocio[inicio[filas[i].socio.isNull() ? 0 : grupo[i]]++] = i;
+        }
+    }
     std::vector<std::optional<QString>> socios;
     socios.reserve(filas.size());
     for (size_t i : porSocio) {

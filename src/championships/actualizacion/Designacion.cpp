@@ -4,6 +4,7 @@
 
 #include <array>
 #include <span>
+#include <string>
 
 using namespace Qt::StringLiterals;
 
@@ -215,7 +216,11 @@ std::vector<Marcas> designar(TablaDesignacion tabla, const CarreraDesignada& car
                     continue;
                 }
                 const char16_t* v = dentro ? e.dentro : e.fuera;
-                campo(marcas[i], e.campo) = v == nullptr ? confdesE : QString::fromUtf16(v);
+                // The tables' letters are static: taken as they stand, not copied.
+                campo(marcas[i], e.campo) =
+                    v == nullptr ? confdesE
+                                 : QString::fromRawData(reinterpret_cast<const QChar*>(v),
+                                                        std::char_traits<char16_t>::length(v));
             }
         }
     }

@@ -130,6 +130,20 @@ TEST_F(Pase, EqualSpeedsGoByTheEarlierCheckTime) {
     EXPECT_EQ(filas({u"a1"_s, u"a2"_s, u"a3"_s}, u"desid"_s), lista({u" ", u"D", u"D"}));
 }
 
+TEST_F(Pase, EachMembersRowsCountFromItsFastestWhereverTheOthersCome) {
+    carrera(u"C1"_s, u"S"_s, 10, 100);
+    llegadas(u"C1"_s, {{u"a1"_s, u"7"_s, u"10:00:00"_s, 1500, 250000},
+                       {u"a2"_s, u"8"_s, u"10:01:00"_s, 1450, 250000},
+                       {u"a3"_s, u"7"_s, u"10:02:00"_s, 1400, 250000},
+                       {u"a4"_s, u"8"_s, u"10:03:00"_s, 1380, 250000},
+                       {u"a5"_s, u"7"_s, u"10:04:00"_s, 1350, 250000},
+                       {u"a6"_s, u"9"_s, u"10:05:00"_s, 1300, 250000}});
+    e_.cupos.rv = 2;
+    pasar();
+    EXPECT_EQ(filas({u"a1"_s, u"a2"_s, u"a3"_s, u"a4"_s, u"a5"_s, u"a6"_s}, u"desid"_s),
+              lista({u"D", u"D", u"D", u"D", u" ", u"D"}));
+}
+
 TEST_F(Pase, RowsThatAreNoArrivalsLoseTheirMarksAndKeepTheirKeys) {
     carrera(u"C1"_s, u"N"_s, 10, 100);
     llegadas(u"C1"_s, {{u"a1"_s, u"1"_s, u"10:00:00"_s, 1500, 250000},
