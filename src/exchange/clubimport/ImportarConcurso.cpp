@@ -429,10 +429,11 @@ public:
             [&](const Fila& f) {
                 // A ring twice in a race's rows: the later line writes the
                 // same columns over the earlier, so the last one stands.
-                const qint64 fila = filaDe(f.clave[0], f.clave[1]);
+                const QByteArray clave = db::collation::key(f.clave[1]);
+                const qint64 fila = filaDe(f.clave[0], f.clave[1], clave);
                 if (fila < 0) {
                     alta.run(pal_, f.valores);
-                    filas_.insert(db::collation::key(f.clave[1]), 0);
+                    filas_.insert(clave, 0);
                     return;
                 }
                 db::Params v = f.valores;
@@ -541,8 +542,9 @@ private:
         }
     }
 
-    // The stored row of the race's ring (-1: none; 0: written by this import).
-    qint64 filaDe(const QString& carrera, const QString& anilla) {
+    // The stored row of the race's ring (-1: none; 0: written by this import);
+    // `clave` is the ring's collation key.
+    qint64 filaDe(const QString& carrera, const QString& anilla, const QByteArray& clave) {
         if (!carrera_ || db::collation::compare(*carrera_, carrera) != 0) {
             carrera_ = carrera;
             filas_.clear();
@@ -554,7 +556,7 @@ private:
                     filas_.insert(k, r.value(0).toLongLong());
             }
         }
-        const auto hay = filas_.constFind(db::collation::key(anilla));
+        const auto hay = filas_.constFind(clave);
         if (hay == filas_.cend())
             return -1;
         if (*hay > 0)

@@ -72,10 +72,10 @@ Record RecordReader::read(const QString& line, qsizetype lineNumber) const {
     for (qsizetype i = 0; i < fields.size(); ++i) {
         const Field& f = fields[i];
         const qsizetype from = layout_.start(i) - 1;
-        const QString raw =
-            from < line.size()
-                ? (f.width == Field::kAsWide ? line.mid(from) : line.mid(from, f.width))
-                : QString();
+        const QStringView raw =
+            from < line.size() ? (f.width == Field::kAsWide ? QStringView(line).mid(from)
+                                                            : QStringView(line).mid(from, f.width))
+                               : QStringView();
         record.set(i, convert(f, raw, lineNumber));
     }
     return record;
@@ -89,13 +89,15 @@ QList<Record> RecordReader::readAll(const QStringList& lines, qsizetype first) c
     return records;
 }
 
-QVariant RecordReader::convert(const Field& field, const QString& raw, qsizetype lineNumber) const {
-    const QString s = raw.trimmed();
+// The field's text is cut from the line as a view, so only the value it
+// gives is made: one text per field of every line read.
+QVariant RecordReader::convert(const Field& field, QStringView raw, qsizetype lineNumber) const {
+    const QStringView v = raw.trimmed();
     switch (field.kind) {
     case FieldKind::Text: {
-        QString t = field.readRule == ReadRule::AsRead  ? raw
-                    : field.readRule == ReadRule::Upper ? s.toUpper()
-                                                        : s;
+        QString t = field.readRule == ReadRule::AsRead  ? raw.toString()
+                    : field.readRule == ReadRule::Upper ? v.toString().toUpper()
+                                                        : v.toString();
         qsizetype used = t.size();
         while (used > 0 && t[used - 1] == u' ')
             --used;
@@ -104,23 +106,26 @@ QVariant RecordReader::convert(const Field& field, const QString& raw, qsizetype
         return t;
     }
     case FieldKind::Integer: {
+        const QString s = v.toString();
         bool ok = false;
-        const std::optional<double> v = leerNumero(s, &ok);
-        if (ok && !v)
+        const std::optional<double> n = leerNumero(s, &ok);
+        if (ok && !n)
             return QVariant();
-        if (!ok || *v != std::trunc(*v) || std::abs(*v) > 9.0e15)
+        if (!ok || *n != std::trunc(*n) || std::abs(*n) > 9.0e15)
             throw RecordError(lineNumber, field.name, quoted(s) + u" no es un número entero"_s);
-        return static_cast<qlonglong>(*v);
+        return static_cast<qlonglong>(*n);
     }
     case FieldKind::Decimal:
     case FieldKind::WholeMetres: {
+        const QString s = v.toString();
         bool ok = false;
-        const std::optional<double> v = leerNumero(s, &ok);
+        const std::optional<double> n = leerNumero(s, &ok);
         if (!ok)
             throw RecordError(lineNumber, field.name, quoted(s) + u" no es un número"_s);
-        return v ? QVariant(*v) : QVariant();
+        return n ? QVariant(*n) : QVariant();
     }
     case FieldKind::Date: {
+        const QString s = v.toString();
         if (s.isEmpty())
             return QVariant();
         const QDate d = parseDate(s, field.datePattern);

@@ -46,7 +46,7 @@ private:
     RecordLayout layout_;
     ReadOptions options_;
 
-    QVariant convert(const Field& field, const QString& raw, qsizetype lineNumber) const;
+    QVariant convert(const Field& field, QStringView raw, qsizetype lineNumber) const;
 };
 
 } // namespace text
