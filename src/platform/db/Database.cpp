@@ -370,16 +370,20 @@ Database::Stamps Database::passStamps(const QString& pass, const QList<StampWatc
                 columns << quoteIdentifier(def.field(col).name);
             }
         }
-        const QString drop =
-            u"BEGIN DELETE FROM tirsel_stamps WHERE pass = '%1' AND item "_s.arg(pass);
+        const QString dropItem =
+            u"DELETE FROM tirsel_stamps WHERE pass = '%1' AND item "_s.arg(pass);
+        const QString drop = u"BEGIN "_s + dropItem;
         const QString name = prefix + def.name().toLower();
         wanted[name + u"_insert"_s] = u"CREATE TRIGGER %1 AFTER INSERT ON %2 %3= new.%4; END"_s.arg(
             quoteIdentifier(name + u"_insert"_s), table, drop, item);
         wanted[name + u"_delete"_s] = u"CREATE TRIGGER %1 AFTER DELETE ON %2 %3= old.%4; END"_s.arg(
             quoteIdentifier(name + u"_delete"_s), table, drop, item);
+        // The old and the new item each by its own statement: an IN list
+        // would build a table for its two values at every row written.
         wanted[name + u"_update"_s] =
-            u"CREATE TRIGGER %1 AFTER UPDATE OF %2 ON %3 %4IN (old.%5, new.%5); END"_s.arg(
-                quoteIdentifier(name + u"_update"_s), columns.join(u", "_s), table, drop, item);
+            u"CREATE TRIGGER %1 AFTER UPDATE OF %2 ON %3 %4= old.%5; %6= new.%5; END"_s.arg(
+                quoteIdentifier(name + u"_update"_s), columns.join(u", "_s), table, drop, item,
+                dropItem);
     }
     auto present = [&] {
         std::map<QString, QString> found;
